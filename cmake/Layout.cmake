@@ -1,0 +1,53 @@
+# The libraries of the program, lowest first. A library depends only on those
+# above it; where a lower layer must call a higher one it does so through an
+# interface that the higher layer implements.
+
+tarvo_library(tarvo_core_base core/base DEPS Qt6::Core)
+tarvo_library(tarvo_core_enum core/enum DEPS tarvo_core_base)
+tarvo_library(tarvo_core_platform core/platform
+              DEPS tarvo_core_base Qt6::Core Qt6::Network Qt6::Xml OpenSSL::Crypto ZLIB::ZLIB)
+tarvo_library(tarvo_core_model core/model DEPS tarvo_core_enum tarvo_core_platform Qt6::Xml)
+tarvo_library(tarvo_core_catalogue core/catalogue DEPS tarvo_core_model tarvo_core_enum)
+
+tarvo_tests(test_core_base tests/core/base DEPS tarvo_core_base)
+tarvo_tests(test_core_enum tests/core/enum DEPS tarvo_core_enum)
+tarvo_tests(test_core_platform tests/core/platform DEPS tarvo_core_platform Qt6::Network)
+tarvo_tests(test_core_model tests/core/model DEPS tarvo_core_model LibXml2::LibXml2)
+tarvo_tests(test_core_catalogue tests/core/catalogue DEPS tarvo_core_catalogue)
+
+if(TARVO_CORE_ONLY)
+  return()
+endif()
+
+tarvo_library(tarvo_persistence persistence
+              DEPS tarvo_core_catalogue tarvo_core_platform Qt6::Sql ZLIB::ZLIB)
+tarvo_library(tarvo_products products DEPS tarvo_persistence tarvo_core_catalogue)
+tarvo_library(tarvo_calculation calculation DEPS tarvo_products tarvo_core_catalogue)
+tarvo_library(tarvo_model model DEPS tarvo_calculation tarvo_products tarvo_persistence)
+tarvo_library(tarvo_ui_framework ui/framework
+              DEPS tarvo_core_catalogue tarvo_core_platform Qt6::Widgets Qt6::Charts)
+tarvo_library(tarvo_shell shell
+              DEPS tarvo_model tarvo_ui_framework Qt6::Widgets Qt6::Network)
+
+tarvo_tests(test_persistence tests/persistence DEPS tarvo_persistence)
+tarvo_tests(test_products tests/products DEPS tarvo_products)
+tarvo_tests(test_calculation tests/calculation DEPS tarvo_calculation)
+tarvo_tests(test_model tests/model DEPS tarvo_model)
+tarvo_tests(test_ui_framework tests/ui/framework GUI DEPS tarvo_ui_framework Qt6::Test)
+tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test)
+
+add_executable(tarvo shell/main.cpp)
+target_link_libraries(tarvo PRIVATE tarvo_shell)
+
+if(TARVO_BUILD_BENCH)
+  file(GLOB _bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  foreach(_src ${_bench_sources})
+    get_filename_component(_bench ${_src} NAME_WE)
+    tarvo_benchmark(${_bench} SOURCES ${_src} DEPS tarvo_shell)
+  endforeach()
+endif()
+
+if(TARVO_BUILD_TESTS)
+  add_test(NAME tarvo_starts_and_stops COMMAND tarvo --smoke)
+  set_tests_properties(tarvo_starts_and_stops PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()

@@ -1,0 +1,61 @@
+# Each folder of the layout becomes one static library. Sources are picked up
+# by glob so that adding a file needs no edit here; a file called main.cpp is
+# never part of a library.
+set(TARVO_PCH_HEADER ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+
+function(tarvo_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.qrc)
+  list(FILTER _srcs EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT _srcs)
+    # Folder not started yet: an empty library keeps the dependency graph whole.
+    set(_stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${_stub} "// ${name} has no sources yet\n")
+    set(_srcs ${_stub})
+  endif()
+  add_library(${name} STATIC ${_srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_precompile_headers(${name} PRIVATE ${TARVO_PCH_HEADER})
+  # A folder may add resources or extra settings in its own module.cmake.
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/module.cmake)
+    set(TARVO_TARGET ${name})
+    include(${CMAKE_CURRENT_SOURCE_DIR}/${dir}/module.cmake)
+  endif()
+endfunction()
+
+# Test executable of one folder under tests/. GUI selects a QApplication main
+# (offscreen unless QT_QPA_PLATFORM says otherwise).
+function(tarvo_tests name dir)
+  if(NOT TARVO_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.qrc)
+  if(NOT _srcs)
+    return()
+  endif()
+  add_executable(${name} ${_srcs})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE tarvo_test_main_gui)
+  else()
+    target_link_libraries(${name} PRIVATE tarvo_test_main_core)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  target_precompile_headers(${name} PRIVATE ${TARVO_PCH_HEADER})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+function(tarvo_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+endfunction()

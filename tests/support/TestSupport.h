@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace tarvo::test {
+
+// Connection text of the PostgreSQL server that CI starts, from the
+// environment variable TARVO_TEST_PGSQL ("host=… port=… dbname=… user=…").
+// Empty when no server is available; tests that need one then GTEST_SKIP.
+QString postgresConnectionText();
+
+// Skips the current test visibly when no PostgreSQL server is configured.
+#define TARVO_REQUIRE_POSTGRES()                                                   \
+    do {                                                                           \
+        if (::tarvo::test::postgresConnectionText().isEmpty())                     \
+            GTEST_SKIP() << "TARVO_TEST_PGSQL not set: no PostgreSQL server";      \
+    } while (false)
+
+} // namespace tarvo::test
