@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+// Base of the system's own exceptions. The message is the fixed (often Dutch)
+// text that callers and tests compare; what() gives it as UTF-8.
+class ETarvoError : public std::exception
+{
+public:
+    explicit ETarvoError(QString aMessage)
+        : fMessage(std::move(aMessage)), fUtf8(fMessage.toUtf8())
+    {
+    }
+
+    const QString &message() const noexcept { return fMessage; }
+    const char *what() const noexcept override { return fUtf8.constData(); }
+
+private:
+    QString fMessage;
+    QByteArray fUtf8;
+};
+
+// A position outside a list: "List index out of bounds (%d)".
+class EListError : public ETarvoError
+{
+public:
+    explicit EListError(int anIndex)
+        : ETarvoError(QStringLiteral("List index out of bounds (%1)").arg(anIndex))
+    {
+    }
+};
+
+// A text that is no valid date or number where one is required.
+class EConvertError : public ETarvoError
+{
+public:
+    using ETarvoError::ETarvoError;
+};
