@@ -21,13 +21,14 @@ endif()
 
 tarvo_library(tarvo_persistence persistence
               DEPS tarvo_core_catalogue tarvo_core_platform Qt6::Sql ZLIB::ZLIB)
-tarvo_library(tarvo_products products DEPS tarvo_persistence tarvo_core_catalogue)
-tarvo_library(tarvo_calculation calculation DEPS tarvo_products tarvo_core_catalogue)
+tarvo_library(tarvo_products products
+              DEPS tarvo_core_platform tarvo_core_base Qt6::Sql Qt6::Concurrent ZLIB::ZLIB)
+tarvo_library(tarvo_calculation calculation DEPS tarvo_core_platform tarvo_core_base)
 tarvo_library(tarvo_model model DEPS tarvo_calculation tarvo_products tarvo_persistence)
 tarvo_library(tarvo_ui_framework ui/framework
-              DEPS tarvo_core_catalogue tarvo_core_platform Qt6::Widgets Qt6::Charts)
+              DEPS tarvo_core_base Qt6::Widgets Qt6::Charts)
 tarvo_library(tarvo_shell shell
-              DEPS tarvo_model tarvo_ui_framework Qt6::Widgets Qt6::Network)
+              DEPS tarvo_model tarvo_ui_framework tarvo_calculation tarvo_products Qt6::Widgets Qt6::Network)
 
 tarvo_tests(test_persistence tests/persistence DEPS tarvo_persistence)
 tarvo_tests(test_products tests/products DEPS tarvo_products)
