@@ -6,7 +6,7 @@ tarvo_library(tarvo_core_base core/base DEPS Qt6::Core)
 tarvo_library(tarvo_core_enum core/enum DEPS tarvo_core_base)
 tarvo_library(tarvo_core_platform core/platform
               DEPS tarvo_core_base Qt6::Core Qt6::Network Qt6::Xml OpenSSL::Crypto ZLIB::ZLIB)
-tarvo_library(tarvo_core_model core/model DEPS tarvo_core_enum tarvo_core_platform Qt6::Xml)
+tarvo_library(tarvo_core_model core/model DEPS tarvo_core_enum Qt6::Xml)
 tarvo_library(tarvo_core_catalogue core/catalogue DEPS tarvo_core_model tarvo_core_enum)
 
 tarvo_tests(test_core_base tests/core/base DEPS tarvo_core_base)
