@@ -1,0 +1,171 @@
+#include "calculation/engine/CalculationFiscaal.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+double cijfer(const InstellingenObjectT &aCijfers, const char *aSleutel)
+{
+    return aCijfers.getWaarde(QString::fromLatin1(aSleutel));
+}
+
+double deelTussen(double anInkomen, double aVan, double aTot)
+{
+    return std::max(std::min(anInkomen, aTot) - aVan, 0.0);
+}
+
+// Box 1 tax with every bracket rate limited to aMaxPercentage.
+double box1(const InstellingenObjectT &c, double anInkomen, bool aAOW, double aMaxPercentage)
+{
+    if (anInkomen <= 0.0)
+        return 0.0;
+    const double b1 = cijfer(c, Cijfer::Schijf1BelastbareSom);
+    const double b2 = cijfer(c, Cijfer::Schijf2BelastbareSom);
+    const double b3 = cijfer(c, Cijfer::Schijf3BelastbareSom);
+    const double r1 = cijfer(c, Cijfer::Schijf1AOWPercentage) + (aAOW ? 0.0 : cijfer(c, Cijfer::Schijf1BelastingPercentage));
+    const double r2 = cijfer(c, Cijfer::Schijf2AOWPercentage) + (aAOW ? 0.0 : cijfer(c, Cijfer::Schijf2BelastingPercentage));
+    const double r3 = cijfer(c, Cijfer::Schijf3BelastingPercentage);
+    const double r4 = cijfer(c, Cijfer::Schijf4BelastingPercentage);
+    const double oneindig = std::numeric_limits<double>::infinity();
+    return (std::min(r1, aMaxPercentage) * deelTussen(anInkomen, 0.0, b1) +
+            std::min(r2, aMaxPercentage) * deelTussen(anInkomen, b1, b2) +
+            std::min(r3, aMaxPercentage) * deelTussen(anInkomen, b2, b3) +
+            std::min(r4, aMaxPercentage) * deelTussen(anInkomen, b3, oneindig)) /
+           100.0;
+}
+
+} // namespace
+
+double BerekenBox1Belasting(const InstellingenObjectT &aCijfers, double anInkomen, bool aAOW)
+{
+    return box1(aCijfers, anInkomen, aAOW, std::numeric_limits<double>::infinity());
+}
+
+double BerekenAlgemeneHeffingskorting(const InstellingenObjectT &aCijfers, double anInkomen, bool aAOW)
+{
+    if (anInkomen <= 0.0)
+        return 0.0;
+    const double max = cijfer(aCijfers, aAOW ? Cijfer::AlgemeneHeffingskortingMaxAOW : Cijfer::AlgemeneHeffingskortingMax);
+    const double percentage = cijfer(aCijfers, aAOW ? Cijfer::AlgemeneHeffingskortingAfbouwPercentageAOW
+                                                    : Cijfer::AlgemeneHeffingskortingAfbouwPercentage);
+    const double vanaf = cijfer(aCijfers, Cijfer::AlgemeneHeffingskortingAfbouwVanaf);
+    return std::max(max - percentage / 100.0 * std::max(anInkomen - vanaf, 0.0), 0.0);
+}
+
+double BerekenArbeidskorting(const InstellingenObjectT &aCijfers, double anArbeidsinkomen, bool aAOW)
+{
+    if (anArbeidsinkomen <= 0.0)
+        return 0.0;
+    const double g1 = cijfer(aCijfers, Cijfer::ArbeidskortingOpbouwGrens1);
+    const double g2 = cijfer(aCijfers, Cijfer::ArbeidskortingOpbouwGrens2);
+    const double max = cijfer(aCijfers, Cijfer::ArbeidskortingMax);
+    const double afbouwVanaf = cijfer(aCijfers, Cijfer::ArbeidskortingAfbouwVanaf);
+    double korting = (cijfer(aCijfers, Cijfer::ArbeidskortingOpbouwPercentage1) * deelTussen(anArbeidsinkomen, 0.0, g1) +
+                      cijfer(aCijfers, Cijfer::ArbeidskortingOpbouwPercentage2) * deelTussen(anArbeidsinkomen, g1, g2) +
+                      cijfer(aCijfers, Cijfer::ArbeidskortingOpbouwPercentage3) *
+                          deelTussen(anArbeidsinkomen, g2, afbouwVanaf)) /
+                     100.0;
+    korting = std::min(korting, max);
+    korting -= cijfer(aCijfers, Cijfer::ArbeidskortingAfbouwPercentage) / 100.0 * std::max(anArbeidsinkomen - afbouwVanaf, 0.0);
+    korting = std::max(korting, 0.0);
+    if (aAOW && max > 0.0)
+        korting *= cijfer(aCijfers, Cijfer::ArbeidskortingMaxAOW) / max;
+    return korting;
+}
+
+double BerekenIndicatiefNettoJaarinkomen(bool aAOW, double aBrutoJaarinkomen)
+{
+    return BerekenIndicatiefNettoJaarinkomen(InstellingenObjectT::getInstance(), aAOW, aBrutoJaarinkomen);
+}
+
+double BerekenIndicatiefNettoJaarinkomen(const InstellingenObjectT &aCijfers, bool aAOW, double aBrutoJaarinkomen)
+{
+    if (aBrutoJaarinkomen <= 0.0)
+        return aBrutoJaarinkomen;
+    const double belasting = BerekenBox1Belasting(aCijfers, aBrutoJaarinkomen, aAOW);
+    const double kortingen = BerekenAlgemeneHeffingskorting(aCijfers, aBrutoJaarinkomen, aAOW) +
+                             BerekenArbeidskorting(aCijfers, aBrutoJaarinkomen, aAOW);
+    return aBrutoJaarinkomen - std::max(belasting - kortingen, 0.0);
+}
+
+MaandlastenT BerekenMaandlasten(bool aClientAOW, bool aPartnerAOW, double aMarktwaarde, double aRentePercentage,
+                                double anExtraPerMaand, double aSchuldBox3, double aSchuldBox1,
+                                double aPartnerInkomen, double aClientInkomen)
+{
+    return BerekenMaandlasten(InstellingenObjectT::getInstance(), aClientAOW, aPartnerAOW, aMarktwaarde,
+                              aRentePercentage, anExtraPerMaand, aSchuldBox3, aSchuldBox1, aPartnerInkomen,
+                              aClientInkomen);
+}
+
+MaandlastenT BerekenMaandlasten(const InstellingenObjectT &aCijfers, bool aClientAOW, bool aPartnerAOW,
+                                double aMarktwaarde, double aRentePercentage, double anExtraPerMaand,
+                                double aSchuldBox3, double aSchuldBox1, double aPartnerInkomen,
+                                double aClientInkomen)
+{
+    MaandlastenT result;
+    result.bruto = (aSchuldBox1 + aSchuldBox3) * aRentePercentage / 100.0 / 12.0 + anExtraPerMaand;
+
+    const double rente = aSchuldBox1 * aRentePercentage / 100.0;
+    const double forfait = OnroerendGoedCalculationObjectT::getEigenwoningforfait(aCijfers, false, 0.0, 0.8 * aMarktwaarde);
+    const double aftrek = rente - forfait;
+    const double maxPercentage = aCijfers.getWaarde(QString::fromLatin1(Cijfer::MaxAftrekPercentageEigenWoning),
+                                                    std::numeric_limits<double>::infinity());
+    const double hillen = aCijfers.getWaarde(QString::fromLatin1(Cijfer::AftrekGeringeEigenWoningSchuldPercentage), 0.0);
+
+    // The share of the client in steps of 10 %; the best split wins. Without
+    // a partner's income everything is the client's: an addition must not
+    // land on a partner who is not there.
+    const int eersteAandeel = aPartnerInkomen > 0.0 ? 0 : 100;
+    double besteVoordeel = -std::numeric_limits<double>::infinity();
+    for (int aandeel = eersteAandeel; aandeel <= 100; aandeel += 10) {
+        double voordeel;
+        if (aftrek >= 0.0) {
+            const double client = aftrek * aandeel / 100.0;
+            const double partner = aftrek - client;
+            voordeel = box1(aCijfers, aClientInkomen, aClientAOW, maxPercentage) -
+                       box1(aCijfers, aClientInkomen - client, aClientAOW, maxPercentage) +
+                       box1(aCijfers, aPartnerInkomen, aPartnerAOW, maxPercentage) -
+                       box1(aCijfers, aPartnerInkomen - partner, aPartnerAOW, maxPercentage);
+        } else {
+            const double bijtelling = -aftrek * (1.0 - hillen / 100.0);
+            const double client = bijtelling * aandeel / 100.0;
+            const double partner = bijtelling - client;
+            voordeel = BerekenBox1Belasting(aCijfers, aClientInkomen, aClientAOW) -
+                       BerekenBox1Belasting(aCijfers, aClientInkomen + client, aClientAOW) +
+                       BerekenBox1Belasting(aCijfers, aPartnerInkomen, aPartnerAOW) -
+                       BerekenBox1Belasting(aCijfers, aPartnerInkomen + partner, aPartnerAOW);
+        }
+        besteVoordeel = std::max(besteVoordeel, voordeel);
+    }
+    result.netto = result.bruto - besteVoordeel / 12.0;
+    return result;
+}
+
+double OnroerendGoedCalculationObjectT::getEigenwoningforfait(bool aGeenForfait, double anIndexatiePercentage,
+                                                              double aWOZWaarde)
+{
+    return getEigenwoningforfait(InstellingenObjectT::getInstance(), aGeenForfait, anIndexatiePercentage, aWOZWaarde);
+}
+
+double OnroerendGoedCalculationObjectT::getEigenwoningforfait(const InstellingenObjectT &aCijfers, bool aGeenForfait,
+                                                              double anIndexatiePercentage, double aWOZWaarde)
+{
+    if (aGeenForfait)
+        return 0.0;
+    const double waarde = aWOZWaarde * (1.0 + anIndexatiePercentage / 100.0);
+    int schijf = 0;
+    for (int n = 1; n <= 6; ++n)
+        if (waarde >= aCijfers.getWaarde(Cijfer::huurwaardeOndergrens(n)))
+            schijf = n;
+    double forfait = 0.0;
+    if (schijf >= 1 && schijf <= 5) {
+        forfait = waarde * aCijfers.getWaarde(Cijfer::huurwaardePercentage(schijf)) / 100.0;
+    } else if (schijf == 6) {
+        const double grens = aCijfers.getWaarde(Cijfer::huurwaardeOndergrens(6));
+        forfait = (grens * aCijfers.getWaarde(Cijfer::huurwaardePercentage(5)) +
+                   (waarde - grens) * aCijfers.getWaarde(Cijfer::huurwaardePercentage(6))) /
+                  100.0;
+    }
+    return std::min(forfait, aCijfers.getWaarde(QString::fromLatin1(Cijfer::MaximumHuurwaarde)));
+}

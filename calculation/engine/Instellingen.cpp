@@ -1,0 +1,230 @@
+#include "calculation/engine/Instellingen.h"
+
+#include "calculation/engine/IniBestand.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/Log.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kIngebouwdeMap = QStringLiteral(":/tarvo/etc/ini/");
+const QString kCijfers = QStringLiteral("CIJFERS.INI");
+const QString kLokaleCijfers = QStringLiteral("LCIJFERS.INI");
+
+struct Singleton
+{
+    QMutex mutex;
+    std::unique_ptr<InstellingenObjectT> instance;
+    std::optional<QString> map; // set by herlaad; else the environment's
+};
+
+Singleton &singleton()
+{
+    static Singleton s;
+    return s;
+}
+
+// A file name in a folder, matched without regard to case as on the
+// platform these files come from ("Cijfers.ini" is the same file).
+QString zoekBestand(const QString &aMap, const QString &aNaam)
+{
+    QDir dir(aMap);
+    if (!dir.exists())
+        return {};
+    const QString exact = dir.filePath(aNaam);
+    if (QFile::exists(exact))
+        return exact;
+    const QStringList entries = dir.entryList(QDir::Files);
+    for (const QString &entry : entries)
+        if (entry.compare(aNaam, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    return {};
+}
+
+std::optional<TDateTime> datumUitGetal(double aGetal)
+{
+    const auto n = static_cast<long long>(aGetal);
+    const int jaar = static_cast<int>(n / 10000);
+    const int maand = static_cast<int>((n / 100) % 100);
+    const int dag = static_cast<int>(n % 100);
+    const QDate date(jaar, maand, dag);
+    if (!date.isValid())
+        return std::nullopt;
+    return MakeDate(dag, maand, jaar);
+}
+
+} // namespace
+
+QString Cijfer::huurwaardeOndergrens(int aSchijf)
+{
+    return QStringLiteral("_HuurwaardeSchijf%1Ondergrens2001").arg(aSchijf);
+}
+
+QString Cijfer::huurwaardePercentage(int aSchijf)
+{
+    return QStringLiteral("_HuurwaardeSchijf%1Percentage2001").arg(aSchijf);
+}
+
+ECijferOntbreekt::ECijferOntbreekt(const QString &aSleutel)
+    : ETarvoError(QStringLiteral("Het cijfer %1 ontbreekt in CIJFERS.INI").arg(aSleutel))
+{
+}
+
+InstellingenObjectT::InstellingenObjectT(const QString &anIniMap)
+{
+    laadBestand(kIngebouwdeMap + kCijfers);
+    if (!anIniMap.isEmpty()) {
+        for (const QString &naam : {kCijfers, kLokaleCijfers}) {
+            const QString bestand = zoekBestand(anIniMap, naam);
+            if (!bestand.isEmpty())
+                laadBestand(bestand);
+        }
+    }
+    leesAOWKlassen();
+}
+
+void InstellingenObjectT::laadBestand(const QString &aBestand)
+{
+    IniBestandT ini;
+    if (!ini.laad(aBestand)) {
+        TDebug::Log(QStringLiteral("Kan %1 niet lezen").arg(aBestand), QStringLiteral("Instellingen"));
+        return;
+    }
+    for (const QString &sectie : ini.secties()) {
+        for (const QString &sleutel : ini.sleutels(sectie)) {
+            const auto tekst = ini.lees(sectie, sleutel);
+            const auto getal = tekst ? leesIniGetal(*tekst) : std::nullopt;
+            if (getal)
+                fWaarden[sleutel.toLower()] = *getal;
+            else
+                TDebug::Log(QStringLiteral("%1: geen getal bij %2").arg(aBestand, sleutel),
+                            QStringLiteral("Instellingen"));
+        }
+    }
+}
+
+void InstellingenObjectT::leesAOWKlassen()
+{
+    fAOWKlassen.clear();
+    fAOWStandaardMaanden = static_cast<int>(getWaarde(QString::fromLatin1(Cijfer::AOWLeeftijdMaanden), 780.0));
+    const int aantal = static_cast<int>(getWaarde(QString::fromLatin1(Cijfer::AOWKlasseAantal), 0.0));
+    for (int n = 1; n <= aantal; ++n) {
+        const QString vanaf = QStringLiteral("_AOWKlasse%1GeborenVanaf").arg(n);
+        const QString maanden = QStringLiteral("_AOWKlasse%1LeeftijdMaanden").arg(n);
+        if (!heeftWaarde(vanaf) || !heeftWaarde(maanden))
+            continue;
+        const auto datum = datumUitGetal(getWaarde(vanaf));
+        if (!datum)
+            continue;
+        fAOWKlassen.push_back(AOWKlasseT{*datum, static_cast<int>(getWaarde(maanden))});
+    }
+    std::sort(fAOWKlassen.begin(), fAOWKlassen.end(),
+              [](const AOWKlasseT &a, const AOWKlasseT &b) { return a.geborenVanaf < b.geborenVanaf; });
+}
+
+InstellingenObjectT &InstellingenObjectT::getInstance()
+{
+    Singleton &s = singleton();
+    QMutexLocker lock(&s.mutex);
+    if (!s.instance) {
+        const QString map = s.map ? *s.map : EnvironmentInstellingenObjectT::getInstance().getIniFolder();
+        s.instance = std::make_unique<InstellingenObjectT>(map);
+    }
+    return *s.instance;
+}
+
+void InstellingenObjectT::herlaad(const QString &anIniMap)
+{
+    Singleton &s = singleton();
+    QMutexLocker lock(&s.mutex);
+    s.map = anIniMap;
+    s.instance = std::make_unique<InstellingenObjectT>(anIniMap);
+}
+
+void InstellingenObjectT::vergeet()
+{
+    Singleton &s = singleton();
+    QMutexLocker lock(&s.mutex);
+    s.map.reset();
+    s.instance.reset();
+}
+
+bool InstellingenObjectT::heeftWaarde(const QString &aSleutel) const
+{
+    return fWaarden.count(aSleutel.toLower()) > 0;
+}
+
+double InstellingenObjectT::getWaarde(const QString &aSleutel) const
+{
+    const auto it = fWaarden.find(aSleutel.toLower());
+    if (it == fWaarden.end())
+        throw ECijferOntbreekt(aSleutel);
+    return it->second;
+}
+
+double InstellingenObjectT::getWaarde(const QString &aSleutel, double aDefault) const
+{
+    const auto it = fWaarden.find(aSleutel.toLower());
+    return it == fWaarden.end() ? aDefault : it->second;
+}
+
+int InstellingenObjectT::getAOWLeeftijdMaanden(TDateTime aGeboorteDatum) const
+{
+    const TDateTime geboren = std::floor(aGeboorteDatum);
+    int maanden = fAOWStandaardMaanden;
+    for (const AOWKlasseT &klasse : fAOWKlassen)
+        if (klasse.geborenVanaf <= geboren)
+            maanden = klasse.leeftijdMaanden;
+    return maanden;
+}
+
+double InstellingenObjectT::getAOWLeeftijd(TDateTime aGeboorteDatum) const
+{
+    return getAOWLeeftijdMaanden(aGeboorteDatum) / 12.0;
+}
+
+TDateTime InstellingenObjectT::getAOWDatum(TDateTime aGeboorteDatum) const
+{
+    return AddMonths(getAOWLeeftijdMaanden(aGeboorteDatum), DateOf(aGeboorteDatum));
+}
+
+// ---------------------------------------------------------------------------
+
+TDateTime AOWCalculationObjectT::getAOWDatum(TDateTime aGeboorteDatum)
+{
+    const TDateTime geboren = aGeboorteDatum < 1.0 ? Today() : aGeboorteDatum;
+    return FirstDayOfMonth(InstellingenObjectT::getInstance().getAOWDatum(geboren));
+}
+
+bool AOWCalculationObjectT::isAOWGerechtigd(Geboortedatum aGeboorteDatum, Peildatum aDatum)
+{
+    return aDatum.waarde > 1.0 && aDatum.waarde >= getAOWDatum(aGeboorteDatum.waarde);
+}
+
+bool AOWCalculationObjectT::isAOWGerechtigd(Peildatum aDatum, Geboortedatum aGeboorteDatum)
+{
+    return isAOWGerechtigd(aGeboorteDatum, aDatum);
+}
+
+double AOWCalculationObjectT::getAOWPerMaand(int aJarenNietVerzekerd, bool aSamenwonend)
+{
+    return getAOWPerMaand(InstellingenObjectT::getInstance(), aJarenNietVerzekerd, aSamenwonend);
+}
+
+double AOWCalculationObjectT::getAOWPerMaand(const InstellingenObjectT &aCijfers, int aJarenNietVerzekerd,
+                                             bool aSamenwonend)
+{
+    const double jaarbedrag = aCijfers.getWaarde(QString::fromLatin1(
+        aSamenwonend ? Cijfer::AOWJaarbedragSamenwonend : Cijfer::AOWJaarbedragAlleenstaand));
+    const double vakantiegeld = aCijfers.getWaarde(QString::fromLatin1(
+        aSamenwonend ? Cijfer::AOWVakantiegeldSamenwonend : Cijfer::AOWVakantiegeldAlleenstaand));
+    const int ontbrekend = std::clamp(aJarenNietVerzekerd, 0, 50);
+    return (jaarbedrag - ontbrekend / 50.0 * jaarbedrag) / 12.0 + vakantiegeld / 12.0;
+}

@@ -1,0 +1,89 @@
+#include "core/platform/ExchangeCrypt.h"
+
+#include "core/platform/Crypto.h"
+#include "core/platform/EnvironmentInstellingen.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+namespace {
+
+const QByteArray kMagic("TVX1");
+constexpr quint32 kIterations = 200000;
+constexpr quint32 kMaxIterations = 10000000;
+constexpr int kHeaderBytes = 4 + 4 + TarvoCrypto::kSaltBytes;
+
+QByteArray passPhraseBytes(const QString &aPassPhrase)
+{
+    const QString phrase = aPassPhrase.isEmpty()
+        ? EnvironmentInstellingenObjectT::getInstance().getUitwisselWachtwoord()
+        : aPassPhrase;
+    return phrase.toUtf8();
+}
+
+bool fail(QString *anError, const QString &aMessage)
+{
+    if (anError)
+        *anError = aMessage;
+    return false;
+}
+
+bool readAll(const QString &aFile, QByteArray &aBytes)
+{
+    QFile file(aFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    aBytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+bool writeAll(const QString &aFile, const QByteArray &aBytes)
+{
+    QSaveFile file(aFile);
+    return file.open(QIODevice::WriteOnly) && file.write(aBytes) == aBytes.size() && file.commit();
+}
+
+} // namespace
+
+bool EncryptExchangeFile(const QString &aSource, const QString &aTarget, QString *anError, const QString &aPassPhrase)
+{
+    QByteArray plain;
+    if (!readAll(aSource, plain))
+        return fail(anError, QStringLiteral("Bestand %1 kan niet worden gelezen.").arg(aSource));
+    const QByteArray salt = TarvoCrypto::randomBytes(TarvoCrypto::kSaltBytes);
+    QByteArray header = kMagic;
+    header.resize(8);
+    qToBigEndian<quint32>(kIterations, header.data() + 4);
+    header += salt;
+    const QByteArray key = TarvoCrypto::deriveKey(passPhraseBytes(aPassPhrase), salt, kIterations);
+    const QByteArray sealed = salt.isEmpty() ? QByteArray() : TarvoCrypto::seal(key, plain, header);
+    if (sealed.isEmpty())
+        return fail(anError, QStringLiteral("Bestand %1 kan niet worden versleuteld.").arg(aSource));
+    if (!writeAll(aTarget, header + sealed))
+        return fail(anError, QStringLiteral("Bestand %1 kan niet worden geschreven.").arg(aTarget));
+    return true;
+}
+
+bool DecryptExchangeFile(const QString &aSource, const QString &aTarget, QString *anError, const QString &aPassPhrase)
+{
+    QByteArray content;
+    if (!readAll(aSource, content))
+        return fail(anError, QStringLiteral("Bestand %1 kan niet worden gelezen.").arg(aSource));
+    if (content.size() < kHeaderBytes + TarvoCrypto::kNonceBytes + TarvoCrypto::kTagBytes || !content.startsWith(kMagic))
+        return fail(anError, QStringLiteral("Bestand %1 is geen versleuteld uitwisselingsbestand.").arg(aSource));
+    const quint32 iterations = qFromBigEndian<quint32>(content.constData() + 4);
+    if (iterations == 0 || iterations > kMaxIterations)
+        return fail(anError, QStringLiteral("Bestand %1 is geen versleuteld uitwisselingsbestand.").arg(aSource));
+    const QByteArray header = content.left(kHeaderBytes);
+    const QByteArray salt = header.mid(8);
+    const QByteArray key = TarvoCrypto::deriveKey(passPhraseBytes(aPassPhrase), salt, int(iterations));
+    const std::optional<QByteArray> plain = TarvoCrypto::open(key, content.mid(kHeaderBytes), header);
+    if (!plain)
+        return fail(anError, QStringLiteral("Bestand %1 kan niet worden ontsleuteld: het wachtwoord klopt niet of "
+                                            "het bestand is beschadigd.")
+                                 .arg(aSource));
+    if (!writeAll(aTarget, *plain))
+        return fail(anError, QStringLiteral("Bestand %1 kan niet worden geschreven.").arg(aTarget));
+    return true;
+}

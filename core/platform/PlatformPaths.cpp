@@ -1,0 +1,107 @@
+#include "core/platform/PlatformPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QStandardPaths>
+
+namespace {
+
+struct OverridesT
+{
+    QMutex lock;
+    QString programFile;
+    QString configFolder;
+    QString logFolder;
+    QString dataFolder;
+};
+
+OverridesT &overrides()
+{
+    static OverridesT theOverrides;
+    return theOverrides;
+}
+
+QString overrideOf(QString OverridesT::*aField)
+{
+    QMutexLocker locker(&overrides().lock);
+    return overrides().*aField;
+}
+
+void setOverride(QString OverridesT::*aField, const QString &aValue)
+{
+    QMutexLocker locker(&overrides().lock);
+    overrides().*aField = aValue;
+}
+
+// XDG base folder from the environment variable, or the home-relative default.
+QString xdgFolder(const char *aVariable, const QString &aHomeRelative)
+{
+    const QString fromEnv = qEnvironmentVariable(aVariable);
+    if (!fromEnv.isEmpty() && QDir::isAbsolutePath(fromEnv))
+        return PlatformPathsT::withDelimiter(fromEnv);
+    return PlatformPathsT::withDelimiter(QDir::homePath() + QLatin1Char('/') + aHomeRelative);
+}
+
+} // namespace
+
+QString PlatformPathsT::withDelimiter(const QString &aPath)
+{
+    if (aPath.isEmpty() || aPath.endsWith(QLatin1Char('/')))
+        return aPath;
+    return aPath + QLatin1Char('/');
+}
+
+QString PlatformPathsT::programFile()
+{
+    const QString overridden = overrideOf(&OverridesT::programFile);
+    if (!overridden.isEmpty())
+        return overridden;
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+QString PlatformPathsT::programFolder()
+{
+    return withDelimiter(QFileInfo(programFile()).absolutePath());
+}
+
+QString PlatformPathsT::userConfigFolder()
+{
+    const QString overridden = overrideOf(&OverridesT::configFolder);
+    if (!overridden.isEmpty())
+        return withDelimiter(overridden);
+    return xdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("tarvo/");
+}
+
+QString PlatformPathsT::logFolder()
+{
+    const QString overridden = overrideOf(&OverridesT::logFolder);
+    if (!overridden.isEmpty())
+        return withDelimiter(overridden);
+    return xdgFolder("XDG_STATE_HOME", QStringLiteral(".local/state")) + QStringLiteral("tarvo/");
+}
+
+QString PlatformPathsT::userDataFolder()
+{
+    const QString overridden = overrideOf(&OverridesT::dataFolder);
+    if (!overridden.isEmpty())
+        return withDelimiter(overridden);
+    return xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("tarvo/");
+}
+
+void PlatformPathsT::setProgramFile(const QString &aFile) { setOverride(&OverridesT::programFile, aFile); }
+void PlatformPathsT::setUserConfigFolder(const QString &aFolder) { setOverride(&OverridesT::configFolder, aFolder); }
+void PlatformPathsT::setLogFolder(const QString &aFolder) { setOverride(&OverridesT::logFolder, aFolder); }
+void PlatformPathsT::setUserDataFolder(const QString &aFolder) { setOverride(&OverridesT::dataFolder, aFolder); }
+
+void PlatformPathsT::resetOverrides()
+{
+    QMutexLocker locker(&overrides().lock);
+    overrides().programFile.clear();
+    overrides().configFolder.clear();
+    overrides().logFolder.clear();
+    overrides().dataFolder.clear();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The folders the program reads from and writes to. Each can be overridden so
+// that tests (and portable installs) never touch the real user profile. All
+// answers end in "/".
+class PlatformPathsT
+{
+public:
+    // Folder of the running program file.
+    static QString programFolder();
+    // Full name of the running program file.
+    static QString programFile();
+    // The user's configuration folder for this program (XDG config + "tarvo/").
+    static QString userConfigFolder();
+    // The user's folder for log files (XDG state + "tarvo/"); the program
+    // folder is not writable for ordinary users.
+    static QString logFolder();
+    // The user's data folder for this program (XDG data + "tarvo/").
+    static QString userDataFolder();
+
+    static void setProgramFile(const QString &aFile);
+    static void setUserConfigFolder(const QString &aFolder);
+    static void setLogFolder(const QString &aFolder);
+    static void setUserDataFolder(const QString &aFolder);
+    // Back to the folders of the running program and the user's environment.
+    static void resetOverrides();
+
+    // The path with a trailing "/" ensured (empty stays empty).
+    static QString withDelimiter(const QString &aPath);
+};
