@@ -19,21 +19,25 @@ if(TARVO_CORE_ONLY)
   return()
 endif()
 
-tarvo_library(tarvo_persistence persistence
+tarvo_library(tarvo_persistence persistence EXCLUDE persistence/databases
               DEPS tarvo_core_catalogue tarvo_core_platform Qt6::Sql ZLIB::ZLIB)
 tarvo_library(tarvo_products products
-              DEPS tarvo_core_platform tarvo_core_base Qt6::Sql Qt6::Concurrent ZLIB::ZLIB)
+              DEPS tarvo_core_catalogue tarvo_core_platform tarvo_core_base Qt6::Sql Qt6::Concurrent ZLIB::ZLIB)
 tarvo_library(tarvo_calculation calculation DEPS tarvo_core_platform tarvo_core_base)
 tarvo_library(tarvo_model model DEPS tarvo_calculation tarvo_products tarvo_persistence)
+# The gateways to the dossier, office and non-life databases hold model trees,
+# so they sit above the model.
+tarvo_library(tarvo_databases persistence/databases DEPS tarvo_model tarvo_persistence)
 tarvo_library(tarvo_ui_framework ui/framework
-              DEPS tarvo_core_base Qt6::Widgets Qt6::Charts)
+              DEPS tarvo_core_base tarvo_core_catalogue tarvo_core_platform Qt6::Widgets Qt6::Charts)
 tarvo_library(tarvo_shell shell
-              DEPS tarvo_model tarvo_ui_framework tarvo_calculation tarvo_products Qt6::Widgets Qt6::Network)
+              DEPS tarvo_databases tarvo_model tarvo_ui_framework tarvo_calculation tarvo_products Qt6::Widgets Qt6::Network)
 
-tarvo_tests(test_persistence tests/persistence DEPS tarvo_persistence)
+tarvo_tests(test_persistence tests/persistence DEPS tarvo_persistence EXCLUDE tests/persistence/databases)
 tarvo_tests(test_products tests/products DEPS tarvo_products)
 tarvo_tests(test_calculation tests/calculation DEPS tarvo_calculation)
 tarvo_tests(test_model tests/model DEPS tarvo_model)
+tarvo_tests(test_databases tests/persistence/databases DEPS tarvo_databases)
 tarvo_tests(test_ui_framework tests/ui/framework GUI DEPS tarvo_ui_framework Qt6::Test)
 tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test)
 
@@ -41,11 +45,24 @@ add_executable(tarvo shell/main.cpp)
 target_link_libraries(tarvo PRIVATE tarvo_shell)
 
 if(TARVO_BUILD_BENCH)
+  # Helpers the benchmark programs share (bench/support); a benchmark links
+  # the persistence layer through them and nothing of the user interface.
+  file(GLOB _bench_support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/support/*.cpp
+       ${CMAKE_SOURCE_DIR}/bench/support/*.h)
+  add_library(tarvo_bench_support STATIC ${_bench_support})
+  target_include_directories(tarvo_bench_support PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(tarvo_bench_support PUBLIC tarvo_persistence)
   file(GLOB _bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
   foreach(_src ${_bench_sources})
     get_filename_component(_bench ${_src} NAME_WE)
-    tarvo_benchmark(${_bench} SOURCES ${_src} DEPS tarvo_shell)
+    tarvo_benchmark(${_bench} SOURCES ${_src} DEPS tarvo_bench_support)
   endforeach()
+  if(TARVO_BUILD_TESTS)
+    # The 1,000-object SQLite cases, each run briefly: the program still works
+    # and an unchanged tree still saves without a statement.
+    add_test(NAME bench_object_store_smoke
+             COMMAND BenchObjectStore "--benchmark_filter=^SQLite/.*/1000$" --benchmark_min_time=0.01)
+  endif()
 endif()
 
 if(TARVO_BUILD_TESTS)

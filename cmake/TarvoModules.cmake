@@ -4,12 +4,16 @@
 set(TARVO_PCH_HEADER ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 
 function(tarvo_library name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.qrc)
   list(FILTER _srcs EXCLUDE REGEX "/main\\.cpp$")
+  # Subfolders that form a library of their own.
+  foreach(_sub ${ARG_EXCLUDE})
+    list(FILTER _srcs EXCLUDE REGEX "/${_sub}/")
+  endforeach()
   if(NOT _srcs)
     # Folder not started yet: an empty library keeps the dependency graph whole.
     set(_stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
@@ -33,11 +37,14 @@ function(tarvo_tests name dir)
   if(NOT TARVO_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.qrc)
+  foreach(_sub ${ARG_EXCLUDE})
+    list(FILTER _srcs EXCLUDE REGEX "/${_sub}/")
+  endforeach()
   if(NOT _srcs)
     return()
   endif()

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "persistence/BDEObjectStorage.h"
+#include "persistence/BDEObjectStore.h"
+#include "persistence/SQLCommands.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <vector>
+
+// Reading and writing model trees. One row per model object in the table of
+// its class; the columns ObjectID, ObjectRef (the owner's key) and FieldRef
+// (the key of the owner's container field) tie the rows into a tree; a link
+// field's column holds the linked object's ObjectID.
+
+// Correlation name per mapped path, in mapping order.
+using CorrelationMapT = std::vector<std::pair<QString, QString>>;
+
+// Rebuilds a tree from its root key: the root row, then the rows of the
+// container fields level by level (one statement per table and level, not
+// one per object), then the links.
+class BDEObjectTreeReaderT
+{
+public:
+    explicit BDEObjectTreeReaderT(BDEObjectStoreT &aStore) : fStore(aStore) {}
+
+    // A root key no row has raises EStorageNotFoundError "... niet gevonden ...".
+    std::unique_ptr<BDEObjectTreeStorageT> read(qint32 aKey, const QString &aClassName = {});
+
+    // The select of a class's mapped columns (aliases field1, field2, ...).
+    std::unique_ptr<SQLSelectCommandT> buildSelect(const DataClassT &aClass, CorrelationMapT &aMap) const;
+    // Clears the object and fills its simple fields from the current row.
+    static void fillValues(DataObjectT &anObject, const SQLResultSetT &aRow, const CorrelationMapT &aMap);
+
+private:
+    struct PendingContainer
+    {
+        DataContainerFieldT *field;
+        qint32 key;
+        qint32 owner;
+    };
+    struct PendingLink
+    {
+        DataLinkFieldT *field;
+        qint32 key;
+    };
+
+    void readRow(DataObjectT &anObject, qint32 aKey, const SQLResultSetT &aRow, const CorrelationMapT &aMap);
+    void readLevel(const std::vector<PendingContainer> &aLevel);
+
+    BDEObjectStoreT &fStore;
+    BDEObjectTreeStorageT *fStorage = nullptr;
+    std::vector<PendingContainer> fNext;
+    std::vector<PendingLink> fLinks;
+};
+
+// Writes the difference between a tree in memory and its rows: keys for new
+// objects first (each key block is committed on its own, so no other program
+// can get the same keys), then in one transaction the deletes of destroyed
+// objects, the inserts of new ones and the updates of changed ones. A failure
+// rolls the whole save back and leaves every entry as it was; an unchanged
+// tree issues no statement.
+class BDEObjectTreeUpdaterT
+{
+public:
+    static constexpr int kMaxAssignments = 125;
+
+    BDEObjectTreeUpdaterT(BDEObjectStoreT &aStore, BDEObjectTreeStorageT &aStorage)
+        : fStore(aStore), fStorage(aStorage)
+    {
+    }
+    void update();
+
+private:
+    BDEObjectStoreT &fStore;
+    BDEObjectTreeStorageT &fStorage;
+};
+
+// Hands out keys to new objects and their container fields, depth first.
+class BDEIDGeneratorT : public DataObjectVisitorT
+{
+public:
+    BDEIDGeneratorT(BDEObjectStoreT &aStore, BDEObjectTreeStorageT &aStorage) : fStore(aStore), fStorage(aStorage) {}
+
+    bool visitObjectBegin(DataObjectT &anObject) override;
+    void visitObjectEnd(DataObjectT &anObject) override;
+    bool visitArrayBegin(DataArrayFieldT &aField) override;
+    bool visitObjectFieldBegin(DataObjectFieldT &aField) override;
+
+private:
+    struct BDEIDGeneratorStackElementT
+    {
+        BDEObjectStorageT *entry;
+        bool isNew;
+    };
+    void keyContainer(DataFieldT &aField);
+
+    BDEObjectStoreT &fStore;
+    BDEObjectTreeStorageT &fStorage;
+    std::vector<BDEIDGeneratorStackElementT> fStack;
+};
+
+// The statement of one entry.
+class BDEDeleteQueryBuilderT
+{
+public:
+    BDEDeleteQueryBuilderT(BDEObjectStoreT &aStore, const BDEObjectStorageT &anEntry) : fStore(aStore), fEntry(anEntry) {}
+    // Empty when the class has no table.
+    QString buildStatement() const;
+
+private:
+    BDEObjectStoreT &fStore;
+    const BDEObjectStorageT &fEntry;
+};
+
+// Collects the column values of one object (its own fields, not the objects
+// of its container fields).
+class BDEFieldValueCollectorT : public DataObjectVisitorT
+{
+public:
+    BDEFieldValueCollectorT(BDEObjectStoreT &aStore, const BDEObjectStorageT &anEntry,
+                            BDEObjectTreeStorageT &aStorage, const QString &aProcedure);
+
+    bool visitObjectBegin(DataObjectT &anObject) override;
+    bool visitArrayBegin(DataArrayFieldT &aField) override;
+    bool visitObjectFieldBegin(DataObjectFieldT &aField) override;
+    void visitSimpleField(DataSimpleFieldT &aField) override;
+    void visitLinkField(DataLinkFieldT &aField) override;
+
+    const BDEDataClassStorageDescriptionT &description() const { return *fDescription; }
+    std::vector<std::pair<QString, std::unique_ptr<SQLLiteralT>>> takeValues() { return std::move(fValues); }
+
+    // The database column of a field; a missing one raises the helpdesk text.
+    QString GetDatabaseVeldNaam(const DataFieldT &aField) const;
+    static std::unique_ptr<SQLLiteralT> literalFor(const DataSimpleFieldT &aField);
+
+private:
+    void addContainer(DataFieldT &aField);
+
+    BDEObjectStoreT &fStore;
+    const BDEObjectStorageT &fEntry;
+    BDEObjectTreeStorageT &fStorage;
+    QString fProcedure;
+    const BDEDataClassStorageDescriptionT *fDescription = nullptr;
+    bool fInObject = false;
+    std::vector<std::pair<QString, std::unique_ptr<SQLLiteralT>>> fValues;
+};
+
+class BDEInsertQueryBuilderT
+{
+public:
+    BDEInsertQueryBuilderT(BDEObjectStoreT &aStore, const BDEObjectStorageT &anEntry, BDEObjectTreeStorageT &aStorage)
+        : fStore(aStore), fEntry(anEntry), fStorage(aStorage)
+    {
+    }
+    QString buildStatement() const;
+
+private:
+    BDEObjectStoreT &fStore;
+    const BDEObjectStorageT &fEntry;
+    BDEObjectTreeStorageT &fStorage;
+};
+
+class BDEUpdateQueryBuilderT
+{
+public:
+    BDEUpdateQueryBuilderT(BDEObjectStoreT &aStore, const BDEObjectStorageT &anEntry, BDEObjectTreeStorageT &aStorage)
+        : fStore(aStore), fEntry(anEntry), fStorage(aStorage)
+    {
+    }
+    std::unique_ptr<SQLUpdateCommandT> buildStatement() const;
+    // The statement texts, at most 125 assignments each, all with the same condition.
+    QStringList buildStatements() const;
+
+private:
+    BDEObjectStoreT &fStore;
+    const BDEObjectStorageT &fEntry;
+    BDEObjectTreeStorageT &fStorage;
+};

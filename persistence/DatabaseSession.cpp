@@ -1,0 +1,220 @@
+#include "persistence/DatabaseSession.h"
+
+#include "core/base/Texts.h"
+
+#include <QAtomicInteger>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QString nextConnectionName()
+{
+    static QAtomicInteger<int> counter;
+    return QStringLiteral("tarvo-db-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+QString errorText(const QSqlError &anError)
+{
+    QString text = anError.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("Onbekende fout") : text;
+}
+
+QString quotedIdentifier(const QString &aName)
+{
+    QString inner = aName;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+} // namespace
+
+QString DatabaseProfileT::connectionText() const
+{
+    if (engine == DatabaseEngineT::SQLite)
+        return QStringLiteral("Driver=SQLite;Data Source=") + file;
+    QString text = QStringLiteral("Driver=PostgreSQL;Host=%1;Port=%2;Database=%3").arg(host).arg(port).arg(database);
+    if (!schema.isEmpty())
+        text += QStringLiteral(";Schema=") + schema;
+    if (!user.isEmpty())
+        text += QStringLiteral(";UID=") + user;
+    if (!password.isEmpty())
+        text += QStringLiteral(";PWD=*****");
+    return text;
+}
+
+DatabaseProfileT DatabaseProfileT::fromPostgresText(const QString &aText)
+{
+    DatabaseProfileT profile;
+    profile.engine = DatabaseEngineT::PostgreSQL;
+    profile.host = QStringLiteral("localhost");
+    const QStringList words = aText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        const int eq = word.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        const QString key = UpperCaseAscii(word.left(eq));
+        const QString value = word.mid(eq + 1);
+        if (key == QLatin1String("HOST"))
+            profile.host = value;
+        else if (key == QLatin1String("PORT"))
+            profile.port = value.toInt();
+        else if (key == QLatin1String("DBNAME"))
+            profile.database = value;
+        else if (key == QLatin1String("USER"))
+            profile.user = value;
+        else if (key == QLatin1String("PASSWORD"))
+            profile.password = value;
+        else if (key == QLatin1String("SCHEMA"))
+            profile.schema = value;
+    }
+    return profile;
+}
+
+DatabaseProfileT DatabaseProfileT::sqliteFile(const QString &aFile)
+{
+    DatabaseProfileT profile;
+    profile.engine = DatabaseEngineT::SQLite;
+    profile.file = aFile;
+    return profile;
+}
+
+DatabaseSessionT::DatabaseSessionT(DatabaseProfileT aProfile)
+    : fConnectionName(nextConnectionName()), fProfile(std::move(aProfile))
+{
+    const bool postgres = fProfile.engine == DatabaseEngineT::PostgreSQL;
+    QSqlDatabase db = QSqlDatabase::addDatabase(postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
+                                                fConnectionName);
+    if (postgres) {
+        db.setHostName(fProfile.host);
+        db.setPort(fProfile.port);
+        db.setDatabaseName(fProfile.database);
+        db.setUserName(fProfile.user);
+        db.setPassword(fProfile.password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(kCommandTimeoutSeconds));
+    } else {
+        db.setDatabaseName(fProfile.file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kCommandTimeoutSeconds * 1000));
+    }
+    if (!db.open()) {
+        const QString message = errorText(db.lastError());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(fConnectionName);
+        throw ETarvoDBError(message);
+    }
+    try {
+        if (postgres) {
+            execute(QStringLiteral("SET statement_timeout = %1").arg(kCommandTimeoutSeconds * 1000));
+            execute(QStringLiteral("SET client_min_messages = warning"));
+            if (!fProfile.schema.isEmpty()) {
+                execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + quotedIdentifier(fProfile.schema));
+                execute(QStringLiteral("SET search_path TO ") + quotedIdentifier(fProfile.schema));
+            }
+        }
+    } catch (...) {
+        {
+            QSqlDatabase opened = QSqlDatabase::database(fConnectionName, false);
+            opened.close();
+        }
+        QSqlDatabase::removeDatabase(fConnectionName);
+        throw;
+    }
+}
+
+DatabaseSessionT::~DatabaseSessionT()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(fConnectionName, false);
+        if (fInTransaction)
+            db.rollback();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(fConnectionName);
+}
+
+SQLRowSetPtr DatabaseSessionT::select(const QString &aStatement)
+{
+    QSqlQuery query(QSqlDatabase::database(fConnectionName, false));
+    query.setForwardOnly(true);
+    if (!query.exec(aStatement))
+        throw ETarvoDBError(errorText(query.lastError()));
+    auto rows = std::make_shared<SQLRowSetT>();
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        rows->columns << record.fieldName(i);
+    while (query.next()) {
+        QVariantList values;
+        values.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            values << query.value(i);
+        rows->rows.push_back(std::move(values));
+    }
+    if (query.lastError().isValid())
+        throw ETarvoDBError(errorText(query.lastError()));
+    return rows;
+}
+
+int DatabaseSessionT::execute(const QString &aStatement) { return execute(aStatement, {}); }
+
+int DatabaseSessionT::execute(const QString &aStatement, const QVariantList &aValues)
+{
+    QSqlQuery query(QSqlDatabase::database(fConnectionName, false));
+    bool ok = false;
+    if (aValues.isEmpty()) {
+        ok = query.exec(aStatement);
+    } else {
+        ok = query.prepare(aStatement);
+        for (const QVariant &value : aValues)
+            query.addBindValue(value);
+        ok = ok && query.exec();
+    }
+    if (!ok)
+        throw ETarvoDBError(errorText(query.lastError()));
+    return std::max(0, query.numRowsAffected());
+}
+
+void DatabaseSessionT::beginTransaction()
+{
+    QSqlDatabase db = QSqlDatabase::database(fConnectionName, false);
+    if (!db.transaction())
+        throw ETarvoDBError(errorText(db.lastError()));
+    fInTransaction = true;
+}
+
+void DatabaseSessionT::commit()
+{
+    QSqlDatabase db = QSqlDatabase::database(fConnectionName, false);
+    if (!db.commit()) {
+        const QString message = errorText(db.lastError());
+        db.rollback();
+        fInTransaction = false;
+        throw ETarvoDBError(message);
+    }
+    fInTransaction = false;
+}
+
+void DatabaseSessionT::rollback()
+{
+    QSqlDatabase db = QSqlDatabase::database(fConnectionName, false);
+    fInTransaction = false;
+    if (!db.rollback())
+        throw ETarvoDBError(errorText(db.lastError()));
+}
+
+bool DatabaseSessionT::tableExists(const QString &aTable) const
+{
+    QSqlQuery query(QSqlDatabase::database(fConnectionName, false));
+    // PostgreSQL keeps unquoted (and our quoted lower-case) names in lower case.
+    if (fProfile.engine == DatabaseEngineT::PostgreSQL)
+        query.prepare(QStringLiteral("SELECT 1 FROM information_schema.tables "
+                                     "WHERE table_schema = current_schema() AND table_name = ?"));
+    else
+        query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = ?"));
+    query.addBindValue(aTable.toLower());
+    if (!query.exec())
+        throw ETarvoDBError(errorText(query.lastError()));
+    return query.next();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/base/Exceptions.h"
+#include "persistence/SQLAdaptingInfo.h"
+#include "persistence/SQLResultSet.h"
+
+#include <QString>
+
+// Every failure of opening a database or running a statement on it.
+class ETarvoDBError : public ETarvoError
+{
+public:
+    using ETarvoError::ETarvoError;
+};
+
+// A stored tree whose root row does not exist (any more).
+class EStorageNotFoundError : public ETarvoDBError
+{
+public:
+    using ETarvoDBError::ETarvoDBError;
+};
+
+// Where one database lives: an SQLite file, or a database on a PostgreSQL
+// server. The password is only held in memory; connectionText never shows it.
+struct DatabaseProfileT
+{
+    DatabaseEngineT engine = DatabaseEngineT::SQLite;
+    QString file;     // SQLite
+    QString host;     // PostgreSQL
+    int port = 5432;
+    QString database;
+    QString user;
+    QString password;
+    QString schema;   // PostgreSQL: the schema the tables live in (empty: the server's default)
+
+    // For messages and logs: "Driver=…;Host=…;…;PWD=*****".
+    QString connectionText() const;
+    // Reads "host=… port=… dbname=… user=… password=… schema=…" (libpq style).
+    static DatabaseProfileT fromPostgresText(const QString &aText);
+    static DatabaseProfileT sqliteFile(const QString &aFile);
+};
+
+// One open connection over Qt SQL. Statements run synchronously with a
+// 60-second limit. Errors are raised as ETarvoDBError with the engine's own
+// message (the callers add their context).
+class DatabaseSessionT
+{
+public:
+    static constexpr int kCommandTimeoutSeconds = 60;
+
+    // Opens; raises ETarvoDBError with the engine's message.
+    explicit DatabaseSessionT(DatabaseProfileT aProfile);
+    ~DatabaseSessionT();
+    DatabaseSessionT(const DatabaseSessionT &) = delete;
+    DatabaseSessionT &operator=(const DatabaseSessionT &) = delete;
+
+    DatabaseEngineT engine() const { return fProfile.engine; }
+    const DatabaseProfileT &profile() const { return fProfile; }
+
+    // All rows of a statement that gives rows.
+    SQLRowSetPtr select(const QString &aStatement);
+    // Rows affected (0 when the engine cannot tell).
+    int execute(const QString &aStatement);
+    // Same, with values bound to "?" placeholders in order.
+    int execute(const QString &aStatement, const QVariantList &aValues);
+
+    void beginTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return fInTransaction; }
+
+    bool tableExists(const QString &aTable) const;
+
+private:
+    QString fConnectionName;
+    DatabaseProfileT fProfile;
+    bool fInTransaction = false;
+};

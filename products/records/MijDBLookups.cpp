@@ -1,0 +1,200 @@
+#include "products/records/MijDBLookups.h"
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "core/base/Texts.h"
+#include "products/productdb/MaatschappijDB.h"
+#include "products/productdb/ProductDb.h"
+#include "products/records/RateLookup.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+const QString kReader = QStringLiteral("RazIvazidevizodUZ");
+
+// A rate as the page shows it: decimal comma, two decimals, a third only
+// when it is there (4,20 and 4,125).
+QString renteTekst(double aRente)
+{
+    QString text = QString::number(aRente, 'f', 3);
+    if (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+MijDBLookupsT::MijDBLookupsT(ProductDb &aDb, TMaatschappijDB &aMaatschappijen, VandaagT aVandaag)
+    : fDb(aDb), fMaatschappijen(aMaatschappijen), fVandaag(std::move(aVandaag))
+{
+}
+
+TDateTime MijDBLookupsT::vandaag() const
+{
+    return fVandaag ? fVandaag() : Today();
+}
+
+std::optional<MijDBLookupsT::PeriodeT> MijDBLookupsT::periode(const QString &aProduct, const QString &aNaam)
+{
+    TControllerDB reader(kReader, true, fDb);
+    // An active period wins over an inactive one of the same name.
+    auto rs = reader.OpenQuery(
+        QStringLiteral("SELECT RVP.*, Maatschappij.RVP_EWinclbovengrens AS MijInclBovengrens, "
+                       "Maatschappij.RenteobvMW AS MijRenteobvMW "
+                       "FROM RVP JOIN Lening ON Lening.GUID = RVP.LeningGUID "
+                       "LEFT JOIN Maatschappij ON Maatschappij.GUID = Lening.MaatschappijGUID "
+                       "WHERE RVP.LeningGUID = ? AND RVP.Naam = ? "
+                       "ORDER BY RVP.inactief, RVP.volgorde DESC, RVP.GUID"),
+        {aProduct.trimmed(), aNaam});
+    if (rs->Eof())
+        return std::nullopt;
+    PeriodeT p;
+    p.rvp = BlackboxRVPT::fromRecord(*rs);
+    p.inclBovengrens = rs->value(QStringLiteral("MijInclBovengrens")).isNull()
+                           ? true
+                           : rs->boolValue(QStringLiteral("MijInclBovengrens"));
+    p.renteObvMW = rs->boolValue(QStringLiteral("MijRenteobvMW"));
+    return p;
+}
+
+std::optional<BlackboxRVPT> MijDBLookupsT::GetRVP(const QString &aProduct, const QString &aNaam)
+{
+    if (auto p = periode(aProduct, aNaam))
+        return p->rvp;
+    return std::nullopt;
+}
+
+int MijDBLookupsT::GetRVPLooptijd(const QString &aProduct, const QString &aNaam, int aStandaard)
+{
+    const auto rvp = GetRVP(aProduct, aNaam);
+    return rvp ? rvp->LooptijdInMaanden : aStandaard;
+}
+
+QStringList MijDBLookupsT::GetRVPNamen(const QString &aProduct, bool aMet6, bool aMet7)
+{
+    TControllerDB reader(kReader, true, fDb);
+    auto rs = reader.OpenQuery(QStringLiteral("SELECT Naam, vorm FROM RVP WHERE LeningGUID = ? AND IFNULL(inactief, 0) = 0 "
+                                              "ORDER BY volgorde DESC, LooptijdInMaanden, vorm, Naam"),
+                               {aProduct.trimmed()});
+    QStringList namen;
+    for (; !rs->Eof(); rs->Next()) {
+        const int vorm = rs->intValue(QStringLiteral("vorm"));
+        if ((vorm == 6 && !aMet6) || (vorm == 7 && !aMet7))
+            continue;
+        namen << rs->textValue(QStringLiteral("Naam"));
+    }
+    return namen;
+}
+
+double MijDBLookupsT::GetRente(const QString &aProduct, const QString &aNaam, bool aNHG, double aPercEW,
+                               double aPercMW)
+{
+    const auto p = periode(aProduct, aNaam);
+    if (!p)
+        return 0;
+    const auto rij = RateLookup(fDb).rente(p->rvp.GUID, aNHG, aPercEW, aPercMW, {p->inclBovengrens, p->renteObvMW},
+                                           RenteSoortT::Huidig, vandaag());
+    return rij ? rij->rente : 0;
+}
+
+double MijDBLookupsT::GetNieuweRente(const QString &aProduct, const QString &aNaam, bool aNHG, double aPercEW,
+                                     double aPercMW)
+{
+    const auto p = periode(aProduct, aNaam);
+    if (!p)
+        return 0;
+    const auto rij = RateLookup(fDb).rente(p->rvp.GUID, aNHG, aPercEW, aPercMW, {p->inclBovengrens, p->renteObvMW},
+                                           RenteSoortT::Nieuw, vandaag());
+    return rij ? rij->rente : 0;
+}
+
+RenteEnTekstT MijDBLookupsT::GetRenteEnTekst(const QString &aProduct, const QString &aNaam, bool aNHG,
+                                             double aPercEW, double aPercMW)
+{
+    RenteEnTekstT result;
+    const auto p = periode(aProduct, aNaam);
+    if (!p) {
+        result.waarschuwing = QStringLiteral("Rentevastperiode %1 is niet gevonden.").arg(aNaam);
+        return result;
+    }
+    const RateLookup lookup(fDb);
+    const BandRegelT regel{p->inclBovengrens, p->renteObvMW};
+    const auto rijen = lookup.rijen(p->rvp.GUID);
+    const double ltv = RateLookup::ltv(regel, aPercEW, aPercMW);
+    const auto huidig = RateLookup::kiesRij(rijen, aNHG, ltv, regel.inclBovengrens, RenteSoortT::Huidig, vandaag());
+    if (!huidig) {
+        result.waarschuwing =
+            QStringLiteral("Voor rentevastperiode %1 is geen rente beschikbaar bij deze verhouding lening/waarde.")
+                .arg(aNaam);
+        return result;
+    }
+    result.rente = huidig->rente;
+    if (p->rvp.Vorm == 5)
+        result.renteplafond = huidig->rente + p->rvp.bandbreedteBoven;
+    if (const auto nieuw = RateLookup::kiesRij(rijen, aNHG, ltv, regel.inclBovengrens, RenteSoortT::Nieuw, vandaag()))
+        result.opmerking = QStringLiteral("Per %1 wordt de rente %2%.")
+                               .arg(QDateFromDate(nieuw->ingang).toString(QStringLiteral("dd-MM-yyyy")),
+                                    renteTekst(nieuw->rente));
+    return result;
+}
+
+double MijDBLookupsT::GetOverbruggingsRente(const QString &aProduct)
+{
+    TControllerDB reader(kReader, true, fDb);
+    auto rs = reader.OpenQuery(QStringLiteral("SELECT GUID FROM RVP WHERE LeningGUID = ? AND vorm = 6 "
+                                              "AND LooptijdInMaanden = 0 AND IFNULL(inactief, 0) = 0 "
+                                              "ORDER BY volgorde DESC, GUID"),
+                               {aProduct.trimmed()});
+    const TDateTime dag = vandaag();
+    const RateLookup lookup(fDb);
+    for (; !rs->Eof(); rs->Next())
+        for (const RenteRijT &rij : lookup.rijen(rs->textValue(QStringLiteral("GUID"))))
+            if (rij.ingang <= dag)
+                return rij.rente;
+    return -1;
+}
+
+bool MijDBLookupsT::Is2plusX(const QString &aNaam)
+{
+    return aNaam.contains(QStringLiteral("\"2plusX\""));
+}
+
+BlackboxMaatschappijP MijDBLookupsT::GetMaatschappijObject(int anId, bool aAlleenGeldverstrekkers)
+{
+    {
+        QMutexLocker locker(&fLock);
+        if (fLaatsteMaatschappij && fLaatsteMaatschappij->GUID == anId
+            && fLaatsteAlleenGeldverstrekkers == aAlleenGeldverstrekkers)
+            return fLaatsteMaatschappij;
+    }
+    BlackboxMaatschappijP record = fMaatschappijen.GetMaatschappij(anId);
+    if (record && aAlleenGeldverstrekkers && !fMaatschappijen.isGeldverstrekker(anId))
+        record.reset();
+    if (record) {
+        QMutexLocker locker(&fLock);
+        fLaatsteMaatschappij = record;
+        fLaatsteAlleenGeldverstrekkers = aAlleenGeldverstrekkers;
+    }
+    return record;
+}
+
+BlackboxMaatschappijP MijDBLookupsT::GetMaatschappijObjectOpNaam(const QString &aNaam)
+{
+    const QString naam = aNaam.trimmed();
+    if (naam.isEmpty())
+        return nullptr;
+    TControllerDB reader(kReader, true, fDb);
+    auto rs = reader.OpenQuery(QStringLiteral("SELECT GUID, Naam FROM Maatschappij ORDER BY GUID"));
+    for (; !rs->Eof(); rs->Next())
+        if (SameTextI(rs->textValue(QStringLiteral("Naam")).trimmed(), naam))
+            return fMaatschappijen.GetMaatschappij(rs->intValue(QStringLiteral("GUID")));
+    return nullptr;
+}
+
+QString MijDBLookupsT::GetHoofdkantoorAdres(int aHKID)
+{
+    TControllerDB reader(kReader, true, fDb);
+    auto rs = reader.OpenQuery(QStringLiteral("SELECT IPurl FROM HK WHERE HKID = ?"), {aHKID});
+    return rs->Eof() ? QString() : rs->textValue(QStringLiteral("IPurl"));
+}

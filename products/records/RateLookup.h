@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/base/Types.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+class ProductDb;
+
+// One row of table Rentes: a rate for a loan-to-value band of a period.
+struct RenteRijT
+{
+    double rente = 0;
+    double minimum = 0; // MinimumTovEW
+    double maximum = 0; // MaximumTovEW; 999 is the NHG row
+    bool nhg = false;
+    // NieuweRenteIngangsDatum: the day the rate starts; 0 when it always held.
+    TDateTime ingang = 0;
+};
+
+// How a period's rates are banded, from the lender.
+struct BandRegelT
+{
+    // The upper bound belongs to the band (MinimumTovEW < ltv <= MaximumTovEW);
+    // otherwise the lower bound does (MinimumTovEW <= ltv < MaximumTovEW).
+    bool inclBovengrens = true;
+    // The loan-to-value that counts is the one against the market value.
+    bool renteObvMW = false;
+};
+
+enum class RenteSoortT {
+    Huidig, // the rate in force today
+    Nieuw,  // the announced rate: the first one starting after today
+};
+
+// The one rate lookup of the product layer: the rates of loan products, the
+// lenders' reference rates, the bridging rate and the list tariff all choose
+// their row here.
+class RateLookup
+{
+public:
+    static constexpr double kNHGMaximum = 999;
+
+    // The row for a loan-to-value. With NHG: an NHG band (below 999) holding
+    // the loan-to-value, else the 999 row. Without NHG: the non-NHG band
+    // holding it. Of the rows that fit, the one in force on aVandaag (the
+    // latest start not after it) or the first announced one after it.
+    static std::optional<RenteRijT> kiesRij(const std::vector<RenteRijT> &aRijen, bool aNHG, double aLtv,
+                                            bool anInclBovengrens, RenteSoortT aSoort, TDateTime aVandaag);
+    static bool inBand(const RenteRijT &aRij, double aLtv, bool anInclBovengrens);
+    // The loan-to-value that counts for the lender.
+    static double ltv(const BandRegelT &aRegel, double aPercEW, double aPercMW)
+    {
+        return aRegel.renteObvMW ? aPercMW : aPercEW;
+    }
+
+    explicit RateLookup(ProductDb &aDb);
+
+    // The rate rows of a period.
+    std::vector<RenteRijT> rijen(const QString &aRvpGuid) const;
+    std::optional<RenteRijT> rente(const QString &aRvpGuid, bool aNHG, double aPercEW, double aPercMW,
+                                   const BandRegelT &aRegel, RenteSoortT aSoort, TDateTime aVandaag) const;
+
+private:
+    ProductDb &fDb;
+};

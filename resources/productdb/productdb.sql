@@ -1,0 +1,533 @@
+-- Product database of Tarvo: DEMONSTRATION CONTENT.
+--
+-- The lenders, insurers, products, rates and numbered values below are made up
+-- to show and test the program; they are no offer of any real company. A real
+-- product database with the same tables and columns replaces this file without
+-- code changes.
+--
+-- Conventions of this file:
+-- - Booleans are 0/1. Dates are day counts since 30-12-1899 (the program's
+--   TDateTime); 46388 is 01-01-2027, 46023 is 01-01-2026.
+-- - Keys that users and imported messages spell in any case carry
+--   COLLATE NOCASE, so "klann" finds "KLANN" as it always did.
+-- - Each statement ends with ";" at the end of a line.
+
+-- Version of the product database. The program refuses a database whose
+-- patchnummer is below the minimum it was built for.
+CREATE TABLE patches (patchnummer INTEGER NOT NULL);
+INSERT INTO patches VALUES (1);
+
+CREATE TABLE rentepatch (versie TEXT NOT NULL);
+INSERT INTO rentepatch VALUES ('2026.12-demo');
+
+CREATE TABLE OmbrelDatum (OmbrelDatum REAL, fullOmbrelDatum REAL);
+INSERT INTO OmbrelDatum VALUES (46367, 46367.25);
+
+-- Numbered values: ID, value, and what it stands for.
+CREATE TABLE WaardenAllerlei (
+  ID INTEGER PRIMARY KEY,
+  waarde REAL NOT NULL,
+  Omschrijving TEXT
+);
+INSERT INTO WaardenAllerlei VALUES (38, 1.5, 'Percentage kosten NHG-toets');
+INSERT INTO WaardenAllerlei VALUES (159, 100, 'Maximaal aflossingsvrij deel van de executiewaarde (%)');
+INSERT INTO WaardenAllerlei VALUES (160, 4, 'SNS profiel 1 rendement');
+INSERT INTO WaardenAllerlei VALUES (161, 5, 'SNS profiel 2 rendement');
+INSERT INTO WaardenAllerlei VALUES (162, 6, 'SNS profiel 3 rendement');
+INSERT INTO WaardenAllerlei VALUES (163, 7, 'SNS profiel 4 rendement');
+INSERT INTO WaardenAllerlei VALUES (164, 8, 'SNS profiel 5 rendement');
+INSERT INTO WaardenAllerlei VALUES (165, 3, 'Aantal leningdelen per HDN-bericht (standaard)');
+INSERT INTO WaardenAllerlei VALUES (168, 3.5, 'NN portefeuille 1 maximaal rendement');
+INSERT INTO WaardenAllerlei VALUES (169, 4.5, 'NN portefeuille 2 maximaal rendement');
+INSERT INTO WaardenAllerlei VALUES (170, 5.5, 'NN portefeuille 3 maximaal rendement');
+INSERT INTO WaardenAllerlei VALUES (171, 6.5, 'NN portefeuille 4 maximaal rendement');
+INSERT INTO WaardenAllerlei VALUES (172, 7.5, 'NN portefeuille 5 maximaal rendement');
+INSERT INTO WaardenAllerlei VALUES (183, 4.25, 'SNS profiel 1 rendement NHG');
+INSERT INTO WaardenAllerlei VALUES (184, 5.25, 'SNS profiel 2 rendement NHG');
+INSERT INTO WaardenAllerlei VALUES (185, 6.25, 'SNS profiel 3 rendement NHG');
+INSERT INTO WaardenAllerlei VALUES (186, 7.25, 'SNS profiel 4 rendement NHG');
+INSERT INTO WaardenAllerlei VALUES (196, 0.0055, 'NHG-provisie (fractie)');
+INSERT INTO WaardenAllerlei VALUES (199, 100000, 'Laagste tussenpersoonnummer');
+INSERT INTO WaardenAllerlei VALUES (200, 999999, 'Hoogste tussenpersoonnummer');
+INSERT INTO WaardenAllerlei VALUES (236, 4, 'Standaard fondsrendement');
+INSERT INTO WaardenAllerlei VALUES (249, 4.1, 'Fondsrendement met NHG 1');
+INSERT INTO WaardenAllerlei VALUES (250, 4.2, 'Fondsrendement met NHG 2');
+INSERT INTO WaardenAllerlei VALUES (251, 4.3, 'Fondsrendement met NHG 3');
+INSERT INTO WaardenAllerlei VALUES (252, 4.4, 'Fondsrendement met NHG 4');
+INSERT INTO WaardenAllerlei VALUES (253, 4.5, 'Fondsrendement met NHG 5');
+INSERT INTO WaardenAllerlei VALUES (257, 3.9, 'Fondsrendement met NHG 6');
+INSERT INTO WaardenAllerlei VALUES (258, 4.0, 'Fondsrendement met NHG 7');
+INSERT INTO WaardenAllerlei VALUES (259, 4.1, 'Fondsrendement met NHG 8');
+INSERT INTO WaardenAllerlei VALUES (260, 4.2, 'Fondsrendement met NHG 9');
+INSERT INTO WaardenAllerlei VALUES (261, 4.3, 'Fondsrendement met NHG 10');
+INSERT INTO WaardenAllerlei VALUES (262, 4.4, 'Fondsrendement met NHG 11');
+INSERT INTO WaardenAllerlei VALUES (263, 4.5, 'Fondsrendement met NHG 12');
+INSERT INTO WaardenAllerlei VALUES (264, 4.6, 'Fondsrendement met NHG 13');
+INSERT INTO WaardenAllerlei VALUES (265, 4.7, 'Fondsrendement met NHG 14');
+INSERT INTO WaardenAllerlei VALUES (275, 8000, 'Maximum energiebesparende voorzieningen');
+INSERT INTO WaardenAllerlei VALUES (280, 30000, 'Koopsubsidie grens 1');
+INSERT INTO WaardenAllerlei VALUES (281, 40000, 'Koopsubsidie grens 2');
+INSERT INTO WaardenAllerlei VALUES (282, 50000, 'Koopsubsidie grens 3');
+INSERT INTO WaardenAllerlei VALUES (287, 350000, 'Kostengrens NHG');
+INSERT INTO WaardenAllerlei VALUES (289, 1, 'Waarde 289');
+INSERT INTO WaardenAllerlei VALUES (290, 2, 'Waarde 290');
+INSERT INTO WaardenAllerlei VALUES (291, 3, 'Waarde 291');
+INSERT INTO WaardenAllerlei VALUES (292, 4, 'Waarde 292');
+INSERT INTO WaardenAllerlei VALUES (293, 5, 'Waarde 293');
+INSERT INTO WaardenAllerlei VALUES (294, 6, 'Waarde 294');
+INSERT INTO WaardenAllerlei VALUES (295, 7, 'Waarde 295');
+INSERT INTO WaardenAllerlei VALUES (296, 8, 'Waarde 296');
+INSERT INTO WaardenAllerlei VALUES (297, 9, 'Waarde 297');
+INSERT INTO WaardenAllerlei VALUES (298, 10, 'Waarde 298');
+INSERT INTO WaardenAllerlei VALUES (300, 1, 'Fondsfilter AEGLLH');
+INSERT INTO WaardenAllerlei VALUES (308, 1.5, 'Percentage kosten');
+INSERT INTO WaardenAllerlei VALUES (309, 1, 'Schakelaar aankoopregels box 1 en box 3');
+INSERT INTO WaardenAllerlei VALUES (328, 0, 'Waarschuwing subsidiebudget');
+INSERT INTO WaardenAllerlei VALUES (329, 0, 'Subsidiebudget uitgeput');
+INSERT INTO WaardenAllerlei VALUES (369, 0.02, 'Overdrachtsbelasting (fractie)');
+INSERT INTO WaardenAllerlei VALUES (370, 0.06, 'Kosten NHG (fractie)');
+INSERT INTO WaardenAllerlei VALUES (380, 1, 'Optie inkomensrekening');
+INSERT INTO WaardenAllerlei VALUES (383, 265000, 'Kostengrens NHG (kosten koper)');
+INSERT INTO WaardenAllerlei VALUES (387, 0.05, 'Marge financieringsbehoefte boven marktwaarde');
+INSERT INTO WaardenAllerlei VALUES (390, 0.06, 'Marge met energiebesparende voorzieningen');
+INSERT INTO WaardenAllerlei VALUES (391, 5000, 'Maximum financiering kredietverstrekker');
+INSERT INTO WaardenAllerlei VALUES (393, 0.21, 'BTW (fractie)');
+INSERT INTO WaardenAllerlei VALUES (395, 1.5, 'Aftrekbare kosten startersregeling (%)');
+INSERT INTO WaardenAllerlei VALUES (398, 13500, 'Maximum energiebesparing energieneutrale woning');
+-- Values that show the rounding of whole-number reads.
+INSERT INTO WaardenAllerlei VALUES (900, 2.5, 'Demonstratie: halve waarde (even)');
+INSERT INTO WaardenAllerlei VALUES (901, 3.5, 'Demonstratie: halve waarde (oneven)');
+INSERT INTO WaardenAllerlei VALUES (902, -2.5, 'Demonstratie: negatieve halve waarde');
+INSERT INTO WaardenAllerlei VALUES (903, 7.6, 'Demonstratie: naar boven');
+
+-- Lenders and insurers. HoofdCode marks the head of a lender group (the
+-- groups are the rows of MaatschappijRelatie under that head).
+CREATE TABLE Maatschappij (
+  GUID INTEGER PRIMARY KEY,
+  Naam TEXT NOT NULL,
+  DisplayNaam TEXT,
+  IconNaam TEXT,
+  MaatspCode TEXT,
+  HoofdCode TEXT COLLATE NOCASE,
+  HDNcode TEXT,
+  FictiefHDNcode TEXT,
+  HDNMaatschappijNaam TEXT,
+  HDNOntvangercode TEXT,
+  HDNversie INTEGER DEFAULT 0,
+  IsStater INTEGER DEFAULT 0,
+  EchteHDN INTEGER DEFAULT 0,
+  BancaireDekkingJN INTEGER DEFAULT 0,
+  WerksituatieUitgefaseerdJN INTEGER DEFAULT 0,
+  VerouderdProduct INTEGER DEFAULT 0,
+  Provisieloos INTEGER DEFAULT 0,
+  Adminkosten REAL DEFAULT 0,
+  AdminKostenAlsFinVerpl REAL DEFAULT 0,
+  HeeftGeldRekenbox INTEGER DEFAULT 0,
+  HeeftValidatieInfo INTEGER DEFAULT 0,
+  NieuwbouwMogelijk INTEGER DEFAULT 1,
+  BestaandMogelijk INTEGER DEFAULT 1,
+  OversluitenMogelijk INTEGER DEFAULT 1,
+  TweedeMogelijk INTEGER DEFAULT 1,
+  VerhogenMogelijk INTEGER DEFAULT 1,
+  KantoorAdres TEXT,
+  KantoorPostcode TEXT,
+  KantoorPlaats TEXT,
+  NatHypBondBankID INTEGER DEFAULT 0,
+  NatHypBondVerzID INTEGER DEFAULT 0,
+  actief INTEGER DEFAULT 1,
+  RenteobvMW INTEGER DEFAULT 0,
+  MaxPercentageMW REAL DEFAULT 100,
+  RVP_EWinclbovengrens INTEGER DEFAULT 1
+);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
+  VALUES (0, 'Algemene geldverstrekker', 'Algemeen', '', '', 'ZZ', 'ZZ Anders', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
+  VALUES (6, 'Algemeen', 'Algemeen', 'Algemeen.bmp', '', 'XX', 'XX Algemeen', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode, HDNMaatschappijNaam,
+    HDNOntvangercode, HDNversie, EchteHDN, Adminkosten, AdminKostenAlsFinVerpl, HeeftGeldRekenbox, HeeftValidatieInfo,
+    KantoorAdres, KantoorPostcode, KantoorPlaats, NatHypBondBankID, NatHypBondVerzID, RenteobvMW, MaxPercentageMW,
+    RVP_EWinclbovengrens)
+  VALUES (86, 'Kustlicht Hypotheken', 'Kustlicht', 'Kustlicht.bmp', 'KL', 'KL', 'KL', 'KL Kustlicht Hypotheken',
+    'KLH01', 21, 1, 12.5, 0, 1, 1,
+    'Boulevard 12', '2586 AB', 'Den Haag', 4101, 0, 1, 100, 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode, HDNMaatschappijNaam,
+    HDNOntvangercode, HDNversie, EchteHDN, IsStater, Adminkosten, HeeftValidatieInfo,
+    KantoorAdres, KantoorPostcode, KantoorPlaats, NatHypBondBankID, RenteobvMW, RVP_EWinclbovengrens)
+  VALUES (272, 'Oranjebank Hypotheken', 'Oranjebank', 'Oranjebank.bmp', 'IN', 'OB', 'OB', 'OB Oranjebank',
+    'OBH01', 20, 1, 1, 0, 1,
+    'Singel 250', '1016 AB', 'Amsterdam', 4202, 0, 0);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, HDNversie,
+    EchteHDN, KantoorAdres, KantoorPostcode, KantoorPlaats, RVP_EWinclbovengrens)
+  VALUES (167, 'Zuiderbank', 'Zuiderbank', 'Zuiderbank.bmp', 'SN', 'ZB', 'ZB Zuiderbank', 20,
+    1, 'Markt 1', '5211 JV', '''s-Hertogenbosch', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, HDNversie,
+    EchteHDN, VerouderdProduct, KantoorAdres, KantoorPostcode, KantoorPlaats)
+  VALUES (290, 'Delta Noval Hypotheken', 'Delta Noval', 'DeltaNoval.bmp', 'DN', 'DN', 'DN Delta Noval', 19,
+    0, 1, 'Havenstraat 4', '3011 AB', 'Rotterdam');
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, HDNversie,
+    EchteHDN, Provisieloos, KantoorAdres, KantoorPostcode, KantoorPlaats)
+  VALUES (355, 'Veluwe Hypotheekfonds', 'Veluwe', '', 'VH', 'VH', 'VH Veluwe Hypotheekfonds', 20,
+    1, 1, 'Stationsplein 3', '7311 NZ', 'Apeldoorn');
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
+  VALUES (320, 'Polder Leven', 'Polder Leven', 'PolderLeven.bmp', 'PL', 'PL', 'PL Polder Leven', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
+  VALUES (410, 'Noval Groep', 'Noval Groep', '', '', 'NOVAL', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
+  VALUES (411, 'Zuiderbank Groep', 'Zuiderbank Groep', '', '', 'SNS', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (299, 'Slapende Hypotheekbank', 'Slapend', '', 'SH', 0);
+
+CREATE TABLE MaatschappijRelatie (
+  HoofdmaatschappijID INTEGER NOT NULL,
+  subMaatschappijID INTEGER NOT NULL
+);
+INSERT INTO MaatschappijRelatie VALUES (410, 290);
+INSERT INTO MaatschappijRelatie VALUES (411, 167);
+
+-- Arrangements: a lender's product line. The criteria columns hold one code
+-- per optional feature (0 = not stated).
+CREATE TABLE Arrangement (
+  GUID TEXT PRIMARY KEY COLLATE NOCASE,
+  Naam TEXT NOT NULL,
+  MaatschappijGUID INTEGER NOT NULL,
+  LeningMaatschappijID INTEGER NOT NULL,
+  ArrangementType INTEGER DEFAULT 0,
+  TPIDSleutel TEXT,
+  IconNaam TEXT,
+  HDNProductcode TEXT,
+  HDNProductnaam TEXT,
+  HDNCodeLeningMijType TEXT,
+  volgorde INTEGER DEFAULT 0,
+  CritOfferteverlenging INTEGER DEFAULT 0,
+  CritRenteopslag INTEGER DEFAULT 0,
+  CritVerhuisregeling INTEGER DEFAULT 0,
+  CritMeeneemregeling INTEGER DEFAULT 0,
+  CritPassantenrente INTEGER DEFAULT 0,
+  CritEuriborkoppeling INTEGER DEFAULT 0,
+  CritBoetevrijAflossen INTEGER DEFAULT 0,
+  CritRentemiddeling INTEGER DEFAULT 0,
+  CritORVVerplicht INTEGER DEFAULT 0,
+  CritAflossingsvrij INTEGER DEFAULT 0
+);
+INSERT INTO Arrangement VALUES ('KL', 'Kustlicht Woonhypotheek', 86, 86, 1, 'TP-KL', 'Kustlicht.bmp',
+  'KLWH', 'Kustlicht Woonhypotheek', 'KL', 10, 1, 2, 1, 1, 0, 0, 2, 1, 0, 1);
+INSERT INTO Arrangement VALUES ('OB', 'Oranjebank Hypotheek', 272, 272, 1, 'TP-OB', 'Oranjebank.bmp',
+  'OBH', 'Oranjebank Hypotheek', 'OB', 20, 2, 0, 1, 0, 1, 0, 1, 0, 1, 0);
+INSERT INTO Arrangement VALUES ('ZB', 'Zuiderbank Hypotheek', 167, 167, 2, 'TP-ZB', 'Zuiderbank.bmp',
+  'ZBH', 'Zuiderbank Hypotheek', 'ZB', 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO Arrangement VALUES ('VH', 'Veluwe Basishypotheek', 355, 355, 1, 'TP-VH', '',
+  'VHB', 'Veluwe Basishypotheek', 'VH', 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO Arrangement VALUES ('DN', 'Delta Noval Hypotheek', 410, 290, 1, 'TP-DN', 'DeltaNoval.bmp',
+  'DNH', 'Delta Noval Hypotheek', 'DN', 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+
+-- The loan products of each arrangement, in the arrangement's order.
+CREATE TABLE ArrangementLening (
+  ArrangementGUID TEXT NOT NULL COLLATE NOCASE,
+  LeningGUID TEXT NOT NULL COLLATE NOCASE,
+  volgorde INTEGER DEFAULT 0
+);
+INSERT INTO ArrangementLening VALUES ('KL', 'KLANN', 1);
+INSERT INTO ArrangementLening VALUES ('KL', 'KLAF', 2);
+INSERT INTO ArrangementLening VALUES ('OB', 'OBAN', 1);
+INSERT INTO ArrangementLening VALUES ('OB', 'OBOUD', 2);
+INSERT INTO ArrangementLening VALUES ('ZB', 'ZBBSP', 1);
+INSERT INTO ArrangementLening VALUES ('VH', 'VHAN', 1);
+INSERT INTO ArrangementLening VALUES ('DN', 'DNAN', 1);
+
+-- Loan products. hypotheekvorm: 1 aflossingsvrij, 2 annuitair, 3 lineair,
+-- 4 spaar, 5/7/8/9 levensverzekering, 6 beleggingen, 10 bankspaar, 11 BEW,
+-- 12 krediet.
+CREATE TABLE Lening (
+  GUID TEXT PRIMARY KEY COLLATE NOCASE,
+  naam TEXT NOT NULL,
+  MaatschappijGUID INTEGER NOT NULL,
+  actief INTEGER DEFAULT 1,
+  hypotheekvorm INTEGER NOT NULL,
+  datumrentesheet REAL,
+  BelegRekPerLeningVerplicht INTEGER DEFAULT 0,
+  VerzekeringPerLeningVerplicht INTEGER DEFAULT 0,
+  RisicoverzNietToestaan INTEGER DEFAULT 0,
+  BeleggingNietToestaan INTEGER DEFAULT 0,
+  HDNCodeDeelMijType TEXT,
+  HDNProductnaamLeningDeel TEXT,
+  HDNProductcode TEXT,
+  Betaling INTEGER DEFAULT 0,
+  IsComplexProduct INTEGER DEFAULT 0,
+  IsAlgemeen INTEGER DEFAULT 0
+);
+INSERT INTO Lening VALUES ('KLANN', 'Kustlicht Annuiteitenhypotheek', 86, 1, 2, 46357,
+  0, 0, 0, 1, 'KL', 'Annuiteit', 'KLANN', 0, 0, 0);
+INSERT INTO Lening VALUES ('KLAF', 'Kustlicht Aflossingsvrije hypotheek', 86, 1, 1, 46357,
+  0, 0, 0, 0, 'KL', 'Aflossingsvrij', 'KLAF', 0, 0, 0);
+INSERT INTO Lening VALUES ('OBAN', 'Oranjebank Annuiteitenhypotheek', 272, 1, 2, 46350,
+  0, 1, 0, 0, 'OB', 'Annuiteit', 'OBAN', 1, 0, 0);
+INSERT INTO Lening VALUES ('OBOUD', 'Oranjebank Levenhypotheek (vervallen)', 272, 0, 7, 42005,
+  0, 1, 0, 0, 'OB', 'Leven', 'OBOUD', 0, 1, 0);
+INSERT INTO Lening VALUES ('ZBBSP', 'Zuiderbank Bankspaarhypotheek', 167, 1, 10, 46340,
+  1, 0, 0, 1, 'ZB', 'Bankspaar', 'ZBBSP', 0, 1, 0);
+INSERT INTO Lening VALUES ('VHAN', 'Veluwe Annuiteitenhypotheek', 355, 1, 2, 46330,
+  0, 0, 0, 0, 'VH', 'Annuiteit', 'VHAN', 0, 0, 0);
+INSERT INTO Lening VALUES ('DNAN', 'Delta Noval Annuiteitenhypotheek', 290, 1, 2, 46320,
+  0, 0, 0, 0, 'DN', 'Annuiteit', 'DNAN', 0, 0, 0);
+
+-- Fixed-rate periods. vorm: 1 rentevast, 2 variabel, 3-5 rentedemping
+-- (5 with a rate cap of bandbreedteBoven above the rate), 6 overbrugging,
+-- 7 bouwdepot.
+CREATE TABLE RVP (
+  GUID TEXT PRIMARY KEY COLLATE NOCASE,
+  LeningGUID TEXT NOT NULL COLLATE NOCASE,
+  Naam TEXT NOT NULL COLLATE NOCASE,
+  vorm INTEGER NOT NULL,
+  inactief INTEGER DEFAULT 0,
+  LooptijdInMaanden INTEGER NOT NULL,
+  Rentebedenktijd INTEGER DEFAULT 0,
+  RentebedenktijdVorm INTEGER DEFAULT 0,
+  bandbreedteOnder REAL DEFAULT 0,
+  bandbreedteBoven REAL DEFAULT 0,
+  volgorde INTEGER DEFAULT 0
+);
+INSERT INTO RVP VALUES ('KLANN-V', 'KLANN', 'Variabel', 2, 0, 1, 0, 0, 0, 0, 20);
+INSERT INTO RVP VALUES ('KLANN-1', 'KLANN', '1 jaar vast', 1, 0, 12, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('KLANN-5', 'KLANN', '5 jaar vast', 1, 0, 60, 14, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('KLANN-10', 'KLANN', '10 jaar vast', 1, 0, 120, 14, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('KLANN-10B', 'KLANN', '10 jaar vast met bedenktijd', 1, 0, 120, 30, 1, 0, 0, 10);
+INSERT INTO RVP VALUES ('KLANN-2X', 'KLANN', '10 jaar "2plusX"', 1, 0, 120, 0, 0, 0, 0, 5);
+INSERT INTO RVP VALUES ('KLANN-PL', 'KLANN', '5 jaar rentedemper', 5, 0, 60, 0, 0, 0.5, 1.25, 5);
+INSERT INTO RVP VALUES ('KLANN-OB', 'KLANN', 'Overbrugging', 6, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO RVP VALUES ('KLANN-BD', 'KLANN', 'Bouwdepot', 7, 0, 0, 0, 0, 0, 0, 1);
+INSERT INTO RVP VALUES ('KLANN-20', 'KLANN', '20 jaar vast', 1, 1, 240, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('KLAF-10', 'KLAF', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('OBAN-5', 'OBAN', '5 jaar vast', 1, 0, 60, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('OBAN-10', 'OBAN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('ZBBSP-10', 'ZBBSP', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('VHAN-10', 'VHAN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('DNAN-10', 'DNAN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+
+-- Rates per period and loan-to-value band. A row with MaximumTovEW 999 is the
+-- NHG rate; NHG rows below 999 are NHG rates for a band of the market value.
+-- NieuweRenteIngangsDatum is the day a rate starts; a row starting after
+-- today is an announced rate.
+CREATE TABLE Rentes (
+  RVPGUID TEXT NOT NULL COLLATE NOCASE,
+  Rente REAL NOT NULL,
+  MinimumTovEW REAL NOT NULL,
+  MaximumTovEW REAL NOT NULL,
+  NHG INTEGER DEFAULT 0,
+  NieuweRenteIngangsDatum REAL
+);
+INSERT INTO Rentes VALUES ('KLANN-V', 4.9, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('KLANN-V', 5.1, 0, 125, 0, 46023);
+INSERT INTO Rentes VALUES ('KLANN-1', 4.2, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('KLANN-1', 4.4, 0, 125, 0, 46023);
+INSERT INTO Rentes VALUES ('KLANN-5', 3.6, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('KLANN-5', 3.7, 0, 60, 0, 46023);
+INSERT INTO Rentes VALUES ('KLANN-5', 3.85, 60, 80, 0, 46023);
+INSERT INTO Rentes VALUES ('KLANN-5', 4.0, 80, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('KLANN-10', 3.6, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('KLANN-10', 3.55, 0, 90, 1, 46023);
+INSERT INTO Rentes VALUES ('KLANN-10', 3.8, 0, 60, 0, 46023);
+INSERT INTO Rentes VALUES ('KLANN-10', 3.95, 60, 80, 0, 46023);
+INSERT INTO Rentes VALUES ('KLANN-10', 4.1, 80, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('KLANN-10', 3.75, 0, 60, 0, 46388);
+INSERT INTO Rentes VALUES ('KLANN-10', 3.9, 60, 80, 0, 46388);
+INSERT INTO Rentes VALUES ('KLANN-10B', 3.7, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('KLANN-10B', 3.9, 0, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('KLANN-2X', 3.5, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('KLANN-2X', 3.65, 0, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('KLANN-PL', 3.3, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('KLANN-PL', 3.45, 0, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('KLANN-OB', 5.25, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('KLANN-OB', 5.5, 0, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('KLAF-10', 4.0, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('KLAF-10', 4.3, 0, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-5', 3.65, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('OBAN-5', 3.8, 0, 60, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-5', 3.95, 60, 80, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-10', 3.7, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('OBAN-10', 3.85, 0, 60, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-10', 4.0, 60, 80, 0, 46023);
+INSERT INTO Rentes VALUES ('OBAN-10', 4.15, 80, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('ZBBSP-10', 3.9, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('ZBBSP-10', 4.05, 0, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('VHAN-10', 4.2, 0, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('DNAN-10', 4.4, 0, 100, 0, 46023);
+
+-- Surcharges of the Zuiderbank list tariff (staff conditions) per period and
+-- band, added to a base rate.
+CREATE TABLE SNSLijsttarief (
+  RVPNaam TEXT NOT NULL COLLATE NOCASE,
+  LooptijdInMaanden INTEGER NOT NULL,
+  NHG INTEGER DEFAULT 0,
+  MinimumTovEW REAL NOT NULL,
+  MaximumTovEW REAL NOT NULL,
+  Opslag REAL NOT NULL
+);
+INSERT INTO SNSLijsttarief VALUES ('10 jaar vast', 120, 1, 0, 999, 0.1);
+INSERT INTO SNSLijsttarief VALUES ('10 jaar vast', 120, 0, 0, 80, 0.2);
+INSERT INTO SNSLijsttarief VALUES ('10 jaar vast', 120, 0, 80, 100, 0.35);
+INSERT INTO SNSLijsttarief VALUES ('5 jaar vast', 60, 0, 0, 100, 0.15);
+
+-- Remarks on a lender's rates, for the rate viewers.
+CREATE TABLE renteopmerking (
+  MaatschappijID INTEGER NOT NULL,
+  volgorde INTEGER DEFAULT 0,
+  Opmerking TEXT,
+  OpAfslag TEXT
+);
+INSERT INTO renteopmerking VALUES (86, 1, 'Korting bij energielabel A', '-0,10%');
+INSERT INTO renteopmerking VALUES (86, 2, 'Opslag zonder betaalrekening', '+0,25%');
+
+CREATE TABLE RenteHistorie (Jaar INTEGER, Kwartaal INTEGER, euribor REAL, GemHypRente REAL);
+INSERT INTO RenteHistorie VALUES (2025, 4, 2.05, 3.9);
+INSERT INTO RenteHistorie VALUES (2026, 1, 2.0, 3.85);
+INSERT INTO RenteHistorie VALUES (2026, 2, 1.95, 3.8);
+
+-- Insurance products. VerzekeringsVorm: 1 kapitaal, 2 spaar, 4 risico,
+-- 8 bankspaar, ...
+CREATE TABLE Verzekering (
+  code TEXT PRIMARY KEY COLLATE NOCASE,
+  Naam TEXT NOT NULL,
+  VerzekeringsVorm INTEGER NOT NULL,
+  MaatschappijID INTEGER NOT NULL,
+  actief INTEGER DEFAULT 1,
+  isBancair INTEGER DEFAULT 0,
+  CompatibelPremieVergelijker INTEGER DEFAULT 0,
+  MagHDNLevenaanvragen INTEGER DEFAULT 0,
+  HDNCodeProduct TEXT,
+  HDNMaatschappijCode TEXT,
+  HDNLXNummer TEXT,
+  HDNLXVersie INTEGER DEFAULT -1,
+  HDNOntvangercode TEXT,
+  LeningGUID TEXT COLLATE NOCASE
+);
+INSERT INTO Verzekering VALUES ('PLRIS', 'Polder Leven Overlijdensrisico', 4, 320, 1, 0, 1, 1, 'ORV', 'PL', 'LX01', 12, 'PLL01', NULL);
+INSERT INTO Verzekering VALUES ('PLSPAAR', 'Polder Leven Spaarverzekering', 2, 320, 1, 0, 1, 1, 'SPV', 'PL', 'LX02', 12, 'PLL01', 'OBOUD');
+INSERT INTO Verzekering VALUES ('ZBBSR', 'Zuiderbank Bankspaarrekening', 8, 167, 1, 1, 0, 0, 'BSR', 'ZB', NULL, -1, 'ZBH01', 'ZBBSP');
+
+-- Investment accounts.
+CREATE TABLE Beleggingrekening (
+  code TEXT PRIMARY KEY COLLATE NOCASE,
+  Naam TEXT NOT NULL,
+  MaatschappijID INTEGER NOT NULL,
+  actief INTEGER DEFAULT 1,
+  AankoopKostenPerc REAL DEFAULT 0,
+  VerkoopKostenPerc REAL DEFAULT 0,
+  BeheerKostenPerc REAL DEFAULT 0,
+  MinimaleEersteStorting REAL DEFAULT 0,
+  MaximaalDoel REAL DEFAULT 0,
+  MinimaalDoel REAL DEFAULT 0,
+  MinimalePremieMaand REAL DEFAULT 0,
+  MinimalePremieKwartaal REAL DEFAULT 0,
+  MinimalePremieHalfjaar REAL DEFAULT 0,
+  MinimalePremieJaar REAL DEFAULT 0,
+  MinimaleOnttrekking REAL DEFAULT 0,
+  MinimaleAankoopkosten REAL DEFAULT 0,
+  MinimaleVerkoopkosten REAL DEFAULT 0,
+  MaximaleAankoopkosten REAL DEFAULT 0,
+  MinimaleAflossingPerc REAL DEFAULT 0,
+  MinimaleDuurjaar INTEGER DEFAULT 0,
+  MaximaleDuurjaar INTEGER DEFAULT 0,
+  PeriodiekeStortingAchteraf INTEGER DEFAULT 0,
+  EersteStortingVerplicht INTEGER DEFAULT 0,
+  PremieMogelijk INTEGER DEFAULT 1,
+  OnttrekkingMogelijk INTEGER DEFAULT 1,
+  IsAlgemeen INTEGER DEFAULT 0,
+  IsBEW INTEGER DEFAULT 0,
+  isStandaardRekening INTEGER DEFAULT 0,
+  heeftfondsen INTEGER DEFAULT 0,
+  RekenMetEffectiefJaarrendement INTEGER DEFAULT 0,
+  VerkoopkostenOpOnttrekking INTEGER DEFAULT 0,
+  DoelkapitaalIsLeningdeel INTEGER DEFAULT 0,
+  MinimaalProfiel INTEGER DEFAULT 0,
+  MaximaalProfiel INTEGER DEFAULT 8,
+  Beleggingsprofiel TEXT
+);
+INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, AankoopKostenPerc, VerkoopKostenPerc, BeheerKostenPerc,
+    MinimaleEersteStorting, MinimalePremieMaand, MaximaleDuurjaar, heeftfondsen, isStandaardRekening, Beleggingsprofiel)
+  VALUES ('KLBR', 'Kustlicht Beleggingsrekening', 86, 0.5, 0.5, 0.75, 1000, 50, 40, 1, 0, 'NEUTRAAL');
+INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, IsAlgemeen, isStandaardRekening, Beleggingsprofiel)
+  VALUES ('XXXXBEL', 'Vrije beleggingsrekening', 6, 1, 1, '');
+
+-- Funds, linked to the product they belong to by ProductCode.
+CREATE TABLE Fondsen (
+  GUID TEXT PRIMARY KEY COLLATE NOCASE,
+  ProductCode TEXT NOT NULL COLLATE NOCASE,
+  Naam TEXT NOT NULL,
+  Code TEXT,
+  hdnFondscode TEXT,
+  BBCode TEXT,
+  IsSpaarFonds INTEGER DEFAULT 0,
+  ValutaRisico INTEGER DEFAULT 0,
+  Bestaat5jaar INTEGER DEFAULT 0,
+  Bestaat20jaar INTEGER DEFAULT 0,
+  AanvangHistorie INTEGER,
+  Profiel INTEGER DEFAULT 0,
+  MinVerdeling INTEGER DEFAULT 0,
+  MaxVerdeling INTEGER DEFAULT 100,
+  HistorischRendement REAL DEFAULT 0,
+  Beheervergoeding REAL DEFAULT 0,
+  BeheerKostenPerc REAL DEFAULT 0,
+  BeheerKostenPercmetNHG REAL DEFAULT 0,
+  FondsKostenMaatschappij REAL DEFAULT 0,
+  FondsKostenBeheerder REAL DEFAULT 0,
+  FondsKostenGarantie REAL DEFAULT 0
+);
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, hdnFondscode, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar,
+    AanvangHistorie, Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG)
+  VALUES ('KLF-MIX', 'KLBR', 'Kustlicht Mixfonds', 'KLMIX', '0101 Kustlicht Mixfonds', 0, 1, 1, 1998, 4, 5.2, 0.6, 0.5);
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, hdnFondscode, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar,
+    AanvangHistorie, Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG)
+  VALUES ('KLF-SPAAR', 'KLBR', 'Kustlicht Spaarfonds', 'KLSPA', '0102 Kustlicht Spaarfonds', 1, 1, 0, 2010, 0, 1.8, 0.2, 0.2);
+
+-- HDN company table. XX, ZZ and AH are placeholders, never a real choice.
+CREATE TABLE HDNmaatschappijen (
+  code TEXT NOT NULL COLLATE NOCASE,
+  HDNnaam TEXT NOT NULL COLLATE NOCASE,
+  MaatschappijGUID INTEGER
+);
+INSERT INTO HDNmaatschappijen VALUES ('XX', 'Onbekend', NULL);
+INSERT INTO HDNmaatschappijen VALUES ('ZZ', 'Anders', NULL);
+INSERT INTO HDNmaatschappijen VALUES ('AH', 'Algemene hypotheek', NULL);
+INSERT INTO HDNmaatschappijen VALUES ('KL', 'Kustlicht Hypotheken', 86);
+INSERT INTO HDNmaatschappijen VALUES ('OB', 'Oranjebank', 272);
+INSERT INTO HDNmaatschappijen VALUES ('ZB', 'Zuiderbank', 167);
+INSERT INTO HDNmaatschappijen VALUES ('PL', 'Polder Leven', 320);
+
+-- Head offices that handle applications for intermediaries.
+CREATE TABLE HK (
+  HKID INTEGER PRIMARY KEY,
+  ModuleID INTEGER,
+  HKnaam TEXT NOT NULL,
+  tarvonaam TEXT,
+  IPurl TEXT,
+  logo TEXT,
+  WarehouseID INTEGER,
+  NietTonen INTEGER DEFAULT 0
+);
+INSERT INTO HK VALUES (1, 501, 'Hypotheekhuis Midden', 'Tarvo Midden', 'https://hk-midden.example.nl/tarvo/service', 'hkmidden.bmp', 11, 0);
+INSERT INTO HK VALUES (2, 502, 'Adviesgroep Noord', 'Tarvo Noord', 'https://adviesgroep-noord.example.nl/hk', 'hknoord.bmp', 12, 0);
+INSERT INTO HK VALUES (3, 503, 'Oud Hoofdkantoor', 'Tarvo Oud', 'https://oud.example.nl/hk', '', 13, 1);
+
+-- Messages of the lenders' rule checks.
+CREATE TABLE Geldmeldingen (
+  meldcode INTEGER PRIMARY KEY,
+  meldtekst TEXT NOT NULL,
+  meldnivo INTEGER NOT NULL
+);
+INSERT INTO Geldmeldingen VALUES (100, 'De lening is hoger dan #B.', 2);
+INSERT INTO Geldmeldingen VALUES (200, 'De looptijd is langer dan #N maanden.', 1);
+INSERT INTO Geldmeldingen VALUES (300, 'De ingangsdatum ligt na #D.', 1);
+
+CREATE TABLE HDNkeuzelijstSoortDocumentType (code TEXT NOT NULL, omschrijving TEXT NOT NULL);
+INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('01', 'Identiteitsbewijs');
+INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('02', 'Werkgeversverklaring');
+INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('03', 'Taxatierapport');
+
+-- Pictures and links of products in the product lists.
+CREATE TABLE ProductInfo (
+  productkey TEXT PRIMARY KEY COLLATE NOCASE,
+  bmp TEXT,
+  URL TEXT
+);
+INSERT INTO ProductInfo VALUES ('KLANN', 'Kustlicht.bmp', 'https://kustlicht.example.nl/annuiteit');
+INSERT INTO ProductInfo VALUES ('OBAN', 'Oranjebank.bmp', 'https://oranjebank.example.nl/hypotheek');

@@ -1,0 +1,526 @@
+// The office database on SQLite and PostgreSQL: the office records, the
+// address lists in their plain tables, and that no password or service
+// secret reaches the database, the model XML or the log in clear.
+
+#include "core/base/Scramble.h"
+#include "core/model/ModelXml.h"
+#include "core/platform/Log.h"
+#include "core/platform/PlatformPaths.h"
+#include "core/platform/Registry.h"
+#include "core/platform/SecretStore.h"
+#include "persistence/QueryCache.h"
+#include "persistence/databases/KantoorDatabase.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class EngineT { SQLite, PostgreSQL };
+
+// The compiled-in office mapping with the class sections of the office
+// modules from the source tree (the sections may not be folded into the
+// resource yet; a section found twice keeps its first copy, so both agree).
+QString kantoorMapping()
+{
+    QString text = BDEObjectStoreConfigurationIniFileReaderT::resourceText(KantoorDatabaseT::kMappingNaam);
+    const QDir sections(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath()
+                        + QStringLiteral("/../../../resources/mapping/kantoordb"));
+    for (const QString &name : sections.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name)) {
+        QFile file(sections.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += QStringLiteral("\r\n") + QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
+
+class KantoorDatabaseTest : public ::testing::TestWithParam<EngineT>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fDir.isValid());
+        QDir().mkpath(path("bin"));
+        PlatformPathsT::setProgramFile(path("bin/tarvo"));
+        PlatformPathsT::setUserConfigFolder(path("config"));
+        PlatformPathsT::setUserDataFolder(path("xdg"));
+        ReadRegistryConfig();
+        fSecrets = std::make_unique<SecretStoreT>(path("secrets"));
+        TControllerDB::setSecretStore(fSecrets.get());
+        KantoorGeheimFieldT::setSecretStore(fSecrets.get());
+        TCacheLog::setFileName(path("cachelog.txt"));
+        if (GetParam() == EngineT::PostgreSQL) {
+            TARVO_REQUIRE_POSTGRES();
+            fProfile = DatabaseProfileT::fromPostgresText(tarvo::test::postgresConnectionText());
+            fProfile.schema = QStringLiteral("tarvo_kantoor_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+        } else {
+            fProfile = DatabaseProfileT::sqliteFile(path("xdg/database/KantoorDatabase.db"));
+        }
+    }
+
+    void TearDown() override
+    {
+        if (GetParam() == EngineT::PostgreSQL && !fProfile.schema.isEmpty()) {
+            DatabaseProfileT plain = fProfile;
+            plain.schema.clear();
+            try {
+                DatabaseSessionT session(plain);
+                session.execute(QStringLiteral("DROP SCHEMA IF EXISTS \"%1\" CASCADE").arg(fProfile.schema));
+            } catch (...) {
+            }
+        }
+        KantoorGeheimFieldT::setSecretStore(nullptr);
+        TControllerDB::releaseShared();
+        TControllerDB::setSecretStore(nullptr);
+        TCacheLog::setFileName(QString());
+        PlatformPathsT::resetOverrides();
+        ReadRegistryConfig();
+    }
+
+    std::unique_ptr<KantoorDatabaseT> open(const QString &aKantoorId = QString())
+    {
+        auto database = std::make_unique<KantoorDatabaseT>(aKantoorId, fProfile, kantoorMapping());
+        database->store().queryCache().setReportFolder(QString());
+        database->directeVerbinding().queryCache().setReportFolder(QString());
+        return database;
+    }
+
+    // Every text value of every row of the table.
+    QStringList alleWaarden(KantoorDatabaseT &aDatabase, const QString &aTable)
+    {
+        QStringList values;
+        auto rows = aDatabase.directeVerbinding().executeSQL(QStringLiteral("SELECT * FROM ") + aTable, false);
+        for (; rows && !rows->isEof(); rows->next())
+            for (int i = 0; i < rows->fieldCount(); ++i)
+                values << rows->getFieldValues(i).toString();
+        return values;
+    }
+
+    QString path(const char *aRelative) const { return fDir.path() + QLatin1Char('/') + QString::fromLatin1(aRelative); }
+
+    QTemporaryDir fDir;
+    std::unique_ptr<SecretStoreT> fSecrets;
+    DatabaseProfileT fProfile;
+};
+
+std::string engineName(const ::testing::TestParamInfo<EngineT> &anInfo)
+{
+    return anInfo.param == EngineT::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+// Fills every field of the record and every list with values of its own.
+void vulVolledigKantoor(KantoorDataT &aKantoor)
+{
+    int teller = 0;
+    std::function<void(DataObjectT &)> vul = [&](DataObjectT &anObject) {
+        for (int i = 0; i < anObject.getFieldCount(); ++i) {
+            DataFieldT &field = anObject.getFields(i);
+            ++teller;
+            if (dynamic_cast<KantoorGeheimFieldT *>(&field) || dynamic_cast<WachtwoordFieldT *>(&field))
+                continue;
+            if (auto *text = dynamic_cast<DataStringFieldT *>(&field))
+                text->setValue(QStringLiteral("%1 '%2'").arg(field.getName()).arg(teller));
+            else if (auto *boolean = dynamic_cast<DataBooleanFieldT *>(&field))
+                boolean->setValue(teller % 2 == 0);
+            else if (auto *date = dynamic_cast<DataDateFieldT *>(&field))
+                date->setValue(45000.0 + teller);
+            else if (auto *number = dynamic_cast<DataFloatFieldT *>(&field))
+                number->setValue(teller + 0.25);
+            else if (auto *enumeration = dynamic_cast<DataEnumerationFieldT *>(&field))
+                enumeration->setValue(1);
+            else if (auto *integer = dynamic_cast<DataIntegerFieldT *>(&field))
+                integer->setValue(teller * 7);
+            else if (auto *list = dynamic_cast<DataArrayFieldT *>(&field)) {
+                for (int n = 0; n < 2; ++n)
+                    vul(list->addNew());
+            }
+        }
+    };
+    vul(aKantoor);
+    aKantoor.VierlanderPassWord.setGeheim("Vier-Geheim-1");
+    aKantoor.NNEKPassWord.setGeheim("Nnek-Geheim-2");
+    aKantoor.SYDPass.setGeheim("Syd-Geheim-3");
+    aKantoor.EDRwachtwoord.setGeheim("Edr-Geheim-4");
+    aKantoor.NatHypoBondPass.setGeheim("Nhb-Geheim-5");
+    aKantoor.Gebruikers.getGebruiker(0).setWachtwoord("Login-Geheim-6");
+}
+
+const QStringList kGeheimen{"Vier-Geheim-1", "Nnek-Geheim-2", "Syd-Geheim-3", "Edr-Geheim-4",
+                            "Nhb-Geheim-5", "Login-Geheim-6"};
+
+// Whether any file below the folder holds the text, as UTF-8 or UTF-16.
+QStringList bestandenMet(const QString &aFolder, const QString &aText)
+{
+    QStringList found;
+    QDirIterator it(aFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray content = file.readAll();
+        const QByteArray utf16(reinterpret_cast<const char *>(aText.utf16()), aText.size() * 2);
+        if (content.contains(aText.toUtf8()) || content.contains(utf16))
+            found << file.fileName();
+    }
+    return found;
+}
+
+} // namespace
+
+TEST_P(KantoorDatabaseTest, AnEmptyTableGetsTheAdminOfficeWithItsDefaults)
+{
+    QString kantoorId;
+    {
+        auto database = open();
+        EXPECT_EQ(database->getVersie().number, 750);
+        EXPECT_EQ(database->getKantoor(), nullptr);
+        KantoorDataT *kantoor = database->getKantoorData();
+        ASSERT_NE(kantoor, nullptr);
+        kantoorId = kantoor->kantoorId.getValue();
+        EXPECT_EQ(kantoorId.size(), 32);
+        EXPECT_EQ(kantoor->DeGoudseFlexxProductID.getValue(), "UL31");
+        ASSERT_EQ(kantoor->Gebruikers.getCount(), 1);
+        const GebruikerDataT &admin = kantoor->Gebruikers.getGebruiker(0);
+        EXPECT_EQ(admin.Inlognaam.getValue(), "Admin");
+        EXPECT_EQ(admin.Achternaam.getValue(), "Administrator");
+        EXPECT_TRUE(admin.Beheerderrechten.getValue());
+        // No built-in password: the first start asks for one.
+        EXPECT_FALSE(admin.heeftWachtwoord());
+        EXPECT_FALSE(admin.checkWachtwoord(""));
+        EXPECT_FALSE(admin.checkWachtwoord("Admin"));
+    }
+    // It was saved at once.
+    auto database = open(kantoorId);
+    KantoorDataT *kantoor = database->getKantoor();
+    ASSERT_NE(kantoor, nullptr);
+    EXPECT_EQ(kantoor->kantoorId.getValue(), kantoorId);
+    ASSERT_NE(kantoor->getGebruiker("ADMIN"), nullptr);
+    EXPECT_TRUE(kantoor->getGebruiker("admin")->Beheerderrechten.getValue());
+}
+
+TEST_P(KantoorDatabaseTest, GetKantoorFiltersByOfficeIdAndNormalisesOnRead)
+{
+    {
+        auto database = open();
+        auto eerste = database->newKantoor("EERSTE");
+        auto tweede = database->newKantoor("TWEEDE");
+        auto &kantoor = static_cast<KantoorDataT &>(*tweede->getObject());
+        kantoor.HDNVoorkeursRetournering.setValue("Per hdn");
+        kantoor.NatHypoBondAAN.setNull();
+        tweede->save();
+    }
+    {
+        auto database = open("tweede");
+        EXPECT_EQ(database->getKantoorId(), "TWEEDE");
+        KantoorDataT *kantoor = database->getKantoor();
+        ASSERT_NE(kantoor, nullptr);
+        EXPECT_EQ(kantoor->kantoorId.getValue(), "TWEEDE");
+        EXPECT_EQ(kantoor->HDNVoorkeursRetournering.getValue(), "");
+        EXPECT_TRUE(kantoor->EDRaan.getValue());
+        EXPECT_TRUE(kantoor->NatHypoBondAAN.getValue());
+        // The current record stays; the argument only counts for the first read.
+        EXPECT_EQ(database->getKantoor("EERSTE"), kantoor);
+    }
+    {
+        auto database = open("master");
+        EXPECT_FALSE(database->isMaster());
+        EXPECT_EQ(database->getKantoorId(), "MASTER");
+        KantoorDataT *kantoor = database->getKantoor();
+        ASSERT_NE(kantoor, nullptr);
+        EXPECT_EQ(kantoor->kantoorId.getValue(), "EERSTE");
+        EXPECT_EQ(database->getKantoorId(), "");
+    }
+    EXPECT_TRUE(open("MASTER")->isMaster());
+    EXPECT_EQ(open("ANDER")->getKantoor(), nullptr);
+}
+
+TEST_P(KantoorDatabaseTest, TweedeKantoor)
+{
+    auto database = open();
+    database->newKantoor("EEN");
+    KantoorDataT *tweede = database->getTweedeKantoor();
+    ASSERT_NE(tweede, nullptr);
+    // Only one row: a second record is made, without an office id.
+    EXPECT_EQ(tweede->kantoorId.getValue(), "");
+    EXPECT_NE(tweede, database->getKantoorData());
+    EXPECT_EQ(database->getTweedeKantoor(), tweede);
+
+    auto database2 = open();
+    database2->newKantoor("DRIE");
+    EXPECT_EQ(database2->getTweedeKantoor()->kantoorId.getValue(), "DRIE");
+}
+
+TEST_P(KantoorDatabaseTest, AFullOfficeRecordRoundTrips)
+{
+    QString kantoorId;
+    auto bron = std::make_unique<KantoorDataT>();
+    {
+        auto database = open();
+        KantoorDataT *kantoor = database->getKantoorData();
+        ASSERT_NE(kantoor, nullptr);
+        vulVolledigKantoor(*kantoor);
+        kantoor->kantoorId.setValue("KANTOOR-RT");
+        kantoorId = kantoor->kantoorId.getValue();
+        database->saveKantoor();
+        bron->assign(*kantoor);
+    }
+    auto database = open(kantoorId);
+    KantoorDataT *gelezen = database->getKantoor();
+    ASSERT_NE(gelezen, nullptr);
+    DataDiffListT verschillen;
+    EXPECT_FALSE(gelezen->differs(*bron, &verschillen));
+    for (const DataDiffT &verschil : verschillen)
+        ADD_FAILURE() << "verschil in " << (verschil.ownField ? verschil.ownField->getPath().toStdString() : "object");
+    EXPECT_EQ(gelezen->PFAConfig.getItems(1).Hoofdstukken.getCount(), 2);
+    EXPECT_EQ(gelezen->VierlanderPassWord.getGeheim(), "Vier-Geheim-1");
+    EXPECT_EQ(gelezen->getEDRwachtwoord(), "Edr-Geheim-4");
+    EXPECT_EQ(gelezen->getNatHypoBondPass(), "Nhb-Geheim-5");
+    EXPECT_TRUE(gelezen->Gebruikers.getGebruiker(0).checkWachtwoord("Login-Geheim-6"));
+    EXPECT_FALSE(gelezen->Gebruikers.getGebruiker(1).heeftWachtwoord());
+}
+
+TEST_P(KantoorDatabaseTest, NoPasswordOrSecretInClearInDatabaseXmlOrLog)
+{
+    auto database = open();
+    KantoorDataT *kantoor = database->getKantoorData();
+    ASSERT_NE(kantoor, nullptr);
+    vulVolledigKantoor(*kantoor);
+    database->saveKantoor();
+
+    const QString xml = QString::fromUtf8(ModelXml::toDocument(*kantoor, "Kantoor"));
+    QStringList tabellen{"Kantoor", "Gebruiker"};
+    QStringList waarden;
+    for (const QString &tabel : tabellen)
+        waarden << alleWaarden(*database, tabel);
+    ASSERT_FALSE(waarden.isEmpty());
+    const QStringList regels = database->queryToLines("SELECT * FROM Kantoor") + database->queryToLines("SELECT * FROM Gebruiker");
+    GetLog().flush();
+    QFile log(GetLog().getFileName());
+    const QByteArray logBytes = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    for (const QString &geheim : kGeheimen) {
+        EXPECT_FALSE(waarden.join("|").contains(geheim)) << geheim.toStdString();
+        EXPECT_FALSE(xml.contains(geheim)) << geheim.toStdString();
+        EXPECT_FALSE(regels.join("\n").contains(geheim)) << geheim.toStdString();
+        EXPECT_FALSE(logBytes.contains(geheim.toUtf8()));
+        EXPECT_FALSE(QString::fromUtf16(reinterpret_cast<const char16_t *>(logBytes.constData()), logBytes.size() / 2)
+                         .contains(geheim));
+        // Nothing the program wrote below the test folder holds it either
+        // (the secret store keeps it encrypted).
+        EXPECT_TRUE(bestandenMet(fDir.path(), geheim).isEmpty()) << geheim.toStdString();
+    }
+}
+
+TEST_P(KantoorDatabaseTest, OldClearSecretsMoveToTheSecretStoreOnRead)
+{
+    QString kantoorId;
+    {
+        auto database = open();
+        kantoorId = database->getKantoorData()->kantoorId.getValue();
+        // As an older version left them: in clear and scrambled.
+        database->directeVerbinding().executeCommand(
+            "UPDATE Kantoor SET VierlanderPassWord=?, EDRwachtwoord=?, NatHypoBondPass=?",
+            {"Oud-Vier-7", ScrambleToHexText("Oud-Edr-8"), ScrambleToHexText("Oud-Nhb-9")});
+    }
+    auto database = open(kantoorId);
+    KantoorDataT *kantoor = database->getKantoor();
+    ASSERT_NE(kantoor, nullptr);
+    EXPECT_EQ(kantoor->VierlanderPassWord.getGeheim(), "Oud-Vier-7");
+    EXPECT_EQ(kantoor->getEDRwachtwoord(), "Oud-Edr-8");
+    EXPECT_EQ(kantoor->getNatHypoBondPass(), "Oud-Nhb-9");
+    const QString waarden = alleWaarden(*database, "Kantoor").join("|");
+    EXPECT_FALSE(waarden.contains("Oud-Vier-7"));
+    EXPECT_FALSE(waarden.contains(ScrambleToHexText("Oud-Edr-8")));
+    EXPECT_TRUE(waarden.contains("secretstore:"));
+}
+
+TEST_P(KantoorDatabaseTest, QueryToLinesMasksPasswords)
+{
+    auto database = open();
+    KantoorDataT *kantoor = database->getKantoorData();
+    kantoor->Gebruikers.getGebruiker(0).Wachtwoord.setValue("klaar-oud");
+    database->saveKantoor();
+
+    const QStringList lines = database->queryToLines("SELECT Inlognaam, ObjectID, Wachtwoord, Email FROM Gebruiker");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "INLOGNAAM; WACHTWOORD; EMAIL");
+    EXPECT_EQ(lines[1], "Admin; *****;  ");
+    EXPECT_EQ(database->queryToLines("SELECT Inlognaam FROM Gebruiker WHERE Inlognaam='niemand'"), QStringList{""});
+}
+
+TEST_P(KantoorDatabaseTest, NotarisInsertedThenDeletedWithoutReload)
+{
+    auto database = open();
+    KantoorDataT *kantoor = database->getKantoorData();
+    NotarissenArrayT &notarissen = kantoor->getNotarissen();
+    EXPECT_EQ(notarissen.getCount(), 0);
+
+    auto nieuw = std::make_unique<NotarisDataT>();
+    nieuw->BedrijfsNaam.setValue("Notariaat O'Brien'); DROP TABLE notarissen; --");
+    nieuw->Notarisnummer.setValue(42);
+    nieuw->GeboorteDatum.setValue(30000.0);
+    nieuw->Geslacht.setValue(2);
+    NotarisDataT &notaris = notarissen.add(std::move(nieuw));
+    EXPECT_EQ(notaris.NotarisGUID.getValue().size(), 32);
+
+    {
+        auto gelezen = database->loadNotarissen();
+        ASSERT_EQ(gelezen.size(), 1u);
+        EXPECT_EQ(gelezen[0]->BedrijfsNaam.getValue(), "Notariaat O'Brien'); DROP TABLE notarissen; --");
+        EXPECT_EQ(gelezen[0]->Notarisnummer.getValue(), 42);
+        EXPECT_EQ(gelezen[0]->GeboorteDatum.getValue(), 30000.0);
+        EXPECT_EQ(gelezen[0]->Geslacht.getValue(), 2);
+        EXPECT_TRUE(gelezen[0]->Straatnaam.getValue().isEmpty());
+        EXPECT_EQ(gelezen[0]->NotarisGUID.getValue(), notaris.NotarisGUID.getValue());
+        EXPECT_EQ(notarissen.findByGUID(notaris.NotarisGUID.getValue().toLower()), &notaris);
+    }
+    notaris.Plaatsnaam.setValue("Delft");
+    notarissen.update(notaris);
+    EXPECT_EQ(database->loadNotarissen()[0]->getOmschrijving(), "Notariaat O'Brien'); DROP TABLE notarissen; --,, Delft");
+
+    notarissen.remove(notaris);
+    EXPECT_EQ(notarissen.getCount(), 0);
+    EXPECT_TRUE(database->loadNotarissen().empty());
+}
+
+TEST_P(KantoorDatabaseTest, MakelaarsAndTemplates)
+{
+    auto database = open();
+    KantoorDataT *kantoor = database->getKantoorData();
+    auto makelaar = std::make_unique<MakelaarDataT>();
+    makelaar->MakBedrijfsNaam.setValue("  Huis & Co  ");
+    makelaar->MakPlaatsnaam.setValue("Delft");
+    MakelaarDataT &toegevoegd = kantoor->getMakelaars().add(std::move(makelaar));
+    toegevoegd.MakPlaatsnaam.setValue("Leiden");
+    kantoor->getMakelaars().update(toegevoegd);
+
+    auto gelezen = database->loadMakelaars();
+    ASSERT_EQ(gelezen.size(), 1u);
+    EXPECT_EQ(gelezen[0]->MakBedrijfsNaam.getValue(), "Huis & Co");
+    EXPECT_EQ(gelezen[0]->MakPlaatsnaam.getValue(), "Leiden");
+    EXPECT_TRUE(gelezen[0]->MakGeboorteDatum.isNull());
+    EXPECT_EQ(gelezen[0]->getGUID(), toegevoegd.getGUID());
+    kantoor->getMakelaars().remove(toegevoegd);
+    EXPECT_TRUE(database->loadMakelaars().empty());
+
+    auto sjabloon = std::make_unique<DAtemplateDataT>();
+    sjabloon->_DAnaam.setValue("Standaard 'A'");
+    sjabloon->_DAclient.setValue("client.dot");
+    DAtemplateDataT &template_ = kantoor->getDAtemplates().add(std::move(sjabloon));
+    auto templates = database->loadDAtemplates();
+    ASSERT_EQ(templates.size(), 1u);
+    EXPECT_EQ(templates[0]->_DAnaam.getValue(), "Standaard 'A'");
+    EXPECT_EQ(templates[0]->_DAclient.getValue(), "client.dot");
+    EXPECT_EQ(templates[0]->_DApartner.getValue(), "");
+    kantoor->getDAtemplates().remove(template_);
+    EXPECT_TRUE(database->loadDAtemplates().empty());
+}
+
+TEST_P(KantoorDatabaseTest, ARenamedInkoopCombinatieUpdatesItsOwnRow)
+{
+    auto database = open();
+    for (const auto &[id, naam] : {std::pair{7, "Combi A"}, std::pair{9, "Combi B"}})
+        database->directeVerbinding().executeCommand(
+            "INSERT INTO Inkoopcombinaties (ObjectID, InkComBedrijfsNaam, InkComHDNnummer) VALUES (?, ?, ?)",
+            {id, naam, QStringLiteral("HDN%1").arg(id)});
+
+    KantoorDataT *kantoor = database->getKantoorData();
+    InkoopCombinatiesArrayT &lijst = kantoor->getInkoopCombinaties();
+    ASSERT_EQ(lijst.getCount(), 2);
+    EXPECT_EQ(lijst.getInkoopCombinatie(0).InkComMogelijk.getValue(), 0);
+    QString nummer;
+    lijst.getHDNnummer("combi b", nummer);
+    EXPECT_EQ(nummer, "HDN9");
+
+    InkoopCombinatieDataT &a = lijst.getInkoopCombinatie(0);
+    a.InkComBedrijfsNaam.setValue("Combi A nieuw");
+    a.InkComMogelijk.setJa(true);
+    lijst.update(a);
+
+    auto gelezen = database->loadInkoopCombinaties();
+    ASSERT_EQ(gelezen.size(), 2u);
+    QStringList namen;
+    for (const auto &item : gelezen)
+        namen << item->InkComBedrijfsNaam.getValue() + "/" + item->InkComHDNnummer.getValue();
+    namen.sort();
+    EXPECT_EQ(namen, (QStringList{"Combi A nieuw/HDN7", "Combi B/HDN9"}));
+}
+
+TEST_P(KantoorDatabaseTest, CountingLoadsAListOnceAndLaterRowsWaitForANewRead)
+{
+    QString kantoorId;
+    {
+        auto database = open();
+        KantoorDataT *kantoor = database->getKantoorData();
+        kantoorId = kantoor->kantoorId.getValue();
+        EXPECT_EQ(kantoor->getNotarissen().getCount(), 0);
+        database->directeVerbinding().executeCommand("INSERT INTO notarissen (NotBedrijfsNaam, NotGUID) VALUES (?, ?)",
+                                                     {"Later", "ab-cd"});
+        EXPECT_EQ(kantoor->getNotarissen().getCount(), 0);
+    }
+    auto database = open(kantoorId);
+    NotarissenArrayT &notarissen = database->getKantoor()->getNotarissen();
+    ASSERT_EQ(notarissen.getCount(), 1);
+    // Stored GUIDs are read in upper case.
+    EXPECT_EQ(notarissen.getNotaris(0).NotarisGUID.getValue(), "AB-CD");
+    ASSERT_NE(notarissen.findByGUID("ab-cd"), nullptr);
+    notarissen.remove(*notarissen.findByGUID("ab-cd"));
+    EXPECT_TRUE(database->loadNotarissen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KantoorDatabaseTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
+                         engineName);
+
+// Failing to open is reported with the fixed texts, and a later call tries again.
+TEST(KantoorDatabaseInstanceTest, AFailedOpenIsShownAndRetried)
+{
+    QTemporaryDir dir;
+    PlatformPathsT::setProgramFile(dir.path() + "/bin/tarvo");
+    PlatformPathsT::setUserConfigFolder(dir.path() + "/config");
+    PlatformPathsT::setUserDataFolder(dir.path() + "/xdg");
+    ReadRegistryConfig();
+    TCacheLog::setFileName(dir.path() + "/cachelog.txt");
+    const DatabaseProfileT profile = TControllerDB::locate(KantoorDatabaseT::kDatabaseNaam);
+    ASSERT_EQ(profile.engine, DatabaseEngineT::SQLite);
+    QDir().mkpath(QFileInfo(profile.file).absolutePath());
+    {
+        // A database of another schema version.
+        DatabaseSessionT session(profile);
+        session.execute("CREATE TABLE Version (versie INTEGER, versiestring TEXT)");
+        session.execute("INSERT INTO Version (versie, versiestring) VALUES (749, '7.49')");
+    }
+    QStringList meldingen;
+    KantoorDatabaseT::setFoutMelder([&](const QString &aTekst, const QString &aTitel) {
+        meldingen << aTitel + "|" + aTekst;
+    });
+    EXPECT_EQ(KantoorDatabaseT::getInstance("X"), nullptr);
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].startsWith("Fatale fout|De database kan niet worden geopend: \r")) << meldingen[0].toStdString();
+    EXPECT_TRUE(meldingen[0].contains("749"));
+
+    {
+        DatabaseSessionT session(profile);
+        session.execute("UPDATE Version SET versie=750");
+    }
+    KantoorDatabaseT *tweede = KantoorDatabaseT::getInstance("Y");
+    EXPECT_NE(tweede, nullptr);
+    EXPECT_EQ(meldingen.size(), 1);
+    if (tweede) {
+        EXPECT_EQ(tweede->getKantoorId(), "Y");
+        EXPECT_EQ(KantoorDatabaseT::getInstance("Z"), tweede);
+        EXPECT_EQ(KantoorAdressenBronT::standaard(), tweede);
+    }
+    KantoorDatabaseT::setFoutMelder({});
+    KantoorDatabaseT::releaseInstance();
+    EXPECT_EQ(KantoorAdressenBronT::standaard(), nullptr);
+    TControllerDB::releaseShared();
+    TCacheLog::setFileName(QString());
+    PlatformPathsT::resetOverrides();
+    ReadRegistryConfig();
+}

@@ -1,0 +1,362 @@
+#include "core/base/Clock.h"
+#include "products/productdb/MaatschappijDB.h"
+#include "products/records/Arrangementen.h"
+#include "products/records/BlackboxRecords.h"
+#include "products/records/MijDBLookups.h"
+#include "products/records/RateLookup.h"
+#include "products/records/SNSlijsttarief.h"
+#include "tests/products/ProductDbTestSupport.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class RecordsTest : public ::testing::Test
+{
+protected:
+    RecordsTest()
+        : fDb(sharedTestProductDb()), fMij(fDb), fLookups(fDb, fMij, [this] { return fVandaag; })
+    {
+    }
+
+    ProductDb &fDb;
+    TMaatschappijDB fMij;
+    TDateTime fVandaag = kTestVandaag;
+    MijDBLookupsT fLookups;
+    ScopedClockOverrideT fKlok{kTestVandaag + 0.4};
+};
+
+} // namespace
+
+// ---- Reference rates of a lender --------------------------------------------
+
+TEST_F(RecordsTest, ReferenceRateGivesMinusOneWithoutThePeriodAndMinusTwoWithoutABand)
+{
+    auto kustlicht = fMij.GetMaatschappij(86);
+    ASSERT_TRUE(kustlicht);
+    EXPECT_EQ(kustlicht->getReferentieRente(36, false, 0, QString(), 70, 70), -1);
+    // Kustlicht bands by market value: 110 % of it has no rate.
+    EXPECT_EQ(kustlicht->getReferentieRente(60, false, 0, QStringLiteral("KL"), 50, 110), -2);
+    // The other arrangement's products are not this lender's.
+    EXPECT_EQ(kustlicht->getReferentieRente(60, false, 0, QStringLiteral("OB"), 50, 50), -1);
+
+    kustlicht->RenteIngangsdatum = 0;
+    EXPECT_DOUBLE_EQ(kustlicht->getReferentieRente(60, false, 0, QStringLiteral("kl"), 150, 70), 3.85);
+    EXPECT_DOUBLE_EQ(kustlicht->RenteIngangsdatum, 46023);
+    EXPECT_DOUBLE_EQ(kustlicht->getReferentieRente(60, true, 0, QString(), 150, 150), 3.6);
+    // Kind 1 asks the periods with RentebedenktijdVorm 1.
+    EXPECT_DOUBLE_EQ(kustlicht->getReferentieRente(120, false, 1, QStringLiteral("KL"), 50, 50), 3.9);
+    EXPECT_EQ(kustlicht->getReferentieRente(60, false, 1, QStringLiteral("KL"), 50, 50), -1);
+}
+
+// ---- Bands -------------------------------------------------------------------
+
+TEST_F(RecordsTest, BandEdgesFollowTheLendersUpperBoundRule)
+{
+    struct Case { const char *product; double ew; double mw; double expected; };
+    // Kustlicht: upper bounds inclusive, banded by market value.
+    // Oranjebank: upper bounds exclusive, banded by forced-sale value.
+    const Case cases[] = {
+        {"KLANN", 999, 0, 3.7},     {"KLANN", 999, 60, 3.7},    {"KLANN", 999, 60.01, 3.85},
+        {"KLANN", 999, 80, 3.85},   {"KLANN", 999, 80.5, 4.0},  {"KLANN", 999, 100, 4.0},
+        {"KLANN", 999, 100.01, 0},  {"KLANN", 50, 120, 0},
+        {"OBAN", 0, 999, 3.8},      {"OBAN", 59.99, 999, 3.8},  {"OBAN", 60, 999, 3.95},
+        {"OBAN", 79.99, 999, 3.95}, {"OBAN", 80, 999, 0},       {"OBAN", 120, 10, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(fLookups.GetRente(QString::fromLatin1(c.product), QStringLiteral("5 jaar vast"), false, c.ew, c.mw),
+                         c.expected)
+            << c.product << " EW " << c.ew << " MW " << c.mw;
+}
+
+TEST_F(RecordsTest, NHGUsesThe999RowUnlessAnNHGBandHoldsTheLoan)
+{
+    // 5 years has only the 999 row for NHG, whatever the loan-to-value.
+    for (double ltv : {0.0, 50.0, 95.0, 130.0})
+        EXPECT_DOUBLE_EQ(fLookups.GetRente(QStringLiteral("KLANN"), QStringLiteral("5 jaar vast"), true, ltv, ltv), 3.6)
+            << ltv;
+    EXPECT_DOUBLE_EQ(fLookups.GetRente(QStringLiteral("OBAN"), QStringLiteral("5 jaar vast"), true, 75, 75), 3.65);
+    // 10 years adds an NHG band up to 90 % of the market value.
+    EXPECT_DOUBLE_EQ(fLookups.GetRente(QStringLiteral("KLANN"), QStringLiteral("10 jaar vast"), true, 50, 90), 3.55);
+    EXPECT_DOUBLE_EQ(fLookups.GetRente(QStringLiteral("KLANN"), QStringLiteral("10 jaar vast"), true, 50, 998), 3.6);
+
+    const std::vector<RenteRijT> rijen{{4.0, 0, 100, false, 0}, {3.5, 0, 999, true, 0}};
+    EXPECT_DOUBLE_EQ(RateLookup::kiesRij(rijen, true, 50, true, RenteSoortT::Huidig, kTestVandaag)->rente, 3.5);
+    EXPECT_DOUBLE_EQ(RateLookup::kiesRij(rijen, false, 50, true, RenteSoortT::Huidig, kTestVandaag)->rente, 4.0);
+    // Without NHG the 999 row is never taken.
+    EXPECT_FALSE(RateLookup::kiesRij(rijen, false, 150, true, RenteSoortT::Huidig, kTestVandaag));
+}
+
+TEST_F(RecordsTest, AnnouncedRatesStartOnTheirDate)
+{
+    const QString tienJaar = QStringLiteral("10 jaar vast");
+    EXPECT_DOUBLE_EQ(fLookups.GetRente(QStringLiteral("KLANN"), tienJaar, false, 0, 50), 3.8);
+    EXPECT_DOUBLE_EQ(fLookups.GetNieuweRente(QStringLiteral("KLANN"), tienJaar, false, 0, 50), 3.75);
+    EXPECT_DOUBLE_EQ(fLookups.GetNieuweRente(QStringLiteral("KLANN"), tienJaar, false, 0, 90), 0);
+    EXPECT_DOUBLE_EQ(fLookups.GetNieuweRente(QStringLiteral("KLANN"), QStringLiteral("5 jaar vast"), false, 0, 50), 0);
+
+    fVandaag = 46388; // 01-01-2027: the announced rate is now in force
+    EXPECT_DOUBLE_EQ(fLookups.GetRente(QStringLiteral("KLANN"), tienJaar, false, 0, 50), 3.75);
+    EXPECT_DOUBLE_EQ(fLookups.GetNieuweRente(QStringLiteral("KLANN"), tienJaar, false, 0, 50), 0);
+}
+
+TEST_F(RecordsTest, RateAndTextCarryTheCapAndTheAnnouncement)
+{
+    const RenteEnTekstT demper =
+        fLookups.GetRenteEnTekst(QStringLiteral("KLANN"), QStringLiteral("5 jaar rentedemper"), false, 74, 60);
+    EXPECT_DOUBLE_EQ(demper.rente, 3.45);
+    EXPECT_DOUBLE_EQ(demper.renteplafond, 4.7);
+    EXPECT_TRUE(demper.opmerking.isEmpty());
+
+    const RenteEnTekstT tien = fLookups.GetRenteEnTekst(QStringLiteral("KLANN"), QStringLiteral("10 jaar vast"), false, 60, 70);
+    EXPECT_DOUBLE_EQ(tien.rente, 3.95);
+    EXPECT_DOUBLE_EQ(tien.renteplafond, 0);
+    EXPECT_EQ(tien.opmerking, QStringLiteral("Per 01-01-2027 wordt de rente 3,90%."));
+
+    const RenteEnTekstT geen = fLookups.GetRenteEnTekst(QStringLiteral("KLANN"), QStringLiteral("7 jaar vast"), false, 74, 60);
+    EXPECT_DOUBLE_EQ(geen.rente, 0);
+    EXPECT_FALSE(geen.waarschuwing.isEmpty());
+    EXPECT_DOUBLE_EQ(fLookups.GetRente(QStringLiteral("ONBEKEND"), QStringLiteral("10 jaar vast"), false, 50, 50), 0);
+}
+
+// ---- Periods -------------------------------------------------------------------
+
+TEST_F(RecordsTest, PeriodNamesComeInProductOrderWithoutForms6And7)
+{
+    const QStringList basis{QStringLiteral("Variabel"),
+                            QStringLiteral("1 jaar vast"),
+                            QStringLiteral("5 jaar vast"),
+                            QStringLiteral("10 jaar vast"),
+                            QStringLiteral("10 jaar vast met bedenktijd"),
+                            QStringLiteral("5 jaar rentedemper"),
+                            QStringLiteral("10 jaar \"2plusX\"")};
+    EXPECT_EQ(fLookups.GetRVPNamen(QStringLiteral("KLANN")), basis);
+    EXPECT_EQ(fLookups.GetRVPNamen(QStringLiteral("klann"), true, false), (basis + QStringList{"Overbrugging"}));
+    EXPECT_EQ(fLookups.GetRVPNamen(QStringLiteral("KLANN"), false, true), (basis + QStringList{"Bouwdepot"}));
+    EXPECT_EQ(fLookups.GetRVPNamen(QStringLiteral("KLANN"), true, true),
+              (basis + QStringList{"Overbrugging", "Bouwdepot"}));
+    EXPECT_TRUE(fLookups.GetRVPNamen(QStringLiteral("ONBEKEND")).isEmpty());
+    EXPECT_TRUE(fLookups.GetRVPNamen(QStringLiteral("KLANN' OR '1'='1")).isEmpty());
+}
+
+TEST_F(RecordsTest, PeriodByNameAndItsLength)
+{
+    const auto rvp = fLookups.GetRVP(QStringLiteral("klann"), QStringLiteral("5 JAAR VAST"));
+    ASSERT_TRUE(rvp);
+    EXPECT_EQ(rvp->GUID, QStringLiteral("KLANN-5"));
+    EXPECT_EQ(rvp->LooptijdInMaanden, 60);
+    EXPECT_EQ(rvp->Rentebedenktijd, 14);
+    EXPECT_EQ(rvp->getHDNRenteAfspraak(), QStringLiteral("01 rentevast"));
+    EXPECT_FALSE(fLookups.GetRVP(QStringLiteral("KLANN"), QStringLiteral("7 jaar vast")));
+    EXPECT_EQ(fLookups.GetRVPLooptijd(QStringLiteral("KLANN"), QStringLiteral("10 jaar vast"), 0), 120);
+    EXPECT_EQ(fLookups.GetRVPLooptijd(QStringLiteral("KLANN"), QStringLiteral("7 jaar vast"), 84), 84);
+}
+
+TEST_F(RecordsTest, BridgingRateIsTheFirstRateOfTheBridgingPeriodElseMinusOne)
+{
+    EXPECT_DOUBLE_EQ(fLookups.GetOverbruggingsRente(QStringLiteral("KLANN")), 5.25);
+    EXPECT_DOUBLE_EQ(fLookups.GetOverbruggingsRente(QStringLiteral("OBAN")), -1);
+    EXPECT_DOUBLE_EQ(fLookups.GetOverbruggingsRente(QStringLiteral("ONBEKEND")), -1);
+}
+
+TEST(MijDBLookupsT, TwoPlusXNeedsTheQuotedMarker)
+{
+    EXPECT_TRUE(MijDBLookupsT::Is2plusX(QStringLiteral("10 jaar \"2plusX\"")));
+    EXPECT_FALSE(MijDBLookupsT::Is2plusX(QStringLiteral("10 jaar 2plusX")));
+    EXPECT_FALSE(MijDBLookupsT::Is2plusX(QStringLiteral("10 jaar \"2PLUSX\"")));
+}
+
+// ---- HDN mappings ----------------------------------------------------------------
+
+TEST(HypotheekBlackboxT, HDNRepaymentTextForEveryForm)
+{
+    const std::pair<int, const char *> cases[] = {
+        {0, ""},
+        {1, "05 Aflossingsvrij"},
+        {2, "01 Annuiteit"},
+        {3, "02 Lineair"},
+        {4, "03 Levensverzekering"},
+        {5, "03 Levensverzekering"},
+        {6, "10 Beleggingshypotheek"},
+        {7, "03 Levensverzekering"},
+        {8, "03 Levensverzekering"},
+        {9, "03 Levensverzekering"},
+        {10, "13 Spaarrekening"},
+        {11, "10 Beleggingshypotheek"},
+        {12, "09 Krediet of bankhypotheek"},
+        {13, ""},
+        {-1, ""},
+    };
+    for (const auto &[vorm, tekst] : cases) {
+        HypotheekBlackboxT h;
+        h.Hypotheekvorm = vorm;
+        EXPECT_EQ(h.getHDNAflossingsVorm(), QString::fromLatin1(tekst)) << vorm;
+    }
+}
+
+TEST(BlackboxRVPT, HDNRateAgreementTextForEveryForm)
+{
+    const std::pair<int, const char *> cases[] = {
+        {0, ""},
+        {1, "01 rentevast"},
+        {2, "03 continu variabel"},
+        {3, "02 rentedempend systeem"},
+        {4, "02 rentedempend systeem"},
+        {5, "02 rentedempend systeem"},
+        {6, "GEEN GELDIGE RENTEAFSPRAAKCODE VOOR HDN !!!"},
+        {7, "GEEN GELDIGE RENTEAFSPRAAKCODE VOOR HDN !!!"},
+        {8, ""},
+    };
+    for (const auto &[vorm, tekst] : cases) {
+        BlackboxRVPT rvp;
+        rvp.Vorm = vorm;
+        EXPECT_EQ(rvp.getHDNRenteAfspraak(), QString::fromLatin1(tekst)) << vorm;
+    }
+}
+
+// ---- Loan products ---------------------------------------------------------------
+
+TEST_F(RecordsTest, LoanProductWithItsPeriodsAndABadIndexRaises)
+{
+    const auto h = HypotheekBlackboxT::load(fDb, QStringLiteral("klann"));
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->GUID, QStringLiteral("KLANN"));
+    EXPECT_EQ(h->MaatschappijID, 86);
+    EXPECT_TRUE(h->RenteobvMW);
+    EXPECT_TRUE(h->RVP_EWinclbovengrens);
+    EXPECT_TRUE(h->BeleggingNietToestaan);
+    EXPECT_EQ(h->getHDNAflossingsVorm(), QStringLiteral("01 Annuiteit"));
+    ASSERT_EQ(h->getAantalRVP(), 9); // the inactive period is left out
+    EXPECT_EQ(h->getInfoRVP(0).Naam, QStringLiteral("Variabel"));
+    EXPECT_EQ(h->getInfoRVP(8).Naam, QStringLiteral("Bouwdepot"));
+    for (int bad : {-1, 9, 100}) {
+        try {
+            h->getInfoRVP(bad);
+            ADD_FAILURE() << "index " << bad;
+        } catch (const EBlackboxError &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Geen geldige index opgegeven"));
+        }
+    }
+    const auto oranje = HypotheekBlackboxT::load(fDb, QStringLiteral("OBAN"));
+    ASSERT_TRUE(oranje);
+    EXPECT_FALSE(oranje->RVP_EWinclbovengrens);
+    EXPECT_FALSE(HypotheekBlackboxT::load(fDb, QStringLiteral("ONBEKEND")));
+}
+
+TEST_F(RecordsTest, ShortLoanRecordOnlyForActiveProducts)
+{
+    const auto kort = HypotheekVerkortT::load(fDb, QStringLiteral(" zbbsp "));
+    ASSERT_TRUE(kort);
+    EXPECT_EQ(kort->key, QStringLiteral("ZBBSP"));
+    EXPECT_EQ(kort->naam, QStringLiteral("Zuiderbank Bankspaarhypotheek"));
+    EXPECT_EQ(kort->hypotheekvorm, 10);
+    EXPECT_EQ(kort->maatschappijGUID, 167);
+    EXPECT_TRUE(kort->BelegRekPerLeningVerplicht);
+    EXPECT_FALSE(kort->RenteobvMW);
+    EXPECT_FALSE(HypotheekVerkortT::load(fDb, QStringLiteral("OBOUD")));
+    // A wildcard in a key is a character, not a pattern.
+    EXPECT_FALSE(HypotheekVerkortT::load(fDb, QStringLiteral("%")));
+    EXPECT_FALSE(HypotheekVerkortT::load(fDb, QStringLiteral("KL%")));
+}
+
+// ---- Arrangements and lenders ------------------------------------------------------
+
+TEST_F(RecordsTest, UnknownArrangementGivesNoneAndKeepsTheText)
+{
+    ArrangementenT arrangementen(fDb, fMij);
+    EXPECT_EQ(arrangementen.GetArrangement(QStringLiteral("XYZ")), nullptr);
+    EXPECT_EQ(arrangementen.lastError(), QStringLiteral("Fout bij inlezen van Arrangement met ID XYZ."));
+    EXPECT_EQ(arrangementen.GetArrangement(QString()), nullptr);
+    EXPECT_EQ(arrangementen.lastError(), QStringLiteral("Fout bij inlezen van Arrangement met ID ."));
+    EXPECT_EQ(arrangementen.GetArrangement(QStringLiteral("KL' OR '1'='1")), nullptr);
+
+    const auto kl = arrangementen.GetArrangement(QStringLiteral("kl"));
+    ASSERT_TRUE(kl);
+    EXPECT_EQ(kl, arrangementen.GetArrangement(QStringLiteral("KL")));
+    EXPECT_EQ(kl->Naam, QStringLiteral("Kustlicht Woonhypotheek"));
+    EXPECT_EQ(kl->leningen, (QStringList{"KLANN", "KLAF"}));
+    EXPECT_EQ(kl->criterium(ArrangementCriteriumT::Renteopslag), 2);
+    EXPECT_EQ(kl->criterium(ArrangementCriteriumT::Aflossingsvrij), 1);
+    EXPECT_EQ(kl->criterium(ArrangementCriteriumT::Passantenrente), 0);
+    ASSERT_TRUE(kl->maatschappij);
+    EXPECT_EQ(kl->maatschappij->Naam, QStringLiteral("Kustlicht Hypotheken"));
+
+    const auto dn = arrangementen.GetArrangement(QStringLiteral("DN"));
+    ASSERT_TRUE(dn);
+    EXPECT_EQ(dn->maatschappij->GUID, 410);
+    EXPECT_EQ(dn->leningMaatschappij->GUID, 290);
+    EXPECT_TRUE(dn->leningMaatschappij->VerouderdProduct);
+    EXPECT_EQ(arrangementen.GetArrangementLijst(), (QStringList{"KL", "OB", "ZB", "VH", "DN"}));
+}
+
+TEST_F(RecordsTest, CompanyRecordsByIdNameAndLenderList)
+{
+    const auto polder = fLookups.GetMaatschappijObject(320);
+    ASSERT_TRUE(polder);
+    EXPECT_EQ(polder->Naam, QStringLiteral("Polder Leven"));
+    EXPECT_EQ(fLookups.GetMaatschappijObject(320, true), nullptr); // an insurer, no lender
+    const auto kustlicht = fLookups.GetMaatschappijObject(86, true);
+    ASSERT_TRUE(kustlicht);
+    EXPECT_EQ(fLookups.GetMaatschappijObject(86, true), kustlicht);
+    EXPECT_EQ(fMij.GetMaatschappij(86), kustlicht);
+    EXPECT_EQ(kustlicht->HDNMaatschappijNaam, QStringLiteral("KL Kustlicht Hypotheken"));
+    EXPECT_EQ(kustlicht->NatHypBondBankID, 4101);
+    EXPECT_EQ(kustlicht->getIconNaam(), QStringLiteral("Kustlicht.bmp"));
+    EXPECT_EQ(fLookups.GetMaatschappijObject(355)->getIconNaam(), QStringLiteral("Algemeen.bmp"));
+    EXPECT_TRUE(fLookups.GetMaatschappijObject(0, true));
+    EXPECT_EQ(fLookups.GetMaatschappijObject(4711), nullptr);
+
+    EXPECT_EQ(fLookups.GetMaatschappijObjectOpNaam(QStringLiteral("  kustlicht HYPOTHEKEN ")), kustlicht);
+    EXPECT_EQ(fLookups.GetMaatschappijObjectOpNaam(QStringLiteral("Niemand")), nullptr);
+
+    EXPECT_EQ(fLookups.GetHoofdkantoorAdres(1), QStringLiteral("https://hk-midden.example.nl/tarvo/service"));
+    EXPECT_EQ(fLookups.GetHoofdkantoorAdres(99), QString());
+}
+
+namespace {
+
+class RegelsSpyT : public MaatschappijRegelsT
+{
+public:
+    void setMaatschappij(int anId) override { maatschappij = anId; }
+    void setValidatieAanwezig(bool aFlag) override { validatie = aFlag; }
+    int maatschappij = -1;
+    bool validatie = false;
+};
+
+} // namespace
+
+TEST_F(RecordsTest, EachLenderGetsItsRuleSet)
+{
+    TMaatschappijDB::setRegelsFactory([] { return std::make_unique<RegelsSpyT>(); });
+    TMaatschappijDB eigen(fDb);
+    const auto kustlicht = eigen.GetMaatschappij(86);
+    const auto zuider = eigen.GetMaatschappij(167);
+    TMaatschappijDB::setRegelsFactory({});
+    ASSERT_TRUE(kustlicht && zuider);
+    const auto *spyK = dynamic_cast<RegelsSpyT *>(kustlicht->regels.get());
+    const auto *spyZ = dynamic_cast<RegelsSpyT *>(zuider->regels.get());
+    ASSERT_TRUE(spyK && spyZ);
+    EXPECT_EQ(spyK->maatschappij, 86);
+    EXPECT_TRUE(spyK->validatie);
+    EXPECT_EQ(spyZ->maatschappij, 167);
+    EXPECT_FALSE(spyZ->validatie);
+    EXPECT_EQ(eigen.booleanConditie(QStringLiteral("actief"), false), QStringLiteral("actief=false"));
+    eigen.setExpliciteBooleans(false);
+    EXPECT_EQ(eigen.booleanConditie(QStringLiteral("actief"), false), QStringLiteral("not actief"));
+}
+
+// ---- List tariff -----------------------------------------------------------------
+
+TEST_F(RecordsTest, ListTariffAddsTheBandSurchargeToTheBaseRate)
+{
+    TSNSlijsttarief tarief(fDb);
+    EXPECT_DOUBLE_EQ(tarief.GetTarief(QStringLiteral("10 jaar vast"), false, 75, 4.0), 4.2);
+    EXPECT_DOUBLE_EQ(tarief.GetTarief(QStringLiteral("10 JAAR VAST"), false, 80, 4.0), 4.2);
+    EXPECT_DOUBLE_EQ(tarief.GetTarief(QStringLiteral("10 jaar vast"), false, 90, 4.0), 4.35);
+    EXPECT_DOUBLE_EQ(tarief.GetTarief(QStringLiteral("10 jaar vast"), true, 0, 4.0), 4.1);
+    EXPECT_DOUBLE_EQ(tarief.GetLijstTarief(120, false, 75, 4.0), 4.2);
+    EXPECT_DOUBLE_EQ(tarief.GetLijstTarief(60, false, 50, 3.0), 3.15);
+    EXPECT_DOUBLE_EQ(tarief.GetLijstTarief(240, false, 50, 3.0), 3.0);
+    EXPECT_DOUBLE_EQ(tarief.GetTarief(QStringLiteral("20 jaar vast"), false, 50, 3.0), 3.0);
+}
