@@ -430,7 +430,9 @@ QDateTime systemNow() { return sqltext::dayCountToDateTime(Now()); }
 struct ReportFolderState
 {
     QMutex lock;
-    QString folder = QStringLiteral(".");
+    // Empty: the user's log folder. The program folder is not writable here
+    // and the current folder is wherever the program happened to be started.
+    QString folder;
 };
 
 ReportFolderState &reportFolderState()
@@ -617,6 +619,8 @@ void TQueryCache::setDefaultReportFolder(const QString &aFolder)
 QString TQueryCache::defaultReportFolder()
 {
     QMutexLocker locker(&reportFolderState().lock);
+    if (reportFolderState().folder.isEmpty())
+        return PlatformPathsT::logFolder();
     return reportFolderState().folder;
 }
 

@@ -9,6 +9,10 @@ namespace tarvo::test {
 // Empty when no server is available; tests that need one then GTEST_SKIP.
 QString postgresConnectionText();
 
+// Points the XDG folders of this process at a private temporary folder.
+// The test mains call it before the application object exists.
+void isolateUserFolders();
+
 // Skips the current test visibly when no PostgreSQL server is configured.
 #define TARVO_REQUIRE_POSTGRES()                                                   \
     do {                                                                           \
