@@ -1,0 +1,218 @@
+#include "ui/framework/wizard/WizardPageController.h"
+
+#include "ui/framework/adapters/ControlAdapters.h"
+#include "ui/framework/controls/DravelinControls.h"
+
+#include "AdapterTestSupport.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingHostT : public WizardPageHostT
+{
+public:
+    void ShowWarning(const QString &aText) override { warnings.append(aText); }
+    bool GetRequiredCheck() const override { return requiredCheck; }
+    void BeginWait() override { ++waits; }
+    void EndWait() override { --waits; }
+    QStringList warnings;
+    bool requiredCheck = true;
+    int waits = 0;
+};
+
+// A page with an amount, a count, a name and its labels.
+class TestPageT : public WizardPageControllerT
+{
+public:
+    explicit TestPageT(QWidget *aForm) : fForm(aForm) {}
+    int viewsMade = 0;
+    bool pageCheck = true;
+    bool CheckPage() override { return pageCheck; }
+    using WizardPageControllerT::CheckChoice;
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override
+    {
+        ++viewsMade;
+        auto plane = std::make_unique<ViewPlaneT>(fForm, false, QStringLiteral("T.1"));
+        plane->AddFloat(fForm->findChild<QWidget *>(QStringLiteral("edBedrag")));
+        plane->AddInteger(fForm->findChild<QWidget *>(QStringLiteral("edAantal")));
+        plane->AddString(fForm->findChild<QWidget *>(QStringLiteral("edNaam")),
+                         fForm->findChild<QWidget *>(QStringLiteral("lblNaam")));
+        plane->AddString(fForm->findChild<QWidget *>(QStringLiteral("edVrij")));
+        return std::make_unique<WizardPageViewT>(std::move(plane));
+    }
+
+private:
+    QWidget *fForm;
+};
+
+struct PageFixtureT
+{
+    PageFixtureT()
+    {
+        w.add<EuroControlT>("edBedrag", 10, 10);
+        w.add<QLineEdit>("edAantal", 10, 40);
+        w.add<QLineEdit>("edNaam", 10, 70);
+        w.add<QLabel>("lblNaam", 150, 70)->setText(QStringLiteral("Naam"));
+        w.add<QLineEdit>("edVrij", 10, 100);
+        page.SetHost(&host);
+    }
+    FloatControlAdapterT &amount() { return dynamic_cast<FloatControlAdapterT &>(*plane().getControls(0)); }
+    IntegerControlAdapterT &count() { return dynamic_cast<IntegerControlAdapterT &>(*plane().getControls(1)); }
+    StringControlAdapterT &name() { return dynamic_cast<StringControlAdapterT &>(*plane().getControls(2)); }
+    StringControlAdapterT &free() { return dynamic_cast<StringControlAdapterT &>(*plane().getControls(3)); }
+    ViewPlaneT &plane() { return page.GetView().Plane(); }
+
+    AdapterWindowT w;
+    RecordingHostT host;
+    TestPageT page{&w.window};
+};
+
+struct FloatRuleCaseT
+{
+    const QString *rule;
+    bool empty;
+    double value;
+    double limit;
+    bool passes;
+};
+
+TEST(WizardPageChecks, FloatRulesSelectedByTheirText)
+{
+    using namespace WizardRules;
+    const FloatRuleCaseT cases[] = {
+        {&kGroterDanNul, true, 0, 0, false},
+        {&kGroterDanNul, false, 0, 0, false},
+        {&kGroterDanNul, false, 1, 0, true},
+        {&kGroterOfGelijkNul, false, 0, 0, true},
+        {&kGroterOfGelijkNul, true, 0, 0, false},
+        {&kLeegOfGroterOfGelijkNul, true, 0, 0, true},
+        {&kLeegOfGroterOfGelijkNul, false, -1, 0, false},
+        {&kLeegOfGroterDanNul, true, 0, 0, true},
+        {&kLeegOfGroterDanNul, false, 0, 0, false},
+        {&kTussen0En100, false, 100, 0, true},
+        {&kTussen0En100, false, 101, 0, false},
+        {&kTenminste, false, 1500, 1500, true},
+        {&kBedragTenminste, false, 1499, 1500, false},
+        {&kMaximaal, false, 1500, 1500, true},
+        {&kBedragMaximaal, false, 1501, 1500, false},
+        {&kMaximaal, true, 0, 1500, false},
+        {&kVeldIngevuld, false, 0, 0, true},
+        {&kDitVeldIngevuld, true, 0, 0, false},
+    };
+    for (const FloatRuleCaseT &c : cases) {
+        PageFixtureT f;
+        if (!c.empty)
+            f.amount().SetValue(c.value);
+        EXPECT_EQ(f.page.CheckFloat(f.amount(), QStringLiteral("Bedrag"), c.limit, *c.rule), c.passes)
+            << c.rule->toStdString() << " value " << c.value;
+        EXPECT_EQ(f.host.warnings.size(), c.passes ? 0 : 1);
+    }
+}
+
+TEST(WizardPageChecks, MessagesAreTheRuleWithNameAndLimit)
+{
+    PageFixtureT f;
+    f.amount().SetValue(10);
+    f.page.CheckFloat(f.amount(), QStringLiteral("Koopsom"), 1500, WizardRules::kBedragTenminste);
+    ASSERT_EQ(f.host.warnings.size(), 1);
+    EXPECT_EQ(f.host.warnings.first(), QStringLiteral("Het bedrag in veld [Koopsom] moet tenminste € 1500 zijn."));
+    f.amount().Clear();
+    f.page.CheckFloat(f.amount(), QStringLiteral("Koopsom"), 0, WizardRules::kVeldIngevuld);
+    EXPECT_EQ(f.host.warnings.last(), QStringLiteral("Het veld Koopsom mag niet leeg zijn."));
+}
+
+TEST(WizardPageChecks, AnyOtherTextChecksNothingAndInactiveFieldsPass)
+{
+    PageFixtureT f;
+    const QString variants[] = {
+        QStringLiteral("Het veld [%s] moet groter dan nul zijn. "),
+        QStringLiteral("het veld [%s] moet groter dan nul zijn."),
+        QStringLiteral("Het veld [%s] moet positief zijn."),
+    };
+    for (const QString &rule : variants)
+        EXPECT_TRUE(f.page.CheckFloat(f.amount(), QStringLiteral("Bedrag"), 0, rule)) << rule.toStdString();
+    f.amount().SetEnabled(false);
+    EXPECT_TRUE(f.page.CheckFloat(f.amount(), QStringLiteral("Bedrag"), 0, WizardRules::kGroterDanNul));
+    f.amount().SetEnabled(true);
+    f.amount().SetReadOnly(true);
+    EXPECT_TRUE(f.page.CheckFloat(f.amount(), QStringLiteral("Bedrag"), 0, WizardRules::kGroterDanNul));
+    EXPECT_TRUE(f.host.warnings.isEmpty());
+}
+
+TEST(WizardPageChecks, IntegerTextAndChoiceRules)
+{
+    PageFixtureT f;
+    f.count().SetValue(3);
+    EXPECT_TRUE(f.page.CheckInteger(f.count(), QStringLiteral("Aantal"), 3, WizardRules::kTenminste));
+    EXPECT_FALSE(f.page.CheckInteger(f.count(), QStringLiteral("Aantal"), 2, WizardRules::kMaximaal));
+    EXPECT_EQ(f.host.warnings.last(), QStringLiteral("Het veld [Aantal] mag maximaal 2 zijn."));
+    EXPECT_TRUE(f.page.CheckInteger(f.count(), QStringLiteral("Aantal"), 0, WizardRules::kTussen0En100))
+        << "not an integer rule";
+    EXPECT_FALSE(f.page.CheckText(f.name(), QStringLiteral("Naam"), WizardRules::kVeldIngevuld));
+    EXPECT_EQ(f.host.warnings.last(), QStringLiteral("Het veld [Naam] dient ingevuld te worden."));
+    f.name().SetText(QStringLiteral("Jansen"));
+    EXPECT_TRUE(f.page.CheckText(f.name(), QStringLiteral("Naam"), WizardRules::kVeldIngevuld));
+}
+
+TEST(WizardPageController, ValidateReportsTheFirstEmptyRequiredField)
+{
+    PageFixtureT f;
+    f.count().SetRequired(true);
+    f.name().SetRequired(true);
+    f.free().SetRequired(true);
+    f.count().Highlight();
+    EXPECT_FALSE(f.page.Validate());
+    ASSERT_EQ(f.host.warnings.size(), 1);
+    EXPECT_EQ(f.host.warnings.first(), QStringLiteral("Het veld 'Naam' dient ingevuld te worden."));
+    f.name().SetText(QStringLiteral("x"));
+    EXPECT_FALSE(f.page.Validate());
+    EXPECT_EQ(f.host.warnings.last(),
+              QStringLiteral("Het veld waar de cursor zich in bevindt, dient ingevuld te worden."));
+    f.free().SetVisible(false);
+    EXPECT_TRUE(f.page.Validate());
+    f.free().SetVisible(true);
+    f.free().SetReadOnly(true);
+    EXPECT_FALSE(f.page.Validate()) << "a read-only required field is still reported";
+    f.host.requiredCheck = false;
+    EXPECT_TRUE(f.page.Validate());
+    f.page.pageCheck = false;
+    EXPECT_FALSE(f.page.Validate());
+}
+
+TEST(WizardPageController, ViewIsMadeOnceAndActivationClearsModified)
+{
+    PageFixtureT f;
+    ASSERT_TRUE(f.w.showActive());
+    f.page.GetView();
+    f.page.GetView();
+    EXPECT_EQ(f.page.viewsMade, 1);
+    auto *edit = f.w.window.findChild<QLineEdit *>(QStringLiteral("edNaam"));
+    f.name().SetRequired(true);
+    f.page.Activate();
+    EXPECT_EQ(ControlBackground(edit), AdapterColours::required());
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("a"));
+    EXPECT_TRUE(f.page.Modified());
+    f.page.Activate();
+    EXPECT_FALSE(f.page.Modified());
+}
+
+TEST(WizardPageController, LeavingABadlyFormedFieldReportsTheFormat)
+{
+    PageFixtureT f;
+    ASSERT_TRUE(f.w.showActive());
+    f.page.GetView();
+    auto *edit = f.w.window.findChild<QLineEdit *>(QStringLiteral("edAantal"));
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("12a"));
+    f.w.leaveTo();
+    ASSERT_EQ(f.host.warnings.size(), 1);
+    EXPECT_EQ(f.host.warnings.first(), QStringLiteral("Het formaat is verkeerd."));
+    EXPECT_TRUE(edit->hasFocus());
+}
+
+} // namespace
