@@ -4,16 +4,26 @@
 
 // ---- constraints ------------------------------------------------------------------
 
+namespace {
+
+// "column <operator> literal": the shape of every compare constraint.
+SQLNodePtr compareColumn(SQLOperatorT anOperator, const QString &aColumn, const QString &aTable,
+                         std::unique_ptr<SQLLiteralT> aLiteral)
+{
+    return std::make_unique<SQLBinaryNodeT>(anOperator, sqlTableFieldNode(aColumn, aTable),
+                                            std::make_unique<SQLLiteralNodeT>(std::move(aLiteral)));
+}
+
+} // namespace
+
 SQLNodePtr BDEBrowseFilterStringConstraintT::condition(const QString &aColumn, const QString &aTable) const
 {
-    return std::make_unique<SQLBinaryNodeT>(SQLOperatorT::Like, sqlTableFieldNode(aColumn, aTable),
-                                            std::make_unique<SQLLiteralNodeT>(std::make_unique<SQLStringLiteralT>(fText)));
+    return compareColumn(SQLOperatorT::Like, aColumn, aTable, std::make_unique<SQLStringLiteralT>(fText));
 }
 
 SQLNodePtr BDEBrowseFilterExactStringConstraintT::condition(const QString &aColumn, const QString &aTable) const
 {
-    return sqlEquals(sqlTableFieldNode(aColumn, aTable),
-                     std::make_unique<SQLLiteralNodeT>(std::make_unique<SQLStringLiteralT>(fText)));
+    return compareColumn(SQLOperatorT::Equal, aColumn, aTable, std::make_unique<SQLStringLiteralT>(fText));
 }
 
 SQLNodePtr BDEBrowseFilterEnumConstraintT::condition(const QString &aColumn, const QString &aTable) const
@@ -35,17 +45,13 @@ SQLNodePtr BDEBrowseFilterEnumConstraintT::condition(const QString &aColumn, con
 
 SQLNodePtr BDEBrowseFilterFloatConstraintT::condition(const QString &aColumn, const QString &aTable) const
 {
-    return std::make_unique<SQLBinaryNodeT>(fOperator, sqlTableFieldNode(aColumn, aTable),
-                                            std::make_unique<SQLLiteralNodeT>(std::make_unique<SQLFloatLiteralT>(fValue)));
+    return compareColumn(fOperator, aColumn, aTable, std::make_unique<SQLFloatLiteralT>(fValue));
 }
 
 SQLNodePtr BDEBrowseFilterDateConstraintT::condition(const QString &aColumn, const QString &aTable) const
 {
-    auto first = std::make_unique<SQLBinaryNodeT>(fOperator1, sqlTableFieldNode(aColumn, aTable),
-                                                  std::make_unique<SQLLiteralNodeT>(std::make_unique<SQLFloatLiteralT>(fDate1)));
-    auto second = std::make_unique<SQLBinaryNodeT>(fOperator2, sqlTableFieldNode(aColumn, aTable),
-                                                   std::make_unique<SQLLiteralNodeT>(std::make_unique<SQLFloatLiteralT>(fDate2)));
-    return sqlAnd(std::move(first), std::move(second));
+    return sqlAnd(compareColumn(fOperator1, aColumn, aTable, std::make_unique<SQLFloatLiteralT>(fDate1)),
+                  compareColumn(fOperator2, aColumn, aTable, std::make_unique<SQLFloatLiteralT>(fDate2)));
 }
 
 BDEBrowseFilterT &BDEBrowseFilterT::addLikeConstraint(const QString &aField, const QString &aText)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Literals, condition nodes and statements of the object store. Each asks the
@@ -19,56 +20,28 @@ public:
     virtual QString getText(const SQLAdaptingInfoT &aDialect) const = 0;
 };
 
-class SQLIntegerLiteralT : public SQLLiteralT
+// A literal of one value, written by one of the dialect's literal writers;
+// the value kinds below differ only in the value type and the writer.
+template <class ValueT, auto Writer>
+class SQLValueLiteralT : public SQLLiteralT
 {
 public:
-    explicit SQLIntegerLiteralT(qint32 aValue) : fValue(aValue) {}
-    QString getText(const SQLAdaptingInfoT &aDialect) const override { return aDialect.integerLiteral(fValue); }
-    qint32 value() const { return fValue; }
+    explicit SQLValueLiteralT(ValueT aValue) : fValue(std::move(aValue)) {}
+    QString getText(const SQLAdaptingInfoT &aDialect) const override
+    {
+        return (aDialect.*Writer)(fValue);
+    }
+    ValueT value() const { return fValue; }
 
 private:
-    qint32 fValue;
+    ValueT fValue;
 };
 
-class SQLStringLiteralT : public SQLLiteralT
-{
-public:
-    explicit SQLStringLiteralT(QString aValue) : fValue(std::move(aValue)) {}
-    QString getText(const SQLAdaptingInfoT &aDialect) const override { return aDialect.stringLiteral(fValue); }
-
-private:
-    QString fValue;
-};
-
-class SQLDateLiteralT : public SQLLiteralT
-{
-public:
-    explicit SQLDateLiteralT(double aValue) : fValue(aValue) {}
-    QString getText(const SQLAdaptingInfoT &aDialect) const override { return aDialect.dateLiteral(fValue); }
-
-private:
-    double fValue;
-};
-
-class SQLDateTimeLiteralT : public SQLLiteralT
-{
-public:
-    explicit SQLDateTimeLiteralT(double aValue) : fValue(aValue) {}
-    QString getText(const SQLAdaptingInfoT &aDialect) const override { return aDialect.dateTimeLiteral(fValue); }
-
-private:
-    double fValue;
-};
-
-class SQLFloatLiteralT : public SQLLiteralT
-{
-public:
-    explicit SQLFloatLiteralT(double aValue) : fValue(aValue) {}
-    QString getText(const SQLAdaptingInfoT &aDialect) const override { return aDialect.floatLiteral(fValue); }
-
-private:
-    double fValue;
-};
+using SQLIntegerLiteralT = SQLValueLiteralT<qint32, &SQLAdaptingInfoT::integerLiteral>;
+using SQLStringLiteralT = SQLValueLiteralT<QString, &SQLAdaptingInfoT::stringLiteral>;
+using SQLDateLiteralT = SQLValueLiteralT<double, &SQLAdaptingInfoT::dateLiteral>;
+using SQLDateTimeLiteralT = SQLValueLiteralT<double, &SQLAdaptingInfoT::dateTimeLiteral>;
+using SQLFloatLiteralT = SQLValueLiteralT<double, &SQLAdaptingInfoT::floatLiteral>;
 
 class SQLNullLiteralT : public SQLLiteralT
 {

@@ -16,6 +16,16 @@ double begrensRente(double aRente)
     return aRente >= AflossingsSchemaT::kMinRente ? aRente : AflossingsSchemaT::kMinRente;
 }
 
+// Stores a new setting; true when it changed, so the schedule must be recomputed.
+template <class T>
+bool wijzig(T &aVeld, T aWaarde)
+{
+    if (aWaarde == aVeld)
+        return false;
+    aVeld = aWaarde;
+    return true;
+}
+
 } // namespace
 
 AflossingsSchemaT::AflossingsSchemaT(int aMaanden, double aRente, double aBedrag)
@@ -31,28 +41,20 @@ void AflossingsSchemaT::herbereken()
 
 void AflossingsSchemaT::setBedrag(double aBedrag)
 {
-    if (aBedrag == fBedrag)
-        return;
-    fBedrag = aBedrag;
-    herbereken();
+    if (wijzig(fBedrag, aBedrag))
+        herbereken();
 }
 
 void AflossingsSchemaT::setRente(double aRente)
 {
-    const double rente = begrensRente(aRente);
-    if (rente == fRente)
-        return;
-    fRente = rente;
-    herbereken();
+    if (wijzig(fRente, begrensRente(aRente)))
+        herbereken();
 }
 
 void AflossingsSchemaT::setLooptijd(int aMaanden)
 {
-    const int looptijd = begrensLooptijd(aMaanden);
-    if (looptijd == fLooptijd)
-        return;
-    fLooptijd = looptijd;
-    herbereken();
+    if (wijzig(fLooptijd, begrensLooptijd(aMaanden)))
+        herbereken();
 }
 
 const AflossingsSchemaT::Regel *AflossingsSchemaT::regel(int aMaand) const

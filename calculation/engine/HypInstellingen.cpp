@@ -99,21 +99,6 @@ double productWaarde(int anId, double aDefault)
     return lookup ? lookup(anId, aDefault) : aDefault;
 }
 
-QString zoekBestand(const QString &aMap, const QString &aNaam)
-{
-    if (aMap.isEmpty())
-        return {};
-    QDir dir(aMap);
-    const QString exact = dir.filePath(aNaam);
-    if (QFile::exists(exact))
-        return exact;
-    const QStringList entries = dir.entryList(QDir::Files);
-    for (const QString &entry : entries)
-        if (entry.compare(aNaam, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    return {};
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "calculation/engine/IniBestand.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -158,4 +159,21 @@ QString schrijfIniGetal(double aWaarde)
     QString text = QString::number(aWaarde, 'g', 15);
     text.replace(QLatin1Char('.'), QLatin1Char(','));
     return text;
+}
+
+QString zoekBestand(const QString &aMap, const QString &aNaam)
+{
+    if (aMap.isEmpty())
+        return {};
+    QDir dir(aMap);
+    if (!dir.exists())
+        return {};
+    const QString exact = dir.filePath(aNaam);
+    if (QFile::exists(exact))
+        return exact;
+    const QStringList entries = dir.entryList(QDir::Files);
+    for (const QString &entry : entries)
+        if (entry.compare(aNaam, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    return {};
 }

@@ -49,6 +49,11 @@ private:
 // A number of a settings file: "." or "," as decimal separator, blanks
 // around allowed. Nothing when the text is no finite number.
 std::optional<double> leesIniGetal(const QString &aTekst);
+
+// A file name in a folder, matched without regard to case as on the platform
+// these files come from ("Cijfers.ini" is the same file). Empty when the
+// folder is not given, does not exist or holds no such file.
+QString zoekBestand(const QString &aMap, const QString &aNaam);
 // A number as the user's settings file stores it: decimal comma, no
 // grouping, up to 15 significant digits.
 QString schrijfIniGetal(double aWaarde);

@@ -31,23 +31,6 @@ Singleton &singleton()
     return s;
 }
 
-// A file name in a folder, matched without regard to case as on the
-// platform these files come from ("Cijfers.ini" is the same file).
-QString zoekBestand(const QString &aMap, const QString &aNaam)
-{
-    QDir dir(aMap);
-    if (!dir.exists())
-        return {};
-    const QString exact = dir.filePath(aNaam);
-    if (QFile::exists(exact))
-        return exact;
-    const QStringList entries = dir.entryList(QDir::Files);
-    for (const QString &entry : entries)
-        if (entry.compare(aNaam, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    return {};
-}
-
 std::optional<TDateTime> datumUitGetal(double aGetal)
 {
     const auto n = static_cast<long long>(aGetal);

@@ -383,9 +383,16 @@ KantoorDataT *KantoorDatabaseT::bereidVoor(BDEObjectTreeStorageT &aStorage)
     if (!kantoor)
         return nullptr;
     kantoor->setAdressenBron(this);
-    // Service secrets of older versions were kept in the table in clear.
-    if (kantoor->bewaarGeheimenVeilig())
-        fStore->save(aStorage);
+    // Service secrets of older versions were kept in the table in clear. A
+    // failed save leaves the old values in the table; the next read tries again.
+    if (kantoor->bewaarGeheimenVeilig()) {
+        try {
+            fStore->save(aStorage);
+        } catch (const ETarvoError &error) {
+            TDebug::Log(QStringLiteral("Wachtwoorden van het kantoor niet omgezet: ") + error.message(),
+                        QStringLiteral("KantoorDatabaseT"));
+        }
+    }
     return kantoor;
 }
 
