@@ -25,6 +25,25 @@ namespace {
 
 enum class EngineT { SQLite, PostgreSQL };
 
+// The process log is made once, in the log folder of that moment: put it in
+// a folder of this test run, never in the user's own.
+class LogFolderEnvironmentT : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        fDir = std::make_unique<QTemporaryDir>();
+        PlatformPathsT::setLogFolder(fDir->path());
+        GetLog();
+        PlatformPathsT::resetOverrides();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> fDir;
+};
+
+[[maybe_unused]] const auto *const kLogFolder = ::testing::AddGlobalTestEnvironment(new LogFolderEnvironmentT);
+
 // The compiled-in office mapping with the class sections of the office
 // modules from the source tree (the sections may not be folded into the
 // resource yet; a section found twice keeps its first copy, so both agree).
@@ -277,7 +296,15 @@ TEST_P(KantoorDatabaseTest, AFullOfficeRecordRoundTrips)
     DataDiffListT verschillen;
     EXPECT_FALSE(gelezen->differs(*bron, &verschillen));
     for (const DataDiffT &verschil : verschillen)
-        ADD_FAILURE() << "verschil in " << (verschil.ownField ? verschil.ownField->getPath().toStdString() : "object");
+        if (verschil.kind != DataDiffT::Level && verschil.kind != DataDiffT::Heading)
+            ADD_FAILURE() << "verschil " << verschil.kind << " in "
+                      << (verschil.ownField ? verschil.ownField->getPath().toStdString()
+                                            : (verschil.ownObject ? verschil.ownObject->className().toStdString()
+                                                                  : verschil.caption.toStdString()))
+                      << " / "
+                      << (verschil.otherField ? verschil.otherField->getPath().toStdString()
+                                              : (verschil.otherObject ? verschil.otherObject->className().toStdString()
+                                                                      : std::string()));
     EXPECT_EQ(gelezen->PFAConfig.getItems(1).Hoofdstukken.getCount(), 2);
     EXPECT_EQ(gelezen->VierlanderPassWord.getGeheim(), "Vier-Geheim-1");
     EXPECT_EQ(gelezen->getEDRwachtwoord(), "Edr-Geheim-4");
@@ -303,6 +330,7 @@ TEST_P(KantoorDatabaseTest, NoPasswordOrSecretInClearInDatabaseXmlOrLog)
     const QStringList regels = database->queryToLines("SELECT * FROM Kantoor") + database->queryToLines("SELECT * FROM Gebruiker");
     GetLog().flush();
     QFile log(GetLog().getFileName());
+    ASSERT_FALSE(GetLog().getFileName().startsWith(QDir::homePath() + "/.local"));
     const QByteArray logBytes = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
     for (const QString &geheim : kGeheimen) {
         EXPECT_FALSE(waarden.join("|").contains(geheim)) << geheim.toStdString();

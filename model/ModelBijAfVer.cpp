@@ -1,0 +1,11 @@
+#include "model/ModelBijAfVer.h"
+
+const OverigInkomenFieldT &BijAfVerItemDataT::getOverigInkomen(int anIndex) const
+{
+    switch (anIndex) {
+    case 0: return OverigInkomen1;
+    case 1: return OverigInkomen2;
+    case 2: return OverigInkomen3;
+    default: throw EListError(anIndex);
+    }
+}

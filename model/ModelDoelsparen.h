@@ -1,0 +1,33 @@
+#pragma once
+
+// A goal-savings plan (doelsparen): a target amount saved towards a date
+// through a goal-savings product. The restoration advice of a policy holds
+// one for goal saving and one for goal investing.
+
+#include "core/catalogue/BasicFields.h"
+#include "model/ModelSupport.h"
+
+class DoelsparenDataT : public DataObjectT
+{
+    TARVO_DATA_CLASS(DoelsparenDataT, DataObjectT)
+public:
+    DataStringFieldT &NaamDoel = addStringField("NaamDoel");
+    DataDateFieldT &Ingangsdatum = addDateField("Ingangsdatum");
+    DataDateFieldT &Einddatum = addDateField("Einddatum");
+    DataFloatFieldT &Doelbedrag = addFloatField("Doelbedrag");
+    DataFloatFieldT &Rendement = addFloatField("Rendement");
+    DataFloatFieldT &Premie = addFloatField("Premie");
+    DataStringFieldT &ProductID = addStringField("ProductID");
+    TermijnFieldT &Termijn = addField<TermijnFieldT>("Termijn");
+    EigenaarFieldT &verzekeringsnemer = addField<EigenaarFieldT>("verzekeringsnemer");
+    DataFloatFieldT &VerzekerdBedrag = addFloatField("VerzekerdBedrag");
+    DataFloatFieldT &GegarandeerdKapitaal = addFloatField("GegarandeerdKapitaal");
+};
+
+class DoelsparenFieldT : public TypedObjectFieldT<DoelsparenDataT, "DoelsparenFieldT">
+{
+public:
+    using TypedObjectFieldT::TypedObjectFieldT;
+    DoelsparenDataT &getDoelsparen() { return getObject(); }
+    const DoelsparenDataT &getDoelsparen() const { return getObject(); }
+};

@@ -1,0 +1,161 @@
+#include "model/ModelHuidigeWoonsituatie.h"
+
+HSKoopFieldT::HSKoopFieldT(QString aName) : DataCompositeFieldT(std::move(aName))
+{
+    HypothecairOnbelast.setValue(false);
+}
+
+KoopLeningdeelVeldenT HSKoopFieldT::addDeel(int aNummer)
+{
+    const QString p = QStringLiteral("Deel%1").arg(aNummer);
+    KoopLeningdeelVeldenT d;
+    d.OorsprBedrag = &addFloatField(p + QStringLiteral("OorsprBedrag"));
+    d.BedragBox1 = &addFloatField(p + QStringLiteral("BedragBox1"));
+    d.BedragBox3 = &addFloatField(p + QStringLiteral("BedragBox3"));
+    d.Rente = &addFloatField(p + QStringLiteral("Rente"));
+    d.SoortHypotheek = &addField<SoortHypotheekFieldT>(p + QStringLiteral("SoortHypotheek"));
+    d.IngangsDatum = &addDateField(p + QStringLiteral("IngangsDatum"));
+    d.RVP = &addIntegerField(p + QStringLiteral("RVP"));
+    d.OorsprRVP = &addIntegerField(p + QStringLiteral("OorsprRVP"));
+    d.RBT = &addIntegerField(p + QStringLiteral("RBT"));
+    d.Looptijd = &addIntegerField(p + QStringLiteral("Looptijd"));
+    d.Meeverhuizen = &addBooleanField(p + QStringLiteral("Meeverhuizen"));
+    d.ToekomstRente = &addFloatField(p + QStringLiteral("ToekomstRente"));
+    d.RenteNaRVP = &addFloatField(p + QStringLiteral("RenteNaRVP"));
+    d.Nummer = &addStringField(p + QStringLiteral("Nummer"));
+    d.Rentevastperiode = &addStringField(p + QStringLiteral("Rentevastperiode"));
+    d.INGloyaliteits = &addFloatField(p + QStringLiteral("INGloyaliteits"));
+    d.MeeverhuisRenteIdentiek = &addBooleanField(p + QStringLiteral("MeeverhuisRenteIdentiek"));
+    d.MeeverhuisRenteIdentiek->setValue(false);
+    d.MeeverhuisMiddelrente = &addFloatField(p + QStringLiteral("MeeverhuisMiddelrente"));
+    return d;
+}
+
+const KoopLeningdeelVeldenT &HSKoopFieldT::deel(int aNummer) const
+{
+    switch (aNummer) {
+    case 1: return Deel1;
+    case 2: return Deel2;
+    case 3: return Deel3;
+    case 4: return Deel4;
+    default: throw EListError(aNummer);
+    }
+}
+
+const DataBooleanFieldT &HSKoopFieldT::omzetten(int aNummer) const
+{
+    switch (aNummer) {
+    case 1: return Deel1Omzetten;
+    case 2: return Deel2Omzetten;
+    case 3: return Deel3Omzetten;
+    case 4: return Deel4Omzetten;
+    default: throw EListError(aNummer);
+    }
+}
+
+double HSKoopFieldT::getTotaalBedragBox1() const
+{
+    return Deel1.BedragBox1->getValue() + Deel3.BedragBox1->getValue() + Deel2.BedragBox1->getValue()
+           + Deel4.BedragBox1->getValue();
+}
+
+double HSKoopFieldT::getTotaalBedragBox3() const
+{
+    return Deel1.BedragBox3->getValue() + Deel3.BedragBox3->getValue() + Deel2.BedragBox3->getValue()
+           + Deel4.BedragBox3->getValue();
+}
+
+double HSKoopFieldT::getOverwaarde() const
+{
+    const double w = VVW.getValue() - getTotaalBedragBox1() - getTotaalBedragBox3() - VerkoopKosten.getValue();
+    return w > 0.0 ? w : 0.0;
+}
+
+double HSKoopFieldT::getMeeverhuisBedragBox1() const
+{
+    double s = 0.0;
+    for (int n = 1; n <= 4; ++n)
+        if (deel(n).Meeverhuizen->getValue())
+            s += deel(n).BedragBox1->getValue();
+    return s;
+}
+
+double HSKoopFieldT::getMeeverhuisBedragBox3() const
+{
+    double s = 0.0;
+    for (int n = 1; n <= 4; ++n)
+        if (deel(n).Meeverhuizen->getValue())
+            s += deel(n).BedragBox3->getValue();
+    return s;
+}
+
+int HSKoopFieldT::getAantalLeningdelen() const
+{
+    int aantal = 0;
+    for (int n = 1; n <= 4; ++n)
+        if (deel(n).getBedrag() > 0.0)
+            ++aantal;
+    return aantal;
+}
+
+double HSKoopFieldT::berekenOverwaardeBox1() const
+{
+    return VVW.getValue()
+           - (Deel1.BedragBox1->getValue() + Deel2.BedragBox1->getValue() + Deel3.BedragBox1->getValue()
+              + Deel4.BedragBox1->getValue() + VerkoopKosten.getValue());
+}
+
+double HSKoopFieldT::getOverwaardeBox1() const
+{
+    return fOverwaardeLive ? berekenOverwaardeBox1() : fBevrorenOverwaarde;
+}
+
+void HSKoopFieldT::clearBedragen(bool aMetRente, bool aMetWOZ)
+{
+    // The surplus value of the home as it was stays available to the pages
+    // after the existing mortgage has been emptied for a new financing.
+    fBevrorenOverwaarde = getOverwaardeBox1();
+    fOverwaardeLive = false;
+    for (int n = 1; n <= 4; ++n) {
+        const KoopLeningdeelVeldenT &d = deel(n);
+        d.BedragBox1->setValue(0.0);
+        d.BedragBox3->setValue(0.0);
+        if (aMetRente)
+            d.Rente->setValue(0.0);
+    }
+    if (aMetWOZ)
+        WOZwaarde.setValue(0.0);
+}
+
+void HSKoopFieldT::InitializeLeningdeelObjecten()
+{
+    DataBooleanFieldT *omzet[4] = {&Deel1Omzetten, &Deel2Omzetten, &Deel3Omzetten, &Deel4Omzetten};
+    for (int n = 1; n <= 4; ++n) {
+        HuidigLeningdeelT &view = fLeningdelen[n - 1];
+        view.velden = deel(n);
+        view.koop = this;
+        view.Omzetten = omzet[n - 1];
+    }
+    fLeningdelenGeinitialiseerd = true;
+}
+
+HuidigLeningdeelT &HSKoopFieldT::GetLeningdeel(int aNummer)
+{
+    if (!fLeningdelenGeinitialiseerd)
+        throw EHuidigLeningdeelError(QStringLiteral(
+            "De InitializeLeningdeelObjecten is niet vooraf aangeroepen in GetLeningdeel in ModelHuidigeWoonsituatie"));
+    if (aNummer < 1 || aNummer > 4)
+        throw EListError(aNummer);
+    return fLeningdelen[aNummer - 1];
+}
+
+bool ZachteCriteriaDataT::heeftZachteCriteria() const
+{
+    const DataEnumerationFieldT *nvtEen[] = {&VerlengingOfferte, &RenteOpslag,       &VerhuisRegeling,
+                                             &DoorgeefRegeling,  &PasseerRente,      &BoetevrijAflossen,
+                                             &OrvVerplicht,      &AflossingsVrij,    &EuriborRente};
+    for (const DataEnumerationFieldT *f : nvtEen)
+        if (f->getValue() != 1)
+            return true;
+    return RenteMiddeling.getValue() != 4;
+}

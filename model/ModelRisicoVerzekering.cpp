@@ -1,0 +1,9 @@
+#include "model/ModelRisicoVerzekering.h"
+
+bool RisicoVerzekeringDataT::differs(const DataObjectT &anOther, DataDiffListT *aList) const
+{
+    const auto *other = dynamic_cast<const RisicoVerzekeringDataT *>(&anOther);
+    if (!other)
+        throw EInvalidCastError();
+    return DiffersWhenFilled(*this, isLeeg(), *other, other->isLeeg(), aList);
+}
