@@ -1,0 +1,468 @@
+#include "ui/framework/wizard/Navigator.h"
+#include "ui/framework/wizard/WizardController.h"
+#include "ui/framework/wizard/WizardView.h"
+
+#include "core/base/Exceptions.h"
+#include "ui/framework/controls/Hourglass.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSet>
+#include <QPointer>
+#include <QPushButton>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Everything the test wizard does, in order.
+using EventLogT = QStringList;
+
+class LoggedPageT : public WizardPageControllerT
+{
+public:
+    LoggedPageT(QString aName, EventLogT &aLog) : name(std::move(aName)), fLog(aLog) {}
+    bool CanLeave() override { return canLeave; }
+    bool CheckPage() override { return valid; }
+    void Activate() override
+    {
+        WizardPageControllerT::Activate();
+        if (throwOnShow)
+            throw ETarvoError(QStringLiteral("Pagina ") + name + QStringLiteral(" kon niet getoond worden."));
+        fLog.append(QStringLiteral("show ") + name);
+        if (onShow)
+            onShow();
+        fLog.append(QStringLiteral("shown ") + name);
+    }
+
+    QString name;
+    bool canLeave = true;
+    bool valid = true;
+    bool throwOnShow = false;
+    std::function<void()> onShow;
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override
+    {
+        fLog.append(QStringLiteral("view ") + name);
+        return std::make_unique<WizardPageViewT>(std::make_unique<ViewPlaneT>(new QWidget, true, name));
+    }
+
+private:
+    EventLogT &fLog;
+};
+
+class LoggedProcessT : public SerialProcessControllerT
+{
+public:
+    LoggedProcessT(QString aName, EventLogT &aLog) : name(std::move(aName)), fLog(aLog) {}
+
+    LoggedPageT *page(const QString &aName)
+    {
+        return static_cast<LoggedPageT *>(AddChild(std::make_unique<LoggedPageT>(aName, fLog)));
+    }
+    LoggedProcessT *process(const QString &aName)
+    {
+        return static_cast<LoggedProcessT *>(AddChild(std::make_unique<LoggedProcessT>(aName, fLog)));
+    }
+    void AppendCaption(QString &aCaption) const override { aCaption += QStringLiteral("/") + name; }
+
+    QString name;
+    QSet<QString> skipped;
+    bool canEnd = true;
+
+protected:
+    static QString nameOf(const WizardChildT &aChild)
+    {
+        return aChild.page() ? static_cast<LoggedPageT *>(aChild.page())->name
+                             : static_cast<LoggedProcessT *>(aChild.process())->name;
+    }
+    bool SkipChild(const WizardChildT &aChild) const override { return skipped.contains(nameOf(aChild)); }
+    void EnterChild(const WizardChildT &aChild) override { fLog.append(QStringLiteral("load ") + nameOf(aChild)); }
+    void LeaveChild(const WizardChildT &aChild, bool aBackward) override
+    {
+        fLog.append(QStringLiteral("store ") + nameOf(aChild) + (aBackward ? QStringLiteral(" <") : QStringLiteral(" >")));
+    }
+    bool CanEnd(bool) const override { return canEnd; }
+
+private:
+    EventLogT &fLog;
+};
+
+// Root: A, process P (B1, B2, B3), C.
+struct TestWizardT
+{
+    TestWizardT()
+    {
+        a = root.page(QStringLiteral("A"));
+        p = root.process(QStringLiteral("P"));
+        b1 = p->page(QStringLiteral("B1"));
+        b2 = p->page(QStringLiteral("B2"));
+        b3 = p->page(QStringLiteral("B3"));
+        c = root.page(QStringLiteral("C"));
+    }
+    // Runs the queued commands until none is left.
+    void run()
+    {
+        for (int guard = 0; wizard.PendingCommands() > 0 && guard < 1000; ++guard)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(wizard.PendingCommands(), 0);
+    }
+    void start()
+    {
+        wizard.StartProcess(&root);
+        run();
+        log.clear();
+    }
+    void step(int anAction)
+    {
+        wizard.PostAction(anAction);
+        run();
+    }
+    QString shown() const
+    {
+        auto *page = static_cast<LoggedPageT *>(wizard.CurrentPage());
+        return page ? page->name : QString();
+    }
+    QStringList only(const QString &aPrefix) const { return log.filter(QRegularExpression(QLatin1Char('^') + aPrefix)); }
+
+    ScriptedDialogServiceT dialogs;
+    EventLogT log;
+    WizardControllerT wizard;
+    LoggedProcessT root{QStringLiteral("R"), log};
+    LoggedPageT *a, *b1, *b2, *b3, *c;
+    LoggedProcessT *p;
+};
+
+TEST(WizardController, ForwardWalksIntoAndOutOfChildProcessNeverLoadingSkippedPages)
+{
+    TestWizardT t;
+    t.p->skipped.insert(QStringLiteral("B2"));
+    t.wizard.StartProcess(&t.root);
+    EXPECT_EQ(t.wizard.CurrentPage(), nullptr) << "a command never runs inside the call that posted it";
+    t.run();
+    EXPECT_EQ(t.shown(), QStringLiteral("A"));
+    EXPECT_EQ(t.wizard.Caption(), QStringLiteral("/R"));
+
+    QStringList visited;
+    for (int i = 0; i < 3; ++i) {
+        t.step(waForward);
+        visited << t.shown();
+        if (i == 0) {
+            EXPECT_EQ(t.wizard.Caption(), QStringLiteral("/R/P"));
+        }
+    }
+    EXPECT_EQ(visited, (QStringList{"B1", "B3", "C"}));
+    EXPECT_EQ(t.wizard.ProcessCount(), 1);
+    EXPECT_EQ(t.p->Parent(), nullptr) << "an ended process loses its parent";
+    for (const QString &line : t.log)
+        EXPECT_FALSE(line.endsWith(QStringLiteral(" B2")) || line.contains(QStringLiteral("B2 "))) << line.toStdString();
+    // Each page is loaded after its view exists and stored when left forward.
+    EXPECT_EQ(t.only(QStringLiteral("store")),
+              (QStringList{"store A >", "store B1 >", "store B3 >", "store P >"}));
+    EXPECT_LT(t.log.indexOf(QStringLiteral("view B1")), t.log.indexOf(QStringLiteral("load B1")));
+    EXPECT_LT(t.log.indexOf(QStringLiteral("load B1")), t.log.indexOf(QStringLiteral("show B1")));
+}
+
+TEST(WizardController, BackIntoChildProcessStartsAtItsLastPage)
+{
+    TestWizardT t;
+    t.p->skipped.insert(QStringLiteral("B3"));
+    t.start();
+    for (int i = 0; i < 3; ++i)
+        t.step(waForward);
+    ASSERT_EQ(t.shown(), QStringLiteral("C"));
+    t.log.clear();
+    t.step(waBack);
+    EXPECT_EQ(t.shown(), QStringLiteral("B2")) << "the last page that is not skipped";
+    EXPECT_FALSE(t.b2->EnteredForward());
+    EXPECT_EQ(t.only(QStringLiteral("store")), (QStringList{"store C <"}));
+    t.step(waBack);
+    t.step(waBack);
+    EXPECT_EQ(t.shown(), QStringLiteral("A"));
+    EXPECT_EQ(t.wizard.ProcessCount(), 1);
+}
+
+TEST(WizardController, ForwardNeedsMayLeaveAndValidationBackOnlyMayLeave)
+{
+    struct CaseT
+    {
+        bool canLeave;
+        bool valid;
+        int action;
+        const char *expected;
+    };
+    const CaseT cases[] = {
+        {true, false, waForward, "B1"}, {true, false, waBack, "A"},  {false, true, waForward, "B1"},
+        {false, true, waBack, "B1"},    {true, true, waForward, "B2"},
+    };
+    for (const CaseT &c : cases) {
+        TestWizardT t;
+        t.start();
+        t.step(waForward);
+        ASSERT_EQ(t.shown(), QStringLiteral("B1"));
+        t.b1->canLeave = c.canLeave;
+        t.b1->valid = c.valid;
+        t.log.clear();
+        t.step(c.action);
+        EXPECT_EQ(t.shown(), QString::fromLatin1(c.expected)) << c.canLeave << c.valid << c.action;
+        const bool left = t.shown() != QStringLiteral("B1");
+        EXPECT_EQ(t.only(QStringLiteral("store B1")).size(), left ? 1 : 0) << "nothing is stored when leaving fails";
+    }
+}
+
+TEST(WizardController, ForwardOnLastPageThatCannotEndStoresAndStays)
+{
+    TestWizardT t;
+    t.p->canEnd = false;
+    t.start();
+    for (int i = 0; i < 5; ++i)
+        t.step(waForward);
+    EXPECT_EQ(t.shown(), QStringLiteral("B3"));
+    EXPECT_EQ(t.only(QStringLiteral("store B3")).size(), 2);
+    EXPECT_EQ(t.wizard.ProcessCount(), 2);
+}
+
+TEST(WizardController, BackOnFirstPageEndsRootAndAsksTheCloseQuestion)
+{
+    for (const bool modified : {false, true}) {
+        for (const int answer : {IDNO, IDYES}) {
+            TestWizardT t;
+            t.start();
+            t.a->SetModified(modified);
+            t.dialogs.addAnswer(answer);
+            t.step(waBack);
+            EXPECT_EQ(t.wizard.ProcessCount(), 0);
+            ASSERT_EQ(t.dialogs.count(), 1);
+            EXPECT_EQ(t.dialogs.requests().at(0).caption, QStringLiteral("Bevestiging"));
+            EXPECT_EQ(t.dialogs.requests().at(0).text,
+                      modified ? t.wizard.GetCloseQuestionModified() : t.wizard.GetCloseQuestion());
+            EXPECT_EQ(t.wizard.Terminated(), answer == IDYES);
+        }
+    }
+    TestWizardT t;
+    EXPECT_EQ(t.wizard.GetCloseQuestion(), QStringLiteral("Weet u zeker dat u deze analyse wilt afsluiten? "));
+}
+
+TEST(WizardController, CommandsPostedByOneHandlerRunInOrderAfterItReturns)
+{
+    TestWizardT t;
+    t.start();
+    t.a->onShow = [&] {
+        t.a->onShow = nullptr;
+        t.wizard.SetActivePage(t.c);
+        t.wizard.SetActivePage(t.b1);
+        t.log.append(QStringLiteral("posted"));
+    };
+    t.wizard.SetActivePage(t.a);
+    t.run();
+    EXPECT_EQ(t.only(QStringLiteral("show|shown|posted")),
+              (QStringList{"show A", "posted", "shown A", "show C", "shown C", "show B1", "shown B1"}));
+    EXPECT_EQ(t.shown(), QStringLiteral("B1"));
+    EXPECT_EQ(HourglassDepth(), 0);
+}
+
+TEST(WizardController, PageThatThrowsIsReportedAndTheWizardGoesOn)
+{
+    TestWizardT t;
+    t.start();
+    t.b1->throwOnShow = true;
+    t.step(waForward);
+    EXPECT_EQ(HourglassDepth(), 0) << "the busy cursor is balanced after a failure";
+    ASSERT_EQ(t.dialogs.count(), 1);
+    EXPECT_EQ(t.dialogs.requests().at(0).text, QStringLiteral("Pagina B1 kon niet getoond worden."));
+    EXPECT_EQ(t.dialogs.requests().at(0).flags & MB_ICONERROR, MB_ICONERROR);
+    t.b1->throwOnShow = false;
+    t.step(waForward);
+    EXPECT_EQ(t.shown(), QStringLiteral("B2")) << "the wizard stays usable";
+    EXPECT_EQ(t.dialogs.count(), 1);
+}
+
+TEST(WizardController, NavigationButtonsAndUnwinding)
+{
+    TestWizardT t;
+    t.start();
+    EXPECT_TRUE(t.wizard.BackEnabled());
+    EXPECT_TRUE(t.wizard.ForwardEnabled());
+    t.step(waForward);
+    t.step(waForward);
+    ASSERT_EQ(t.shown(), QStringLiteral("B2"));
+    // In unwinding mode every step enters child 0 of the process that continues.
+    t.wizard.SetUnwinding(true);
+    t.log.clear();
+    t.wizard.TerminateProcess(true);
+    t.run();
+    EXPECT_FALSE(t.wizard.Unwinding());
+    EXPECT_EQ(t.wizard.ProcessCount(), 1);
+    EXPECT_EQ(t.shown(), QStringLiteral("A"));
+}
+
+// --- navigator ------------------------------------------------------------------
+
+class TestNavigatorT : public NavigatorT
+{
+public:
+    using NavigatorT::NavigatorT;
+    int known = 0;
+
+protected:
+    bool InsertSubtree(QTreeWidgetItem *aParent, const void *aNewObject) override
+    {
+        if (aNewObject != &known)
+            return false;
+        AddNode(aParent, QStringLiteral("nieuw"), aNewObject);
+        AddNode(aParent, QStringLiteral("nieuw 2"), aNewObject);
+        return true;
+    }
+    QString ClassNameOf(const void *) const override { return QStringLiteral("TOnbekendT"); }
+};
+
+TEST(Navigator, FindRebuildInsertDelete)
+{
+    WizardControllerT wizard;
+    SetActiveWizardController(&wizard);
+    QWidget owner;
+    TestNavigatorT nav(&wizard, &owner);
+    EXPECT_EQ(wizard.GetNavigator(), &nav);
+    int x = 0, y = 0, missing = 0;
+    QTreeWidgetItem *first = nav.AddNode(nullptr, QStringLiteral("<Specificatie persoon>"), &x);
+    QTreeWidgetItem *second = nav.AddNode(nullptr, QStringLiteral("<Specificatie inkomen>"), &y);
+    nav.AddNode(second, QStringLiteral("kopie"), &x);
+    nav.AddNode(first, QStringLiteral("oud"), nullptr);
+
+    EXPECT_EQ(nav.FindNode(&x), first) << "parents before children, top to bottom";
+    EXPECT_FALSE(nav.Rebuild(&missing, false));
+    EXPECT_FALSE(nav.Delete(&missing));
+
+    EXPECT_TRUE(nav.Insert(&x, &nav.known));
+    EXPECT_EQ(first->childCount(), 3);
+    EXPECT_EQ(second->childCount(), 1) << "only the first node of the object";
+
+    EXPECT_TRUE(nav.Rebuild(&x, false));
+    EXPECT_EQ(wizard.StatusText(), QStringLiteral("Replace [TOnbekendT] failed: class not found"));
+    EXPECT_EQ(first->childCount(), 0);
+
+    EXPECT_FALSE(nav.Insert(&y, &missing));
+    EXPECT_EQ(wizard.StatusText(), QStringLiteral("Insert failed: class not found"));
+
+    EXPECT_TRUE(nav.Replace(&y, &nav.known, true));
+    EXPECT_EQ(nav.FindNode(&y), nullptr);
+    EXPECT_EQ(second->childCount(), 2);
+
+    EXPECT_TRUE(nav.Delete(&nav.known));
+    EXPECT_EQ(nav.topLevelItemCount(), 1);
+
+    nav.resize(300, 300);
+    nav.PrepareMenuAt(QPoint(150, 290));
+    EXPECT_FALSE(nav.ExpandLineAction()->isEnabled()) << "a right click on empty space";
+    nav.PrepareMenuAt(nav.visualItemRect(first).center());
+    EXPECT_TRUE(nav.ExpandLineAction()->isEnabled());
+    SetActiveWizardController(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WizardController, InstructionButtonOnlyForAFilledSection)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Instructies.ini"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[P.URL]\nURL=http://voorbeeld/a,b\n[P.HTML]\nURL=\nHTML=<b>uitleg</b>\n[P.LEEG]\nURL=\nHTML=\n");
+    file.close();
+    WizardControllerT wizard;
+    wizard.SetInstructionsFile(path);
+    EXPECT_TRUE(wizard.HasInstruction(QStringLiteral("P.URL")));
+    EXPECT_TRUE(wizard.HasInstruction(QStringLiteral("P.HTML")));
+    EXPECT_FALSE(wizard.HasInstruction(QStringLiteral("P.LEEG")));
+    EXPECT_FALSE(wizard.HasInstruction(QStringLiteral("P.GEEN")));
+    wizard.SetInstructionsFile(dir.filePath(QStringLiteral("ontbreekt.ini")));
+    EXPECT_FALSE(wizard.HasInstruction(QStringLiteral("P.URL")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(WizardView, ButtonsPostCommandsAndFollowTheWizard)
+{
+    TestWizardT t;
+    WizardViewT &view = t.wizard.CreateView();
+    t.start();
+    EXPECT_EQ(view.windowTitle(), QStringLiteral("/R"));
+    view.ForwardButton()->click();
+    EXPECT_EQ(t.shown(), QStringLiteral("A")) << "the click only posts";
+    t.run();
+    EXPECT_EQ(t.shown(), QStringLiteral("B1"));
+    EXPECT_EQ(view.windowTitle(), QStringLiteral("/R/P"));
+    t.wizard.SetStatusText(QStringLiteral("Bezig"));
+    EXPECT_EQ(view.StatusText(), QStringLiteral("Bezig"));
+
+    EXPECT_EQ(view.TabIdOf(view.GetContainer()), 0);
+    EXPECT_EQ(view.TabIdOf(&view), -1);
+    view.SelectTab(17);
+    EXPECT_EQ(view.GetSelectedTab(), 17);
+    EXPECT_EQ(WizardTabCaption(17), QStringLiteral("Scenario's"));
+    EXPECT_EQ(WizardTabName(13), QStringLiteral("tbshtpreResultaten"));
+    EXPECT_EQ(WizardTabCount(), 21);
+}
+
+TEST(WizardView, GeometryIsKeptAndAWindowOffScreenIsCentred)
+{
+    QRect stored;
+    {
+        WizardControllerT wizard;
+        WizardViewT &view = wizard.CreateView();
+        stored = view.geometry();
+        EXPECT_GT(stored.width(), 0);
+    }
+    {
+        WizardControllerT wizard;
+        WizardViewT &view = wizard.CreateView();
+        EXPECT_EQ(view.size(), stored.size()) << "opened and closed unchanged reopens with the same size";
+        view.move(-500, -500);
+    }
+    WizardControllerT wizard;
+    WizardViewT &view = wizard.CreateView();
+    EXPECT_GE(view.x(), 0);
+    EXPECT_GE(view.y(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WizardController, WarningsConfirmationsAndReleasingAWizard)
+{
+    ScriptedDialogServiceT dialogs;
+    WizardControllerT wizard;
+    wizard.ShowWarning(QStringLiteral("Let op"));
+    dialogs.addAnswer(IDNO);
+    EXPECT_FALSE(wizard.Confirm(QStringLiteral("Doorgaan?")));
+    dialogs.addAnswer(IDYES);
+    EXPECT_TRUE(wizard.Confirm(QStringLiteral("Doorgaan?")));
+    ASSERT_EQ(dialogs.count(), 3);
+    EXPECT_EQ(dialogs.requests().at(0).caption, QStringLiteral("Tarvo"));
+    EXPECT_EQ(dialogs.requests().at(0).flags, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(dialogs.requests().at(1).caption, QStringLiteral("Bevestiging"));
+    EXPECT_EQ(dialogs.requests().at(1).flags & MB_YESNO, MB_YESNO);
+
+    QPointer<WizardControllerT> closed = new WizardControllerT;
+    SetActiveWizardController(closed);
+    wizard.PostTerminateWizard(closed);
+    EXPECT_FALSE(closed.isNull()) << "released only when the command runs";
+    for (int guard = 0; wizard.PendingCommands() > 0 && guard < 100; ++guard)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_EQ(ActiveWizardController(), nullptr) << "a wizard that goes is no longer the active one";
+}
+
+} // namespace

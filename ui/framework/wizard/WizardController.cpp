@@ -1,0 +1,371 @@
+#include "ui/framework/wizard/WizardController.h"
+
+#include "core/base/Exceptions.h"
+#include "core/platform/Log.h"
+#include "ui/framework/controls/Hourglass.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/framework/wizard/WizardView.h"
+#include "core/platform/EnvironmentInstellingen.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QScreen>
+#include <QSettings>
+#include <QMetaObject>
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <exception>
+#include <iterator>
+#include <typeinfo>
+
+namespace {
+
+WizardControllerT *gActiveWizard = nullptr;
+
+const char *const kCommandNames[] = {
+    "wcmTerminateProcess", "wcmStartProcess", "wcmSetActivePage", "wcmAction",
+    "wcmQuit",             "wcmShow",         "wcmTerminateWizard",
+};
+
+// The readable class name of an exception for the log.
+QString className(const std::type_info &aType)
+{
+    int status = 0;
+    char *name = abi::__cxa_demangle(aType.name(), nullptr, nullptr, &status);
+    const QString result = QString::fromLatin1(status == 0 && name ? name : aType.name());
+    std::free(name);
+    return result;
+}
+
+// An INI value with a comma reads as a list; it is filled all the same.
+bool filled(const QVariant &aValue)
+{
+    return !aValue.toStringList().join(QString()).isEmpty();
+}
+
+} // namespace
+
+QString WizardCommandName(WizardCommandT aCommand)
+{
+    const int i = int(aCommand);
+    return i >= 0 && i < int(std::size(kCommandNames)) ? QString::fromLatin1(kCommandNames[i]) : QString::number(i);
+}
+
+WizardControllerT *ActiveWizardController()
+{
+    return gActiveWizard;
+}
+
+void SetActiveWizardController(WizardControllerT *aWizard)
+{
+    gActiveWizard = aWizard;
+}
+
+WizardControllerT::WizardControllerT() = default;
+
+WizardControllerT::~WizardControllerT()
+{
+    fView.reset();
+    if (gActiveWizard == this)
+        gActiveWizard = nullptr;
+}
+
+// --- posting ------------------------------------------------------------------
+
+void WizardControllerT::post(const CommandT &aCommand)
+{
+    fQueue.push_back(aCommand);
+    // One queued call per command: each runs from the event loop after the
+    // handler that posted it (and every command before it) has returned.
+    QMetaObject::invokeMethod(this, "drainOne", Qt::QueuedConnection);
+}
+
+void WizardControllerT::TerminateProcess(bool aBackward)
+{
+    post({wcmTerminateProcess, nullptr, nullptr, nullptr, aBackward ? 1 : 0});
+}
+
+void WizardControllerT::StartProcess(WizardProcessControllerT *aProcess)
+{
+    post({wcmStartProcess, aProcess});
+}
+
+void WizardControllerT::SetActivePage(WizardPageControllerT *aPage)
+{
+    post({wcmSetActivePage, nullptr, aPage});
+}
+
+void WizardControllerT::PostAction(int anAction)
+{
+    post({wcmAction, nullptr, nullptr, nullptr, anAction});
+}
+
+void WizardControllerT::PostQuit()
+{
+    post({wcmQuit});
+}
+
+void WizardControllerT::PostShow()
+{
+    post({wcmShow});
+}
+
+void WizardControllerT::PostTerminateWizard(WizardControllerT *aWizard)
+{
+    post({wcmTerminateWizard, nullptr, nullptr, aWizard});
+}
+
+// --- running ------------------------------------------------------------------
+
+void WizardControllerT::drainOne()
+{
+    if (fQueue.empty())
+        return;
+    const CommandT command = fQueue.front();
+    fQueue.pop_front();
+    // A failing command must not cross the event loop (that would end the
+    // program): it is logged and shown, and the wizard stays usable in the
+    // state the command reached. The busy cursor is released either way.
+    QString failure;
+    QString kind;
+    try {
+        HourglassGuardT busy;
+        execute(command);
+    } catch (const ETarvoError &e) {
+        kind = className(typeid(e));
+        failure = e.message();
+    } catch (const std::exception &e) {
+        kind = className(typeid(e));
+        failure = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        kind = QStringLiteral("unknown");
+        failure = QStringLiteral("Onbekende fout");
+    }
+    if (!kind.isEmpty()) {
+        TDebug::Log(QStringLiteral("MsgHandler Exception: [%1] %2").arg(kind, failure),
+                    QStringLiteral("messageHandler ") + WizardCommandName(command.command));
+        MessageBoxEx(failure, QStringLiteral("Tarvo"), MB_OK | MB_ICONERROR);
+    }
+}
+
+void WizardControllerT::execute(const CommandT &aCommand)
+{
+    switch (aCommand.command) {
+    case wcmTerminateProcess:
+        DoTerminateProcess(aCommand.number != 0);
+        break;
+    case wcmStartProcess:
+        DoStartProcess(aCommand.process);
+        break;
+    case wcmSetActivePage:
+        DoSetActivePage(aCommand.page);
+        break;
+    case wcmAction:
+        DoAction(aCommand.number);
+        break;
+    case wcmQuit:
+        CloseRequest();
+        break;
+    case wcmShow:
+        Show();
+        break;
+    case wcmTerminateWizard:
+        if (aCommand.wizard)
+            aCommand.wizard->deleteLater();
+        break;
+    }
+}
+
+WizardProcessControllerT *WizardControllerT::TopProcess() const
+{
+    return fStack.empty() ? nullptr : fStack.back();
+}
+
+void WizardControllerT::DoStartProcess(WizardProcessControllerT *aProcess)
+{
+    if (!aProcess)
+        return;
+    aProcess->SetParent(TopProcess());
+    fStack.push_back(aProcess);
+    aProcess->SetWizardController(this);
+    aProcess->Start();
+    RefreshCaption();
+}
+
+void WizardControllerT::DoTerminateProcess(bool aBackward)
+{
+    if (fStack.empty())
+        return;
+    WizardProcessControllerT *ended = fStack.back();
+    fStack.pop_back();
+    if (!fStack.empty()) {
+        fStack.back()->ChildEnded(ended, aBackward);
+        ended->SetParent(nullptr);
+    }
+    RefreshCaption();
+    if (fStack.empty())
+        PostQuit();
+    if (fUnwinding) {
+        if (ContinueUnwinding()) {
+            TerminateProcess(true);
+        } else {
+            fUnwinding = false;
+            if (WizardProcessControllerT *top = TopProcess())
+                SetNavigation(top->CanNavigate(waBack), top->CanNavigate(waForward), !IsMainPage(fCurrentPage));
+        }
+    }
+}
+
+void WizardControllerT::DoSetActivePage(WizardPageControllerT *aPage)
+{
+    WizardPageControllerT *previous = fCurrentPage != aPage ? fCurrentPage : nullptr;
+    fCurrentPage = aPage;
+    if (!aPage)
+        return;
+    aPage->SetHost(this);
+    if (fView)
+        fView->ShowPage(aPage->GetView());
+    WizardProcessControllerT *top = TopProcess();
+    if (NavigationFollowsProcess()) {
+        SetNavigation(top && top->CanNavigate(waBack), top && top->CanNavigate(waForward), false);
+    } else {
+        const bool on = !IsMainPage(aPage);
+        SetNavigation(on, on, on);
+    }
+    aPage->Activate();
+    RefreshCaption();
+    fInstructionVisible = HasInstruction(aPage->GetView().Plane().getPageCode());
+    if (fView)
+        fView->SetInstructionVisible(fInstructionVisible);
+    // The previous page's panel goes back to its own form.
+    if (previous && previous->HasView() && fView)
+        previous->GetView().Detach();
+}
+
+void WizardControllerT::ShowCurrentInstruction()
+{
+    if (!fCurrentPage || !fCurrentPage->HasView())
+        return;
+    const QString code = fCurrentPage->GetView().Plane().getPageCode();
+    if (!HasInstruction(code))
+        return;
+    QSettings ini(InstructionsFile(), QSettings::IniFormat);
+    ini.beginGroup(code);
+    const QString url = ini.value(QStringLiteral("URL")).toStringList().join(QStringLiteral(","));
+    TfrmInstructieViewer viewer(fView.get());
+    if (QScreen *screen = fView ? fView->screen() : nullptr) {
+        const int width = qRound(screen->geometry().width() / 2.0);
+        viewer.resize(width, qRound(width * 200.0 / 279.0));
+    }
+    if (!url.isEmpty())
+        viewer.ShowURL(url);
+    else
+        viewer.ShowHTML(ini.value(QStringLiteral("HTML")).toStringList().join(QStringLiteral(",")));
+    viewer.exec();
+}
+
+WizardViewT &WizardControllerT::CreateView()
+{
+    if (!fView) {
+        if (!fSettings)
+            fSettings = std::make_unique<EnvironmentInstellingenObjectT>();
+        fView = std::make_unique<WizardViewT>(*this, *fSettings);
+        fView->RestoreGeometry();
+        fView->SetStatusText(fStatusText);
+        fView->SetCaption(fCaption);
+    }
+    return *fView;
+}
+
+QString WizardControllerT::InstructionsFile() const
+{
+    return fInstructionsFile.isEmpty()
+        ? QCoreApplication::applicationDirPath() + QStringLiteral("/Instructies.ini")
+        : fInstructionsFile;
+}
+
+bool WizardControllerT::HasInstruction(const QString &aPageCode) const
+{
+    if (aPageCode.isEmpty() || !QFileInfo::exists(InstructionsFile()))
+        return false;
+    // Read only: the settings object never writes back unless a value is set.
+    QSettings ini(InstructionsFile(), QSettings::IniFormat);
+    ini.beginGroup(aPageCode);
+    return filled(ini.value(QStringLiteral("URL"))) || filled(ini.value(QStringLiteral("HTML")));
+}
+
+void WizardControllerT::DoAction(int anAction)
+{
+    if (WizardProcessControllerT *top = TopProcess())
+        top->Navigate(anAction);
+}
+
+void WizardControllerT::CloseRequest()
+{
+    const QString question =
+        fCurrentPage && fCurrentPage->Modified() ? GetCloseQuestionModified() : GetCloseQuestion();
+    if (MessageBoxEx(question, QStringLiteral("Bevestiging"), MB_YESNO) != IDYES)
+        return;
+    Terminate();
+}
+
+QString WizardControllerT::GetCloseQuestionModified() const
+{
+    return QStringLiteral("Gewijzigde gegeven op deze pagina zullen verloren gaan.\rGegevens op vorige pagina's zijn wel "
+                          "opgeslagen. \rWeet u zeker dat u deze analyse wilt afsluiten? ");
+}
+
+QString WizardControllerT::GetCloseQuestion() const
+{
+    return QStringLiteral("Weet u zeker dat u deze analyse wilt afsluiten? ");
+}
+
+void WizardControllerT::RefreshCaption()
+{
+    QString caption;
+    for (WizardProcessControllerT *process : fStack)
+        process->AppendCaption(caption);
+    fCaption = caption;
+    if (fView)
+        fView->SetCaption(caption);
+}
+
+void WizardControllerT::SetNavigation(bool aBack, bool aForward, bool aHome)
+{
+    fBackEnabled = aBack;
+    fForwardEnabled = aForward;
+    fHomeEnabled = aHome;
+    if (fView)
+        fView->SetNavigation(aBack, aForward, aHome);
+}
+
+void WizardControllerT::SetStatusText(const QString &aText)
+{
+    fStatusText = aText;
+    if (fView)
+        fView->SetStatusText(aText);
+}
+
+// --- host services ------------------------------------------------------------
+
+void WizardControllerT::ShowWarning(const QString &aText)
+{
+    MessageBoxEx(aText, QStringLiteral("Tarvo"), MB_OK | MB_ICONWARNING);
+}
+
+bool WizardControllerT::Confirm(const QString &aText)
+{
+    QApplication::beep();
+    return MessageBoxEx(aText, QStringLiteral("Bevestiging"), MB_YESNO) == IDYES;
+}
+
+void WizardControllerT::BeginWait()
+{
+    BeginHourglass();
+}
+
+void WizardControllerT::EndWait()
+{
+    EndHourglass();
+}

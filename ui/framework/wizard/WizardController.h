@@ -1,0 +1,158 @@
+#pragma once
+
+// The base of every wizard: a stack of active processes and a queue of seven
+// navigation commands. Pages, processes and buttons never change the wizard
+// directly; they post a command, and the commands run one at a time from the
+// event loop under the busy cursor, each after the previous has returned.
+
+#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/framework/wizard/WizardProcessController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+enum WizardCommandT : int {
+    wcmTerminateProcess = 0,
+    wcmStartProcess = 1,
+    wcmSetActivePage = 2,
+    wcmAction = 3,
+    wcmQuit = 4,
+    wcmShow = 5,
+    wcmTerminateWizard = 6,
+};
+
+QString WizardCommandName(WizardCommandT aCommand);
+
+class WizardControllerT;
+class WizardViewT;
+class EnvironmentInstellingenObjectT;
+
+// The wizard whose window was activated last; other subsystems find the open
+// dossier through it.
+WizardControllerT *ActiveWizardController();
+void SetActiveWizardController(WizardControllerT *aWizard);
+
+class WizardControllerT : public QObject, public WizardPageHostT
+{
+    Q_OBJECT
+public:
+    WizardControllerT();
+    ~WizardControllerT() override;
+
+    // Posting the commands.
+    void TerminateProcess(bool aBackward);
+    void StartProcess(WizardProcessControllerT *aProcess);
+    void SetActivePage(WizardPageControllerT *aPage);
+    void PostAction(int anAction);
+    void PostQuit();
+    void Quit() { PostQuit(); }
+    void PostShow();
+    // A wizard that is released once its window has closed; ownership passes.
+    void PostTerminateWizard(WizardControllerT *aWizard);
+
+    // WizardPageHostT
+    void ShowWarning(const QString &aText) override;
+    bool GetRequiredCheck() const override { return fRequiredCheck; }
+    void BeginWait() override;
+    void EndWait() override;
+    NavigatorT *GetNavigator() const override { return fNavigator; }
+
+    bool Confirm(const QString &aText);
+    void SetRequiredCheck(bool aValue) { fRequiredCheck = aValue; }
+    void SetNavigator(NavigatorT *aNavigator) { fNavigator = aNavigator; }
+
+    WizardProcessControllerT *TopProcess() const;
+    int ProcessCount() const { return int(fStack.size()); }
+    WizardPageControllerT *CurrentPage() const { return fCurrentPage; }
+    bool TabJumpMode() const { return fTabJumpMode; }
+    void SetTabJumpMode(bool aValue) { fTabJumpMode = aValue; }
+    bool Unwinding() const { return fUnwinding; }
+    void SetUnwinding(bool aValue) { fUnwinding = aValue; }
+    bool Modal() const { return fModal; }
+    int ScenarioKind() const { return fScenarioKind; }
+    void SetScenarioKind(int aValue) { fScenarioKind = aValue; }
+
+    virtual QString GetCloseQuestionModified() const;
+    virtual QString GetCloseQuestion() const;
+    // Whether the page is the dossier's main page (no page counts as one).
+    virtual bool IsMainPage(WizardPageControllerT *aPage) const { return aPage == nullptr; }
+
+    QString Caption() const { return fCaption; }
+    QString StatusText() const { return fStatusText; }
+    void SetStatusText(const QString &aText);
+    bool BackEnabled() const { return fBackEnabled; }
+    bool ForwardEnabled() const { return fForwardEnabled; }
+    bool HomeEnabled() const { return fHomeEnabled; }
+    bool Terminated() const { return fTerminated; }
+
+    // "Instructies.ini" beside the program unless another file is given.
+    void SetInstructionsFile(const QString &aPath) { fInstructionsFile = aPath; }
+    QString InstructionsFile() const;
+    // A section for the page code with a non-empty "URL" or "HTML".
+    bool HasInstruction(const QString &aPageCode) const;
+    // Shows the instruction of the current page (address or HTML).
+    void ShowCurrentInstruction();
+    // Builds the window (its geometry from the wizard's own settings).
+    WizardViewT &CreateView();
+    WizardViewT *View() const { return fView.get(); }
+    // Reacts to a tab the user has chosen; nothing in the base.
+    virtual void SelectTabPage(int aTabId) { Q_UNUSED(aTabId); }
+    // Whether the instruction button is shown for the current page.
+    bool InstructionVisible() const { return fInstructionVisible; }
+    int PendingCommands() const { return int(fQueue.size()); }
+
+protected:
+    virtual void DoStartProcess(WizardProcessControllerT *aProcess);
+    virtual void DoTerminateProcess(bool aBackward);
+    virtual void DoSetActivePage(WizardPageControllerT *aPage);
+    virtual void DoAction(int anAction);
+    virtual void CloseRequest();
+    virtual void Show() {}
+    // Ends the wizard (its window closes); the base only records it.
+    virtual void Terminate() { fTerminated = true; }
+    // While unwinding: whether the next process should be ended as well.
+    virtual bool ContinueUnwinding() const { return false; }
+    // Whether the buttons follow the process (dossier-level wizards) or are
+    // all on except on the main page.
+    virtual bool NavigationFollowsProcess() const { return false; }
+    void RefreshCaption();
+    void SetNavigation(bool aBack, bool aForward, bool aHome);
+
+private:
+    struct CommandT
+    {
+        WizardCommandT command;
+        WizardProcessControllerT *process = nullptr;
+        WizardPageControllerT *page = nullptr;
+        WizardControllerT *wizard = nullptr;
+        int number = 0;
+    };
+    void post(const CommandT &aCommand);
+    Q_INVOKABLE void drainOne();
+    void execute(const CommandT &aCommand);
+
+    std::deque<CommandT> fQueue;
+    std::vector<WizardProcessControllerT *> fStack;
+    NavigatorT *fNavigator = nullptr;
+    WizardPageControllerT *fCurrentPage = nullptr;
+    int fScenarioKind = 8;
+    bool fTabJumpMode = false;
+    bool fUnwinding = false;
+    bool fRequiredCheck = false;
+    bool fModal = false;
+    bool fTerminated = false;
+    bool fBackEnabled = false;
+    bool fForwardEnabled = false;
+    bool fHomeEnabled = false;
+    bool fInstructionVisible = false;
+    QString fInstructionsFile;
+    QString fCaption;
+    QString fStatusText;
+    std::unique_ptr<EnvironmentInstellingenObjectT> fSettings;
+    std::unique_ptr<WizardViewT> fView;
+};
