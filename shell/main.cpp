@@ -1,26 +1,92 @@
+#include <QDateTime>
+
+#include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/PlatformPaths.h"
+#include "persistence/DatabaseConnectie.h"
+#include "persistence/databases/KantoorDatabase.h"
+#include "shell/startup/DefaultStartupServices.h"
+#include "shell/startup/ProgramStart.h"
+#include "shell/startup/TopLevelControllerManager.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/framework/wizard/GlyphsEnIconen.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
-// The program. Start-up and the windows come from the shell library; until
-// those exist this brings up an empty main window.
+#include <cstdio>
+
+namespace {
+
+// "--smoke" runs the whole start against the user's data folder and ends as
+// soon as the browse window is up; messages go to the error output instead of
+// waiting for a click.
+class SmokeDialogServiceT : public DialogServiceT
+{
+public:
+    int execute(const DialogRequestT &aRequest) override
+    {
+        QTextStream(stderr) << aRequest.caption << ": " << aRequest.text << Qt::endl;
+        ++fCount;
+        return DefaultAnswerFor(aRequest);
+    }
+    int fCount = 0;
+};
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (HasDelaySwitch(arguments))
+        QThread::msleep(kDelayMilliseconds);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvo"));
     QApplication::setOrganizationName(QStringLiteral("Dravelin"));
+    QApplication::setQuitOnLastWindowClosed(false); // the window registry decides
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tarvo"));
-    window.setCentralWidget(new QLabel(QStringLiteral("Tarvo wordt gestart…"), &window));
-    window.resize(800, 600);
-    window.show();
+    const QString programFolder = PlatformPathsT::programFolder();
+    if (!RemoveStaleWorkgroupFile(programFolder)) {
+        ShowStaleWorkgroupWarning();
+        return 1;
+    }
 
-    // "--smoke" starts, runs the event loop once and ends: the build checks
-    // that the program comes up and goes down cleanly.
-    if (QApplication::arguments().contains(QStringLiteral("--smoke")))
-        QTimer::singleShot(0, &app, &QApplication::quit);
+    const bool smoke = arguments.contains(QStringLiteral("--smoke"));
+    SmokeDialogServiceT smokeDialogs;
+    std::unique_ptr<ScopedDialogServiceT> smokeGuard;
+    if (smoke)
+        smokeGuard = std::make_unique<ScopedDialogServiceT>(smokeDialogs);
 
-    return QApplication::exec();
+    KantoorDatabaseT::setFoutMelder(
+        [](const QString &aTekst, const QString &aTitel) { MessageBoxEx(aTekst, aTitel, MB_OK | MB_ICONERROR); });
+
+    DefaultStartupServicesT services;
+    TMainForm mainForm(services, programFolder);
+    (void)TdmGlyphsEnIconen::getInstance();
+
+    const QString icon = QDir(EnvironmentInstellingenObjectT::getInstance().getLayoutSpecialFolder())
+                             .filePath(QStringLiteral("logo.ico"));
+    if (QFileInfo::exists(icon))
+        QApplication::setWindowIcon(QIcon(icon));
+
+    if (smoke)
+        QTimer::singleShot(0, &app, &QApplication::quit); // queued after the start-up step
+
+    QApplication::exec();
+
+    services.waitForProductBuild();
+    TopLevelControllerManagerT::getInstance().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TControllerDB::releaseShared();
+
+    if (smoke && (!mainForm.startupSucceeded() || smokeDialogs.fCount > 0))
+        return 1;
+    return 0;
 }

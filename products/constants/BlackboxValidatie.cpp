@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+using productdb::TControllerDB;
+
 namespace {
 
 const QString kVerkeerdType =

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+using productdb::TControllerDB;
+
 namespace {
 
 bool heeftId(std::initializer_list<int> anIds, int anId)

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+using productdb::TControllerDB;
+
 namespace {
 
 const QString kReader = QStringLiteral("RazIvazidevizodUZ");

@@ -3,6 +3,8 @@
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/ProductDb.h"
 
+using productdb::TControllerDB;
+
 VerzekeringenLijstBBT::VerzekeringenLijstBBT(ProductDb &aDb)
     : fDb(aDb)
 {

@@ -4,7 +4,9 @@
 #include <memory>
 
 class ProductDb;
+namespace productdb {
 class TControllerDB;
+}
 
 // The product record of an insurance product (table Verzekering, active
 // rows). Owned by the caller.

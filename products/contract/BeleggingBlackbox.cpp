@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using productdb::TControllerDB;
+
 BeleggingBlackboxT::BeleggingBlackboxT(ProductDb &aDb)
     : fDb(aDb)
 {

@@ -4,6 +4,8 @@
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/ProductDb.h"
 
+using productdb::TControllerDB;
+
 // ---- BlackboxUitgangsPositieT ---------------------------------------------------
 
 BlackboxUitgangsPositieT BlackboxUitgangsPositieT::alleen(std::initializer_list<int> aPosities)
@@ -150,38 +152,3 @@ BlackBoxFondsT *BlackBoxFondsControllerT::GetFondsByCode(const QString &aCode)
     return zoekFonds(fFondsen, aCode, [](const BlackBoxFondsT &f) { return f.Code; });
 }
 
-// ---- Enumerations --------------------------------------------------------------------
-
-QString VerzekeringUitgangssituatieEnumerationT::naam(int aPositie)
-{
-    switch (aPositie) {
-    case 0: return QStringLiteral("Premie");
-    case 1: return QStringLiteral("Premie en premie-eenmalig");
-    case 3: return QStringLiteral("Premie-eenmalig en premie-verhouding");
-    case 5: return QStringLiteral("Premie en premie-verhouding");
-    case 7: return QStringLiteral("Doelvermogen");
-    case 8: return QStringLiteral("Doelvermogen en premie-eenmalig");
-    case 10: return QStringLiteral("Doelvermogen en premie");
-    case 11: return QStringLiteral("Doelvermogen en premie-verhouding");
-    case 14: return QStringLiteral("Koopsom");
-    case 22: return QStringLiteral("RisicoPremie");
-    default: return QString();
-    }
-}
-
-QString DepotTypeEnumerationT::naam(int aType)
-{
-    static const char *const kNamen[kAantal] = {"Geen depot",
-                                                "Depotbedrag, alles betalen tot het depot op is",
-                                                "Alle premies uit depot",
-                                                "Opgegeven gedeelte premie uit depot",
-                                                "Bereken duur depot",
-                                                "Vaste rente",
-                                                "Variabele rente",
-                                                "Alleen de hoge premie(s)",
-                                                "Alle premies gedurende vast aantal jaar",
-                                                "Alle premies over gehele looptijd",
-                                                "Gedeelte van premie bij opgegeven depotbedrag",
-                                                "Vrije invoer"};
-    return aType >= 0 && aType < kAantal ? QString::fromUtf8(kNamen[aType]) : QString();
-}

@@ -224,18 +224,3 @@ private:
     std::vector<BlackBoxFondsT> fFondsen;
 };
 
-// Texts of the starting positions and deposit types.
-class VerzekeringUitgangssituatieEnumerationT
-{
-public:
-    // The name of a position; empty for a position without one.
-    static QString naam(int aPositie);
-};
-
-class DepotTypeEnumerationT
-{
-public:
-    static constexpr int kAantal = 12;
-    // "Geen depot" .. "Vrije invoer" for 0..11; empty otherwise.
-    static QString naam(int aType);
-};

@@ -6,6 +6,8 @@
 
 #include <QMutexLocker>
 
+using productdb::TControllerDB;
+
 namespace {
 
 const QString kReader = QStringLiteral("RazIvazidevizodUZ");

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+
 namespace {
 
 // Dates are stored as day counts; a date written as text ("2026-12-31", with
@@ -95,6 +96,8 @@ bool RecordsetT::boolValue(const QString &aName) const
     }
     return v.toLongLong() != 0;
 }
+
+namespace productdb {
 
 TControllerDB::TControllerDB(const QString &aNaam, bool aShared)
     : TControllerDB(aNaam, aShared, ProductDb::instance())
@@ -197,3 +200,5 @@ void TControllerDB::CloseQuery(std::unique_ptr<RecordsetT> &aRecordset)
 {
     aRecordset.reset();
 }
+
+} // namespace productdb

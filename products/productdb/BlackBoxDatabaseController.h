@@ -38,6 +38,10 @@ private:
     bool fEof = true;
 };
 
+// The product reader lives in its own namespace: the dossier-database
+// connection class carries the same name.
+namespace productdb {
+
 // The product-database reader (unit BlackBoxDatabaseController; not the
 // dossier-database connection class of the same name). Read-only: it runs
 // SELECT statements only, with bound parameters ("?" placeholders) for every
@@ -83,3 +87,6 @@ private:
     QString fNaam;
     bool fShared;
 };
+
+} // namespace productdb
+

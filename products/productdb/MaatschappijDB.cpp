@@ -4,6 +4,8 @@
 
 #include <QMutexLocker>
 
+using productdb::TControllerDB;
+
 namespace {
 
 QMutex &factoryLock()

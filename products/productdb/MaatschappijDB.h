@@ -8,7 +8,7 @@
 
 // The lender and insurer reader of the product layer: a product-database
 // reader that also gives the lender records, each read once and kept.
-class TMaatschappijDB : public TControllerDB
+class TMaatschappijDB : public productdb::TControllerDB
 {
 public:
     explicit TMaatschappijDB(ProductDb &aDb);

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+using productdb::TControllerDB;
+
 ValWaardenT &ValWaardenT::Instance()
 {
     static ValWaardenT theInstance(ProductDb::instance());

@@ -6,6 +6,8 @@
 
 #include <QMutexLocker>
 
+using productdb::TControllerDB;
+
 ArrangementenT::ArrangementenT(ProductDb &aDb, TMaatschappijDB &aMaatschappijen)
     : fDb(aDb), fMaatschappijen(aMaatschappijen)
 {

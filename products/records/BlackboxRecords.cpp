@@ -5,6 +5,8 @@
 #include "products/productdb/ProductDb.h"
 #include "products/records/RateLookup.h"
 
+using productdb::TControllerDB;
+
 namespace {
 
 const QString kReader = QStringLiteral("RazIvazidevizodUZ");

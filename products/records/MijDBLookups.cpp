@@ -9,6 +9,8 @@
 
 #include <QMutexLocker>
 
+using productdb::TControllerDB;
+
 namespace {
 
 const QString kReader = QStringLiteral("RazIvazidevizodUZ");

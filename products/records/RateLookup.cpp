@@ -3,6 +3,8 @@
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/ProductDb.h"
 
+using productdb::TControllerDB;
+
 bool RateLookup::inBand(const RenteRijT &aRij, double aLtv, bool anInclBovengrens)
 {
     if (anInclBovengrens)

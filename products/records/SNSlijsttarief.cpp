@@ -4,6 +4,8 @@
 #include "products/productdb/ProductDb.h"
 #include "products/records/RateLookup.h"
 
+using productdb::TControllerDB;
+
 TSNSlijsttarief &TSNSlijsttarief::Instance()
 {
     static TSNSlijsttarief theInstance(ProductDb::instance());

@@ -17,6 +17,8 @@
 #include <atomic>
 #include <gmock/gmock.h>
 
+using productdb::TControllerDB;
+
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 

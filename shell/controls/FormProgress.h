@@ -1,0 +1,103 @@
+#pragma once
+
+// The progress windows of long runs on the GUI thread. Neither window stops a
+// run: the running code reads Cancelled() between its steps.
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QFrame;
+
+// The clock of the repaint throttle, in milliseconds; shared by all progress
+// windows of the process (tests put their own in; none: the monotonic clock).
+using ProgressClockFn = std::function<qint64()>;
+void SetProgressClock(ProgressClockFn aClock);
+// Forgets the time of the last repaint (0, as at the start of the process).
+void ResetProgressRepaintTime();
+
+class TfrmProgress : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kMinRepaintMs = 50;
+    static inline const QString kAfbreken = QStringLiteral("Afbreken");
+    static inline const QString kWordtAfgebroken = QStringLiteral("Het proces wordt afgebroken...");
+
+    TfrmProgress(QWidget *anOwner, bool aWithCancel, bool aWithDetail, int aMainMax);
+
+    // The client height for the two options.
+    static int clientHeightFor(bool aWithCancel, bool aWithDetail);
+    // count / maximum as whole percents, "##0 %".
+    static QString formatPercent(int aCount, int aMax);
+
+    void StepMain();
+    void StepDetail();
+    void StartMain(int aMax);
+    void StartDetail(int aMax, const QString &aTitle);
+    void CompleteMain();
+    void ResetDetail();
+    void SetDetailTitle(const QString &aText);
+    void SetTopTitle(const QString &aText);
+    void ShowDocumentName(const QString &aText);
+    bool Cancelled() const { return fCancelled; }
+
+    // The parts, for the running code's own use and for tests.
+    QProgressBar *mainBar() const { return ProgressBar1a; }
+    QProgressBar *detailBar() const { return ProgressBar1b; }
+    QLabel *mainPercent() const { return Panel2a; }
+    QLabel *detailPercent() const { return Panel2b; }
+    QLabel *detailTitle() const { return LabelTitel; }
+    QLabel *topTitle() const { return labeltiteltop; }
+    QPushButton *cancelButton() const { return btnCancel; }
+    QFrame *documentStrip() const { return pnlDocumentnaam; }
+
+public slots:
+    void btnCancelClick();
+
+protected:
+    void showEvent(QShowEvent *anEvent) override;
+
+private:
+    struct BarT
+    {
+        QProgressBar *bar;
+        QLabel *percent;
+        int max = 0;
+        int count = 0;
+    };
+    void step(BarT &aBar);
+    void setMax(BarT &aBar, int aMax);
+    void repaintNow();
+
+    QFrame *pnlDocumentnaam;
+    QLabel *lblDocumentnaam;
+    QLabel *labeltiteltop;
+    QProgressBar *ProgressBar1a;
+    QLabel *Panel2a;
+    QLabel *LabelTitel;
+    QProgressBar *ProgressBar1b;
+    QLabel *Panel2b;
+    QPushButton *btnCancel;
+    BarT fMain;
+    BarT fDetail;
+    bool fCancelled = false;
+};
+
+// One bar and a cancel button, driven directly by its caller.
+class TfrmSimpleProgressBar : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmSimpleProgressBar(QWidget *anOwner = nullptr);
+
+    QProgressBar *cxProgressBar;
+    QPushButton *cxButton1;
+    bool Cancelled = false;
+
+public slots:
+    void cxButton1Click() { Cancelled = true; }
+};

@@ -1,0 +1,190 @@
+#include "shell/startup/DefaultStartupServices.h"
+
+#include <QDateTime>
+
+#include "core/base/Exceptions.h"
+#include "core/platform/Log.h"
+#include "core/platform/Utility.h"
+#include "persistence/DatabaseConnectie.h"
+#include "persistence/QueryCache.h"
+#include "persistence/databases/KantoorDatabase.h"
+#include "shell/startup/ProductModuleStart.h"
+#include "shell/startup/TopLevelControllerManager.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMetaObject>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+const QString kInlogFout = QStringLiteral("Inlog fout");
+
+} // namespace
+
+// ---- OpenLoginT ----
+
+bool OpenLoginT::checkLogin(const QString &, const QString &, const QString &anOffice)
+{
+    // A script carries no office number; the login window then follows.
+    if (anOffice.isEmpty()) {
+        MessageBoxEx(QStringLiteral("De kantoornaam is niet ingevuld"), kInlogFout, MB_OK);
+        return false;
+    }
+    return false;
+}
+
+bool OpenLoginT::run()
+{
+    if (TUtility::HasCommandLineSwitch(QStringLiteral("RELOGIN")))
+        return true;
+    KantoorDatabaseT *database = KantoorDatabaseT::getInstance(QStringLiteral("MASTER"));
+    if (!database)
+        return false; // the failure has been shown
+    KantoorDataT *kantoor = database->getKantoorData();
+    if (!kantoor)
+        return false;
+    const auto &gebruikers = kantoor->Gebruikers;
+    for (int i = 0; i < gebruikers.getCount(); ++i) {
+        if (gebruikers.getGebruiker(i).heeftWachtwoord()) {
+            MessageBoxEx(kGeenLoginVenster, kInlogFout, MB_OK | MB_ICONWARNING);
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- PlaceholderBrowseControllerT ----
+
+PlaceholderBrowseControllerT::PlaceholderBrowseControllerT() = default;
+
+PlaceholderBrowseControllerT::~PlaceholderBrowseControllerT()
+{
+    delete fWindow.data();
+}
+
+void PlaceholderBrowseControllerT::createWindow()
+{
+    if (fWindow)
+        return;
+    fWindow = new QMainWindow;
+    fWindow->setWindowTitle(QStringLiteral("Tarvo"));
+    auto *central = new QWidget(fWindow);
+    auto *layout = new QVBoxLayout(central);
+    layout->addWidget(new QLabel(QStringLiteral("Berekeningen"), central));
+    auto *list = new QListWidget(central);
+    list->setObjectName(QStringLiteral("lstBerekeningen"));
+    layout->addWidget(list);
+    fWindow->setCentralWidget(central);
+    fWindow->resize(800, 600);
+    fWindow->installEventFilter(this);
+}
+
+void PlaceholderBrowseControllerT::show()
+{
+    createWindow();
+    if (!fRegistered) {
+        fRegistered = true;
+        TopLevelControllerManagerT::getInstance().registerController(this);
+    }
+    fWindow->show();
+}
+
+void PlaceholderBrowseControllerT::openScriptCalculation(const QString &aHypotheekId)
+{
+    // Opening a calculation comes with the advice wizard; the window is shown
+    // minimised as it will be then.
+    TDebug::Log(QStringLiteral("Berekening uit het opstartscript: ") + aHypotheekId,
+                QStringLiteral("PlaceholderBrowseControllerT"));
+    show();
+    fWindow->showMinimized();
+}
+
+bool PlaceholderBrowseControllerT::eventFilter(QObject *aWatched, QEvent *anEvent)
+{
+    if (aWatched == fWindow && anEvent->type() == QEvent::Close && fRegistered) {
+        fRegistered = false;
+        // The registry disposes of this controller; nothing may follow.
+        QMetaObject::invokeMethod(
+            this, [this] { TopLevelControllerManagerT::getInstance().unregisterController(this); },
+            Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(aWatched, anEvent);
+}
+
+// ---- DefaultStartupServicesT ----
+
+DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> aLogin)
+    : fLogin(aLogin ? std::move(aLogin) : std::make_unique<OpenLoginT>())
+{
+}
+
+void DefaultStartupServicesT::openDossierDatabase()
+{
+    // Opening creates the database in the user's data folder on a fresh
+    // installation; failures raise with the reason.
+    (void)TControllerDB::HypDatabase();
+}
+
+void DefaultStartupServicesT::enableQueryCache()
+{
+    // Every connection of the program answers its selects through its cache.
+    TCacheLog::log(QStringLiteral("QueryCache enabled"));
+}
+
+std::optional<StartupScriptT> DefaultStartupServicesT::startupScript()
+{
+    // The script reader comes with the start-up script; until then no script.
+    return std::nullopt;
+}
+
+bool DefaultStartupServicesT::checkLogin(const QString &aLogin, const QString &aPassword, const QString &anOffice)
+{
+    return fLogin->checkLogin(aLogin, aPassword, anOffice);
+}
+
+bool DefaultStartupServicesT::runLogin()
+{
+    return fLogin->run();
+}
+
+void DefaultStartupServicesT::startProductBuild()
+{
+    fBuildStarted = true;
+    StartProductModuleBuild(TControllerDB::getDataMap());
+}
+
+void DefaultStartupServicesT::waitForProductBuild()
+{
+    if (fBuildStarted)
+        WaitForProductModuleBuild();
+}
+
+void DefaultStartupServicesT::fetchLogos()
+{
+    // The logo fetch belongs to the head-office exchange, which is not there
+    // yet; the marker is still removed by the caller.
+    TDebug::Log(QStringLiteral("Ophalen van kantoorlogo's is niet beschikbaar"), QStringLiteral("DefaultStartupServicesT"));
+}
+
+void DefaultStartupServicesT::openBrowse(const std::optional<QString> &aScriptCalculation)
+{
+    auto *controller = new PlaceholderBrowseControllerT;
+    fBrowse = controller;
+    if (aScriptCalculation)
+        controller->openScriptCalculation(*aScriptCalculation);
+    else
+        controller->show();
+}
+
+void DefaultStartupServicesT::terminate()
+{
+    if (auto *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "shell/startup/ProgramStart.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+#include <QMainWindow>
+
+// The login of the program as the start-up sequence sees it. The skinned
+// login window plugs in here; until then OpenLoginT stands in.
+class LoginServiceT
+{
+public:
+    virtual ~LoginServiceT() = default;
+    // The credentials of a start-up script (shows its own messages).
+    virtual bool checkLogin(const QString &aLogin, const QString &aPassword, const QString &anOffice) = 0;
+    // The login window; false when cancelled or refused.
+    virtual bool run() = 0;
+};
+
+// Stand-in login: lets the user in as long as no user of the office has a
+// password yet (a fresh installation); otherwise refuses with a message, since
+// only the login window may check a password.
+class OpenLoginT : public LoginServiceT
+{
+public:
+    static inline const QString kGeenLoginVenster =
+        QStringLiteral("Voor deze gebruikers is een wachtwoord ingesteld. Inloggen met een wachtwoord is in deze "
+                       "versie nog niet mogelijk.");
+
+    bool checkLogin(const QString &aLogin, const QString &aPassword, const QString &anOffice) override;
+    bool run() override;
+};
+
+// The browse window's controller as the start-up sequence sees it: created
+// once, then shown or asked to open a calculation.
+class BrowseControllerSeamT
+{
+public:
+    virtual ~BrowseControllerSeamT() = default;
+    virtual void show() = 0;
+    virtual void openScriptCalculation(const QString &aHypotheekId) = 0;
+};
+
+// Until the browse window exists: a main window listing nothing. It registers
+// with the top-level registry when shown and unregisters when its window
+// closes, which ends the program when it was the last one.
+class PlaceholderBrowseControllerT : public QObject, public BrowseControllerSeamT
+{
+    Q_OBJECT
+public:
+    PlaceholderBrowseControllerT();
+    ~PlaceholderBrowseControllerT() override;
+
+    void show() override;
+    void openScriptCalculation(const QString &aHypotheekId) override;
+    QMainWindow *window() const { return fWindow.data(); }
+
+private:
+    bool eventFilter(QObject *aWatched, QEvent *anEvent) override;
+    void createWindow();
+
+    QPointer<QMainWindow> fWindow;
+    bool fRegistered = false;
+};
+
+// The program's own services for the start-up sequence.
+class DefaultStartupServicesT : public StartupServicesT
+{
+public:
+    explicit DefaultStartupServicesT(std::unique_ptr<LoginServiceT> aLogin = {});
+
+    void openDossierDatabase() override;
+    void enableQueryCache() override;
+    std::optional<StartupScriptT> startupScript() override;
+    bool checkLogin(const QString &aLogin, const QString &aPassword, const QString &anOffice) override;
+    bool runLogin() override;
+    void startProductBuild() override;
+    void waitForProductBuild() override;
+    void fetchLogos() override;
+    void openBrowse(const std::optional<QString> &aScriptCalculation) override;
+    void terminate() override;
+
+    // The browse controller created by openBrowse (owned by the registry once
+    // shown).
+    BrowseControllerSeamT *browseController() const { return fBrowse; }
+
+private:
+    std::unique_ptr<LoginServiceT> fLogin;
+    BrowseControllerSeamT *fBrowse = nullptr;
+    bool fBuildStarted = false;
+};

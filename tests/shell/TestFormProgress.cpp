@@ -1,0 +1,105 @@
+#include "shell/controls/FormProgress.h"
+#include "ui/framework/controls/ScreenScaling.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+// A clock the test moves by hand.
+struct ProgressClockFixture : ::testing::Test
+{
+    qint64 tick = 1000;
+    void SetUp() override
+    {
+        SetProgressClock([this] { return tick; });
+        ResetProgressRepaintTime();
+    }
+    void TearDown() override
+    {
+        SetProgressClock({});
+        ResetProgressRepaintTime();
+    }
+};
+
+} // namespace
+
+TEST_F(ProgressClockFixture, ThousandStepsUpdateOncePerWholePercent)
+{
+    TfrmProgress progress(nullptr, true, false, 1000);
+    QSignalSpy moves(progress.mainBar(), &QProgressBar::valueChanged);
+    for (int i = 0; i < 1000; ++i) {
+        tick += 60; // always past the 50 ms limit
+        progress.StepMain();
+    }
+    EXPECT_EQ(moves.count(), 101);
+    EXPECT_EQ(progress.mainPercent()->text(), QStringLiteral("100 %"));
+}
+
+TEST_F(ProgressClockFixture, StepsWithin50MillisecondsOnlyCount)
+{
+    TfrmProgress progress(nullptr, false, false, 10);
+    QSignalSpy moves(progress.mainBar(), &QProgressBar::valueChanged);
+    tick += 51;
+    progress.StepMain(); // 10 %: shown, remembers the time
+    for (int i = 0; i < 8; ++i) {
+        tick += 5; // 40 ms in all: nothing shown
+        progress.StepMain();
+    }
+    EXPECT_EQ(moves.count(), 1);
+    EXPECT_EQ(progress.mainPercent()->text(), QStringLiteral("10 %"));
+    tick += 60;
+    progress.StepMain(); // the tenth step
+    EXPECT_EQ(progress.mainPercent()->text(), QStringLiteral("100 %"));
+    EXPECT_EQ(progress.mainBar()->value(), 10);
+}
+
+TEST_F(ProgressClockFixture, ExactlyFiftyMillisecondsIsNotEnough)
+{
+    TfrmProgress progress(nullptr, false, false, 4);
+    tick += 51;
+    progress.StepMain();
+    tick += 50;
+    progress.StepMain();
+    EXPECT_EQ(progress.mainPercent()->text(), QStringLiteral("25 %"));
+}
+
+TEST_F(ProgressClockFixture, ZeroMaximumNeverDividesAndCompleteMainFills)
+{
+    TfrmProgress progress(nullptr, false, true, 0);
+    tick += 100;
+    progress.StepMain();
+    EXPECT_TRUE(progress.mainPercent()->text().isEmpty());
+    progress.StartDetail(0, QStringLiteral("Stap"));
+    EXPECT_TRUE(progress.detailPercent()->text().isEmpty());
+    progress.StartDetail(3, QStringLiteral("Stap"));
+    EXPECT_EQ(progress.detailPercent()->text(), QStringLiteral("0 %"));
+    EXPECT_EQ(progress.detailTitle()->text(), QStringLiteral("Stap"));
+    progress.StartMain(8);
+    progress.CompleteMain();
+    EXPECT_EQ(progress.mainBar()->value(), progress.mainBar()->maximum());
+}
+
+TEST(FormProgress, ClientHeightFollowsTheStrips)
+{
+    EXPECT_EQ(TfrmProgress::clientHeightFor(false, false), ScaleToDPI(49));
+    EXPECT_EQ(TfrmProgress::clientHeightFor(true, true), 2 * ScaleToDPI(49) + ScaleToDPI(65) + 32);
+}
+
+TEST(FormProgress, CancelDisablesTheButtonAndSetsTheFlag)
+{
+    TfrmProgress progress(nullptr, true, false, 5);
+    EXPECT_FALSE(progress.Cancelled());
+    progress.cancelButton()->click();
+    EXPECT_TRUE(progress.Cancelled());
+    EXPECT_EQ(progress.cancelButton()->text(), QStringLiteral("Het proces wordt afgebroken..."));
+    EXPECT_FALSE(progress.cancelButton()->isEnabled());
+
+    TfrmSimpleProgressBar simple;
+    simple.cxButton1->click();
+    EXPECT_TRUE(simple.Cancelled);
+}
