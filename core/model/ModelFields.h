@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The typed fields every stored value of the model lives in. A model object
 // (ModelObject.h) is a root composite field holding its named fields; composite
 // fields group sub-fields, container fields own whole model objects (one, or a
@@ -68,6 +70,11 @@ public:
     // Reports a change to the owning object (its change counter grows by one).
     void changed();
 
+    // The field's state byte: 3 when created; 0 marks a field that must be
+    // filled in, which makes the control bound to it required on a page.
+    std::uint8_t getState() const { return fState; }
+    void setState(std::uint8_t aState) { fState = aState; }
+
     // First pass of a copy (values, container items). Does nothing here.
     virtual void copyFrom(const DataFieldT &aSource, DataCopyStatusT &aStatus);
     // Second pass of a copy: links re-pointed to the copies. Does nothing here.
@@ -105,6 +112,7 @@ private:
 
     QString fName;
     DataCompositeFieldT *fParent = nullptr;
+    std::uint8_t fState = 3;
 };
 
 // ---------------------------------------------------------------------------

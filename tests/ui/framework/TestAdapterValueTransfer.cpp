@@ -157,7 +157,11 @@ TEST(TransferAdapterValue, LoadingSetsRequiredFromTheFieldState)
     a->SetRequired(true);
     DataStringFieldT field(QStringLiteral("Naam"));
     TransferAdapterValue(*a, field, kToControl);
-    EXPECT_EQ(a->IsRequired(), FieldStateOf(field) == 0);
+    EXPECT_FALSE(a->IsRequired()) << "a new field (state 3) is not required";
+
+    field.setState(0);
+    TransferAdapterValue(*a, field, kToControl);
+    EXPECT_TRUE(a->IsRequired()) << "state 0 marks a field that must be filled in";
 }
 
 } // namespace
