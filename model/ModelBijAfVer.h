@@ -2,7 +2,7 @@
 
 // Per person: other incomes, additions to and deductions from income, and two
 // consumer credits; plus the household's non-conforming other incomes. Each
-// block counts only under its switch of the person's income specification.
+// block counts only under its switch of the person's income breakdown.
 
 #include "core/catalogue/PersonFields.h"
 #include "model/ModelSupport.h"

@@ -178,7 +178,7 @@ const AOWBronT &AOWBronT::standaard()
 
 // ---------------------------------------------------------------------------
 
-const SpecificatieInkomenFieldT &AnalyseInkomenFieldT::spec(bool isClient) const
+const SpecificatieInkomenFieldT &AnalyseInkomenFieldT::specificatie(bool isClient) const
 {
     return isClient ? getObject().SpecInkomenClient : getObject().SpecInkomenPartner;
 }
@@ -196,7 +196,7 @@ const InkomenItemDataT *AnalyseInkomenFieldT::record(bool isClient, int anIndex)
 
 const InkomenItemDataT *AnalyseInkomenFieldT::telt(bool isClient, int anIndex) const
 {
-    if (!spec(isClient).getInkLoon(anIndex).getValue())
+    if (!specificatie(isClient).getInkLoon(anIndex).getValue())
         return nullptr;
     return record(isClient, anIndex);
 }
@@ -205,7 +205,7 @@ int AnalyseInkomenFieldT::getAantalLoonInkomens(bool isClient) const
 {
     int aantal = 0;
     for (int i = 0; i < 3; ++i)
-        if (spec(isClient).getInkLoon(i).getValue())
+        if (specificatie(isClient).getInkLoon(i).getValue())
             ++aantal;
     return aantal;
 }
@@ -218,8 +218,8 @@ double AnalyseInkomenFieldT::getBrutoJaarinkomenLoon(bool isClient, int anIndex)
 
 double AnalyseInkomenFieldT::getLoon(bool isClient) const
 {
-    if (!spec(isClient).InkomenLoon.getValue())
-        return spec(isClient).Inkomen.getValue();
+    if (!specificatie(isClient).InkomenLoon.getValue())
+        return specificatie(isClient).Inkomen.getValue();
     double s = 0.0;
     for (int i = 0; i < 3; ++i)
         s += getBrutoJaarinkomenLoon(isClient, i);
@@ -228,7 +228,7 @@ double AnalyseInkomenFieldT::getLoon(bool isClient) const
 
 double AnalyseInkomenFieldT::getBrutoJaarinkomen(bool isClient) const
 {
-    const SpecificatieInkomenFieldT &s = spec(isClient);
+    const SpecificatieInkomenFieldT &s = specificatie(isClient);
     double result = getLoon(isClient);
     if (s.InkomenOverig.getValue())
         result += getOverigInkomen(isClient, {10, 15, 17}, -1);
@@ -240,7 +240,7 @@ double AnalyseInkomenFieldT::getBrutoJaarinkomen(bool isClient) const
 double AnalyseInkomenFieldT::getOverigInkomen(bool isClient, std::initializer_list<int> someSoorten,
                                               int aMinimaleDuur) const
 {
-    if (!spec(isClient).InkomenOverig.getValue())
+    if (!specificatie(isClient).InkomenOverig.getValue())
         return 0.0;
     double s = 0.0;
     for (int i = 0; i < 3; ++i) {
@@ -256,7 +256,7 @@ double AnalyseInkomenFieldT::getOverigInkomen(bool isClient, std::initializer_li
 
 double AnalyseInkomenFieldT::getAlimentatie(bool isClient, bool aBetaald) const
 {
-    const SpecificatieInkomenFieldT &s = spec(isClient);
+    const SpecificatieInkomenFieldT &s = specificatie(isClient);
     if (aBetaald)
         return s.AftrekpostAlimentatie.getValue() ? bijAfVer(isClient).AlimentatieVerplichtingen.Bedrag.getValue() : 0.0;
     return s.BijtellingAlimentatie.getValue() ? bijAfVer(isClient).AlimentatieOntvangsten.Bedrag.getValue() : 0.0;
@@ -264,7 +264,7 @@ double AnalyseInkomenFieldT::getAlimentatie(bool isClient, bool aBetaald) const
 
 double AnalyseInkomenFieldT::overigVast(bool isClient, int anIndex) const
 {
-    if (anIndex == 0 && spec(isClient).InkomenOverig.getValue())
+    if (anIndex == 0 && specificatie(isClient).InkomenOverig.getValue())
         return getOverigInkomen(isClient, {10, 15, 17}, -1);
     return 0.0;
 }
@@ -302,7 +302,7 @@ double metMaanden(const InkomenItemDataT &r)
 
 double AnalyseInkomenFieldT::getJaarsalaris(bool isClient, int anIndex) const
 {
-    const double onbepaald = spec(isClient).Inkomen.getValue();
+    const double onbepaald = specificatie(isClient).Inkomen.getValue();
     if (onbepaald > 0.0)
         return onbepaald;
     const InkomenItemDataT *r = telt(isClient, anIndex);
@@ -311,7 +311,7 @@ double AnalyseInkomenFieldT::getJaarsalaris(bool isClient, int anIndex) const
 
 double AnalyseInkomenFieldT::getJaarsalarisMetOverwerk(bool isClient, int anIndex) const
 {
-    const double onbepaald = spec(isClient).Inkomen.getValue();
+    const double onbepaald = specificatie(isClient).Inkomen.getValue();
     if (onbepaald > 0.0)
         return onbepaald;
     const InkomenItemDataT *r = record(isClient, anIndex);
@@ -320,7 +320,7 @@ double AnalyseInkomenFieldT::getJaarsalarisMetOverwerk(bool isClient, int anInde
 
 double AnalyseInkomenFieldT::getVastJaarinkomen(bool isClient, int anIndex) const
 {
-    const double onbepaald = spec(isClient).Inkomen.getValue();
+    const double onbepaald = specificatie(isClient).Inkomen.getValue();
     if (onbepaald > 0.0)
         return onbepaald;
     const InkomenItemDataT *r = telt(isClient, anIndex);
@@ -410,7 +410,7 @@ bool AnalyseInkomenFieldT::heeft13eMaand(bool isClient) const
 double AnalyseInkomenFieldT::getPensioenInkomen(bool isClient, bool aSamenwonend, int aLeeftijd,
                                                 int aKortingsjarenAOW, const AOWBronT &aBron) const
 {
-    const SpecificatieInkomenFieldT &s = spec(isClient);
+    const SpecificatieInkomenFieldT &s = specificatie(isClient);
     const bool aowBereikt = aLeeftijd >= aBron.getAOWLeeftijd(aLeeftijd);
     double result = 0.0;
     if (aowBereikt && !s.InkomenLoon.getValue()) {
@@ -429,7 +429,7 @@ double AnalyseInkomenFieldT::getPensioenInkomen(bool isClient, bool aSamenwonend
 
 double AnalyseInkomenFieldT::getZelfstandigInkomen(bool isClient) const
 {
-    if (!spec(isClient).InkomenZelfstandige.getValue())
+    if (!specificatie(isClient).InkomenZelfstandige.getValue())
         return 0.0;
     const AnalyseZelfstandigInkomenDataT &z = getObject().ZelfstandigInkomenGegevens.getAnalyseZelfstandigInkomen();
     return (isClient ? z.ClientGegevens : z.PartnerGegevens).Gemiddeld3jaar();

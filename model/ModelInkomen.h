@@ -266,7 +266,7 @@ public:
     QString getBeroepenPartner() const { return getBeroepen(false); }
 
 private:
-    const SpecificatieInkomenFieldT &spec(bool isClient) const;
+    const SpecificatieInkomenFieldT &specificatie(bool isClient) const;
     const BijAfVerItemDataT &bijAfVer(bool isClient) const;
     // Record i when its switch is set and it exists, else none.
     const InkomenItemDataT *telt(bool isClient, int anIndex) const;
