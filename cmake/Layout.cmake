@@ -62,10 +62,15 @@ if(TARVO_BUILD_BENCH)
   target_include_directories(tarvo_bench_support PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(tarvo_bench_support PUBLIC tarvo_persistence)
   file(GLOB _bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  # The browse window's benchmark needs the window itself.
+  list(FILTER _bench_sources EXCLUDE REGEX "/BenchBrowse\\.cpp$")
   foreach(_src ${_bench_sources})
     get_filename_component(_bench ${_src} NAME_WE)
     tarvo_benchmark(${_bench} SOURCES ${_src} DEPS tarvo_bench_support)
   endforeach()
+  # The dossier-database benchmark opens and saves whole dossiers.
+  target_link_libraries(BenchDossierDatabase PRIVATE tarvo_databases)
+  tarvo_benchmark(BenchBrowse SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchBrowse.cpp DEPS tarvo_bench_support tarvo_shell)
   if(TARVO_BUILD_TESTS)
     # The 1,000-object SQLite cases, each run briefly: the program still works
     # and an unchanged tree still saves without a statement.

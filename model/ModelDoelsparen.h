@@ -7,6 +7,13 @@
 #include "core/catalogue/BasicFields.h"
 #include "model/ModelSupport.h"
 
+#include <QString>
+#include <memory>
+
+class BlackboxControllerT;
+class HuidigeSituatieFieldT;
+class VerzekeringBlackboxT;
+
 class DoelsparenDataT : public DataObjectT
 {
     TARVO_DATA_CLASS(DoelsparenDataT, DataObjectT)
@@ -22,6 +29,17 @@ public:
     EigenaarFieldT &verzekeringsnemer = addField<EigenaarFieldT>("verzekeringsnemer");
     DataFloatFieldT &VerzekerdBedrag = addFloatField("VerzekerdBedrag");
     DataFloatFieldT &GegarandeerdKapitaal = addFloatField("GegarandeerdKapitaal");
+
+    // Prepares and runs the goal-savings product module of ProductID for the
+    // insured person of the current situation (the client when the client is
+    // policy holder, otherwise the partner). False with aMelding set when
+    // there is no module for ProductID or the module refuses; the module is
+    // handed out whenever it was created. Without a controller: the product
+    // database's.
+    bool getVerzekering(HuidigeSituatieFieldT &aSituatie, std::unique_ptr<VerzekeringBlackboxT> &aModule,
+                        QString &aMelding) const;
+    bool getVerzekering(BlackboxControllerT &aController, HuidigeSituatieFieldT &aSituatie,
+                        std::unique_ptr<VerzekeringBlackboxT> &aModule, QString &aMelding) const;
 };
 
 class DoelsparenFieldT : public TypedObjectFieldT<DoelsparenDataT, "DoelsparenFieldT">

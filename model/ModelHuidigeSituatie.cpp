@@ -385,5 +385,6 @@ void RegisterHuishoudenClasses()
         };
         for (const DataClassT *k : klassen)
             DataObjectT::registerClass(*k);
+        registerKlantProfielClasses();
     });
 }

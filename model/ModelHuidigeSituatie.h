@@ -11,6 +11,7 @@
 #include "model/HDNEnums.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelKlantProfiel.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelSupport.h"
 #include "model/ModelUitgaven.h"
@@ -151,9 +152,11 @@ public:
     KinderenArrayFieldT &KinderenGegevens = addField<KinderenArrayFieldT>("KinderenGegevens");
     BurgerlijkeStaatFieldT &BurgerlijkeStaat = addField<BurgerlijkeStaatFieldT>("BurgerlijkeStaat");
     DataBooleanFieldT &PartnerHeeftAdresClient = addBooleanField("PartnerHeeftAdresClient");
+    KlantProfielFieldT &KlantProfiel = addField<KlantProfielFieldT>("KlantProfiel");
     DataBooleanFieldT &NonConforming = addBooleanField("NonConforming");
     DataBooleanFieldT &PartnerAanwezig = addBooleanField("PartnerAanwezig");
     DataFloatFieldT &BelastingAftrekClient = addFloatField("BelastingAftrekClient");
+    KlantProfielNewFieldT &KlantProfielNew = addField<KlantProfielNewFieldT>("KlantProfielNew");
     BurgerlijkeStaatFieldT &BurgerlijkeStaatToekomst = addField<BurgerlijkeStaatFieldT>("BurgerlijkeStaatToekomst");
 
     // A civil status with a partner gives one; being single, unchanged or

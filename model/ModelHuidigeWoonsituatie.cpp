@@ -1,5 +1,7 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 
+#include <algorithm>
+
 HSKoopFieldT::HSKoopFieldT(QString aName) : DataCompositeFieldT(std::move(aName))
 {
     HypothecairOnbelast.setValue(false);
@@ -51,6 +53,21 @@ const DataBooleanFieldT &HSKoopFieldT::omzetten(int aNummer) const
     case 4: return Deel4Omzetten;
     default: throw EListError(aNummer);
     }
+}
+
+double HSKoopFieldT::getMaximaleOverbrugging(const OverbruggingsRegelT &aRegel, TDateTime aVandaag,
+                                             double &aWaarde1, TDateTime aPeildatum, double aBedrag, double &aWaarde2,
+                                             double &aMaximumDefinitief) const
+{
+    const bool definitief = aVandaag + 1 >= EinddatumOntbVwd.getValue() && Verkocht.getValue();
+    const double hypotheek = getTotaalBedrag();
+    const double marktwaarde = VVW.getValue();
+    const double maximum =
+        aRegel.getMaximaleOverbrugging(definitief, aWaarde1, aWaarde2, aBedrag, aPeildatum, hypotheek, marktwaarde);
+    const double maximumDefinitief =
+        aRegel.getMaximaleOverbrugging(true, aWaarde1, aWaarde2, aBedrag, aPeildatum, hypotheek, marktwaarde);
+    aMaximumDefinitief = std::max(0.0, maximumDefinitief);
+    return std::max(0.0, maximum);
 }
 
 double HSKoopFieldT::getTotaalBedragBox1() const

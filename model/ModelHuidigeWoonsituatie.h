@@ -70,6 +70,18 @@ public:
     DataFloatFieldT &EigenWoningReserveHuur = addFloatField("EigenWoningReserveHuur");
 };
 
+// The lender's bridging-loan rule, as the product layer gives it for one
+// lender: fills the two rule values and gives the maximum (may be negative)
+// from the sale being definitive, the amount, the reference date, the
+// existing mortgage and the market value.
+class OverbruggingsRegelT
+{
+public:
+    virtual ~OverbruggingsRegelT() = default;
+    virtual double getMaximaleOverbrugging(bool aDefinitief, double &aWaarde1, double &aWaarde2, double aBedrag,
+                                           TDateTime aPeildatum, double aHypotheek, double aMarktwaarde) const = 0;
+};
+
 class HSKoopFieldT : public DataCompositeFieldT
 {
     TARVO_FIELD_CLASS(HSKoopFieldT)
@@ -176,6 +188,14 @@ public:
 
     void InitializeLeningdeelObjecten();
     HuidigLeningdeelT &GetLeningdeel(int aNummer);
+
+    // The lender's bridging maximum for this home (never below 0); the sale
+    // is definitive when the conditions expire by tomorrow (aVandaag + 1)
+    // and the home is sold. aMaximumDefinitief receives the maximum as if
+    // the sale were definitive, also never below 0.
+    double getMaximaleOverbrugging(const OverbruggingsRegelT &aRegel, TDateTime aVandaag, double &aWaarde1,
+                                   TDateTime aPeildatum, double aBedrag, double &aWaarde2,
+                                   double &aMaximumDefinitief) const;
 
 private:
     double berekenOverwaardeBox1() const;

@@ -6,7 +6,75 @@ namespace {
 
 QString drieCijfers(int aValue) { return QStringLiteral("%1").arg(aValue, 3, 10, QLatin1Char('0')); }
 
+// The person settings of a scenario count as filled when they hold a
+// percentage of the expenses table. A partner chapter (Partner 0) reads the
+// partner's settings.
+bool persoonGevuld(const ScenarioInstellingenFieldT &aScenario, bool aPartnerHoofdstuk)
+{
+    const ScenarioInstellingenDataT *instellingen = aScenario.getScenarioInstellingen();
+    if (!instellingen)
+        return false;
+    const auto &persoon = aPartnerHoofdstuk ? instellingen->partner : instellingen->client;
+    return !persoon.getObject().PercentageUitgaveTabel.isNull();
+}
+
 } // namespace
+
+bool PFAChapterDataT::isScenarioVanToepassing(const PFAToetsGegevensT &aGegevens) const
+{
+    const int soort = SoortScenario.getValue();
+    if (soort == -1)
+        return true;
+    const RisicoEnLifeCycleScenarioDataT *s = aGegevens.scenarios;
+    const bool partner = Partner.getValue() == 0;
+    switch (soort) {
+    case 0:
+        return s && s->HeeftScenarioOoverlijden.getValue() && persoonGevuld(s->InstScenarioOverlijden, partner);
+    case 1: {
+        if (!s)
+            return false;
+        const ScenarioInstellingenDataT *ao = s->InstScenarioArbeidsongeschiktheid.getScenarioInstellingen();
+        return ao && !ao->ScenarioJaar.isNull() && ao->ScenarioJaar.getValue() > aGegevens.huidigJaar
+            && s->HeeftScenarioAO.getValue() && persoonGevuld(s->InstScenarioArbeidsongeschiktheid, partner);
+    }
+    case 5:
+        return s && s->HeeftScenarioWW.getValue() && persoonGevuld(s->InstScenarioWerkloosheid, partner);
+    case 6:
+        return s && s->HeeftScenarioEerderStoppen.getValue() && persoonGevuld(s->InstScenarioEerderStoppen, partner);
+    case 7:
+        return s && s->HeeftScenarioLangleven.getValue();
+    default:
+        return true;
+    }
+}
+
+bool PFAChapterDataT::isVanToepassing(const PFAToetsGegevensT &aGegevens) const
+{
+    if (!aGegevens.heeftPartner && Partner.getValue() == 0)
+        return false;
+    if (!isScenarioVanToepassing(aGegevens))
+        return false;
+    if (HuurKoop.getValue() == 1 && aGegevens.isHuidigeSituatie)
+        return false;
+    const int check = ExtraCheck.getValue();
+    if (check < 0 || check >= PFAToetsGegevensT::kAantalExtraChecks)
+        return true;
+    return aGegevens.extraCheck[static_cast<size_t>(check)];
+}
+
+std::vector<std::unique_ptr<PFAChapterDataT>> PFAChapterArrayFieldT::kopieVoorRapport(const PFAToetsGegevensT &aGegevens) const
+{
+    std::vector<std::unique_ptr<PFAChapterDataT>> result;
+    result.reserve(static_cast<size_t>(getCount()));
+    for (int i = 0; i < getCount(); ++i) {
+        auto kopie = std::make_unique<PFAChapterDataT>();
+        kopie->assign(getItems(i));
+        if (!kopie->isVanToepassing(aGegevens))
+            kopie->Mee.setValue(false);
+        result.push_back(std::move(kopie));
+    }
+    return result;
+}
 
 PFAChapterSelectDataT *PFAConfigDataT::findChapterSelect(int anId)
 {

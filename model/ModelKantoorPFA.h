@@ -2,14 +2,35 @@
 
 // The report-chapter configuration the office record keeps: the chapter tree
 // of the personal financial advice report and named selections of chapters.
-// Only the stored data and its look-ups live here; whether a chapter applies
-// to a dossier is decided where the dossier classes are known.
+// Whether a chapter applies to a dossier is decided here from the facts of
+// the dossier (PFAToetsGegevensT), which the dossier side gathers; the
+// decision never changes the office record itself.
 
+#include "model/ModelScenarioInstellingen.h"
 #include "model/ModelSupport.h"
 
 #include <QString>
 
+#include <array>
+#include <memory>
 #include <vector>
+
+// What the chapter tests read of one dossier and calculation.
+struct PFAToetsGegevensT
+{
+    // Number of extra tests (ExtraCheck 0 to 25); higher values always pass.
+    static constexpr int kAantalExtraChecks = 26;
+
+    bool heeftPartner = false;
+    bool isHuidigeSituatie = false;
+    // The dossier's risk scenarios; none: every scenario test other than -1
+    // fails.
+    const RisicoEnLifeCycleScenarioDataT *scenarios = nullptr;
+    // Outcome of each extra test.
+    std::array<bool, kAantalExtraChecks> extraCheck{};
+    // The year the disability scenario must lie after.
+    int huidigJaar = 0;
+};
 
 class PFAChapterDataT : public DataObjectT
 {
@@ -28,6 +49,12 @@ public:
     DataBooleanFieldT &Mee = addBooleanField("Mee");
     DataBooleanFieldT &TopPart = addBooleanField("TopPart");
     DataStringFieldT &FileNaam = addStringField("FileNaam");
+
+    // In order: a partner chapter without partner, the scenario test, a
+    // chapter not for the current situation, then the extra test. Leaves
+    // the chapter as it is.
+    bool isVanToepassing(const PFAToetsGegevensT &aGegevens) const;
+    bool isScenarioVanToepassing(const PFAToetsGegevensT &aGegevens) const;
 };
 
 class PFAChapterSelectDataT : public DataObjectT
@@ -70,6 +97,10 @@ public:
     PFAChapterDataT *findById(int anId);
     // Every chapter under its key, sorted by key ("001002" before "001010").
     std::vector<PFAChapterSortItemT> getSortedList();
+    // Copies of every chapter for one report, in list order; a copy whose
+    // chapter does not apply has Mee switched off. Mee is never switched on,
+    // and the office's own chapters stay untouched.
+    std::vector<std::unique_ptr<PFAChapterDataT>> kopieVoorRapport(const PFAToetsGegevensT &aGegevens) const;
 };
 
 class PFAConfigArrayFieldT : public FixedListFieldT<PFAConfigDataT, "PFAConfigArrayFieldT">

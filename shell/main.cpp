@@ -4,6 +4,7 @@
 #include "core/platform/PlatformPaths.h"
 #include "persistence/DatabaseConnectie.h"
 #include "persistence/databases/KantoorDatabase.h"
+#include "shell/login/FormRunner.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/ProgramStart.h"
 #include "shell/startup/TopLevelControllerManager.h"
@@ -63,6 +64,11 @@ int main(int argc, char **argv)
     std::unique_ptr<ScopedDialogServiceT> smokeGuard;
     if (smoke)
         smokeGuard = std::make_unique<ScopedDialogServiceT>(smokeDialogs);
+    // Nobody logs in during the smoke run: it ends at the first login window
+    // (on a fresh installation the one for the administrator's password).
+    std::unique_ptr<ScopedFormRunnerT> smokeForms;
+    if (smoke)
+        smokeForms = std::make_unique<ScopedFormRunnerT>([](QDialog &) { return int(QDialog::Rejected); });
 
     KantoorDatabaseT::setFoutMelder(
         [](const QString &aTekst, const QString &aTitel) { MessageBoxEx(aTekst, aTitel, MB_OK | MB_ICONERROR); });
@@ -86,7 +92,8 @@ int main(int argc, char **argv)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TControllerDB::releaseShared();
 
-    if (smoke && (!mainForm.startupSucceeded() || smokeDialogs.fCount > 0))
+    const bool loginReached = smokeForms && !smokeForms->shown().isEmpty();
+    if (smoke && ((!mainForm.startupSucceeded() && !loginReached) || smokeDialogs.fCount > 0))
         return 1;
     return 0;
 }

@@ -8,6 +8,11 @@
 #include "persistence/DatabaseConnectie.h"
 #include "persistence/QueryCache.h"
 #include "persistence/databases/KantoorDatabase.h"
+#include "core/base/Texts.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "shell/login/Login.h"
+#include "shell/login/LoginController.h"
+#include "shell/startup/OpstartScript.h"
 #include "shell/startup/ProductModuleStart.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
@@ -22,42 +27,22 @@
 
 #include <exception>
 
-namespace {
+// ---- LoginControllerServiceT ----
 
-const QString kInlogFout = QStringLiteral("Inlog fout");
-
-} // namespace
-
-// ---- OpenLoginT ----
-
-bool OpenLoginT::checkLogin(const QString &, const QString &, const QString &anOffice)
+bool LoginControllerServiceT::checkLogin(const QString &aLogin, const QString &aPassword, const QString &anOffice)
 {
-    // A script carries no office number; the login window then follows.
-    if (anOffice.isEmpty()) {
-        MessageBoxEx(QStringLiteral("De kantoornaam is niet ingevuld"), kInlogFout, MB_OK);
+    const QString office = anOffice.isEmpty() ? LoginControllerT::onthoudenKantoor() : anOffice;
+    if (!CheckLogin(UpperCaseText(aLogin), aPassword, UpperCaseText(office)))
         return false;
-    }
-    return false;
+    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    instellingen.setGebruikersnaam(CapitalizeFirst(aLogin));
+    instellingen.setKantoornaam(CapitalizeFirst(office));
+    return true;
 }
 
-bool OpenLoginT::run()
+bool LoginControllerServiceT::run()
 {
-    if (TUtility::HasCommandLineSwitch(QStringLiteral("RELOGIN")))
-        return true;
-    KantoorDatabaseT *database = KantoorDatabaseT::getInstance(QStringLiteral("MASTER"));
-    if (!database)
-        return false; // the failure has been shown
-    KantoorDataT *kantoor = database->getKantoorData();
-    if (!kantoor)
-        return false;
-    const auto &gebruikers = kantoor->Gebruikers;
-    for (int i = 0; i < gebruikers.getCount(); ++i) {
-        if (gebruikers.getGebruiker(i).heeftWachtwoord()) {
-            MessageBoxEx(kGeenLoginVenster, kInlogFout, MB_OK | MB_ICONWARNING);
-            return false;
-        }
-    }
-    return true;
+    return LoginControllerT(QCoreApplication::arguments().mid(1)).run();
 }
 
 // ---- PlaceholderBrowseControllerT ----
@@ -121,7 +106,7 @@ bool PlaceholderBrowseControllerT::eventFilter(QObject *aWatched, QEvent *anEven
 // ---- DefaultStartupServicesT ----
 
 DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> aLogin)
-    : fLogin(aLogin ? std::move(aLogin) : std::make_unique<OpenLoginT>())
+    : fLogin(aLogin ? std::move(aLogin) : std::make_unique<LoginControllerServiceT>())
 {
 }
 
@@ -140,8 +125,10 @@ void DefaultStartupServicesT::enableQueryCache()
 
 std::optional<StartupScriptT> DefaultStartupServicesT::startupScript()
 {
-    // The script reader comes with the start-up script; until then no script.
-    return std::nullopt;
+    const OpstartScriptReaderT &reader = OpstartScriptReaderT::getInstance();
+    if (!reader.found())
+        return std::nullopt;
+    return StartupScriptT{reader.loginName(), reader.password(), reader.command(), reader.parameter()};
 }
 
 bool DefaultStartupServicesT::checkLogin(const QString &aLogin, const QString &aPassword, const QString &anOffice)

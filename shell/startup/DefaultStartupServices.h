@@ -10,8 +10,7 @@
 
 #include <QMainWindow>
 
-// The login of the program as the start-up sequence sees it. The skinned
-// login window plugs in here; until then OpenLoginT stands in.
+// The login of the program as the start-up sequence sees it.
 class LoginServiceT
 {
 public:
@@ -22,16 +21,12 @@ public:
     virtual bool run() = 0;
 };
 
-// Stand-in login: lets the user in as long as no user of the office has a
-// password yet (a fresh installation); otherwise refuses with a message, since
-// only the login window may check a password.
-class OpenLoginT : public LoginServiceT
+// The program's login: the office database's users, the login window.
+class LoginControllerServiceT : public LoginServiceT
 {
 public:
-    static inline const QString kGeenLoginVenster =
-        QStringLiteral("Voor deze gebruikers is een wachtwoord ingesteld. Inloggen met een wachtwoord is in deze "
-                       "versie nog niet mogelijk.");
-
+    // A script names no office: the remembered office is taken, so a script
+    // login can succeed at all.
     bool checkLogin(const QString &aLogin, const QString &aPassword, const QString &anOffice) override;
     bool run() override;
 };

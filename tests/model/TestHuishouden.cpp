@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class VasteAOWBronT : public AOWBronT
@@ -456,4 +458,90 @@ TEST(Huishouden, ExistingProvisionsCountOnlyUpToTheirCounts)
     bv.AantalBestaandeLevenPolissen.setValue(6);
     EXPECT_EQ(bv.getPolisVoorVerwerking(2), &bv.BestaandeSpaarPolissen.getItems(1));
     EXPECT_TRUE(bv.heeftKapitaalProducten());
+}
+
+namespace {
+
+// A lender rule that records what it was asked and answers per definitive
+// flag: the market value less the mortgage, less a further 100,000 when the
+// sale is not yet definitive.
+class OpnemendeOverbruggingsRegel : public OverbruggingsRegelT
+{
+public:
+    struct Vraag
+    {
+        bool definitief;
+        double bedrag;
+        TDateTime peildatum;
+        double hypotheek;
+        double marktwaarde;
+    };
+    double getMaximaleOverbrugging(bool aDefinitief, double &aWaarde1, double &aWaarde2, double aBedrag,
+                                   TDateTime aPeildatum, double aHypotheek, double aMarktwaarde) const override
+    {
+        vragen.push_back({aDefinitief, aBedrag, aPeildatum, aHypotheek, aMarktwaarde});
+        aWaarde1 = aDefinitief ? 90.0 : 91.0;
+        aWaarde2 = aDefinitief ? 92.0 : 93.0;
+        return aMarktwaarde - aHypotheek - (aDefinitief ? 0.0 : 100000.0);
+    }
+    mutable std::vector<Vraag> vragen;
+};
+
+} // namespace
+
+TEST(Huishouden, BridgingMaximumAsksTheLenderTwiceAndNeverGoesBelowZero)
+{
+    const TDateTime vandaag = 46000.0;
+    struct Geval
+    {
+        bool verkocht;
+        TDateTime einddatumOntbindend;
+        bool definitief;
+        double maximum;
+    };
+    // Market value 300,000 against a mortgage of 230,000: 70,000 when the sale
+    // is definitive, else 70,000 - 100,000 = -30,000, which gives 0.
+    const Geval gevallen[] = {
+        {true, vandaag + 1, true, 70000.0},   // conditions expire tomorrow
+        {true, vandaag + 2, false, 0.0},      // still two days to go
+        {false, vandaag - 10, false, 0.0},    // not sold
+    };
+    for (const Geval &g : gevallen) {
+        HSKoopFieldT koop(QStringLiteral("Koop"));
+        koop.VVW.setValue(300000.0);
+        koop.Deel1.BedragBox1->setValue(150000.0);
+        koop.Deel2.BedragBox3->setValue(80000.0);
+        koop.Verkocht.setValue(g.verkocht);
+        koop.EinddatumOntbVwd.setValue(g.einddatumOntbindend);
+        OpnemendeOverbruggingsRegel regel;
+        double waarde1 = 0, waarde2 = 0, maximumDefinitief = -1;
+        EXPECT_DOUBLE_EQ(koop.getMaximaleOverbrugging(regel, vandaag, waarde1, 45900.0, 25000.0, waarde2,
+                                                      maximumDefinitief),
+                         g.maximum);
+        EXPECT_DOUBLE_EQ(maximumDefinitief, 70000.0);
+        ASSERT_EQ(regel.vragen.size(), 2u);
+        EXPECT_EQ(regel.vragen[0].definitief, g.definitief);
+        EXPECT_TRUE(regel.vragen[1].definitief);
+        for (const auto &vraag : regel.vragen) {
+            EXPECT_DOUBLE_EQ(vraag.bedrag, 25000.0);
+            EXPECT_DOUBLE_EQ(vraag.peildatum, 45900.0);
+            EXPECT_DOUBLE_EQ(vraag.hypotheek, 230000.0);
+            EXPECT_DOUBLE_EQ(vraag.marktwaarde, 300000.0);
+        }
+        // The second (definitive) request fills the rule values last.
+        EXPECT_DOUBLE_EQ(waarde1, 90.0);
+        EXPECT_DOUBLE_EQ(waarde2, 92.0);
+    }
+
+    // A sale that is definitive but worth less than the mortgage: both 0.
+    HSKoopFieldT onderwater(QStringLiteral("Koop"));
+    onderwater.VVW.setValue(100000.0);
+    onderwater.Deel1.BedragBox1->setValue(150000.0);
+    onderwater.Verkocht.setValue(true);
+    onderwater.EinddatumOntbVwd.setValue(vandaag);
+    OpnemendeOverbruggingsRegel regel;
+    double waarde1 = 0, waarde2 = 0, maximumDefinitief = -1;
+    EXPECT_DOUBLE_EQ(onderwater.getMaximaleOverbrugging(regel, vandaag, waarde1, vandaag, 0.0, waarde2, maximumDefinitief),
+                     0.0);
+    EXPECT_DOUBLE_EQ(maximumDefinitief, 0.0);
 }

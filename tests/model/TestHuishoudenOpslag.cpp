@@ -7,16 +7,21 @@
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
+#include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelProductRegistratie.h"
 #include "persistence/BDEObjectStorage.h"
 #include "persistence/BDEObjectStore.h"
 #include "persistence/BDEObjectStoreConfiguration.h"
 #include "persistence/DatabaseConnectie.h"
+#include "persistence/DatabaseSession.h"
 #include "persistence/QueryCache.h"
 #include "tests/model/ProductModelTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QUuid>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,7 +52,10 @@ std::vector<const DataClassT *> huishoudenKlassen()
             &OnderpandItemDataT::staticDataClass(),
             &AnalyseHypotheekverledenDataT::staticDataClass(),
             &HypotheekAftrekVerledenDataT::staticDataClass(),
-            &ZachteCriteriaDataT::staticDataClass()};
+            &ZachteCriteriaDataT::staticDataClass(),
+            &KlantProfielDataT::staticDataClass(),
+            &KlantProfielMemoDataT::staticDataClass(),
+            &KlantProfielNewDataT::staticDataClass()};
 }
 
 void bouwHuishouden(HuidigeSituatieDataT &hs)
@@ -61,6 +69,9 @@ void bouwHuishouden(HuidigeSituatieDataT &hs)
     alg.PartnerGegevens.Voornaam.setValue("Sanne");
     alg.PartnerGegevens.Achternaam.setValue("Bakker");
     alg.PartnerGegevens.Geslacht.setValue(1);
+    alg.KlantProfiel.getKlantProfiel().KlantProfielMemo.getKlantProfielMemo().KHBConstructie.setValue(
+        QStringLiteral("Aflossen vóór pensioen."));
+    alg.KlantProfielNew.getKlantProfielNew().KFDMotivatie.setValue(true);
     for (const char *naam : {"Tim", "Eva"}) {
         KindDataT &kind = alg.KinderenGegevens.addNew();
         kind.Roepnaam.setValue(naam);
@@ -172,13 +183,23 @@ TEST(HuishoudenOpslag, ModelXmlReadsBackEqual)
 
 namespace {
 
-class HuishoudenSQLite : public ::testing::Test
+enum class EngineT { SQLite, PostgreSQL };
+
+std::string engineName(const ::testing::TestParamInfo<EngineT> &anInfo)
+{
+    return anInfo.param == EngineT::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+// A dossier database of its own per test: a SQLite file, or a PostgreSQL
+// schema with a unique name so parallel test processes never meet.
+class HuishoudenDatabase : public ::testing::TestWithParam<EngineT>
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(fDir.isValid());
         QDir().mkpath(path("bin"));
+        QDir().mkpath(path("xdg/database"));
         PlatformPathsT::setProgramFile(path("bin/tarvo"));
         PlatformPathsT::setUserConfigFolder(path("config"));
         PlatformPathsT::setUserDataFolder(path("xdg"));
@@ -189,11 +210,28 @@ protected:
         TQueryCache::setDefaultReportFolder(path("reports"));
         registerProductModelClasses();
         RegisterHuishoudenClasses();
+        if (GetParam() == EngineT::PostgreSQL) {
+            TARVO_REQUIRE_POSTGRES();
+            fProfile = DatabaseProfileT::fromPostgresText(tarvo::test::postgresConnectionText());
+            fProfile.schema = QStringLiteral("tarvo_huishouden_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        } else {
+            fProfile = DatabaseProfileT::sqliteFile(path("xdg/database/HuishoudenTest.db"));
+        }
     }
 
     void TearDown() override
     {
         TControllerDB::releaseShared();
+        if (!fProfile.schema.isEmpty()) {
+            DatabaseProfileT plain = fProfile;
+            plain.schema.clear();
+            try {
+                DatabaseSessionT session(plain);
+                session.execute(QStringLiteral("DROP SCHEMA IF EXISTS \"%1\" CASCADE").arg(fProfile.schema));
+            } catch (...) {
+                // A schema left behind is harmless; it has a name of its own.
+            }
+        }
         TControllerDB::setSecretStore(nullptr);
         TCacheLog::setFileName(QString());
         TQueryCache::setDefaultReportFolder(QStringLiteral("."));
@@ -223,11 +261,8 @@ protected:
         for (const QString &naam : klassen) {
             text += QLatin1Char('[') + naam + QStringLiteral("]\r\n");
             const auto *sectie = fragments.section(naam);
-            // Table creation refuses lines of columns the class no longer has.
-            const auto voorbeeld = ClassRegistryT::getInstance().createObject(naam);
             for (auto line = sectie->begin(); line != sectie->end(); ++line)
-                if (voorbeeld->getFieldForPath(line.key()))
-                    text += line.key() + QLatin1Char('=') + line.value() + QStringLiteral("\r\n");
+                text += line.key() + QLatin1Char('=') + line.value() + QStringLiteral("\r\n");
         }
         return text;
     }
@@ -235,30 +270,32 @@ protected:
     std::unique_ptr<BDEObjectStoreT> newStore()
     {
         auto configuration = BDEObjectStoreConfigurationIniFileReaderT::fromText(mapping()).readConfiguration();
-        auto store = std::make_unique<BDEObjectStoreT>(
-            std::move(configuration), DatabaseProfileT::sqliteFile(path("xdg/database/HuishoudenTest.db")));
+        auto store = std::make_unique<BDEObjectStoreT>(std::move(configuration), fProfile);
         store->queryCache().setReportFolder(QString());
         return store;
     }
 
     QTemporaryDir fDir;
     std::unique_ptr<SecretStoreT> fSecrets;
+    DatabaseProfileT fProfile;
 };
 
 } // namespace
 
-// Off until the fields a built household leaves unassigned read back the
-// same from the database as from model XML (they come back as null).
-TEST_F(HuishoudenSQLite, DISABLED_SavedHouseholdReadsBackEqual)
+// The comparison is with the tree that was saved, not with a model-XML copy
+// of it: model XML writes a float or date field that was never assigned as
+// 0, where the database keeps it Null, and both count as "no value" to the
+// model's own comparison.
+TEST_P(HuishoudenDatabase, SavedHouseholdReadsBackEqual)
 {
+    HuidigeSituatieDataT saved;
+    bouwHuishouden(saved);
     qint32 key = -1;
-    QByteArray xml;
     {
         auto store = newStore();
         auto storage = store->newStorageForClass(HuidigeSituatieDataT::staticDataClass());
         auto &root = static_cast<HuidigeSituatieDataT &>(*storage->getObject());
         bouwHuishouden(root);
-        xml = ModelXml::toDocument(root, QStringLiteral("HuidigeSituatie"));
         store->save(*storage);
         key = storage->getStorageForObject(&root)->key();
     }
@@ -267,12 +304,117 @@ TEST_F(HuishoudenSQLite, DISABLED_SavedHouseholdReadsBackEqual)
     auto store = newStore();
     auto storage = store->openStorageOfClass(QStringLiteral("HuidigeSituatieDataT"), BDEObjectStorageIdentifierT(key));
     const auto &read = static_cast<const HuidigeSituatieDataT &>(*storage->getObject());
-    const QByteArray gelezen = ModelXml::toDocument(read, QStringLiteral("HuidigeSituatie"));
-    EXPECT_EQ(gelezen, xml);
-    HuidigeSituatieDataT original;
-    ModelXml::readDocument(original, xml);
     DataDiffListT verschillen;
-    EXPECT_FALSE(original.differs(read, &verschillen));
+    EXPECT_FALSE(saved.differs(read, &verschillen));
     EXPECT_EQ(echteVerschillen(verschillen), 0);
+    verschillen.clear();
+    EXPECT_FALSE(read.differs(saved, &verschillen));
+    EXPECT_EQ(echteVerschillen(verschillen), 0);
+
+    const AnalyseAlgemeenDataT &alg = read.AlgemeneGegevens.getAnalyseAlgemeen();
+    EXPECT_EQ(alg.ClientGegevens.Voornaam.getValue(), QStringLiteral("Pieter"));
+    EXPECT_EQ(alg.PartnerGegevens.Geslacht.getValue(), 1);
+    EXPECT_DOUBLE_EQ(alg.ClientGegevens.GeboorteDatum.getValue(), 29000.0);
+    EXPECT_TRUE(alg.PartnerGegevens.GeboorteDatum.isNull());
+    EXPECT_EQ(alg.KlantProfiel.getKlantProfiel().KlantProfielMemo.getKlantProfielMemo().KHBConstructie.getValue(),
+              QStringLiteral("Aflossen vóór pensioen."));
+    EXPECT_TRUE(alg.KlantProfielNew.getKlantProfielNew().KFDMotivatie.getValue());
+    EXPECT_EQ(read.AlgemeneGegevens.getKinderenGegevens().getCount(), 2);
+    EXPECT_EQ(read.InkomenGegevens.getAnalyseInkomen().Verplichtingen.getCount(), 2);
+    EXPECT_TRUE(read.heeftPartner());
+    EXPECT_DOUBLE_EQ(read.InkomenGegevens.getLoonClient(), saved.InkomenGegevens.getLoonClient());
+    EXPECT_DOUBLE_EQ(read.getHypotheekBox1(true), 230000.0);
     EXPECT_DOUBLE_EQ(read.getAflossingsvrijDeel(true), 110000.0);
+
+    // What was read is what model XML of the read tree says, and that text
+    // is stable: a second reading writes it again byte for byte.
+    const QByteArray xml = ModelXml::toDocument(read, QStringLiteral("HuidigeSituatie"));
+    HuidigeSituatieDataT nogmaals;
+    ModelXml::readDocument(nogmaals, xml);
+    EXPECT_EQ(ModelXml::toDocument(nogmaals, QStringLiteral("HuidigeSituatie")), xml);
 }
+
+// A value changed after the first save reaches the database as an update.
+TEST_P(HuishoudenDatabase, ChangedHouseholdSavesAgain)
+{
+    qint32 key = -1;
+    {
+        auto store = newStore();
+        auto storage = store->newStorageForClass(HuidigeSituatieDataT::staticDataClass());
+        auto &root = static_cast<HuidigeSituatieDataT &>(*storage->getObject());
+        bouwHuishouden(root);
+        store->save(*storage);
+        key = storage->getStorageForObject(&root)->key();
+        root.AlgemeneGegevens.getAnalyseAlgemeen().KinderenGegevens.addNew().Roepnaam.setValue("Noor");
+        root.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop.Deel2.BedragBox1->setValue(70000.0);
+        store->save(*storage);
+    }
+    auto store = newStore();
+    auto storage = store->openStorageOfClass(QStringLiteral("HuidigeSituatieDataT"), BDEObjectStorageIdentifierT(key));
+    const auto &read = static_cast<const HuidigeSituatieDataT &>(*storage->getObject());
+    EXPECT_EQ(read.AlgemeneGegevens.getKinderenGegevens().getCount(), 3);
+    EXPECT_DOUBLE_EQ(read.getHypotheekBox1(true), 220000.0);
+}
+
+
+namespace {
+
+// The compiled-in hypdb mapping without the [Table names] lines of classes
+// the program does not have yet (they are returned in aOnbekend); every other
+// line is kept as it is.
+QString hypdbZonderOnbekendeKlassen(QStringList &aOnbekend)
+{
+    const QString text = BDEObjectStoreConfigurationIniFileReaderT::resourceText(QStringLiteral("hypdb"));
+    QString result;
+    bool inTabellen = false;
+    for (const QString &regel : text.split(QRegularExpression(QStringLiteral("\r\n|\n")))) {
+        const QString kaal = regel.trimmed();
+        if (kaal.startsWith(QLatin1Char('[')) && kaal.endsWith(QLatin1Char(']')))
+            inTabellen = kaal.mid(1, kaal.size() - 2).trimmed().compare(QLatin1String("Table names"), Qt::CaseInsensitive) == 0;
+        else if (inTabellen && kaal.contains(QLatin1Char('=')) && !kaal.startsWith(QLatin1Char(';'))) {
+            const QString klasse = kaal.section(QLatin1Char('='), 0, 0).trimmed();
+            if (!ClassRegistryT::getInstance().getClassForName(klasse)) {
+                aOnbekend << klasse;
+                continue;
+            }
+        }
+        result += regel + QStringLiteral("\r\n");
+    }
+    return result;
+}
+
+} // namespace
+
+// The dossier database as the program creates it: the full compiled-in
+// mapping (main text and every module's fragment) with every dossier class
+// registered. A fragment naming a field path its class lacks makes table
+// creation refuse the whole mapping.
+TEST_P(HuishoudenDatabase, FullHypdbMappingCreatesFreshDatabase)
+{
+    registerDossierModelClasses();
+    QStringList onbekend;
+    const QString text = hypdbZonderOnbekendeKlassen(onbekend);
+    // Classes of subsystems still to come; the rest of the mapping must hold.
+    RecordProperty("ClassesLeftOut", onbekend.join(QLatin1Char(' ')).toStdString());
+    std::unique_ptr<BDEObjectStoreT> store;
+    try {
+        auto configuration = BDEObjectStoreConfigurationIniFileReaderT::fromText(text).readConfiguration();
+        store = std::make_unique<BDEObjectStoreT>(std::move(configuration), fProfile);
+    } catch (const ETarvoError &e) {
+        FAIL() << e.message().toStdString();
+    }
+    store->queryCache().setReportFolder(QString());
+    EXPECT_FALSE(store->isEmptyDatabase());
+    // The housing specification's columns are among those created.
+    const auto *beschrijving =
+        store->configuration().getStorageDescriptionForDataClass(AnalyseOnderpandDataT::staticDataClass());
+    ASSERT_NE(beschrijving, nullptr);
+    EXPECT_EQ(beschrijving->fieldMapping().getValueForKey(QStringLiteral("Specificatiegegevens.HuidigeWoonSituatie")),
+              QStringLiteral("HW"));
+    EXPECT_NO_THROW(store->openQuery(QStringLiteral("SELECT HW, HuidigeWoonSituatieClient FROM HuidigAnalyseOnderpand")));
+    for (const char *klasse : {"KlantProfielDataT", "KlantProfielMemoDataT", "KlantProfielNewDataT"})
+        EXPECT_FALSE(onbekend.contains(QString::fromLatin1(klasse))) << klasse;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, HuishoudenDatabase, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
+                         engineName);

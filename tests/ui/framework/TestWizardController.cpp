@@ -11,8 +11,13 @@
 #include <QSet>
 #include <QPointer>
 #include <QPushButton>
+#include <QAction>
 #include <QFile>
+#include <QImage>
+#include <QMenuBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -416,6 +421,7 @@ TEST(WizardView, ButtonsPostCommandsAndFollowTheWizard)
 
 TEST(WizardView, GeometryIsKeptAndAWindowOffScreenIsCentred)
 {
+    ScriptedDialogServiceT dialogs;
     QRect stored;
     {
         WizardControllerT wizard;
@@ -463,6 +469,199 @@ TEST(WizardController, WarningsConfirmationsAndReleasingAWizard)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed.isNull());
     EXPECT_EQ(ActiveWizardController(), nullptr) << "a wizard that goes is no longer the active one";
+}
+
+} // namespace
+
+namespace {
+
+// A wizard that starts its root itself, as the real wizards do.
+class SelfStartingWizardT : public WizardControllerT
+{
+public:
+    explicit SelfStartingWizardT(WizardProcessControllerT &aRoot) : fRoot(aRoot) {}
+    bool allowTabChange = true;
+    QList<int> selectedTabs;
+    bool CanChangeTab() override { return allowTabChange; }
+    void SelectTabPage(int aTabId) override { selectedTabs << aTabId; }
+
+protected:
+    void Start() override
+    {
+        if (Modal()) {
+            DoStartProcess(&fRoot);
+            Show();
+        } else {
+            StartProcess(&fRoot);
+        }
+    }
+
+private:
+    WizardProcessControllerT &fRoot;
+};
+
+// A folder with the window's logo and icon files.
+struct LayoutFolderT
+{
+    void picture(const QString &aName, const char *aFormat)
+    {
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        ASSERT_TRUE(image.save(dir.filePath(aName), aFormat));
+    }
+    void damaged(const QString &aName)
+    {
+        QFile file(dir.filePath(aName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("geen afbeelding");
+    }
+    QTemporaryDir dir;
+};
+
+TEST(WizardController, ModalWizardRunsItsCommandsInsideShowModalAndEndsWithOk)
+{
+    EventLogT log;
+    ScriptedDialogServiceT dialogs;
+    LayoutFolderT layout;
+    layout.picture(QStringLiteral("logo.bmp"), "BMP");
+    layout.picture(QStringLiteral("logo.ico"), "ICO");
+    LoggedProcessT root(QStringLiteral("R"), log);
+    LoggedPageT *a = root.page(QStringLiteral("A"));
+    root.page(QStringLiteral("B"));
+    SelfStartingWizardT wizard(root);
+    wizard.SetLayoutFolder(layout.dir.path());
+    // Page A steps forward; page B closes the wizard; the question is answered yes.
+    a->onShow = [&] {
+        a->onShow = nullptr;
+        wizard.PostAction(waForward);
+    };
+    static_cast<LoggedPageT *>(root.getPages(1).page())->onShow = [&] { wizard.Quit(); };
+    dialogs.addAnswer(IDYES);
+    // A wizard that never closes must not hang the test run.
+    QTimer::singleShot(5000, &wizard, [&] {
+        if (wizard.View())
+            wizard.View()->EndModal(WizardViewT::kModalCancel);
+    });
+    const int result = wizard.ShowModal();
+    EXPECT_EQ(result, WizardViewT::kModalOk);
+    EXPECT_TRUE(wizard.Modal());
+    EXPECT_FALSE(wizard.Terminated()) << "a modal wizard ends through its modal result";
+    EXPECT_EQ(log.filter(QStringLiteral("shown")), (QStringList{"shown A", "shown B"}));
+    ASSERT_EQ(dialogs.count(), 1) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dialogs.requests().at(0).text, wizard.GetCloseQuestion());
+    EXPECT_TRUE(wizard.View()->HasLogo());
+    EXPECT_FALSE(wizard.View()->isVisible());
+}
+
+TEST(WizardView, LogoAndIconFilesAreLoadedOrReportedAsDamaged)
+{
+    const QString damagedStart = QStringLiteral(
+        "Een of meerdere bestanden zijn beschadigd.\r\n\r\nStart de applicatie opnieuw op om deze bestanden opnieuw te "
+        "downloaden\r\nBestand: ");
+    {
+        // A PNG beside the bitmap is preferred; both files fine: no message.
+        ScriptedDialogServiceT dialogs;
+        LayoutFolderT layout;
+        layout.damaged(QStringLiteral("logo.bmp"));
+        layout.picture(QStringLiteral("logo.png"), "PNG");
+        layout.picture(QStringLiteral("logo.ico"), "ICO");
+        WizardControllerT wizard;
+        wizard.SetLayoutFolder(layout.dir.path());
+        WizardViewT &view = wizard.CreateView();
+        EXPECT_EQ(dialogs.count(), 0) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(view.HasLogo());
+        EXPECT_FALSE(view.windowIcon().isNull());
+    }
+    {
+        // A damaged logo is reported once; the icon is then not reported too.
+        ScriptedDialogServiceT dialogs;
+        LayoutFolderT layout;
+        layout.damaged(QStringLiteral("logo.bmp"));
+        WizardControllerT wizard;
+        wizard.SetLayoutFolder(layout.dir.path());
+        WizardViewT &view = wizard.CreateView();
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_EQ(dialogs.requests().at(0).caption, QStringLiteral("Fout bij inladen van logo afbeelding"));
+        EXPECT_EQ(dialogs.requests().at(0).text, damagedStart + layout.dir.filePath(QStringLiteral("logo.bmp")));
+        EXPECT_EQ(dialogs.requests().at(0).flags & MB_ICONWARNING, MB_ICONWARNING);
+        EXPECT_FALSE(view.HasLogo());
+    }
+    {
+        ScriptedDialogServiceT dialogs;
+        LayoutFolderT layout;
+        layout.picture(QStringLiteral("logo.bmp"), "BMP");
+        WizardControllerT wizard;
+        wizard.SetLayoutFolder(layout.dir.path());
+        wizard.CreateView();
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_EQ(dialogs.requests().at(0).caption, QStringLiteral("Fout bij inladen van icoon bestand"));
+        EXPECT_EQ(dialogs.requests().at(0).text, damagedStart + layout.dir.filePath(QStringLiteral("logo.ico")));
+    }
+}
+
+TEST(WizardView, MenusStatusPanelsAndVersion)
+{
+    ScriptedDialogServiceT dialogs;
+    const QString savedVersion = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("5.2.7041.300"));
+    WizardControllerT wizard;
+    WizardViewT &view = wizard.CreateView();
+    QCoreApplication::setApplicationVersion(savedVersion);
+    EXPECT_EQ(view.StatusPanel(1), QStringLiteral("V5.2.7041.300"));
+    EXPECT_EQ(view.StatusPanel(0), QString());
+    QStringList menus;
+    for (QAction *action : view.MenuBar()->actions())
+        menus << action->text();
+    EXPECT_EQ(menus, (QStringList{"&Bestand", "Beel&d", "&HDN", "H&ulpberekeningen", "Rentes", "Besparing", "&Info"}));
+    ASSERT_NE(view.MenuItem(QStringLiteral("&HDN"), QStringLiteral("&Status naar opnieuw versturen")), nullptr);
+    ASSERT_NE(view.MenuItem(QStringLiteral("H&ulpberekeningen"), QStringLiteral("&Annuïteiten lening")), nullptr);
+    EXPECT_EQ(view.MenuItem(QStringLiteral("&HDN"), QStringLiteral("&Sluiten")), nullptr);
+    QAction *item = view.MenuItem(QStringLiteral("&HDN"), QStringLiteral("Valideer voor geldig HDN bericht"));
+    ASSERT_NE(item, nullptr);
+    item->setText(QStringLiteral("Aanzetten valideren voor geldig HDN bericht"));
+    EXPECT_EQ(view.MenuItem(QStringLiteral("&HDN"), QStringLiteral("Valideer voor geldig HDN bericht")), item)
+        << "an item keeps being found by its first caption";
+}
+
+TEST(WizardView, ContainerRedrawIsPausedWhileAPageIsSwappedAndResumedAfterAFailure)
+{
+    TestWizardT t;
+    t.wizard.CreateView();
+    t.dialogs.clear(); // the test folder has no logo
+    QWidget *container = t.wizard.View()->GetContainer();
+    bool pausedDuringShow = false;
+    t.a->onShow = [&] { pausedDuringShow = !container->updatesEnabled(); };
+    t.start();
+    EXPECT_TRUE(pausedDuringShow);
+    EXPECT_TRUE(container->updatesEnabled());
+    t.b1->throwOnShow = true;
+    t.step(waForward);
+    EXPECT_EQ(t.dialogs.count(), 1);
+    EXPECT_TRUE(container->updatesEnabled()) << "resumed also when the page failed";
+    EXPECT_EQ(HourglassDepth(), 0);
+}
+
+TEST(WizardView, ARefusedTabChangeKeepsTheTabAndAnAllowedOneReachesTheWizard)
+{
+    ScriptedDialogServiceT dialogs;
+    EventLogT log;
+    LoggedProcessT root(QStringLiteral("R"), log);
+    root.page(QStringLiteral("A"));
+    SelfStartingWizardT wizard(root);
+    WizardViewT &view = wizard.CreateView();
+    wizard.allowTabChange = false;
+    view.Tabs()->setCurrentIndex(3);
+    EXPECT_EQ(view.Tabs()->currentIndex(), 0);
+    EXPECT_EQ(view.GetSelectedTab(), 0);
+    EXPECT_TRUE(wizard.selectedTabs.isEmpty());
+    wizard.allowTabChange = true;
+    view.Tabs()->setCurrentIndex(3);
+    EXPECT_EQ(view.GetSelectedTab(), 3);
+    EXPECT_EQ(wizard.selectedTabs, (QList<int>{3}));
+    view.SelectTab(5);
+    EXPECT_EQ(wizard.selectedTabs, (QList<int>{3})) << "selecting from code raises no event";
+    view.SetTabVisible(7, false);
+    EXPECT_FALSE(view.IsTabVisible(7));
 }
 
 } // namespace

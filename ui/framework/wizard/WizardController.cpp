@@ -2,6 +2,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
+#include "ui/framework/controls/ControlHelpers.h"
 #include "ui/framework/controls/Hourglass.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/WizardView.h"
@@ -22,6 +23,26 @@
 namespace {
 
 WizardControllerT *gActiveWizard = nullptr;
+
+std::function<void()> &scenarioCacheClearer()
+{
+    static std::function<void()> clearer;
+    return clearer;
+}
+
+// Suspends the redraw of a widget while a page is swapped in; resumed when
+// the scope ends, also after a failure.
+class RedrawPauseT
+{
+public:
+    explicit RedrawPauseT(QWidget *aWidget) : fWidget(aWidget) { SetRedrawSuspended(fWidget, true); }
+    ~RedrawPauseT() { SetRedrawSuspended(fWidget, false); }
+    RedrawPauseT(const RedrawPauseT &) = delete;
+    RedrawPauseT &operator=(const RedrawPauseT &) = delete;
+
+private:
+    QWidget *fWidget;
+};
 
 const char *const kCommandNames[] = {
     "wcmTerminateProcess", "wcmStartProcess", "wcmSetActivePage", "wcmAction",
@@ -60,6 +81,17 @@ WizardControllerT *ActiveWizardController()
 void SetActiveWizardController(WizardControllerT *aWizard)
 {
     gActiveWizard = aWizard;
+}
+
+void SetScenarioCacheClearer(std::function<void()> aClearer)
+{
+    scenarioCacheClearer() = std::move(aClearer);
+}
+
+void ClearScenarioCache()
+{
+    if (scenarioCacheClearer())
+        scenarioCacheClearer()();
 }
 
 WizardControllerT::WizardControllerT() = default;
@@ -224,6 +256,17 @@ void WizardControllerT::DoSetActivePage(WizardPageControllerT *aPage)
     if (!aPage)
         return;
     aPage->SetHost(this);
+    {
+        RedrawPauseT pause(fView ? fView->GetContainer() : nullptr);
+        showActivePage(aPage);
+    }
+    // The previous page's panel goes back to its own form.
+    if (previous && previous->HasView() && fView)
+        previous->GetView().Detach();
+}
+
+void WizardControllerT::showActivePage(WizardPageControllerT *aPage)
+{
     if (fView)
         fView->ShowPage(aPage->GetView());
     WizardProcessControllerT *top = TopProcess();
@@ -238,9 +281,6 @@ void WizardControllerT::DoSetActivePage(WizardPageControllerT *aPage)
     fInstructionVisible = HasInstruction(aPage->GetView().Plane().getPageCode());
     if (fView)
         fView->SetInstructionVisible(fInstructionVisible);
-    // The previous page's panel goes back to its own form.
-    if (previous && previous->HasView() && fView)
-        previous->GetView().Detach();
 }
 
 void WizardControllerT::ShowCurrentInstruction()
@@ -274,8 +314,28 @@ WizardViewT &WizardControllerT::CreateView()
         fView->RestoreGeometry();
         fView->SetStatusText(fStatusText);
         fView->SetCaption(fCaption);
+        fView->LoadLogoAndIcon(fLayoutFolder.isEmpty() ? fSettings->getLayoutSpecialFolder() : fLayoutFolder);
+        Start();
     }
     return *fView;
+}
+
+int WizardControllerT::ShowModal()
+{
+    fModal = true;
+    fModalResult = 0;
+    CreateView();
+    return fModalResult;
+}
+
+void WizardControllerT::Show()
+{
+    if (!fView)
+        return;
+    if (fModal)
+        fModalResult = fView->ExecModal();
+    else
+        fView->show();
 }
 
 QString WizardControllerT::InstructionsFile() const
@@ -307,7 +367,13 @@ void WizardControllerT::CloseRequest()
         fCurrentPage && fCurrentPage->Modified() ? GetCloseQuestionModified() : GetCloseQuestion();
     if (MessageBoxEx(question, QStringLiteral("Bevestiging"), MB_YESNO) != IDYES)
         return;
-    Terminate();
+    if (fView && HidesWindowOnClose() && !(fCurrentPage && fCurrentPage->Modified()))
+        fView->hide();
+    if (fModal && fView && fView->InModalLoop())
+        fView->EndModal(WizardViewT::kModalOk);
+    else
+        Terminate();
+    ClearScenarioCache();
 }
 
 QString WizardControllerT::GetCloseQuestionModified() const

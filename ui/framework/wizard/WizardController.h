@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,11 @@ class EnvironmentInstellingenObjectT;
 // dossier through it.
 WizardControllerT *ActiveWizardController();
 void SetActiveWizardController(WizardControllerT *aWizard);
+
+// Clears the cached scenario results when a wizard closes or jumps between
+// tabs; the scenario layer plugs its cache in here.
+void SetScenarioCacheClearer(std::function<void()> aClearer);
+void ClearScenarioCache();
 
 class WizardControllerT : public QObject, public WizardPageHostT
 {
@@ -67,6 +73,11 @@ public:
     void SetNavigator(NavigatorT *aNavigator) { fNavigator = aNavigator; }
 
     WizardProcessControllerT *TopProcess() const;
+    // The process at a depth of the stack, 0 the bottom; nullptr outside.
+    WizardProcessControllerT *ProcessAt(int aDepth) const
+    {
+        return aDepth >= 0 && aDepth < int(fStack.size()) ? fStack[size_t(aDepth)] : nullptr;
+    }
     int ProcessCount() const { return int(fStack.size()); }
     WizardPageControllerT *CurrentPage() const { return fCurrentPage; }
     bool TabJumpMode() const { return fTabJumpMode; }
@@ -97,8 +108,18 @@ public:
     bool HasInstruction(const QString &aPageCode) const;
     // Shows the instruction of the current page (address or HTML).
     void ShowCurrentInstruction();
-    // Builds the window (its geometry from the wizard's own settings).
+    // Builds the window (its geometry from the wizard's own settings, logo
+    // and icon from the layout folder), then starts the wizard (Start).
     WizardViewT &CreateView();
+    // Runs the wizard as a modal window: returns when the window has closed,
+    // with its modal result (WizardViewT::kModalOk after the close question).
+    int ShowModal();
+    int ModalResult() const { return fModalResult; }
+    // The folder of "logo.bmp" and "logo.ico"; the layout folder of the
+    // installation unless another is given.
+    void SetLayoutFolder(const QString &aFolder) { fLayoutFolder = aFolder; }
+    // Whether the user may leave the current tab; asked before the change.
+    virtual bool CanChangeTab() { return true; }
     WizardViewT *View() const { return fView.get(); }
     // Reacts to a tab the user has chosen; nothing in the base.
     virtual void SelectTabPage(int aTabId) { Q_UNUSED(aTabId); }
@@ -112,7 +133,12 @@ protected:
     virtual void DoSetActivePage(WizardPageControllerT *aPage);
     virtual void DoAction(int anAction);
     virtual void CloseRequest();
-    virtual void Show() {}
+    // Builds and starts the processes; the view exists. Nothing in the base.
+    virtual void Start() {}
+    // Shows the window: modal (the call returns when it has closed) or not.
+    virtual void Show();
+    // Whether the window is hidden before an unmodified page is closed.
+    virtual bool HidesWindowOnClose() const { return false; }
     // Ends the wizard (its window closes); the base only records it.
     virtual void Terminate() { fTerminated = true; }
     // While unwinding: whether the next process should be ended as well.
@@ -133,6 +159,7 @@ private:
         int number = 0;
     };
     void post(const CommandT &aCommand);
+    void showActivePage(WizardPageControllerT *aPage);
     Q_INVOKABLE void drainOne();
     void execute(const CommandT &aCommand);
 
@@ -150,6 +177,8 @@ private:
     bool fForwardEnabled = false;
     bool fHomeEnabled = false;
     bool fInstructionVisible = false;
+    int fModalResult = 0;
+    QString fLayoutFolder;
     QString fInstructionsFile;
     QString fCaption;
     QString fStatusText;

@@ -106,6 +106,8 @@ public:
     void SetKeepsTabJumpMode(bool aValue) { fKeepsTabJumpMode = aValue; }
 
 protected:
+    // Forgets the current child, so that SetCurrent enters it again.
+    void ForgetCurrent() { fCurrentIndex = -1; }
     virtual bool SkipChild(const WizardChildT &aChild) const;
     virtual int NextIndex() const;
     virtual int PreviousIndex() const;

@@ -1,13 +1,23 @@
 #include "ui/framework/wizard/WizardView.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/PlatformPaths.h"
+#include "core/platform/Utility.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/WizardController.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -59,6 +69,53 @@ int sizeSetting(EnvironmentInstellingenObjectT &aSettings, const QString &aName,
     return value;
 }
 
+// The main menu of the wizard window, in menu order.
+struct MenuT
+{
+    const char *caption;
+    const char *items[15]; // ends at the first null
+};
+
+const MenuT kMenus[] = {
+    {"&Bestand", {"Pagina herladen", "&Sluiten"}},
+    {"Beel&d", {"&3dimensionaal grafieken ", "&Staaf grafieken", "L&ijn-grafieken", "&Navigator tonen"}},
+    {"&HDN", {"Valideer voor geldig HDN bericht", "&Status naar opnieuw versturen"}},
+    {"H&ulpberekeningen",
+     {"&Sneltoets maximale hypotheek", "Sneltoets consumptieve hypotheek", "&Premiedepot",
+      "&Courtage en taxatiekosten", "&Notariskosten", "&Annuïteiten lening", "&Lineaire lening",
+      "&Executiewaarde bij Nieuwbouw", "(Bank)spaar- en beleggingsrekening", "Jaarruimte/reserveringsruimte",
+      "Lijfrente uitkering", "&Boeteberekening", "M&iddelrente", "&Oversluiten sneltoets"}},
+    {"Rentes",
+     {"Bekijk rentetarieven", "Bekijk aangekondigde rentetarieven", "Vergelijk rente tarieven", "Rente historie"}},
+    {"Besparing", {"Bespaartool Zonnepanelen", "Documenten"}},
+    {"&Info", {"&Info", "Remote Support"}},
+};
+
+// An icon file loads as an icon, anything else as a picture of any format.
+bool isLoadableImage(const QString &aFile)
+{
+    if (QFileInfo(aFile).suffix().toUpper() == QStringLiteral("ICO"))
+        return !QIcon(aFile).isNull() && !QPixmap(aFile).isNull();
+    return !QPixmap(aFile).isNull();
+}
+
+QString damagedText(const QString &aFile)
+{
+    return QStringLiteral("Een of meerdere bestanden zijn beschadigd.\r\n\r\nStart de applicatie opnieuw op om deze "
+                          "bestanden opnieuw te downloaden\r\nBestand: ")
+        + aFile;
+}
+
+// The program's file version, empty when it has none.
+QString versionText()
+{
+    try {
+        return FileVersionInfoRetrieverT(PlatformPathsT::programFile()).getFileVersionText();
+    } catch (const std::exception &) {
+        return QString();
+    }
+}
+
 const QString kHomeQuestion = QStringLiteral(
     "Weet u zeker dat u naar het beginscherm wilt gaan ?\r\rU kunt niet zomaar terug springen naar deze pagina en de "
     "gewijzigde gegevens van deze pagina worden niet gesaved !\rAls u de gegevens wel wilt saven, druk dan eerst "
@@ -99,19 +156,38 @@ WizardViewT::WizardViewT(WizardControllerT &aWizard, EnvironmentInstellingenObje
     fInstruction = button(this, "btnInformatie", QStringLiteral("&Instructie"),
                           QStringLiteral("Bekijk de instructie of informatie van deze pagina."));
     fInstruction->setVisible(false);
+    fLogo = new QLabel(this);
+    fLogo->setObjectName(QStringLiteral("logo"));
     auto *statusBar = new QStatusBar(this);
-    fStatus = new QLabel(statusBar);
+    statusBar->setObjectName(QStringLiteral("StatusBar"));
+    for (int i = 0; i < kStatusPanelCount; ++i) {
+        fPanels[i] = new QLabel(statusBar);
+        statusBar->addWidget(fPanels[i]);
+    }
+    fStatus = fPanels[0];
     fStatus->setMinimumWidth(400);
     fStatus->setStyleSheet(QStringLiteral("color: red"));
-    statusBar->addWidget(fStatus);
+    fPanels[4]->setStyleSheet(QStringLiteral("color: red"));
+    fPanels[1]->setText(QStringLiteral("V") + versionText());
+
+    fMenuBar = new QMenuBar(this);
+    for (const MenuT &m : kMenus) {
+        QMenu *menu = fMenuBar->addMenu(QString::fromUtf8(m.caption));
+        for (const char *item : m.items)
+            if (item)
+                // The name keeps the first caption when a wizard changes the text.
+                menu->addAction(QString::fromUtf8(item))->setObjectName(QString::fromUtf8(item));
+    }
 
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {fHome, fInstruction})
         buttons->addWidget(b);
     buttons->addStretch();
+    buttons->addWidget(fLogo);
     for (QPushButton *b : {fBack, fForward, fClose})
         buttons->addWidget(b);
     auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(fMenuBar);
     layout->addWidget(fTabs, 1);
     layout->addLayout(buttons);
     layout->addWidget(statusBar);
@@ -126,9 +202,23 @@ WizardViewT::WizardViewT(WizardControllerT &aWizard, EnvironmentInstellingenObje
     });
     connect(fInstruction, &QPushButton::clicked, this, [this] { fWizard.ShowCurrentInstruction(); });
     connect(fTabs, &QTabWidget::currentChanged, this, [this](int anIndex) {
+        if (fSelecting) {
+            fShownTab = anIndex;
+            return;
+        }
+        // The user's change is allowed only when the wizard agrees; a refused
+        // change puts the previous sheet back without a second event.
+        if (!fWizard.CanChangeTab()) {
+            fSelecting = true;
+            fTabs->setCurrentIndex(fShownTab);
+            fSelecting = false;
+            return;
+        }
+        fShownTab = anIndex;
         fContainer = fTabs->widget(anIndex);
-        if (!fSelecting)
-            fWizard.SelectTabPage(anIndex);
+        fSelecting = true;
+        fWizard.SelectTabPage(anIndex);
+        fSelecting = false;
     });
 }
 
@@ -159,6 +249,113 @@ QString WizardViewT::StatusText() const
     return fStatus->text();
 }
 
+void WizardViewT::SetStatusPanel(int anIndex, const QString &aText)
+{
+    if (anIndex >= 0 && anIndex < kStatusPanelCount)
+        fPanels[anIndex]->setText(aText);
+}
+
+QString WizardViewT::StatusPanel(int anIndex) const
+{
+    return anIndex >= 0 && anIndex < kStatusPanelCount ? fPanels[anIndex]->text() : QString();
+}
+
+QMenu *WizardViewT::Menu(const QString &aCaption) const
+{
+    for (QAction *action : fMenuBar->actions())
+        if (action->menu() && action->text() == aCaption)
+            return action->menu();
+    return nullptr;
+}
+
+QAction *WizardViewT::MenuItem(const QString &aMenuCaption, const QString &anItemCaption) const
+{
+    QMenu *menu = Menu(aMenuCaption);
+    if (!menu)
+        return nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == anItemCaption || action->objectName() == anItemCaption)
+            return action;
+    return nullptr;
+}
+
+void WizardViewT::SetTabVisible(int aTabId, bool aVisible)
+{
+    if (aTabId >= 0 && aTabId < fTabs->count())
+        fTabs->setTabVisible(aTabId, aVisible);
+}
+
+bool WizardViewT::IsTabVisible(int aTabId) const
+{
+    return aTabId >= 0 && aTabId < fTabs->count() && fTabs->isTabVisible(aTabId);
+}
+
+void WizardViewT::SetTabCaption(int aTabId, const QString &aCaption)
+{
+    if (aTabId >= 0 && aTabId < fTabs->count())
+        fTabs->setTabText(aTabId, aCaption);
+}
+
+QString WizardViewT::TabCaption(int aTabId) const
+{
+    return aTabId >= 0 && aTabId < fTabs->count() ? fTabs->tabText(aTabId) : QString();
+}
+
+void WizardViewT::SetContainer(int aTabId)
+{
+    if (aTabId >= 0 && aTabId < fTabs->count())
+        fContainer = fTabs->widget(aTabId);
+}
+
+void WizardViewT::LoadLogoAndIcon(const QString &aFolder)
+{
+    const QString folder = aFolder.isEmpty() || aFolder.endsWith(QLatin1Char('/')) ? aFolder : aFolder + QLatin1Char('/');
+    QString logo = folder + QStringLiteral("logo.bmp");
+    const QString png = folder + QStringLiteral("logo.png");
+    if (QFileInfo::exists(png))
+        logo = png;
+    bool logoFailed = false;
+    if (QFileInfo::exists(logo) && isLoadableImage(logo)) {
+        fLogo->setPixmap(QPixmap(logo));
+    } else {
+        logoFailed = true;
+        TTarvoDialog::MessageBox(QStringLiteral("Fout bij inladen van logo afbeelding"), damagedText(logo),
+                                 MB_ICONWARNING);
+    }
+    const QString icon = folder + QStringLiteral("logo.ico");
+    if (QFileInfo::exists(icon) && isLoadableImage(icon))
+        setWindowIcon(QIcon(icon));
+    else if (!logoFailed)
+        TTarvoDialog::MessageBox(QStringLiteral("Fout bij inladen van icoon bestand"), damagedText(icon),
+                                 MB_ICONWARNING);
+}
+
+bool WizardViewT::HasLogo() const
+{
+    return !fLogo->pixmap().isNull();
+}
+
+int WizardViewT::ExecModal()
+{
+    QEventLoop loop;
+    fModalLoop = &loop;
+    fModalResult = kModalCancel;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    loop.exec(QEventLoop::DialogExec);
+    fModalLoop = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return fModalResult;
+}
+
+void WizardViewT::EndModal(int aResult)
+{
+    fModalResult = aResult;
+    if (fModalLoop)
+        fModalLoop->exit(aResult);
+}
+
 void WizardViewT::SelectTab(int aTabId)
 {
     if (aTabId < 0 || aTabId >= fTabs->count())
@@ -166,6 +363,7 @@ void WizardViewT::SelectTab(int aTabId)
     fSelecting = true;
     fTabs->setCurrentIndex(aTabId);
     fSelecting = false;
+    fShownTab = aTabId;
     fContainer = fTabs->widget(aTabId);
 }
 
@@ -220,7 +418,13 @@ void WizardViewT::StoreGeometry()
 
 void WizardViewT::closeEvent(QCloseEvent *anEvent)
 {
-    // A modeless wizard decides itself, after the close question.
+    // A modal wizard's window closes with its modal result; a modeless one
+    // decides itself, after the close question.
+    if (fModalLoop) {
+        anEvent->accept();
+        EndModal(fModalResult);
+        return;
+    }
     anEvent->ignore();
     fWizard.Quit();
 }

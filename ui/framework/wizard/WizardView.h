@@ -8,7 +8,11 @@
 #include <QDialog>
 #include <QWidget>
 
+class QAction;
+class QEventLoop;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QTabWidget;
 class QTextBrowser;
@@ -33,6 +37,37 @@ public:
     void SetCaption(const QString &aText) { setWindowTitle(aText); }
     void SetStatusText(const QString &aText);
     QString StatusText() const;
+    // The six status panels: 0 messages (red), 1 version, 2 and 3 texts,
+    // 4 red text, 5 keyboard state.
+    void SetStatusPanel(int anIndex, const QString &aText);
+    QString StatusPanel(int anIndex) const;
+    static constexpr int kStatusPanelCount = 6;
+
+    // The main menu; the wizards wire the items themselves. Menus and items
+    // are found by their caption ("&HDN", "Valideer voor geldig HDN bericht").
+    QMenuBar *MenuBar() const { return fMenuBar; }
+    QMenu *Menu(const QString &aCaption) const;
+    QAction *MenuItem(const QString &aMenuCaption, const QString &anItemCaption) const;
+
+    // Tabs a wizard does not need are hidden; a hidden tab cannot be chosen.
+    void SetTabVisible(int aTabId, bool aVisible);
+    bool IsTabVisible(int aTabId) const;
+    void SetTabCaption(int aTabId, const QString &aCaption);
+    QString TabCaption(int aTabId) const;
+    // Makes a sheet the page container without selecting it.
+    void SetContainer(int aTabId);
+
+    // Loads "logo.bmp" (or "logo.png" when there is one) and "logo.ico" from
+    // the folder; a damaged or missing file is reported and left out.
+    void LoadLogoAndIcon(const QString &aFolder);
+    bool HasLogo() const;
+
+    // The modal loop of a modal wizard: runs until EndModal; gives its result.
+    int ExecModal();
+    void EndModal(int aResult);
+    bool InModalLoop() const { return fModalLoop != nullptr; }
+    static constexpr int kModalOk = 1;
+    static constexpr int kModalCancel = 2;
     void SelectTab(int aTabId);
     int GetSelectedTab() const;
     // The tab id of a container; -1 for one that is none of the sheets.
@@ -45,6 +80,7 @@ public:
     void StoreGeometry();
 
     QPushButton *BackButton() const { return fBack; }
+    QLabel *Logo() const { return fLogo; }
     QPushButton *ForwardButton() const { return fForward; }
     QPushButton *HomeButton() const { return fHome; }
     QPushButton *CloseButton() const { return fClose; }
@@ -61,7 +97,13 @@ private:
     QTabWidget *fTabs;
     QWidget *fContainer;
     QPushButton *fBack, *fForward, *fClose, *fHome, *fInstruction;
-    QLabel *fStatus;
+    QMenuBar *fMenuBar;
+    QLabel *fLogo;
+    QLabel *fPanels[kStatusPanelCount];
+    QLabel *fStatus; // panel 0
+    QEventLoop *fModalLoop = nullptr;
+    int fModalResult = kModalCancel;
+    int fShownTab = 0;
     bool fSelecting = false;
 };
 

@@ -1,0 +1,61 @@
+#pragma once
+
+// Objects and enumerations that a calculation stores on behalf of other
+// parts of the program (the client's risk profile, the HDN status records
+// of a data request, the payment terms of a financed advice fee, the
+// collateral choice). The calculation only keeps them; their
+// contents are filled in by the subsystems that own them.
+
+#include "core/enum/Enumeration.h"
+#include "core/model/ModelEnumerationFields.h"
+#include "model/ModelSupport.h"
+
+namespace berekening_tables {
+
+// Payment terms of a financed advice fee.
+inline constexpr EnumerationTableItemT kEDRbetaaltermijnTable[] = {
+    {"", 0},
+};
+
+// The collateral choice of the overview page.
+inline constexpr EnumerationTableItemT kOnderpandKeuzeTable[] = {
+    {"", 0},
+};
+
+} // namespace berekening_tables
+
+class EDRbetaaltermijnEnumerationT final
+    : public TableEnumerationOfT<EDRbetaaltermijnEnumerationT,
+                                 berekening_tables::kEDRbetaaltermijnTable>
+{
+};
+
+class OnderpandKeuzeEnumerationT final
+    : public TableEnumerationOfT<OnderpandKeuzeEnumerationT, berekening_tables::kOnderpandKeuzeTable>
+{
+};
+
+using EDRbetaaltermijnFieldT = EnumerationFieldT<EDRbetaaltermijnEnumerationT, "EDRbetaaltermijnFieldT">;
+using OnderpandKeuzeFieldT = EnumerationFieldT<OnderpandKeuzeEnumerationT, "OnderpandKeuzeFieldT">;
+
+// The client's risk profile of a calculation.
+class ProfielDataT : public DataObjectT
+{
+    TARVO_DATA_CLASS(ProfielDataT, DataObjectT)
+};
+
+class ProfielFieldT : public TypedObjectFieldT<ProfielDataT, "ProfielFieldT">
+{
+public:
+    using TypedObjectFieldT::TypedObjectFieldT;
+    ProfielDataT &getProfiel() { return getObject(); }
+    const ProfielDataT &getProfiel() const { return getObject(); }
+};
+
+// One HDN status record of a data request.
+class HDNDAstatusDataT : public DataObjectT
+{
+    TARVO_DATA_CLASS(HDNDAstatusDataT, DataObjectT)
+};
+
+using HDNDAstatusArrayFieldT = FixedListFieldT<HDNDAstatusDataT, "HDNDAstatusArrayFieldT">;

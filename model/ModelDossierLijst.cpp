@@ -1,0 +1,104 @@
+#include "model/ModelDossierLijst.h"
+
+#include "core/base/UtilityTexts.h"
+
+#include <mutex>
+
+namespace {
+
+PersoonsGegevensFieldT &persoon(HuidigeSituatieDataT &aPersoon)
+{
+    return aPersoon.AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+}
+
+const PersoonsGegevensFieldT &persoon(const HuidigeSituatieDataT &aPersoon)
+{
+    return aPersoon.AlgemeneGegevens.getClientGegevens();
+}
+
+QString aanhef(const PersoonsGegevensFieldT &aPersoon)
+{
+    return !aPersoon.Geslacht.isNull() && aPersoon.Geslacht.getValue() == 1 ? QStringLiteral("Mevr. ")
+                                                                            : QStringLiteral("Dhr. ");
+}
+
+} // namespace
+
+void DossierDataT::addPartner()
+{
+    if (personenID.getCount() != 1)
+        return;
+    AnalyseInkomenDataT &inkomen = personenID.addNew().InkomenGegevens.getAnalyseInkomen();
+    for (int i = 0; i < 3; ++i)
+        inkomen.LoonInkomensClient.addNew().Vakantiegeld.setValue(8.0);
+}
+
+void DossierDataT::removePartner()
+{
+    if (personenID.getCount() != 2)
+        return;
+    HuidigeSituatieDataT &partner = personenID.getItems(1);
+    partner.InkomenGegevens.getAnalyseInkomen().LoonInkomensClient.clear();
+    personenID.removeAt(1);
+    Achternaam2.setValue(QString());
+    Voorletters2.setValue(QString());
+    BSN2.setValue(QString());
+    GeboorteDatum2.setNull();
+}
+
+void DossierDataT::updateSummary()
+{
+    if (DossierID.getValue().isEmpty())
+        DossierID.setValue(TUtilityTexts::NewGUIDText());
+    if (personenID.getCount() > 0) {
+        const PersoonsGegevensFieldT &client = persoon(personenID.getItems(0));
+        Achternaam1.setValue(client.Achternaam.getValue());
+        GeboorteDatum1.setValue(client.GeboorteDatum.getValue());
+        Voorletters1.setValue(client.Voornaam.getValue());
+        BSN1.setValue(client.Sofinummer.getValue());
+    }
+    if (personenID.getCount() < 2) {
+        Achternaam2.setValue(QString());
+        Voorletters2.setValue(QString());
+        BSN2.setValue(QString());
+        GeboorteDatum2.setValue(0.0);
+        return;
+    }
+    const PersoonsGegevensFieldT &partner = persoon(personenID.getItems(1));
+    Achternaam2.setValue(partner.Achternaam.getValue());
+    GeboorteDatum2.setValue(partner.GeboorteDatum.getValue());
+    Voorletters2.setValue(partner.Voornaam.getValue());
+    BSN2.setValue(partner.Sofinummer.getValue());
+}
+
+QString DossierDataT::getDossierTitel() const
+{
+    QString titel = QStringLiteral("Dossier van ");
+    if (personenID.getCount() > 0) {
+        const PersoonsGegevensFieldT &client = persoon(personenID.getItems(0));
+        titel += aanhef(client) + client.getVolledigeNaam();
+    }
+    if (personenID.getCount() >= 2) {
+        const PersoonsGegevensFieldT &partner = persoon(personenID.getItems(1));
+        titel += QStringLiteral(" en ") + aanhef(partner) + partner.getVolledigeNaam();
+    }
+    return titel;
+}
+
+bool DossierDataT::bevatHypotheek(const QString &aHypotheekId) const
+{
+    for (int i = 0; i < HypArrayID.getCount(); ++i)
+        if (HypArrayID.getItems(i).HypID.getValue() == aHypotheekId)
+            return true;
+    return false;
+}
+
+void registerDossierLijstClasses()
+{
+    static std::once_flag eenmaal;
+    std::call_once(eenmaal, [] {
+        for (const DataClassT *k : {&HypotheekBrowseDataT::staticDataClass(), &DossierItemDataT::staticDataClass(),
+                                    &DossierDataT::staticDataClass()})
+            DataObjectT::registerClass(*k);
+    });
+}

@@ -1,0 +1,99 @@
+#include "model/ModelDossierPFA.h"
+
+#include "core/base/Clock.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelRapportKeuzes.h"
+
+#include <functional>
+
+namespace {
+
+struct ContextT
+{
+    const NewDossierDataT &dossier;
+    const HuidigeSituatieDataT &hs;
+    const HypotheekBerekeningItemDataT *berekening;
+};
+
+using ToetsT = std::function<bool(const ContextT &)>;
+
+bool inkomensvormingAan(const ScenarioInstellingenFieldT &aScenario)
+{
+    const ScenarioInstellingenDataT *instellingen = aScenario.getScenarioInstellingen();
+    return instellingen && instellingen->Inkomensvorming.Aan.getValue();
+}
+
+bool nietBeschikbaar(const ContextT &) { return false; }
+
+// A test about the calculation; without one it fails.
+ToetsT berekening(std::function<bool(const HypotheekBerekeningItemDataT &)> aToets)
+{
+    return [aToets](const ContextT &c) { return c.berekening && aToets(*c.berekening); };
+}
+
+// ExtraCheck value -> its test. The client profile is not part of the model
+// yet: its tests (4, 5, 7, 22) fail.
+const std::array<ToetsT, PFAToetsGegevensT::kAantalExtraChecks> &toetsen()
+{
+    static const std::array<ToetsT, PFAToetsGegevensT::kAantalExtraChecks> tabel = {
+        /* 0 */ [](const ContextT &c) { return c.hs.UitgavenGegevens.getObject().NIBUDkeuze.getValue() != 0; },
+        /* 1 */ [](const ContextT &c) { return c.hs.InkomenGegevens.heeftUPO(); },
+        /* 2 */ [](const ContextT &c) { return c.hs.BestaandeVoorzieningenGegevens.getObject().heeftVermogen(); },
+        /* 3 */ [](const ContextT &c) { return c.hs.BestaandeVoorzieningenGegevens.getObject().heeftKapitaalProducten(); },
+        /* 4 */ nietBeschikbaar,
+        /* 5 */ nietBeschikbaar,
+        /* 6 */ [](const ContextT &) { return true; },
+        /* 7 */ nietBeschikbaar,
+        /* 8 */
+        [](const ContextT &c) {
+            return c.hs.HypVerledenClient.getObject().HeeftHypotheekverleden.getValue() == 1
+                || (c.hs.heeftPartner() && c.hs.HypVerledenPartner.getObject().HeeftHypotheekverleden.getValue() == 1);
+        },
+        /* 9 */ berekening([](const HypotheekBerekeningItemDataT &b) { return !b.getNHG(); }),
+        /* 10 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.ZachteCriteria.getZachteCriteria().heeftZachteCriteria(); }),
+        /* 11 */
+        [](const ContextT &c) {
+            return inkomensvormingAan(c.dossier.RisicoEnLifeCycleScenario.getObject().InstScenarioEerderStoppen);
+        },
+        /* 12 */
+        [](const ContextT &c) {
+            return inkomensvormingAan(c.dossier.RisicoEnLifeCycleScenario.getObject().InstScenarioLangLeven);
+        },
+        /* 13 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.ScenarioOverlijden.getObject().specGatenEnabled.getValue(); }),
+        /* 14 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.ScenarioZAO.getObject().specGatenEnabled.getValue(); }),
+        /* 15 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.ScenarioZAO.getObject().specGatenEnabled.getValue(); }),
+        /* 16 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.getEDRgefinancieerdBox1() > 0 || b.getEDRgefinancieerdBox3() > 0; }),
+        /* 17 */ [](const ContextT &c) { return c.dossier.DoelsparenArrayID.getCount() > 0; },
+        /* 18 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.SoortScenario.getValue() == 4; }),
+        /* 19 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.getResultaatRegel1Positief(); }),
+        /* 20 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.getResultaatRegel2Positief(); }),
+        /* 21 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.getResultaatRegel1Positief() || b.getResultaatRegel2Positief(); }),
+        /* 22 */ nietBeschikbaar,
+        /* 23 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.Adviesvergoedingen.getTotaalAlles() > 0; }),
+        /* 24 */ [](const ContextT &) { return true; },
+        /* 25 */ [](const ContextT &c) { return c.dossier.Scenarios.getCount() > 1; },
+    };
+    return tabel;
+}
+
+} // namespace
+
+PFAToetsGegevensT maakPFAToetsGegevens(const NewDossierDataT &aDossier, const HuidigeSituatieFieldT &aHuidigeSituatie,
+                                       const HypotheekBerekeningItemDataT *aBerekening)
+{
+    PFAToetsGegevensT gegevens;
+    gegevens.heeftPartner = aHuidigeSituatie.heeftPartner();
+    gegevens.isHuidigeSituatie = aHuidigeSituatie.isHuidigeSituatie();
+    gegevens.scenarios = &aDossier.RisicoEnLifeCycleScenario.getObject();
+    gegevens.huidigJaar = CurrentYear();
+    const ContextT context{aDossier, aHuidigeSituatie.getHuidigeSituatie(), aBerekening};
+    for (size_t i = 0; i < gegevens.extraCheck.size(); ++i)
+        gegevens.extraCheck[i] = toetsen()[i](context);
+    return gegevens;
+}
+
+bool isVanToepassing(const PFAChapterDataT &aChapter, const NewDossierDataT &aDossier,
+                     const HuidigeSituatieFieldT &aHuidigeSituatie, const HypotheekBerekeningItemDataT *aBerekening)
+{
+    return aChapter.isVanToepassing(maakPFAToetsGegevens(aDossier, aHuidigeSituatie, aBerekening));
+}

@@ -1,0 +1,560 @@
+#include "persistence/databases/HypotheekDatabase.h"
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "core/base/Texts.h"
+#include "core/enum/GlobalObjectManager.h"
+#include "core/platform/Log.h"
+#include "core/platform/PlatformPaths.h"
+#include "persistence/TarvoVersion.h"
+#include "persistence/databases/SchadeDatabase.h"
+
+#include <QFileInfo>
+
+#include <mutex>
+
+namespace {
+
+// A lock older than this (in days) is stale.
+constexpr double kSlotGeldigheid = 1.0;
+
+std::unique_ptr<HypotheekDatabaseT> &instanceHolder()
+{
+    static std::unique_ptr<HypotheekDatabaseT> holder;
+    return holder;
+}
+
+std::recursive_mutex &instanceMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+HypotheekDatabaseT::MelderT &melder()
+{
+    static HypotheekDatabaseT::MelderT theMelder;
+    return theMelder;
+}
+
+class HypotheekDatabaseOpruimerT : public GlobalObjectT
+{
+public:
+    ~HypotheekDatabaseOpruimerT() override { HypotheekDatabaseT::releaseInstance(); }
+};
+
+bool isLeeg(const QVariant &aValue) { return !aValue.isValid() || aValue.isNull(); }
+
+QString tekst(const QVariant &aValue) { return isLeeg(aValue) ? QString() : aValue.toString(); }
+
+double getal(const QVariant &aValue) { return isLeeg(aValue) ? 0.0 : aValue.toDouble(); }
+
+// The text as a LIKE pattern that matches it anywhere, its own wildcards
+// taken literally ("!" is the escape character of the statement).
+QString bevatPatroon(const QString &aTekst)
+{
+    QString escaped;
+    escaped.reserve(aTekst.size() + 2);
+    for (const QChar c : aTekst) {
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('!');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+QString foutTekst(const std::exception &anError)
+{
+    if (const auto *error = dynamic_cast<const ETarvoError *>(&anError))
+        return error->message();
+    return QString::fromUtf8(anError.what());
+}
+
+void log(const QString &aTekst, const QString &aPlaats) { TDebug::Log(aTekst, aPlaats); }
+
+} // namespace
+
+// ---- scope and lock texts --------------------------------------------------------------------
+
+DossierZoekBereikT DossierZoekBereikT::voorGebruiker(const QString &aKantoorId, bool aBeheerder)
+{
+    DossierZoekBereikT bereik;
+    bereik.kantoorId = UpperCaseText(aKantoorId.trimmed());
+    bereik.alleKantoren = aBeheerder && bereik.kantoorId == QLatin1String("MASTER");
+    return bereik;
+}
+
+QString DossierSlotT::lockedSinceTekst() const
+{
+    return DateTimeToText(lockedSince);
+}
+
+// ---- instance --------------------------------------------------------------------------------
+
+HypotheekDatabaseT &HypotheekDatabaseT::getInstance()
+{
+    std::lock_guard<std::recursive_mutex> lock(instanceMutex());
+    auto &holder = instanceHolder();
+    if (!holder) {
+        holder = std::make_unique<HypotheekDatabaseT>();
+        static std::once_flag registered;
+        std::call_once(registered, [] {
+            GlobalObjectManagerT::getInstance().addGlobalObject(std::make_unique<HypotheekDatabaseOpruimerT>());
+        });
+    }
+    return *holder;
+}
+
+void HypotheekDatabaseT::releaseInstance()
+{
+    std::lock_guard<std::recursive_mutex> lock(instanceMutex());
+    instanceHolder().reset();
+}
+
+void HypotheekDatabaseT::setMelder(MelderT aMelder) { melder() = std::move(aMelder); }
+
+void HypotheekDatabaseT::registerClasses(ClassRegistryT &aRegistry)
+{
+    registerDossierModelClasses();
+    DataObjectTreeRegistratorT registrator(aRegistry);
+    registrator.registerTree(NewDossierDataT::staticDataClass());
+    registrator.registerTree(HypotheekBrowseDataT::staticDataClass());
+    registrator.registerTree(DossierDataT::staticDataClass());
+}
+
+HypotheekDatabaseT::HypotheekDatabaseT(const QString &aDatabaseNaam) { open(std::nullopt, QString(), aDatabaseNaam); }
+
+HypotheekDatabaseT::HypotheekDatabaseT(const DatabaseProfileT &aProfile, const QString &aMappingText,
+                                       std::optional<DatabaseProfileT> anArchief)
+    : fArchiefProfiel(std::move(anArchief)), fEigenProfiel(true)
+{
+    open(aProfile, aMappingText, QString());
+}
+
+HypotheekDatabaseT::~HypotheekDatabaseT()
+{
+    fArchief.reset();
+    fStore.reset();
+}
+
+void HypotheekDatabaseT::open(const std::optional<DatabaseProfileT> &aProfile, const QString &aMappingText,
+                              const QString &aDatabaseNaam)
+{
+    registerClasses();
+    fMappingText = aMappingText;
+    auto configuration = aMappingText.isEmpty()
+        ? BDEObjectStoreConfigurationIniFileReaderT(kMappingNaam).readConfiguration()
+        : BDEObjectStoreConfigurationIniFileReaderT::fromText(aMappingText).readConfiguration();
+    if (aProfile) {
+        fStore = std::make_unique<BDEObjectStoreT>(std::move(configuration), *aProfile);
+        fEigenVerbinding = std::make_unique<TControllerDB>(kDatabaseNaam, *aProfile);
+        fDirect = fEigenVerbinding.get();
+    } else if (!aDatabaseNaam.isEmpty() && aDatabaseNaam != kDatabaseNaam) {
+        fStore = std::make_unique<BDEObjectStoreT>(std::move(configuration), aDatabaseNaam);
+        fEigenVerbinding = std::make_unique<TControllerDB>(aDatabaseNaam);
+        fDirect = fEigenVerbinding.get();
+    } else {
+        fStore = std::make_unique<BDEObjectStoreT>(std::move(configuration));
+        fDirect = &TControllerDB::HypDatabase();
+    }
+    fVersie = fStore->readVersion(true);
+    TarvoVersionT::getInstance().setDossierDatabaseVersion(fVersie.number, fVersie.text);
+}
+
+// ---- browsing and opening --------------------------------------------------------------------
+
+std::unique_ptr<HypotheekBrowserT> HypotheekDatabaseT::browse(std::unique_ptr<BDEBrowseFilterT> aFilter,
+                                                              std::unique_ptr<BDEBrowseOrderT> anOrder)
+{
+    return std::make_unique<HypotheekBrowserT>(fStore->browse(std::move(aFilter), std::move(anOrder)));
+}
+
+void HypotheekDatabaseT::meldSlot(const DossierSlotT &aSlot)
+{
+    if (QFileInfo::exists(PlatformPathsT::programFolder() + QLatin1Char('/') + kImportMarkering))
+        return;
+    const QString tekst = QStringLiteral("De berekening is al geopend door \" ") + aSlot.lockedBy
+        + QStringLiteral(" \", vanaf ") + aSlot.lockedSinceTekst() + QStringLiteral(".\rAls u zeker weet dat \"")
+        + aSlot.lockedBy
+        + QStringLiteral("\" de berekening niet (meer) open heeft, verwijder dan het slotje door het knopje met het "
+                         "geopende slot te drukken.");
+    log(tekst, QStringLiteral("HypotheekDatabaseT.openStorage"));
+    if (melder())
+        melder()(tekst, QStringLiteral(" Reeds geopend"));
+}
+
+std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::openStorage(const AbstractObjectStorageIdentifierT *anIdentifier,
+                                                                       bool aForce)
+{
+    if (!anIdentifier)
+        return nullptr;
+    if (!aForce) {
+        const auto *sleutel = dynamic_cast<const BDEObjectStorageIdentifierT *>(anIdentifier);
+        DossierSlotT slot;
+        if (!sleutel || isLocked(sleutel->key(), slot)) {
+            meldSlot(slot);
+            return nullptr;
+        }
+    }
+    return fStore->openStorage(*anIdentifier);
+}
+
+std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::openDossier(const QString &aHypotheekId)
+{
+    const auto identifier = fStore->findStorageIdentifier(aHypotheekId);
+    if (!identifier)
+        return nullptr;
+    return openStorage(identifier.get(), false);
+}
+
+std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::openDossierByVolgnummer(QString &aVolgnummer)
+{
+    aVolgnummer = fStore->findHypotheekIdByVolgnummer(aVolgnummer);
+    if (aVolgnummer.isEmpty())
+        return nullptr;
+    return openDossier(aVolgnummer);
+}
+
+std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::openBrowseRecord(const QString &aHypotheekId)
+{
+    const auto identifier = fStore->findStorageIdentifierForClass(
+        QStringLiteral("HypotheekBrowseDataT"), QStringLiteral("Hypotheek"), QStringLiteral("HypotheekID"), aHypotheekId);
+    if (!identifier)
+        return nullptr;
+    return fStore->openStorageOfClass(QStringLiteral("HypotheekBrowseDataT"), *identifier);
+}
+
+std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::newDossier() { return fStore->newStorage(); }
+
+std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::openVoorBewerking(const QString &aHypotheekId,
+                                                                             const QString &aGebruiker)
+{
+    const auto identifier = fStore->findStorageIdentifier(aHypotheekId);
+    if (!identifier)
+        return nullptr;
+    if (!lock(aHypotheekId, aGebruiker)) {
+        const auto *sleutel = dynamic_cast<const BDEObjectStorageIdentifierT *>(identifier.get());
+        DossierSlotT slot;
+        if (sleutel)
+            isLocked(sleutel->key(), slot);
+        meldSlot(slot);
+        return nullptr;
+    }
+    try {
+        return fStore->openStorage(*identifier);
+    } catch (...) {
+        // Not opened: the lock must not stay behind.
+        unlock(aHypotheekId);
+        throw;
+    }
+}
+
+// ---- the lock --------------------------------------------------------------------------------
+
+void HypotheekDatabaseT::geschreven()
+{
+    // The store reads the dossier row through a cache of its own connection;
+    // a tree read after a direct write must see the new lock.
+    fStore->queryCache().invalidateTable(QStringLiteral("Hypotheek"));
+}
+
+bool HypotheekDatabaseT::isLocked(qint32 anObjectId, DossierSlotT &aSlot)
+{
+    aSlot = DossierSlotT();
+    try {
+        auto rows = fDirect->executeSQL(
+            QStringLiteral("select LockedBy, LockedSince, objectId, hypotheekId from Hypotheek where (objectId=")
+                + QString::number(anObjectId) + QLatin1Char(')'),
+            false);
+        if (!rows || rows->isEof() || isLeeg(rows->getFieldValues(0)))
+            return false;
+        aSlot.lockedBy = tekst(rows->getFieldValues(0));
+        if (isLeeg(rows->getFieldValues(1)))
+            return false;
+        aSlot.lockedSince = getal(rows->getFieldValues(1));
+        if (Now() - aSlot.lockedSince > kSlotGeldigheid) {
+            // Stale: cleared only when it is still the same stale lock, so a
+            // lock another workstation took meanwhile stays.
+            fDirect->executeCommand(
+                QStringLiteral("UPDATE Hypotheek SET LockedBy=NULL, LockedSince=NULL WHERE (objectId=?) AND "
+                               "(LockedSince=?)"),
+                {anObjectId, aSlot.lockedSince});
+            geschreven();
+            aSlot = DossierSlotT();
+            return false;
+        }
+        return true;
+    } catch (const std::exception &error) {
+        log(QStringLiteral("Slot niet te bepalen, dossier geldt als geopend: ") + foutTekst(error),
+            QStringLiteral("HypotheekDatabaseT.isLocked"));
+        return true;
+    }
+}
+
+bool HypotheekDatabaseT::lock(const QString &aHypotheekId, const QString &aGebruiker)
+{
+    try {
+        const TDateTime nu = Now();
+        const int rijen = fDirect->executeCommand(
+            QStringLiteral("UPDATE Hypotheek SET LockedBy=?, LockedSince=? WHERE (hypotheekId=?) AND "
+                           "(LockedBy IS NULL OR LockedSince IS NULL OR LockedSince<?)"),
+            {aGebruiker, nu, aHypotheekId, nu - kSlotGeldigheid});
+        geschreven();
+        return rijen == 1;
+    } catch (const std::exception &error) {
+        log(QStringLiteral("Slot niet genomen: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.lock"));
+        return false;
+    }
+}
+
+bool HypotheekDatabaseT::unlock(const QString &aHypotheekId)
+{
+    try {
+        fDirect->executeCommand(
+            QStringLiteral("Update Hypotheek set LockedBy=NULL, LockedSince=NULL where (hypotheekId=?)"), {aHypotheekId});
+        geschreven();
+        return true;
+    } catch (const std::exception &error) {
+        log(QStringLiteral("Slot niet opgeheven: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.unlock"));
+        return false;
+    }
+}
+
+// ---- direct look-ups and updates -------------------------------------------------------------
+
+QString HypotheekDatabaseT::eenWaarde(const QString &aKolom, const AbstractObjectStorageIdentifierT &anIdentifier)
+{
+    const auto *sleutel = dynamic_cast<const BDEObjectStorageIdentifierT *>(&anIdentifier);
+    if (!sleutel)
+        return {};
+    auto rows = fDirect->executeSQL(QStringLiteral("SELECT ") + aKolom + QStringLiteral(", ObjectID FROM hypotheek WHERE (ObjectID=")
+                                    + QString::number(sleutel->key()) + QLatin1Char(')'));
+    if (!rows || rows->isEof())
+        return {};
+    return tekst(rows->getFieldValues(0));
+}
+
+QString HypotheekDatabaseT::getHKTPTPNR(const AbstractObjectStorageIdentifierT &anIdentifier)
+{
+    return eenWaarde(QStringLiteral("HKTPTPNR"), anIdentifier);
+}
+
+QString HypotheekDatabaseT::getHypotheekId(const AbstractObjectStorageIdentifierT &anIdentifier)
+{
+    return eenWaarde(QStringLiteral("HypotheekId"), anIdentifier);
+}
+
+bool HypotheekDatabaseT::setHDNactie(const QString &aHypotheekId, std::uint8_t anActie)
+{
+    try {
+        fDirect->executeCommand(QStringLiteral("Update Hypotheek set HDNactie=? where (hypotheekId=?)"),
+                                {static_cast<int>(anActie), aHypotheekId});
+        geschreven();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+QString HypotheekDatabaseT::resetScenarioInstellingen(const QString &aHypotheekId)
+{
+    int id = -1;
+    try {
+        auto rows = fDirect->executeSQL(
+            QStringLiteral("SELECT ScenariosVervolg.ObjectID AS SVID FROM (Hypotheek INNER JOIN Scenarios ON "
+                           "Hypotheek.ScnosID = Scenarios.FieldRef) INNER JOIN ScenariosVervolg ON "
+                           "Scenarios.ScenariosVervolgID = ScenariosVervolg.FieldRef WHERE (Hypotheek.hypotheekId=")
+                + fDirect->dialect().stringLiteral(aHypotheekId) + QLatin1Char(')'),
+            false);
+        if (rows && !rows->isEof() && !isLeeg(rows->getFieldValues(0)))
+            id = rows->getFieldValues(0).toInt();
+    } catch (const std::exception &error) {
+        return QStringLiteral("mislukt. DB kon niet worden geopend of ID zoeken lukt niet.") + foutTekst(error);
+    }
+    if (id < 1)
+        return QStringLiteral("Het ID kon niet worden gevonden.");
+    try {
+        fDirect->executeCommand(QStringLiteral("DELETE FROM ScenarioInstellingen WHERE ScenarioInstellingen.ObjectRef = ")
+                                + QString::number(id));
+        fStore->queryCache().invalidateTable(QStringLiteral("ScenarioInstellingen"));
+        return {};
+    } catch (const std::exception &error) {
+        return QStringLiteral("Er is iets fout gegaan : ") + foutTekst(error);
+    }
+}
+
+// ---- searching -------------------------------------------------------------------------------
+
+std::vector<HypotheekZoekResultaatT> HypotheekDatabaseT::searchDossiers(const QString &aTekst, bool aOpGeboortedatum,
+                                                                        TDateTime aGeboortedatum)
+{
+    std::vector<HypotheekZoekResultaatT> result;
+    if (!fBereik)
+        return result;
+    const SQLAdaptingInfoT &dialect = fDirect->dialect();
+    QString sql = QStringLiteral("Select HypotheekID, BrowseOnlyOmschrijving, BrowseOnlyAchternaam, "
+                                 "BrowseOnlyGeboortedatum, BrowseOnlyMij, BrowseOnlySoortAanvraag, aanmaakd, wijzigd, "
+                                 "TPkantoorID from Hypotheek where ");
+    if (!fBereik->alleKantoren)
+        sql += QStringLiteral("(UPPER(TPkantoorID)=") + dialect.stringLiteral(fBereik->kantoorId) + QStringLiteral(") and ");
+    if (aOpGeboortedatum)
+        sql += QStringLiteral("(BrowseOnlyGeboortedatum=") + dialect.dateLiteral(aGeboortedatum) + QLatin1Char(')');
+    else
+        sql += QStringLiteral("(UPPER(BrowseOnlyAchternaam) like UPPER(") + dialect.stringLiteral(bevatPatroon(aTekst))
+            + QStringLiteral(") escape '!')");
+    sql += QStringLiteral(" order by wijzigd");
+    try {
+        // Not from the cache: the rows change through the store's own
+        // connection, which this cache does not see.
+        auto rows = fDirect->executeSQL(sql, false);
+        for (; rows && !rows->isEof(); rows->next()) {
+            auto record = std::make_unique<HypotheekBrowseDataT>();
+            record->HypotheekId.setValue(tekst(rows->getFieldValues(0)));
+            record->Omschrijving.setValue(tekst(rows->getFieldValues(1)));
+            record->AchternaamClient.setValue(tekst(rows->getFieldValues(2)));
+            record->GeboorteDatumClient.setValue(getal(rows->getFieldValues(3)));
+            record->Maatschappij.setValue(tekst(rows->getFieldValues(4)));
+            const QVariant soort = rows->getFieldValues(5);
+            if (!isLeeg(soort) && soort.toInt() >= 0 && soort.toInt() <= 9)
+                record->SoortAanvraag.setValue(soort.toInt());
+            record->AanmaakDatum.setValue(getal(rows->getFieldValues(6)));
+            record->WijzigingsDatum.setValue(getal(rows->getFieldValues(7)));
+            QString naam = record->AchternaamClient.getValue();
+            result.push_back({std::move(naam), std::move(record)});
+        }
+    } catch (const std::exception &error) {
+        log(QStringLiteral("Zoeken afgebroken: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.searchDossiers"));
+    }
+    return result;
+}
+
+// ---- copying ---------------------------------------------------------------------------------
+
+void HypotheekDatabaseT::copyDossier(const QString &aHypotheekId, QString &aNieuwId)
+{
+    aNieuwId.clear();
+    const auto identifier = fStore->findStorageIdentifier(aHypotheekId);
+    if (!identifier)
+        return;
+    auto bron = openStorage(identifier.get(), false);
+    if (!bron)
+        return;
+    auto kopieStorage = newDossier();
+    kopieStorage->getObject()->assign(*bron->getObject());
+    auto &kopie = static_cast<NewDossierDataT &>(*kopieStorage->getObject());
+
+    StatusHDNDataT &status = kopie.Status.getStatus().statusHDN.getStatusHDN();
+    status.HDNStatus.clear();
+    status.HDNStatusHistory.clear();
+    status.HDNactie.clear();
+    const TDateTime nu = Now();
+    kopie.AanmaakDatum.setValue(nu);
+    kopie.WijzigingsDatum.setValue(nu);
+    kopie.HypotheekId.setValue(NewDossierDataT::newHypotheekId());
+    kopie.MidOfficeStatus.setValue(0);
+    kopie.LastUserLog.setValue(QString());
+    kopie.HKId.setValue(QString());
+
+    DataStringFieldT &omschrijving = kopie.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().Omschrijving;
+    omschrijving.setValue(QStringLiteral("Kopie ") + omschrijving.getValue());
+    kopie.BrowseOnlyOmschrijving.setValue(omschrijving.getValue());
+
+    for (DataSimpleFieldT *veld :
+         std::initializer_list<DataSimpleFieldT *>{&kopie.LockedSince, &kopie.LockedBy, &kopie.HKStatusHK, &kopie.TPStatusHK,
+                                                   &kopie.HKAcceptantHK, &kopie.TPAcceptantHK, &kopie.HKStatusTP,
+                                                   &kopie.TPStatusTP, &kopie.HKAcceptantTP, &kopie.TPAcceptantTP,
+                                                   &kopie.HKTPStatusDatumHK, &kopie.HKTPStatusDatumTP,
+                                                   &kopie.BrowseOnlyLaatsteTPMelding, &kopie.BrowseOnlyLaatsteHKMelding})
+        veld->setNull();
+    kopie.HistoryHK.clear();
+    kopie.HistoryTP.clear();
+    kopie.HDNStatus.clear();
+    kopie.HDNactie.clear();
+    kopieStorage->save();
+
+    SchadeDatabaseT *schade = fSchade;
+    if (!schade && !fEigenProfiel) {
+        try {
+            schade = &SchadeDatabaseT::getInstance();
+        } catch (const std::exception &error) {
+            log(QStringLiteral("Schadedatabase niet beschikbaar: ") + foutTekst(error),
+                QStringLiteral("HypotheekDatabaseT.copyDossier"));
+        }
+    }
+    if (schade)
+        schade->copySchade(schade->getConnectedSchadeId(aHypotheekId), kopie.HypotheekId.getValue());
+    aNieuwId = kopie.HypotheekId.getValue();
+}
+
+// ---- archive ---------------------------------------------------------------------------------
+
+HypotheekDatabaseT *HypotheekDatabaseT::getArchiefDatabase()
+{
+    if (fArchief)
+        return fArchief.get();
+    try {
+        if (fEigenProfiel) {
+            if (!fArchiefProfiel)
+                return nullptr;
+            fArchief = std::make_unique<HypotheekDatabaseT>(*fArchiefProfiel, fMappingText);
+        } else {
+            fArchief = std::make_unique<HypotheekDatabaseT>(kArchiefNaam);
+        }
+        fArchief->fBereik = fBereik;
+        fArchief->fSchade = nullptr;
+    } catch (const std::exception &error) {
+        log(QStringLiteral("Archief niet te openen: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.getArchiefDatabase"));
+        fArchief.reset();
+    }
+    return fArchief.get();
+}
+
+bool HypotheekDatabaseT::verplaats(const QString &aHypotheekId, HypotheekDatabaseT &aDoel, bool naarArchief)
+{
+    const auto identifier = fStore->findStorageIdentifier(aHypotheekId);
+    if (!identifier)
+        return false;
+    auto bron = openStorage(identifier.get(), false);
+    if (!bron)
+        return false;
+    // A dossier of that id already in the target would become a twin.
+    if (aDoel.fStore->findStorageIdentifier(aHypotheekId))
+        return false;
+    auto doel = aDoel.newDossier();
+    doel->getObject()->assign(*bron->getObject());
+    auto &dossier = static_cast<NewDossierDataT &>(*doel->getObject());
+    if (naarArchief)
+        dossier.ArchiveerDatum.setValue(Now());
+    else
+        dossier.ArchiveerDatum.setNull();
+    // Written there before it is removed here: a failure in between leaves
+    // the dossier in both places, never in none.
+    doel->save();
+    bron->remove();
+    return true;
+}
+
+bool HypotheekDatabaseT::archiveerDossier(const QString &aHypotheekId)
+{
+    HypotheekDatabaseT *archief = getArchiefDatabase();
+    if (!archief)
+        return false;
+    try {
+        return verplaats(aHypotheekId, *archief, true);
+    } catch (const std::exception &error) {
+        log(QStringLiteral("Archiveren mislukt: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.archiveerDossier"));
+        return false;
+    }
+}
+
+bool HypotheekDatabaseT::herstelDossier(const QString &aHypotheekId)
+{
+    HypotheekDatabaseT *archief = getArchiefDatabase();
+    if (!archief)
+        return false;
+    try {
+        return archief->verplaats(aHypotheekId, *this, false);
+    } catch (const std::exception &error) {
+        log(QStringLiteral("Terugzetten mislukt: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.herstelDossier"));
+        return false;
+    }
+}

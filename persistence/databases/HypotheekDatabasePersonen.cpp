@@ -1,0 +1,132 @@
+#include "persistence/databases/HypotheekDatabasePersonen.h"
+
+#include "core/base/Clock.h"
+#include "core/platform/Log.h"
+
+namespace {
+
+const QString kKolommen = QStringLiteral(
+    "DossierID, DossierNaam, Achternaam1, Voorletters1, BSN1, Achternaam2, Voorletters2, BSN2, Aanmaakdatum, "
+    "LaatstGeopendDatum");
+
+QString tekst(const QVariant &aValue) { return aValue.isNull() ? QString() : aValue.toString(); }
+
+QString naam(const QVariant &anAchternaam, const QVariant &aVoorletters)
+{
+    return (tekst(anAchternaam).trimmed() + QLatin1Char(' ') + tekst(aVoorletters).trimmed()).trimmed();
+}
+
+// The rows in the order of kKolommen; a failure ends the list.
+std::vector<DossierInfoT> leesInfo(TControllerDB &aVerbinding, const QString &aStatement)
+{
+    std::vector<DossierInfoT> result;
+    try {
+        auto rows = aVerbinding.executeSQL(aStatement, false);
+        for (; rows && !rows->isEof(); rows->next()) {
+            DossierInfoT info;
+            info.DossierID = tekst(rows->getFieldValues(0));
+            info.DossierNaam = tekst(rows->getFieldValues(1));
+            info.clientNaam = naam(rows->getFieldValues(2), rows->getFieldValues(3));
+            info.BSN1 = tekst(rows->getFieldValues(4));
+            info.partnerNaam = naam(rows->getFieldValues(5), rows->getFieldValues(6));
+            info.BSN2 = tekst(rows->getFieldValues(7));
+            info.Aanmaakdatum = rows->getFieldValues(8).toDouble();
+            info.LaatstGeopendDatum = rows->getFieldValues(9).toDouble();
+            result.push_back(info);
+        }
+    } catch (const std::exception &error) {
+        TDebug::Log(QStringLiteral("Zoeken afgebroken: ") + QString::fromUtf8(error.what()),
+                    QStringLiteral("DossierDatabaseT"));
+    }
+    return result;
+}
+
+QString bevatPatroon(const QString &aTekst)
+{
+    QString escaped;
+    for (const QChar c : aTekst) {
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('!');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+} // namespace
+
+std::unique_ptr<BDEObjectTreeStorageT> DossierDatabaseT::newDossier()
+{
+    auto storage = fDatabase.store().newStorageForClass(DossierDataT::staticDataClass());
+    auto &dossier = static_cast<DossierDataT &>(*storage->getObject());
+    const TDateTime nu = Now();
+    dossier.AanmaakDatum.setValue(nu);
+    dossier.LaatstGeopendDatum.setValue(nu);
+    if (fDatabase.getZoekBereik())
+        dossier.KantoorID.setValue(fDatabase.getZoekBereik()->kantoorId);
+    AnalyseInkomenDataT &inkomen = dossier.personenID.addNew().InkomenGegevens.getAnalyseInkomen();
+    for (int i = 0; i < 3; ++i) {
+        inkomen.LoonInkomensClient.addNew().Vakantiegeld.setValue(8.0);
+        inkomen.LoonInkomensPartner.addNew().Vakantiegeld.setValue(8.0);
+    }
+    return storage;
+}
+
+std::unique_ptr<BDEObjectTreeStorageT> DossierDatabaseT::openDossier(const QString &aDossierID)
+{
+    const auto identifier = fDatabase.store().findStorageIdentifierForClass(
+        QStringLiteral("DossierDataT"), QStringLiteral("Dossier"), QStringLiteral("DossierID"), aDossierID);
+    if (!identifier)
+        return nullptr;
+    auto storage = fDatabase.store().openStorageOfClass(QStringLiteral("DossierDataT"), *identifier);
+    auto &dossier = static_cast<DossierDataT &>(*storage->getObject());
+    SpecificatieOnderpandFieldT &spec = dossier.HuidigWoonSituID.getSpecificatiegegevens();
+    if (spec.HuidigeWoonSituatieClient.isNull()) {
+        spec.HuidigeWoonSituatieClient.setValue(spec.HuidigeWoonSituatie.getValue());
+        spec.HuidigeWoonSituatiePartner.setValue(3);
+    }
+    return storage;
+}
+
+std::vector<DossierInfoT> DossierDatabaseT::getDossiersForHypotheek(const QString &aHypotheekId)
+{
+    TControllerDB &db = fDatabase.directeVerbinding();
+    return leesInfo(db, QStringLiteral("SELECT D.DossierID, D.DossierNaam, D.Achternaam1, D.Voorletters1, D.BSN1, "
+                                       "D.Achternaam2, D.Voorletters2, D.BSN2, D.Aanmaakdatum, D.LaatstGeopendDatum "
+                                       "FROM DossierHypotheek H, Dossier D WHERE (D.HypArrayID=H.FieldRef) AND (H.HypID=")
+                            + db.dialect().stringLiteral(aHypotheekId) + QLatin1Char(')'));
+}
+
+std::vector<DossierInfoT> DossierDatabaseT::searchDossiers(const QString &aBSN, const QString &anAchternaam,
+                                                           const QString &aDossierNaam, TDateTime aGeboortedatum)
+{
+    const auto &bereik = fDatabase.getZoekBereik();
+    if (!bereik)
+        return {};
+    TControllerDB &db = fDatabase.directeVerbinding();
+    const SQLAdaptingInfoT &d = db.dialect();
+    QStringList voorwaarden;
+    if (!bereik->alleKantoren)
+        voorwaarden << QStringLiteral("(UPPER(KantoorID)=") + d.stringLiteral(bereik->kantoorId) + QLatin1Char(')');
+    if (aGeboortedatum > 0) {
+        const QString datum = d.dateLiteral(aGeboortedatum);
+        voorwaarden << QStringLiteral("((Geboortedatum1=%1) or (Geboortedatum2=%1))").arg(datum);
+    } else if (!aBSN.isEmpty()) {
+        QStringList bsn;
+        for (const QString &vorm : {aBSN, QString(aBSN).remove(QLatin1Char('.')),
+                                    QString(aBSN).replace(QLatin1Char('.'), QLatin1Char(' '))})
+            for (const char *kolom : {"BSN1", "BSN2"})
+                bsn << QStringLiteral("(%1=%2)").arg(QLatin1String(kolom), d.stringLiteral(vorm));
+        voorwaarden << QLatin1Char('(') + bsn.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    } else if (!anAchternaam.isEmpty()) {
+        const QString patroon = d.stringLiteral(bevatPatroon(anAchternaam.toUpper()));
+        voorwaarden << QStringLiteral("((UPPER(Achternaam1) like %1 escape '!') or (UPPER(Achternaam2) like %1 escape '!'))")
+                           .arg(patroon);
+    } else if (!aDossierNaam.isEmpty()) {
+        voorwaarden << QStringLiteral("(UPPER(DossierNaam) like %1 escape '!')")
+                           .arg(d.stringLiteral(bevatPatroon(aDossierNaam.toUpper())));
+    }
+    QString sql = QStringLiteral("SELECT ") + kKolommen + QStringLiteral(" FROM Dossier");
+    if (!voorwaarden.isEmpty())
+        sql += QStringLiteral(" WHERE ") + voorwaarden.join(QStringLiteral(" and "));
+    return leesInfo(db, sql + QStringLiteral(" ORDER BY Achternaam1"));
+}

@@ -1,0 +1,153 @@
+#include "persistence/databases/SchadeDatabase.h"
+
+#include "core/base/Clock.h"
+#include "core/enum/GlobalObjectManager.h"
+#include "core/platform/Log.h"
+#include "persistence/TarvoVersion.h"
+
+#include <mutex>
+
+namespace {
+
+std::unique_ptr<SchadeDatabaseT> &instanceHolder()
+{
+    static std::unique_ptr<SchadeDatabaseT> holder;
+    return holder;
+}
+
+std::recursive_mutex &instanceMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+class SchadeDatabaseOpruimerT : public GlobalObjectT
+{
+public:
+    ~SchadeDatabaseOpruimerT() override { SchadeDatabaseT::releaseInstance(); }
+};
+
+std::unique_ptr<BDEObjectStoreConfigurationT> leesMapping(const QString &aMappingText)
+{
+    return aMappingText.isEmpty()
+        ? BDEObjectStoreConfigurationIniFileReaderT(SchadeDatabaseT::kMappingNaam).readConfiguration()
+        : BDEObjectStoreConfigurationIniFileReaderT::fromText(aMappingText).readConfiguration();
+}
+
+} // namespace
+
+SchadeDatabaseT &SchadeDatabaseT::getInstance()
+{
+    std::lock_guard<std::recursive_mutex> lock(instanceMutex());
+    auto &holder = instanceHolder();
+    if (!holder) {
+        holder = std::make_unique<SchadeDatabaseT>();
+        static std::once_flag registered;
+        std::call_once(registered, [] {
+            GlobalObjectManagerT::getInstance().addGlobalObject(std::make_unique<SchadeDatabaseOpruimerT>());
+        });
+    }
+    return *holder;
+}
+
+void SchadeDatabaseT::releaseInstance()
+{
+    std::lock_guard<std::recursive_mutex> lock(instanceMutex());
+    instanceHolder().reset();
+}
+
+void SchadeDatabaseT::registerClasses(ClassRegistryT &aRegistry)
+{
+    registerSchadeDossierClasses();
+    DataObjectTreeRegistratorT registrator(aRegistry);
+    registrator.registerTree(SchadeDataT::staticDataClass());
+    registrator.registerTree(SchadeBrowseDataT::staticDataClass());
+    registrator.registerTree(SchadeDossierDataT::staticDataClass());
+}
+
+SchadeDatabaseT::SchadeDatabaseT()
+{
+    registerClasses();
+    fStore = std::make_unique<BDEObjectStoreT>(leesMapping({}));
+    const auto versie = fStore->readVersion(true);
+    TarvoVersionT::getInstance().setNonLifeDatabaseVersion(versie.number, versie.text);
+}
+
+SchadeDatabaseT::SchadeDatabaseT(const DatabaseProfileT &aProfile, const QString &aMappingText) : fProfiel(aProfile)
+{
+    registerClasses();
+    fStore = std::make_unique<BDEObjectStoreT>(leesMapping(aMappingText), aProfile);
+    const auto versie = fStore->readVersion(true);
+    TarvoVersionT::getInstance().setNonLifeDatabaseVersion(versie.number, versie.text);
+}
+
+SchadeDatabaseT::~SchadeDatabaseT() = default;
+
+std::unique_ptr<SchadeBrowserT> SchadeDatabaseT::browse(std::unique_ptr<BDEBrowseFilterT> aFilter,
+                                                        std::unique_ptr<BDEBrowseOrderT> anOrder)
+{
+    return std::make_unique<SchadeBrowserT>(fStore->browse(std::move(aFilter), std::move(anOrder)));
+}
+
+std::unique_ptr<BDEObjectTreeStorageT> SchadeDatabaseT::openStorage(const AbstractObjectStorageIdentifierT &anIdentifier)
+{
+    return fStore->openStorage(anIdentifier);
+}
+
+std::unique_ptr<BDEObjectTreeStorageT> SchadeDatabaseT::openSchade(const QString &aHypotheekId)
+{
+    const auto identifier = fStore->findStorageIdentifier(aHypotheekId);
+    if (!identifier)
+        return nullptr;
+    return openStorage(*identifier);
+}
+
+std::unique_ptr<BDEObjectTreeStorageT> SchadeDatabaseT::newStorage() { return fStore->newStorage(); }
+
+QString SchadeDatabaseT::getConnectedSchadeId(const QString &aHypotheekId)
+{
+    auto rows = fStore->openQuery(
+        QStringLiteral("SELECT Schade.HypotheekId, ConnectedHypotheekId FROM schade WHERE (ConnectedHypotheekId = ")
+        + fStore->dialect().stringLiteral(aHypotheekId) + QLatin1Char(')'));
+    if (!rows || rows->isEof())
+        return {};
+    const QVariant value = rows->getFieldValues(0);
+    return value.isNull() ? QString() : value.toString();
+}
+
+void SchadeDatabaseT::copySchade(const QString &aSchadeId, const QString &aHypotheekId)
+{
+    if (aSchadeId.isEmpty())
+        return;
+    auto bron = openSchade(aSchadeId);
+    if (!bron || !bron->getObject())
+        return;
+    auto kopie = newStorage();
+    kopie->getObject()->assign(*bron->getObject());
+    auto &schade = static_cast<SchadeDataT &>(*kopie->getObject());
+    schade.BrowseOnlyOmschrijving.setValue(QStringLiteral("Kopie ") + schade.BrowseOnlyOmschrijving.getValue());
+    schade.HypotheekId.setValue(aHypotheekId);
+    const TDateTime nu = Now();
+    schade.AanmaakDatum.setValue(nu);
+    schade.WijzigingsDatum.setValue(nu);
+    schade.ConnectedHypotheekId.setValue(aHypotheekId);
+    // The copy is nobody's work in progress.
+    schade.LockedBy.setNull();
+    schade.LockedSince.setNull();
+    kopie->save();
+}
+
+bool SchadeDatabaseT::unlock(const QString &aHypotheekId)
+{
+    try {
+        auto verbinding = fProfiel ? std::make_unique<TControllerDB>(kDatabaseNaam, *fProfiel)
+                                   : std::make_unique<TControllerDB>(kDatabaseNaam);
+        verbinding->executeCommand(
+            QStringLiteral("Update Schade set LockedBy=NULL, LockedSince=NULL where (hypotheekId=?)"), {aHypotheekId});
+        return true;
+    } catch (const std::exception &error) {
+        TDebug::Log(QStringLiteral("Slot van schadeberekening niet opgeheven: ") + QString::fromUtf8(error.what()),
+                    QStringLiteral("SchadeDatabaseT.unlock"));
+        return false;
+    }
+}

@@ -1,0 +1,529 @@
+#include "shell/browse/BaseBrowseController.h"
+
+#include "ui/framework/controls/Hourglass.h"
+#include "ui/framework/wizard/GlyphsEnIconen.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "core/platform/Log.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QUuid>
+
+namespace {
+
+const QString kTarvo = QStringLiteral("Tarvo");
+
+QString userKey() { return BrowseSettingsT::productKey(); }
+
+} // namespace
+
+BaseBrowseControllerT::BaseBrowseControllerT(BrowseServicesT aServices, QObject *aParent)
+    : QObject(aParent), fServices(std::move(aServices))
+{
+    if (fServices.userName.isEmpty())
+        fServices.userName = QStringLiteral("Admin");
+    fForm = new TbrowseForm;
+    fForm->setAttribute(Qt::WA_DeleteOnClose, false);
+    fForm->onShiftDelete = [this] { deleteSelected(); };
+    fForm->onDoubleClick = [this] { openSelected(); };
+    fForm->onCellClicked = [this](int aRow, int aColumn) { cellClicked(aRow, aColumn); };
+    fForm->onClose = [this](QCloseEvent *anEvent) { formClose(anEvent); };
+    restoreGeometry();
+
+    fColumns = createColumnHandler();
+    fModel = new BrowseTableModelT(*fServices.store, *fColumns, this);
+    QHash<int, QIcon> icons;
+    const QHash<int, QString> glyphs{{0, QStringLiteral("lock")},       {9, QStringLiteral("info")},
+                                     {20, QStringLiteral("info")},      {10, QStringLiteral("document")},
+                                     {11, QStringLiteral("warning")},   {21, QStringLiteral("warning")},
+                                     {27, QStringLiteral("house")},     {29, QStringLiteral("umbrella")},
+                                     {35, QStringLiteral("list")},      {31, QStringLiteral("bell")},
+                                     {32, QStringLiteral("send")}};
+    for (auto it = glyphs.cbegin(); it != glyphs.cend(); ++it)
+        icons.insert(it.key(), GlyphIcon(it.value(), 16));
+    fModel->setIcons(icons);
+    fColumns->onRequery = [this] { refresh(); };
+    fColumns->onColumnsChanged = [this] {
+        fModel->columnsChanged();
+        fForm->rebuildHeader();
+    };
+    fForm->bind(fModel, fColumns.get());
+    connect(fForm->grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { updateActionState(); });
+    // The grid keeps its selection model across a reset; the commands still
+    // follow the list (an emptied list leaves nothing to open).
+    connect(fModel, &QAbstractItemModel::modelReset, this, [this] { updateActionState(); });
+    connect(fForm->pageController(), &QTabWidget::currentChanged, this, [this] { updateActionState(); });
+    fColumns->setView(kViewAlgemeen);
+    buildMenus();
+
+    fForm->statusPanel(3)->setText(fServices.userName);
+    fForm->dossierStatusPanel(3)->setText(fServices.userName);
+
+    fRefreshTimer.setInterval(kRefreshIntervalMs);
+    connect(&fRefreshTimer, &QTimer::timeout, this, [this] { refresh(); });
+    fRefreshTimer.start();
+}
+
+BaseBrowseControllerT::~BaseBrowseControllerT()
+{
+    fRefreshTimer.stop();
+    if (fForm) {
+        fForm->onClose = nullptr;
+        delete fForm.data();
+    }
+}
+
+std::unique_ptr<BaseColumnHandlerT> BaseBrowseControllerT::createColumnHandler()
+{
+    return std::make_unique<HypotheekColumnHandlerT>(*fServices.settings, fServices.office);
+}
+
+void BaseBrowseControllerT::restoreGeometry()
+{
+    BrowseSettingsT &settings = *fServices.settings;
+    const int width = settings.readInteger(userKey(), QStringLiteral("Breedte browser")).value_or(-1);
+    const int height = settings.readInteger(userKey(), QStringLiteral("Hoogte browser")).value_or(-1);
+    const int top = settings.readInteger(userKey(), QStringLiteral("Top browser")).value_or(-1);
+    const int left = settings.readInteger(userKey(), QStringLiteral("Left browser")).value_or(-1);
+    if (width > 0 && height > 0)
+        fForm->resize(width, height);
+    if (top >= 0 && left >= 0)
+        fForm->move(left, top);
+    // 2 was "maximised".
+    if (settings.readInteger(userKey(), QStringLiteral("Windowstate browser")).value_or(0) == 2)
+        fForm->setWindowState(Qt::WindowMaximized);
+}
+
+void BaseBrowseControllerT::registerCommand(BrowseCommandT aCommand, std::function<void()> aHandler)
+{
+    fCommands[aCommand] = std::move(aHandler);
+}
+
+void BaseBrowseControllerT::runCommand(BrowseCommandT aCommand)
+{
+    const auto it = fCommands.find(aCommand);
+    if (it != fCommands.end() && it->second)
+        it->second();
+}
+
+void BaseBrowseControllerT::buildMenus()
+{
+    registerCommand(BrowseCommandT::OpenSelected, [this] { openSelected(); });
+    registerCommand(BrowseCommandT::Refresh, [this] { refresh(); });
+    registerCommand(BrowseCommandT::DeleteSelected, [this] { deleteSelected(); });
+    registerCommand(BrowseCommandT::UnlockSelected, [this] { unlockSelected(); });
+    registerCommand(BrowseCommandT::CopySelected, [this] { copySelected(); });
+    registerCommand(BrowseCommandT::ShowDocumentFolder, [this] { showDocumentFolder(); });
+    registerCommand(BrowseCommandT::Relogin, [this] { relogin(); });
+    registerCommand(BrowseCommandT::CloseWindow, [this] { closeWindow(); });
+    registerCommand(BrowseCommandT::ShowFilter, [this] { showFilterDialog(); });
+    registerCommand(BrowseCommandT::ClearFilters, [this] { clearAllFilters(); });
+    registerCommand(BrowseCommandT::ColumnSettings, [this] { showColumnSettings(); });
+    registerCommand(BrowseCommandT::ViewHoofdkantoor, [this] { switchView(kViewHoofdkantoor); });
+    registerCommand(BrowseCommandT::ViewTussenpersoon, [this] { switchView(kViewTussenpersoon); });
+    if (fServices.officeQueryToLines)
+        registerCommand(BrowseCommandT::ExportUsersCsv, [this] { exportUsersCsv(); });
+
+    const BrowseEnvironmentT &environment = fServices.environment;
+    for (const BrowseWiringT &item : BrowseWiring()) {
+        QAction *action = fForm->action(item.menu, item.caption);
+        if (!action)
+            continue;
+        action->setVisible(BrowseItemVisible(item, environment));
+        action->disconnect(this);
+        const BrowseCommandT command = item.command;
+        if (hasCommand(command)) {
+            action->setEnabled(true);
+            connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+        } else {
+            action->setEnabled(false);
+        }
+    }
+    // Items the wiring leaves alone belong to parts still to come: disabled.
+    for (const BrowseLayoutItemT &item : BrowseLayout()) {
+        QAction *action = fForm->action(item.menu, item.caption);
+        if (!action || action->menu())
+            continue;
+        bool wired = false;
+        for (const BrowseWiringT &w : BrowseWiring())
+            if (w.menu == item.menu && w.caption == item.caption)
+                wired = true;
+        if (!wired)
+            action->setEnabled(false);
+    }
+    if (QMenu *archive = fForm->topMenu(QStringLiteral("Archiveren")))
+        archive->menuAction()->setVisible(environment.administrator);
+    updateActionState();
+}
+
+void BaseBrowseControllerT::show()
+{
+    if (fServices.registerTopLevel)
+        fServices.registerTopLevel(this);
+    fForm->show();
+    showIntroduction();
+}
+
+void BaseBrowseControllerT::formClose(QCloseEvent *anEvent)
+{
+    BrowseSettingsT &settings = *fServices.settings;
+    const Qt::WindowStates state = fForm->windowState();
+    if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        settings.writeInteger(userKey(), QStringLiteral("Breedte browser"), fForm->width());
+        settings.writeInteger(userKey(), QStringLiteral("Hoogte browser"), fForm->height());
+        settings.writeInteger(userKey(), QStringLiteral("Top browser"), fForm->y());
+        settings.writeInteger(userKey(), QStringLiteral("Left browser"), fForm->x());
+    }
+    settings.writeInteger(userKey(), QStringLiteral("Windowstate browser"),
+                          (state & Qt::WindowMaximized) ? 2 : (state & Qt::WindowMinimized) ? 1 : 0);
+    settings.sync();
+    anEvent->accept();
+    fRefreshTimer.stop();
+    if (fServices.releaseSettingsObjects)
+        fServices.releaseSettingsObjects();
+    if (fServices.unregisterTopLevel)
+        fServices.unregisterTopLevel(this);
+}
+
+bool BaseBrowseControllerT::isRowSelected() const
+{
+    const int row = fForm->currentRow();
+    return row >= 0 && row < fModel->rowCount();
+}
+
+void BaseBrowseControllerT::setEnabledIfCommand(QAction *anAction, BrowseCommandT aCommand, bool anEnabled)
+{
+    if (anAction)
+        anAction->setEnabled(anEnabled && hasCommand(aCommand));
+}
+
+void BaseBrowseControllerT::updateActionState()
+{
+    if (!fForm)
+        return;
+    const bool enabled = isRowSelected() && !fForm->showsDossierTab();
+    const QString b = QStringLiteral("&Bestand");
+    const struct
+    {
+        QString menu;
+        QString caption;
+        BrowseCommandT command;
+    } items[] = {
+        {kToolbar, QStringLiteral("Berekening openen"), BrowseCommandT::OpenSelected},
+        {kToolbar, QStringLiteral("Berekening verwijderen"), BrowseCommandT::DeleteSelected},
+        {kToolbar, QStringLiteral("Berekening kopiëren"), BrowseCommandT::CopySelected},
+        {kToolbar, QStringLiteral("Toon gegenereerde documenten van de geselecteerde berekening"),
+         BrowseCommandT::ShowDocumentFolder},
+        {b, QStringLiteral("&Openen"), BrowseCommandT::OpenSelected},
+        {b, QStringLiteral("&Verwijderen"), BrowseCommandT::DeleteSelected},
+        {b, QStringLiteral("&Kopiëren "), BrowseCommandT::CopySelected},
+        {kPopup, QStringLiteral("&Openen"), BrowseCommandT::OpenSelected},
+        {kPopup, QStringLiteral("&Verwijderen"), BrowseCommandT::DeleteSelected},
+        {kPopup, QStringLiteral("&Kopiëren "), BrowseCommandT::CopySelected},
+        {kPopup, QStringLiteral("Exporteren"), BrowseCommandT::ExportSelected},
+    };
+    for (const auto &item : items)
+        setEnabledIfCommand(fForm->action(item.menu, item.caption), item.command, enabled);
+    setEnabledIfCommand(fForm->action(kPopup, QStringLiteral("Importeren")), BrowseCommandT::ImportFile, true);
+}
+
+void BaseBrowseControllerT::refresh()
+{
+    const int previousRow = fForm->currentRow();
+    const int objectId = isRowSelected() ? fModel->objectIdAt(previousRow) : 0;
+    fModel->requery();
+    if (objectId != 0) {
+        // The row is most likely still near its old place: read that page first.
+        fModel->rowAt(qMin(previousRow, fModel->rowCount() - 1));
+        const int row = fModel->rowOfObject(objectId);
+        if (row >= 0)
+            fForm->selectRow(row);
+    }
+    updateActionState();
+    refreshView();
+}
+
+QString BaseBrowseControllerT::getSelectedKey() const
+{
+    return isRowSelected() ? fModel->keyAt(fForm->currentRow()) : QString();
+}
+
+std::unique_ptr<BrowseCalculationT> BaseBrowseControllerT::getSelectedStorage()
+{
+    if (!isRowSelected())
+        return nullptr;
+    HourglassGuardT busy;
+    return fServices.store->loadStorage(fModel->objectIdAt(fForm->currentRow()), 0);
+}
+
+void BaseBrowseControllerT::selectRowByKey(const QString &aKey)
+{
+    if (aKey.isEmpty() || !fColumns->isVisible(1) || !fColumns->isVisible(3))
+        return;
+    for (int row = 0; row < fModel->rowCount(); ++row) {
+        const BrowseRowT *record = fModel->rowAt(row);
+        if (record && fModel->cellText(1, *record) + fModel->cellText(3, *record) == aKey) {
+            fForm->selectRow(row);
+            break;
+        }
+    }
+    fForm->grid()->viewport()->update();
+}
+
+void BaseBrowseControllerT::showMessage(const QString &aText) { MessageBoxEx(aText, kTarvo, MB_OK); }
+
+void BaseBrowseControllerT::setStatusText(const QString &aText) { fForm->statusPanel(4)->setText(aText); }
+
+QString BaseBrowseControllerT::newIdentifier()
+{
+    return QUuid::createUuid().toString(QUuid::Id128).toUpper();
+}
+
+void BaseBrowseControllerT::openSelected()
+{
+    if (!isRowSelected())
+        return;
+    HourglassGuardT busy;
+    try {
+        auto calculation = fServices.store->loadStorage(fModel->objectIdAt(fForm->currentRow()), 0);
+        if (!calculation)
+            return;
+        openPrepared(*calculation);
+    } catch (const ETarvoError &e) {
+        TDebug::Log(e.message(), QStringLiteral("BaseBrowseControllerT.openSelected"));
+        MessageBoxEx(QStringLiteral("Kan de analyse niet openen: ") + e.message(), QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
+    } catch (const std::exception &e) {
+        MessageBoxEx(QStringLiteral("Kan de analyse niet openen: ") + QString::fromLocal8Bit(e.what()),
+                     QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
+    }
+}
+
+void BaseBrowseControllerT::openPrepared(BrowseCalculationT &aCalculation)
+{
+    aCalculation.prepareForOpening();
+    aCalculation.padForOpening();
+    aCalculation.setDossierMode(true);
+    fServices.store->openCalculation(aCalculation.hypotheekId());
+}
+
+void BaseBrowseControllerT::deleteSelected()
+{
+    if (!isRowSelected())
+        return;
+    if (!fServices.environment.administrator) {
+        MessageBoxEx(QStringLiteral("Voor deze actie zijn beheerdersrechten vereist."), kTarvo, MB_OK);
+        return;
+    }
+    if (MessageBoxEx(QStringLiteral("Weet u zeker dat u deze analyse wilt verwijderen?"), QStringLiteral("Bevestiging"),
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    {
+        HourglassGuardT busy;
+        try {
+            auto calculation = fServices.store->loadStorage(fModel->objectIdAt(fForm->currentRow()), 0);
+            if (calculation) {
+                if (calculation->isSentOrInHandling()) {
+                    MessageBoxEx(QStringLiteral("Deze analyse mag niet verwijderd worden\r\nIs reeds verzonden of in behandeling."),
+                                 kTarvo, MB_OK | MB_ICONWARNING);
+                    return;
+                }
+                if (fServices.store->lockForUser(*calculation, fServices.userName))
+                    fServices.store->deleteCalculation(*calculation);
+            }
+        } catch (const ETarvoError &e) {
+            MessageBoxEx(QStringLiteral("Kan de analyse niet verwijderen: ") + e.message(), QStringLiteral("Fout"),
+                         MB_OK | MB_ICONERROR);
+        }
+    }
+    refresh();
+}
+
+void BaseBrowseControllerT::unlockSelected()
+{
+    if (!isRowSelected())
+        return;
+    if (MessageBoxEx(QStringLiteral("Weet u zeker dat u de lock wilt verwijderen?"), QStringLiteral("Bevestiging"),
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    const int row = fForm->currentRow();
+    try {
+        fServices.store->unlockCalculation(fModel->keyAt(row));
+        fModel->setCellOverride(row, 0, QString());
+    } catch (const ETarvoError &e) {
+        MessageBoxEx(QStringLiteral("Kan de analyse niet vrijgeven: ") + e.message(), QStringLiteral("Fout"),
+                     MB_OK | MB_ICONERROR);
+    }
+}
+
+void BaseBrowseControllerT::copySelected()
+{
+    try {
+        if (isRowSelected())
+            fServices.store->copyCalculation(getSelectedKey());
+    } catch (const ETarvoError &e) {
+        TDebug::Log(e.message(), QStringLiteral("BaseBrowseControllerT.copySelected"));
+    }
+    refresh();
+}
+
+void BaseBrowseControllerT::showDocumentFolder()
+{
+    const QString key = getSelectedKey();
+    // The key names a folder: a key that would lead outside the output
+    // folder (separators, "..") opens nothing.
+    if (key.isEmpty() || key.contains(QLatin1Char('/')) || key.contains(QLatin1Char('\\')) || key.contains(QStringLiteral("..")))
+        return;
+    try {
+        const QString folder = QDir(fServices.office.reportFolder).filePath(key);
+        QDir().mkpath(folder);
+        if (fServices.openFolder)
+            fServices.openFolder(folder);
+    } catch (...) {
+    }
+}
+
+void BaseBrowseControllerT::relogin()
+{
+    if (MessageBoxEx(QStringLiteral("Wilt u uitloggen?"), QStringLiteral("Bevestig"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    fForm->hide();
+    if (fServices.startProgram)
+        fServices.startProgram({QStringLiteral("/DELAYED")});
+    if (fServices.quitApplication)
+        fServices.quitApplication();
+}
+
+void BaseBrowseControllerT::closeWindow() { fForm->close(); }
+
+void BaseBrowseControllerT::showFilterDialog()
+{
+    TfrmBrowserFilter dialog(*fColumns, fForm);
+    RunBrowseDialog(dialog);
+    updateActionState();
+    refreshView();
+}
+
+void BaseBrowseControllerT::clearAllFilters()
+{
+    fColumns->filters().clearAllFilters();
+    updateActionState();
+    refreshView();
+}
+
+void BaseBrowseControllerT::showColumnSettings()
+{
+    TfrmKolommenInstellingen dialog(*fColumns, fForm);
+    if (RunBrowseDialog(dialog) == QDialog::Accepted)
+        fColumns->applyColumnSettings(dialog.rows());
+}
+
+void BaseBrowseControllerT::switchView(int aView)
+{
+    fColumns->setView(aView);
+    fForm->pageController()->setTabIcon(0, GlyphIcon(QStringLiteral("view"), 16));
+}
+
+void BaseBrowseControllerT::cellClicked(int aRow, int aColumnNumber)
+{
+    const BrowseRowT *row = fModel->rowAt(aRow);
+    if (!row)
+        return;
+    const QModelIndex index = fModel->index(aRow, fColumns->indexOfColumn(aColumnNumber));
+    const QString text = fModel->data(index, Qt::UserRole).toString();
+    switch (aColumnNumber) {
+    case 9:
+        if (!text.isEmpty())
+            MessageBoxEx(QStringLiteral("Meegezonden informatie van de tussenpersoon: ") + text, QStringLiteral("Melding"), MB_OK);
+        break;
+    case 20:
+        if (!text.isEmpty())
+            MessageBoxEx(QStringLiteral("Meegezonden informatie van het hoofdkantoor: ") + text, QStringLiteral("Melding"), MB_OK);
+        break;
+    case 0:
+        if (!text.isEmpty() &&
+            MessageBoxEx(QStringLiteral("Aanvraag geopend door: ") + text + QStringLiteral("\r\r") +
+                             QStringLiteral("Wilt u de lock verwijderen?"),
+                         kTarvo, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            try {
+                fServices.store->unlockCalculation(row->text(bfHypotheekId));
+                fModel->setCellOverride(aRow, 0, QString());
+            } catch (const ETarvoError &e) {
+                MessageBoxEx(QStringLiteral("Kan de analyse niet vrijgeven: ") + e.message(), QStringLiteral("Fout"),
+                             MB_OK | MB_ICONERROR);
+            }
+        }
+        break;
+    case 31:
+        if ((text == QLatin1String("Nieuwe actie") || text == QLatin1String("Actie verlengd")) &&
+            MessageBoxEx(QStringLiteral("Wilt u de HDN-Statusindicator nu verwijderen?\r\rWilt u deze indicatie wissen?"),
+                         kTarvo, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            fServices.store->setHDNactie(row->text(bfHypotheekId), 3);
+            fModel->setCellOverride(aRow, 31, QStringLiteral("Actie afgesloten"));
+        }
+        break;
+    default: break;
+    }
+}
+
+QString BaseBrowseControllerT::usersExportStatement()
+{
+    return QStringLiteral(
+        "select gebruiker.achternaam, gebruiker.voorvoegsel, gebruiker.voorletters, gebruiker.geslacht, "
+        "gebruiker.email, gebruiker.telefoon, gebruiker.beheerderrechten, gebruiker.inlognaam, "
+        "gebruiker.extrainfo1, gebruiker.sns_sasbediendenummer, kantoorid, bedrijfsnaam, straatnaam, huisnummer, "
+        "huisnummertoevoeging, postcode, plaatsnaam from kantoor, gebruiker where gebruiker.objectref=kantoor.objectid");
+}
+
+QStringList BaseBrowseControllerT::withoutSecretColumns(const QStringList &aLines)
+{
+    if (aLines.isEmpty())
+        return aLines;
+    const QString separator = QStringLiteral("; ");
+    const QStringList header = aLines.first().split(separator);
+    QList<int> keep;
+    for (int i = 0; i < header.size(); ++i) {
+        const QString name = header.at(i).toUpper();
+        const bool secret = name.contains(QLatin1String("WACHTWOORD")) || name.contains(QLatin1String("PASS")) ||
+                            name.contains(QLatin1String("HASH")) || name.contains(QLatin1String("SALT"));
+        if (!secret)
+            keep << i;
+    }
+    if (keep.size() == header.size())
+        return aLines;
+    QStringList lines;
+    for (const QString &line : aLines) {
+        const QStringList values = line.split(separator);
+        QStringList kept;
+        for (int i : keep)
+            kept << values.value(i);
+        lines << kept.join(separator);
+    }
+    return lines;
+}
+
+void BaseBrowseControllerT::exportUsersCsv()
+{
+    if (!fServices.officeQueryToLines)
+        return;
+    const QStringList lines = withoutSecretColumns(fServices.officeQueryToLines(usersExportStatement()));
+    const QString file = fServices.askSaveFileName ? fServices.askSaveFileName() : QString();
+    if (file.isEmpty())
+        return;
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        MessageBoxEx(QStringLiteral("Het bestand kan niet worden opgeslagen: ") + file, QStringLiteral("Fout"),
+                     MB_OK | MB_ICONERROR);
+        return;
+    }
+    QTextStream stream(&out);
+    for (const QString &line : lines)
+        stream << line << '\n';
+}

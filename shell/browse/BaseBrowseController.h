@@ -1,0 +1,117 @@
+#pragma once
+
+#include "shell/browse/BrowseColumnHandler.h"
+#include "shell/browse/BrowseForm.h"
+#include "shell/browse/BrowseMenus.h"
+#include "shell/browse/BrowseStore.h"
+#include "shell/browse/BrowseTableModel.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+
+// What the browse window needs from outside, each replaceable in tests.
+struct BrowseServicesT
+{
+    BrowseStoreT *store = nullptr;       // required
+    BrowseSettingsT *settings = nullptr; // required
+    BrowseOfficeInfoT office;
+    BrowseEnvironmentT environment;
+    QString userName; // "Admin" when empty
+    // Starts the program again with these arguments ("/DELAYED" for a new login).
+    std::function<void(const QStringList &)> startProgram;
+    // Ends this instance (after a new one was started).
+    std::function<void()> quitApplication;
+    // The top-level window registry.
+    std::function<void(QObject *)> registerTopLevel;
+    std::function<void(QObject *)> unregisterTopLevel;
+    // Opens a folder in the file manager.
+    std::function<void(const QString &)> openFolder;
+    // Rows of an office-database query as lines (header first, "; " between values).
+    std::function<QStringList(const QString &)> officeQueryToLines;
+    // The file to save a CSV export in; empty when cancelled.
+    std::function<QString()> askSaveFileName;
+    // Drops the yearly figures and cost settings so the next use reads them again.
+    std::function<void()> releaseSettingsObjects;
+};
+
+// The controller of a browse window: the list of stored calculations and the
+// commands on the selected one. A specialised controller adds its own
+// commands (registerCommand) and window parts; every item of the menus whose
+// command nobody registered stays visible but disabled.
+class BaseBrowseControllerT : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kRefreshIntervalMs = 3600000;
+
+    explicit BaseBrowseControllerT(BrowseServicesT aServices, QObject *aParent = nullptr);
+    ~BaseBrowseControllerT() override;
+
+    TbrowseForm *form() const { return fForm; }
+    BaseColumnHandlerT &columns() { return *fColumns; }
+    BrowseTableModelT &model() { return *fModel; }
+    QTimer &refreshTimer() { return fRefreshTimer; }
+
+    void registerCommand(BrowseCommandT aCommand, std::function<void()> aHandler);
+    bool hasCommand(BrowseCommandT aCommand) const { return fCommands.count(aCommand) > 0; }
+    void runCommand(BrowseCommandT aCommand);
+    // Binds every item of the wiring table and sets its visibility.
+    virtual void buildMenus();
+    virtual void show();
+    virtual void showIntroduction() {}
+    virtual void refreshView() {}
+
+    void refresh();
+    void updateActionState();
+    bool isRowSelected() const;
+    QString getSelectedKey() const;
+    std::unique_ptr<BrowseCalculationT> getSelectedStorage();
+    void selectRowByKey(const QString &aKey);
+    void showMessage(const QString &aText);
+    void setStatusText(const QString &aText);
+    static QString newIdentifier();
+
+    // The commands.
+    void openSelected();
+    void openPrepared(BrowseCalculationT &aCalculation);
+    void deleteSelected();
+    void unlockSelected();
+    void copySelected();
+    void showDocumentFolder();
+    void relogin();
+    void closeWindow();
+    void showFilterDialog();
+    void clearAllFilters();
+    void showColumnSettings();
+    void switchView(int aView);
+    void exportUsersCsv();
+    // A left click on a cell of the grid.
+    void cellClicked(int aRow, int aColumnNumber);
+
+    // The statement of the users' export: every column of the users and
+    // their office except the passwords.
+    static QString usersExportStatement();
+    // The lines without any column that holds a password or its hash.
+    static QStringList withoutSecretColumns(const QStringList &aLines);
+
+protected:
+    virtual std::unique_ptr<BaseColumnHandlerT> createColumnHandler();
+    void formClose(QCloseEvent *anEvent);
+    BrowseServicesT &services() { return fServices; }
+
+private:
+    void restoreGeometry();
+    void setEnabledIfCommand(QAction *anAction, BrowseCommandT aCommand, bool anEnabled);
+
+    BrowseServicesT fServices;
+    QPointer<TbrowseForm> fForm;
+    std::unique_ptr<BaseColumnHandlerT> fColumns;
+    BrowseTableModelT *fModel = nullptr;
+    QTimer fRefreshTimer;
+    std::map<BrowseCommandT, std::function<void()>> fCommands;
+};

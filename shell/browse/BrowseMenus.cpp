@@ -1,0 +1,241 @@
+#include "shell/browse/BrowseMenus.h"
+
+namespace {
+
+using C = BrowseCommandT;
+using V = BrowseVisibilityT;
+
+const QString kBestand = QStringLiteral("&Bestand");
+const QString kBeeld = QStringLiteral("B&eeld");
+const QString kInstellingen = QStringLiteral("I&nstellingen");
+const QString kHulp = QStringLiteral("H&ulpberekeningen");
+const QString kInfo = QStringLiteral("&Info");
+const QString kArchiveren = QStringLiteral("Archiveren");
+const QString kZavevavi = QStringLiteral("Zavevavi");
+const QString kHDN = QStringLiteral("&HDN");
+
+void addMenu(QList<BrowseLayoutItemT> &aList, const QString &aMenu, const QStringList &aCaptions,
+             const QString &aParent = {})
+{
+    for (const QString &caption : aCaptions)
+        aList << BrowseLayoutItemT{aMenu, caption, QString(), aParent};
+}
+
+QList<BrowseLayoutItemT> buildLayout()
+{
+    QList<BrowseLayoutItemT> list;
+    // Toolbar, with the glyph of each button.
+    const QList<QPair<QString, QString>> toolbar{
+        {QStringLiteral("Nieuwe berekening aanmaken"), QStringLiteral("document_new")},
+        {QStringLiteral("Berekening openen"), QStringLiteral("folder_open")},
+        {QStringLiteral("Lock verwijderen"), QStringLiteral("unlock")},
+        {QStringLiteral("Berekening kopiëren"), QStringLiteral("copy")},
+        {QStringLiteral("Beeld vernieuwen"), QStringLiteral("refresh")},
+        {QStringLiteral("Berekening verwijderen"), QStringLiteral("delete")},
+        {QStringLiteral("HKTP Offerte Traject..."), QStringLiteral("agreement")},
+        {QStringLiteral("Toon gegenereerde documenten van de geselecteerde berekening"), QStringLiteral("folder")},
+        {QStringLiteral("Bekijk het AX-bericht"), QStringLiteral("view")},
+        {QStringLiteral("Schakelen tussen HK en TP view"), QStringLiteral("list")},
+        {QStringLiteral("Ga naar de WebTools"), QStringLiteral("web")},
+        {QStringLiteral("Ga naar de BeheersTool"), QStringLiteral("settings")},
+        {QStringLiteral("Bekijk de FAQ: veelgestelde vragen"), QStringLiteral("help_book")},
+        {QStringLiteral("SNS opgeleverde puntenlijst n.a.v. Salesdagen2011"), QStringLiteral("star")},
+        {QStringLiteral("Klant Tevredenheids Onderzoek"), QStringLiteral("chart_bar")},
+    };
+    for (const auto &[hint, glyph] : toolbar)
+        list << BrowseLayoutItemT{kToolbar, hint, glyph, QString()};
+    addMenu(list, kToolbar,
+            {QStringLiteral("KTO versturen"), QStringLiteral("Resultaten opvragen"), QStringLiteral("Customer Journey"),
+             QStringLiteral("Hoe werkt het KTO?")},
+            QStringLiteral("Klant Tevredenheids Onderzoek"));
+
+    addMenu(list, kBestand,
+            {QStringLiteral("Nieuwe berekening"), QStringLiteral("&Nieuw los scenario"), QStringLiteral("&Openen"),
+             QStringLiteral("-"), QStringLiteral("&Lock verwijderen"), QStringLiteral("-"), QStringLiteral("&Kopiëren "),
+             QStringLiteral("&Exporteren"), QStringLiteral("&Importeren"), QStringLiteral("Importeren klantprofiel"),
+             QStringLiteral("Importeren uitgavenformulier"), QStringLiteral("Importeren online klantprofiel"),
+             QStringLiteral("Importeren online uitgavenformulier"), QStringLiteral("CRM Koppeling"), QStringLiteral("-"),
+             QStringLiteral("&Verwijderen"), QStringLiteral("-"), QStringLiteral("Opnieuw inloggen"),
+             QStringLiteral("&Sluiten")});
+    addMenu(list, kBeeld,
+            {QStringLiteral("Ver&nieuwen"), QStringLiteral("-"), QStringLiteral("&Filteren"),
+             QStringLiteral("Filter verwij&deren"), QStringLiteral("&Kolommen instellen"),
+             QStringLiteral("&Geldverstrekkers instellen"), QStringLiteral("&Verzekeraars instellen"),
+             QStringLiteral("Communicatiekanaal instellen"), QStringLiteral("-"), QStringLiteral("View &Hoofdkantoor"),
+             QStringLiteral("View &Tussenpersoon")});
+    addMenu(list, kInstellingen,
+            {QStringLiteral("&Grondslagen"), QStringLiteral("&Functionaliteit"), QStringLiteral("-"),
+             QStringLiteral("&Kantoor"), QStringLiteral("Instellingen &website"), QStringLiteral("-"),
+             QStringLiteral("&Ombrel activeren"), QStringLiteral("-"), QStringLiteral("&Makelaar"),
+             QStringLiteral("&Notaris"), QStringLiteral("&Inkoopcombinaties"), QStringLiteral("Hoofdkantoren")});
+    addMenu(list, kHDN, {QStringLiteral("&Ontvangen en verwerken HDN-berichten")});
+    addMenu(list, kHulp,
+            {QStringLiteral("(Bank)spaar- en beleggingsrekening"), QStringLiteral("-"),
+             QStringLiteral("Maximaaltoets Juli 2015"), QStringLiteral("Jaarruimte/reserveringsruimte"),
+             QStringLiteral("Lijfrente uitkering"), QStringLiteral("-"), QStringLiteral("IBAN / BIC bepalen"),
+             QStringLiteral("-"), QStringLiteral("&Boeteberekening"), QStringLiteral("Mi&ddelrente"),
+             QStringLiteral("&Oversluiten sneltoets")});
+    addMenu(list, kInfo,
+            {QStringLiteral("&Info"), QStringLiteral("Support"), QStringLiteral("-"),
+             QStringLiteral("&Berekening naar helpdesk"), QStringLiteral("Remote Support"), QStringLiteral("-"),
+             QStringLiteral("SNS management"), QStringLiteral("-"), QStringLiteral("Release notes")});
+    addMenu(list, kArchiveren,
+            {QStringLiteral("Archiveren ...."), QStringLiteral("Geselecteerde aanvraag archiveren "), QStringLiteral("-"),
+             QStringLiteral("Aanvragen terugzetten uit archief")});
+    addMenu(list, kZavevavi, {QStringLiteral("Start Zavevavi")});
+
+    addMenu(list, kPopup,
+            {QStringLiteral("Nieuwe hypotheekberekening"), QStringLiteral("&Nieuw los scenario"), QStringLiteral("&Openen"),
+             QStringLiteral("-"), QStringLiteral("Lock verwijderen"), QStringLiteral("-"), QStringLiteral("&Kopiëren "),
+             QStringLiteral("Exporteren"), QStringLiteral("Importeren"), QStringLiteral("Importeren klantprofiel"),
+             QStringLiteral("Importeren uitgavenformulier"), QStringLiteral("Importeren online klantprofiel"),
+             QStringLiteral("Importeren online uitgavenformulier"), QStringLiteral("-"), QStringLiteral("&Verwijderen"),
+             QStringLiteral("-"), QStringLiteral("Aanmaken dossier"), QStringLiteral("Open dossier"), QStringLiteral("-"),
+             QStringLiteral("Ve&rnieuwen"), QStringLiteral("-"), QStringLiteral("Bekijk het AX-bericht"),
+             QStringLiteral("-"), QStringLiteral("Helpdesk"), QStringLiteral("-"), QStringLiteral("Klant onderzoek")});
+    addMenu(list, kPopup,
+            {QStringLiteral("Verstuur berekening naar helpdesk"), QStringLiteral("Reset Scenario Instellingen")},
+            QStringLiteral("Helpdesk"));
+    return list;
+}
+
+QList<BrowseWiringT> buildWiring()
+{
+    const QString tb = kToolbar;
+    const QString pp = kPopup;
+    return {
+        {kInfo, QStringLiteral("Support"), C::None, V::Hidden},
+        {tb, QStringLiteral("Nieuwe berekening aanmaken"), C::NewCalculation},
+        {tb, QStringLiteral("Berekening openen"), C::OpenSelected},
+        {tb, QStringLiteral("Beeld vernieuwen"), C::Refresh},
+        {tb, QStringLiteral("Berekening verwijderen"), C::DeleteSelected, V::Visible, true},
+        {tb, QStringLiteral("Lock verwijderen"), C::UnlockSelected},
+        {tb, QStringLiteral("Berekening kopiëren"), C::CopySelected},
+        {tb, QStringLiteral("Toon gegenereerde documenten van de geselecteerde berekening"), C::ShowDocumentFolder},
+        {tb, QStringLiteral("HKTP Offerte Traject..."), C::OfferProcess},
+        {tb, QStringLiteral("Schakelen tussen HK en TP view"), C::None, V::Hidden},
+        {tb, QStringLiteral("Bekijk het AX-bericht"), C::ShowAXMessage, V::IfViewAXIni},
+        {tb, QStringLiteral("Ga naar de WebTools"), C::WebTools},
+        {tb, QStringLiteral("Ga naar de BeheersTool"), C::BeheersTool},
+        {tb, QStringLiteral("Bekijk de FAQ: veelgestelde vragen"), C::FAQ},
+        {tb, QStringLiteral("SNS opgeleverde puntenlijst n.a.v. Salesdagen2011"), C::None, V::Hidden},
+        {kBestand, QStringLiteral("Nieuwe berekening"), C::NewCalculation},
+        {kBestand, QStringLiteral("&Nieuw los scenario"), C::NewLooseScenario, V::Hidden},
+        {kBestand, QStringLiteral("&Openen"), C::OpenSelected},
+        {kBestand, QStringLiteral("&Verwijderen"), C::DeleteSelected, V::Visible, true},
+        {kBestand, QStringLiteral("&Lock verwijderen"), C::UnlockSelected},
+        {kBestand, QStringLiteral("&Kopiëren "), C::CopySelected},
+        {kBestand, QStringLiteral("&Exporteren"), C::ExportSelected},
+        {kBestand, QStringLiteral("&Importeren"), C::ImportFile},
+        {kBestand, QStringLiteral("Importeren klantprofiel"), C::ImportKlantprofiel},
+        {kBestand, QStringLiteral("Importeren uitgavenformulier"), C::ImportUitgavenformulier},
+        {kBestand, QStringLiteral("Importeren online klantprofiel"), C::ImportOnlineKlantprofiel},
+        {kBestand, QStringLiteral("Importeren online uitgavenformulier"), C::ImportOnlineUitgavenformulier},
+        {kBestand, QStringLiteral("CRM Koppeling"), C::CrmKoppeling},
+        {kBestand, QStringLiteral("Opnieuw inloggen"), C::Relogin},
+        {kBestand, QStringLiteral("&Sluiten"), C::CloseWindow},
+        {kBeeld, QStringLiteral("Ver&nieuwen"), C::Refresh},
+        {kBeeld, QStringLiteral("View &Hoofdkantoor"), C::ViewHoofdkantoor},
+        {kBeeld, QStringLiteral("View &Tussenpersoon"), C::ViewTussenpersoon},
+        {kBeeld, QStringLiteral("&Filteren"), C::ShowFilter},
+        {kBeeld, QStringLiteral("Filter verwij&deren"), C::ClearFilters},
+        {kBeeld, QStringLiteral("&Kolommen instellen"), C::ColumnSettings},
+        {kInstellingen, QStringLiteral("&Grondslagen"), C::Grondslagen},
+        {kInstellingen, QStringLiteral("&Kantoor"), C::EditOffice, V::Visible, true},
+        {kInstellingen, QStringLiteral("Instellingen &website"), C::EditWebsiteSettings},
+        {kInstellingen, QStringLiteral("&Makelaar"), C::Makelaar, V::Visible, true},
+        {kInstellingen, QStringLiteral("&Notaris"), C::Notaris, V::Visible, true},
+        {kInstellingen, QStringLiteral("&Inkoopcombinaties"), C::Inkoopcombinaties},
+        {kZavevavi, QStringLiteral("Start Zavevavi"), C::ExportToPlanner},
+        {kHulp, QStringLiteral("Maximaaltoets Juli 2015"), C::Calculator},
+        {kHulp, QStringLiteral("Jaarruimte/reserveringsruimte"), C::Calculator},
+        {kHulp, QStringLiteral("Lijfrente uitkering"), C::Calculator},
+        {kHulp, QStringLiteral("IBAN / BIC bepalen"), C::Calculator},
+        {kArchiveren, QStringLiteral("Archiveren ...."), C::ArchiveSelection, V::Visible, true},
+        {kArchiveren, QStringLiteral("Geselecteerde aanvraag archiveren "), C::ArchiveSelected, V::Visible, true},
+        {kArchiveren, QStringLiteral("Aanvragen terugzetten uit archief"), C::RestoreFromArchive, V::Visible, true},
+        {kInfo, QStringLiteral("&Info"), C::Info},
+        {kInfo, QStringLiteral("&Berekening naar helpdesk"), C::SendToHelpdesk},
+        {kInfo, QStringLiteral("Remote Support"), C::RemoteSupport},
+        {kInfo, QStringLiteral("SNS management"), C::ExportUsersCsv, V::IfMasterOffice},
+        {pp, QStringLiteral("Nieuwe hypotheekberekening"), C::NewCalculation},
+        {pp, QStringLiteral("&Nieuw los scenario"), C::NewLooseScenario, V::Hidden},
+        {pp, QStringLiteral("&Openen"), C::OpenSelected},
+        {pp, QStringLiteral("&Verwijderen"), C::DeleteSelected, V::Visible, true},
+        {pp, QStringLiteral("Lock verwijderen"), C::UnlockSelected},
+        {pp, QStringLiteral("&Kopiëren "), C::CopySelected},
+        {pp, QStringLiteral("Exporteren"), C::ExportSelected},
+        {pp, QStringLiteral("Importeren"), C::ImportFile},
+        {pp, QStringLiteral("Importeren klantprofiel"), C::ImportKlantprofiel},
+        {pp, QStringLiteral("Importeren uitgavenformulier"), C::ImportUitgavenformulier},
+        {pp, QStringLiteral("Importeren online klantprofiel"), C::ImportOnlineKlantprofiel},
+        {pp, QStringLiteral("Importeren online uitgavenformulier"), C::ImportOnlineUitgavenformulier},
+        {pp, QStringLiteral("Aanmaken dossier"), C::CreateDossier},
+        {pp, QStringLiteral("Open dossier"), C::OpenDossier},
+        {kHDN, QStringLiteral("&Ontvangen en verwerken HDN-berichten"), C::ReceiveHdnMessages, V::UnlessHdnPollPc},
+        {pp, QStringLiteral("Ve&rnieuwen"), C::Refresh},
+        {pp, QStringLiteral("Bekijk het AX-bericht"), C::ShowAXMessage, V::IfViewAXIni},
+        {pp, QStringLiteral("Verstuur berekening naar helpdesk"), C::SendToHelpdesk},
+        {pp, QStringLiteral("Reset Scenario Instellingen"), C::ResetScenarioSettings},
+        {pp, QStringLiteral("Klant onderzoek"), C::None, V::Hidden},
+        {tb, QStringLiteral("Klant Tevredenheids Onderzoek"), C::None, V::Hidden},
+    };
+}
+
+} // namespace
+
+const QList<BrowseLayoutItemT> &BrowseLayout()
+{
+    static const QList<BrowseLayoutItemT> layout = buildLayout();
+    return layout;
+}
+
+const QStringList &BrowseTopMenus()
+{
+    static const QStringList menus{kBestand,
+                                   kBeeld,
+                                   kInstellingen,
+                                   kHDN,
+                                   kHulp,
+                                   QStringLiteral("Dossier"),
+                                   QStringLiteral("&Rentes"),
+                                   QStringLiteral("Vergelijker"),
+                                   QStringLiteral("Schade"),
+                                   QStringLiteral("&Uitvaart"),
+                                   QStringLiteral("Krediet verstrekking"),
+                                   QStringLiteral("Besparen"),
+                                   QStringLiteral("&Documenten"),
+                                   kInfo,
+                                   QStringLiteral("HKTP Hoofdkantoor"),
+                                   QStringLiteral("HKTP Tussenpersoon"),
+                                   kArchiveren,
+                                   kZavevavi,
+                                   QStringLiteral("&Planner")};
+    return menus;
+}
+
+const QList<BrowseWiringT> &BrowseWiring()
+{
+    static const QList<BrowseWiringT> wiring = buildWiring();
+    return wiring;
+}
+
+bool BrowseItemVisible(const BrowseWiringT &anItem, const BrowseEnvironmentT &anEnvironment)
+{
+    if (anItem.administrator && !anEnvironment.administrator)
+        return false;
+    if (BrowseMenuNeedsAdministrator(anItem.menu) && !anEnvironment.administrator)
+        return false;
+    switch (anItem.visibility) {
+    case V::Visible: return true;
+    case V::Hidden: return false;
+    case V::IfViewAXIni: return anEnvironment.viewAxIni;
+    case V::UnlessHdnPollPc: return !anEnvironment.hdnPollPc;
+    case V::IfMasterOffice: return anEnvironment.masterOffice;
+    }
+    return true;
+}
+
+bool BrowseMenuNeedsAdministrator(const QString &aMenu) { return aMenu == kArchiveren; }
+
+QString BrowseItemName(const QString &aMenu, const QString &aCaption) { return aMenu + QLatin1Char('|') + aCaption; }

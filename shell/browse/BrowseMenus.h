@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The menus, popup menu and toolbar of the browse window as data: which items
+// the window has (in order), and which command each item runs with the rule
+// that decides whether it shows. The controller walks the wiring table; an
+// item whose command has no handler yet stays visible but disabled.
+
+enum class BrowseCommandT {
+    None,
+    NewCalculation, NewLooseScenario, OpenSelected, Refresh, DeleteSelected, UnlockSelected, CopySelected,
+    ShowDocumentFolder, OfferProcess, ShowAXMessage, WebTools, BeheersTool, FAQ,
+    ExportSelected, ImportFile, ImportKlantprofiel, ImportUitgavenformulier, ImportOnlineKlantprofiel,
+    ImportOnlineUitgavenformulier, CrmKoppeling, Relogin, CloseWindow,
+    ViewHoofdkantoor, ViewTussenpersoon, ShowFilter, ClearFilters, ColumnSettings,
+    Grondslagen, EditOffice, EditWebsiteSettings, Makelaar, Notaris, Inkoopcombinaties,
+    ExportToPlanner, ArchiveSelection, ArchiveSelected, RestoreFromArchive,
+    Info, SendToHelpdesk, RemoteSupport, ExportUsersCsv,
+    CreateDossier, OpenDossier, ResetScenarioSettings, ReceiveHdnMessages, Search,
+    Calculator, // the calculators the dossier browse window wires
+};
+
+// Where an item lives: "toolbar", "popup", or a top-level menu's caption.
+inline const QString kToolbar = QStringLiteral("toolbar");
+inline const QString kPopup = QStringLiteral("popup");
+
+struct BrowseLayoutItemT
+{
+    QString menu;    // "toolbar", "popup" or a top-level menu caption
+    QString caption; // "-" for a separator; toolbar buttons by their hint
+    QString glyph;   // toolbar and menu image
+    QString parent;  // a submenu of the popup ("Helpdesk") or a drop-down of a toolbar button
+};
+
+// Every item of the window, in order within each menu.
+const QList<BrowseLayoutItemT> &BrowseLayout();
+// The top-level menus in order.
+const QStringList &BrowseTopMenus();
+
+enum class BrowseVisibilityT {
+    Visible,
+    Hidden,
+    IfViewAXIni,        // "ViewAX.ini" in the program folder
+    UnlessHdnPollPc,    // hidden when "ishdnpollpc.ini" is in the program folder
+    IfMasterOffice,     // the logged-in office is the master office
+};
+
+struct BrowseWiringT
+{
+    QString menu;
+    QString caption;
+    BrowseCommandT command;
+    BrowseVisibilityT visibility = BrowseVisibilityT::Visible;
+    bool administrator = false; // hidden for users without administrator rights
+};
+
+const QList<BrowseWiringT> &BrowseWiring();
+
+// What decides visibility.
+struct BrowseEnvironmentT
+{
+    bool administrator = true;
+    bool masterOffice = false;
+    bool viewAxIni = false;
+    bool hdnPollPc = false;
+};
+
+bool BrowseItemVisible(const BrowseWiringT &anItem, const BrowseEnvironmentT &anEnvironment);
+// Menus hidden as a whole for users without administrator rights.
+bool BrowseMenuNeedsAdministrator(const QString &aMenu);
+// The unique name of an item ("&Bestand|&Openen").
+QString BrowseItemName(const QString &aMenu, const QString &aCaption);

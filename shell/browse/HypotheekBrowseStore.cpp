@@ -1,0 +1,230 @@
+#include "shell/browse/HypotheekBrowseStore.h"
+
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelHypConstructie.h"
+#include "persistence/BDEObjectStorage.h"
+#include "persistence/BDEObjectStore.h"
+#include "persistence/BDEObjectStoreConfiguration.h"
+#include "persistence/DatabaseSession.h"
+#include "persistence/databases/HypotheekDatabase.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+// The column of a browse field through the browse mapping and the base
+// class's mapping; empty when the database keeps none.
+QString mappedColumn(const BDEObjectStoreConfigurationT &aConfiguration, const QString &aField)
+{
+    const auto *description = aConfiguration.baseClass
+                                  ? aConfiguration.getStorageDescriptionForDataClass(*aConfiguration.baseClass)
+                                  : nullptr;
+    if (!description)
+        return {};
+    return description->fieldMapping().getValueForKey(aConfiguration.browseMapping.getValueForKey(aField));
+}
+
+QString mappedTable(const BDEObjectStoreConfigurationT &aConfiguration)
+{
+    const auto *description = aConfiguration.baseClass
+                                  ? aConfiguration.getStorageDescriptionForDataClass(*aConfiguration.baseClass)
+                                  : nullptr;
+    return description ? description->tableName() : QStringLiteral("Hypotheek");
+}
+
+// Copies one named value or object of the same name from one object into another.
+void copyNamed(DataObjectT &aTarget, const DataObjectT &aSource, const QString &aName)
+{
+    DataFieldT *target = aTarget.getFieldForPath(aName);
+    const DataFieldT *source = aSource.getFieldForPath(aName);
+    if (!target || !source)
+        return;
+    if (auto *to = dynamic_cast<DataObjectFieldT *>(target))
+        if (const auto *from = dynamic_cast<const DataObjectFieldT *>(source)) {
+            to->getObject().assign(from->getObject());
+            return;
+        }
+    if (auto *to = dynamic_cast<DataSimpleFieldT *>(target))
+        if (const auto *from = dynamic_cast<const DataSimpleFieldT *>(source))
+            to->assign(*from);
+}
+
+} // namespace
+
+// ---- the store ----------------------------------------------------------------------------------
+
+HypotheekBrowseStoreT::HypotheekBrowseStoreT(HypotheekDatabaseT &aDatabase, std::function<void(const QString &)> anOpener)
+    : fDatabase(aDatabase), fOpener(std::move(anOpener)),
+      fConnection(QStringLiteral("browse-") + QUuid::createUuid().toString(QUuid::Id128))
+{
+    const DatabaseProfileT &profile = fDatabase.store().session().profile();
+    const bool postgres = profile.engine == DatabaseEngineT::PostgreSQL;
+    QSqlDatabase db = QSqlDatabase::addDatabase(postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), fConnection);
+    if (postgres) {
+        db.setHostName(profile.host);
+        db.setPort(profile.port);
+        db.setDatabaseName(profile.database);
+        db.setUserName(profile.user);
+        db.setPassword(profile.password);
+    } else {
+        db.setDatabaseName(profile.file);
+    }
+    if (!db.open())
+        throw ETarvoDBError(db.lastError().text());
+    if (postgres && !profile.schema.isEmpty()) {
+        QSqlQuery q(db);
+        const auto dialect = newAdaptingInfoForEngine(profile.engine);
+        q.exec(QStringLiteral("SET search_path TO ") + dialect->tableNameText(profile.schema));
+    }
+    const auto &configuration = fDatabase.store().configuration();
+    fRows = std::make_unique<SqlBrowseRowSourceT>(fConnection, profile.engine, mappedTable(configuration));
+    for (int field = 0; field < kBrowseFieldCount; ++field)
+        fRows->builder().setColumn(field, mappedColumn(configuration, QString::fromLatin1(BrowseFieldDef(field).field)));
+}
+
+HypotheekBrowseStoreT::~HypotheekBrowseStoreT()
+{
+    fRows.reset();
+    {
+        QSqlDatabase db = QSqlDatabase::database(fConnection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(fConnection);
+}
+
+int HypotheekBrowseStoreT::count(const BrowseFilterT &aFilter) { return fRows->count(aFilter); }
+
+QList<BrowseRowT> HypotheekBrowseStoreT::fetch(const BrowseFilterT &aFilter, const BrowseOrderT &anOrder, int anOffset,
+                                               int aLimit)
+{
+    return fRows->fetch(aFilter, anOrder, anOffset, aLimit);
+}
+
+std::unique_ptr<BrowseCalculationT> HypotheekBrowseStoreT::loadStorage(int anObjectId, int aFlags)
+{
+    const BDEObjectStorageIdentifierT identifier(anObjectId);
+    auto storage = fDatabase.openStorage(&identifier, aFlags != 0);
+    if (!storage || !dynamic_cast<NewDossierDataT *>(storage->getObject()))
+        return nullptr;
+    return std::make_unique<HypotheekBrowseCalculationT>(std::move(storage));
+}
+
+bool HypotheekBrowseStoreT::lockForUser(BrowseCalculationT &aCalculation, const QString &aUser)
+{
+    return fDatabase.lock(aCalculation.hypotheekId(), aUser);
+}
+
+void HypotheekBrowseStoreT::deleteCalculation(BrowseCalculationT &aCalculation)
+{
+    auto &calculation = dynamic_cast<HypotheekBrowseCalculationT &>(aCalculation);
+    fDatabase.store().deleteStorage(calculation.storage());
+}
+
+void HypotheekBrowseStoreT::unlockCalculation(const QString &aHypotheekId)
+{
+    if (!fDatabase.unlock(aHypotheekId))
+        throw ETarvoDBError(QStringLiteral("de lock kon niet worden verwijderd"));
+}
+
+QString HypotheekBrowseStoreT::copyCalculation(const QString &aHypotheekId)
+{
+    QString newId;
+    fDatabase.copyDossier(aHypotheekId, newId);
+    return newId;
+}
+
+void HypotheekBrowseStoreT::openCalculation(const QString &aHypotheekId)
+{
+    if (fOpener)
+        fOpener(aHypotheekId);
+}
+
+void HypotheekBrowseStoreT::setHDNactie(const QString &aHypotheekId, int anAction)
+{
+    fDatabase.setHDNactie(aHypotheekId, static_cast<std::uint8_t>(anAction));
+}
+
+// ---- one calculation ------------------------------------------------------------------------------
+
+HypotheekBrowseCalculationT::HypotheekBrowseCalculationT(std::unique_ptr<BDEObjectTreeStorageT> aStorage)
+    : fStorage(std::move(aStorage))
+{
+}
+
+HypotheekBrowseCalculationT::~HypotheekBrowseCalculationT() = default;
+
+NewDossierDataT &HypotheekBrowseCalculationT::dossier() const
+{
+    return dynamic_cast<NewDossierDataT &>(*fStorage->getObject());
+}
+
+QString HypotheekBrowseCalculationT::hypotheekId() const { return dossier().HypotheekId.getValue(); }
+
+bool HypotheekBrowseCalculationT::isSentOrInHandling() const
+{
+    const NewDossierDataT &d = dossier();
+    if (!d.TPStatusTP.getDisplayName().isEmpty())
+        return true;
+    return !d.Status.getStatus().statusHDN.getStatusHDN().HDNStatus.isNull();
+}
+
+void HypotheekBrowseCalculationT::prepareForOpening()
+{
+    NewDossierDataT &d = dossier();
+    DataFloatFieldT &oudRegime = d.HuidigeSituatie.getHypVerledenClient().getObject().OudRegimeSaldo;
+    if (oudRegime.isNull()) {
+        // Stored in the older layout: the scenario settings lived with the first calculation.
+        if (d.Scenarios.getCount() > 0) {
+            auto &vervolg = static_cast<HypotheekBerekeningItemDataT &>(d.Scenarios.getObjects(0)).getScenariosVervolg();
+            DataObjectT &scenarios = d.RisicoEnLifeCycleScenario.getObject();
+            for (const char *name : {"InstScenarioOverlijden", "InstScenarioArbeidsongeschiktheid", "InstScenarioLangLeven",
+                                     "InstScenarioEerderStoppen", "InstScenarioWerkloosheid", "InstGeenScenario",
+                                     "HeeftScenarioWW", "HeeftScenarioAO", "HeeftScenarioOoverlijden",
+                                     "HeeftScenarioLangleven", "HeeftScenarioEerderStoppen"})
+                copyNamed(scenarios, vervolg, QString::fromLatin1(name));
+            copyNamed(d.HuidigeSituatie.getHypVerledenClient().getObject(), vervolg, QStringLiteral("OudRegimeSaldo"));
+            if (const auto *doelsparen = dynamic_cast<const DataBooleanFieldT *>(vervolg.getFieldForPath(QStringLiteral("HeeftDoelsparen"))))
+                if (doelsparen->getValue())
+                    if (const auto *doel = dynamic_cast<const DataObjectFieldT *>(vervolg.getFieldForPath(QStringLiteral("DoelsparenID"))))
+                        d.DoelsparenArrayID.addNew().assign(doel->getObject());
+            copyNamed(d, vervolg, QStringLiteral("ScenarioTussentijdsAflossen"));
+            copyNamed(d, vervolg, QStringLiteral("TussentijdsAflossenTonen"));
+        }
+        if (oudRegime.isNull())
+            oudRegime.setValue(0);
+    }
+    // Always: the HDN data into the status object (the headers go along where
+    // the model keeps them).
+    StatusHDNDataT &status = d.Status.getStatus().statusHDN.getStatusHDN();
+    copyNamed(status, d, QStringLiteral("HDN"));
+    copyNamed(status, d, QStringLiteral("HDNMX"));
+    status.HDNStatus.assign(d.HDNStatus);
+    copyNamed(status, d, QStringLiteral("HDNactie"));
+    for (int i = 0; i < d.HDNStatusHistory.getCount(); ++i)
+        status.HDNStatusHistory.addNew().assign(d.HDNStatusHistory.getObjects(i));
+}
+
+void HypotheekBrowseCalculationT::padForOpening()
+{
+    NewDossierDataT &d = dossier();
+    auto &inkomen = d.HuidigeSituatie.getInkomenGegevens().getAnalyseInkomen();
+    while (inkomen.LoonInkomensClient.getCount() < 3)
+        inkomen.LoonInkomensClient.addNew();
+    while (inkomen.LoonInkomensPartner.getCount() < 3)
+        inkomen.LoonInkomensPartner.addNew();
+    if (d.Scenarios.getCount() > 0) {
+        auto &berekening = static_cast<HypotheekBerekeningItemDataT &>(d.Scenarios.getObjects(0));
+        auto &delen = berekening.HypotheekConstructie.getHypConstructie().LeningDelen;
+        while (delen.getCount() < 5)
+            delen.addNew();
+    }
+}
+
+void HypotheekBrowseCalculationT::setDossierMode(bool aValue) { dossier().setDossierMode(aValue ? 1 : 0); }

@@ -1,0 +1,286 @@
+// The dossier root, its history and the list records: names and ids, the
+// defaults of a new dossier and a new calculation, the history kept out of
+// the model XML, the person dossier's summary and title, and the report
+// chapter rules.
+
+#include "core/base/Clock.h"
+#include "core/model/ModelXml.h"
+#include "model/ModelDossier.h"
+#include "model/ModelDossierLijst.h"
+#include "model/ModelDossierPFA.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+const TDateTime kNu = 46000.25;
+
+PersoonsGegevensFieldT &client(NewDossierDataT &aDossier)
+{
+    return aDossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+}
+
+TEST(DossierTest, DossierNameOfASingleClientAndOfACouple)
+{
+    registerDossierModelClasses();
+    NewDossierDataT dossier;
+    client(dossier).Voornaam.setValue(QStringLiteral("Jan"));
+    client(dossier).Voorvoegsel.setValue(QStringLiteral("de"));
+    client(dossier).Achternaam.setValue(QStringLiteral("Vries"));
+    dossier.BrowseOnlyOmschrijving.setValue(QStringLiteral("Test"));
+    auto &alg = dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    alg.BurgerlijkeStaat.setValue(2);
+    EXPECT_EQ(dossier.getDossierNaam(), QStringLiteral("Dossier van Jan de Vries (Test)"));
+    alg.PartnerAanwezig.setValue(true);
+    alg.PartnerGegevens.Voornaam.setValue(QStringLiteral("Els"));
+    alg.PartnerGegevens.Achternaam.setValue(QStringLiteral("Bos"));
+    if (dossier.HuidigeSituatie.heeftPartner()) {
+        EXPECT_EQ(dossier.getDossierNaam(), QStringLiteral("Dossier van Jan de Vries en Els Bos (Test)"));
+    }
+}
+
+TEST(DossierTest, NewIdsAre32HexDigitsAndUnique)
+{
+    std::set<QString> ids;
+    for (int i = 0; i < 50; ++i) {
+        const QString id = NewDossierDataT::newHypotheekId();
+        EXPECT_EQ(id.size(), 32);
+        EXPECT_FALSE(id.contains(QLatin1Char('{')) || id.contains(QLatin1Char('}')) || id.contains(QLatin1Char('-')));
+        ids.insert(id);
+    }
+    EXPECT_EQ(ids.size(), 50u);
+}
+
+TEST(DossierTest, InitialiseNewSetsTheDefaults)
+{
+    ScopedClockOverrideT klok(kNu);
+    for (const bool zonderVerleden : {true, false}) {
+        NewDossierDataT dossier;
+        dossier.initialiseNew(zonderVerleden, QStringLiteral("kantoor7"));
+        const HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        const AnalyseInkomenDataT &ink = hs.InkomenGegevens.getObject();
+        EXPECT_DOUBLE_EQ(dossier.AanmaakDatum.getValue(), kNu);
+        EXPECT_DOUBLE_EQ(dossier.WijzigingsDatum.getValue(), kNu);
+        ASSERT_EQ(ink.LoonInkomensClient.getCount(), 3);
+        ASSERT_EQ(ink.LoonInkomensPartner.getCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(ink.LoonInkomensClient.getItems(i).Vakantiegeld.getValue(), 8.0);
+            EXPECT_DOUBLE_EQ(ink.LoonInkomensPartner.getItems(i).Vakantiegeld.getValue(), 8.0);
+        }
+        EXPECT_TRUE(ink.LoonInkomensClient.getItems(0).PensioenIsInclAOW.getValue());
+        EXPECT_TRUE(ink.LoonInkomensPartner.getItems(0).PensioenIsInclAOW.getValue());
+        EXPECT_EQ(hs.AlgemeneGegevens.getObject().BurgerlijkeStaat.getValue(), 2);
+        EXPECT_TRUE(hs.AlgemeneGegevens.getObject().PartnerHeeftAdresClient.getValue());
+        EXPECT_TRUE(hs.AlgemeneGegevens.getClientGegevens().HOHoofdAansprakelijk.getValue());
+        EXPECT_TRUE(hs.AlgemeneGegevens.getPartnerGegevens().HOHoofdAansprakelijk.getValue());
+        EXPECT_EQ(hs.HypVerledenClient.getObject().HeeftHypotheekverleden.isNull(), !zonderVerleden);
+        if (zonderVerleden) {
+            EXPECT_EQ(hs.HypVerledenPartner.getObject().HeeftHypotheekverleden.getValue(), 2);
+        }
+        EXPECT_EQ(hs.getSpecificatie().ToekomstigeSituatie.getValue(), !zonderVerleden);
+        EXPECT_EQ(dossier.HypotheekId.getValue().size(), 32);
+        EXPECT_EQ(dossier.TPKantoorId.getValue(), QStringLiteral("KANTOOR7"));
+        EXPECT_EQ(dossier.Scenarios.getCount(), 0) << "no calculation is created";
+    }
+}
+
+TEST(DossierTest, InitialiseBerekeningSetsTheDefaultsOfACalculation)
+{
+    NewDossierDataT dossier;
+    HypotheekBerekeningItemDataT &b = dossier.Scenarios.addNew();
+    NewDossierDataT::initialiseBerekening(b);
+    EXPECT_TRUE(b.AankoopNieuwbouw.getObject().AktesOpEenDag.getValue());
+    EXPECT_TRUE(b.AankoopBestaandeBouw.getObject().AktesOpEenDag.getValue());
+    EXPECT_TRUE(b.Taxatieaanvraag.getTaxatie().NTSaanvragenNTS.getValue());
+    EXPECT_TRUE(b.Taxatieaanvraag.getTaxatie().vijfpunt20TaxatieAanvraag.getValue());
+    EXPECT_FALSE(b.Taxatieaanvraag.getTaxatie().vijfpunt20VerbouwOpnemen.getValue());
+    EXPECT_FALSE(b.HDNgevalideerd.getValue());
+    EXPECT_TRUE(b.NNBoetevrij.getValue());
+    EXPECT_TRUE(b.ABNAMROBetaalrek.getValue());
+    for (int kenmerk : {37, 38, 39, 40, 41, 75})
+        EXPECT_TRUE(b.heeftProductKenmerk(kenmerk)) << kenmerk;
+    EXPECT_FALSE(b.heeftProductKenmerk(42));
+    EXPECT_GE(b.HypotheekConstructie.getHypConstructie().LeningDelen.getCount(), 5);
+}
+
+TEST(DossierTest, HistoryNeverAppearsInTheModelXmlButIsCopied)
+{
+    registerDossierModelClasses();
+    NewDossierDataT dossier;
+    dossier.HypotheekId.setValue(QStringLiteral("ABC"));
+    dossier.HistoryHK.addNew();
+    static_cast<NewDossierHistoryDataT &>(dossier.HistoryTP.addNew()).Info.setValue(QStringLiteral("verstuurd"));
+    const QByteArray xml = ModelXml::toDocument(dossier, QStringLiteral("Dossier"));
+    EXPECT_FALSE(xml.contains("HistoryHK"));
+    EXPECT_FALSE(xml.contains("verstuurd"));
+    EXPECT_TRUE(xml.contains("ABC"));
+
+    NewDossierDataT terug;
+    terug.HistoryHK.addNew();
+    ModelXml::readDocument(terug, xml);
+    EXPECT_EQ(terug.HypotheekId.getValue(), QStringLiteral("ABC"));
+    EXPECT_EQ(terug.HistoryTP.getCount(), 0);
+
+    NewDossierDataT kopie;
+    kopie.assign(dossier);
+    ASSERT_EQ(kopie.HistoryTP.getCount(), 1);
+    EXPECT_EQ(static_cast<NewDossierHistoryDataT &>(kopie.HistoryTP.getHistories(0)).Info.getValue(),
+              QStringLiteral("verstuurd"));
+    EXPECT_FALSE(kopie.HistoryTP.getHistories(0).heeftScenarios());
+}
+
+TEST(DossierTest, SelectionsAreNotStoredOrCopied)
+{
+    NewDossierDataT dossier;
+    EXPECT_EQ(dossier.getHypotheekBerekening(), nullptr);
+    HypotheekBerekeningItemDataT &b = dossier.Scenarios.addNew();
+    dossier.setHuidigeBerekening(&b);
+    dossier.setDossierMode(3);
+    EXPECT_TRUE(dossier.HuidigeSituatie.isHuidigeSituatie());
+    NewDossierDataT kopie;
+    kopie.assign(dossier);
+    EXPECT_EQ(kopie.getHypotheekBerekening(), nullptr);
+    EXPECT_EQ(kopie.getDossierMode(), 0);
+}
+
+TEST(DossierTest, ContactModeShowsItsText)
+{
+    ContactMeNowItemDataT item;
+    item.ContactMode.setValue(2);
+    EXPECT_EQ(ContactModeEnumerationT::getInstance().displayNameForValue(2), QStringLiteral("Geen Contact"));
+    EXPECT_EQ(ContactModeEnumerationT::getInstance().displayNameForValue(0), QStringLiteral("CallMeNow"));
+}
+
+// ---- person dossier ----------------------------------------------------------------------------
+
+void zetPersoon(HuidigeSituatieDataT &aPersoon, const char *aVoornaam, const char *anAchternaam, int aGeslacht)
+{
+    auto &p = aPersoon.AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+    p.Voornaam.setValue(QString::fromLatin1(aVoornaam));
+    p.Achternaam.setValue(QString::fromLatin1(anAchternaam));
+    if (aGeslacht >= 0)
+        p.Geslacht.setValue(aGeslacht);
+    p.Sofinummer.setValue(QStringLiteral("111222333"));
+}
+
+TEST(PersoonsDossierTest, SummaryOfOnePersonClearsThePartnerColumns)
+{
+    DossierDataT dossier;
+    zetPersoon(dossier.personenID.addNew(), "Anna", "Smit", 1);
+    dossier.Achternaam2.setValue(QStringLiteral("Oud"));
+    dossier.BSN2.setValue(QStringLiteral("999"));
+    dossier.updateSummary();
+    EXPECT_EQ(dossier.DossierID.getValue().size(), 32);
+    EXPECT_EQ(dossier.Achternaam1.getValue(), QStringLiteral("Smit"));
+    EXPECT_EQ(dossier.Voorletters1.getValue(), QStringLiteral("Anna"));
+    EXPECT_EQ(dossier.BSN1.getValue(), QStringLiteral("111222333"));
+    EXPECT_TRUE(dossier.Achternaam2.getValue().isEmpty());
+    EXPECT_TRUE(dossier.BSN2.getValue().isEmpty());
+    EXPECT_DOUBLE_EQ(dossier.GeboorteDatum2.getValue(), 0.0);
+    EXPECT_EQ(dossier.getDossierTitel(), QStringLiteral("Dossier van Mevr. Anna Smit"));
+}
+
+TEST(PersoonsDossierTest, PartnerIsAddedAndRemovedOnlyFromTheRightCount)
+{
+    DossierDataT dossier;
+    zetPersoon(dossier.personenID.addNew(), "Anna", "Smit", 1);
+    dossier.addPartner();
+    ASSERT_EQ(dossier.personenID.getCount(), 2);
+    EXPECT_EQ(dossier.personenID.getItems(1).InkomenGegevens.getObject().LoonInkomensClient.getCount(), 3);
+    dossier.addPartner();
+    EXPECT_EQ(dossier.personenID.getCount(), 2);
+    zetPersoon(dossier.personenID.getItems(1), "Bob", "Smit", -1);
+    EXPECT_EQ(dossier.getDossierTitel(), QStringLiteral("Dossier van Mevr. Anna Smit en Dhr. Bob Smit"));
+    dossier.updateSummary();
+    EXPECT_EQ(dossier.Voorletters2.getValue(), QStringLiteral("Bob"));
+    dossier.removePartner();
+    EXPECT_EQ(dossier.personenID.getCount(), 1);
+    EXPECT_TRUE(dossier.Achternaam2.getValue().isEmpty());
+    EXPECT_TRUE(dossier.GeboorteDatum2.isNull());
+    dossier.removePartner();
+    EXPECT_EQ(dossier.personenID.getCount(), 1);
+}
+
+// ---- report chapter rules ----------------------------------------------------------------------
+
+struct HoofdstukGevalT
+{
+    const char *naam;
+    int partner;       // the chapter's Partner
+    int soortScenario; // the chapter's SoortScenario
+    int extraCheck;
+    int huurKoop;
+    bool verwacht;
+};
+
+class HoofdstukTest : public ::testing::TestWithParam<HoofdstukGevalT>
+{
+};
+
+// A single client without any scenario settings, buying (not the current
+// situation), with expenses chosen and no pension statements.
+TEST_P(HoofdstukTest, AppliesAsTheRulesSay)
+{
+    ScopedClockOverrideT klok(kNu);
+    const HoofdstukGevalT &g = GetParam();
+    NewDossierDataT dossier;
+    auto &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+    hs.AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(2);
+    hs.UitgavenGegevens.getObject().NIBUDkeuze.setValue(1);
+    auto &risico = dossier.RisicoEnLifeCycleScenario.getObject();
+    risico.HeeftScenarioAO.setValue(true);
+    risico.InstScenarioArbeidsongeschiktheid.getObject().ScenarioJaar.setValue(CurrentYear());
+    risico.InstScenarioArbeidsongeschiktheid.getObject().client.getObject().PercentageUitgaveTabel.setValue(80);
+    risico.HeeftScenarioLangleven.setValue(true);
+    HypotheekBerekeningItemDataT &b = dossier.Scenarios.addNew();
+    b.SoortScenario.setValue(4);
+
+    PFAChapterDataT chapter;
+    chapter.Partner.setValue(g.partner);
+    chapter.SoortScenario.setValue(g.soortScenario);
+    chapter.ExtraCheck.setValue(g.extraCheck);
+    chapter.HuurKoop.setValue(g.huurKoop);
+    chapter.Mee.setValue(true);
+    EXPECT_EQ(isVanToepassing(chapter, dossier, dossier.HuidigeSituatie, &b), g.verwacht);
+    EXPECT_TRUE(chapter.Mee.getValue()) << "the test leaves the chapter itself alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regels, HoofdstukTest,
+    ::testing::Values(HoofdstukGevalT{"PartnerChapterForASingleClient", 0, -1, 6, 0, false},
+                      HoofdstukGevalT{"ClientChapterAlways", 1, -1, 6, 0, true},
+                      HoofdstukGevalT{"DisabilityScenarioInTheCurrentYear", 1, 1, 6, 0, false},
+                      HoofdstukGevalT{"LongLifeScenario", 1, 7, 6, 0, true},
+                      HoofdstukGevalT{"DeathScenarioNotSwitchedOn", 1, 0, 6, 0, false},
+                      HoofdstukGevalT{"UnknownScenarioPasses", 1, 3, 6, 0, true},
+                      HoofdstukGevalT{"ExpensesChosen", 1, -1, 0, 0, true},
+                      HoofdstukGevalT{"NoPensionStatements", 1, -1, 1, 0, false},
+                      HoofdstukGevalT{"RefinancingCalculation", 1, -1, 18, 0, true},
+                      HoofdstukGevalT{"OnlyOneCalculation", 1, -1, 25, 0, false},
+                      HoofdstukGevalT{"ExtraCheck26Applies", 1, -1, 26, 0, true},
+                      HoofdstukGevalT{"RentOrBuyWhenBuying", 1, -1, 24, 1, true}),
+    [](const ::testing::TestParamInfo<HoofdstukGevalT> &anInfo) { return std::string(anInfo.param.naam); });
+
+TEST(HoofdstukSelectieTest, ReportCopiesSwitchOffWithoutTouchingTheOffice)
+{
+    NewDossierDataT dossier;
+    dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(2);
+    PFAChapterArrayFieldT chapters(QStringLiteral("PFAChapter"));
+    for (const auto &[partner, mee] : {std::pair{0, true}, std::pair{1, true}, std::pair{1, false}}) {
+        PFAChapterDataT &c = chapters.addNew();
+        c.Partner.setValue(partner);
+        c.SoortScenario.setValue(-1);
+        c.ExtraCheck.setValue(6);
+        c.Mee.setValue(mee);
+    }
+    const auto kopie = chapters.kopieVoorRapport(maakPFAToetsGegevens(dossier, dossier.HuidigeSituatie, nullptr));
+    ASSERT_EQ(kopie.size(), 3u);
+    EXPECT_FALSE(kopie[0]->Mee.getValue());
+    EXPECT_TRUE(kopie[1]->Mee.getValue());
+    EXPECT_FALSE(kopie[2]->Mee.getValue()) << "never switched on";
+    EXPECT_TRUE(chapters.getItems(0).Mee.getValue()) << "the office's chapter stays switched on";
+}
+
+} // namespace

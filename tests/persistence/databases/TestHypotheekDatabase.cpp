@@ -1,0 +1,379 @@
+// The dossier database on SQLite and PostgreSQL: the lock (fresh, stale,
+// forced, racing), the searches with their office scope and hostile search
+// texts, person dossiers by BSN, and a whole dossier created, saved,
+// searched, opened, copied with its non-life calculation, archived and
+// restored.
+
+#include "core/base/Clock.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "persistence/databases/HypotheekDatabasePersonen.h"
+#include "persistence/databases/SchadeDatabase.h"
+#include "tests/persistence/databases/TestHypotheekSupport.h"
+
+#include <QFile>
+
+#include <atomic>
+#include <barrier>
+#include <thread>
+
+using namespace hypotheek_test;
+
+namespace {
+
+[[maybe_unused]] const auto *const kLogMap = ::testing::AddGlobalTestEnvironment(new LogMapOmgevingT);
+
+const TDateTime kNu = 46000.5; // a fixed moment for every test
+
+class HypotheekDatabaseTest : public DatabaseFixtureT
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseFixtureT::SetUp();
+        if (IsSkipped())
+            return;
+        HypotheekDatabaseT::registerClasses();
+        SchadeDatabaseT::registerClasses();
+        fProfiel = profiel(QStringLiteral("HypDatabase"));
+        fArchief = profiel(QStringLiteral("ArchiefHypDatabase"));
+        fSchadeProfiel = profiel(QStringLiteral("SchadeDatabase"));
+        HypotheekDatabaseT::setMelder([this](const QString &aTekst, const QString &aTitel) {
+            fMeldingen << aTitel + QLatin1Char('|') + aTekst;
+        });
+    }
+    void TearDown() override
+    {
+        HypotheekDatabaseT::setMelder({});
+        fDb.reset();
+        fSchade.reset();
+        DatabaseFixtureT::TearDown();
+    }
+
+    HypotheekDatabaseT &db()
+    {
+        if (!fDb) {
+            fDb = open();
+            fDb->setSchadeDatabase(&schade());
+            fDb->setZoekBereik(DossierZoekBereikT::voorGebruiker(QStringLiteral("kantoor1"), false));
+        }
+        return *fDb;
+    }
+    std::unique_ptr<HypotheekDatabaseT> open()
+    {
+        auto database = std::make_unique<HypotheekDatabaseT>(fProfiel, mappingTekst(QStringLiteral("hypdb")), fArchief);
+        database->store().queryCache().setReportFolder(QString());
+        database->directeVerbinding().queryCache().setReportFolder(QString());
+        return database;
+    }
+    SchadeDatabaseT &schade()
+    {
+        if (!fSchade) {
+            fSchade = std::make_unique<SchadeDatabaseT>(fSchadeProfiel, mappingTekst(QStringLiteral("schadedb")));
+            fSchade->store().queryCache().setReportFolder(QString());
+        }
+        return *fSchade;
+    }
+
+    // A saved dossier of that office; gives its HypotheekId.
+    QString bewaar(const QString &anAchternaam, const QString &aKantoor = QStringLiteral("KANTOOR1"),
+                   TDateTime aGeboren = 30000.0, int aSoort = 1)
+    {
+        auto storage = db().newDossier();
+        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+        dossier.initialiseNew(false, aKantoor);
+        auto &alg = dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+        alg.ClientGegevens.Achternaam.setValue(anAchternaam);
+        alg.Omschrijving.setValue(QStringLiteral("Aankoop ") + anAchternaam);
+        dossier.BrowseOnlyNaamClient.setValue(anAchternaam);
+        dossier.BrowseOnlyOmschrijving.setValue(alg.Omschrijving.getValue());
+        dossier.BrowseOnlyGeboorteDatumClient.setValue(aGeboren);
+        dossier.BrowseOnlySoortAanvraag.setValue(aSoort);
+        storage->save();
+        return dossier.HypotheekId.getValue();
+    }
+
+    void zetSlot(const QString &anId, const QVariant &aDoor, const QVariant &aSinds)
+    {
+        db().directeVerbinding().executeCommand(
+            QStringLiteral("UPDATE Hypotheek SET LockedBy=?, LockedSince=? WHERE hypotheekId=?"), {aDoor, aSinds, anId});
+    }
+    QVariant slotVan(const QString &anId)
+    {
+        auto rows = db().directeVerbinding().executeSQL(
+            QStringLiteral("SELECT LockedBy FROM Hypotheek WHERE hypotheekId=") +
+                db().directeVerbinding().dialect().stringLiteral(anId),
+            false);
+        return rows && !rows->isEof() ? rows->getFieldValues(0) : QVariant();
+    }
+    qint32 sleutel(const QString &anId)
+    {
+        auto id = db().store().findStorageIdentifier(anId);
+        return id ? static_cast<BDEObjectStorageIdentifierT &>(*id).key() : -1;
+    }
+    QStringList namen(const std::vector<HypotheekZoekResultaatT> &aLijst)
+    {
+        QStringList result;
+        for (const auto &r : aLijst)
+            result << r.naam;
+        return result;
+    }
+
+    ScopedClockOverrideT fKlok{kNu};
+    DatabaseProfileT fProfiel;
+    DatabaseProfileT fArchief;
+    DatabaseProfileT fSchadeProfiel;
+    std::unique_ptr<HypotheekDatabaseT> fDb;
+    std::unique_ptr<SchadeDatabaseT> fSchade;
+    QStringList fMeldingen;
+};
+
+// ---- the lock ----------------------------------------------------------------------------------
+
+TEST_P(HypotheekDatabaseTest, LockOf23HoursBlocksAndOf25HoursIsCleared)
+{
+    const QString id = bewaar(QStringLiteral("Jansen"));
+    zetSlot(id, QStringLiteral("piet"), kNu - 23.0 / 24.0);
+    EXPECT_EQ(db().openDossier(id), nullptr);
+    ASSERT_EQ(fMeldingen.size(), 1);
+    EXPECT_TRUE(fMeldingen[0].startsWith(QStringLiteral(" Reeds geopend|De berekening is al geopend door \" piet \", vanaf ")));
+    EXPECT_TRUE(fMeldingen[0].contains(QStringLiteral(".\rAls u zeker weet dat \"piet\" de berekening niet (meer) open heeft")));
+    EXPECT_FALSE(db().lock(id, QStringLiteral("klaas")));
+    EXPECT_EQ(slotVan(id).toString(), QStringLiteral("piet"));
+
+    zetSlot(id, QStringLiteral("piet"), kNu - 25.0 / 24.0);
+    EXPECT_NE(db().openDossier(id), nullptr);
+    EXPECT_TRUE(slotVan(id).isNull()) << "a stale lock is cleared in the database";
+}
+
+TEST_P(HypotheekDatabaseTest, StaleLockCanBeTakenOverAndFreshOneByNobodyElse)
+{
+    const QString id = bewaar(QStringLiteral("Jansen"));
+    zetSlot(id, QStringLiteral("piet"), kNu - 25.0 / 24.0);
+    EXPECT_TRUE(db().lock(id, QStringLiteral("klaas")));
+    EXPECT_EQ(slotVan(id).toString(), QStringLiteral("klaas"));
+    EXPECT_FALSE(db().lock(id, QStringLiteral("klaas"))) << "a fresh lock refuses everybody, its holder too";
+    EXPECT_TRUE(db().unlock(id));
+    EXPECT_TRUE(db().lock(id, QStringLiteral("piet")));
+    EXPECT_TRUE(db().unlock(QStringLiteral("geen-rij"))) << "an id without a row still gives true";
+}
+
+TEST_P(HypotheekDatabaseTest, LockWithoutSinceIsFreeAndForceKeepsAFreshLock)
+{
+    const QString id = bewaar(QStringLiteral("Jansen"));
+    zetSlot(id, QStringLiteral("piet"), QVariant());
+    DossierSlotT slot;
+    EXPECT_FALSE(db().isLocked(sleutel(id), slot));
+
+    zetSlot(id, QStringLiteral("piet"), kNu - 0.1);
+    EXPECT_TRUE(db().isLocked(sleutel(id), slot));
+    EXPECT_EQ(slot.lockedBy, QStringLiteral("piet"));
+    auto identifier = db().store().findStorageIdentifier(id);
+    EXPECT_NE(db().openStorage(identifier.get(), true), nullptr);
+    EXPECT_EQ(slotVan(id).toString(), QStringLiteral("piet"));
+    EXPECT_TRUE(fMeldingen.isEmpty());
+}
+
+TEST_P(HypotheekDatabaseTest, ImportModeRefusesSilently)
+{
+    const QString id = bewaar(QStringLiteral("Jansen"));
+    zetSlot(id, QStringLiteral("piet"), kNu - 0.1);
+    QFile marker(path("bin/") + HypotheekDatabaseT::kImportMarkering);
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    EXPECT_EQ(db().openDossier(id), nullptr);
+    EXPECT_TRUE(fMeldingen.isEmpty());
+}
+
+TEST_P(HypotheekDatabaseTest, AFailingLockTestCountsAsLocked)
+{
+    const QString id = bewaar(QStringLiteral("Jansen"));
+    const qint32 key = sleutel(id);
+    db().directeVerbinding().executeCommand(QStringLiteral("DROP TABLE Hypotheek"));
+    DossierSlotT slot;
+    EXPECT_TRUE(db().isLocked(key, slot));
+    EXPECT_FALSE(db().lock(id, QStringLiteral("klaas")));
+}
+
+TEST_P(HypotheekDatabaseTest, TwoConnectionsRacingForOneLockExactlyOneWins)
+{
+    const QString id = bewaar(QStringLiteral("Jansen"));
+    fDb.reset();
+    for (int ronde = 0; ronde < 5; ++ronde) {
+        auto eerste = open();
+        auto tweede = open();
+        eerste->unlock(id);
+        std::atomic<int> winnaars{0};
+        std::barrier start(2);
+        auto neem = [&](HypotheekDatabaseT &aDb, const QString &aGebruiker) {
+            start.arrive_and_wait();
+            if (aDb.lock(id, aGebruiker))
+                ++winnaars;
+        };
+        // Each connection is used by one thread only, after its creation
+        // here; the lock statements themselves run at the same moment.
+        std::thread a(neem, std::ref(*eerste), QStringLiteral("a"));
+        neem(*tweede, QStringLiteral("b"));
+        a.join();
+        EXPECT_EQ(winnaars.load(), 1) << "round " << ronde;
+    }
+}
+
+// ---- searching ---------------------------------------------------------------------------------
+
+TEST_P(HypotheekDatabaseTest, SearchIsScopedByTheUsersOffice)
+{
+    bewaar(QStringLiteral("Jansen"), QStringLiteral("KANTOOR1"));
+    bewaar(QStringLiteral("Janssen"), QStringLiteral("KANTOOR2"));
+    EXPECT_EQ(namen(db().searchDossiers(QStringLiteral("jans"), false, 0)), QStringList{QStringLiteral("Jansen")});
+
+    // The edited office name does not widen the scope; only an administrator
+    // of the master office sees every office.
+    db().setZoekBereik(DossierZoekBereikT::voorGebruiker(QStringLiteral("master"), false));
+    EXPECT_TRUE(db().searchDossiers(QStringLiteral("jans"), false, 0).empty());
+    db().setZoekBereik(DossierZoekBereikT::voorGebruiker(QStringLiteral(""), true));
+    EXPECT_TRUE(db().searchDossiers(QStringLiteral("jans"), false, 0).empty());
+    db().setZoekBereik(DossierZoekBereikT::voorGebruiker(QStringLiteral("Master"), true));
+    EXPECT_EQ(db().searchDossiers(QStringLiteral("jans"), false, 0).size(), 2u);
+    db().setZoekBereik(std::nullopt);
+    EXPECT_TRUE(db().searchDossiers(QStringLiteral("jans"), false, 0).empty());
+}
+
+TEST_P(HypotheekDatabaseTest, SearchTextIsTakenLiterally)
+{
+    bewaar(QStringLiteral("'t Hart"));
+    bewaar(QStringLiteral("Hartman"));
+    bewaar(QStringLiteral("50%_korting"));
+    EXPECT_EQ(namen(db().searchDossiers(QStringLiteral("'t hart"), false, 0)), QStringList{QStringLiteral("'t Hart")});
+    EXPECT_EQ(namen(db().searchDossiers(QStringLiteral("%"), false, 0)), QStringList{QStringLiteral("50%_korting")});
+    EXPECT_EQ(namen(db().searchDossiers(QStringLiteral("_"), false, 0)), QStringList{QStringLiteral("50%_korting")});
+    EXPECT_TRUE(db().searchDossiers(QStringLiteral("x' OR '1'='1"), false, 0).empty());
+    EXPECT_TRUE(db().searchDossiers(QStringLiteral("\\"), false, 0).empty());
+    EXPECT_EQ(db().searchDossiers(QStringLiteral("hart"), false, 0).size(), 2u);
+}
+
+TEST_P(HypotheekDatabaseTest, SearchByBirthDateFillsTheListRecord)
+{
+    bewaar(QStringLiteral("Jansen"), QStringLiteral("KANTOOR1"), 30000.0, 1);
+    bewaar(QStringLiteral("Pietersen"), QStringLiteral("KANTOOR1"), 30001.0, 10);
+    auto lijst = db().searchDossiers(QString(), true, 30001.0);
+    ASSERT_EQ(lijst.size(), 1u);
+    const HypotheekBrowseDataT &r = *lijst[0].dossier;
+    EXPECT_EQ(r.AchternaamClient.getValue(), QStringLiteral("Pietersen"));
+    EXPECT_EQ(r.Omschrijving.getValue(), QStringLiteral("Aankoop Pietersen"));
+    EXPECT_DOUBLE_EQ(r.GeboorteDatumClient.getValue(), 30001.0);
+    EXPECT_DOUBLE_EQ(r.AanmaakDatum.getValue(), kNu);
+    EXPECT_TRUE(r.SoortAanvraag.isNull()) << "a stored kind of 10 leaves the kind empty";
+    EXPECT_EQ(db().searchDossiers(QString(), true, 30000.0)[0].dossier->SoortAanvraag.getValue(), 1);
+}
+
+// ---- person dossiers ---------------------------------------------------------------------------
+
+TEST_P(HypotheekDatabaseTest, PersonDossierSearchFindsTheBsnInEveryNotation)
+{
+    DossierDatabaseT personen(db());
+    const struct
+    {
+        const char *achternaam;
+        const char *bsn;
+    } rijen[] = {{"Punt", "1234.56.789"}, {"Plat", "123456789"}, {"Spatie", "1234 56 789"}, {"Ander", "987654321"}};
+    for (const auto &rij : rijen) {
+        auto storage = personen.newDossier();
+        auto &dossier = static_cast<DossierDataT &>(*storage->getObject());
+        auto &client = dossier.personenID.getItems(0).AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+        client.Achternaam.setValue(QString::fromLatin1(rij.achternaam));
+        client.Sofinummer.setValue(QString::fromLatin1(rij.bsn));
+        dossier.updateSummary();
+        dossier.HypArrayID.addNew().HypID.setValue(QStringLiteral("HYP-") + QString::fromLatin1(rij.achternaam));
+        storage->save();
+    }
+    QStringList gevonden;
+    for (const DossierInfoT &info : personen.searchDossiers(QStringLiteral("1234.56.789"), {}, {}, 0))
+        gevonden << info.clientNaam;
+    EXPECT_EQ(gevonden, (QStringList{QStringLiteral("Plat"), QStringLiteral("Punt"), QStringLiteral("Spatie")}));
+    EXPECT_EQ(personen.searchDossiers(QStringLiteral("123456789"), {}, {}, 0).size(), 1u);
+    EXPECT_EQ(personen.searchDossiers({}, QStringLiteral("pla"), {}, 0).size(), 1u);
+    ASSERT_EQ(personen.getDossiersForHypotheek(QStringLiteral("HYP-Ander")).size(), 1u);
+    EXPECT_EQ(personen.getDossiersForHypotheek(QStringLiteral("HYP-Ander"))[0].BSN1, QStringLiteral("987654321"));
+
+    db().setZoekBereik(DossierZoekBereikT::voorGebruiker(QStringLiteral("kantoor2"), true));
+    EXPECT_TRUE(personen.searchDossiers(QStringLiteral("123456789"), {}, {}, 0).empty());
+}
+
+// ---- a whole dossier ---------------------------------------------------------------------------
+
+TEST_P(HypotheekDatabaseTest, WholeDossierIsCopiedArchivedAndRestored)
+{
+    const QString id = bewaar(QStringLiteral("de Vries"));
+    {
+        auto storage = db().openVoorBewerking(id, QStringLiteral("jan"));
+        ASSERT_NE(storage, nullptr);
+        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+        EXPECT_EQ(dossier.LockedBy.getValue(), QStringLiteral("jan"));
+        dossier.HistoryHK.addNew();
+        dossier.Status.getStatus().statusHDN.getStatusHDN().HDNStatus.setValue(3);
+        dossier.HKId.setValue(QStringLiteral("HK1"));
+        storage->save();
+    }
+    auto schadeStorage = schade().newStorage();
+    auto &schadeRoot = static_cast<SchadeDataT &>(*schadeStorage->getObject());
+    schadeRoot.HypotheekId.setValue(QStringLiteral("SCHADE1"));
+    schadeRoot.ConnectedHypotheekId.setValue(id);
+    schadeRoot.BrowseOnlyOmschrijving.setValue(QStringLiteral("Inboedel"));
+    schadeStorage->save();
+
+    QString kopieId;
+    db().copyDossier(id, kopieId);
+    EXPECT_TRUE(kopieId.isEmpty()) << "a locked dossier is not copied";
+    ASSERT_TRUE(db().unlock(id));
+    db().copyDossier(id, kopieId);
+    ASSERT_EQ(kopieId.size(), 32);
+    EXPECT_NE(kopieId, id);
+    {
+        auto kopie = db().openDossier(kopieId);
+        ASSERT_NE(kopie, nullptr);
+        auto &d = static_cast<NewDossierDataT &>(*kopie->getObject());
+        EXPECT_EQ(d.BrowseOnlyOmschrijving.getValue(), QStringLiteral("Kopie Aankoop de Vries"));
+        EXPECT_TRUE(d.LockedBy.isNull());
+        EXPECT_EQ(d.HistoryHK.getCount(), 0);
+        EXPECT_TRUE(d.HKId.getValue().isEmpty());
+        EXPECT_TRUE(d.Status.getStatus().statusHDN.getStatusHDN().HDNStatus.isNull());
+    }
+    EXPECT_EQ(schade().getConnectedSchadeId(kopieId), kopieId);
+    auto schadeKopie = schade().openSchade(kopieId);
+    ASSERT_NE(schadeKopie, nullptr);
+    EXPECT_EQ(static_cast<SchadeDataT &>(*schadeKopie->getObject()).BrowseOnlyOmschrijving.getValue(),
+              QStringLiteral("Kopie Inboedel"));
+    EXPECT_EQ(db().searchDossiers(QStringLiteral("vries"), false, 0).size(), 2u);
+
+    ASSERT_TRUE(db().archiveerDossier(id));
+    EXPECT_EQ(db().store().findStorageIdentifier(id), nullptr);
+    EXPECT_EQ(db().searchDossiers(QStringLiteral("vries"), false, 0).size(), 1u);
+    {
+        auto gearchiveerd = db().getArchiefDatabase()->openDossier(id);
+        ASSERT_NE(gearchiveerd, nullptr);
+        auto &d = static_cast<NewDossierDataT &>(*gearchiveerd->getObject());
+        EXPECT_DOUBLE_EQ(d.ArchiveerDatum.getValue(), kNu);
+        EXPECT_EQ(d.HistoryHK.getCount(), 1) << "the archive keeps the history";
+    }
+    ASSERT_TRUE(db().herstelDossier(id));
+    auto terug = db().openDossier(id);
+    ASSERT_NE(terug, nullptr);
+    EXPECT_TRUE(static_cast<NewDossierDataT &>(*terug->getObject()).ArchiveerDatum.isNull());
+    EXPECT_EQ(db().getArchiefDatabase()->store().findStorageIdentifier(id), nullptr);
+}
+
+TEST_P(HypotheekDatabaseTest, NonLifeUnlockAndCopyWithoutConnection)
+{
+    const QString id = bewaar(QStringLiteral("Jansen"));
+    EXPECT_TRUE(schade().getConnectedSchadeId(id).isEmpty());
+    QString kopieId;
+    db().copyDossier(id, kopieId);
+    EXPECT_FALSE(kopieId.isEmpty());
+    EXPECT_TRUE(schade().getConnectedSchadeId(kopieId).isEmpty());
+    EXPECT_TRUE(schade().unlock(QStringLiteral("geen-rij")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, HypotheekDatabaseTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
+                         engineName);
+
+} // namespace

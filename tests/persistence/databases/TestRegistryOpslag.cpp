@@ -1,0 +1,141 @@
+// Over the whole class registry, so that every class any module adds is
+// covered: each class the dossier or non-life mapping stores has a column
+// for every field path (and no line for a path that does not exist), and a
+// generated instance of it is written and read back equal on SQLite and
+// PostgreSQL.
+
+#include "persistence/BDEObjectStorage.h"
+#include "persistence/BDEObjectStore.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "persistence/databases/SchadeDatabase.h"
+#include "tests/persistence/databases/TestHypotheekSupport.h"
+
+using namespace hypotheek_test;
+
+namespace {
+
+void registreerAlles()
+{
+    HypotheekDatabaseT::registerClasses();
+    SchadeDatabaseT::registerClasses();
+}
+
+QString browseKlasse(IniT &aMapping)
+{
+    if (IniT::SectieT *db = aMapping.sectie(QStringLiteral("DATABASE")))
+        for (const auto &regel : db->regels)
+            if (regel.first.compare(QStringLiteral("BrowseClass"), Qt::CaseInsensitive) == 0)
+                return regel.second;
+    return {};
+}
+
+// The classes of a mapping's table list that the registry knows, without
+// the browse class (read through the browse mapping, never written). Of the
+// non-life mapping only the classes it has a section for: the rest of the
+// non-life model is still to come.
+std::vector<const DataClassT *> opgeslagenKlassen(IniT &aMapping, bool aAlleenMetSectie = false)
+{
+    std::vector<const DataClassT *> klassen;
+    const QString browse = browseKlasse(aMapping);
+    if (IniT::SectieT *tabellen = aMapping.sectie(QStringLiteral("Table names")))
+        for (const auto &regel : tabellen->regels)
+            if (const DataClassT *k = ClassRegistryT::getInstance().getClassForName(regel.first))
+                if (k->name().compare(browse, Qt::CaseInsensitive) != 0 && (!aAlleenMetSectie || aMapping.sectie(k->name())))
+                    klassen.push_back(k);
+    return klassen;
+}
+
+bool alleenMetSectie(const QString &aMapping) { return aMapping == QLatin1String("schadedb"); }
+
+class RegistryMappingTest : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(RegistryMappingTest, EveryStoredClassHasEveryFieldPathMapped)
+{
+    registreerAlles();
+    const QString naam = QString::fromLatin1(GetParam());
+    IniT mapping = leesMapping(naam);
+    const auto klassen = opgeslagenKlassen(mapping, alleenMetSectie(naam));
+    ASSERT_FALSE(klassen.empty());
+    QStringList ontbrekend;
+    QStringList onbekend;
+    QStringList zonderTabel;
+    for (const DataClassT *klasse : klassen) {
+        // Every class a stored tree can hold needs a table of its own.
+        ClassRegistryT bereikbaar;
+        DataObjectTreeRegistratorT(bereikbaar).registerTree(*klasse);
+        for (int i = 0; i < bereikbaar.classCount(); ++i) {
+            const QString kind = bereikbaar.getClasses(i).name();
+            bool heeftTabel = false;
+            for (const auto &regel : mapping.sectie(QStringLiteral("Table names"))->regels)
+                heeftTabel = heeftTabel || regel.first.compare(kind, Qt::CaseInsensitive) == 0;
+            if (!heeftTabel && !zonderTabel.contains(kind))
+                zonderTabel << kind;
+        }
+        const auto voorbeeld = klasse->create();
+        IniT::SectieT *sectie = mapping.sectie(klasse->name());
+        QStringList paden;
+        veldPaden(voorbeeld->root(), paden);
+        for (const QString &pad : paden) {
+            bool gevonden = false;
+            if (sectie)
+                for (const auto &regel : sectie->regels)
+                    gevonden = gevonden || regel.first.compare(pad, Qt::CaseInsensitive) == 0;
+            if (!gevonden)
+                ontbrekend << klasse->name() + QLatin1Char('.') + pad;
+        }
+        if (sectie)
+            for (const auto &regel : sectie->regels)
+                if (!voorbeeld->getFieldForPath(regel.first))
+                    onbekend << klasse->name() + QLatin1Char('.') + regel.first;
+    }
+    EXPECT_TRUE(ontbrekend.isEmpty()) << "without a column: " << ontbrekend.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(onbekend.isEmpty()) << "no such field: " << onbekend.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(zonderTabel.isEmpty()) << "stored without a table: " << zonderTabel.join(QStringLiteral(", ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Mappings, RegistryMappingTest, ::testing::Values("hypdb", "schadedb"));
+
+class RegistryOpslagTest : public DatabaseFixtureT
+{
+};
+
+TEST_P(RegistryOpslagTest, GeneratedInstanceOfEveryStoredClassRoundTrips)
+{
+    registreerAlles();
+    for (const QString &naam : {QStringLiteral("hypdb"), QStringLiteral("schadedb")}) {
+        IniT mapping = leesMapping(naam);
+        const auto klassen = opgeslagenKlassen(mapping, alleenMetSectie(naam));
+        auto configuration = BDEObjectStoreConfigurationIniFileReaderT::fromText(mappingTekst(naam)).readConfiguration();
+        BDEObjectStoreT store(std::move(configuration), profiel(naam + QStringLiteral("Registry")));
+        store.queryCache().setReportFolder(QString());
+        for (const DataClassT *klasse : klassen) {
+            SCOPED_TRACE(klasse->name().toStdString());
+            qint32 sleutel = -1;
+            std::unique_ptr<DataObjectT> origineel = klasse->create();
+            try {
+                auto storage = store.newStorageForClass(*klasse);
+                VullerT().vul(*storage->getObject(), 1);
+                origineel->assign(*storage->getObject());
+                storage->save();
+                sleutel = storage->getStorageForObject(storage->getObject())->key();
+            } catch (const ETarvoError &error) {
+                ADD_FAILURE() << "save: " << error.message().toStdString();
+                continue;
+            }
+            store.queryCache().clear();
+            try {
+                auto gelezen = store.openStorageOfClass(klasse->name(), BDEObjectStorageIdentifierT(sleutel));
+                EXPECT_FALSE(origineel->differs(*gelezen->getObject(), nullptr));
+            } catch (const ETarvoError &error) {
+                ADD_FAILURE() << "read: " << error.message().toStdString();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RegistryOpslagTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
+                         engineName);
+
+} // namespace

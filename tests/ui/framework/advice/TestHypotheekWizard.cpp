@@ -1,0 +1,725 @@
+#include "ui/framework/advice/HypotheekWizardController.h"
+
+#include "core/base/Exceptions.h"
+#include "ui/framework/controls/Hourglass.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/framework/wizard/WizardView.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+struct HistoryT
+{
+    TDateTime datum;
+    QString gebruiker;
+    QString tekst;
+    int status;
+};
+
+class FakeDossierT : public AdviceDossierT
+{
+public:
+    int DossierMode() const override { return mode; }
+    int TweedeMode() const override { return tweedeMode; }
+    bool IsHuidigeSituatie() const override { return huidigeSituatie; }
+    bool IsOrientatie() const override { return orientatie; }
+    int Startkeuze() const override { return startkeuze; }
+    QString Title() const override { return QStringLiteral("Dossier van Jan Jansen"); }
+    AdviceClientT Client() const override { return client; }
+    QString HypotheekId() const override { return hypotheekId; }
+    bool IsHeadOfficeCalculation() const override { return false; }
+    bool HDNActief() const override { return hdnActief; }
+    void SetHDNActief(bool aValue) override { hdnActief = aValue; }
+    bool EDRFinanciering() const override { return edr; }
+    bool TaxatieViaGekozen() const override { return taxatieVia; }
+    int HDNStatus() const override { return hdnStatus; }
+    void SetHDNStatus(int aValue) override { hdnStatus = aValue; }
+    int HDNActie() const override { return hdnActie; }
+    int AXHDNStatus() const override { return axStatus; }
+    void SetAXHDNStatus(int aValue) override { axStatus = aValue; }
+    int AanvraagVersieNr() const override { return versie; }
+    void SetAanvraagVersieNr(int aValue) override { versie = aValue; }
+    QString BerichtHeaderDatum() const override { return QStringLiteral("03-02-2026"); }
+    QString EersteHistorieTekst() const override { return QStringLiteral("C:\\uitvoer\\123\\HDN\\AX_123_1.xml"); }
+    void AddHistorie(TDateTime aDatum, const QString &aGebruiker, const QString &aTekst, int aStatus) override
+    {
+        history.append({aDatum, aGebruiker, aTekst, aStatus});
+    }
+    QString ArrangementId() const override { return QStringLiteral("ARR-7"); }
+    void WriteSaveFields(const AdviceSaveFieldsT &aFields) override
+    {
+        saved = aFields;
+        ++writes;
+    }
+    void ClearLock() override { ++lockClears; }
+
+    int mode = dmHypotheekberekening;
+    int tweedeMode = 0;
+    bool huidigeSituatie = false;
+    bool orientatie = false;
+    int startkeuze = 0;
+    AdviceClientT client{QStringLiteral(" Jansen "), QStringLiteral("Jan"), QStringLiteral("van"), 25000};
+    QString hypotheekId = QStringLiteral("123");
+    bool hdnActief = true;
+    bool edr = false;
+    bool taxatieVia = false;
+    int hdnStatus = 0;
+    int hdnActie = 4;
+    int axStatus = 0;
+    int versie = 1;
+    QList<HistoryT> history;
+    AdviceSaveFieldsT saved;
+    int writes = 0;
+    int lockClears = 0;
+};
+
+using LogT = QStringList;
+
+class PageT : public WizardPageControllerT
+{
+public:
+    PageT(QString aName, LogT &aLog) : name(std::move(aName)), fLog(aLog) {}
+    void Activate() override
+    {
+        WizardPageControllerT::Activate();
+        fLog << QStringLiteral("show ") + name;
+    }
+    bool CheckPage() override { return valid; }
+    QString name;
+    bool valid = true;
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override
+    {
+        return std::make_unique<WizardPageViewT>(std::make_unique<ViewPlaneT>(new QWidget, true, name));
+    }
+    LogT &fLog;
+};
+
+class MainPageT : public PageT, public AdviceMainPageT
+{
+public:
+    using PageT::PageT;
+};
+
+class TabProcessT : public AdviceProcessControllerT
+{
+public:
+    TabProcessT(QString aName, LogT &aLog) : name(std::move(aName)), fLog(aLog) {}
+    PageT *page(const QString &aName)
+    {
+        return static_cast<PageT *>(AddChild(std::make_unique<PageT>(aName, fLog)));
+    }
+    TabProcessT *process(const QString &aName)
+    {
+        return static_cast<TabProcessT *>(AddChild(std::make_unique<TabProcessT>(aName, fLog)));
+    }
+    bool HasUnsavedInput() const override { return unsaved; }
+    QString name;
+    bool unsaved = false;
+
+protected:
+    void StoreChild(const WizardChildT &aChild, bool) override
+    {
+        fLog << QStringLiteral("store ")
+                + (aChild.page() ? static_cast<PageT *>(aChild.page())->name
+                                 : static_cast<TabProcessT *>(aChild.process())->name);
+    }
+
+private:
+    LogT &fLog;
+};
+
+// The dossier tab holds the main page; "Persoon" has a nested process;
+// "Inkomen" two pages; "Rapportage" one. Every other tab has no pages.
+struct AdviceWizardT
+{
+    explicit AdviceWizardT(bool aCreateView = true)
+    {
+        auto situation = std::make_unique<HuidigeSituatieProcessControllerT>();
+        main = static_cast<MainPageT *>(
+            [&] {
+                auto page = std::make_unique<MainPageT>(QStringLiteral("Main"), log);
+                MainPageT *raw = page.get();
+                situation->AddTab(tabInventarisatie, std::move(page));
+                return raw;
+            }());
+        auto persoon = std::make_unique<TabProcessT>(QStringLiteral("Persoon"), log);
+        persoonProcess = persoon.get();
+        persoon->page(QStringLiteral("P1"));
+        sub = persoon->process(QStringLiteral("S"));
+        sub->page(QStringLiteral("S1"));
+        sub->page(QStringLiteral("S2"));
+        persoon->page(QStringLiteral("P2"));
+        situation->AddTab(tabPersoon, std::move(persoon));
+        auto inkomen = std::make_unique<TabProcessT>(QStringLiteral("Inkomen"), log);
+        inkomen->page(QStringLiteral("I1"));
+        inkomen->page(QStringLiteral("I2"));
+        situation->AddTab(tabInkomen, std::move(inkomen));
+        auto rapportage = std::make_unique<TabProcessT>(QStringLiteral("Rapportage"), log);
+        rapportage->page(QStringLiteral("R1"));
+        situation->AddTab(tabRapportage, std::move(rapportage));
+
+        AdviceServicesT services;
+        services.save = [this] {
+            ++saves;
+            if (failSave)
+                throw ETarvoError(QStringLiteral("schijf vol"));
+        };
+        services.registerWindow = [this] { events << QStringLiteral("register"); };
+        services.unregisterWindow = [this] { events << QStringLiteral("unregister"); };
+        services.now = [] { return TDateTime(46000.5); };
+        services.userName = [] { return QStringLiteral("adviseur"); };
+        services.applicationTitle = [] { return QStringLiteral(" "); };
+        services.servicerForLender = [this](const QString &) { return servicer; };
+        services.rapportUitvoerFolder = [this] { return output.path(); };
+        wizard = std::make_unique<HypotheekWizardControllerT>(dossier, services, std::move(situation));
+        wizard->SetLayoutFolder(layout.path());
+        if (aCreateView) {
+            wizard->CreateView();
+            run();
+            dialogs.clear(); // the test folder has no logo
+            log.clear();
+            saves = 0;
+        }
+    }
+    void run()
+    {
+        for (int guard = 0; wizard->PendingCommands() > 0 && guard < 1000; ++guard)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(wizard->PendingCommands(), 0);
+    }
+    void step(int anAction)
+    {
+        wizard->PostAction(anAction);
+        run();
+    }
+    QString shown() const
+    {
+        auto *page = dynamic_cast<PageT *>(wizard->CurrentPage());
+        return page ? page->name : QString();
+    }
+    QList<int> visibleTabs() const
+    {
+        QList<int> tabs;
+        for (int id = 0; id < WizardTabCount(); ++id)
+            if (wizard->View()->IsTabVisible(id))
+                tabs << id;
+        return tabs;
+    }
+
+    ScriptedDialogServiceT dialogs;
+    QTemporaryDir layout;
+    QTemporaryDir output;
+    FakeDossierT dossier;
+    LogT log;
+    QStringList events;
+    int saves = 0;
+    bool failSave = false;
+    int servicer = 1;
+    MainPageT *main = nullptr;
+    TabProcessT *persoonProcess = nullptr;
+    TabProcessT *sub = nullptr;
+    std::unique_ptr<HypotheekWizardControllerT> wizard;
+};
+
+// --- tabs per mode --------------------------------------------------------------
+
+struct TabsCaseT
+{
+    int mode;
+    int tweedeMode;
+    bool edr;
+    bool taxatie;
+    int container;
+    QList<int> visible;
+};
+
+TEST(HypotheekWizard, TabsPerDossierMode)
+{
+    const TabsCaseT cases[] = {
+        {dmOrientatie, 0, false, false, tabOrientatie, {tabOrientatie}},
+        {dmHuidigeSituatie, 0, true, false, tabPersoon,
+         {tabPersoon, tabInkomen, tabOnderpand, tabUitgaven, tabVermogen, tabVoorzieningen, tabRapportage}},
+        {dmKlantprofiel, 0, false, false, tabKlantProfiel, {tabKlantProfiel, tabRapportage}},
+        {dmNieuwOnderpand, 0, false, false, tabOnderpand, {tabOnderpand, tabRapportage}},
+        {dmHypotheekberekening, 0, false, false, tabHypotheek,
+         {tabHypotheek, tabConstructie, tabResultaten, tabRapportage}},
+        {dmHypotheekberekening, 0, true, false, tabHypotheek,
+         {tabHypotheek, tabConstructie, tabResultaten, tabRapportage, tabEDR}},
+        {dmDocumenten, 0, false, false, tabRapportage, {tabRapportage}},
+        {dmBesparen, 0, false, false, tabBesparen, {tabBesparen, tabRapportage}},
+        {dmDoelsparen, 0, false, false, tabDoelsparen, {tabDoelsparen, tabRapportage}},
+        {dmAflossenHypotheek, 0, false, false, tabPreResultaten, {tabPreResultaten, tabResultaten}},
+        {dmOnttrekkingen, 0, false, false, tabPreResultaten, {tabPreResultaten, tabResultaten}},
+        {dmLosProduct, 0, false, false, tabLosseProducten, {tabLosseProducten, tabResultaten, tabRapportage}},
+        {dmScenario, 0, false, false, -1, {tabResultaten, tabRapportage}},
+        {dmHypothekenDataNetwerk, 2, true, true, tabPersoon,
+         {tabPersoon, tabHDN, tabInkomen, tabOnderpand, tabUitgaven, tabHypotheek, tabVermogen, tabVoorzieningen,
+          tabResultaten, tabNTS, tabEDR}},
+        {dmHypothekenDataNetwerk, 2, false, false, tabPersoon,
+         {tabPersoon, tabHDN, tabInkomen, tabOnderpand, tabUitgaven, tabHypotheek, tabVermogen, tabVoorzieningen,
+          tabResultaten}},
+        {dmHypothekenDataNetwerk, 4, true, true, tabPersoon,
+         {tabPersoon, tabHDN, tabInkomen, tabUitgaven, tabVermogen, tabVoorzieningen, tabResultaten}},
+        {dmHypothekenDataNetwerk, 7, false, false, tabPersoon, {tabPersoon, tabHDN}},
+        {dmHerstelAdvies, 0, false, false, -1, {}},
+    };
+    for (const TabsCaseT &c : cases) {
+        TabsForModeInputT input;
+        input.mode = c.mode;
+        input.tweedeMode = c.tweedeMode;
+        input.edrFinanciering = c.edr;
+        input.taxatieViaGekozen = c.taxatie;
+        const TabsForModeT tabs = TabsForDossierMode(input);
+        EXPECT_TRUE(tabs.hidesOthers) << c.mode;
+        EXPECT_EQ(tabs.container, c.container) << c.mode;
+        EXPECT_EQ(tabs.visible, c.visible) << c.mode << " " << c.tweedeMode;
+    }
+    TabsForModeInputT nvt;
+    const TabsForModeT tabs = TabsForDossierMode(nvt);
+    EXPECT_FALSE(tabs.hidesOthers) << "mode 1 leaves the tabs as the window defines them";
+    EXPECT_TRUE(tabs.visible.isEmpty());
+}
+
+TEST(HypotheekWizard, OnlyTabsWithPagesAreShownAndTheWizardStartsOnTheMainPage)
+{
+    AdviceWizardT t;
+    EXPECT_EQ(t.shown(), QStringLiteral("Main"));
+    EXPECT_EQ(t.events, (QStringList{"register"}));
+    // Mode 6 wants Hypotheek, Constructie, Resultaten and Rapportage; only
+    // Rapportage has pages here.
+    EXPECT_EQ(t.visibleTabs(), (QList<int>{tabInventarisatie, tabRapportage}));
+    EXPECT_EQ(t.wizard->View()->TabCaption(tabInventarisatie), QStringLiteral("Dossier"));
+    EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabHypotheek) << "the mode's page container";
+
+    t.wizard->ShowTabsForDossierMode(dmHuidigeSituatie);
+    EXPECT_EQ(t.visibleTabs(), (QList<int>{tabInventarisatie, tabPersoon, tabInkomen, tabRapportage}));
+    EXPECT_EQ(t.wizard->View()->StatusPanel(2), QStringLiteral("adviseur"));
+}
+
+TEST(HypotheekWizard, MenusPerDossierMode)
+{
+    const MenusForModeT nvt = MenusForDossierMode(dmNvt, dmNvt);
+    EXPECT_TRUE(nvt.hidden.isEmpty());
+    EXPECT_TRUE(nvt.shown.isEmpty());
+    EXPECT_FALSE(nvt.hdnValidationOnly);
+
+    const MenusForModeT situatie = MenusForDossierMode(dmHuidigeSituatie, dmHuidigeSituatie);
+    EXPECT_EQ(situatie.hidden, (QSet<QString>{"&Bestand", "Beel&d", "Rentes", "Besparing"}));
+    EXPECT_EQ(situatie.shown, (QSet<QString>{"&HDN", "H&ulpberekeningen"}));
+    EXPECT_TRUE(situatie.hdnValidationOnly);
+
+    const MenusForModeT berekening = MenusForDossierMode(dmHypotheekberekening, dmHypotheekberekening);
+    EXPECT_TRUE(berekening.hidden.isEmpty());
+    EXPECT_EQ(berekening.shown.size(), 7);
+
+    // Applied to the window of a dossier in mode 8.
+    AdviceWizardT t(false);
+    t.dossier.mode = dmBesparen;
+    t.wizard->CreateView();
+    t.run();
+    WizardViewT &view = *t.wizard->View();
+    EXPECT_FALSE(view.Menu(QStringLiteral("&Bestand"))->menuAction()->isVisible());
+    EXPECT_TRUE(view.Menu(QStringLiteral("Besparing"))->menuAction()->isVisible());
+    EXPECT_TRUE(view.Menu(QStringLiteral("&HDN"))->menuAction()->isVisible());
+    EXPECT_TRUE(view.MenuItem(QStringLiteral("&HDN"), QStringLiteral("Valideer voor geldig HDN bericht"))->isVisible());
+    EXPECT_FALSE(view.MenuItem(QStringLiteral("&HDN"), QStringLiteral("&Status naar opnieuw versturen"))->isVisible());
+    EXPECT_FALSE(view.MenuItem(QStringLiteral("Beel&d"), QStringLiteral("&Navigator tonen"))->isVisible());
+}
+
+// --- saving ---------------------------------------------------------------------
+
+TEST(HypotheekWizard, SaveFields)
+{
+    struct CaseT
+    {
+        AdviceClientT client;
+        bool orientatie;
+        int startkeuze;
+        QString naam;
+        bool setsSoort;
+        QString mij;
+        int soort;
+    };
+    const CaseT cases[] = {
+        {{QStringLiteral(" Jansen "), QStringLiteral(" Jan "), QStringLiteral(" van "), 1}, false, 0,
+         QStringLiteral("Jansen, Jan van"), false, QString(), 0},
+        {{QStringLiteral("Jansen"), QString(), QStringLiteral("de"), 1}, true, 0, QStringLiteral("Jansen de"), true,
+         QStringLiteral("nvt"), 8},
+        {{QStringLiteral("Jansen"), QStringLiteral("Piet"), QString(), 1}, false, 4, QStringLiteral("Jansen, Piet"),
+         true, QStringLiteral("nvt"), 10},
+        {{QStringLiteral("Jansen"), QStringLiteral("Piet"), QString(), 1}, true, 4, QStringLiteral("Jansen, Piet"),
+         true, QStringLiteral("nvt"), 10},
+        {{QString(), QString(), QString(), 0}, false, 0, QString(), false, QString(), 0},
+    };
+    for (const CaseT &c : cases) {
+        AdviceSaveInputT input;
+        input.now = 46000.25;
+        input.client = c.client;
+        input.hdnStatus = 6;
+        input.hdnActie = 3;
+        input.userName = QStringLiteral("piet");
+        input.orientatie = c.orientatie;
+        input.startkeuze = c.startkeuze;
+        const AdviceSaveFieldsT f = ComputeSaveFields(input);
+        EXPECT_EQ(f.browseOnlyNaamClient, c.naam);
+        EXPECT_EQ(f.setsSoortAanvraag, c.setsSoort);
+        EXPECT_EQ(f.browseOnlyMij, c.mij);
+        EXPECT_EQ(f.browseOnlySoortAanvraag, c.soort);
+        EXPECT_EQ(f.wijzigingsDatum, 46000.25);
+        EXPECT_EQ(f.browseOnlyGeboorteDatumClient, c.client.geboorteDatum);
+        EXPECT_EQ(f.hdnStatus, 6);
+        EXPECT_EQ(f.hdnActie, 3);
+        EXPECT_EQ(f.lastUserLog, QStringLiteral("piet"));
+    }
+}
+
+TEST(HypotheekWizard, EverySuccessfulLeaveOfAPageSavesAndAFailedSaveKeepsTheWizardOpen)
+{
+    AdviceWizardT t;
+    t.dossier.hdnStatus = 2;
+    t.step(waForward); // Main -> P1
+    EXPECT_EQ(t.shown(), QStringLiteral("P1"));
+    EXPECT_EQ(t.saves, 1);
+    EXPECT_EQ(t.dossier.saved.browseOnlyNaamClient, QStringLiteral("Jansen, Jan van"));
+    EXPECT_EQ(t.dossier.saved.wijzigingsDatum, 46000.5);
+    EXPECT_EQ(t.dossier.saved.lastUserLog, QStringLiteral("adviseur"));
+    EXPECT_EQ(t.dossier.saved.hdnStatus, 2);
+    static_cast<PageT *>(t.wizard->CurrentPage())->valid = false;
+    t.step(waForward);
+    EXPECT_EQ(t.shown(), QStringLiteral("P1"));
+    EXPECT_EQ(t.saves, 1) << "a page that cannot be left is not saved";
+    static_cast<PageT *>(t.wizard->CurrentPage())->valid = true;
+    t.failSave = true;
+    t.step(waForward);
+    EXPECT_EQ(t.shown(), QStringLiteral("S1"));
+    ASSERT_EQ(t.dialogs.count(), 1);
+    EXPECT_EQ(t.dialogs.requests().at(0).text, QStringLiteral("Opslaan mislukt: schijf vol"));
+    EXPECT_EQ(t.dialogs.requests().at(0).caption, QStringLiteral("Tarvo"));
+    EXPECT_FALSE(t.wizard->Terminated());
+    EXPECT_EQ(HourglassDepth(), 0);
+}
+
+// --- tab jumps ------------------------------------------------------------------
+
+TEST(HypotheekWizard, TabJumpUnwindsTheOpenProcessesAndStartsTheTabAtItsFirstPage)
+{
+    AdviceWizardT t;
+    t.step(waForward); // P1
+    t.step(waForward); // S1
+    t.step(waForward); // S2
+    ASSERT_EQ(t.shown(), QStringLiteral("S2"));
+    ASSERT_EQ(t.wizard->ProcessCount(), 4);
+    t.wizard->View()->SelectTab(tabPersoon);
+    t.log.clear();
+
+    ASSERT_TRUE(t.wizard->CanChangeTab());
+    EXPECT_EQ(t.wizard->TargetDepth(), 2);
+    EXPECT_EQ(t.dialogs.count(), 0) << "nothing modified, nothing unsaved: no question";
+    t.wizard->SelectTabPage(tabInkomen);
+    EXPECT_EQ(t.shown(), QStringLiteral("S2")) << "the jump runs from the event loop";
+    t.run();
+    EXPECT_EQ(t.shown(), QStringLiteral("I1"));
+    EXPECT_EQ(t.wizard->ProcessCount(), 3);
+    EXPECT_FALSE(t.wizard->Unwinding());
+    EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabInkomen);
+    EXPECT_EQ(t.persoonProcess->Parent(), nullptr);
+    EXPECT_EQ(t.sub->Parent(), nullptr);
+    // The unwound child process was left (and stored) on the way down.
+    EXPECT_TRUE(t.log.contains(QStringLiteral("store S")));
+    EXPECT_TRUE(t.wizard->RecalculationNeeded());
+
+    // At the tab level a jump is a forward step to the tab.
+    t.wizard->SetRecalculationNeeded(false);
+    t.step(waForward); // I2
+    t.step(waForward); // Rapportage R1
+    EXPECT_EQ(t.shown(), QStringLiteral("R1"));
+    ASSERT_TRUE(t.wizard->CanChangeTab());
+    t.wizard->SelectTabPage(tabPersoon);
+    t.run();
+    EXPECT_EQ(t.shown(), QStringLiteral("P1")) << "a tab entered by a jump starts at its first page";
+    EXPECT_TRUE(t.wizard->RecalculationNeeded());
+}
+
+TEST(HypotheekWizard, TabJumpFromTheMainPageMovesForwardToTheTab)
+{
+    AdviceWizardT t;
+    ASSERT_EQ(t.wizard->ProcessCount(), 2);
+    ASSERT_TRUE(t.wizard->CanChangeTab());
+    t.wizard->SelectTabPage(tabInkomen);
+    t.run();
+    EXPECT_EQ(t.shown(), QStringLiteral("I1"));
+    EXPECT_EQ(t.saves, 1) << "the main page was left forward";
+    EXPECT_EQ(t.dialogs.count(), 0);
+    // A tab without pages is no goal.
+    t.wizard->SelectTabPage(tabHypotheek);
+    t.run();
+    EXPECT_EQ(t.shown(), QStringLiteral("I1"));
+}
+
+TEST(HypotheekWizard, TabChangeQuestionsAndRefusals)
+{
+    {
+        // A modified page asks; no keeps everything.
+        AdviceWizardT t;
+        t.step(waForward);
+        t.wizard->View()->SelectTab(tabPersoon);
+        t.wizard->CurrentPage()->SetModified(true);
+        t.dialogs.addAnswer(IDNO);
+        EXPECT_FALSE(t.wizard->CanChangeTab());
+        ASSERT_EQ(t.dialogs.count(), 1);
+        EXPECT_EQ(t.dialogs.requests().at(0).text,
+                  QStringLiteral("De gegevens ingevoerd op deze pagina van de tab<Persoon> worden niet opgeslagen, "
+                                 "wilt u doorgaan?"));
+        EXPECT_EQ(t.dialogs.requests().at(0).caption, QStringLiteral("Bevestiging"));
+        // A modified page that does not validate is refused without a question.
+        static_cast<PageT *>(t.wizard->CurrentPage())->valid = false;
+        EXPECT_FALSE(t.wizard->CanChangeTab());
+        EXPECT_EQ(t.dialogs.count(), 1);
+    }
+    {
+        // Unsaved input in an open process asks about the tab.
+        AdviceWizardT t;
+        t.step(waForward);
+        t.step(waForward); // S1, depth 4
+        t.wizard->View()->SelectTab(tabPersoon);
+        t.sub->unsaved = true;
+        t.dialogs.addAnswer(IDNO);
+        EXPECT_FALSE(t.wizard->CanChangeTab());
+        ASSERT_EQ(t.dialogs.count(), 1);
+        EXPECT_EQ(t.dialogs.requests().at(0).text,
+                  QStringLiteral("De gegevens ingevoerd in de tab <Persoon> worden niet opgeslagen, wilt u doorgaan?"));
+        EXPECT_EQ(t.wizard->ProcessCount(), 4);
+        EXPECT_EQ(t.shown(), QStringLiteral("S1"));
+        t.dialogs.addAnswer(IDYES);
+        EXPECT_TRUE(t.wizard->CanChangeTab());
+        EXPECT_EQ(t.wizard->TargetDepth(), 2);
+    }
+    {
+        // Through the window: a refused change keeps the tab.
+        AdviceWizardT t;
+        t.step(waForward);
+        t.wizard->View()->SelectTab(tabPersoon);
+        t.wizard->CurrentPage()->SetModified(true);
+        t.dialogs.addAnswer(IDNO);
+        t.wizard->View()->Tabs()->setCurrentIndex(tabInkomen);
+        t.run();
+        EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabPersoon);
+        EXPECT_EQ(t.shown(), QStringLiteral("P1"));
+        t.dialogs.addAnswer(IDYES);
+        t.wizard->View()->Tabs()->setCurrentIndex(tabInkomen);
+        t.run();
+        EXPECT_EQ(t.shown(), QStringLiteral("I1"));
+    }
+}
+
+// --- HDN ------------------------------------------------------------------------
+
+struct ResendCaseT
+{
+    int status;
+    int ax;
+    int servicer;
+    int answer; // 0: no question expected
+    int newStatus;
+    int newAx;
+    int newVersie;
+    const char *history; // null: none
+    int saves;
+    const char *message; // null: none
+};
+
+TEST(HypotheekWizard, HDNResendTransitions)
+{
+    const char *marked = "De HDN status van de hypotheekberekening is op \"Gereed voor opnieuw aanvragen\" gezet.";
+    const char *prepared = "Offerteaanvraag gereed gemaakt voor opnieuw aanvragen";
+    const ResendCaseT cases[] = {
+        {6, 81, 1, 0, 6, 81, 1, nullptr, 0,
+         "Deze aanvraag is reeds op 03-02-2026 gereed gemaakt voor opnieuw verzenden."},
+        {6, 81, 3, 0, 6, 81, 1, nullptr, 0,
+         "Deze aanvraag is reeds op 03-02-2026 gereed gemaakt voor opnieuw verzenden."},
+        {2, 0, 3, IDYES, 81, 81, 1, prepared, 1, marked},
+        {1, 0, 3, IDYES, 81, 81, 1, prepared, 1, marked},
+        {5, 0, 3, IDNO, 5, 0, 1, nullptr, 0, nullptr},
+        {1, 0, 1, 0, 6, 0, 2, "AX_123_1.xml", 1, nullptr},
+        {2, 0, 1, 0, 81, 0, 2, "AX_123_1.xml", 1, marked},
+        {96, 5, 2, 0, 81, 5, 2, "AX_123_1.xml", 1, marked},
+        {12, 0, 1, 0, 81, 0, 2, "AX_123_1.xml", 1, marked},
+        {6, 0, 1, 0, 6, 0, 1, nullptr, 0, nullptr},
+        {0, 0, 1, 0, 0, 0, 1, nullptr, 0, nullptr},
+        {81, 81, 1, 0, 81, 81, 1, nullptr, 0, nullptr},
+    };
+    for (const ResendCaseT &c : cases) {
+        AdviceWizardT t;
+        t.dossier.hdnStatus = c.status;
+        t.dossier.axStatus = c.ax;
+        t.servicer = c.servicer;
+        if (c.answer)
+            t.dialogs.addAnswer(c.answer);
+        t.wizard->ResendHDNStatus();
+        const QString label = QStringLiteral("status %1 ax %2 servicer %3").arg(c.status).arg(c.ax).arg(c.servicer);
+        EXPECT_EQ(t.dossier.hdnStatus, c.newStatus) << label.toStdString();
+        EXPECT_EQ(t.dossier.axStatus, c.newAx) << label.toStdString();
+        EXPECT_EQ(t.dossier.versie, c.newVersie) << label.toStdString();
+        EXPECT_EQ(t.saves, c.saves) << label.toStdString();
+        if (c.history) {
+            ASSERT_EQ(t.dossier.history.size(), 1) << label.toStdString();
+            EXPECT_EQ(t.dossier.history.at(0).tekst, QString::fromUtf8(c.history));
+            EXPECT_EQ(t.dossier.history.at(0).status, 81);
+            EXPECT_EQ(t.dossier.history.at(0).gebruiker, QStringLiteral("adviseur"));
+            EXPECT_EQ(t.dossier.history.at(0).datum, 46000.5);
+        } else {
+            EXPECT_TRUE(t.dossier.history.isEmpty()) << label.toStdString();
+        }
+        QStringList shown = t.dialogs.texts();
+        if (c.answer) {
+            ASSERT_FALSE(shown.isEmpty());
+            EXPECT_TRUE(shown.takeFirst().startsWith(QStringLiteral("LET OP ! De functie HDN \"De status naar opnieuw")));
+        }
+        EXPECT_EQ(shown, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList()) << label.toStdString();
+    }
+}
+
+TEST(HypotheekWizard, ResendingASentApplicationDeletesOnlyItsOldAxMessages)
+{
+    AdviceWizardT t;
+    const QString folder = t.output.filePath(QStringLiteral("123/HDN"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/AXmap")));
+    for (const char *name : {"AX_123_1.xml", "AXb.txt", "ax_klein.xml", "BX_1.xml"}) {
+        QFile file(folder + QLatin1Char('/') + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    t.dossier.hdnStatus = 1;
+    t.wizard->ResendHDNStatus();
+    QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"AXmap", "BX_1.xml", "ax_klein.xml"}));
+
+    // A dossier key that would lead out of the output folder deletes nothing.
+    AdviceWizardT other;
+    const QString outside = other.output.filePath(QStringLiteral("HDN"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    QFile file(outside + QStringLiteral("/AX_1.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    other.dossier.hypotheekId = QStringLiteral(".");
+    other.dossier.hdnStatus = 1;
+    other.wizard->ResendHDNStatus();
+    EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/AX_1.xml")));
+    EXPECT_EQ(other.dossier.hdnStatus, 6);
+}
+
+TEST(HypotheekWizard, HDNValidationSwitchesOnlyOnTheMainPage)
+{
+    AdviceWizardT t;
+    WizardViewT &view = *t.wizard->View();
+    QAction *item = view.MenuItem(QStringLiteral("&HDN"), QStringLiteral("Valideer voor geldig HDN bericht"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Uitzetten valideren voor geldig HDN bericht"));
+    EXPECT_EQ(item->data().toInt(), 0);
+    EXPECT_EQ(view.StatusPanel(4), QStringLiteral("HDN Validatie aan"));
+    EXPECT_TRUE(t.wizard->GetRequiredCheck());
+
+    item->trigger();
+    EXPECT_FALSE(t.dossier.hdnActief);
+    EXPECT_FALSE(t.wizard->GetRequiredCheck());
+    EXPECT_EQ(item->text(), QStringLiteral("Aanzetten valideren voor geldig HDN bericht"));
+    EXPECT_EQ(item->data().toInt(), 2);
+    EXPECT_EQ(view.StatusPanel(4), QString());
+    EXPECT_EQ(t.saves, 1);
+
+    t.step(waForward);
+    t.dialogs.clear();
+    t.saves = 0;
+    item->trigger();
+    EXPECT_FALSE(t.dossier.hdnActief) << "only on the first page";
+    ASSERT_EQ(t.dialogs.count(), 1);
+    EXPECT_EQ(t.dialogs.requests().at(0).text,
+              QStringLiteral("Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste scherm (dossierscherm)"));
+    EXPECT_EQ(t.saves, 0);
+}
+
+TEST(HypotheekWizard, RequiredCheckIsOffForCurrentSituationAndOrientation)
+{
+    for (const bool situatie : {false, true}) {
+        for (const bool orientatie : {false, true}) {
+            AdviceWizardT t(false);
+            t.dossier.huidigeSituatie = situatie;
+            t.dossier.orientatie = orientatie;
+            EXPECT_EQ(t.wizard->GetRequiredCheck(), !situatie && !orientatie);
+        }
+    }
+}
+
+// --- caption and ending -----------------------------------------------------------
+
+TEST(HypotheekWizard, CaptionPerMode)
+{
+    struct CaseT
+    {
+        int mode;
+        const char *caption;
+    };
+    const CaseT cases[] = {
+        {dmHypotheekberekening, "Tarvo - Dossier van Jan Jansen  [Financieel advies: hypotheek berekening]"},
+        {dmKlantprofiel, "Tarvo - Dossier van Jan Jansen  [Financieel advies: kantprofiel]"},
+        {dmNieuwOnderpand, "Tarvo - Dossier van Jan Jansen"},
+        {dmAflossenHypotheek, "Tarvo - Dossier van Jan Jansen  [Financieel advies: tussentijds aflossen]"},
+        {dmOnttrekkingen, "Tarvo - Dossier van Jan Jansen"},
+        {dmScenario, "Tarvo - Dossier van Jan Jansen  [Financieel advies: scenario]"},
+    };
+    for (const CaseT &c : cases) {
+        AdviceWizardT t(false);
+        t.dossier.mode = c.mode;
+        t.wizard->CreateView();
+        t.run();
+        EXPECT_EQ(t.wizard->Caption(), QString::fromUtf8(c.caption));
+    }
+}
+
+TEST(HypotheekWizard, ClosingClearsTheLockSavesAndUnregistersLast)
+{
+    AdviceWizardT t;
+    t.dialogs.addAnswer(IDYES);
+    t.wizard->Quit();
+    t.run();
+    EXPECT_TRUE(t.wizard->Terminated());
+    EXPECT_EQ(t.dossier.lockClears, 1);
+    EXPECT_EQ(t.saves, 1);
+    EXPECT_EQ(t.events, (QStringList{"register", "unregister"}));
+    EXPECT_FALSE(t.wizard->View()->isVisible()) << "an unmodified page: the window goes first";
+
+    AdviceWizardT refused;
+    refused.dialogs.addAnswer(IDNO);
+    refused.wizard->Quit();
+    refused.run();
+    EXPECT_FALSE(refused.wizard->Terminated());
+    EXPECT_EQ(refused.dossier.lockClears, 0);
+}
+
+TEST(HypotheekWizard, BackOnTheMainPageAsksBeforeTheAnalysisIsCancelled)
+{
+    AdviceWizardT t;
+    t.dialogs.addAnswer(IDNO);
+    t.step(waBack);
+    EXPECT_EQ(t.shown(), QStringLiteral("Main"));
+    ASSERT_GE(t.dialogs.count(), 1);
+    EXPECT_EQ(t.dialogs.requests().at(0).text,
+              QStringLiteral("Weet u zeker dat u de wijzigingen in de analyse wilt annuleren ?"));
+    EXPECT_EQ(t.wizard->ProcessCount(), 1) << "the current-situation process has ended; the root stays";
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#pragma once
+
+// What the advice wizard reads and writes of the calculation dossier it works
+// on, and the services of the program around it. The wizard knows the dossier
+// only through this narrow interface, so it runs (and is tested) with any
+// dossier that answers it; the shell hands it the real one.
+
+#include "core/base/Types.h"
+
+#include <QString>
+
+#include <functional>
+
+// The dossier modes: which part of the advice the dossier is opened for.
+enum DossierModeT : int {
+    dmNvt = 1,
+    dmOrientatie = 2,
+    dmHuidigeSituatie = 3,
+    dmKlantprofiel = 4,
+    dmNieuwOnderpand = 5,
+    dmHypotheekberekening = 6,
+    dmDocumenten = 7,
+    dmBesparen = 8,
+    dmDoelsparen = 9,
+    dmAflossenHypotheek = 10,
+    dmOnttrekkingen = 11,
+    dmLosProduct = 12,
+    dmHerstelAdvies = 13,
+    dmScenario = 14,
+    dmHypothekenDataNetwerk = 15,
+};
+
+// The client as the browse columns show him.
+struct AdviceClientT
+{
+    QString achternaam;
+    QString voornaam;
+    QString voorvoegsel;
+    TDateTime geboorteDatum = 0;
+};
+
+// The bookkeeping and browse columns written on every save.
+struct AdviceSaveFieldsT
+{
+    TDateTime wijzigingsDatum = 0;
+    QString browseOnlyNaamClient;
+    TDateTime browseOnlyGeboorteDatumClient = 0;
+    int hdnStatus = 0;
+    int hdnActie = 0;
+    QString lastUserLog;
+    // Only orientation dossiers and dossiers started with choice 4 set these.
+    bool setsSoortAanvraag = false;
+    QString browseOnlyMij;
+    int browseOnlySoortAanvraag = 0;
+};
+
+// What the save fields are made from.
+struct AdviceSaveInputT
+{
+    TDateTime now = 0;
+    AdviceClientT client;
+    int hdnStatus = 0; // of the dossier's status block
+    int hdnActie = 0;
+    QString userName;
+    bool orientatie = false;
+    int startkeuze = 0;
+};
+
+AdviceSaveFieldsT ComputeSaveFields(const AdviceSaveInputT &anInput);
+// "Achternaam, Voornaam Voorvoegsel", each part trimmed, the whole trimmed.
+QString BrowseNameOfClient(const AdviceClientT &aClient);
+
+class AdviceDossierT
+{
+public:
+    virtual ~AdviceDossierT() = default;
+
+    virtual int DossierMode() const = 0;
+    // The second mode value; decides the tabs of an HDN dossier (mode 15).
+    virtual int TweedeMode() const = 0;
+    virtual bool IsHuidigeSituatie() const = 0;
+    virtual bool IsOrientatie() const = 0;
+    virtual int Startkeuze() const = 0;
+    // "Dossier van ..." as the caption shows it.
+    virtual QString Title() const = 0;
+    virtual AdviceClientT Client() const = 0;
+    virtual QString HypotheekId() const = 0;
+    virtual bool IsHeadOfficeCalculation() const = 0;
+
+    // HDN validation ("HDNActief").
+    virtual bool HDNActief() const = 0;
+    virtual void SetHDNActief(bool aValue) = 0;
+    // The continuation's "EDRfinanciering"; the valuation's "TaxatieVia" set.
+    virtual bool EDRFinanciering() const = 0;
+    virtual bool TaxatieViaGekozen() const = 0;
+
+    // The dossier's HDN status block and the calculation's continuation.
+    virtual int HDNStatus() const = 0;
+    virtual void SetHDNStatus(int aValue) = 0;
+    virtual int HDNActie() const = 0;
+    virtual int AXHDNStatus() const = 0;
+    virtual void SetAXHDNStatus(int aValue) = 0;
+    virtual int AanvraagVersieNr() const = 0;
+    virtual void SetAanvraagVersieNr(int aValue) = 0;
+    // The date of the status block's message header, as shown to the user.
+    virtual QString BerichtHeaderDatum() const = 0;
+    // The text of the first history item (a file name with its folder).
+    virtual QString EersteHistorieTekst() const = 0;
+    virtual void AddHistorie(TDateTime aDatum, const QString &aGebruiker, const QString &aTekst, int aStatus) = 0;
+    // The calculation's "ArrangementId": finds its lender.
+    virtual QString ArrangementId() const = 0;
+
+    virtual void WriteSaveFields(const AdviceSaveFieldsT &aFields) = 0;
+    // Empties "LockedBy" and "LockedSince".
+    virtual void ClearLock() = 0;
+};
+
+// How lenders receive HDN messages (the FTP checker's answer).
+constexpr int kServicerNietViaFtp = 3;
+
+// The services of the program the advice wizard uses; the shell fills them.
+// Unset services do nothing (and a missing clock gives day 0).
+struct AdviceServicesT
+{
+    // Writes the dossier's storage; raises on failure.
+    std::function<void()> save;
+    // The top-level window registry; unregistering may free the wizard.
+    std::function<void()> registerWindow;
+    std::function<void()> unregisterWindow;
+    std::function<TDateTime()> now;
+    std::function<QString()> userName;
+    // The application title; "Tarvo" when blank.
+    std::function<QString()> applicationTitle;
+    // How the lender of an arrangement is served (kServicerNietViaFtp: not over FTP).
+    std::function<int(const QString &anArrangementId)> servicerForLender;
+    // The report output folder of the installation.
+    std::function<QString()> rapportUitvoerFolder;
+};

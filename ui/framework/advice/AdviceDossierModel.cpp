@@ -1,0 +1,155 @@
+#include "ui/framework/advice/AdviceDossierModel.h"
+
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+
+NewDossierAdviceT::NewDossierAdviceT(NewDossierDataT &aDossier) : fDossier(aDossier) {}
+
+HypotheekBerekeningItemDataT *NewDossierAdviceT::berekening() const
+{
+    return fDossier.getHypotheekBerekening();
+}
+
+int NewDossierAdviceT::DossierMode() const
+{
+    return fDossier.getDossierMode();
+}
+
+bool NewDossierAdviceT::IsHuidigeSituatie() const
+{
+    return fDossier.HuidigeSituatie.getHuidigeSituatie().isHuidigeSituatie();
+}
+
+bool NewDossierAdviceT::IsOrientatie() const
+{
+    return fDossier.OrientatieMode.getValue();
+}
+
+int NewDossierAdviceT::Startkeuze() const
+{
+    return int(fDossier.Startkeuze.getValue());
+}
+
+QString NewDossierAdviceT::Title() const
+{
+    return fDossier.getDossierNaam();
+}
+
+AdviceClientT NewDossierAdviceT::Client() const
+{
+    const PersoonsGegevensFieldT &client =
+        fDossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getClientGegevens();
+    AdviceClientT result;
+    result.achternaam = client.Achternaam.getValue();
+    result.voornaam = client.Voornaam.getValue();
+    result.voorvoegsel = client.Voorvoegsel.getValue();
+    result.geboorteDatum = client.GeboorteDatum.getValue();
+    return result;
+}
+
+QString NewDossierAdviceT::HypotheekId() const
+{
+    return fDossier.HypotheekId.getValue();
+}
+
+bool NewDossierAdviceT::IsHeadOfficeCalculation() const
+{
+    return !fDossier.HKStatusHK.isNull();
+}
+
+bool NewDossierAdviceT::HDNActief() const
+{
+    return fDossier.HDNActief.getValue();
+}
+
+void NewDossierAdviceT::SetHDNActief(bool aValue)
+{
+    fDossier.HDNActief.setValue(aValue);
+}
+
+bool NewDossierAdviceT::EDRFinanciering() const
+{
+    const HypotheekBerekeningItemDataT *item = berekening();
+    return item && item->getScenariosVervolg().EDRfinanciering.getValue();
+}
+
+bool NewDossierAdviceT::TaxatieViaGekozen() const
+{
+    const HypotheekBerekeningItemDataT *item = berekening();
+    return item && item->Taxatieaanvraag.getTaxatie().TaxatieVia.getValue() != 0;
+}
+
+int NewDossierAdviceT::HDNStatus() const
+{
+    return int(fDossier.Status.getStatus().statusHDN.getStatusHDN().HDNStatus.getValue());
+}
+
+void NewDossierAdviceT::SetHDNStatus(int aValue)
+{
+    fDossier.Status.getStatus().statusHDN.getStatusHDN().HDNStatus.setValue(aValue);
+}
+
+int NewDossierAdviceT::HDNActie() const
+{
+    return int(fDossier.Status.getStatus().statusHDN.getStatusHDN().HDNactie.getValue());
+}
+
+int NewDossierAdviceT::AXHDNStatus() const
+{
+    const HypotheekBerekeningItemDataT *item = berekening();
+    return item ? int(item->getScenariosVervolg().AXHDNStatus.getValue()) : 0;
+}
+
+void NewDossierAdviceT::SetAXHDNStatus(int aValue)
+{
+    if (HypotheekBerekeningItemDataT *item = berekening())
+        item->getScenariosVervolg().AXHDNStatus.setValue(aValue);
+}
+
+int NewDossierAdviceT::AanvraagVersieNr() const
+{
+    const HypotheekBerekeningItemDataT *item = berekening();
+    return item ? item->getScenariosVervolg().HDNAXAanvraagVersieNr.getValue() : 0;
+}
+
+void NewDossierAdviceT::SetAanvraagVersieNr(int aValue)
+{
+    if (HypotheekBerekeningItemDataT *item = berekening())
+        item->getScenariosVervolg().HDNAXAanvraagVersieNr.setValue(aValue);
+}
+
+void NewDossierAdviceT::AddHistorie(TDateTime aDatum, const QString &aGebruiker, const QString &aTekst, int aStatus)
+{
+    Q_UNUSED(aGebruiker);
+    Q_UNUSED(aTekst);
+    auto &item = static_cast<HDNStatusHistoryItemDataT &>(
+        fDossier.Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory.addNew());
+    item.Datum.setValue(aDatum);
+    item.HDNStatus.setValue(aStatus);
+}
+
+QString NewDossierAdviceT::ArrangementId() const
+{
+    const HypotheekBerekeningItemDataT *item = berekening();
+    return item ? item->ArrangementId.getValue() : QString();
+}
+
+void NewDossierAdviceT::WriteSaveFields(const AdviceSaveFieldsT &aFields)
+{
+    fDossier.WijzigingsDatum.setValue(aFields.wijzigingsDatum);
+    fDossier.BrowseOnlyNaamClient.setValue(aFields.browseOnlyNaamClient);
+    fDossier.BrowseOnlyGeboorteDatumClient.setValue(aFields.browseOnlyGeboorteDatumClient);
+    fDossier.HDNStatus.setValue(aFields.hdnStatus);
+    fDossier.HDNactie.setValue(aFields.hdnActie);
+    fDossier.LastUserLog.setValue(aFields.lastUserLog);
+    if (aFields.setsSoortAanvraag) {
+        fDossier.BrowseOnlyMij.setValue(aFields.browseOnlyMij);
+        fDossier.BrowseOnlySoortAanvraag.setValue(aFields.browseOnlySoortAanvraag);
+    }
+}
+
+void NewDossierAdviceT::ClearLock()
+{
+    fDossier.LockedBy.setNull();
+    fDossier.LockedSince.setNull();
+}

@@ -1,0 +1,747 @@
+#include "ui/framework/advice/HypotheekWizardController.h"
+
+#include "core/base/Exceptions.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "ui/framework/controls/Hourglass.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/framework/wizard/WizardView.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <exception>
+
+namespace {
+
+const QString kBestand = QStringLiteral("&Bestand");
+const QString kBeeld = QStringLiteral("Beel&d");
+const QString kHDN = QStringLiteral("&HDN");
+const QString kHulp = QStringLiteral("H&ulpberekeningen");
+const QString kRentes = QStringLiteral("Rentes");
+const QString kBesparing = QStringLiteral("Besparing");
+const QString kInfo = QStringLiteral("&Info");
+const QString kValideer = QStringLiteral("Valideer voor geldig HDN bericht");
+const QString kOpnieuwVersturen = QStringLiteral("&Status naar opnieuw versturen");
+
+const QString kResendQuestion = QStringLiteral(
+    "LET OP ! De functie HDN \"De status naar opnieuw versturen\" mag uitsluitend gebruikt worden als er sprake is "
+    "van: \r - wijziging in deze aanvraag voor dezelfde klant én \r - deze aanvraag bestemd is voor dezelfde "
+    "geldverstrekker.\rGraag hier rekening mee houden.\rWilt u deze aanvraag opnieuw versturen?  Druk Ja\rWilt u "
+    "deze aanvraag niet opnieuw versturen?  Druk Nee");
+const QString kMarkedForResend =
+    QStringLiteral("De HDN status van de hypotheekberekening is op \"Gereed voor opnieuw aanvragen\" gezet.");
+const QString kPreparedHistory = QStringLiteral("Offerteaanvraag gereed gemaakt voor opnieuw aanvragen");
+
+constexpr int kStatusGereedVoorOpnieuw = 81;
+
+QString errorText(const std::exception_ptr &aFailure)
+{
+    try {
+        std::rethrow_exception(aFailure);
+    } catch (const ETarvoError &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Onbekende fout");
+    }
+}
+
+// A dossier key names one folder below the output folder; anything that could
+// lead elsewhere is refused.
+bool isPlainFolderName(const QString &aName)
+{
+    return !aName.isEmpty() && aName != QStringLiteral(".") && aName != QStringLiteral("..")
+        && !aName.contains(QLatin1Char('/')) && !aName.contains(QLatin1Char('\\'));
+}
+
+} // namespace
+
+// --- tables -------------------------------------------------------------------
+
+TabsForModeT TabsForDossierMode(const TabsForModeInputT &anInput)
+{
+    TabsForModeT result;
+    result.hidesOthers = anInput.mode != dmNvt;
+    auto set = [&result](int aContainer, QList<int> aVisible) {
+        result.container = aContainer;
+        result.visible = std::move(aVisible);
+    };
+    QList<int> edr;
+    if (anInput.edrFinanciering)
+        edr << tabEDR;
+    switch (anInput.mode) {
+    case dmOrientatie:
+        set(tabOrientatie, {tabOrientatie});
+        break;
+    case dmHuidigeSituatie:
+        set(tabPersoon,
+            {tabPersoon, tabInkomen, tabOnderpand, tabUitgaven, tabVermogen, tabVoorzieningen, tabRapportage});
+        break;
+    case dmKlantprofiel:
+        set(tabKlantProfiel, {tabKlantProfiel, tabRapportage});
+        break;
+    case dmNieuwOnderpand:
+        set(tabOnderpand, {tabOnderpand, tabRapportage});
+        break;
+    case dmHypotheekberekening:
+        set(tabHypotheek, QList<int>{tabHypotheek, tabConstructie, tabResultaten, tabRapportage} + edr);
+        break;
+    case dmDocumenten:
+        set(tabRapportage, {tabRapportage});
+        break;
+    case dmBesparen:
+        set(tabBesparen, {tabBesparen, tabRapportage});
+        break;
+    case dmDoelsparen:
+        set(tabDoelsparen, {tabDoelsparen, tabRapportage});
+        break;
+    case dmAflossenHypotheek:
+    case dmOnttrekkingen:
+        set(tabPreResultaten, {tabPreResultaten, tabResultaten});
+        break;
+    case dmLosProduct:
+        set(tabLosseProducten, {tabLosseProducten, tabResultaten, tabRapportage});
+        break;
+    case dmScenario:
+        result.visible = {tabResultaten, tabRapportage};
+        break;
+    case dmHypothekenDataNetwerk: {
+        QList<int> tabs{tabPersoon, tabHDN};
+        if (anInput.tweedeMode == 2) {
+            tabs << tabInkomen << tabOnderpand << tabUitgaven << tabHypotheek << tabVermogen << tabVoorzieningen
+                 << tabResultaten;
+            if (anInput.taxatieViaGekozen)
+                tabs << tabNTS;
+            tabs += edr;
+        } else if (anInput.tweedeMode == 3 || anInput.tweedeMode == 4) {
+            tabs << tabInkomen << tabUitgaven << tabVermogen << tabVoorzieningen << tabResultaten;
+        }
+        set(tabPersoon, tabs);
+        break;
+    }
+    default:
+        break;
+    }
+    return result;
+}
+
+MenusForModeT MenusForDossierMode(int aStoredMode, int aMode)
+{
+    MenusForModeT result;
+    if (aStoredMode != dmNvt) {
+        result.hidden = {kBestand, kBeeld, kHulp, kRentes, kBesparing};
+        result.shown = {kHDN};
+        result.hdnValidationOnly = true;
+    }
+    QSet<QString> show;
+    if (aMode == dmHypotheekberekening)
+        show = {kBestand, kBeeld, kHDN, kHulp, kRentes, kBesparing, kInfo};
+    else if (aMode == dmHuidigeSituatie)
+        show = {kHulp};
+    else if (aMode == dmBesparen)
+        show = {kBesparing};
+    result.shown += show;
+    result.hidden -= show;
+    return result;
+}
+
+QString CaptionSuffixForMode(int aMode)
+{
+    switch (aMode) {
+    case dmOrientatie:
+        return QStringLiteral("  [Financieel advies: orientatie]");
+    case dmHuidigeSituatie:
+        return QStringLiteral("  [Financieel advies: huidige situatie]");
+    case dmKlantprofiel:
+        return QStringLiteral("  [Financieel advies: kantprofiel]");
+    case dmHypotheekberekening:
+        return QStringLiteral("  [Financieel advies: hypotheek berekening]");
+    case dmDocumenten:
+        return QStringLiteral("  [Financieel advies: documenten]");
+    case dmBesparen:
+        return QStringLiteral("  [Financieel advies: besparen]");
+    case dmDoelsparen:
+        return QStringLiteral("  [Financieel advies: doelsparen]");
+    case dmAflossenHypotheek:
+        return QStringLiteral("  [Financieel advies: tussentijds aflossen]");
+    case dmLosProduct:
+        return QStringLiteral("  [Financieel advies: los product]");
+    case dmHerstelAdvies:
+        return QStringLiteral("  [Financieel advies: herstel advies]");
+    case dmScenario:
+        return QStringLiteral("  [Financieel advies: scenario]");
+    default:
+        return QString();
+    }
+}
+
+const QList<HDNResendRuleT> &HDNResendRules()
+{
+    using M = HDNResendRuleT::MessageT;
+    using H = HDNResendRuleT::HistoryT;
+    static const QList<HDNResendRuleT> rules = [] {
+        QList<HDNResendRuleT> r;
+        // Prepared before: only says when.
+        HDNResendRuleT prepared;
+        prepared.statuses = {6};
+        prepared.axHdnStatus = kStatusGereedVoorOpnieuw;
+        prepared.message = M::AlreadyPrepared;
+        r << prepared;
+        // A lender outside the FTP route: only after the adviser confirms.
+        HDNResendRuleT notFtp;
+        notFtp.onlyNotOverFtp = true;
+        notFtp.asksConfirmation = true;
+        notFtp.newHdnStatus = kStatusGereedVoorOpnieuw;
+        notFtp.newAxHdnStatus = kStatusGereedVoorOpnieuw;
+        notFtp.history = H::PreparedText;
+        notFtp.saves = true;
+        notFtp.message = M::MarkedForResend;
+        r << notFtp;
+        // Sent once: sent again, the old AX messages go.
+        HDNResendRuleT sent;
+        sent.statuses = {1};
+        sent.newHdnStatus = 6;
+        sent.bumpsVersion = true;
+        sent.history = H::FileNameOfFirst;
+        sent.saves = true;
+        sent.deletesAxFiles = true;
+        r << sent;
+        HDNResendRuleT answered;
+        answered.statuses = {2, 96, 12};
+        answered.newHdnStatus = kStatusGereedVoorOpnieuw;
+        answered.bumpsVersion = true;
+        answered.history = H::FileNameOfFirst;
+        answered.saves = true;
+        answered.message = M::MarkedForResend;
+        r << answered;
+        return r;
+    }();
+    return rules;
+}
+
+const HDNResendRuleT *HDNResendRuleFor(int anHdnStatus, int anAxHdnStatus, bool aNotServedOverFtp)
+{
+    for (const HDNResendRuleT &rule : HDNResendRules()) {
+        if (!rule.statuses.isEmpty() && !rule.statuses.contains(anHdnStatus))
+            continue;
+        if (rule.axHdnStatus >= 0 && rule.axHdnStatus != anAxHdnStatus)
+            continue;
+        if (rule.onlyNotOverFtp && !aNotServedOverFtp)
+            continue;
+        return &rule;
+    }
+    return nullptr;
+}
+
+// --- processes ----------------------------------------------------------------
+
+void AdviceProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
+{
+    StoreChild(aChild, aBackward);
+    if (aChild.page())
+        if (auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(FindWizardController()))
+            wizard->Save();
+}
+
+void HuidigeSituatieProcessControllerT::AddTab(int aTabId, std::unique_ptr<WizardProcessControllerT> aProcess)
+{
+    fTabIndex[aTabId] = ChildCount();
+    fChildTab[ChildCount()] = aTabId;
+    AddChild(std::move(aProcess));
+}
+
+void HuidigeSituatieProcessControllerT::AddTab(int aTabId, std::unique_ptr<WizardPageControllerT> aPage)
+{
+    fTabIndex[aTabId] = ChildCount();
+    fChildTab[ChildCount()] = aTabId;
+    AddChild(std::move(aPage));
+}
+
+QSet<int> HuidigeSituatieProcessControllerT::Tabs() const
+{
+    QSet<int> tabs;
+    for (const auto &entry : fTabIndex)
+        tabs.insert(entry.first);
+    return tabs;
+}
+
+int HuidigeSituatieProcessControllerT::TabOfChild(int anIndex) const
+{
+    const auto it = fChildTab.find(anIndex);
+    return it == fChildTab.end() ? -1 : it->second;
+}
+
+int HuidigeSituatieProcessControllerT::requestedIndex() const
+{
+    const auto it = fTabIndex.find(fRequestedTab);
+    return it == fTabIndex.end() ? -1 : it->second;
+}
+
+int HuidigeSituatieProcessControllerT::NextIndex() const
+{
+    const int requested = requestedIndex();
+    return requested >= 0 ? requested : AdviceProcessControllerT::NextIndex();
+}
+
+int HuidigeSituatieProcessControllerT::PreviousIndex() const
+{
+    const int requested = requestedIndex();
+    return requested >= 0 ? requested : AdviceProcessControllerT::PreviousIndex();
+}
+
+bool HuidigeSituatieProcessControllerT::jumpToRequested(bool aBackward)
+{
+    const int requested = requestedIndex();
+    if (requested < 0)
+        return false;
+    if (!LeaveCurrent(aBackward))
+        return true;
+    fRequestedTab = -1;
+    // A tab is entered at its start, whichever way the step went; the same
+    // tab again starts afresh.
+    if (requested == CurrentIndex())
+        ForgetCurrent();
+    SetCurrent(requested, true);
+    return true;
+}
+
+void HuidigeSituatieProcessControllerT::Navigate(int anAction)
+{
+    if (!jumpToRequested(anAction == waBack))
+        AdviceProcessControllerT::Navigate(anAction);
+}
+
+void HuidigeSituatieProcessControllerT::ChildEnded(WizardProcessControllerT *aChild, bool aBackward)
+{
+    const bool current = CurrentIndex() >= 0 && CurrentIndex() < ChildCount()
+        && getPages(CurrentIndex()).process() == aChild;
+    if (!(current && jumpToRequested(aBackward)))
+        AdviceProcessControllerT::ChildEnded(aChild, aBackward);
+}
+
+HypotheekItemControllerT::HypotheekItemControllerT(HypotheekWizardControllerT &aWizard,
+                                                   std::unique_ptr<HuidigeSituatieProcessControllerT> aSituation)
+    : fWizard(aWizard), fSituatie(aSituation.get())
+{
+    if (!fSituatie)
+        throw ETarvoError(QStringLiteral("Het advies heeft geen proces voor de huidige situatie."));
+    AddChild(std::move(aSituation));
+}
+
+void HypotheekItemControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
+{
+    Q_UNUSED(aChild);
+    Q_UNUSED(aBackward);
+    fWizard.Save();
+}
+
+bool HypotheekItemControllerT::CanEnd(bool aBackward) const
+{
+    return fWizard.Confirm(aBackward ? QStringLiteral("Weet u zeker dat u de wijzigingen in de analyse wilt annuleren ?")
+                                     : QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?"));
+}
+
+void HypotheekItemControllerT::AppendCaption(QString &aCaption) const
+{
+    const auto &title = fWizard.Services().applicationTitle;
+    aCaption = title ? title().trimmed() : QString();
+    if (aCaption.isEmpty())
+        aCaption = QStringLiteral("Tarvo");
+    if (fDossier)
+        aCaption += QStringLiteral(" - ") + fDossier->Title() + CaptionSuffixForMode(fDossier->DossierMode());
+}
+
+// --- the wizard ---------------------------------------------------------------
+
+const QString HypotheekWizardControllerT::kHDNValidatieAan = QStringLiteral("HDN Validatie aan");
+const QString HypotheekWizardControllerT::kHDNValidatieUit = QString();
+
+HypotheekWizardControllerT::HypotheekWizardControllerT(AdviceDossierT &aDossier, AdviceServicesT aServices,
+                                                       std::unique_ptr<HuidigeSituatieProcessControllerT> aSituation)
+    : fDossier(aDossier), fServices(std::move(aServices)),
+      fRoot(std::make_unique<HypotheekItemControllerT>(*this, std::move(aSituation)))
+{
+    SetActiveWizardController(this);
+    SetRequiredCheck(fDossier.HDNActief());
+}
+
+HypotheekWizardControllerT::~HypotheekWizardControllerT() = default;
+
+TDateTime HypotheekWizardControllerT::now() const
+{
+    return fServices.now ? fServices.now() : TDateTime(0);
+}
+
+QString HypotheekWizardControllerT::userName() const
+{
+    return fServices.userName ? fServices.userName() : QString();
+}
+
+bool HypotheekWizardControllerT::Save()
+{
+    HourglassGuardT busy;
+    std::exception_ptr failure;
+    try {
+        AdviceSaveInputT input;
+        input.now = now();
+        input.client = fDossier.Client();
+        input.hdnStatus = fDossier.HDNStatus();
+        input.hdnActie = fDossier.HDNActie();
+        input.userName = userName();
+        input.orientatie = fDossier.IsOrientatie();
+        input.startkeuze = fDossier.Startkeuze();
+        fDossier.WriteSaveFields(ComputeSaveFields(input));
+        if (fServices.save)
+            fServices.save();
+        return true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    ShowWarning(QStringLiteral("Opslaan mislukt: ") + errorText(failure));
+    return false;
+}
+
+bool HypotheekWizardControllerT::GetRequiredCheck() const
+{
+    if (fDossier.IsHuidigeSituatie() || fDossier.IsOrientatie())
+        return false;
+    return WizardControllerT::GetRequiredCheck();
+}
+
+bool HypotheekWizardControllerT::IsMainPage(WizardPageControllerT *aPage) const
+{
+    return !aPage || dynamic_cast<AdviceMainPageT *>(aPage) != nullptr;
+}
+
+bool HypotheekWizardControllerT::ContinueUnwinding() const
+{
+    return TopProcess() && TopProcess() != &fRoot->Situatie();
+}
+
+void HypotheekWizardControllerT::Start()
+{
+    // The window exists now: the registry holds the wizard from here on.
+    if (fServices.registerWindow)
+        fServices.registerWindow();
+    WizardViewT *view = View();
+    if (view) {
+        auto wire = [this, view](const QString &aMenu, const QString &anItem, auto aHandler) {
+            if (QAction *action = view->MenuItem(aMenu, anItem))
+                connect(action, &QAction::triggered, this, aHandler);
+        };
+        wire(kBestand, QStringLiteral("Pagina herladen"), [this] { ReloadPage(); });
+        wire(kBestand, QStringLiteral("&Sluiten"), [this] { Quit(); });
+        // The chart choices are the user's; the page shows them again.
+        EnvironmentInstellingenObjectT &settings = EnvironmentInstellingenObjectT::getInstance();
+        if (QAction *threeD = view->MenuItem(kBeeld, QStringLiteral("&3dimensionaal grafieken "))) {
+            threeD->setCheckable(true);
+            threeD->setChecked(settings.getGrafiekIn3D());
+            connect(threeD, &QAction::toggled, this, [this](bool anOn) {
+                EnvironmentInstellingenObjectT::getInstance().setGrafiekIn3D(anOn);
+                if (CurrentPage())
+                    SetActivePage(CurrentPage());
+            });
+        }
+        QAction *bar = view->MenuItem(kBeeld, QStringLiteral("&Staaf grafieken"));
+        QAction *line = view->MenuItem(kBeeld, QStringLiteral("L&ijn-grafieken"));
+        if (bar && line) {
+            bar->setCheckable(true);
+            line->setCheckable(true);
+            const bool isBar = settings.getBarGrafiek();
+            bar->setChecked(isBar);
+            line->setChecked(!isBar && settings.getLineGrafiek());
+            auto choose = [this, bar, line](bool aBar) {
+                bar->setChecked(aBar);
+                line->setChecked(!aBar);
+                if (aBar)
+                    EnvironmentInstellingenObjectT::getInstance().setBarGrafiek(true);
+                else
+                    EnvironmentInstellingenObjectT::getInstance().setLineGrafiek(true);
+                if (CurrentPage())
+                    SetActivePage(CurrentPage());
+            };
+            connect(bar, &QAction::triggered, this, [choose] { choose(true); });
+            connect(line, &QAction::triggered, this, [choose] { choose(false); });
+        }
+        if (QAction *navigator = view->MenuItem(kBeeld, QStringLiteral("&Navigator tonen")))
+            navigator->setVisible(false);
+        wire(kHDN, kValideer, [this] { ToggleHDNValidation(); });
+        wire(kHDN, kOpnieuwVersturen, [this] { ResendHDNStatus(); });
+        view->SetStatusPanel(2, userName());
+        view->SetContainer(tabInventarisatie);
+        view->SetTabVisible(tabPreResultaten, true);
+    }
+    fRoot->SetDossier(&fDossier);
+    ShowTabsForDossierMode(fDossier.DossierMode());
+    ShowMenusForDossierMode(fDossier.DossierMode());
+    if (view)
+        view->SetTabCaption(tabInventarisatie, QStringLiteral("Dossier"));
+    applyHDNDisplay(fDossier.HDNActief());
+    if (Modal()) {
+        DoStartProcess(fRoot.get());
+        Show();
+    } else {
+        StartProcess(fRoot.get());
+        PostShow();
+    }
+}
+
+void HypotheekWizardControllerT::applyHDNDisplay(bool anOn)
+{
+    WizardViewT *view = View();
+    if (!view)
+        return;
+    if (QAction *item = view->MenuItem(kHDN, kValideer)) {
+        item->setData(anOn ? 0 : 2);
+        item->setText(anOn ? QStringLiteral("Uitzetten valideren voor geldig HDN bericht")
+                           : QStringLiteral("Aanzetten valideren voor geldig HDN bericht"));
+        // Found by its first caption from now on.
+        item->setObjectName(kValideer);
+    }
+    view->SetStatusPanel(4, anOn ? kHDNValidatieAan : kHDNValidatieUit);
+}
+
+void HypotheekWizardControllerT::ShowTabsForDossierMode(int aMode)
+{
+    WizardViewT *view = View();
+    if (!view)
+        return;
+    TabsForModeInputT input;
+    input.mode = aMode;
+    input.tweedeMode = fDossier.TweedeMode();
+    input.edrFinanciering = fDossier.EDRFinanciering();
+    input.taxatieViaGekozen = fDossier.TaxatieViaGekozen();
+    const TabsForModeT tabs = TabsForDossierMode(input);
+    if (tabs.hidesOthers)
+        for (int id = 0; id < WizardTabCount(); ++id)
+            if (id != tabInventarisatie)
+                view->SetTabVisible(id, false);
+    if (tabs.container >= 0)
+        view->SetContainer(tabs.container);
+    for (int id : tabs.visible)
+        view->SetTabVisible(id, true);
+    // A tab whose pages are not there is never offered.
+    const QSet<int> present = fRoot->Situatie().Tabs();
+    for (int id = 0; id < WizardTabCount(); ++id)
+        if (!present.contains(id))
+            view->SetTabVisible(id, false);
+}
+
+void HypotheekWizardControllerT::ShowMenusForDossierMode(int aMode)
+{
+    WizardViewT *view = View();
+    if (!view)
+        return;
+    const MenusForModeT menus = MenusForDossierMode(fDossier.DossierMode(), aMode);
+    for (const QString &caption : menus.hidden)
+        if (QMenu *menu = view->Menu(caption))
+            menu->menuAction()->setVisible(false);
+    for (const QString &caption : menus.shown)
+        if (QMenu *menu = view->Menu(caption))
+            menu->menuAction()->setVisible(true);
+    if (menus.hdnValidationOnly)
+        if (QMenu *hdn = view->Menu(kHDN))
+            for (QAction *item : hdn->actions())
+                item->setVisible(item == view->MenuItem(kHDN, kValideer));
+}
+
+void HypotheekWizardControllerT::UpdateConstructieTab(bool aConstructieVanToepassing, bool anExistingPolicies)
+{
+    WizardViewT *view = View();
+    if (!view)
+        return;
+    if (!fDossier.IsHuidigeSituatie()) {
+        view->SetTabCaption(tabConstructie, QStringLiteral("Constructie"));
+        return;
+    }
+    if (!anExistingPolicies)
+        view->SetTabCaption(tabConstructie, QStringLiteral("Motivatie"));
+    else
+        view->SetTabCaption(tabConstructie, aConstructieVanToepassing ? QStringLiteral("Koppelen")
+                                                                      : QStringLiteral("Koppel/Motivatie"));
+    view->SetTabVisible(tabConstructie, (!aConstructieVanToepassing || anExistingPolicies)
+                                            && fRoot->Situatie().HasTab(tabConstructie));
+}
+
+void HypotheekWizardControllerT::UpdateHypotheekTab()
+{
+    if (WizardViewT *view = View())
+        view->SetTabCaption(tabHypotheek, fDossier.IsHuidigeSituatie() ? QStringLiteral("Adviesvergoeding")
+                                                                        : QStringLiteral("Hypotheek"));
+}
+
+void HypotheekWizardControllerT::SetMortgageTabsVisible(bool anOn)
+{
+    WizardViewT *view = View();
+    if (!view)
+        return;
+    for (int id : {int(tabHypotheek), int(tabHDN)})
+        view->SetTabVisible(id, anOn && fRoot->Situatie().HasTab(id));
+    if (QAction *item = view->MenuItem(kHDN, kOpnieuwVersturen))
+        item->setVisible(anOn);
+}
+
+void HypotheekWizardControllerT::ReloadPage()
+{
+    auto *top = dynamic_cast<SerialProcessControllerT *>(TopProcess());
+    if (!top || top->CurrentIndex() < 0 || top->CurrentIndex() >= top->ChildCount())
+        return;
+    top->ReloadChild(top->getPages(top->CurrentIndex()));
+}
+
+// --- tab jumps ----------------------------------------------------------------
+
+bool HypotheekWizardControllerT::CanChangeTab()
+{
+    fTargetDepth = ProcessCount();
+    WizardPageControllerT *page = CurrentPage();
+    if (!page)
+        return false;
+    const QString caption = QStringLiteral("<")
+        + (View() ? View()->TabCaption(View()->GetSelectedTab()).trimmed() : QString()) + QStringLiteral(">");
+    const QString question = QStringLiteral("%1 worden niet opgeslagen, wilt u doorgaan?");
+    if (page->Modified()) {
+        if (!page->Validate())
+            return false;
+        if (!Confirm(question.arg(QStringLiteral("De gegevens ingevoerd op deze pagina van de tab") + caption)))
+            return false;
+    }
+    if (ProcessCount() > 2) {
+        bool unsaved = false;
+        for (int depth = 2; depth < ProcessCount(); ++depth)
+            if (auto *serial = dynamic_cast<SerialProcessControllerT *>(ProcessAt(depth)))
+                unsaved = unsaved || serial->HasUnsavedInput();
+        if (unsaved && !Confirm(question.arg(QStringLiteral("De gegevens ingevoerd in de tab ") + caption)))
+            return false;
+        fTargetDepth = 2;
+    }
+    return true;
+}
+
+void HypotheekWizardControllerT::SelectTabPage(int aTabId)
+{
+    // A tab without pages is hidden and cannot be the goal of a jump.
+    if (!fRoot->Situatie().HasTab(aTabId))
+        return;
+    fRoot->Situatie().SetRequestedChild(aTabId);
+    if (WizardViewT *view = View())
+        view->SelectTab(aTabId);
+    if (ProcessCount() == 2) {
+        PostAction(waForward);
+    } else if (ProcessCount() > fTargetDepth) {
+        SetUnwinding(true);
+        TerminateProcess(true);
+    }
+    fRecalculate = true;
+    ClearScenarioCache();
+    SetTabJumpMode(true);
+}
+
+// --- HDN ----------------------------------------------------------------------
+
+void HypotheekWizardControllerT::ToggleHDNValidation()
+{
+    if (!IsMainPage(CurrentPage()) || !CurrentPage()) {
+        ShowMessageEx(QStringLiteral(
+            "Aan- en uitzetten van het valideren voor HDN kan enkel op het eerste scherm (dossierscherm)"));
+        return;
+    }
+    const bool on = !fDossier.HDNActief();
+    applyHDNDisplay(on);
+    fDossier.SetHDNActief(on);
+    SetRequiredCheck(on);
+    Save();
+    ShowTabsForDossierMode(fDossier.DossierMode());
+}
+
+void HypotheekWizardControllerT::ResendHDNStatus()
+{
+    const bool notOverFtp =
+        fServices.servicerForLender && fServices.servicerForLender(fDossier.ArrangementId()) == kServicerNietViaFtp;
+    const HDNResendRuleT *rule = HDNResendRuleFor(fDossier.HDNStatus(), fDossier.AXHDNStatus(), notOverFtp);
+    if (!rule)
+        return;
+    using M = HDNResendRuleT::MessageT;
+    using H = HDNResendRuleT::HistoryT;
+    if (rule->message == M::AlreadyPrepared) {
+        ShowWarning(QStringLiteral("Deze aanvraag is reeds op ") + fDossier.BerichtHeaderDatum()
+                    + QStringLiteral(" gereed gemaakt voor opnieuw verzenden."));
+        return;
+    }
+    if (rule->asksConfirmation
+        && MessageDlgEx(kResendQuestion, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) != IDYES)
+        return;
+    if (rule->newAxHdnStatus >= 0)
+        fDossier.SetAXHDNStatus(rule->newAxHdnStatus);
+    if (rule->newHdnStatus >= 0)
+        fDossier.SetHDNStatus(rule->newHdnStatus);
+    if (rule->bumpsVersion)
+        fDossier.SetAanvraagVersieNr(fDossier.AanvraagVersieNr() + 1);
+    if (rule->history == H::PreparedText)
+        fDossier.AddHistorie(now(), userName(), kPreparedHistory, kStatusGereedVoorOpnieuw);
+    else if (rule->history == H::FileNameOfFirst)
+        fDossier.AddHistorie(now(), userName(),
+                             QFileInfo(QString(fDossier.EersteHistorieTekst()).replace(QLatin1Char('\\'), QLatin1Char('/')))
+                                 .fileName(),
+                             kStatusGereedVoorOpnieuw);
+    bool saved = true;
+    if (rule->saves && fServices.save) {
+        std::exception_ptr failure;
+        try {
+            fServices.save();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            saved = false;
+            ShowWarning(QStringLiteral("Opslaan mislukt: ") + errorText(failure));
+        }
+    }
+    if (rule->deletesAxFiles && saved)
+        deleteAxFiles();
+    if (rule->message == M::MarkedForResend && saved)
+        ShowWarning(kMarkedForResend);
+}
+
+void HypotheekWizardControllerT::deleteAxFiles()
+{
+    if (!fServices.rapportUitvoerFolder)
+        return;
+    const QString id = fDossier.HypotheekId();
+    if (!isPlainFolderName(id))
+        return;
+    QString root = fServices.rapportUitvoerFolder();
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    const QDir folder(root + id + QStringLiteral("/HDN"));
+    if (!folder.exists())
+        return;
+    HourglassGuardT busy;
+    const QStringList files = folder.entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &name : files) {
+        try {
+            if (name.startsWith(QStringLiteral("AX"), Qt::CaseSensitive))
+                QFile::remove(folder.filePath(name)); // one that stays is passed over
+        } catch (const std::exception &e) {
+            ShowWarning(
+                QStringLiteral("Tarvo: Fout bij het het verwijderen van het AX-bericht uit de uitvoer/HDN folder: ")
+                + QString::fromLocal8Bit(e.what()));
+        }
+    }
+}
+
+// --- ending -------------------------------------------------------------------
+
+void HypotheekWizardControllerT::Terminate()
+{
+    fDossier.ClearLock();
+    Save();
+    WizardControllerT::Terminate();
+    // Last: the registry may free this wizard.
+    if (fServices.unregisterWindow)
+        fServices.unregisterWindow();
+}

@@ -1,0 +1,251 @@
+#pragma once
+
+// The advice wizard: the window in which an adviser works on one calculation
+// dossier. Its root process has one child, the current-situation process,
+// whose children are the tabs. It saves the dossier after every successful
+// leave of a page, shows only the tabs and menus the dossier's mode needs
+// (and of those only the tabs whose pages exist), jumps between tabs by
+// unwinding the open processes, switches HDN validation and re-sends HDN
+// applications.
+
+#include "ui/framework/advice/AdviceDossier.h"
+#include "ui/framework/wizard/WizardController.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class HypotheekWizardControllerT;
+
+// The tab ids of the wizard window.
+enum AdviceTabT : int {
+    tabInventarisatie = 0,
+    tabKlantProfiel = 1,
+    tabOrientatie = 2,
+    tabPersoon = 3,
+    tabInkomen = 4,
+    tabVermogen = 5,
+    tabUitgaven = 6,
+    tabOnderpand = 7,
+    tabVoorzieningen = 8,
+    tabBesparen = 9,
+    tabHypotheek = 10,
+    tabConstructie = 11,
+    tabEDR = 12,
+    tabPreResultaten = 13,
+    tabDoelsparen = 14,
+    tabLijfrente = 15,
+    tabLosseProducten = 16,
+    tabResultaten = 17,
+    tabHDN = 18,
+    tabNTS = 19,
+    tabRapportage = 20,
+};
+
+// --- tabs, menus and caption per dossier mode ---------------------------------
+
+struct TabsForModeT
+{
+    // Every tab but the first is hidden before the listed ones are shown.
+    bool hidesOthers = true;
+    // The sheet that receives the pages; -1 leaves it as it is.
+    int container = -1;
+    QList<int> visible;
+};
+
+// What the dossier needs of the tab table.
+struct TabsForModeInputT
+{
+    int mode = dmNvt;
+    int tweedeMode = 0;
+    bool edrFinanciering = false;
+    bool taxatieViaGekozen = false;
+};
+
+TabsForModeT TabsForDossierMode(const TabsForModeInputT &anInput);
+
+// The menus of the window, by caption, and which of them a mode shows.
+struct MenusForModeT
+{
+    // Menu captions shown and hidden; menus in neither keep their state.
+    QSet<QString> shown;
+    QSet<QString> hidden;
+    // Only "Valideer voor geldig HDN bericht" stays in the HDN menu.
+    bool hdnValidationOnly = false;
+};
+
+MenusForModeT MenusForDossierMode(int aStoredMode, int aMode);
+
+// "  [Financieel advies: ...]" after the dossier title; empty for other modes.
+QString CaptionSuffixForMode(int aMode);
+
+// --- re-sending an HDN application --------------------------------------------
+
+// What re-sending does for one combination of statuses. The rules are tried
+// in order; the first that matches decides.
+struct HDNResendRuleT
+{
+    enum class MessageT { None, AlreadyPrepared, MarkedForResend };
+    enum class HistoryT { None, PreparedText, FileNameOfFirst };
+
+    // Matching: -1 matches any value; statuses is any of the listed ones.
+    QList<int> statuses;
+    int axHdnStatus = -1;
+    // Matches only a lender that is not served over FTP.
+    bool onlyNotOverFtp = false;
+
+    // Acting.
+    bool asksConfirmation = false;
+    int newHdnStatus = -1; // -1 keeps it
+    int newAxHdnStatus = -1;
+    bool bumpsVersion = false;
+    HistoryT history = HistoryT::None;
+    bool deletesAxFiles = false;
+    bool saves = false;
+    MessageT message = MessageT::None;
+};
+
+// The rule for a dossier; nullptr when re-sending does nothing.
+const HDNResendRuleT *HDNResendRuleFor(int anHdnStatus, int anAxHdnStatus, bool aNotServedOverFtp);
+const QList<HDNResendRuleT> &HDNResendRules();
+
+// --- processes ----------------------------------------------------------------
+
+// The base of the advice wizard's page processes: after a page was left
+// successfully the wizard saves the dossier.
+class AdviceProcessControllerT : public SerialProcessControllerT
+{
+protected:
+    void LeaveChild(const WizardChildT &aChild, bool aBackward) override;
+    // Stores the page into the model; called before the save.
+    virtual void StoreChild(const WizardChildT &aChild, bool aBackward)
+    {
+        Q_UNUSED(aChild);
+        Q_UNUSED(aBackward);
+    }
+};
+
+// Marks the dossier's main page (the first page of the wizard), on which
+// alone HDN validation can be switched.
+class AdviceMainPageT
+{
+public:
+    virtual ~AdviceMainPageT() = default;
+};
+
+// The current-situation process: one child per tab that has pages, in tab-id
+// order. A requested tab makes the next step go to that tab's child, entered
+// at its start; the request is used once.
+class HuidigeSituatieProcessControllerT : public AdviceProcessControllerT
+{
+public:
+    // The tab's child; a tab without one is hidden in the window.
+    void AddTab(int aTabId, std::unique_ptr<WizardProcessControllerT> aProcess);
+    void AddTab(int aTabId, std::unique_ptr<WizardPageControllerT> aPage);
+    bool HasTab(int aTabId) const { return fTabIndex.count(aTabId) > 0; }
+    QSet<int> Tabs() const;
+    int TabOfChild(int anIndex) const;
+
+    void SetRequestedChild(int aTabId) { fRequestedTab = aTabId; }
+    int RequestedChild() const { return fRequestedTab; }
+
+    void Navigate(int anAction) override;
+    void ChildEnded(WizardProcessControllerT *aChild, bool aBackward) override;
+
+protected:
+    int NextIndex() const override;
+    int PreviousIndex() const override;
+
+private:
+    int requestedIndex() const;
+    bool jumpToRequested(bool aBackward);
+
+    std::map<int, int> fTabIndex; // tab id -> child index
+    std::map<int, int> fChildTab; // child index -> tab id
+    int fRequestedTab = -1;
+};
+
+// The root: its only child is the current-situation process; leaving that
+// child saves the dossier.
+class HypotheekItemControllerT : public SerialProcessControllerT
+{
+public:
+    HypotheekItemControllerT(HypotheekWizardControllerT &aWizard,
+                             std::unique_ptr<HuidigeSituatieProcessControllerT> aSituation);
+    HuidigeSituatieProcessControllerT &Situatie() const { return *fSituatie; }
+    void SetDossier(AdviceDossierT *aDossier) { fDossier = aDossier; }
+    AdviceDossierT *Dossier() const { return fDossier; }
+
+    void AppendCaption(QString &aCaption) const override;
+
+protected:
+    void LeaveChild(const WizardChildT &aChild, bool aBackward) override;
+    bool CanEnd(bool aBackward) const override;
+
+private:
+    HypotheekWizardControllerT &fWizard;
+    HuidigeSituatieProcessControllerT *fSituatie;
+    AdviceDossierT *fDossier = nullptr;
+};
+
+// --- the wizard ---------------------------------------------------------------
+
+class HypotheekWizardControllerT : public WizardControllerT
+{
+    Q_OBJECT
+public:
+    // The dossier and the current-situation process with the tabs that exist.
+    HypotheekWizardControllerT(AdviceDossierT &aDossier, AdviceServicesT aServices,
+                               std::unique_ptr<HuidigeSituatieProcessControllerT> aSituation);
+    ~HypotheekWizardControllerT() override;
+
+    AdviceDossierT &Dossier() const { return fDossier; }
+    HypotheekItemControllerT &Root() const { return *fRoot; }
+    const AdviceServicesT &Services() const { return fServices; }
+
+    // Writes the save fields and the storage; a failure is shown and the
+    // wizard stays open with its data in memory. False on failure.
+    bool Save();
+
+    bool GetRequiredCheck() const override;
+    bool IsMainPage(WizardPageControllerT *aPage) const override;
+    bool CanChangeTab() override;
+    void SelectTabPage(int aTabId) override;
+    // The process-stack depth a tab jump unwinds to.
+    int TargetDepth() const { return fTargetDepth; }
+    bool RecalculationNeeded() const { return fRecalculate; }
+    void SetRecalculationNeeded(bool aValue) { fRecalculate = aValue; }
+
+    void ShowTabsForDossierMode(int aMode);
+    void ShowMenusForDossierMode(int aMode);
+    void UpdateConstructieTab(bool aConstructieVanToepassing, bool anExistingPolicies);
+    void UpdateHypotheekTab();
+    void SetMortgageTabsVisible(bool anOn);
+    void ToggleHDNValidation();
+    void ResendHDNStatus();
+    void ReloadPage();
+
+    static const QString kHDNValidatieAan;
+    static const QString kHDNValidatieUit;
+
+protected:
+    void Start() override;
+    void Terminate() override;
+    bool ContinueUnwinding() const override;
+    bool HidesWindowOnClose() const override { return true; }
+
+private:
+    void applyHDNDisplay(bool anOn);
+    void deleteAxFiles();
+    TDateTime now() const;
+    QString userName() const;
+
+    AdviceDossierT &fDossier;
+    AdviceServicesT fServices;
+    std::unique_ptr<HypotheekItemControllerT> fRoot;
+    int fTargetDepth = 2;
+    bool fRecalculate = true;
+};
