@@ -76,8 +76,12 @@ double renteMeeverhuizend(const HSKoopFieldT &aKoop)
 
 double HypotheekBerekeningVervolgItemDataT::getStartersleningCorrectie() const
 {
-    const double w196 = FinancieringWaardenT::getWaarde(196, 1.0);
-    const double w395 = FinancieringWaardenT::getWaarde(395, 1.5);
+    // A missing NHG fee must not default to 1.0: that would correct by more
+    // than the whole loan.
+    const double w196 = FinancieringWaardenT::getWaarde(FinancieringWaardenT::kNHGProvisie,
+                                                        FinancieringWaardenT::kNHGProvisieStandaard);
+    const double w395 = FinancieringWaardenT::getWaarde(FinancieringWaardenT::kStartersleningKosten,
+                                                        FinancieringWaardenT::kStartersleningKostenStandaard);
     return RoundHalfEven(StartersleningBedrag.getValue() * (1.0 - w196 - w395 / 100.0));
 }
 
