@@ -3,6 +3,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "persistence/DatabaseConnectie.h"
+#include "persistence/databases/HypotheekDatabase.h"
 #include "persistence/databases/KantoorDatabase.h"
 #include "shell/login/FormRunner.h"
 #include "shell/startup/DefaultStartupServices.h"
@@ -90,6 +91,9 @@ int main(int argc, char **argv)
     services.waitForProductBuild();
     TopLevelControllerManagerT::getInstance().clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The dossier database's store holds connections: free it while the SQL
+    // drivers still exist, not from an exit handler.
+    HypotheekDatabaseT::releaseInstance();
     TControllerDB::releaseShared();
 
     const bool loginReached = smokeForms && !smokeForms->shown().isEmpty();

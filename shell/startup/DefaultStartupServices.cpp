@@ -7,7 +7,13 @@
 #include "core/platform/Utility.h"
 #include "persistence/DatabaseConnectie.h"
 #include "persistence/QueryCache.h"
+#include "persistence/databases/HypotheekDatabase.h"
 #include "persistence/databases/KantoorDatabase.h"
+#include "calculation/engine/HypInstellingen.h"
+#include "model/ModelBeleggingsrekening.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/MijDB.h"
+#include "products/productdb/ValWaarden.h"
 #include "core/base/Texts.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "shell/login/Login.h"
@@ -110,11 +116,29 @@ DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> 
 {
 }
 
+namespace {
+
+// Product names for the model (fund captions and the like), asked of the
+// module controller once its background build is done.
+class ControllerProductNaamBronT : public ProductNaamBronT
+{
+public:
+    QString getProductNaam(const QString &aProductId) const override
+    {
+        return GetBlackboxController()->GetProductNaam(aProductId);
+    }
+};
+
+} // namespace
+
 void DefaultStartupServicesT::openDossierDatabase()
 {
-    // Opening creates the database in the user's data folder on a fresh
-    // installation; failures raise with the reason.
-    (void)TControllerDB::HypDatabase();
+    // Opening creates the database with every table of the dossier mapping in
+    // the user's data folder on a fresh installation; failures raise with the
+    // reason.
+    HypotheekDatabaseT::setMelder(
+        [](const QString &aTekst, const QString &aTitel) { MessageBoxEx(aTekst, aTitel, MB_OK | MB_ICONWARNING); });
+    (void)HypotheekDatabaseT::getInstance();
 }
 
 void DefaultStartupServicesT::enableQueryCache()
@@ -145,6 +169,11 @@ void DefaultStartupServicesT::startProductBuild()
 {
     fBuildStarted = true;
     StartProductModuleBuild(TControllerDB::getDataMap());
+    // The settings and the model read numbered values and product names of
+    // the product database from here on.
+    HypInstellingenT::setProductWaardeLookup(
+        [](int anId, double aDefault) { return ValWaardenT::Instance().GetWaarde(anId, aDefault); });
+    SetProductNaamBron(std::make_shared<ControllerProductNaamBronT>());
 }
 
 void DefaultStartupServicesT::waitForProductBuild()
@@ -162,6 +191,12 @@ void DefaultStartupServicesT::fetchLogos()
 
 void DefaultStartupServicesT::openBrowse(const std::optional<QString> &aScriptCalculation)
 {
+    // From here on the user is known: dossier searches see his own office,
+    // every office only for an administrator of the master office.
+    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    HypotheekDatabaseT::getInstance().setZoekBereik(DossierZoekBereikT::voorGebruiker(
+        instellingen.getKantoornaam(), HeeftBeheerderrechten(instellingen.getGebruikersnaam())));
+
     auto *controller = new PlaceholderBrowseControllerT;
     fBrowse = controller;
     if (aScriptCalculation)
