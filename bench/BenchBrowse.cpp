@@ -53,7 +53,7 @@ bool generate(const QString &aFile)
         return false;
     static const char *names[] = {"Jansen", "de Vries", "Bakker", "Visser", "Smit", "Meijer", "de Boer", "Mulder",
                                   "de Groot", "Bos", "Vos", "Peters", "Hendriks", "van Leeuwen", "Dekker", "Brouwer"};
-    static const char *lenders[] = {"ABN AMRO", "Rabobank", "ING", "Aegon", "Florius", "Obvion"};
+    static const char *lenders[] = {"Kustlicht", "Veldhoven Bank", "Polderkrediet", "Duinzicht", "Havenstad", "Lindeboom"};
     db.transaction();
     q.prepare(QStringLiteral("INSERT INTO Hypotheek (ObjectID, HypotheekId, BrowseOnlyAchternaam, BrowseOnlyOmschrijving, "
                              "BrowseOnlyGeboortedatum, BrowseOnlyMij, BrowseOnlySoortAanvraag, Aanmaakd, Wijzigd, "

@@ -86,6 +86,15 @@ BrowseOrderT &BrowseOrderT::addField(const QString &aField, bool aDescending)
     return *this;
 }
 
+BrowseOrderT BrowseOrderT::reversed() const
+{
+    BrowseOrderT order;
+    for (const BrowseOrderFieldT &f : fFields)
+        order.addField(f.field, !f.descending);
+    order.fKeyDescending = !fKeyDescending;
+    return order;
+}
+
 int EffectiveTextMatch(int aMatchSet)
 {
     if (aMatchSet & (1 << kMatchContains))

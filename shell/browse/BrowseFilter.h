@@ -63,8 +63,17 @@ public:
     QList<BrowseOrderFieldT> fields() && { return std::move(fFields); }
     int count() const { return int(fFields.size()); }
 
+    // The row key that ends every order (equal values keep one order from
+    // page to page) runs descending in a reversed order.
+    bool keyDescending() const { return fKeyDescending; }
+    // The exact reverse: every field and the row key flipped. The far end of
+    // a long list is read as the start of the reversed one, which the
+    // database finds without sorting every row before it.
+    BrowseOrderT reversed() const;
+
 private:
     QList<BrowseOrderFieldT> fFields;
+    bool fKeyDescending = false;
 };
 
 // The text-match kind a stored set selects: "Bevat:" first, then "Begint

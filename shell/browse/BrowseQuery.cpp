@@ -153,7 +153,7 @@ QString BrowseQueryBuilderT::orderText(const BrowseOrderT &anOrder) const
         parts << quoted(name) + (f.descending ? QStringLiteral(" DESC") : QString());
     }
     // The row key last, so that equal values keep one order from page to page.
-    parts << quoted(kObjectId);
+    parts << quoted(kObjectId) + (anOrder.keyDescending() ? QStringLiteral(" DESC") : QString());
     return parts.join(QStringLiteral(", "));
 }
 

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 QString dateText(const QVariant &aValue)
@@ -92,7 +94,18 @@ const QList<BrowseRowT> &BrowseTableModelT::page(int aPage) const
     if (it == fPages.end()) {
         if (fPages.size() >= kPagesKept && !fRecent.isEmpty())
             fPages.remove(fRecent.takeFirst());
-        it = fPages.insert(aPage, fSource.fetch(fFilter, fOrder, aPage * kPageSize, kPageSize));
+        const int offset = aPage * kPageSize;
+        const int size = qMin(kPageSize, fCount - offset);
+        QList<BrowseRowT> rows;
+        if (offset > fCount / 2 && size > 0) {
+            // Past the middle: read from the other end, so the database does
+            // not sort the whole list up to a large offset.
+            rows = fSource.fetch(fFilter, fOrder.reversed(), fCount - offset - size, size);
+            std::reverse(rows.begin(), rows.end());
+        } else {
+            rows = fSource.fetch(fFilter, fOrder, offset, kPageSize);
+        }
+        it = fPages.insert(aPage, std::move(rows));
         ++fPagesRead;
     } else {
         fRecent.removeOne(aPage);

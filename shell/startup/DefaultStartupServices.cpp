@@ -16,7 +16,10 @@
 #include "products/productdb/ValWaarden.h"
 #include "core/base/Texts.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "shell/browse/BaseBrowseController.h"
+#include "shell/browse/HypotheekBrowseStore.h"
 #include "shell/login/Login.h"
+#include "shell/login/ReloginToken.h"
 #include "shell/login/LoginController.h"
 #include "shell/startup/OpstartScript.h"
 #include "shell/startup/ProductModuleStart.h"
@@ -24,12 +27,12 @@
 #include "ui/framework/controls/TarvoShowMessage.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QProcess>
+#include <QUrl>
 #include <QCoreApplication>
-#include <QLabel>
-#include <QListWidget>
-#include <QMainWindow>
 #include <QMetaObject>
-#include <QVBoxLayout>
 
 #include <exception>
 
@@ -51,62 +54,92 @@ bool LoginControllerServiceT::run()
     return LoginControllerT(QCoreApplication::arguments().mid(1)).run();
 }
 
-// ---- PlaceholderBrowseControllerT ----
+// ---- the program's browse window ----
 
-PlaceholderBrowseControllerT::PlaceholderBrowseControllerT() = default;
+namespace {
 
-PlaceholderBrowseControllerT::~PlaceholderBrowseControllerT()
+// Settings and store live as long as the window's controller; they are
+// constructed before it (base-from-member), since it keeps pointers to them.
+struct BrowseOwnedPartsT
 {
-    delete fWindow.data();
-}
-
-void PlaceholderBrowseControllerT::createWindow()
-{
-    if (fWindow)
-        return;
-    fWindow = new QMainWindow;
-    fWindow->setWindowTitle(QStringLiteral("Tarvo"));
-    auto *central = new QWidget(fWindow);
-    auto *layout = new QVBoxLayout(central);
-    layout->addWidget(new QLabel(QStringLiteral("Berekeningen"), central));
-    auto *list = new QListWidget(central);
-    list->setObjectName(QStringLiteral("lstBerekeningen"));
-    layout->addWidget(list);
-    fWindow->setCentralWidget(central);
-    fWindow->resize(800, 600);
-    fWindow->installEventFilter(this);
-}
-
-void PlaceholderBrowseControllerT::show()
-{
-    createWindow();
-    if (!fRegistered) {
-        fRegistered = true;
-        TopLevelControllerManagerT::getInstance().registerController(this);
+    BrowseOwnedPartsT()
+        : settings(std::make_unique<BrowseSettingsT>()),
+          store(std::make_unique<HypotheekBrowseStoreT>(HypotheekDatabaseT::getInstance(), [](const QString &anId) {
+              // Opening a calculation in the advice wizard is the next step of
+              // the shell; until then the adviser is told so.
+              TDebug::Log(QStringLiteral("Openen gevraagd: ") + anId, QStringLiteral("BrowseWindow"));
+              ShowTarvoMessage(QStringLiteral("Het openen van een berekening in de adviesmodule is nog niet beschikbaar."));
+          }))
+    {
     }
-    fWindow->show();
-}
+    std::unique_ptr<BrowseSettingsT> settings;
+    std::unique_ptr<HypotheekBrowseStoreT> store;
+};
 
-void PlaceholderBrowseControllerT::openScriptCalculation(const QString &aHypotheekId)
+BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
 {
-    // Opening a calculation comes with the advice wizard; the window is shown
-    // minimised as it will be then.
-    TDebug::Log(QStringLiteral("Berekening uit het opstartscript: ") + aHypotheekId,
-                QStringLiteral("PlaceholderBrowseControllerT"));
-    show();
-    fWindow->showMinimized();
-}
+    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    const QString gebruiker = instellingen.getGebruikersnaam();
+    const QString kantoor = UpperCaseText(instellingen.getKantoornaam().trimmed());
+    const bool beheerder = HeeftBeheerderrechten(gebruiker);
 
-bool PlaceholderBrowseControllerT::eventFilter(QObject *aWatched, QEvent *anEvent)
-{
-    if (aWatched == fWindow && anEvent->type() == QEvent::Close && fRegistered) {
-        fRegistered = false;
-        // The registry disposes of this controller; nothing may follow.
+    BrowseServicesT services;
+    services.store = aParts.store.get();
+    services.settings = aParts.settings.get();
+    services.userName = gebruiker;
+    services.environment.administrator = beheerder;
+    services.environment.masterOffice = kantoor == QLatin1String("MASTER");
+    services.office.officeId = (beheerder && services.environment.masterOffice) ? QString() : kantoor;
+    services.startProgram = [gebruiker, kantoor](const QStringList &anArguments) {
+        QStringList arguments = anArguments;
+        // A new login of the same user goes with a one-time token, never on
+        // the switch alone.
+        if (arguments.contains(QStringLiteral("/DELAYED")))
+            arguments = ReloginTokenT::geefUit(gebruiker, kantoor);
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+    };
+    services.quitApplication = [] { QCoreApplication::quit(); };
+    services.registerTopLevel = [](QObject *aController) {
+        TopLevelControllerManagerT::getInstance().registerController(aController);
+    };
+    services.unregisterTopLevel = [](QObject *aController) {
+        // The registry disposes of the controller; let the close finish first.
         QMetaObject::invokeMethod(
-            this, [this] { TopLevelControllerManagerT::getInstance().unregisterController(this); },
+            aController, [aController] { TopLevelControllerManagerT::getInstance().unregisterController(aController); },
             Qt::QueuedConnection);
+    };
+    services.openFolder = [](const QString &aFolder) { QDesktopServices::openUrl(QUrl::fromLocalFile(aFolder)); };
+    services.officeQueryToLines = [kantoor](const QString &aStatement) {
+        KantoorDatabaseT *db = KantoorDatabaseT::getInstance(kantoor);
+        return db ? db->queryToLines(aStatement) : QStringList();
+    };
+    services.askSaveFileName = [] {
+        return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Exporteren"), QString(),
+                                            QStringLiteral("CSV-bestanden (*.csv)"));
+    };
+    return services;
+}
+
+class ProgramBrowseControllerT : private BrowseOwnedPartsT, public BaseBrowseControllerT, public BrowseControllerSeamT
+{
+public:
+    ProgramBrowseControllerT() : BaseBrowseControllerT(programBrowseServices(*this)) {}
+
+    void show() override { BaseBrowseControllerT::show(); }
+    void openScriptCalculation(const QString &aHypotheekId) override
+    {
+        BaseBrowseControllerT::show();
+        if (form())
+            form()->showMinimized();
+        store->openCalculation(aHypotheekId);
     }
-    return QObject::eventFilter(aWatched, anEvent);
+};
+
+} // namespace
+
+BrowseControllerSeamT *CreateProgramBrowseController()
+{
+    return new ProgramBrowseControllerT;
 }
 
 // ---- DefaultStartupServicesT ----
@@ -197,7 +230,7 @@ void DefaultStartupServicesT::openBrowse(const std::optional<QString> &aScriptCa
     HypotheekDatabaseT::getInstance().setZoekBereik(DossierZoekBereikT::voorGebruiker(
         instellingen.getKantoornaam(), HeeftBeheerderrechten(instellingen.getGebruikersnaam())));
 
-    auto *controller = new PlaceholderBrowseControllerT;
+    BrowseControllerSeamT *controller = CreateProgramBrowseController();
     fBrowse = controller;
     if (aScriptCalculation)
         controller->openScriptCalculation(*aScriptCalculation);

@@ -3,12 +3,10 @@
 #include "shell/startup/ProgramStart.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
 
-#include <QMainWindow>
 
 // The login of the program as the start-up sequence sees it.
 class LoginServiceT
@@ -41,27 +39,10 @@ public:
     virtual void openScriptCalculation(const QString &aHypotheekId) = 0;
 };
 
-// Until the browse window exists: a main window listing nothing. It registers
-// with the top-level registry when shown and unregisters when its window
-// closes, which ends the program when it was the last one.
-class PlaceholderBrowseControllerT : public QObject, public BrowseControllerSeamT
-{
-    Q_OBJECT
-public:
-    PlaceholderBrowseControllerT();
-    ~PlaceholderBrowseControllerT() override;
-
-    void show() override;
-    void openScriptCalculation(const QString &aHypotheekId) override;
-    QMainWindow *window() const { return fWindow.data(); }
-
-private:
-    bool eventFilter(QObject *aWatched, QEvent *anEvent) override;
-    void createWindow();
-
-    QPointer<QMainWindow> fWindow;
-    bool fRegistered = false;
-};
+// Builds the browse window of the logged-in user on the dossier database;
+// the window registers itself with the top-level registry, which disposes of
+// it when the window closes.
+BrowseControllerSeamT *CreateProgramBrowseController();
 
 // The program's own services for the start-up sequence.
 class DefaultStartupServicesT : public StartupServicesT
