@@ -23,7 +23,11 @@ bool inkomensvormingAan(const ScenarioInstellingenFieldT &aScenario)
     return instellingen && instellingen->Inkomensvorming.Aan.getValue();
 }
 
-bool nietBeschikbaar(const ContextT &) { return false; }
+// The dossier's profile switch together with one switch of the client profile.
+bool profiel(const ContextT &c, bool (*aSchakelaar)(const AnalyseAlgemeenDataT &))
+{
+    return c.dossier.KlantprofielActief.getValue() && aSchakelaar(c.hs.AlgemeneGegevens.getAnalyseAlgemeen());
+}
 
 // A test about the calculation; without one it fails.
 ToetsT berekening(std::function<bool(const HypotheekBerekeningItemDataT &)> aToets)
@@ -31,8 +35,7 @@ ToetsT berekening(std::function<bool(const HypotheekBerekeningItemDataT &)> aToe
     return [aToets](const ContextT &c) { return c.berekening && aToets(*c.berekening); };
 }
 
-// ExtraCheck value -> its test. The client profile is not part of the model
-// yet: its tests (4, 5, 7, 22) fail.
+// ExtraCheck value -> its test.
 const std::array<ToetsT, PFAToetsGegevensT::kAantalExtraChecks> &toetsen()
 {
     static const std::array<ToetsT, PFAToetsGegevensT::kAantalExtraChecks> tabel = {
@@ -40,10 +43,23 @@ const std::array<ToetsT, PFAToetsGegevensT::kAantalExtraChecks> &toetsen()
         /* 1 */ [](const ContextT &c) { return c.hs.InkomenGegevens.heeftUPO(); },
         /* 2 */ [](const ContextT &c) { return c.hs.BestaandeVoorzieningenGegevens.getObject().heeftVermogen(); },
         /* 3 */ [](const ContextT &c) { return c.hs.BestaandeVoorzieningenGegevens.getObject().heeftKapitaalProducten(); },
-        /* 4 */ nietBeschikbaar,
-        /* 5 */ nietBeschikbaar,
+        /* 4 */
+        [](const ContextT &c) {
+            return profiel(c, [](const AnalyseAlgemeenDataT &a) {
+                return a.KlantProfiel.getKlantProfiel().KlantProfielOnNew.getValue();
+            });
+        },
+        /* 5 */
+        [](const ContextT &c) {
+            return profiel(c, [](const AnalyseAlgemeenDataT &a) {
+                return a.KlantProfiel.getKlantProfiel().KlantProfielOnNew.getValue();
+            });
+        },
         /* 6 */ [](const ContextT &) { return true; },
-        /* 7 */ nietBeschikbaar,
+        /* 7 */
+        [](const ContextT &c) {
+            return c.hs.AlgemeneGegevens.getAnalyseAlgemeen().KlantProfielNew.getKlantProfielNew().KFDMotivatie.getValue();
+        },
         /* 8 */
         [](const ContextT &c) {
             return c.hs.HypVerledenClient.getObject().HeeftHypotheekverleden.getValue() == 1
@@ -68,7 +84,12 @@ const std::array<ToetsT, PFAToetsGegevensT::kAantalExtraChecks> &toetsen()
         /* 19 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.getResultaatRegel1Positief(); }),
         /* 20 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.getResultaatRegel2Positief(); }),
         /* 21 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.getResultaatRegel1Positief() || b.getResultaatRegel2Positief(); }),
-        /* 22 */ nietBeschikbaar,
+        /* 22 */
+        [](const ContextT &c) {
+            return profiel(c, [](const AnalyseAlgemeenDataT &a) {
+                return a.KlantProfiel.getKlantProfiel().KlantprofielVrij.getValue();
+            });
+        },
         /* 23 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.Adviesvergoedingen.getTotaalAlles() > 0; }),
         /* 24 */ [](const ContextT &) { return true; },
         /* 25 */ [](const ContextT &c) { return c.dossier.Scenarios.getCount() > 1; },

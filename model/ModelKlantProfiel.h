@@ -40,6 +40,8 @@ public:
     BurgerlijkeStaatFieldT &BurgerlijkeStaat = addField<BurgerlijkeStaatFieldT>("BurgerlijkeStaat");
     // The profile chapter goes into the report.
     DataBooleanFieldT &KlantProfielOnNew = addBooleanField("KlantProfielOnNew");
+    // The free-text profile chapter goes into the report.
+    DataBooleanFieldT &KlantprofielVrij = addBooleanField("KlantprofielVrij");
     KlantProfielMemoFieldT &KlantProfielMemo = addField<KlantProfielMemoFieldT>("KlantProfielMemo");
 };
 

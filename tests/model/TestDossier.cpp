@@ -247,6 +247,35 @@ TEST_P(HoofdstukTest, AppliesAsTheRulesSay)
     EXPECT_TRUE(chapter.Mee.getValue()) << "the test leaves the chapter itself alone";
 }
 
+// The profile chapters need the dossier's profile switch and their own
+// switch of the client profile; the motivation chapter only its own.
+TEST(HoofdstukProfielTest, ProfileChaptersFollowTheirSwitches)
+{
+    NewDossierDataT dossier;
+    auto &alg = dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    auto &profielData = alg.KlantProfiel.getKlantProfiel();
+    auto geldt = [&](int anExtraCheck) {
+        PFAChapterDataT chapter;
+        chapter.Partner.setValue(1);
+        chapter.SoortScenario.setValue(-1);
+        chapter.ExtraCheck.setValue(anExtraCheck);
+        return isVanToepassing(chapter, dossier, dossier.HuidigeSituatie, nullptr);
+    };
+    profielData.KlantProfielOnNew.setValue(true);
+    profielData.KlantprofielVrij.setValue(true);
+    EXPECT_FALSE(geldt(4)) << "the dossier's profile is off";
+    EXPECT_FALSE(geldt(22));
+    dossier.KlantprofielActief.setValue(true);
+    EXPECT_TRUE(geldt(4));
+    EXPECT_TRUE(geldt(5));
+    EXPECT_TRUE(geldt(22));
+    profielData.KlantprofielVrij.setValue(false);
+    EXPECT_FALSE(geldt(22));
+    EXPECT_FALSE(geldt(7));
+    alg.KlantProfielNew.getKlantProfielNew().KFDMotivatie.setValue(true);
+    EXPECT_TRUE(geldt(7));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Regels, HoofdstukTest,
     ::testing::Values(HoofdstukGevalT{"PartnerChapterForASingleClient", 0, -1, 6, 0, false},

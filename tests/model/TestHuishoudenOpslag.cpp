@@ -260,7 +260,10 @@ protected:
             }
         for (const QString &naam : klassen) {
             text += QLatin1Char('[') + naam + QStringLiteral("]\r\n");
+            // A class without fields of its own has a table name only.
             const auto *sectie = fragments.section(naam);
+            if (!sectie)
+                continue;
             for (auto line = sectie->begin(); line != sectie->end(); ++line)
                 text += line.key() + QLatin1Char('=') + line.value() + QStringLiteral("\r\n");
         }
