@@ -96,8 +96,8 @@ double FinancieringHuishoudenT::laatsteEigenwoningSchuld(bool isClient) const
 
 bool FinancieringHuishoudenT::heeftKoopwoning(bool isClient) const
 {
-    const SpecificatieOnderpandFieldT &spec = fH.getHuidigeSituatie().getSpecificatie();
-    const auto &veld = isClient ? spec.HuidigeWoonSituatieClient : spec.HuidigeWoonSituatiePartner;
+    const SpecificatieOnderpandFieldT &woonsituatie = fH.getHuidigeSituatie().getSpecificatie();
+    const auto &veld = isClient ? woonsituatie.HuidigeWoonSituatieClient : woonsituatie.HuidigeWoonSituatiePartner;
     return static_cast<int>(veld.getValue()) == 1;
 }
 

@@ -204,7 +204,7 @@ public:
     }
 
     // Every operation exists per person: isClient chooses whose
-    // specification, lists and records are read. Employment i counts only
+    // income details, lists and records are read. Employment i counts only
     // while its own switch is set, whichever of the others are set.
     int getAantalLoonInkomens(bool isClient) const;
     double getBrutoJaarinkomenLoon(bool isClient, int anIndex) const;

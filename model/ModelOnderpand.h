@@ -2,7 +2,7 @@
 
 // The property that secures a mortgage, and the property analysis of a
 // household: its current home, the property to be financed, the housing
-// specification and the candidate properties.
+// details and the candidate properties.
 
 #include "core/catalogue/BasicFields.h"
 #include "core/catalogue/PropertyFields.h"

@@ -79,10 +79,10 @@ std::unique_ptr<BDEObjectTreeStorageT> DossierDatabaseT::openDossier(const QStri
         return nullptr;
     auto storage = fDatabase.store().openStorageOfClass(QStringLiteral("DossierDataT"), *identifier);
     auto &dossier = static_cast<DossierDataT &>(*storage->getObject());
-    SpecificatieOnderpandFieldT &spec = dossier.HuidigWoonSituID.getSpecificatiegegevens();
-    if (spec.HuidigeWoonSituatieClient.isNull()) {
-        spec.HuidigeWoonSituatieClient.setValue(spec.HuidigeWoonSituatie.getValue());
-        spec.HuidigeWoonSituatiePartner.setValue(3);
+    SpecificatieOnderpandFieldT &woonsituatie = dossier.HuidigWoonSituID.getSpecificatiegegevens();
+    if (woonsituatie.HuidigeWoonSituatieClient.isNull()) {
+        woonsituatie.HuidigeWoonSituatieClient.setValue(woonsituatie.HuidigeWoonSituatie.getValue());
+        woonsituatie.HuidigeWoonSituatiePartner.setValue(3);
     }
     return storage;
 }

@@ -1,6 +1,11 @@
 #include "tests/model/ProductModelTestSupport.h"
 
 #include "core/enum/Enumeration.h"
+#include "core/platform/PlatformPaths.h"
+#include "core/platform/Registry.h"
+#include "persistence/BDEObjectStoreConfiguration.h"
+#include "persistence/DatabaseConnectie.h"
+#include "persistence/QueryCache.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +135,67 @@ MappingT readHypdbFragments()
     for (const QString &name : folder.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name))
         mapping.read(folder.filePath(name));
     return mapping;
+}
+
+QString storeMappingFor(const std::vector<const DataClassT *> &aClasses, const QString &aDatabase,
+                        const QString &aBaseClass, const QString &aBrowseClass)
+{
+    const MappingT fragments = readHypdbFragments();
+    QString text = QStringLiteral("[DATABASE]\r\nSQLGrammar=JET\r\nDatabase=") + aDatabase
+        + QStringLiteral("\r\nBaseClass=") + aBaseClass + QStringLiteral("\r\nBrowseClass=") + aBrowseClass
+        + QStringLiteral("\r\nDossierClass=") + aBrowseClass
+        + QStringLiteral("\r\nPKTable=PKTable\r\nPKField=PK\r\nVersion=750\r\nVersionTable=Version\r\n"
+                         "VersionField=versie\r\nVersionStringField=versiestring\r\n[Table names]\r\n");
+    const auto *tables = fragments.section(QStringLiteral("Table names"));
+    for (const DataClassT *dataClass : aClasses)
+        text += dataClass->name() + QLatin1Char('=') + tables->value(dataClass->name().toUpper())
+            + QStringLiteral("\r\n");
+    for (const DataClassT *dataClass : aClasses) {
+        text += QLatin1Char('[') + dataClass->name() + QStringLiteral("]\r\n");
+        if (const auto *section = fragments.section(dataClass->name()))
+            for (auto line = section->begin(); line != section->end(); ++line)
+                text += line.key() + QLatin1Char('=') + line.value() + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void ModelStoreTestT::SetUp()
+{
+    ASSERT_TRUE(fDir.isValid());
+    QDir().mkpath(path("bin"));
+    PlatformPathsT::setProgramFile(path("bin/tarvo"));
+    PlatformPathsT::setUserConfigFolder(path("config"));
+    PlatformPathsT::setUserDataFolder(path("xdg"));
+    ReadRegistryConfig();
+    fSecrets = std::make_unique<SecretStoreT>(path("secrets"));
+    TControllerDB::setSecretStore(fSecrets.get());
+    TCacheLog::setFileName(path("cachelog.txt"));
+    TQueryCache::setDefaultReportFolder(path("reports"));
+}
+
+void ModelStoreTestT::TearDown()
+{
+    TControllerDB::releaseShared();
+    TControllerDB::setSecretStore(nullptr);
+    TCacheLog::setFileName(QString());
+    TQueryCache::setDefaultReportFolder(QStringLiteral("."));
+    PlatformPathsT::resetOverrides();
+    ReadRegistryConfig();
+}
+
+QString ModelStoreTestT::path(const char *aRelative) const
+{
+    return fDir.path() + QLatin1Char('/') + QString::fromLatin1(aRelative);
+}
+
+std::unique_ptr<BDEObjectStoreT> ModelStoreTestT::newStore(const QString &aMapping, const QString &aDatabase) const
+{
+    auto configuration = BDEObjectStoreConfigurationIniFileReaderT::fromText(aMapping).readConfiguration();
+    auto store = std::make_unique<BDEObjectStoreT>(
+        std::move(configuration),
+        DatabaseProfileT::sqliteFile(path("xdg/database/") + aDatabase + QStringLiteral(".db")));
+    store->queryCache().setReportFolder(QString());
+    return store;
 }
 
 } // namespace product_model_test

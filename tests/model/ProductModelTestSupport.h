@@ -4,6 +4,14 @@
 // tree a value, and the mapping sections read from the hypdb fragments.
 
 #include "core/model/ModelObject.h"
+#include "core/platform/SecretStore.h"
+#include "persistence/BDEObjectStore.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 #include <QMap>
 #include <QString>
@@ -31,5 +39,26 @@ struct MappingT
 MappingT readHypdbFragments();
 // The folder of the mapping resources in the source tree.
 QString mappingFolder();
+
+// A store mapping of just these classes (their table names and sections from
+// the hypdb fragments) for a test database of that name.
+QString storeMappingFor(const std::vector<const DataClassT *> &aClasses, const QString &aDatabase,
+                        const QString &aBaseClass, const QString &aBrowseClass);
+
+// A test per stored class on a SQLite store of its own: program, config and
+// data folders in a temporary folder, restored afterwards.
+class ModelStoreTestT : public ::testing::TestWithParam<const DataClassT *>
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString path(const char *aRelative) const;
+    // A store on xdg/database/<aDatabase>.db with that mapping text.
+    std::unique_ptr<BDEObjectStoreT> newStore(const QString &aMapping, const QString &aDatabase) const;
+
+    QTemporaryDir fDir;
+    std::unique_ptr<SecretStoreT> fSecrets;
+};
 
 } // namespace product_model_test

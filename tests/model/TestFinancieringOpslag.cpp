@@ -53,25 +53,10 @@ const TabelT kTabellen[] = {
 // holds, from the hypdb fragments.
 QString financieringMapping()
 {
-    const MappingT fragments = readHypdbFragments();
     std::vector<const DataClassT *> klassen = financieringKlassen();
     klassen.push_back(&AOVDataT::staticDataClass());
-    QString text = QStringLiteral("[DATABASE]\r\nSQLGrammar=JET\r\nDatabase=FinancieringTest\r\n"
-                                  "BaseClass=NieuwbouwDataT\r\nBrowseClass=NieuwbouwDataT\r\n"
-                                  "DossierClass=NieuwbouwDataT\r\nPKTable=PKTable\r\nPKField=PK\r\n"
-                                  "Version=750\r\nVersionTable=Version\r\nVersionField=versie\r\n"
-                                  "VersionStringField=versiestring\r\n[Table names]\r\n");
-    const auto *tabellen = fragments.section(QStringLiteral("Table names"));
-    for (const DataClassT *klasse : klassen)
-        text += klasse->name() + QLatin1Char('=') + tabellen->value(klasse->name().toUpper()) +
-                QStringLiteral("\r\n");
-    for (const DataClassT *klasse : klassen) {
-        text += QLatin1Char('[') + klasse->name() + QStringLiteral("]\r\n");
-        const auto *sectie = fragments.section(klasse->name());
-        for (auto regel = sectie->begin(); regel != sectie->end(); ++regel)
-            text += regel.key() + QLatin1Char('=') + regel.value() + QStringLiteral("\r\n");
-    }
-    return text;
+    return storeMappingFor(klassen, QStringLiteral("FinancieringTest"), QStringLiteral("NieuwbouwDataT"),
+                           QStringLiteral("NieuwbouwDataT"));
 }
 
 std::string klasseNaam(const ::testing::TestParamInfo<const DataClassT *> &anInfo)
@@ -83,52 +68,20 @@ class FinancieringKlasse : public ::testing::TestWithParam<const DataClassT *>
 {
 };
 
-class FinancieringOpslag : public ::testing::TestWithParam<const DataClassT *>
+class FinancieringOpslag : public ModelStoreTestT
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(fDir.isValid());
-        QDir().mkpath(path("bin"));
-        PlatformPathsT::setProgramFile(path("bin/tarvo"));
-        PlatformPathsT::setUserConfigFolder(path("config"));
-        PlatformPathsT::setUserDataFolder(path("xdg"));
-        ReadRegistryConfig();
-        fSecrets = std::make_unique<SecretStoreT>(path("secrets"));
-        TControllerDB::setSecretStore(fSecrets.get());
-        TCacheLog::setFileName(path("cachelog.txt"));
-        TQueryCache::setDefaultReportFolder(path("reports"));
+        ModelStoreTestT::SetUp();
         registerProductModelClasses();
         registerFinancieringClasses();
     }
 
-    void TearDown() override
+    std::unique_ptr<BDEObjectStoreT> newStore() const
     {
-        TControllerDB::releaseShared();
-        TControllerDB::setSecretStore(nullptr);
-        TCacheLog::setFileName(QString());
-        TQueryCache::setDefaultReportFolder(QStringLiteral("."));
-        PlatformPathsT::resetOverrides();
-        ReadRegistryConfig();
+        return ModelStoreTestT::newStore(financieringMapping(), QStringLiteral("FinancieringTest"));
     }
-
-    QString path(const char *aRelative) const
-    {
-        return fDir.path() + QLatin1Char('/') + QString::fromLatin1(aRelative);
-    }
-
-    std::unique_ptr<BDEObjectStoreT> newStore()
-    {
-        auto configuration =
-            BDEObjectStoreConfigurationIniFileReaderT::fromText(financieringMapping()).readConfiguration();
-        auto store = std::make_unique<BDEObjectStoreT>(
-            std::move(configuration), DatabaseProfileT::sqliteFile(path("xdg/database/FinancieringTest.db")));
-        store->queryCache().setReportFolder(QString());
-        return store;
-    }
-
-    QTemporaryDir fDir;
-    std::unique_ptr<SecretStoreT> fSecrets;
 };
 
 } // namespace

@@ -156,10 +156,10 @@ void vulHuishouden(HuishoudenT &h, std::mt19937 &aRandom)
     h.zetEigendomNieuw(25.0 * keuze(aRandom));
     h.zetHistorie(true, keuze(aRandom) < 3, euro() / 10.0);
     h.zetHistorie(false, keuze(aRandom) < 3, euro() / 10.0 - 5000.0);
-    auto &spec = h.hs().OnderpandGegevens.getObject().Specificatiegegevens;
-    spec.HuidigeWoonSituatieClient.setValue(keuze(aRandom) < 3 ? 1 : 2);
-    spec.HuidigeWoonSituatiePartner.setValue(keuze(aRandom) < 2 ? 1 : 2);
-    spec.WoningClientWordtGezamelijk.setValue(keuze(aRandom) < 2);
+    auto &woonsituatie = h.hs().OnderpandGegevens.getObject().Specificatiegegevens;
+    woonsituatie.HuidigeWoonSituatieClient.setValue(keuze(aRandom) < 3 ? 1 : 2);
+    woonsituatie.HuidigeWoonSituatiePartner.setValue(keuze(aRandom) < 2 ? 1 : 2);
+    woonsituatie.WoningClientWordtGezamelijk.setValue(keuze(aRandom) < 2);
     for (AnalyseOnderpandFieldT *veld : {&h.hs().HuidigeWoonsituatieClient, &h.hs().HuidigeWoonsituatiePartner,
                                          &h.hs().OnderpandGegevens}) {
         HSKoopFieldT &woning = veld->getHuidigeWoonsituatie().Koop;

@@ -120,9 +120,9 @@ TEST(Huishouden, FourWeeklyWageGivesThirteenPeriods)
 
 TEST(Huishouden, InkLoonRejectsOtherIndexes)
 {
-    SpecificatieInkomenFieldT spec(QStringLiteral("S"));
+    SpecificatieInkomenFieldT inkomens(QStringLiteral("S"));
     try {
-        spec.getInkLoon(3);
+        inkomens.getInkLoon(3);
         FAIL();
     } catch (const ETarvoError &e) {
         EXPECT_TRUE(e.message().endsWith(QStringLiteral("Opgegeven index=3.")));
@@ -344,8 +344,8 @@ TEST(Huishouden, MovingMortgageAppliesEachHomesShareOnce)
 {
     HuidigeSituatieDataT hs;
     hs.AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(4);
-    SpecificatieOnderpandFieldT &spec = hs.OnderpandGegevens.getSpecificatiegegevens();
-    spec.HuidigeWoonSituatieClient.setValue(1);
+    SpecificatieOnderpandFieldT &inkomens = hs.OnderpandGegevens.getSpecificatiegegevens();
+    inkomens.HuidigeWoonSituatieClient.setValue(1);
     HSKoopFieldT &client = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
     client.Deel1.BedragBox1->setValue(100000.0);
     client.Deel1.Meeverhuizen->setValue(true);
@@ -353,7 +353,7 @@ TEST(Huishouden, MovingMortgageAppliesEachHomesShareOnce)
     client.EigendomsPercentagePartner.setValue(50.0);
     EXPECT_DOUBLE_EQ(hs.getMeeverhuizendeHypotheekBox1(true), 50000.0);
 
-    spec.HuidigeWoonSituatiePartner.setValue(1);
+    inkomens.HuidigeWoonSituatiePartner.setValue(1);
     HSKoopFieldT &partner = hs.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop;
     partner.Deel2.BedragBox1->setValue(80000.0);
     partner.Deel2.Meeverhuizen->setValue(true);

@@ -408,7 +408,7 @@ TEST_P(HuishoudenDatabase, FullHypdbMappingCreatesFreshDatabase)
     }
     store->queryCache().setReportFolder(QString());
     EXPECT_FALSE(store->isEmptyDatabase());
-    // The housing specification's columns are among those created.
+    // The housing details' columns are among those created.
     const auto *beschrijving =
         store->configuration().getStorageDescriptionForDataClass(AnalyseOnderpandDataT::staticDataClass());
     ASSERT_NE(beschrijving, nullptr);

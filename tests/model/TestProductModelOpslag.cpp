@@ -27,73 +27,23 @@ namespace {
 // A mapping of only the product model classes, from the hypdb fragments.
 QString productMapping()
 {
-    const MappingT fragments = readHypdbFragments();
-    QString text = QStringLiteral("[DATABASE]\r\nSQLGrammar=JET\r\nDatabase="
-                                  "ProductTest\r\nBaseClass=HypConstructieItemDataT\r\n"
-                                  "BrowseClass=AnalyseUitgavenDataT\r\nDossierClass="
-                                  "AnalyseUitgavenDataT\r\nPKTable=PKTable\r\nPKField=PK\r\n"
-                                  "Version=750\r\nVersionTable=Version\r\nVersionField="
-                                  "versie\r\nVersionStringField=versiestring\r\n"
-                                  "[Table names]\r\n");
-    const auto *tables = fragments.section(QStringLiteral("Table names"));
-    for (const DataClassT *dataClass : productModelClasses())
-        text += dataClass->name() + QLatin1Char('=') + tables->value(dataClass->name().toUpper()) +
-                QStringLiteral("\r\n");
-    for (const DataClassT *dataClass : productModelClasses()) {
-        text += QLatin1Char('[') + dataClass->name() + QStringLiteral("]\r\n");
-        const auto *section = fragments.section(dataClass->name());
-        for (auto line = section->begin(); line != section->end(); ++line)
-            text += line.key() + QLatin1Char('=') + line.value() + QStringLiteral("\r\n");
-    }
-    return text;
+    return storeMappingFor(productModelClasses(), QStringLiteral("ProductTest"),
+                           QStringLiteral("HypConstructieItemDataT"), QStringLiteral("AnalyseUitgavenDataT"));
 }
 
-class ProductModelOpslag : public ::testing::TestWithParam<const DataClassT *>
+class ProductModelOpslag : public ModelStoreTestT
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(fDir.isValid());
-        QDir().mkpath(path("bin"));
-        PlatformPathsT::setProgramFile(path("bin/tarvo"));
-        PlatformPathsT::setUserConfigFolder(path("config"));
-        PlatformPathsT::setUserDataFolder(path("xdg"));
-        ReadRegistryConfig();
-        fSecrets = std::make_unique<SecretStoreT>(path("secrets"));
-        TControllerDB::setSecretStore(fSecrets.get());
-        TCacheLog::setFileName(path("cachelog.txt"));
-        TQueryCache::setDefaultReportFolder(path("reports"));
+        ModelStoreTestT::SetUp();
         registerProductModelClasses();
     }
 
-    void TearDown() override
+    std::unique_ptr<BDEObjectStoreT> newStore() const
     {
-        TControllerDB::releaseShared();
-        TControllerDB::setSecretStore(nullptr);
-        TCacheLog::setFileName(QString());
-        TQueryCache::setDefaultReportFolder(QStringLiteral("."));
-        PlatformPathsT::resetOverrides();
-        ReadRegistryConfig();
+        return ModelStoreTestT::newStore(productMapping(), QStringLiteral("ProductTest"));
     }
-
-    QString path(const char *aRelative) const
-    {
-        return fDir.path() + QLatin1Char('/') + QString::fromLatin1(aRelative);
-    }
-
-    std::unique_ptr<BDEObjectStoreT> newStore()
-    {
-        auto configuration = BDEObjectStoreConfigurationIniFileReaderT::fromText(productMapping())
-                                 .readConfiguration();
-        auto store = std::make_unique<BDEObjectStoreT>(
-            std::move(configuration),
-            DatabaseProfileT::sqliteFile(path("xdg/database/ProductTest.db")));
-        store->queryCache().setReportFolder(QString());
-        return store;
-    }
-
-    QTemporaryDir fDir;
-    std::unique_ptr<SecretStoreT> fSecrets;
 };
 
 std::string className(const ::testing::TestParamInfo<const DataClassT *> &anInfo)

@@ -37,26 +37,8 @@ std::vector<const DataClassT *> opgeslagenKlassen()
 // The scenario classes hold product classes, so the mapping has both.
 QString mapping()
 {
-    const MappingT fragments = readHypdbFragments();
-    QString text = QStringLiteral("[DATABASE]\r\nSQLGrammar=JET\r\nDatabase="
-                                  "ScenarioTest\r\nBaseClass=RisicoEnLifeCycleScenarioDataT\r\n"
-                                  "BrowseClass=OrientatieFaseDataT\r\nDossierClass="
-                                  "OrientatieFaseDataT\r\nPKTable=PKTable\r\nPKField=PK\r\n"
-                                  "Version=750\r\nVersionTable=Version\r\nVersionField="
-                                  "versie\r\nVersionStringField=versiestring\r\n"
-                                  "[Table names]\r\n");
-    const auto *tables = fragments.section(QStringLiteral("Table names"));
-    const auto klassen = opgeslagenKlassen();
-    for (const DataClassT *dataClass : klassen)
-        text += dataClass->name() + QLatin1Char('=') + tables->value(dataClass->name().toUpper()) +
-                QStringLiteral("\r\n");
-    for (const DataClassT *dataClass : klassen) {
-        text += QLatin1Char('[') + dataClass->name() + QStringLiteral("]\r\n");
-        if (const auto *section = fragments.section(dataClass->name()))
-            for (auto line = section->begin(); line != section->end(); ++line)
-                text += line.key() + QLatin1Char('=') + line.value() + QStringLiteral("\r\n");
-    }
-    return text;
+    return storeMappingFor(opgeslagenKlassen(), QStringLiteral("ScenarioTest"),
+                           QStringLiteral("RisicoEnLifeCycleScenarioDataT"), QStringLiteral("OrientatieFaseDataT"));
 }
 
 std::string className(const ::testing::TestParamInfo<const DataClassT *> &anInfo)
@@ -74,51 +56,20 @@ class ScenarioKlasse : public ::testing::TestWithParam<const DataClassT *>
 {
 };
 
-class ScenarioOpslag : public ::testing::TestWithParam<const DataClassT *>
+class ScenarioOpslag : public ModelStoreTestT
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(fDir.isValid());
-        QDir().mkpath(path("bin"));
-        PlatformPathsT::setProgramFile(path("bin/tarvo"));
-        PlatformPathsT::setUserConfigFolder(path("config"));
-        PlatformPathsT::setUserDataFolder(path("xdg"));
-        ReadRegistryConfig();
-        fSecrets = std::make_unique<SecretStoreT>(path("secrets"));
-        TControllerDB::setSecretStore(fSecrets.get());
-        TCacheLog::setFileName(path("cachelog.txt"));
-        TQueryCache::setDefaultReportFolder(path("reports"));
+        ModelStoreTestT::SetUp();
         registerProductModelClasses();
         registerScenarioModelClasses();
     }
 
-    void TearDown() override
+    std::unique_ptr<BDEObjectStoreT> newStore() const
     {
-        TControllerDB::releaseShared();
-        TControllerDB::setSecretStore(nullptr);
-        TCacheLog::setFileName(QString());
-        TQueryCache::setDefaultReportFolder(QStringLiteral("."));
-        PlatformPathsT::resetOverrides();
-        ReadRegistryConfig();
+        return ModelStoreTestT::newStore(mapping(), QStringLiteral("ScenarioTest"));
     }
-
-    QString path(const char *aRelative) const
-    {
-        return fDir.path() + QLatin1Char('/') + QString::fromLatin1(aRelative);
-    }
-
-    std::unique_ptr<BDEObjectStoreT> newStore()
-    {
-        auto configuration = BDEObjectStoreConfigurationIniFileReaderT::fromText(mapping()).readConfiguration();
-        auto store = std::make_unique<BDEObjectStoreT>(
-            std::move(configuration), DatabaseProfileT::sqliteFile(path("xdg/database/ScenarioTest.db")));
-        store->queryCache().setReportFolder(QString());
-        return store;
-    }
-
-    QTemporaryDir fDir;
-    std::unique_ptr<SecretStoreT> fSecrets;
 };
 
 } // namespace
