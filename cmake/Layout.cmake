@@ -31,6 +31,7 @@ tarvo_library(tarvo_model model DEPS tarvo_calculation tarvo_products tarvo_pers
 # The gateways to the dossier, office and non-life databases hold model trees,
 # so they sit above the model.
 tarvo_library(tarvo_databases persistence/databases DEPS tarvo_model tarvo_persistence)
+tarvo_library(tarvo_exchange exchange DEPS tarvo_model)
 tarvo_library(tarvo_ui_framework ui/framework EXCLUDE ui/framework/advice
               DEPS tarvo_core_base tarvo_core_catalogue tarvo_core_platform Qt6::Widgets Qt6::Charts)
 # The advice wizard and its dossier navigator know the dossier model; the
@@ -38,13 +39,14 @@ tarvo_library(tarvo_ui_framework ui/framework EXCLUDE ui/framework/advice
 tarvo_library(tarvo_ui_advice ui/framework/advice
               DEPS tarvo_ui_framework tarvo_databases tarvo_model Qt6::Widgets)
 tarvo_library(tarvo_shell shell
-              DEPS tarvo_ui_advice tarvo_databases tarvo_model tarvo_ui_framework tarvo_calculation tarvo_products Qt6::Widgets Qt6::Network)
+              DEPS tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_ui_framework tarvo_calculation tarvo_products Qt6::Widgets Qt6::Network)
 
 tarvo_tests(test_persistence tests/persistence DEPS tarvo_persistence EXCLUDE tests/persistence/databases)
 tarvo_tests(test_products tests/products DEPS tarvo_products)
 tarvo_tests(test_calculation tests/calculation DEPS tarvo_calculation)
 tarvo_tests(test_model tests/model DEPS tarvo_model)
 tarvo_tests(test_databases tests/persistence/databases DEPS tarvo_databases)
+tarvo_tests(test_exchange tests/exchange DEPS tarvo_exchange)
 tarvo_tests(test_ui_framework tests/ui/framework GUI DEPS tarvo_ui_framework Qt6::Test
             EXCLUDE tests/ui/framework/advice)
 tarvo_tests(test_ui_advice tests/ui/framework/advice GUI DEPS tarvo_ui_advice Qt6::Test)

@@ -28,6 +28,45 @@ void NewDossierDataT::setDossierMode(std::uint8_t aMode)
     HuidigeSituatie.getHuidigeSituatie().startKeuze = aMode;
 }
 
+void NewDossierDataT::setGekozenOnderpand(DataObjectFieldT *aField)
+{
+    fGekozenOnderpand = aField;
+    if (aField)
+        fGekozenOnderpandItem.setLinkedObject(nullptr);
+}
+
+void NewDossierDataT::setGekozenOnderpandItem(OnderpandItemDataT *anOnderpand)
+{
+    fGekozenOnderpandItem.setLinkedObject(anOnderpand);
+    if (anOnderpand)
+        fGekozenOnderpand = nullptr;
+}
+
+OnderpandItemDataT *NewDossierDataT::getGekozenOnderpandItem() const
+{
+    if (OnderpandItemDataT *item = fGekozenOnderpandItem.getLinked())
+        return item;
+    return fGekozenOnderpand ? dynamic_cast<OnderpandItemDataT *>(&fGekozenOnderpand->getObject()) : nullptr;
+}
+
+void NewDossierDataT::setLosProduct(int aSoort, DataObjectT *aProduct)
+{
+    fLosProductSoort = aSoort;
+    fLosProduct.setLinkedObject(aProduct);
+}
+
+HypotheekBerekeningItemDataT &NewDossierDataT::getTijdelijkAdvies()
+{
+    if (!fTijdelijkAdvies) {
+        fTijdelijkAdvies = std::make_unique<HypotheekBerekeningItemDataT>();
+        initAdvies(*fTijdelijkAdvies);
+        fTijdelijkAdvies->SoortScenario.setValue(ssLosScenario);
+        fTijdelijkAdvies->Ingangsdatum.setValue(Today());
+        fTijdelijkAdvies->Omschrijving.setValue(QStringLiteral("fake"));
+    }
+    return *fTijdelijkAdvies;
+}
+
 QString NewDossierDataT::getDossierNaam() const
 {
     const HuidigeSituatieDataT &hs = HuidigeSituatie.getHuidigeSituatie();

@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 
 namespace dossier_tables {
@@ -253,13 +254,43 @@ public:
     DataBooleanFieldT &SpecialeUitgavenTonen = addBooleanField("SpecialeUitgavenTonen");
 
     // ---- what the overview page selects; never stored, copied or compared ----
-    HypotheekBerekeningItemDataT *getHypotheekBerekening() const { return fHuidigeBerekening; }
-    void setHuidigeBerekening(HypotheekBerekeningItemDataT *aBerekening) { fHuidigeBerekening = aBerekening; }
+    // The selections are links: an advice item, property or product that is
+    // removed from the dossier is forgotten, never left dangling.
+    HypotheekBerekeningItemDataT *getHypotheekBerekening() const
+    {
+        return fHuidigeBerekening.getLinked();
+    }
+    void setHuidigeBerekening(HypotheekBerekeningItemDataT *aBerekening)
+    {
+        fHuidigeBerekening.setLinkedObject(aBerekening);
+    }
     DataObjectFieldT *getOnderpand() const { return fGekozenOnderpand; }
-    void setGekozenOnderpand(DataObjectFieldT *aField) { fGekozenOnderpand = aField; }
+    // The own property's field; forgets a property chosen by object.
+    void setGekozenOnderpand(DataObjectFieldT *aField);
+    // A property held elsewhere (an extra property, the one an advice item is
+    // linked to); forgets a chosen field.
+    void setGekozenOnderpandItem(OnderpandItemDataT *anOnderpand);
+    // The chosen property itself, however it was chosen; none when none is.
+    OnderpandItemDataT *getGekozenOnderpandItem() const;
     std::uint8_t getDossierMode() const { return fDossierMode; }
+    // Opened for orientation (dossier mode 2), as the wizard and the
+    // opening of a calculation read it.
+    bool isOrientatie() const { return fDossierMode == 2; }
     // Also tells the current situation which page the dossier was opened on.
     void setDossierMode(std::uint8_t aMode);
+    // The loose product chosen on the overview page: its kind (values of
+    // LosseProductenEnumerationT, 0 none) and the product object.
+    int getLosProductSoort() const { return fLosProductSoort; }
+    DataObjectT *getLosProduct() const { return fLosProduct.getLinked(); }
+    void setLosProduct(int aSoort, DataObjectT *aProduct);
+
+    // A stand-in advice item outside Scenarios for the parts of the advice
+    // that need a current calculation while none is chosen: the defaults of
+    // a new item, a loose scenario (SoortScenario 6) starting today,
+    // described "fake". Made on first use; never stored.
+    HypotheekBerekeningItemDataT &getTijdelijkAdvies();
+    // The default flags and five empty loan parts of a new advice item.
+    void initAdvies(HypotheekBerekeningItemDataT &anAdvies) const { initialiseBerekening(anAdvies); }
 
     // "Dossier van <client>[ en <partner>] (<description>)".
     QString getDossierNaam() const;
@@ -272,9 +303,14 @@ public:
     static void initialiseBerekening(HypotheekBerekeningItemDataT &aBerekening);
 
 private:
-    // Plain references into the tree the page shows; not owned.
-    HypotheekBerekeningItemDataT *fHuidigeBerekening = nullptr;
+    std::unique_ptr<HypotheekBerekeningItemDataT> fTijdelijkAdvies;
+    // References into the tree the page shows; not owned. The own property's
+    // field lives as long as the dossier.
+    DataLinkFieldOfT<HypotheekBerekeningItemDataT> fHuidigeBerekening{QStringLiteral("HuidigeBerekening")};
     DataObjectFieldT *fGekozenOnderpand = nullptr;
+    DataLinkFieldOfT<OnderpandItemDataT> fGekozenOnderpandItem{QStringLiteral("GekozenOnderpand")};
+    DataLinkFieldOfT<DataObjectT> fLosProduct{QStringLiteral("LosProduct")};
+    int fLosProductSoort = 0;
     std::uint8_t fDossierMode = 0;
 };
 

@@ -11,11 +11,6 @@ PersoonsGegevensFieldT &persoon(HuidigeSituatieDataT &aPersoon)
     return aPersoon.AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
 }
 
-const PersoonsGegevensFieldT &persoon(const HuidigeSituatieDataT &aPersoon)
-{
-    return aPersoon.AlgemeneGegevens.getClientGegevens();
-}
-
 QString aanhef(const PersoonsGegevensFieldT &aPersoon)
 {
     return !aPersoon.Geslacht.isNull() && aPersoon.Geslacht.getValue() == 1 ? QStringLiteral("Mevr. ")

@@ -56,3 +56,44 @@ std::unique_ptr<VerzekeringInfoBBT> GetVerzekeringInfo(const QString &aCode)
     VerzekeringenLijstBBT lijst;
     return GetVerzekeringInfo(lijst, aCode);
 }
+
+namespace {
+
+// One column of the product's ProductInfo row. The key is a bound value, so
+// any text (quotes included) is only ever compared, never run.
+QString productInfoColumn(ProductDb &aDb, const QString &aColumn, const QString &aProductKey)
+{
+    if (aProductKey.isEmpty())
+        return QString();
+    try {
+        TControllerDB reader(QStringLiteral("RazIvazidevizodUz"), true, aDb);
+        auto rs = reader.OpenQuery(QStringLiteral("SELECT %1, productkey FROM ProductInfo WHERE productkey = ?").arg(aColumn),
+                                   {aProductKey});
+        return rs->Eof() ? QString() : rs->textValue(aColumn);
+    } catch (...) {
+        // No database, no table, a failing query: the product has no picture.
+        return QString();
+    }
+}
+
+} // namespace
+
+QString GetProductInfoBitmap(ProductDb &aDb, const QString &aProductKey)
+{
+    return productInfoColumn(aDb, QStringLiteral("bmp"), aProductKey);
+}
+
+QString GetProductInfoURL(ProductDb &aDb, const QString &aProductKey)
+{
+    return productInfoColumn(aDb, QStringLiteral("URL"), aProductKey);
+}
+
+QString GetProductInfoBitmap(const QString &aProductKey)
+{
+    return GetProductInfoBitmap(ProductDb::instance(), aProductKey);
+}
+
+QString GetProductInfoURL(const QString &aProductKey)
+{
+    return GetProductInfoURL(ProductDb::instance(), aProductKey);
+}

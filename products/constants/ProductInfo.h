@@ -48,3 +48,12 @@ private:
 // or none (also when the database cannot be read).
 std::unique_ptr<VerzekeringInfoBBT> GetVerzekeringInfo(const QString &aCode);
 std::unique_ptr<VerzekeringInfoBBT> GetVerzekeringInfo(VerzekeringenLijstBBT &aLijst, const QString &aCode);
+
+// The picture file name (column bmp) and the web page (column URL) of a
+// product key in table ProductInfo; empty for an unknown key and on any
+// failure of the product database. Keys are matched without regard to case.
+QString GetProductInfoBitmap(ProductDb &aDb, const QString &aProductKey);
+QString GetProductInfoURL(ProductDb &aDb, const QString &aProductKey);
+// The same on the process-wide product database.
+QString GetProductInfoBitmap(const QString &aProductKey);
+QString GetProductInfoURL(const QString &aProductKey);

@@ -12,19 +12,23 @@
 #include "calculation/engine/HypInstellingen.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "products/controller/BlackboxController.h"
+#include "products/constants/ProductInfo.h"
 #include "products/controller/MijDB.h"
 #include "products/productdb/ValWaarden.h"
 #include "core/base/Texts.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "shell/advice/NewDossierMain.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "shell/login/Login.h"
 #include "shell/login/ReloginToken.h"
 #include "shell/login/LoginController.h"
+#include "shell/open/OpenBerekening.h"
 #include "shell/startup/OpstartScript.h"
 #include "shell/startup/ProductModuleStart.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/framework/wizard/ProductInfoBron.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -58,6 +62,18 @@ bool LoginControllerServiceT::run()
 
 namespace {
 
+// Opening a calculation from the browse window (and from a start-up script
+// through it) into the advice wizard.
+OpenBerekeningServicesT programOpenBerekeningServices()
+{
+    OpenBerekeningServicesT services = ProgramOpenBerekeningServices();
+    // The wizard's tabs: the new-dossier main page first. Tabs whose pages
+    // are not there are hidden by the wizard.
+    services.wizard.addTabs = [](HuidigeSituatieProcessControllerT &aSituatie, BDEObjectTreeStorageT &aStorage,
+                                 NewDossierDataT &aDossier) { AddNewDossierTab(aSituatie, &aStorage, aDossier); };
+    return services;
+}
+
 // Settings and store live as long as the window's controller; they are
 // constructed before it (base-from-member), since it keeps pointers to them.
 struct BrowseOwnedPartsT
@@ -65,10 +81,7 @@ struct BrowseOwnedPartsT
     BrowseOwnedPartsT()
         : settings(std::make_unique<BrowseSettingsT>()),
           store(std::make_unique<HypotheekBrowseStoreT>(HypotheekDatabaseT::getInstance(), [](const QString &anId) {
-              // Opening a calculation in the advice wizard is the next step of
-              // the shell; until then the adviser is told so.
-              TDebug::Log(QStringLiteral("Openen gevraagd: ") + anId, QStringLiteral("BrowseWindow"));
-              ShowTarvoMessage(QStringLiteral("Het openen van een berekening in de adviesmodule is nog niet beschikbaar."));
+              OpenBerekeningById(anId, programOpenBerekeningServices());
           }))
     {
     }
@@ -207,6 +220,9 @@ void DefaultStartupServicesT::startProductBuild()
     HypInstellingenT::setProductWaardeLookup(
         [](int anId, double aDefault) { return ValWaardenT::Instance().GetWaarde(anId, aDefault); });
     SetProductNaamBron(std::make_shared<ControllerProductNaamBronT>());
+    // The pages' product pictures and links come from the same database.
+    SetProductInfoBron(ProductInfoBronT{[](const QString &aKey) { return GetProductInfoBitmap(aKey); },
+                                        [](const QString &aKey) { return GetProductInfoURL(aKey); }});
 }
 
 void DefaultStartupServicesT::waitForProductBuild()

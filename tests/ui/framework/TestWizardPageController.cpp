@@ -1,11 +1,18 @@
 #include "ui/framework/wizard/WizardPageController.h"
 
+#include "core/platform/EnvironmentInstellingen.h"
 #include "ui/framework/adapters/ControlAdapters.h"
+#include "ui/framework/controls/BaseForm.h"
 #include "ui/framework/controls/DravelinControls.h"
+#include "ui/framework/wizard/ProductInfoBron.h"
 
 #include "AdapterTestSupport.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -213,6 +220,146 @@ TEST(WizardPageController, LeavingABadlyFormedFieldReportsTheFormat)
     ASSERT_EQ(f.host.warnings.size(), 1);
     EXPECT_EQ(f.host.warnings.first(), QStringLiteral("Het formaat is verkeerd."));
     EXPECT_TRUE(edit->hasFocus());
+}
+
+// --- product picture ---------------------------------------------------------
+
+// A page on a page form, whose header holds the product picture.
+class PicturePageT : public WizardPageControllerT
+{
+public:
+    explicit PicturePageT(TbaseForm &aForm) : fForm(aForm) {}
+    using WizardPageControllerT::ShowProductImage;
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override
+    {
+        return std::make_unique<WizardPageViewT>(std::make_unique<ViewPlaneT>(&fForm, false));
+    }
+
+private:
+    TbaseForm &fForm;
+};
+
+// An installation in a temporary folder whose maker layout holds the picture
+// "EX/Kustlicht.bmp"; the product information comes from the maps below and
+// the opened web pages are recorded.
+struct ProductPictureFixtureT
+{
+    ProductPictureFixtureT()
+    {
+        QDir root(dir.path());
+        // The layout folders lie beside the data folder.
+        root.mkpath(QStringLiteral("database"));
+        root.mkpath(QStringLiteral("layout/maatschappij/EX"));
+        EnvironmentInstellingenObjectT::setDataMapProvider(
+            [folder = root.filePath(QStringLiteral("database/"))] { return folder; });
+        QPixmap picture(20, 10);
+        picture.fill(Qt::darkBlue);
+        picture.save(root.filePath(QStringLiteral("layout/maatschappij/EX/Kustlicht.bmp")), "BMP");
+        // A picture outside the layout folder, which no product may reach.
+        picture.save(root.filePath(QStringLiteral("layout/geheim.bmp")), "BMP");
+        SetProductInfoBron({[this](const QString &aKey) {
+                                if (failing)
+                                    throw std::runtime_error("product database not available");
+                                return bitmaps.value(aKey);
+                            },
+                            [this](const QString &aKey) { return urls.value(aKey); }});
+        SetUrlOpener([this](const QUrl &anUrl) { opened << anUrl; });
+    }
+    ~ProductPictureFixtureT()
+    {
+        SetProductInfoBron({});
+        SetUrlOpener({});
+        EnvironmentInstellingenObjectT::setDataMapProvider({});
+    }
+    bool hasPicture() const { return !form.imgDisplay()->pixmap().isNull(); }
+    void click() { QTest::mouseClick(form.imgDisplay(), Qt::LeftButton); }
+
+    QTemporaryDir dir;
+    QMap<QString, QString> bitmaps{{QStringLiteral("KLANN"), QStringLiteral("Kustlicht.bmp")},
+                                   {QStringLiteral("OBAN"), QStringLiteral("Oranjebank.bmp")},
+                                   {QStringLiteral("VBX"), QStringLiteral("../../geheim.bmp")}};
+    QMap<QString, QString> urls{{QStringLiteral("KLANN"), QStringLiteral("https://kustlicht.example.nl/annuiteit")},
+                                {QStringLiteral("OBAN"), QStringLiteral("https://oranjebank.example.nl/hypotheek")}};
+    bool failing = false;
+    QList<QUrl> opened;
+    TbaseForm form;
+    PicturePageT page{form};
+};
+
+TEST(WizardPageController, ProductPictureInTheHeaderOpensTheProductPage)
+{
+    ProductPictureFixtureT f;
+    f.page.ShowProductImage(QStringLiteral("KLANN"));
+    EXPECT_EQ(f.page.ProductKey(), QStringLiteral("KLANN"));
+    ASSERT_TRUE(f.hasPicture());
+    EXPECT_EQ(f.form.imgDisplay()->pixmap().size(), QSize(20, 10));
+    f.click();
+    EXPECT_EQ(f.opened, (QList<QUrl>{QUrl(QStringLiteral("https://kustlicht.example.nl/annuiteit"))}));
+
+    // The address is asked for at the click.
+    f.urls[QStringLiteral("KLANN")] = QStringLiteral("www.kustlicht.example.nl");
+    f.click();
+    ASSERT_EQ(f.opened.size(), 2);
+    EXPECT_EQ(f.opened.last(), QUrl(QStringLiteral("http://www.kustlicht.example.nl")));
+}
+
+TEST(WizardPageController, EmptyProductKeyClearsTheKeyAndThePicture)
+{
+    ProductPictureFixtureT f;
+    f.page.ShowProductImage(QStringLiteral("KLANN"));
+    ASSERT_TRUE(f.hasPicture());
+    f.page.ShowProductImage(QString());
+    EXPECT_TRUE(f.page.ProductKey().isEmpty());
+    EXPECT_FALSE(f.hasPicture());
+    f.click();
+    EXPECT_TRUE(f.opened.isEmpty());
+}
+
+TEST(WizardPageController, NoProductPictureWithoutItsFile)
+{
+    ProductPictureFixtureT f;
+    // The first product's picture goes, with its link, when the next has none.
+    f.page.ShowProductImage(QStringLiteral("KLANN"));
+    f.page.ShowProductImage(QStringLiteral("OBAN"));
+    EXPECT_EQ(f.page.ProductKey(), QStringLiteral("OBAN"));
+    EXPECT_FALSE(f.hasPicture());
+    f.click();
+    EXPECT_TRUE(f.opened.isEmpty());
+
+    f.page.ShowProductImage(QStringLiteral("ONBEKEND"));
+    EXPECT_FALSE(f.hasPicture());
+    f.page.ShowProductImage(QStringLiteral("VBX"));
+    EXPECT_FALSE(f.hasPicture()) << "a file name reaching outside the layout folder is refused";
+}
+
+TEST(WizardPageController, FailingProductLookupShowsNothing)
+{
+    ProductPictureFixtureT f;
+    f.failing = true;
+    EXPECT_NO_THROW(f.page.ShowProductImage(QStringLiteral("KLANN")));
+    EXPECT_FALSE(f.hasPicture());
+
+    // Without product information at all there are no pictures either.
+    f.failing = false;
+    SetProductInfoBron({});
+    f.page.ShowProductImage(QStringLiteral("KLANN"));
+    EXPECT_FALSE(f.hasPicture());
+    f.click();
+    EXPECT_TRUE(f.opened.isEmpty());
+}
+
+TEST(WizardPageController, OnlyWebAddressesAreOpened)
+{
+    ProductPictureFixtureT f;
+    f.page.ShowProductImage(QStringLiteral("KLANN"));
+    for (const char *address : {"file:///etc/passwd", "C:\\Windows\\notepad.exe", "javascript:alert(1)", ""}) {
+        f.urls[QStringLiteral("KLANN")] = QString::fromLatin1(address);
+        f.click();
+    }
+    EXPECT_TRUE(f.opened.isEmpty());
+    EXPECT_FALSE(OpenWebPage(QStringLiteral("file:///etc/passwd")));
 }
 
 } // namespace

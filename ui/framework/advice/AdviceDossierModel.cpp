@@ -22,7 +22,7 @@ bool NewDossierAdviceT::IsHuidigeSituatie() const
 
 bool NewDossierAdviceT::IsOrientatie() const
 {
-    return fDossier.OrientatieMode.getValue();
+    return fDossier.isOrientatie();
 }
 
 int NewDossierAdviceT::Startkeuze() const

@@ -549,6 +549,16 @@ void HypotheekWizardControllerT::ShowMenusForDossierMode(int aMode)
                 item->setVisible(item == view->MenuItem(kHDN, kValideer));
 }
 
+void HypotheekWizardControllerT::DossierModeChanged(int aMode)
+{
+    ShowTabsForDossierMode(aMode);
+    ShowMenusForDossierMode(aMode);
+    RefreshCaption();
+    if (aMode != 0)
+        if (WizardProcessControllerT *top = TopProcess())
+            SetNavigation(top->CanNavigate(waBack), top->CanNavigate(waForward), HomeEnabled());
+}
+
 void HypotheekWizardControllerT::UpdateConstructieTab(bool aConstructieVanToepassing, bool anExistingPolicies)
 {
     WizardViewT *view = View();

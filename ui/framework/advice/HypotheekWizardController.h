@@ -221,6 +221,10 @@ public:
 
     void ShowTabsForDossierMode(int aMode);
     void ShowMenusForDossierMode(int aMode);
+    // The main page chose another part of the dossier: tabs, menus and
+    // caption follow the mode; once a mode is set (not 0) the back and
+    // forward buttons follow the process on top.
+    void DossierModeChanged(int aMode);
     void UpdateConstructieTab(bool aConstructieVanToepassing, bool anExistingPolicies);
     void UpdateHypotheekTab();
     void SetMortgageTabsVisible(bool anOn);

@@ -1,7 +1,66 @@
 #include "ui/framework/wizard/WizardPageController.h"
 
 #include "core/base/Numbers.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "ui/framework/controls/BaseForm.h"
 #include "ui/framework/controls/ControlHelpers.h"
+#include "ui/framework/wizard/ProductInfoBron.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <functional>
+
+namespace {
+
+// Turns the header picture into a link while it shows a product: a left
+// click runs the handler. Owned by the picture, so it goes with the form.
+class ProductLinkT : public QObject
+{
+public:
+    ProductLinkT(QLabel *aPicture, std::function<void()> aClick) : QObject(aPicture), fClick(std::move(aClick))
+    {
+        aPicture->installEventFilter(this);
+        aPicture->setCursor(Qt::PointingHandCursor);
+    }
+
+    ~ProductLinkT() override
+    {
+        if (auto *picture = qobject_cast<QLabel *>(parent()))
+            picture->unsetCursor();
+    }
+
+protected:
+    bool eventFilter(QObject *aWatched, QEvent *anEvent) override
+    {
+        if (aWatched == parent() && anEvent->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(anEvent)->button() == Qt::LeftButton) {
+            fClick();
+            return true;
+        }
+        return QObject::eventFilter(aWatched, anEvent);
+    }
+
+private:
+    std::function<void()> fClick;
+};
+
+// The picture file of a product inside the maker-layout folder. The name
+// comes from the product database; one that reaches outside the folder
+// (a path, "..") gives none.
+QString productPicturePath(const QString &aFileName)
+{
+    const QString name = aFileName.trimmed();
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name == QLatin1String("..") || name == QLatin1String("."))
+        return QString();
+    const QString folder = EnvironmentInstellingenObjectT::getInstance().getLayoutMaatschappijFolder();
+    return QDir(folder).filePath(QStringLiteral("EX/") + name);
+}
+
+} // namespace
 
 WizardPageViewT::WizardPageViewT(std::unique_ptr<ViewPlaneT> aPlane)
     : fPlane(std::move(aPlane))
@@ -50,7 +109,12 @@ QString WizardRules::Format(const QString &aRule, const QString &aName, double a
 }
 
 WizardPageControllerT::WizardPageControllerT() = default;
-WizardPageControllerT::~WizardPageControllerT() = default;
+
+WizardPageControllerT::~WizardPageControllerT()
+{
+    // The form may outlive the page; its picture must not keep our link.
+    delete fProductLink.data();
+}
 
 WizardPageViewT &WizardPageControllerT::GetView()
 {
@@ -153,6 +217,44 @@ void WizardPageControllerT::EndWait()
 NavigatorT *WizardPageControllerT::GetNavigator() const
 {
     return fHost ? fHost->GetNavigator() : nullptr;
+}
+
+void WizardPageControllerT::ShowProductImage(const QString &aProductKey)
+{
+    fProductKey.clear();
+    removeProductImage();
+    if (aProductKey.isEmpty())
+        return;
+    fProductKey = aProductKey;
+    const QString path = productPicturePath(GetProductBitmap(aProductKey));
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    QPixmap picture;
+    if (!picture.load(path))
+        return;
+    auto *form = qobject_cast<TbaseForm *>(GetView().Plane().Form());
+    if (!form)
+        return;
+    fPictureBefore = form->imgDisplay()->pixmap();
+    form->setPicture(picture);
+    // The address is looked up when the picture is clicked, as the product
+    // information may change while the page is open.
+    fProductLink = new ProductLinkT(form->imgDisplay(), [key = aProductKey] { OpenWebPage(GetProductURL(key)); });
+}
+
+void WizardPageControllerT::removeProductImage()
+{
+    if (!fProductLink)
+        return;
+    QObject *picture = fProductLink->parent();
+    delete fProductLink.data();
+    for (QObject *owner = picture; owner; owner = owner->parent()) {
+        if (auto *form = qobject_cast<TbaseForm *>(owner)) {
+            form->setPicture(fPictureBefore);
+            break;
+        }
+    }
+    fPictureBefore = QPixmap();
 }
 
 bool WizardPageControllerT::fails(const QString &aText, SimpleDataControlAdapterT &anAdapter)

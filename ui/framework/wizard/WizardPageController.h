@@ -10,6 +10,8 @@
 
 #include "ui/framework/view/ViewFramework.h"
 
+#include <QPixmap>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -86,6 +88,8 @@ public:
 
     bool Modified() const { return fModified; }
     void SetModified(bool aValue) { fModified = aValue; }
+    // The product whose picture the page header shows; empty without one.
+    const QString &ProductKey() const { return fProductKey; }
     bool EnteredForward() const { return fEnteredForward; }
     void SetEnteredForward(bool aValue) { fEnteredForward = aValue; }
     WizardPageHostT *Host() const { return fHost; }
@@ -109,13 +113,25 @@ protected:
     void BeginWait();
     void EndWait();
     NavigatorT *GetNavigator() const;
+    // Shows the product's picture (file "EX/<name>" of the maker-layout
+    // folder, the name from the product information) in the header of the
+    // page form; a click on it opens the product's web page. An empty key,
+    // an unknown product or a missing file shows no product picture; a
+    // failing product lookup counts as unknown.
+    void ShowProductImage(const QString &aProductKey);
 
 private:
     bool fails(const QString &aText, SimpleDataControlAdapterT &anAdapter);
+    // Puts back the header picture a product picture replaced.
+    void removeProductImage();
 
     WizardPageHostT *fHost = nullptr;
     bool fModified = false;
     QString fProductKey;
     std::unique_ptr<WizardPageViewT> fView;
     bool fEnteredForward = true;
+    // The click handler on the header picture while a product picture is
+    // shown, and the picture it replaced.
+    QPointer<QObject> fProductLink;
+    QPixmap fPictureBefore;
 };

@@ -1,13 +1,8 @@
 #include "ui/framework/advice/AdviceDossierModel.h"
-#include "ui/framework/advice/DossierNavigator.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/WizardController.h"
 
-#include <QTreeWidgetItemIterator>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,14 +23,6 @@ struct DossierT
     NewDossierDataT dossier;
     HypotheekBerekeningItemDataT berekening;
 };
-
-QStringList texts(const QTreeWidgetItem *aNode)
-{
-    QStringList result;
-    for (int i = 0; i < aNode->childCount(); ++i)
-        result << aNode->child(i)->text(0);
-    return result;
-}
 
 TEST(AdviceModel, SaveFieldsLockAndHDNStateReachTheDossier)
 {
@@ -80,55 +67,6 @@ TEST(AdviceModel, SaveFieldsLockAndHDNStateReachTheDossier)
 
     advice.SetHDNActief(true);
     EXPECT_TRUE(d.dossier.HDNActief.getValue());
-}
-
-TEST(AdviceModel, NavigatorTreeOfADossier)
-{
-    ScriptedDialogServiceT dialogs;
-    DossierT d;
-    QWidget owner;
-    DossierNavigatorT navigator(nullptr, &owner);
-    EXPECT_FALSE(navigator.BuildTree(nullptr));
-    EXPECT_EQ(navigator.topLevelItemCount(), 0);
-
-    d.berekening.SoortScenario.setValue(1);
-    HypConstructieItemDataT &constructie = d.berekening.HypotheekConstructie.getHypConstructie();
-    constructie.LeningDelen.addNew(); // no product: no node, but numbered
-    constructie.LeningDelen.addNew().Arrangement.setValue(QStringLiteral("ABC"));
-    ASSERT_TRUE(navigator.BuildTree(&d.dossier));
-    QStringList top;
-    for (int i = 0; i < navigator.topLevelItemCount(); ++i)
-        top << navigator.topLevelItem(i)->text(0);
-    EXPECT_EQ(top, (QStringList{"<Specificatie klantprofiel>", "<Specificatie persoon>", "<Specificatie inkomen>",
-                                "<Specificatie vermogen>", "<Specificatie onderpand>", "<Specificatie hypotheek>",
-                                "<Specificatie HDN>", "<Specificatie NTS>", "<Specificatie Vijfpunt20>",
-                                "<Rapportage>"}));
-    EXPECT_EQ(texts(navigator.topLevelItem(1)), (QStringList{"Client   : Jan Jansen"}));
-    EXPECT_EQ(navigator.topLevelItem(6)->childCount(), 0) << "no HDN children without the required check";
-    EXPECT_EQ(texts(navigator.topLevelItem(9)), (QStringList{"<Documenten aanmaken>", "<Documenten overzicht>"}));
-
-    QTreeWidgetItem *calculation = navigator.FindNode(&d.berekening);
-    ASSERT_NE(calculation, nullptr);
-    EXPECT_EQ(calculation->text(0), QStringLiteral("<") + d.berekening.SoortScenario.getDisplayName()
-                                         + QStringLiteral("> (nieuw)"));
-    EXPECT_EQ(texts(calculation),
-              (QStringList{"Kosten bestaande bouw", "Maatschappij selectie", "Constructie", "Overzicht"}));
-    QTreeWidgetItem *construction = calculation->child(2);
-    const QStringList parts = texts(construction);
-    EXPECT_EQ(parts.mid(0, 3), (QStringList{"Verdeling leningdelen ", "Koppeling bestaande producten ", "Leningdeel 2"}));
-    EXPECT_EQ(parts.size(), 3);
-
-    // A new description and a bridging loan: the calculation's node is rebuilt.
-    d.berekening.Omschrijving.setValue(QStringLiteral("Variant A"));
-    d.berekening.Overbrugging.setValue(true);
-    EXPECT_TRUE(navigator.Rebuild(&d.berekening, false));
-    calculation = navigator.FindNode(&d.berekening);
-    EXPECT_EQ(calculation->text(0), QStringLiteral("Variant A"));
-    EXPECT_TRUE(texts(calculation->child(2)).contains(QStringLiteral("Overbruggingskrediet")));
-
-    EXPECT_TRUE(navigator.Delete(&d.berekening));
-    EXPECT_EQ(navigator.FindNode(&d.berekening), nullptr);
-    EXPECT_TRUE(navigator.Insert(nullptr, &d.berekening) == false) << "no node carries no object";
 }
 
 } // namespace

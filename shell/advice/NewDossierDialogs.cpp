@@ -1,0 +1,267 @@
+#include "shell/advice/NewDossierDialogs.h"
+
+#include "core/base/Numbers.h"
+#include "core/catalogue/DossierEnums.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "shell/login/FormRunner.h"
+#include "ui/framework/controls/DateEdit.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// "Ok"/"Annuleer" (or other captions) at the right of a row.
+QHBoxLayout *knoppenRij(QPushButton *aEerste, QPushButton *aTweede)
+{
+    auto *rij = new QHBoxLayout;
+    rij->addStretch();
+    rij->addWidget(aEerste);
+    if (aTweede)
+        rij->addWidget(aTweede);
+    return rij;
+}
+
+QSpinBox *geheelGetal(QWidget *aParent, const char *aNaam, int aMaximum)
+{
+    auto *edit = new QSpinBox(aParent);
+    edit->setObjectName(QString::fromLatin1(aNaam));
+    edit->setRange(0, aMaximum);
+    edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    return edit;
+}
+
+} // namespace
+
+// --- loose product ------------------------------------------------------------
+
+TLosProductDlg::TLosProductDlg(unsigned aMask, QWidget *aParent) : TUnsizableForm(aParent)
+{
+    setObjectName(QStringLiteral("TLosProductDlg"));
+    setWindowTitle(QStringLiteral("Nieuw los product"));
+    auto *layout = new QVBoxLayout(this);
+    auto *box = new QGroupBox(this);
+    box->setObjectName(QStringLiteral("rgLosProduct"));
+    auto *boxLayout = new QVBoxLayout(box);
+    fGroep = new QButtonGroup(this);
+    const EnumerationT &soorten = LosseProductenEnumerationT::getInstance();
+    for (int soort = 0; soort <= 5; ++soort) {
+        if (!(aMask & (1u << soort)))
+            continue;
+        auto *keuze = new QRadioButton(soorten.displayNameForValue(soort), box);
+        fGroep->addButton(keuze, soort);
+        boxLayout->addWidget(keuze);
+        fKeuzes << keuze;
+    }
+    if (!fKeuzes.isEmpty())
+        fKeuzes.first()->setChecked(true);
+    layout->addWidget(box);
+    fOK = new QPushButton(QStringLiteral("OK"), this);
+    fOK->setDefault(true);
+    fCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    layout->addLayout(knoppenRij(fOK, fCancel));
+    connect(fOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(fCancel, &QPushButton::clicked, this, &QDialog::reject);
+    AfterConstruction();
+}
+
+int TLosProductDlg::GetKeuze() const
+{
+    return fGroep->checkedId();
+}
+
+// --- dossier name -------------------------------------------------------------
+
+TfrmDossierNaamChange::TfrmDossierNaamChange(QWidget *aParent) : TUnsizableForm(aParent)
+{
+    setObjectName(QStringLiteral("TfrmDossierNaamChange"));
+    setWindowTitle(QStringLiteral("Dossiernaam"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Geef een naam voor het dossier:"), this));
+    fNaam = new QLineEdit(this);
+    fNaam->setObjectName(QStringLiteral("edtNaam"));
+    fNaam->setMinimumWidth(320);
+    layout->addWidget(fNaam);
+    fOk = new QPushButton(QStringLiteral("Ok"), this);
+    fOk->setDefault(true);
+    fAnnuleer = new QPushButton(QStringLiteral("Annuleer"), this);
+    layout->addLayout(knoppenRij(fOk, fAnnuleer));
+    connect(fOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(fAnnuleer, &QPushButton::clicked, this, &QDialog::reject);
+    AfterConstruction();
+}
+
+void TfrmDossierNaamChange::showEvent(QShowEvent *anEvent)
+{
+    TUnsizableForm::showEvent(anEvent);
+    raise();
+    activateWindow();
+}
+
+bool VraagDossierNaam(QString &aNaam)
+{
+    auto form = std::make_unique<TfrmDossierNaamChange>();
+    form->edtNaam()->setText(aNaam);
+    if (GetFormRunner().run(*form) != QDialog::Accepted)
+        return false;
+    aNaam = form->edtNaam()->text();
+    return true;
+}
+
+// --- action -------------------------------------------------------------------
+
+TfrmAktieDlg::TfrmAktieDlg(QWidget *aParent) : TUnsizableForm(aParent)
+{
+    setObjectName(QStringLiteral("TfrmAktieDlg"));
+    setWindowTitle(QStringLiteral("Aktie"));
+    auto *layout = new QVBoxLayout(this);
+    auto *grid = new QGridLayout;
+    fOmschrijving = new QLineEdit(this);
+    fOmschrijving->setObjectName(QStringLiteral("edtOmschrijving"));
+    fOmschrijving->setMinimumWidth(320);
+    fDatum = new TDateEdit(this);
+    fDatum->setObjectName(QStringLiteral("dtDatum"));
+    fAfgehandeld = new QCheckBox(QStringLiteral("Afgehandeld"), this);
+    fAfgehandeld->setObjectName(QStringLiteral("chkAfgehandeld"));
+    grid->addWidget(new QLabel(QStringLiteral("Omschijving van de aktie"), this), 0, 0);
+    grid->addWidget(fOmschrijving, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Datum van de aktie"), this), 1, 0);
+    grid->addWidget(fDatum, 1, 1);
+    grid->addWidget(fAfgehandeld, 2, 1);
+    layout->addLayout(grid);
+    fOk = new QPushButton(QStringLiteral("Ok"), this);
+    fOk->setDefault(true);
+    fAnnuleer = new QPushButton(QStringLiteral("Annuleer"), this);
+    layout->addLayout(knoppenRij(fOk, fAnnuleer));
+    connect(fOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(fAnnuleer, &QPushButton::clicked, this, &QDialog::reject);
+    AfterConstruction();
+}
+
+QString TfrmAktieDlg::Omschrijving() const
+{
+    return fOmschrijving->text();
+}
+
+void TfrmAktieDlg::setOmschrijving(const QString &aText)
+{
+    fOmschrijving->setText(aText);
+}
+
+TDateTime TfrmAktieDlg::Datum() const
+{
+    // A typed date counts even when the field was not left.
+    fDatum->FinishDatum();
+    return fDatum->Datum();
+}
+
+void TfrmAktieDlg::setDatum(TDateTime aDatum)
+{
+    fDatum->setDatum(aDatum);
+}
+
+bool TfrmAktieDlg::Afgehandeld() const
+{
+    return fAfgehandeld->isChecked();
+}
+
+void TfrmAktieDlg::setAfgehandeld(bool aValue)
+{
+    fAfgehandeld->setChecked(aValue);
+}
+
+// --- generators ---------------------------------------------------------------
+
+TfrmHypotheekGenerator::TfrmHypotheekGenerator(QWidget *aParent) : TUnsizableForm(aParent)
+{
+    setObjectName(QStringLiteral("TfrmHypotheekGenerator"));
+    setWindowTitle(QStringLiteral("Hypotheek Generator"));
+    auto *layout = new QVBoxLayout(this);
+    auto *grid = new QGridLayout;
+    fLooptijd = geheelGetal(this, "edtLooptijd", 99);
+    fLooptijd->setValue(30);
+    fEigenGeld = geheelGetal(this, "edtEigenGeld", 999999999);
+    fMarktwaarde = geheelGetal(this, "edtMarktwaarde", 999999999);
+    fNieuwbouw = new QCheckBox(QStringLiteral("Nieuwbouw woning"), this);
+    fNieuwbouw->setObjectName(QStringLiteral("chkNieuwbouw"));
+    grid->addWidget(new QLabel(QStringLiteral("Looptijd hypotheek in jaren"), this), 0, 0);
+    grid->addWidget(fLooptijd, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Inbreng eigen geld"), this), 1, 0);
+    grid->addWidget(fEigenGeld, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Marktwaarde woning"), this), 2, 0);
+    grid->addWidget(fMarktwaarde, 2, 1);
+    grid->addWidget(fNieuwbouw, 3, 1);
+    layout->addLayout(grid);
+    fOk = new QPushButton(QStringLiteral("Ok"), this);
+    fOk->setDefault(true);
+    fAnnuleer = new QPushButton(QStringLiteral("Annuleer"), this);
+    layout->addLayout(knoppenRij(fOk, fAnnuleer));
+    connect(fOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(fAnnuleer, &QPushButton::clicked, this, &QDialog::reject);
+    AfterConstruction();
+}
+
+void TfrmHypotheekGenerator::setMarktwaarde(int aWaarde)
+{
+    fMarktwaarde->setValue(aWaarde);
+}
+
+HypotheekGeneratorInvoerT TfrmHypotheekGenerator::Invoer() const
+{
+    HypotheekGeneratorInvoerT invoer;
+    invoer.looptijdJaren = fLooptijd->value();
+    invoer.eigenGeld = fEigenGeld->value();
+    invoer.marktwaarde = fMarktwaarde->value();
+    invoer.nieuwbouw = fNieuwbouw->isChecked();
+    return invoer;
+}
+
+QStringList LeningdeelRegels(const HSKoopFieldT &aKoop)
+{
+    QStringList regels;
+    for (int nummer = 1; nummer <= 4; ++nummer) {
+        const KoopLeningdeelVeldenT &deel = aKoop.deel(nummer);
+        const QString kop = QStringLiteral("Leningdeel %1, ").arg(nummer);
+        const double bedrag = deel.OorsprBedrag->getValue();
+        if (nummer > 1 && bedrag <= 0) {
+            regels << kop + QStringLiteral("NVT");
+            continue;
+        }
+        regels << kop + deel.SoortHypotheek->getDisplayName() + QStringLiteral(", ") +
+                      IntToText(std::int64_t(RoundHalfEven(bedrag))) + QStringLiteral(", ") +
+                      IntToText(deel.Looptijd->getValue()) + QStringLiteral(" mnd ") +
+                      QStringLiteral(", ") + FloatToText(deel.Rente->getValue()) +
+                      QStringLiteral(" %");
+    }
+    return regels;
+}
+
+TfrmGenHypMetVerz::TfrmGenHypMetVerz(const QStringList &aLeningdelen, QWidget *aParent)
+    : TUnsizableForm(aParent)
+{
+    setObjectName(QStringLiteral("TfrmGenHypMetVerz"));
+    setWindowTitle(QStringLiteral("Hypotheek Generator"));
+    auto *layout = new QVBoxLayout(this);
+    fLeningdelen = new QListWidget(this);
+    fLeningdelen->setObjectName(QStringLiteral("lstLeningdelen"));
+    fLeningdelen->addItems(aLeningdelen);
+    fLeningdelen->setMinimumWidth(420);
+    layout->addWidget(fLeningdelen);
+    fSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    fSluiten->setDefault(true);
+    layout->addLayout(knoppenRij(fSluiten, nullptr));
+    connect(fSluiten, &QPushButton::clicked, this, &QDialog::reject);
+    AfterConstruction();
+}

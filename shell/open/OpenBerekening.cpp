@@ -1,0 +1,505 @@
+#include "shell/open/OpenBerekening.h"
+
+#include "core/base/Clock.h"
+#include "core/base/Exceptions.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/Log.h"
+#include "exchange/HKTPHistorie.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelKantoor.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "persistence/databases/KantoorDatabase.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/MijDB.h"
+#include "shell/login/Login.h"
+#include "shell/open/AanvraagToewijzen.h"
+#include "shell/startup/TopLevelControllerManager.h"
+#include "ui/framework/advice/AdviceDossierModel.h"
+#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/framework/controls/Hourglass.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+using namespace OpenBerekeningTeksten;
+
+namespace {
+
+QString foutTekst(std::exception_ptr aFout)
+{
+    try {
+        std::rethrow_exception(aFout);
+    } catch (const ETarvoError &fout) {
+        return fout.message();
+    } catch (const std::exception &fout) {
+        return QString::fromUtf8(fout.what());
+    } catch (...) {
+        return QStringLiteral("onbekende fout");
+    }
+}
+
+TDateTime nu(const OpenBerekeningServicesT &aServices)
+{
+    return aServices.now ? aServices.now() : Now();
+}
+
+QString gebruiker(const OpenBerekeningServicesT &aServices)
+{
+    return aServices.userName ? aServices.userName().trimmed() : QString();
+}
+
+HKTPDataT &wortel(BDEObjectTreeStorageT &aStorage)
+{
+    auto *root = dynamic_cast<HKTPDataT *>(aStorage.getObject());
+    if (!root)
+        throw ETarvoError(QStringLiteral("De opgeslagen berekening bevat geen gegevens."));
+    return *root;
+}
+
+bool zelfdeNaam(const QString &aEen, const QString &aAnder)
+{
+    return aEen.trimmed().compare(aAnder.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// Tells the adviser that the lock was refused, and by whom it is held.
+void meldGeweigerd(HypotheekDatabaseT &aDatabase, BDEObjectTreeStorageT &aStorage,
+                   const QString &aGebruiker)
+{
+    DossierSlotT slot;
+    if (BDEObjectStorageT *rij = aStorage.getStorageForObject(aStorage.getObject()))
+        aDatabase.isLocked(rij->key(), slot);
+    QString tekst;
+    if (slot.lockedBy.trimmed().isEmpty())
+        tekst = QStringLiteral(
+            "De berekening kan op dit moment niet worden vergrendeld en wordt daarom niet geopend. "
+            "Probeer het later opnieuw.");
+    else if (zelfdeNaam(slot.lockedBy, aGebruiker))
+        tekst = QStringLiteral("U heeft deze berekening al geopend, vanaf ") +
+                slot.lockedSinceTekst() +
+                QStringLiteral(".\rSluit eerst het andere venster van deze berekening.");
+    else
+        tekst = QStringLiteral("De berekening is al geopend door \"") + slot.lockedBy +
+                QStringLiteral("\", vanaf ") + slot.lockedSinceTekst() +
+                QStringLiteral(".\rU kunt de berekening openen zodra \"") + slot.lockedBy +
+                QStringLiteral("\" haar heeft gesloten.");
+    MessageBoxEx(tekst, QStringLiteral("Reeds geopend"), MB_OK | MB_ICONWARNING);
+}
+
+// The funder of the lender of the first advice; empty when there is none.
+QString funderVanEersteAdvies(const NewDossierDataT &aDossier,
+                              const OpenBerekeningServicesT &aServices)
+{
+    if (aDossier.Scenarios.getCount() == 0 || !aServices.funderCode)
+        return {};
+    const QString arrangement =
+        aDossier.Scenarios.getHypotheekBerekening(0).ArrangementId.getValue().trimmed();
+    return arrangement.isEmpty() ? QString() : aServices.funderCode(arrangement).trimmed();
+}
+
+void controleerVergunning(const NewDossierDataT &aDossier,
+                          const HKTPTussenpersoonDataT &aTussenpersoon,
+                          const OpenBerekeningServicesT &aServices)
+{
+    const QString vergunning = aTussenpersoon.FDvergunningNr.getValue().trimmed();
+    if (vergunning.isEmpty())
+        return;
+    const QString funder = funderVanEersteAdvies(aDossier, aServices);
+    if (funder.isEmpty())
+        return;
+    QString melding;
+    switch (ValidateVergunning(vergunning, funder, melding, aServices)) {
+    case fdOK:
+        break;
+    case fdNN:
+        MessageBoxEx(melding, QStringLiteral("Melding"), MB_OK);
+        break;
+    case fdERROR:
+        MessageBoxEx(melding, QStringLiteral("Fout"), MB_OK);
+        break;
+    case fdBEPERKINGEN:
+        MessageBoxEx(melding, QStringLiteral("Let op"), MB_OK);
+        break;
+    }
+}
+
+// The program works as head office towards its intermediaries.
+void pasHoofdkantoorRegelsToe(BDEObjectTreeStorageT &aStorage, NewDossierDataT &aDossier,
+                              const OpenBerekeningServicesT &aServices)
+{
+    KantoorDataT *kantoor = aServices.kantoor ? aServices.kantoor() : nullptr;
+    const QString tpnr = aDossier.HKTPTPNR.getValue().trimmed();
+    if (!tpnr.isEmpty() && kantoor) {
+        if (const HKTPTussenpersoonDataT *tussenpersoon = kantoor->getTussenpersoon(tpnr)) {
+            aDossier.BrowseOnlyTPGroep.setValue(tussenpersoon->HKTPGroepIndex.getValue() + 1);
+            controleerVergunning(aDossier, *tussenpersoon, aServices);
+        }
+    }
+
+    const QString ik = gebruiker(aServices);
+    const QString acceptant = aDossier.HKAcceptantHK.getValue();
+    const int status = int(aDossier.HKStatusHK.getValue());
+    // Login names are the same in any case; without a user nobody is "me".
+    if (ik.isEmpty() || !zelfdeNaam(acceptant, ik)) {
+        if (acceptant.trimmed().isEmpty() && status == 1 &&
+            MessageBoxEx(kToewijzenVraag, QStringLiteral("Bevestiging"),
+                         MB_YESNO | MB_ICONQUESTION) == IDYES)
+            WijsAanvraagToe(aStorage, aServices);
+    } else if (status == 1) {
+        const TDateTime moment = nu(aServices);
+        aDossier.HKStatusHK.setValue(2);
+        aDossier.HKTPStatusDatumHK.setValue(moment);
+        HKTPHandlerT().AddHistory(aDossier, kInBehandeling, hmOngemoeid, moment, true, false,
+                                  [&aStorage] { aStorage.save(); });
+    }
+}
+
+// What an open advice wizard keeps of its calculation: the storage, the
+// dossier as the wizard sees it, and the lock. A child of the wizard, so it
+// is freed after everything of the wizard itself.
+class GeopendeBerekeningT : public QObject
+{
+public:
+    GeopendeBerekeningT(std::unique_ptr<BDEObjectTreeStorageT> aStorage, NewDossierDataT &aDossier,
+                        std::shared_ptr<BerekeningSlotT> aSlot)
+        : storage(std::move(aStorage)), advies(std::make_unique<NewDossierAdviceT>(aDossier)),
+          slot(std::move(aSlot))
+    {
+    }
+    ~GeopendeBerekeningT() override
+    {
+        advies.reset();
+        storage.reset();
+        if (slot)
+            slot->vrijgeven();
+    }
+
+    std::unique_ptr<BDEObjectTreeStorageT> storage;
+    std::unique_ptr<NewDossierAdviceT> advies;
+    std::shared_ptr<BerekeningSlotT> slot;
+    HypotheekWizardControllerT *wizard = nullptr;
+    bool geregistreerd = false;
+};
+
+} // namespace
+
+// ---- BerekeningSlotT ----------------------------------------------------------------------------
+
+BerekeningSlotT::BerekeningSlotT(QString aHypotheekId, std::function<bool()> aVrijgeven)
+    : fHypotheekId(std::move(aHypotheekId)), fVrijgeven(std::move(aVrijgeven))
+{
+}
+
+BerekeningSlotT::~BerekeningSlotT()
+{
+    vrijgeven();
+}
+
+void BerekeningSlotT::vrijgeven()
+{
+    if (fVrijgegeven)
+        return;
+    // Once only: a second clear could remove a lock someone else has taken
+    // in between.
+    fVrijgegeven = true;
+    try {
+        if (fVrijgeven && !fVrijgeven())
+            TDebug::Log(QStringLiteral("Slot van berekening ") + fHypotheekId +
+                            QStringLiteral(" niet opgeheven; het vervalt na een dag."),
+                        QStringLiteral("BerekeningSlotT"));
+    } catch (...) {
+        TDebug::Log(QStringLiteral("Slot van berekening ") + fHypotheekId +
+                        QStringLiteral(" niet opgeheven: ") + foutTekst(std::current_exception()),
+                    QStringLiteral("BerekeningSlotT"));
+    }
+}
+
+// ---- the program's services -------------------------------------------------------------------
+
+OpenBerekeningServicesT ProgramOpenBerekeningServices()
+{
+    OpenBerekeningServicesT services;
+    services.now = [] { return Now(); };
+    services.userName = [] {
+        return EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam();
+    };
+    services.heeftBeheerderrechten = [](const QString &aNaam) {
+        return HeeftBeheerderrechten(aNaam);
+    };
+    services.kantoor = []() -> KantoorDataT * {
+        KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+        return database ? database->getKantoor() : nullptr;
+    };
+    services.database = []() -> HypotheekDatabaseT & { return HypotheekDatabaseT::getInstance(); };
+    services.vergunningClient = [] { return GetIWFTwebserviceUitInstellingen(); };
+    services.funderCode = [](const QString &anArrangementId) -> QString {
+        try {
+            BlackboxControllerT *controller = GetBlackboxController();
+            const ArrangementBlackboxP arrangement =
+                controller ? controller->GetArrangement(anArrangementId) : nullptr;
+            if (!arrangement)
+                return {};
+            const BlackboxMaatschappijP &geldverstrekker = arrangement->leningMaatschappij
+                                                               ? arrangement->leningMaatschappij
+                                                               : arrangement->maatschappij;
+            return geldverstrekker ? geldverstrekker->HDNcode : QString();
+        } catch (...) {
+            return {};
+        }
+    };
+    services.verwerkBerichten = [] { QCoreApplication::processEvents(); };
+    services.rapporteerFout = [](const QString &aTekst) {
+        TDebug::Log(aTekst, QStringLiteral("OpenBerekening"));
+    };
+    services.wizard.now = services.now;
+    services.wizard.userName = services.userName;
+    services.wizard.applicationTitle = [] { return ApplicationTitle(); };
+    services.wizard.rapportUitvoerFolder = [] {
+        return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder();
+    };
+    return services;
+}
+
+// ---- opening -----------------------------------------------------------------------------------
+
+void OpenBerekeningById(const QString &aHypotheekId, const OpenBerekeningServicesT &aServices)
+{
+    std::unique_ptr<BDEObjectTreeStorageT> storage;
+    try {
+        // A locked calculation is refused (and shown) by the database.
+        storage = aServices.database().openDossier(aHypotheekId);
+    } catch (...) {
+        const QString tekst = kKanNietOpenen + foutTekst(std::current_exception());
+        MessageBoxEx(tekst, QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
+        if (aServices.rapporteerFout)
+            aServices.rapporteerFout(tekst);
+        return;
+    }
+    if (storage)
+        OpenBerekening(std::move(storage), aServices);
+}
+
+void OpenBerekening(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
+                    const OpenBerekeningServicesT &aServices)
+{
+    if (!aStorage)
+        return;
+    HourglassGuardT busy;
+    std::shared_ptr<BerekeningSlotT> slot;
+    try {
+        HKTPDataT &root = wortel(*aStorage);
+        auto *dossier = dynamic_cast<NewDossierDataT *>(&root);
+        if (!dossier) {
+            // Nothing of a calculation that cannot be opened is locked or
+            // changed.
+            OpenSchadeWizard(std::move(aStorage), nullptr);
+            return;
+        }
+
+        const int actie = int(dossier->HDNactie.getValue());
+        if ((actie == 1 || actie == 2) &&
+            MessageDlgEx(kHDNVraag, TMsgDlgType::mtConfirmation, mbYes | mbNo) == IDYES) {
+            // The browse column and the status block say the same; the
+            // wizard's save copies the block into the column.
+            dossier->HDNactie.setValue(3);
+            dossier->Status.getStatus().statusHDN.getStatusHDN().HDNactie.setValue(3);
+        }
+
+        slot = LockBerekening(*aStorage, true, aServices);
+        if (!slot)
+            return;
+
+        pasHoofdkantoorRegelsToe(*aStorage, *dossier, aServices);
+
+        aStorage->save();
+        if (aServices.verwerkBerichten)
+            aServices.verwerkBerichten();
+        if (aServices.openHypotheekWizard)
+            aServices.openHypotheekWizard(std::move(aStorage), slot);
+        else
+            OpenHypotheekWizard(std::move(aStorage), slot, aServices.wizard);
+    } catch (...) {
+        const QString tekst = kKanNietOpenen + foutTekst(std::current_exception());
+        // The calculation stays closed: its lock must not stay behind.
+        if (slot)
+            slot->vrijgeven();
+        MessageBoxEx(tekst, QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
+        if (aServices.rapporteerFout)
+            aServices.rapporteerFout(tekst);
+    }
+}
+
+std::shared_ptr<BerekeningSlotT> LockBerekening(BDEObjectTreeStorageT &aStorage, bool aOpslaan,
+                                                const OpenBerekeningServicesT &aServices)
+{
+    HKTPDataT &root = wortel(aStorage);
+    HypotheekDatabaseT &database = aServices.database();
+    const QString id = root.HypotheekId.getValue();
+    const QString ik = gebruiker(aServices);
+    if (!database.lock(id, ik)) {
+        meldGeweigerd(database, aStorage, ik);
+        return nullptr;
+    }
+    HypotheekDatabaseT *db = &database;
+    auto slot = std::make_shared<BerekeningSlotT>(id, [db, id] { return db->unlock(id); });
+
+    // The tree holds what the row holds, so a save writes the same lock and
+    // closing clears both.
+    DossierSlotT rij;
+    const BDEObjectStorageT *opslag = aStorage.getStorageForObject(&root);
+    if (opslag && database.isLocked(opslag->key(), rij) && rij.lockedBy == ik) {
+        root.LockedBy.setValue(rij.lockedBy);
+        root.LockedSince.setValue(rij.lockedSince);
+    } else {
+        root.LockedBy.setValue(ik);
+        root.LockedSince.setValue(nu(aServices));
+    }
+    if (aOpslaan)
+        aStorage.save(); // a failure releases the lock with the slot
+    return slot;
+}
+
+void WijsAanvraagToe(BDEObjectTreeStorageT &aStorage, const OpenBerekeningServicesT &aServices)
+{
+    const QString ik = gebruiker(aServices);
+    if (!aServices.heeftBeheerderrechten || !aServices.heeftBeheerderrechten(ik)) {
+        ShowTarvoMessage(kGeenBeheerder);
+        return;
+    }
+    HKTPDataT &root = wortel(aStorage);
+    if (root.TPAcceptantHK.getValue().trimmed().isEmpty()) {
+        ShowMessageEx(kNietVanTussenpersoon);
+        return;
+    }
+    QStringList namen;
+    if (KantoorDataT *kantoor = aServices.kantoor ? aServices.kantoor() : nullptr)
+        for (int i = 0; i < kantoor->Gebruikers.getCount(); ++i)
+            namen << kantoor->Gebruikers.getGebruiker(i).Inlognaam.getValue();
+    if (namen.isEmpty()) {
+        ShowTarvoMessage(kGeenGebruikers);
+        return;
+    }
+    const std::optional<QString> acceptant =
+        KiesAcceptant(root.BrowseOnlyNaamClient.getValue(), namen, root.HKAcceptantHK.getValue());
+    if (!acceptant)
+        return;
+
+    const HKTPHandlerT handler;
+    TDateTime moment = nu(aServices);
+    root.HKAcceptantHK.setValue(*acceptant);
+    root.HKTPStatusDatumHK.setValue(moment);
+    handler.AddHistory(root, kAcceptantToegewezen, hmOngemoeid, moment, true, false);
+    moment = nu(aServices);
+    root.HKStatusHK.setValue(2);
+    root.HKTPStatusDatumHK.setValue(moment);
+    handler.AddHistory(root, kInBehandeling, hmOngemoeid, moment, true, false);
+    aStorage.save();
+}
+
+bool IsOrientatie(const NewDossierDataT &aDossier)
+{
+    return aDossier.isOrientatie();
+}
+
+void OpenHypotheekWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
+                         std::shared_ptr<BerekeningSlotT> aSlot,
+                         const HypotheekWizardDienstenT &aDiensten)
+{
+    if (!aStorage)
+        return;
+    auto *dossier = dynamic_cast<NewDossierDataT *>(aStorage->getObject());
+    if (!dossier)
+        throw ETarvoError(QStringLiteral("De opgeslagen berekening is geen hypotheekberekening."));
+
+    auto situatie = std::make_unique<HuidigeSituatieProcessControllerT>();
+    if (aDiensten.addTabs)
+        aDiensten.addTabs(*situatie, *aStorage, *dossier);
+    if (situatie->Tabs().isEmpty())
+        throw ETarvoError(kGeenPaginas);
+
+    TopLevelControllerManagerT *registry =
+        aDiensten.registry ? aDiensten.registry : &TopLevelControllerManagerT::getInstance();
+    auto geopend =
+        std::make_unique<GeopendeBerekeningT>(std::move(aStorage), *dossier, std::move(aSlot));
+    GeopendeBerekeningT *g = geopend.get();
+
+    AdviceServicesT services;
+    services.save = [g] { g->storage->save(); };
+    services.registerWindow = [g, registry] {
+        registry->registerController(g->wizard);
+        g->geregistreerd = true;
+    };
+    services.unregisterWindow = [g, registry] {
+        // The wizard has cleared and saved the lock of its tree; the row is
+        // cleared as well, also when that save failed.
+        if (g->slot)
+            g->slot->vrijgeven();
+        QPointer<HypotheekWizardControllerT> wizard = g->wizard;
+        // Disposing frees the wizard: let its closing finish first.
+        QMetaObject::invokeMethod(
+            wizard.data(),
+            [wizard, registry] {
+                if (wizard)
+                    registry->unregisterController(wizard.data());
+            },
+            Qt::QueuedConnection);
+    };
+    services.now = aDiensten.now ? aDiensten.now : [] { return Now(); };
+    services.userName = aDiensten.userName;
+    services.applicationTitle = aDiensten.applicationTitle;
+    services.rapportUitvoerFolder = aDiensten.rapportUitvoerFolder;
+    services.servicerForLender = aDiensten.servicerForLender;
+
+    auto wizard =
+        std::make_unique<HypotheekWizardControllerT>(*g->advies, services, std::move(situatie));
+    g->wizard = wizard.get();
+    geopend.release()->setParent(wizard.get());
+    try {
+        if (aDiensten.toon)
+            aDiensten.toon(*wizard);
+        else
+            wizard->CreateView();
+        if (!g->geregistreerd)
+            throw ETarvoError(
+                QStringLiteral("Het venster van de adviesmodule kon niet worden getoond."));
+    } catch (...) {
+        // Whoever holds the wizard now frees it, and with it the storage and
+        // the lock.
+        if (g->geregistreerd)
+            registry->unregisterController(wizard.release());
+        throw;
+    }
+    wizard.release(); // the registry owns it now
+}
+
+void OpenSchadeWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
+                      std::shared_ptr<BerekeningSlotT> aSlot)
+{
+    if (aSlot)
+        aSlot->vrijgeven();
+    aStorage.reset();
+    ShowTarvoMessage(kSchadeNietBeschikbaar);
+}
+
+TfdCheck ValidateVergunning(const QString &aVergunningNr, const QString &aFunder, QString &aMelding,
+                            const OpenBerekeningServicesT &aServices)
+{
+    aMelding.clear();
+    try {
+        std::unique_ptr<IWFTwebservice> client = aServices.vergunningClient
+                                                     ? aServices.vergunningClient()
+                                                     : GetIWFTwebserviceUitInstellingen();
+        if (!client)
+            return fdNN;
+        return client->ValidateFDvergunning(aVergunningNr, aFunder, aMelding);
+    } catch (...) {
+        aMelding.clear();
+        TDebug::Log(QStringLiteral("Vergunningcontrole niet gelukt: ") +
+                        foutTekst(std::current_exception()),
+                    QStringLiteral("ValidateVergunning"));
+        return fdNN;
+    }
+}

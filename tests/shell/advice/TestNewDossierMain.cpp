@@ -1,0 +1,1041 @@
+#include "shell/advice/NewDossierMain.h"
+
+#include "core/base/Clock.h"
+#include "core/base/Exceptions.h"
+#include "model/ModelDossier.h"
+#include "shell/login/FormRunner.h"
+#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/framework/advice/AdviceDossierModel.h"
+#include "ui/framework/controls/DateEdit.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/framework/wizard/WizardView.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DossierNode;
+
+TDateTime day(int aYear, int aMonth, int aDay)
+{
+    return TDateTime(QDate(1899, 12, 30).daysTo(QDate(aYear, aMonth, aDay)));
+}
+
+const TDateTime kVandaag = day(2026, 2, 3);
+
+// A page after the dossier tab, so that going forward has somewhere to go.
+class VolgendePaginaT : public WizardPageControllerT
+{
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override
+    {
+        return std::make_unique<WizardPageViewT>(
+            std::make_unique<ViewPlaneT>(new QWidget, true, "H.1"));
+    }
+};
+
+class HypotheekTabT : public AdviceProcessControllerT
+{
+public:
+    HypotheekTabT()
+    {
+        pagina = static_cast<VolgendePaginaT *>(AddChild(std::make_unique<VolgendePaginaT>()));
+    }
+    VolgendePaginaT *pagina;
+};
+
+struct GeneratorAanroepT
+{
+    NewDossierMainServicesT::GeneratorMethodeT methode;
+    HypotheekGeneratorInvoerT invoer;
+};
+
+// The advice wizard of one calculation with the main page as its dossier
+// tab and one page on the mortgage tab. The clock stands on 3 February 2026.
+struct MainPageWizardT
+{
+    explicit MainPageWizardT(bool aVolledig = false)
+    {
+        registerDossierModelClasses();
+        if (aVolledig)
+            vulDossier();
+        services.arrangementNaam = [](const QString &anId) {
+            return anId == QStringLiteral("ARR-1") ? QStringLiteral("Veldhoven Bank Basis") : anId;
+        };
+        services.productNaam = [](const QString &aCode) {
+            return aCode == QStringLiteral("ORV-1") ? QStringLiteral("Kustlicht Overlijdensrisico")
+                                                    : aCode;
+        };
+        services.rapportUitvoerFolder = [this] { return uitvoer.path(); };
+        services.openDocument = [this](const QString &aPath) { geopend << aPath; };
+    }
+
+    void start()
+    {
+        auto situation = std::make_unique<HuidigeSituatieProcessControllerT>();
+        process = AddNewDossierTab(*situation, nullptr, dossier, services);
+        auto hypotheek = std::make_unique<HypotheekTabT>();
+        volgende = hypotheek->pagina;
+        situation->AddTab(tabHypotheek,
+                          std::unique_ptr<WizardProcessControllerT>(std::move(hypotheek)));
+        AdviceServicesT adviceServices;
+        adviceServices.save = [this] { ++saves; };
+        adviceServices.now = [] { return kVandaag + 0.5; };
+        adviceServices.userName = [] { return QStringLiteral("adviseur"); };
+        advice = std::make_unique<NewDossierAdviceT>(dossier);
+        wizard = std::make_unique<HypotheekWizardControllerT>(*advice, adviceServices,
+                                                              std::move(situation));
+        wizard->SetLayoutFolder(layout.path());
+        wizard->CreateView();
+        run();
+        dialogs.clear(); // the test folder has no logo
+        saves = 0;
+    }
+
+    void run()
+    {
+        for (int guard = 0; wizard->PendingCommands() > 0 && guard < 1000; ++guard)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(wizard->PendingCommands(), 0);
+    }
+
+    NewDossierMainPageControllerT &page() const { return process->Page(); }
+    TfrmNewDossierMain &form() const { return page().Plane().Form(); }
+    QTreeWidgetItem *node(int aCode) const { return page().FindNode(aCode); }
+    QString text(int aCode) const
+    {
+        QTreeWidgetItem *item = node(aCode);
+        return item ? item->text(0) : QStringLiteral("<geen knoop %1>").arg(aCode);
+    }
+    QStringList children(int aCode) const
+    {
+        QStringList result;
+        if (QTreeWidgetItem *folder = node(aCode))
+            for (int i = 0; i < folder->childCount(); ++i)
+                result << folder->child(i)->text(0);
+        return result;
+    }
+    bool enabled(QAction *anAction) const { return page().Plane().Button(anAction)->GetEnabled(); }
+    void select(const QList<int> &aCodes)
+    {
+        page().SelectNodes(aCodes);
+        page().ApplySelection();
+    }
+
+    HuidigeSituatieDataT &hs() { return dossier.HuidigeSituatie.getHuidigeSituatie(); }
+    AnalyseOnderpandDataT &onderpand() { return hs().OnderpandGegevens.getAnalyseOnderpand(); }
+
+    HypotheekBerekeningItemDataT &addAdvies(const QString &anOmschrijving)
+    {
+        HypotheekBerekeningItemDataT &item = dossier.Scenarios.addNew();
+        dossier.initAdvies(item);
+        item.Omschrijving.setValue(anOmschrijving);
+        item.SoortScenario.setValue(ssAankoopBestaandeBouw);
+        return item;
+    }
+
+    OnderpandItemDataT &addOnderpand(const QString &aStraat, double aWaarde)
+    {
+        OnderpandItemDataT &item = onderpand().Onderpanden.addNew();
+        item.Straat.setValue(aStraat);
+        item.Huisnummer.setValue(QStringLiteral("4"));
+        item.Plaats.setValue(QStringLiteral("Veldhoven"));
+        item.VVW.setValue(aWaarde);
+        return item;
+    }
+
+    void vulDossier()
+    {
+        dossier.BrowseOnlyOmschrijving.setValue(QStringLiteral("Verhuizing 2026"));
+        AnalyseAlgemeenDataT &algemeen = hs().AlgemeneGegevens.getAnalyseAlgemeen();
+        algemeen.ClientGegevens.Voornaam.setValue(QStringLiteral("Jan"));
+        algemeen.ClientGegevens.Voorvoegsel.setValue(QStringLiteral("de"));
+        algemeen.ClientGegevens.Achternaam.setValue(QStringLiteral("Vries"));
+        algemeen.ClientGegevens.Geboortenaam.setValue(QStringLiteral("Bakker"));
+        algemeen.ClientGegevens.Geslacht.setValue(0);
+        algemeen.ClientGegevens.GeboorteDatum.setValue(day(1983, 2, 4)); // 43 tomorrow
+        algemeen.PartnerAanwezig.setValue(true);
+        algemeen.PartnerGegevens.Voornaam.setValue(QStringLiteral("Anna"));
+        algemeen.PartnerGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
+        algemeen.PartnerGegevens.Geslacht.setValue(1);
+        algemeen.PartnerGegevens.GeboorteDatum.setValue(day(1986, 2, 3)); // 40 today
+
+        onderpand().Onderpand.getOnderpandItem().Straat.setValue(QStringLiteral("Kerkweg"));
+        onderpand().Onderpand.getOnderpandItem().Huisnummer.setValue(QStringLiteral("12"));
+        onderpand().Onderpand.getOnderpandItem().Plaats.setValue(QStringLiteral("Oranjedorp"));
+        onderpand().Onderpand.getOnderpandItem().VVW.setValue(250000);
+        OnderpandItemDataT &extra = addOnderpand(QStringLiteral("Dorpsstraat"), 300000);
+
+        HypotheekBerekeningItemDataT &eerste = addAdvies(QStringLiteral("Aankoop Kerkweg"));
+        eerste.ArrangementId.setValue(QStringLiteral("ARR-1"));
+        eerste.getScenariosVervolg().onderpandKeuze.setValue(1);
+        eerste.getScenariosVervolg().ready4Scenarios.setValue(true);
+        HypotheekBerekeningItemDataT &tweede = addAdvies(QStringLiteral("Dorpsstraat"));
+        tweede.getScenariosVervolg().onderpandKeuze.setValue(3);
+        tweede.getScenariosVervolg().LinkedOnderpand.setOnderpandItem(&extra);
+
+        LosseProductenDataT &los = dossier.LosseProducten.getLosseProducten();
+        los.Risicos.addNew().Product.setValue(QStringLiteral("ORV-1"));
+        los.Uitvaarten.addNew();
+        los.AOs.addNew();
+        LijfrenteDataT &lijfrente = los.Lijfrentes.addNew();
+        lijfrente.isOpbouw.setValue(true);
+        lijfrente.OpbouwProductNaam.setValue(QStringLiteral("Oranjebank Lijfrente"));
+        lijfrente.UitkeringProductNaam.setValue(QStringLiteral("niet deze"));
+        los.Banksparen.addNew();
+
+        AnalyseBestaandeVoorzieningenDataT &bestaand =
+            hs().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+        bestaand.BestaandeLevenPolissen.addNew().VrijeMaatschappijNaam.setValue(
+            QStringLiteral("Kustlicht Leven"));
+        bestaand.BestaandeLevenPolissen.addNew().VrijeMaatschappijNaam.setValue(
+            QStringLiteral("Oranjebank"));
+        bestaand.BestaandeLevenPolissen.addNew().VrijeMaatschappijNaam.setValue(
+            QStringLiteral("niet geteld"));
+        bestaand.AantalBestaandeLevenPolissen.setValue(2);
+
+        AktieItemDataT &bel = dossier.Akties.addNew();
+        bel.Datum.setValue(day(2026, 1, 15));
+        bel.Omschrijving.setValue(QStringLiteral("Bel notaris"));
+        bel.Done.setValue(true);
+        AktieItemDataT &taxatie = dossier.Akties.addNew();
+        taxatie.Datum.setValue(day(2026, 2, 10));
+        taxatie.Omschrijving.setValue(QStringLiteral("Taxatie opvragen"));
+    }
+
+    ScopedClockOverrideT clock{kVandaag + 0.4};
+    // No dialog runs unless a test expects it (and answers it itself).
+    ScopedFormRunnerT geenVensters{[](QDialog &aForm) {
+        ADD_FAILURE() << "onverwacht venster " << aForm.objectName().toStdString();
+        return int(QDialog::Rejected);
+    }};
+    ScriptedDialogServiceT dialogs;
+    QTemporaryDir layout;
+    QTemporaryDir uitvoer;
+    NewDossierDataT dossier;
+    NewDossierMainServicesT services;
+    QStringList geopend;
+    int saves = 0;
+    NewDossierProcessControllerT *process = nullptr;
+    VolgendePaginaT *volgende = nullptr;
+    std::unique_ptr<NewDossierAdviceT> advice;
+    std::unique_ptr<HypotheekWizardControllerT> wizard;
+};
+
+// --- the tree -----------------------------------------------------------------
+
+TEST(NewDossierMain, TheTreeShowsEverythingTheCalculationHolds)
+{
+    MainPageWizardT w(true);
+    w.start();
+    ASSERT_EQ(w.wizard->CurrentPage(), &w.page());
+    EXPECT_EQ(w.page().Plane().getPageCode(), QStringLiteral("NDM.0"));
+
+    EXPECT_EQ(w.text(kOrientatie), QStringLiteral("Oriëntatie"));
+    EXPECT_EQ(w.children(kHuidigSituatieMap), (QStringList{"Huidige Situatie", "Klantprofiel"}));
+    EXPECT_EQ(w.text(kOnderpanden), QStringLiteral("Potentiële onderpanden (2)"));
+    EXPECT_EQ(w.children(kOnderpanden),
+              (QStringList{QStringLiteral("Kerkweg 12 Oranjedorp, marktwaarde: € 250.000"),
+                           QStringLiteral("Dorpsstraat 4 Veldhoven, marktwaarde: € 300.000")}));
+    EXPECT_EQ(w.text(kHypotheekberekeningen), QStringLiteral("Hypotheekberekeningen (2)"));
+    EXPECT_EQ(
+        w.children(kHypotheekberekeningen),
+        (QStringList{
+            QStringLiteral("Aankoop Kerkweg (Veldhoven Bank Basis, Aankoop bestaande bouw, Huidige "
+                           "koopwoning client)"),
+            QStringLiteral(
+                "Dorpsstraat (geen arrangement, Aankoop bestaande bouw, Dorpsstraat 4 Veldhoven, "
+                "marktwaarde: € 300.000)")}));
+    EXPECT_EQ(w.text(kLosseProducten), QStringLiteral("Losse producten (5)"));
+    EXPECT_EQ(w.children(kLosseProducten),
+              (QStringList{"Kustlicht Overlijdensrisico", "<Nieuwe uitvaartverzekering>",
+                           "<Nieuwe arbeidsongeschiktheidsverzekering>", "Oranjebank Lijfrente",
+                           "<Nieuwe bankspaarrekening>"}));
+    EXPECT_EQ(w.node(3003)->data(0, Qt::UserRole).toInt(), 3003);
+    EXPECT_EQ(w.page().LosseProducten(),
+              (LosseProductenVerzamelingT{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
+
+    EXPECT_EQ(w.children(kFinancielePlanning),
+              (QStringList{"Besparen", "Doelsparen", "Tussentijds aflossen van hypotheek",
+                           "Onttrekkingen uit vermogen", "Hersteladviezen (2)",
+                           "Risico en lifecycle Scenario's (3)"}));
+    // Only the counted policies.
+    EXPECT_EQ(w.children(kHersteladviezen), (QStringList{"Kustlicht Leven", "Oranjebank"}));
+    EXPECT_EQ(w.children(kScenarios),
+              (QStringList{"Huidige situatie -- niet volledig doorlopen",
+                           "Aankoop Kerkweg (Aankoop bestaande bouw)",
+                           "Dorpsstraat (Aankoop bestaande bouw) -- niet volledig doorlopen"}));
+    EXPECT_TRUE(w.node(kScenarioHuidig)->isDisabled());
+    EXPECT_FALSE(w.node(kScenarioAdvies)->isDisabled());
+    EXPECT_TRUE(w.node(kScenarioAdvies + 1)->isDisabled());
+
+    EXPECT_EQ(w.children(kBeheer), (QStringList{"Aktielijst (2, waarvan 1 open)", "Documenten",
+                                                "Abonnementen", "HDN Status"}));
+    EXPECT_EQ(w.children(kAktielijst),
+              (QStringList{"15-01-2026   Bel notaris", "10-02-2026   Taxatie opvragen"}));
+    EXPECT_EQ(w.node(kAktie)->checkState(0), Qt::Checked);
+    EXPECT_FALSE(w.node(kAktie + 1)->data(0, Qt::CheckStateRole).isValid());
+
+    // The header: the title and both persons with their ages today.
+    TbaseForm &form = w.form();
+    EXPECT_EQ(form.titleLabel()->text(), QStringLiteral("Verhuizing 2026"));
+    EXPECT_EQ(
+        form.descriptionLabel()->text(),
+        QStringLiteral("(De heer Jan de Vries-Bakker (42 jaar) en Mevrouw Anna Jansen (40 jaar))"));
+
+    // The toolbar with its hints; nothing is selected yet.
+    QStringList hints;
+    for (QAction *button : w.form().Buttons())
+        hints << button->objectName() + QStringLiteral(": ") + button->toolTip();
+    EXPECT_EQ(
+        hints,
+        (QStringList{"tlbrNewHypBer: Nieuwe hypotheekberekening",
+                     "tlbrNewLosProduct: Nieuw los product", "tlbtnNewAktie: Nieuwe aktie",
+                     "tlbtnNewOnderpand: Nieuw onderpand",
+                     "tlbrDelete: Verwijder geselecteerd onderdeel",
+                     "tlbtnCopy: Kopieer geselecteerd onderdeel",
+                     "tlbtnDiff: Vergelijk 2 geselecteerde hypotheekberekeningen",
+                     "tlbtnDossierNaam: Wijzig de naam van het dossier",
+                     "tlbtnGenereerStarter: Genereer hypotheekberekening voor starter",
+                     "tlbtnGenereerOptimaal: Genereer hypotheekberekening met optimale verdeling",
+                     "tlbtnGenereerOversluiten: Genereer hypotheekberekening met verzekering"}));
+    EXPECT_FALSE(w.enabled(w.form().tlbrDelete));
+    EXPECT_FALSE(w.enabled(w.form().tlbtnDiff));
+    EXPECT_EQ(w.form().dossiertree()->objectName(), QStringLiteral("dossiertree"));
+    // The first entry set the mode to 0: only the dossier tab remains.
+    EXPECT_EQ(w.dossier.getDossierMode(), 0);
+    EXPECT_TRUE(w.wizard->View()->IsTabVisible(tabInventarisatie));
+    EXPECT_FALSE(w.wizard->View()->IsTabVisible(tabHypotheek));
+}
+
+TEST(NewDossierMain, PersonLabels)
+{
+    registerDossierModelClasses();
+    HuidigeSituatieDataT hs;
+    PersoonsGegevensFieldT &persoon = hs.AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+    persoon.Voornaam.setValue(QStringLiteral("Piet"));
+    EXPECT_EQ(PersoonLabel(persoon, kVandaag), QStringLiteral("Onbekend"));
+    persoon.Voorvoegsel.setValue(QStringLiteral(" van "));
+    EXPECT_EQ(PersoonLabel(persoon, kVandaag), QStringLiteral("De heer Piet van"));
+    persoon.Achternaam.setValue(QStringLiteral("Dijk"));
+    persoon.Geslacht.setValue(1);
+    // 29 February counts on 1 March in a common year.
+    persoon.GeboorteDatum.setValue(day(2000, 2, 29));
+    EXPECT_EQ(PersoonLabel(persoon, day(2026, 2, 28)),
+              QStringLiteral("Mevrouw Piet van Dijk (25 jaar)"));
+    EXPECT_EQ(PersoonLabel(persoon, day(2026, 3, 1)),
+              QStringLiteral("Mevrouw Piet van Dijk (26 jaar)"));
+}
+
+TEST(NewDossierMain, RebuildingAGroupKeepsItsExpandedState)
+{
+    MainPageWizardT w(true);
+    w.start();
+    w.node(kHypotheekberekeningen)->setExpanded(true);
+    w.node(kLosseProducten)->setExpanded(false);
+    w.addAdvies(QStringLiteral("Derde"));
+    w.page().Activate();
+    EXPECT_TRUE(w.node(kHypotheekberekeningen)->isExpanded());
+    EXPECT_FALSE(w.node(kLosseProducten)->isExpanded());
+    EXPECT_EQ(w.text(kHypotheekberekeningen), QStringLiteral("Hypotheekberekeningen (3)"));
+    EXPECT_EQ(w.text(kScenarios), QStringLiteral("Risico en lifecycle Scenario's (4)"));
+}
+
+TEST(NewDossierMain, RestorationNodeCountsOnlyExistingMixedPolicies)
+{
+    MainPageWizardT w;
+    w.start();
+    EXPECT_EQ(w.text(kHersteladviezen), QStringLiteral("Hersteladviezen"));
+    EXPECT_EQ(w.node(kHersteladviezen)->childCount(), 0);
+
+    AnalyseBestaandeVoorzieningenDataT &bestaand =
+        w.hs().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    bestaand.BestaandeLevenPolissen.addNew().VrijeMaatschappijNaam.setValue(
+        QStringLiteral("Kustlicht Leven"));
+    bestaand.AantalBestaandeLevenPolissen.setValue(1);
+    w.page().Activate();
+    EXPECT_EQ(w.text(kHersteladviezen), QStringLiteral("Hersteladviezen (1)"));
+    // Dropping back to none leaves no node of a policy that is not counted.
+    bestaand.AantalBestaandeLevenPolissen.setValue(0);
+    w.page().Activate();
+    EXPECT_EQ(w.text(kHersteladviezen), QStringLiteral("Hersteladviezen"));
+    EXPECT_EQ(w.node(kHersteladviezen)->childCount(), 0);
+}
+
+// --- selection ----------------------------------------------------------------
+
+struct ModeCaseT
+{
+    int code;
+    int mode;
+    NodeEffectT effect;
+    int index;
+};
+
+TEST(NewDossierMain, NodeCodeToModeTable)
+{
+    using E = NodeEffectT;
+    const ModeCaseT cases[] = {
+        {10, 2, E::None, -1},
+        {21, 3, E::None, -1},
+        {22, 4, E::None, -1},
+        {4000, 6, E::AdviesItem, 0},
+        {4049, 6, E::AdviesItem, 49},
+        {6500, 14, E::Scenario, -1},
+        {6501, 14, E::Scenario, 0},
+        {6549, 14, E::Scenario, 48},
+        {8000, 5, E::EigenOnderpand, -1},
+        {8001, 5, E::ExtraOnderpand, 0},
+        {8049, 5, E::ExtraOnderpand, 48},
+        {50, 7, E::None, -1},
+        {61, 8, E::None, -1},
+        {62, 9, E::None, -1},
+        {63, 10, E::None, -1},
+        {64, 11, E::None, -1},
+        {73, 0, E::None, -1},
+        {74, 0, E::None, -1},
+        {3000, 12, E::LosProduct, 0},
+        {3049, 12, E::LosProduct, 49},
+        {7100, 13, E::HerstelAdvies, 0},
+        {7149, 13, E::HerstelAdvies, 49},
+        {7200, 0, E::Aktie, 0},
+        {7249, 0, E::Aktie, 49},
+        {20, 0, E::Folder, -1},
+        {30, 0, E::Folder, -1},
+        {40, 0, E::Folder, -1},
+        {60, 0, E::Folder, -1},
+        {65, 0, E::Folder, -1},
+        {70, 0, E::Folder, -1},
+        {71, 0, E::Folder, -1},
+        {72, 0, E::Folder, -1},
+        {80, 0, E::Folder, -1},
+        {4050, 0, E::None, -1},
+        {3050, 0, E::None, -1},
+        {7250, 0, E::None, -1},
+    };
+    for (const ModeCaseT &c : cases) {
+        const NodeSelectionT selection = SelectionForNodeCode(c.code);
+        EXPECT_EQ(selection.mode, c.mode) << c.code;
+        EXPECT_EQ(selection.effect, c.effect) << c.code;
+        EXPECT_EQ(selection.index, c.index) << c.code;
+    }
+    for (int code : {10, 20, 21, 22, 30, 40, 50, 60, 61, 62, 63, 64, 65, 70, 71, 72, 73, 74, 80})
+        EXPECT_FALSE(MayDeleteOrCopyCode(code)) << code;
+    for (int code : {4000, 3002, 8000, 8001, 6501, 7100, 7200})
+        EXPECT_TRUE(MayDeleteOrCopyCode(code)) << code;
+}
+
+TEST(NewDossierMain, SelectingANodeSetsTheModeAndTheCurrentObjects)
+{
+    MainPageWizardT w(true);
+    w.start();
+    NewDossierDataT &d = w.dossier;
+
+    w.select({kAdviesItem + 1});
+    EXPECT_EQ(d.getDossierMode(), dmHypotheekberekening);
+    EXPECT_EQ(d.getHypotheekBerekening(), &d.Scenarios.getHypotheekBerekening(1));
+    EXPECT_EQ(d.getGekozenOnderpandItem(), &w.onderpand().Onderpanden.getItems(0));
+    // The wizard followed: the mortgage tab is offered and forward is possible.
+    EXPECT_TRUE(w.wizard->View()->IsTabVisible(tabHypotheek));
+    EXPECT_TRUE(w.wizard->ForwardEnabled());
+    EXPECT_TRUE(w.wizard->Caption().endsWith(
+        QStringLiteral("  [Financieel advies: hypotheek berekening]")));
+
+    w.select({kAdviesItem});
+    EXPECT_EQ(d.getGekozenOnderpandItem(), nullptr); // the first item is linked to no property
+
+    w.select({kEigenOnderpand});
+    EXPECT_EQ(d.getDossierMode(), dmNieuwOnderpand);
+    EXPECT_EQ(d.getOnderpand(), &w.onderpand().Onderpand);
+    EXPECT_EQ(d.getGekozenOnderpandItem(), &w.onderpand().Onderpand.getOnderpandItem());
+
+    w.select({kExtraOnderpand});
+    EXPECT_EQ(d.getGekozenOnderpandItem(), &w.onderpand().Onderpanden.getItems(0));
+    EXPECT_EQ(d.getOnderpand(), nullptr);
+
+    w.select({kLosProduct + 3});
+    EXPECT_EQ(d.getDossierMode(), dmLosProduct);
+    EXPECT_EQ(d.getLosProductSoort(), 4);
+    EXPECT_EQ(d.getLosProduct(), &d.LosseProducten.getLosseProducten().Lijfrentes.getItems(0));
+    // A single loose product also makes the stand-in advice item current.
+    EXPECT_EQ(d.getHypotheekBerekening(), &d.getTijdelijkAdvies());
+
+    w.select({kScenarioAdvies});
+    EXPECT_EQ(d.getDossierMode(), dmScenario);
+    EXPECT_EQ(d.getHypotheekBerekening(), &d.Scenarios.getHypotheekBerekening(0));
+
+    w.select({kHuidigeSituatie});
+    EXPECT_EQ(d.getDossierMode(), dmHuidigeSituatie);
+    EXPECT_EQ(d.getHypotheekBerekening(), &d.getTijdelijkAdvies());
+    EXPECT_EQ(d.getTijdelijkAdvies().Omschrijving.getValue(), QStringLiteral("fake"));
+    EXPECT_EQ(int(d.getTijdelijkAdvies().SoortScenario.getValue()), ssLosScenario);
+    EXPECT_EQ(d.getTijdelijkAdvies().Ingangsdatum.getValue(), kVandaag);
+
+    w.select({kAbonnementen});
+    EXPECT_EQ(d.getDossierMode(), 0);
+    EXPECT_FALSE(w.wizard->View()->IsTabVisible(tabHypotheek));
+}
+
+TEST(NewDossierMain, AFolderPassesItsExpandedStateToItsDescendants)
+{
+    MainPageWizardT w(true);
+    w.start();
+    w.node(kFinancielePlanning)->setExpanded(true);
+    w.node(kScenarios)->setExpanded(false);
+    w.select({kFinancielePlanning});
+    EXPECT_TRUE(w.node(kScenarios)->isExpanded());
+    EXPECT_TRUE(w.node(kHersteladviezen)->isExpanded());
+    EXPECT_EQ(w.dossier.getDossierMode(), 0);
+}
+
+TEST(NewDossierMain, MultipleSelectionStaysAmongSiblings)
+{
+    MainPageWizardT w(true);
+    w.start();
+    w.page().SelectNodes({kAdviesItem, kOrientatie, kAdviesItem + 1});
+    EXPECT_EQ(w.page().SelectedCodes(), (QList<int>{kAdviesItem, kAdviesItem + 1}));
+}
+
+TEST(NewDossierMain, ButtonStatesFollowTheSelection)
+{
+    MainPageWizardT w(true);
+    w.start();
+    TfrmNewDossierMain &form = w.form();
+    w.select({kAdviesItem, kAdviesItem + 1});
+    EXPECT_TRUE(w.enabled(form.tlbtnDiff));
+    EXPECT_FALSE(w.enabled(form.tlbrDelete));
+    EXPECT_FALSE(w.enabled(form.tlbtnCopy));
+    EXPECT_TRUE(w.enabled(form.tlbrNewHypBer));
+    EXPECT_TRUE(w.enabled(form.tlbrNewLosProduct));
+    EXPECT_TRUE(w.enabled(form.tlbtnNewAktie));
+
+    w.select({kAdviesItem});
+    EXPECT_FALSE(w.enabled(form.tlbtnDiff));
+    EXPECT_TRUE(w.enabled(form.tlbrDelete));
+    EXPECT_TRUE(w.enabled(form.tlbtnCopy));
+
+    w.select({kKlantprofiel});
+    EXPECT_FALSE(w.enabled(form.tlbrDelete));
+    EXPECT_FALSE(w.enabled(form.tlbtnCopy));
+}
+
+TEST(NewDossierMain, GoingForwardNeedsExactlyOneObject)
+{
+    MainPageWizardT w(true);
+    w.start();
+    w.select({kHypotheekberekeningen});
+    w.wizard->PostAction(waForward);
+    w.run();
+    EXPECT_EQ(w.dialogs.texts(), QStringList{NewDossierMainPageControllerT::kSelecteerPrecies1});
+    EXPECT_EQ(w.wizard->CurrentPage(), &w.page());
+    EXPECT_EQ(w.saves, 0);
+
+    w.dialogs.clear();
+    w.select({kAdviesItem, kAdviesItem + 1});
+    w.wizard->PostAction(waForward);
+    w.run();
+    EXPECT_EQ(w.dialogs.texts(), QStringList{NewDossierMainPageControllerT::kSelecteerPrecies1});
+
+    w.dialogs.clear();
+    w.select({kAdviesItem});
+    w.wizard->PostAction(waForward);
+    w.run();
+    EXPECT_TRUE(w.dialogs.texts().isEmpty());
+    EXPECT_EQ(w.wizard->CurrentPage(), w.volgende);
+    EXPECT_GE(w.saves, 1); // leaving the page saved the calculation
+}
+
+TEST(NewDossierMain, DoubleClickMovesForwardOnASingleObject)
+{
+    MainPageWizardT w(true);
+    w.start();
+    w.select({kKlantprofiel});
+    w.dossier.setHuidigeBerekening(nullptr);
+    w.page().DoubleClick();
+    EXPECT_EQ(w.dossier.getHypotheekBerekening(), &w.dossier.getTijdelijkAdvies());
+    w.run();
+    EXPECT_NE(w.wizard->CurrentPage(), &w.page());
+
+    MainPageWizardT folder(true);
+    folder.start();
+    folder.select({kBeheer});
+    folder.page().DoubleClick();
+    EXPECT_EQ(folder.wizard->PendingCommands(), 0);
+}
+
+// --- toolbar ------------------------------------------------------------------
+
+TEST(NewDossierMain, NewAdviceItemIsAppendedSavedAndEntered)
+{
+    MainPageWizardT w(true);
+    w.dossier.HuidigeSituatie.getHuidigeSituatie()
+        .AlgemeneGegevens.getAnalyseAlgemeen()
+        .PartnerAanwezig.setValue(false);
+    w.hs().HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop.HypothecairOnbelast.setValue(
+        true);
+    w.start();
+    w.form().tlbrNewHypBer->trigger();
+    ASSERT_EQ(w.dossier.Scenarios.getCount(), 3);
+    HypotheekBerekeningItemDataT &nieuw = w.dossier.Scenarios.getHypotheekBerekening(2);
+    EXPECT_EQ(nieuw.HypotheekConstructie.getHypConstructie().LeningDelen.getCount(), 5);
+    const SpecificatieOnderpandFieldT &specificatie = w.onderpand().Specificatiegegevens;
+    EXPECT_FALSE(specificatie.EersteHypotheekBestaandeWoning.getValue());
+    EXPECT_TRUE(specificatie.ToekomstigeSituatie.getValue());
+    EXPECT_EQ(int(specificatie.HuidigeWoonSituatiePartner.getValue()), 0);
+    EXPECT_FALSE(w.hs()
+                     .HuidigeWoonsituatiePartner.getHuidigeWoonsituatie()
+                     .Koop.HypothecairOnbelast.getValue());
+    EXPECT_EQ(w.saves, 1);
+    EXPECT_EQ(w.page().SelectedCodes(), QList<int>{kAdviesItem + 2});
+    EXPECT_EQ(w.dossier.getHypotheekBerekening(), &nieuw);
+    EXPECT_EQ(w.dossier.getDossierMode(), dmHypotheekberekening);
+    w.run();
+    EXPECT_EQ(w.wizard->CurrentPage(), w.volgende);
+}
+
+TEST(NewDossierMain, NewLooseProductOfTheChosenKind)
+{
+    MainPageWizardT w(true);
+    w.start();
+    QStringList keuzes;
+    ScopedFormRunnerT runner([&keuzes](QDialog &aForm) {
+        auto &dialog = static_cast<TLosProductDlg &>(aForm);
+        for (QRadioButton *keuze : dialog.Keuzes())
+            keuzes << keuze->text();
+        dialog.Keuzes().at(3)->setChecked(true); // "Lijfrente"
+        return int(QDialog::Accepted);
+    });
+    w.form().tlbrNewLosProduct->trigger();
+    EXPECT_EQ(runner.shown(), QStringList{"TLosProductDlg"});
+    EXPECT_EQ(keuzes, (QStringList{"RisicoVerzekering", "Uitvaartverzekering", "AOverzekering",
+                                   "Lijfrente", "Banksparen"}));
+    const LosseProductenDataT &los = w.dossier.LosseProducten.getLosseProducten();
+    ASSERT_EQ(los.Lijfrentes.getCount(), 2);
+    EXPECT_EQ(w.saves, 1);
+    // Node order: the new annuity comes after the first one, before the bank savings.
+    EXPECT_EQ(w.page().SelectedCodes(), QList<int>{kLosProduct + 4});
+    EXPECT_EQ(w.text(kLosProduct + 4), QStringLiteral("<Nieuwe lijfrente>"));
+    EXPECT_EQ(w.dossier.getLosProductSoort(), 4);
+    EXPECT_EQ(w.dossier.getLosProduct(), &los.Lijfrentes.getItems(1));
+    EXPECT_EQ(w.dossier.getDossierMode(), dmLosProduct);
+}
+
+TEST(NewDossierMain, LooseProductDialogOffersTheKindsOfItsMask)
+{
+    TLosProductDlg dialog((1u << 2) | (1u << 5));
+    ASSERT_EQ(dialog.Keuzes().size(), 2);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Nieuw los product"));
+    EXPECT_EQ(dialog.Keuzes().at(0)->text(), QStringLiteral("Uitvaartverzekering"));
+    EXPECT_EQ(dialog.GetKeuze(), 2);
+    dialog.Keuzes().at(1)->setChecked(true);
+    EXPECT_EQ(dialog.GetKeuze(), 5);
+    EXPECT_EQ(dialog.btnOK()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog.btnCancel()->text(), QStringLiteral("Cancel"));
+}
+
+TEST(NewDossierMain, ABlankActionIsNotAdded)
+{
+    MainPageWizardT w;
+    w.start();
+    QString omschrijving = QStringLiteral("   ");
+    ScopedFormRunnerT runner([&omschrijving](QDialog &aForm) {
+        auto &dialog = static_cast<TfrmAktieDlg &>(aForm);
+        dialog.edtOmschrijving()->setText(omschrijving);
+        dialog.dtDatum()->editBox()->setText(QStringLiteral("20-02-2026"));
+        dialog.chkAfgehandeld()->setChecked(false);
+        return int(QDialog::Accepted);
+    });
+    w.form().tlbtnNewAktie->trigger();
+    EXPECT_EQ(w.dossier.Akties.getCount(), 0);
+    EXPECT_EQ(w.saves, 0);
+    EXPECT_EQ(w.dialogs.count(), 1);
+    EXPECT_EQ(w.text(kAktielijst), QStringLiteral("Aktielijst (0, waarvan 0 open)"));
+
+    omschrijving = QStringLiteral("Offerte tekenen");
+    w.form().tlbtnNewAktie->trigger();
+    ASSERT_EQ(w.dossier.Akties.getCount(), 1);
+    EXPECT_EQ(w.dossier.Akties.getAktie(0).Datum.getValue(), day(2026, 2, 20));
+    EXPECT_EQ(w.saves, 1);
+    EXPECT_EQ(w.children(kAktielijst), QStringList{"20-02-2026   Offerte tekenen"});
+    EXPECT_EQ(w.text(kAktielijst), QStringLiteral("Aktielijst (1, waarvan 1 open)"));
+}
+
+TEST(NewDossierMain, SelectingAnActionEditsIt)
+{
+    MainPageWizardT w(true);
+    w.start();
+    ScopedFormRunnerT runner([](QDialog &aForm) {
+        auto &dialog = static_cast<TfrmAktieDlg &>(aForm);
+        EXPECT_EQ(dialog.Omschrijving(), QStringLiteral("Taxatie opvragen"));
+        EXPECT_FALSE(dialog.Afgehandeld());
+        dialog.chkAfgehandeld()->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    w.select({kAktie + 1});
+    EXPECT_TRUE(w.dossier.Akties.getAktie(1).Done.getValue());
+    EXPECT_EQ(w.text(kAktielijst), QStringLiteral("Aktielijst (2, waarvan 0 open)"));
+    EXPECT_EQ(w.saves, 1);
+}
+
+TEST(NewDossierMain, DeletingTheFirstPropertyIsRefusedAnExtraOneRenumbers)
+{
+    MainPageWizardT w(true);
+    w.addOnderpand(QStringLiteral("Molenlaan"), 400000);
+    w.start();
+    w.select({kEigenOnderpand});
+    w.form().tlbrDelete->trigger();
+    EXPECT_EQ(w.dialogs.texts(), QStringList{"Kan het eerste onderpand niet verwijderen"});
+    EXPECT_EQ(w.onderpand().Onderpanden.getCount(), 2);
+
+    w.select({kExtraOnderpand});
+    w.form().tlbrDelete->trigger();
+    ASSERT_EQ(w.onderpand().Onderpanden.getCount(), 1);
+    EXPECT_EQ(w.text(kOnderpanden), QStringLiteral("Potentiële onderpanden (2)"));
+    EXPECT_EQ(w.text(kExtraOnderpand),
+              QStringLiteral("Molenlaan 4 Veldhoven, marktwaarde: € 400.000"));
+    EXPECT_EQ(w.node(kExtraOnderpand + 1), nullptr);
+    // The advice item that was linked to it names no property any more; the
+    // choice of the deleted one is forgotten.
+    EXPECT_EQ(w.text(kAdviesItem + 1),
+              QStringLiteral("Dorpsstraat (geen arrangement, Aankoop bestaande bouw)"));
+    EXPECT_EQ(w.dossier.getGekozenOnderpandItem(), nullptr);
+    EXPECT_EQ(w.dossier.getDossierMode(), 0);
+    EXPECT_EQ(w.saves, 0); // saved when the page is left
+}
+
+TEST(NewDossierMain, DeletingPerKindOfNode)
+{
+    MainPageWizardT w(true);
+    w.start();
+    // Selecting an action opens it for editing; left unchanged here.
+    ScopedFormRunnerT runner([](QDialog &) { return int(QDialog::Rejected); });
+    w.select({kAdviesItem});
+    w.form().tlbrDelete->trigger();
+    ASSERT_EQ(w.dossier.Scenarios.getCount(), 1);
+    EXPECT_EQ(w.dossier.getHypotheekBerekening(), nullptr);
+    EXPECT_EQ(w.text(kScenarios), QStringLiteral("Risico en lifecycle Scenario's (2)"));
+
+    w.select({kLosProduct + 2});
+    w.form().tlbrDelete->trigger();
+    EXPECT_EQ(w.dossier.LosseProducten.getLosseProducten().AOs.getCount(), 0);
+    EXPECT_EQ(w.text(kLosProduct + 2), QStringLiteral("Oranjebank Lijfrente"));
+
+    w.select({kAktie});
+    w.form().tlbrDelete->trigger();
+    EXPECT_EQ(w.children(kAktielijst), QStringList{"10-02-2026   Taxatie opvragen"});
+
+    w.dialogs.clear();
+    w.select({kHerstelAdvies});
+    w.dialogs.clear(); // the restoration page is not there yet
+    w.page().Verwijder();
+    EXPECT_EQ(w.dialogs.texts(), QStringList{"Geselecteerde object kan niet worden verwijderd."});
+
+    w.dialogs.clear();
+    w.select({kAdviesItem, kScenarioHuidig});
+    w.page().SelectNodes({});
+    w.page().Verwijder();
+    EXPECT_EQ(w.dialogs.texts(), QStringList{NewDossierMainPageControllerT::kSelecteerPrecies1});
+}
+
+TEST(NewDossierMain, CopyOfAnAdviceItem)
+{
+    MainPageWizardT w(true);
+    w.start();
+    w.select({kAdviesItem});
+    w.form().tlbtnCopy->trigger();
+    ASSERT_EQ(w.dossier.Scenarios.getCount(), 3);
+    const HypotheekBerekeningItemDataT &kopie = w.dossier.Scenarios.getHypotheekBerekening(2);
+    EXPECT_EQ(kopie.Omschrijving.getValue(), QStringLiteral("Kopie Aankoop Kerkweg"));
+    EXPECT_EQ(kopie.ArrangementId.getValue(), QStringLiteral("ARR-1"));
+    EXPECT_EQ(w.text(kAdviesItem + 2),
+              QStringLiteral("Kopie Aankoop Kerkweg (Veldhoven Bank Basis, Aankoop bestaande bouw, "
+                             "Huidige koopwoning client)"));
+    EXPECT_EQ(w.saves, 0);
+
+    w.select({kLosProduct});
+    w.page().Kopieer();
+    EXPECT_EQ(w.dialogs.texts(),
+              QStringList{"Selecteer precies 1 hypotheekberekening om te kopieren"});
+    EXPECT_EQ(w.dossier.Scenarios.getCount(), 3);
+}
+
+TEST(NewDossierMain, CompareNeedsTwoOrThreeAdviceItems)
+{
+    MainPageWizardT w(true);
+    w.addAdvies(QStringLiteral("Derde"));
+    w.addAdvies(QStringLiteral("Vierde"));
+    w.dossier.HypotheekId.setValue(QStringLiteral("ABC123"));
+    QList<QList<int>> gevraagd;
+    QString map;
+    w.services.vergelijk = [&](NewDossierDataT &, const QList<int> &anIndexes,
+                               const QString &aFolder, QString &) {
+        gevraagd << anIndexes;
+        map = aFolder;
+        return aFolder + QStringLiteral("/vergelijking.pdf");
+    };
+    w.start();
+    w.select({kAdviesItem, kAdviesItem + 1, kAdviesItem + 2, kAdviesItem + 3});
+    EXPECT_TRUE(w.enabled(w.form().tlbtnDiff));
+    w.form().tlbtnDiff->trigger();
+    EXPECT_EQ(w.dialogs.texts(),
+              QStringList{"Selecteer 2 of 3 hypotheekberekeningen om te vergelijken"});
+    EXPECT_TRUE(gevraagd.isEmpty());
+
+    w.dialogs.clear();
+    w.select({kAdviesItem + 1, kAdviesItem + 3});
+    w.form().tlbtnDiff->trigger();
+    EXPECT_TRUE(w.dialogs.texts().isEmpty());
+    EXPECT_EQ(gevraagd, QList<QList<int>>{(QList<int>{1, 3})});
+    EXPECT_EQ(map, QDir(w.uitvoer.path()).filePath(QStringLiteral("ABC123")));
+    EXPECT_TRUE(QDir(map).exists());
+    EXPECT_EQ(w.geopend, QStringList{map + QStringLiteral("/vergelijking.pdf")});
+}
+
+TEST(NewDossierMain, CompareReportsFailuresAndUnavailability)
+{
+    MainPageWizardT w(true);
+    w.dossier.HypotheekId.setValue(QStringLiteral("ABC123"));
+    w.start();
+    w.select({kAdviesItem, kAdviesItem + 1});
+    w.form().tlbtnDiff->trigger();
+    EXPECT_EQ(w.dialogs.texts(),
+              QStringList{"Het vergelijken van hypotheekberekeningen is nog niet beschikbaar."});
+
+    MainPageWizardT fout(true);
+    fout.dossier.HypotheekId.setValue(QStringLiteral("ABC123"));
+    fout.services.vergelijk = [](NewDossierDataT &, const QList<int> &, const QString &,
+                                 QString &) -> QString {
+        throw ETarvoError(QStringLiteral("sjabloon ontbreekt"));
+    };
+    fout.start();
+    fout.select({kAdviesItem, kAdviesItem + 1});
+    fout.form().tlbtnDiff->trigger();
+    EXPECT_EQ(fout.dialogs.texts(),
+              QStringList{"Het document kon niet worden gegenereerd vanwege: sjabloon ontbreekt"});
+    EXPECT_TRUE(fout.geopend.isEmpty());
+
+    // A dossier key that would lead outside the output folder is refused.
+    MainPageWizardT pad(true);
+    bool aangeroepen = false;
+    pad.dossier.HypotheekId.setValue(QStringLiteral("../buiten"));
+    pad.services.vergelijk = [&aangeroepen](NewDossierDataT &, const QList<int> &, const QString &,
+                                            QString &) {
+        aangeroepen = true;
+        return QString();
+    };
+    pad.start();
+    pad.select({kAdviesItem, kAdviesItem + 1});
+    pad.form().tlbtnDiff->trigger();
+    EXPECT_FALSE(aangeroepen);
+    EXPECT_EQ(pad.dialogs.count(), 1);
+}
+
+TEST(NewDossierMain, RenamingTheDossier)
+{
+    MainPageWizardT w(true);
+    w.start();
+    {
+        ScopedFormRunnerT runner([](QDialog &aForm) {
+            auto &dialog = static_cast<TfrmDossierNaamChange &>(aForm);
+            EXPECT_EQ(dialog.edtNaam()->text(), QStringLiteral("Verhuizing 2026"));
+            dialog.edtNaam()->setText(QStringLiteral("Verhuizing Dorpsstraat"));
+            return int(QDialog::Rejected);
+        });
+        w.form().tlbtnDossierNaam->trigger();
+        EXPECT_EQ(w.dossier.BrowseOnlyOmschrijving.getValue(), QStringLiteral("Verhuizing 2026"));
+        EXPECT_EQ(w.saves, 0);
+    }
+    ScopedFormRunnerT runner([](QDialog &aForm) {
+        static_cast<TfrmDossierNaamChange &>(aForm).edtNaam()->setText(
+            QStringLiteral("Verhuizing Dorpsstraat"));
+        return int(QDialog::Accepted);
+    });
+    w.form().tlbtnDossierNaam->trigger();
+    EXPECT_EQ(w.dossier.BrowseOnlyOmschrijving.getValue(),
+              QStringLiteral("Verhuizing Dorpsstraat"));
+    EXPECT_EQ(w.form().titleLabel()->text(), QStringLiteral("Verhuizing Dorpsstraat"));
+    EXPECT_EQ(w.saves, 1);
+}
+
+TEST(NewDossierMain, GeneratorFailureLeavesNoAdviceItem)
+{
+    MainPageWizardT w(true);
+    QList<GeneratorAanroepT> aanroepen;
+    bool slaagt = false;
+    w.services.genereerHypotheek = [&](NewDossierDataT &, HypotheekBerekeningItemDataT &anItem,
+                                       NewDossierMainServicesT::GeneratorMethodeT aMethode,
+                                       const HypotheekGeneratorInvoerT &anInvoer,
+                                       QString &anError) {
+        aanroepen.append({aMethode, anInvoer});
+        EXPECT_EQ(anItem.HypotheekConstructie.getHypConstructie().LeningDelen.getCount(), 5);
+        if (!slaagt)
+            anError = QStringLiteral("Geen passend arrangement gevonden.");
+        return slaagt;
+    };
+    w.start();
+    ScopedFormRunnerT runner([](QDialog &aForm) {
+        auto &dialog = static_cast<TfrmHypotheekGenerator &>(aForm);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Hypotheek Generator"));
+        EXPECT_EQ(dialog.edtLooptijd()->value(), 30);
+        EXPECT_EQ(dialog.edtMarktwaarde()->value(), 250000);
+        dialog.edtEigenGeld()->setValue(20000);
+        dialog.chkNieuwbouw()->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    w.form().tlbtnGenereerStarter->trigger();
+    EXPECT_EQ(w.dossier.Scenarios.getCount(), 2);
+    EXPECT_EQ(w.dialogs.texts(), QStringList{"Geen passend arrangement gevonden."});
+    EXPECT_EQ(w.saves, 0);
+    ASSERT_EQ(aanroepen.size(), 1);
+    EXPECT_EQ(aanroepen[0].methode, NewDossierMainServicesT::GeneratorMethodeT::Lineair);
+    EXPECT_EQ(aanroepen[0].invoer.looptijdJaren, 30);
+    EXPECT_EQ(aanroepen[0].invoer.eigenGeld, 20000);
+    EXPECT_EQ(aanroepen[0].invoer.marktwaarde, 250000);
+    EXPECT_TRUE(aanroepen[0].invoer.nieuwbouw);
+
+    slaagt = true;
+    w.form().tlbtnGenereerOptimaal->trigger();
+    ASSERT_EQ(w.dossier.Scenarios.getCount(), 3);
+    EXPECT_EQ(w.dossier.Scenarios.getHypotheekBerekening(2).Omschrijving.getValue(),
+              QStringLiteral("gegenereerd optimaal"));
+    EXPECT_EQ(aanroepen[1].methode, NewDossierMainServicesT::GeneratorMethodeT::Optimaal);
+    EXPECT_EQ(w.saves, 1);
+    EXPECT_EQ(w.text(kHypotheekberekeningen), QStringLiteral("Hypotheekberekeningen (3)"));
+}
+
+TEST(NewDossierMain, GeneratorThatThrowsLeavesNoAdviceItem)
+{
+    MainPageWizardT w(true);
+    w.services.genereerHypotheek = [](NewDossierDataT &, HypotheekBerekeningItemDataT &,
+                                      NewDossierMainServicesT::GeneratorMethodeT,
+                                      const HypotheekGeneratorInvoerT &, QString &) -> bool {
+        throw ETarvoError(QStringLiteral("rekenfout"));
+    };
+    w.start();
+    ScopedFormRunnerT runner([](QDialog &) { return int(QDialog::Accepted); });
+    w.form().tlbtnGenereerStarter->trigger();
+    EXPECT_EQ(w.dossier.Scenarios.getCount(), 2);
+    EXPECT_EQ(w.dialogs.texts(), QStringList{"rekenfout"});
+}
+
+TEST(NewDossierMain, MissingSubsystemsSayTheyAreNotAvailable)
+{
+    MainPageWizardT w(true);
+    w.start();
+    ScopedFormRunnerT runner([](QDialog &) { return int(QDialog::Accepted); });
+    w.form().tlbtnGenereerStarter->trigger();
+    EXPECT_TRUE(runner.shown().isEmpty());
+    EXPECT_EQ(w.dossier.Scenarios.getCount(), 2);
+    EXPECT_EQ(w.dialogs.texts(),
+              QStringList{"Het genereren van een hypotheekberekening is nog niet beschikbaar."});
+
+    w.dialogs.clear();
+    w.select({kHerstelAdvies + 1});
+    EXPECT_EQ(w.dialogs.texts(),
+              QStringList{"Het openen van een hersteladvies is nog niet beschikbaar."});
+    EXPECT_EQ(w.dossier.getDossierMode(), dmHerstelAdvies);
+}
+
+TEST(NewDossierMain, RestorationAdviceOpensTheExistingPolicy)
+{
+    MainPageWizardT w(true);
+    const GemengdeVerzekeringDataT *geopend = nullptr;
+    w.services.openHerstelAdvies = [&geopend](GemengdeVerzekeringDataT &aPolis,
+                                              BDEObjectTreeStorageT *) { geopend = &aPolis; };
+    w.start();
+    w.select({kHerstelAdvies + 1});
+    EXPECT_EQ(geopend, &w.hs()
+                            .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
+                            .BestaandeLevenPolissen.getItems(1));
+    EXPECT_EQ(w.dossier.getHypotheekBerekening(), &w.dossier.getTijdelijkAdvies());
+}
+
+TEST(NewDossierMain, GeneratorWithInsuranceListsTheCurrentLoanParts)
+{
+    MainPageWizardT w(true);
+    HSKoopFieldT &koop = w.hs().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+    koop.Deel1.SoortHypotheek->setValue(SoortHypotheekT(1));
+    koop.Deel1.OorsprBedrag->setValue(150000.4);
+    koop.Deel1.Looptijd->setValue(360);
+    koop.Deel1.Rente->setValue(4.5);
+    koop.Deel3.OorsprBedrag->setValue(20000);
+    koop.Deel3.SoortHypotheek->setValue(SoortHypotheekT(0));
+    koop.Deel3.Looptijd->setValue(240);
+    koop.Deel3.Rente->setValue(3);
+    w.start();
+    QStringList regels;
+    ScopedFormRunnerT runner([&regels](QDialog &aForm) {
+        QListWidget *lijst = static_cast<TfrmGenHypMetVerz &>(aForm).lstLeningdelen();
+        for (int i = 0; i < lijst->count(); ++i)
+            regels << lijst->item(i)->text();
+        return int(QDialog::Rejected);
+    });
+    w.form().tlbtnGenereerOversluiten->trigger();
+    EXPECT_EQ(regels, (QStringList{"Leningdeel 1, Annuiteitenhypotheek, 150000, 360 mnd , 4,5 %",
+                                   "Leningdeel 2, NVT",
+                                   "Leningdeel 3, Aflossingsvrije hypotheek, 20000, 240 mnd , 3 %",
+                                   "Leningdeel 4, NVT"}));
+    EXPECT_EQ(w.dossier.Scenarios.getCount(), 2);
+    EXPECT_EQ(w.saves, 0);
+}
+
+TEST(NewDossierMain, NewPropertyIsAppendedSelectedAndEntered)
+{
+    MainPageWizardT w(true);
+    w.start();
+    w.form().tlbtnNewOnderpand->trigger();
+    ASSERT_EQ(w.onderpand().Onderpanden.getCount(), 2);
+    EXPECT_EQ(w.saves, 1);
+    EXPECT_EQ(w.page().SelectedCodes(), QList<int>{kExtraOnderpand + 1});
+    EXPECT_EQ(w.dossier.getGekozenOnderpandItem(), &w.onderpand().Onderpanden.getItems(1));
+    EXPECT_EQ(w.dossier.getDossierMode(), dmNieuwOnderpand);
+}
+
+TEST(NewDossierMain, AFullGroupTakesNoMoreObjects)
+{
+    MainPageWizardT w;
+    for (int i = 0; i < kRangeWidth; ++i)
+        w.addAdvies(QStringLiteral("Advies %1").arg(i));
+    w.start();
+    w.form().tlbrNewHypBer->trigger();
+    EXPECT_EQ(w.dossier.Scenarios.getCount(), kRangeWidth);
+    EXPECT_EQ(w.dialogs.count(), 1);
+    EXPECT_EQ(w.saves, 0);
+}
+
+TEST(NewDossierMain, DialogTexts)
+{
+    TfrmDossierNaamChange naam;
+    EXPECT_EQ(naam.windowTitle(), QStringLiteral("Dossiernaam"));
+    EXPECT_EQ(naam.btnOk()->text(), QStringLiteral("Ok"));
+    EXPECT_EQ(naam.btnAnnuleer()->text(), QStringLiteral("Annuleer"));
+    TfrmAktieDlg aktie;
+    EXPECT_EQ(aktie.chkAfgehandeld()->text(), QStringLiteral("Afgehandeld"));
+    QStringList labels;
+    for (QLabel *label : aktie.findChildren<QLabel *>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Omschijving van de aktie")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Datum van de aktie")));
+
+    ScopedFormRunnerT runner([](QDialog &aForm) {
+        static_cast<TfrmDossierNaamChange &>(aForm).edtNaam()->setText(QStringLiteral("Nieuw"));
+        return int(QDialog::Rejected);
+    });
+    QString tekst = QStringLiteral("Oud");
+    EXPECT_FALSE(VraagDossierNaam(tekst));
+    EXPECT_EQ(tekst, QStringLiteral("Oud"));
+}
+
+} // namespace
