@@ -57,7 +57,8 @@ bool generate(const QString &aFile)
     db.transaction();
     q.prepare(QStringLiteral("INSERT INTO Hypotheek (ObjectID, HypotheekId, BrowseOnlyAchternaam, BrowseOnlyOmschrijving, "
                              "BrowseOnlyGeboortedatum, BrowseOnlyMij, BrowseOnlySoortAanvraag, Aanmaakd, Wijzigd, "
-                             "LockedBy, HDNStatus, TPKantoorId) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
+                             "LockedBy, HDNStatus, TPKantoorId, HKTPStatusDatumHK, HKStatusTP, TPStatusTP) "
+                             "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     for (int i = 1; i <= kRows; ++i) {
         q.addBindValue(i);
         q.addBindValue(QStringLiteral("%1").arg(i, 32, 16, QLatin1Char('0')).toUpper());
@@ -71,6 +72,11 @@ bool generate(const QString &aFile)
         q.addBindValue(i % 50 == 0 ? QVariant(QStringLiteral("collega")) : QVariant(QMetaType(QMetaType::QString)));
         q.addBindValue(i % 3 == 0 ? QVariant(i % 120) : QVariant(QMetaType(QMetaType::Int)));
         q.addBindValue(QStringLiteral("KANTOOR%1").arg(i % 2));
+        // Head-office and intermediary states on part of the rows.
+        q.addBindValue(i % 4 == 0 ? QVariant(MakeDate(1 + i % 28, 1 + i % 12, 2024 + i % 3) + 0.5)
+                                  : QVariant(QMetaType(QMetaType::Double)));
+        q.addBindValue(i % 5 == 0 ? QVariant(i % 7) : QVariant(QMetaType(QMetaType::Int)));
+        q.addBindValue(i % 5 == 0 ? QVariant(i % 6) : QVariant(QMetaType(QMetaType::Int)));
         if (!q.exec())
             return false;
     }
@@ -87,6 +93,11 @@ public:
     {
         return rows.fetch(aFilter, anOrder, anOffset, aLimit);
     }
+    TDateTime newestHeadOfficeStatusDate(const BrowseFilterT &aFilter) override
+    {
+        return rows.newestHeadOfficeStatusDate(aFilter);
+    }
+    QList<BrowseWatchRowT> watchRows(const BrowseFilterT &aFilter) override { return rows.watchRows(aFilter); }
     std::unique_ptr<BrowseCalculationT> loadStorage(int, int) override { return nullptr; }
     bool lockForUser(BrowseCalculationT &, const QString &) override { return false; }
     void deleteCalculation(BrowseCalculationT &) override {}
@@ -180,6 +191,45 @@ void BM_ApplySort(benchmark::State &aState)
     controller->form()->hide();
 }
 
+// The intermediary handler's rule, counting the rows it would follow.
+struct BenchWatchListT : TussenpersoonWatchListT
+{
+    int watched = 0;
+    void BeginWatchList() override { watched = 0; }
+    bool NeedsWatching(int aHKStatusTP, int aTPStatusTP) override
+    {
+        return aTPStatusTP != 0 && aTPStatusTP != 3 && aTPStatusTP != 4 && aTPStatusTP != 5 && aHKStatusTP != 6;
+    }
+    void WatchRow(const QString &) override { ++watched; }
+};
+
+// A refresh in the head-office view (the newest status asked as one value)
+// and in the intermediary view (the watch list read over all rows).
+void BM_RefreshRoleViews(benchmark::State &aState)
+{
+    BrowseSettingsT settings(gState->environment.path(QStringLiteral("views.ini")));
+    BenchWatchListT watch;
+    BrowseServicesT services;
+    services.store = gState->store.get();
+    services.settings = &settings;
+    services.beep = [] {};
+    services.watchList = &watch;
+    BaseBrowseControllerT controller(services);
+    showFirstRows(controller);
+    const int view = int(aState.range(0));
+    controller.switchView(view);
+    for (auto _ : aState) {
+        QElapsedTimer timer;
+        timer.start();
+        controller.refresh();
+        controller.form()->grid()->viewport()->repaint();
+        aState.SetIterationTime(timer.nsecsElapsed() / 1e9);
+    }
+    if (view == kViewTussenpersoon)
+        aState.counters["watched"] = watch.watched;
+    controller.form()->hide();
+}
+
 void BM_ScrollToEnd(benchmark::State &aState)
 {
     BrowseSettingsT settings(gState->environment.path(QStringLiteral("scroll.ini")));
@@ -221,6 +271,9 @@ int main(int argc, char **argv)
         ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
     benchmark::RegisterBenchmark("SQLite/100000/ApplySort", BM_ApplySort)
         ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+    benchmark::RegisterBenchmark("SQLite/100000/RefreshRoleView", BM_RefreshRoleViews)
+        ->Arg(kViewAlgemeen)->Arg(kViewHoofdkantoor)->Arg(kViewTussenpersoon)
+        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("SQLite/100000/ScrollToEnd", BM_ScrollToEnd)
         ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::Initialize(&argc, argv);

@@ -6,6 +6,7 @@
 #include "core/platform/Log.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -240,6 +241,8 @@ void BaseBrowseControllerT::refresh()
     const int previousRow = fForm->currentRow();
     const int objectId = isRowSelected() ? fModel->objectIdAt(previousRow) : 0;
     fModel->requery();
+    checkHeadOfficeStatus();
+    fillWatchList();
     if (objectId != 0) {
         // The row is most likely still near its old place: read that page first.
         fModel->rowAt(qMin(previousRow, fModel->rowCount() - 1));
@@ -249,6 +252,41 @@ void BaseBrowseControllerT::refresh()
     }
     updateActionState();
     refreshView();
+}
+
+void BaseBrowseControllerT::checkHeadOfficeStatus()
+{
+    if (fColumns->view() != kViewHoofdkantoor)
+        return;
+    try {
+        const TDateTime newest = fServices.store->newestHeadOfficeStatusDate(fColumns->getFilter());
+        if (newest > fNewestStatusDate) {
+            fNewestStatusDate = newest;
+            if (fServices.beep)
+                fServices.beep();
+            else
+                QApplication::beep();
+        }
+    } catch (const ETarvoError &e) {
+        // The warning is a courtesy; the list itself has been read.
+        TDebug::Log(e.message(), QStringLiteral("BaseBrowseControllerT.checkHeadOfficeStatus"));
+    }
+}
+
+void BaseBrowseControllerT::fillWatchList()
+{
+    TussenpersoonWatchListT *watch = fServices.watchList;
+    if (!watch || fColumns->view() != kViewTussenpersoon)
+        return;
+    try {
+        const QList<BrowseWatchRowT> rows = fServices.store->watchRows(fColumns->getFilter());
+        watch->BeginWatchList();
+        for (const BrowseWatchRowT &row : rows)
+            if (watch->NeedsWatching(row.hkStatusTP, row.tpStatusTP))
+                watch->WatchRow(row.hypotheekId);
+    } catch (const ETarvoError &e) {
+        TDebug::Log(e.message(), QStringLiteral("BaseBrowseControllerT.fillWatchList"));
+    }
 }
 
 QString BaseBrowseControllerT::getSelectedKey() const

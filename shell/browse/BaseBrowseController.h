@@ -14,6 +14,19 @@
 #include <map>
 #include <memory>
 
+// The part of the intermediary side of the head-office exchange the list
+// works with: the rows its poll thread follows. The list starts a new watch
+// list at every reading in the intermediary view and hands over the
+// identifier of every row whose statuses need watching.
+class TussenpersoonWatchListT
+{
+public:
+    virtual ~TussenpersoonWatchListT() = default;
+    virtual void BeginWatchList() = 0;
+    virtual bool NeedsWatching(int aHKStatusTP, int aTPStatusTP) = 0;
+    virtual void WatchRow(const QString &anIdentifier) = 0;
+};
+
 // What the browse window needs from outside, each replaceable in tests.
 struct BrowseServicesT
 {
@@ -37,6 +50,10 @@ struct BrowseServicesT
     std::function<QString()> askSaveFileName;
     // Drops the yearly figures and cost settings so the next use reads them again.
     std::function<void()> releaseSettingsObjects;
+    // The warning sound of a newer head-office status (QApplication::beep when empty).
+    std::function<void()> beep;
+    // The intermediary handler's watch list; none: nothing is watched. Not owned.
+    TussenpersoonWatchListT *watchList = nullptr;
 };
 
 // The controller of a browse window: the list of stored calculations and the
@@ -68,6 +85,11 @@ public:
 
     void refresh();
     void updateActionState();
+    // The intermediary handler (the specialised controller supplies it when
+    // it has one); not owned.
+    void setWatchList(TussenpersoonWatchListT *aWatchList) { fServices.watchList = aWatchList; }
+    // The newest head-office status date seen in this run (0: none yet).
+    TDateTime newestStatusDate() const { return fNewestStatusDate; }
     bool isRowSelected() const;
     QString getSelectedKey() const;
     std::unique_ptr<BrowseCalculationT> getSelectedStorage();
@@ -106,6 +128,10 @@ protected:
 
 private:
     void restoreGeometry();
+    // After every reading of the list: a newer head-office status beeps
+    // (view 1); the intermediary handler gets the rows to watch (view 2).
+    void checkHeadOfficeStatus();
+    void fillWatchList();
     void setEnabledIfCommand(QAction *anAction, BrowseCommandT aCommand, bool anEnabled);
 
     BrowseServicesT fServices;
@@ -114,4 +140,5 @@ private:
     BrowseTableModelT *fModel = nullptr;
     QTimer fRefreshTimer;
     std::map<BrowseCommandT, std::function<void()>> fCommands;
+    TDateTime fNewestStatusDate = 0;
 };

@@ -1,6 +1,7 @@
 #include "shell/browse/BrowseForm.h"
 
 #include "shell/browse/BrowseTableModel.h"
+#include "shell/login/FormRunner.h"
 #include "core/catalogue/DossierEnums.h"
 #include "ui/framework/controls/DateEdit.h"
 #include "ui/framework/wizard/GlyphsEnIconen.h"
@@ -11,6 +12,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,7 +36,7 @@
 
 BrowseDialogRunnerT &BrowseDialogRunner()
 {
-    static BrowseDialogRunnerT runner = [](QDialog &aDialog) { return aDialog.exec(); };
+    static BrowseDialogRunnerT runner = [](QDialog &aDialog) { return GetFormRunner().run(aDialog); };
     return runner;
 }
 
@@ -405,29 +407,6 @@ void TfrmBrowserFilter::applyEditor()
     colourButton(fPressed);
 }
 
-// ---- selection dialog ----------------------------------------------------------------------------
-
-TfrmMaatschappijSelectie::TfrmMaatschappijSelectie(const QString &aCaption, const QString &aText, QWidget *aParent)
-    : QDialog(aParent)
-{
-    setWindowTitle(aCaption);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(aText, this));
-    fList = new QListWidget(this);
-    fList->setSortingEnabled(true);
-    layout->addWidget(fList);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Annuleren"), this);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
 // ---- the browse window -------------------------------------------------------------------------------
 
 TbrowseForm::TbrowseForm(QWidget *aParent) : QMainWindow(aParent)
@@ -515,23 +494,7 @@ void TbrowseForm::buildPages()
     dossierLayout->addWidget(dossierStatus);
     fPages->addTab(dossierTab, GlyphIcon(QStringLiteral("folder"), 16), QStringLiteral("Dossier"));
 
-    auto *schade = new QWidget;
-    auto *schadeLayout = new QVBoxLayout(schade);
-    auto *intro = new QLabel(QStringLiteral("Het collectieve aanbod van de verzekeraar voor uw klanten. "
-                                            "Kies de soort verzekering om een premie te berekenen."),
-                             schade);
-    intro->setWordWrap(true);
-    schadeLayout->addWidget(intro);
-    auto *kinds = new QHBoxLayout;
-    for (const QString &kind : {QStringLiteral("Woonhuis"), QStringLiteral("Inboedel"), QStringLiteral("Aansprakelijkheid")}) {
-        auto *button = new QPushButton(kind, schade);
-        button->setEnabled(false); // the non-life module is not part of this program yet
-        kinds->addWidget(button);
-    }
-    kinds->addStretch();
-    schadeLayout->addLayout(kinds);
-    schadeLayout->addStretch();
-    fPages->addTab(schade, QStringLiteral("Schade"));
+    buildSchadeTab();
 
     connect(fGrid, &QTableView::doubleClicked, this, [this] {
         if (onDoubleClick)
@@ -545,8 +508,105 @@ void TbrowseForm::buildPages()
             [this](const QPoint &aPos) { fPopup->popup(fGrid->viewport()->mapToGlobal(aPos)); });
 }
 
+// The non-life tab: what the office's collective non-life offer holds, and
+// one button per policy kind that starts the non-life calculation of that
+// kind. Until a non-life module is installed the buttons show, disabled.
+void TbrowseForm::buildSchadeTab()
+{
+    auto *schade = new QWidget;
+    schade->setObjectName(QStringLiteral("tabSchade"));
+    auto *page = new QVBoxLayout(schade);
+    page->setContentsMargins(16, 16, 16, 16);
+    page->setSpacing(12);
+
+    auto *title = new QLabel(QStringLiteral("Schadeverzekeringen voor uw klanten"), schade);
+    QFont titleFont = title->font();
+    titleFont.setPointSize(titleFont.pointSize() + 4);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    page->addWidget(title);
+
+    auto *intro = new QLabel(
+        QStringLiteral("Naast de hypotheek kunt u uw klanten de schadeverzekeringen uit het collectieve aanbod van "
+                       "uw kantoor aanbieden. De verzekeringen zijn op elkaar afgestemd: uw klant betaalt één "
+                       "premie per maand, heeft één polis met één vervaldatum en profiteert van de collectieve "
+                       "korting. De premie berekent u met de gegevens die in de hypotheekberekening al bekend zijn, "
+                       "zoals het adres, de herbouwwaarde en de gezinssamenstelling.\n\n"
+                       "Kies hieronder de soort verzekering om een premie te berekenen en een offerte te maken."),
+        schade);
+    intro->setWordWrap(true);
+    intro->setMaximumWidth(820);
+    intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    page->addWidget(intro);
+
+    auto *offer = new QGroupBox(QStringLiteral("Collectief schadeaanbod"), schade);
+    auto *grid = new QGridLayout(offer);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(10);
+    const struct
+    {
+        const char *kind;
+        const char *glyph;
+        const char *text;
+    } kinds[] = {
+        {"Woonhuis", "house", "Opstal van de woning: brand, storm, water en inbraakschade, op basis van herbouwwaarde."},
+        {"Inboedel", "insurance", "De spullen in huis, tegen nieuwwaarde, met garantie tegen onderverzekering."},
+        {"Aansprakelijkheid", "person", "Schade die uw klant of zijn gezinsleden aan een ander toebrengen."},
+        {"Reis", "umbrella", "Doorlopende reisverzekering voor het hele gezin, met werelddekking."},
+        {"Auto", "key", "WA, beperkt casco of allrisk, met schadevrije jaren van de huidige verzekeraar."},
+        {"Rechtsbijstand", "agreement", "Juridische hulp bij geschillen over de woning, het werk of het verkeer."},
+    };
+    int row = 0;
+    for (const auto &kind : kinds) {
+        const QString name = QString::fromUtf8(kind.kind);
+        auto *button = new QPushButton(GlyphIcon(QString::fromLatin1(kind.glyph), 24), name, offer);
+        button->setObjectName(QStringLiteral("btnSchade") + name);
+        button->setIconSize(QSize(24, 24));
+        button->setMinimumWidth(190);
+        button->setMinimumHeight(34);
+        connect(button, &QPushButton::clicked, this, [this, name] {
+            if (fSchadeHandler)
+                fSchadeHandler(name);
+        });
+        auto *text = new QLabel(QString::fromUtf8(kind.text), offer);
+        text->setWordWrap(true);
+        grid->addWidget(button, row, 0);
+        grid->addWidget(text, row, 1);
+        fSchadeButtons << button;
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    offer->setMaximumWidth(820);
+    page->addWidget(offer);
+    fSchadeNote = new QLabel(QStringLiteral("De schademodule is in deze versie nog niet beschikbaar."), schade);
+    fSchadeNote->setObjectName(QStringLiteral("lblSchadeNietBeschikbaar"));
+    QFont noteFont = fSchadeNote->font();
+    noteFont.setItalic(true);
+    fSchadeNote->setFont(noteFont);
+    page->addWidget(fSchadeNote);
+    page->addStretch();
+    setSchadeHandler(nullptr);
+    fPages->addTab(schade, GlyphIcon(QStringLiteral("insurance"), 16), QStringLiteral("Schade"));
+}
+
+void TbrowseForm::setSchadeHandler(std::function<void(const QString &)> aHandler)
+{
+    fSchadeHandler = std::move(aHandler);
+    fSchadeNote->setVisible(!fSchadeHandler);
+    for (QPushButton *button : std::as_const(fSchadeButtons)) {
+        button->setEnabled(bool(fSchadeHandler));
+        button->setToolTip(fSchadeHandler ? QString() : QStringLiteral("Nog niet beschikbaar"));
+    }
+}
+
 void TbrowseForm::buildMenus()
 {
+    // Nineteen top-level menus: in the window's font with the style's own
+    // item spacing the last ones would hide behind the overflow button on a
+    // 1280-pixel screen. A point smaller and tighter, they all fit.
+    menuBar()->setObjectName(QStringLiteral("BrowseMenuBar"));
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar#BrowseMenuBar { font-size: 8pt; spacing: 0px; padding: 0px; }"
+                                            "QMenuBar#BrowseMenuBar::item { padding: 3px 3px; }"));
     for (const QString &menu : BrowseTopMenus())
         fMenus.insert(menu, menuBar()->addMenu(menu));
     fPopup = new QMenu(this);

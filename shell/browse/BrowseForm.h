@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/browse/BrowseColumnHandler.h"
+#include "shell/browse/BrowseDialogs.h"
 #include "shell/browse/BrowseMenus.h"
 
 #include <QDialog>
@@ -31,7 +32,8 @@ class TDateEdit;
 class QComboBox;
 class BrowseTableModelT;
 
-// Runs a modal dialog; tests replace it so no dialog ever waits for a user.
+// Runs a modal dialog: through the program's form runner unless replaced,
+// so no dialog ever waits for a user in a test.
 using BrowseDialogRunnerT = std::function<int(QDialog &)>;
 BrowseDialogRunnerT &BrowseDialogRunner();
 int RunBrowseDialog(QDialog &aDialog);
@@ -122,18 +124,6 @@ private:
     QComboBox *fOffices = nullptr;
 };
 
-// A check-box list dialog ("Geldverstrekker Selectie" and the insurer one).
-class TfrmMaatschappijSelectie : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TfrmMaatschappijSelectie(const QString &aCaption, const QString &aText, QWidget *aParent = nullptr);
-    QListWidget *list() const { return fList; }
-
-private:
-    QListWidget *fList;
-};
-
 // The browse window. It styles itself and offers the quick search; every
 // command belongs to the controller, which binds the actions by name.
 class TbrowseForm : public QMainWindow
@@ -175,6 +165,11 @@ public:
     // Keeps the window on the monitor under the mouse (called on show).
     void keepOnScreen();
 
+    // The non-life tab's buttons run this with their policy kind ("Woonhuis",
+    // "Inboedel", ...); without it they show disabled ("Nog niet beschikbaar").
+    void setSchadeHandler(std::function<void(const QString &aKind)> aHandler);
+    QList<QPushButton *> schadeButtons() const { return fSchadeButtons; }
+
     std::function<void()> onDoubleClick;
     std::function<void()> onShiftDelete;
     std::function<void(int /*row*/, int /*column number*/)> onCellClicked;
@@ -189,6 +184,7 @@ protected:
 private:
     void buildMenus();
     void buildPages();
+    void buildSchadeTab();
     void headerSectionMoved();
     void rebuildHeaderMenu();
 
@@ -209,4 +205,7 @@ private:
     BrowseTableModelT *fModel = nullptr;
     BaseColumnHandlerT *fColumns = nullptr;
     bool fRebuilding = false;
+    QList<QPushButton *> fSchadeButtons;
+    QLabel *fSchadeNote = nullptr;
+    std::function<void(const QString &)> fSchadeHandler;
 };

@@ -184,6 +184,35 @@ BrowseStatementT BrowseQueryBuilderT::count(const BrowseFilterT &aFilter) const
     return statement;
 }
 
+BrowseStatementT BrowseQueryBuilderT::maxOf(int aField, const BrowseFilterT &aFilter) const
+{
+    BrowseStatementT statement;
+    const QString name = fColumns.value(aField);
+    // A field the database keeps no column for has no newest value.
+    statement.text = QStringLiteral("SELECT MAX(%1) FROM ").arg(name.isEmpty() ? QStringLiteral("NULL") : quoted(name)) +
+                     fDialect->tableNameText(fTable);
+    const QString where = whereText(aFilter, statement.values);
+    if (!where.isEmpty())
+        statement.text += QStringLiteral(" WHERE ") + where;
+    return statement;
+}
+
+BrowseStatementT BrowseQueryBuilderT::selectFields(const QList<int> &someFields, const BrowseFilterT &aFilter) const
+{
+    BrowseStatementT statement;
+    QStringList columns;
+    for (int field : someFields) {
+        const QString name = fColumns.value(field);
+        columns << (name.isEmpty() ? QStringLiteral("NULL") : quoted(name));
+    }
+    statement.text = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                     fDialect->tableNameText(fTable);
+    const QString where = whereText(aFilter, statement.values);
+    if (!where.isEmpty())
+        statement.text += QStringLiteral(" WHERE ") + where;
+    return statement;
+}
+
 BrowseRowT ReadBrowseRow(const QSqlQuery &aQuery)
 {
     BrowseRowT row;

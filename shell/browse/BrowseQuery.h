@@ -71,6 +71,10 @@ public:
     BrowseStatementT selectPage(const BrowseFilterT &aFilter, const BrowseOrderT &anOrder, int anOffset,
                                 int aLimit) const;
     BrowseStatementT count(const BrowseFilterT &aFilter) const;
+    // The largest value of one field among the filtered rows (NULL when none).
+    BrowseStatementT maxOf(int aField, const BrowseFilterT &aFilter) const;
+    // A few fields of every filtered row, in the order given, nothing else.
+    BrowseStatementT selectFields(const QList<int> &someFields, const BrowseFilterT &aFilter) const;
     // The position of a row (by object id) in the ordered, filtered list is
     // not asked of the database; the model finds it in its pages.
 

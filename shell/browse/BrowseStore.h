@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/Types.h"
 #include "shell/browse/BrowseQuery.h"
 
 #include <QList>
@@ -10,6 +11,14 @@
 // against these interfaces only; the dossier database gateway satisfies them
 // through a small adapter, tests through fakes.
 
+// What the intermediary side of the head-office exchange follows of a row.
+struct BrowseWatchRowT
+{
+    QString hypotheekId;
+    int hkStatusTP = 0; // 0 when not set
+    int tpStatusTP = 0;
+};
+
 // The rows of the calculation list, a page at a time.
 class BrowseRowSourceT
 {
@@ -18,6 +27,12 @@ public:
     virtual int count(const BrowseFilterT &aFilter) = 0;
     virtual QList<BrowseRowT> fetch(const BrowseFilterT &aFilter, const BrowseOrderT &anOrder, int anOffset,
                                     int aLimit) = 0;
+    // The newest head-office status date (HKTPStatusDatumHK) among the
+    // filtered rows, asked of the database as one value; 0 when none has one.
+    virtual TDateTime newestHeadOfficeStatusDate(const BrowseFilterT &aFilter) = 0;
+    // Identifier and both intermediary statuses of every filtered row (three
+    // columns only, not the whole rows).
+    virtual QList<BrowseWatchRowT> watchRows(const BrowseFilterT &aFilter) = 0;
 };
 
 // One stored calculation read whole (for opening, deleting, exporting).
@@ -67,6 +82,8 @@ public:
     int count(const BrowseFilterT &aFilter) override;
     QList<BrowseRowT> fetch(const BrowseFilterT &aFilter, const BrowseOrderT &anOrder, int anOffset,
                             int aLimit) override;
+    TDateTime newestHeadOfficeStatusDate(const BrowseFilterT &aFilter) override;
+    QList<BrowseWatchRowT> watchRows(const BrowseFilterT &aFilter) override;
     // Clears the lock columns of one calculation.
     void unlock(const QString &aHypotheekId);
 

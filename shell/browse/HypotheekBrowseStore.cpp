@@ -107,6 +107,13 @@ QList<BrowseRowT> HypotheekBrowseStoreT::fetch(const BrowseFilterT &aFilter, con
     return fRows->fetch(aFilter, anOrder, anOffset, aLimit);
 }
 
+TDateTime HypotheekBrowseStoreT::newestHeadOfficeStatusDate(const BrowseFilterT &aFilter)
+{
+    return fRows->newestHeadOfficeStatusDate(aFilter);
+}
+
+QList<BrowseWatchRowT> HypotheekBrowseStoreT::watchRows(const BrowseFilterT &aFilter) { return fRows->watchRows(aFilter); }
+
 std::unique_ptr<BrowseCalculationT> HypotheekBrowseStoreT::loadStorage(int anObjectId, int aFlags)
 {
     const BDEObjectStorageIdentifierT identifier(anObjectId);

@@ -22,6 +22,8 @@ public:
     int count(const BrowseFilterT &aFilter) override;
     QList<BrowseRowT> fetch(const BrowseFilterT &aFilter, const BrowseOrderT &anOrder, int anOffset,
                             int aLimit) override;
+    TDateTime newestHeadOfficeStatusDate(const BrowseFilterT &aFilter) override;
+    QList<BrowseWatchRowT> watchRows(const BrowseFilterT &aFilter) override;
     std::unique_ptr<BrowseCalculationT> loadStorage(int anObjectId, int aFlags) override;
     bool lockForUser(BrowseCalculationT &aCalculation, const QString &aUser) override;
     void deleteCalculation(BrowseCalculationT &aCalculation) override;

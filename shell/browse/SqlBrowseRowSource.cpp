@@ -45,6 +45,21 @@ QList<BrowseRowT> SqlBrowseRowSourceT::fetch(const BrowseFilterT &aFilter, const
     return rows;
 }
 
+TDateTime SqlBrowseRowSourceT::newestHeadOfficeStatusDate(const BrowseFilterT &aFilter)
+{
+    QSqlQuery query = run(fConnection, fBuilder.maxOf(bfHKTPStatusDatumHK, aFilter));
+    return query.next() && !query.value(0).isNull() ? query.value(0).toDouble() : 0;
+}
+
+QList<BrowseWatchRowT> SqlBrowseRowSourceT::watchRows(const BrowseFilterT &aFilter)
+{
+    QSqlQuery query = run(fConnection, fBuilder.selectFields({bfHypotheekId, bfHKStatusTP, bfTPStatusTP}, aFilter));
+    QList<BrowseWatchRowT> rows;
+    while (query.next())
+        rows << BrowseWatchRowT{query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt()};
+    return rows;
+}
+
 void SqlBrowseRowSourceT::unlock(const QString &aHypotheekId)
 {
     const auto dialect = newAdaptingInfoForEngine(fEngine);

@@ -31,6 +31,12 @@ namespace hypotheek_test {
 
 enum class EngineT { SQLite, PostgreSQL };
 
+// Test listings show the engine by name instead of a byte dump.
+inline void PrintTo(EngineT anEngine, std::ostream *aStream)
+{
+    *aStream << (anEngine == EngineT::SQLite ? "SQLite" : "PostgreSQL");
+}
+
 inline std::string engineName(const ::testing::TestParamInfo<EngineT> &anInfo)
 {
     return anInfo.param == EngineT::SQLite ? "SQLite" : "PostgreSQL";

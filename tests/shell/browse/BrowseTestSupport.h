@@ -119,6 +119,16 @@ public:
         ++fetches;
         return fRows.fetch(aFilter, anOrder, anOffset, aLimit);
     }
+    TDateTime newestHeadOfficeStatusDate(const BrowseFilterT &aFilter) override
+    {
+        ++newestQueries;
+        return fRows.newestHeadOfficeStatusDate(aFilter);
+    }
+    QList<BrowseWatchRowT> watchRows(const BrowseFilterT &aFilter) override
+    {
+        ++watchQueries;
+        return fRows.watchRows(aFilter);
+    }
     std::unique_ptr<BrowseCalculationT> loadStorage(int anObjectId, int) override
     {
         log << QStringLiteral("load %1").arg(anObjectId);
@@ -162,6 +172,8 @@ public:
     QStringList log;
     bool refuseLock = false;
     int fetches = 0;
+    int newestQueries = 0;
+    int watchQueries = 0;
 
 private:
     BrowseDatabaseT &fDatabase;

@@ -375,6 +375,7 @@ TEST_F(ControllerFixture, TheFilterDialogFiltersOneColumnAtATime)
     db.add({{bfAchternaamClient, "Jansen"}, {bfOmschrijving, "Aankoop"}});
     db.add({{bfAchternaamClient, "Pietersen"}, {bfOmschrijving, "Oversluiten"}});
     make();
+    const BrowseDialogRunnerT previous = BrowseDialogRunner();
     BrowseDialogRunner() = [&](QDialog &aDialog) {
         auto &filter = dynamic_cast<TfrmBrowserFilter &>(aDialog);
         EXPECT_FALSE(filter.columnButton(0)->isEnabled()); // icon column
@@ -394,7 +395,7 @@ TEST_F(ControllerFixture, TheFilterDialogFiltersOneColumnAtATime)
         return int(QDialog::Accepted);
     };
     controller->showFilterDialog();
-    BrowseDialogRunner() = [](QDialog &aDialog) { return aDialog.exec(); };
+    BrowseDialogRunner() = previous;
     controller->clearAllFilters();
     EXPECT_EQ(controller->model().rowCount(), 2);
 }
@@ -403,6 +404,7 @@ TEST_F(ControllerFixture, TheColumnDialogMovesShowsAndHides)
 {
     make();
     ASSERT_TRUE(controller->columns().hideColumn(33));
+    const BrowseDialogRunnerT previous = BrowseDialogRunner();
     BrowseDialogRunner() = [&](QDialog &aDialog) {
         auto &columns = dynamic_cast<TfrmKolommenInstellingen &>(aDialog);
         QListWidget *list = columns.list();
@@ -420,7 +422,7 @@ TEST_F(ControllerFixture, TheColumnDialogMovesShowsAndHides)
     };
     const int before = controller->columns().columns().size();
     controller->showColumnSettings();
-    BrowseDialogRunner() = [](QDialog &aDialog) { return aDialog.exec(); };
+    BrowseDialogRunner() = previous;
     EXPECT_EQ(controller->columns().columns().size(), before + 1);
     const int at = controller->columns().indexOfColumn(33);
     ASSERT_EQ(at, before - 1); // moved up one place: before the last
@@ -447,24 +449,25 @@ TEST_F(ControllerFixture, ScreenshotLooksLikeTheApplication)
                 {bfHDNactie, i % 5 == 0 ? 1 : 0}});
     make();
     TbrowseForm *form = controller->form();
-    form->resize(1280, 720);
+    form->resize(1280, 800);
     form->show();
     select(2);
     QApplication::processEvents();
-    // Every visible top-level menu lies wholly inside the menu bar, or the
-    // bar shows its chevron for those that do not fit: none is out of reach.
+    ASSERT_EQ(form->width(), 1280);
+    // At 1280 pixels every top-level menu lies wholly inside the menu bar,
+    // none hidden behind the bar's overflow button.
     QMenuBar *bar = form->menuBar();
     const auto *chevron = bar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(!chevron || !chevron->isVisible());
+    int shown = 0;
     for (QAction *menu : bar->actions()) {
         if (!menu->isVisible())
             continue;
+        ++shown;
         const QRect place = bar->actionGeometry(menu);
-        const bool inside = place.isValid() && bar->rect().contains(place);
-        EXPECT_TRUE(inside || (chevron && chevron->isVisible())) << menu->text().toStdString();
-        if (inside && chevron && chevron->isVisible()) {
-            EXPECT_FALSE(place.intersects(chevron->geometry())) << menu->text().toStdString();
-        }
+        EXPECT_TRUE(place.isValid() && bar->rect().contains(place)) << menu->text().toStdString();
     }
+    EXPECT_EQ(shown, BrowseTopMenus().size()); // an administrator sees every menu
     // The toolbar's buttons sit side by side inside the toolbar.
     QRect previous;
     for (QAction *button : form->toolBar()->actions()) {
@@ -484,4 +487,148 @@ TEST_F(ControllerFixture, ScreenshotLooksLikeTheApplication)
         EXPECT_TRUE(shot.save(file));
     }
     form->hide();
+}
+
+// ---- head-office status and the intermediary watch list ----------------------------------------
+
+TEST_F(ControllerFixture, ANewerHeadOfficeStatusBeepsInTheHeadOfficeView)
+{
+    const int first = db.add({{bfAchternaamClient, "Jansen"}, {bfHKTPStatusDatumHK, MakeDate(2, 3, 2026) + 0.5}});
+    db.add({{bfAchternaamClient, "Bakker"}, {bfHKTPStatusDatumHK, MakeDate(1, 3, 2026)}});
+    db.add({{bfAchternaamClient, "Visser"}}); // no status yet
+    int beeps = 0;
+    BrowseServicesT s = services();
+    s.beep = [&] { ++beeps; };
+    controller = std::make_unique<BaseBrowseControllerT>(s);
+    controller->refresh();
+    EXPECT_EQ(beeps, 0); // the general view does not watch statuses
+    EXPECT_EQ(store.newestQueries, 0);
+
+    controller->switchView(kViewHoofdkantoor);
+    EXPECT_EQ(beeps, 1); // the first fill of a run
+    EXPECT_DOUBLE_EQ(controller->newestStatusDate(), MakeDate(2, 3, 2026) + 0.5);
+    const int fetches = store.fetches;
+    const int queries = store.newestQueries;
+    controller->refresh();
+    EXPECT_EQ(beeps, 1); // unchanged
+    EXPECT_EQ(store.newestQueries, queries + 1); // one value asked, no rows read for it
+    EXPECT_EQ(store.fetches, fetches);
+
+    db.exec(QStringLiteral("UPDATE Hypotheek SET HKTPStatusDatumHK = %1 WHERE ObjectID = %2")
+                .arg(MakeDate(4, 3, 2026) + 0.25, 0, 'f', 6)
+                .arg(first));
+    controller->refresh();
+    EXPECT_EQ(beeps, 2); // newer
+    EXPECT_DOUBLE_EQ(controller->newestStatusDate(), MakeDate(4, 3, 2026) + 0.25);
+    controller->refresh();
+    EXPECT_EQ(beeps, 2);
+}
+
+TEST_F(ControllerFixture, TheNewestStatusIsTakenOverTheCurrentFilterOnly)
+{
+    db.add({{bfAchternaamClient, "Jansen"}, {bfHKTPStatusDatumHK, MakeDate(2, 3, 2026)}});
+    db.add({{bfAchternaamClient, "Bakker"}, {bfHKTPStatusDatumHK, MakeDate(1, 3, 2026)}});
+    int beeps = 0;
+    BrowseServicesT s = services();
+    s.beep = [&] { ++beeps; };
+    controller = std::make_unique<BaseBrowseControllerT>(s);
+    controller->switchView(kViewHoofdkantoor);
+    ASSERT_EQ(beeps, 1);
+    BaseColumnHandlerT &columns = controller->columns();
+    ColumnItemT edited = columns.columns().at(columns.indexOfColumn(1));
+    edited.text = QStringLiteral("Bakker");
+    edited.textMatch = 1 << kMatchExact;
+    columns.filters().applyFilter(1, edited);
+    ASSERT_EQ(controller->model().rowCount(), 1);
+    // A newer status on a row the filter leaves out: no beep.
+    db.exec(QStringLiteral("UPDATE Hypotheek SET HKTPStatusDatumHK = %1 WHERE BrowseOnlyAchternaam = 'Jansen'")
+                .arg(MakeDate(9, 3, 2026), 0, 'f', 6));
+    controller->refresh();
+    EXPECT_EQ(beeps, 1);
+    // One on a listed row: beep.
+    db.exec(QStringLiteral("UPDATE Hypotheek SET HKTPStatusDatumHK = %1 WHERE BrowseOnlyAchternaam = 'Bakker'")
+                .arg(MakeDate(5, 3, 2026), 0, 'f', 6));
+    controller->refresh();
+    EXPECT_EQ(beeps, 2);
+    controller->clearAllFilters();
+}
+
+namespace {
+
+// The intermediary handler's rule: an application is followed until the
+// intermediary status is final or the head office finished it.
+struct FakeWatchListT : TussenpersoonWatchListT
+{
+    int begun = 0;
+    QStringList watched;
+    QList<QPair<int, int>> asked;
+    void BeginWatchList() override
+    {
+        ++begun;
+        watched.clear();
+        asked.clear();
+    }
+    bool NeedsWatching(int aHKStatusTP, int aTPStatusTP) override
+    {
+        asked << qMakePair(aHKStatusTP, aTPStatusTP);
+        return aTPStatusTP != 0 && aTPStatusTP != 3 && aTPStatusTP != 4 && aTPStatusTP != 5 && aHKStatusTP != 6;
+    }
+    void WatchRow(const QString &anIdentifier) override { watched << anIdentifier; }
+};
+
+} // namespace
+
+TEST_F(ControllerFixture, TheIntermediaryViewHandsTheRowsToWatchToTheHandler)
+{
+    const struct
+    {
+        const char *id;
+        QVariant hk;
+        QVariant tp;
+        const char *acceptant;
+    } rows[] = {
+        {"SENT", 0, 1, "anna"},  {"NEW", QVariant(), QVariant(), "anna"}, {"OFFER", 1, 3, "anna"},
+        {"DONE", 6, 2, "anna"},  {"BUSY", 2, 2, "bert"},                  {"CHANGED", 0, 4, "anna"},
+    };
+    for (const auto &row : rows)
+        db.add({{bfHypotheekId, QString::fromLatin1(row.id)}, {bfHKStatusTP, row.hk}, {bfTPStatusTP, row.tp},
+                {bfTPAcceptantTP, QString::fromLatin1(row.acceptant)}});
+    FakeWatchListT watch;
+    BrowseServicesT s = services();
+    s.watchList = &watch;
+    controller = std::make_unique<BaseBrowseControllerT>(s);
+    EXPECT_EQ(watch.begun, 0); // general view
+    controller->switchView(kViewHoofdkantoor);
+    EXPECT_EQ(watch.begun, 0);
+
+    controller->switchView(kViewTussenpersoon);
+    EXPECT_EQ(watch.begun, 1);
+    EXPECT_EQ(watch.asked.size(), 6);
+    EXPECT_TRUE(watch.asked.contains(qMakePair(0, 0))); // unset statuses count as 0
+    watch.watched.sort();
+    EXPECT_EQ(watch.watched, QStringList({QStringLiteral("BUSY"), QStringLiteral("SENT")}));
+
+    // Every reading starts a new list, over the current filter.
+    BaseColumnHandlerT &columns = controller->columns();
+    ASSERT_GE(columns.indexOfColumn(23), 0);
+    ColumnItemT edited = columns.columns().at(columns.indexOfColumn(23));
+    edited.text = QStringLiteral("bert");
+    edited.textMatch = 1 << kMatchExact;
+    columns.filters().applyFilter(23, edited);
+    EXPECT_GE(watch.begun, 2);
+    EXPECT_EQ(watch.watched, QStringList{QStringLiteral("BUSY")});
+    EXPECT_EQ(watch.asked.size(), 1);
+    controller->clearAllFilters();
+    watch.watched.sort();
+    EXPECT_EQ(watch.watched, QStringList({QStringLiteral("BUSY"), QStringLiteral("SENT")}));
+}
+
+TEST_F(ControllerFixture, WithoutAnIntermediaryHandlerNothingIsWatched)
+{
+    db.add({{bfHypotheekId, "SENT"}, {bfTPStatusTP, 1}});
+    make();
+    controller->switchView(kViewTussenpersoon);
+    controller->refresh();
+    EXPECT_EQ(store.watchQueries, 0);
+    EXPECT_EQ(controller->model().rowCount(), 1);
 }

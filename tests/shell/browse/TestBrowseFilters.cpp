@@ -273,6 +273,20 @@ TEST(BrowseFilterPostgres, EveryKindRunsOnTheServer)
         const auto fetched = rows.fetch({}, order, 0, 10);
         ASSERT_EQ(fetched.size(), 2);
         EXPECT_EQ(fetched.first().text(bfAchternaamClient), "Jansen");
+        // The newest head-office status and the watch rows, over a filter.
+        EXPECT_DOUBLE_EQ(rows.newestHeadOfficeStatusDate({}), 0);
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE hypotheek SET hktpstatusdatumhk = objectid + 45000.5, "
+                                          "hypotheekid = 'H' || objectid, tpstatustp = objectid")));
+        EXPECT_DOUBLE_EQ(rows.newestHeadOfficeStatusDate({}), 45002.5);
+        EXPECT_DOUBLE_EQ(rows.newestHeadOfficeStatusDate(percent), 45002.5);
+        BrowseFilterT jansen;
+        jansen.addTextConstraint(QStringLiteral("AchternaamClient"), QStringLiteral("Jansen"), kMatchExact);
+        EXPECT_DOUBLE_EQ(rows.newestHeadOfficeStatusDate(jansen), 45001.5);
+        const QList<BrowseWatchRowT> watch = rows.watchRows(jansen);
+        ASSERT_EQ(watch.size(), 1);
+        EXPECT_EQ(watch.first().hypotheekId, QStringLiteral("H1"));
+        EXPECT_EQ(watch.first().tpStatusTP, 1);
+        EXPECT_EQ(watch.first().hkStatusTP, 0);
         q.exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(schema));
         db.close();
     }

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class HistoryArrayFieldT;
+class NewDossierHistoryDataT;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The small modal windows that go with the browse window. Each is run
+// through the program's form runner (RunBrowseDialog), so a test answers it
+// without a real modal loop.
+
+// "Historie hypotheekberekening": the status history of one calculation,
+// newest first. A double click shows the complete accompanying information;
+// "Toon verschillen" hands two snapshots to the comparison.
+class TGeschiedenisDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // Columns of the list.
+    enum ColumnT { colDatum, colTPAcceptant, colHKAcceptant, colTPStatus, colHKStatus, colSnapshot, colInfo };
+
+    explicit TGeschiedenisDlg(QWidget *aParent = nullptr);
+
+    // One row per item of the list (head-office or intermediary history).
+    // The items must outlive the dialog: the comparison receives them.
+    void fill(HistoryArrayFieldT &aHistory);
+    // "Historie  " + client + ", " + description.
+    void setCalculation(const QString &aNaamClient, const QString &anOmschrijving);
+
+    QTreeWidget *list() const { return fList; }
+    QPushButton *btnOK() const { return fOK; }
+    QPushButton *btnVerschillen() const { return fVerschillen; }
+    // The history item of a list row; nullptr outside the list.
+    NewDossierHistoryDataT *itemAt(int aRow) const;
+
+    // The comparison of two snapshots (older first). Without it "Toon
+    // verschillen" stays disabled.
+    std::function<void(NewDossierHistoryDataT &anOlder, NewDossierHistoryDataT &aNewer)> onShowDifferences;
+
+    // What the list's events run (public for tests).
+    void showInfoOf(int aRow);
+    void showDifferences();
+    void updateButtons();
+
+    int execute();
+
+private:
+    QList<int> selectedRows() const;
+
+    QTreeWidget *fList;
+    QPushButton *fOK;
+    QPushButton *fVerschillen;
+    QList<NewDossierHistoryDataT *> fItems; // in list order
+};
+
+// One file of the received documents.
+struct ReceivedDocumentT
+{
+    QString name;
+    QDateTime modified;
+};
+
+// "Ontvangen documenten verwerken": the documents the head office sent,
+// to open or to move into the output folder.
+class TfrmOntvangenDocumenten : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmOntvangenDocumenten(QWidget *aParent = nullptr);
+
+    // The received folder's files (sorted by name) and the output folder
+    // they are moved to.
+    void fillFromFolder(const QString &aReceivedFolder, const QString &anOutputFolder);
+    void fill(const QList<ReceivedDocumentT> &aDocuments);
+    static QList<ReceivedDocumentT> listFolder(const QString &aFolder);
+
+    QTreeWidget *list() const { return fList; }
+    QPushButton *btnOpenen() const { return fOpenen; }
+    QPushButton *btnVerplaatsen() const { return fVerplaatsen; }
+    QPushButton *btnOK() const { return fOK; }
+
+    // Opens a file in its program (default: the desktop's handler).
+    std::function<void(const QString &aPath)> openFile;
+    // Moves a file; false when it could not (default: rename, copying across
+    // drives). Never called onto an existing file.
+    std::function<bool(const QString &aFrom, const QString &aTo)> moveFile;
+
+    // Whether a name from the received folder may be used as a file name
+    // there: no folder part (separators, drive), not "." or "..", nothing absolute.
+    static bool isPlainFileName(const QString &aName);
+
+    // What the buttons run (public for tests).
+    void openSelected();
+    // Every selected file into the output folder; an existing file there is
+    // only replaced after the adviser agreed, and kept when the move fails.
+    void moveSelected();
+    QStringList selectedNames() const;
+
+    int execute();
+
+private:
+    void updateButtons();
+    bool moveOne(const QString &aName);
+
+    QTreeWidget *fList;
+    QPushButton *fOpenen;
+    QPushButton *fVerplaatsen;
+    QPushButton *fOK;
+    QString fReceived;
+    QString fOutput;
+};
+
+// A check-box list dialog ("Geldverstrekker Selectie" and the insurer one):
+// the caller fills the list and reads the check marks; rows sort by text.
+class TfrmMaatschappijSelectie : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmMaatschappijSelectie(const QString &aCaption = QStringLiteral("Geldverstrekker Selectie"),
+                                      const QString &aText = QStringLiteral("Selecteer de geldverstrekkers die u wilt gebruiken"),
+                                      QWidget *aParent = nullptr);
+    QListWidget *list() const { return fList; }
+    QPushButton *btnOK() const { return fOK; }
+    QPushButton *btnAnnuleren() const { return fAnnuleren; }
+
+    // One row with its check mark; aKey comes back from checkedKeys.
+    void addItem(const QString &aText, bool aChecked, const QString &aKey = {});
+    // The keys (or texts, for rows without a key) of the checked rows in list order.
+    QStringList checkedKeys() const;
+
+    int execute();
+
+private:
+    QListWidget *fList;
+    QPushButton *fOK;
+    QPushButton *fAnnuleren;
+};
