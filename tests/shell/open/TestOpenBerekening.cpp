@@ -13,6 +13,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelKantoor.h"
 #include "persistence/databases/HypotheekDatabase.h"
+#include "shell/advice/NewDossierMain.h"
 #include "shell/login/FormRunner.h"
 #include "shell/open/AanvraagToewijzen.h"
 #include "shell/startup/TopLevelControllerManager.h"
@@ -63,17 +64,6 @@ public:
 
 private:
     VergunningScriptT &fScript;
-};
-
-// The page the wizard opens on.
-class HoofdPaginaT : public WizardPageControllerT, public AdviceMainPageT
-{
-protected:
-    std::unique_ptr<WizardPageViewT> CreateView() override
-    {
-        return std::make_unique<WizardPageViewT>(
-            std::make_unique<ViewPlaneT>(new QWidget, true, QStringLiteral("Dossier")));
-    }
 };
 
 struct OpenerT
@@ -381,7 +371,8 @@ TEST_P(OpenBerekeningTest, TheWizardOpensOnTheCalculationAndClosingLeavesNoLockB
                            BDEObjectTreeStorageT &aStorage, NewDossierDataT &aDossier) {
         EXPECT_EQ(aStorage.getObject(), &aDossier);
         gekregen = &aDossier;
-        aSituatie.AddTab(tabInventarisatie, std::make_unique<HoofdPaginaT>());
+        // The program's own first tab: the new-dossier main page.
+        AddNewDossierTab(aSituatie, &aStorage, aDossier);
     };
     s.wizard.toon = [&](HypotheekWizardControllerT &aWizard) {
         wizard = &aWizard;
@@ -394,7 +385,13 @@ TEST_P(OpenBerekeningTest, TheWizardOpensOnTheCalculationAndClosingLeavesNoLockB
     for (int i = 0; i < 1000 && wizard->PendingCommands() > 0; ++i)
         QCoreApplication::processEvents();
     EXPECT_TRUE(wizard->View()->isVisible());
-    EXPECT_TRUE(dynamic_cast<HoofdPaginaT *>(wizard->CurrentPage()));
+    EXPECT_TRUE(dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage()));
+    const QString screenshot = qEnvironmentVariable("TARVO_WIZARD_SCREENSHOT");
+    if (!screenshot.isEmpty()) {
+        wizard->View()->resize(1280, 800);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(wizard->View()->grab().save(screenshot));
+    }
     EXPECT_EQ(registry.getControllers(), 1);
     EXPECT_EQ(rijSlot(id).toString(), QStringLiteral("Jan"));
     EXPECT_EQ(gekregen->LockedBy.getValue(), QStringLiteral("Jan"));

@@ -5,6 +5,7 @@
 #include "core/base/Exceptions.h"
 #include "ui/framework/controls/Hourglass.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/framework/view/ViewFramework.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <QKeySequence>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -417,6 +420,43 @@ TEST(WizardView, ButtonsPostCommandsAndFollowTheWizard)
     EXPECT_EQ(WizardTabCaption(17), QStringLiteral("Scenario's"));
     EXPECT_EQ(WizardTabName(13), QStringLiteral("tbshtpreResultaten"));
     EXPECT_EQ(WizardTabCount(), 21);
+}
+
+TEST(WizardView, NavigationButtonsShowIconsAndKeepTheirAccelerators)
+{
+    WizardControllerT wizard;
+    WizardViewT &view = wizard.CreateView();
+    const struct
+    {
+        const char *name;
+        const char *keys;
+    } knoppen[] = {{"backButton", "Alt+R"}, {"forwardButton", "Alt+L"}, {"btnHome", "Alt+H"}, {"SluitenButton", ""}};
+    for (const auto &k : knoppen) {
+        auto *button = view.findChild<QPushButton *>(QString::fromLatin1(k.name));
+        ASSERT_NE(button, nullptr) << k.name;
+        EXPECT_FALSE(button->icon().isNull()) << k.name;
+        EXPECT_TRUE(button->text().isEmpty()) << k.name << " shows its icon, not a letter";
+        EXPECT_EQ(button->shortcut(), QKeySequence(QString::fromLatin1(k.keys))) << k.name;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << k.name;
+    }
+}
+
+// A page shown in a tab sheet follows the window's size.
+TEST(WizardView, APageFillsItsTabSheetWhenTheWindowGrows)
+{
+    QWidget sheet;
+    sheet.setLayout(new QVBoxLayout);
+    ViewPlaneT plane(new QWidget, true, QStringLiteral("Pagina"));
+    plane.ShowIn(&sheet);
+    sheet.resize(400, 300);
+    sheet.show();
+    QCoreApplication::processEvents();
+    sheet.resize(900, 700);
+    QCoreApplication::processEvents();
+    EXPECT_GT(plane.BasePanel()->width(), 800);
+    EXPECT_GT(plane.BasePanel()->height(), 600);
+    plane.TakeBack();
+    EXPECT_NE(plane.BasePanel()->parentWidget(), &sheet);
 }
 
 TEST(WizardView, GeometryIsKeptAndAWindowOffScreenIsCentred)

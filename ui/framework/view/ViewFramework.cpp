@@ -1,5 +1,7 @@
 #include "ui/framework/view/ViewFramework.h"
 
+#include <QLayout>
+
 #include "ui/framework/adapters/AdapterWidgets.h"
 #include "ui/framework/controls/BaseForm.h"
 #include "ui/framework/controls/ScreenScaling.h"
@@ -202,8 +204,14 @@ void ViewPlaneT::ShowIn(QWidget *aHost)
     if (!panel || !aHost)
         return;
     panel->setParent(aHost, Qt::Widget);
-    panel->move(0, 0);
-    panel->resize(aHost->size());
+    // A host with a layout (the wizard's tab sheets) keeps the page filling
+    // it when the window is resized; a bare host gets the page at its origin.
+    if (QLayout *layout = aHost->layout()) {
+        layout->addWidget(panel);
+    } else {
+        panel->move(0, 0);
+        panel->resize(aHost->size());
+    }
     panel->show();
     fShownIn = aHost;
 }

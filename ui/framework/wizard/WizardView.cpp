@@ -1,5 +1,7 @@
 #include "ui/framework/wizard/WizardView.h"
 
+#include "ui/framework/wizard/GlyphsEnIconen.h"
+
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QKeySequence>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -156,6 +159,18 @@ WizardViewT::WizardViewT(WizardControllerT &aWizard, EnvironmentInstellingenObje
     fInstruction = button(this, "btnInformatie", QStringLiteral("&Instructie"),
                           QStringLiteral("Bekijk de instructie of informatie van deze pagina."));
     fInstruction->setVisible(false);
+    // The navigation buttons show their icons; their captions stay the
+    // keyboard accelerators (Alt+R, Alt+L, Alt+H).
+    const TImageListT &navigatie = dmGlyphsEnIconen().GetNavButtonIcons();
+    const std::pair<QPushButton *, int> iconen[] = {{fHome, 0}, {fBack, 1}, {fForward, 2}, {fClose, 5}};
+    for (const auto &[knop, index] : iconen) {
+        const QKeySequence toets = QKeySequence::mnemonic(knop->text());
+        knop->setText(QString());
+        knop->setShortcut(toets);
+        knop->setAccessibleName(knop->toolTip());
+        knop->setIcon(navigatie.icon(index));
+        knop->setIconSize(QSize(navigatie.imageSize(), navigatie.imageSize()));
+    }
     fLogo = new QLabel(this);
     fLogo->setObjectName(QStringLiteral("logo"));
     auto *statusBar = new QStatusBar(this);
