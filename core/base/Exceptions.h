@@ -38,3 +38,19 @@ class EConvertError : public ETarvoError
 public:
     using ETarvoError::ETarvoError;
 };
+
+// The message of a caught exception as the user sees it: the system's own
+// text, or what() of a library exception (UTF-8), else aOnbekend.
+inline QString ExceptionText(const std::exception_ptr &aFailure,
+                             const QString &aOnbekend = QStringLiteral("Onbekende fout"))
+{
+    try {
+        std::rethrow_exception(aFailure);
+    } catch (const ETarvoError &error) {
+        return error.message();
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return aOnbekend;
+    }
+}

@@ -105,3 +105,14 @@ void PlatformPathsT::resetOverrides()
     overrides().logFolder.clear();
     overrides().dataFolder.clear();
 }
+
+bool PlatformPathsT::isPlainFileName(const QString &aName)
+{
+    const QString trimmed = aName.trimmed();
+    if (trimmed.isEmpty() || trimmed.count(QLatin1Char('.')) == trimmed.size())
+        return false;
+    for (const QChar c : aName)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32)
+            return false;
+    return !QDir::isAbsolutePath(aName);
+}

@@ -29,4 +29,10 @@ public:
 
     // The path with a trailing "/" ensured (empty stays empty).
     static QString withDelimiter(const QString &aPath);
+
+    // True when the name can only name one entry inside a folder: no folder
+    // separators, drive colon or control characters, not absolute and not
+    // made of dots alone ("." and ".."). Names that come from outside (keys,
+    // received files) are checked with this before a path is built of them.
+    static bool isPlainFileName(const QString &aName);
 };

@@ -1,5 +1,7 @@
 #include "shell/advice/NewDossierMain.h"
 
+#include "core/platform/PlatformPaths.h"
+
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
@@ -59,27 +61,6 @@ bool inRange(int aCode, int aBase)
 int codeOf(const QTreeWidgetItem *anItem)
 {
     return anItem ? anItem->data(0, kCodeRole).toInt() : 0;
-}
-
-QString errorText(const std::exception_ptr &aFailure)
-{
-    try {
-        std::rethrow_exception(aFailure);
-    } catch (const ETarvoError &e) {
-        return e.message();
-    } catch (const std::exception &e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("Onbekende fout");
-    }
-}
-
-// A dossier key names one folder below the output folder; nothing that could
-// lead elsewhere.
-bool isPlainFolderName(const QString &aName)
-{
-    return !aName.isEmpty() && aName != QStringLiteral(".") && aName != QStringLiteral("..") &&
-           !aName.contains(QLatin1Char('/')) && !aName.contains(QLatin1Char('\\'));
 }
 
 // The list of a kind of loose product; none for a kind without one.
@@ -1191,7 +1172,7 @@ void NewDossierMainPageControllerT::Vergelijk()
     QString document;
     QString error;
     try {
-        if (!isPlainFolderName(id))
+        if (!PlatformPathsT::isPlainFileName(id))
             throw ETarvoError(QStringLiteral("het dossier heeft geen geldig nummer"));
         HourglassGuardT busy;
         QDir().mkpath(folder);
@@ -1200,7 +1181,7 @@ void NewDossierMainPageControllerT::Vergelijk()
         failure = std::current_exception();
     }
     if (failure)
-        ShowErrorText(kNietGegenereerd + errorText(failure));
+        ShowErrorText(kNietGegenereerd + ExceptionText(failure));
     else if (!error.isEmpty())
         ShowErrorText(error);
     else
@@ -1265,7 +1246,7 @@ void NewDossierMainPageControllerT::genereer(NewDossierMainServicesT::GeneratorM
     }
     if (failure) {
         gelukt = false;
-        error = errorText(failure);
+        error = ExceptionText(failure);
     }
     if (!gelukt) {
         // A failed generation leaves no advice item behind.

@@ -1,5 +1,7 @@
 #include "shell/browse/BaseBrowseController.h"
 
+#include "core/platform/PlatformPaths.h"
+
 #include "ui/framework/controls/Hourglass.h"
 #include "ui/framework/wizard/GlyphsEnIconen.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
@@ -417,7 +419,7 @@ void BaseBrowseControllerT::showDocumentFolder()
     const QString key = getSelectedKey();
     // The key names a folder: a key that would lead outside the output
     // folder (separators, "..") opens nothing.
-    if (key.isEmpty() || key.contains(QLatin1Char('/')) || key.contains(QLatin1Char('\\')) || key.contains(QStringLiteral("..")))
+    if (!PlatformPathsT::isPlainFileName(key))
         return;
     try {
         const QString folder = QDir(fServices.office.reportFolder).filePath(key);

@@ -1,5 +1,7 @@
 #include "shell/browse/BrowseDialogs.h"
 
+#include "core/platform/PlatformPaths.h"
+
 #include "shell/browse/BrowseForm.h"
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
@@ -228,22 +230,10 @@ QStringList TfrmOntvangenDocumenten::selectedNames() const
     return names;
 }
 
-bool TfrmOntvangenDocumenten::isPlainFileName(const QString &aName)
-{
-    // Without separators only "." and ".." (or dots alone) could name a folder.
-    const QString trimmed = aName.trimmed();
-    if (trimmed.isEmpty() || trimmed.count(QLatin1Char('.')) == trimmed.size())
-        return false;
-    for (const QChar c : aName)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32)
-            return false;
-    return !QDir::isAbsolutePath(aName);
-}
-
 void TfrmOntvangenDocumenten::openSelected()
 {
     for (const QString &name : selectedNames()) {
-        if (!isPlainFileName(name)) {
+        if (!PlatformPathsT::isPlainFileName(name)) {
             MessageBoxEx(QStringLiteral("De bestandsnaam \"%1\" is ongeldig; het document wordt niet geopend.").arg(name),
                          QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
             continue;
@@ -255,7 +245,7 @@ void TfrmOntvangenDocumenten::openSelected()
 
 bool TfrmOntvangenDocumenten::moveOne(const QString &aName)
 {
-    if (!isPlainFileName(aName)) {
+    if (!PlatformPathsT::isPlainFileName(aName)) {
         MessageBoxEx(QStringLiteral("De bestandsnaam \"%1\" is ongeldig; het document wordt niet verplaatst.").arg(aName),
                      QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
         return false;

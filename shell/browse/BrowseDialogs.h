@@ -93,9 +93,6 @@ public:
     // drives). Never called onto an existing file.
     std::function<bool(const QString &aFrom, const QString &aTo)> moveFile;
 
-    // Whether a name from the received folder may be used as a file name
-    // there: no folder part (separators, drive), not "." or "..", nothing absolute.
-    static bool isPlainFileName(const QString &aName);
 
     // What the buttons run (public for tests).
     void openSelected();

@@ -29,19 +29,6 @@ using namespace OpenBerekeningTeksten;
 
 namespace {
 
-QString foutTekst(std::exception_ptr aFout)
-{
-    try {
-        std::rethrow_exception(aFout);
-    } catch (const ETarvoError &fout) {
-        return fout.message();
-    } catch (const std::exception &fout) {
-        return QString::fromUtf8(fout.what());
-    } catch (...) {
-        return QStringLiteral("onbekende fout");
-    }
-}
-
 TDateTime nu(const OpenBerekeningServicesT &aServices)
 {
     return aServices.now ? aServices.now() : Now();
@@ -212,7 +199,7 @@ void BerekeningSlotT::vrijgeven()
                         QStringLiteral("BerekeningSlotT"));
     } catch (...) {
         TDebug::Log(QStringLiteral("Slot van berekening ") + fHypotheekId +
-                        QStringLiteral(" niet opgeheven: ") + foutTekst(std::current_exception()),
+                        QStringLiteral(" niet opgeheven: ") + ExceptionText(std::current_exception(), QStringLiteral("onbekende fout")),
                     QStringLiteral("BerekeningSlotT"));
     }
 }
@@ -272,7 +259,7 @@ void OpenBerekeningById(const QString &aHypotheekId, const OpenBerekeningService
         // A locked calculation is refused (and shown) by the database.
         storage = aServices.database().openDossier(aHypotheekId);
     } catch (...) {
-        const QString tekst = kKanNietOpenen + foutTekst(std::current_exception());
+        const QString tekst = kKanNietOpenen + ExceptionText(std::current_exception(), QStringLiteral("onbekende fout"));
         MessageBoxEx(tekst, QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
         if (aServices.rapporteerFout)
             aServices.rapporteerFout(tekst);
@@ -322,7 +309,7 @@ void OpenBerekening(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
         else
             OpenHypotheekWizard(std::move(aStorage), slot, aServices.wizard);
     } catch (...) {
-        const QString tekst = kKanNietOpenen + foutTekst(std::current_exception());
+        const QString tekst = kKanNietOpenen + ExceptionText(std::current_exception(), QStringLiteral("onbekende fout"));
         // The calculation stays closed: its lock must not stay behind.
         if (slot)
             slot->vrijgeven();
@@ -498,7 +485,7 @@ TfdCheck ValidateVergunning(const QString &aVergunningNr, const QString &aFunder
     } catch (...) {
         aMelding.clear();
         TDebug::Log(QStringLiteral("Vergunningcontrole niet gelukt: ") +
-                        foutTekst(std::current_exception()),
+                        ExceptionText(std::current_exception(), QStringLiteral("onbekende fout")),
                     QStringLiteral("ValidateVergunning"));
         return fdNN;
     }

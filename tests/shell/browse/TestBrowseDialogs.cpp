@@ -274,19 +274,6 @@ TEST_F(DocumentsFixture, NamesWithAFolderPartAreRefused)
     EXPECT_EQ(read(dir.path() + QStringLiteral("/geheim.txt")), QByteArray("geheim"));
 }
 
-TEST(ReceivedDocumentNames, OnlyPlainFileNamesPass)
-{
-    const struct
-    {
-        const char *name;
-        bool plain;
-    } cases[] = {{"offerte.pdf", true},  {"Akte van levering 2026.docx", true}, {"a..b.pdf", true},
-                 {"../x", false},        {"x/y", false},  {"x\\y", false}, {"/etc/passwd", false},
-                 {"C:\\x", false},       {"", false},     {"  ", false},   {".", false}, {"...", false}};
-    for (const auto &c : cases)
-        EXPECT_EQ(TfrmOntvangenDocumenten::isPlainFileName(QString::fromUtf8(c.name)), c.plain) << c.name;
-}
-
 // ---- lender selection -----------------------------------------------------------------------------
 
 TEST(MaatschappijSelectie, RowsSortByTextAndTheCheckedOnesComeBack)

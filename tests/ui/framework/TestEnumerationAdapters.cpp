@@ -92,8 +92,9 @@ TEST(EnumerationAdapters, RestrictingKeepsOrDropsTheSelectionWithoutChangeEvents
             counts.watch(*a);
             a->SetAllowedValues(c.allowed);
             EXPECT_EQ(!a->IsEmpty(), c.keptAfter) << kind << ": " << c.what;
-            if (c.keptAfter)
+            if (c.keptAfter) {
                 EXPECT_EQ(a->GetValue(), c.selectedBefore) << kind << ": " << c.what;
+            }
             EXPECT_EQ(counts.changes, 0) << kind << ": " << c.what;
         }
     }

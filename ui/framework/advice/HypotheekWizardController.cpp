@@ -1,5 +1,7 @@
 #include "ui/framework/advice/HypotheekWizardController.h"
 
+#include "core/platform/PlatformPaths.h"
+
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "ui/framework/controls/Hourglass.h"
@@ -36,27 +38,6 @@ const QString kMarkedForResend =
 const QString kPreparedHistory = QStringLiteral("Offerteaanvraag gereed gemaakt voor opnieuw aanvragen");
 
 constexpr int kStatusGereedVoorOpnieuw = 81;
-
-QString errorText(const std::exception_ptr &aFailure)
-{
-    try {
-        std::rethrow_exception(aFailure);
-    } catch (const ETarvoError &e) {
-        return e.message();
-    } catch (const std::exception &e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("Onbekende fout");
-    }
-}
-
-// A dossier key names one folder below the output folder; anything that could
-// lead elsewhere is refused.
-bool isPlainFolderName(const QString &aName)
-{
-    return !aName.isEmpty() && aName != QStringLiteral(".") && aName != QStringLiteral("..")
-        && !aName.contains(QLatin1Char('/')) && !aName.contains(QLatin1Char('\\'));
-}
 
 } // namespace
 
@@ -401,7 +382,7 @@ bool HypotheekWizardControllerT::Save()
     } catch (...) {
         failure = std::current_exception();
     }
-    ShowWarning(QStringLiteral("Opslaan mislukt: ") + errorText(failure));
+    ShowWarning(QStringLiteral("Opslaan mislukt: ") + ExceptionText(failure));
     return false;
 }
 
@@ -708,7 +689,7 @@ void HypotheekWizardControllerT::ResendHDNStatus()
         }
         if (failure) {
             saved = false;
-            ShowWarning(QStringLiteral("Opslaan mislukt: ") + errorText(failure));
+            ShowWarning(QStringLiteral("Opslaan mislukt: ") + ExceptionText(failure));
         }
     }
     if (rule->deletesAxFiles && saved)
@@ -722,7 +703,7 @@ void HypotheekWizardControllerT::deleteAxFiles()
     if (!fServices.rapportUitvoerFolder)
         return;
     const QString id = fDossier.HypotheekId();
-    if (!isPlainFolderName(id))
+    if (!PlatformPathsT::isPlainFileName(id))
         return;
     QString root = fServices.rapportUitvoerFolder();
     if (!root.endsWith(QLatin1Char('/')))
