@@ -23,15 +23,21 @@
 
 namespace {
 
-// "Ok"/"Annuleer" (or other captions) at the right of a row.
-QHBoxLayout *knoppenRij(QPushButton *aEerste, QPushButton *aTweede)
+// The dialog's button row at the bottom right: the default button accepts,
+// the other cancels.
+void knoppenRij(QDialog *aDialog, QVBoxLayout *aLayout, QPushButton *&anOk, const QString &anOkTekst,
+                QPushButton *&aCancel, const QString &aCancelTekst)
 {
     auto *rij = new QHBoxLayout;
     rij->addStretch();
-    rij->addWidget(aEerste);
-    if (aTweede)
-        rij->addWidget(aTweede);
-    return rij;
+    anOk = new QPushButton(anOkTekst, aDialog);
+    anOk->setDefault(true);
+    rij->addWidget(anOk);
+    QObject::connect(anOk, &QPushButton::clicked, aDialog, &QDialog::accept);
+    aCancel = new QPushButton(aCancelTekst, aDialog);
+    rij->addWidget(aCancel);
+    QObject::connect(aCancel, &QPushButton::clicked, aDialog, &QDialog::reject);
+    aLayout->addLayout(rij);
 }
 
 QSpinBox *geheelGetal(QWidget *aParent, const char *aNaam, int aMaximum)
@@ -68,12 +74,7 @@ TLosProductDlg::TLosProductDlg(unsigned aMask, QWidget *aParent) : TUnsizableFor
     if (!fKeuzes.isEmpty())
         fKeuzes.first()->setChecked(true);
     layout->addWidget(box);
-    fOK = new QPushButton(QStringLiteral("OK"), this);
-    fOK->setDefault(true);
-    fCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    layout->addLayout(knoppenRij(fOK, fCancel));
-    connect(fOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(fCancel, &QPushButton::clicked, this, &QDialog::reject);
+    knoppenRij(this, layout, fOK, QStringLiteral("OK"), fCancel, QStringLiteral("Cancel"));
     AfterConstruction();
 }
 
@@ -94,12 +95,7 @@ TfrmDossierNaamChange::TfrmDossierNaamChange(QWidget *aParent) : TUnsizableForm(
     fNaam->setObjectName(QStringLiteral("edtNaam"));
     fNaam->setMinimumWidth(320);
     layout->addWidget(fNaam);
-    fOk = new QPushButton(QStringLiteral("Ok"), this);
-    fOk->setDefault(true);
-    fAnnuleer = new QPushButton(QStringLiteral("Annuleer"), this);
-    layout->addLayout(knoppenRij(fOk, fAnnuleer));
-    connect(fOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(fAnnuleer, &QPushButton::clicked, this, &QDialog::reject);
+    knoppenRij(this, layout, fOk, QStringLiteral("Ok"), fAnnuleer, QStringLiteral("Annuleer"));
     AfterConstruction();
 }
 
@@ -141,12 +137,7 @@ TfrmAktieDlg::TfrmAktieDlg(QWidget *aParent) : TUnsizableForm(aParent)
     grid->addWidget(fDatum, 1, 1);
     grid->addWidget(fAfgehandeld, 2, 1);
     layout->addLayout(grid);
-    fOk = new QPushButton(QStringLiteral("Ok"), this);
-    fOk->setDefault(true);
-    fAnnuleer = new QPushButton(QStringLiteral("Annuleer"), this);
-    layout->addLayout(knoppenRij(fOk, fAnnuleer));
-    connect(fOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(fAnnuleer, &QPushButton::clicked, this, &QDialog::reject);
+    knoppenRij(this, layout, fOk, QStringLiteral("Ok"), fAnnuleer, QStringLiteral("Annuleer"));
     AfterConstruction();
 }
 
@@ -204,12 +195,7 @@ TfrmHypotheekGenerator::TfrmHypotheekGenerator(QWidget *aParent) : TUnsizableFor
     grid->addWidget(fMarktwaarde, 2, 1);
     grid->addWidget(fNieuwbouw, 3, 1);
     layout->addLayout(grid);
-    fOk = new QPushButton(QStringLiteral("Ok"), this);
-    fOk->setDefault(true);
-    fAnnuleer = new QPushButton(QStringLiteral("Annuleer"), this);
-    layout->addLayout(knoppenRij(fOk, fAnnuleer));
-    connect(fOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(fAnnuleer, &QPushButton::clicked, this, &QDialog::reject);
+    knoppenRij(this, layout, fOk, QStringLiteral("Ok"), fAnnuleer, QStringLiteral("Annuleer"));
     AfterConstruction();
 }
 
@@ -259,9 +245,13 @@ TfrmGenHypMetVerz::TfrmGenHypMetVerz(const QStringList &aLeningdelen, QWidget *a
     fLeningdelen->addItems(aLeningdelen);
     fLeningdelen->setMinimumWidth(420);
     layout->addWidget(fLeningdelen);
+    // Closing changes nothing: the only button cancels.
     fSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
     fSluiten->setDefault(true);
-    layout->addLayout(knoppenRij(fSluiten, nullptr));
+    auto *rij = new QHBoxLayout;
+    rij->addStretch();
+    rij->addWidget(fSluiten);
+    layout->addLayout(rij);
     connect(fSluiten, &QPushButton::clicked, this, &QDialog::reject);
     AfterConstruction();
 }

@@ -52,6 +52,15 @@ bool zelfdeNaam(const QString &aEen, const QString &aAnder)
     return aEen.trimmed().compare(aAnder.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+// "Kan de analyse niet openen: ..." to the adviser and to the crash log.
+void meldOpenFout(const std::exception_ptr &aFout, const OpenBerekeningServicesT &aServices)
+{
+    const QString tekst = kKanNietOpenen + ExceptionText(aFout, QStringLiteral("onbekende fout"));
+    MessageBoxEx(tekst, QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
+    if (aServices.rapporteerFout)
+        aServices.rapporteerFout(tekst);
+}
+
 // Tells the adviser that the lock was refused, and by whom it is held.
 void meldGeweigerd(HypotheekDatabaseT &aDatabase, BDEObjectTreeStorageT &aStorage,
                    const QString &aGebruiker)
@@ -198,8 +207,8 @@ void BerekeningSlotT::vrijgeven()
                             QStringLiteral(" niet opgeheven; het vervalt na een dag."),
                         QStringLiteral("BerekeningSlotT"));
     } catch (...) {
-        TDebug::Log(QStringLiteral("Slot van berekening ") + fHypotheekId +
-                        QStringLiteral(" niet opgeheven: ") + ExceptionText(std::current_exception(), QStringLiteral("onbekende fout")),
+        TDebug::Log(QStringLiteral("Slot van berekening ") + fHypotheekId + QStringLiteral(" niet opgeheven: ") +
+                        ExceptionText(std::current_exception()),
                     QStringLiteral("BerekeningSlotT"));
     }
 }
@@ -259,10 +268,7 @@ void OpenBerekeningById(const QString &aHypotheekId, const OpenBerekeningService
         // A locked calculation is refused (and shown) by the database.
         storage = aServices.database().openDossier(aHypotheekId);
     } catch (...) {
-        const QString tekst = kKanNietOpenen + ExceptionText(std::current_exception(), QStringLiteral("onbekende fout"));
-        MessageBoxEx(tekst, QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
-        if (aServices.rapporteerFout)
-            aServices.rapporteerFout(tekst);
+        meldOpenFout(std::current_exception(), aServices);
         return;
     }
     if (storage)
@@ -309,13 +315,10 @@ void OpenBerekening(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
         else
             OpenHypotheekWizard(std::move(aStorage), slot, aServices.wizard);
     } catch (...) {
-        const QString tekst = kKanNietOpenen + ExceptionText(std::current_exception(), QStringLiteral("onbekende fout"));
         // The calculation stays closed: its lock must not stay behind.
         if (slot)
             slot->vrijgeven();
-        MessageBoxEx(tekst, QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
-        if (aServices.rapporteerFout)
-            aServices.rapporteerFout(tekst);
+        meldOpenFout(std::current_exception(), aServices);
     }
 }
 

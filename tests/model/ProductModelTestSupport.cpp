@@ -199,3 +199,15 @@ std::unique_ptr<BDEObjectStoreT> ModelStoreTestT::newStore(const QString &aMappi
 }
 
 } // namespace product_model_test
+
+void product_model_test::expectRegisteredByName(const std::vector<const DataClassT *> &aClasses)
+{
+    ClassRegistryT &registry = ClassRegistryT::getInstance();
+    for (const DataClassT *dataClass : aClasses) {
+        EXPECT_EQ(registry.getClassForName(dataClass->name().toLower()), dataClass)
+            << dataClass->name().toStdString();
+        const auto created = registry.createObject(dataClass->name());
+        ASSERT_NE(created, nullptr);
+        EXPECT_EQ(&created->getDataClass(), dataClass);
+    }
+}

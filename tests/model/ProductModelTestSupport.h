@@ -40,6 +40,10 @@ MappingT readHypdbFragments();
 // The folder of the mapping resources in the source tree.
 QString mappingFolder();
 
+// Every class is found in the class registry by its name in any case and
+// creates an object of itself.
+void expectRegisteredByName(const std::vector<const DataClassT *> &aClasses);
+
 // A store mapping of just these classes (their table names and sections from
 // the hypdb fragments) for a test database of that name.
 QString storeMappingFor(const std::vector<const DataClassT *> &aClasses, const QString &aDatabase,

@@ -28,14 +28,7 @@ TEST(ProductModelRegistry, EveryClassIsFoundByNameInAnyCase)
 {
     registerProductModelClasses();
     registerProductModelClasses(); // twice changes nothing
-    ClassRegistryT &registry = ClassRegistryT::getInstance();
-    for (const DataClassT *dataClass : productModelClasses()) {
-        EXPECT_EQ(registry.getClassForName(dataClass->name().toLower()), dataClass)
-            << dataClass->name().toStdString();
-        const auto created = registry.createObject(dataClass->name());
-        ASSERT_NE(created, nullptr);
-        EXPECT_EQ(&created->getDataClass(), dataClass);
-    }
+    expectRegisteredByName(productModelClasses());
 }
 
 TEST_P(ProductModelClass, EveryFieldPathHasAColumn)

@@ -78,14 +78,7 @@ TEST(ScenarioRegistry, EveryClassIsFoundByNameInAnyCase)
 {
     registerScenarioModelClasses();
     registerScenarioModelClasses(); // twice changes nothing
-    ClassRegistryT &registry = ClassRegistryT::getInstance();
-    for (const DataClassT *dataClass : scenarioModelClasses()) {
-        EXPECT_EQ(registry.getClassForName(dataClass->name().toLower()), dataClass)
-            << dataClass->name().toStdString();
-        const auto created = registry.createObject(dataClass->name());
-        ASSERT_NE(created, nullptr);
-        EXPECT_EQ(&created->getDataClass(), dataClass);
-    }
+    expectRegisteredByName(scenarioModelClasses());
 }
 
 TEST_P(ScenarioKlasse, EveryFieldPathHasAColumnAndEveryKeyAField)
