@@ -1,0 +1,216 @@
+#include "calculation/engine/WIAHiaatCalculator.h"
+
+#include "calculation/engine/Instellingen.h"
+#include "core/base/Dates.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using W = WIAHiaatCalculatorT;
+
+// The built-in figures of 2026: minimum wage 30,597 a year (2,549.75 a
+// month), wage cap 79,409.
+W::CijfersT cijfers2026()
+{
+    const InstellingenObjectT c{QString()};
+    return W::CijfersT{c.getWaarde(QString::fromLatin1(Cijfer::MAXDAGLOON)),
+                       c.getWaarde(QString::fromLatin1(Cijfer::BrutoMinimumloon))};
+}
+
+struct Blok
+{
+    int kolom, van, tot;
+    double bedrag;
+};
+
+// Every cell of the table: the blocks' amounts, 0 elsewhere.
+void verwachtTabel(const W &aCalculator, std::initializer_list<Blok> aBlokken)
+{
+    W::TabelT verwacht{};
+    for (const Blok &b : aBlokken)
+        for (int maand = b.van; maand <= b.tot; ++maand)
+            verwacht[static_cast<std::size_t>(maand)][static_cast<std::size_t>(b.kolom)] = b.bedrag;
+    for (int maand = 0; maand < W::kMaanden; ++maand)
+        for (int kolom = 0; kolom < W::kKolommen; ++kolom)
+            EXPECT_NEAR(aCalculator.getBedrag(maand, kolom),
+                        verwacht[static_cast<std::size_t>(maand)][static_cast<std::size_t>(kolom)], 1e-9)
+                << "maand " << maand << ", kolom " << kolom;
+}
+
+// The planner's opening values: 2500 a month, no 13th month, 100 % and 70 %,
+// 35 % disabled, no residual capacity used; born 1990, 10 years worked.
+W openingswaarden(double anAO = 35, bool aNietDuurzaam = false, double aBenut = 0, double aMaandloon = 2500)
+{
+    return W(false, MakeDate(1, 1, 1990), aMaandloon, 10, 100, 70, anAO, aNietDuurzaam, aBenut, 0, cijfers2026());
+}
+
+TEST(WIAHiaat, Openingswaarden)
+{
+    W calc = openingswaarden();
+    ASSERT_TRUE(calc.Bereken());
+    EXPECT_EQ(calc.getJaarloon(), 30000.0);
+    EXPECT_EQ(calc.getArbeidsverleden(), 10);
+    verwachtTabel(calc, {{W::LoondoorbetalingJaar1, 0, 11, 2500},
+                         {W::LoondoorbetalingJaar2, 12, 23, 1750},
+                         {W::LoongerelateerdEerste2, 24, 25, 1875},
+                         {W::LoongerelateerdNa2, 26, 35, 1750},
+                         // 28 % of the lower of the monthly minimum wage and the wage.
+                         {W::Vervolguitkering, 36, 79, 700}});
+    // The last month has its benefit too (not only the one before it).
+    EXPECT_NEAR(calc.getBedrag(79, W::Vervolguitkering), 700.0, 1e-9);
+    EXPECT_NEAR(calc.getBedrag(78, W::Vervolguitkering), 700.0, 1e-9);
+}
+
+TEST(WIAHiaat, CijfersUitDeInstellingen)
+{
+    InstellingenObjectT::herlaad(QString());
+    W calc(false, MakeDate(1, 1, 1990), 2500, 10, 100, 70, 35, false, 0, 0);
+    ASSERT_TRUE(calc.Bereken());
+    EXPECT_EQ(calc.getTabel(), [] {
+        W verwacht = openingswaarden();
+        verwacht.Bereken();
+        return verwacht.getTabel();
+    }());
+    InstellingenObjectT::vergeet();
+}
+
+TEST(WIAHiaat, DuurzaamVolledigAlleenIVA)
+{
+    W calc = openingswaarden(100);
+    ASSERT_TRUE(calc.Bereken());
+    verwachtTabel(calc, {{W::LoondoorbetalingJaar1, 0, 11, 2500},
+                         {W::LoondoorbetalingJaar2, 12, 23, 1750},
+                         {W::IVA, 24, 79, 1875}});
+}
+
+TEST(WIAHiaat, IVAMinusRestverdiensten)
+{
+    // 85 % disabled, all residual capacity (4500 a year) used.
+    W calc = openingswaarden(85, false, 100);
+    ASSERT_TRUE(calc.Bereken());
+    verwachtTabel(calc, {{W::BenutteRestcapaciteit, 24, 79, 375},
+                         {W::LoondoorbetalingJaar1, 0, 11, 2125},
+                         {W::LoondoorbetalingJaar2, 12, 23, 1375},
+                         {W::IVA, 24, 79, (22500 - 0.7 * 4500) / 12}});
+}
+
+TEST(WIAHiaat, LoonaanvullingBijBenutteRestcapaciteit)
+{
+    // 50 % disabled: capacity 15000, of which 60 % used: 9000 earned.
+    W calc = openingswaarden(50, false, 60);
+    ASSERT_TRUE(calc.Bereken());
+    verwachtTabel(calc, {{W::BenutteRestcapaciteit, 24, 79, 750},
+                         {W::LoondoorbetalingJaar1, 0, 11, 1750},
+                         {W::LoondoorbetalingJaar2, 12, 23, 1000},
+                         {W::LoongerelateerdEerste2, 24, 25, 0.75 * 21000 / 12},
+                         {W::LoongerelateerdNa2, 26, 35, 0.70 * 21000 / 12},
+                         {W::Loonaanvulling, 36, 79, 0.7 * 15000 / 12}});
+    // Less than half used: the follow-on benefit instead.
+    W weinig = openingswaarden(50, false, 40);
+    ASSERT_TRUE(weinig.Bereken());
+    EXPECT_EQ(weinig.getBedrag(36, W::Loonaanvulling), 0.0);
+    EXPECT_NEAR(weinig.getBedrag(36, W::Vervolguitkering), 0.35 * 2500, 1e-9);
+}
+
+TEST(WIAHiaat, VolledigNietDuurzaamBovenHetMaximumDagloon)
+{
+    // 10,000 a month: 120,000 a year, capped at 79,409. Born 1960: 20 years
+    // before 1998 plus 5 since.
+    const double maxDagloon = cijfers2026().maxDagloon;
+    W calc(false, MakeDate(15, 6, 1960), 10000, 5, 100, 70, 80, true, 0, 0, cijfers2026());
+    ASSERT_TRUE(calc.Bereken());
+    EXPECT_EQ(calc.getArbeidsverleden(), 25);
+    verwachtTabel(calc, {{W::LoondoorbetalingJaar1, 0, 11, 10000},
+                         {W::LoondoorbetalingJaar2, 12, 23, 7000},
+                         {W::LoongerelateerdEerste2, 24, 25, 0.75 * maxDagloon / 12},
+                         {W::LoongerelateerdNa2, 26, 50, 0.70 * maxDagloon / 12},
+                         {W::Loonaanvulling, 51, 79, 0.7 * maxDagloon / 12}});
+}
+
+TEST(WIAHiaat, JaarloonMetDertiendeMaandOfOpgegeven)
+{
+    W dertiende(true, MakeDate(1, 1, 1990), 2500, 10, 100, 70, 100, false, 0, 0, cijfers2026());
+    ASSERT_TRUE(dertiende.Bereken());
+    EXPECT_EQ(dertiende.getJaarloon(), 32500.0);
+    verwachtTabel(dertiende, {{W::LoondoorbetalingJaar1, 0, 11, 32500.0 / 12},
+                              {W::LoondoorbetalingJaar2, 12, 23, 0.7 * 32500 / 12},
+                              {W::IVA, 24, 79, 0.75 * 32500 / 12}});
+    W opgegeven(true, MakeDate(1, 1, 1990), 2500, 10, 100, 70, 100, false, 0, 36000, cijfers2026());
+    EXPECT_EQ(opgegeven.getJaarloon(), 36000.0);
+    ASSERT_TRUE(opgegeven.Bereken());
+    EXPECT_NEAR(opgegeven.getBedrag(0, W::LoondoorbetalingJaar1), 3000.0, 1e-9);
+}
+
+TEST(WIAHiaat, GeenLoonGeenTabel)
+{
+    W calc = openingswaarden(35, false, 0, 0);
+    EXPECT_FALSE(calc.Bereken());
+    verwachtTabel(calc, {});
+    EXPECT_EQ(calc.getBedrag(-1, 0), 0.0);
+    EXPECT_EQ(calc.getBedrag(80, 0), 0.0);
+    EXPECT_EQ(calc.getBedrag(0, 8), 0.0);
+}
+
+struct VerledenGeval
+{
+    int dag, maand, jaar;
+    int jarenGewerkt;
+    int verleden;
+};
+
+class Arbeidsverleden : public ::testing::TestWithParam<VerledenGeval>
+{
+};
+
+TEST_P(Arbeidsverleden, BinnenNulTotZestig)
+{
+    const VerledenGeval &g = GetParam();
+    W calc(false, MakeDate(g.dag, g.maand, g.jaar), 2500, g.jarenGewerkt, 100, 70, 35, false, 0, 0, cijfers2026());
+    EXPECT_EQ(calc.getArbeidsverleden(), g.verleden);
+    ASSERT_TRUE(calc.Bereken());
+    // A month at 70 % per year of history, within the table; then the
+    // follow-on benefit up to the last month.
+    for (int maand = 26; maand < W::kMaanden; ++maand) {
+        const bool loongerelateerd = maand < 26 + g.verleden;
+        EXPECT_NEAR(calc.getBedrag(maand, W::LoongerelateerdNa2), loongerelateerd ? 1750 : 0, 1e-9) << maand;
+        EXPECT_NEAR(calc.getBedrag(maand, W::Vervolguitkering), loongerelateerd ? 0 : 700, 1e-9) << maand;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabel, Arbeidsverleden,
+                         ::testing::Values(VerledenGeval{1, 1, 1990, 10, 10}, VerledenGeval{31, 12, 1981, 3, 3},
+                                           VerledenGeval{1, 1, 1980, 3, 3}, VerledenGeval{31, 12, 1979, 3, 4},
+                                           VerledenGeval{1, 5, 1975, 10, 15}, VerledenGeval{1, 1, 1940, 0, 40},
+                                           VerledenGeval{1, 1, 1930, 15, 60}, VerledenGeval{1, 1, 1990, 55, 55},
+                                           VerledenGeval{1, 1, 1990, -5, 0}));
+
+struct SchaalGeval
+{
+    double ao;
+    double maandloon;
+    double vervolg; // per month
+};
+
+class Vervolgschalen : public ::testing::TestWithParam<SchaalGeval>
+{
+};
+
+TEST_P(Vervolgschalen, AandeelVanHetMinimumloon)
+{
+    const SchaalGeval &g = GetParam();
+    W calc = openingswaarden(g.ao, false, 0, g.maandloon);
+    ASSERT_TRUE(calc.Bereken());
+    EXPECT_NEAR(calc.getBedrag(36, W::Vervolguitkering), g.vervolg, 1e-9) << g.ao;
+    EXPECT_NEAR(calc.getBedrag(79, W::Vervolguitkering), g.vervolg, 1e-9) << g.ao;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, Vervolgschalen,
+    ::testing::Values(SchaalGeval{34.99, 2500, 0}, SchaalGeval{35, 2500, 700}, SchaalGeval{44.99, 2500, 700},
+                      SchaalGeval{45, 2500, 0.35 * 2500}, SchaalGeval{55, 2500, 0.42 * 2500},
+                      SchaalGeval{65, 2500, 0.5075 * 2500}, SchaalGeval{79.99, 2500, 0.5075 * 2500},
+                      // Above the minimum wage the minimum wage counts.
+                      SchaalGeval{35, 3000, 0.28 * 30597 / 12}, SchaalGeval{65, 1000, 0.5075 * 1000}));
+
+} // namespace
