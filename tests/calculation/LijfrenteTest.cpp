@@ -44,6 +44,11 @@ struct TafelGeval
     SterftetafelT (*tafel)();
 };
 
+void PrintTo(const TafelGeval &t, std::ostream *os)
+{
+    *os << t.naam;
+}
+
 class FactorIdentiteiten : public ::testing::TestWithParam<TafelGeval>
 {
 };

@@ -34,6 +34,11 @@ struct IngebouwdeTafel
     double levensverwachting;
 };
 
+void PrintTo(const IngebouwdeTafel &t, std::ostream *os)
+{
+    *os << t.naam;
+}
+
 class IngebouwdeTafels : public ::testing::TestWithParam<IngebouwdeTafel>
 {
 };
@@ -111,6 +116,11 @@ struct OngeldigBestand
     QByteArray inhoud;
     const char *fout;
 };
+
+void PrintTo(const OngeldigBestand &b, std::ostream *os)
+{
+    *os << b.omschrijving;
+}
 
 class OngeldigeBestanden : public ::testing::TestWithParam<OngeldigBestand>
 {

@@ -159,6 +159,11 @@ struct VerledenGeval
     int verleden;
 };
 
+void PrintTo(const VerledenGeval &g, std::ostream *os)
+{
+    *os << "geboren " << g.dag << '-' << g.maand << '-' << g.jaar << ", " << g.jarenGewerkt << " jaar gewerkt";
+}
+
 class Arbeidsverleden : public ::testing::TestWithParam<VerledenGeval>
 {
 };
@@ -191,6 +196,11 @@ struct SchaalGeval
     double maandloon;
     double vervolg; // per month
 };
+
+void PrintTo(const SchaalGeval &g, std::ostream *os)
+{
+    *os << g.ao << "% AO, maandloon " << g.maandloon;
+}
 
 class Vervolgschalen : public ::testing::TestWithParam<SchaalGeval>
 {

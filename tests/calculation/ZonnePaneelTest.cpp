@@ -21,6 +21,11 @@ struct PrijsGeval
     double prijs;
 };
 
+void PrintTo(const PrijsGeval &g, std::ostream *os)
+{
+    *os << g.panelen << " panelen" << (g.platDak ? ", plat dak" : "") << ", extra " << g.extraKosten;
+}
+
 class Aanschafprijs : public ::testing::TestWithParam<PrijsGeval>
 {
 };
