@@ -8,12 +8,14 @@ const QString kTekstEindeLooptijd = QStringLiteral("Uitkering einde looptijd");
 
 } // namespace
 
-BeleggenSparenCalculationObjectT::BeleggenSparenCalculationObjectT(BeleggenSparenParametersT aParameters)
-    : TermijnCalculationObjectT(std::move(aParameters.naam), aParameters.startDatum, aParameters.eindDatum,
-                                aParameters.termijn),
+BeleggenSparenCalculationObjectT::BeleggenSparenCalculationObjectT(
+    BeleggenSparenParametersT aParameters)
+    : TermijnCalculationObjectT(std::move(aParameters.naam), aParameters.startDatum,
+                                aParameters.eindDatum, aParameters.termijn),
       fEigenaarAandeel(aParameters.eigenaarAandeel), fStartwaarde(aParameters.startwaarde),
       fEinddoel(aParameters.einddoel),
-      fProxy(aParameters.proxy != nullptr ? std::move(aParameters.proxy) : std::make_shared<OpnameStortingProxyT>()),
+      fProxy(aParameters.proxy != nullptr ? std::move(aParameters.proxy)
+                                          : std::make_shared<OpnameStortingProxyT>()),
       fEindbestemming(std::move(aParameters.eindbestemming))
 {
     fProxy->koppel(this);
@@ -120,13 +122,16 @@ void BeleggenSparenCalculationObjectT::collectYear(CalculationYearResultsT &aJaa
         return;
     const double waarde = getWaardeNaMutatie();
     aJaar.addResultItem(Categorie::Bezit, getNaam(), &fMutaties, nullptr, fEigenaarAandeel, waarde);
-    aJaar.addResultItem(Categorie::BezitSpecificatie, getNaam(), &fMutaties, nullptr, fEigenaarAandeel, waarde);
+    aJaar.addResultItem(Categorie::BezitSpecificatie, getNaam(), &fMutaties, nullptr,
+                        fEigenaarAandeel, waarde);
     if (!fGemarkeerd)
         return;
-    aJaar.addResultItem(Categorie::WaardeRekening, getNaam(), &fMutaties, nullptr, fEigenaarAandeel, waarde);
-    aJaar.addResultItem(Categorie::Inleg, QStringLiteral("Inleg ") + getNaam(), fEigenaarAandeel, fStortingenDitJaar);
-    aJaar.addResultItem(Categorie::Vermogen, QStringLiteral("Vermogen ") + getNaam(), &fMutaties, nullptr,
-                        fEigenaarAandeel, waarde);
+    aJaar.addResultItem(Categorie::WaardeRekening, getNaam(), &fMutaties, nullptr, fEigenaarAandeel,
+                        waarde);
+    aJaar.addResultItem(Categorie::Inleg, QStringLiteral("Inleg ") + getNaam(), fEigenaarAandeel,
+                        fStortingenDitJaar);
+    aJaar.addResultItem(Categorie::Vermogen, QStringLiteral("Vermogen ") + getNaam(), &fMutaties,
+                        nullptr, fEigenaarAandeel, waarde);
 }
 
 void BeleggenSparenCalculationObjectT::resetYear()

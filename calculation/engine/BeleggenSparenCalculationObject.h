@@ -40,7 +40,8 @@ struct BeleggenSparenParametersT
 // 23 ("Inleg " + name: the deposits other objects made this year) and 80
 // ("Vermogen " + name). Derived accounts add their own items and do not
 // repeat these.
-class BeleggenSparenCalculationObjectT : public TermijnCalculationObjectT, public OpnameStortingDoelT
+class BeleggenSparenCalculationObjectT : public TermijnCalculationObjectT,
+                                         public OpnameStortingDoelT
 {
 public:
     explicit BeleggenSparenCalculationObjectT(BeleggenSparenParametersT aParameters);

@@ -31,8 +31,7 @@ void CalculationArrayT::neemOp(Lijst &aLijst, std::unique_ptr<CalculationObjectT
         deelnemer->start(fDatum);
 }
 
-template <class Actie>
-void CalculationArrayT::voorIeder(Actie anActie)
+template <class Actie> void CalculationArrayT::voorIeder(Actie anActie)
 {
     for (Lijst *lijst : {&fPreProcessors, &fObjecten, &fPostProcessors})
         for (std::size_t i = 0; i < lijst->size(); ++i)
@@ -47,7 +46,8 @@ int CalculationArrayT::getAantalDeelnemers() const
 void CalculationArrayT::start(TDateTime aDatum)
 {
     if (!std::isfinite(aDatum))
-        throw ECalculationError(QStringLiteral("De berekening kan niet starten: de startdatum is ongeldig."));
+        throw ECalculationError(
+            QStringLiteral("De berekening kan niet starten: de startdatum is ongeldig."));
     fDatum = aDatum - 1.0;
     fGestart = true;
     fStappenLaatsteJaar = 0;
@@ -83,7 +83,8 @@ std::unique_ptr<CalculationYearResultsT> CalculationArrayT::nextYear()
         });
         if (++stappen > kMaxStappenPerJaar)
             throw ECalculationError(
-                QStringLiteral("De berekening is afgebroken: het jaar %1 vraagt meer dan %2 rekenstappen.")
+                QStringLiteral(
+                    "De berekening is afgebroken: het jaar %1 vraagt meer dan %2 rekenstappen.")
                     .arg(jaar)
                     .arg(kMaxStappenPerJaar));
         stap(volgende);

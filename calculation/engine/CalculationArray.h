@@ -27,18 +27,15 @@ public:
 
     // The run owns what is added and answers it back. Added after the start,
     // a participant is started at once on the run's current date.
-    template <class T>
-    T *addObject(std::unique_ptr<T> anObject)
+    template <class T> T *addObject(std::unique_ptr<T> anObject)
     {
         return voegToe(fObjecten, std::move(anObject));
     }
-    template <class T>
-    T *addPreProcessor(std::unique_ptr<T> aProcessor)
+    template <class T> T *addPreProcessor(std::unique_ptr<T> aProcessor)
     {
         return voegToe(fPreProcessors, std::move(aProcessor));
     }
-    template <class T>
-    T *addPostProcessor(std::unique_ptr<T> aProcessor)
+    template <class T> T *addPostProcessor(std::unique_ptr<T> aProcessor)
     {
         return voegToe(fPostProcessors, std::move(aProcessor));
     }
@@ -67,8 +64,7 @@ public:
 private:
     using Lijst = std::vector<std::unique_ptr<CalculationObjectT>>;
 
-    template <class T>
-    T *voegToe(Lijst &aLijst, std::unique_ptr<T> aDeelnemer)
+    template <class T> T *voegToe(Lijst &aLijst, std::unique_ptr<T> aDeelnemer)
     {
         T *deelnemer = aDeelnemer.get();
         neemOp(aLijst, std::unique_ptr<CalculationObjectT>(std::move(aDeelnemer)));
@@ -77,8 +73,7 @@ private:
     void neemOp(Lijst &aLijst, std::unique_ptr<CalculationObjectT> aDeelnemer);
     // Calls the action on every participant: pre-processors, objects,
     // post-processors. Participants added meanwhile take part.
-    template <class Actie>
-    void voorIeder(Actie anActie);
+    template <class Actie> void voorIeder(Actie anActie);
     void stap(TDateTime aNaar);
 
     Lijst fPreProcessors;

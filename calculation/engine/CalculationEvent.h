@@ -7,7 +7,8 @@ class CalculationObjectT;
 // What can happen to a household during a run. A scenario pre-processor
 // sends the event on its date; the run hands it at once to every other
 // object and processor of the run (CalculationObjectT::onEvent).
-enum class CalcEventSoortT {
+enum class CalcEventSoortT
+{
     Overlijden,            // a person dies
     Arbeidsongeschiktheid, // a person becomes disabled
     Werkloosheid,          // a person loses work

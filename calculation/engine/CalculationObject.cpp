@@ -34,9 +34,9 @@ void CalculationObjectT::resetYear() {}
 void CalculationObjectT::verstuurEvent(CalcEvent anEvent)
 {
     if (fRun == nullptr)
-        throw ECalculationError(
-            QStringLiteral("Het rekenobject \"%1\" hoort bij geen berekening en kan geen gebeurtenis versturen.")
-                .arg(fNaam));
+        throw ECalculationError(QStringLiteral("Het rekenobject \"%1\" hoort bij geen berekening "
+                                               "en kan geen gebeurtenis versturen.")
+                                    .arg(fNaam));
     anEvent.afzender = this;
     fRun->verstuurEvent(anEvent);
 }

@@ -49,8 +49,10 @@ std::unique_ptr<CalculationResultsT> CalculationResultsT::Copy() const
 }
 
 CalculationResultsInfoT::CalculationResultsInfoT(std::unique_ptr<CalculationResultsT> aResultaten,
-                                                 CategorieSetT aSet1, CategorieSetT aSet2, QString aTekst)
-    : fResultaten(aResultaten != nullptr ? std::move(aResultaten) : std::make_unique<CalculationResultsT>()),
+                                                 CategorieSetT aSet1, CategorieSetT aSet2,
+                                                 QString aTekst)
+    : fResultaten(aResultaten != nullptr ? std::move(aResultaten)
+                                         : std::make_unique<CalculationResultsT>()),
       fSet1(aSet1), fSet2(aSet2), fTekst(std::move(aTekst))
 {
 }

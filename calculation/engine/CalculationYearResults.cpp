@@ -16,23 +16,22 @@ double partnerDeel(double aBedrag, double anEigenaarAandeel)
     return aBedrag * (1.0 - anEigenaarAandeel / 100.0);
 }
 
-ResultaatPostT maakPost(const QString &aTekst, const MutatieLijstT *aMutaties, const QStringList *aTeksten,
-                        double anEigenaarAandeel, double aBedrag)
+ResultaatPostT maakPost(const QString &aTekst, const MutatieLijstT *aMutaties,
+                        const QStringList *aTeksten, double anEigenaarAandeel, double aBedrag)
 {
     return ResultaatPostT(aTekst, aMutaties != nullptr ? *aMutaties : MutatieLijstT(),
-                          aTeksten != nullptr ? *aTeksten : QStringList(), anEigenaarAandeel, aBedrag);
+                          aTeksten != nullptr ? *aTeksten : QStringList(), anEigenaarAandeel,
+                          aBedrag);
 }
 
-template <class Item>
-const Item &itemOp(const std::vector<Item> &aItems, int anIndex)
+template <class Item> const Item &itemOp(const std::vector<Item> &aItems, int anIndex)
 {
     if (anIndex < 0 || anIndex >= static_cast<int>(aItems.size()))
         throw EListError(anIndex);
     return aItems[static_cast<std::size_t>(anIndex)];
 }
 
-template <class Sommen>
-void telOp(Sommen &aSommen, int aNummer, const ResultaatPostT &aPost)
+template <class Sommen> void telOp(Sommen &aSommen, int aNummer, const ResultaatPostT &aPost)
 {
     const auto i = static_cast<std::size_t>(aNummer);
     aSommen.client[i] += klantDeel(aPost.getBedrag(), aPost.getEigenaarAandeel());
@@ -90,59 +89,66 @@ double ResultaatPostT::getAmountForOwner(bool aClient, bool aPartner) const
 
 double ResultaatPostT::getBedragVoor(ResultaatPersoonT aPersoon) const
 {
-    return getAmountForOwner(aPersoon != ResultaatPersoonT::Partner, aPersoon != ResultaatPersoonT::Client);
+    return getAmountForOwner(aPersoon != ResultaatPersoonT::Partner,
+                             aPersoon != ResultaatPersoonT::Client);
 }
 
 CalculationYearResultsT::CalculationYearResultsT(int aJaar) : fJaar(aJaar) {}
 
-const CalculationResultItemT &CalculationYearResultsT::addResultItem(int aCategorie, const QString &aTekst,
-                                                                     const MutatieLijstT *aMutaties,
-                                                                     const QStringList *aTeksten,
-                                                                     double anEigenaarAandeel, double aBedrag)
+const CalculationResultItemT &
+CalculationYearResultsT::addResultItem(int aCategorie, const QString &aTekst,
+                                       const MutatieLijstT *aMutaties, const QStringList *aTeksten,
+                                       double anEigenaarAandeel, double aBedrag)
 {
     controleerCategorie(aCategorie);
-    fItems.emplace_back(aCategorie, maakPost(aTekst, aMutaties, aTeksten, anEigenaarAandeel, aBedrag));
+    fItems.emplace_back(aCategorie,
+                        maakPost(aTekst, aMutaties, aTeksten, anEigenaarAandeel, aBedrag));
     telOp(fSommen, aCategorie, fItems.back());
     return fItems.back();
 }
 
-const CalculationResultItemT &CalculationYearResultsT::addResultItem(int aCategorie, const QString &aTekst,
-                                                                     double anEigenaarAandeel, double aBedrag)
+const CalculationResultItemT &CalculationYearResultsT::addResultItem(int aCategorie,
+                                                                     const QString &aTekst,
+                                                                     double anEigenaarAandeel,
+                                                                     double aBedrag)
 {
     return addResultItem(aCategorie, aTekst, nullptr, nullptr, anEigenaarAandeel, aBedrag);
 }
 
-void CalculationYearResultsT::addInkomenItem(int aCategorie, const QString &aTekst, double anEigenaarAandeel,
-                                             double aBedrag, bool aBelast)
+void CalculationYearResultsT::addInkomenItem(int aCategorie, const QString &aTekst,
+                                             double anEigenaarAandeel, double aBedrag, bool aBelast)
 {
     controleerCategorie(aCategorie);
     if (aCategorie != Categorie::Inkomen)
         addResultItem(aCategorie, aTekst, anEigenaarAandeel, aBedrag);
     addResultItem(Categorie::Inkomen, aTekst, anEigenaarAandeel, aBedrag);
-    addResultItem(aBelast ? Categorie::BelastInkomen : Categorie::OnbelastInkomen, aTekst, anEigenaarAandeel,
-                  aBedrag);
+    addResultItem(aBelast ? Categorie::BelastInkomen : Categorie::OnbelastInkomen, aTekst,
+                  anEigenaarAandeel, aBedrag);
 }
 
-const IBelastingResultItemT &CalculationYearResultsT::addIBelastingItem(int aSoort, const QString &aTekst,
-                                                                        const MutatieLijstT *aMutaties,
-                                                                        const QStringList *aTeksten,
-                                                                        double anEigenaarAandeel, double aBedrag)
+const IBelastingResultItemT &CalculationYearResultsT::addIBelastingItem(
+    int aSoort, const QString &aTekst, const MutatieLijstT *aMutaties, const QStringList *aTeksten,
+    double anEigenaarAandeel, double aBedrag)
 {
     controleerBelastingSoort(aSoort);
-    fBelastingItems.emplace_back(aSoort, maakPost(aTekst, aMutaties, aTeksten, anEigenaarAandeel, aBedrag));
+    fBelastingItems.emplace_back(aSoort,
+                                 maakPost(aTekst, aMutaties, aTeksten, anEigenaarAandeel, aBedrag));
     telOp(fBelastingSommen, aSoort, fBelastingItems.back());
     return fBelastingItems.back();
 }
 
-const IBelastingResultItemT &CalculationYearResultsT::addIBelastingItem(int aSoort, const QString &aTekst,
-                                                                        double anEigenaarAandeel, double aBedrag)
+const IBelastingResultItemT &CalculationYearResultsT::addIBelastingItem(int aSoort,
+                                                                        const QString &aTekst,
+                                                                        double anEigenaarAandeel,
+                                                                        double aBedrag)
 {
     return addIBelastingItem(aSoort, aTekst, nullptr, nullptr, anEigenaarAandeel, aBedrag);
 }
 
 void CalculationYearResultsT::removeResultItem(int anIndex)
 {
-    verwijder(fItems, fSommen, anIndex, [](const CalculationResultItemT &item) { return item.getCategorie(); });
+    verwijder(fItems, fSommen, anIndex,
+              [](const CalculationResultItemT &item) { return item.getCategorie(); });
 }
 
 void CalculationYearResultsT::removeIBelastingItem(int anIndex)
@@ -151,7 +157,8 @@ void CalculationYearResultsT::removeIBelastingItem(int anIndex)
               [](const IBelastingResultItemT &item) { return item.getSoort(); });
 }
 
-double CalculationYearResultsT::getAmountForKinds(const CategorieSetT &aCategorieen, ResultaatPersoonT aPersoon) const
+double CalculationYearResultsT::getAmountForKinds(const CategorieSetT &aCategorieen,
+                                                  ResultaatPersoonT aPersoon) const
 {
     double som = 0.0;
     for (std::size_t i = 0; i < kAantalResultaatCategorieen; ++i)
@@ -177,7 +184,8 @@ double CalculationYearResultsT::getAmount(int aCategorie, ResultaatPersoonT aPer
     return somVoor(fSommen, static_cast<std::size_t>(aCategorie), aPersoon);
 }
 
-double CalculationYearResultsT::getBelastingAmountForKinds(quint32 aMasker, ResultaatPersoonT aPersoon) const
+double CalculationYearResultsT::getBelastingAmountForKinds(quint32 aMasker,
+                                                           ResultaatPersoonT aPersoon) const
 {
     double som = 0.0;
     for (std::size_t soort = 0; soort < kAantalBelastingItemSoorten; ++soort)
@@ -196,8 +204,9 @@ const IBelastingResultItemT &CalculationYearResultsT::getIBelastingItems(int anI
     return itemOp(fBelastingItems, anIndex);
 }
 
-TijdelijkResultItemT::TijdelijkResultItemT(CalculationYearResultsT &aJaar, int aCategorie, const QString &aTekst,
-                                           double anEigenaarAandeel, double aBedrag)
+TijdelijkResultItemT::TijdelijkResultItemT(CalculationYearResultsT &aJaar, int aCategorie,
+                                           const QString &aTekst, double anEigenaarAandeel,
+                                           double aBedrag)
     : fJaar(aJaar), fIndex(aJaar.getResultItemCount())
 {
     fJaar.addResultItem(aCategorie, aTekst, anEigenaarAandeel, aBedrag);

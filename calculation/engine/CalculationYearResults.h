@@ -31,15 +31,20 @@ struct MutationObjectT
 using MutatieLijstT = QList<MutationObjectT>;
 
 // Whose amount a reader asks for.
-enum class ResultaatPersoonT { Client, Partner, Beide };
+enum class ResultaatPersoonT
+{
+    Client,
+    Partner,
+    Beide
+};
 
 // What result items and income-tax items share: text, owner share, amount
 // and the optional lists copied in when the item was added.
 class ResultaatPostT
 {
 public:
-    ResultaatPostT(QString aTekst, MutatieLijstT aMutaties, QStringList aTeksten, double anEigenaarAandeel,
-                   double aBedrag);
+    ResultaatPostT(QString aTekst, MutatieLijstT aMutaties, QStringList aTeksten,
+                   double anEigenaarAandeel, double aBedrag);
 
     const QString &getTekst() const { return fTekst; }
     const MutatieLijstT &getMutaties() const { return fMutaties; }
@@ -68,7 +73,10 @@ private:
 class CalculationResultItemT : public ResultaatPostT
 {
 public:
-    CalculationResultItemT(int aCategorie, ResultaatPostT aPost) : ResultaatPostT(std::move(aPost)), fCategorie(aCategorie) {}
+    CalculationResultItemT(int aCategorie, ResultaatPostT aPost)
+        : ResultaatPostT(std::move(aPost)), fCategorie(aCategorie)
+    {
+    }
     int getCategorie() const { return fCategorie; }
 
     bool operator==(const CalculationResultItemT &) const = default;
@@ -82,7 +90,10 @@ private:
 class IBelastingResultItemT : public ResultaatPostT
 {
 public:
-    IBelastingResultItemT(int aSoort, ResultaatPostT aPost) : ResultaatPostT(std::move(aPost)), fSoort(aSoort) {}
+    IBelastingResultItemT(int aSoort, ResultaatPostT aPost)
+        : ResultaatPostT(std::move(aPost)), fSoort(aSoort)
+    {
+    }
     int getSoort() const { return fSoort; }
     const QStringList &getHints() const { return getTeksten(); }
 
@@ -103,22 +114,26 @@ public:
     // Appends an item and adds its shares to the category's sums. The lists
     // are copied; nullptr means none. A category outside 0..107 raises
     // ECalculationError and leaves the year as it was.
-    const CalculationResultItemT &addResultItem(int aCategorie, const QString &aTekst, const MutatieLijstT *aMutaties,
-                                                const QStringList *aTeksten, double anEigenaarAandeel, double aBedrag);
-    const CalculationResultItemT &addResultItem(int aCategorie, const QString &aTekst, double anEigenaarAandeel,
-                                                double aBedrag);
+    const CalculationResultItemT &addResultItem(int aCategorie, const QString &aTekst,
+                                                const MutatieLijstT *aMutaties,
+                                                const QStringList *aTeksten,
+                                                double anEigenaarAandeel, double aBedrag);
+    const CalculationResultItemT &addResultItem(int aCategorie, const QString &aTekst,
+                                                double anEigenaarAandeel, double aBedrag);
     // An income: the same item under its own category, under 2 (gross
     // income) and under 78 (taxed) or 79 (untaxed). An income whose own
     // category is 2 is written there once.
-    void addInkomenItem(int aCategorie, const QString &aTekst, double anEigenaarAandeel, double aBedrag, bool aBelast);
+    void addInkomenItem(int aCategorie, const QString &aTekst, double anEigenaarAandeel,
+                        double aBedrag, bool aBelast);
 
     // The same for an income-tax item; a kind outside 0..31 raises
     // ECalculationError and leaves the year as it was.
-    const IBelastingResultItemT &addIBelastingItem(int aSoort, const QString &aTekst, const MutatieLijstT *aMutaties,
-                                                   const QStringList *aTeksten, double anEigenaarAandeel,
-                                                   double aBedrag);
-    const IBelastingResultItemT &addIBelastingItem(int aSoort, const QString &aTekst, double anEigenaarAandeel,
-                                                   double aBedrag);
+    const IBelastingResultItemT &addIBelastingItem(int aSoort, const QString &aTekst,
+                                                   const MutatieLijstT *aMutaties,
+                                                   const QStringList *aTeksten,
+                                                   double anEigenaarAandeel, double aBedrag);
+    const IBelastingResultItemT &addIBelastingItem(int aSoort, const QString &aTekst,
+                                                   double anEigenaarAandeel, double aBedrag);
 
     // Takes an item out again. The sums of its category are added up anew in
     // item order, so removing the item just added gives back exactly the
@@ -144,16 +159,21 @@ public:
 
     // The year's income-tax result, filled by the income-tax post-processor.
     InkomstenBelastingenResultT &getInkomstenBelastingen() { return fInkomstenBelastingen; }
-    const InkomstenBelastingenResultT &getInkomstenBelastingen() const { return fInkomstenBelastingen; }
+    const InkomstenBelastingenResultT &getInkomstenBelastingen() const
+    {
+        return fInkomstenBelastingen;
+    }
     // The client's share in whole percent of the joint tax components.
     int getFiscaleVerdeling() const { return fInkomstenBelastingen.fiscaleVerdeling; }
-    void setFiscaleVerdeling(int aPercentage) { fInkomstenBelastingen.fiscaleVerdeling = aPercentage; }
+    void setFiscaleVerdeling(int aPercentage)
+    {
+        fInkomstenBelastingen.fiscaleVerdeling = aPercentage;
+    }
 
     bool operator==(const CalculationYearResultsT &) const = default;
 
 private:
-    template <std::size_t N>
-    struct Sommen
+    template <std::size_t N> struct Sommen
     {
         std::array<double, N> client{};
         std::array<double, N> partner{};

@@ -2,9 +2,10 @@
 
 double InkomstenBelastingPersoonlijkResultT::getHeffingskortingen() const
 {
-    return algemeneHeffingskorting + arbeidskorting + werkbonus + inkomensafhankelijkeCombinatiekorting
-           + kindgebondenBudget + ouderenkorting + aanvullendeOuderenkorting + alleenstaandeOuderenkorting1
-           + alleenstaandeOuderenkorting2 + kortingMaatschappelijkeBeleggingen + kortingDurfkapitaal;
+    return algemeneHeffingskorting + arbeidskorting + werkbonus +
+           inkomensafhankelijkeCombinatiekorting + kindgebondenBudget + ouderenkorting +
+           aanvullendeOuderenkorting + alleenstaandeOuderenkorting1 + alleenstaandeOuderenkorting2 +
+           kortingMaatschappelijkeBeleggingen + kortingDurfkapitaal;
 }
 
 double InkomstenBelastingPersoonlijkResultT::getSomComponenten() const

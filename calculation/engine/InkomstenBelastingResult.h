@@ -21,12 +21,12 @@ struct Box1CorrectieT
 struct InkomstenBelastingPersoonlijkResultT
 {
     // Box 1.
-    double belastbaarInkomen = 0.0;  // taxable income
-    double belastingvrijeSom = 0.0;  // tax-free amount
-    double belastbareSom = 0.0;      // taxable amount
-    double inkomenTarief45 = 0.0;    // income at the special 45 % rate
-    double inkomenTarief20 = 0.0;    // income at the special 20 % rate
-    double belastingBox1 = 0.0;      // box-1 tax levied
+    double belastbaarInkomen = 0.0; // taxable income
+    double belastingvrijeSom = 0.0; // tax-free amount
+    double belastbareSom = 0.0;     // taxable amount
+    double inkomenTarief45 = 0.0;   // income at the special 45 % rate
+    double inkomenTarief20 = 0.0;   // income at the special 20 % rate
+    double belastingBox1 = 0.0;     // box-1 tax levied
     QList<Box1CorrectieT> box1Correcties;
 
     // Tax credits.
@@ -49,14 +49,14 @@ struct InkomstenBelastingPersoonlijkResultT
     // Box 3.
     double belastVermogen = 0.0; // taxed assets
     double belastingBox3 = 0.0;
-    double heffingvrijVermogen = 0.0;                 // the general exemption
-    double vrijstellingKapitaalverzekering = 0.0;     // capital insurance from before 14-09-1999
+    double heffingvrijVermogen = 0.0;             // the general exemption
+    double vrijstellingKapitaalverzekering = 0.0; // capital insurance from before 14-09-1999
     double vrijstellingMaatschappelijkeBeleggingen = 0.0;
     double vrijstellingDurfkapitaal = 0.0;
-    double vrijstellingOndernemingssparen = 0.0;      // business savings
+    double vrijstellingOndernemingssparen = 0.0; // business savings
     double vrijstellingKinderen = 0.0;
-    double ouderentoeslag = 0.0;                      // the elderly supplement
-    double schuldendrempel = 0.0;                     // the box-3 debt threshold
+    double ouderentoeslag = 0.0;  // the elderly supplement
+    double schuldendrempel = 0.0; // the box-3 debt threshold
 
     // Inheritance tax, with the lines that explain it.
     double erfbelasting = 0.0;

@@ -11,31 +11,43 @@ namespace C = Categorie;
 // Sorted by number. Where callers only imply a meaning, the entry says which
 // one the engine chose, so objects and readers agree on it.
 constexpr CatalogusRegelT kCategorieen[] = {
-    {C::Bezit, "Bezit", "Assets: the year-end value of everything owned (accounts, policy values, the home)."},
+    {C::Bezit, "Bezit",
+     "Assets: the year-end value of everything owned (accounts, policy values, the home)."},
     {C::Schuld, "Schuld", "Debts: the year-end outstanding debt of loan parts and credits."},
-    {C::Inkomen, "Inkomen", "Gross income: every income of the year, taxed or not (each also under 78 or 79)."},
-    {C::Uitgaven, "Uitgaven", "Expenses including income tax: premiums, interest, repayments, deposits, living costs, the tax."},
+    {C::Inkomen, "Inkomen",
+     "Gross income: every income of the year, taxed or not (each also under 78 or 79)."},
+    {C::Uitgaven, "Uitgaven",
+     "Expenses including income tax: premiums, interest, repayments, deposits, living costs, the "
+     "tax."},
     {C::LijfrenteUitkering, "Lijfrente-uitkering",
-     "Choice: payout of an insured annuity; 4 and 5 together are the annuity payouts of the result table."},
+     "Choice: payout of an insured annuity; 4 and 5 together are the annuity payouts of the result "
+     "table."},
     {C::LijfrenteUitkeringBancair, "Lijfrente-uitkering bancair",
      "Choice: payout of a bank annuity (annuity account or annuity investment right)."},
     {C::Arbeidsinkomen, "Arbeidsinkomen", "Income from labour: salary and profit from enterprise."},
     {C::Ouderdomspensioen, "Ouderdomspensioen", "Old-age pension; with 71 the first pension part."},
     {C::ANWPartner, "ANW-uitkering partner", "Survivor's benefit (ANW) of the surviving partner."},
-    {C::WaardeRekening, "Waarde rekening", "Value of a savings or investment account after its latest mutation."},
-    {C::Hypotheek, "Hypotheek", "Mortgage: outstanding debt of the loan parts, the bridging loan included."},
+    {C::WaardeRekening, "Waarde rekening",
+     "Value of a savings or investment account after its latest mutation."},
+    {C::Hypotheek, "Hypotheek",
+     "Mortgage: outstanding debt of the loan parts, the bridging loan included."},
     {C::Overbruggingskrediet, "Overbruggingskrediet", "Bridging loan."},
     {C::HypotheekBox3, "Hypotheek box 3", "The part of the mortgage that falls in box 3."},
-    {C::Hypotheekrente, "Hypotheekrente", "Mortgage interest of the loan parts (never the savings pot: see 90)."},
+    {C::Hypotheekrente, "Hypotheekrente",
+     "Mortgage interest of the loan parts (never the savings pot: see 90)."},
     {C::Aflossing, "Aflossing", "Repayments of the loan parts."},
     {C::NietAftrekbareRente, "Niet-aftrekbare rente",
-     "Choice: the part of 18 not deductible in box 1 (box-3 parts); the deductible own-home costs are 18 - 20 + 25."},
-    {C::PremieOverlijdensrisico, "Premie overlijdensrisicoverzekering", "Term-life insurance premiums."},
+     "Choice: the part of 18 not deductible in box 1 (box-3 parts); the deductible own-home costs "
+     "are 18 - 20 + 25."},
+    {C::PremieOverlijdensrisico, "Premie overlijdensrisicoverzekering",
+     "Term-life insurance premiums."},
     {C::PremieKapitaalverzekering, "Premie kapitaalverzekering", "Capital-insurance premiums."},
     {C::Inleg, "Inleg", "Deposits into savings and investment accounts (\"Inleg \" + name)."},
-    {C::PremieArbeidsongeschiktheid, "Premie arbeidsongeschiktheidsverzekering", "Income-protection premiums."},
+    {C::PremieArbeidsongeschiktheid, "Premie arbeidsongeschiktheidsverzekering",
+     "Income-protection premiums."},
     {C::OverigeAftrekbareKosten, "Overige aftrekbare kosten eigen woning",
-     "Choice: other deductible own-home costs (financing costs, ground rent); added to the deductible costs."},
+     "Choice: other deductible own-home costs (financing costs, ground rent); added to the "
+     "deductible costs."},
     {C::Opname, "Opname", "Withdrawals from savings and investment accounts (\"Opname \" + name)."},
     {C::HeffingBox3, "Heffing box 3", "Box-3 levy."},
     {C::OnbelasteUitkeringKapitaal, "Onbelaste uitkering kapitaalverzekering",
@@ -46,11 +58,16 @@ constexpr CatalogusRegelT kCategorieen[] = {
      "Periodic taxed payouts, such as a private income-protection benefit."},
     {C::UitkeringOverlijdensrisico, "Uitkering overlijdensrisicoverzekering",
      "Choice: the (untaxed) payout of a term-life insurance."},
-    {C::AOW, "AOW", "Choice: the gross state pension without its holiday allowance; 41 and 42 together are the AOW."},
+    {C::AOW, "AOW",
+     "Choice: the gross state pension without its holiday allowance; 41 and 42 together are the "
+     "AOW."},
     {C::AOWVakantiegeld, "AOW vakantiegeld", "Choice: the holiday allowance of the state pension."},
-    {C::Ziektewet, "Ziektewetuitkering", "Choice (no reader yet): sickness benefit of someone without an employer."},
-    {C::LoonEersteZiektejaar, "Loondoorbetaling eerste ziektejaar", "Salary continued in the first year of illness."},
-    {C::LoonTweedeZiektejaar, "Loondoorbetaling tweede ziektejaar", "Salary continued in the second year of illness."},
+    {C::Ziektewet, "Ziektewetuitkering",
+     "Choice (no reader yet): sickness benefit of someone without an employer."},
+    {C::LoonEersteZiektejaar, "Loondoorbetaling eerste ziektejaar",
+     "Salary continued in the first year of illness."},
+    {C::LoonTweedeZiektejaar, "Loondoorbetaling tweede ziektejaar",
+     "Salary continued in the second year of illness."},
     {C::LoongerelateerdEerste2Maanden, "Loongerelateerde uitkering eerste 2 maanden",
      "Wage-related disability benefit of the first two months."},
     {C::WGAVervolg, "WGA-vervolguitkering", "WGA continuation benefit."},
@@ -84,20 +101,26 @@ constexpr CatalogusRegelT kCategorieen[] = {
      "Choice: disability pension, the second pension part."},
     {C::ANWHiaatUitkering, "Uitkering ANW-hiaatverzekering", "Payout of an ANW gap insurance."},
     {C::MutatieBrutoloon, "Mutatie brutoloon",
-     "Choice: the change in gross salary a salary-change event applies (counted with the other person's income)."},
-    {C::KostenLevensonderhoud, "Kosten levensonderhoud", "Household living expenses of the expenditure table."},
+     "Choice: the change in gross salary a salary-change event applies (counted with the other "
+     "person's income)."},
+    {C::KostenLevensonderhoud, "Kosten levensonderhoud",
+     "Household living expenses of the expenditure table."},
     {C::PremieLijfrente, "Premie lijfrente", "Annuity premium."},
     {C::BelasteUitkeringIneens, "Belaste uitkering ineens",
      "Choice (read only as an empty set): a taxed lump-sum insurance payout."},
     {C::LoongerelateerdNa2Maanden, "Loongerelateerde uitkering na 2 maanden",
      "Wage-related disability benefit after the first two months."},
-    {C::OverigeWoonlasten, "Overige woonlasten", "Other housing costs: insurance of the home, maintenance."},
+    {C::OverigeWoonlasten, "Overige woonlasten",
+     "Other housing costs: insurance of the home, maintenance."},
     {C::SpaarpotSparenOntsparen, "Spaarpot sparen/ontsparen",
-     "The box-3 savings pot of the saving/dissaving solution, added for a tax recomputation and removed again."},
+     "The box-3 savings pot of the saving/dissaving solution, added for a tax recomputation and "
+     "removed again."},
     {C::UitkeringVerzekering, "Uitkering verzekering", "Insurance payouts (lump sums)."},
     {C::SparenVoorGewenstInkomen, "Sparen voor gewenst inkomen",
-     "Choice: what the income formation saves of a surplus income; the net disposable income leaves it out."},
-    {C::VermogenSparenOntsparen, "Vermogen sparen/ontsparen", "Savings value of the saving/dissaving solution."},
+     "Choice: what the income formation saves of a surplus income; the net disposable income "
+     "leaves it out."},
+    {C::VermogenSparenOntsparen, "Vermogen sparen/ontsparen",
+     "Savings value of the saving/dissaving solution."},
     {C::ANWCompensatie, "ANW-compensatie", "ANW compensation from a pension scheme."},
     {C::GemeentelijkeLasten, "Gemeentelijke lasten",
      "Choice: municipal charges on the home (OZB); with 89 the other housing costs."},
@@ -126,11 +149,14 @@ constexpr CatalogusRegelT kBelastingSoorten[] = {
     {B::PersoonlijkInkomen, "Persoonlijk inkomen", "Personal box-1 income component of its owner."},
     {B::PersoonlijkeAftrek, "Persoonlijke aftrek", "Personal deduction of its owner."},
     {B::AftrekEigenWoning, "Aftrek eigen woning",
-     "Choice: non-personal deduction of the own home (interest, costs); with 15 the non-personal deductions."},
-    {B::DividendAanmerkelijkBelang, "Dividend aanmerkelijk belang", "Dividend from a substantial interest (box 2)."},
+     "Choice: non-personal deduction of the own home (interest, costs); with 15 the non-personal "
+     "deductions."},
+    {B::DividendAanmerkelijkBelang, "Dividend aanmerkelijk belang",
+     "Dividend from a substantial interest (box 2)."},
     {B::GezamenlijkInkomen, "Gezamenlijk inkomen",
      "Non-personal income component, split between partners by the fiscal split."},
-    {B::GezamenlijkeAftrek, "Overige gezamenlijke aftrek", "Choice: other non-personal deductions."},
+    {B::GezamenlijkeAftrek, "Overige gezamenlijke aftrek",
+     "Choice: other non-personal deductions."},
     {B::InkomenTarief45, "Inkomen bijzonder tarief 45%", "Income taxed at the special 45 % rate."},
     {B::InkomenTarief20, "Inkomen bijzonder tarief 20%", "Income taxed at the special 20 % rate."},
     {B::BezitBox3, "Bezit box 3", "Box-3 asset."},
@@ -138,25 +164,30 @@ constexpr CatalogusRegelT kBelastingSoorten[] = {
     {B::Erfenis, "Erfenis", "Inheritance subject to inheritance tax."},
     {B::AftrekErfenis, "Aftrek erfenis", "Deductions from that inheritance."},
     {B::Eigenwoningforfait, "Eigenwoningforfait",
-     "Choice: the imputed rent of the own home; the fiscal advantage takes it off the deductible own-home "
+     "Choice: the imputed rent of the own home; the fiscal advantage takes it off the deductible "
+     "own-home "
      "costs, so that advantage is the one of the own-home deduction."},
 };
 
 constexpr bool opNummer(std::span<const CatalogusRegelT> aTabel)
 {
     return std::is_sorted(aTabel.begin(), aTabel.end(),
-                          [](const CatalogusRegelT &a, const CatalogusRegelT &b) { return a.nummer < b.nummer; })
-           && std::adjacent_find(aTabel.begin(), aTabel.end(), [](const CatalogusRegelT &a, const CatalogusRegelT &b) {
-                  return a.nummer == b.nummer;
-              }) == aTabel.end();
+                          [](const CatalogusRegelT &a, const CatalogusRegelT &b) {
+                              return a.nummer < b.nummer;
+                          }) &&
+           std::adjacent_find(aTabel.begin(), aTabel.end(),
+                              [](const CatalogusRegelT &a, const CatalogusRegelT &b) {
+                                  return a.nummer == b.nummer;
+                              }) == aTabel.end();
 }
 static_assert(opNummer(kCategorieen), "the categories are looked up by bisection");
 static_assert(opNummer(kBelastingSoorten), "the tax-item kinds are looked up by bisection");
 
 const CatalogusRegelT *zoek(std::span<const CatalogusRegelT> aTabel, int aNummer)
 {
-    const auto it = std::lower_bound(aTabel.begin(), aTabel.end(), aNummer,
-                                     [](const CatalogusRegelT &regel, int nummer) { return regel.nummer < nummer; });
+    const auto it = std::lower_bound(
+        aTabel.begin(), aTabel.end(), aNummer,
+        [](const CatalogusRegelT &regel, int nummer) { return regel.nummer < nummer; });
     return it != aTabel.end() && it->nummer == aNummer ? &*it : nullptr;
 }
 
@@ -186,14 +217,16 @@ void controleerCategorie(int aCategorie)
 {
     if (aCategorie < 0 || aCategorie >= kAantalResultaatCategorieen)
         throw ECalculationError(
-            QStringLiteral("Ongeldige resultaatcategorie %1 (toegestaan is 0 tot en met 107).").arg(aCategorie));
+            QStringLiteral("Ongeldige resultaatcategorie %1 (toegestaan is 0 tot en met 107).")
+                .arg(aCategorie));
 }
 
 void controleerBelastingSoort(int aSoort)
 {
     if (aSoort < 0 || aSoort >= kAantalBelastingItemSoorten)
         throw ECalculationError(
-            QStringLiteral("Ongeldige soort belastingpost %1 (toegestaan is 0 tot en met 31).").arg(aSoort));
+            QStringLiteral("Ongeldige soort belastingpost %1 (toegestaan is 0 tot en met 31).")
+                .arg(aSoort));
 }
 
 quint32 belastingMasker(std::initializer_list<int> aSoorten)
@@ -221,6 +254,6 @@ CategorieSetT &CategorieSetT::voegToe(int aCategorie)
 
 bool CategorieSetT::bevat(int aCategorie) const
 {
-    return aCategorie >= 0 && aCategorie < kAantalResultaatCategorieen
-           && fBits.test(static_cast<std::size_t>(aCategorie));
+    return aCategorie >= 0 && aCategorie < kAantalResultaatCategorieen &&
+           fBits.test(static_cast<std::size_t>(aCategorie));
 }

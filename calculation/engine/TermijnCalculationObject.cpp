@@ -29,9 +29,10 @@ constexpr int kDagenVierWeken = 28;
 
 } // namespace
 
-TermijnCalculationObjectT::TermijnCalculationObjectT(QString aNaam, TDateTime aStartDatum, TDateTime anEindDatum,
-                                                     TermijnSoortT aTermijn)
-    : CalculationObjectT(std::move(aNaam)), fStartDatum(aStartDatum), fEindDatum(anEindDatum), fTermijn(aTermijn)
+TermijnCalculationObjectT::TermijnCalculationObjectT(QString aNaam, TDateTime aStartDatum,
+                                                     TDateTime anEindDatum, TermijnSoortT aTermijn)
+    : CalculationObjectT(std::move(aNaam)), fStartDatum(aStartDatum), fEindDatum(anEindDatum),
+      fTermijn(aTermijn)
 {
 }
 
@@ -67,8 +68,8 @@ TDateTime TermijnCalculationObjectT::getTermijnDatum(int aNummer) const
 bool TermijnCalculationObjectT::isTermijnDatum(TDateTime aDatum) const
 {
     // The first term on or after the date.
-    return std::isfinite(aDatum)
-           && getTermijnDatum(eersteTermijnNa(std::nextafter(aDatum, -kGeenDatum))) == aDatum;
+    return std::isfinite(aDatum) &&
+           getTermijnDatum(eersteTermijnNa(std::nextafter(aDatum, -kGeenDatum))) == aDatum;
 }
 
 int TermijnCalculationObjectT::eersteTermijnNa(TDateTime aNa) const
@@ -97,7 +98,8 @@ void TermijnCalculationObjectT::start(TDateTime aDatum)
     // before the end date.
     fTermijnNummer = eersteTermijnNa(aDatum) - 1;
     if (std::isfinite(fEindDatum))
-        fTermijnNummer = std::min(fTermijnNummer, eersteTermijnNa(std::nextafter(fEindDatum, -kGeenDatum)) - 1);
+        fTermijnNummer =
+            std::min(fTermijnNummer, eersteTermijnNa(std::nextafter(fEindDatum, -kGeenDatum)) - 1);
     fTermijnenDitJaar = 0;
 }
 

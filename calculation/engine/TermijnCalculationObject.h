@@ -3,10 +3,11 @@
 #include "calculation/engine/CalculationObject.h"
 
 // Payment terms, numbered as the payment-term enumeration numbers them.
-enum class TermijnSoortT : int {
-    Eenmalig = 0,   // one term, on the start date
+enum class TermijnSoortT : int
+{
+    Eenmalig = 0, // one term, on the start date
     Maand = 1,
-    VierWeken = 2,  // every 28 days
+    VierWeken = 2, // every 28 days
     Kwartaal = 3,
     Halfjaar = 4,
     Jaar = 5,
@@ -23,7 +24,8 @@ class TermijnCalculationObjectT : public CalculationObjectT
 {
 public:
     // An end date of kGeenDatum: terms without end.
-    TermijnCalculationObjectT(QString aNaam, TDateTime aStartDatum, TDateTime anEindDatum, TermijnSoortT aTermijn);
+    TermijnCalculationObjectT(QString aNaam, TDateTime aStartDatum, TDateTime anEindDatum,
+                              TermijnSoortT aTermijn);
 
     TDateTime getStartDatum() const { return fStartDatum; }
     TDateTime getEindDatum() const { return fEindDatum; }

@@ -9,8 +9,8 @@ namespace {
 
 using namespace rekenrun_test;
 
-BeleggenSparenParametersT rekening(const QString &aNaam, TDateTime aStart, TDateTime anEind, double aStartwaarde,
-                                   double anAandeel = 100.0)
+BeleggenSparenParametersT rekening(const QString &aNaam, TDateTime aStart, TDateTime anEind,
+                                   double aStartwaarde, double anAandeel = 100.0)
 {
     BeleggenSparenParametersT p;
     p.naam = aNaam;
@@ -23,7 +23,8 @@ BeleggenSparenParametersT rekening(const QString &aNaam, TDateTime aStart, TDate
 }
 
 // The items of a year with this text, by category.
-std::vector<const CalculationResultItemT *> items(const CalculationYearResultsT &aJaar, const QString &aTekst)
+std::vector<const CalculationResultItemT *> items(const CalculationYearResultsT &aJaar,
+                                                  const QString &aTekst)
 {
     std::vector<const CalculationResultItemT *> gevonden;
     for (int i = 0; i < aJaar.getResultItemCount(); ++i)
@@ -35,7 +36,8 @@ std::vector<const CalculationResultItemT *> items(const CalculationYearResultsT 
 TEST(BeleggenSparen, Constructor)
 {
     auto proxy = std::make_shared<OpnameStortingProxyT>();
-    BeleggenSparenParametersT p = rekening("Rekening", datum(1, 3, 2026), datum(1, 3, 2036), 5000.0, 60.0);
+    BeleggenSparenParametersT p =
+        rekening("Rekening", datum(1, 3, 2026), datum(1, 3, 2036), 5000.0, 60.0);
     p.proxy = proxy;
     p.termijn = TermijnSoortT::Kwartaal;
     const BeleggenSparenCalculationObjectT account(p);
@@ -51,15 +53,18 @@ TEST(BeleggenSparen, Constructor)
     EXPECT_FALSE(account.isGemarkeerd());
     EXPECT_EQ(account.getProxy(), proxy);
     EXPECT_TRUE(proxy->isGekoppeld());
-    EXPECT_TRUE(BeleggenSparenCalculationObjectT(rekening("Eigen", 0, kGeenDatum, 0)).getProxy()->isGekoppeld());
+    EXPECT_TRUE(BeleggenSparenCalculationObjectT(rekening("Eigen", 0, kGeenDatum, 0))
+                    .getProxy()
+                    ->isGekoppeld());
 }
 
 TEST(BeleggenSparen, WaardeIsNulVanafDeEinddatum)
 {
     CalculationArrayT run;
-    auto *doel = run.addObject(
-        std::make_unique<BeleggenSparenCalculationObjectT>(rekening("Doel", datum(1, 1, 2026), kGeenDatum, 0.0)));
-    BeleggenSparenParametersT p = rekening("Spaarrekening", datum(1, 3, 2026), datum(1, 7, 2027), 10000.0);
+    auto *doel = run.addObject(std::make_unique<BeleggenSparenCalculationObjectT>(
+        rekening("Doel", datum(1, 1, 2026), kGeenDatum, 0.0)));
+    BeleggenSparenParametersT p =
+        rekening("Spaarrekening", datum(1, 3, 2026), datum(1, 7, 2027), 10000.0);
     p.eindbestemming = doel->getProxy();
     auto *account = run.addObject(std::make_unique<BeleggenSparenCalculationObjectT>(p));
 
@@ -67,8 +72,10 @@ TEST(BeleggenSparen, WaardeIsNulVanafDeEinddatum)
                                           datum(30, 6, 2027), datum(1, 7, 2027), datum(2, 7, 2027),
                                           datum(1, 1, 2028)};
     std::vector<double> waarden;
-    run.addPostProcessor(std::make_unique<DatumLijstT>(
-        "Peiling", peildata, [&](DatumLijstT &, TDateTime) { waarden.push_back(account->getWaardeNaMutatie()); }));
+    run.addPostProcessor(
+        std::make_unique<DatumLijstT>("Peiling", peildata, [&](DatumLijstT &, TDateTime) {
+            waarden.push_back(account->getWaardeNaMutatie());
+        }));
     run.start(datum(1, 1, 2026));
     const auto jaar2026 = run.nextYear();
     const auto jaar2027 = run.nextYear();
@@ -90,7 +97,8 @@ TEST(BeleggenSparen, WaardeIsNulVanafDeEinddatum)
     EXPECT_EQ(slot[0]->getCategorie(), Categorie::Bezit);
     EXPECT_EQ(slot[0]->getBedrag(), 0.0);
     ASSERT_EQ(slot[0]->getMutaties().size(), 1);
-    EXPECT_EQ(slot[0]->getMutaties()[0], (MutationObjectT{"Uitkering einde looptijd", 10000.0, false}));
+    EXPECT_EQ(slot[0]->getMutaties()[0],
+              (MutationObjectT{"Uitkering einde looptijd", 10000.0, false}));
     EXPECT_EQ(slot[1]->getCategorie(), Categorie::BezitSpecificatie);
     const auto ontvangen = items(*jaar2027, "Doel");
     ASSERT_EQ(ontvangen.size(), 2U);
@@ -104,9 +112,8 @@ TEST(BeleggenSparen, WaardeIsNulVanafDeEinddatum)
 TEST(BeleggenSparen, RekeningDieVoorDeRunEindigdeVerschijntNiet)
 {
     CalculationArrayT run;
-    auto *oud =
-        run.addObject(std::make_unique<BeleggenSparenCalculationObjectT>(rekening("Oud", datum(1, 1, 2010),
-                                                                                   datum(1, 1, 2020), 3000.0)));
+    auto *oud = run.addObject(std::make_unique<BeleggenSparenCalculationObjectT>(
+        rekening("Oud", datum(1, 1, 2010), datum(1, 1, 2020), 3000.0)));
     run.start(datum(1, 1, 2026));
     EXPECT_TRUE(oud->isGesloten());
     EXPECT_EQ(run.nextYear()->getResultItemCount(), 0);
@@ -119,8 +126,9 @@ TEST(BeleggenSparen, IndexatieVerlaagtAandeelfactorEnGerapporteerdeWaarden)
     auto *account = run.addObject(std::make_unique<BeleggenSparenCalculationObjectT>(
         rekening("Beleggingsrekening", datum(1, 1, 2026), kGeenDatum, 10000.0, 40.0)));
     run.addObject(std::make_unique<DatumLijstT>(
-        "Inleg", std::vector<TDateTime>{datum(1, 3, 2026)},
-        [account](DatumLijstT &, TDateTime d) { account->getProxy()->storting(d, "Extra", 1000.0); }));
+        "Inleg", std::vector<TDateTime>{datum(1, 3, 2026)}, [account](DatumLijstT &, TDateTime d) {
+            account->getProxy()->storting(d, "Extra", 1000.0);
+        }));
     run.addPreProcessor(std::make_unique<DatumLijstT>(
         "Inflatie", std::vector<TDateTime>{datum(1, 7, 2026)},
         [](DatumLijstT &z, TDateTime) { z.stuur(CalcEvent::indexatie(3.0)); }));
@@ -131,7 +139,8 @@ TEST(BeleggenSparen, IndexatieVerlaagtAandeelfactorEnGerapporteerdeWaarden)
     EXPECT_DOUBLE_EQ(account->getWaarde(), 9700.0);
     EXPECT_DOUBLE_EQ(account->getExterneMutaties(), 970.0);
     EXPECT_DOUBLE_EQ(jaar->getAmount(Categorie::Bezit, ResultaatPersoonT::Client), 10670.0 * 0.4);
-    EXPECT_DOUBLE_EQ(jaar->getAmount(Categorie::BezitSpecificatie, ResultaatPersoonT::Partner), 10670.0 * 0.6);
+    EXPECT_DOUBLE_EQ(jaar->getAmount(Categorie::BezitSpecificatie, ResultaatPersoonT::Partner),
+                     10670.0 * 0.6);
 
     // Indexation compounds.
     account->onIndexatie(3.0);
@@ -145,7 +154,8 @@ TEST(BeleggenSparen, StortenEnOpnemenViaDeProxy)
     std::vector<double> geboekt;
     {
         CalculationArrayT run;
-        BeleggenSparenParametersT p = rekening("Rekening", datum(1, 3, 2026), datum(1, 1, 2030), 500.0);
+        BeleggenSparenParametersT p =
+            rekening("Rekening", datum(1, 3, 2026), datum(1, 1, 2030), 500.0);
         p.proxy = proxy;
         auto *account = run.addObject(std::make_unique<BeleggenSparenCalculationObjectT>(p));
         account->setGemarkeerd(true);
@@ -159,12 +169,13 @@ TEST(BeleggenSparen, StortenEnOpnemenViaDeProxy)
             else if (d == datum(1, 6, 2026))
                 geboekt.push_back(proxy->opname(d, "Alles", 5000.0));
             else if (d == datum(1, 7, 2026))
-                geboekt.push_back(proxy->storting(d, "Negatief", -20.0) + proxy->opname(d, "Negatief", -20.0));
+                geboekt.push_back(proxy->storting(d, "Negatief", -20.0) +
+                                  proxy->opname(d, "Negatief", -20.0));
         };
         run.addObject(std::make_unique<DatumLijstT>(
             "Boekingen",
-            std::vector<TDateTime>{datum(1, 2, 2026), datum(1, 4, 2026), datum(1, 5, 2026), datum(1, 6, 2026),
-                                   datum(1, 7, 2026)},
+            std::vector<TDateTime>{datum(1, 2, 2026), datum(1, 4, 2026), datum(1, 5, 2026),
+                                   datum(1, 6, 2026), datum(1, 7, 2026)},
             [&](DatumLijstT &, TDateTime d) { boek(d); }));
         run.start(datum(1, 1, 2026));
         const auto jaar = run.nextYear();
@@ -172,7 +183,8 @@ TEST(BeleggenSparen, StortenEnOpnemenViaDeProxy)
         // A withdrawal takes at most what is there: 500 + 1000 − 300.
         EXPECT_EQ(geboekt, (std::vector<double>{0.0, 1000.0, 300.0, 1200.0, 0.0}));
         EXPECT_EQ(account->getWaardeNaMutatie(), 0.0);
-        const MutatieLijstT verwacht{{"Storting", 1000.0, true}, {"Opname", 300.0, false}, {"Alles", 1200.0, false}};
+        const MutatieLijstT verwacht{
+            {"Storting", 1000.0, true}, {"Opname", 300.0, false}, {"Alles", 1200.0, false}};
 
         // Marked: 0 and 105, then 13, 23 and 80.
         std::vector<std::pair<int, QString>> posten;

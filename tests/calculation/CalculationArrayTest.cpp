@@ -14,8 +14,7 @@ namespace {
 
 using namespace rekenrun_test;
 
-template <class T, class... Args>
-std::unique_ptr<T> maak(Args &&...args)
+template <class T, class... Args> std::unique_ptr<T> maak(Args &&...args)
 {
     return std::make_unique<T>(std::forward<Args>(args)...);
 }
@@ -33,7 +32,8 @@ TEST(CalculationArray, StapsgewijsInDatumvolgorde)
     LogboekT log;
     CalculationArrayT run;
     run.addObject(maak<TermijnLoggerT>(log, "Maand", datum(1, 1, 2026), TermijnSoortT::Maand));
-    run.addObject(maak<TermijnLoggerT>(log, "Kwartaal", datum(15, 1, 2026), TermijnSoortT::Kwartaal));
+    run.addObject(
+        maak<TermijnLoggerT>(log, "Kwartaal", datum(15, 1, 2026), TermijnSoortT::Kwartaal));
     run.addObject(maak<TermijnLoggerT>(log, "Jaar", datum(1, 3, 2025), TermijnSoortT::Jaar));
     run.start(datum(1, 1, 2026));
     const auto jaar = run.nextYear();
@@ -47,8 +47,9 @@ TEST(CalculationArray, StapsgewijsInDatumvolgorde)
     for (const RegelT &r : termen)
         perObject[r.wie].push_back(r.datum);
     EXPECT_EQ(perObject["Maand"].size(), 12U);
-    EXPECT_EQ(perObject["Kwartaal"], (std::vector<TDateTime>{datum(15, 1, 2026), datum(15, 4, 2026),
-                                                             datum(15, 7, 2026), datum(15, 10, 2026)}));
+    EXPECT_EQ(perObject["Kwartaal"],
+              (std::vector<TDateTime>{datum(15, 1, 2026), datum(15, 4, 2026), datum(15, 7, 2026),
+                                      datum(15, 10, 2026)}));
     EXPECT_EQ(perObject["Jaar"], (std::vector<TDateTime>{datum(1, 3, 2026)}));
 
     // Every participant collects once, after the last step (31 December).
@@ -66,10 +67,14 @@ TEST(CalculationArray, OpEenDatumEerstVoorbewerkingenDanObjectenDanNabewerkingen
     LogboekT log;
     CalculationArrayT run;
     // Added in the reverse of their role order.
-    run.addPostProcessor(maak<TermijnLoggerT>(log, "Na", datum(1, 6, 2026), TermijnSoortT::Eenmalig));
-    run.addObject(maak<TermijnLoggerT>(log, "Object 1", datum(1, 6, 2026), TermijnSoortT::Eenmalig));
-    run.addObject(maak<TermijnLoggerT>(log, "Object 2", datum(1, 6, 2026), TermijnSoortT::Eenmalig));
-    run.addPreProcessor(maak<TermijnLoggerT>(log, "Voor", datum(1, 6, 2026), TermijnSoortT::Eenmalig));
+    run.addPostProcessor(
+        maak<TermijnLoggerT>(log, "Na", datum(1, 6, 2026), TermijnSoortT::Eenmalig));
+    run.addObject(
+        maak<TermijnLoggerT>(log, "Object 1", datum(1, 6, 2026), TermijnSoortT::Eenmalig));
+    run.addObject(
+        maak<TermijnLoggerT>(log, "Object 2", datum(1, 6, 2026), TermijnSoortT::Eenmalig));
+    run.addPreProcessor(
+        maak<TermijnLoggerT>(log, "Voor", datum(1, 6, 2026), TermijnSoortT::Eenmalig));
     run.start(datum(1, 1, 2026));
     run.nextYear();
 
@@ -87,14 +92,20 @@ TEST(CalculationArray, GebeurtenisBereiktIedereenOpZijnDatumEnNietEerder)
 {
     LogboekT log;
     CalculationArrayT run;
-    auto *zender = run.addPreProcessor(maak<DatumLijstT>(
-        "Arbeidsongeschiktheid", std::vector<TDateTime>{datum(15, 5, 2026)},
-        [](DatumLijstT &z, TDateTime) { z.stuur(CalcEvent::arbeidsongeschiktheid(1, 80.0, true)); }));
-    auto *maand = run.addObject(maak<TermijnLoggerT>(log, "Maand", datum(1, 1, 2026), TermijnSoortT::Maand));
+    auto *zender = run.addPreProcessor(
+        maak<DatumLijstT>("Arbeidsongeschiktheid", std::vector<TDateTime>{datum(15, 5, 2026)},
+                          [](DatumLijstT &z, TDateTime) {
+                              z.stuur(CalcEvent::arbeidsongeschiktheid(1, 80.0, true));
+                          }));
+    auto *maand =
+        run.addObject(maak<TermijnLoggerT>(log, "Maand", datum(1, 1, 2026), TermijnSoortT::Maand));
     // An object with a term on the event's own date hears of it first.
-    auto *opDeDag = run.addObject(maak<TermijnLoggerT>(log, "15 mei", datum(15, 5, 2025), TermijnSoortT::Jaar));
-    auto *kwartaal = run.addObject(maak<TermijnLoggerT>(log, "Kwartaal", datum(1, 1, 2026), TermijnSoortT::Kwartaal));
-    auto *na = run.addPostProcessor(maak<TermijnLoggerT>(log, "Na", datum(1, 1, 2026), TermijnSoortT::Halfjaar));
+    auto *opDeDag =
+        run.addObject(maak<TermijnLoggerT>(log, "15 mei", datum(15, 5, 2025), TermijnSoortT::Jaar));
+    auto *kwartaal = run.addObject(
+        maak<TermijnLoggerT>(log, "Kwartaal", datum(1, 1, 2026), TermijnSoortT::Kwartaal));
+    auto *na = run.addPostProcessor(
+        maak<TermijnLoggerT>(log, "Na", datum(1, 1, 2026), TermijnSoortT::Halfjaar));
     run.start(datum(1, 1, 2026));
     run.nextYear();
 
@@ -111,14 +122,16 @@ TEST(CalculationArray, GebeurtenisBereiktIedereenOpZijnDatumEnNietEerder)
     }
     // Nothing heard of it before 15 May; the object with a term that day
     // heard it before its term.
-    const auto eersteEvent = std::find_if(log.begin(), log.end(), [](const RegelT &r) { return r.wat == "event"; });
+    const auto eersteEvent =
+        std::find_if(log.begin(), log.end(), [](const RegelT &r) { return r.wat == "event"; });
     ASSERT_NE(eersteEvent, log.end());
     for (auto it = log.begin(); it != eersteEvent; ++it)
         EXPECT_LT(it->datum, datum(15, 5, 2026)) << it->wie.toStdString();
     for (const RegelT &r : regelsVan(log, "event"))
         EXPECT_EQ(r.datum, datum(15, 5, 2026));
-    const auto eventOpDeDag = std::find_if(log.begin(), log.end(),
-                                           [](const RegelT &r) { return r.wie == "15 mei" && r.wat == "event"; });
+    const auto eventOpDeDag = std::find_if(log.begin(), log.end(), [](const RegelT &r) {
+        return r.wie == "15 mei" && r.wat == "event";
+    });
     const auto termOpDeDag = std::find_if(log.begin(), log.end(), [](const RegelT &r) {
         return r.wie == "15 mei" && r.wat == "term" && r.datum == datum(15, 5, 2026);
     });
@@ -142,7 +155,8 @@ TEST(CalculationArray, StartOpEenJanuariVerzameltDatJaarEerst)
     EXPECT_EQ(resultaten.getYears(2).getJaar(), 2028);
     EXPECT_EQ(run.getDatum(), datum(31, 12, 2028));
     // The term on 1 January 2026 belongs to 2026.
-    EXPECT_DOUBLE_EQ(resultaten.getYears(0).getAmount(Categorie::Inkomen, ResultaatPersoonT::Beide), 12.0);
+    EXPECT_DOUBLE_EQ(resultaten.getYears(0).getAmount(Categorie::Inkomen, ResultaatPersoonT::Beide),
+                     12.0);
 }
 
 TEST(CalculationArray, MaandobjectTwaalfTermijnenPerJaarEnDe360steInDecember2055)
@@ -158,8 +172,11 @@ TEST(CalculationArray, MaandobjectTwaalfTermijnenPerJaarEnDe360steInDecember2055
 
     ASSERT_EQ(resultaten.getYearCount(), 31);
     for (int i = 0; i < 30; ++i)
-        EXPECT_DOUBLE_EQ(resultaten.getYears(i).getAmount(Categorie::Inkomen, ResultaatPersoonT::Client), 12.0) << i;
-    EXPECT_DOUBLE_EQ(resultaten.getYears(30).getAmount(Categorie::Inkomen, ResultaatPersoonT::Client), 0.0);
+        EXPECT_DOUBLE_EQ(
+            resultaten.getYears(i).getAmount(Categorie::Inkomen, ResultaatPersoonT::Client), 12.0)
+            << i;
+    EXPECT_DOUBLE_EQ(
+        resultaten.getYears(30).getAmount(Categorie::Inkomen, ResultaatPersoonT::Client), 0.0);
     const std::vector<RegelT> termen = regelsVan(log, "term");
     ASSERT_EQ(termen.size(), 360U);
     EXPECT_EQ(termen.back().nummer, 360);
@@ -189,7 +206,8 @@ TEST(CalculationArray, MeerDan1001StappenInEenJaarBreekt)
         teVeel->nextYear();
         FAIL() << "1002 steps must raise";
     } catch (const ECalculationError &e) {
-        EXPECT_EQ(e.message(), "De berekening is afgebroken: het jaar 2026 vraagt meer dan 1001 rekenstappen.");
+        EXPECT_EQ(e.message(),
+                  "De berekening is afgebroken: het jaar 2026 vraagt meer dan 1001 rekenstappen.");
     }
 }
 
@@ -200,7 +218,10 @@ TEST(CalculationArray, DatumsDieNietVerderGaanTellenNiet)
     class Vast : public CalculationObjectT
     {
     public:
-        TDateTime nextDate(TDateTime aNa) const override { return teller++ % 2 ? aNa : std::nan(""); }
+        TDateTime nextDate(TDateTime aNa) const override
+        {
+            return teller++ % 2 ? aNa : std::nan("");
+        }
         mutable int teller = 0;
     };
     CalculationArrayT run;
@@ -215,10 +236,12 @@ TEST(CalculationArray, TermijnenVoorDeStartTellenMee)
 {
     LogboekT log;
     CalculationArrayT run;
-    auto *lopend = run.addObject(maak<TermijnLoggerT>(log, "Sinds 2020", datum(1, 1, 2020), TermijnSoortT::Maand));
-    auto *afgelopen = run.addObject(maak<TermijnLoggerT>(log, "2010-2015", datum(1, 1, 2010), TermijnSoortT::Maand,
-                                                         datum(1, 1, 2015)));
-    auto *later = run.addObject(maak<TermijnLoggerT>(log, "Vanaf 2030", datum(1, 1, 2030), TermijnSoortT::Kwartaal));
+    auto *lopend = run.addObject(
+        maak<TermijnLoggerT>(log, "Sinds 2020", datum(1, 1, 2020), TermijnSoortT::Maand));
+    auto *afgelopen = run.addObject(maak<TermijnLoggerT>(log, "2010-2015", datum(1, 1, 2010),
+                                                         TermijnSoortT::Maand, datum(1, 1, 2015)));
+    auto *later = run.addObject(
+        maak<TermijnLoggerT>(log, "Vanaf 2030", datum(1, 1, 2030), TermijnSoortT::Kwartaal));
     run.start(datum(1, 1, 2026));
     EXPECT_EQ(lopend->getTermijnNummer(), 72);
     EXPECT_EQ(afgelopen->getTermijnNummer(), 60);
@@ -229,7 +252,8 @@ TEST(CalculationArray, TermijnenVoorDeStartTellenMee)
     EXPECT_EQ(afgelopen->getTermijnNummer(), 60);
 
     // Added to a run under way, an object starts on the run's date.
-    auto *laat = run.addObject(maak<TermijnLoggerT>(log, "Laat", datum(1, 1, 2026), TermijnSoortT::Halfjaar));
+    auto *laat = run.addObject(
+        maak<TermijnLoggerT>(log, "Laat", datum(1, 1, 2026), TermijnSoortT::Halfjaar));
     EXPECT_EQ(laat->getTermijnNummer(), 2);
     run.nextYear();
     EXPECT_EQ(laat->getTermijnNummer(), 4);
@@ -291,8 +315,9 @@ TEST(CalculationArray, IndexatieGaatNaarOnIndexatie)
     };
     CalculationArrayT run;
     auto *object = run.addObject(std::make_unique<Geindexeerd>());
-    run.addPreProcessor(maak<DatumLijstT>("Inflatie", std::vector<TDateTime>{datum(1, 1, 2026), datum(1, 1, 2027)},
-                                          [](DatumLijstT &z, TDateTime) { z.stuur(CalcEvent::indexatie(2.5)); }));
+    run.addPreProcessor(
+        maak<DatumLijstT>("Inflatie", std::vector<TDateTime>{datum(1, 1, 2026), datum(1, 1, 2027)},
+                          [](DatumLijstT &z, TDateTime) { z.stuur(CalcEvent::indexatie(2.5)); }));
     run.start(datum(1, 1, 2026));
     run.nextYear();
     run.nextYear();
@@ -309,8 +334,9 @@ TEST(CalculationArray, GebeurtenissenDieElkaarBlijvenOproepenBreken)
     CalculationArrayT run;
     run.addObject(std::make_unique<Kaatser>());
     run.addObject(std::make_unique<Kaatser>());
-    run.addPreProcessor(maak<DatumLijstT>("Start", std::vector<TDateTime>{datum(1, 3, 2026)},
-                                          [](DatumLijstT &z, TDateTime) { z.stuur(CalcEvent::overlijden(0)); }));
+    run.addPreProcessor(
+        maak<DatumLijstT>("Start", std::vector<TDateTime>{datum(1, 3, 2026)},
+                          [](DatumLijstT &z, TDateTime) { z.stuur(CalcEvent::overlijden(0)); }));
     run.start(datum(1, 1, 2026));
     EXPECT_THROW(run.nextYear(), ECalculationError);
 

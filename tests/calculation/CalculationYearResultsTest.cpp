@@ -1,6 +1,6 @@
+#include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/CalculationError.h"
 #include "calculation/engine/CalculationResults.h"
-#include "calculation/engine/CalculationYearResults.h"
 
 #include "core/base/Exceptions.h"
 
@@ -13,7 +13,8 @@ using P = ResultaatPersoonT;
 TEST(CalculationYearResults, AandeelDertigVerdeeltDertigZeventig)
 {
     CalculationYearResultsT jaar(2026);
-    const CalculationResultItemT &item = jaar.addResultItem(Categorie::Hypotheekrente, "Rente", 30.0, 1000.0);
+    const CalculationResultItemT &item =
+        jaar.addResultItem(Categorie::Hypotheekrente, "Rente", 30.0, 1000.0);
     EXPECT_DOUBLE_EQ(jaar.getAmount(18, P::Client), 300.0);
     EXPECT_DOUBLE_EQ(jaar.getAmount(18, P::Partner), 700.0);
     EXPECT_DOUBLE_EQ(jaar.getAmount(18, P::Beide), 1000.0);
@@ -62,9 +63,12 @@ TEST(CalculationYearResults, SommenOverSetsEnPersonen)
 
     // The form with a flag per person.
     const CategorieSetT set{6, 7, 18};
-    EXPECT_DOUBLE_EQ(jaar.getAmountForKinds(set, true, true), jaar.getAmountForKinds(set, P::Beide));
-    EXPECT_DOUBLE_EQ(jaar.getAmountForKinds(set, true, false), jaar.getAmountForKinds(set, P::Client));
-    EXPECT_DOUBLE_EQ(jaar.getAmountForKinds(set, false, true), jaar.getAmountForKinds(set, P::Partner));
+    EXPECT_DOUBLE_EQ(jaar.getAmountForKinds(set, true, true),
+                     jaar.getAmountForKinds(set, P::Beide));
+    EXPECT_DOUBLE_EQ(jaar.getAmountForKinds(set, true, false),
+                     jaar.getAmountForKinds(set, P::Client));
+    EXPECT_DOUBLE_EQ(jaar.getAmountForKinds(set, false, true),
+                     jaar.getAmountForKinds(set, P::Partner));
     EXPECT_DOUBLE_EQ(jaar.getAmountForKinds(set, false, false), 0.0);
 }
 
@@ -95,17 +99,18 @@ TEST(CalculationYearResults, BedragVoorEigenaarInVierCombinaties)
 {
     const QStringList hints{"Hint"};
     CalculationYearResultsT jaar;
-    const IBelastingResultItemT &item =
-        jaar.addIBelastingItem(BelastingSoort::GezamenlijkInkomen, "Gezamenlijk", nullptr, &hints, 30.0, 1000.0);
+    const IBelastingResultItemT &item = jaar.addIBelastingItem(
+        BelastingSoort::GezamenlijkInkomen, "Gezamenlijk", nullptr, &hints, 30.0, 1000.0);
     struct Geval
     {
         bool client;
         bool partner;
         double verwacht;
     };
-    for (const Geval &g : {Geval{true, true, 1000.0}, Geval{true, false, 300.0}, Geval{false, true, 700.0},
-                           Geval{false, false, 0.0}})
-        EXPECT_DOUBLE_EQ(item.getAmountForOwner(g.client, g.partner), g.verwacht) << g.client << g.partner;
+    for (const Geval &g : {Geval{true, true, 1000.0}, Geval{true, false, 300.0},
+                           Geval{false, true, 700.0}, Geval{false, false, 0.0}})
+        EXPECT_DOUBLE_EQ(item.getAmountForOwner(g.client, g.partner), g.verwacht)
+            << g.client << g.partner;
     EXPECT_EQ(item.getHints(), hints);
     EXPECT_DOUBLE_EQ(item.getBedragVoor(P::Partner), 700.0);
 }
@@ -127,7 +132,8 @@ TEST(CalculationYearResults, ToevoegenEnWeerVerwijderenLaatHetJaarOngemoeid)
     EXPECT_EQ(jaar.getAmount(18, P::Partner), voor.getAmount(18, P::Partner));
 
     {
-        const TijdelijkResultItemT pot(jaar, Categorie::SpaarpotSparenOntsparen, "Spaarpot", 100.0, 5000.0);
+        const TijdelijkResultItemT pot(jaar, Categorie::SpaarpotSparenOntsparen, "Spaarpot", 100.0,
+                                       5000.0);
         EXPECT_DOUBLE_EQ(jaar.getAmount(Categorie::SpaarpotSparenOntsparen, P::Client), 5000.0);
     }
     EXPECT_EQ(jaar, voor);
@@ -207,7 +213,7 @@ TEST(InkomstenBelastingResult, KortingenEnComponenten)
     r.alleenstaandeOuderenkorting2 = 200.0;
     r.kortingDurfkapitaal = 10.0;
     r.erfbelasting = 9999.0; // not income tax
-    r.totaal = 15790.0; // the three levies less the credits
+    r.totaal = 15790.0;      // the three levies less the credits
     EXPECT_DOUBLE_EQ(r.getHeffingskortingen(), 6510.0);
     EXPECT_DOUBLE_EQ(r.getSomComponenten(), 2300.0);
     EXPECT_DOUBLE_EQ(r.getNettoBelasting(), 22300.0 - 6510.0);
@@ -231,7 +237,8 @@ TEST(CalculationResults, KopieIsDiep)
     for (int j = 2026; j <= 2028; ++j) {
         auto jaar = std::make_unique<CalculationYearResultsT>(j);
         const MutatieLijstT mutaties{{"Inleg", 10.0 * j, true}};
-        jaar->addResultItem(Categorie::WaardeRekening, "Rekening", &mutaties, nullptr, 100.0, 1000.0 * j);
+        jaar->addResultItem(Categorie::WaardeRekening, "Rekening", &mutaties, nullptr, 100.0,
+                            1000.0 * j);
         jaar->addIBelastingItem(BelastingSoort::BezitBox3, "Rekening", 100.0, 1000.0 * j);
         jaar->getInkomstenBelastingen().client.belastingBox3 = j;
         jaar->getInkomstenBelastingen().client.erfbelastingToelichting << QString::number(j);
@@ -281,7 +288,8 @@ TEST(CalculationResultsInfo, BezitDeResultatenEnDeSets)
     auto resultaten = std::make_unique<CalculationResultsT>();
     resultaten->setStartYear(2026);
     const CalculationResultsT *adres = resultaten.get();
-    const CalculationResultsInfoT info(std::move(resultaten), CategorieSetT{2}, CategorieSetT{3, 93}, "Advies");
+    const CalculationResultsInfoT info(std::move(resultaten), CategorieSetT{2},
+                                       CategorieSetT{3, 93}, "Advies");
     EXPECT_EQ(&info.getResultaten(), adres);
     EXPECT_EQ(info.getResultaten().startYear(), 2026);
     EXPECT_EQ(info.getSet1(), CategorieSetT{2});

@@ -71,8 +71,10 @@ private:
 class DatumLijstT : public CalculationObjectT
 {
 public:
-    DatumLijstT(QString aNaam, std::vector<TDateTime> aDatums, std::function<void(DatumLijstT &, TDateTime)> anActie = {})
-        : CalculationObjectT(std::move(aNaam)), fDatums(std::move(aDatums)), fActie(std::move(anActie))
+    DatumLijstT(QString aNaam, std::vector<TDateTime> aDatums,
+                std::function<void(DatumLijstT &, TDateTime)> anActie = {})
+        : CalculationObjectT(std::move(aNaam)), fDatums(std::move(aDatums)),
+          fActie(std::move(anActie))
     {
     }
 

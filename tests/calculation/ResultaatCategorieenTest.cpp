@@ -1,5 +1,5 @@
-#include "calculation/engine/CalculationError.h"
 #include "calculation/engine/ResultaatCategorieen.h"
+#include "calculation/engine/CalculationError.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +76,17 @@ TEST(ResultaatCategorieen, PreciesDeGebruikteGetallenPlusDeSpaarpot)
     // Every number an object writes or a reader reads, and the savings pot
     // that keeps 18 free for mortgage interest; nothing else.
     std::set<int> verwacht;
-    for (auto [van, tot] : {std::pair{0, 8}, {13, 13}, {15, 25}, {32, 32}, {34, 34}, {36, 36}, {38, 55}, {57, 58},
-                            {71, 89}, {92, 95}, {97, 107}})
+    for (auto [van, tot] : {std::pair{0, 8},
+                            {13, 13},
+                            {15, 25},
+                            {32, 32},
+                            {34, 34},
+                            {36, 36},
+                            {38, 55},
+                            {57, 58},
+                            {71, 89},
+                            {92, 95},
+                            {97, 107}})
         for (int c = van; c <= tot; ++c)
             verwacht.insert(c);
     verwacht.insert(Categorie::SpaarpotSparenOntsparen);
@@ -112,7 +121,8 @@ TEST(ResultaatCategorieen, BelastingSoorten)
         EXPECT_STRNE(regel.naam, "");
     }
     EXPECT_EQ(inCatalogus, (std::set<int>{0, 1, 4, 9, 14, 15, 16, 17, 18, 19, 26, 27, 30}));
-    EXPECT_STREQ(zoekBelastingItemSoort(BelastingSoort::Eigenwoningforfait)->naam, "Eigenwoningforfait");
+    EXPECT_STREQ(zoekBelastingItemSoort(BelastingSoort::Eigenwoningforfait)->naam,
+                 "Eigenwoningforfait");
     EXPECT_EQ(zoekBelastingItemSoort(31), nullptr);
 }
 
