@@ -33,7 +33,10 @@ inline constexpr TDateTime kGeenDatum = std::numeric_limits<double>::infinity();
 //   resetYear()     after every participant collected: start a new year.
 //
 // Within one step and one slot, pre-processors go first, then the objects
-// in the order they were added, then the post-processors.
+// in the order they were added, then the post-processors. So a scenario
+// pre-processor's event reaches the objects before their terms of that day,
+// and a post-processor's collectYear (the income-tax calculation) sees every
+// item the objects wrote for the year.
 class CalculationObjectT
 {
 public:

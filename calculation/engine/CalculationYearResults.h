@@ -113,7 +113,8 @@ public:
 
     // Appends an item and adds its shares to the category's sums. The lists
     // are copied; nullptr means none. A category outside 0..107 raises
-    // ECalculationError and leaves the year as it was.
+    // ECalculationError and leaves the year as it was. The answered item is
+    // valid until the next item is added or removed.
     const CalculationResultItemT &addResultItem(int aCategorie, const QString &aTekst,
                                                 const MutatieLijstT *aMutaties,
                                                 const QStringList *aTeksten,
