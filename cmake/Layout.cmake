@@ -26,7 +26,12 @@ tarvo_library(tarvo_persistence persistence EXCLUDE persistence/databases
               DEPS tarvo_core_catalogue tarvo_core_platform Qt6::Sql ZLIB::ZLIB)
 tarvo_library(tarvo_products products
               DEPS tarvo_core_catalogue tarvo_core_platform tarvo_core_base Qt6::Sql Qt6::Concurrent ZLIB::ZLIB)
-tarvo_library(tarvo_calculation calculation DEPS tarvo_core_platform tarvo_core_base)
+tarvo_library(tarvo_calculation calculation EXCLUDE calculation/maximaal
+              DEPS tarvo_core_platform tarvo_core_base)
+# The maximum-mortgage test stands on the calculation engine and the product
+# layer and knows nothing of the dossier model; its dossier reader lives above
+# the model.
+tarvo_library(tarvo_maximaal calculation/maximaal DEPS tarvo_calculation tarvo_products)
 tarvo_library(tarvo_model model DEPS tarvo_calculation tarvo_products tarvo_persistence)
 # The gateways to the dossier, office and non-life databases hold model trees,
 # so they sit above the model.
@@ -43,7 +48,8 @@ tarvo_library(tarvo_shell shell
 
 tarvo_tests(test_persistence tests/persistence DEPS tarvo_persistence EXCLUDE tests/persistence/databases)
 tarvo_tests(test_products tests/products DEPS tarvo_products)
-tarvo_tests(test_calculation tests/calculation DEPS tarvo_calculation)
+tarvo_tests(test_calculation tests/calculation DEPS tarvo_calculation EXCLUDE tests/calculation/maximaal)
+tarvo_tests(test_maximaal tests/calculation/maximaal DEPS tarvo_maximaal)
 tarvo_tests(test_model tests/model DEPS tarvo_model)
 tarvo_tests(test_databases tests/persistence/databases DEPS tarvo_databases)
 tarvo_tests(test_exchange tests/exchange DEPS tarvo_exchange)

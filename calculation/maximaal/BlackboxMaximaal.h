@@ -1,0 +1,156 @@
+#pragma once
+
+#include "calculation/maximaal/MaximaalInvoer.h"
+#include "calculation/maximaal/MaximaalResultaat.h"
+#include "products/constants/BlackboxValidatie.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class MaximaalProductDbT;
+class RegelTabellenT;
+
+// The maximum-mortgage test of one lender at a time. One object carries the
+// whole case (its input fields, MaximaalInvoerT), the lender's rule tables
+// while it runs, and the results of the last run (MaximaalResultaatVeldenT).
+// The dossier reader builds one per calculation and runs it for every lender;
+// the quick calculators and the scenario engine fill their own by hand.
+//
+// Order of use:
+//   1. create;
+//   2. fill the input fields, the two income objects and the two income
+//      courses; call setLeningdelen once with the new loan parts;
+//   3. per lender: the run (BerekenMaximaal); a caller that wants fresh
+//      results calls VergeetVorigeInvoer first;
+//   4. read the result fields and lists.
+//
+// Results are kept per lender and arrangement in this object's own cache: an
+// unchanged input (every input field equal) for a lender and arrangement
+// computed before is answered from it. Two objects never share results.
+// The object is used on one thread at a time.
+class BlackboxMaximaalT : public MaximaalInvoerT, public MaximaalResultaatVeldenT
+{
+public:
+    explicit BlackboxMaximaalT(MaximaalProductDbT *aProductDb = nullptr);
+    ~BlackboxMaximaalT();
+    BlackboxMaximaalT(const BlackboxMaximaalT &) = delete;
+    BlackboxMaximaalT &operator=(const BlackboxMaximaalT &) = delete;
+
+    MaximaalInvoerT &invoer() { return *this; }
+    const MaximaalInvoerT &invoer() const { return *this; }
+    MaximaalResultaatVeldenT &resultaat() { return *this; }
+    const MaximaalResultaatVeldenT &resultaat() const { return *this; }
+    MaximaalProductDbT &productDb() { return fProductDb; }
+
+    // ---- The run's own state (no input) ------------------------------------------
+    std::int32_t MaatschappijId = -1;   // the lender whose rule tables are loaded
+    BlackboxMaatschappijP Maatschappij; // its lender record, when there is one
+    QString RegelsFout;                 // the tables' error text of the last load or lookup
+    std::unique_ptr<RegelTabellenT> MaatschappijRegels;
+    std::unique_ptr<RegelTabellenT> AlgemeneRegels; // lender 0, the general rules
+    bool AlgemeneRegelsGebruiken = false;           // getRegel reads the general rules
+    QString ArrangementCode;                        // the arrangement of the run
+    double Kapitaalrente = 0;                       // set on creation and by the start of every run
+    std::int32_t LooptijdJarenToets = 0;
+    bool ToetsActief = false;
+    double AftrekInkomenClient = 0;
+    double EDRMaandlastGedragscode = 0;
+    std::int32_t KenmerkInkomenVerloopClient = 0;
+    std::int32_t KenmerkInkomenVerloopPartner = 0;
+    // Outputs of the income-course test.
+    double VerminderdInkomenClient = 0;
+    double VerminderdInkomenPartner = 0;
+    std::int32_t LeeftijdClientVerminderdInkomen = 0;
+    std::int32_t LeeftijdPartnerVerminderdInkomen = 0;
+    std::int32_t MaandenTotVerminderdInkomen = 0; // not kept in the result cache
+
+    // ---- Rule tables ------------------------------------------------------------------
+    // Loads the tables of MaatschappijId into MaatschappijRegels and those of
+    // lender 0 into AlgemeneRegels, through the installed factory; fetches the
+    // lender record. An error leaves its text in RegelsFout and the tables
+    // empty; an exception while loading leaves that reader null and passes on.
+    void LaadRegels();
+    // The tables getRegel reads: the general ones with AlgemeneRegelsGebruiken.
+    RegelTabellenT *getRegelTabellen() const;
+    // A copy of the rule record of that number, none when the tables lack it;
+    // RegelsFout takes the tables' error text. Rule 63 reads as 0 unless the
+    // product database's value 389 switches it on.
+    std::optional<BlackboxValidatieT> getRegel(int aValID);
+    // The same read as 0, false or an empty text when absent.
+    int getRegelInteger(int aValID);
+    double getRegelBedrag(int aValID);
+    bool getRegelJa(int aValID);
+    QString getRegelTekst(int aValID);
+
+    // ---- Loan parts ---------------------------------------------------------------------
+    // Rebuilds Leningdelen from the new loan parts (none: empty).
+    void setLeningdelen(const std::vector<TInputLeningDeel> *aDelen);
+    void setLeningdelen(const std::vector<TInputLeningDeel> &aDelen) { setLeningdelen(&aDelen); }
+
+    // ---- Result cache ---------------------------------------------------------------------
+    // True when the input differs from the input of the last run that
+    // computed, or when there was none.
+    bool isInvoerGewijzigd() const;
+    // A new object holding a copy of every input field.
+    std::unique_ptr<BlackboxMaximaalT> KopieerInvoer() const;
+    // True when any input field differs. Ingangsdatum and Peildatum count as
+    // whole days; everything else exactly.
+    bool InvoerVerschilt(const BlackboxMaximaalT &anAnder) const;
+    // The next run computes, whatever the cache holds.
+    void VergeetVorigeInvoer();
+
+    bool heeftResultaat(int aMaatschappijId, const QString &anArrangementCode) const;
+    // Copies the kept result of the lender and arrangement into the result
+    // fields; false (nothing changed) when none is kept.
+    bool HerstelResultaat(int aMaatschappijId, const QString &anArrangementCode);
+    // Keeps the result fields for the lender and arrangement and answers the
+    // kept record.
+    TMaximaalResultaat &BewaarResultaat(int aMaatschappijId, const QString &anArrangementCode);
+
+    // The start of a run. Answers the kept status, with the result fields
+    // restored, when the input is unchanged and a result of the lender and
+    // arrangement is kept. Otherwise none: when the input changed the cache is
+    // emptied first.
+    std::optional<std::uint8_t> ResultaatUitCache(int aMaatschappijId,
+                                                  const QString &anArrangementCode);
+    // The run is about to compute: clears the result fields and remembers the
+    // input the result belongs to.
+    void StartBerekening();
+    // Every result field back to its start value; Status 7 (does not apply).
+    void WisResultaat();
+
+    // ---- Small helpers ----------------------------------------------------------------------
+    double getHuidigeHypotheek() const { return HuidigeHypotheek; }
+    static QString Vet(const QString &aTekst)
+    {
+        return QStringLiteral("<b>") + aTekst + QStringLiteral("</b>");
+    }
+    static QString LijstBegin() { return QStringLiteral("<ul>"); }
+    static QString LijstEinde() { return QStringLiteral("</ul>"); }
+    static QString LijstItem(const QString &aTekst)
+    {
+        return QStringLiteral("<li>") + aTekst + QStringLiteral("</li>");
+    }
+
+    // ---- Capital rate -----------------------------------------------------------------------
+    // The capital rate in percent, with the user's own rate when asked and
+    // switched on. The rate helpers install their source at start-up; without
+    // one, and whenever the source fails, the rate is 5.3.
+    using KapitaalrenteBronT = std::function<double(bool aMetEigenWaarde)>;
+    static constexpr double kKapitaalrenteTerugval = 5.3;
+    static KapitaalrenteBronT setKapitaalrenteBron(KapitaalrenteBronT aBron);
+    static double getKapitaalrente(bool aMetEigenWaarde = true);
+
+private:
+    using SleutelT = std::pair<std::int32_t, QString>;
+
+    MaximaalProductDbT &fProductDb;
+    std::unique_ptr<MaximaalInvoerT> fVorigeInvoer;
+    std::map<SleutelT, TMaximaalResultaat> fResultaten;
+};

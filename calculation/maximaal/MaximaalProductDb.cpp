@@ -1,0 +1,51 @@
+#include "calculation/maximaal/MaximaalProductDb.h"
+
+#include "core/platform/Log.h"
+#include "products/productdb/MaatschappijDB.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ValWaarden.h"
+
+#include <QMutexLocker>
+
+MaximaalProductDbT &MaximaalProductDbT::standaard()
+{
+    static MaximaalProductDbT theInstance(ProductDb::instance());
+    return theInstance;
+}
+
+MaximaalProductDbT::MaximaalProductDbT(ProductDb &aDb) : fDb(aDb) {}
+
+MaximaalProductDbT::~MaximaalProductDbT() = default;
+
+BlackboxMaatschappijP MaximaalProductDbT::maatschappij(int anId)
+{
+    try {
+        QMutexLocker locker(&fLock);
+        if (!fMaatschappijen)
+            fMaatschappijen = std::make_unique<TMaatschappijDB>(fDb);
+        TMaatschappijDB &lezer = *fMaatschappijen;
+        locker.unlock();
+        return lezer.GetMaatschappij(anId);
+    } catch (const std::exception &fout) {
+        TDebug::Log(QStringLiteral("Geldverstrekker %1 niet te lezen: ").arg(anId) +
+                        QString::fromUtf8(fout.what()),
+                    QStringLiteral("MaximaalProductDbT"));
+        return nullptr;
+    }
+}
+
+double MaximaalProductDbT::waarde(int anId, double aDefault)
+{
+    {
+        QMutexLocker locker(&fLock);
+        if (!fWaarden) {
+            if (&fDb == &ProductDb::instance()) {
+                fWaarden = &ValWaardenT::Instance();
+            } else {
+                fEigenWaarden = std::make_unique<ValWaardenT>(fDb);
+                fWaarden = fEigenWaarden.get();
+            }
+        }
+    }
+    return fWaarden->GetWaarde(anId, aDefault);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "products/records/BlackboxRecords.h"
+
+#include <QMutex>
+#include <memory>
+
+class ProductDb;
+class TMaatschappijDB;
+class ValWaardenT;
+
+// What the maximum-mortgage test reads of the product database itself: the
+// lender records, the numbered values and the fixed-rate periods of loan
+// products. One per product database; the readers are opened on first use.
+class MaximaalProductDbT
+{
+public:
+    // On the process-wide product database.
+    static MaximaalProductDbT &standaard();
+
+    explicit MaximaalProductDbT(ProductDb &aDb);
+    ~MaximaalProductDbT();
+    MaximaalProductDbT(const MaximaalProductDbT &) = delete;
+    MaximaalProductDbT &operator=(const MaximaalProductDbT &) = delete;
+
+    ProductDb &db() { return fDb; }
+
+    // The lender record of an id (with its rule set when the lender-rule layer
+    // installed one); none when there is no such lender or the database cannot
+    // be read.
+    BlackboxMaatschappijP maatschappij(int anId);
+
+    // A numbered value, or the default when the database has none.
+    double waarde(int anId, double aDefault);
+
+private:
+    ProductDb &fDb;
+    QMutex fLock;
+    std::unique_ptr<TMaatschappijDB> fMaatschappijen;
+    std::unique_ptr<ValWaardenT> fEigenWaarden;
+    const ValWaardenT *fWaarden = nullptr;
+};
