@@ -17,8 +17,10 @@ class MaximaalProductDbT;
 class RegelTabellenT;
 
 // The maximum-mortgage test of one lender at a time. One object carries the
-// whole case (its input fields, MaximaalInvoerT), the lender's rule tables
-// while it runs, and the results of the last run (MaximaalResultaatVeldenT).
+// whole case (its input fields, MaximaalInvoerT, with plain copies of the
+// dossier facts it reads: the current home, the registered credits and the
+// calculation), the lender's rule tables while it runs, and the results of the
+// last run (MaximaalResultaatVeldenT). It knows nothing of the dossier model.
 // The dossier reader builds one per calculation and runs it for every lender;
 // the quick calculators and the scenario engine fill their own by hand.
 //

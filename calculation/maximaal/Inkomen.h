@@ -117,6 +117,8 @@ struct InkomenSoortUitkomstT
     bool getoondOp0 = false;
 };
 
+// The income of one applicant: up to three employments, a business, ten other
+// incomes of a non-conforming client and the amounts outside employment.
 class InkomenT
 {
 public:
@@ -214,8 +216,9 @@ public:
     InkomenSoortUitkomstT BerekenInkomenSoortUitkomst(QChar aCode, RegelTabellenT *aRegels,
                                                       int aLeeftijd, int anIndex,
                                                       bool aNaAOW) const;
-    // The same as the counted amount, with the name, percentage and amount
-    // shown in the income table as outputs.
+    // The counted amount, with the name, the percentage and the amount the
+    // income table shows as outputs (what counts, or the amount itself for a
+    // kind the lender shows at 0 %).
     double BerekenInkomenSoort(QChar aCode, RegelTabellenT *aRegels, int aLeeftijd, QString &aNaam,
                                double &aPercentage, double &aBedrag, int anIndex,
                                bool aNaAOW) const;

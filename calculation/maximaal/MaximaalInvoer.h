@@ -62,8 +62,7 @@ struct VerplichtingBKRT
     bool operator==(const VerplichtingBKRT &) const = default;
 };
 
-// What the run reads of the calculation it is asked for (the run's
-// calculation argument; none for a quick calculator).
+// What the run reads of the calculation the test is for.
 struct MaximaalBerekeningT
 {
     // 0 new build, 1 existing home, 2 second mortgage, 3 increase, 4
@@ -77,6 +76,8 @@ struct MaximaalBerekeningT
     bool ExtraSelectieCriteriaToepassen = false;
     // The user's wish per soft criterion, indexed by ArrangementCriteriumT.
     std::array<std::uint8_t, std::size_t(ArrangementCriteriumT::Aantal)> ZachteCriteria{};
+
+    bool operator==(const MaximaalBerekeningT &) const = default;
 };
 
 // ---- Input groups -----------------------------------------------------------------------
@@ -279,6 +280,9 @@ struct MaximaalOverigeInvoerT
     double Overdrachtsbelasting = 0;
     double BespreekHypotheekRente = 0; // rate agreed for a discussion case
     double Restschuld = 0;             // residual debt of the previous home financed
+    // The calculation the test is for, filled by the dossier reader; none for
+    // the quick calculators and the scenario engine.
+    std::optional<MaximaalBerekeningT> Berekening;
 
     bool operator==(const MaximaalOverigeInvoerT &) const = default;
 };

@@ -366,10 +366,13 @@ TEST(BlackboxMaximaal, EveryInputFieldTakesPartInTheComparison)
         {"rente leningdeel", [](BlackboxMaximaalT &t) { t.Leningdelen[0].Rente = 4.1; }},
         {"ProductKenmerk73", [](BlackboxMaximaalT &t) { t.ProductKenmerk73 = true; }},
         {"Restschuld", [](BlackboxMaximaalT &t) { t.Restschuld = 1; }},
+        {"geen berekening", [](BlackboxMaximaalT &t) { t.Berekening.reset(); }},
+        {"zachte criteria", [](BlackboxMaximaalT &t) { t.Berekening->ZachteCriteria[2] = 4; }},
     };
     BlackboxMaximaalT basis(&productDb());
     vulInvoer(basis);
     basis.Leningdelen.resize(1);
+    basis.Berekening.emplace();
     for (const auto &[naam, wijzig] : wijzigingen) {
         std::unique_ptr<BlackboxMaximaalT> ander = basis.KopieerInvoer();
         EXPECT_FALSE(basis.InvoerVerschilt(*ander)) << naam;
