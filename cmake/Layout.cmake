@@ -24,7 +24,7 @@ tarvo_tests(test_core_catalogue tests/core/catalogue DEPS tarvo_core_catalogue)
 
 tarvo_library(tarvo_persistence persistence EXCLUDE persistence/databases
               DEPS tarvo_core_catalogue tarvo_core_platform Qt6::Sql ZLIB::ZLIB)
-tarvo_library(tarvo_products products
+tarvo_library(tarvo_products products EXCLUDE products/modules
               DEPS tarvo_core_catalogue tarvo_core_platform tarvo_core_base Qt6::Sql Qt6::Concurrent ZLIB::ZLIB)
 tarvo_library(tarvo_calculation calculation EXCLUDE calculation/maximaal
               DEPS tarvo_core_platform tarvo_core_base)
@@ -32,6 +32,10 @@ tarvo_library(tarvo_calculation calculation EXCLUDE calculation/maximaal
 # layer and knows nothing of the dossier model; its dossier reader lives above
 # the model.
 tarvo_library(tarvo_maximaal calculation/maximaal DEPS tarvo_calculation tarvo_products)
+# The insurers' product modules, one folder per family. They use the
+# calculation engine, which itself calls the product layer, so they form a
+# library above both; the program's start-up installs their registration.
+tarvo_library(tarvo_product_modules products/modules DEPS tarvo_products tarvo_calculation)
 tarvo_library(tarvo_model model DEPS tarvo_calculation tarvo_products tarvo_persistence)
 # The gateways to the dossier, office and non-life databases hold model trees,
 # so they sit above the model.
@@ -44,10 +48,16 @@ tarvo_library(tarvo_ui_framework ui/framework EXCLUDE ui/framework/advice
 tarvo_library(tarvo_ui_advice ui/framework/advice
               DEPS tarvo_ui_framework tarvo_databases tarvo_model Qt6::Widgets)
 tarvo_library(tarvo_shell shell
-              DEPS tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_ui_framework tarvo_calculation tarvo_products Qt6::Widgets Qt6::Network)
+              DEPS tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_ui_framework tarvo_calculation tarvo_products
+                   tarvo_product_modules Qt6::Widgets Qt6::Network)
 
 tarvo_tests(test_persistence tests/persistence DEPS tarvo_persistence EXCLUDE tests/persistence/databases)
-tarvo_tests(test_products tests/products DEPS tarvo_products)
+tarvo_tests(test_products tests/products DEPS tarvo_products EXCLUDE tests/products/modules)
+tarvo_tests(test_product_modules tests/products/modules DEPS tarvo_product_modules)
+if(TARGET test_product_modules)
+  # The family tests build their product database as the layer's tests do.
+  target_sources(test_product_modules PRIVATE ${CMAKE_SOURCE_DIR}/tests/products/ProductDbTestSupport.cpp)
+endif()
 tarvo_tests(test_calculation tests/calculation DEPS tarvo_calculation EXCLUDE tests/calculation/maximaal)
 tarvo_tests(test_maximaal tests/calculation/maximaal DEPS tarvo_maximaal)
 tarvo_tests(test_model tests/model DEPS tarvo_model)

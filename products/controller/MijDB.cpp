@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
 
 // ---- Loader ---------------------------------------------------------------------------
 
@@ -96,16 +97,26 @@ QString BlackboxControllerLaderT::fout() const
 
 // ---- The program's controller ------------------------------------------------------------
 
-void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
+namespace {
+
+std::atomic<BlackboxRegistryT::RegistratieT> &familieRegistratie()
 {
-    aRegistry.registreerFamilies({&registreerVrijeInvoer});
+    static std::atomic<BlackboxRegistryT::RegistratieT> theRegistratie{&registreerVrijeInvoer};
+    return theRegistratie;
+}
+
+} // namespace
+
+void installeerFamilieRegistratie(BlackboxRegistryT::RegistratieT aRegistratie)
+{
+    familieRegistratie() = aRegistratie ? aRegistratie : &registreerVrijeInvoer;
 }
 
 std::unique_ptr<BlackboxControllerT> bouwBlackboxController()
 {
     BlackboxSettingsT::load();
     BlackboxRegistryT registry;
-    registreerAlleFamilies(registry);
+    registry.registreerFamilies({familieRegistratie().load()});
     return std::make_unique<BlackboxControllerT>(ProductDb::instance(), std::move(registry),
                                                  ModuleSchakelaarsT::lees(VerzekeringBlackboxT::GetModuleMap()));
 }

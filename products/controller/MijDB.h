@@ -60,12 +60,15 @@ private:
     QString fFout;
 };
 
-// The module families of the program, one registration call each.
-void registreerAlleFamilies(BlackboxRegistryT &aRegistry);
+// The module families live in a library above this layer: the program's
+// start-up installs their registration before the controller is built. Until
+// one is installed (and so in the tests of the layers below the families) the
+// controller has only the layer's own free-input modules.
+void installeerFamilieRegistratie(BlackboxRegistryT::RegistratieT aRegistratie);
 
 // Builds the program's controller on the process-wide product database: reads
 // the blackbox settings and the module switches of the program folder, and
-// registers every family.
+// runs the installed family registration.
 std::unique_ptr<BlackboxControllerT> bouwBlackboxController();
 
 // The program's controller loader (created on first use, from any thread).

@@ -147,33 +147,43 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode
     HDNOntvangercode, HDNversie, EchteHDN, Adminkosten, AdminKostenAlsFinVerpl, HeeftGeldRekenbox, HeeftValidatieInfo,
     KantoorAdres, KantoorPostcode, KantoorPlaats, NatHypBondBankID, NatHypBondVerzID, RenteobvMW, MaxPercentageMW,
     RVP_EWinclbovengrens)
-  VALUES (86, 'Kustlicht Hypotheken', 'Kustlicht', 'Kustlicht.bmp', 'KL', 'KL', 'KL', 'KL Kustlicht Hypotheken',
+  VALUES (86, 'Argenta', 'Argenta', 'Kustlicht.bmp', 'KL', 'KL', 'KL', 'KL Argenta',
     'KLH01', 21, 1, 12.5, 0, 1, 1,
     'Boulevard 12', '2586 AB', 'Den Haag', 4101, 0, 1, 100, 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode, HDNMaatschappijNaam,
     HDNOntvangercode, HDNversie, EchteHDN, IsStater, Adminkosten, HeeftValidatieInfo,
     KantoorAdres, KantoorPostcode, KantoorPlaats, NatHypBondBankID, RenteobvMW, RVP_EWinclbovengrens)
-  VALUES (272, 'Oranjebank Hypotheken', 'Oranjebank', 'Oranjebank.bmp', 'IN', 'OB', 'OB', 'OB Oranjebank',
+  VALUES (272, 'ING', 'ING', 'Oranjebank.bmp', 'IN', 'OB', 'OB', 'OB ING',
     'OBH01', 20, 1, 1, 0, 1,
     'Singel 250', '1016 AB', 'Amsterdam', 4202, 0, 0);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, HDNversie,
     EchteHDN, KantoorAdres, KantoorPostcode, KantoorPlaats, RVP_EWinclbovengrens)
-  VALUES (167, 'Zuiderbank', 'Zuiderbank', 'Zuiderbank.bmp', 'SN', 'ZB', 'ZB Zuiderbank', 20,
+  VALUES (167, 'SNS Bank', 'SNS Bank', 'Zuiderbank.bmp', 'SN', 'ZB', 'ZB SNS Bank', 20,
     1, 'Markt 1', '5211 JV', '''s-Hertogenbosch', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, HDNversie,
     EchteHDN, VerouderdProduct, KantoorAdres, KantoorPostcode, KantoorPlaats)
-  VALUES (290, 'Delta Noval Hypotheken', 'Delta Noval', 'DeltaNoval.bmp', 'DN', 'DN', 'DN Delta Noval', 19,
+  VALUES (290, 'NHP', 'NHP', 'DeltaNoval.bmp', 'DN', 'DN', 'DN NHP', 19,
     0, 1, 'Havenstraat 4', '3011 AB', 'Rotterdam');
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, HDNversie,
     EchteHDN, Provisieloos, KantoorAdres, KantoorPostcode, KantoorPlaats)
   VALUES (355, 'Veluwe Hypotheekfonds', 'Veluwe', '', 'VH', 'VH', 'VH Veluwe Hypotheekfonds', 20,
     1, 1, 'Stationsplein 3', '7311 NZ', 'Apeldoorn');
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
-  VALUES (320, 'Polder Leven', 'Polder Leven', 'PolderLeven.bmp', 'PL', 'PL', 'PL Polder Leven', 1);
+  VALUES (320, 'ASR Woongerust', 'ASR Woongerust', 'PolderLeven.bmp', 'PL', 'PL', 'PL ASR Woongerust', 1);
+-- The insurers of the general, Aegon and Delta Lloyd product modules, under
+-- the names their modules give them.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
+  VALUES (18, 'BLG hypotheken', 'BLG hypotheken', '', 'BL', 'BL', 'BL BLG hypotheken', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
+  VALUES (128, 'Aegon Bankspaarrekening', 'Aegon', '', 'AE', 'AE', 'AE Aegon', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
+  VALUES (196, 'Florius', 'Florius', '', 'FL', 'FL', 'FL Florius', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
+  VALUES (259, 'Delta Lloyd Verzekeringen', 'Delta Lloyd', '', 'DL', 'DL', 'DL Delta Lloyd Verzekeringen', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
   VALUES (410, 'Noval Groep', 'Noval Groep', '', '', 'NOVAL', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
-  VALUES (411, 'Zuiderbank Groep', 'Zuiderbank Groep', '', '', 'SNS', 1);
+  VALUES (411, 'SNS Groep', 'SNS Groep', '', '', 'SNS', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (299, 'Slapende Hypotheekbank', 'Slapend', '', 'SH', 0);
 
@@ -269,6 +279,15 @@ INSERT INTO Lening VALUES ('VHAN', 'Veluwe Annuiteitenhypotheek', 355, 1, 2, 463
   0, 0, 0, 0, 'VH', 'Annuiteit', 'VHAN', 0, 0, 0);
 INSERT INTO Lening VALUES ('DNAN', 'Delta Noval Annuiteitenhypotheek', 290, 1, 2, 46320,
   0, 0, 0, 0, 'DN', 'Annuiteit', 'DNAN', 0, 0, 0);
+-- Bank-savings mortgages whose account is a product module of their lender.
+INSERT INTO Lening VALUES ('BLGBSH', 'BLG Bankspaarhypotheek', 18, 1, 10, 46340,
+  0, 1, 0, 1, 'BL', 'Bankspaar', 'BLGBSH', 0, 1, 0);
+INSERT INTO Lening VALUES ('FLRBSH', 'Florius Bankspaarhypotheek', 196, 1, 10, 46340,
+  0, 1, 0, 1, 'FL', 'Bankspaar', 'FLRBSH', 0, 1, 0);
+INSERT INTO Lening VALUES ('AEGBSH', 'Aegon Bankspaarhypotheek', 128, 1, 10, 46340,
+  0, 1, 0, 1, 'AE', 'Bankspaar', 'AEGBSH', 0, 1, 0);
+INSERT INTO Lening VALUES ('DLZPH', 'Delta Lloyd ZekerPlus Hypotheek', 259, 1, 10, 46340,
+  0, 1, 0, 1, 'DL', 'Bankspaar', 'DLZPH', 0, 1, 0);
 
 -- Fixed-rate periods. vorm: 1 rentevast, 2 variabel, 3-5 rentedemping
 -- (5 with a rate cap of bandbreedteBoven above the rate), 6 overbrugging,
@@ -403,6 +422,32 @@ CREATE TABLE Verzekering (
 INSERT INTO Verzekering VALUES ('PLRIS', 'Polder Leven Overlijdensrisico', 4, 320, 1, 0, 1, 1, 'ORV', 'PL', 'LX01', 12, 'PLL01', NULL);
 INSERT INTO Verzekering VALUES ('PLSPAAR', 'Polder Leven Spaarverzekering', 2, 320, 1, 0, 1, 1, 'SPV', 'PL', 'LX02', 12, 'PLL01', 'OBOUD');
 INSERT INTO Verzekering VALUES ('ZBBSR', 'Zuiderbank Bankspaarrekening', 8, 167, 1, 1, 0, 0, 'BSR', 'ZB', NULL, -1, 'ZBH01', 'ZBBSP');
+-- The product modules of the program: every code a module family registers
+-- has its row here, with the class-level values of its module (code, name,
+-- kind, insurer) and, for a bank-savings account, the loan product it belongs
+-- to. The placeholders for existing products are never offered in a list.
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('XXXXSP', 'Vrije invoer spaarverzekering', 2, 6, 0),
+  ('XXXXLEV', 'Vrije invoer levensverzekering', 1, 6, 0),
+  ('XXXXBSP', 'Vrije invoer bankspaarrekening', 8, 6, 0),
+  ('XXXXRIS', 'Vrije invoer risicoverzekering', 4, 6, 0),
+  ('VILV', 'Vrije invoer lijfrenteverzekering', 9, 6, 1),
+  ('VILU', 'Vrije invoer lijfrenteuitkering', 10, 6, 1),
+  ('VIBL', 'Vrije invoer bancaire lijfrente', 9, 6, 1),
+  ('VIBLU', 'Vrije invoer bancaire lijfrenteuitkering', 10, 6, 1),
+  ('ARIS', 'Algemene Risico Verzekering', 4, 6, 1),
+  ('VIRV', 'Vrije invoer Risico Verzekering', 4, 6, 1),
+  ('AMENG', 'Algemene gemengde verzekering', 1, 6, 1),
+  ('VIAV', 'Vrije invoer Algemene Verzekering', 1, 6, 1),
+  ('VISV', 'Vrije invoer Spaarverzekering', 2, 6, 1),
+  ('ALGDSP', 'Doelsparen (generieke spaarrekening)', 12, 6, 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief, isBancair, LeningGUID) VALUES
+  ('VIBS', 'Vrije invoer bankspaarrekening', 8, 6, 1, 1, NULL),
+  ('BLGSEW', 'BLG Spaarrekening Eigen Woning', 8, 18, 1, 1, 'BLGBSH'),
+  ('FLRBSP', 'Florius Spaarrekening Eigen Woning', 8, 196, 1, 1, 'FLRBSH'),
+  ('AEGBS', 'Aegon bankspaarrekening', 8, 128, 1, 1, 'AEGBSH'),
+  ('AEGBSX2', 'Aegon Bankspaarrekening (1xClient + 1xPartner)', 8, 128, 1, 1, 'AEGBSH'),
+  ('DLZP', 'Delta Lloyd ZekerPlus', 8, 259, 1, 1, 'DLZPH');
 
 -- Investment accounts.
 CREATE TABLE Beleggingrekening (
@@ -488,10 +533,10 @@ CREATE TABLE HDNmaatschappijen (
 INSERT INTO HDNmaatschappijen VALUES ('XX', 'Onbekend', NULL);
 INSERT INTO HDNmaatschappijen VALUES ('ZZ', 'Anders', NULL);
 INSERT INTO HDNmaatschappijen VALUES ('AH', 'Algemene hypotheek', NULL);
-INSERT INTO HDNmaatschappijen VALUES ('KL', 'Kustlicht Hypotheken', 86);
-INSERT INTO HDNmaatschappijen VALUES ('OB', 'Oranjebank', 272);
-INSERT INTO HDNmaatschappijen VALUES ('ZB', 'Zuiderbank', 167);
-INSERT INTO HDNmaatschappijen VALUES ('PL', 'Polder Leven', 320);
+INSERT INTO HDNmaatschappijen VALUES ('KL', 'Argenta', 86);
+INSERT INTO HDNmaatschappijen VALUES ('OB', 'ING', 272);
+INSERT INTO HDNmaatschappijen VALUES ('ZB', 'SNS Bank', 167);
+INSERT INTO HDNmaatschappijen VALUES ('PL', 'ASR Woongerust', 320);
 
 -- Head offices that handle applications for intermediaries.
 CREATE TABLE HK (

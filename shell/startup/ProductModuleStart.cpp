@@ -3,6 +3,7 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
 #include "products/controller/MijDB.h"
+#include "products/modules/ModuleFamilies.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 
@@ -20,6 +21,8 @@ void StartProductModuleBuild(const QString &aDataFolder)
         TDebug::Log(QStringLiteral("Productdatabase niet geinstalleerd: ") + QString::fromUtf8(e.what()),
                     QStringLiteral("StartProductModuleBuild"));
     }
+    // The controller knows the program's product families.
+    installeerFamilieRegistratie(&registreerAlleFamilies);
     (void)GetBlackboxController();
 }
 

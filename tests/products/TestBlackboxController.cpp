@@ -134,9 +134,9 @@ TEST_F(ControllerTest, ProductNameSearchesTheFourLists)
 
 TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
 {
-    EXPECT_EQ(fController.GetMaatschappijNaam(86), QStringLiteral("Kustlicht Hypotheken"));
+    EXPECT_EQ(fController.GetMaatschappijNaam(86), QStringLiteral("Argenta"));
     EXPECT_TRUE(fController.GetMaatschappijNaam(9999).isEmpty());
-    EXPECT_EQ(fController.GetMaatschappijIdOpNaam(QStringLiteral("  oranjebank HYPOTHEKEN ")), 272);
+    EXPECT_EQ(fController.GetMaatschappijIdOpNaam(QStringLiteral("  iNg ")), 272);
     EXPECT_EQ(fController.GetMaatschappijIdOpNaam(QStringLiteral("Geen bank")), -1);
 
     EXPECT_FALSE(fController.GetArrangement(QStringLiteral("XYZ")));
@@ -144,8 +144,14 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
     ASSERT_TRUE(fController.GetArrangement(QStringLiteral("kl")));
     EXPECT_EQ(fController.GetArrangementLijst().size(), 5);
 
-    EXPECT_EQ(fController.GetVerzekeringCodes(4), QStringList{QStringLiteral("PLRIS")});
-    EXPECT_EQ(fController.GetVerzekeringCodes(8), QStringList{QStringLiteral("ZBBSR")});
+    // Active products of a kind only: the placeholders for existing products
+    // (XXXXRIS, XXXXBSP) are never offered.
+    EXPECT_EQ(fController.GetVerzekeringCodes(4),
+              (QStringList{QStringLiteral("PLRIS"), QStringLiteral("ARIS"), QStringLiteral("VIRV")}));
+    EXPECT_EQ(fController.GetVerzekeringCodes(8),
+              (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
+                           QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
+                           QStringLiteral("DLZP")}));
     EXPECT_EQ(fController.GetProductCodeByName(QStringLiteral("polder leven spaarverzekering"), 2),
               QStringLiteral("PLSPAAR"));
     EXPECT_TRUE(fController.GetProductCodeByName(QStringLiteral("Polder Leven Spaarverzekering"), 4).isEmpty());
@@ -191,8 +197,9 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
     QList<int> insurers;
     for (const auto &item : controller.GetLijst(7))
         insurers << item.id;
-    EXPECT_EQ(insurers, (QList<int>{6, 86, 167}));
-    EXPECT_TRUE(controller.GetVerzekeringCodes(4).isEmpty()); // its insurer is off
+    EXPECT_EQ(insurers, (QList<int>{6, 18, 86, 128, 167, 196, 259}));
+    // PLRIS's insurer is off; the general term-life products stay.
+    EXPECT_EQ(controller.GetVerzekeringCodes(4), (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV")}));
 }
 
 TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)
@@ -200,7 +207,7 @@ TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)
     const ModuleCatalogusT catalogus = ModuleCatalogusT::lees(sharedTestProductDb());
     const auto *kustlicht = catalogus.zoek(86);
     ASSERT_TRUE(kustlicht);
-    EXPECT_EQ(kustlicht->naam, QStringLiteral("Kustlicht"));
+    EXPECT_EQ(kustlicht->naam, QStringLiteral("Argenta"));
     EXPECT_TRUE(kustlicht->geldverstrekker);
     EXPECT_TRUE(kustlicht->verzekeraar); // it has an investment account
     const auto *polder = catalogus.zoek(320);

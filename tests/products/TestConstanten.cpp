@@ -151,15 +151,15 @@ TEST(ConstantenTest, GroupsComeFromTheRelationsAndHoldNoIdOf256OrMore)
 TEST(HDNLookupsTest, CodesAndNamesWithTheirFallbacks)
 {
     ProductDb &db = groepenDb().db();
-    EXPECT_EQ(GetHDNMaatschappijCode(db, QStringLiteral("Kustlicht Hypotheken")), QStringLiteral("KL"));
-    EXPECT_EQ(GetHDNMaatschappijCode(db, QStringLiteral("  kustlicht hypotheken ")), QStringLiteral("KL"));
+    EXPECT_EQ(GetHDNMaatschappijCode(db, QStringLiteral("Argenta")), QStringLiteral("KL"));
+    EXPECT_EQ(GetHDNMaatschappijCode(db, QStringLiteral("  aRGENTA ")), QStringLiteral("KL"));
     EXPECT_EQ(GetHDNMaatschappijCode(db, QStringLiteral("Onbestaande Bank")), QStringLiteral("ZZ"));
     EXPECT_EQ(GetHDNMaatschappijCode(db, QString()), QStringLiteral("ZZ"));
 
-    EXPECT_EQ(GetHDNMaatschappijCodeEnNaam(db, QStringLiteral("oranjebank")), QStringLiteral("OB Oranjebank"));
+    EXPECT_EQ(GetHDNMaatschappijCodeEnNaam(db, QStringLiteral("ing")), QStringLiteral("OB ING"));
     EXPECT_EQ(GetHDNMaatschappijCodeEnNaam(db, QStringLiteral("Onbestaande Bank")), QStringLiteral("ZZ Anders"));
 
-    EXPECT_EQ(GetHDNMaatschappijGUID(db, QStringLiteral("Zuiderbank")), QStringLiteral("167"));
+    EXPECT_EQ(GetHDNMaatschappijGUID(db, QStringLiteral("SNS Bank")), QStringLiteral("167"));
     EXPECT_EQ(GetHDNMaatschappijGUID(db, QStringLiteral("Anders")), QString()); // ZZ has no company
     EXPECT_EQ(GetHDNMaatschappijGUID(db, QStringLiteral("Onbestaande Bank")), QString());
     // A name is a value, never part of the statement.
@@ -170,8 +170,8 @@ TEST(HDNLookupsTest, InsurerNameFallsBackForPlaceholdersAndUnknownIds)
 {
     ProductDb &db = groepenDb().db();
     const QString algemeen = QStringLiteral("Algemene Verzekering mij");
-    EXPECT_EQ(GetHDNVerzekeraarNaam(db, 320), QStringLiteral("Polder Leven"));
-    EXPECT_EQ(GetHDNVerzekeraarNaam(db, 86), QStringLiteral("Kustlicht Hypotheken"));
+    EXPECT_EQ(GetHDNVerzekeraarNaam(db, 320), QStringLiteral("ASR Woongerust"));
+    EXPECT_EQ(GetHDNVerzekeraarNaam(db, 86), QStringLiteral("Argenta"));
     EXPECT_EQ(GetHDNVerzekeraarNaam(db, 6), algemeen);   // XX
     EXPECT_EQ(GetHDNVerzekeraarNaam(db, 0), algemeen);   // ZZ
     EXPECT_EQ(GetHDNVerzekeraarNaam(db, 50), algemeen);  // AH
@@ -182,8 +182,8 @@ TEST(HDNLookupsTest, InsurerNameFallsBackForPlaceholdersAndUnknownIds)
 TEST(HDNLookupsTest, CompanyListLeavesOutThePlaceholders)
 {
     EXPECT_EQ(GetHDNMaatschappijen(groepenDb().db()),
-              (QStringList{QStringLiteral("Kustlicht Hypotheken"), QStringLiteral("Oranjebank"),
-                           QStringLiteral("Zuiderbank"), QStringLiteral("Polder Leven")}));
+              (QStringList{QStringLiteral("Argenta"), QStringLiteral("ING"), QStringLiteral("SNS Bank"),
+                           QStringLiteral("ASR Woongerust")}));
 }
 
 // ---- Insurance product records ---------------------------------------------------------

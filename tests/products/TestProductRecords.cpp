@@ -279,7 +279,7 @@ TEST_F(RecordsTest, UnknownArrangementGivesNoneAndKeepsTheText)
     EXPECT_EQ(kl->criterium(ArrangementCriteriumT::Aflossingsvrij), 1);
     EXPECT_EQ(kl->criterium(ArrangementCriteriumT::Passantenrente), 0);
     ASSERT_TRUE(kl->maatschappij);
-    EXPECT_EQ(kl->maatschappij->Naam, QStringLiteral("Kustlicht Hypotheken"));
+    EXPECT_EQ(kl->maatschappij->Naam, QStringLiteral("Argenta"));
 
     const auto dn = arrangementen.GetArrangement(QStringLiteral("DN"));
     ASSERT_TRUE(dn);
@@ -293,20 +293,20 @@ TEST_F(RecordsTest, CompanyRecordsByIdNameAndLenderList)
 {
     const auto polder = fLookups.GetMaatschappijObject(320);
     ASSERT_TRUE(polder);
-    EXPECT_EQ(polder->Naam, QStringLiteral("Polder Leven"));
+    EXPECT_EQ(polder->Naam, QStringLiteral("ASR Woongerust"));
     EXPECT_EQ(fLookups.GetMaatschappijObject(320, true), nullptr); // an insurer, no lender
     const auto kustlicht = fLookups.GetMaatschappijObject(86, true);
     ASSERT_TRUE(kustlicht);
     EXPECT_EQ(fLookups.GetMaatschappijObject(86, true), kustlicht);
     EXPECT_EQ(fMij.GetMaatschappij(86), kustlicht);
-    EXPECT_EQ(kustlicht->HDNMaatschappijNaam, QStringLiteral("KL Kustlicht Hypotheken"));
+    EXPECT_EQ(kustlicht->HDNMaatschappijNaam, QStringLiteral("KL Argenta"));
     EXPECT_EQ(kustlicht->NatHypBondBankID, 4101);
     EXPECT_EQ(kustlicht->getIconNaam(), QStringLiteral("Kustlicht.bmp"));
     EXPECT_EQ(fLookups.GetMaatschappijObject(355)->getIconNaam(), QStringLiteral("Algemeen.bmp"));
     EXPECT_TRUE(fLookups.GetMaatschappijObject(0, true));
     EXPECT_EQ(fLookups.GetMaatschappijObject(4711), nullptr);
 
-    EXPECT_EQ(fLookups.GetMaatschappijObjectOpNaam(QStringLiteral("  kustlicht HYPOTHEKEN ")), kustlicht);
+    EXPECT_EQ(fLookups.GetMaatschappijObjectOpNaam(QStringLiteral("  ARGENTA ")), kustlicht);
     EXPECT_EQ(fLookups.GetMaatschappijObjectOpNaam(QStringLiteral("Niemand")), nullptr);
 
     EXPECT_EQ(fLookups.GetHoofdkantoorAdres(1), QStringLiteral("https://hk-midden.example.nl/tarvo/service"));

@@ -536,7 +536,7 @@ TEST(BlackboxRegistryTest, FamiliesRegisterExplicitlyAndCodesIgnoreCase)
     ASSERT_TRUE(spion);
     EXPECT_EQ(spion->GetCode(), QStringLiteral("SPYMOD"));
     ASSERT_TRUE(spion->Maatschappij()); // Create ran: the lender record is there
-    EXPECT_EQ(spion->Maatschappij()->Naam, QStringLiteral("Polder Leven"));
+    EXPECT_EQ(spion->Maatschappij()->Naam, QStringLiteral("ASR Woongerust"));
     EXPECT_TRUE(registry.maakOpNaam(QStringLiteral("SPIONMODULE"), sharedTestProductDb()));
     EXPECT_FALSE(registry.maak(QStringLiteral("ONBEKEND"), sharedTestProductDb()));
     EXPECT_FALSE(registry.maak(QString(), sharedTestProductDb()));

@@ -1,0 +1,18 @@
+#include "products/modules/ModuleFamilies.h"
+
+#include "products/controller/BlackboxRegistry.h"
+#include "products/modules/aegon/AegonFamilie.h"
+#include "products/modules/deltalloyd/DeltaLloydFamilie.h"
+#include "products/modules/generic/GeneriekeFamilie.h"
+
+// The one list of families: a new family adds its registration function
+// here, and the registry sweep test checks each of its codes.
+void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
+{
+    aRegistry.registreerFamilies({
+        &registreerVrijeInvoer, // the placeholders for existing products
+        &registreerGeneriekeFamilie,
+        &registreerAegonFamilie,
+        &registreerDeltaLloydFamilie,
+    });
+}

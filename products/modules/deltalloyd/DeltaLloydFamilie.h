@@ -1,0 +1,6 @@
+#pragma once
+
+class BlackboxRegistryT;
+
+// The Delta Lloyd modules: the bank-savings account "DLZP".
+void registreerDeltaLloydFamilie(BlackboxRegistryT &aRegistry);
