@@ -1,0 +1,144 @@
+// Every module that a family registers: it resolves through the controller,
+// its class-level values are those of its row in the product database, it is
+// created without any outside component, and a standard case answers 0, or 1
+// with a message, and never throws. A new family joins by registering.
+
+#include "products/controller/BlackboxController.h"
+#include "products/productdb/BlackBoxDatabaseController.h"
+#include "tests/products/modules/ModuleTestSupport.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+std::vector<VerzekeringModuleInfoT> alleModules()
+{
+    const QList<VerzekeringModuleInfoT> modules = familieRegistry().modules();
+    return {modules.begin(), modules.end()};
+}
+
+std::string codeNaam(const ::testing::TestParamInfo<VerzekeringModuleInfoT> &anInfo)
+{
+    return anInfo.param.code.toStdString();
+}
+
+BlackboxRegistryT kopieVanFamilies()
+{
+    BlackboxRegistryT r;
+    registreerAlleFamilies(r);
+    return r;
+}
+
+// A client of 40 insured with the module's first cover, a 20-year policy
+// from 2026 with a monthly premium, a capital, a loan and its rate, and an
+// annuity for one person.
+void vulStandaardGeval(VerzekeringBlackboxT &aModule)
+{
+    const QStringList dekkingen = aModule.info().infoRisicoDekkingen;
+    zetClient(aModule, 0, MakeDate(1, 1, 1986), dekkingen.isEmpty() ? QString() : dekkingen.first(), 100000);
+    zetLooptijd(aModule, 240);
+    aModule.set(&InvoerT::invoerPremie, 150.0);
+    aModule.set(&InvoerT::invoerKapitaal, 100000.0);
+    aModule.set(&InvoerT::invoerRendement, 4.0);
+    aModule.set(&InvoerT::invoerHypotheekRente, 4.0);
+    aModule.set(&InvoerT::invoerLeningBedrag, 100000.0);
+    aModule.set(&InvoerT::invoerLeningLooptijdMaanden, 240);
+    aModule.set(&InvoerT::invoerRentevastMaanden, 120);
+    aModule.set(&InvoerT::invoerPremieDepotRente, 3.0);
+    aModule.invoerDirect().invoerLijfrenteUitkering = 500;
+    aModule.invoerDirect().invoerLijfrenteAantalVerz = 1;
+}
+
+class ModuleFamilySweep : public ::testing::TestWithParam<VerzekeringModuleInfoT>
+{
+protected:
+    ModuleFamilySweep()
+        : fController(sharedTestProductDb(), kopieVanFamilies())
+    {
+    }
+    BlackboxControllerT fController;
+};
+
+} // namespace
+
+TEST(ModuleFamilies, EveryFamilyIsRegisteredWithItsCodes)
+{
+    // One code of each family (and the placeholders of the product layer).
+    for (const char *code : {"XXXXBSP", "VILV", "ARIS", "AMENG", "VIBS", "ALGDSP", "BLGSEW", "FLRBSP", "AEGBS",
+                             "AEGBSX2", "DLZP"})
+        EXPECT_TRUE(familieRegistry().zoekCode(QString::fromLatin1(code))) << code;
+    EXPECT_GE(familieRegistry().aantal(), 20);
+}
+
+TEST_P(ModuleFamilySweep, ResolvesMatchesItsRowAndCalculatesWithoutThrowing)
+{
+    const VerzekeringModuleInfoT &verwacht = GetParam();
+    std::unique_ptr<VerzekeringBlackboxT> module;
+    ASSERT_NO_THROW(module = fController.CreateVerzekeringBlackbox(verwacht.code.toLower()));
+    ASSERT_TRUE(module) << fController.lastError().toStdString();
+
+    // The instance answers its class-level values.
+    EXPECT_EQ(module->GetCode(), verwacht.code);
+    EXPECT_EQ(module->VerzekeringsNaam(), verwacht.naam);
+    EXPECT_EQ(module->MaatschappijNaam(), verwacht.maatschappijNaam);
+    EXPECT_EQ(module->MaatschappijID(), verwacht.maatschappijId);
+    EXPECT_EQ(module->VerzekeringsVorm(), verwacht.vorm);
+
+    // Its row in the product database holds the same.
+    productdb::TControllerDB reader(QStringLiteral("RazIvazidevizodUZ"), true, sharedTestProductDb());
+    auto rs = reader.OpenQuery(QStringLiteral("SELECT code, Naam, VerzekeringsVorm, MaatschappijID FROM Verzekering "
+                                              "WHERE code = ?"),
+                               {verwacht.code});
+    ASSERT_FALSE(rs->Eof()) << "no Verzekering row";
+    EXPECT_EQ(rs->textValue(QStringLiteral("code")), verwacht.code);
+    EXPECT_EQ(rs->textValue(QStringLiteral("Naam")), verwacht.naam);
+    EXPECT_EQ(rs->intValue(QStringLiteral("VerzekeringsVorm")), verwacht.vorm);
+    EXPECT_EQ(rs->intValue(QStringLiteral("MaatschappijID")), verwacht.maatschappijId);
+    // Its insurer has a row, which the module read when it was created.
+    EXPECT_TRUE(fController.GetMaatschappij(verwacht.maatschappijId));
+    EXPECT_TRUE(module->Maatschappij());
+    EXPECT_TRUE(module->foutmelding.isEmpty()) << module->foutmelding.toStdString();
+
+    // The standard case from every starting position the module allows (and
+    // the risk premium of a term-life product): done, or refused with a
+    // message.
+    vulStandaardGeval(*module);
+    std::vector<int> posities;
+    for (int p = 0; p < BlackboxUitgangsPositieT::kAantal; ++p)
+        if (module->UitgangsPositie().mogelijk(p))
+            posities.push_back(p);
+    if (verwacht.vorm == 4)
+        posities.push_back(22);
+    EXPECT_FALSE(posities.empty());
+    for (int positie : posities) {
+        int antwoord = -1;
+        EXPECT_NO_THROW(antwoord = module->bereken(positie)) << "position " << positie;
+        EXPECT_THAT(antwoord, ::testing::AnyOf(0, 1)) << "position " << positie;
+        if (antwoord == 1)
+            EXPECT_FALSE(module->foutmelding.isEmpty()) << "position " << positie << " refused without a message";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleCodes, ModuleFamilySweep, ::testing::ValuesIn(alleModules()), codeNaam);
+
+TEST(ModuleFamilies, BankSavingsLoansResolveToTheirOwnAccount)
+{
+    BlackboxControllerT controller(sharedTestProductDb(), kopieVanFamilies());
+    struct Case
+    {
+        const char *lening;
+        const char *code;
+    };
+    for (const Case &c : {Case{"blgbsh", "BLGSEW"}, Case{"FLRBSH", "FLRBSP"}, Case{"aegbsh", "AEGBS"},
+                          Case{"DLZPH", "DLZP"}, Case{"ZBBSP", "XXXXBSP"}}) {
+        auto module = controller.CreateBankSpaarBlackbox(QString::fromLatin1(c.lening));
+        ASSERT_TRUE(module) << c.lening;
+        EXPECT_EQ(module->GetCode(), QString::fromLatin1(c.code)) << c.lening;
+    }
+    EXPECT_EQ(controller.GetVerzekeringCodes(8),
+              (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
+                           QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
+                           QStringLiteral("DLZP")}));
+    EXPECT_EQ(controller.GetMaatschappijNaam(128), QStringLiteral("Aegon Bankspaarrekening"));
+    EXPECT_EQ(controller.GetMaatschappijNaam(259), QStringLiteral("Delta Lloyd Verzekeringen"));
+}
