@@ -391,10 +391,12 @@ int BankSpaarBaseBBT::berekenPremieenpremieWissel()
 
 int BankSpaarBaseBBT::berekenRenteScenario()
 {
+    // A refused deposit calculation has no deposit to change.
     const int resultaat = berekenPremie();
     const InvoerT &in = invoer();
-    if (!(in.invoerVervolgRente > 0 && in.invoerRentevastMaanden > 0
-          && in.invoerVervolgRente != in.invoerHypotheekRente))
+    if (resultaat != 0
+        || !(in.invoerVervolgRente > 0 && in.invoerRentevastMaanden > 0
+             && in.invoerVervolgRente != in.invoerHypotheekRente))
         return resultaat;
 
     const double premie = uitvoer().uitvoerPremie;
@@ -405,7 +407,7 @@ int BankSpaarBaseBBT::berekenRenteScenario()
     double laatste = premie;
     double proef = premie + stap;
     bool klaar = false;
-    for (int ronde = 0; ronde < kMaxZoekRondes && !klaar; ++ronde) {
+    for (int ronde = 0; ronde < kMaxRenteRondes && !klaar; ++ronde) {
         PremieNaRentewijziging = proef;
         berekenKapitaal();
         const double kapitaal = uitvoer().uitvoerKapitaal;

@@ -95,8 +95,12 @@ public:
     // The deposit after the rate change that berekenKapitaal uses.
     double PremieNaRentewijziging = 0;
 
+    // Round limits of the searches. The high-low search steps by 50 before it
+    // refines, so a high deposit needs many rounds; the deposit searches of
+    // the premium deposit step by 10.
     static constexpr int kMaxPremieRondes = 100;
-    static constexpr int kMaxHoogLaagRondes = 51;
+    static constexpr int kMaxHoogLaagRondes = 1000;
+    static constexpr int kMaxRenteRondes = 1000;
     static constexpr int kMaxZoekRondes = 10000;
 
 protected:
