@@ -5,6 +5,7 @@
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "products/modules/generic/AlgemeenRisicoPremie.h"
+#include "products/modules/generic/Termijnen.h"
 #include "products/productdb/BlackboxSettings.h"
 
 #include <algorithm>
@@ -112,20 +113,10 @@ double jaarRisicoPremie(const InvoerT &anInvoer, const QString &aGelijkblijvend,
 // premium-free term (and unknown codes) give 0.
 double premiePerTermijn(double aJaarPremie, int aTermijn, int aDuur)
 {
-    switch (aTermijn) {
-    case 0:
+    if (aTermijn == 0)
         return aDuur * aJaarPremie;
-    case 1:
-        return aJaarPremie / 12;
-    case 3:
-        return aJaarPremie / 4;
-    case 4:
-        return aJaarPremie / 2;
-    case 5:
-        return aJaarPremie;
-    default:
-        return 0;
-    }
+    const int perJaar = betalingenPerJaar(aTermijn);
+    return perJaar > 0 ? aJaarPremie / perJaar : 0;
 }
 
 // The sum that, put in a deposit earning the deposit rate, pays the periodic
@@ -259,20 +250,8 @@ void AlgemeenRisicoVerzBBT::maakDepotJaren()
     if (in.invoerPremieDepotLooptijdMaanden != 0 && in.invoerPremieDepotLooptijdMaanden < maanden)
         maanden = in.invoerPremieDepotLooptijdMaanden;
     const double premie = uitvoer().uitvoerPremie != 0 ? uitvoer().uitvoerPremie : in.invoerPremie;
-    double perJaar = 1;
-    switch (in.invoerPremieTermijn) {
-    case 1:
-        perJaar = 12;
-        break;
-    case 3:
-        perJaar = 4;
-        break;
-    case 4:
-        perJaar = 2;
-        break;
-    default:
-        break;
-    }
+    // Terms without periodic payments count once a year.
+    const int perJaar = std::max(1, betalingenPerJaar(in.invoerPremieTermijn));
     const double jaarPremie = premie * perJaar;
     double saldo = in.invoerPremieDepotBedrag - in.invoerAanvangsStortingZonderInbreng;
     for (int j = 1; j <= maanden / 12; ++j) {
@@ -298,20 +277,11 @@ int AlgemeenRisicoVerzBBT::berekenPremieDepot()
 
 namespace {
 
-// Payments a year of a premium term: 12, 4, 2 for month, quarter and
-// half-year; 1 otherwise.
-int betalingenPerJaar(int aTermijn)
+// Payments a year of the savings part: once a year for the terms without
+// periodic payments.
+int spaarTermijnenPerJaar(int aTermijn)
 {
-    switch (aTermijn) {
-    case 1:
-        return 12;
-    case 3:
-        return 4;
-    case 4:
-        return 2;
-    default:
-        return 1;
-    }
+    return std::max(1, betalingenPerJaar(aTermijn));
 }
 
 } // namespace
@@ -368,7 +338,7 @@ int AlgemeenGemengdeVerzBBT::berekenKapitaal()
     schrijfInvoer();
     const InvoerT &in = invoer();
     UitvoerT &uit = uitvoerDirect();
-    const int k = betalingenPerJaar(in.invoerPremieTermijn);
+    const int k = spaarTermijnenPerJaar(in.invoerPremieTermijn);
     const double spaarPremie = in.invoerPremie - jaarRisicoPremie() / k;
     uit.uitvoerPremie = in.invoerPremie;
     if (spaarPremie < 0) {
@@ -392,7 +362,7 @@ int AlgemeenGemengdeVerzBBT::berekenPremie()
         return 1;
     const InvoerT &in = invoer();
     UitvoerT &uit = uitvoerDirect();
-    const int k = betalingenPerJaar(in.invoerPremieTermijn);
+    const int k = spaarTermijnenPerJaar(in.invoerPremieTermijn);
     const double spaarPremie = CalculationUtilsT::getPremieVoorKapitaal(
         k * in.invoerMaandenLooptijd / 12, k * (in.invoerMaandenLooptijd - in.invoerMaandenLooptijdPremieBetalen) / 12,
         0, k, in.invoerHypotheekRente, in.invoerKapitaal);

@@ -2,6 +2,7 @@
 
 #include "calculation/engine/CalculationUtils.h"
 #include "core/base/Dates.h"
+#include "products/modules/generic/Termijnen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,22 +99,6 @@ void BankSpaarBaseBBT::InitUitgangsPositie()
     UitgangsPositie() = uitgangsPosities(fRij.posities);
 }
 
-int BankSpaarBaseBBT::betalingenPerJaar(int aTermijn)
-{
-    switch (aTermijn) {
-    case 1:
-        return 12;
-    case 3:
-        return 4;
-    case 4:
-        return 2;
-    case 5:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 double BankSpaarBaseBBT::nominaleRente(double anEffectieveRente)
 {
     return (std::pow(1 + anEffectieveRente / 100, 1.0 / 12) - 1) * 1200;
@@ -145,7 +130,7 @@ namespace {
 
 int hoogMaanden(const VerzekeringBlackboxT::InvoerT &anInvoer)
 {
-    return BankSpaarBaseBBT::betalingenPerJaar(anInvoer.invoerTermijnWissel) > 0
+    return betalingenPerJaar(anInvoer.invoerTermijnWissel) > 0
                ? anInvoer.invoerAantalWisselStortingen * 12
                : 0;
 }

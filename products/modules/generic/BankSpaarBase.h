@@ -77,8 +77,6 @@ public:
     // at the t payments a year. Answers the final balance.
     static double depotSaldo(int n, double d, int v, int h, double y, int t, double x, double R);
 
-    // Payments a year of a term code (12, 4, 2, 1; 0 for any other code).
-    static int betalingenPerJaar(int aTermijn);
     // An effective yearly rate in percent as the nominal one.
     static double nominaleRente(double anEffectieveRente);
 

@@ -4,6 +4,7 @@
 #include "products/modules/generic/BankSpaarBase.h"
 
 #include "core/base/Numbers.h"
+#include "products/modules/generic/Termijnen.h"
 
 #include <cmath>
 #include <functional>

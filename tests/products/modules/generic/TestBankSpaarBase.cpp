@@ -1,4 +1,5 @@
 #include "products/modules/generic/BankSpaarBase.h"
+#include "products/modules/generic/Termijnen.h"
 #include "tests/products/modules/ModuleTestSupport.h"
 
 #include <cmath>
@@ -289,8 +290,10 @@ TEST(BankSpaarDepot, DepositBalanceRunsForward)
     // Yearly withdrawals in month 0 only; 1 % a month.
     EXPECT_NEAR(BankSpaarBaseBBT::depotSaldo(12, 0.01, 1, 0, 0, 1, 100, 1000), (1000 * 1.01 - 100) * std::pow(1.01, 11),
                 1e-9);
-    EXPECT_EQ(BankSpaarBaseBBT::betalingenPerJaar(2), 0);
-    EXPECT_EQ(BankSpaarBaseBBT::betalingenPerJaar(4), 2);
+    // Four-weekly deposits make no payments on a monthly walk.
+    EXPECT_EQ(BankSpaarBaseBBT::depotSaldo(12, 0, 0, 0, 0, betalingenPerJaar(2), 100, 1200), 1200);
+    EXPECT_EQ(betalingenPerJaar(4), 2);
+    EXPECT_EQ(betalingenPerJaar(5), 1);
 }
 
 TEST_F(BankSpaarTest, PremiumDepositUsedUp)
