@@ -4,6 +4,7 @@
 #include "products/productdb/ProductDbError.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,10 +12,15 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <filesystem>
 
 namespace {
 
 std::atomic<int> gBuildCounter{0};
+
+// The table in which a built database keeps the fingerprint of the SQL text
+// it was built from; a program update with other product data rebuilds it.
+constexpr auto kStempelTabel = "TarvoBouwstempel";
 
 QString buildFailure(const QString &aPath, const QString &aReason)
 {
@@ -38,13 +44,40 @@ QString ProductDbInstallerT::install(const QString &aDataFolder)
     if (!folder.exists() && !QDir().mkpath(folder.absolutePath()))
         throw ProductDbError(buildFailure(aDataFolder, QStringLiteral("De map kan niet worden aangemaakt.")));
     const QString path = folder.absoluteFilePath(QString::fromLatin1(ProductDb::kFileName));
-    if (QFileInfo(path).isFile())
-        return path;
     const QString sql = shippedSql();
+    if (QFileInfo(path).isFile() && (sql.isEmpty() || builtFrom(path) == fingerprint(sql)))
+        return path;
     if (sql.isEmpty())
         throw ProductDbError(buildFailure(path, QStringLiteral("De meegeleverde productgegevens ontbreken.")));
+    // Missing, or built from the product data of another program version:
+    // the new file replaces it in one rename, so a reader never sees half.
     build(path, sql);
     return path;
+}
+
+QString ProductDbInstallerT::fingerprint(const QString &aSqlText)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(aSqlText.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QString ProductDbInstallerT::builtFrom(const QString &aPath)
+{
+    const QString name = QStringLiteral("tarvo_productdb_stempel_%1").arg(gBuildCounter.fetch_add(1));
+    QString stempel;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(aPath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT stempel FROM %1").arg(QLatin1String(kStempelTabel))) && query.next())
+                stempel = query.value(0).toString();
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return stempel;
 }
 
 QStringList ProductDbInstallerT::splitStatements(const QString &aSqlText)
@@ -105,6 +138,13 @@ void ProductDbInstallerT::build(const QString &aPath, const QString &aSqlText)
                     break;
                 }
             }
+            if (failure.isEmpty()) {
+                query.exec(QStringLiteral("CREATE TABLE %1 (stempel TEXT)").arg(QLatin1String(kStempelTabel)));
+                query.prepare(QStringLiteral("INSERT INTO %1 (stempel) VALUES (?)").arg(QLatin1String(kStempelTabel)));
+                query.addBindValue(fingerprint(aSqlText));
+                if (!query.exec())
+                    failure = query.lastError().text();
+            }
             query.finish();
             if (failure.isEmpty() && !db.commit())
                 failure = db.lastError().text();
@@ -117,7 +157,10 @@ void ProductDbInstallerT::build(const QString &aPath, const QString &aSqlText)
 
     if (failure.isEmpty()) {
         QFile::setPermissions(temp, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        if (!QFile::rename(temp, aPath))
+        // Replaces an earlier build in one step (QFile::rename refuses to).
+        std::error_code fout;
+        std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(aPath).toStdString(), fout);
+        if (fout)
             failure = QStringLiteral("Het bestand kan niet op zijn plaats worden gezet.");
     }
     if (!failure.isEmpty()) {

@@ -10,10 +10,19 @@ class ProductDbInstallerT
 {
 public:
     // The path of the product database in the data folder, building it from
-    // the shipped SQL text when it is not there yet. An existing file is kept
-    // as it is (its version is checked when it is opened). Throws
-    // ProductDbError when the folder or the file cannot be made.
+    // the shipped SQL text when it is not there yet or was built from other
+    // product data (an earlier program version). A file built from the
+    // shipped text is kept as it is (its version is checked when it is
+    // opened). Throws ProductDbError when the folder or the file cannot be
+    // made.
     static QString install(const QString &aDataFolder);
+
+    // The fingerprint a database built from aSqlText carries.
+    static QString fingerprint(const QString &aSqlText);
+
+    // The fingerprint the database at aPath was built from; empty when it
+    // carries none or cannot be read.
+    static QString builtFrom(const QString &aPath);
 
     // The shipped SQL text.
     static QString shippedSql();

@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -276,6 +277,42 @@ TEST(ProductDbInstallerT, BuildsOnFirstUseAndKeepsAnExistingFile)
     ProductDb db(path);
     EXPECT_EQ(db.patchnummer(), ProductDb::kMinimumPatch);
     EXPECT_DOUBLE_EQ(ValWaardenT(db).GetWaarde(196, 1.0), 0.0055);
+}
+
+TEST(ProductDbInstallerT, ReplacesADatabaseBuiltFromOtherProductData)
+{
+    // A database left by an earlier program version: built from other SQL
+    // text, or from before databases carried their fingerprint.
+    const struct
+    {
+        const char *geval;
+        bool metStempel;
+    } gevallen[] = {{"andere productgegevens", true}, {"zonder vingerafdruk", false}};
+    for (const auto &geval : gevallen) {
+        SCOPED_TRACE(geval.geval);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(ProductDb::kFileName));
+        ProductDbInstallerT::build(path, QStringLiteral("CREATE TABLE oud (x INTEGER);"));
+        if (!geval.metStempel) {
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stempel_weg"));
+                db.setDatabaseName(path);
+                ASSERT_TRUE(db.open());
+                QSqlQuery(db).exec(QStringLiteral("DROP TABLE TarvoBouwstempel"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("stempel_weg"));
+            EXPECT_TRUE(ProductDbInstallerT::builtFrom(path).isEmpty());
+        }
+        EXPECT_NE(ProductDbInstallerT::builtFrom(path), ProductDbInstallerT::fingerprint(ProductDbInstallerT::shippedSql()));
+
+        EXPECT_EQ(ProductDbInstallerT::install(dir.path()), path);
+        EXPECT_EQ(ProductDbInstallerT::builtFrom(path), ProductDbInstallerT::fingerprint(ProductDbInstallerT::shippedSql()));
+        ProductDb db(path);
+        EXPECT_EQ(db.patchnummer(), ProductDb::kMinimumPatch);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QString::fromLatin1(ProductDb::kFileName)});
+    }
 }
 
 TEST(ProductDbInstallerT, AFailingStatementLeavesNoFile)
