@@ -61,12 +61,24 @@ endif()
 tarvo_tests(test_calculation tests/calculation DEPS tarvo_calculation EXCLUDE tests/calculation/maximaal)
 tarvo_tests(test_maximaal tests/calculation/maximaal DEPS tarvo_maximaal)
 tarvo_tests(test_model tests/model DEPS tarvo_model)
-tarvo_tests(test_databases tests/persistence/databases DEPS tarvo_databases)
+tarvo_tests(test_databases tests/persistence/databases DEPS tarvo_databases
+            EXCLUDE tests/persistence/databases/werkplek)
 tarvo_tests(test_exchange tests/exchange DEPS tarvo_exchange)
 tarvo_tests(test_ui_framework tests/ui/framework GUI DEPS tarvo_ui_framework Qt6::Test
             EXCLUDE tests/ui/framework/advice)
 tarvo_tests(test_ui_advice tests/ui/framework/advice GUI DEPS tarvo_ui_advice Qt6::Test)
 tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test)
+
+# A second workstation on the same dossier database, as a program of its own:
+# the locking tests start it beside themselves.
+if(TARVO_BUILD_TESTS)
+  add_executable(tarvo_test_werkplek tests/persistence/databases/werkplek/Werkplek.cpp)
+  target_link_libraries(tarvo_test_werkplek PRIVATE tarvo_databases)
+  foreach(_test test_databases test_shell)
+    add_dependencies(${_test} tarvo_test_werkplek)
+    target_compile_definitions(${_test} PRIVATE TARVO_TEST_WERKPLEK="$<TARGET_FILE:tarvo_test_werkplek>")
+  endforeach()
+endif()
 
 add_executable(tarvo shell/main.cpp)
 target_link_libraries(tarvo PRIVATE tarvo_shell)

@@ -97,6 +97,13 @@ BDEObjectStorageT &BDEObjectTreeStorageT::addEntry(DataObjectT &anObject, qint32
 
 void BDEObjectTreeStorageT::freeRoot() { fRoot.reset(); }
 
+void BDEObjectTreeStorageT::forgetRows()
+{
+    fByObject.clear();
+    fByKey.clear();
+    fEntries.clear();
+}
+
 void BDEObjectTreeStorageT::removeDestroyed()
 {
     fEntries.erase(std::remove_if(fEntries.begin(), fEntries.end(), [](const auto &e) { return e->isDestroyed(); }),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/Exceptions.h"
 #include "core/model/ModelObject.h"
 
 #include <QString>
@@ -78,6 +79,30 @@ private:
     std::vector<BDEContainerFieldStorageT> fFields;
 };
 
+class BDEObjectTreeStorageT;
+
+// A save its tree's save condition refused; nothing of it was written.
+class ESaveRefusedError : public ETarvoError
+{
+public:
+    using ETarvoError::ETarvoError;
+};
+
+// What a save of one tree must still hold to write (the lock of the opening
+// that read it). Tested inside the save's own transaction before anything is
+// written, so no other writer can change the answer before the save ends.
+class BDESaveConditionT
+{
+public:
+    virtual ~BDESaveConditionT() = default;
+    // Raises ESaveRefusedError to refuse the save.
+    virtual void check(BDEObjectStoreT &aStore) = 0;
+    // After a refused save was rolled back, the tree as the user left it: may
+    // keep the tree another way and raise an error of its own; when it
+    // returns, the refusal is raised.
+    virtual void refused(BDEObjectTreeStorageT &aStorage, const ESaveRefusedError &aRefusal) = 0;
+};
+
 // An open tree: the root model object (owned) and the entries of its objects.
 class BDEObjectTreeStorageT
 {
@@ -92,7 +117,8 @@ public:
     // Replaces the root and hands the previous one back.
     std::unique_ptr<DataObjectT> setObject(std::unique_ptr<DataObjectT> aRoot);
 
-    // Writes the tree (see BDEObjectStoreT::save).
+    // Writes the tree (see BDEObjectStoreT::save); with a save condition only
+    // while the condition holds.
     void save();
     // Deletes every row of the tree; the root is none afterwards.
     void remove();
@@ -106,6 +132,12 @@ public:
     void freeRoot();
     // Deletes the entries whose object is gone.
     void removeDestroyed();
+    // Forgets every row: the next save writes the whole tree as new rows and
+    // never touches the rows it was read from.
+    void forgetRows();
+
+    void setSaveCondition(std::shared_ptr<BDESaveConditionT> aCondition) { fSaveCondition = std::move(aCondition); }
+    const std::shared_ptr<BDESaveConditionT> &saveCondition() const { return fSaveCondition; }
 
 private:
     BDEObjectStoreT &fStore;
@@ -115,6 +147,7 @@ private:
     // its object, since a freed object's address may be used again.
     std::unordered_map<const DataObjectT *, BDEObjectStorageT *> fByObject;
     std::unordered_map<qint32, BDEObjectStorageT *> fByKey;
+    std::shared_ptr<BDESaveConditionT> fSaveCondition;
 };
 
 // Hands out correlation names: prefix + 1, 2, 3, ...

@@ -87,7 +87,9 @@ public:
     std::unique_ptr<BDEObjectTreeStorageT> openStorage(const AbstractObjectStorageIdentifierT &anIdentifier);
     std::unique_ptr<BDEObjectTreeStorageT> openStorageOfClass(const QString &aClassName,
                                                               const AbstractObjectStorageIdentifierT &anIdentifier);
-    // Writes the tree in one transaction; any failure rolls it back.
+    // Writes the tree in one transaction; any failure rolls it back. A save
+    // the tree's save condition refuses is handed to the condition's
+    // refused before it is raised.
     void save(BDEObjectTreeStorageT &aStorage);
     // Frees the root and saves: every row of the tree is deleted.
     void deleteStorage(BDEObjectTreeStorageT &aStorage);

@@ -413,6 +413,9 @@ void BDEObjectTreeUpdaterT::update()
         DatabaseSessionT &session = fStore.session();
         session.beginTransaction();
         try {
+            // First in the transaction, so what it tests holds until the commit.
+            if (const auto &condition = fStorage.saveCondition())
+                condition->check(fStore);
             for (const QString &statement : statements)
                 fStore.executeQuery(statement);
             session.commit();
@@ -462,7 +465,17 @@ std::unique_ptr<BDEObjectTreeStorageT> BDEObjectStoreT::openStorageOfClass(const
     return newStorage();
 }
 
-void BDEObjectStoreT::save(BDEObjectTreeStorageT &aStorage) { BDEObjectTreeUpdaterT(*this, aStorage).update(); }
+void BDEObjectStoreT::save(BDEObjectTreeStorageT &aStorage)
+{
+    try {
+        BDEObjectTreeUpdaterT(*this, aStorage).update();
+    } catch (const ESaveRefusedError &refusal) {
+        // Held here: the condition may be replaced while it keeps the tree.
+        if (const std::shared_ptr<BDESaveConditionT> condition = aStorage.saveCondition())
+            condition->refused(aStorage, refusal);
+        throw;
+    }
+}
 
 void BDEObjectStoreT::deleteStorage(BDEObjectTreeStorageT &aStorage)
 {

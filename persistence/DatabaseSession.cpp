@@ -218,3 +218,18 @@ bool DatabaseSessionT::tableExists(const QString &aTable) const
         throw ETarvoDBError(errorText(query.lastError()));
     return query.next();
 }
+
+bool DatabaseSessionT::columnExists(const QString &aTable, const QString &aColumn) const
+{
+    QSqlQuery query(QSqlDatabase::database(fConnectionName, false));
+    if (fProfile.engine == DatabaseEngineT::PostgreSQL)
+        query.prepare(QStringLiteral("SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema() "
+                                     "AND table_name = ? AND column_name = ?"));
+    else
+        query.prepare(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE lower(name) = ?"));
+    query.addBindValue(aTable.toLower());
+    query.addBindValue(aColumn.toLower());
+    if (!query.exec())
+        throw ETarvoDBError(errorText(query.lastError()));
+    return query.next();
+}

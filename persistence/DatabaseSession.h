@@ -70,6 +70,8 @@ public:
     bool inTransaction() const { return fInTransaction; }
 
     bool tableExists(const QString &aTable) const;
+    // The table has that column (names without regard to case).
+    bool columnExists(const QString &aTable, const QString &aColumn) const;
 
 private:
     QString fConnectionName;

@@ -7,9 +7,12 @@
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
 #include "persistence/TarvoVersion.h"
+#include "persistence/databases/HypotheekDatabasePersonen.h"
+#include "persistence/databases/HypotheekSchema.h"
 #include "persistence/databases/SchadeDatabase.h"
 
 #include <QFileInfo>
+#include <QUuid>
 
 #include <mutex>
 
@@ -83,10 +86,6 @@ DossierZoekBereikT DossierZoekBereikT::voorGebruiker(const QString &aKantoorId, 
     return bereik;
 }
 
-QString DossierSlotT::lockedSinceTekst() const
-{
-    return DateTimeToText(lockedSince);
-}
 
 // ---- instance --------------------------------------------------------------------------------
 
@@ -158,6 +157,11 @@ void HypotheekDatabaseT::open(const std::optional<DatabaseProfileT> &aProfile, c
     }
     fVersie = fStore->readVersion(true);
     TarvoVersionT::getInstance().setDossierDatabaseVersion(fVersie.number, fVersie.text);
+    fSchemaBijgewerkt = HypotheekSchemaT::bijwerken(fStore->session(), fStore->dialect());
+    if (fSchemaBijgewerkt > 0) {
+        fStore->queryCache().clear();
+        fDirect->queryCache().clear();
+    }
 }
 
 // ---- browsing and opening --------------------------------------------------------------------
@@ -225,27 +229,36 @@ std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::openBrowseRecord(cons
 
 std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::newDossier() { return fStore->newStorage(); }
 
-std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::openVoorBewerking(const QString &aHypotheekId,
-                                                                             const QString &aGebruiker)
+DossierBewerkingT HypotheekDatabaseT::openVoorBewerking(const QString &aHypotheekId, const QString &aGebruiker)
 {
-    const auto identifier = fStore->findStorageIdentifier(aHypotheekId);
-    if (!identifier)
-        return nullptr;
-    if (!lock(aHypotheekId, aGebruiker)) {
-        const auto *sleutel = dynamic_cast<const BDEObjectStorageIdentifierT *>(identifier.get());
-        DossierSlotT slot;
-        if (sleutel)
-            isLocked(sleutel->key(), slot);
-        meldSlot(slot);
-        return nullptr;
+    SlotPogingT poging = neemSlot(aHypotheekId, aGebruiker);
+    if (!poging.slot && poging.bestaat && poging.houder.lockedBy.trimmed().isEmpty())
+        poging = neemSlot(aHypotheekId, aGebruiker); // released in between: once more
+    if (!poging.slot) {
+        if (poging.bestaat)
+            meldSlot(poging.houder);
+        return {};
     }
+    DossierBewerkingT bewerking;
     try {
-        return fStore->openStorage(*identifier);
+        bewerking.storage = leesOnderSlot(poging.slot);
     } catch (...) {
         // Not opened: the lock must not stay behind.
-        unlock(aHypotheekId);
+        unlock(*poging.slot);
         throw;
     }
+    bewerking.slot = std::move(poging.slot);
+    return bewerking;
+}
+
+std::unique_ptr<BDEObjectTreeStorageT> HypotheekDatabaseT::leesOnderSlot(const std::shared_ptr<BewerkingSlotT> &aSlot)
+{
+    // Rows another workstation saved before the lock was taken may still be
+    // in the cache; under the lock nobody else writes them.
+    fStore->queryCache().clear();
+    auto storage = fStore->openStorage(BDEObjectStorageIdentifierT(aSlot->objectId));
+    storage->setSaveCondition(std::make_shared<BewerkingBewakingT>(*this, aSlot));
+    return storage;
 }
 
 // ---- the lock --------------------------------------------------------------------------------
@@ -272,11 +285,13 @@ bool HypotheekDatabaseT::isLocked(qint32 anObjectId, DossierSlotT &aSlot)
             return false;
         aSlot.lockedSince = getal(rows->getFieldValues(1));
         if (Now() - aSlot.lockedSince > kSlotGeldigheid) {
-            // Stale: cleared only when it is still the same stale lock, so a
-            // lock another workstation took meanwhile stays.
+            // Stale: cleared only when it is still the same stale lock and no
+            // opening holds it, so a lock another workstation took meanwhile
+            // stays, and an opening keeps its lock until one takes it over.
             fDirect->executeCommand(
                 QStringLiteral("UPDATE Hypotheek SET LockedBy=NULL, LockedSince=NULL WHERE (objectId=?) AND "
-                               "(LockedSince=?)"),
+                               "(LockedSince=?) AND (%1 IS NULL)")
+                    .arg(HypotheekSchemaT::kSlotToken),
                 {anObjectId, aSlot.lockedSince});
             geschreven();
             aSlot = DossierSlotT();
@@ -290,18 +305,83 @@ bool HypotheekDatabaseT::isLocked(qint32 anObjectId, DossierSlotT &aSlot)
     }
 }
 
-bool HypotheekDatabaseT::lock(const QString &aHypotheekId, const QString &aGebruiker)
+DossierSlotT HypotheekDatabaseT::huidigSlot(qint32 anObjectId)
+{
+    DossierSlotT slot;
+    auto rows = fDirect->executeSQL(QStringLiteral("SELECT LockedBy, LockedSince, ObjectID FROM Hypotheek WHERE (ObjectID=")
+                                        + QString::number(anObjectId) + QLatin1Char(')'),
+                                    false);
+    if (rows && !rows->isEof()) {
+        slot.lockedBy = tekst(rows->getFieldValues(0));
+        slot.lockedSince = getal(rows->getFieldValues(1));
+    }
+    return slot;
+}
+
+SlotPogingT HypotheekDatabaseT::neemSlot(const QString &aHypotheekId, const QString &aGebruiker)
+{
+    SlotPogingT poging;
+    // Who held it before: a stale lock that is taken over is named in the
+    // dossier's history.
+    auto rows = fDirect->executeSQL(
+        QStringLiteral("SELECT ObjectID, LockedBy, LockedSince, hypotheekId FROM Hypotheek WHERE (hypotheekId=")
+            + fDirect->dialect().stringLiteral(aHypotheekId) + QLatin1Char(')'),
+        false);
+    if (!rows || rows->isEof())
+        return poging;
+    poging.bestaat = true;
+    const qint32 objectId = rows->getFieldValues(0).toInt();
+    DossierSlotT vorige;
+    vorige.lockedBy = tekst(rows->getFieldValues(1));
+    vorige.lockedSince = getal(rows->getFieldValues(2));
+
+    auto slot = std::make_shared<BewerkingSlotT>();
+    slot->hypotheekId = aHypotheekId;
+    slot->objectId = objectId;
+    slot->token = QUuid::createUuid().toString(QUuid::Id128);
+    slot->gebruiker = aGebruiker;
+    slot->sinds = Now();
+    const int rijen = fDirect->executeCommand(
+        QStringLiteral("UPDATE Hypotheek SET LockedBy=?, LockedSince=?, %1=? WHERE (ObjectID=?) AND "
+                       "(LockedBy IS NULL OR LockedSince IS NULL OR LockedSince<?)")
+            .arg(HypotheekSchemaT::kSlotToken),
+        {aGebruiker, slot->sinds, slot->token, objectId, slot->sinds - kSlotGeldigheid});
+    geschreven();
+    if (rijen != 1) {
+        poging.houder = huidigSlot(objectId);
+        return poging;
+    }
+    if (!vorige.lockedBy.trimmed().isEmpty()) {
+        slot->overgenomen = vorige;
+        log(QStringLiteral("Verlopen slot van \"%1\" (vanaf %2) overgenomen door \"%3\"")
+                .arg(vorige.lockedBy, vorige.lockedSinceTekst(), aGebruiker),
+            QStringLiteral("HypotheekDatabaseT.neemSlot"));
+    }
+    poging.slot = std::move(slot);
+    return poging;
+}
+
+std::shared_ptr<BewerkingSlotT> HypotheekDatabaseT::lock(const QString &aHypotheekId, const QString &aGebruiker)
 {
     try {
-        const TDateTime nu = Now();
-        const int rijen = fDirect->executeCommand(
-            QStringLiteral("UPDATE Hypotheek SET LockedBy=?, LockedSince=? WHERE (hypotheekId=?) AND "
-                           "(LockedBy IS NULL OR LockedSince IS NULL OR LockedSince<?)"),
-            {aGebruiker, nu, aHypotheekId, nu - kSlotGeldigheid});
-        geschreven();
-        return rijen == 1;
+        return neemSlot(aHypotheekId, aGebruiker).slot;
     } catch (const std::exception &error) {
         log(QStringLiteral("Slot niet genomen: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.lock"));
+        return nullptr;
+    }
+}
+
+bool HypotheekDatabaseT::unlock(const BewerkingSlotT &aSlot)
+{
+    try {
+        fDirect->executeCommand(QStringLiteral("UPDATE Hypotheek SET LockedBy=NULL, LockedSince=NULL, %1=NULL WHERE "
+                                               "(ObjectID=?) AND (%1=?)")
+                                    .arg(HypotheekSchemaT::kSlotToken),
+                                {aSlot.objectId, aSlot.token});
+        geschreven();
+        return true;
+    } catch (const std::exception &error) {
+        log(QStringLiteral("Slot niet opgeheven: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.unlock"));
         return false;
     }
 }
@@ -310,13 +390,24 @@ bool HypotheekDatabaseT::unlock(const QString &aHypotheekId)
 {
     try {
         fDirect->executeCommand(
-            QStringLiteral("Update Hypotheek set LockedBy=NULL, LockedSince=NULL where (hypotheekId=?)"), {aHypotheekId});
+            QStringLiteral("Update Hypotheek set LockedBy=NULL, LockedSince=NULL, %1=NULL where (hypotheekId=?)")
+                .arg(HypotheekSchemaT::kSlotToken),
+            {aHypotheekId});
         geschreven();
         return true;
     } catch (const std::exception &error) {
         log(QStringLiteral("Slot niet opgeheven: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.unlock"));
         return false;
     }
+}
+
+bool HypotheekDatabaseT::houdtSlot(const BewerkingSlotT &aSlot)
+{
+    auto rows = fDirect->executeSQL(QStringLiteral("SELECT %1, ObjectID FROM Hypotheek WHERE (ObjectID=%2)")
+                                        .arg(HypotheekSchemaT::kSlotToken)
+                                        .arg(aSlot.objectId),
+                                    false);
+    return rows && !rows->isEof() && tekst(rows->getFieldValues(0)) == aSlot.token;
 }
 
 // ---- direct look-ups and updates -------------------------------------------------------------
@@ -429,6 +520,52 @@ std::vector<HypotheekZoekResultaatT> HypotheekDatabaseT::searchDossiers(const QS
 
 // ---- copying ---------------------------------------------------------------------------------
 
+void HypotheekDatabaseT::markeerAlsKopie(NewDossierDataT &aKopie, const QString &anOmschrijving)
+{
+    StatusHDNDataT &status = aKopie.Status.getStatus().statusHDN.getStatusHDN();
+    status.HDNStatus.clear();
+    status.HDNStatusHistory.clear();
+    status.HDNactie.clear();
+    const TDateTime nu = Now();
+    aKopie.AanmaakDatum.setValue(nu);
+    aKopie.WijzigingsDatum.setValue(nu);
+    aKopie.HypotheekId.setValue(NewDossierDataT::newHypotheekId());
+    aKopie.MidOfficeStatus.setValue(0);
+    aKopie.LastUserLog.setValue(QString());
+    aKopie.HKId.setValue(QString());
+
+    aKopie.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().Omschrijving.setValue(anOmschrijving);
+    aKopie.BrowseOnlyOmschrijving.setValue(anOmschrijving);
+
+    for (DataSimpleFieldT *veld :
+         std::initializer_list<DataSimpleFieldT *>{&aKopie.LockedSince, &aKopie.LockedBy, &aKopie.HKStatusHK,
+                                                   &aKopie.TPStatusHK, &aKopie.HKAcceptantHK, &aKopie.TPAcceptantHK,
+                                                   &aKopie.HKStatusTP, &aKopie.TPStatusTP, &aKopie.HKAcceptantTP,
+                                                   &aKopie.TPAcceptantTP, &aKopie.HKTPStatusDatumHK,
+                                                   &aKopie.HKTPStatusDatumTP, &aKopie.BrowseOnlyLaatsteTPMelding,
+                                                   &aKopie.BrowseOnlyLaatsteHKMelding})
+        veld->setNull();
+    aKopie.HistoryHK.clear();
+    aKopie.HistoryTP.clear();
+    aKopie.HDNStatus.clear();
+    aKopie.HDNactie.clear();
+}
+
+void HypotheekDatabaseT::kopieerSchade(const QString &aBronId, const QString &aKopieId)
+{
+    SchadeDatabaseT *schade = fSchade;
+    if (!schade && !fEigenProfiel) {
+        try {
+            schade = &SchadeDatabaseT::getInstance();
+        } catch (const std::exception &error) {
+            log(QStringLiteral("Schadedatabase niet beschikbaar: ") + foutTekst(error),
+                QStringLiteral("HypotheekDatabaseT.copyDossier"));
+        }
+    }
+    if (schade)
+        schade->copySchade(schade->getConnectedSchadeId(aBronId), aKopieId);
+}
+
 void HypotheekDatabaseT::copyDossier(const QString &aHypotheekId, QString &aNieuwId)
 {
     aNieuwId.clear();
@@ -441,48 +578,75 @@ void HypotheekDatabaseT::copyDossier(const QString &aHypotheekId, QString &aNieu
     auto kopieStorage = newDossier();
     kopieStorage->getObject()->assign(*bron->getObject());
     auto &kopie = static_cast<NewDossierDataT &>(*kopieStorage->getObject());
-
-    StatusHDNDataT &status = kopie.Status.getStatus().statusHDN.getStatusHDN();
-    status.HDNStatus.clear();
-    status.HDNStatusHistory.clear();
-    status.HDNactie.clear();
-    const TDateTime nu = Now();
-    kopie.AanmaakDatum.setValue(nu);
-    kopie.WijzigingsDatum.setValue(nu);
-    kopie.HypotheekId.setValue(NewDossierDataT::newHypotheekId());
-    kopie.MidOfficeStatus.setValue(0);
-    kopie.LastUserLog.setValue(QString());
-    kopie.HKId.setValue(QString());
-
-    DataStringFieldT &omschrijving = kopie.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().Omschrijving;
-    omschrijving.setValue(QStringLiteral("Kopie ") + omschrijving.getValue());
-    kopie.BrowseOnlyOmschrijving.setValue(omschrijving.getValue());
-
-    for (DataSimpleFieldT *veld :
-         std::initializer_list<DataSimpleFieldT *>{&kopie.LockedSince, &kopie.LockedBy, &kopie.HKStatusHK, &kopie.TPStatusHK,
-                                                   &kopie.HKAcceptantHK, &kopie.TPAcceptantHK, &kopie.HKStatusTP,
-                                                   &kopie.TPStatusTP, &kopie.HKAcceptantTP, &kopie.TPAcceptantTP,
-                                                   &kopie.HKTPStatusDatumHK, &kopie.HKTPStatusDatumTP,
-                                                   &kopie.BrowseOnlyLaatsteTPMelding, &kopie.BrowseOnlyLaatsteHKMelding})
-        veld->setNull();
-    kopie.HistoryHK.clear();
-    kopie.HistoryTP.clear();
-    kopie.HDNStatus.clear();
-    kopie.HDNactie.clear();
+    markeerAlsKopie(kopie, QStringLiteral("Kopie ")
+                               + kopie.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().Omschrijving.getValue());
     kopieStorage->save();
-
-    SchadeDatabaseT *schade = fSchade;
-    if (!schade && !fEigenProfiel) {
-        try {
-            schade = &SchadeDatabaseT::getInstance();
-        } catch (const std::exception &error) {
-            log(QStringLiteral("Schadedatabase niet beschikbaar: ") + foutTekst(error),
-                QStringLiteral("HypotheekDatabaseT.copyDossier"));
-        }
-    }
-    if (schade)
-        schade->copySchade(schade->getConnectedSchadeId(aHypotheekId), kopie.HypotheekId.getValue());
+    kopieerSchade(aHypotheekId, kopie.HypotheekId.getValue());
     aNieuwId = kopie.HypotheekId.getValue();
+}
+
+KopieT HypotheekDatabaseT::bewaarAlsKopie(BDEObjectTreeStorageT &aStorage, BewerkingSlotT &aSlot, bool aAlGemarkeerd)
+{
+    auto *dossier = dynamic_cast<NewDossierDataT *>(aStorage.getObject());
+    if (!dossier)
+        throw ETarvoError(QStringLiteral("De berekening bevat geen gegevens om te bewaren."));
+    const QString bronId = aSlot.hypotheekId;
+    if (!aAlGemarkeerd) {
+        const QString omschrijving =
+            dossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().Omschrijving.getValue().trimmed();
+        const QString naam = !omschrijving.isEmpty()                                    ? omschrijving
+            : !dossier->BrowseOnlyOmschrijving.getValue().trimmed().isEmpty()          ? dossier->BrowseOnlyOmschrijving.getValue().trimmed()
+                                                                                       : dossier->BrowseOnlyNaamClient.getValue().trimmed();
+        markeerAlsKopie(*dossier, DossierBewerkingTeksten::kKopieVan + naam);
+    }
+    // The copy is this opening's from the first row on: written with its
+    // lock fields, so no other workstation can take it before the token is.
+    const TDateTime nu = Now();
+    dossier->LockedBy.setValue(aSlot.gebruiker);
+    dossier->LockedSince.setValue(nu);
+    aStorage.forgetRows();
+    aStorage.save();
+
+    KopieT kopie;
+    kopie.hypotheekId = dossier->HypotheekId.getValue();
+    kopie.omschrijving = dossier->BrowseOnlyOmschrijving.getValue();
+    const BDEObjectStorageT *rij = aStorage.getStorageForObject(dossier);
+    aSlot.hypotheekId = kopie.hypotheekId;
+    aSlot.objectId = rij ? rij->key() : 0;
+    aSlot.sinds = nu;
+    aSlot.overgenomen = DossierSlotT();
+    // From here on the copy exists: nothing may fail any more, or a retry
+    // would write it twice.
+    try {
+        if (fDirect->executeCommand(QStringLiteral("UPDATE Hypotheek SET %1=? WHERE (ObjectID=?) AND (%1 IS NULL)")
+                                        .arg(HypotheekSchemaT::kSlotToken),
+                                    {aSlot.token, aSlot.objectId})
+            != 1)
+            log(QStringLiteral("Slot op kopie %1 niet genomen").arg(kopie.hypotheekId),
+                QStringLiteral("HypotheekDatabaseT.bewaarAlsKopie"));
+        geschreven();
+    } catch (const std::exception &error) {
+        log(QStringLiteral("Slot op kopie niet genomen: ") + foutTekst(error),
+            QStringLiteral("HypotheekDatabaseT.bewaarAlsKopie"));
+    }
+
+    // What goes with the calculation goes with its copy. Failures here leave
+    // the copy itself intact.
+    try {
+        kopieerSchade(bronId, kopie.hypotheekId);
+    } catch (const std::exception &error) {
+        log(QStringLiteral("Schadeberekening niet gekopieerd: ") + foutTekst(error),
+            QStringLiteral("HypotheekDatabaseT.bewaarAlsKopie"));
+    }
+    try {
+        kopie.inPersoonsdossier = DossierDatabaseT(*this).voegBerekeningToe(bronId, kopie.hypotheekId) > 0;
+    } catch (const std::exception &error) {
+        log(QStringLiteral("Kopie niet aan het dossier toegevoegd: ") + foutTekst(error),
+            QStringLiteral("HypotheekDatabaseT.bewaarAlsKopie"));
+    }
+    log(QStringLiteral("Berekening %1 bewaard als kopie %2 (\"%3\")").arg(bronId, kopie.hypotheekId, kopie.omschrijving),
+        QStringLiteral("HypotheekDatabaseT.bewaarAlsKopie"));
+    return kopie;
 }
 
 // ---- archive ---------------------------------------------------------------------------------

@@ -5,9 +5,10 @@
 // the lock, searching, copying, archiving and a few direct updates run as
 // plain statements on the same database.
 //
-// The lock is two columns of the dossier row (LockedBy, LockedSince). A
-// dossier is locked while LockedBy is filled and LockedSince lies at most one
-// day back; an older lock is stale and counts as free. Taking the lock is one
+// The lock is kept in the dossier row: LockedBy (the user), LockedSince and
+// the token of the opening that holds it (DossierBewerking.h). A dossier is
+// locked while LockedBy is filled and LockedSince lies at most one day back;
+// an older lock is stale and may be taken over. Taking the lock is one
 // conditional statement, so of two workstations racing for a dossier exactly
 // one gets it. Any failure while testing or taking the lock counts as
 // locked: an unknown state must never let two users edit one dossier.
@@ -18,6 +19,7 @@
 #include "persistence/BDEObjectStorage.h"
 #include "persistence/BDEObjectStore.h"
 #include "persistence/DatabaseConnectie.h"
+#include "persistence/databases/DossierBewerking.h"
 
 #include <QString>
 
@@ -56,13 +58,20 @@ struct HypotheekZoekResultaatT
     std::unique_ptr<HypotheekBrowseDataT> dossier;
 };
 
-// Who holds a lock and since when (empty when free).
-struct DossierSlotT
+// The answer of one attempt to take a dossier's lock.
+struct SlotPogingT
 {
-    QString lockedBy;
-    TDateTime lockedSince = 0.0;
-    // lockedSince in the system's date-time text (dd-mm-yyyy hh:nn:ss).
-    QString lockedSinceTekst() const;
+    std::shared_ptr<BewerkingSlotT> slot; // set when taken
+    bool bestaat = false;                 // the dossier row exists
+    DossierSlotT houder;                  // who holds it when it was refused
+};
+
+// What a calculation kept for a refused opening became.
+struct KopieT
+{
+    QString hypotheekId;
+    QString omschrijving;
+    bool inPersoonsdossier = false; // added to the person dossiers of the original
 };
 
 class HypotheekDatabaseT
@@ -130,20 +139,41 @@ public:
     std::unique_ptr<BDEObjectTreeStorageT> openBrowseRecord(const QString &aHypotheekId);
     // A new, empty dossier; nothing is written until it is saved.
     std::unique_ptr<BDEObjectTreeStorageT> newDossier();
-    // Takes the lock for aGebruiker and reads the tree; none when another
-    // lock is fresh or anything fails.
-    std::unique_ptr<BDEObjectTreeStorageT> openVoorBewerking(const QString &aHypotheekId, const QString &aGebruiker);
+    // Takes the lock for aGebruiker, then reads the tree under it (never from
+    // the cache: another workstation may have written it since); every save
+    // of the tree then tests that this opening still holds the lock. Empty
+    // when the dossier is unknown, or held by another opening (shown as
+    // openStorage shows it). A failing statement is raised; a lock taken
+    // before it is released.
+    DossierBewerkingT openVoorBewerking(const QString &aHypotheekId, const QString &aGebruiker);
+    // The tree of a dossier whose lock aSlot holds, guarded as above.
+    std::unique_ptr<BDEObjectTreeStorageT> leesOnderSlot(const std::shared_ptr<BewerkingSlotT> &aSlot);
 
     // ---- the lock ----
 
-    // Locked (fresh lock) or untestable: true. A stale lock is cleared.
+    // Locked (fresh lock) or untestable: true. A stale lock that no opening
+    // holds (one written without a token) is cleared; one an opening holds
+    // stays until it is taken over.
     bool isLocked(qint32 anObjectId, DossierSlotT &aSlot);
+    // Who holds the lock of that dossier row now, as stored (stale or not);
+    // empty when free or unknown. Nothing is cleared.
+    DossierSlotT huidigSlot(qint32 anObjectId);
     // One conditional update: succeeds only when the dossier is free or its
-    // lock is stale. False when held by anyone (the caller included) or on
-    // any failure.
-    bool lock(const QString &aHypotheekId, const QString &aGebruiker);
-    // Clears the lock; false on any failure. An id without a row gives true.
+    // lock is stale (taken over: recorded in the slot), and gives the new
+    // opening's hold. Refused when held by any opening, the same user's on
+    // another workstation included. A failing statement is raised.
+    SlotPogingT neemSlot(const QString &aHypotheekId, const QString &aGebruiker);
+    // neemSlot's hold; none when refused or on any failure.
+    std::shared_ptr<BewerkingSlotT> lock(const QString &aHypotheekId, const QString &aGebruiker);
+    // Releases an opening's lock: cleared only where its token still is (a
+    // lock taken over since stays). False on failure.
+    bool unlock(const BewerkingSlotT &aSlot);
+    // Clears any lock of the dossier, whoever holds it (the administrator's
+    // command); the holder's next save is refused. False on any failure. An
+    // id without a row gives true.
     bool unlock(const QString &aHypotheekId);
+    // The row still holds aSlot's token.
+    bool houdtSlot(const BewerkingSlotT &aSlot);
 
     // ---- direct look-ups and updates ----
 
@@ -167,6 +197,16 @@ public:
     // its connected non-life calculation; aNieuwId stays empty when the
     // source is unknown or locked.
     void copyDossier(const QString &aHypotheekId, QString &aNieuwId);
+    // Keeps the tree of an opening whose save was refused: written whole as
+    // a new calculation "Kopie van <omschrijving>" (marked as copyDossier
+    // marks a copy), with its connected non-life calculation, in the person
+    // dossiers of the original; aSlot then holds the copy's lock, so the
+    // opening goes on in the copy. The original's rows are not touched.
+    // aAlGemarkeerd: an earlier attempt marked the tree already.
+    KopieT bewaarAlsKopie(BDEObjectTreeStorageT &aStorage, BewerkingSlotT &aSlot, bool aAlGemarkeerd);
+
+    // How many columns opening this database added to an older schema.
+    int schemaKolommenToegevoegd() const { return fSchemaBijgewerkt; }
 
     // The archive database of the same layout; none when it cannot be opened
     // (the next call tries again).
@@ -184,6 +224,10 @@ private:
     QString eenWaarde(const QString &aKolom, const AbstractObjectStorageIdentifierT &anIdentifier);
     void meldSlot(const DossierSlotT &aSlot);
     void geschreven();
+    // The marks of a copy (new id, no lock, exchange state or history) and
+    // its description, in the root and its list column.
+    static void markeerAlsKopie(NewDossierDataT &aKopie, const QString &anOmschrijving);
+    void kopieerSchade(const QString &aBronId, const QString &aKopieId);
     // Copies the tree into aDoel and removes it here.
     bool verplaats(const QString &aHypotheekId, HypotheekDatabaseT &aDoel, bool naarArchief);
 
@@ -195,6 +239,7 @@ private:
     QString fMappingText;
     std::optional<DatabaseProfileT> fArchiefProfiel;
     bool fEigenProfiel = false;
+    int fSchemaBijgewerkt = 0;
     std::unique_ptr<HypotheekDatabaseT> fArchief;
     SchadeDatabaseT *fSchade = nullptr;
 };

@@ -96,6 +96,20 @@ std::vector<DossierInfoT> DossierDatabaseT::getDossiersForHypotheek(const QStrin
                             + db.dialect().stringLiteral(aHypotheekId) + QLatin1Char(')'));
 }
 
+int DossierDatabaseT::voegBerekeningToe(const QString &aHypotheekId, const QString &aNieuwId)
+{
+    int aantal = 0;
+    for (const DossierInfoT &info : getDossiersForHypotheek(aHypotheekId)) {
+        auto storage = openDossier(info.DossierID);
+        if (!storage)
+            continue;
+        static_cast<DossierDataT &>(*storage->getObject()).HypArrayID.addNew().HypID.setValue(aNieuwId);
+        storage->save();
+        ++aantal;
+    }
+    return aantal;
+}
+
 std::vector<DossierInfoT> DossierDatabaseT::searchDossiers(const QString &aBSN, const QString &anAchternaam,
                                                            const QString &aDossierNaam, TDateTime aGeboortedatum)
 {

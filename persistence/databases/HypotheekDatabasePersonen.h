@@ -37,6 +37,9 @@ public:
     std::unique_ptr<BDEObjectTreeStorageT> openDossier(const QString &aDossierID);
     // The person dossiers holding that calculation.
     std::vector<DossierInfoT> getDossiersForHypotheek(const QString &aHypotheekId);
+    // Adds calculation aNieuwId to every person dossier holding aHypotheekId
+    // and saves them; gives how many.
+    int voegBerekeningToe(const QString &aHypotheekId, const QString &aNieuwId);
     // The first criterion given decides: birth date (above 0), BSN (as
     // typed, without dots, or with blanks for the dots), surname (part of
     // either person's), dossier name (part); none: every dossier of the

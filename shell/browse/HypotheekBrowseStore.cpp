@@ -125,7 +125,7 @@ std::unique_ptr<BrowseCalculationT> HypotheekBrowseStoreT::loadStorage(int anObj
 
 bool HypotheekBrowseStoreT::lockForUser(BrowseCalculationT &aCalculation, const QString &aUser)
 {
-    return fDatabase.lock(aCalculation.hypotheekId(), aUser);
+    return fDatabase.lock(aCalculation.hypotheekId(), aUser) != nullptr;
 }
 
 void HypotheekBrowseStoreT::deleteCalculation(BrowseCalculationT &aCalculation)

@@ -1,6 +1,7 @@
 #include "shell/open/OpenBerekening.h"
 
 #include "core/base/Clock.h"
+#include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
@@ -59,30 +60,6 @@ void meldOpenFout(const std::exception_ptr &aFout, const OpenBerekeningServicesT
     MessageBoxEx(tekst, QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
     if (aServices.rapporteerFout)
         aServices.rapporteerFout(tekst);
-}
-
-// Tells the adviser that the lock was refused, and by whom it is held.
-void meldGeweigerd(HypotheekDatabaseT &aDatabase, BDEObjectTreeStorageT &aStorage,
-                   const QString &aGebruiker)
-{
-    DossierSlotT slot;
-    if (BDEObjectStorageT *rij = aStorage.getStorageForObject(aStorage.getObject()))
-        aDatabase.isLocked(rij->key(), slot);
-    QString tekst;
-    if (slot.lockedBy.trimmed().isEmpty())
-        tekst = QStringLiteral(
-            "De berekening kan op dit moment niet worden vergrendeld en wordt daarom niet geopend. "
-            "Probeer het later opnieuw.");
-    else if (zelfdeNaam(slot.lockedBy, aGebruiker))
-        tekst = QStringLiteral("U heeft deze berekening al geopend, vanaf ") +
-                slot.lockedSinceTekst() +
-                QStringLiteral(".\rSluit eerst het andere venster van deze berekening.");
-    else
-        tekst = QStringLiteral("De berekening is al geopend door \"") + slot.lockedBy +
-                QStringLiteral("\", vanaf ") + slot.lockedSinceTekst() +
-                QStringLiteral(".\rU kunt de berekening openen zodra \"") + slot.lockedBy +
-                QStringLiteral("\" haar heeft gesloten.");
-    MessageBoxEx(tekst, QStringLiteral("Reeds geopend"), MB_OK | MB_ICONWARNING);
 }
 
 // The funder of the lender of the first advice; empty when there is none.
@@ -180,6 +157,50 @@ public:
     bool geregistreerd = false;
 };
 
+// Opening under the lock: the HDN question, the take-over in the history,
+// the head-office rules, the store, and the wizard.
+void openGeslotenBerekening(GeslotenBerekeningT aBerekening, const OpenBerekeningServicesT &aServices)
+{
+    HourglassGuardT busy;
+    std::shared_ptr<BerekeningSlotT> slot = aBerekening.slot;
+    std::unique_ptr<BDEObjectTreeStorageT> storage = std::move(aBerekening.storage);
+    try {
+        auto *dossier = dynamic_cast<NewDossierDataT *>(&wortel(*storage));
+        if (!dossier)
+            throw ETarvoError(QStringLiteral("De opgeslagen berekening is geen hypotheekberekening."));
+
+        const int actie = int(dossier->HDNactie.getValue());
+        if ((actie == 1 || actie == 2) &&
+            MessageDlgEx(kHDNVraag, TMsgDlgType::mtConfirmation, mbYes | mbNo) == IDYES) {
+            // The browse column and the status block say the same; the
+            // wizard's save copies the block into the column.
+            dossier->HDNactie.setValue(3);
+            dossier->Status.getStatus().statusHDN.getStatusHDN().HDNactie.setValue(3);
+        }
+
+        if (!aBerekening.overgenomenVan.isEmpty())
+            HKTPHandlerT().AddHistory(*dossier,
+                                      kSlotOvergenomen.arg(aBerekening.overgenomenVan,
+                                                           DateTimeToText(aBerekening.overgenomenVanaf)),
+                                      hmOngemoeid, nu(aServices), true, false);
+
+        pasHoofdkantoorRegelsToe(*storage, *dossier, aServices);
+
+        storage->save();
+        if (aServices.verwerkBerichten)
+            aServices.verwerkBerichten();
+        if (aServices.openHypotheekWizard)
+            aServices.openHypotheekWizard(std::move(storage), slot);
+        else
+            OpenHypotheekWizard(std::move(storage), slot, aServices.wizard);
+    } catch (...) {
+        // The calculation stays closed: its lock must not stay behind.
+        if (slot)
+            slot->vrijgeven();
+        meldOpenFout(std::current_exception(), aServices);
+    }
+}
+
 } // namespace
 
 // ---- BerekeningSlotT ----------------------------------------------------------------------------
@@ -263,16 +284,19 @@ OpenBerekeningServicesT ProgramOpenBerekeningServices()
 
 void OpenBerekeningById(const QString &aHypotheekId, const OpenBerekeningServicesT &aServices)
 {
-    std::unique_ptr<BDEObjectTreeStorageT> storage;
-    try {
-        // A locked calculation is refused (and shown) by the database.
-        storage = aServices.database().openDossier(aHypotheekId);
-    } catch (...) {
-        meldOpenFout(std::current_exception(), aServices);
-        return;
+    GeslotenBerekeningT berekening;
+    {
+        HourglassGuardT busy;
+        try {
+            // A locked calculation is refused (and shown) by the database.
+            berekening = LockBerekening(aHypotheekId, aServices);
+        } catch (...) {
+            meldOpenFout(std::current_exception(), aServices);
+            return;
+        }
     }
-    if (storage)
-        OpenBerekening(std::move(storage), aServices);
+    if (berekening.storage)
+        openGeslotenBerekening(std::move(berekening), aServices);
 }
 
 void OpenBerekening(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
@@ -280,76 +304,44 @@ void OpenBerekening(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
 {
     if (!aStorage)
         return;
-    HourglassGuardT busy;
-    std::shared_ptr<BerekeningSlotT> slot;
+    QString id;
     try {
         HKTPDataT &root = wortel(*aStorage);
-        auto *dossier = dynamic_cast<NewDossierDataT *>(&root);
-        if (!dossier) {
+        if (!dynamic_cast<NewDossierDataT *>(&root)) {
             // Nothing of a calculation that cannot be opened is locked or
             // changed.
             OpenSchadeWizard(std::move(aStorage), nullptr);
             return;
         }
-
-        const int actie = int(dossier->HDNactie.getValue());
-        if ((actie == 1 || actie == 2) &&
-            MessageDlgEx(kHDNVraag, TMsgDlgType::mtConfirmation, mbYes | mbNo) == IDYES) {
-            // The browse column and the status block say the same; the
-            // wizard's save copies the block into the column.
-            dossier->HDNactie.setValue(3);
-            dossier->Status.getStatus().statusHDN.getStatusHDN().HDNactie.setValue(3);
-        }
-
-        slot = LockBerekening(*aStorage, true, aServices);
-        if (!slot)
-            return;
-
-        pasHoofdkantoorRegelsToe(*aStorage, *dossier, aServices);
-
-        aStorage->save();
-        if (aServices.verwerkBerichten)
-            aServices.verwerkBerichten();
-        if (aServices.openHypotheekWizard)
-            aServices.openHypotheekWizard(std::move(aStorage), slot);
-        else
-            OpenHypotheekWizard(std::move(aStorage), slot, aServices.wizard);
+        id = root.HypotheekId.getValue();
     } catch (...) {
-        // The calculation stays closed: its lock must not stay behind.
-        if (slot)
-            slot->vrijgeven();
         meldOpenFout(std::current_exception(), aServices);
+        return;
     }
+    // Read before the lock: what another workstation saved since would be
+    // overwritten. Only the tree read under the lock is opened.
+    aStorage.reset();
+    OpenBerekeningById(id, aServices);
 }
 
-std::shared_ptr<BerekeningSlotT> LockBerekening(BDEObjectTreeStorageT &aStorage, bool aOpslaan,
-                                                const OpenBerekeningServicesT &aServices)
+GeslotenBerekeningT LockBerekening(const QString &aHypotheekId, const OpenBerekeningServicesT &aServices)
 {
-    HKTPDataT &root = wortel(aStorage);
     HypotheekDatabaseT &database = aServices.database();
-    const QString id = root.HypotheekId.getValue();
-    const QString ik = gebruiker(aServices);
-    if (!database.lock(id, ik)) {
-        meldGeweigerd(database, aStorage, ik);
-        return nullptr;
-    }
+    DossierBewerkingT bewerking = database.openVoorBewerking(aHypotheekId, gebruiker(aServices));
+    GeslotenBerekeningT berekening;
+    if (!bewerking)
+        return berekening;
+    std::shared_ptr<BewerkingSlotT> houder = bewerking.slot;
     HypotheekDatabaseT *db = &database;
-    auto slot = std::make_shared<BerekeningSlotT>(id, [db, id] { return db->unlock(id); });
-
-    // The tree holds what the row holds, so a save writes the same lock and
-    // closing clears both.
-    DossierSlotT rij;
-    const BDEObjectStorageT *opslag = aStorage.getStorageForObject(&root);
-    if (opslag && database.isLocked(opslag->key(), rij) && rij.lockedBy == ik) {
-        root.LockedBy.setValue(rij.lockedBy);
-        root.LockedSince.setValue(rij.lockedSince);
-    } else {
-        root.LockedBy.setValue(ik);
-        root.LockedSince.setValue(nu(aServices));
+    // Released where this opening's token still is; when its save was kept
+    // as a copy, the copy's lock.
+    berekening.slot = std::make_shared<BerekeningSlotT>(aHypotheekId, [db, houder] { return db->unlock(*houder); });
+    berekening.storage = std::move(bewerking.storage);
+    if (houder->isOvername()) {
+        berekening.overgenomenVan = houder->overgenomen.lockedBy;
+        berekening.overgenomenVanaf = houder->overgenomen.lockedSince;
     }
-    if (aOpslaan)
-        aStorage.save(); // a failure releases the lock with the slot
-    return slot;
+    return berekening;
 }
 
 void WijsAanvraagToe(BDEObjectTreeStorageT &aStorage, const OpenBerekeningServicesT &aServices)

@@ -8,11 +8,15 @@
 // wizard. Every outside thing it uses comes through OpenBerekeningServicesT,
 // so tests run it on a database of their own without a person at the screen.
 //
-// The lock is taken in the database with one conditional statement, so of
-// two advisers opening one calculation at the same moment exactly one gets
-// it. It is held by a BerekeningSlotT and released on every way out: when
-// opening fails at any step after the lock was taken, and when the wizard
-// closes.
+// The lock is taken first, in the database with one conditional statement,
+// so of two advisers opening one calculation at the same moment exactly one
+// gets it; the calculation is read under it, so nothing another workstation
+// saved before is overwritten. It belongs to this opening (not to the user:
+// the same user on a second workstation is refused), every save tests that
+// the opening still holds it, and it is held by a BerekeningSlotT and
+// released on every way out: when opening fails at any step after the lock
+// was taken, and when the wizard closes. A stale lock that is taken over is
+// recorded in the calculation's history.
 
 #include "core/base/Types.h"
 #include "shell/open/VergunningClient.h"
@@ -104,21 +108,33 @@ struct OpenBerekeningServicesT
 // lenders, the program's window registry.
 OpenBerekeningServicesT ProgramOpenBerekeningServices();
 
-// Opens the calculation with that HypotheekId when it can be read; an
-// unknown id does nothing, a locked one is refused by the database.
+// A calculation opened for editing: its tree, read under the lock, and the
+// lock. Empty when the calculation is unknown or held by another opening.
+struct GeslotenBerekeningT
+{
+    std::unique_ptr<BDEObjectTreeStorageT> storage;
+    std::shared_ptr<BerekeningSlotT> slot;
+    // The holder of the stale lock this opening took over (empty: none).
+    QString overgenomenVan;
+    TDateTime overgenomenVanaf = 0.0;
+};
+
+// Opens the calculation with that HypotheekId: the lock first, then the
+// tree. An unknown id does nothing, a locked one is refused by the database
+// (which tells the adviser who holds it). Errors are shown as "Kan de
+// analyse niet openen: ..." under "Fout" and the lock taken here is released.
 void OpenBerekeningById(const QString &aHypotheekId, const OpenBerekeningServicesT &aServices);
 
-// Opens a stored calculation (the storage passes to the wizard). Errors are
-// shown as "Kan de analyse niet openen: ..." under "Fout" and the lock taken
-// here is released.
+// Opens a stored calculation that was read before its lock was taken: a
+// mortgage calculation is read again under the lock (as OpenBerekeningById),
+// so only what the database holds then is opened.
 void OpenBerekening(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
                     const OpenBerekeningServicesT &aServices);
 
-// Takes the calculation's lock for the user and, with aOpslaan, stores the
-// calculation. None when someone else holds the lock (the adviser is told
-// who) or it cannot be taken.
-std::shared_ptr<BerekeningSlotT> LockBerekening(BDEObjectTreeStorageT &aStorage, bool aOpslaan,
-                                                const OpenBerekeningServicesT &aServices);
+// Takes the calculation's lock for the user, then reads it. Empty when
+// unknown or held (the database tells the adviser who holds it); a failing
+// statement is raised.
+GeslotenBerekeningT LockBerekening(const QString &aHypotheekId, const OpenBerekeningServicesT &aServices);
 
 // Assigns an application from an intermediary to an acceptant of the office
 // (administrators only) and stores it.
@@ -164,4 +180,6 @@ inline const QString kSchadeNietBeschikbaar =
     QStringLiteral("Het openen van een schadeberekening is in deze versie nog niet beschikbaar.");
 inline const QString kGeenPaginas =
     QStringLiteral("De adviesmodule heeft nog geen pagina's om te tonen.");
+// History entry of a stale lock taken over: %1 its holder, %2 since when.
+inline const QString kSlotOvergenomen = QStringLiteral("Slot overgenomen van \"%1\" (geopend vanaf %2)");
 } // namespace OpenBerekeningTeksten

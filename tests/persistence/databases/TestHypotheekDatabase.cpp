@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <barrier>
+#include <mutex>
 #include <thread>
 
 using namespace hypotheek_test;
@@ -198,23 +199,44 @@ TEST_P(HypotheekDatabaseTest, TwoConnectionsRacingForOneLockExactlyOneWins)
 {
     const QString id = bewaar(QStringLiteral("Jansen"));
     fDb.reset();
+    const QString mapping = mappingTekst(QStringLiteral("hypdb"));
     for (int ronde = 0; ronde < 5; ++ronde) {
-        auto eerste = open();
-        auto tweede = open();
-        eerste->unlock(id);
+        open()->unlock(id);
         std::atomic<int> winnaars{0};
+        std::atomic<int> geweigerd{0};
+        std::atomic<int> fouten{0};
         std::barrier start(2);
-        auto neem = [&](HypotheekDatabaseT &aDb, const QString &aGebruiker) {
+        std::mutex openen;
+        // A connection belongs to the thread that opened it: each thread
+        // opens its own (one after the other: opening registers the model
+        // classes), and the two lock statements run at the same moment.
+        auto neem = [&](const QString &aGebruiker) {
+            std::unique_ptr<HypotheekDatabaseT> database;
+            try {
+                std::lock_guard<std::mutex> een(openen);
+                database = std::make_unique<HypotheekDatabaseT>(fProfiel, mapping);
+            } catch (...) {
+                ++fouten;
+            }
             start.arrive_and_wait();
-            if (aDb.lock(id, aGebruiker))
-                ++winnaars;
+            if (!database)
+                return;
+            try {
+                if (database->neemSlot(id, aGebruiker).slot)
+                    ++winnaars;
+                else
+                    ++geweigerd;
+            } catch (...) {
+                ++fouten;
+            }
         };
-        // Each connection is used by one thread only, after its creation
-        // here; the lock statements themselves run at the same moment.
-        std::thread a(neem, std::ref(*eerste), QStringLiteral("a"));
-        neem(*tweede, QStringLiteral("b"));
+        std::thread a(neem, QStringLiteral("a"));
+        std::thread b(neem, QStringLiteral("b"));
         a.join();
+        b.join();
+        EXPECT_EQ(fouten.load(), 0) << "round " << ronde;
         EXPECT_EQ(winnaars.load(), 1) << "round " << ronde;
+        EXPECT_EQ(geweigerd.load(), 1) << "round " << ronde;
     }
 }
 
@@ -305,7 +327,7 @@ TEST_P(HypotheekDatabaseTest, WholeDossierIsCopiedArchivedAndRestored)
 {
     const QString id = bewaar(QStringLiteral("de Vries"));
     {
-        auto storage = db().openVoorBewerking(id, QStringLiteral("jan"));
+        auto storage = db().openVoorBewerking(id, QStringLiteral("jan")).storage;
         ASSERT_NE(storage, nullptr);
         auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
         EXPECT_EQ(dossier.LockedBy.getValue(), QStringLiteral("jan"));

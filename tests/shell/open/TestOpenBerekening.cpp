@@ -1,12 +1,15 @@
 // Opening a stored calculation on a dossier database of its own (SQLite, and
 // PostgreSQL when TARVO_TEST_PGSQL is set): the HDN question, the lock taken
-// in the database (refused when held, released on every failure and when the
-// wizard closes), the head-office rules with the permit check, the
+// in the database before the tree is read (refused when held, released on
+// every failure and when the wizard closes, taken over after a day with a
+// history entry, from another workstation's process too), the browse list's
+// holder and unlock, the head-office rules with the permit check, the
 // acceptant question and the assignment window.
 
 #include "shell/open/OpenBerekening.h"
 
 #include "core/base/Clock.h"
+#include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
 #include "exchange/HKTPHistorie.h"
 #include "model/ModelBerekeningItem.h"
@@ -14,10 +17,13 @@
 #include "model/ModelKantoor.h"
 #include "persistence/databases/HypotheekDatabase.h"
 #include "shell/advice/NewDossierMain.h"
+#include "shell/browse/BrowseFilter.h"
+#include "shell/browse/HypotheekBrowseStore.h"
 #include "shell/login/FormRunner.h"
 #include "shell/open/AanvraagToewijzen.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "tests/persistence/databases/TestHypotheekSupport.h"
+#include "tests/persistence/databases/TestWerkplek.h"
 #include "ui/framework/advice/HypotheekWizardController.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/view/ViewFramework.h"
@@ -285,22 +291,166 @@ TEST_P(OpenBerekeningTest, ALockHeldByAnotherUserRefusesTheOpening)
 
     OpenBerekening(std::move(storage), services());
     EXPECT_EQ(opener.keer, 0) << "exactly one of the two gets the calculation";
-    ASSERT_EQ(dialogs.count(), 1);
-    EXPECT_EQ(dialogs.requests().at(0).caption, QStringLiteral("Reeds geopend"));
-    EXPECT_TRUE(dialogs.requests().at(0).text.contains(QStringLiteral("\"piet\"")))
-        << dialogs.texts().at(0).toStdString();
+    ASSERT_EQ(databaseMeldingen.size(), 1);
+    EXPECT_TRUE(databaseMeldingen[0].startsWith(
+        QStringLiteral(" Reeds geopend|De berekening is al geopend door \" piet \", vanaf ")))
+        << databaseMeldingen[0].toStdString();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << "refused before anything is asked";
     EXPECT_EQ(rijSlot(id).toString(), QStringLiteral("piet")) << "the holder keeps the lock";
 
-    // Opened again while held: the database refuses before anything is asked.
-    dialogs.clear();
+    // Opened again while held.
     OpenBerekeningById(id, services());
     EXPECT_EQ(opener.keer, 0);
-    EXPECT_EQ(databaseMeldingen.size(), 1);
+    EXPECT_EQ(databaseMeldingen.size(), 2);
     EXPECT_TRUE(dialogs.texts().isEmpty());
 
     pietOpener.slot.reset();
     pietOpener.storage.reset();
     EXPECT_FALSE(rijSlot(id).isValid());
+}
+
+TEST_P(OpenBerekeningTest, ATreeReadBeforeTheLockIsReadAgainUnderIt)
+{
+    const QString id = bewaar();
+    auto eerderGelezen = leesVrij(id);
+    ASSERT_TRUE(eerderGelezen);
+
+    // Another adviser opens, changes, saves and closes in the meantime.
+    auto ander = open();
+    OpenBerekeningServicesT piet = services(ander.get());
+    piet.userName = [] { return QStringLiteral("piet"); };
+    OpenerT pietOpener;
+    piet.openHypotheekWizard = [&](std::unique_ptr<BDEObjectTreeStorageT> aStorage,
+                                   std::shared_ptr<BerekeningSlotT> aSlot) {
+        pietOpener.storage = std::move(aStorage);
+        pietOpener.slot = std::move(aSlot);
+    };
+    OpenBerekeningById(id, piet);
+    ASSERT_TRUE(pietOpener.storage);
+    dossier(*pietOpener.storage).BrowseOnlyNaamClient.setValue(QStringLiteral("Bakker, Piet"));
+    pietOpener.storage->save();
+    pietOpener = OpenerT();
+
+    OpenBerekening(std::move(eerderGelezen), services());
+    ASSERT_EQ(opener.keer, 1);
+    EXPECT_EQ(dossier(*opener.storage).BrowseOnlyNaamClient.getValue(), QStringLiteral("Bakker, Piet"))
+        << "what was saved in between is what opens";
+    opener.storage->save();
+    EXPECT_EQ(dossier(*herlees(id)).BrowseOnlyNaamClient.getValue(), QStringLiteral("Bakker, Piet"));
+}
+
+TEST_P(OpenBerekeningTest, ATakenOverLockIsInTheHistoryAndTheFirstHoldersSaveBecomesACopy)
+{
+    const QString id = bewaar([](NewDossierDataT &d) {
+        d.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().Omschrijving.setValue(
+            QStringLiteral("Oversluiten"));
+    });
+    OpenBerekeningById(id, services());
+    ASSERT_TRUE(opener.storage);
+
+    const TDateTime later = kNu + 25.0 / 24.0;
+    ScopedClockOverrideT klok(later);
+    auto ander = open();
+    OpenBerekeningServicesT piet = services(ander.get());
+    piet.userName = [] { return QStringLiteral("piet"); };
+    piet.now = [later] { return later; };
+    OpenerT pietOpener;
+    piet.openHypotheekWizard = [&](std::unique_ptr<BDEObjectTreeStorageT> aStorage,
+                                   std::shared_ptr<BerekeningSlotT> aSlot) {
+        pietOpener.storage = std::move(aStorage);
+        pietOpener.slot = std::move(aSlot);
+    };
+    OpenBerekeningById(id, piet);
+    ASSERT_TRUE(pietOpener.storage) << "a lock of more than a day is taken over";
+    {
+        auto gelezen = herlees(id);
+        const NewDossierDataT &d = dossier(*gelezen);
+        EXPECT_EQ(d.LockedBy.getValue(), QStringLiteral("piet"));
+        ASSERT_EQ(d.HistoryHK.getCount(), 1);
+        const auto &item = static_cast<const NewDossierHistoryDataT &>(d.HistoryHK.getObjects(0));
+        EXPECT_EQ(item.Info.getValue(), kSlotOvergenomen.arg(QStringLiteral("Jan"), DateTimeToText(kNu)));
+        EXPECT_DOUBLE_EQ(item.Datum.getValue(), later);
+    }
+    dossier(*pietOpener.storage).BrowseOnlyNaamClient.setValue(QStringLiteral("Bakker, Piet"));
+    pietOpener.storage->save();
+
+    // The first holder's wizard saves: refused, kept as a copy.
+    dossier(*opener.storage).BrowseOnlyNaamClient.setValue(QStringLiteral("Visser, Jan"));
+    QString kopieId;
+    try {
+        opener.storage->save();
+        ADD_FAILURE() << "the save must be refused";
+    } catch (const EBerekeningOvergenomenError &geweigerd) {
+        EXPECT_EQ(geweigerd.message(),
+                  DossierBewerkingTeksten::kOvergenomen.arg(QStringLiteral("piet"), DateTimeToText(later))
+                      + DossierBewerkingTeksten::kAlsKopieBewaard.arg(QStringLiteral("Kopie van Oversluiten"), QString()));
+        kopieId = geweigerd.kopieId();
+    }
+    EXPECT_EQ(dossier(*herlees(id)).BrowseOnlyNaamClient.getValue(), QStringLiteral("Bakker, Piet"));
+    ASSERT_FALSE(kopieId.isEmpty());
+    EXPECT_EQ(dossier(*herlees(kopieId)).BrowseOnlyNaamClient.getValue(), QStringLiteral("Visser, Jan"));
+
+    // The first holder closes: the new holder's lock stays.
+    opener.slot.reset();
+    opener.storage.reset();
+    EXPECT_EQ(rijSlot(id).toString(), QStringLiteral("piet"));
+    EXPECT_FALSE(rijSlot(kopieId).isValid());
+    dossier(*pietOpener.storage).BrowseOnlyNaamClient.setValue(QStringLiteral("Bakker, P."));
+    EXPECT_NO_THROW(pietOpener.storage->save());
+}
+
+TEST_P(OpenBerekeningTest, TheBrowseListShowsTheHolderAndItsUnlockEndsTheOpening)
+{
+    const QString id = bewaar();
+    OpenBerekeningById(id, services());
+    ASSERT_TRUE(opener.storage);
+    HypotheekBrowseStoreT lijst(*fDb, {});
+    auto geopendDoor = [&] {
+        for (const BrowseRowT &rij : lijst.fetch(BrowseFilterT(), BrowseOrderT(), 0, 10))
+            if (rij.text(bfHypotheekId) == id)
+                return rij.text(bfLockedBy);
+        return QStringLiteral("<geen rij>");
+    };
+    EXPECT_EQ(geopendDoor(), QStringLiteral("Jan"));
+
+    lijst.unlockCalculation(id);
+    EXPECT_TRUE(geopendDoor().isEmpty());
+    EXPECT_FALSE(rijSlot(id).isValid());
+    dossier(*opener.storage).BrowseOnlyNaamClient.setValue(QStringLiteral("Visser, Jan"));
+    EXPECT_THROW(opener.storage->save(), EBerekeningOvergenomenError) << "the unlocked opening writes nothing over";
+    EXPECT_EQ(dossier(*herlees(id)).BrowseOnlyNaamClient.getValue(), QStringLiteral("Zandbergen, Eva"));
+}
+
+TEST_P(OpenBerekeningTest, AStaleLockOfAnotherWorkstationIsTakenOverAndItsSaveRefused)
+{
+    const QString id = bewaar();
+    WerkplekProcesT ander(QStringLiteral("piet"), fProfiel, fDir.path());
+    ASSERT_EQ(ander.antwoord(), QStringLiteral("klaar 0")) << ander.fouten().toStdString();
+    ander.vraag(QStringLiteral("klok %1").arg(kNu, 0, 'f', 6));
+    ASSERT_EQ(ander.vraag(QStringLiteral("open %1 piet").arg(id)), QStringLiteral("ok"));
+
+    const TDateTime later = kNu + 25.0 / 24.0;
+    ScopedClockOverrideT klok(later);
+    OpenBerekeningServicesT s = services();
+    s.now = [later] { return later; };
+    OpenBerekeningById(id, s);
+    ASSERT_EQ(opener.keer, 1);
+    NewDossierDataT &d = dossier(*opener.storage);
+    ASSERT_EQ(d.HistoryHK.getCount(), 1);
+    EXPECT_EQ(static_cast<const NewDossierHistoryDataT &>(d.HistoryHK.getObjects(0)).Info.getValue(),
+              kSlotOvergenomen.arg(QStringLiteral("piet"), DateTimeToText(kNu)));
+
+    EXPECT_EQ(ander.vraag(QStringLiteral("zet Bakker")), QStringLiteral("ok"));
+    const QString weigering = ander.vraag(QStringLiteral("bewaar"));
+    EXPECT_TRUE(weigering.contains(
+        DossierBewerkingTeksten::kOvergenomen.arg(QStringLiteral("Jan"), DateTimeToText(later))))
+        << weigering.toStdString();
+    EXPECT_EQ(ander.vraag(QStringLiteral("sluit")), QStringLiteral("ok"));
+    EXPECT_EQ(rijSlot(id).toString(), QStringLiteral("Jan")) << "the other workstation's close leaves this lock";
+
+    d.BrowseOnlyNaamClient.setValue(QStringLiteral("Visser, Jan"));
+    EXPECT_NO_THROW(opener.storage->save());
+    EXPECT_EQ(dossier(*herlees(id)).BrowseOnlyNaamClient.getValue(), QStringLiteral("Visser, Jan"));
 }
 
 TEST_P(OpenBerekeningTest, EveryFailureAfterTheLockReleasesIt)

@@ -1,0 +1,58 @@
+#include "persistence/databases/DossierBewerking.h"
+
+#include "core/base/Dates.h"
+#include "persistence/BDEObjectStore.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "persistence/databases/HypotheekSchema.h"
+
+using namespace DossierBewerkingTeksten;
+
+QString DossierSlotT::lockedSinceTekst() const
+{
+    return DateTimeToText(lockedSince);
+}
+
+BewerkingBewakingT::BewerkingBewakingT(HypotheekDatabaseT &aDatabase, std::shared_ptr<BewerkingSlotT> aSlot)
+    : fDatabase(aDatabase), fSlot(std::move(aSlot))
+{
+}
+
+void BewerkingBewakingT::check(BDEObjectStoreT &aStore)
+{
+    if (fKopieOnderweg)
+        return;
+    // A write, not a read: it holds the row (PostgreSQL) or the database's
+    // write lock (SQLite) until the save commits, so a take-over waits for it.
+    const int rijen = aStore.session().execute(
+        QStringLiteral("UPDATE Hypotheek SET %1=%1 WHERE (ObjectID=?) AND (%1=?)").arg(HypotheekSchemaT::kSlotToken),
+        {fSlot->objectId, fSlot->token});
+    if (rijen != 1)
+        throw ESaveRefusedError(QStringLiteral("De berekening %1 is niet meer door deze opening vergrendeld.")
+                                    .arg(fSlot->hypotheekId));
+}
+
+void BewerkingBewakingT::refused(BDEObjectTreeStorageT &aStorage, const ESaveRefusedError &)
+{
+    const DossierSlotT houder = fDatabase.huidigSlot(fSlot->objectId);
+    const QString reden = houder.lockedBy.trimmed().isEmpty()
+        ? kSlotVerwijderd
+        : kOvergenomen.arg(houder.lockedBy, houder.lockedSinceTekst());
+    if (!aStorage.getObject())
+        throw EBerekeningOvergenomenError(reden + kNietVerwijderd, houder, QString());
+
+    // Marked once: a copy whose writing failed is written again as it is.
+    fKopieOnderweg = true;
+    KopieT kopie;
+    try {
+        kopie = fDatabase.bewaarAlsKopie(aStorage, *fSlot, fGemarkeerd);
+    } catch (...) {
+        fKopieOnderweg = false;
+        fGemarkeerd = true;
+        throw;
+    }
+    fKopieOnderweg = false;
+    fGemarkeerd = false;
+    throw EBerekeningOvergenomenError(
+        reden + kAlsKopieBewaard.arg(kopie.omschrijving, kopie.inPersoonsdossier ? kInHetzelfdeDossier : QString()),
+        houder, kopie.hypotheekId);
+}

@@ -1,0 +1,60 @@
+#include "persistence/databases/HypotheekSchema.h"
+
+#include "core/platform/Log.h"
+#include "persistence/DatabaseSession.h"
+
+namespace {
+
+std::vector<const HypotheekSchemaKolomT *> ontbrekend(DatabaseSessionT &aSession)
+{
+    std::vector<const HypotheekSchemaKolomT *> result;
+    for (const HypotheekSchemaKolomT &kolom : HypotheekSchemaT::toegevoegdeKolommen())
+        if (!aSession.columnExists(QString::fromLatin1(kolom.tabel), QString::fromLatin1(kolom.kolom)))
+            result.push_back(&kolom);
+    return result;
+}
+
+} // namespace
+
+const std::vector<HypotheekSchemaKolomT> &HypotheekSchemaT::toegevoegdeKolommen()
+{
+    static const std::vector<HypotheekSchemaKolomT> kolommen = {
+        {"Hypotheek", "LockToken", SQLColumnCategoryT::Text},
+    };
+    return kolommen;
+}
+
+int HypotheekSchemaT::bijwerken(DatabaseSessionT &aSession, const SQLAdaptingInfoT &aDialect)
+{
+    const auto nodig = ontbrekend(aSession);
+    if (nodig.empty())
+        return 0;
+    aSession.beginTransaction();
+    try {
+        for (const HypotheekSchemaKolomT *kolom : nodig)
+            aSession.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                 .arg(QString::fromLatin1(kolom->tabel), QString::fromLatin1(kolom->kolom),
+                                      aDialect.columnType(kolom->soort)));
+        aSession.commit();
+    } catch (const ETarvoError &error) {
+        if (aSession.inTransaction()) {
+            try {
+                aSession.rollback();
+            } catch (const ETarvoError &) {
+                // The first failure is the one reported.
+            }
+        }
+        // Two workstations opening an older database at the same moment: the
+        // second finds the columns the first has just added.
+        if (ontbrekend(aSession).empty())
+            return 0;
+        TDebug::Log(QStringLiteral("Dossierdatabase niet bij te werken: ") + error.message(),
+                    QStringLiteral("HypotheekSchemaT.bijwerken"));
+        throw;
+    }
+    for (const HypotheekSchemaKolomT *kolom : nodig)
+        TDebug::Log(QStringLiteral("Dossierdatabase bijgewerkt: kolom %1 toegevoegd aan tabel %2")
+                        .arg(QString::fromLatin1(kolom->kolom), QString::fromLatin1(kolom->tabel)),
+                    QStringLiteral("HypotheekSchemaT.bijwerken"));
+    return static_cast<int>(nodig.size());
+}
