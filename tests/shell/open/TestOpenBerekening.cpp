@@ -369,7 +369,7 @@ TEST_P(OpenBerekeningTest, ATakenOverLockIsInTheHistoryAndTheFirstHoldersSaveBec
         ASSERT_EQ(d.HistoryHK.getCount(), 1);
         const auto &item = static_cast<const NewDossierHistoryDataT &>(d.HistoryHK.getObjects(0));
         EXPECT_EQ(item.Info.getValue(), kSlotOvergenomen.arg(QStringLiteral("Jan"), DateTimeToText(kNu)));
-        EXPECT_DOUBLE_EQ(item.Datum.getValue(), later);
+        EXPECT_NEAR(item.Datum.getValue(), later, 1.0 / 86400) << "stored to the second";
     }
     dossier(*pietOpener.storage).BrowseOnlyNaamClient.setValue(QStringLiteral("Bakker, Piet"));
     pietOpener.storage->save();
