@@ -1,5 +1,7 @@
 #include "calculation/engine/CalculationFiscaal.h"
 
+#include "calculation/engine/BelastingRegels.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -39,39 +41,22 @@ double box1(const InstellingenObjectT &c, double anInkomen, bool aAOW, double aM
 
 double BerekenBox1Belasting(const InstellingenObjectT &aCijfers, double anInkomen, bool aAOW)
 {
-    return box1(aCijfers, anInkomen, aAOW, std::numeric_limits<double>::infinity());
+    return BelastingRegels::box1Heffing(aCijfers.getBelastingCijfers(), anInkomen, aAOW ? 1.0 : 0.0,
+                                        false);
 }
 
 double BerekenAlgemeneHeffingskorting(const InstellingenObjectT &aCijfers, double anInkomen, bool aAOW)
 {
     if (anInkomen <= 0.0)
         return 0.0;
-    const double max = cijfer(aCijfers, aAOW ? Cijfer::AlgemeneHeffingskortingMaxAOW : Cijfer::AlgemeneHeffingskortingMax);
-    const double percentage = cijfer(aCijfers, aAOW ? Cijfer::AlgemeneHeffingskortingAfbouwPercentageAOW
-                                                    : Cijfer::AlgemeneHeffingskortingAfbouwPercentage);
-    const double vanaf = cijfer(aCijfers, Cijfer::AlgemeneHeffingskortingAfbouwVanaf);
-    return std::max(max - percentage / 100.0 * std::max(anInkomen - vanaf, 0.0), 0.0);
+    return BelastingRegels::algemeneHeffingskorting(aCijfers.getBelastingCijfers(), anInkomen,
+                                                    aAOW ? 1.0 : 0.0);
 }
 
 double BerekenArbeidskorting(const InstellingenObjectT &aCijfers, double anArbeidsinkomen, bool aAOW)
 {
-    if (anArbeidsinkomen <= 0.0)
-        return 0.0;
-    const double g1 = cijfer(aCijfers, Cijfer::ArbeidskortingOpbouwGrens1);
-    const double g2 = cijfer(aCijfers, Cijfer::ArbeidskortingOpbouwGrens2);
-    const double max = cijfer(aCijfers, Cijfer::ArbeidskortingMax);
-    const double afbouwVanaf = cijfer(aCijfers, Cijfer::ArbeidskortingAfbouwVanaf);
-    double korting = (cijfer(aCijfers, Cijfer::ArbeidskortingOpbouwPercentage1) * deelTussen(anArbeidsinkomen, 0.0, g1) +
-                      cijfer(aCijfers, Cijfer::ArbeidskortingOpbouwPercentage2) * deelTussen(anArbeidsinkomen, g1, g2) +
-                      cijfer(aCijfers, Cijfer::ArbeidskortingOpbouwPercentage3) *
-                          deelTussen(anArbeidsinkomen, g2, afbouwVanaf)) /
-                     100.0;
-    korting = std::min(korting, max);
-    korting -= cijfer(aCijfers, Cijfer::ArbeidskortingAfbouwPercentage) / 100.0 * std::max(anArbeidsinkomen - afbouwVanaf, 0.0);
-    korting = std::max(korting, 0.0);
-    if (aAOW && max > 0.0)
-        korting *= cijfer(aCijfers, Cijfer::ArbeidskortingMaxAOW) / max;
-    return korting;
+    return BelastingRegels::arbeidskorting(aCijfers.getBelastingCijfers(), anArbeidsinkomen,
+                                           aAOW ? 1.0 : 0.0);
 }
 
 double BerekenIndicatiefNettoJaarinkomen(bool aAOW, double aBrutoJaarinkomen)

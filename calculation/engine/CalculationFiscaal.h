@@ -16,8 +16,7 @@ double BerekenBox1Belasting(const InstellingenObjectT &aCijfers, double anInkome
 // less. Past the state-pension age its own maximum and percentage.
 double BerekenAlgemeneHeffingskorting(const InstellingenObjectT &aCijfers, double anInkomen, bool aAOW);
 // Labour credit over a labour income: built up over three brackets up to the
-// maximum, then phased out; past the state-pension age scaled to its lower
-// maximum.
+// maximum, then phased out; past the state-pension age by its own table.
 double BerekenArbeidskorting(const InstellingenObjectT &aCijfers, double anArbeidsinkomen, bool aAOW);
 
 // Indicative yearly net income: the gross less the box 1 tax, plus the

@@ -24,6 +24,18 @@ ResultaatPostT maakPost(const QString &aTekst, const MutatieLijstT *aMutaties,
                           aBedrag);
 }
 
+// A mark belongs to one kind; on another kind the rules would not see it.
+void controleerKenmerk(int aSoort, BelastingKenmerkT aKenmerk)
+{
+    const bool past = aKenmerk == BelastingKenmerkT::Geen ||
+                      (aKenmerk == BelastingKenmerkT::Arbeidsinkomen &&
+                       aSoort == BelastingSoort::PersoonlijkInkomen) ||
+                      (aKenmerk == BelastingKenmerkT::Banktegoed && aSoort == BelastingSoort::BezitBox3);
+    if (!past)
+        throw ECalculationError(
+            QStringLiteral("Een belastingpost van soort %1 kan dit kenmerk niet hebben.").arg(aSoort));
+}
+
 template <class Item> const Item &itemOp(const std::vector<Item> &aItems, int anIndex)
 {
     if (anIndex < 0 || anIndex >= static_cast<int>(aItems.size()))
@@ -128,21 +140,23 @@ void CalculationYearResultsT::addInkomenItem(int aCategorie, const QString &aTek
 
 const IBelastingResultItemT &CalculationYearResultsT::addIBelastingItem(
     int aSoort, const QString &aTekst, const MutatieLijstT *aMutaties, const QStringList *aTeksten,
-    double anEigenaarAandeel, double aBedrag)
+    double anEigenaarAandeel, double aBedrag, BelastingKenmerkT aKenmerk)
 {
     controleerBelastingSoort(aSoort);
-    fBelastingItems.emplace_back(aSoort,
-                                 maakPost(aTekst, aMutaties, aTeksten, anEigenaarAandeel, aBedrag));
+    controleerKenmerk(aSoort, aKenmerk);
+    fBelastingItems.emplace_back(
+        aSoort, maakPost(aTekst, aMutaties, aTeksten, anEigenaarAandeel, aBedrag), aKenmerk);
     telOp(fBelastingSommen, aSoort, fBelastingItems.back());
     return fBelastingItems.back();
 }
 
-const IBelastingResultItemT &CalculationYearResultsT::addIBelastingItem(int aSoort,
-                                                                        const QString &aTekst,
-                                                                        double anEigenaarAandeel,
-                                                                        double aBedrag)
+const IBelastingResultItemT &
+CalculationYearResultsT::addIBelastingItem(int aSoort, const QString &aTekst,
+                                           double anEigenaarAandeel, double aBedrag,
+                                           BelastingKenmerkT aKenmerk)
 {
-    return addIBelastingItem(aSoort, aTekst, nullptr, nullptr, anEigenaarAandeel, aBedrag);
+    return addIBelastingItem(aSoort, aTekst, nullptr, nullptr, anEigenaarAandeel, aBedrag,
+                             aKenmerk);
 }
 
 void CalculationYearResultsT::removeResultItem(int anIndex)

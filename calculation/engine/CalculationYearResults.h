@@ -85,22 +85,36 @@ private:
     int fCategorie;
 };
 
+// What the tax rules must know of an item beyond its kind. A personal
+// income (kind 0) from labour earns the labour credit; a box-3 asset (kind
+// 18) that is a bank balance has its own assumed return. Unmarked items of
+// those kinds are other income and other assets.
+enum class BelastingKenmerkT : quint8
+{
+    Geen,
+    Arbeidsinkomen, // kind 0 only
+    Banktegoed,     // kind 18 only
+};
+
 // One item for the income-tax calculation, of a kind 0..31; its text list
 // holds the hints shown with it.
 class IBelastingResultItemT : public ResultaatPostT
 {
 public:
-    IBelastingResultItemT(int aSoort, ResultaatPostT aPost)
-        : ResultaatPostT(std::move(aPost)), fSoort(aSoort)
+    IBelastingResultItemT(int aSoort, ResultaatPostT aPost,
+                          BelastingKenmerkT aKenmerk = BelastingKenmerkT::Geen)
+        : ResultaatPostT(std::move(aPost)), fSoort(aSoort), fKenmerk(aKenmerk)
     {
     }
     int getSoort() const { return fSoort; }
+    BelastingKenmerkT getKenmerk() const { return fKenmerk; }
     const QStringList &getHints() const { return getTeksten(); }
 
     bool operator==(const IBelastingResultItemT &) const = default;
 
 private:
     int fSoort;
+    BelastingKenmerkT fKenmerk;
 };
 
 class CalculationYearResultsT
@@ -127,14 +141,16 @@ public:
     void addInkomenItem(int aCategorie, const QString &aTekst, double anEigenaarAandeel,
                         double aBedrag, bool aBelast);
 
-    // The same for an income-tax item; a kind outside 0..31 raises
-    // ECalculationError and leaves the year as it was.
+    // The same for an income-tax item; a kind outside 0..31, or a mark the
+    // kind cannot carry, raises ECalculationError and leaves the year as it
+    // was.
+    const IBelastingResultItemT &
+    addIBelastingItem(int aSoort, const QString &aTekst, const MutatieLijstT *aMutaties,
+                      const QStringList *aTeksten, double anEigenaarAandeel, double aBedrag,
+                      BelastingKenmerkT aKenmerk = BelastingKenmerkT::Geen);
     const IBelastingResultItemT &addIBelastingItem(int aSoort, const QString &aTekst,
-                                                   const MutatieLijstT *aMutaties,
-                                                   const QStringList *aTeksten,
-                                                   double anEigenaarAandeel, double aBedrag);
-    const IBelastingResultItemT &addIBelastingItem(int aSoort, const QString &aTekst,
-                                                   double anEigenaarAandeel, double aBedrag);
+                                                   double anEigenaarAandeel, double aBedrag,
+                                                   BelastingKenmerkT aKenmerk = BelastingKenmerkT::Geen);
 
     // Takes an item out again. The sums of its category are added up anew in
     // item order, so removing the item just added gives back exactly the

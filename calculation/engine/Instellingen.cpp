@@ -1,5 +1,6 @@
 #include "calculation/engine/Instellingen.h"
 
+#include "calculation/engine/BelastingRegels.h"
 #include "calculation/engine/IniBestand.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -71,7 +72,10 @@ InstellingenObjectT::InstellingenObjectT(const QString &anIniMap)
         }
     }
     leesAOWKlassen();
+    fBelastingCijfers = std::make_unique<const BelastingCijfersT>(BelastingCijfersT::uit(*this));
 }
+
+InstellingenObjectT::~InstellingenObjectT() = default;
 
 void InstellingenObjectT::laadBestand(const QString &aBestand)
 {
@@ -176,6 +180,73 @@ double InstellingenObjectT::getAOWLeeftijd(TDateTime aGeboorteDatum) const
 TDateTime InstellingenObjectT::getAOWDatum(TDateTime aGeboorteDatum) const
 {
     return AddMonths(getAOWLeeftijdMaanden(aGeboorteDatum), DateOf(aGeboorteDatum));
+}
+
+int InstellingenObjectT::getBelastingjaar() const
+{
+    return fBelastingCijfers->jaar;
+}
+
+namespace {
+
+// One person of the tax table: born in (year − age); past the AOW age when
+// the age reaches that of a birth on the first day of that year.
+double tabelBelasting(const InstellingenObjectT &aCijfers, int aJaar, int aLeeftijd,
+                      double anInkomen, double aBeperkteAftrek, bool anArbeidsinkomen)
+{
+    if (anInkomen <= 0.0)
+        return 0.0;
+    const int geboortejaar = aJaar - aLeeftijd;
+    const bool aow = aLeeftijd >= aCijfers.getAOWLeeftijd(MakeDate(1, 1, geboortejaar));
+    BelastingPersoonT persoon;
+    persoon.aowAandeel = aow ? 1.0 : 0.0;
+    persoon.geborenVoor1946 = geboortejaar < 1946;
+    persoon.inkomen = anInkomen;
+    persoon.aftrek = std::max(aBeperkteAftrek, 0.0);
+    persoon.arbeidsinkomen = anArbeidsinkomen && !aow ? anInkomen : 0.0;
+    return BelastingRegels::berekenPersoon(aCijfers.getBelastingCijfers(), persoon, false).totaal;
+}
+
+} // namespace
+
+double InstellingenObjectT::getInkomstenbelastingUitTabel(int aJaar, int aLeeftijd,
+                                                          TabelOptieT anOptie,
+                                                          double anInkomen) const
+{
+    return tabelBelasting(*this, aJaar, aLeeftijd, anInkomen, 0.0,
+                          anOptie != TabelOptieT::GeenArbeidsinkomen);
+}
+
+double InstellingenObjectT::getInkomstenbelastingUitTabel(int aJaar, int aLeeftijd,
+                                                          double anInkomen, double anAftrek) const
+{
+    return tabelBelasting(*this, aJaar, aLeeftijd, anInkomen, anAftrek, true);
+}
+
+double InstellingenObjectT::getInkomstenbelastingUitTabel(int aLeeftijd, double anInkomenNaAftrek,
+                                                          double aBeperkteAftrek) const
+{
+    const double aftrek = std::max(aBeperkteAftrek, 0.0);
+    return tabelBelasting(*this, getBelastingjaar(), aLeeftijd, anInkomenNaAftrek + aftrek, aftrek,
+                          true);
+}
+
+double AOWAandeelInJaar(int aJaar, TDateTime aGeboorteDatum)
+{
+    return AOWAandeelInJaar(InstellingenObjectT::getInstance(), aJaar, aGeboorteDatum);
+}
+
+double AOWAandeelInJaar(const InstellingenObjectT &aCijfers, int aJaar, TDateTime aGeboorteDatum)
+{
+    if (aGeboorteDatum < 1.0)
+        return 0.0;
+    const TDateTime aowDatum = aCijfers.getAOWDatum(aGeboorteDatum);
+    const int aowJaar = YearOfDate(aowDatum);
+    if (aowJaar < aJaar)
+        return 1.0;
+    if (aowJaar > aJaar)
+        return 0.0;
+    return (13 - MonthOfDate(aowDatum)) / 12.0;
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,9 @@
 // Names of the yearly figures in "CIJFERS.INI". The historic "2001" in the
 // bracket keys is part of the key, not of the year the figure belongs to.
 namespace Cijfer {
+// The income year the figures belong to.
+inline constexpr const char *Belastingjaar = "_Belastingjaar";
+
 // Income tax box 1. "AOWPercentage" is the rate of a bracket for someone past
 // the state-pension age; "BelastingPercentage" is what someone below that
 // age pays on top of it (the state-pension contribution). Brackets 3 and 4
@@ -24,6 +27,11 @@ inline constexpr const char *Schijf3BelastingPercentage = "_Schijf3BelastingPerc
 inline constexpr const char *Schijf4BelastingPercentage = "_Schijf4BelastingPercentage2001";
 inline constexpr const char *Schijf1AOWPercentage = "_Schijf1AOWPercentage2001";
 inline constexpr const char *Schijf2AOWPercentage = "_Schijf2AOWPercentage2001";
+// The first bracket of those born before 1946 (past the AOW age).
+inline constexpr const char *Schijf1BelastbareSomVoor1946 = "_Schijf1BelastbareSomVoor1946";
+// The rates of the income items taxed at a special rate.
+inline constexpr const char *BijzonderTarief45Percentage = "_BijzonderTarief45Percentage";
+inline constexpr const char *BijzonderTarief20Percentage = "_BijzonderTarief20Percentage";
 
 // Tax credits: maximum, the income above which it is phased out and the
 // phase-out percentage; "AOW" variants apply past the state-pension age.
@@ -32,17 +40,27 @@ inline constexpr const char *AlgemeneHeffingskortingAfbouwVanaf = "_AlgemeneHeff
 inline constexpr const char *AlgemeneHeffingskortingAfbouwPercentage = "_AlgemeneHeffingskortingAfbouwPercentage";
 inline constexpr const char *AlgemeneHeffingskortingMaxAOW = "_AlgemeneHeffingskortingMaxAOW";
 inline constexpr const char *AlgemeneHeffingskortingAfbouwPercentageAOW = "_AlgemeneHeffingskortingAfbouwPercentageAOW";
-// Labour credit: built up over three income brackets (percentage of the
-// income within each), then phased out.
+// Labour credit: built up over three income brackets (a base amount plus a
+// percentage of the income within each, as the law writes it), then phased
+// out; past the AOW age the same limits with amounts and percentages of
+// their own.
 inline constexpr const char *ArbeidskortingOpbouwGrens1 = "_ArbeidskortingOpbouwGrens1";
 inline constexpr const char *ArbeidskortingOpbouwGrens2 = "_ArbeidskortingOpbouwGrens2";
 inline constexpr const char *ArbeidskortingOpbouwPercentage1 = "_ArbeidskortingOpbouwPercentage1";
+inline constexpr const char *ArbeidskortingOpbouwBasis2 = "_ArbeidskortingOpbouwBasis2";
 inline constexpr const char *ArbeidskortingOpbouwPercentage2 = "_ArbeidskortingOpbouwPercentage2";
+inline constexpr const char *ArbeidskortingOpbouwBasis3 = "_ArbeidskortingOpbouwBasis3";
 inline constexpr const char *ArbeidskortingOpbouwPercentage3 = "_ArbeidskortingOpbouwPercentage3";
 inline constexpr const char *ArbeidskortingMax = "_ArbeidskortingMax";
 inline constexpr const char *ArbeidskortingAfbouwVanaf = "_ArbeidskortingAfbouwVanaf";
 inline constexpr const char *ArbeidskortingAfbouwPercentage = "_ArbeidskortingAfbouwPercentage";
+inline constexpr const char *ArbeidskortingOpbouwPercentage1AOW = "_ArbeidskortingOpbouwPercentage1AOW";
+inline constexpr const char *ArbeidskortingOpbouwBasis2AOW = "_ArbeidskortingOpbouwBasis2AOW";
+inline constexpr const char *ArbeidskortingOpbouwPercentage2AOW = "_ArbeidskortingOpbouwPercentage2AOW";
+inline constexpr const char *ArbeidskortingOpbouwBasis3AOW = "_ArbeidskortingOpbouwBasis3AOW";
+inline constexpr const char *ArbeidskortingOpbouwPercentage3AOW = "_ArbeidskortingOpbouwPercentage3AOW";
 inline constexpr const char *ArbeidskortingMaxAOW = "_ArbeidskortingMaxAOW";
+inline constexpr const char *ArbeidskortingAfbouwPercentageAOW = "_ArbeidskortingAfbouwPercentageAOW";
 inline constexpr const char *OuderenkortingMax = "_OuderenkortingMax";
 inline constexpr const char *OuderenkortingAfbouwVanaf = "_OuderenkortingAfbouwVanaf";
 inline constexpr const char *OuderenkortingAfbouwPercentage = "_OuderenkortingAfbouwPercentage";
@@ -53,6 +71,30 @@ inline constexpr const char *AlleenstaandeOuderenkorting = "_AlleenstaandeOudere
 // deduction for a small own-home debt), both percentages.
 inline constexpr const char *MaxAftrekPercentageEigenWoning = "_MaxAftrekPercentageEigenWoning";
 inline constexpr const char *AftrekGeringeEigenWoningSchuldPercentage = "_AftrekGeringeEigenWoningSchuldPercentage";
+
+// Box 2: the limit of the first rate and the two rates.
+inline constexpr const char *Box2Grens = "_Box2Grens";
+inline constexpr const char *Box2Percentage1 = "_Box2Percentage1";
+inline constexpr const char *Box2Percentage2 = "_Box2Percentage2";
+
+// Box 3: exemption per person (and per minor child), the debt threshold per
+// person, the rate and the assumed returns, all but the amounts in percent.
+// "_BelastingsPercentageVermogen" holds the same rate under its old name.
+inline constexpr const char *VrijstellingForfaitairRendement = "_VrijstellingForfaitairRendement";
+inline constexpr const char *VrijstellingBox3Kinderen = "_VrijstellingBox3Kinderen";
+inline constexpr const char *Box3Schuldendrempel = "_Box3Schuldendrempel";
+inline constexpr const char *BelastPercentageVermogen = "_BelastPercentageVermogen";
+inline constexpr const char *BelastingsPercentageVermogen = "_BelastingsPercentageVermogen";
+inline constexpr const char *Box3RendementBanktegoeden = "_Box3RendementBanktegoeden";
+inline constexpr const char *Box3RendementOverigeBezittingen = "_Box3RendementOverigeBezittingen";
+inline constexpr const char *Box3RendementSchulden = "_Box3RendementSchulden";
+
+// Inheritance tax of a partner: the exemption, the limit of the first rate
+// and the two rates.
+inline constexpr const char *ErfbelastingVrijstellingPartner = "_ErfbelastingVrijstellingPartner";
+inline constexpr const char *ErfbelastingSchijf1Grens = "_ErfbelastingSchijf1Grens";
+inline constexpr const char *ErfbelastingPercentage1 = "_ErfbelastingPercentage1";
+inline constexpr const char *ErfbelastingPercentage2 = "_ErfbelastingPercentage2";
 
 // Imputed rent of the own home.
 inline constexpr const char *MaximumHuurwaarde = "_MaximumHuurwaarde2001";
@@ -80,6 +122,8 @@ inline constexpr const char *BrutoMinimumloon = "_BrutoMinimumloon";
 inline constexpr const char *MAXDAGLOON = "_MAXDAGLOON";
 } // namespace Cijfer
 
+struct BelastingCijfersT;
+
 // A figure that neither the built-in nor the installed files hold.
 class ECijferOntbreekt : public ETarvoError
 {
@@ -95,16 +139,26 @@ struct AOWKlasseT
     int leeftijdMaanden = 0;
 };
 
+// What the tax table counts the income as, besides the person's age.
+enum class TabelOptieT
+{
+    Geen,              // labour income below the AOW age
+    GeenArbeidsinkomen // a pension or benefit: no labour credit
+};
+
 // The yearly fiscal and social figures. The built-in "CIJFERS.INI" is read
 // first, then the installation's "CIJFERS.INI" and "LCIJFERS.INI" of the ini
 // folder, each overriding the figures it holds; so every figure has a value
 // even when an installed file lacks one. Keys compare without regard to case
-// and may stand in any section.
+// and may stand in any section. The figures do not change after
+// construction, so one instance serves every thread.
 class InstellingenObjectT
 {
 public:
-    // Folder empty: the built-in files only.
+    // Folder empty: the built-in files only. Raises ECijferOntbreekt when a
+    // figure of the tax rules is missing altogether.
     explicit InstellingenObjectT(const QString &anIniMap);
+    ~InstellingenObjectT();
 
     // The single instance, created on first use from the ini folder of the
     // environment settings (or the folder set below).
@@ -127,6 +181,29 @@ public:
     TDateTime getAOWDatum(TDateTime aGeboorteDatum) const;
     const std::vector<AOWKlasseT> &getAOWKlassen() const { return fAOWKlassen; }
 
+    // The income year of the figures ("_Belastingjaar").
+    int getBelastingjaar() const;
+    // The tax figures, read once.
+    const BelastingCijfersT &getBelastingCijfers() const { return *fBelastingCijfers; }
+
+    // The tax table: one person's box-1 tax less the credits of the age, on
+    // a yearly income, never below 0 and 0 for an income of 0 or less. Below
+    // the AOW age of someone born in (year − age) the income counts as
+    // labour income, whose labour credit is taken on the income before
+    // deductions; from that age on the elderly credit applies instead. Other
+    // years than the figures' own are taxed by the same figures.
+    //   (year, age, option, income): the income as it is.
+    //   (year, age, income, deduction): the income less a deduction whose
+    //     benefit is limited to the highest deductible rate.
+    //   (age, income, limited deduction): the income after deductions, of
+    //     which the limited deduction was part; the year of the figures.
+    double getInkomstenbelastingUitTabel(int aJaar, int aLeeftijd, TabelOptieT anOptie,
+                                         double anInkomen) const;
+    double getInkomstenbelastingUitTabel(int aJaar, int aLeeftijd, double anInkomen,
+                                         double anAftrek) const;
+    double getInkomstenbelastingUitTabel(int aLeeftijd, double anInkomenNaAftrek,
+                                         double aBeperkteAftrek) const;
+
 private:
     void laadBestand(const QString &aBestand);
     void leesAOWKlassen();
@@ -134,7 +211,16 @@ private:
     std::map<QString, double> fWaarden; // key in lower case
     int fAOWStandaardMaanden = 0;
     std::vector<AOWKlasseT> fAOWKlassen;
+    std::unique_ptr<const BelastingCijfersT> fBelastingCijfers;
 };
+
+// The part of a calendar year in which the state pension is paid: 1 when it
+// began in an earlier year, (13 − the month of the AOW date) / 12 in the
+// year it begins, else 0 (also without a birth date). The month is that of
+// the AOW date itself, which differs from the birth month once the AOW age
+// is not a whole number of years.
+double AOWAandeelInJaar(int aJaar, TDateTime aGeboorteDatum);
+double AOWAandeelInJaar(const InstellingenObjectT &aCijfers, int aJaar, TDateTime aGeboorteDatum);
 
 // Strong date types where callers pass birth date and reference date in
 // either order.

@@ -146,7 +146,9 @@ constexpr CatalogusRegelT kCategorieen[] = {
 namespace B = BelastingSoort;
 
 constexpr CatalogusRegelT kBelastingSoorten[] = {
-    {B::PersoonlijkInkomen, "Persoonlijk inkomen", "Personal box-1 income component of its owner."},
+    {B::PersoonlijkInkomen, "Persoonlijk inkomen",
+     "Personal box-1 income component of its owner; labour income carries the labour mark "
+     "(BelastingKenmerkT) and earns the labour credit."},
     {B::PersoonlijkeAftrek, "Persoonlijke aftrek", "Personal deduction of its owner."},
     {B::AftrekEigenWoning, "Aftrek eigen woning",
      "Choice: non-personal deduction of the own home (interest, costs); with 15 the non-personal "
@@ -159,14 +161,16 @@ constexpr CatalogusRegelT kBelastingSoorten[] = {
      "Choice: other non-personal deductions."},
     {B::InkomenTarief45, "Inkomen bijzonder tarief 45%", "Income taxed at the special 45 % rate."},
     {B::InkomenTarief20, "Inkomen bijzonder tarief 20%", "Income taxed at the special 20 % rate."},
-    {B::BezitBox3, "Bezit box 3", "Box-3 asset."},
+    {B::BezitBox3, "Bezit box 3",
+     "Box-3 asset; a bank balance carries the bank mark (BelastingKenmerkT) for its own assumed "
+     "return, other assets do not."},
     {B::SchuldBox3, "Schuld box 3", "Box-3 debt."},
     {B::Erfenis, "Erfenis", "Inheritance subject to inheritance tax."},
     {B::AftrekErfenis, "Aftrek erfenis", "Deductions from that inheritance."},
     {B::Eigenwoningforfait, "Eigenwoningforfait",
-     "Choice: the imputed rent of the own home; the fiscal advantage takes it off the deductible "
-     "own-home "
-     "costs, so that advantage is the one of the own-home deduction."},
+     "Choice: the imputed rent of the own home, a joint component like 4; the fiscal advantage "
+     "takes it off the deductible own-home costs, so that advantage is the one of the own-home "
+     "deduction."},
 };
 
 constexpr bool opNummer(std::span<const CatalogusRegelT> aTabel)

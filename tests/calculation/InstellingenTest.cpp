@@ -24,7 +24,10 @@ QString k(const char *aSleutel)
 TEST(Cijfers, IngebouwdeCijfersVan2026)
 {
     const InstellingenObjectT c{QString()};
-    EXPECT_EQ(c.getWaarde(k(Cijfer::Schijf1BelastbareSom)), 38884.0);
+    // The law's first bracket ends at 38,883 (38,884 is where the second one
+    // starts in whole euros).
+    EXPECT_EQ(c.getWaarde(k(Cijfer::Schijf1BelastbareSom)), 38883.0);
+    EXPECT_EQ(c.getBelastingjaar(), 2026);
     EXPECT_EQ(c.getWaarde(k(Cijfer::Schijf2BelastbareSom)), 78426.0);
     // Below the state-pension age both parts, past it the AOW rate alone.
     EXPECT_NEAR(c.getWaarde(k(Cijfer::Schijf1AOWPercentage)) + c.getWaarde(k(Cijfer::Schijf1BelastingPercentage)),
@@ -39,13 +42,21 @@ TEST(Cijfers, IngebouwdeCijfersVan2026)
     EXPECT_EQ(c.getWaarde(k(Cijfer::ArbeidskortingMax)), 5685.0);
     EXPECT_EQ(c.getWaarde(k(Cijfer::ArbeidskortingAfbouwVanaf)), 45592.0);
     EXPECT_EQ(c.getWaarde(k(Cijfer::ArbeidskortingAfbouwPercentage)), 6.51);
-    // The labour credit's build-up reaches its maximum at the phase-out limit.
+    // The labour credit's build-up reaches its maximum at the phase-out limit,
+    // and each bracket's base amount is the previous bracket's end, in whole
+    // euros as the law writes them.
     const double g1 = c.getWaarde(k(Cijfer::ArbeidskortingOpbouwGrens1));
     const double g2 = c.getWaarde(k(Cijfer::ArbeidskortingOpbouwGrens2));
     const double opgebouwd = g1 * c.getWaarde(k(Cijfer::ArbeidskortingOpbouwPercentage1)) / 100 +
                              (g2 - g1) * c.getWaarde(k(Cijfer::ArbeidskortingOpbouwPercentage2)) / 100 +
                              (45592.0 - g2) * c.getWaarde(k(Cijfer::ArbeidskortingOpbouwPercentage3)) / 100;
     EXPECT_NEAR(opgebouwd, 5685.0, 1.0);
+    EXPECT_NEAR(c.getWaarde(k(Cijfer::ArbeidskortingOpbouwBasis2)),
+                g1 * c.getWaarde(k(Cijfer::ArbeidskortingOpbouwPercentage1)) / 100, 0.5);
+    EXPECT_NEAR(c.getWaarde(k(Cijfer::ArbeidskortingOpbouwBasis3)),
+                c.getWaarde(k(Cijfer::ArbeidskortingOpbouwBasis2)) +
+                    (g2 - g1) * c.getWaarde(k(Cijfer::ArbeidskortingOpbouwPercentage2)) / 100,
+                0.5);
     // Every key the callers name has a built-in value.
     for (const char *sleutel :
          {Cijfer::Schijf3BelastbareSom, Cijfer::Schijf2BelastingPercentage, Cijfer::Schijf3BelastingPercentage,
@@ -122,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AOWKlasseGeval{31, 8, 1955, 796}, AOWKlasseGeval{1, 9, 1955, 799},
                       AOWKlasseGeval{31, 5, 1956, 799}, AOWKlasseGeval{1, 6, 1956, 802},
                       AOWKlasseGeval{28, 2, 1957, 802}, AOWKlasseGeval{1, 3, 1957, 804},
-                      AOWKlasseGeval{15, 6, 1959, 804}, AOWKlasseGeval{31, 12, 1962, 804},
+                      AOWKlasseGeval{15, 6, 1959, 804}, AOWKlasseGeval{31, 12, 1960, 804},
+                      AOWKlasseGeval{1, 1, 1961, 807}, AOWKlasseGeval{31, 12, 1962, 807},
                       AOWKlasseGeval{1, 1, 1963, 807}, AOWKlasseGeval{1, 1, 1990, 807}));
 
 class AOW : public ::testing::Test
