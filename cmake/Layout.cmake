@@ -100,6 +100,8 @@ if(TARVO_BUILD_BENCH)
   endforeach()
   # The dossier-database benchmark opens and saves whole dossiers.
   target_link_libraries(BenchDossierDatabase PRIVATE tarvo_databases)
+  # The income-tax benchmark runs the calculation engine alone.
+  target_link_libraries(BenchInkomstenbelasting PRIVATE tarvo_calculation)
   tarvo_benchmark(BenchBrowse SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchBrowse.cpp DEPS tarvo_bench_support tarvo_shell)
   if(TARVO_BUILD_TESTS)
     # The 1,000-object SQLite cases, each run briefly: the program still works
