@@ -106,16 +106,12 @@ BelastingCijfersT BelastingCijfersT::uit(const InstellingenObjectT &x)
     c.algemeneHeffingskortingAOW = {getal(x, K::AlgemeneHeffingskortingMaxAOW),
                                     getal(x, K::AlgemeneHeffingskortingAfbouwVanaf),
                                     getal(x, K::AlgemeneHeffingskortingAfbouwPercentageAOW)};
-    c.arbeidskorting = {getal(x, K::ArbeidskortingOpbouwGrens1),
-                        getal(x, K::ArbeidskortingOpbouwPercentage1),
-                        getal(x, K::ArbeidskortingOpbouwGrens2),
-                        getal(x, K::ArbeidskortingOpbouwBasis2),
-                        getal(x, K::ArbeidskortingOpbouwPercentage2),
-                        getal(x, K::ArbeidskortingOpbouwBasis3),
-                        getal(x, K::ArbeidskortingOpbouwPercentage3),
-                        getal(x, K::ArbeidskortingMax),
-                        getal(x, K::ArbeidskortingAfbouwVanaf),
-                        getal(x, K::ArbeidskortingAfbouwPercentage)};
+    c.arbeidskorting = {
+        getal(x, K::ArbeidskortingOpbouwGrens1),      getal(x, K::ArbeidskortingOpbouwPercentage1),
+        getal(x, K::ArbeidskortingOpbouwGrens2),      getal(x, K::ArbeidskortingOpbouwBasis2),
+        getal(x, K::ArbeidskortingOpbouwPercentage2), getal(x, K::ArbeidskortingOpbouwBasis3),
+        getal(x, K::ArbeidskortingOpbouwPercentage3), getal(x, K::ArbeidskortingMax),
+        getal(x, K::ArbeidskortingAfbouwVanaf),       getal(x, K::ArbeidskortingAfbouwPercentage)};
     c.arbeidskortingAOW = {c.arbeidskorting.grens1,
                            getal(x, K::ArbeidskortingOpbouwPercentage1AOW),
                            c.arbeidskorting.grens2,
@@ -232,8 +228,8 @@ Box3ResultaatT BelastingRegels::box3(const BelastingCijfersT &c, const Box3Grond
     const double overig = std::max(g.overigeBezittingen, 0.0);
     const double schulden = std::max(g.schulden - r.schuldendrempel, 0.0);
     r.rendementsgrondslag = bank + overig - schulden;
-    r.grondslag = std::max(r.rendementsgrondslag - r.heffingvrijVermogen - r.vrijstellingKinderen,
-                           0.0);
+    r.grondslag =
+        std::max(r.rendementsgrondslag - r.heffingvrijVermogen - r.vrijstellingKinderen, 0.0);
     if (r.rendementsgrondslag <= 0.0 || r.grondslag <= 0.0)
         return r;
     const double rendement = (bank * c.box3RendementBank + overig * c.box3RendementOverig -
@@ -251,9 +247,9 @@ double BelastingRegels::erfbelasting(const BelastingCijfersT &c, double aVerkrij
            c.erfPercentage2 / 100.0 * deelTussen(belast, c.erfSchijfGrens, kOneindig);
 }
 
-InkomstenBelastingPersoonlijkResultT
-BelastingRegels::berekenPersoon(const BelastingCijfersT &c, const BelastingPersoonT &p,
-                                bool aToelichting)
+InkomstenBelastingPersoonlijkResultT BelastingRegels::berekenPersoon(const BelastingCijfersT &c,
+                                                                     const BelastingPersoonT &p,
+                                                                     bool aToelichting)
 {
     InkomstenBelastingPersoonlijkResultT r;
 

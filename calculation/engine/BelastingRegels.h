@@ -128,8 +128,8 @@ struct BelastingPersoonT
     bool metHeffingskortingen = true;
     double kortingFactor = 1.0; // the credits count for this part
 
-    double inkomen = 0.0;         // box-1 income components
-    double arbeidsinkomen = 0.0;  // the labour income among them
+    double inkomen = 0.0;        // box-1 income components
+    double arbeidsinkomen = 0.0; // the labour income among them
     double eigenwoningforfait = 0.0;
     double aftrekEigenWoning = 0.0; // deductible interest and costs
     double aftrek = 0.0;            // other deductions
@@ -148,16 +148,15 @@ double box1Heffing(const BelastingCijfersT &c, double anInkomen, double anAOWAan
 // What deductions may not save: over the part of the income they took off
 // (from the income after them up to the income before them), the bracket
 // rates above the highest deductible rate count at that rate.
-double aftrekBeperking(const BelastingCijfersT &c, double anInkomenNaAftrek,
-                       double aBeperkteAftrek, double anAOWAandeel, bool aGeborenVoor1946);
+double aftrekBeperking(const BelastingCijfersT &c, double anInkomenNaAftrek, double aBeperkteAftrek,
+                       double anAOWAandeel, bool aGeborenVoor1946);
 // The own-home income: forfait less interest and costs; when the forfait
 // is the larger, only the part the deduction for a small own-home debt
 // leaves.
 double eigenWoningInkomen(const BelastingCijfersT &c, double aForfait, double anAftrek);
 
 // General credit, phased out on the box-1 income after deductions.
-double algemeneHeffingskorting(const BelastingCijfersT &c, double anInkomen,
-                               double anAOWAandeel);
+double algemeneHeffingskorting(const BelastingCijfersT &c, double anInkomen, double anAOWAandeel);
 // Labour credit on the labour income.
 double arbeidskorting(const BelastingCijfersT &c, double anArbeidsinkomen, double anAOWAandeel);
 // Elderly credit on the aggregate income of the three boxes.

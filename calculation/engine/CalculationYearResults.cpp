@@ -27,13 +27,15 @@ ResultaatPostT maakPost(const QString &aTekst, const MutatieLijstT *aMutaties,
 // A mark belongs to one kind; on another kind the rules would not see it.
 void controleerKenmerk(int aSoort, BelastingKenmerkT aKenmerk)
 {
-    const bool past = aKenmerk == BelastingKenmerkT::Geen ||
-                      (aKenmerk == BelastingKenmerkT::Arbeidsinkomen &&
-                       aSoort == BelastingSoort::PersoonlijkInkomen) ||
-                      (aKenmerk == BelastingKenmerkT::Banktegoed && aSoort == BelastingSoort::BezitBox3);
+    const bool past =
+        aKenmerk == BelastingKenmerkT::Geen ||
+        (aKenmerk == BelastingKenmerkT::Arbeidsinkomen &&
+         aSoort == BelastingSoort::PersoonlijkInkomen) ||
+        (aKenmerk == BelastingKenmerkT::Banktegoed && aSoort == BelastingSoort::BezitBox3);
     if (!past)
         throw ECalculationError(
-            QStringLiteral("Een belastingpost van soort %1 kan dit kenmerk niet hebben.").arg(aSoort));
+            QStringLiteral("Een belastingpost van soort %1 kan dit kenmerk niet hebben.")
+                .arg(aSoort));
 }
 
 template <class Item> const Item &itemOp(const std::vector<Item> &aItems, int anIndex)
@@ -150,10 +152,11 @@ const IBelastingResultItemT &CalculationYearResultsT::addIBelastingItem(
     return fBelastingItems.back();
 }
 
-const IBelastingResultItemT &
-CalculationYearResultsT::addIBelastingItem(int aSoort, const QString &aTekst,
-                                           double anEigenaarAandeel, double aBedrag,
-                                           BelastingKenmerkT aKenmerk)
+const IBelastingResultItemT &CalculationYearResultsT::addIBelastingItem(int aSoort,
+                                                                        const QString &aTekst,
+                                                                        double anEigenaarAandeel,
+                                                                        double aBedrag,
+                                                                        BelastingKenmerkT aKenmerk)
 {
     return addIBelastingItem(aSoort, aTekst, nullptr, nullptr, anEigenaarAandeel, aBedrag,
                              aKenmerk);

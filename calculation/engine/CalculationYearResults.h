@@ -148,9 +148,9 @@ public:
     addIBelastingItem(int aSoort, const QString &aTekst, const MutatieLijstT *aMutaties,
                       const QStringList *aTeksten, double anEigenaarAandeel, double aBedrag,
                       BelastingKenmerkT aKenmerk = BelastingKenmerkT::Geen);
-    const IBelastingResultItemT &addIBelastingItem(int aSoort, const QString &aTekst,
-                                                   double anEigenaarAandeel, double aBedrag,
-                                                   BelastingKenmerkT aKenmerk = BelastingKenmerkT::Geen);
+    const IBelastingResultItemT &
+    addIBelastingItem(int aSoort, const QString &aTekst, double anEigenaarAandeel, double aBedrag,
+                      BelastingKenmerkT aKenmerk = BelastingKenmerkT::Geen);
 
     // Takes an item out again. The sums of its category are added up anew in
     // item order, so removing the item just added gives back exactly the

@@ -19,8 +19,8 @@ int leeftijdIn(int aJaar, TDateTime aGeboorteDatum)
 
 InkomstenBelastingCalculationObjectT::InkomstenBelastingCalculationObjectT(
     BelastingHuishoudenT aHuishouden, const InstellingenObjectT *aCijfers)
-    : CalculationObjectT(QStringLiteral("Inkomstenbelasting")),
-      fHuishouden(std::move(aHuishouden)), fCijfers(aCijfers)
+    : CalculationObjectT(QStringLiteral("Inkomstenbelasting")), fHuishouden(std::move(aHuishouden)),
+      fCijfers(aCijfers)
 {
 }
 
@@ -37,7 +37,8 @@ void InkomstenBelastingCalculationObjectT::collectYear(CalculationYearResultsT &
     const InstellingenObjectT &cijfers =
         fCijfers != nullptr ? *fCijfers : InstellingenObjectT::getInstance();
     const int jaar = aJaar.getJaar() > 0 ? aJaar.getJaar() : YearOfDate(getRun()->getDatum());
-    const KindFeitenT kinderen = fHuishouden.kindFeiten ? fHuishouden.kindFeiten(jaar) : KindFeitenT{};
+    const KindFeitenT kinderen =
+        fHuishouden.kindFeiten ? fHuishouden.kindFeiten(jaar) : KindFeitenT{};
     const TDateTime client = fHuishouden.geboorteDatumClient;
     const TDateTime partner = fHuishouden.geboorteDatumPartner;
 

@@ -106,7 +106,7 @@ void telOp(DelenT &d, int aWie, const IBelastingResultItemT &anItem, double aBed
         break;
     case S::BezitBox3:
         (anItem.getKenmerk() == BelastingKenmerkT::Banktegoed ? g.banktegoeden
-                                                               : g.overigeBezittingen) += aBedrag;
+                                                              : g.overigeBezittingen) += aBedrag;
         break;
     case S::SchuldBox3:
         g.schulden += aBedrag;
@@ -123,14 +123,13 @@ DelenT leesDelen(const CalculationYearResultsT &aJaar, const std::array<bool, 2>
         const IBelastingResultItemT &item = aJaar.getIBelastingItems(i);
         for (int wie : {kClient, kPartner})
             if (aTelt[wie])
-                telOp(d, wie, item,
-                      item.getAmountForOwner(wie == kClient, wie == kPartner));
+                telOp(d, wie, item, item.getAmountForOwner(wie == kClient, wie == kPartner));
     }
     for (int wie : {kClient, kPartner})
         if (aTelt[wie])
-            d.gezamenlijk[wie].banktegoeden +=
-                aJaar.getAmount(Categorie::SpaarpotSparenOntsparen,
-                                wie == kClient ? ResultaatPersoonT::Client : ResultaatPersoonT::Partner);
+            d.gezamenlijk[wie].banktegoeden += aJaar.getAmount(
+                Categorie::SpaarpotSparenOntsparen,
+                wie == kClient ? ResultaatPersoonT::Client : ResultaatPersoonT::Partner);
     return d;
 }
 
@@ -172,7 +171,7 @@ void NieuwInkomstenBelastingCalculatorT::setOverleden(int aPersoon)
 void NieuwInkomstenBelastingCalculatorT::Bereken(TDateTime aDatum)
 {
     const BelastingCijfersT &c = fCijfers.getBelastingCijfers();
-    const int jaar = aDatum >= 1.0 ? YearOfDate(aDatum)
+    const int jaar = aDatum >= 1.0         ? YearOfDate(aDatum)
                      : fJaar.getJaar() > 0 ? fJaar.getJaar()
                                            : c.jaar;
 

@@ -99,17 +99,18 @@ TEST_P(AlgemeneHeffingskorting, Afbouw)
         << g.inkomen;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabel2026, AlgemeneHeffingskorting,
-    ::testing::Values(KortingGeval{0.0, 0.0, 3115.0}, KortingGeval{29736.0, 0.0, 3115.0},
-                      KortingGeval{60000.0, 0.0, 3115.0 - 0.06398 * 30264.0},
-                      KortingGeval{49321.16, 0.0, 3115.0 - 0.06398 * 19585.16},
-                      KortingGeval{78426.0, 0.0, 0.0}, KortingGeval{200000.0, 0.0, 0.0},
-                      KortingGeval{29736.0, 1.0, 1556.0},
-                      KortingGeval{60000.0, 1.0, 1556.0 - 0.03195 * 30264.0},
-                      KortingGeval{60000.0, 0.5,
-                                   0.5 * (3115.0 - 0.06398 * 30264.0) +
-                                       0.5 * (1556.0 - 0.03195 * 30264.0)}));
+INSTANTIATE_TEST_SUITE_P(Tabel2026, AlgemeneHeffingskorting,
+                         ::testing::Values(KortingGeval{0.0, 0.0, 3115.0},
+                                           KortingGeval{29736.0, 0.0, 3115.0},
+                                           KortingGeval{60000.0, 0.0, 3115.0 - 0.06398 * 30264.0},
+                                           KortingGeval{49321.16, 0.0, 3115.0 - 0.06398 * 19585.16},
+                                           KortingGeval{78426.0, 0.0, 0.0},
+                                           KortingGeval{200000.0, 0.0, 0.0},
+                                           KortingGeval{29736.0, 1.0, 1556.0},
+                                           KortingGeval{60000.0, 1.0, 1556.0 - 0.03195 * 30264.0},
+                                           KortingGeval{60000.0, 0.5,
+                                                        0.5 * (3115.0 - 0.06398 * 30264.0) +
+                                                            0.5 * (1556.0 - 0.03195 * 30264.0)}));
 
 class Arbeidskorting : public ::testing::TestWithParam<KortingGeval>
 {
@@ -123,16 +124,17 @@ TEST_P(Arbeidskorting, TrajectenVanDeWet)
 
 // Each bracket starts from the law's whole-euro base amount (996, 5,300), not
 // from the sum of the percentages below it.
-INSTANTIATE_TEST_SUITE_P(
-    Tabel2026, Arbeidskorting,
-    ::testing::Values(KortingGeval{0.0, 0.0, 0.0}, KortingGeval{10000.0, 0.0, 832.4},
-                      KortingGeval{11965.0, 0.0, 996.0},
-                      KortingGeval{20000.0, 0.0, 996.0 + 0.31009 * 8035.0},
-                      KortingGeval{25845.0, 0.0, 5300.0}, KortingGeval{45592.0, 0.0, 5685.0},
-                      KortingGeval{60000.0, 0.0, 5685.0 - 0.0651 * 14408.0},
-                      KortingGeval{132920.0, 0.0, 0.0},
-                      KortingGeval{20000.0, 1.0, 498.0 + 0.15483 * 8035.0},
-                      KortingGeval{60000.0, 1.0, 2840.0 - 0.0325 * 14408.0}));
+INSTANTIATE_TEST_SUITE_P(Tabel2026, Arbeidskorting,
+                         ::testing::Values(KortingGeval{0.0, 0.0, 0.0},
+                                           KortingGeval{10000.0, 0.0, 832.4},
+                                           KortingGeval{11965.0, 0.0, 996.0},
+                                           KortingGeval{20000.0, 0.0, 996.0 + 0.31009 * 8035.0},
+                                           KortingGeval{25845.0, 0.0, 5300.0},
+                                           KortingGeval{45592.0, 0.0, 5685.0},
+                                           KortingGeval{60000.0, 0.0, 5685.0 - 0.0651 * 14408.0},
+                                           KortingGeval{132920.0, 0.0, 0.0},
+                                           KortingGeval{20000.0, 1.0, 498.0 + 0.15483 * 8035.0},
+                                           KortingGeval{60000.0, 1.0, 2840.0 - 0.0325 * 14408.0}));
 
 TEST(Ouderenkorting, AfbouwOpHetVerzamelinkomen)
 {

@@ -62,9 +62,11 @@ TEST(Box1, SchijvenOnderEnBovenDeAOWLeeftijd)
     EXPECT_NEAR(BerekenBox1Belasting(c, 38883.0, false), 38883.0 * 0.3575, 1e-6);
     EXPECT_NEAR(BerekenBox1Belasting(c, 38883.0, true), 38883.0 * 0.1785, 1e-6);
     EXPECT_NEAR(BerekenBox1Belasting(c, 100000.0, false),
-                38883.0 * 0.3575 + (78426.0 - 38883.0) * 0.3756 + (100000.0 - 78426.0) * 0.495, 1e-6);
+                38883.0 * 0.3575 + (78426.0 - 38883.0) * 0.3756 + (100000.0 - 78426.0) * 0.495,
+                1e-6);
     EXPECT_NEAR(BerekenBox1Belasting(c, 100000.0, true),
-                38883.0 * 0.1785 + (78426.0 - 38883.0) * 0.3756 + (100000.0 - 78426.0) * 0.495, 1e-6);
+                38883.0 * 0.1785 + (78426.0 - 38883.0) * 0.3756 + (100000.0 - 78426.0) * 0.495,
+                1e-6);
 }
 
 TEST(Heffingskortingen, OpbouwEnAfbouw)
@@ -79,7 +81,8 @@ TEST(Heffingskortingen, OpbouwEnAfbouw)
     EXPECT_NEAR(BerekenArbeidskorting(c, 60000.0, false), 5685.0 - 0.0651 * (60000.0 - 45592.0), 1e-9);
     EXPECT_EQ(BerekenArbeidskorting(c, 200000.0, false), 0.0);
     // Past the state-pension age the labour credit has its own table.
-    EXPECT_NEAR(BerekenArbeidskorting(c, 60000.0, true), 2840.0 - 0.0325 * (60000.0 - 45592.0), 1e-9);
+    EXPECT_NEAR(BerekenArbeidskorting(c, 60000.0, true), 2840.0 - 0.0325 * (60000.0 - 45592.0),
+                1e-9);
 }
 
 TEST(NettoJaarinkomen, BrutoMinBelastingPlusKortingen)

@@ -42,7 +42,8 @@ public:
             return;
         aJaar.addInkomenItem(Categorie::Arbeidsinkomen, getNaam(), fAandeel, fBedrag, true);
         aJaar.addIBelastingItem(BelastingSoort::PersoonlijkInkomen, getNaam(), fAandeel, fBedrag,
-                                fArbeid ? BelastingKenmerkT::Arbeidsinkomen : BelastingKenmerkT::Geen);
+                                fArbeid ? BelastingKenmerkT::Arbeidsinkomen
+                                        : BelastingKenmerkT::Geen);
     }
 
 private:
@@ -124,7 +125,8 @@ TEST(InkomstenBelastingProcessor, PartnersMetWoningEnBox3)
     const double box3 = (150000.0 - 118714.0) * 0.0128 * 0.36;
     EXPECT_EQ(jaar->getFiscaleVerdeling(), 100);
     EXPECT_NEAR(jaar->getAmount(Categorie::HeffingBox3, ResultaatPersoonT::Client), box3, 1e-6);
-    EXPECT_NEAR(jaar->getAmount(Categorie::Uitgaven, ResultaatPersoonT::Client), 11212.26 + box3, 0.005);
+    EXPECT_NEAR(jaar->getAmount(Categorie::Uitgaven, ResultaatPersoonT::Client), 11212.26 + box3,
+                0.005);
     EXPECT_NEAR(jaar->getAmount(Categorie::Uitgaven, ResultaatPersoonT::Partner), 547.43, 0.005);
     EXPECT_NEAR(jaar->getInkomstenBelastingen().partner.totaal, 547.43, 0.005);
 }

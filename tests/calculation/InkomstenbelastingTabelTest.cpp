@@ -56,11 +56,13 @@ TEST(InkomstenbelastingUitTabel, RijenVanafDeAOWLeeftijd)
     // Age 70 in 2026: 17.85 %, the general credit past the AOW age and the
     // elderly credit; no labour credit.
     const double verwacht = 30000.0 * 0.1785 - (1556.0 - 0.03195 * 264.0) - 2067.0;
-    EXPECT_NEAR(c.getInkomstenbelastingUitTabel(2026, 70, TabelOptieT::Geen, 30000.0), verwacht, 1e-6);
+    EXPECT_NEAR(c.getInkomstenbelastingUitTabel(2026, 70, TabelOptieT::Geen, 30000.0), verwacht,
+                1e-6);
     EXPECT_NEAR(c.getInkomstenbelastingUitTabel(2026, 70, 30000.0, 0.0), verwacht, 1e-6);
     // Born in 1959 (AOW at 67) the row of 67 is past the AOW age; born in
     // 1961 (AOW at 67 years and 3 months) it is not yet.
-    EXPECT_NEAR(c.getInkomstenbelastingUitTabel(2026, 67, TabelOptieT::Geen, 30000.0), verwacht, 1e-6);
+    EXPECT_NEAR(c.getInkomstenbelastingUitTabel(2026, 67, TabelOptieT::Geen, 30000.0), verwacht,
+                1e-6);
     EXPECT_GT(c.getInkomstenbelastingUitTabel(2028, 67, TabelOptieT::GeenArbeidsinkomen, 30000.0),
               verwacht);
     // Born before 1946: a longer first bracket.

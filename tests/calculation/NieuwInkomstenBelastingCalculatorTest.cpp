@@ -36,7 +36,8 @@ void loon(CalculationYearResultsT &aJaar, double aBedrag, double anAandeel = 100
 
 void woning(CalculationYearResultsT &aJaar, double anAandeel = 100.0)
 {
-    aJaar.addIBelastingItem(S::AftrekEigenWoning, QStringLiteral("Hypotheekrente"), anAandeel, kRente);
+    aJaar.addIBelastingItem(S::AftrekEigenWoning, QStringLiteral("Hypotheekrente"), anAandeel,
+                            kRente);
     aJaar.addIBelastingItem(S::Eigenwoningforfait, QStringLiteral("Eigenwoningforfait"), anAandeel,
                             kForfait);
 }
@@ -55,9 +56,9 @@ struct Invoer
 NieuwInkomstenBelastingCalculatorT bereken(const CalculationYearResultsT &aJaar,
                                            const Invoer &i = {}, bool aBox3 = true)
 {
-    NieuwInkomstenBelastingCalculatorT calc(aJaar, i.aowClient, i.partner, i.aowPartner, i.kortingen,
-                                            i.algemeen, 1.0, 1.0, false, 0, false, i.leeftijdClient,
-                                            i.leeftijdPartner, &cijfers2026());
+    NieuwInkomstenBelastingCalculatorT calc(aJaar, i.aowClient, i.partner, i.aowPartner,
+                                            i.kortingen, i.algemeen, 1.0, 1.0, false, 0, false,
+                                            i.leeftijdClient, i.leeftijdPartner, &cijfers2026());
     calc.setBox3(aBox3);
     calc.Bereken(MakeDate(31, 12, 2026));
     return calc;
@@ -230,7 +231,8 @@ TEST(NieuwInkomstenBelastingCalculator, Box3MetSpaarpotEnSchakelaar)
         EXPECT_NEAR(calc.getClientResultaat().belastingBox3, box3, 1e-9);
         EXPECT_NEAR(calc.getClientResultaat().totaal, 15906.469 + box3, 0.001);
         // total − components is the box-1 tax after the credits.
-        EXPECT_NEAR(calc.getClientResultaat().totaal - calc.getClientResultaat().getSomComponenten(),
+        EXPECT_NEAR(calc.getClientResultaat().totaal -
+                        calc.getClientResultaat().getSomComponenten(),
                     15906.47, 0.005);
         EXPECT_EQ(bereken(jaar, {}, false).getClientResultaat().belastingBox3, 0.0);
     }
@@ -253,8 +255,8 @@ TEST(NieuwInkomstenBelastingCalculator, Box3VanFiscalePartnersSamen)
     EXPECT_EQ(bereken(jaar, invoer).getTotaal(), 0.0);
     // Without fiscal partnership the client has one exemption.
     invoer.algemeen.fiscaalPartners = false;
-    EXPECT_NEAR(bereken(jaar, invoer).getClientResultaat().belastingBox3,
-                59357.0 * 0.0128 * 0.36, 1e-9);
+    EXPECT_NEAR(bereken(jaar, invoer).getClientResultaat().belastingBox3, 59357.0 * 0.0128 * 0.36,
+                1e-9);
 }
 
 TEST(NieuwInkomstenBelastingCalculator, OverledenPartner)
@@ -262,8 +264,8 @@ TEST(NieuwInkomstenBelastingCalculator, OverledenPartner)
     CalculationYearResultsT jaar(2027);
     jaar.addIBelastingItem(S::PersoonlijkInkomen, QStringLiteral("Pensioen"), 100.0, 30000.0);
     jaar.addIBelastingItem(S::PersoonlijkInkomen, QStringLiteral("Pensioen partner"), 0.0, 30000.0);
-    NieuwInkomstenBelastingCalculatorT calc(jaar, 1.0, true, 1.0, true, {}, 1.0, 1.0, false, 0, false,
-                                            70, 70, &cijfers2026());
+    NieuwInkomstenBelastingCalculatorT calc(jaar, 1.0, true, 1.0, true, {}, 1.0, 1.0, false, 0,
+                                            false, 70, 70, &cijfers2026());
     calc.Bereken(MakeDate(31, 12, 2027));
     EXPECT_EQ(calc.getClientResultaat().alleenstaandeOuderenkorting1, 0.0);
     EXPECT_GT(calc.getPartnerResultaat().totaal, 0.0);
@@ -280,9 +282,11 @@ TEST(NieuwInkomstenBelastingCalculator, OverledenPartner)
 TEST(NieuwInkomstenBelastingCalculator, Box2EnErfenis)
 {
     CalculationYearResultsT jaar(2026);
-    jaar.addIBelastingItem(S::DividendAanmerkelijkBelang, QStringLiteral("Dividend"), 100.0, 50000.0);
+    jaar.addIBelastingItem(S::DividendAanmerkelijkBelang, QStringLiteral("Dividend"), 100.0,
+                           50000.0);
     jaar.addIBelastingItem(S::Erfenis, QStringLiteral("Erfenis"), 100.0, 950000.0);
-    jaar.addIBelastingItem(S::AftrekErfenis, QStringLiteral("Schulden nalatenschap"), 100.0, 50000.0);
+    jaar.addIBelastingItem(S::AftrekErfenis, QStringLiteral("Schulden nalatenschap"), 100.0,
+                           50000.0);
     const auto calc = bereken(jaar);
     EXPECT_NEAR(calc.getClientResultaat().belastingBox2, 12250.0, 1e-9);
     // The general credit (in full without box-1 income) is set off against
