@@ -278,7 +278,10 @@ InkomstenBelastingPersoonlijkResultT BelastingRegels::berekenPersoon(const Belas
     r.vrijstellingKinderen = p.box3.vrijstellingKinderen;
     r.schuldendrempel = p.box3.schuldendrempel;
 
-    // The credits, each used only as far as tax is left.
+    // The credits, each used only as far as tax is left. The general and
+    // the elderly credit are phased out on the aggregate income of the three
+    // boxes, the labour credit on the labour income.
+    const double verzamelinkomen = r.belastbaarInkomen + r.inkomenBox2 + p.box3.voordeel;
     const double heffing = r.belastingBox1 + r.belastingBox2 + r.belastingBox3;
     double over = heffing;
     const auto gebruik = [&over, &p](double aKorting) {
@@ -288,12 +291,10 @@ InkomstenBelastingPersoonlijkResultT BelastingRegels::berekenPersoon(const Belas
         over -= gebruikt;
         return gebruikt;
     };
-    r.algemeneHeffingskorting =
-        gebruik(algemeneHeffingskorting(c, r.belastbaarInkomen, p.aowAandeel));
+    r.algemeneHeffingskorting = gebruik(algemeneHeffingskorting(c, verzamelinkomen, p.aowAandeel));
     r.arbeidskorting = gebruik(arbeidskorting(c, p.arbeidsinkomen, p.aowAandeel));
     if (p.aowAandeel > 0.0) {
-        r.ouderenkorting =
-            gebruik(ouderenkorting(c, r.belastbaarInkomen + r.inkomenBox2 + p.box3.voordeel));
+        r.ouderenkorting = gebruik(ouderenkorting(c, verzamelinkomen));
         if (p.alleenstaand)
             r.alleenstaandeOuderenkorting1 = gebruik(c.alleenstaandeOuderenkorting);
     }

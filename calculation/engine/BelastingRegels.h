@@ -155,7 +155,9 @@ double aftrekBeperking(const BelastingCijfersT &c, double anInkomenNaAftrek, dou
 // leaves.
 double eigenWoningInkomen(const BelastingCijfersT &c, double aForfait, double anAftrek);
 
-// General credit, phased out on the box-1 income after deductions.
+// General credit, phased out on the aggregate income of the three boxes
+// (box 1 after deductions, box 2 and the box-3 return); the tax table, which
+// knows box 1 only, passes that.
 double algemeneHeffingskorting(const BelastingCijfersT &c, double anInkomen, double anAOWAandeel);
 // Labour credit on the labour income.
 double arbeidskorting(const BelastingCijfersT &c, double anArbeidsinkomen, double anAOWAandeel);

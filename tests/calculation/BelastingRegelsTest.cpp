@@ -218,6 +218,28 @@ TEST(BerekenPersoon, KortingenMakenDeBelastingNooitNegatief)
     EXPECT_NEAR(half.arbeidskorting, 0.5 * (5685.0 - 0.0651 * 14408.0), 1e-9);
 }
 
+TEST(BerekenPersoon, AlgemeneHeffingskortingOpHetVerzamelinkomen)
+{
+    const auto &c = c2026();
+    BelastingPersoonT p;
+    p.inkomen = p.arbeidsinkomen = 40000.0;
+    const auto alleenBox1 = R::berekenPersoon(c, p);
+    EXPECT_NEAR(alleenBox1.algemeneHeffingskorting, 3115.0 - 0.06398 * 10264.0, 1e-9);
+    // The box-2 income and the box-3 return count for the phase-out; the
+    // labour credit stays on the labour income.
+    p.inkomenBox2 = 5000.0;
+    p.box3 = R::box3(c, {159357.0, 0.0, 0.0, 1, 0}); // return 1,280
+    const auto verzameld = R::berekenPersoon(c, p);
+    EXPECT_NEAR(verzameld.algemeneHeffingskorting, 3115.0 - 0.06398 * (10264.0 + 5000.0 + 1280.0),
+                1e-9);
+    EXPECT_EQ(verzameld.arbeidskorting, alleenBox1.arbeidskorting);
+    // Past the AOW age the same income phases out the lower credit.
+    p.aowAandeel = 1.0;
+    p.arbeidsinkomen = 0.0;
+    EXPECT_NEAR(R::berekenPersoon(c, p).algemeneHeffingskorting,
+                1556.0 - 0.03195 * (10264.0 + 5000.0 + 1280.0), 1e-9);
+}
+
 TEST(BerekenPersoon, OuderenkortingenVanafDeAOWLeeftijd)
 {
     const auto &c = c2026();

@@ -121,12 +121,14 @@ TEST(InkomstenBelastingProcessor, PartnersMetWoningEnBox3)
     const auto jaar = run.nextYear();
 
     // Box 3 of both together: 150,000 of savings above two exemptions,
-    // divided like the rest (all to the client).
-    const double box3 = (150000.0 - 118714.0) * 0.0128 * 0.36;
+    // divided like the rest (all to the client), whose return also phases
+    // out the client's general credit.
+    const double rendement = (150000.0 - 118714.0) * 0.0128;
+    const double box3 = rendement * 0.36;
     EXPECT_EQ(jaar->getFiscaleVerdeling(), 100);
     EXPECT_NEAR(jaar->getAmount(Categorie::HeffingBox3, ResultaatPersoonT::Client), box3, 1e-6);
-    EXPECT_NEAR(jaar->getAmount(Categorie::Uitgaven, ResultaatPersoonT::Client), 11212.26 + box3,
-                0.005);
+    EXPECT_NEAR(jaar->getAmount(Categorie::Uitgaven, ResultaatPersoonT::Client),
+                11212.265 + 0.06398 * rendement + box3, 0.001);
     EXPECT_NEAR(jaar->getAmount(Categorie::Uitgaven, ResultaatPersoonT::Partner), 547.43, 0.005);
     EXPECT_NEAR(jaar->getInkomstenBelastingen().partner.totaal, 547.43, 0.005);
 }

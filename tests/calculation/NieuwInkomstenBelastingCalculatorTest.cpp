@@ -227,13 +227,16 @@ TEST(NieuwInkomstenBelastingCalculator, Box3MetSpaarpotEnSchakelaar)
         const TijdelijkResultItemT pot(jaar, Categorie::SpaarpotSparenOntsparen,
                                        QStringLiteral("Spaarpot"), 100.0, 40643.0);
         const auto calc = bereken(jaar);
-        const double box3 = 40643.0 * 0.0128 * 0.36;
+        const double rendement = 40643.0 * 0.0128;
+        const double box3 = rendement * 0.36;
+        // The return also phases out the general credit.
+        const double minderKorting = 0.06398 * rendement;
         EXPECT_NEAR(calc.getClientResultaat().belastingBox3, box3, 1e-9);
-        EXPECT_NEAR(calc.getClientResultaat().totaal, 15906.469 + box3, 0.001);
+        EXPECT_NEAR(calc.getClientResultaat().totaal, 15906.469 + minderKorting + box3, 0.001);
         // total − components is the box-1 tax after the credits.
         EXPECT_NEAR(calc.getClientResultaat().totaal -
                         calc.getClientResultaat().getSomComponenten(),
-                    15906.47, 0.005);
+                    15906.469 + minderKorting, 0.001);
         EXPECT_EQ(bereken(jaar, {}, false).getClientResultaat().belastingBox3, 0.0);
     }
     EXPECT_EQ(bereken(jaar).getClientResultaat().belastingBox3, 0.0);
@@ -289,10 +292,11 @@ TEST(NieuwInkomstenBelastingCalculator, Box2EnErfenis)
                            50000.0);
     const auto calc = bereken(jaar);
     EXPECT_NEAR(calc.getClientResultaat().belastingBox2, 12250.0, 1e-9);
-    // The general credit (in full without box-1 income) is set off against
-    // the box-2 tax as well.
-    EXPECT_NEAR(calc.getClientResultaat().algemeneHeffingskorting, 3115.0, 1e-9);
-    EXPECT_NEAR(calc.getClientResultaat().totaal, 12250.0 - 3115.0, 1e-9);
+    // The general credit is phased out on the box-2 income as well (there
+    // is no box-1 income), and set off against the box-2 tax.
+    const double korting = 3115.0 - 0.06398 * (50000.0 - 29736.0);
+    EXPECT_NEAR(calc.getClientResultaat().algemeneHeffingskorting, korting, 1e-9);
+    EXPECT_NEAR(calc.getClientResultaat().totaal, 12250.0 - korting, 1e-9);
     EXPECT_NEAR(calc.getClientResultaat().erfbelasting, 71965.0 * 0.10, 1e-9);
 }
 
