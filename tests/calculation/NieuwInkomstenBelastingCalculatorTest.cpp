@@ -1,6 +1,8 @@
 #include "calculation/engine/NieuwInkomstenBelastingCalculator.h"
 
 #include "calculation/engine/CalculationError.h"
+#include "calculation/engine/CalculationFiscaal.h"
+#include "calculation/engine/CalculationLening.h"
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/Instellingen.h"
 #include "calculation/engine/ResultaatCategorieen.h"
@@ -98,6 +100,26 @@ TEST(NieuwInkomstenBelastingCalculator, AftrekEigenWoning)
     // general credit growing by 6.398 % of it.
     EXPECT_NEAR(zonder - met, 4694.20, 0.005);
     EXPECT_NEAR(zonder - met, 0.3756 * kAftrek + 0.06398 * kAftrek, 1e-6);
+}
+
+TEST(NieuwInkomstenBelastingCalculator, AftrekUitSchemaEnForfait)
+{
+    // The worked case's deduction from the engine's own schedule and forfait:
+    // the interest of the first twelve months of the annuity and the forfait
+    // of the WOZ value.
+    const AnnuiteitCalculationT annuiteit(360, 0.04 / 12.0, 300000.0);
+    const double rente = annuiteit.getRentetotaal(12);
+    const double forfait =
+        OnroerendGoedCalculationObjectT::getEigenwoningforfait(cijfers2026(), false, 0.0, 350000.0);
+    EXPECT_NEAR(rente, kRente, 0.005);
+    EXPECT_NEAR(forfait, kForfait, 1e-9);
+
+    CalculationYearResultsT jaar(2026);
+    loon(jaar, 60000.0);
+    jaar.addIBelastingItem(S::AftrekEigenWoning, QStringLiteral("Hypotheekrente"), 100.0, rente);
+    jaar.addIBelastingItem(S::Eigenwoningforfait, QStringLiteral("Eigenwoningforfait"), 100.0,
+                           forfait);
+    EXPECT_NEAR(bereken(jaar).getClientResultaat().totaal, 11212.26, 0.005);
 }
 
 TEST(NieuwInkomstenBelastingCalculator, AftrekInDeHoogsteSchijfTegen3756)
