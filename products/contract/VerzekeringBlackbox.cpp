@@ -2,12 +2,11 @@
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
+#include "core/platform/PlatformPaths.h"
 #include "products/productdb/BlackboxSettings.h"
 #include "products/productdb/MaatschappijDB.h"
 #include "products/productdb/ProductDb.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QMutex>
 #include <QMutexLocker>
 #include <cmath>
@@ -20,9 +19,9 @@ QMutex &vensterLock()
     return theLock;
 }
 
-std::function<void(const QString &)> &meldingVenster()
+VerzekeringBlackboxT::MeldingVensterT &meldingVenster()
 {
-    static std::function<void(const QString &)> theVenster;
+    static VerzekeringBlackboxT::MeldingVensterT theVenster;
     return theVenster;
 }
 
@@ -643,10 +642,7 @@ double VerzekeringBlackboxT::BerekenHoogLaagVerhouding() const
 
 QString VerzekeringBlackboxT::GetModuleMap()
 {
-    QString map = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    if (!map.endsWith(QLatin1Char('/')))
-        map += QLatin1Char('/');
-    return map;
+    return PlatformPathsT::programFolder();
 }
 
 QString VerzekeringBlackboxT::invoerTekst() const
@@ -664,21 +660,21 @@ void VerzekeringBlackboxT::toonInvoer() const
         toonMelding(invoerTekst());
 }
 
-void VerzekeringBlackboxT::setMeldingVenster(std::function<void(const QString &)> aVenster)
+void VerzekeringBlackboxT::setMeldingVenster(MeldingVensterT aVenster)
 {
     QMutexLocker locker(&vensterLock());
     meldingVenster() = std::move(aVenster);
 }
 
-void VerzekeringBlackboxT::toonMelding(const QString &aTekst)
+void VerzekeringBlackboxT::toonMelding(const QString &aTekst, const QString &aTitel, MeldingSoortT aSoort)
 {
-    std::function<void(const QString &)> venster;
+    MeldingVensterT venster;
     {
         QMutexLocker locker(&vensterLock());
         venster = meldingVenster();
     }
     if (venster)
-        venster(aTekst);
+        venster(aTekst, aTitel, aSoort);
     else
         BlackboxLog(aTekst);
 }

@@ -315,9 +315,16 @@ public:
     QString invoerTekst() const;
     // With the blackbox debug switch on, shows the inputs.
     void toonInvoer() const;
-    // Where texts meant for the user go (a dialog in the program; the log by
-    // default, so nothing here ever blocks).
-    static void setMeldingVenster(std::function<void(const QString &)> aVenster);
+    // Where texts meant for the user go: the program installs its message
+    // dialog; without one they go to the log, so nothing here ever blocks.
+    enum class MeldingSoortT { Informatie, Waarschuwing, Fout };
+    using MeldingVensterT =
+        std::function<void(const QString &aTekst, const QString &aTitel, MeldingSoortT aSoort)>;
+    static void setMeldingVenster(MeldingVensterT aVenster);
+    // Shows a text in the message window; an empty caption is the program's
+    // name.
+    static void toonMelding(const QString &aTekst, const QString &aTitel = QString(),
+                            MeldingSoortT aSoort = MeldingSoortT::Informatie);
 
     // The fund list of the product, loaded on first use.
     BlackBoxFondsControllerT &GetFondsController();
@@ -355,8 +362,6 @@ protected:
         foutmelding = aTekst;
         return 1;
     }
-    static void toonMelding(const QString &aTekst);
-
 private:
     void invoerGezet(const void *aVeld);
     void werkLeeftijdenBij();

@@ -448,6 +448,18 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief, i
   ('AEGBS', 'Aegon bankspaarrekening', 8, 128, 1, 1, 'AEGBSH'),
   ('AEGBSX2', 'Aegon Bankspaarrekening (1xClient + 1xPartner)', 8, 128, 1, 1, 'AEGBSH'),
   ('DLZP', 'Delta Lloyd ZekerPlus', 8, 259, 1, 1, 'DLZPH');
+-- The Aegon products that compute through the Aegon library.
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('AEGSPR', 'AEGON SpaarHypotheek Verzekering', 2, 128, 1),
+  ('AEGLLW', 'AEGON Levensloop Wonen Verzekering', 1, 128, 1),
+  ('AEGLLH', 'AEGON Levensloop Hypotheek Verzekering', 1, 128, 1),
+  ('AEGLHV', 'AEGON LevenHypotheek Verzekering', 1, 128, 1),
+  ('AEGVBW', 'AEGON Verzekeren en Beleggen Wonen (oud)', 1, 128, 1),
+  ('AEGVBWG', 'AEGON Verzekeren en Beleggen Wonen', 1, 128, 1),
+  ('AEGVBWHYP', 'AEGON Verzekeren en Beleggen Wonen (hyp)', 1, 128, 1),
+  ('AEGVBWGHYP', 'AEGON Verzekeren en Beleggen Wonen met garantie (hyp)', 1, 128, 1),
+  ('AEGOVR_OUD', 'AEGON OverlijdensrisicoVerzekering Uitgebreid', 4, 128, 1),
+  ('AEGOVR', 'AEGON Overlijdensrisicoverzekering', 4, 128, 1);
 
 -- Investment accounts.
 CREATE TABLE Beleggingrekening (
@@ -523,6 +535,24 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, hdnFondscode, IsSpaarFonds, 
 INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, hdnFondscode, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar,
     AanvangHistorie, Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG)
   VALUES ('KLF-SPAAR', 'KLBR', 'Kustlicht Spaarfonds', 'KLSPA', '0102 Kustlicht Spaarfonds', 1, 1, 0, 2010, 0, 1.8, 0.2, 0.2);
+-- Demonstration funds of the Aegon investment products (the demonstration
+-- library knows them by these names).
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
+    Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('AEGLLW-MIX', 'AEGLLW', 'Aegon Mixfonds', 'AEMIX', 0, 1, 1, 1995, 4, 5.4, 0.65, 0.55),
+  ('AEGLLW-OBL', 'AEGLLW', 'Aegon Obligatiefonds', 'AEOBL', 0, 1, 1, 1995, 2, 3.1, 0.4, 0.35),
+  ('AEGLLH-MIX', 'AEGLLH', 'Aegon Mixfonds', 'AEMIX', 0, 1, 1, 1995, 4, 5.4, 0.65, 0.55),
+  ('AEGLLH-OBL', 'AEGLLH', 'Aegon Obligatiefonds', 'AEOBL', 0, 1, 1, 1995, 2, 3.1, 0.4, 0.35),
+  ('AEGLHV-MIX', 'AEGLHV', 'Aegon Mixfonds', 'AEMIX', 0, 1, 1, 1995, 4, 5.4, 0.65, 0.55),
+  ('AEGLHV-OBL', 'AEGLHV', 'Aegon Obligatiefonds', 'AEOBL', 0, 1, 1, 1995, 2, 3.1, 0.4, 0.35),
+  ('AEGVBW-MIX', 'AEGVBW', 'Aegon Mixfonds', 'AEMIX', 0, 1, 1, 1995, 4, 5.4, 0.65, 0.55),
+  ('AEGVBW-OBL', 'AEGVBW', 'Aegon Obligatiefonds', 'AEOBL', 0, 1, 1, 1995, 2, 3.1, 0.4, 0.35),
+  ('AEGVBWG-MIX', 'AEGVBWG', 'Aegon Mixfonds', 'AEMIX', 0, 1, 1, 1995, 4, 5.4, 0.65, 0.55),
+  ('AEGVBWG-OBL', 'AEGVBWG', 'Aegon Obligatiefonds', 'AEOBL', 0, 1, 1, 1995, 2, 3.1, 0.4, 0.35),
+  ('AEGVBWHYP-MIX', 'AEGVBWHYP', 'Aegon Mixfonds', 'AEMIX', 0, 1, 1, 1995, 4, 5.4, 0.65, 0.55),
+  ('AEGVBWHYP-OBL', 'AEGVBWHYP', 'Aegon Obligatiefonds', 'AEOBL', 0, 1, 1, 1995, 2, 3.1, 0.4, 0.35),
+  ('AEGVBWGHYP-MIX', 'AEGVBWGHYP', 'Aegon Mixfonds', 'AEMIX', 0, 1, 1, 1995, 4, 5.4, 0.65, 0.55),
+  ('AEGVBWGHYP-OBL', 'AEGVBWGHYP', 'Aegon Obligatiefonds', 'AEOBL', 0, 1, 1, 1995, 2, 3.1, 0.4, 0.35);
 
 -- HDN company table. XX, ZZ and AH are placeholders, never a real choice.
 CREATE TABLE HDNmaatschappijen (

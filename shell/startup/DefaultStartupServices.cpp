@@ -24,6 +24,7 @@
 #include "shell/login/ReloginToken.h"
 #include "shell/login/LoginController.h"
 #include "shell/open/OpenBerekening.h"
+#include "shell/startup/KantoorGegevensBron.h"
 #include "shell/startup/OpstartScript.h"
 #include "shell/startup/ProductModuleStart.h"
 #include "shell/startup/TopLevelControllerManager.h"
@@ -220,6 +221,8 @@ void DefaultStartupServicesT::startProductBuild()
     HypInstellingenT::setProductWaardeLookup(
         [](int anId, double aDefault) { return ValWaardenT::Instance().GetWaarde(anId, aDefault); });
     SetProductNaamBron(std::make_shared<ControllerProductNaamBronT>());
+    // Product modules read the office record and its commission entries.
+    SetKantoorBron(KantoorGegevensBronT::voorProgramma());
     // The pages' product pictures and links come from the same database.
     SetProductInfoBron(ProductInfoBronT{[](const QString &aKey) { return GetProductInfoBitmap(aKey); },
                                         [](const QString &aKey) { return GetProductInfoURL(aKey); }});

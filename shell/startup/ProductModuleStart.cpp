@@ -2,12 +2,40 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
+#include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/MijDB.h"
 #include "products/modules/ModuleFamilies.h"
+#include "products/productdb/BlackboxSettings.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <exception>
+
+namespace {
+
+// The program's message window of the product modules: the message dialog
+// with the caption given (the program's name when none) and the picture of
+// the kind.
+void toonProductMelding(const QString &aTekst, const QString &aTitel, VerzekeringBlackboxT::MeldingSoortT aSoort)
+{
+    // A module that calculates away from the user-interface thread cannot
+    // show a dialog: its text goes to the log.
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        BlackboxLog(aTekst);
+        return;
+    }
+    using SoortT = VerzekeringBlackboxT::MeldingSoortT;
+    const int icoon = aSoort == SoortT::Fout           ? MB_ICONERROR
+                      : aSoort == SoortT::Waarschuwing ? MB_ICONWARNING
+                                                       : MB_ICONINFORMATION;
+    MessageBoxEx(aTekst, aTitel.isEmpty() ? ApplicationTitle() : aTitel, MB_OK | icoon);
+}
+
+} // namespace
 
 void StartProductModuleBuild(const QString &aDataFolder)
 {
@@ -23,6 +51,8 @@ void StartProductModuleBuild(const QString &aDataFolder)
     }
     // The controller knows the program's product families.
     installeerFamilieRegistratie(&registreerAlleFamilies);
+    // Texts the modules show go to the program's message dialog.
+    VerzekeringBlackboxT::setMeldingVenster(&toonProductMelding);
     (void)GetBlackboxController();
 }
 

@@ -147,7 +147,8 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
     // Active products of a kind only: the placeholders for existing products
     // (XXXXRIS, XXXXBSP) are never offered.
     EXPECT_EQ(fController.GetVerzekeringCodes(4),
-              (QStringList{QStringLiteral("PLRIS"), QStringLiteral("ARIS"), QStringLiteral("VIRV")}));
+              (QStringList{QStringLiteral("PLRIS"), QStringLiteral("ARIS"), QStringLiteral("VIRV"),
+                           QStringLiteral("AEGOVR_OUD"), QStringLiteral("AEGOVR")}));
     EXPECT_EQ(fController.GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
@@ -199,7 +200,8 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
         insurers << item.id;
     EXPECT_EQ(insurers, (QList<int>{6, 18, 86, 128, 167, 196, 259}));
     // PLRIS's insurer is off; the general term-life products stay.
-    EXPECT_EQ(controller.GetVerzekeringCodes(4), (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV")}));
+    EXPECT_EQ(controller.GetVerzekeringCodes(4), (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"),
+                                                              QStringLiteral("AEGOVR_OUD"), QStringLiteral("AEGOVR")}));
 }
 
 TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)

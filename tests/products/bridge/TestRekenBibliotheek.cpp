@@ -1,0 +1,121 @@
+#include "products/bridge/ComponentTekst.h"
+#include "products/bridge/RekenBibliotheek.h"
+#include "tests/core/base/QtPrinters.h"
+#include "tests/products/bridge/BridgeTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace bridgetest;
+
+namespace {
+
+int eenIngang()
+{
+    return 1;
+}
+int tweeIngang()
+{
+    return 2;
+}
+
+using MetaInfoF = int (*)(const TarvoUtf16 *, TarvoUtf16 *, int, int *);
+
+} // namespace
+
+TEST(RekenBibliotheek, LoadsAStandInFromDiskWithItsEntries)
+{
+    const ProgrammaMapT map;
+    const QString pad = map.kopie(standin(QStringLiteral("aegon.dll")), QStringLiteral("aegon.dll"));
+    RekenBibliotheekT bibliotheek;
+    EXPECT_FALSE(bibliotheek.geprobeerd());
+    ASSERT_TRUE(bibliotheek.laad(pad, {"MetaInfo", "StartBerekening"})) << bibliotheek.reden().toStdString();
+    EXPECT_TRUE(bibliotheek.geladen());
+    EXPECT_TRUE(bibliotheek.reden().isEmpty());
+    EXPECT_EQ(bibliotheek.pad(), pad);
+
+    const auto metaInfo = bibliotheek.functie<MetaInfoF>("MetaInfo");
+    ASSERT_TRUE(metaInfo);
+    const std::vector<TarvoUtf16> code = NaarUtf16(QStringLiteral("AEGSPR"));
+    const ComponentAntwoordT antwoord = LeesUtf16Antwoord(
+        65536, [&](TarvoUtf16 *b, int c, int *l) { return metaInfo(code.data(), b, c, l); });
+    ASSERT_TRUE(antwoord.gereed());
+    EXPECT_TRUE(antwoord.tekst.contains(QStringLiteral("<VerzekeringsCode>AEGSPR</VerzekeringsCode>")));
+    EXPECT_FALSE(bibliotheek.ingang("Onbekend"));
+
+    bibliotheek.ontlaad();
+    EXPECT_FALSE(bibliotheek.geladen());
+    EXPECT_FALSE(bibliotheek.ingang("MetaInfo"));
+    EXPECT_TRUE(bibliotheek.geprobeerd());
+}
+
+TEST(RekenBibliotheek, FailuresLeaveNothingLoadedAndSayWhy)
+{
+    const ProgrammaMapT map;
+    struct Row
+    {
+        const char *naam;
+        QString bestand;              // what lies in the folder under that name
+        const char *reden;            // the start of the reason
+        const char *ontbrekendeIngang;
+    };
+    const Row rows[] = {
+        {"missing file", QString(), "niet gevonden", ""},
+        {"no entries", standin(QStringLiteral("standins/zonder-ingangen.dll")), "ingang MetaInfo ontbreekt",
+         "MetaInfo"},
+        {"no library", QStringLiteral("leeg"), "", ""},
+    };
+    for (const Row &r : rows) {
+        QString pad = map.map() + QStringLiteral("comp.dll");
+        QFile::remove(pad);
+        if (r.bestand == QLatin1String("leeg"))
+            map.leegBestand(QStringLiteral("comp.dll"));
+        else if (!r.bestand.isEmpty())
+            map.kopie(r.bestand, QStringLiteral("comp.dll"));
+        RekenBibliotheekT bibliotheek;
+        EXPECT_FALSE(bibliotheek.laad(pad, {"MetaInfo", "StartBerekening"})) << r.naam;
+        EXPECT_FALSE(bibliotheek.geladen()) << r.naam;
+        EXPECT_TRUE(bibliotheek.geprobeerd()) << r.naam;
+        EXPECT_FALSE(bibliotheek.reden().isEmpty()) << r.naam;
+        EXPECT_TRUE(bibliotheek.reden().startsWith(QLatin1String(r.reden))) << r.naam << ": " << bibliotheek.reden();
+        EXPECT_EQ(bibliotheek.ontbrekendeIngang(), QLatin1String(r.ontbrekendeIngang)) << r.naam;
+    }
+    RekenBibliotheekT zonderPad;
+    EXPECT_FALSE(zonderPad.laad(QString(), {"MetaInfo"}));
+    EXPECT_EQ(zonderPad.reden(), QStringLiteral("niet gevonden"));
+}
+
+TEST(RekenBibliotheek, AllEntriesOrNoneAndATestsOwnLibraries)
+{
+    const ProgrammaMapT map;
+    const QString pad = map.leegBestand(QStringLiteral("Nep.DLL"));
+    NepOpenerT nep;
+    nep.voegToe(QStringLiteral("nep.dll"), {{"een", reinterpret_cast<void *>(&eenIngang)},
+                                            {"twee", reinterpret_cast<void *>(&tweeIngang)}});
+    const ScopedBibliotheekOpenerT scoped(nep);
+    EXPECT_EQ(&GetBibliotheekOpener(), &nep);
+
+    RekenBibliotheekT bibliotheek;
+    ASSERT_TRUE(bibliotheek.laad(pad, {"een", "twee"}));
+    EXPECT_EQ(bibliotheek.functie<int (*)()>("twee")(), 2);
+    EXPECT_EQ(nep.geopend, QStringList{pad});
+
+    // A missing entry: the entries found before it are not kept either.
+    EXPECT_FALSE(bibliotheek.laad(pad, {"een", "drie", "twee"}));
+    EXPECT_EQ(bibliotheek.ontbrekendeIngang(), QStringLiteral("drie"));
+    EXPECT_FALSE(bibliotheek.geladen());
+    EXPECT_FALSE(bibliotheek.ingang("een"));
+    // Tried again, it loads.
+    EXPECT_TRUE(bibliotheek.laad(pad, {"een"}));
+    EXPECT_EQ(bibliotheek.functie<int (*)()>("een")(), 1);
+}
+
+TEST(RekenBibliotheek, TheProgramsOpenerIsBackAfterTheTest)
+{
+    NepOpenerT nep;
+    BibliotheekOpenerT *programma = &GetBibliotheekOpener();
+    {
+        const ScopedBibliotheekOpenerT scoped(nep);
+        EXPECT_NE(&GetBibliotheekOpener(), programma);
+    }
+    EXPECT_EQ(&GetBibliotheekOpener(), programma);
+}
