@@ -260,6 +260,11 @@ int AegonBaseBBT::BerekenAegon()
         return weiger(BezigTekst(familieNaam()));
     // Before any output is written: the setter clears the previous ones.
     set(&InvoerT::invoerPremieSoort, 1);
+    // Only a failure while the record is filled (the funds that cannot be
+    // read) stops the run below; a message of an earlier calculation does
+    // not, when the calculation is called directly rather than through
+    // bereken (the rate scenario).
+    foutmelding.clear();
     fInvoerData = std::make_unique<TInvoerData>();
     vulInvoerData(*fInvoerData);
     if (!foutmelding.isEmpty())

@@ -215,7 +215,7 @@ QString TInvoerData::XML() const
     w.sluit();
     w.sluit();
     w.einde();
-    return tekst;
+    return tekst.trimmed();
 }
 
 QString TInvoerData::Controleer(const TmetaInfo &aMeta) const
@@ -361,7 +361,7 @@ QString TmetaInfo::XML() const
     w.sluit();
     w.sluit();
     w.einde();
-    return tekst;
+    return tekst.trimmed();
 }
 
 // ---- TUitvoerData ----------------------------------------------------------------------------
@@ -485,5 +485,5 @@ QString TUitvoerData::XML() const
     w.sluit();
     w.sluit();
     w.einde();
-    return tekst;
+    return tekst.trimmed();
 }
