@@ -144,23 +144,6 @@ std::optional<si::DekkingT> risicoDekking(const XmlKnoopT &aVerzekerde, int aMaa
     return d;
 }
 
-// The payments of a savings plan for a low premium of 1 (high years at the
-// ratio) and the deposit separately.
-std::vector<BetalingT> eenheidsBetalingen(int aTermijnen, int aPremieMaanden, double aHoog, int aHoogJaren)
-{
-    std::vector<BetalingT> betalingen;
-    for (int m : betaalMaanden(aTermijnen, aPremieMaanden))
-        betalingen.push_back({m, m < 12 * aHoogJaren ? aHoog : 1.0});
-    return betalingen;
-}
-
-std::vector<BetalingT> maal(std::vector<BetalingT> aBetalingen, double aFactor)
-{
-    for (BetalingT &b : aBetalingen)
-        b.bedrag *= aFactor;
-    return aBetalingen;
-}
-
 struct UitkomstT
 {
     double premie = 0;       // per term, risk included
@@ -306,71 +289,75 @@ QString bereken(const QString &anInvoer, ScenarioT aScenario)
     const double verhouding = invoer->getal(QStringLiteral("premieverhouding"));
     const int hoogJaren = invoer->geheel(QStringLiteral("aantal_jaar_premie_wissel"));
     const int situatie = invoer->geheel(QStringLiteral("uitgangssituatie"));
-    const std::vector<BetalingT> depot = {{0, 1.0}};
 
     if (product->soort == Risico) {
         u.premie = risicoPerTermijn;
     } else {
-        double laag = 0;
-        double hoog = 1;
+        // The savings plan of a low savings premium per term (the risk
+        // premium comes on top): the high premium of the first years and the
+        // initial deposit as the situation gives them. The capital is linear
+        // in the low premium, so a target is reached by one division.
+        const std::vector<int> maandenVanBetaling = betaalMaanden(termijnen, premieMaanden);
+        double hoog = 0;   // the high total premium's ratio to the low one (0: none)
         int jarenHoog = 0;
-        double d = storting;
+        bool depotUitVerhouding = false;
+        double d = 0;
+        double laag = 0;
         switch (situatie) {
         case 1:
         case 2:
         case 3:
             laag = std::max(0.0, premie - risicoPerTermijn);
-            if (situatie != 2)
-                d = 0;
-            if (situatie == 3 && laag > 0) {
-                hoog = std::max(0.0, invoer->getal(QStringLiteral("premie_wissel")) - risicoPerTermijn) / laag;
+            d = situatie == 2 ? storting : 0;
+            if (situatie == 3 && premie > 0) {
+                hoog = invoer->getal(QStringLiteral("premie_wissel")) / premie;
                 jarenHoog = hoogJaren;
             }
             break;
         case 8:
-        case 9: {
-            if (situatie == 8)
-                d = 0;
-            if (doel <= 0)
-                return foutAntwoord(QStringLiteral("Er is geen doelkapitaal opgegeven."));
-            const double perEenheid = waarde(eenheidsBetalingen(termijnen, premieMaanden, 1, 0), rendement, maanden);
-            laag = std::max(0.0, (doel - d * waarde(depot, rendement, maanden)) / perEenheid);
+        case 9:
+            d = situatie == 9 ? storting : 0;
             break;
-        }
         case 12:
-        case 13: {
-            if (doel <= 0)
-                return foutAntwoord(QStringLiteral("Er is geen doelkapitaal opgegeven."));
-            if (verhouding < 1)
-                return foutAntwoord(QStringLiteral("De premieverhouding moet minimaal 1 zijn."));
-            if (situatie == 12) {
-                // The deposit is (ratio - 1) yearly low premiums.
-                const double perEenheid =
-                    waarde(eenheidsBetalingen(termijnen, premieMaanden, 1, 0), rendement, maanden)
-                    + (verhouding - 1) * termijnen * waarde(depot, rendement, maanden);
-                laag = doel / perEenheid;
-                d = (verhouding - 1) * termijnen * laag;
-            } else {
-                hoog = verhouding;
-                jarenHoog = std::max(1, hoogJaren);
-                d = 0;
-                laag = doel / waarde(eenheidsBetalingen(termijnen, premieMaanden, hoog, jarenHoog), rendement, maanden);
-            }
+            depotUitVerhouding = true;
             break;
-        }
+        case 13:
+            hoog = verhouding;
+            jarenHoog = std::max(1, hoogJaren);
+            break;
         default:
             return foutAntwoord(
                 QStringLiteral("Demonstratie: uitgangssituatie %1 wordt niet ondersteund.").arg(situatie));
         }
-        u.spaarBetalingen = maal(eenheidsBetalingen(termijnen, premieMaanden, hoog, jarenHoog), laag);
-        if (d > 0)
-            u.spaarBetalingen.push_back({0, d});
-        u.storting = d;
+        if ((situatie == 12 || situatie == 13) && verhouding < 1)
+            return foutAntwoord(QStringLiteral("De premieverhouding moet minimaal 1 zijn."));
+        const auto plan = [&](double aLaag) {
+            std::vector<BetalingT> betalingen;
+            for (int m : maandenVanBetaling) {
+                const bool isHoog = hoog > 0 && m < 12 * jarenHoog;
+                betalingen.push_back({m, isHoog ? hoog * (aLaag + risicoPerTermijn) - risicoPerTermijn : aLaag});
+            }
+            // With a ratio the deposit is (ratio - 1) yearly total premiums.
+            const double deposito = depotUitVerhouding ? (verhouding - 1) * termijnen * (aLaag + risicoPerTermijn) : d;
+            if (deposito > 0)
+                betalingen.push_back({0, deposito});
+            return betalingen;
+        };
+        if (situatie >= 8) {
+            if (doel <= 0)
+                return foutAntwoord(QStringLiteral("Er is geen doelkapitaal opgegeven."));
+            const double zonder = waarde(plan(0), rendement, maanden);
+            const double perEuro = waarde(plan(1), rendement, maanden) - zonder;
+            laag = std::max(0.0, (doel - zonder) / perEuro);
+        }
+        u.spaarBetalingen = plan(laag);
+        u.storting = depotUitVerhouding ? (verhouding - 1) * termijnen * (laag + risicoPerTermijn) : d;
         u.premie = laag + risicoPerTermijn;
-        u.premieWissel = jarenHoog > 0 ? laag * hoog + risicoPerTermijn : 0;
+        u.premieWissel = hoog > 0 && jarenHoog > 0 ? hoog * u.premie : 0;
         u.kapitaal = waarde(u.spaarBetalingen, rendement, maanden);
         const double jaarLaag = u.premie * termijnen;
-        u.verhouding = jaarLaag > 0 ? ((jarenHoog > 0 ? u.premieWissel : u.premie) * termijnen + d) / jaarLaag : 1;
+        u.verhouding = jaarLaag > 0 ? ((u.premieWissel > 0 ? u.premieWissel : u.premie) * termijnen + u.storting) / jaarLaag
+                                    : 1;
     }
 
     // The answer.
