@@ -5,10 +5,11 @@
 #include <optional>
 #include <vector>
 
-// What product modules read of the adviser's office: the office record and
-// its commission entries. The office database sits above the product layer,
-// so the program's start-up installs a source over it (SetKantoorBron); until
-// then, and in tests that install none, there is no office and no entry.
+// What product modules read of the adviser's office: the office record, its
+// commission entries and the installation's data folder. The office database
+// sits above the product layer, so the program's start-up installs a source
+// over it (SetKantoorBron); until then, and in tests that install none, there
+// is no office and no entry.
 
 struct KantoorGebruikerT
 {
@@ -60,6 +61,8 @@ public:
     // defaults for that code and saved. Without an office: an entry with only
     // the code, stored nowhere.
     virtual ProvisieGegevensT provisieAanmaken(const QString &aProductCode) = 0;
+    // The installation's data folder with a trailing "/"; empty when unknown.
+    virtual QString dataMap() { return QString(); }
 };
 
 // The source in use (never null); without an installed one, a source without

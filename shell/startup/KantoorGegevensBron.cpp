@@ -4,6 +4,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "model/ModelKantoor.h"
+#include "persistence/DatabaseConnectie.h"
 #include "persistence/databases/KantoorDatabase.h"
 
 #include <exception>
@@ -40,9 +41,15 @@ KantoorDatabaseT *programmaDatabase()
 
 } // namespace
 
-KantoorGegevensBronT::KantoorGegevensBronT(std::function<KantoorDataT *()> aKantoor, std::function<void()> aBewaar)
-    : fKantoor(std::move(aKantoor)), fBewaar(std::move(aBewaar))
+KantoorGegevensBronT::KantoorGegevensBronT(std::function<KantoorDataT *()> aKantoor, std::function<void()> aBewaar,
+                                           std::function<QString()> aDataMap)
+    : fKantoor(std::move(aKantoor)), fBewaar(std::move(aBewaar)), fDataMap(std::move(aDataMap))
 {
+}
+
+QString KantoorGegevensBronT::dataMap()
+{
+    return fDataMap ? fDataMap() : QString();
 }
 
 std::shared_ptr<KantoorGegevensBronT> KantoorGegevensBronT::voorProgramma()
@@ -55,7 +62,8 @@ std::shared_ptr<KantoorGegevensBronT> KantoorGegevensBronT::voorProgramma()
         [] {
             if (KantoorDatabaseT *db = programmaDatabase())
                 db->saveKantoor();
-        });
+        },
+        [] { return TControllerDB::getDataMap(); });
 }
 
 std::optional<KantoorGegevensT> KantoorGegevensBronT::kantoor()

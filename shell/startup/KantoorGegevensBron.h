@@ -13,8 +13,10 @@ class KantoorGegevensBronT : public KantoorBronT
 {
 public:
     // aKantoor gives the current office record (none when there is none);
-    // aBewaar saves it after an entry was added.
-    KantoorGegevensBronT(std::function<KantoorDataT *()> aKantoor, std::function<void()> aBewaar);
+    // aBewaar saves it after an entry was added; aDataMap gives the data
+    // folder.
+    KantoorGegevensBronT(std::function<KantoorDataT *()> aKantoor, std::function<void()> aBewaar,
+                         std::function<QString()> aDataMap = {});
 
     // Over the office database of the logged-in user's office.
     static std::shared_ptr<KantoorGegevensBronT> voorProgramma();
@@ -24,8 +26,10 @@ public:
     // A missing entry is added with the office record's defaults for the
     // code (KantoorDataT::addProvisie) and the record saved.
     ProvisieGegevensT provisieAanmaken(const QString &aProductCode) override;
+    QString dataMap() override;
 
 private:
     std::function<KantoorDataT *()> fKantoor;
     std::function<void()> fBewaar;
+    std::function<QString()> fDataMap;
 };

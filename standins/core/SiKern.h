@@ -18,8 +18,9 @@
 // each year while alive), with a loading of 15 %.
 //
 // Savings: payments at the start of each term (12, 4, 2 or 1 a year) during
-// the premium-paying months, less 3 % costs, and an initial deposit, growing
-// month by month at the yearly return (effective) until the end of the term.
+// the premium-paying months and an initial deposit, each less 3 % costs,
+// growing month by month at the yearly return (effective) until the end of
+// the term. See standins/README.md.
 namespace si {
 
 constexpr double kRisicoRente = 3.0;      // percent

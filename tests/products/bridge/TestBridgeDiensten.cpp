@@ -181,6 +181,7 @@ TEST(KantoorBron, WithoutTheProgramsSourceThereIsNoOffice)
     const ProvisieGegevensT nieuw = bron->provisieAanmaken(QStringLiteral("LVNP"));
     EXPECT_EQ(nieuw.productCode, QStringLiteral("LVNP"));
     EXPECT_TRUE(nieuw.Basis.isEmpty());
+    EXPECT_TRUE(bron->dataMap().isEmpty());
 
     // An installed source is used until it is taken away again.
     class VasteBronT : public KantoorBronT

@@ -1,20 +1,35 @@
 // The program's start-up installs the product families before it builds the
 // product-module controller.
 
+#include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/MijDB.h"
 #include "shell/startup/ProductModuleStart.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The start of the product layer, once per test program: the product
+// database of this start stays for the rest of the run.
+void startEenmaal()
+{
+    static QTemporaryDir data;
+    static const bool gestart = [] {
+        StartProductModuleBuild(data.path());
+        WaitForProductModuleBuild();
+        return true;
+    }();
+    ASSERT_TRUE(data.isValid() && gestart);
+}
+
+} // namespace
+
 TEST(ProductModuleStart, TheProgramsControllerKnowsTheFamilies)
 {
-    // The product database of this start stays for the rest of the run.
-    static QTemporaryDir data;
-    ASSERT_TRUE(data.isValid());
-    StartProductModuleBuild(data.path());
-    WaitForProductModuleBuild();
+    startEenmaal();
 
     // The controller as the start-up builds it.
     const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
@@ -28,4 +43,24 @@ TEST(ProductModuleStart, TheProgramsControllerKnowsTheFamilies)
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
                            QStringLiteral("DLZP")}));
+}
+
+TEST(ProductModuleStart, TheModulesTextsGoToTheMessageDialog)
+{
+    startEenmaal();
+    ScriptedDialogServiceT dialogen;
+    using SoortT = VerzekeringBlackboxT::MeldingSoortT;
+    VerzekeringBlackboxT::toonMelding(QStringLiteral("WUB blackbox kan niet worden ingeladen."),
+                                      QStringLiteral("Westland Utrecht rekenmodule"), SoortT::Fout);
+    VerzekeringBlackboxT::toonMelding(QStringLiteral("Voor de Falcon-producten is de Falcon-BlackBox nodig."));
+    VerzekeringBlackboxT::toonMelding(QStringLiteral("Let op"), QString(), SoortT::Waarschuwing);
+    ASSERT_EQ(dialogen.count(), 3);
+    const QList<DialogRequestT> &r = dialogen.requests();
+    EXPECT_EQ(r[0].kind, DialogKindT::MessageBox);
+    EXPECT_EQ(r[0].caption, QStringLiteral("Westland Utrecht rekenmodule"));
+    EXPECT_EQ(r[0].text, QStringLiteral("WUB blackbox kan niet worden ingeladen."));
+    EXPECT_EQ(r[0].flags, MB_OK | MB_ICONERROR);
+    EXPECT_EQ(r[1].caption, ApplicationTitle());
+    EXPECT_EQ(r[1].flags, MB_OK | MB_ICONINFORMATION);
+    EXPECT_EQ(r[2].flags, MB_OK | MB_ICONWARNING);
 }
