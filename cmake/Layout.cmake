@@ -47,8 +47,11 @@ tarvo_library(tarvo_ui_framework ui/framework EXCLUDE ui/framework/advice
 # generic wizard framework below them does not.
 tarvo_library(tarvo_ui_advice ui/framework/advice
               DEPS tarvo_ui_framework tarvo_databases tarvo_model Qt6::Widgets)
+# The pages of the advice wizard's steps and their shared support; they reach
+# the wizard, and the wizard reaches them only through its step interface.
+tarvo_library(tarvo_ui_pages ui/pages DEPS tarvo_ui_advice tarvo_model Qt6::Widgets)
 tarvo_library(tarvo_shell shell
-              DEPS tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_ui_framework tarvo_calculation tarvo_products
+              DEPS tarvo_ui_pages tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_ui_framework tarvo_calculation tarvo_products
                    tarvo_product_modules Qt6::Widgets Qt6::Network)
 
 tarvo_tests(test_persistence tests/persistence DEPS tarvo_persistence EXCLUDE tests/persistence/databases)
@@ -67,6 +70,7 @@ tarvo_tests(test_exchange tests/exchange DEPS tarvo_exchange)
 tarvo_tests(test_ui_framework tests/ui/framework GUI DEPS tarvo_ui_framework Qt6::Test
             EXCLUDE tests/ui/framework/advice)
 tarvo_tests(test_ui_advice tests/ui/framework/advice GUI DEPS tarvo_ui_advice Qt6::Test)
+tarvo_tests(test_ui_pages tests/ui/pages GUI DEPS tarvo_ui_pages tarvo_databases Qt6::Test)
 tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test)
 
 # A second workstation on the same dossier database, as a program of its own:

@@ -913,7 +913,9 @@ void NewDossierMainPageControllerT::save()
 
 void NewDossierMainPageControllerT::moveForward()
 {
-    if (HypotheekWizardControllerT *w = wizard())
+    // As the forward button: only when the chosen part of the dossier has a
+    // step to go to.
+    if (HypotheekWizardControllerT *w = wizard(); w && w->ForwardEnabled())
         w->PostAction(waForward);
 }
 
@@ -1278,6 +1280,12 @@ NewDossierProcessControllerT::NewDossierProcessControllerT(BDEObjectTreeStorageT
 {
     fPage = static_cast<NewDossierMainPageControllerT *>(
         AddChild(std::make_unique<NewDossierMainPageControllerT>(std::move(aServices))));
+}
+
+void NewDossierProcessControllerT::SetStapData(const HuidigeSituatieStapDataT &aData)
+{
+    if (aData.storage && aData.dossier == &fDossier)
+        fStorage = aData.storage;
 }
 
 void NewDossierProcessControllerT::EnterChild(const WizardChildT &aChild)

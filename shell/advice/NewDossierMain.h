@@ -296,12 +296,18 @@ private:
 
 // The process of the main page: one page, never skipped. Entering it hands
 // the calculation to the page; leaving it saves through the advice wizard.
-class NewDossierProcessControllerT : public AdviceProcessControllerT
+// As the wizard's first step it takes the dossier's storage each time the
+// wizard enters it.
+class NewDossierProcessControllerT : public AdviceProcessControllerT, public HuidigeSituatieStapT
 {
 public:
     NewDossierProcessControllerT(BDEObjectTreeStorageT *aStorage, NewDossierDataT &aDossier,
                                  NewDossierMainServicesT aServices = {});
     NewDossierMainPageControllerT &Page() const { return *fPage; }
+    BDEObjectTreeStorageT *Storage() const { return fStorage; }
+
+    // Keeps the storage of the dossier it was made for.
+    void SetStapData(const HuidigeSituatieStapDataT &aData) override;
 
 protected:
     void EnterChild(const WizardChildT &aChild) override;

@@ -438,6 +438,7 @@ void OpenHypotheekWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
     auto wizard =
         std::make_unique<HypotheekWizardControllerT>(*g->advies, services, std::move(situatie));
     g->wizard = wizard.get();
+    wizard->SetStorage(g->storage.get());
     geopend.release()->setParent(wizard.get());
     try {
         if (aDiensten.toon)

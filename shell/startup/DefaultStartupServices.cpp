@@ -30,6 +30,7 @@
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/ProductInfoBron.h"
+#include "ui/pages/inventory/InventarisatieStappen.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -71,7 +72,10 @@ OpenBerekeningServicesT programOpenBerekeningServices()
     // The wizard's tabs: the new-dossier main page first. Tabs whose pages
     // are not there are hidden by the wizard.
     services.wizard.addTabs = [](HuidigeSituatieProcessControllerT &aSituatie, BDEObjectTreeStorageT &aStorage,
-                                 NewDossierDataT &aDossier) { AddNewDossierTab(aSituatie, &aStorage, aDossier); };
+                                 NewDossierDataT &aDossier) {
+        AddNewDossierTab(aSituatie, &aStorage, aDossier);
+        AddInventarisatieStappen(aSituatie);
+    };
     return services;
 }
 

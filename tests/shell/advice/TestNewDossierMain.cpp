@@ -565,8 +565,14 @@ TEST(NewDossierMain, DoubleClickMovesForwardOnASingleObject)
     w.dossier.setHuidigeBerekening(nullptr);
     w.page().DoubleClick();
     EXPECT_EQ(w.dossier.getHypotheekBerekening(), &w.dossier.getTijdelijkAdvies());
+    // The client profile's step is not among this wizard's tabs: like the
+    // disabled forward button, the double click stays.
+    EXPECT_FALSE(w.wizard->ForwardEnabled());
+    EXPECT_EQ(w.wizard->PendingCommands(), 0);
+    w.select({kAdviesItem});
+    w.page().DoubleClick();
     w.run();
-    EXPECT_NE(w.wizard->CurrentPage(), &w.page());
+    EXPECT_EQ(w.wizard->CurrentPage(), w.volgende) << "the advice item's step is the mortgage tab";
 
     MainPageWizardT folder(true);
     folder.start();

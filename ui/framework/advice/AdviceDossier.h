@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The dossier modes: which part of the advice the dossier is opened for.
 enum DossierModeT : int {
@@ -93,6 +94,11 @@ public:
     // The continuation's "EDRfinanciering"; the valuation's "TaxatieVia" set.
     virtual bool EDRFinanciering() const = 0;
     virtual bool TaxatieViaGekozen() const = 0;
+    // The dossier's "KlantprofielActief", or the calculation's report choice
+    // "PFAAdviesInPFAVerwerken" is "Ja": the client-profile step is wanted.
+    virtual bool KlantprofielGevraagd() const = 0;
+    // The continuation's "Heeftlijfrentegaten".
+    virtual bool HeeftLijfrentegaten() const = 0;
 
     // The dossier's HDN status block and the calculation's continuation.
     virtual int HDNStatus() const = 0;
@@ -135,4 +141,7 @@ struct AdviceServicesT
     std::function<int(const QString &anArrangementId)> servicerForLender;
     // The report output folder of the installation.
     std::function<QString()> rapportUitvoerFolder;
+    // The type value of the product arrangement with that id; none when there
+    // is no such arrangement; may raise. Unset: the product layer is asked.
+    std::function<std::optional<int>(const QString &anArrangementId)> arrangementType;
 };

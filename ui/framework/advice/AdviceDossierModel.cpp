@@ -2,6 +2,7 @@
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelRapportKeuzes.h"
 
 NewDossierAdviceT::NewDossierAdviceT(NewDossierDataT &aDossier) : fDossier(aDossier) {}
 
@@ -77,6 +78,20 @@ bool NewDossierAdviceT::TaxatieViaGekozen() const
 {
     const HypotheekBerekeningItemDataT *item = berekening();
     return item && item->Taxatieaanvraag.getTaxatie().TaxatieVia.getValue() != 0;
+}
+
+bool NewDossierAdviceT::KlantprofielGevraagd() const
+{
+    if (fDossier.KlantprofielActief.getValue())
+        return true;
+    const HypotheekBerekeningItemDataT *item = berekening();
+    return item && int(item->RapportageAdvies.getRapportageAdvies().PFAAdviesInPFAVerwerken.getValue()) == 1;
+}
+
+bool NewDossierAdviceT::HeeftLijfrentegaten() const
+{
+    const HypotheekBerekeningItemDataT *item = berekening();
+    return item && item->getScenariosVervolg().Heeftlijfrentegaten.getValue();
 }
 
 int NewDossierAdviceT::HDNStatus() const

@@ -29,6 +29,8 @@ public:
     void SetHDNActief(bool aValue) override;
     bool EDRFinanciering() const override;
     bool TaxatieViaGekozen() const override;
+    bool KlantprofielGevraagd() const override;
+    bool HeeftLijfrentegaten() const override;
     int HDNStatus() const override;
     void SetHDNStatus(int aValue) override;
     int HDNActie() const override;

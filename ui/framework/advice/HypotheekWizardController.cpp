@@ -2,6 +2,12 @@
 
 #include "core/platform/PlatformPaths.h"
 
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "persistence/BDEObjectStorage.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/MijDB.h"
+
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "ui/framework/controls/Hourglass.h"
@@ -14,7 +20,9 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -228,71 +236,235 @@ void AdviceProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBack
             wizard->Save();
 }
 
+// --- the steps ------------------------------------------------------------------
+
+namespace {
+
+// For each mode, the steps its rule shows; a mode without a row (0, 1, 13,
+// 15) leaves every step to its own rule.
+struct ModeStepsT
+{
+    int mode;
+    QList<int> shown;
+};
+
+const QList<ModeStepsT> &modeSteps()
+{
+    static const QList<ModeStepsT> rows = {
+        {2, {2}},
+        {3, {3, 4, 5, 6, 7, 8, 20}},
+        {4, {1, 20}},
+        {5, {7, 20}},
+        {7, {20}},
+        {8, {9, 20}},
+        {9, {14, 20}},
+        {10, {13, 17}},
+        {11, {13, 17}},
+        {12, {16, 17, 20}},
+        {14, {17, 20}},
+    };
+    return rows;
+}
+
+bool skippedByMode(int aStep, const StepSkipInputT &anInput)
+{
+    if (anInput.mode == 6) {
+        QList<int> shown = anInput.hdnActief ? QList<int>{3, 4, 5, 6, 8, 10, 11, 17, 18, 20}
+                                             : QList<int>{10, 11, 17, 20};
+        if (anInput.edrFinanciering)
+            shown << tabEDR;
+        return !shown.contains(aStep);
+    }
+    for (const ModeStepsT &row : modeSteps())
+        if (row.mode == anInput.mode)
+            return !row.shown.contains(aStep);
+    return false;
+}
+
+bool skippedByOwnRule(int aStep, const StepSkipInputT &anInput)
+{
+    switch (aStep) {
+    case tabKlantProfiel:
+        return anInput.mode != 4 && !(anInput.klantprofielGevraagd && anInput.mode != 2);
+    case tabOrientatie:
+        return anInput.mode != 2;
+    case tabBesparen:
+        return anInput.mode != 8;
+    case tabEDR:
+        return !anInput.edrFinanciering;
+    case tabPreResultaten:
+        return anInput.mode != 10 && anInput.mode != 11;
+    case tabLijfrente:
+        return !anInput.lijfrentegaten;
+    case tabLosseProducten:
+        return anInput.mode != 12;
+    case tabHDN:
+        return !anInput.hdnActief;
+    case tabNTS:
+        return !(anInput.checksOn && anInput.taxatieVia);
+    default:
+        return false;
+    }
+}
+
+const QString kArrangementFout = QStringLiteral("Fout bij het ophalen van maatschappij gegevens");
+
+// The lender type when the arrangement could not be found.
+constexpr int kOnbekendeGeldverstrekker = 6;
+
+std::optional<int> productLayerArrangementType(const QString &anId)
+{
+    ArrangementBlackboxP arrangement = TMijDB::Instance().Controller().GetArrangement(anId);
+    return arrangement ? std::optional<int>(arrangement->Type) : std::nullopt;
+}
+
+HuidigeSituatieStapT *stapVan(const WizardChildT &aChild)
+{
+    if (WizardPageControllerT *page = aChild.page())
+        return dynamic_cast<HuidigeSituatieStapT *>(page);
+    return dynamic_cast<HuidigeSituatieStapT *>(aChild.process());
+}
+
+} // namespace
+
+bool IsStepSkipped(int aStep, const StepSkipInputT &anInput)
+{
+    if (aStep == tabInventarisatie)
+        return false;
+    if (anInput.tabJumpPending)
+        return true;
+    return skippedByMode(aStep, anInput) || skippedByOwnRule(aStep, anInput);
+}
+
+WoonKeuzesT WoonKeuzesVoorMode(int aMode, int aWoonsituatieClient, int aWoonsituatiePartner)
+{
+    constexpr int kKoopwoning = 1;
+    WoonKeuzesT keuzes;
+    if (aMode == 5) {
+        keuzes.zet(0);
+    } else if (aMode == 3) {
+        if (aWoonsituatieClient == kKoopwoning)
+            keuzes.zet(2);
+        if (aWoonsituatiePartner == kKoopwoning)
+            keuzes.zet(3);
+    }
+    return keuzes;
+}
+
+// --- the current-situation process --------------------------------------------------
+
+HuidigeSituatieProcessControllerT::HuidigeSituatieProcessControllerT() = default;
+HuidigeSituatieProcessControllerT::~HuidigeSituatieProcessControllerT() = default;
+
+void HuidigeSituatieProcessControllerT::placeTab(int aTabId, const std::function<void(int)> &anInsert)
+{
+    if (aTabId < 0 || aTabId >= WizardTabCount())
+        throw ETarvoError(QStringLiteral("Het advies kent geen tab %1.").arg(aTabId));
+    if (HasTab(aTabId))
+        throw ETarvoError(QStringLiteral("De tab %1 van het advies heeft al een stap.").arg(aTabId));
+    const auto at = std::lower_bound(fTabs.begin(), fTabs.end(), aTabId);
+    const int index = int(at - fTabs.begin());
+    fTabs.insert(at, aTabId);
+    anInsert(index);
+}
+
 void HuidigeSituatieProcessControllerT::AddTab(int aTabId, std::unique_ptr<WizardProcessControllerT> aProcess)
 {
-    fTabIndex[aTabId] = ChildCount();
-    fChildTab[ChildCount()] = aTabId;
-    AddChild(std::move(aProcess));
+    placeTab(aTabId, [&](int anIndex) { InsertChild(anIndex, std::move(aProcess)); });
 }
 
 void HuidigeSituatieProcessControllerT::AddTab(int aTabId, std::unique_ptr<WizardPageControllerT> aPage)
 {
-    fTabIndex[aTabId] = ChildCount();
-    fChildTab[ChildCount()] = aTabId;
-    AddChild(std::move(aPage));
+    placeTab(aTabId, [&](int anIndex) { InsertChild(anIndex, std::move(aPage)); });
 }
 
 QSet<int> HuidigeSituatieProcessControllerT::Tabs() const
 {
-    QSet<int> tabs;
-    for (const auto &entry : fTabIndex)
-        tabs.insert(entry.first);
-    return tabs;
+    return QSet<int>(fTabs.begin(), fTabs.end());
 }
 
 int HuidigeSituatieProcessControllerT::TabOfChild(int anIndex) const
 {
-    const auto it = fChildTab.find(anIndex);
-    return it == fChildTab.end() ? -1 : it->second;
+    return anIndex >= 0 && anIndex < int(fTabs.size()) ? fTabs[size_t(anIndex)] : -1;
 }
 
-int HuidigeSituatieProcessControllerT::requestedIndex() const
+int HuidigeSituatieProcessControllerT::ChildOfTab(int aTabId) const
 {
-    const auto it = fTabIndex.find(fRequestedTab);
-    return it == fTabIndex.end() ? -1 : it->second;
+    const auto at = std::lower_bound(fTabs.begin(), fTabs.end(), aTabId);
+    return at != fTabs.end() && *at == aTabId ? int(at - fTabs.begin()) : -1;
+}
+
+void HuidigeSituatieProcessControllerT::SetData(BDEObjectTreeStorageT *aStorage)
+{
+    fStorage = aStorage;
+    fDossier = aStorage ? dynamic_cast<NewDossierDataT *>(aStorage->getObject()) : nullptr;
+    fHuidigeSituatie = fDossier ? &fDossier->HuidigeSituatie : nullptr;
+    fScenarios = fDossier ? &fDossier->Scenarios : nullptr;
+}
+
+void HuidigeSituatieProcessControllerT::ClearData()
+{
+    fHuidigeSituatie = nullptr;
+    fScenarios = nullptr;
+}
+
+StepSkipInputT HuidigeSituatieProcessControllerT::SkipInput() const
+{
+    StepSkipInputT input;
+    auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(FindWizardController());
+    if (!wizard)
+        return input;
+    const AdviceDossierT &dossier = wizard->Dossier();
+    input.mode = dossier.DossierMode();
+    input.tabJumpPending = wizard->TabJumpMode();
+    input.hdnActief = dossier.HDNActief();
+    input.edrFinanciering = dossier.EDRFinanciering();
+    input.taxatieVia = dossier.TaxatieViaGekozen();
+    input.checksOn = wizard->GetRequiredCheck();
+    input.klantprofielGevraagd = dossier.KlantprofielGevraagd();
+    input.lijfrentegaten = dossier.HeeftLijfrentegaten();
+    return input;
+}
+
+bool HuidigeSituatieProcessControllerT::SkipChild(const WizardChildT &aChild) const
+{
+    if (AdviceProcessControllerT::SkipChild(aChild))
+        return true;
+    const int tab = TabOfChild(IndexOfChild(aChild));
+    return tab < 0 || IsStepSkipped(tab, SkipInput());
 }
 
 int HuidigeSituatieProcessControllerT::NextIndex() const
 {
-    const int requested = requestedIndex();
-    return requested >= 0 ? requested : AdviceProcessControllerT::NextIndex();
+    const int target = ChildOfTab(fJumpTarget);
+    return target >= 0 ? target : AdviceProcessControllerT::NextIndex();
 }
 
 int HuidigeSituatieProcessControllerT::PreviousIndex() const
 {
-    const int requested = requestedIndex();
-    return requested >= 0 ? requested : AdviceProcessControllerT::PreviousIndex();
+    const int target = ChildOfTab(fJumpTarget);
+    return target >= 0 ? target : AdviceProcessControllerT::PreviousIndex();
 }
 
-bool HuidigeSituatieProcessControllerT::jumpToRequested(bool aBackward)
+bool HuidigeSituatieProcessControllerT::jumpToTarget(bool aBackward)
 {
-    const int requested = requestedIndex();
-    if (requested < 0)
+    const int target = ChildOfTab(fJumpTarget);
+    if (target < 0)
         return false;
     if (!LeaveCurrent(aBackward))
         return true;
-    fRequestedTab = -1;
-    // A tab is entered at its start, whichever way the step went; the same
-    // tab again starts afresh.
-    if (requested == CurrentIndex())
+    fJumpTarget = -1;
+    const bool forward = target > CurrentIndex();
+    // The same step again is entered afresh.
+    if (target == CurrentIndex())
         ForgetCurrent();
-    SetCurrent(requested, true);
+    SetCurrent(target, forward);
     return true;
 }
 
 void HuidigeSituatieProcessControllerT::Navigate(int anAction)
 {
-    if (!jumpToRequested(anAction == waBack))
+    if (!jumpToTarget(anAction == waBack))
         AdviceProcessControllerT::Navigate(anAction);
 }
 
@@ -300,9 +472,123 @@ void HuidigeSituatieProcessControllerT::ChildEnded(WizardProcessControllerT *aCh
 {
     const bool current = CurrentIndex() >= 0 && CurrentIndex() < ChildCount()
         && getPages(CurrentIndex()).process() == aChild;
-    if (!(current && jumpToRequested(aBackward)))
+    if (!(current && jumpToTarget(aBackward)))
         AdviceProcessControllerT::ChildEnded(aChild, aBackward);
 }
+
+HuidigeSituatieStapDataT HuidigeSituatieProcessControllerT::gemeenschappelijkeData(int aTabId) const
+{
+    HuidigeSituatieStapDataT data;
+    data.stap = aTabId;
+    data.storage = fStorage;
+    data.dossier = fDossier;
+    data.huidigeSituatieField = fHuidigeSituatie;
+    data.scenarios = fScenarios;
+    if (!fDossier)
+        return data;
+    data.berekening = fDossier->getHypotheekBerekening();
+    data.risicoEnLifeCycleScenario = &fDossier->RisicoEnLifeCycleScenario;
+    StatusHDNDataT &status = fDossier->Status.getStatus().statusHDN.getStatusHDN();
+    data.hdnStatus = &status;
+    data.hypotheekId = &fDossier->HypotheekId;
+    if (data.berekening) {
+        const int soort = data.berekening->SoortScenario.getValue();
+        data.tweedeHypotheekOfVerhogen = soort == ssTweedeHypotheek || soort == ssVerhogen;
+    }
+    if (fHuidigeSituatie) {
+        HuidigeSituatieDataT &situatie = fHuidigeSituatie->getHuidigeSituatie();
+        data.huidigeSituatie = &situatie;
+        data.algemeneGegevens = &situatie.AlgemeneGegevens;
+        data.klantProfiel = &situatie.AlgemeneGegevens.getAnalyseAlgemeen().KlantProfiel;
+        data.klantProfielNew = &situatie.AlgemeneGegevens.getAnalyseAlgemeen().KlantProfielNew;
+        data.uitgavenGegevens = &situatie.UitgavenGegevens;
+        data.bestaandeVoorzieningenGegevens = &situatie.BestaandeVoorzieningenGegevens;
+        data.heeftPartner = situatie.heeftPartner();
+        data.woonKeuzes = WoonKeuzesVoorMode(
+            fDossier->getDossierMode(),
+            int(situatie.HuidigeWoonsituatieClient.getSpecificatiegegevens().HuidigeWoonSituatieClient.getValue()),
+            int(situatie.HuidigeWoonsituatiePartner.getSpecificatiegegevens().HuidigeWoonSituatiePartner.getValue()));
+    }
+    return data;
+}
+
+ConstructieStapDataT HuidigeSituatieProcessControllerT::constructieData(const HuidigeSituatieStapDataT &aData)
+{
+    ConstructieStapDataT result;
+    HypotheekBerekeningItemDataT *berekening = aData.berekening;
+    if (!berekening)
+        return result;
+    result.arrangementId = berekening->ArrangementId.getValue();
+    if (!result.arrangementId.isEmpty()) {
+        std::optional<int> type;
+        std::exception_ptr failure;
+        try {
+            auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(FindWizardController());
+            const auto &lookup = wizard ? wizard->Services().arrangementType : nullptr;
+            type = lookup ? lookup(result.arrangementId) : productLayerArrangementType(result.arrangementId);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            type.reset();
+            MessageBoxEx(ExceptionText(failure), kArrangementFout, MB_OK);
+        }
+        result.geldverstrekkerType = type.value_or(kOnbekendeGeldverstrekker);
+    }
+    if (aData.huidigeSituatie) {
+        const HSKoopFieldT &koop = aData.huidigeSituatie->getHuidigeWoonsituatie().Koop;
+        const int soort = berekening->SoortScenario.getValue();
+        if (soort == ssTweedeHypotheek || soort == ssVerhogen || soort == ssOmzetten
+            || soort == ssEersteHypotheekOnbelast)
+            result.meeverhuisBedrag = koop.getTotaalBedrag();
+        else if ((soort == ssAankoopNieuwbouw || soort == ssAankoopBestaandeBouw)
+                 && berekening->getScenariosVervolg().HypotheekMeeverhuizen.getValue())
+            result.meeverhuisBedrag = koop.getMeeverhuisBedragBox1() + koop.getMeeverhuisBedragBox3();
+    }
+    result.executiewaardeNaVerbouw =
+        berekening->ExecutiewaardeNaVerbouw(aData.huidigeSituatieField, result.geldverstrekkerType);
+    const DataFloatFieldT &marktwaarde = berekening->getScenariosVervolg().Marktwaarde;
+    result.marktwaarde = marktwaarde.isNull() ? 0 : marktwaarde.getValue();
+    result.isNHG = berekening->isNHG();
+    return result;
+}
+
+HuidigeSituatieStapDataT HuidigeSituatieProcessControllerT::StapData(int aTabId)
+{
+    HuidigeSituatieStapDataT data = gemeenschappelijkeData(aTabId);
+    if (aTabId == tabConstructie) {
+        data.constructie = constructieData(data);
+    } else if (aTabId == tabDoelsparen && fDossier) {
+        // The first item of the target savings is made on the way in.
+        if (fDossier->DoelsparenArrayID.getCount() == 0)
+            fDossier->DoelsparenArrayID.addNew();
+        data.doelsparen = &fDossier->DoelsparenArrayID.getItems(0);
+    }
+    return data;
+}
+
+void HuidigeSituatieProcessControllerT::EnterChild(const WizardChildT &aChild)
+{
+    AdviceProcessControllerT::EnterChild(aChild);
+    const int tab = TabOfChild(IndexOfChild(aChild));
+    if (WizardControllerT *wizard = FindWizardController())
+        if (WizardViewT *view = wizard->View())
+            view->SelectTab(tab);
+    if (HuidigeSituatieStapT *stap = stapVan(aChild); stap && fDossier)
+        stap->SetStapData(StapData(tab));
+}
+
+void HuidigeSituatieProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
+{
+    AdviceProcessControllerT::LeaveChild(aChild, aBackward);
+    const int tab = TabOfChild(IndexOfChild(aChild));
+    if (HuidigeSituatieStapT *stap = stapVan(aChild); stap && fDossier)
+        stap->VerlaatStap(gemeenschappelijkeData(tab));
+    if (tab == tabRapportage)
+        ClearScenarioCache();
+}
+
+// --- the root -----------------------------------------------------------------------
 
 HypotheekItemControllerT::HypotheekItemControllerT(HypotheekWizardControllerT &aWizard,
                                                    std::unique_ptr<HuidigeSituatieProcessControllerT> aSituation)
@@ -313,11 +599,19 @@ HypotheekItemControllerT::HypotheekItemControllerT(HypotheekWizardControllerT &a
     AddChild(std::move(aSituation));
 }
 
+void HypotheekItemControllerT::EnterChild(const WizardChildT &aChild)
+{
+    SerialProcessControllerT::EnterChild(aChild);
+    if (aChild.process() == fSituatie)
+        fSituatie->SetData(fWizard.Storage());
+}
+
 void HypotheekItemControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
 {
-    Q_UNUSED(aChild);
-    Q_UNUSED(aBackward);
+    SerialProcessControllerT::LeaveChild(aChild, aBackward);
     fWizard.Save();
+    if (aChild.process() == fSituatie)
+        fSituatie->ClearData();
 }
 
 bool HypotheekItemControllerT::CanEnd(bool aBackward) const
@@ -351,6 +645,17 @@ HypotheekWizardControllerT::HypotheekWizardControllerT(AdviceDossierT &aDossier,
 }
 
 HypotheekWizardControllerT::~HypotheekWizardControllerT() = default;
+
+NewDossierDataT *HypotheekWizardControllerT::GetDossierData() const
+{
+    return fStorage ? dynamic_cast<NewDossierDataT *>(fStorage->getObject()) : nullptr;
+}
+
+HypotheekBerekeningItemDataT *HypotheekWizardControllerT::GetBerekeningItem() const
+{
+    NewDossierDataT *dossier = GetDossierData();
+    return dossier ? dossier->getHypotheekBerekening() : nullptr;
+}
 
 TDateTime HypotheekWizardControllerT::now() const
 {
@@ -618,7 +923,7 @@ void HypotheekWizardControllerT::SelectTabPage(int aTabId)
     // A tab without pages is hidden and cannot be the goal of a jump.
     if (!fRoot->Situatie().HasTab(aTabId))
         return;
-    fRoot->Situatie().SetRequestedChild(aTabId);
+    fRoot->Situatie().SetJumpTarget(aTabId);
     if (WizardViewT *view = View())
         view->SelectTab(aTabId);
     if (ProcessCount() == 2) {

@@ -9,16 +9,23 @@
 // applications.
 
 #include "ui/framework/advice/AdviceDossier.h"
+#include "ui/framework/advice/HuidigeSituatieStap.h"
 #include "ui/framework/wizard/WizardController.h"
 
 #include <QList>
 #include <QSet>
 #include <QString>
 
-#include <map>
+#include <functional>
 #include <memory>
+#include <vector>
 
+class BDEObjectTreeStorageT;
+class HypotheekBerekeningArrayFieldT;
+class HypotheekBerekeningItemDataT;
+class HuidigeSituatieFieldT;
 class HypotheekWizardControllerT;
+class NewDossierDataT;
 
 // The tab ids of the wizard window.
 enum AdviceTabT : int {
@@ -136,36 +143,102 @@ public:
     virtual ~AdviceMainPageT() = default;
 };
 
-// The current-situation process: one child per tab that has pages, in tab-id
-// order. A requested tab makes the next step go to that tab's child, entered
-// at its start; the request is used once.
+// --- the steps of the current-situation process -------------------------------
+
+// What the skip rules of the steps read of the dossier and the wizard.
+struct StepSkipInputT
+{
+    // The part of the dossier the wizard was opened for ("WizardMode").
+    int mode = 0;
+    // The adviser picked a tab and no process has started since.
+    bool tabJumpPending = false;
+    bool hdnActief = false;
+    bool edrFinanciering = false;
+    // The valuation request's "TaxatieVia" is set and not 0.
+    bool taxatieVia = false;
+    // The wizard's required-field check (off in modes 2, 3 and 12).
+    bool checksOn = false;
+    bool klantprofielGevraagd = false;
+    bool lijfrentegaten = false;
+};
+
+// Whether the step of a tab is passed over. The mode rule decides first;
+// only a step it keeps is asked its own rule. Step 0 is never skipped.
+bool IsStepSkipped(int aStep, const StepSkipInputT &anInput);
+
+// The housing-choice flags for the mode and the current housing of client
+// and partner ("WoonsituatieEnumerationT" values; 1 is "Koopwoning").
+WoonKeuzesT WoonKeuzesVoorMode(int aMode, int aWoonsituatieClient, int aWoonsituatiePartner);
+
+// The current-situation process: the wizard's steps, one per tab, kept in
+// tab order whichever order they are placed in. A tab without a step is
+// never entered (and the wizard hides it). Which steps are passed over
+// follows from the dossier's mode and switches (IsStepSkipped). Entering a
+// step shows its tab and hands the step its data (HuidigeSituatieStapT);
+// leaving it tells the step, and leaving the reporting step drops the
+// cached scenario results.
+//
+// A tab the adviser picks is the jump target: the next step goes straight
+// to that tab's step, whatever the skip rules say, entering it going forward
+// when it lies after the current step and going back otherwise. Asking for
+// the next or previous step (the buttons do, also while the wizard winds
+// down nested processes) leaves the target in place; the step that goes to
+// it uses it up.
 class HuidigeSituatieProcessControllerT : public AdviceProcessControllerT
 {
 public:
-    // The tab's child; a tab without one is hidden in the window.
+    HuidigeSituatieProcessControllerT();
+    ~HuidigeSituatieProcessControllerT() override;
+
+    // Places the step of a tab; a tab takes one step.
     void AddTab(int aTabId, std::unique_ptr<WizardProcessControllerT> aProcess);
     void AddTab(int aTabId, std::unique_ptr<WizardPageControllerT> aPage);
-    bool HasTab(int aTabId) const { return fTabIndex.count(aTabId) > 0; }
+    bool HasTab(int aTabId) const { return ChildOfTab(aTabId) >= 0; }
     QSet<int> Tabs() const;
+    // The tab of a child, the child of a tab; -1 for none.
     int TabOfChild(int anIndex) const;
+    int ChildOfTab(int aTabId) const;
 
-    void SetRequestedChild(int aTabId) { fRequestedTab = aTabId; }
-    int RequestedChild() const { return fRequestedTab; }
+    void SetJumpTarget(int aTabId) { fJumpTarget = aTabId; }
+    int JumpTarget() const { return fJumpTarget; }
+
+    // The dossier the steps work on: its storage, whose root is the dossier.
+    // Called each time the wizard's root enters this process.
+    void SetData(BDEObjectTreeStorageT *aStorage);
+    // Forgets the current situation and the calculations (when the root
+    // leaves this process).
+    void ClearData();
+    NewDossierDataT *Dossier() const { return fDossier; }
+    // What the step of the tab receives when it is entered (the
+    // construction's lender lookup and the first target-savings item
+    // included).
+    HuidigeSituatieStapDataT StapData(int aTabId);
+    // The skip rules' view of the dossier and the wizard now.
+    StepSkipInputT SkipInput() const;
 
     void Navigate(int anAction) override;
     void ChildEnded(WizardProcessControllerT *aChild, bool aBackward) override;
 
 protected:
+    bool SkipChild(const WizardChildT &aChild) const override;
     int NextIndex() const override;
     int PreviousIndex() const override;
+    void EnterChild(const WizardChildT &aChild) override;
+    void LeaveChild(const WizardChildT &aChild, bool aBackward) override;
 
 private:
-    int requestedIndex() const;
-    bool jumpToRequested(bool aBackward);
+    void placeTab(int aTabId, const std::function<void(int)> &anInsert);
+    HuidigeSituatieStapDataT gemeenschappelijkeData(int aTabId) const;
+    ConstructieStapDataT constructieData(const HuidigeSituatieStapDataT &aData);
+    bool jumpToTarget(bool aBackward);
 
-    std::map<int, int> fTabIndex; // tab id -> child index
-    std::map<int, int> fChildTab; // child index -> tab id
-    int fRequestedTab = -1;
+    // The tab of each child, ascending.
+    std::vector<int> fTabs;
+    int fJumpTarget = -1;
+    BDEObjectTreeStorageT *fStorage = nullptr;
+    NewDossierDataT *fDossier = nullptr;
+    HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
+    HypotheekBerekeningArrayFieldT *fScenarios = nullptr;
 };
 
 // The root: its only child is the current-situation process; leaving that
@@ -182,6 +255,9 @@ public:
     void AppendCaption(QString &aCaption) const override;
 
 protected:
+    // Hands the current-situation process the wizard's dossier.
+    void EnterChild(const WizardChildT &aChild) override;
+    // Saves, then the current-situation process forgets its data.
     void LeaveChild(const WizardChildT &aChild, bool aBackward) override;
     bool CanEnd(bool aBackward) const override;
 
@@ -204,6 +280,14 @@ public:
 
     AdviceDossierT &Dossier() const { return fDossier; }
     HypotheekItemControllerT &Root() const { return *fRoot; }
+    // The dossier's storage; its root is the dossier. None in a wizard that
+    // works on a dossier held elsewhere.
+    void SetStorage(BDEObjectTreeStorageT *aStorage) { fStorage = aStorage; }
+    BDEObjectTreeStorageT *Storage() const { return fStorage; }
+    // The root of the storage; none without storage.
+    NewDossierDataT *GetDossierData() const;
+    // The dossier root's current calculation; none without one.
+    HypotheekBerekeningItemDataT *GetBerekeningItem() const;
     const AdviceServicesT &Services() const { return fServices; }
 
     // Writes the save fields and the storage; a failure is shown and the
@@ -249,6 +333,7 @@ private:
 
     AdviceDossierT &fDossier;
     AdviceServicesT fServices;
+    BDEObjectTreeStorageT *fStorage = nullptr;
     std::unique_ptr<HypotheekItemControllerT> fRoot;
     int fTargetDepth = 2;
     bool fRecalculate = true;

@@ -111,6 +111,33 @@ WizardProcessControllerT *SerialProcessControllerT::AddChild(std::unique_ptr<Wiz
     return fChildren.back().process();
 }
 
+WizardPageControllerT *SerialProcessControllerT::InsertChild(int anIndex, std::unique_ptr<WizardPageControllerT> aPage)
+{
+    return insertChild(anIndex, WizardChildT(std::move(aPage))).page();
+}
+
+WizardProcessControllerT *SerialProcessControllerT::InsertChild(int anIndex,
+                                                                std::unique_ptr<WizardProcessControllerT> aProcess)
+{
+    return insertChild(anIndex, WizardChildT(std::move(aProcess))).process();
+}
+
+const WizardChildT &SerialProcessControllerT::insertChild(int anIndex, WizardChildT aChild)
+{
+    const int at = std::clamp(anIndex, 0, ChildCount());
+    if (fCurrentIndex >= at)
+        ++fCurrentIndex;
+    return *fChildren.insert(fChildren.begin() + at, std::move(aChild));
+}
+
+int SerialProcessControllerT::IndexOfChild(const WizardChildT &aChild) const
+{
+    for (int i = 0; i < ChildCount(); ++i)
+        if (&fChildren[size_t(i)] == &aChild)
+            return i;
+    return -1;
+}
+
 const WizardChildT &SerialProcessControllerT::getPages(int anIndex) const
 {
     if (anIndex < 0 || anIndex >= ChildCount())

@@ -88,8 +88,14 @@ public:
     // Takes ownership; returns the child.
     WizardPageControllerT *AddChild(std::unique_ptr<WizardPageControllerT> aPage);
     WizardProcessControllerT *AddChild(std::unique_ptr<WizardProcessControllerT> aProcess);
+    // Puts a child before the child at anIndex (at the end past the last);
+    // the current child stays current. Returns the child.
+    WizardPageControllerT *InsertChild(int anIndex, std::unique_ptr<WizardPageControllerT> aPage);
+    WizardProcessControllerT *InsertChild(int anIndex, std::unique_ptr<WizardProcessControllerT> aProcess);
     const WizardChildT &getPages(int anIndex) const;
     int ChildCount() const { return int(fChildren.size()); }
+    // The position of one of this process's children; -1 for another child.
+    int IndexOfChild(const WizardChildT &aChild) const;
     int CurrentIndex() const { return fCurrentIndex; }
 
     void Forward();
@@ -130,6 +136,7 @@ public:
 
 private:
     bool unwinding() const;
+    const WizardChildT &insertChild(int anIndex, WizardChildT aChild);
 
     std::vector<WizardChildT> fChildren;
     int fCurrentIndex = -1;

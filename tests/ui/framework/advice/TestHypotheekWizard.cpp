@@ -1,5 +1,7 @@
 #include "ui/framework/advice/HypotheekWizardController.h"
 
+#include "AdviceTestSupport.h"
+
 #include "core/base/Exceptions.h"
 #include "ui/framework/controls/Hourglass.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
@@ -19,70 +21,7 @@
 
 namespace {
 
-struct HistoryT
-{
-    TDateTime datum;
-    QString gebruiker;
-    QString tekst;
-    int status;
-};
-
-class FakeDossierT : public AdviceDossierT
-{
-public:
-    int DossierMode() const override { return mode; }
-    int TweedeMode() const override { return tweedeMode; }
-    bool IsHuidigeSituatie() const override { return huidigeSituatie; }
-    bool IsOrientatie() const override { return orientatie; }
-    int Startkeuze() const override { return startkeuze; }
-    QString Title() const override { return QStringLiteral("Dossier van Jan Jansen"); }
-    AdviceClientT Client() const override { return client; }
-    QString HypotheekId() const override { return hypotheekId; }
-    bool IsHeadOfficeCalculation() const override { return false; }
-    bool HDNActief() const override { return hdnActief; }
-    void SetHDNActief(bool aValue) override { hdnActief = aValue; }
-    bool EDRFinanciering() const override { return edr; }
-    bool TaxatieViaGekozen() const override { return taxatieVia; }
-    int HDNStatus() const override { return hdnStatus; }
-    void SetHDNStatus(int aValue) override { hdnStatus = aValue; }
-    int HDNActie() const override { return hdnActie; }
-    int AXHDNStatus() const override { return axStatus; }
-    void SetAXHDNStatus(int aValue) override { axStatus = aValue; }
-    int AanvraagVersieNr() const override { return versie; }
-    void SetAanvraagVersieNr(int aValue) override { versie = aValue; }
-    QString BerichtHeaderDatum() const override { return QStringLiteral("03-02-2026"); }
-    QString EersteHistorieTekst() const override { return QStringLiteral("C:\\uitvoer\\123\\HDN\\AX_123_1.xml"); }
-    void AddHistorie(TDateTime aDatum, const QString &aGebruiker, const QString &aTekst, int aStatus) override
-    {
-        history.append({aDatum, aGebruiker, aTekst, aStatus});
-    }
-    QString ArrangementId() const override { return QStringLiteral("ARR-7"); }
-    void WriteSaveFields(const AdviceSaveFieldsT &aFields) override
-    {
-        saved = aFields;
-        ++writes;
-    }
-    void ClearLock() override { ++lockClears; }
-
-    int mode = dmHypotheekberekening;
-    int tweedeMode = 0;
-    bool huidigeSituatie = false;
-    bool orientatie = false;
-    int startkeuze = 0;
-    AdviceClientT client{QStringLiteral(" Jansen "), QStringLiteral("Jan"), QStringLiteral("van"), 25000};
-    QString hypotheekId = QStringLiteral("123");
-    bool hdnActief = true;
-    bool edr = false;
-    bool taxatieVia = false;
-    int hdnStatus = 0;
-    int hdnActie = 4;
-    int axStatus = 0;
-    int versie = 1;
-    QList<HistoryT> history;
-    AdviceSaveFieldsT saved;
-    int writes = 0;
-    int lockClears = 0;
-};
+using advice_test::FakeDossierT;
 
 using LogT = QStringList;
 
@@ -130,6 +69,13 @@ public:
     bool unsaved = false;
 
 protected:
+    // As the program's tab processes do: right after a tab jump only the
+    // first page is offered, so a tab is entered at its start.
+    bool SkipChild(const WizardChildT &aChild) const override
+    {
+        const WizardControllerT *wizard = FindWizardController();
+        return wizard && wizard->TabJumpMode() && IndexOfChild(aChild) > 0;
+    }
     void StoreChild(const WizardChildT &aChild, bool) override
     {
         fLog << QStringLiteral("store ")
@@ -302,6 +248,8 @@ TEST(HypotheekWizard, OnlyTabsWithPagesAreShownAndTheWizardStartsOnTheMainPage)
     // Rapportage has pages here.
     EXPECT_EQ(t.visibleTabs(), (QList<int>{tabInventarisatie, tabRapportage}));
     EXPECT_EQ(t.wizard->View()->TabCaption(tabInventarisatie), QStringLiteral("Dossier"));
+    EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabInventarisatie) << "the first step shows its own tab";
+    t.wizard->ShowTabsForDossierMode(dmHypotheekberekening);
     EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabHypotheek) << "the mode's page container";
 
     t.wizard->ShowTabsForDossierMode(dmHuidigeSituatie);

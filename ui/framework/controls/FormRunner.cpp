@@ -1,5 +1,6 @@
-#include "shell/login/FormRunner.h"
+#include "ui/framework/controls/FormRunner.h"
 
+#include <QFileDialog>
 
 namespace {
 
@@ -23,6 +24,11 @@ FormRunnerT *&currentRunner()
 
 } // namespace
 
+QString FormRunnerT::openFileName(const OpenFileRequestT &aRequest)
+{
+    return QFileDialog::getOpenFileName(aRequest.parent, aRequest.caption, aRequest.folder, aRequest.filter);
+}
+
 FormRunnerT &GetFormRunner()
 {
     FormRunnerT *runner = currentRunner();
@@ -36,8 +42,9 @@ FormRunnerT *SetFormRunner(FormRunnerT *aRunner)
     return previous;
 }
 
-ScopedFormRunnerT::ScopedFormRunnerT(HandlerT aHandler)
+ScopedFormRunnerT::ScopedFormRunnerT(HandlerT aHandler, OpenFileHandlerT anOpenFileHandler)
     : fHandler(std::move(aHandler))
+    , fOpenFileHandler(std::move(anOpenFileHandler))
     , fPrevious(SetFormRunner(this))
 {
 }
@@ -51,4 +58,10 @@ int ScopedFormRunnerT::run(QDialog &aForm)
 {
     fShown << aForm.objectName();
     return fHandler ? fHandler(aForm) : int(QDialog::Rejected);
+}
+
+QString ScopedFormRunnerT::openFileName(const OpenFileRequestT &aRequest)
+{
+    fFileQuestions << aRequest.caption;
+    return fOpenFileHandler ? fOpenFileHandler(aRequest) : QString();
 }
