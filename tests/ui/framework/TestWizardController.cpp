@@ -1,5 +1,6 @@
 #include "ui/framework/wizard/Navigator.h"
 #include "ui/framework/wizard/WizardController.h"
+#include "ui/framework/controls/BaseForm.h"
 #include "ui/framework/wizard/WizardView.h"
 
 #include "core/base/Exceptions.h"
@@ -457,6 +458,27 @@ TEST(WizardView, APageFillsItsTabSheetWhenTheWindowGrows)
     EXPECT_GT(plane.BasePanel()->height(), 600);
     plane.TakeBack();
     EXPECT_NE(plane.BasePanel()->parentWidget(), &sheet);
+}
+
+// A page form's content panel goes back to its form when the page is left,
+// so the next page is alone on the sheet.
+TEST(WizardView, APageFormsPanelLeavesTheSheetWhenTakenBack)
+{
+    QWidget sheet;
+    sheet.setLayout(new QVBoxLayout);
+    auto *form = new TbaseForm;
+    ViewPlaneT plane(form, true, QStringLiteral("P.1"));
+    QWidget *panel = form->findChild<QWidget *>(QStringLiteral("basePanel"));
+    ASSERT_NE(panel, nullptr);
+    plane.ShowIn(&sheet);
+    EXPECT_EQ(panel->parentWidget(), &sheet);
+    EXPECT_EQ(plane.BasePanel(), panel) << "also while it is not the form's";
+    plane.TakeBack();
+    EXPECT_EQ(panel->parentWidget(), form);
+    EXPECT_TRUE(sheet.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty());
+    ViewPlaneT next(new TbaseForm, true, QStringLiteral("P.2"));
+    next.ShowIn(&sheet);
+    EXPECT_EQ(sheet.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 TEST(WizardView, GeometryIsKeptAndAWindowOffScreenIsCentred)

@@ -571,9 +571,13 @@ void HuidigeSituatieProcessControllerT::EnterChild(const WizardChildT &aChild)
 {
     AdviceProcessControllerT::EnterChild(aChild);
     const int tab = TabOfChild(IndexOfChild(aChild));
+    // The step's tab is shown, also when the mode's tabs leave it out: a
+    // page must never land on a hidden sheet.
     if (WizardControllerT *wizard = FindWizardController())
-        if (WizardViewT *view = wizard->View())
+        if (WizardViewT *view = wizard->View()) {
+            view->SetTabVisible(tab, true);
             view->SelectTab(tab);
+        }
     if (HuidigeSituatieStapT *stap = stapVan(aChild); stap && fDossier)
         stap->SetStapData(StapData(tab));
 }

@@ -26,6 +26,8 @@ ViewPlaneT::ViewPlaneT(QWidget *aForm, bool anOwnsForm, QString aPageCode)
     , fOwnsForm(anOwnsForm)
     , fPageCode(std::move(aPageCode))
 {
+    if (aForm)
+        fBasePanel = aForm->findChild<QWidget *>(QStringLiteral("basePanel"));
     restyle();
     ClearEdits();
     if (auto *form = qobject_cast<TbaseForm *>(aForm); form && anOwnsForm) {
@@ -187,9 +189,7 @@ QWidget *ViewPlaneT::BasePanel() const
 {
     if (!fForm)
         return nullptr;
-    if (auto *panel = fForm->findChild<QWidget *>(QStringLiteral("basePanel")))
-        return panel;
-    return fForm;
+    return fBasePanel ? fBasePanel.data() : fForm.data();
 }
 
 void ViewPlaneT::SetPanelVisible(bool aFlag)

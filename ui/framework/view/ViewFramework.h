@@ -96,4 +96,6 @@ private:
     std::vector<std::unique_ptr<ControlAdapterT>> fAdapters;
     bool fRequiredCheck = false;
     QPointer<QWidget> fShownIn;
+    // Found once: while the page is shown its panel is no child of the form.
+    QPointer<QWidget> fBasePanel;
 };

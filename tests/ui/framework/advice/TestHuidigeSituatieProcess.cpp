@@ -349,6 +349,7 @@ TEST(HuidigeSituatieProcess, EnteringAStepShowsItsTabAndHandsItItsData)
     t->step(waForward);
     ASSERT_EQ(t->shown(), tabKlantProfiel);
     EXPECT_EQ(t->wizard->View()->GetSelectedTab(), tabKlantProfiel);
+    EXPECT_TRUE(t->wizard->View()->IsTabVisible(tabKlantProfiel)) << "mode 0's tab table hides it; entering shows it";
     ProbePageT &profiel = *t->probes.at(tabKlantProfiel);
     ASSERT_EQ(profiel.received.size(), 1u);
     const HuidigeSituatieStapDataT &data = profiel.received.at(0);

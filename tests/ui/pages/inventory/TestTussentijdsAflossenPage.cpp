@@ -185,6 +185,32 @@ TEST_F(TussentijdsAflossenPage, TheSourcesAreTheExistingAssetsInTheirOrder)
     EXPECT_EQ(BronLink(page.Bronkandidaten().getObjects(3)), &v.BestaandeBeleggingsRekeningen.getItems(0));
 }
 
+TEST_F(TussentijdsAflossenPage, TheInformationButtonsShowTheirTexts)
+{
+    openPage();
+    struct CaseT
+    {
+        QPushButton *knop;
+        const char *tekst;
+    };
+    TfrmTussentijdsAflossen &form = plane().Form();
+    const CaseT cases[] = {
+        {form.btnTAbox3box1, "Let op:\rindien er een box3 gedeelte bestaat wordt deze automatisch\rals eerste afgelost."},
+        {form.btnTAbrononbekend, "Let op:\rindien voor bron onbekend wordt gekozen is de aflossing\rwel zichtbaar, maar "
+                                 "niet te herleiden naar een bron."},
+        {form.btnTAboetebedrag, "Let op:\rhet boetebedrag is inbegrepen in het opgegeven aflossingsbedrag."},
+        {form.btnTAbodembedrag, "Let op:\rbodembedrag is het bedrag, wanneer opgegeven,\rwelke niet wordt gebruikt t.b.v. "
+                                "aflossen."},
+    };
+    for (const CaseT &c : cases) {
+        t.dialogs.clear();
+        c.knop->click();
+        ASSERT_EQ(t.dialogs.count(), 1) << c.knop->objectName().toStdString();
+        EXPECT_EQ(t.dialogs.requests().at(0).text, QString::fromUtf8(c.tekst));
+        EXPECT_FALSE(c.knop->icon().isNull());
+    }
+}
+
 // --- rows open one after another -----------------------------------------------------
 
 TEST_F(TussentijdsAflossenPage, RowsOpenOneAfterAnother)

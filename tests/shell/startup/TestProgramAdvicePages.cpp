@@ -1,0 +1,285 @@
+// The program's own road to the interim-repayment and special-expenditure
+// pages: a calculation opened from the browse window, the part of the
+// dossier picked on the main page's tree, forward to the page on the tab
+// "Aflossen/Onttrekken", entries made, the analysis closed (saved) and the
+// calculation opened again. And the page as it looks in the wizard window.
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelDossier.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "shell/advice/NewDossierMain.h"
+#include "shell/browse/BaseBrowseController.h"
+#include "shell/browse/BrowseForm.h"
+#include "shell/browse/BrowseTableModel.h"
+#include "shell/startup/DefaultStartupServices.h"
+#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/framework/wizard/WizardView.h"
+#include "ui/pages/inventory/SpecialeUitgavenPage.h"
+#include "ui/pages/inventory/TussentijdsAflossenPage.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An office of its own for each test: the dossier database lives as long
+// as the test program's private home.
+QString eigenKantoor()
+{
+    static int volgnummer = 70;
+    return QString::number(++volgnummer);
+}
+
+// The program as after login: user, office, the dossier database with one
+// calculation of a household with an own home, and the browse window.
+class ProgramAdvicePages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
+        const QString kantoor = eigenKantoor();
+        instellingen.setKantoornaam(kantoor);
+        services.openDossierDatabase();
+        auto storage = HypotheekDatabaseT::getInstance().newDossier();
+        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+        dossier.initialiseNew(false, kantoor);
+        dossier.BrowseOnlyOmschrijving.setValue(QStringLiteral("Aflossen en onttrekken"));
+        dossier.BrowseOnlyNaamClient.setValue(QStringLiteral("Bakker"));
+        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+        koop.Deel1.BedragBox1->setValue(150000);
+        koop.Deel1.Looptijd->setValue(360);
+        koop.Deel1.IngangsDatum->setValue(MakeDate(1, 1, 2010));
+        koop.Deel1.SoortHypotheek->setValue(SoortHypotheekT(1));
+        auto &voorzieningen = hs.BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+        voorzieningen.BestaandeSpaartegoeden.addNew().Omschrijving.setValue(QStringLiteral("Spaarrekening"));
+        voorzieningen.AantalBestaandeSpaartegoeden.setValue(1);
+        storage->save();
+        services.openBrowse(std::nullopt);
+        browse = dynamic_cast<BaseBrowseControllerT *>(services.browseController());
+        ASSERT_NE(browse, nullptr);
+        ASSERT_EQ(browse->model().rowCount(), 1);
+    }
+    void TearDown() override
+    {
+        if (browse && browse->form())
+            browse->form()->close();
+        QTest::qWait(20);
+        HypotheekDatabaseT::releaseInstance();
+    }
+
+    void run()
+    {
+        for (int guard = 0; guard < 2000; ++guard) {
+            QCoreApplication::processEvents();
+            if (!wizard || wizard->PendingCommands() == 0)
+                break;
+        }
+    }
+
+    // Opens the calculation from the browse window into the advice wizard.
+    void openFromBrowse()
+    {
+        browse->form()->grid()->setCurrentIndex(browse->model().index(0, 0));
+        browse->openSelected();
+        wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
+        ASSERT_TRUE(wizard);
+        run();
+        ASSERT_NE(dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage()), nullptr);
+        // The test's installation has no logo for the wizard window; any
+        // other message on the way in would be a fault.
+        for (const QString &tekst : dialogs.texts())
+            EXPECT_TRUE(tekst.contains(QStringLiteral("logo"))) << tekst.toStdString();
+        dialogs.clear();
+    }
+
+    // Clicks the node on the main page's tree, then the forward button.
+    void pickAndGoForward(int aNode)
+    {
+        auto *main = dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage());
+        ASSERT_NE(main, nullptr);
+        QTreeWidgetItem *item = main->FindNode(aNode);
+        ASSERT_NE(item, nullptr);
+        QTreeWidget *tree = item->treeWidget();
+        for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent())
+            parent->setExpanded(true);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        run();
+        ASSERT_TRUE(wizard->View()->ForwardButton()->isEnabled());
+        wizard->View()->ForwardButton()->click();
+        run();
+    }
+
+    // Forward past the last step closes the analysis: both questions yes.
+    void forwardAndClose()
+    {
+        dialogs.addAnswer(IDYES);
+        dialogs.addAnswer(IDYES);
+        wizard->View()->ForwardButton()->click();
+        for (int i = 0; i < 200 && wizard; ++i)
+            QTest::qWait(5);
+        EXPECT_FALSE(wizard) << "closed and freed";
+    }
+
+    template <class P> P *page() const { return wizard ? dynamic_cast<P *>(wizard->CurrentPage()) : nullptr; }
+
+    ScopedClockOverrideT klok{MakeDate(14, 6, 2024) + 0.4};
+    ScriptedDialogServiceT dialogs;
+    DefaultStartupServicesT services;
+    BaseBrowseControllerT *browse = nullptr;
+    QPointer<HypotheekWizardControllerT> wizard;
+};
+
+TEST_F(ProgramAdvicePages, InterimRepaymentsAreEnteredOnTheirTabAndSurviveReopening)
+{
+    openFromBrowse();
+    pickAndGoForward(DossierNode::kTussentijdsAflossen);
+    auto *ta = page<TussentijdsAflossenPageControllerT>();
+    ASSERT_NE(ta, nullptr) << "TA.1 after the main page";
+    WizardViewT &view = *wizard->View();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabPreResultaten);
+    EXPECT_EQ(view.TabCaption(tabPreResultaten), QStringLiteral("Aflossen/Onttrekken"));
+    EXPECT_TRUE(view.Tabs()->widget(tabPreResultaten)->isAncestorOf(ta->Plane().Form().cbTAbron[0]))
+        << "the page stands on its tab";
+    const TussentijdsAflossenViewPlaneT::RijT &rij = ta->Plane().Rij(0);
+    EXPECT_EQ(rij.leningdeel->GetItems(), (QStringList{QString(), "Bestaand 1 - Annuiteitenhypotheek"}));
+
+    // The adviser's choices, as the controls report them.
+    QComboBox *jaar = ta->Plane().Form().aflossingen[0].jaar;
+    jaar->setCurrentIndex(jaar->findText(QStringLiteral("2026")));
+    QComboBox *deel = ta->Plane().Form().aflossingen[0].leningdeel;
+    deel->setCurrentIndex(1);
+    rij.bedrag->SetValue(20000);
+    rij.bedrag->DoChange();
+    QComboBox *bron = ta->Plane().Form().cbTAbron[0];
+    bron->setCurrentIndex(bron->findText(QStringLiteral("Spaarrekening")));
+    EXPECT_TRUE(ta->Plane().Rij(1).jaar->GetEnabled()) << "row 1 complete: row 2 opens";
+    forwardAndClose();
+
+    dialogs.clear();
+    openFromBrowse();
+    pickAndGoForward(DossierNode::kTussentijdsAflossen);
+    ta = page<TussentijdsAflossenPageControllerT>();
+    ASSERT_NE(ta, nullptr);
+    EXPECT_EQ(ta->Plane().Rij(0).jaar->GetText(), QStringLiteral("2026"));
+    EXPECT_EQ(ta->Plane().Rij(0).leningdeel->GetText(), QStringLiteral("Bestaand 1 - Annuiteitenhypotheek"));
+    EXPECT_EQ(ta->Plane().Rij(0).bedrag->GetValue(), 20000);
+    EXPECT_EQ(ta->Plane().Bron(0).GetText(), QStringLiteral("Spaarrekening"));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ProgramAdvicePages, WithdrawalsAreEnteredOnTheirTabAndSurviveReopening)
+{
+    openFromBrowse();
+    pickAndGoForward(DossierNode::kOnttrekkingen);
+    auto *su = page<SpecialeUitgavenPageControllerT>();
+    ASSERT_NE(su, nullptr) << "the withdrawals page after the main page";
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabPreResultaten);
+    EXPECT_EQ(su->Plane().Form().titleLabel()->text(), QStringLiteral("Onttrekkeningen"));
+    const SpecialeUitgavenViewPlaneT::RijT &rij = su->Plane().Rij(0);
+    rij.omschrijving->SetText(QStringLiteral("Studie Anna"));
+    rij.omschrijving->DoChange();
+    QComboBox *van = su->Plane().Form().onttrekkingen[0].vanJaar;
+    van->setCurrentIndex(van->findText(QStringLiteral("2027")));
+    QComboBox *tot = su->Plane().Form().onttrekkingen[0].totJaar;
+    tot->setCurrentIndex(tot->findText(QStringLiteral("2030")));
+    rij.bedrag->SetValue(7500);
+    rij.bedrag->DoChange();
+    forwardAndClose();
+
+    dialogs.clear();
+    openFromBrowse();
+    pickAndGoForward(DossierNode::kOnttrekkingen);
+    su = page<SpecialeUitgavenPageControllerT>();
+    ASSERT_NE(su, nullptr);
+    EXPECT_EQ(su->Plane().Rij(0).omschrijving->GetText(), QStringLiteral("Studie Anna"));
+    EXPECT_EQ(su->Plane().Rij(0).vanJaar->GetText(), QStringLiteral("2027"));
+    EXPECT_EQ(su->Plane().Rij(0).totJaar->GetText(), QStringLiteral("2030"));
+    EXPECT_EQ(su->Plane().Rij(0).bedrag->GetValue(), 7500);
+}
+
+// Every control of the page's groups lies inside its group, none over
+// another and none narrower than it needs, and the whole page is in view in
+// a 1280 by 800 window.
+void expectTidy(QScrollArea &aScroll)
+{
+    QWidget &aViewport = *aScroll.viewport();
+    QWidget &content = *aScroll.widget();
+    const QList<QGroupBox *> groups = content.findChildren<QGroupBox *>(QStringLiteral("grpBronnen"))
+        + content.findChildren<QGroupBox *>(QRegularExpression(QStringLiteral("^grp(Aflossingen|Onttrekkingen)$")));
+    ASSERT_EQ(groups.size(), 2);
+    for (QGroupBox *group : groups) {
+        SCOPED_TRACE(group->title().toStdString());
+        const QRect inside = group->contentsRect();
+        QList<QPair<QString, QRect>> placed;
+        for (QWidget *w : group->findChildren<QWidget *>()) {
+            if (!w->isVisible() || w->parentWidget() != group)
+                continue;
+            const QString naam = w->objectName().isEmpty() ? QStringLiteral("kop") : w->objectName();
+            const QRect r = w->geometry();
+            EXPECT_TRUE(inside.contains(r)) << naam.toStdString();
+            EXPECT_GE(r.width(), w->minimumSizeHint().width()) << naam.toStdString() << " is cut off";
+            EXPECT_GE(r.height(), w->minimumSizeHint().height()) << naam.toStdString() << " is cut off";
+            for (const auto &[ander, rect] : placed)
+                EXPECT_FALSE(r.intersects(rect)) << naam.toStdString() << " over " << ander.toStdString();
+            placed.append({naam, r});
+            const QRect inView(w->mapTo(&aViewport, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(aViewport.rect().contains(inView)) << naam.toStdString() << " is out of view";
+        }
+        for (QLabel *label : group->findChildren<QLabel *>())
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString() << " is cut off";
+    }
+}
+
+TEST_F(ProgramAdvicePages, ScreenshotLooksLikeTheApplication)
+{
+    openFromBrowse();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kTussentijdsAflossen);
+    auto *ta = page<TussentijdsAflossenPageControllerT>();
+    ASSERT_NE(ta, nullptr);
+    QApplication::processEvents();
+    QScrollArea *scroll = ta->Plane().Form().ScrllbxMain();
+    ASSERT_TRUE(scroll->isVisible());
+    expectTidy(*scroll);
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!file.isEmpty())
+        EXPECT_TRUE(wizard->View()->grab().save(file));
+
+    // Back to the main page, then the withdrawals page in the same window.
+    wizard->View()->BackButton()->click();
+    run();
+    pickAndGoForward(DossierNode::kOnttrekkingen);
+    auto *su = page<SpecialeUitgavenPageControllerT>();
+    ASSERT_NE(su, nullptr);
+    QApplication::processEvents();
+    // The interim-repayments page went back to its form: the sheet holds
+    // the one page it shows.
+    EXPECT_EQ(wizard->View()->Tabs()->widget(tabPreResultaten)->findChildren<QWidget *>(
+                  QStringLiteral("basePanel"), Qt::FindDirectChildrenOnly).size(),
+              1);
+    expectTidy(*su->Plane().Form().ScrllbxMain());
+    if (!file.isEmpty())
+        EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-su.png"))));
+}
+
+} // namespace
