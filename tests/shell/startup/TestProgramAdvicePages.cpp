@@ -70,7 +70,8 @@ protected:
         koop.Deel1.IngangsDatum->setValue(MakeDate(1, 1, 2010));
         koop.Deel1.SoortHypotheek->setValue(SoortHypotheekT(1));
         auto &voorzieningen = hs.BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
-        voorzieningen.BestaandeSpaartegoeden.addNew().Omschrijving.setValue(QStringLiteral("Spaarrekening"));
+        voorzieningen.BestaandeSpaartegoeden.addNew().Omschrijving.setValue(
+            QStringLiteral("Spaarrekening"));
         voorzieningen.AantalBestaandeSpaartegoeden.setValue(1);
         storage->save();
         services.openBrowse(std::nullopt);
@@ -122,7 +123,8 @@ protected:
         for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent())
             parent->setExpanded(true);
         tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(item).center());
         run();
         ASSERT_TRUE(wizard->View()->ForwardButton()->isEnabled());
         wizard->View()->ForwardButton()->click();
@@ -140,7 +142,10 @@ protected:
         EXPECT_FALSE(wizard) << "closed and freed";
     }
 
-    template <class P> P *page() const { return wizard ? dynamic_cast<P *>(wizard->CurrentPage()) : nullptr; }
+    template <class P> P *page() const
+    {
+        return wizard ? dynamic_cast<P *>(wizard->CurrentPage()) : nullptr;
+    }
 
     ScopedClockOverrideT klok{MakeDate(14, 6, 2024) + 0.4};
     ScriptedDialogServiceT dialogs;
@@ -161,7 +166,8 @@ TEST_F(ProgramAdvicePages, InterimRepaymentsAreEnteredOnTheirTabAndSurviveReopen
     EXPECT_TRUE(view.Tabs()->widget(tabPreResultaten)->isAncestorOf(ta->Plane().Form().cbTAbron[0]))
         << "the page stands on its tab";
     const TussentijdsAflossenViewPlaneT::RijT &rij = ta->Plane().Rij(0);
-    EXPECT_EQ(rij.leningdeel->GetItems(), (QStringList{QString(), "Bestaand 1 - Annuiteitenhypotheek"}));
+    EXPECT_EQ(rij.leningdeel->GetItems(),
+              (QStringList{QString(), "Bestaand 1 - Annuiteitenhypotheek"}));
 
     // The adviser's choices, as the controls report them.
     QComboBox *jaar = ta->Plane().Form().aflossingen[0].jaar;
@@ -181,7 +187,8 @@ TEST_F(ProgramAdvicePages, InterimRepaymentsAreEnteredOnTheirTabAndSurviveReopen
     ta = page<TussentijdsAflossenPageControllerT>();
     ASSERT_NE(ta, nullptr);
     EXPECT_EQ(ta->Plane().Rij(0).jaar->GetText(), QStringLiteral("2026"));
-    EXPECT_EQ(ta->Plane().Rij(0).leningdeel->GetText(), QStringLiteral("Bestaand 1 - Annuiteitenhypotheek"));
+    EXPECT_EQ(ta->Plane().Rij(0).leningdeel->GetText(),
+              QStringLiteral("Bestaand 1 - Annuiteitenhypotheek"));
     EXPECT_EQ(ta->Plane().Rij(0).bedrag->GetValue(), 20000);
     EXPECT_EQ(ta->Plane().Bron(0).GetText(), QStringLiteral("Spaarrekening"));
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
@@ -224,8 +231,10 @@ void expectTidy(QScrollArea &aScroll)
 {
     QWidget &aViewport = *aScroll.viewport();
     QWidget &content = *aScroll.widget();
-    const QList<QGroupBox *> groups = content.findChildren<QGroupBox *>(QStringLiteral("grpBronnen"))
-        + content.findChildren<QGroupBox *>(QRegularExpression(QStringLiteral("^grp(Aflossingen|Onttrekkingen)$")));
+    const QList<QGroupBox *> groups =
+        content.findChildren<QGroupBox *>(QStringLiteral("grpBronnen")) +
+        content.findChildren<QGroupBox *>(
+            QRegularExpression(QStringLiteral("^grp(Aflossingen|Onttrekkingen)$")));
     ASSERT_EQ(groups.size(), 2);
     for (QGroupBox *group : groups) {
         SCOPED_TRACE(group->title().toStdString());
@@ -234,19 +243,25 @@ void expectTidy(QScrollArea &aScroll)
         for (QWidget *w : group->findChildren<QWidget *>()) {
             if (!w->isVisible() || w->parentWidget() != group)
                 continue;
-            const QString naam = w->objectName().isEmpty() ? QStringLiteral("kop") : w->objectName();
+            const QString naam =
+                w->objectName().isEmpty() ? QStringLiteral("kop") : w->objectName();
             const QRect r = w->geometry();
             EXPECT_TRUE(inside.contains(r)) << naam.toStdString();
-            EXPECT_GE(r.width(), w->minimumSizeHint().width()) << naam.toStdString() << " is cut off";
-            EXPECT_GE(r.height(), w->minimumSizeHint().height()) << naam.toStdString() << " is cut off";
+            EXPECT_GE(r.width(), w->minimumSizeHint().width())
+                << naam.toStdString() << " is cut off";
+            EXPECT_GE(r.height(), w->minimumSizeHint().height())
+                << naam.toStdString() << " is cut off";
             for (const auto &[ander, rect] : placed)
-                EXPECT_FALSE(r.intersects(rect)) << naam.toStdString() << " over " << ander.toStdString();
+                EXPECT_FALSE(r.intersects(rect))
+                    << naam.toStdString() << " over " << ander.toStdString();
             placed.append({naam, r});
             const QRect inView(w->mapTo(&aViewport, QPoint(0, 0)), w->size());
-            EXPECT_TRUE(aViewport.rect().contains(inView)) << naam.toStdString() << " is out of view";
+            EXPECT_TRUE(aViewport.rect().contains(inView))
+                << naam.toStdString() << " is out of view";
         }
         for (QLabel *label : group->findChildren<QLabel *>())
-            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString() << " is cut off";
+            EXPECT_GE(label->width(), label->sizeHint().width())
+                << label->text().toStdString() << " is cut off";
     }
 }
 
@@ -274,12 +289,16 @@ TEST_F(ProgramAdvicePages, ScreenshotLooksLikeTheApplication)
     QApplication::processEvents();
     // The interim-repayments page went back to its form: the sheet holds
     // the one page it shows.
-    EXPECT_EQ(wizard->View()->Tabs()->widget(tabPreResultaten)->findChildren<QWidget *>(
-                  QStringLiteral("basePanel"), Qt::FindDirectChildrenOnly).size(),
+    EXPECT_EQ(wizard->View()
+                  ->Tabs()
+                  ->widget(tabPreResultaten)
+                  ->findChildren<QWidget *>(QStringLiteral("basePanel"), Qt::FindDirectChildrenOnly)
+                  .size(),
               1);
     expectTidy(*su->Plane().Form().ScrllbxMain());
     if (!file.isEmpty())
-        EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-su.png"))));
+        EXPECT_TRUE(wizard->View()->grab().save(
+            QString(file).replace(QStringLiteral(".png"), QStringLiteral("-su.png"))));
 }
 
 } // namespace

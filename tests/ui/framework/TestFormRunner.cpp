@@ -12,7 +12,8 @@ TEST(FormRunner, AScopedRunnerAnswersWindowsAndFileQuestionsAndRestoresThePrevio
     {
         ScopedFormRunnerT runner([](QDialog &) { return int(QDialog::Accepted); },
                                  [](const OpenFileRequestT &aRequest) {
-                                     return aRequest.folder + QStringLiteral("/mijnpensioenoverzicht.xml");
+                                     return aRequest.folder +
+                                            QStringLiteral("/mijnpensioenoverzicht.xml");
                                  });
         EXPECT_EQ(&GetFormRunner(), &runner);
         QDialog dialog;
@@ -22,7 +23,8 @@ TEST(FormRunner, AScopedRunnerAnswersWindowsAndFileQuestionsAndRestoresThePrevio
         vraag.caption = QStringLiteral("Pensioenoverzicht openen");
         vraag.folder = QStringLiteral("/tmp/export");
         vraag.filter = QStringLiteral("XML-bestanden (*.xml)");
-        EXPECT_EQ(GetFormRunner().openFileName(vraag), QStringLiteral("/tmp/export/mijnpensioenoverzicht.xml"));
+        EXPECT_EQ(GetFormRunner().openFileName(vraag),
+                  QStringLiteral("/tmp/export/mijnpensioenoverzicht.xml"));
         EXPECT_EQ(runner.shown(), QStringList{"frmVraag"});
         EXPECT_EQ(runner.fileQuestions(), QStringList{"Pensioenoverzicht openen"});
         {

@@ -39,7 +39,8 @@ class DossierStapT : public WizardPageControllerT, public AdviceMainPageT
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override
     {
-        return std::make_unique<WizardPageViewT>(std::make_unique<ViewPlaneT>(new TbaseForm, true, "NDM.0"));
+        return std::make_unique<WizardPageViewT>(
+            std::make_unique<ViewPlaneT>(new TbaseForm, true, "NDM.0"));
     }
 };
 
@@ -75,7 +76,8 @@ public:
         services.now = [] { return Now(); };
         services.userName = [] { return QStringLiteral("adviseur"); };
         fAdvice = std::make_unique<NewDossierAdviceT>(dossier());
-        wizard = std::make_unique<HypotheekWizardControllerT>(*fAdvice, services, std::move(situatie));
+        wizard =
+            std::make_unique<HypotheekWizardControllerT>(*fAdvice, services, std::move(situatie));
         wizard->SetStorage(fStore.storage.get());
         wizard->SetLayoutFolder(fLayout.path());
         wizard->CreateView();
@@ -125,7 +127,8 @@ public:
     // Going forward past the last step that exists asks whether the analysis
     // may be closed: the first question after the page was left.
     bool leftTheLastStep() const { return dialogs.texts().value(0) == kAfsluiten; }
-    static inline const QString kAfsluiten = QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?");
+    static inline const QString kAfsluiten =
+        QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?");
 
     // The adviser's hand: each change goes the way a change on the screen
     // goes, through the adapter's change event to the page.
@@ -136,7 +139,10 @@ public:
         aList.SetItemIndex(at);
         dynamic_cast<SimpleDataControlAdapterT &>(aList).DoChange();
     }
-    static void choose(StringControlAdapterT &aList, int aYear) { choose(aList, QString::number(aYear)); }
+    static void choose(StringControlAdapterT &aList, int aYear)
+    {
+        choose(aList, QString::number(aYear));
+    }
     static void type(FloatControlAdapterT &anAmount, double aValue)
     {
         anAmount.SetValue(aValue);

@@ -39,7 +39,10 @@ public:
         if (aFlag >= 0 && aFlag < kAantal)
             fBits = std::uint8_t(fBits | (1u << aFlag));
     }
-    bool heeft(int aFlag) const { return aFlag >= 0 && aFlag < kAantal && (fBits & (1u << aFlag)) != 0; }
+    bool heeft(int aFlag) const
+    {
+        return aFlag >= 0 && aFlag < kAantal && (fBits & (1u << aFlag)) != 0;
+    }
     bool leeg() const { return fBits == 0; }
     std::uint8_t bits() const { return fBits; }
     bool operator==(const WoonKeuzesT &) const = default;

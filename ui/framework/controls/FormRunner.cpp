@@ -26,7 +26,8 @@ FormRunnerT *&currentRunner()
 
 QString FormRunnerT::openFileName(const OpenFileRequestT &aRequest)
 {
-    return QFileDialog::getOpenFileName(aRequest.parent, aRequest.caption, aRequest.folder, aRequest.filter);
+    return QFileDialog::getOpenFileName(aRequest.parent, aRequest.caption, aRequest.folder,
+                                        aRequest.filter);
 }
 
 FormRunnerT &GetFormRunner()
@@ -43,9 +44,8 @@ FormRunnerT *SetFormRunner(FormRunnerT *aRunner)
 }
 
 ScopedFormRunnerT::ScopedFormRunnerT(HandlerT aHandler, OpenFileHandlerT anOpenFileHandler)
-    : fHandler(std::move(aHandler))
-    , fOpenFileHandler(std::move(anOpenFileHandler))
-    , fPrevious(SetFormRunner(this))
+    : fHandler(std::move(aHandler)), fOpenFileHandler(std::move(anOpenFileHandler)),
+      fPrevious(SetFormRunner(this))
 {
 }
 

@@ -13,7 +13,8 @@ template <class F> F &veld(DataObjectT &anItem, const char *aName)
 {
     auto *field = dynamic_cast<F *>(anItem.getFieldForPath(QString::fromLatin1(aName)));
     if (!field)
-        throw ETarvoError(QStringLiteral("%1 heeft geen veld %2.").arg(anItem.className(), QString::fromLatin1(aName)));
+        throw ETarvoError(QStringLiteral("%1 heeft geen veld %2.")
+                              .arg(anItem.className(), QString::fromLatin1(aName)));
     return *field;
 }
 
@@ -59,7 +60,8 @@ void BronRijenT::MaakLeeg(int aRij)
         Lijst(aRij).SetItemIndex(0);
 }
 
-void BronRijenT::Vul(DataArrayFieldT &aKandidaten, AnalyseBestaandeVoorzieningenDataT *aVoorzieningen)
+void BronRijenT::Vul(DataArrayFieldT &aKandidaten,
+                     AnalyseBestaandeVoorzieningenDataT *aVoorzieningen)
 {
     aKandidaten.clear();
     QStringList teksten;

@@ -30,6 +30,8 @@ class BronRijenT
 {
 public:
     static constexpr int kRijen = 3;
+    // The message when two rows name the same asset.
+    static inline const QString kDubbeleBron = QStringLiteral("Dubbele bron-invoer.");
 
     BronRijenT(const std::array<StringControlAdapterT *, kRijen> &aLijsten,
                const std::array<FloatControlAdapterT *, kRijen> &aBodems);

@@ -8,11 +8,12 @@ preResultaatProcessControllerT::preResultaatProcessControllerT()
 {
     fTussentijdsAflossen = static_cast<TussentijdsAflossenPageControllerT *>(
         AddChild(std::make_unique<TussentijdsAflossenPageControllerT>()));
-    fSpecialeUitgaven =
-        static_cast<SpecialeUitgavenPageControllerT *>(AddChild(std::make_unique<SpecialeUitgavenPageControllerT>()));
+    fSpecialeUitgaven = static_cast<SpecialeUitgavenPageControllerT *>(
+        AddChild(std::make_unique<SpecialeUitgavenPageControllerT>()));
 }
 
-void preResultaatProcessControllerT::SetData(NewDossierDataT *aDossier, HypotheekBerekeningItemDataT *aBerekening)
+void preResultaatProcessControllerT::SetData(NewDossierDataT *aDossier,
+                                             HypotheekBerekeningItemDataT *aBerekening)
 {
     fDossier = aDossier;
     fBerekening = aBerekening;

@@ -22,7 +22,10 @@ public:
     // The dossier root and the calculation.
     void SetStapData(const HuidigeSituatieStapDataT &aData) override;
 
-    TussentijdsAflossenPageControllerT &TussentijdsAflossen() const { return *fTussentijdsAflossen; }
+    TussentijdsAflossenPageControllerT &TussentijdsAflossen() const
+    {
+        return *fTussentijdsAflossen;
+    }
     SpecialeUitgavenPageControllerT &SpecialeUitgaven() const { return *fSpecialeUitgaven; }
 
 protected:

@@ -23,15 +23,7 @@ const QString kBedrag = QStringLiteral("edtSUbedrag%1");
 const QString kBron = QStringLiteral("cbSUbron%1");
 const QString kBodembedrag = QStringLiteral("edtSUbodembedrag%1");
 
-const QString kDubbeleBron = QStringLiteral("Dubbele bron-invoer.");
 const QString kNietAlles = QStringLiteral("Niet alle gegevens zijn ingevuld.");
-
-PageControlSpecT bedrag(const QString &aName)
-{
-    PageControlSpecT spec{PageControlKindT::Amount, aName};
-    spec.startsAtZero = true;
-    return spec;
-}
 
 } // namespace
 
@@ -49,7 +41,7 @@ const PageFormSpecT &TfrmSpecialeUitgaven::Spec()
             {QStringLiteral("Omschrijving"), {PageControlKindT::Text, kOmschrijvingVeld, 260}, {}},
             {QStringLiteral("Van Jaar"), {PageControlKindT::List, kVanJaar, 80}, {}},
             {QStringLiteral("Tot Jaar"), {PageControlKindT::List, kTotJaar, 80}, {}},
-            {QStringLiteral("Bedrag"), bedrag(kBedrag), {}},
+            {QStringLiteral("Bedrag"), AmountFromZero(kBedrag), {}},
         };
         PageGroupSpecT bronnen;
         bronnen.name = QStringLiteral("grpBronnen");
@@ -58,7 +50,7 @@ const PageFormSpecT &TfrmSpecialeUitgaven::Spec()
         bronnen.count = kBronnen;
         bronnen.columns = {
             {QStringLiteral("Bron"), {PageControlKindT::List, kBron, 280}, {}},
-            {QStringLiteral("Bodembedrag"), bedrag(kBodembedrag), {}},
+            {QStringLiteral("Bodembedrag"), AmountFromZero(kBodembedrag), {}},
         };
         return PageFormSpecT{onttrekkingen, bronnen};
     }();
@@ -71,7 +63,8 @@ TfrmSpecialeUitgaven::TfrmSpecialeUitgaven(QWidget *aParent)
     setObjectName(QStringLiteral("frmSpecialeUitgaven"));
     for (int n = 0; n < kOnttrekkingen; ++n)
         onttrekkingen[size_t(n)] = {fControls.get<QLineEdit>(kOmschrijvingVeld, n + 1),
-                                    fControls.get<QComboBox>(kVanJaar, n + 1), fControls.get<QComboBox>(kTotJaar, n + 1),
+                                    fControls.get<QComboBox>(kVanJaar, n + 1),
+                                    fControls.get<QComboBox>(kTotJaar, n + 1),
                                     fControls.get<TEuroControlEx>(kBedrag, n + 1)};
     for (int n = 0; n < kBronnen; ++n) {
         cbSUbron[size_t(n)] = fControls.get<QComboBox>(kBron, n + 1);
@@ -87,7 +80,8 @@ SpecialeUitgavenViewPlaneT::SpecialeUitgavenViewPlaneT()
     fForm = static_cast<TfrmSpecialeUitgaven *>(ViewPlaneT::Form());
     for (size_t n = 0; n < fRijen.size(); ++n) {
         const TfrmSpecialeUitgaven::OnttrekkingRijT &rij = fForm->onttrekkingen[n];
-        fRijen[n] = {AddString(rij.omschrijving), AddString(rij.vanJaar), AddString(rij.totJaar), AddFloat(rij.bedrag)};
+        fRijen[n] = {AddString(rij.omschrijving), AddString(rij.vanJaar), AddString(rij.totJaar),
+                     AddFloat(rij.bedrag)};
     }
     for (size_t n = 0; n < fBronnen.size(); ++n) {
         fBronnen[n] = AddString(fForm->cbSUbron[n]);
@@ -98,11 +92,12 @@ SpecialeUitgavenViewPlaneT::SpecialeUitgavenViewPlaneT()
 // --- page ---------------------------------------------------------------------------
 
 const QString SpecialeUitgavenPageControllerT::kTitel = QStringLiteral("Onttrekkeningen");
-const QString SpecialeUitgavenPageControllerT::kOmschrijving =
-    QStringLiteral("Hier kunt u aangeven welke onttrekkeningen u in de loop van de tijd gepland heeft.");
+const QString SpecialeUitgavenPageControllerT::kOmschrijving = QStringLiteral(
+    "Hier kunt u aangeven welke onttrekkeningen u in de loop van de tijd gepland heeft.");
 
 SpecialeUitgavenPageControllerT::SpecialeUitgavenPageControllerT()
-    : fTmpBron(std::make_unique<SpecialeUitgavenBronnenArrayFieldT>(QStringLiteral("tmpbron"))),
+    : PlanePageControllerT(kTitel, kOmschrijving),
+      fTmpBron(std::make_unique<SpecialeUitgavenBronnenArrayFieldT>(QStringLiteral("tmpbron"))),
       fGetoond(std::make_unique<ShownListItemsT>())
 {
 }
@@ -116,25 +111,13 @@ std::unique_ptr<WizardPageViewT> SpecialeUitgavenPageControllerT::CreateView()
     return std::make_unique<WizardPageViewT>(std::move(plane));
 }
 
-SpecialeUitgavenViewPlaneT &SpecialeUitgavenPageControllerT::Plane()
+void SpecialeUitgavenPageControllerT::AfterChange()
 {
-    return static_cast<SpecialeUitgavenViewPlaneT &>(GetView().Plane());
-}
-
-void SpecialeUitgavenPageControllerT::Activate()
-{
-    WizardPageControllerT::Activate();
-    Plane().TitleCaption->SetCaption(kTitel);
-    Plane().DescriptionCaption->SetCaption(kOmschrijving);
-}
-
-void SpecialeUitgavenPageControllerT::Changed(ControlAdapterT *anAdapter)
-{
-    WizardPageControllerT::Changed(anAdapter);
     pasInschakelingToe();
 }
 
-void SpecialeUitgavenPageControllerT::LoadData(NewDossierDataT &aDossier, HypotheekBerekeningItemDataT *aBerekening)
+void SpecialeUitgavenPageControllerT::LoadData(NewDossierDataT &aDossier,
+                                               HypotheekBerekeningItemDataT *aBerekening)
 {
     fDossier = &aDossier;
     fBerekening = aBerekening;
@@ -145,8 +128,9 @@ void SpecialeUitgavenPageControllerT::LoadData(NewDossierDataT &aDossier, Hypoth
         VulJaarLijst(*plane.Rij(n).vanJaar, ditJaar, ditJaar + TfrmSpecialeUitgaven::kJaren - 1);
         VulJaarLijst(*plane.Rij(n).totJaar, ditJaar, ditJaar + TfrmSpecialeUitgaven::kJaren - 1);
     }
-    fBronRijen->Vul(*fTmpBron, &fHuidigeSituatie->getHuidigeSituatie()
-                                    .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen());
+    fBronRijen->Vul(*fTmpBron,
+                    &fHuidigeSituatie->getHuidigeSituatie()
+                         .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen());
     transfer(true);
     pasInschakelingToe();
 }
@@ -169,7 +153,8 @@ void SpecialeUitgavenPageControllerT::transfer(bool aLoad)
 void SpecialeUitgavenPageControllerT::laad()
 {
     SpecialeUitgavenViewPlaneT &plane = Plane();
-    ScenarioSpecialeUitgavenDataT &scenario = fDossier->ScenarioSpecialeUitgaven.getScenarioSpecialeUitgaven();
+    ScenarioSpecialeUitgavenDataT &scenario =
+        fDossier->ScenarioSpecialeUitgaven.getScenarioSpecialeUitgaven();
     fGetoond->Clear();
     for (int n = 0; n < TfrmSpecialeUitgaven::kOnttrekkingen; ++n) {
         const SpecialeUitgavenViewPlaneT::RijT &rij = plane.Rij(n);
@@ -181,7 +166,8 @@ void SpecialeUitgavenPageControllerT::laad()
             continue;
         SpecialeUitgavenItemDataT &uitgave = scenario.SpecialeUitgaven.getItems(n);
         fGetoond->Add(uitgave);
-        TransferAdapterValue(*rij.omschrijving, uitgave.Omschrijving, TransferDirectionT::FieldToControl);
+        TransferAdapterValue(*rij.omschrijving, uitgave.Omschrijving,
+                             TransferDirectionT::FieldToControl);
         KiesJaar(*rij.vanJaar, uitgave.VanJaar.getValue());
         KiesJaar(*rij.totJaar, uitgave.TotJaar.getValue());
         TransferAdapterValue(*rij.bedrag, uitgave.Bedrag, TransferDirectionT::FieldToControl);
@@ -192,7 +178,8 @@ void SpecialeUitgavenPageControllerT::laad()
 void SpecialeUitgavenPageControllerT::bewaar()
 {
     SpecialeUitgavenViewPlaneT &plane = Plane();
-    ScenarioSpecialeUitgavenDataT &scenario = fDossier->ScenarioSpecialeUitgaven.getScenarioSpecialeUitgaven();
+    ScenarioSpecialeUitgavenDataT &scenario =
+        fDossier->ScenarioSpecialeUitgaven.getScenarioSpecialeUitgaven();
     QList<int> rijen;
     for (int n = 0; n < TfrmSpecialeUitgaven::kOnttrekkingen; ++n) {
         const SpecialeUitgavenViewPlaneT::RijT &rij = plane.Rij(n);
@@ -213,7 +200,8 @@ void SpecialeUitgavenPageControllerT::bewaar()
         const int tot = std::max(van, GekozenJaar(*rij.totJaar).value_or(van));
         uitgave.VanJaar.setValue(van);
         uitgave.TotJaar.setValue(tot);
-        TransferAdapterValue(*rij.omschrijving, uitgave.Omschrijving, TransferDirectionT::ControlToField);
+        TransferAdapterValue(*rij.omschrijving, uitgave.Omschrijving,
+                             TransferDirectionT::ControlToField);
         TransferAdapterValue(*rij.bedrag, uitgave.Bedrag, TransferDirectionT::ControlToField);
     });
     fBronRijen->Bewaar(scenario.SpecialeUitgavenBronnen, *fTmpBron);
@@ -223,8 +211,8 @@ void SpecialeUitgavenPageControllerT::bewaar()
 bool SpecialeUitgavenPageControllerT::rijKlaar(int aRij)
 {
     const SpecialeUitgavenViewPlaneT::RijT &rij = Plane().Rij(aRij);
-    return rij.vanJaar->GetEnabled() && GekozenJaar(*rij.vanJaar) && !rij.omschrijving->IsEmpty()
-        && rij.bedrag->GetValue() > 0;
+    return rij.vanJaar->GetEnabled() && GekozenJaar(*rij.vanJaar) && !rij.omschrijving->IsEmpty() &&
+           rij.bedrag->GetValue() > 0;
 }
 
 void SpecialeUitgavenPageControllerT::pasInschakelingToe()
@@ -264,14 +252,15 @@ bool SpecialeUitgavenPageControllerT::Validate()
         paren << std::pair{1, 0};
         for (const auto &[later, eerder] : paren)
             if (bronnen.Keuze(later) == bronnen.Keuze(eerder)) {
-                ShowError(kDubbeleBron, &plane.Bron(later));
+                ShowError(BronRijenT::kDubbeleBron, &plane.Bron(later));
                 return false;
             }
     }
     if (!bronnen.Gekozen(0))
         return true;
     const SpecialeUitgavenViewPlaneT::RijT &eerste = plane.Rij(0);
-    if (!GekozenJaar(*eerste.vanJaar) || eerste.omschrijving->IsEmpty() || eerste.bedrag->GetValue() == 0) {
+    if (!GekozenJaar(*eerste.vanJaar) || eerste.omschrijving->IsEmpty() ||
+        eerste.bedrag->GetValue() == 0) {
         ShowError(kNietAlles, eerste.omschrijving);
         return false;
     }

@@ -9,6 +9,7 @@
 #include "ui/framework/view/ViewFramework.h"
 #include "ui/framework/wizard/WizardPageController.h"
 #include "ui/pages/support/PageFormBuilder.h"
+#include "ui/pages/support/PlanePageController.h"
 
 #include <array>
 #include <memory>
@@ -71,8 +72,14 @@ public:
     const RijT &Rij(int anIndex) const { return fRijen.at(size_t(anIndex)); }
     StringControlAdapterT &Bron(int anIndex) const { return *fBronnen.at(size_t(anIndex)); }
     FloatControlAdapterT &Bodembedrag(int anIndex) const { return *fBodems.at(size_t(anIndex)); }
-    const std::array<StringControlAdapterT *, TfrmSpecialeUitgaven::kBronnen> &Bronnen() const { return fBronnen; }
-    const std::array<FloatControlAdapterT *, TfrmSpecialeUitgaven::kBronnen> &Bodems() const { return fBodems; }
+    const std::array<StringControlAdapterT *, TfrmSpecialeUitgaven::kBronnen> &Bronnen() const
+    {
+        return fBronnen;
+    }
+    const std::array<FloatControlAdapterT *, TfrmSpecialeUitgaven::kBronnen> &Bodems() const
+    {
+        return fBodems;
+    }
 
 private:
     TfrmSpecialeUitgaven *fForm;
@@ -81,16 +88,14 @@ private:
     std::array<FloatControlAdapterT *, TfrmSpecialeUitgaven::kBronnen> fBodems;
 };
 
-class SpecialeUitgavenPageControllerT : public WizardPageControllerT
+class SpecialeUitgavenPageControllerT : public PlanePageControllerT<SpecialeUitgavenViewPlaneT>
 {
 public:
     SpecialeUitgavenPageControllerT();
     ~SpecialeUitgavenPageControllerT() override;
 
-    void Changed(ControlAdapterT *anAdapter) override;
     // The checks of this page, in place of the framework's field checks.
     bool Validate() override;
-    void Activate() override;
 
     // Keeps the dossier and the calculation, rebuilds the choice lists from
     // the dossier as it is now, loads the page and applies the enabling.
@@ -98,7 +103,6 @@ public:
     // Stores the page into the model.
     virtual void StoreData();
 
-    SpecialeUitgavenViewPlaneT &Plane();
     // The candidates of the source lists, one per entry after the empty one
     // ("tmpbron").
     DataArrayFieldT &Bronkandidaten() const { return *fTmpBron; }
@@ -110,6 +114,8 @@ public:
 
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
+    // The enabling rules.
+    void AfterChange() override;
 
 private:
     // Loading and storing are one transfer in two directions.

@@ -39,26 +39,22 @@ struct InfoT
     const char *tekst;
 };
 constexpr InfoT kInfo[] = {
-    {"btnTAbox3box1", "Let op:\rindien er een box3 gedeelte bestaat wordt deze automatisch\rals eerste afgelost."},
-    {"btnTAbrononbekend",
-     "Let op:\rindien voor bron onbekend wordt gekozen is de aflossing\rwel zichtbaar, maar niet te herleiden naar een "
-     "bron."},
-    {"btnTAboetebedrag", "Let op:\rhet boetebedrag is inbegrepen in het opgegeven aflossingsbedrag."},
-    {"btnTAbodembedrag",
-     "Let op:\rbodembedrag is het bedrag, wanneer opgegeven,\rwelke niet wordt gebruikt t.b.v. aflossen."},
+    {"btnTAbox3box1",
+     "Let op:\rindien er een box3 gedeelte bestaat wordt deze automatisch\rals eerste afgelost."},
+    {"btnTAbrononbekend", "Let op:\rindien voor bron onbekend wordt gekozen is de aflossing\rwel "
+                          "zichtbaar, maar niet te herleiden naar een "
+                          "bron."},
+    {"btnTAboetebedrag",
+     "Let op:\rhet boetebedrag is inbegrepen in het opgegeven aflossingsbedrag."},
+    {"btnTAbodembedrag", "Let op:\rbodembedrag is het bedrag, wanneer opgegeven,\rwelke niet wordt "
+                         "gebruikt t.b.v. aflossen."},
 };
 
-const QString kDubbeleBron = QStringLiteral("Dubbele bron-invoer.");
-const QString kGeefLeningdeel = QStringLiteral("Geef aan wanneer welk leningdeel afgelost moet worden.");
-const QString kBoeteTeHoog = QStringLiteral("Aflossingsbedrag moet groter of gelijk zijn aan het boetebedrag.");
+const QString kGeefLeningdeel =
+    QStringLiteral("Geef aan wanneer welk leningdeel afgelost moet worden.");
+const QString kBoeteTeHoog =
+    QStringLiteral("Aflossingsbedrag moet groter of gelijk zijn aan het boetebedrag.");
 const QString kGeefBron = QStringLiteral("Geef een bron aan, of kies voor bron onbekend.");
-
-PageControlSpecT bedrag(const QString &aName)
-{
-    PageControlSpecT spec{PageControlKindT::Amount, aName};
-    spec.startsAtZero = true;
-    return spec;
-}
 
 // The part number of a loan-part text of the current home ("Bestaand 2 - ...");
 // 0 for another text.
@@ -83,10 +79,15 @@ const PageFormSpecT &TfrmTussentijdsAflossen::Spec()
         aflossingen.count = kAflossingen;
         aflossingen.columns = {
             {QStringLiteral("Jaar"), {PageControlKindT::List, kJaar, 80}, {}},
-            {QStringLiteral("Leningdeel"), {PageControlKindT::List, kLeningdeel, 280}, QStringLiteral("btnTAbox3box1")},
-            {QStringLiteral("Bedrag"), bedrag(kBedrag), {}},
-            {QStringLiteral("Boetebedrag"), bedrag(kBoetebedrag), QStringLiteral("btnTAboetebedrag")},
-            {QStringLiteral("Bron onbekend"), {PageControlKindT::Check, kBronOnbekend}, QStringLiteral("btnTAbrononbekend")},
+            {QStringLiteral("Leningdeel"),
+             {PageControlKindT::List, kLeningdeel, 280},
+             QStringLiteral("btnTAbox3box1")},
+            {QStringLiteral("Bedrag"), AmountFromZero(kBedrag), {}},
+            {QStringLiteral("Boetebedrag"), AmountFromZero(kBoetebedrag),
+             QStringLiteral("btnTAboetebedrag")},
+            {QStringLiteral("Bron onbekend"),
+             {PageControlKindT::Check, kBronOnbekend},
+             QStringLiteral("btnTAbrononbekend")},
         };
         PageGroupSpecT bronnen;
         bronnen.name = QStringLiteral("grpBronnen");
@@ -95,7 +96,8 @@ const PageFormSpecT &TfrmTussentijdsAflossen::Spec()
         bronnen.count = kBronnen;
         bronnen.columns = {
             {QStringLiteral("Bron"), {PageControlKindT::List, kBron, 280}, {}},
-            {QStringLiteral("Bodembedrag"), bedrag(kBodembedrag), QStringLiteral("btnTAbodembedrag")},
+            {QStringLiteral("Bodembedrag"), AmountFromZero(kBodembedrag),
+             QStringLiteral("btnTAbodembedrag")},
         };
         return PageFormSpecT{aflossingen, bronnen};
     }();
@@ -107,7 +109,8 @@ TfrmTussentijdsAflossen::TfrmTussentijdsAflossen(QWidget *aParent)
 {
     setObjectName(QStringLiteral("frmTussentijdsAflossen"));
     for (int n = 0; n < kAflossingen; ++n)
-        aflossingen[size_t(n)] = {fControls.get<QComboBox>(kJaar, n + 1), fControls.get<QComboBox>(kLeningdeel, n + 1),
+        aflossingen[size_t(n)] = {fControls.get<QComboBox>(kJaar, n + 1),
+                                  fControls.get<QComboBox>(kLeningdeel, n + 1),
                                   fControls.get<TEuroControlEx>(kBedrag, n + 1),
                                   fControls.get<TEuroControlEx>(kBoetebedrag, n + 1),
                                   fControls.get<QCheckBox>(kBronOnbekend, n + 1)};
@@ -129,15 +132,15 @@ TussentijdsAflossenViewPlaneT::TussentijdsAflossenViewPlaneT()
     fForm = static_cast<TfrmTussentijdsAflossen *>(ViewPlaneT::Form());
     for (size_t n = 0; n < fRijen.size(); ++n) {
         const TfrmTussentijdsAflossen::AflossingRijT &rij = fForm->aflossingen[n];
-        fRijen[n] = {AddString(rij.jaar), AddString(rij.leningdeel), AddFloat(rij.bedrag), AddFloat(rij.boetebedrag),
-                     AddBoolean(rij.bron)};
+        fRijen[n] = {AddString(rij.jaar), AddString(rij.leningdeel), AddFloat(rij.bedrag),
+                     AddFloat(rij.boetebedrag), AddBoolean(rij.bron)};
     }
     for (size_t n = 0; n < fBronnen.size(); ++n) {
         fBronnen[n] = AddString(fForm->cbTAbron[n]);
         fBodems[n] = AddFloat(fForm->edtTAbodembedrag[n]);
     }
-    for (QPushButton *knop :
-         {fForm->btnTAbox3box1, fForm->btnTAbrononbekend, fForm->btnTAboetebedrag, fForm->btnTAbodembedrag}) {
+    for (QPushButton *knop : {fForm->btnTAbox3box1, fForm->btnTAbrononbekend,
+                              fForm->btnTAboetebedrag, fForm->btnTAbodembedrag}) {
         ActionControlAdapterT *adapter = AddAction(knop);
         adapter->Name = knop->objectName();
         fInfo << adapter;
@@ -159,7 +162,8 @@ const QString TussentijdsAflossenPageControllerT::kOmschrijving =
     QStringLiteral("Hier kunt u aangeven welke leningdelen tussentijds afgelost worden.");
 
 TussentijdsAflossenPageControllerT::TussentijdsAflossenPageControllerT()
-    : fTmp(std::make_unique<TussentijdsAflossenArrayFieldT>(QStringLiteral("tmp"))),
+    : PlanePageControllerT(kTitel, kOmschrijving),
+      fTmp(std::make_unique<TussentijdsAflossenArrayFieldT>(QStringLiteral("tmp"))),
       fTmpBron(std::make_unique<TussentijdsAflossenBronnenArrayFieldT>(QStringLiteral("tmpbron"))),
       fGetoond(std::make_unique<ShownListItemsT>())
 {
@@ -173,29 +177,19 @@ std::unique_ptr<WizardPageViewT> TussentijdsAflossenPageControllerT::CreateView(
     fBronRijen = std::make_unique<BronRijenT>(plane->Bronnen(), plane->Bodems());
     for (const InfoT &info : kInfo)
         if (ActionControlAdapterT *knop = plane->Info(QString::fromLatin1(info.knop)))
-            knop->OnClick = [tekst = QString::fromUtf8(info.tekst)](ControlAdapterT *) { ShowMessageEx(tekst); };
+            knop->OnClick = [tekst = QString::fromUtf8(info.tekst)](ControlAdapterT *) {
+                ShowMessageEx(tekst);
+            };
     return std::make_unique<WizardPageViewT>(std::move(plane));
 }
 
-TussentijdsAflossenViewPlaneT &TussentijdsAflossenPageControllerT::Plane()
+void TussentijdsAflossenPageControllerT::AfterChange()
 {
-    return static_cast<TussentijdsAflossenViewPlaneT &>(GetView().Plane());
-}
-
-void TussentijdsAflossenPageControllerT::Activate()
-{
-    WizardPageControllerT::Activate();
-    Plane().TitleCaption->SetCaption(kTitel);
-    Plane().DescriptionCaption->SetCaption(kOmschrijving);
-}
-
-void TussentijdsAflossenPageControllerT::Changed(ControlAdapterT *anAdapter)
-{
-    WizardPageControllerT::Changed(anAdapter);
     pasInschakelingToe();
 }
 
-void TussentijdsAflossenPageControllerT::LoadData(NewDossierDataT &aDossier, HypotheekBerekeningItemDataT *aBerekening)
+void TussentijdsAflossenPageControllerT::LoadData(NewDossierDataT &aDossier,
+                                                  HypotheekBerekeningItemDataT *aBerekening)
 {
     fDossier = &aDossier;
     fBerekening = aBerekening;
@@ -225,15 +219,16 @@ void TussentijdsAflossenPageControllerT::vulLijsten()
             continue;
         TussentijdsAflossenItemDataT &kandidaat = tmp.addNew();
         kandidaat.LinkedObject.setObject(&situatie);
-        kandidaat.Omschrijving.setValue(QStringLiteral("Bestaand %1 - ").arg(k)
-                                        + SoortHypotheekEnumerationT::getInstance().displayNameForValue(
-                                            int(deel.SoortHypotheek->getValue())));
+        kandidaat.Omschrijving.setValue(
+            QStringLiteral("Bestaand %1 - ").arg(k) +
+            SoortHypotheekEnumerationT::getInstance().displayNameForValue(
+                int(deel.SoortHypotheek->getValue())));
         kandidaat.Jaar.setValue(0);
         kandidaat.Bedrag.setValue(0);
         kandidaat.Boetebedrag.setValue(0);
         kandidaat.BronNN.setValue(false);
-        const double maanden =
-            deel.Looptijd->getValue() - 12.0 * (ditJaar - YearOfDate(deel.IngangsDatum->getValue()));
+        const double maanden = deel.Looptijd->getValue() -
+                               12.0 * (ditJaar - YearOfDate(deel.IngangsDatum->getValue()));
         resterend = std::max(resterend, int(std::ceil(maanden / 12.0)));
     }
     for (int n = 0; n < TfrmTussentijdsAflossen::kAflossingen; ++n) {
@@ -242,7 +237,8 @@ void TussentijdsAflossenPageControllerT::vulLijsten()
             plane.Rij(n).leningdeel->AddItem(tmp.getItems(k).Omschrijving.getValue());
         plane.Rij(n).leningdeel->SetItemIndex(0);
     }
-    fBronRijen->Vul(*fTmpBron, &situatie.BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen());
+    fBronRijen->Vul(*fTmpBron,
+                    &situatie.BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen());
 }
 
 void TussentijdsAflossenPageControllerT::StoreData(bool aLoad)
@@ -276,7 +272,9 @@ void TussentijdsAflossenPageControllerT::laad()
     // A repayment on a loan part of a construction cannot be chosen here: it
     // takes no row and is kept as it is.
     fGetoond->Clear();
-    for (int i = 0; i < aflossingen.getCount() && fGetoond->Count() < TfrmTussentijdsAflossen::kAflossingen; ++i) {
+    for (int i = 0;
+         i < aflossingen.getCount() && fGetoond->Count() < TfrmTussentijdsAflossen::kAflossingen;
+         ++i) {
         TussentijdsAflossenItemDataT &aflossing = aflossingen.getItems(i);
         if (dynamic_cast<LeningdeelDataT *>(aflossing.LinkedObject.getObject()))
             continue;
@@ -290,16 +288,18 @@ void TussentijdsAflossenPageControllerT::laad()
         for (int k = 0; k < tmp.getCount() && entry < 0; ++k) {
             const QString kandidaat = tmp.getItems(k).Omschrijving.getValue();
             if (deel > 0 ? bestaandDeel(kandidaat) == deel
-                         : kandidaat.trimmed().compare(aflossing.Omschrijving.getValue().trimmed(), Qt::CaseInsensitive)
-                               == 0)
+                         : kandidaat.trimmed().compare(aflossing.Omschrijving.getValue().trimmed(),
+                                                       Qt::CaseInsensitive) == 0)
                 entry = k + 1;
         }
         rij.leningdeel->SetItemIndex(std::max(entry, 0));
         TransferAdapterValue(*rij.bedrag, aflossing.Bedrag, TransferDirectionT::FieldToControl);
-        TransferAdapterValue(*rij.boetebedrag, aflossing.Boetebedrag, TransferDirectionT::FieldToControl);
+        TransferAdapterValue(*rij.boetebedrag, aflossing.Boetebedrag,
+                             TransferDirectionT::FieldToControl);
         TransferAdapterValue(*rij.bron, aflossing.BronNN, TransferDirectionT::FieldToControl);
     }
-    ScenarioTussentijdsAflossenDataT &scenario = fDossier->ScenarioTussentijdsAflossen.getScenarioTussentijdsAflossen();
+    ScenarioTussentijdsAflossenDataT &scenario =
+        fDossier->ScenarioTussentijdsAflossen.getScenarioTussentijdsAflossen();
     fBronRijen->Laad(scenario.TussentijdsAflossenBronnen, *fTmpBron);
 }
 
@@ -327,19 +327,23 @@ void TussentijdsAflossenPageControllerT::bewaar()
     for (int n = 0; n < TfrmTussentijdsAflossen::kAflossingen; ++n)
         if (GekozenJaar(*plane.Rij(n).jaar))
             rijen << n;
-    ScenarioTussentijdsAflossenDataT &scenario = fDossier->ScenarioTussentijdsAflossen.getScenarioTussentijdsAflossen();
-    fGetoond->Store(scenario.TussentijdsAflossen, int(rijen.size()), [&](DataObjectT &anItem, int i) {
-        auto &aflossing = static_cast<TussentijdsAflossenItemDataT &>(anItem);
-        const int n = rijen.at(i);
-        const TussentijdsAflossenViewPlaneT::RijT &rij = plane.Rij(n);
-        aflossing.Jaar.setValue(*GekozenJaar(*rij.jaar));
-        aflossing.Omschrijving.setValue(rij.leningdeel->GetText());
-        TransferAdapterValue(*rij.bedrag, aflossing.Bedrag, TransferDirectionT::ControlToField);
-        TransferAdapterValue(*rij.boetebedrag, aflossing.Boetebedrag, TransferDirectionT::ControlToField);
-        TransferAdapterValue(*rij.bron, aflossing.BronNN, TransferDirectionT::ControlToField);
-        const int entry = leningdeelKeuze(n);
-        aflossing.LinkedObject.setObject(entry > 0 ? tmp.getItems(entry - 1).LinkedObject.getObject() : nullptr);
-    });
+    ScenarioTussentijdsAflossenDataT &scenario =
+        fDossier->ScenarioTussentijdsAflossen.getScenarioTussentijdsAflossen();
+    fGetoond->Store(
+        scenario.TussentijdsAflossen, int(rijen.size()), [&](DataObjectT &anItem, int i) {
+            auto &aflossing = static_cast<TussentijdsAflossenItemDataT &>(anItem);
+            const int n = rijen.at(i);
+            const TussentijdsAflossenViewPlaneT::RijT &rij = plane.Rij(n);
+            aflossing.Jaar.setValue(*GekozenJaar(*rij.jaar));
+            aflossing.Omschrijving.setValue(rij.leningdeel->GetText());
+            TransferAdapterValue(*rij.bedrag, aflossing.Bedrag, TransferDirectionT::ControlToField);
+            TransferAdapterValue(*rij.boetebedrag, aflossing.Boetebedrag,
+                                 TransferDirectionT::ControlToField);
+            TransferAdapterValue(*rij.bron, aflossing.BronNN, TransferDirectionT::ControlToField);
+            const int entry = leningdeelKeuze(n);
+            aflossing.LinkedObject.setObject(
+                entry > 0 ? tmp.getItems(entry - 1).LinkedObject.getObject() : nullptr);
+        });
     fBronRijen->Bewaar(scenario.TussentijdsAflossenBronnen, *fTmpBron);
     SetModified(false);
 }
@@ -385,16 +389,17 @@ bool TussentijdsAflossenPageControllerT::Validate()
     TussentijdsAflossenViewPlaneT &plane = Plane();
     BronRijenT &bronnen = *fBronRijen;
     if (bronnen.Gekozen(1) && bronnen.Keuze(1) == bronnen.Keuze(0)) {
-        ShowError(kDubbeleBron, &plane.Bron(1));
+        ShowError(BronRijenT::kDubbeleBron, &plane.Bron(1));
         return false;
     }
-    if (bronnen.Gekozen(2) && (bronnen.Keuze(2) == bronnen.Keuze(0) || bronnen.Keuze(2) == bronnen.Keuze(1))) {
-        ShowError(kDubbeleBron, &plane.Bron(2));
+    if (bronnen.Gekozen(2) &&
+        (bronnen.Keuze(2) == bronnen.Keuze(0) || bronnen.Keuze(2) == bronnen.Keuze(1))) {
+        ShowError(BronRijenT::kDubbeleBron, &plane.Bron(2));
         return false;
     }
     const TussentijdsAflossenViewPlaneT::RijT &eerste = plane.Rij(0);
-    if (bronnen.Gekozen(0)
-        && (!GekozenJaar(*eerste.jaar) || leningdeelKeuze(0) == 0 || eerste.bedrag->GetValue() == 0)) {
+    if (bronnen.Gekozen(0) &&
+        (!GekozenJaar(*eerste.jaar) || leningdeelKeuze(0) == 0 || eerste.bedrag->GetValue() == 0)) {
         ShowError(kGeefLeningdeel, eerste.leningdeel);
         return false;
     }

@@ -10,6 +10,7 @@
 #include "ui/framework/view/ViewFramework.h"
 #include "ui/framework/wizard/WizardPageController.h"
 #include "ui/pages/support/PageFormBuilder.h"
+#include "ui/pages/support/PlanePageController.h"
 
 #include <array>
 #include <memory>
@@ -74,8 +75,14 @@ public:
     const RijT &Rij(int anIndex) const { return fRijen.at(size_t(anIndex)); }
     StringControlAdapterT &Bron(int anIndex) const { return *fBronnen.at(size_t(anIndex)); }
     FloatControlAdapterT &Bodembedrag(int anIndex) const { return *fBodems.at(size_t(anIndex)); }
-    const std::array<StringControlAdapterT *, TfrmTussentijdsAflossen::kBronnen> &Bronnen() const { return fBronnen; }
-    const std::array<FloatControlAdapterT *, TfrmTussentijdsAflossen::kBronnen> &Bodems() const { return fBodems; }
+    const std::array<StringControlAdapterT *, TfrmTussentijdsAflossen::kBronnen> &Bronnen() const
+    {
+        return fBronnen;
+    }
+    const std::array<FloatControlAdapterT *, TfrmTussentijdsAflossen::kBronnen> &Bodems() const
+    {
+        return fBodems;
+    }
     ActionControlAdapterT *Info(const QString &aButtonName) const;
 
 private:
@@ -86,16 +93,15 @@ private:
     QList<ActionControlAdapterT *> fInfo;
 };
 
-class TussentijdsAflossenPageControllerT : public WizardPageControllerT
+class TussentijdsAflossenPageControllerT
+    : public PlanePageControllerT<TussentijdsAflossenViewPlaneT>
 {
 public:
     TussentijdsAflossenPageControllerT();
     ~TussentijdsAflossenPageControllerT() override;
 
-    void Changed(ControlAdapterT *anAdapter) override;
     // The checks of this page, in place of the framework's field checks.
     bool Validate() override;
-    void Activate() override;
 
     // With aLoad the controls show the model; without, the controls are
     // stored into the model.
@@ -104,7 +110,6 @@ public:
     // the dossier as it is now, loads the page and applies the enabling.
     virtual void LoadData(NewDossierDataT &aDossier, HypotheekBerekeningItemDataT *aBerekening);
 
-    TussentijdsAflossenViewPlaneT &Plane();
     // The candidates of the loan-part and source lists, one per entry after
     // the empty one ("tmp" and "tmpbron").
     DataArrayFieldT &Leningdelen() const { return *fTmp; }
@@ -117,6 +122,8 @@ public:
 
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
+    // The enabling rules.
+    void AfterChange() override;
 
 private:
     void vulLijsten();

@@ -74,7 +74,7 @@ QWidget *PageFormControlsT::require(const QString &aName, const QMetaObject &aTy
     QWidget *widget = find(aName);
     if (!widget || !aType.cast(widget))
         throw ETarvoError(QStringLiteral("Het formulier heeft geen %1 \"%2\".")
-                             .arg(QString::fromLatin1(aType.className()), aName));
+                              .arg(QString::fromLatin1(aType.className()), aName));
     return widget;
 }
 
@@ -185,7 +185,8 @@ namespace {
 class GroupBuildT
 {
 public:
-    GroupBuildT(const PageGroupSpecT &aSpec, QGroupBox &aBox, std::map<QString, QWidget *> &aWidgets, std::map<QString, QLabel *> &aLabels,
+    GroupBuildT(const PageGroupSpecT &aSpec, QGroupBox &aBox,
+                std::map<QString, QWidget *> &aWidgets, std::map<QString, QLabel *> &aLabels,
                 std::map<QString, QString> &aCaptions, QList<QWidget *> &aPartnerColumn)
         : fSpec(aSpec), fBox(aBox), fWidgets(aWidgets), fLabels(aLabels), fCaptions(aCaptions),
           fPartnerColumn(aPartnerColumn), fGrid(new QGridLayout(&aBox))
@@ -247,25 +248,29 @@ private:
         int row = 0;
         const int unitColumn = aTwoPersons ? 3 : 2;
         if (aTwoPersons) {
-            fGrid->addWidget(newLabel(kClient, fSpec.name + QStringLiteral("Client"), &fBox), row, 1);
+            fGrid->addWidget(newLabel(kClient, fSpec.name + QStringLiteral("Client"), &fBox), row,
+                             1);
             QLabel *partner = newLabel(kPartner, fSpec.name + QStringLiteral("Partner"), &fBox);
             fGrid->addWidget(partner, row, 2);
             fPartnerColumn << partner;
             ++row;
         }
         for (const PageRowSpecT &spec : fSpec.rows) {
-            QLabel *caption = newLabel(spec.caption, QStringLiteral("lbl") + spec.control.name, &fBox);
+            QLabel *caption =
+                newLabel(spec.caption, QStringLiteral("lbl") + spec.control.name, &fBox);
             fGrid->addWidget(caption, row, 0);
             if (!spec.control.name.isEmpty()) {
                 const QString name = spec.control.name;
-                fGrid->addWidget(control(spec.control, name, aTwoPersons ? kClient + QStringLiteral(" - ") + spec.caption
-                                                                        : spec.caption),
+                fGrid->addWidget(control(spec.control, name,
+                                         aTwoPersons
+                                             ? kClient + QStringLiteral(" - ") + spec.caption
+                                             : spec.caption),
                                  row, 1);
                 fLabels[name] = caption;
             }
             if (aTwoPersons && !spec.partner.name.isEmpty()) {
-                QWidget *partner =
-                    control(spec.partner, spec.partner.name, kPartner + QStringLiteral(" - ") + spec.caption);
+                QWidget *partner = control(spec.partner, spec.partner.name,
+                                           kPartner + QStringLiteral(" - ") + spec.caption);
                 fGrid->addWidget(partner, row, 2);
                 fPartnerColumn << partner;
             }
@@ -298,8 +303,9 @@ private:
             for (int column = 0; column < fSpec.columns.size(); ++column) {
                 const PageColumnSpecT &spec = fSpec.columns.at(column);
                 const QString name = PageFormControlsT::rowName(spec.control.name, row);
-                fGrid->addWidget(control(spec.control, name, spec.header + QLatin1Char(' ') + QString::number(row)), row,
-                                 column);
+                fGrid->addWidget(control(spec.control, name,
+                                         spec.header + QLatin1Char(' ') + QString::number(row)),
+                                 row, column);
             }
     }
 

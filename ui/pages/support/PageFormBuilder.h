@@ -50,7 +50,7 @@ struct PageControlSpecT
     PageControlKindT kind = PageControlKindT::Text;
     // The object name; in a numbered group "%1" is the row number. A control
     // without a name is not built.
-    QString name;
+    QString name = {};
     // The width in pixels; 0 takes the kind's own width.
     int width = 0;
     // Amounts: the number of digits, the decimals shown, "€ " and thousands
@@ -61,27 +61,36 @@ struct PageControlSpecT
     bool currency = false;
     bool startsAtZero = false;
     // A check box's own text.
-    QString text;
+    QString text = {};
 };
+
+// An amount of whole euros without "€ " that starts at "0", as most pages
+// show their amounts.
+inline PageControlSpecT AmountFromZero(const QString &aName)
+{
+    PageControlSpecT spec{PageControlKindT::Amount, aName};
+    spec.startsAtZero = true;
+    return spec;
+}
 
 // One caption/control/unit row.
 struct PageRowSpecT
 {
-    QString caption;
-    PageControlSpecT control; // the client's control in a two-person group
-    PageControlSpecT partner; // only in a two-person group
-    QString unit;
+    QString caption = {};
+    PageControlSpecT control = {}; // the client's control in a two-person group
+    PageControlSpecT partner = {}; // only in a two-person group
+    QString unit = {};
     // The name of an information button at the row's end; none when empty.
-    QString info;
+    QString info = {};
 };
 
 // One column of a numbered group.
 struct PageColumnSpecT
 {
-    QString header;
-    PageControlSpecT control;
+    QString header = {};
+    PageControlSpecT control = {};
     // The name of an information button beside the header; none when empty.
-    QString info;
+    QString info = {};
 };
 
 struct PageGroupSpecT
@@ -92,12 +101,12 @@ struct PageGroupSpecT
         TwoPersons,
         Numbered
     };
-    QString name;
-    QString caption;
+    QString name = {};
+    QString caption = {};
     LayoutT layout = LayoutT::Rows;
-    QList<PageRowSpecT> rows;       // rows and two-person groups
-    QList<PageColumnSpecT> columns; // numbered groups
-    int count = 0;                  // numbered groups: the number of rows
+    QList<PageRowSpecT> rows = {};       // rows and two-person groups
+    QList<PageColumnSpecT> columns = {}; // numbered groups
+    int count = 0;                       // numbered groups: the number of rows
 };
 
 using PageFormSpecT = QList<PageGroupSpecT>;
@@ -113,21 +122,33 @@ public:
     QWidget *find(const QString &aPattern, int aRow) const;
     // As find, but a missing or differently typed widget is a programming
     // error (the raised ETarvoError names it).
-    template <class W> W *get(const QString &aName) const { return static_cast<W *>(require(aName, W::staticMetaObject)); }
-    template <class W> W *get(const QString &aPattern, int aRow) const { return get<W>(rowName(aPattern, aRow)); }
+    template <class W> W *get(const QString &aName) const
+    {
+        return static_cast<W *>(require(aName, W::staticMetaObject));
+    }
+    template <class W> W *get(const QString &aPattern, int aRow) const
+    {
+        return get<W>(rowName(aPattern, aRow));
+    }
 
     // The caption label of a row control; none for controls without one
     // (numbered rows, whose column header is shared).
     QLabel *label(const QString &aName) const;
     // How messages name the control.
     QString caption(const QString &aName) const;
-    QString caption(const QString &aPattern, int aRow) const { return caption(rowName(aPattern, aRow)); }
+    QString caption(const QString &aPattern, int aRow) const
+    {
+        return caption(rowName(aPattern, aRow));
+    }
     QGroupBox *group(const QString &aName) const;
     // The partner column of a two-person group: its header, controls and
     // units, so a one-person page can hide it at once.
     QList<QWidget *> partnerColumn(const QString &aGroupName) const;
 
-    static QString rowName(const QString &aPattern, int aRow) { return QString(aPattern).replace(QStringLiteral("%1"), QString::number(aRow)); }
+    static QString rowName(const QString &aPattern, int aRow)
+    {
+        return QString(aPattern).replace(QStringLiteral("%1"), QString::number(aRow));
+    }
 
 private:
     friend class PageFormBuilderT;

@@ -2,7 +2,8 @@
 
 #include "core/model/ModelFields.h"
 
-void ShownListItemsT::Store(DataArrayFieldT &aList, int aRows, const std::function<void(DataObjectT &, int)> &aWrite)
+void ShownListItemsT::Store(DataArrayFieldT &aList, int aRows,
+                            const std::function<void(DataObjectT &, int)> &aWrite)
 {
     // An item that left the list since it was shown is not written again.
     QList<DataObjectT *> shown;

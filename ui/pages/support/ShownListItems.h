@@ -25,7 +25,8 @@ public:
 
     // Writes aRows rows into the list: aWrite fills the item of each row
     // (0-based). Afterwards the rows are the shown items.
-    void Store(DataArrayFieldT &aList, int aRows, const std::function<void(DataObjectT &, int)> &aWrite);
+    void Store(DataArrayFieldT &aList, int aRows,
+               const std::function<void(DataObjectT &, int)> &aWrite);
 
 private:
     QList<DataObjectT *> fShown;

@@ -57,8 +57,12 @@ public:
     int AanvraagVersieNr() const override { return versie; }
     void SetAanvraagVersieNr(int aValue) override { versie = aValue; }
     QString BerichtHeaderDatum() const override { return QStringLiteral("03-02-2026"); }
-    QString EersteHistorieTekst() const override { return QStringLiteral("C:\\uitvoer\\123\\HDN\\AX_123_1.xml"); }
-    void AddHistorie(TDateTime aDatum, const QString &aGebruiker, const QString &aTekst, int aStatus) override
+    QString EersteHistorieTekst() const override
+    {
+        return QStringLiteral("C:\\uitvoer\\123\\HDN\\AX_123_1.xml");
+    }
+    void AddHistorie(TDateTime aDatum, const QString &aGebruiker, const QString &aTekst,
+                     int aStatus) override
     {
         history.append({aDatum, aGebruiker, aTekst, aStatus});
     }
@@ -75,7 +79,8 @@ public:
     bool huidigeSituatie = false;
     bool orientatie = false;
     int startkeuze = 0;
-    AdviceClientT client{QStringLiteral(" Jansen "), QStringLiteral("Jan"), QStringLiteral("van"), 25000};
+    AdviceClientT client{QStringLiteral(" Jansen "), QStringLiteral("Jan"), QStringLiteral("van"),
+                         25000};
     QString hypotheekId = QStringLiteral("123");
     bool hdnActief = true;
     bool edr = false;
@@ -119,7 +124,10 @@ public:
     DossierStoreT(const DossierStoreT &) = delete;
     DossierStoreT &operator=(const DossierStoreT &) = delete;
 
-    NewDossierDataT &dossier() const { return static_cast<NewDossierDataT &>(*storage->getObject()); }
+    NewDossierDataT &dossier() const
+    {
+        return static_cast<NewDossierDataT &>(*storage->getObject());
+    }
     const QString &hypotheekId() const { return fHypotheekId; }
     HypotheekDatabaseT &database() const { return *fDatabase; }
 

@@ -90,8 +90,9 @@ struct WizardT
                 situatie->AddTab(tab, std::make_unique<TwoPageStepT>(tab, log));
                 continue;
             }
-            std::unique_ptr<ProbePageT> page = tab == tabInventarisatie ? std::make_unique<ProbeMainPageT>(tab, log)
-                                                                          : std::make_unique<ProbePageT>(tab, log);
+            std::unique_ptr<ProbePageT> page = tab == tabInventarisatie
+                                                   ? std::make_unique<ProbeMainPageT>(tab, log)
+                                                   : std::make_unique<ProbePageT>(tab, log);
             probes[tab] = page.get();
             situatie->AddTab(tab, std::move(page));
         }
@@ -104,7 +105,8 @@ struct WizardT
                 throw ETarvoError(QStringLiteral("Productdatabase niet bereikbaar"));
             return arrangementType;
         };
-        wizard = std::make_unique<HypotheekWizardControllerT>(aDossier, services, std::move(situatie));
+        wizard =
+            std::make_unique<HypotheekWizardControllerT>(aDossier, services, std::move(situatie));
         wizard->SetStorage(aStorage);
         wizard->SetLayoutFolder(layout.path());
         wizard->CreateView();
@@ -162,25 +164,97 @@ TEST(HuidigeSituatieProcess, StepsFollowTheModeAndTheDossiersSwitches)
     const QList<int> allButOwnRules = {0, 1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 14, 15, 17, 18, 19, 20};
     const WalkCaseT cases[] = {
         {"mode 7: reporting only", 7, true, true, true, false, true, true, {0, 20}},
-        {"mode 6 with HDN and EDR", 6, true, true, true, false, true, true, {0, 3, 4, 5, 6, 8, 10, 11, 12, 17, 18, 20}},
-        {"mode 6 with HDN, without EDR", 6, true, false, false, false, false, false,
+        {"mode 6 with HDN and EDR",
+         6,
+         true,
+         true,
+         true,
+         false,
+         true,
+         true,
+         {0, 3, 4, 5, 6, 8, 10, 11, 12, 17, 18, 20}},
+        {"mode 6 with HDN, without EDR",
+         6,
+         true,
+         false,
+         false,
+         false,
+         false,
+         false,
          {0, 3, 4, 5, 6, 8, 10, 11, 17, 18, 20}},
-        {"mode 6 without HDN, with EDR", 6, false, true, false, false, false, false, {0, 10, 11, 12, 17, 20}},
-        {"mode 6 without HDN and EDR", 6, false, false, false, false, false, false, {0, 10, 11, 17, 20}},
+        {"mode 6 without HDN, with EDR",
+         6,
+         false,
+         true,
+         false,
+         false,
+         false,
+         false,
+         {0, 10, 11, 12, 17, 20}},
+        {"mode 6 without HDN and EDR",
+         6,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         {0, 10, 11, 17, 20}},
         {"mode 10", 10, true, true, true, false, true, true, {0, 13, 17}},
         {"mode 11", 11, true, true, true, false, true, true, {0, 13, 17}},
-        {"mode 0, every switch on: 2, 9, 13, 16 skip", 0, true, true, true, false, true, true, allButOwnRules},
-        {"mode 0, every switch off", 0, false, false, false, false, false, false, {0, 3, 4, 5, 6, 7, 8, 10, 11, 14, 17, 20}},
-        {"mode 13 leaves the steps to their rules", 13, true, true, true, false, true, true, allButOwnRules},
-        {"mode 2: orientation, never the valuation", 2, true, true, true, false, true, true, {0, 2}},
-        {"mode 3: no valuation, no client profile", 3, true, true, true, true, true, true, {0, 3, 4, 5, 6, 7, 8, 20}},
+        {"mode 0, every switch on: 2, 9, 13, 16 skip", 0, true, true, true, false, true, true,
+         allButOwnRules},
+        {"mode 0, every switch off",
+         0,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         {0, 3, 4, 5, 6, 7, 8, 10, 11, 14, 17, 20}},
+        {"mode 13 leaves the steps to their rules", 13, true, true, true, false, true, true,
+         allButOwnRules},
+        {"mode 2: orientation, never the valuation",
+         2,
+         true,
+         true,
+         true,
+         false,
+         true,
+         true,
+         {0, 2}},
+        {"mode 3: no valuation, no client profile",
+         3,
+         true,
+         true,
+         true,
+         true,
+         true,
+         true,
+         {0, 3, 4, 5, 6, 7, 8, 20}},
         {"mode 12: no valuation", 12, true, true, true, true, true, true, {0, 16, 17, 20}},
-        {"mode 4 without the profile switch", 4, false, false, false, false, false, false, {0, 1, 20}},
+        {"mode 4 without the profile switch",
+         4,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         {0, 1, 20}},
         {"mode 5", 5, true, true, true, false, true, true, {0, 7, 20}},
         {"mode 8", 8, true, true, true, false, true, true, {0, 9, 20}},
         {"mode 9", 9, true, true, true, false, true, true, {0, 14, 20}},
         {"mode 14", 14, true, true, true, false, true, true, {0, 17, 20}},
-        {"the valuation wants the required-field check", 0, false, false, true, false, false, false,
+        {"the valuation wants the required-field check",
+         0,
+         false,
+         false,
+         true,
+         false,
+         false,
+         false,
          {0, 3, 4, 5, 6, 7, 8, 10, 11, 14, 17, 20}},
     };
     // One wizard walks every case: each walk ends back on the dossier step.
@@ -349,7 +423,8 @@ TEST(HuidigeSituatieProcess, EnteringAStepShowsItsTabAndHandsItItsData)
     t->step(waForward);
     ASSERT_EQ(t->shown(), tabKlantProfiel);
     EXPECT_EQ(t->wizard->View()->GetSelectedTab(), tabKlantProfiel);
-    EXPECT_TRUE(t->wizard->View()->IsTabVisible(tabKlantProfiel)) << "mode 0's tab table hides it; entering shows it";
+    EXPECT_TRUE(t->wizard->View()->IsTabVisible(tabKlantProfiel))
+        << "mode 0's tab table hides it; entering shows it";
     ProbePageT &profiel = *t->probes.at(tabKlantProfiel);
     ASSERT_EQ(profiel.received.size(), 1u);
     const HuidigeSituatieStapDataT &data = profiel.received.at(0);
@@ -395,13 +470,15 @@ TEST(HuidigeSituatieProcess, TheConstructionStepAsksForTheLenderOnlyWithAnArrang
     ConstructieStapDataT zonder = t->situatie().StapData(tabConstructie).constructie;
     EXPECT_EQ(zonder.geldverstrekkerType, -1);
     EXPECT_TRUE(t->lookups.isEmpty()) << "no arrangement: nothing asked";
-    EXPECT_EQ(zonder.executiewaardeNaVerbouw, berekening.ExecutiewaardeNaVerbouw(&d.dossier().HuidigeSituatie, -1));
+    EXPECT_EQ(zonder.executiewaardeNaVerbouw,
+              berekening.ExecutiewaardeNaVerbouw(&d.dossier().HuidigeSituatie, -1));
 
     berekening.ArrangementId.setValue(QStringLiteral("ARR-1"));
     t->arrangementType = 3;
     EXPECT_EQ(t->situatie().StapData(tabConstructie).constructie.geldverstrekkerType, 3);
     EXPECT_EQ(t->lookups, QStringList{"ARR-1"});
-    EXPECT_EQ(t->situatie().StapData(tabConstructie).constructie.arrangementId, QStringLiteral("ARR-1"));
+    EXPECT_EQ(t->situatie().StapData(tabConstructie).constructie.arrangementId,
+              QStringLiteral("ARR-1"));
 
     t->arrangementType.reset();
     EXPECT_EQ(t->situatie().StapData(tabConstructie).constructie.geldverstrekkerType, 6);
@@ -411,7 +488,8 @@ TEST(HuidigeSituatieProcess, TheConstructionStepAsksForTheLenderOnlyWithAnArrang
     EXPECT_EQ(t->situatie().StapData(tabConstructie).constructie.geldverstrekkerType, 6);
     ASSERT_EQ(t->dialogs.count(), 1);
     EXPECT_EQ(t->dialogs.requests().at(0).text, QStringLiteral("Productdatabase niet bereikbaar"));
-    EXPECT_EQ(t->dialogs.requests().at(0).caption, QStringLiteral("Fout bij het ophalen van maatschappij gegevens"));
+    EXPECT_EQ(t->dialogs.requests().at(0).caption,
+              QStringLiteral("Fout bij het ophalen van maatschappij gegevens"));
     EXPECT_EQ(t->dialogs.requests().at(0).flags, MB_OK);
 }
 
@@ -432,17 +510,24 @@ TEST(HuidigeSituatieProcess, TheConstructionStepsAmounts)
         double bedrag;
     };
     const CaseT cases[] = {
-        {ssTweedeHypotheek, false, 150000}, {ssVerhogen, false, 150000},     {ssOmzetten, false, 150000},
-        {ssEersteHypotheekOnbelast, false, 150000}, {ssAankoopBestaandeBouw, true, 100000},
-        {ssAankoopNieuwbouw, true, 100000},  {ssAankoopBestaandeBouw, false, 0}, {ssOversluiten, true, 0},
+        {ssTweedeHypotheek, false, 150000},
+        {ssVerhogen, false, 150000},
+        {ssOmzetten, false, 150000},
+        {ssEersteHypotheekOnbelast, false, 150000},
+        {ssAankoopBestaandeBouw, true, 100000},
+        {ssAankoopNieuwbouw, true, 100000},
+        {ssAankoopBestaandeBouw, false, 0},
+        {ssOversluiten, true, 0},
     };
     for (const CaseT &c : cases) {
         berekening.SoortScenario.setValue(c.soort);
         berekening.getScenariosVervolg().HypotheekMeeverhuizen.setValue(c.meeverhuizen);
-        EXPECT_DOUBLE_EQ(t->situatie().StapData(tabConstructie).constructie.meeverhuisBedrag, c.bedrag)
+        EXPECT_DOUBLE_EQ(t->situatie().StapData(tabConstructie).constructie.meeverhuisBedrag,
+                         c.bedrag)
             << "kind " << c.soort << (c.meeverhuizen ? " moving along" : "");
     }
-    EXPECT_EQ(t->situatie().StapData(tabConstructie).constructie.marktwaarde, 0) << "empty market value";
+    EXPECT_EQ(t->situatie().StapData(tabConstructie).constructie.marktwaarde, 0)
+        << "empty market value";
     berekening.getScenariosVervolg().Marktwaarde.setValue(325000);
     EXPECT_EQ(t->situatie().StapData(tabConstructie).constructie.marktwaarde, 325000);
 }
@@ -450,8 +535,10 @@ TEST(HuidigeSituatieProcess, TheConstructionStepsAmounts)
 TEST(HuidigeSituatieProcess, HousingChoiceFlagsFollowTheModeAndBothHomes)
 {
     RealDossierT d;
-    auto &client = d.hs().HuidigeWoonsituatieClient.getSpecificatiegegevens().HuidigeWoonSituatieClient;
-    auto &partner = d.hs().HuidigeWoonsituatiePartner.getSpecificatiegegevens().HuidigeWoonSituatiePartner;
+    auto &client =
+        d.hs().HuidigeWoonsituatieClient.getSpecificatiegegevens().HuidigeWoonSituatieClient;
+    auto &partner =
+        d.hs().HuidigeWoonsituatiePartner.getSpecificatiegegevens().HuidigeWoonSituatiePartner;
     auto t = d.open();
     auto flags = [&] { return t->situatie().StapData(tabOnderpand).woonKeuzes; };
     struct CaseT
@@ -473,7 +560,8 @@ TEST(HuidigeSituatieProcess, HousingChoiceFlagsFollowTheModeAndBothHomes)
         for (int flag = 0; flag < WoonKeuzesT::kAantal; ++flag)
             if (flags().heeft(flag))
                 set << flag;
-        EXPECT_EQ(set, c.set) << "mode " << c.mode << " client " << c.client << " partner " << c.partner;
+        EXPECT_EQ(set, c.set) << "mode " << c.mode << " client " << c.client << " partner "
+                              << c.partner;
     }
 }
 
@@ -493,7 +581,8 @@ TEST(HuidigeSituatieProcess, LeavingTheMasterForgetsTheSituation)
 {
     RealDossierT d;
     auto t = d.open();
-    EXPECT_EQ(t->situatie().StapData(tabPersoon).huidigeSituatieField, &d.dossier().HuidigeSituatie);
+    EXPECT_EQ(t->situatie().StapData(tabPersoon).huidigeSituatieField,
+              &d.dossier().HuidigeSituatie);
     t->situatie().ClearData();
     const HuidigeSituatieStapDataT data = t->situatie().StapData(tabPersoon);
     EXPECT_EQ(data.huidigeSituatieField, nullptr);

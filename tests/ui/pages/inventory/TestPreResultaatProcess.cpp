@@ -21,7 +21,8 @@ TEST(PreResultaatProcess, TheModeChoosesThePage)
         bool onttrekkingen;
     };
     PageWizardT t;
-    for (const CaseT &c : {CaseT{dmAflossenHypotheek, true, false}, CaseT{dmOnttrekkingen, false, true}}) {
+    for (const CaseT &c :
+         {CaseT{dmAflossenHypotheek, true, false}, CaseT{dmOnttrekkingen, false, true}}) {
         SCOPED_TRACE(c.mode);
         t.openAndEnter(c.mode);
         EXPECT_EQ(t.page<TussentijdsAflossenPageControllerT>() != nullptr, c.aflossen);
@@ -45,7 +46,8 @@ TEST(PreResultaatProcess, EveryLeaveStoresThePageAndSavesTheDossier)
     auto *page = t.page<SpecialeUitgavenPageControllerT>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Dossier(), &t.dossier());
-    EXPECT_EQ(page->Berekening(), &t.dossier().getTijdelijkAdvies()) << "the wizard's current calculation";
+    EXPECT_EQ(page->Berekening(), &t.dossier().getTijdelijkAdvies())
+        << "the wizard's current calculation";
     const int before = t.saves;
     PageWizardT::type(*page->Plane().Rij(0).omschrijving, QStringLiteral("Studie"));
     PageWizardT::choose(*page->Plane().Rij(0).vanJaar, 2026);
@@ -70,7 +72,8 @@ TEST(PreResultaatProcess, EveryLeaveStoresThePageAndSavesTheDossier)
     EXPECT_GE(t.saves, voor + 1);
     auto gelezen = t.store().readAgain();
     auto &dossier = static_cast<NewDossierDataT &>(*gelezen->getObject());
-    EXPECT_EQ(dossier.ScenarioSpecialeUitgaven.getScenarioSpecialeUitgaven().SpecialeUitgaven.getItems(0)
+    EXPECT_EQ(dossier.ScenarioSpecialeUitgaven.getScenarioSpecialeUitgaven()
+                  .SpecialeUitgaven.getItems(0)
                   .VanJaar.getValue(),
               2027)
         << "stored and saved going forward";

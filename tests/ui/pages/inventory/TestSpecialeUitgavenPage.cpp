@@ -30,7 +30,8 @@ ScenarioSpecialeUitgavenDataT &scenario(PageWizardT &t)
     return t.dossier().ScenarioSpecialeUitgaven.getScenarioSpecialeUitgaven();
 }
 
-SpecialeUitgavenItemDataT &uitgave(PageWizardT &t, const QString &anOmschrijving, int aVan, int aTot, double aBedrag)
+SpecialeUitgavenItemDataT &uitgave(PageWizardT &t, const QString &anOmschrijving, int aVan,
+                                   int aTot, double aBedrag)
 {
     SpecialeUitgavenItemDataT &item = scenario(t).SpecialeUitgaven.addNew();
     item.Omschrijving.setValue(anOmschrijving);
@@ -51,7 +52,10 @@ protected:
             throw ETarvoError(QStringLiteral("de pagina onttrekkingen is niet getoond"));
         return *page;
     }
-    SpecialeUitgavenViewPlaneT &plane() { return t.page<SpecialeUitgavenPageControllerT>()->Plane(); }
+    SpecialeUitgavenViewPlaneT &plane()
+    {
+        return t.page<SpecialeUitgavenPageControllerT>()->Plane();
+    }
     const SpecialeUitgavenViewPlaneT::RijT &rij(int n) { return plane().Rij(n - 1); }
     StringControlAdapterT &bron(int n) { return plane().Bron(n - 1); }
     void vulRij(int n, const QString &anOmschrijving, int aVan, int aTot, double aBedrag)
@@ -73,8 +77,10 @@ TEST_F(SpecialeUitgavenPage, EveryYearListOffersThisYearAndTheNext35)
     TfrmSpecialeUitgaven &form = plane().Form();
     EXPECT_EQ(form.lblFrmNummer()->text(), QStringLiteral("TA.1"));
     EXPECT_EQ(form.titleLabel()->text(), QStringLiteral("Onttrekkeningen"));
-    EXPECT_EQ(form.descriptionLabel()->text(),
-              QStringLiteral("Hier kunt u aangeven welke onttrekkeningen u in de loop van de tijd gepland heeft."));
+    EXPECT_EQ(
+        form.descriptionLabel()->text(),
+        QStringLiteral(
+            "Hier kunt u aangeven welke onttrekkeningen u in de loop van de tijd gepland heeft."));
     EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabPreResultaten);
     for (int n = 1; n <= TfrmSpecialeUitgaven::kOnttrekkingen; ++n)
         for (StringControlAdapterT *lijst : {rij(n).vanJaar, rij(n).totJaar}) {
@@ -154,9 +160,13 @@ TEST_F(SpecialeUitgavenPage, AStoredYearOutsideTheListIsShownAndKept)
 
 TEST_F(SpecialeUitgavenPage, RowsAndSourcesOpenOneAfterAnother)
 {
-    spaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito"), QStringLiteral("Effecten")});
+    spaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito"),
+                      QStringLiteral("Effecten")});
     openPage();
-    auto aan = [&](int n) { return rij(n).vanJaar->GetEnabled() && rij(n).totJaar->GetEnabled() && rij(n).bedrag->GetEnabled(); };
+    auto aan = [&](int n) {
+        return rij(n).vanJaar->GetEnabled() && rij(n).totJaar->GetEnabled() &&
+               rij(n).bedrag->GetEnabled();
+    };
     EXPECT_TRUE(aan(1));
     EXPECT_FALSE(aan(2));
     for (int n = 1; n <= 5; ++n)
@@ -187,7 +197,8 @@ TEST_F(SpecialeUitgavenPage, RowsAndSourcesOpenOneAfterAnother)
 
 TEST_F(SpecialeUitgavenPage, TheChecks)
 {
-    spaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito"), QStringLiteral("Effecten")});
+    spaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito"),
+                      QStringLiteral("Effecten")});
     struct CaseT
     {
         const char *naam;
@@ -196,7 +207,8 @@ TEST_F(SpecialeUitgavenPage, TheChecks)
         const char *melding; // null: the page is left
         int focusBron;       // 0: row 1's description
     };
-    const QString a = QStringLiteral("Spaarrekening"), b = QStringLiteral("Deposito"), c = QStringLiteral("Effecten");
+    const QString a = QStringLiteral("Spaarrekening"), b = QStringLiteral("Deposito"),
+                  c = QStringLiteral("Effecten");
     const CaseT cases[] = {
         {"source 2 equal to source 1", {a, a}, true, "Dubbele bron-invoer.", 2},
         {"source 3 equal to source 1", {a, b, a}, true, "Dubbele bron-invoer.", 3},
@@ -204,7 +216,11 @@ TEST_F(SpecialeUitgavenPage, TheChecks)
         {"all three equal: source 3 is compared first", {a, a, a}, true, "Dubbele bron-invoer.", 3},
         {"source 2 equal to source 1, source 3 other", {a, a, c}, true, "Dubbele bron-invoer.", 2},
         {"three sources", {a, b, c}, true, nullptr, 0},
-        {"a source with an incomplete first row", {a}, false, "Niet alle gegevens zijn ingevuld.", 0},
+        {"a source with an incomplete first row",
+         {a},
+         false,
+         "Niet alle gegevens zijn ingevuld.",
+         0},
         {"no source, no rows", {}, false, nullptr, 0},
     };
     for (const CaseT &k : cases) {
@@ -221,23 +237,26 @@ TEST_F(SpecialeUitgavenPage, TheChecks)
         t.dialogs.clear();
         t.forward();
         if (!k.melding) {
-            EXPECT_TRUE(t.leftTheLastStep()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(t.leftTheLastStep())
+                << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
             continue;
         }
         ASSERT_NE(t.page<SpecialeUitgavenPageControllerT>(), nullptr);
         ASSERT_EQ(t.dialogs.count(), 1);
         EXPECT_EQ(t.dialogs.requests().at(0).text, QString::fromUtf8(k.melding));
-        QWidget *verwacht = k.focusBron ? static_cast<QWidget *>(plane().Form().cbSUbron[size_t(k.focusBron - 1)])
-                                        : plane().Form().onttrekkingen[0].omschrijving;
+        QWidget *verwacht =
+            k.focusBron ? static_cast<QWidget *>(plane().Form().cbSUbron[size_t(k.focusBron - 1)])
+                        : plane().Form().onttrekkingen[0].omschrijving;
         EXPECT_EQ(focus(), verwacht);
     }
 }
 
 TEST_F(SpecialeUitgavenPage, SourcesByLinkThenByTextAndKeptBeyondThree)
 {
-    spaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito"), QStringLiteral("Effecten"),
-                      QStringLiteral("Goud")});
-    AnalyseBestaandeVoorzieningenDataT &v = t.hs().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    spaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito"),
+                      QStringLiteral("Effecten"), QStringLiteral("Goud")});
+    AnalyseBestaandeVoorzieningenDataT &v =
+        t.hs().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
     for (int i : {1, 0, 2, 3}) {
         SpecialeUitgavenBronItemDataT &bron = scenario(t).SpecialeUitgavenBronnen.addNew();
         bron.LinkedObject.setObject(&v.BestaandeSpaartegoeden.getItems(i));

@@ -58,8 +58,8 @@ ScenarioTussentijdsAflossenDataT &scenario(PageWizardT &t)
     return t.dossier().ScenarioTussentijdsAflossen.getScenarioTussentijdsAflossen();
 }
 
-TussentijdsAflossenItemDataT &aflossing(PageWizardT &t, int aJaar, const QString &aDeel, double aBedrag,
-                                        DataObjectT *aLink)
+TussentijdsAflossenItemDataT &aflossing(PageWizardT &t, int aJaar, const QString &aDeel,
+                                        double aBedrag, DataObjectT *aLink)
 {
     TussentijdsAflossenItemDataT &item = scenario(t).TussentijdsAflossen.addNew();
     item.Jaar.setValue(aJaar);
@@ -85,7 +85,10 @@ public:
             throw ETarvoError(QStringLiteral("TA.1 is niet getoond"));
         return *page;
     }
-    TussentijdsAflossenViewPlaneT &plane() { return t.page<TussentijdsAflossenPageControllerT>()->Plane(); }
+    TussentijdsAflossenViewPlaneT &plane()
+    {
+        return t.page<TussentijdsAflossenPageControllerT>()->Plane();
+    }
     const TussentijdsAflossenViewPlaneT::RijT &rij(int n) { return plane().Rij(n - 1); }
     StringControlAdapterT &bron(int n) { return plane().Bron(n - 1); }
     // A complete row: year, part 1 and an amount.
@@ -109,12 +112,14 @@ TEST_F(TussentijdsAflossenPage, TheWorkedExampleOffersPartOneAndTheYearsOfItsRem
     eigenWoning(t, {{150000, 0, 360, 2010, 1}, {0, 0, 360, 2010, 1}});
     TussentijdsAflossenPageControllerT &page = openPage();
     EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabPreResultaten);
-    EXPECT_EQ(t.wizard->View()->TabCaption(tabPreResultaten), QStringLiteral("Aflossen/Onttrekken"));
+    EXPECT_EQ(t.wizard->View()->TabCaption(tabPreResultaten),
+              QStringLiteral("Aflossen/Onttrekken"));
     TfrmTussentijdsAflossen &form = plane().Form();
     EXPECT_EQ(form.lblFrmNummer()->text(), QStringLiteral("TA.1"));
     EXPECT_EQ(form.titleLabel()->text(), QStringLiteral("Tussentijds aflossen"));
-    EXPECT_EQ(form.descriptionLabel()->text(),
-              QStringLiteral("Hier kunt u aangeven welke leningdelen tussentijds afgelost worden."));
+    EXPECT_EQ(
+        form.descriptionLabel()->text(),
+        QStringLiteral("Hier kunt u aangeven welke leningdelen tussentijds afgelost worden."));
 
     QList<int> jaren;
     for (int j = 2024; j <= 2040; ++j)
@@ -126,7 +131,8 @@ TEST_F(TussentijdsAflossenPage, TheWorkedExampleOffersPartOneAndTheYearsOfItsRem
     }
     ASSERT_EQ(page.Leningdelen().getCount(), 1);
     auto &kandidaat = static_cast<TussentijdsAflossenItemDataT &>(page.Leningdelen().getObjects(0));
-    EXPECT_EQ(kandidaat.LinkedObject.getObject(), &t.hs()) << "a part of the current home links the situation";
+    EXPECT_EQ(kandidaat.LinkedObject.getObject(), &t.hs())
+        << "a part of the current home links the situation";
     EXPECT_EQ(kandidaat.Omschrijving.getValue(), kDeel1);
 }
 
@@ -145,13 +151,16 @@ TEST_F(TussentijdsAflossenPage, TheYearsRunToTheLargestRemainingTerm)
         {"a term that has run out", {{50000, 0, 120, 2000, 1}}, 2024, 1},
         {"part of a month rounds up", {{100000, 0, 355, 2015, 1}}, 2045, 1},
         {"box 3 counts as well", {{0, 20000, 300, 2023, 2}}, 2048, 1},
-        {"the largest of several parts", {{100000, 0, 360, 2010, 1}, {50000, 0, 300, 2023, 1}, {1, 0, 12, 2024, 0}},
-         2048, 3},
+        {"the largest of several parts",
+         {{100000, 0, 360, 2010, 1}, {50000, 0, 300, 2023, 1}, {1, 0, 12, 2024, 0}},
+         2048,
+         3},
     };
     for (const CaseT &c : cases) {
         SCOPED_TRACE(c.naam);
         PageWizardT &w = t;
-        eigenWoning(w, {{0, 0, 0, 2000, 0}, {0, 0, 0, 2000, 0}, {0, 0, 0, 2000, 0}, {0, 0, 0, 2000, 0}});
+        eigenWoning(
+            w, {{0, 0, 0, 2000, 0}, {0, 0, 0, 2000, 0}, {0, 0, 0, 2000, 0}, {0, 0, 0, 2000, 0}});
         eigenWoning(w, c.delen);
         w.openAndEnter(dmAflossenHypotheek);
         auto *page = w.page<TussentijdsAflossenPageControllerT>();
@@ -167,7 +176,8 @@ TEST_F(TussentijdsAflossenPage, TheYearsRunToTheLargestRemainingTerm)
 
 TEST_F(TussentijdsAflossenPage, TheSourcesAreTheExistingAssetsInTheirOrder)
 {
-    AnalyseBestaandeVoorzieningenDataT &v = t.hs().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    AnalyseBestaandeVoorzieningenDataT &v =
+        t.hs().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
     spaartegoeden(t, {QStringLiteral("Spaarrekening")});
     v.BestaandeAandelentegoeden.addNew().Omschrijving.setValue(QStringLiteral("Aandelen"));
     v.AantalBestaandeAandelentegoeden.setValue(2); // one more than the list holds
@@ -175,14 +185,17 @@ TEST_F(TussentijdsAflossenPage, TheSourcesAreTheExistingAssetsInTheirOrder)
     v.BestaandeBeleggingsRekeningen.addNew().Product.setValue(QStringLiteral("Niet geteld"));
     v.AantalBestaandeBeleggingsRekeningen.setValue(1);
     TussentijdsAflossenPageControllerT &page = openPage();
-    const QStringList verwacht{QString(), QStringLiteral("Spaarrekening"), QStringLiteral("Aandelen"), QString(),
+    const QStringList verwacht{QString(), QStringLiteral("Spaarrekening"),
+                               QStringLiteral("Aandelen"), QString(),
                                QStringLiteral("Beleggen Plus")};
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(entries(bron(n)), verwacht) << "source " << n;
-    EXPECT_EQ(v.BestaandeAandelentegoeden.getCount(), 2) << "the counter's missing item was made, empty";
+    EXPECT_EQ(v.BestaandeAandelentegoeden.getCount(), 2)
+        << "the counter's missing item was made, empty";
     ASSERT_EQ(page.Bronkandidaten().getCount(), 4);
     EXPECT_EQ(BronLink(page.Bronkandidaten().getObjects(0)), &v.BestaandeSpaartegoeden.getItems(0));
-    EXPECT_EQ(BronLink(page.Bronkandidaten().getObjects(3)), &v.BestaandeBeleggingsRekeningen.getItems(0));
+    EXPECT_EQ(BronLink(page.Bronkandidaten().getObjects(3)),
+              &v.BestaandeBeleggingsRekeningen.getItems(0));
 }
 
 TEST_F(TussentijdsAflossenPage, TheInformationButtonsShowTheirTexts)
@@ -195,12 +208,16 @@ TEST_F(TussentijdsAflossenPage, TheInformationButtonsShowTheirTexts)
     };
     TfrmTussentijdsAflossen &form = plane().Form();
     const CaseT cases[] = {
-        {form.btnTAbox3box1, "Let op:\rindien er een box3 gedeelte bestaat wordt deze automatisch\rals eerste afgelost."},
-        {form.btnTAbrononbekend, "Let op:\rindien voor bron onbekend wordt gekozen is de aflossing\rwel zichtbaar, maar "
-                                 "niet te herleiden naar een bron."},
-        {form.btnTAboetebedrag, "Let op:\rhet boetebedrag is inbegrepen in het opgegeven aflossingsbedrag."},
-        {form.btnTAbodembedrag, "Let op:\rbodembedrag is het bedrag, wanneer opgegeven,\rwelke niet wordt gebruikt t.b.v. "
-                                "aflossen."},
+        {form.btnTAbox3box1, "Let op:\rindien er een box3 gedeelte bestaat wordt deze "
+                             "automatisch\rals eerste afgelost."},
+        {form.btnTAbrononbekend,
+         "Let op:\rindien voor bron onbekend wordt gekozen is de aflossing\rwel zichtbaar, maar "
+         "niet te herleiden naar een bron."},
+        {form.btnTAboetebedrag,
+         "Let op:\rhet boetebedrag is inbegrepen in het opgegeven aflossingsbedrag."},
+        {form.btnTAbodembedrag,
+         "Let op:\rbodembedrag is het bedrag, wanneer opgegeven,\rwelke niet wordt gebruikt t.b.v. "
+         "aflossen."},
     };
     for (const CaseT &c : cases) {
         t.dialogs.clear();
@@ -219,8 +236,9 @@ TEST_F(TussentijdsAflossenPage, RowsOpenOneAfterAnother)
     spaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito")});
     openPage();
     auto aan = [&](int n) {
-        return rij(n).jaar->GetEnabled() && rij(n).leningdeel->GetEnabled() && rij(n).bedrag->GetEnabled()
-            && rij(n).boetebedrag->GetEnabled() && rij(n).bron->GetEnabled();
+        return rij(n).jaar->GetEnabled() && rij(n).leningdeel->GetEnabled() &&
+               rij(n).bedrag->GetEnabled() && rij(n).boetebedrag->GetEnabled() &&
+               rij(n).bron->GetEnabled();
     };
     EXPECT_TRUE(aan(1));
     EXPECT_FALSE(aan(2));
@@ -267,7 +285,8 @@ TEST_F(TussentijdsAflossenPage, RowsOpenOneAfterAnother)
 TEST_F(TussentijdsAflossenPage, TheChecksInTheirOrder)
 {
     eigenWoning(t, {{150000, 0, 360, 2010, 1}});
-    spaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito"), QStringLiteral("Effecten")});
+    spaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito"),
+                      QStringLiteral("Effecten")});
     struct CaseT
     {
         const char *naam;
@@ -276,7 +295,9 @@ TEST_F(TussentijdsAflossenPage, TheChecksInTheirOrder)
         std::function<QWidget *(TussentijdsAflossenPage &)> focus;
     };
     auto bronFocus = [](int n) {
-        return [n](TussentijdsAflossenPage &f) { return static_cast<QWidget *>(f.plane().Form().cbTAbron[size_t(n - 1)]); };
+        return [n](TussentijdsAflossenPage &f) {
+            return static_cast<QWidget *>(f.plane().Form().cbTAbron[size_t(n - 1)]);
+        };
     };
     const CaseT cases[] = {
         {"amount below its penalty",
@@ -286,21 +307,27 @@ TEST_F(TussentijdsAflossenPage, TheChecksInTheirOrder)
              PageWizardT::tick(*f.rij(1).bron, true);
          },
          "Aflossingsbedrag moet groter of gelijk zijn aan het boetebedrag.",
-         [](TussentijdsAflossenPage &f) { return static_cast<QWidget *>(f.plane().Form().aflossingen[0].bedrag); }},
+         [](TussentijdsAflossenPage &f) {
+             return static_cast<QWidget *>(f.plane().Form().aflossingen[0].bedrag);
+         }},
         {"amount equal to its penalty",
          [](TussentijdsAflossenPage &f) {
              f.vulRij(1, 2025, 12000);
              PageWizardT::type(*f.rij(1).boetebedrag, 12000);
              PageWizardT::tick(*f.rij(1).bron, true);
          },
-         nullptr, {}},
+         nullptr,
+         {}},
         {"a complete row without a source",
          [](TussentijdsAflossenPage &f) { f.vulRij(1, 2025, 12000); },
          "Geef een bron aan, of kies voor bron onbekend.", bronFocus(1)},
-        {"source 1 chosen", [](TussentijdsAflossenPage &f) {
+        {"source 1 chosen",
+         [](TussentijdsAflossenPage &f) {
              f.vulRij(1, 2025, 12000);
              PageWizardT::choose(f.bron(1), QStringLiteral("Spaarrekening"));
-         }, nullptr, {}},
+         },
+         nullptr,
+         {}},
         {"source 1 without a repayment to pay",
          [](TussentijdsAflossenPage &f) {
              PageWizardT::choose(*f.rij(1).jaar, 2025);
@@ -308,30 +335,40 @@ TEST_F(TussentijdsAflossenPage, TheChecksInTheirOrder)
              PageWizardT::choose(f.bron(1), QStringLiteral("Spaarrekening"));
          },
          "Geef aan wanneer welk leningdeel afgelost moet worden.",
-         [](TussentijdsAflossenPage &f) { return static_cast<QWidget *>(f.plane().Form().aflossingen[0].leningdeel); }},
-        {"source 2 equal to source 1", [](TussentijdsAflossenPage &f) {
+         [](TussentijdsAflossenPage &f) {
+             return static_cast<QWidget *>(f.plane().Form().aflossingen[0].leningdeel);
+         }},
+        {"source 2 equal to source 1",
+         [](TussentijdsAflossenPage &f) {
              f.vulRij(1, 2025, 12000);
              PageWizardT::choose(f.bron(1), QStringLiteral("Deposito"));
              PageWizardT::choose(f.bron(2), QStringLiteral("Deposito"));
-         }, "Dubbele bron-invoer.", bronFocus(2)},
-        {"source 2 equal to source 1, source 3 chosen", [](TussentijdsAflossenPage &f) {
+         },
+         "Dubbele bron-invoer.", bronFocus(2)},
+        {"source 2 equal to source 1, source 3 chosen",
+         [](TussentijdsAflossenPage &f) {
              f.vulRij(1, 2025, 12000);
              PageWizardT::choose(f.bron(1), QStringLiteral("Deposito"));
              PageWizardT::choose(f.bron(2), QStringLiteral("Deposito"));
              PageWizardT::choose(f.bron(3), QStringLiteral("Effecten"));
-         }, "Dubbele bron-invoer.", bronFocus(2)},
-        {"source 3 equal to source 2", [](TussentijdsAflossenPage &f) {
+         },
+         "Dubbele bron-invoer.", bronFocus(2)},
+        {"source 3 equal to source 2",
+         [](TussentijdsAflossenPage &f) {
              f.vulRij(1, 2025, 12000);
              PageWizardT::choose(f.bron(1), QStringLiteral("Spaarrekening"));
              PageWizardT::choose(f.bron(2), QStringLiteral("Deposito"));
              PageWizardT::choose(f.bron(3), QStringLiteral("Deposito"));
-         }, "Dubbele bron-invoer.", bronFocus(3)},
-        {"source 3 equal to source 1", [](TussentijdsAflossenPage &f) {
+         },
+         "Dubbele bron-invoer.", bronFocus(3)},
+        {"source 3 equal to source 1",
+         [](TussentijdsAflossenPage &f) {
              f.vulRij(1, 2025, 12000);
              PageWizardT::choose(f.bron(1), QStringLiteral("Spaarrekening"));
              PageWizardT::choose(f.bron(2), QStringLiteral("Deposito"));
              PageWizardT::choose(f.bron(3), QStringLiteral("Spaarrekening"));
-         }, "Dubbele bron-invoer.", bronFocus(3)},
+         },
+         "Dubbele bron-invoer.", bronFocus(3)},
         {"an empty page", [](TussentijdsAflossenPage &) {}, nullptr, {}},
     };
     QStringList meldingen;
@@ -349,7 +386,8 @@ TEST_F(TussentijdsAflossenPage, TheChecksInTheirOrder)
         if (!c.melding) {
             for (const QString &tekst : t.dialogs.texts())
                 EXPECT_FALSE(meldingen.contains(tekst)) << tekst.toStdString();
-            EXPECT_TRUE(t.leftTheLastStep()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(t.leftTheLastStep())
+                << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
             continue;
         }
         ASSERT_NE(t.page<TussentijdsAflossenPageControllerT>(), nullptr) << "the page stays";
@@ -387,7 +425,8 @@ TEST_F(TussentijdsAflossenPage, StoringWritesTheRowsAndSources)
     EXPECT_EQ(s.TussentijdsAflossen.getItems(1).Jaar.getValue(), 2027);
     EXPECT_TRUE(s.TussentijdsAflossen.getItems(1).BronNN.getValue());
     ASSERT_EQ(s.TussentijdsAflossenBronnen.getCount(), 1);
-    EXPECT_EQ(s.TussentijdsAflossenBronnen.getItems(0).Omschrijving.getValue(), QStringLiteral("Deposito"));
+    EXPECT_EQ(s.TussentijdsAflossenBronnen.getItems(0).Omschrijving.getValue(),
+              QStringLiteral("Deposito"));
     EXPECT_EQ(s.TussentijdsAflossenBronnen.getItems(0).Bodembedrag.getValue(), 5000);
 
     // And it comes back on the page.
@@ -404,17 +443,20 @@ TEST_F(TussentijdsAflossenPage, StoringWritesTheRowsAndSources)
 TEST_F(TussentijdsAflossenPage, StoringKeepsWhatThePageCannotShow)
 {
     eigenWoning(t, {{150000, 0, 360, 2010, 1}});
-    spaartegoeden(t, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    spaartegoeden(
+        t, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     HypotheekBerekeningItemDataT &berekening = t.dossier().Scenarios.addNew();
     t.dossier().initAdvies(berekening);
-    LeningdeelDataT &leningdeel = berekening.HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+    LeningdeelDataT &leningdeel =
+        berekening.HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
     HuidigeSituatieDataT &hs = t.hs();
     aflossing(t, 2024, kDeel1, 1000, &hs);
     TussentijdsAflossenItemDataT &constructie =
         aflossing(t, 2026, QStringLiteral("Leningdeel 1"), 9999, &leningdeel);
     for (int jaar : {2025, 2026, 2027, 2028, 2030})
         aflossing(t, jaar, kDeel1, jaar, &hs);
-    AnalyseBestaandeVoorzieningenDataT &v = hs.BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    AnalyseBestaandeVoorzieningenDataT &v =
+        hs.BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
     for (int i = 0; i < 4; ++i) {
         TussentijdsAflossenBronItemDataT &b = scenario(t).TussentijdsAflossenBronnen.addNew();
         b.LinkedObject.setObject(&v.BestaandeSpaartegoeden.getItems(i));
@@ -471,7 +513,8 @@ TEST_F(TussentijdsAflossenPage, ACurrentHomeRepaymentIsFoundByItsPartNumber)
     // row, row 5 included.
     scenario(t).TussentijdsAflossen.clear();
     for (int n = 0; n < 5; ++n)
-        aflossing(t, 2030 + n, n % 2 ? QStringLiteral("Bestaand 2 - Lineaire hypotheek") : kDeel1, 100, &t.hs());
+        aflossing(t, 2030 + n, n % 2 ? QStringLiteral("Bestaand 2 - Lineaire hypotheek") : kDeel1,
+                  100, &t.hs());
     openPage();
     for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(rij(n).leningdeel->GetItemIndex(), n % 2 ? 1 : 2) << "row " << n;
@@ -481,7 +524,8 @@ TEST_F(TussentijdsAflossenPage, ASourceIsFoundByItsLinkAndThenByItsText)
 {
     eigenWoning(t, {{150000, 0, 360, 2010, 1}});
     spaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito")});
-    AnalyseBestaandeVoorzieningenDataT &v = t.hs().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    AnalyseBestaandeVoorzieningenDataT &v =
+        t.hs().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
     TussentijdsAflossenBronItemDataT &b = scenario(t).TussentijdsAflossenBronnen.addNew();
     b.LinkedObject.setObject(&v.BestaandeSpaartegoeden.getItems(1));
     b.Omschrijving.setValue(QStringLiteral("Deposito"));

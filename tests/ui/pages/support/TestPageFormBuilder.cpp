@@ -34,10 +34,18 @@ PageFormSpecT voorbeeld()
     PageControlSpecT brutoPartner = bruto;
     brutoPartner.name = QStringLiteral("edtBrutoPartner");
     inkomen.rows = {
-        {QStringLiteral("Bruto salaris"), bruto, brutoPartner, QStringLiteral("per jaar"), QStringLiteral("btnInfoBruto")},
-        {QStringLiteral("In dienst sinds"), {KindT::Date, QStringLiteral("dtpDienstClient")},
-         {KindT::Date, QStringLiteral("dtpDienstPartner")}, {}, {}},
-        {QStringLiteral("Vast contract"), {KindT::Check, QStringLiteral("cbVastClient")}, {}, {}, {}},
+        {QStringLiteral("Bruto salaris"), bruto, brutoPartner, QStringLiteral("per jaar"),
+         QStringLiteral("btnInfoBruto")},
+        {QStringLiteral("In dienst sinds"),
+         {KindT::Date, QStringLiteral("dtpDienstClient")},
+         {KindT::Date, QStringLiteral("dtpDienstPartner")},
+         {},
+         {}},
+        {QStringLiteral("Vast contract"),
+         {KindT::Check, QStringLiteral("cbVastClient")},
+         {},
+         {},
+         {}},
     };
     PageGroupSpecT woning;
     woning.name = QStringLiteral("grpWoning");
@@ -45,7 +53,11 @@ PageFormSpecT voorbeeld()
     woning.rows = {
         {QStringLiteral("Straat"), {KindT::Text, QStringLiteral("edtStraat")}, {}, {}, {}},
         {QStringLiteral("Soort"), {KindT::List, QStringLiteral("cbSoort")}, {}, {}, {}},
-        {QStringLiteral("Rente"), {KindT::Percentage, QStringLiteral("edtRente")}, {}, QStringLiteral("%"), {}},
+        {QStringLiteral("Rente"),
+         {KindT::Percentage, QStringLiteral("edtRente")},
+         {},
+         QStringLiteral("%"),
+         {}},
         {QStringLiteral("Bouwjaar"), {KindT::Number, QStringLiteral("edtBouwjaar")}, {}, {}, {}},
     };
     PageGroupSpecT rijen;
@@ -88,9 +100,11 @@ TEST(PageFormBuilder, ControlsByNameAndKind)
     EXPECT_TRUE(c.get<QComboBox>(QStringLiteral("cbVrij%1"), 3)->isEditable());
     EXPECT_EQ(c.get<TNumericEditEx>(QStringLiteral("edtRente"))->Decimals(), 2);
     EXPECT_EQ(c.get<TNumericEditEx>(QStringLiteral("edtBouwjaar"))->Decimals(), 0);
-    EXPECT_FALSE(c.get<QPushButton>(QStringLiteral("btnInfoBedrag"))->icon().isNull()) << "the information glyph";
+    EXPECT_FALSE(c.get<QPushButton>(QStringLiteral("btnInfoBedrag"))->icon().isNull())
+        << "the information glyph";
     EXPECT_EQ(c.find(QStringLiteral("cbJaar%1"), 4), nullptr) << "three numbered rows";
-    EXPECT_EQ(c.find(QStringLiteral("cbJaar%1"), 2), f.form.findChild<QComboBox *>(QStringLiteral("cbJaar2")));
+    EXPECT_EQ(c.find(QStringLiteral("cbJaar%1"), 2),
+              f.form.findChild<QComboBox *>(QStringLiteral("cbJaar2")));
     EXPECT_THROW(c.get<QLineEdit>(QStringLiteral("cbSoort")), ETarvoError) << "another kind";
     EXPECT_THROW(c.get<QLineEdit>(QStringLiteral("edtOnbekend")), ETarvoError);
     // Amounts as described: with "€ " and thousands points, or plain and
@@ -109,7 +123,8 @@ TEST(PageFormBuilder, LabelsAndTheCaptionsOfMessages)
     ASSERT_NE(c.label(QStringLiteral("edtStraat")), nullptr);
     EXPECT_EQ(c.label(QStringLiteral("edtStraat"))->text(), QStringLiteral("Straat"));
     EXPECT_EQ(c.label(QStringLiteral("edtStraat"))->objectName(), QStringLiteral("lbledtStraat"));
-    EXPECT_EQ(c.label(QStringLiteral("edtBedrag2")), nullptr) << "numbered rows share their column header";
+    EXPECT_EQ(c.label(QStringLiteral("edtBedrag2")), nullptr)
+        << "numbered rows share their column header";
     struct CaseT
     {
         const char *naam;
@@ -140,7 +155,8 @@ TEST(PageFormBuilder, ThePartnerColumnCanBeHiddenAtOnce)
 TEST(PageFormBuilder, EveryControlLiesInsideItsGroupWithoutOverlap)
 {
     FormT f;
-    for (QGroupBox *group : f.form.referentiePanel()->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
+    for (QGroupBox *group :
+         f.form.referentiePanel()->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
         SCOPED_TRACE(group->objectName().toStdString());
         const QRect inside = group->contentsRect();
         QList<QPair<QString, QRect>> placed;
@@ -149,9 +165,11 @@ TEST(PageFormBuilder, EveryControlLiesInsideItsGroupWithoutOverlap)
                 continue;
             const QRect r = w->geometry();
             EXPECT_TRUE(inside.contains(r)) << w->objectName().toStdString();
-            EXPECT_GE(r.width(), w->minimumSizeHint().width()) << w->objectName().toStdString() << " is cut off";
+            EXPECT_GE(r.width(), w->minimumSizeHint().width())
+                << w->objectName().toStdString() << " is cut off";
             for (const auto &[naam, ander] : placed)
-                EXPECT_FALSE(r.intersects(ander)) << w->objectName().toStdString() << " over " << naam.toStdString();
+                EXPECT_FALSE(r.intersects(ander))
+                    << w->objectName().toStdString() << " over " << naam.toStdString();
             placed.append({w->objectName(), r});
         }
         EXPECT_GE(placed.size(), 3);
