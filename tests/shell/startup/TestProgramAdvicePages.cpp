@@ -14,6 +14,7 @@
 #include "shell/browse/BrowseForm.h"
 #include "shell/browse/BrowseTableModel.h"
 #include "shell/startup/DefaultStartupServices.h"
+#include "shell/startup/TopLevelControllerManager.h"
 #include "ui/framework/adapters/ControlAdapterFramework.h"
 #include "ui/framework/advice/HypotheekWizardController.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
@@ -83,6 +84,9 @@ protected:
     {
         if (browse && browse->form())
             browse->form()->close();
+        // A wizard the test left open goes while the application still
+        // runs, as at the program's end.
+        TopLevelControllerManagerT::getInstance().clear();
         QTest::qWait(20);
         HypotheekDatabaseT::releaseInstance();
     }
