@@ -4,6 +4,7 @@
 #include "ui/framework/adapters/AdapterValueTransfer.h"
 #include "ui/framework/adapters/ControlAdapterFramework.h"
 #include "ui/pages/support/ModelLists.h"
+#include "ui/pages/support/PageFormBuilder.h"
 
 #include <algorithm>
 
@@ -32,6 +33,21 @@ void kiesTekst(StringControlAdapterT &aLijst, const QString &aTekst)
 }
 
 } // namespace
+
+PageGroupSpecT BronnenGroep(const QString &aCaption, const QString &aBron, const QString &aBodem,
+                            const QString &aBodemInfo)
+{
+    PageGroupSpecT bronnen;
+    bronnen.name = QStringLiteral("grpBronnen");
+    bronnen.caption = aCaption;
+    bronnen.layout = PageGroupSpecT::LayoutT::Numbered;
+    bronnen.count = BronRijenT::kRijen;
+    bronnen.columns = {
+        {QStringLiteral("Bron"), {PageControlKindT::List, aBron, 280}, {}},
+        {QStringLiteral("Bodembedrag"), AmountFromZero(aBodem), aBodemInfo},
+    };
+    return bronnen;
+}
 
 DataObjectT *BronLink(DataObjectT &anItem)
 {

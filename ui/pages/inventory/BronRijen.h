@@ -25,6 +25,7 @@ class DataArrayFieldT;
 class DataObjectT;
 class FloatControlAdapterT;
 class StringControlAdapterT;
+struct PageGroupSpecT;
 
 class BronRijenT
 {
@@ -57,6 +58,13 @@ private:
     std::array<FloatControlAdapterT *, kRijen> fBodems;
     ShownListItemsT fGetoond;
 };
+
+// The framed group of the three source rows ("grpBronnen"): a "Bron" list
+// and a "Bodembedrag" amount per row, named from the patterns given
+// ("cbTAbron%1", "edtTAbodembedrag%1"), with an information button beside
+// "Bodembedrag" when one is named.
+PageGroupSpecT BronnenGroep(const QString &aCaption, const QString &aBron, const QString &aBodem,
+                            const QString &aBodemInfo = {});
 
 // The link, text and floor amount of a source or candidate item (the two
 // pages' item classes have these fields by the same names).

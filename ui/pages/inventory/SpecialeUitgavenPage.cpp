@@ -29,6 +29,8 @@ const QString kNietAlles = QStringLiteral("Niet alle gegevens zijn ingevuld.");
 
 // --- form ---------------------------------------------------------------------------
 
+static_assert(TfrmSpecialeUitgaven::kBronnen == BronRijenT::kRijen);
+
 const PageFormSpecT &TfrmSpecialeUitgaven::Spec()
 {
     static const PageFormSpecT spec = [] {
@@ -43,15 +45,8 @@ const PageFormSpecT &TfrmSpecialeUitgaven::Spec()
             {QStringLiteral("Tot Jaar"), {PageControlKindT::List, kTotJaar, 80}, {}},
             {QStringLiteral("Bedrag"), AmountFromZero(kBedrag), {}},
         };
-        PageGroupSpecT bronnen;
-        bronnen.name = QStringLiteral("grpBronnen");
-        bronnen.caption = QStringLiteral("Aan te wenden bronnen t.b.v. onttrekkingen");
-        bronnen.layout = LayoutT::Numbered;
-        bronnen.count = kBronnen;
-        bronnen.columns = {
-            {QStringLiteral("Bron"), {PageControlKindT::List, kBron, 280}, {}},
-            {QStringLiteral("Bodembedrag"), AmountFromZero(kBodembedrag), {}},
-        };
+        const PageGroupSpecT bronnen = BronnenGroep(
+            QStringLiteral("Aan te wenden bronnen t.b.v. onttrekkingen"), kBron, kBodembedrag);
         return PageFormSpecT{onttrekkingen, bronnen};
     }();
     return spec;

@@ -69,6 +69,8 @@ int bestaandDeel(const QString &aTekst)
 
 // --- form ---------------------------------------------------------------------------
 
+static_assert(TfrmTussentijdsAflossen::kBronnen == BronRijenT::kRijen);
+
 const PageFormSpecT &TfrmTussentijdsAflossen::Spec()
 {
     static const PageFormSpecT spec = [] {
@@ -89,16 +91,9 @@ const PageFormSpecT &TfrmTussentijdsAflossen::Spec()
              {PageControlKindT::Check, kBronOnbekend},
              QStringLiteral("btnTAbrononbekend")},
         };
-        PageGroupSpecT bronnen;
-        bronnen.name = QStringLiteral("grpBronnen");
-        bronnen.caption = QStringLiteral("Aan te wenden bronnen t.b.v. tussentijds aflossen");
-        bronnen.layout = LayoutT::Numbered;
-        bronnen.count = kBronnen;
-        bronnen.columns = {
-            {QStringLiteral("Bron"), {PageControlKindT::List, kBron, 280}, {}},
-            {QStringLiteral("Bodembedrag"), AmountFromZero(kBodembedrag),
-             QStringLiteral("btnTAbodembedrag")},
-        };
+        const PageGroupSpecT bronnen =
+            BronnenGroep(QStringLiteral("Aan te wenden bronnen t.b.v. tussentijds aflossen"), kBron,
+                         kBodembedrag, QStringLiteral("btnTAbodembedrag"));
         return PageFormSpecT{aflossingen, bronnen};
     }();
     return spec;
