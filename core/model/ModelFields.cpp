@@ -91,6 +91,25 @@ void appendEnumerationValue(ModelXmlElementT &aRestriction, const QString &aValu
 
 const QString kDatePattern = QStringLiteral("[0-9]{2}-[0-9]{2}-[0-9]{4}");
 
+// A refused text as a message shows it: a long one cut short.
+QString shownText(const QString &aText)
+{
+    constexpr int kShown = 40;
+    return aText.size() <= kShown ? aText : aText.left(kShown) + QStringLiteral("...");
+}
+
+// What a text must look like for a field that refused it.
+QString expectedText(const DataFieldT &aField)
+{
+    if (dynamic_cast<const DataDateTimeFieldT *>(&aField))
+        return QStringLiteral("een datum met tijd (dd-mm-jjjj uu:mm:ss)");
+    if (dynamic_cast<const DataDateFieldT *>(&aField))
+        return QStringLiteral("een datum (dd-mm-jjjj)");
+    if (dynamic_cast<const DataFloatFieldT *>(&aField))
+        return QStringLiteral("een getal met een decimale komma");
+    return QStringLiteral("een geldige waarde");
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -209,10 +228,17 @@ ModelXmlElementT *DataSimpleFieldT::writeXML(ModelXmlElementT &aParent) const
 void DataSimpleFieldT::readXML(const ModelXmlElementT &anElement)
 {
     if (anElement.childCount() > 0)
-        throw EModelXmlError(
-            QStringLiteral("Het element \"%1\" bevat andere elementen in plaats van een waarde").arg(anElement.name()));
+        throw EModelXmlError(QStringLiteral("Het element \"%1\" bevat andere elementen in plaats van een waarde%2")
+                                 .arg(anElement.name(), anElement.positionText()));
     const QString text = anElement.text();
-    setValueFromText(text.isEmpty() ? DataValueT::null() : DataValueT::fromText(text));
+    try {
+        setValueFromText(text.isEmpty() ? DataValueT::null() : DataValueT::fromText(text));
+    } catch (const EConvertError &) {
+        // The conversion names the text only; the reader of a file needs the
+        // field, what it expects and where the text stands.
+        throw EConvertError(QStringLiteral("Het veld \"%1\" bevat \"%2\"; verwacht is %3%4")
+                                .arg(getName(), shownText(text), expectedText(*this), anElement.positionText()));
+    }
 }
 
 void DataSimpleFieldT::writeXSD(ModelXmlElementT &aSequence, ModelXmlElementT &aSchema) const
@@ -769,6 +795,28 @@ DataObjectT *DataArrayFieldT::addCopyOf(std::unique_ptr<DataObjectT> anObject)
     return addCopyOf(anObject.get());
 }
 
+std::vector<std::unique_ptr<DataObjectT>> DataArrayFieldT::takeItemsFrom(int anIndex)
+{
+    std::vector<std::unique_ptr<DataObjectT>> taken;
+    if (anIndex < 0 || anIndex >= getCount())
+        return taken;
+    taken.assign(std::make_move_iterator(fItems.begin() + anIndex), std::make_move_iterator(fItems.end()));
+    fItems.erase(fItems.begin() + anIndex, fItems.end());
+    changed();
+    return taken;
+}
+
+void DataArrayFieldT::appendTaken(std::vector<std::unique_ptr<DataObjectT>> someItems)
+{
+    for (auto &item : someItems) {
+        if (!item)
+            continue;
+        adopt(*item);
+        fItems.push_back(std::move(item));
+    }
+    changed();
+}
+
 void DataArrayFieldT::copyFrom(const DataFieldT &aSource, DataCopyStatusT &aStatus)
 {
     const DataArrayFieldT &source = fieldCast<DataArrayFieldT>(aSource);
@@ -801,8 +849,11 @@ void DataArrayFieldT::readXML(const ModelXmlElementT &anElement)
 {
     changed();
     clear();
-    for (int i = 0; i < anElement.childCount(); ++i)
+    for (int i = 0; i < anElement.childCount(); ++i) {
+        // A document read from outside pays for every object it makes.
+        ModelXml::chargeNewItem(getItemClass(), anElement.child(i));
         addNew().readXML(anElement.child(i));
+    }
 }
 
 void DataArrayFieldT::writeXSD(ModelXmlElementT &aSequence, ModelXmlElementT &aSchema) const

@@ -464,6 +464,12 @@ public:
     DataObjectT *addCopyOf(const DataObjectT *anObject);
     // As above, and the given object is freed afterwards.
     DataObjectT *addCopyOf(std::unique_ptr<DataObjectT> anObject);
+    // Moves the items from the position on out of the list, in order, to hand
+    // them to another list of the same item class without copying them.
+    std::vector<std::unique_ptr<DataObjectT>> takeItemsFrom(int anIndex);
+    // Appends items taken from a list of the same item class; they belong to
+    // this list from now on. Marks the field changed.
+    void appendTaken(std::vector<std::unique_ptr<DataObjectT>> someItems);
 
     void copyFrom(const DataFieldT &aSource, DataCopyStatusT &aStatus) override;
     void copyLinksFrom(const DataFieldT &aSource, DataCopyStatusT &aStatus) override;

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace model_test;
@@ -399,4 +400,261 @@ TEST(ModelXml, ElementTreeParsing)
     EXPECT_THROW(document->child(2), EListError);
     EXPECT_THROW(ModelXmlElementT::parseDocument("<a><b></a>"), EModelXmlError);
     EXPECT_THROW(ModelXmlElementT::parseDocument(""), EModelXmlError);
+}
+
+// ---------------------------------------------------------------------------
+// Documents from outside: bounded, of the right kind, failures in Dutch.
+
+namespace {
+
+struct HostileCase
+{
+    const char *name;
+    QByteArray document;
+    QString message; // the whole Dutch message, or its start when partial
+    bool partial = false;
+};
+
+void PrintTo(const HostileCase &aCase, std::ostream *aStream) { *aStream << aCase.name; }
+
+QByteArray deeplyNested(int aDepth)
+{
+    QByteArray document = "<Dossier><_Root><Naam>n</Naam>";
+    document.reserve(aDepth * 7 + 64);
+    for (int i = 0; i < aDepth; ++i)
+        document += "<a>";
+    for (int i = 0; i < aDepth; ++i)
+        document += "</a>";
+    return document + "</_Root></Dossier>";
+}
+
+std::vector<HostileCase> hostileCases()
+{
+    return {
+        {"nested 500,000 deep", deeplyNested(500000),
+         QStringLiteral("Het XML-document is dieper genest dan de gegevens kunnen zijn (meer dan 13 niveaus) "
+                        "(regel 1, kolom 66)")},
+        {"another class named", "<Adres class=\"AdresDataT\"><_Root><Straat>Dorpsstraat</Straat></_Root></Adres>",
+         QStringLiteral("Het XML-document bevat andere gegevens (AdresDataT) dan hier kunnen worden ingelezen "
+                        "(DossierDataT) (regel 1, kolom 26)")},
+        {"another class unnamed",
+         "<Adres>\n<_Root><Straat>Dorpsstraat</Straat><Huisnummer>12</Huisnummer></_Root></Adres>",
+         QStringLiteral("Het XML-document bevat geen gegevens die hier kunnen worden ingelezen (DossierDataT) "
+                        "(regel 2, kolom 7)")},
+        {"number with a decimal point", "<Dossier>\n<_Root>\n<Naam>Nieuw</Naam>\n  <Bedrag>1.5</Bedrag>\n</_Root></Dossier>",
+         QStringLiteral("Het veld \"Bedrag\" bevat \"1.5\"; verwacht is een getal met een decimale komma "
+                        "(regel 4, kolom 10)")},
+        {"date that does not exist", "<Dossier><_Root><Datum>31-02-2024</Datum></_Root></Dossier>",
+         QStringLiteral("Het veld \"Datum\" bevat \"31-02-2024\"; verwacht is een datum (dd-mm-jjjj) (regel 1, kolom 23)")},
+        {"date and time", "<Dossier><_Root><Moment>gisteren</Moment></_Root></Dossier>",
+         QStringLiteral("Het veld \"Moment\" bevat \"gisteren\"; verwacht is een datum met tijd (dd-mm-jjjj uu:mm:ss) "
+                        "(regel 1, kolom 24)")},
+        {"value holding elements", "<Dossier><_Root><Naam><b>Nieuw</b></Naam></_Root></Dossier>",
+         QStringLiteral("Het element \"Naam\" bevat andere elementen in plaats van een waarde (regel 1, kolom 22)")},
+        {"document cut short", "<Dossier><_Root><Naam>Nieuw</Naam></_Root>",
+         QStringLiteral("Het XML-document kan niet worden gelezen: het document houdt onverwacht op"), true},
+        {"tags crossed", "<Dossier><_Root><Naam>Nieuw</_Root></Naam></Dossier>",
+         QStringLiteral("Het XML-document kan niet worden gelezen: de tekst is geen geldige XML (regel 1, kolom"), true},
+        {"no _Root", "<Dossier>\n  <Naam>Nieuw</Naam></Dossier>",
+         QStringLiteral("Het XML-document bevat geen element \"_Root\" (regel 1, kolom 9)")},
+    };
+}
+
+class HostileDocuments : public ::testing::TestWithParam<HostileCase>
+{
+};
+
+} // namespace
+
+TEST_P(HostileDocuments, AreRefusedInDutchWithThePlaceAndLeaveTheTreeUnchanged)
+{
+    const HostileCase &c = GetParam();
+    DossierDataT dossier;
+    fill(dossier);
+    DossierDataT before;
+    before.assign(dossier);
+    const int count = dossier.getChangeCount();
+    try {
+        ModelXml::readDocument(dossier, c.document);
+        FAIL() << "accepted";
+    } catch (const ETarvoError &error) {
+        if (c.partial)
+            EXPECT_TRUE(error.message().startsWith(c.message)) << error.message().toStdString();
+        else
+            EXPECT_EQ(error.message().toStdString(), c.message.toStdString());
+    }
+    EXPECT_FALSE(dossier.differs(before, nullptr));
+    EXPECT_EQ(dossier.getChangeCount(), count);
+    EXPECT_EQ(dossier.Kinderen.getCount(), 2);
+    EXPECT_EQ(dossier.Oudste.getLinkedObject(), &dossier.Kinderen.getObjects(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileDocuments, ::testing::ValuesIn(hostileCases()),
+                         [](const ::testing::TestParamInfo<HostileCase> &anInfo) {
+                             QString name = QString::fromLatin1(anInfo.param.name);
+                             name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+                             return name.toStdString();
+                         });
+
+TEST(ModelXml, NestingIsBoundedByTheModel)
+{
+    // Document element, the dossier's "_Root", a list, an item's "_Root" and
+    // its fields: 5 levels, plus the margin.
+    EXPECT_EQ(ModelXml::maxDocumentDepth(DossierDataT::staticDataClass()), 5 + ModelXml::kDepthMargin);
+    EXPECT_EQ(ModelXml::maxDocumentDepth(KindDataT::staticDataClass()), 3 + ModelXml::kDepthMargin);
+
+    // Up to the bound an unknown deep element is ignored, one level more is refused.
+    const int bound = ModelXml::maxDocumentDepth(DossierDataT::staticDataClass());
+    DossierDataT dossier;
+    ModelXml::readDocument(dossier, deeplyNested(bound - 2));
+    EXPECT_EQ(dossier.Naam.getValue(), QStringLiteral("n"));
+    EXPECT_THROW(ModelXml::readDocument(dossier, deeplyNested(bound - 1)), EModelXmlError);
+
+    // Without a model the element tree takes the default bound.
+    EXPECT_NO_THROW(ModelXmlElementT::parseDocument(deeplyNested(ModelXmlElementT::kDefaultMaxDepth - 2)));
+    EXPECT_THROW(ModelXmlElementT::parseDocument(deeplyNested(ModelXmlElementT::kDefaultMaxDepth - 1)),
+                 EModelXmlError);
+}
+
+TEST(ModelXml, AClassThatContainsItselfMayNestAsDeepAsItsLevelsAllow)
+{
+    MapDataT map;
+    MapDataT *level = &map;
+    for (int i = 0; i < 40; ++i) {
+        level->Naam.setValue(QStringLiteral("map %1").arg(i));
+        level = &level->Submappen.addNew();
+    }
+    MapDataT back;
+    ModelXml::readDocument(back, ModelXml::toDocument(map, QStringLiteral("Mappen")));
+    EXPECT_FALSE(back.differs(map, nullptr));
+    const MapDataT *read = &back;
+    for (int i = 0; i < 39; ++i)
+        read = &read->Submappen.getObjects(0);
+    EXPECT_EQ(read->Naam.getValue(), QStringLiteral("map 39"));
+}
+
+TEST(ModelXml, TheDocumentNamesItsClassAndIsReadOnlyIntoThatKind)
+{
+    DossierDataT dossier;
+    fill(dossier);
+    const QByteArray xml = ModelXml::toDocument(dossier, QStringLiteral("Dossier"));
+    EXPECT_TRUE(xml.contains("<Dossier class=\"DossierDataT\">")) << xml.left(120).toStdString();
+
+    // A base class's document reads into a derived class; a document of
+    // another class does not.
+    KindDataT kind;
+    kind.Naam.setValue("Anna");
+    PleegkindDataT pleegkind;
+    ModelXml::readDocument(pleegkind, ModelXml::toDocument(kind, QStringLiteral("Kind")));
+    EXPECT_EQ(pleegkind.Naam.getValue(), QStringLiteral("Anna"));
+    AdresDataT adres;
+    EXPECT_THROW(ModelXml::readDocument(adres, xml), EModelXmlError);
+
+    // Elements that name the same field in another kind of data would
+    // overwrite it: "Naam" of a child is no dossier's "Naam".
+    const QString before = dossier.Naam.getValue();
+    EXPECT_THROW(ModelXml::readDocument(dossier, ModelXml::toDocument(kind, QStringLiteral("Kind"))), EModelXmlError);
+    EXPECT_EQ(dossier.Naam.getValue(), before);
+}
+
+TEST(ModelXml, EmptyListItemsCostWhatTheirObjectsCost)
+{
+    // 2,000 items in a few kilobytes: the element tree is small, and each
+    // item costs one new object.
+    QByteArray xml = "<Dossier><_Root><Kinderen>";
+    for (int i = 0; i < 2000; ++i)
+        xml += "<_Root/>";
+    xml += "</Kinderen></_Root></Dossier>";
+    DossierDataT dossier;
+    ModelXml::readDocument(dossier, xml);
+    EXPECT_EQ(dossier.Kinderen.getCount(), 2000);
+    EXPECT_EQ(dossier.Kinderen.getObjects(1999).Naam.getValue(), QString());
+    EXPECT_EQ(dossier.Kinderen.getObjects(1999).getOwnerField(), &dossier.Kinderen);
+}
+
+TEST(ModelXml, ItemsTheTargetHadAreReusedAndNewOnesMovedIn)
+{
+    DossierDataT dossier;
+    KindDataT &first = dossier.Kinderen.addNew();
+    first.Naam.setValue("oud");
+    const QByteArray xml = "<Dossier><_Root><Kinderen>"
+                           "<_Root><Naam>a</Naam></_Root><_Root><Naam>b</Naam></_Root><_Root><Naam>c</Naam></_Root>"
+                           "</Kinderen></_Root></Dossier>";
+    const int changes = dossier.getChangeCount();
+    ModelXml::readDocument(dossier, xml);
+    ASSERT_EQ(dossier.Kinderen.getCount(), 3);
+    EXPECT_EQ(&dossier.Kinderen.getObjects(0), &first) << "an item the list had keeps its place";
+    const QStringList names{dossier.Kinderen.getObjects(0).Naam.getValue(), dossier.Kinderen.getObjects(1).Naam.getValue(),
+                            dossier.Kinderen.getObjects(2).Naam.getValue()};
+    EXPECT_EQ(names, QStringList({"a", "b", "c"}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(dossier.Kinderen.getObjects(i).getOwnerField(), &dossier.Kinderen) << i;
+    EXPECT_GT(dossier.getChangeCount(), changes);
+    // The moved items behave as any other: linked, removed, written.
+    dossier.Oudste.setLinkedObject(&dossier.Kinderen.getObjects(2));
+    dossier.Kinderen.removeAt(2);
+    EXPECT_EQ(dossier.Oudste.getLinkedObject(), nullptr);
+    DossierDataT back;
+    ModelXml::readDocument(back, ModelXml::toDocument(dossier, QStringLiteral("Dossier")));
+    EXPECT_FALSE(back.differs(dossier, nullptr));
+}
+
+TEST(ModelXml, ListItemsMayNotMakeFarMoreThanTheDocumentHolds)
+{
+    // An item of twelve addresses: 48 fields from one empty element.
+    class BreedDataT : public DataObjectT
+    {
+        TARVO_DATA_CLASS(BreedDataT, DataObjectT)
+    public:
+        DataObjectFieldOfT<AdresDataT> &A1 = addObjectField<AdresDataT>("A1");
+        DataObjectFieldOfT<AdresDataT> &A2 = addObjectField<AdresDataT>("A2");
+        DataObjectFieldOfT<AdresDataT> &A3 = addObjectField<AdresDataT>("A3");
+        DataObjectFieldOfT<AdresDataT> &A4 = addObjectField<AdresDataT>("A4");
+        DataObjectFieldOfT<AdresDataT> &A5 = addObjectField<AdresDataT>("A5");
+        DataObjectFieldOfT<AdresDataT> &A6 = addObjectField<AdresDataT>("A6");
+        DataObjectFieldOfT<AdresDataT> &A7 = addObjectField<AdresDataT>("A7");
+        DataObjectFieldOfT<AdresDataT> &A8 = addObjectField<AdresDataT>("A8");
+        DataObjectFieldOfT<AdresDataT> &A9 = addObjectField<AdresDataT>("A9");
+        DataObjectFieldOfT<AdresDataT> &A10 = addObjectField<AdresDataT>("A10");
+        DataObjectFieldOfT<AdresDataT> &A11 = addObjectField<AdresDataT>("A11");
+        DataObjectFieldOfT<AdresDataT> &A12 = addObjectField<AdresDataT>("A12");
+    };
+    class LijstDataT : public DataObjectT
+    {
+        TARVO_DATA_CLASS(LijstDataT, DataObjectT)
+    public:
+        DataArrayFieldOfT<BreedDataT> &Items = addArrayField<BreedDataT>("Items");
+    };
+    ASSERT_EQ(ModelXml::fieldsOfNewObject(BreedDataT::staticDataClass()), 48);
+
+    const auto document = [](int aCount) {
+        QByteArray xml = "<Lijst><_Root><Items>";
+        for (int i = 0; i < aCount; ++i)
+            xml += "<_Root/>";
+        return xml + "</Items></_Root></Lijst>";
+    };
+    // The allowance and eight fields per element of the document (n items and
+    // three around them): n empty items of 48 fields fit while
+    // 48 n <= allowance + 8 (n + 3).
+    const int fits = int((ModelXml::kItemFieldAllowance + 24) / 40);
+    LijstDataT lijst;
+    ModelXml::readDocument(lijst, document(fits));
+    EXPECT_EQ(lijst.Items.getCount(), fits);
+    LijstDataT leeg;
+    try {
+        ModelXml::readDocument(leeg, document(fits + 1));
+        FAIL() << "accepted";
+    } catch (const EModelXmlError &error) {
+        EXPECT_TRUE(error.message().startsWith(
+            QStringLiteral("Het XML-document vraagt om meer lijstonderdelen dan het zelf beschrijft")));
+    }
+    EXPECT_EQ(leeg.Items.getCount(), 0);
+
+    // Items written out in full fit however many there are.
+    LijstDataT vol;
+    for (int i = 0; i < fits + 100; ++i)
+        vol.Items.addNew();
+    LijstDataT terug;
+    ModelXml::readDocument(terug, ModelXml::toDocument(vol, QStringLiteral("Lijst")));
+    EXPECT_EQ(terug.Items.getCount(), fits + 100);
 }
