@@ -11,6 +11,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -169,6 +171,33 @@ TEST(NumericEditsTest, ValuesSetByTheProgramAreRoundedAlike)
     numeric.setValue(0.125);
     EXPECT_DOUBLE_EQ(numeric.Value(), 0.12);
     EXPECT_EQ(numeric.text(), QStringLiteral("0,12"));
+}
+
+TEST(NumericEditsTest, AnUndefinedAmountShowsEmptyNeverNan)
+{
+    const double undefined[] = {std::nan(""), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
+    for (const double value : undefined) {
+        SCOPED_TRACE(value);
+        EuroControlT euro;
+        euro.SetFloatValue(1234);
+        euro.SetFloatValue(value);
+        EXPECT_EQ(euro.text(), QString());
+        EXPECT_FALSE(euro.EditValue().has_value());
+        EXPECT_DOUBLE_EQ(euro.Value(), 0);
+        TNumericEdit numeric;
+        numeric.setValue(value);
+        EXPECT_EQ(numeric.text(), QString());
+        EXPECT_FALSE(numeric.EditValue().has_value());
+        EXPECT_EQ(numeric.formatValue(value, false), QString());
+        EXPECT_EQ(euro.formatValue(value, true), QString());
+    }
+    // In the edit as well (focus shows the edit format).
+    EditWindowT<EuroControlT> window;
+    window.edit->SetFloatValue(std::nan(""));
+    EXPECT_EQ(window.edit->text(), QString());
+    window.leave();
+    EXPECT_EQ(window.edit->text(), QString());
 }
 
 TEST(NumericEditsTest, ChangesAreSignalled)

@@ -287,6 +287,8 @@ void TQDWCustomNumEdit::ApplyFormats()
 
 QString TQDWCustomNumEdit::formatValue(double aValue, bool anEditing) const
 {
+    if (!std::isfinite(aValue))
+        return QString();
     const int decimals = fDecimals > 0 && fShowDecimals ? fDecimals : 0;
     const QString prefix = fShowCurrency && !anEditing ? kEuroPrefix : QString();
     return prefix + dutchNumber(aValue, decimals, fThousands && !anEditing);
@@ -301,6 +303,10 @@ void TQDWCustomNumEdit::showValue()
 
 void TQDWCustomNumEdit::setEditValue(std::optional<double> aValue)
 {
+    // An undefined amount (NaN, infinite) shows as an empty edit, as no
+    // amount at all, never as "nan".
+    if (aValue && !std::isfinite(*aValue))
+        aValue.reset();
     fValue = aValue;
     RoundToDecimals();
     showValue();
