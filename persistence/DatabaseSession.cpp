@@ -23,11 +23,15 @@ QString errorText(const QSqlError &anError)
     return text.isEmpty() ? QStringLiteral("Onbekende fout") : text;
 }
 
-QString quotedIdentifier(const QString &aName)
+// A connection option's value: libpq separates options by blanks and Qt by
+// semicolons, so neither may occur in it.
+QString optionValue(const QString &aValue)
 {
-    QString inner = aName;
-    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
+    QString value;
+    for (const QChar c : aValue)
+        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('.'))
+            value += c;
+    return value;
 }
 
 } // namespace
@@ -70,6 +74,8 @@ DatabaseProfileT DatabaseProfileT::fromPostgresText(const QString &aText)
             profile.password = value;
         else if (key == QLatin1String("SCHEMA"))
             profile.schema = value;
+        else if (key == QLatin1String("APPLICATION_NAME"))
+            profile.applicationName = value;
     }
     return profile;
 }
@@ -94,7 +100,10 @@ DatabaseSessionT::DatabaseSessionT(DatabaseProfileT aProfile)
         db.setDatabaseName(fProfile.database);
         db.setUserName(fProfile.user);
         db.setPassword(fProfile.password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(kCommandTimeoutSeconds));
+        QString options = QStringLiteral("connect_timeout=%1").arg(kCommandTimeoutSeconds);
+        if (const QString name = optionValue(fProfile.applicationName); !name.isEmpty())
+            options += QStringLiteral(";application_name=") + name;
+        db.setConnectOptions(options);
     } else {
         db.setDatabaseName(fProfile.file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kCommandTimeoutSeconds * 1000));
@@ -110,8 +119,9 @@ DatabaseSessionT::DatabaseSessionT(DatabaseProfileT aProfile)
             execute(QStringLiteral("SET statement_timeout = %1").arg(kCommandTimeoutSeconds * 1000));
             execute(QStringLiteral("SET client_min_messages = warning"));
             if (!fProfile.schema.isEmpty()) {
-                execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + quotedIdentifier(fProfile.schema));
-                execute(QStringLiteral("SET search_path TO ") + quotedIdentifier(fProfile.schema));
+                const QString schema = newAdaptingInfoForEngine(fProfile.engine)->schemaNameText(fProfile.schema);
+                execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + schema);
+                execute(QStringLiteral("SET search_path TO ") + schema);
             }
         }
     } catch (...) {

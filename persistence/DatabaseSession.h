@@ -32,10 +32,13 @@ struct DatabaseProfileT
     QString user;
     QString password;
     QString schema;   // PostgreSQL: the schema the tables live in (empty: the server's default)
+    // PostgreSQL: the name the server shows for the program's connections.
+    QString applicationName = QStringLiteral("Tarvo");
 
     // For messages and logs: "Driver=…;Host=…;…;PWD=*****".
     QString connectionText() const;
-    // Reads "host=… port=… dbname=… user=… password=… schema=…" (libpq style).
+    // Reads "host=… port=… dbname=… user=… password=… schema=…
+    // application_name=…" (libpq style).
     static DatabaseProfileT fromPostgresText(const QString &aText);
     static DatabaseProfileT sqliteFile(const QString &aFile);
 };
@@ -56,6 +59,8 @@ public:
 
     DatabaseEngineT engine() const { return fProfile.engine; }
     const DatabaseProfileT &profile() const { return fProfile; }
+    // The Qt SQL connection, for readers that run their own queries on it.
+    const QString &connectionName() const { return fConnectionName; }
 
     // All rows of a statement that gives rows.
     SQLRowSetPtr select(const QString &aStatement);

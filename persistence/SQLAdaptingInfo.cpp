@@ -242,6 +242,11 @@ QString PostgreSQLAdaptingInfoT::tableNameText(const QString &aName) const
     return inDoubleQuotes(doubled(aName.toLower(), QLatin1Char('"')));
 }
 
+QString PostgreSQLAdaptingInfoT::schemaNameText(const QString &aName) const
+{
+    return inDoubleQuotes(doubled(aName, QLatin1Char('"')));
+}
+
 QString PostgreSQLAdaptingInfoT::fieldNameText(const QString &aColumn, const QString &aTable) const
 {
     const QString column = tableNameText(aColumn);

@@ -25,6 +25,9 @@ public:
     virtual QString integerLiteral(qint32 aValue) const = 0;
     virtual QString tableNameText(const QString &aName) const = 0;
     virtual QString fieldNameText(const QString &aColumn, const QString &aTable) const = 0;
+    // A schema name as a connection's profile gives it, written so that the
+    // engine finds exactly that schema (case and all).
+    virtual QString schemaNameText(const QString &aName) const { return tableNameText(aName); }
     virtual QString plainName(const QString &aName) const = 0;
     virtual QString stringColumnType() const = 0;
     virtual QString integerColumnType() const = 0;
@@ -129,6 +132,8 @@ public:
     QString integerLiteral(qint32 aValue) const override;
     QString tableNameText(const QString &aName) const override;
     QString fieldNameText(const QString &aColumn, const QString &aTable) const override;
+    // Quoted as given: the profile names the schema as it was created.
+    QString schemaNameText(const QString &aName) const override;
     QString plainName(const QString &aName) const override;
     QString stringColumnType() const override;
     QString integerColumnType() const override;

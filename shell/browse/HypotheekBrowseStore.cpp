@@ -12,10 +12,6 @@
 #include "persistence/DatabaseSession.h"
 #include "persistence/databases/HypotheekDatabase.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
 
 namespace {
 
@@ -61,58 +57,67 @@ void copyNamed(DataObjectT &aTarget, const DataObjectT &aSource, const QString &
 // ---- the store ----------------------------------------------------------------------------------
 
 HypotheekBrowseStoreT::HypotheekBrowseStoreT(HypotheekDatabaseT &aDatabase, std::function<void(const QString &)> anOpener)
-    : fDatabase(aDatabase), fOpener(std::move(anOpener)),
-      fConnection(QStringLiteral("browse-") + QUuid::createUuid().toString(QUuid::Id128))
+    : fDatabase(aDatabase), fOpener(std::move(anOpener))
 {
-    const DatabaseProfileT &profile = fDatabase.store().session().profile();
-    const bool postgres = profile.engine == DatabaseEngineT::PostgreSQL;
-    QSqlDatabase db = QSqlDatabase::addDatabase(postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), fConnection);
-    if (postgres) {
-        db.setHostName(profile.host);
-        db.setPort(profile.port);
-        db.setDatabaseName(profile.database);
-        db.setUserName(profile.user);
-        db.setPassword(profile.password);
-    } else {
-        db.setDatabaseName(profile.file);
-    }
-    if (!db.open())
-        throw ETarvoDBError(db.lastError().text());
-    if (postgres && !profile.schema.isEmpty()) {
-        QSqlQuery q(db);
-        const auto dialect = newAdaptingInfoForEngine(profile.engine);
-        q.exec(QStringLiteral("SET search_path TO ") + dialect->tableNameText(profile.schema));
-    }
-    const auto &configuration = fDatabase.store().configuration();
-    fRows = std::make_unique<SqlBrowseRowSourceT>(fConnection, profile.engine, mappedTable(configuration));
-    for (int field = 0; field < kBrowseFieldCount; ++field)
-        fRows->builder().setColumn(field, mappedColumn(configuration, QString::fromLatin1(BrowseFieldDef(field).field)));
+    rows();
 }
 
-HypotheekBrowseStoreT::~HypotheekBrowseStoreT()
+HypotheekBrowseStoreT::~HypotheekBrowseStoreT() { disconnect(); }
+
+SqlBrowseRowSourceT &HypotheekBrowseStoreT::rows()
+{
+    if (fRows)
+        return *fRows;
+    // A session of its own, on the profile of the dossier database's store:
+    // same server, same schema, same statement time limit.
+    auto session = std::make_unique<DatabaseSessionT>(fDatabase.store().session().profile());
+    const auto &configuration = fDatabase.store().configuration();
+    auto rows = std::make_unique<SqlBrowseRowSourceT>(session->connectionName(), session->engine(),
+                                                      mappedTable(configuration));
+    for (int field = 0; field < kBrowseFieldCount; ++field)
+        rows->builder().setColumn(field, mappedColumn(configuration, QString::fromLatin1(BrowseFieldDef(field).field)));
+    fSession = std::move(session);
+    fRows = std::move(rows);
+    return *fRows;
+}
+
+void HypotheekBrowseStoreT::disconnect()
 {
     fRows.reset();
-    {
-        QSqlDatabase db = QSqlDatabase::database(fConnection, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(fConnection);
+    fSession.reset();
 }
 
-int HypotheekBrowseStoreT::count(const BrowseFilterT &aFilter) { return fRows->count(aFilter); }
+template <class ReadT>
+auto HypotheekBrowseStoreT::read(ReadT &&aRead) -> decltype(aRead(std::declval<SqlBrowseRowSourceT &>()))
+{
+    try {
+        return aRead(rows());
+    } catch (...) {
+        disconnect();
+        throw;
+    }
+}
+
+int HypotheekBrowseStoreT::count(const BrowseFilterT &aFilter)
+{
+    return read([&](SqlBrowseRowSourceT &aRows) { return aRows.count(aFilter); });
+}
 
 QList<BrowseRowT> HypotheekBrowseStoreT::fetch(const BrowseFilterT &aFilter, const BrowseOrderT &anOrder, int anOffset,
                                                int aLimit)
 {
-    return fRows->fetch(aFilter, anOrder, anOffset, aLimit);
+    return read([&](SqlBrowseRowSourceT &aRows) { return aRows.fetch(aFilter, anOrder, anOffset, aLimit); });
 }
 
 TDateTime HypotheekBrowseStoreT::newestHeadOfficeStatusDate(const BrowseFilterT &aFilter)
 {
-    return fRows->newestHeadOfficeStatusDate(aFilter);
+    return read([&](SqlBrowseRowSourceT &aRows) { return aRows.newestHeadOfficeStatusDate(aFilter); });
 }
 
-QList<BrowseWatchRowT> HypotheekBrowseStoreT::watchRows(const BrowseFilterT &aFilter) { return fRows->watchRows(aFilter); }
+QList<BrowseWatchRowT> HypotheekBrowseStoreT::watchRows(const BrowseFilterT &aFilter)
+{
+    return read([&](SqlBrowseRowSourceT &aRows) { return aRows.watchRows(aFilter); });
+}
 
 std::unique_ptr<BrowseCalculationT> HypotheekBrowseStoreT::loadStorage(int anObjectId, int aFlags)
 {

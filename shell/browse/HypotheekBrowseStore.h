@@ -4,14 +4,20 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class HypotheekDatabaseT;
 class BDEObjectTreeStorageT;
+class DatabaseSessionT;
 class NewDossierDataT;
 
 // The dossier database as the browse window sees it: the list rows a page at
 // a time over a connection of its own to the same database (columns and
 // table from the database's mapping), the commands through the gateway.
+//
+// A connection the server dropped stays broken, so a failing list read gives
+// up the connection: the read after it (the adviser's "Vernieuwen") connects
+// anew, and the list is back as soon as the server is.
 class HypotheekBrowseStoreT : public BrowseStoreT
 {
 public:
@@ -33,9 +39,16 @@ public:
     void setHDNactie(const QString &aHypotheekId, int anAction) override;
 
 private:
+    // The list's connection, opened when there is none.
+    SqlBrowseRowSourceT &rows();
+    // Runs one list read; a failure drops the connection and is passed on.
+    template <class ReadT>
+    auto read(ReadT &&aRead) -> decltype(aRead(std::declval<SqlBrowseRowSourceT &>()));
+    void disconnect();
+
     HypotheekDatabaseT &fDatabase;
     std::function<void(const QString &)> fOpener;
-    QString fConnection;
+    std::unique_ptr<DatabaseSessionT> fSession;
     std::unique_ptr<SqlBrowseRowSourceT> fRows;
 };
 
