@@ -1,6 +1,8 @@
 #include "shell/browse/BaseBrowseController.h"
 
 #include "core/platform/PlatformPaths.h"
+#include "persistence/DatabaseSession.h"
+#include "ui/framework/controls/SafetyNet.h"
 
 #include "ui/framework/controls/Hourglass.h"
 #include "ui/framework/wizard/GlyphsEnIconen.h"
@@ -25,7 +27,21 @@ const QString kTarvo = QStringLiteral("Tarvo");
 
 QString userKey() { return BrowseSettingsT::productKey(); }
 
+// What a command's failure shows the adviser, after the whole failure went to
+// the log. A database failure carries statements and the server's own words:
+// the adviser gets a plain sentence instead.
+QString adviserText(const ETarvoError &anError, const QString &aPlace)
+{
+    TDebug::Log(anError.message(), aPlace);
+    if (dynamic_cast<const ETarvoDBError *>(&anError))
+        return QStringLiteral("de database meldt een fout. De details staan in het logbestand.");
+    return anError.message();
+}
+
 } // namespace
+
+const QString BaseBrowseControllerT::kUnreachableText = QStringLiteral(
+    "De database is niet bereikbaar. De lijst is niet bijgewerkt; kies \"Vernieuwen\" om het opnieuw te proberen.");
 
 BaseBrowseControllerT::BaseBrowseControllerT(BrowseServicesT aServices, QObject *aParent)
     : QObject(aParent), fServices(std::move(aServices))
@@ -70,8 +86,18 @@ BaseBrowseControllerT::BaseBrowseControllerT(BrowseServicesT aServices, QObject 
     fForm->statusPanel(3)->setText(fServices.userName);
     fForm->dossierStatusPanel(3)->setText(fServices.userName);
 
+    // Rows that could not be read while the grid painted: said in the status
+    // bar (a dialog in the middle of painting would be worse than the gap).
+    connect(fModel, &BrowseTableModelT::pageReadFailed, this, [this](const QString &aReason) {
+        TDebug::Log(aReason, QStringLiteral("BaseBrowseControllerT.pageReadFailed"));
+        setStatusText(kUnreachableText);
+    });
+
     fRefreshTimer.setInterval(kRefreshIntervalMs);
-    connect(&fRefreshTimer, &QTimer::timeout, this, [this] { refresh(); });
+    // Nobody may be at the desk when the hourly refresh fails: it says so in
+    // the status bar only.
+    connect(&fRefreshTimer, &QTimer::timeout, this,
+            SafetyNet::Guarded(QStringLiteral("BaseBrowseControllerT.refreshTimer"), [this] { refreshList(false); }));
     fRefreshTimer.start();
 }
 
@@ -238,11 +264,24 @@ void BaseBrowseControllerT::updateActionState()
     setEnabledIfCommand(fForm->action(kPopup, QStringLiteral("Importeren")), BrowseCommandT::ImportFile, true);
 }
 
-void BaseBrowseControllerT::refresh()
+void BaseBrowseControllerT::refresh() { refreshList(true); }
+
+bool BaseBrowseControllerT::refreshList(bool aTellAdviser)
 {
     const int previousRow = fForm->currentRow();
     const int objectId = isRowSelected() ? fModel->objectIdAt(previousRow) : 0;
-    fModel->requery();
+    try {
+        fModel->requery();
+    } catch (const std::exception &) {
+        // The list stays as it was; the next "Vernieuwen" tries again.
+        TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("BaseBrowseControllerT.refresh"));
+        setStatusText(kUnreachableText);
+        if (aTellAdviser)
+            MessageBoxEx(kUnreachableText, kTarvo, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (fForm->statusPanel(4)->text() == kUnreachableText)
+        setStatusText(QString());
     checkHeadOfficeStatus();
     fillWatchList();
     if (objectId != 0) {
@@ -254,6 +293,7 @@ void BaseBrowseControllerT::refresh()
     }
     updateActionState();
     refreshView();
+    return true;
 }
 
 void BaseBrowseControllerT::checkHeadOfficeStatus()
@@ -338,8 +378,9 @@ void BaseBrowseControllerT::openSelected()
             return;
         openPrepared(*calculation);
     } catch (const ETarvoError &e) {
-        TDebug::Log(e.message(), QStringLiteral("BaseBrowseControllerT.openSelected"));
-        MessageBoxEx(QStringLiteral("Kan de analyse niet openen: ") + e.message(), QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
+        MessageBoxEx(QStringLiteral("Kan de analyse niet openen: ") +
+                         adviserText(e, QStringLiteral("BaseBrowseControllerT.openSelected")),
+                     QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
     } catch (const std::exception &e) {
         MessageBoxEx(QStringLiteral("Kan de analyse niet openen: ") + QString::fromLocal8Bit(e.what()),
                      QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
@@ -379,8 +420,9 @@ void BaseBrowseControllerT::deleteSelected()
                     fServices.store->deleteCalculation(*calculation);
             }
         } catch (const ETarvoError &e) {
-            MessageBoxEx(QStringLiteral("Kan de analyse niet verwijderen: ") + e.message(), QStringLiteral("Fout"),
-                         MB_OK | MB_ICONERROR);
+            MessageBoxEx(QStringLiteral("Kan de analyse niet verwijderen: ") +
+                             adviserText(e, QStringLiteral("BaseBrowseControllerT.deleteSelected")),
+                         QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
         }
     }
     refresh();
@@ -398,8 +440,9 @@ void BaseBrowseControllerT::unlockSelected()
         fServices.store->unlockCalculation(fModel->keyAt(row));
         fModel->setCellOverride(row, 0, QString());
     } catch (const ETarvoError &e) {
-        MessageBoxEx(QStringLiteral("Kan de analyse niet vrijgeven: ") + e.message(), QStringLiteral("Fout"),
-                     MB_OK | MB_ICONERROR);
+        MessageBoxEx(QStringLiteral("Kan de analyse niet vrijgeven: ") +
+                         adviserText(e, QStringLiteral("BaseBrowseControllerT.unlockSelected")),
+                     QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
     }
 }
 
@@ -496,8 +539,9 @@ void BaseBrowseControllerT::cellClicked(int aRow, int aColumnNumber)
                 fServices.store->unlockCalculation(row->text(bfHypotheekId));
                 fModel->setCellOverride(aRow, 0, QString());
             } catch (const ETarvoError &e) {
-                MessageBoxEx(QStringLiteral("Kan de analyse niet vrijgeven: ") + e.message(), QStringLiteral("Fout"),
-                             MB_OK | MB_ICONERROR);
+                MessageBoxEx(QStringLiteral("Kan de analyse niet vrijgeven: ") +
+                                 adviserText(e, QStringLiteral("BaseBrowseControllerT.cellClicked")),
+                             QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
             }
         }
         break;

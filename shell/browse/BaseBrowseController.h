@@ -65,6 +65,8 @@ class BaseBrowseControllerT : public QObject
     Q_OBJECT
 public:
     static constexpr int kRefreshIntervalMs = 3600000;
+    // Said when the list cannot be read (message and status bar).
+    static const QString kUnreachableText;
 
     explicit BaseBrowseControllerT(BrowseServicesT aServices, QObject *aParent = nullptr);
     ~BaseBrowseControllerT() override;
@@ -83,7 +85,12 @@ public:
     virtual void showIntroduction() {}
     virtual void refreshView() {}
 
+    // "Vernieuwen": reads the list anew. When the database cannot be reached
+    // the list stays as it was and the adviser is told so.
     void refresh();
+    // The same; aTellAdviser false says it in the status bar only (the
+    // hourly refresh). False when the list could not be read.
+    bool refreshList(bool aTellAdviser);
     void updateActionState();
     // The intermediary handler (the specialised controller supplies it when
     // it has one); not owned.

@@ -28,6 +28,18 @@ TDateTime openUpper() { return static_cast<TDateTime>(kDayZero.daysTo(QDate(2100
 
 } // namespace
 
+QString TypedFilterText(const QString &aText)
+{
+    QString text;
+    text.reserve(aText.size());
+    for (const QChar c : aText) {
+        const bool control = c.category() == QChar::Other_Control;
+        if (!control || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            text += c;
+    }
+    return text;
+}
+
 QString BrowseConstraintT::pattern() const
 {
     switch (match) {
@@ -43,7 +55,7 @@ BrowseFilterT &BrowseFilterT::addExactConstraint(const QString &aField, const QS
     BrowseConstraintT c;
     c.kind = BrowseConstraintT::Exact;
     c.field = aField;
-    c.text = aText;
+    c.text = TypedFilterText(aText);
     fConstraints << c;
     return *this;
 }
@@ -53,7 +65,7 @@ BrowseFilterT &BrowseFilterT::addTextConstraint(const QString &aField, const QSt
     BrowseConstraintT c;
     c.kind = BrowseConstraintT::Like;
     c.field = aField;
-    c.text = aText;
+    c.text = TypedFilterText(aText);
     c.match = aMatch;
     fConstraints << c;
     return *this;

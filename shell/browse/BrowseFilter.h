@@ -11,6 +11,11 @@
 // adviser typed stays a value here: the query builder (BrowseQuery.h) hands
 // it to the database as a bound parameter, never as part of the statement.
 
+// Typed text as it may reach a statement: NUL and the other control
+// characters are removed (a NUL ends the text for some drivers and makes the
+// statement fail on PostgreSQL); tab, CR and LF stay.
+QString TypedFilterText(const QString &aText);
+
 // Text-match kinds of FilterStringTypeEnumerationT.
 enum TextMatchT : int { kMatchExact = 0, kMatchContains = 1, kMatchStartsWith = 2, kMatchEndsWith = 3 };
 
@@ -19,7 +24,7 @@ struct BrowseConstraintT
     enum KindT { Exact, Like, Enumeration, DateRange };
     KindT kind = Exact;
     QString field;
-    QString text;          // Exact, Like (the text as typed)
+    QString text;          // Exact, Like (the text as typed, see TypedFilterText)
     int match = kMatchExact; // Like
     ValueSetT values;      // Enumeration: 0 stands for Null
     TDateTime after = 0;   // DateRange: field >= after

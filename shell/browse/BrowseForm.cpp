@@ -382,7 +382,7 @@ void TfrmBrowserFilter::applyEditor()
                 edited.selected.include(fCheckValues.at(i));
         break;
     case FilterKindT::Text: {
-        edited.text = fText ? fText->text() : QString();
+        edited.text = fText ? TypedFilterText(fText->text()) : QString();
         edited.textMatch = 0;
         const EnumerationT &kinds = FilterStringTypeEnumerationT::getInstance();
         for (int i = 0; i < fRadios.size(); ++i)
@@ -746,7 +746,7 @@ void TbrowseForm::selectRow(int aRow)
 
 void TbrowseForm::searchClient(const QString &aText)
 {
-    const QString text = aText.trimmed();
+    const QString text = TypedFilterText(aText).trimmed();
     if (!fModel || fModel->rowCount() <= 1 || text.isEmpty())
         return;
     const auto rows = fModel->rowCount();

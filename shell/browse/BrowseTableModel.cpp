@@ -1,6 +1,7 @@
 #include "shell/browse/BrowseTableModel.h"
 
 #include "core/base/Dates.h"
+#include "core/base/Exceptions.h"
 
 #include <QColor>
 #include <QDir>
@@ -59,13 +60,18 @@ BrowseTableModelT::BrowseTableModelT(BrowseRowSourceT &aSource, BaseColumnHandle
 
 void BrowseTableModelT::requery()
 {
+    BrowseFilterT filter = fColumns.getFilter();
+    BrowseOrderT order = fColumns.getOrder();
+    // Asked before the reset: a count that fails leaves the list untouched.
+    const int count = fSource.count(filter);
     beginResetModel();
-    fFilter = fColumns.getFilter();
-    fOrder = fColumns.getOrder();
+    fFilter = std::move(filter);
+    fOrder = std::move(order);
     fPages.clear();
     fRecent.clear();
     fOverrides.clear();
-    fCount = fSource.count(fFilter);
+    fCount = count;
+    fReadFailed = false;
     endResetModel();
 }
 
@@ -92,19 +98,25 @@ const QList<BrowseRowT> &BrowseTableModelT::page(int aPage) const
 {
     auto it = fPages.find(aPage);
     if (it == fPages.end()) {
+        // Pages are read while the grid paints: a failure must not leave
+        // here, and a database that is gone is not asked again for every
+        // cell until the adviser refreshes the list.
+        static const QList<BrowseRowT> kNoRows;
+        if (fReadFailed)
+            return kNoRows;
+        QList<BrowseRowT> rows;
+        try {
+            rows = readPage(aPage);
+        } catch (...) {
+            fReadFailed = true;
+            const QString reason = ExceptionText(std::current_exception());
+            auto *self = const_cast<BrowseTableModelT *>(this);
+            QMetaObject::invokeMethod(
+                self, [self, reason] { emit self->pageReadFailed(reason); }, Qt::QueuedConnection);
+            return kNoRows;
+        }
         if (fPages.size() >= kPagesKept && !fRecent.isEmpty())
             fPages.remove(fRecent.takeFirst());
-        const int offset = aPage * kPageSize;
-        const int size = qMin(kPageSize, fCount - offset);
-        QList<BrowseRowT> rows;
-        if (offset > fCount / 2 && size > 0) {
-            // Past the middle: read from the other end, so the database does
-            // not sort the whole list up to a large offset.
-            rows = fSource.fetch(fFilter, fOrder.reversed(), fCount - offset - size, size);
-            std::reverse(rows.begin(), rows.end());
-        } else {
-            rows = fSource.fetch(fFilter, fOrder, offset, kPageSize);
-        }
         it = fPages.insert(aPage, std::move(rows));
         ++fPagesRead;
     } else {
@@ -112,6 +124,20 @@ const QList<BrowseRowT> &BrowseTableModelT::page(int aPage) const
     }
     fRecent << aPage;
     return it.value();
+}
+
+QList<BrowseRowT> BrowseTableModelT::readPage(int aPage) const
+{
+    const int offset = aPage * kPageSize;
+    const int size = qMin(kPageSize, fCount - offset);
+    if (offset > fCount / 2 && size > 0) {
+        // Past the middle: read from the other end, so the database does
+        // not sort the whole list up to a large offset.
+        QList<BrowseRowT> rows = fSource.fetch(fFilter, fOrder.reversed(), fCount - offset - size, size);
+        std::reverse(rows.begin(), rows.end());
+        return rows;
+    }
+    return fSource.fetch(fFilter, fOrder, offset, kPageSize);
 }
 
 const BrowseRowT *BrowseTableModelT::rowAt(int aRow) const

@@ -21,7 +21,12 @@ public:
     BrowseTableModelT(BrowseRowSourceT &aSource, BaseColumnHandlerT &aColumns, QObject *aParent = nullptr);
 
     // Reads the count anew and drops every page (filter or order changed).
+    // When the count cannot be read the failure is passed on and the list
+    // stays as it was, its pages included.
     void requery();
+    // A page could not be read since the last requery: its rows show empty
+    // and no further page is asked for until the next requery.
+    bool readFailed() const { return fReadFailed; }
     // The shown columns changed: same rows, other columns.
     void columnsChanged();
 
@@ -45,8 +50,14 @@ public:
     // Icons of the icon columns (kept by the form's image list).
     void setIcons(const QHash<int, QIcon> &anIcons) { fIcons = anIcons; }
 
+signals:
+    // A page could not be read (the first time since the last requery);
+    // the reason, for the log. Queued: it may arise while the grid paints.
+    void pageReadFailed(const QString &aReason);
+
 private:
     const QList<BrowseRowT> &page(int aPage) const;
+    QList<BrowseRowT> readPage(int aPage) const;
     QString officeName(const QString &aNumber) const;
 
     BrowseRowSourceT &fSource;
@@ -57,6 +68,7 @@ private:
     mutable QHash<int, QList<BrowseRowT>> fPages;
     mutable QList<int> fRecent; // least recently used first
     mutable int fPagesRead = 0;
+    mutable bool fReadFailed = false;
     mutable QHash<QString, QString> fOfficeNames;
     QHash<QPair<int, int>, QString> fOverrides;
     QHash<int, QIcon> fIcons;

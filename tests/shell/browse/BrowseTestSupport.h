@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/browse/BaseBrowseController.h"
+#include "persistence/DatabaseSession.h"
 #include "shell/browse/BrowseStore.h"
 
 #include <QSqlDatabase>
@@ -113,21 +114,36 @@ public:
         : fDatabase(aDatabase), fRows(aDatabase.connection(), DatabaseEngineT::SQLite)
     {
     }
-    int count(const BrowseFilterT &aFilter) override { return fRows.count(aFilter); }
+    int count(const BrowseFilterT &aFilter) override
+    {
+        failIfUnreachable();
+        return fRows.count(aFilter);
+    }
     QList<BrowseRowT> fetch(const BrowseFilterT &aFilter, const BrowseOrderT &anOrder, int anOffset, int aLimit) override
     {
         ++fetches;
+        failIfUnreachable();
         return fRows.fetch(aFilter, anOrder, anOffset, aLimit);
     }
     TDateTime newestHeadOfficeStatusDate(const BrowseFilterT &aFilter) override
     {
         ++newestQueries;
+        failIfUnreachable();
         return fRows.newestHeadOfficeStatusDate(aFilter);
     }
     QList<BrowseWatchRowT> watchRows(const BrowseFilterT &aFilter) override
     {
         ++watchQueries;
+        failIfUnreachable();
         return fRows.watchRows(aFilter);
+    }
+    // The list reads fail as a dropped server connection does, the
+    // statement in the message as the row source puts it there.
+    void failIfUnreachable()
+    {
+        if (unreachable)
+            throw ETarvoDBError(QStringLiteral("server closed the connection unexpectedly\r\nSELECT COUNT(*) FROM "
+                                               "\"hypotheek\""));
     }
     std::unique_ptr<BrowseCalculationT> loadStorage(int anObjectId, int) override
     {
@@ -171,6 +187,7 @@ public:
 
     QStringList log;
     bool refuseLock = false;
+    bool unreachable = false;
     int fetches = 0;
     int newestQueries = 0;
     int watchQueries = 0;
