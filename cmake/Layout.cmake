@@ -116,6 +116,5 @@ if(TARVO_BUILD_BENCH)
 endif()
 
 if(TARVO_BUILD_TESTS)
-  add_test(NAME tarvo_starts_and_stops COMMAND tarvo --smoke)
-  set_tests_properties(tarvo_starts_and_stops PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  add_test(NAME tarvo_starts_and_stops COMMAND ${CMAKE_SOURCE_DIR}/scripts/smoke.sh $<TARGET_FILE:tarvo>)
 endif()

@@ -2,13 +2,13 @@
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
-#include "persistence/DatabaseConnectie.h"
-#include "persistence/databases/HypotheekDatabase.h"
+#include "core/platform/Log.h"
 #include "persistence/databases/KantoorDatabase.h"
 #include "shell/login/FormRunner.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/ProgramStart.h"
-#include "shell/startup/TopLevelControllerManager.h"
+#include "shell/startup/ProgramStop.h"
+#include "shell/startup/TarvoApplication.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/GlyphsEnIconen.h"
 
@@ -49,7 +49,7 @@ int main(int argc, char **argv)
     if (HasDelaySwitch(arguments))
         QThread::msleep(kDelayMilliseconds);
 
-    QApplication app(argc, argv);
+    TarvoApplicationT app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvo"));
     QApplication::setOrganizationName(QStringLiteral("Dravelin"));
     QApplication::setQuitOnLastWindowClosed(false); // the window registry decides
@@ -88,16 +88,19 @@ int main(int argc, char **argv)
 
     QApplication::exec();
 
-    services.waitForProductBuild();
-    TopLevelControllerManagerT::getInstance().clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The dossier database's store holds connections: free it while the SQL
-    // drivers still exist, not from an exit handler.
-    HypotheekDatabaseT::releaseInstance();
-    TControllerDB::releaseShared();
+    const QStringList stillOpen = StopProgram(services);
+    if (!stillOpen.isEmpty())
+        TDebug::Log(QStringLiteral("Verbindingen nog open bij het afsluiten: ") + stillOpen.join(QStringLiteral(", ")),
+                    QStringLiteral("main"));
 
     const bool loginReached = smokeForms && !smokeForms->shown().isEmpty();
-    if (smoke && ((!mainForm.startupSucceeded() && !loginReached) || smokeDialogs.fCount > 0))
-        return 1;
+    if (smoke) {
+        // A connection left open now would be closed at exit, after the SQL
+        // drivers: the smoke run fails on it in every build.
+        for (const QString &name : stillOpen)
+            QTextStream(stderr) << "Verbinding nog open bij het afsluiten: " << name << Qt::endl;
+        if ((!mainForm.startupSucceeded() && !loginReached) || smokeDialogs.fCount > 0 || !stillOpen.isEmpty())
+            return 1;
+    }
     return 0;
 }

@@ -84,6 +84,12 @@ ProductDb::~ProductDb()
         threadConnections().erase(fId);
 }
 
+void ProductDb::closeConnectionOfThisThread()
+{
+    if (!tConnectionsGone)
+        threadConnections().erase(fId);
+}
+
 ProductDb &ProductDb::instance()
 {
     static ProductDb theInstance;

@@ -46,6 +46,10 @@ public:
     // The database's patch number (its version), read on first connection.
     int patchnummer();
 
+    // Closes and removes the calling thread's connection (the program's end
+    // does so while the SQL drivers still exist); a later use opens it anew.
+    void closeConnectionOfThisThread();
+
 private:
     struct StateT
     {

@@ -1,0 +1,29 @@
+#include "shell/startup/ProgramStop.h"
+
+#include "persistence/DatabaseConnectie.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "persistence/databases/KantoorDatabase.h"
+#include "persistence/databases/SchadeDatabase.h"
+#include "products/productdb/ProductDb.h"
+#include "shell/startup/ProgramStart.h"
+#include "shell/startup/TopLevelControllerManager.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSqlDatabase>
+
+QStringList StopProgram(StartupServicesT &aServices)
+{
+    // The build reads the product database on its own thread.
+    aServices.waitForProductBuild();
+    // Windows hold calculations, stores and the browse list's connection.
+    TopLevelControllerManagerT::getInstance().clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The gateways before the shared connections they may still use.
+    HypotheekDatabaseT::releaseInstance();
+    SchadeDatabaseT::releaseInstance();
+    KantoorDatabaseT::releaseInstance();
+    TControllerDB::releaseShared();
+    ProductDb::instance().closeConnectionOfThisThread();
+    return QSqlDatabase::connectionNames();
+}
