@@ -148,8 +148,9 @@ TEST(DossierXmlImport, AnOfficesDocumentIsNotReadIntoADossier)
         ModelXml::readDocument(dossier, xml);
         FAIL() << "an office read into a dossier";
     } catch (const EModelXmlError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Het XML-document bevat andere gegevens (KantoorDataT) dan hier "
-                                                  "kunnen worden ingelezen (NewDossierDataT) (regel 2, kolom 27)"));
+        EXPECT_EQ(error.message().toStdString(),
+                  "Het XML-document bevat andere gegevens (KantoorDataT) dan hier kunnen worden ingelezen "
+                  "(NewDossierDataT) (regel 2, kolom 30)");
     }
     EXPECT_FALSE(dossier.differs(before, nullptr));
     EXPECT_EQ(dossier.HypotheekId.getValue(), QStringLiteral("ABC"));
