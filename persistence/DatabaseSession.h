@@ -1,17 +1,10 @@
 #pragma once
 
-#include "core/base/Exceptions.h"
+#include "core/base/DatabaseError.h"
 #include "persistence/SQLAdaptingInfo.h"
 #include "persistence/SQLResultSet.h"
 
 #include <QString>
-
-// Every failure of opening a database or running a statement on it.
-class ETarvoDBError : public ETarvoError
-{
-public:
-    using ETarvoError::ETarvoError;
-};
 
 // A stored tree whose root row does not exist (any more).
 class EStorageNotFoundError : public ETarvoDBError

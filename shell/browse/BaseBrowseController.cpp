@@ -34,7 +34,7 @@ QString adviserText(const ETarvoError &anError, const QString &aPlace)
 {
     TDebug::Log(anError.message(), aPlace);
     if (dynamic_cast<const ETarvoDBError *>(&anError))
-        return QStringLiteral("de database meldt een fout. De details staan in het logbestand.");
+        return SafetyNet::kDatabaseFaultText;
     return anError.message();
 }
 

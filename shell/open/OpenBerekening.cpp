@@ -19,6 +19,7 @@
 #include "ui/framework/advice/AdviceDossierModel.h"
 #include "ui/framework/advice/HypotheekWizardController.h"
 #include "ui/framework/controls/Hourglass.h"
+#include "ui/framework/controls/SafetyNet.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 
 #include <QCoreApplication>
@@ -53,13 +54,15 @@ bool zelfdeNaam(const QString &aEen, const QString &aAnder)
     return aEen.trimmed().compare(aAnder.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-// "Kan de analyse niet openen: ..." to the adviser and to the crash log.
+// "Kan de analyse niet openen: ..." to the adviser and to the crash log; a
+// database failure's statements go to the log only.
 void meldOpenFout(const std::exception_ptr &aFout, const OpenBerekeningServicesT &aServices)
 {
-    const QString tekst = kKanNietOpenen + ExceptionText(aFout, QStringLiteral("onbekende fout"));
-    MessageBoxEx(tekst, QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
+    const QString onbekend = QStringLiteral("onbekende fout");
+    MessageBoxEx(kKanNietOpenen + SafetyNet::AdviserText(aFout, QStringLiteral("OpenBerekening"), onbekend),
+                 QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
     if (aServices.rapporteerFout)
-        aServices.rapporteerFout(tekst);
+        aServices.rapporteerFout(kKanNietOpenen + ExceptionText(aFout, onbekend));
 }
 
 // The funder of the lender of the first advice; empty when there is none.

@@ -25,6 +25,7 @@
 #include "tests/persistence/databases/TestHypotheekSupport.h"
 #include "tests/persistence/databases/TestWerkplek.h"
 #include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/framework/controls/SafetyNet.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/view/ViewFramework.h"
 #include "ui/framework/wizard/WizardView.h"
@@ -78,6 +79,7 @@ struct OpenerT
     std::shared_ptr<BerekeningSlotT> slot;
     int keer = 0;
     bool faalt = false;
+    bool faaltOpServer = false;
 };
 
 class OpenBerekeningTest : public DatabaseFixtureT
@@ -144,6 +146,9 @@ protected:
             ++opener.keer;
             if (opener.faalt)
                 throw ETarvoError(QStringLiteral("venster niet te maken"));
+            if (opener.faaltOpServer)
+                throw ETarvoDBError(QStringLiteral("Deze sql-query kan niet worden uitgevoerd: \r\n\"SELECT * FROM "
+                                                   "Kantoor\"\r\nSysteemmelding: server closed the connection"));
             opener.storage = std::move(aStorage);
             opener.slot = std::move(aSlot);
         };
@@ -495,6 +500,18 @@ TEST_P(OpenBerekeningTest, EveryFailureAfterTheLockReleasesIt)
     ASSERT_EQ(dialogs.count(), 1);
     EXPECT_EQ(dialogs.requests().at(0).text, kKanNietOpenen + kGeenPaginas);
     EXPECT_EQ(registry.getControllers(), 0);
+    EXPECT_FALSE(rijSlot(id).isValid());
+
+    // A database failure: the adviser reads no statement, the crash log
+    // gets the whole text.
+    dialogs.clear();
+    gerapporteerd.clear();
+    opener.faaltOpServer = true;
+    OpenBerekeningById(id, services());
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.requests().at(0).text, kKanNietOpenen + SafetyNet::kDatabaseFaultText);
+    ASSERT_EQ(gerapporteerd.size(), 1);
+    EXPECT_TRUE(gerapporteerd.at(0).contains(QStringLiteral("SELECT * FROM Kantoor")));
     EXPECT_FALSE(rijSlot(id).isValid());
 }
 

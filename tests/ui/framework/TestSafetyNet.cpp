@@ -4,6 +4,7 @@
 
 #include "ui/framework/controls/SafetyNet.h"
 
+#include "core/base/DatabaseError.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
@@ -87,6 +88,15 @@ std::vector<FailureCase> failureCases()
         {"statement on later lines",
          [] { throw ETarvoError(QStringLiteral("ERROR: invalid byte sequence\r\nSELECT COUNT(*) FROM \"hypotheek\"")); },
          QStringLiteral("Er is een onverwachte fout opgetreden: ERROR: invalid byte sequence")},
+        // A database failure's text is the server's and the statement's:
+        // none of it reaches the adviser.
+        {"database failure",
+         [] {
+             throw ETarvoDBError(
+                 QStringLiteral("relation \"Kantoor_A.hypotheek\" does not exist\r\nSELECT COUNT(*) FROM \"hypotheek\""));
+         },
+         QStringLiteral("Er is een onverwachte fout opgetreden: de database meldt een fout. De details staan in het "
+                        "logbestand.")},
         {"not an exception class", [] { throw 42; },
          QStringLiteral("Er is een onverwachte fout opgetreden: Onbekende fout")},
     };
@@ -222,4 +232,42 @@ TEST(SafetyNet, EventContextNamesReceiverAndEvent)
     QObject plain;
     QEvent timer(QEvent::Timer);
     EXPECT_EQ(SafetyNet::EventContext(&plain, &timer), QStringLiteral("QObject, event Timer"));
+}
+
+TEST(SafetyNet, AdviserTextKeepsADatabaseFailuresWordsInTheLog)
+{
+    const auto failure = [](auto aRaise) {
+        try {
+            aRaise();
+        } catch (...) {
+            return std::current_exception();
+        }
+        return std::exception_ptr();
+    };
+    const struct
+    {
+        const char *name;
+        std::exception_ptr failure;
+        QString shown;
+    } rows[] = {
+        {"database",
+         failure([] {
+             throw ETarvoDBError(QStringLiteral("Deze sql-query kan niet worden uitgevoerd: \r\n\"DELETE FROM Sloten\""
+                                                "\r\nSysteemmelding: server closed the connection"));
+         }),
+         QStringLiteral("de database meldt een fout. De details staan in het logbestand.")},
+        {"own", failure([] { throw ETarvoError(QStringLiteral("schijf vol")); }), QStringLiteral("schijf vol")},
+        {"library", failure([] { throw std::runtime_error("bad_alloc"); }), QStringLiteral("bad_alloc")},
+        {"other", failure([] { throw 7; }), QStringLiteral("onbekend")},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(SafetyNet::AdviserText(row.failure, QStringLiteral("test.adviser"), QStringLiteral("onbekend")),
+                  row.shown)
+            << row.name;
+    }
+    EXPECT_TRUE(SafetyNet::IsDatabaseFailure(rows[0].failure));
+    EXPECT_FALSE(SafetyNet::IsDatabaseFailure(rows[1].failure));
+    EXPECT_FALSE(SafetyNet::IsDatabaseFailure(std::exception_ptr()));
+    const QString log = logText();
+    EXPECT_TRUE(log.contains(QStringLiteral("DELETE FROM Sloten"))) << "the whole text goes to the log";
 }

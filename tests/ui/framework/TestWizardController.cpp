@@ -3,8 +3,10 @@
 #include "ui/framework/controls/BaseForm.h"
 #include "ui/framework/wizard/WizardView.h"
 
+#include "core/base/DatabaseError.h"
 #include "core/base/Exceptions.h"
 #include "ui/framework/controls/Hourglass.h"
+#include "ui/framework/controls/SafetyNet.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/view/ViewFramework.h"
 
@@ -290,6 +292,23 @@ TEST(WizardController, PageThatThrowsIsReportedAndTheWizardGoesOn)
     t.step(waForward);
     EXPECT_EQ(t.shown(), QStringLiteral("B2")) << "the wizard stays usable";
     EXPECT_EQ(t.dialogs.count(), 1);
+}
+
+TEST(WizardController, ADatabaseFailureOfACommandShowsNoStatement)
+{
+    TestWizardT t;
+    t.start();
+    t.b1->onShow = [] {
+        throw ETarvoDBError(QStringLiteral("Fout in query:\r\nserver closed the connection unexpectedly\r\n"
+                                           "SELECT * FROM \"hypotheek\" WHERE id = 7"));
+    };
+    t.step(waForward);
+    ASSERT_EQ(t.dialogs.count(), 1);
+    EXPECT_EQ(t.dialogs.requests().at(0).text,
+              QStringLiteral("Er is een onverwachte fout opgetreden: ") + SafetyNet::kDatabaseFaultText);
+    t.b1->onShow = nullptr;
+    t.step(waForward);
+    EXPECT_EQ(t.shown(), QStringLiteral("B2")) << "the wizard stays usable";
 }
 
 TEST(WizardController, NavigationButtonsAndUnwinding)

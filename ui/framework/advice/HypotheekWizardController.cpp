@@ -11,6 +11,7 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "ui/framework/controls/Hourglass.h"
+#include "ui/framework/controls/SafetyNet.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/WizardView.h"
 
@@ -691,7 +692,8 @@ bool HypotheekWizardControllerT::Save()
     } catch (...) {
         failure = std::current_exception();
     }
-    ShowWarning(QStringLiteral("Opslaan mislukt: ") + ExceptionText(failure));
+    ShowWarning(QStringLiteral("Opslaan mislukt: ") +
+                SafetyNet::AdviserText(failure, QStringLiteral("HypotheekWizardControllerT.Save")));
     return false;
 }
 
@@ -998,7 +1000,8 @@ void HypotheekWizardControllerT::ResendHDNStatus()
         }
         if (failure) {
             saved = false;
-            ShowWarning(QStringLiteral("Opslaan mislukt: ") + ExceptionText(failure));
+            ShowWarning(QStringLiteral("Opslaan mislukt: ") +
+                        SafetyNet::AdviserText(failure, QStringLiteral("HypotheekWizardControllerT.ResendHDNStatus")));
         }
     }
     if (rule->deletesAxFiles && saved)

@@ -1,5 +1,6 @@
 #include "ui/framework/controls/SafetyNet.h"
 
+#include "core/base/DatabaseError.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
@@ -63,8 +64,33 @@ void showMessage(const QString &aText)
 
 namespace SafetyNet {
 
+bool IsDatabaseFailure(const std::exception_ptr &aFailure)
+{
+    if (!aFailure)
+        return false;
+    try {
+        std::rethrow_exception(aFailure);
+    } catch (const ETarvoDBError &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+const QString kDatabaseFaultText = QStringLiteral("de database meldt een fout. De details staan in het logbestand.");
+
+QString AdviserText(const std::exception_ptr &aFailure, const QString &aPlace, const QString &aOnbekend)
+{
+    if (!IsDatabaseFailure(aFailure))
+        return ExceptionText(aFailure, aOnbekend);
+    TDebug::Log(ExceptionText(aFailure), aPlace);
+    return kDatabaseFaultText;
+}
+
 QString UnexpectedErrorText(const std::exception_ptr &aFailure)
 {
+    if (IsDatabaseFailure(aFailure))
+        return kLead + kDatabaseFaultText;
     const QString text = firstLine(ExceptionText(aFailure));
     return kLead + (text.isEmpty() ? QStringLiteral("Onbekende fout") : text);
 }

@@ -21,9 +21,23 @@ class QObject;
 
 namespace SafetyNet {
 
+// The failure is a database's (its text may hold statements).
+bool IsDatabaseFailure(const std::exception_ptr &aFailure);
+
+// What the adviser reads instead of a database failure's own text.
+extern const QString kDatabaseFaultText;
+
+// The text of a caught failure as the adviser may see it, to follow a lead
+// such as "Opslaan mislukt: ". A database failure's text holds statements and
+// the server's own words: it goes to the log (with aPlace) and the adviser
+// reads kDatabaseFaultText. Any other failure gives its own text, or
+// aOnbekend.
+QString AdviserText(const std::exception_ptr &aFailure, const QString &aPlace,
+                    const QString &aOnbekend = QStringLiteral("Onbekende fout"));
+
 // "Er is een onverwachte fout opgetreden: " and the first line of the
 // failure's text (a statement or other detail on later lines goes to the log
-// only).
+// only); for a database failure kDatabaseFaultText.
 QString UnexpectedErrorText(const std::exception_ptr &aFailure);
 
 // Logs the failure (class, whole text, context) and shows the message above

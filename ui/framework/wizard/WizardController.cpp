@@ -4,6 +4,7 @@
 #include "core/platform/Log.h"
 #include "ui/framework/controls/ControlHelpers.h"
 #include "ui/framework/controls/Hourglass.h"
+#include "ui/framework/controls/SafetyNet.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/WizardView.h"
 #include "core/platform/EnvironmentInstellingen.h"
@@ -161,23 +162,29 @@ void WizardControllerT::drainOne()
     // state the command reached. The busy cursor is released either way.
     QString failure;
     QString kind;
+    std::exception_ptr caught;
     try {
         HourglassGuardT busy;
         execute(command);
     } catch (const ETarvoError &e) {
         kind = className(typeid(e));
         failure = e.message();
+        caught = std::current_exception();
     } catch (const std::exception &e) {
         kind = className(typeid(e));
         failure = QString::fromLocal8Bit(e.what());
+        caught = std::current_exception();
     } catch (...) {
         kind = QStringLiteral("unknown");
         failure = QStringLiteral("Onbekende fout");
+        caught = std::current_exception();
     }
     if (!kind.isEmpty()) {
-        TDebug::Log(QStringLiteral("MsgHandler Exception: [%1] %2").arg(kind, failure),
-                    QStringLiteral("messageHandler ") + WizardCommandName(command.command));
-        MessageBoxEx(failure, QStringLiteral("Tarvo"), MB_OK | MB_ICONERROR);
+        const QString place = QStringLiteral("messageHandler ") + WizardCommandName(command.command);
+        TDebug::Log(QStringLiteral("MsgHandler Exception: [%1] %2").arg(kind, failure), place);
+        // A database failure's statements stay in the log.
+        const QString shown = SafetyNet::IsDatabaseFailure(caught) ? SafetyNet::UnexpectedErrorText(caught) : failure;
+        MessageBoxEx(shown, QStringLiteral("Tarvo"), MB_OK | MB_ICONERROR);
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "AdviceTestSupport.h"
 
+#include "core/base/DatabaseError.h"
 #include "core/base/Exceptions.h"
 #include "ui/framework/controls/Hourglass.h"
+#include "ui/framework/controls/SafetyNet.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/WizardView.h"
 
@@ -122,6 +124,9 @@ struct AdviceWizardT
             ++saves;
             if (failSave)
                 throw ETarvoError(QStringLiteral("schijf vol"));
+            if (failSaveOnServer)
+                throw ETarvoDBError(QStringLiteral("Fout in query:\r\nserver closed the connection unexpectedly\r\n"
+                                                   "UPDATE \"hypotheek\" SET \"versie\" = 3"));
         };
         services.registerWindow = [this] { events << QStringLiteral("register"); };
         services.unregisterWindow = [this] { events << QStringLiteral("unregister"); };
@@ -173,6 +178,7 @@ struct AdviceWizardT
     QStringList events;
     int saves = 0;
     bool failSave = false;
+    bool failSaveOnServer = false;
     int servicer = 1;
     MainPageT *main = nullptr;
     TabProcessT *persoonProcess = nullptr;
@@ -358,6 +364,14 @@ TEST(HypotheekWizard, EverySuccessfulLeaveOfAPageSavesAndAFailedSaveKeepsTheWiza
     EXPECT_EQ(t.dialogs.requests().at(0).caption, QStringLiteral("Tarvo"));
     EXPECT_FALSE(t.wizard->Terminated());
     EXPECT_EQ(HourglassDepth(), 0);
+
+    // A database failure's statement stays in the log.
+    t.failSave = false;
+    t.failSaveOnServer = true;
+    t.step(waForward);
+    ASSERT_EQ(t.dialogs.count(), 2);
+    EXPECT_EQ(t.dialogs.requests().at(1).text, QStringLiteral("Opslaan mislukt: ") + SafetyNet::kDatabaseFaultText);
+    EXPECT_FALSE(t.wizard->Terminated());
 }
 
 // --- tab jumps ------------------------------------------------------------------
