@@ -26,7 +26,7 @@ tarvo_library(tarvo_persistence persistence EXCLUDE persistence/databases
               DEPS tarvo_core_catalogue tarvo_core_platform Qt6::Sql ZLIB::ZLIB)
 tarvo_library(tarvo_products products EXCLUDE products/modules
               DEPS tarvo_core_catalogue tarvo_core_platform tarvo_core_base Qt6::Sql Qt6::Concurrent ZLIB::ZLIB)
-tarvo_library(tarvo_calculation calculation EXCLUDE calculation/maximaal
+tarvo_library(tarvo_calculation calculation EXCLUDE calculation/maximaal calculation/lenderrules
               DEPS tarvo_core_platform tarvo_core_base)
 # The maximum-mortgage test stands on the calculation engine and the product
 # layer and knows nothing of the dossier model; its dossier reader lives above
@@ -37,6 +37,11 @@ tarvo_library(tarvo_maximaal calculation/maximaal DEPS tarvo_calculation tarvo_p
 # library above both; the program's start-up installs their registration.
 tarvo_library(tarvo_product_modules products/modules DEPS tarvo_products tarvo_calculation)
 tarvo_library(tarvo_model model DEPS tarvo_calculation tarvo_products tarvo_persistence)
+# The lender rules fill the maximum-mortgage test's rule-table seam and the
+# product layer's rule set of a lender record, and answer the current home's
+# bridging question of the model; start-up installs their factories, so
+# nothing below reaches them otherwise.
+tarvo_library(tarvo_lenderrules calculation/lenderrules DEPS tarvo_maximaal tarvo_model)
 # The gateways to the dossier, office and non-life databases hold model trees,
 # so they sit above the model.
 tarvo_library(tarvo_databases persistence/databases DEPS tarvo_model tarvo_persistence)
@@ -51,8 +56,8 @@ tarvo_library(tarvo_ui_advice ui/framework/advice
 # the wizard, and the wizard reaches them only through its step interface.
 tarvo_library(tarvo_ui_pages ui/pages DEPS tarvo_ui_advice tarvo_model Qt6::Widgets)
 tarvo_library(tarvo_shell shell
-              DEPS tarvo_ui_pages tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_ui_framework tarvo_calculation tarvo_products
-                   tarvo_product_modules Qt6::Widgets Qt6::Network)
+              DEPS tarvo_ui_pages tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_calculation
+                   tarvo_products tarvo_product_modules Qt6::Widgets Qt6::Network)
 
 tarvo_tests(test_persistence tests/persistence DEPS tarvo_persistence EXCLUDE tests/persistence/databases)
 tarvo_tests(test_products tests/products DEPS tarvo_products EXCLUDE tests/products/modules)
@@ -61,9 +66,10 @@ if(TARGET test_product_modules)
   # The family tests build their product database as the layer's tests do.
   target_sources(test_product_modules PRIVATE ${CMAKE_SOURCE_DIR}/tests/products/ProductDbTestSupport.cpp)
 endif()
-tarvo_tests(test_calculation tests/calculation DEPS tarvo_calculation EXCLUDE tests/calculation/maximaal)
+tarvo_tests(test_calculation tests/calculation DEPS tarvo_calculation EXCLUDE tests/calculation/maximaal tests/calculation/lenderrules)
 tarvo_tests(test_maximaal tests/calculation/maximaal DEPS tarvo_maximaal)
 tarvo_tests(test_model tests/model DEPS tarvo_model)
+tarvo_tests(test_lenderrules tests/calculation/lenderrules DEPS tarvo_lenderrules)
 tarvo_tests(test_databases tests/persistence/databases DEPS tarvo_databases
             EXCLUDE tests/persistence/databases/werkplek)
 tarvo_tests(test_exchange tests/exchange DEPS tarvo_exchange)
@@ -98,6 +104,7 @@ if(TARVO_BUILD_BENCH)
   file(GLOB _bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
   # The browse window's benchmark needs the window itself.
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchBrowse\\.cpp$")
+  list(FILTER _bench_sources EXCLUDE REGEX "/BenchGeldverstrekkerRegels\\.cpp$")
   foreach(_src ${_bench_sources})
     get_filename_component(_bench ${_src} NAME_WE)
     tarvo_benchmark(${_bench} SOURCES ${_src} DEPS tarvo_bench_support)
@@ -107,6 +114,11 @@ if(TARVO_BUILD_BENCH)
   # The income-tax benchmark runs the calculation engine alone.
   target_link_libraries(BenchInkomstenbelasting PRIVATE tarvo_calculation)
   tarvo_benchmark(BenchBrowse SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchBrowse.cpp DEPS tarvo_bench_support tarvo_shell)
+  # The lender-rule benchmark writes its rule documents with the tests' writer.
+  tarvo_benchmark(BenchGeldverstrekkerRegels
+                  SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchGeldverstrekkerRegels.cpp
+                          ${CMAKE_SOURCE_DIR}/tests/calculation/lenderrules/RegelDocumentSchrijver.cpp
+                  DEPS tarvo_lenderrules)
   if(TARVO_BUILD_TESTS)
     # The 1,000-object SQLite cases, each run briefly: the program still works
     # and an unchanged tree still saves without a statement.

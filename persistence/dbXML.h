@@ -44,6 +44,8 @@ public:
     // date-times, false, empty text).
     QVariant getValue(const QString &aName, bool aNullGivesEmpty) const;
     int count() const { return static_cast<int>(fItems.size()); }
+    // Every value in document order (names as written).
+    const std::vector<TmdbData> &items() const { return fItems; }
     const TmdbData *find(const QString &aName) const;
 
     // The message box of the shell; without one the message is logged.

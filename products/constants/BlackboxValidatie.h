@@ -114,4 +114,9 @@ public:
     void setTekst(const QString &aWaarde);
     // The rule is there without a value.
     void setLeeg();
+
+    // The rule gives no value to test against: its document left it empty, or
+    // named it not at all (kind 0, all values zero). Checks test this before
+    // they compare, so a missing rule never acts as a limit of 0.
+    bool isLeeg() const { return soort == GeenGelezen || soort == Leeg; }
 };

@@ -592,6 +592,106 @@ CREATE TABLE Geldmeldingen (
 INSERT INTO Geldmeldingen VALUES (100, 'De lening is hoger dan #B.', 2);
 INSERT INTO Geldmeldingen VALUES (200, 'De looptijd is langer dan #N maanden.', 1);
 INSERT INTO Geldmeldingen VALUES (300, 'De ingangsdatum ligt na #D.', 1);
+-- Lender rules (demonstration). Each lender with "HeeftValidatieInfo" keeps its
+-- rules in one document of "ArrangementValidatie" (column "Arrangement" holds
+-- the lender id as text); the documents and the housing-ratio bands are
+-- Base64 text of a zlib-compressed "<VOZU_MZW>" document. The names and
+-- numbers below are made up; the rules of real lenders, and the published
+-- housing-ratio tables, come with a real product database.
+-- The rules a document may give: only rows with valtype 1 count. In the
+-- general document (lender 0) MaxHypotheek is the NHG cost limit of 2026,
+-- 470000 (SCHATTING: not checked against the published figure).
+CREATE TABLE MetaValidatienamen (
+  ValID INTEGER NOT NULL,
+  Valnaam TEXT NOT NULL,
+  valtype INTEGER NOT NULL DEFAULT 1
+);
+INSERT INTO MetaValidatienamen VALUES (2, 'PercOverlijdensdekking', 1);
+INSERT INTO MetaValidatienamen VALUES (3, 'MinOverlijdensdekking', 1);
+INSERT INTO MetaValidatienamen VALUES (4, 'LeeftijdOverlijdensdekking', 1);
+INSERT INTO MetaValidatienamen VALUES (5, 'MinHypotheekTweede', 1);
+INSERT INTO MetaValidatienamen VALUES (10, 'MinLooptijd', 1);
+INSERT INTO MetaValidatienamen VALUES (11, 'MaxLooptijd', 1);
+INSERT INTO MetaValidatienamen VALUES (12, 'MinHypotheekAankoop', 1);
+INSERT INTO MetaValidatienamen VALUES (13, 'MinLeningdeel', 1);
+INSERT INTO MetaValidatienamen VALUES (14, 'MaxHypotheek', 1);
+INSERT INTO MetaValidatienamen VALUES (15, 'MaxPercEW', 1);
+INSERT INTO MetaValidatienamen VALUES (16, 'MaxPercEWZelfstandige', 1);
+INSERT INTO MetaValidatienamen VALUES (17, 'MaxAflosvrijEenDeel', 1);
+INSERT INTO MetaValidatienamen VALUES (18, 'MaxAflosvrij', 1);
+INSERT INTO MetaValidatienamen VALUES (19, 'MaxRendement', 1);
+INSERT INTO MetaValidatienamen VALUES (21, 'MaxRenteverlies', 1);
+INSERT INTO MetaValidatienamen VALUES (26, 'DelerEWNieuwbouw', 1);
+INSERT INTO MetaValidatienamen VALUES (31, 'MaxAanvragers', 1);
+INSERT INTO MetaValidatienamen VALUES (34, 'MinLeeftijd', 1);
+INSERT INTO MetaValidatienamen VALUES (35, 'MaxLeeftijd', 1);
+INSERT INTO MetaValidatienamen VALUES (57, 'AlgemeneWoonquote', 1);
+INSERT INTO MetaValidatienamen VALUES (58, 'MinMarktwaarde', 1);
+INSERT INTO MetaValidatienamen VALUES (63, 'PercLaagsteInkomen', 1);
+INSERT INTO MetaValidatienamen VALUES (71, 'MaxOverbrugging', 1);
+INSERT INTO MetaValidatienamen VALUES (72, 'MinOverbrugging', 1);
+INSERT INTO MetaValidatienamen VALUES (73, 'MaxDuurOverbrugging', 1);
+INSERT INTO MetaValidatienamen VALUES (74, 'MaxDuurOverbruggingNieuwbouw', 1);
+INSERT INTO MetaValidatienamen VALUES (90, 'OverbruggingVerkochtHypotheek', 1);
+INSERT INTO MetaValidatienamen VALUES (91, 'OverbruggingHypotheek', 1);
+INSERT INTO MetaValidatienamen VALUES (92, 'OverbruggingVerkochtWaarde', 1);
+INSERT INTO MetaValidatienamen VALUES (93, 'OverbruggingWaarde', 1);
+INSERT INTO MetaValidatienamen VALUES (103, 'JaarlastenToetsen', 1);
+INSERT INTO MetaValidatienamen VALUES (104, 'OpslagAOVKoopsom', 1);
+INSERT INTO MetaValidatienamen VALUES (106, 'Regel106', 1);
+INSERT INTO MetaValidatienamen VALUES (107, 'Regel107', 1);
+INSERT INTO MetaValidatienamen VALUES (128, 'PercOverlijdensdekking2', 1);
+INSERT INTO MetaValidatienamen VALUES (134, 'Regel134', 1);
+INSERT INTO MetaValidatienamen VALUES (143, 'AlgemeneWoonquoteNa65', 1);
+INSERT INTO MetaValidatienamen VALUES (150, 'Regel150', 1);
+INSERT INTO MetaValidatienamen VALUES (900, 'InterneNotitie', 0);
+
+CREATE TABLE ArrangementValidatie (
+  Arrangement TEXT NOT NULL,
+  Validatie TEXT
+);
+INSERT INTO ArrangementValidatie VALUES ('0',
+  'eNp90UEOgjAQBdCrkB5AqAiyQAgLE01AXKgkbkwjIyLQIhQCt7cq4gK0qyZ9zfyfMe0mS6UaijJmdIHwREG2ZR784/7kHQPL3EJx9sVzGt9CoGUISRLTSOJtDgukIakmaSVuhoIk2TK9mLqM5Vzgjqg9wdM3Ic1PourKx6zanPErQDIYNZsr4nzcM98yGCD8FQ6hdUEi0XAwb9qHBriMhzZexEkjyIBCwBi9V4xDBzHu5a6oYNxuiK798c8GLiFRyWFNEya+DlN0beR+Lw9Y6YuJ');
+INSERT INTO ArrangementValidatie VALUES ('86',
+  'eNqV1O9ugjAQAPBXITyAggrTBDUk27JsKsviJPHLUuVEpLasLf55+4FIdSmQjU8k/d31uF5xxqc91g7AeETJUDdbhj4eOQtv+fk1Xfoj5x3Y2suWcbQLgPAA4jgioSbOCQx1S9cOCKfZW9/QtfbImUbkD7hjGUbhJwAbkeHaoK4MkhtMKE3yGEXYV4JOtaRryzQv54SKLUDsIhJnvqHKfFMgWVEBAFbcjaGTTKoo07g8Jczb+uRXqd9iCXjDBSJBFIKiBxK7G0z5gUW7iupK8wEkgD0QoRi7ZclEiBwYCrNxUHrXufWiODRFmH15AHXkodjJxWFeCviUku+UivLbTFPKOUuh2s6Qban+GWEOZYlTxGJxRIgFatfKGvOZW7E0DKtG1Lo7rWKmG2mZ8zFNWQW+a2Kvjs4iSI8rmh4rhvYSc48XwGK63oqGeVNi/mPL/H51C9WAGmi0Bhf6mi1jxAWQOQXBgTSct5dwjELXW7xlt5LTvXoxr+P6ASFgs9trmoW2/JP9APykloo=');
+INSERT INTO ArrangementValidatie VALUES ('272',
+  'eNqVkbEOgjAURX+FdBdbDUYTxDhoHDS6KImLqfAsSG2xFKJ/bxFhaRjcmvSc2/te/cXrwZ0KVJFKMUfExWgR+Kf9+XjZncPAP4CK9uaap/cYRBFDlqWCOfqdwxx5yKkoL81pipEzDPwtwE0bstcYd8bE+xq7VGylzGvJQsioQeirFxlPcMvUTVeh1YzghlhyBg8QEEopnqXU8CMJ6dA15QW0cUsqKkWZWYz1aFOrnvGqSsbMdCdQmYwSvXnnUicAmV3Dcv5h2/yQUhWDJWB35llODzto0ofdF38A+iGolg==');
+
+-- Housing-ratio bands: income from MinBedrag to MaxBedrag, test rate above
+-- GrensMin up to GrensMax, the share of the income (Percentage). Lender 0
+-- holds the general bands.
+CREATE TABLE Woonquote (MaatschappijGUID INTEGER NOT NULL, Woonquote TEXT);
+CREATE TABLE WoonquoteBox3 (MaatschappijGUID INTEGER NOT NULL, Woonquote TEXT);
+CREATE TABLE WoonquoteNa65 (MaatschappijGUID INTEGER NOT NULL, woonquote TEXT);
+CREATE TABLE WoonquoteBox3naAOW (MaatschappijGUID INTEGER NOT NULL, Woonquote TEXT);
+INSERT INTO Woonquote VALUES (0,
+  'eNqzsa/IzVEoSy0qzszPs1Uy1DNQsrezCfOPCo33jQq3s/HNzHNKTSlKTFcoqSxItVUyVVIoS8wpBbIMlBT0gfKJFTjkTQyAAKzGvSg1rxhoEA4jINKJFRjSpmDpgNSi5NS8ksT0VAwFRiZ6EDX6cAcDACmNPww=');
+INSERT INTO Woonquote VALUES (0,
+  'eNqzsa/IzVEoSy0qzszPs1Uy1DNQsrezCfOPCo33jQq3s/HNzHNKTSlKTFcoqSxItVUyVVIoS8wpBbJMDIBASUEfqCaxAocaC7ga96LUvGKgYRhKkKUTKzCkTcHSAalFyal5JYnpqRgKjCz0IEbowx0NAOo1P9M=');
+INSERT INTO Woonquote VALUES (0,
+  'eNqzsa/IzVEoSy0qzszPs1Uy1DNQsrezCfOPCo33jQq3s/HNzHNKTSlKTFcoqSxItVUyVVIoS8wpBbIsDIBASUEfqCaxAocaSxgAq3MvSs0rBhqIocwASTqxAkPaFCwdkFqUnJpXkpieiqHA2FAPokYf7nAA3K9A3w==');
+INSERT INTO Woonquote VALUES (272,
+  'eNqzsa/IzVEoSy0qzszPs1Uy1DNQsrezCfOPCo33jQq3s/HNzHNKTSlKTFcoqSxItVUyVVIoS8wpBbIMlBT0gfKJFTjkLWEArM69KDWvGGgYDmMg0okVWEwBywekFiWn5pUkpqdiqDAy14OYoQ93NQBV6kBU');
+INSERT INTO WoonquoteBox3 VALUES (86,
+  'eNqzsa/IzVEoSy0qzszPs1Uy1DNQsrezCfOPCo33jQq3s/HNzHNKTSlKTFcoqSxItVUyVVIoS8wpBbIMlBT0gfKJFTjkLWEArM69KDWvGGgYDmMg0okVWEwBywekFiWn5pUkpqdiqDA20IOYoQ93NQBVf0BO');
+INSERT INTO WoonquoteNa65 VALUES (0,
+  'eNqzsa/IzVEoSy0qzszPs1Uy1DNQsrezCfOPCo33jQq3s/HNzHNKTSlKTFcoqSxItVUyVVIoS8wpBbIMlBT0gfKJFTjkLWEArM69KDWvGGgYDmMg0okVWEwBywekFiWn5pUkpqdiqDAy04OYoQ93NQBV2EBT');
+INSERT INTO WoonquoteNa65 VALUES (86,
+  'eNqzsa/IzVEoSy0qzszPs1Uy1DNQsrezCfOPCo33jQq3s/HNzHNKTSlKTFcoqSxItVUyVVIoS8wpBbIMlBT0gfKJFTjkLWEArM69KDWvGGgYDmMg0okVWEwBywekFiWn5pUkpqdiqDAy1YOYoQ93NQBVxkBS');
+INSERT INTO WoonquoteBox3naAOW VALUES (0,
+  'eNqzsa/IzVEoSy0qzszPs1Uy1DNQsrezCfOPCo33jQq3s/HNzHNKTSlKTFcoqSxItVUyVVIoS8wpBbIMlBT0gfKJFTjkLWEArM69KDWvGGgYDmMg0okVWEwBywekFiWn5pUkpqdiqDAy0YOYoQ93NQBVtEBR');
+
+-- House types a lender accepts (the number of the house-type list) with the
+-- highest loan as a percentage of the forced-sale value (0: no limit).
+CREATE TABLE WoningTypeToegestaan (
+  MaatschappijGUID INTEGER NOT NULL,
+  WoningTypeToegestaan INTEGER NOT NULL,
+  MaxEW REAL DEFAULT 0
+);
+INSERT INTO WoningTypeToegestaan VALUES (86, 1, 100);
+INSERT INTO WoningTypeToegestaan VALUES (86, 2, 0);
+INSERT INTO WoningTypeToegestaan VALUES (86, 9, 90);
+INSERT INTO WoningTypeToegestaan VALUES (272, 1, 0);
 
 CREATE TABLE HDNkeuzelijstSoortDocumentType (code TEXT NOT NULL, omschrijving TEXT NOT NULL);
 INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('01', 'Identiteitsbewijs');

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <map>
+#include <memory>
+
+class BlackboxMeldingenT;
+class BlackboxValidatieT;
+class ConstantenT;
+class ProductDb;
+class RegelDocumentT;
+class TBlackboxHypotheekValidatieDB;
+class ValWaardenT;
+
+// The rules of one lender by number, shared by every reader of that lender.
+using ValidatieLijstT = std::map<int, BlackboxValidatieT>;
+using ValidatieLijstP = std::shared_ptr<ValidatieLijstT>;
+
+// What the lender-rule readers keep for the whole run, built on first use:
+// the completed rule lists per lender, the rule documents of table
+// "ArrangementValidatie" per lender (read at once for all lenders), the
+// message catalogue of table "Geldmeldingen", the general (lender 0) reader
+// that all validation engines share, and the numbered values and lender
+// groups of the same database.
+//
+// Everything belongs to one product database: a reader of another database,
+// or of the same one pointed at another file, empties the caches first.
+// reset() empties them on request (tests; a newly installed product
+// database). Readers and engines made earlier keep what they already hold.
+// The maps are guarded by a lock; the rules themselves are used on one thread.
+class ValidatieCacheT
+{
+public:
+    static ValidatieCacheT &instance();
+    static void reset();
+
+    // Ties the caches to the database a reader is about to read.
+    void gebruik(ProductDb &aDb);
+
+    // ---- Rule lists -----------------------------------------------------------------
+    // The completed list of a lender, or null.
+    ValidatieLijstP lijst(int aMaatschappijID) const;
+    // Keeps a completed list unless the lender has one already; answers the
+    // list kept, which every later reader of the lender shares.
+    ValidatieLijstP bewaar(int aMaatschappijID, ValidatieLijstP aLijst);
+
+    // ---- Rule documents -----------------------------------------------------------
+    bool documentenGelezen() const;
+    void zetDocumenten(QHash<QString, std::shared_ptr<const RegelDocumentT>> aDocumenten);
+    // The document of column "Arrangement" = aArrangement; null when the
+    // table has no row for it.
+    std::shared_ptr<const RegelDocumentT> document(const QString &aArrangement) const;
+
+    // ---- Message catalogue ----------------------------------------------------------
+    bool catalogusGelezen() const;
+    void zetCatalogus(std::shared_ptr<BlackboxMeldingenT> aCatalogus);
+    // Null until a reader with rules has read it.
+    std::shared_ptr<BlackboxMeldingenT> catalogus(ProductDb &aDb);
+
+    // ---- Of the database itself -------------------------------------------------------
+    const ValWaardenT &waarden(ProductDb &aDb);
+    ConstantenT &constanten(ProductDb &aDb);
+
+    // The reader of the general rules (lender 0, rules present), made and
+    // loaded by the first engine that asks; shared by all engines after it.
+    std::shared_ptr<TBlackboxHypotheekValidatieDB> algemeneRegels(ProductDb &aDb);
+
+private:
+    ValidatieCacheT();
+    ~ValidatieCacheT();
+    void leegLocked();
+    void gebruikLocked(ProductDb &aDb);
+
+    mutable QMutex fLock;
+    QMutex fAlgemeenLock; // held while the general reader is made and loaded
+    ProductDb *fDb = nullptr;
+    QString fPad;
+    std::map<int, ValidatieLijstP> fLijsten;
+    bool fDocumentenGelezen = false;
+    QHash<QString, std::shared_ptr<const RegelDocumentT>> fDocumenten;
+    bool fCatalogusGelezen = false;
+    std::shared_ptr<BlackboxMeldingenT> fCatalogus;
+    std::shared_ptr<TBlackboxHypotheekValidatieDB> fAlgemeen;
+    std::unique_ptr<ValWaardenT> fEigenWaarden;
+    std::unique_ptr<ConstantenT> fEigenConstanten;
+};
