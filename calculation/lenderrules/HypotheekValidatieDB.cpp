@@ -1,6 +1,7 @@
 #include "calculation/lenderrules/HypotheekValidatieDB.h"
 
 #include "calculation/lenderrules/RegelDocument.h"
+#include "core/base/Texts.h"
 #include "products/constants/Constanten.h"
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/BlackboxSettings.h"
@@ -95,10 +96,11 @@ void TBlackboxHypotheekValidatieDB::GetValidaties()
 
     leesCatalogus();
     auto lijst = std::make_shared<ValidatieLijstT>();
-    if (!leesRegelnamen(*lijst) || !leesDocumenten())
+    const RegelnamenP namen = leesRegelnamen(*lijst);
+    if (!namen || !leesDocumenten())
         return;
     fValidaties = lijst;
-    if (!vulUitDocument(*lijst))
+    if (!vulUitDocument(*lijst, *namen))
         return;
 
     try {
@@ -125,25 +127,35 @@ bool TBlackboxHypotheekValidatieDB::leesCatalogus()
     return gesorteerd;
 }
 
-bool TBlackboxHypotheekValidatieDB::leesRegelnamen(ValidatieLijstT &aLijst)
+RegelnamenP TBlackboxHypotheekValidatieDB::leesRegelnamen(ValidatieLijstT &aLijst)
 {
-    try {
-        auto rs = fLezer->OpenQuery(
-            QStringLiteral("SELECT ValID, Valnaam FROM MetaValidatienamen WHERE valtype = 1 ORDER BY ValID"));
-        for (; !rs->Eof(); rs->Next()) {
-            const int id = rs->intValue(QStringLiteral("ValID"));
-            aLijst.try_emplace(id, id, rs->textValue(QStringLiteral("Valnaam")));
+    // The names are the same for every lender: read once, kept once read
+    // without a fault.
+    ValidatieCacheT &cache = ValidatieCacheT::instance();
+    RegelnamenP namen = cache.regelnamen();
+    if (!namen) {
+        auto gelezen = std::make_shared<std::vector<RegelnaamT>>();
+        try {
+            auto rs = fLezer->OpenQuery(
+                QStringLiteral("SELECT ValID, Valnaam FROM MetaValidatienamen WHERE valtype = 1 ORDER BY ValID"));
+            for (; !rs->Eof(); rs->Next()) {
+                const QString naam = rs->textValue(QStringLiteral("Valnaam"));
+                gelezen->push_back({rs->intValue(QStringLiteral("ValID")), naam, UpperCaseAscii(naam)});
+            }
+        } catch (const std::exception &) {
+            fFout = kFoutRegelnamen;
+            return nullptr;
         }
-    } catch (const std::exception &) {
-        aLijst.clear();
-        fFout = kFoutRegelnamen;
-        return false;
+        if (gelezen->empty()) {
+            fFout = kGeenRegelnamen;
+            return nullptr;
+        }
+        namen = gelezen;
+        cache.zetRegelnamen(namen);
     }
-    if (aLijst.empty()) {
-        fFout = kGeenRegelnamen;
-        return false;
-    }
-    return true;
+    for (const RegelnaamT &naam : *namen)
+        aLijst.try_emplace(naam.valId, naam.valId, naam.naam);
+    return namen;
 }
 
 bool TBlackboxHypotheekValidatieDB::leesDocumenten()
@@ -170,7 +182,7 @@ bool TBlackboxHypotheekValidatieDB::leesDocumenten()
     return true;
 }
 
-bool TBlackboxHypotheekValidatieDB::vulUitDocument(ValidatieLijstT &aLijst)
+bool TBlackboxHypotheekValidatieDB::vulUitDocument(ValidatieLijstT &aLijst, const std::vector<RegelnaamT> &aNamen)
 {
     BlackboxLog(QStringLiteral("inlezen validaties vanuit objectList"));
     const QString id = QString::number(fMaatschappijID);
@@ -187,9 +199,9 @@ bool TBlackboxHypotheekValidatieDB::vulUitDocument(ValidatieLijstT &aLijst)
         return false;
     }
     // A rule the document does not name keeps kind 0: no value, not empty.
-    for (auto &[valId, regel] : aLijst)
-        if (const TmdbData *waarde = document->waarde(regel.Valnaam))
-            RegelDocumentT::zetRegel(regel, *waarde);
+    for (const RegelnaamT &naam : aNamen)
+        if (const TmdbData *waarde = document->waardeOpSleutel(naam.sleutel))
+            RegelDocumentT::zetRegel(aLijst.at(naam.valId), *waarde);
     fGeladen = true;
     BlackboxLog(QStringLiteral("inlezen validaties van maatschappij: ") + id + QStringLiteral(" ok."));
     return true;

@@ -83,9 +83,10 @@ public:
 
 private:
     bool leesCatalogus();
-    bool leesRegelnamen(ValidatieLijstT &aLijst);
+    // Fills the list with the known rules (kind 0); null on a fault.
+    RegelnamenP leesRegelnamen(ValidatieLijstT &aLijst);
     bool leesDocumenten();
-    bool vulUitDocument(ValidatieLijstT &aLijst);
+    bool vulUitDocument(ValidatieLijstT &aLijst, const std::vector<RegelnaamT> &aNamen);
     // The table rules 255 and 257 to 260 (TabelRegels.cpp); raises on a
     // database or document fault.
     void voegTabelRegelsToe(ValidatieLijstT &aLijst);

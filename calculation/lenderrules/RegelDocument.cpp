@@ -36,7 +36,12 @@ RegelDocumentT RegelDocumentT::uitTekst(const QString &aDocument)
 
 const TmdbData *RegelDocumentT::waarde(const QString &aNaam) const
 {
-    const auto it = fWaarden.constFind(UpperCaseAscii(aNaam));
+    return waardeOpSleutel(UpperCaseAscii(aNaam));
+}
+
+const TmdbData *RegelDocumentT::waardeOpSleutel(const QString &aHoofdletters) const
+{
+    const auto it = fWaarden.constFind(aHoofdletters);
     return it == fWaarden.constEnd() ? nullptr : &it.value();
 }
 

@@ -26,6 +26,8 @@ public:
 
     // The value of that name, or null.
     const TmdbData *waarde(const QString &aNaam) const;
+    // The same for a name already in upper case.
+    const TmdbData *waardeOpSleutel(const QString &aHoofdletters) const;
     // A number of a table document: the value as a number whatever its type;
     // 0 when the name is missing or its value empty.
     double getal(const QString &aNaam) const;

@@ -37,6 +37,7 @@ void ValidatieCacheT::reset()
 void ValidatieCacheT::leegLocked()
 {
     fLijsten.clear();
+    fRegelnamen.reset();
     fDocumentenGelezen = false;
     fDocumenten.clear();
     fCatalogusGelezen = false;
@@ -73,6 +74,18 @@ ValidatieLijstP ValidatieCacheT::bewaar(int aMaatschappijID, ValidatieLijstP aLi
 {
     QMutexLocker locker(&fLock);
     return fLijsten.emplace(aMaatschappijID, std::move(aLijst)).first->second;
+}
+
+RegelnamenP ValidatieCacheT::regelnamen() const
+{
+    QMutexLocker locker(&fLock);
+    return fRegelnamen;
+}
+
+void ValidatieCacheT::zetRegelnamen(RegelnamenP aNamen)
+{
+    QMutexLocker locker(&fLock);
+    fRegelnamen = std::move(aNamen);
 }
 
 bool ValidatieCacheT::documentenGelezen() const

@@ -5,6 +5,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <vector>
 
 class BlackboxMeldingenT;
 class BlackboxValidatieT;
@@ -18,8 +19,18 @@ class ValWaardenT;
 using ValidatieLijstT = std::map<int, BlackboxValidatieT>;
 using ValidatieLijstP = std::shared_ptr<ValidatieLijstT>;
 
+// One rule a document may give (table "MetaValidatienamen", valtype 1), with
+// its name in upper case as documents are searched.
+struct RegelnaamT
+{
+    int valId = 0;
+    QString naam;
+    QString sleutel;
+};
+using RegelnamenP = std::shared_ptr<const std::vector<RegelnaamT>>;
+
 // What the lender-rule readers keep for the whole run, built on first use:
-// the completed rule lists per lender, the rule documents of table
+// the completed rule lists per lender, the rule names, the rule documents of table
 // "ArrangementValidatie" per lender (read at once for all lenders), the
 // message catalogue of table "Geldmeldingen", the general (lender 0) reader
 // that all validation engines share, and the numbered values and lender
@@ -45,6 +56,11 @@ public:
     // Keeps a completed list unless the lender has one already; answers the
     // list kept, which every later reader of the lender shares.
     ValidatieLijstP bewaar(int aMaatschappijID, ValidatieLijstP aLijst);
+
+    // ---- Rule names -------------------------------------------------------------------
+    // The rules every lender's list starts from, once read; null before.
+    RegelnamenP regelnamen() const;
+    void zetRegelnamen(RegelnamenP aNamen);
 
     // ---- Rule documents -----------------------------------------------------------
     bool documentenGelezen() const;
@@ -78,6 +94,7 @@ private:
     ProductDb *fDb = nullptr;
     QString fPad;
     std::map<int, ValidatieLijstP> fLijsten;
+    RegelnamenP fRegelnamen;
     bool fDocumentenGelezen = false;
     QHash<QString, std::shared_ptr<const RegelDocumentT>> fDocumenten;
     bool fCatalogusGelezen = false;

@@ -10,6 +10,7 @@
 #include "persistence/databases/HypotheekDatabase.h"
 #include "persistence/databases/KantoorDatabase.h"
 #include "calculation/engine/HypInstellingen.h"
+#include "calculation/lenderrules/ValidatieFactories.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "products/controller/BlackboxController.h"
 #include "products/constants/ProductInfo.h"
@@ -219,6 +220,9 @@ bool DefaultStartupServicesT::runLogin()
 void DefaultStartupServicesT::startProductBuild()
 {
     fBuildStarted = true;
+    // Before the build reads its first lender: every lender record gets its
+    // validation engine, and the maximum test its rule tables.
+    InstalleerValidatieFactories();
     StartProductModuleBuild(TControllerDB::getDataMap());
     // The settings and the model read numbered values and product names of
     // the product database from here on.
