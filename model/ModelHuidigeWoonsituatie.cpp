@@ -1,5 +1,7 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <algorithm>
 
 HSKoopFieldT::HSKoopFieldT(QString aName) : DataCompositeFieldT(std::move(aName))
@@ -68,6 +70,54 @@ double HSKoopFieldT::getMaximaleOverbrugging(const OverbruggingsRegelT &aRegel, 
         aRegel.getMaximaleOverbrugging(true, aWaarde1, aWaarde2, aBedrag, aPeildatum, hypotheek, marktwaarde);
     aMaximumDefinitief = std::max(0.0, maximumDefinitief);
     return std::max(0.0, maximum);
+}
+
+double HSKoopFieldT::getMaximaleOverbrugging(int aMaatschappijId, TDateTime aVandaag, double &aWaarde1,
+                                             TDateTime aPeildatum, double aBedrag, double &aWaarde2,
+                                             double &aMaximumDefinitief) const
+{
+    const std::shared_ptr<const OverbruggingsRegelT> regel = OverbruggingsRegelT::vanMaatschappij(aMaatschappijId);
+    if (!regel) {
+        aWaarde1 = 0.0;
+        aWaarde2 = 0.0;
+        aMaximumDefinitief = 0.0;
+        return 0.0;
+    }
+    return getMaximaleOverbrugging(*regel, aVandaag, aWaarde1, aPeildatum, aBedrag, aWaarde2, aMaximumDefinitief);
+}
+
+namespace {
+
+// Installed once at start-up, read from the GUI thread and the workers alike.
+QMutex &bronLock()
+{
+    static QMutex theLock;
+    return theLock;
+}
+
+OverbruggingsRegelT::BronT &overbruggingsBron()
+{
+    static OverbruggingsRegelT::BronT theBron;
+    return theBron;
+}
+
+} // namespace
+
+OverbruggingsRegelT::BronT OverbruggingsRegelT::setBron(BronT aBron)
+{
+    QMutexLocker locker(&bronLock());
+    std::swap(overbruggingsBron(), aBron);
+    return aBron;
+}
+
+std::shared_ptr<const OverbruggingsRegelT> OverbruggingsRegelT::vanMaatschappij(int aMaatschappijId)
+{
+    BronT bron;
+    {
+        QMutexLocker locker(&bronLock());
+        bron = overbruggingsBron();
+    }
+    return bron ? bron(aMaatschappijId) : nullptr;
 }
 
 double HSKoopFieldT::getTotaalBedragBox1() const

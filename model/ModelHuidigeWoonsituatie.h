@@ -13,6 +13,8 @@
 #include "model/ModelSupport.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 
 class HSKoopFieldT;
 
@@ -80,6 +82,15 @@ public:
     virtual ~OverbruggingsRegelT() = default;
     virtual double getMaximaleOverbrugging(bool aDefinitief, double &aWaarde1, double &aWaarde2, double aBedrag,
                                            TDateTime aPeildatum, double aHypotheek, double aMarktwaarde) const = 0;
+
+    // Where the rule of a lender (by its product-database id) comes from; the
+    // lender rules install it at start-up. A lender without rules of its own
+    // gives none.
+    using BronT = std::function<std::shared_ptr<const OverbruggingsRegelT>(int aMaatschappijId)>;
+    // Answers the source it replaces.
+    static BronT setBron(BronT aBron);
+    // The rule of the lender; none without a source or for that lender.
+    static std::shared_ptr<const OverbruggingsRegelT> vanMaatschappij(int aMaatschappijId);
 };
 
 class HSKoopFieldT : public DataCompositeFieldT
@@ -196,6 +207,11 @@ public:
     double getMaximaleOverbrugging(const OverbruggingsRegelT &aRegel, TDateTime aVandaag, double &aWaarde1,
                                    TDateTime aPeildatum, double aBedrag, double &aWaarde2,
                                    double &aMaximumDefinitief) const;
+    // The same with the rule of a lender of the product database
+    // (OverbruggingsRegelT::vanMaatschappij); a lender without one bridges
+    // nothing: the maximum, both maxima and both rule values are 0.
+    double getMaximaleOverbrugging(int aMaatschappijId, TDateTime aVandaag, double &aWaarde1, TDateTime aPeildatum,
+                                   double aBedrag, double &aWaarde2, double &aMaximumDefinitief) const;
 
 private:
     double berekenOverwaardeBox1() const;

@@ -2,7 +2,24 @@
 
 #include "calculation/lenderrules/HypotheekValidatie.h"
 #include "calculation/lenderrules/HypotheekValidatieDB.h"
+#include "calculation/lenderrules/OverbruggingsRegel.h"
+#include "products/controller/MijDB.h"
 #include "products/productdb/MaatschappijDB.h"
+
+namespace {
+
+// The program's lender record of an id; none when the product layer could
+// not be built.
+BlackboxMaatschappijP programmaMaatschappij(int aMaatschappijId)
+{
+    try {
+        return TMijDB::Instance().Controller().GetMaatschappij(aMaatschappijId);
+    } catch (const ETarvoError &) {
+        return nullptr;
+    }
+}
+
+} // namespace
 
 void InstalleerValidatieFactories()
 {
@@ -10,4 +27,5 @@ void InstalleerValidatieFactories()
         []() -> std::unique_ptr<MaatschappijRegelsT> { return std::make_unique<BlackboxHypotheekValidatieT>(); });
     RegelTabellenT::setFactory(
         []() -> std::unique_ptr<RegelTabellenT> { return std::make_unique<TBlackboxHypotheekValidatieDB>(); });
+    OverbruggingsRegelT::setBron(OverbruggingsBron(programmaMaatschappij));
 }

@@ -1,11 +1,13 @@
 #include "calculation/lenderrules/HypotheekValidatie.h"
 #include "calculation/lenderrules/HypotheekValidatieDB.h"
 #include "calculation/lenderrules/OverbruggingsRegel.h"
+#include "calculation/lenderrules/ValidatieCache.h"
 #include "calculation/maximaal/VerplichteRisicodekking.h"
 #include "tests/calculation/lenderrules/ValidatieTestSupport.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "products/productdb/MaatschappijDB.h"
 #include "products/productdb/ProductDb.h"
 
 #include <cmath>
@@ -101,18 +103,27 @@ TEST_F(ValidatieTest, CostsAndTheNHGCostLimitFollowTheKindOfTransaction)
         EXPECT_NEAR(e->NHGKostengrens, g.grens, 1e-6) << g.naam;
     }
 
-    // The worked example with the cap of the shipped database (350000): the
-    // raw limit stands.
+    // The worked example: an existing home, price 300000, market value
+    // 280000, no renovation nor lease buy-out, value 370 at 0.05. Under the
+    // cap of the shipped database (350000) the raw limit 294000 stands; with
+    // value 287 at 290000 it becomes 290000.
+    auto voorbeeld = [](BlackboxHypotheekValidatieT &e) {
+        e.setMaatschappij(86);
+        e.SoortTransactie = 2;
+        e.Marktwaarde = 280000;
+        e.MarktwaardeHuidig = 280000;
+        e.Verbouwing = 0;
+        e.berekenKosten(0, 0, 300000);
+        EXPECT_DOUBLE_EQ(e.Verwervingskosten, 280000);
+        EXPECT_DOUBLE_EQ(e.Koopsom, 300000);
+        return e.NHGKostengrens;
+    };
+    BlackboxHypotheekValidatieT metGrens(testDb());
+    EXPECT_DOUBLE_EQ(voorbeeld(metGrens), 290000);
     ValidatieCacheT::reset();
     ValidatieProductDbT verscheept(sqlWaarde(370, 0.05));
     BlackboxHypotheekValidatieT e(verscheept.db());
-    e.setMaatschappij(86);
-    e.SoortTransactie = 2;
-    e.Marktwaarde = 280000;
-    e.MarktwaardeHuidig = 280000;
-    e.Verbouwing = 0;
-    e.berekenKosten(0, 0, 300000);
-    EXPECT_NEAR(e.NHGKostengrens, 294000, 1e-6);
+    EXPECT_NEAR(voorbeeld(e), 294000, 1e-6);
 
     // Other kinds leave the three fields as they were.
     for (int soort : {0, 6, 8}) {
@@ -304,6 +315,77 @@ TEST_F(ValidatieTest, TheCurrentHomeAsksTheLendersEngineForItsBridgingMaximum)
     // The definitive question comes last and leaves its rule values.
     EXPECT_DOUBLE_EQ(waarde1, 1);
     EXPECT_DOUBLE_EQ(waarde2, 0.95);
+}
+
+// The bridging page asks the current home by lender id: the home reaches the
+// engine of the program's lender record through the installed source.
+TEST_F(ValidatieTest, TheCurrentHomeFindsTheEngineOfALenderById)
+{
+    ScopedClockOverrideT klok(46199);
+    ProductDb &instance = ProductDb::instance();
+    const QString vorigPad = instance.path();
+    ValidatieProductDbT db(extraSql() + sqlMaatschappij(501, true) + sqlMaatschappij(503, true));
+    instance.setPath(db.pad());
+    TMaatschappijDB::setRegelsFactory(
+        []() -> std::unique_ptr<MaatschappijRegelsT> { return std::make_unique<BlackboxHypotheekValidatieT>(); });
+    TMaatschappijDB maatschappijen(instance);
+    int gezocht = 0;
+    const OverbruggingsRegelT::BronT vorigeBron =
+        OverbruggingsRegelT::setBron(OverbruggingsBron([&](int anId) {
+            ++gezocht;
+            return maatschappijen.GetMaatschappij(anId);
+        }));
+
+    HSKoopFieldT koop(QStringLiteral("Koop"));
+    koop.VVW.setValue(300000.0);
+    koop.Deel1.BedragBox1->setValue(150000.0);
+    koop.Deel2.BedragBox3->setValue(50000.0);
+    koop.Verkocht.setValue(true);
+    koop.EinddatumOntbVwd.setValue(46199 + 10.0);
+
+    struct GevalT
+    {
+        const char *naam;
+        int mij;
+        double maximum, definitief, waarde1, waarde2;
+    };
+    const GevalT gevallen[] = {
+        // Not yet definitive: 0.9 x 300000 - 200000; definitive: 0.95 x 300000 - 200000.
+        {"lender 501", 501, 70000, 85000, 1, 0.95},
+        // Rule 93 = -1: the amount (400000) less the mortgage; sold: 0.9 x 300000 - 0.5 x 200000.
+        {"lender 503", 503, 200000, 170000, 0.5, 0.9},
+        // No row in the lender table: no rule, nothing bridged.
+        {"unknown lender", 4711, 0, 0, 0, 0},
+    };
+    for (const GevalT &g : gevallen) {
+        double waarde1 = -7, waarde2 = -7, definitief = -7;
+        EXPECT_DOUBLE_EQ(koop.getMaximaleOverbrugging(g.mij, 46199, waarde1, 46199 + 30, 400000, waarde2, definitief),
+                         g.maximum)
+            << g.naam;
+        EXPECT_DOUBLE_EQ(definitief, g.definitief) << g.naam;
+        EXPECT_DOUBLE_EQ(waarde1, g.waarde1) << g.naam;
+        EXPECT_DOUBLE_EQ(waarde2, g.waarde2) << g.naam;
+    }
+    EXPECT_EQ(gezocht, 3);
+
+    // A lender record without an engine (no factory when it was read).
+    TMaatschappijDB::setRegelsFactory({});
+    TMaatschappijDB zonderRegels(instance);
+    OverbruggingsRegelT::setBron(OverbruggingsBron([&](int anId) { return zonderRegels.GetMaatschappij(anId); }));
+    double waarde1 = -7, waarde2 = -7, definitief = -7;
+    EXPECT_DOUBLE_EQ(koop.getMaximaleOverbrugging(501, 46199, waarde1, 46199 + 30, 400000, waarde2, definitief), 0);
+    EXPECT_DOUBLE_EQ(definitief, 0);
+    EXPECT_DOUBLE_EQ(waarde1, 0);
+    EXPECT_DOUBLE_EQ(waarde2, 0);
+
+    // Without a source at all.
+    OverbruggingsRegelT::setBron({});
+    EXPECT_EQ(OverbruggingsRegelT::vanMaatschappij(501), nullptr);
+    EXPECT_DOUBLE_EQ(koop.getMaximaleOverbrugging(501, 46199, waarde1, 46199 + 30, 400000, waarde2, definitief), 0);
+
+    OverbruggingsRegelT::setBron(vorigeBron);
+    ValidatieCacheT::reset();
+    instance.setPath(vorigPad);
 }
 
 TEST_F(ValidatieTest, SumOfCosts)

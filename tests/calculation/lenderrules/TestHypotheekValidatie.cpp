@@ -5,6 +5,7 @@
 
 #include "calculation/maximaal/BlackboxMaximaal.h"
 #include "calculation/maximaal/MaximaalProductDb.h"
+#include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelHypConstructie.h"
 #include "products/productdb/MaatschappijDB.h"
 #include "products/productdb/ProductDb.h"
@@ -234,7 +235,7 @@ TEST_F(ValidatieTest, RuleAdjustmentsStayWithTheEngineThatMakesThem)
     EXPECT_EQ(eigen->getRegelInteger(63), 0);
     EXPECT_EQ(eigen->getMaatschappijValidatieDB()->getValidatie(63)->waardeInteger, 70);
     EXPECT_FALSE(eigen->getRegelBoolean(106));
-    // A rule the lender does not name stays without a value when adjusted.
+    // A lender without rules reads 0 as well.
     EXPECT_EQ(engine(167)->getRegelInteger(63), 0);
 
     ValidatieCacheT::reset();
@@ -395,6 +396,9 @@ TEST_F(ValidatieTest, InstalledFactoriesGiveEveryLenderItsEngineAndTheMaximumTes
     EXPECT_EQ(maximaal.getRegelInteger(63), 0); // value 389 absent
     maximaal.AlgemeneRegelsGebruiken = true;
     EXPECT_DOUBLE_EQ(maximaal.getRegelBedrag(14), 470000);
+
+    // The current home reaches the engines by lender id.
+    EXPECT_TRUE(OverbruggingsRegelT::setBron({}));
 
     TMaatschappijDB::setRegelsFactory({});
     RegelTabellenT::setFactory({});
