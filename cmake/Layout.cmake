@@ -105,6 +105,7 @@ if(TARVO_BUILD_BENCH)
   # The browse window's benchmark needs the window itself.
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchBrowse\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchGeldverstrekkerRegels\\.cpp$")
+  list(FILTER _bench_sources EXCLUDE REGEX "/BenchArchive\\.cpp$")
   foreach(_src ${_bench_sources})
     get_filename_component(_bench ${_src} NAME_WE)
     tarvo_benchmark(${_bench} SOURCES ${_src} DEPS tarvo_bench_support)
@@ -119,6 +120,8 @@ if(TARVO_BUILD_BENCH)
                   SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchGeldverstrekkerRegels.cpp
                           ${CMAKE_SOURCE_DIR}/tests/calculation/lenderrules/RegelDocumentSchrijver.cpp
                   DEPS tarvo_lenderrules)
+  # Archiving runs the archiver of the shell on the dossier database.
+  tarvo_benchmark(BenchArchive SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchArchive.cpp DEPS tarvo_bench_support tarvo_shell)
   if(TARVO_BUILD_TESTS)
     # The 1,000-object SQLite cases, each run briefly: the program still works
     # and an unchanged tree still saves without a statement.

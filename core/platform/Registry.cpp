@@ -222,3 +222,30 @@ bool RegistryT::deleteValue(const QString &aName)
     fSettings->sync();
     return fSettings->status() == QSettings::NoError;
 }
+
+bool RegistryT::keyExists(RegistryRootT aRoot, const QString &aKeyPath)
+{
+    if (keySegments(aKeyPath).isEmpty())
+        return false;
+    const RegistryT key(aRoot, aKeyPath, false);
+    if (!key.isOpen())
+        return false;
+    key.fSettings->beginGroup(key.fGroup);
+    const bool filled = !key.fSettings->childKeys().isEmpty() || !key.fSettings->childGroups().isEmpty();
+    key.fSettings->endGroup();
+    return filled;
+}
+
+bool RegistryT::deleteKey(RegistryRootT aRoot, const QString &aKeyPath)
+{
+    if (keySegments(aKeyPath).isEmpty())
+        return false; // never the whole root
+    if (!keyExists(aRoot, aKeyPath))
+        return true;
+    RegistryT key(aRoot, aKeyPath, false);
+    if (!QFileInfo(key.fileName()).isWritable())
+        return false;
+    key.fSettings->remove(key.fGroup);
+    key.fSettings->sync();
+    return key.fSettings->status() == QSettings::NoError && !keyExists(aRoot, aKeyPath);
+}

@@ -66,6 +66,13 @@ public:
     bool writeString(const QString &aName, const QString &aValue);
     bool deleteValue(const QString &aName);
 
+    // Whether the key exists in the root (it has values or subkeys).
+    static bool keyExists(RegistryRootT aRoot, const QString &aKeyPath);
+    // Removes the key with its values and subkeys. True when it is gone
+    // afterwards (also when it never existed); false when the root's file
+    // cannot be written.
+    static bool deleteKey(RegistryRootT aRoot, const QString &aKeyPath);
+
 private:
     QString storedName(const QString &aName) const;
     bool write(const QString &aName, const QVariant &aValue);

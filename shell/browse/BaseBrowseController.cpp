@@ -162,20 +162,7 @@ void BaseBrowseControllerT::buildMenus()
         registerCommand(BrowseCommandT::ExportUsersCsv, [this] { exportUsersCsv(); });
 
     const BrowseEnvironmentT &environment = fServices.environment;
-    for (const BrowseWiringT &item : BrowseWiring()) {
-        QAction *action = fForm->action(item.menu, item.caption);
-        if (!action)
-            continue;
-        action->setVisible(BrowseItemVisible(item, environment));
-        action->disconnect(this);
-        const BrowseCommandT command = item.command;
-        if (hasCommand(command)) {
-            action->setEnabled(true);
-            connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
-        } else {
-            action->setEnabled(false);
-        }
-    }
+    wireItems(BrowseWiring());
     // Items the wiring leaves alone belong to parts still to come: disabled.
     for (const BrowseLayoutItemT &item : BrowseLayout()) {
         QAction *action = fForm->action(item.menu, item.caption);
@@ -191,6 +178,26 @@ void BaseBrowseControllerT::buildMenus()
     if (QMenu *archive = fForm->topMenu(QStringLiteral("Archiveren")))
         archive->menuAction()->setVisible(environment.administrator);
     updateActionState();
+}
+
+void BaseBrowseControllerT::wireItems(const QList<BrowseWiringT> &aWiring)
+{
+    const BrowseEnvironmentT &environment = fServices.environment;
+    for (const BrowseWiringT &item : aWiring) {
+        QAction *action = fForm->action(item.menu, item.caption);
+        if (!action)
+            continue;
+        action->setVisible(BrowseItemVisible(item, environment));
+        action->disconnect(this);
+        const BrowseCommandT command = item.command;
+        if (hasCommand(command)) {
+            action->setEnabled(true);
+            connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+        } else {
+            // A button that only opens its drop-down works without a command.
+            action->setEnabled(action->menu() != nullptr);
+        }
+    }
 }
 
 void BaseBrowseControllerT::show()
@@ -446,11 +453,19 @@ void BaseBrowseControllerT::unlockSelected()
     }
 }
 
+void BaseBrowseControllerT::copyCalculation(int anObjectId, QString &aNewKey)
+{
+    const int row = fModel->rowOfObject(anObjectId);
+    aNewKey = row >= 0 ? fServices.store->copyCalculation(fModel->keyAt(row)) : QString();
+}
+
 void BaseBrowseControllerT::copySelected()
 {
     try {
-        if (isRowSelected())
-            fServices.store->copyCalculation(getSelectedKey());
+        if (isRowSelected()) {
+            QString newKey;
+            copyCalculation(fModel->objectIdAt(fForm->currentRow()), newKey);
+        }
     } catch (const ETarvoError &e) {
         TDebug::Log(e.message(), QStringLiteral("BaseBrowseControllerT.copySelected"));
     }

@@ -130,8 +130,13 @@ public:
 
 protected:
     virtual std::unique_ptr<BaseColumnHandlerT> createColumnHandler();
+    // Stores a copy of a row's calculation; aNewKey gets the copy's key.
+    virtual void copyCalculation(int anObjectId, QString &aNewKey);
     void formClose(QCloseEvent *anEvent);
     BrowseServicesT &services() { return fServices; }
+    // Binds the items of a wiring table (visibility by its rule; enabled
+    // only when a command is registered).
+    void wireItems(const QList<BrowseWiringT> &aWiring);
 
 private:
     void restoreGeometry();

@@ -1,5 +1,6 @@
 #include "shell/browse/BrowseForm.h"
 
+#include "shell/browse/BrowseLinks.h"
 #include "shell/browse/BrowseTableModel.h"
 #include "shell/login/FormRunner.h"
 #include "core/catalogue/DossierEnums.h"
@@ -28,6 +29,9 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -409,6 +413,48 @@ void TfrmBrowserFilter::applyEditor()
 
 // ---- the browse window -------------------------------------------------------------------------------
 
+namespace {
+
+// Tabs drawn on their own colour (the page control's tabs carry image and
+// colour as tab data).
+class ColouredTabBarT : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionTab option;
+            initStyleOption(&option, i);
+            painter.drawControl(QStyle::CE_TabBarTabShape, option);
+            const QVariant colour = tabData(i).toMap().value(QStringLiteral("colour"));
+            if (colour.isValid()) {
+                const quint32 c = colour.toUInt();
+                QColor fill(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+                painter.fillRect(option.rect.adjusted(2, 2, -2, -1), fill);
+            }
+            painter.drawControl(QStyle::CE_TabBarTabLabel, option);
+        }
+    }
+};
+
+class BrowsePageControlT : public QTabWidget
+{
+public:
+    explicit BrowsePageControlT(QWidget *aParent) : QTabWidget(aParent) { setTabBar(new ColouredTabBarT(this)); }
+};
+
+QString tabGlyph(int anImage)
+{
+    static const char *glyphs[] = {"document", "document", "person", "person", "folder", "folder", "view", "list"};
+    return QString::fromLatin1(glyphs[qBound(0, anImage, 7)]);
+}
+
+} // namespace
+
 TbrowseForm::TbrowseForm(QWidget *aParent) : QMainWindow(aParent)
 {
     setWindowTitle(QStringLiteral("Tarvo - Hypotheekberekeningen"));
@@ -424,7 +470,7 @@ TbrowseForm::~TbrowseForm() = default;
 
 void TbrowseForm::buildPages()
 {
-    fPages = new QTabWidget(this);
+    fPages = new BrowsePageControlT(this);
     fPages->setObjectName(QStringLiteral("PageController"));
     setCentralWidget(fPages);
 
@@ -469,10 +515,19 @@ void TbrowseForm::buildPages()
         fPanels << panel;
     }
     listLayout->addWidget(fStatus);
-    fPages->addTab(fListPanel, GlyphIcon(QStringLiteral("document"), 16), QStringLiteral("Hypotheekberekeningen"));
+    // The list lives on the first tab and moves to the intermediary tab's
+    // group box while that tab shows it.
+    fListPage = new QWidget;
+    fListPage->setObjectName(QStringLiteral("tabHypotheekberekeningen"));
+    auto *listPageLayout = new QVBoxLayout(fListPage);
+    listPageLayout->setContentsMargins(0, 0, 0, 0);
+    listPageLayout->addWidget(fListPanel);
+    fPages->addTab(fListPage, GlyphIcon(QStringLiteral("document"), 16), QStringLiteral("Hypotheekberekeningen"));
 
     fTpPanel = new QGroupBox;
-    fTpPanel->setLayout(new QVBoxLayout);
+    fTpPanel->setObjectName(QStringLiteral("gbTussenpersoon"));
+    auto *tpLayout = new QVBoxLayout(fTpPanel);
+    tpLayout->setContentsMargins(0, 0, 0, 0);
     fPages->addTab(fTpPanel, QStringLiteral("Tussenpersoon View"));
 
     auto *dossierTab = new QWidget;
@@ -508,9 +563,9 @@ void TbrowseForm::buildPages()
             [this](const QPoint &aPos) { fPopup->popup(fGrid->viewport()->mapToGlobal(aPos)); });
 }
 
-// The non-life tab: what the office's collective non-life offer holds, and
-// one button per policy kind that starts the non-life calculation of that
-// kind. Until a non-life module is installed the buttons show, disabled.
+// The non-life tab: the insurer's collective offer for the office's
+// clients, one button per quotation page of the insurer's online service.
+// Without a handler (no service configured) the buttons show, disabled.
 void TbrowseForm::buildSchadeTab()
 {
     auto *schade = new QWidget;
@@ -528,11 +583,8 @@ void TbrowseForm::buildSchadeTab()
 
     auto *intro = new QLabel(
         QStringLiteral("Naast de hypotheek kunt u uw klanten de schadeverzekeringen uit het collectieve aanbod van "
-                       "uw kantoor aanbieden. De verzekeringen zijn op elkaar afgestemd: uw klant betaalt één "
-                       "premie per maand, heeft één polis met één vervaldatum en profiteert van de collectieve "
-                       "korting. De premie berekent u met de gegevens die in de hypotheekberekening al bekend zijn, "
-                       "zoals het adres, de herbouwwaarde en de gezinssamenstelling.\n\n"
-                       "Kies hieronder de soort verzekering om een premie te berekenen en een offerte te maken."),
+                       "uw kantoor aanbieden, met de collectieve korting. Kies hieronder de verzekering: de "
+                       "offertepagina van de verzekeraar opent in uw browser."),
         schade);
     intro->setWordWrap(true);
     intro->setMaximumWidth(820);
@@ -540,45 +592,29 @@ void TbrowseForm::buildSchadeTab()
     page->addWidget(intro);
 
     auto *offer = new QGroupBox(QStringLiteral("Collectief schadeaanbod"), schade);
-    auto *grid = new QGridLayout(offer);
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(10);
-    const struct
-    {
-        const char *kind;
-        const char *glyph;
-        const char *text;
-    } kinds[] = {
-        {"Woonhuis", "house", "Opstal van de woning: brand, storm, water en inbraakschade, op basis van herbouwwaarde."},
-        {"Inboedel", "insurance", "De spullen in huis, tegen nieuwwaarde, met garantie tegen onderverzekering."},
-        {"Aansprakelijkheid", "person", "Schade die uw klant of zijn gezinsleden aan een ander toebrengen."},
-        {"Reis", "umbrella", "Doorlopende reisverzekering voor het hele gezin, met werelddekking."},
-        {"Auto", "key", "WA, beperkt casco of allrisk, met schadevrije jaren van de huidige verzekeraar."},
-        {"Rechtsbijstand", "agreement", "Juridische hulp bij geschillen over de woning, het werk of het verkeer."},
-    };
-    int row = 0;
-    for (const auto &kind : kinds) {
-        const QString name = QString::fromUtf8(kind.kind);
-        auto *button = new QPushButton(GlyphIcon(QString::fromLatin1(kind.glyph), 24), name, offer);
-        button->setObjectName(QStringLiteral("btnSchade") + name);
+    auto *grid = new QVBoxLayout(offer);
+    grid->setSpacing(8);
+    const char *glyphs[] = {"key", "key", "house", "agreement", "umbrella", "help_book"};
+    int index = 0;
+    for (const SchadeKnopT &knop : SchadeKnoppen()) {
+        auto *button = new QPushButton(GlyphIcon(QString::fromLatin1(glyphs[index % 6]), 24), knop.hint, offer);
+        button->setObjectName(QStringLiteral("btnSchade%1").arg(index));
         button->setIconSize(QSize(24, 24));
-        button->setMinimumWidth(190);
         button->setMinimumHeight(34);
-        connect(button, &QPushButton::clicked, this, [this, name] {
+        button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
+        const QString hint = knop.hint;
+        connect(button, &QPushButton::clicked, this, [this, hint] {
             if (fSchadeHandler)
-                fSchadeHandler(name);
+                fSchadeHandler(hint);
         });
-        auto *text = new QLabel(QString::fromUtf8(kind.text), offer);
-        text->setWordWrap(true);
-        grid->addWidget(button, row, 0);
-        grid->addWidget(text, row, 1);
+        grid->addWidget(button);
         fSchadeButtons << button;
-        ++row;
+        ++index;
     }
-    grid->setColumnStretch(1, 1);
     offer->setMaximumWidth(820);
     page->addWidget(offer);
-    fSchadeNote = new QLabel(QStringLiteral("De schademodule is in deze versie nog niet beschikbaar."), schade);
+    fSchadeNote = new QLabel(QStringLiteral("De offertedienst voor schadeverzekeringen is in deze installatie niet ingesteld."),
+                             schade);
     fSchadeNote->setObjectName(QStringLiteral("lblSchadeNietBeschikbaar"));
     QFont noteFont = fSchadeNote->font();
     noteFont.setItalic(true);
@@ -595,7 +631,7 @@ void TbrowseForm::setSchadeHandler(std::function<void(const QString &)> aHandler
     fSchadeNote->setVisible(!fSchadeHandler);
     for (QPushButton *button : std::as_const(fSchadeButtons)) {
         button->setEnabled(bool(fSchadeHandler));
-        button->setToolTip(fSchadeHandler ? QString() : QStringLiteral("Nog niet beschikbaar"));
+        button->setToolTip(fSchadeHandler ? button->text() : QStringLiteral("Nog niet beschikbaar"));
     }
 }
 
@@ -729,6 +765,37 @@ void TbrowseForm::rebuildHeaderMenu()
 }
 
 bool TbrowseForm::showsDossierTab() const { return fPages->currentIndex() == dossierTabIndex(); }
+
+void TbrowseForm::setTabLook(int aTab, int anImage, quint32 aColour)
+{
+    if (aTab < 0 || aTab >= fPages->count())
+        return;
+    QVariantMap look;
+    look.insert(QStringLiteral("image"), anImage);
+    look.insert(QStringLiteral("colour"), aColour);
+    fPages->tabBar()->setTabData(aTab, look);
+    fPages->setTabIcon(aTab, GlyphIcon(tabGlyph(anImage), 16));
+    fPages->tabBar()->update();
+}
+
+int TbrowseForm::tabImage(int aTab) const
+{
+    return fPages->tabBar()->tabData(aTab).toMap().value(QStringLiteral("image"), -1).toInt();
+}
+
+quint32 TbrowseForm::tabColour(int aTab) const
+{
+    return fPages->tabBar()->tabData(aTab).toMap().value(QStringLiteral("colour"), 0).toUInt();
+}
+
+void TbrowseForm::showListOn(int aTabIndex)
+{
+    QWidget *host = aTabIndex == tussenpersoonTabIndex() ? static_cast<QWidget *>(fTpPanel) : fListPage;
+    if (fListPanel->parentWidget() == host)
+        return;
+    host->layout()->addWidget(fListPanel);
+    fListPanel->show();
+}
 
 int TbrowseForm::currentRow() const
 {

@@ -150,8 +150,17 @@ public:
     QWidget *listPanel() const { return fListPanel; }
     QGroupBox *dossierPanel() const { return fDossierPanel; }
     QGroupBox *tussenpersoonPanel() const { return fTpPanel; }
+    int listTabIndex() const { return 0; }
+    int tussenpersoonTabIndex() const { return 1; }
     int dossierTabIndex() const { return 2; }
     bool showsDossierTab() const;
+    // Puts the list on the first tab or on the intermediary tab.
+    void showListOn(int aTabIndex);
+    // A tab's image (index in the tab images) and background colour
+    // (0x00BBGGRR).
+    void setTabLook(int aTab, int anImage, quint32 aColour);
+    int tabImage(int aTab) const;
+    quint32 tabColour(int aTab) const;
 
     // Quick search on the "Cliënt" column: first a name that starts with the
     // text, then one that contains it; no match keeps the current row.
@@ -165,8 +174,8 @@ public:
     // Keeps the window on the monitor under the mouse (called on show).
     void keepOnScreen();
 
-    // The non-life tab's buttons run this with their policy kind ("Woonhuis",
-    // "Inboedel", ...); without it they show disabled ("Nog niet beschikbaar").
+    // The non-life tab's buttons run this with their hint (the button's
+    // caption); without it they show disabled ("Nog niet beschikbaar").
     void setSchadeHandler(std::function<void(const QString &aKind)> aHandler);
     QList<QPushButton *> schadeButtons() const { return fSchadeButtons; }
 
@@ -190,6 +199,7 @@ private:
 
     QTabWidget *fPages = nullptr;
     QWidget *fListPanel = nullptr;
+    QWidget *fListPage = nullptr;
     QTableView *fGrid = nullptr;
     QToolBar *fToolBar = nullptr;
     QStatusBar *fStatus = nullptr;

@@ -13,6 +13,15 @@ const QString kInfo = QStringLiteral("&Info");
 const QString kArchiveren = QStringLiteral("Archiveren");
 const QString kZavevavi = QStringLiteral("Zavevavi");
 const QString kHDN = QStringLiteral("&HDN");
+const QString kDossier = QStringLiteral("Dossier");
+const QString kRentes = QStringLiteral("&Rentes");
+const QString kVergelijker = QStringLiteral("Vergelijker");
+const QString kSchade = QStringLiteral("Schade");
+const QString kUitvaart = QStringLiteral("&Uitvaart");
+const QString kKrediet = QStringLiteral("Krediet verstrekking");
+const QString kBesparen = QStringLiteral("Besparen");
+const QString kDocumenten = QStringLiteral("&Documenten");
+const QString kPlanner = QStringLiteral("&Planner");
 
 void addMenu(QList<BrowseLayoutItemT> &aList, const QString &aMenu, const QStringList &aCaptions,
              const QString &aParent = {})
@@ -45,8 +54,8 @@ QList<BrowseLayoutItemT> buildLayout()
     for (const auto &[hint, glyph] : toolbar)
         list << BrowseLayoutItemT{kToolbar, hint, glyph, QString()};
     addMenu(list, kToolbar,
-            {QStringLiteral("KTO versturen"), QStringLiteral("Resultaten opvragen"), QStringLiteral("Customer Journey"),
-             QStringLiteral("Hoe werkt het KTO?")},
+            {QStringLiteral("KTO versturen"), QStringLiteral("Resultaten opvragen"), QStringLiteral("-"),
+             QStringLiteral("Customer Journey"), QStringLiteral("-"), QStringLiteral("Hoe werkt het KTO?")},
             QStringLiteral("Klant Tevredenheids Onderzoek"));
 
     addMenu(list, kBestand,
@@ -68,13 +77,48 @@ QList<BrowseLayoutItemT> buildLayout()
              QStringLiteral("&Kantoor"), QStringLiteral("Instellingen &website"), QStringLiteral("-"),
              QStringLiteral("&Ombrel activeren"), QStringLiteral("-"), QStringLiteral("&Makelaar"),
              QStringLiteral("&Notaris"), QStringLiteral("&Inkoopcombinaties"), QStringLiteral("Hoofdkantoren")});
-    addMenu(list, kHDN, {QStringLiteral("&Ontvangen en verwerken HDN-berichten")});
+    addMenu(list, kHDN,
+            {QStringLiteral("&Ontvangen en verwerken HDN-berichten"), QStringLiteral("&Toon status informatie"),
+             QStringLiteral("-"), QStringLiteral("Versturen van de offerte via HDN naar de adviseur"),
+             QStringLiteral("Versturen van de offerte via E-Mail naar de adviseur"), QStringLiteral("-"),
+             QStringLiteral("DA maken en versturen"), QStringLiteral("DA tonen en DX versturen"),
+             QStringLiteral("Doorsturen DA"), QStringLiteral("-"), QStringLiteral("Handleiding HDN"),
+             QStringLiteral("Handleiding DA/DX")});
     addMenu(list, kHulp,
-            {QStringLiteral("(Bank)spaar- en beleggingsrekening"), QStringLiteral("-"),
+            {QStringLiteral("&Sneltoets maximale hypotheek"), QStringLiteral("Sneltoets consumptieve hypotheek"),
+             QStringLiteral("-"), QStringLiteral("&Premiedepot"), QStringLiteral("&Courtage en taxatiekosten"),
+             QStringLiteral("&Notariskosten"), QStringLiteral("&Annuïteiten lening"), QStringLiteral("&Lineaire lening"),
+             QStringLiteral("&Executiewaarde bij Nieuwbouw"), QStringLiteral("&Rentescenario"), QStringLiteral("-"),
+             QStringLiteral("(Bank)spaar- en beleggingsrekening"), QStringLiteral("-"),
              QStringLiteral("Maximaaltoets Juli 2015"), QStringLiteral("Jaarruimte/reserveringsruimte"),
              QStringLiteral("Lijfrente uitkering"), QStringLiteral("-"), QStringLiteral("IBAN / BIC bepalen"),
              QStringLiteral("-"), QStringLiteral("&Boeteberekening"), QStringLiteral("Mi&ddelrente"),
              QStringLiteral("&Oversluiten sneltoets")});
+    addMenu(list, kDossier,
+            {QStringLiteral("Nieuw"), QStringLiteral("Aanmaken a.d.h.v. geselecteerde berekening"),
+             QStringLiteral("Open dossier met geselecteerde berekening"), QStringLiteral("-"),
+             QStringLiteral("Handleiding dossier")});
+    addMenu(list, kRentes,
+            {QStringLiteral("Bekijk rente tarieven"), QStringLiteral("Bekijk aangekondigde rentewijzigingen"),
+             QStringLiteral("Vergelijk rente tarieven"), QStringLiteral("Rente historie")});
+    addMenu(list, kVergelijker, {QStringLiteral("Premie Vergelijker"), QStringLiteral("Maandlasten")});
+    addMenu(list, kSchade, {QStringLiteral("Premie berekening"), QStringLiteral("Start Schadebrowser")});
+    addMenu(list, kUitvaart, {QStringLiteral("&Uitvaartverzekering")});
+    addMenu(list, kKrediet,
+            {QStringLiteral("EDR Works: wie, wat en hoe"), QStringLiteral("Upload documenten"),
+             QStringLiteral("Extranet EDR works")});
+    addMenu(list, kBesparen, {QStringLiteral("Bespaartool zonnepanelen"), QStringLiteral("Documenten")});
+    addMenu(list, kDocumenten,
+            {QStringLiteral("Klantprofiel"), QStringLiteral("Klantprofiel - geen hypotheek"),
+             QStringLiteral("Klantprofiel Vrij"), QStringLiteral("Klantprofiel Vrij - geen hypotheek"),
+             QStringLiteral("Klantprofiel (nieuw)"), QStringLiteral("-"), QStringLiteral("Gedragscode CHF Aug 2011"),
+             QStringLiteral("NHG &Werkgeversverklaring"), QStringLiteral("Aanvraag bankgarantie"),
+             QStringLiteral("NIBUD Uitgaven Formulier"), QStringLiteral("-"), QStringLiteral("Handleiding Tarvo"),
+             QStringLiteral("Handleiding dossier"), QStringLiteral("Handleiding HDN"), QStringLiteral("Handleiding DA/DX"),
+             QStringLiteral("&Handleiding bestaande voorzieningen"), QStringLiteral("Handleiding diverse onderwerpen"),
+             QStringLiteral("Korte handleiding Webtools"), QStringLiteral("Korte handleiding Beheerstool"),
+             QStringLiteral("-"), QStringLiteral("Scenario Arbeidsongeschiktheid"), QStringLiteral("Scenario Lang Leven"),
+             QStringLiteral("Scenario Overlijden"), QStringLiteral("Scenario Werkloosheid")});
     addMenu(list, kInfo,
             {QStringLiteral("&Info"), QStringLiteral("Support"), QStringLiteral("-"),
              QStringLiteral("&Berekening naar helpdesk"), QStringLiteral("Remote Support"), QStringLiteral("-"),
@@ -83,6 +127,9 @@ QList<BrowseLayoutItemT> buildLayout()
             {QStringLiteral("Archiveren ...."), QStringLiteral("Geselecteerde aanvraag archiveren "), QStringLiteral("-"),
              QStringLiteral("Aanvragen terugzetten uit archief")});
     addMenu(list, kZavevavi, {QStringLiteral("Start Zavevavi")});
+    addMenu(list, kPlanner,
+            {QStringLiteral("ANW hiaat calculator"), QStringLiteral("WIA calculator"), QStringLiteral("WW calculator"),
+             QStringLiteral("Pensioen calculator")});
 
     addMenu(list, kPopup,
             {QStringLiteral("Nieuwe hypotheekberekening"), QStringLiteral("&Nieuw los scenario"), QStringLiteral("&Openen"),
@@ -182,7 +229,75 @@ QList<BrowseWiringT> buildWiring()
     };
 }
 
+QList<BrowseWiringT> buildDossierWiring()
+{
+    const QString tb = kToolbar;
+    const QString pp = kPopup;
+    return {
+        {kHDN, QStringLiteral("&Ontvangen en verwerken HDN-berichten"), C::ReceiveHdnMessages, V::UnlessHdnPollPc},
+        {kHDN, QStringLiteral("&Toon status informatie"), C::ShowHdnStatus},
+        {kHDN, QStringLiteral("Versturen van de offerte via HDN naar de adviseur"), C::ForwardOfferHdn},
+        {kHDN, QStringLiteral("Versturen van de offerte via E-Mail naar de adviseur"), C::ForwardOfferEmail},
+        {kHDN, QStringLiteral("DA maken en versturen"), C::MakeDA},
+        {kHDN, QStringLiteral("DA tonen en DX versturen"), C::ShowDASendDX},
+        {kHDN, QStringLiteral("Doorsturen DA"), C::None, V::Hidden},
+        {kBeeld, QStringLiteral("&Geldverstrekkers instellen"), C::SelectLenders},
+        {kBeeld, QStringLiteral("&Verzekeraars instellen"), C::SelectInsurers},
+        {kBeeld, QStringLiteral("Communicatiekanaal instellen"), C::CommunicationChannel},
+        {kInstellingen, QStringLiteral("&Functionaliteit"), C::Functionality},
+        {kInstellingen, QStringLiteral("&Ombrel activeren"), C::ActivateRateTool},
+        {kInstellingen, QStringLiteral("Hoofdkantoren"), C::HeadOffices},
+        {kHulp, QStringLiteral("&Sneltoets maximale hypotheek"), C::Calculator},
+        {kHulp, QStringLiteral("Sneltoets consumptieve hypotheek"), C::Calculator},
+        {kHulp, QStringLiteral("&Premiedepot"), C::Calculator},
+        {kHulp, QStringLiteral("&Courtage en taxatiekosten"), C::Calculator},
+        {kHulp, QStringLiteral("&Notariskosten"), C::Calculator},
+        {kHulp, QStringLiteral("&Annuïteiten lening"), C::Calculator},
+        {kHulp, QStringLiteral("&Lineaire lening"), C::Calculator},
+        {kHulp, QStringLiteral("&Executiewaarde bij Nieuwbouw"), C::Calculator},
+        {kHulp, QStringLiteral("&Boeteberekening"), C::Calculator},
+        {kHulp, QStringLiteral("Mi&ddelrente"), C::Calculator},
+        {kHulp, QStringLiteral("&Oversluiten sneltoets"), C::Calculator},
+        {kHulp, QStringLiteral("(Bank)spaar- en beleggingsrekening"), C::DepositCalculator},
+        {kHulp, QStringLiteral("&Rentescenario"), C::None, V::Hidden},
+        {kDossier, QStringLiteral("Nieuw"), C::NewDossier},
+        {kDossier, QStringLiteral("Aanmaken a.d.h.v. geselecteerde berekening"), C::CreateDossier},
+        {kDossier, QStringLiteral("Open dossier met geselecteerde berekening"), C::OpenDossier},
+        {kRentes, QStringLiteral("Bekijk rente tarieven"), C::Rates},
+        {kRentes, QStringLiteral("Bekijk aangekondigde rentewijzigingen"), C::Rates},
+        {kRentes, QStringLiteral("Vergelijk rente tarieven"), C::Rates},
+        {kRentes, QStringLiteral("Rente historie"), C::Rates},
+        {kVergelijker, QStringLiteral("Premie Vergelijker"), C::PremiumComparer},
+        {kVergelijker, QStringLiteral("Maandlasten"), C::MonthlyCosts},
+        {kSchade, QStringLiteral("Premie berekening"), C::NonLifePremium},
+        {kSchade, QStringLiteral("Start Schadebrowser"), C::NonLifeBrowser},
+        {kUitvaart, QStringLiteral("&Uitvaartverzekering"), C::FuneralInsurance},
+        {kKrediet, QStringLiteral("EDR Works: wie, wat en hoe"), C::EDRInfo},
+        {kKrediet, QStringLiteral("Upload documenten"), C::EDRUpload},
+        {kKrediet, QStringLiteral("Extranet EDR works"), C::EDRPortal},
+        {kBesparen, QStringLiteral("Bespaartool zonnepanelen"), C::SolarPanels},
+        {kBesparen, QStringLiteral("Documenten"), C::ShowDocumentFolder},
+        {kDocumenten, QStringLiteral("Klantprofiel (nieuw)"), C::None, V::Hidden},
+        {kDocumenten, QStringLiteral("Korte handleiding Webtools"), C::None, V::Hidden},
+        {kDocumenten, QStringLiteral("Korte handleiding Beheerstool"), C::None, V::Hidden},
+        {kPlanner, QStringLiteral("ANW hiaat calculator"), C::Planner},
+        {kPlanner, QStringLiteral("WIA calculator"), C::Planner},
+        {kPlanner, QStringLiteral("WW calculator"), C::Planner},
+        {kPlanner, QStringLiteral("Pensioen calculator"), C::Planner},
+        {pp, QStringLiteral("Klant onderzoek"), C::SendSurvey},
+        {tb, QStringLiteral("Klant Tevredenheids Onderzoek"), C::None},
+        {tb, QStringLiteral("KTO versturen"), C::SendSurvey},
+        {tb, QStringLiteral("Resultaten opvragen"), C::SurveyResults},
+    };
+}
+
 } // namespace
+
+const QList<BrowseWiringT> &DossierBrowseWiring()
+{
+    static const QList<BrowseWiringT> wiring = buildDossierWiring();
+    return wiring;
+}
 
 const QList<BrowseLayoutItemT> &BrowseLayout()
 {

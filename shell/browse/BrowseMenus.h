@@ -20,6 +20,11 @@ enum class BrowseCommandT {
     Info, SendToHelpdesk, RemoteSupport, ExportUsersCsv,
     CreateDossier, OpenDossier, ResetScenarioSettings, ReceiveHdnMessages, Search,
     Calculator, // the calculators the dossier browse window wires
+    // The dossier browse window's own items.
+    ShowHdnStatus, ForwardOfferHdn, ForwardOfferEmail, MakeDA, ShowDASendDX,
+    SelectLenders, SelectInsurers, CommunicationChannel, Functionality, ActivateRateTool, HeadOffices,
+    DepositCalculator, NewDossier, Rates, PremiumComparer, MonthlyCosts, NonLifePremium, NonLifeBrowser,
+    FuneralInsurance, EDRInfo, EDRUpload, EDRPortal, SolarPanels, Planner, SendSurvey, SurveyResults,
 };
 
 // Where an item lives: "toolbar", "popup", or a top-level menu's caption.
@@ -57,6 +62,9 @@ struct BrowseWiringT
 };
 
 const QList<BrowseWiringT> &BrowseWiring();
+// What the dossier browse window wires on top of BrowseWiring (its own
+// menus, and the base's items it shows after all).
+const QList<BrowseWiringT> &DossierBrowseWiring();
 
 // What decides visibility.
 struct BrowseEnvironmentT

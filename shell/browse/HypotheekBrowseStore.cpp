@@ -11,6 +11,8 @@
 #include "persistence/BDEObjectStoreConfiguration.h"
 #include "persistence/DatabaseSession.h"
 #include "persistence/databases/HypotheekDatabase.h"
+#include "core/base/Exceptions.h"
+#include "core/platform/Log.h"
 
 
 namespace {
@@ -121,11 +123,18 @@ QList<BrowseWatchRowT> HypotheekBrowseStoreT::watchRows(const BrowseFilterT &aFi
 
 std::unique_ptr<BrowseCalculationT> HypotheekBrowseStoreT::loadStorage(int anObjectId, int aFlags)
 {
-    const BDEObjectStorageIdentifierT identifier(anObjectId);
-    auto storage = fDatabase.openStorage(&identifier, aFlags != 0);
-    if (!storage || !dynamic_cast<NewDossierDataT *>(storage->getObject()))
+    // Never raises: a calculation that cannot be read is simply not there,
+    // and the command that wanted it does nothing.
+    try {
+        const BDEObjectStorageIdentifierT identifier(anObjectId);
+        auto storage = fDatabase.openStorage(&identifier, aFlags != 0);
+        if (!storage || !dynamic_cast<NewDossierDataT *>(storage->getObject()))
+            return nullptr;
+        return std::make_unique<HypotheekBrowseCalculationT>(std::move(storage));
+    } catch (...) {
+        TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("HypotheekBrowseStoreT.loadStorage"));
         return nullptr;
-    return std::make_unique<HypotheekBrowseCalculationT>(std::move(storage));
+    }
 }
 
 bool HypotheekBrowseStoreT::lockForUser(BrowseCalculationT &aCalculation, const QString &aUser)

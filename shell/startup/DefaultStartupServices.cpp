@@ -11,6 +11,11 @@
 #include "persistence/databases/KantoorDatabase.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/lenderrules/ValidatieFactories.h"
+#include "calculation/engine/Instellingen.h"
+#include "core/platform/PlatformPaths.h"
+#include "model/ModelKantoor.h"
+#include "products/controller/ModuleSelectie.h"
+#include "products/productdb/ProductDb.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "products/controller/BlackboxController.h"
 #include "products/constants/ProductInfo.h"
@@ -20,13 +25,18 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "shell/advice/NewDossierMain.h"
 #include "shell/browse/BaseBrowseController.h"
+#include "shell/browse/DossierBrowseController.h"
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "shell/login/Login.h"
 #include "shell/login/ReloginToken.h"
 #include "shell/login/LoginController.h"
 #include "shell/open/OpenBerekening.h"
+#include "shell/startup/AboutForm.h"
+#include "shell/startup/Archiver.h"
+#include "shell/startup/Introductie.h"
 #include "shell/startup/KantoorGegevensBron.h"
 #include "shell/startup/OpstartScript.h"
+#include "shell/startup/WordConverterKey.h"
 #include "shell/startup/ProductModuleStart.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
@@ -132,6 +142,11 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
         KantoorDatabaseT *db = KantoorDatabaseT::getInstance(kantoor);
         return db ? db->queryToLines(aStatement) : QStringList();
     };
+    services.releaseSettingsObjects = [] {
+        // The next use reads the yearly figures and the cost settings anew.
+        InstellingenObjectT::vergeet();
+        HypInstellingenT::vergeet();
+    };
     services.askSaveFileName = [] {
         return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Exporteren"), QString(),
                                             QStringLiteral("CSV-bestanden (*.csv)"));
@@ -139,18 +154,96 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
     return services;
 }
 
-class ProgramBrowseControllerT : private BrowseOwnedPartsT, public BaseBrowseControllerT, public BrowseControllerSeamT
+// The advice wizard on a new calculation: the lock is taken for the user
+// and held while the wizard is open.
+void openNewCalculationInWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage)
+{
+    const OpenBerekeningServicesT services = programOpenBerekeningServices();
+    std::shared_ptr<BerekeningSlotT> slot = LockBerekening(*aStorage, false, services);
+    if (!slot)
+        return;
+    try {
+        OpenHypotheekWizard(std::move(aStorage), slot, services.wizard);
+    } catch (...) {
+        slot->vrijgeven();
+        MessageBoxEx(OpenBerekeningTeksten::kKanNietOpenen + ExceptionText(std::current_exception()),
+                     QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
+    }
+}
+
+DossierBrowseServicesT programDossierBrowseServices()
+{
+    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    const QString gebruiker = instellingen.getGebruikersnaam();
+    const QString kantoor = UpperCaseText(instellingen.getKantoornaam().trimmed());
+
+    DossierBrowseServicesT services;
+    services.database = &HypotheekDatabaseT::getInstance();
+    services.programFolder = PlatformPathsT::programFolder();
+    services.templateFolder = instellingen.getRapportTemplateFolder();
+    services.applicationTitle = ApplicationTitle();
+    services.officeKey = kantoor;
+    services.openWizard = [](std::unique_ptr<BDEObjectTreeStorageT> aStorage) {
+        openNewCalculationInWizard(std::move(aStorage));
+    };
+    services.openUrl = [](const QString &anAddress) { return QDesktopServices::openUrl(QUrl(anAddress)); };
+    services.openFile = [](const QString &aPath) { return QDesktopServices::openUrl(QUrl::fromLocalFile(aPath)); };
+    services.startProcess = [](const QString &aProgram, const QStringList &anArguments) {
+        return QProcess::startDetached(aProgram, anArguments);
+    };
+    services.installationSetting = [](const QString &aName) {
+        return EnvironmentInstellingenObjectT::getInstance().readString(aName, true);
+    };
+    services.showInfo = [](QWidget *aParent) { ToonInfoScherm(aParent); };
+    services.showIntroduction = [](QWidget *aForm) { ShowIntroductie(aForm); };
+    services.removeWordConverterKey = [] { RemoveWordConverterKey(); };
+    services.topLevelWindowCount = [] { return TopLevelControllerManagerT::getInstance().getControllers(); };
+    services.startRelogin = [gebruiker, kantoor] {
+        try {
+            return QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                           ReloginTokenT::geefUit(gebruiker, kantoor));
+        } catch (...) {
+            TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("restartProgram"));
+            return false;
+        }
+    };
+    services.moduleCatalogue = [] {
+        try {
+            return ModuleCatalogusT::lees(ProductDb::instance()).modules();
+        } catch (...) {
+            TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("moduleCatalogue"));
+            return QList<ModuleCatalogusT::ModuleT>();
+        }
+    };
+    services.archiveSelection = [](const BrowseFilterT &aFilter, QWidget *aParent) {
+        ArchiverT::getInstance().archiveSelection(aFilter, aParent);
+    };
+    services.archiveOne = [](BDEObjectTreeStorageT &aCalculation) {
+        return ArchiverT::getInstance().archiveOne(aCalculation);
+    };
+    services.restoreFromArchive = [](QWidget *aParent) { ArchiverT::getInstance().restore(aParent); };
+    services.edrTestServer = []() -> std::optional<bool> {
+        KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+        KantoorDataT *kantoorRecord = database ? database->getKantoor() : nullptr;
+        if (!kantoorRecord)
+            return std::nullopt;
+        return kantoorRecord->EDRtestserver.getValue();
+    };
+    return services;
+}
+
+class ProgramBrowseControllerT : private BrowseOwnedPartsT, public DossierBrowseControllerT, public BrowseControllerSeamT
 {
 public:
-    ProgramBrowseControllerT() : BaseBrowseControllerT(programBrowseServices(*this)) {}
+    ProgramBrowseControllerT()
+        : DossierBrowseControllerT(programBrowseServices(*this), programDossierBrowseServices())
+    {
+    }
 
-    void show() override { BaseBrowseControllerT::show(); }
+    void show() override { DossierBrowseControllerT::show(); }
     void openScriptCalculation(const QString &aHypotheekId) override
     {
-        BaseBrowseControllerT::show();
-        if (form())
-            form()->showMinimized();
-        store->openCalculation(aHypotheekId);
+        DossierBrowseControllerT::openScriptCalculation(aHypotheekId);
     }
 };
 

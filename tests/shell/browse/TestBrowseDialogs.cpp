@@ -299,7 +299,7 @@ TEST(MaatschappijSelectie, RowsSortByTextAndTheCheckedOnesComeBack)
 
 // ---- the non-life tab ------------------------------------------------------------------------------
 
-TEST(BrowseSchadeTab, KindsShowDisabledUntilTheNonLifeModuleIsThere)
+TEST(BrowseSchadeTab, TheSixQuotationButtonsShowDisabledUntilTheServiceIsThere)
 {
     TbrowseForm form;
     form.resize(1280, 800);
@@ -313,15 +313,15 @@ TEST(BrowseSchadeTab, KindsShowDisabledUntilTheNonLifeModuleIsThere)
     pages->setCurrentIndex(tab);
     QApplication::processEvents();
     const QList<QPushButton *> buttons = form.schadeButtons();
-    ASSERT_GE(buttons.size(), 5);
-    QStringList kinds;
-    for (QPushButton *button : buttons) {
-        kinds << button->text();
-        EXPECT_FALSE(button->isEnabled());
-        EXPECT_EQ(button->toolTip(), QStringLiteral("Nog niet beschikbaar"));
+    ASSERT_EQ(buttons.size(), 6);
+    const QStringList hints{"Autoverzekering tot 15.000km", "Autoverzekering meer dan 15.000km",
+                            "Woonhuisverzekeringen (inboedel, glas, aansprakelijkheid, woonhuis)",
+                            "Rechtsbijstandverzekering", "Doorlopende reisverzekering", "Veel gesteld vragen en antwoorden"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons.at(i)->text(), hints.at(i));
+        EXPECT_FALSE(buttons.at(i)->isEnabled());
+        EXPECT_EQ(buttons.at(i)->toolTip(), QStringLiteral("Nog niet beschikbaar"));
     }
-    for (const char *kind : {"Woonhuis", "Inboedel", "Aansprakelijkheid", "Reis", "Auto"})
-        EXPECT_TRUE(kinds.contains(QString::fromLatin1(kind))) << kind;
 
     // Laid out: every control inside the tab, none on top of another.
     QWidget *page = pages->widget(tab);

@@ -6,11 +6,14 @@
 #include "persistence/DatabaseConnectie.h"
 #include "persistence/databases/HypotheekDatabase.h"
 #include "shell/browse/BaseBrowseController.h"
+#include "shell/browse/DossierBrowseController.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QTabWidget>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -59,5 +62,56 @@ TEST(ProgramBrowse, ListsTheOfficesCalculationsAndClosingEndsTheProgram)
         QTest::qWait(10);
     EXPECT_EQ(destroyed.count(), 1) << "the registry disposes of the closed window's controller";
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    HypotheekDatabaseT::releaseInstance();
+}
+
+// The program's dossier browse window on a fresh installation: it opens on
+// the dossiers with the calculation items disabled; the calculations tab
+// enables them; a new calculation opens in the advice wizard and is listed,
+// and while that wizard is open the timed restart waits.
+TEST(ProgramBrowse, AFreshInstallationOpensOnTheDossiersAndANewCalculationOpensInTheWizard)
+{
+    ScriptedDialogServiceT dialogs;
+    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    instellingen.setGebruikersnaam(QStringLiteral("Jan"));
+    instellingen.setKantoornaam(QStringLiteral("12"));
+    instellingen.setIntoNietMeerTonen(true);
+    instellingen.getRegistry(true, false).deleteValue(QStringLiteral("StartMetDossier"));
+
+    DefaultStartupServicesT services;
+    services.openDossierDatabase();
+    auto &manager = TopLevelControllerManagerT::getInstance();
+    const int voor = manager.getControllers();
+    services.openBrowse(std::nullopt);
+    auto *controller = dynamic_cast<DossierBrowseControllerT *>(services.browseController());
+    ASSERT_NE(controller, nullptr);
+    TbrowseForm *form = controller->form();
+    EXPECT_EQ(form->pageController()->currentIndex(), form->dossierTabIndex());
+    instellingen.closeRegistries();
+    EXPECT_TRUE(instellingen.getRegistry(false, false).readBool(QStringLiteral("StartMetDossier")).value_or(false))
+        << "written as true";
+    QAction *nieuw = form->action(QStringLiteral("&Bestand"), QStringLiteral("Nieuwe berekening"));
+    QAction *verversen = form->action(QStringLiteral("B&eeld"), QStringLiteral("Ver&nieuwen"));
+    EXPECT_FALSE(verversen->isEnabled());
+    form->pageController()->setCurrentIndex(form->listTabIndex());
+    EXPECT_TRUE(verversen->isEnabled());
+    const int rijen = controller->model().rowCount();
+
+    ASSERT_TRUE(nieuw->isEnabled());
+    nieuw->trigger();
+    EXPECT_EQ(controller->model().rowCount(), rijen + 1) << "listed";
+    EXPECT_EQ(manager.getControllers(), voor + 2) << "the advice wizard registered beside the browse window";
+    const QString id = controller->getSelectedKey();
+    EXPECT_FALSE(id.isEmpty());
+    DossierSlotT slot;
+    const auto identifier = HypotheekDatabaseT::getInstance().store().findStorageIdentifier(id);
+    ASSERT_NE(identifier, nullptr);
+    EXPECT_TRUE(HypotheekDatabaseT::getInstance().isLocked(static_cast<BDEObjectStorageIdentifierT &>(*identifier).key(), slot));
+    EXPECT_EQ(slot.lockedBy, QStringLiteral("Jan")) << "the wizard holds the new calculation";
+    EXPECT_FALSE(controller->restartProgram()) << "a wizard is open: no restart";
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+
+    manager.clear();
+    QCoreApplication::processEvents();
     HypotheekDatabaseT::releaseInstance();
 }

@@ -1,0 +1,654 @@
+#include "shell/browse/DossierBrowseController.h"
+
+#include "core/base/Clock.h"
+#include "core/base/Exceptions.h"
+#include "core/platform/Log.h"
+#include "core/platform/PlatformPaths.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "persistence/TarvoVersion.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "shell/browse/BrowseDifferences.h"
+#include "shell/browse/BrowseLinks.h"
+#include "shell/browse/HypotheekBrowseStore.h"
+#include "shell/browse/ModuleSelection.h"
+#include "ui/framework/controls/Hourglass.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace DossierBrowseTeksten;
+
+namespace {
+
+const QString kHDNMenu = QStringLiteral("&HDN");
+const QString kBeeld = QStringLiteral("B&eeld");
+const QString kTussenpersoonView = QStringLiteral("View &Tussenpersoon");
+const QString kHoofdkantoorView = QStringLiteral("View &Hoofdkantoor");
+const QString kKTO = QStringLiteral("Klant Tevredenheids Onderzoek");
+
+QString userKey() { return BrowseSettingsT::productKey(); }
+
+} // namespace
+
+// ---- construction ----------------------------------------------------------------------------
+
+DossierBrowseControllerT::DossierBrowseControllerT(BrowseServicesT aBase, DossierBrowseServicesT aServices,
+                                                   QObject *aParent)
+    : BaseBrowseControllerT(std::move(aBase), aParent), fServices(std::move(aServices)),
+      fDifferences(std::make_unique<BrowseDifferencesT>(fServices.diffReporter, fServices.diffViewer))
+{
+    // The base ran its own wiring; the window's own items come on top.
+    buildMenus();
+    fStartTime = Now();
+
+    QTabWidget *pages = form()->pageController();
+    pages->setCurrentIndex(form()->listTabIndex());
+    // The tab bar tells only after the change; the change is always allowed.
+    connect(pages, &QTabWidget::currentChanged, this, [this](int anIndex) {
+        tabChanging(anIndex);
+        tabChanged();
+        updateActionState();
+    });
+
+    if (fServices.createDossierManager)
+        fServices.createDossierManager(form()->dossierPanel());
+    // A fresh installation starts on the dossiers; the missing value is
+    // written so the adviser can switch it off.
+    if (readUserBool(QStringLiteral("StartMetDossier"), true))
+        pages->setCurrentIndex(form()->dossierTabIndex());
+    bindSchadeTab();
+    tabChanged();
+    if (fServices.removeWordConverterKey)
+        fServices.removeWordConverterKey();
+    if (fServices.startJobs)
+        fServices.startJobs(*this);
+}
+
+DossierBrowseControllerT::~DossierBrowseControllerT() = default;
+
+bool DossierBrowseControllerT::readUserBool(const QString &aName, bool aDefault)
+{
+    BrowseSettingsT &settings = *services().settings;
+    settings.sync(); // another part of the program may have changed it
+    const std::optional<bool> value = settings.readBool(userKey(), aName);
+    if (!value) {
+        settings.writeBool(userKey(), aName, aDefault);
+        settings.sync();
+        return aDefault;
+    }
+    return *value;
+}
+
+QString DossierBrowseControllerT::setting(const QString &aName) const
+{
+    return fServices.installationSetting ? fServices.installationSetting(aName).trimmed() : QString();
+}
+
+// ---- menus -----------------------------------------------------------------------------------
+
+void DossierBrowseControllerT::buildMenus()
+{
+    BaseBrowseControllerT::buildMenus();
+    using C = BrowseCommandT;
+    registerCommand(C::NewCalculation, [this] { newCalculation(); });
+    registerCommand(C::NewLooseScenario, [this] { newLooseScenario(); });
+    registerCommand(C::SelectLenders, [this] { selectLenders(); });
+    registerCommand(C::SelectInsurers, [this] { selectInsurers(); });
+    registerCommand(C::ResetScenarioSettings, [this] { resetScenarioSettings(); });
+    registerCommand(C::ShowAXMessage, [this] { showAXMessage(); });
+    registerCommand(C::RemoteSupport, [this] { openRemoteSupportPage(); });
+    registerCommand(C::WebTools, [this] { webLink(BrowseAdressen::kWebTools); });
+    registerCommand(C::BeheersTool, [this] { webLink(BrowseAdressen::kBeheersTool); });
+    registerCommand(C::FAQ, [this] { webLink(BrowseAdressen::kFaq); });
+    registerCommand(C::EDRInfo, [this] { openEDRInfo(); });
+    registerCommand(C::EDRPortal, [this] { openEDRPortal(); });
+    registerCommand(C::SendSurvey, [this] { sendSurvey(); });
+    if (fServices.showInfo)
+        registerCommand(C::Info, [this] { fServices.showInfo(form()); });
+    if (fServices.archiveSelection)
+        registerCommand(C::ArchiveSelection, [this] {
+            fServices.archiveSelection(columns().getFilter(), form());
+            refresh();
+        });
+    if (fServices.archiveOne)
+        registerCommand(C::ArchiveSelected, [this] { archiveSelected(); });
+    if (fServices.restoreFromArchive)
+        registerCommand(C::RestoreFromArchive, [this] {
+            fServices.restoreFromArchive(form());
+            refresh();
+        });
+    // The base's items again (now with this window's commands), then its own.
+    wireItems(BrowseWiring());
+    wireItems(DossierBrowseWiring());
+    bindDocuments();
+    bindSurveyItems();
+    updateActionState();
+}
+
+void DossierBrowseControllerT::bindDocuments()
+{
+    for (const BrowseDocumentT &document : BrowseDocuments()) {
+        QAction *action = form()->action(document.menu, document.caption);
+        if (!action)
+            continue;
+        action->disconnect(this);
+        action->setVisible(true);
+        action->setEnabled(true);
+        const QString file = document.file;
+        connect(action, &QAction::triggered, this, [this, file] { openDocument(file); });
+    }
+}
+
+void DossierBrowseControllerT::bindSurveyItems()
+{
+    // Two items of the survey menu show only when their file is there; the
+    // separator above each goes with it.
+    const struct
+    {
+        const char *caption;
+        const char *file;
+    } items[] = {{"Customer Journey", "CustomerJourney.xlsm"}, {"Hoe werkt het KTO?", "KTO-proces.pdf"}};
+    for (const auto &item : items) {
+        QAction *action = form()->action(kToolbar, QString::fromUtf8(item.caption));
+        if (!action)
+            continue;
+        const QString file = QString::fromUtf8(item.file);
+        const bool present = !FileInsideFolder(fServices.templateFolder, file).isEmpty();
+        action->disconnect(this);
+        action->setVisible(present);
+        action->setEnabled(present);
+        connect(action, &QAction::triggered, this, [this, file] { openDocument(file); });
+        if (QAction *kto = form()->action(kToolbar, kKTO))
+            if (QMenu *menu = kto->menu()) {
+                const QList<QAction *> acties = menu->actions();
+                const int index = int(acties.indexOf(action));
+                if (index > 0 && acties.at(index - 1)->isSeparator())
+                    acties.at(index - 1)->setVisible(present);
+            }
+    }
+}
+
+void DossierBrowseControllerT::bindSchadeTab()
+{
+    if (setting(BrowseAdressen::kSchadeOfferteHost).isEmpty() && setting(BrowseAdressen::kSchadeVragenPagina).isEmpty())
+        return; // the buttons stay disabled with their note
+    form()->setSchadeHandler([this](const QString &aHint) { openSchadePage(aHint); });
+}
+
+// ---- tabs ------------------------------------------------------------------------------------
+
+DossierBrowseControllerT::TabLookT DossierBrowseControllerT::tabLook(int aTab, bool anActive)
+{
+    static const TabLookT looks[3][2] = {
+        {{0, 0xFFEBBF}, {1, 0xF4DAC3}}, // "Hypotheekberekeningen"
+        {{2, 0xD5FFD5}, {3, 0xAAFFAA}}, // "Tussenpersoon View"
+        {{4, 0xC0C0FF}, {5, 0xB9B9FF}}, // "Dossier"
+    };
+    if (aTab < 0 || aTab > 2)
+        return {-1, 0};
+    return looks[aTab][anActive ? 1 : 0];
+}
+
+void DossierBrowseControllerT::tabChanged()
+{
+    TbrowseForm *f = form();
+    const int current = f->pageController()->currentIndex();
+    for (int tab = 0; tab < 3; ++tab) {
+        const TabLookT look = tabLook(tab, tab == current);
+        f->setTabLook(tab, look.image, look.colour);
+    }
+    QAction *tpView = f->action(kBeeld, kTussenpersoonView);
+    QAction *hkView = f->action(kBeeld, kHoofdkantoorView);
+    if (current == f->tussenpersoonTabIndex()) {
+        if (tpView) {
+            tpView->setCheckable(true);
+            tpView->setChecked(true);
+        }
+        if (hkView)
+            hkView->setChecked(false);
+        f->showListOn(f->tussenpersoonTabIndex());
+        switchView(kViewTussenpersoon);
+        f->setTabLook(f->listTabIndex(), 6, tabLook(0, false).colour);
+    } else if (current == f->listTabIndex()) {
+        if (hkView) {
+            hkView->setCheckable(true);
+            hkView->setChecked(true);
+        }
+        if (tpView)
+            tpView->setChecked(false);
+        f->showListOn(f->listTabIndex());
+        switchView(kViewHoofdkantoor);
+        f->setTabLook(f->listTabIndex(), 7, tabLook(0, true).colour);
+    } else if (current == f->dossierTabIndex()) {
+        f->setTabLook(f->listTabIndex(), 6, tabLook(0, false).colour);
+        f->setTabLook(f->tussenpersoonTabIndex(), 2, tabLook(1, false).colour);
+    }
+    refreshView();
+}
+
+const QList<QPair<QString, QString>> &DossierBrowseControllerT::calculationItems()
+{
+    const QString b = QStringLiteral("&Bestand");
+    static const QList<QPair<QString, QString>> items{
+        {QStringLiteral("Schade"), QStringLiteral("Premie berekening")},
+        {QStringLiteral("&Uitvaart"), QString()},
+        {QStringLiteral("HKTP Hoofdkantoor"), QString()},
+        {QStringLiteral("HKTP Tussenpersoon"), QString()},
+        {QStringLiteral("Archiveren"), QStringLiteral("Geselecteerde aanvraag archiveren ")},
+        {b, QStringLiteral("&Nieuw los scenario")},
+        {b, QStringLiteral("&Openen")},
+        {b, QStringLiteral("&Lock verwijderen")},
+        {b, QStringLiteral("&Kopiëren ")},
+        {b, QStringLiteral("&Exporteren")},
+        {b, QStringLiteral("&Importeren")},
+        {b, QStringLiteral("&Verwijderen")},
+        {kBeeld, QStringLiteral("Ver&nieuwen")},
+        {kBeeld, QStringLiteral("&Kolommen instellen")},
+        {kBeeld, kHoofdkantoorView},
+        {kBeeld, kTussenpersoonView},
+        {kHDNMenu, QStringLiteral("&Toon status informatie")},
+        {kBeeld, QStringLiteral("&Filteren")},
+        {kBeeld, QStringLiteral("Filter verwij&deren")},
+        {QStringLiteral("Dossier"), QStringLiteral("Aanmaken a.d.h.v. geselecteerde berekening")},
+        {QStringLiteral("Dossier"), QStringLiteral("Open dossier met geselecteerde berekening")},
+    };
+    return items;
+}
+
+bool DossierBrowseControllerT::tabChanging(int aNewIndex)
+{
+    const bool dossier = aNewIndex == form()->dossierTabIndex();
+    for (const auto &[menu, caption] : calculationItems()) {
+        if (caption.isEmpty()) {
+            if (QMenu *top = form()->topMenu(menu))
+                top->menuAction()->setEnabled(!dossier && !top->actions().isEmpty());
+            continue;
+        }
+        QAction *action = form()->action(menu, caption);
+        if (!action)
+            continue;
+        // Back on a list tab an item is enabled only when its command exists.
+        BrowseCommandT command = BrowseCommandT::None;
+        for (const QList<BrowseWiringT> *table : {&BrowseWiring(), &DossierBrowseWiring()})
+            for (const BrowseWiringT &item : *table)
+                if (item.menu == menu && item.caption == caption)
+                    command = item.command;
+        action->setEnabled(!dossier && hasCommand(command));
+    }
+    return true;
+}
+
+// ---- window life -----------------------------------------------------------------------------
+
+void DossierBrowseControllerT::show()
+{
+    BaseBrowseControllerT::show();
+    moveUpdateIni();
+}
+
+void DossierBrowseControllerT::moveUpdateIni()
+{
+    if (fServices.programFolder.isEmpty())
+        return;
+    const QDir folder(fServices.programFolder);
+    const QString nieuw = folder.filePath(QStringLiteral("update_new.ini"));
+    const QString oud = folder.filePath(QStringLiteral("update.ini"));
+    if (!QFileInfo::exists(nieuw))
+        return;
+    // A failed delete leaves both files; the next start tries again.
+    if (QFileInfo::exists(oud) && !QFile::remove(oud))
+        return;
+    QFile::rename(nieuw, oud);
+}
+
+void DossierBrowseControllerT::showIntroduction()
+{
+    if (readUserBool(QStringLiteral("IntoNietMeerTonen"), false))
+        return;
+    if (fServices.showIntroduction)
+        fServices.showIntroduction(form());
+}
+
+void DossierBrowseControllerT::refreshView()
+{
+    TbrowseForm *f = form();
+    if (!f)
+        return;
+    f->statusPanel(0)->setText(TarvoVersionT::getInstance().versieText());
+    f->dossierStatusPanel(0)->setText(TarvoVersionT::getInstance().versieText());
+    f->statusPanel(1)->setText(QString::number(model().rowCount()) + QStringLiteral(" hypotheekberekeningen"));
+    f->statusPanel(2)->setText(BrowseViewCaption(columns().view()) + QStringLiteral(" view"));
+    const QString title = fServices.applicationTitle;
+    if (f->showsDossierTab()) {
+        f->setWindowTitle(title + QStringLiteral(" - DOSSIER"));
+        return;
+    }
+    // The office's own filter is always there; only more counts.
+    const int actief = columns().getFilter().getConstraintCount();
+    const int kantoor = services().office.officeId.isEmpty() ? 0 : 1;
+    QString caption = title + QStringLiteral(" - ") + QStringLiteral(" hypotheekberekeningen");
+    if (actief > kantoor)
+        caption += kAantalFilters + QString::number(actief) + QStringLiteral(" )");
+    f->setWindowTitle(caption);
+}
+
+void DossierBrowseControllerT::openScriptCalculation(const QString &aHypotheekId)
+{
+    show();
+    form()->setWindowState(form()->windowState() | Qt::WindowMinimized);
+    std::unique_ptr<BDEObjectTreeStorageT> storage;
+    {
+        HourglassGuardT busy;
+        try {
+            storage = fServices.database->openDossier(aHypotheekId);
+        } catch (...) {
+            TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("DossierBrowseControllerT.openScriptCalculation"));
+        }
+    }
+    if (!storage)
+        return;
+    HypotheekBrowseCalculationT calculation(std::move(storage));
+    openPrepared(calculation);
+}
+
+bool DossierBrowseControllerT::restartProgram()
+{
+    // Open dossier and wizard windows are never ended unasked: the restart
+    // waits until this window is the only one.
+    const int windows = fServices.topLevelWindowCount ? fServices.topLevelWindowCount() : 1;
+    if (windows > 1) {
+        TDebug::Log(QStringLiteral("Herstart uitgesteld: %1 vensters geopend").arg(windows),
+                    QStringLiteral("DossierBrowseControllerT.restartProgram"));
+        return false;
+    }
+    // The new instance logs in by a one-time token, never on a switch alone.
+    if (!fServices.startRelogin || !fServices.startRelogin()) {
+        TDebug::Log(QStringLiteral("Herstart niet gestart"), QStringLiteral("DossierBrowseControllerT.restartProgram"));
+        return false;
+    }
+    if (services().quitApplication)
+        services().quitApplication();
+    return true;
+}
+
+// ---- new calculations ------------------------------------------------------------------------
+
+void DossierBrowseControllerT::newCalculation() { newCalculation(false); }
+
+void DossierBrowseControllerT::newLooseScenario() { newCalculation(true); }
+
+void DossierBrowseControllerT::newCalculation(bool aLoose)
+{
+    try {
+        auto storage = fServices.database->newDossier();
+        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+        dossier.initialiseNew(false, fServices.officeKey);
+        if (aLoose) {
+            // A loose scenario: the current situation with one loose calculation.
+            auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+            NewDossierDataT::initialiseBerekening(item);
+            item.SoortScenario.setValue(ssLosScenario);
+        }
+        if (readUserBool(QStringLiteral("HDNuitBijNew"), false))
+            dossier.HDNActief.setValue(false);
+        // Stored at once, so the list shows it and the wizard can hold its lock.
+        storage->save();
+        const QString id = dossier.HypotheekId.getValue();
+        if (!aLoose)
+            refresh();
+        if (fServices.openWizard)
+            fServices.openWizard(std::move(storage));
+        if (aLoose)
+            refresh();
+        // The new calculation becomes the list's selected row.
+        for (int row = 0; row < model().rowCount(); ++row)
+            if (model().keyAt(row) == id) {
+                form()->selectRow(row);
+                break;
+            }
+    } catch (...) {
+        const QString reden = ExceptionText(std::current_exception());
+        TDebug::Log(reden, QStringLiteral("DossierBrowseControllerT.newCalculation"));
+        MessageBoxEx(QStringLiteral("Kan de analyse niet aanmaken: ") + reden, QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
+    }
+}
+
+// ---- reading and copying ---------------------------------------------------------------------
+
+int DossierBrowseControllerT::selectedObjectId() const
+{
+    return isRowSelected() ? const_cast<DossierBrowseControllerT *>(this)->model().objectIdAt(form()->currentRow()) : 0;
+}
+
+void DossierBrowseControllerT::copyCalculation(int anObjectId, QString &aNewKey)
+{
+    aNewKey.clear();
+    const BDEObjectStorageIdentifierT identifier(anObjectId);
+    const QString id = fServices.database->getHypotheekId(identifier);
+    if (!id.isEmpty())
+        fServices.database->copyDossier(id, aNewKey);
+}
+
+std::unique_ptr<BDEObjectTreeStorageT> DossierBrowseControllerT::loadStorage(int anObjectId, int aFlags)
+{
+    try {
+        HourglassGuardT busy;
+        const BDEObjectStorageIdentifierT identifier(anObjectId);
+        auto storage = fServices.database->openStorage(&identifier, aFlags != 0);
+        if (storage && dynamic_cast<NewDossierDataT *>(storage->getObject()))
+            return storage;
+    } catch (...) {
+        TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("DossierBrowseControllerT.loadStorage"));
+    }
+    return nullptr;
+}
+
+std::unique_ptr<BDEObjectTreeStorageT> DossierBrowseControllerT::loadForExport(int anObjectId)
+{
+    auto storage = loadStorage(anObjectId, 0);
+    if (!storage)
+        return nullptr;
+    auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+    const QString export_ = QStringLiteral("Export ");
+    DataStringFieldT &omschrijving =
+        dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().Omschrijving;
+    QString nieuw = export_ + omschrijving.getValue();
+    if (dossier.Scenarios.getCount() > 0) {
+        auto &berekening = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.getObjects(0));
+        berekening.Omschrijving.setValue(export_ + berekening.Omschrijving.getValue());
+        nieuw = berekening.Omschrijving.getValue();
+    }
+    omschrijving.setValue(export_ + omschrijving.getValue());
+    dossier.BrowseOnlyOmschrijving.setValue(nieuw);
+    return storage;
+}
+
+// ---- documents and web pages -----------------------------------------------------------------
+
+void DossierBrowseControllerT::openDocument(const QString &aFileName)
+{
+    const QString path = FileInsideFolder(fServices.templateFolder, aFileName);
+    if (path.isEmpty()) {
+        QString folder = fServices.templateFolder;
+        if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        ShowMessageEx(kDocumentNietGevonden + folder + aFileName);
+        return;
+    }
+    if (fServices.openFile)
+        fServices.openFile(path);
+}
+
+bool DossierBrowseControllerT::openWebAddress(const QString &anAddress)
+{
+    if (anAddress.trimmed().isEmpty()) {
+        ShowMessageEx(kAdresNietIngesteld);
+        return false;
+    }
+    if (!IsWebAddress(anAddress)) {
+        TDebug::Log(QStringLiteral("Geen webadres: ") + anAddress, QStringLiteral("DossierBrowseControllerT.openWebAddress"));
+        ShowMessageEx(kGeenWebadres + anAddress);
+        return false;
+    }
+    HourglassGuardT busy;
+    return fServices.openUrl && fServices.openUrl(anAddress.trimmed());
+}
+
+void DossierBrowseControllerT::webLink(const QString &aSetting) { openWebAddress(setting(aSetting)); }
+
+void DossierBrowseControllerT::openSchadePage(const QString &aHint)
+{
+    for (const SchadeKnopT &knop : SchadeKnoppen())
+        if (knop.hint == aHint) {
+            openWebAddress(SchadeKnopAdres(knop, setting(BrowseAdressen::kSchadeOfferteHost),
+                                           setting(BrowseAdressen::kSchadeVragenPagina)));
+            return;
+        }
+}
+
+void DossierBrowseControllerT::openEDRInfo()
+{
+    openWebAddress(EDRAdres(setting(BrowseAdressen::kEDRHost), QStringLiteral("/prospect")));
+}
+
+void DossierBrowseControllerT::openEDRPortal()
+{
+    const std::optional<bool> test = fServices.edrTestServer ? fServices.edrTestServer() : std::nullopt;
+    const bool demo = !test || *test;
+    ShowMessageEx(demo ? kEDRDemo : kEDRProductie);
+    openWebAddress(EDRAdres(setting(BrowseAdressen::kEDRHost),
+                            demo ? QStringLiteral("/EdrWorksdemo") : QStringLiteral("/edrworks")));
+}
+
+bool DossierBrowseControllerT::openRemoteSupportPage()
+{
+    const QString adres = setting(BrowseAdressen::kRemoteSupport);
+    if (adres.isEmpty())
+        return false;
+    return openWebAddress(adres);
+}
+
+// ---- commands on the selected calculation ----------------------------------------------------
+
+void DossierBrowseControllerT::showAXMessage()
+{
+    QSettings ini(QDir(fServices.programFolder).filePath(QStringLiteral("ViewAX.ini")), QSettings::IniFormat);
+    const QString axDir = ini.value(QStringLiteral("DIRECTORIES/AXDIR")).toString().trimmed();
+    if (axDir.isEmpty() || !QFileInfo(axDir).isDir()) {
+        const QString tekst = QStringLiteral("AX-basedirectory ") + axDir +
+                              QStringLiteral(" niet gevonden. U kunt geen AX-berichten bekijken.");
+        TDebug::Log(tekst, QStringLiteral("DossierBrowseControllerT.showAXMessage"));
+        MessageBoxEx(tekst, QStringLiteral("Melding"), MB_OK);
+        return;
+    }
+    auto storage = getSelectedStorage();
+    if (!storage)
+        return;
+    const QString id = storage->hypotheekId();
+    // The key names a folder: nothing outside the AX folder is reached.
+    if (!PlatformPathsT::isPlainFileName(id))
+        return;
+    const QString folder = QDir(axDir).filePath(QStringLiteral("Verwerkt/") + id);
+    if (!QFileInfo(folder).isDir()) {
+        const QString tekst =
+            QStringLiteral("Opslagdirectory ") + folder + QStringLiteral(" niet gevonden. U kunt geen AX-berichten bekijken.");
+        TDebug::Log(tekst, QStringLiteral("DossierBrowseControllerT.showAXMessage"));
+        MessageBoxEx(tekst, QStringLiteral("Melding"), MB_OK);
+        return;
+    }
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*Export.xml")}, QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        return;
+    QString bericht = QDir(folder).filePath(files.first());
+    bericht = bericht.left(bericht.size() - 10) + QStringLiteral("xml");
+    if (fServices.startProcess)
+        fServices.startProcess(QDir(fServices.programFolder).filePath(QStringLiteral("XDocView/XDocView")), {bericht});
+}
+
+void DossierBrowseControllerT::resetScenarioSettings()
+{
+    if (!isRowSelected())
+        return;
+    if (MessageBoxEx(kResetVraag, QStringLiteral("Bevestiging"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    try {
+        const QString melding = fServices.database->resetScenarioInstellingen(getSelectedKey());
+        ShowMessageEx(melding.isEmpty() ? kResetGedaan : melding);
+    } catch (...) {
+        MessageBoxEx(QStringLiteral("Mislukt: ") + ExceptionText(std::current_exception()), QStringLiteral("Fout"),
+                     MB_OK | MB_ICONERROR);
+    }
+}
+
+void DossierBrowseControllerT::sendSurvey()
+{
+    try {
+        if (form()->pageController()->currentIndex() != form()->listTabIndex() || !isRowSelected())
+            throw ETarvoError(kGeenAnalyse);
+        auto storage = loadStorage(selectedObjectId(), 1);
+        if (!storage)
+            throw ETarvoError(kAnalyseNietGevonden);
+        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+        if (fServices.sendSurvey)
+            fServices.sendSurvey(dossier);
+        else
+            ShowMessageEx(QStringLiteral("Het klanttevredenheidsonderzoek is in deze versie nog niet beschikbaar."));
+    } catch (const ETarvoError &e) {
+        MessageBoxEx(e.message(), ApplicationTitle(), MB_OK | MB_ICONERROR);
+    }
+}
+
+void DossierBrowseControllerT::selectLenders()
+{
+    const auto modules = fServices.moduleCatalogue ? fServices.moduleCatalogue() : QList<ModuleCatalogusT::ModuleT>();
+    ModuleSelectionT(ModuleSelectionT::SoortT::Geldverstrekkers, modules, fServices.programFolder)
+        .run(fServices.applicationTitle, form());
+}
+
+void DossierBrowseControllerT::selectInsurers()
+{
+    const auto modules = fServices.moduleCatalogue ? fServices.moduleCatalogue() : QList<ModuleCatalogusT::ModuleT>();
+    ModuleSelectionT(ModuleSelectionT::SoortT::Verzekeraars, modules, fServices.programFolder)
+        .run(fServices.applicationTitle, form());
+}
+
+void DossierBrowseControllerT::archiveSelected()
+{
+    if (isRowSelected() && fServices.archiveOne) {
+        HourglassGuardT busy;
+        // Read also when locked: the archiver refuses it with the holder's name.
+        if (auto storage = loadStorage(selectedObjectId(), 1))
+            fServices.archiveOne(*storage);
+    }
+    refresh();
+}
+
+void DossierBrowseControllerT::showSnapshotDifferences(bool aHoofdkantoor)
+{
+    auto storage = loadStorage(selectedObjectId(), 1);
+    if (!storage)
+        return;
+    fDifferences->showSnapshotDifferences(static_cast<NewDossierDataT &>(*storage->getObject()), aHoofdkantoor);
+}
+
+void DossierBrowseControllerT::showHistoryDifferences(const QList<NewDossierHistoryDataT *> &aSelectedNewestFirst)
+{
+    if (aSelectedNewestFirst.size() != 1 && aSelectedNewestFirst.size() != 2)
+        return;
+    auto storage = loadStorage(selectedObjectId(), 1);
+    if (!storage)
+        return;
+    fDifferences->showHistoryDifferences(static_cast<NewDossierDataT &>(*storage->getObject()), aSelectedNewestFirst);
+}

@@ -1,0 +1,451 @@
+// The dossier browse window on a dossier database of its own (SQLite, and
+// PostgreSQL when TARVO_TEST_PGSQL is set): the tabs and the items they
+// disable, the title with the filter count, new calculations, the timed
+// restart, the documents and web pages, the AX viewer and the survey checks.
+
+#include "shell/browse/DossierBrowseController.h"
+
+#include "core/base/Clock.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "shell/browse/BrowseLinks.h"
+#include "shell/browse/HypotheekBrowseStore.h"
+#include "tests/persistence/databases/TestHypotheekSupport.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace hypotheek_test;
+
+namespace {
+
+const QString kBestand = QStringLiteral("&Bestand");
+const QString kBeeld = QStringLiteral("B&eeld");
+
+class DossierBrowseTest : public DatabaseFixtureT
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseFixtureT::SetUp();
+        if (IsSkipped())
+            return;
+        HypotheekDatabaseT::registerClasses();
+        fDb = std::make_unique<HypotheekDatabaseT>(profiel(QStringLiteral("HypDatabase")),
+                                                   mappingTekst(QStringLiteral("hypdb")));
+        fDb->store().queryCache().setReportFolder(QString());
+        fDb->directeVerbinding().queryCache().setReportFolder(QString());
+        fStore = std::make_unique<HypotheekBrowseStoreT>(*fDb, [this](const QString &anId) { geopend << anId; });
+        fSettings = std::make_unique<BrowseSettingsT>(path("config/user.ini"));
+        QDir().mkpath(path("sjablonen"));
+    }
+    void TearDown() override
+    {
+        controller.reset();
+        fStore.reset();
+        fDb.reset();
+        DatabaseFixtureT::TearDown();
+    }
+
+    BrowseServicesT base()
+    {
+        BrowseServicesT s;
+        s.store = fStore.get();
+        s.settings = fSettings.get();
+        s.userName = QStringLiteral("Jan");
+        s.office.officeId = kantoorFilter;
+        s.quitApplication = [this] { ++quits; };
+        return s;
+    }
+    DossierBrowseServicesT eigen()
+    {
+        DossierBrowseServicesT s;
+        s.database = fDb.get();
+        s.programFolder = path("bin");
+        s.templateFolder = path("sjablonen");
+        s.officeKey = QStringLiteral("KANTOOR1");
+        s.openWizard = [this](std::unique_ptr<BDEObjectTreeStorageT> aStorage) { wizards.push_back(std::move(aStorage)); };
+        s.openUrl = [this](const QString &anAddress) {
+            adressen << anAddress;
+            return true;
+        };
+        s.openFile = [this](const QString &aPath) {
+            bestanden << aPath;
+            return true;
+        };
+        s.installationSetting = [this](const QString &aName) { return instellingen.value(aName); };
+        s.topLevelWindowCount = [this] { return vensters; };
+        s.startRelogin = [this] {
+            ++herstarts;
+            return herstartLukt;
+        };
+        return s;
+    }
+    DossierBrowseControllerT &make()
+    {
+        controller = std::make_unique<DossierBrowseControllerT>(base(), eigen());
+        return *controller;
+    }
+    QString bewaar(const QString &aNaam, const QString &aKantoor = QStringLiteral("KANTOOR1"))
+    {
+        auto storage = fDb->newDossier();
+        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+        dossier.initialiseNew(false, aKantoor);
+        dossier.BrowseOnlyNaamClient.setValue(aNaam);
+        dossier.BrowseOnlyOmschrijving.setValue(QStringLiteral("Aankoop ") + aNaam);
+        storage->save();
+        return dossier.HypotheekId.getValue();
+    }
+    QAction *action(const QString &aMenu, const QString &aCaption)
+    {
+        QAction *a = controller->form()->action(aMenu, aCaption);
+        EXPECT_NE(a, nullptr) << aCaption.toStdString();
+        return a;
+    }
+    void kiesTab(int anIndex) { controller->form()->pageController()->setCurrentIndex(anIndex); }
+    // Puts a "contains" filter on the client column.
+    void filterOpClient(const QString &aTekst)
+    {
+        BaseColumnHandlerT &kolommen = controller->columns();
+        const int index = kolommen.indexOfColumn(1);
+        ASSERT_GE(index, 0);
+        ColumnItemT kolom = kolommen.columns().at(index);
+        kolom.text = aTekst;
+        kolom.textMatch = 1 << kMatchContains;
+        kolommen.filters().applyFilter(1, kolom);
+    }
+
+    ScopedClockOverrideT fKlok{46100.5};
+    ScriptedDialogServiceT dialogs;
+    std::unique_ptr<HypotheekDatabaseT> fDb;
+    std::unique_ptr<HypotheekBrowseStoreT> fStore;
+    std::unique_ptr<BrowseSettingsT> fSettings;
+    std::unique_ptr<DossierBrowseControllerT> controller;
+    QString kantoorFilter = QStringLiteral("KANTOOR1");
+    QStringList geopend;
+    std::vector<std::unique_ptr<BDEObjectTreeStorageT>> wizards;
+    QStringList adressen;
+    QStringList bestanden;
+    QHash<QString, QString> instellingen;
+    int vensters = 1;
+    int herstarts = 0;
+    bool herstartLukt = true;
+    int quits = 0;
+};
+
+// ---- tabs ------------------------------------------------------------------------------------
+
+TEST_P(DossierBrowseTest, AFreshInstallationOpensOnTheDossierTabWithTheCalculationItemsDisabled)
+{
+    bewaar(QStringLiteral("de Vries"));
+    make();
+    EXPECT_EQ(fSettings->readBool(BrowseSettingsT::productKey(), QStringLiteral("StartMetDossier")), true)
+        << "the missing value is written as true";
+    TbrowseForm *form = controller->form();
+    EXPECT_EQ(form->pageController()->currentIndex(), form->dossierTabIndex());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo - DOSSIER"));
+    const QList<QPair<QString, QString>> rijGebonden{{kBestand, "&Openen"},
+                                                     {kBestand, "&Lock verwijderen"},
+                                                     {kBestand, "&Kopiëren "},
+                                                     {kBeeld, "Ver&nieuwen"},
+                                                     {kBeeld, "&Filteren"},
+                                                     {kBeeld, "&Kolommen instellen"},
+                                                     {kBeeld, "View &Hoofdkantoor"}};
+    for (const auto &[menu, caption] : rijGebonden)
+        EXPECT_FALSE(action(menu, caption)->isEnabled()) << caption.toStdString();
+    EXPECT_FALSE(form->topMenu(QStringLiteral("&Uitvaart"))->menuAction()->isEnabled());
+    // Images and colours: the dossier tab active, the others inactive.
+    EXPECT_EQ(form->tabImage(form->dossierTabIndex()), 5);
+    EXPECT_EQ(form->tabColour(form->dossierTabIndex()), 0xB9B9FFu);
+    EXPECT_EQ(form->tabImage(form->listTabIndex()), 6);
+    EXPECT_EQ(form->tabImage(form->tussenpersoonTabIndex()), 2);
+
+    kiesTab(form->listTabIndex());
+    form->selectRow(0);
+    for (const auto &[menu, caption] : rijGebonden)
+        EXPECT_TRUE(action(menu, caption)->isEnabled()) << caption.toStdString();
+    EXPECT_EQ(form->tabImage(form->listTabIndex()), 7);
+    EXPECT_EQ(form->tabColour(form->listTabIndex()), 0xF4DAC3u);
+    EXPECT_EQ(form->tabColour(form->tussenpersoonTabIndex()), 0xD5FFD5u);
+    EXPECT_EQ(controller->columns().view(), int(kViewHoofdkantoor));
+    EXPECT_TRUE(action(kBeeld, "View &Hoofdkantoor")->isChecked());
+    EXPECT_EQ(form->statusPanel(1)->text(), QStringLiteral("1 hypotheekberekeningen"));
+    EXPECT_EQ(form->statusPanel(2)->text(), QStringLiteral("Hoofdkantoor view"));
+
+    kiesTab(form->tussenpersoonTabIndex());
+    EXPECT_EQ(controller->columns().view(), int(kViewTussenpersoon));
+    EXPECT_TRUE(form->tussenpersoonPanel()->isAncestorOf(form->grid())) << "the list moves to the intermediary tab";
+    EXPECT_EQ(form->tabImage(form->tussenpersoonTabIndex()), 3);
+    EXPECT_EQ(form->tabImage(form->listTabIndex()), 6);
+    kiesTab(form->dossierTabIndex());
+    EXPECT_FALSE(action(kBestand, "&Openen")->isEnabled());
+}
+
+TEST_P(DossierBrowseTest, WithStartMetDossierOffTheListTabOpens)
+{
+    fSettings->writeBool(BrowseSettingsT::productKey(), QStringLiteral("StartMetDossier"), false);
+    make();
+    EXPECT_EQ(controller->form()->pageController()->currentIndex(), controller->form()->listTabIndex());
+    EXPECT_TRUE(action(kBeeld, "Ver&nieuwen")->isEnabled());
+}
+
+// The office filter is always there: the count shows only when the adviser
+// set more, and then counts every active filter (the office's included).
+TEST_P(DossierBrowseTest, TheTitleCountsTheActiveFiltersBeyondTheOfficeFilter)
+{
+    const struct
+    {
+        QString office;
+        QStringList filters;
+        QString title;
+    } cases[] = {
+        {QStringLiteral("KANTOOR1"), {QStringLiteral("Vries")}, "Tarvo -  hypotheekberekeningen ( aantal actieve filters is 2 )"},
+        {QStringLiteral("KANTOOR1"), {}, "Tarvo -  hypotheekberekeningen"},
+        {QString(), {}, "Tarvo -  hypotheekberekeningen"},
+        {QString(), {QStringLiteral("Vries")}, "Tarvo -  hypotheekberekeningen ( aantal actieve filters is 1 )"},
+    };
+    fSettings->writeBool(BrowseSettingsT::productKey(), QStringLiteral("StartMetDossier"), false);
+    for (const auto &c : cases) {
+        kantoorFilter = c.office;
+        make();
+        controller->clearAllFilters();
+        for (const QString &tekst : c.filters)
+            filterOpClient(tekst);
+        controller->refresh();
+        EXPECT_EQ(controller->form()->windowTitle(), c.title) << c.office.toStdString();
+    }
+}
+
+// ---- new calculations ------------------------------------------------------------------------
+
+TEST_P(DossierBrowseTest, ANewCalculationIsStoredListedAndOpenedInTheWizard)
+{
+    fSettings->writeBool(BrowseSettingsT::productKey(), QStringLiteral("StartMetDossier"), false);
+    make();
+    EXPECT_EQ(controller->model().rowCount(), 0);
+    ASSERT_TRUE(action(kBestand, "Nieuwe berekening")->isEnabled());
+    action(kBestand, "Nieuwe berekening")->trigger();
+    ASSERT_EQ(wizards.size(), 1u);
+    auto &dossier = static_cast<NewDossierDataT &>(*wizards.front()->getObject());
+    EXPECT_EQ(dossier.TPKantoorId.getValue(), QStringLiteral("KANTOOR1"));
+    EXPECT_EQ(dossier.Scenarios.getCount(), 0);
+    EXPECT_EQ(controller->model().rowCount(), 1);
+    EXPECT_EQ(controller->getSelectedKey(), dossier.HypotheekId.getValue());
+    EXPECT_NE(fDb->store().findStorageIdentifier(dossier.HypotheekId.getValue()), nullptr);
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+}
+
+TEST_P(DossierBrowseTest, HDNuitBijNewSwitchesTheWizardsHdnFlagOffAndALooseScenarioGetsItsItem)
+{
+    fSettings->writeBool(BrowseSettingsT::productKey(), QStringLiteral("HDNuitBijNew"), true);
+    make();
+    controller->newLooseScenario();
+    ASSERT_EQ(wizards.size(), 1u);
+    auto &dossier = static_cast<NewDossierDataT &>(*wizards.front()->getObject());
+    EXPECT_FALSE(dossier.HDNActief.getValue());
+    ASSERT_EQ(dossier.Scenarios.getCount(), 1);
+    EXPECT_EQ(static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.getObjects(0)).SoortScenario.getValue(),
+              int(ssLosScenario));
+    EXPECT_EQ(controller->model().rowCount(), 1);
+}
+
+TEST_P(DossierBrowseTest, CopyAndExportReadTheRowsCalculation)
+{
+    const QString id = bewaar(QStringLiteral("Bakker"));
+    fSettings->writeBool(BrowseSettingsT::productKey(), QStringLiteral("StartMetDossier"), false);
+    make();
+    controller->form()->selectRow(0);
+    const int objectId = controller->model().objectIdAt(0);
+    QString kopie;
+    controller->copyCalculation(objectId, kopie);
+    EXPECT_EQ(kopie.size(), 32);
+    EXPECT_NE(kopie, id);
+    auto export_ = controller->loadForExport(objectId);
+    ASSERT_NE(export_, nullptr);
+    EXPECT_TRUE(static_cast<NewDossierDataT &>(*export_->getObject()).BrowseOnlyOmschrijving.getValue().startsWith(
+        QStringLiteral("Export ")));
+    // A locked calculation is not read for an export, and nothing raises.
+    ASSERT_TRUE(fDb->lock(id, QStringLiteral("piet")));
+    EXPECT_EQ(controller->loadStorage(objectId, 0), nullptr);
+    EXPECT_NE(controller->loadStorage(objectId, 1), nullptr);
+    EXPECT_EQ(controller->loadStorage(999999, 0), nullptr);
+}
+
+// ---- restart ---------------------------------------------------------------------------------
+
+TEST_P(DossierBrowseTest, TheRestartWaitsWhileAnotherWindowIsOpen)
+{
+    make();
+    vensters = 2; // a dossier window is open
+    EXPECT_FALSE(controller->restartProgram());
+    EXPECT_EQ(herstarts, 0);
+    EXPECT_EQ(quits, 0);
+
+    vensters = 1;
+    herstartLukt = false; // the token could not be written
+    EXPECT_FALSE(controller->restartProgram());
+    EXPECT_EQ(quits, 0);
+
+    herstartLukt = true;
+    EXPECT_TRUE(controller->restartProgram());
+    EXPECT_EQ(herstarts, 2);
+    EXPECT_EQ(quits, 1);
+}
+
+// ---- documents, web pages, outside programs --------------------------------------------------
+
+TEST_P(DossierBrowseTest, DocumentsOpenOnlyFromTheTemplateFolder)
+{
+    make();
+    QFile bestand(path("sjablonen/HDN in Tarvo.pdf"));
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.close();
+    action(QStringLiteral("&HDN"), QStringLiteral("Handleiding HDN"))->trigger();
+    EXPECT_EQ(bestanden, QStringList{QFileInfo(path("sjablonen/HDN in Tarvo.pdf")).absoluteFilePath()});
+
+    action(QStringLiteral("&Documenten"), QStringLiteral("Handleiding DA/DX"))->trigger();
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.texts().first(), QStringLiteral("Foutmelding\rHet volgende bestand kon niet worden gevonden:") +
+                                           path("sjablonen") + QStringLiteral("/Handleiding  DA-DX.pdf"));
+    // A name that leaves the folder, or a link inside it pointing out.
+    QFile buiten(path("geheim.txt"));
+    ASSERT_TRUE(buiten.open(QIODevice::WriteOnly));
+    buiten.close();
+    ASSERT_TRUE(QFile::link(path("geheim.txt"), path("sjablonen/link.pdf")));
+    controller->openDocument(QStringLiteral("../geheim.txt"));
+    controller->openDocument(QStringLiteral("link.pdf"));
+    EXPECT_EQ(bestanden.size(), 1);
+    EXPECT_EQ(dialogs.count(), 3);
+}
+
+TEST_P(DossierBrowseTest, WebPagesOpenOnlyHttpAddressesFromTheInstallationSettings)
+{
+    make();
+    controller->runCommand(BrowseCommandT::WebTools);
+    EXPECT_EQ(dialogs.texts(), QStringList{DossierBrowseTeksten::kAdresNietIngesteld});
+    instellingen[BrowseAdressen::kWebTools] = QStringLiteral("file:///etc/passwd");
+    instellingen[BrowseAdressen::kFaq] = QStringLiteral("https://hulp.voorbeeld.nl/faq");
+    controller->runCommand(BrowseCommandT::WebTools);
+    controller->runCommand(BrowseCommandT::FAQ);
+    EXPECT_EQ(adressen, QStringList{"https://hulp.voorbeeld.nl/faq"});
+    EXPECT_TRUE(dialogs.texts().last().startsWith(DossierBrowseTeksten::kGeenWebadres));
+
+    EXPECT_FALSE(controller->openRemoteSupportPage()) << "no address: nothing";
+    instellingen[BrowseAdressen::kEDRHost] = QStringLiteral("https://edr.voorbeeld.nl/");
+    controller->openEDRPortal(); // no office record: the demo
+    controller->dossierServices().edrTestServer = [] { return std::optional<bool>(false); };
+    controller->openEDRPortal();
+    controller->openEDRInfo();
+    EXPECT_EQ(adressen.mid(1), (QStringList{"https://edr.voorbeeld.nl/EdrWorksdemo", "https://edr.voorbeeld.nl/edrworks",
+                                            "https://edr.voorbeeld.nl/prospect"}));
+    EXPECT_TRUE(dialogs.texts().contains(DossierBrowseTeksten::kEDRDemo));
+    EXPECT_TRUE(dialogs.texts().contains(DossierBrowseTeksten::kEDRProductie));
+}
+
+TEST_P(DossierBrowseTest, TheSchadeTabOpensTheQuotationPagesOfTheService)
+{
+    make();
+    EXPECT_FALSE(controller->form()->schadeButtons().first()->isEnabled()) << "no service configured";
+    instellingen[BrowseAdressen::kSchadeOfferteHost] = QStringLiteral("https://offerte.voorbeeld.nl");
+    make();
+    const QList<QPushButton *> knoppen = controller->form()->schadeButtons();
+    ASSERT_EQ(knoppen.size(), 6);
+    knoppen.at(3)->click();
+    EXPECT_EQ(adressen, QStringList{"https://offerte.voorbeeld.nl/internet/MaintainApplicationINTFM?tp=A443&dialoog=offerte"
+                                    "&prod=VWP&afspr=A443_VWP_X74299&logo=0&tfc=FFFFFF&tbc=113388&gfc=113388&qbc=FFFFFF"
+                                    "&gbc=FFFFFF&abc=FFFFFF&pbc=FFFFFF&keuzeRechtsbijstand=YES"
+                                    "&groepPakketsamenstellingTonen=NO"});
+    knoppen.at(5)->click(); // the question page is not configured
+    EXPECT_EQ(dialogs.texts(), QStringList{DossierBrowseTeksten::kAdresNietIngesteld});
+}
+
+TEST_P(DossierBrowseTest, UpdateNewIniReplacesUpdateIniWhenTheOldOneCanBeRemoved)
+{
+    make();
+    auto schrijf = [this](const char *aNaam, const QByteArray &aInhoud) {
+        QFile f(path(QStringLiteral("bin/") + QString::fromLatin1(aNaam)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(aInhoud);
+    };
+    schrijf("update.ini", "oud");
+    schrijf("update_new.ini", "nieuw");
+    controller->show();
+    QFile f(path("bin/update.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("nieuw"));
+    EXPECT_FALSE(QFileInfo::exists(path("bin/update_new.ini")));
+    controller->form()->hide();
+}
+
+TEST_P(DossierBrowseTest, TheAxViewerStartsOnTheProcessedMessageOfTheCalculation)
+{
+    const QString id = bewaar(QStringLiteral("Claassen"));
+    fSettings->writeBool(BrowseSettingsT::productKey(), QStringLiteral("StartMetDossier"), false);
+    QStringList gestart;
+    make();
+    controller->dossierServices().startProcess = [&](const QString &aProgram, const QStringList &anArguments) {
+        gestart << aProgram << anArguments;
+        return true;
+    };
+    controller->form()->selectRow(0);
+    {
+        QSettings ini(path("bin/ViewAX.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("DIRECTORIES/AXDIR"), path("ax"));
+    }
+    controller->showAXMessage();
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.texts().first(), QStringLiteral("AX-basedirectory ") + path("ax") +
+                                           QStringLiteral(" niet gevonden. U kunt geen AX-berichten bekijken."));
+    EXPECT_EQ(dialogs.requests().first().caption, QStringLiteral("Melding"));
+    ASSERT_TRUE(QDir().mkpath(path("ax/Verwerkt/") + id));
+    QFile bericht(path("ax/Verwerkt/") + id + QStringLiteral("/AX1.Export.xml"));
+    ASSERT_TRUE(bericht.open(QIODevice::WriteOnly));
+    bericht.close();
+    controller->showAXMessage();
+    EXPECT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(gestart, (QStringList{QDir(path("bin")).filePath("XDocView/XDocView"),
+                                    QDir(path("ax/Verwerkt/") + id).filePath("AX1.xml")}));
+}
+
+TEST_P(DossierBrowseTest, TheSurveyNeedsTheListTabAndAReadableRow)
+{
+    bewaar(QStringLiteral("Dekker"));
+    make();
+    controller->sendSurvey(); // on the dossier tab
+    EXPECT_EQ(dialogs.texts(), QStringList{DossierBrowseTeksten::kGeenAnalyse});
+    kiesTab(controller->form()->listTabIndex());
+    controller->form()->selectRow(0);
+    int verstuurd = 0;
+    controller->dossierServices().sendSurvey = [&](NewDossierDataT &) { ++verstuurd; };
+    controller->sendSurvey();
+    EXPECT_EQ(verstuurd, 1);
+}
+
+TEST_P(DossierBrowseTest, ResettingScenarioSettingsAsksFirstAndTellsTheOutcome)
+{
+    bewaar(QStringLiteral("Evers"));
+    fSettings->writeBool(BrowseSettingsT::productKey(), QStringLiteral("StartMetDossier"), false);
+    make();
+    controller->form()->selectRow(0);
+    dialogs.addAnswer(IDNO);
+    controller->resetScenarioSettings();
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.requests().first().text, DossierBrowseTeksten::kResetVraag);
+    dialogs.addAnswer(IDYES);
+    controller->resetScenarioSettings();
+    ASSERT_EQ(dialogs.count(), 3);
+    // A calculation without a continuation object has nothing to reset.
+    EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Het ID kon niet worden gevonden."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DossierBrowseTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
+                         engineName);
+
+} // namespace
