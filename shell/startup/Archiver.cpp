@@ -71,6 +71,10 @@ ArchiverT::~ArchiverT()
     delete fRestoreWindow.data();
 }
 
+TfrmArchiveInfo *ArchiverT::archiveWindow() const { return fArchiveWindow; }
+
+TfrmDearchiveerInfo *ArchiverT::restoreWindow() const { return fRestoreWindow; }
+
 TDateTime ArchiverT::now() const { return fNow ? fNow() : Now(); }
 
 bool ArchiverT::hasArchive()

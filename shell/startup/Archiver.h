@@ -76,7 +76,7 @@ public:
     // Lists the calculations of a filter choice (the window's choice box
     // calls it too) and makes the window ready for a new run.
     void listForArchiving(int aChoice);
-    TfrmArchiveInfo *archiveWindow() const { return fArchiveWindow; }
+    TfrmArchiveInfo *archiveWindow() const;
     int listedCount() const { return int(fRows.size()); }
     int handledCount() const { return fHandled; }
     bool running() const { return fRunning; }
@@ -95,7 +95,7 @@ public:
     // surnames containing aSearch (any case; the text is a value, never
     // part of the statement).
     void listArchive(const QString &aSearch = {});
-    TfrmDearchiveerInfo *restoreWindow() const { return fRestoreWindow; }
+    TfrmDearchiveerInfo *restoreWindow() const;
     int archiveCount() const { return int(fArchiveRows.size()); }
     // The restore buttons.
     void restoreSelected();

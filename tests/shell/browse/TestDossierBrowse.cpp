@@ -16,6 +16,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTableView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>

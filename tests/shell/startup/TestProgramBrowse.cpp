@@ -12,6 +12,10 @@
 #include "ui/framework/controls/TarvoShowMessage.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QCoreApplication>
 #include <QTabWidget>
 #include <QSignalSpy>
@@ -77,6 +81,19 @@ TEST(ProgramBrowse, AFreshInstallationOpensOnTheDossiersAndANewCalculationOpensI
     instellingen.setKantoornaam(QStringLiteral("12"));
     instellingen.setIntoNietMeerTonen(true);
     instellingen.getRegistry(true, false).deleteValue(QStringLiteral("StartMetDossier"));
+    // The installation's logo, which the advice wizard shows.
+    const QString layout = instellingen.getLayoutSpecialFolder();
+    QDir().mkpath(layout);
+    QStringList geplaatst;
+    for (const char *naam : {"logo.bmp", "logo.ico"}) {
+        const QString bestand = layout + QString::fromLatin1(naam);
+        if (QFileInfo::exists(bestand))
+            continue;
+        QImage logo(32, 32, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        ASSERT_TRUE(logo.save(bestand, QFileInfo(bestand).suffix().toUpper().toLatin1().constData())) << naam;
+        geplaatst << bestand;
+    }
 
     DefaultStartupServicesT services;
     services.openDossierDatabase();
@@ -114,4 +131,6 @@ TEST(ProgramBrowse, AFreshInstallationOpensOnTheDossiersAndANewCalculationOpensI
     manager.clear();
     QCoreApplication::processEvents();
     HypotheekDatabaseT::releaseInstance();
+    for (const QString &bestand : geplaatst)
+        QFile::remove(bestand);
 }
