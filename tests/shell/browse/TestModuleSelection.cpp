@@ -1,9 +1,11 @@
 // The lender and insurer selection: the check list from the module
-// catalogue and "ModulesM.ini" / "ModulesV.ini", written only on OK.
+// catalogue and "ModulesM.ini" / "ModulesV.ini", written only on OK; and the
+// checks of the addresses the browse window opens.
 
 #include "shell/browse/ModuleSelection.h"
 
 #include "shell/browse/BrowseDialogs.h"
+#include "shell/browse/BrowseLinks.h"
 #include "shell/login/FormRunner.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 
@@ -130,4 +132,34 @@ TEST(ModuleSelection, NumbersAboveTheStartRangeAreStoredAndShown)
         EXPECT_EQ(rij.aan, rij.naam != QStringLiteral("Nieuwe Geldgever")) << rij.naam.toStdString();
     // The product layer reads 1 to 409 only at start.
     EXPECT_FALSE(ModuleSchakelaarsT::leesBestand(keuze.fileName()).contains(512));
+}
+
+// ---- the checks every opened address goes through (BrowseLinks) -----------------------------
+
+TEST(BrowseLinks, OnlyAbsoluteHttpAndHttpsAddressesCountAsWebAddresses)
+{
+    const struct
+    {
+        const char *adres;
+        bool web;
+    } gevallen[] = {{"https://offerte.voorbeeld.nl/pad?x=1", true}, {"http://voorbeeld.nl", true},
+                    {"HTTPS://VOORBEELD.NL/", true},            {"file:///etc/passwd", false},
+                    {"javascript:alert(1)", false},             {"mailto:helpdesk@voorbeeld.nl", false},
+                    {"voorbeeld.nl/pad", false},                {"https://", false},
+                    {"", false},                                {"\\\\server\\share\\x.exe", false}};
+    for (const auto &geval : gevallen)
+        EXPECT_EQ(IsWebAddress(QString::fromUtf8(geval.adres)), geval.web) << geval.adres;
+}
+
+TEST(BrowseLinks, TheQuotationAddressFollowsTheFixedPattern)
+{
+    const SchadeKnopT &auto1 = SchadeKnoppen().at(0);
+    EXPECT_EQ(SchadeKnopAdres(auto1, QStringLiteral("https://o.voorbeeld.nl//"), {}),
+              QStringLiteral("https://o.voorbeeld.nl/internet/MaintainApplicationINTFM?tp=A443&dialoog=offerte&prod=VOW"
+                             "&afspr=A443_VOW_X74299&logo=0&tfc=FFFFFF&tbc=113388&gfc=113388&qbc=FFFFFF&gbc=FFFFFF"
+                             "&abc=FFFFFF&pbc=FFFFFF"));
+    EXPECT_TRUE(SchadeKnopAdres(auto1, QString(), {}).isEmpty());
+    EXPECT_EQ(SchadeKnopAdres(SchadeKnoppen().at(5), QStringLiteral("https://o.voorbeeld.nl"),
+                              QStringLiteral("https://hulp.voorbeeld.nl/vragen")),
+              QStringLiteral("https://hulp.voorbeeld.nl/vragen"));
 }
