@@ -9,6 +9,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "persistence/TarvoVersion.h"
 #include "persistence/databases/HypotheekDatabase.h"
+#include "persistence/databases/HypotheekDatabasePersonen.h"
 #include "shell/browse/BrowseDifferences.h"
 #include "shell/browse/BrowseLinks.h"
 #include "shell/browse/HypotheekBrowseStore.h"
@@ -115,6 +116,7 @@ void DossierBrowseControllerT::buildMenus()
     registerCommand(C::EDRInfo, [this] { openEDRInfo(); });
     registerCommand(C::EDRPortal, [this] { openEDRPortal(); });
     registerCommand(C::SendSurvey, [this] { sendSurvey(); });
+    registerCommand(C::OpenDossier, [this] { openDossierOfCalculation(); });
     if (fServices.showInfo)
         registerCommand(C::Info, [this] { fServices.showInfo(form()); });
     if (fServices.archiveSelection)
@@ -633,6 +635,32 @@ void DossierBrowseControllerT::archiveSelected()
             fServices.archiveOne(*storage);
     }
     refresh();
+}
+
+void DossierBrowseControllerT::openDossierOfCalculation()
+{
+    const QString key = isRowSelected() ? getSelectedKey() : QString();
+    if (key.isEmpty())
+        return;
+    std::vector<DossierInfoT> dossiers;
+    try {
+        HourglassGuardT busy;
+        dossiers = DossierDatabaseT(*fServices.database).getDossiersForHypotheek(key);
+    } catch (...) {
+        const QString reden = ExceptionText(std::current_exception());
+        TDebug::Log(reden, QStringLiteral("DossierBrowseControllerT.openDossierOfCalculation"));
+        MessageBoxEx(QStringLiteral("De dossiers konden niet worden gelezen: ") + reden, QStringLiteral("Fout"),
+                     MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (dossiers.empty()) {
+        ShowMessageEx(kGeenDossier);
+        return;
+    }
+    if (fServices.openDossierFromList)
+        fServices.openDossierFromList(dossiers);
+    else
+        ShowMessageEx(kDossierVensterNietBeschikbaar);
 }
 
 void DossierBrowseControllerT::showSnapshotDifferences(bool aHoofdkantoor)

@@ -20,10 +20,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class BDEObjectTreeStorageT;
 class BrowseDifferencesT;
 class DiffReporterT;
+struct DossierInfoT;
 class DiffViewerT;
 class HypotheekDatabaseT;
 class NewDossierDataT;
@@ -77,9 +79,11 @@ struct DossierBrowseServicesT
     std::function<std::optional<bool>()> edrTestServer;
 
     // Hooks of parts built elsewhere: the dossier manager on the "Dossier"
-    // tab's panel, the periodic jobs, the satisfaction survey of a
+    // tab's panel and its opening of one of the person dossiers that hold a
+    // calculation, the periodic jobs, the satisfaction survey of a
     // calculation.
     std::function<void(QWidget *aPanel)> createDossierManager;
+    std::function<void(const std::vector<DossierInfoT> &aDossiers)> openDossierFromList;
     std::function<void(DossierBrowseControllerT &)> startJobs;
     std::function<void(NewDossierDataT &aDossier)> sendSurvey;
 };
@@ -101,6 +105,9 @@ inline const QString kAnalyseNietGevonden = QStringLiteral("Analyse niet gevonde
 inline const QString kGeenAnalyse = QStringLiteral("Geen analyse geselecteerd!");
 inline const QString kAdresNietIngesteld =
     QStringLiteral("Het adres van deze pagina is in deze installatie niet ingesteld.");
+inline const QString kGeenDossier = QStringLiteral("Deze berekening is nog in geen enkel dossier opgenomen.");
+inline const QString kDossierVensterNietBeschikbaar =
+    QStringLiteral("Het openen van een dossier is in deze versie nog niet beschikbaar.");
 inline const QString kGeenWebadres = QStringLiteral("Alleen internetadressen (http of https) worden geopend: ");
 } // namespace DossierBrowseTeksten
 
@@ -162,6 +169,9 @@ public:
     void selectLenders();
     void selectInsurers();
     void archiveSelected();
+    // The person dossiers that hold the selected calculation: none gives a
+    // message, otherwise the dossier manager opens one of them.
+    void openDossierOfCalculation();
 
     void showSnapshotDifferences(bool aHoofdkantoor);
     void showHistoryDifferences(const QList<NewDossierHistoryDataT *> &aSelectedNewestFirst);

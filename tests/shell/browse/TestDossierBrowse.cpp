@@ -9,6 +9,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "persistence/databases/HypotheekDatabase.h"
+#include "persistence/databases/HypotheekDatabasePersonen.h"
 #include "shell/browse/BrowseLinks.h"
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "tests/persistence/databases/TestHypotheekSupport.h"
@@ -113,6 +114,15 @@ protected:
         return a;
     }
     void kiesTab(int anIndex) { controller->form()->pageController()->setCurrentIndex(anIndex); }
+    void kiesRij(const QString &anId)
+    {
+        for (int row = 0; row < controller->model().rowCount(); ++row)
+            if (controller->model().keyAt(row) == anId) {
+                controller->form()->selectRow(row);
+                return;
+            }
+        ADD_FAILURE() << "not listed: " << anId.toStdString();
+    }
     // Puts a "contains" filter on the client column.
     void filterOpClient(const QString &aTekst)
     {
@@ -446,6 +456,52 @@ TEST_P(DossierBrowseTest, ResettingScenarioSettingsAsksFirstAndTellsTheOutcome)
     ASSERT_EQ(dialogs.count(), 3);
     // A calculation without a continuation object has nothing to reset.
     EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Het ID kon niet worden gevonden."));
+}
+
+// ---- the person dossiers of a calculation -----------------------------------------------------
+
+TEST_P(DossierBrowseTest, OpeningTheDossierOfACalculationNeedsAPersonDossierThatHoldsIt)
+{
+    const QString los = bewaar(QStringLiteral("Los"));
+    const QString opgenomen = bewaar(QStringLiteral("Opgenomen"));
+    fDb->setZoekBereik(DossierZoekBereikT::voorGebruiker(QStringLiteral("KANTOOR1"), false));
+    DossierDatabaseT personen(*fDb);
+    QString dossierId;
+    {
+        auto storage = personen.newDossier();
+        auto &dossier = static_cast<DossierDataT &>(*storage->getObject());
+        dossier.personenID.getItems(0).AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.Achternaam.setValue(
+            QStringLiteral("Opgenomen"));
+        dossier.updateSummary();
+        dossier.HypArrayID.addNew().HypID.setValue(opgenomen);
+        storage->save();
+        dossierId = dossier.DossierID.getValue();
+    }
+    fSettings->writeBool(BrowseSettingsT::productKey(), QStringLiteral("StartMetDossier"), false);
+    make();
+    QStringList ontvangen;
+    controller->dossierServices().openDossierFromList = [&](const std::vector<DossierInfoT> &aDossiers) {
+        for (const DossierInfoT &info : aDossiers)
+            ontvangen << info.DossierID;
+    };
+    QAction *openen = action(QStringLiteral("Dossier"), QStringLiteral("Open dossier met geselecteerde berekening"));
+    kiesRij(los);
+    ASSERT_TRUE(openen->isEnabled());
+    openen->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{DossierBrowseTeksten::kGeenDossier});
+    EXPECT_TRUE(ontvangen.isEmpty());
+
+    kiesRij(opgenomen);
+    action(kPopup, QStringLiteral("Open dossier"))->trigger();
+    EXPECT_EQ(ontvangen, QStringList{dossierId});
+    EXPECT_EQ(dialogs.count(), 1);
+
+    // Without the dossier manager the adviser is told, nothing else happens.
+    controller->dossierServices().openDossierFromList = {};
+    openen->trigger();
+    EXPECT_EQ(dialogs.texts().last(), DossierBrowseTeksten::kDossierVensterNietBeschikbaar);
+    kiesTab(controller->form()->dossierTabIndex());
+    EXPECT_FALSE(openen->isEnabled()) << "a calculation item on the dossier tab";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DossierBrowseTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
