@@ -107,6 +107,11 @@ bool ModuleSelectionT::write(const TfrmMaatschappijSelectie &aWindow) const
 
 bool ModuleSelectionT::run(const QString &anApplicationTitle, QWidget *aParent) const
 {
+    if (listedNumbers().isEmpty()) {
+        MessageBoxEx(QStringLiteral("De lijst met maatschappijen kon niet worden gelezen; de keuze is niet gewijzigd."),
+                     QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
+        return false;
+    }
     TfrmMaatschappijSelectie window(caption(), label(), aParent);
     fill(window);
     if (window.execute() != QDialog::Accepted)

@@ -41,7 +41,10 @@ public:
 
     // The menu command: the window, and on OK the file and the message that
     // a restart is needed ("Om wijzigingen door te voeren, moet <title>
-    // opnieuw opgestart worden."). Cancel writes nothing. True when written.
+    // opnieuw opgestart worden."). Cancel writes nothing. A catalogue that
+    // could not be read lists nothing: the adviser is told and the window
+    // does not open, so an empty confirmation never erases the file. True
+    // when written.
     bool run(const QString &anApplicationTitle, QWidget *aParent = nullptr) const;
 
 private:

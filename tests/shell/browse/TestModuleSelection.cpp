@@ -117,6 +117,26 @@ TEST(ModuleSelection, CancelWritesNothing)
     EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
+TEST(ModuleSelection, AnUnreadableCatalogueOpensNoWindowAndKeepsTheFile)
+{
+    QTemporaryDir map;
+    {
+        QFile f(map.filePath(QStringLiteral("ModulesM.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Module]\n12=2\n");
+    }
+    ScriptedDialogServiceT dialogs;
+    int vensters = 0;
+    ScopedFormRunnerT runner([&](QDialog &) {
+        ++vensters;
+        return int(QDialog::Accepted);
+    });
+    EXPECT_FALSE(ModuleSelectionT(ModuleSelectionT::SoortT::Geldverstrekkers, {}, map.path()).run(QStringLiteral("Tarvo")));
+    EXPECT_EQ(vensters, 0);
+    EXPECT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(ModuleSchakelaarsT::leesBestand(map.filePath(QStringLiteral("ModulesM.ini"))), QSet<int>{12});
+}
+
 TEST(ModuleSelection, NumbersAboveTheStartRangeAreStoredAndShown)
 {
     QTemporaryDir map;

@@ -6,7 +6,9 @@
 #include "persistence/DatabaseConnectie.h"
 #include "persistence/databases/HypotheekDatabase.h"
 #include "shell/browse/BaseBrowseController.h"
+#include "shell/browse/BrowseDialogs.h"
 #include "shell/browse/DossierBrowseController.h"
+#include "shell/login/FormRunner.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
@@ -16,6 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QListWidget>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QTabWidget>
 #include <QSignalSpy>
@@ -133,4 +138,91 @@ TEST(ProgramBrowse, AFreshInstallationOpensOnTheDossiersAndANewCalculationOpensI
     HypotheekDatabaseT::releaseInstance();
     for (const QString &bestand : geplaatst)
         QFile::remove(bestand);
+}
+
+// The program's own services behind two items: the lender selection lists
+// the installation's module catalogue, and the AX viewer is an outside
+// program started on its own (here a stand-in script recording what it was
+// given).
+TEST(ProgramBrowse, TheLenderSelectionListsTheInstallationsLendersAndTheAxViewerRunsAsAnOutsideProgram)
+{
+    ScriptedDialogServiceT dialogs;
+    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    instellingen.setGebruikersnaam(QStringLiteral("Jan"));
+    instellingen.setKantoornaam(QStringLiteral("12"));
+    instellingen.setIntoNietMeerTonen(true);
+
+    DefaultStartupServicesT services;
+    services.openDossierDatabase();
+    // As the start-up does: the product database installed before the window opens.
+    services.startProductBuild();
+    services.waitForProductBuild();
+    const QString id = bewaarBerekening(QStringLiteral("Met AX-bericht"), QStringLiteral("12"));
+    services.openBrowse(std::nullopt);
+    auto *controller = dynamic_cast<DossierBrowseControllerT *>(services.browseController());
+    ASSERT_NE(controller, nullptr);
+    QTemporaryDir map;
+    controller->dossierServices().programFolder = map.path();
+
+    const struct
+    {
+        const char *item;
+        const char *bestand;
+    } keuzes[] = {{"&Geldverstrekkers instellen", "ModulesM.ini"}, {"&Verzekeraars instellen", "ModulesV.ini"}};
+    for (const auto &keuze : keuzes) {
+        int getoond = 0;
+        {
+            ScopedFormRunnerT runner([&](QDialog &aVenster) {
+                getoond = static_cast<TfrmMaatschappijSelectie &>(aVenster).list()->count();
+                return int(QDialog::Accepted);
+            });
+            controller->form()->action(QStringLiteral("B&eeld"), QString::fromUtf8(keuze.item))->trigger();
+        }
+        EXPECT_GT(getoond, 0) << "the modules of the installation: " << keuze.item;
+        QSettings ini(map.filePath(QString::fromLatin1(keuze.bestand)), QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("Module"));
+        EXPECT_EQ(ini.childKeys().size(), getoond) << keuze.bestand;
+        for (const QString &key : ini.childKeys())
+            EXPECT_EQ(ini.value(key).toString(), QStringLiteral("1")) << keuze.bestand << " " << key.toStdString();
+        ASSERT_FALSE(dialogs.texts().isEmpty());
+        EXPECT_EQ(dialogs.texts().last(), QStringLiteral("Om wijzigingen door te voeren, moet ") + ApplicationTitle() +
+                                              QStringLiteral(" opnieuw opgestart worden."));
+    }
+
+    // The viewer: "XDocView" in the program folder, given the processed message.
+    const QString verwerkt = map.filePath(QStringLiteral("ax/Verwerkt/") + id);
+    ASSERT_TRUE(QDir().mkpath(verwerkt));
+    QFile bericht(verwerkt + QStringLiteral("/AX7.Export.xml"));
+    ASSERT_TRUE(bericht.open(QIODevice::WriteOnly));
+    bericht.close();
+    {
+        QSettings ini(map.filePath(QStringLiteral("ViewAX.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("DIRECTORIES/AXDIR"), map.filePath(QStringLiteral("ax")));
+    }
+    ASSERT_TRUE(QDir().mkpath(map.filePath(QStringLiteral("XDocView"))));
+    const QString uitvoer = map.filePath(QStringLiteral("gestart.txt"));
+    QFile script(map.filePath(QStringLiteral("XDocView/XDocView")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    // Written aside and moved, so the file appears complete.
+    script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + uitvoer.toUtf8() + ".tmp\" && mv \"" + uitvoer.toUtf8() +
+                 ".tmp\" \"" + uitvoer.toUtf8() + "\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+
+    TbrowseForm *form = controller->form();
+    form->pageController()->setCurrentIndex(form->listTabIndex());
+    for (int row = 0; row < controller->model().rowCount(); ++row)
+        if (controller->model().keyAt(row) == id)
+            form->selectRow(row);
+    ASSERT_EQ(controller->getSelectedKey(), id);
+    controller->runCommand(BrowseCommandT::ShowAXMessage);
+    for (int i = 0; i < 300 && !QFileInfo::exists(uitvoer); ++i)
+        QTest::qWait(10);
+    QFile gestart(uitvoer);
+    ASSERT_TRUE(gestart.open(QIODevice::ReadOnly)) << "the viewer did not start";
+    EXPECT_EQ(QString::fromUtf8(gestart.readAll()), verwerkt + QStringLiteral("/AX7.xml"));
+
+    TopLevelControllerManagerT::getInstance().clear();
+    QCoreApplication::processEvents();
+    HypotheekDatabaseT::releaseInstance();
 }
