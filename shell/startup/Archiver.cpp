@@ -54,12 +54,6 @@ void zetCel(QTableWidget *aGrid, int aRow, int aColumn, const QString &aText)
 
 } // namespace
 
-ArchiverT &ArchiverT::getInstance()
-{
-    static ArchiverT *instance = new ArchiverT(HypotheekDatabaseT::getInstance());
-    return *instance;
-}
-
 ArchiverT::ArchiverT(HypotheekDatabaseT &aDatabase, std::function<TDateTime()> aNow)
     : fDatabase(aDatabase), fNow(std::move(aNow))
 {

@@ -1,7 +1,9 @@
 #pragma once
 
 // Archiving: old calculations move out of the dossier database into the
-// archive database of the same layout, and back. One archiver per process.
+// archive database of the same layout, and back. The browse window keeps one
+// archiver on the program's dossier database for as long as it is open (its
+// two windows are kept and reopened with a fresh list).
 // Archiving a selection runs through a list that can be stopped and started
 // again, going on where it stopped; a single calculation is archived after
 // confirmation; restoring lists the archive, searchable by client name.
@@ -48,9 +50,6 @@ class ArchiverT : public QObject
 {
     Q_OBJECT
 public:
-    // The program's archiver on the program's dossier database.
-    static ArchiverT &getInstance();
-
     // aNow: the clock (default: Now()).
     explicit ArchiverT(HypotheekDatabaseT &aDatabase, std::function<TDateTime()> aNow = {});
     ~ArchiverT() override;

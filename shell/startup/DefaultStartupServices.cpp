@@ -215,13 +215,13 @@ DossierBrowseServicesT programDossierBrowseServices()
             return QList<ModuleCatalogusT::ModuleT>();
         }
     };
-    services.archiveSelection = [](const BrowseFilterT &aFilter, QWidget *aParent) {
-        ArchiverT::getInstance().archiveSelection(aFilter, aParent);
+    // One archiver for the window's life, on the database the window lists.
+    auto archiver = std::make_shared<ArchiverT>(*services.database);
+    services.archiveSelection = [archiver](const BrowseFilterT &aFilter, QWidget *aParent) {
+        archiver->archiveSelection(aFilter, aParent);
     };
-    services.archiveOne = [](BDEObjectTreeStorageT &aCalculation) {
-        return ArchiverT::getInstance().archiveOne(aCalculation);
-    };
-    services.restoreFromArchive = [](QWidget *aParent) { ArchiverT::getInstance().restore(aParent); };
+    services.archiveOne = [archiver](BDEObjectTreeStorageT &aCalculation) { return archiver->archiveOne(aCalculation); };
+    services.restoreFromArchive = [archiver](QWidget *aParent) { archiver->restore(aParent); };
     services.edrTestServer = []() -> std::optional<bool> {
         KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
         KantoorDataT *kantoorRecord = database ? database->getKantoor() : nullptr;

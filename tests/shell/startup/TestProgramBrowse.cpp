@@ -5,10 +5,13 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "persistence/DatabaseConnectie.h"
 #include "persistence/databases/HypotheekDatabase.h"
+#include "persistence/databases/KantoorDatabase.h"
+#include "model/ModelKantoor.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BrowseDialogs.h"
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/login/FormRunner.h"
+#include "shell/startup/ArchiveWindows.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
@@ -20,6 +23,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QTabWidget>
@@ -225,4 +229,69 @@ TEST(ProgramBrowse, TheLenderSelectionListsTheInstallationsLendersAndTheAxViewer
     TopLevelControllerManagerT::getInstance().clear();
     QCoreApplication::processEvents();
     HypotheekDatabaseT::releaseInstance();
+}
+
+// Archiving from the program's window on a fresh installation: the selected
+// calculation moves into the archive database and comes back from it.
+TEST(ProgramBrowse, TheSelectedCalculationIsArchivedAndRestoredFromTheWindowsMenu)
+{
+    ScriptedDialogServiceT dialogs;
+    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    instellingen.setGebruikersnaam(QStringLiteral("Beheer"));
+    instellingen.setKantoornaam(QStringLiteral("12"));
+    instellingen.setIntoNietMeerTonen(true);
+    // The archive menu is for administrators.
+    KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
+    ASSERT_NE(kantoren, nullptr);
+    KantoorDataT *kantoor = kantoren->getKantoorData();
+    ASSERT_NE(kantoor, nullptr);
+    GebruikerDataT &beheerder = kantoor->Gebruikers.addNew();
+    beheerder.Inlognaam.setValue(QStringLiteral("Beheer"));
+    beheerder.Beheerderrechten.setValue(true);
+    kantoren->saveKantoor();
+
+    DefaultStartupServicesT services;
+    services.openDossierDatabase();
+    const QString id = bewaarBerekening(QStringLiteral("Naar het archief"), QStringLiteral("12"));
+    services.openBrowse(std::nullopt);
+    auto *controller = dynamic_cast<DossierBrowseControllerT *>(services.browseController());
+    ASSERT_NE(controller, nullptr);
+    TbrowseForm *form = controller->form();
+    form->pageController()->setCurrentIndex(form->listTabIndex());
+    auto kies = [&] {
+        for (int row = 0; row < controller->model().rowCount(); ++row)
+            if (controller->model().keyAt(row) == id) {
+                form->selectRow(row);
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(kies());
+    QAction *archiveren = form->action(QStringLiteral("Archiveren"), QStringLiteral("Geselecteerde aanvraag archiveren "));
+    ASSERT_NE(archiveren, nullptr);
+    ASSERT_TRUE(archiveren->isEnabled());
+    dialogs.addAnswer(IDYES);
+    archiveren->trigger();
+    EXPECT_FALSE(kies()) << "no longer listed";
+    ASSERT_NE(HypotheekDatabaseT::getInstance().getArchiefDatabase(), nullptr);
+    EXPECT_NE(HypotheekDatabaseT::getInstance().getArchiefDatabase()->store().findStorageIdentifier(id), nullptr);
+
+    int getoond = 0;
+    {
+        ScopedFormRunnerT runner([&](QDialog &aVenster) {
+            auto &venster = static_cast<TfrmDearchiveerInfo &>(aVenster);
+            getoond = venster.grid()->rowCount();
+            venster.actTerugzettenAlle()->trigger();
+            return venster.result();
+        });
+        form->action(QStringLiteral("Archiveren"), QStringLiteral("Aanvragen terugzetten uit archief"))->trigger();
+    }
+    EXPECT_GE(getoond, 1);
+    EXPECT_TRUE(kies()) << "listed again";
+    EXPECT_EQ(dialogs.texts().size(), 1) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+
+    TopLevelControllerManagerT::getInstance().clear();
+    QCoreApplication::processEvents();
+    HypotheekDatabaseT::releaseInstance();
+    KantoorDatabaseT::releaseInstance();
 }
