@@ -27,7 +27,7 @@ tarvo_library(tarvo_persistence persistence EXCLUDE persistence/databases
 tarvo_library(tarvo_products products EXCLUDE products/modules
               DEPS tarvo_core_catalogue tarvo_core_platform tarvo_core_base Qt6::Sql Qt6::Concurrent ZLIB::ZLIB)
 tarvo_library(tarvo_calculation calculation EXCLUDE calculation/maximaal calculation/lenderrules
-              DEPS tarvo_core_platform tarvo_core_base)
+              DEPS tarvo_core_platform tarvo_core_base tarvo_core_enum)
 # The maximum-mortgage test stands on the calculation engine and the product
 # layer and knows nothing of the dossier model; its dossier reader lives above
 # the model.

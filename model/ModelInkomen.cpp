@@ -1,6 +1,7 @@
 #include "model/ModelInkomen.h"
 
 #include "calculation/engine/Instellingen.h"
+#include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"

@@ -46,8 +46,33 @@ CalcEvent CalcEvent::mutatieLoon(int aPersoon, double aBedrag)
 
 CalcEvent CalcEvent::indexatie(double aPercentage)
 {
+    IndexatiePercentagesT percentages;
+    percentages.alles = aPercentage;
+    return indexatie(percentages);
+}
+
+CalcEvent CalcEvent::indexatie(const IndexatiePercentagesT &aPercentages)
+{
     CalcEvent e;
     e.soort = CalcEventSoortT::Indexatie;
-    e.percentage = aPercentage;
+    e.percentage = aPercentages.alles;
+    e.indexatiePercentages = aPercentages;
     return e;
+}
+
+double IndexatiePercentagesT::voor(IndexatieOnderdeelT anOnderdeel) const
+{
+    if (anOnderdeel == IndexatieOnderdeelT::Geen)
+        return 0.0;
+    if (!perOnderdeel || anOnderdeel == IndexatieOnderdeelT::Alles)
+        return alles;
+    return onderdelen[static_cast<std::size_t>(anOnderdeel)];
+}
+
+void IndexatiePercentagesT::zet(IndexatieOnderdeelT anOnderdeel, double aPercentage)
+{
+    if (anOnderdeel == IndexatieOnderdeelT::Alles)
+        alles = aPercentage;
+    else if (anOnderdeel != IndexatieOnderdeelT::Geen)
+        onderdelen[static_cast<std::size_t>(anOnderdeel)] = aPercentage;
 }

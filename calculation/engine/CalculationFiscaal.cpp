@@ -1,6 +1,7 @@
 #include "calculation/engine/CalculationFiscaal.h"
 
 #include "calculation/engine/BelastingRegels.h"
+#include "calculation/objects/OnroerendGoedCalculationObject.h"
 
 #include <algorithm>
 #include <limits>
@@ -125,32 +126,4 @@ MaandlastenT BerekenMaandlasten(const InstellingenObjectT &aCijfers, bool aClien
     }
     result.netto = result.bruto - besteVoordeel / 12.0;
     return result;
-}
-
-double OnroerendGoedCalculationObjectT::getEigenwoningforfait(bool aGeenForfait, double anIndexatiePercentage,
-                                                              double aWOZWaarde)
-{
-    return getEigenwoningforfait(InstellingenObjectT::getInstance(), aGeenForfait, anIndexatiePercentage, aWOZWaarde);
-}
-
-double OnroerendGoedCalculationObjectT::getEigenwoningforfait(const InstellingenObjectT &aCijfers, bool aGeenForfait,
-                                                              double anIndexatiePercentage, double aWOZWaarde)
-{
-    if (aGeenForfait)
-        return 0.0;
-    const double waarde = aWOZWaarde * (1.0 + anIndexatiePercentage / 100.0);
-    int schijf = 0;
-    for (int n = 1; n <= 6; ++n)
-        if (waarde >= aCijfers.getWaarde(Cijfer::huurwaardeOndergrens(n)))
-            schijf = n;
-    double forfait = 0.0;
-    if (schijf >= 1 && schijf <= 5) {
-        forfait = waarde * aCijfers.getWaarde(Cijfer::huurwaardePercentage(schijf)) / 100.0;
-    } else if (schijf == 6) {
-        const double grens = aCijfers.getWaarde(Cijfer::huurwaardeOndergrens(6));
-        forfait = (grens * aCijfers.getWaarde(Cijfer::huurwaardePercentage(5)) +
-                   (waarde - grens) * aCijfers.getWaarde(Cijfer::huurwaardePercentage(6))) /
-                  100.0;
-    }
-    return std::min(forfait, aCijfers.getWaarde(QString::fromLatin1(Cijfer::MaximumHuurwaarde)));
 }

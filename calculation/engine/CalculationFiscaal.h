@@ -47,17 +47,3 @@ MaandlastenT BerekenMaandlasten(const InstellingenObjectT &aCijfers, bool aClien
                                 double aMarktwaarde, double aRentePercentage, double anExtraPerMaand,
                                 double aSchuldBox3, double aSchuldBox1, double aPartnerInkomen,
                                 double aClientInkomen);
-
-// Imputed rent of the own home.
-class OnroerendGoedCalculationObjectT
-{
-public:
-    // aGeenForfait set: 0. Otherwise the value WOZ × (1 + indexation / 100)
-    // by the brackets of the yearly figures: nothing below the first lower
-    // bound; from lower bound n (1..5) the value × percentage n / 100; from
-    // lower bound 6, (that bound × percentage 5 + the excess × percentage 6)
-    // / 100; never above the maximum.
-    static double getEigenwoningforfait(bool aGeenForfait, double anIndexatiePercentage, double aWOZWaarde);
-    static double getEigenwoningforfait(const InstellingenObjectT &aCijfers, bool aGeenForfait,
-                                        double anIndexatiePercentage, double aWOZWaarde);
-};

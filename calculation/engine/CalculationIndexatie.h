@@ -13,12 +13,3 @@ class IndexatieInstellingenObjectT;
 IndexatieInstellingenObjectT *IndexatieInstellingenVoorDatum(TDateTime aDatum);
 IndexatieInstellingenObjectT *IndexatieInstellingenVoorDatum(EnvironmentInstellingenObjectT &anInstellingen,
                                                              TDateTime aDatum);
-
-class InflatieCalculationObjectT
-{
-public:
-    static IndexatieInstellingenObjectT *getIndexatieInstellingen(TDateTime aDatum)
-    {
-        return IndexatieInstellingenVoorDatum(aDatum);
-    }
-};

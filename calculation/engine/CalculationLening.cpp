@@ -110,12 +110,22 @@ AnnuiteitCalculationT::AnnuiteitCalculationT(int aMaanden, double aMaandRente, d
     herbereken();
 }
 
+double AnnuiteitCalculationT::berekenMaandlast(double aBedrag, double aMaandRente, int aMaanden)
+{
+    if (aMaanden < 1)
+        return aBedrag;
+    if (!(aMaandRente > 0.0))
+        return aBedrag / aMaanden;
+    const double groei = std::pow(1.0 + aMaandRente, aMaanden);
+    return aBedrag * groei * aMaandRente / (groei - 1.0);
+}
+
 void AnnuiteitCalculationT::bereken()
 {
     const int n = fLooptijd;
     const double r = fRente;
     const double groei = std::pow(1.0 + r, n);
-    fMaandlast = fBedrag * groei * r / (groei - 1.0);
+    fMaandlast = berekenMaandlast(fBedrag, r, n);
 
     double aflossing = fBedrag * r / (groei - 1.0);
     double restschuld = fBedrag;

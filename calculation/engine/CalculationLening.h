@@ -68,6 +68,11 @@ public:
     // amount * (1 + r)^n * r / ((1 + r)^n - 1)
     double getBrutoMaandlast() const { return fMaandlast; }
 
+    // The same payment for any term and rate, without the limits of the
+    // schedule (a term of 480 months stays 480); a rate of 0 or less gives
+    // the amount spread evenly, a term below 1 the whole amount.
+    static double berekenMaandlast(double aBedrag, double aMaandRente, int aMaanden);
+
 protected:
     void bereken() override;
 

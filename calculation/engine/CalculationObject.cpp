@@ -21,8 +21,8 @@ void CalculationObjectT::doTerm(TDateTime) {}
 
 void CalculationObjectT::onEvent(const CalcEvent &anEvent)
 {
-    if (anEvent.soort == CalcEventSoortT::Indexatie)
-        onIndexatie(anEvent.percentage);
+    if (anEvent.soort == CalcEventSoortT::Indexatie && fIndexatieOnderdeel != IndexatieOnderdeelT::Geen)
+        onIndexatie(anEvent.indexatiePercentages.voor(fIndexatieOnderdeel));
 }
 
 void CalculationObjectT::onIndexatie(double) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculation/engine/CalculationEvent.h"
+
 #include "core/base/Types.h"
 
 #include <QString>
@@ -7,7 +9,6 @@
 
 class CalculationArrayT;
 class CalculationYearResultsT;
-struct CalcEvent;
 
 // "No date": an object without a further action date answers it.
 inline constexpr TDateTime kGeenDatum = std::numeric_limits<double>::infinity();
@@ -27,7 +28,9 @@ inline constexpr TDateTime kGeenDatum = std::numeric_limits<double>::infinity();
 //   doTerm(d)       on the step to one of the object's own action dates
 //                   (when nextDate of the previous date equals d).
 //   onEvent(e)      when another participant sends an event; indexation
-//                   events go to onIndexatie by default.
+//                   events go to onIndexatie by default, with the
+//                   percentage of the object's indexation part (none for
+//                   an object whose part is Geen).
 //   collectYear(y)  after the last step of a calendar year: write the year's
 //                   items into y.
 //   resetYear()     after every participant collected: start a new year.
@@ -54,6 +57,10 @@ public:
     virtual void doTerm(TDateTime aDatum);
     virtual void onEvent(const CalcEvent &anEvent);
     virtual void onIndexatie(double aPercentage);
+    // What the object's amounts move with at an indexation (Alles unless
+    // set).
+    IndexatieOnderdeelT getIndexatieOnderdeel() const { return fIndexatieOnderdeel; }
+    void setIndexatieOnderdeel(IndexatieOnderdeelT anOnderdeel) { fIndexatieOnderdeel = anOnderdeel; }
     virtual void collectYear(CalculationYearResultsT &aJaar);
     virtual void resetYear();
 
@@ -70,4 +77,5 @@ private:
 
     QString fNaam;
     CalculationArrayT *fRun = nullptr;
+    IndexatieOnderdeelT fIndexatieOnderdeel = IndexatieOnderdeelT::Alles;
 };

@@ -248,37 +248,3 @@ double AOWAandeelInJaar(const InstellingenObjectT &aCijfers, int aJaar, TDateTim
         return 0.0;
     return (13 - MonthOfDate(aowDatum)) / 12.0;
 }
-
-// ---------------------------------------------------------------------------
-
-TDateTime AOWCalculationObjectT::getAOWDatum(TDateTime aGeboorteDatum)
-{
-    const TDateTime geboren = aGeboorteDatum < 1.0 ? Today() : aGeboorteDatum;
-    return FirstDayOfMonth(InstellingenObjectT::getInstance().getAOWDatum(geboren));
-}
-
-bool AOWCalculationObjectT::isAOWGerechtigd(Geboortedatum aGeboorteDatum, Peildatum aDatum)
-{
-    return aDatum.waarde > 1.0 && aDatum.waarde >= getAOWDatum(aGeboorteDatum.waarde);
-}
-
-bool AOWCalculationObjectT::isAOWGerechtigd(Peildatum aDatum, Geboortedatum aGeboorteDatum)
-{
-    return isAOWGerechtigd(aGeboorteDatum, aDatum);
-}
-
-double AOWCalculationObjectT::getAOWPerMaand(int aJarenNietVerzekerd, bool aSamenwonend)
-{
-    return getAOWPerMaand(InstellingenObjectT::getInstance(), aJarenNietVerzekerd, aSamenwonend);
-}
-
-double AOWCalculationObjectT::getAOWPerMaand(const InstellingenObjectT &aCijfers, int aJarenNietVerzekerd,
-                                             bool aSamenwonend)
-{
-    const double jaarbedrag = aCijfers.getWaarde(QString::fromLatin1(
-        aSamenwonend ? Cijfer::AOWJaarbedragSamenwonend : Cijfer::AOWJaarbedragAlleenstaand));
-    const double vakantiegeld = aCijfers.getWaarde(QString::fromLatin1(
-        aSamenwonend ? Cijfer::AOWVakantiegeldSamenwonend : Cijfer::AOWVakantiegeldAlleenstaand));
-    const int ontbrekend = std::clamp(aJarenNietVerzekerd, 0, 50);
-    return (jaarbedrag - ontbrekend / 50.0 * jaarbedrag) / 12.0 + vakantiegeld / 12.0;
-}

@@ -234,21 +234,3 @@ struct Peildatum
     explicit Peildatum(TDateTime aWaarde) : waarde(aWaarde) {}
     TDateTime waarde;
 };
-
-// State-pension helpers of the calculation.
-class AOWCalculationObjectT
-{
-public:
-    // The first day of the month in which the state pension starts; today
-    // stands in for an empty birth date.
-    static TDateTime getAOWDatum(TDateTime aGeboorteDatum);
-    // True when the reference date is a date (above 1) and the state pension
-    // has started on it: from its first day on.
-    static bool isAOWGerechtigd(Geboortedatum aGeboorteDatum, Peildatum aDatum);
-    static bool isAOWGerechtigd(Peildatum aDatum, Geboortedatum aGeboorteDatum);
-    // Gross monthly state pension: (yearly − missing/50 × yearly) / 12 plus
-    // the yearly holiday allowance / 12; missing years are kept within 0..50.
-    static double getAOWPerMaand(int aJarenNietVerzekerd, bool aSamenwonend);
-    static double getAOWPerMaand(const InstellingenObjectT &aCijfers, int aJarenNietVerzekerd,
-                                 bool aSamenwonend);
-};

@@ -7,6 +7,7 @@
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/Instellingen.h"
+#include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Numbers.h"
 #include "core/platform/MiscClasses.h"
 

@@ -1,4 +1,5 @@
 #include "calculation/engine/CalculationFiscaal.h"
+#include "calculation/objects/OnroerendGoedCalculationObject.h"
 
 #include <QFile>
 #include <QTemporaryDir>

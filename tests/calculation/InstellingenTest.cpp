@@ -1,4 +1,5 @@
 #include "calculation/engine/Instellingen.h"
+#include "calculation/objects/AOWCalculationObject.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"

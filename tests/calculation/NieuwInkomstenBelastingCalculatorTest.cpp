@@ -2,6 +2,7 @@
 
 #include "calculation/engine/CalculationError.h"
 #include "calculation/engine/CalculationFiscaal.h"
+#include "calculation/objects/OnroerendGoedCalculationObject.h"
 #include "calculation/engine/CalculationLening.h"
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/Instellingen.h"

@@ -2,6 +2,7 @@
 #include "tests/calculation/maximaal/MaximaalTestSupport.h"
 
 #include "calculation/engine/Instellingen.h"
+#include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 

@@ -1,0 +1,130 @@
+#include "calculation/objects/AOWCalculationObject.h"
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+
+#include <algorithm>
+
+namespace {
+
+const InstellingenObjectT &cijfersOf(const InstellingenObjectT *aCijfers)
+{
+    return aCijfers != nullptr ? *aCijfers : InstellingenObjectT::getInstance();
+}
+
+double cijfer(const InstellingenObjectT &aCijfers, const char *aSleutel)
+{
+    return aCijfers.getWaarde(QString::fromLatin1(aSleutel));
+}
+
+PeriodiekBedragT aowBedrag(int aPersoon, TDateTime aGeboorteDatum, const InstellingenObjectT &aCijfers)
+{
+    PeriodiekBedragT b;
+    b.naam = aPersoon == 0 ? QStringLiteral("AOW client") : QStringLiteral("AOW partner");
+    b.categorie = Categorie::AOW;
+    b.belastingSoort = BelastingSoort::PersoonlijkInkomen;
+    b.persoon = aPersoon;
+    b.eigenaarAandeel = aPersoon == 0 ? 100.0 : 0.0;
+    // Without a birth date there is no AOW date to run to.
+    b.startDatum = aGeboorteDatum >= 1.0 ? FirstDayOfMonth(aCijfers.getAOWDatum(aGeboorteDatum)) : kGeenDatum;
+    b.indexatie = IndexatieOnderdeelT::AOW;
+    return b;
+}
+
+} // namespace
+
+AOWCalculationObjectT::AOWCalculationObjectT(int aPersoon, TDateTime aGeboorteDatum, bool aSamenwonend,
+                                             int aJarenNietVerzekerd, const InstellingenObjectT *aCijfers)
+    : PeriodiekBedragCalculationObjectT(aowBedrag(aPersoon, aGeboorteDatum, cijfersOf(aCijfers))),
+      fCijfers(cijfersOf(aCijfers)), fSamenwonend(aSamenwonend),
+      fJarenNietVerzekerd(std::clamp(aJarenNietVerzekerd, 0, 50))
+{
+    zetBedragen(aSamenwonend);
+}
+
+void AOWCalculationObjectT::zetBedragen(bool aSamenwonend)
+{
+    fSamenwonend = aSamenwonend;
+    const double jaarbedrag =
+        cijfer(fCijfers, aSamenwonend ? Cijfer::AOWJaarbedragSamenwonend : Cijfer::AOWJaarbedragAlleenstaand);
+    fBasis = jaarbedrag - fJarenNietVerzekerd / 50.0 * jaarbedrag;
+    fVakantiegeld =
+        cijfer(fCijfers, aSamenwonend ? Cijfer::AOWVakantiegeldSamenwonend : Cijfer::AOWVakantiegeldAlleenstaand);
+    setJaarbedrag((fBasis + fVakantiegeld) * getIndexatieFactor());
+}
+
+double AOWCalculationObjectT::getJaarbedragAOW() const
+{
+    return fBasis * getIndexatieFactor();
+}
+
+double AOWCalculationObjectT::getJaarbedragVakantiegeld() const
+{
+    return fVakantiegeld * getIndexatieFactor();
+}
+
+void AOWCalculationObjectT::onEvent(const CalcEvent &anEvent)
+{
+    PeriodiekBedragCalculationObjectT::onEvent(anEvent);
+    if (anEvent.soort == CalcEventSoortT::Overlijden && fSamenwonend &&
+        anEvent.persoon == 1 - getBedrag().persoon)
+        zetBedragen(false);
+}
+
+void AOWCalculationObjectT::doTerm(TDateTime aDatum)
+{
+    PeriodiekBedragCalculationObjectT::doTerm(aDatum);
+    // The allowance by the month it was paid in: a year may hold months at
+    // the couple's and at the single amount.
+    if (isActief(aDatum))
+        fVakantiegeldDitJaar += getJaarbedragVakantiegeld() / 12.0;
+}
+
+void AOWCalculationObjectT::resetYear()
+{
+    PeriodiekBedragCalculationObjectT::resetYear();
+    fVakantiegeldDitJaar = 0.0;
+}
+
+void AOWCalculationObjectT::schrijfJaar(CalculationYearResultsT &aJaar, double aBedrag)
+{
+    const double vakantiegeld = fVakantiegeldDitJaar;
+    const double aandeel = getBedrag().eigenaarAandeel;
+    aJaar.addInkomenItem(Categorie::AOW, getNaam(), aandeel, aBedrag - vakantiegeld, true);
+    aJaar.addInkomenItem(Categorie::AOWVakantiegeld, getNaam(), aandeel, vakantiegeld, true);
+    aJaar.addIBelastingItem(BelastingSoort::PersoonlijkInkomen, getNaam(), aandeel, aBedrag);
+}
+
+// ---------------------------------------------------------------------------
+
+TDateTime AOWCalculationObjectT::getAOWDatum(TDateTime aGeboorteDatum)
+{
+    const TDateTime geboren = aGeboorteDatum < 1.0 ? Today() : aGeboorteDatum;
+    return FirstDayOfMonth(InstellingenObjectT::getInstance().getAOWDatum(geboren));
+}
+
+bool AOWCalculationObjectT::isAOWGerechtigd(Geboortedatum aGeboorteDatum, Peildatum aDatum)
+{
+    return aDatum.waarde > 1.0 && aDatum.waarde >= getAOWDatum(aGeboorteDatum.waarde);
+}
+
+bool AOWCalculationObjectT::isAOWGerechtigd(Peildatum aDatum, Geboortedatum aGeboorteDatum)
+{
+    return isAOWGerechtigd(aGeboorteDatum, aDatum);
+}
+
+double AOWCalculationObjectT::getAOWPerMaand(int aJarenNietVerzekerd, bool aSamenwonend)
+{
+    return getAOWPerMaand(InstellingenObjectT::getInstance(), aJarenNietVerzekerd, aSamenwonend);
+}
+
+double AOWCalculationObjectT::getAOWPerMaand(const InstellingenObjectT &aCijfers, int aJarenNietVerzekerd,
+                                             bool aSamenwonend)
+{
+    const double jaarbedrag = aCijfers.getWaarde(QString::fromLatin1(
+        aSamenwonend ? Cijfer::AOWJaarbedragSamenwonend : Cijfer::AOWJaarbedragAlleenstaand));
+    const double vakantiegeld = aCijfers.getWaarde(QString::fromLatin1(
+        aSamenwonend ? Cijfer::AOWVakantiegeldSamenwonend : Cijfer::AOWVakantiegeldAlleenstaand));
+    const int ontbrekend = std::clamp(aJarenNietVerzekerd, 0, 50);
+    return (jaarbedrag - ontbrekend / 50.0 * jaarbedrag) / 12.0 + vakantiegeld / 12.0;
+}
