@@ -136,7 +136,9 @@ void KapitaalVerzekeringCalculationObjectT::collectYear(CalculationYearResultsT 
     if (!fBestaatDitJaar)
         return;
     const double aandeel = getPremie().eigenaarAandeel;
-    const double waarde = getWaarde(LastDayOfYearOf(aJaar.getJaar()));
+    // The months completed by the end of the year; paid out: nothing left.
+    const double waarde =
+        fUitgekeerd ? 0.0 : getWaardeNaMaand(MonthsBetween(LastDayOfYearOf(aJaar.getJaar()) + 1.0, getStartDatum()));
     aJaar.addResultItem(Categorie::Bezit, getNaam(), aandeel, waarde);
     aJaar.addResultItem(Categorie::BezitSpecificatie, getNaam(), aandeel, waarde);
     if (!fPolis.eigenWoning && fWaardeBeginJaar != 0.0)

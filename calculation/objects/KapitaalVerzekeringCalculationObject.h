@@ -50,6 +50,8 @@ public:
     TDateTime getEindDatumPolis() const { return fEinde; }
     // The value after month n of the policy (0: the start value).
     double getWaardeNaMaand(int aMaand) const;
+    // The value on a date: after the months completed by then; 0 outside
+    // the policy's term and once paid out.
     double getWaarde(TDateTime aDatum) const;
     // The capital paid at the end.
     double getEindkapitaal() const { return getWaardeNaMaand(fPolis.looptijdMaanden); }

@@ -43,7 +43,12 @@ void SpaarCalculationObjectT::start(TDateTime aDatum)
 {
     BeleggenSparenCalculationObjectT::start(aDatum);
     fStortingen = 0.0;
-    fWaardeBeginJaar = getWaardeNaMutatie();
+    // The value of the run's first day: an account that opens that day holds
+    // its start value.
+    if (isBegonnen())
+        fWaardeBeginJaar = isGesloten() ? 0.0 : getWaardeNaMutatie();
+    else
+        fWaardeBeginJaar = getStartDatum() <= aDatum + 1.0 ? getStartwaarde() : 0.0;
 }
 
 void SpaarCalculationObjectT::doTerm(TDateTime aDatum)
