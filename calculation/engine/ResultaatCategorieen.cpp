@@ -37,7 +37,8 @@ constexpr CatalogusRegelT kCategorieen[] = {
      "Mortgage interest of the loan parts (never the savings pot: see 90)."},
     {C::Aflossing, "Aflossing", "Repayments of the loan parts."},
     {C::NietAftrekbareRente, "Niet-aftrekbare rente",
-     "Choice: the part of 18 not deductible in box 1 (box-3 parts); the deductible own-home costs "
+     "Choice: the part of 18 not deductible in box 1 (box-3 parts, and all interest after 360 months "
+     "of deduction); the deductible own-home costs "
      "are 18 - 20 + 25."},
     {C::PremieOverlijdensrisico, "Premie overlijdensrisicoverzekering",
      "Term-life insurance premiums."},

@@ -17,7 +17,8 @@ double cijfer(const InstellingenObjectT &aCijfers, const char *aSleutel)
     return aCijfers.getWaarde(QString::fromLatin1(aSleutel));
 }
 
-PeriodiekBedragT aowBedrag(int aPersoon, TDateTime aGeboorteDatum, const InstellingenObjectT &aCijfers)
+PeriodiekBedragT aowBedrag(int aPersoon, TDateTime aGeboorteDatum,
+                           const InstellingenObjectT &aCijfers)
 {
     PeriodiekBedragT b;
     b.naam = aPersoon == 0 ? QStringLiteral("AOW client") : QStringLiteral("AOW partner");
@@ -26,15 +27,17 @@ PeriodiekBedragT aowBedrag(int aPersoon, TDateTime aGeboorteDatum, const Instell
     b.persoon = aPersoon;
     b.eigenaarAandeel = aPersoon == 0 ? 100.0 : 0.0;
     // Without a birth date there is no AOW date to run to.
-    b.startDatum = aGeboorteDatum >= 1.0 ? FirstDayOfMonth(aCijfers.getAOWDatum(aGeboorteDatum)) : kGeenDatum;
+    b.startDatum =
+        aGeboorteDatum >= 1.0 ? FirstDayOfMonth(aCijfers.getAOWDatum(aGeboorteDatum)) : kGeenDatum;
     b.indexatie = IndexatieOnderdeelT::AOW;
     return b;
 }
 
 } // namespace
 
-AOWCalculationObjectT::AOWCalculationObjectT(int aPersoon, TDateTime aGeboorteDatum, bool aSamenwonend,
-                                             int aJarenNietVerzekerd, const InstellingenObjectT *aCijfers)
+AOWCalculationObjectT::AOWCalculationObjectT(int aPersoon, TDateTime aGeboorteDatum,
+                                             bool aSamenwonend, int aJarenNietVerzekerd,
+                                             const InstellingenObjectT *aCijfers)
     : PeriodiekBedragCalculationObjectT(aowBedrag(aPersoon, aGeboorteDatum, cijfersOf(aCijfers))),
       fCijfers(cijfersOf(aCijfers)), fSamenwonend(aSamenwonend),
       fJarenNietVerzekerd(std::clamp(aJarenNietVerzekerd, 0, 50))
@@ -45,11 +48,11 @@ AOWCalculationObjectT::AOWCalculationObjectT(int aPersoon, TDateTime aGeboorteDa
 void AOWCalculationObjectT::zetBedragen(bool aSamenwonend)
 {
     fSamenwonend = aSamenwonend;
-    const double jaarbedrag =
-        cijfer(fCijfers, aSamenwonend ? Cijfer::AOWJaarbedragSamenwonend : Cijfer::AOWJaarbedragAlleenstaand);
+    const double jaarbedrag = cijfer(fCijfers, aSamenwonend ? Cijfer::AOWJaarbedragSamenwonend
+                                                            : Cijfer::AOWJaarbedragAlleenstaand);
     fBasis = jaarbedrag - fJarenNietVerzekerd / 50.0 * jaarbedrag;
-    fVakantiegeld =
-        cijfer(fCijfers, aSamenwonend ? Cijfer::AOWVakantiegeldSamenwonend : Cijfer::AOWVakantiegeldAlleenstaand);
+    fVakantiegeld = cijfer(fCijfers, aSamenwonend ? Cijfer::AOWVakantiegeldSamenwonend
+                                                  : Cijfer::AOWVakantiegeldAlleenstaand);
     setJaarbedrag((fBasis + fVakantiegeld) * getIndexatieFactor());
 }
 
@@ -118,8 +121,8 @@ double AOWCalculationObjectT::getAOWPerMaand(int aJarenNietVerzekerd, bool aSame
     return getAOWPerMaand(InstellingenObjectT::getInstance(), aJarenNietVerzekerd, aSamenwonend);
 }
 
-double AOWCalculationObjectT::getAOWPerMaand(const InstellingenObjectT &aCijfers, int aJarenNietVerzekerd,
-                                             bool aSamenwonend)
+double AOWCalculationObjectT::getAOWPerMaand(const InstellingenObjectT &aCijfers,
+                                             int aJarenNietVerzekerd, bool aSamenwonend)
 {
     const double jaarbedrag = aCijfers.getWaarde(QString::fromLatin1(
         aSamenwonend ? Cijfer::AOWJaarbedragSamenwonend : Cijfer::AOWJaarbedragAlleenstaand));

@@ -55,7 +55,8 @@ IndexatieInstellingenObjectT *InflatieCalculationObjectT::getIndexatieInstelling
     return IndexatieInstellingenVoorDatum(aDatum);
 }
 
-IndexatiePercentagesT InflatieCalculationObjectT::percentagesUit(const IndexatieInstellingenObjectT &aPeriode)
+IndexatiePercentagesT
+InflatieCalculationObjectT::percentagesUit(const IndexatieInstellingenObjectT &aPeriode)
 {
     IndexatiePercentagesT p;
     p.alles = aPeriode.getAlles();

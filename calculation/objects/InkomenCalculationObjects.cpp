@@ -95,9 +95,9 @@ void LoonInkomenCalculationObjectT::onEvent(const CalcEvent &anEvent)
 NabestaandenpensioenCalculationObjectT::NabestaandenpensioenCalculationObjectT(
     const PensioenOpgaveT &anOpgave)
     : PeriodiekBedragCalculationObjectT([&anOpgave] {
-          PeriodiekBedragT b = pensioen(anOpgave, QStringLiteral("Partnerpensioen"),
-                                        Categorie::Nabestaandenpensioen,
-                                        anOpgave.nabestaandenVoorPensioendatum);
+          PeriodiekBedragT b =
+              pensioen(anOpgave, QStringLiteral("Partnerpensioen"), Categorie::Nabestaandenpensioen,
+                       anOpgave.nabestaandenVoorPensioendatum);
           // The survivor's income: the other person's share, paid from the
           // insured's death for the survivor's life.
           const int nabestaande = 1 - anOpgave.persoon;
@@ -114,13 +114,14 @@ NabestaandenpensioenCalculationObjectT::NabestaandenpensioenCalculationObjectT(
 
 void NabestaandenpensioenCalculationObjectT::onEvent(const CalcEvent &anEvent)
 {
-    if (anEvent.soort == CalcEventSoortT::Overlijden && anEvent.persoon == getBedrag().gebeurtenisPersoon &&
-        !isActief(anEvent.datum))
+    if (anEvent.soort == CalcEventSoortT::Overlijden &&
+        anEvent.persoon == getBedrag().gebeurtenisPersoon && !isActief(anEvent.datum))
         setJaarbedrag((anEvent.datum < fPensioendatum ? fVoor : fNa) * getIndexatieFactor());
     PeriodiekBedragCalculationObjectT::onEvent(anEvent);
 }
 
-std::vector<std::unique_ptr<CalculationObjectT>> maakPensioenObjecten(const PensioenOpgaveT &anOpgave)
+std::vector<std::unique_ptr<CalculationObjectT>>
+maakPensioenObjecten(const PensioenOpgaveT &anOpgave)
 {
     std::vector<std::unique_ptr<CalculationObjectT>> objecten;
     if (anOpgave.ouderdomspensioen > 0.0) {
@@ -129,9 +130,10 @@ std::vector<std::unique_ptr<CalculationObjectT>> maakPensioenObjecten(const Pens
         b.startDatum = opLeeftijd(anOpgave.geboorteDatum, anOpgave.pensioenLeeftijdMaanden);
         objecten.push_back(std::make_unique<PeriodiekBedragCalculationObjectT>(b));
     }
-    if (anOpgave.vroegPensioen > 0.0 && anOpgave.vroegPensioenTotMaanden > anOpgave.vroegPensioenVanafMaanden) {
-        PeriodiekBedragT b = pensioen(anOpgave, QStringLiteral("Vroegpensioen"), Categorie::Ouderdomspensioen,
-                                      anOpgave.vroegPensioen);
+    if (anOpgave.vroegPensioen > 0.0 &&
+        anOpgave.vroegPensioenTotMaanden > anOpgave.vroegPensioenVanafMaanden) {
+        PeriodiekBedragT b = pensioen(anOpgave, QStringLiteral("Vroegpensioen"),
+                                      Categorie::Ouderdomspensioen, anOpgave.vroegPensioen);
         b.startDatum = opLeeftijd(anOpgave.geboorteDatum, anOpgave.vroegPensioenVanafMaanden);
         b.eindDatum = opLeeftijd(anOpgave.geboorteDatum, anOpgave.vroegPensioenTotMaanden);
         objecten.push_back(std::make_unique<PeriodiekBedragCalculationObjectT>(b));
@@ -212,9 +214,11 @@ PeriodiekBedragT huur(const QString &aNaam)
     return uitgave(aNaam, Categorie::Huur, IndexatieOnderdeelT::Huur);
 }
 
-PeriodiekBedragT kostenLevensonderhoud(const QString &aNaam, double aTabelJaarbedrag, double aTabelPercentage)
+PeriodiekBedragT kostenLevensonderhoud(const QString &aNaam, double aTabelJaarbedrag,
+                                       double aTabelPercentage)
 {
-    PeriodiekBedragT b = uitgave(aNaam, Categorie::KostenLevensonderhoud, IndexatieOnderdeelT::Uitgaven);
+    PeriodiekBedragT b =
+        uitgave(aNaam, Categorie::KostenLevensonderhoud, IndexatieOnderdeelT::Uitgaven);
     b.jaarbedrag = aTabelJaarbedrag * aTabelPercentage / 100.0;
     return b;
 }

@@ -100,7 +100,8 @@ private:
 // the partner's pension in 71 for the survivor from a death, the disability
 // pension in 82 from a disability; all taxed personal income (kind 0),
 // indexed as pension. An amount of 0 makes no object.
-std::vector<std::unique_ptr<CalculationObjectT>> maakPensioenObjecten(const PensioenOpgaveT &anOpgave);
+std::vector<std::unique_ptr<CalculationObjectT>>
+maakPensioenObjecten(const PensioenOpgaveT &anOpgave);
 
 // Rows of the other yearly amounts, each a PeriodiekBedragT ready to run:
 // the caller fills the amount, dates, person and share.

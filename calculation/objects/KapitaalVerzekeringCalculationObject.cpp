@@ -39,7 +39,8 @@ int maandenPerTermijn(TermijnSoortT aTermijn)
 
 } // namespace
 
-KapitaalVerzekeringCalculationObjectT::KapitaalVerzekeringCalculationObjectT(KapitaalVerzekeringT aPolis)
+KapitaalVerzekeringCalculationObjectT::KapitaalVerzekeringCalculationObjectT(
+    KapitaalVerzekeringT aPolis)
     : PremieCalculationObjectT(premieVan(aPolis)), fPolis(std::move(aPolis)),
       fEinde(AddMonths(std::max(fPolis.looptijdMaanden, 0), fPolis.premie.startDatum))
 {
@@ -56,8 +57,11 @@ void KapitaalVerzekeringCalculationObjectT::bouwWaarden()
         for (int maand = 1; maand <= n; ++maand) {
             const int jaren = maand / 12;
             const double kapitaal =
-                jaren == 0 ? fPolis.startwaarde
-                           : fPolis.jaarKapitalen[std::min<std::size_t>(jaren, fPolis.jaarKapitalen.size()) - 1];
+                jaren == 0
+                    ? fPolis.startwaarde
+                    : fPolis
+                          .jaarKapitalen[std::min<std::size_t>(jaren, fPolis.jaarKapitalen.size()) -
+                                         1];
             fWaarden[static_cast<std::size_t>(maand)] = kapitaal;
         }
         // The capital at the end is the module's last, also for a term of
@@ -138,14 +142,17 @@ void KapitaalVerzekeringCalculationObjectT::collectYear(CalculationYearResultsT 
     const double aandeel = getPremie().eigenaarAandeel;
     // The months completed by the end of the year; paid out: nothing left.
     const double waarde =
-        fUitgekeerd ? 0.0 : getWaardeNaMaand(MonthsBetween(LastDayOfYearOf(aJaar.getJaar()) + 1.0, getStartDatum()));
+        fUitgekeerd ? 0.0
+                    : getWaardeNaMaand(
+                          MonthsBetween(LastDayOfYearOf(aJaar.getJaar()) + 1.0, getStartDatum()));
     aJaar.addResultItem(Categorie::Bezit, getNaam(), aandeel, waarde);
     aJaar.addResultItem(Categorie::BezitSpecificatie, getNaam(), aandeel, waarde);
     if (!fPolis.eigenWoning && fWaardeBeginJaar != 0.0)
         aJaar.addIBelastingItem(BelastingSoort::BezitBox3, getNaam(), aandeel, fWaardeBeginJaar);
     if (fUitkeringDitJaar != 0.0) {
         aJaar.addResultItem(Categorie::UitkeringVerzekering, getNaam(), aandeel, fUitkeringDitJaar);
-        aJaar.addResultItem(fPolis.onbelast ? Categorie::OnbelasteUitkeringKapitaal : Categorie::BelasteUitkeringIneens,
+        aJaar.addResultItem(fPolis.onbelast ? Categorie::OnbelasteUitkeringKapitaal
+                                            : Categorie::BelasteUitkeringIneens,
                             getNaam(), aandeel, fUitkeringDitJaar);
     }
 }
@@ -156,24 +163,26 @@ void KapitaalVerzekeringCalculationObjectT::resetYear()
     fUitkeringDitJaar = 0.0;
     if (fUitgekeerd)
         fBestaatDitJaar = false;
-    fWaardeBeginJaar = fBestaatDitJaar && getRun() != nullptr ? getWaarde(getRun()->getDatum() + 1.0) : 0.0;
+    fWaardeBeginJaar =
+        fBestaatDitJaar && getRun() != nullptr ? getWaarde(getRun()->getDatum() + 1.0) : 0.0;
 }
 
-double KapitaalVerzekeringCalculationObjectT::getPremieVoorKapitaal(int a, int b, double c, int k, double x, double K)
+double KapitaalVerzekeringCalculationObjectT::getPremieVoorKapitaal(int a, int b, double c, int k,
+                                                                    double x, double K)
 {
     return CalculationUtilsT::getPremieVoorKapitaal(a, b, c, k, x, K);
 }
 
-double KapitaalVerzekeringCalculationObjectT::getKapitaalUitPremie(int a, int b, double c, int k, double x, double P)
+double KapitaalVerzekeringCalculationObjectT::getKapitaalUitPremie(int a, int b, double c, int k,
+                                                                   double x, double P)
 {
     return CalculationUtilsT::getKapitaalUitPremie(a, b, c, k, x, P);
 }
 
-double KapitaalVerzekeringCalculationObjectT::getRendementVoorKapitaal(int anEindMaand, int aStartMaand,
-                                                                       double aPremie, int aTermijnenPerJaar,
-                                                                       double aDoel, double aKostenPercentage,
-                                                                       double aAanwezig)
+double KapitaalVerzekeringCalculationObjectT::getRendementVoorKapitaal(
+    int anEindMaand, int aStartMaand, double aPremie, int aTermijnenPerJaar, double aDoel,
+    double aKostenPercentage, double aAanwezig)
 {
-    return CalculationUtilsT::getRendementVoorKapitaal(anEindMaand, aStartMaand, aPremie, aTermijnenPerJaar, aDoel,
-                                                       aKostenPercentage, aAanwezig);
+    return CalculationUtilsT::getRendementVoorKapitaal(
+        anEindMaand, aStartMaand, aPremie, aTermijnenPerJaar, aDoel, aKostenPercentage, aAanwezig);
 }

@@ -14,7 +14,7 @@ struct KapitaalVerzekeringT
     // category is premieCategorie (22, or 23 for a deposit).
     PremieT premie;
     int premieCategorie = 22;
-    int looptijdMaanden = 360; // the policy ends this many months after the start
+    int looptijdMaanden = 360;        // the policy ends this many months after the start
     double rendementPercentage = 0.0; // yearly return without a product module
     double kostenPercentage = 0.0;    // of each premium
     double startwaarde = 0.0;         // initial deposit or value at the start
@@ -68,8 +68,9 @@ public:
     // return at which the premiums reach a target.
     static double getPremieVoorKapitaal(int a, int b, double c, int k, double x, double K);
     static double getKapitaalUitPremie(int a, int b, double c, int k, double x, double P);
-    static double getRendementVoorKapitaal(int anEindMaand, int aStartMaand, double aPremie, int aTermijnenPerJaar,
-                                           double aDoel, double aKostenPercentage, double aAanwezig);
+    static double getRendementVoorKapitaal(int anEindMaand, int aStartMaand, double aPremie,
+                                           int aTermijnenPerJaar, double aDoel,
+                                           double aKostenPercentage, double aAanwezig);
 
 private:
     void bouwWaarden();

@@ -23,7 +23,8 @@ TDateTime eindeVan(const LeningdeelT &aDeel)
 } // namespace
 
 LeningdeelCalculationObjectT::LeningdeelCalculationObjectT(LeningdeelT aDeel)
-    : TermijnCalculationObjectT(aDeel.naam, aDeel.ingangsDatum, eindeVan(aDeel), TermijnSoortT::Maand),
+    : TermijnCalculationObjectT(aDeel.naam, aDeel.ingangsDatum, eindeVan(aDeel),
+                                TermijnSoortT::Maand),
       fDeel(std::move(aDeel)),
       fProxy(fDeel.proxy != nullptr ? fDeel.proxy : std::make_shared<OpnameStortingProxyT>()),
       fRestschuld(fDeel.bedragBox1 + fDeel.bedragBox3)
@@ -40,7 +41,8 @@ LeningdeelCalculationObjectT::~LeningdeelCalculationObjectT()
 
 double LeningdeelCalculationObjectT::getRentePercentage(int aMaand) const
 {
-    const bool naRVP = fDeel.duurRVPMaanden > 0 && fDeel.renteNaRVPPercentage >= 0.0 && aMaand > fDeel.duurRVPMaanden;
+    const bool naRVP = fDeel.duurRVPMaanden > 0 && fDeel.renteNaRVPPercentage >= 0.0 &&
+                       aMaand > fDeel.duurRVPMaanden;
     return naRVP ? fDeel.renteNaRVPPercentage : fDeel.rentePercentage;
 }
 
@@ -63,8 +65,8 @@ LeningdeelCalculationObjectT::Maand LeningdeelCalculationObjectT::berekenMaand(i
     m.rente = fRestschuld * maandRente;
     if (fDeel.soort == shAnnuiteitenHypotheek) {
         if (jaarRente != fMaandlastRente) {
-            fMaandlast = AnnuiteitCalculationT::berekenMaandlast(fRestschuld, maandRente,
-                                                                 fDeel.looptijdMaanden - aMaand + 1);
+            fMaandlast = AnnuiteitCalculationT::berekenMaandlast(
+                fRestschuld, maandRente, fDeel.looptijdMaanden - aMaand + 1);
             fMaandlastRente = jaarRente;
         }
         m.aflossing = fMaandlast - m.rente;
@@ -169,9 +171,11 @@ void LeningdeelCalculationObjectT::collectYear(CalculationYearResultsT &aJaar)
     if (fAflossing + fAflossingKapitaal != 0.0)
         aJaar.addResultItem(Categorie::Aflossing, naam, aandeel, fAflossing + fAflossingKapitaal);
     if (fAflossing != 0.0)
-        aJaar.addResultItem(Categorie::Uitgaven, QStringLiteral("Aflossing ") + naam, aandeel, fAflossing);
+        aJaar.addResultItem(Categorie::Uitgaven, QStringLiteral("Aflossing ") + naam, aandeel,
+                            fAflossing);
     if (fRente - fAftrekbareRente > kNul)
-        aJaar.addResultItem(Categorie::NietAftrekbareRente, naam, aandeel, fRente - fAftrekbareRente);
+        aJaar.addResultItem(Categorie::NietAftrekbareRente, naam, aandeel,
+                            fRente - fAftrekbareRente);
     aJaar.addResultItem(Categorie::Hypotheek, naam, aandeel, fRestschuld);
     aJaar.addResultItem(Categorie::Schuld, naam, aandeel, fRestschuld);
     aJaar.addResultItem(Categorie::SchuldSpecificatie, naam, aandeel, fRestschuld);
@@ -180,7 +184,8 @@ void LeningdeelCalculationObjectT::collectYear(CalculationYearResultsT &aJaar)
 
     double aftrek = fAftrekbareRente;
     if (fDeel.aftrekbareKosten != 0.0 && aJaar.getJaar() == YearOfDate(fDeel.ingangsDatum)) {
-        aJaar.addResultItem(Categorie::OverigeAftrekbareKosten, QStringLiteral("Financieringskosten ") + naam, aandeel,
+        aJaar.addResultItem(Categorie::OverigeAftrekbareKosten,
+                            QStringLiteral("Financieringskosten ") + naam, aandeel,
                             fDeel.aftrekbareKosten);
         aftrek += fDeel.aftrekbareKosten;
     }

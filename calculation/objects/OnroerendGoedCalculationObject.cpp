@@ -16,8 +16,8 @@ const InstellingenObjectT &cijfersOf(const InstellingenObjectT *aCijfers)
 
 } // namespace
 
-OnroerendGoedCalculationObjectT::OnroerendGoedCalculationObjectT(OnroerendGoedT aWoning,
-                                                                 const InstellingenObjectT *aCijfers)
+OnroerendGoedCalculationObjectT::OnroerendGoedCalculationObjectT(
+    OnroerendGoedT aWoning, const InstellingenObjectT *aCijfers)
     : CalculationObjectT(aWoning.naam), fWoning(std::move(aWoning)), fCijfers(cijfersOf(aCijfers)),
       fMarktwaarde(fWoning.marktwaarde), fWOZ(fWoning.wozWaarde),
       fOZB(fWoning.ozbPerJaar >= 0.0 ? fWoning.ozbPerJaar : BerekenOZB(fCijfers, fWoning.wozWaarde))
@@ -54,7 +54,8 @@ void OnroerendGoedCalculationObjectT::onEvent(const CalcEvent &anEvent)
     CalculationObjectT::onEvent(anEvent);
     if (anEvent.soort != CalcEventSoortT::Indexatie)
         return;
-    const double waarde = 1.0 + anEvent.indexatiePercentages.voor(IndexatieOnderdeelT::Marktwaarde) / 100.0;
+    const double waarde =
+        1.0 + anEvent.indexatiePercentages.voor(IndexatieOnderdeelT::Marktwaarde) / 100.0;
     fMarktwaarde *= waarde;
     fWOZ *= waarde;
     fOZB *= 1.0 + anEvent.indexatiePercentages.voor(IndexatieOnderdeelT::OZB) / 100.0;
@@ -71,8 +72,8 @@ void OnroerendGoedCalculationObjectT::collectYear(CalculationYearResultsT &aJaar
     aJaar.addResultItem(Categorie::Bezit, getNaam(), aandeel, waarde);
     aJaar.addResultItem(Categorie::BezitSpecificatie, getNaam(), aandeel, waarde);
     if (fForfaitDitJaar != 0.0)
-        aJaar.addIBelastingItem(BelastingSoort::Eigenwoningforfait, QStringLiteral("Eigenwoningforfait"), aandeel,
-                                fForfaitDitJaar);
+        aJaar.addIBelastingItem(BelastingSoort::Eigenwoningforfait,
+                                QStringLiteral("Eigenwoningforfait"), aandeel, fForfaitDitJaar);
     if (fOZBDitJaar != 0.0) {
         const QString ozb = QStringLiteral("Onroerendezaakbelasting");
         aJaar.addResultItem(Categorie::GemeentelijkeLasten, ozb, aandeel, fOZBDitJaar);
@@ -88,20 +89,25 @@ void OnroerendGoedCalculationObjectT::resetYear()
     fOZBDitJaar = 0.0;
 }
 
-double OnroerendGoedCalculationObjectT::BerekenOZB(const InstellingenObjectT &aCijfers, double aWOZWaarde)
+double OnroerendGoedCalculationObjectT::BerekenOZB(const InstellingenObjectT &aCijfers,
+                                                   double aWOZWaarde)
 {
     const double per2500 = aCijfers.getWaarde(QString::fromLatin1(Cijfer::OZBPer2500Default), 0.0);
     return std::trunc(aWOZWaarde / 2500.0 * per2500);
 }
 
-double OnroerendGoedCalculationObjectT::getEigenwoningforfait(bool aGeenForfait, double anIndexatiePercentage,
+double OnroerendGoedCalculationObjectT::getEigenwoningforfait(bool aGeenForfait,
+                                                              double anIndexatiePercentage,
                                                               double aWOZWaarde)
 {
-    return getEigenwoningforfait(InstellingenObjectT::getInstance(), aGeenForfait, anIndexatiePercentage, aWOZWaarde);
+    return getEigenwoningforfait(InstellingenObjectT::getInstance(), aGeenForfait,
+                                 anIndexatiePercentage, aWOZWaarde);
 }
 
-double OnroerendGoedCalculationObjectT::getEigenwoningforfait(const InstellingenObjectT &aCijfers, bool aGeenForfait,
-                                                              double anIndexatiePercentage, double aWOZWaarde)
+double OnroerendGoedCalculationObjectT::getEigenwoningforfait(const InstellingenObjectT &aCijfers,
+                                                              bool aGeenForfait,
+                                                              double anIndexatiePercentage,
+                                                              double aWOZWaarde)
 {
     if (aGeenForfait)
         return 0.0;

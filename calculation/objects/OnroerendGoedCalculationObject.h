@@ -12,10 +12,10 @@ struct OnroerendGoedT
     double wozWaarde = 0.0;
     // The yearly property tax; below 0: the default from the WOZ value.
     double ozbPerJaar = -1.0;
-    double eigenaarAandeel = 100.0; // the client's share
-    TDateTime startDatum = 0.0;     // owned from (bought)
+    double eigenaarAandeel = 100.0;   // the client's share
+    TDateTime startDatum = 0.0;       // owned from (bought)
     TDateTime eindDatum = kGeenDatum; // owned until (sold)
-    bool geenForfait = false;       // no own home in box 1 (let, second home)
+    bool geenForfait = false;         // no own home in box 1 (let, second home)
 };
 
 // The own home in the run. Every year it was owned it writes its market
@@ -46,7 +46,8 @@ public:
     // bound; from lower bound n (1..5) the value × percentage n / 100; from
     // lower bound 6, (that bound × percentage 5 + the excess × percentage 6)
     // / 100; never above the maximum.
-    static double getEigenwoningforfait(bool aGeenForfait, double anIndexatiePercentage, double aWOZWaarde);
+    static double getEigenwoningforfait(bool aGeenForfait, double anIndexatiePercentage,
+                                        double aWOZWaarde);
     static double getEigenwoningforfait(const InstellingenObjectT &aCijfers, bool aGeenForfait,
                                         double anIndexatiePercentage, double aWOZWaarde);
     // The default property tax: the WOZ value / 2500 times the yearly figure

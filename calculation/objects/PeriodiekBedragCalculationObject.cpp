@@ -6,7 +6,8 @@
 #include <cmath>
 
 PeriodiekBedragCalculationObjectT::PeriodiekBedragCalculationObjectT(PeriodiekBedragT aBedrag)
-    : CalculationObjectT(aBedrag.naam), fBedrag(std::move(aBedrag)), fJaarbedrag(fBedrag.jaarbedrag),
+    : CalculationObjectT(aBedrag.naam), fBedrag(std::move(aBedrag)),
+      fJaarbedrag(fBedrag.jaarbedrag),
       fStart(fBedrag.start == BedragStartT::OpDatum ? fBedrag.startDatum : kGeenDatum)
 {
     setIndexatieOnderdeel(fBedrag.indexatie);
@@ -67,7 +68,8 @@ void PeriodiekBedragCalculationObjectT::onEvent(const CalcEvent &anEvent)
     if (anEvent.soort == CalcEventSoortT::Overlijden) {
         if (fBedrag.stoptBijOverlijden && anEvent.persoon == fBedrag.persoon)
             stop(anEvent.datum);
-        else if (fBedrag.start == BedragStartT::BijOverlijden && anEvent.persoon == fBedrag.gebeurtenisPersoon)
+        else if (fBedrag.start == BedragStartT::BijOverlijden &&
+                 anEvent.persoon == fBedrag.gebeurtenisPersoon)
             begin(anEvent.datum);
     } else if (anEvent.soort == CalcEventSoortT::Arbeidsongeschiktheid &&
                fBedrag.start == BedragStartT::BijArbeidsongeschiktheid &&
@@ -102,7 +104,8 @@ void PeriodiekBedragCalculationObjectT::schrijfJaar(CalculationYearResultsT &aJa
             aJaar.addResultItem(Categorie::Uitgaven, getNaam(), aandeel, aBedrag);
     }
     if (fBedrag.belastingSoort >= 0)
-        aJaar.addIBelastingItem(fBedrag.belastingSoort, getNaam(), aandeel, aBedrag, fBedrag.kenmerk);
+        aJaar.addIBelastingItem(fBedrag.belastingSoort, getNaam(), aandeel, aBedrag,
+                                fBedrag.kenmerk);
 }
 
 void PeriodiekBedragCalculationObjectT::resetYear()

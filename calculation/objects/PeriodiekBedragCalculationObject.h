@@ -99,7 +99,7 @@ private:
     double fJaarbedrag;
     double fFactor = 1.0;
     double fIndexatieFactor = 1.0;
-    TDateTime fStart;       // kGeenDatum until an event starts it
+    TDateTime fStart; // kGeenDatum until an event starts it
     TDateTime fStop = kGeenDatum;
     bool fGestopt = false;
     double fDitJaar = 0.0;

@@ -21,7 +21,8 @@ TDateTime premieEinde(const PremieT &aPremie)
 } // namespace
 
 PremieCalculationObjectT::PremieCalculationObjectT(PremieT aPremie)
-    : TermijnCalculationObjectT(aPremie.naam, aPremie.startDatum, premieEinde(aPremie), aPremie.termijn),
+    : TermijnCalculationObjectT(aPremie.naam, aPremie.startDatum, premieEinde(aPremie),
+                                aPremie.termijn),
       fPremie(std::move(aPremie))
 {
     setIndexatieOnderdeel(IndexatieOnderdeelT::Geen);

@@ -77,12 +77,15 @@ void SpaarCalculationObjectT::collectYear(CalculationYearResultsT &aJaar)
     BeleggenSparenCalculationObjectT::collectYear(aJaar);
     const double aandeel = getEigenaarAandeel();
     if (fStortingen != 0.0) {
-        aJaar.addResultItem(Categorie::Inleg, QStringLiteral("Inleg ") + getNaam(), aandeel, fStortingen);
-        aJaar.addResultItem(Categorie::Uitgaven, QStringLiteral("Inleg ") + getNaam(), aandeel, fStortingen);
+        aJaar.addResultItem(Categorie::Inleg, QStringLiteral("Inleg ") + getNaam(), aandeel,
+                            fStortingen);
+        aJaar.addResultItem(Categorie::Uitgaven, QStringLiteral("Inleg ") + getNaam(), aandeel,
+                            fStortingen);
     }
     if (fSpaar.box3 && fWaardeBeginJaar > 0.0)
         aJaar.addIBelastingItem(BelastingSoort::BezitBox3, getNaam(), aandeel, fWaardeBeginJaar,
-                                fSpaar.banktegoed ? BelastingKenmerkT::Banktegoed : BelastingKenmerkT::Geen);
+                                fSpaar.banktegoed ? BelastingKenmerkT::Banktegoed
+                                                  : BelastingKenmerkT::Geen);
 }
 
 void SpaarCalculationObjectT::resetYear()

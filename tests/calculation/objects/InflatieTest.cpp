@@ -18,7 +18,8 @@ namespace {
 class Ontvanger : public CalculationObjectT
 {
 public:
-    explicit Ontvanger(IndexatieOnderdeelT anOnderdeel) : CalculationObjectT(QStringLiteral("Ontvanger"))
+    explicit Ontvanger(IndexatieOnderdeelT anOnderdeel)
+        : CalculationObjectT(QStringLiteral("Ontvanger"))
     {
         setIndexatieOnderdeel(anOnderdeel);
     }
@@ -37,20 +38,22 @@ TEST(Inflatie, ElkeEenJanuariNaDeEersteDag)
 {
     CalculationArrayT run;
     std::vector<TDateTime> gevraagd;
-    run.addPreProcessor(std::make_unique<InflatieCalculationObjectT>(true, [&gevraagd](TDateTime d) {
-        gevraagd.push_back(d);
-        IndexatiePercentagesT p;
-        p.alles = 2.0;
-        p.perOnderdeel = true;
-        p.zet(IndexatieOnderdeelT::Huur, 3.5);
-        // No indexation in 2029.
-        return YearOfDate(d) == 2029 ? std::nullopt : std::optional<IndexatiePercentagesT>(p);
-    }));
+    run.addPreProcessor(
+        std::make_unique<InflatieCalculationObjectT>(true, [&gevraagd](TDateTime d) {
+            gevraagd.push_back(d);
+            IndexatiePercentagesT p;
+            p.alles = 2.0;
+            p.perOnderdeel = true;
+            p.zet(IndexatieOnderdeelT::Huur, 3.5);
+            // No indexation in 2029.
+            return YearOfDate(d) == 2029 ? std::nullopt : std::optional<IndexatiePercentagesT>(p);
+        }));
     auto *huur = run.addObject(std::make_unique<Ontvanger>(IndexatieOnderdeelT::Huur));
     auto *alles = run.addObject(std::make_unique<Ontvanger>(IndexatieOnderdeelT::Alles));
     auto *geen = run.addObject(std::make_unique<Ontvanger>(IndexatieOnderdeelT::Geen));
     objecten_test::draai(run, 2026, 4);
-    const std::vector<TDateTime> verwacht = {MakeDate(1, 1, 2027), MakeDate(1, 1, 2028), MakeDate(1, 1, 2029)};
+    const std::vector<TDateTime> verwacht = {MakeDate(1, 1, 2027), MakeDate(1, 1, 2028),
+                                             MakeDate(1, 1, 2029)};
     EXPECT_EQ(gevraagd, verwacht);
     EXPECT_EQ(huur->percentages, (std::vector<double>{3.5, 3.5}));
     EXPECT_EQ(huur->datums, (std::vector<TDateTime>{MakeDate(1, 1, 2027), MakeDate(1, 1, 2028)}));

@@ -91,10 +91,11 @@ TEST(LoonInkomen, IndexatiePerOnderdeel)
         return std::optional<IndexatiePercentagesT>(p);
     }));
     run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(50000.0)));
-    PeriodiekBedragT kosten =
-        PeriodiekeBedragen::kostenLevensonderhoud(QStringLiteral("Kosten levensonderhoud"), 30000.0, 100.0);
+    PeriodiekBedragT kosten = PeriodiekeBedragen::kostenLevensonderhoud(
+        QStringLiteral("Kosten levensonderhoud"), 30000.0, 100.0);
     run.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(kosten));
-    PeriodiekBedragT krediet = PeriodiekeBedragen::kredietlast(QStringLiteral("Persoonlijke lening"));
+    PeriodiekBedragT krediet =
+        PeriodiekeBedragen::kredietlast(QStringLiteral("Persoonlijke lening"));
     krediet.jaarbedrag = 2400.0;
     run.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(krediet));
     const JarenT jaren = draai(run, 2026, 2);
@@ -151,21 +152,22 @@ TEST_P(LoonGebeurtenissen, VanafDeDatum)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabel, LoonGebeurtenissen,
-    ::testing::Values(LoonGebeurtenis{"MutatieLoon", CalcEvent::mutatieLoon(0, 6000.0), 63000.0, 66000.0},
-                      LoonGebeurtenis{"Minderwerken", CalcEvent::stoppenMetWerken(0, 50.0), 45000.0, 30000.0},
-                      LoonGebeurtenis{"Stoppen", CalcEvent::stoppenMetWerken(0, 100.0), 30000.0, 0.0},
-                      LoonGebeurtenis{"Overlijden", CalcEvent::overlijden(0), 30000.0, 0.0},
-                      LoonGebeurtenis{"AO", CalcEvent::arbeidsongeschiktheid(0, 80.0, false), 30000.0, 0.0},
-                      LoonGebeurtenis{"WW", CalcEvent::werkloosheid(0), 30000.0, 0.0},
-                      LoonGebeurtenis{"AnderePersoon", CalcEvent::overlijden(1), 60000.0, 60000.0}),
+    ::testing::Values(
+        LoonGebeurtenis{"MutatieLoon", CalcEvent::mutatieLoon(0, 6000.0), 63000.0, 66000.0},
+        LoonGebeurtenis{"Minderwerken", CalcEvent::stoppenMetWerken(0, 50.0), 45000.0, 30000.0},
+        LoonGebeurtenis{"Stoppen", CalcEvent::stoppenMetWerken(0, 100.0), 30000.0, 0.0},
+        LoonGebeurtenis{"Overlijden", CalcEvent::overlijden(0), 30000.0, 0.0},
+        LoonGebeurtenis{"AO", CalcEvent::arbeidsongeschiktheid(0, 80.0, false), 30000.0, 0.0},
+        LoonGebeurtenis{"WW", CalcEvent::werkloosheid(0), 30000.0, 0.0},
+        LoonGebeurtenis{"AnderePersoon", CalcEvent::overlijden(1), 60000.0, 60000.0}),
     [](const auto &info) { return std::string(info.param.naam); });
 
 TEST(AOWRunObject, VanafDeAOWDatumMetVakantiegeld)
 {
     // Born 15 March 1959: AOW at 67 from March 2026, ten months that year.
     CalculationArrayT run;
-    auto *aow =
-        run.addObject(std::make_unique<AOWCalculationObjectT>(0, MakeDate(15, 3, 1959), true, 0, &cijfers2026()));
+    auto *aow = run.addObject(
+        std::make_unique<AOWCalculationObjectT>(0, MakeDate(15, 3, 1959), true, 0, &cijfers2026()));
     const JarenT jaren = draai(run, 2026, 2);
     EXPECT_EQ(aow->getStartDatum(), MakeDate(1, 3, 2026));
     EXPECT_NEAR(som(*jaren[0], C::AOW), 13140.0 * 10 / 12, 1e-6);
@@ -181,7 +183,8 @@ TEST(AOWRunObject, OntbrekendeJarenEnOverlijdenVanDePartner)
 {
     CalculationArrayT run;
     run.addPreProcessor(gebeurtenis(MakeDate(1, 7, 2027), CalcEvent::overlijden(1)));
-    run.addObject(std::make_unique<AOWCalculationObjectT>(0, MakeDate(15, 3, 1958), true, 10, &cijfers2026()));
+    run.addObject(std::make_unique<AOWCalculationObjectT>(0, MakeDate(15, 3, 1958), true, 10,
+                                                          &cijfers2026()));
     const JarenT jaren = draai(run, 2026, 3);
     EXPECT_NEAR(som(*jaren[0], C::AOW), 0.8 * 13140.0, 1e-6);
     EXPECT_NEAR(som(*jaren[0], C::AOWVakantiegeld), 860.0, 1e-6);
@@ -193,7 +196,8 @@ TEST(AOWRunObject, OntbrekendeJarenEnOverlijdenVanDePartner)
     // The own death ends it.
     CalculationArrayT eigen;
     eigen.addPreProcessor(gebeurtenis(MakeDate(1, 7, 2026), CalcEvent::overlijden(0)));
-    eigen.addObject(std::make_unique<AOWCalculationObjectT>(0, MakeDate(15, 3, 1958), false, 0, &cijfers2026()));
+    eigen.addObject(std::make_unique<AOWCalculationObjectT>(0, MakeDate(15, 3, 1958), false, 0,
+                                                            &cijfers2026()));
     const JarenT eigenJaren = draai(eigen, 2026, 2);
     EXPECT_NEAR(som(*eigenJaren[0], C::AOW), 19200.0 / 2, 1e-6);
     EXPECT_EQ(eigenJaren[1]->getResultItemCount(), 0);
@@ -227,14 +231,16 @@ TEST(Pensioen, OpgaveWordtOuderdomsVroegPartnerEnAOPensioen)
     // From the death the old-age pension stops and the partner's pension
     // after the pension date goes to the partner.
     EXPECT_EQ(aantalItems(*jaren[3], C::Ouderdomspensioen), 0);
-    EXPECT_NEAR(jaren[3]->getAmount(C::Nabestaandenpensioen, ResultaatPersoonT::Partner), 9000.0, 1e-6);
+    EXPECT_NEAR(jaren[3]->getAmount(C::Nabestaandenpensioen, ResultaatPersoonT::Partner), 9000.0,
+                1e-6);
     EXPECT_NEAR(som(*jaren[3], C::BelastInkomen), 9000.0, 1e-6);
 
     // A death before the pension date gives the amount before it; a
     // disability pays the disability pension by its degree.
     CalculationArrayT vroeg;
     vroeg.addPreProcessor(gebeurtenis(MakeDate(1, 1, 2027), CalcEvent::overlijden(0)));
-    vroeg.addPreProcessor(gebeurtenis(MakeDate(1, 1, 2026), CalcEvent::arbeidsongeschiktheid(0, 60.0, false)));
+    vroeg.addPreProcessor(
+        gebeurtenis(MakeDate(1, 1, 2026), CalcEvent::arbeidsongeschiktheid(0, 60.0, false)));
     for (auto &object : maakPensioenObjecten(opgave))
         vroeg.addObject(std::move(object));
     const JarenT vroegJaren = draai(vroeg, 2026, 2);
@@ -266,7 +272,8 @@ TEST_P(PeriodiekeBedragenRijen, SchrijvenOnderHunCategorie)
     run.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(b));
     const CalculationYearResultsT &jaar = *draai(run, 2026, 1)[0];
     EXPECT_NEAR(som(jaar, rij.categorie), 1200.0, 1e-6);
-    EXPECT_NEAR(som(jaar, C::Uitgaven), rij.categorie == C::Uitgaven || rij.inUitgaven ? 1200.0 : 0.0, 1e-6);
+    EXPECT_NEAR(som(jaar, C::Uitgaven),
+                rij.categorie == C::Uitgaven || rij.inUitgaven ? 1200.0 : 0.0, 1e-6);
     EXPECT_NEAR(som(jaar, C::Inkomen), rij.inkomen ? 1200.0 : 0.0, 1e-6);
     if (rij.belastingSoort >= 0) {
         EXPECT_NEAR(belasting(jaar, rij.belastingSoort), 1200.0, 1e-6);
@@ -287,13 +294,16 @@ PeriodiekBedragT overig(const QString &aNaam)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabel, PeriodiekeBedragenRijen,
-    ::testing::Values(Rij{"Overig", overig, C::Inkomen, false, BelastingSoort::PersoonlijkInkomen, true},
-                      Rij{"AlimentatieOntvangen", PeriodiekeBedragen::alimentatieOntvangen, C::Inkomen, false,
-                          BelastingSoort::PersoonlijkInkomen, true},
-                      Rij{"AlimentatieBetaald", PeriodiekeBedragen::alimentatieBetaald, C::Alimentatie, true,
-                          BelastingSoort::PersoonlijkeAftrek, false},
-                      Rij{"Krediet", PeriodiekeBedragen::kredietlast, C::VerplichtingenKredieten, true, -1, false},
-                      Rij{"Toets", PeriodiekeBedragen::toetsverplichting, C::Toetsverplichtingen, false, -1, false},
+    ::testing::Values(Rij{"Overig", overig, C::Inkomen, false, BelastingSoort::PersoonlijkInkomen,
+                          true},
+                      Rij{"AlimentatieOntvangen", PeriodiekeBedragen::alimentatieOntvangen,
+                          C::Inkomen, false, BelastingSoort::PersoonlijkInkomen, true},
+                      Rij{"AlimentatieBetaald", PeriodiekeBedragen::alimentatieBetaald,
+                          C::Alimentatie, true, BelastingSoort::PersoonlijkeAftrek, false},
+                      Rij{"Krediet", PeriodiekeBedragen::kredietlast, C::VerplichtingenKredieten,
+                          true, -1, false},
+                      Rij{"Toets", PeriodiekeBedragen::toetsverplichting, C::Toetsverplichtingen,
+                          false, -1, false},
                       Rij{"Huur", PeriodiekeBedragen::huur, C::Huur, true, -1, false}),
     [](const auto &info) { return std::string(info.param.naam); });
 

@@ -72,7 +72,8 @@ TEST(Leningdeel, AnnuiteitVolgtHetSchemaMaandVoorMaand)
         }
         EXPECT_NEAR(som(jaar, C::Hypotheekrente), rente, 1e-6) << jaar.getJaar();
         EXPECT_NEAR(som(jaar, C::Aflossing), aflossing, 1e-6) << jaar.getJaar();
-        EXPECT_NEAR(som(jaar, C::Hypotheek), schema.getRestschuld(12 * j + 12), 1e-6) << jaar.getJaar();
+        EXPECT_NEAR(som(jaar, C::Hypotheek), schema.getRestschuld(12 * j + 12), 1e-6)
+            << jaar.getJaar();
         afgelost += som(jaar, C::Aflossing);
     }
     EXPECT_NEAR(afgelost, 300000.00, 0.005);
@@ -90,7 +91,8 @@ TEST(Leningdeel, LineairLostGelijkAf)
     EXPECT_NEAR(som(*jaren[0], C::Hypotheekrente), 5908.33, 0.005);
     // Each year the interest follows the schedule of the yearly rate / 12.
     const LineairCalculationT schema(360, 0.05, 120000.0);
-    EXPECT_NEAR(som(*jaren[9], C::Hypotheekrente), schema.getRentetotaal(120) - schema.getRentetotaal(108), 1e-6);
+    EXPECT_NEAR(som(*jaren[9], C::Hypotheekrente),
+                schema.getRentetotaal(120) - schema.getRentetotaal(108), 1e-6);
     EXPECT_NEAR(som(*jaren[29], C::Hypotheek), 0.0, 1e-6);
 }
 
@@ -102,14 +104,15 @@ TEST(Leningdeel, EenDeelVan480MaandenHoudtZijnLooptijd)
     const JarenT jaren = draaiDeel(deel(shAnnuiteitenHypotheek, 300000.0, 4.0, 480), 41);
     const double maandlast = AnnuiteitCalculationT::berekenMaandlast(300000.0, 0.04 / 12.0, 480);
     EXPECT_NEAR(som(*jaren[0], C::Uitgaven), 12 * maandlast, 1e-6);
-    EXPECT_GT(som(*jaren[29], C::Hypotheek), 100000.0); // 2055: a third of the term to go
-    EXPECT_NEAR(som(*jaren[39], C::Hypotheek), 0.0, 1e-6);   // 2065: the 480th month
+    EXPECT_GT(som(*jaren[29], C::Hypotheek), 100000.0);    // 2055: a third of the term to go
+    EXPECT_NEAR(som(*jaren[39], C::Hypotheek), 0.0, 1e-6); // 2065: the 480th month
     double afgelost = 0.0;
     for (const auto &jaar : jaren)
         afgelost += som(*jaar, C::Aflossing);
     EXPECT_NEAR(afgelost, 300000.0, 1e-6);
     // The last year pays its twelve payments and no lump.
-    EXPECT_NEAR(som(*jaren[39], C::Aflossing) + som(*jaren[39], C::Hypotheekrente), 12 * maandlast, 1e-6);
+    EXPECT_NEAR(som(*jaren[39], C::Aflossing) + som(*jaren[39], C::Hypotheekrente), 12 * maandlast,
+                1e-6);
     EXPECT_EQ(jaren[40]->getResultItemCount(), 0);
 
     // Linear over 480 months repays 1/480 a month.
@@ -177,15 +180,18 @@ TEST(Leningdeel, FinancieringskostenInHetStartjaar)
 TEST(Leningdeel, EenLopendDeelPaktDeDraadOp)
 {
     // A part from 1 January 2016 enters a run of 2026 in its 121st month.
-    const JarenT jaren = draaiDeel(deel(shAnnuiteitenHypotheek, 300000.0, 4.0, 360, MakeDate(1, 1, 2016)), 1);
+    const JarenT jaren =
+        draaiDeel(deel(shAnnuiteitenHypotheek, 300000.0, 4.0, 360, MakeDate(1, 1, 2016)), 1);
     const AnnuiteitCalculationT schema(360, 0.04 / 12.0, 300000.0);
-    EXPECT_NEAR(som(*jaren[0], C::Hypotheekrente), schema.getRentetotaal(132) - schema.getRentetotaal(120), 1e-6);
+    EXPECT_NEAR(som(*jaren[0], C::Hypotheekrente),
+                schema.getRentetotaal(132) - schema.getRentetotaal(120), 1e-6);
     EXPECT_NEAR(som(*jaren[0], C::Hypotheek), schema.getRestschuld(132), 1e-6);
     // No financing costs outside the start year, no box-3 debt.
     EXPECT_EQ(aantalItems(*jaren[0], C::OverigeAftrekbareKosten), 0);
 
     // A part that starts later shows from its start year.
-    const JarenT later = draaiDeel(deel(shAflossingsvrijeHypotheek, 100000.0, 6.0, 360, MakeDate(1, 7, 2027)), 2);
+    const JarenT later =
+        draaiDeel(deel(shAflossingsvrijeHypotheek, 100000.0, 6.0, 360, MakeDate(1, 7, 2027)), 2);
     EXPECT_EQ(later[0]->getResultItemCount(), 0);
     EXPECT_NEAR(som(*later[1], C::Hypotheekrente), 3000.0, 1e-6);
 }

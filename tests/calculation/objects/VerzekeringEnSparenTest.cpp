@@ -39,15 +39,18 @@ TEST(KapitaalVerzekering, ZonderModuleUitPremieEnRendement)
     p.kostenPercentage = 5.0;
     const KapitaalVerzekeringCalculationObjectT object(p);
     // Monthly premiums at the end of their month, as the formula counts them.
-    EXPECT_NEAR(object.getEindkapitaal(), CalculationUtilsT::getKapitaalUitPremie(120, 0, 5.0, 12, 4.0, 200.0), 1e-6);
-    EXPECT_NEAR(object.getWaardeNaMaand(12),
-                KapitaalVerzekeringCalculationObjectT::getKapitaalUitPremie(12, 0, 5.0, 12, 4.0, 200.0), 1e-6);
+    EXPECT_NEAR(object.getEindkapitaal(),
+                CalculationUtilsT::getKapitaalUitPremie(120, 0, 5.0, 12, 4.0, 200.0), 1e-6);
+    EXPECT_NEAR(
+        object.getWaardeNaMaand(12),
+        KapitaalVerzekeringCalculationObjectT::getKapitaalUitPremie(12, 0, 5.0, 12, 4.0, 200.0),
+        1e-6);
     // The statics invert each other.
-    const double premie = KapitaalVerzekeringCalculationObjectT::getPremieVoorKapitaal(120, 0, 5.0, 12, 4.0,
-                                                                                      object.getEindkapitaal());
+    const double premie = KapitaalVerzekeringCalculationObjectT::getPremieVoorKapitaal(
+        120, 0, 5.0, 12, 4.0, object.getEindkapitaal());
     EXPECT_NEAR(premie, 200.0, 1e-6);
-    EXPECT_NEAR(KapitaalVerzekeringCalculationObjectT::getRendementVoorKapitaal(120, 0, 200.0, 12,
-                                                                               object.getEindkapitaal(), 5.0, 0.0),
+    EXPECT_NEAR(KapitaalVerzekeringCalculationObjectT::getRendementVoorKapitaal(
+                    120, 0, 200.0, 12, object.getEindkapitaal(), 5.0, 0.0),
                 4.0, 0.1);
 
     // Yearly premiums and a start value grow alike: ten premiums at the end
@@ -56,7 +59,8 @@ TEST(KapitaalVerzekering, ZonderModuleUitPremieEnRendement)
     jaarlijks.premie.termijn = TermijnSoortT::Jaar;
     jaarlijks.startwaarde = 1000.0;
     EXPECT_NEAR(KapitaalVerzekeringCalculationObjectT(jaarlijks).getEindkapitaal(),
-                CalculationUtilsT::getKapitaalUitPremie(10, 0, 0.0, 1, 3.0, 1000.0) + 1000.0 * std::pow(1.03, 10),
+                CalculationUtilsT::getKapitaalUitPremie(10, 0, 0.0, 1, 3.0, 1000.0) +
+                    1000.0 * std::pow(1.03, 10),
                 1e-6);
 }
 
@@ -102,7 +106,8 @@ TEST(KapitaalVerzekering, PremievrijstellingEnOverlijden)
     p.premie.premievrijstellingAOClient = true;
     p.premie.verzekerdPartner = true;
     CalculationArrayT run;
-    run.addPreProcessor(gebeurtenis(MakeDate(1, 7, 2026), CalcEvent::arbeidsongeschiktheid(0, 50.0, false)));
+    run.addPreProcessor(
+        gebeurtenis(MakeDate(1, 7, 2026), CalcEvent::arbeidsongeschiktheid(0, 50.0, false)));
     run.addPreProcessor(gebeurtenis(MakeDate(1, 1, 2028), CalcEvent::overlijden(1)));
     auto *object = run.addObject(std::make_unique<KapitaalVerzekeringCalculationObjectT>(p));
     const JarenT jaren = draai(run, 2026, 3);
@@ -116,7 +121,8 @@ TEST(KapitaalVerzekering, PremievrijstellingEnOverlijden)
     // Without the waiver a disability changes nothing.
     KapitaalVerzekeringT zonder = polis(100.0, 120, 3.0);
     CalculationArrayT gewoon;
-    gewoon.addPreProcessor(gebeurtenis(MakeDate(1, 7, 2026), CalcEvent::arbeidsongeschiktheid(0, 50.0, false)));
+    gewoon.addPreProcessor(
+        gebeurtenis(MakeDate(1, 7, 2026), CalcEvent::arbeidsongeschiktheid(0, 50.0, false)));
     gewoon.addObject(std::make_unique<KapitaalVerzekeringCalculationObjectT>(zonder));
     EXPECT_NEAR(som(*draai(gewoon, 2026, 1)[0], C::PremieKapitaalverzekering), 1200.0, 1e-6);
 }

@@ -70,8 +70,10 @@ TEST(OnroerendGoed, GekochtEnVerkochtBinnenHetJaarEnIndexatie)
     EXPECT_NEAR(som(*jaren[0], C::GemeentelijkeLasten), 300.0, 1e-6);
     EXPECT_NEAR(som(*jaren[1], C::Bezit), 357000.0, 1e-6);
     EXPECT_NEAR(som(*jaren[1], C::GemeentelijkeLasten), 630.0, 1e-6);
-    EXPECT_NEAR(belasting(*jaren[1], BelastingSoort::Eigenwoningforfait),
-                OnroerendGoedCalculationObjectT::getEigenwoningforfait(cijfers2026(), false, 0.0, 357000.0), 1e-6);
+    EXPECT_NEAR(
+        belasting(*jaren[1], BelastingSoort::Eigenwoningforfait),
+        OnroerendGoedCalculationObjectT::getEigenwoningforfait(cijfers2026(), false, 0.0, 357000.0),
+        1e-6);
     // Sold on 1 July 2028: half a year, nothing at the year end.
     EXPECT_EQ(som(*jaren[2], C::Bezit), 0.0);
     EXPECT_NEAR(som(*jaren[2], C::GemeentelijkeLasten), 630.0 * 1.05 / 2, 1e-6);
@@ -123,7 +125,8 @@ Huishouden rekenHuishouden(double anInkomen, bool aMetWoning)
     }
     BelastingHuishoudenT huishouden;
     huishouden.geboorteDatumClient = MakeDate(1, 1, 1986);
-    run.addPostProcessor(std::make_unique<InkomstenBelastingCalculationObjectT>(huishouden, &cijfers2026()));
+    run.addPostProcessor(
+        std::make_unique<InkomstenBelastingCalculationObjectT>(huishouden, &cijfers2026()));
     const JarenT jaren = draai(run, 2026, 1);
     const CalculationYearResultsT &jaar = *jaren[0];
     Huishouden h;
@@ -132,7 +135,8 @@ Huishouden rekenHuishouden(double anInkomen, bool aMetWoning)
     h.aflossing = som(jaar, C::Aflossing);
     // The tax is written as the year's expense besides interest and
     // repayment.
-    EXPECT_NEAR(som(jaar, C::Uitgaven), h.belasting + h.rente + h.aflossing + (aMetWoning ? 385.0 : 0.0), 1e-6);
+    EXPECT_NEAR(som(jaar, C::Uitgaven),
+                h.belasting + h.rente + h.aflossing + (aMetWoning ? 385.0 : 0.0), 1e-6);
     return h;
 }
 
@@ -159,7 +163,8 @@ TEST(RunMetBelasting, EenVerdienerMetWoningEnAnnuiteit)
     EXPECT_NEAR((met.rente + met.aflossing) / 12.0, 1432.25, 0.005);
     EXPECT_EQ(nettoMaandlast(60000.0), 1041.06);
     // At 120,000 the deduction is worth 37.56 %: 4,010.97 a year.
-    EXPECT_NEAR(rekenHuishouden(120000.0, false).belasting - rekenHuishouden(120000.0, true).belasting, 4010.97,
-                0.005);
+    EXPECT_NEAR(rekenHuishouden(120000.0, false).belasting -
+                    rekenHuishouden(120000.0, true).belasting,
+                4010.97, 0.005);
     EXPECT_EQ(nettoMaandlast(120000.0), 1098.00);
 }
