@@ -35,7 +35,10 @@ tarvo_library(tarvo_maximaal calculation/maximaal DEPS tarvo_calculation tarvo_p
 # The insurers' product modules, one folder per family. They use the
 # calculation engine, which itself calls the product layer, so they form a
 # library above both; the program's start-up installs their registration.
-tarvo_library(tarvo_product_modules products/modules DEPS tarvo_products tarvo_calculation)
+# The client of the maker's universal calculation service; the families call
+# it, so it sits below them although its folder is the exchange's.
+tarvo_library(tarvo_uws exchange/uws DEPS tarvo_core_platform Qt6::Network Qt6::Xml)
+tarvo_library(tarvo_product_modules products/modules DEPS tarvo_products tarvo_calculation tarvo_uws)
 tarvo_library(tarvo_model model DEPS tarvo_calculation tarvo_products tarvo_persistence)
 # The lender rules fill the maximum-mortgage test's rule-table seam and the
 # product layer's rule set of a lender record, and answer the current home's
@@ -45,7 +48,7 @@ tarvo_library(tarvo_lenderrules calculation/lenderrules DEPS tarvo_maximaal tarv
 # The gateways to the dossier, office and non-life databases hold model trees,
 # so they sit above the model.
 tarvo_library(tarvo_databases persistence/databases DEPS tarvo_model tarvo_persistence)
-tarvo_library(tarvo_exchange exchange DEPS tarvo_model)
+tarvo_library(tarvo_exchange exchange EXCLUDE exchange/uws DEPS tarvo_model)
 tarvo_library(tarvo_ui_framework ui/framework EXCLUDE ui/framework/advice
               DEPS tarvo_core_base tarvo_core_catalogue tarvo_core_platform Qt6::Widgets Qt6::Charts)
 # The advice wizard and its dossier navigator know the dossier model; the
@@ -72,7 +75,8 @@ tarvo_tests(test_model tests/model DEPS tarvo_model)
 tarvo_tests(test_lenderrules tests/calculation/lenderrules DEPS tarvo_lenderrules)
 tarvo_tests(test_databases tests/persistence/databases DEPS tarvo_databases
             EXCLUDE tests/persistence/databases/werkplek)
-tarvo_tests(test_exchange tests/exchange DEPS tarvo_exchange)
+tarvo_tests(test_exchange tests/exchange DEPS tarvo_exchange EXCLUDE tests/exchange/uws)
+tarvo_tests(test_uws tests/exchange/uws DEPS tarvo_uws Qt6::Network)
 tarvo_tests(test_ui_framework tests/ui/framework GUI DEPS tarvo_ui_framework Qt6::Test
             EXCLUDE tests/ui/framework/advice)
 tarvo_tests(test_ui_advice tests/ui/framework/advice GUI DEPS tarvo_ui_advice Qt6::Test)

@@ -22,6 +22,8 @@ ScenarioT scenarioVan(const QString &aNaam)
         return ScenarioT::Hangt;
     if (naam == QLatin1String("crash"))
         return ScenarioT::Crash;
+    if (naam == QLatin1String("soap-fout"))
+        return ScenarioT::SoapFout;
     return ScenarioT::Normaal;
 }
 

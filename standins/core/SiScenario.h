@@ -17,9 +17,10 @@
 //                     hangt         never answers (sleeps SI_HANG_SECONDEN,
 //                                   one hour by default)
 //                     crash         ends the process abnormally
+//                     soap-fout     a service answers with a SOAP fault
 namespace si {
 
-enum class ScenarioT { Normaal, Weigering, Leeg, Ontbrekend, TeLang, Hangt, Crash };
+enum class ScenarioT { Normaal, Weigering, Leeg, Ontbrekend, TeLang, Hangt, Crash, SoapFout };
 
 ScenarioT scenario();
 // The scenario of a name as SI_SCENARIO gives it (Normaal when unknown).

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "exchange/uws/KPRObject.h"
+
+#include <QString>
+
+// A request to the universal calculation service: the name of the service
+// function that runs it and the XML it sends. Every request publishes
+// `Versie` (the program's file version, filled when it is created) and
+// `ServiceFunctie`; GetXML gives the XML of its published properties without
+// an XML declaration.
+class IKPRRequest
+{
+public:
+    virtual ~IKPRRequest() = default;
+    virtual QString ServiceFunctie() const = 0;
+    virtual QString GetXML() const = 0;
+};
+
+class TBaseKPRRequestObject : public IKPRRequest
+{
+public:
+    TBaseKPRRequestObject();
+    QString Versie() const { return fVersie; }
+    QString GetXML() const override;
+
+    // The version every new request carries (the running program's).
+    static QString programmaVersie();
+
+protected:
+    // The element name of the request (its class name without the "T").
+    virtual QString tag() const = 0;
+    // The XML of the published properties after Versie and ServiceFunctie.
+    virtual QString eigenschappenXML() const = 0;
+
+private:
+    QString fVersie;
+};
+
+// A request whose one property of its own, `XMLInvoer`, carries the whole
+// message text that the module built. The classes differ only in their
+// service function, so they are rows: kprDelaDlp() and its neighbours.
+class TKPRTekstRequest : public TBaseKPRRequestObject
+{
+public:
+    TKPRTekstRequest(QString aTag, QString aServiceFunctie);
+    QString ServiceFunctie() const override { return fServiceFunctie; }
+
+    QString XMLInvoer;
+
+protected:
+    QString tag() const override { return fTag; }
+    QString eigenschappenXML() const override;
+
+private:
+    QString fTag;
+    QString fServiceFunctie;
+};
+
+TKPRTekstRequest kprDeltaLloydORV();    // "AANVRAAG_DELTA_LLOYD_BEREKEN_ORV"
+TKPRTekstRequest kprDeltaLloydHSV();    // "AANVRAAG_DELTA_LLOYD_BEREKEN_HSV"
+TKPRTekstRequest kprDelaDlp();          // "AANVRAAG_DELA_DLP"
+TKPRTekstRequest kprReaalCombi();       // "AANVRAAG_REAAL_COMBI"
+TKPRTekstRequest kprAllianz();          // "AANVRAAG_ALLIANZ", XMLInvoer the command text
+TKPRTekstRequest kprAllianzVersie();    // "VERSIE_ALLIANZ"
+TKPRTekstRequest kprErasmus();          // "AANVRAAG_ERASMUS"

@@ -1,0 +1,146 @@
+#include "exchange/uws/UniversalWebservice.h"
+
+#include "core/platform/PlatformPaths.h"
+#include "core/platform/Registry.h"
+#include "core/platform/SecretStore.h"
+#include "exchange/uws/KPRRequest.h"
+#include "exchange/uws/SoapEnvelop.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSettings>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+KPRUitvoerderT &uitvoerder()
+{
+    static KPRUitvoerderT theUitvoerder;
+    return theUitvoerder;
+}
+
+bool nietBereikt(QNetworkReply::NetworkError aFout)
+{
+    switch (aFout) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString UwsNietBereiktTekst()
+{
+    return QStringLiteral("De webservice voor de berekening kon niet worden bereikt. Controleer of u online bent.");
+}
+
+TQDWUniversalWebservice::TQDWUniversalWebservice(QString anAdres)
+    : fAdres(anAdres.isEmpty() ? standaardAdres() : std::move(anAdres))
+{
+}
+
+QString TQDWUniversalWebservice::standaardAdres()
+{
+    RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("UWS"), false);
+    const std::optional<QString> adres = reg.readString(QStringLiteral("Adres"));
+    if (adres && !adres->trimmed().isEmpty())
+        return adres->trimmed();
+    return QStringLiteral("http://127.0.0.1:48150") + QLatin1String(soap::kPad);
+}
+
+TKPRResultaat TQDWUniversalWebservice::Execute(const IKPRRequest &aRequest) const
+{
+    try {
+        QNetworkAccessManager transport;
+        ApplyProxySettings(transport);
+        QNetworkRequest verzoek{QUrl(fAdres)};
+        verzoek.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
+        verzoek.setRawHeader("SOAPAction", QByteArray("\"") + soap::kActie + '"');
+        QNetworkReply *antwoord = transport.post(verzoek, soap::verzoek(aRequest.ServiceFunctie(), aRequest.GetXML()));
+        QEventLoop wacht;
+        QTimer limiet;
+        limiet.setSingleShot(true);
+        QObject::connect(&limiet, &QTimer::timeout, antwoord, &QNetworkReply::abort);
+        QObject::connect(antwoord, &QNetworkReply::finished, &wacht, &QEventLoop::quit);
+        limiet.start(tijdslimietMs);
+        if (!antwoord->isFinished())
+            wacht.exec(QEventLoop::ExcludeUserInputEvents);
+        limiet.stop();
+        const QByteArray inhoud = antwoord->readAll();
+        const QNetworkReply::NetworkError fout = antwoord->error();
+        const QString foutTekst = antwoord->errorString();
+        antwoord->deleteLater();
+        const std::optional<soap::AntwoordT> gelezen = soap::leesAntwoord(inhoud);
+        if (gelezen && gelezen->fout)
+            return {false, gelezen->tekst};
+        if (fout != QNetworkReply::NoError)
+            return {false, nietBereikt(fout) ? UwsNietBereiktTekst() : foutTekst};
+        if (!gelezen)
+            return {false, QStringLiteral("Het antwoord van de webservice is geen SOAP-antwoord.")};
+        return {true, QStringLiteral("Succes!"), gelezen->tekst};
+    } catch (const std::exception &e) {
+        return {false, QString::fromLocal8Bit(e.what())};
+    }
+}
+
+TKPRResultaat ExecuteKPRRequest(const IKPRRequest &aRequest)
+{
+    try {
+        if (uitvoerder())
+            return uitvoerder()(aRequest);
+        return TQDWUniversalWebservice().Execute(aRequest);
+    } catch (const std::exception &e) {
+        return {false, QString::fromLocal8Bit(e.what())};
+    } catch (...) {
+        return {false, QStringLiteral("Onbekende fout bij het aanroepen van de webservice.")};
+    }
+}
+
+ScopedKPRUitvoerderT::ScopedKPRUitvoerderT(KPRUitvoerderT anUitvoerder)
+    : fVorige(std::exchange(uitvoerder(), std::move(anUitvoerder)))
+{
+}
+
+ScopedKPRUitvoerderT::~ScopedKPRUitvoerderT()
+{
+    uitvoerder() = std::move(fVorige);
+}
+
+void ApplyProxySettings(QNetworkAccessManager &aTransport)
+{
+    QSettings ini(PlatformPathsT::userConfigFolder() + QStringLiteral("ProxySetting.ini"), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Proxy"));
+    if (ini.contains(QStringLiteral("Wachtwoord"))) {
+        // An older file kept the password in the clear: into the secret store.
+        if (SecretStoreT::instance().put(QString::fromLatin1(kProxyWachtwoordSleutel),
+                                         ini.value(QStringLiteral("Wachtwoord")).toString()))
+            ini.remove(QStringLiteral("Wachtwoord"));
+    }
+    if (!ini.value(QStringLiteral("Aan"), false).toBool()) {
+        aTransport.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        return;
+    }
+    QNetworkProxy proxy(QNetworkProxy::HttpProxy, ini.value(QStringLiteral("Host")).toString(),
+                        quint16(ini.value(QStringLiteral("Poort"), 8080).toUInt()),
+                        ini.value(QStringLiteral("Gebruiker")).toString(),
+                        SecretStoreT::instance().get(QString::fromLatin1(kProxyWachtwoordSleutel)));
+    aTransport.setProxy(proxy);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "standins/core/SiScenario.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The demonstration universal calculation service: the operation
+// UWSInterface.ExecuteReq(CommandStr, XmlInput) at "/UWS.svc", answering each
+// service function the program's modules call with the elements they read,
+// priced by the stand-in core's method:
+//
+//   AANVRAAG_AEGON_ORV / _SPAAR / _VERZEKERENBELEGGENWONEN   calculateUVL:
+//       the premium ("C"), and the deposit ("A") or high premium ("B") sent
+//   AANVRAAG_DELTA_LLOYD_BEREKEN_ORV    the term-life premium per term
+//   AANVRAAG_DELTA_LLOYD_BEREKEN_HSV    the savings premium for the target
+//       capital, or the capital of the premium, and the yearly values
+//   AANVRAAG_DELA_DLP                   the premiums of the five terms
+//   AANVRAAG_AEGON_GKI                  the yearly payment of the purchase
+//       sum, or the purchase sum of the payment (a level annuity certain at
+//       3 % with the core's costs)
+//   AANVRAAG_AEGON_GKS                  the end capital of the purchase sum
+//       at the standard return
+//
+// Any other function answers with one error "Onbekende servicefunctie". The
+// answer text is the service's envelope: <UWSAntwoord> with <UWSResult>
+// (the result document) and <Errors> (<ErrorCount>, <Error>...).
+namespace si::uws {
+
+constexpr const char *kComponent = "uws";
+
+// The ExecuteReqResult text of one call under a scenario (weigering: one
+// error; leeg: an empty text; ontbrekend: a result without the priced
+// elements; te-lang: a very long text).
+QString voerUit(const QString &aCommand, const QString &anXmlInput, ScenarioT aScenario = ScenarioT::Normaal);
+
+// The whole HTTP answer to a received HTTP request (status line, headers and
+// body): a SOAP answer, a SOAP fault (scenario soap-fout, or a message that
+// is no call of the operation) or 404 for another path.
+QByteArray httpAntwoord(const QByteArray &aMethode, const QByteArray &aPad, const QByteArray &aBody,
+                        ScenarioT aScenario);
+
+} // namespace si::uws
