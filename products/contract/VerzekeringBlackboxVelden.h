@@ -147,7 +147,8 @@
     X(int, invoerHerkomstKoopsom, 0, Bewaart)                                                                     \
     X(int, invoerHerkomstKoopsomUitkering, 0, Bewaart)                                                            \
     X(int, invoerUitkeringsTermijn, 0, Bewaart)                                                                   \
-    X(int, invoerOpbouwTermijn, 0, Bewaart)
+    X(int, invoerOpbouwTermijn, 0, Bewaart)                                                                      \
+    X(int, invoerLijfrenteOverlijdenDekking, 0, Bewaart)
 
 #define TARVO_BB_UITVOER(X)                                                                                       \
     X(double, uitvoerNettoMaandlast, 0)                                                                           \

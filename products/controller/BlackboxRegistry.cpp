@@ -49,6 +49,7 @@ void BlackboxRegistryT::voegToe(const VerzekeringModuleInfoT &anInfo, FabriekT a
 {
     for (ModuleT &m : fModules)
         if (zelfde(m.info.code, anInfo.code)) {
+            fDubbel << anInfo.code;
             m = {anInfo, std::move(aFabriek)};
             return;
         }

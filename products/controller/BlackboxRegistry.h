@@ -3,6 +3,7 @@
 #include "products/contract/VerzekeringBlackbox.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -56,10 +57,15 @@ public:
                                                      const MaatschappijBronT &aMaatschappij = {}) const;
 
     int aantal() const { return int(fModules.size()); }
+    // The codes that were registered more than once (the later registration
+    // replaced the earlier one). One code must yield one class: the registry
+    // sweep test requires this list empty for the program's families.
+    const QStringList &dubbeleCodes() const { return fDubbel; }
     QList<VerzekeringModuleInfoT> modules() const;
 
 private:
     std::vector<ModuleT> fModules;
+    QStringList fDubbel;
 };
 
 // The free-input modules: "XXXXSP" savings, "XXXXLEV" life, "XXXXBSP" bank

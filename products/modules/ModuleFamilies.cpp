@@ -3,6 +3,7 @@
 #include "products/controller/BlackboxRegistry.h"
 #include "products/modules/aegon/AegonFamilie.h"
 #include "products/modules/deltalloyd/DeltaLloydFamilie.h"
+#include "products/modules/dela/DelaDlpWs.h"
 #include "products/modules/generic/GeneriekeFamilie.h"
 
 // The one list of families: a new family adds its registration function
@@ -14,5 +15,6 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerGeneriekeFamilie,
         &registreerAegonFamilie,
         &registreerDeltaLloydFamilie,
+        &registreerDelaFamilie,
     });
 }

@@ -180,6 +180,8 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode
   VALUES (196, 'Florius', 'Florius', '', 'FL', 'FL', 'FL Florius', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
   VALUES (259, 'Delta Lloyd Verzekeringen', 'Delta Lloyd', '', 'DL', 'DL', 'DL Delta Lloyd Verzekeringen', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (341, 'Dela', 'Dela', '', 'DE', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
   VALUES (410, 'Noval Groep', 'Noval Groep', '', '', 'NOVAL', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
@@ -460,6 +462,14 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
   ('AEGVBWGHYP', 'AEGON Verzekeren en Beleggen Wonen met garantie (hyp)', 1, 128, 1),
   ('AEGOVR_OUD', 'AEGON OverlijdensrisicoVerzekering Uitgebreid', 4, 128, 1),
   ('AEGOVR', 'AEGON Overlijdensrisicoverzekering', 4, 128, 1);
+-- The products that compute through the universal calculation service.
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('AEGOVRWS', 'AEGON risicoverzekering', 4, 128, 1),
+  ('DLORVWS', 'Delta Lloyd Overlijdensrisicoverzekering', 4, 259, 1),
+  ('DLHSV', 'Delta Lloyd Hypotheekspaarverzekering', 2, 259, 1),
+  ('DELALDP', 'Dela LeefDoorPlan', 4, 341, 1),
+  ('AEGGI', 'AEGON Garantie Inkomen', 10, 6, 1),
+  ('AEGGK', 'AEGON Garantie Koopsom', 9, 6, 1);
 
 -- Investment accounts.
 CREATE TABLE Beleggingrekening (

@@ -140,8 +140,8 @@ QString aegonUvl(const XmlKnoopT &anAanvraag, bool aOntbrekend)
 
 // ----- Delta Lloyd
 
-constexpr const char *kDlInterface = "urn:demonstratie:deltalloyd:orv:berekening";
-constexpr const char *kDlAntwoord = "urn:demonstratie:deltalloyd:orv:antwoord";
+constexpr const char *kDlInterface = "urn:deltalloyd:orv:berekening";
+constexpr const char *kDlAntwoord = "urn:deltalloyd:orv:antwoord";
 
 PersoonT dlPersoon(const XmlKnoopT &aVz, const QDate &aStart)
 {

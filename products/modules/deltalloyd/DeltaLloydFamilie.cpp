@@ -1,6 +1,7 @@
 #include "products/modules/deltalloyd/DeltaLloydFamilie.h"
 
 #include "products/modules/ModuleRij.h"
+#include "products/modules/deltalloyd/DeltaLloydWs.h"
 #include "products/modules/generic/BankSpaarBase.h"
 
 namespace {
@@ -15,4 +16,5 @@ constexpr BankSpaarRijT kBankSpaarRijen[] = {
 void registreerDeltaLloydFamilie(BlackboxRegistryT &aRegistry)
 {
     registreerRijen<BankSpaarBaseBBT>(aRegistry, kBankSpaarRijen);
+    registreerDeltaLloydWsModules(aRegistry);
 }

@@ -2,5 +2,7 @@
 
 class BlackboxRegistryT;
 
-// The Delta Lloyd modules: the bank-savings account "DLZP".
+// The Delta Lloyd modules: the bank-savings account "DLZP", and term life
+// "DLORVWS" and the mortgage savings insurance "DLHSV" on the universal
+// calculation service.
 void registreerDeltaLloydFamilie(BlackboxRegistryT &aRegistry);

@@ -70,6 +70,19 @@ TEST(ModuleFamilies, EveryFamilyIsRegisteredWithItsCodes)
     EXPECT_GE(familieRegistry().aantal(), 20);
 }
 
+TEST(ModuleFamilies, EveryCodeYieldsOneClass)
+{
+    // A code that two families (or two rows) register would silently give
+    // the class registered last.
+    EXPECT_TRUE(familieRegistry().dubbeleCodes().isEmpty())
+        << familieRegistry().dubbeleCodes().join(QStringLiteral(", ")).toStdString();
+
+    BlackboxRegistryT r;
+    registreerAlleFamilies(r);
+    registreerAlleFamilies(r);
+    EXPECT_EQ(r.dubbeleCodes().size(), r.aantal());
+}
+
 TEST_P(ModuleFamilySweep, ResolvesMatchesItsRowAndCalculatesWithoutThrowing)
 {
     const VerzekeringModuleInfoT &verwacht = GetParam();
