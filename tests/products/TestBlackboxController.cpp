@@ -148,7 +148,8 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
     // (XXXXRIS, XXXXBSP) are never offered.
     EXPECT_EQ(fController.GetVerzekeringCodes(4),
               (QStringList{QStringLiteral("PLRIS"), QStringLiteral("ARIS"), QStringLiteral("VIRV"),
-                           QStringLiteral("AEGOVR_OUD"), QStringLiteral("AEGOVR")}));
+                           QStringLiteral("AEGOVR_OUD"), QStringLiteral("AEGOVR"), QStringLiteral("AEGOVRWS"),
+                           QStringLiteral("DLORVWS"), QStringLiteral("DELALDP")}));
     EXPECT_EQ(fController.GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
@@ -198,10 +199,12 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
     QList<int> insurers;
     for (const auto &item : controller.GetLijst(7))
         insurers << item.id;
-    EXPECT_EQ(insurers, (QList<int>{6, 18, 86, 128, 167, 196, 259}));
+    EXPECT_EQ(insurers, (QList<int>{6, 18, 86, 128, 167, 196, 259, 341}));
     // PLRIS's insurer is off; the general term-life products stay.
-    EXPECT_EQ(controller.GetVerzekeringCodes(4), (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"),
-                                                              QStringLiteral("AEGOVR_OUD"), QStringLiteral("AEGOVR")}));
+    EXPECT_EQ(controller.GetVerzekeringCodes(4),
+              (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"), QStringLiteral("AEGOVR_OUD"),
+                           QStringLiteral("AEGOVR"), QStringLiteral("AEGOVRWS"), QStringLiteral("DLORVWS"),
+                           QStringLiteral("DELALDP")}));
 }
 
 TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)
