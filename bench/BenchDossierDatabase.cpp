@@ -1,14 +1,21 @@
 // Speed of the dossier database on a realistic large dossier: a household
 // with partner and children, five calculations of five loan parts each with
-// their products, and a history of two snapshots. Open, save without a
-// change and save after one change, on SQLite and (when TARVO_TEST_PGSQL
-// names a server) on PostgreSQL. Each case reports the statements it sent
-// and the objects of the tree.
+// their products, and a history of two snapshots. Open, first save, save
+// without a change and save after one change, on SQLite and (when
+// TARVO_TEST_PGSQL names a server) on PostgreSQL. Each case reports the
+// statements it sent and the objects of the tree.
+//
+// Two yardsticks run beside them: a plain SELECT of every row of the mapped
+// tables with the columns the reader asks (no objects built), and the plain
+// INSERTs of a first save's rows in one transaction. The run ends with the
+// ratios of open and first save to them.
 //
 // A save without a change must send no statement; a case that finds
 // otherwise fails and the program exits with 1.
 
 #include "bench/support/BenchEnvironment.h"
+#include "bench/support/BenchRatios.h"
+#include "bench/support/BenchYardsticks.h"
 #include "persistence/databases/HypotheekDatabase.h"
 #include "tests/persistence/databases/TestHypotheekMapping.h"
 
@@ -58,31 +65,45 @@ struct BenchDatabaseT
     std::unique_ptr<BDEObjectTreeStorageT> open;
 };
 
-std::map<EngineT, std::unique_ptr<BenchDatabaseT>> &databases()
+enum class UseT { Open, Save };
+
+std::map<std::pair<EngineT, UseT>, std::unique_ptr<BenchDatabaseT>> &databases()
 {
-    static std::map<EngineT, std::unique_ptr<BenchDatabaseT>> theDatabases;
+    static std::map<std::pair<EngineT, UseT>, std::unique_ptr<BenchDatabaseT>> theDatabases;
     return theDatabases;
 }
 
-BenchDatabaseT &database(EngineT anEngine)
+// A new dossier in memory, built and named, not saved yet.
+std::unique_ptr<BDEObjectTreeStorageT> nieuwDossier(HypotheekDatabaseT &aDatabase)
 {
-    auto &slot = databases()[anEngine];
+    auto storage = aDatabase.newDossier();
+    auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+    bouwDossier(dossier);
+    dossier.HypotheekId.setValue(NewDossierDataT::newHypotheekId());
+    dossier.LockedBy.setNull();
+    return storage;
+}
+
+// An empty database for first saves, or one holding the saved dossier and
+// that dossier read back.
+BenchDatabaseT &database(EngineT anEngine, UseT aUse = UseT::Open)
+{
+    auto &slot = databases()[{anEngine, aUse}];
     if (!slot) {
         HypotheekDatabaseT::registerClasses();
+        const bool save = aUse == UseT::Save;
         const DatabaseProfileT profiel = anEngine == EngineT::SQLite
-            ? gEnvironment->sqliteProfile(QStringLiteral("HypDatabase"))
-            : gEnvironment->postgresProfile(QStringLiteral("bench_dossier"));
+            ? gEnvironment->sqliteProfile(save ? QStringLiteral("HypDatabaseSave") : QStringLiteral("HypDatabase"))
+            : gEnvironment->postgresProfile(save ? QStringLiteral("bench_dossier_save") : QStringLiteral("bench_dossier"));
         slot = std::make_unique<BenchDatabaseT>();
         slot->db = std::make_unique<HypotheekDatabaseT>(profiel, hypotheek_test::mappingTekst(QStringLiteral("hypdb")));
         slot->db->store().queryCache().setReportFolder(QString());
-        auto storage = slot->db->newDossier();
-        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
-        bouwDossier(dossier);
-        dossier.HypotheekId.setValue(NewDossierDataT::newHypotheekId());
-        dossier.LockedBy.setNull();
-        storage->save();
-        slot->hypotheekId = dossier.HypotheekId.getValue();
-        slot->open = slot->db->openDossier(slot->hypotheekId);
+        if (!save) {
+            auto storage = nieuwDossier(*slot->db);
+            storage->save();
+            slot->hypotheekId = static_cast<NewDossierDataT &>(*storage->getObject()).HypotheekId.getValue();
+            slot->open = slot->db->openDossier(slot->hypotheekId);
+        }
     }
     return *slot;
 }
@@ -123,6 +144,75 @@ void benchOpen(benchmark::State &aState, EngineT anEngine)
     setCounters(aState, objecten, statements);
 }
 
+// The yardstick of opening: every row of the mapped tables (the database
+// holds this one dossier) with the columns the reader asks, straight through
+// the connection.
+void benchPlainSelect(benchmark::State &aState, EngineT anEngine)
+{
+    BenchDatabaseT &b = database(anEngine);
+    const QStringList selects = plainSelectStatements(b.db->store());
+    const int objecten = telObjecten(*b.open);
+    for (auto _ : aState) {
+        const qsizetype rows = selectAll(b.db->store().session(), selects);
+        if (rows != objecten) {
+            fail(aState, QStringLiteral("selected %1 rows of %2 objects").arg(rows).arg(objecten));
+            return;
+        }
+    }
+    setCounters(aState, objecten, static_cast<qint64>(selects.size()) * aState.iterations());
+}
+
+// A new dossier written whole into an empty database: keys, then one INSERT
+// per object.
+void benchFirstSave(benchmark::State &aState, EngineT anEngine)
+{
+    BenchDatabaseT &b = database(anEngine, UseT::Save);
+    qint64 statements = 0;
+    int objecten = 0;
+    for (auto _ : aState) {
+        aState.PauseTiming();
+        deleteAllRows(b.db->store());
+        b.db->store().queryCache().clear();
+        auto storage = nieuwDossier(*b.db);
+        const int before = b.db->store().statementCount();
+        aState.ResumeTiming();
+
+        storage->save();
+
+        aState.PauseTiming();
+        statements += b.db->store().statementCount() - before;
+        objecten = telObjecten(*storage);
+        storage.reset();
+        aState.ResumeTiming();
+    }
+    setCounters(aState, objecten, statements);
+}
+
+// The yardstick of a first save: the same INSERT statements, straight
+// through the connection in one transaction.
+void benchPlainInsert(benchmark::State &aState, EngineT anEngine)
+{
+    BenchDatabaseT &b = database(anEngine, UseT::Save);
+    qint64 statements = 0;
+    int objecten = 0;
+    for (auto _ : aState) {
+        aState.PauseTiming();
+        deleteAllRows(b.db->store());
+        auto storage = nieuwDossier(*b.db);
+        const QStringList inserts = plainInsertStatements(b.db->store(), *storage);
+        objecten = telObjecten(*storage);
+        aState.ResumeTiming();
+
+        executeInOneTransaction(b.db->store().session(), inserts);
+
+        aState.PauseTiming();
+        statements += inserts.size();
+        storage.reset();
+        aState.ResumeTiming();
+    }
+    setCounters(aState, objecten, statements);
+}
+
 void benchSaveUnchanged(benchmark::State &aState, EngineT anEngine)
 {
     BenchDatabaseT &b = database(anEngine);
@@ -158,16 +248,19 @@ void benchSaveOneChange(benchmark::State &aState, EngineT anEngine)
     setCounters(aState, telObjecten(*b.open), statements);
 }
 
-void registerCases(EngineT anEngine)
+void registerCases(EngineT anEngine, BenchRatioReporterT &aReporter)
 {
     using CaseT = void (*)(benchmark::State &, EngineT);
     const std::pair<const char *, CaseT> cases[] = {
-        {"Open", benchOpen}, {"SaveUnchanged", benchSaveUnchanged}, {"SaveOneChange", benchSaveOneChange}};
-    const std::string engine = anEngine == EngineT::SQLite ? "SQLite" : "PostgreSQL";
+        {"Open", benchOpen},           {"PlainSelect", benchPlainSelect},     {"FirstSave", benchFirstSave},
+        {"PlainInsert", benchPlainInsert}, {"SaveUnchanged", benchSaveUnchanged}, {"SaveOneChange", benchSaveOneChange}};
+    const std::string prefix = std::string(anEngine == EngineT::SQLite ? "SQLite" : "PostgreSQL") + "/Dossier/";
     for (const auto &[name, function] : cases)
-        benchmark::RegisterBenchmark((engine + "/Dossier/" + name).c_str(), function, anEngine)
+        benchmark::RegisterBenchmark((prefix + name).c_str(), function, anEngine)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
+    aReporter.compare(prefix + "Open", prefix + "PlainSelect");
+    aReporter.compare(prefix + "FirstSave", prefix + "PlainInsert");
 }
 
 } // namespace
@@ -184,13 +277,14 @@ int main(int argc, char **argv)
         return 1;
     }
     gEnvironment = &environment;
-    registerCases(EngineT::SQLite);
+    BenchRatioReporterT reporter;
+    registerCases(EngineT::SQLite, reporter);
     if (!BenchEnvironmentT::postgresConnectionText().isEmpty())
-        registerCases(EngineT::PostgreSQL);
+        registerCases(EngineT::PostgreSQL, reporter);
     else
         std::fprintf(stderr, "TARVO_TEST_PGSQL not set: PostgreSQL cases skipped\n");
     try {
-        benchmark::RunSpecifiedBenchmarks();
+        benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         gChecksFailed = true;

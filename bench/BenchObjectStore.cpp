@@ -3,13 +3,16 @@
 // TARVO_TEST_PGSQL names a server) on PostgreSQL. Each case reports objects
 // per second (wall clock: the database server's time counts) and the
 // statements it sent. A plain SELECT of the same rows, one per table, is the
-// yardstick for reading.
+// yardstick for reading, the plain INSERTs of a first save's rows in one
+// transaction that of a first save; the run ends with the ratios.
 //
 // A save without a change must send no statement and a save after one changed
 // field exactly one; a case that finds otherwise fails and the program exits
 // with 1, so the smoke test catches it.
 
 #include "bench/support/BenchEnvironment.h"
+#include "bench/support/BenchRatios.h"
+#include "bench/support/BenchYardsticks.h"
 #include "core/model/ModelObject.h"
 #include "persistence/BDEObjectStorage.h"
 #include "persistence/BDEObjectStore.h"
@@ -243,6 +246,30 @@ void benchFirstSave(benchmark::State &aState, EngineT anEngine, int anObjectCoun
     setCounters(aState, objectsFor(anObjectCount), statements);
 }
 
+// The yardstick of a first save: the same INSERT statements, straight
+// through the connection in one transaction.
+void benchPlainInsert(benchmark::State &aState, EngineT anEngine, int anObjectCount)
+{
+    BenchDatabaseT &db = database(anEngine, QStringLiteral("save"), anObjectCount);
+    qint64 statements = 0;
+    for (auto _ : aState) {
+        aState.PauseTiming();
+        deleteAllRows(*db.store);
+        auto storage = db.store->newStorage();
+        buildTree(static_cast<BmDossierT &>(*storage->getObject()), anObjectCount);
+        const QStringList inserts = plainInsertStatements(*db.store, *storage);
+        aState.ResumeTiming();
+
+        executeInOneTransaction(db.store->session(), inserts);
+
+        aState.PauseTiming();
+        statements += inserts.size();
+        storage.reset();
+        aState.ResumeTiming();
+    }
+    setCounters(aState, objectsFor(anObjectCount), statements);
+}
+
 // Another program's view: the cache is emptied before each read, so every
 // statement goes to the database.
 void benchRead(benchmark::State &aState, EngineT anEngine, int anObjectCount)
@@ -336,21 +363,24 @@ void benchSaveOneChange(benchmark::State &aState, EngineT anEngine, int anObject
     setCounters(aState, objectsFor(anObjectCount), statements);
 }
 
-void registerCases(EngineT anEngine)
+void registerCases(EngineT anEngine, BenchRatioReporterT &aReporter)
 {
     using CaseT = void (*)(benchmark::State &, EngineT, int);
     const std::pair<const char *, CaseT> cases[] = {
-        {"FirstSave", benchFirstSave},       {"Read", benchRead},
-        {"PlainSelect", benchPlainSelect},   {"SaveUnchanged", benchSaveUnchanged},
-        {"SaveOneChange", benchSaveOneChange},
+        {"FirstSave", benchFirstSave},         {"PlainInsert", benchPlainInsert},
+        {"Read", benchRead},                   {"PlainSelect", benchPlainSelect},
+        {"SaveUnchanged", benchSaveUnchanged}, {"SaveOneChange", benchSaveOneChange},
     };
     for (const int size : {1000, 10000}) {
-        for (const auto &[name, function] : cases) {
-            const std::string title = engineName(anEngine).toStdString() + '/' + name + '/' + std::to_string(size);
-            benchmark::RegisterBenchmark(title.c_str(), function, anEngine, size)
+        const auto title = [&](const char *aName) {
+            return engineName(anEngine).toStdString() + '/' + aName + '/' + std::to_string(size);
+        };
+        for (const auto &[name, function] : cases)
+            benchmark::RegisterBenchmark(title(name).c_str(), function, anEngine, size)
                 ->UseRealTime()
                 ->Unit(benchmark::kMillisecond);
-        }
+        aReporter.compare(title("Read"), title("PlainSelect"));
+        aReporter.compare(title("FirstSave"), title("PlainInsert"));
     }
 }
 
@@ -371,15 +401,16 @@ int main(int argc, char **argv)
     gEnvironment = &environment;
     BenchDatabasesT databases;
     gDatabases = &databases;
-    registerCases(EngineT::SQLite);
+    BenchRatioReporterT reporter;
+    registerCases(EngineT::SQLite, reporter);
     if (!BenchEnvironmentT::postgresConnectionText().isEmpty())
-        registerCases(EngineT::PostgreSQL);
+        registerCases(EngineT::PostgreSQL, reporter);
     else
         std::fprintf(stderr, "TARVO_TEST_PGSQL not set: PostgreSQL cases skipped\n");
 
     try {
         // A filter that matches nothing is a mistake, not a pass.
-        if (benchmark::RunSpecifiedBenchmarks() == 0)
+        if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0)
             gChecksFailed = true;
     } catch (const ETarvoError &error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.message()));
