@@ -632,6 +632,8 @@ TQueryCache::~TQueryCache()
 
 QDateTime TQueryCache::now() const { return fClock ? fClock() : systemNow(); }
 
+qint64 TQueryCache::nowMilliseconds() const { return now().toMSecsSinceEpoch(); }
+
 TQueryCache::Plan TQueryCache::plan(const QString &aStatement)
 {
     Plan result;
@@ -758,7 +760,8 @@ std::unique_ptr<BDEResultSetT> TQueryCache::answer(const SQLRowSetPtr &aRows, co
 
 std::unique_ptr<BDEResultSetT> TQueryCache::open(const QString &aStatement)
 {
-    purge();
+    const qint64 moment = fEntries.empty() ? 0 : nowMilliseconds();
+    purge(moment);
     QElapsedTimer timer;
     timer.start();
     const Plan thePlan = plan(aStatement);
@@ -783,7 +786,7 @@ std::unique_ptr<BDEResultSetT> TQueryCache::open(const QString &aStatement)
     for (Entry &entry : fEntries) {
         if (entry.key == thePlan.key) {
             ++entry.hits;
-            entry.lastUsed = now();
+            entry.lastUsed = moment;
             auto result = answer(entry.rows, thePlan);
             fStatistics.addHit(thePlan.fromPart, timer.elapsed());
             return result;
@@ -797,8 +800,9 @@ std::unique_ptr<BDEResultSetT> TQueryCache::open(const QString &aStatement)
         logFailure(error, true);
         throw;
     }
-    const QDateTime moment = now();
-    fEntries.push_back({moment, moment, 0, kLifeTimeSeconds, thePlan.fromPart, thePlan.key, rows});
+    const qint64 answered = nowMilliseconds();
+    fEntries.push_back(
+        {answered, answered, 0, kLifeTimeSeconds, thePlan.fromPart, tablesOf(thePlan.fromPart), thePlan.key, rows});
     fStatistics.noteEntryCount(entryCount());
     auto result = answer(rows, thePlan);
     fStatistics.addMiss(thePlan.fromPart, timer.elapsed());
@@ -814,17 +818,23 @@ void TQueryCache::dropEntry(size_t anIndex)
     fStatistics.addPurge(from, timer.elapsed());
 }
 
-void TQueryCache::purge()
+namespace {
+
+// Whole seconds from one moment to another, truncated towards zero.
+qint64 secondsBetween(qint64 aFrom, qint64 aTo) { return (aTo - aFrom) / 1000; }
+
+} // namespace
+
+void TQueryCache::purge(qint64 aMoment)
 {
     if (fEntries.empty())
         return;
-    const QDateTime moment = now();
     for (size_t i = fEntries.size(); i-- > 0;)
-        if (fEntries[i].lastUsed.secsTo(moment) >= fEntries[i].lifeTime)
+        if (secondsBetween(fEntries[i].lastUsed, aMoment) >= fEntries[i].lifeTime)
             dropEntry(i);
     if (fEntries.size() > static_cast<size_t>(kMaxEntries))
         for (size_t i = fEntries.size(); i-- > 0;)
-            if (fEntries[i].created.secsTo(moment) >= fEntries[i].lifeTime)
+            if (secondsBetween(fEntries[i].created, aMoment) >= fEntries[i].lifeTime)
                 dropEntry(i);
     if (fEntries.size() > static_cast<size_t>(kMaxEntries)) {
         size_t oldest = fEntries.size() - 1;
@@ -839,7 +849,7 @@ void TQueryCache::invalidateTable(const QString &aTable)
 {
     const QString table = UpperCaseAscii(lastNamePart(aTable));
     for (size_t i = fEntries.size(); i-- > 0;)
-        if (tablesOf(fEntries[i].fromPart).contains(table))
+        if (fEntries[i].tables.contains(table))
             dropEntry(i);
 }
 

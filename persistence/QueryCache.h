@@ -134,19 +134,24 @@ public:
     static Plan plan(const QString &aStatement);
 
 private:
+    // Moments are milliseconds since 1970 UTC, taken from the clock once per
+    // call, so ages across a daylight-saving change are real durations and
+    // no entry's moment is converted again.
     struct Entry
     {
-        QDateTime created;
-        QDateTime lastUsed;
+        qint64 created = 0;
+        qint64 lastUsed = 0;
         int hits = 0;
         int lifeTime = kLifeTimeSeconds;
         QString fromPart;
+        QStringList tables; // the tables fromPart reads, folded
         QString key;
         SQLRowSetPtr rows;
     };
 
     QDateTime now() const;
-    void purge();
+    qint64 nowMilliseconds() const;
+    void purge(qint64 aMoment);
     void dropEntry(size_t anIndex);
     std::unique_ptr<BDEResultSetT> answer(const SQLRowSetPtr &aRows, const Plan &aPlan) const;
 

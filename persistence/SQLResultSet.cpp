@@ -10,14 +10,20 @@ int SQLRowSetT::columnIndex(const QString &aName) const
     return -1;
 }
 
+int SQLResultSetT::fieldIndex(const QString &aFieldName) const
+{
+    for (int i = 0; i < fieldCount(); ++i)
+        if (SameTextI(getFieldNames(i), aFieldName))
+            return i;
+    return -1;
+}
+
 QVariant SQLResultSetT::getValueForFieldName(const QString &aFieldName) const
 {
     if (isEof())
         return {};
-    for (int i = 0; i < fieldCount(); ++i)
-        if (SameTextI(getFieldNames(i), aFieldName))
-            return getFieldValues(i);
-    return {};
+    const int index = fieldIndex(aFieldName);
+    return index >= 0 ? getFieldValues(index) : QVariant();
 }
 
 BDEResultSetT::BDEResultSetT(SQLRowSetPtr aRows) : fRows(std::move(aRows))
@@ -54,6 +60,19 @@ QVariant BDEResultSetT::getFieldValues(int anIndex) const
     const int row = fAll ? fPosition : fSelection[static_cast<size_t>(fPosition)];
     const QVariantList &values = fRows->rows[static_cast<size_t>(row)];
     return anIndex < values.size() ? values.at(anIndex) : QVariant();
+}
+
+int BDEResultSetT::fieldIndex(const QString &aFieldName) const
+{
+    if (!fIndexed) {
+        const QStringList &columns = fRows->columns;
+        fColumnIndex.reserve(columns.size());
+        // Walked backwards, so of two equal names the first position stays.
+        for (int i = static_cast<int>(columns.size()); i-- > 0;)
+            fColumnIndex.insert(UpperCaseAscii(columns.at(i)), i);
+        fIndexed = true;
+    }
+    return fColumnIndex.value(UpperCaseAscii(aFieldName), -1);
 }
 
 void BDEResultSetT::next()

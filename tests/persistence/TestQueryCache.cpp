@@ -3,6 +3,7 @@
 #include "tests/persistence/QtPrint.h"
 
 #include <QFile>
+#include <QTimeZone>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -169,6 +170,56 @@ TEST_F(QueryCacheTest, EntriesExpireFortyFiveSecondsAfterLastUse)
     fCache->open(childRead(12345, 12350));
     EXPECT_EQ(fDatabase.statements.size(), 2);
     EXPECT_EQ(fCache->statistics().purgeCount(), 1);
+}
+
+// Ages are real durations, also when the clock's local time jumps at a
+// daylight-saving change: 44 seconds after use an entry still answers, 45
+// seconds after it has gone.
+TEST_F(QueryCacheTest, EntriesAgeInRealSecondsAcrossDaylightSavingChanges)
+{
+    const QTimeZone amsterdam(QByteArrayLiteral("Europe/Amsterdam"));
+    ASSERT_TRUE(amsterdam.isValid());
+    const QDateTime moments[] = {
+        QDateTime(QDate(2026, 3, 29), QTime(1, 59, 40), amsterdam),  // clocks go forward at 2:00
+        QDateTime(QDate(2026, 10, 25), QTime(2, 59, 40), amsterdam), // clocks go back at 3:00
+        QDateTime(QDate(1899, 12, 30), QTime(23, 59, 40), amsterdam),
+    };
+    for (const QDateTime &start : moments) {
+        SCOPED_TRACE(start.toString(Qt::ISODate).toStdString());
+        fCache->clear();
+        const qsizetype sent = fDatabase.statements.size();
+        fNow = start;
+        fCache->open(childRead(12345, 12350));
+        fNow = start.addSecs(44);
+        fCache->open(childRead(12345, 12350));
+        EXPECT_EQ(fDatabase.statements.size(), sent + 1);
+        fNow = fNow.addSecs(45);
+        fCache->open(childRead(12345, 12350));
+        EXPECT_EQ(fDatabase.statements.size(), sent + 2);
+    }
+}
+
+// Readers of many rows look a column up once and read by position; the
+// look-up folds ASCII case and gives the first of two equal names.
+TEST(ResultSet, ColumnPositionsByName)
+{
+    auto rows = std::make_shared<SQLRowSetT>();
+    rows->columns = {QStringLiteral("ObjectID"), QStringLiteral("field1"), QStringLiteral("FIELD1"),
+                     QStringLiteral("field10")};
+    rows->rows = {{7, QStringLiteral("eerste"), QStringLiteral("tweede"), 10}};
+    BDEResultSetT set(rows);
+    const std::pair<const char *, int> cases[] = {
+        {"ObjectID", 0}, {"objectid", 0}, {"field1", 1}, {"Field1", 1}, {"FIELD10", 3}, {"field1_1", -1}, {"", -1},
+    };
+    for (const auto &[name, position] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(set.fieldIndex(QString::fromLatin1(name)), position);
+        EXPECT_EQ(set.getValueForFieldName(QString::fromLatin1(name)), set.getFieldValues(position));
+    }
+    EXPECT_EQ(set.getFieldValues(1).toString(), QStringLiteral("eerste"));
+    set.next();
+    EXPECT_EQ(set.fieldIndex(QStringLiteral("field10")), 3);
+    EXPECT_FALSE(set.getFieldValues(3).isValid());
 }
 
 TEST_F(QueryCacheTest, The129thEntryEvictsTheLeastRecentlyUsed)
