@@ -3,6 +3,7 @@
 #include "core/base/Texts.h"
 #include "core/platform/Log.h"
 #include "persistence/BDEBrowse.h"
+#include "persistence/BDEClassLayout.h"
 #include "persistence/BDEObjectStorage.h"
 #include "persistence/DatabaseConnectie.h"
 
@@ -143,6 +144,16 @@ int BDEObjectStoreT::newKey()
     }
     --fKeysLeft;
     return fNextKey++;
+}
+
+const BDEClassLayoutT *BDEObjectStoreT::classLayout(const DataClassT &aClass)
+{
+    auto found = fLayouts.find(&aClass);
+    if (found == fLayouts.end()) {
+        const BDEDataClassStorageDescriptionT *description = fConfiguration->getStorageDescriptionForDataClass(aClass);
+        found = fLayouts.emplace(&aClass, description ? std::make_unique<BDEClassLayoutT>(*description) : nullptr).first;
+    }
+    return found->second.get();
 }
 
 // ---- schema ----------------------------------------------------------------------------

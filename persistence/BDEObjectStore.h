@@ -8,8 +8,11 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 class AbstractObjectStorageIdentifierT;
+class BDEClassLayoutT;
 class BDEObjectTreeStorageT;
 class BDEBrowseCursorT;
 class BDEBrowseFilterT;
@@ -94,6 +97,10 @@ public:
     // Frees the root and saves: every row of the tree is deleted.
     void deleteStorage(BDEObjectTreeStorageT &aStorage);
 
+    // How the objects of a stored class meet their table (BDEClassLayout.h),
+    // worked out on first use; none for a class the mapping lacks.
+    const BDEClassLayoutT *classLayout(const DataClassT &aClass);
+
     // ---- browsing and look-ups ----
 
     // Takes ownership of filter and order (either may be none).
@@ -129,6 +136,7 @@ private:
     int fNextKey = 0;
     std::unique_ptr<TQueryCache> fQueryCache;
     QString fDatabaseName;
+    std::unordered_map<const DataClassT *, std::unique_ptr<BDEClassLayoutT>> fLayouts;
 };
 
 // The key counter of one store.

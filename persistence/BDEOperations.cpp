@@ -22,33 +22,56 @@ std::optional<qint32> integerOf(const QVariant &aValue)
     return static_cast<qint32>(value);
 }
 
-const DataClassT &heldClass(const DataContainerFieldT &aField)
-{
-    if (const auto *objectField = dynamic_cast<const DataObjectFieldT *>(&aField))
-        return objectField->getObject().getDataClass();
-    return aField.getItemClass();
-}
-
 } // namespace
 
 // ---- reading ----------------------------------------------------------------------------
 
-std::unique_ptr<SQLSelectCommandT> BDEObjectTreeReaderT::buildSelect(const DataClassT &aClass, CorrelationMapT &aMap) const
+// Positions of the columns of one answered select: the three that tie the
+// rows into a tree, and per layout column its correlation name and that name
+// with "_1" (-1: the row has no such column, which reads as Empty).
+struct BDEObjectTreeReaderT::RowColumnsT
 {
-    const auto *description = fStore.configuration().getStorageDescriptionForDataClass(aClass);
-    if (!description)
+    int objectId = -1;
+    int objectRef = -1;
+    int fieldRef = -1;
+    std::vector<std::pair<int, int>> values;
+
+    RowColumnsT(const SQLResultSetT &aRows, const BDEClassLayoutT &aLayout)
+        : objectId(aRows.fieldIndex(QStringLiteral("ObjectID"))),
+          objectRef(aRows.fieldIndex(QStringLiteral("ObjectRef"))),
+          fieldRef(aRows.fieldIndex(QStringLiteral("FieldRef")))
+    {
+        values.reserve(aLayout.columns().size());
+        for (const auto &column : aLayout.columns())
+            values.emplace_back(aRows.fieldIndex(column.alias), aRows.fieldIndex(column.secondAlias));
+    }
+};
+
+const BDEClassLayoutT &BDEObjectTreeReaderT::layoutOf(const DataClassT &aClass) const
+{
+    const BDEClassLayoutT *layout = fStore.classLayout(aClass);
+    if (!layout)
         throw ETarvoError(QStringLiteral("No storage description found for class ") + aClass.name());
-    auto select = fStore.commandBuilder().newSelect(description->tableName());
+    return *layout;
+}
+
+std::unique_ptr<SQLSelectCommandT> BDEObjectTreeReaderT::newSelect(const BDEClassLayoutT &aLayout) const
+{
+    auto select = fStore.commandBuilder().newSelect(aLayout.tableName());
     select->addField(QStringLiteral("ObjectID"));
     select->addField(QStringLiteral("ObjectRef"));
     select->addField(QStringLiteral("FieldRef"));
-    CorrelationFieldNameGeneratorT names(QStringLiteral("field"));
-    const auto &mapping = description->fieldMapping();
-    for (int i = 0; i < mapping.getCount(); ++i) {
-        const QString name = names.next();
-        select->addField(mapping.getValues(i), name);
-        aMap.emplace_back(mapping.getKeys(i), name);
-    }
+    for (const auto &column : aLayout.columns())
+        select->addField(column.column, column.alias);
+    return select;
+}
+
+std::unique_ptr<SQLSelectCommandT> BDEObjectTreeReaderT::buildSelect(const DataClassT &aClass, CorrelationMapT &aMap) const
+{
+    const BDEClassLayoutT &layout = layoutOf(aClass);
+    auto select = newSelect(layout);
+    for (const auto &column : layout.columns())
+        aMap.emplace_back(column.path, column.alias);
     return select;
 }
 
@@ -66,30 +89,54 @@ void BDEObjectTreeReaderT::fillValues(DataObjectT &anObject, const SQLResultSetT
 }
 
 void BDEObjectTreeReaderT::readRow(DataObjectT &anObject, qint32 aKey, const SQLResultSetT &aRow,
-                                   const CorrelationMapT &aMap)
+                                   const BDEClassLayoutT &aLayout, const RowColumnsT &aColumns)
 {
-    fillValues(anObject, aRow, aMap);
+    // The values, as fillValues sets them.
+    anObject.clear();
+    const auto &columns = aLayout.columns();
+    fFields.clear();
+    for (const auto &column : columns) {
+        BDEFieldKindT kind = BDEFieldKindT::Other;
+        DataFieldT *field = aLayout.fieldOf(anObject, column, kind);
+        fFields.emplace_back(field, kind);
+    }
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (fFields[i].second != BDEFieldKindT::Simple)
+            continue;
+        auto *field = static_cast<DataSimpleFieldT *>(fFields[i].first);
+        field->setValue(DataValueT::fromVariant(aRow.getFieldValues(aColumns.values[i].first)));
+        if (field->isNull())
+            field->setValue(DataValueT::fromVariant(aRow.getFieldValues(aColumns.values[i].second)));
+    }
+
+    // The entry, the containers to read next and the links to set at the end.
     BDEObjectStorageT *entry = fStorage->getStorageForObject(&anObject);
     const bool fresh = entry == nullptr;
     if (fresh)
         entry = &fStorage->addEntry(anObject, aKey);
-    for (const auto &[path, name] : aMap) {
-        DataFieldT *field = anObject.getFieldForPath(path);
-        const std::optional<qint32> value = integerOf(aRow.getValueForFieldName(name));
-        if (auto *container = dynamic_cast<DataContainerFieldT *>(field)) {
-            if (value)
-                fNext.push_back({container, *value, aKey});
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const auto [field, kind] = fFields[i];
+        if (kind == BDEFieldKindT::ObjectField || kind == BDEFieldKindT::ArrayField) {
+            const std::optional<qint32> value = integerOf(aRow.getFieldValues(aColumns.values[i].first));
+            auto *container = static_cast<DataContainerFieldT *>(field);
+            if (value) {
+                const bool isObjectField = kind == BDEFieldKindT::ObjectField;
+                const DataClassT *held = isObjectField
+                                             ? &static_cast<DataObjectFieldT *>(field)->getObject().getDataClass()
+                                             : &container->getItemClass();
+                fNext.push_back({container, *value, aKey, isObjectField, held});
+            }
             if (fresh && !value)
                 throw ETarvoDBError(QStringLiteral("Database Error: missing container-field id voor het veld: \"")
-                                    + path + QStringLiteral("\" van object \"") + anObject.className()
+                                    + columns[i].path + QStringLiteral("\" van object \"") + anObject.className()
                                     + QStringLiteral("\"\rDit betekent dat het bijbehorende databaseveld NULL bevat "
                                                      "terwijl hierin een verwijzing naar een andere tabel moet staan. "
                                                      "De database is corrupt. Vraag uw helpdesk om hulp."));
             if (fresh)
                 entry->setFieldKey(container, *value);
-        } else if (auto *link = dynamic_cast<DataLinkFieldT *>(field)) {
-            if (value)
-                fLinks.push_back({link, *value});
+        } else if (kind == BDEFieldKindT::Link) {
+            if (const std::optional<qint32> value = integerOf(aRow.getFieldValues(aColumns.values[i].first)))
+                fLinks.push_back({static_cast<DataLinkFieldT *>(field), *value});
         }
     }
 }
@@ -98,47 +145,51 @@ void BDEObjectTreeReaderT::readLevel(const std::vector<PendingContainer> &aLevel
 {
     // The containers of one level, grouped by the class (table) they hold.
     std::vector<const DataClassT *> classes;
-    for (const auto &pending : aLevel) {
-        const DataClassT *held = &heldClass(*pending.field);
-        if (std::find(classes.begin(), classes.end(), held) == classes.end())
-            classes.push_back(held);
-    }
+    for (const auto &pending : aLevel)
+        if (std::find(classes.begin(), classes.end(), pending.held) == classes.end())
+            classes.push_back(pending.held);
+    std::vector<const PendingContainer *> group;
+    std::unordered_map<qint32, const PendingContainer *> byKey;
     for (const DataClassT *held : classes) {
-        std::vector<const PendingContainer *> group;
+        const BDEClassLayoutT &layout = layoutOf(*held);
+        group.clear();
         for (const auto &pending : aLevel)
-            if (&heldClass(*pending.field) == held)
+            if (pending.held == held)
                 group.push_back(&pending);
         for (size_t start = 0; start < group.size(); start += kKeysPerStatement) {
             const size_t end = std::min(group.size(), start + kKeysPerStatement);
-            std::unordered_map<qint32, const PendingContainer *> byKey;
+            byKey.clear();
             auto keys = std::make_unique<SQLListNodeT>();
             for (size_t i = start; i < end; ++i) {
                 if (byKey.emplace(group[i]->key, group[i]).second)
                     keys->add(sqlIntegerNode(group[i]->key));
             }
-            CorrelationMapT map;
-            auto select = buildSelect(*held, map);
+            auto select = newSelect(layout);
             select->setWhere(std::make_unique<SQLBinaryNodeT>(SQLOperatorT::In, sqlTableFieldNode(QStringLiteral("FieldRef")),
                                                               std::move(keys)));
             std::unordered_map<const PendingContainer *, int> rowsRead;
-            for (auto rows = fStore.openQuery(select->getText()); rows && !rows->isEof(); rows->next()) {
-                const auto fieldRef = integerOf(rows->getValueForFieldName(QStringLiteral("FieldRef")));
-                const auto objectRef = integerOf(rows->getValueForFieldName(QStringLiteral("ObjectRef")));
+            auto rows = fStore.openQuery(select->getText());
+            if (!rows)
+                continue;
+            const RowColumnsT columns(*rows, layout);
+            for (; !rows->isEof(); rows->next()) {
+                const auto fieldRef = integerOf(rows->getFieldValues(columns.fieldRef));
+                const auto objectRef = integerOf(rows->getFieldValues(columns.objectRef));
                 if (!fieldRef)
                     continue;
                 const auto found = byKey.find(*fieldRef);
                 if (found == byKey.end() || !objectRef || *objectRef != found->second->owner)
                     continue;
                 const PendingContainer &pending = *found->second;
-                const auto key = integerOf(rows->getValueForFieldName(QStringLiteral("ObjectID")));
-                if (auto *objectField = dynamic_cast<DataObjectFieldT *>(pending.field)) {
+                const auto key = integerOf(rows->getFieldValues(columns.objectId));
+                if (pending.isObjectField) {
                     if (rowsRead[&pending]++ > 0 || !key)
                         continue; // only the first row fills the held object
-                    readRow(objectField->getObject(), *key, *rows, map);
-                } else if (auto *array = dynamic_cast<DataArrayFieldT *>(pending.field)) {
-                    DataObjectT &item = array->addNew();
+                    readRow(static_cast<DataObjectFieldT *>(pending.field)->getObject(), *key, *rows, layout, columns);
+                } else {
+                    DataObjectT &item = static_cast<DataArrayFieldT *>(pending.field)->addNew();
                     if (key)
-                        readRow(item, *key, *rows, map);
+                        readRow(item, *key, *rows, layout, columns);
                 }
             }
         }
@@ -159,15 +210,15 @@ std::unique_ptr<BDEObjectTreeStorageT> BDEObjectTreeReaderT::read(qint32 aKey, c
     fNext.clear();
     fLinks.clear();
 
-    CorrelationMapT map;
-    auto select = buildSelect(*rootClass, map);
+    const BDEClassLayoutT &layout = layoutOf(*rootClass);
+    auto select = newSelect(layout);
     select->setWhere(sqlEquals(sqlCorrelationNode(QStringLiteral("ObjectID")), sqlIntegerNode(aKey)));
     auto rows = fStore.openQuery(select->getText());
     if (!rows || rows->isEof())
         throw EStorageNotFoundError(QStringLiteral("Het gegeven met sleutel %1 is niet gevonden in de database \"%2\".")
                                 .arg(aKey)
                                 .arg(fStore.databaseName()));
-    readRow(*storage->getObject(), aKey, *rows, map);
+    readRow(*storage->getObject(), aKey, *rows, layout, RowColumnsT(*rows, layout));
 
     while (!fNext.empty()) {
         const std::vector<PendingContainer> level = std::move(fNext);
@@ -247,6 +298,8 @@ BDEFieldValueCollectorT::BDEFieldValueCollectorT(BDEObjectStoreT &aStore, const 
                     fProcedure);
         throw ETarvoError(QStringLiteral("Databasedefinitie niet gevonden"));
     }
+    fLayout = fStore.classLayout(fEntry.dataClass());
+    fValues.reserve(static_cast<size_t>(fDescription->fieldMapping().getCount()));
 }
 
 QString BDEFieldValueCollectorT::GetDatabaseVeldNaam(const DataFieldT &aField) const
@@ -265,22 +318,31 @@ QString BDEFieldValueCollectorT::GetDatabaseVeldNaam(const DataFieldT &aField) c
 
 std::unique_ptr<SQLLiteralT> BDEFieldValueCollectorT::literalFor(const DataSimpleFieldT &aField)
 {
+    return literalOf(literalKindOf(aField), aField);
+}
+
+std::unique_ptr<SQLLiteralT> BDEFieldValueCollectorT::literalOf(BDELiteralKindT aKind, const DataSimpleFieldT &aField)
+{
     if (aField.isNull())
         return std::make_unique<SQLNullLiteralT>();
-    if (const auto *text = dynamic_cast<const DataStringFieldT *>(&aField))
-        return std::make_unique<SQLStringLiteralT>(text->getValue());
-    if (const auto *integer = dynamic_cast<const DataIntegerFieldT *>(&aField))
-        return std::make_unique<SQLIntegerLiteralT>(integer->getValue());
-    if (const auto *enumeration = dynamic_cast<const DataEnumerationFieldT *>(&aField))
-        return std::make_unique<SQLIntegerLiteralT>(enumeration->getValue());
-    if (const auto *boolean = dynamic_cast<const DataBooleanFieldT *>(&aField))
-        return std::make_unique<SQLIntegerLiteralT>(boolean->getValue() ? -1 : 0);
-    if (const auto *date = dynamic_cast<const DataDateFieldT *>(&aField))
-        return std::make_unique<SQLDateLiteralT>(date->getValue());
-    if (const auto *dateTime = dynamic_cast<const DataDateTimeFieldT *>(&aField))
-        return std::make_unique<SQLDateTimeLiteralT>(dateTime->getValue());
-    if (const auto *number = dynamic_cast<const DataFloatFieldT *>(&aField))
-        return std::make_unique<SQLFloatLiteralT>(number->getValue());
+    switch (aKind) {
+    case BDELiteralKindT::Text:
+        return std::make_unique<SQLStringLiteralT>(static_cast<const DataStringFieldT &>(aField).getValue());
+    case BDELiteralKindT::Integer:
+        return std::make_unique<SQLIntegerLiteralT>(static_cast<const DataIntegerFieldT &>(aField).getValue());
+    case BDELiteralKindT::Enumeration:
+        return std::make_unique<SQLIntegerLiteralT>(static_cast<const DataEnumerationFieldT &>(aField).getValue());
+    case BDELiteralKindT::Boolean:
+        return std::make_unique<SQLIntegerLiteralT>(static_cast<const DataBooleanFieldT &>(aField).getValue() ? -1 : 0);
+    case BDELiteralKindT::Date:
+        return std::make_unique<SQLDateLiteralT>(static_cast<const DataDateFieldT &>(aField).getValue());
+    case BDELiteralKindT::DateTime:
+        return std::make_unique<SQLDateTimeLiteralT>(static_cast<const DataDateTimeFieldT &>(aField).getValue());
+    case BDELiteralKindT::Float:
+        return std::make_unique<SQLFloatLiteralT>(static_cast<const DataFloatFieldT &>(aField).getValue());
+    case BDELiteralKindT::Null:
+        break;
+    }
     return std::make_unique<SQLNullLiteralT>();
 }
 
@@ -293,10 +355,47 @@ bool BDEFieldValueCollectorT::visitObjectBegin(DataObjectT &)
     return true;
 }
 
+bool BDEFieldValueCollectorT::visitCompositeBegin(DataCompositeFieldT &aField)
+{
+    // The first composite met is the object's root.
+    if (fLevels.empty()) {
+        fLevels.push_back({fLayout ? &fLayout->writtenFields() : nullptr, 0});
+    } else {
+        const BDEClassLayoutT::WrittenFieldT *written = nextWritten(aField);
+        fLevels.push_back({written ? &written->fields : nullptr, 0});
+    }
+    return true;
+}
+
+void BDEFieldValueCollectorT::visitCompositeEnd(DataCompositeFieldT &)
+{
+    if (!fLevels.empty())
+        fLevels.pop_back();
+}
+
+const BDEClassLayoutT::WrittenFieldT *BDEFieldValueCollectorT::nextWritten(const DataFieldT &aField)
+{
+    if (fLevels.empty())
+        return nullptr;
+    LevelT &level = fLevels.back();
+    const int position = level.next++;
+    if (!level.fields || position >= static_cast<int>(level.fields->size()))
+        return nullptr;
+    const BDEClassLayoutT::WrittenFieldT &written = (*level.fields)[static_cast<size_t>(position)];
+    return written.name == aField.getName() ? &written : nullptr;
+}
+
+QString BDEFieldValueCollectorT::columnOf(const DataFieldT &aField, const BDEClassLayoutT::WrittenFieldT *aWritten) const
+{
+    // The layout's column is that of the same path; a missing one is
+    // reported by the path look-up.
+    return aWritten && !aWritten->column.isEmpty() ? aWritten->column : GetDatabaseVeldNaam(aField);
+}
+
 void BDEFieldValueCollectorT::addContainer(DataFieldT &aField)
 {
     const BDEContainerFieldStorageT *key = fEntry.getStorageForField(&aField);
-    fValues.emplace_back(GetDatabaseVeldNaam(aField),
+    fValues.emplace_back(columnOf(aField, nextWritten(aField)),
                          key ? std::unique_ptr<SQLLiteralT>(std::make_unique<SQLIntegerLiteralT>(key->key))
                              : std::unique_ptr<SQLLiteralT>(std::make_unique<SQLNullLiteralT>()));
 }
@@ -315,13 +414,15 @@ bool BDEFieldValueCollectorT::visitObjectFieldBegin(DataObjectFieldT &aField)
 
 void BDEFieldValueCollectorT::visitSimpleField(DataSimpleFieldT &aField)
 {
-    fValues.emplace_back(GetDatabaseVeldNaam(aField), literalFor(aField));
+    const BDEClassLayoutT::WrittenFieldT *written = nextWritten(aField);
+    fValues.emplace_back(columnOf(aField, written), written ? literalOf(written->literal, aField) : literalFor(aField));
 }
 
 void BDEFieldValueCollectorT::visitLinkField(DataLinkFieldT &aField)
 {
+    const QString column = columnOf(aField, nextWritten(aField));
     const BDEObjectStorageT *target = fStorage.getStorageForObject(aField.getLinkedObject());
-    fValues.emplace_back(GetDatabaseVeldNaam(aField),
+    fValues.emplace_back(column,
                          target ? std::unique_ptr<SQLLiteralT>(std::make_unique<SQLIntegerLiteralT>(target->key()))
                                 : std::unique_ptr<SQLLiteralT>(std::make_unique<SQLNullLiteralT>()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "persistence/BDEClassLayout.h"
 #include "persistence/BDEObjectStorage.h"
 #include "persistence/BDEObjectStore.h"
 #include "persistence/SQLCommands.h"
@@ -19,7 +20,9 @@ using CorrelationMapT = std::vector<std::pair<QString, QString>>;
 
 // Rebuilds a tree from its root key: the root row, then the rows of the
 // container fields level by level (one statement per table and level, not
-// one per object), then the links.
+// one per object), then the links. Fields are found through the class
+// layouts of the store (BDEClassLayout.h) and values are read by column
+// position, resolved once per statement.
 class BDEObjectTreeReaderT
 {
 public:
@@ -39,20 +42,28 @@ private:
         DataContainerFieldT *field;
         qint32 key;
         qint32 owner;
+        bool isObjectField;       // else an array field
+        const DataClassT *held;   // the class of the rows it holds
     };
     struct PendingLink
     {
         DataLinkFieldT *field;
         qint32 key;
     };
+    struct RowColumnsT;
 
-    void readRow(DataObjectT &anObject, qint32 aKey, const SQLResultSetT &aRow, const CorrelationMapT &aMap);
+    const BDEClassLayoutT &layoutOf(const DataClassT &aClass) const;
+    std::unique_ptr<SQLSelectCommandT> newSelect(const BDEClassLayoutT &aLayout) const;
+    void readRow(DataObjectT &anObject, qint32 aKey, const SQLResultSetT &aRow, const BDEClassLayoutT &aLayout,
+                 const RowColumnsT &aColumns);
     void readLevel(const std::vector<PendingContainer> &aLevel);
 
     BDEObjectStoreT &fStore;
     BDEObjectTreeStorageT *fStorage = nullptr;
     std::vector<PendingContainer> fNext;
     std::vector<PendingLink> fLinks;
+    // The fields of the row being read, one per layout column (reused).
+    std::vector<std::pair<DataFieldT *, BDEFieldKindT>> fFields;
 };
 
 // Writes the difference between a tree in memory and its rows: keys for new
@@ -123,6 +134,8 @@ public:
                             BDEObjectTreeStorageT &aStorage, const QString &aProcedure);
 
     bool visitObjectBegin(DataObjectT &anObject) override;
+    bool visitCompositeBegin(DataCompositeFieldT &aField) override;
+    void visitCompositeEnd(DataCompositeFieldT &aField) override;
     bool visitArrayBegin(DataArrayFieldT &aField) override;
     bool visitObjectFieldBegin(DataObjectFieldT &aField) override;
     void visitSimpleField(DataSimpleFieldT &aField) override;
@@ -134,8 +147,14 @@ public:
     // The database column of a field; a missing one raises the helpdesk text.
     QString GetDatabaseVeldNaam(const DataFieldT &aField) const;
     static std::unique_ptr<SQLLiteralT> literalFor(const DataSimpleFieldT &aField);
+    // The same for a field whose literal kind is known (literalKindOf).
+    static std::unique_ptr<SQLLiteralT> literalOf(BDELiteralKindT aKind, const DataSimpleFieldT &aField);
 
 private:
+    // The layout's entry for the next field of the current composite, when
+    // it is the field met (same position and name); else none.
+    const BDEClassLayoutT::WrittenFieldT *nextWritten(const DataFieldT &aField);
+    QString columnOf(const DataFieldT &aField, const BDEClassLayoutT::WrittenFieldT *aWritten) const;
     void addContainer(DataFieldT &aField);
 
     BDEObjectStoreT &fStore;
@@ -143,7 +162,16 @@ private:
     BDEObjectTreeStorageT &fStorage;
     QString fProcedure;
     const BDEDataClassStorageDescriptionT *fDescription = nullptr;
+    const BDEClassLayoutT *fLayout = nullptr;
     bool fInObject = false;
+    // The composites entered, each with the layout's fields (none once the
+    // object differs from its class's prototype) and the next position.
+    struct LevelT
+    {
+        const std::vector<BDEClassLayoutT::WrittenFieldT> *fields;
+        int next;
+    };
+    std::vector<LevelT> fLevels;
     std::vector<std::pair<QString, std::unique_ptr<SQLLiteralT>>> fValues;
 };
 

@@ -223,6 +223,29 @@ TEST_P(TreeOnEngine, UnmappedFieldFailsBeforeAnyStatement)
     EXPECT_EQ(store.statementCount() - before, 2);
 }
 
+// A field an object has but its class does not is met by path, as the
+// mapping check has always done: the save stops with the helpdesk text
+// before any row is written.
+TEST_P(TreeOnEngine, AFieldTheClassDoesNotKnowStopsTheSave)
+{
+    const std::pair<const char *, std::function<void(PtRootT &)>> cases[] = {
+        {"Adres.Toevoeging", [](PtRootT &aRoot) { aRoot.Adres.addStringField(QStringLiteral("Toevoeging")); }},
+        {"Extra", [](PtRootT &aRoot) { aRoot.root().addIntegerField(QStringLiteral("Extra")); }},
+    };
+    auto store = newStore();
+    for (const auto &[path, alter] : cases) {
+        SCOPED_TRACE(path);
+        auto storage = store->newStorage();
+        auto &root = static_cast<PtRootT &>(*storage->getObject());
+        root.Naam.setValue(QStringLiteral("anders"));
+        alter(root);
+        EXPECT_TRUE(messageOf([&] { store->save(*storage); })
+                        .startsWith(QStringLiteral("\rHet datamodelveld \"%1\" heeft geen bijbehorend databaseveld")
+                                        .arg(QString::fromLatin1(path))));
+        EXPECT_EQ(rowCount(*store, QStringLiteral("PtRoot")), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TreeOnEngine, ::testing::Values(PtEngineT::SQLite, PtEngineT::PostgreSQL),
                          engineName);
 
