@@ -134,16 +134,32 @@ std::unique_ptr<SQLResultSetT> BDEObjectStoreT::openQuery(const QString &aStatem
     }
 }
 
+namespace {
+
+constexpr int kKeyBlock = 20;
+
+} // namespace
+
 int BDEObjectStoreT::newKey()
 {
-    if (fKeysLeft <= 0) {
-        const int first = BDEPKGeneratorT(*this).reserveKeys(20);
-        fNextKey = first + 1;
-        fKeysLeft = 19;
-        return first;
-    }
-    --fKeysLeft;
-    return fNextKey++;
+    while (!fKeys.empty() && fKeys.front().left <= 0)
+        fKeys.erase(fKeys.begin());
+    if (fKeys.empty())
+        fKeys.push_back({BDEPKGeneratorT(*this).reserveKeys(kKeyBlock), kKeyBlock});
+    KeyRangeT &range = fKeys.front();
+    --range.left;
+    return range.next++;
+}
+
+void BDEObjectStoreT::reserveKeysFor(int aCount)
+{
+    int left = 0;
+    for (const KeyRangeT &range : fKeys)
+        left += range.left;
+    if (left >= aCount)
+        return;
+    const int count = std::max(kKeyBlock, aCount - left);
+    fKeys.push_back({BDEPKGeneratorT(*this).reserveKeys(count), count});
 }
 
 const BDEClassLayoutT *BDEObjectStoreT::classLayout(const DataClassT &aClass)

@@ -58,8 +58,14 @@ public:
     // Statements run or answered so far (diagnostics and tests).
     int statementCount() const { return fStatementCount; }
 
-    // A key from the reserved block (20 at a time).
+    // The next reserved key; when none is left a block of 20 is reserved
+    // (committed on its own).
     int newKey();
+    // Makes sure the next aCount keys need no further reservation: when fewer
+    // are left, the shortfall (a block of 20 at least) is reserved in one
+    // step, committed on its own like every reservation. The keys left come
+    // first.
+    void reserveKeysFor(int aCount);
 
     // ---- schema ----
 
@@ -132,8 +138,13 @@ private:
     std::unique_ptr<DatabaseSessionT> fSession;
     std::unique_ptr<SQLCommandBuilderT> fCommandBuilder;
     int fStatementCount = 0;
-    int fKeysLeft = 0;
-    int fNextKey = 0;
+    // Reserved keys not handed out yet, in the order they go.
+    struct KeyRangeT
+    {
+        int next;
+        int left;
+    };
+    std::vector<KeyRangeT> fKeys;
     std::unique_ptr<TQueryCache> fQueryCache;
     QString fDatabaseName;
     std::unordered_map<const DataClassT *, std::unique_ptr<BDEClassLayoutT>> fLayouts;

@@ -243,6 +243,51 @@ std::unique_ptr<BDEObjectTreeStorageT> BDEObjectTreeReaderT::read(qint32 aKey, c
 
 // ---- keys -----------------------------------------------------------------------------------
 
+namespace {
+
+// Counts the keys BDEIDGeneratorT will hand out: one per object without an
+// entry and one per container field of such an object.
+class NewKeyCounterT : public DataObjectVisitorT
+{
+public:
+    explicit NewKeyCounterT(const BDEObjectTreeStorageT &aStorage) : fStorage(aStorage) {}
+
+    int count() const { return fCount; }
+
+    bool visitObjectBegin(DataObjectT &anObject) override
+    {
+        const bool isNew = fStorage.getStorageForObject(&anObject) == nullptr;
+        fNew.push_back(isNew);
+        if (isNew)
+            ++fCount;
+        return true;
+    }
+    void visitObjectEnd(DataObjectT &) override { fNew.pop_back(); }
+    bool visitArrayBegin(DataArrayFieldT &) override
+    {
+        countContainer();
+        return true;
+    }
+    bool visitObjectFieldBegin(DataObjectFieldT &) override
+    {
+        countContainer();
+        return true;
+    }
+
+private:
+    void countContainer()
+    {
+        if (!fNew.empty() && fNew.back())
+            ++fCount;
+    }
+
+    const BDEObjectTreeStorageT &fStorage;
+    std::vector<bool> fNew;
+    int fCount = 0;
+};
+
+} // namespace
+
 bool BDEIDGeneratorT::visitObjectBegin(DataObjectT &anObject)
 {
     BDEObjectStorageT *entry = fStorage.getStorageForObject(&anObject);
@@ -477,10 +522,16 @@ QStringList BDEUpdateQueryBuilderT::buildStatements() const
 
 void BDEObjectTreeUpdaterT::update()
 {
-    // Keys first, each block committed on its own (see the class comment).
+    // Keys first, all of them reserved in one step before the save's
+    // transaction (see the class comment).
     if (DataObjectT *root = fStorage.getObject()) {
-        BDEIDGeneratorT generator(fStore, fStorage);
-        root->accept(generator);
+        NewKeyCounterT counter(fStorage);
+        root->accept(counter);
+        if (counter.count() > 0) {
+            fStore.reserveKeysFor(counter.count());
+            BDEIDGeneratorT generator(fStore, fStorage);
+            root->accept(generator);
+        }
     }
 
     // Every statement is built before the first is sent, so a mapping fault

@@ -67,8 +67,9 @@ private:
 };
 
 // Writes the difference between a tree in memory and its rows: keys for new
-// objects first (each key block is committed on its own, so no other program
-// can get the same keys), then in one transaction the tree's save condition
+// objects first (all the save needs reserved in one step and committed on
+// its own, so no other program can get the same keys and a save rolled back
+// never hands them out again), then in one transaction the tree's save condition
 // (when it has one), the deletes of destroyed objects, the inserts of new ones
 // and the updates of changed ones. A failure rolls the whole save back and
 // leaves every entry as it was; an unchanged tree issues no statement.

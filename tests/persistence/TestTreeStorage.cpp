@@ -223,6 +223,60 @@ TEST_P(TreeOnEngine, UnmappedFieldFailsBeforeAnyStatement)
     EXPECT_EQ(store.statementCount() - before, 2);
 }
 
+// Keys for a first save are reserved in one step before its transaction: one
+// read and one move of the counter, whatever the size of the tree. A tree
+// that needs fewer than a block still takes a block of 20; what is left
+// serves the next new objects without another reservation.
+TEST_P(TreeOnEngine, FirstSaveReservesAllItsKeysInOneStep)
+{
+    auto store = newStore();
+    const auto counter = [&] {
+        auto rows = store->openQuery(QStringLiteral("SELECT PK FROM PKTable"));
+        return rows->getFieldValues(0).toInt();
+    };
+    const auto newTree = [&](int anItems) {
+        auto storage = store->newStorage();
+        auto &root = static_cast<PtRootT &>(*storage->getObject());
+        root.Naam.setValue(QStringLiteral("boom %1").arg(anItems));
+        for (int i = 0; i < anItems; ++i)
+            root.Items.addNew().Naam.setValue(QStringLiteral("item %1").arg(i));
+        return storage;
+    };
+    // Keys: the root, its two containers, the held object and its container,
+    // and per item the item and its container.
+    const auto keysFor = [](int anItems) { return 5 + 2 * anItems; };
+    const auto rowsFor = [](int anItems) { return 2 + anItems; };
+
+    struct StepT
+    {
+        int items;
+        int reserved; // keys the counter moves by
+    };
+    const StepT steps[] = {{30, keysFor(30)}, {2, 20}, {2, 0}, {6, 20}};
+    int left = 0;
+    for (const StepT &step : steps) {
+        SCOPED_TRACE(step.items);
+        const int start = counter();
+        auto storage = newTree(step.items);
+        const int before = store->statementCount();
+        store->save(*storage);
+        const int reservations = step.reserved > 0 ? 1 : 0;
+        EXPECT_EQ(store->statementCount() - before, 2 * reservations + rowsFor(step.items));
+        EXPECT_EQ(counter() - start, step.reserved);
+        // Every key handed out lies in the reserved range, and none twice.
+        QSet<qint32> keys;
+        for (int i = 0; i < storage->objectStorageCount(); ++i)
+            keys.insert(storage->getObjectStorages(i).key());
+        EXPECT_EQ(keys.size(), rowsFor(step.items));
+        for (const qint32 key : keys) {
+            EXPECT_GT(key, start - left);
+            EXPECT_LE(key, start + step.reserved);
+        }
+        left += step.reserved - keysFor(step.items);
+        EXPECT_GE(left, 0);
+    }
+}
+
 // A field an object has but its class does not is met by path, as the
 // mapping check has always done: the save stops with the helpdesk text
 // before any row is written.
