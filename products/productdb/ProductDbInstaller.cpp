@@ -2,170 +2,54 @@
 
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbError.h"
-
-#include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <atomic>
-#include <filesystem>
+#include "products/productdb/SqlTextDatabase.h"
 
 namespace {
 
-std::atomic<int> gBuildCounter{0};
-
-// The table in which a built database keeps the fingerprint of the SQL text
-// it was built from; a program update with other product data rebuilds it.
-constexpr auto kStempelTabel = "TarvoBouwstempel";
-
-QString buildFailure(const QString &aPath, const QString &aReason)
+const SqlTextDatabaseT &productDatabase()
 {
-    return QStringLiteral("De productdatabase %1 kan niet worden aangemaakt.\r\nSysteemmelding: %2")
-        .arg(QDir::toNativeSeparators(aPath), aReason);
+    static const SqlTextDatabaseT database(QStringLiteral("De productdatabase"));
+    return database;
 }
 
 } // namespace
 
 QString ProductDbInstallerT::shippedSql()
 {
-    QFile file(QStringLiteral(":/productdb/productdb.sql"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
+    return SqlTextDatabaseT::readText(QStringLiteral(":/productdb/productdb.sql"));
 }
 
 QString ProductDbInstallerT::install(const QString &aDataFolder)
 {
-    const QDir folder(aDataFolder);
-    if (!folder.exists() && !QDir().mkpath(folder.absolutePath()))
-        throw ProductDbError(buildFailure(aDataFolder, QStringLiteral("De map kan niet worden aangemaakt.")));
-    const QString path = folder.absoluteFilePath(QString::fromLatin1(ProductDb::kFileName));
-    const QString sql = shippedSql();
-    if (QFileInfo(path).isFile() && (sql.isEmpty() || builtFrom(path) == fingerprint(sql)))
-        return path;
-    if (sql.isEmpty())
-        throw ProductDbError(buildFailure(path, QStringLiteral("De meegeleverde productgegevens ontbreken.")));
-    // Missing, or built from the product data of another program version:
-    // the new file replaces it in one rename, so a reader never sees half.
-    build(path, sql);
-    return path;
+    try {
+        return productDatabase().install(aDataFolder, QString::fromLatin1(ProductDb::kFileName), shippedSql());
+    } catch (const ProductDbError &) {
+        throw;
+    } catch (const ETarvoError &e) {
+        throw ProductDbError(e.message());
+    }
 }
 
 QString ProductDbInstallerT::fingerprint(const QString &aSqlText)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(aSqlText.toUtf8(), QCryptographicHash::Sha256).toHex());
+    return SqlTextDatabaseT::fingerprint(aSqlText);
 }
 
 QString ProductDbInstallerT::builtFrom(const QString &aPath)
 {
-    const QString name = QStringLiteral("tarvo_productdb_stempel_%1").arg(gBuildCounter.fetch_add(1));
-    QString stempel;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(aPath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(QStringLiteral("SELECT stempel FROM %1").arg(QLatin1String(kStempelTabel))) && query.next())
-                stempel = query.value(0).toString();
-            query.finish();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return stempel;
+    return SqlTextDatabaseT::builtFrom(aPath);
 }
 
 QStringList ProductDbInstallerT::splitStatements(const QString &aSqlText)
 {
-    QStringList statements;
-    QString current;
-    bool inQuote = false;
-    QChar quote;
-    for (qsizetype i = 0; i < aSqlText.size(); ++i) {
-        const QChar c = aSqlText.at(i);
-        if (inQuote) {
-            current += c;
-            if (c == quote)
-                inQuote = false; // a doubled quote simply re-opens on the next character
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            inQuote = true;
-            quote = c;
-            current += c;
-        } else if (c == QLatin1Char('-') && i + 1 < aSqlText.size() && aSqlText.at(i + 1) == QLatin1Char('-')) {
-            while (i < aSqlText.size() && aSqlText.at(i) != QLatin1Char('\n'))
-                ++i;
-            current += QLatin1Char('\n');
-        } else if (c == QLatin1Char(';')) {
-            if (!current.trimmed().isEmpty())
-                statements << current.trimmed();
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.trimmed().isEmpty())
-        statements << current.trimmed();
-    return statements;
+    return SqlTextDatabaseT::splitStatements(aSqlText);
 }
 
 void ProductDbInstallerT::build(const QString &aPath, const QString &aSqlText)
 {
-    const QString temp = QStringLiteral("%1.bouw-%2-%3")
-                             .arg(aPath)
-                             .arg(QCoreApplication::applicationPid())
-                             .arg(gBuildCounter.fetch_add(1));
-    QFile::remove(temp);
-    const QString name = QStringLiteral("tarvo_productdb_build_%1").arg(QFileInfo(temp).fileName());
-    QString failure;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(temp);
-        if (!db.open()) {
-            failure = db.lastError().text();
-        } else {
-            db.transaction();
-            QSqlQuery query(db);
-            for (const QString &statement : splitStatements(aSqlText)) {
-                if (!query.exec(statement)) {
-                    failure = QStringLiteral("\"%1\": %2").arg(statement, query.lastError().text());
-                    break;
-                }
-            }
-            if (failure.isEmpty()) {
-                query.exec(QStringLiteral("CREATE TABLE %1 (stempel TEXT)").arg(QLatin1String(kStempelTabel)));
-                query.prepare(QStringLiteral("INSERT INTO %1 (stempel) VALUES (?)").arg(QLatin1String(kStempelTabel)));
-                query.addBindValue(fingerprint(aSqlText));
-                if (!query.exec())
-                    failure = query.lastError().text();
-            }
-            query.finish();
-            if (failure.isEmpty() && !db.commit())
-                failure = db.lastError().text();
-            if (!failure.isEmpty())
-                db.rollback();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-
-    if (failure.isEmpty()) {
-        QFile::setPermissions(temp, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        // Replaces an earlier build in one step (QFile::rename refuses to).
-        std::error_code fout;
-        std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(aPath).toStdString(), fout);
-        if (fout)
-            failure = QStringLiteral("Het bestand kan niet op zijn plaats worden gezet.");
-    }
-    if (!failure.isEmpty()) {
-        QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner);
-        QFile::remove(temp);
-        throw ProductDbError(buildFailure(aPath, failure));
+    try {
+        productDatabase().build(aPath, aSqlText);
+    } catch (const ETarvoError &e) {
+        throw ProductDbError(e.message());
     }
 }

@@ -1,0 +1,230 @@
+#include "ui/pages/inventory/AdresHulp.h"
+
+#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/inventory/PostcodeDatabase.h"
+
+#include <QVariant>
+
+#include <array>
+#include <optional>
+
+namespace {
+
+const QString kBevestiging = QStringLiteral("Bevestiging");
+
+QString zonderSpaties(const QString &aText)
+{
+    return QString(aText).remove(QLatin1Char(' '));
+}
+
+// Whether the entered value differs from the found one: an empty entry is
+// not compared.
+bool wijktAf(const QString &aGevonden, const QString &aIngevoerd)
+{
+    const QString ingevoerd = aIngevoerd.trimmed();
+    return !ingevoerd.isEmpty() && aGevonden.toUpper() != ingevoerd.toUpper();
+}
+
+bool wijktAf(const PostcodeAdresT &anAdres, const QString &aStraat, const QString &aPlaats)
+{
+    return wijktAf(anAdres.straat, aStraat) || wijktAf(anAdres.plaats, aPlaats);
+}
+
+void neemOver(const PostcodeAdresT &anAdres, QString &aStraat, QString &aPlaats, QString &aTelefoon)
+{
+    aStraat = anAdres.straat;
+    aPlaats = anAdres.plaats;
+    if (aTelefoon.isEmpty() || aTelefoon.endsWith(QLatin1Char('-')))
+        aTelefoon = anAdres.netnummer;
+}
+
+// Nine digits after removing spaces and full stops; none for anything else.
+std::optional<std::array<int, 9>> negenCijfers(const QString &aText)
+{
+    const QString tekst = ZonderSpatiesEnPunten(aText);
+    if (tekst.size() != 9)
+        return std::nullopt;
+    std::array<int, 9> cijfers{};
+    for (int i = 0; i < 9; ++i) {
+        const QChar c = tekst.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        cijfers[size_t(i)] = c.unicode() - '0';
+    }
+    return cijfers;
+}
+
+// 9·d1 + 8·d2 + … + 2·d8.
+int gewogenSomAchtCijfers(const std::array<int, 9> &someCijfers)
+{
+    int som = 0;
+    for (int i = 0; i < 8; ++i)
+        som += (9 - i) * someCijfers[size_t(i)];
+    return som;
+}
+
+} // namespace
+
+QString ZonderSpatiesEnPunten(const QString &aText)
+{
+    return QString(aText).remove(QLatin1Char(' ')).remove(QLatin1Char('.'));
+}
+
+QString ZonderSpatiesEnPuntenVariant(const QVariant &aValue)
+{
+    if (aValue.isNull() || !aValue.isValid())
+        return QString();
+    return ZonderSpatiesEnPunten(aValue.toString());
+}
+
+bool IsGeldigePostcode(const QString &aPostcode)
+{
+    if (aPostcode.trimmed().isEmpty())
+        return false;
+    const QString code = zonderSpaties(aPostcode);
+    if (code.size() != 6)
+        return false;
+    // Four digits: a sign or a hexadecimal prefix makes no postcode.
+    for (int i = 0; i < 4; ++i)
+        if (!code.at(i).isDigit() || code.at(i).unicode() > '9')
+            return false;
+    for (int i = 4; i < 6; ++i) {
+        const QChar letter = code.at(i).toUpper();
+        if (letter < QLatin1Char('A') || letter > QLatin1Char('Z'))
+            return false;
+    }
+    return true;
+}
+
+bool ZoekPostcodeAdresNetnummer(const QString &aPostcode, QString &aStraat, QString &aPlaats,
+                                QString &aTelefoon)
+{
+    if (!IsGeldigePostcode(aPostcode))
+        return true;
+    const QList<PostcodeAdresT> adressen = PostcodeDatabaseT::adressen(aPostcode);
+    if (adressen.size() == 1) {
+        const PostcodeAdresT &adres = adressen.first();
+        if (wijktAf(adres, aStraat, aPlaats)
+            && MessageBoxEx(QStringLiteral("De postcode komt niet overeen met de reeds ingevoerde straat en/of "
+                                           "plaats.\r\nAanpassen in %1, %2?")
+                                .arg(adres.straat, adres.plaats),
+                            kBevestiging, MB_YESNO | MB_ICONQUESTION)
+                   != IDYES)
+            return false;
+        neemOver(adres, aStraat, aPlaats, aTelefoon);
+        return true;
+    }
+    if (adressen.size() != 2)
+        return false;
+    const PostcodeAdresT &eerste = adressen.at(0);
+    const PostcodeAdresT &tweede = adressen.at(1);
+    // An entered address that is one of the two stays as it is. Nothing
+    // entered matches neither: the adviser chooses.
+    const bool ingevoerd = !aStraat.trimmed().isEmpty() || !aPlaats.trimmed().isEmpty();
+    if (ingevoerd && (!wijktAf(eerste, aStraat, aPlaats) || !wijktAf(tweede, aStraat, aPlaats)))
+        return false;
+    const int keuze = MessageBoxEx(QStringLiteral("Er zijn twee adressen gevonden bij deze postcode!\r\n"
+                                                  "Kies 'Ja'  voor %1, %2\r\nKies 'Nee' voor %3, %4\r\n"
+                                                  "of kies 'Annuleren'")
+                                       .arg(eerste.straat, eerste.plaats, tweede.straat, tweede.plaats),
+                                   kBevestiging, MB_YESNO_CANCEL | MB_ICONQUESTION);
+    if (keuze == IDYES)
+        neemOver(eerste, aStraat, aPlaats, aTelefoon);
+    else if (keuze == IDNO)
+        neemOver(tweede, aStraat, aPlaats, aTelefoon);
+    else
+        return false;
+    return true;
+}
+
+bool ZoekPostcodeAdres(const QString &aPostcode, QString &aStraat, QString &aPlaats)
+{
+    QString telefoon;
+    return ZoekPostcodeAdresNetnummer(aPostcode, aStraat, aPlaats, telefoon);
+}
+
+bool ControleerHuisnummerReeks(const QString &aPostcode, const QString &aHuisnummer,
+                               const QString &aOmschrijving)
+{
+    const QString tekst = aHuisnummer.trimmed();
+    if (!IsGeldigePostcode(aPostcode) || tekst.isEmpty() || !PostcodeDatabaseT::aanwezig())
+        return true;
+    if (!tekst.at(0).isDigit())
+        return true;
+    bool geheel = false;
+    const int nummer = tekst.toInt(&geheel);
+    if (!geheel)
+        return true;
+    const QList<HuisnummerReeksT> reeksen = PostcodeDatabaseT::reeksen(aPostcode);
+    if (reeksen.isEmpty())
+        return true;
+    QStringList regels;
+    for (const HuisnummerReeksT &reeks : reeksen) {
+        regels << QStringLiteral("%1 - %2 %3 nummers")
+                      .arg(reeks.van)
+                      .arg(reeks.tm)
+                      .arg(reeks.oneven() ? QStringLiteral("oneven") : QStringLiteral("even"));
+        const bool pariteit = (nummer % 2 != 0) == reeks.oneven();
+        if (pariteit && reeks.van <= nummer && nummer <= reeks.tm)
+            return true;
+    }
+    const QString omschrijving = aOmschrijving.isEmpty() ? QString() : aOmschrijving + QLatin1Char(' ');
+    const QString postcode = zonderSpaties(aPostcode);
+    const QString lijst = regels.join(QLatin1Char('\r'));
+    const QString vraag =
+        reeksen.size() == 1
+            ? QStringLiteral("Het huisnummer %1ligt buiten de huisnummerreeks die bij de postcode %2 hoort: \r%3.\r"
+                             "Doorgaan ?")
+                  .arg(omschrijving, postcode, lijst)
+            : QStringLiteral("Het huisnummer %1ligt buiten de huisnummerreeksen die bij de postcode %2 horen:\r%3\r"
+                             "Doorgaan ?")
+                  .arg(omschrijving, postcode, lijst);
+    return MessageDlgEx(vraag, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) == IDYES;
+}
+
+bool ControleerPostcodeHuisnummer(const StringControlAdapterT &aPostcode, const ControlAdapterT &aHuisnummer,
+                                  const QString &aOmschrijving)
+{
+    const QString postcode = aPostcode.GetText();
+    if (postcode.trimmed().isEmpty())
+        return true;
+    if (!IsGeldigePostcode(postcode))
+        return false;
+    if (const auto *tekst = dynamic_cast<const StringControlAdapterT *>(&aHuisnummer)) {
+        if (tekst->GetText().trimmed().isEmpty())
+            return true;
+        return ControleerHuisnummerReeks(postcode, tekst->GetText(), aOmschrijving);
+    }
+    if (const auto *geheel = dynamic_cast<const IntegerControlAdapterT *>(&aHuisnummer)) {
+        if (geheel->GetValue() > 0)
+            return ControleerHuisnummerReeks(postcode, QString::number(geheel->GetValue()), aOmschrijving);
+        return true;
+    }
+    return true;
+}
+
+int ZoekProvincie(const QString &aPostcode)
+{
+    if (!IsGeldigePostcode(aPostcode))
+        return 0;
+    const QList<int> provincies = PostcodeDatabaseT::provincies(aPostcode);
+    if (provincies.isEmpty())
+        return 0;
+    // The database's province numbers in the order of the lender rules'.
+    static constexpr std::array<int, 17> kCode{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16, 1, 2, 14, 12};
+    const int id = provincies.last();
+    return id >= 1 && id < int(kCode.size()) ? kCode[size_t(id)] : 0;
+}
+
+bool IsGeldigBSN(const QVariant &aNummer)
+{
+    const auto cijfers = negenCijfers(ZonderSpatiesEnPuntenVariant(aNummer));
+    return cijfers && gewogenSomAchtCijfers(*cijfers) % 11 == (*cijfers)[8];
+}
+
+bool IsGeldigBankrekeningnummer(const QString &aNummer)
+{
+    const auto cijfers = negenCijfers(aNummer);
+    return cijfers && (gewogenSomAchtCijfers(*cijfers) + (*cijfers)[8]) % 11 == 0;
+}

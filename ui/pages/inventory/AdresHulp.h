@@ -1,0 +1,54 @@
+#pragma once
+
+// Dutch address and number checks shared by the pages of many parts of the
+// program (person page, collateral item, office administration, non-life):
+// the postcode format, the lookup of street, town and telephone area code in
+// the postcode database, the house-number series check, the province of a
+// postcode, and the 11-tests of a citizen service number and of a nine-digit
+// bank account number. Questions go through the program's message dialog.
+
+#include <QString>
+
+class ControlAdapterT;
+class QVariant;
+class StringControlAdapterT;
+
+// The text without spaces and full stops.
+QString ZonderSpatiesEnPunten(const QString &aText);
+// The same for a variant; a null or empty variant gives the empty text.
+QString ZonderSpatiesEnPuntenVariant(const QVariant &aValue);
+
+// Four digits and two letters, with or without spaces ("1234 ab", "1234AB").
+bool IsGeldigePostcode(const QString &aPostcode);
+
+// Looks the postcode up and takes its street and town over into the texts,
+// and its area code into the telephone text when that is empty or ends in
+// "-". An entered address that differs is replaced only when the adviser
+// agrees; with two addresses the adviser chooses. True when the address was
+// taken over or there was nothing to look up (an invalid postcode).
+bool ZoekPostcodeAdresNetnummer(const QString &aPostcode, QString &aStraat, QString &aPlaats,
+                                QString &aTelefoon);
+// The same lookup without a telephone number.
+bool ZoekPostcodeAdres(const QString &aPostcode, QString &aStraat, QString &aPlaats);
+
+// Whether the house number lies in a series of the postcode; a number
+// outside asks the adviser whether to go on. Blank, unconvertible numbers,
+// unknown postcodes and a missing database pass. aOmschrijving names the
+// house number in the question ("" for none).
+bool ControleerHuisnummerReeks(const QString &aPostcode, const QString &aHuisnummer,
+                               const QString &aOmschrijving);
+// The same for a page's postcode control and house-number control (a text or
+// a whole-number control): an empty postcode passes, an invalid one fails.
+bool ControleerPostcodeHuisnummer(const StringControlAdapterT &aPostcode, const ControlAdapterT &aHuisnummer,
+                                  const QString &aOmschrijving);
+
+// The province code of a postcode as the lender rules number them (1
+// Amsterdam to 16 Zuid-Holland without Rotterdam and The Hague); 0 when none
+// is found.
+int ZoekProvincie(const QString &aPostcode);
+
+// The 11-test of a citizen service number; spaces and full stops are ignored,
+// anything but nine digits fails.
+bool IsGeldigBSN(const QVariant &aNummer);
+// The 11-test of a nine-digit bank account number, likewise.
+bool IsGeldigBankrekeningnummer(const QString &aNummer);

@@ -1,0 +1,151 @@
+#include "ui/pages/inventory/PostcodeDatabase.h"
+
+#include "core/base/Exceptions.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/Log.h"
+#include "products/productdb/SqlTextDatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <atomic>
+#include <functional>
+#include <utility>
+
+namespace {
+
+std::atomic<int> gVerbinding{0};
+
+struct LocatieT
+{
+    QMutex slot;
+    QString gekozen;    // setPath
+    QString geinstalleerd; // the data folder's, once installed
+};
+
+LocatieT &locatie()
+{
+    static LocatieT l;
+    return l;
+}
+
+// Runs one statement with the postcode bound, on a read-only connection of
+// its own, and hands each row to aRij.
+void lees(const QString &aSql, const QString &aPostcode, const std::function<void(const QSqlQuery &)> &aRij)
+{
+    const QString pad = PostcodeDatabaseT::path();
+    if (!QFileInfo(pad).isFile())
+        return;
+    const QString naam = QStringLiteral("tarvo_postcode_%1").arg(gVerbinding.fetch_add(1));
+    QString fout;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), naam);
+        db.setDatabaseName(pad);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            fout = db.lastError().text();
+        } else {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            query.prepare(aSql);
+            // Stored as four digits and two capitals.
+            query.addBindValue(QString(aPostcode).remove(QLatin1Char(' ')).toUpper());
+            if (!query.exec())
+                fout = query.lastError().text();
+            else
+                while (query.next())
+                    aRij(query);
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(naam);
+    if (!fout.isEmpty())
+        throw ETarvoError(QStringLiteral("De postcodedatabase %1 kan niet worden gelezen.\r\nSysteemmelding: %2")
+                              .arg(QDir::toNativeSeparators(pad), fout));
+}
+
+} // namespace
+
+QString PostcodeDatabaseT::shippedSql()
+{
+    return SqlTextDatabaseT::readText(QStringLiteral(":/postcodedb/info.sql"));
+}
+
+QString PostcodeDatabaseT::install(const QString &aDataFolder)
+{
+    static const SqlTextDatabaseT database(QStringLiteral("De postcodedatabase"));
+    return database.install(aDataFolder, QString::fromLatin1(kFileName), shippedSql());
+}
+
+QString PostcodeDatabaseT::path()
+{
+    LocatieT &l = locatie();
+    QMutexLocker lock(&l.slot);
+    if (!l.gekozen.isEmpty())
+        return l.gekozen;
+    if (l.geinstalleerd.isEmpty()) {
+        const QString map = EnvironmentInstellingenObjectT::getInstance().getDataMap();
+        try {
+            l.geinstalleerd = install(map);
+        } catch (const ETarvoError &e) {
+            // Without the file the lookups find nothing; the adviser types
+            // the address.
+            TDebug::Log(e.message(), QStringLiteral("PostcodeDatabaseT"));
+            return QDir(map).absoluteFilePath(QString::fromLatin1(kFileName));
+        }
+    }
+    return l.geinstalleerd;
+}
+
+QString PostcodeDatabaseT::setPath(const QString &aPath)
+{
+    LocatieT &l = locatie();
+    QMutexLocker lock(&l.slot);
+    return std::exchange(l.gekozen, aPath);
+}
+
+bool PostcodeDatabaseT::aanwezig()
+{
+    return QFileInfo(path()).isFile();
+}
+
+QList<PostcodeAdresT> PostcodeDatabaseT::adressen(const QString &aPostcode)
+{
+    QList<PostcodeAdresT> result;
+    lees(QStringLiteral("SELECT DISTINCT Tbl_Postcode.Straatnaam AS straat, Woonplaats.Woonplaats AS plaats, "
+                        "Woonplaats.NetNummer AS NetNummer FROM Woonplaats INNER JOIN Tbl_Postcode "
+                        "ON Woonplaats.PlaatsID = Tbl_Postcode.PlaatsID WHERE (Postcode = ?)"),
+         aPostcode, [&](const QSqlQuery &aRij) {
+             result << PostcodeAdresT{aRij.value(QStringLiteral("straat")).toString(),
+                                      aRij.value(QStringLiteral("plaats")).toString(),
+                                      aRij.value(QStringLiteral("NetNummer")).toString()};
+         });
+    return result;
+}
+
+QList<HuisnummerReeksT> PostcodeDatabaseT::reeksen(const QString &aPostcode)
+{
+    QList<HuisnummerReeksT> result;
+    lees(QStringLiteral("SELECT Huisnrvan, Huisnrtm, ReeksIndicatie FROM Tbl_Postcode WHERE (Postcode = ?)"),
+         aPostcode, [&](const QSqlQuery &aRij) {
+             result << HuisnummerReeksT{aRij.value(QStringLiteral("Huisnrvan")).toInt(),
+                                        aRij.value(QStringLiteral("Huisnrtm")).toInt(),
+                                        aRij.value(QStringLiteral("ReeksIndicatie")).toInt()};
+         });
+    return result;
+}
+
+QList<int> PostcodeDatabaseT::provincies(const QString &aPostcode)
+{
+    QList<int> result;
+    lees(QStringLiteral("SELECT Provincie.ProvID AS provID FROM Provincie INNER JOIN Tbl_Postcode "
+                        "ON Provincie.ProvID = Tbl_Postcode.ProvID WHERE (Postcode = ?)"),
+         aPostcode, [&](const QSqlQuery &aRij) { result << aRij.value(QStringLiteral("provID")).toInt(); });
+    return result;
+}
