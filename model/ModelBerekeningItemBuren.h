@@ -17,9 +17,13 @@ inline constexpr EnumerationTableItemT kEDRbetaaltermijnTable[] = {
     {"", 0},
 };
 
-// The collateral choice of the overview page.
+// Which property a calculation is about (the collateral choice page).
 inline constexpr EnumerationTableItemT kOnderpandKeuzeTable[] = {
-    {"", 0},
+    {"Geen onderpand", 0},
+    {"Eigen koopwoning Client", 1},
+    {"Eigen koopwoning Partner", 2},
+    {"Nieuwe woning (geen array)", 3},
+    {"Nieuwe woning (array)", 4},
 };
 
 } // namespace berekening_tables

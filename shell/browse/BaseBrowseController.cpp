@@ -7,6 +7,7 @@
 #include "ui/framework/controls/Hourglass.h"
 #include "ui/framework/wizard/GlyphsEnIconen.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/inventory/IbanBicDialog.h"
 #include "core/platform/Log.h"
 
 #include <QAction>
@@ -158,6 +159,10 @@ void BaseBrowseControllerT::buildMenus()
     registerCommand(BrowseCommandT::ColumnSettings, [this] { showColumnSettings(); });
     registerCommand(BrowseCommandT::ViewHoofdkantoor, [this] { switchView(kViewHoofdkantoor); });
     registerCommand(BrowseCommandT::ViewTussenpersoon, [this] { switchView(kViewTussenpersoon); });
+    registerCommand(BrowseCommandT::IbanBic, [] {
+        TfrmIBANBIC dialoog;
+        dialoog.execute();
+    });
     if (fServices.officeQueryToLines)
         registerCommand(BrowseCommandT::ExportUsersCsv, [this] { exportUsersCsv(); });
 

@@ -197,7 +197,7 @@ QList<BrowseWiringT> buildWiring()
         {kHulp, QStringLiteral("Maximaaltoets Juli 2015"), C::Calculator},
         {kHulp, QStringLiteral("Jaarruimte/reserveringsruimte"), C::Calculator},
         {kHulp, QStringLiteral("Lijfrente uitkering"), C::Calculator},
-        {kHulp, QStringLiteral("IBAN / BIC bepalen"), C::Calculator},
+        {kHulp, QStringLiteral("IBAN / BIC bepalen"), C::IbanBic},
         {kArchiveren, QStringLiteral("Archiveren ...."), C::ArchiveSelection, V::Visible, true},
         {kArchiveren, QStringLiteral("Geselecteerde aanvraag archiveren "), C::ArchiveSelected, V::Visible, true},
         {kArchiveren, QStringLiteral("Aanvragen terugzetten uit archief"), C::RestoreFromArchive, V::Visible, true},

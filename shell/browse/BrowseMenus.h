@@ -25,6 +25,7 @@ enum class BrowseCommandT {
     SelectLenders, SelectInsurers, CommunicationChannel, Functionality, ActivateRateTool, HeadOffices,
     DepositCalculator, NewDossier, Rates, PremiumComparer, MonthlyCosts, NonLifePremium, NonLifeBrowser,
     FuneralInsurance, EDRInfo, EDRUpload, EDRPortal, SolarPanels, Planner, SendSurvey, SurveyResults,
+    IbanBic,    // the IBAN and BIC dialog
 };
 
 // Where an item lives: "toolbar", "popup", or a top-level menu's caption.

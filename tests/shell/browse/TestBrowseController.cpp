@@ -151,7 +151,7 @@ TEST_F(ControllerFixture, CommandsStillToComeShowDisabledAndHiddenOnesStayHidden
                                                                        {kBestand, "&Exporteren"},
                                                                        {kToolbar, "Ga naar de WebTools"},
                                                                        {"I&nstellingen", "&Grondslagen"},
-                                                                       {"H&ulpberekeningen", "IBAN / BIC bepalen"}}) {
+                                                                       {"H&ulpberekeningen", "Lijfrente uitkering"}}) {
         EXPECT_TRUE(action(menu, caption)->isVisible()) << caption.toStdString();
         EXPECT_FALSE(action(menu, caption)->isEnabled()) << caption.toStdString();
     }

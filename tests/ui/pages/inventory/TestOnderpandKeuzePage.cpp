@@ -1,0 +1,275 @@
+// The collateral choice page on a real dossier: the choice of properties
+// built from the household's homes and the dossier's properties, the
+// mutation buttons and the kinds they may choose, the kind a property to buy
+// decides itself, the three checks, and what the page stores.
+
+#include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "ui/pages/inventory/InventarisatieKeuze.h"
+
+#include "tests/ui/pages/PageTestSupport.h"
+
+#include "ui/framework/adapters/AdapterWidgets.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace page_test;
+
+class OnderpandKeuzePage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        OnderpandItemDataT &hoofd = onderpanden().Onderpand.getOnderpandItem();
+        hoofd.Straat.setValue(QStringLiteral("Museumstraat"));
+        hoofd.Huisnummer.setValue(QStringLiteral("1"));
+        hoofd.Plaats.setValue(QStringLiteral("Amsterdam"));
+        hoofd.VVW.setValue(450000);
+        berekening().Omschrijving.setValue(QStringLiteral("Aankoop"));
+    }
+
+    AnalyseOnderpandDataT &onderpanden() { return t.hs().OnderpandGegevens.getAnalyseOnderpand(); }
+    HypotheekBerekeningItemDataT &berekening() { return t.dossier().getTijdelijkAdvies(); }
+    OnderpandItemDataT &extra(const QString &aStraat, bool aNieuwbouw, bool aUitponden)
+    {
+        OnderpandItemDataT &item = onderpanden().Onderpanden.addNew();
+        item.Straat.setValue(aStraat);
+        item.Huisnummer.setValue(QStringLiteral("2"));
+        item.Plaats.setValue(QStringLiteral("Delft"));
+        item.VVW.setValue(300000);
+        item.Nieuwbouw.setValue(aNieuwbouw);
+        item.Uitponden.setValue(aUitponden);
+        return item;
+    }
+    // The household: civil status, the two current homes (1 owned, 2 rented)
+    // and whether each owned home is free of mortgage.
+    void huishouden(int aBurgerlijkeStaat, int aClient, bool aClientOnbelast, int aPartner = 0,
+                    bool aPartnerOnbelast = false)
+    {
+        HuidigeSituatieDataT &hs = t.hs();
+        hs.AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(aBurgerlijkeStaat);
+        hs.AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaatToekomst.setValue(7);
+        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(aClient);
+        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatiePartner.setValue(aPartner);
+        hs.HuidigeWoonsituatieClient.getAnalyseOnderpand().HuidigeWoonsituatie.Koop.HypothecairOnbelast.setValue(
+            aClientOnbelast);
+        hs.HuidigeWoonsituatiePartner.getAnalyseOnderpand().HuidigeWoonsituatie.Koop.HypothecairOnbelast.setValue(
+            aPartnerOnbelast);
+    }
+    OnderpandKeuzePageControllerT &open()
+    {
+        page = std::make_unique<OnderpandKeuzePageControllerT>();
+        page->LoadOnderpandKeuze(berekening(), t.dossier());
+        page->Activate();
+        return *page;
+    }
+    TfrmOnderpandKeuze &form() { return page->Plane().Form(); }
+    QStringList keuzes() { return form().pnlOnderpandKeuze->items(); }
+    void kies(const QString &aBegin)
+    {
+        const QStringList items = keuzes();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).startsWith(aBegin)) {
+                page->KiesOnderpand(i);
+                return;
+            }
+        FAIL() << aBegin.toStdString() << " is not offered";
+    }
+    QList<int> ingeschakeld()
+    {
+        QList<int> soorten;
+        for (size_t i = 0; i < form().mutatieKnoppen.size(); ++i)
+            if (form().mutatieKnoppen[i]->isEnabled())
+                soorten << TfrmOnderpandKeuze::Mutaties()[i].soort;
+        std::sort(soorten.begin(), soorten.end());
+        return soorten;
+    }
+    bool knoppenZichtbaar() { return !form().mutatieKnoppen[0]->isHidden(); }
+
+    PageWizardT t;
+    std::unique_ptr<OnderpandKeuzePageControllerT> page;
+};
+
+const QString kHoofd = QStringLiteral("Museumstraat 1 Amsterdam, bestaande bouw, marktwaarde: ");
+
+TEST(OnderpandKeuzeEnumeraties, TheirValuesAndNames)
+{
+    const OnderpandKeuzeEnumerationT &onderpand = OnderpandKeuzeEnumerationT::getInstance();
+    EXPECT_EQ(onderpand.displayNameForValue(0), QStringLiteral("Geen onderpand"));
+    EXPECT_EQ(onderpand.displayNameForValue(4), QStringLiteral("Nieuwe woning (array)"));
+    const InventarisatieKeuzeEnumerationT &keuze = InventarisatieKeuzeEnumerationT::getInstance();
+    EXPECT_EQ(keuze.displayNameForValue(8), QStringLiteral("Omzetten (+evt. verhogen) bestaand leningdeel"));
+    EXPECT_EQ(keuze.displayNameForValue(10), QStringLiteral("N.v.t"));
+
+    // The start page offers a part of the kinds.
+    QComboBox lijst;
+    auto adapter = EnumerationControlAdapterDecoratorT::make<InventarisatieKeuzeControlAdapterT>(&lijst, nullptr,
+                                                                                                 nullptr);
+    EXPECT_EQ(lijst.count(), 11);
+    ValueSetT set;
+    set.include(1);
+    set.include(3);
+    set.include(9);
+    adapter->setAllowedValues(set);
+    EXPECT_EQ(entries(*dynamic_cast<StringControlAdapterT *>(&adapter->Inner())),
+              (QStringList{"Aankoop bestaande woning", "Oversluiten", "Analyse huidige situatie"}));
+    adapter->setValue(3);
+    EXPECT_EQ(adapter->getValue(), 3);
+}
+
+TEST_F(OnderpandKeuzePage, TheChoiceFollowsTheHomesAndTheProperties)
+{
+    extra(QStringLiteral("Mekelweg"), true, false);
+    huishouden(0, 1, false, 1, false); // married, both own
+    open();
+    EXPECT_EQ(page->Plane().getPageCode(), QStringLiteral("OK"));
+    EXPECT_EQ(form().titleLabel()->text(), QStringLiteral("OnderpandKeuze"));
+    EXPECT_EQ(page->Plane().Omschrijving().GetText(), QStringLiteral("Aankoop"));
+    ASSERT_EQ(keuzes().size(), 4);
+    EXPECT_EQ(keuzes().at(0), QStringLiteral("Huidige koopwoning client"));
+    EXPECT_EQ(keuzes().at(1), QStringLiteral("Huidige koopwoning partner"));
+    EXPECT_TRUE(keuzes().at(2).startsWith(kHoofd));
+    EXPECT_TRUE(keuzes().at(3).startsWith(QStringLiteral("Mekelweg 2 Delft, nieuwbouw, marktwaarde: ")));
+    EXPECT_EQ(form().pnlOnderpandKeuze->itemIndex(), -1);
+
+    // A partner who rents has no home to choose; a stored choice of it goes.
+    berekening().getScenariosVervolg().onderpandKeuze.setValue(2);
+    huishouden(0, 1, false, 2, false);
+    open();
+    EXPECT_EQ(keuzes().size(), 3);
+    EXPECT_EQ(keuzes().at(1), kHoofd + keuzes().at(1).mid(kHoofd.size()));
+    EXPECT_EQ(page->GekozenOnderpand(), 0);
+    // Single and staying so: no partner's home even when the data says owned.
+    huishouden(2, 2, false, 1, false);
+    open();
+    EXPECT_EQ(keuzes().size(), 2);
+    EXPECT_TRUE(keuzes().at(0).startsWith(kHoofd));
+}
+
+TEST_F(OnderpandKeuzePage, ACurrentHomeOffersTheMutationsItAllows)
+{
+    const struct
+    {
+        const char *geval;
+        int burgerlijk, client;
+        bool clientOnbelast;
+        int partner;
+        bool partnerOnbelast;
+        const char *kies;
+        QList<int> toegestaan;
+    } gevallen[] = {
+        {"belaste woning cliënt", 2, 1, false, 0, false, "Huidige koopwoning client", {2, 3, 4, 7}},
+        {"onbelaste woning cliënt", 2, 1, true, 0, false, "Huidige koopwoning client", {9}},
+        {"belast en onbelast", 0, 1, false, 1, true, "Huidige koopwoning partner", {2, 3, 4, 7, 9}},
+        {"beide onbelast", 0, 1, true, 1, true, "Huidige koopwoning client", {9}},
+        {"partner belast", 0, 2, false, 1, false, "Huidige koopwoning partner", {2, 3, 4, 7}},
+    };
+    for (const auto &geval : gevallen) {
+        SCOPED_TRACE(geval.geval);
+        huishouden(geval.burgerlijk, geval.client, geval.clientOnbelast, geval.partner, geval.partnerOnbelast);
+        open();
+        EXPECT_FALSE(knoppenZichtbaar());
+        kies(QString::fromUtf8(geval.kies));
+        EXPECT_TRUE(knoppenZichtbaar());
+        EXPECT_EQ(ingeschakeld(), geval.toegestaan);
+        for (int soort = 0; soort < 16; ++soort)
+            EXPECT_EQ(page->Toegestaan(soort), geval.toegestaan.contains(soort)) << soort;
+    }
+    // A button chooses its kind and stays down.
+    form().mutatieKnoppen[3]->click(); // Oversluiten
+    EXPECT_EQ(page->GekozenSoort(), 4);
+    EXPECT_TRUE(form().mutatieKnoppen[3]->isChecked());
+    EXPECT_FALSE(form().mutatieKnoppen[0]->isChecked());
+    EXPECT_TRUE(page->Modified());
+}
+
+TEST_F(OnderpandKeuzePage, APropertyToBuyHidesTheButtonsAndDecidesTheKind)
+{
+    extra(QStringLiteral("Mekelweg"), true, false);
+    extra(QStringLiteral("Rapenburg"), false, true);
+    extra(QStringLiteral("Stationsweg"), true, true); // new build wins
+    huishouden(2, 1, false);
+    open();
+    kies(QStringLiteral("Huidige koopwoning client"));
+    form().mutatieKnoppen[0]->click();
+    EXPECT_EQ(page->GekozenSoort(), 2);
+    const struct
+    {
+        const char *begin;
+        int onderpand;
+        int soort;
+    } gevallen[] = {
+        {"Mekelweg", 4, 0}, {"Rapenburg", 4, 5}, {"Stationsweg", 4, 0}, {"Museumstraat", 3, 1},
+    };
+    for (const auto &geval : gevallen) {
+        kies(QString::fromLatin1(geval.begin));
+        EXPECT_EQ(page->GekozenOnderpand(), geval.onderpand) << geval.begin;
+        EXPECT_EQ(page->GekozenSoort(), geval.soort) << geval.begin;
+        EXPECT_FALSE(knoppenZichtbaar()) << geval.begin;
+        EXPECT_EQ(page->ToegestaneSoorten(), 0) << geval.begin;
+    }
+}
+
+TEST_F(OnderpandKeuzePage, TheThreeChecksInTheirOrder)
+{
+    huishouden(2, 1, false);
+    berekening().Omschrijving.setValue(QString());
+    berekening().SoortScenario.setValue(1);
+    open();
+    t.dialogs.clear();
+    EXPECT_FALSE(page->Validate());
+    page->Plane().Omschrijving().SetText(QStringLiteral("Verbouwing"));
+    EXPECT_FALSE(page->Validate());
+    kies(QStringLiteral("Huidige koopwoning client"));
+    EXPECT_FALSE(page->Validate()); // kind 1 is no mutation of a current home
+    EXPECT_EQ(t.dialogs.texts(), (QStringList{"Geen omschrijving ingevoerd", "Geen onderpand geselecteerd",
+                                              "Selecteer de gewenste mutatie "}));
+    form().mutatieKnoppen[4]->click(); // Verhogen
+    EXPECT_TRUE(page->Validate());
+    kies(QStringLiteral("Museumstraat"));
+    EXPECT_TRUE(page->Validate());
+    EXPECT_EQ(t.dialogs.count(), 3);
+}
+
+TEST_F(OnderpandKeuzePage, StoringLinksThePropertyWithoutTakingItOver)
+{
+    OnderpandItemDataT &rapenburg = extra(QStringLiteral("Rapenburg"), false, true);
+    huishouden(2, 1, false);
+    open();
+    kies(QStringLiteral("Rapenburg"));
+    page->Plane().Omschrijving().SetText(QStringLiteral("Uitponden Rapenburg"));
+    page->StoreOnderpandKeuze();
+    HypotheekBerekeningVervolgItemDataT &vervolg = berekening().getScenariosVervolg();
+    EXPECT_EQ(vervolg.onderpandKeuze.getValue(), 4);
+    EXPECT_EQ(berekening().SoortScenario.getValue(), 5);
+    EXPECT_EQ(berekening().Omschrijving.getValue(), QStringLiteral("Uitponden Rapenburg"));
+    EXPECT_EQ(vervolg.LinkedOnderpand.getOnderpandItem(), &rapenburg);
+    EXPECT_EQ(t.dossier().getGekozenOnderpandItem(), &rapenburg);
+    EXPECT_EQ(onderpanden().Onderpanden.getCount(), 1);
+    EXPECT_FALSE(page->Modified());
+
+    // Shown again: the stored property is chosen and marked.
+    open();
+    EXPECT_EQ(form().pnlOnderpandKeuze->itemIndex(), 2);
+    EXPECT_TRUE(keuzes().at(2).endsWith(QStringLiteral("  (originele keuze)")));
+    // A current home links no property; the dossier forgets it too.
+    kies(QStringLiteral("Huidige koopwoning client"));
+    form().mutatieKnoppen[0]->click();
+    page->StoreOnderpandKeuze();
+    EXPECT_EQ(vervolg.onderpandKeuze.getValue(), 1);
+    EXPECT_EQ(berekening().SoortScenario.getValue(), 2);
+    EXPECT_EQ(vervolg.LinkedOnderpand.getOnderpandItem(), nullptr);
+    EXPECT_EQ(t.dossier().getGekozenOnderpandItem(), nullptr);
+
+    // The page and the dossier go; the property stays whole in the dossier.
+    kies(QStringLiteral("Rapenburg"));
+    page->StoreOnderpandKeuze();
+    page.reset();
+    t.dossier().setGekozenOnderpandItem(nullptr);
+    EXPECT_EQ(onderpanden().Onderpanden.getItems(0).Straat.getValue(), QStringLiteral("Rapenburg"));
+}
+
+} // namespace
