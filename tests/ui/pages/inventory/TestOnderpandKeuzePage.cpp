@@ -114,8 +114,10 @@ TEST(OnderpandKeuzeEnumeraties, TheirValuesAndNames)
     set.include(3);
     set.include(9);
     adapter->setAllowedValues(set);
-    EXPECT_EQ(entries(*dynamic_cast<StringControlAdapterT *>(&adapter->Inner())),
-              (QStringList{"Aankoop bestaande woning", "Oversluiten", "Analyse huidige situatie"}));
+    QStringList aangeboden;
+    for (int i = 0; i < lijst.count(); ++i)
+        aangeboden << lijst.itemText(i);
+    EXPECT_EQ(aangeboden, (QStringList{"Aankoop bestaande woning", "Oversluiten", "Analyse huidige situatie"}));
     adapter->setValue(3);
     EXPECT_EQ(adapter->getValue(), 3);
 }
@@ -225,8 +227,9 @@ TEST_F(OnderpandKeuzePage, TheThreeChecksInTheirOrder)
     EXPECT_FALSE(page->Validate());
     kies(QStringLiteral("Huidige koopwoning client"));
     EXPECT_FALSE(page->Validate()); // kind 1 is no mutation of a current home
+    // The message dialog shows the last text without its trailing space.
     EXPECT_EQ(t.dialogs.texts(), (QStringList{"Geen omschrijving ingevoerd", "Geen onderpand geselecteerd",
-                                              "Selecteer de gewenste mutatie "}));
+                                              "Selecteer de gewenste mutatie"}));
     form().mutatieKnoppen[4]->click(); // Verhogen
     EXPECT_TRUE(page->Validate());
     kies(QStringLiteral("Museumstraat"));
