@@ -22,7 +22,8 @@ QString ProductDbInstallerT::shippedSql()
 QString ProductDbInstallerT::install(const QString &aDataFolder)
 {
     try {
-        return productDatabase().install(aDataFolder, QString::fromLatin1(ProductDb::kFileName), shippedSql());
+        return productDatabase().install(aDataFolder, QString::fromLatin1(ProductDb::kFileName),
+                                         shippedSql());
     } catch (const ProductDbError &) {
         throw;
     } catch (const ETarvoError &e) {

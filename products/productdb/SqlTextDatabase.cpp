@@ -40,9 +40,11 @@ QString SqlTextDatabaseT::install(const QString &aDataFolder, const QString &aFi
 {
     const QDir folder(aDataFolder);
     if (!folder.exists() && !QDir().mkpath(folder.absolutePath()))
-        throw ETarvoError(failure(aDataFolder, QStringLiteral("De map kan niet worden aangemaakt.")));
+        throw ETarvoError(
+            failure(aDataFolder, QStringLiteral("De map kan niet worden aangemaakt.")));
     const QString path = folder.absoluteFilePath(aFileName);
-    if (QFileInfo(path).isFile() && (aSqlText.isEmpty() || builtFrom(path) == fingerprint(aSqlText)))
+    if (QFileInfo(path).isFile() &&
+        (aSqlText.isEmpty() || builtFrom(path) == fingerprint(aSqlText)))
         return path;
     if (aSqlText.isEmpty())
         throw ETarvoError(failure(path, QStringLiteral("De meegeleverde gegevens ontbreken.")));
@@ -54,12 +56,14 @@ QString SqlTextDatabaseT::install(const QString &aDataFolder, const QString &aFi
 
 QString SqlTextDatabaseT::fingerprint(const QString &aSqlText)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(aSqlText.toUtf8(), QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(aSqlText.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
 QString SqlTextDatabaseT::builtFrom(const QString &aPath)
 {
-    const QString name = QStringLiteral("tarvo_sqltekst_stempel_%1").arg(gBuildCounter.fetch_add(1));
+    const QString name =
+        QStringLiteral("tarvo_sqltekst_stempel_%1").arg(gBuildCounter.fetch_add(1));
     QString stempel;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -67,7 +71,9 @@ QString SqlTextDatabaseT::builtFrom(const QString &aPath)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
             QSqlQuery query(db);
-            if (query.exec(QStringLiteral("SELECT stempel FROM %1").arg(QLatin1String(kStempelTabel))) && query.next())
+            if (query.exec(
+                    QStringLiteral("SELECT stempel FROM %1").arg(QLatin1String(kStempelTabel))) &&
+                query.next())
                 stempel = query.value(0).toString();
             query.finish();
             db.close();
@@ -95,7 +101,8 @@ QStringList SqlTextDatabaseT::splitStatements(const QString &aSqlText)
             inQuote = true;
             quote = c;
             current += c;
-        } else if (c == QLatin1Char('-') && i + 1 < aSqlText.size() && aSqlText.at(i + 1) == QLatin1Char('-')) {
+        } else if (c == QLatin1Char('-') && i + 1 < aSqlText.size() &&
+                   aSqlText.at(i + 1) == QLatin1Char('-')) {
             while (i < aSqlText.size() && aSqlText.at(i) != QLatin1Char('\n'))
                 ++i;
             current += QLatin1Char('\n');
@@ -136,8 +143,10 @@ void SqlTextDatabaseT::build(const QString &aPath, const QString &aSqlText) cons
                 }
             }
             if (reden.isEmpty()) {
-                query.exec(QStringLiteral("CREATE TABLE %1 (stempel TEXT)").arg(QLatin1String(kStempelTabel)));
-                query.prepare(QStringLiteral("INSERT INTO %1 (stempel) VALUES (?)").arg(QLatin1String(kStempelTabel)));
+                query.exec(QStringLiteral("CREATE TABLE %1 (stempel TEXT)")
+                               .arg(QLatin1String(kStempelTabel)));
+                query.prepare(QStringLiteral("INSERT INTO %1 (stempel) VALUES (?)")
+                                  .arg(QLatin1String(kStempelTabel)));
                 query.addBindValue(fingerprint(aSqlText));
                 if (!query.exec())
                     reden = query.lastError().text();
@@ -156,7 +165,8 @@ void SqlTextDatabaseT::build(const QString &aPath, const QString &aSqlText) cons
         QFile::setPermissions(temp, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         // Replaces an earlier build in one step (QFile::rename refuses to).
         std::error_code fout;
-        std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(aPath).toStdString(), fout);
+        std::filesystem::rename(QFile::encodeName(temp).toStdString(),
+                                QFile::encodeName(aPath).toStdString(), fout);
         if (fout)
             reden = QStringLiteral("Het bestand kan niet op zijn plaats worden gezet.");
     }

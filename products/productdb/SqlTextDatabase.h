@@ -19,7 +19,8 @@ public:
     // there yet or was built from another text. Throws ETarvoError when the
     // folder or the file cannot be made or aSqlText is empty and no file is
     // there.
-    QString install(const QString &aDataFolder, const QString &aFileName, const QString &aSqlText) const;
+    QString install(const QString &aDataFolder, const QString &aFileName,
+                    const QString &aSqlText) const;
 
     // Builds a database file at aPath from an SQL text. The file is written
     // under a temporary name and renamed when complete, so a failure never

@@ -30,8 +30,8 @@ void verwachtOnafgesneden(const QDialog &aDialoog)
             continue;
         const QRect plek(w->mapTo(&aDialoog, QPoint(0, 0)), w->size());
         EXPECT_TRUE(binnen.contains(plek)) << w->objectName().toStdString();
-        if (qobject_cast<const QLabel *>(w) || qobject_cast<const QPushButton *>(w)
-            || qobject_cast<const QCheckBox *>(w))
+        if (qobject_cast<const QLabel *>(w) || qobject_cast<const QPushButton *>(w) ||
+            qobject_cast<const QCheckBox *>(w))
             EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
     }
     // The longest bank name fits the list's field.
@@ -43,7 +43,8 @@ void verwachtOnafgesneden(const QDialog &aDialoog)
     EXPECT_GE(banken->view()->sizeHintForColumn(0), breedste);
     const auto *iban = aDialoog.findChild<QLineEdit *>(QStringLiteral("edtIBAN"));
     ASSERT_NE(iban, nullptr);
-    EXPECT_GT(iban->width(), iban->fontMetrics().horizontalAdvance(QStringLiteral("NL91ABNA0417164300")));
+    EXPECT_GT(iban->width(),
+              iban->fontMetrics().horizontalAdvance(QStringLiteral("NL91ABNA0417164300")));
 }
 
 TEST(BrowseIbanBic, TheMenuOpensTheDialogWhichGuessesAndGenerates)
@@ -59,13 +60,14 @@ TEST(BrowseIbanBic, TheMenuOpensTheDialogWhichGuessesAndGenerates)
     s.userName = QStringLiteral("adviseur");
     BaseBrowseControllerT controller(s);
 
-    QAction *menu = controller.form()->action(QStringLiteral("H&ulpberekeningen"), QStringLiteral("IBAN / BIC bepalen"));
+    QAction *menu = controller.form()->action(QStringLiteral("H&ulpberekeningen"),
+                                              QStringLiteral("IBAN / BIC bepalen"));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_TRUE(menu->isEnabled());
     // The other calculators of the menu are not this dialog.
-    QAction *lijfrente =
-        controller.form()->action(QStringLiteral("H&ulpberekeningen"), QStringLiteral("Lijfrente uitkering"));
+    QAction *lijfrente = controller.form()->action(QStringLiteral("H&ulpberekeningen"),
+                                                   QStringLiteral("Lijfrente uitkering"));
     ASSERT_NE(lijfrente, nullptr);
     EXPECT_FALSE(lijfrente->isEnabled());
 

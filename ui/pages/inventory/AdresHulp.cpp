@@ -105,12 +105,12 @@ bool ZoekPostcodeAdresNetnummer(const QString &aPostcode, QString &aStraat, QStr
     const QList<PostcodeAdresT> adressen = PostcodeDatabaseT::adressen(aPostcode);
     if (adressen.size() == 1) {
         const PostcodeAdresT &adres = adressen.first();
-        if (wijktAf(adres, aStraat, aPlaats)
-            && MessageBoxEx(QStringLiteral("De postcode komt niet overeen met de reeds ingevoerde straat en/of "
-                                           "plaats.\r\nAanpassen in %1, %2?")
-                                .arg(adres.straat, adres.plaats),
-                            kBevestiging, MB_YESNO | MB_ICONQUESTION)
-                   != IDYES)
+        if (wijktAf(adres, aStraat, aPlaats) &&
+            MessageBoxEx(
+                QStringLiteral("De postcode komt niet overeen met de reeds ingevoerde straat en/of "
+                               "plaats.\r\nAanpassen in %1, %2?")
+                    .arg(adres.straat, adres.plaats),
+                kBevestiging, MB_YESNO | MB_ICONQUESTION) != IDYES)
             return false;
         neemOver(adres, aStraat, aPlaats, aTelefoon);
         return true;
@@ -124,11 +124,12 @@ bool ZoekPostcodeAdresNetnummer(const QString &aPostcode, QString &aStraat, QStr
     const bool ingevoerd = !aStraat.trimmed().isEmpty() || !aPlaats.trimmed().isEmpty();
     if (ingevoerd && (!wijktAf(eerste, aStraat, aPlaats) || !wijktAf(tweede, aStraat, aPlaats)))
         return false;
-    const int keuze = MessageBoxEx(QStringLiteral("Er zijn twee adressen gevonden bij deze postcode!\r\n"
-                                                  "Kies 'Ja'  voor %1, %2\r\nKies 'Nee' voor %3, %4\r\n"
-                                                  "of kies 'Annuleren'")
-                                       .arg(eerste.straat, eerste.plaats, tweede.straat, tweede.plaats),
-                                   kBevestiging, MB_YESNO_CANCEL | MB_ICONQUESTION);
+    const int keuze =
+        MessageBoxEx(QStringLiteral("Er zijn twee adressen gevonden bij deze postcode!\r\n"
+                                    "Kies 'Ja'  voor %1, %2\r\nKies 'Nee' voor %3, %4\r\n"
+                                    "of kies 'Annuleren'")
+                         .arg(eerste.straat, eerste.plaats, tweede.straat, tweede.plaats),
+                     kBevestiging, MB_YESNO_CANCEL | MB_ICONQUESTION);
     if (keuze == IDYES)
         neemOver(eerste, aStraat, aPlaats, aTelefoon);
     else if (keuze == IDNO)
@@ -169,22 +170,24 @@ bool ControleerHuisnummerReeks(const QString &aPostcode, const QString &aHuisnum
         if (pariteit && reeks.van <= nummer && nummer <= reeks.tm)
             return true;
     }
-    const QString omschrijving = aOmschrijving.isEmpty() ? QString() : aOmschrijving + QLatin1Char(' ');
+    const QString omschrijving =
+        aOmschrijving.isEmpty() ? QString() : aOmschrijving + QLatin1Char(' ');
     const QString postcode = zonderSpaties(aPostcode);
     const QString lijst = regels.join(QLatin1Char('\r'));
-    const QString vraag =
-        reeksen.size() == 1
-            ? QStringLiteral("Het huisnummer %1ligt buiten de huisnummerreeks die bij de postcode %2 hoort: \r%3.\r"
-                             "Doorgaan ?")
-                  .arg(omschrijving, postcode, lijst)
-            : QStringLiteral("Het huisnummer %1ligt buiten de huisnummerreeksen die bij de postcode %2 horen:\r%3\r"
-                             "Doorgaan ?")
-                  .arg(omschrijving, postcode, lijst);
+    const QString vraag = reeksen.size() == 1
+                              ? QStringLiteral("Het huisnummer %1ligt buiten de huisnummerreeks "
+                                               "die bij de postcode %2 hoort: \r%3.\r"
+                                               "Doorgaan ?")
+                                    .arg(omschrijving, postcode, lijst)
+                              : QStringLiteral("Het huisnummer %1ligt buiten de huisnummerreeksen "
+                                               "die bij de postcode %2 horen:\r%3\r"
+                                               "Doorgaan ?")
+                                    .arg(omschrijving, postcode, lijst);
     return MessageDlgEx(vraag, TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) == IDYES;
 }
 
-bool ControleerPostcodeHuisnummer(const StringControlAdapterT &aPostcode, const ControlAdapterT &aHuisnummer,
-                                  const QString &aOmschrijving)
+bool ControleerPostcodeHuisnummer(const StringControlAdapterT &aPostcode,
+                                  const ControlAdapterT &aHuisnummer, const QString &aOmschrijving)
 {
     const QString postcode = aPostcode.GetText();
     if (postcode.trimmed().isEmpty())
@@ -198,7 +201,8 @@ bool ControleerPostcodeHuisnummer(const StringControlAdapterT &aPostcode, const 
     }
     if (const auto *geheel = dynamic_cast<const IntegerControlAdapterT *>(&aHuisnummer)) {
         if (geheel->GetValue() > 0)
-            return ControleerHuisnummerReeks(postcode, QString::number(geheel->GetValue()), aOmschrijving);
+            return ControleerHuisnummerReeks(postcode, QString::number(geheel->GetValue()),
+                                             aOmschrijving);
         return true;
     }
     return true;
@@ -212,7 +216,8 @@ int ZoekProvincie(const QString &aPostcode)
     if (provincies.isEmpty())
         return 0;
     // The database's province numbers in the order of the lender rules'.
-    static constexpr std::array<int, 17> kCode{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16, 1, 2, 14, 12};
+    static constexpr std::array<int, 17> kCode{0,  3,  4,  5,  6, 7, 8,  9, 10,
+                                               11, 13, 15, 16, 1, 2, 14, 12};
     const int id = provincies.last();
     return id >= 1 && id < int(kCode.size()) ? kCode[size_t(id)] : 0;
 }

@@ -39,8 +39,8 @@ bool ControleerHuisnummerReeks(const QString &aPostcode, const QString &aHuisnum
                                const QString &aOmschrijving);
 // The same for a page's postcode control and house-number control (a text or
 // a whole-number control): an empty postcode passes, an invalid one fails.
-bool ControleerPostcodeHuisnummer(const StringControlAdapterT &aPostcode, const ControlAdapterT &aHuisnummer,
-                                  const QString &aOmschrijving);
+bool ControleerPostcodeHuisnummer(const StringControlAdapterT &aPostcode,
+                                  const ControlAdapterT &aHuisnummer, const QString &aOmschrijving);
 
 // The province code of a postcode as the lender rules number them (1
 // Amsterdam to 16 Zuid-Holland without Rotterdam and The Hague); 0 when none

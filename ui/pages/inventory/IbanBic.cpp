@@ -6,10 +6,13 @@ namespace {
 
 const QString kLandcode = QStringLiteral("Elk IBAN-nummer begint met een landcode");
 const QString kLengte = QStringLiteral("Een (Nederlands) IBAN-nummer heeft 18 tekens");
-const QString kLetters = QStringLiteral("Een (Nederlands) IBAN-nummer heeft 4 letters op positie 5 t/m 8");
+const QString kLetters =
+    QStringLiteral("Een (Nederlands) IBAN-nummer heeft 4 letters op positie 5 t/m 8");
 const QString kGeenGetal = QStringLiteral("De controlecode is geen getal (karakters 3 en 4)");
-const QString kMisControle = QStringLiteral("Iets ging mis bij het controleren van het IBAN-nummer");
-const QString kNietGelijk = QStringLiteral("De controlecode komt niet overeen met het opgegeven rekeningnummer");
+const QString kMisControle =
+    QStringLiteral("Iets ging mis bij het controleren van het IBAN-nummer");
+const QString kNietGelijk =
+    QStringLiteral("De controlecode komt niet overeen met het opgegeven rekeningnummer");
 const QString kOngeldigNummer = QStringLiteral("ongeldig rekeningnummer");
 const QString kBankOnbekend = QStringLiteral("Bank niet gevonden");
 const QString kMisGenereren = QStringLiteral("Iets ging mis bij het genereren van het IBAN-nummer");
@@ -106,7 +109,8 @@ const QList<IBANBankT> &IBANBankTabel()
         {"ARTE", "ARTENL2A", "GE ARTESIA BANK (FORMERLY BANQUE ARTESIA NEDERLAND N.V.)"},
         {"BBRU", "BBRUNL2X", "ING BELGIUM NV/SA (FORMERLY BANK BRUSSELS LAMBERT SA, BREDA BRANCH)"},
         {"BCDM", "BCDMNL21", "BANQUE CHAABI DU MAROC"},
-        {"BCIT", "BCITNL2A", "INTESA SANPAOLO S.P.A. (FORMER SANPAOLO IMI), AMSTERDAM BRANCH, AMSTERDAM"},
+        {"BCIT", "BCITNL2A",
+         "INTESA SANPAOLO S.P.A. (FORMER SANPAOLO IMI), AMSTERDAM BRANCH, AMSTERDAM"},
         {"BICK", "BICKNL2A", "BINCKBANK N.V."},
         {"BKMG", "BKMGNL2A", "BANK MENDES GANS N.V."},
         {"BNGH", "BNGHNL2G", "NV BANK NEDERLANDSE GEMEENTEN"},
@@ -120,7 +124,8 @@ const QList<IBANBankT> &IBANBankTabel()
         {"DHBN", "DHBNNL2R", "DEMIR-HALK BANK (NEDERLAND) N.V."},
         {"DLBK", "DLBKNL2A", "DELTA LLOYD BANK N.V."},
         {"DNIB", "DNIBNL2G", "NIBC BANK N.V."},
-        {"DRES", "DRESNL2X", "COMMERZBANK AG, AMSTERDAM BRANCH (FORMERLY DRESDNER BANK AG, AMSTERDAM BRANCH)"},
+        {"DRES", "DRESNL2X",
+         "COMMERZBANK AG, AMSTERDAM BRANCH (FORMERLY DRESDNER BANK AG, AMSTERDAM BRANCH)"},
         {"FBHL", "FBHLNL2A", "CREDIT EUROPE BANK N.V."},
         {"FLOR", "FLORNL2A", "NEDERLANDSCHE BANK (DE) N.V."},
         {"FVLB", "FVLBNL22", "LANSCHOT BANKIERS NV F. VAN"},
@@ -191,7 +196,8 @@ bool ControleerIBAN(const QString &anIBAN, QString &aReden)
             aReden = kMisControle;
             return false;
         }
-    const std::optional<int> rest = rest97(controleCijfers(iban.mid(4, 4), iban.mid(8, 10), iban.left(2)));
+    const std::optional<int> rest =
+        rest97(controleCijfers(iban.mid(4, 4), iban.mid(8, 10), iban.left(2)));
     if (!rest) {
         aReden = kMisControle;
         return false;
@@ -222,7 +228,8 @@ QString ZoekBICBijIBAN(const QString &anIBAN)
     return QStringLiteral("<onbekend>");
 }
 
-void GenereerIBAN(const QString &aRekeningnummer, const QString &aBanknaam, QString &aBIC, QString &aIBAN)
+void GenereerIBAN(const QString &aRekeningnummer, const QString &aBanknaam, QString &aBIC,
+                  QString &aIBAN)
 {
     aBIC.clear();
     aIBAN.clear();
@@ -244,12 +251,15 @@ void GenereerIBAN(const QString &aRekeningnummer, const QString &aBanknaam, QStr
         return;
     }
     aBIC = bank->bic;
-    const std::optional<int> rest = rest97(controleCijfers(bank->code, rekening, QStringLiteral("NL")));
+    const std::optional<int> rest =
+        rest97(controleCijfers(bank->code, rekening, QStringLiteral("NL")));
     if (!rest) {
         aIBAN = kMisGenereren;
         return;
     }
-    aIBAN = QStringLiteral("NL%1%2%3").arg(98 - *rest, 2, 10, QLatin1Char('0')).arg(bank->code, rekening);
+    aIBAN = QStringLiteral("NL%1%2%3")
+                .arg(98 - *rest, 2, 10, QLatin1Char('0'))
+                .arg(bank->code, rekening);
 }
 
 QString BepaalBankBijRekeningnummer(const QString &aRekeningnummer)
@@ -269,7 +279,8 @@ QString BepaalBankBijRekeningnummer(const QString &aRekeningnummer)
         const QString &bank;
     } regels[] = {
         {tussen(a, 10, 19) || tussen(a, 30, 38), kRabo},
-        {tussen(a, 86, 89) || tussen(a, 21, 25) || eenVan(a, {64, 80, 81, 83, 84, 94, 97, 98, 99}), kAbnAmro},
+        {tussen(a, 86, 89) || tussen(a, 21, 25) || eenVan(a, {64, 80, 81, 83, 84, 94, 97, 98, 99}),
+         kAbnAmro},
         {a == 29, kFriesland},
         {tussen(a, 40, 59) || eenVan(a, {61, 62, 71, 76}), kAbnAmro},
         {tussen(a, 65, 69) || a == 75, kIng},

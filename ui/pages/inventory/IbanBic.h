@@ -38,7 +38,8 @@ QString ZoekBICBijIBAN(const QString &anIBAN);
 // that exact name. aIBAN receives the IBAN or the reason it cannot be made
 // ("ongeldig rekeningnummer", "Bank niet gevonden"); aBIC the bank's BIC or
 // the empty text.
-void GenereerIBAN(const QString &aRekeningnummer, const QString &aBanknaam, QString &aBIC, QString &aIBAN);
+void GenereerIBAN(const QString &aRekeningnummer, const QString &aBanknaam, QString &aBIC,
+                  QString &aIBAN);
 
 // The bank an old account number most likely belongs to; the empty text
 // when there is no guess.

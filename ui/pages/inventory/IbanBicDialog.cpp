@@ -16,9 +16,11 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-const QString TfrmIBANBIC::kInformatie = QStringLiteral(
-    "Alleen de meestvoorkomende banken zijn opgenomen in de bepaling.\rDe bepaling is ook niet 100% correct "
-    "vanwege de kortstondige mogelijkheid van het meeverhuizen van rekeningnummer naar andere bank.");
+const QString TfrmIBANBIC::kInformatie =
+    QStringLiteral("Alleen de meestvoorkomende banken zijn opgenomen in de bepaling.\rDe bepaling "
+                   "is ook niet 100% correct "
+                   "vanwege de kortstondige mogelijkheid van het meeverhuizen van rekeningnummer "
+                   "naar andere bank.");
 
 namespace {
 
@@ -35,16 +37,18 @@ QLineEdit *alleenLezen(QWidget *aParent, const QString &aNaam)
 TfrmIBANBIC::TfrmIBANBIC(QWidget *aParent) : QDialog(aParent)
 {
     setObjectName(QStringLiteral("frmIBANBIC"));
-    setWindowTitle(QStringLiteral("Genereren van het IBAN-rekeningnummer a.d.h.v. een bank- girorekeningnummer"));
+    setWindowTitle(QStringLiteral(
+        "Genereren van het IBAN-rekeningnummer a.d.h.v. een bank- girorekeningnummer"));
 
     fRekeningnummer = new QLineEdit(this);
     fRekeningnummer->setObjectName(QStringLiteral("edtrekeningnummer"));
     // Digits only, as the keyboard allows them.
-    fRekeningnummer->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), fRekeningnummer));
+    fRekeningnummer->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]*")), fRekeningnummer));
     fRekeningnummer->installEventFilter(this);
     fGokBank = alleenLezen(this, QStringLiteral("edtGokBank"));
-    fAndereBank = new QCheckBox(QStringLiteral("Aangegeven bank is niet correct. Gebruik onderstaande :"), this);
+    fAndereBank = new QCheckBox(
+        QStringLiteral("Aangegeven bank is niet correct. Gebruik onderstaande :"), this);
     fAndereBank->setObjectName(QStringLiteral("CheckBox1"));
     fBank = new QComboBox(this);
     fBank->setObjectName(QStringLiteral("cmbxBank"));
@@ -76,7 +80,8 @@ TfrmIBANBIC::TfrmIBANBIC(QWidget *aParent) : QDialog(aParent)
     velden->addWidget(rekeningLabel, rij, 0);
     velden->addWidget(alleenNl, rij++, 1);
     velden->addWidget(fRekeningnummer, rij++, 0, 1, 2);
-    velden->addWidget(new QLabel(QStringLiteral("Bank n.a.v. rekeningnummer:"), this), rij++, 0, 1, 2);
+    velden->addWidget(new QLabel(QStringLiteral("Bank n.a.v. rekeningnummer:"), this), rij++, 0, 1,
+                      2);
     velden->addWidget(fGokBank, rij++, 0, 1, 2);
     velden->addWidget(fAndereBank, rij++, 0, 1, 2);
     velden->addWidget(fBank, rij++, 0, 1, 2);

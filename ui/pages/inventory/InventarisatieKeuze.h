@@ -25,9 +25,11 @@ inline constexpr EnumerationTableItemT kInventarisatieKeuzeTable[] = {
 } // namespace inventarisatie_tables
 
 class InventarisatieKeuzeEnumerationT final
-    : public TableEnumerationOfT<InventarisatieKeuzeEnumerationT, inventarisatie_tables::kInventarisatieKeuzeTable>
+    : public TableEnumerationOfT<InventarisatieKeuzeEnumerationT,
+                                 inventarisatie_tables::kInventarisatieKeuzeTable>
 {
 };
 
 // setAllowedValues limits the offered values to a set (values 0 to 15).
-using InventarisatieKeuzeControlAdapterT = EnumerationControlAdapterOfT<InventarisatieKeuzeEnumerationT>;
+using InventarisatieKeuzeControlAdapterT =
+    EnumerationControlAdapterOfT<InventarisatieKeuzeEnumerationT>;

@@ -37,7 +37,8 @@ std::uint16_t bit(int aSoort)
 
 // --- form ---------------------------------------------------------------------------
 
-const std::array<TfrmOnderpandKeuze::MutatieT, TfrmOnderpandKeuze::kMutaties> &TfrmOnderpandKeuze::Mutaties()
+const std::array<TfrmOnderpandKeuze::MutatieT, TfrmOnderpandKeuze::kMutaties> &
+TfrmOnderpandKeuze::Mutaties()
 {
     static const std::array<MutatieT, kMutaties> mutaties{{
         {"btnTweedeHypotheek", "Tweede hypotheek", ssTweedeHypotheek},
@@ -103,11 +104,16 @@ OnderpandKeuzeViewPlaneT::OnderpandKeuzeViewPlaneT()
 const QString OnderpandKeuzePageControllerT::kTitel = QStringLiteral("OnderpandKeuze");
 const QString OnderpandKeuzePageControllerT::kOmschrijving =
     QStringLiteral("Hier kunt u het onderpand selecteren voor de huidige hypotheekberekening.");
-const QString OnderpandKeuzePageControllerT::kHuidigeClient = QStringLiteral("Huidige koopwoning client");
-const QString OnderpandKeuzePageControllerT::kHuidigePartner = QStringLiteral("Huidige koopwoning partner");
+const QString OnderpandKeuzePageControllerT::kHuidigeClient =
+    QStringLiteral("Huidige koopwoning client");
+const QString OnderpandKeuzePageControllerT::kHuidigePartner =
+    QStringLiteral("Huidige koopwoning partner");
 const QString OnderpandKeuzePageControllerT::kOrigineel = QStringLiteral("  (originele keuze)");
 
-OnderpandKeuzePageControllerT::OnderpandKeuzePageControllerT() : PlanePageControllerT(kTitel, kOmschrijving) {}
+OnderpandKeuzePageControllerT::OnderpandKeuzePageControllerT()
+    : PlanePageControllerT(kTitel, kOmschrijving)
+{
+}
 
 std::unique_ptr<WizardPageViewT> OnderpandKeuzePageControllerT::CreateView()
 {
@@ -115,7 +121,8 @@ std::unique_ptr<WizardPageViewT> OnderpandKeuzePageControllerT::CreateView()
     TfrmOnderpandKeuze &form = plane->Form();
     QObject::connect(form.pnlOnderpandKeuze, &TRadioGroup::itemClicked, &form,
                      [this](int anIndex) { KiesOnderpand(anIndex); });
-    QObject::connect(form.mutatieGroep, &QButtonGroup::idClicked, &form, [this](int aSoort) { KiesMutatie(aSoort); });
+    QObject::connect(form.mutatieGroep, &QButtonGroup::idClicked, &form,
+                     [this](int aSoort) { KiesMutatie(aSoort); });
     return std::make_unique<WizardPageViewT>(std::move(plane));
 }
 
@@ -149,8 +156,8 @@ void OnderpandKeuzePageControllerT::Activate()
         return;
     const HuidigeSituatieDataT &hs = fDossier->HuidigeSituatie.getHuidigeSituatie();
     const AnalyseAlgemeenDataT &algemeen = hs.AlgemeneGegevens.getAnalyseAlgemeen();
-    fPartnerStraks = !(algemeen.BurgerlijkeStaat.getValue() == kAlleenstaand
-                       && algemeen.BurgerlijkeStaatToekomst.getValue() == kOnveranderd);
+    fPartnerStraks = !(algemeen.BurgerlijkeStaat.getValue() == kAlleenstaand &&
+                       algemeen.BurgerlijkeStaatToekomst.getValue() == kOnveranderd);
     const SpecificatieOnderpandFieldT &specificatie = hs.getSpecificatie();
     const int client = specificatie.HuidigeWoonSituatieClient.getValue();
     const int partner = specificatie.HuidigeWoonSituatiePartner.getValue();
@@ -158,8 +165,10 @@ void OnderpandKeuzePageControllerT::Activate()
     fClientHuurt = client == kHuurwoning;
     fPartnerKoopt = fPartnerStraks && partner == kKoopwoning;
     fPartnerHuurt = fPartnerStraks && partner == kHuurwoning;
-    fClientOnbelast = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop.HypothecairOnbelast.getValue();
-    fPartnerOnbelast = hs.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop.HypothecairOnbelast.getValue();
+    fClientOnbelast =
+        hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop.HypothecairOnbelast.getValue();
+    fPartnerOnbelast =
+        hs.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop.HypothecairOnbelast.getValue();
 
     fSoort = fBerekening->SoortScenario.getValue();
     fOnderpand = fBerekening->getScenariosVervolg().onderpandKeuze.getValue();
@@ -200,7 +209,8 @@ void OnderpandKeuzePageControllerT::bouwKeuze()
         fKeuzes << KeuzeT{kLijst, &item};
         teksten << item.getOmschrijving(true);
     }
-    if (OnderpandItemDataT *gekoppeld = fBerekening->getScenariosVervolg().LinkedOnderpand.getOnderpandItem())
+    if (OnderpandItemDataT *gekoppeld =
+            fBerekening->getScenariosVervolg().LinkedOnderpand.getOnderpandItem())
         for (int i = 0; i < fKeuzes.size(); ++i)
             if (fKeuzes.at(i).item == gekoppeld) {
                 gekozen = i;
@@ -244,7 +254,8 @@ void OnderpandKeuzePageControllerT::pasWijzigingToe()
     fToegestaan = 0;
     if (huidigeWoning) {
         if ((fClientKoopt && !fClientOnbelast) || (fPartnerKoopt && !fPartnerOnbelast))
-            fToegestaan = bit(ssTweedeHypotheek) | bit(ssVerhogen) | bit(ssOversluiten) | bit(ssOmzetten);
+            fToegestaan =
+                bit(ssTweedeHypotheek) | bit(ssVerhogen) | bit(ssOversluiten) | bit(ssOmzetten);
         if (fClientOnbelast || fPartnerOnbelast)
             fToegestaan |= bit(ssEersteHypotheekOnbelast);
     }

@@ -81,7 +81,10 @@ public:
     int GekozenSoort() const { return fSoort; }
     int GekozenOnderpand() const { return fOnderpand; }
     std::uint16_t ToegestaneSoorten() const { return fToegestaan; }
-    bool Toegestaan(int aSoort) const { return aSoort >= 0 && aSoort < 16 && (fToegestaan >> aSoort) & 1u; }
+    bool Toegestaan(int aSoort) const
+    {
+        return aSoort >= 0 && aSoort < 16 && (fToegestaan >> aSoort) & 1u;
+    }
 
     static const QString kTitel;
     static const QString kOmschrijving;

@@ -24,7 +24,7 @@ std::atomic<int> gVerbinding{0};
 struct LocatieT
 {
     QMutex slot;
-    QString gekozen;    // setPath
+    QString gekozen;       // setPath
     QString geinstalleerd; // the data folder's, once installed
 };
 
@@ -36,7 +36,8 @@ LocatieT &locatie()
 
 // Runs one statement with the postcode bound, on a read-only connection of
 // its own, and hands each row to aRij.
-void lees(const QString &aSql, const QString &aPostcode, const std::function<void(const QSqlQuery &)> &aRij)
+void lees(const QString &aSql, const QString &aPostcode,
+          const std::function<void(const QSqlQuery &)> &aRij)
 {
     const QString pad = PostcodeDatabaseT::path();
     if (!QFileInfo(pad).isFile())
@@ -66,8 +67,9 @@ void lees(const QString &aSql, const QString &aPostcode, const std::function<voi
     }
     QSqlDatabase::removeDatabase(naam);
     if (!fout.isEmpty())
-        throw ETarvoError(QStringLiteral("De postcodedatabase %1 kan niet worden gelezen.\r\nSysteemmelding: %2")
-                              .arg(QDir::toNativeSeparators(pad), fout));
+        throw ETarvoError(
+            QStringLiteral("De postcodedatabase %1 kan niet worden gelezen.\r\nSysteemmelding: %2")
+                .arg(QDir::toNativeSeparators(pad), fout));
 }
 
 } // namespace
@@ -118,9 +120,10 @@ bool PostcodeDatabaseT::aanwezig()
 QList<PostcodeAdresT> PostcodeDatabaseT::adressen(const QString &aPostcode)
 {
     QList<PostcodeAdresT> result;
-    lees(QStringLiteral("SELECT DISTINCT Tbl_Postcode.Straatnaam AS straat, Woonplaats.Woonplaats AS plaats, "
-                        "Woonplaats.NetNummer AS NetNummer FROM Woonplaats INNER JOIN Tbl_Postcode "
-                        "ON Woonplaats.PlaatsID = Tbl_Postcode.PlaatsID WHERE (Postcode = ?)"),
+    lees(QStringLiteral(
+             "SELECT DISTINCT Tbl_Postcode.Straatnaam AS straat, Woonplaats.Woonplaats AS plaats, "
+             "Woonplaats.NetNummer AS NetNummer FROM Woonplaats INNER JOIN Tbl_Postcode "
+             "ON Woonplaats.PlaatsID = Tbl_Postcode.PlaatsID WHERE (Postcode = ?)"),
          aPostcode, [&](const QSqlQuery &aRij) {
              result << PostcodeAdresT{aRij.value(QStringLiteral("straat")).toString(),
                                       aRij.value(QStringLiteral("plaats")).toString(),
@@ -132,7 +135,8 @@ QList<PostcodeAdresT> PostcodeDatabaseT::adressen(const QString &aPostcode)
 QList<HuisnummerReeksT> PostcodeDatabaseT::reeksen(const QString &aPostcode)
 {
     QList<HuisnummerReeksT> result;
-    lees(QStringLiteral("SELECT Huisnrvan, Huisnrtm, ReeksIndicatie FROM Tbl_Postcode WHERE (Postcode = ?)"),
+    lees(QStringLiteral(
+             "SELECT Huisnrvan, Huisnrtm, ReeksIndicatie FROM Tbl_Postcode WHERE (Postcode = ?)"),
          aPostcode, [&](const QSqlQuery &aRij) {
              result << HuisnummerReeksT{aRij.value(QStringLiteral("Huisnrvan")).toInt(),
                                         aRij.value(QStringLiteral("Huisnrtm")).toInt(),
@@ -146,6 +150,7 @@ QList<int> PostcodeDatabaseT::provincies(const QString &aPostcode)
     QList<int> result;
     lees(QStringLiteral("SELECT Provincie.ProvID AS provID FROM Provincie INNER JOIN Tbl_Postcode "
                         "ON Provincie.ProvID = Tbl_Postcode.ProvID WHERE (Postcode = ?)"),
-         aPostcode, [&](const QSqlQuery &aRij) { result << aRij.value(QStringLiteral("provID")).toInt(); });
+         aPostcode,
+         [&](const QSqlQuery &aRij) { result << aRij.value(QStringLiteral("provID")).toInt(); });
     return result;
 }

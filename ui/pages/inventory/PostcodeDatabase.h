@@ -63,7 +63,10 @@ public:
 class ScopedPostcodeDatabaseT
 {
 public:
-    explicit ScopedPostcodeDatabaseT(const QString &aPath) : fVorige(PostcodeDatabaseT::setPath(aPath)) {}
+    explicit ScopedPostcodeDatabaseT(const QString &aPath)
+        : fVorige(PostcodeDatabaseT::setPath(aPath))
+    {
+    }
     ~ScopedPostcodeDatabaseT() { PostcodeDatabaseT::setPath(fVorige); }
     ScopedPostcodeDatabaseT(const ScopedPostcodeDatabaseT &) = delete;
     ScopedPostcodeDatabaseT &operator=(const ScopedPostcodeDatabaseT &) = delete;

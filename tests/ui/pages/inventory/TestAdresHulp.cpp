@@ -102,7 +102,8 @@ TEST_F(PostcodeLookup, OneAddressDifferingOnlyInCaseOrSpacesIsTakenOverWithoutAQ
     };
     for (const auto &geval : gevallen) {
         QString s, p, t = QString::fromUtf8(geval.voor);
-        EXPECT_TRUE(ZoekPostcodeAdresNetnummer(QString::fromUtf8(geval.postcode), s, p, t)) << geval.postcode;
+        EXPECT_TRUE(ZoekPostcodeAdresNetnummer(QString::fromUtf8(geval.postcode), s, p, t))
+            << geval.postcode;
         EXPECT_EQ(t, QString::fromUtf8(geval.na));
         EXPECT_EQ(s, QString::fromUtf8(geval.straat));
         EXPECT_EQ(p, QString::fromUtf8(geval.plaats));
@@ -112,8 +113,9 @@ TEST_F(PostcodeLookup, OneAddressDifferingOnlyInCaseOrSpacesIsTakenOverWithoutAQ
 
 TEST_F(PostcodeLookup, AnotherEnteredAddressIsReplacedOnlyWhenTheAdviserAgrees)
 {
-    const QString vraag = QStringLiteral("De postcode komt niet overeen met de reeds ingevoerde straat en/of "
-                                         "plaats.\r\nAanpassen in Houtkampweg, Otterlo?");
+    const QString vraag =
+        QStringLiteral("De postcode komt niet overeen met de reeds ingevoerde straat en/of "
+                       "plaats.\r\nAanpassen in Houtkampweg, Otterlo?");
     QString straat = QStringLiteral("Dorpsstraat"), plaats, telefoon;
     dialogs.addAnswer(IDNO);
     EXPECT_FALSE(ZoekPostcodeAdresNetnummer(QStringLiteral("6731 AW"), straat, plaats, telefoon));
@@ -134,9 +136,9 @@ TEST_F(PostcodeLookup, AnotherEnteredAddressIsReplacedOnlyWhenTheAdviserAgrees)
 
 TEST_F(PostcodeLookup, TwoStreetsAskWhichOne)
 {
-    const QString vraag =
-        QStringLiteral("Er zijn twee adressen gevonden bij deze postcode!\r\nKies 'Ja'  voor Prinsengracht, "
-                       "Amsterdam\r\nKies 'Nee' voor Westermarkt, Amsterdam\r\nof kies 'Annuleren'");
+    const QString vraag = QStringLiteral(
+        "Er zijn twee adressen gevonden bij deze postcode!\r\nKies 'Ja'  voor Prinsengracht, "
+        "Amsterdam\r\nKies 'Nee' voor Westermarkt, Amsterdam\r\nof kies 'Annuleren'");
     const struct
     {
         int antwoord;
@@ -152,7 +154,8 @@ TEST_F(PostcodeLookup, TwoStreetsAskWhichOne)
         dialogs.clear();
         dialogs.addAnswer(geval.antwoord);
         QString straat, plaats, telefoon = QStringLiteral("-");
-        EXPECT_EQ(ZoekPostcodeAdresNetnummer(QStringLiteral("1016 gv"), straat, plaats, telefoon), geval.resultaat);
+        EXPECT_EQ(ZoekPostcodeAdresNetnummer(QStringLiteral("1016 gv"), straat, plaats, telefoon),
+                  geval.resultaat);
         ASSERT_EQ(dialogs.count(), 1);
         EXPECT_EQ(dialogs.requests().at(0).text, vraag);
         EXPECT_EQ(dialogs.requests().at(0).caption, QStringLiteral("Bevestiging"));
@@ -174,7 +177,8 @@ TEST_F(PostcodeLookup, TwoStreetsAskWhichOne)
 
 TEST_F(PostcodeLookup, NothingToFindChangesNothing)
 {
-    QString straat = QStringLiteral("Straat"), plaats = QStringLiteral("Plaats"), telefoon = QStringLiteral("010-");
+    QString straat = QStringLiteral("Straat"), plaats = QStringLiteral("Plaats"),
+            telefoon = QStringLiteral("010-");
     // A valid postcode the table does not hold.
     EXPECT_FALSE(ZoekPostcodeAdresNetnummer(QStringLiteral("9999 ZZ"), straat, plaats, telefoon));
     // An invalid one: nothing to look up.
@@ -207,7 +211,8 @@ TEST_F(PostcodeLookup, EveryProvinceHasAPostcodeAndTheFileIsReadOnly)
         EXPECT_EQ(ZoekProvincie(QString::fromUtf8(geval.postcode)), geval.code) << geval.postcode;
     EXPECT_EQ(ZoekProvincie(QStringLiteral("9999ZZ")), 0);
     EXPECT_EQ(ZoekProvincie(QStringLiteral("ABCD12")), 0);
-    EXPECT_FALSE(QFileInfo(fPad).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    EXPECT_FALSE(QFileInfo(fPad).permissions() &
+                 (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
     ScopedPostcodeDatabaseT ontbreekt(fMap.filePath(QStringLiteral("ontbreekt.db")));
     EXPECT_EQ(ZoekProvincie(QStringLiteral("1071XX")), 0);
 }
@@ -217,66 +222,83 @@ TEST_F(PostcodeLookup, ProvinceNumbersMapToTheLenderRulesCodes)
     const int verwacht[] = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16, 1, 2, 14, 12, 0};
     QString rijen;
     for (int id = 1; id <= 17; ++id)
-        rijen += QStringLiteral("INSERT INTO Tbl_Postcode VALUES ('99%1AA', 'Proefstraat', 1, %2, 1, 9, 0);\n")
+        rijen += QStringLiteral(
+                     "INSERT INTO Tbl_Postcode VALUES ('99%1AA', 'Proefstraat', 1, %2, 1, 9, 0);\n")
                      .arg(id, 2, 10, QLatin1Char('0'))
                      .arg(id);
     // Two rows: the last one counts.
-    rijen += QStringLiteral("INSERT INTO Tbl_Postcode VALUES ('9900BB', 'Een', 1, 1, 1, 9, 0);\n"
-                            "INSERT INTO Tbl_Postcode VALUES ('9900BB', 'Twee', 1, 13, 1, 9, 0);\n");
+    rijen +=
+        QStringLiteral("INSERT INTO Tbl_Postcode VALUES ('9900BB', 'Een', 1, 1, 1, 9, 0);\n"
+                       "INSERT INTO Tbl_Postcode VALUES ('9900BB', 'Twee', 1, 13, 1, 9, 0);\n");
     for (int id = 1; id <= 17; ++id)
         rijen += QStringLiteral("INSERT INTO Provincie VALUES (%1, 'P');\n").arg(id);
     proefdatabase(rijen);
     for (int id = 1; id <= 17; ++id)
-        EXPECT_EQ(ZoekProvincie(QStringLiteral("99%1aa").arg(id, 2, 10, QLatin1Char('0'))), verwacht[id]) << id;
+        EXPECT_EQ(ZoekProvincie(QStringLiteral("99%1aa").arg(id, 2, 10, QLatin1Char('0'))),
+                  verwacht[id])
+            << id;
     EXPECT_EQ(ZoekProvincie(QStringLiteral("9900 BB")), 1);
 }
 
 TEST_F(PostcodeLookup, HouseNumberOutsideTheSeriesAsks)
 {
-    proefdatabase(QStringLiteral("INSERT INTO Tbl_Postcode VALUES ('9999AA', 'Proefstraat', 1, 1, 1, 23, 0);\n"
-                                 "INSERT INTO Tbl_Postcode VALUES ('9999AB', 'Proefstraat', 1, 1, 1, 23, 0);\n"
-                                 "INSERT INTO Tbl_Postcode VALUES ('9999AB', 'Proefstraat', 1, 1, 30, 40, 2);\n"));
+    proefdatabase(QStringLiteral(
+        "INSERT INTO Tbl_Postcode VALUES ('9999AA', 'Proefstraat', 1, 1, 1, 23, 0);\n"
+        "INSERT INTO Tbl_Postcode VALUES ('9999AB', 'Proefstraat', 1, 1, 1, 23, 0);\n"
+        "INSERT INTO Tbl_Postcode VALUES ('9999AB', 'Proefstraat', 1, 1, 30, 40, 2);\n"));
     // Numbers that fit, or that are no whole number: nothing asked.
     for (const char *nummer : {"7", " 23 ", "1", "12a", "a12", "", " "})
-        EXPECT_TRUE(ControleerHuisnummerReeks(QStringLiteral("9999 aa"), QString::fromLatin1(nummer),
-                                              QStringLiteral("Cliënt")))
+        EXPECT_TRUE(ControleerHuisnummerReeks(
+            QStringLiteral("9999 aa"), QString::fromLatin1(nummer), QStringLiteral("Cliënt")))
             << nummer;
-    EXPECT_TRUE(ControleerHuisnummerReeks(QStringLiteral("9999AB"), QStringLiteral("34"), QString()));
+    EXPECT_TRUE(
+        ControleerHuisnummerReeks(QStringLiteral("9999AB"), QStringLiteral("34"), QString()));
     EXPECT_EQ(dialogs.count(), 0);
 
     dialogs.addAnswer(IDNO);
-    EXPECT_FALSE(ControleerHuisnummerReeks(QStringLiteral("9999 aa"), QStringLiteral("8"), QStringLiteral("Cliënt")));
+    EXPECT_FALSE(ControleerHuisnummerReeks(QStringLiteral("9999 aa"), QStringLiteral("8"),
+                                           QStringLiteral("Cliënt")));
     ASSERT_EQ(dialogs.count(), 1);
-    EXPECT_EQ(dialogs.texts().at(0), QStringLiteral("Het huisnummer Cliënt ligt buiten de huisnummerreeks die bij de "
-                                                    "postcode 9999aa hoort: \r1 - 23 oneven nummers.\rDoorgaan ?"));
+    EXPECT_EQ(dialogs.texts().at(0),
+              QStringLiteral("Het huisnummer Cliënt ligt buiten de huisnummerreeks die bij de "
+                             "postcode 9999aa hoort: \r1 - 23 oneven nummers.\rDoorgaan ?"));
     dialogs.addAnswer(IDYES);
-    EXPECT_TRUE(ControleerHuisnummerReeks(QStringLiteral("9999AB"), QStringLiteral("25"), QString()));
-    EXPECT_EQ(dialogs.texts().at(1), QStringLiteral("Het huisnummer ligt buiten de huisnummerreeksen die bij de "
-                                                    "postcode 9999AB horen:\r1 - 23 oneven nummers\r30 - 40 even "
-                                                    "nummers\rDoorgaan ?"));
+    EXPECT_TRUE(
+        ControleerHuisnummerReeks(QStringLiteral("9999AB"), QStringLiteral("25"), QString()));
+    EXPECT_EQ(dialogs.texts().at(1),
+              QStringLiteral("Het huisnummer ligt buiten de huisnummerreeksen die bij de "
+                             "postcode 9999AB horen:\r1 - 23 oneven nummers\r30 - 40 even "
+                             "nummers\rDoorgaan ?"));
     // Unknown postcodes, invalid ones and a missing file pass.
-    EXPECT_TRUE(ControleerHuisnummerReeks(QStringLiteral("9999ZZ"), QStringLiteral("8"), QString()));
+    EXPECT_TRUE(
+        ControleerHuisnummerReeks(QStringLiteral("9999ZZ"), QStringLiteral("8"), QString()));
     EXPECT_TRUE(ControleerHuisnummerReeks(QStringLiteral("9999A"), QStringLiteral("8"), QString()));
     ScopedPostcodeDatabaseT ontbreekt(fMap.filePath(QStringLiteral("ontbreekt.db")));
-    EXPECT_TRUE(ControleerHuisnummerReeks(QStringLiteral("9999AA"), QStringLiteral("8"), QString()));
+    EXPECT_TRUE(
+        ControleerHuisnummerReeks(QStringLiteral("9999AA"), QStringLiteral("8"), QString()));
     EXPECT_EQ(dialogs.count(), 2);
 }
 
 TEST_F(PostcodeLookup, ShippedSeriesOfTheTwoStreetPostcode)
 {
-    EXPECT_TRUE(ControleerHuisnummerReeks(QStringLiteral("1016GV"), QStringLiteral("263"), QString()));
-    EXPECT_TRUE(ControleerHuisnummerReeks(QStringLiteral("1016GV"), QStringLiteral("20"), QString()));
+    EXPECT_TRUE(
+        ControleerHuisnummerReeks(QStringLiteral("1016GV"), QStringLiteral("263"), QString()));
+    EXPECT_TRUE(
+        ControleerHuisnummerReeks(QStringLiteral("1016GV"), QStringLiteral("20"), QString()));
     EXPECT_EQ(dialogs.count(), 0);
     dialogs.addAnswer(IDNO);
-    EXPECT_FALSE(ControleerHuisnummerReeks(QStringLiteral("1016GV"), QStringLiteral("264"), QString()));
-    EXPECT_EQ(dialogs.texts().value(0), QStringLiteral("Het huisnummer ligt buiten de huisnummerreeksen die bij de "
-                                                       "postcode 1016GV horen:\r263 - 267 oneven nummers\r20 - 20 "
-                                                       "even nummers\rDoorgaan ?"));
+    EXPECT_FALSE(
+        ControleerHuisnummerReeks(QStringLiteral("1016GV"), QStringLiteral("264"), QString()));
+    EXPECT_EQ(dialogs.texts().value(0),
+              QStringLiteral("Het huisnummer ligt buiten de huisnummerreeksen die bij de "
+                             "postcode 1016GV horen:\r263 - 267 oneven nummers\r20 - 20 "
+                             "even nummers\rDoorgaan ?"));
 }
 
 TEST_F(PostcodeLookup, PostcodeAndHouseNumberControls)
 {
-    proefdatabase(QStringLiteral("INSERT INTO Tbl_Postcode VALUES ('9999AA', 'Proefstraat', 1, 1, 1, 23, 0);\n"));
+    proefdatabase(QStringLiteral(
+        "INSERT INTO Tbl_Postcode VALUES ('9999AA', 'Proefstraat', 1, 1, 1, 23, 0);\n"));
     QLineEdit postcodeVeld, huisnummerVeld, nummerVeld;
     const auto postcode = StringControlAdapterT::make(&postcodeVeld, nullptr, nullptr);
     const auto huisnummer = StringControlAdapterT::make(&huisnummerVeld, nullptr, nullptr);
@@ -302,7 +324,8 @@ TEST_F(PostcodeLookup, PostcodeAndHouseNumberControls)
     dialogs.addAnswer(IDYES);
     EXPECT_TRUE(ControleerPostcodeHuisnummer(*postcode, *nummer, QString()));
     ASSERT_EQ(dialogs.count(), 2);
-    EXPECT_TRUE(dialogs.texts().at(0).startsWith(QStringLiteral("Het huisnummer Partner ligt buiten")));
+    EXPECT_TRUE(
+        dialogs.texts().at(0).startsWith(QStringLiteral("Het huisnummer Partner ligt buiten")));
     nummer->SetValue(9);
     EXPECT_TRUE(ControleerPostcodeHuisnummer(*postcode, *nummer, QString()));
     EXPECT_EQ(dialogs.count(), 2);
@@ -346,7 +369,8 @@ TEST(PostcodeDatabaseInstall, BuildsOnFirstUseAndRebuildsFromOtherData)
     const QString map = dir.filePath(QStringLiteral("data"));
     const QString pad = PostcodeDatabaseT::install(map);
     EXPECT_EQ(QFileInfo(pad).fileName(), QStringLiteral("info.db"));
-    EXPECT_EQ(SqlTextDatabaseT::builtFrom(pad), SqlTextDatabaseT::fingerprint(PostcodeDatabaseT::shippedSql()));
+    EXPECT_EQ(SqlTextDatabaseT::builtFrom(pad),
+              SqlTextDatabaseT::fingerprint(PostcodeDatabaseT::shippedSql()));
     const QDateTime gemaakt = QFileInfo(pad).lastModified();
     EXPECT_EQ(PostcodeDatabaseT::install(map), pad);
     EXPECT_EQ(QFileInfo(pad).lastModified(), gemaakt);
@@ -355,9 +379,11 @@ TEST(PostcodeDatabaseInstall, BuildsOnFirstUseAndRebuildsFromOtherData)
     QFile::setPermissions(pad, QFile::ReadOwner | QFile::WriteOwner);
     QFile::remove(pad);
     SqlTextDatabaseT(QStringLiteral("De postcodedatabase")).build(pad, kSchema);
-    EXPECT_NE(SqlTextDatabaseT::builtFrom(pad), SqlTextDatabaseT::fingerprint(PostcodeDatabaseT::shippedSql()));
+    EXPECT_NE(SqlTextDatabaseT::builtFrom(pad),
+              SqlTextDatabaseT::fingerprint(PostcodeDatabaseT::shippedSql()));
     EXPECT_EQ(PostcodeDatabaseT::install(map), pad);
-    EXPECT_EQ(SqlTextDatabaseT::builtFrom(pad), SqlTextDatabaseT::fingerprint(PostcodeDatabaseT::shippedSql()));
+    EXPECT_EQ(SqlTextDatabaseT::builtFrom(pad),
+              SqlTextDatabaseT::fingerprint(PostcodeDatabaseT::shippedSql()));
     EXPECT_EQ(QDir(map).entryList(QDir::Files), QStringList{QStringLiteral("info.db")});
     ScopedPostcodeDatabaseT scope(pad);
     QString straat, plaats;

@@ -47,8 +47,10 @@ TEST(ControleerIBAN, ReasonOfEachFailure)
     } gevallen[] = {
         {"NL91ABNA0417164300", true, ""},
         {"nl91abna0417164300", true, ""},
-        {"NL92ABNA0417164300", false, "De controlecode komt niet overeen met het opgegeven rekeningnummer"},
-        {"NL91ABNA0417164301", false, "De controlecode komt niet overeen met het opgegeven rekeningnummer"},
+        {"NL92ABNA0417164300", false,
+         "De controlecode komt niet overeen met het opgegeven rekeningnummer"},
+        {"NL91ABNA0417164301", false,
+         "De controlecode komt niet overeen met het opgegeven rekeningnummer"},
         {"DE12345678901234", true, ""},
         {"1E12345678901234", false, "Elk IBAN-nummer begint met een landcode"},
         {"N112345678901234", false, "Elk IBAN-nummer begint met een landcode"},
@@ -56,18 +58,21 @@ TEST(ControleerIBAN, ReasonOfEachFailure)
         {"", false, ""},
         {"NL91ABNA041716430", false, "Een (Nederlands) IBAN-nummer heeft 18 tekens"},
         {"NL91ABNA04171643000", false, "Een (Nederlands) IBAN-nummer heeft 18 tekens"},
-        {"NL91AB1A0417164300", false, "Een (Nederlands) IBAN-nummer heeft 4 letters op positie 5 t/m 8"},
+        {"NL91AB1A0417164300", false,
+         "Een (Nederlands) IBAN-nummer heeft 4 letters op positie 5 t/m 8"},
         {"NLX1ABNA0417164300", false, "De controlecode is geen getal (karakters 3 en 4)"},
         {"NL9 ABNA0417164300", false, "De controlecode is geen getal (karakters 3 en 4)"},
         // A letter among the account digits leaves no number to check.
         {"NL91ABNA041716430X", false, "Iets ging mis bij het controleren van het IBAN-nummer"},
         {"NL91ABNA 417164300", false, "Iets ging mis bij het controleren van het IBAN-nummer"},
         {"NL04ABNA0000000003", true, ""},
-        {"NL82SNSB0417164300", false, "De controlecode komt niet overeen met het opgegeven rekeningnummer"},
+        {"NL82SNSB0417164300", false,
+         "De controlecode komt niet overeen met het opgegeven rekeningnummer"},
     };
     for (const auto &geval : gevallen) {
         QString reden = QStringLiteral("vooraf");
-        EXPECT_EQ(ControleerIBAN(QString::fromLatin1(geval.iban), reden), geval.geldig) << geval.iban;
+        EXPECT_EQ(ControleerIBAN(QString::fromLatin1(geval.iban), reden), geval.geldig)
+            << geval.iban;
         EXPECT_EQ(reden, QString::fromUtf8(geval.reden)) << geval.iban;
     }
 }
@@ -112,7 +117,8 @@ TEST(GenereerIBAN, FromAnOldAccountNumberAtABank)
     };
     for (const auto &geval : gevallen) {
         QString bic = QStringLiteral("vooraf"), iban = QStringLiteral("vooraf");
-        GenereerIBAN(QString::fromLatin1(geval.rekening), QString::fromLatin1(geval.bank), bic, iban);
+        GenereerIBAN(QString::fromLatin1(geval.rekening), QString::fromLatin1(geval.bank), bic,
+                     iban);
         EXPECT_EQ(iban, QString::fromLatin1(geval.iban)) << geval.rekening << " " << geval.bank;
         EXPECT_EQ(bic, QString::fromLatin1(geval.bic)) << geval.rekening << " " << geval.bank;
     }
@@ -124,7 +130,8 @@ TEST(GenereerIBAN, EveryBankGivesAnIBANThatPassesTheCheck)
         QString bic, iban, reden;
         GenereerIBAN(QStringLiteral("123456789"), bank.naam, bic, iban);
         EXPECT_EQ(iban.size(), 18) << bank.naam.toStdString();
-        EXPECT_TRUE(ControleerIBAN(iban, reden)) << iban.toStdString() << " " << reden.toStdString();
+        EXPECT_TRUE(ControleerIBAN(iban, reden))
+            << iban.toStdString() << " " << reden.toStdString();
         EXPECT_EQ(ZoekBICBijIBAN(iban), bic);
     }
 }
@@ -161,11 +168,13 @@ TEST(BepaalBankBijRekeningnummer, GuessByLengthAndLeadingDigits)
         {"204567890", ""},
     };
     for (const auto &geval : gevallen)
-        EXPECT_EQ(BepaalBankBijRekeningnummer(QString::fromLatin1(geval.rekening)), QString::fromLatin1(geval.bank))
+        EXPECT_EQ(BepaalBankBijRekeningnummer(QString::fromLatin1(geval.rekening)),
+                  QString::fromLatin1(geval.bank))
             << geval.rekening;
     // Every guess is a bank of the table, so it leads to an IBAN.
     for (int a = 10; a <= 99; ++a) {
-        const QString bank = BepaalBankBijRekeningnummer(QStringLiteral("%1345678").arg(a * 10 + 1));
+        const QString bank =
+            BepaalBankBijRekeningnummer(QStringLiteral("%1345678").arg(a * 10 + 1));
         if (bank.isEmpty())
             continue;
         QString bic, iban, reden;

@@ -6,8 +6,8 @@
 
 #include "ui/framework/controls/TarvoShowMessage.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -35,7 +35,8 @@ struct IbanBicDialoog : ::testing::Test
 TEST_F(IbanBicDialoog, StartsWithTheBanksAndTheListSwitchedOff)
 {
     EXPECT_EQ(dialoog.windowTitle(),
-              QStringLiteral("Genereren van het IBAN-rekeningnummer a.d.h.v. een bank- girorekeningnummer"));
+              QStringLiteral(
+                  "Genereren van het IBAN-rekeningnummer a.d.h.v. een bank- girorekeningnummer"));
     EXPECT_EQ(dialoog.paginaCode()->text(), QStringLiteral("S.9"));
     ASSERT_EQ(dialoog.cmbxBank()->count(), 57);
     EXPECT_EQ(dialoog.cmbxBank()->itemText(0), QStringLiteral("RABOBANK NEDERLAND"));
@@ -119,10 +120,12 @@ TEST_F(IbanBicDialoog, InformationAndClosing)
 {
     QTest::mouseClick(dialoog.btnInformatie(), Qt::LeftButton);
     ASSERT_EQ(dialogs.count(), 1);
-    EXPECT_EQ(dialogs.texts().at(0),
-              QStringLiteral("Alleen de meestvoorkomende banken zijn opgenomen in de bepaling.\rDe bepaling is ook "
-                             "niet 100% correct vanwege de kortstondige mogelijkheid van het meeverhuizen van "
-                             "rekeningnummer naar andere bank."));
+    EXPECT_EQ(
+        dialogs.texts().at(0),
+        QStringLiteral(
+            "Alleen de meestvoorkomende banken zijn opgenomen in de bepaling.\rDe bepaling is ook "
+            "niet 100% correct vanwege de kortstondige mogelijkheid van het meeverhuizen van "
+            "rekeningnummer naar andere bank."));
     EXPECT_FALSE(dialoog.btnInformatie()->icon().isNull());
     dialoog.show();
     QTest::mouseClick(dialoog.btnSluiten(), Qt::LeftButton);

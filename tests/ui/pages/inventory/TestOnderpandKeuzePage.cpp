@@ -3,8 +3,8 @@
 // mutation buttons and the kinds they may choose, the kind a property to buy
 // decides itself, the three checks, and what the page stores.
 
-#include "ui/pages/inventory/OnderpandKeuzePage.h"
 #include "ui/pages/inventory/InventarisatieKeuze.h"
+#include "ui/pages/inventory/OnderpandKeuzePage.h"
 
 #include "tests/ui/pages/PageTestSupport.h"
 
@@ -52,12 +52,14 @@ protected:
         HuidigeSituatieDataT &hs = t.hs();
         hs.AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(aBurgerlijkeStaat);
         hs.AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaatToekomst.setValue(7);
-        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(aClient);
-        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatiePartner.setValue(aPartner);
-        hs.HuidigeWoonsituatieClient.getAnalyseOnderpand().HuidigeWoonsituatie.Koop.HypothecairOnbelast.setValue(
-            aClientOnbelast);
-        hs.HuidigeWoonsituatiePartner.getAnalyseOnderpand().HuidigeWoonsituatie.Koop.HypothecairOnbelast.setValue(
-            aPartnerOnbelast);
+        hs.OnderpandGegevens.getAnalyseOnderpand()
+            .Specificatiegegevens.HuidigeWoonSituatieClient.setValue(aClient);
+        hs.OnderpandGegevens.getAnalyseOnderpand()
+            .Specificatiegegevens.HuidigeWoonSituatiePartner.setValue(aPartner);
+        hs.HuidigeWoonsituatieClient.getAnalyseOnderpand()
+            .HuidigeWoonsituatie.Koop.HypothecairOnbelast.setValue(aClientOnbelast);
+        hs.HuidigeWoonsituatiePartner.getAnalyseOnderpand()
+            .HuidigeWoonsituatie.Koop.HypothecairOnbelast.setValue(aPartnerOnbelast);
     }
     OnderpandKeuzePageControllerT &open()
     {
@@ -101,13 +103,14 @@ TEST(OnderpandKeuzeEnumeraties, TheirValuesAndNames)
     EXPECT_EQ(onderpand.displayNameForValue(0), QStringLiteral("Geen onderpand"));
     EXPECT_EQ(onderpand.displayNameForValue(4), QStringLiteral("Nieuwe woning (array)"));
     const InventarisatieKeuzeEnumerationT &keuze = InventarisatieKeuzeEnumerationT::getInstance();
-    EXPECT_EQ(keuze.displayNameForValue(8), QStringLiteral("Omzetten (+evt. verhogen) bestaand leningdeel"));
+    EXPECT_EQ(keuze.displayNameForValue(8),
+              QStringLiteral("Omzetten (+evt. verhogen) bestaand leningdeel"));
     EXPECT_EQ(keuze.displayNameForValue(10), QStringLiteral("N.v.t"));
 
     // The start page offers a part of the kinds.
     QComboBox lijst;
-    auto adapter = EnumerationControlAdapterDecoratorT::make<InventarisatieKeuzeControlAdapterT>(&lijst, nullptr,
-                                                                                                 nullptr);
+    auto adapter = EnumerationControlAdapterDecoratorT::make<InventarisatieKeuzeControlAdapterT>(
+        &lijst, nullptr, nullptr);
     EXPECT_EQ(lijst.count(), 11);
     ValueSetT set;
     set.include(1);
@@ -117,7 +120,8 @@ TEST(OnderpandKeuzeEnumeraties, TheirValuesAndNames)
     QStringList aangeboden;
     for (int i = 0; i < lijst.count(); ++i)
         aangeboden << lijst.itemText(i);
-    EXPECT_EQ(aangeboden, (QStringList{"Aankoop bestaande woning", "Oversluiten", "Analyse huidige situatie"}));
+    EXPECT_EQ(aangeboden,
+              (QStringList{"Aankoop bestaande woning", "Oversluiten", "Analyse huidige situatie"}));
     adapter->setValue(3);
     EXPECT_EQ(adapter->getValue(), 3);
 }
@@ -134,7 +138,8 @@ TEST_F(OnderpandKeuzePage, TheChoiceFollowsTheHomesAndTheProperties)
     EXPECT_EQ(keuzes().at(0), QStringLiteral("Huidige koopwoning client"));
     EXPECT_EQ(keuzes().at(1), QStringLiteral("Huidige koopwoning partner"));
     EXPECT_TRUE(keuzes().at(2).startsWith(kHoofd));
-    EXPECT_TRUE(keuzes().at(3).startsWith(QStringLiteral("Mekelweg 2 Delft, nieuwbouw, marktwaarde: ")));
+    EXPECT_TRUE(
+        keuzes().at(3).startsWith(QStringLiteral("Mekelweg 2 Delft, nieuwbouw, marktwaarde: ")));
     EXPECT_EQ(form().pnlOnderpandKeuze->itemIndex(), -1);
 
     // A partner who rents has no home to choose; a stored choice of it goes.
@@ -171,7 +176,8 @@ TEST_F(OnderpandKeuzePage, ACurrentHomeOffersTheMutationsItAllows)
     };
     for (const auto &geval : gevallen) {
         SCOPED_TRACE(geval.geval);
-        huishouden(geval.burgerlijk, geval.client, geval.clientOnbelast, geval.partner, geval.partnerOnbelast);
+        huishouden(geval.burgerlijk, geval.client, geval.clientOnbelast, geval.partner,
+                   geval.partnerOnbelast);
         open();
         EXPECT_FALSE(knoppenZichtbaar());
         kies(QString::fromUtf8(geval.kies));
@@ -204,7 +210,10 @@ TEST_F(OnderpandKeuzePage, APropertyToBuyHidesTheButtonsAndDecidesTheKind)
         int onderpand;
         int soort;
     } gevallen[] = {
-        {"Mekelweg", 4, 0}, {"Rapenburg", 4, 5}, {"Stationsweg", 4, 0}, {"Museumstraat", 3, 1},
+        {"Mekelweg", 4, 0},
+        {"Rapenburg", 4, 5},
+        {"Stationsweg", 4, 0},
+        {"Museumstraat", 3, 1},
     };
     for (const auto &geval : gevallen) {
         kies(QString::fromLatin1(geval.begin));
@@ -228,8 +237,9 @@ TEST_F(OnderpandKeuzePage, TheThreeChecksInTheirOrder)
     kies(QStringLiteral("Huidige koopwoning client"));
     EXPECT_FALSE(page->Validate()); // kind 1 is no mutation of a current home
     // The message dialog shows the last text without its trailing space.
-    EXPECT_EQ(t.dialogs.texts(), (QStringList{"Geen omschrijving ingevoerd", "Geen onderpand geselecteerd",
-                                              "Selecteer de gewenste mutatie"}));
+    EXPECT_EQ(t.dialogs.texts(),
+              (QStringList{"Geen omschrijving ingevoerd", "Geen onderpand geselecteerd",
+                           "Selecteer de gewenste mutatie"}));
     form().mutatieKnoppen[4]->click(); // Verhogen
     EXPECT_TRUE(page->Validate());
     kies(QStringLiteral("Museumstraat"));
