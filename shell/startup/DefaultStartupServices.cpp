@@ -23,6 +23,7 @@
 #include "products/productdb/ValWaarden.h"
 #include "core/base/Texts.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelDossier.h"
 #include "shell/advice/NewDossierMain.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/DossierBrowseController.h"
@@ -154,16 +155,23 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
     return services;
 }
 
-// The advice wizard on a new calculation: the lock is taken for the user
-// and held while the wizard is open.
+// The advice wizard on a new calculation, stored just before: the lock is
+// taken for this opening and the tree read again under it, as any opening
+// does, and held while the wizard is open.
 void openNewCalculationInWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage)
 {
     const OpenBerekeningServicesT services = programOpenBerekeningServices();
-    std::shared_ptr<BerekeningSlotT> slot = LockBerekening(*aStorage, false, services);
-    if (!slot)
+    auto *dossier = dynamic_cast<NewDossierDataT *>(aStorage->getObject());
+    if (!dossier)
         return;
+    const QString id = dossier->HypotheekId.getValue();
+    aStorage.reset();
+    GeslotenBerekeningT berekening = LockBerekening(id, services);
+    if (!berekening.slot || !berekening.storage)
+        return;
+    std::shared_ptr<BerekeningSlotT> slot = berekening.slot;
     try {
-        OpenHypotheekWizard(std::move(aStorage), slot, services.wizard);
+        OpenHypotheekWizard(std::move(berekening.storage), slot, services.wizard);
     } catch (...) {
         slot->vrijgeven();
         MessageBoxEx(OpenBerekeningTeksten::kKanNietOpenen + ExceptionText(std::current_exception()),
