@@ -171,7 +171,7 @@ namespace {
 
 using namespace hypotheek_test;
 
-class DossierBrowseTest : public DatabaseFixtureT
+class DossierBrowseListTest : public DatabaseFixtureT
 {
 protected:
     void SetUp() override
@@ -256,13 +256,13 @@ protected:
     std::unique_ptr<BaseBrowseControllerT> controller;
 };
 
-class DossierBrowseOnServerTest : public DossierBrowseTest
+class DossierBrowseOnServerTest : public DossierBrowseListTest
 {
 };
 
 } // namespace
 
-TEST_P(DossierBrowseTest, ListsTheCalculationsAlsoOnASchemaWithCapitals)
+TEST_P(DossierBrowseListTest, ListsTheCalculationsAlsoOnASchemaWithCapitals)
 {
     bewaar(QStringLiteral("Aankoop woning"), QStringLiteral("de Vries"));
     bewaar(QStringLiteral("Oversluiten"), QStringLiteral("Jansen"));
@@ -271,7 +271,7 @@ TEST_P(DossierBrowseTest, ListsTheCalculationsAlsoOnASchemaWithCapitals)
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_P(DossierBrowseTest, ControlCharactersInTypedFilterTextNeverReachTheServer)
+TEST_P(DossierBrowseListTest, ControlCharactersInTypedFilterTextNeverReachTheServer)
 {
     bewaar(QStringLiteral("Aankoop woning"), QStringLiteral("de Vries"));
     bewaar(QStringLiteral("Oversluiten"), QStringLiteral("Jansen"));
@@ -285,7 +285,7 @@ TEST_P(DossierBrowseTest, ControlCharactersInTypedFilterTextNeverReachTheServer)
     EXPECT_EQ(rows.first().text(bfOmschrijving), QStringLiteral("Oversluiten"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, DossierBrowseTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
+INSTANTIATE_TEST_SUITE_P(Engines, DossierBrowseListTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
                          engineName);
 
 TEST_P(DossierBrowseOnServerTest, ADroppedConnectionIsToldAndVernieuwenBringsTheListBack)
