@@ -6,6 +6,7 @@
 #include "ui/pages/inventory/AdresHulp.h"
 #include "ui/pages/inventory/PostcodeDatabase.h"
 
+#include "core/platform/EnvironmentInstellingen.h"
 #include "products/productdb/SqlTextDatabase.h"
 #include "ui/framework/adapters/ControlAdapterFramework.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
@@ -393,7 +394,17 @@ TEST(PostcodeDatabaseInstall, BuildsOnFirstUseAndRebuildsFromOtherData)
 
 TEST(PostcodeDatabaseInstall, TheDataFolderIsTheDefault)
 {
+    // The installation's data folder, here a temporary one: the build's own
+    // data folder belongs to the program's start test.
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    EnvironmentInstellingenObjectT::setDataMapProvider([&map] { return map.path(); });
+    struct HerstelT
+    {
+        ~HerstelT() { EnvironmentInstellingenObjectT::setDataMapProvider({}); }
+    } herstel;
     const QString pad = PostcodeDatabaseT::path();
+    EXPECT_TRUE(pad.startsWith(QDir(map.path()).absolutePath()));
     EXPECT_EQ(QFileInfo(pad).fileName(), QStringLiteral("info.db"));
     EXPECT_TRUE(QFileInfo(pad).isFile());
     EXPECT_EQ(ZoekProvincie(QStringLiteral("5616 NH")), 9);
