@@ -20,3 +20,20 @@ BlackboxUitgangsPositieT uitgangsPosities(std::uint64_t aMasker)
             posities.zet(p);
     return posities;
 }
+
+QStringList dekkingNamen(std::span<const DekkingRijT> aRijen)
+{
+    QStringList namen;
+    for (const DekkingRijT &d : aRijen)
+        namen << QString::fromUtf8(d.naam);
+    return namen;
+}
+
+std::unique_ptr<BlackBoxRisicoDekkingT> risicoDekking(std::span<const DekkingRijT> aRijen, const QString &aNaam)
+{
+    for (const DekkingRijT &d : aRijen)
+        if (aNaam == QString::fromUtf8(d.naam))
+            return std::make_unique<BlackBoxRisicoDekkingT>(d.bedrag, d.bedragDaaltNaar, d.percentage, d.invoerType,
+                                                            d.type, d.volgorde, aNaam);
+    return nullptr;
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 
 // How a product family registers its modules.
 //
@@ -64,6 +65,21 @@ constexpr bool bevat(std::uint64_t aMasker, int aNummer)
 
 // The starting positions of a mask (nothing else allowed).
 BlackboxUitgangsPositieT uitgangsPosities(std::uint64_t aMasker);
+
+// One cover method a module offers on the term-life page: its name as the
+// page lists it and how the page asks for the insured amount.
+struct DekkingRijT
+{
+    const char *naam;
+    bool bedrag, bedragDaaltNaar, percentage;
+    int invoerType, type, volgorde;
+};
+
+// The names of a module's cover methods, in table order.
+QStringList dekkingNamen(std::span<const DekkingRijT> aRijen);
+
+// The cover of the row named aNaam; none when the module does not offer it.
+std::unique_ptr<BlackBoxRisicoDekkingT> risicoDekking(std::span<const DekkingRijT> aRijen, const QString &aNaam);
 
 // Registers every row of a table under its code; the module of a row is a new
 // M built with that row.

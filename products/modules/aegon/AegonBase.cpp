@@ -16,22 +16,13 @@ namespace {
 
 const AegonRijT kBasisRij{.module = {"", "AegonBase", "Aegon Verzekeringen", 128, 1}, .standaardProvisieCode = "0;0"};
 
-// The covers' descriptions, in the order of AegonDekkingMethoden.
-struct DekkingRijT
-{
-    bool bedrag;
-    bool bedragdaaltnaar;
-    bool percentage;
-    int dekkinginvoertype;
-    int dekkingtype;
-    int volgorde;
-};
+// The covers, numbered 1..5 in this order.
 constexpr DekkingRijT kDekkingen[] = {
-    {true, false, false, 2, 0, 1},  // Gelijkblijvend kapitaal. Min 110% fondswaarde
-    {false, false, false, 0, 4, 2}, // Fondswaarde bij overlijden
-    {true, false, false, 2, 0, 1},  // Gelijkblijvend
-    {true, true, false, 3, 1, 1},   // Lineair dalend
-    {true, false, true, 4, 2, 2},   // Annuitair dalend
+    {"Gelijkblijvend kapitaal. Min 110% fondswaarde", true, false, false, 2, 0, 1},
+    {"Fondswaarde bij overlijden", false, false, false, 0, 4, 2},
+    {"Gelijkblijvend", true, false, false, 2, 0, 1},
+    {"Lineair dalend", true, true, false, 3, 1, 1},
+    {"Annuitair dalend", true, false, true, 4, 2, 2},
 };
 
 // The library's handle and entries, one for all Aegon library modules. It is
@@ -127,13 +118,7 @@ QString AegonBaseBBT::RekenbibliotheekNaam() const
 
 const QStringList &AegonBaseBBT::AegonDekkingMethoden()
 {
-    static const QStringList theMethoden = {
-        QStringLiteral("Gelijkblijvend kapitaal. Min 110% fondswaarde"),
-        QStringLiteral("Fondswaarde bij overlijden"),
-        QStringLiteral("Gelijkblijvend"),
-        QStringLiteral("Lineair dalend"),
-        QStringLiteral("Annuitair dalend"),
-    };
+    static const QStringList theMethoden = dekkingNamen(kDekkingen);
     return theMethoden;
 }
 
@@ -172,12 +157,7 @@ void AegonBaseBBT::InitUitgangsPositie()
 
 std::unique_ptr<BlackBoxRisicoDekkingT> AegonBaseBBT::GetRisicoDekking(const QString &aNaam) const
 {
-    const int n = ZoekDekkingMethode(aNaam);
-    if (n < 0)
-        return nullptr;
-    const DekkingRijT &d = kDekkingen[n - 1];
-    return std::make_unique<BlackBoxRisicoDekkingT>(d.bedrag, d.bedragdaaltnaar, d.percentage, d.dekkinginvoertype,
-                                                    d.dekkingtype, d.volgorde, aNaam);
+    return risicoDekking(kDekkingen, aNaam);
 }
 
 bool AegonBaseBBT::DekkingsMethodenGelijk(const QString &) const

@@ -21,12 +21,6 @@ const QString kGelijk = QStringLiteral("Gelijkblijvend");
 const QString kEvenredig = QStringLiteral("Evenredig dalend");
 const QString kAnnuitair = QStringLiteral("Annuitair dalend");
 
-struct DekkingRijT
-{
-    const char *naam;
-    bool bedrag, bedragdaaltnaar, percentage;
-    int invoertype, type, volgorde;
-};
 constexpr DekkingRijT kDekkingen[] = {
     {"Gelijkblijvend", true, false, false, 2, 0, 1},
     {"Evenredig dalend", true, false, false, 2, 1, 2},
@@ -95,9 +89,7 @@ void DelaDLPwsBBT::Create()
     VerzekeringBlackboxT::Create();
     info().infoTermijnen = {1, 3, 4, 5};
     info().infoHoogTermijnen = {4, 5};
-    info().infoRisicoDekkingen.clear();
-    for (const DekkingRijT &d : kDekkingen)
-        info().infoRisicoDekkingen << QLatin1String(d.naam);
+    info().infoRisicoDekkingen = dekkingNamen(kDekkingen);
     info().infoRookGedrag = {1, 2, 3, 4};
     info().toonDekkingsblok1 = true;
     info().infoPartnerAlleenMogelijk = true;
@@ -105,11 +97,7 @@ void DelaDLPwsBBT::Create()
 
 std::unique_ptr<BlackBoxRisicoDekkingT> DelaDLPwsBBT::GetRisicoDekking(const QString &aNaam) const
 {
-    for (const DekkingRijT &d : kDekkingen)
-        if (aNaam == QLatin1String(d.naam))
-            return std::make_unique<BlackBoxRisicoDekkingT>(d.bedrag, d.bedragdaaltnaar, d.percentage, d.invoertype,
-                                                            d.type, d.volgorde, aNaam);
-    return nullptr;
+    return risicoDekking(kDekkingen, aNaam);
 }
 
 bool DelaDLPwsBBT::DekkingsMethodenGelijk(const QString &) const

@@ -29,12 +29,6 @@ const QString kGelijk = QStringLiteral("Gelijkblijvend");
 const QString kLineair = QStringLiteral("Lineair dalend tot nul");
 const QString kAnnuitair = QStringLiteral("Annuitair dalend tot nul");
 
-struct DekkingRijT
-{
-    const char *naam;
-    bool bedrag, bedragdaaltnaar, percentage;
-    int invoertype, type, volgorde;
-};
 constexpr DekkingRijT kRisicoDekkingen[] = {
     {"Gelijkblijvend", true, false, false, 2, 0, 1},
     {"Lineair dalend tot nul", true, false, false, 2, 1, 2},
@@ -45,25 +39,6 @@ constexpr DekkingRijT kHsvDekkingen[] = {
     {"0% t/m 90%", false, false, true, 1, 3, 2},
     {"110% t/m 200%", false, false, true, 1, 3, 3},
 };
-
-template <std::size_t N>
-std::unique_ptr<BlackBoxRisicoDekkingT> dekking(const DekkingRijT (&aRijen)[N], const QString &aNaam)
-{
-    for (const DekkingRijT &d : aRijen)
-        if (aNaam == QLatin1String(d.naam))
-            return std::make_unique<BlackBoxRisicoDekkingT>(d.bedrag, d.bedragdaaltnaar, d.percentage, d.invoertype,
-                                                            d.type, d.volgorde, aNaam);
-    return nullptr;
-}
-
-template <std::size_t N>
-QStringList namen(const DekkingRijT (&aRijen)[N])
-{
-    QStringList lijst;
-    for (const DekkingRijT &d : aRijen)
-        lijst << QLatin1String(d.naam);
-    return lijst;
-}
 
 QString el(const char *aNaam, const QString &aWaarde)
 {
@@ -177,7 +152,7 @@ void DeltaLloydRisicoWSBBT::Create()
 {
     VerzekeringBlackboxT::Create();
     info().infoTermijnen = {1, 3, 4, 5};
-    info().infoRisicoDekkingen = namen(kRisicoDekkingen);
+    info().infoRisicoDekkingen = dekkingNamen(kRisicoDekkingen);
     info().infoRookGedrag = {1, 2, 3, 4};
     info().toonDekkingsblok1 = true;
     info().infoPartnerAlleenMogelijk = true;
@@ -185,7 +160,7 @@ void DeltaLloydRisicoWSBBT::Create()
 
 std::unique_ptr<BlackBoxRisicoDekkingT> DeltaLloydRisicoWSBBT::GetRisicoDekking(const QString &aNaam) const
 {
-    return dekking(kRisicoDekkingen, aNaam);
+    return risicoDekking(kRisicoDekkingen, aNaam);
 }
 
 bool DeltaLloydRisicoWSBBT::VerzekerdeBedragenGelijk(const QString &) const
@@ -337,7 +312,7 @@ void DeltaLloydHSVBBT::Create()
 {
     VerzekeringBlackboxT::Create();
     info().infoTermijnen = {1};
-    info().infoRisicoDekkingen = namen(kHsvDekkingen);
+    info().infoRisicoDekkingen = dekkingNamen(kHsvDekkingen);
     info().infoRookGedrag = {1, 2, 3, 4};
     info().toonDekkingsblok1 = true;
     info().infoPartnerAlleenMogelijk = true;
@@ -350,7 +325,7 @@ void DeltaLloydHSVBBT::InitUitgangsPositie()
 
 std::unique_ptr<BlackBoxRisicoDekkingT> DeltaLloydHSVBBT::GetRisicoDekking(const QString &aNaam) const
 {
-    return dekking(kHsvDekkingen, aNaam);
+    return risicoDekking(kHsvDekkingen, aNaam);
 }
 
 int DeltaLloydHSVBBT::berekenKapitaal()

@@ -6,6 +6,7 @@
 #include "core/base/Numbers.h"
 #include "products/modules/generic/AlgemeenRisicoPremie.h"
 #include "products/modules/generic/Termijnen.h"
+#include "products/modules/ModuleRij.h"
 #include "products/productdb/BlackboxSettings.h"
 
 #include <algorithm>
@@ -19,17 +20,6 @@ constexpr int kNietRoker = 5; // RookGedragT rgNietRoker
 
 // The covers of the general modules: bedrag, bedragdaaltnaar, percentage,
 // dekkinginvoertype, dekkingtype, volgorde.
-struct DekkingRijT
-{
-    const char *naam;
-    bool bedrag;
-    bool bedragDaaltNaar;
-    bool percentage;
-    int invoerType;
-    int type;
-    int volgorde;
-};
-
 constexpr DekkingRijT kDekkingen[] = {
     {"Gelijkblijvend", true, false, false, 2, 0, 1},
     {"Verzekerd gelijkblijvend Kapitaal", true, false, false, 2, 0, 1},
@@ -179,11 +169,10 @@ void zetAlgemeneCapaciteiten(VerzekeringBlackboxT::InfoT &anInfo)
 
 std::unique_ptr<BlackBoxRisicoDekkingT> algemeneRisicoDekking(const QString &aNaam)
 {
-    for (const DekkingRijT &d : kDekkingen)
-        if (aNaam == QLatin1String(d.naam))
-            return std::make_unique<BlackBoxRisicoDekkingT>(d.bedrag, d.bedragDaaltNaar, d.percentage, d.invoerType,
-                                                            d.type, d.volgorde, QString());
-    return nullptr;
+    auto dekking = risicoDekking(kDekkingen, aNaam);
+    if (dekking)
+        dekking->naam.clear(); // the general modules hand their cover out unnamed
+    return dekking;
 }
 
 // ---- AlgemeenRisicoVerzBBT ----------------------------------------------------------------
