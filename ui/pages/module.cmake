@@ -4,3 +4,11 @@ qt_add_resources(${TARVO_TARGET} "postcodedb"
   PREFIX "/postcodedb"
   BASE ${CMAKE_SOURCE_DIR}/resources/postcodedb
   FILES ${CMAKE_SOURCE_DIR}/resources/postcodedb/info.sql)
+
+# The nationality flags the person page ships, drawn by
+# resources/vlaggen/make_flags.py.
+file(GLOB _tarvo_vlaggen CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/vlaggen/*.png)
+qt_add_resources(${TARVO_TARGET} "vlaggen"
+  PREFIX "/vlaggen"
+  BASE ${CMAKE_SOURCE_DIR}/resources/vlaggen
+  FILES ${_tarvo_vlaggen})

@@ -2,8 +2,10 @@
 
 #include "ui/framework/advice/HypotheekWizardController.h"
 #include "ui/pages/inventory/PreResultaatProcess.h"
+#include "ui/pages/situation/AlgemeneGegevensProcess.h"
 
 void AddInventarisatieStappen(HuidigeSituatieProcessControllerT &aSituatie)
 {
+    aSituatie.AddTab(tabPersoon, std::make_unique<AlgemeneGegevensProcessControllerT>());
     aSituatie.AddTab(tabPreResultaten, std::make_unique<preResultaatProcessControllerT>());
 }

@@ -1,0 +1,300 @@
+#include "ui/pages/inventory/PersoonForm.h"
+
+#include "ui/framework/adapters/AdapterWidgets.h"
+#include "ui/framework/controls/DateEdit.h"
+#include "ui/framework/controls/DravelinControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W> W *named(W *aWidget, const char *aName)
+{
+    aWidget->setObjectName(QString::fromLatin1(aName));
+    return aWidget;
+}
+
+QLineEdit *edit(QWidget *aParent, const char *aName, int aMax = 0, int aWidth = 200)
+{
+    auto *line = named(new QLineEdit(aParent), aName);
+    if (aMax > 0)
+        line->setMaxLength(aMax);
+    line->setFixedWidth(aWidth);
+    return line;
+}
+
+QComboBox *keuze(QWidget *aParent, const char *aName, int aWidth = 200)
+{
+    auto *box = named(new QComboBox(aParent), aName);
+    box->setFixedWidth(aWidth);
+    return box;
+}
+
+TDateEdit *datum(QWidget *aParent, const char *aName)
+{
+    auto *date = named(new TDateEdit(aParent), aName);
+    date->setFixedWidth(110);
+    return date;
+}
+
+// A row of controls in one grid cell, left-aligned.
+QWidget *regel(QWidget *aParent, const QList<QWidget *> &someControls)
+{
+    auto *host = new QWidget(aParent);
+    auto *line = new QHBoxLayout(host);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
+    for (QWidget *control : someControls) {
+        control->setParent(host);
+        line->addWidget(control);
+    }
+    line->addStretch(1);
+    return host;
+}
+
+// The grid of a group: caption left, control right.
+class RijenT
+{
+public:
+    RijenT(QGroupBox *aBox, QHash<const QWidget *, QLabel *> &aLabels)
+        : fBox(aBox), fLabels(aLabels), fGrid(new QGridLayout(aBox))
+    {
+        fGrid->setHorizontalSpacing(8);
+        fGrid->setVerticalSpacing(4);
+    }
+    // aControl gets the caption; aCel is what stands in the cell (the control
+    // or a row holding it).
+    void rij(const QString &aCaption, QWidget *aControl, QWidget *aCel = nullptr)
+    {
+        auto *label = new QLabel(aCaption, fBox);
+        label->setObjectName(QStringLiteral("lbl") + aControl->objectName());
+        fLabels.insert(aControl, label);
+        fGrid->addWidget(label, fRij, 0);
+        fGrid->addWidget(aCel ? aCel : aControl, fRij, 1);
+        ++fRij;
+    }
+    void breed(QWidget *aControl)
+    {
+        fGrid->addWidget(aControl, fRij, 0, 1, 2);
+        ++fRij;
+    }
+    void sluit()
+    {
+        fGrid->setColumnStretch(2, 1);
+        fGrid->setRowStretch(fRij, 1);
+    }
+
+private:
+    QGroupBox *fBox;
+    QHash<const QWidget *, QLabel *> &fLabels;
+    QGridLayout *fGrid;
+    int fRij = 0;
+};
+
+QRadioButton *knop(QWidget *aParent, const char *aName, const QString &aText)
+{
+    return named(new QRadioButton(aText, aParent), aName);
+}
+
+} // namespace
+
+TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
+{
+    setObjectName(QStringLiteral("frmPersoon"));
+    QGroupBox *panel = referentiePanel();
+    delete panel->layout();
+    auto *stack = new QVBoxLayout(panel);
+    auto *boven = new QHBoxLayout;
+    stack->addLayout(boven);
+
+    // --- name, address, civil state ---------------------------------------------
+    GroupBox2 = named(new QGroupBox(QStringLiteral(" NAW gegevens "), panel), "GroupBox2");
+    RijenT links(GroupBox2, fLabels);
+    edtAchternaam = edit(GroupBox2, "edtAchternaam");
+    links.rij(QStringLiteral("Achternaam"), edtAchternaam);
+    edtVoorletters = edit(GroupBox2, "edtVoorletters", 12, 110);
+    links.rij(QStringLiteral("Voorletters"), edtVoorletters);
+    edtVoorvoegsels = edit(GroupBox2, "edtVoorvoegsels", 0, 110);
+    links.rij(QStringLiteral("Voorvoegsel"), edtVoorvoegsels);
+    edtGeboortenaam = edit(GroupBox2, "edtGeboortenaam");
+    links.rij(QStringLiteral("Geboortenaam"), edtGeboortenaam);
+    edtVoornamenVoluit = edit(GroupBox2, "edtVoornamenVoluit");
+    links.rij(QStringLiteral("Voornamen voluit"), edtVoornamenVoluit);
+    rdgrpGeslacht = named(new TPanel(GroupBox2), "rdgrpGeslacht");
+    {
+        auto *line = new QHBoxLayout(rdgrpGeslacht);
+        line->setContentsMargins(0, 0, 0, 0);
+        rbtnMan = knop(rdgrpGeslacht, "rbtnMan", QStringLiteral("M"));
+        rbtnVrouw = knop(rdgrpGeslacht, "rbtnVrouw", QStringLiteral("V"));
+        line->addWidget(rbtnMan);
+        line->addWidget(rbtnVrouw);
+        line->addStretch(1);
+    }
+    links.rij(QStringLiteral("Geslacht"), rdgrpGeslacht);
+    clndrGeboortedatum = datum(GroupBox2, "clndrGeboortedatum");
+    lblLeeftijd = named(new QLabel(GroupBox2), "lblLeeftijd");
+    lblGefeli = named(new QLabel(QStringLiteral("Gefeliciteerd !"), GroupBox2), "lblGefeli");
+    links.rij(QStringLiteral("Geboortedatum"), clndrGeboortedatum,
+              regel(GroupBox2, {clndrGeboortedatum, lblLeeftijd, lblGefeli}));
+    edtPostcode = edit(GroupBox2, "edtPostcode", 7, 70);
+    edtHuisnummer = edit(GroupBox2, "edtHuisnummer", 0, 50);
+    auto *toevoeging = named(new QLabel(QStringLiteral("Toevoeging"), GroupBox2), "lbledtHuisnummerToevoeging");
+    edtHuisnummerToevoeging = edit(GroupBox2, "edtHuisnummerToevoeging", 0, 50);
+    fLabels.insert(edtHuisnummerToevoeging, toevoeging);
+    links.rij(QStringLiteral("Postcode/huisnr."), edtPostcode,
+              regel(GroupBox2, {edtPostcode, edtHuisnummer, toevoeging, edtHuisnummerToevoeging}));
+    edtStraatnaam = edit(GroupBox2, "edtStraatnaam");
+    links.rij(QStringLiteral("Straatnaam"), edtStraatnaam);
+    edtWoonplaats = edit(GroupBox2, "edtWoonplaats");
+    links.rij(QStringLiteral("Woonplaats"), edtWoonplaats);
+    cmbxNationaliteit = keuze(GroupBox2, "cmbxNationaliteit");
+    imgVlag = named(new QLabel(GroupBox2), "imgVlag");
+    imgVlag->setFixedSize(30, 20);
+    imgVlag->setScaledContents(true);
+    imgVlag->hide();
+    links.rij(QStringLiteral("Nationaliteit"), cmbxNationaliteit,
+              regel(GroupBox2, {cmbxNationaliteit, imgVlag}));
+    cmbxSoortVerblijfsVergunning = keuze(GroupBox2, "cmbxSoortVerblijfsVergunning");
+    links.rij(QStringLiteral("Verblijfsvergunning"), cmbxSoortVerblijfsVergunning);
+    cmbxBurgerlijkeStaat = keuze(GroupBox2, "cmbxBurgerlijkeStaat");
+    links.rij(QStringLiteral("Burgerlijke staat"), cmbxBurgerlijkeStaat);
+    cmbxBurgerlijkeStaatToekomst = keuze(GroupBox2, "cmbxBurgerlijkeStaatToekomst");
+    links.rij(QStringLiteral("Toekomstige staat"), cmbxBurgerlijkeStaatToekomst);
+    chkbxEerderHuwelijkOntbonden = named(
+        new QCheckBox(QStringLiteral("Eerder huwelijk en/of geregistreerd partnerschap ontbonden"), GroupBox2),
+        "chkbxEerderHuwelijkOntbonden");
+    links.breed(chkbxEerderHuwelijkOntbonden);
+    cmbxSoortontbonden = keuze(GroupBox2, "cmbxSoortontbonden");
+    links.rij(QStringLiteral("Soort Ontbonden:"), cmbxSoortontbonden);
+    ChkbxKinderen = named(
+        new QCheckBox(QStringLiteral("Zijn er kinderen ? (en/of kinderen van de partner)"), GroupBox2),
+        "ChkbxKinderen");
+    links.breed(ChkbxKinderen);
+    edtKortingsJarenAOW = named(new TNumericEditEx(GroupBox2), "edtKortingsJarenAOW");
+    edtKortingsJarenAOW->setDecimals(0);
+    edtKortingsJarenAOW->setDigits(2);
+    edtKortingsJarenAOW->setFixedWidth(50);
+    links.rij(QStringLiteral("Kortingsjaren AOW"), edtKortingsJarenAOW);
+    pnlWoningSituatie = named(new TPanel(GroupBox2), "pnlWoningSituatie");
+    {
+        auto *column = new QVBoxLayout(pnlWoningSituatie);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(2);
+        rbtnKoopwoning = knop(pnlWoningSituatie, "rbtnKoopwoning", QStringLiteral("Dit is een koopwoning"));
+        rbtnHuurwoning = knop(pnlWoningSituatie, "rbtnHuurwoning", QStringLiteral("Dit is een huurwoning"));
+        rbtnInwonend = knop(pnlWoningSituatie, "rbtnInwonend",
+                            QStringLiteral("Cliënt is inwonend (geen eigen woning)"));
+        rbtnIdentiek = knop(pnlWoningSituatie, "rbtnIdentiek", QStringLiteral("Identiek aan woning cliënt"));
+        for (QRadioButton *button : {rbtnKoopwoning, rbtnHuurwoning, rbtnInwonend, rbtnIdentiek})
+            column->addWidget(button);
+    }
+    links.breed(pnlWoningSituatie);
+    chkbxIsAdresClient = named(
+        new QCheckBox(QStringLiteral("Adres is hetzelfde als van de cliënt (geen andere woning)"), GroupBox2),
+        "chkbxIsAdresClient");
+    links.breed(chkbxIsAdresClient);
+    links.sluit();
+    boven->addWidget(GroupBox2, 0, Qt::AlignTop);
+
+    // --- identification, bank, education, smoking ---------------------------------
+    GroupBox1 = named(new QGroupBox(QStringLiteral("Aanvullende gegevens"), panel), "GroupBox1");
+    RijenT rechts(GroupBox1, fLabels);
+    edtSofinummer = edit(GroupBox1, "edtSofinummer", 11, 110);
+    rechts.rij(QStringLiteral("Burgerservicenummer"), edtSofinummer);
+    edtEMail = edit(GroupBox1, "edtEMail", 69);
+    rechts.rij(QStringLiteral("E-mailadres"), edtEMail);
+    edtTelNrPrive = edit(GroupBox1, "edtTelNrPrive", 12, 110);
+    rechts.rij(QStringLiteral("Tel. nummer Privé"), edtTelNrPrive);
+    edtTelNrWerk = edit(GroupBox1, "edtTelNrWerk", 12, 110);
+    rechts.rij(QStringLiteral("Werk"), edtTelNrWerk);
+    CmbxLegitimatieType = keuze(GroupBox1, "CmbxLegitimatieType");
+    rechts.rij(QStringLiteral("Legitimatietype"), CmbxLegitimatieType);
+    edtLegitimatieNummer = edit(GroupBox1, "edtLegitimatieNummer", 12, 110);
+    rechts.rij(QStringLiteral("Nummer"), edtLegitimatieNummer);
+    edtLegitimatieAfgifteplaats = edit(GroupBox1, "edtLegitimatieAfgifteplaats", 100);
+    rechts.rij(QStringLiteral("Afgegeven te"), edtLegitimatieAfgifteplaats);
+    edtLegitimatieAfgiftedatum = datum(GroupBox1, "edtLegitimatieAfgiftedatum");
+    rechts.rij(QStringLiteral("d.d."), edtLegitimatieAfgiftedatum);
+    edtBankgironummer = edit(GroupBox1, "edtBankgironummer", 34, 140);
+    btnIBAN = named(new QPushButton(QStringLiteral("naar"), GroupBox1), "btnIBAN");
+    btnIBAN->setToolTip(QStringLiteral("converteer naar IBAN"));
+    rechts.rij(QStringLiteral("Bankrekeningnummer"), edtBankgironummer,
+               regel(GroupBox1, {edtBankgironummer, btnIBAN}));
+    edtIBAN = edit(GroupBox1, "edtIBAN", 34);
+    rechts.rij(QStringLiteral("IBAN"), edtIBAN);
+    lblBicLabel = named(new QLabel(QStringLiteral("BIC :"), GroupBox1), "lblBicLabel");
+    lblBIC = named(new QLabel(GroupBox1), "lblBIC");
+    lblBIC->setMinimumWidth(90);
+    lblCheckBank = named(new QLabel(QStringLiteral("Check de bank !"), GroupBox1), "lblCheckBank");
+    btnCheckBank = named(new QPushButton(QStringLiteral("?"), GroupBox1), "btnCheckBank");
+    btnCheckBank->setToolTip(QStringLiteral("Check de bank !"));
+    rechts.breed(regel(GroupBox1, {lblBicLabel, lblBIC, lblCheckBank, btnCheckBank}));
+    edtBankgironummerTnv = edit(GroupBox1, "edtBankgironummerTnv", 50);
+    rechts.rij(QStringLiteral("t.n.v."), edtBankgironummerTnv);
+    edtBankgironummerPlaats = edit(GroupBox1, "edtBankgironummerPlaats");
+    btnKopieer = named(new QPushButton(QStringLiteral(" zelfde als cliënt"), GroupBox1), "btnKopieer");
+    rechts.rij(QStringLiteral("Plaats"), edtBankgironummerPlaats,
+               regel(GroupBox1, {edtBankgironummerPlaats, btnKopieer}));
+    edtGeboorteplaats = edit(GroupBox1, "edtGeboorteplaats", 24);
+    rechts.rij(QStringLiteral("Geboorteplaats:"), edtGeboorteplaats);
+    cmbxOpleiding = keuze(GroupBox1, "cmbxOpleiding", 230);
+    rechts.rij(QStringLiteral("Opleiding(niveau):"), cmbxOpleiding);
+    chkbxRoker = named(new QCheckBox(QStringLiteral("Roker of minder dan twee jaar geleden gestopt"), GroupBox1),
+                       "chkbxRoker");
+    rechts.breed(chkbxRoker);
+    cmbOoitGerookt = keuze(GroupBox1, "cmbOoitGerookt", 80);
+    rechts.rij(QStringLiteral("Heeft u ooit gerookt?"), cmbOoitGerookt);
+    edtGerooktTotDatum = datum(GroupBox1, "edtGerooktTotDatum");
+    rechts.rij(QStringLiteral("Tot wanneer"), edtGerooktTotDatum);
+    rechts.sluit();
+    boven->addWidget(GroupBox1, 0, Qt::AlignTop);
+    boven->addStretch(1);
+
+    // --- non-conforming and personnel ---------------------------------------------
+    auto *onder = new QHBoxLayout;
+    stack->addLayout(onder);
+    gbxBKR = named(new QGroupBox(QStringLiteral(" Non conforming aanvraag  "), panel), "gbxBKR");
+    {
+        auto *column = new QVBoxLayout(gbxBKR);
+        chkbxBKR = named(new QCheckBox(QStringLiteral("Er is sprake van een non conforming aanvraag"), gbxBKR),
+                         "chkbxBKR");
+        lblNonConfCat = named(
+            new QLabel(QStringLiteral("Bijvoorbeeld een BKR-registratie, een betalingsachterstand of een "
+                                      "inkomen dat niet aan de normen voldoet."),
+                       gbxBKR),
+            "lblNonConfCat");
+        lblNonConfCat->setWordWrap(true);
+        lblNonConfCat->setFixedWidth(360);
+        column->addWidget(chkbxBKR);
+        column->addWidget(lblNonConfCat);
+    }
+    onder->addWidget(gbxBKR, 0, Qt::AlignTop);
+    grbbxSNSpersoneelslid = named(new QGroupBox(QStringLiteral(" Personeellid "), panel), "grbbxSNSpersoneelslid");
+    {
+        auto *column = new QVBoxLayout(grbbxSNSpersoneelslid);
+        chkxSNSpersoneelslid = named(
+            new QCheckBox(QStringLiteral("Voor deze persoon gelden SNS personeelscondities"), grbbxSNSpersoneelslid),
+            "chkxSNSpersoneelslid");
+        chkbxASRpersoneel = named(new QCheckBox(QStringLiteral("ASR Personeelslid"), grbbxSNSpersoneelslid),
+                                  "chkbxASRpersoneel");
+        column->addWidget(chkxSNSpersoneelslid);
+        column->addWidget(chkbxASRpersoneel);
+    }
+    onder->addWidget(grbbxSNSpersoneelslid, 0, Qt::AlignTop);
+    onder->addStretch(1);
+    stack->addStretch(1);
+}
+
+QLabel *TfrmPersoon::Label(const QWidget *aControl) const
+{
+    return fLabels.value(aControl);
+}
