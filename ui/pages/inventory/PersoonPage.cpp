@@ -280,7 +280,8 @@ void PersoonPageControllerT::LoadPersoon(AnalyseAlgemeenDataT &aHuishouden, Anal
     p.Postcode->SetText(tekst(*p.Postcode));
 
     if (NavigatorT *navigator = GetNavigator())
-        navigator->MarkCurrent(fHuishouden);
+        if (!navigator->MarkCurrent(fHuishouden))
+            navigator->MarkCurrent(fHuishouden->getOwnerField());
     // The non-conforming box is only shown with the flag already set.
     if (!p.NonConforming->GetValue())
         p.NonConfBox->SetVisible(false);
@@ -291,8 +292,10 @@ void PersoonPageControllerT::StorePersoon()
     if (!fHuishouden)
         return;
     transfer(false);
+    // The dossier tree shows the persons under the household's field.
     if (NavigatorT *navigator = GetNavigator())
-        navigator->Rebuild(fHuishouden, false);
+        if (!navigator->Rebuild(fHuishouden, false))
+            navigator->Rebuild(fHuishouden->getOwnerField(), false);
     SetModified(false);
 }
 
@@ -436,8 +439,8 @@ void PersoonPageControllerT::ontbondenRegel()
 {
     PersoonViewPlaneT &p = Plane();
     if (p.HuwelijkOntbonden->GetValue()) {
-        p.SoortOntbonden->Highlight();
         p.SoortOntbonden->SetEnabled(true);
+        p.SoortOntbonden->Highlight();
     } else {
         p.SoortOntbonden->Clear();
         p.SoortOntbonden->Unhighlight();

@@ -1,0 +1,313 @@
+// The program's own road to the person and children pages: a calculation
+// opened from the browse window, "Huidige situatie" picked on the main
+// page's tree, forward to the client's page on the tab "Persoon", a postcode
+// typed that the postcode database knows, on to the partner's page and the
+// children page, the analysis closed (saved) and the calculation opened
+// again. And the pages as they look in the wizard window.
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelDossier.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "shell/advice/NewDossierMain.h"
+#include "shell/browse/BaseBrowseController.h"
+#include "shell/browse/BrowseForm.h"
+#include "shell/browse/BrowseTableModel.h"
+#include "shell/startup/DefaultStartupServices.h"
+#include "shell/startup/TopLevelControllerManager.h"
+#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/framework/wizard/WizardView.h"
+#include "ui/pages/inventory/KeuzeKnoppen.h"
+#include "ui/pages/inventory/KinderenPage.h"
+#include "ui/pages/inventory/PersoonForm.h"
+#include "ui/pages/inventory/PersoonPage.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString eigenKantoor()
+{
+    static int volgnummer = 90;
+    return QString::number(++volgnummer);
+}
+
+// The program as after login, with one calculation of a household: a
+// client, a partner without an address yet, and one child.
+class ProgramPersonPages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
+        const QString kantoor = eigenKantoor();
+        instellingen.setKantoornaam(kantoor);
+        services.openDossierDatabase();
+        auto storage = HypotheekDatabaseT::getInstance().newDossier();
+        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+        dossier.initialiseNew(false, kantoor);
+        dossier.BrowseOnlyOmschrijving.setValue(QStringLiteral("Gezin Jansen"));
+        dossier.BrowseOnlyNaamClient.setValue(QStringLiteral("Jansen"));
+        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+        h.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
+        h.ClientGegevens.Voornaam.setValue(QStringLiteral("J."));
+        h.ClientGegevens.Geslacht.setValue(1);
+        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+        h.ClientGegevens.HOKinderAantal.setValue(1);
+        h.PartnerGegevens.Achternaam.setValue(QStringLiteral("Visser"));
+        h.PartnerGegevens.Voornaam.setValue(QStringLiteral("P."));
+        h.PartnerGegevens.GeboorteDatum.setValue(MakeDate(6, 6, 1984));
+        h.BurgerlijkeStaat.setValue(1);
+        KindDataT &kind = h.KinderenGegevens.addNew();
+        kind.Roepnaam.setValue(QStringLiteral("Sanne"));
+        kind.Achternaam.setValue(QStringLiteral("Jansen"));
+        kind.Voorletters.setValue(QStringLiteral("S."));
+        kind.GeboorteDatum.setValue(MakeDate(7, 7, 2015));
+        auto &specificatie = hs.OnderpandGegevens.getSpecificatiegegevens();
+        specificatie.HuidigeWoonSituatieClient.setValue(1);
+        storage->save();
+        services.openBrowse(std::nullopt);
+        browse = dynamic_cast<BaseBrowseControllerT *>(services.browseController());
+        ASSERT_NE(browse, nullptr);
+        ASSERT_EQ(browse->model().rowCount(), 1);
+    }
+    void TearDown() override
+    {
+        if (browse && browse->form())
+            browse->form()->close();
+        TopLevelControllerManagerT::getInstance().clear();
+        QTest::qWait(20);
+        HypotheekDatabaseT::releaseInstance();
+    }
+
+    void run()
+    {
+        for (int guard = 0; guard < 2000; ++guard) {
+            QCoreApplication::processEvents();
+            if (!wizard || wizard->PendingCommands() == 0)
+                break;
+        }
+    }
+
+    void openFromBrowse()
+    {
+        browse->form()->grid()->setCurrentIndex(browse->model().index(0, 0));
+        browse->openSelected();
+        wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
+        ASSERT_TRUE(wizard);
+        run();
+        ASSERT_NE(dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage()), nullptr);
+        for (const QString &tekst : dialogs.texts())
+            EXPECT_TRUE(tekst.contains(QStringLiteral("logo"))) << tekst.toStdString();
+        dialogs.clear();
+    }
+
+    void pickAndGoForward(int aNode)
+    {
+        auto *main = dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage());
+        ASSERT_NE(main, nullptr);
+        QTreeWidgetItem *item = main->FindNode(aNode);
+        ASSERT_NE(item, nullptr);
+        QTreeWidget *tree = item->treeWidget();
+        for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent())
+            parent->setExpanded(true);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        run();
+        ASSERT_TRUE(wizard->View()->ForwardButton()->isEnabled());
+        forward();
+    }
+    void forward()
+    {
+        wizard->View()->ForwardButton()->click();
+        run();
+    }
+
+    void forwardAndClose()
+    {
+        dialogs.addAnswer(IDYES);
+        dialogs.addAnswer(IDYES);
+        wizard->View()->ForwardButton()->click();
+        for (int i = 0; i < 200 && wizard; ++i)
+            QTest::qWait(5);
+        EXPECT_FALSE(wizard) << "closed and freed";
+    }
+
+    PersoonPageControllerT *persoon() const
+    {
+        return wizard ? dynamic_cast<PersoonPageControllerT *>(wizard->CurrentPage()) : nullptr;
+    }
+    KinderenPageControllerT *kinderen() const
+    {
+        return wizard ? dynamic_cast<KinderenPageControllerT *>(wizard->CurrentPage()) : nullptr;
+    }
+
+    ScopedClockOverrideT klok{MakeDate(14, 6, 2024) + 0.4};
+    ScriptedDialogServiceT dialogs;
+    DefaultStartupServicesT services;
+    BaseBrowseControllerT *browse = nullptr;
+    QPointer<HypotheekWizardControllerT> wizard;
+};
+
+TEST_F(ProgramPersonPages, ThePersonsAndChildrenAreEnteredOnTheirTabAndSurviveReopening)
+{
+    openFromBrowse();
+    pickAndGoForward(DossierNode::kHuidigeSituatie);
+    PersoonPageControllerT *client = persoon();
+    ASSERT_NE(client, nullptr) << "the client's page after the main page";
+    ASSERT_TRUE(client->IsClient());
+    WizardViewT &view = *wizard->View();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabPersoon);
+    TfrmPersoon &form = client->Plane().Form();
+    EXPECT_TRUE(view.Tabs()->widget(tabPersoon)->isAncestorOf(form.edtPostcode)) << "the page stands on its tab";
+
+    // The adviser types a postcode the postcode database knows.
+    form.edtPostcode->setFocus();
+    QTest::keyClicks(form.edtPostcode, QStringLiteral("1071XX"));
+    EXPECT_EQ(form.edtStraatnaam->text(), QStringLiteral("Museumstraat"));
+    EXPECT_EQ(form.edtWoonplaats->text(), QStringLiteral("Amsterdam"));
+    QTest::keyClicks(form.edtHuisnummer, QStringLiteral("1"));
+    QTest::keyClicks(form.edtEMail, QStringLiteral("jansen@voorbeeld.nl"));
+    forward();
+
+    PersoonPageControllerT *partner = persoon();
+    ASSERT_NE(partner, nullptr) << dialogs.texts().join('|').toStdString();
+    ASSERT_FALSE(partner->IsClient());
+    EXPECT_EQ(partner->Plane().Geslacht->GetValue(), 0) << "the client is Vrouw";
+    EXPECT_EQ(partner->Plane().Straat->GetText(), QStringLiteral("Museumstraat")) << "the partner's empty address";
+    partner->Plane().WoningSituatie->Knop(1)->click();
+    QTest::keyClicks(partner->Plane().Form().edtHuisnummer, QStringLiteral("1"));
+    forward();
+
+    KinderenPageControllerT *kind = kinderen();
+    ASSERT_NE(kind, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(kind->Plane().Roepnaam(1).GetText(), QStringLiteral("Sanne"));
+    kind->Plane().Form().btnAdd->click();
+    QLineEdit *roepnaam = kind->Plane().Form().rijen[1].edtRoepnaam;
+    QTest::keyClicks(roepnaam, QStringLiteral("Tom"));
+    QTest::keyClicks(kind->Plane().Form().rijen[1].edtVoorletters, QStringLiteral("t"));
+    kind->Plane().Achternaam(2).SetText(QStringLiteral("Jansen"));
+    kind->Plane().Geboortedatum(2).SetValue(MakeDate(8, 8, 2018));
+    dialogs.clear();
+    forwardAndClose();
+
+    dialogs.clear();
+    openFromBrowse();
+    pickAndGoForward(DossierNode::kHuidigeSituatie);
+    client = persoon();
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->Plane().Postcode->GetText(), QStringLiteral("1071XX"));
+    EXPECT_EQ(client->Plane().Straat->GetText(), QStringLiteral("Museumstraat"));
+    EXPECT_EQ(client->Plane().EMail->GetText(), QStringLiteral("jansen@voorbeeld.nl"));
+    forward();
+    ASSERT_NE(persoon(), nullptr);
+    EXPECT_EQ(persoon()->Plane().WoningSituatie->GetValue(), 1);
+    forward();
+    kind = kinderen();
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->AantalGetoond(), 2);
+    EXPECT_EQ(kind->Plane().Roepnaam(2).GetText(), QStringLiteral("Tom"));
+    EXPECT_EQ(kind->Plane().Voorletters(2).GetText(), QStringLiteral("T."));
+}
+
+// Every control of a group lies inside it, none over another and none
+// narrower than it needs.
+void expectTidy(const QList<QGroupBox *> &someGroups)
+{
+    for (QGroupBox *group : someGroups) {
+        SCOPED_TRACE(group->objectName().toStdString());
+        if (!group->isVisible())
+            continue;
+        const QRect inside = group->contentsRect();
+        QList<QPair<QString, QRect>> placed;
+        for (QWidget *w : group->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            const QString naam = w->objectName().isEmpty() ? QStringLiteral("regel") : w->objectName();
+            if (w->parentWidget() == group) {
+                const QRect r = w->geometry();
+                EXPECT_TRUE(inside.contains(r)) << naam.toStdString();
+                for (const auto &[ander, rect] : placed)
+                    EXPECT_FALSE(r.intersects(rect)) << naam.toStdString() << " over " << ander.toStdString();
+                placed.append({naam, r});
+            } else {
+                // Inside a row: within the row.
+                EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << naam.toStdString();
+            }
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << naam.toStdString() << " is cut off";
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << naam.toStdString() << " is cut off";
+        }
+        for (QLabel *label : group->findChildren<QLabel *>())
+            if (label->isVisible() && !label->wordWrap())
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString() << " is cut off";
+    }
+}
+
+TEST_F(ProgramPersonPages, ScreenshotLooksLikeTheApplication)
+{
+    openFromBrowse();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kHuidigeSituatie);
+    PersoonPageControllerT *client = persoon();
+    ASSERT_NE(client, nullptr);
+    QApplication::processEvents();
+    TfrmPersoon &form = client->Plane().Form();
+    form.chkbxBKR->setChecked(true);
+    client->Plane().NonConfBox->SetVisible(true);
+    QApplication::processEvents();
+    expectTidy({form.GroupBox2, form.GroupBox1, form.gbxBKR, form.grbbxSNSpersoneelslid});
+    // The two main groups stand side by side, the boxes below them.
+    EXPECT_LT(form.GroupBox2->geometry().right(), form.GroupBox1->geometry().left());
+    EXPECT_GT(form.gbxBKR->geometry().top(), form.GroupBox2->geometry().bottom());
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!file.isEmpty())
+        EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-p.png"))));
+
+    form.chkbxBKR->setChecked(false);
+    forward();
+    forward();
+    KinderenPageControllerT *kind = kinderen();
+    ASSERT_NE(kind, nullptr) << dialogs.texts().join('|').toStdString();
+    kind->Plane().Form().btnAdd->click();
+    QApplication::processEvents();
+    TfrmKinderen &kinderen = kind->Plane().Form();
+    for (int n = 0; n < 2; ++n) {
+        QFrame *rij = kinderen.rijen[size_t(n)].pnlKind;
+        ASSERT_TRUE(rij->isVisible());
+        QList<QPair<QString, QRect>> placed;
+        for (QWidget *w : rij->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible())
+                continue;
+            EXPECT_TRUE(rij->rect().contains(w->geometry())) << w->objectName().toStdString();
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString() << " is cut off";
+            for (const auto &[ander, rect] : placed)
+                EXPECT_FALSE(w->geometry().intersects(rect)) << w->objectName().toStdString() << " over "
+                                                             << ander.toStdString();
+            placed.append({w->objectName(), w->geometry()});
+        }
+    }
+    EXPECT_FALSE(kinderen.rijen[2].pnlKind->isVisible());
+    EXPECT_GT(kinderen.Panel2->geometry().top(), kinderen.rijen[1].pnlKind->geometry().bottom())
+        << "the add button below the rows shown";
+    if (!file.isEmpty())
+        EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-k.png"))));
+}
+
+} // namespace

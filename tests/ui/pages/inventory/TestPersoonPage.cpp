@@ -1,0 +1,560 @@
+// The person page in the advice wizard on a real dossier: the client's and
+// the partner's page on the tab "Persoon", their defaults, rules and checks,
+// the bank buttons, the postcode lookup, the nationality flag, and what the
+// page stores (and what survives reading the dossier again).
+
+#include "ui/pages/inventory/PersoonPage.h"
+
+#include "tests/ui/pages/PageTestSupport.h"
+
+#include "model/ModelHuidigeSituatie.h"
+#include "ui/framework/controls/DateEdit.h"
+#include "ui/pages/inventory/KeuzeKnoppen.h"
+#include "ui/pages/inventory/PersoonForm.h"
+#include "ui/pages/inventory/PostcodeDatabase.h"
+#include "ui/pages/inventory/Vlaggen.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using namespace page_test;
+
+const QString kBSNVeld = QStringLiteral("Het veld [Burgerservicenummer] dient ingevuld te worden.");
+
+AnalyseAlgemeenDataT &huishouden(PageWizardT &t)
+{
+    return t.hs().AlgemeneGegevens.getAnalyseAlgemeen();
+}
+
+// A client whose page can be left: every check of the page passes.
+void vulClient(PageWizardT &t)
+{
+    PersoonsGegevensFieldT &c = huishouden(t).ClientGegevens;
+    c.Achternaam.setValue(QStringLiteral("Jansen"));
+    c.Voornaam.setValue(QStringLiteral("J."));
+    c.Geslacht.setValue(0);
+    c.GeboorteDatum.setValue(MakeDate(1, 3, 1980));
+    c.Plaats.setValue(QStringLiteral("Utrecht"));
+    c.vnmVoluit.setValue(QStringLiteral("Jan"));
+    c.Ooitgerookt.setValue(2);
+    huishouden(t).BurgerlijkeStaat.setValue(2);
+    huishouden(t).BurgerlijkeStaatToekomst.setValue(7);
+    t.hs().OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(1);
+}
+
+// A partner whose page can be left, and a civil state with a partner.
+void vulPartner(PageWizardT &t)
+{
+    PersoonsGegevensFieldT &p = huishouden(t).PartnerGegevens;
+    p.Achternaam.setValue(QStringLiteral("De Vries"));
+    p.Voornaam.setValue(QStringLiteral("A."));
+    p.GeboorteDatum.setValue(MakeDate(2, 4, 1982));
+    p.Plaats.setValue(QStringLiteral("Utrecht"));
+    huishouden(t).BurgerlijkeStaat.setValue(0);
+    t.hs().OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatiePartner.setValue(1);
+}
+
+class PersoonPage : public ::testing::Test
+{
+protected:
+    PersoonPageControllerT &openClient(int aMode = dmHuidigeSituatie)
+    {
+        t.openAndEnter(aMode);
+        auto *page = t.page<PersoonPageControllerT>();
+        if (!page || !page->IsClient())
+            throw ETarvoError(QStringLiteral("de pagina van de cliënt is niet getoond"));
+        t.dialogs.clear();
+        return *page;
+    }
+    PersoonPageControllerT &naarPartner()
+    {
+        t.forward();
+        auto *page = t.page<PersoonPageControllerT>();
+        if (!page || page->IsClient())
+            throw ETarvoError(QStringLiteral("de pagina van de partner is niet getoond"));
+        t.dialogs.clear();
+        return *page;
+    }
+    PersoonViewPlaneT &plane() { return t.page<PersoonPageControllerT>()->Plane(); }
+    TfrmPersoon &form() { return plane().Form(); }
+    // The first warning the page showed; empty when it showed none.
+    QString melding() const { return t.dialogs.texts().value(0); }
+    static void verlaat(SimpleDataControlAdapterT &anAdapter) { anAdapter.DoExit(); }
+
+    PageWizardT t;
+};
+
+TEST_F(PersoonPage, TheClientPageShowsItsRoleAndDefaults)
+{
+    PersoonPageControllerT &page = openClient();
+    EXPECT_EQ(t.wizard->View()->Tabs()->currentIndex(), tabPersoon);
+    EXPECT_EQ(form().titleLabel()->text(), QStringLiteral("Cliënt"));
+    EXPECT_EQ(form().lblFrmNummer()->text(), QStringLiteral("P.1.C"));
+    EXPECT_EQ(form().descriptionLabel()->text(),
+              QStringLiteral("Hier kunt u de persoongegevens van de cliënt invullen."));
+    EXPECT_EQ(form().GroupBox2->title(), QStringLiteral("NAW gegevens cliënt"));
+    EXPECT_EQ(form().GroupBox1->title(), QStringLiteral("Aanvullende gegevens cliënt"));
+    PersoonViewPlaneT &p = plane();
+    EXPECT_EQ(p.Geslacht->GetValue(), 0) << "an empty sex is Man on the client page";
+    EXPECT_EQ(p.Nationaliteit->GetValueName(), QStringLiteral("Nederlander, Nederlandse"));
+    EXPECT_FALSE(p.Verblijfsvergunning->GetEnabled()) << "a Dutchman needs no permit";
+    EXPECT_EQ(p.BurgerlijkeStaat->GetValueName(), QStringLiteral("Alleenstaand"));
+    EXPECT_EQ(p.BurgerlijkeStaatToekomst->GetValueName(), QStringLiteral("Onveranderd"));
+    EXPECT_TRUE(p.BurgerlijkeStaatToekomst->GetEnabled());
+    EXPECT_TRUE(form().btnKopieer->isHidden());
+    EXPECT_FALSE(form().ChkbxKinderen->isHidden());
+    EXPECT_TRUE(form().gbxBKR->isHidden()) << "shown only with the flag set";
+    EXPECT_TRUE(form().lblCheckBank->isHidden());
+    EXPECT_EQ(form().chkbxRoker->text(), QStringLiteral("Roker of de afgelopen 24 maanden gerookt"));
+    QStringList soorten;
+    for (int i = 0; i < form().CmbxLegitimatieType->count(); ++i)
+        soorten << form().CmbxLegitimatieType->itemText(i);
+    EXPECT_EQ(soorten,
+              (QStringList{"Paspoort", "Rijbewijs", "Visum", "Europese identiteitskaart"}));
+    EXPECT_EQ(form().rbtnKoopwoning->text(), QStringLiteral("Dit is een koopwoning"));
+    EXPECT_TRUE(form().rbtnIdentiek->isHidden());
+    EXPECT_FALSE(page.ChecksAan()) << "the current situation is entered without required checks";
+}
+
+TEST_F(PersoonPage, ThePartnersEmptySexIsProposedFromTheClients)
+{
+    // Through the step: a client without a sex leaves the client page as
+    // "Man", so the partner is proposed "Vrouw".
+    struct
+    {
+        int client; // -1: none
+        int partner;
+    } const gevallen[] = {{1, 0}, {-1, 1}, {0, 1}};
+    for (const auto &geval : gevallen) {
+        SCOPED_TRACE(geval.client);
+        vulClient(t);
+        vulPartner(t);
+        if (geval.client < 0)
+            huishouden(t).ClientGegevens.Geslacht.setNull();
+        else
+            huishouden(t).ClientGegevens.Geslacht.setValue(geval.client);
+        huishouden(t).PartnerGegevens.Geslacht.setNull();
+        openClient();
+        PersoonPageControllerT &partner = naarPartner();
+        EXPECT_EQ(partner.Plane().Geslacht->GetValue(), geval.partner);
+        EXPECT_EQ(form().titleLabel()->text(), QStringLiteral("Partner"));
+        EXPECT_EQ(form().lblFrmNummer()->text(), QStringLiteral("P.1.P"));
+        EXPECT_EQ(form().GroupBox2->title(), QStringLiteral("NAW gegevens partner"));
+        EXPECT_FALSE(form().btnKopieer->isHidden());
+        EXPECT_TRUE(form().ChkbxKinderen->isHidden());
+        EXPECT_TRUE(form().cmbxBurgerlijkeStaat->isHidden());
+        EXPECT_FALSE(form().chkbxIsAdresClient->isHidden());
+        t.close();
+    }
+}
+
+TEST_F(PersoonPage, ThePartnerPageProposesTheOppositeOfTheClientsSex)
+{
+    // The page itself, loaded for the partner with the client's sex value.
+    PersoonPageControllerT &page = openClient();
+    struct
+    {
+        int client;
+        int partner;
+    } const gevallen[] = {{1, 0}, {0, 1}};
+    for (const auto &geval : gevallen) {
+        huishouden(t).PartnerGegevens.Geslacht.setNull();
+        page.LoadPersoon(huishouden(t), &t.hs().OnderpandGegevens, geval.client, false, false);
+        page.Activate();
+        EXPECT_EQ(page.Plane().Geslacht->GetValue(), geval.partner) << geval.client;
+    }
+}
+
+TEST_F(PersoonPage, PartnerPresenceFollowsTheCivilStatePair)
+{
+    PersoonPageControllerT &page = openClient();
+    struct
+    {
+        int staat;
+        int toekomst;
+        bool aanwezig;
+    } const gevallen[] = {{2, 7, false}, {2, 0, true}, {4, 7, true}, {0, 7, true}, {3, 6, true}};
+    for (const auto &geval : gevallen) {
+        page.Plane().BurgerlijkeStaat->setValue(geval.staat);
+        page.Plane().BurgerlijkeStaatToekomst->setValue(geval.toekomst);
+        page.StorePersoon();
+        EXPECT_EQ(huishouden(t).PartnerAanwezig.getValue(), geval.aanwezig) << geval.staat << "/" << geval.toekomst;
+        EXPECT_EQ(huishouden(t).BurgerlijkeStaat.getValue(), geval.staat);
+    }
+}
+
+TEST_F(PersoonPage, TheChildrenBoxKeepsTheCountAndTheListInStep)
+{
+    PersoonPageControllerT &page = openClient();
+    AnalyseAlgemeenDataT &h = huishouden(t);
+    PersoonsGegevensFieldT &client = h.ClientGegevens;
+
+    // Ticked with no children: one child.
+    PageWizardT::tick(*page.Plane().Kinderen, true);
+    page.StorePersoon();
+    EXPECT_EQ(client.HOKinderAantal.getValue(), 1);
+    EXPECT_EQ(h.KinderenGegevens.getCount(), 1);
+
+    // More children in the list than counted: the list counts.
+    h.KinderenGegevens.addNew();
+    h.KinderenGegevens.addNew();
+    page.StorePersoon();
+    EXPECT_EQ(client.HOKinderAantal.getValue(), 3);
+
+    // Counted more than listed: children are added.
+    client.HOKinderAantal.setValue(5);
+    page.StorePersoon();
+    EXPECT_EQ(h.KinderenGegevens.getCount(), 5);
+
+    // Unticked: no children at all.
+    PageWizardT::tick(*page.Plane().Kinderen, false);
+    page.StorePersoon();
+    EXPECT_EQ(client.HOKinderAantal.getValue(), 0);
+    EXPECT_EQ(h.KinderenGegevens.getCount(), 0);
+}
+
+TEST_F(PersoonPage, TheAgeLabelCongratulatesAndUnderSixteenCannotLeave)
+{
+    vulClient(t);
+    PersoonPageControllerT &page = openClient();
+    PersoonViewPlaneT &p = page.Plane();
+    // The clock stands on 14 June 2024.
+    p.Geboortedatum->SetValue(MakeDate(14, 6, 2009));
+    verlaat(*p.Geboortedatum);
+    EXPECT_EQ(form().lblLeeftijd->text(), QStringLiteral("(jonger dan 16)"));
+    t.forward();
+    EXPECT_EQ(t.page<PersoonPageControllerT>(), &page) << "a person under 16 cannot be left";
+    EXPECT_EQ(melding(), QStringLiteral("De leeftijd moet minimaal 16 jaar zijn."));
+
+    t.dialogs.clear();
+    p.Geboortedatum->SetValue(MakeDate(14, 6, 2008));
+    verlaat(*p.Geboortedatum);
+    EXPECT_EQ(form().lblLeeftijd->text(), QStringLiteral("Leeftijd: 16"));
+    EXPECT_FALSE(form().lblGefeli->isHidden());
+    EXPECT_EQ(form().lblGefeli->text(), QStringLiteral("Gefeliciteerd !"));
+    t.forward();
+    EXPECT_TRUE(t.leftTheLastStep()) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(huishouden(t).ClientGegevens.GeboorteDatum.getValue(), MakeDate(14, 6, 2008));
+}
+
+TEST_F(PersoonPage, TheChecksOfThePageWithoutRequiredChecks)
+{
+    vulClient(t);
+    PersoonPageControllerT &page = openClient();
+    PersoonViewPlaneT &p = page.Plane();
+    struct
+    {
+        StringControlAdapterT *veld;
+        const char *invoer;
+        const char *melding; // empty: the page may be left
+    } const gevallen[] = {
+        {p.Sofinummer, "", ""}, // no BSN needed while the checks are off
+        {p.Sofinummer, "123456789", "Het burgerservicenummer is niet geldig."},
+        {p.Sofinummer, "111.222.333", ""},
+        {p.EMail, "a@b", "Email adres is niet geldig."},
+        {p.EMail, "a@b.c", ""},
+        {p.IBAN, "NL91ABNA0417164", "Het IBAN moet minimaal 16 tekens bevatten.  18 tekens indien het om een "
+                                    "Nederlands nummer gaat."},
+        {p.IBAN, "BE68539007547034", ""},
+        {p.IBAN, "NL91ABNA0417164300", ""},
+        {p.Achternaam, "", "Het veld [Achternaam] dient ingevuld te worden."},
+        {p.Voorletters, "", "De voorletters zijn een verplicht veld."},
+    };
+    for (const auto &geval : gevallen) {
+        SCOPED_TRACE(geval.invoer);
+        const QString voor = geval.veld->GetText();
+        PageWizardT::type(*geval.veld, QString::fromUtf8(geval.invoer));
+        t.dialogs.clear();
+        EXPECT_EQ(page.Validate(), QString::fromUtf8(geval.melding).isEmpty());
+        EXPECT_EQ(melding(), QString::fromUtf8(geval.melding));
+        PageWizardT::type(*geval.veld, voor);
+    }
+    // Discount years above what the years to the AOW age allow.
+    p.KortingsjarenAOW->SetValue(45);
+    t.dialogs.clear();
+    EXPECT_FALSE(page.Validate());
+    EXPECT_TRUE(melding().startsWith(QStringLiteral("Kortingsjaren AOW kan maximaal "))) << melding().toStdString();
+    p.KortingsjarenAOW->SetValue(0);
+
+    // A failing IBAN check gives its reason on a line of its own.
+    PageWizardT::type(*p.IBAN, QStringLiteral("NL91ABNA0417164301"));
+    t.dialogs.clear();
+    EXPECT_FALSE(page.Validate());
+    EXPECT_TRUE(melding().startsWith(
+        QStringLiteral("Het opgegeven IBAN rekeningnummer is geen geldig IBAN-nummer.\r")))
+        << melding().toStdString();
+    EXPECT_GT(melding().size(), 62);
+}
+
+TEST_F(PersoonPage, WithRequiredChecksTheIdentificationIsAskedFor)
+{
+    vulClient(t);
+    t.open(dmNvt);
+    t.wizard->SetRequiredCheck(true);
+    t.forward();
+    auto *page = t.page<PersoonPageControllerT>();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->ChecksAan());
+    PersoonViewPlaneT &p = page->Plane();
+    EXPECT_TRUE(p.Sofinummer->IsHighlighted());
+    t.dialogs.clear();
+    EXPECT_FALSE(page->Validate());
+    EXPECT_EQ(melding(), kBSNVeld);
+
+    PageWizardT::type(*p.Sofinummer, QStringLiteral("111222333"));
+    p.LegitimatieType->setValue(1);
+    PageWizardT::type(*p.LegitimatieNummer, QStringLiteral("NX12345"));
+    PageWizardT::type(*p.LegitimatiePlaats, QStringLiteral("Utrecht"));
+    p.LegitimatieDatum->SetValue(MakeDate(15, 6, 2024));
+    t.dialogs.clear();
+    EXPECT_FALSE(page->Validate());
+    EXPECT_EQ(melding(), QStringLiteral("De datum van afgifte van de legitimatie mag niet in de toekomst liggen"));
+
+    p.LegitimatieDatum->SetValue(MakeDate(1, 6, 2020));
+    t.dialogs.clear();
+    EXPECT_TRUE(page->Validate());
+    // Without an e-mail address the adviser is told, and the page may go.
+    EXPECT_EQ(melding(), QStringLiteral("Indien u een e-mail adres heeft dient u deze verplicht in te vullen."));
+}
+
+TEST_F(PersoonPage, TheNaarButtonDerivesTheIBANAndAsksToCheckTheBank)
+{
+    PersoonPageControllerT &page = openClient();
+    PersoonViewPlaneT &p = page.Plane();
+    EXPECT_TRUE(form().btnIBAN->isHidden()) << "no account number yet";
+    PageWizardT::type(*p.Bankgironummer, QStringLiteral("0123456"));
+    EXPECT_FALSE(form().btnIBAN->isHidden());
+    p.NaarIBAN->Click();
+    // Seven characters with a leading zero: six digits, a giro number.
+    EXPECT_EQ(p.IBAN->GetText(), QStringLiteral("NL51INGB0000123456"));
+    EXPECT_EQ(form().lblBIC->text(), QStringLiteral("INGBNL2A"));
+    EXPECT_FALSE(form().lblCheckBank->isHidden());
+    EXPECT_EQ(form().lblCheckBank->text(), QStringLiteral("Check de bank !"));
+    EXPECT_FALSE(form().btnCheckBank->isHidden());
+    EXPECT_TRUE(t.dialogs.texts().isEmpty());
+    p.CheckBankKnop->Click();
+    EXPECT_TRUE(melding().startsWith(QStringLiteral("Informeer altijd bij uw klant")));
+
+    // An IBAN is overwritten only when the adviser agrees.
+    t.dialogs.clear();
+    PageWizardT::type(*p.Bankgironummer, QStringLiteral("123456789"));
+    t.dialogs.addAnswer(IDNO);
+    p.NaarIBAN->Click();
+    EXPECT_EQ(melding(), QStringLiteral("Het nu ingevulde IBAN zal worden overschreven.\r\rWilt u doorgaan ?"));
+    EXPECT_EQ(p.IBAN->GetText(), QStringLiteral("NL51INGB0000123456"));
+
+    struct
+    {
+        const char *nummer;
+        const char *begin;
+    } const gevallen[] = {
+        {"123456788", "Het opgegeven bankgironummer voldoet niet aan de elf-proef"},
+        {"1234567890", "Het opgegeven rekeningnummer is geen geldig Nederlands rekeningnummer."},
+        {"12345678", "Het opgegeven rekeningnummer is geen geldig Nederlands rekeningnummer."},
+        {"1234", "Met het opgegeven bankgironummer is niet automatisch een bank te selecteren."},
+    };
+    for (const auto &geval : gevallen) {
+        SCOPED_TRACE(geval.nummer);
+        p.IBAN->Clear();
+        PageWizardT::type(*p.Bankgironummer, QString::fromUtf8(geval.nummer));
+        t.dialogs.clear();
+        p.NaarIBAN->Click();
+        EXPECT_TRUE(melding().startsWith(QString::fromUtf8(geval.begin))) << melding().toStdString();
+        EXPECT_TRUE(p.IBAN->GetText().isEmpty());
+    }
+}
+
+TEST_F(PersoonPage, ThePartnerCopiesTheClientsBankData)
+{
+    vulClient(t);
+    vulPartner(t);
+    PersoonsGegevensFieldT &c = huishouden(t).ClientGegevens;
+    c.IBAN.setValue(QStringLiteral("NL91ABNA0417164300"));
+    c.BankgiroNummer.setValue(QStringLiteral("417164300"));
+    c.BankgiroNummerTnv.setValue(QStringLiteral("J. Jansen"));
+    c.BankgiroNummerPlaats.setValue(QStringLiteral("Utrecht"));
+    openClient();
+    PersoonPageControllerT &partner = naarPartner();
+    partner.Plane().Kopieer->Click();
+    EXPECT_EQ(partner.Plane().IBAN->GetText(), QStringLiteral("NL91ABNA0417164300"));
+    EXPECT_EQ(partner.Plane().Bankgironummer->GetText(), QStringLiteral("417164300"));
+    EXPECT_EQ(partner.Plane().Tnv->GetText(), QStringLiteral("J. Jansen"));
+    EXPECT_EQ(partner.Plane().BankPlaats->GetText(), QStringLiteral("Utrecht"));
+    EXPECT_EQ(form().lblBIC->text(), QStringLiteral("ABNANL2A"));
+    EXPECT_FALSE(form().btnIBAN->isHidden());
+}
+
+TEST_F(PersoonPage, ThePartnersSameAddressLeavesOnlyTheClientsHome)
+{
+    vulClient(t);
+    vulPartner(t);
+    openClient();
+    PersoonPageControllerT &partner = naarPartner();
+    PersoonViewPlaneT &p = partner.Plane();
+    PageWizardT::tick(*p.IsAdresClient, true);
+    EXPECT_FALSE(p.Straat->GetEnabled());
+    EXPECT_FALSE(p.Postcode->GetEnabled());
+    EXPECT_EQ(p.WoningSituatie->GetValue(), 3);
+    EXPECT_FALSE(form().rbtnIdentiek->isHidden());
+    EXPECT_TRUE(form().rbtnKoopwoning->isHidden());
+    partner.StorePersoon();
+    EXPECT_TRUE(huishouden(t).PartnerHeeftAdresClient.getValue());
+    EXPECT_EQ(t.hs().OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatiePartner.getValue(), 3);
+    PageWizardT::tick(*p.IsAdresClient, false);
+    EXPECT_TRUE(p.Straat->GetEnabled());
+    EXPECT_TRUE(p.WoningSituatie->IsEmpty());
+    EXPECT_FALSE(form().rbtnKoopwoning->isHidden());
+}
+
+TEST_F(PersoonPage, APostcodeFillsTheAddressAndThePartnersEmptyOne)
+{
+    QTemporaryDir map;
+    ScopedPostcodeDatabaseT postcodes(PostcodeDatabaseT::install(map.path()));
+    PersoonPageControllerT &page = openClient();
+    PersoonViewPlaneT &p = page.Plane();
+    PageWizardT::type(*p.Postcode, QStringLiteral("1071XX"));
+    EXPECT_EQ(p.Straat->GetText(), QStringLiteral("Museumstraat"));
+    EXPECT_EQ(p.Woonplaats->GetText(), QStringLiteral("Amsterdam"));
+    EXPECT_EQ(p.TelPrive->GetText(), QStringLiteral("020-"));
+    const PersoonsGegevensFieldT &partner = huishouden(t).PartnerGegevens;
+    EXPECT_EQ(partner.Postcode.getValue(), QStringLiteral("1071XX"));
+    EXPECT_EQ(partner.Straat.getValue(), QStringLiteral("Museumstraat"));
+    EXPECT_EQ(partner.Plaats.getValue(), QStringLiteral("Amsterdam"));
+    EXPECT_EQ(partner.HOTelefoonNrPrive.getValue(), QStringLiteral("020-"));
+    EXPECT_TRUE(t.dialogs.texts().isEmpty());
+
+    // A partner with a postcode of its own keeps it; a full number stays.
+    PageWizardT::type(*p.TelPrive, QStringLiteral("030-1234567"));
+    PageWizardT::type(*p.Straat, QString());
+    PageWizardT::type(*p.Woonplaats, QString());
+    PageWizardT::type(*p.Postcode, QStringLiteral("1101AX"));
+    EXPECT_EQ(p.Straat->GetText(), QStringLiteral("Johan Cruijff Boulevard"));
+    EXPECT_EQ(p.TelPrive->GetText(), QStringLiteral("030-1234567"));
+    EXPECT_EQ(partner.Postcode.getValue(), QStringLiteral("1071XX"));
+}
+
+TEST_F(PersoonPage, TheFlagOfTheNationalityIsShownWhenThereIsOne)
+{
+    QTemporaryDir map;
+    const QString layout = QDir(map.path()).filePath(QStringLiteral("layout/algemeen"));
+    PersoonPageControllerT &page = openClient();
+    page.SetLayoutAlgemeen(layout);
+    page.ToonVlag();
+    const QString nl = QDir(map.path()).filePath(QStringLiteral("layout/Vlaggen/Nederlander, Nederlandse.png"));
+    EXPECT_TRUE(QFileInfo::exists(nl)) << "the shipped flag is written into the flags folder";
+    EXPECT_FALSE(form().imgVlag->isHidden());
+    EXPECT_FALSE(form().imgVlag->pixmap().isNull());
+
+    // A nationality without a picture shows none, 20 ms after the change.
+    page.Plane().Nationaliteit->setValue(41);
+    page.Plane().Nationaliteit->DoChange();
+    EXPECT_TRUE(page.Plane().VlagTimer().isActive());
+    QTest::qWait(60);
+    EXPECT_TRUE(form().imgVlag->isHidden());
+    EXPECT_TRUE(page.Plane().Verblijfsvergunning->GetEnabled()) << "a Chinese national needs a permit";
+
+    // A picture the office placed itself is used as it is.
+    page.Plane().Nationaliteit->setValue(41);
+    QDir().mkpath(VlaggenMap(layout));
+    QPixmap(8, 6).save(QDir(VlaggenMap(layout)).filePath(QStringLiteral("Chinees.png")));
+    page.ToonVlag();
+    EXPECT_FALSE(form().imgVlag->isHidden());
+    EXPECT_EQ(VlagBestand(layout, 8), QDir(VlaggenMap(layout)).filePath(QStringLiteral("Duits.png")));
+    EXPECT_TRUE(VlagBestand(layout, 41 + 1000).isEmpty());
+}
+
+TEST_F(PersoonPage, SNSPersonnelFollowsTheOfficeSetting)
+{
+    PersoonPageControllerT &page = openClient();
+    EXPECT_TRUE(form().chkxSNSpersoneelslid->isHidden()) << "the test office has the setting off";
+    EXPECT_FALSE(form().chkbxASRpersoneel->isHidden());
+    page.SetSNSInstelling([] { return true; });
+    page.LoadPersoon(huishouden(t), &t.hs().OnderpandGegevens, 1, true, false);
+    page.Activate();
+    EXPECT_FALSE(form().chkxSNSpersoneelslid->isHidden());
+    EXPECT_TRUE(page.Plane().SNSPersoneel->GetValue()) << "a new client of an SNS office";
+}
+
+TEST_F(PersoonPage, NamesAreNormalisedWhenLeft)
+{
+    PersoonPageControllerT &page = openClient();
+    PersoonViewPlaneT &p = page.Plane();
+    PageWizardT::type(*p.Achternaam, QStringLiteral("jansen"));
+    verlaat(*p.Achternaam);
+    PageWizardT::type(*p.Voorletters, QStringLiteral("a b.c d e f g"));
+    verlaat(*p.Voorletters);
+    PageWizardT::type(*p.LegitimatiePlaats, QStringLiteral("utrecht"));
+    verlaat(*p.LegitimatiePlaats);
+    EXPECT_EQ(p.Achternaam->GetText(), QStringLiteral("Jansen"));
+    EXPECT_EQ(p.Voorletters->GetText(), QStringLiteral("A.B.C.D.E.F."));
+    EXPECT_EQ(p.LegitimatiePlaats->GetText(), QStringLiteral("UTRECHT"));
+}
+
+TEST_F(PersoonPage, TheSmokingAndMarriageRules)
+{
+    PersoonPageControllerT &page = openClient();
+    PersoonViewPlaneT &p = page.Plane();
+    EXPECT_TRUE(p.OoitGerookt->GetEnabled());
+    p.OoitGerookt->setValue(1);
+    p.OoitGerookt->DoChange();
+    EXPECT_TRUE(p.GerooktTot->GetEnabled());
+    PageWizardT::tick(*p.Roker, true);
+    EXPECT_FALSE(p.OoitGerookt->GetEnabled());
+    EXPECT_TRUE(p.OoitGerookt->IsEmpty());
+    EXPECT_FALSE(p.GerooktTot->GetEnabled());
+    page.StorePersoon();
+    EXPECT_EQ(huishouden(t).ClientGegevens.RookGedrag.getValue(), 4);
+
+    EXPECT_FALSE(p.SoortOntbonden->GetEnabled());
+    PageWizardT::tick(*p.HuwelijkOntbonden, true);
+    EXPECT_TRUE(p.SoortOntbonden->GetEnabled());
+    EXPECT_TRUE(p.SoortOntbonden->IsHighlighted());
+
+    p.BurgerlijkeStaat->setValue(0);
+    p.BurgerlijkeStaat->DoChange();
+    EXPECT_FALSE(p.BurgerlijkeStaatToekomst->GetEnabled());
+    EXPECT_EQ(p.BurgerlijkeStaatToekomst->GetValue(), 7);
+}
+
+TEST_F(PersoonPage, WhatIsEnteredSurvivesReadingTheDossierAgain)
+{
+    vulClient(t);
+    openClient();
+    PersoonViewPlaneT &p = plane();
+    PageWizardT::type(*p.Sofinummer, QStringLiteral("111.222.333"));
+    PageWizardT::type(*p.EMail, QStringLiteral("jan@voorbeeld.nl"));
+    PageWizardT::type(*p.Postcode, QStringLiteral("3511 AB "));
+    PageWizardT::type(*p.Huisnummer, QStringLiteral("12"));
+    p.Opleiding->setValue(5);
+    p.WoningSituatie->SetValue(2);
+    t.forward();
+    ASSERT_GE(t.saves, 1) << "the dossier is saved after the page";
+    t.reread();
+    const PersoonsGegevensFieldT &c = huishouden(t).ClientGegevens;
+    EXPECT_EQ(c.Sofinummer.getValue(), QStringLiteral("111222333"));
+    EXPECT_EQ(c.HOEMailAdres.getValue(), QStringLiteral("jan@voorbeeld.nl"));
+    EXPECT_EQ(c.Postcode.getValue(), QStringLiteral("3511 AB"));
+    EXPECT_EQ(c.HOOpleiding.getValue(), 5);
+    EXPECT_EQ(c.HONationaliteit.getValue(), 26);
+    EXPECT_EQ(c.RookGedrag.getValue(), 5);
+    EXPECT_FALSE(huishouden(t).PartnerAanwezig.getValue());
+    EXPECT_EQ(t.hs().OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.getValue(), 2);
+
+    openClient();
+    EXPECT_EQ(plane().Sofinummer->GetText(), QStringLiteral("111222333"));
+    EXPECT_EQ(plane().Opleiding->GetValue(), 5);
+    EXPECT_EQ(plane().WoningSituatie->GetValue(), 2);
+}
+
+} // namespace
