@@ -25,12 +25,14 @@
 #include "ui/pages/inventory/PersoonForm.h"
 #include "ui/pages/inventory/PersoonPage.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
@@ -192,6 +194,13 @@ TEST_F(ProgramPersonPages, ThePersonsAndChildrenAreEnteredOnTheirTabAndSurviveRe
     ASSERT_FALSE(partner->IsClient());
     EXPECT_EQ(partner->Plane().Geslacht->GetValue(), 0) << "the client is Vrouw";
     EXPECT_EQ(partner->Plane().Straat->GetText(), QStringLiteral("Museumstraat")) << "the partner's empty address";
+    // A new dossier's partner lives with the client.
+    TfrmPersoon &partnerForm = partner->Plane().Form();
+    ASSERT_TRUE(partnerForm.chkbxIsAdresClient->isChecked());
+    EXPECT_EQ(partner->Plane().WoningSituatie->GetValue(), 3);
+    EXPECT_FALSE(partnerForm.edtStraatnaam->isEnabled());
+    partnerForm.chkbxIsAdresClient->click();
+    EXPECT_TRUE(partnerForm.edtStraatnaam->isEnabled());
     partner->Plane().WoningSituatie->Knop(1)->click();
     QTest::keyClicks(partner->Plane().Form().edtHuisnummer, QStringLiteral("1"));
     forward();
@@ -218,6 +227,8 @@ TEST_F(ProgramPersonPages, ThePersonsAndChildrenAreEnteredOnTheirTabAndSurviveRe
     EXPECT_EQ(client->Plane().EMail->GetText(), QStringLiteral("jansen@voorbeeld.nl"));
     forward();
     ASSERT_NE(persoon(), nullptr);
+    EXPECT_FALSE(persoon()->IsClient()) << dialogs.texts().join('|').toStdString();
+    EXPECT_FALSE(persoon()->Plane().IsAdresClient->GetValue());
     EXPECT_EQ(persoon()->Plane().WoningSituatie->GetValue(), 1);
     forward();
     kind = kinderen();
@@ -241,6 +252,11 @@ void expectTidy(const QList<QGroupBox *> &someGroups)
             if (!w->isVisible())
                 continue;
             const QString naam = w->objectName().isEmpty() ? QStringLiteral("regel") : w->objectName();
+            // The parts of a compound control (a date's calendar button) are
+            // its own business.
+            QWidget *ouder = w->parentWidget();
+            if (ouder != group && !(ouder->parentWidget() == group && ouder->objectName().isEmpty()))
+                continue;
             if (w->parentWidget() == group) {
                 const QRect r = w->geometry();
                 EXPECT_TRUE(inside.contains(r)) << naam.toStdString();

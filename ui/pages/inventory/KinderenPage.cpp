@@ -7,12 +7,12 @@
 #include "ui/framework/adapters/AdapterValueTransfer.h"
 #include "ui/framework/adapters/AdapterWidgets.h"
 #include "ui/framework/controls/DateEdit.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
 #include "ui/pages/inventory/KeuzeKnoppen.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +25,7 @@ constexpr int kMan = 0;
 const ValueSetT kVerzorgenden{3, 8, 9, 10, 11, 12, 13};
 
 // The widths of the columns, shared by the header and every row.
-constexpr int kKind = 50, kAchternaam = 160, kVoorvoegsel = 70, kVoorletters = 80, kRoepnaam = 110,
+constexpr int kKind = 50, kAchternaam = 160, kVoorvoegsel = 90, kVoorletters = 80, kRoepnaam = 110,
               kGeslacht = 80, kDatum = 110, kVerzorgende = 140;
 
 template <class W> W *named(W *aWidget, const QString &aName, int aRij)
@@ -68,7 +68,9 @@ TfrmKinderen::TfrmKinderen(QWidget *aParent) : TbaseForm(aParent)
     kopRegel->addStretch(1);
     stack->addWidget(kop);
 
-    const TImageListT &plaatjes = dmGlyphsEnIconen().GetEditImages();
+    // The program's own delete and add glyphs.
+    const QIcon wis(QStringLiteral(":/images/glyphs/delete.svg"));
+    const QIcon voegToe(QStringLiteral(":/images/glyphs/plus.svg"));
     for (int i = 0; i < kRijen; ++i) {
         const int n = i + 1;
         RijT &rij = rijen[size_t(i)];
@@ -103,7 +105,7 @@ TfrmKinderen::TfrmKinderen(QWidget *aParent) : TbaseForm(aParent)
         rij.cmbbxVerzorgende = named(new QComboBox(rij.pnlKind), QStringLiteral("cmbbxVerzorgende"), n);
         rij.cmbbxVerzorgende->setFixedWidth(kVerzorgende);
         rij.btnWisKind = named(new QPushButton(rij.pnlKind), QStringLiteral("btnWisKind"), n);
-        rij.btnWisKind->setIcon(plaatjes.icon(0));
+        rij.btnWisKind->setIcon(wis);
         rij.btnWisKind->setToolTip(QStringLiteral("Verwijder"));
         for (QWidget *w : std::initializer_list<QWidget *>{label, rij.cmbbxAchternaam, rij.edttussenvoegsel,
                                                            rij.edtVoorletters, rij.edtRoepnaam, rij.pnlGeslacht,
@@ -119,7 +121,7 @@ TfrmKinderen::TfrmKinderen(QWidget *aParent) : TbaseForm(aParent)
     onder->setContentsMargins(4, 4, 4, 4);
     btnAdd = new QPushButton(QStringLiteral("Toevoegen"), Panel2);
     btnAdd->setObjectName(QStringLiteral("btnAdd"));
-    btnAdd->setIcon(plaatjes.icon(1));
+    btnAdd->setIcon(voegToe);
     onder->addWidget(btnAdd);
     onder->addStretch(1);
     stack->addWidget(Panel2);

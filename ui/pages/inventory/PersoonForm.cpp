@@ -163,11 +163,11 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
     imgVlag->hide();
     links.rij(QStringLiteral("Nationaliteit"), cmbxNationaliteit,
               regel(GroupBox2, {cmbxNationaliteit, imgVlag}));
-    cmbxSoortVerblijfsVergunning = keuze(GroupBox2, "cmbxSoortVerblijfsVergunning");
+    cmbxSoortVerblijfsVergunning = keuze(GroupBox2, "cmbxSoortVerblijfsVergunning", 400);
     links.rij(QStringLiteral("Verblijfsvergunning"), cmbxSoortVerblijfsVergunning);
-    cmbxBurgerlijkeStaat = keuze(GroupBox2, "cmbxBurgerlijkeStaat");
+    cmbxBurgerlijkeStaat = keuze(GroupBox2, "cmbxBurgerlijkeStaat", 330);
     links.rij(QStringLiteral("Burgerlijke staat"), cmbxBurgerlijkeStaat);
-    cmbxBurgerlijkeStaatToekomst = keuze(GroupBox2, "cmbxBurgerlijkeStaatToekomst");
+    cmbxBurgerlijkeStaatToekomst = keuze(GroupBox2, "cmbxBurgerlijkeStaatToekomst", 330);
     links.rij(QStringLiteral("Toekomstige staat"), cmbxBurgerlijkeStaatToekomst);
     chkbxEerderHuwelijkOntbonden = named(
         new QCheckBox(QStringLiteral("Eerder huwelijk en/of geregistreerd partnerschap ontbonden"), GroupBox2),
@@ -246,7 +246,7 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
                regel(GroupBox1, {edtBankgironummerPlaats, btnKopieer}));
     edtGeboorteplaats = edit(GroupBox1, "edtGeboorteplaats", 24);
     rechts.rij(QStringLiteral("Geboorteplaats:"), edtGeboorteplaats);
-    cmbxOpleiding = keuze(GroupBox1, "cmbxOpleiding", 230);
+    cmbxOpleiding = keuze(GroupBox1, "cmbxOpleiding", 260);
     rechts.rij(QStringLiteral("Opleiding(niveau):"), cmbxOpleiding);
     chkbxRoker = named(new QCheckBox(QStringLiteral("Roker of minder dan twee jaar geleden gestopt"), GroupBox1),
                        "chkbxRoker");

@@ -7,6 +7,7 @@
 
 #include "tests/ui/pages/PageTestSupport.h"
 
+#include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "ui/framework/controls/DateEdit.h"
 #include "ui/pages/inventory/KeuzeKnoppen.h"
@@ -92,6 +93,22 @@ protected:
     QString melding() const { return t.dialogs.texts().value(0); }
     static void verlaat(SimpleDataControlAdapterT &anAdapter) { anAdapter.DoExit(); }
 
+    // The pages write the shipped flags beside the layout folder of the data
+    // folder: one of the test's own, as the build's belongs to the program.
+    struct EigenDataMapT
+    {
+        QTemporaryDir map;
+        EigenDataMapT()
+        {
+            EnvironmentInstellingenObjectT::setDataMapProvider(
+                [pad = map.path()] { return pad + QStringLiteral("/data/database/"); });
+        }
+        ~EigenDataMapT() { EnvironmentInstellingenObjectT::setDataMapProvider({}); }
+    } fDataMap;
+    // The shipped postcodes in a folder of the test's own: the build's data
+    // folder belongs to the program's start.
+    QTemporaryDir fPostcodeMap;
+    ScopedPostcodeDatabaseT fPostcodes{PostcodeDatabaseT::install(fPostcodeMap.path())};
     PageWizardT t;
 };
 
@@ -419,8 +436,6 @@ TEST_F(PersoonPage, ThePartnersSameAddressLeavesOnlyTheClientsHome)
 
 TEST_F(PersoonPage, APostcodeFillsTheAddressAndThePartnersEmptyOne)
 {
-    QTemporaryDir map;
-    ScopedPostcodeDatabaseT postcodes(PostcodeDatabaseT::install(map.path()));
     PersoonPageControllerT &page = openClient();
     PersoonViewPlaneT &p = page.Plane();
     PageWizardT::type(*p.Postcode, QStringLiteral("1071XX"));

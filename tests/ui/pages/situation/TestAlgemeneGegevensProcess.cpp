@@ -7,9 +7,11 @@
 
 #include "tests/ui/pages/PageTestSupport.h"
 
+#include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "ui/pages/inventory/KinderenPage.h"
 #include "ui/pages/inventory/PersoonPage.h"
+#include "ui/pages/inventory/PostcodeDatabase.h"
 
 namespace {
 
@@ -84,6 +86,20 @@ protected:
         return weg;
     }
 
+    // The pages write the shipped flags beside the layout folder of the data
+    // folder: one of the test's own, as the build's belongs to the program.
+    struct EigenDataMapT
+    {
+        QTemporaryDir map;
+        EigenDataMapT()
+        {
+            EnvironmentInstellingenObjectT::setDataMapProvider(
+                [pad = map.path()] { return pad + QStringLiteral("/data/database/"); });
+        }
+        ~EigenDataMapT() { EnvironmentInstellingenObjectT::setDataMapProvider({}); }
+    } fDataMap;
+    QTemporaryDir fPostcodeMap;
+    ScopedPostcodeDatabaseT fPostcodes{PostcodeDatabaseT::install(fPostcodeMap.path())};
     PageWizardT t;
 };
 
