@@ -289,11 +289,6 @@ void DefaultStartupServicesT::openDossierDatabase()
     // Opening creates the database with every table of the dossier mapping in
     // the user's data folder on a fresh installation; failures raise with the
     // reason.
-    // Every file of the data folder (the postcode database, the layout
-    // folders beside it) goes where the dossier database goes; a folder the
-    // program would make beside itself would otherwise be taken for an
-    // installation's data folder on the next start.
-    EnvironmentInstellingenObjectT::setDataMapProvider([] { return TControllerDB::getDataMap(); });
     HypotheekDatabaseT::setMelder(
         [](const QString &aTekst, const QString &aTitel) { MessageBoxEx(aTekst, aTitel, MB_OK | MB_ICONWARNING); });
     (void)HypotheekDatabaseT::getInstance();

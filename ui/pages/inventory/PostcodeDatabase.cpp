@@ -3,6 +3,7 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
+#include "persistence/DatabaseConnectie.h"
 #include "products/productdb/SqlTextDatabase.h"
 
 #include <QDir>
@@ -92,7 +93,12 @@ QString PostcodeDatabaseT::path()
     if (!l.gekozen.isEmpty())
         return l.gekozen;
     if (l.geinstalleerd.isEmpty()) {
-        const QString map = EnvironmentInstellingenObjectT::getInstance().getDataMap();
+        // A data folder that is not there is not made: a folder beside the
+        // program would be taken for an installation's on the next start.
+        // The dossier database's folder serves instead.
+        QString map = EnvironmentInstellingenObjectT::getInstance().getDataMap();
+        if (!QDir(map).exists())
+            map = TControllerDB::getDataMap();
         try {
             l.geinstalleerd = install(map);
         } catch (const ETarvoError &e) {
