@@ -92,6 +92,12 @@ public:
     DataIntegerFieldT &UpoLeeftijdInMnd = addIntegerField("UpoLeeftijdInMnd");
     DataIntegerFieldT &UpoStartLeeftijdVroegPensioenInMnd = addIntegerField("UpoStartLeeftijdVroegPensioenInMnd");
     DataIntegerFieldT &UpoEindLeeftijdVroegPensioenInMnd = addIntegerField("UpoEindLeeftijdVroegPensioenInMnd");
+
+    // Not stored: while the dossier is open, the key of the pension-overview
+    // entry the statement was imported from (so a second import of the same
+    // file updates it) and the line the import's summary shows for it.
+    QString Herkenningsnummer;
+    QString ImportNote;
 };
 
 class UPOArrayFieldT : public FixedListFieldT<UPODataT, "UPOArrayFieldT">

@@ -1,11 +1,13 @@
 #include "ui/pages/inventory/InventarisatieStappen.h"
 
 #include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/pages/income/InkomenProcess.h"
 #include "ui/pages/inventory/PreResultaatProcess.h"
 #include "ui/pages/situation/AlgemeneGegevensProcess.h"
 
 void AddInventarisatieStappen(HuidigeSituatieProcessControllerT &aSituatie)
 {
     aSituatie.AddTab(tabPersoon, std::make_unique<AlgemeneGegevensProcessControllerT>());
+    aSituatie.AddTab(tabInkomen, MaakInkomenStap());
     aSituatie.AddTab(tabPreResultaten, std::make_unique<preResultaatProcessControllerT>());
 }
