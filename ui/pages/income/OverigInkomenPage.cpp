@@ -46,7 +46,7 @@ PageGroupSpecT persoonGroep(bool isClient)
     groep.count = TfrmOverigInkomen::kBlokken;
     PageControlSpecT bedrag{PageControlKindT::Amount, patroon("edt", isClient, "Bedrag")};
     groep.columns = {
-        {QString(), {PageControlKindT::Value, patroon("lbl", isClient, "Kop"), 110}, {}},
+        {QString(), {PageControlKindT::Value, patroon("lbl", isClient, "Kop"), 130}, {}},
         {QStringLiteral("Omschrijving:"),
          {PageControlKindT::List, patroon("cmbx", isClient, "Omschrijving"), 170},
          {}},

@@ -1,0 +1,302 @@
+// The program's own road to the income step: a calculation opened from the
+// browse window, "Huidige situatie" picked on the main page's tree, forward
+// to the specification page (I.1) on the tab "Inkomen", "Specificeren
+// overig inkomen" ticked and forward to the other-income page (I.3), a
+// pension-overview file imported, the analysis closed (saved) and the
+// calculation opened again. And the pages as they look in the wizard window.
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelDossier.h"
+#include "model/ModelInkomen.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "shell/advice/NewDossierMain.h"
+#include "shell/browse/BaseBrowseController.h"
+#include "shell/browse/BrowseForm.h"
+#include "shell/browse/BrowseTableModel.h"
+#include "shell/startup/DefaultStartupServices.h"
+#include "shell/startup/TopLevelControllerManager.h"
+#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/framework/controls/FormRunner.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/framework/wizard/WizardView.h"
+#include "ui/pages/income/OverigInkomenPage.h"
+#include "ui/pages/income/SpecBox1Box3Page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString eigenKantoor()
+{
+    static int volgnummer = 170;
+    return QString::number(++volgnummer);
+}
+
+// The program as after login, with one calculation of a single client born
+// in 1980 in the dossier database and the browse window open.
+class ProgramIncomePages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
+        const QString kantoor = eigenKantoor();
+        instellingen.setKantoornaam(kantoor);
+        services.openDossierDatabase();
+        auto storage = HypotheekDatabaseT::getInstance().newDossier();
+        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+        dossier.initialiseNew(false, kantoor);
+        dossier.BrowseOnlyOmschrijving.setValue(QStringLiteral("Inkomen"));
+        dossier.BrowseOnlyNaamClient.setValue(QStringLiteral("Visser"));
+        AnalyseAlgemeenDataT &algemeen =
+            dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+        algemeen.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 1, 1980));
+        algemeen.ClientGegevens.Achternaam.setValue(QStringLiteral("Visser"));
+        algemeen.BurgerlijkeStaat.setValue(2);
+        storage->save();
+        services.openBrowse(std::nullopt);
+        browse = dynamic_cast<BaseBrowseControllerT *>(services.browseController());
+        ASSERT_NE(browse, nullptr);
+        ASSERT_EQ(browse->model().rowCount(), 1);
+    }
+    void TearDown() override
+    {
+        if (browse && browse->form())
+            browse->form()->close();
+        TopLevelControllerManagerT::getInstance().clear();
+        QTest::qWait(20);
+        HypotheekDatabaseT::releaseInstance();
+    }
+
+    void run()
+    {
+        for (int guard = 0; guard < 2000; ++guard) {
+            QCoreApplication::processEvents();
+            if (!wizard || wizard->PendingCommands() == 0)
+                break;
+        }
+    }
+
+    // From the browse window to the main page, then "Huidige situatie" and
+    // the forward button: the step "Inkomen" is the first that exists.
+    void openCurrentSituation()
+    {
+        browse->form()->grid()->setCurrentIndex(browse->model().index(0, 0));
+        browse->openSelected();
+        wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
+        ASSERT_TRUE(wizard);
+        run();
+        auto *main = dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage());
+        ASSERT_NE(main, nullptr);
+        dialogs.clear();
+        QTreeWidgetItem *item = main->FindNode(DossierNode::kHuidigeSituatie);
+        ASSERT_NE(item, nullptr);
+        QTreeWidget *tree = item->treeWidget();
+        for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent())
+            parent->setExpanded(true);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        run();
+        ASSERT_TRUE(wizard->View()->ForwardButton()->isEnabled());
+        wizard->View()->ForwardButton()->click();
+        run();
+    }
+
+    void forward()
+    {
+        wizard->View()->ForwardButton()->click();
+        run();
+    }
+
+    void forwardAndClose()
+    {
+        dialogs.addAnswer(IDYES);
+        dialogs.addAnswer(IDYES);
+        wizard->View()->ForwardButton()->click();
+        for (int i = 0; i < 200 && wizard; ++i)
+            QTest::qWait(5);
+        EXPECT_FALSE(wizard) << "closed and freed";
+    }
+
+    template <class P> P *page() const
+    {
+        return wizard ? dynamic_cast<P *>(wizard->CurrentPage()) : nullptr;
+    }
+
+    QString voorbeeldbestand()
+    {
+        const QString pad = fMap.filePath(QStringLiteral("mijnpensioenoverzicht.xml"));
+        QFile file(pad);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<PensioenGegevens><Details><OuderdomsPensioen>"
+                   "<AOW herkenningsnummer=\"0\" tebereiken=\"17000\" opgebouwd=\"9000\" van=\"067\" "
+                   "tot=\"overlijden\"/>"
+                   "<Pensioen herkenningsnummer=\"A-1\" pensioenuitvoerder=\"Pensioenfonds Zorg\" "
+                   "tebereiken=\"14200\" opgebouwd=\"6100\" van=\"067\" tot=\"overlijden\"/>"
+                   "</OuderdomsPensioen><PartnerPensioen>"
+                   "<Pensioen herkenningsnummer=\"A-1\" bedrag=\"9800\" van=\"overlijdenpartner\" "
+                   "tot=\"overlijden\"/></PartnerPensioen></Details></PensioenGegevens>\n");
+        return pad;
+    }
+
+    ScopedClockOverrideT klok{MakeDate(14, 6, 2026) + 0.4};
+    ScriptedDialogServiceT dialogs;
+    DefaultStartupServicesT services;
+    BaseBrowseControllerT *browse = nullptr;
+    QPointer<HypotheekWizardControllerT> wizard;
+    QTemporaryDir fMap;
+};
+
+TEST_F(ProgramIncomePages, TheIncomeStepIsEnteredImportedAndSurvivesReopening)
+{
+    openCurrentSituation();
+    auto *spec = page<SpecBox1Box3PageControllerT>();
+    ASSERT_NE(spec, nullptr) << "I.1 after the main page";
+    WizardViewT &view = *wizard->View();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabInkomen);
+    EXPECT_EQ(view.TabCaption(tabInkomen), QStringLiteral("Inkomen"));
+    TfrmBox1Box3Spec &form = spec->Plane().Form();
+    EXPECT_TRUE(view.Tabs()->widget(tabInkomen)->isAncestorOf(form.btnImportPensioenClient));
+
+    // The adviser's clicks and typing.
+    form.Controls().get<QCheckBox>(QStringLiteral("chckbxClientLoonInkomsten0"))->click();
+    form.Controls().get<QCheckBox>(QStringLiteral("chkbxClientOverigeInkomsten"))->click();
+    IntegerControlAdapterT &verleden = *spec->Plane().Kolom(0).arbeidsverleden;
+    verleden.SetValue(12);
+    verleden.DoChange();
+
+    const QString bestand = voorbeeldbestand();
+    ScopedFormRunnerT runner([](QDialog &) { return int(QDialog::Rejected); },
+                             [&](const OpenFileRequestT &) { return bestand; });
+    dialogs.addAnswer(IDOK); // the summary
+    form.btnImportPensioenClient->click();
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.texts().at(0), QStringLiteral("Pensioenfonds Zorg\r"));
+    EXPECT_EQ(spec->Plane().Kolom(0).aantalUPO->GetValue(), 1) << "the count is raised";
+    dialogs.clear();
+
+    forward();
+    auto *overig = page<OverigInkomenPageControllerT>();
+    ASSERT_NE(overig, nullptr) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabInkomen);
+    const OverigInkomenViewPlaneT::BlokT &blok = overig->Plane().Blok(0, 0);
+    auto *soort = overig->Plane().Form().Controls().get<QComboBox>(
+        QStringLiteral("cmbxClientOverigInkomen1Omschrijving"));
+    soort->setCurrentIndex(soort->findText(QStringLiteral("Huur inkomsten")));
+    blok.bedrag->SetValue(7200);
+    blok.bedrag->DoChange();
+    blok.duur->SetValue(24);
+    blok.duur->DoChange();
+    blok.duur->DoExit();
+    EXPECT_EQ(blok.leeftijd->GetCaption(), QStringLiteral("Leeftijd: 48"));
+    forwardAndClose();
+
+    dialogs.clear();
+    openCurrentSituation();
+    spec = page<SpecBox1Box3PageControllerT>();
+    ASSERT_NE(spec, nullptr);
+    EXPECT_TRUE(spec->Plane().Kolom(0).overig->GetValue());
+    EXPECT_EQ(spec->Plane().Kolom(0).arbeidsverleden->GetValue(), 12);
+    EXPECT_EQ(spec->Plane().Kolom(0).aantalUPO->GetValue(), 1);
+    forward();
+    overig = page<OverigInkomenPageControllerT>();
+    ASSERT_NE(overig, nullptr);
+    EXPECT_EQ(overig->Plane().Blok(0, 0).soort->GetValue(), 15);
+    EXPECT_EQ(overig->Plane().Blok(0, 0).bedrag->GetValue(), 7200);
+    EXPECT_EQ(overig->Plane().Blok(0, 0).einddatum->GetValue(), MakeDate(14, 6, 2028));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+
+    auto &dossier = static_cast<NewDossierDataT &>(*wizard->Storage()->getObject());
+    const AnalyseInkomenDataT &inkomen =
+        dossier.HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+    ASSERT_EQ(inkomen.UPOCL.getCount(), 1);
+    EXPECT_EQ(inkomen.UPOCL.getUPO(0).UpoOP.getValue(), 14200);
+    EXPECT_EQ(inkomen.UPOCL.getUPO(0).UpoNPnaPD.getValue(), 9800);
+}
+
+// Every control of the page's groups lies inside its group, none over
+// another and none narrower than it needs, and in view in a 1280 by 800
+// window.
+void expectTidy(QScrollArea &aScroll, const QStringList &someGroepen)
+{
+    QWidget &viewport = *aScroll.viewport();
+    for (const QString &naam : someGroepen) {
+        auto *group = aScroll.widget()->findChild<QGroupBox *>(naam);
+        ASSERT_NE(group, nullptr) << naam.toStdString();
+        SCOPED_TRACE(naam.toStdString());
+        const QRect inside = group->contentsRect();
+        QList<QPair<QString, QRect>> placed;
+        for (QWidget *w : group->findChildren<QWidget *>()) {
+            if (!w->isVisible() || w->parentWidget() != group)
+                continue;
+            const QString wnaam = w->objectName().isEmpty() ? QStringLiteral("kop") : w->objectName();
+            const QRect r = w->geometry();
+            EXPECT_TRUE(inside.contains(r)) << wnaam.toStdString();
+            EXPECT_GE(r.width(), w->minimumSizeHint().width()) << wnaam.toStdString() << " is cut off";
+            for (const auto &[ander, rect] : placed)
+                EXPECT_FALSE(r.intersects(rect)) << wnaam.toStdString() << " over " << ander.toStdString();
+            placed.append({wnaam, r});
+            const QRect inView(w->mapTo(&viewport, QPoint(0, 0)), w->size());
+            EXPECT_GE(inView.left(), 0) << wnaam.toStdString() << " is out of view";
+            EXPECT_LE(inView.right(), viewport.width()) << wnaam.toStdString() << " is out of view";
+        }
+        for (QLabel *label : group->findChildren<QLabel *>()) {
+            if (label->isVisible()) {
+                EXPECT_GE(label->width(), label->sizeHint().width())
+                    << label->text().toStdString() << " is cut off";
+            }
+        }
+    }
+}
+
+TEST_F(ProgramIncomePages, ScreenshotLooksLikeTheApplication)
+{
+    openCurrentSituation();
+    wizard->View()->resize(1280, 800);
+    auto *spec = page<SpecBox1Box3PageControllerT>();
+    ASSERT_NE(spec, nullptr);
+    QApplication::processEvents();
+    expectTidy(*spec->Plane().Form().ScrllbxMain(), TfrmBox1Box3Spec::Groepen());
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!file.isEmpty()) {
+        EXPECT_TRUE(wizard->View()->grab().save(
+            QString(file).replace(QStringLiteral(".png"), QStringLiteral("-i1.png"))));
+    }
+
+    spec->Plane().Form().Controls().get<QCheckBox>(QStringLiteral("chkbxClientOverigeInkomsten"))->click();
+    IntegerControlAdapterT &verleden = *spec->Plane().Kolom(0).arbeidsverleden;
+    verleden.SetValue(3);
+    verleden.DoChange();
+    forward();
+    auto *overig = page<OverigInkomenPageControllerT>();
+    ASSERT_NE(overig, nullptr) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    QApplication::processEvents();
+    expectTidy(*overig->Plane().Form().ScrllbxMain(),
+               {QStringLiteral("grpClient"), QStringLiteral("grpWaarschuwing")});
+    if (!file.isEmpty()) {
+        EXPECT_TRUE(wizard->View()->grab().save(
+            QString(file).replace(QStringLiteral(".png"), QStringLiteral("-i3.png"))));
+    }
+}
+
+} // namespace
