@@ -2,8 +2,12 @@
 
 #include "products/controller/BlackboxRegistry.h"
 #include "products/modules/aegon/AegonFamilie.h"
+#include "products/modules/blg/BLGFamilie.h"
+#include "products/modules/bouwfonds/BouwfondsFamilie.h"
+#include "products/modules/cordares/CordaresFamilie.h"
 #include "products/modules/deltalloyd/DeltaLloydFamilie.h"
 #include "products/modules/dela/DelaDlpWs.h"
+#include "products/modules/florius/FloriusFamilie.h"
 #include "products/modules/generic/GeneriekeFamilie.h"
 
 // The one list of families: a new family adds its registration function
@@ -16,5 +20,9 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerAegonFamilie,
         &registreerDeltaLloydFamilie,
         &registreerDelaFamilie,
+        &registreerFloriusFamilie,
+        &registreerBLGFamilie,
+        &registreerBouwfondsFamilie,
+        &registreerCordaresFamilie,
     });
 }

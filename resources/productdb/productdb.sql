@@ -182,6 +182,14 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode
   VALUES (259, 'Delta Lloyd Verzekeringen', 'Delta Lloyd', '', 'DL', 'DL', 'DL Delta Lloyd Verzekeringen', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (341, 'Dela', 'Dela', '', 'DE', 1);
+-- The insurers of the modules with built-in tariffs. The Florius term-life
+-- products are registered under their own id 219, beside the lender's 196.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
+  VALUES (17, 'Bouwfonds Hypotheken bv', 'Bouwfonds', '', 'BF', 'BF', 'BF Bouwfonds Hypotheken bv', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (182, 'Cordares Levensverzekeringen N.V.', 'Cordares', '', 'CO', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
+  VALUES (219, 'Florius', 'Florius', '', 'FL', 'FL', 'FL Florius', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
   VALUES (410, 'Noval Groep', 'Noval Groep', '', '', 'NOVAL', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
@@ -450,6 +458,16 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief, i
   ('AEGBS', 'Aegon bankspaarrekening', 8, 128, 1, 1, 'AEGBSH'),
   ('AEGBSX2', 'Aegon Bankspaarrekening (1xClient + 1xPartner)', 8, 128, 1, 1, 'AEGBSH'),
   ('DLZP', 'Delta Lloyd ZekerPlus', 8, 259, 1, 1, 'DLZPH');
+-- The products priced with the program's built-in tariffs.
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('FLRR', 'Florius risicoverzekering (verouderd)', 4, 219, 1),
+  ('FLRRN', 'Florius risicoverzekering voor 1 leven', 4, 219, 1),
+  ('FLRR2L', 'Florius risicoverzekering voor 2 levens', 4, 219, 1),
+  ('FLRSP', 'Florius spaarverzekering', 2, 196, 1),
+  ('BLGSP', 'BLG spaarverzekering', 2, 18, 1),
+  ('BFR', 'Bouwfonds risico', 4, 17, 1),
+  ('BFSP', 'Bouwfonds spaarverzekering', 2, 17, 1),
+  ('CHRP', 'Cordares Hypotheek Risico Plan', 4, 182, 1);
 -- The Aegon products that compute through the Aegon library.
 INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
   ('AEGSPR', 'AEGON SpaarHypotheek Verzekering', 2, 128, 1),

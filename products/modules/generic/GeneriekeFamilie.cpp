@@ -39,14 +39,6 @@ constexpr BankSpaarRijT kBankSpaarRijen[] = {
      .premiedepotMogelijk = true,
      .depotSoorten = nummers({1, 3, 4, 7, 8, 9}),
      .posities = nummers({7, 8, 9, 12, 21})},
-    {.module = {"BLGSEW", "BLG Spaarrekening Eigen Woning", "BLG hypotheken", 18, 8},
-     .renteOverEindsaldo = true,
-     .premiedepotMogelijk = false},
-    {.module = {"FLRBSP", "Florius Spaarrekening Eigen Woning", "Florius", 196, 8},
-     .renteOverEindsaldo = true,
-     .premiedepotMogelijk = true,
-     .depotSoorten = nummers({1, 3, 4, 7, 8, 9}),
-     .posities = nummers({7, 8, 9, 12, 21})},
 };
 
 // The generic saving account towards a target: it grows at the chosen

@@ -5,6 +5,6 @@ class BlackboxRegistryT;
 // The general insurer's modules: the free-input modules ("VILV", "VILU",
 // "VIBL", "VIBLU", "VIRV", "VIAV", "VISV"), the general term life "ARIS" and
 // mixed insurance "AMENG", and the bank-savings members of the base itself
-// (the free-input account "VIBS", the goal saving "ALGDSP" and the BLG and
-// Florius accounts "BLGSEW" and "FLRBSP").
+// (the free-input account "VIBS" and the goal saving "ALGDSP"; the BLG and
+// Florius accounts are rows of their own families).
 void registreerGeneriekeFamilie(BlackboxRegistryT &aRegistry);

@@ -1,0 +1,6 @@
+#pragma once
+
+class BlackboxRegistryT;
+
+// The Cordares modules: the Hypotheek Risico Plan.
+void registreerCordaresFamilie(BlackboxRegistryT &aRegistry);

@@ -1,0 +1,509 @@
+// Rebuilds the built-in tariff tables of the term-life and savings modules
+// that price in the program's own code: resources/tarieven/*.tarief.
+//
+// Only a few values of each published tariff are known ("telling values");
+// every file made here is a placeholder, marked so in its header. A table
+// with known values follows a smooth law solved exactly through them (see
+// doorPunten), so the known values come out unchanged (they are written as
+// given). A table without known values is its nearest sibling times a factor
+// stated in its section. The mortality tables (one column, by age) are
+// log-linear between the known ages. The disability table is known in full.
+//
+// Format (read by the program, TariefTabelT): sections [name] with
+// leeftijden=<first>-<last>, optionally looptijden=<first>-<last>, then one
+// line per age: <age>=<value> <value> ... (one value per duration). Lines
+// starting with ';' are comments. A real table in the same form replaces a
+// file without a change of the program.
+//
+// Build and run from the top of the tree (no Qt, no build system needed):
+//     g++ -std=c++20 -O2 -o /tmp/tarieftabellen scripts/tarieftabellen.cpp
+//     /tmp/tarieftabellen resources/tarieven
+// With --controleer in front of the folder it writes nothing and exits with
+// 1 when a file there differs from what it would write (the test suite runs
+// it so).
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Punt
+{
+    int leeftijd;
+    int duur;
+    double waarde;
+};
+
+struct Tabel
+{
+    std::string naam;
+    int eersteLeeftijd, laatsteLeeftijd;
+    int eersteDuur, laatsteDuur; // both 0: one column
+    int decimalen;
+    std::string herkomst;        // one comment line on how it was made
+    std::vector<double> waarden; // row-major
+    double &at(int l, int d)
+    {
+        const int kolommen = eersteDuur == 0 && laatsteDuur == 0 ? 1 : laatsteDuur - eersteDuur + 1;
+        return waarden[std::size_t((l - eersteLeeftijd) * kolommen + (eersteDuur == 0 ? 0 : d - eersteDuur))];
+    }
+};
+
+// Solves A x = b (n at most 4) by elimination with pivoting.
+std::vector<double> los(std::vector<std::vector<double>> A, std::vector<double> b)
+{
+    const std::size_t n = b.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t p = k;
+        for (std::size_t i = k + 1; i < n; ++i)
+            if (std::fabs(A[i][k]) > std::fabs(A[p][k]))
+                p = i;
+        std::swap(A[k], A[p]);
+        std::swap(b[k], b[p]);
+        for (std::size_t i = k + 1; i < n; ++i) {
+            const double f = A[i][k] / A[k][k];
+            for (std::size_t j = k; j < n; ++j)
+                A[i][j] -= f * A[k][j];
+            b[i] -= f * b[k];
+        }
+    }
+    std::vector<double> x(n);
+    for (std::size_t k = n; k-- > 0;) {
+        double s = b[k];
+        for (std::size_t j = k + 1; j < n; ++j)
+            s -= A[k][j] * x[j];
+        x[k] = s / A[k][k];
+    }
+    return x;
+}
+
+double afgerond(double v, int decimalen)
+{
+    const double f = std::pow(10.0, decimalen);
+    return std::round(v * f) / f;
+}
+
+// The duration slope of the three-value law (ln per year of duration).
+constexpr double kDuurHelling = 0.02;
+
+// A table through its known values; cells for which nul(age, duration) holds
+// are 0 (beyond the tariff). Four known (non-zero) values: the log-bilinear
+// law ln v = a + b*age + c*duration + d*age*duration. Three: ln v = a +
+// b*age + c*age^2 + 0.02*duration (a Gompertz-like rise with age; three
+// values alone leave the duration slope open, so it is fixed).
+Tabel doorPunten(const std::string &naam, std::array<int, 4> bereik, const std::vector<Punt> &punten,
+                 const std::function<bool(int, int)> &nul = {})
+{
+    Tabel t{naam, bereik[0], bereik[1], bereik[2], bereik[3], 2, {}, {}};
+    std::vector<Punt> bekend;
+    for (const Punt &p : punten)
+        if (p.waarde > 0)
+            bekend.push_back(p);
+    const bool vierTermen = bekend.size() == 4;
+    const auto termen = [vierTermen](int l, int d) -> std::vector<double> {
+        if (vierTermen)
+            return {1.0, double(l), double(d), double(l) * d};
+        return {1.0, double(l), double(l) * l};
+    };
+    const auto vast = [vierTermen](int d) { return vierTermen ? 0.0 : kDuurHelling * d; };
+    std::vector<std::vector<double>> A;
+    std::vector<double> b;
+    for (const Punt &p : bekend) {
+        A.push_back(termen(p.leeftijd, p.duur));
+        b.push_back(std::log(p.waarde) - vast(p.duur));
+    }
+    const std::vector<double> x = los(A, b);
+    t.waarden.assign(std::size_t((t.laatsteLeeftijd - t.eersteLeeftijd + 1) * (t.laatsteDuur - t.eersteDuur + 1)), 0);
+    for (int l = t.eersteLeeftijd; l <= t.laatsteLeeftijd; ++l)
+        for (int d = t.eersteDuur; d <= t.laatsteDuur; ++d) {
+            const std::vector<double> r = termen(l, d);
+            double e = vast(d);
+            for (std::size_t k = 0; k < r.size(); ++k)
+                e += x[k] * r[k];
+            t.at(l, d) = nul && nul(l, d) ? 0.0 : afgerond(std::exp(e), 2);
+        }
+    for (const Punt &p : punten)
+        t.at(p.leeftijd, p.duur) = p.waarde;
+    std::ostringstream h;
+    h << (vierTermen ? "; ln v = a + b*leeftijd + c*looptijd + d*leeftijd*looptijd"
+                     : "; ln v = a + b*leeftijd + c*leeftijd^2 + 0,02*looptijd")
+      << ", exact door de bekende waarden:";
+    for (const Punt &p : punten)
+        h << " (" << p.leeftijd << ", " << p.duur << ") = " << p.waarde;
+    t.herkomst = h.str();
+    return t;
+}
+
+// A sibling's values times a factor.
+Tabel afgeleid(const std::string &naam, const Tabel &bron, double factor, const std::string &factorTekst)
+{
+    Tabel t = bron;
+    t.naam = naam;
+    for (double &v : t.waarden)
+        v = afgerond(v * factor, t.decimalen);
+    t.herkomst = "; afgeleid: [" + bron.naam + "] x " + factorTekst;
+    return t;
+}
+
+// A one-column table by age, log-linear between the known ages; from
+// eenVanaf on every value is 1.
+Tabel sterfte(const std::string &naam, const std::vector<std::pair<int, double>> &bekend, int eenVanaf)
+{
+    Tabel t{naam, 16, 119, 0, 0, 10, {}, std::vector<double>(104, 0)};
+    for (int x = 16; x <= 119; ++x) {
+        double v = 1.0;
+        if (x < eenVanaf) {
+            std::size_t i = 0;
+            while (i + 1 < bekend.size() && bekend[i + 1].first <= x)
+                ++i;
+            if (bekend[i].first == x || i + 1 >= bekend.size()) {
+                v = bekend[i].second;
+            } else {
+                const auto [x0, v0] = bekend[i];
+                const auto [x1, v1] = bekend[i + 1];
+                const double w = double(x - x0) / double(x1 - x0);
+                v = afgerond(std::exp(std::log(v0) + w * (std::log(v1) - std::log(v0))), 10);
+            }
+        }
+        t.at(x, 0) = v;
+    }
+    std::ostringstream h;
+    h << "; log-lineair tussen de bekende leeftijden:";
+    for (const auto &[x, q] : bekend)
+        h << ' ' << x;
+    h << "; 1 vanaf " << eenVanaf;
+    t.herkomst = h.str();
+    return t;
+}
+
+std::string getal(double v, int decimalen)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimalen, v);
+    std::string s = buf;
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == '.')
+            s.pop_back();
+    }
+    return s;
+}
+
+struct Bestand
+{
+    std::string naam;
+    std::string kop; // what the tables are
+    bool plaatshouder;
+    std::vector<Tabel> tabellen;
+};
+
+std::string tekst(const Bestand &b)
+{
+    std::ostringstream s;
+    s << "; " << b.kop << "\n;\n";
+    if (b.plaatshouder) {
+        s << "; PLAATSHOUDER: dit is niet het gepubliceerde tarief. Van elke tabel zijn alleen\n"
+          << "; enkele waarden bekend; die staan er ongewijzigd in. De andere waarden volgen\n"
+          << "; een gladde wet exact door die waarden (de wet staat in de sectie), afgerond op\n"
+          << "; 2 decimalen. Een tabel zonder bekende waarden is een verwante tabel maal de\n"
+          << "; factor die in haar sectie staat.\n";
+    } else {
+        s << "; Deze tabellen zijn volledig bekend, op de sterftetafels na: die zijn een\n"
+          << "; PLAATSHOUDER, log-lineair tussen de bekende leeftijden (zie hun secties).\n";
+    }
+    s << ";\n"
+      << "; Gemaakt door scripts/tarieftabellen.cpp, dat deze bestanden opnieuw maakt.\n"
+      << "; Een echt tarief in dezelfde vorm (sectie per tabel, leeftijden= en looptijden=,\n"
+      << "; een regel per leeftijd met een waarde per looptijd) vervangt dit bestand zonder\n"
+      << "; wijziging van het programma.\n";
+    for (const Tabel &t : b.tabellen) {
+        s << "\n[" << t.naam << "]\n" << t.herkomst << "\n";
+        s << "leeftijden=" << t.eersteLeeftijd << '-' << t.laatsteLeeftijd << "\n";
+        const bool kolommen = !(t.eersteDuur == 0 && t.laatsteDuur == 0);
+        if (kolommen)
+            s << "looptijden=" << t.eersteDuur << '-' << t.laatsteDuur << "\n";
+        const int breedte = kolommen ? t.laatsteDuur - t.eersteDuur + 1 : 1;
+        for (int l = t.eersteLeeftijd; l <= t.laatsteLeeftijd; ++l) {
+            s << l << '=';
+            for (int k = 0; k < breedte; ++k)
+                s << (k ? " " : "") << getal(t.waarden[std::size_t((l - t.eersteLeeftijd) * breedte + k)], t.decimalen);
+            s << "\n";
+        }
+    }
+    return s.str();
+}
+
+// ---- Florius term life: rate (per 10,000 a year) and add-on (a year) ------------------------
+
+std::vector<Tabel> floriusRisico()
+{
+    constexpr std::array<int, 4> bereik{18, 80, 10, 30};
+    struct Bekend
+    {
+        const char *naam;
+        double tarief[4];
+        double opslag[4];
+    };
+    const Bekend bekend[] = {
+        {"bruto-gelijkblijvend-man-nietroker", {4.22, 16.11, 200.30, 1013.56}, {68.18, 63.15, 62.81, 69.05}},
+        {"bruto-gelijkblijvend-man-roker", {6.33, 34.17, 304.94, 1344.22}, {63.42, 63.23, 63.54, 71.58}},
+        {"bruto-annuitair-man-nietroker", {5.74, 11.09, 136.54, 904.37}, {140.70, 75.02, 65.08, 69.10}},
+        {"netto-gelijkblijvend-nietroker-laag", {2.08, 9.26, 166.32, 792.96}, {49.50, 39.05, 53.98, 53.98}},
+        {"netto-gelijkblijvend-roker-laag", {3.54, 20.55, 274.08, 1080.98}, {53.35, 41.25, 57.51, 57.51}},
+        {"netto2l-gelijkblijvend-nietroker-laag", {1.71, 7.94, 144.80, 751.35}, {44.00, 34.10, 51.14, 51.14}},
+    };
+    const int leeftijden[4] = {18, 40, 60, 80};
+    const int duren[4] = {10, 20, 30, 30};
+    std::map<std::string, Tabel> t;
+    std::vector<std::string> volgorde;
+    auto zet = [&](Tabel aTabel) {
+        volgorde.push_back(aTabel.naam);
+        t[aTabel.naam] = std::move(aTabel);
+    };
+    for (const Bekend &b : bekend)
+        for (int soort = 0; soort < 2; ++soort) {
+            std::vector<Punt> p;
+            for (int i = 0; i < 4; ++i)
+                p.push_back({leeftijden[i], duren[i], soort == 0 ? b.tarief[i] : b.opslag[i]});
+            zet(doorPunten(std::string(b.naam) + (soort == 0 ? "-tarief" : "-opslag"), bereik, p));
+        }
+    // A pair from a sibling pair: the rate times a factor, the add-on times
+    // another.
+    auto paar = [&](const std::string &naam, const std::string &bron, double tarief, const char *tariefTekst,
+                    double opslag, const char *opslagTekst) {
+        zet(afgeleid(naam + "-tarief", t.at(bron + "-tarief"), tarief, tariefTekst));
+        zet(afgeleid(naam + "-opslag", t.at(bron + "-opslag"), opslag, opslagTekst));
+    };
+    // Gross: women at 80 % of the men's rate; the annuity smokers at 1.6 times
+    // the non-smokers' rate.
+    paar("bruto-annuitair-man-roker", "bruto-annuitair-man-nietroker", 1.6, "1,6 (roker)", 1.0, "1");
+    for (const char *rook : {"nietroker", "roker"})
+        for (const char *dekking : {"gelijkblijvend", "annuitair"})
+            paar(std::string("bruto-") + dekking + "-vrouw-" + rook, std::string("bruto-") + dekking + "-man-" + rook,
+                 0.8, "0,8 (vrouw)", 1.0, "1");
+    // Net, one and two lives: the two-lives smokers at 1.6 times the
+    // non-smokers; annuity-decreasing cover at 70 % of level cover; the amount
+    // bands 100,000 to 150,000 and above at 95 % and 90 % of the rate below.
+    paar("netto2l-gelijkblijvend-roker-laag", "netto2l-gelijkblijvend-nietroker-laag", 1.6, "1,6 (roker)", 1.0, "1");
+    for (const char *soort : {"netto", "netto2l"})
+        for (const char *rook : {"nietroker", "roker"}) {
+            const std::string gel = std::string(soort) + "-gelijkblijvend-" + rook;
+            const std::string ann = std::string(soort) + "-annuitair-" + rook;
+            paar(ann + "-laag", gel + "-laag", 0.7, "0,7 (annuitair dalend)", 1.0, "1");
+            for (const std::string &basis : {gel, ann}) {
+                paar(basis + "-midden", basis + "-laag", 0.95, "0,95 (100.000 tot en met 150.000)", 1.0, "1");
+                paar(basis + "-hoog", basis + "-laag", 0.9, "0,9 (boven 150.000)", 1.0, "1");
+            }
+        }
+    std::vector<Tabel> uit;
+    for (const std::string &n : volgorde)
+        uit.push_back(t.at(n));
+    return uit;
+}
+
+// ---- Florius savings: risk per 10,000 --------------------------------------------------------
+
+std::vector<Tabel> floriusSpaar()
+{
+    struct Bekend
+    {
+        const char *naam;
+        double waarde[3];
+    };
+    const Bekend bekend[] = {
+        {"man-nietroker", {0.75, 1.57, 22.77}},          {"man-roker", {0.88, 2.90, 32.77}},
+        {"vrouw-nietroker", {0.60, 1.29, 13.82}},        {"vrouw-roker", {0.65, 2.30, 22.12}},
+        {"tweelevens-nietroker", {0.86, 2.52, 30.97}},   {"tweelevens-roker", {1.03, 4.67, 45.96}},
+    };
+    std::vector<Tabel> uit;
+    for (const Bekend &b : bekend)
+        uit.push_back(doorPunten(b.naam, {18, 60, 5, 30},
+                                 {{18, 5, b.waarde[0]}, {40, 20, b.waarde[1]}, {60, 30, b.waarde[2]}}));
+    return uit;
+}
+
+// ---- BLG: risk per 10,000 a year; 0 beyond the tariff ------------------------------------------
+
+std::vector<Tabel> blgRisico()
+{
+    struct Bekend
+    {
+        const char *naam;
+        double waarde[3];
+    };
+    const Bekend bekend[] = {
+        {"eenleven-nietroker", {18.24, 33.24, 249.96}},
+        {"eenleven-roker", {18.84, 39.96, 232.68}},
+        {"tweelevens-nietrokers", {21.96, 48.96, 411.60}},
+        {"tweelevens-rokers", {24.00, 66.12, 428.52}},
+    };
+    // The tariff ends at an end age of 85 (age plus duration): the known
+    // values price 60 with 25 years and mark 70 with 30 years beyond it.
+    const auto voorbij = [](int l, int d) { return l + d > 85; };
+    std::vector<Tabel> uit;
+    for (const Bekend &b : bekend) {
+        Tabel t = doorPunten(b.naam, {13, 80, 5, 30},
+                             {{18, 10, b.waarde[0]}, {40, 20, b.waarde[1]}, {60, 25, b.waarde[2]}, {70, 30, 0.0}},
+                             voorbij);
+        t.herkomst += "\n; 0 (buiten het tarief) waar leeftijd + looptijd boven 85 ligt";
+        uit.push_back(std::move(t));
+    }
+    return uit;
+}
+
+// ---- Bouwfonds: rate (per 10,000 a year) and add-on (a year) ----------------------------------
+
+std::vector<Tabel> bouwfondsRisico()
+{
+    struct Bekend
+    {
+        const char *naam;
+        double tarief[4];
+        double opslag[4];
+    };
+    const Bekend bekend[] = {
+        {"gelijkblijvend-man-nietroker", {2.97, 10.12, 38.15, 129.56}, {49.47, 101.12, 151.32, 178.92}},
+        {"gelijkblijvend-man-roker", {5.53, 14.14, 62.61, 164.70}, {92.06, 108.59, 117.98, 117.76}},
+        {"gelijkblijvend-vrouw-nietroker", {1.56, 7.38, 27.12, 79.10}, {56.47, 99.69, 140.55, 166.50}},
+        {"annuitair-man-nietroker", {4.17, 7.67, 24.83, 83.80}, {112.77, 113.06, 139.59, 173.22}},
+    };
+    const int leeftijden[4] = {20, 30, 40, 50};
+    const int duren[4] = {10, 20, 30, 30};
+    std::map<std::string, Tabel> t;
+    std::vector<std::string> volgorde;
+    auto zet = [&](Tabel aTabel) {
+        volgorde.push_back(aTabel.naam);
+        t[aTabel.naam] = std::move(aTabel);
+    };
+    for (const Bekend &b : bekend)
+        for (int soort = 0; soort < 2; ++soort) {
+            std::vector<Punt> p;
+            for (int i = 0; i < 4; ++i)
+                p.push_back({leeftijden[i], duren[i], soort == 0 ? b.tarief[i] : b.opslag[i]});
+            zet(doorPunten(std::string(b.naam) + (soort == 0 ? "-tarief" : "-opslag"), {20, 50, 10, 30}, p));
+        }
+    auto paar = [&](const std::string &naam, const std::string &bron, double tarief, const char *tekst) {
+        zet(afgeleid(naam + "-tarief", t.at(bron + "-tarief"), tarief, tekst));
+        zet(afgeleid(naam + "-opslag", t.at(bron + "-opslag"), 1.0, "1"));
+    };
+    // Women smokers at 1.4 times the women non-smokers' rate (about the men's
+    // ratio); annuity-decreasing smokers at 1.4 times, women at 70 % of men.
+    paar("gelijkblijvend-vrouw-roker", "gelijkblijvend-vrouw-nietroker", 1.4, "1,4 (roker)");
+    paar("annuitair-man-roker", "annuitair-man-nietroker", 1.4, "1,4 (roker)");
+    paar("annuitair-vrouw-nietroker", "annuitair-man-nietroker", 0.7, "0,7 (vrouw)");
+    paar("annuitair-vrouw-roker", "annuitair-man-roker", 0.7, "0,7 (vrouw)");
+    std::vector<Tabel> uit;
+    for (const std::string &n : volgorde)
+        uit.push_back(t.at(n));
+    return uit;
+}
+
+// ---- Cordares: monthly mortality and the disability rate --------------------------------------
+
+std::vector<Tabel> cordares()
+{
+    const int leeftijden[] = {16, 30, 40, 50, 60, 70, 80, 85, 90, 100};
+    const double q[4][10] = {
+        {0.00005655, 0.00006002, 0.00009211, 0.00020496, 0.00051734, 0.00154201, 0.0048061, 0.00840038, 1, 1},
+        {0.00003401, 0.00004094, 0.00007563, 0.00015286, 0.00030056, 0.00076259, 0.00256234, 0.00529448, 1, 1},
+        {0.00006786, 0.00007202, 0.00012008, 0.00035235, 0.00104515, 0.00328539, 0.00880221, 0.01294175, 0.0248656,
+         0.14475465},
+        {0.00004081, 0.00004913, 0.00009076, 0.00027207, 0.00068508, 0.00188866, 0.00551597, 0.00914544, 0.01721696,
+         0.07564774},
+    };
+    const char *namen[4] = {"sterfte-man-nietroker", "sterfte-vrouw-nietroker", "sterfte-man-roker",
+                            "sterfte-vrouw-roker"};
+    std::vector<Tabel> uit;
+    for (int t = 0; t < 4; ++t) {
+        const bool roker = t >= 2;
+        std::vector<std::pair<int, double>> bekend;
+        for (int i = 0; i < 10; ++i)
+            if (q[t][i] < 1)
+                bekend.push_back({leeftijden[i], q[t][i]});
+        uit.push_back(sterfte(namen[t], bekend, roker ? 101 : 86));
+    }
+    Tabel ao{"arbeidsongeschiktheid", 30, 75, 0, 0, 4, "; volledig bekend", std::vector<double>(46, 0.0425)};
+    const double vanaf56[] = {0.0442, 0.0459, 0.0477, 0.0495, 0.0514, 0.0534, 0.0555, 0.0577, 0.0601, 0.0628,
+                              0.0656, 0.0686, 0.0718, 0.0753, 0.079,  0.0829, 0.0871, 0.0916, 0.0963, 0.1012};
+    for (int x = 56; x <= 75; ++x)
+        ao.at(x, 0) = vanaf56[x - 56];
+    uit.push_back(ao);
+    return uit;
+}
+
+std::vector<Bestand> bestanden()
+{
+    return {
+        {"florius-risico.tarief",
+         "Florius overlijdensrisico: tarief (euro per jaar per 10.000 verzekerd bedrag) en\n"
+         "; opslag (euro per jaar) naar leeftijd 18..80 en looptijd 10..30 jaar; bruto per\n"
+         "; geslacht en rookgedrag, netto en netto twee levens per rookgedrag en bedragklasse\n"
+         "; (laag: onder 100.000, midden: 100.000 tot en met 150.000, hoog: daarboven).",
+         true, floriusRisico()},
+        {"florius-spaar.tarief",
+         "Florius spaarhypotheek, risicodeel: euro per 10.000 verzekerd bedrag naar\n"
+         "; instapleeftijd 18..60 en looptijd 5..30 jaar.",
+         true, floriusSpaar()},
+        {"blg-risico.tarief",
+         "BLG overlijdensrisico: euro per jaar per 10.000 risicobedrag naar leeftijd 13..80\n"
+         "; en looptijd 5..30 jaar; 0 buiten het tarief.",
+         true, blgRisico()},
+        {"bouwfonds-risico.tarief",
+         "Bouwfonds overlijdensrisico: tarief (euro per jaar per 10.000 verzekerd bedrag) en\n"
+         "; opslag (euro per jaar) naar leeftijd 20..50 en looptijd 10..30 jaar.",
+         true, bouwfondsRisico()},
+        {"cordares.tarief",
+         "Cordares Hypotheek Risico Plan: sterftekans binnen een maand naar leeftijd 16..119\n"
+         "; per geslacht en rookgedrag, en de arbeidsongeschiktheidskans naar leeftijd 30..75.",
+         false, cordares()},
+    };
+}
+
+std::string lees(const std::string &pad)
+{
+    std::ifstream in(pad, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return in ? s.str() : std::string();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool controleer = argc == 3 && std::string(argv[1]) == "--controleer";
+    if (argc != 2 && !controleer) {
+        std::cerr << "Gebruik: tarieftabellen [--controleer] <map>\n";
+        return 2;
+    }
+    const std::string map = argv[argc - 1];
+    int uitkomst = 0;
+    for (const Bestand &b : bestanden()) {
+        const std::string pad = map + "/" + b.naam;
+        const std::string inhoud = tekst(b);
+        if (controleer) {
+            if (lees(pad) != inhoud) {
+                std::cerr << pad << " wijkt af van wat de generator maakt\n";
+                uitkomst = 1;
+            }
+            continue;
+        }
+        std::ofstream uit(pad, std::ios::binary);
+        uit << inhoud;
+        if (!uit) {
+            std::cerr << "Kan " << pad << " niet schrijven\n";
+            return 1;
+        }
+        std::cout << pad << ": " << b.tabellen.size() << " tabellen\n";
+    }
+    return uitkomst;
+}
