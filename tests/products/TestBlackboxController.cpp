@@ -148,8 +148,10 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
     // (XXXXRIS, XXXXBSP) are never offered.
     EXPECT_EQ(fController.GetVerzekeringCodes(4),
               (QStringList{QStringLiteral("PLRIS"), QStringLiteral("ARIS"), QStringLiteral("VIRV"),
-                           QStringLiteral("AEGOVR_OUD"), QStringLiteral("AEGOVR"), QStringLiteral("AEGOVRWS"),
-                           QStringLiteral("DLORVWS"), QStringLiteral("DELALDP")}));
+                           QStringLiteral("FLRR"), QStringLiteral("FLRRN"), QStringLiteral("FLRR2L"),
+                           QStringLiteral("BFR"), QStringLiteral("CHRP"), QStringLiteral("AEGOVR_OUD"),
+                           QStringLiteral("AEGOVR"), QStringLiteral("AEGOVRWS"), QStringLiteral("DLORVWS"),
+                           QStringLiteral("DELALDP")}));
     EXPECT_EQ(fController.GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
@@ -199,12 +201,13 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
     QList<int> insurers;
     for (const auto &item : controller.GetLijst(7))
         insurers << item.id;
-    EXPECT_EQ(insurers, (QList<int>{6, 18, 86, 128, 167, 196, 259, 341}));
+    EXPECT_EQ(insurers, (QList<int>{6, 17, 18, 86, 128, 167, 182, 196, 219, 259, 341}));
     // PLRIS's insurer is off; the general term-life products stay.
     EXPECT_EQ(controller.GetVerzekeringCodes(4),
-              (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"), QStringLiteral("AEGOVR_OUD"),
-                           QStringLiteral("AEGOVR"), QStringLiteral("AEGOVRWS"), QStringLiteral("DLORVWS"),
-                           QStringLiteral("DELALDP")}));
+              (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"), QStringLiteral("FLRR"),
+                           QStringLiteral("FLRRN"), QStringLiteral("FLRR2L"), QStringLiteral("BFR"),
+                           QStringLiteral("CHRP"), QStringLiteral("AEGOVR_OUD"), QStringLiteral("AEGOVR"),
+                           QStringLiteral("AEGOVRWS"), QStringLiteral("DLORVWS"), QStringLiteral("DELALDP")}));
 }
 
 TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)

@@ -224,10 +224,7 @@ TEST(FloriusRisico, TheLastFailingRuleDecides)
             const int antwoord = m->bereken(7);
             EXPECT_EQ(m->foutmelding, c.fout) << code << " " << c.leeftijd << " " << c.jaren;
             EXPECT_EQ(antwoord, c.fout.isEmpty() ? 0 : 1) << code << " " << c.leeftijd << " " << c.jaren;
-            if (c.fout.isEmpty())
-                EXPECT_GT(m->uitvoer().uitvoerPremie, 0);
-            else
-                EXPECT_EQ(m->uitvoer().uitvoerPremie, 0);
+            EXPECT_EQ(m->uitvoer().uitvoerPremie > 0, c.fout.isEmpty());
         }
 }
 
