@@ -80,7 +80,12 @@ tarvo_tests(test_uws tests/exchange/uws DEPS tarvo_uws Qt6::Network)
 tarvo_tests(test_ui_framework tests/ui/framework GUI DEPS tarvo_ui_framework Qt6::Test
             EXCLUDE tests/ui/framework/advice)
 tarvo_tests(test_ui_advice tests/ui/framework/advice GUI DEPS tarvo_ui_advice Qt6::Test)
-tarvo_tests(test_ui_pages tests/ui/pages GUI DEPS tarvo_ui_pages tarvo_databases Qt6::Test)
+tarvo_tests(test_ui_pages tests/ui/pages GUI DEPS tarvo_ui_pages tarvo_databases tarvo_product_modules Qt6::Test)
+if(TARGET test_ui_pages)
+  # The existing-policy pages read their product lists from a product
+  # database built as the product layer's tests build it.
+  target_sources(test_ui_pages PRIVATE ${CMAKE_SOURCE_DIR}/tests/products/ProductDbTestSupport.cpp)
+endif()
 tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test)
 
 # A second workstation on the same dossier database, as a program of its own:

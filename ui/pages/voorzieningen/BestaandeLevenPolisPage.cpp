@@ -1,0 +1,649 @@
+#include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelDossier.h"
+#include "persistence/BDEObjectStorage.h"
+#include "products/controller/BlackboxController.h"
+#include "ui/framework/adapters/AdapterValueTransfer.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/voorzieningen/PolisProductBron.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kClient = 0;
+constexpr int kPartner = 1;
+constexpr int kBeiden = 2;
+constexpr int kBox1 = 2;
+constexpr int kBox3 = 5;
+constexpr int kMaand = 1;
+constexpr int kKwartaal = 3;
+constexpr int kHalfjaar = 4;
+constexpr int kJaar = 5;
+constexpr int kPremievrij = 6;
+// The average length of a month in days.
+constexpr double kMaandLengte = 30.4375;
+
+const QString kVrijeGemengdeVerzekering = QStringLiteral("VIAV");
+
+int keuze(const EnumerationControlAdapterT &anAdapter)
+{
+    return anAdapter.IsEmpty() ? -1 : anAdapter.GetValue();
+}
+
+bool gevuld(const SimpleDataControlAdapterT &anAdapter)
+{
+    return !anAdapter.IsEmpty();
+}
+
+// Whole periods of an average month between two dates.
+int maandPerioden(TDateTime aVan, TDateTime aTot)
+{
+    return int(std::floor(std::fabs(aTot - aVan) / kMaandLengte));
+}
+
+BestaandePolisPageControllerT::HerstelAdviesWizardT &herstelWizard()
+{
+    static BestaandePolisPageControllerT::HerstelAdviesWizardT theWizard;
+    return theWizard;
+}
+
+} // namespace
+
+const QString BestaandePolisPageControllerT::kTitel =
+    QStringLiteral("Voer hier de bestaande kapitaalverzekering in");
+const QString BestaandePolisPageControllerT::kInfoJaarPremie = QStringLiteral(
+    "Dit veld is (alleen) van belang bij fiscaal oversluiten van deze polis\rDe officiële HDN benoeming "
+    "is \"Alle bedragen aan premies die sinds de laatste polisverjaardag tot ingangsdatum nieuw contract "
+    "werden betaald\"");
+const QString BestaandePolisPageControllerT::kInfoCumulatief = QStringLiteral(
+    "Dit veld is (alleen) van belang bij fiscaal oversluiten van deze polis\rDe officiële HDN benoeming "
+    "is \"Cumulatieve betaalde premie totale looptijd op beëindigingdatum huidige polis.\"");
+const QString BestaandePolisPageControllerT::kHerstelNietBeschikbaar =
+    QStringLiteral("Het openen van een hersteladvies is nog niet beschikbaar.");
+
+BestaandePolisPageControllerT::BestaandePolisPageControllerT(int anIndex)
+    : BestaandePolisPageControllerT(BestaandePolisSoortT::Leven, anIndex)
+{
+}
+
+BestaandePolisPageControllerT::BestaandePolisPageControllerT(BestaandePolisSoortT aSoort, int anIndex)
+    : BestaandePolisBasePageT(aSoort, anIndex)
+{
+}
+
+BestaandePolisPageControllerT::~BestaandePolisPageControllerT() = default;
+
+std::unique_ptr<WizardPageViewT> BestaandePolisPageControllerT::CreateView()
+{
+    auto plane = std::make_unique<BestaandeLevenPolisViewPlaneT>();
+    VulMaatschappijen(*plane->maatschappij);
+
+    // The covers of the free-input mixed insurance, with their kinds.
+    fDekkingen.clear();
+    if (auto module = PolisBlackboxController().CreateVerzekeringBlackbox(kVrijeGemengdeVerzekering))
+        for (const QString &naam : module->info().infoRisicoDekkingen) {
+            const auto beschrijving = module->GetRisicoDekking(naam);
+            fDekkingen.emplace_back(naam, beschrijving ? beschrijving->dekkinginvoertype : 0);
+        }
+    for (StringControlAdapterT *lijst : {plane->dekkingClient, plane->dekkingPartner}) {
+        lijst->ClearItems();
+        for (const auto &[naam, soort] : fDekkingen)
+            lijst->AddItem(naam);
+        lijst->ItemsChanged();
+    }
+    plane->termijn->setAllowedValues(PremieTermijnen());
+    plane->fiscaal->setAllowedValues(ValueSetT{kBox1, kBox3});
+
+    plane->infoJaarPremie->OnClick = [this](ControlAdapterT *) { ShowErrorText(kInfoJaarPremie); };
+    plane->infoCumulatief->OnClick = [this](ControlAdapterT *) { ShowErrorText(kInfoCumulatief); };
+    plane->herstelAdvies->SetVisible(false);
+    return std::make_unique<WizardPageViewT>(std::move(plane));
+}
+
+GemengdeVerzekeringDataT &
+BestaandePolisPageControllerT::PolisUit(AnalyseBestaandeVoorzieningenDataT &aVoorzieningen)
+{
+    return aVoorzieningen.BestaandeLevenPolissen.getItems(Index());
+}
+
+void BestaandePolisPageControllerT::SetProcesData(const BestaandePolisDataT &aData)
+{
+    SetData(aData.huidigeSituatie, aData.voorzieningen, aData.heeftPartner,
+            aData.tweedeHypotheekOfVerhogen);
+}
+
+void BestaandePolisPageControllerT::SetData(HuidigeSituatieDataT *aHuidigeSituatie,
+                                            AnalyseBestaandeVoorzieningenFieldT *aVoorzieningen,
+                                            bool aHeeftPartner, bool aTweedeHypotheekOfVerhogen)
+{
+    fData = {aHuidigeSituatie, aVoorzieningen, aHeeftPartner, aTweedeHypotheekOfVerhogen};
+    fPolis = aVoorzieningen ? &PolisUit(aVoorzieningen->getAnalyseBestaandeVoorzieningen()) : nullptr;
+    BestaandeLevenPolisViewPlaneT &plane = Plane();
+    if (aHuidigeSituatie)
+        fVerpand.Vul(*plane.verpand, *aHuidigeSituatie);
+    fProductCode.clear();
+    TransferData(true);
+    BeperkEigenaar(*plane.verzekerden, aHeeftPartner, ValueSetT{kClient, kPartner, kBeiden}, true);
+    plane.fondsen->SetVisible(true);
+    plane.risicoDeel->SetVisible(false);
+    fProducten.Vul(*plane.product, ProductSoort(), fProductCode);
+    plane.herstelAdvies->SetVisible(false);
+}
+
+std::vector<std::pair<SimpleDataControlAdapterT *, DataSimpleFieldT *>>
+BestaandePolisPageControllerT::velden()
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    GemengdeVerzekeringDataT &g = *fPolis;
+    return {
+        {p.verzekerden, &g.Verzekerden},
+        {p.doelkapitaal, &g.KapitaalBijLeven},
+        {p.polisnummer, &g.BestaandePolisNummer},
+        {p.productnaam, &g.VrijeProduktnaam},
+        {p.maatschappij, &g.VrijeMaatschappijNaam},
+        {p.afkoopwaarde, &g.BestaandePolisWaarde},
+        {p.fiscaal, &g.FiscaleBehandeling},
+        {p.dekkingClient, &g.DekkingsmethodeClient},
+        {p.dekkingPartner, &g.DekkingsmethodePartner},
+        {p.premie, &g.Premie},
+        {p.bedragClient, &g.BedragClient},
+        {p.percentageClient, &g.PercentageClient},
+        {p.daaltNaarClient, &g.BedragClientDaaltNaar},
+        {p.bedragPartner, &g.BedragPartner},
+        {p.daaltNaarPartner, &g.BedragPartnerDaaltNaar},
+        {p.percentagePartner, &g.PercentagePartner},
+        {p.termijn, &g.Termijn},
+        {p.ingangsdatum, &g.BestaandePolisDatum},
+        {p.geschatDoelvermogen, &g.BestaandePolisGeschatDoelvermogen},
+        {p.looptijd, &g.Looptijd},
+        {p.looptijdPremie, &g.LooptijdPremie},
+        {p.looptijdMnd, &g.LooptijdInMnd},
+        {p.looptijdPremieMnd, &g.LooptijdPremieInMnd},
+        {p.premievrijClient, &g.PremievrijstellingAOClient},
+        {p.premievrijPartner, &g.PremievrijstellingAOPartner},
+        {p.laagste, &g.BestaandePolisMinIngelegdeJaarpremie},
+        {p.hoogste, &g.BestaandePolisMaxIngelegdeJaarpremie},
+        {p.jaaroverzicht, &g.BestaandePolisOvergenomenvanJaaroverzicht},
+        {p.fondsNaam[0], &g.BestaandePolisFondsNaam1},
+        {p.fondsNaam[1], &g.BestaandePolisFondsNaam2},
+        {p.fondsNaam[2], &g.BestaandePolisFondsNaam3},
+        {p.fondsNaam[3], &g.BestaandePolisFondsNaam4},
+        {p.fondsPerc[0], &g.BestaandePolisFondsPerc1},
+        {p.fondsPerc[1], &g.BestaandePolisFondsPerc2},
+        {p.fondsPerc[2], &g.BestaandePolisFondsPerc3},
+        {p.fondsPerc[3], &g.BestaandePolisFondsPerc4},
+        {p.bankspaar, &g.IsBankspaar},
+        {p.bruto, &g.BestaandBrutoRendement},
+        {p.netto, &g.BestaandNettoRendement},
+        {p.garantie, &g.Garantiekapitaalgedeelte},
+        {p.risicoDeel, &g.RisicoDeelSpaarPremie},
+        {p.cumulatievePremie, &g.BestaandeCumulatievePremie},
+        {p.cumulatieveJaarPremie, &g.BestaandeBedragBetaaldLopendJaar},
+    };
+}
+
+void BestaandePolisPageControllerT::TransferData(bool aLaden)
+{
+    if (!fPolis)
+        return;
+    BestaandeLevenPolisViewPlaneT &plane = Plane();
+    GemengdeVerzekeringDataT &polis = *fPolis;
+    if (aLaden) {
+        fProductCode = polis.Product.getValue();
+        fVerpand.Laad(*plane.verpand, polis.BestaandePolisVerpandAanLeningdeel.getValue());
+    } else {
+        polis.Product.setValue(fProductCode);
+        fVerpand.Bewaar(*plane.verpand, polis.BestaandePolisNietVerpand,
+                        polis.BestaandePolisVerpandAanLeningdeel);
+    }
+    const auto richting = aLaden ? TransferDirectionT::FieldToControl : TransferDirectionT::ControlToField;
+    for (const auto &[adapter, veld] : velden())
+        TransferAdapterValue(*adapter, *veld, richting);
+    if (!aLaden) {
+        polis.Verzekeringnemers.assign(polis.Verzekerden);
+        polis.BestaandeProduktnaam.assign(polis.VrijeProduktnaam);
+        polis.BestaandeMaatschappijNaam.assign(polis.VrijeMaatschappijNaam);
+    }
+    polis.BestaandOrigineleLooptijd.assign(polis.Looptijd);
+}
+
+void BestaandePolisPageControllerT::StoreData()
+{
+    TransferData(false);
+    SetModified(false);
+}
+
+void BestaandePolisPageControllerT::LeegProductLijst()
+{
+    if (HasView())
+        fProducten.Leeg(Plane().product);
+    else
+        fProducten.Leeg(nullptr);
+}
+
+// --- activation -----------------------------------------------------------------------
+
+void BestaandePolisPageControllerT::Activate()
+{
+    WizardPageControllerT::Activate();
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    p.geschatDoelvermogen->SetVisible(true);
+    p.bankspaar->SetVisible(false);
+    p.naastVeldCaption->SetCaption(QStringLiteral("Doelkapitaal obv 4% rendement"));
+    for (ControlAdapterT *veld : std::initializer_list<ControlAdapterT *>{
+             p.verzekerden, p.doelkapitaal, p.maatschappij, p.productnaam, p.polisnummer,
+             p.afkoopwaarde, p.fiscaal, p.dekkingClient, p.dekkingPartner, p.premie, p.bedragClient,
+             p.percentageClient, p.daaltNaarClient, p.bedragPartner, p.daaltNaarPartner,
+             p.percentagePartner, p.termijn, p.ingangsdatum, p.geschatDoelvermogen, p.looptijd,
+             p.looptijdPremie})
+        Verplicht(veld);
+    p.TitleCaption->SetCaption(kTitel);
+    p.DescriptionCaption->SetCaption(QString());
+
+    p.fondsNaam[0]->SetEnabled(true);
+    p.fondsPerc[0]->SetEnabled(true);
+    for (size_t k = 1; k < 4; ++k) {
+        const bool naam = gevuld(*p.fondsNaam[k]);
+        p.fondsNaam[k]->SetEnabled(naam);
+        p.fondsPerc[k]->SetEnabled(naam);
+        if (!naam)
+            p.fondsPerc[k]->Clear();
+        if (gevuld(*p.fondsPerc[k - 1])) {
+            p.fondsNaam[k]->SetEnabled(true);
+            p.fondsPerc[k]->SetEnabled(true);
+        }
+    }
+    eigenaar();
+    product();
+    termijn();
+    fiscaal();
+    SetModified(false);
+}
+
+// --- change rules -----------------------------------------------------------------------
+
+int BestaandePolisPageControllerT::dekkingSoort(const StringControlAdapterT &aDekking) const
+{
+    if (fDekkingen.empty())
+        return 0;
+    const QString tekst = aDekking.GetText();
+    for (const auto &[naam, soort] : fDekkingen)
+        if (naam == tekst)
+            return soort;
+    return fDekkingen.front().second;
+}
+
+void BestaandePolisPageControllerT::dekkingClient()
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    const int eigenaar = keuze(*p.verzekerden);
+    if (eigenaar != kClient && eigenaar != kBeiden)
+        return;
+    const int soort = dekkingSoort(*p.dekkingClient);
+    p.dekkingClient->SetEnabled(true);
+    p.premievrijClient->SetEnabled(true);
+    p.bedragClient->SetEnabled(soort >= 2 && soort <= 5);
+    p.daaltNaarClient->SetEnabled(soort == 3 || soort == 5);
+    p.percentageClient->SetEnabled(soort == 4 || soort == 5);
+}
+
+void BestaandePolisPageControllerT::dekkingPartner()
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    const int eigenaar = keuze(*p.verzekerden);
+    if (eigenaar != kPartner && eigenaar != kBeiden)
+        return;
+    const int soort = dekkingSoort(*p.dekkingPartner);
+    p.dekkingPartner->SetEnabled(true);
+    p.premievrijPartner->SetEnabled(true);
+    p.bedragPartner->SetEnabled(soort >= 2 && soort <= 5);
+    p.daaltNaarPartner->SetEnabled(soort == 3 || soort == 5);
+    p.percentagePartner->SetEnabled(soort == 4 || soort == 5);
+}
+
+void BestaandePolisPageControllerT::eigenaar()
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    for (ControlAdapterT *veld : std::initializer_list<ControlAdapterT *>{
+             p.bedragClient, p.dekkingClient, p.daaltNaarClient, p.percentageClient,
+             p.premievrijClient, p.bedragPartner, p.dekkingPartner, p.daaltNaarPartner,
+             p.percentagePartner, p.premievrijPartner})
+        veld->SetEnabled(false);
+    dekkingPartner();
+    dekkingClient();
+}
+
+void BestaandePolisPageControllerT::termijn()
+{
+    PasPremieAanTermijn(*Plane().termijn, *Plane().premie);
+}
+
+void BestaandePolisPageControllerT::fiscaal()
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    const bool box1 = keuze(*p.fiscaal) == kBox1;
+    for (ControlAdapterT *veld : std::initializer_list<ControlAdapterT *>{
+             p.laagste, p.hoogste, p.cumulatievePremie, p.cumulatieveJaarPremie})
+        Verplicht(veld, box1);
+}
+
+void BestaandePolisPageControllerT::fondsNaam(int aRij)
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    Verplicht(p.fondsPerc[size_t(aRij)], gevuld(*p.fondsNaam[size_t(aRij)]));
+}
+
+void BestaandePolisPageControllerT::fondsPercentage(int aRij)
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    if (aRij >= 3)
+        return;
+    const bool open = gevuld(*p.fondsPerc[size_t(aRij)]) && p.fondsPerc[size_t(aRij)]->GetValue() > 0;
+    StringControlAdapterT &naam = *p.fondsNaam[size_t(aRij) + 1];
+    IntegerControlAdapterT &perc = *p.fondsPerc[size_t(aRij) + 1];
+    if (!open) {
+        naam.Clear();
+        perc.Clear();
+    }
+    naam.SetEnabled(open);
+    perc.SetEnabled(open);
+}
+
+void BestaandePolisPageControllerT::product()
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    KiesProduct(*p.product, *p.maatschappij, *p.productnaam);
+}
+
+void BestaandePolisPageControllerT::Changed(ControlAdapterT *anAdapter)
+{
+    WizardPageControllerT::Changed(anAdapter);
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    if (anAdapter == p.dekkingClient)
+        dekkingClient();
+    else if (anAdapter == p.termijn)
+        termijn();
+    else if (anAdapter == p.dekkingPartner)
+        dekkingPartner();
+    else if (anAdapter == p.verzekerden)
+        eigenaar();
+    else if (anAdapter == p.fiscaal)
+        fiscaal();
+    else if (anAdapter == p.product)
+        product();
+    for (int k = 0; k < 4; ++k) {
+        if (anAdapter == p.fondsNaam[size_t(k)])
+            fondsNaam(k);
+        else if (anAdapter == p.fondsPerc[size_t(k)])
+            fondsPercentage(k);
+    }
+}
+
+// --- leaving a field ----------------------------------------------------------------------
+
+double BestaandePolisPageControllerT::jaarPremie()
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    const double premie = Waarde(*p.premie);
+    switch (keuze(*p.termijn)) {
+    case kMaand:
+        return premie * 12;
+    case kKwartaal:
+        return premie * 4;
+    case kHalfjaar:
+        return premie * 2;
+    case kJaar:
+        return premie;
+    default:
+        return 0;
+    }
+}
+
+void BestaandePolisPageControllerT::vulPremies()
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    if (!gevuld(*p.premie) || !gevuld(*p.termijn) || keuze(*p.fiscaal) != kBox1)
+        return;
+    const double jaar = jaarPremie();
+    const int term = keuze(*p.termijn);
+    const int maandenPerTermijn = term == kKwartaal ? 3 : term == kHalfjaar ? 6 : term == kJaar ? 12 : 1;
+    const double premie = p.premie->GetValue();
+    if (!gevuld(*p.laagste))
+        p.laagste->SetValue(jaar);
+    if (!gevuld(*p.hoogste))
+        p.hoogste->SetValue(jaar);
+    if (!gevuld(*p.ingangsdatum))
+        return;
+    const TDateTime ingang = p.ingangsdatum->GetValue();
+    const TDateTime vandaag = Today();
+    if (!gevuld(*p.cumulatievePremie))
+        p.cumulatievePremie->SetValue(premie * maandPerioden(ingang, FirstDayOfMonth(vandaag) + 1) /
+                                      maandenPerTermijn);
+    if (!gevuld(*p.cumulatieveJaarPremie)) {
+        const TDateTime volgendeMaand = NextMonthStart(vandaag);
+        const TDateTime verjaardag = NextAnniversary(ingang, volgendeMaand);
+        const TDateTime vorige = AddMonths(-12, verjaardag);
+        p.cumulatieveJaarPremie->SetValue(premie * maandPerioden(vorige, volgendeMaand) /
+                                          maandenPerTermijn);
+    }
+}
+
+void BestaandePolisPageControllerT::ControlExit(ControlAdapterT *anAdapter)
+{
+    WizardPageControllerT::ControlExit(anAdapter);
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    if (anAdapter == p.looptijd) {
+        if (!gevuld(*p.looptijdPremie) && gevuld(*p.looptijd))
+            p.looptijdPremie->SetValue(p.looptijd->GetValue());
+    } else if (anAdapter == p.premie || anAdapter == p.termijn) {
+        vulPremies();
+    } else if (anAdapter == p.product) {
+        const bool vrij = p.product->GetItemIndex() == 0;
+        p.productnaam->SetEnabled(vrij);
+        if (!vrij)
+            p.productnaam->SetText(p.product->GetText());
+    }
+}
+
+// --- validation ---------------------------------------------------------------------------
+
+bool BestaandePolisPageControllerT::Validate()
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    bool geldig = WizardPageControllerT::Validate();
+    if (geldig)
+        geldig = CheckIngangEnEinde(*p.ingangsdatum, Waarde(*p.looptijd), Waarde(*p.looptijdMnd));
+    if (geldig)
+        geldig = CheckVerplichteVelden();
+    if (!geldig)
+        return false;
+
+    auto stop = [this](const QString &aTekst, SimpleDataControlAdapterT *aVeld) {
+        ShowError(aTekst, aVeld);
+        return false;
+    };
+    if (keuze(*p.verzekerden) == kBeiden && p.dekkingPartner->GetText() != p.dekkingClient->GetText())
+        return stop(QStringLiteral("Dit programma is niet geschikt voor het invoeren van verschillende "
+                                   "dekkingsmethodes van client en partner."),
+                    p.dekkingPartner);
+
+    if (keuze(*p.fiscaal) == kBox1) {
+        const int jaren = Waarde(*p.looptijd);
+        const int maanden = Waarde(*p.looptijdMnd);
+        if (!gevuld(*p.termijn))
+            return stop(QStringLiteral("Een box1-verzekering kan niet bestaan zonder periodieke premie."),
+                        p.termijn);
+        if (jaren * 12 + maanden != Waarde(*p.looptijdPremie) * 12 + Waarde(*p.looptijdPremieMnd))
+            return stop(QStringLiteral("Bij een box1-verzekering moet de duur van de premie gelijk zijn aan "
+                                       "de duur van de verzekering."),
+                        p.looptijd);
+        const double jaar = jaarPremie();
+        if (Waarde(*p.laagste) > jaar)
+            return stop(QStringLiteral("De opgegeven periodieke premie, omgerekend naar jaarpremie, is lager "
+                                       "dan de opgegeven laagste jaarpremie"),
+                        p.laagste);
+        if (Waarde(*p.cumulatievePremie) < 1)
+            return stop(QStringLiteral("De cumulatieve premie over de gehele periode moet groter zijn dan nul."),
+                        p.cumulatievePremie);
+        if (Waarde(*p.cumulatieveJaarPremie) < 1)
+            return stop(QStringLiteral("De cumulatieve premie over het lopende jaar moet groter zijn dan nul."),
+                        p.cumulatieveJaarPremie);
+        if (Waarde(*p.hoogste) < jaar)
+            return stop(QStringLiteral("De opgegeven periodieke premie, omgerekend naar jaarpremie, is hoger "
+                                       "dan de opgegeven hoogste jaarpremie"),
+                        p.hoogste);
+        if (Waarde(*p.laagste) < Waarde(*p.hoogste) / 10)
+            return stop(QStringLiteral("De hoogste jaarpremie, is meer dan 10 maal zo groot als de opgegeven "
+                                       "laagste jaarpremie.\rDit is fiscaal onmogelijk bij een KEW/SEW."),
+                        p.hoogste);
+        if (jaren < 15)
+            return stop(QStringLiteral("Een box1-verzekering kan niet korter duren dan 15 jaar."), p.looptijd);
+        if (jaren > 30 || (jaren == 30 && maanden >= 1))
+            return stop(QStringLiteral("Een box1-verzekering kan niet langer duren dan 30 jaar."), p.looptijd);
+    }
+
+    geldig = CheckLooptijden(*p.looptijd, *p.looptijdMnd, *p.looptijdPremie, *p.looptijdPremieMnd);
+    if (geldig && p.garantie->GetVisible() && gevuld(*p.garantie) &&
+        p.garantie->GetValue() > Waarde(*p.doelkapitaal))
+        return stop(QStringLiteral("Het garandeerde deel kan niet groter zijn dan het doelkapitaal volgens offerte"),
+                    p.garantie);
+    if (!geldig)
+        return false;
+    if (!p.fondsen->GetVisible())
+        return true;
+    return valideerFondsen();
+}
+
+bool BestaandePolisPageControllerT::valideerFondsen()
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    for (size_t k = 0; k < 4; ++k)
+        if (gevuld(*p.fondsPerc[k]) && !gevuld(*p.fondsNaam[k])) {
+            ShowError(QStringLiteral("Het veld Fondsnaam %1, dient ingevuld te worden.").arg(k + 1),
+                      p.fondsNaam[k]);
+            return false;
+        }
+    if (!gevuld(*p.fondsPerc[0]))
+        return true;
+    int som = 0;
+    for (IntegerControlAdapterT *perc : p.fondsPerc)
+        som += Waarde(*perc);
+    if (som != 100) {
+        ShowError(QStringLiteral("De som van de fondspercentages is ongelijk aan 100."), p.fondsPerc[0]);
+        return false;
+    }
+    return true;
+}
+
+// --- restoration advice -----------------------------------------------------------------
+
+void BestaandePolisPageControllerT::SetHerstelAdviesWizard(HerstelAdviesWizardT aWizard)
+{
+    herstelWizard() = std::move(aWizard);
+}
+
+void BestaandePolisPageControllerT::StartHerstelAdvies(GemengdeVerzekeringDataT &aPolis,
+                                                       BDEObjectTreeStorageT *aStorage)
+{
+    if (aPolis.HerstelAdvies.getCount() == 0) {
+        GemengdeVerzekeringItemFieldT tmp(QStringLiteral("tmp"));
+        tmp.getGemengdeVerzekering().assign(aPolis);
+        HerstelAdviesItemDataT &item = aPolis.HerstelAdvies.addNew();
+        item.GemengdeVerzekering.getGemengdeVerzekering().assign(tmp.getGemengdeVerzekering());
+        if (aStorage)
+            aStorage->save();
+    }
+    if (herstelWizard())
+        herstelWizard()(aPolis, aStorage);
+    else
+        ShowMessageEx(kHerstelNietBeschikbaar);
+}
+
+// --- the savings page -------------------------------------------------------------------
+
+const QString BestaandeSpaarPolisPageControllerT::kTitel =
+    QStringLiteral("Voer hier de bestaande spaarverzekering en/of bankspaarrekening in");
+const QString BestaandeSpaarPolisPageControllerT::kBanksparenVoor2008 = QStringLiteral(
+    "De Wetswijziging die banksparen mogelijk maakt, is op 1 januari 2008 ingegaan.\rEen "
+    "bankspaarrekening kan dus niet vóór 1 januari 2008 zijn ingegaan.");
+const QString BestaandeSpaarPolisPageControllerT::kRisicodeelTeGroot =
+    QStringLiteral("Het risicodeel van de spaarpremie kan nooit groter zijn dan de totale premie");
+
+BestaandeSpaarPolisPageControllerT::BestaandeSpaarPolisPageControllerT(int anIndex)
+    : BestaandePolisPageControllerT(BestaandePolisSoortT::Spaar, anIndex)
+{
+}
+
+GemengdeVerzekeringDataT &
+BestaandeSpaarPolisPageControllerT::PolisUit(AnalyseBestaandeVoorzieningenDataT &aVoorzieningen)
+{
+    return aVoorzieningen.BestaandeSpaarPolissen.getItems(Index());
+}
+
+int BestaandeSpaarPolisPageControllerT::ProductSoort()
+{
+    const BooleanControlAdapterT &bankspaar = *Plane().bankspaar;
+    return !bankspaar.IsEmpty() && bankspaar.GetValue() ? 8 : 2;
+}
+
+void BestaandeSpaarPolisPageControllerT::Activate()
+{
+    BestaandePolisPageControllerT::Activate();
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    p.geschatDoelvermogen->SetVisible(false);
+    p.fondsen->SetVisible(false);
+    p.garantie->SetVisible(false);
+    p.netto->SetVisible(false);
+    if (p.bruto->CaptionAdapter())
+        p.bruto->CaptionAdapter()->SetCaption(QString());
+    Verplicht(p.bruto);
+    p.risicoDeel->SetVisible(true);
+    bankspaar();
+    p.bankspaar->SetVisible(true);
+    p.rendementCaption->SetCaption(QStringLiteral("Huidige spaarrente"));
+    p.naastVeldCaption->SetCaption(QStringLiteral("Bankspaarrekening ?"));
+    p.TitleCaption->SetCaption(kTitel);
+    SetModified(false);
+}
+
+void BestaandeSpaarPolisPageControllerT::bankspaar()
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    const bool bank = ProductSoort() == 8;
+    if (bank)
+        p.fiscaal->SetValue(kBox1);
+    p.fiscaal->SetEnabled(!bank);
+    p.ShowClientCover(!bank);
+    p.ShowPartnerCover(!bank);
+    p.risicoDeel->SetVisible(!bank);
+    if (bank)
+        fiscaal();
+    fProducten.Vul(*p.product, ProductSoort(), fProductCode);
+    product();
+}
+
+void BestaandeSpaarPolisPageControllerT::Changed(ControlAdapterT *anAdapter)
+{
+    BestaandePolisPageControllerT::Changed(anAdapter);
+    if (anAdapter == Plane().bankspaar)
+        bankspaar();
+}
+
+bool BestaandeSpaarPolisPageControllerT::Validate()
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    bool geldig = BestaandePolisPageControllerT::Validate();
+    const bool bank = ProductSoort() == 8;
+    if (geldig && bank && gevuld(*p.ingangsdatum) && p.ingangsdatum->GetValue() < MakeDate(1, 1, 2008)) {
+        ShowError(kBanksparenVoor2008, p.ingangsdatum);
+        geldig = false;
+    }
+    if (!bank && Waarde(*p.premie) < Waarde(*p.risicoDeel)) {
+        ShowError(kRisicodeelTeGroot, p.risicoDeel);
+        geldig = false;
+    }
+    return geldig;
+}
