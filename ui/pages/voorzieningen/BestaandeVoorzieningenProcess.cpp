@@ -42,6 +42,16 @@ BestaandePolisInventarisatieProcessControllerT::BestaandePolisInventarisatieProc
         AddChild(std::make_unique<BestaandeVoorzieningenGegevensPageControllerT>()));
     fLijfrentes = static_cast<BestaandeLijfrenteInventarisatiePageControllerT *>(
         AddChild(std::make_unique<BestaandeLijfrenteInventarisatiePageControllerT>()));
+    SetKeepsTabJumpMode(true);
+}
+
+void BestaandePolisInventarisatieProcessControllerT::Start()
+{
+    SerialProcessControllerT::Start();
+    // Started while the wizard winds down the processes of a jump, this
+    // process must leave the jump for the step it is on its way to.
+    if (WizardControllerT *wizard = FindWizardController(); wizard && !wizard->Unwinding())
+        wizard->SetTabJumpMode(false);
 }
 
 bool BestaandePolisInventarisatieProcessControllerT::SkipChild(const WizardChildT &aChild) const

@@ -30,6 +30,9 @@ public:
 
     void SetData(AnalyseBestaandeVoorzieningenFieldT *aField) { fField = aField; }
     void StoreData() {}
+    // Enters the first page; a tab jump ends here, once the wizard has
+    // finished unwinding the processes the jump left.
+    void Start() override;
 
     BestaandeVoorzieningenGegevensPageControllerT &Aantallen() const { return *fAantallen; }
     BestaandeLijfrenteInventarisatiePageControllerT &Lijfrentes() const { return *fLijfrentes; }

@@ -167,7 +167,9 @@ TEST_F(BestaandeVoorzieningen, ATabJumpLandsOnTheCountsOnly)
     // Back to the same tab from its last page: BV.1 again, not BL.1.
     t.wizard->SelectTabPage(tabVoorzieningen);
     t.run();
-    EXPECT_NE(bv1(), nullptr);
+    EXPECT_NE(bv1(), nullptr) << (t.wizard->CurrentPage() ? typeid(*t.wizard->CurrentPage()).name() : "none")
+                              << " depth " << t.wizard->ProcessCount() << " "
+                              << t.dialogs.texts().join('|').toStdString();
 }
 
 TEST_F(BestaandeVoorzieningen, EveryPageLeaveAndEveryProcessLeaveSaves)
