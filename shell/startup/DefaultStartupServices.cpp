@@ -43,6 +43,7 @@
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/ProductInfoBron.h"
 #include "ui/pages/inventory/InventarisatieStappen.h"
+#include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -85,7 +86,9 @@ OpenBerekeningServicesT programOpenBerekeningServices()
     // are not there are hidden by the wizard.
     services.wizard.addTabs = [](HuidigeSituatieProcessControllerT &aSituatie, BDEObjectTreeStorageT &aStorage,
                                  NewDossierDataT &aDossier) {
-        AddNewDossierTab(aSituatie, &aStorage, aDossier);
+        NewDossierMainServicesT main;
+        main.openHerstelAdvies = &BestaandePolisPageControllerT::StartHerstelAdvies;
+        AddNewDossierTab(aSituatie, &aStorage, aDossier, std::move(main));
         AddInventarisatieStappen(aSituatie);
     };
     return services;
