@@ -38,7 +38,7 @@ protected:
     template <class P = KapitaalT> P *naarPolis()
     {
         t.store().storage->save();
-        t.openAndEnter(dmHuidigeSituatie);
+        t.naarVoorzieningen();
         t.forward();
         EXPECT_TRUE(t.dialogs.texts().isEmpty()) << t.dialogs.texts().join('|').toStdString();
         return t.page<P>();
@@ -143,7 +143,7 @@ TEST_F(BestaandePolissen, ThePledgeListOffersTheLoanPartsOfTheOwnHomes)
         voorzieningen.AantalBestaandeLevenPolissen.setValue(1);
         vulGeldigePolis(voorzieningen.BestaandeLevenPolissen.getItems(0), QStringLiteral("P"));
         w.store().storage->save();
-        w.openAndEnter(dmHuidigeSituatie);
+        w.naarVoorzieningen();
         w.forward();
         auto *pagina = w.page<KapitaalT>();
         ASSERT_NE(pagina, nullptr);

@@ -33,7 +33,7 @@ protected:
     // Opens the wizard on the current situation and goes to "BV.1".
     void naarBV1()
     {
-        t.openAndEnter(dmHuidigeSituatie);
+        t.naarVoorzieningen();
         ASSERT_NE(bv1(), nullptr);
         EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabVoorzieningen);
     }

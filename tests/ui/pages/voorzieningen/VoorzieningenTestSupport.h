@@ -57,6 +57,15 @@ class VoorzieningenWizardT : public page_test::PageWizardT
 {
 public:
     using PageWizardT::PageWizardT;
+    // Opens the wizard on the current situation and goes to the tab
+    // "Voorzieningen" as the adviser does by its tab, past whatever steps
+    // stand before it.
+    void naarVoorzieningen()
+    {
+        open(dmHuidigeSituatie);
+        wizard->SelectTabPage(tabVoorzieningen);
+        run();
+    }
     AnalyseBestaandeVoorzieningenDataT &voorzieningen() const
     {
         return hs().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
