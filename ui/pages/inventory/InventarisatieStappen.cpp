@@ -4,15 +4,12 @@
 #include "ui/pages/income/InkomenProcess.h"
 #include "ui/pages/inventory/PreResultaatProcess.h"
 #include "ui/pages/situation/AlgemeneGegevensProcess.h"
+#include "ui/pages/voorzieningen/BestaandeVoorzieningenProcess.h"
 
 void AddInventarisatieStappen(HuidigeSituatieProcessControllerT &aSituatie)
 {
     aSituatie.AddTab(tabPersoon, std::make_unique<AlgemeneGegevensProcessControllerT>());
     aSituatie.AddTab(tabInkomen, MaakInkomenStap());
-#include "ui/pages/voorzieningen/BestaandeVoorzieningenProcess.h"
-
-void AddInventarisatieStappen(HuidigeSituatieProcessControllerT &aSituatie)
-{
     aSituatie.AddTab(tabVoorzieningen, std::make_unique<BestaandeVoorzieningenProcessControllerT>());
     aSituatie.AddTab(tabPreResultaten, std::make_unique<preResultaatProcessControllerT>());
 }
