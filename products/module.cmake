@@ -3,4 +3,5 @@
 qt_add_resources(${TARVO_TARGET} "productdb"
   PREFIX "/productdb"
   BASE ${CMAKE_SOURCE_DIR}/resources/productdb
-  FILES ${CMAKE_SOURCE_DIR}/resources/productdb/productdb.sql)
+  FILES ${CMAKE_SOURCE_DIR}/resources/productdb/productdb.sql
+        ${CMAKE_SOURCE_DIR}/resources/productdb/financieringslast-2026.txt)

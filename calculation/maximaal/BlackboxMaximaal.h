@@ -140,6 +140,41 @@ public:
         return QStringLiteral("<li>") + aTekst + QStringLiteral("</li>");
     }
 
+    // ---- Test rate and lender rates (Toetsrente.cpp) ---------------------------------------
+    // The test rate in percent of the lender-specific tests, from the loan
+    // parts when there are any, else from the lender's rate for ToetsRVPMaanden;
+    // -1 when the lender does not offer that period. aRente receives the
+    // lender's rate (with loan parts: the result). Under the code of conduct
+    // (aGedragscode) periods under ten years test at the capital rate. Sets
+    // the loan parts' Toetsrente, RenteMaatschappij(2) and RenteIngangsdatum(2).
+    double BepaalToetsrente(BlackboxMaatschappijT &aMaatschappij, bool aGedragscode, double &aRente,
+                            double anOpslag, double aPercentageEW, double aPercentageMW);
+    // The lender's rate for a fixed-rate period of aMaanden months (rate kind
+    // 0), or the rate entered with ToetsrenteVast; ING's rate service when it
+    // is available. Negative when the lender has none (-1 no such period, -2
+    // no rate for the loan-to-value). Sets RenteIngangsdatum.
+    double getRenteVoorPeriode(BlackboxMaatschappijT &aMaatschappij, int aMaanden, double aPercentageEW,
+                               double aPercentageMW);
+    // The same for ToetsRVPMaanden and the second rate kind; ING's rate
+    // service is asked first. Sets RenteIngangsdatum2.
+    double getRente(BlackboxMaatschappijT &aMaatschappij, double aPercentageEW, double aPercentageMW);
+
+    // ---- Small helpers of the test (BlackboxMaximaalHulp.cpp) -------------------------------------
+    // Whole years of age at Peildatum, else Ingangsdatum, else the first day
+    // of the month of tomorrow.
+    int getLeeftijdClient() const;
+    int getLeeftijdPartner() const;
+    // The HDN number of an HDN company code; 0 when there is none or the
+    // database cannot be read. The code is bound, never pasted into the SQL.
+    int getHDNnummer(const QString &aHDNCode);
+    // A fingerprint of an income course: the number of entries plus, per
+    // entry, its month and its amounts in whole euros (truncated).
+    static std::int32_t getInkomenVerloopKenmerk(const InkomenVerloopLijstT &aVerloop);
+    // The housing-cost ratio of the general tables (BepaalWoonquote).
+    static double getWoonquote(bool aNaAOW, bool aMetVerhoging, bool anEenInkomenUitgesloten,
+                               bool aMaatschappij900, bool aBox3, double aHoofdinkomen, double aToetsrente,
+                               double aToetsinkomen);
+
     // ---- Capital rate -----------------------------------------------------------------------
     // The capital rate in percent, with the user's own rate when asked and
     // switched on. The rate helpers install their source at start-up; without
@@ -152,7 +187,16 @@ public:
 private:
     using SleutelT = std::pair<std::int32_t, QString>;
 
+    // The rule tables of a lender record: the loaded ones for MaatschappijId,
+    // else a reader of the record's own id, kept for the next question.
+    RegelTabellenT *regelsVan(const BlackboxMaatschappijT &aMaatschappij);
+    double toetsrenteMetLeningdelen(BlackboxMaatschappijT &aMaatschappij, bool aGedragscode, double anOpslag);
+    double toetsrenteZonderLeningdelen(BlackboxMaatschappijT &aMaatschappij, bool aGedragscode, double &aRente,
+                                       double anOpslag, double aPercentageEW, double aPercentageMW);
+    bool lenerOpslag167(const BlackboxMaatschappijT &aMaatschappij);
+
     MaximaalProductDbT &fProductDb;
+    std::unique_ptr<RegelTabellenT> fRecordRegels;
     std::unique_ptr<MaximaalInvoerT> fVorigeInvoer;
     std::map<SleutelT, TMaximaalResultaat> fResultaten;
 };

@@ -1,6 +1,7 @@
 #include "products/productdb/ProductDbInstaller.h"
 
 #include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbBron.h"
 #include "products/productdb/ProductDbError.h"
 #include "products/productdb/SqlTextDatabase.h"
 
@@ -16,7 +17,8 @@ const SqlTextDatabaseT &productDatabase()
 
 QString ProductDbInstallerT::shippedSql()
 {
-    return SqlTextDatabaseT::readText(QStringLiteral(":/productdb/productdb.sql"));
+    return ProductDbBronT::bouwSql(SqlTextDatabaseT::readText(QStringLiteral(":/productdb/productdb.sql")),
+                                   SqlTextDatabaseT::readText(QStringLiteral(":/productdb/financieringslast-2026.txt")));
 }
 
 QString ProductDbInstallerT::install(const QString &aDataFolder)

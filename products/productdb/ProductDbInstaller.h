@@ -24,7 +24,8 @@ public:
     // carries none or cannot be read.
     static QString builtFrom(const QString &aPath);
 
-    // The shipped SQL text.
+    // The shipped SQL text, with its readable documents packed and the
+    // housing-cost ratio tables of the year added (ProductDbBronT).
     static QString shippedSql();
 
     // Builds a database file at aPath from an SQL text. The file is written

@@ -46,7 +46,7 @@ INSERT INTO WaardenAllerlei VALUES (183, 4.25, 'SNS profiel 1 rendement NHG');
 INSERT INTO WaardenAllerlei VALUES (184, 5.25, 'SNS profiel 2 rendement NHG');
 INSERT INTO WaardenAllerlei VALUES (185, 6.25, 'SNS profiel 3 rendement NHG');
 INSERT INTO WaardenAllerlei VALUES (186, 7.25, 'SNS profiel 4 rendement NHG');
-INSERT INTO WaardenAllerlei VALUES (196, 0.0055, 'NHG-provisie (fractie)');
+INSERT INTO WaardenAllerlei VALUES (196, 0.004, 'NHG-borgtochtprovisie (fractie), 2026; bron: Rijksoverheid, NHG-grens 2026 (8 oktober 2025)');
 INSERT INTO WaardenAllerlei VALUES (199, 100000, 'Laagste tussenpersoonnummer');
 INSERT INTO WaardenAllerlei VALUES (200, 999999, 'Hoogste tussenpersoonnummer');
 INSERT INTO WaardenAllerlei VALUES (236, 4, 'Standaard fondsrendement');
@@ -68,7 +68,8 @@ INSERT INTO WaardenAllerlei VALUES (275, 8000, 'Maximum energiebesparende voorzi
 INSERT INTO WaardenAllerlei VALUES (280, 30000, 'Koopsubsidie grens 1');
 INSERT INTO WaardenAllerlei VALUES (281, 40000, 'Koopsubsidie grens 2');
 INSERT INTO WaardenAllerlei VALUES (282, 50000, 'Koopsubsidie grens 3');
-INSERT INTO WaardenAllerlei VALUES (287, 350000, 'Kostengrens NHG');
+INSERT INTO WaardenAllerlei VALUES (285, 470000, 'Kostengrens NHG (kosten koper), 2026; bron: Rijksoverheid, NHG-grens 2026 (8 oktober 2025)');
+INSERT INTO WaardenAllerlei VALUES (287, 470000, 'Kostengrens NHG, 2026; bron: Rijksoverheid, NHG-grens 2026 (8 oktober 2025)');
 INSERT INTO WaardenAllerlei VALUES (289, 1, 'Waarde 289');
 INSERT INTO WaardenAllerlei VALUES (290, 2, 'Waarde 290');
 INSERT INTO WaardenAllerlei VALUES (291, 3, 'Waarde 291');
@@ -88,17 +89,25 @@ INSERT INTO WaardenAllerlei VALUES (369, 0.02, 'Overdrachtsbelasting (fractie)')
 INSERT INTO WaardenAllerlei VALUES (370, 0.06, 'Kosten NHG (fractie)');
 INSERT INTO WaardenAllerlei VALUES (380, 1, 'Optie inkomensrekening');
 INSERT INTO WaardenAllerlei VALUES (383, 265000, 'Kostengrens NHG (kosten koper)');
-INSERT INTO WaardenAllerlei VALUES (387, 0.05, 'Marge financieringsbehoefte boven marktwaarde');
-INSERT INTO WaardenAllerlei VALUES (390, 0.06, 'Marge met energiebesparende voorzieningen');
+INSERT INTO WaardenAllerlei VALUES (387, 0, 'Marge financieringsbehoefte boven marktwaarde (fractie): onder NHG ten hoogste 100% van de marktwaarde, 2026; bron: Rijksoverheid, NHG-grens 2026 (8 oktober 2025)');
+INSERT INTO WaardenAllerlei VALUES (390, 0.06, 'Marge met energiebesparende voorzieningen (fractie): onder NHG ten hoogste 106% van de marktwaarde, 2026; bron: Rijksoverheid, NHG-grens 2026 (8 oktober 2025)');
 INSERT INTO WaardenAllerlei VALUES (391, 5000, 'Maximum financiering kredietverstrekker');
 INSERT INTO WaardenAllerlei VALUES (393, 0.21, 'BTW (fractie)');
 INSERT INTO WaardenAllerlei VALUES (395, 1.5, 'Aftrekbare kosten startersregeling (%)');
 INSERT INTO WaardenAllerlei VALUES (398, 13500, 'Maximum energiebesparing energieneutrale woning');
+-- Values of our own (ids from 410 up are used by no other numbered value).
+INSERT INTO WaardenAllerlei VALUES (410, 498200, 'Kostengrens NHG met energiebesparende voorzieningen (106% van 470.000), 2026; bron: Rijksoverheid, NHG-grens 2026 (8 oktober 2025)');
+INSERT INTO WaardenAllerlei VALUES (411, 1.0, 'Deel van het lagere toetsinkomen in het inkomen voor de woonquote, 2026: het gezamenlijke toetsinkomen telt; bron: Tijdelijke regeling hypothecair krediet, art. 3, zesde lid');
 -- Values that show the rounding of whole-number reads.
 INSERT INTO WaardenAllerlei VALUES (900, 2.5, 'Demonstratie: halve waarde (even)');
 INSERT INTO WaardenAllerlei VALUES (901, 3.5, 'Demonstratie: halve waarde (oneven)');
 INSERT INTO WaardenAllerlei VALUES (902, -2.5, 'Demonstratie: negatieve halve waarde');
 INSERT INTO WaardenAllerlei VALUES (903, 7.6, 'Demonstratie: naar boven');
+
+-- The capital rate of the maximum-mortgage test: the AFM test rate for
+-- fixed-rate periods under ten years, in percent (kapitaalrente + Opslag).
+CREATE TABLE Kapitaalrente10jaar (kapitaalrente REAL NOT NULL, Opslag REAL NOT NULL DEFAULT 0, Jaar INTEGER, Bron TEXT);
+INSERT INTO Kapitaalrente10jaar VALUES (5.0, 0, 2026, 'AFM-toetsrente voor rentevaste perioden korter dan tien jaar (SCHATTING: niet nagelezen in de publicatie van de AFM)');
 
 -- Lenders and insurers. HoofdCode marks the head of a lender group (the
 -- groups are the rows of MaatschappijRelatie under that head).
@@ -196,6 +205,10 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCo
   VALUES (411, 'SNS Groep', 'SNS Groep', '', '', 'SNS', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (299, 'Slapende Hypotheekbank', 'Slapend', '', 'SH', 0);
+
+UPDATE Maatschappij SET HeeftValidatieInfo = 1 WHERE GUID IN (290, 355);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HeeftValidatieInfo, actief)
+  VALUES (900, 'Normtabellen NHG', 'Normtabellen NHG', '', '', 1, 0);
 
 CREATE TABLE MaatschappijRelatie (
   HoofdmaatschappijID INTEGER NOT NULL,
@@ -586,15 +599,16 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, 
 CREATE TABLE HDNmaatschappijen (
   code TEXT NOT NULL COLLATE NOCASE,
   HDNnaam TEXT NOT NULL COLLATE NOCASE,
-  MaatschappijGUID INTEGER
+  MaatschappijGUID INTEGER,
+  HDNnummer INTEGER
 );
-INSERT INTO HDNmaatschappijen VALUES ('XX', 'Onbekend', NULL);
-INSERT INTO HDNmaatschappijen VALUES ('ZZ', 'Anders', NULL);
-INSERT INTO HDNmaatschappijen VALUES ('AH', 'Algemene hypotheek', NULL);
-INSERT INTO HDNmaatschappijen VALUES ('KL', 'Argenta', 86);
-INSERT INTO HDNmaatschappijen VALUES ('OB', 'ING', 272);
-INSERT INTO HDNmaatschappijen VALUES ('ZB', 'SNS Bank', 167);
-INSERT INTO HDNmaatschappijen VALUES ('PL', 'ASR Woongerust', 320);
+INSERT INTO HDNmaatschappijen VALUES ('XX', 'Onbekend', NULL, NULL);
+INSERT INTO HDNmaatschappijen VALUES ('ZZ', 'Anders', NULL, NULL);
+INSERT INTO HDNmaatschappijen VALUES ('AH', 'Algemene hypotheek', NULL, NULL);
+INSERT INTO HDNmaatschappijen VALUES ('KL', 'Argenta', 86, 21);
+INSERT INTO HDNmaatschappijen VALUES ('OB', 'ING', 272, 20);
+INSERT INTO HDNmaatschappijen VALUES ('ZB', 'SNS Bank', 167, 22);
+INSERT INTO HDNmaatschappijen VALUES ('PL', 'ASR Woongerust', 320, 23);
 
 -- Head offices that handle applications for intermediaries.
 CREATE TABLE HK (
@@ -628,7 +642,7 @@ INSERT INTO Geldmeldingen VALUES (300, 'De ingangsdatum ligt na #D.', 1);
 -- housing-ratio tables, come with a real product database.
 -- The rules a document may give: only rows with valtype 1 count. In the
 -- general document (lender 0) MaxHypotheek is the NHG cost limit of 2026,
--- 470000 (SCHATTING: not checked against the published figure).
+-- 470000 (Rijksoverheid, NHG-grens 2026, 8 oktober 2025).
 CREATE TABLE MetaValidatienamen (
   ValID INTEGER NOT NULL,
   Valnaam TEXT NOT NULL,
@@ -664,12 +678,18 @@ INSERT INTO MetaValidatienamen VALUES (90, 'OverbruggingVerkochtHypotheek', 1);
 INSERT INTO MetaValidatienamen VALUES (91, 'OverbruggingHypotheek', 1);
 INSERT INTO MetaValidatienamen VALUES (92, 'OverbruggingVerkochtWaarde', 1);
 INSERT INTO MetaValidatienamen VALUES (93, 'OverbruggingWaarde', 1);
+INSERT INTO MetaValidatienamen VALUES (99, 'MinToetsrenteKort', 1);
+INSERT INTO MetaValidatienamen VALUES (100, 'MinToetsrenteLang', 1);
+INSERT INTO MetaValidatienamen VALUES (101, 'MinToetsrenteLangToepassen', 1);
+INSERT INTO MetaValidatienamen VALUES (102, 'MinToetsrenteKortToepassen', 1);
 INSERT INTO MetaValidatienamen VALUES (103, 'JaarlastenToetsen', 1);
 INSERT INTO MetaValidatienamen VALUES (104, 'OpslagAOVKoopsom', 1);
 INSERT INTO MetaValidatienamen VALUES (106, 'Regel106', 1);
 INSERT INTO MetaValidatienamen VALUES (107, 'Regel107', 1);
 INSERT INTO MetaValidatienamen VALUES (128, 'PercOverlijdensdekking2', 1);
+INSERT INTO MetaValidatienamen VALUES (122, 'MaxRVPKort', 1);
 INSERT INTO MetaValidatienamen VALUES (134, 'Regel134', 1);
+INSERT INTO MetaValidatienamen VALUES (139, 'ToetsKapitaalrenteGedragscode', 1);
 INSERT INTO MetaValidatienamen VALUES (143, 'AlgemeneWoonquoteNa65', 1);
 INSERT INTO MetaValidatienamen VALUES (150, 'Regel150', 1);
 INSERT INTO MetaValidatienamen VALUES (900, 'InterneNotitie', 0);
@@ -685,25 +705,29 @@ INSERT INTO ArrangementValidatie VALUES ('86',
 INSERT INTO ArrangementValidatie VALUES ('272',
   'eNqVkbEOgjAURX+FdBdbDUYTxDhoHDS6KImLqfAsSG2xFKJ/bxFhaRjcmvSc2/te/cXrwZ0KVJFKMUfExWgR+Kf9+XjZncPAP4CK9uaap/cYRBFDlqWCOfqdwxx5yKkoL81pipEzDPwtwE0bstcYd8bE+xq7VGylzGvJQsioQeirFxlPcMvUTVeh1YzghlhyBg8QEEopnqXU8CMJ6dA15QW0cUsqKkWZWYz1aFOrnvGqSsbMdCdQmYwSvXnnUicAmV3Dcv5h2/yQUhWDJWB35llODzto0ofdF38A+iGolg==');
 
+-- The rule documents below are written readably as VOZU('<document>'); the
+-- database build packs each one like the documents above. Lender 900 is the
+-- pseudo-lender of the general housing-ratio tables: its document only says
+-- that its own rows count. Lender 167 keeps no document: it is the example of
+-- a lender without rules, which the general rules serve.
+INSERT INTO ArrangementValidatie VALUES ('355', VOZU('<?xml version="1.0"?><VOZU_MZW><PercOverlijdensdekking type="5" value="80" /><MinLooptijd type="3" value="60" /><MaxLooptijd type="3" value="360" /><MaxHypotheek type="5" value="750000" /><MaxPercEW type="5" value="100" /><MaxAflosvrijEenDeel type="5" value="50" /><MaxAflosvrij type="5" value="50" /><MaxAanvragers type="3" value="2" /><MinLeeftijd type="3" value="18" /><AlgemeneWoonquote type="11" value="True" /><AlgemeneWoonquoteNa65 type="11" value="True" /><MinToetsrenteKort type="5" value="5" /><MinToetsrenteKortToepassen type="11" value="True" /><MaxRVPKort type="3" value="119" /><ToetsKapitaalrenteGedragscode type="11" value="True" /></VOZU_MZW>'));
+INSERT INTO ArrangementValidatie VALUES ('290', VOZU('<?xml version="1.0"?><VOZU_MZW><PercOverlijdensdekking type="5" value="80" /><MinLooptijd type="3" value="12" /><MaxLooptijd type="3" value="360" /><MaxHypotheek type="5" value="600000" /><MaxPercEW type="5" value="100" /><MaxAflosvrijEenDeel type="5" value="50" /><MaxAflosvrij type="5" value="40" /><MaxAanvragers type="3" value="2" /><MinLeeftijd type="3" value="18" /><MaxLeeftijd type="3" value="75" /><AlgemeneWoonquote type="11" value="True" /><AlgemeneWoonquoteNa65 type="11" value="True" /><MinToetsrenteLang type="5" value="3.5" /><MinToetsrenteLangToepassen type="11" value="True" /><MaxRVPKort type="3" value="119" /><ToetsKapitaalrenteGedragscode type="11" value="True" /></VOZU_MZW>'));
+INSERT INTO ArrangementValidatie VALUES ('900', VOZU('<?xml version="1.0"?><VOZU_MZW><AlgemeneWoonquote type="11" value="False" /><AlgemeneWoonquoteNa65 type="11" value="False" /></VOZU_MZW>'));
+
 -- Housing-ratio bands: income from MinBedrag to MaxBedrag, test rate above
--- GrensMin up to GrensMax, the share of the income (Percentage). Lender 0
--- holds the general bands.
+-- GrensMin up to GrensMax, the share of the income (Percentage). The general
+-- bands of lender 0 and pseudo-lender 900 (Woonquote and WoonquoteNa65) are
+-- the published tables of the year, added when the database is built from
+-- financieringslast-2026.txt; the rows below are demonstration rows of
+-- lenders and the box-3 bands, which no regulation publishes.
 CREATE TABLE Woonquote (MaatschappijGUID INTEGER NOT NULL, Woonquote TEXT);
 CREATE TABLE WoonquoteBox3 (MaatschappijGUID INTEGER NOT NULL, Woonquote TEXT);
 CREATE TABLE WoonquoteNa65 (MaatschappijGUID INTEGER NOT NULL, woonquote TEXT);
 CREATE TABLE WoonquoteBox3naAOW (MaatschappijGUID INTEGER NOT NULL, Woonquote TEXT);
-INSERT INTO Woonquote VALUES (0,
-  'eNqzsa/IzVEoSy0qzszPs1Uy1DNQsrezCfOPCo33jQq3s/HNzHNKTSlKTFcoqSxItVUyVVIoS8wpBbIMlBT0gfKJFTjkTQyAAKzGvSg1rxhoEA4jINKJFRjSpmDpgNSi5NS8ksT0VAwFRiZ6EDX6cAcDACmNPww=');
-INSERT INTO Woonquote VALUES (0,
-  'eNqzsa/IzVEoSy0qzszPs1Uy1DNQsrezCfOPCo33jQq3s/HNzHNKTSlKTFcoqSxItVUyVVIoS8wpBbJMDIBASUEfqCaxAocaC7ga96LUvGKgYRhKkKUTKzCkTcHSAalFyal5JYnpqRgKjCz0IEbowx0NAOo1P9M=');
-INSERT INTO Woonquote VALUES (0,
-  'eNqzsa/IzVEoSy0qzszPs1Uy1DNQsrezCfOPCo33jQq3s/HNzHNKTSlKTFcoqSxItVUyVVIoS8wpBbIsDIBASUEfqCaxAocaSxgAq3MvSs0rBhqIocwASTqxAkPaFCwdkFqUnJpXkpieiqHA2FAPokYf7nAA3K9A3w==');
 INSERT INTO Woonquote VALUES (272,
   'eNqzsa/IzVEoSy0qzszPs1Uy1DNQsrezCfOPCo33jQq3s/HNzHNKTSlKTFcoqSxItVUyVVIoS8wpBbIMlBT0gfKJFTjkLWEArM69KDWvGGgYDmMg0okVWEwBywekFiWn5pUkpqdiqDAy14OYoQ93NQBV6kBU');
 INSERT INTO WoonquoteBox3 VALUES (86,
   'eNqzsa/IzVEoSy0qzszPs1Uy1DNQsrezCfOPCo33jQq3s/HNzHNKTSlKTFcoqSxItVUyVVIoS8wpBbIMlBT0gfKJFTjkLWEArM69KDWvGGgYDmMg0okVWEwBywekFiWn5pUkpqdiqDA20IOYoQ93NQBVf0BO');
-INSERT INTO WoonquoteNa65 VALUES (0,
-  'eNqzsa/IzVEoSy0qzszPs1Uy1DNQsrezCfOPCo33jQq3s/HNzHNKTSlKTFcoqSxItVUyVVIoS8wpBbIMlBT0gfKJFTjkLWEArM69KDWvGGgYDmMg0okVWEwBywekFiWn5pUkpqdiqDAy04OYoQ93NQBV2EBT');
 INSERT INTO WoonquoteNa65 VALUES (86,
   'eNqzsa/IzVEoSy0qzszPs1Uy1DNQsrezCfOPCo33jQq3s/HNzHNKTSlKTFcoqSxItVUyVVIoS8wpBbIMlBT0gfKJFTjkLWEArM69KDWvGGgYDmMg0okVWEwBywekFiWn5pUkpqdiqDAy1YOYoQ93NQBVxkBS');
 INSERT INTO WoonquoteBox3naAOW VALUES (0,

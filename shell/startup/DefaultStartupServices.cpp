@@ -11,6 +11,7 @@
 #include "persistence/databases/KantoorDatabase.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/lenderrules/ValidatieFactories.h"
+#include "calculation/maximaal/KapitaalrenteBron.h"
 #include "calculation/engine/Instellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "model/ModelKantoor.h"
@@ -327,6 +328,9 @@ void DefaultStartupServicesT::startProductBuild()
     // Before the build reads its first lender: every lender record gets its
     // validation engine, and the maximum test its rule tables.
     InstalleerValidatieFactories();
+    // The maximum test's capital rate: the product database's test rate, or
+    // the user's own deviating rate.
+    InstalleerKapitaalrenteBron();
     StartProductModuleBuild(TControllerDB::getDataMap());
     // The settings and the model read numbered values and product names of
     // the product database from here on.

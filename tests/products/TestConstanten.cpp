@@ -339,10 +339,10 @@ TEST(ValWaardenBronTest, AnswersTheProductDatabasesValuesOrTheDefault)
 {
     ValWaardenT waarden(sharedTestProductDb());
     auto bron = std::make_shared<ValWaardenBronT>(waarden);
-    EXPECT_DOUBLE_EQ(bron->waarde(196, 1.0), 0.0055);
+    EXPECT_DOUBLE_EQ(bron->waarde(196, 1.0), 0.004);
     EXPECT_DOUBLE_EQ(bron->waarde(12345, 2.5), 2.5);
     ProductValuesSourceT::setCurrent(bron);
-    EXPECT_DOUBLE_EQ(ProductValuesSourceT::current()->waarde(287, 0), 350000);
+    EXPECT_DOUBLE_EQ(ProductValuesSourceT::current()->waarde(287, 0), 470000);
     ProductValuesSourceT::setCurrent(nullptr);
     EXPECT_DOUBLE_EQ(ProductValuesSourceT::current()->waarde(287, 7), 7);
 }

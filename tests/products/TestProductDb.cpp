@@ -42,7 +42,7 @@ QString failureOf(const std::function<void()> &anAction)
 TEST(ValWaardenT, GivesStoredValueOrTheDefaultForAMissingId)
 {
     const ValWaardenT waarden(sharedTestProductDb());
-    EXPECT_DOUBLE_EQ(waarden.GetWaarde(196, 1.0), 0.0055);
+    EXPECT_DOUBLE_EQ(waarden.GetWaarde(196, 1.0), 0.004);
     EXPECT_DOUBLE_EQ(waarden.GetWaarde(369, 0.06), 0.02);
     EXPECT_DOUBLE_EQ(waarden.GetWaarde(4711, 1.25), 1.25);
     EXPECT_EQ(waarden.GetWaardeInt(4711, 3), 3);
@@ -110,7 +110,7 @@ TEST(TControllerDB, RefusesEverythingButSelectAndChangesNothing)
     // Even past the reader the connection cannot write.
     QSqlQuery raw(sharedTestProductDb().database());
     EXPECT_FALSE(raw.exec(QStringLiteral("DELETE FROM WaardenAllerlei")));
-    EXPECT_EQ(ValWaardenT(sharedTestProductDb()).GetWaardeInt(287, 0), 350000);
+    EXPECT_EQ(ValWaardenT(sharedTestProductDb()).GetWaardeInt(287, 0), 470000);
 }
 
 TEST(TControllerDB, BoundKeysAreNeverReadAsSql)
@@ -194,7 +194,7 @@ TEST(ProductDb, TwoThreadsReadAtOnce)
             for (int i = 0; i < 100; ++i) {
                 TControllerDB reader(QStringLiteral("RazIvazidevizodUZ"), true, db);
                 auto rs = reader.OpenQuery(QStringLiteral("SELECT waarde FROM WaardenAllerlei WHERE ID = ?"), {287});
-                if (rs->Eof() || rs->doubleValue(QStringLiteral("waarde")) != 350000)
+                if (rs->Eof() || rs->doubleValue(QStringLiteral("waarde")) != 470000)
                     ++fouten;
                 else
                     ++gelezen;
@@ -276,7 +276,7 @@ TEST(ProductDbInstallerT, BuildsOnFirstUseAndKeepsAnExistingFile)
     EXPECT_EQ(QFileInfo(path).lastModified(), gemaakt);
     ProductDb db(path);
     EXPECT_EQ(db.patchnummer(), ProductDb::kMinimumPatch);
-    EXPECT_DOUBLE_EQ(ValWaardenT(db).GetWaarde(196, 1.0), 0.0055);
+    EXPECT_DOUBLE_EQ(ValWaardenT(db).GetWaarde(196, 1.0), 0.004);
 }
 
 TEST(ProductDbInstallerT, ReplacesADatabaseBuiltFromOtherProductData)

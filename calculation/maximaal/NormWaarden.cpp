@@ -1,0 +1,65 @@
+#include "calculation/maximaal/NormWaarden.h"
+
+#include "calculation/maximaal/MaximaalProductDb.h"
+#include "core/base/Numbers.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace NormWaarde {
+
+namespace {
+
+struct StandaardT
+{
+    int id;
+    double waarde;
+};
+
+// One default per value. Where the callers used to pass defaults of their
+// own, the one most of them passed is kept (370: 0.06; 387: 0.05; 38: 1.5;
+// 275: 8000), and 350000 for the NHG cost limit.
+constexpr std::array<StandaardT, 16> kStandaarden{{
+    {KostenNHGToets, 1.5},
+    {LooptijdOpslag167, 3},
+    {ActieRente60Dagen, 0},
+    {ActieRente60DagenOpslag, 0},
+    {BorgtochtprovisieNHG, 0.0055},
+    {MaxEnergiebesparing, 8000},
+    {KostengrensNHGKostenKoper, 265000},
+    {KostengrensNHG, 350000},
+    {Box3Kostenfactor, 1.5},
+    {KostenNHG, 0.06},
+    {MargeBovenMarktwaarde, 0.05},
+    {MargeEnergiebesparend, 0.06},
+    {WoonquoteBandBoven, 30000},
+    {WoonquoteBandOnder, 19500},
+    {KostengrensNHGEnergiebesparend, 371000},
+    {DeelLaagsteInkomen, 1.0 / 3.0},
+}};
+
+} // namespace
+
+double Standaard(int anId)
+{
+    for (const StandaardT &s : kStandaarden)
+        if (s.id == anId)
+            return s.waarde;
+    return 0;
+}
+
+double Lees(MaximaalProductDbT &aDb, int anId)
+{
+    return aDb.waarde(anId, Standaard(anId));
+}
+
+int LeesInt(MaximaalProductDbT &aDb, int anId)
+{
+    const double afgerond = RoundHalfEven(Lees(aDb, anId));
+    if (!std::isfinite(afgerond) || std::fabs(afgerond) > std::numeric_limits<int>::max())
+        return int(RoundHalfEven(Standaard(anId)));
+    return int(afgerond);
+}
+
+} // namespace NormWaarde

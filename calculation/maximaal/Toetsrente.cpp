@@ -1,0 +1,300 @@
+// The test rate of the lender-specific tests and the lender's rates for a
+// fixed-rate period.
+
+#include "calculation/maximaal/BlackboxMaximaal.h"
+
+#include "calculation/maximaal/INGRenteService.h"
+#include "calculation/maximaal/MaximaalHulp.h"
+#include "calculation/maximaal/MaximaalProductDb.h"
+#include "calculation/maximaal/NormWaarden.h"
+#include "calculation/maximaal/RegelTabellen.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "core/base/Numbers.h"
+#include "core/platform/Log.h"
+#include "products/constants/Constanten.h"
+
+namespace {
+
+constexpr int kRegelMinimumKort = 99;
+constexpr int kRegelMinimumLang = 100;
+constexpr int kRegelMinimumLangAan = 101;
+constexpr int kRegelMinimumKortAan = 102;
+constexpr int kRegelLangsteKortePeriode = 122;
+constexpr int kRegelKapitaalrenteGedragscode = 139;
+
+constexpr int kMijSNS = 167;
+constexpr int kMij283 = 283;
+constexpr double kOpslagSNS = 0.1;
+constexpr int kTienJaar = 120;
+constexpr int kGedragscodeKort = 119;
+constexpr double kGeenToetsrente = 6.0;
+constexpr double kReferentieEW = 75;
+constexpr double kReferentieMW = 60;
+
+bool isVerhogingOfTweede(int aSoort)
+{
+    return aSoort == 4 || aSoort == 5;
+}
+
+// One part of the weighted average.
+struct DeelT
+{
+    double bedrag = 0;
+    double rente = 0; // its test rate
+    int maanden = 0;  // remaining months
+};
+
+// Σ(amount × rate × months) / Σ(months × amount), to two decimals; none when
+// the weights sum to 0.
+std::optional<double> gewogenGemiddelde(const std::vector<DeelT> &aDelen)
+{
+    double teller = 0;
+    double gewicht = 0;
+    for (const DeelT &d : aDelen) {
+        teller += d.bedrag * d.rente * d.maanden;
+        gewicht += double(d.maanden) * d.bedrag;
+    }
+    if (gewicht == 0)
+        return std::nullopt;
+    return RoundHalfEven(teller / gewicht * 100) / 100;
+}
+
+} // namespace
+
+RegelTabellenT *BlackboxMaximaalT::regelsVan(const BlackboxMaatschappijT &aMaatschappij)
+{
+    if (aMaatschappij.GUID == MaatschappijId && MaatschappijRegels)
+        return MaatschappijRegels.get();
+    if (!fRecordRegels || fRecordRegels->MaatschappijId() != aMaatschappij.GUID) {
+        fRecordRegels = RegelTabellenT::maak();
+        if (!fRecordRegels)
+            return nullptr;
+        fRecordRegels->setMaatschappijId(aMaatschappij.GUID);
+        fRecordRegels->setValidatieAanwezig(aMaatschappij.HeeftValidatieInfo);
+        fRecordRegels->GetValidaties();
+    }
+    return fRecordRegels.get();
+}
+
+bool BlackboxMaximaalT::lenerOpslag167(const BlackboxMaatschappijT &aMaatschappij)
+{
+    if (aMaatschappij.GUID != kMijSNS || Hypotheekbedrag <= 0)
+        return false;
+    const int maanden = NormWaarde::LeesInt(productDb(), NormWaarde::LooptijdOpslag167);
+    return AddMonths(maanden, Today()) > Ingangsdatum;
+}
+
+double BlackboxMaximaalT::BepaalToetsrente(BlackboxMaatschappijT &aMaatschappij, bool aGedragscode, double &aRente,
+                                           double anOpslag, double aPercentageEW, double aPercentageMW)
+{
+    double uitkomst = 0;
+    if (HeeftLeningdelen) {
+        uitkomst = toetsrenteMetLeningdelen(aMaatschappij, aGedragscode, anOpslag);
+        aRente = uitkomst;
+    } else {
+        uitkomst = toetsrenteZonderLeningdelen(aMaatschappij, aGedragscode, aRente, anOpslag, aPercentageEW,
+                                               aPercentageMW);
+        if (uitkomst == -1)
+            return -1;
+    }
+    if (uitkomst <= 0)
+        uitkomst = aGedragscode ? Kapitaalrente : kGeenToetsrente;
+    // Only the surcharge and no rate: no test rate.
+    if (anOpslag != 0 && uitkomst == anOpslag)
+        uitkomst = 0;
+    return uitkomst;
+}
+
+double BlackboxMaximaalT::toetsrenteMetLeningdelen(BlackboxMaatschappijT &aMaatschappij, bool aGedragscode,
+                                                   double anOpslag)
+{
+    RegelTabellenT *regels = regelsVan(aMaatschappij);
+    auto bedrag = [regels](int aRegel) { return regels ? regels->regelBedrag(aRegel) : 0.0; };
+    auto ja = [regels](int aRegel) { return regels && regels->regelJa(aRegel); };
+    const int kortTot = regels ? regels->regelInteger(kRegelLangsteKortePeriode) : 0;
+    const bool gedragscode = aGedragscode || ja(kRegelKapitaalrenteGedragscode);
+    const bool opslag167 = lenerOpslag167(aMaatschappij);
+
+    auto toetsrente = [&](double aRente, int aRVP, bool aVariabel, double aRenteVast) {
+        double t = 0;
+        if (!gedragscode) {
+            if (aRVP <= kortTot)
+                t = ja(kRegelMinimumKortAan) ? std::max(aRente, bedrag(kRegelMinimumKort)) : aRente;
+            else
+                t = ja(kRegelMinimumLangAan) ? std::max(aRente, bedrag(kRegelMinimumLang)) : aRente;
+        } else if (aRVP >= kTienJaar) {
+            double opslag = 0;
+            if (aRente > 0) {
+                if (opslag167)
+                    opslag = kOpslagSNS;
+                else if (aMaatschappij.GUID == kMij283)
+                    opslag = anOpslag;
+            }
+            t = aRente + opslag;
+        } else {
+            t = Kapitaalrente;
+        }
+        if (aVariabel)
+            t = std::max(t, aRenteVast);
+        return t;
+    };
+
+    std::vector<DeelT> delen;
+    for (TLeningDeel &deel : Leningdelen) {
+        deel.Toetsrente = toetsrente(deel.Rente, deel.RVPMaanden, deel.Variabel, deel.RenteVast);
+        delen.push_back({deel.Bedrag, deel.Toetsrente, deel.LooptijdMaanden});
+    }
+    const bool bestaandeDelen =
+        SoortTransactie == 4 || SoortTransactie == 5 || SoortTransactie == 7 || HypotheekMeeverhuizen;
+    if (bestaandeDelen && HuidigeWoonsituatie) {
+        for (const BestaandLeningdeelT &b : HuidigeWoonsituatie->Delen) {
+            const double som = b.BedragBox1 + b.BedragBox3;
+            if (som <= 0)
+                continue;
+            const bool meeverhuizen = HypotheekMeeverhuizen && b.Meeverhuizen;
+            if (!meeverhuizen && !isVerhogingOfTweede(SoortTransactie))
+                continue;
+            const int maanden = HeleMaandenTussen(Ingangsdatum, AddMonths(b.Looptijd, b.IngangsDatum));
+            const double rente = meeverhuizen ? b.ToekomstRente : b.Rente;
+            delen.push_back({som, toetsrente(rente, b.RVP, false, 0), maanden});
+        }
+    }
+    return gewogenGemiddelde(delen).value_or(kGeenToetsrente);
+}
+
+double BlackboxMaximaalT::toetsrenteZonderLeningdelen(BlackboxMaatschappijT &aMaatschappij, bool aGedragscode,
+                                                      double &aRente, double anOpslag, double aPercentageEW,
+                                                      double aPercentageMW)
+{
+    aRente = getRenteVoorPeriode(aMaatschappij, ToetsRVPMaanden, aPercentageEW, aPercentageMW);
+    double tweede = getRente(aMaatschappij, aPercentageEW, aPercentageMW);
+    const bool opslag167 = aRente > 0 && lenerOpslag167(aMaatschappij);
+    double opslag = anOpslag;
+    if (aRente > 0) {
+        if (opslag167)
+            opslag += kOpslagSNS;
+        if (aMaatschappij.GUID != kMij283) {
+            aRente += opslag;
+            tweede += opslag;
+        }
+    }
+    RenteMaatschappij = aRente - (opslag167 ? kOpslagSNS : 0);
+    RenteMaatschappij2 = tweede - (opslag167 ? kOpslagSNS : 0);
+    RenteMaatschappij = std::max(RenteMaatschappij, 0.0);
+    RenteMaatschappij2 = std::max(RenteMaatschappij2, 0.0);
+    if (ConstantenT::Instance().inGroep(QStringLiteral("DB"), aMaatschappij.GUID) && Today() + 60 > Ingangsdatum &&
+        ToetsRVPMaanden < 12 && NormWaarde::LeesInt(productDb(), NormWaarde::ActieRente60Dagen) != 0 &&
+        Hypotheekbedrag > 0) {
+        const double actie = NormWaarde::Lees(productDb(), NormWaarde::ActieRente60DagenOpslag);
+        RenteMaatschappij += actie;
+        RenteMaatschappij2 += actie;
+    }
+    if (aRente == -1)
+        return -1;
+
+    RegelTabellenT *recordRegels = regelsVan(aMaatschappij);
+    const bool regel139 = recordRegels && recordRegels->regelJa(kRegelKapitaalrenteGedragscode);
+    const int grens = aGedragscode ? kGedragscodeKort : getRegelInteger(kRegelLangsteKortePeriode);
+    double uitkomst = 0;
+    if (ToetsRVPMaanden <= grens) {
+        if (aGedragscode) {
+            uitkomst = Kapitaalrente;
+        } else {
+            uitkomst = std::max(getRegelBedrag(kRegelMinimumKort), aRente);
+            if (!regel139 && getRegelJa(kRegelMinimumKortAan))
+                uitkomst = std::max(uitkomst, getRenteVoorPeriode(aMaatschappij, grens, aPercentageEW,
+                                                                  aPercentageMW) + anOpslag);
+        }
+    } else {
+        uitkomst = aGedragscode ? aRente : std::max(getRegelBedrag(kRegelMinimumLang), aRente);
+    }
+    if (regel139 && ToetsRVPMaanden < kTienJaar)
+        uitkomst = std::max(Kapitaalrente, RenteMaatschappij);
+
+    const bool bestaandeDelen =
+        SoortTransactie == 4 || SoortTransactie == 5 || SoortTransactie == 7 || HypotheekMeeverhuizen;
+    if (bestaandeDelen) {
+        std::vector<DeelT> delen;
+        if (HuidigeWoonsituatie) {
+            for (const BestaandLeningdeelT &b : HuidigeWoonsituatie->Delen) {
+                const double som = b.BedragBox1 + b.BedragBox3;
+                if (som <= 0)
+                    continue;
+                if (!b.Meeverhuizen && !b.Omzetten && !isVerhogingOfTweede(SoortTransactie))
+                    continue;
+                const bool toekomst = HypotheekMeeverhuizen || b.Omzetten || b.Meeverhuizen;
+                const double rente = toekomst ? b.ToekomstRente : b.Rente;
+                const int maanden = HeleMaandenTussen(Ingangsdatum, AddMonths(b.Looptijd, b.IngangsDatum));
+                delen.push_back({som, b.RVP < kTienJaar ? Kapitaalrente : rente, maanden});
+            }
+        }
+        delen.push_back({HypotheekBox1 + HypotheekBox3, ToetsRVPMaanden < kTienJaar ? Kapitaalrente : uitkomst,
+                         LooptijdJaren * 12});
+        uitkomst = gewogenGemiddelde(delen).value_or(Kapitaalrente);
+    }
+    return uitkomst;
+}
+
+double BlackboxMaximaalT::getRenteVoorPeriode(BlackboxMaatschappijT &aMaatschappij, int aMaanden,
+                                              double aPercentageEW, double aPercentageMW)
+{
+    double rente = 0;
+    if (ToetsrenteVast) {
+        rente = ToetsrenteOpgegeven;
+        if (aMaatschappij.GUID > 0) {
+            const double referentie =
+                aMaatschappij.getReferentieRente(aMaanden, NHG, 0, QString(), kReferentieEW, kReferentieMW);
+            if (referentie < 0)
+                rente = referentie;
+        }
+    } else {
+        const bool ing = ConstantenT::IsINGMij(aMaatschappij.GUID);
+        double percentageEW = aPercentageEW;
+        if (ing && WoningwaardeGebruikt > 0)
+            percentageEW = Hypotheekbedrag / (WoningwaardeGebruikt * 0.8) * 100;
+        rente = aMaatschappij.getReferentieRente(aMaanden, NHG, 0, ArrangementCode, percentageEW, aPercentageMW);
+        if (ing && INGRenteWST::isBeschikbaar()) {
+            const INGRenteVraagT vraag{!ProductKenmerk75, ProductKenmerk41, NHG, WoningwaardeGebruikt,
+                                       Hypotheekbedrag, Hypotheekbedrag};
+            if (std::unique_ptr<INGRenteWST> dienst = INGRenteWST::maak(vraag))
+                if (const std::optional<double> antwoord = dienst->rente(aMaanden, aMaanden < 12))
+                    rente = *antwoord;
+        }
+    }
+    RenteIngangsdatum = aMaatschappij.RenteIngangsdatum;
+    return rente;
+}
+
+double BlackboxMaximaalT::getRente(BlackboxMaatschappijT &aMaatschappij, double aPercentageEW, double aPercentageMW)
+{
+    const bool ing = ConstantenT::IsINGMij(aMaatschappij.GUID);
+    if (ing && INGRenteWST::isBeschikbaar()) {
+        const INGRenteVraagT vraag{!ProductKenmerk75, ProductKenmerk41, NHG, WoningwaardeGebruikt, Hypotheekbedrag,
+                                   Hypotheekbedrag};
+        if (std::unique_ptr<INGRenteWST> dienst = INGRenteWST::maak(vraag)) {
+            if (const std::optional<double> antwoord = dienst->rente(ToetsRVPMaanden, ToetsRVPMaanden < 12)) {
+                RenteIngangsdatum2 = aMaatschappij.RenteIngangsdatum;
+                return *antwoord;
+            }
+        }
+    }
+    double rente = 0;
+    if (ToetsrenteVast) {
+        rente = ToetsrenteOpgegeven;
+        if (aMaatschappij.GUID > 0) {
+            const double referentie =
+                aMaatschappij.getReferentieRente(ToetsRVPMaanden, NHG, 1, QString(), kReferentieEW, kReferentieMW);
+            if (referentie < 0)
+                rente = referentie;
+        }
+    } else {
+        double percentageEW = aPercentageEW;
+        if (ing && WoningwaardeGebruikt > 0)
+            percentageEW = Hypotheekbedrag / (WoningwaardeGebruikt * 0.8) * 100;
+        rente = aMaatschappij.getReferentieRente(ToetsRVPMaanden, NHG, 1, ArrangementCode, percentageEW,
+                                                 aPercentageMW);
+    }
+    RenteIngangsdatum2 = aMaatschappij.RenteIngangsdatum;
+    return rente;
+}
