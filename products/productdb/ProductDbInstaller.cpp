@@ -17,8 +17,12 @@ const SqlTextDatabaseT &productDatabase()
 
 QString ProductDbInstallerT::shippedSql()
 {
-    return ProductDbBronT::bouwSql(SqlTextDatabaseT::readText(QStringLiteral(":/productdb/productdb.sql")),
-                                   SqlTextDatabaseT::readText(QStringLiteral(":/productdb/financieringslast-2026.txt")));
+    // Packing the documents takes a while; the shipped text never changes
+    // while the program runs.
+    static const QString theSql =
+        ProductDbBronT::bouwSql(SqlTextDatabaseT::readText(QStringLiteral(":/productdb/productdb.sql")),
+                                SqlTextDatabaseT::readText(QStringLiteral(":/productdb/financieringslast-2026.txt")));
+    return theSql;
 }
 
 QString ProductDbInstallerT::install(const QString &aDataFolder)

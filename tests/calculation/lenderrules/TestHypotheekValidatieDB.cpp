@@ -49,6 +49,43 @@ void verwachtRijen(const BlackboxValidatieT *aRegel, std::initializer_list<RijT>
     }
 }
 
+// A published table of the year: its number of rows and some of them by
+// position, in the order of the table text (income rows, each with its
+// twelve rate bands).
+void verwachtTabel(const BlackboxValidatieT *aRegel, std::size_t anAantal,
+                   std::initializer_list<std::pair<std::size_t, RijT>> aSteekproef)
+{
+    ASSERT_NE(aRegel, nullptr);
+    EXPECT_EQ(aRegel->soort, BlackboxValidatieT::Tabel);
+    ASSERT_EQ(aRegel->items.size(), anAantal);
+    for (const auto &[positie, rij] : aSteekproef) {
+        const BlackboxValidatieArrayT &item = aRegel->items.at(positie);
+        EXPECT_DOUBLE_EQ(item.MinBedrag, rij.min) << "rij " << positie;
+        EXPECT_DOUBLE_EQ(item.MaxBedrag, rij.max) << "rij " << positie;
+        EXPECT_DOUBLE_EQ(item.Percentage, rij.percentage) << "rij " << positie;
+        EXPECT_DOUBLE_EQ(item.GrensMin, rij.grensMin) << "rij " << positie;
+        EXPECT_DOUBLE_EQ(item.GrensMax, rij.grensMax) << "rij " << positie;
+    }
+}
+
+// The general tables of 2026 as the shipped database holds them: 99 income
+// rows before state-pension age, 84 from it, each in 12 rate bands.
+void verwachtTabelVoorAOW(const BlackboxValidatieT *aRegel)
+{
+    verwachtTabel(aRegel, 99 * 12,
+                  {{0, {0, 28000, 15.5, -100, 1.5}},
+                   {4 * 12 + 3, {31000, 32000, 19.3, 2.5, 3}},
+                   {98 * 12 + 11, {125000, 999999999, 32.2, 6.5, 100}}});
+}
+
+void verwachtTabelNaAOW(const BlackboxValidatieT *aRegel)
+{
+    verwachtTabel(aRegel, 84 * 12,
+                  {{0, {0, 28000, 18.5, -100, 1.5}},
+                   {3 * 12 + 7, {30000, 31000, 22.1, 4.5, 5}},
+                   {83 * 12 + 11, {110000, 999999999, 41.7, 6.5, 100}}});
+}
+
 } // namespace
 
 TEST_F(ValidatieTest, ShippedLenderRulesReadWithTheirKindsAndTables)
@@ -92,7 +129,7 @@ TEST_F(ValidatieTest, ShippedLenderRulesReadWithTheirKindsAndTables)
     // has no rows, so the lender's own box-3 rows count; rule 143 is false,
     // so the own rows after pension age count; the box-3 table after state
     // pension follows rule 57 and the general rows exist.
-    verwachtRijen(kust->getValidatie(255), {{0, 40000, 24.5, 0, 5}, {40000, 80000, 28, 0, 5}, {80000, 999999999, 31.5, 0, 5}});
+    verwachtTabelVoorAOW(kust->getValidatie(255));
     verwachtRijen(kust->getValidatie(257), {{0, 999999999, 30, 0, 99}});
     verwachtRijen(kust->getValidatie(259), {{0, 999999999, 25, 0, 99}});
     verwachtRijen(kust->getValidatie(260), {{0, 999999999, 24, 0, 99}});
@@ -116,7 +153,7 @@ TEST_F(ValidatieTest, WithoutRule57TheLendersOwnRowsCountAndEmptyTablesAreLeftOu
 
     // The general set takes its own (lender 0) rows everywhere.
     auto algemeen = lezer(verscheept(), 0);
-    verwachtRijen(algemeen->getValidatie(259), {{0, 999999999, 26, 0, 99}});
+    verwachtTabelNaAOW(algemeen->getValidatie(259));
     EXPECT_EQ(algemeen->getValidatie(257), nullptr);
     verwachtRijen(algemeen->getValidatie(258), {});
 }
@@ -131,7 +168,7 @@ TEST_F(ValidatieTest, Lenders255And206TakeTheGeneralHousingRatiosForBox3)
     for (int mij : {255, 206}) {
         auto r = lezer(db.db(), mij);
         ASSERT_EQ(r->foutTekst(), QString()) << mij;
-        verwachtRijen(r->getValidatie(257), {{0, 40000, 24.5, 0, 5}, {40000, 80000, 28, 0, 5}, {80000, 999999999, 31.5, 0, 5}});
+        verwachtTabelVoorAOW(r->getValidatie(257));
     }
     // Any other lender without rule 57 keeps its own box-3 rows.
     verwachtRijen(lezer(db.db(), 501)->getValidatie(257), {{0, 50000, 33, 0, 99}});

@@ -39,6 +39,15 @@ RegelTabelT &RegelTabelT::tekst(int aValID, const QString &aWaarde)
     return *this;
 }
 
+RegelTabelT &RegelTabelT::tabel(int aValID, std::vector<BlackboxValidatieArrayT> aRijen)
+{
+    BlackboxValidatieT &regel = regels[aValID];
+    regel.ValID = aValID;
+    regel.soort = BlackboxValidatieT::Tabel;
+    regel.items = std::move(aRijen);
+    return *this;
+}
+
 RegelTabelT &RegelTabelT::groep(const QString &aHoofdCode)
 {
     fGroepen.insert(aHoofdCode);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <vector>
 
 class ProductDb;
 
@@ -22,6 +23,8 @@ public:
     RegelTabelT &ja(int aValID, bool aWaarde);
     RegelTabelT &tekst(int aValID, const QString &aWaarde);
     RegelTabelT &groep(const QString &aHoofdCode);
+    // A table rule (the housing-cost ratio tables) with its rows.
+    RegelTabelT &tabel(int aValID, std::vector<BlackboxValidatieArrayT> aRijen);
 
     QString foutTekst() const override { return fout; }
     void setMaatschappijId(int aMaatschappijId) override { fMaatschappijId = aMaatschappijId; }
