@@ -7,6 +7,7 @@
 #include "calculation/lenderrules/ValidatieCache.h"
 #include "calculation/maximaal/VerplichteRisicodekking.h"
 #include "core/base/Clock.h"
+#include "calculation/maximaal/NormWaarden.h"
 #include "core/base/Dates.h"
 #include "products/constants/Constanten.h"
 
@@ -17,12 +18,13 @@ namespace {
 // Numbered values of the product database with their defaults.
 constexpr int kWaardeOpslagNieuwbouw = 386;
 constexpr double kOpslagNieuwbouw = 0.05;
-constexpr int kWaardeOpslagBestaand = 370;
-constexpr double kOpslagBestaand = 0.05;
-constexpr int kWaardeNHGGrens = 287;
-constexpr int kNHGGrens = 290000;
-constexpr int kWaardeNHGGrensZonderAankoop = 285;
-constexpr int kNHGGrensZonderAankoop = 265000;
+// Values 370, 287 and 285 take the one default every reader of them shares.
+constexpr int kWaardeOpslagBestaand = NormWaarde::KostenNHG;
+const double kOpslagBestaand = NormWaarde::Standaard(NormWaarde::KostenNHG);
+constexpr int kWaardeNHGGrens = NormWaarde::KostengrensNHG;
+const int kNHGGrens = int(NormWaarde::Standaard(NormWaarde::KostengrensNHG));
+constexpr int kWaardeNHGGrensZonderAankoop = NormWaarde::KostengrensNHGKostenKoper;
+const int kNHGGrensZonderAankoop = int(NormWaarde::Standaard(NormWaarde::KostengrensNHGKostenKoper));
 constexpr int kWaardeMaandenTotVerkoop = 26;
 constexpr int kMaandenTotVerkoop = 3;
 constexpr int kWaardePercentageLaterVerkocht = 27;

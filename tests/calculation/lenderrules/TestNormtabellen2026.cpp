@@ -1,0 +1,138 @@
+// The housing-cost ratio tables of 2026 and the shipped lenders' rules as the
+// maximum test reads them from the shipped product database.
+
+#include "calculation/lenderrules/HypotheekValidatieDB.h"
+#include "calculation/lenderrules/RegelDocument.h"
+#include "calculation/maximaal/MaximaalProductDb.h"
+#include "calculation/maximaal/Woonquote.h"
+#include "tests/calculation/lenderrules/ValidatieTestSupport.h"
+
+#include "products/productdb/BlackBoxDatabaseController.h"
+#include "products/productdb/ProductDb.h"
+
+namespace {
+
+ValidatieProductDbT &verscheept()
+{
+    static ValidatieProductDbT theDb;
+    return theDb;
+}
+
+// The maximum test's rule tables read from the shipped database.
+class NormtabellenTest : public ValidatieTest
+{
+protected:
+    void SetUp() override
+    {
+        ValidatieTest::SetUp();
+        VergeetWoonquoteTabellen();
+        fVorige = RegelTabellenT::setFactory(
+            [] { return std::make_unique<TBlackboxHypotheekValidatieDB>(verscheept().db()); });
+    }
+    void TearDown() override
+    {
+        RegelTabellenT::setFactory(std::move(fVorige));
+        VergeetWoonquoteTabellen();
+        ValidatieTest::TearDown();
+    }
+
+    double woonquote(bool aNaAOW, bool aMaatschappij900, double aRente, double anInkomen)
+    {
+        WoonquoteVraagT v;
+        v.naAOW = aNaAOW;
+        v.maatschappij900 = aMaatschappij900;
+        v.toetsrente = aRente;
+        v.toetsinkomen = anInkomen;
+        return BepaalWoonquote(v, &productDb);
+    }
+
+    MaximaalProductDbT productDb{verscheept().db()};
+
+private:
+    RegelTabellenT::FactoryT fVorige;
+};
+
+} // namespace
+
+TEST_F(NormtabellenTest, FourCellsOfEachPublishedTableReadBackExactly)
+{
+    // Table 1, before state-pension age: income row, rate band, percentage.
+    const struct
+    {
+        double inkomen, rente, percentage;
+    } tabel1[] = {
+        {31000, 2.8, 19.3},   // row 31000, band 2.501-3.000 %
+        {50000, 5.0, 24.6},   // row 50000, band 4.501-5.000 %
+        {80500, 6.2, 29.6},   // row 80000, band 6.001-6.500 %
+        {200000, 7.0, 32.2},  // the highest row, band above 6.5 %
+    };
+    for (const auto &c : tabel1) {
+        EXPECT_DOUBLE_EQ(woonquote(false, false, c.rente, c.inkomen), c.percentage) << c.inkomen;
+        EXPECT_DOUBLE_EQ(woonquote(false, true, c.rente, c.inkomen), c.percentage) << c.inkomen << " (900)";
+    }
+    // Table 2, from state-pension age.
+    const struct
+    {
+        double inkomen, rente, percentage;
+    } tabel2[] = {
+        {20000, 1.2, 18.5},   // the lowest row, band up to 1.5 %
+        {30000, 4.8, 22.1},   // row 30000, band 4.501-5.000 %
+        {65000, 3.2, 32.3},   // row 65000, band 3.001-3.500 %
+        {110000, 6.5, 40.6},  // the highest row, band 6.001-6.500 %
+    };
+    for (const auto &c : tabel2) {
+        EXPECT_DOUBLE_EQ(woonquote(true, false, c.rente, c.inkomen), c.percentage) << c.inkomen;
+        EXPECT_DOUBLE_EQ(woonquote(true, true, c.rente, c.inkomen), c.percentage) << c.inkomen << " (900)";
+    }
+    // A row ends where the next begins: 30999.99 and 31000 at 2.8 %.
+    EXPECT_DOUBLE_EQ(woonquote(false, false, 2.8, 30999.99), 18.4);
+}
+
+TEST_F(NormtabellenTest, EveryRowNamesItsYearAndSource)
+{
+    productdb::TControllerDB lezer(QStringLiteral("test"), true, verscheept().db());
+    for (const QString tabel : {QStringLiteral("Woonquote"), QStringLiteral("WoonquoteNa65")}) {
+        for (int mij : {0, 900}) {
+            auto rs = lezer.OpenQuery(
+                QStringLiteral("SELECT %1 AS doc FROM %2 WHERE MaatschappijGUID = ?")
+                    .arg(tabel == QStringLiteral("Woonquote") ? QStringLiteral("Woonquote") : QStringLiteral("woonquote"),
+                         tabel),
+                {mij});
+            int rijen = 0;
+            for (; !rs->Eof(); rs->Next()) {
+                const RegelDocumentT document = RegelDocumentT::uitKolom(rs->textValue(QStringLiteral("doc")));
+                ASSERT_EQ(document.getal(QStringLiteral("Jaar")), 2026);
+                ASSERT_TRUE(document.waarde(QStringLiteral("Bron"))->textValue.contains(QStringLiteral("Stcrt. 2025, 36471")));
+                ++rijen;
+            }
+            EXPECT_EQ(rijen, tabel == QStringLiteral("Woonquote") ? 99 * 12 : 84 * 12) << tabel.toStdString() << mij;
+        }
+    }
+}
+
+TEST_F(NormtabellenTest, EveryShippedArrangementsLenderHasRulesForAMaximum)
+{
+    productdb::TControllerDB lezer(QStringLiteral("test"), true, verscheept().db());
+    auto rs = lezer.OpenQuery(QStringLiteral("SELECT DISTINCT LeningMaatschappijID FROM Arrangement"));
+    int aantal = 0;
+    for (; !rs->Eof(); rs->Next()) {
+        const int mij = rs->intValue(QStringLiteral("LeningMaatschappijID"));
+        BlackboxMaatschappijP record = productDb.maatschappij(mij);
+        ASSERT_TRUE(record) << mij;
+        TBlackboxHypotheekValidatieDB regels(verscheept().db());
+        regels.setMaatschappijID(mij);
+        regels.setValidatieAanwezig(record->HeeftValidatieInfo);
+        regels.GetValidaties();
+        EXPECT_EQ(regels.foutTekst(), QString()) << mij;
+        // A lender with rules has its ratio table; one without is served by
+        // the general rules, whose tables the lookup reads.
+        if (record->HeeftValidatieInfo) {
+            const BlackboxValidatieT *tabel = regels.getRegel(255);
+            ASSERT_NE(tabel, nullptr) << mij;
+            EXPECT_FALSE(tabel->items.empty()) << mij;
+        }
+        ++aantal;
+    }
+    EXPECT_GE(aantal, 5);
+    EXPECT_GT(woonquote(false, false, 4.5, 60000), 0);
+}
