@@ -120,6 +120,33 @@ inline constexpr const char *VrijstellingKVEigenWoning15 = "_VrijstellingKVEigen
 inline constexpr const char *VrijstellingKVEigenWoning = "_VrijstellingKVEigenWoning";
 inline constexpr const char *BrutoMinimumloon = "_BrutoMinimumloon";
 inline constexpr const char *MAXDAGLOON = "_MAXDAGLOON";
+
+// Survivors' benefit (ANW): the gross yearly benefit and holiday allowance;
+// the income test leaves a percentage of the minimum wage free, and of the
+// rest one part in the denominator.
+inline constexpr const char *ANWJaarbedrag = "_ANWJaarbedrag";
+inline constexpr const char *ANWVakantiegeld = "_ANWVakantiegeld";
+inline constexpr const char *ANWVrijlatingPercentageMinimumloon = "_ANWVrijlatingPercentageMinimumloon";
+inline constexpr const char *ANWVrijlatingRestNoemer = "_ANWVrijlatingRestNoemer";
+
+// Unemployment benefit (WW): the percentages of the capped wage in the first
+// months and after, and the duration: a minimum, a month per year of work
+// history up to a number of years, a part of a month per year after that,
+// and a maximum. The follow-on provisions for older unemployed: IOW from an
+// age, IOAW from an age for births before a date (yyyymmdd), each a
+// percentage of the minimum wage.
+inline constexpr const char *WWPercentageEersteMaanden = "_WWPercentageEersteMaanden";
+inline constexpr const char *WWEersteMaanden = "_WWEersteMaanden";
+inline constexpr const char *WWPercentageDaarna = "_WWPercentageDaarna";
+inline constexpr const char *WWDuurMinimumMaanden = "_WWDuurMinimumMaanden";
+inline constexpr const char *WWDuurJarenVolleMaand = "_WWDuurJarenVolleMaand";
+inline constexpr const char *WWDuurMaandenPerJaarDaarna = "_WWDuurMaandenPerJaarDaarna";
+inline constexpr const char *WWDuurMaximumMaanden = "_WWDuurMaximumMaanden";
+inline constexpr const char *IOWVanafLeeftijd = "_IOWVanafLeeftijd";
+inline constexpr const char *IOWPercentageMinimumloon = "_IOWPercentageMinimumloon";
+inline constexpr const char *IOAWVanafLeeftijd = "_IOAWVanafLeeftijd";
+inline constexpr const char *IOAWGeborenVoor = "_IOAWGeborenVoor";
+inline constexpr const char *IOAWPercentageMinimumloon = "_IOAWPercentageMinimumloon";
 } // namespace Cijfer
 
 struct BelastingCijfersT;

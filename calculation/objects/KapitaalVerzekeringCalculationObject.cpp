@@ -128,10 +128,27 @@ void KapitaalVerzekeringCalculationObjectT::beforeStep(TDateTime aDatum)
     if (aDatum < fEinde)
         return;
     // The end: the capital is paid, first into the loan part it repays.
-    fUitkeringDitJaar = getEindkapitaal();
+    keerUit(aDatum, getEindkapitaal());
+}
+
+void KapitaalVerzekeringCalculationObjectT::keerUit(TDateTime aDatum, double aBedrag)
+{
+    fUitkeringDitJaar += aBedrag;
     fUitgekeerd = true;
-    if (fPolis.eindbestemming != nullptr && fUitkeringDitJaar > 0.0)
-        fPolis.eindbestemming->storting(aDatum, getNaam(), fUitkeringDitJaar);
+    if (fPolis.eindbestemming != nullptr && aBedrag > 0.0)
+        fPolis.eindbestemming->storting(aDatum, getNaam(), aBedrag);
+}
+
+void KapitaalVerzekeringCalculationObjectT::onEvent(const CalcEvent &anEvent)
+{
+    PremieCalculationObjectT::onEvent(anEvent);
+    if (anEvent.soort != CalcEventSoortT::Overlijden || fUitgekeerd ||
+        anEvent.datum < getStartDatum() || anEvent.datum >= fEinde)
+        return;
+    const PremieT &p = getPremie();
+    if (!(anEvent.persoon == 0 ? p.verzekerdClient : p.verzekerdPartner))
+        return;
+    keerUit(anEvent.datum, std::max(fPolis.kapitaalBijOverlijden, getWaarde(anEvent.datum)));
 }
 
 void KapitaalVerzekeringCalculationObjectT::collectYear(CalculationYearResultsT &aJaar)

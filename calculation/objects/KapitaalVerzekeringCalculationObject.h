@@ -29,6 +29,9 @@ struct KapitaalVerzekeringT
     // Where the capital goes at the end: the loan part it repays. What the
     // part does not take is paid to the owner.
     std::shared_ptr<OpnameStortingProxyT> eindbestemming;
+    // The capital insured at death: the death of an insured before the end
+    // pays it, or the value when that is higher (0: the value).
+    double kapitaalBijOverlijden = 0.0;
 };
 
 // A capital insurance in the run: its premiums (see PremieCalculationObjectT),
@@ -40,7 +43,8 @@ struct KapitaalVerzekeringT
 // 0 and 105; a policy that is not an own-home policy is a box-3 asset (tax
 // kind 18, the value at the start of the year). In the end year the
 // capital is written under 92 and 36 (untaxed) or 87, and paid into the end
-// destination.
+// destination. The death of an insured before the end pays out in the same
+// way, on the day of death: the capital at death or the value, the higher.
 class KapitaalVerzekeringCalculationObjectT : public PremieCalculationObjectT
 {
 public:
@@ -58,6 +62,7 @@ public:
     bool isUitgekeerd() const { return fUitgekeerd; }
 
     TDateTime nextDate(TDateTime aNa) const override;
+    void onEvent(const CalcEvent &anEvent) override;
     void start(TDateTime aDatum) override;
     void beforeStep(TDateTime aDatum) override;
     void collectYear(CalculationYearResultsT &aJaar) override;
@@ -74,6 +79,7 @@ public:
 
 private:
     void bouwWaarden();
+    void keerUit(TDateTime aDatum, double aBedrag);
 
     KapitaalVerzekeringT fPolis;
     TDateTime fEinde;

@@ -1,0 +1,110 @@
+#include "calculation/scenario/WerkloosheidCalculationObject.h"
+
+#include "calculation/engine/Instellingen.h"
+#include "calculation/objects/InkomenCalculationObjects.h"
+
+#include "core/base/Dates.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+namespace C = Categorie;
+
+TDateTime datumUitJJJJMMDD(double aWaarde)
+{
+    const int w = static_cast<int>(aWaarde);
+    return MakeDate(w % 100, (w / 100) % 100, w / 10000);
+}
+
+WWVervolgT vervolgVoor(const WWCijfersT &aCijfers, TDateTime aGeboorteDatum, TDateTime aDatum)
+{
+    const int leeftijd = WholeYearsBetween(aDatum, aGeboorteDatum);
+    if (leeftijd >= aCijfers.iowVanafLeeftijd)
+        return WWVervolgT::IOW;
+    if (leeftijd >= aCijfers.ioawVanafLeeftijd && aGeboorteDatum < aCijfers.ioawGeborenVoor)
+        return WWVervolgT::IOAW;
+    return WWVervolgT::Geen;
+}
+
+UitkeringPostT post(int aCategorie)
+{
+    const CatalogusRegelT *regel = zoekResultaatCategorie(aCategorie);
+    return UitkeringPostT{aCategorie, true, BelastingKenmerkT::Geen,
+                          regel != nullptr ? QString::fromUtf8(regel->naam) : QString()};
+}
+
+} // namespace
+
+WWCijfersT WWCijfersT::uitInstellingen(const InstellingenObjectT *aCijfers)
+{
+    const InstellingenObjectT &c =
+        aCijfers != nullptr ? *aCijfers : InstellingenObjectT::getInstance();
+    auto waarde = [&c](const char *aSleutel) { return c.getWaarde(QString::fromLatin1(aSleutel)); };
+    WWCijfersT w;
+    w.maxDagloon = waarde(Cijfer::MAXDAGLOON);
+    w.brutoMinimumloon = waarde(Cijfer::BrutoMinimumloon);
+    w.percentageEersteMaanden = waarde(Cijfer::WWPercentageEersteMaanden);
+    w.eersteMaanden = static_cast<int>(waarde(Cijfer::WWEersteMaanden));
+    w.percentageDaarna = waarde(Cijfer::WWPercentageDaarna);
+    w.duurMinimumMaanden = waarde(Cijfer::WWDuurMinimumMaanden);
+    w.duurJarenVolleMaand = static_cast<int>(waarde(Cijfer::WWDuurJarenVolleMaand));
+    w.duurMaandenPerJaarDaarna = waarde(Cijfer::WWDuurMaandenPerJaarDaarna);
+    w.duurMaximumMaanden = waarde(Cijfer::WWDuurMaximumMaanden);
+    w.iowVanafLeeftijd = static_cast<int>(waarde(Cijfer::IOWVanafLeeftijd));
+    w.iowPercentageMinimumloon = waarde(Cijfer::IOWPercentageMinimumloon);
+    w.ioawVanafLeeftijd = static_cast<int>(waarde(Cijfer::IOAWVanafLeeftijd));
+    w.ioawGeborenVoor = datumUitJJJJMMDD(waarde(Cijfer::IOAWGeborenVoor));
+    w.ioawPercentageMinimumloon = waarde(Cijfer::IOAWPercentageMinimumloon);
+    return w;
+}
+
+double WWCijfersT::getDuurMaanden(int aJarenArbeidsverleden) const
+{
+    const int jaren = std::max(aJarenArbeidsverleden, 0);
+    const double duur = duurMinimumMaanden + std::min(jaren, duurJarenVolleMaand) +
+                        std::max(jaren - duurJarenVolleMaand, 0) * duurMaandenPerJaarDaarna;
+    return std::min(duur, duurMaximumMaanden);
+}
+
+WerkloosheidCalculationObjectT::WerkloosheidCalculationObjectT(
+    LoonInkomenCalculationObjectT *aLoon, int aJarenArbeidsverleden, int aPersoon,
+    TDateTime aGeboorteDatum, TDateTime anAOWDatum, TDateTime aDatum, const WWCijfersT &aCijfers)
+    : MaandUitkeringCalculationObjectT(QStringLiteral("Werkloosheid"), aPersoon,
+                                       aPersoon == 0 ? 100.0 : 0.0, aDatum,
+                                       anAOWDatum >= 1.0 ? FirstDayOfMonth(anAOWDatum) : kGeenDatum),
+      fLoon(aLoon), fCijfers(aCijfers), fDuurMaanden(aCijfers.getDuurMaanden(aJarenArbeidsverleden)),
+      fVervolg(vervolgVoor(aCijfers, aGeboorteDatum, aDatum))
+{
+    setGebeurtenis(aDatum, CalcEvent::werkloosheid(aPersoon));
+}
+
+void WerkloosheidCalculationObjectT::naGebeurtenis(TDateTime)
+{
+    fJaarloon = fLoon != nullptr ? fLoon->getLaatsteJaarloon() : 0.0;
+}
+
+void WerkloosheidCalculationObjectT::betaalMaand(TDateTime, int aMaand)
+{
+    const double basis = std::min(fJaarloon, fCijfers.maxDagloon) / 12.0;
+    if (basis <= 0.0)
+        return;
+    if (aMaand < std::min<double>(fCijfers.eersteMaanden, fDuurMaanden)) {
+        boek(post(C::WW75), basis * fCijfers.percentageEersteMaanden / 100.0);
+        return;
+    }
+    const double rest = fDuurMaanden - aMaand; // of this month still paid
+    if (rest > 0.0) {
+        boek(post(C::WW70), basis * fCijfers.percentageDaarna / 100.0 * std::min(rest, 1.0));
+        if (rest >= 1.0)
+            return;
+    }
+    const double minimumloon = fCijfers.brutoMinimumloon / 12.0;
+    const double deel = rest > 0.0 ? 1.0 - rest : 1.0; // the month's part after the WW
+    if (fVervolg == WWVervolgT::IOW)
+        boek(post(C::IOW),
+             std::min(minimumloon, basis) * fCijfers.iowPercentageMinimumloon / 100.0 * deel);
+    else if (fVervolg == WWVervolgT::IOAW)
+        boek(post(C::IOAW), minimumloon * fCijfers.ioawPercentageMinimumloon / 100.0 * deel);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "calculation/scenario/MaandUitkeringCalculationObject.h"
+
+#include <memory>
+
+// What the calculation asks of a housing income-protection insurance: the
+// monthly benefit it pays on a date during disability or unemployment. The
+// insurer handlers implement it; asking changes nothing in the handler, and
+// a person who is not insured, or a date past the benefit's end, gets 0.
+class AOVUitkeringHandlerT
+{
+public:
+    virtual ~AOVUitkeringHandlerT();
+    // aPersoon: 0 client, 1 partner; anAOPercentage: the degree of
+    // disability in percent; aDatum: the date asked; anUitkeringStart: the
+    // first day of the benefit.
+    virtual double GetUitkeringAO(int aPersoon, double anAOPercentage, TDateTime aDatum,
+                                  TDateTime anUitkeringStart) const = 0;
+    // The same for unemployment; the degree is not used.
+    virtual double GetUitkeringWW(int aPersoon, double anAOPercentage, TDateTime aDatum,
+                                  TDateTime anUitkeringStart) const = 0;
+};
+
+// The benefit of a housing income-protection insurance in a run: every month
+// from its start date up to its end date it asks its handler for the month's
+// benefit (GetUitkeringWW for the unemployment object, GetUitkeringAO with
+// the object's degree otherwise; the start date is the benefit's start) and
+// adds the answer to the year. The year stands as "Bruto Uitkering : " +
+// name under 38, untaxed (its premium is not deductible), with the owner
+// share; the amounts are the insurer's and are not indexed.
+class WoonAOVUitkeringCalculationObjectT : public MaandUitkeringCalculationObjectT
+{
+public:
+    WoonAOVUitkeringCalculationObjectT(QString aNaam,
+                                       std::shared_ptr<const AOVUitkeringHandlerT> aHandler,
+                                       int aPersoon, double anAOPercentage, bool aWerkloosheid,
+                                       double anEigenaarAandeel, TDateTime aStart,
+                                       TDateTime anEinde);
+
+    bool isWerkloosheid() const { return fWerkloosheid; }
+    double getAOPercentage() const { return fAOPercentage; }
+    TDateTime getUitkeringStart() const { return fUitkeringStart; }
+
+protected:
+    void betaalMaand(TDateTime aDatum, int aMaand) override;
+
+private:
+    std::shared_ptr<const AOVUitkeringHandlerT> fHandler;
+    double fAOPercentage;
+    bool fWerkloosheid;
+    TDateTime fUitkeringStart;
+    UitkeringPostT fPost;
+};
