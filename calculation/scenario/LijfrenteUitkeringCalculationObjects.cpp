@@ -1,8 +1,13 @@
 #include "calculation/scenario/LijfrenteUitkeringCalculationObjects.h"
 
+#include "calculation/engine/CalculationUtils.h"
 #include "calculation/engine/CalculationYearResults.h"
+#include "calculation/engine/Lijfrente.h"
+
+#include "core/base/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,6 +27,55 @@ double overgangsfactor(LijfrenteOvergangT anOvergang, int aNabestaande)
 }
 
 } // namespace
+
+namespace LijfrenteUitkeringBedrag {
+
+double getKostenfactor(LijfrenteOvergangT anOvergang, int aJaren)
+{
+    double factor = 0.0;
+    switch (anOvergang) {
+    case LijfrenteOvergangT::Client100Partner100:
+        factor = 0.02;
+        break;
+    case LijfrenteOvergangT::Client100Partner70:
+        factor = 0.015;
+        break;
+    case LijfrenteOvergangT::Client70Partner70:
+        factor = 0.013;
+        break;
+    default:
+        return 0.0;
+    }
+    const double basis = 0.2 * aJaren;
+    return basis * basis * factor;
+}
+
+double getJaarbedragUitKapitaal(double aKapitaal, int aJaren, double aRentePercentage,
+                                bool aBancair, int aLeeftijd, LijfrenteOvergangT anOvergang)
+{
+    const int n = std::max(aJaren, 1);
+    const double r = aRentePercentage / 100.0;
+    double uitkering = 0.0;
+    if (r == 0.0) {
+        uitkering = aKapitaal / n;
+    } else {
+        const double factor =
+            aBancair ? ZekereLijfrenteFactor(n, r) : TijdelijkeLijfrenteFactor(aLeeftijd, n, r);
+        uitkering = factor != 0.0 ? aKapitaal / factor : 0.0;
+    }
+    return std::trunc(uitkering) / (1.0 + getKostenfactor(anOvergang, n));
+}
+
+double getNabestaandenJaarbedrag(double aKapitaal, int aLeeftijd, int aJaren,
+                                 double aRentePercentage)
+{
+    if (aJaren == 0)
+        return 0.0;
+    const double factor = TijdelijkeLijfrenteFactor(aLeeftijd, aJaren, aRentePercentage / 100.0);
+    return factor != 0.0 ? RoundHalfEven(aKapitaal / factor) : 0.0;
+}
+
+} // namespace LijfrenteUitkeringBedrag
 
 LijfrenteUitkeringOpbouwFaseCalculationObjectT::LijfrenteUitkeringOpbouwFaseCalculationObjectT(
     QString aNaam, double aJaarbedrag, LijfrenteOvergangT anOvergang, int aCategorie,

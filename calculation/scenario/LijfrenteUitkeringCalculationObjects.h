@@ -13,6 +13,25 @@ enum class LijfrenteOvergangT
     Client70Partner70 = 3,    // the survivor keeps 70 %
 };
 
+// The yearly amounts the scenarios put into the payout objects.
+namespace LijfrenteUitkeringBedrag {
+// What the transition costs over n years: (0.2 × n)² × 0.02 (100/100),
+// × 0.015 (100/70), × 0.013 (70/70); none: 0.
+double getKostenfactor(LijfrenteOvergangT anOvergang, int aJaren);
+// The payout of an accumulated capital over n years (at least 1) at the
+// annuity interest (percent): without interest the capital / n; else the
+// capital divided by the certain annuity factor (a bank annuity) or by the
+// life annuity factor at the owner's age; truncated to whole euros, then
+// divided by 1 + the transition's cost factor.
+double getJaarbedragUitKapitaal(double aKapitaal, int aJaren, double aRentePercentage,
+                                bool aBancair, int aLeeftijd, LijfrenteOvergangT anOvergang);
+// A survivors' annuity: the capital at death divided by the life annuity
+// factor at the deceased's age for the duration in years, rounded to whole
+// euros; 0 for a duration of 0.
+double getNabestaandenJaarbedrag(double aKapitaal, int aLeeftijd, int aJaren,
+                                 double aRentePercentage);
+} // namespace LijfrenteUitkeringBedrag
+
 // An annuity payout from an accumulated capital: the yearly amount in its
 // terms (a yearly term pays it once a year on the start date's anniversary)
 // from the start date up to the end date, a taxed income (its category,

@@ -2,7 +2,11 @@
 #include "calculation/scenario/LijfrenteUitkeringCalculationObjects.h"
 #include "calculation/scenario/ScenarioGebeurtenissen.h"
 
+#include "calculation/engine/Lijfrente.h"
+#include "core/base/Numbers.h"
 #include "tests/calculation/scenario/ScenarioTestSupport.h"
+
+#include <cmath>
 
 using namespace scenario_test;
 namespace C = Categorie;
@@ -220,4 +224,32 @@ TEST_F(ScenarioTest, SpaarOntspaarVermogenStortingsschemaEnRendement)
     proxy->storting(datum(31, 12, 2027), QStringLiteral("Storting"), 10000.0);
     run2.nextYear();
     EXPECT_NEAR(proxy->getSaldo(), 11200.0, 1e-6);
+}
+
+TEST(LijfrenteUitkeringBedrag, KostenfactorEnJaarbedrag)
+{
+    using namespace LijfrenteUitkeringBedrag;
+    EXPECT_NEAR(getKostenfactor(LijfrenteOvergangT::Client100Partner100, 10), 0.08, 1e-12);
+    EXPECT_NEAR(getKostenfactor(LijfrenteOvergangT::Client100Partner70, 10), 0.06, 1e-12);
+    EXPECT_NEAR(getKostenfactor(LijfrenteOvergangT::Client70Partner70, 10), 0.052, 1e-12);
+    EXPECT_EQ(getKostenfactor(LijfrenteOvergangT::Geen, 10), 0.0);
+
+    // Without interest: the capital over the years (at least one).
+    EXPECT_EQ(getJaarbedragUitKapitaal(100000.0, 10, 0.0, false, 67, LijfrenteOvergangT::Geen),
+              10000.0);
+    EXPECT_EQ(getJaarbedragUitKapitaal(100005.0, 0, 0.0, false, 67, LijfrenteOvergangT::Geen),
+              100005.0);
+    EXPECT_NEAR(getJaarbedragUitKapitaal(100000.0, 10, 0.0, false, 67,
+                                         LijfrenteOvergangT::Client100Partner100),
+                10000.0 / 1.08, 1e-9);
+    // A bank annuity on the certain factor (8.10782168 at 5 % over ten
+    // years), truncated; an insured one on the life factor.
+    EXPECT_EQ(getJaarbedragUitKapitaal(100000.0, 10, 5.0, true, 67, LijfrenteOvergangT::Geen),
+              12333.0);
+    EXPECT_EQ(getJaarbedragUitKapitaal(100000.0, 10, 3.0, false, 67, LijfrenteOvergangT::Geen),
+              std::trunc(100000.0 / TijdelijkeLijfrenteFactor(67, 10, 0.03)));
+
+    EXPECT_EQ(getNabestaandenJaarbedrag(50000.0, 45, 0, 3.0), 0.0);
+    EXPECT_EQ(getNabestaandenJaarbedrag(50000.0, 45, 10, 3.0),
+              RoundHalfEven(50000.0 / TijdelijkeLijfrenteFactor(45, 10, 0.03)));
 }
