@@ -54,7 +54,8 @@ constexpr CatalogusRegelT kCategorieen[] = {
     {C::OnbelasteUitkeringKapitaal, "Onbelaste uitkering kapitaalverzekering",
      "Choice: untaxed lump sum of a capital insurance; with 40 the untaxed insurance payouts."},
     {C::PeriodiekeOnbelasteUitkering, "Periodieke onbelaste uitkering",
-     "Periodic untaxed payouts, such as the benefit of a housing-cost insurance."},
+     "Periodic untaxed payouts. Choice: the benefit of a housing income-protection insurance "
+     "(\"Bruto Uitkering : \" + name) stands here, untaxed since its premium is not deductible."},
     {C::PeriodiekeBelasteUitkering, "Periodieke belaste uitkering",
      "Periodic taxed payouts, such as a private income-protection benefit."},
     {C::UitkeringOverlijdensrisico, "Uitkering overlijdensrisicoverzekering",
@@ -78,7 +79,8 @@ constexpr CatalogusRegelT kCategorieen[] = {
      "Income from the used rest earning capacity."},
     {C::WIAExcedent70, "WIA-excedent 70%", "Payout of a WIA excess insurance (70 %)."},
     {C::WIAExcedent10, "WIA-excedent +10%", "Payout of a WIA excess insurance (the extra 10 %)."},
-    {C::AOHiaatUitkering, "Uitkering AO-hiaatverzekering", "Payout of a disability gap insurance."},
+    {C::AOHiaatUitkering, "Uitkering AO-hiaatverzekering",
+     "Payout of a disability gap insurance. Choice: taxed, as the employer's collective cover is."},
     {C::WW75, "WW-uitkering 75%", "Unemployment benefit at 75 % (first two months)."},
     {C::WW70, "WW-uitkering 70%", "Unemployment benefit at 70 % (after the first two months)."},
     {C::IOAW, "IOAW-uitkering", "IOAW benefit."},
@@ -100,7 +102,8 @@ constexpr CatalogusRegelT kCategorieen[] = {
     {C::ANWKinderen, "ANW-uitkering kinderen", "Survivor's benefit (ANW) for the children."},
     {C::Arbeidsongeschiktheidspensioen, "Arbeidsongeschiktheidspensioen",
      "Choice: disability pension, the second pension part."},
-    {C::ANWHiaatUitkering, "Uitkering ANW-hiaatverzekering", "Payout of an ANW gap insurance."},
+    {C::ANWHiaatUitkering, "Uitkering ANW-hiaatverzekering",
+     "Payout of an ANW gap insurance. Choice: untaxed, its premium not being deductible."},
     {C::MutatieBrutoloon, "Mutatie brutoloon",
      "Choice: the change in gross salary a salary-change event applies (counted with the other "
      "person's income)."},
@@ -118,7 +121,8 @@ constexpr CatalogusRegelT kCategorieen[] = {
      "removed again."},
     {C::UitkeringVerzekering, "Uitkering verzekering", "Insurance payouts (lump sums)."},
     {C::SparenVoorGewenstInkomen, "Sparen voor gewenst inkomen",
-     "Choice: what the income formation saves of a surplus income; the net disposable income "
+     "Choice: what is saved for the desired income (the income formation's deposits of a surplus "
+     "and the saving account's scheduled deposits); the net disposable income "
      "leaves it out."},
     {C::VermogenSparenOntsparen, "Vermogen sparen/ontsparen",
      "Savings value of the saving/dissaving solution."},

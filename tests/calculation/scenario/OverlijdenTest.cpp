@@ -1,6 +1,8 @@
 #include "calculation/scenario/ANWCalculationObjects.h"
+#include "calculation/scenario/Inkomensvorming.h"
 #include "calculation/scenario/ScenarioGebeurtenissen.h"
 
+#include "calculation/engine/InkomstenBelastingCalculationObject.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "calculation/objects/KapitaalVerzekeringCalculationObject.h"
 #include "calculation/objects/LeningdeelCalculationObject.h"
@@ -334,4 +336,43 @@ TEST_F(ScenarioTest, GebeurtenisVoorDeStartKomtOpDeEersteDag)
     const JarenT jaren = draai(run, 2026, 1);
     EXPECT_TRUE(dood->isVerstuurd());
     EXPECT_EQ(som(*jaren[0], C::Arbeidsinkomen), 0.0);
+}
+
+// The period after death: the survivor's income formation, after the income
+// tax, draws the savings up to the desired income, so that what is left
+// after expenses and tax is exactly that income.
+TEST_F(ScenarioTest, PeriodeNaOverlijdenVultAanTotHetGewensteInkomenNaBelasting)
+{
+    const TDateTime overlijden = datum(1, 1, 2030);
+    CalculationArrayT run;
+    run.addPreProcessor(
+        std::make_unique<OverlijdenCalculationObjectT>(0, 1, datum(1, 6, 1992), overlijden));
+    run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(60000.0, 0)));
+    run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(30000.0, 1)));
+    auto proxy = std::make_shared<OpnameStortingProxyT>();
+    run.addObject(std::make_unique<SpaarOntspaarVermogenCalculationObjectT>(
+        QStringLiteral("Spaarrekening (sparen/ontsparen)"), datum(1, 1, 2026), kGeenDatum,
+        200000.0, 0.0, 0.0, proxy));
+    BelastingHuishoudenT huishouden;
+    huishouden.geboorteDatumClient = datum(1, 1, 1990);
+    huishouden.geboorteDatumPartner = datum(1, 6, 1992);
+    huishouden.heeftPartner = true;
+    run.addPostProcessor(
+        std::make_unique<InkomstenBelastingCalculationObjectT>(huishouden, &cijfers2026()));
+    run.addPostProcessor(std::make_unique<InkomensvormingCalculationObjectT>(
+        QStringLiteral("Periode na overlijden"), 0.0, 36000.0, 36000.0,
+        AddMonths(1200, overlijden), overlijden,
+        InkomensvormingBronnenT{{proxy, 1, 0.0}}, InkomensvormingBronnenT{}));
+    const JarenT jaren = draai(run, 2029, 2);
+
+    // Before the death nothing is drawn.
+    EXPECT_EQ(som(*jaren[0], C::Opname), 0.0);
+    const CalculationYearResultsT &na = *jaren[1];
+    const double belasting = som(na, C::Uitgaven);
+    ASSERT_GT(belasting, 0.0);
+    const double opname = som(na, C::Opname);
+    EXPECT_NEAR(opname, 36000.0 - (30000.0 - belasting), 1e-6);
+    EXPECT_NEAR(som(na, C::Inkomen) - som(na, C::Uitgaven) - som(na, C::SparenVoorGewenstInkomen),
+                36000.0, 1e-6);
+    EXPECT_NEAR(proxy->getSaldo(), 200000.0 - opname, 1e-6);
 }
