@@ -75,8 +75,7 @@ bool heeftRecht(TDateTime aGeboorteDatumNabestaande, TDateTime aAchttiendeVerjaa
 
 // ---------------------------------------------------------------------------
 
-ANWCalculationObjectT::ANWCalculationObjectT(QString aNaam, bool aAlleen,
-                                             double anEigenaarAandeel,
+ANWCalculationObjectT::ANWCalculationObjectT(QString aNaam, bool aAlleen, double anEigenaarAandeel,
                                              double anInkomenNabestaande, TDateTime,
                                              TDateTime anANWEindDatum, TDateTime anAOWDatum,
                                              TDateTime aDatum, const ANWCijfersT &aCijfers)
@@ -104,16 +103,17 @@ ANWCalculationObjectT::ANWCalculationObjectT(QString aNaam, double aCompensatieJ
 
 void ANWCalculationObjectT::betaalMaand(TDateTime, int)
 {
-    static const UitkeringPostT kANW{Categorie::ANWPartner, true, BelastingKenmerkT::Geen, QString()};
-    static const UitkeringPostT kCompensatie{Categorie::ANWCompensatie, true, BelastingKenmerkT::Geen, QString()};
+    static const UitkeringPostT kANW{Categorie::ANWPartner, true, BelastingKenmerkT::Geen,
+                                     QString()};
+    static const UitkeringPostT kCompensatie{Categorie::ANWCompensatie, true,
+                                             BelastingKenmerkT::Geen, QString()};
     boek(fCompensatie ? kCompensatie : kANW, fJaarbedrag / 12.0);
 }
 
 // ---------------------------------------------------------------------------
 
 ANWHiaatCalculationObjectT::ANWHiaatCalculationObjectT(QString aNaam, double anEigenaarAandeel,
-                                                       double, TDateTime,
-                                                       TDateTime anANWEindDatum,
+                                                       double, TDateTime, TDateTime anANWEindDatum,
                                                        TDateTime anAOWDatum, TDateTime aDatum,
                                                        const ANWCijfersT &aCijfers)
     : MaandUitkeringCalculationObjectT(std::move(aNaam), nabestaandeVan(anEigenaarAandeel),
@@ -125,6 +125,7 @@ ANWHiaatCalculationObjectT::ANWHiaatCalculationObjectT(QString aNaam, double anE
 
 void ANWHiaatCalculationObjectT::betaalMaand(TDateTime, int)
 {
-    static const UitkeringPostT kHiaat{Categorie::ANWHiaatUitkering, false, BelastingKenmerkT::Geen, QString()};
+    static const UitkeringPostT kHiaat{Categorie::ANWHiaatUitkering, false, BelastingKenmerkT::Geen,
+                                       QString()};
     boek(kHiaat, fJaarbedrag / 12.0);
 }

@@ -58,9 +58,8 @@ public:
                           TDateTime anANWEindDatum, TDateTime anAOWDatum, TDateTime aDatum,
                           const ANWCijfersT &aCijfers = ANWCijfersT::uitInstellingen());
     ANWCalculationObjectT(QString aNaam, double aCompensatieJaarbedrag, int aCompensatieDuurJaren,
-                          bool aAlleen, double anEigenaarAandeel,
-                          TDateTime aAchttiendeVerjaardag, TDateTime anANWEindDatum,
-                          TDateTime anAOWDatum, TDateTime aDatum);
+                          bool aAlleen, double anEigenaarAandeel, TDateTime aAchttiendeVerjaardag,
+                          TDateTime anANWEindDatum, TDateTime anAOWDatum, TDateTime aDatum);
 
     bool isCompensatie() const { return fCompensatie; }
     bool isAlleen() const { return fAlleen; }
@@ -83,9 +82,9 @@ private:
 class ANWHiaatCalculationObjectT : public MaandUitkeringCalculationObjectT
 {
 public:
-    ANWHiaatCalculationObjectT(QString aNaam, double anEigenaarAandeel,
-                               double anInkomenNabestaande, TDateTime aAchttiendeVerjaardag,
-                               TDateTime anANWEindDatum, TDateTime anAOWDatum, TDateTime aDatum,
+    ANWHiaatCalculationObjectT(QString aNaam, double anEigenaarAandeel, double anInkomenNabestaande,
+                               TDateTime aAchttiendeVerjaardag, TDateTime anANWEindDatum,
+                               TDateTime anAOWDatum, TDateTime aDatum,
                                const ANWCijfersT &aCijfers = ANWCijfersT::uitInstellingen());
 
     double getJaarbedrag() const { return fJaarbedrag; }

@@ -66,8 +66,9 @@ DekkingT dekkingVan(int aSoort)
 
 } // namespace
 
-TDateTime ZiekteArbeidsOngeschiktheidCalculationObjectT::getUitkeringsEinde(
-    TDateTime aGeboorteDatum, TDateTime anEindDatum)
+TDateTime
+ZiekteArbeidsOngeschiktheidCalculationObjectT::getUitkeringsEinde(TDateTime aGeboorteDatum,
+                                                                  TDateTime anEindDatum)
 {
     if (aGeboorteDatum < 1.0)
         return anEindDatum;
@@ -91,7 +92,8 @@ ZiekteArbeidsOngeschiktheidCalculationObjectT::ZiekteArbeidsOngeschiktheidCalcul
       fInstellingen(anInstellingen),
       fCijfers(aCijfers ? *aCijfers : WIAHiaatCalculatorT::cijfersUitInstellingen())
 {
-    setGebeurtenis(aDatum, CalcEvent::arbeidsongeschiktheid(aPersoon, fAOPercentage, aNietDuurzaam));
+    setGebeurtenis(aDatum,
+                   CalcEvent::arbeidsongeschiktheid(aPersoon, fAOPercentage, aNietDuurzaam));
 }
 
 void ZiekteArbeidsOngeschiktheidCalculationObjectT::naGebeurtenis(TDateTime)
@@ -158,6 +160,7 @@ AOHiaatCalculationObjectT::AOHiaatCalculationObjectT(QString aNaam, double anEig
 
 void AOHiaatCalculationObjectT::betaalMaand(TDateTime, int)
 {
-    static const UitkeringPostT kPost{Categorie::AOHiaatUitkering, true, BelastingKenmerkT::Geen, QString()};
+    static const UitkeringPostT kPost{Categorie::AOHiaatUitkering, true, BelastingKenmerkT::Geen,
+                                      QString()};
     boekNominaal(kPost, fMaandbedrag);
 }

@@ -163,7 +163,8 @@ void InkomensvormingCalculationObjectT::collectYear(CalculationYearResultsT &aJa
     CalculationObjectT::collectYear(aJaar);
     if (!isInPeriode(aJaar.getJaar()))
         return;
-    const TDateTime datum = getRun() != nullptr ? getRun()->getDatum() : LastDayOfYearOf(aJaar.getJaar());
+    const TDateTime datum =
+        getRun() != nullptr ? getRun()->getDatum() : LastDayOfYearOf(aJaar.getJaar());
     const auto beide = ResultaatPersoonT::Beide;
     double opgenomen = fOntspaarBedrag > 0.0 ? onttrek(datum, fOntspaarBedrag) : 0.0;
     const double besteedbaar = aJaar.getAmount(C::Inkomen, beide) -

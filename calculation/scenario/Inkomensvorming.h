@@ -86,9 +86,9 @@ using InkomensvormingBronnenT = std::vector<InkomensvormingBronObjectT>;
 class InkomensvormingCalculationObjectT : public CalculationObjectT
 {
 public:
-    InkomensvormingCalculationObjectT(QString aNaam, double anOntspaarBedrag,
-                                      double aBovengrens, double anOndergrens, TDateTime anEinde,
-                                      TDateTime aBegin, InkomensvormingBronnenT anOntspaarBronnen,
+    InkomensvormingCalculationObjectT(QString aNaam, double anOntspaarBedrag, double aBovengrens,
+                                      double anOndergrens, TDateTime anEinde, TDateTime aBegin,
+                                      InkomensvormingBronnenT anOntspaarBronnen,
                                       InkomensvormingBronnenT aSpaarBronnen,
                                       double anEigenaarAandeel = 100.0);
 

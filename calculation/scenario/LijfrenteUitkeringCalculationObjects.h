@@ -7,10 +7,10 @@
 // surviving partner keep.
 enum class LijfrenteOvergangT
 {
-    Geen = 0,                 // it ends at the owner's death
-    Client100Partner100 = 1,  // the survivor keeps all of it
-    Client100Partner70 = 2,   // a surviving client all, a surviving partner 70 %
-    Client70Partner70 = 3,    // the survivor keeps 70 %
+    Geen = 0,                // it ends at the owner's death
+    Client100Partner100 = 1, // the survivor keeps all of it
+    Client100Partner70 = 2,  // a surviving client all, a surviving partner 70 %
+    Client70Partner70 = 3,   // the survivor keeps 70 %
 };
 
 // The yearly amounts the scenarios put into the payout objects.

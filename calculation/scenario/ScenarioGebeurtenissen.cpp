@@ -59,9 +59,9 @@ double EerderStoppenCalculationObjectT::getReductie(int aReductiePercentage)
 EerderStoppenCalculationObjectT::EerderStoppenCalculationObjectT(int aPersoon,
                                                                  int aReductiePercentage,
                                                                  TDateTime aDatum)
-    : GebeurtenisCalculationObjectT(QStringLiteral("Eerder stoppen"), aDatum,
-                                    CalcEvent::stoppenMetWerken(aPersoon,
-                                                                getReductie(aReductiePercentage)))
+    : GebeurtenisCalculationObjectT(
+          QStringLiteral("Eerder stoppen"), aDatum,
+          CalcEvent::stoppenMetWerken(aPersoon, getReductie(aReductiePercentage)))
 {
 }
 

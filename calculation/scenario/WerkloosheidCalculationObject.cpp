@@ -71,10 +71,11 @@ double WWCijfersT::getDuurMaanden(int aJarenArbeidsverleden) const
 WerkloosheidCalculationObjectT::WerkloosheidCalculationObjectT(
     LoonInkomenCalculationObjectT *aLoon, int aJarenArbeidsverleden, int aPersoon,
     TDateTime aGeboorteDatum, TDateTime anAOWDatum, TDateTime aDatum, const WWCijfersT &aCijfers)
-    : MaandUitkeringCalculationObjectT(QStringLiteral("Werkloosheid"), aPersoon,
-                                       aPersoon == 0 ? 100.0 : 0.0, aDatum,
-                                       anAOWDatum >= 1.0 ? FirstDayOfMonth(anAOWDatum) : kGeenDatum),
-      fLoon(aLoon), fCijfers(aCijfers), fDuurMaanden(aCijfers.getDuurMaanden(aJarenArbeidsverleden)),
+    : MaandUitkeringCalculationObjectT(
+          QStringLiteral("Werkloosheid"), aPersoon, aPersoon == 0 ? 100.0 : 0.0, aDatum,
+          anAOWDatum >= 1.0 ? FirstDayOfMonth(anAOWDatum) : kGeenDatum),
+      fLoon(aLoon), fCijfers(aCijfers),
+      fDuurMaanden(aCijfers.getDuurMaanden(aJarenArbeidsverleden)),
       fVervolg(vervolgVoor(aCijfers, aGeboorteDatum, aDatum))
 {
     setGebeurtenis(aDatum, CalcEvent::werkloosheid(aPersoon));

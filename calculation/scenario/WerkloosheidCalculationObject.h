@@ -57,9 +57,8 @@ class WerkloosheidCalculationObjectT : public MaandUitkeringCalculationObjectT
 public:
     // aLoon: the person's labour income in the run (not owned; nullptr: no
     // wage, and only the event).
-    WerkloosheidCalculationObjectT(LoonInkomenCalculationObjectT *aLoon,
-                                   int aJarenArbeidsverleden, int aPersoon,
-                                   TDateTime aGeboorteDatum, TDateTime anAOWDatum,
+    WerkloosheidCalculationObjectT(LoonInkomenCalculationObjectT *aLoon, int aJarenArbeidsverleden,
+                                   int aPersoon, TDateTime aGeboorteDatum, TDateTime anAOWDatum,
                                    TDateTime aDatum,
                                    const WWCijfersT &aCijfers = WWCijfersT::uitInstellingen());
 

@@ -8,9 +8,9 @@ WoonAOVUitkeringCalculationObjectT::WoonAOVUitkeringCalculationObjectT(
     TDateTime anEinde)
     : MaandUitkeringCalculationObjectT(aNaam, aPersoon, anEigenaarAandeel, aStart, anEinde),
       fHandler(std::move(aHandler)), fAOPercentage(anAOPercentage), fWerkloosheid(aWerkloosheid),
-      fUitkeringStart(aStart),
-      fPost{Categorie::PeriodiekeOnbelasteUitkering, false, BelastingKenmerkT::Geen,
-            QStringLiteral("Bruto Uitkering : ") + aNaam}
+      fUitkeringStart(aStart), fPost{Categorie::PeriodiekeOnbelasteUitkering, false,
+                                     BelastingKenmerkT::Geen,
+                                     QStringLiteral("Bruto Uitkering : ") + aNaam}
 {
     setIndexatieOnderdeel(IndexatieOnderdeelT::Geen);
 }
@@ -21,8 +21,7 @@ void WoonAOVUitkeringCalculationObjectT::betaalMaand(TDateTime aDatum, int)
         return;
     const int persoon = getPersoon();
     const double bedrag =
-        fWerkloosheid
-            ? fHandler->GetUitkeringWW(persoon, fAOPercentage, aDatum, fUitkeringStart)
-            : fHandler->GetUitkeringAO(persoon, fAOPercentage, aDatum, fUitkeringStart);
+        fWerkloosheid ? fHandler->GetUitkeringWW(persoon, fAOPercentage, aDatum, fUitkeringStart)
+                      : fHandler->GetUitkeringAO(persoon, fAOPercentage, aDatum, fUitkeringStart);
     boekNominaal(fPost, bedrag);
 }

@@ -132,8 +132,8 @@ TEST_F(ScenarioTest, ArbeidsongeschiktheidLooptTotDeAOWDatum)
                   geboren, AddMonths(780, geboren)),
               datum(1, 4, 2037));
     // A later end than the AOW date stays.
-    EXPECT_EQ(ZiekteArbeidsOngeschiktheidCalculationObjectT::getUitkeringsEinde(
-                  geboren, datum(1, 1, 2040)),
+    EXPECT_EQ(ZiekteArbeidsOngeschiktheidCalculationObjectT::getUitkeringsEinde(geboren,
+                                                                                datum(1, 1, 2040)),
               datum(1, 1, 2040));
 
     AOGevalT g;
@@ -150,10 +150,10 @@ TEST_F(ScenarioTest, ArbeidsongeschiktheidLooptTotDeAOWDatum)
 TEST_F(ScenarioTest, AOHiaatVerzekeringNaDeLoondoorbetalingVoorZijnDuur)
 {
     CalculationArrayT run;
-    run.addObject(std::make_unique<AOHiaatCalculationObjectT>(QStringLiteral("Verzekering"),
-                                                              100.0, 500.0, 5, datum(1, 1, 2027)));
-    run.addObject(std::make_unique<AOHiaatCalculationObjectT>(QStringLiteral("Partner"), 0.0,
-                                                              250.0, 1, datum(15, 3, 2027)));
+    run.addObject(std::make_unique<AOHiaatCalculationObjectT>(QStringLiteral("Verzekering"), 100.0,
+                                                              500.0, 5, datum(1, 1, 2027)));
+    run.addObject(std::make_unique<AOHiaatCalculationObjectT>(QStringLiteral("Partner"), 0.0, 250.0,
+                                                              1, datum(15, 3, 2027)));
     const JarenT jaren = draai(run, 2027, 8);
     EXPECT_EQ(som(jaar(jaren, 2028), C::AOHiaatUitkering), 0.0);
     for (int j = 2029; j <= 2033; ++j)

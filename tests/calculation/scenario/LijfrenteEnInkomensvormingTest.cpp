@@ -57,8 +57,8 @@ TEST_F(ScenarioTest, LijfrenteOvergangNaOverlijden)
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(static_cast<int>(g.overgang) * 10 + g.overledene);
         CalculationArrayT run;
-        run.addPreProcessor(
-            std::make_unique<OverlijdenCalculationObjectT>(g.overledene, 0, 0.0, datum(1, 1, 2032)));
+        run.addPreProcessor(std::make_unique<OverlijdenCalculationObjectT>(g.overledene, 0, 0.0,
+                                                                           datum(1, 1, 2032)));
         run.addObject(std::make_unique<LijfrenteUitkeringOpbouwFaseCalculationObjectT>(
             QStringLiteral("Lijfrente"), 12000.0, g.overgang, C::LijfrenteUitkeringOpbouw, 100.0,
             TermijnSoortT::Maand, datum(1, 1, 2030), datum(1, 1, 2050)));
@@ -202,8 +202,8 @@ TEST_F(ScenarioTest, SpaarOntspaarVermogenStortingsschemaEnRendement)
 {
     CalculationArrayT run;
     auto *rekening = run.addObject(std::make_unique<SpaarOntspaarVermogenCalculationObjectT>(
-        QStringLiteral("Spaarrekening (sparen/ontsparen)"), datum(1, 1, 2027), kGeenDatum, 0.0,
-        0.0, 100.0));
+        QStringLiteral("Spaarrekening (sparen/ontsparen)"), datum(1, 1, 2027), kGeenDatum, 0.0, 0.0,
+        100.0));
     rekening->addStorting(QStringLiteral("Sparen voor gewenst inkomen (Pensioen)"),
                           datum(1, 1, 2027), datum(31, 12, 2028), 12000.0);
     const JarenT jaren = draai(run, 2027, 3);

@@ -58,13 +58,14 @@ TEST_F(ScenarioTest, OverlijdenClientStoptInkomenBetaaltANWEnOverlijdensrisico)
         std::make_unique<OverlijdenCalculationObjectT>(0, 1, geborenPartner, overlijden));
     run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(60000.0, 0)));
     run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(30000.0, 1)));
-    auto *deel = run.addObject(std::make_unique<LeningdeelCalculationObjectT>(aflossingsvrij(200000.0)));
+    auto *deel =
+        run.addObject(std::make_unique<LeningdeelCalculationObjectT>(aflossingsvrij(200000.0)));
     OverlijdensrisicoVerzekeringT polis = orv(100000.0, true, false);
     polis.bestemming = deel->getProxy();
     run.addObject(std::make_unique<OverlijdensrisicoVerzekeringCalculationObjectT>(polis));
     run.addObject(std::make_unique<ANWCalculationObjectT>(
-        QStringLiteral("ANW uitkering client"), false, 0.0, 30000.0, achttien, anwEinde,
-        aowPartner, overlijden, ANWCijfersT::uitInstellingen(&cijfers2026())));
+        QStringLiteral("ANW uitkering client"), false, 0.0, 30000.0, achttien, anwEinde, aowPartner,
+        overlijden, ANWCijfersT::uitInstellingen(&cijfers2026())));
     const JarenT jaren = draai(run, 2026, 14);
 
     const CalculationYearResultsT &voor = jaar(jaren, 2029);
@@ -136,11 +137,9 @@ TEST(ANWCijfers, InkomenstoetsHalfMinimumloonEnEenDerdeVrij)
         double anw;
     };
     const Geval gevallen[] = {
-        {0.0, 19338.0},
-        {15298.5, 19338.0}, // half the minimum wage is free
-        {18298.5, 17338.0}, // of 3,000 more a third is free
-        {30000.0, 9537.0},
-        {60000.0, 0.0}, // never below 0
+        {0.0, 19338.0},     {15298.5, 19338.0}, // half the minimum wage is free
+        {18298.5, 17338.0},                     // of 3,000 more a third is free
+        {30000.0, 9537.0},  {60000.0, 0.0},     // never below 0
     };
     for (const Geval &g : gevallen)
         EXPECT_NEAR(c.getJaarbedrag(g.inkomen), g.anw, 1e-6) << g.inkomen;
@@ -155,12 +154,12 @@ TEST_F(ScenarioTest, ANWAlleenCompensatieEnHiaat)
     CalculationArrayT run;
     // Alone: no surviving partner, nothing paid.
     run.addObject(std::make_unique<ANWCalculationObjectT>(QStringLiteral("ANW uitkering client"),
-                                                          true, 0.0, 0.0, achttien, achttien,
-                                                          aow, overlijden, cijfers));
+                                                          true, 0.0, 0.0, achttien, achttien, aow,
+                                                          overlijden, cijfers));
     // A pension scheme's compensation of 2,400 a year for five years.
     run.addObject(std::make_unique<ANWCalculationObjectT>(QStringLiteral("ANW compensatie client"),
-                                                          2400.0, 5, false, 0.0, achttien,
-                                                          achttien, aow, overlijden));
+                                                          2400.0, 5, false, 0.0, achttien, achttien,
+                                                          aow, overlijden));
     // The gap insurance pays the full benefit, whatever the income.
     run.addObject(std::make_unique<ANWHiaatCalculationObjectT>(
         QStringLiteral("ANWHiaat uitkering client"), 0.0, 60000.0, achttien, achttien, aow,
@@ -182,12 +181,12 @@ TEST_F(ScenarioTest, ANWCompensatieZonderDuurTotDeAOWEnStoptBijOverlijdenNabesta
 {
     const TDateTime aow = datum(1, 7, 2033);
     CalculationArrayT run;
-    run.addObject(std::make_unique<ANWCalculationObjectT>(QStringLiteral("ANW compensatie"),
-                                                          1200.0, 0, false, 100.0, 0.0, 0.0,
-                                                          aow, datum(1, 1, 2030)));
+    run.addObject(std::make_unique<ANWCalculationObjectT>(QStringLiteral("ANW compensatie"), 1200.0,
+                                                          0, false, 100.0, 0.0, 0.0, aow,
+                                                          datum(1, 1, 2030)));
     run.addObject(std::make_unique<ANWCalculationObjectT>(QStringLiteral("ANW compensatie 2"),
-                                                          1200.0, 0, false, 100.0, 0.0, 0.0,
-                                                          aow, datum(1, 1, 2030)));
+                                                          1200.0, 0, false, 100.0, 0.0, 0.0, aow,
+                                                          datum(1, 1, 2030)));
     const JarenT zonder = draai(run, 2030, 5);
     EXPECT_NEAR(client(jaar(zonder, 2033), C::ANWCompensatie), 2 * 600.0, 1e-6);
     EXPECT_EQ(som(jaar(zonder, 2034), C::ANWCompensatie), 0.0);
@@ -197,8 +196,8 @@ TEST_F(ScenarioTest, ANWCompensatieZonderDuurTotDeAOWEnStoptBijOverlijdenNabesta
     run2.addPreProcessor(
         std::make_unique<OverlijdenCalculationObjectT>(0, 0, 0.0, datum(1, 7, 2031)));
     run2.addObject(std::make_unique<ANWCalculationObjectT>(QStringLiteral("ANW compensatie"),
-                                                           1200.0, 0, false, 100.0, 0.0, 0.0,
-                                                           aow, datum(1, 1, 2030)));
+                                                           1200.0, 0, false, 100.0, 0.0, 0.0, aow,
+                                                           datum(1, 1, 2030)));
     const JarenT met = draai(run2, 2030, 3);
     EXPECT_NEAR(client(jaar(met, 2031), C::ANWCompensatie), 600.0, 1e-6);
     EXPECT_EQ(som(jaar(met, 2032), C::ANWCompensatie), 0.0);
@@ -211,10 +210,10 @@ TEST_F(ScenarioTest, OverlijdenAOWAlleenstaandEnPartnerpensioen)
     CalculationArrayT run;
     run.addPreProcessor(
         std::make_unique<OverlijdenCalculationObjectT>(0, 1, datum(1, 1, 1950), datum(1, 1, 2030)));
-    run.addObject(std::make_unique<AOWCalculationObjectT>(0, datum(1, 1, 1950), true, 0,
-                                                          &cijfers2026()));
-    run.addObject(std::make_unique<AOWCalculationObjectT>(1, datum(1, 1, 1950), true, 0,
-                                                          &cijfers2026()));
+    run.addObject(
+        std::make_unique<AOWCalculationObjectT>(0, datum(1, 1, 1950), true, 0, &cijfers2026()));
+    run.addObject(
+        std::make_unique<AOWCalculationObjectT>(1, datum(1, 1, 1950), true, 0, &cijfers2026()));
     PensioenOpgaveT opgave;
     opgave.naam = QStringLiteral("ABP");
     opgave.persoon = 0;
@@ -252,8 +251,8 @@ TEST_F(ScenarioTest, GemengdeVerzekeringKeertUitBijOverlijdenEnLostAf)
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.kapitaalBijOverlijden);
         CalculationArrayT run;
-        run.addPreProcessor(
-            std::make_unique<OverlijdenCalculationObjectT>(g.overledene, 1, 0.0, datum(1, 1, 2030)));
+        run.addPreProcessor(std::make_unique<OverlijdenCalculationObjectT>(g.overledene, 1, 0.0,
+                                                                           datum(1, 1, 2030)));
         auto *deel =
             run.addObject(std::make_unique<LeningdeelCalculationObjectT>(aflossingsvrij(200000.0)));
         KapitaalVerzekeringT polis;
@@ -264,7 +263,8 @@ TEST_F(ScenarioTest, GemengdeVerzekeringKeertUitBijOverlijdenEnLostAf)
         polis.looptijdMaanden = 240;
         polis.kapitaalBijOverlijden = g.kapitaalBijOverlijden;
         polis.eindbestemming = deel->getProxy();
-        auto *object = run.addObject(std::make_unique<KapitaalVerzekeringCalculationObjectT>(polis));
+        auto *object =
+            run.addObject(std::make_unique<KapitaalVerzekeringCalculationObjectT>(polis));
         const double waarde = object->getWaardeNaMaand(48);
         const JarenT jaren = draai(run, 2029, 2);
         const double verwacht = g.uitkering < 0.0 ? waarde : g.uitkering;
@@ -316,9 +316,8 @@ TEST_F(ScenarioTest, OverlijdensrisicoOpAnderLevenKeertNietUit)
     CalculationArrayT run;
     run.addPreProcessor(
         std::make_unique<OverlijdenCalculationObjectT>(0, 1, 0.0, datum(1, 3, 2030)));
-    auto *polis =
-        run.addObject(std::make_unique<OverlijdensrisicoVerzekeringCalculationObjectT>(
-            orv(100000.0, false, true)));
+    auto *polis = run.addObject(std::make_unique<OverlijdensrisicoVerzekeringCalculationObjectT>(
+        orv(100000.0, false, true)));
     const JarenT jaren = draai(run, 2030, 1);
     EXPECT_FALSE(polis->isUitgekeerd());
     EXPECT_EQ(som(*jaren[0], C::UitkeringOverlijdensrisico), 0.0);
@@ -351,8 +350,8 @@ TEST_F(ScenarioTest, PeriodeNaOverlijdenVultAanTotHetGewensteInkomenNaBelasting)
     run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(30000.0, 1)));
     auto proxy = std::make_shared<OpnameStortingProxyT>();
     run.addObject(std::make_unique<SpaarOntspaarVermogenCalculationObjectT>(
-        QStringLiteral("Spaarrekening (sparen/ontsparen)"), datum(1, 1, 2026), kGeenDatum,
-        200000.0, 0.0, 0.0, proxy));
+        QStringLiteral("Spaarrekening (sparen/ontsparen)"), datum(1, 1, 2026), kGeenDatum, 200000.0,
+        0.0, 0.0, proxy));
     BelastingHuishoudenT huishouden;
     huishouden.geboorteDatumClient = datum(1, 1, 1990);
     huishouden.geboorteDatumPartner = datum(1, 6, 1992);
@@ -360,9 +359,8 @@ TEST_F(ScenarioTest, PeriodeNaOverlijdenVultAanTotHetGewensteInkomenNaBelasting)
     run.addPostProcessor(
         std::make_unique<InkomstenBelastingCalculationObjectT>(huishouden, &cijfers2026()));
     run.addPostProcessor(std::make_unique<InkomensvormingCalculationObjectT>(
-        QStringLiteral("Periode na overlijden"), 0.0, 36000.0, 36000.0,
-        AddMonths(1200, overlijden), overlijden,
-        InkomensvormingBronnenT{{proxy, 1, 0.0}}, InkomensvormingBronnenT{}));
+        QStringLiteral("Periode na overlijden"), 0.0, 36000.0, 36000.0, AddMonths(1200, overlijden),
+        overlijden, InkomensvormingBronnenT{{proxy, 1, 0.0}}, InkomensvormingBronnenT{}));
     const JarenT jaren = draai(run, 2029, 2);
 
     // Before the death nothing is drawn.

@@ -24,7 +24,8 @@ protected:
 inline LoonInkomenT loon(double aJaarbedrag, int aPersoon = 0, int aDekking = 0)
 {
     LoonInkomenT l;
-    l.naam = aPersoon == 0 ? QStringLiteral("Werkgever client") : QStringLiteral("Werkgever partner");
+    l.naam =
+        aPersoon == 0 ? QStringLiteral("Werkgever client") : QStringLiteral("Werkgever partner");
     l.persoon = aPersoon;
     l.brutoJaarinkomen = aJaarbedrag;
     l.inDienst = MakeDate(1, 1, 2015);

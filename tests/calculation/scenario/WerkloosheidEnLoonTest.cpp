@@ -8,8 +8,8 @@ namespace C = Categorie;
 
 namespace {
 
-JarenT draaiWW(double aJaarloon, int aJaren, TDateTime aGeboren, TDateTime aDatum,
-               int aStartjaar, int aAantalJaren)
+JarenT draaiWW(double aJaarloon, int aJaren, TDateTime aGeboren, TDateTime aDatum, int aStartjaar,
+               int aAantalJaren)
 {
     CalculationArrayT run;
     auto *loonObject =
@@ -26,8 +26,7 @@ JarenT draaiWW(double aJaarloon, int aJaren, TDateTime aGeboren, TDateTime aDatu
 // at 75 % (2 × 3,000) and eleven at 70 % (11 × 2,800), over 2027 and 2028.
 TEST_F(ScenarioTest, WerkloosheidDertienMaanden)
 {
-    const JarenT jaren =
-        draaiWW(48000.0, 10, datum(1, 1, 1985), datum(1, 1, 2027), 2026, 4);
+    const JarenT jaren = draaiWW(48000.0, 10, datum(1, 1, 1985), datum(1, 1, 2027), 2026, 4);
     EXPECT_NEAR(client(jaar(jaren, 2026), C::Arbeidsinkomen), 48000.0, 1e-6);
     const CalculationYearResultsT &j2027 = jaar(jaren, 2027);
     EXPECT_EQ(som(j2027, C::Arbeidsinkomen), 0.0);
@@ -45,7 +44,7 @@ TEST_F(ScenarioTest, WerkloosheidDertienMaanden)
 TEST(WWCijfers, DuurUitArbeidsverleden)
 {
     const WWCijfersT c = WWCijfersT::uitInstellingen(&cijfers2026());
-    const std::pair<int, double> gevallen[] = {{-1, 3.0}, {0, 3.0},  {4, 7.0},  {10, 13.0},
+    const std::pair<int, double> gevallen[] = {{-1, 3.0},  {0, 3.0},   {4, 7.0},  {10, 13.0},
                                                {11, 13.5}, {20, 18.0}, {40, 24.0}};
     for (const auto &[jaren, maanden] : gevallen)
         EXPECT_EQ(c.getDuurMaanden(jaren), maanden) << jaren;
@@ -111,14 +110,14 @@ TEST_F(ScenarioTest, EerderStoppenReductie)
         double client2027;
     };
     const Geval gevallen[] = {
-        {0, 0, 0.0}, {0, 50, 24000.0}, {0, 100, 0.0}, {0, 150, 0.0}, {0, 25, 36000.0},
-        {1, 0, 48000.0},
+        {0, 0, 0.0},   {0, 50, 24000.0}, {0, 100, 0.0},
+        {0, 150, 0.0}, {0, 25, 36000.0}, {1, 0, 48000.0},
     };
     for (const Geval &g : gevallen) {
         CalculationArrayT run;
         run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(48000.0)));
-        run.addPreProcessor(std::make_unique<EerderStoppenCalculationObjectT>(
-            g.persoon, g.reductie, datum(1, 1, 2027)));
+        run.addPreProcessor(std::make_unique<EerderStoppenCalculationObjectT>(g.persoon, g.reductie,
+                                                                              datum(1, 1, 2027)));
         const JarenT jaren = draai(run, 2026, 2);
         EXPECT_NEAR(client(*jaren[0], C::Arbeidsinkomen), 48000.0, 1e-6);
         EXPECT_NEAR(client(*jaren[1], C::Arbeidsinkomen), g.client2027, 1e-6)

@@ -56,8 +56,8 @@ TEST_F(ScenarioTest, WoonAOVVraagtElkeMaandDeHandler)
         auto handler = std::make_shared<TestHandlerT>();
         CalculationArrayT run;
         run.addObject(std::make_unique<WoonAOVUitkeringCalculationObjectT>(
-            QStringLiteral("Woonlastenverzekering"), handler, 0, 60.0, ww, 100.0,
-            datum(1, 1, 2027), datum(1, 1, 2040)));
+            QStringLiteral("Woonlastenverzekering"), handler, 0, 60.0, ww, 100.0, datum(1, 1, 2027),
+            datum(1, 1, 2040)));
         const JarenT jaren = draai(run, 2027, 3);
 
         // Twelve questions a year, each with the right call, the month's
@@ -90,8 +90,8 @@ TEST_F(ScenarioTest, WoonAOVVoorDeNietVerzekerdeNiets)
     auto handler = std::make_shared<TestHandlerT>();
     CalculationArrayT run;
     run.addObject(std::make_unique<WoonAOVUitkeringCalculationObjectT>(
-        QStringLiteral("Woonlastenverzekering"), handler, 1, 100.0, false, 0.0,
-        datum(15, 3, 2027), datum(1, 1, 2040)));
+        QStringLiteral("Woonlastenverzekering"), handler, 1, 100.0, false, 0.0, datum(15, 3, 2027),
+        datum(1, 1, 2040)));
     const JarenT jaren = draai(run, 2027, 1);
     // From the first month after the start: April to December.
     EXPECT_EQ(handler->vragen.size(), 9u);
