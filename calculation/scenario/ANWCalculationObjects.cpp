@@ -5,6 +5,7 @@
 #include "core/base/Dates.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,6 +16,14 @@ constexpr int kMaandenTot18 = 18 * 12;
 int nabestaandeVan(double anEigenaarAandeel)
 {
     return anEigenaarAandeel >= 50.0 ? 0 : 1;
+}
+
+// The benefits end on the first of the month in which the AOW starts, as
+// the AOW object pays from that day.
+TDateTime aowMaand(TDateTime anAOWDatum)
+{
+    return std::isfinite(anAOWDatum) && anAOWDatum >= 1.0 ? FirstDayOfMonth(anAOWDatum)
+                                                          : anAOWDatum;
 }
 
 } // namespace
@@ -81,7 +90,7 @@ ANWCalculationObjectT::ANWCalculationObjectT(QString aNaam, bool aAlleen, double
                                              TDateTime aDatum, const ANWCijfersT &aCijfers)
     : MaandUitkeringCalculationObjectT(std::move(aNaam), nabestaandeVan(anEigenaarAandeel),
                                        anEigenaarAandeel, aDatum,
-                                       std::min(anANWEindDatum, anAOWDatum)),
+                                       std::min(anANWEindDatum, aowMaand(anAOWDatum))),
       fCompensatie(false), fAlleen(aAlleen),
       fJaarbedrag(aAlleen ? 0.0 : aCijfers.getJaarbedrag(anInkomenNabestaande))
 {
@@ -94,8 +103,9 @@ ANWCalculationObjectT::ANWCalculationObjectT(QString aNaam, double aCompensatieJ
     : MaandUitkeringCalculationObjectT(
           std::move(aNaam), nabestaandeVan(anEigenaarAandeel), anEigenaarAandeel, aDatum,
           aCompensatieDuurJaren > 0
-              ? std::min(AddMonths(aCompensatieDuurJaren * 12, NextMonthStart(aDatum)), anAOWDatum)
-              : anAOWDatum),
+              ? std::min(AddMonths(aCompensatieDuurJaren * 12, NextMonthStart(aDatum)),
+                         aowMaand(anAOWDatum))
+              : aowMaand(anAOWDatum)),
       fCompensatie(true), fAlleen(aAlleen),
       fJaarbedrag(aAlleen ? 0.0 : std::max(0.0, aCompensatieJaarbedrag))
 {
@@ -118,7 +128,7 @@ ANWHiaatCalculationObjectT::ANWHiaatCalculationObjectT(QString aNaam, double anE
                                                        const ANWCijfersT &aCijfers)
     : MaandUitkeringCalculationObjectT(std::move(aNaam), nabestaandeVan(anEigenaarAandeel),
                                        anEigenaarAandeel, aDatum,
-                                       std::min(anANWEindDatum, anAOWDatum)),
+                                       std::min(anANWEindDatum, aowMaand(anAOWDatum))),
       fJaarbedrag(aCijfers.getVolledigJaarbedrag())
 {
 }

@@ -42,7 +42,8 @@ bool heeftRecht(TDateTime aGeboorteDatumNabestaande, TDateTime aAchttiendeVerjaa
 } // namespace ANWRecht
 
 // The survivors' benefit from the scenario date up to the ANW end date (and
-// never past the survivor's AOW date), a taxed income of the survivor.
+// never in or past the month in which the survivor's AOW starts), a taxed
+// income of the survivor.
 //   The benefit itself (8): the yearly amount less the income test on the
 //     survivor's yearly income.
 //   A pension scheme's ANW compensation (95): its yearly amount, for its

@@ -179,7 +179,8 @@ TEST_F(ScenarioTest, ANWAlleenCompensatieEnHiaat)
 
 TEST_F(ScenarioTest, ANWCompensatieZonderDuurTotDeAOWEnStoptBijOverlijdenNabestaande)
 {
-    const TDateTime aow = datum(1, 7, 2033);
+    // The AOW starts on 15 July 2033: July is its month, no longer the ANW's.
+    const TDateTime aow = datum(15, 7, 2033);
     CalculationArrayT run;
     run.addObject(std::make_unique<ANWCalculationObjectT>(QStringLiteral("ANW compensatie"), 1200.0,
                                                           0, false, 100.0, 0.0, 0.0, aow,
