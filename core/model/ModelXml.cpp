@@ -503,13 +503,18 @@ void readDocument(DataObjectT &aTarget, const QByteArray &aDocument)
     if (!rootElement)
         throw EModelXmlError(
             QStringLiteral("Het XML-document bevat geen element \"_Root\"%1").arg(document->positionText()));
-    checkKindOfData(*document, *rootElement, aTarget);
+    readElement(aTarget, *document, *rootElement);
+}
+
+void readElement(DataObjectT &aTarget, const ModelXmlElementT &aDocument, const ModelXmlElementT &aRootElement)
+{
+    checkKindOfData(aDocument, aRootElement, aTarget);
     // Read into a copy, so that a failure half-way leaves the target as it was.
     std::unique_ptr<DataObjectT> fresh = aTarget.getDataClass().create();
     fresh->assign(aTarget);
     {
-        ItemBudgetScopeT budget(kItemFieldAllowance + kItemFieldsPerElement * elementsIn(*document));
-        fresh->readXML(*rootElement);
+        ItemBudgetScopeT budget(kItemFieldAllowance + kItemFieldsPerElement * elementsIn(aDocument));
+        fresh->readXML(aRootElement);
     }
     // The new items go over as they are; copying them would make each twice.
     TakenItemsT taken;

@@ -147,6 +147,10 @@ void writeFile(const DataObjectT &anObject, const QString &aPath, const QString 
 // number or date text that does not parse), each with a Dutch message naming
 // line and column.
 void readDocument(DataObjectT &aTarget, const QByteArray &aDocument);
+// The same for a document parsed already (an exchange file, whose frame the
+// caller checked): reads aRootElement, an element of aDocument, under the
+// same rules. The caller bounded the nesting when it parsed the document.
+void readElement(DataObjectT &aTarget, const ModelXmlElementT &aDocument, const ModelXmlElementT &aRootElement);
 void readFile(DataObjectT &aTarget, const QString &aPath);
 
 // The schema of the XML above: named complex type per model class, named

@@ -55,6 +55,7 @@ BaseBrowseControllerT::BaseBrowseControllerT(BrowseServicesT aServices, QObject 
     fForm->onDoubleClick = [this] { openSelected(); };
     fForm->onCellClicked = [this](int aRow, int aColumn) { cellClicked(aRow, aColumn); };
     fForm->onClose = [this](QCloseEvent *anEvent) { formClose(anEvent); };
+    fForm->onFilesDropped = [this](const QStringList &aFiles) { handleDroppedFiles(aFiles); };
     restoreGeometry();
 
     fColumns = createColumnHandler();

@@ -8,6 +8,10 @@
 #include "ui/framework/wizard/GlyphsEnIconen.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -458,6 +462,7 @@ QString tabGlyph(int anImage)
 TbrowseForm::TbrowseForm(QWidget *aParent) : QMainWindow(aParent)
 {
     setWindowTitle(QStringLiteral("Tarvo - Hypotheekberekeningen"));
+    setAcceptDrops(true);
     QFont f = font();
     f.setPointSize(9);
     setFont(f);
@@ -868,6 +873,25 @@ void TbrowseForm::showEvent(QShowEvent *anEvent)
 {
     QMainWindow::showEvent(anEvent);
     keepOnScreen();
+}
+
+void TbrowseForm::dragEnterEvent(QDragEnterEvent *anEvent)
+{
+    if (anEvent->mimeData()->hasUrls())
+        anEvent->acceptProposedAction();
+}
+
+void TbrowseForm::dropEvent(QDropEvent *anEvent)
+{
+    QStringList files;
+    for (const QUrl &url : anEvent->mimeData()->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    if (files.isEmpty())
+        return;
+    anEvent->acceptProposedAction();
+    if (onFilesDropped)
+        onFilesDropped(files);
 }
 
 void TbrowseForm::closeEvent(QCloseEvent *anEvent)

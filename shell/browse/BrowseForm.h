@@ -183,10 +183,14 @@ public:
     std::function<void()> onShiftDelete;
     std::function<void(int /*row*/, int /*column number*/)> onCellClicked;
     std::function<void(QCloseEvent *)> onClose;
+    // Local files dropped on the window, in the order of the drop.
+    std::function<void(const QStringList &)> onFilesDropped;
 
 protected:
     void showEvent(QShowEvent *anEvent) override;
     void closeEvent(QCloseEvent *anEvent) override;
+    void dragEnterEvent(QDragEnterEvent *anEvent) override;
+    void dropEvent(QDropEvent *anEvent) override;
     void keyPressEvent(QKeyEvent *anEvent) override;
     bool eventFilter(QObject *aWatched, QEvent *anEvent) override;
 

@@ -117,6 +117,18 @@ void DossierBrowseControllerT::buildMenus()
     registerCommand(C::EDRPortal, [this] { openEDRPortal(); });
     registerCommand(C::SendSurvey, [this] { sendSurvey(); });
     registerCommand(C::OpenDossier, [this] { openDossierOfCalculation(); });
+    registerCommand(C::ExportSelected, [this] { exportSelected(); });
+    registerCommand(C::ImportFile, [this] { importFile(0); });
+    registerCommand(C::ImportKlantprofiel, [this] { importFile(1); });
+    registerCommand(C::ImportUitgavenformulier, [this] { importFile(2); });
+    if (fServices.imports.webDataEntry) {
+        registerCommand(C::ImportOnlineKlantprofiel, [this] { importOnline(3); });
+        registerCommand(C::ImportOnlineUitgavenformulier, [this] { importOnline(4); });
+    }
+    if (fServices.imports.crm)
+        registerCommand(C::CrmKoppeling, [this] { importOnline(5); });
+    if (services().sendExport)
+        registerCommand(C::SendToHelpdesk, [this] { sendToHelpdesk(); });
     if (fServices.showInfo)
         registerCommand(C::Info, [this] { fServices.showInfo(form()); });
     if (fServices.archiveSelection)
@@ -459,7 +471,9 @@ std::unique_ptr<BDEObjectTreeStorageT> DossierBrowseControllerT::loadStorage(int
 
 std::unique_ptr<BDEObjectTreeStorageT> DossierBrowseControllerT::loadForExport(int anObjectId)
 {
-    auto storage = loadStorage(anObjectId, 0);
+    // Read also while another adviser holds it open: the export is a copy,
+    // and the copy carries no lock.
+    auto storage = loadStorage(anObjectId, 1);
     if (!storage)
         return nullptr;
     auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());

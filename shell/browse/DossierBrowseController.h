@@ -13,6 +13,8 @@
 #include "products/controller/ModuleSelectie.h"
 #include "shell/browse/BaseBrowseController.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,8 @@
 
 class BDEObjectTreeStorageT;
 class BrowseDifferencesT;
+class CrmKoppelingT;
+class ModelXmlElementT;
 class DiffReporterT;
 struct DossierInfoT;
 class DiffViewerT;
@@ -31,6 +35,29 @@ class HypotheekDatabaseT;
 class NewDossierDataT;
 class NewDossierHistoryDataT;
 class DossierBrowseControllerT;
+
+// The outside services of the imports and of the periodic import jobs; a
+// missing one leaves its command disabled and its job idle.
+struct DossierImportServicesT
+{
+    // The online data entry: the client profile (kind 3) or expenses form
+    // (kind 4) of a client the adviser picks, as XML text; empty when none.
+    std::function<QByteArray(int aKind, QWidget *aParent)> webDataEntry;
+    // The CRM link window and its conversions (not owned).
+    CrmKoppelingT *crm = nullptr;
+    // The import folder of "ImportBerekeningenUitAX.ini", and the exchange
+    // that imports every "*Export.xml" in it (moving each into "Verwerkt",
+    // or a failed one into "Fout").
+    std::function<QString()> importFolder;
+    std::function<void(const QString &aFolder)> importAanvraagBestanden;
+    // The advice portal's reply to a fetch of the next lead.
+    std::function<QString()> fetchLead;
+    // Imports one lead (kind 1) or HBS file (kind 0) under its name; true on
+    // success.
+    std::function<bool(const QByteArray &aText, const QString &aName, int aKind)> importToDoBestand;
+    // The office record's HBS import folder.
+    std::function<QString()> hbsImportMap;
+};
 
 struct DossierBrowseServicesT
 {
@@ -86,6 +113,8 @@ struct DossierBrowseServicesT
     std::function<void(const std::vector<DossierInfoT> &aDossiers)> openDossierFromList;
     std::function<void(DossierBrowseControllerT &)> startJobs;
     std::function<void(NewDossierDataT &aDossier)> sendSurvey;
+
+    DossierImportServicesT imports;
 };
 
 namespace DossierBrowseTeksten {
@@ -110,6 +139,30 @@ inline const QString kDossierVensterNietBeschikbaar =
     QStringLiteral("Het openen van een dossier is in deze versie nog niet beschikbaar.");
 inline const QString kGeenWebadres = QStringLiteral("Alleen internetadressen (http of https) worden geopend: ");
 } // namespace DossierBrowseTeksten
+
+namespace DossierImportTeksten {
+inline const QString kOngeldigExport = QStringLiteral("Ongeldig importbestand, (mogelijk een schade xml bestand)");
+inline const QString kOngeldigKlantprofiel = QStringLiteral("Ongeldig klantprofiel-importbestand");
+inline const QString kOngeldigUitgaven = QStringLiteral("Ongeldig uitgavenformulier-importbestand");
+inline const QString kGeenLosScenario =
+    QStringLiteral("De geselecteerde berekening is is geen los scenario: de import wordt afgebroken");
+inline const QString kWelLosScenario =
+    QStringLiteral("De geselecteerde berekening is is een los scenario: de import wordt afgebroken");
+inline const QString kImportKlantprofiel = QStringLiteral("Import klantProfiel");
+inline const QString kImportUitgaven = QStringLiteral("Import uitgavenformulier");
+inline const QString kBezigImportMap = QStringLiteral("Bezig met importen van gegevens uit import directory ");
+inline const QString kBezigLeads = QStringLiteral("Bezig met importen van gegevens van de ToDo-webservice.");
+inline const QString kBezigHBS = QStringLiteral("Bezig met importen van HBS gegevens.");
+inline const QString kHBSMapBestaatNiet =
+    QStringLiteral("De opgegeven HBS Importmap , in kantoorinstellingen, tabblad HBS, bestaat niet");
+inline const QString kHBSFout = QStringLiteral("Tarvo: Fout bij het controleren van binnengekomen HDN berichten: ");
+// The markers the kinds' sources are recognised by.
+inline const QString kSchadeMarker = QStringLiteral("SchadeAllBasis");
+inline const QString kKlantprofielMarker = QStringLiteral("KlantProfielOnline");
+inline const QString kUitgavenMarker = QStringLiteral("UitgavenFormulierOnline");
+// At most this many leads per run.
+inline constexpr int kMaxLeads = 9;
+} // namespace DossierImportTeksten
 
 class DossierBrowseControllerT : public BaseBrowseControllerT
 {
@@ -151,7 +204,26 @@ public:
     void copyCalculation(int anObjectId, QString &aNewKey) override;
     // The calculation read for an export or a helpdesk send, its
     // descriptions marked "Export ".
-    std::unique_ptr<BDEObjectTreeStorageT> loadForExport(int anObjectId);
+    std::unique_ptr<BDEObjectTreeStorageT> loadForExport(int anObjectId) override;
+    std::unique_ptr<BDEObjectTreeStorageT> importCalculation(MyXMLT *aXml, QString &aKey, int aKind) override;
+    QString importedClientName(BDEObjectTreeStorageT &aStorage) override;
+    void openImported(std::unique_ptr<BDEObjectTreeStorageT> aStorage) override;
+
+    // The periodic imports (their timers are the window's jobs): the import
+    // folder, the advice portal's leads and the HBS folder. Each does nothing
+    // while a run of its own is busy.
+    void importFromImportDir();
+    void importLeads();
+    void importHBS();
+    // The text begins with "<?xml " in any case.
+    static bool isXmlText(const QString &aText);
+    // The order the HBS files are handled in: the time left from the file's
+    // time stamp to 1 January 3000 as digits, "@" and the file name.
+    static QString hbsSortKey(const QDateTime &aFileTime, const QString &aFileName);
+    // The document element or any element in it has a name holding aMarker.
+    static bool documentNamesContain(const ModelXmlElementT &aDocument, const QString &aMarker);
+    // A calculation whose current situation is not marked as a future one.
+    static bool isLosScenario(const NewDossierDataT &aDossier);
     // A row's calculation (flags 1: also when someone holds its lock); never
     // raises: none when it cannot be read.
     std::unique_ptr<BDEObjectTreeStorageT> loadStorage(int anObjectId, int aFlags);
@@ -192,7 +264,14 @@ private:
     bool readUserBool(const QString &aName, bool aDefault);
     QString setting(const QString &aName) const;
 
+    void showImportProgress(const QString &aText);
+    void processEvents();
+
     DossierBrowseServicesT fServices;
     std::unique_ptr<BrowseDifferencesT> fDifferences;
+    // The guards of the periodic imports.
+    bool fImportBezig = false;
+    bool fLeadsBezig = false;
+    bool fHBSBezig = false;
     TDateTime fStartTime = 0;
 };

@@ -1,5 +1,7 @@
 #include "shell/startup/DefaultStartupServices.h"
 
+#include "ui/framework/controls/FormRunner.h"
+
 #include <QDateTime>
 
 #include "core/base/Exceptions.h"
@@ -156,6 +158,25 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
         return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Exporteren"), QString(),
                                             QStringLiteral("CSV-bestanden (*.csv)"));
     };
+    // The exchange file's questions: the export's target and the file to import.
+    services.exchangeQuestions.askSaveFile = [](const QString &aCaption, const QString &aFilter) {
+        return QFileDialog::getSaveFileName(nullptr, aCaption, QString(), aFilter);
+    };
+    services.exchangeQuestions.askOpenFile = [](const QString &aCaption, const QString &aFolder, const QString &aFilter) {
+        OpenFileRequestT request;
+        request.caption = aCaption;
+        request.folder = aFolder;
+        request.filter = aFilter;
+        return GetFormRunner().openFileName(request);
+    };
+    services.userEmail = [gebruiker]() -> QString {
+        KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+        KantoorDataT *kantoorRecord = database ? database->getKantoor() : nullptr;
+        GebruikerDataT *record = kantoorRecord ? kantoorRecord->getGebruiker(gebruiker) : nullptr;
+        return record ? record->Email.getValue() : QString();
+    };
+    // The help desk's mail service is not part of this installation yet:
+    // without it the helpdesk send stays disabled.
     return services;
 }
 
