@@ -137,8 +137,7 @@ bool DossierBrowseControllerT::documentNamesContain(const ModelXmlElementT &aDoc
 
 bool DossierBrowseControllerT::isLosScenario(const NewDossierDataT &aDossier)
 {
-    const HuidigeSituatieDataT &hs = const_cast<NewDossierDataT &>(aDossier).HuidigeSituatie.getHuidigeSituatie();
-    return !hs.getSpecificatie().ToekomstigeSituatie.getValue();
+    return !aDossier.HuidigeSituatie.getHuidigeSituatie().getSpecificatie().ToekomstigeSituatie.getValue();
 }
 
 QString DossierBrowseControllerT::hbsSortKey(const QDateTime &aFileTime, const QString &aFileName)
