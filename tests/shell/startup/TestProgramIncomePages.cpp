@@ -116,8 +116,8 @@ protected:
         tree->scrollToItem(item);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
         run();
-        ASSERT_TRUE(wizard->View()->ForwardButton()->isEnabled());
-        wizard->View()->ForwardButton()->click();
+        ASSERT_TRUE(wizard->View()->IsTabVisible(tabInkomen));
+        wizard->SelectTabPage(tabInkomen);
         run();
     }
 
@@ -127,11 +127,15 @@ protected:
         run();
     }
 
+    // Leaves the page forward (the next step takes over) and closes the
+    // analysis with its close button.
     void forwardAndClose()
     {
+        forward();
+        ASSERT_NE(wizard->View()->Tabs()->currentIndex(), tabInkomen);
         dialogs.addAnswer(IDYES);
         dialogs.addAnswer(IDYES);
-        wizard->View()->ForwardButton()->click();
+        wizard->View()->CloseButton()->click();
         for (int i = 0; i < 200 && wizard; ++i)
             QTest::qWait(5);
         EXPECT_FALSE(wizard) << "closed and freed";
@@ -171,7 +175,7 @@ TEST_F(ProgramIncomePages, TheIncomeStepIsEnteredImportedAndSurvivesReopening)
 {
     openCurrentSituation();
     auto *spec = page<SpecBox1Box3PageControllerT>();
-    ASSERT_NE(spec, nullptr) << "I.1 after the main page";
+    ASSERT_NE(spec, nullptr) << "I.1 on its tab";
     WizardViewT &view = *wizard->View();
     EXPECT_EQ(view.Tabs()->currentIndex(), tabInkomen);
     EXPECT_EQ(view.TabCaption(tabInkomen), QStringLiteral("Inkomen"));

@@ -142,11 +142,16 @@ protected:
         run();
     }
 
+    // Leaves the page forward (the next step takes over) and closes the
+    // analysis with its close button.
     void forwardAndClose()
     {
+        forward();
+        ASSERT_EQ(persoon(), nullptr);
+        ASSERT_EQ(kinderen(), nullptr);
         dialogs.addAnswer(IDYES);
         dialogs.addAnswer(IDYES);
-        wizard->View()->ForwardButton()->click();
+        wizard->View()->CloseButton()->click();
         for (int i = 0; i < 200 && wizard; ++i)
             QTest::qWait(5);
         EXPECT_FALSE(wizard) << "closed and freed";

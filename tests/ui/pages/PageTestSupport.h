@@ -91,6 +91,14 @@ public:
         open(aMode);
         forward();
     }
+    // Opens the wizard and picks a step's tab, as the adviser does, past
+    // whatever steps stand before it.
+    void openOnTab(int aMode, int aTab)
+    {
+        open(aMode);
+        wizard->SelectTabPage(aTab);
+        run();
+    }
     void close()
     {
         wizard.reset();
@@ -127,6 +135,12 @@ public:
     // Going forward past the last step that exists asks whether the analysis
     // may be closed: the first question after the page was left.
     bool leftTheLastStep() const { return dialogs.texts().value(0) == kAfsluiten; }
+    // The step on the tab was left: the wizard went on to a later tab, or
+    // there was none and the analysis asked to be closed.
+    bool leftTheStepOn(int aTab) const
+    {
+        return leftTheLastStep() || wizard->View()->GetSelectedTab() != aTab;
+    }
     static inline const QString kAfsluiten =
         QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?");
 

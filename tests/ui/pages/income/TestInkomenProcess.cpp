@@ -248,9 +248,9 @@ protected:
 
 TEST_F(InkomenStap, TheCurrentSituationGoesToTheSpecificationOnItsTab)
 {
-    t.openAndEnter(dmHuidigeSituatie);
+    t.openOnTab(dmHuidigeSituatie, tabInkomen);
     auto *spec = t.page<SpecBox1Box3PageControllerT>();
-    ASSERT_NE(spec, nullptr) << "I.1 after the dossier tab" << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_NE(spec, nullptr) << "I.1 on the tab Inkomen" << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabInkomen);
     EXPECT_EQ(spec->Plane().Form().lblFrmNummer()->text(), QStringLiteral("I.1"));
 
@@ -264,7 +264,7 @@ TEST_F(InkomenStap, TheCurrentSituationGoesToTheSpecificationOnItsTab)
     EXPECT_TRUE(inkomen().SpecInkomenClient.InkomenOverig.getValue()) << "stored on the way";
 
     // Back and forward again without the tick: I.3 is passed over and the
-    // step ends (it is the last step there is after the dossier tab).
+    // step ends.
     t.back();
     spec = t.page<SpecBox1Box3PageControllerT>();
     ASSERT_NE(spec, nullptr);
@@ -282,7 +282,7 @@ TEST_F(InkomenStap, EveryPageLeftIsSavedAndLeavingTheStepDerivesTheFlags)
     inkomen().SpecInkomenClient.InkomenLoon.setValue(true);
     inkomen().SpecInkomenClient.InkomenLoon1.setValue(true);
     inkomen().SpecInkomenClient.InkomenLoon2.setValue(true);
-    t.openAndEnter(dmHuidigeSituatie);
+    t.openOnTab(dmHuidigeSituatie, tabInkomen);
     ASSERT_NE(t.page<SpecBox1Box3PageControllerT>(), nullptr);
     const int voor = t.saves;
     t.dialogs.addAnswer(IDNO);
@@ -300,7 +300,7 @@ TEST_F(InkomenStap, ATabJumpStopsOnTheSpecification)
 {
     inkomen().SpecInkomenClient.InkomenLoon.setValue(true);
     inkomen().SpecInkomenClient.InkomenOverig.setValue(true);
-    t.openAndEnter(dmHuidigeSituatie);
+    t.openOnTab(dmHuidigeSituatie, tabInkomen);
     t.forward();
     ASSERT_NE(t.page<OverigInkomenPageControllerT>(), nullptr);
     // Picking the tab of the step it is in enters the step afresh, going

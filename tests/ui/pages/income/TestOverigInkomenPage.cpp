@@ -36,7 +36,7 @@ public:
 
     OverigInkomenPageControllerT &openPage()
     {
-        t.openAndEnter(dmHuidigeSituatie);
+        t.openOnTab(dmHuidigeSituatie, tabInkomen);
         auto *spec = t.page<SpecBox1Box3PageControllerT>();
         if (!spec)
             throw ETarvoError(QStringLiteral("de specificatie is niet getoond"));

@@ -45,7 +45,7 @@ protected:
 
     SpecBox1Box3PageControllerT &openPage()
     {
-        t.openAndEnter(dmHuidigeSituatie);
+        t.openOnTab(dmHuidigeSituatie, tabInkomen);
         auto *page = t.page<SpecBox1Box3PageControllerT>();
         if (!page)
             throw ETarvoError(QStringLiteral("de specificatie is niet getoond"));
@@ -236,8 +236,7 @@ TEST_F(SpecBox1Box3Page, TheAnnuityMessageShowsOnce)
                              "komt maar 1 keer)."));
     EXPECT_FALSE(inkomen().SpecInkomenClient.AftrekpostLijfrente.getValue());
     t.dialogs.clear();
-    t.back();
-    t.forward();
+    t.openOnTab(dmHuidigeSituatie, tabInkomen);
     ASSERT_NE(t.page<SpecBox1Box3PageControllerT>(), nullptr);
     EXPECT_EQ(t.dialogs.count(), 0);
 }

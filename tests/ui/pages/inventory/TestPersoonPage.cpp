@@ -261,7 +261,7 @@ TEST_F(PersoonPage, TheAgeLabelCongratulatesAndUnderSixteenCannotLeave)
     EXPECT_FALSE(form().lblGefeli->isHidden());
     EXPECT_EQ(form().lblGefeli->text(), QStringLiteral("Gefeliciteerd !"));
     t.forward();
-    EXPECT_TRUE(t.leftTheLastStep()) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(t.leftTheStepOn(tabPersoon)) << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(huishouden(t).ClientGegevens.GeboorteDatum.getValue(), MakeDate(14, 6, 2008));
 }
 

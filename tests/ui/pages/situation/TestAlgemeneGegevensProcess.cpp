@@ -18,15 +18,6 @@ namespace {
 using namespace page_test;
 
 // A page on a later tab, so the step can be entered going back.
-class LaterStapT : public WizardPageControllerT
-{
-protected:
-    std::unique_ptr<WizardPageViewT> CreateView() override
-    {
-        return std::make_unique<WizardPageViewT>(std::make_unique<ViewPlaneT>(new TbaseForm, true, "X.1"));
-    }
-};
-
 class AlgemeneGegevensProcess : public ::testing::Test
 {
 protected:
@@ -110,7 +101,7 @@ TEST_F(AlgemeneGegevensProcess, ASingleClientWithoutChildrenSeesOnlyTheClientPag
     t.saves = 0;
     EXPECT_EQ(doorloop(), QStringLiteral("C"));
     EXPECT_GE(t.saves, 1) << "saved after the page";
-    EXPECT_TRUE(t.leftTheLastStep()) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(t.leftTheStepOn(tabPersoon)) << t.dialogs.texts().join('|').toStdString();
 }
 
 TEST_F(AlgemeneGegevensProcess, PartnerAndChildrenFollowTheClientAndEachPageIsSaved)
@@ -159,12 +150,12 @@ TEST_F(AlgemeneGegevensProcess, AJumpToTheTabStopsAtTheClientPage)
 {
     huishouden(true, 2);
     t.open(dmHuidigeSituatie);
-    t.wizard->Root().Situatie().AddTab(tabInkomen, std::make_unique<LaterStapT>());
     t.forward();
     t.forward();
     t.forward();
     t.forward();
-    ASSERT_TRUE(dynamic_cast<LaterStapT *>(t.wizard->CurrentPage())) << getoond().toStdString();
+    ASSERT_EQ(t.wizard->View()->GetSelectedTab(), tabInkomen) << "the income step after the children"
+                                                             << getoond().toStdString();
     ASSERT_TRUE(t.wizard->CanChangeTab());
     t.wizard->SelectTabPage(tabPersoon);
     t.run();
