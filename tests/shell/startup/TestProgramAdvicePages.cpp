@@ -35,35 +35,26 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "tests/shell/startup/ProgramWizardTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// An office of its own for each test: the dossier database lives as long
-// as the test program's private home.
-QString eigenKantoor()
-{
-    static int volgnummer = 70;
-    return QString::number(++volgnummer);
-}
-
 // The program as after login: user, office, the dossier database with one
 // calculation of a household with an own home, and the browse window.
-class ProgramAdvicePages : public ::testing::Test
+class ProgramAdvicePages : public ProgramWizardTest
 {
 protected:
+    ProgramAdvicePages() : ProgramWizardTest(MakeDate(14, 6, 2024) + 0.4) {}
+
     void SetUp() override
     {
-        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
-        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
-        const QString kantoor = eigenKantoor();
-        instellingen.setKantoornaam(kantoor);
-        services.openDossierDatabase();
-        auto storage = HypotheekDatabaseT::getInstance().newDossier();
-        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
-        dossier.initialiseNew(false, kantoor);
-        dossier.BrowseOnlyOmschrijving.setValue(QStringLiteral("Aflossen en onttrekken"));
-        dossier.BrowseOnlyNaamClient.setValue(QStringLiteral("Bakker"));
+        startMetDossier(QStringLiteral("Aflossen en onttrekken"), QStringLiteral("Bakker"),
+                        vulDossier);
+    }
+    static void vulDossier(NewDossierDataT &dossier)
+    {
         HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
         HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
         koop.Deel1.BedragBox1->setValue(150000);
@@ -74,93 +65,12 @@ protected:
         voorzieningen.BestaandeSpaartegoeden.addNew().Omschrijving.setValue(
             QStringLiteral("Spaarrekening"));
         voorzieningen.AantalBestaandeSpaartegoeden.setValue(1);
-        storage->save();
-        services.openBrowse(std::nullopt);
-        browse = dynamic_cast<BaseBrowseControllerT *>(services.browseController());
-        ASSERT_NE(browse, nullptr);
-        ASSERT_EQ(browse->model().rowCount(), 1);
     }
-    void TearDown() override
-    {
-        if (browse && browse->form())
-            browse->form()->close();
-        // A wizard the test left open goes while the application still
-        // runs, as at the program's end.
-        TopLevelControllerManagerT::getInstance().clear();
-        QTest::qWait(20);
-        HypotheekDatabaseT::releaseInstance();
-    }
-
-    void run()
-    {
-        for (int guard = 0; guard < 2000; ++guard) {
-            QCoreApplication::processEvents();
-            if (!wizard || wizard->PendingCommands() == 0)
-                break;
-        }
-    }
-
-    // Opens the calculation from the browse window into the advice wizard.
-    void openFromBrowse()
-    {
-        browse->form()->grid()->setCurrentIndex(browse->model().index(0, 0));
-        browse->openSelected();
-        wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
-        ASSERT_TRUE(wizard);
-        run();
-        ASSERT_NE(dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage()), nullptr);
-        // The test's installation has no logo for the wizard window; any
-        // other message on the way in would be a fault.
-        for (const QString &tekst : dialogs.texts())
-            EXPECT_TRUE(tekst.contains(QStringLiteral("logo"))) << tekst.toStdString();
-        dialogs.clear();
-    }
-
-    // Clicks the node on the main page's tree, then the forward button.
-    void pickAndGoForward(int aNode)
-    {
-        auto *main = dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage());
-        ASSERT_NE(main, nullptr);
-        QTreeWidgetItem *item = main->FindNode(aNode);
-        ASSERT_NE(item, nullptr);
-        QTreeWidget *tree = item->treeWidget();
-        for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent())
-            parent->setExpanded(true);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
-                          tree->visualItemRect(item).center());
-        run();
-        ASSERT_TRUE(wizard->View()->ForwardButton()->isEnabled());
-        wizard->View()->ForwardButton()->click();
-        run();
-    }
-
-    // Forward past the last step closes the analysis: both questions yes.
-    void forwardAndClose()
-    {
-        dialogs.addAnswer(IDYES);
-        dialogs.addAnswer(IDYES);
-        wizard->View()->ForwardButton()->click();
-        for (int i = 0; i < 200 && wizard; ++i)
-            QTest::qWait(5);
-        EXPECT_FALSE(wizard) << "closed and freed";
-    }
-
-    template <class P> P *page() const
-    {
-        return wizard ? dynamic_cast<P *>(wizard->CurrentPage()) : nullptr;
-    }
-
-    ScopedClockOverrideT klok{MakeDate(14, 6, 2024) + 0.4};
-    ScriptedDialogServiceT dialogs;
-    DefaultStartupServicesT services;
-    BaseBrowseControllerT *browse = nullptr;
-    QPointer<HypotheekWizardControllerT> wizard;
 };
 
 TEST_F(ProgramAdvicePages, InterimRepaymentsAreEnteredOnTheirTabAndSurviveReopening)
 {
-    openFromBrowse();
+    openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kTussentijdsAflossen);
     auto *ta = page<TussentijdsAflossenPageControllerT>();
     ASSERT_NE(ta, nullptr) << "TA.1 after the main page";
@@ -186,7 +96,7 @@ TEST_F(ProgramAdvicePages, InterimRepaymentsAreEnteredOnTheirTabAndSurviveReopen
     forwardAndClose();
 
     dialogs.clear();
-    openFromBrowse();
+    openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kTussentijdsAflossen);
     ta = page<TussentijdsAflossenPageControllerT>();
     ASSERT_NE(ta, nullptr);
@@ -200,7 +110,7 @@ TEST_F(ProgramAdvicePages, InterimRepaymentsAreEnteredOnTheirTabAndSurviveReopen
 
 TEST_F(ProgramAdvicePages, WithdrawalsAreEnteredOnTheirTabAndSurviveReopening)
 {
-    openFromBrowse();
+    openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kOnttrekkingen);
     auto *su = page<SpecialeUitgavenPageControllerT>();
     ASSERT_NE(su, nullptr) << "the withdrawals page after the main page";
@@ -218,7 +128,7 @@ TEST_F(ProgramAdvicePages, WithdrawalsAreEnteredOnTheirTabAndSurviveReopening)
     forwardAndClose();
 
     dialogs.clear();
-    openFromBrowse();
+    openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kOnttrekkingen);
     su = page<SpecialeUitgavenPageControllerT>();
     ASSERT_NE(su, nullptr);
@@ -271,7 +181,7 @@ void expectTidy(QScrollArea &aScroll)
 
 TEST_F(ProgramAdvicePages, ScreenshotLooksLikeTheApplication)
 {
-    openFromBrowse();
+    openFromBrowseWithoutMessages();
     wizard->View()->resize(1280, 800);
     pickAndGoForward(DossierNode::kTussentijdsAflossen);
     auto *ta = page<TussentijdsAflossenPageControllerT>();

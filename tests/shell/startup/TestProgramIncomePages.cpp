@@ -40,110 +40,47 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "tests/shell/startup/ProgramWizardTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QString eigenKantoor()
-{
-    static int volgnummer = 170;
-    return QString::number(++volgnummer);
-}
-
 // The program as after login, with one calculation of a single client born
 // in 1980 in the dossier database and the browse window open.
-class ProgramIncomePages : public ::testing::Test
+class ProgramIncomePages : public ProgramWizardTest
 {
 protected:
+    ProgramIncomePages() : ProgramWizardTest(MakeDate(14, 6, 2026) + 0.4) {}
+
     void SetUp() override
     {
-        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
-        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
-        const QString kantoor = eigenKantoor();
-        instellingen.setKantoornaam(kantoor);
-        services.openDossierDatabase();
-        auto storage = HypotheekDatabaseT::getInstance().newDossier();
-        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
-        dossier.initialiseNew(false, kantoor);
-        dossier.BrowseOnlyOmschrijving.setValue(QStringLiteral("Inkomen"));
-        dossier.BrowseOnlyNaamClient.setValue(QStringLiteral("Visser"));
+        startMetDossier(QStringLiteral("Inkomen"), QStringLiteral("Visser"), vulDossier);
+    }
+    static void vulDossier(NewDossierDataT &dossier)
+    {
         AnalyseAlgemeenDataT &algemeen =
             dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
         algemeen.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 1, 1980));
         algemeen.ClientGegevens.Achternaam.setValue(QStringLiteral("Visser"));
         algemeen.BurgerlijkeStaat.setValue(2);
-        storage->save();
-        services.openBrowse(std::nullopt);
-        browse = dynamic_cast<BaseBrowseControllerT *>(services.browseController());
-        ASSERT_NE(browse, nullptr);
-        ASSERT_EQ(browse->model().rowCount(), 1);
     }
-    void TearDown() override
-    {
-        if (browse && browse->form())
-            browse->form()->close();
-        TopLevelControllerManagerT::getInstance().clear();
-        QTest::qWait(20);
-        HypotheekDatabaseT::releaseInstance();
-    }
-
-    void run()
-    {
-        for (int guard = 0; guard < 2000; ++guard) {
-            QCoreApplication::processEvents();
-            if (!wizard || wizard->PendingCommands() == 0)
-                break;
-        }
-    }
-
-    // From the browse window to the main page, then "Huidige situatie" and
-    // the forward button: the step "Inkomen" is the first that exists.
-    void openCurrentSituation()
-    {
-        browse->form()->grid()->setCurrentIndex(browse->model().index(0, 0));
-        browse->openSelected();
-        wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
-        ASSERT_TRUE(wizard);
-        run();
-        auto *main = dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage());
-        ASSERT_NE(main, nullptr);
-        dialogs.clear();
-        QTreeWidgetItem *item = main->FindNode(DossierNode::kHuidigeSituatie);
-        ASSERT_NE(item, nullptr);
-        QTreeWidget *tree = item->treeWidget();
-        for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent())
-            parent->setExpanded(true);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        run();
-        ASSERT_TRUE(wizard->View()->IsTabVisible(tabInkomen));
-        wizard->SelectTabPage(tabInkomen);
-        run();
-    }
-
-    void forward()
-    {
-        wizard->View()->ForwardButton()->click();
-        run();
-    }
-
     // Leaves the page forward (the next step takes over) and closes the
     // analysis with its close button.
-    void forwardAndClose()
+    void leaveAndClose()
     {
         forward();
         ASSERT_NE(wizard->View()->Tabs()->currentIndex(), tabInkomen);
-        dialogs.addAnswer(IDYES);
-        dialogs.addAnswer(IDYES);
-        wizard->View()->CloseButton()->click();
-        for (int i = 0; i < 200 && wizard; ++i)
-            QTest::qWait(5);
-        EXPECT_FALSE(wizard) << "closed and freed";
+        closeAnalysis();
     }
 
-    template <class P> P *page() const
+    // From the browse window to the main page, then "Huidige situatie" and
+    // the tab "Inkomen".
+    void openCurrentSituation()
     {
-        return wizard ? dynamic_cast<P *>(wizard->CurrentPage()) : nullptr;
+        openFromBrowse();
+        pick(DossierNode::kHuidigeSituatie);
+        selectTab(tabInkomen);
     }
 
     QString voorbeeldbestand()
@@ -151,23 +88,19 @@ protected:
         const QString pad = fMap.filePath(QStringLiteral("mijnpensioenoverzicht.xml"));
         QFile file(pad);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                   "<PensioenGegevens><Details><OuderdomsPensioen>"
-                   "<AOW herkenningsnummer=\"0\" tebereiken=\"17000\" opgebouwd=\"9000\" van=\"067\" "
-                   "tot=\"overlijden\"/>"
-                   "<Pensioen herkenningsnummer=\"A-1\" pensioenuitvoerder=\"Pensioenfonds Zorg\" "
-                   "tebereiken=\"14200\" opgebouwd=\"6100\" van=\"067\" tot=\"overlijden\"/>"
-                   "</OuderdomsPensioen><PartnerPensioen>"
-                   "<Pensioen herkenningsnummer=\"A-1\" bedrag=\"9800\" van=\"overlijdenpartner\" "
-                   "tot=\"overlijden\"/></PartnerPensioen></Details></PensioenGegevens>\n");
+        file.write(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<PensioenGegevens><Details><OuderdomsPensioen>"
+            "<AOW herkenningsnummer=\"0\" tebereiken=\"17000\" opgebouwd=\"9000\" van=\"067\" "
+            "tot=\"overlijden\"/>"
+            "<Pensioen herkenningsnummer=\"A-1\" pensioenuitvoerder=\"Pensioenfonds Zorg\" "
+            "tebereiken=\"14200\" opgebouwd=\"6100\" van=\"067\" tot=\"overlijden\"/>"
+            "</OuderdomsPensioen><PartnerPensioen>"
+            "<Pensioen herkenningsnummer=\"A-1\" bedrag=\"9800\" van=\"overlijdenpartner\" "
+            "tot=\"overlijden\"/></PartnerPensioen></Details></PensioenGegevens>\n");
         return pad;
     }
 
-    ScopedClockOverrideT klok{MakeDate(14, 6, 2026) + 0.4};
-    ScriptedDialogServiceT dialogs;
-    DefaultStartupServicesT services;
-    BaseBrowseControllerT *browse = nullptr;
-    QPointer<HypotheekWizardControllerT> wizard;
     QTemporaryDir fMap;
 };
 
@@ -213,7 +146,7 @@ TEST_F(ProgramIncomePages, TheIncomeStepIsEnteredImportedAndSurvivesReopening)
     blok.duur->DoChange();
     blok.duur->DoExit();
     EXPECT_EQ(blok.leeftijd->GetCaption(), QStringLiteral("Leeftijd: 48"));
-    forwardAndClose();
+    leaveAndClose();
 
     dialogs.clear();
     openCurrentSituation();
@@ -253,12 +186,15 @@ void expectTidy(QScrollArea &aScroll, const QStringList &someGroepen)
         for (QWidget *w : group->findChildren<QWidget *>()) {
             if (!w->isVisible() || w->parentWidget() != group)
                 continue;
-            const QString wnaam = w->objectName().isEmpty() ? QStringLiteral("kop") : w->objectName();
+            const QString wnaam =
+                w->objectName().isEmpty() ? QStringLiteral("kop") : w->objectName();
             const QRect r = w->geometry();
             EXPECT_TRUE(inside.contains(r)) << wnaam.toStdString();
-            EXPECT_GE(r.width(), w->minimumSizeHint().width()) << wnaam.toStdString() << " is cut off";
+            EXPECT_GE(r.width(), w->minimumSizeHint().width())
+                << wnaam.toStdString() << " is cut off";
             for (const auto &[ander, rect] : placed)
-                EXPECT_FALSE(r.intersects(rect)) << wnaam.toStdString() << " over " << ander.toStdString();
+                EXPECT_FALSE(r.intersects(rect))
+                    << wnaam.toStdString() << " over " << ander.toStdString();
             placed.append({wnaam, r});
             const QRect inView(w->mapTo(&viewport, QPoint(0, 0)), w->size());
             EXPECT_GE(inView.left(), 0) << wnaam.toStdString() << " is out of view";
@@ -287,7 +223,11 @@ TEST_F(ProgramIncomePages, ScreenshotLooksLikeTheApplication)
             QString(file).replace(QStringLiteral(".png"), QStringLiteral("-i1.png"))));
     }
 
-    spec->Plane().Form().Controls().get<QCheckBox>(QStringLiteral("chkbxClientOverigeInkomsten"))->click();
+    spec->Plane()
+        .Form()
+        .Controls()
+        .get<QCheckBox>(QStringLiteral("chkbxClientOverigeInkomsten"))
+        ->click();
     IntegerControlAdapterT &verleden = *spec->Plane().Kolom(0).arbeidsverleden;
     verleden.SetValue(3);
     verleden.DoChange();

@@ -39,33 +39,25 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "tests/shell/startup/ProgramWizardTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QString eigenKantoor()
-{
-    static int volgnummer = 90;
-    return QString::number(++volgnummer);
-}
-
 // The program as after login, with one calculation of a household: a
 // client, a partner without an address yet, and one child.
-class ProgramPersonPages : public ::testing::Test
+class ProgramPersonPages : public ProgramWizardTest
 {
 protected:
+    ProgramPersonPages() : ProgramWizardTest(MakeDate(14, 6, 2024) + 0.4) {}
+
     void SetUp() override
     {
-        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
-        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
-        const QString kantoor = eigenKantoor();
-        instellingen.setKantoornaam(kantoor);
-        services.openDossierDatabase();
-        auto storage = HypotheekDatabaseT::getInstance().newDossier();
-        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
-        dossier.initialiseNew(false, kantoor);
-        dossier.BrowseOnlyOmschrijving.setValue(QStringLiteral("Gezin Jansen"));
-        dossier.BrowseOnlyNaamClient.setValue(QStringLiteral("Jansen"));
+        startMetDossier(QStringLiteral("Gezin Jansen"), QStringLiteral("Jansen"), vulDossier);
+    }
+    static void vulDossier(NewDossierDataT &dossier)
+    {
         HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
         AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
         h.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
@@ -84,77 +76,15 @@ protected:
         kind.GeboorteDatum.setValue(MakeDate(7, 7, 2015));
         auto &specificatie = hs.OnderpandGegevens.getSpecificatiegegevens();
         specificatie.HuidigeWoonSituatieClient.setValue(1);
-        storage->save();
-        services.openBrowse(std::nullopt);
-        browse = dynamic_cast<BaseBrowseControllerT *>(services.browseController());
-        ASSERT_NE(browse, nullptr);
-        ASSERT_EQ(browse->model().rowCount(), 1);
     }
-    void TearDown() override
-    {
-        if (browse && browse->form())
-            browse->form()->close();
-        TopLevelControllerManagerT::getInstance().clear();
-        QTest::qWait(20);
-        HypotheekDatabaseT::releaseInstance();
-    }
-
-    void run()
-    {
-        for (int guard = 0; guard < 2000; ++guard) {
-            QCoreApplication::processEvents();
-            if (!wizard || wizard->PendingCommands() == 0)
-                break;
-        }
-    }
-
-    void openFromBrowse()
-    {
-        browse->form()->grid()->setCurrentIndex(browse->model().index(0, 0));
-        browse->openSelected();
-        wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
-        ASSERT_TRUE(wizard);
-        run();
-        ASSERT_NE(dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage()), nullptr);
-        for (const QString &tekst : dialogs.texts())
-            EXPECT_TRUE(tekst.contains(QStringLiteral("logo"))) << tekst.toStdString();
-        dialogs.clear();
-    }
-
-    void pickAndGoForward(int aNode)
-    {
-        auto *main = dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage());
-        ASSERT_NE(main, nullptr);
-        QTreeWidgetItem *item = main->FindNode(aNode);
-        ASSERT_NE(item, nullptr);
-        QTreeWidget *tree = item->treeWidget();
-        for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent())
-            parent->setExpanded(true);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        run();
-        ASSERT_TRUE(wizard->View()->ForwardButton()->isEnabled());
-        forward();
-    }
-    void forward()
-    {
-        wizard->View()->ForwardButton()->click();
-        run();
-    }
-
     // Leaves the page forward (the next step takes over) and closes the
     // analysis with its close button.
-    void forwardAndClose()
+    void leaveAndClose()
     {
         forward();
         ASSERT_EQ(persoon(), nullptr);
         ASSERT_EQ(kinderen(), nullptr);
-        dialogs.addAnswer(IDYES);
-        dialogs.addAnswer(IDYES);
-        wizard->View()->CloseButton()->click();
-        for (int i = 0; i < 200 && wizard; ++i)
-            QTest::qWait(5);
-        EXPECT_FALSE(wizard) << "closed and freed";
+        closeAnalysis();
     }
 
     PersoonPageControllerT *persoon() const
@@ -165,17 +95,11 @@ protected:
     {
         return wizard ? dynamic_cast<KinderenPageControllerT *>(wizard->CurrentPage()) : nullptr;
     }
-
-    ScopedClockOverrideT klok{MakeDate(14, 6, 2024) + 0.4};
-    ScriptedDialogServiceT dialogs;
-    DefaultStartupServicesT services;
-    BaseBrowseControllerT *browse = nullptr;
-    QPointer<HypotheekWizardControllerT> wizard;
 };
 
 TEST_F(ProgramPersonPages, ThePersonsAndChildrenAreEnteredOnTheirTabAndSurviveReopening)
 {
-    openFromBrowse();
+    openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kHuidigeSituatie);
     PersoonPageControllerT *client = persoon();
     ASSERT_NE(client, nullptr) << "the client's page after the main page";
@@ -183,7 +107,8 @@ TEST_F(ProgramPersonPages, ThePersonsAndChildrenAreEnteredOnTheirTabAndSurviveRe
     WizardViewT &view = *wizard->View();
     EXPECT_EQ(view.Tabs()->currentIndex(), tabPersoon);
     TfrmPersoon &form = client->Plane().Form();
-    EXPECT_TRUE(view.Tabs()->widget(tabPersoon)->isAncestorOf(form.edtPostcode)) << "the page stands on its tab";
+    EXPECT_TRUE(view.Tabs()->widget(tabPersoon)->isAncestorOf(form.edtPostcode))
+        << "the page stands on its tab";
 
     // The adviser types a postcode the postcode database knows.
     form.edtPostcode->setFocus();
@@ -198,7 +123,8 @@ TEST_F(ProgramPersonPages, ThePersonsAndChildrenAreEnteredOnTheirTabAndSurviveRe
     ASSERT_NE(partner, nullptr) << dialogs.texts().join('|').toStdString();
     ASSERT_FALSE(partner->IsClient());
     EXPECT_EQ(partner->Plane().Geslacht->GetValue(), 0) << "the client is Vrouw";
-    EXPECT_EQ(partner->Plane().Straat->GetText(), QStringLiteral("Museumstraat")) << "the partner's empty address";
+    EXPECT_EQ(partner->Plane().Straat->GetText(), QStringLiteral("Museumstraat"))
+        << "the partner's empty address";
     // A new dossier's partner lives with the client.
     TfrmPersoon &partnerForm = partner->Plane().Form();
     ASSERT_TRUE(partnerForm.chkbxIsAdresClient->isChecked());
@@ -220,10 +146,10 @@ TEST_F(ProgramPersonPages, ThePersonsAndChildrenAreEnteredOnTheirTabAndSurviveRe
     kind->Plane().Achternaam(2).SetText(QStringLiteral("Jansen"));
     kind->Plane().Geboortedatum(2).SetValue(MakeDate(8, 8, 2018));
     dialogs.clear();
-    forwardAndClose();
+    leaveAndClose();
 
     dialogs.clear();
-    openFromBrowse();
+    openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kHuidigeSituatie);
     client = persoon();
     ASSERT_NE(client, nullptr);
@@ -256,34 +182,41 @@ void expectTidy(const QList<QGroupBox *> &someGroups)
         for (QWidget *w : group->findChildren<QWidget *>()) {
             if (!w->isVisible())
                 continue;
-            const QString naam = w->objectName().isEmpty() ? QStringLiteral("regel") : w->objectName();
+            const QString naam =
+                w->objectName().isEmpty() ? QStringLiteral("regel") : w->objectName();
             // The parts of a compound control (a date's calendar button) are
             // its own business.
             QWidget *ouder = w->parentWidget();
-            if (ouder != group && !(ouder->parentWidget() == group && ouder->objectName().isEmpty()))
+            if (ouder != group &&
+                !(ouder->parentWidget() == group && ouder->objectName().isEmpty()))
                 continue;
             if (w->parentWidget() == group) {
                 const QRect r = w->geometry();
                 EXPECT_TRUE(inside.contains(r)) << naam.toStdString();
                 for (const auto &[ander, rect] : placed)
-                    EXPECT_FALSE(r.intersects(rect)) << naam.toStdString() << " over " << ander.toStdString();
+                    EXPECT_FALSE(r.intersects(rect))
+                        << naam.toStdString() << " over " << ander.toStdString();
                 placed.append({naam, r});
             } else {
                 // Inside a row: within the row.
-                EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << naam.toStdString();
+                EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+                    << naam.toStdString();
             }
-            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << naam.toStdString() << " is cut off";
-            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << naam.toStdString() << " is cut off";
+            EXPECT_GE(w->width(), w->minimumSizeHint().width())
+                << naam.toStdString() << " is cut off";
+            EXPECT_GE(w->height(), w->minimumSizeHint().height())
+                << naam.toStdString() << " is cut off";
         }
         for (QLabel *label : group->findChildren<QLabel *>())
             if (label->isVisible() && !label->wordWrap())
-                EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString() << " is cut off";
+                EXPECT_GE(label->width(), label->sizeHint().width())
+                    << label->text().toStdString() << " is cut off";
     }
 }
 
 TEST_F(ProgramPersonPages, ScreenshotLooksLikeTheApplication)
 {
-    openFromBrowse();
+    openFromBrowseWithoutMessages();
     wizard->View()->resize(1280, 800);
     pickAndGoForward(DossierNode::kHuidigeSituatie);
     PersoonPageControllerT *client = persoon();
@@ -299,7 +232,8 @@ TEST_F(ProgramPersonPages, ScreenshotLooksLikeTheApplication)
     EXPECT_GT(form.gbxBKR->geometry().top(), form.GroupBox2->geometry().bottom());
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
     if (!file.isEmpty())
-        EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-p.png"))));
+        EXPECT_TRUE(wizard->View()->grab().save(
+            QString(file).replace(QStringLiteral(".png"), QStringLiteral("-p.png"))));
 
     form.chkbxBKR->setChecked(false);
     forward();
@@ -317,10 +251,11 @@ TEST_F(ProgramPersonPages, ScreenshotLooksLikeTheApplication)
             if (!w->isVisible())
                 continue;
             EXPECT_TRUE(rij->rect().contains(w->geometry())) << w->objectName().toStdString();
-            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString() << " is cut off";
+            EXPECT_GE(w->width(), w->minimumSizeHint().width())
+                << w->objectName().toStdString() << " is cut off";
             for (const auto &[ander, rect] : placed)
-                EXPECT_FALSE(w->geometry().intersects(rect)) << w->objectName().toStdString() << " over "
-                                                             << ander.toStdString();
+                EXPECT_FALSE(w->geometry().intersects(rect))
+                    << w->objectName().toStdString() << " over " << ander.toStdString();
             placed.append({w->objectName(), w->geometry()});
         }
     }
@@ -328,7 +263,8 @@ TEST_F(ProgramPersonPages, ScreenshotLooksLikeTheApplication)
     EXPECT_GT(kinderen.Panel2->geometry().top(), kinderen.rijen[1].pnlKind->geometry().bottom())
         << "the add button below the rows shown";
     if (!file.isEmpty())
-        EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-k.png"))));
+        EXPECT_TRUE(wizard->View()->grab().save(
+            QString(file).replace(QStringLiteral(".png"), QStringLiteral("-k.png"))));
 }
 
 } // namespace

@@ -34,15 +34,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "tests/shell/startup/ProgramWizardTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-QString eigenKantoor()
-{
-    static int volgnummer = 170;
-    return QString::number(++volgnummer);
-}
 
 // The product layer as the program starts it, once per test program.
 void startProductlaag()
@@ -56,106 +52,32 @@ void startProductlaag()
     ASSERT_TRUE(gestart);
 }
 
-class ProgramVoorzieningen : public ::testing::Test
+class ProgramVoorzieningen : public ProgramWizardTest
 {
 protected:
+    ProgramVoorzieningen() : ProgramWizardTest(MakeDate(14, 6, 2024) + 0.4) {}
+
     void SetUp() override
     {
         startProductlaag();
-        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
-        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
-        const QString kantoor = eigenKantoor();
-        instellingen.setKantoornaam(kantoor);
-        services.openDossierDatabase();
-        auto storage = HypotheekDatabaseT::getInstance().newDossier();
-        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
-        dossier.initialiseNew(false, kantoor);
-        dossier.BrowseOnlyOmschrijving.setValue(QStringLiteral("Bestaande voorzieningen"));
-        dossier.BrowseOnlyNaamClient.setValue(QStringLiteral("Visser"));
+        startMetDossier(QStringLiteral("Bestaande voorzieningen"), QStringLiteral("Visser"),
+                        vulDossier);
+    }
+    static void vulDossier(NewDossierDataT &dossier)
+    {
         HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
         hs.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(1);
         HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
         koop.Deel1.BedragBox1->setValue(150000);
         koop.Deel1.SoortHypotheek->setValue(SoortHypotheekT(4));
-        storage->save();
-        services.openBrowse(std::nullopt);
-        browse = dynamic_cast<BaseBrowseControllerT *>(services.browseController());
-        ASSERT_NE(browse, nullptr);
-        ASSERT_EQ(browse->model().rowCount(), 1);
     }
-    void TearDown() override
-    {
-        if (browse && browse->form())
-            browse->form()->close();
-        TopLevelControllerManagerT::getInstance().clear();
-        QTest::qWait(20);
-        HypotheekDatabaseT::releaseInstance();
-    }
-
-    void run()
-    {
-        for (int guard = 0; guard < 2000; ++guard) {
-            QCoreApplication::processEvents();
-            if (!wizard || wizard->PendingCommands() == 0)
-                break;
-        }
-    }
-
-    void openFromBrowse()
-    {
-        browse->form()->grid()->setCurrentIndex(browse->model().index(0, 0));
-        browse->openSelected();
-        wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
-        ASSERT_TRUE(wizard);
-        run();
-        ASSERT_NE(dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage()), nullptr);
-        dialogs.clear();
-    }
-
-    void pick(int aNode)
-    {
-        auto *main = dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage());
-        ASSERT_NE(main, nullptr);
-        QTreeWidgetItem *item = main->FindNode(aNode);
-        ASSERT_NE(item, nullptr) << aNode;
-        QTreeWidget *tree = item->treeWidget();
-        for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent())
-            parent->setExpanded(true);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        run();
-    }
-
     // "Huidige situatie" on the tree, then the tab "Voorzieningen".
     void naarVoorzieningen()
     {
         pick(DossierNode::kHuidigeSituatie);
-        ASSERT_TRUE(wizard->View()->IsTabVisible(tabVoorzieningen));
-        wizard->SelectTabPage(tabVoorzieningen);
-        run();
+        selectTab(tabVoorzieningen);
         ASSERT_NE(page<BestaandeVoorzieningenGegevensPageControllerT>(), nullptr);
         EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabVoorzieningen);
-    }
-
-    void forward()
-    {
-        wizard->View()->ForwardButton()->click();
-        run();
-    }
-
-    void forwardAndClose()
-    {
-        dialogs.addAnswer(IDYES);
-        dialogs.addAnswer(IDYES);
-        wizard->View()->ForwardButton()->click();
-        for (int i = 0; i < 200 && wizard; ++i)
-            QTest::qWait(5);
-        EXPECT_FALSE(wizard) << "closed and freed";
-    }
-
-    template <class P> P *page() const
-    {
-        return wizard ? dynamic_cast<P *>(wizard->CurrentPage()) : nullptr;
     }
 
     // The adviser fills in a box-3 capital policy of the client.
@@ -191,12 +113,6 @@ protected:
         getal(*p.looptijd, 25);
         getal(*p.looptijdPremie, 25);
     }
-
-    ScopedClockOverrideT klok{MakeDate(14, 6, 2024) + 0.4};
-    ScriptedDialogServiceT dialogs;
-    DefaultStartupServicesT services;
-    BaseBrowseControllerT *browse = nullptr;
-    QPointer<HypotheekWizardControllerT> wizard;
 };
 
 TEST_F(ProgramVoorzieningen, ACapitalPolicyIsCountedEnteredAndSurvivesReopening)
@@ -211,8 +127,11 @@ TEST_F(ProgramVoorzieningen, ACapitalPolicyIsCountedEnteredAndSurvivesReopening)
     forward();
     auto *br2 = page<BestaandePolisPageControllerT>();
     ASSERT_NE(br2, nullptr) << dialogs.texts().join('|').toStdString();
-    EXPECT_TRUE(wizard->View()->Tabs()->widget(tabVoorzieningen)->isAncestorOf(
-        br2->Plane().Form().Controls().find(QStringLiteral("edtPolisnummer"))))
+    EXPECT_TRUE(
+        wizard->View()
+            ->Tabs()
+            ->widget(tabVoorzieningen)
+            ->isAncestorOf(br2->Plane().Form().Controls().find(QStringLiteral("edtPolisnummer"))))
         << "the page stands on its tab";
     BestaandeLevenPolisViewPlaneT &p = br2->Plane();
     EXPECT_EQ(p.verpand->GetItems(), (QStringList{"Niet verpand", "Levenhypotheek"}));
@@ -228,7 +147,8 @@ TEST_F(ProgramVoorzieningen, ACapitalPolicyIsCountedEnteredAndSurvivesReopening)
     openFromBrowse();
     naarVoorzieningen();
     bv1 = page<BestaandeVoorzieningenGegevensPageControllerT>();
-    EXPECT_EQ(bv1->Plane().Aantal(QStringLiteral("cmbNrLevenVerz")).GetValueName(), QStringLiteral("1"));
+    EXPECT_EQ(bv1->Plane().Aantal(QStringLiteral("cmbNrLevenVerz")).GetValueName(),
+              QStringLiteral("1"));
     forward();
     br2 = page<BestaandePolisPageControllerT>();
     ASSERT_NE(br2, nullptr);
@@ -264,7 +184,8 @@ TEST_F(ProgramVoorzieningen, TheRestorationNodeOfAPolicyMakesItsFirstProposal)
     dialogs.clear();
     pick(DossierNode::kHerstelAdvies);
     ASSERT_EQ(polis->HerstelAdvies.getCount(), 1);
-    EXPECT_EQ(polis->HerstelAdvies.getItems(0).GemengdeVerzekering.getGemengdeVerzekering()
+    EXPECT_EQ(polis->HerstelAdvies.getItems(0)
+                  .GemengdeVerzekering.getGemengdeVerzekering()
                   .BestaandePolisNummer.getValue(),
               QStringLiteral("KAP-2011-17"));
     EXPECT_EQ(dialogs.texts(), QStringList{BestaandePolisPageControllerT::kHerstelNietBeschikbaar});
@@ -294,11 +215,13 @@ TEST_F(ProgramVoorzieningen, ScreenshotOfThePolicyPage)
         for (QWidget *w : group->findChildren<QWidget *>()) {
             if (!w->isVisible() || w->parentWidget() != group)
                 continue;
-            const QString naam = w->objectName().isEmpty() ? QStringLiteral("kop") : w->objectName();
+            const QString naam =
+                w->objectName().isEmpty() ? QStringLiteral("kop") : w->objectName();
             const QRect r = w->geometry();
             EXPECT_TRUE(group->contentsRect().contains(r)) << naam.toStdString();
             for (const auto &[ander, rect] : placed)
-                EXPECT_FALSE(r.intersects(rect)) << naam.toStdString() << " over " << ander.toStdString();
+                EXPECT_FALSE(r.intersects(rect))
+                    << naam.toStdString() << " over " << ander.toStdString();
             placed.append({naam, r});
         }
     }
@@ -307,8 +230,8 @@ TEST_F(ProgramVoorzieningen, ScreenshotOfThePolicyPage)
     EXPECT_FALSE(br2->Plane().Form().btnHerstelAdvies->isVisible());
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
     if (!file.isEmpty())
-        EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"),
-                                                                     QStringLiteral("-br2.png"))));
+        EXPECT_TRUE(wizard->View()->grab().save(
+            QString(file).replace(QStringLiteral(".png"), QStringLiteral("-br2.png"))));
 }
 
 } // namespace

@@ -1,0 +1,178 @@
+#pragma once
+
+// The program as after login, for tests that walk the advice wizard the way
+// the adviser does: a user, an office of its own, the dossier database with
+// one calculation the test fills, the browse window, and the wizard opened
+// from it and driven by its tree, tabs and buttons.
+
+#include "core/base/Clock.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelDossier.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "shell/advice/NewDossierMain.h"
+#include "shell/browse/BaseBrowseController.h"
+#include "shell/browse/BrowseForm.h"
+#include "shell/browse/BrowseTableModel.h"
+#include "shell/startup/DefaultStartupServices.h"
+#include "shell/startup/TopLevelControllerManager.h"
+#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/framework/wizard/WizardView.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+class ProgramWizardTest : public ::testing::Test
+{
+protected:
+    explicit ProgramWizardTest(TDateTime aNu) : klok{aNu} {}
+
+    // Stores one new calculation, filled by aVul, in the office's dossier
+    // database and opens the browse window on it.
+    void startMetDossier(const QString &anOmschrijving, const QString &aNaamClient,
+                         const std::function<void(NewDossierDataT &)> &aVul)
+    {
+        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
+        const QString kantoor = eigenKantoor();
+        instellingen.setKantoornaam(kantoor);
+        services.openDossierDatabase();
+        auto storage = HypotheekDatabaseT::getInstance().newDossier();
+        auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
+        dossier.initialiseNew(false, kantoor);
+        dossier.BrowseOnlyOmschrijving.setValue(anOmschrijving);
+        dossier.BrowseOnlyNaamClient.setValue(aNaamClient);
+        aVul(dossier);
+        storage->save();
+        services.openBrowse(std::nullopt);
+        browse = dynamic_cast<BaseBrowseControllerT *>(services.browseController());
+        ASSERT_NE(browse, nullptr);
+        ASSERT_EQ(browse->model().rowCount(), 1);
+    }
+
+    void TearDown() override
+    {
+        if (browse && browse->form())
+            browse->form()->close();
+        // A wizard the test left open goes while the application still
+        // runs, as at the program's end.
+        TopLevelControllerManagerT::getInstance().clear();
+        QTest::qWait(20);
+        HypotheekDatabaseT::releaseInstance();
+    }
+
+    void run()
+    {
+        for (int guard = 0; guard < 2000; ++guard) {
+            QCoreApplication::processEvents();
+            if (!wizard || wizard->PendingCommands() == 0)
+                break;
+        }
+    }
+
+    // Opens the calculation from the browse window into the advice wizard,
+    // on its main page; the messages on the way in are passed over.
+    void openFromBrowse()
+    {
+        openWizard();
+        dialogs.clear();
+    }
+    // The same, where the only message on the way in may be the one about
+    // the logo the test's installation lacks.
+    void openFromBrowseWithoutMessages()
+    {
+        openWizard();
+        for (const QString &tekst : dialogs.texts())
+            EXPECT_TRUE(tekst.contains(QStringLiteral("logo"))) << tekst.toStdString();
+        dialogs.clear();
+    }
+
+    // Clicks the node on the main page's tree.
+    void pick(int aNode)
+    {
+        auto *main = dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage());
+        ASSERT_NE(main, nullptr);
+        QTreeWidgetItem *item = main->FindNode(aNode);
+        ASSERT_NE(item, nullptr) << aNode;
+        QTreeWidget *tree = item->treeWidget();
+        for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent())
+            parent->setExpanded(true);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(item).center());
+        run();
+    }
+    // Clicks the node, then the forward button.
+    void pickAndGoForward(int aNode)
+    {
+        pick(aNode);
+        ASSERT_TRUE(wizard->View()->ForwardButton()->isEnabled());
+        forward();
+    }
+    // The step's tab, as the adviser picks it.
+    void selectTab(int aTab)
+    {
+        ASSERT_TRUE(wizard->View()->IsTabVisible(aTab));
+        wizard->SelectTabPage(aTab);
+        run();
+    }
+
+    void forward()
+    {
+        wizard->View()->ForwardButton()->click();
+        run();
+    }
+
+    // Forward past the last step closes the analysis: both questions yes.
+    void forwardAndClose() { closeWith(*wizard->View()->ForwardButton()); }
+    // The close button closes the analysis: both questions yes.
+    void closeAnalysis() { closeWith(*wizard->View()->CloseButton()); }
+
+    template <class P> P *page() const
+    {
+        return wizard ? dynamic_cast<P *>(wizard->CurrentPage()) : nullptr;
+    }
+
+    ScopedClockOverrideT klok;
+    ScriptedDialogServiceT dialogs;
+    DefaultStartupServicesT services;
+    BaseBrowseControllerT *browse = nullptr;
+    QPointer<HypotheekWizardControllerT> wizard;
+
+private:
+    void openWizard()
+    {
+        browse->form()->grid()->setCurrentIndex(browse->model().index(0, 0));
+        browse->openSelected();
+        wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
+        ASSERT_TRUE(wizard);
+        run();
+        ASSERT_NE(dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage()), nullptr);
+    }
+
+    // An office of its own for each test, so no test sees another's
+    // calculations: the dossier database lives as long as the test
+    // program's private home.
+    static QString eigenKantoor()
+    {
+        static int volgnummer = 70;
+        return QString::number(++volgnummer);
+    }
+
+    void closeWith(QPushButton &aKnop)
+    {
+        dialogs.addAnswer(IDYES);
+        dialogs.addAnswer(IDYES);
+        aKnop.click();
+        for (int i = 0; i < 200 && wizard; ++i)
+            QTest::qWait(5);
+        EXPECT_FALSE(wizard) << "closed and freed";
+    }
+};
