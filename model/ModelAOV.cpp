@@ -34,6 +34,7 @@ std::optional<std::pair<double, double>> verdeling(int aVerdeelSleutel)
 
 } // namespace
 
+TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(AOVDataT, DataObjectT)
 AOVDataT::AOVDataT()
 {
     AOaftrekken.setValue(true);

@@ -14,7 +14,7 @@
 
 class AOVDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(AOVDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(AOVDataT, DataObjectT)
 public:
     AOVDataT();
 

@@ -2,6 +2,11 @@
 
 #include "core/base/Texts.h"
 
+TARVO_DATA_CLASS_DEFINITION(MakelaarDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(NotarisDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(InkoopCombinatieDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(DAtemplateDataT, DataObjectT)
+
 namespace {
 KantoorAdressenBronT *gStandaardBron = nullptr;
 } // namespace

@@ -21,7 +21,7 @@
 
 class MakelaarDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(MakelaarDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(MakelaarDataT, DataObjectT)
 public:
     DataStringFieldT &MakBedrijfsNaam = addStringField("MakBedrijfsNaam");
     DataStringFieldT &MakAchterNaam = addStringField("MakAchterNaam");
@@ -56,7 +56,7 @@ private:
 
 class NotarisDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(NotarisDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(NotarisDataT, DataObjectT)
 public:
     DataStringFieldT &BedrijfsNaam = addStringField("BedrijfsNaam");
     DataIntegerFieldT &Notarisnummer = addIntegerField("Notarisnummer");
@@ -100,7 +100,7 @@ public:
 
 class InkoopCombinatieDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(InkoopCombinatieDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(InkoopCombinatieDataT, DataObjectT)
 public:
     JaNeeFieldT &InkComMogelijk = addField<JaNeeFieldT>("InkComMogelijk");
     DataStringFieldT &InkComBedrijfsNaam = addStringField("InkComBedrijfsNaam");
@@ -128,7 +128,7 @@ private:
 
 class DAtemplateDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(DAtemplateDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(DAtemplateDataT, DataObjectT)
 public:
     DataStringFieldT &_DAnaam = addStringField("_DAnaam");
     DataStringFieldT &_DAclient = addStringField("_DAclient");

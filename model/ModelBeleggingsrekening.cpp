@@ -8,6 +8,9 @@
 #include <cmath>
 #include <mutex>
 
+TARVO_DATA_CLASS_DEFINITION(ExtraStortingDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(FondsDataT, DataObjectT)
+
 namespace {
 
 enum OpnameStortingT
@@ -161,6 +164,7 @@ bool FondsArrayFieldT::differs(const DataFieldT &anOther, DataDiffListT *aList) 
 // ---------------------------------------------------------------------------
 // BeleggingsrekeningDataT
 
+TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(BeleggingsrekeningDataT, DataObjectT)
 BeleggingsrekeningDataT::BeleggingsrekeningDataT()
 {
     isBEW.setValue(false);

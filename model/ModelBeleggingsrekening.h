@@ -30,7 +30,7 @@ QString GetProductNaam(const QString &aProductId);
 // EindDatum.
 class ExtraStortingDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(ExtraStortingDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(ExtraStortingDataT, DataObjectT)
 public:
     DataStringFieldT &Omschrijving = addStringField("Omschrijving");
     OpnameStortingFieldT &OpnameStorting = addField<OpnameStortingFieldT>("OpnameStorting");
@@ -62,7 +62,7 @@ public:
 // One chosen fund: its product identifier and its share in whole percent.
 class FondsDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(FondsDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(FondsDataT, DataObjectT)
 public:
     DataStringFieldT &FondsId = addStringField("FondsId");
     DataIntegerFieldT &Verdeling = addIntegerField("Verdeling");
@@ -95,7 +95,7 @@ struct StortingInvoerT
 
 class BeleggingsrekeningDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(BeleggingsrekeningDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(BeleggingsrekeningDataT, DataObjectT)
 public:
     BeleggingsrekeningDataT();
 

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <type_traits>
 
+TARVO_DATA_CLASS_DEFINITION(HypotheekBerekeningVervolgItemDataT, DataObjectT)
+
 namespace {
 
 template <class T, class U> constexpr bool isSoort = std::is_same_v<std::remove_cvref_t<T>, U>;
@@ -130,6 +132,7 @@ template <class R, class F> R HypotheekBerekeningItemDataT::bijFinanciering(R aG
 // ---------------------------------------------------------------------------
 // Calculation: creation, typed access, transient state
 
+TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(HypotheekBerekeningItemDataT, DataObjectT)
 HypotheekBerekeningItemDataT::HypotheekBerekeningItemDataT()
 {
     for (DataBooleanFieldT *veld :

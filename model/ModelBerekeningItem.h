@@ -45,7 +45,7 @@
 
 class HypotheekBerekeningVervolgItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(HypotheekBerekeningVervolgItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(HypotheekBerekeningVervolgItemDataT, DataObjectT)
 public:
     DataDateTimeFieldT &VerzendDatumWelkeFD = addDateTimeField("VerzendDatumWelkeFD");
     DataBooleanFieldT &VerzondenWelkeFD = addBooleanField("VerzondenWelkeFD");
@@ -232,7 +232,7 @@ FinancieringSoortT FinancieringVoorSoort(int aSoortScenario);
 
 class HypotheekBerekeningItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(HypotheekBerekeningItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(HypotheekBerekeningItemDataT, DataObjectT)
 public:
     HypotheekBerekeningItemDataT();
     ~HypotheekBerekeningItemDataT() override;

@@ -45,7 +45,7 @@ using OnderpandKeuzeFieldT = EnumerationFieldT<OnderpandKeuzeEnumerationT, "Onde
 // The client's risk profile of a calculation.
 class ProfielDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(ProfielDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(ProfielDataT, DataObjectT)
 };
 
 class ProfielFieldT : public TypedObjectFieldT<ProfielDataT, "ProfielFieldT">
@@ -59,7 +59,7 @@ public:
 // One HDN status record of a data request.
 class HDNDAstatusDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(HDNDAstatusDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(HDNDAstatusDataT, DataObjectT)
 };
 
 using HDNDAstatusArrayFieldT = FixedListFieldT<HDNDAstatusDataT, "HDNDAstatusArrayFieldT">;

@@ -1,5 +1,8 @@
 #include "model/ModelBijAfVer.h"
 
+TARVO_DATA_CLASS_DEFINITION(BijAfVerItemDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(AnalyseNonConformingInkomenOverigDataT, DataObjectT)
+
 const OverigInkomenFieldT &BijAfVerItemDataT::getOverigInkomen(int anIndex) const
 {
     switch (anIndex) {

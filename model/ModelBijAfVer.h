@@ -43,7 +43,7 @@ public:
 
 class BijAfVerItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(BijAfVerItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(BijAfVerItemDataT, DataObjectT)
 public:
     OverigInkomenFieldT &OverigInkomen1 = addField<OverigInkomenFieldT>("OverigInkomen1");
     OverigInkomenFieldT &OverigInkomen2 = addField<OverigInkomenFieldT>("OverigInkomen2");
@@ -74,7 +74,7 @@ public:
 
 class AnalyseNonConformingInkomenOverigDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(AnalyseNonConformingInkomenOverigDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(AnalyseNonConformingInkomenOverigDataT, DataObjectT)
 public:
     OverigInkomenNonConformingTypeFieldT &OverigInkomenSoort =
         addField<OverigInkomenNonConformingTypeFieldT>("OverigInkomenSoort");

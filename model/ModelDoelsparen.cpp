@@ -4,6 +4,8 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "products/controller/MijDB.h"
 
+TARVO_DATA_CLASS_DEFINITION(DoelsparenDataT, DataObjectT)
+
 namespace {
 
 // Smoking classes of the product modules.

@@ -16,7 +16,7 @@ class VerzekeringBlackboxT;
 
 class DoelsparenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(DoelsparenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(DoelsparenDataT, DataObjectT)
 public:
     DataStringFieldT &NaamDoel = addStringField("NaamDoel");
     DataDateFieldT &Ingangsdatum = addDateField("Ingangsdatum");

@@ -11,6 +11,16 @@
 
 #include <mutex>
 
+TARVO_DATA_CLASS_DEFINITION(HDNStatusHistoryItemDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(StatusHDNDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(StatusDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(HKTPDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(BaseHistoryDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(AktieItemDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(ContactMeNowItemDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(NewDossierHistoryDataT, BaseHistoryDataT)
+TARVO_DATA_CLASS_DEFINITION(NewDossierDataT, HKTPDataT)
+
 // ---- snapshot ---------------------------------------------------------------------------------
 
 bool NewDossierHistoryDataT::heeftScenarios() const { return Scenarios.getCount() > 0; }

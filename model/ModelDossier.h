@@ -57,7 +57,7 @@ using HDNactieFieldT = EnumerationFieldT<HDNactieEnumerationT, "HDNactieFieldT">
 // One status change of the HDN exchange.
 class HDNStatusHistoryItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(HDNStatusHistoryItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(HDNStatusHistoryItemDataT, DataObjectT)
 public:
     DataDateTimeFieldT &Datum = addDateTimeField("Datum");
     HDNStatusFieldT &HDNStatus = addField<HDNStatusFieldT>("HDNStatus");
@@ -66,7 +66,7 @@ using HDNStatusHistoryArrayFieldT = FixedListFieldT<HDNStatusHistoryItemDataT, "
 
 class StatusHDNDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(StatusHDNDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(StatusHDNDataT, DataObjectT)
 public:
     HDNStatusFieldT &HDNStatus = addField<HDNStatusFieldT>("HDNStatus");
     HDNStatusHistoryArrayFieldT &HDNStatusHistory = addField<HDNStatusHistoryArrayFieldT>("HDNStatusHistory");
@@ -83,7 +83,7 @@ public:
 
 class StatusDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(StatusDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(StatusDataT, DataObjectT)
 public:
     StatusHDNFieldT &statusHDN = addField<StatusHDNFieldT>("statusHDN");
 };
@@ -102,7 +102,7 @@ public:
 // calculation). A suffix HK or TP tells on which side a value was set.
 class HKTPDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(HKTPDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(HKTPDataT, DataObjectT)
 public:
     DataStringFieldT &HKId = addStringField("HKId");
     HKStatusFieldT &HKStatusHK = addField<HKStatusFieldT>("HKStatusHK");
@@ -141,7 +141,7 @@ public:
 
 class BaseHistoryDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(BaseHistoryDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(BaseHistoryDataT, DataObjectT)
 public:
     virtual bool heeftScenarios() const { return false; }
 };
@@ -165,7 +165,7 @@ public:
 
 class AktieItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(AktieItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(AktieItemDataT, DataObjectT)
 public:
     DataDateFieldT &Datum = addDateField("Datum");
     DataStringFieldT &Omschrijving = addStringField("Omschrijving");
@@ -181,7 +181,7 @@ public:
 
 class ContactMeNowItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(ContactMeNowItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(ContactMeNowItemDataT, DataObjectT)
 public:
     DataDateTimeFieldT &ContactDatum = addDateTimeField("ContactDatum");
     ContactModeFieldT &ContactMode = addField<ContactModeFieldT>("ContactMode");
@@ -193,7 +193,7 @@ using ContactMeNowArrayFieldT = FixedListFieldT<ContactMeNowItemDataT, "ContactM
 
 class NewDossierHistoryDataT : public BaseHistoryDataT
 {
-    TARVO_DATA_CLASS(NewDossierHistoryDataT, BaseHistoryDataT)
+    TARVO_DATA_CLASS_DECLARATION(NewDossierHistoryDataT, BaseHistoryDataT)
 public:
     HuidigeSituatieFieldT &HuidigeSituatie = addField<HuidigeSituatieFieldT>("HuidigeSituatie");
     HypotheekBerekeningArrayFieldT &Scenarios = addField<HypotheekBerekeningArrayFieldT>("Scenarios");
@@ -211,7 +211,7 @@ public:
 
 class NewDossierDataT : public HKTPDataT
 {
-    TARVO_DATA_CLASS(NewDossierDataT, HKTPDataT)
+    TARVO_DATA_CLASS_DECLARATION(NewDossierDataT, HKTPDataT)
 public:
     HuidigeSituatieFieldT &HuidigeSituatie = addField<HuidigeSituatieFieldT>("HuidigeSituatie");
     HypotheekBerekeningArrayFieldT &Scenarios = addField<HypotheekBerekeningArrayFieldT>("Scenarios");

@@ -4,6 +4,10 @@
 
 #include <mutex>
 
+TARVO_DATA_CLASS_DEFINITION(HypotheekBrowseDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(DossierItemDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(DossierDataT, DataObjectT)
+
 namespace {
 
 PersoonsGegevensFieldT &persoon(HuidigeSituatieDataT &aPersoon)

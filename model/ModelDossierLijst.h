@@ -16,7 +16,7 @@
 
 class HypotheekBrowseDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(HypotheekBrowseDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(HypotheekBrowseDataT, DataObjectT)
 public:
     DataStringFieldT &Omschrijving = addStringField("Omschrijving");
     DataStringFieldT &VoornaamClient = addStringField("VoornaamClient");
@@ -59,7 +59,7 @@ public:
 // One calculation of a household: the HypotheekId of a mortgage dossier.
 class DossierItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(DossierItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(DossierItemDataT, DataObjectT)
 public:
     DataStringFieldT &HypID = addStringField("HypID");
 };
@@ -74,7 +74,7 @@ public:
 // partner), homes and calculations, with summary columns for the search.
 class DossierDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(DossierDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(DossierDataT, DataObjectT)
 public:
     DataStringFieldT &DossierNaam = addStringField("DossierNaam");
     DataStringFieldT &KantoorID = addStringField("KantoorID");

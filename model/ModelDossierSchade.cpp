@@ -2,6 +2,10 @@
 
 #include <mutex>
 
+TARVO_DATA_CLASS_DEFINITION(SchadeDataT, HKTPDataT)
+TARVO_DATA_CLASS_DEFINITION(SchadeBrowseDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(SchadeDossierDataT, DataObjectT)
+
 void registerSchadeDossierClasses()
 {
     static std::once_flag eenmaal;

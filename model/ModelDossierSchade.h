@@ -8,7 +8,7 @@
 
 class SchadeDataT : public HKTPDataT
 {
-    TARVO_DATA_CLASS(SchadeDataT, HKTPDataT)
+    TARVO_DATA_CLASS_DECLARATION(SchadeDataT, HKTPDataT)
 public:
     // The HypotheekId of the connected mortgage dossier.
     DataStringFieldT &ConnectedHypotheekId = addStringField("ConnectedHypotheekId");
@@ -17,7 +17,7 @@ public:
 // One row of the non-life list.
 class SchadeBrowseDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(SchadeBrowseDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(SchadeBrowseDataT, DataObjectT)
 public:
     DataStringFieldT &Omschrijving = addStringField("Omschrijving");
     DataStringFieldT &HypotheekId = addStringField("HypotheekId");
@@ -29,7 +29,7 @@ public:
 // The non-life side of a person dossier.
 class SchadeDossierDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(SchadeDossierDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(SchadeDossierDataT, DataObjectT)
 public:
     DataStringFieldT &HypotheekId = addStringField("HypotheekId");
 };

@@ -200,6 +200,12 @@ bool nhgStandaard()
 
 } // namespace
 
+TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(NieuwbouwDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(BestaandeBouwDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(VerhogenDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(TweedeHypotheekDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(OversluitenDataT, DataObjectT)
+
 NieuwbouwDataT::NieuwbouwDataT()
 {
     NHG.setValue(nhgStandaard());

@@ -81,7 +81,7 @@ struct FinancieringBoxverdelingT
 // Purchase of a new-build home.
 class NieuwbouwDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(NieuwbouwDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(NieuwbouwDataT, DataObjectT)
 public:
     NieuwbouwDataT();
 
@@ -224,7 +224,7 @@ public:
 // Purchase of an existing home.
 class BestaandeBouwDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(BestaandeBouwDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(BestaandeBouwDataT, DataObjectT)
 public:
     BestaandeBouwDataT();
 
@@ -374,7 +374,7 @@ public:
 // An increase of the current mortgage (also converting existing loan parts).
 class VerhogenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(VerhogenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(VerhogenDataT, DataObjectT)
 public:
     VerhogenDataT();
 
@@ -470,7 +470,7 @@ public:
 // A second mortgage, or a first mortgage on an unencumbered home.
 class TweedeHypotheekDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(TweedeHypotheekDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(TweedeHypotheekDataT, DataObjectT)
 public:
     TweedeHypotheekDataT();
 
@@ -569,7 +569,7 @@ public:
 // A refinancing: the current mortgage replaced by a new one.
 class OversluitenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(OversluitenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(OversluitenDataT, DataObjectT)
 public:
     OversluitenDataT();
 

@@ -29,6 +29,7 @@ int maandenPerBetaling(int aTermijn)
 
 } // namespace
 
+TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(GemengdeVerzekeringDataT, DataObjectT)
 GemengdeVerzekeringDataT::GemengdeVerzekeringDataT()
 {
     Verzekerden.setValue(eigBeiden);

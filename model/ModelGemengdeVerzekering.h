@@ -18,7 +18,7 @@ using HerstelAdviesArrayFieldT =
 
 class GemengdeVerzekeringDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(GemengdeVerzekeringDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(GemengdeVerzekeringDataT, DataObjectT)
 public:
     // Defined with the restoration-advice classes, which hold policies too.
     GemengdeVerzekeringDataT();

@@ -15,7 +15,7 @@
 // A product entered by its figures.
 class HerstelAdviesGenericProductItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(HerstelAdviesGenericProductItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(HerstelAdviesGenericProductItemDataT, DataObjectT)
 public:
     HerstelAdviesProductKeuzeFieldT &ProductKeuze =
         addField<HerstelAdviesProductKeuzeFieldT>("ProductKeuze");
@@ -83,7 +83,7 @@ public:
 // One restoration proposal.
 class HerstelAdviesItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(HerstelAdviesItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(HerstelAdviesItemDataT, DataObjectT)
 public:
     DataStringFieldT &Omschrijving = addStringField("Omschrijving");
     HerstelAdviesProductKeuzeFieldT &ProductKeuze =

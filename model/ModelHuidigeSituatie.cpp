@@ -6,6 +6,9 @@
 
 #include <mutex>
 
+TARVO_DATA_CLASS_DEFINITION(KindDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(HuidigeSituatieDataT, DataObjectT)
+
 // ---------------------------------------------------------------------------
 // PersoonsGegevensFieldT
 
@@ -116,6 +119,7 @@ int KinderenArrayFieldT::getAantalJongerDan(int aLeeftijd, TDateTime aPeildatum)
 // ---------------------------------------------------------------------------
 // General data
 
+TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(AnalyseAlgemeenDataT, DataObjectT)
 AnalyseAlgemeenDataT::AnalyseAlgemeenDataT()
 {
     BurgerlijkeStaat.setValue(2);

@@ -102,7 +102,7 @@ public:
 
 class KindDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(KindDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(KindDataT, DataObjectT)
 public:
     DataStringFieldT &Roepnaam = addStringField("Roepnaam");
     DataStringFieldT &Voorvoegsels = addStringField("Voorvoegsels");
@@ -143,7 +143,7 @@ public:
 
 class AnalyseAlgemeenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(AnalyseAlgemeenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(AnalyseAlgemeenDataT, DataObjectT)
 public:
     AnalyseAlgemeenDataT();
     DataStringFieldT &Omschrijving = addStringField("Omschrijving");
@@ -179,7 +179,7 @@ public:
 
 class HuidigeSituatieDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(HuidigeSituatieDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(HuidigeSituatieDataT, DataObjectT)
 public:
     AnalyseAlgemeenFieldT &AlgemeneGegevens = addField<AnalyseAlgemeenFieldT>("AlgemeneGegevens");
     AnalyseInkomenFieldT &InkomenGegevens = addField<AnalyseInkomenFieldT>("InkomenGegevens");

@@ -4,6 +4,10 @@
 #include <QMutexLocker>
 #include <algorithm>
 
+TARVO_DATA_CLASS_DEFINITION(HypotheekAftrekVerledenDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(AnalyseHypotheekverledenDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(ZachteCriteriaDataT, DataObjectT)
+
 HSKoopFieldT::HSKoopFieldT(QString aName) : DataCompositeFieldT(std::move(aName))
 {
     HypothecairOnbelast.setValue(false);

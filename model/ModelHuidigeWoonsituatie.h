@@ -237,7 +237,7 @@ public:
 
 class HypotheekAftrekVerledenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(HypotheekAftrekVerledenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(HypotheekAftrekVerledenDataT, DataObjectT)
 public:
     DataFloatFieldT &EigenwoningSchuld = addFloatField("EigenwoningSchuld");
     DataDateFieldT &Ingangsdatum = addDateField("Ingangsdatum");
@@ -248,7 +248,7 @@ using HypotheekAftrekArrayFieldT = FixedListFieldT<HypotheekAftrekVerledenDataT,
 
 class AnalyseHypotheekverledenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(AnalyseHypotheekverledenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(AnalyseHypotheekverledenDataT, DataObjectT)
 public:
     DataFloatFieldT &Eigenwoningreserve = addFloatField("Eigenwoningreserve");
     JaNeeFieldT &HeeftHypotheekverleden = addField<JaNeeFieldT>("HeeftHypotheekverleden");
@@ -267,7 +267,7 @@ public:
 
 class ZachteCriteriaDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(ZachteCriteriaDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(ZachteCriteriaDataT, DataObjectT)
 public:
     VerlengingOfferteFieldT &VerlengingOfferte = addField<VerlengingOfferteFieldT>("VerlengingOfferte");
     RenteOpslagFieldT &RenteOpslag = addField<RenteOpslagFieldT>("RenteOpslag");

@@ -1,5 +1,7 @@
 #include "model/ModelHypConstructie.h"
 
+TARVO_DATA_CLASS_DEFINITION(HypConstructieItemDataT, DataObjectT)
+
 namespace {
 
 template <class Bedrag>
@@ -53,6 +55,7 @@ void checkLeningDeelIndex(int anIndex, const QString &aContext)
 // ---------------------------------------------------------------------------
 // LeningdeelDataT
 
+TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(LeningdeelDataT, DataObjectT)
 LeningdeelDataT::LeningdeelDataT()
 {
     // -1: no lender-specific rate entered.

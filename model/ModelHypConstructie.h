@@ -48,7 +48,7 @@ public:
 
 class LeningdeelDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(LeningdeelDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(LeningdeelDataT, DataObjectT)
 public:
     LeningdeelDataT();
 
@@ -122,7 +122,7 @@ using LeningdeelArrayFieldT = FixedListFieldT<LeningdeelDataT, "LeningdeelArrayF
 
 class HypConstructieItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(HypConstructieItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(HypConstructieItemDataT, DataObjectT)
 public:
     SoortConstructieFieldT &SoortConstructie = addField<SoortConstructieFieldT>("SoortConstructie");
     DataStringFieldT &Omschrijving = addStringField("Omschrijving");

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
+TARVO_DATA_CLASS_DEFINITION(InkomenItemDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(AnalyseInkomenDataT, DataObjectT)
+
 namespace {
 bool inSoorten(int aSoort, std::initializer_list<int> someSoorten)
 {

@@ -17,7 +17,7 @@
 
 class InkomenItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(InkomenItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(InkomenItemDataT, DataObjectT)
 public:
     DataFloatFieldT &Inkomen = addFloatField("Inkomen");
     TermijnBetalenFieldT &InkomenTermijn = addField<TermijnBetalenFieldT>("InkomenTermijn");
@@ -137,7 +137,7 @@ public:
 
 class AnalyseInkomenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(AnalyseInkomenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(AnalyseInkomenDataT, DataObjectT)
 public:
     BijAfVerItemFieldT &BijAfVersClient = addField<BijAfVerItemFieldT>("BijAfVersClient");
     BijAfVerItemFieldT &BijAfVersPartner = addField<BijAfVerItemFieldT>("BijAfVersPartner");

@@ -6,6 +6,9 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelVermogen.h"
 
+TARVO_DATA_CLASS_DEFINITION(ScenarioInkomensVormingPeriodeDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(SparenOntsparenItemDataT, DataObjectT)
+
 namespace {
 
 // The asset a source points at, by kind; at most one is set.

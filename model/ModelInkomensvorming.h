@@ -17,7 +17,7 @@ class HuidigeSituatieDataT;
 // both inclusive.
 class ScenarioInkomensVormingPeriodeDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(ScenarioInkomensVormingPeriodeDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(ScenarioInkomensVormingPeriodeDataT, DataObjectT)
 public:
     DataBooleanFieldT &Aan = addBooleanField("Aan");
     DataStringFieldT &Omschrijving = addStringField("Omschrijving");
@@ -69,7 +69,7 @@ public:
 // One savings or dissaving source.
 class SparenOntsparenItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(SparenOntsparenItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(SparenOntsparenItemDataT, DataObjectT)
 public:
     static constexpr int AantalInlegJaren = 100;
 

@@ -4,6 +4,15 @@
 
 #include <initializer_list>
 
+TARVO_DATA_CLASS_DEFINITION(GebruikerDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(TPIDDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(HKTPTussenpersoonDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(HKTPTussenpersoonGroepDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(ProvisieDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(HKTPHoofdkantoorDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(KantoorDossierDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(KantoorBrowseDataT, DataObjectT)
+
 namespace {
 
 // One row of commission defaults: the product codes it applies to and the
@@ -125,6 +134,7 @@ QStringList HKTPHoofdkantoorArrayFieldT::getDisplayNamen() const
     return result;
 }
 
+TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(KantoorDataT, DataObjectT)
 KantoorDataT::KantoorDataT()
     : fMakelaars(std::make_unique<MakelaarsArrayT>()), fNotarissen(std::make_unique<NotarissenArrayT>()),
       fInkoopCombinaties(std::make_unique<InkoopCombinatiesArrayT>()),

@@ -25,7 +25,7 @@
 
 class GebruikerDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(GebruikerDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(GebruikerDataT, DataObjectT)
 public:
     DataStringFieldT &Achternaam = addStringField("Achternaam");
     DataStringFieldT &Voorvoegsel = addStringField("Voorvoegsel");
@@ -63,7 +63,7 @@ public:
 // The intermediary numbers of the office at one lender.
 class TPIDDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(TPIDDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(TPIDDataT, DataObjectT)
 public:
     DataStringFieldT &mijdid = addStringField("mijdid");
     DataStringFieldT &arrangementnaam = addStringField("arrangementnaam");
@@ -90,7 +90,7 @@ private:
 // An intermediary served by a head office.
 class HKTPTussenpersoonDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(HKTPTussenpersoonDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(HKTPTussenpersoonDataT, DataObjectT)
 public:
     DataStringFieldT &bedrijfsnaam = addStringField("bedrijfsnaam");
     DataStringFieldT &straatnaam = addStringField("straatnaam");
@@ -118,7 +118,7 @@ public:
 
 class HKTPTussenpersoonGroepDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(HKTPTussenpersoonGroepDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(HKTPTussenpersoonGroepDataT, DataObjectT)
 public:
     DataStringFieldT &groepnaam = addStringField("groepnaam");
     DataStringFieldT &omschrijving = addStringField("omschrijving");
@@ -135,7 +135,7 @@ public:
 // The commission settings of one product (its code in GUID).
 class ProvisieDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(ProvisieDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(ProvisieDataT, DataObjectT)
 public:
     DataStringFieldT &GUID = addStringField("GUID");
     DataStringFieldT &Basis = addStringField("Basis");
@@ -158,7 +158,7 @@ public:
 
 class HKTPHoofdkantoorDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(HKTPHoofdkantoorDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(HKTPHoofdkantoorDataT, DataObjectT)
 public:
     DataStringFieldT &id = addStringField("id");
     DataStringFieldT &displayNaam = addStringField("displayNaam");
@@ -182,7 +182,7 @@ public:
 
 class KantoorDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(KantoorDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(KantoorDataT, DataObjectT)
 public:
     KantoorDataT();
     ~KantoorDataT() override;
@@ -285,13 +285,13 @@ private:
 // The dossier class of the office database; it has no fields.
 class KantoorDossierDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(KantoorDossierDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(KantoorDossierDataT, DataObjectT)
 };
 
 // One row of the list of offices (browse mapping of the office database).
 class KantoorBrowseDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(KantoorBrowseDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(KantoorBrowseDataT, DataObjectT)
 public:
     DataStringFieldT &BedrijfsNaam = addStringField("BedrijfsNaam");
     DataStringFieldT &KantoorId = addStringField("KantoorId");

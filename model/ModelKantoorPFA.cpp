@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+TARVO_DATA_CLASS_DEFINITION(PFAChapterDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(PFAChapterSelectDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(PFAConfigDataT, DataObjectT)
+
 namespace {
 
 QString drieCijfers(int aValue) { return QStringLiteral("%1").arg(aValue, 3, 10, QLatin1Char('0')); }

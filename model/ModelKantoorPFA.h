@@ -34,7 +34,7 @@ struct PFAToetsGegevensT
 
 class PFAChapterDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(PFAChapterDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(PFAChapterDataT, DataObjectT)
 public:
     DataIntegerFieldT &Parent = addIntegerField("Parent");
     DataIntegerFieldT &Childnr = addIntegerField("Childnr");
@@ -59,7 +59,7 @@ public:
 
 class PFAChapterSelectDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(PFAChapterSelectDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(PFAChapterSelectDataT, DataObjectT)
 public:
     DataIntegerFieldT &Id = addIntegerField("Id");
 };
@@ -72,7 +72,7 @@ public:
 
 class PFAConfigDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(PFAConfigDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(PFAConfigDataT, DataObjectT)
 public:
     DataStringFieldT &Omschrijving = addStringField("Omschrijving");
     PFAChapterSelectArrayFieldT &Hoofdstukken = addField<PFAChapterSelectArrayFieldT>("Hoofdstukken");

@@ -2,6 +2,10 @@
 
 #include <mutex>
 
+TARVO_DATA_CLASS_DEFINITION(KlantProfielMemoDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(KlantProfielDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(KlantProfielNewDataT, DataObjectT)
+
 void registerKlantProfielClasses()
 {
     static std::once_flag eenmaal;

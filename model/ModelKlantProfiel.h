@@ -11,7 +11,7 @@
 // loaded into them when a dossier is created.
 class KlantProfielMemoDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(KlantProfielMemoDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(KlantProfielMemoDataT, DataObjectT)
 public:
     DataStringFieldT &KHBConstructie = addStringField("KHBConstructie");
     DataStringFieldT &KHBAanbieder = addStringField("KHBAanbieder");
@@ -35,7 +35,7 @@ public:
 
 class KlantProfielDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(KlantProfielDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(KlantProfielDataT, DataObjectT)
 public:
     BurgerlijkeStaatFieldT &BurgerlijkeStaat = addField<BurgerlijkeStaatFieldT>("BurgerlijkeStaat");
     // The profile chapter goes into the report.
@@ -55,7 +55,7 @@ public:
 
 class KlantProfielNewDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(KlantProfielNewDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(KlantProfielNewDataT, DataObjectT)
 public:
     // The adviser motivates the advice in the report's own chapter.
     DataBooleanFieldT &KFDMotivatie = addBooleanField("KFDMotivatie");

@@ -1,5 +1,9 @@
 #include "model/ModelLijfrente.h"
 
+TARVO_DATA_CLASS_DEFINITION(LijfrenteDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(LijfrenteOpbouwDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(LijfrenteUitkeringDataT, DataObjectT)
+
 bool LijfrenteDataT::isIngevuld() const
 {
     const bool productGekozen =

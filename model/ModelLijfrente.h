@@ -11,7 +11,7 @@
 
 class LijfrenteDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(LijfrenteDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(LijfrenteDataT, DataObjectT)
 public:
     DataBooleanFieldT &isBancair = addBooleanField("isBancair");
     DataBooleanFieldT &isOpbouw = addBooleanField("isOpbouw");
@@ -77,7 +77,7 @@ public:
 
 class LijfrenteOpbouwDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(LijfrenteOpbouwDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(LijfrenteOpbouwDataT, DataObjectT)
 public:
     DataStringFieldT &ProductID = addStringField("ProductID");
     DataStringFieldT &ProductNaam = addStringField("ProductNaam");
@@ -108,7 +108,7 @@ public:
 
 class LijfrenteUitkeringDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(LijfrenteUitkeringDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(LijfrenteUitkeringDataT, DataObjectT)
 public:
     DataStringFieldT &ProductID = addStringField("ProductID");
     DataStringFieldT &ProductNaam = addStringField("ProductNaam");

@@ -17,7 +17,7 @@
 // insurance pages, the dossier only stores it.
 class UitvaartDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(UitvaartDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(UitvaartDataT, DataObjectT)
 };
 
 class UitvaartFieldT : public TypedObjectFieldT<UitvaartDataT, "UitvaartFieldT">
@@ -31,7 +31,7 @@ public:
 // A funeral insurance; stored only, like UitvaartDataT.
 class UitvaartVerzekeringDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(UitvaartVerzekeringDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(UitvaartVerzekeringDataT, DataObjectT)
 };
 
 class UitvaartVerzekeringFieldT : public TypedObjectFieldT<UitvaartVerzekeringDataT, "UitvaartVerzekeringFieldT">
@@ -48,7 +48,7 @@ using UitvaartVerzekeringArrayFieldT = GrowingListFieldT<UitvaartVerzekeringData
 // The products sold without a mortgage.
 class LosseProductenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(LosseProductenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(LosseProductenDataT, DataObjectT)
 public:
     RisicoVerzekeringArrayFieldT &Risicos = addField<RisicoVerzekeringArrayFieldT>("Risicos");
     UitvaartVerzekeringArrayFieldT &Uitvaarten = addField<UitvaartVerzekeringArrayFieldT>("Uitvaarten");
@@ -77,7 +77,7 @@ public:
 // One savings check for solar panels.
 class BesparingDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(BesparingDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(BesparingDataT, DataObjectT)
 public:
     DataIntegerFieldT &VerbruikElec = addIntegerField("VerbruikElec");
     DataIntegerFieldT &AantalPanelen = addIntegerField("AantalPanelen");
@@ -103,7 +103,7 @@ public:
 // One bank-package inventory (private and business).
 class BankpakketDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(BankpakketDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(BankpakketDataT, DataObjectT)
 public:
     DataIntegerFieldT &NrGezamelijkRekeningen = addIntegerField("NrGezamelijkRekeningen");
     DataIntegerFieldT &NrGezamelijkPassen = addIntegerField("NrGezamelijkPassen");

@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+TARVO_DATA_CLASS_DEFINITION(OnderpandItemDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(AnalyseOnderpandDataT, DataObjectT)
+
 namespace {
 QString joinFilled(const DataStringFieldT &aLinks, const DataStringFieldT &aRechts)
 {

@@ -14,7 +14,7 @@
 
 class OnderpandItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(OnderpandItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(OnderpandItemDataT, DataObjectT)
 public:
     DataStringFieldT &Straat = addStringField("Straat");
     DataStringFieldT &Huisnummer = addStringField("Huisnummer");
@@ -144,7 +144,7 @@ public:
 
 class AnalyseOnderpandDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(AnalyseOnderpandDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(AnalyseOnderpandDataT, DataObjectT)
 public:
     HuidigeWoonsituatieFieldT &HuidigeWoonsituatie = addField<HuidigeWoonsituatieFieldT>("HuidigeWoonsituatie");
     OnderpandItemFieldT &Onderpand = addField<OnderpandItemFieldT>("Onderpand");

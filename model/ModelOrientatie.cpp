@@ -1,5 +1,7 @@
 #include "model/ModelOrientatie.h"
 
+TARVO_DATA_CLASS_DEFINITION(OrientatieFaseDataT, DataObjectT)
+
 double OrientatieFaseDataT::getJaarInkomen(bool met13deMaand, bool metVakantiegeld, double aMaandBedrag)
 {
     double factor = 12.0;

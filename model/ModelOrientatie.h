@@ -8,7 +8,7 @@
 
 class OrientatieFaseDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(OrientatieFaseDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(OrientatieFaseDataT, DataObjectT)
 public:
     DataFloatFieldT &BrutoInkomenClient = addFloatField("BrutoInkomenClient");
     DataFloatFieldT &NettoInkomenClient = addFloatField("NettoInkomenClient");

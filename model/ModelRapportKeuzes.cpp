@@ -2,6 +2,9 @@
 
 #include "core/base/Numbers.h"
 
+TARVO_DATA_CLASS_DEFINITION(RapportageAdviesDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(AdviesVergoedingDataT, DataObjectT)
+
 namespace {
 
 double afgerond(bool aHeleEuros, double aBedrag)

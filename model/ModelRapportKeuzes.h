@@ -15,7 +15,7 @@
 // sections, the checklists and the chapters shown.
 class RapportageAdviesDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(RapportageAdviesDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(RapportageAdviesDataT, DataObjectT)
 
     // Numbered fields "Vraag<n><aSuffix>", n = 1..N, appended in number order.
     template <class F, std::size_t N> std::array<F *, N> addGenummerd(const char *aPrefix, const char *aSuffix)
@@ -87,7 +87,7 @@ public:
 // One advice-fee line.
 class AdviesVergoedingDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(AdviesVergoedingDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(AdviesVergoedingDataT, DataObjectT)
 public:
     DataPercentageFieldT &AfsluitPercentage = addPercentageField("AfsluitPercentage");
     DataFloatFieldT &VastBedrag = addFloatField("VastBedrag");

@@ -1,5 +1,7 @@
 #include "model/ModelRisicoVerzekering.h"
 
+TARVO_DATA_CLASS_DEFINITION(RisicoVerzekeringDataT, DataObjectT)
+
 bool RisicoVerzekeringDataT::differs(const DataObjectT &anOther, DataDiffListT *aList) const
 {
     const auto *other = dynamic_cast<const RisicoVerzekeringDataT *>(&anOther);

@@ -12,7 +12,7 @@
 
 class RisicoVerzekeringDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(RisicoVerzekeringDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(RisicoVerzekeringDataT, DataObjectT)
 public:
     DataStringFieldT &Product = addStringField("Product");
     EigenaarFieldT &Verzekerden = addField<EigenaarFieldT>("Verzekerden");

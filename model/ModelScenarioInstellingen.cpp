@@ -5,6 +5,14 @@
 
 #include <algorithm>
 
+TARVO_DATA_CLASS_DEFINITION(ScenarioInstellingenPersoonDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(ScenarioInstellingenDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(ScenarioInstellingenLijfrenteDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(RisicoEnLifeCycleScenarioDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(ScenarioOverlijdenDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(ScenarioZAODataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(ScenarioSpecialDataT, DataObjectT)
+
 ScenarioInstellingenPersoonDataT *ScenarioInstellingenPersoonFieldT::getScenarioInstellingenPersoon()
 {
     return dynamic_cast<ScenarioInstellingenPersoonDataT *>(&DataObjectFieldT::getObject());

@@ -19,7 +19,7 @@
 // The settings of one person in one scenario.
 class ScenarioInstellingenPersoonDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(ScenarioInstellingenPersoonDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(ScenarioInstellingenPersoonDataT, DataObjectT)
 public:
     DataFloatFieldT &MutatieBrutoLoon = addFloatField("MutatieBrutoLoon");
     DataIntegerFieldT &PercentageUitgaveTabel = addIntegerField("PercentageUitgaveTabel");
@@ -73,7 +73,7 @@ using GewenstInkomenPerJaarT = std::array<int, 100>;
 // The settings of one scenario.
 class ScenarioInstellingenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(ScenarioInstellingenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(ScenarioInstellingenDataT, DataObjectT)
 public:
     DataBooleanFieldT &BrutoMode = addBooleanField("BrutoMode");
     ScenarioInstellingenPersoonFieldT &client = addField<ScenarioInstellingenPersoonFieldT>("client");
@@ -115,7 +115,7 @@ public:
 // One annuity that pays out in the scenarios.
 class ScenarioInstellingenLijfrenteDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(ScenarioInstellingenLijfrenteDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(ScenarioInstellingenLijfrenteDataT, DataObjectT)
 public:
     DataBooleanFieldT &Valid = addBooleanField("Valid");
     LijfrenteLinkFieldT &LinkedObject = addField<LijfrenteLinkFieldT>("LinkedObject");
@@ -136,7 +136,7 @@ public:
 // The dossier-level scenario settings.
 class RisicoEnLifeCycleScenarioDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(RisicoEnLifeCycleScenarioDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(RisicoEnLifeCycleScenarioDataT, DataObjectT)
 public:
     ScenarioInstellingenFieldT &InstScenarioOverlijden = addField<ScenarioInstellingenFieldT>("InstScenarioOverlijden");
     ScenarioInstellingenFieldT &InstScenarioArbeidsongeschiktheid =
@@ -181,7 +181,7 @@ public:
 // Inputs of the death gap scenario of a calculation.
 class ScenarioOverlijdenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(ScenarioOverlijdenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(ScenarioOverlijdenDataT, DataObjectT)
 public:
     DataIntegerFieldT &ClientBrutoInkomen = addIntegerField("ClientBrutoInkomen");
     DataIntegerFieldT &PartnerBrutoInkomen = addIntegerField("PartnerBrutoInkomen");
@@ -224,7 +224,7 @@ public:
 // Inputs of the disability gap scenario of a calculation.
 class ScenarioZAODataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(ScenarioZAODataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(ScenarioZAODataT, DataObjectT)
 public:
     DataIntegerFieldT &ClientScenarioJaar = addIntegerField("ClientScenarioJaar");
     DataIntegerFieldT &ClientAOPercentage = addIntegerField("ClientAOPercentage");
@@ -262,7 +262,7 @@ public:
 // Settings of special products and calculation methods of a calculation.
 class ScenarioSpecialDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(ScenarioSpecialDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(ScenarioSpecialDataT, DataObjectT)
 public:
     DataBooleanFieldT &SNSEIHaangevinkt = addBooleanField("SNSEIHaangevinkt");
     JaNeeFieldT &SNSEIHUitzondering = addField<JaNeeFieldT>("SNSEIHUitzondering");

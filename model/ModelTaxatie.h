@@ -14,7 +14,7 @@
 // also sent as an HDN valuation message).
 class TaxatieDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(TaxatieDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(TaxatieDataT, DataObjectT)
 public:
     DataStringFieldT &NTSnaamVerkMak = addStringField("NTSnaamVerkMak");
     DataStringFieldT &NTSplaatsVerkMak = addStringField("NTSplaatsVerkMak");
@@ -153,7 +153,7 @@ public:
 // sellers.
 class BankgarantieDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(BankgarantieDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(BankgarantieDataT, DataObjectT)
 public:
     NatwaarborgBGTypeFieldT &ProductID = addField<NatwaarborgBGTypeFieldT>("ProductID");
     DataFloatFieldT &GarantieBedrag = addFloatField("GarantieBedrag");

@@ -2,6 +2,8 @@
 
 #include <span>
 
+TARVO_DATA_CLASS_DEFINITION(AnalyseUitgavenDataT, DataObjectT)
+
 namespace {
 
 // The amounts of each subtotal, in the order they are added.

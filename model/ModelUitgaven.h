@@ -25,7 +25,7 @@ using NIBUDkeuzeFieldT = EnumerationFieldT<NIBUDkeuzeEnumerationT, "NIBUDkeuzeFi
 // Every amount is a monthly amount; an empty amount counts as 0.
 class AnalyseUitgavenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(AnalyseUitgavenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(AnalyseUitgavenDataT, DataObjectT)
 public:
     NIBUDkeuzeFieldT &NIBUDkeuze = addField<NIBUDkeuzeFieldT>("NIBUDkeuze");
     DataIntegerFieldT &Jaar = addIntegerField("Jaar");

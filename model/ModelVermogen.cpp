@@ -1,5 +1,10 @@
 #include "model/ModelVermogen.h"
 
+TARVO_DATA_CLASS_DEFINITION(VermogenItemDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(AnalyseVermogenDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(AnalyseHuidigVermogenDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(AnalyseBestaandeVoorzieningenDataT, DataObjectT)
+
 namespace {
 template <class T, class L>
 const T *geteld(const L &aLijst, const DataIntegerFieldT &anAantal, int anIndex)

@@ -16,7 +16,7 @@
 
 class VermogenItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(VermogenItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(VermogenItemDataT, DataObjectT)
 public:
     DataFloatFieldT &BankGiro = addFloatField("BankGiro");
     DataFloatFieldT &Giro = addFloatField("Giro");
@@ -68,7 +68,7 @@ public:
 
 class AnalyseVermogenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(AnalyseVermogenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(AnalyseVermogenDataT, DataObjectT)
 public:
     VermogenItemFieldT &VermogenClient = addField<VermogenItemFieldT>("VermogenClient");
     VermogenItemFieldT &VermogenPartner = addField<VermogenItemFieldT>("VermogenPartner");
@@ -98,7 +98,7 @@ public:
 
 class AnalyseHuidigVermogenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(AnalyseHuidigVermogenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(AnalyseHuidigVermogenDataT, DataObjectT)
 public:
     VermogenSoortFieldT &VermogenSoort = addField<VermogenSoortFieldT>("VermogenSoort");
     DataStringFieldT &Omschrijving = addStringField("Omschrijving");
@@ -123,7 +123,7 @@ using AnalyseHuidigVermogenArrayFieldT =
 
 class AnalyseBestaandeVoorzieningenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(AnalyseBestaandeVoorzieningenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(AnalyseBestaandeVoorzieningenDataT, DataObjectT)
 public:
     GemengdeVerzekeringArrayFieldT &BestaandeLevenPolissen = addField<GemengdeVerzekeringArrayFieldT>("BestaandeLevenPolissen");
     GemengdeVerzekeringArrayFieldT &BestaandeSpaarPolissen = addField<GemengdeVerzekeringArrayFieldT>("BestaandeSpaarPolissen");

@@ -1,5 +1,7 @@
 #include "model/ModelVerplichtingen.h"
 
+TARVO_DATA_CLASS_DEFINITION(VerplichtingBKRDataT, DataObjectT)
+
 double VerplichtingBKRDataT::getAflossingsPercentage() const
 {
     switch (Afloswijze.getValue()) {

@@ -9,7 +9,7 @@
 
 class VerplichtingBKRDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(VerplichtingBKRDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(VerplichtingBKRDataT, DataObjectT)
 public:
     SoortVerplichtingFieldT &Soort = addField<SoortVerplichtingFieldT>("Soort");
     EigenaarFieldT &Contractant = addField<EigenaarFieldT>("Contractant");

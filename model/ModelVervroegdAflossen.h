@@ -26,7 +26,7 @@ using SpecialeUitgavenBronLinkFieldT = AnyObjectLinkFieldT<"SpecialeUitgavenBron
 // One planned early repayment.
 class TussentijdsAflossenItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(TussentijdsAflossenItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(TussentijdsAflossenItemDataT, DataObjectT)
 public:
     TussentijdsAflossenLeningdeelLinkFieldT &LinkedObject =
         addField<TussentijdsAflossenLeningdeelLinkFieldT>("LinkedObject");
@@ -40,7 +40,7 @@ public:
 // One asset that pays for early repayments; Bodembedrag must stay in it.
 class TussentijdsAflossenBronItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(TussentijdsAflossenBronItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(TussentijdsAflossenBronItemDataT, DataObjectT)
 public:
     TussentijdsAflossenBronLinkFieldT &LinkedObject = addField<TussentijdsAflossenBronLinkFieldT>("LinkedObject");
     DataStringFieldT &Omschrijving = addStringField("Omschrijving");
@@ -53,7 +53,7 @@ using TussentijdsAflossenBronnenArrayFieldT =
 
 class ScenarioTussentijdsAflossenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(ScenarioTussentijdsAflossenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(ScenarioTussentijdsAflossenDataT, DataObjectT)
 public:
     TussentijdsAflossenArrayFieldT &TussentijdsAflossen = addField<TussentijdsAflossenArrayFieldT>("TussentijdsAflossen");
     TussentijdsAflossenBronnenArrayFieldT &TussentijdsAflossenBronnen =
@@ -72,7 +72,7 @@ public:
 // One special expense: Bedrag per year from VanJaar to TotJaar.
 class SpecialeUitgavenItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(SpecialeUitgavenItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(SpecialeUitgavenItemDataT, DataObjectT)
 public:
     DataStringFieldT &Omschrijving = addStringField("Omschrijving");
     DataIntegerFieldT &VanJaar = addIntegerField("VanJaar");
@@ -82,7 +82,7 @@ public:
 
 class SpecialeUitgavenBronItemDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(SpecialeUitgavenBronItemDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(SpecialeUitgavenBronItemDataT, DataObjectT)
 public:
     SpecialeUitgavenBronLinkFieldT &LinkedObject = addField<SpecialeUitgavenBronLinkFieldT>("LinkedObject");
     DataStringFieldT &Omschrijving = addStringField("Omschrijving");
@@ -95,7 +95,7 @@ using SpecialeUitgavenBronnenArrayFieldT =
 
 class ScenarioSpecialeUitgavenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(ScenarioSpecialeUitgavenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(ScenarioSpecialeUitgavenDataT, DataObjectT)
 public:
     SpecialeUitgavenArrayFieldT &SpecialeUitgaven = addField<SpecialeUitgavenArrayFieldT>("SpecialeUitgaven");
     SpecialeUitgavenBronnenArrayFieldT &SpecialeUitgavenBronnen =

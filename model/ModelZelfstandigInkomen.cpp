@@ -2,6 +2,9 @@
 
 #include "calculation/engine/FormatBedrag.h"
 
+TARVO_DATA_CLASS_DEFINITION(AnalyseZelfstandigInkomenDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(UPODataT, DataObjectT)
+
 double ZelfstandigInkomenGegevensFieldT::Gemiddeld3jaar() const
 {
     const double gemiddeld = (Bedrag1.getValue() + Bedrag2.getValue() + Bedrag3.getValue()) / 3.0;

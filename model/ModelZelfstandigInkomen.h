@@ -32,7 +32,7 @@ public:
 
 class AnalyseZelfstandigInkomenDataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(AnalyseZelfstandigInkomenDataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(AnalyseZelfstandigInkomenDataT, DataObjectT)
 public:
     ZelfstandigInkomenGegevensFieldT &ClientGegevens = addField<ZelfstandigInkomenGegevensFieldT>("ClientGegevens");
     ZelfstandigInkomenGegevensFieldT &PartnerGegevens = addField<ZelfstandigInkomenGegevensFieldT>("PartnerGegevens");
@@ -67,7 +67,7 @@ public:
 
 class UPODataT : public DataObjectT
 {
-    TARVO_DATA_CLASS(UPODataT, DataObjectT)
+    TARVO_DATA_CLASS_DECLARATION(UPODataT, DataObjectT)
 public:
     EigenaarFieldT &UpoEigenaar = addField<EigenaarFieldT>("UpoEigenaar");
     DataIntegerFieldT &UpoDienstVerband = addIntegerField("UpoDienstVerband");

@@ -65,6 +65,49 @@ public:                                                                         
                                                                                                \
 private:
 
+// As TARVO_DATA_CLASS, for a class in a header that many files include: the
+// default constructor, the class description and getDataClass (the key
+// function, so also the vtable) are compiled once, in the class's .cpp, by
+// TARVO_DATA_CLASS_DEFINITION. With everything inline, every file that
+// creates or copies such an object compiles the field initialisers of the
+// class and of every class its lists hold.
+//   TARVO_DATA_CLASS_DECLARATION(KindDataT, DataObjectT)     // in the class body
+//   TARVO_DATA_CLASS_DEFINITION(KindDataT, DataObjectT)      // in the .cpp
+#define TARVO_DATA_CLASS_DECLARATION(ClassName, BaseName)                                      \
+    TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(ClassName, BaseName)                          \
+public:                                                                                        \
+    ClassName();                                                                               \
+                                                                                               \
+private:
+
+// As TARVO_DATA_CLASS_DECLARATION, for a class that declares its default
+// constructor itself and defines it in its .cpp beside
+// TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR.
+#define TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR(ClassName, BaseName)                      \
+public:                                                                                        \
+    static const DataClassT &staticDataClass();                                                \
+    const DataClassT &getDataClass() const override;                                           \
+                                                                                               \
+private:
+
+// The definitions of a class declared with
+// TARVO_DATA_CLASS_DECLARATION_OWN_CONSTRUCTOR, at namespace scope.
+#define TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(ClassName, BaseName)                       \
+    const DataClassT &ClassName::staticDataClass()                                             \
+    {                                                                                          \
+        static const DataClassT theClass(                                                      \
+            QStringLiteral(#ClassName), &BaseName::staticDataClass(),                          \
+            []() -> std::unique_ptr<DataObjectT> { return std::make_unique<ClassName>(); });   \
+        return theClass;                                                                       \
+    }                                                                                          \
+    const DataClassT &ClassName::getDataClass() const { return staticDataClass(); }
+
+// The definitions of a class declared with TARVO_DATA_CLASS_DECLARATION, at
+// namespace scope: the two above and the default constructor.
+#define TARVO_DATA_CLASS_DEFINITION(ClassName, BaseName)                                       \
+    TARVO_DATA_CLASS_DEFINITION_OWN_CONSTRUCTOR(ClassName, BaseName)                           \
+    ClassName::ClassName() = default;
+
 // Model classes by class name, compared without regard to case (a..z only),
 // in registration order. Safe to use from several threads.
 class ClassRegistryT : public GlobalObjectT

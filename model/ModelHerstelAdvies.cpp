@@ -1,0 +1,4 @@
+#include "model/ModelHerstelAdvies.h"
+
+TARVO_DATA_CLASS_DEFINITION(HerstelAdviesGenericProductItemDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(HerstelAdviesItemDataT, DataObjectT)

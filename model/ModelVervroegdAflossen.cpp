@@ -1,0 +1,8 @@
+#include "model/ModelVervroegdAflossen.h"
+
+TARVO_DATA_CLASS_DEFINITION(TussentijdsAflossenItemDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(TussentijdsAflossenBronItemDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(ScenarioTussentijdsAflossenDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(SpecialeUitgavenItemDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(SpecialeUitgavenBronItemDataT, DataObjectT)
+TARVO_DATA_CLASS_DEFINITION(ScenarioSpecialeUitgavenDataT, DataObjectT)
