@@ -3,6 +3,21 @@
 # never part of a library.
 set(TARVO_PCH_HEADER ${CMAKE_SOURCE_DIR}/cmake/pch.h)
 
+# One precompiled header for the whole tree. Libraries and test programs all
+# compile with the same flags (Qt asks -fPIC of executables too), so they share
+# one copy: compiling a copy per target cost more than most small targets saved.
+function(tarvo_use_shared_pch name)
+  if(NOT TARGET tarvo_pch)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tarvo_pch.cpp
+         CONTENT "// Holds the precompiled header the targets share.\n")
+    add_library(tarvo_pch OBJECT ${CMAKE_BINARY_DIR}/tarvo_pch.cpp)
+    target_link_libraries(tarvo_pch PRIVATE Qt6::Core)
+    set_target_properties(tarvo_pch PROPERTIES AUTOMOC OFF)
+    target_precompile_headers(tarvo_pch PRIVATE ${TARVO_PCH_HEADER})
+  endif()
+  target_precompile_headers(${name} REUSE_FROM tarvo_pch)
+endfunction()
+
 function(tarvo_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
@@ -23,7 +38,7 @@ function(tarvo_library name dir)
   add_library(${name} STATIC ${_srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  target_precompile_headers(${name} PRIVATE ${TARVO_PCH_HEADER})
+  tarvo_use_shared_pch(${name})
   # A folder may add resources or extra settings in its own module.cmake.
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/module.cmake)
     set(TARVO_TARGET ${name})
@@ -55,7 +70,7 @@ function(tarvo_tests name dir)
     target_link_libraries(${name} PRIVATE tarvo_test_main_core)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
-  target_precompile_headers(${name} PRIVATE ${TARVO_PCH_HEADER})
+  tarvo_use_shared_pch(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -63,3 +63,16 @@ void GlobalObjectManagerT::clear()
         last.reset();
     }
 }
+
+GlobalObjectT &GlobalObjectManagerT::singleOf(const std::type_info &aType, MakeT aMake)
+{
+    std::lock_guard<std::recursive_mutex> lock(fMutex);
+    const std::type_index key(aType);
+    if (auto it = fSingles.find(key); it != fSingles.end())
+        return *it->second;
+    std::unique_ptr<GlobalObjectT> object(aMake());
+    GlobalObjectT &result = *object;
+    fSingles.emplace(key, object.get());
+    fObjects.push_back(std::move(object));
+    return result;
+}

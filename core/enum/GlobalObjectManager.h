@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <mutex>
-#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -45,18 +44,15 @@ public:
 
     template <class T> T &single()
     {
-        std::lock_guard<std::recursive_mutex> lock(fMutex);
-        const std::type_index key(typeid(T));
-        if (auto it = fSingles.find(key); it != fSingles.end())
-            return static_cast<T &>(*it->second);
-        auto object = std::make_unique<T>();
-        T &result = *object;
-        fSingles.emplace(key, object.get());
-        fObjects.push_back(std::move(object));
-        return result;
+        // The work is done once, out of line: this template is instantiated
+        // for every enumeration a header names.
+        return static_cast<T &>(singleOf(typeid(T), []() -> GlobalObjectT * { return new T(); }));
     }
 
 private:
+    using MakeT = GlobalObjectT *(*)();
+    GlobalObjectT &singleOf(const std::type_info &aType, MakeT aMake);
+
     // Recursive: building one instance may ask for another one.
     mutable std::recursive_mutex fMutex;
     std::vector<std::unique_ptr<GlobalObjectT>> fObjects;

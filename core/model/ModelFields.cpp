@@ -559,6 +559,11 @@ DataFieldT &DataCompositeFieldT::addField(std::unique_ptr<DataFieldT> aField)
     return result;
 }
 
+DataFieldT &DataCompositeFieldT::adoptField(DataFieldT *aField)
+{
+    return addField(std::unique_ptr<DataFieldT>(aField));
+}
+
 void DataCompositeFieldT::removeAllFields()
 {
     // Taken out of the list first, so whatever runs while a field is freed

@@ -352,15 +352,16 @@ public:
 
     // Appends the field and makes this composite its parent.
     DataFieldT &addField(std::unique_ptr<DataFieldT> aField);
+    // Takes ownership of a field just created with new.
+    DataFieldT &adoptField(DataFieldT *aField);
     // Creates a field of class F with the name (and further constructor
     // arguments) and appends it.
     template <class F, class... Args>
     F &addField(const QString &aName, Args &&...someArgs)
     {
-        auto field = std::make_unique<F>(aName, std::forward<Args>(someArgs)...);
-        F &result = *field;
-        addField(std::unique_ptr<DataFieldT>(std::move(field)));
-        return result;
+        // Ownership is taken out of line: a unique_ptr per field class made
+        // every model header costly to compile.
+        return static_cast<F &>(adoptField(new F(aName, std::forward<Args>(someArgs)...)));
     }
     DataStringFieldT &addStringField(const QString &aName) { return addField<DataStringFieldT>(aName); }
     DataDateFieldT &addDateField(const QString &aName) { return addField<DataDateFieldT>(aName); }
