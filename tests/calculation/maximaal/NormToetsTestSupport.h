@@ -3,6 +3,7 @@
 #include "calculation/maximaal/BlackboxMaximaal.h"
 #include "calculation/maximaal/KapitaalrenteBron.h"
 #include "calculation/maximaal/MaximaalProductDb.h"
+#include "calculation/maximaal/Woonquote.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "tests/calculation/maximaal/MaximaalTestSupport.h"
@@ -29,20 +30,45 @@ inline MaximaalProductDbBouwerT &verscheepteNormen()
     return theDb;
 }
 
+// A row of a housing-cost table for every test rate.
+inline BlackboxValidatieArrayT woonquoteRij(double aMin, double aMax, double aPercentage)
+{
+    BlackboxValidatieArrayT r;
+    r.MinBedrag = aMin;
+    r.MaxBedrag = aMax;
+    r.Percentage = aPercentage;
+    r.GrensMin = -100;
+    r.GrensMax = 100;
+    return r;
+}
+
 // A test object on a product database (the shipped one unless given), its
 // capital rate read from that database, a fixed clock (15 January 2026), the
-// in-memory rule tables and a lender record of its own.
+// in-memory rule tables and a lender record of its own. The general ratio
+// tables (lender 0) are simple steps: 15 % below 20,000, 20 % to 40,000, 25 %
+// to 70,000 and 30 % above; from the state-pension age 2 points more; box 3 22 %.
 class NormToetsOmgevingT
 {
 public:
     explicit NormToetsOmgevingT(ProductDb *aDb = nullptr)
         : productDb(aDb ? *aDb : verscheepteNormen().db())
     {
+        VergeetWoonquoteTabellen();
+        regels(0)
+            .tabel(255, {woonquoteRij(0, 20000, 15), woonquoteRij(20000, 40000, 20), woonquoteRij(40000, 70000, 25),
+                         woonquoteRij(70000, 1e9, 30)})
+            .tabel(259, {woonquoteRij(0, 20000, 17), woonquoteRij(20000, 40000, 22), woonquoteRij(40000, 70000, 27),
+                         woonquoteRij(70000, 1e9, 32)})
+            .tabel(257, {woonquoteRij(0, 1e9, 22)});
         test.Kapitaalrente = MaakKapitaalrenteBron(productDb.db(), {})(false);
         test.Ingangsdatum = MakeDate(1, 3, 2026);
         mij.GUID = 50;
         mij.HeeftValidatieInfo = true;
     }
+
+    ~NormToetsOmgevingT() { VergeetWoonquoteTabellen(); }
+    NormToetsOmgevingT(const NormToetsOmgevingT &) = delete;
+    NormToetsOmgevingT &operator=(const NormToetsOmgevingT &) = delete;
 
     // The rule tables of a lender (created empty on first use).
     RegelTabelT &regels(int aMaatschappijId)
