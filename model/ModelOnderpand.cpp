@@ -3,6 +3,7 @@
 #include "calculation/engine/FormatBedrag.h"
 
 #include <cmath>
+#include <utility>
 
 TARVO_DATA_CLASS_DEFINITION(OnderpandItemDataT, DataObjectT)
 TARVO_DATA_CLASS_DEFINITION(AnalyseOnderpandDataT, DataObjectT)
@@ -106,6 +107,21 @@ double AnalyseOnderpandFieldT::getVVW(bool aHuidigeWoning, const OnderpandContex
     return getOnderpand(aContext).getOnderpandItem().VVW.getValue();
 }
 
+namespace {
+
+ExecutiewaardeRegelT &standaardExecutiewaardeRegel()
+{
+    static ExecutiewaardeRegelT theRegel;
+    return theRegel;
+}
+
+} // namespace
+
+ExecutiewaardeRegelT setStandaardExecutiewaardeRegel(ExecutiewaardeRegelT aRegel)
+{
+    return std::exchange(standaardExecutiewaardeRegel(), std::move(aRegel));
+}
+
 double AnalyseOnderpandFieldT::getExecutiewaarde(bool aHuidigeWoning, bool aBereken, double /*aAanneemsom*/,
                                                  double aBedragA, double aBedragB, double aVerbouwing,
                                                  int aMaatschappij, double aBedragC, double aBedragD,
@@ -113,11 +129,12 @@ double AnalyseOnderpandFieldT::getExecutiewaarde(bool aHuidigeWoning, bool aBere
                                                  const OnderpandContextT *aContext) const
 {
     const OnderpandItemDataT &onderpand = getOnderpand(aContext).getOnderpandItem();
-    if (!aBereken || !aRegel) {
+    const ExecutiewaardeRegelT &regel = aRegel ? aRegel : standaardExecutiewaardeRegel();
+    if (!aBereken || !regel) {
         if (aHuidigeWoning)
             return getObject().HuidigeWoonsituatie.Koop.Executiewaarde.getValue();
         return onderpand.Executiewaarde.getValue();
     }
-    return aRegel(true, aMaatschappij, onderpand.TaxatieRapportAanwezig.getValue(), getVVW(aHuidigeWoning, aContext),
+    return regel(true, aMaatschappij, onderpand.TaxatieRapportAanwezig.getValue(), getVVW(aHuidigeWoning, aContext),
                   aBedragA, aBedragB, aVerbouwing, aBedragC, onderpand.ExecutiewaardeTaxatie.getValue(), aBedragD);
 }

@@ -167,6 +167,9 @@ private:
 // of the report, amount D).
 using ExecutiewaardeRegelT = std::function<double(bool, int, bool, double, double, double, double, double,
                                                   double, double)>;
+// The rule getExecutiewaarde uses when its caller passes none; the lender
+// rules install the program's at start-up. Answers the rule it replaces.
+ExecutiewaardeRegelT setStandaardExecutiewaardeRegel(ExecutiewaardeRegelT aRegel);
 
 class AnalyseOnderpandFieldT : public TypedObjectFieldT<AnalyseOnderpandDataT, "AnalyseOnderpandFieldT">
 {
@@ -185,7 +188,8 @@ public:
 
     double getVVW(bool aHuidigeWoning, const OnderpandContextT *aContext = nullptr) const;
     // Without aBereken the stored forced-sale value; with it the lender's
-    // rule (the contract sum does not enter the result).
+    // rule, aRegel or else the installed one (the contract sum does not enter
+    // the result).
     double getExecutiewaarde(bool aHuidigeWoning, bool aBereken, double aAanneemsom, double aBedragA,
                              double aBedragB, double aVerbouwing, int aMaatschappij, double aBedragC,
                              double aBedragD, const ExecutiewaardeRegelT &aRegel = {},

@@ -3,6 +3,8 @@
 #include "calculation/lenderrules/HypotheekValidatie.h"
 #include "calculation/lenderrules/HypotheekValidatieDB.h"
 #include "calculation/lenderrules/OverbruggingsRegel.h"
+#include "calculation/maximaal/Executiewaarde.h"
+#include "model/ModelOnderpand.h"
 #include "products/controller/MijDB.h"
 #include "products/productdb/MaatschappijDB.h"
 
@@ -28,4 +30,10 @@ void InstalleerValidatieFactories()
     RegelTabellenT::setFactory(
         []() -> std::unique_ptr<RegelTabellenT> { return std::make_unique<TBlackboxHypotheekValidatieDB>(); });
     OverbruggingsRegelT::setBron(OverbruggingsBron(programmaMaatschappij));
+    setStandaardExecutiewaardeRegel([](bool aBereken, int aMaatschappij, bool aTaxatieRapport, double aMarktwaarde,
+                                       double aBedragA, double aBedragB, double aVerbouwing, double aBedragC,
+                                       double aTaxatieWaarde, double aBedragD) {
+        return BerekenExecutiewaarde(aBereken, aMaatschappij, aTaxatieRapport, aMarktwaarde, aBedragA, aBedragB,
+                                     aVerbouwing, aBedragC, aTaxatieWaarde, aBedragD);
+    });
 }

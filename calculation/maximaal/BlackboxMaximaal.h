@@ -15,6 +15,7 @@
 
 class MaximaalProductDbT;
 class RegelTabellenT;
+class ToetsLeningdelenT;
 
 // The maximum-mortgage test of one lender at a time. One object carries the
 // whole case (its input fields, MaximaalInvoerT, with plain copies of the
@@ -174,6 +175,73 @@ public:
     static double getWoonquote(bool aNaAOW, bool aMetVerhoging, bool anEenInkomenUitgesloten,
                                bool aMaatschappij900, bool aBox3, double aHoofdinkomen, double aToetsrente,
                                double aToetsinkomen);
+
+    // ---- Norm tests (NHGNorm.cpp, Executiewaarde.cpp, WoonquoteMaatschappij.cpp,
+    //      OfferteGeldigheid.cpp, ToetsLeningdelen.cpp, Maximaaltoets2015.cpp,
+    //      Inkomensverloop.cpp) ---------------------------------------------------------
+    // The NHG cost limit of the transaction kind. aMarktwaardeGrens receives
+    // the market-value limit (untouched for an existing home whose price and
+    // value add up to 0). Kinds 1 and 2 take the residual debt, kinds 3 to 7
+    // the costs, current mortgage, ex-partner buy-out and transfer tax.
+    double BerekenNHGKostengrens(std::uint8_t aSoort, bool aKostenKoper, double &aMarktwaardeGrens,
+                                 double aKoopsom, double aWoningwaarde, double aVerbouwing,
+                                 double anAfkoopErfpacht, double aKosten, double aHuidigeHypotheek,
+                                 double aRestschuld, double anAfkoopExPartner, double anOverdrachtsbelasting,
+                                 double anEnergiebesparend, double aMarktwaarde);
+    // Writes why the NHG norm is exceeded into Uitleg; 17 when it wrote, else 0.
+    std::uint8_t ToetsNHGNorm(double aMaxNHG, double aMarktwaardeGrens, double aRestschuld);
+
+    // The forced-sale value of a new build by the lender's rules (the entered
+    // Executiewaarde with aGegeven); loads the lender's tables when another
+    // lender's are loaded. Also stored in ExecutiewaardeGebruikt.
+    double BerekenExecutiewaardeMaatschappij(std::int32_t aMaatschappijId, bool aGegeven);
+    // The same for the construction-value window: Marktwaarde (the purchase
+    // price), Meerwerk, VolumeMeerwerk, Renteverlies and Kosten (the cost
+    // base) are set first; in whole euros.
+    double getExecutiewaarde(bool aGegeven, std::int32_t aMaatschappijId, bool aTaxatieRapport);
+
+    // The housing-cost percentage of the lender's own tables (rules 255, 257,
+    // 259), progressive with rule 56, capped by rule 59.
+    double getWoonquoteMaatschappij(bool aTabel257, double anInkomen, double aToetsrente, double aNietGelezen1,
+                                    double aNietGelezen2, double anExtraInkomen);
+    // The yearly charges of the credits and student loans of client and
+    // partner. A student loan with a recorded instalment costs 12 × that
+    // instalment × the gross-up factor of the test rate (aToetsrente; below 0:
+    // Toetsrente when set, else Kapitaalrente); without one 0.09 × its debt.
+    void getLastenVerplichtingen(double &aClient, double &aPartner, double aToetsrente = -1);
+
+    // Whether the passing date lies within the validity of the lender's
+    // offer; 19 when the offer will not do. aStatusTekst receives the status.
+    std::uint8_t ToetsOfferteGeldigheid(QString &aStatusTekst, BlackboxMaatschappijT &aMaatschappij);
+
+    // Adds the box-1 and box-3 items of one existing loan part to aLijst;
+    // answers the last item added, none when none was.
+    TLeningDeel *VoegBestaandLeningdeelToe(ToetsLeningdelenT &aLijst, std::int32_t aResterendeMaanden,
+                                           std::int32_t aRVPMaanden, bool aMeeverhuizen, double aBedragBox1,
+                                           double aBedragBox3, double aRente, double aToekomstRente,
+                                           bool aSelectie7, bool aSelectie45, std::uint8_t aSoortHypotheek,
+                                           const QString &aNaam);
+    // Fills aLijst with the loan parts of the income test, each with its
+    // Toetsrente: the existing parts that stay, the new parts (or stand-ins
+    // for them) and the residual debt.
+    void getToetsLeningdelen(bool aVlag, BlackboxMaatschappijT &aMaatschappij, ToetsLeningdelenT &aLijst,
+                             double aRenteOpslag);
+
+    // The income test of 2015; its lines go to aUitleg.
+    std::unique_ptr<TMaximaalResultaat> Maximaaltoets2015(BlackboxMaatschappijT &aMaatschappij, bool aAOWClient,
+                                                          double aRenteOpslag, double anInkomenClient,
+                                                          double anInkomenPartner, double anAlimentatieClient,
+                                                          double anAlimentatiePartner, bool aAOWPartner,
+                                                          double anErfpachtcanon, double aLastenClient,
+                                                          double aLastenPartner, double aBox1Verplichtingen,
+                                                          QStringList &aUitleg);
+    // Looks for the lowest joint income within ten years in the income
+    // courses; the incomes there go to the out arguments.
+    void ToetsInkomensverloop(std::int32_t aMaatschappijId, double &anInkomenClient, double &anInkomenPartner);
+    // Whether the mortgage can still be borne after a drop of income; the
+    // lines go to aUitleg (emptied first). Always 0.
+    std::uint8_t ToetsVerminderdInkomen(BlackboxMaatschappijT &aMaatschappij, QStringList &aUitleg,
+                                        double aResterendeWoonlast);
 
     // ---- Capital rate -----------------------------------------------------------------------
     // The capital rate in percent, with the user's own rate when asked and

@@ -171,8 +171,12 @@ struct MaximaalLeningT
     std::optional<HuidigeWoonsituatieT> HuidigeWoonsituatie;
     std::vector<VerplichtingBKRT> VerplichtingenBKR;
     double Starterslening = 0;
-    double StudieschuldClient = 0;
+    double StudieschuldClient = 0; // the original debt of the student loan
     double StudieschuldPartner = 0;
+    // The monthly instalment of the student loan as registered; 0 when none
+    // is recorded (the debt then counts instead).
+    double StudieschuldMaandlastClient = 0;
+    double StudieschuldMaandlastPartner = 0;
     bool Koopsubsidie = false;
     double Erfpachtcanon = 0; // per year
     double AfkoopErfpachtcanon = 0;

@@ -1,6 +1,7 @@
 #include "calculation/maximaal/MaximaalProductDb.h"
 
 #include "core/platform/Log.h"
+#include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/MaatschappijDB.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ValWaarden.h"
@@ -48,4 +49,33 @@ double MaximaalProductDbT::waarde(int anId, double aDefault)
         }
     }
     return fWaarden->GetWaarde(anId, aDefault);
+}
+
+std::optional<double> MaximaalProductDbT::studieschuldFactor(double aToetsrente)
+{
+    QMutexLocker locker(&fLock);
+    if (!fStudieschuldFactoren) {
+        std::vector<FactorRijT> rijen;
+        try {
+            productdb::TControllerDB lezer(QStringLiteral("RazIvazidevizodUZ"), true, fDb);
+            auto rs = lezer.OpenQuery(QStringLiteral("SELECT RenteTot, Factor FROM StudieschuldFactor "
+                                                     "ORDER BY RenteTot IS NULL, RenteTot"));
+            for (; !rs->Eof(); rs->Next()) {
+                FactorRijT rij;
+                if (!rs->value(QStringLiteral("RenteTot")).isNull())
+                    rij.renteTot = rs->doubleValue(QStringLiteral("RenteTot"));
+                rij.factor = rs->doubleValue(QStringLiteral("Factor"));
+                rijen.push_back(rij);
+            }
+        } catch (const std::exception &fout) {
+            TDebug::Log(QStringLiteral("Factoren van de studieschuld niet te lezen: ") + QString::fromUtf8(fout.what()),
+                        QStringLiteral("MaximaalProductDbT"));
+            rijen.clear();
+        }
+        fStudieschuldFactoren = std::move(rijen);
+    }
+    for (const FactorRijT &rij : *fStudieschuldFactoren)
+        if (!rij.renteTot || aToetsrente <= *rij.renteTot + 1e-9)
+            return rij.factor;
+    return std::nullopt;
 }

@@ -4,6 +4,8 @@
 
 #include <QMutex>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class ProductDb;
 class TMaatschappijDB;
@@ -33,10 +35,22 @@ public:
     // A numbered value, or the default when the database has none.
     double waarde(int anId, double aDefault);
 
+    // The gross-up factor of a student loan's monthly instalment at a test
+    // rate in percent (table StudieschuldFactor, read once); none when the
+    // table cannot be read or is empty.
+    std::optional<double> studieschuldFactor(double aToetsrente);
+
 private:
     ProductDb &fDb;
     QMutex fLock;
     std::unique_ptr<TMaatschappijDB> fMaatschappijen;
     std::unique_ptr<ValWaardenT> fEigenWaarden;
     const ValWaardenT *fWaarden = nullptr;
+
+    struct FactorRijT
+    {
+        std::optional<double> renteTot; // none: no upper bound
+        double factor = 0;
+    };
+    std::optional<std::vector<FactorRijT>> fStudieschuldFactoren;
 };

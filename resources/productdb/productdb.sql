@@ -109,6 +109,25 @@ INSERT INTO WaardenAllerlei VALUES (903, 7.6, 'Demonstratie: naar boven');
 CREATE TABLE Kapitaalrente10jaar (kapitaalrente REAL NOT NULL, Opslag REAL NOT NULL DEFAULT 0, Jaar INTEGER, Bron TEXT);
 INSERT INTO Kapitaalrente10jaar VALUES (5.0, 0, 2026, 'AFM-toetsrente voor rentevaste perioden korter dan tien jaar (SCHATTING: niet nagelezen in de publicatie van de AFM)');
 
+-- The gross-up factor of a student loan's monthly instalment by the test
+-- rate in percent: a rate up to and including RenteTot takes the row's factor
+-- (the last row has no upper bound). The yearly charge is 12 x the instalment
+-- x the factor.
+CREATE TABLE StudieschuldFactor (RenteTot REAL, Factor REAL NOT NULL, Jaar INTEGER, Bron TEXT);
+INSERT INTO StudieschuldFactor VALUES (2.00, 1.05, 2026, 'Tijdelijke regeling hypothecair krediet, art. 3a en bijlage');
+INSERT INTO StudieschuldFactor VALUES (2.50, 1.10, 2026, 'Tijdelijke regeling hypothecair krediet, art. 3a en bijlage');
+INSERT INTO StudieschuldFactor VALUES (3.00, 1.15, 2026, 'SCHATTING: reeks met stappen van 0,05 voortgezet, niet nagelezen in de regeling');
+INSERT INTO StudieschuldFactor VALUES (3.50, 1.20, 2026, 'SCHATTING: reeks met stappen van 0,05 voortgezet, niet nagelezen in de regeling');
+INSERT INTO StudieschuldFactor VALUES (4.00, 1.25, 2026, 'SCHATTING: reeks met stappen van 0,05 voortgezet, niet nagelezen in de regeling');
+INSERT INTO StudieschuldFactor VALUES (4.50, 1.30, 2026, 'SCHATTING: reeks met stappen van 0,05 voortgezet, niet nagelezen in de regeling');
+INSERT INTO StudieschuldFactor VALUES (5.00, 1.35, 2026, 'SCHATTING: reeks met stappen van 0,05 voortgezet, niet nagelezen in de regeling');
+INSERT INTO StudieschuldFactor VALUES (5.50, 1.40, 2026, 'SCHATTING: reeks met stappen van 0,05 voortgezet, niet nagelezen in de regeling');
+INSERT INTO StudieschuldFactor VALUES (6.00, 1.45, 2026, 'SCHATTING: reeks met stappen van 0,05 voortgezet, niet nagelezen in de regeling');
+INSERT INTO StudieschuldFactor VALUES (6.50, 1.50, 2026, 'SCHATTING: reeks met stappen van 0,05 voortgezet, niet nagelezen in de regeling');
+INSERT INTO StudieschuldFactor VALUES (7.00, 1.55, 2026, 'SCHATTING: reeks met stappen van 0,05 voortgezet, niet nagelezen in de regeling');
+INSERT INTO StudieschuldFactor VALUES (7.50, 1.60, 2026, 'SCHATTING: reeks met stappen van 0,05 voortgezet, niet nagelezen in de regeling');
+INSERT INTO StudieschuldFactor VALUES (NULL, 1.65, 2026, 'SCHATTING: reeks met stappen van 0,05 voortgezet, niet nagelezen in de regeling');
+
 -- Lenders and insurers. HoofdCode marks the head of a lender group (the
 -- groups are the rows of MaatschappijRelatie under that head).
 CREATE TABLE Maatschappij (

@@ -453,6 +453,17 @@ TEST_F(BerekeningTest, NewBuildForcedSaleValueNeedsTheCurrentSituation)
     EXPECT_DOUBLE_EQ(b.ExecutiewaardeNaVerbouw(&huidig, 7, regel), 123456.0);
     EXPECT_EQ(maatschappij, 7);
     EXPECT_DOUBLE_EQ(bedragA + bedragB + verbouwing + bedragD, 15000.0);
+
+    // Without a rule of its own the installed one counts; without either the
+    // stored value.
+    huidig.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem()
+        .Executiewaarde.setValue(111.0);
+    EXPECT_DOUBLE_EQ(b.ExecutiewaardeNaVerbouw(&huidig, 8), 111.0);
+    ExecutiewaardeRegelT vorige = setStandaardExecutiewaardeRegel(regel);
+    EXPECT_DOUBLE_EQ(b.ExecutiewaardeNaVerbouw(&huidig, 8), 123456.0);
+    EXPECT_EQ(maatschappij, 8);
+    setStandaardExecutiewaardeRegel(std::move(vorige));
+    EXPECT_DOUBLE_EQ(b.ExecutiewaardeNaVerbouw(&huidig, 9), 111.0);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,214 @@
+// The income test of 2015: the housing-cost ratio of the joint income, the
+// housing cost of the loan parts and the maximum mortgage on what is left.
+
+#include "calculation/maximaal/BlackboxMaximaal.h"
+
+#include "calculation/engine/CalculationLening.h"
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/maximaal/KostenHulp.h"
+#include "calculation/maximaal/NormWaarden.h"
+#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximaal/ToetsLeningdelen.h"
+#include "calculation/maximaal/Woonquote.h"
+#include "core/base/Numbers.h"
+#include "core/base/ProgramFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kRegelDriePunten = 165;
+constexpr double kDriePunten = 3;
+
+QString bedrag(double aBedrag)
+{
+    return FormatBedragKaal(aBedrag, true);
+}
+
+QString decimalen(double aWaarde, int aDecimalen)
+{
+    return ProgramFormatT().vast(aWaarde, aDecimalen);
+}
+
+} // namespace
+
+std::unique_ptr<TMaximaalResultaat> BlackboxMaximaalT::Maximaaltoets2015(
+    BlackboxMaatschappijT &aMaatschappij, bool aAOWClient, double aRenteOpslag, double anInkomenClient,
+    double anInkomenPartner, double anAlimentatieClient, double anAlimentatiePartner, bool aAOWPartner,
+    double anErfpachtcanon, double aLastenClient, double aLastenPartner, double aBox1Verplichtingen,
+    QStringList &aUitleg)
+{
+    MaximaalProductDbT &db = productDb();
+    const double c = anInkomenClient;
+    const double p = anInkomenPartner;
+    const double ac = anAlimentatieClient;
+    const double ap = anAlimentatiePartner;
+
+    // 1. The result and the loan parts; the parts made for the test go with
+    // the list on every way out.
+    auto r = std::make_unique<TMaximaalResultaat>();
+    r->MaatschappijId = aMaatschappij.GUID;
+    ToetsLeningdelenT delen;
+    getToetsLeningdelen(true, aMaatschappij, delen, aRenteOpslag);
+
+    // 2. and 3. The test rate: the parts' rates weighted by amount and term.
+    aUitleg << QStringLiteral("<hr/><b>Maximaaltoets 2015</b><p>");
+    double gewicht = 0;
+    double teller = 0;
+    for (const TLeningDeel *deel : delen.items()) {
+        gewicht += deel->LooptijdMaanden * deel->Bedrag;
+        teller += deel->LooptijdMaanden * deel->Bedrag * deel->Toetsrente;
+    }
+    double rente = 0;
+    if (gewicht > 0)
+        rente = RoundHalfEven(teller / gewicht, NHGNormToets ? 3 : 2);
+    else if (ToetsrenteVast)
+        rente = ToetsrenteOpgegeven;
+    else if (RenteMaatschappij > 0 && ToetsRVPMaanden > 119)
+        rente = RenteMaatschappij;
+    else
+        rente = Kapitaalrente;
+    // A test rate of 0 would make the maximum at the end divide by zero.
+    if (rente <= 0)
+        rente = Kapitaalrente;
+    aUitleg << QStringLiteral("Toetsrente = ") + decimalen(rente, 2) + QStringLiteral("%<br/><br/>");
+    r->Toetsrente = rente;
+    r->Toetsrente2 = rente;
+
+    // 4. The income for the ratio: the higher income plus the share of the
+    // lower one that the year's norms count.
+    const double deelLaagste = NormWaarde::Lees(db, NormWaarde::DeelLaagsteInkomen);
+    const bool clientHoogste = c >= p;
+    const double d = clientHoogste ? ap + ac + c + deelLaagste * p : ap + ac + p + deelLaagste * c;
+    const bool naAOW = clientHoogste ? aAOWClient : aAOWPartner;
+    auto woonquote = [&](bool aBox3, double anInkomen) {
+        WoonquoteVraagT vraag;
+        vraag.naAOW = naAOW;
+        vraag.maatschappij900 = NHGNormToets;
+        vraag.box3 = aBox3;
+        vraag.toetsrente = rente;
+        vraag.toetsinkomen = anInkomen;
+        return BepaalWoonquote(vraag, &db);
+    };
+    double e = woonquote(false, d);
+
+    // 5. and 6. The lines of the incomes and the three-point rule.
+    aUitleg << QStringLiteral("Inkomen1 = ") + bedrag(c + ac) + QStringLiteral("<br/>");
+    if (MetPartner)
+        aUitleg << QStringLiteral("Inkomen2 = ") + bedrag(p + ap) + QStringLiteral("<br/>");
+    aUitleg << QStringLiteral("Inkomen gebruikt voor bepaling woonquote = ") + bedrag(d) + QStringLiteral("<br/>");
+    aUitleg << QStringLiteral("Woonquote = ") + decimalen(e, 1) + QStringLiteral("%<br/>");
+
+    const double bandBoven = NormWaarde::Lees(db, NormWaarde::WoonquoteBandBoven);
+    const double bandOnder = NormWaarde::Lees(db, NormWaarde::WoonquoteBandOnder);
+    const bool inBand = bandOnder < d && d < bandBoven;
+    const bool eenInkomen = MetPartner && (c == 0 || p == 0);
+    RegelTabellenT *regels = regelsVan(aMaatschappij);
+    const bool driePunten = regels && regels->regelJa(kRegelDriePunten);
+    if (inBand) {
+        if (eenInkomen) {
+            aUitleg << QStringLiteral("De woonquote is NIET opgehoogd met 3%-punt omdat er sprake is van een één "
+                                      "inkomens huishouden en deze zijn hiervoor uitgesloten.");
+        } else if (driePunten) {
+            const double h = woonquote(false, bandBoven);
+            if (h > e) {
+                aUitleg << QStringLiteral("De woonquote is opgehoogd met 3%-punt tot een maximum van ") +
+                               decimalen(h, 1) + QStringLiteral("% vanwege NHG-norm 7.1.6<br/>");
+                e = std::min(e + kDriePunten, h);
+                aUitleg << QStringLiteral("Verhoogde woonquote = ") + decimalen(e, 1) + QStringLiteral("%<br/>");
+            }
+        }
+    }
+
+    // 7. and 8. The housing cost the income allows.
+    if (naAOW)
+        aUitleg << QStringLiteral("De woonquote tabel vanaf AOW-leeftijd wordt gebruikt.<br/>");
+    const double totaal = c + p + ac + ap;
+    r->WoonquoteGebruikt = e;
+    r->InkomenWoonquote = d;
+    r->ToetsinkomenTotaal = totaal;
+    aUitleg << QStringLiteral("<p>");
+    const double k = (totaal - ac - ap) * e / 100;
+    r->MaximaleWoonlast = k;
+    double over = k;
+    aUitleg << QStringLiteral("Onderstaande bedragen zijn allemaal in euro per jaar.<br/>");
+    aUitleg << QStringLiteral("Inkomen gebruikt voor bepaling woonlast = ") + bedrag(totaal) + QStringLiteral("<br/>");
+    aUitleg << QStringLiteral("Maximaal beschikbare woonlast = ") + bedrag(totaal * e / 100) + QStringLiteral("<br/>");
+    if (ac + ap > 0)
+        aUitleg << QStringLiteral("Af: Ex-partner alimentatie = ") + bedrag((ac + ap) * e / 100) +
+                       QStringLiteral("<br/>");
+
+    // 9. The housing cost of every loan part.
+    int termijn = LooptijdJarenToets * 12;
+    double somBox3 = 0;
+    double somBox1 = 0;
+    for (const TLeningDeel *deel : delen.items()) {
+        const int n = deel->LooptijdMaanden;
+        const double i = deel->Toetsrente / 1200;
+        const double jaarlast = 12 * AnnuiteitCalculationT::berekenMaandlast(deel->Bedrag, i, n);
+        double woonlast = jaarlast;
+        if (deel->Box3) {
+            std::optional<double> factor;
+            if (NHGNormToets) {
+                double e3 = woonquote(true, d);
+                if (inBand && !eenInkomen && driePunten) {
+                    const double h3 = woonquote(true, bandBoven);
+                    if (h3 > e3)
+                        e3 = std::min(e3 + kDriePunten, h3);
+                }
+                if (e3 > 0)
+                    factor = e / e3;
+            } else {
+                factor = Box3Kostenfactor(e, deel->Toetsrente, &db);
+            }
+            // Where the factor cannot be computed the part takes all that is left.
+            woonlast = factor ? jaarlast * *factor : std::max(over, jaarlast);
+            aUitleg << QStringLiteral("Af: Box3 ") + deel->Omschrijving + QStringLiteral(", groot ") +
+                           bedrag(deel->Bedrag) + QStringLiteral(" heeft woonlast van ") + bedrag(woonlast) +
+                           QStringLiteral("<br/>");
+            somBox3 += deel->Bedrag;
+        } else {
+            aUitleg << QStringLiteral("Af: Box1 ") + deel->Omschrijving + QStringLiteral(", groot ") +
+                           bedrag(deel->Bedrag) + QStringLiteral(" heeft woonlast van ") + bedrag(woonlast) +
+                           QStringLiteral("<br/>");
+            somBox1 += deel->Bedrag;
+        }
+        over -= woonlast;
+        termijn = std::max(termijn, n);
+    }
+
+    // 10. and 11. What is left after the other charges.
+    r->MaximaleWoonlastNaAftrek = k - anErfpachtcanon - aLastenClient - aLastenPartner - aBox1Verplichtingen;
+    r->ResterendeWoonlast = over - anErfpachtcanon - aLastenClient - (MetPartner ? aLastenPartner : 0) -
+                            aBox1Verplichtingen;
+    if (anErfpachtcanon > 0)
+        aUitleg << QStringLiteral("Af: Erfpacht canon = ") + bedrag(anErfpachtcanon) + QStringLiteral("<br/>");
+    if (aLastenClient > 0)
+        aUitleg << QStringLiteral("Af: Lasten van verplichtingen = ") + bedrag(aLastenClient) + QStringLiteral("<br/>");
+    if (MetPartner)
+        aUitleg << QStringLiteral("Af: Lasten van verplichtingen partner = ") + bedrag(aLastenPartner) +
+                       QStringLiteral("<br/>");
+    if (aBox1Verplichtingen > 0)
+        aUitleg << QStringLiteral("Af: Lasten van box1-verplichtingen = ") + bedrag(aBox1Verplichtingen) +
+                       QStringLiteral("<br/>");
+    aUitleg << QString();
+    if (r->ResterendeWoonlast >= 0)
+        aUitleg << QStringLiteral("Nog beschikbare woonlast ná alle aftrek = <font color=green>") +
+                       bedrag(r->ResterendeWoonlast) + QStringLiteral("</font><br/>")
+                << QStringLiteral("<br/>")
+                << QStringLiteral("<font color=green>-->  Hypotheek op basis van huidige inkomen mogelijk  <--</font>");
+    else
+        aUitleg << QStringLiteral("Nog beschikbare woonlast ná alle aftrek = <font color=red>") +
+                       bedrag(r->ResterendeWoonlast) + QStringLiteral("</font><br/>")
+                << QStringLiteral("<br/>") << QStringLiteral("<font color=red>-->  Hypotheek niet mogelijk  <--</font>");
+    aUitleg << QStringLiteral("<p>");
+
+    // 13. The maximum: the parts plus the present value of what is left.
+    const double j = rente / 1200;
+    const double y = std::pow(1 + j, termijn);
+    const double contanteWaarde = j > 0 ? (y - 1) / (y * j) : double(termijn);
+    r->MaxHypotheek = somBox3 + somBox1 + (r->ResterendeWoonlast / 12) * contanteWaarde;
+    r->MaxHypotheekInkomenNorm = r->MaxHypotheek;
+    return r;
+}
