@@ -9,6 +9,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "products/controller/BlackboxController.h"
+#include "ui/framework/adapters/ControlAdapters.h"
 #include "ui/framework/adapters/EnumerationControlDecorators.h"
 #include "ui/framework/advice/HypotheekWizardController.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
@@ -16,6 +17,7 @@
 #include "ui/pages/voorzieningen/PolisProductBron.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 #include <cmath>
 #include <utility>
@@ -110,6 +112,7 @@ void HSKoopGegevensPageControllerT::transfer(TransferDirectionT aRichting)
         {p.PercentagePartner, &k.EigendomsPercentagePartner},
         {p.GezamenlijkeHuishouding, &k.DuurzaamGezamelijkeHuishouding},
         {p.HypothecairOnbelast, &k.HypothecairOnbelast},
+        {p.Geldverstrekker, &k.Geldverstrekker},
         {p.HypotheekNummer, &k.HypotheekNummer},
         {p.NHG, &k.NHGgarantie},
         {p.HypothecaireInschrijving, &k.HypothecaireInschrijving},
@@ -143,8 +146,15 @@ void HSKoopGegevensPageControllerT::vulGeldverstrekkers()
         namen.clear();
     }
     lijst.ClearItems();
-    for (const QString &naam : namen)
-        lijst.AddItem(naam);
+    // The box takes any text: it offers its names through the box itself.
+    auto *vrij = dynamic_cast<StringComboboxControlAdapterT *>(&lijst);
+    if (vrij && vrij->Box()) {
+        const QSignalBlocker stil(vrij->Box());
+        vrij->Box()->addItems(namen);
+    } else {
+        for (const QString &naam : namen)
+            lijst.AddItem(naam);
+    }
     lijst.ItemsChanged();
     const int at = namen.indexOf(opgeslagen);
     if (at >= 0)
@@ -173,6 +183,9 @@ void HSKoopGegevensPageControllerT::LoadHSKoop(HSKoopFieldT &aKoop, HuidigeSitua
     p.Executiewaarde->ControlAdapterT::SetDeviatesFromDefault(aKoop.ExecutiewaardeNotDefault.getValue());
     p.WOZwaarde->ControlAdapterT::SetDeviatesFromDefault(aKoop.WOZwaardeNotDefault.getValue());
     p.OZB->ControlAdapterT::SetDeviatesFromDefault(aKoop.OZBNotDefault.getValue());
+    for (int d = 0; d < TfrmHSKoop::kDelen; ++d)
+        p.Deel(d).leeg->OnClick = [this, d](ControlAdapterT *) { maakDeelLeeg(d); };
+    p.ErfpachtWaarschuwing->OnClick = [](ControlAdapterT *) { ShowMessageEx(kErfpachtWaarschuwing); };
     vulGeldverstrekkers();
     toonBedragen();
 }

@@ -321,6 +321,7 @@ TEST_F(HSKoopPage, TheSaleProceedsAndTheTotalMayGoNegative)
 
 TEST_F(HSKoopPage, TheLenderListKeepsAnUnlistedName)
 {
+    koop().VVW.setValue(300000);
     koop().Geldverstrekker.setValue(QStringLiteral("Argenta"));
     openPage();
     EXPECT_TRUE(plane().Geldverstrekker->GetItems().contains(QStringLiteral("Argenta")));
@@ -336,7 +337,9 @@ TEST_F(HSKoopPage, TheLenderListKeepsAnUnlistedName)
 }
 
 // Any change of a box-1 amount, share or start date marks both persons'
-// past deduction; a pass without changes leaves the marks as they are.
+// past deduction. The client's past-deduction page follows at once and uses
+// the client's mark; the partner's stays until the partner's page used it,
+// also through a later pass over o.2 without changes.
 TEST_F(HSKoopPage, StoringMarksChangesForThePastDeductionAndNeverClearsAMark)
 {
     koop().VVW.setValue(300000);
@@ -367,14 +370,18 @@ TEST_F(HSKoopPage, StoringMarksChangesForThePastDeductionAndNeverClearsAMark)
         openPage();
         geval.wijzig(plane());
         ASSERT_TRUE(verder()) << geval.naam << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(koop().ChangeFlag4HistorischeEigenWoningSchuldClient.getValue(), geval.gemarkeerd) << geval.naam;
+        ASSERT_NE(t.page<HypotheekAftrekVerledenPageControllerT>(), nullptr);
         EXPECT_EQ(koop().ChangeFlag4HistorischeEigenWoningSchuldPartner.getValue(), geval.gemarkeerd) << geval.naam;
+        EXPECT_FALSE(koop().ChangeFlag4HistorischeEigenWoningSchuldClient.getValue()) << geval.naam << ": used";
     }
-    // A mark not yet used survives a pass without changes.
-    koop().ChangeFlag4HistorischeEigenWoningSchuldClient.setValue(true);
+    // Marked, and o.2 passed twice without changes: the mark stays.
+    koop().ChangeFlag4HistorischeEigenWoningSchuldPartner.setValue(true);
     openPage();
     ASSERT_TRUE(verder());
-    EXPECT_TRUE(koop().ChangeFlag4HistorischeEigenWoningSchuldClient.getValue());
+    t.back();
+    ASSERT_NE(t.page<HSKoopGegevensPageControllerT>(), nullptr);
+    ASSERT_TRUE(verder());
+    EXPECT_TRUE(koop().ChangeFlag4HistorischeEigenWoningSchuldPartner.getValue());
 }
 
 TEST_F(HSKoopPage, APartWithoutAmountLosesItsFutureRateAndMove)

@@ -182,7 +182,8 @@ TEST_F(AftrekVerledenPage, TheButtonReplacesOnlyTheCurrentMortgageRows)
                                        "persoon, met een startdatum van ");
     EXPECT_EQ(t.dialogs.texts().at(1),
               zin + QStringLiteral("01-01-2001 en een eigenwoningschuld van € 100.000 (50% van € 200.000)\r") + zin
-                  + QStringLiteral("01-06-2010 en een eigenwoningschuld van € 125.000 (50% van € 250.000)\r"));
+                  + QStringLiteral("01-06-2010 en een eigenwoningschuld van € 125.000 (50% van € 250.000)"))
+        << "the message box drops the last line break";
     // The hand-made row stays; the current rows fill the free rows.
     EXPECT_EQ(rij(2).startDatum->GetValue(), MakeDate(1, 1, 2005));
     EXPECT_FALSE(rij(2).huidig->GetValue());
@@ -345,9 +346,9 @@ TEST_F(AftrekVerledenPage, AChangeOnTheOwnHomeRefillsEachPersonOnce)
     EXPECT_TRUE(koop().ChangeFlag4HistorischeEigenWoningSchuldPartner.getValue());
     ASSERT_TRUE(page().IsClient());
     EXPECT_EQ(page().GeplaatsteRijen(), 0) << "the client's page is not refilled a second time";
-    ASSERT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
-
-    ASSERT_FALSE(page().IsClient());
+    t.dialogs.clear();
+    t.forward();
+    ASSERT_FALSE(page().IsClient()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(rij(0).startDatum->GetValue(), MakeDate(1, 1, 2001));
     EXPECT_EQ(rij(0).schuld->GetValue(), 100000);
     EXPECT_EQ(rij(1).schuld->GetValue(), 140000);

@@ -10,6 +10,9 @@
 #include "ui/pages/housing/HSKoopPage.h"
 #include "ui/pages/housing/HuurPage.h"
 #include "ui/pages/housing/HypotheekAftrekVerledenPage.h"
+#include "ui/pages/inventory/PersoonAdapters.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -165,9 +168,10 @@ TEST_F(OnderpandStap, TheCurrentHomePagesFollowTheChoicesAndEachLeaveSaves)
     EXPECT_FALSE(koop.IsPartnerPagina());
     EXPECT_EQ(koop.Plane().Form().lblFrmNummer()->text(), QStringLiteral("o.2"));
     PageWizardT::type(*koop.Plane().VVW, 320000);
+    int voor = t.saves;
     t.forward();
     EXPECT_EQ(koopClient().VVW.getValue(), 320000) << "stored on leaving";
-    EXPECT_EQ(t.saves, 1);
+    EXPECT_EQ(t.saves, voor + 1);
 
     HuurGegevensPageControllerT &huur = pagina<HuurGegevensPageControllerT>();
     EXPECT_FALSE(huur.Plane().Groep(0).groep->GetVisible());
@@ -187,7 +191,7 @@ TEST_F(OnderpandStap, TheCurrentHomePagesFollowTheChoicesAndEachLeaveSaves)
 
     // Back stores too.
     partner.Plane().HeeftAftrek->SetValue(1);
-    const int voor = t.saves;
+    voor = t.saves;
     t.back();
     EXPECT_EQ(t.hs().HypVerledenPartner.getAnalyseHypotheekverleden().HeeftHypotheekverleden.getValue(), 1);
     EXPECT_EQ(t.saves, voor + 1);
