@@ -10,6 +10,7 @@
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
 #include "shell/advice/NewDossierMain.h"
 #include "ui/framework/adapters/ControlAdapterFramework.h"
 #include "ui/framework/advice/HypotheekWizardController.h"
@@ -52,6 +53,13 @@ protected:
         h.ClientGegevens.Geslacht.setValue(1);
         h.ClientGegevens.GeboorteDatum.setValue(MakeDate(3, 3, 1979));
         h.BurgerlijkeStaat.setValue(2);
+        // What the income step's first page asks before it lets the
+        // adviser on.
+        SpecificatieInkomenFieldT &inkomen = dossier.HuidigeSituatie.getHuidigeSituatie()
+                                                 .InkomenGegevens.getAnalyseInkomen()
+                                                 .SpecInkomenClient;
+        inkomen.InkomenZelfstandige.setValue(true);
+        inkomen.ArbeidsverledenFeitelijk.setValue(10);
     }
 
     // From the browse window to the client's page, "Dit is een koopwoning",
