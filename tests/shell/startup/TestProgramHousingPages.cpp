@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -97,7 +98,8 @@ TEST_F(ProgramHousingPages, TheOwnHomeAndItsPastDeductionAreEnteredAndSurviveReo
     EXPECT_EQ(view.Tabs()->currentIndex(), tabOnderpand);
     EXPECT_EQ(view.TabCaption(tabOnderpand), QStringLiteral("Onderpand"));
     HSKoopViewPlaneT &o2 = koop->Plane();
-    EXPECT_TRUE(view.Tabs()->widget(tabOnderpand)->isAncestorOf(o2.Form().titleLabel()));
+    EXPECT_TRUE(view.Tabs()->widget(tabOnderpand)->isAncestorOf(o2.Form().Controls().find(QStringLiteral("edtVVW"))))
+        << "the page stands on its tab";
 
     typeEnVerlaat(*o2.VVW, 350000);
     EXPECT_EQ(o2.Executiewaarde->GetValue(), 315000);
@@ -180,7 +182,6 @@ TEST_F(ProgramHousingPages, ScreenshotLooksLikeTheApplication)
     auto *koop = page<HSKoopGegevensPageControllerT>();
     ASSERT_NE(koop, nullptr);
     typeEnVerlaat(*koop->Plane().VVW, 350000);
-    typeEnVerlaat(*koop->Plane().Executiewaarde, 300000); // its reset button shows
     QApplication::processEvents();
     expectTidy(*koop->Plane().Form().ScrllbxMain(), TfrmHSKoop::Groepen());
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -54,7 +55,7 @@ PageGroupSpecT leningdelen()
         kolom("(resterend)\nBedrag Box1", K::Amount, "edtDeel%1BedragBox1", 90),
         kolom("(resterend)\nBedrag Box3", K::Amount, "edtDeel%1BedragBox3", 90),
         kolom("Rente\n%", K::Percentage, "edtDeel%1Rente", 55),
-        kolom("Hypotheekvorm", K::List, "cmbxDeel%1Hypotheekvorm", 150),
+        kolom("Hypotheekvorm", K::List, "cmbxDeel%1Hypotheekvorm", 190),
         kolom("Ingangsdatum", K::Date, "clndrDeel%1Ingangsdatum", 100),
         kolom("Resterende\nrentevastper.\nmnd", K::Number, "edtDeel%1RVP", 70),
         kolom("Oorspr.\nrentevastper.\nmnd", K::Number, "edtDeel%1OorsprRVP", 70),
@@ -86,7 +87,7 @@ const PageFormSpecT &TfrmHSKoop::Spec()
                rij("Afgekocht tot:", K::Date, "clndrErfpachtAfgekochtTot"),
                rij("Einddatum contract:", K::Date, "clndrErfpachteinddatum", "", "btnEinddatumErfpacht"),
                rij("Soort bewoning:", K::List, "cmbxBewoning"), rij("Bouwjaar:", K::Number, "edtBouwjaar"),
-               rij("Soort woning:", K::List, "cmbxSoortWoning"),
+               {QStringLiteral("Soort woning:"), {K::List, QStringLiteral("cmbxSoortWoning"), 240}, {}, {}, {}},
                rij("Service kosten:", K::Amount, "edtServiceKosten", "per maand")}),
         groep("grpTaxatie", " Taxatie en verkoop ",
               {rij("Taxatierapport", K::Check, "chckbxTaxatieRapportAanwezig"),
@@ -131,13 +132,11 @@ TfrmHSKoop::TfrmHSKoop(QWidget *aParent) : TbaseForm(aParent), fControls(PageFor
     for (int n = 1; n <= kDelen; ++n) {
         fControls.get<QLabel>(deelNaam("lblDeel%1", n))->setText(QStringLiteral("Leningdeel %1").arg(n));
         auto *leeg = fControls.get<QPushButton>(deelNaam("btnClearDeel%1", n));
-        leeg->setIcon(QIcon());
-        leeg->setText(QStringLiteral("X"));
+        leeg->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
         leeg->setToolTip(QStringLiteral("Maak leningdeel %1 leeg").arg(n));
     }
     auto *waarschuwing = fControls.get<QPushButton>(QStringLiteral("btnEinddatumErfpacht"));
-    waarschuwing->setIcon(QIcon());
-    waarschuwing->setText(QStringLiteral("!"));
+    waarschuwing->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
     waarschuwing->setToolTip(QStringLiteral("Erfpacht"));
 }
 
