@@ -57,7 +57,7 @@ tarvo_library(tarvo_ui_advice ui/framework/advice
               DEPS tarvo_ui_framework tarvo_databases tarvo_model Qt6::Widgets)
 # The pages of the advice wizard's steps and their shared support; they reach
 # the wizard, and the wizard reaches them only through its step interface.
-tarvo_library(tarvo_ui_pages ui/pages DEPS tarvo_ui_advice tarvo_model Qt6::Widgets)
+tarvo_library(tarvo_ui_pages ui/pages DEPS tarvo_ui_advice tarvo_model tarvo_maximaal Qt6::Widgets)
 tarvo_library(tarvo_shell shell
               DEPS tarvo_ui_pages tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_calculation
                    tarvo_products tarvo_product_modules Qt6::Widgets Qt6::Network)

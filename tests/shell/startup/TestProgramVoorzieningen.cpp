@@ -174,7 +174,7 @@ TEST_F(ProgramVoorzieningen, TheRestorationNodeOfAPolicyMakesItsFirstProposal)
     vulPolis(br2->Plane());
     GemengdeVerzekeringDataT *polis = br2->Polis();
     // Back to the main page: the policy has its restoration node now.
-    for (int i = 0; i < 5 && !page<NewDossierMainPageControllerT>(); ++i) {
+    for (int i = 0; i < 12 && !page<NewDossierMainPageControllerT>(); ++i) {
         wizard->View()->BackButton()->click();
         run();
     }

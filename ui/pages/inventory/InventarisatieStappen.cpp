@@ -1,6 +1,7 @@
 #include "ui/pages/inventory/InventarisatieStappen.h"
 
 #include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/pages/housing/OnderpandProcess.h"
 #include "ui/pages/income/InkomenProcess.h"
 #include "ui/pages/inventory/PreResultaatProcess.h"
 #include "ui/pages/situation/AlgemeneGegevensProcess.h"
@@ -10,6 +11,7 @@ void AddInventarisatieStappen(HuidigeSituatieProcessControllerT &aSituatie)
 {
     aSituatie.AddTab(tabPersoon, std::make_unique<AlgemeneGegevensProcessControllerT>());
     aSituatie.AddTab(tabInkomen, MaakInkomenStap());
+    aSituatie.AddTab(tabOnderpand, MaakOnderpandStap());
     aSituatie.AddTab(tabVoorzieningen, std::make_unique<BestaandeVoorzieningenProcessControllerT>());
     aSituatie.AddTab(tabPreResultaten, std::make_unique<preResultaatProcessControllerT>());
 }
