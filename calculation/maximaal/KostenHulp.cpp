@@ -4,7 +4,6 @@
 #include "calculation/engine/Instellingen.h"
 #include "calculation/maximaal/MaximaalProductDb.h"
 #include "calculation/maximaal/NormWaarden.h"
-#include "core/base/Exceptions.h"
 #include "core/base/Numbers.h"
 
 #include <algorithm>
@@ -29,37 +28,7 @@ const InstellingenObjectT &cijfers(const KostenBronnenT &aBronnen)
     return aBronnen.instellingen ? *aBronnen.instellingen : InstellingenObjectT::getInstance();
 }
 
-ExecutiewaardeMaatschappijBronT &maatschappijBron()
-{
-    static ExecutiewaardeMaatschappijBronT theBron;
-    return theBron;
-}
-
 } // namespace
-
-double BerekenExecutiewaarde(const ExecutiewaardeInvoerT &anInvoer, const KostenBronnenT &aBronnen)
-{
-    if (!anInvoer.metMaatschappij) {
-        const double verbouwing = anInvoer.verbouwing == 0
-            ? 0.0
-            : cijfers(aBronnen).getWaarde(QString::fromLatin1(Cijfer::MeetelVerbouwExecutiewaardePercentage))
-                * anInvoer.verbouwing / 100;
-        return RoundHalfEven((anInvoer.marktwaarde + verbouwing) * hyp(aBronnen).executiewaardePercentage);
-    }
-    if (anInvoer.gegeven)
-        return RoundHalfEven(anInvoer.opgegeven);
-    if (anInvoer.maatschappijId == -1)
-        return RoundHalfEven((anInvoer.marktwaarde + anInvoer.meerwerkNieuwbouw + anInvoer.renteverlies) * 100 / 120);
-    if (!maatschappijBron())
-        throw ETarvoError(QStringLiteral("De executiewaarde volgens de geldverstrekker kan niet worden berekend."));
-    return RoundHalfEven(maatschappijBron()(anInvoer));
-}
-
-ExecutiewaardeMaatschappijBronT SetExecutiewaardeMaatschappijBron(ExecutiewaardeMaatschappijBronT aBron)
-{
-    std::swap(aBron, maatschappijBron());
-    return aBron;
-}
 
 double BerekenBorgtochtprovisieNHG(double aFactor, double aBedrag, const KostenBronnenT &aBronnen)
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 class HypInstellingenT;
@@ -25,35 +24,6 @@ double BerekenBorgtochtprovisieNHG(double aFactor, double aBedrag, const KostenB
 double BerekenBorgtochtprovisieNHGVanBedrag(double aBedrag, double aFactor, const KostenBronnenT &aBronnen = {});
 // The same with the NHG flag first: 0 without NHG, else the fee at factor 1.
 double BerekenBorgtochtprovisieNHGMetVlag(bool aNHG, double aBedrag, const KostenBronnenT &aBronnen = {});
-
-// The forced-sale value of a property, in whole euros (half to even):
-//  - without a lender: (market value + the yearly figures' share of the
-//    renovation costs, "_MeetelVerbouwExecutiewaardePercentage" %) × the
-//    mortgage settings' executiewaardePercentage;
-//  - with a lender and a given value (valuation report): that value;
-//  - with a lender, no given value and lender id -1 (new build, no lender
-//    chosen): (market value + extra work + interest loss) × 100 / 120;
-//  - with a real lender: the lender's own rules, through the source the
-//    maximum-mortgage test installs (ExecutiewaardeMaatschappijBron). Without
-//    one that route raises ETarvoError.
-struct ExecutiewaardeInvoerT
-{
-    bool metMaatschappij = false;
-    int maatschappijId = -1;
-    bool gegeven = false;
-    double meerwerk = 0;
-    double opgegeven = 0;
-    double kosten = 0;
-    double verbouwing = 0;
-    double renteverlies = 0;
-    double meerwerkNieuwbouw = 0;
-    double marktwaarde = 0;
-};
-double BerekenExecutiewaarde(const ExecutiewaardeInvoerT &anInvoer, const KostenBronnenT &aBronnen = {});
-// The lender's forced-sale value (unrounded) for the invoer; installed by
-// the maximum-mortgage test. Answers the source it replaces.
-using ExecutiewaardeMaatschappijBronT = std::function<double(const ExecutiewaardeInvoerT &)>;
-ExecutiewaardeMaatschappijBronT SetExecutiewaardeMaatschappijBron(ExecutiewaardeMaatschappijBronT aBron);
 
 // Transfer tax: the rate of the mortgage cost settings × the amount, in whole euros.
 double BerekenOverdrachtsbelasting(double aBedrag, const KostenBronnenT &aBronnen = {});

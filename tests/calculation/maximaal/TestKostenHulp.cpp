@@ -114,47 +114,6 @@ TEST(KostenHulp, TransferTaxPropertyTaxAnnuityRateAndConstructionInterest)
     EXPECT_DOUBLE_EQ(BerekenRenteverlies(300000, bronnen), 7500);
 }
 
-// The forced-sale value by its four routes; the lender's own rules come from
-// the source the test installs.
-TEST(KostenHulp, TheForcedSaleValueOfEachRoute)
-{
-    MaximaalProductDbT db(verscheept().db());
-    auto hyp = hypInstellingen(db);
-    hyp->executiewaardePercentage = 0.9;
-    const InstellingenObjectT cijfers{QString()}; // renovation counts for 100 %
-    const KostenBronnenT bronnen{&db, hyp.get(), &cijfers};
-
-    ExecutiewaardeInvoerT bestaand;
-    bestaand.marktwaarde = 300000;
-    EXPECT_DOUBLE_EQ(BerekenExecutiewaarde(bestaand, bronnen), 270000);
-    bestaand.verbouwing = 20000;
-    EXPECT_DOUBLE_EQ(BerekenExecutiewaarde(bestaand, bronnen), 288000);
-    bestaand.verbouwing = 0;
-    bestaand.marktwaarde = 300005; // 270004.5: half to even
-    EXPECT_DOUBLE_EQ(BerekenExecutiewaarde(bestaand, bronnen), 270004);
-
-    ExecutiewaardeInvoerT nieuwbouw;
-    nieuwbouw.metMaatschappij = true;
-    nieuwbouw.marktwaarde = 100000;
-    nieuwbouw.meerwerkNieuwbouw = 15000;
-    nieuwbouw.renteverlies = 5000;
-    EXPECT_DOUBLE_EQ(BerekenExecutiewaarde(nieuwbouw, bronnen), 100000);
-    nieuwbouw.gegeven = true;
-    nieuwbouw.opgegeven = 95000.4;
-    EXPECT_DOUBLE_EQ(BerekenExecutiewaarde(nieuwbouw, bronnen), 95000);
-
-    ExecutiewaardeInvoerT maatschappij = nieuwbouw;
-    maatschappij.gegeven = false;
-    maatschappij.maatschappijId = 320;
-    const ExecutiewaardeMaatschappijBronT vorige = SetExecutiewaardeMaatschappijBron({});
-    EXPECT_THROW(BerekenExecutiewaarde(maatschappij, bronnen), ETarvoError);
-    SetExecutiewaardeMaatschappijBron([](const ExecutiewaardeInvoerT &anInvoer) {
-        return anInvoer.maatschappijId == 320 ? 111111.6 : 0.0;
-    });
-    EXPECT_DOUBLE_EQ(BerekenExecutiewaarde(maatschappij, bronnen), 111112);
-    SetExecutiewaardeMaatschappijBron(vorige);
-}
-
 TEST(KostenHulp, TheBox3CostFactorAndItsUnsafeDenominator)
 {
     MaximaalProductDbT db(verscheept().db());

@@ -2,6 +2,7 @@
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/HypInstellingen.h"
+#include "calculation/maximaal/Executiewaarde.h"
 #include "calculation/maximaal/KostenHulp.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -248,7 +249,7 @@ double HSKoopGegevensPageControllerT::StandaardExecutiewaarde() const
 {
     ExecutiewaardeInvoerT invoer;
     invoer.marktwaarde = waarde(*const_cast<HSKoopGegevensPageControllerT *>(this)->Plane().VVW);
-    return BerekenExecutiewaarde(invoer);
+    return BerekenExecutiewaarde(false, kGeenGeldverstrekker, false, invoer);
 }
 
 double HSKoopGegevensPageControllerT::StandaardWOZwaarde() const
