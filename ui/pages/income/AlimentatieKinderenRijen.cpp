@@ -102,7 +102,9 @@ AlimentatieKinderenRijenT::AlimentatieKinderenRijenT(const AlimentatieKinderenSo
             aControls.find(kEigenaar, n), nullptr, nullptr));
         rij.einddatum = aPlane.AddDate(aControls.find(kEinddatum, n));
         rij.eindLeeftijd = aPlane.AddCaption(aControls.find(kEindLeeftijd, n));
-        rij.knop = aPlane.AddAction(aControls.find(kKnop, n));
+        rij.knop = aPlane.AddAction(
+            aControls.group(QString::fromLatin1(aSoort.groep))
+                ->findChild<QPushButton *>(PageFormControlsT::rowName(kKnop, n)));
         rij.knop->OnClick = [this, n](ControlAdapterT *) { ZetEinddatum(n); };
         for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{
                  rij.naam, rij.geboorte, rij.bedrag, rij.eigenaar, rij.einddatum, rij.eindLeeftijd,

@@ -101,8 +101,8 @@ PersoonBlokViewPlaneT::PersoonBlokViewPlaneT(const PersoonBlokPaginaT &aPagina,
     }
     for (const PersoonBlokT &blok : aPagina.blokken) {
         const QString groep = QString::fromLatin1(blok.groep);
-        fKoppen[0].push_back(AddCaption(c.find(groep + QStringLiteral("Client"))));
-        fKoppen[1].push_back(AddCaption(c.find(groep + QStringLiteral("Partner"))));
+        fKoppen[0].push_back(AddCaption(fForm->findChild<QLabel *>(groep + QStringLiteral("Client"))));
+        fKoppen[1].push_back(AddCaption(fForm->findChild<QLabel *>(groep + QStringLiteral("Partner"))));
         fPartnerKolom << c.partnerColumn(groep);
     }
     if (aPagina.kinderen)

@@ -100,7 +100,7 @@ std::unique_ptr<WizardPageViewT> VerplichtingenPageControllerT::CreateView()
     std::unique_ptr<WizardPageViewT> view = PersoonBlokPageControllerT::CreateView();
     auto &plane = static_cast<PersoonBlokViewPlaneT &>(view->Plane());
     ActionControlAdapterT *knop =
-        plane.AddAction(plane.Form().Controls().find(QStringLiteral("btnHelpBox1")));
+        plane.AddAction(plane.Form().findChild<QPushButton *>(QStringLiteral("btnHelpBox1")));
     knop->OnClick = [this](ControlAdapterT *) { btnHelpBox1Click(); };
     return view;
 }

@@ -144,8 +144,7 @@ TfrmSpecZelfstandige::TfrmSpecZelfstandige(QWidget *aParent)
     : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, Spec()))
 {
     setObjectName(QStringLiteral("frmSpecZelfstandige"));
-    fControls.get<QLabel>(kGroepOnderneming + QStringLiteral("Client"))
-        ->setText(QStringLiteral("Client"));
+    findChild<QLabel *>(kGroepOnderneming + QStringLiteral("Client"))->setText(QStringLiteral("Client"));
     for (bool client : {true, false})
         fControls.get<QLineEdit>(Naam("edt", client, "NaamOnderneming"))->setMaxLength(35);
 }
@@ -181,7 +180,7 @@ ZelfstandigInkomenViewPlaneT::ZelfstandigInkomenViewPlaneT()
     fAccountant.fax = AddString(c.find(QStringLiteral("edtAccFaxNr")));
     fAccountant.kvkNummer = AddString(c.find(QStringLiteral("edtAccKVKNr")));
     fAccountant.kvkPlaats = AddString(c.find(QStringLiteral("edtAccKVKPlaats")));
-    fKopClient = AddCaption(c.find(kGroepOnderneming + QStringLiteral("Client")));
+    fKopClient = AddCaption(fForm->findChild<QLabel *>(kGroepOnderneming + QStringLiteral("Client")));
 }
 
 // --- page ---------------------------------------------------------------------------

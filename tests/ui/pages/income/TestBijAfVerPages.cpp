@@ -12,6 +12,9 @@
 #include "model/ModelInkomen.h"
 #include "ui/pages/income/SpecBox1Box3Page.h"
 
+#include <QComboBox>
+#include <QLabel>
+
 namespace {
 
 using namespace page_test;
@@ -40,6 +43,7 @@ public:
         auto &k = static_cast<KindDataT &>(algemeen().KinderenGegevens.addNew());
         k.Roepnaam.setValue(aNaam);
         k.GeboorteDatum.setValue(aGeboren);
+        algemeen().ClientGegevens.HOKinderAantal.setValue(algemeen().KinderenGegevens.getCount());
         return k;
     }
 
@@ -187,6 +191,10 @@ TEST_F(BijAfVerPages, AnAmountOfZeroClearsTheRowAndAnEmptyOneFails)
 
     PageWizardT::type(*rij.bedrag, 100);
     EXPECT_FALSE(verder<BijtellingenPageControllerT>());
+    EXPECT_EQ(t.dialogs.texts().value(0), QStringLiteral("Ontvanger van de alimenatie van Tim moet zijn "
+                                                         "ingevuld.  (Of maak het alimentatiebedrag leeg)"));
+    rij.eigenaar->SetValue(0);
+    EXPECT_FALSE(verder<BijtellingenPageControllerT>());
     EXPECT_EQ(t.dialogs.texts().value(0), QStringLiteral("De einddatum van de alimentatie van Tim moet in de "
                                                          "toekomst liggen.  (Of maak het alimentatiebedrag leeg)"));
 }
@@ -274,6 +282,7 @@ TEST_F(BijAfVerPages, TheDeductionsAreCheckedBlockByBlock)
     algemeen().BurgerlijkeStaat.setValue(0);
     inkomen().SpecInkomenClient.AftrekpostOverig.setValue(true);
     inkomen().SpecInkomenPartner.AftrekpostAlimentatie.setValue(true);
+    algemeen().PartnerGegevens.HOHuwelijkOntbondenscheiding.setValue(true);
     A &page = openPage<A>();
     EXPECT_EQ(page.Plane().Form().lblFrmNummer()->text(), QStringLiteral("I.5"));
     EXPECT_FALSE(verder<A>());

@@ -10,6 +10,9 @@
 #include "model/ModelInkomen.h"
 #include "ui/pages/income/SpecBox1Box3Page.h"
 
+#include <QComboBox>
+#include <QLabel>
+
 namespace {
 
 using namespace page_test;
@@ -21,6 +24,7 @@ public:
     VerplichtingenBKRPage() : t(MakeDate(14, 6, 2024) + 0.4)
     {
         algemeen().ClientGegevens.GeboorteDatum.setValue(MakeDate(20, 6, 1970));
+        algemeen().PartnerGegevens.GeboorteDatum.setValue(MakeDate(1, 1, 1975));
         inkomen().SpecInkomenClient.ArbeidsverledenFeitelijk.setValue(2);
         inkomen().SpecInkomenPartner.ArbeidsverledenFeitelijk.setValue(1);
     }
@@ -71,7 +75,10 @@ TEST_F(VerplichtingenBKRPage, ALoweredCountSkipsTheLaterPages)
     PageWizardT::type(*p().limiet, 2000);
     PageWizardT::type(*p().saldo, 1500);
     PageWizardT::type(*p().rente, 9.5);
-    EXPECT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(verder());
+    EXPECT_EQ(t.dialogs.texts().value(0), PageT::kRegimeLeeg);
+    kies(*p().regime, 5);
+    ASSERT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
     ASSERT_NE(t.page<PageT>(), nullptr);
     EXPECT_EQ(t.page<PageT>()->Nummer(), 2);
 
@@ -193,6 +200,7 @@ TEST_F(VerplichtingenBKRPage, TheContractPartyFollowsThePartner)
     EXPECT_EQ(p().eigenaar->GetAllowedValues(), ValueSetT{0}) << "only Cliënt";
     EXPECT_EQ(p().eigenaar->GetValue(), 0);
     algemeen().BurgerlijkeStaat.setValue(0);
+    inkomen().SpecInkomenPartner.ArbeidsverledenFeitelijk.setValue(1);
     openPage(1);
     EXPECT_EQ(p().eigenaar->GetAllowedValues(), (ValueSetT{0, 1, 2}));
 }
@@ -215,7 +223,8 @@ TEST_F(VerplichtingenBKRPage, TheDefaultsAreShownAndKept)
     PageWizardT::type(*p().limiet, 2000);
     PageWizardT::type(*p().saldo, 1000);
     PageWizardT::type(*p().rente, 6);
-    EXPECT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    kies(*p().regime, 5);
+    ASSERT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(item(0).Contractant.getValue(), 2);
     EXPECT_EQ(item(0).Aflossen.getValue(), 0);
     EXPECT_EQ(item(0).BKRCode.getValue(), 0);

@@ -10,6 +10,9 @@
 #include "model/ModelInkomen.h"
 #include "ui/pages/income/SpecBox1Box3Page.h"
 
+#include <QComboBox>
+#include <QLabel>
+
 namespace {
 
 using namespace page_test;
