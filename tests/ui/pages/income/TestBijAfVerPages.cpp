@@ -299,4 +299,28 @@ TEST_F(BijAfVerPages, TheDeductionsAreCheckedBlockByBlock)
     EXPECT_EQ(item(kClient).OverigeAftrekposten.Omschrijving.getValue(), QStringLiteral("Giften"));
 }
 
+// One person (a dossier wizard): no partner column, the client's blocks
+// headed by the full name, the partner's item left alone.
+TEST_F(BijAfVerPages, OnePersonHidesThePartnerAndNamesTheClient)
+{
+    algemeen().BurgerlijkeStaat.setValue(0);
+    algemeen().ClientGegevens.Voornaam.setValue(QStringLiteral("Anna"));
+    algemeen().ClientGegevens.Achternaam.setValue(QStringLiteral("Bakker"));
+    inkomen().SpecInkomenClient.AftrekpostOverig.setValue(true);
+    inkomen().SpecInkomenPartner.AftrekpostOverig.setValue(true);
+    item(kPartner).OverigeAftrekposten.Bedrag.setValue(700);
+    AftrekpostenPageControllerT page;
+    page.LoadData(t.hs().InkomenGegevens, t.hs().AlgemeneGegevens, true);
+    page.Activate();
+    EXPECT_FALSE(page.Open(2, kPartner)) << "the partner's other deductions";
+    for (CaptionControlAdapterT *kop : page.Plane().Koppen(kClient))
+        EXPECT_EQ(kop->GetCaption(), QStringLiteral(" Anna Bakker "));
+    for (QWidget *w : page.Plane().PartnerKolom())
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    PageWizardT::type(page.Plane().Bedrag(AftrekpostenPageControllerT::OverigBedrag, kClient), 400);
+    page.StoreData(item(kClient), nullptr);
+    EXPECT_EQ(item(kClient).OverigeAftrekposten.Bedrag.getValue(), 400);
+    EXPECT_EQ(item(kPartner).OverigeAftrekposten.Bedrag.getValue(), 700);
+}
+
 } // namespace

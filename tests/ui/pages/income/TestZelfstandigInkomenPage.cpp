@@ -222,4 +222,26 @@ TEST_F(ZelfstandigInkomenPage, APartnerWithTheTickIsCheckedFirst)
     EXPECT_EQ(zelfstandig().PartnerGegevens.Bedrag3.getValue(), 48000);
 }
 
+// A dossier wizard runs the page for one person: the client's column alone,
+// headed by the name, and only the client's composite stored.
+TEST_F(ZelfstandigInkomenPage, OnePersonShowsTheClientsColumnUnderTheName)
+{
+    algemeen().BurgerlijkeStaat.setValue(0);
+    algemeen().ClientGegevens.Voornaam.setValue(QStringLiteral("Anna"));
+    inkomen().SpecInkomenPartner.InkomenZelfstandige.setValue(true);
+    zelfstandig().PartnerGegevens.Bedrag3.setValue(12345);
+    ZelfstandigInkomenPageControllerT page;
+    page.SetData(t.hs(), true);
+    page.Activate();
+    EXPECT_EQ(page.Plane().KopClient().GetCaption(), QStringLiteral(" Anna Bakker "));
+    EXPECT_FALSE(page.Actief(kPartner));
+    EXPECT_TRUE(page.Plane().Kolom(kPartner).bedrag3->IsEmpty()) << "the partner's composite is not loaded";
+    for (QWidget *w : page.Plane().Form().Controls().partnerColumn(QStringLiteral("grpOnderneming")))
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    PageWizardT::type(*page.Plane().Kolom(kClient).bedrag3, 30000);
+    page.StoreData(t.hs());
+    EXPECT_EQ(zelfstandig().ClientGegevens.Bedrag3.getValue(), 30000);
+    EXPECT_EQ(zelfstandig().PartnerGegevens.Bedrag3.getValue(), 12345);
+}
+
 } // namespace
