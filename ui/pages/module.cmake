@@ -12,3 +12,9 @@ qt_add_resources(${TARVO_TARGET} "vlaggen"
   PREFIX "/vlaggen"
   BASE ${CMAKE_SOURCE_DIR}/resources/vlaggen
   FILES ${_tarvo_vlaggen})
+
+# The credit providers of the other-obligations pages, per kind of provider.
+qt_add_resources(${TARVO_TARGET} "kredietverstrekkers"
+  PREFIX "/kredietverstrekkers"
+  BASE ${CMAKE_SOURCE_DIR}/resources/kredietverstrekkers
+  FILES ${CMAKE_SOURCE_DIR}/resources/kredietverstrekkers/kredietverstrekkers.txt)

@@ -5,6 +5,11 @@
 #include "model/ModelInkomen.h"
 #include "ui/pages/income/OverigInkomenPage.h"
 #include "ui/pages/income/SpecBox1Box3Page.h"
+#include "ui/pages/income/AftrekpostenPage.h"
+#include "ui/pages/income/BijtellingenPage.h"
+#include "ui/pages/income/VerplichtingenBKRPage.h"
+#include "ui/pages/income/VerplichtingenPage.h"
+#include "ui/pages/income/ZelfstandigInkomenPage.h"
 
 
 namespace {
@@ -125,6 +130,11 @@ void InkomenGegevensProcessControllerT::Create(bool aDossierWizard, bool anIsCli
     fIsClient = anIsClient;
     VoegToe(InkomenKindT::Specificatie, std::make_unique<SpecBox1Box3PageControllerT>());
     VoegToe(InkomenKindT::OverigInkomen, std::make_unique<OverigInkomenPageControllerT>());
+    VoegToe(InkomenKindT::Zelfstandig, std::make_unique<ZelfstandigInkomenPageControllerT>());
+    VoegToe(InkomenKindT::Bijtellingen, std::make_unique<BijtellingenPageControllerT>());
+    VoegToe(InkomenKindT::Aftrekposten, std::make_unique<AftrekpostenPageControllerT>());
+    VoegToe(InkomenKindT::Verplichtingen, std::make_unique<VerplichtingenPageControllerT>());
+    VoegToe(InkomenKindT::VerplichtingenBKR, std::make_unique<VerplichtingenBKRProcessControllerT>());
 }
 
 std::unique_ptr<InkomenGegevensProcessControllerT> MaakInkomenStap()

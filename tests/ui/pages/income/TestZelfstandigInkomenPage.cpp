@@ -1,0 +1,247 @@
+// The self-employed income page (Z.1) in the advice wizard on a real
+// dossier: the partner's column closed without the tick, the order of the
+// checks, the expected pension income from age 56, the Chamber of Commerce
+// number, and what is stored.
+
+#include "ui/pages/income/ZelfstandigInkomenPage.h"
+
+#include "tests/ui/pages/PageTestSupport.h"
+
+#include "model/ModelInkomen.h"
+#include "ui/pages/income/SpecBox1Box3Page.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+using namespace page_test;
+constexpr int kClient = 0;
+constexpr int kPartner = 1;
+
+class ZelfstandigInkomenPage : public ::testing::Test
+{
+public:
+    ZelfstandigInkomenPage() : t(MakeDate(14, 6, 2024) + 0.4)
+    {
+        algemeen().ClientGegevens.GeboorteDatum.setValue(MakeDate(20, 6, 1970));
+        algemeen().ClientGegevens.Achternaam.setValue(QStringLiteral("Bakker"));
+        algemeen().PartnerGegevens.GeboorteDatum.setValue(MakeDate(1, 1, 1975));
+        inkomen().SpecInkomenClient.InkomenZelfstandige.setValue(true);
+        inkomen().SpecInkomenClient.ArbeidsverledenFeitelijk.setValue(2);
+        inkomen().SpecInkomenPartner.ArbeidsverledenFeitelijk.setValue(1);
+    }
+    AnalyseAlgemeenDataT &algemeen() { return t.hs().AlgemeneGegevens.getAnalyseAlgemeen(); }
+    AnalyseInkomenDataT &inkomen() { return t.hs().InkomenGegevens.getAnalyseInkomen(); }
+    AnalyseZelfstandigInkomenDataT &zelfstandig()
+    {
+        return inkomen().ZelfstandigInkomenGegevens.getAnalyseZelfstandigInkomen();
+    }
+
+    ZelfstandigInkomenPageControllerT &openPage()
+    {
+        t.openOnTab(dmHuidigeSituatie, tabInkomen);
+        if (!t.page<SpecBox1Box3PageControllerT>())
+            throw ETarvoError(QStringLiteral("de specificatie is niet getoond"));
+        t.dialogs.clear();
+        t.forward();
+        auto *page = t.page<ZelfstandigInkomenPageControllerT>();
+        if (!page)
+            throw ETarvoError(QStringLiteral("Z.1 is niet getoond: ") + t.dialogs.texts().join(QLatin1Char('|')));
+        return *page;
+    }
+    const ZelfstandigInkomenViewPlaneT::KolomT &kolom(int aPersoon)
+    {
+        return t.page<ZelfstandigInkomenPageControllerT>()->Plane().Kolom(aPersoon);
+    }
+    // Everything a person's column asks for, without the pension income.
+    void vulIn(int aPersoon)
+    {
+        const ZelfstandigInkomenViewPlaneT::KolomT &k = kolom(aPersoon);
+        PageWizardT::type(*k.bedrag3, 48000);
+        PageWizardT::type(*k.prognose, 51000);
+        k.startdatum->SetValue(MakeDate(1, 3, 2015));
+        k.pensioenLeeftijd->SetValue(67);
+        k.soort->SetValue(1);
+        k.rechtsvorm->SetValue(1);
+    }
+    bool verder()
+    {
+        t.dialogs.clear();
+        t.dialogs.addAnswer(IDNO);
+        t.forward();
+        return t.page<ZelfstandigInkomenPageControllerT>() == nullptr;
+    }
+
+    PageWizardT t;
+};
+
+TEST_F(ZelfstandigInkomenPage, APartnerWithoutTheTickHasAClosedColumnAndNoChecks)
+{
+    algemeen().BurgerlijkeStaat.setValue(0);
+    ZelfstandigInkomenPageControllerT &page = openPage();
+    EXPECT_EQ(page.Plane().Form().lblFrmNummer()->text(), QStringLiteral("Z.1"));
+    EXPECT_EQ(page.Plane().Form().titleLabel()->text(), QStringLiteral("Specificeren zelfstandig inkomen"));
+    EXPECT_TRUE(kolom(kClient).bedrag3->GetEnabled());
+    EXPECT_TRUE(kolom(kClient).bedrag3->IsHighlighted());
+    for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{
+             kolom(kPartner).bedrag1, kolom(kPartner).bedrag3, kolom(kPartner).prognose,
+             kolom(kPartner).startdatum, kolom(kPartner).pensioenLeeftijd, kolom(kPartner).soort})
+        EXPECT_FALSE(a->GetEnabled());
+    vulIn(kClient);
+    EXPECT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(zelfstandig().ClientGegevens.Bedrag3.getValue(), 48000);
+    EXPECT_EQ(zelfstandig().ClientGegevens.PrognoseBedrag.getValue(), 51000);
+    EXPECT_EQ(zelfstandig().ClientGegevens.StartDatumOnderneming.getValue(), MakeDate(1, 3, 2015));
+    EXPECT_EQ(zelfstandig().ClientGegevens.SoortOnderneming.getValue(), 1);
+    EXPECT_TRUE(zelfstandig().PartnerGegevens.Bedrag3.isNull());
+}
+
+TEST_F(ZelfstandigInkomenPage, TheChecksOfTheClientsColumnInOrder)
+{
+    struct GevalT
+    {
+        const char *naam;
+        std::function<void(ZelfstandigInkomenPage &)> zet;
+        QString melding;
+    };
+    const GevalT gevallen[] = {
+        {"last year and the forecast empty", [](auto &f) {
+             f.vulIn(kClient);
+             f.kolom(kClient).bedrag3->Clear();
+             f.kolom(kClient).prognose->Clear();
+         },
+         ZelfstandigInkomenPageControllerT::kJaarcijfers},
+        {"the forecast empty", [](auto &f) {
+             f.vulIn(kClient);
+             f.kolom(kClient).prognose->Clear();
+         },
+         QStringLiteral("Het veld Client - inkomen prognose lopend jaar mag niet leeg zijn.")},
+        {"last year empty", [](auto &f) {
+             f.vulIn(kClient);
+             f.kolom(kClient).bedrag3->Clear();
+         },
+         QStringLiteral("Het veld Client - inkomenbedrag vorig boekjaar mag niet leeg zijn.")},
+        {"no start date", [](auto &f) {
+             f.vulIn(kClient);
+             f.kolom(kClient).startdatum->Clear();
+         },
+         QStringLiteral("De startdatum van de onderneming moet bij de client zijn opgegeven.")},
+        {"pension age 0", [](auto &f) {
+             f.vulIn(kClient);
+             f.kolom(kClient).pensioenLeeftijd->SetValue(0);
+         },
+         QStringLiteral("Het veld [Client - pensioenleeftijd] moet groter dan nul zijn.")},
+        {"no legal form", [](auto &f) {
+             f.vulIn(kClient);
+             f.kolom(kClient).rechtsvorm->Clear();
+         },
+         QStringLiteral("Het veld [Client - Rechtsvorm] dient ingevuld te worden.")},
+    };
+    for (const GevalT &geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        openPage();
+        geval.zet(*this);
+        EXPECT_FALSE(verder());
+        EXPECT_EQ(t.dialogs.texts().value(0), geval.melding);
+    }
+}
+
+TEST_F(ZelfstandigInkomenPage, OnlyThreeKindsOfBusinessAreOffered)
+{
+    openPage();
+    QStringList soorten;
+    auto *box = t.page<ZelfstandigInkomenPageControllerT>()->Plane().Form().Controls().get<QComboBox>(
+        QStringLiteral("cmbxClientSoortOnderneming"));
+    for (int i = 0; i < box->count(); ++i)
+        if (!box->itemText(i).isEmpty())
+            soorten << box->itemText(i);
+    EXPECT_EQ(soorten, (QStringList{QStringLiteral("ZZP (Zelfstandige zonder personeel)"),
+                                    QStringLiteral("Zelfstandige met personeel"), QStringLiteral("Freelancer")}));
+}
+
+// On 14 June 2024 a client born 15 June 1968 is 55, one born 14 June 1968 is 56.
+TEST_F(ZelfstandigInkomenPage, TheExpectedPensionIncomeIsAskedFrom56)
+{
+    struct GevalT
+    {
+        TDateTime geboren;
+        bool gevraagd;
+    } gevallen[] = {{MakeDate(15, 6, 1968), false}, {MakeDate(14, 6, 1968), true}};
+    for (const GevalT &geval : gevallen) {
+        SCOPED_TRACE(geval.gevraagd);
+        algemeen().ClientGegevens.GeboorteDatum.setValue(geval.geboren);
+        openPage();
+        EXPECT_EQ(kolom(kClient).pensioenInkomen->IsHighlighted(), geval.gevraagd);
+        vulIn(kClient);
+        if (geval.gevraagd) {
+            EXPECT_FALSE(verder());
+            EXPECT_EQ(t.dialogs.texts().value(0),
+                      QStringLiteral("Het veld Client - pensioen inkomen is verplicht voor mensen ouder dan 55 "
+                                     "mag niet leeg zijn."));
+            PageWizardT::type(*kolom(kClient).pensioenInkomen, 18000);
+        }
+        EXPECT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST_F(ZelfstandigInkomenPage, TheChamberOfCommerceNumberIsDigitsOnly)
+{
+    const struct
+    {
+        const char *nummer;
+        bool goed;
+    } gevallen[] = {{"1234AB", false}, {"", true}, {"12345678", true}, {"-1", false}, {"99999999999", false}};
+    for (const auto &geval : gevallen)
+        EXPECT_EQ(IsKvKNummer(QString::fromLatin1(geval.nummer)), geval.goed) << geval.nummer;
+
+    openPage();
+    vulIn(kClient);
+    StringControlAdapterT &kvk = *t.page<ZelfstandigInkomenPageControllerT>()->Plane().Accountant().kvkNummer;
+    PageWizardT::type(kvk, QStringLiteral("1234AB"));
+    EXPECT_FALSE(verder());
+    EXPECT_EQ(t.dialogs.texts().value(0), ZelfstandigInkomenPageControllerT::kKvKNumeriek);
+    PageWizardT::type(kvk, QString());
+    PageWizardT::type(*t.page<ZelfstandigInkomenPageControllerT>()->Plane().Accountant().naam,
+                      QStringLiteral("Accountants Noord"));
+    EXPECT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(zelfstandig().AccNaam.getValue(), QStringLiteral("Accountants Noord"));
+}
+
+TEST_F(ZelfstandigInkomenPage, APartnerWithTheTickIsCheckedFirst)
+{
+    algemeen().BurgerlijkeStaat.setValue(0);
+    inkomen().SpecInkomenPartner.InkomenZelfstandige.setValue(true);
+    openPage();
+    EXPECT_TRUE(kolom(kPartner).bedrag3->GetEnabled());
+    vulIn(kClient);
+    EXPECT_FALSE(verder());
+    EXPECT_EQ(t.dialogs.texts().value(0), ZelfstandigInkomenPageControllerT::kJaarcijfers);
+    vulIn(kPartner);
+    EXPECT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(zelfstandig().PartnerGegevens.Bedrag3.getValue(), 48000);
+}
+
+// A dossier wizard runs the page for one person: the client's column alone,
+// headed by the name, and only the client's composite stored.
+TEST_F(ZelfstandigInkomenPage, OnePersonShowsTheClientsColumnUnderTheName)
+{
+    algemeen().BurgerlijkeStaat.setValue(0);
+    algemeen().ClientGegevens.Voornaam.setValue(QStringLiteral("Anna"));
+    inkomen().SpecInkomenPartner.InkomenZelfstandige.setValue(true);
+    zelfstandig().PartnerGegevens.Bedrag3.setValue(12345);
+    ZelfstandigInkomenPageControllerT page;
+    page.SetData(t.hs(), true);
+    page.Activate();
+    EXPECT_EQ(page.Plane().KopClient().GetCaption(), QStringLiteral(" Anna Bakker "));
+    EXPECT_FALSE(page.Actief(kPartner));
+    EXPECT_TRUE(page.Plane().Kolom(kPartner).bedrag3->IsEmpty()) << "the partner's composite is not loaded";
+    for (QWidget *w : page.Plane().Form().Controls().partnerColumn(QStringLiteral("grpOnderneming")))
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    PageWizardT::type(*page.Plane().Kolom(kClient).bedrag3, 30000);
+    page.StoreData(t.hs());
+    EXPECT_EQ(zelfstandig().ClientGegevens.Bedrag3.getValue(), 30000);
+    EXPECT_EQ(zelfstandig().PartnerGegevens.Bedrag3.getValue(), 12345);
+}
+
+} // namespace
