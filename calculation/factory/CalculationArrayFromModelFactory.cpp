@@ -35,6 +35,25 @@ double aftrekbareFinancieringskosten(const HypotheekBerekeningItemDataT &anAdvie
            anAdvies.getBereidstellingsProvisie() + anAdvies.getOverigeFinancieringskosten();
 }
 
+// Repays what is left of a current loan part on the date the advice replaces
+// it: the sale of the home or the new mortgage pays it, so it is a
+// repayment of the part (19) but no expense of the household.
+class VervangingCalculationObjectT : public CalculationObjectT
+{
+public:
+    VervangingCalculationObjectT(LeningdeelCalculationObjectT &aDeel, TDateTime aDatum)
+        : CalculationObjectT(QStringLiteral("Aflossing bij advies")), fDeel(aDeel), fDatum(aDatum)
+    {
+    }
+
+    TDateTime nextDate(TDateTime aNa) const override { return aNa < fDatum ? fDatum : kGeenDatum; }
+    void doTerm(TDateTime aDatum) override { fDeel.stort(aDatum, getNaam(), fDeel.getRestschuld()); }
+
+private:
+    LeningdeelCalculationObjectT &fDeel;
+    TDateTime fDatum;
+};
+
 } // namespace
 
 // ---- the dictionary -----------------------------------------------------------------------------
@@ -355,15 +374,18 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
                 continue;
             // What the advice replaces: a refinancing every part; a purchase
             // the parts that do not move along; a raise or second mortgage
-            // the parts it converts.
+            // the parts it converts (each home by its own switches).
             bool eindigt = false;
             if (soort == FinancieringSoortT::Oversluiten)
                 eindigt = true;
             else if (aankoop)
-                eindigt = !(persoon == 0 ? huidig().isDeelMeeverhuizen(n) : v.Meeverhuizen->getValue());
+                eindigt = !(v.Meeverhuizen->getValue() && !koop.HypothecairOnbelast.getValue());
             else if (soort == FinancieringSoortT::Verhogen || soort == FinancieringSoortT::TweedeHypotheek)
-                eindigt = persoon == 0 && huidig().isDeelOmzetten(n);
+                eindigt = koop.omzetten(n).getValue();
 
+            // Replaced before the run begins: not in it at all.
+            if (eindigt && adviesDatum <= runStart)
+                continue;
             LeningdeelT deel;
             deel.naam = QStringLiteral("Bestaand leningdeel %1").arg(n);
             deel.soort = static_cast<SoortHypotheekT>(v.SoortHypotheek->getValue());
@@ -371,8 +393,6 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
             const TDateTime sinds = v.IngangsDatum->getValue();
             const int verstreken = isDatum(sinds) ? std::max(0, MonthsBetween(runStart, sinds)) : 0;
             deel.looptijdMaanden = std::max(1, v.Looptijd->getValue() - verstreken);
-            if (eindigt && isDatum(adviesDatum))
-                deel.looptijdMaanden = std::max(0, MonthsBetween(adviesDatum, runStart));
             deel.bedragBox1 = v.BedragBox1->getValue();
             deel.bedragBox3 = v.BedragBox3->getValue();
             deel.rentePercentage = v.Rente->getValue();
@@ -383,10 +403,10 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
             }
             deel.eigenaarAandeel = woning.eigenaarAandeel;
             deel.aftrekMaandenGebruikt = verstreken;
-            if (eindigt && deel.looptijdMaanden == 0)
-                continue; // replaced before the run begins
-            auto *object = voegLeningdeelToe(deel, nullptr, nullptr);
-            if (!fHuidigDeel && !eindigt)
+            LeningdeelCalculationObjectT *object = voegLeningdeelToe(deel, nullptr, nullptr);
+            if (eindigt)
+                fRun.addPreProcessor(std::make_unique<VervangingCalculationObjectT>(*object, adviesDatum));
+            else if (!fHuidigDeel)
                 fHuidigDeel = object->getProxy();
         }
     }
