@@ -121,6 +121,7 @@ if(TARVO_BUILD_BENCH)
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchBrowse\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchGeldverstrekkerRegels\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchArchive\\.cpp$")
+  list(FILTER _bench_sources EXCLUDE REGEX "/BenchHypotheekCalculator\\.cpp$")
   foreach(_src ${_bench_sources})
     get_filename_component(_bench ${_src} NAME_WE)
     tarvo_benchmark(${_bench} SOURCES ${_src} DEPS tarvo_bench_support)
@@ -135,6 +136,9 @@ if(TARVO_BUILD_BENCH)
                   SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchGeldverstrekkerRegels.cpp
                           ${CMAKE_SOURCE_DIR}/tests/calculation/lenderrules/RegelDocumentSchrijver.cpp
                   DEPS tarvo_lenderrules)
+  # A dossier's runs from the model through the calculation factory.
+  tarvo_benchmark(BenchHypotheekCalculator SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchHypotheekCalculator.cpp
+                  DEPS tarvo_calculation_factory)
   # Archiving runs the archiver of the shell on the dossier database.
   tarvo_benchmark(BenchArchive SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchArchive.cpp DEPS tarvo_bench_support tarvo_shell)
   if(TARVO_BUILD_TESTS)

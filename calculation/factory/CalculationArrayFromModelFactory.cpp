@@ -47,7 +47,10 @@ public:
     }
 
     TDateTime nextDate(TDateTime aNa) const override { return aNa < fDatum ? fDatum : kGeenDatum; }
-    void doTerm(TDateTime aDatum) override { fDeel.stort(aDatum, getNaam(), fDeel.getRestschuld()); }
+    void doTerm(TDateTime aDatum) override
+    {
+        fDeel.stort(aDatum, getNaam(), fDeel.getRestschuld());
+    }
 
 private:
     LeningdeelCalculationObjectT &fDeel;
@@ -72,8 +75,8 @@ CalculationObjectT *RekenObjectWoordenboekT::zoek(const DataObjectT *aModelObjec
 
 // ---- the factory --------------------------------------------------------------------------------
 
-CalculationArrayFromModelFactoryT::CalculationArrayFromModelFactoryT(const NewDossierDataT *aDossier, int anOptie,
-                                                                     RekenObjectWoordenboekT *aWoordenboek)
+CalculationArrayFromModelFactoryT::CalculationArrayFromModelFactoryT(
+    const NewDossierDataT *aDossier, int anOptie, RekenObjectWoordenboekT *aWoordenboek)
     : fDossier(aDossier), fOptie(anOptie), fWoordenboek(aWoordenboek)
 {
 }
@@ -95,7 +98,8 @@ TDateTime CalculationArrayFromModelFactoryT::getStartDatum()
     return FirstDayOfYearOf(CurrentYear());
 }
 
-void CalculationArrayFromModelFactoryT::registreer(const DataObjectT *aModelObject, CalculationObjectT *anObject,
+void CalculationArrayFromModelFactoryT::registreer(const DataObjectT *aModelObject,
+                                                   CalculationObjectT *anObject,
                                                    std::shared_ptr<OpnameStortingProxyT> aProxy)
 {
     if (aModelObject == nullptr)
@@ -106,19 +110,19 @@ void CalculationArrayFromModelFactoryT::registreer(const DataObjectT *aModelObje
         fProxies[aModelObject] = std::move(aProxy);
 }
 
-std::unique_ptr<CalculationArrayT>
-CalculationArrayFromModelFactoryT::build(const HuidigeSituatieFieldT &aHuidigeSituatie,
-                                         const HypotheekBerekeningItemDataT *anAdvies, int anAOSoort,
-                                         double anAOPercentage, double aSalarisPercentageJaar2,
-                                         double aSalarisPercentageJaar1, double aBenutteRestcapaciteit,
-                                         int aSoort, const HypotheekBerekeningItemDataT *aReferentie)
+std::unique_ptr<CalculationArrayT> CalculationArrayFromModelFactoryT::build(
+    const HuidigeSituatieFieldT &aHuidigeSituatie, const HypotheekBerekeningItemDataT *anAdvies,
+    int anAOSoort, double anAOPercentage, double aSalarisPercentageJaar2,
+    double aSalarisPercentageJaar1, double aBenutteRestcapaciteit, int aSoort,
+    const HypotheekBerekeningItemDataT *aReferentie)
 {
     // The reference advice of a current-situation run only names what the
     // current situation is compared with; it adds nothing to the run.
     Q_UNUSED(aReferentie);
     if (anAOSoort < 0 || anAOSoort > 6)
-        throw ECalculationError(QStringLiteral("Onbekende soort arbeidsongeschiktheidsverzekering: %1.")
-                                    .arg(anAOSoort));
+        throw ECalculationError(
+            QStringLiteral("Onbekende soort arbeidsongeschiktheidsverzekering: %1.")
+                .arg(anAOSoort));
 
     fHuidig = &aHuidigeSituatie;
     fLoonInkomens[0].clear();
@@ -136,6 +140,7 @@ CalculationArrayFromModelFactoryT::build(const HuidigeSituatieFieldT &aHuidigeSi
     run->addPreProcessor(std::make_unique<InflatieCalculationObjectT>(fIndexatie, fIndexatieBron));
     Bouw bouw(*this, *run, aHuidigeSituatie, anAdvies, anAOSoort);
     bouw.voegInkomensToe();
+    bouw.voegVerplichtingenEnUitgavenToe();
     bouw.voegHuidigeWoningenToe();
     if (anAdvies != nullptr)
         bouw.voegAdviesToe();
@@ -145,11 +150,9 @@ CalculationArrayFromModelFactoryT::build(const HuidigeSituatieFieldT &aHuidigeSi
     return run;
 }
 
-std::unique_ptr<CalculationArrayT>
-CalculationArrayFromModelFactoryT::buildOnderdeel(const HuidigeSituatieFieldT &aHuidigeSituatie,
-                                                  const HypotheekBerekeningItemDataT &anAdvies,
-                                                  const LeningdeelDataT *aLeningdeel,
-                                                  const BeleggingsrekeningDataT *aRekening)
+std::unique_ptr<CalculationArrayT> CalculationArrayFromModelFactoryT::buildOnderdeel(
+    const HuidigeSituatieFieldT &aHuidigeSituatie, const HypotheekBerekeningItemDataT &anAdvies,
+    const LeningdeelDataT *aLeningdeel, const BeleggingsrekeningDataT *aRekening)
 {
     fHuidig = &aHuidigeSituatie;
     fProxies.clear();
@@ -161,7 +164,8 @@ CalculationArrayFromModelFactoryT::buildOnderdeel(const HuidigeSituatieFieldT &a
     return run;
 }
 
-const std::vector<LoonInkomenCalculationObjectT *> &CalculationArrayFromModelFactoryT::getLoonInkomens(int aPersoon) const
+const std::vector<LoonInkomenCalculationObjectT *> &
+CalculationArrayFromModelFactoryT::getLoonInkomens(int aPersoon) const
 {
     return fLoonInkomens[aPersoon == 1 ? 1 : 0];
 }
@@ -172,7 +176,8 @@ LoonInkomenCalculationObjectT *CalculationArrayFromModelFactoryT::getLoonInkomen
     return lijst.empty() ? nullptr : lijst.front();
 }
 
-void CalculationArrayFromModelFactoryT::setRendementVoorBron(const DataObjectT *aBron, double aPercentage)
+void CalculationArrayFromModelFactoryT::setRendementVoorBron(const DataObjectT *aBron,
+                                                             double aPercentage)
 {
     fRendementPerBron[aBron] = aPercentage;
 }
@@ -189,27 +194,32 @@ double CalculationArrayFromModelFactoryT::getRendementVoorBron(const DataObjectT
 }
 
 std::shared_ptr<OpnameStortingProxyT>
-CalculationArrayFromModelFactoryT::getOpnameStortingProxyForModelObject(const DataObjectT *aObject) const
+CalculationArrayFromModelFactoryT::getOpnameStortingProxyForModelObject(
+    const DataObjectT *aObject) const
 {
     const auto gevonden = fProxies.find(aObject);
     return gevonden != fProxies.end() ? gevonden->second : nullptr;
 }
 
 SpaarOntspaarVermogenCalculationObjectT *
-CalculationArrayFromModelFactoryT::getInkomensvormingRekening(CalculationArrayT &aRun, double aRendementPercentage)
+CalculationArrayFromModelFactoryT::getInkomensvormingRekening(CalculationArrayT &aRun,
+                                                              double aRendementPercentage)
 {
     if (fInkomensvormingRekening == nullptr)
-        fInkomensvormingRekening = aRun.addObject(std::make_unique<SpaarOntspaarVermogenCalculationObjectT>(
-            QStringLiteral("Spaarrekening (sparen/ontsparen)"), getStartDatum(), AddMonths(1000, Today()), 0.0,
-            aRendementPercentage, 100.0));
+        fInkomensvormingRekening =
+            aRun.addObject(std::make_unique<SpaarOntspaarVermogenCalculationObjectT>(
+                QStringLiteral("Spaarrekening (sparen/ontsparen)"), getStartDatum(),
+                AddMonths(1000, Today()), 0.0, aRendementPercentage, 100.0));
     return fInkomensvormingRekening;
 }
 
 // ---- one build ----------------------------------------------------------------------------------
 
-CalculationArrayFromModelFactoryT::Bouw::Bouw(CalculationArrayFromModelFactoryT &aFabriek, CalculationArrayT &aRun,
+CalculationArrayFromModelFactoryT::Bouw::Bouw(CalculationArrayFromModelFactoryT &aFabriek,
+                                              CalculationArrayT &aRun,
                                               const HuidigeSituatieFieldT &aHuidig,
-                                              const HypotheekBerekeningItemDataT *anAdvies, int anAOSoort)
+                                              const HypotheekBerekeningItemDataT *anAdvies,
+                                              int anAOSoort)
     : fFabriek(aFabriek), fRun(aRun), fHuidig(aHuidig), fAdvies(anAdvies), fAOSoort(anAOSoort)
 {
 }
@@ -221,7 +231,8 @@ const AnalyseAlgemeenDataT &CalculationArrayFromModelFactoryT::Bouw::algemeen() 
 
 TDateTime CalculationArrayFromModelFactoryT::Bouw::geboorteDatum(int aPersoon) const
 {
-    const PersoonsGegevensFieldT &p = aPersoon == 0 ? algemeen().ClientGegevens : algemeen().PartnerGegevens;
+    const PersoonsGegevensFieldT &p =
+        aPersoon == 0 ? algemeen().ClientGegevens : algemeen().PartnerGegevens;
     return p.GeboorteDatum.getValue();
 }
 
@@ -235,9 +246,12 @@ double CalculationArrayFromModelFactoryT::Bouw::aandeelVan(int aEigenaar) const
     if (!huidig().heeftPartner())
         return 100.0;
     switch (aEigenaar) {
-    case 1: return 0.0;
-    case 2: return 50.0;
-    default: return 100.0;
+    case 1:
+        return 0.0;
+    case 2:
+        return 50.0;
+    default:
+        return 100.0;
     }
 }
 
@@ -255,9 +269,12 @@ void CalculationArrayFromModelFactoryT::Bouw::voegInkomensToe()
         // Labour incomes: each employment whose switch is set, or the
         // unspecified amount.
         const AnalyseInkomenDataT &data = inkomen.getAnalyseInkomen();
-        const SpecificatieInkomenFieldT &spec = isClient ? data.SpecInkomenClient : data.SpecInkomenPartner;
-        const InkomenArrayFieldT &lijst = isClient ? data.LoonInkomensClient : data.LoonInkomensPartner;
-        auto voegLoonToe = [&](const DataObjectT *aModel, double aBruto, TDateTime anInDienst, TDateTime anEinde) {
+        const SpecificatieInkomenFieldT &spec =
+            isClient ? data.SpecInkomenClient : data.SpecInkomenPartner;
+        const InkomenArrayFieldT &lijst =
+            isClient ? data.LoonInkomensClient : data.LoonInkomensPartner;
+        auto voegLoonToe = [&](const DataObjectT *aModel, double aBruto, TDateTime anInDienst,
+                               TDateTime anEinde) {
             if (aBruto <= 0.0)
                 return;
             LoonInkomenT loon;
@@ -276,7 +293,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegInkomensToe()
             for (int i = 0; i < 3 && i < lijst.getCount(); ++i)
                 if (spec.getInkLoon(i).getValue()) {
                     const InkomenItemDataT &r = lijst.getItems(i);
-                    voegLoonToe(&r, r.getBrutoJaarinkomen(), r.DatumInDienst.getValue(), r.EindDatum.getValue());
+                    voegLoonToe(&r, r.getBrutoJaarinkomen(), r.DatumInDienst.getValue(),
+                                r.EindDatum.getValue());
                 }
         } else {
             voegLoonToe(nullptr, spec.Inkomen.getValue(), 0.0, kGeenDatum);
@@ -287,16 +305,18 @@ void CalculationArrayFromModelFactoryT::Bouw::voegInkomensToe()
         for (int i = 0; i < upos.getCount(); ++i) {
             const UPODataT &u = upos.getItems(i);
             PensioenOpgaveT opgave;
-            opgave.naam = QStringLiteral("Pensioen %1 %2").arg(wie, u.UpoWerkgever.getValue()).trimmed();
+            opgave.naam =
+                QStringLiteral("Pensioen %1 %2").arg(wie, u.UpoWerkgever.getValue()).trimmed();
             opgave.persoon = persoon;
             opgave.geboorteDatum = geboren;
             opgave.ouderdomspensioen = u.UpoOP.getValue();
-            opgave.pensioenLeeftijdMaanden = 12 * u.UpoLeeftijd.getValue() + u.UpoLeeftijdInMnd.getValue();
+            opgave.pensioenLeeftijdMaanden =
+                12 * u.UpoLeeftijd.getValue() + u.UpoLeeftijdInMnd.getValue();
             opgave.vroegPensioen = u.UpoVroegPensioen.getValue();
-            opgave.vroegPensioenVanafMaanden =
-                12 * u.UpoStartLeeftijdVroegPensioen.getValue() + u.UpoStartLeeftijdVroegPensioenInMnd.getValue();
-            opgave.vroegPensioenTotMaanden =
-                12 * u.UpoEindLeeftijdVroegPensioen.getValue() + u.UpoEindLeeftijdVroegPensioenInMnd.getValue();
+            opgave.vroegPensioenVanafMaanden = 12 * u.UpoStartLeeftijdVroegPensioen.getValue() +
+                                               u.UpoStartLeeftijdVroegPensioenInMnd.getValue();
+            opgave.vroegPensioenTotMaanden = 12 * u.UpoEindLeeftijdVroegPensioen.getValue() +
+                                             u.UpoEindLeeftijdVroegPensioenInMnd.getValue();
             opgave.nabestaandenVoorPensioendatum = u.UpoNPvoorPD.getValue();
             opgave.nabestaandenNaPensioendatum = u.UpoNPnaPD.getValue();
             opgave.arbeidsongeschiktheidspensioen = u.UpoAO.getValue();
@@ -307,10 +327,11 @@ void CalculationArrayFromModelFactoryT::Bouw::voegInkomensToe()
         // Alimony received and paid.
         const double ontvangen = inkomen.getAlimentatie(isClient, false);
         const double betaald = inkomen.getAlimentatie(isClient, true);
-        for (const auto &[bedrag, rij] : {std::pair{ontvangen, PeriodiekeBedragen::alimentatieOntvangen(
-                                                                   QStringLiteral("Alimentatie %1").arg(wie))},
-                                          std::pair{betaald, PeriodiekeBedragen::alimentatieBetaald(
-                                                                 QStringLiteral("Alimentatie %1").arg(wie))}}) {
+        for (const auto &[bedrag, rij] :
+             {std::pair{ontvangen, PeriodiekeBedragen::alimentatieOntvangen(
+                                       QStringLiteral("Alimentatie %1").arg(wie))},
+              std::pair{betaald, PeriodiekeBedragen::alimentatieBetaald(
+                                     QStringLiteral("Alimentatie %1").arg(wie))}}) {
             if (bedrag <= 0.0)
                 continue;
             PeriodiekBedragT b = rij;
@@ -322,22 +343,64 @@ void CalculationArrayFromModelFactoryT::Bouw::voegInkomensToe()
 
         // The state pension.
         if (isDatum(geboren)) {
-            const PersoonsGegevensFieldT &p = isClient ? algemeen().ClientGegevens : algemeen().PartnerGegevens;
+            const PersoonsGegevensFieldT &p =
+                isClient ? algemeen().ClientGegevens : algemeen().PartnerGegevens;
             fRun.addObject(std::make_unique<AOWCalculationObjectT>(persoon, geboren, partner,
                                                                    p.KortingsjarenAOW.getValue()));
         }
     }
 }
 
+void CalculationArrayFromModelFactoryT::Bouw::voegVerplichtingenEnUitgavenToe()
+{
+    const TDateTime runStart = CalculationArrayFromModelFactoryT::getStartDatum();
+    // The credits of the household: their monthly terms until their end
+    // date; one the advice pays off or refinances ends on its start date.
+    const VerplichtingenBKRFieldT &lijst =
+        huidig().InkomenGegevens.getAnalyseInkomen().Verplichtingen;
+    for (int i = 0; i < lijst.getCount(); ++i) {
+        const VerplichtingBKRDataT &v = lijst.getVerplichtingenBKR(i);
+        if (v.Maandtermijn.getValue() <= 0.0 || v.Afgelost.getValue() != 0)
+            continue;
+        PeriodiekBedragT last = PeriodiekeBedragen::kredietlast(
+            v.NaamVerstrekker.getValue().isEmpty() ? QStringLiteral("Verplichting %1").arg(i + 1)
+                                                   : v.NaamVerstrekker.getValue());
+        last.jaarbedrag = 12.0 * v.Maandtermijn.getValue();
+        last.persoon = -1;
+        last.stoptBijOverlijden = false;
+        last.eigenaarAandeel = aandeelVan(v.Contractant.getValue());
+        last.startDatum = runStart;
+        const TDateTime einde = v.Einddatum.getValue();
+        last.eindDatum = isDatum(einde) ? einde : kGeenDatum;
+        if (fAdvies != nullptr && v.Aflossen.getValue() != 0 && isDatum(adviesStart()))
+            last.eindDatum = std::min(last.eindDatum, adviesStart());
+        fFabriek.registreer(
+            &v, fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(last)), nullptr);
+    }
+    // The household's monthly expenses of the inventory.
+    const double uitgaven = huidig().UitgavenGegevens.getTotaalUitgaven();
+    if (uitgaven > 0.0) {
+        PeriodiekBedragT kosten = PeriodiekeBedragen::kostenLevensonderhoud(
+            QStringLiteral("Kosten levensonderhoud"), 12.0 * uitgaven, 100.0);
+        kosten.persoon = -1;
+        kosten.stoptBijOverlijden = false;
+        kosten.startDatum = runStart;
+        fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(kosten));
+    }
+}
+
 void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
 {
-    const FinancieringSoortT soort = fAdvies != nullptr ? fAdvies->getFinancieringSoort() : FinancieringSoortT::Geen;
-    const bool aankoop = soort == FinancieringSoortT::Nieuwbouw || soort == FinancieringSoortT::BestaandeBouw;
+    const FinancieringSoortT soort =
+        fAdvies != nullptr ? fAdvies->getFinancieringSoort() : FinancieringSoortT::Geen;
+    const bool aankoop =
+        soort == FinancieringSoortT::Nieuwbouw || soort == FinancieringSoortT::BestaandeBouw;
     const TDateTime adviesDatum = adviesStart();
     const TDateTime runStart = CalculationArrayFromModelFactoryT::getStartDatum();
 
     const bool woningClient = huidig().telWoningClient();
-    const bool woningPartner = huidig().telWoningPartner() && !huidig().getSpecificatie().WoningPartnerWordtGezamelijk.getValue();
+    const bool woningPartner = huidig().telWoningPartner() &&
+                               !huidig().getSpecificatie().WoningPartnerWordtGezamelijk.getValue();
     if (!woningClient && !woningPartner) {
         // Renting: the rent ends when the advice buys a home.
         const double huurPerMaand = huidig().getHuidigeWoonsituatie().Huur.Huur.getValue();
@@ -357,11 +420,14 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
             continue;
         const HSKoopFieldT &koop = huidig().koop(persoon == 0);
         OnroerendGoedT woning;
-        woning.naam = persoon == 0 ? QStringLiteral("Huidige woning") : QStringLiteral("Huidige woning partner");
+        woning.naam = persoon == 0 ? QStringLiteral("Huidige woning")
+                                   : QStringLiteral("Huidige woning partner");
         woning.marktwaarde = koop.VVW.getValue();
-        woning.wozWaarde = koop.WOZwaarde.getValue() > 0.0 ? koop.WOZwaarde.getValue() : koop.VVW.getValue();
+        woning.wozWaarde =
+            koop.WOZwaarde.getValue() > 0.0 ? koop.WOZwaarde.getValue() : koop.VVW.getValue();
         woning.ozbPerJaar = koop.OZBNotDefault.getValue() ? koop.OZB.getValue() : -1.0;
-        woning.eigenaarAandeel = huidig().heeftPartner() ? koop.EigendomsPercentageClient.getValue() : 100.0;
+        woning.eigenaarAandeel =
+            huidig().heeftPartner() ? koop.EigendomsPercentageClient.getValue() : 100.0;
         if (persoon == 1 && huidig().heeftPartner())
             woning.eigenaarAandeel = 100.0 - koop.EigendomsPercentagePartner.getValue();
         // A purchase sells the current home on its start date.
@@ -380,7 +446,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
                 eindigt = true;
             else if (aankoop)
                 eindigt = !(v.Meeverhuizen->getValue() && !koop.HypothecairOnbelast.getValue());
-            else if (soort == FinancieringSoortT::Verhogen || soort == FinancieringSoortT::TweedeHypotheek)
+            else if (soort == FinancieringSoortT::Verhogen ||
+                     soort == FinancieringSoortT::TweedeHypotheek)
                 eindigt = koop.omzetten(n).getValue();
 
             // Replaced before the run begins: not in it at all.
@@ -405,7 +472,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
             deel.aftrekMaandenGebruikt = verstreken;
             LeningdeelCalculationObjectT *object = voegLeningdeelToe(deel, nullptr, nullptr);
             if (eindigt)
-                fRun.addPreProcessor(std::make_unique<VervangingCalculationObjectT>(*object, adviesDatum));
+                fRun.addPreProcessor(
+                    std::make_unique<VervangingCalculationObjectT>(*object, adviesDatum));
             else if (!fHuidigDeel)
                 fHuidigDeel = object->getProxy();
         }
@@ -418,17 +486,20 @@ double CalculationArrayFromModelFactoryT::Bouw::adviesAandeel() const
     // while none is.
     if (!huidig().heeftPartner())
         return 100.0;
-    const int percentage = huidig().getSpecificatie().EigendomsPercentageClientNieuweSituatie.getValue();
+    const int percentage =
+        huidig().getSpecificatie().EigendomsPercentageClientNieuweSituatie.getValue();
     return percentage > 0 ? double(percentage) : 50.0;
 }
 
-LeningdeelT CalculationArrayFromModelFactoryT::Bouw::adviesDeel(const LeningdeelDataT &aDeel, int aSlot) const
+LeningdeelT CalculationArrayFromModelFactoryT::Bouw::adviesDeel(const LeningdeelDataT &aDeel,
+                                                                int aSlot) const
 {
     LeningdeelT deel;
     deel.naam = QStringLiteral("Leningdeel %1").arg(aSlot + 1);
     deel.soort = static_cast<SoortHypotheekT>(aDeel.Soort.getValue());
     deel.ingangsDatum = adviesStart();
-    deel.looptijdMaanden = std::max(1, 12 * aDeel.Looptijd.getValue() + aDeel.LooptijdInMnd.getValue());
+    deel.looptijdMaanden =
+        std::max(1, 12 * aDeel.Looptijd.getValue() + aDeel.LooptijdInMnd.getValue());
     deel.bedragBox1 = aDeel.BedragBox1.getValue();
     deel.bedragBox3 = aDeel.BedragBox3.getValue();
     deel.rentePercentage = aDeel.Rente.getValue();
@@ -440,8 +511,8 @@ LeningdeelT CalculationArrayFromModelFactoryT::Bouw::adviesDeel(const Leningdeel
     return deel;
 }
 
-bool CalculationArrayFromModelFactoryT::Bouw::voegOnderdeelToe(const LeningdeelDataT *aLeningdeel,
-                                                              const BeleggingsrekeningDataT *aRekening)
+bool CalculationArrayFromModelFactoryT::Bouw::voegOnderdeelToe(
+    const LeningdeelDataT *aLeningdeel, const BeleggingsrekeningDataT *aRekening)
 {
     const HypConstructieItemDataT &constructie = fAdvies->HypotheekConstructie.getHypConstructie();
     for (int i = 0; i < constructie.LeningDelen.getCount(); ++i) {
@@ -463,7 +534,8 @@ bool CalculationArrayFromModelFactoryT::Bouw::voegOnderdeelToe(const LeningdeelD
         huidig().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
     for (int i = 0; aRekening != nullptr && i < 4; ++i)
         if (bv.getBeleggingsRekening(i) == aRekening) {
-            voegRekeningToe(*aRekening, CalculationArrayFromModelFactoryT::getStartDatum(), nullptr, true);
+            voegRekeningToe(*aRekening, CalculationArrayFromModelFactoryT::getStartDatum(), nullptr,
+                            true);
             return true;
         }
     return false;
@@ -478,11 +550,13 @@ void CalculationArrayFromModelFactoryT::Bouw::voegAdviesToe()
 
     // The home the advice buys.
     if (soort == FinancieringSoortT::Nieuwbouw || soort == FinancieringSoortT::BestaandeBouw) {
-        const OnderpandItemDataT &onderpand = huidig().OnderpandGegevens.getOnderpand().getOnderpandItem();
+        const OnderpandItemDataT &onderpand =
+            huidig().OnderpandGegevens.getOnderpand().getOnderpandItem();
         OnroerendGoedT woning;
         woning.naam = QStringLiteral("Woning");
         woning.marktwaarde = advies.getMarktwaarde(fHuidig);
-        woning.wozWaarde = onderpand.WOZwaarde.getValue() > 0.0 ? onderpand.WOZwaarde.getValue() : woning.marktwaarde;
+        woning.wozWaarde = onderpand.WOZwaarde.getValue() > 0.0 ? onderpand.WOZwaarde.getValue()
+                                                                : woning.marktwaarde;
         woning.ozbPerJaar = onderpand.OZBNotDefault.getValue() ? onderpand.OZB.getValue() : -1.0;
         woning.eigenaarAandeel = aandeel;
         woning.startDatum = start;
@@ -504,7 +578,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegAdviesToe()
 
     // The construction's own products.
     if (!constructie.GemengdeVerzekering.getObject().isLeeg())
-        voegGemengdeVerzekeringToe(constructie.GemengdeVerzekering.getObject(), start, nullptr, nullptr, false);
+        voegGemengdeVerzekeringToe(constructie.GemengdeVerzekering.getObject(), start, nullptr,
+                                   nullptr, false);
     if (!constructie.RisicoVerzekering.getObject().isLeeg())
         voegRisicoVerzekeringToe(constructie.RisicoVerzekering.getObject(), start, nullptr, false);
     if (!constructie.BelegingsRekening.getObject().isLeeg())
@@ -513,9 +588,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegAdviesToe()
     voegWoonAOVToe(constructie.WoonAOV2.getObject(), start, false);
 }
 
-LeningdeelCalculationObjectT *
-CalculationArrayFromModelFactoryT::Bouw::voegLeningdeelToe(LeningdeelT aDeel, const DataObjectT *aModelObject,
-                                                           const LeningdeelDataT *anAdviesDeel)
+LeningdeelCalculationObjectT *CalculationArrayFromModelFactoryT::Bouw::voegLeningdeelToe(
+    LeningdeelT aDeel, const DataObjectT *aModelObject, const LeningdeelDataT *anAdviesDeel)
 {
     aDeel.proxy = std::make_shared<OpnameStortingProxyT>();
     const LeningdeelT kopie = aDeel;
@@ -527,12 +601,14 @@ CalculationArrayFromModelFactoryT::Bouw::voegLeningdeelToe(LeningdeelT aDeel, co
     const GemengdeVerzekeringArrayFieldT &polissen = anAdviesDeel->GemengdeVerzekeringen;
     for (int p = 0; p < polissen.getCount(); ++p)
         if (!polissen.getObjects(p).isLeeg())
-            voegGemengdeVerzekeringToe(polissen.getObjects(p), kopie.ingangsDatum, object->getProxy(), &kopie, false);
+            voegGemengdeVerzekeringToe(polissen.getObjects(p), kopie.ingangsDatum,
+                                       object->getProxy(), &kopie, false);
     if (!anAdviesDeel->RisicoVerzekering.getObject().isLeeg())
-        voegRisicoVerzekeringToe(anAdviesDeel->RisicoVerzekering.getObject(), kopie.ingangsDatum, object->getProxy(),
-                                 false);
+        voegRisicoVerzekeringToe(anAdviesDeel->RisicoVerzekering.getObject(), kopie.ingangsDatum,
+                                 object->getProxy(), false);
     if (!anAdviesDeel->BelegingsRekening.getObject().isLeeg())
-        voegRekeningToe(anAdviesDeel->BelegingsRekening.getObject(), kopie.ingangsDatum, object->getProxy(), false);
+        voegRekeningToe(anAdviesDeel->BelegingsRekening.getObject(), kopie.ingangsDatum,
+                        object->getProxy(), false);
     return object;
 }
 
@@ -548,7 +624,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegBelastingToe()
     const std::vector<KindGegevenT> kinderen = kindGegevens(algemeen());
     if (!kinderen.empty())
         huishouden.kindFeiten = [kinderen](int aJaar) { return kindFeiten(kinderen, aJaar); };
-    fRun.addPostProcessor(std::make_unique<InkomstenBelastingCalculationObjectT>(std::move(huishouden)));
+    fRun.addPostProcessor(
+        std::make_unique<InkomstenBelastingCalculationObjectT>(std::move(huishouden)));
 }
 
 void CalculationArrayFromModelFactoryT::Bouw::voegOntsparenToe()
@@ -559,7 +636,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegOntsparenToe()
     // The free equity of the home the solution draws from, registered for
     // the household's general data (the source that stands for it).
     auto proxy = std::make_shared<OpnameStortingProxyT>();
-    const TDateTime start = isDatum(o.startDatum) ? o.startDatum : CalculationArrayFromModelFactoryT::getStartDatum();
+    const TDateTime start =
+        isDatum(o.startDatum) ? o.startDatum : CalculationArrayFromModelFactoryT::getStartDatum();
     auto *rekening = fRun.addObject(std::make_unique<SpaarOntspaarVermogenCalculationObjectT>(
         QStringLiteral("Overwaarde woning (ontsparen)"), start, AddMonths(1200, start), o.vermogen,
         o.rendementPercentage - o.hypotheekRentePercentage, 100.0, proxy));

@@ -87,7 +87,8 @@ public:
                                       RekenObjectWoordenboekT *aWoordenboek = nullptr);
     ~CalculationArrayFromModelFactoryT();
     CalculationArrayFromModelFactoryT(const CalculationArrayFromModelFactoryT &) = delete;
-    CalculationArrayFromModelFactoryT &operator=(const CalculationArrayFromModelFactoryT &) = delete;
+    CalculationArrayFromModelFactoryT &
+    operator=(const CalculationArrayFromModelFactoryT &) = delete;
 
     int getOptie() const { return fOptie; }
     // Without them: the program's extensions and module cache.
@@ -96,7 +97,10 @@ public:
     // Indexation of the run (off unless set), by the percentages of the
     // source; without one, the user's indexation settings.
     void setIndexatie(bool anIndexatie) { fIndexatie = anIndexatie; }
-    void setIndexatieBron(InflatieCalculationObjectT::BronT aBron) { fIndexatieBron = std::move(aBron); }
+    void setIndexatieBron(InflatieCalculationObjectT::BronT aBron)
+    {
+        fIndexatieBron = std::move(aBron);
+    }
 
     // The run of the current situation (anAdvies none; aReferentie the
     // advice it is compared with) or of the advice over it. anAOSoort is the
@@ -104,8 +108,9 @@ public:
     // feed the disability scenario (getZAOInstellingen); aSoort is the
     // scenario kind, kept for the scenario calculations.
     std::unique_ptr<CalculationArrayT> build(const HuidigeSituatieFieldT &aHuidigeSituatie,
-                                             const HypotheekBerekeningItemDataT *anAdvies, int anAOSoort,
-                                             double anAOPercentage, double aSalarisPercentageJaar2,
+                                             const HypotheekBerekeningItemDataT *anAdvies,
+                                             int anAOSoort, double anAOPercentage,
+                                             double aSalarisPercentageJaar2,
                                              double aSalarisPercentageJaar1,
                                              double aBenutteRestcapaciteit, int aSoort,
                                              const HypotheekBerekeningItemDataT *aReferentie);
@@ -141,13 +146,14 @@ public:
     // The withdrawal/deposit proxy the last build registered for a model
     // object (an account, policy, savings balance, the general data for the
     // free equity), or none.
-    std::shared_ptr<OpnameStortingProxyT> getOpnameStortingProxyForModelObject(const DataObjectT *aObject) const;
+    std::shared_ptr<OpnameStortingProxyT>
+    getOpnameStortingProxyForModelObject(const DataObjectT *aObject) const;
 
     // The savings account of the income formation, made in the run on first
     // use: "Spaarrekening (sparen/ontsparen)" from 1 January of the run's
     // first year, for 1000 months, empty, at the return given.
-    SpaarOntspaarVermogenCalculationObjectT *getInkomensvormingRekening(CalculationArrayT &aRun,
-                                                                         double aRendementPercentage = 0.0);
+    SpaarOntspaarVermogenCalculationObjectT *
+    getInkomensvormingRekening(CalculationArrayT &aRun, double aRendementPercentage = 0.0);
 
     // Objects the scenario calculations add to a run of this factory:
     //   the term-life insurance of the dossier's separate products;
@@ -164,8 +170,9 @@ public:
                      const RisicoVerzekeringDataT *aPartner);
     void addGatenAOV(CalculationArrayT &aRun, const AOVDataT *aClient, const AOVDataT *aPartner,
                      bool aWerkloosheid);
-    void addNabestaandenLijfrente(CalculationArrayT &aRun, const HypotheekBerekeningItemDataT &anAdvies,
-                                  int anOverledene, TDateTime aDatum, TDateTime aLijfrenteStart = 0.0);
+    void addNabestaandenLijfrente(CalculationArrayT &aRun,
+                                  const HypotheekBerekeningItemDataT &anAdvies, int anOverledene,
+                                  TDateTime aDatum, TDateTime aLijfrenteStart = 0.0);
     // The annuity's capital at a death on the date, by its cover at death.
     static double nabestaandenKapitaal(const LijfrenteDataT &aLijfrente, TDateTime aDatum);
 

@@ -18,9 +18,11 @@ class CalculationArrayFromModelFactoryT::Bouw
 {
 public:
     Bouw(CalculationArrayFromModelFactoryT &aFabriek, CalculationArrayT &aRun,
-         const HuidigeSituatieFieldT &aHuidig, const HypotheekBerekeningItemDataT *anAdvies, int anAOSoort);
+         const HuidigeSituatieFieldT &aHuidig, const HypotheekBerekeningItemDataT *anAdvies,
+         int anAOSoort);
 
     void voegInkomensToe();
+    void voegVerplichtingenEnUitgavenToe();
     void voegHuidigeWoningenToe();
     void voegAdviesToe();
     void voegBestaandeVoorzieningenToe();
@@ -28,14 +30,16 @@ public:
     void voegBelastingToe();
     // One loan part of the advice or one account alone; false when it is
     // none of the advice's or the current situation's.
-    bool voegOnderdeelToe(const LeningdeelDataT *aLeningdeel, const BeleggingsrekeningDataT *aRekening);
+    bool voegOnderdeelToe(const LeningdeelDataT *aLeningdeel,
+                          const BeleggingsrekeningDataT *aRekening);
 
     // Products, for the parts of the construction and the current situation.
     void voegGemengdeVerzekeringToe(const GemengdeVerzekeringDataT &aPolis, TDateTime aStart,
                                     std::shared_ptr<OpnameStortingProxyT> aBestemming,
                                     const LeningdeelT *aDeel, bool aBestaand);
     void voegRisicoVerzekeringToe(const RisicoVerzekeringDataT &aPolis, TDateTime aStart,
-                                  std::shared_ptr<OpnameStortingProxyT> aBestemming, bool aBestaand);
+                                  std::shared_ptr<OpnameStortingProxyT> aBestemming,
+                                  bool aBestaand);
     void voegRekeningToe(const BeleggingsrekeningDataT &aRekening, TDateTime aStart,
                          std::shared_ptr<OpnameStortingProxyT> aBestemming, bool aBestaand);
     void voegWoonAOVToe(const AOVDataT &aPolis, TDateTime aStart, bool aWerkloosheid);
@@ -52,10 +56,12 @@ public:
 private:
     double adviesAandeel() const;
     LeningdeelT adviesDeel(const LeningdeelDataT &aDeel, int aSlot) const;
-    LeningdeelCalculationObjectT *voegLeningdeelToe(LeningdeelT aDeel, const DataObjectT *aModelObject,
-                                                   const LeningdeelDataT *anAdviesDeel);
+    LeningdeelCalculationObjectT *voegLeningdeelToe(LeningdeelT aDeel,
+                                                    const DataObjectT *aModelObject,
+                                                    const LeningdeelDataT *anAdviesDeel);
     PolisContextT polisContext(TDateTime aStart, const LeningdeelT *aDeel) const;
-    std::vector<double> moduleKapitalen(const GemengdeVerzekeringDataT &aPolis, const PolisContextT &aContext);
+    std::vector<double> moduleKapitalen(const GemengdeVerzekeringDataT &aPolis,
+                                        const PolisContextT &aContext);
 
     // The proxies of the advice's loan parts by slot (0..4), and of the
     // first current loan part, for the policies that pay into them.

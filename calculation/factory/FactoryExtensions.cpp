@@ -128,10 +128,12 @@ void FactoryExtensions::vulGemengdeVerzekering(VerzekeringBlackboxT &aModule,
     aModule.set(&I::invoerClientBedrag, aPolis.BedragClient.getValue());
     aModule.set(&I::invoerPartnerBedrag, aPolis.BedragPartner.getValue());
     aModule.set(&I::invoerPremievrijstellingAOClient, aPolis.PremievrijstellingAOClient.getValue());
-    aModule.set(&I::invoerPremievrijstellingAOPartner, aPolis.PremievrijstellingAOPartner.getValue());
+    aModule.set(&I::invoerPremievrijstellingAOPartner,
+                aPolis.PremievrijstellingAOPartner.getValue());
     aModule.set(&I::invoerAanvangstDatum, aContext.ingangsDatum);
     aModule.set(&I::invoerMaandenLooptijd, maanden(aPolis.Looptijd, aPolis.LooptijdInMnd));
-    aModule.set(&I::invoerMaandenLooptijdPremieBetalen, maanden(aPolis.LooptijdPremie, aPolis.LooptijdPremieInMnd));
+    aModule.set(&I::invoerMaandenLooptijdPremieBetalen,
+                maanden(aPolis.LooptijdPremie, aPolis.LooptijdPremieInMnd));
     aModule.set(&I::invoerPremie, aPolis.Premie.getValue());
     aModule.set(&I::invoerPremieTermijn, aPolis.Termijn.getValue());
     aModule.set(&I::invoerKapitaal, aPolis.DoelKapitaal.getValue());

@@ -59,9 +59,9 @@ public:
         std::function<void(const BeleggingsrekeningDataT &aRekening, PortefeuilleTabelT &aTabel)>;
     using AOVHandlerBronT = std::function<std::shared_ptr<const AOVUitkeringHandlerT>(
         const AOVDataT &aPolis, int aPersoon)>;
-    using GemengdeVullerT = std::function<void(VerzekeringBlackboxT &aModule,
-                                               const GemengdeVerzekeringDataT &aPolis,
-                                               const PolisContextT &aContext)>;
+    using GemengdeVullerT =
+        std::function<void(VerzekeringBlackboxT &aModule, const GemengdeVerzekeringDataT &aPolis,
+                           const PolisContextT &aContext)>;
 
     FactoryExtensions();
 
@@ -85,7 +85,8 @@ public:
 
     // The defaults.
     static std::unique_ptr<BeleggenSparenCalculationObjectT>
-    maakBasisRekening(const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters);
+    maakBasisRekening(const BeleggingsrekeningDataT &aRekening,
+                      BeleggenSparenParametersT aParameters);
     // The policy's premium, term, durations, insured and amounts, return,
     // initial deposit and start date.
     static void vulGemengdeVerzekering(VerzekeringBlackboxT &aModule,

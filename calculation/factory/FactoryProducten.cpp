@@ -27,7 +27,8 @@ int maanden(const DataIntegerFieldT &aJaren, const DataIntegerFieldT &aMaanden)
 
 TermijnSoortT termijnVan(int aWaarde)
 {
-    return aWaarde >= 0 && aWaarde <= 6 ? static_cast<TermijnSoortT>(aWaarde) : TermijnSoortT::Maand;
+    return aWaarde >= 0 && aWaarde <= 6 ? static_cast<TermijnSoortT>(aWaarde)
+                                        : TermijnSoortT::Maand;
 }
 
 // 0 client, 1 partner, 2 both (4 each apart).
@@ -59,7 +60,8 @@ QString naamVan(const QString &aVrijeNaam, const QString &aCode, const QString &
 
 } // namespace
 
-PolisContextT CalculationArrayFromModelFactoryT::Bouw::polisContext(TDateTime aStart, const LeningdeelT *aDeel) const
+PolisContextT CalculationArrayFromModelFactoryT::Bouw::polisContext(TDateTime aStart,
+                                                                    const LeningdeelT *aDeel) const
 {
     PolisContextT context;
     context.ingangsDatum = aStart;
@@ -77,8 +79,9 @@ PolisContextT CalculationArrayFromModelFactoryT::Bouw::polisContext(TDateTime aS
     return context;
 }
 
-std::vector<double> CalculationArrayFromModelFactoryT::Bouw::moduleKapitalen(const GemengdeVerzekeringDataT &aPolis,
-                                                                              const PolisContextT &aContext)
+std::vector<double>
+CalculationArrayFromModelFactoryT::Bouw::moduleKapitalen(const GemengdeVerzekeringDataT &aPolis,
+                                                         const PolisContextT &aContext)
 {
     std::vector<double> kapitalen;
     const QString code = aPolis.Product.getValue();
@@ -90,9 +93,10 @@ std::vector<double> CalculationArrayFromModelFactoryT::Bouw::moduleKapitalen(con
         if (aModule.bereken(positie) == 1) {
             // The policy runs on without module capitals; the module's
             // reason stays with the results.
-            fFabriek.fMeldingen.append(aModule.foutTekst().isEmpty()
-                                           ? QStringLiteral("%1: de verzekering kon niet worden berekend.").arg(code)
-                                           : QStringLiteral("%1: %2").arg(code, aModule.foutTekst()));
+            fFabriek.fMeldingen.append(
+                aModule.foutTekst().isEmpty()
+                    ? QStringLiteral("%1: de verzekering kon niet worden berekend.").arg(code)
+                    : QStringLiteral("%1: %2").arg(code, aModule.foutTekst()));
             return;
         }
         for (const BlackBoxJaarResultaatT &jaar : aModule.uitvoerJaarResultaten())
@@ -101,21 +105,26 @@ std::vector<double> CalculationArrayFromModelFactoryT::Bouw::moduleKapitalen(con
     return kapitalen;
 }
 
-void CalculationArrayFromModelFactoryT::Bouw::voegGemengdeVerzekeringToe(const GemengdeVerzekeringDataT &aPolis,
-                                                                          TDateTime aStart,
-                                                                          std::shared_ptr<OpnameStortingProxyT> aBestemming,
-                                                                          const LeningdeelT *aDeel, bool aBestaand)
+void CalculationArrayFromModelFactoryT::Bouw::voegGemengdeVerzekeringToe(
+    const GemengdeVerzekeringDataT &aPolis, TDateTime aStart,
+    std::shared_ptr<OpnameStortingProxyT> aBestemming, const LeningdeelT *aDeel, bool aBestaand)
 {
     const int verzekerden = aPolis.Verzekerden.getValue();
     KapitaalVerzekeringT polis;
-    polis.premie.naam = naamVan(aPolis.VrijeProduktnaam.getValue(), aPolis.Product.getValue(), QStringLiteral("Polis"));
+    polis.premie.naam = naamVan(aPolis.VrijeProduktnaam.getValue(), aPolis.Product.getValue(),
+                                QStringLiteral("Polis"));
     polis.premie.categorie = 22;
     polis.premie.premie = aPolis.Premie.getValue();
     polis.premie.termijn = termijnVan(aPolis.Termijn.getValue());
+    // An existing policy runs from the run's start with its present value
+    // over the months it has left.
     const TDateTime polisDatum = aPolis.BestaandePolisDatum.getValue();
-    polis.premie.startDatum = aBestaand && polisDatum >= 1.0 ? polisDatum : aStart;
-    polis.looptijdMaanden = std::max(1, maanden(aPolis.Looptijd, aPolis.LooptijdInMnd));
-    const int premieduur = maanden(aPolis.LooptijdPremie, aPolis.LooptijdPremieInMnd);
+    const int verstreken =
+        aBestaand && polisDatum >= 1.0 ? std::max(0, MonthsBetween(aStart, polisDatum)) : 0;
+    polis.premie.startDatum = aStart;
+    polis.looptijdMaanden =
+        std::max(1, maanden(aPolis.Looptijd, aPolis.LooptijdInMnd) - verstreken);
+    const int premieduur = maanden(aPolis.LooptijdPremie, aPolis.LooptijdPremieInMnd) - verstreken;
     polis.premie.premieduurMaanden = premieduur > 0 ? premieduur : polis.looptijdMaanden;
     polis.premie.eigenaarAandeel = aandeelVan(aPolis.Verzekeringnemers.getValue());
     polis.premie.verzekerdClient = verzekerdClient(verzekerden);
@@ -123,22 +132,25 @@ void CalculationArrayFromModelFactoryT::Bouw::voegGemengdeVerzekeringToe(const G
     polis.premie.premievrijstellingAOClient = aPolis.PremievrijstellingAOClient.getValue();
     polis.premie.premievrijstellingAOPartner = aPolis.PremievrijstellingAOPartner.getValue();
     polis.rendementPercentage = aPolis.Rendement.getValue();
-    polis.startwaarde = aBestaand ? aPolis.BestaandePolisWaarde.getValue() : aPolis.Aanvangsstorting.getValue();
+    polis.startwaarde =
+        aBestaand ? aPolis.BestaandePolisWaarde.getValue() : aPolis.Aanvangsstorting.getValue();
     polis.kapitaalBijOverlijden = aPolis.BedragClient.getValue() + aPolis.BedragPartner.getValue();
     polis.eindbestemming = std::move(aBestemming);
     // A policy tied to a loan part is an own-home policy; a loose one is a
     // box-3 asset.
     polis.eigenWoning = polis.eindbestemming != nullptr;
-    if (!aPolis.Product.getValue().isEmpty())
+    // The module projects a new policy from its start; an existing one grows
+    // from its present value at its own return.
+    if (!aBestaand && !aPolis.Product.getValue().isEmpty())
         polis.jaarKapitalen = moduleKapitalen(aPolis, polisContext(polis.premie.startDatum, aDeel));
-    auto *object = fRun.addObject(std::make_unique<KapitaalVerzekeringCalculationObjectT>(std::move(polis)));
+    auto *object =
+        fRun.addObject(std::make_unique<KapitaalVerzekeringCalculationObjectT>(std::move(polis)));
     fFabriek.registreer(&aPolis, object, nullptr);
 }
 
-void CalculationArrayFromModelFactoryT::Bouw::voegRisicoVerzekeringToe(const RisicoVerzekeringDataT &aPolis,
-                                                                        TDateTime aStart,
-                                                                        std::shared_ptr<OpnameStortingProxyT> aBestemming,
-                                                                        bool aBestaand)
+void CalculationArrayFromModelFactoryT::Bouw::voegRisicoVerzekeringToe(
+    const RisicoVerzekeringDataT &aPolis, TDateTime aStart,
+    std::shared_ptr<OpnameStortingProxyT> aBestemming, bool aBestaand)
 {
     const int verzekerden = aPolis.Verzekerden.getValue();
     const TDateTime polisDatum = aPolis.BestaandBeginDatum.getValue();
@@ -149,9 +161,11 @@ void CalculationArrayFromModelFactoryT::Bouw::voegRisicoVerzekeringToe(const Ris
     // policy's once.
     bool premieGeboekt = false;
     for (int persoon = 0; persoon < 2; ++persoon) {
-        const bool verzekerd = persoon == 0 ? verzekerdClient(verzekerden)
-                                            : huidig().heeftPartner() && verzekerdPartner(verzekerden);
-        const double bedrag = persoon == 0 ? aPolis.BedragClient.getValue() : aPolis.BedragPartner.getValue();
+        const bool verzekerd = persoon == 0
+                                   ? verzekerdClient(verzekerden)
+                                   : huidig().heeftPartner() && verzekerdPartner(verzekerden);
+        const double bedrag =
+            persoon == 0 ? aPolis.BedragClient.getValue() : aPolis.BedragPartner.getValue();
         if (!verzekerd || (bedrag <= 0.0 && premieGeboekt))
             continue;
         OverlijdensrisicoVerzekeringT orv;
@@ -162,36 +176,42 @@ void CalculationArrayFromModelFactoryT::Bouw::voegRisicoVerzekeringToe(const Ris
         orv.premie.termijn = termijnVan(aPolis.Termijn.getValue());
         orv.premie.startDatum = start;
         orv.premie.premieduurMaanden = premieduur > 0 ? premieduur : looptijd;
-        orv.premie.eigenaarAandeel = aandeelVan(verzekerden == 1 ? 1 : (huidig().heeftPartner() ? 2 : 0));
+        orv.premie.eigenaarAandeel =
+            aandeelVan(verzekerden == 1 ? 1 : (huidig().heeftPartner() ? 2 : 0));
         orv.premie.verzekerdClient = persoon == 0;
         orv.premie.verzekerdPartner = persoon == 1;
         orv.premie.premievrijstellingAOClient = aPolis.VrijAOClient.getValue();
         orv.premie.premievrijstellingAOPartner = aPolis.VrijAOPartner.getValue();
         orv.verzekerdKapitaal = bedrag;
         orv.looptijdMaanden = looptijd;
-        orv.verloop = verloopVan(persoon == 0 ? aPolis.DekkingClient.getValue() : aPolis.DekkingPartner.getValue());
-        orv.annuitairRentePercentage = persoon == 0 ? aPolis.AnnPercClient.getValue() : aPolis.AnnPercPartner.getValue();
+        orv.verloop = verloopVan(persoon == 0 ? aPolis.DekkingClient.getValue()
+                                              : aPolis.DekkingPartner.getValue());
+        orv.annuitairRentePercentage =
+            persoon == 0 ? aPolis.AnnPercClient.getValue() : aPolis.AnnPercPartner.getValue();
         orv.bestemming = aBestemming;
-        auto *object = fRun.addObject(std::make_unique<OverlijdensrisicoVerzekeringCalculationObjectT>(std::move(orv)));
+        auto *object = fRun.addObject(
+            std::make_unique<OverlijdensrisicoVerzekeringCalculationObjectT>(std::move(orv)));
         if (!premieGeboekt)
             fFabriek.registreer(&aPolis, object, nullptr);
         premieGeboekt = true;
     }
 }
 
-void CalculationArrayFromModelFactoryT::Bouw::voegRekeningToe(const BeleggingsrekeningDataT &aRekening,
-                                                               TDateTime aStart,
-                                                               std::shared_ptr<OpnameStortingProxyT> aBestemming,
-                                                               bool aBestaand)
+void CalculationArrayFromModelFactoryT::Bouw::voegRekeningToe(
+    const BeleggingsrekeningDataT &aRekening, TDateTime aStart,
+    std::shared_ptr<OpnameStortingProxyT> aBestemming, bool aBestaand)
 {
     BeleggenSparenParametersT p;
     const TDateTime ingang = aRekening.IngangsDatum.getValue();
-    p.startDatum = aBestaand ? CalculationArrayFromModelFactoryT::getStartDatum() : (ingang >= 1.0 ? ingang : aStart);
+    p.startDatum = aBestaand ? CalculationArrayFromModelFactoryT::getStartDatum()
+                             : (ingang >= 1.0 ? ingang : aStart);
     const int looptijd = maanden(aRekening.Looptijd, aRekening.LooptijdInMnd);
     p.eindDatum = looptijd > 0 ? AddMonths(looptijd, ingang >= 1.0 ? ingang : aStart) : kGeenDatum;
-    p.naam = naamVan(aRekening.VrijeProductNaam.getValue(), QString(), QStringLiteral("Beleggingsrekening"));
+    p.naam = naamVan(aRekening.VrijeProductNaam.getValue(), QString(),
+                     QStringLiteral("Beleggingsrekening"));
     p.eigenaarAandeel = aandeelVan(aRekening.Eigenaar.getValue());
-    p.startwaarde = aBestaand ? aRekening.BestaandePolisWaarde.getValue() : aRekening.Aanvangststorting.getValue();
+    p.startwaarde = aBestaand ? aRekening.BestaandePolisWaarde.getValue()
+                              : aRekening.Aanvangststorting.getValue();
     p.einddoel = aRekening.Einddoel.getValue();
     p.proxy = std::make_shared<OpnameStortingProxyT>();
     p.eindbestemming = std::move(aBestemming);
@@ -205,19 +225,22 @@ void CalculationArrayFromModelFactoryT::Bouw::voegRekeningToe(const Beleggingsre
     fFabriek.registreer(&aRekening, toegevoegd, proxy);
 }
 
-void CalculationArrayFromModelFactoryT::Bouw::voegWoonAOVToe(const AOVDataT &aPolis, TDateTime aStart, bool aWerkloosheid)
+void CalculationArrayFromModelFactoryT::Bouw::voegWoonAOVToe(const AOVDataT &aPolis,
+                                                             TDateTime aStart, bool aWerkloosheid)
 {
     const FactoryExtensions::AOVHandlerBronT bron = fFabriek.extensies().getAOVHandlerBron();
     if (!bron || aPolis.VerzekerdBedrag.getValue() <= 0.0)
         return;
-    for (int persoon = 0; persoon < (aPolis.MetPartner.getValue() && huidig().heeftPartner() ? 2 : 1); ++persoon) {
+    for (int persoon = 0;
+         persoon < (aPolis.MetPartner.getValue() && huidig().heeftPartner() ? 2 : 1); ++persoon) {
         std::shared_ptr<const AOVUitkeringHandlerT> handler = bron(aPolis, persoon);
         if (!handler)
             continue;
-        const int looptijd = persoon == 0 ? aPolis.Looptijd.getValue() : aPolis.PartnerLooptijd.getValue();
+        const int looptijd =
+            persoon == 0 ? aPolis.Looptijd.getValue() : aPolis.PartnerLooptijd.getValue();
         auto *object = fRun.addObject(std::make_unique<WoonAOVUitkeringCalculationObjectT>(
-            QStringLiteral("Woonlastenverzekering %1").arg(persoon == 0 ? QStringLiteral("client")
-                                                                         : QStringLiteral("partner")),
+            QStringLiteral("Woonlastenverzekering %1")
+                .arg(persoon == 0 ? QStringLiteral("client") : QStringLiteral("partner")),
             std::move(handler), persoon, 100.0, aWerkloosheid, persoon == 0 ? 100.0 : 0.0, aStart,
             looptijd > 0 ? AddMonths(12 * looptijd, aStart) : kGeenDatum));
         if (persoon == 0)
@@ -253,28 +276,37 @@ void CalculationArrayFromModelFactoryT::Bouw::voegBestaandeVoorzieningenToe()
                          : (polis->isGekoppeldAanBestaandLeningdeel() ? fHuidigDeel : nullptr);
             voegGemengdeVerzekeringToe(*polis, runStart, std::move(bestemming), nullptr, true);
         }
-        if (const RisicoVerzekeringDataT *risico = bv.getRisicoPolis(i); risico != nullptr && !risico->isLeeg())
-            voegRisicoVerzekeringToe(*risico, runStart, bv.isRisicoPolisGekoppeld(i) ? fHuidigDeel : nullptr, true);
-        if (const BeleggingsrekeningDataT *rekening = bv.getBeleggingsRekening(i); rekening != nullptr && !rekening->isLeeg())
-            voegRekeningToe(*rekening, runStart, bv.isBeleggingsRekeningGekoppeld(i) ? fHuidigDeel : nullptr, true);
+        if (const RisicoVerzekeringDataT *risico = bv.getRisicoPolis(i);
+            risico != nullptr && !risico->isLeeg())
+            voegRisicoVerzekeringToe(*risico, runStart,
+                                     bv.isRisicoPolisGekoppeld(i) ? fHuidigDeel : nullptr, true);
+        if (const BeleggingsrekeningDataT *rekening = bv.getBeleggingsRekening(i);
+            rekening != nullptr && !rekening->isLeeg())
+            voegRekeningToe(*rekening, runStart,
+                            bv.isBeleggingsRekeningGekoppeld(i) ? fHuidigDeel : nullptr, true);
         if (const AOVDataT *aov = bv.getAOVPolis(i); aov != nullptr)
             voegWoonAOVToe(*aov, runStart, false);
     }
 
     // Savings balances and other assets.
-    for (int i = 0; i < bv.BestaandeSpaartegoeden.getCount() && i < bv.AantalBestaandeSpaartegoeden.getValue(); ++i) {
+    for (int i = 0;
+         i < bv.BestaandeSpaartegoeden.getCount() && i < bv.AantalBestaandeSpaartegoeden.getValue();
+         ++i) {
         const AnalyseHuidigVermogenDataT &v = bv.BestaandeSpaartegoeden.getItems(i);
         SpaarT spaar;
         spaar.rekening.startDatum = runStart;
-        spaar.rekening.naam = v.Omschrijving.getValue().isEmpty() ? QStringLiteral("Spaartegoed") : v.Omschrijving.getValue();
+        spaar.rekening.naam = v.Omschrijving.getValue().isEmpty() ? QStringLiteral("Spaartegoed")
+                                                                  : v.Omschrijving.getValue();
         spaar.rekening.eigenaarAandeel = aandeelVan(v.Eigenaar.getValue());
         spaar.rekening.startwaarde = v.HuidigeWaarde.getValue();
         spaar.rekening.proxy = std::make_shared<OpnameStortingProxyT>();
-        spaar.rendementPercentage = fFabriek.heeftRendementVoorBron(&v) ? fFabriek.getRendementVoorBron(&v)
-                                                                          : v.Rendement.getValue();
+        spaar.rendementPercentage = fFabriek.heeftRendementVoorBron(&v)
+                                        ? fFabriek.getRendementVoorBron(&v)
+                                        : v.Rendement.getValue();
         spaar.storting = v.PeriodiekeInleg.getValue();
         spaar.stortingTermijn = termijnVan(v.TermijnInleg.getValue());
-        spaar.stortingTot = v.EinddatumInleg.getValue() >= 1.0 ? v.EinddatumInleg.getValue() : kGeenDatum;
+        spaar.stortingTot =
+            v.EinddatumInleg.getValue() >= 1.0 ? v.EinddatumInleg.getValue() : kGeenDatum;
         const auto proxy = spaar.rekening.proxy;
         auto *object = fRun.addObject(std::make_unique<SpaarCalculationObjectT>(std::move(spaar)));
         fFabriek.registreer(&v, object, proxy);
@@ -282,7 +314,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegBestaandeVoorzieningenToe()
     Q_UNUSED(adviesDatum);
 }
 
-// ---- what the scenario calculations add -----------------------------------------------------------
+// ---- what the scenario calculations add
+// -----------------------------------------------------------
 
 void CalculationArrayFromModelFactoryT::addLosseRisicoVerzekering(CalculationArrayT &aRun)
 {
@@ -295,18 +328,21 @@ void CalculationArrayFromModelFactoryT::addLosseRisicoVerzekering(CalculationArr
             bouw.voegRisicoVerzekeringToe(lijst.getObjects(i), getStartDatum(), nullptr, true);
 }
 
-void CalculationArrayFromModelFactoryT::addGatenORV(CalculationArrayT &aRun, const RisicoVerzekeringDataT *aClient,
+void CalculationArrayFromModelFactoryT::addGatenORV(CalculationArrayT &aRun,
+                                                    const RisicoVerzekeringDataT *aClient,
                                                     const RisicoVerzekeringDataT *aPartner)
 {
     if (fHuidig == nullptr)
         return;
     Bouw bouw(*this, aRun, *fHuidig, nullptr, 0);
     for (const RisicoVerzekeringDataT *polis : {aClient, aPartner})
-        if (polis != nullptr && (polis->BedragClient.getValue() > 0.0 || polis->BedragPartner.getValue() > 0.0))
+        if (polis != nullptr &&
+            (polis->BedragClient.getValue() > 0.0 || polis->BedragPartner.getValue() > 0.0))
             bouw.voegRisicoVerzekeringToe(*polis, getStartDatum(), nullptr, false);
 }
 
-void CalculationArrayFromModelFactoryT::addGatenAOV(CalculationArrayT &aRun, const AOVDataT *aClient,
+void CalculationArrayFromModelFactoryT::addGatenAOV(CalculationArrayT &aRun,
+                                                    const AOVDataT *aClient,
                                                     const AOVDataT *aPartner, bool aWerkloosheid)
 {
     if (fHuidig == nullptr)
@@ -317,10 +353,9 @@ void CalculationArrayFromModelFactoryT::addGatenAOV(CalculationArrayT &aRun, con
             bouw.voegWoonAOVToe(*polis, getStartDatum(), aWerkloosheid);
 }
 
-void CalculationArrayFromModelFactoryT::addNabestaandenLijfrente(CalculationArrayT &aRun,
-                                                                 const HypotheekBerekeningItemDataT &anAdvies,
-                                                                 int anOverledene, TDateTime aDatum,
-                                                                 TDateTime aLijfrenteStart)
+void CalculationArrayFromModelFactoryT::addNabestaandenLijfrente(
+    CalculationArrayT &aRun, const HypotheekBerekeningItemDataT &anAdvies, int anOverledene,
+    TDateTime aDatum, TDateTime aLijfrenteStart)
 {
     if (fHuidig == nullptr || aDatum < 1.0 || aDatum == kGeenDatum)
         return;
@@ -337,31 +372,39 @@ void CalculationArrayFromModelFactoryT::addNabestaandenLijfrente(CalculationArra
     if (eind >= 1.0 && eind < aDatum)
         return;
     const double kapitaal = nabestaandenKapitaal(lijfrente, aDatum);
-    const AnalyseAlgemeenDataT &alg = fHuidig->getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    const AnalyseAlgemeenDataT &alg =
+        fHuidig->getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
     const TDateTime geboren =
         (anOverledene == 0 ? alg.ClientGegevens : alg.PartnerGegevens).GeboorteDatum.getValue();
     const int leeftijd = YearOfDate(getStartDatum()) - YearOfDate(geboren);
     const double jaarbedrag = LijfrenteUitkeringBedrag::getNabestaandenJaarbedrag(
         kapitaal, leeftijd, jaren, HypInstellingenT::getInstance().LijfRekenRente * 100.0);
-    const TDateTime start = aLijfrenteStart >= 1.0 && aLijfrenteStart != kGeenDatum ? aLijfrenteStart : aDatum;
+    const TDateTime start =
+        aLijfrenteStart >= 1.0 && aLijfrenteStart != kGeenDatum ? aLijfrenteStart : aDatum;
     aRun.addObject(std::make_unique<LijfrenteUitkeringOpbouwFaseNabestaandeCalculationObjectT>(
-        QStringLiteral("Inkomen uit nabestaandenlijfrente '%1'").arg(lijfrente.OpbouwProductNaam.getValue()), jaarbedrag,
-        73, anOverledene == 0 ? 0.0 : 100.0, TermijnSoortT::Jaar, start, AddMonths(12 * jaren, start)));
+        QStringLiteral("Inkomen uit nabestaandenlijfrente '%1'")
+            .arg(lijfrente.OpbouwProductNaam.getValue()),
+        jaarbedrag, 73, anOverledene == 0 ? 0.0 : 100.0, TermijnSoortT::Jaar, start,
+        AddMonths(12 * jaren, start)));
 }
 
-double CalculationArrayFromModelFactoryT::nabestaandenKapitaal(const LijfrenteDataT &aLijfrente, TDateTime aDatum)
+double CalculationArrayFromModelFactoryT::nabestaandenKapitaal(const LijfrenteDataT &aLijfrente,
+                                                               TDateTime aDatum)
 {
     const double p = aLijfrente.OpbouwPercentageBijOverlijden.getValue() / 100.0;
     switch (aLijfrente.OpbouwDekkingBijOverlijden.getValue()) {
-    case 1: return aLijfrente.OpbouwEindkapitaal.getValue();
-    case 2: return aLijfrente.OpbouwKapitaalBijOverlijden.getValue();
+    case 1:
+        return aLijfrente.OpbouwEindkapitaal.getValue();
+    case 2:
+        return aLijfrente.OpbouwKapitaalBijOverlijden.getValue();
     case 3: {
         const int methode = aLijfrente.OpbouwRekenMethode.getValue();
         double kapitaal = 0.0;
         if (methode == 2 || methode == 3 || methode == 6 || methode == 7)
             kapitaal += p * aLijfrente.OpbouwAankoopBedrag.getValue();
         if (methode >= 4 && methode <= 7) {
-            const int maandenBetaald = std::max(0, MonthsBetween(aDatum, aLijfrente.OpbouwAankoopDatum.getValue()));
+            const int maandenBetaald =
+                std::max(0, MonthsBetween(aDatum, aLijfrente.OpbouwAankoopDatum.getValue()));
             // The terms of the premium: "Jaar" 1, "Half jaar" 2, "Kwartaal" 3.
             const int termijn = aLijfrente.OpbouwTermijn.getValue();
             const int deler = termijn == 1 ? 12 : termijn == 2 ? 6 : termijn == 3 ? 3 : 1;
@@ -369,7 +412,9 @@ double CalculationArrayFromModelFactoryT::nabestaandenKapitaal(const LijfrenteDa
         }
         return kapitaal;
     }
-    case 4: return p * aLijfrente.OpbouwKapitaalBijOverlijden.getValue();
-    default: return 0.0;
+    case 4:
+        return p * aLijfrente.OpbouwKapitaalBijOverlijden.getValue();
+    default:
+        return 0.0;
     }
 }

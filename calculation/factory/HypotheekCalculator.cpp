@@ -18,24 +18,27 @@ namespace {
 
 // Runs a built run for aJaren + 1 years into fresh results with the start
 // year and the ages; any failure comes out as ECalculationError.
-std::unique_ptr<CalculationResultsT> draai(const std::function<std::unique_ptr<CalculationArrayT>()> &aBouw,
-                                          const HuidigeSituatieFieldT &aHuidig, int aJaren,
-                                          const RekenVoortgangT &aVoortgang)
+std::unique_ptr<CalculationResultsT>
+draai(const std::function<std::unique_ptr<CalculationArrayT>()> &aBouw,
+      const HuidigeSituatieFieldT &aHuidig, int aJaren, const RekenVoortgangT &aVoortgang)
 {
     if (aJaren < 0)
-        throw ECalculationError(QStringLiteral("Het aantal jaren van een berekening kan niet negatief zijn."));
+        throw ECalculationError(
+            QStringLiteral("Het aantal jaren van een berekening kan niet negatief zijn."));
     try {
         std::unique_ptr<CalculationArrayT> run = aBouw();
         auto resultaten = std::make_unique<CalculationResultsT>();
         const TDateTime start = CalculationArrayFromModelFactoryT::getStartDatum();
         const int startJaar = YearOfDate(start);
-        const AnalyseAlgemeenDataT &alg = aHuidig.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+        const AnalyseAlgemeenDataT &alg =
+            aHuidig.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
         const auto leeftijd = [startJaar](TDateTime aGeboren) {
             return aGeboren >= 1.0 ? startJaar - YearOfDate(aGeboren) : 0;
         };
         resultaten->setStartYear(startJaar);
-        resultaten->setLeeftijden(leeftijd(alg.ClientGegevens.GeboorteDatum.getValue()),
-                                  aHuidig.heeftPartner() ? leeftijd(alg.PartnerGegevens.GeboorteDatum.getValue()) : 0);
+        resultaten->setLeeftijden(
+            leeftijd(alg.ClientGegevens.GeboorteDatum.getValue()),
+            aHuidig.heeftPartner() ? leeftijd(alg.PartnerGegevens.GeboorteDatum.getValue()) : 0);
         run->start(start);
         for (int jaar = 0; jaar <= aJaren; ++jaar) {
             resultaten->append(run->nextYear());
@@ -48,13 +51,15 @@ std::unique_ptr<CalculationResultsT> draai(const std::function<std::unique_ptr<C
     } catch (const ETarvoError &e) {
         throw ECalculationError(e.message());
     } catch (const std::exception &e) {
-        throw ECalculationError(QStringLiteral("De berekening is afgebroken: %1").arg(QString::fromLocal8Bit(e.what())));
+        throw ECalculationError(QStringLiteral("De berekening is afgebroken: %1")
+                                    .arg(QString::fromLocal8Bit(e.what())));
     }
 }
 
 } // namespace
 
-// ---- HypotheekCalculatorT -------------------------------------------------------------------------
+// ---- HypotheekCalculatorT
+// -------------------------------------------------------------------------
 
 HypotheekCalculatorT::HypotheekCalculatorT(const HuidigeSituatieFieldT &aHuidigeSituatie,
                                            const NewDossierDataT *anEigenaar,
@@ -92,7 +97,8 @@ std::unique_ptr<CalculationResultsT> HypotheekCalculatorT::copyResults() const
     return fResultaten->Copy();
 }
 
-// ---- OnderdeelCalculatorT -------------------------------------------------------------------------
+// ---- OnderdeelCalculatorT
+// -------------------------------------------------------------------------
 
 OnderdeelCalculatorT::OnderdeelCalculatorT(const HuidigeSituatieFieldT &aHuidigeSituatie,
                                            const NewDossierDataT *anEigenaar,
@@ -122,17 +128,20 @@ void OnderdeelCalculatorT::Bereken(int aJaren)
     CalculationArrayFromModelFactoryT fabriek(fEigenaar, 0);
     fabriek.setExtensies(fExtensies);
     fabriek.setBlackboxCache(fCache);
-    fResultaten = draai([&] { return fabriek.buildOnderdeel(fHuidig, fAdvies, fLeningdeel, fRekening); }, fHuidig,
-                        aJaren, {});
+    fResultaten =
+        draai([&] { return fabriek.buildOnderdeel(fHuidig, fAdvies, fLeningdeel, fRekening); },
+              fHuidig, aJaren, {});
 }
 
-// ---- the monthly amount in the AOW year -----------------------------------------------------------
+// ---- the monthly amount in the AOW year
+// -----------------------------------------------------------
 
 double berekenMaandbedragInAOWJaar(int aPersoon, const HuidigeSituatieFieldT &aHuidigeSituatie)
 {
     if (!aHuidigeSituatie.heeftPartner())
         return 0.0;
-    const AnalyseAlgemeenDataT &alg = aHuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    const AnalyseAlgemeenDataT &alg =
+        aHuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
     const TDateTime geboren[2] = {alg.ClientGegevens.GeboorteDatum.getValue(),
                                   alg.PartnerGegevens.GeboorteDatum.getValue()};
     if (geboren[0] < 1.0 || geboren[1] < 1.0)
@@ -153,8 +162,9 @@ double berekenMaandbedragInAOWJaar(int aPersoon, const HuidigeSituatieFieldT &aH
     HypotheekCalculatorT calculator(aHuidigeSituatie, nullptr, nullptr);
     calculator.Bereken(jaar - startJaar, {}, false);
     const CalculationYearResultsT &resultaat = calculator.getResults().getYears(jaar - startJaar);
-    return resultaat.getAmountForKinds({Categorie::Inkomen},
-                                       persoon == 0 ? ResultaatPersoonT::Client : ResultaatPersoonT::Partner) /
+    return resultaat.getAmountForKinds({Categorie::Inkomen}, persoon == 0
+                                                                 ? ResultaatPersoonT::Client
+                                                                 : ResultaatPersoonT::Partner) /
            12.0;
 }
 

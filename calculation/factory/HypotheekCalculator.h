@@ -33,7 +33,8 @@ public:
     // The current situation, the dossier it belongs to (none: no separate
     // products) and the advice (none: the current situation's run). All
     // must outlive the calculator.
-    HypotheekCalculatorT(const HuidigeSituatieFieldT &aHuidigeSituatie, const NewDossierDataT *anEigenaar,
+    HypotheekCalculatorT(const HuidigeSituatieFieldT &aHuidigeSituatie,
+                         const NewDossierDataT *anEigenaar,
                          const HypotheekBerekeningItemDataT *anAdvies);
     ~HypotheekCalculatorT();
     HypotheekCalculatorT(const HypotheekCalculatorT &) = delete;
@@ -43,7 +44,10 @@ public:
     void setExtensies(const FactoryExtensions *anExtensies) { fExtensies = anExtensies; }
     void setBlackboxCache(VerzekeringBlackboxCacheT *aCache) { fCache = aCache; }
     // The indexation percentages; without a source the user's settings.
-    void setIndexatieBron(InflatieCalculationObjectT::BronT aBron) { fIndexatieBron = std::move(aBron); }
+    void setIndexatieBron(InflatieCalculationObjectT::BronT aBron)
+    {
+        fIndexatieBron = std::move(aBron);
+    }
 
     // Runs aJaren + 1 calendar years from the current year, with or without
     // indexation; aVoortgang (may be empty) hears of every year done.
@@ -71,7 +75,8 @@ private:
 class OnderdeelCalculatorT
 {
 public:
-    OnderdeelCalculatorT(const HuidigeSituatieFieldT &aHuidigeSituatie, const NewDossierDataT *anEigenaar,
+    OnderdeelCalculatorT(const HuidigeSituatieFieldT &aHuidigeSituatie,
+                         const NewDossierDataT *anEigenaar,
                          const HypotheekBerekeningItemDataT &anAdvies);
     ~OnderdeelCalculatorT();
     OnderdeelCalculatorT(const OnderdeelCalculatorT &) = delete;

@@ -28,7 +28,8 @@ std::vector<KindGegevenT> kindGegevens(const AnalyseAlgemeenDataT &anAlgemeen)
     for (int i = 0; i < lijst.getCount(); ++i) {
         const KindDataT &kind = lijst.getKind(i);
         const TDateTime geboren = kind.GeboorteDatum.getValue();
-        kinderen.push_back({geboren >= 1.0 ? YearOfDate(geboren) : 0, int(kind.KindVan.getValue())});
+        kinderen.push_back(
+            {geboren >= 1.0 ? YearOfDate(geboren) : 0, int(kind.KindVan.getValue())});
     }
     return kinderen;
 }
@@ -67,19 +68,18 @@ bool HeeftKindVanSoort8(const AnalyseAlgemeenDataT &anAlgemeen, int aJaar)
     return kindFeiten(kindGegevens(anAlgemeen), aJaar).kindVanSoort8;
 }
 
-std::unique_ptr<NieuwInkomstenBelastingCalculatorT>
-maakNieuwInkomstenBelastingCalculator(const CalculationYearResultsT &aJaar, double anAOWAandeelClient,
-                                      bool aMetPartner, double anAOWAandeelPartner, bool aMetHeffingskortingen,
-                                      const AnalyseAlgemeenDataT &anAlgemeen, double aFactorClient,
-                                      double aFactorPartner, int aLeeftijdClient, int aLeeftijdPartner,
-                                      const InstellingenObjectT *aCijfers)
+std::unique_ptr<NieuwInkomstenBelastingCalculatorT> maakNieuwInkomstenBelastingCalculator(
+    const CalculationYearResultsT &aJaar, double anAOWAandeelClient, bool aMetPartner,
+    double anAOWAandeelPartner, bool aMetHeffingskortingen, const AnalyseAlgemeenDataT &anAlgemeen,
+    double aFactorClient, double aFactorPartner, int aLeeftijdClient, int aLeeftijdPartner,
+    const InstellingenObjectT *aCijfers)
 {
     BelastingAlgemeenT algemeen;
     algemeen.fiscaalPartners = aMetPartner;
     algemeen.belastingAftrekClient = anAlgemeen.BelastingAftrekClient.getValue();
     const KindFeitenT feiten = kindFeiten(kindGegevens(anAlgemeen), aJaar.getJaar());
     return std::make_unique<NieuwInkomstenBelastingCalculatorT>(
-        aJaar, anAOWAandeelClient, aMetPartner, anAOWAandeelPartner, aMetHeffingskortingen, algemeen, aFactorClient,
-        aFactorPartner, feiten.kindVanSoort8, feiten.aantalOnder18, feiten.kindOnder12, aLeeftijdClient,
-        aLeeftijdPartner, aCijfers);
+        aJaar, anAOWAandeelClient, aMetPartner, anAOWAandeelPartner, aMetHeffingskortingen,
+        algemeen, aFactorClient, aFactorPartner, feiten.kindVanSoort8, feiten.aantalOnder18,
+        feiten.kindOnder12, aLeeftijdClient, aLeeftijdPartner, aCijfers);
 }

@@ -36,9 +36,8 @@ KindFeitenT kindFeiten(const std::vector<KindGegevenT> &aKinderen, int aJaar);
 // from the general data (for the year of the results) and the fiscal
 // partnership and fixed split of the general data; the other arguments as
 // NieuwInkomstenBelastingCalculatorT takes them.
-std::unique_ptr<NieuwInkomstenBelastingCalculatorT>
-maakNieuwInkomstenBelastingCalculator(const CalculationYearResultsT &aJaar, double anAOWAandeelClient,
-                                      bool aMetPartner, double anAOWAandeelPartner, bool aMetHeffingskortingen,
-                                      const AnalyseAlgemeenDataT &anAlgemeen, double aFactorClient,
-                                      double aFactorPartner, int aLeeftijdClient, int aLeeftijdPartner,
-                                      const InstellingenObjectT *aCijfers = nullptr);
+std::unique_ptr<NieuwInkomstenBelastingCalculatorT> maakNieuwInkomstenBelastingCalculator(
+    const CalculationYearResultsT &aJaar, double anAOWAandeelClient, bool aMetPartner,
+    double anAOWAandeelPartner, bool aMetHeffingskortingen, const AnalyseAlgemeenDataT &anAlgemeen,
+    double aFactorClient, double aFactorPartner, int aLeeftijdClient, int aLeeftijdPartner,
+    const InstellingenObjectT *aCijfers = nullptr);

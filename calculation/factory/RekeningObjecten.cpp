@@ -8,9 +8,9 @@
 
 namespace {
 
-std::unique_ptr<BeleggenSparenCalculationObjectT> basisMetNaam(const BeleggingsrekeningDataT &aRekening,
-                                                               BeleggenSparenParametersT aParameters,
-                                                               const QString &aNaam)
+std::unique_ptr<BeleggenSparenCalculationObjectT>
+basisMetNaam(const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters,
+             const QString &aNaam)
 {
     aParameters.naam = aNaam;
     return FactoryExtensions::maakBasisRekening(aRekening, std::move(aParameters));
@@ -19,10 +19,14 @@ std::unique_ptr<BeleggenSparenCalculationObjectT> basisMetNaam(const Beleggingsr
 int maandenPerTermijn(int aTermijn)
 {
     switch (aTermijn) {
-    case 3: return 3;
-    case 4: return 6;
-    case 5: return 12;
-    default: return 1;
+    case 3:
+        return 3;
+    case 4:
+        return 6;
+    case 5:
+        return 12;
+    default:
+        return 1;
     }
 }
 
@@ -36,8 +40,9 @@ BeleggenBBCalculationObjectT::BeleggenBBCalculationObjectT(BeleggenSparenParamet
     : BeleggenSparenCalculationObjectT(aParameters), fTabel(aTabel),
       fRekeningMutaties(std::move(aMutaties)), fStart(aParameters.startDatum)
 {
-    std::sort(fRekeningMutaties.begin(), fRekeningMutaties.end(),
-              [](const RekeningMutatieT &a, const RekeningMutatieT &b) { return a.datum < b.datum; });
+    std::sort(
+        fRekeningMutaties.begin(), fRekeningMutaties.end(),
+        [](const RekeningMutatieT &a, const RekeningMutatieT &b) { return a.datum < b.datum; });
 }
 
 void BeleggenBBCalculationObjectT::start(TDateTime aDatum)
@@ -87,17 +92,20 @@ std::vector<RekeningMutatieT> rekeningMutaties(const BeleggingsrekeningDataT &aR
             continue;
         // Withdrawals are negative; a deposit or a surrender value paid in
         // is positive.
-        const double bedrag = e.OpnameStorting.getValue() == 1 ? -e.Bedrag.getValue() : e.Bedrag.getValue();
+        const double bedrag =
+            e.OpnameStorting.getValue() == 1 ? -e.Bedrag.getValue() : e.Bedrag.getValue();
         const int termijn = e.Termijn.getValue();
-        const TDateTime eind = e.EindDatum.getValue() >= 1.0 ? e.EindDatum.getValue() : e.BeginDatum.getValue();
+        const TDateTime eind =
+            e.EindDatum.getValue() >= 1.0 ? e.EindDatum.getValue() : e.BeginDatum.getValue();
         if (termijn == 0 || termijn == 6) {
             mutaties.push_back({e.BeginDatum.getValue(), bedrag});
             continue;
         }
         // Four weeks: every 28 days; the others by calendar months.
         for (int n = 0;; ++n) {
-            const TDateTime datum = termijn == 2 ? e.BeginDatum.getValue() + 28.0 * n
-                                                 : AddMonths(n * maandenPerTermijn(termijn), e.BeginDatum.getValue());
+            const TDateTime datum =
+                termijn == 2 ? e.BeginDatum.getValue() + 28.0 * n
+                             : AddMonths(n * maandenPerTermijn(termijn), e.BeginDatum.getValue());
             if (datum > eind || n > 1200)
                 break;
             mutaties.push_back({datum, bedrag});
@@ -107,7 +115,8 @@ std::vector<RekeningMutatieT> rekeningMutaties(const BeleggingsrekeningDataT &aR
 }
 
 std::unique_ptr<BeleggenSparenCalculationObjectT>
-maakVSMObligatieRekening(const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters)
+maakVSMObligatieRekening(const BeleggingsrekeningDataT &aRekening,
+                         BeleggenSparenParametersT aParameters)
 {
     return basisMetNaam(aRekening, std::move(aParameters), QStringLiteral("VSM obligaties"));
 }
@@ -119,7 +128,8 @@ maakLMBFRekening(const BeleggingsrekeningDataT &aRekening, BeleggenSparenParamet
 }
 
 std::unique_ptr<BeleggenSparenCalculationObjectT>
-maakPortefeuilleRekening(const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters,
+maakPortefeuilleRekening(const BeleggingsrekeningDataT &aRekening,
+                         BeleggenSparenParametersT aParameters,
                          const FactoryExtensions::PortefeuilleLezerT &aLezer)
 {
     PortefeuilleTabelT tabel;

@@ -22,7 +22,8 @@ struct RekeningMutatieT
 class BeleggenBBCalculationObjectT : public BeleggenSparenCalculationObjectT
 {
 public:
-    BeleggenBBCalculationObjectT(BeleggenSparenParametersT aParameters, const PortefeuilleTabelT &aTabel,
+    BeleggenBBCalculationObjectT(BeleggenSparenParametersT aParameters,
+                                 const PortefeuilleTabelT &aTabel,
                                  std::vector<RekeningMutatieT> aMutaties);
 
     const PortefeuilleTabelT &getTabel() const { return fTabel; }
@@ -46,9 +47,11 @@ std::vector<RekeningMutatieT> rekeningMutaties(const BeleggingsrekeningDataT &aR
 // bond account, "VSM obligaties"), "BRLMBF" ("LMBF") and "BR4LAND" (the
 // portfolio table, read through the extensions' reader into a zeroed table).
 std::unique_ptr<BeleggenSparenCalculationObjectT>
-maakVSMObligatieRekening(const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters);
+maakVSMObligatieRekening(const BeleggingsrekeningDataT &aRekening,
+                         BeleggenSparenParametersT aParameters);
 std::unique_ptr<BeleggenSparenCalculationObjectT>
 maakLMBFRekening(const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters);
 std::unique_ptr<BeleggenSparenCalculationObjectT>
-maakPortefeuilleRekening(const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters,
+maakPortefeuilleRekening(const BeleggingsrekeningDataT &aRekening,
+                         BeleggenSparenParametersT aParameters,
                          const FactoryExtensions::PortefeuilleLezerT &aLezer);

@@ -4,6 +4,8 @@
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
 
+#include <algorithm>
+
 namespace {
 
 std::unique_ptr<VerzekeringBlackboxT> vanController(const QString &aCode)

@@ -31,12 +31,14 @@ TEST_F(AOWMaandbedragTest, BothOfACoupleTheFirstGetsNothing)
     maakReferentieHuishouden(dossier);
     maakPartner(dossier, datum(10, 2, 1990), 30000.0);
     EXPECT_EQ(AOWCalculationObjectT::getMaandbedragInAOWJaar(0, dossier.HuidigeSituatie), 0.0);
-    EXPECT_NEAR(AOWCalculationObjectT::getMaandbedragInAOWJaar(1, dossier.HuidigeSituatie), 2500.0, 0.005);
+    EXPECT_NEAR(AOWCalculationObjectT::getMaandbedragInAOWJaar(1, dossier.HuidigeSituatie), 2500.0,
+                0.005);
 
     // With the partner older, the other way round: the client's 60,000.
     algemeen(dossier).PartnerGegevens.GeboorteDatum.setValue(datum(10, 2, 1980));
     EXPECT_EQ(AOWCalculationObjectT::getMaandbedragInAOWJaar(1, dossier.HuidigeSituatie), 0.0);
-    EXPECT_NEAR(AOWCalculationObjectT::getMaandbedragInAOWJaar(0, dossier.HuidigeSituatie), 5000.0, 0.005);
+    EXPECT_NEAR(AOWCalculationObjectT::getMaandbedragInAOWJaar(0, dossier.HuidigeSituatie), 5000.0,
+                0.005);
 }
 
 TEST_F(AOWMaandbedragTest, TheYearAfterTheFirstAOWYearIsReadWithinTheRun)
@@ -48,7 +50,8 @@ TEST_F(AOWMaandbedragTest, TheYearAfterTheFirstAOWYearIsReadWithinTheRun)
     algemeen(dossier).ClientGegevens.GeboorteDatum.setValue(datum(1, 1, 1959));
     maakPartner(dossier, datum(1, 1, 1970), 30000.0);
     ASSERT_EQ(YearOfDate(InstellingenObjectT::getInstance().getAOWDatum(datum(1, 1, 1959))), 2026);
-    EXPECT_NEAR(AOWCalculationObjectT::getMaandbedragInAOWJaar(1, dossier.HuidigeSituatie), 2500.0, 0.005);
+    EXPECT_NEAR(AOWCalculationObjectT::getMaandbedragInAOWJaar(1, dossier.HuidigeSituatie), 2500.0,
+                0.005);
 
     // A first AOW year long before the run: there is no such year to read.
     algemeen(dossier).ClientGegevens.GeboorteDatum.setValue(datum(1, 1, 1950));
@@ -69,7 +72,8 @@ TEST_F(AOWMaandbedragTest, WithoutTheSourceItRaises)
     NewDossierDataT dossier;
     maakReferentieHuishouden(dossier);
     AOWCalculationObjectT::setMaandbedragInAOWJaarBron({});
-    EXPECT_THROW(AOWCalculationObjectT::getMaandbedragInAOWJaar(0, dossier.HuidigeSituatie), ECalculationError);
+    EXPECT_THROW(AOWCalculationObjectT::getMaandbedragInAOWJaar(0, dossier.HuidigeSituatie),
+                 ECalculationError);
 }
 
 // ---- children -----------------------------------------------------------------------------------
@@ -121,9 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KindGevalT{"zonder_datum", {{0, 8}}, false, 0, false},
                       KindGevalT{"twee_jong", {{2020, 0}, {2012, 0}}, true, 2, false},
                       KindGevalT{"soort8", {{2000, 8}}, false, 0, true},
-                      KindGevalT{"soort8_met_ouder_dan_27", {{2000, 8}, {1998, 0}}, false, 0, false},
+                      KindGevalT{
+                          "soort8_met_ouder_dan_27", {{2000, 8}, {1998, 0}}, false, 0, false},
                       KindGevalT{"soort8_en_precies_27", {{2000, 8}, {1999, 0}}, false, 0, true}),
-    [](const ::testing::TestParamInfo<KindGevalT> &anInfo) { return std::string(anInfo.param.naam); });
+    [](const ::testing::TestParamInfo<KindGevalT> &anInfo) {
+        return std::string(anInfo.param.naam);
+    });
 
 TEST_F(AOWMaandbedragTest, TaxCalculatorFromTheGeneralData)
 {
@@ -143,10 +150,10 @@ TEST_F(AOWMaandbedragTest, TaxCalculatorFromTheGeneralData)
     CalculationYearResultsT jaar(2026);
     // Without the credits, so the box-3 tax itself shows.
     jaar.addIBelastingItem(18, QStringLiteral("Spaargeld"), 100.0, 500000.0);
-    auto zonder = maakNieuwInkomstenBelastingCalculator(jaar, 0.0, false, 0.0, false, AnalyseAlgemeenDataT(), 1.0,
-                                                        1.0, 40, 0, &cijfers);
-    auto met = maakNieuwInkomstenBelastingCalculator(jaar, 0.0, false, 0.0, false, algemeen(dossier), 1.0, 1.0, 40, 0,
-                                                     &cijfers);
+    auto zonder = maakNieuwInkomstenBelastingCalculator(
+        jaar, 0.0, false, 0.0, false, AnalyseAlgemeenDataT(), 1.0, 1.0, 40, 0, &cijfers);
+    auto met = maakNieuwInkomstenBelastingCalculator(jaar, 0.0, false, 0.0, false,
+                                                     algemeen(dossier), 1.0, 1.0, 40, 0, &cijfers);
     zonder->Bereken(datum(31, 12, 2026));
     met->Bereken(datum(31, 12, 2026));
     EXPECT_GT(zonder->getTotaal(), 0.0);

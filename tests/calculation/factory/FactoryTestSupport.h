@@ -62,13 +62,14 @@ inline void zetLoon(NewDossierDataT &aDossier, bool isClient, double aBedrag)
 }
 
 // A person's first employment: a monthly salary with holiday pay.
-inline InkomenItemDataT &zetDienstverband(NewDossierDataT &aDossier, bool isClient, double aMaandloon,
-                                          double aVakantiegeldPercentage)
+inline InkomenItemDataT &zetDienstverband(NewDossierDataT &aDossier, bool isClient,
+                                          double aMaandloon, double aVakantiegeldPercentage)
 {
     SpecificatieInkomenFieldT &spec =
         isClient ? inkomen(aDossier).SpecInkomenClient : inkomen(aDossier).SpecInkomenPartner;
     spec.InkomenLoon.setValue(true);
-    InkomenArrayFieldT &lijst = isClient ? inkomen(aDossier).LoonInkomensClient : inkomen(aDossier).LoonInkomensPartner;
+    InkomenArrayFieldT &lijst =
+        isClient ? inkomen(aDossier).LoonInkomensClient : inkomen(aDossier).LoonInkomensPartner;
     InkomenItemDataT &r = lijst.getCount() > 0 ? lijst.getItems(0) : lijst.addNew();
     r.Inkomen.setValue(aMaandloon);
     r.InkomenTermijn.setValue(1);

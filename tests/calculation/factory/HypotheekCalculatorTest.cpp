@@ -30,7 +30,8 @@ double belasting2026(double anEigenWoning)
 
 double belasting(const CalculationYearResultsT &aJaar)
 {
-    return aJaar.getInkomstenBelastingen().client.totaal + aJaar.getInkomstenBelastingen().partner.totaal;
+    return aJaar.getInkomstenBelastingen().client.totaal +
+           aJaar.getInkomstenBelastingen().partner.totaal;
 }
 
 class HypotheekCalculatorTest : public FactoryTest
@@ -53,7 +54,8 @@ TEST_F(HypotheekCalculatorTest, ReferencePurchaseOverThirtyYears)
 
     HypotheekCalculatorT calculator(dossier.HuidigeSituatie, &dossier, &advies);
     int gemeld = 0;
-    calculator.Bereken(30, [&](int aKlaar) { gemeld = aKlaar; }, false);
+    calculator.Bereken(
+        30, [&](int aKlaar) { gemeld = aKlaar; }, false);
     const CalculationResultsT &r = calculator.getResults();
 
     ASSERT_EQ(r.getYearCount(), 31);
@@ -125,7 +127,8 @@ TEST_F(HypotheekCalculatorTest, FailuresAreOfTheCalculationErrorClass)
     HypotheekCalculatorT metAdvies(dossier.HuidigeSituatie, &dossier, &advies);
     bool gevangen = false;
     try {
-        metAdvies.Bereken(1, [](int) { throw ETarvoError(QStringLiteral("onderbroken")); }, false);
+        metAdvies.Bereken(
+            1, [](int) { throw ETarvoError(QStringLiteral("onderbroken")); }, false);
     } catch (const ECalculationError &e) {
         gevangen = true;
         EXPECT_EQ(e.message(), QStringLiteral("onderbroken"));
@@ -153,7 +156,9 @@ TEST_F(HypotheekCalculatorTest, CoupleGetsBothAgesAndBothIncomes)
     inkomen(dossier).SpecInkomenPartner.InkomenLoon.setValue(false);
     inkomen(dossier).SpecInkomenPartner.Inkomen.setValue(0.0);
     calculator.Bereken(0, {}, false);
-    EXPECT_EQ(calculator.getResults().getYears(0).getAmount(Categorie::Arbeidsinkomen, ResultaatPersoonT::Partner), 0.0);
+    EXPECT_EQ(calculator.getResults().getYears(0).getAmount(Categorie::Arbeidsinkomen,
+                                                            ResultaatPersoonT::Partner),
+              0.0);
 }
 
 TEST_F(HypotheekCalculatorTest, IndexationRaisesTheIncomeOfLaterYears)
@@ -171,7 +176,8 @@ TEST_F(HypotheekCalculatorTest, IndexationRaisesTheIncomeOfLaterYears)
     met.Bereken(3, {}, true);
     EXPECT_NEAR(som(zonder.getResults().getYears(3), Categorie::Arbeidsinkomen), 60000.0, 0.005);
     EXPECT_NEAR(som(met.getResults().getYears(0), Categorie::Arbeidsinkomen), 60000.0, 0.005);
-    EXPECT_NEAR(som(met.getResults().getYears(3), Categorie::Arbeidsinkomen), 60000.0 * std::pow(1.02, 3), 0.01);
+    EXPECT_NEAR(som(met.getResults().getYears(3), Categorie::Arbeidsinkomen),
+                60000.0 * std::pow(1.02, 3), 0.01);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "calculation/factory/VerzekeringBlackboxCache.h"
 #include "calculation/objects/InkomenCalculationObjects.h"
 #include "calculation/scenario/Inkomensvorming.h"
+#include "calculation/scenario/WoonAOVUitkeringCalculationObject.h"
+#include "model/ModelAOV.h"
 #include "model/ModelLijfrente.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
@@ -30,7 +32,8 @@ protected:
     {
         maakReferentieHuishouden(fDossier);
         HuidigeSituatieDataT &hs = fDossier.HuidigeSituatie.getHuidigeSituatie();
-        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
+        hs.OnderpandGegevens.getAnalyseOnderpand()
+            .Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
         HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
         koop.VVW.setValue(250000.0);
         koop.WOZwaarde.setValue(250000.0);
@@ -53,7 +56,8 @@ protected:
         return koop;
     }
 
-    std::unique_ptr<CalculationResultsT> draai(const HypotheekBerekeningItemDataT *anAdvies, int aJaren = 1)
+    std::unique_ptr<CalculationResultsT> draai(const HypotheekBerekeningItemDataT *anAdvies,
+                                               int aJaren = 1)
     {
         HypotheekCalculatorT calculator(fDossier.HuidigeSituatie, &fDossier, anAdvies);
         calculator.setBlackboxCache(&fCache);
@@ -106,7 +110,8 @@ TEST_F(OpbouwTest, PurchaseSellsTheHomeAndEndsThePartsThatDoNotMoveAlong)
     EXPECT_LT(som(y, Categorie::Uitgaven), 50000.0);
     // The next year the part that moved along and the new part run on.
     const CalculationYearResultsT &y2 = r->getYears(1);
-    EXPECT_NEAR(som(y2, Categorie::Hypotheek), 100000.0 + schuld - (som(y2, Categorie::Aflossing)), 0.01);
+    EXPECT_NEAR(som(y2, Categorie::Hypotheek), 100000.0 + schuld - (som(y2, Categorie::Aflossing)),
+                0.01);
 }
 
 TEST_F(OpbouwTest, RefinancingEndsEveryCurrentPart)
@@ -141,7 +146,8 @@ TEST_F(OpbouwTest, OnePartAlone)
 {
     maakReferentieHuishouden(fDossier);
     HypotheekBerekeningItemDataT &advies = maakReferentieAdvies(fDossier);
-    const LeningdeelDataT &deel = advies.HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+    const LeningdeelDataT &deel =
+        advies.HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
     OnderdeelCalculatorT calculator(fDossier.HuidigeSituatie, &fDossier, advies);
     calculator.setBlackboxCache(&fCache);
     calculator.setLeningdeel(&deel);
@@ -170,7 +176,8 @@ TEST_F(OpbouwTest, WhatTheScenarioCalculationsRead)
     CalculationArrayFromModelFactoryT fabriek(&fDossier, 7, &woordenboek);
     fabriek.setBlackboxCache(&fCache);
     fabriek.getOntsparen() = {40000.0, datum(1, 1, 2030), 4.0, 3.0};
-    auto run = fabriek.build(fDossier.HuidigeSituatie, &advies, 3, 80.0, 70.0, 100.0, 50.0, 1, nullptr);
+    auto run =
+        fabriek.build(fDossier.HuidigeSituatie, &advies, 3, 80.0, 70.0, 100.0, 50.0, 1, nullptr);
 
     EXPECT_EQ(fabriek.getOptie(), 7);
     EXPECT_EQ(fabriek.getScenarioSoort(), 1);
@@ -190,12 +197,14 @@ TEST_F(OpbouwTest, WhatTheScenarioCalculationsRead)
     const auto ontsparen = fabriek.getOpnameStortingProxyForModelObject(&algemeen(fDossier));
     ASSERT_NE(ontsparen, nullptr);
     // The loan part is registered in the dictionary.
-    const LeningdeelDataT &deel = advies.HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+    const LeningdeelDataT &deel =
+        advies.HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
     EXPECT_NE(woordenboek.zoek(&deel), nullptr);
     EXPECT_NE(fabriek.getOpnameStortingProxyForModelObject(&deel), nullptr);
 
     // The income-formation account is made once.
-    SpaarOntspaarVermogenCalculationObjectT *rekening = fabriek.getInkomensvormingRekening(*run, 2.0);
+    SpaarOntspaarVermogenCalculationObjectT *rekening =
+        fabriek.getInkomensvormingRekening(*run, 2.0);
     EXPECT_EQ(fabriek.getInkomensvormingRekening(*run), rekening);
     EXPECT_EQ(rekening->getNaam(), QStringLiteral("Spaarrekening (sparen/ontsparen)"));
 
@@ -205,12 +214,14 @@ TEST_F(OpbouwTest, WhatTheScenarioCalculationsRead)
     EXPECT_EQ(ontsparen->getSaldo(), 0.0);
     run->nextYear();
     // In 2030 the capital is there; it grows at the return less the rate.
-    EXPECT_NEAR(ontsparen->getSaldo(), 40000.0 * std::pow(1.0 + (3.0 - 4.0) / 100.0, 11.0 / 12.0), 40.0);
+    EXPECT_NEAR(ontsparen->getSaldo(), 40000.0 * std::pow(1.0 + (3.0 - 4.0) / 100.0, 11.0 / 12.0),
+                40.0);
     EXPECT_LT(ontsparen->getSaldo(), 40000.0);
 
     // A cover kind outside 0..6 is refused.
-    EXPECT_THROW(fabriek.build(fDossier.HuidigeSituatie, &advies, 7, 0.0, 70.0, 100.0, 0.0, 8, nullptr),
-                 ECalculationError);
+    EXPECT_THROW(
+        fabriek.build(fDossier.HuidigeSituatie, &advies, 7, 0.0, 70.0, 100.0, 0.0, 8, nullptr),
+        ECalculationError);
 }
 
 TEST_F(OpbouwTest, GapInsurancesAndSeparateTermLife)
@@ -219,7 +230,8 @@ TEST_F(OpbouwTest, GapInsurancesAndSeparateTermLife)
     HypotheekBerekeningItemDataT &advies = maakReferentieAdvies(fDossier);
     CalculationArrayFromModelFactoryT fabriek(&fDossier, 0);
     fabriek.setBlackboxCache(&fCache);
-    auto run = fabriek.build(fDossier.HuidigeSituatie, &advies, 0, 0.0, 70.0, 100.0, 0.0, 0, nullptr);
+    auto run =
+        fabriek.build(fDossier.HuidigeSituatie, &advies, 0, 0.0, 70.0, 100.0, 0.0, 0, nullptr);
     const int voor = run->getAantalDeelnemers();
 
     RisicoVerzekeringDataT gat;
@@ -246,6 +258,46 @@ TEST_F(OpbouwTest, GapInsurancesAndSeparateTermLife)
     EXPECT_NEAR(som(*y, Categorie::PremieOverlijdensrisico), 12 * 30.0, 0.01);
 }
 
+// A housing income-protection benefit of a fixed amount a month.
+class VasteUitkeringT : public AOVUitkeringHandlerT
+{
+public:
+    double GetUitkeringAO(int, double, TDateTime, TDateTime) const override { return 700.0; }
+    double GetUitkeringWW(int, double, TDateTime, TDateTime) const override { return 400.0; }
+};
+
+TEST_F(OpbouwTest, GapIncomeProtectionThroughTheBenefitHandler)
+{
+    maakReferentieHuishouden(fDossier);
+    HypotheekBerekeningItemDataT &advies = maakReferentieAdvies(fDossier);
+    AOVDataT gat;
+    gat.VerzekerdBedrag.setValue(700.0);
+    gat.Looptijd.setValue(10);
+
+    // Without a handler provider there is no benefit object.
+    FactoryExtensions extensies;
+    CalculationArrayFromModelFactoryT fabriek(&fDossier, 0);
+    fabriek.setExtensies(&extensies);
+    fabriek.setBlackboxCache(&fCache);
+    auto run =
+        fabriek.build(fDossier.HuidigeSituatie, &advies, 0, 0.0, 70.0, 100.0, 0.0, 5, nullptr);
+    const int voor = run->getAantalDeelnemers();
+    fabriek.addGatenAOV(*run, &gat, nullptr, true);
+    EXPECT_EQ(run->getAantalDeelnemers(), voor);
+
+    int gevraagd = 0;
+    extensies.setAOVHandlerBron(
+        [&](const AOVDataT &aPolis, int aPersoon) -> std::shared_ptr<const AOVUitkeringHandlerT> {
+            ++gevraagd;
+            EXPECT_EQ(&aPolis, &gat);
+            EXPECT_EQ(aPersoon, 0);
+            return std::make_shared<VasteUitkeringT>();
+        });
+    fabriek.addGatenAOV(*run, &gat, nullptr, true);
+    EXPECT_EQ(gevraagd, 1);
+    ASSERT_EQ(run->getAantalDeelnemers(), voor + 1);
+}
+
 struct LijfrenteGevalT
 {
     const char *naam;
@@ -255,7 +307,8 @@ struct LijfrenteGevalT
     double verwacht;
 };
 
-class NabestaandenKapitaalTest : public FactoryTest, public ::testing::WithParamInterface<LijfrenteGevalT>
+class NabestaandenKapitaalTest : public FactoryTest,
+                                 public ::testing::WithParamInterface<LijfrenteGevalT>
 {
 };
 
@@ -274,22 +327,27 @@ TEST_P(NabestaandenKapitaalTest, CapitalAtDeathByTheCover)
     lijfrente.OpbouwAankoopBedrag.setValue(10000.0);
     lijfrente.OpbouwAankoopPremie.setValue(100.0);
     lijfrente.OpbouwAankoopDatum.setValue(datum(1, 1, 2026));
-    EXPECT_NEAR(CalculationArrayFromModelFactoryT::nabestaandenKapitaal(lijfrente, datum(1, 1, 2030)),
-                geval.verwacht, 0.005);
+    EXPECT_NEAR(
+        CalculationArrayFromModelFactoryT::nabestaandenKapitaal(lijfrente, datum(1, 1, 2030)),
+        geval.verwacht, 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tabel, NabestaandenKapitaalTest,
-    ::testing::Values(LijfrenteGevalT{"geen", 0, 2, 1, 0.0}, LijfrenteGevalT{"kapitaal", 1, 2, 1, 80000.0},
+    ::testing::Values(LijfrenteGevalT{"geen", 0, 2, 1, 0.0},
+                      LijfrenteGevalT{"kapitaal", 1, 2, 1, 80000.0},
                       LijfrenteGevalT{"vast_kapitaal", 2, 2, 1, 30000.0},
                       LijfrenteGevalT{"restitutie_koopsom", 3, 2, 1, 5000.0},
                       LijfrenteGevalT{"restitutie_premies_per_jaar", 3, 4, 1, 0.5 * 100.0 * 4},
                       LijfrenteGevalT{"restitutie_premies_per_maand", 3, 4, 4, 0.5 * 100.0 * 48},
                       LijfrenteGevalT{"restitutie_premies_per_kwartaal", 3, 5, 3, 0.5 * 100.0 * 16},
-                      LijfrenteGevalT{"restitutie_koopsom_en_premies", 3, 6, 2, 5000.0 + 0.5 * 100.0 * 8},
+                      LijfrenteGevalT{"restitutie_koopsom_en_premies", 3, 6, 2,
+                                      5000.0 + 0.5 * 100.0 * 8},
                       LijfrenteGevalT{"percentage_opgebouwd", 4, 2, 1, 15000.0},
                       LijfrenteGevalT{"onbekend", 9, 2, 1, 0.0}),
-    [](const ::testing::TestParamInfo<LijfrenteGevalT> &anInfo) { return std::string(anInfo.param.naam); });
+    [](const ::testing::TestParamInfo<LijfrenteGevalT> &anInfo) {
+        return std::string(anInfo.param.naam);
+    });
 
 TEST_F(OpbouwTest, SurvivorsAnnuityOnlyForTheLifeOfTheDeceased)
 {
@@ -308,7 +366,8 @@ TEST_F(OpbouwTest, SurvivorsAnnuityOnlyForTheLifeOfTheDeceased)
 
     CalculationArrayFromModelFactoryT fabriek(&fDossier, 0);
     fabriek.setBlackboxCache(&fCache);
-    auto run = fabriek.build(fDossier.HuidigeSituatie, &advies, 0, 0.0, 70.0, 100.0, 0.0, 0, nullptr);
+    auto run =
+        fabriek.build(fDossier.HuidigeSituatie, &advies, 0, 0.0, 70.0, 100.0, 0.0, 0, nullptr);
     const int voor = run->getAantalDeelnemers();
     // The partner's death: the annuity is on the client's life.
     fabriek.addNabestaandenLijfrente(*run, advies, 1, datum(1, 1, 2027));
@@ -325,6 +384,95 @@ TEST_F(OpbouwTest, SurvivorsAnnuityOnlyForTheLifeOfTheDeceased)
     // Paid yearly to the partner (owner share 0) from the date of death.
     EXPECT_EQ(y2027->getAmount(73, ResultaatPersoonT::Client), 0.0);
     EXPECT_GT(y2027->getAmount(73, ResultaatPersoonT::Partner), 100000.0 / 10);
+}
+
+} // namespace
+
+namespace {
+
+class HuishoudenTest : public FactoryTest
+{
+protected:
+    HuishoudenTest() : fCache([](const QString &) { return nullptr; }) {}
+
+    std::unique_ptr<CalculationResultsT> draai(const HypotheekBerekeningItemDataT *anAdvies)
+    {
+        HypotheekCalculatorT calculator(fDossier.HuidigeSituatie, &fDossier, anAdvies);
+        calculator.setBlackboxCache(&fCache);
+        calculator.Bereken(12, {}, false);
+        return calculator.copyResults();
+    }
+
+    NewDossierDataT fDossier;
+    VerzekeringBlackboxCacheT fCache;
+};
+
+TEST_F(HuishoudenTest, ObligationsEndOnTheirDateOrWhenTheAdvicePaysThemOff)
+{
+    maakReferentieHuishouden(fDossier);
+    VerplichtingBKRDataT &krediet = inkomen(fDossier).Verplichtingen.addNew();
+    krediet.Maandtermijn.setValue(200.0);
+    krediet.Einddatum.setValue(datum(1, 7, 2027));
+    // The monthly expenses of the inventory.
+    fDossier.HuidigeSituatie.getHuidigeSituatie().UitgavenGegevens.getObject().Gas.setValue(150.0);
+
+    auto r = draai(nullptr);
+    EXPECT_NEAR(som(r->getYears(0), Categorie::VerplichtingenKredieten), 2400.0, 0.01);
+    EXPECT_NEAR(som(r->getYears(1), Categorie::VerplichtingenKredieten), 1200.0, 0.01);
+    EXPECT_EQ(som(r->getYears(2), Categorie::VerplichtingenKredieten), 0.0);
+    EXPECT_NEAR(som(r->getYears(0), Categorie::KostenLevensonderhoud), 1800.0, 0.01);
+
+    // The advice pays it off before it starts.
+    HypotheekBerekeningItemDataT &advies = maakReferentieAdvies(fDossier);
+    krediet.Aflossen.setValue(1);
+    r = draai(&advies);
+    EXPECT_EQ(som(r->getYears(0), Categorie::VerplichtingenKredieten), 0.0);
+    EXPECT_NEAR(som(r->getYears(0), Categorie::KostenLevensonderhoud), 1800.0, 0.01);
+}
+
+TEST_F(HuishoudenTest, ExistingPolicyRunsOnFromItsPresentValue)
+{
+    // Bought on 1 January 2016 for 20 years; worth 20,000 now, 100 a month
+    // for the ten years left, no return.
+    maakReferentieHuishouden(fDossier);
+    AnalyseBestaandeVoorzieningenDataT &bv =
+        fDossier.HuidigeSituatie.getHuidigeSituatie()
+            .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    GemengdeVerzekeringDataT &polis = bv.BestaandeLevenPolissen.getItems(0);
+    bv.AantalBestaandeLevenPolissen.setValue(1);
+    polis.Product.setValue(QStringLiteral("BESTAAND"));
+    polis.BestaandePolisDatum.setValue(datum(1, 1, 2016));
+    polis.BestaandePolisWaarde.setValue(20000.0);
+    polis.Looptijd.setValue(20);
+    polis.Premie.setValue(100.0);
+    polis.Termijn.setValue(termijnMaand);
+
+    auto r = draai(nullptr);
+    // No module is asked for an existing policy.
+    EXPECT_NEAR(som(r->getYears(0), Categorie::PremieKapitaalverzekering), 1200.0, 0.01);
+    EXPECT_NEAR(som(r->getYears(0), Categorie::Bezit), 21200.0, 0.01);
+    // It ends on 1 January 2036 and pays out what it holds.
+    EXPECT_NEAR(som(r->getYears(10), 92), 20000.0 + 120 * 100.0, 0.01);
+    EXPECT_EQ(som(r->getYears(11), Categorie::PremieKapitaalverzekering), 0.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HuishoudenTest, PensionOfAStatementAndTheAOW)
+{
+    // Born 1 January 1959: 67 and on the AOW from January 2026; an old-age
+    // pension of 12,000 a year from 67.
+    maakReferentieHuishouden(fDossier);
+    algemeen(fDossier).ClientGegevens.GeboorteDatum.setValue(datum(1, 1, 1959));
+    zetLoon(fDossier, true, 0.0);
+    UPODataT &upo = inkomen(fDossier).UPOCL.addNew();
+    upo.UpoOP.setValue(12000.0);
+    upo.UpoLeeftijd.setValue(67);
+    const auto r = draai(nullptr);
+    EXPECT_NEAR(som(r->getYears(0), Categorie::Ouderdomspensioen), 12000.0, 0.01);
+    EXPECT_GT(som(r->getYears(0), Categorie::AOW), 0.0);
 }
 
 } // namespace

@@ -76,7 +76,8 @@ protected:
         maakReferentieHuishouden(fDossier);
         HypotheekBerekeningItemDataT &advies = maakReferentieAdvies(fDossier);
         fAdvies = &advies;
-        LeningdeelDataT &deel = advies.HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+        LeningdeelDataT &deel =
+            advies.HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
         deel.Soort.setValue(shSpaarHypotheek);
         deel.BedragBox1.setValue(200000.0);
         GemengdeVerzekeringDataT &polis = deel.GemengdeVerzekeringen.getItems(0);
@@ -171,7 +172,8 @@ TEST_F(ProductenTest, CacheNeverHoldsMoreThanFiveAndResetRecreates)
     // An unknown code: no call, nothing kept.
     VerzekeringBlackboxCacheT leeg([](const QString &) { return nullptr; });
     bool geroepen = false;
-    EXPECT_FALSE(leeg.gebruik(QStringLiteral("X"), [&](VerzekeringBlackboxT &) { geroepen = true; }));
+    EXPECT_FALSE(
+        leeg.gebruik(QStringLiteral("X"), [&](VerzekeringBlackboxT &) { geroepen = true; }));
     EXPECT_FALSE(geroepen);
     EXPECT_EQ(leeg.getAantal(), 0);
 }
@@ -189,17 +191,19 @@ TEST_F(ProductenTest, ProgramCacheIsEmptiedByReset)
 
 TEST_F(ProductenTest, ParallelRunsNeverShareAModuleAtOnce)
 {
-    VerzekeringBlackboxCacheT cache([](const QString &) { return std::make_unique<VerzekeringBlackboxT>(); });
+    VerzekeringBlackboxCacheT cache(
+        [](const QString &) { return std::make_unique<VerzekeringBlackboxT>(); });
     std::atomic<int> binnen{0};
     std::atomic<bool> tegelijk{false};
     auto werk = [&] {
         for (int i = 0; i < 200; ++i)
-            cache.gebruik(i % 2 ? QStringLiteral("A") : QStringLiteral("B"), [&](VerzekeringBlackboxT &) {
-                if (binnen.fetch_add(1) != 0)
-                    tegelijk = true;
-                std::this_thread::yield();
-                binnen.fetch_sub(1);
-            });
+            cache.gebruik(i % 2 ? QStringLiteral("A") : QStringLiteral("B"),
+                          [&](VerzekeringBlackboxT &) {
+                              if (binnen.fetch_add(1) != 0)
+                                  tegelijk = true;
+                              std::this_thread::yield();
+                              binnen.fetch_sub(1);
+                          });
     };
     std::thread t1(werk), t2(werk), t3(werk);
     t1.join();
@@ -223,12 +227,13 @@ TEST_F(ProductenTest, AccountBuildersByProductCode)
     PortefeuilleTabelT gezien;
     gezien.fill(-1.0);
     int gelezen = 0;
-    extensies.setPortefeuilleLezer([&](const BeleggingsrekeningDataT &, PortefeuilleTabelT &aTabel) {
-        ++gelezen;
-        gezien = aTabel;
-        aTabel[0] = 1100.0;
-        aTabel[1] = 1250.0;
-    });
+    extensies.setPortefeuilleLezer(
+        [&](const BeleggingsrekeningDataT &, PortefeuilleTabelT &aTabel) {
+            ++gelezen;
+            gezien = aTabel;
+            aTabel[0] = 1100.0;
+            aTabel[1] = 1250.0;
+        });
     auto bb = extensies.getRekeningBouwer(QStringLiteral("br4land"))(rekening, p);
     EXPECT_EQ(gelezen, 1);
     EXPECT_EQ(gezien.size(), 99u);
@@ -241,14 +246,17 @@ TEST_F(ProductenTest, AccountBuildersByProductCode)
     // "VSMOBL" and "BRLMBF" have their own builders; a builder set for a
     // code is the one used.
     EXPECT_TRUE(extensies.heeftEigenBouwer(QStringLiteral("VSMOBL")));
-    EXPECT_EQ(extensies.getRekeningBouwer(QStringLiteral("VSMOBL"))(rekening, p)->getNaam(), QStringLiteral("VSM obligaties"));
-    EXPECT_EQ(extensies.getRekeningBouwer(QStringLiteral("BRLMBF"))(rekening, p)->getNaam(), QStringLiteral("LMBF"));
+    EXPECT_EQ(extensies.getRekeningBouwer(QStringLiteral("VSMOBL"))(rekening, p)->getNaam(),
+              QStringLiteral("VSM obligaties"));
+    EXPECT_EQ(extensies.getRekeningBouwer(QStringLiteral("BRLMBF"))(rekening, p)->getNaam(),
+              QStringLiteral("LMBF"));
     int vsm = 0;
-    extensies.setRekeningBouwer(QStringLiteral("VSMOBL"), [&](const BeleggingsrekeningDataT &aRekening,
-                                                              BeleggenSparenParametersT aParameters) {
-        ++vsm;
-        return FactoryExtensions::maakBasisRekening(aRekening, std::move(aParameters));
-    });
+    extensies.setRekeningBouwer(
+        QStringLiteral("VSMOBL"),
+        [&](const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters) {
+            ++vsm;
+            return FactoryExtensions::maakBasisRekening(aRekening, std::move(aParameters));
+        });
     extensies.getRekeningBouwer(QStringLiteral("vsmobl"))(rekening, p);
     EXPECT_EQ(vsm, 1);
 
@@ -288,23 +296,26 @@ TEST_F(ProductenTest, AdviceAccountGoesThroughItsBuilderAndRegistersItsProxy)
 {
     maakReferentieHuishouden(fDossier);
     HypotheekBerekeningItemDataT &advies = maakReferentieAdvies(fDossier);
-    BeleggingsrekeningDataT &rekening = advies.HypotheekConstructie.getHypConstructie().BelegingsRekening.getObject();
+    BeleggingsrekeningDataT &rekening =
+        advies.HypotheekConstructie.getHypConstructie().BelegingsRekening.getObject();
     rekening.Product.setValue(QStringLiteral("VSMOBL"));
     rekening.Aanvangststorting.setValue(5000.0);
     rekening.Looptijd.setValue(10);
 
     FactoryExtensions extensies;
     BeleggenSparenParametersT gezien;
-    extensies.setRekeningBouwer(QStringLiteral("VSMOBL"), [&](const BeleggingsrekeningDataT &aRekening,
-                                                              BeleggenSparenParametersT aParameters) {
-        gezien = aParameters;
-        return FactoryExtensions::maakBasisRekening(aRekening, std::move(aParameters));
-    });
+    extensies.setRekeningBouwer(
+        QStringLiteral("VSMOBL"),
+        [&](const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters) {
+            gezien = aParameters;
+            return FactoryExtensions::maakBasisRekening(aRekening, std::move(aParameters));
+        });
     RekenObjectWoordenboekT woordenboek;
     CalculationArrayFromModelFactoryT fabriek(&fDossier, 0, &woordenboek);
     fabriek.setExtensies(&extensies);
     fabriek.setBlackboxCache(&fCache);
-    auto run = fabriek.build(fDossier.HuidigeSituatie, &advies, 0, 0.0, 70.0, 100.0, 0.0, 8, nullptr);
+    auto run =
+        fabriek.build(fDossier.HuidigeSituatie, &advies, 0, 0.0, 70.0, 100.0, 0.0, 8, nullptr);
     EXPECT_EQ(gezien.startwaarde, 5000.0);
     EXPECT_EQ(gezien.startDatum, datum(1, 1, 2026));
     EXPECT_EQ(gezien.eindDatum, datum(1, 1, 2036));
