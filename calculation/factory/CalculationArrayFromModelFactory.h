@@ -59,10 +59,10 @@ struct OntsparenParametersT
 // advice laid over it, as calculation objects.
 //
 // Of the current situation: per person the labour incomes, the pensions of
-// the pension statements and the AOW; the obligations and alimony; the rent,
-// or the own homes with their loan parts; the existing policies, term-life
-// and income-protection insurances, investment accounts, annuity and
-// savings accounts. Of the advice: its home (a purchase), the loan parts of
+// the pension statements, alimony and the AOW; the credits and the monthly
+// expenses; the rent, or the own homes with their loan parts; the existing
+// policies, term-life and income-protection insurances, investment accounts
+// and savings balances. Of the advice: its home (a purchase), the loan parts of
 // its construction with the policies, term-life insurance and account of
 // each part, the construction's own products and housing income-protection
 // covers, and the deductible financing costs. What the advice replaces

@@ -253,7 +253,6 @@ void CalculationArrayFromModelFactoryT::Bouw::voegBestaandeVoorzieningenToe()
     const AnalyseBestaandeVoorzieningenDataT &bv =
         huidig().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
     const TDateTime runStart = CalculationArrayFromModelFactoryT::getStartDatum();
-    const TDateTime adviesDatum = adviesStart();
 
     // Policies the advice processes into one of its loan parts pay into
     // that part; the others pay into the current mortgage when they are
@@ -311,7 +310,6 @@ void CalculationArrayFromModelFactoryT::Bouw::voegBestaandeVoorzieningenToe()
         auto *object = fRun.addObject(std::make_unique<SpaarCalculationObjectT>(std::move(spaar)));
         fFabriek.registreer(&v, object, proxy);
     }
-    Q_UNUSED(adviesDatum);
 }
 
 // ---- what the scenario calculations add
