@@ -26,7 +26,7 @@ tarvo_library(tarvo_persistence persistence EXCLUDE persistence/databases
               DEPS tarvo_core_catalogue tarvo_core_platform Qt6::Sql ZLIB::ZLIB)
 tarvo_library(tarvo_products products EXCLUDE products/modules
               DEPS tarvo_core_catalogue tarvo_core_platform tarvo_core_base Qt6::Sql Qt6::Concurrent ZLIB::ZLIB)
-tarvo_library(tarvo_calculation calculation EXCLUDE calculation/maximaal calculation/lenderrules
+tarvo_library(tarvo_calculation calculation EXCLUDE calculation/maximaal calculation/lenderrules calculation/factory
               DEPS tarvo_core_platform tarvo_core_base tarvo_core_enum)
 # The maximum-mortgage test stands on the calculation engine and the product
 # layer and knows nothing of the dossier model; its dossier reader lives above
@@ -40,6 +40,9 @@ tarvo_library(tarvo_maximaal calculation/maximaal DEPS tarvo_calculation tarvo_p
 tarvo_library(tarvo_uws exchange/uws DEPS tarvo_core_platform Qt6::Network Qt6::Xml)
 tarvo_library(tarvo_product_modules products/modules DEPS tarvo_products tarvo_calculation tarvo_uws)
 tarvo_library(tarvo_model model DEPS tarvo_calculation tarvo_products tarvo_persistence)
+# The calculation factory builds the engine's runs from the dossier model, so
+# it sits above the model; the engine below stays model-free.
+tarvo_library(tarvo_calculation_factory calculation/factory DEPS tarvo_model)
 # The lender rules fill the maximum-mortgage test's rule-table seam and the
 # product layer's rule set of a lender record, and answer the current home's
 # bridging question of the model; start-up installs their factories, so
@@ -60,6 +63,7 @@ tarvo_library(tarvo_ui_advice ui/framework/advice
 tarvo_library(tarvo_ui_pages ui/pages DEPS tarvo_ui_advice tarvo_model tarvo_maximaal Qt6::Widgets)
 tarvo_library(tarvo_shell shell
               DEPS tarvo_ui_pages tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_calculation
+                   tarvo_calculation_factory
                    tarvo_products tarvo_product_modules Qt6::Widgets Qt6::Network)
 
 tarvo_tests(test_persistence tests/persistence DEPS tarvo_persistence EXCLUDE tests/persistence/databases)
@@ -69,9 +73,11 @@ if(TARGET test_product_modules)
   # The family tests build their product database as the layer's tests do.
   target_sources(test_product_modules PRIVATE ${CMAKE_SOURCE_DIR}/tests/products/ProductDbTestSupport.cpp)
 endif()
-tarvo_tests(test_calculation tests/calculation DEPS tarvo_calculation EXCLUDE tests/calculation/maximaal tests/calculation/lenderrules)
+tarvo_tests(test_calculation tests/calculation DEPS tarvo_calculation EXCLUDE tests/calculation/maximaal tests/calculation/lenderrules
+            tests/calculation/factory)
 tarvo_tests(test_maximaal tests/calculation/maximaal DEPS tarvo_maximaal)
 tarvo_tests(test_model tests/model DEPS tarvo_model)
+tarvo_tests(test_calculation_factory tests/calculation/factory DEPS tarvo_calculation_factory)
 tarvo_tests(test_lenderrules tests/calculation/lenderrules DEPS tarvo_lenderrules)
 tarvo_tests(test_databases tests/persistence/databases DEPS tarvo_databases
             EXCLUDE tests/persistence/databases/werkplek)
@@ -115,6 +121,7 @@ if(TARVO_BUILD_BENCH)
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchBrowse\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchGeldverstrekkerRegels\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchArchive\\.cpp$")
+  list(FILTER _bench_sources EXCLUDE REGEX "/BenchHypotheekCalculator\\.cpp$")
   foreach(_src ${_bench_sources})
     get_filename_component(_bench ${_src} NAME_WE)
     tarvo_benchmark(${_bench} SOURCES ${_src} DEPS tarvo_bench_support)
@@ -129,6 +136,9 @@ if(TARVO_BUILD_BENCH)
                   SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchGeldverstrekkerRegels.cpp
                           ${CMAKE_SOURCE_DIR}/tests/calculation/lenderrules/RegelDocumentSchrijver.cpp
                   DEPS tarvo_lenderrules)
+  # A dossier's runs from the model through the calculation factory.
+  tarvo_benchmark(BenchHypotheekCalculator SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchHypotheekCalculator.cpp
+                  DEPS tarvo_calculation_factory)
   # Archiving runs the archiver of the shell on the dossier database.
   tarvo_benchmark(BenchArchive SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchArchive.cpp DEPS tarvo_bench_support tarvo_shell)
   if(TARVO_BUILD_TESTS)

@@ -1,9 +1,12 @@
 #include "calculation/objects/AOWCalculationObject.h"
 
+#include "calculation/engine/CalculationError.h"
+
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -130,4 +133,41 @@ double AOWCalculationObjectT::getAOWPerMaand(const InstellingenObjectT &aCijfers
         aSamenwonend ? Cijfer::AOWVakantiegeldSamenwonend : Cijfer::AOWVakantiegeldAlleenstaand));
     const int ontbrekend = std::clamp(aJarenNietVerzekerd, 0, 50);
     return (jaarbedrag - ontbrekend / 50.0 * jaarbedrag) / 12.0 + vakantiegeld / 12.0;
+}
+
+namespace {
+
+std::mutex &bronSlot()
+{
+    static std::mutex slot;
+    return slot;
+}
+
+AOWCalculationObjectT::MaandbedragInAOWJaarBronT &maandbedragBron()
+{
+    static AOWCalculationObjectT::MaandbedragInAOWJaarBronT bron;
+    return bron;
+}
+
+} // namespace
+
+void AOWCalculationObjectT::setMaandbedragInAOWJaarBron(MaandbedragInAOWJaarBronT aBron)
+{
+    const std::lock_guard<std::mutex> lock(bronSlot());
+    maandbedragBron() = std::move(aBron);
+}
+
+double AOWCalculationObjectT::getMaandbedragInAOWJaar(int aPersoon,
+                                                      const HuidigeSituatieFieldT &aHuidigeSituatie)
+{
+    MaandbedragInAOWJaarBronT bron;
+    {
+        const std::lock_guard<std::mutex> lock(bronSlot());
+        bron = maandbedragBron();
+    }
+    if (!bron)
+        throw ECalculationError(
+            QStringLiteral("Het maandbedrag in het AOW-jaar kan niet worden berekend: "
+                           "de berekening van de huidige situatie is niet beschikbaar."));
+    return bron(aPersoon, aHuidigeSituatie);
 }

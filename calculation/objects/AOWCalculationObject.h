@@ -3,6 +3,10 @@
 #include "calculation/engine/Instellingen.h"
 #include "calculation/objects/PeriodiekBedragCalculationObject.h"
 
+#include <functional>
+
+class HuidigeSituatieFieldT;
+
 // The state pension (AOW) of one person.
 //
 // As a run object it pays from the first day of the month in which the
@@ -39,6 +43,18 @@ public:
     static double getAOWPerMaand(int aJarenNietVerzekerd, bool aSamenwonend);
     static double getAOWPerMaand(const InstellingenObjectT &aCijfers, int aJarenNietVerzekerd,
                                  bool aSamenwonend);
+
+    // The person's (0 client, 1 partner) monthly amount in the year after
+    // the first of the couple reaches the AOW age, from a run of the current
+    // situation; 0 when the person is that first one. The run needs the
+    // dossier model, which lives above the engine: the calculation factory
+    // installs the source at start-up. Without one it raises
+    // ECalculationError rather than answer an amount it cannot know.
+    using MaandbedragInAOWJaarBronT =
+        std::function<double(int aPersoon, const HuidigeSituatieFieldT &aHuidigeSituatie)>;
+    static void setMaandbedragInAOWJaarBron(MaandbedragInAOWJaarBronT aBron);
+    static double getMaandbedragInAOWJaar(int aPersoon,
+                                          const HuidigeSituatieFieldT &aHuidigeSituatie);
 
 protected:
     void schrijfJaar(CalculationYearResultsT &aJaar, double aBedrag) override;

@@ -12,6 +12,7 @@
 #include "persistence/databases/HypotheekDatabase.h"
 #include "persistence/databases/KantoorDatabase.h"
 #include "calculation/engine/HypInstellingen.h"
+#include "calculation/factory/HypotheekCalculator.h"
 #include "calculation/lenderrules/ValidatieFactories.h"
 #include "calculation/maximaal/KapitaalrenteBron.h"
 #include "calculation/engine/Instellingen.h"
@@ -352,6 +353,9 @@ void DefaultStartupServicesT::startProductBuild()
     // The maximum test's capital rate: the product database's test rate, or
     // the user's own deviating rate.
     InstalleerKapitaalrenteBron();
+    // The AOW object's monthly amount in the AOW year runs the current
+    // situation through the calculation factory.
+    installeerMaandbedragInAOWJaar();
     StartProductModuleBuild(TControllerDB::getDataMap());
     // The settings and the model read numbered values and product names of
     // the product database from here on.

@@ -1,0 +1,645 @@
+#include "calculation/factory/CalculationArrayFromModelFactory.h"
+
+#include "calculation/engine/CalculationError.h"
+#include "calculation/engine/InkomstenBelastingCalculationObject.h"
+#include "calculation/engine/Instellingen.h"
+#include "calculation/factory/FactoryBouw.h"
+#include "calculation/factory/KindFeiten.h"
+#include "calculation/factory/VerzekeringBlackboxCache.h"
+#include "calculation/objects/AOWCalculationObject.h"
+#include "calculation/objects/InflatieCalculationObject.h"
+#include "calculation/objects/InkomenCalculationObjects.h"
+#include "calculation/objects/LeningdeelCalculationObject.h"
+#include "calculation/objects/OnroerendGoedCalculationObject.h"
+#include "calculation/scenario/Inkomensvorming.h"
+#include "model/ModelDossier.h"
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isDatum(TDateTime aDatum)
+{
+    return aDatum >= 1.0;
+}
+
+// The first loan part of the construction in use gets the advice's
+// deductible financing costs.
+double aftrekbareFinancieringskosten(const HypotheekBerekeningItemDataT &anAdvies)
+{
+    return anAdvies.getNotariskostenHypotheek() + anAdvies.getTaxatiekosten() +
+           anAdvies.getAfsluitprovisieBedrag() + anAdvies.getBorgtochtprovisieNHG() +
+           anAdvies.getBereidstellingsProvisie() + anAdvies.getOverigeFinancieringskosten();
+}
+
+// Repays what is left of a current loan part on the date the advice replaces
+// it: the sale of the home or the new mortgage pays it, so it is a
+// repayment of the part (19) but no expense of the household.
+class VervangingCalculationObjectT : public CalculationObjectT
+{
+public:
+    VervangingCalculationObjectT(LeningdeelCalculationObjectT &aDeel, TDateTime aDatum)
+        : CalculationObjectT(QStringLiteral("Aflossing bij advies")), fDeel(aDeel), fDatum(aDatum)
+    {
+    }
+
+    TDateTime nextDate(TDateTime aNa) const override { return aNa < fDatum ? fDatum : kGeenDatum; }
+    void doTerm(TDateTime aDatum) override
+    {
+        fDeel.stort(aDatum, getNaam(), fDeel.getRestschuld());
+    }
+
+private:
+    LeningdeelCalculationObjectT &fDeel;
+    TDateTime fDatum;
+};
+
+} // namespace
+
+// ---- the dictionary -----------------------------------------------------------------------------
+
+void RekenObjectWoordenboekT::zet(const DataObjectT *aModelObject, CalculationObjectT *anObject)
+{
+    if (aModelObject != nullptr)
+        fObjecten[aModelObject] = anObject;
+}
+
+CalculationObjectT *RekenObjectWoordenboekT::zoek(const DataObjectT *aModelObject) const
+{
+    const auto gevonden = fObjecten.find(aModelObject);
+    return gevonden != fObjecten.end() ? gevonden->second : nullptr;
+}
+
+// ---- the factory --------------------------------------------------------------------------------
+
+CalculationArrayFromModelFactoryT::CalculationArrayFromModelFactoryT(
+    const NewDossierDataT *aDossier, int anOptie, RekenObjectWoordenboekT *aWoordenboek)
+    : fDossier(aDossier), fOptie(anOptie), fWoordenboek(aWoordenboek)
+{
+}
+
+CalculationArrayFromModelFactoryT::~CalculationArrayFromModelFactoryT() = default;
+
+const FactoryExtensions &CalculationArrayFromModelFactoryT::extensies() const
+{
+    return fExtensies != nullptr ? *fExtensies : FactoryExtensions::instance();
+}
+
+VerzekeringBlackboxCacheT &CalculationArrayFromModelFactoryT::cache() const
+{
+    return fCache != nullptr ? *fCache : VerzekeringBlackboxCacheT::instance();
+}
+
+TDateTime CalculationArrayFromModelFactoryT::getStartDatum()
+{
+    return FirstDayOfYearOf(CurrentYear());
+}
+
+void CalculationArrayFromModelFactoryT::registreer(const DataObjectT *aModelObject,
+                                                   CalculationObjectT *anObject,
+                                                   std::shared_ptr<OpnameStortingProxyT> aProxy)
+{
+    if (aModelObject == nullptr)
+        return;
+    if (fWoordenboek != nullptr && anObject != nullptr)
+        fWoordenboek->zet(aModelObject, anObject);
+    if (aProxy)
+        fProxies[aModelObject] = std::move(aProxy);
+}
+
+std::unique_ptr<CalculationArrayT> CalculationArrayFromModelFactoryT::build(
+    const HuidigeSituatieFieldT &aHuidigeSituatie, const HypotheekBerekeningItemDataT *anAdvies,
+    int anAOSoort, double anAOPercentage, double aSalarisPercentageJaar2,
+    double aSalarisPercentageJaar1, double aBenutteRestcapaciteit, int aSoort,
+    const HypotheekBerekeningItemDataT *aReferentie)
+{
+    // The reference advice of a current-situation run only names what the
+    // current situation is compared with; it adds nothing to the run.
+    Q_UNUSED(aReferentie);
+    if (anAOSoort < 0 || anAOSoort > 6)
+        throw ECalculationError(
+            QStringLiteral("Onbekende soort arbeidsongeschiktheidsverzekering: %1.")
+                .arg(anAOSoort));
+
+    fHuidig = &aHuidigeSituatie;
+    fLoonInkomens[0].clear();
+    fLoonInkomens[1].clear();
+    fProxies.clear();
+    fMeldingen.clear();
+    fInkomensvormingRekening = nullptr;
+    fAOPercentage = anAOPercentage;
+    fScenarioSoort = aSoort;
+    fZAO.percentageJaar1 = aSalarisPercentageJaar1;
+    fZAO.percentageJaar2 = aSalarisPercentageJaar2;
+    fZAO.benutteRestcapaciteit = aBenutteRestcapaciteit;
+
+    auto run = std::make_unique<CalculationArrayT>();
+    run->addPreProcessor(std::make_unique<InflatieCalculationObjectT>(fIndexatie, fIndexatieBron));
+    Bouw bouw(*this, *run, aHuidigeSituatie, anAdvies, anAOSoort);
+    bouw.voegInkomensToe();
+    bouw.voegVerplichtingenEnUitgavenToe();
+    bouw.voegHuidigeWoningenToe();
+    if (anAdvies != nullptr)
+        bouw.voegAdviesToe();
+    bouw.voegBestaandeVoorzieningenToe();
+    bouw.voegOntsparenToe();
+    bouw.voegBelastingToe();
+    return run;
+}
+
+std::unique_ptr<CalculationArrayT> CalculationArrayFromModelFactoryT::buildOnderdeel(
+    const HuidigeSituatieFieldT &aHuidigeSituatie, const HypotheekBerekeningItemDataT &anAdvies,
+    const LeningdeelDataT *aLeningdeel, const BeleggingsrekeningDataT *aRekening)
+{
+    fHuidig = &aHuidigeSituatie;
+    fProxies.clear();
+    fMeldingen.clear();
+    auto run = std::make_unique<CalculationArrayT>();
+    Bouw bouw(*this, *run, aHuidigeSituatie, &anAdvies, 0);
+    if (!bouw.voegOnderdeelToe(aLeningdeel, aRekening))
+        throw ECalculationError(QStringLiteral("Het onderdeel hoort niet bij deze berekening."));
+    return run;
+}
+
+const std::vector<LoonInkomenCalculationObjectT *> &
+CalculationArrayFromModelFactoryT::getLoonInkomens(int aPersoon) const
+{
+    return fLoonInkomens[aPersoon == 1 ? 1 : 0];
+}
+
+LoonInkomenCalculationObjectT *CalculationArrayFromModelFactoryT::getLoonInkomen(int aPersoon) const
+{
+    const auto &lijst = getLoonInkomens(aPersoon);
+    return lijst.empty() ? nullptr : lijst.front();
+}
+
+void CalculationArrayFromModelFactoryT::setRendementVoorBron(const DataObjectT *aBron,
+                                                             double aPercentage)
+{
+    fRendementPerBron[aBron] = aPercentage;
+}
+
+bool CalculationArrayFromModelFactoryT::heeftRendementVoorBron(const DataObjectT *aBron) const
+{
+    return fRendementPerBron.count(aBron) > 0;
+}
+
+double CalculationArrayFromModelFactoryT::getRendementVoorBron(const DataObjectT *aBron) const
+{
+    const auto gevonden = fRendementPerBron.find(aBron);
+    return gevonden != fRendementPerBron.end() ? gevonden->second : 0.0;
+}
+
+std::shared_ptr<OpnameStortingProxyT>
+CalculationArrayFromModelFactoryT::getOpnameStortingProxyForModelObject(
+    const DataObjectT *aObject) const
+{
+    const auto gevonden = fProxies.find(aObject);
+    return gevonden != fProxies.end() ? gevonden->second : nullptr;
+}
+
+SpaarOntspaarVermogenCalculationObjectT *
+CalculationArrayFromModelFactoryT::getInkomensvormingRekening(CalculationArrayT &aRun,
+                                                              double aRendementPercentage)
+{
+    if (fInkomensvormingRekening == nullptr)
+        fInkomensvormingRekening =
+            aRun.addObject(std::make_unique<SpaarOntspaarVermogenCalculationObjectT>(
+                QStringLiteral("Spaarrekening (sparen/ontsparen)"), getStartDatum(),
+                AddMonths(1000, Today()), 0.0, aRendementPercentage, 100.0));
+    return fInkomensvormingRekening;
+}
+
+// ---- one build ----------------------------------------------------------------------------------
+
+CalculationArrayFromModelFactoryT::Bouw::Bouw(CalculationArrayFromModelFactoryT &aFabriek,
+                                              CalculationArrayT &aRun,
+                                              const HuidigeSituatieFieldT &aHuidig,
+                                              const HypotheekBerekeningItemDataT *anAdvies,
+                                              int anAOSoort)
+    : fFabriek(aFabriek), fRun(aRun), fHuidig(aHuidig), fAdvies(anAdvies), fAOSoort(anAOSoort)
+{
+}
+
+const AnalyseAlgemeenDataT &CalculationArrayFromModelFactoryT::Bouw::algemeen() const
+{
+    return huidig().AlgemeneGegevens.getAnalyseAlgemeen();
+}
+
+TDateTime CalculationArrayFromModelFactoryT::Bouw::geboorteDatum(int aPersoon) const
+{
+    const PersoonsGegevensFieldT &p =
+        aPersoon == 0 ? algemeen().ClientGegevens : algemeen().PartnerGegevens;
+    return p.GeboorteDatum.getValue();
+}
+
+TDateTime CalculationArrayFromModelFactoryT::Bouw::adviesStart() const
+{
+    return fAdvies != nullptr ? fAdvies->getIngangsdatum() : kGeenDatum;
+}
+
+double CalculationArrayFromModelFactoryT::Bouw::aandeelVan(int aEigenaar) const
+{
+    if (!huidig().heeftPartner())
+        return 100.0;
+    switch (aEigenaar) {
+    case 1:
+        return 0.0;
+    case 2:
+        return 50.0;
+    default:
+        return 100.0;
+    }
+}
+
+void CalculationArrayFromModelFactoryT::Bouw::voegInkomensToe()
+{
+    const AnalyseInkomenFieldT &inkomen = huidig().InkomenGegevens;
+    const InstellingenObjectT &cijfers = InstellingenObjectT::getInstance();
+    const bool partner = huidig().heeftPartner();
+    for (int persoon = 0; persoon < (partner ? 2 : 1); ++persoon) {
+        const bool isClient = persoon == 0;
+        const QString wie = isClient ? QStringLiteral("client") : QStringLiteral("partner");
+        const TDateTime geboren = geboorteDatum(persoon);
+        const TDateTime aowDatum = isDatum(geboren) ? cijfers.getAOWDatum(geboren) : kGeenDatum;
+
+        // Labour incomes: each employment whose switch is set, or the
+        // unspecified amount.
+        const AnalyseInkomenDataT &data = inkomen.getAnalyseInkomen();
+        const SpecificatieInkomenFieldT &spec =
+            isClient ? data.SpecInkomenClient : data.SpecInkomenPartner;
+        const InkomenArrayFieldT &lijst =
+            isClient ? data.LoonInkomensClient : data.LoonInkomensPartner;
+        auto voegLoonToe = [&](const DataObjectT *aModel, double aBruto, TDateTime anInDienst,
+                               TDateTime anEinde) {
+            if (aBruto <= 0.0)
+                return;
+            LoonInkomenT loon;
+            loon.naam = QStringLiteral("Loon %1").arg(wie);
+            loon.persoon = persoon;
+            loon.brutoJaarinkomen = aBruto;
+            loon.inDienst = anInDienst;
+            loon.eindDatum = isDatum(anEinde) ? anEinde : kGeenDatum;
+            loon.aowDatum = aowDatum;
+            loon.aoDekking = fAOSoort;
+            auto *object = fRun.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon));
+            fFabriek.fLoonInkomens[persoon].push_back(object);
+            fFabriek.registreer(aModel, object, nullptr);
+        };
+        if (spec.InkomenLoon.getValue()) {
+            for (int i = 0; i < 3 && i < lijst.getCount(); ++i)
+                if (spec.getInkLoon(i).getValue()) {
+                    const InkomenItemDataT &r = lijst.getItems(i);
+                    voegLoonToe(&r, r.getBrutoJaarinkomen(), r.DatumInDienst.getValue(),
+                                r.EindDatum.getValue());
+                }
+        } else {
+            voegLoonToe(nullptr, spec.Inkomen.getValue(), 0.0, kGeenDatum);
+        }
+
+        // The pensions of the person's statements.
+        const UPOArrayFieldT &upos = isClient ? data.UPOCL : data.UPOPA;
+        for (int i = 0; i < upos.getCount(); ++i) {
+            const UPODataT &u = upos.getItems(i);
+            PensioenOpgaveT opgave;
+            opgave.naam =
+                QStringLiteral("Pensioen %1 %2").arg(wie, u.UpoWerkgever.getValue()).trimmed();
+            opgave.persoon = persoon;
+            opgave.geboorteDatum = geboren;
+            opgave.ouderdomspensioen = u.UpoOP.getValue();
+            opgave.pensioenLeeftijdMaanden =
+                12 * u.UpoLeeftijd.getValue() + u.UpoLeeftijdInMnd.getValue();
+            opgave.vroegPensioen = u.UpoVroegPensioen.getValue();
+            opgave.vroegPensioenVanafMaanden = 12 * u.UpoStartLeeftijdVroegPensioen.getValue() +
+                                               u.UpoStartLeeftijdVroegPensioenInMnd.getValue();
+            opgave.vroegPensioenTotMaanden = 12 * u.UpoEindLeeftijdVroegPensioen.getValue() +
+                                             u.UpoEindLeeftijdVroegPensioenInMnd.getValue();
+            opgave.nabestaandenVoorPensioendatum = u.UpoNPvoorPD.getValue();
+            opgave.nabestaandenNaPensioendatum = u.UpoNPnaPD.getValue();
+            opgave.arbeidsongeschiktheidspensioen = u.UpoAO.getValue();
+            for (auto &object : maakPensioenObjecten(opgave))
+                fRun.addObject(std::move(object));
+        }
+
+        // Alimony received and paid.
+        const double ontvangen = inkomen.getAlimentatie(isClient, false);
+        const double betaald = inkomen.getAlimentatie(isClient, true);
+        for (const auto &[bedrag, rij] :
+             {std::pair{ontvangen, PeriodiekeBedragen::alimentatieOntvangen(
+                                       QStringLiteral("Alimentatie %1").arg(wie))},
+              std::pair{betaald, PeriodiekeBedragen::alimentatieBetaald(
+                                     QStringLiteral("Alimentatie %1").arg(wie))}}) {
+            if (bedrag <= 0.0)
+                continue;
+            PeriodiekBedragT b = rij;
+            b.jaarbedrag = bedrag;
+            b.persoon = persoon;
+            b.eigenaarAandeel = isClient ? 100.0 : 0.0;
+            fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(b));
+        }
+
+        // The state pension.
+        if (isDatum(geboren)) {
+            const PersoonsGegevensFieldT &p =
+                isClient ? algemeen().ClientGegevens : algemeen().PartnerGegevens;
+            fRun.addObject(std::make_unique<AOWCalculationObjectT>(persoon, geboren, partner,
+                                                                   p.KortingsjarenAOW.getValue()));
+        }
+    }
+}
+
+void CalculationArrayFromModelFactoryT::Bouw::voegVerplichtingenEnUitgavenToe()
+{
+    const TDateTime runStart = CalculationArrayFromModelFactoryT::getStartDatum();
+    // The credits of the household: their monthly terms until their end
+    // date; one the advice pays off or refinances ends on its start date.
+    const VerplichtingenBKRFieldT &lijst =
+        huidig().InkomenGegevens.getAnalyseInkomen().Verplichtingen;
+    for (int i = 0; i < lijst.getCount(); ++i) {
+        const VerplichtingBKRDataT &v = lijst.getVerplichtingenBKR(i);
+        if (v.Maandtermijn.getValue() <= 0.0 || v.Afgelost.getValue() != 0)
+            continue;
+        PeriodiekBedragT last = PeriodiekeBedragen::kredietlast(
+            v.NaamVerstrekker.getValue().isEmpty() ? QStringLiteral("Verplichting %1").arg(i + 1)
+                                                   : v.NaamVerstrekker.getValue());
+        last.jaarbedrag = 12.0 * v.Maandtermijn.getValue();
+        last.persoon = -1;
+        last.stoptBijOverlijden = false;
+        last.eigenaarAandeel = aandeelVan(v.Contractant.getValue());
+        last.startDatum = runStart;
+        const TDateTime einde = v.Einddatum.getValue();
+        last.eindDatum = isDatum(einde) ? einde : kGeenDatum;
+        if (fAdvies != nullptr && v.Aflossen.getValue() != 0 && isDatum(adviesStart()))
+            last.eindDatum = std::min(last.eindDatum, adviesStart());
+        fFabriek.registreer(
+            &v, fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(last)), nullptr);
+    }
+    // The household's monthly expenses of the inventory.
+    const double uitgaven = huidig().UitgavenGegevens.getTotaalUitgaven();
+    if (uitgaven > 0.0) {
+        PeriodiekBedragT kosten = PeriodiekeBedragen::kostenLevensonderhoud(
+            QStringLiteral("Kosten levensonderhoud"), 12.0 * uitgaven, 100.0);
+        kosten.persoon = -1;
+        kosten.stoptBijOverlijden = false;
+        kosten.startDatum = runStart;
+        fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(kosten));
+    }
+}
+
+void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
+{
+    const FinancieringSoortT soort =
+        fAdvies != nullptr ? fAdvies->getFinancieringSoort() : FinancieringSoortT::Geen;
+    const bool aankoop =
+        soort == FinancieringSoortT::Nieuwbouw || soort == FinancieringSoortT::BestaandeBouw;
+    const TDateTime adviesDatum = adviesStart();
+    const TDateTime runStart = CalculationArrayFromModelFactoryT::getStartDatum();
+
+    const bool woningClient = huidig().telWoningClient();
+    const bool woningPartner = huidig().telWoningPartner() &&
+                               !huidig().getSpecificatie().WoningPartnerWordtGezamelijk.getValue();
+    if (!woningClient && !woningPartner) {
+        // Renting: the rent ends when the advice buys a home.
+        const double huurPerMaand = huidig().getHuidigeWoonsituatie().Huur.Huur.getValue();
+        if (huurPerMaand > 0.0) {
+            PeriodiekBedragT huur = PeriodiekeBedragen::huur(QStringLiteral("Huur"));
+            huur.jaarbedrag = 12.0 * huurPerMaand;
+            huur.persoon = -1;
+            huur.stoptBijOverlijden = false;
+            huur.eindDatum = aankoop ? adviesDatum : kGeenDatum;
+            fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(huur));
+        }
+        return;
+    }
+
+    for (int persoon = 0; persoon < 2; ++persoon) {
+        if (persoon == 0 ? !woningClient : !woningPartner)
+            continue;
+        const HSKoopFieldT &koop = huidig().koop(persoon == 0);
+        OnroerendGoedT woning;
+        woning.naam = persoon == 0 ? QStringLiteral("Huidige woning")
+                                   : QStringLiteral("Huidige woning partner");
+        woning.marktwaarde = koop.VVW.getValue();
+        woning.wozWaarde =
+            koop.WOZwaarde.getValue() > 0.0 ? koop.WOZwaarde.getValue() : koop.VVW.getValue();
+        woning.ozbPerJaar = koop.OZBNotDefault.getValue() ? koop.OZB.getValue() : -1.0;
+        woning.eigenaarAandeel =
+            huidig().heeftPartner() ? koop.EigendomsPercentageClient.getValue() : 100.0;
+        if (persoon == 1 && huidig().heeftPartner())
+            woning.eigenaarAandeel = 100.0 - koop.EigendomsPercentagePartner.getValue();
+        // A purchase sells the current home on its start date.
+        woning.eindDatum = aankoop ? adviesDatum : kGeenDatum;
+        fRun.addObject(std::make_unique<OnroerendGoedCalculationObjectT>(woning));
+
+        for (int n = 1; n <= 4; ++n) {
+            const KoopLeningdeelVeldenT &v = koop.deel(n);
+            if (v.getBedrag() <= 0.0)
+                continue;
+            // What the advice replaces: a refinancing every part; a purchase
+            // the parts that do not move along; a raise or second mortgage
+            // the parts it converts (each home by its own switches).
+            bool eindigt = false;
+            if (soort == FinancieringSoortT::Oversluiten)
+                eindigt = true;
+            else if (aankoop)
+                eindigt = !(v.Meeverhuizen->getValue() && !koop.HypothecairOnbelast.getValue());
+            else if (soort == FinancieringSoortT::Verhogen ||
+                     soort == FinancieringSoortT::TweedeHypotheek)
+                eindigt = koop.omzetten(n).getValue();
+
+            // Replaced before the run begins: not in it at all.
+            if (eindigt && adviesDatum <= runStart)
+                continue;
+            LeningdeelT deel;
+            deel.naam = QStringLiteral("Bestaand leningdeel %1").arg(n);
+            deel.soort = static_cast<SoortHypotheekT>(v.SoortHypotheek->getValue());
+            deel.ingangsDatum = runStart;
+            const TDateTime sinds = v.IngangsDatum->getValue();
+            const int verstreken = isDatum(sinds) ? std::max(0, MonthsBetween(runStart, sinds)) : 0;
+            deel.looptijdMaanden = std::max(1, v.Looptijd->getValue() - verstreken);
+            deel.bedragBox1 = v.BedragBox1->getValue();
+            deel.bedragBox3 = v.BedragBox3->getValue();
+            deel.rentePercentage = v.Rente->getValue();
+            const int rvpOver = v.RVP->getValue() - verstreken;
+            if (v.RenteNaRVP->getValue() > 0.0 && rvpOver > 0) {
+                deel.renteNaRVPPercentage = v.RenteNaRVP->getValue();
+                deel.duurRVPMaanden = rvpOver;
+            }
+            deel.eigenaarAandeel = woning.eigenaarAandeel;
+            deel.aftrekMaandenGebruikt = verstreken;
+            LeningdeelCalculationObjectT *object = voegLeningdeelToe(deel, nullptr, nullptr);
+            if (eindigt)
+                fRun.addPreProcessor(
+                    std::make_unique<VervangingCalculationObjectT>(*object, adviesDatum));
+            else if (!fHuidigDeel)
+                fHuidigDeel = object->getProxy();
+        }
+    }
+}
+
+double CalculationArrayFromModelFactoryT::Bouw::adviesAandeel() const
+{
+    // A couple owns the new situation by the percentage given, half each
+    // while none is.
+    if (!huidig().heeftPartner())
+        return 100.0;
+    const int percentage =
+        huidig().getSpecificatie().EigendomsPercentageClientNieuweSituatie.getValue();
+    return percentage > 0 ? double(percentage) : 50.0;
+}
+
+LeningdeelT CalculationArrayFromModelFactoryT::Bouw::adviesDeel(const LeningdeelDataT &aDeel,
+                                                                int aSlot) const
+{
+    LeningdeelT deel;
+    deel.naam = QStringLiteral("Leningdeel %1").arg(aSlot + 1);
+    deel.soort = static_cast<SoortHypotheekT>(aDeel.Soort.getValue());
+    deel.ingangsDatum = adviesStart();
+    deel.looptijdMaanden =
+        std::max(1, 12 * aDeel.Looptijd.getValue() + aDeel.LooptijdInMnd.getValue());
+    deel.bedragBox1 = aDeel.BedragBox1.getValue();
+    deel.bedragBox3 = aDeel.BedragBox3.getValue();
+    deel.rentePercentage = aDeel.Rente.getValue();
+    if (aDeel.DuurRVPMaanden.getValue() > 0 && aDeel.RenteNa1rvp.getValue() > 0.0) {
+        deel.renteNaRVPPercentage = aDeel.RenteNa1rvp.getValue();
+        deel.duurRVPMaanden = aDeel.DuurRVPMaanden.getValue();
+    }
+    deel.eigenaarAandeel = adviesAandeel();
+    return deel;
+}
+
+bool CalculationArrayFromModelFactoryT::Bouw::voegOnderdeelToe(
+    const LeningdeelDataT *aLeningdeel, const BeleggingsrekeningDataT *aRekening)
+{
+    const HypConstructieItemDataT &constructie = fAdvies->HypotheekConstructie.getHypConstructie();
+    for (int i = 0; i < constructie.LeningDelen.getCount(); ++i) {
+        const LeningdeelDataT &d = constructie.LeningDelen.getItems(i);
+        if (aLeningdeel == &d && !d.isLeeg()) {
+            voegLeningdeelToe(adviesDeel(d, i), &d, &d);
+            return true;
+        }
+        if (aRekening == &d.BelegingsRekening.getObject()) {
+            voegRekeningToe(*aRekening, adviesStart(), nullptr, false);
+            return true;
+        }
+    }
+    if (aRekening != nullptr && aRekening == &constructie.BelegingsRekening.getObject()) {
+        voegRekeningToe(*aRekening, adviesStart(), nullptr, false);
+        return true;
+    }
+    const AnalyseBestaandeVoorzieningenDataT &bv =
+        huidig().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    for (int i = 0; aRekening != nullptr && i < 4; ++i)
+        if (bv.getBeleggingsRekening(i) == aRekening) {
+            voegRekeningToe(*aRekening, CalculationArrayFromModelFactoryT::getStartDatum(), nullptr,
+                            true);
+            return true;
+        }
+    return false;
+}
+
+void CalculationArrayFromModelFactoryT::Bouw::voegAdviesToe()
+{
+    const HypotheekBerekeningItemDataT &advies = *fAdvies;
+    const TDateTime start = adviesStart();
+    const FinancieringSoortT soort = advies.getFinancieringSoort();
+    const double aandeel = adviesAandeel();
+
+    // The home the advice buys.
+    if (soort == FinancieringSoortT::Nieuwbouw || soort == FinancieringSoortT::BestaandeBouw) {
+        const OnderpandItemDataT &onderpand =
+            huidig().OnderpandGegevens.getOnderpand().getOnderpandItem();
+        OnroerendGoedT woning;
+        woning.naam = QStringLiteral("Woning");
+        woning.marktwaarde = advies.getMarktwaarde(fHuidig);
+        woning.wozWaarde = onderpand.WOZwaarde.getValue() > 0.0 ? onderpand.WOZwaarde.getValue()
+                                                                : woning.marktwaarde;
+        woning.ozbPerJaar = onderpand.OZBNotDefault.getValue() ? onderpand.OZB.getValue() : -1.0;
+        woning.eigenaarAandeel = aandeel;
+        woning.startDatum = start;
+        fRun.addObject(std::make_unique<OnroerendGoedCalculationObjectT>(woning));
+    }
+
+    // The loan parts of the construction, with their products.
+    const HypConstructieItemDataT &constructie = advies.HypotheekConstructie.getHypConstructie();
+    double kosten = aftrekbareFinancieringskosten(advies);
+    for (int i = 0; i < constructie.LeningDelen.getCount(); ++i) {
+        const LeningdeelDataT &d = constructie.LeningDelen.getItems(i);
+        if (d.isLeeg() || d.getBedrag() <= 0.0)
+            continue;
+        LeningdeelT deel = adviesDeel(d, i);
+        deel.aftrekbareKosten = kosten;
+        kosten = 0.0;
+        fAdviesDelen[std::min(i, 4)] = voegLeningdeelToe(deel, &d, &d)->getProxy();
+    }
+
+    // The construction's own products.
+    if (!constructie.GemengdeVerzekering.getObject().isLeeg())
+        voegGemengdeVerzekeringToe(constructie.GemengdeVerzekering.getObject(), start, nullptr,
+                                   nullptr, false);
+    if (!constructie.RisicoVerzekering.getObject().isLeeg())
+        voegRisicoVerzekeringToe(constructie.RisicoVerzekering.getObject(), start, nullptr, false);
+    if (!constructie.BelegingsRekening.getObject().isLeeg())
+        voegRekeningToe(constructie.BelegingsRekening.getObject(), start, nullptr, false);
+    voegWoonAOVToe(constructie.WoonAOV.getObject(), start, false);
+    voegWoonAOVToe(constructie.WoonAOV2.getObject(), start, false);
+}
+
+LeningdeelCalculationObjectT *CalculationArrayFromModelFactoryT::Bouw::voegLeningdeelToe(
+    LeningdeelT aDeel, const DataObjectT *aModelObject, const LeningdeelDataT *anAdviesDeel)
+{
+    aDeel.proxy = std::make_shared<OpnameStortingProxyT>();
+    const LeningdeelT kopie = aDeel;
+    auto *object = fRun.addObject(std::make_unique<LeningdeelCalculationObjectT>(std::move(aDeel)));
+    fFabriek.registreer(aModelObject, object, object->getProxy());
+    if (anAdviesDeel == nullptr)
+        return object;
+    // The part's policies, term-life insurance and account pay into it.
+    const GemengdeVerzekeringArrayFieldT &polissen = anAdviesDeel->GemengdeVerzekeringen;
+    for (int p = 0; p < polissen.getCount(); ++p)
+        if (!polissen.getObjects(p).isLeeg())
+            voegGemengdeVerzekeringToe(polissen.getObjects(p), kopie.ingangsDatum,
+                                       object->getProxy(), &kopie, false);
+    if (!anAdviesDeel->RisicoVerzekering.getObject().isLeeg())
+        voegRisicoVerzekeringToe(anAdviesDeel->RisicoVerzekering.getObject(), kopie.ingangsDatum,
+                                 object->getProxy(), false);
+    if (!anAdviesDeel->BelegingsRekening.getObject().isLeeg())
+        voegRekeningToe(anAdviesDeel->BelegingsRekening.getObject(), kopie.ingangsDatum,
+                        object->getProxy(), false);
+    return object;
+}
+
+void CalculationArrayFromModelFactoryT::Bouw::voegBelastingToe()
+{
+    BelastingHuishoudenT huishouden;
+    huishouden.geboorteDatumClient = geboorteDatum(0);
+    huishouden.heeftPartner = huidig().heeftPartner();
+    huishouden.geboorteDatumPartner = huishouden.heeftPartner ? geboorteDatum(1) : 0.0;
+    huishouden.algemeen.fiscaalPartners = huishouden.heeftPartner;
+    huishouden.algemeen.belastingAftrekClient = algemeen().BelastingAftrekClient.getValue();
+    // The children's facts are taken now, so the run needs no model.
+    const std::vector<KindGegevenT> kinderen = kindGegevens(algemeen());
+    if (!kinderen.empty())
+        huishouden.kindFeiten = [kinderen](int aJaar) { return kindFeiten(kinderen, aJaar); };
+    fRun.addPostProcessor(
+        std::make_unique<InkomstenBelastingCalculationObjectT>(std::move(huishouden)));
+}
+
+void CalculationArrayFromModelFactoryT::Bouw::voegOntsparenToe()
+{
+    const OntsparenParametersT &o = fFabriek.fOntsparen;
+    if (o.vermogen <= 0.0)
+        return;
+    // The free equity of the home the solution draws from, registered for
+    // the household's general data (the source that stands for it).
+    auto proxy = std::make_shared<OpnameStortingProxyT>();
+    const TDateTime start =
+        isDatum(o.startDatum) ? o.startDatum : CalculationArrayFromModelFactoryT::getStartDatum();
+    auto *rekening = fRun.addObject(std::make_unique<SpaarOntspaarVermogenCalculationObjectT>(
+        QStringLiteral("Overwaarde woning (ontsparen)"), start, AddMonths(1200, start), o.vermogen,
+        o.rendementPercentage - o.hypotheekRentePercentage, 100.0, proxy));
+    fFabriek.registreer(&algemeen(), rekening, proxy);
+}

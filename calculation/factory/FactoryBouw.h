@@ -1,0 +1,76 @@
+#pragma once
+
+// The state of one build of CalculationArrayFromModelFactoryT, shared by its
+// source files; not part of the factory's contract.
+
+#include "calculation/factory/CalculationArrayFromModelFactory.h"
+
+#include "calculation/engine/CalculationArray.h"
+#include "calculation/objects/LeningdeelCalculationObject.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelHuidigeSituatie.h"
+
+#include <memory>
+
+class LeningdeelCalculationObjectT;
+
+class CalculationArrayFromModelFactoryT::Bouw
+{
+public:
+    Bouw(CalculationArrayFromModelFactoryT &aFabriek, CalculationArrayT &aRun,
+         const HuidigeSituatieFieldT &aHuidig, const HypotheekBerekeningItemDataT *anAdvies,
+         int anAOSoort);
+
+    void voegInkomensToe();
+    void voegVerplichtingenEnUitgavenToe();
+    void voegHuidigeWoningenToe();
+    void voegAdviesToe();
+    void voegBestaandeVoorzieningenToe();
+    void voegOntsparenToe();
+    void voegBelastingToe();
+    // One loan part of the advice or one account alone; false when it is
+    // none of the advice's or the current situation's.
+    bool voegOnderdeelToe(const LeningdeelDataT *aLeningdeel,
+                          const BeleggingsrekeningDataT *aRekening);
+
+    // Products, for the parts of the construction and the current situation.
+    void voegGemengdeVerzekeringToe(const GemengdeVerzekeringDataT &aPolis, TDateTime aStart,
+                                    std::shared_ptr<OpnameStortingProxyT> aBestemming,
+                                    const LeningdeelT *aDeel, bool aBestaand);
+    void voegRisicoVerzekeringToe(const RisicoVerzekeringDataT &aPolis, TDateTime aStart,
+                                  std::shared_ptr<OpnameStortingProxyT> aBestemming,
+                                  bool aBestaand);
+    void voegRekeningToe(const BeleggingsrekeningDataT &aRekening, TDateTime aStart,
+                         std::shared_ptr<OpnameStortingProxyT> aBestemming, bool aBestaand);
+    void voegWoonAOVToe(const AOVDataT &aPolis, TDateTime aStart, bool aWerkloosheid);
+
+    // The client's share in percent of an item owned by aEigenaar (values of
+    // the owner enumeration).
+    double aandeelVan(int aEigenaar) const;
+    // The advice's start date; none for a run of the current situation.
+    TDateTime adviesStart() const;
+    const HuidigeSituatieDataT &huidig() const { return fHuidig.getHuidigeSituatie(); }
+    const AnalyseAlgemeenDataT &algemeen() const;
+    TDateTime geboorteDatum(int aPersoon) const;
+
+private:
+    double adviesAandeel() const;
+    LeningdeelT adviesDeel(const LeningdeelDataT &aDeel, int aSlot) const;
+    LeningdeelCalculationObjectT *voegLeningdeelToe(LeningdeelT aDeel,
+                                                    const DataObjectT *aModelObject,
+                                                    const LeningdeelDataT *anAdviesDeel);
+    PolisContextT polisContext(TDateTime aStart, const LeningdeelT *aDeel) const;
+    std::vector<double> moduleKapitalen(const GemengdeVerzekeringDataT &aPolis,
+                                        const PolisContextT &aContext);
+
+    // The proxies of the advice's loan parts by slot (0..4), and of the
+    // first current loan part, for the policies that pay into them.
+    std::shared_ptr<OpnameStortingProxyT> fAdviesDelen[5];
+    std::shared_ptr<OpnameStortingProxyT> fHuidigDeel;
+
+    CalculationArrayFromModelFactoryT &fFabriek;
+    CalculationArrayT &fRun;
+    const HuidigeSituatieFieldT &fHuidig;
+    const HypotheekBerekeningItemDataT *fAdvies;
+    int fAOSoort;
+};

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "calculation/engine/BeleggenSparenCalculationObject.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+class AOVDataT;
+class AOVUitkeringHandlerT;
+class BeleggingsrekeningDataT;
+class GemengdeVerzekeringDataT;
+class VerzekeringBlackboxT;
+
+// The expected capital per year of an account whose projection comes from
+// the outside portfolio calculation: year 1 .. 99 after the start.
+using PortefeuilleTabelT = std::array<double, 99>;
+
+// What the mixed-policy filler knows beyond the policy itself.
+struct PolisContextT
+{
+    TDateTime ingangsDatum = 0.0;
+    TDateTime geboorteDatumClient = 0.0;
+    TDateTime geboorteDatumPartner = 0.0;
+    int geslachtClient = 0;
+    int geslachtPartner = 0;
+    bool rokerClient = false;
+    bool rokerPartner = false;
+    // The loan part the policy belongs to (0 for a loose policy).
+    double leningBedrag = 0.0;
+    double leningRentePercentage = 0.0;
+    int leningLooptijdMaanden = 0;
+};
+
+// What the calculation factory needs from the product pages, the reports and
+// the insurer modules, which live above it: each is installed by start-up or
+// a test, and each has a default that works without them.
+//
+//   account builders  by the account's product code (case ignored): "VSMOBL",
+//                     "BRLMBF" and "BR4LAND" have their own; any other code
+//                     gets the basic account object;
+//   portfolio reader  fills the expected-capital table of a "BR4LAND"
+//                     account; the builder zeroes the table before it asks,
+//                     so a reader that finds nothing leaves zeros;
+//   benefit handlers  the insurer's handler of a housing income-protection
+//                     policy, for its benefit object; none: no benefit object;
+//   mixed-policy filler  copies a mixed policy into its product module before
+//                     the module calculates.
+class FactoryExtensions
+{
+public:
+    using RekeningBouwerT = std::function<std::unique_ptr<BeleggenSparenCalculationObjectT>(
+        const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters)>;
+    using PortefeuilleLezerT =
+        std::function<void(const BeleggingsrekeningDataT &aRekening, PortefeuilleTabelT &aTabel)>;
+    using AOVHandlerBronT = std::function<std::shared_ptr<const AOVUitkeringHandlerT>(
+        const AOVDataT &aPolis, int aPersoon)>;
+    using GemengdeVullerT =
+        std::function<void(VerzekeringBlackboxT &aModule, const GemengdeVerzekeringDataT &aPolis,
+                           const PolisContextT &aContext)>;
+
+    FactoryExtensions();
+
+    // The builder of a product code; the basic account's for an unknown one.
+    RekeningBouwerT getRekeningBouwer(const QString &aCode) const;
+    void setRekeningBouwer(const QString &aCode, RekeningBouwerT aBouwer);
+    bool heeftEigenBouwer(const QString &aCode) const;
+
+    PortefeuilleLezerT getPortefeuilleLezer() const;
+    void setPortefeuilleLezer(PortefeuilleLezerT aLezer);
+
+    AOVHandlerBronT getAOVHandlerBron() const;
+    void setAOVHandlerBron(AOVHandlerBronT aBron);
+
+    GemengdeVullerT getGemengdeVuller() const;
+    // An empty filler puts the default back.
+    void setGemengdeVuller(GemengdeVullerT aVuller);
+
+    // The program's extensions, with every default in place.
+    static FactoryExtensions &instance();
+
+    // The defaults.
+    static std::unique_ptr<BeleggenSparenCalculationObjectT>
+    maakBasisRekening(const BeleggingsrekeningDataT &aRekening,
+                      BeleggenSparenParametersT aParameters);
+    // The policy's premium, term, durations, insured and amounts, return,
+    // initial deposit and start date.
+    static void vulGemengdeVerzekering(VerzekeringBlackboxT &aModule,
+                                       const GemengdeVerzekeringDataT &aPolis,
+                                       const PolisContextT &aContext);
+
+private:
+    mutable std::mutex fSlot;
+    std::map<QString, RekeningBouwerT> fBouwers; // by upper-case code
+    PortefeuilleLezerT fPortefeuilleLezer;
+    AOVHandlerBronT fAOVHandlerBron;
+    GemengdeVullerT fGemengdeVuller;
+};

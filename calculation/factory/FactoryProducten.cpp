@@ -1,0 +1,418 @@
+// The products of a build: mixed policies with their module capitals,
+// term-life and income-protection insurances, accounts and savings, and the
+// objects the scenario calculations add.
+
+#include "calculation/engine/HypInstellingen.h"
+#include "calculation/factory/FactoryBouw.h"
+#include "calculation/factory/VerzekeringBlackboxCache.h"
+#include "calculation/objects/KapitaalVerzekeringCalculationObject.h"
+#include "calculation/objects/LeningdeelCalculationObject.h"
+#include "calculation/objects/OverlijdensrisicoVerzekeringCalculationObject.h"
+#include "calculation/objects/SpaarCalculationObject.h"
+#include "calculation/scenario/LijfrenteUitkeringCalculationObjects.h"
+#include "calculation/scenario/WoonAOVUitkeringCalculationObject.h"
+#include "model/ModelDossier.h"
+#include "products/contract/VerzekeringBlackbox.h"
+
+#include "core/base/Dates.h"
+
+#include <algorithm>
+
+namespace {
+
+int maanden(const DataIntegerFieldT &aJaren, const DataIntegerFieldT &aMaanden)
+{
+    return 12 * aJaren.getValue() + aMaanden.getValue();
+}
+
+TermijnSoortT termijnVan(int aWaarde)
+{
+    return aWaarde >= 0 && aWaarde <= 6 ? static_cast<TermijnSoortT>(aWaarde)
+                                        : TermijnSoortT::Maand;
+}
+
+// 0 client, 1 partner, 2 both (4 each apart).
+bool verzekerdClient(int aVerzekerden)
+{
+    return aVerzekerden != 1 && aVerzekerden != 3;
+}
+
+bool verzekerdPartner(int aVerzekerden)
+{
+    return aVerzekerden == 1 || aVerzekerden == 2 || aVerzekerden == 4;
+}
+
+DekkingsverloopT verloopVan(const QString &aDekking)
+{
+    if (aDekking.contains(QStringLiteral("lin"), Qt::CaseInsensitive))
+        return DekkingsverloopT::LineairDalend;
+    if (aDekking.contains(QStringLiteral("annu"), Qt::CaseInsensitive))
+        return DekkingsverloopT::AnnuitairDalend;
+    return DekkingsverloopT::Gelijkblijvend;
+}
+
+QString naamVan(const QString &aVrijeNaam, const QString &aCode, const QString &aStandaard)
+{
+    if (!aVrijeNaam.trimmed().isEmpty())
+        return aVrijeNaam.trimmed();
+    return aCode.isEmpty() ? aStandaard : aStandaard + QStringLiteral(" ") + aCode;
+}
+
+} // namespace
+
+PolisContextT CalculationArrayFromModelFactoryT::Bouw::polisContext(TDateTime aStart,
+                                                                    const LeningdeelT *aDeel) const
+{
+    PolisContextT context;
+    context.ingangsDatum = aStart;
+    context.geboorteDatumClient = geboorteDatum(0);
+    context.geboorteDatumPartner = huidig().heeftPartner() ? geboorteDatum(1) : 0.0;
+    context.geslachtClient = algemeen().ClientGegevens.Geslacht.getValue();
+    context.geslachtPartner = algemeen().PartnerGegevens.Geslacht.getValue();
+    context.rokerClient = algemeen().ClientGegevens.Roker.getValue();
+    context.rokerPartner = algemeen().PartnerGegevens.Roker.getValue();
+    if (aDeel != nullptr) {
+        context.leningBedrag = aDeel->bedragBox1 + aDeel->bedragBox3;
+        context.leningRentePercentage = aDeel->rentePercentage;
+        context.leningLooptijdMaanden = aDeel->looptijdMaanden;
+    }
+    return context;
+}
+
+std::vector<double>
+CalculationArrayFromModelFactoryT::Bouw::moduleKapitalen(const GemengdeVerzekeringDataT &aPolis,
+                                                         const PolisContextT &aContext)
+{
+    std::vector<double> kapitalen;
+    const QString code = aPolis.Product.getValue();
+    const FactoryExtensions::GemengdeVullerT vuller = fFabriek.extensies().getGemengdeVuller();
+    const int positie = aPolis.UitgangsSituatie.getValue();
+    fFabriek.cache().gebruik(code, [&](VerzekeringBlackboxT &aModule) {
+        aModule.ResetInvoer();
+        vuller(aModule, aPolis, aContext);
+        if (aModule.bereken(positie) == 1) {
+            // The policy runs on without module capitals; the module's
+            // reason stays with the results.
+            fFabriek.fMeldingen.append(
+                aModule.foutTekst().isEmpty()
+                    ? QStringLiteral("%1: de verzekering kon niet worden berekend.").arg(code)
+                    : QStringLiteral("%1: %2").arg(code, aModule.foutTekst()));
+            return;
+        }
+        for (const BlackBoxJaarResultaatT &jaar : aModule.uitvoerJaarResultaten())
+            kapitalen.push_back(jaar.KapitaalKeuze);
+    });
+    return kapitalen;
+}
+
+void CalculationArrayFromModelFactoryT::Bouw::voegGemengdeVerzekeringToe(
+    const GemengdeVerzekeringDataT &aPolis, TDateTime aStart,
+    std::shared_ptr<OpnameStortingProxyT> aBestemming, const LeningdeelT *aDeel, bool aBestaand)
+{
+    const int verzekerden = aPolis.Verzekerden.getValue();
+    KapitaalVerzekeringT polis;
+    polis.premie.naam = naamVan(aPolis.VrijeProduktnaam.getValue(), aPolis.Product.getValue(),
+                                QStringLiteral("Polis"));
+    polis.premie.categorie = 22;
+    polis.premie.premie = aPolis.Premie.getValue();
+    polis.premie.termijn = termijnVan(aPolis.Termijn.getValue());
+    // An existing policy runs from the run's start with its present value
+    // over the months it has left.
+    const TDateTime polisDatum = aPolis.BestaandePolisDatum.getValue();
+    const int verstreken =
+        aBestaand && polisDatum >= 1.0 ? std::max(0, MonthsBetween(aStart, polisDatum)) : 0;
+    polis.premie.startDatum = aStart;
+    polis.looptijdMaanden =
+        std::max(1, maanden(aPolis.Looptijd, aPolis.LooptijdInMnd) - verstreken);
+    const int premieduur = maanden(aPolis.LooptijdPremie, aPolis.LooptijdPremieInMnd) - verstreken;
+    polis.premie.premieduurMaanden = premieduur > 0 ? premieduur : polis.looptijdMaanden;
+    polis.premie.eigenaarAandeel = aandeelVan(aPolis.Verzekeringnemers.getValue());
+    polis.premie.verzekerdClient = verzekerdClient(verzekerden);
+    polis.premie.verzekerdPartner = huidig().heeftPartner() && verzekerdPartner(verzekerden);
+    polis.premie.premievrijstellingAOClient = aPolis.PremievrijstellingAOClient.getValue();
+    polis.premie.premievrijstellingAOPartner = aPolis.PremievrijstellingAOPartner.getValue();
+    polis.rendementPercentage = aPolis.Rendement.getValue();
+    polis.startwaarde =
+        aBestaand ? aPolis.BestaandePolisWaarde.getValue() : aPolis.Aanvangsstorting.getValue();
+    polis.kapitaalBijOverlijden = aPolis.BedragClient.getValue() + aPolis.BedragPartner.getValue();
+    polis.eindbestemming = std::move(aBestemming);
+    // A policy tied to a loan part is an own-home policy; a loose one is a
+    // box-3 asset.
+    polis.eigenWoning = polis.eindbestemming != nullptr;
+    // The module projects a new policy from its start; an existing one grows
+    // from its present value at its own return.
+    if (!aBestaand && !aPolis.Product.getValue().isEmpty())
+        polis.jaarKapitalen = moduleKapitalen(aPolis, polisContext(polis.premie.startDatum, aDeel));
+    auto *object =
+        fRun.addObject(std::make_unique<KapitaalVerzekeringCalculationObjectT>(std::move(polis)));
+    fFabriek.registreer(&aPolis, object, nullptr);
+}
+
+void CalculationArrayFromModelFactoryT::Bouw::voegRisicoVerzekeringToe(
+    const RisicoVerzekeringDataT &aPolis, TDateTime aStart,
+    std::shared_ptr<OpnameStortingProxyT> aBestemming, bool aBestaand)
+{
+    const int verzekerden = aPolis.Verzekerden.getValue();
+    const TDateTime polisDatum = aPolis.BestaandBeginDatum.getValue();
+    const TDateTime start = aBestaand && polisDatum >= 1.0 ? polisDatum : aStart;
+    const int looptijd = std::max(1, maanden(aPolis.Looptijd, aPolis.LooptijdInMnd));
+    const int premieduur = maanden(aPolis.LooptijdPremie, aPolis.LooptijdPremieInMnd);
+    // One object per insured life with its own cover; the premium is the
+    // policy's once.
+    bool premieGeboekt = false;
+    for (int persoon = 0; persoon < 2; ++persoon) {
+        const bool verzekerd = persoon == 0
+                                   ? verzekerdClient(verzekerden)
+                                   : huidig().heeftPartner() && verzekerdPartner(verzekerden);
+        const double bedrag =
+            persoon == 0 ? aPolis.BedragClient.getValue() : aPolis.BedragPartner.getValue();
+        if (!verzekerd || (bedrag <= 0.0 && premieGeboekt))
+            continue;
+        OverlijdensrisicoVerzekeringT orv;
+        orv.premie.naam = naamVan(aPolis.VrijeProduktnaam.getValue(), aPolis.Product.getValue(),
+                                  QStringLiteral("Overlijdensrisicoverzekering"));
+        orv.premie.categorie = 21;
+        orv.premie.premie = premieGeboekt ? 0.0 : aPolis.Premie.getValue();
+        orv.premie.termijn = termijnVan(aPolis.Termijn.getValue());
+        orv.premie.startDatum = start;
+        orv.premie.premieduurMaanden = premieduur > 0 ? premieduur : looptijd;
+        orv.premie.eigenaarAandeel =
+            aandeelVan(verzekerden == 1 ? 1 : (huidig().heeftPartner() ? 2 : 0));
+        orv.premie.verzekerdClient = persoon == 0;
+        orv.premie.verzekerdPartner = persoon == 1;
+        orv.premie.premievrijstellingAOClient = aPolis.VrijAOClient.getValue();
+        orv.premie.premievrijstellingAOPartner = aPolis.VrijAOPartner.getValue();
+        orv.verzekerdKapitaal = bedrag;
+        orv.looptijdMaanden = looptijd;
+        orv.verloop = verloopVan(persoon == 0 ? aPolis.DekkingClient.getValue()
+                                              : aPolis.DekkingPartner.getValue());
+        orv.annuitairRentePercentage =
+            persoon == 0 ? aPolis.AnnPercClient.getValue() : aPolis.AnnPercPartner.getValue();
+        orv.bestemming = aBestemming;
+        auto *object = fRun.addObject(
+            std::make_unique<OverlijdensrisicoVerzekeringCalculationObjectT>(std::move(orv)));
+        if (!premieGeboekt)
+            fFabriek.registreer(&aPolis, object, nullptr);
+        premieGeboekt = true;
+    }
+}
+
+void CalculationArrayFromModelFactoryT::Bouw::voegRekeningToe(
+    const BeleggingsrekeningDataT &aRekening, TDateTime aStart,
+    std::shared_ptr<OpnameStortingProxyT> aBestemming, bool aBestaand)
+{
+    BeleggenSparenParametersT p;
+    const TDateTime ingang = aRekening.IngangsDatum.getValue();
+    p.startDatum = aBestaand ? CalculationArrayFromModelFactoryT::getStartDatum()
+                             : (ingang >= 1.0 ? ingang : aStart);
+    const int looptijd = maanden(aRekening.Looptijd, aRekening.LooptijdInMnd);
+    p.eindDatum = looptijd > 0 ? AddMonths(looptijd, ingang >= 1.0 ? ingang : aStart) : kGeenDatum;
+    p.naam = naamVan(aRekening.VrijeProductNaam.getValue(), QString(),
+                     QStringLiteral("Beleggingsrekening"));
+    p.eigenaarAandeel = aandeelVan(aRekening.Eigenaar.getValue());
+    p.startwaarde = aBestaand ? aRekening.BestaandePolisWaarde.getValue()
+                              : aRekening.Aanvangststorting.getValue();
+    p.einddoel = aRekening.Einddoel.getValue();
+    p.proxy = std::make_shared<OpnameStortingProxyT>();
+    p.eindbestemming = std::move(aBestemming);
+    const auto proxy = p.proxy;
+    auto bouwer = fFabriek.extensies().getRekeningBouwer(aRekening.Product.getValue());
+    std::unique_ptr<BeleggenSparenCalculationObjectT> object = bouwer(aRekening, std::move(p));
+    if (!object)
+        return;
+    object->setGemarkeerd(true);
+    auto *toegevoegd = fRun.addObject(std::move(object));
+    fFabriek.registreer(&aRekening, toegevoegd, proxy);
+}
+
+void CalculationArrayFromModelFactoryT::Bouw::voegWoonAOVToe(const AOVDataT &aPolis,
+                                                             TDateTime aStart, bool aWerkloosheid)
+{
+    const FactoryExtensions::AOVHandlerBronT bron = fFabriek.extensies().getAOVHandlerBron();
+    if (!bron || aPolis.VerzekerdBedrag.getValue() <= 0.0)
+        return;
+    for (int persoon = 0;
+         persoon < (aPolis.MetPartner.getValue() && huidig().heeftPartner() ? 2 : 1); ++persoon) {
+        std::shared_ptr<const AOVUitkeringHandlerT> handler = bron(aPolis, persoon);
+        if (!handler)
+            continue;
+        const int looptijd =
+            persoon == 0 ? aPolis.Looptijd.getValue() : aPolis.PartnerLooptijd.getValue();
+        auto *object = fRun.addObject(std::make_unique<WoonAOVUitkeringCalculationObjectT>(
+            QStringLiteral("Woonlastenverzekering %1")
+                .arg(persoon == 0 ? QStringLiteral("client") : QStringLiteral("partner")),
+            std::move(handler), persoon, 100.0, aWerkloosheid, persoon == 0 ? 100.0 : 0.0, aStart,
+            looptijd > 0 ? AddMonths(12 * looptijd, aStart) : kGeenDatum));
+        if (persoon == 0)
+            fFabriek.registreer(&aPolis, object, nullptr);
+    }
+}
+
+void CalculationArrayFromModelFactoryT::Bouw::voegBestaandeVoorzieningenToe()
+{
+    const AnalyseBestaandeVoorzieningenDataT &bv =
+        huidig().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    const TDateTime runStart = CalculationArrayFromModelFactoryT::getStartDatum();
+
+    // Policies the advice processes into one of its loan parts pay into
+    // that part; the others pay into the current mortgage when they are
+    // tied to it.
+    auto verwerking = [&](const GemengdeVerzekeringDataT *aPolis) -> int {
+        if (fAdvies == nullptr)
+            return 0;
+        for (int n = 1; n <= 5; ++n)
+            if (bv.getPolisVoorVerwerking(n) == aPolis)
+                return n;
+        return 0;
+    };
+    for (int i = 0; i < 4; ++i) {
+        for (const GemengdeVerzekeringDataT *polis : {bv.getLevenPolis(i), bv.getSpaarPolis(i)}) {
+            if (polis == nullptr || polis->isLeeg())
+                continue;
+            const int deel = verwerking(polis);
+            std::shared_ptr<OpnameStortingProxyT> bestemming =
+                deel > 0 ? fAdviesDelen[deel - 1]
+                         : (polis->isGekoppeldAanBestaandLeningdeel() ? fHuidigDeel : nullptr);
+            voegGemengdeVerzekeringToe(*polis, runStart, std::move(bestemming), nullptr, true);
+        }
+        if (const RisicoVerzekeringDataT *risico = bv.getRisicoPolis(i);
+            risico != nullptr && !risico->isLeeg())
+            voegRisicoVerzekeringToe(*risico, runStart,
+                                     bv.isRisicoPolisGekoppeld(i) ? fHuidigDeel : nullptr, true);
+        if (const BeleggingsrekeningDataT *rekening = bv.getBeleggingsRekening(i);
+            rekening != nullptr && !rekening->isLeeg())
+            voegRekeningToe(*rekening, runStart,
+                            bv.isBeleggingsRekeningGekoppeld(i) ? fHuidigDeel : nullptr, true);
+        if (const AOVDataT *aov = bv.getAOVPolis(i); aov != nullptr)
+            voegWoonAOVToe(*aov, runStart, false);
+    }
+
+    // Savings balances and other assets.
+    for (int i = 0;
+         i < bv.BestaandeSpaartegoeden.getCount() && i < bv.AantalBestaandeSpaartegoeden.getValue();
+         ++i) {
+        const AnalyseHuidigVermogenDataT &v = bv.BestaandeSpaartegoeden.getItems(i);
+        SpaarT spaar;
+        spaar.rekening.startDatum = runStart;
+        spaar.rekening.naam = v.Omschrijving.getValue().isEmpty() ? QStringLiteral("Spaartegoed")
+                                                                  : v.Omschrijving.getValue();
+        spaar.rekening.eigenaarAandeel = aandeelVan(v.Eigenaar.getValue());
+        spaar.rekening.startwaarde = v.HuidigeWaarde.getValue();
+        spaar.rekening.proxy = std::make_shared<OpnameStortingProxyT>();
+        spaar.rendementPercentage = fFabriek.heeftRendementVoorBron(&v)
+                                        ? fFabriek.getRendementVoorBron(&v)
+                                        : v.Rendement.getValue();
+        spaar.storting = v.PeriodiekeInleg.getValue();
+        spaar.stortingTermijn = termijnVan(v.TermijnInleg.getValue());
+        spaar.stortingTot =
+            v.EinddatumInleg.getValue() >= 1.0 ? v.EinddatumInleg.getValue() : kGeenDatum;
+        const auto proxy = spaar.rekening.proxy;
+        auto *object = fRun.addObject(std::make_unique<SpaarCalculationObjectT>(std::move(spaar)));
+        fFabriek.registreer(&v, object, proxy);
+    }
+}
+
+// ---- what the scenario calculations add
+// -----------------------------------------------------------
+
+void CalculationArrayFromModelFactoryT::addLosseRisicoVerzekering(CalculationArrayT &aRun)
+{
+    if (fHuidig == nullptr || fDossier == nullptr)
+        return;
+    Bouw bouw(*this, aRun, *fHuidig, nullptr, 0);
+    const RisicoVerzekeringArrayFieldT &lijst = fDossier->LosseProducten.getObject().Risicos;
+    for (int i = 0; i < lijst.getCount(); ++i)
+        if (!lijst.getObjects(i).isLeeg())
+            bouw.voegRisicoVerzekeringToe(lijst.getObjects(i), getStartDatum(), nullptr, true);
+}
+
+void CalculationArrayFromModelFactoryT::addGatenORV(CalculationArrayT &aRun,
+                                                    const RisicoVerzekeringDataT *aClient,
+                                                    const RisicoVerzekeringDataT *aPartner)
+{
+    if (fHuidig == nullptr)
+        return;
+    Bouw bouw(*this, aRun, *fHuidig, nullptr, 0);
+    for (const RisicoVerzekeringDataT *polis : {aClient, aPartner})
+        if (polis != nullptr &&
+            (polis->BedragClient.getValue() > 0.0 || polis->BedragPartner.getValue() > 0.0))
+            bouw.voegRisicoVerzekeringToe(*polis, getStartDatum(), nullptr, false);
+}
+
+void CalculationArrayFromModelFactoryT::addGatenAOV(CalculationArrayT &aRun,
+                                                    const AOVDataT *aClient,
+                                                    const AOVDataT *aPartner, bool aWerkloosheid)
+{
+    if (fHuidig == nullptr)
+        return;
+    Bouw bouw(*this, aRun, *fHuidig, nullptr, 0);
+    for (const AOVDataT *polis : {aClient, aPartner})
+        if (polis != nullptr)
+            bouw.voegWoonAOVToe(*polis, getStartDatum(), aWerkloosheid);
+}
+
+void CalculationArrayFromModelFactoryT::addNabestaandenLijfrente(
+    CalculationArrayT &aRun, const HypotheekBerekeningItemDataT &anAdvies, int anOverledene,
+    TDateTime aDatum, TDateTime aLijfrenteStart)
+{
+    if (fHuidig == nullptr || aDatum < 1.0 || aDatum == kGeenDatum)
+        return;
+    const HypotheekBerekeningVervolgItemDataT &vervolg = anAdvies.getScenariosVervolg();
+    const LijfrenteDataT &lijfrente = vervolg.Lijfrente.getObject();
+    const int jaren = vervolg.DuurNabestaandeLijfrenteUitkering.getValue();
+    if (!lijfrente.isOpbouw.getValue() || jaren <= 0)
+        return;
+    // Only an annuity on the life of the deceased pays the survivor.
+    const bool opClient = lijfrente.OpbouwVerzekerden.getValue() == 0;
+    if (opClient != (anOverledene == 0))
+        return;
+    const TDateTime eind = lijfrente.OpbouwEindDatum.getValue();
+    if (eind >= 1.0 && eind < aDatum)
+        return;
+    const double kapitaal = nabestaandenKapitaal(lijfrente, aDatum);
+    const AnalyseAlgemeenDataT &alg =
+        fHuidig->getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    const TDateTime geboren =
+        (anOverledene == 0 ? alg.ClientGegevens : alg.PartnerGegevens).GeboorteDatum.getValue();
+    const int leeftijd = YearOfDate(getStartDatum()) - YearOfDate(geboren);
+    const double jaarbedrag = LijfrenteUitkeringBedrag::getNabestaandenJaarbedrag(
+        kapitaal, leeftijd, jaren, HypInstellingenT::getInstance().LijfRekenRente * 100.0);
+    const TDateTime start =
+        aLijfrenteStart >= 1.0 && aLijfrenteStart != kGeenDatum ? aLijfrenteStart : aDatum;
+    aRun.addObject(std::make_unique<LijfrenteUitkeringOpbouwFaseNabestaandeCalculationObjectT>(
+        QStringLiteral("Inkomen uit nabestaandenlijfrente '%1'")
+            .arg(lijfrente.OpbouwProductNaam.getValue()),
+        jaarbedrag, 73, anOverledene == 0 ? 0.0 : 100.0, TermijnSoortT::Jaar, start,
+        AddMonths(12 * jaren, start)));
+}
+
+double CalculationArrayFromModelFactoryT::nabestaandenKapitaal(const LijfrenteDataT &aLijfrente,
+                                                               TDateTime aDatum)
+{
+    const double p = aLijfrente.OpbouwPercentageBijOverlijden.getValue() / 100.0;
+    switch (aLijfrente.OpbouwDekkingBijOverlijden.getValue()) {
+    case 1:
+        return aLijfrente.OpbouwEindkapitaal.getValue();
+    case 2:
+        return aLijfrente.OpbouwKapitaalBijOverlijden.getValue();
+    case 3: {
+        const int methode = aLijfrente.OpbouwRekenMethode.getValue();
+        double kapitaal = 0.0;
+        if (methode == 2 || methode == 3 || methode == 6 || methode == 7)
+            kapitaal += p * aLijfrente.OpbouwAankoopBedrag.getValue();
+        if (methode >= 4 && methode <= 7) {
+            const int maandenBetaald =
+                std::max(0, MonthsBetween(aDatum, aLijfrente.OpbouwAankoopDatum.getValue()));
+            // The terms of the premium: "Jaar" 1, "Half jaar" 2, "Kwartaal" 3.
+            const int termijn = aLijfrente.OpbouwTermijn.getValue();
+            const int deler = termijn == 1 ? 12 : termijn == 2 ? 6 : termijn == 3 ? 3 : 1;
+            kapitaal += p * aLijfrente.OpbouwAankoopPremie.getValue() * (maandenBetaald / deler);
+        }
+        return kapitaal;
+    }
+    case 4:
+        return p * aLijfrente.OpbouwKapitaalBijOverlijden.getValue();
+    default:
+        return 0.0;
+    }
+}
