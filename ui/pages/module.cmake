@@ -12,3 +12,12 @@ qt_add_resources(${TARVO_TARGET} "vlaggen"
   PREFIX "/vlaggen"
   BASE ${CMAKE_SOURCE_DIR}/resources/vlaggen
   FILES ${_tarvo_vlaggen})
+
+# The occupation table the employment pages offer (read once at start-up).
+qt_add_resources(${TARVO_TARGET} "beroepen"
+  PREFIX "/beroepen"
+  BASE ${CMAKE_SOURCE_DIR}/resources/beroepen
+  FILES ${CMAKE_SOURCE_DIR}/resources/beroepen/beroepen.txt)
+
+# The advice viewer prints its page.
+target_link_libraries(${TARVO_TARGET} PUBLIC Qt6::PrintSupport)

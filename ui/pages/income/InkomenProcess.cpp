@@ -3,8 +3,10 @@
 #include "core/base/Exceptions.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
+#include "ui/pages/income/InkomenGegevensPage.h"
 #include "ui/pages/income/OverigInkomenPage.h"
 #include "ui/pages/income/SpecBox1Box3Page.h"
+#include "ui/pages/income/UpoPage.h"
 
 
 namespace {
@@ -125,6 +127,10 @@ void InkomenGegevensProcessControllerT::Create(bool aDossierWizard, bool anIsCli
     fIsClient = anIsClient;
     VoegToe(InkomenKindT::Specificatie, std::make_unique<SpecBox1Box3PageControllerT>());
     VoegToe(InkomenKindT::OverigInkomen, std::make_unique<OverigInkomenPageControllerT>());
+    VoegToe(InkomenKindT::Loondienst1, std::make_unique<InkomenGegevensPageControllerT>(0, aDossierWizard));
+    VoegToe(InkomenKindT::Loondienst2, std::make_unique<InkomenGegevensPageControllerT>(1, aDossierWizard));
+    VoegToe(InkomenKindT::Loondienst3, std::make_unique<InkomenGegevensPageControllerT>(2, aDossierWizard));
+    VoegToe(InkomenKindT::Upo, std::make_unique<UpoPageControllerT>());
 }
 
 std::unique_ptr<InkomenGegevensProcessControllerT> MaakInkomenStap()
