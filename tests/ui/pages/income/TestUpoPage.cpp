@@ -30,8 +30,9 @@ protected:
         inkomen().SpecInkomenClient.ArbeidsverledenFeitelijk.setValue(10);
         inkomen().SpecInkomenPartner.ArbeidsverledenFeitelijk.setValue(10);
         inkomen().maakStandaardLoonInkomens();
-        // The client's first employment is not ticked unless a test says so.
-        inkomen().SpecInkomenClient.InkomenLoon.setValue(false);
+        // The client has his first employment (the walk passes its page);
+        // the partner none.
+        inkomen().LoonInkomensClient.getItems(0).NaamWerkgever.setValue(QStringLiteral("Bakkerij Jansen"));
         inkomen().SpecInkomenPartner.InkomenLoon.setValue(false);
     }
     AnalyseAlgemeenDataT &algemeen() { return t.hs().AlgemeneGegevens.getAnalyseAlgemeen(); }
@@ -87,8 +88,6 @@ protected:
 
 TEST_F(UpoPage, AFreshFirstStatementTakesTheCurrentEmployer)
 {
-    inkomen().SpecInkomenClient.InkomenLoon.setValue(true);
-    inkomen().LoonInkomensClient.getItems(0).NaamWerkgever.setValue(QStringLiteral("Bakkerij Jansen"));
     nieuw(inkomen().UPOCL, QStringLiteral("UPO 1"));
     openPage();
     EXPECT_EQ(plane().Form().lblFrmNummer()->text(), QStringLiteral("UP.1"));
