@@ -27,6 +27,9 @@ public:
         algemeen().ClientGegevens.GeboorteDatum.setValue(MakeDate(20, 6, 1970));
         algemeen().PartnerGegevens.GeboorteDatum.setValue(MakeDate(1, 1, 1975));
         inkomen().SpecInkomenClient.InkomenOverig.setValue(true);
+        // No employments: I.3 follows I.1.
+        inkomen().SpecInkomenClient.InkomenLoon.setValue(false);
+        inkomen().SpecInkomenPartner.InkomenLoon.setValue(false);
         inkomen().SpecInkomenClient.ArbeidsverledenFeitelijk.setValue(2);
         inkomen().SpecInkomenPartner.ArbeidsverledenFeitelijk.setValue(1);
     }
