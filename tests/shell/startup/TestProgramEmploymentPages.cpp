@@ -28,7 +28,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextBrowser>
+#include <QTreeWidget>
 
 #include "tests/shell/startup/ProgramWizardTest.h"
 
