@@ -99,7 +99,10 @@ TEST_F(ProgramEmploymentPages, TheEmploymentPageHistoryHelpAndStatementsAreReach
     salaris->setFocus();
     salaris->SetFloatValue(2000);
     i2->Plane().Kolom(0).inkomen->DoChange();
-    auto *jaarinkomen = form.findChild<QLabel *>(QStringLiteral("lblJaarinkomenBedragClient"));
+    // While the page is shown its panel stands in the wizard window: the
+    // controls are found in their group.
+    QGroupBox *groep = form.Controls().group(QStringLiteral("grpClient"));
+    auto *jaarinkomen = groep->findChild<QLabel *>(QStringLiteral("lblJaarinkomenBedragClient"));
     ASSERT_NE(jaarinkomen, nullptr);
     EXPECT_EQ(jaarinkomen->text(), QStringLiteral("€ 25.920"));
     form.Controls().get<QCheckBox>(QStringLiteral("chkbx13eMaandClient"))->click();
@@ -109,7 +112,7 @@ TEST_F(ProgramEmploymentPages, TheEmploymentPageHistoryHelpAndStatementsAreReach
     auto *soort = form.Controls().get<QComboBox>(QStringLiteral("cmbxSoortInkomenClient"));
     soort->setCurrentIndex(
         soort->findText(QStringLiteral("loondienst fulltime tijdelijk zonder intentieverklaring")));
-    auto *knop = form.findChild<QPushButton *>(QStringLiteral("btnInkomensverledenClient"));
+    auto *knop = groep->findChild<QPushButton *>(QStringLiteral("btnInkomensverledenClient"));
     ASSERT_NE(knop, nullptr);
     ASSERT_TRUE(knop->isVisible());
     {
@@ -125,7 +128,7 @@ TEST_F(ProgramEmploymentPages, TheEmploymentPageHistoryHelpAndStatementsAreReach
         knop->click();
         EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("frmInkomensverleden")});
     }
-    EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("lblInkomensverledenClient"))->text(),
+    EXPECT_EQ(groep->findChild<QLabel *>(QStringLiteral("lblInkomensverledenClient"))->text(),
               QStringLiteral("€ 20.000 / € 27.000 / € 34.000"));
 
     // The help page.
