@@ -47,6 +47,7 @@
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/ProductInfoBron.h"
 #include "ui/pages/inventory/InventarisatieStappen.h"
+#include "ui/pages/situation/BeroepenTabel.h"
 #include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
 
 #include <QCloseEvent>
@@ -367,6 +368,8 @@ void DefaultStartupServicesT::startProductBuild()
     // The pages' product pictures and links come from the same database.
     SetProductInfoBron(ProductInfoBronT{[](const QString &aKey) { return GetProductInfoBitmap(aKey); },
                                         [](const QString &aKey) { return GetProductInfoURL(aKey); }});
+    // The occupations the employment pages offer, read once.
+    (void)BeroepenTabelT::Instance();
 }
 
 void DefaultStartupServicesT::waitForProductBuild()

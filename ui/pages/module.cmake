@@ -18,3 +18,12 @@ qt_add_resources(${TARVO_TARGET} "kredietverstrekkers"
   PREFIX "/kredietverstrekkers"
   BASE ${CMAKE_SOURCE_DIR}/resources/kredietverstrekkers
   FILES ${CMAKE_SOURCE_DIR}/resources/kredietverstrekkers/kredietverstrekkers.txt)
+
+# The occupation table the employment pages offer (read once at start-up).
+qt_add_resources(${TARVO_TARGET} "beroepen"
+  PREFIX "/beroepen"
+  BASE ${CMAKE_SOURCE_DIR}/resources/beroepen
+  FILES ${CMAKE_SOURCE_DIR}/resources/beroepen/beroepen.txt)
+
+# The advice viewer prints its page.
+target_link_libraries(${TARVO_TARGET} PUBLIC Qt6::PrintSupport)

@@ -22,8 +22,10 @@
 #include "ui/framework/controls/FormRunner.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/WizardView.h"
+#include "ui/pages/income/InkomenGegevensPage.h"
 #include "ui/pages/income/OverigInkomenPage.h"
 #include "ui/pages/income/SpecBox1Box3Page.h"
+#include "ui/pages/income/UpoPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,6 +72,9 @@ protected:
     void leaveAndClose()
     {
         forward();
+        // The pension statements page follows when a statement was imported.
+        if (page<UpoPageControllerT>())
+            forward();
         ASSERT_NE(wizard->View()->Tabs()->currentIndex(), tabInkomen);
         closeAnalysis();
     }
@@ -232,6 +237,12 @@ TEST_F(ProgramIncomePages, ScreenshotLooksLikeTheApplication)
     verleden.SetValue(3);
     verleden.DoChange();
     forward();
+    // Past the first employment page ("1ste" is ticked in a new dossier).
+    if (auto *dienstverband = page<InkomenGegevensPageControllerT>()) {
+        dienstverband->Plane().Kolom(0).inkomen->SetValue(2000);
+        dienstverband->Plane().Kolom(0).inkomen->DoChange();
+        forward();
+    }
     auto *overig = page<OverigInkomenPageControllerT>();
     ASSERT_NE(overig, nullptr) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     QApplication::processEvents();

@@ -1,12 +1,14 @@
-#include "ui/pages/income/InkomenProcess.h"
 
 #include "core/base/Exceptions.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
-#include "ui/pages/income/OverigInkomenPage.h"
-#include "ui/pages/income/SpecBox1Box3Page.h"
 #include "ui/pages/income/AftrekpostenPage.h"
 #include "ui/pages/income/BijtellingenPage.h"
+#include "ui/pages/income/InkomenGegevensPage.h"
+#include "ui/pages/income/InkomenProcess.h"
+#include "ui/pages/income/OverigInkomenPage.h"
+#include "ui/pages/income/SpecBox1Box3Page.h"
+#include "ui/pages/income/UpoPage.h"
 #include "ui/pages/income/VerplichtingenBKRPage.h"
 #include "ui/pages/income/VerplichtingenPage.h"
 #include "ui/pages/income/ZelfstandigInkomenPage.h"
@@ -135,6 +137,10 @@ void InkomenGegevensProcessControllerT::Create(bool aDossierWizard, bool anIsCli
     VoegToe(InkomenKindT::Aftrekposten, std::make_unique<AftrekpostenPageControllerT>());
     VoegToe(InkomenKindT::Verplichtingen, std::make_unique<VerplichtingenPageControllerT>());
     VoegToe(InkomenKindT::VerplichtingenBKR, std::make_unique<VerplichtingenBKRProcessControllerT>());
+    VoegToe(InkomenKindT::Loondienst1, std::make_unique<InkomenGegevensPageControllerT>(0, aDossierWizard));
+    VoegToe(InkomenKindT::Loondienst2, std::make_unique<InkomenGegevensPageControllerT>(1, aDossierWizard));
+    VoegToe(InkomenKindT::Loondienst3, std::make_unique<InkomenGegevensPageControllerT>(2, aDossierWizard));
+    VoegToe(InkomenKindT::Upo, std::make_unique<UpoPageControllerT>());
 }
 
 std::unique_ptr<InkomenGegevensProcessControllerT> MaakInkomenStap()

@@ -8,6 +8,7 @@
 #include "tests/ui/pages/PageTestSupport.h"
 
 #include "model/ModelInkomen.h"
+#include "ui/pages/income/InkomenGegevensPage.h"
 #include "ui/pages/income/OverigInkomenPage.h"
 #include "ui/pages/income/SpecBox1Box3Page.h"
 
@@ -215,7 +216,13 @@ TEST(InkomenPlaatsen, PagesStandInTheirPlacesWhateverTheOrderTheyCome)
     stap.Create(false, true);
     EXPECT_TRUE(stap.Heeft(K::Specificatie));
     EXPECT_TRUE(stap.Heeft(K::OverigInkomen));
-    EXPECT_FALSE(stap.Heeft(K::Loondienst1));
+    // The three employment pages stand after the specification, the
+    // statements last.
+    ASSERT_TRUE(stap.Heeft(K::Loondienst1));
+    EXPECT_EQ(stap.KindVan(stap.getPages(1)), K::Loondienst1);
+    EXPECT_EQ(stap.KindVan(stap.getPages(2)), K::Loondienst2);
+    EXPECT_EQ(stap.KindVan(stap.getPages(3)), K::Loondienst3);
+    EXPECT_EQ(stap.KindVan(stap.getPages(stap.ChildCount() - 1)), K::Upo);
 }
 
 TEST(InkomenPlaatsen, SetDataMakesTheEmploymentsOfAStoredDossier)
@@ -248,6 +255,8 @@ protected:
 
 TEST_F(InkomenStap, TheCurrentSituationGoesToTheSpecificationOnItsTab)
 {
+    // No employment: the employment pages stay out of the way.
+    inkomen().SpecInkomenClient.InkomenLoon.setValue(false);
     t.openOnTab(dmHuidigeSituatie, tabInkomen);
     auto *spec = t.page<SpecBox1Box3PageControllerT>();
     ASSERT_NE(spec, nullptr) << "I.1 on the tab Inkomen" << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
@@ -287,6 +296,16 @@ TEST_F(InkomenStap, EveryPageLeftIsSavedAndLeavingTheStepDerivesTheFlags)
     const int voor = t.saves;
     t.dialogs.addAnswer(IDNO);
     t.forward();
+    // The three employment pages, each with a salary and its hours.
+    for (int i = 0; i < 3; ++i) {
+        auto *dienstverband = t.page<InkomenGegevensPageControllerT>();
+        ASSERT_NE(dienstverband, nullptr) << i << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+        const InkomenViewPlaneT::KolomT &kolom = dienstverband->Plane().Kolom(0);
+        PageWizardT::type(*kolom.inkomen, 1000);
+        kolom.uren->SetValue(12);
+        kolom.uren->DoChange();
+        t.forward();
+    }
     EXPECT_GE(t.saves, voor + 2) << "the page, then the step's flags";
     auto gelezen = t.store().readAgain();
     auto &dossier = static_cast<NewDossierDataT &>(*gelezen->getObject());
@@ -298,7 +317,7 @@ TEST_F(InkomenStap, EveryPageLeftIsSavedAndLeavingTheStepDerivesTheFlags)
 
 TEST_F(InkomenStap, ATabJumpStopsOnTheSpecification)
 {
-    inkomen().SpecInkomenClient.InkomenLoon.setValue(true);
+    inkomen().SpecInkomenClient.InkomenLoon.setValue(false);
     inkomen().SpecInkomenClient.InkomenOverig.setValue(true);
     t.openOnTab(dmHuidigeSituatie, tabInkomen);
     t.forward();

@@ -8,6 +8,7 @@
 #include "tests/ui/pages/PageTestSupport.h"
 
 #include "model/ModelInkomen.h"
+#include "ui/pages/income/InkomenGegevensPage.h"
 #include "ui/pages/income/SpecBox1Box3Page.h"
 
 #include <QComboBox>
@@ -27,6 +28,9 @@ public:
         algemeen().ClientGegevens.GeboorteDatum.setValue(MakeDate(20, 6, 1970));
         algemeen().PartnerGegevens.GeboorteDatum.setValue(MakeDate(1, 1, 1975));
         inkomen().SpecInkomenClient.InkomenOverig.setValue(true);
+        // No employments: I.3 follows I.1.
+        inkomen().SpecInkomenClient.InkomenLoon.setValue(false);
+        inkomen().SpecInkomenPartner.InkomenLoon.setValue(false);
         inkomen().SpecInkomenClient.ArbeidsverledenFeitelijk.setValue(2);
         inkomen().SpecInkomenPartner.ArbeidsverledenFeitelijk.setValue(1);
     }
@@ -42,6 +46,11 @@ public:
             throw ETarvoError(QStringLiteral("de specificatie is niet getoond"));
         t.dialogs.clear();
         t.forward();
+        // Past the first employment page, where a test ticks it.
+        if (auto *dienstverband = t.page<InkomenGegevensPageControllerT>()) {
+            PageWizardT::type(*dienstverband->Plane().Kolom(0).inkomen, 2000);
+            t.forward();
+        }
         auto *page = t.page<OverigInkomenPageControllerT>();
         if (!page)
             throw ETarvoError(QStringLiteral("overig inkomen is niet getoond: ")
