@@ -3,6 +3,8 @@
 #include "ui/pages/voorzieningen/BestaandeLijfrentePage.h"
 
 #include <QGridLayout>
+
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -59,6 +61,19 @@ void naast(const PageFormControlsT &aControls, const QString &aNaam, QWidget *aW
     grid->getItemPosition(grid->indexOf(aControls.find(aNaam)), &rij, &kolom, &rijen, &kolommen);
     aWidget->setParent(groep);
     grid->addWidget(aWidget, rij, aKolom);
+    // The room to the right stays beyond the added column.
+    grid->setColumnStretch(aKolom, 0);
+    grid->setColumnStretch(std::max(aKolom + 1, grid->columnCount()), 1);
+}
+
+// The unit beside a control ("%"), which comes and goes with it.
+QWidget *eenheid(const PageFormControlsT &aControls, const QString &aNaam)
+{
+    auto *grid = static_cast<QGridLayout *>(aControls.group(QStringLiteral("grpOpbouw"))->layout());
+    int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
+    grid->getItemPosition(grid->indexOf(aControls.find(aNaam)), &rij, &kolom, &rijen, &kolommen);
+    QLayoutItem *item = grid->itemAtPosition(rij, 2);
+    return item ? item->widget() : nullptr;
 }
 
 } // namespace
@@ -79,6 +94,7 @@ TfrmBestaandeLijfrente::TfrmBestaandeLijfrente(QWidget *aParent)
     btnIndicatie = new QPushButton(QStringLiteral("Indicatie"));
     btnIndicatie->setObjectName(QStringLiteral("btnIndicatie"));
     btnIndicatie->setToolTip(kIndicatieHint);
+    btnIndicatie->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     naast(fControls, QStringLiteral("edtRendement"), btnIndicatie, 3);
 }
 
@@ -107,7 +123,8 @@ BestaandeLijfrenteverzekeringenViewPlaneT::BestaandeLijfrenteverzekeringenViewPl
     herkomst = keuze.operator()<HerkomstKoopsomControlAdapterT>("cmbHerkomst");
     dekking = keuze.operator()<LijfrenteOverlijdenDekkingControlAdapterT>("cmbDekking");
     kapitaalBijOverlijden = AddFloat(w("edtKapitaalOverlijden"), l("edtKapitaalOverlijden"));
-    percentageBijOverlijden = AddFloat(w("edtPercentageOverlijden"), l("edtPercentageOverlijden"));
+    percentageBijOverlijden = AddFloat(w("edtPercentageOverlijden"), l("edtPercentageOverlijden"),
+                                       eenheid(c, QStringLiteral("edtPercentageOverlijden")));
     termijn = keuze.operator()<OpbouwTermijnControlAdapterT>("cmbTermijn");
     box3 = AddBoolean(w("chkBox3"), l("chkBox3"));
     rendement = AddFloat(w("edtRendement"), l("edtRendement"));
