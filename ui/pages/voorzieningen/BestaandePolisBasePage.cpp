@@ -174,8 +174,9 @@ void BestaandePolisBasePageT::Verplicht(ControlAdapterT *anAdapter, bool aVerpli
         anAdapter->Unhighlight();
 }
 
-bool BestaandePolisBasePageT::CheckVerplichteVelden()
+bool BestaandePolisBasePageT::CheckVerplichteVelden(bool anIederVeld)
 {
+    bool geldig = true;
     ViewPlaneT &plane = GetView().Plane();
     for (int i = 0; i < plane.getControlCount(); ++i) {
         ControlAdapterT *adapter = plane.getControls(i);
@@ -192,9 +193,11 @@ bool BestaandePolisBasePageT::CheckVerplichteVelden()
                       : QStringLiteral("Het veld '") + caption + QStringLiteral("'") +
                             QStringLiteral(" dient ingevuld te worden."),
                   simple);
-        return false;
+        geldig = false;
+        if (!anIederVeld)
+            break;
     }
-    return true;
+    return geldig;
 }
 
 bool BestaandePolisBasePageT::CheckIngangEnEinde(DateTimeControlAdapterT &anIngang, int aJaren,

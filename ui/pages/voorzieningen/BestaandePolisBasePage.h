@@ -98,8 +98,9 @@ protected:
     // Marks a field as mandatory (or takes the mark away).
     static void Verplicht(ControlAdapterT *anAdapter, bool aVerplicht = true);
     // The first marked, enabled, visible and empty field in the order the
-    // view registered them: its message, focus on it, false.
-    bool CheckVerplichteVelden();
+    // view registered them: its message, focus on it, false. With
+    // anIederVeld every such field gets its message, one after the other.
+    bool CheckVerplichteVelden(bool anIederVeld = false);
     // The start date not after today, the end (start plus the duration) not
     // reached now. An empty start date is left to the mandatory check.
     bool CheckIngangEnEinde(DateTimeControlAdapterT &anIngang, int aJaren, int aMaanden);

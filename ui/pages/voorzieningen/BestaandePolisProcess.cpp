@@ -4,6 +4,7 @@
 #include "ui/framework/advice/HypotheekWizardController.h"
 #include "ui/framework/wizard/WizardPageController.h"
 #include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
+#include "ui/pages/voorzieningen/BestaandeLijfrenteUitkeringPage.h"
 
 #include <memory>
 
@@ -24,9 +25,9 @@ constexpr PaginaFabriekT kFabrieken[kBestaandePolisSoorten] = {
     nullptr,                                   // term life
     nullptr,                                   // investment account
     nullptr,                                   // income protection
-    nullptr,                                   // bank annuity
-    nullptr,                                   // annuity insurance
-    nullptr,                                   // deferred annuity payout
+    &maak<BestaandeBancaireLijfrentePageControllerT>,             // bank annuity
+    &maak<BestaandeLijfrenteverzekeringPageControllerT>,          // annuity insurance
+    &maak<BestaandeUitgesteldeLijfrenteuitkeringPageControllerT>, // deferred annuity payout
 };
 
 const DataIntegerFieldT &aantalVeld(const AnalyseBestaandeVoorzieningenDataT &aV,

@@ -91,7 +91,12 @@ TEST_F(BestaandePolissen, FourCapitalPagesEditTheirOwnItemsAndBackStoresAndSaves
 TEST_F(BestaandePolissen, TheProcessHasAPageForEveryKindThatIsBuilt)
 {
     BestaandePolisProcessControllerT proces;
-    EXPECT_EQ(proces.ChildCount(), 8);
+    int gebouwd = 0;
+    for (int soort = 0; soort < kBestaandePolisSoorten; ++soort)
+        if (proces.Pagina(BestaandePolisSoortT(soort), 0))
+            ++gebouwd;
+    EXPECT_GE(gebouwd, 5) << "capital, savings and the three annuity kinds";
+    EXPECT_EQ(proces.ChildCount(), 4 * gebouwd);
     for (int i = 0; i < 4; ++i) {
         auto *leven = dynamic_cast<KapitaalT *>(proces.Pagina(BestaandePolisSoortT::Leven, i));
         auto *spaar = dynamic_cast<SpaarT *>(proces.Pagina(BestaandePolisSoortT::Spaar, i));
