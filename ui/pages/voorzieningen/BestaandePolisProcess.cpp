@@ -3,7 +3,10 @@
 #include "model/ModelVermogen.h"
 #include "ui/framework/advice/HypotheekWizardController.h"
 #include "ui/framework/wizard/WizardPageController.h"
+#include "ui/pages/voorzieningen/BestaandeAOVPolisPage.h"
+#include "ui/pages/voorzieningen/BestaandeBeleggingsRekeningPage.h"
 #include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
+#include "ui/pages/voorzieningen/BestaandeRisicoPolisPage.h"
 
 #include <memory>
 
@@ -21,9 +24,9 @@ template <class P> std::unique_ptr<WizardPageControllerT> maak(int anIndex)
 constexpr PaginaFabriekT kFabrieken[kBestaandePolisSoorten] = {
     &maak<BestaandePolisPageControllerT>,      // capital
     &maak<BestaandeSpaarPolisPageControllerT>, // savings
-    nullptr,                                   // term life
-    nullptr,                                   // investment account
-    nullptr,                                   // income protection
+    &maak<BestaandeRisicoPolisPageControllerT>,        // term life
+    &maak<BestaandeBeleggingsRekeningPageControllerT>, // investment account
+    &maak<BestaandeAOVPolisPageControllerT>,           // income protection
     nullptr,                                   // bank annuity
     nullptr,                                   // annuity insurance
     nullptr,                                   // deferred annuity payout

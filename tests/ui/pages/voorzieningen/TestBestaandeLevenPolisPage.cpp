@@ -91,7 +91,7 @@ TEST_F(BestaandePolissen, FourCapitalPagesEditTheirOwnItemsAndBackStoresAndSaves
 TEST_F(BestaandePolissen, TheProcessHasAPageForEveryKindThatIsBuilt)
 {
     BestaandePolisProcessControllerT proces;
-    EXPECT_EQ(proces.ChildCount(), 8);
+    EXPECT_EQ(proces.ChildCount(), 20);
     for (int i = 0; i < 4; ++i) {
         auto *leven = dynamic_cast<KapitaalT *>(proces.Pagina(BestaandePolisSoortT::Leven, i));
         auto *spaar = dynamic_cast<SpaarT *>(proces.Pagina(BestaandePolisSoortT::Spaar, i));
