@@ -21,7 +21,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QScrollArea>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "tests/shell/startup/ProgramWizardTest.h"
