@@ -3,8 +3,11 @@
 #include "model/ModelVermogen.h"
 #include "ui/framework/advice/HypotheekWizardController.h"
 #include "ui/framework/wizard/WizardPageController.h"
+#include "ui/pages/voorzieningen/BestaandeAOVPolisPage.h"
+#include "ui/pages/voorzieningen/BestaandeBeleggingsRekeningPage.h"
 #include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
 #include "ui/pages/voorzieningen/BestaandeLijfrenteUitkeringPage.h"
+#include "ui/pages/voorzieningen/BestaandeRisicoPolisPage.h"
 
 #include <memory>
 
@@ -20,11 +23,11 @@ template <class P> std::unique_ptr<WizardPageControllerT> maak(int anIndex)
 // The page of each kind, in the process's order; a kind without pages yet
 // has none.
 constexpr PaginaFabriekT kFabrieken[kBestaandePolisSoorten] = {
-    &maak<BestaandePolisPageControllerT>,      // capital
-    &maak<BestaandeSpaarPolisPageControllerT>, // savings
-    nullptr,                                   // term life
-    nullptr,                                   // investment account
-    nullptr,                                   // income protection
+    &maak<BestaandePolisPageControllerT>,                        // capital
+    &maak<BestaandeSpaarPolisPageControllerT>,                   // savings
+    &maak<BestaandeRisicoPolisPageControllerT>,                   // term life
+    &maak<BestaandeBeleggingsRekeningPageControllerT>,            // investment account
+    &maak<BestaandeAOVPolisPageControllerT>,                      // income protection
     &maak<BestaandeBancaireLijfrentePageControllerT>,             // bank annuity
     &maak<BestaandeLijfrenteverzekeringPageControllerT>,          // annuity insurance
     &maak<BestaandeUitgesteldeLijfrenteuitkeringPageControllerT>, // deferred annuity payout

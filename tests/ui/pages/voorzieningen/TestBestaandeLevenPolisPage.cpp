@@ -95,7 +95,7 @@ TEST_F(BestaandePolissen, TheProcessHasAPageForEveryKindThatIsBuilt)
     for (int soort = 0; soort < kBestaandePolisSoorten; ++soort)
         if (proces.Pagina(BestaandePolisSoortT(soort), 0))
             ++gebouwd;
-    EXPECT_GE(gebouwd, 5) << "capital, savings and the three annuity kinds";
+    EXPECT_EQ(gebouwd, kBestaandePolisSoorten) << "every kind has its pages";
     EXPECT_EQ(proces.ChildCount(), 4 * gebouwd);
     for (int i = 0; i < 4; ++i) {
         auto *leven = dynamic_cast<KapitaalT *>(proces.Pagina(BestaandePolisSoortT::Leven, i));

@@ -1,0 +1,274 @@
+// The program's road to an existing term-life policy, investment account and
+// income-protection policy: a calculation opened from the browse window,
+// "Huidige situatie" on the main page's tree, the counts on the tab
+// "Voorzieningen", the three pages in the process's order, the analysis
+// closed (saved) and the calculation opened again; and the three pages as
+// they look in the wizard window.
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelAOV.h"
+#include "model/ModelBeleggingsrekening.h"
+#include "model/ModelDossier.h"
+#include "model/ModelRisicoVerzekering.h"
+#include "shell/advice/NewDossierMain.h"
+#include "shell/startup/ProductModuleStart.h"
+#include "ui/framework/wizard/WizardView.h"
+#include "ui/pages/voorzieningen/AantallenPages.h"
+#include "ui/pages/voorzieningen/BestaandeAOVPolisPage.h"
+#include "ui/pages/voorzieningen/BestaandeBeleggingsRekeningPage.h"
+#include "ui/pages/voorzieningen/BestaandeRisicoPolisPage.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void startProductlaag()
+{
+    static QTemporaryDir data;
+    static const bool gestart = [] {
+        StartProductModuleBuild(data.path());
+        WaitForProductModuleBuild();
+        return true;
+    }();
+    ASSERT_TRUE(gestart);
+}
+
+void typ(StringControlAdapterT &a, const QString &v)
+{
+    a.SetText(v);
+    a.DoChange();
+}
+void bedrag(FloatControlAdapterT &a, double v)
+{
+    a.SetValue(v);
+    a.DoChange();
+}
+void getal(IntegerControlAdapterT &a, int v)
+{
+    a.SetValue(v);
+    a.DoChange();
+}
+void keuze(EnumerationControlAdapterT &a, int v)
+{
+    a.SetValue(v);
+    a.DoChange();
+}
+void datum(DateTimeControlAdapterT &a, TDateTime v)
+{
+    a.SetValue(v);
+    a.DoChange();
+}
+
+class ProgramRisicoAOVBelegging : public ProgramWizardTest
+{
+protected:
+    ProgramRisicoAOVBelegging() : ProgramWizardTest(MakeDate(14, 6, 2024) + 0.4) {}
+
+    void SetUp() override
+    {
+        startProductlaag();
+        startMetDossier(QStringLiteral("Risico, AOV en beleggen"), QStringLiteral("De Boer"),
+                        [](NewDossierDataT &) {});
+    }
+
+    // "Huidige situatie" on the tree, the tab "Voorzieningen", one of each
+    // of the three kinds counted, forward.
+    void telEnGaVerder()
+    {
+        pick(DossierNode::kHuidigeSituatie);
+        selectTab(tabVoorzieningen);
+        auto *bv1 = page<BestaandeVoorzieningenGegevensPageControllerT>();
+        ASSERT_NE(bv1, nullptr);
+        for (const char *naam : {"cmbNrRisicoVerz", "cmbNrBelRek", "cmbNrAOVVerz"}) {
+            AantallenControlAdapterT &aantal = bv1->Plane().Aantal(QString::fromLatin1(naam));
+            aantal.SetValueByName(QStringLiteral("1"));
+            aantal.DoChange();
+        }
+        forward();
+    }
+
+    bool opTabVoorzieningen(QWidget *aVeld) const
+    {
+        return wizard->View()->Tabs()->widget(tabVoorzieningen)->isAncestorOf(aVeld);
+    }
+
+    // Every visible control inside its group, none over another.
+    static void controleerPlaatsing(QScrollArea *aScroll)
+    {
+        ASSERT_TRUE(aScroll->isVisible());
+        for (QGroupBox *group : aScroll->widget()->findChildren<QGroupBox *>()) {
+            if (!group->isVisible() || !group->objectName().startsWith(QStringLiteral("grp")))
+                continue;
+            SCOPED_TRACE(group->objectName().toStdString());
+            QList<QPair<QString, QRect>> placed;
+            for (QWidget *w : group->findChildren<QWidget *>()) {
+                if (!w->isVisible() || w->parentWidget() != group)
+                    continue;
+                const QString naam = w->objectName().isEmpty() ? QStringLiteral("kop") : w->objectName();
+                const QRect r = w->geometry();
+                EXPECT_TRUE(group->contentsRect().contains(r)) << naam.toStdString();
+                for (const auto &[ander, rect] : placed)
+                    EXPECT_FALSE(r.intersects(rect)) << naam.toStdString() << " over " << ander.toStdString();
+                placed.append({naam, r});
+            }
+        }
+    }
+    void screenshot(const char *anAchtervoegsel)
+    {
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (!file.isEmpty())
+            EXPECT_TRUE(wizard->View()->grab().save(
+                QString(file).replace(QStringLiteral(".png"), QString::fromLatin1(anAchtervoegsel))));
+    }
+};
+
+TEST_F(ProgramRisicoAOVBelegging, TheThreePagesFollowEachOtherAndSurviveReopening)
+{
+    openFromBrowse();
+    telEnGaVerder();
+
+    auto *bl2 = page<BestaandeRisicoPolisPageControllerT>();
+    ASSERT_NE(bl2, nullptr) << dialogs.texts().join('|').toStdString();
+    BestaandeRisicoPolisViewPlaneT &r = bl2->Plane();
+    EXPECT_TRUE(opTabVoorzieningen(r.Form().Controls().find(QStringLiteral("edtPolisnummer"))));
+    EXPECT_GT(r.product->GetItemCount(), 1) << "the program's term-life products";
+    EXPECT_EQ(r.dekkingClient->GetItems().size(), 3);
+    typ(*r.polisnummer, QStringLiteral("ORV-2016-4"));
+    typ(*r.productnaam, QStringLiteral("Overlijdensrisicoverzekering"));
+    typ(*r.maatschappij, QStringLiteral("Polder Leven"));
+    typ(*r.dekkingClient, QStringLiteral("Lineair dalend"));
+    bedrag(*r.bedragClient, 200000);
+    bedrag(*r.daaltNaarClient, 50000);
+    bedrag(*r.premie, 18.5);
+    keuze(*r.termijn, 1);
+    datum(*r.ingangsdatum, MakeDate(1, 5, 2016));
+    getal(*r.looptijd, 20);
+    getal(*r.looptijdPremie, 20);
+    forward();
+
+    auto *bbr1 = page<BestaandeBeleggingsRekeningPageControllerT>();
+    ASSERT_NE(bbr1, nullptr) << dialogs.texts().join('|').toStdString();
+    BestaandeBeleggingsRekeningViewPlaneT &b = bbr1->Plane();
+    EXPECT_TRUE(opTabVoorzieningen(b.Form().Controls().find(QStringLiteral("edtRekeningnummer"))));
+    typ(*b.maatschappij, QStringLiteral("ING Bank"));
+    b.ingProduct->SetItemIndex(b.ingProduct->GetItems().indexOf(QStringLiteral("IN005 Fondsenmix Hypotheek")));
+    b.ingProduct->DoChange();
+    b.ingFondsenmixFonds->SetItemIndex(1);
+    b.ingFondsenmixFonds->DoChange();
+    typ(*b.rekeningnummer, QStringLiteral("NL01INGB0001234567"));
+    bedrag(*b.einddoel, 80000);
+    bedrag(*b.afkoopwaarde, 21000);
+    datum(*b.ingangsdatum, MakeDate(1, 9, 2012));
+    keuze(*b.fiscaal, 5);
+    bedrag(*b.premie, 150);
+    keuze(*b.termijn, 1);
+    bedrag(*b.geschatDoelkapitaal, 76000);
+    getal(*b.looptijd, 25);
+    forward();
+
+    auto *ba2 = page<BestaandeAOVPolisPageControllerT>();
+    ASSERT_NE(ba2, nullptr) << dialogs.texts().join('|').toStdString();
+    BestaandeAOVPolisViewPlaneT &a = ba2->Plane();
+    EXPECT_TRUE(opTabVoorzieningen(a.Form().Controls().find(QStringLiteral("edtPolisnummer"))));
+    EXPECT_FALSE(a.zelfstandige->GetVisible()) << "nobody in the household is self-employed";
+    typ(*a.polisnummer, QStringLiteral("WL-88"));
+    typ(*a.productnaam, QStringLiteral("Woonlastenbeschermer"));
+    typ(*a.maatschappij, QStringLiteral("Polder Leven"));
+    keuze(*a.dekking, 1);
+    bedrag(*a.premieWWEA, 14);
+    bedrag(*a.verzekerdAO, 1200);
+    getal(*a.uitkeringsduurWW, 12);
+    getal(*a.uitkeringsduurAO, 24);
+    bedrag(*a.verzekerdWW, 900);
+    keuze(*a.termijn, 1);
+    datum(*a.ingangsdatum, MakeDate(1, 1, 2021));
+    getal(*a.looptijd, 10);
+    getal(*a.looptijdPremie, 10);
+    getal(*a.eigenRisico, 2);
+    bedrag(*a.premieAO, 31);
+    forwardAndClose();
+    EXPECT_EQ(dialogs.texts().size(), 2) << dialogs.texts().join('|').toStdString();
+
+    dialogs.clear();
+    openFromBrowse();
+    telEnGaVerder();
+    bl2 = page<BestaandeRisicoPolisPageControllerT>();
+    ASSERT_NE(bl2, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(bl2->Plane().polisnummer->GetText(), QStringLiteral("ORV-2016-4"));
+    EXPECT_EQ(bl2->Plane().dekkingClient->GetText(), QStringLiteral("Lineair dalend"));
+    EXPECT_EQ(bl2->Polis()->DekkingtypeClient.getValue(), 3);
+    EXPECT_EQ(bl2->Polis()->BedragDaaltNaarClient.getValue(), 50000);
+    forward();
+    bbr1 = page<BestaandeBeleggingsRekeningPageControllerT>();
+    ASSERT_NE(bbr1, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(bbr1->Plane().ingProduct->GetText(), QStringLiteral("IN005 Fondsenmix Hypotheek"));
+    EXPECT_EQ(bbr1->Rekening()->BestaandeRekeningFondsNaam1.getValue(),
+              BestaandeBeleggingsRekeningPageControllerT::INGFondsenmixFondsen().at(1));
+    EXPECT_EQ(bbr1->Plane().premie->GetValue(), 150);
+    EXPECT_EQ(bbr1->Plane().fiscaal->GetValue(), 5);
+    forward();
+    ba2 = page<BestaandeAOVPolisPageControllerT>();
+    ASSERT_NE(ba2, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(ba2->Plane().polisnummer->GetText(), QStringLiteral("WL-88"));
+    EXPECT_EQ(ba2->Plane().dekking->GetValue(), 1);
+    EXPECT_EQ(ba2->Polis()->ContractduurWW.getValue(), 10);
+    EXPECT_EQ(ba2->Plane().eigenRisico->GetValue(), 2);
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+}
+
+TEST_F(ProgramRisicoAOVBelegging, ScreenshotsOfTheThreePages)
+{
+    openFromBrowse();
+    wizard->View()->resize(1280, 800);
+    telEnGaVerder();
+    QApplication::processEvents();
+
+    auto *bl2 = page<BestaandeRisicoPolisPageControllerT>();
+    ASSERT_NE(bl2, nullptr);
+    controleerPlaatsing(bl2->Plane().Form().ScrllbxMain());
+    EXPECT_FALSE(bl2->Plane().Form().lblGekoppeld->isVisible()) << "the construction's footer";
+    screenshot("-bl2.png");
+
+    // The next pages come after a valid term-life policy only: back to the
+    // counts, then only the other two kinds.
+    wizard->View()->BackButton()->click();
+    run();
+    auto *bv1 = page<BestaandeVoorzieningenGegevensPageControllerT>();
+    ASSERT_NE(bv1, nullptr);
+    AantallenControlAdapterT &risico = bv1->Plane().Aantal(QStringLiteral("cmbNrRisicoVerz"));
+    risico.SetValueByName(QStringLiteral("Geen"));
+    risico.DoChange();
+    forward();
+    QApplication::processEvents();
+    auto *bbr1 = page<BestaandeBeleggingsRekeningPageControllerT>();
+    ASSERT_NE(bbr1, nullptr) << dialogs.texts().join('|').toStdString();
+    controleerPlaatsing(bbr1->Plane().Form().ScrllbxMain());
+    EXPECT_TRUE(bbr1->Plane().Form().Controls().find(QStringLiteral("edtFondsNaam1"))->isVisible());
+    screenshot("-bbr1.png");
+
+    wizard->View()->BackButton()->click();
+    run();
+    bv1 = page<BestaandeVoorzieningenGegevensPageControllerT>();
+    ASSERT_NE(bv1, nullptr);
+    AantallenControlAdapterT &beleggen = bv1->Plane().Aantal(QStringLiteral("cmbNrBelRek"));
+    beleggen.SetValueByName(QStringLiteral("Geen"));
+    beleggen.DoChange();
+    forward();
+    QApplication::processEvents();
+    auto *ba2 = page<BestaandeAOVPolisPageControllerT>();
+    ASSERT_NE(ba2, nullptr) << dialogs.texts().join('|').toStdString();
+    controleerPlaatsing(ba2->Plane().Form().ScrllbxMain());
+    screenshot("-ba2.png");
+}
+
+} // namespace
