@@ -23,8 +23,8 @@ template <class P> std::unique_ptr<WizardPageControllerT> maak(int anIndex)
 // The page of each kind, in the process's order; a kind without pages yet
 // has none.
 constexpr PaginaFabriekT kFabrieken[kBestaandePolisSoorten] = {
-    &maak<BestaandePolisPageControllerT>,                        // capital
-    &maak<BestaandeSpaarPolisPageControllerT>,                   // savings
+    &maak<BestaandePolisPageControllerT>,                         // capital
+    &maak<BestaandeSpaarPolisPageControllerT>,                    // savings
     &maak<BestaandeRisicoPolisPageControllerT>,                   // term life
     &maak<BestaandeBeleggingsRekeningPageControllerT>,            // investment account
     &maak<BestaandeAOVPolisPageControllerT>,                      // income protection
