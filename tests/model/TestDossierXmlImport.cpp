@@ -103,8 +103,9 @@ TEST(DossierXmlImport, TwoThousandEmptyCalculationsAreRefusedWellUnderFiftyMegab
     EXPECT_FALSE(dossier.differs(before, nullptr));
     EXPECT_EQ(dossier.Scenarios.getCount(), 1);
     EXPECT_EQ(dossier.getChangeCount(), changes);
-    if (use.peakKnown)
+    if (use.peakKnown) {
         EXPECT_LT(use.peak, 50 * kMegabyte) << "peak while reading";
+    }
 }
 
 TEST(DossierXmlImport, NewItemsAreMadeOnceNotCopied)
@@ -128,8 +129,9 @@ TEST(DossierXmlImport, NewItemsAreMadeOnceNotCopied)
         EXPECT_EQ(dossier.Scenarios.getObjects(i).getOwnerField(), &dossier.Scenarios) << i;
     EXPECT_LT(use.kept, count * one * 5 / 4) << "kept " << use.kept / kMegabyte << " MB, one item " << one;
     // Copied, each item would have been made twice on the way in.
-    if (use.peakKnown)
+    if (use.peakKnown) {
         EXPECT_LT(use.peak, count * one * 3 / 2) << "peak " << use.peak / kMegabyte << " MB, one item " << one;
+    }
 }
 
 TEST(DossierXmlImport, AnOfficesDocumentIsNotReadIntoADossier)

@@ -127,8 +127,9 @@ TEST_P(ModuleFamilySweep, ResolvesMatchesItsRowAndCalculatesWithoutThrowing)
         int antwoord = -1;
         EXPECT_NO_THROW(antwoord = module->bereken(positie)) << "position " << positie;
         EXPECT_THAT(antwoord, ::testing::AnyOf(0, 1)) << "position " << positie;
-        if (antwoord == 1)
+        if (antwoord == 1) {
             EXPECT_FALSE(module->foutmelding.isEmpty()) << "position " << positie << " refused without a message";
+        }
     }
 }
 

@@ -32,8 +32,9 @@ void verwachtOnafgesneden(const QDialog &aDialoog)
         const QRect plek(w->mapTo(&aDialoog, QPoint(0, 0)), w->size());
         EXPECT_TRUE(binnen.contains(plek)) << w->objectName().toStdString();
         if (qobject_cast<const QLabel *>(w) || qobject_cast<const QPushButton *>(w) ||
-            qobject_cast<const QCheckBox *>(w))
+            qobject_cast<const QCheckBox *>(w)) {
             EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+        }
     }
     const auto *iban = aDialoog.findChild<QLineEdit *>(QStringLiteral("edtIBAN"));
     ASSERT_NE(iban, nullptr);
@@ -83,8 +84,9 @@ TEST(BrowseIbanBic, TheMenuOpensTheDialogWhichGuessesAndGenerates)
         QApplication::processEvents();
         verwachtOnafgesneden(*dialoog);
         const QString bestand = qEnvironmentVariable("TARVO_IBANBIC_SCREENSHOT");
-        if (!bestand.isEmpty())
+        if (!bestand.isEmpty()) {
             EXPECT_TRUE(dialoog->grab().save(bestand));
+        }
         QTest::mouseClick(dialoog->btnSluiten(), Qt::LeftButton);
         return dialoog->result();
     });

@@ -37,8 +37,9 @@ inline void expectTidy(QScrollArea &aScroll, const QStringList &someGroepen)
             EXPECT_LE(inView.right(), viewport.width()) << wnaam.toStdString() << " is out of view";
         }
         for (QLabel *label : group->findChildren<QLabel *>())
-            if (label->isVisible() && !label->wordWrap())
+            if (label->isVisible() && !label->wordWrap()) {
                 EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString() << " is cut off";
+            }
     }
 }
 

@@ -191,8 +191,9 @@ TEST_F(ProgramAdvicePages, ScreenshotLooksLikeTheApplication)
     ASSERT_TRUE(scroll->isVisible());
     expectTidy(*scroll);
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(file));
+    }
 
     // Back to the main page, then the withdrawals page in the same window.
     wizard->View()->BackButton()->click();
@@ -210,9 +211,10 @@ TEST_F(ProgramAdvicePages, ScreenshotLooksLikeTheApplication)
                   .size(),
               1);
     expectTidy(*su->Plane().Form().ScrllbxMain());
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(
             QString(file).replace(QStringLiteral(".png"), QStringLiteral("-su.png"))));
+    }
 }
 
 } // namespace

@@ -126,9 +126,10 @@ protected:
     void screenshot(const char *anAchtervoegsel)
     {
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(wizard->View()->grab().save(
                 QString(file).replace(QStringLiteral(".png"), QString::fromLatin1(anAchtervoegsel))));
+        }
     }
 };
 

@@ -197,8 +197,9 @@ TEST_F(ProgramEmploymentPages, ScreenshotOfTheEmploymentAndStatementPages)
         placed.append({naam, r});
     }
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-i2.png"))));
+    }
 
     dialogs.clear();
     auto *salaris = i2->Plane().Kolom(0).inkomen;
@@ -209,8 +210,9 @@ TEST_F(ProgramEmploymentPages, ScreenshotOfTheEmploymentAndStatementPages)
     ASSERT_NE(up1, nullptr) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     QApplication::processEvents();
     EXPECT_TRUE(up1->Plane().Form().lstClient->isVisible());
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-up1.png"))));
+    }
 }
 
 } // namespace

@@ -185,8 +185,9 @@ TEST_F(ProgramHousingPages, ScreenshotLooksLikeTheApplication)
     QApplication::processEvents();
     expectTidy(*koop->Plane().Form().ScrllbxMain(), TfrmHSKoop::Groepen());
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-o2.png"))));
+    }
 
     forward();
     auto *aftrek = page<HypotheekAftrekVerledenPageControllerT>();
@@ -194,8 +195,9 @@ TEST_F(ProgramHousingPages, ScreenshotLooksLikeTheApplication)
     QApplication::processEvents();
     expectTidy(*aftrek->Plane().Form().ScrllbxMain(),
                {QStringLiteral("grpHeeftAftrek"), QStringLiteral("pnlAftrekVerleden"), QStringLiteral("grpVoetnoot")});
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-o6.png"))));
+    }
 }
 
 } // namespace

@@ -208,9 +208,10 @@ void expectTidy(const QList<QGroupBox *> &someGroups)
                 << naam.toStdString() << " is cut off";
         }
         for (QLabel *label : group->findChildren<QLabel *>())
-            if (label->isVisible() && !label->wordWrap())
+            if (label->isVisible() && !label->wordWrap()) {
                 EXPECT_GE(label->width(), label->sizeHint().width())
                     << label->text().toStdString() << " is cut off";
+            }
     }
 }
 
@@ -231,9 +232,10 @@ TEST_F(ProgramPersonPages, ScreenshotLooksLikeTheApplication)
     EXPECT_LT(form.GroupBox2->geometry().right(), form.GroupBox1->geometry().left());
     EXPECT_GT(form.gbxBKR->geometry().top(), form.GroupBox2->geometry().bottom());
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(
             QString(file).replace(QStringLiteral(".png"), QStringLiteral("-p.png"))));
+    }
 
     form.chkbxBKR->setChecked(false);
     forward();
@@ -262,9 +264,10 @@ TEST_F(ProgramPersonPages, ScreenshotLooksLikeTheApplication)
     EXPECT_FALSE(kinderen.rijen[2].pnlKind->isVisible());
     EXPECT_GT(kinderen.Panel2->geometry().top(), kinderen.rijen[1].pnlKind->geometry().bottom())
         << "the add button below the rows shown";
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(
             QString(file).replace(QStringLiteral(".png"), QStringLiteral("-k.png"))));
+    }
 }
 
 } // namespace

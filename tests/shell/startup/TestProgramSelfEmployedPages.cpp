@@ -165,9 +165,10 @@ TEST_F(ProgramSelfEmployedPages, ScreenshotLooksLikeTheApplication)
     specificeer();
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
     auto bewaar = [&](const char *aCode) {
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(wizard->View()->grab().save(
                 QString(file).replace(QStringLiteral(".png"), QStringLiteral("-%1.png").arg(QLatin1String(aCode)))));
+        }
     };
 
     auto *z1 = verderNaar<ZelfstandigInkomenPageControllerT>();

@@ -229,9 +229,10 @@ TEST_F(ProgramVoorzieningen, ScreenshotOfThePolicyPage)
     EXPECT_TRUE(br2->Plane().Form().lblIntro->isVisible());
     EXPECT_FALSE(br2->Plane().Form().btnHerstelAdvies->isVisible());
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(
             QString(file).replace(QStringLiteral(".png"), QStringLiteral("-br2.png"))));
+    }
 }
 
 } // namespace

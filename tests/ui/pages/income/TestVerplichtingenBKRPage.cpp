@@ -111,8 +111,9 @@ TEST_F(VerplichtingenBKRPage, KindHYLeavesOnlyThreeControlsAndCanBeLeft)
     EXPECT_TRUE(p().limiet->GetEnabled());
     EXPECT_TRUE(p().afgelostOverlijden->GetEnabled());
     for (SimpleDataControlAdapterT *a : p().Alle())
-        if (a != p().soort && a != p().limiet && a != p().afgelostOverlijden)
+        if (a != p().soort && a != p().limiet && a != p().afgelostOverlijden) {
             EXPECT_FALSE(a->GetEnabled() && a->GetVisible()) << a->Name.toStdString();
+        }
     EXPECT_EQ(p().regime->GetValue(), 5) << "Box3";
     EXPECT_TRUE(p().kredietAflossen->IsEmpty());
     EXPECT_TRUE(verder()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();

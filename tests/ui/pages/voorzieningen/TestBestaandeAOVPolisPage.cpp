@@ -119,8 +119,9 @@ TEST_F(BestaandeAOVPolis, TheBoxFollowsTheSelfEmployedFlagOfTheInsured)
         kies(*p.verzekerde, c.eigenaar);
         EXPECT_TRUE(p.zelfstandige->GetVisible());
         EXPECT_EQ(p.zelfstandige->GetEnabled(), c.enabled);
-        if (!c.enabled)
+        if (!c.enabled) {
             EXPECT_FALSE(p.zelfstandige->GetValue()) << "unticked for the partner";
+        }
     }
     kies(*p.verzekerde, 2);
     pagina->StoreData();
@@ -267,8 +268,9 @@ TEST_F(BestaandeAOVPolis, TheChecksInTheirOrder)
         c.zet(p);
         EXPECT_EQ(valideer(), c.melding.isEmpty());
         EXPECT_EQ(t.dialogs.texts().join('|').toStdString(), c.melding.toStdString());
-        if (c.veld)
+        if (c.veld) {
             EXPECT_EQ(veldMetFocus(t.focus()).toStdString(), c.veld);
+        }
     }
 }
 

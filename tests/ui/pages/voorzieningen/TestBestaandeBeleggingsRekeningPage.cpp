@@ -102,8 +102,9 @@ TEST_F(BestaandeBeleggingsRekening, TheFiscalRegimeIsBox3BeforeTheLawOf2008)
         p.ingangsdatum->SetValue(c.ingang);
         p.ingangsdatum->DoChange();
         EXPECT_EQ(p.fiscaal->GetEnabled(), c.vrij);
-        if (!c.vrij)
+        if (!c.vrij) {
             EXPECT_EQ(p.fiscaal->GetValue(), 5) << "Box3";
+        }
     }
 
     // Box 1: an own-home investment right with its premiums mandatory.
@@ -248,8 +249,9 @@ TEST_F(BestaandeBeleggingsRekening, TheChecksInTheirOrder)
         c.zet(p);
         EXPECT_EQ(valideer(), c.melding.isEmpty());
         EXPECT_EQ(t.dialogs.texts().join('|').toStdString(), c.melding.toStdString());
-        if (c.veld)
+        if (c.veld) {
             EXPECT_EQ(veldMetFocus(t.focus()).toStdString(), c.veld);
+        }
     }
 }
 

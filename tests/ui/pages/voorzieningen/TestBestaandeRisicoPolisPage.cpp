@@ -239,8 +239,9 @@ TEST_F(BestaandeRisicoPolis, TheChecksInTheirOrder)
         c.zet(p);
         EXPECT_EQ(valideer(), c.melding.isEmpty());
         EXPECT_EQ(t.dialogs.texts().join('|').toStdString(), c.melding.toStdString());
-        if (c.veld)
+        if (c.veld) {
             EXPECT_EQ(veldMetFocus(t.focus()).toStdString(), c.veld);
+        }
     }
 }
 
