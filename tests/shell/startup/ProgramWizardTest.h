@@ -32,7 +32,7 @@
 
 class ProgramWizardTest : public ::testing::Test
 {
-protected:
+public: // also for the steps' shared test helpers
     explicit ProgramWizardTest(TDateTime aNu) : klok{aNu} {}
 
     // Stores one new calculation, filled by aVul, in the office's dossier

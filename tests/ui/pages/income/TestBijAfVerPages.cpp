@@ -8,6 +8,7 @@
 #include "ui/pages/income/VerplichtingenPage.h"
 
 #include "tests/ui/pages/PageTestSupport.h"
+#include "tests/ui/pages/income/InkomenTestSupport.h"
 
 #include "model/ModelInkomen.h"
 #include "ui/pages/income/SpecBox1Box3Page.h"
@@ -54,6 +55,7 @@ public:
             throw ETarvoError(QStringLiteral("de specificatie is niet getoond"));
         t.dialogs.clear();
         t.forward();
+        voorbijDienstverbanden(t);
         auto *page = t.page<P>();
         if (!page)
             throw ETarvoError(QStringLiteral("de pagina is niet getoond: ") + t.dialogs.texts().join(QLatin1Char('|')));

@@ -6,6 +6,7 @@
 #include "ui/pages/income/VerplichtingenBKRPage.h"
 
 #include "tests/ui/pages/PageTestSupport.h"
+#include "tests/ui/pages/income/InkomenTestSupport.h"
 
 #include "model/ModelInkomen.h"
 #include "ui/pages/income/SpecBox1Box3Page.h"
@@ -43,6 +44,7 @@ public:
         spec->Plane().AantalVerplichtingen().DoChange();
         t.dialogs.clear();
         t.forward();
+        voorbijDienstverbanden(t);
         auto *page = t.page<PageT>();
         if (!page)
             throw ETarvoError(QStringLiteral("I.7 is niet getoond: ") + t.dialogs.texts().join(QLatin1Char('|')));
@@ -90,6 +92,7 @@ TEST_F(VerplichtingenBKRPage, ALoweredCountSkipsTheLaterPages)
     spec->Plane().AantalVerplichtingen().SetValue(1);
     spec->Plane().AantalVerplichtingen().DoChange();
     t.forward();
+    voorbijDienstverbanden(t);
     ASSERT_NE(t.page<PageT>(), nullptr);
     EXPECT_EQ(t.page<PageT>()->Nummer(), 1);
     EXPECT_EQ(p().limiet->GetValue(), 2000) << "page 1 keeps its item";
@@ -216,6 +219,7 @@ TEST_F(VerplichtingenBKRPage, TheDefaultsAreShownAndKept)
     t.wizard->SelectTabPage(tabInkomen);
     t.run();
     t.forward();
+    voorbijDienstverbanden(t);
     ASSERT_NE(t.page<PageT>(), nullptr);
     EXPECT_EQ(p().eigenaar->GetValue(), 2) << "Beiden";
     EXPECT_EQ(p().afloswijze->GetValue(), 0);

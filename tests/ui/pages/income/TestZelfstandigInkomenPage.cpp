@@ -6,6 +6,7 @@
 #include "ui/pages/income/ZelfstandigInkomenPage.h"
 
 #include "tests/ui/pages/PageTestSupport.h"
+#include "tests/ui/pages/income/InkomenTestSupport.h"
 
 #include "model/ModelInkomen.h"
 #include "ui/pages/income/SpecBox1Box3Page.h"
@@ -45,6 +46,7 @@ public:
             throw ETarvoError(QStringLiteral("de specificatie is niet getoond"));
         t.dialogs.clear();
         t.forward();
+        voorbijDienstverbanden(t);
         auto *page = t.page<ZelfstandigInkomenPageControllerT>();
         if (!page)
             throw ETarvoError(QStringLiteral("Z.1 is niet getoond: ") + t.dialogs.texts().join(QLatin1Char('|')));

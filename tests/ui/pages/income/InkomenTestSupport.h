@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/pages/income/InkomenGegevensPage.h"
+
+// Goes forward past the employment pages of the ticked employments (a new
+// dossier ticks the first), typing a yearly salary where a column asks one.
+// W is a page test's wizard or a program test: page<P>() and forward().
+template <class W> void voorbijDienstverbanden(W &t)
+{
+    for (int stap = 0; stap < 6; ++stap) {
+        auto *dienstverband = t.template page<InkomenGegevensPageControllerT>();
+        if (!dienstverband)
+            return;
+        FloatControlAdapterT &salaris = *dienstverband->Plane().Kolom(stap % 2).inkomen;
+        salaris.SetValue(2000);
+        salaris.DoChange();
+        salaris.DoExit();
+        t.forward();
+    }
+}
