@@ -20,7 +20,7 @@ struct StandaardT
 // One default per value. Where the callers used to pass defaults of their
 // own, the one most of them passed is kept (370: 0.06; 387: 0.05; 38: 1.5;
 // 275: 8000), and 350000 for the NHG cost limit.
-constexpr std::array<StandaardT, 17> kStandaarden{{
+constexpr std::array<StandaardT, 18> kStandaarden{{
     {KostenNHGToets, 1.5},
     {LooptijdOpslag167, 3},
     {ActieRente60Dagen, 0},
@@ -31,6 +31,7 @@ constexpr std::array<StandaardT, 17> kStandaarden{{
     {KostengrensNHG, 350000},
     {Box3Kostenfactor, 1.5},
     {KostenNHG, 0.06},
+    {KostengrensNHGWoningen, 320000},
     {KostenNHGNieuwbouw, 0.05},
     {MargeBovenMarktwaarde, 0.05},
     {MargeEnergiebesparend, 0.06},

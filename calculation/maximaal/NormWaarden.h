@@ -19,6 +19,7 @@ enum IdT : int {
     KostengrensNHG = 287,             // NHG cost limit
     Box3Kostenfactor = 308,           // rate factor of the box-3 cost factor
     KostenNHG = 370,                  // NHG costs, a fraction
+    KostengrensNHGWoningen = 383,     // NHG cost limit for homes (feasibility check)
     KostenNHGNieuwbouw = 386,         // NHG costs of a new build, a fraction
     MargeBovenMarktwaarde = 387,      // NHG: margin above the market value, a fraction
     MargeEnergiebesparend = 390,      // the same with energy-saving measures, a fraction

@@ -47,6 +47,7 @@
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/ProductInfoBron.h"
 #include "ui/pages/inventory/InventarisatieStappen.h"
+#include "ui/pages/scenario/ScenarioItemProcess.h"
 #include "ui/pages/situation/BeroepenTabel.h"
 #include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
 
@@ -95,6 +96,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         main.openHerstelAdvies = &BestaandePolisPageControllerT::StartHerstelAdvies;
         AddNewDossierTab(aSituatie, &aStorage, aDossier, std::move(main));
         AddInventarisatieStappen(aSituatie);
+        AddScenarioStap(aSituatie);
     };
     return services;
 }

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace page_test {
@@ -68,6 +69,8 @@ public:
         auto situatie = std::make_unique<HuidigeSituatieProcessControllerT>();
         situatie->AddTab(tabInventarisatie, std::make_unique<DossierStapT>());
         AddInventarisatieStappen(*situatie);
+        if (extraStappen)
+            extraStappen(*situatie);
         AdviceServicesT services;
         services.save = [this] {
             ++saves;
@@ -174,6 +177,8 @@ public:
     }
 
     ScriptedDialogServiceT dialogs;
+    // Steps of other libraries a test places beside the inventory's.
+    std::function<void(HuidigeSituatieProcessControllerT &)> extraStappen;
     std::unique_ptr<HypotheekWizardControllerT> wizard;
     int saves = 0;
 

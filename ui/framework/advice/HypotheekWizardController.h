@@ -302,6 +302,10 @@ public:
     int TargetDepth() const { return fTargetDepth; }
     bool RecalculationNeeded() const { return fRecalculate; }
     void SetRecalculationNeeded(bool aValue) { fRecalculate = aValue; }
+    // The maximum mortgage no longer fits the calculation: set when a page
+    // that changes it is entered, read and cleared by the maximum page.
+    bool MaximaalVerouderd() const { return fMaximaalVerouderd; }
+    void SetMaximaalVerouderd(bool aValue) { fMaximaalVerouderd = aValue; }
 
     void ShowTabsForDossierMode(int aMode);
     void ShowMenusForDossierMode(int aMode);
@@ -337,4 +341,5 @@ private:
     std::unique_ptr<HypotheekItemControllerT> fRoot;
     int fTargetDepth = 2;
     bool fRecalculate = true;
+    bool fMaximaalVerouderd = false;
 };

@@ -1,0 +1,158 @@
+// The program's road to a calculation's own step: a dossier opened from
+// the browse window, its advice item picked on the main page's tree and
+// forward: the collateral choice and then page H.1 on the tab "Hypotheek".
+// And H.1 as it looks in the wizard window.
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "ui/framework/adapters/AdapterWidgets.h"
+#include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "ui/pages/scenario/ScenarioSelectiePage.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramScenarioPages : public ProgramWizardTest
+{
+protected:
+    ProgramScenarioPages() : ProgramWizardTest(MakeDate(14, 6, 2024) + 0.4) {}
+
+    void SetUp() override
+    {
+        startMetDossier(QStringLiteral("Aankoop Jansen"), QStringLiteral("Jansen"), vulDossier);
+    }
+    static void vulDossier(NewDossierDataT &dossier)
+    {
+        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+        h.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
+        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+        h.BurgerlijkeStaat.setValue(2);
+        OnderpandItemDataT &hoofd =
+            hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        hoofd.Straat.setValue(QStringLiteral("Museumstraat"));
+        hoofd.Huisnummer.setValue(QStringLiteral("1"));
+        hoofd.Plaats.setValue(QStringLiteral("Amsterdam"));
+        hoofd.VVW.setValue(450000);
+        hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+        item.Omschrijving.setValue(QStringLiteral("Aankoop Museumstraat"));
+        item.Ingangsdatum.setValue(MakeDate(1, 9, 2024));
+    }
+
+    // Past the collateral choice with the dossier's property.
+    void kiesOnderpand()
+    {
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
+        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).startsWith(QStringLiteral("Museumstraat")))
+                keuze->KiesOnderpand(i);
+        forward();
+    }
+};
+
+TEST_F(ProgramScenarioPages, AnAdviceItemLeadsToItsStartingPointsOnTheTabHypotheek)
+{
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    WizardViewT &view = *wizard->View();
+    ASSERT_NE(page<OnderpandKeuzePageControllerT>(), nullptr)
+        << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabHypotheek);
+    EXPECT_TRUE(view.IsTabVisible(tabHypotheek));
+    kiesOnderpand();
+
+    auto *selectie = page<ScenarioSelectiePageControllerT>();
+    ASSERT_NE(selectie, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabHypotheek);
+    EXPECT_TRUE(view.Tabs()->widget(tabHypotheek)->isAncestorOf(&selectie->Plane().Form()))
+        << "the page stands on its tab";
+    EXPECT_EQ(selectie->Plane().edtOmschrijving->GetText(), QStringLiteral("Aankoop Museumstraat"));
+    EXPECT_EQ(selectie->Plane().GroupBox3->GetCaption(),
+              QStringLiteral("Hypotheek (Aankoop bestaande bouw)"));
+    EXPECT_TRUE(
+        wizard->Caption().contains(QStringLiteral("Hypotheekberekening \"Aankoop Museumstraat\"")))
+        << wizard->Caption().toStdString();
+
+    // The adviser changes the description and leaves the page; the
+    // calculation has it after the analysis was closed.
+    selectie->Plane().edtOmschrijving->SetText(QStringLiteral("Aankoop Amsterdam"));
+    forward();
+    EXPECT_EQ(page<ScenarioSelectiePageControllerT>(), nullptr)
+        << dialogs.texts().join('|').toStdString();
+    closeAnalysis();
+    dialogs.clear();
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    kiesOnderpand();
+    selectie = page<ScenarioSelectiePageControllerT>();
+    ASSERT_NE(selectie, nullptr);
+    EXPECT_EQ(selectie->Plane().edtOmschrijving->GetText(), QStringLiteral("Aankoop Amsterdam"));
+}
+
+TEST_F(ProgramScenarioPages, ScreenshotShowsNoOverlappingOrCutOffControls)
+{
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kAdviesItem);
+    kiesOnderpand();
+    auto *selectie = page<ScenarioSelectiePageControllerT>();
+    ASSERT_NE(selectie, nullptr);
+    QApplication::processEvents();
+    TScenarioSelectieFrm &form = selectie->Plane().Form();
+    const QList<QGroupBox *> groepen = form.findChildren<QGroupBox *>();
+    ASSERT_FALSE(groepen.isEmpty());
+    for (QGroupBox *groep : groepen) {
+        if (!groep->isVisible())
+            continue;
+        SCOPED_TRACE(groep->objectName().toStdString());
+        QList<QPair<QString, QRect>> geplaatst;
+        for (QWidget *w : groep->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible())
+                continue;
+            const QRect r = w->geometry();
+            EXPECT_TRUE(groep->rect().contains(r)) << w->objectName().toStdString();
+            EXPECT_GE(w->width(), w->minimumSizeHint().width())
+                << w->objectName().toStdString() << " is cut off";
+            EXPECT_GE(w->height(), w->minimumSizeHint().height())
+                << w->objectName().toStdString() << " is cut off";
+            for (const auto &[ander, rect] : geplaatst)
+                EXPECT_FALSE(r.intersects(rect))
+                    << w->objectName().toStdString() << " over " << ander.toStdString();
+            geplaatst.append({w->objectName(), r});
+        }
+        for (QLabel *label : groep->findChildren<QLabel *>())
+            if (label->isVisible() && !label->wordWrap()) {
+                EXPECT_GE(label->width(), label->sizeHint().width())
+                    << label->text().toStdString() << " is cut off";
+            }
+    }
+    // The groups themselves do not overlap.
+    for (int i = 0; i < groepen.size(); ++i)
+        for (int j = i + 1; j < groepen.size(); ++j)
+            if (groepen[i]->isVisible() && groepen[j]->isVisible() &&
+                groepen[i]->parentWidget() == groepen[j]->parentWidget()) {
+                EXPECT_FALSE(groepen[i]->geometry().intersects(groepen[j]->geometry()))
+                    << groepen[i]->objectName().toStdString() << " over "
+                    << groepen[j]->objectName().toStdString();
+            }
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!file.isEmpty()) {
+        EXPECT_TRUE(wizard->View()->grab().save(
+            QString(file).replace(QStringLiteral(".png"), QStringLiteral("-h1.png"))));
+    }
+}
+
+} // namespace

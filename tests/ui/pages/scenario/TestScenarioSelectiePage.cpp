@@ -1,0 +1,309 @@
+// Page H.1 on a real dossier, with a host that records the warnings: the
+// checks in their order (passing date, ownership share, refinancing goal,
+// obligations, notary), what the page stores, and the stored notary that
+// stays until the adviser chooses another.
+
+#include "ui/pages/scenario/ScenarioSelectiePage.h"
+
+#include "tests/ui/pages/PageTestSupport.h"
+
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelHuidigeSituatie.h"
+
+#include <QComboBox>
+
+namespace {
+
+using namespace page_test;
+
+class WaarschuwingenT : public WizardPageHostT
+{
+public:
+    void ShowWarning(const QString &aText) override { teksten << aText; }
+    bool GetRequiredCheck() const override { return verplicht; }
+    void BeginWait() override {}
+    void EndWait() override {}
+    QStringList teksten;
+    bool verplicht = false;
+};
+
+const QString kDatumLeeg =
+    QStringLiteral("Er moet een passeerdatum worden opgegeven en deze moet in de toekomst liggen.");
+const QString kDatumVer =
+    QStringLiteral("Waarschuwing: de passeerdatum ligt meer dan 2 jaar in de toekomst.  Typefout?");
+const QString kDoelstelling =
+    QStringLiteral("Bij oversluiten dient de doelstelling te worden opgegeven.");
+const QString kVrijstelling =
+    QStringLiteral("Bedrag vrijstelling nieuwe regime mag niet leeg zijn.");
+const QString kNotarisWeg = QStringLiteral("De huidige keuze van de notaris is niet binnen uw "
+                                           "kantoor ingeregeld, de gegevens van deze notaris gaan "
+                                           "verloren.\rWilt u doorgaan?");
+
+class ScenarioSelectiePage : public ::testing::Test
+{
+protected:
+    ScenarioSelectiePage()
+    {
+        for (const char *naam : {"Notariaat Delft", "Notariaat Leiden"}) {
+            auto notaris = std::make_unique<NotarisDataT>();
+            notaris->BedrijfsNaam.setValue(QString::fromLatin1(naam));
+            notaris->NotarisGUID.setValue(QStringLiteral("GUID-") +
+                                          QString::fromLatin1(naam).right(5));
+            fKantoor.push_back(std::move(notaris));
+        }
+        berekening().Omschrijving.setValue(QStringLiteral("Aankoop Delft"));
+        berekening().Ingangsdatum.setValue(Today() + 60);
+        berekening().SoortScenario.setValue(1);
+        t.hs().HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+    }
+
+    HypotheekBerekeningItemDataT &berekening() { return t.dossier().getTijdelijkAdvies(); }
+    HuidigeSituatieFieldT &situatie() { return t.dossier().HuidigeSituatie; }
+
+    ScenarioSelectiePageControllerT &open()
+    {
+        ScenarioSelectieServicesT services;
+        services.kantoorNotarissen = [this] {
+            std::vector<NotarisDataT *> lijst;
+            for (const auto &n : fKantoor)
+                lijst.push_back(n.get());
+            return lijst;
+        };
+        services.hdnMaatschappijCode = [](const QString &) { return QStringLiteral("XX"); };
+        services.snsExtraInkomenWaarde = [] { return 0; };
+        page = std::make_unique<ScenarioSelectiePageControllerT>(services);
+        page->SetHost(&host);
+        page->SetData(berekening(), &situatie());
+        page->Activate();
+        return *page;
+    }
+    ScenarioSelectieViewPlaneT &p() { return page->Plane(); }
+    bool valideer()
+    {
+        host.teksten.clear();
+        return page->Validate();
+    }
+
+    PageWizardT t;
+    WaarschuwingenT host;
+    std::vector<std::unique_ptr<NotarisDataT>> fKantoor;
+    std::unique_ptr<ScenarioSelectiePageControllerT> page;
+};
+
+TEST_F(ScenarioSelectiePage, ShowsItsPageCodeTitleAndKindOfTransaction)
+{
+    open();
+    EXPECT_EQ(p().getPageCode(), QStringLiteral("H.1"));
+    EXPECT_EQ(p().Form().windowTitle(), QStringLiteral("H1 ScenarioSelectie"));
+    EXPECT_EQ(p().GroupBox3->GetCaption(), QStringLiteral("Hypotheek (Aankoop bestaande bouw)"));
+    EXPECT_EQ(p().edtOmschrijving->GetText(), QStringLiteral("Aankoop Delft"));
+    EXPECT_TRUE(p().chkbxBijzondereFiscaleSituatie->GetValue());
+    EXPECT_FALSE(p().chkbxBijzondereFiscaleSituatie->GetEnabled());
+    EXPECT_FALSE(p().grpbxSpecialeProducten->GetVisible());
+    EXPECT_TRUE(valideer()) << host.teksten.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ScenarioSelectiePage, APassingDateMoreThanTwoYearsAheadWarnsAndPasses)
+{
+    open();
+    p().clndrIngangsdatum->SetValue(Today() + 731);
+    EXPECT_TRUE(valideer());
+    EXPECT_EQ(host.teksten, QStringList{kDatumVer});
+
+    p().clndrIngangsdatum->SetValue(Today() + 730);
+    EXPECT_TRUE(valideer());
+    EXPECT_TRUE(host.teksten.isEmpty());
+
+    p().clndrIngangsdatum->Clear();
+    EXPECT_FALSE(valideer());
+    EXPECT_EQ(host.teksten, QStringList{kDatumLeeg});
+}
+
+TEST_F(ScenarioSelectiePage, TheDescriptionAndTheExemptionAreRequired)
+{
+    open();
+    p().edtOmschrijving->SetText(QStringLiteral("  "));
+    EXPECT_FALSE(valideer());
+    EXPECT_EQ(host.teksten.value(0), QStringLiteral("De omschrijving dient ingevuld te worden"));
+
+    // The exemption is checked whatever the rules before gave.
+    p().edtOudRegimeSaldo->Clear();
+    EXPECT_FALSE(valideer());
+    EXPECT_EQ(host.teksten.last(), kVrijstelling);
+    p().edtOmschrijving->SetText(QStringLiteral("Aankoop"));
+    EXPECT_FALSE(valideer());
+    EXPECT_EQ(host.teksten, QStringList{kVrijstelling});
+}
+
+TEST_F(ScenarioSelectiePage, AFreeTextGoalNeedsItsText)
+{
+    berekening().SoortScenario.setValue(4);
+    open();
+    EXPECT_TRUE(p().gbRedenOversluiten->GetVisible());
+    EXPECT_FALSE(valideer());
+    EXPECT_EQ(host.teksten, QStringList{kDoelstelling});
+
+    p().cbDoelstellingOversluiten->SetValue(8);
+    p().cbDoelstellingOversluiten->DoChange();
+    EXPECT_TRUE(p().memoRedenOversluiten->GetVisible());
+    EXPECT_FALSE(valideer());
+    EXPECT_EQ(host.teksten, QStringList{kDoelstelling});
+
+    PageWizardT::type(*p().memoRedenOversluiten, QStringLiteral("Verbouwing keuken"));
+    EXPECT_TRUE(valideer());
+    page->StoreData(berekening());
+    EXPECT_EQ(berekening().DoelstellingOversluiten.getValue(), QStringLiteral("Verbouwing keuken"));
+
+    // Another goal stores its own text.
+    p().cbDoelstellingOversluiten->SetValue(1);
+    p().cbDoelstellingOversluiten->DoChange();
+    EXPECT_FALSE(p().memoRedenOversluiten->GetVisible());
+    page->StoreData(berekening());
+    EXPECT_EQ(berekening().DoelstellingOversluiten.getValue(),
+              QStringLiteral("Verlagen van de maandlasten"));
+}
+
+TEST_F(ScenarioSelectiePage, EachCreditOfTheIncomeNeedsItsChoice)
+{
+    AnalyseInkomenDataT &inkomen = situatie().getInkomenGegevens().getAnalyseInkomen();
+    inkomen.SpecInkomenClient.VerplichtingPL.setValue(true);
+    open();
+    EXPECT_TRUE(p().GroupBox1->GetVisible());
+    EXPECT_FALSE(p().GroupBox2->GetVisible());
+    EXPECT_FALSE(p().clntCmbxVerpl1->GetVisible());
+    EXPECT_FALSE(valideer());
+    EXPECT_EQ(
+        host.teksten,
+        QStringList{QStringLiteral(
+            "Er moet een waarde worden ingegeven bij aflopende/persoonlijke lening client.")});
+    p().clntCmbxVerpl2->SetValue(2);
+    EXPECT_TRUE(valideer());
+    page->StoreData(berekening());
+    EXPECT_EQ(berekening().AflVerplClient2.getValue(), 2);
+}
+
+TEST_F(ScenarioSelectiePage, WithoutPartnerTheWholeHomeIsTheClients)
+{
+    situatie().getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(
+        2);
+    berekening().SoortScenario.setValue(2);
+    open();
+    EXPECT_FALSE(p().grpbxEigendomPercentage->GetVisible());
+    page->StoreData(berekening());
+    EXPECT_EQ(situatie()
+                  .getOnderpandGegevens()
+                  .getSpecificatiegegevens()
+                  .EigendomsPercentageClientNieuweSituatie.getValue(),
+              100);
+}
+
+TEST_F(ScenarioSelectiePage, UntickingTheStarterLoanZeroesBothAmounts)
+{
+    berekening().getScenariosVervolg().Starterslening.setValue(true);
+    berekening().AankoopBestaandeBouw.getBestaandeBouw().BedragStarterslening.setValue(25000.0);
+    berekening().AankoopNieuwbouw.getNieuwbouw().BedragStarterslening.setValue(30000.0);
+    open();
+    ASSERT_TRUE(p().chkbxStarterslening->GetVisible());
+    EXPECT_TRUE(p().chkbxStarterslening->GetValue());
+    PageWizardT::tick(*p().chkbxStarterslening, false);
+    page->StoreData(berekening());
+    EXPECT_FALSE(berekening().getScenariosVervolg().Starterslening.getValue());
+    EXPECT_EQ(berekening().AankoopBestaandeBouw.getBestaandeBouw().BedragStarterslening.getValue(),
+              0.0);
+    EXPECT_EQ(berekening().AankoopNieuwbouw.getNieuwbouw().BedragStarterslening.getValue(), 0.0);
+}
+
+TEST_F(ScenarioSelectiePage, ConversionHidesFuneralAndLumpSumAndStoresThemOff)
+{
+    berekening().SoortScenario.setValue(7);
+    berekening().getScenariosVervolg().Uitvaart.setValue(true);
+    berekening().AOVKoopsomMeeFinancieren.setValue(true);
+    open();
+    EXPECT_FALSE(p().chkbxUitvaart->GetVisible());
+    EXPECT_FALSE(p().chkbxAOVKoopsomddd->GetVisible());
+    page->StoreData(berekening());
+    EXPECT_FALSE(berekening().getScenariosVervolg().Uitvaart.getValue());
+    EXPECT_FALSE(berekening().AOVKoopsomMeeFinancieren.getValue());
+}
+
+TEST_F(ScenarioSelectiePage, AChosenNotaryNeedsARole)
+{
+    open();
+    QComboBox &lijst = p().NotarisLijst();
+    EXPECT_EQ(lijst.count(), 3); // the empty entry and the office's two
+    EXPECT_TRUE(lijst.isEnabled());
+    EXPECT_FALSE(p().btnKiesNotaris->GetEnabled());
+    lijst.setCurrentIndex(2);
+    p().cmbxNotaris->DoChange();
+    EXPECT_FALSE(valideer());
+    EXPECT_EQ(
+        host.teksten,
+        QStringList{QStringLiteral(
+            "Bij Rol Notaris dient een keuze gemaakt te worden niet zijnde <geen selectie>")});
+    p().cmbxRolNotaris->SetValue(1);
+    EXPECT_TRUE(valideer());
+    page->StoreData(berekening());
+    const NotarisDataT &opgeslagen = berekening().NotarisID.getNotaris();
+    EXPECT_EQ(opgeslagen.BedrijfsNaam.getValue(), QStringLiteral("Notariaat Leiden"));
+    EXPECT_EQ(opgeslagen.NotarisRol.getValue(), 1);
+}
+
+// The stored notary of another office is shown alone and locked. Entering
+// the page does not drop it (leaving would otherwise lose it without the
+// question); "Selecteer andere notaris" asks first.
+TEST_F(ScenarioSelectiePage, AStoredNotaryOfAnotherOfficeStaysUntilTheAdviserConfirms)
+{
+    NotarisDataT &opgeslagen = berekening().NotarisID.getNotaris();
+    opgeslagen.BedrijfsNaam.setValue(QStringLiteral("Notariaat Elders"));
+    opgeslagen.NotarisGUID.setValue(QStringLiteral("GUID-ELDERS"));
+    opgeslagen.NotarisRol.setValue(1);
+    open();
+    QComboBox &lijst = p().NotarisLijst();
+    ASSERT_EQ(lijst.count(), 1);
+    EXPECT_EQ(lijst.currentText(), opgeslagen.getOmschrijving());
+    EXPECT_FALSE(lijst.isEnabled());
+    EXPECT_TRUE(p().btnKiesNotaris->GetEnabled());
+
+    page->StoreData(berekening());
+    EXPECT_EQ(berekening().NotarisID.getNotaris().NotarisGUID.getValue(),
+              QStringLiteral("GUID-ELDERS"));
+
+    // No: nothing changes.
+    t.dialogs.addAnswer(IDNO);
+    page->KiesAndereNotaris();
+    EXPECT_EQ(t.dialogs.texts(), QStringList{kNotarisWeg});
+    EXPECT_EQ(lijst.count(), 1);
+
+    // Yes: the office's list, and the notary goes on leaving.
+    t.dialogs.addAnswer(IDYES);
+    page->KiesAndereNotaris();
+    EXPECT_EQ(lijst.count(), 3);
+    EXPECT_TRUE(lijst.currentText().isEmpty());
+    page->StoreData(berekening());
+    EXPECT_TRUE(berekening().NotarisID.getNotaris().NotarisGUID.getValue().isEmpty());
+    EXPECT_EQ(berekening().NotarisID.getNotaris().NotarisRol.getValue(), 0);
+}
+
+TEST_F(ScenarioSelectiePage, AnOfficeNotaryIsChosenAgainWithoutAQuestion)
+{
+    NotarisDataT &opgeslagen = berekening().NotarisID.getNotaris();
+    opgeslagen.assign(*fKantoor[0]);
+    open();
+    page->KiesAndereNotaris();
+    EXPECT_TRUE(t.dialogs.texts().isEmpty());
+    EXPECT_EQ(p().NotarisLijst().count(), 3);
+    EXPECT_EQ(p().NotarisLijst().currentText(), fKantoor[0]->getOmschrijving());
+}
+
+TEST_F(ScenarioSelectiePage, AFuneralInsuranceWarnsThatItIsNotFinanced)
+{
+    berekening().getScenariosVervolg().Uitvaart.setValue(true);
+    open();
+    EXPECT_TRUE(p().chkbxUitvaart->GetVisible());
+    EXPECT_TRUE(valideer());
+    EXPECT_EQ(host.teksten,
+              QStringList{QStringLiteral("LET OP!\r De uitvaartverzekering kan/zal NIET worden "
+                                         "opgenomen in de financieringsopzet!")});
+}
+
+} // namespace

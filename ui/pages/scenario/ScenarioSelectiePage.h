@@ -1,0 +1,152 @@
+#pragma once
+
+// "ScenarioSelectie" (H.1): the starting points of one calculation. Its
+// description and passing date, which existing consumer credits are paid
+// off, porting of the current mortgage, the starter loan, lump-sum and
+// funeral options, the notary and its role, the refinancing goal, the
+// special tax situation, the ownership share in the current home and the
+// old-regime exemption amount. The kind of transaction is chosen before
+// (on the dashboard and the collateral choice); the page shows it in the
+// caption of its main group. Loaded and stored by the calculation's
+// process.
+
+#include "ui/framework/controls/BaseForm.h"
+#include "ui/framework/view/ViewFramework.h"
+#include "ui/pages/support/PageFormBuilder.h"
+#include "ui/pages/support/PlanePageController.h"
+
+#include <functional>
+#include <vector>
+
+class HuidigeSituatieFieldT;
+class HypotheekBerekeningItemDataT;
+class NotarisDataT;
+class QComboBox;
+class QPushButton;
+
+class TScenarioSelectieFrm : public TbaseForm
+{
+    Q_OBJECT
+public:
+    explicit TScenarioSelectieFrm(QWidget *aParent = nullptr);
+    const PageFormControlsT &Controls() const { return fControls; }
+    static const PageFormSpecT &Spec();
+
+    QPushButton *btnKiesNotaris;
+
+private:
+    PageFormControlsT fControls;
+};
+
+class ScenarioSelectieViewPlaneT : public ViewPlaneT
+{
+public:
+    ScenarioSelectieViewPlaneT();
+    TScenarioSelectieFrm &Form() const { return *fForm; }
+    QComboBox &NotarisLijst() const { return *fNotarisLijst; }
+
+    StringControlAdapterT *edtOmschrijving;
+    DateTimeControlAdapterT *clndrIngangsdatum;
+    // Client 1 and 2, partner 1 and 2.
+    EnumerationControlAdapterT *clntCmbxVerpl1;
+    EnumerationControlAdapterT *clntCmbxVerpl2;
+    EnumerationControlAdapterT *prtnrCmbxVerpl1;
+    EnumerationControlAdapterT *prtnrCmbxVerpl2;
+    BooleanControlAdapterT *chkbxAOVKoopsomddd;
+    BooleanControlAdapterT *chkVPH2;
+    BooleanControlAdapterT *chkBH;
+    FloatControlAdapterT *edtExtraLenenBH;
+    BooleanControlAdapterT *chkFM;
+    FloatControlAdapterT *edtExtraLenenFM;
+    BooleanControlAdapterT *chkSNS_EIH;
+    BooleanControlAdapterT *chkbxBijzondereFiscaleSituatie;
+    BooleanControlAdapterT *cbExtraSelectieCriteriaToepassen;
+    EnumerationControlAdapterT *cbDoelstellingOversluiten;
+    StringControlAdapterT *memoRedenOversluiten;
+    EnumerationControlAdapterT *cmbxRolNotaris;
+    StringControlAdapterT *cmbxNotaris;
+    ActionControlAdapterT *btnKiesNotaris;
+    BooleanControlAdapterT *chkbxMeeverhuizen;
+    BooleanControlAdapterT *chkbxStarterslening;
+    BooleanControlAdapterT *chkbxUitvaart;
+    IntegerControlAdapterT *edtEigendomspercentageClient;
+    IntegerControlAdapterT *edtOudEigendomspercentageClient;
+    CaptionControlAdapterT *lblMeeverhuizenHDN;
+    FloatControlAdapterT *edtOudRegimeSaldo;
+    CaptionControlAdapterT *lblHuidigeHypBox1;
+    ActionControlAdapterT *btnHulpHypotheekrenteaftrek;
+    ActionControlAdapterT *btnHelpExtraLenen;
+    ActionControlAdapterT *btnHelpBH;
+    ActionControlAdapterT *btnHelpFM;
+    ActionControlAdapterT *btnSNS_EIH;
+    ContainerControlAdapterT *GroupBox1;
+    ContainerControlAdapterT *GroupBox2;
+    ContainerControlAdapterT *GroupBox3;
+    ContainerControlAdapterT *gbExtraOpties;
+    ContainerControlAdapterT *gbRedenOversluiten;
+    ContainerControlAdapterT *grpbxNotaris;
+    ContainerControlAdapterT *grpbxSpecialeProducten;
+    ContainerControlAdapterT *grpbxEigendomPercentage;
+
+private:
+    TScenarioSelectieFrm *fForm;
+    QComboBox *fNotarisLijst;
+};
+
+// What the page needs from outside: the office's notaries and the HDN code
+// of a lender name. The program's defaults read the office database and the
+// product database.
+struct ScenarioSelectieServicesT
+{
+    std::function<std::vector<NotarisDataT *>()> kantoorNotarissen;
+    std::function<QString(const QString &aGeldverstrekker)> hdnMaatschappijCode;
+    // The product database's value 380 (SNS extra income offered).
+    std::function<int()> snsExtraInkomenWaarde;
+};
+
+class ScenarioSelectiePageControllerT : public PlanePageControllerT<ScenarioSelectieViewPlaneT>
+{
+public:
+    explicit ScenarioSelectiePageControllerT(ScenarioSelectieServicesT aServices = {});
+
+    // Binds the calculation and the current situation and loads the page.
+    void SetData(HypotheekBerekeningItemDataT &aBerekening,
+                 HuidigeSituatieFieldT *aHuidigeSituatie);
+    void StoreData(HypotheekBerekeningItemDataT &aBerekening);
+
+    void Activate() override;
+    void Changed(ControlAdapterT *anAdapter) override;
+    bool Validate() override;
+
+    // "Selecteer andere notaris".
+    void KiesAndereNotaris();
+
+    static const QString kTitel;
+    static const QString kOmschrijving;
+    static const QString kHelpHypotheekrenteaftrek;
+    static const QString kHelpExtraLenen;
+    static const QString kHelpBH;
+    static const QString kHelpFM;
+    static const QString kHelpSNS;
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override;
+
+private:
+    void vulNotarissen(const NotarisDataT *aTeKiezen);
+    const NotarisDataT *gekozenNotaris() const;
+    bool isKantoorNotaris(const QString &aNaam) const;
+    void toonMeeverhuizenWaarschuwing();
+    bool heeftPartner() const;
+    int woonsituatieClient() const;
+    int woonsituatiePartner() const;
+
+    ScenarioSelectieServicesT fServices;
+    HypotheekBerekeningItemDataT *fBerekening = nullptr;
+    HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
+    std::vector<NotarisDataT *> fKantoorNotarissen;
+    // The entries of the notary list after the empty first one, or the one
+    // stored notary shown alone.
+    std::vector<const NotarisDataT *> fLijst;
+    bool fAlleenOpgeslagen = false;
+};
