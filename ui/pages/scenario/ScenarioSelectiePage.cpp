@@ -417,7 +417,7 @@ void ScenarioSelectiePageControllerT::vulNotarissen(const NotarisDataT *aTeKieze
         fLijst.push_back(notaris);
     }
     lijst.setCurrentIndex(gekozen);
-    lijst.setEnabled(true);
+    Plane().cmbxNotaris->SetEnabled(true);
 }
 
 const NotarisDataT *ScenarioSelectiePageControllerT::gekozenNotaris() const
@@ -477,7 +477,7 @@ void ScenarioSelectiePageControllerT::SetData(HypotheekBerekeningItemDataT &aBer
         fAlleenOpgeslagen = true;
         lijst.addItem(opgeslagen.getOmschrijving());
         lijst.setCurrentIndex(0);
-        lijst.setEnabled(false);
+        p.cmbxNotaris->SetEnabled(false);
         p.btnKiesNotaris->SetEnabled(true);
     } else {
         vulNotarissen(nullptr);

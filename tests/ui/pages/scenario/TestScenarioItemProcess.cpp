@@ -402,9 +402,11 @@ TEST_F(ScenarioItemProcess, AnEmptySlotIsPassedOver)
     EXPECT_EQ(proces.SlotVan(*proces.Slot(slotAdviesVergoeding)), slotAdviesVergoeding);
 }
 
-// Kind 1 with every flag off in the running wizard: collateral choice,
-// H.1, advice fee, H.2 and the maximum page, each bound when entered; the
-// maximum page learns that a situation page was entered.
+// Kind 1 in the running wizard: collateral choice, H.1, advice fee, H.2
+// and the maximum page, each bound when entered; the maximum page learns
+// that a situation page was entered. H.1 always ticks the special tax
+// situation and, unless the adviser's setting skips them, the extra
+// selection criteria, so the renovation and soft-criteria pages follow H.2.
 TEST_F(ScenarioItemProcess, AnExistingHomeWalksItsPagesInOrder)
 {
     plaatsStap();
@@ -412,17 +414,39 @@ TEST_F(ScenarioItemProcess, AnExistingHomeWalksItsPagesInOrder)
     ASSERT_EQ(t.wizard->View()->GetSelectedTab(), tabHypotheek);
     ASSERT_EQ(getoond(), slotOnderpandKeuze);
     kiesOnderpand();
-    berekening().AOVKoopsomMeeFinancieren.setValue(false);
     const std::vector<int> weg = doorloop();
-    EXPECT_EQ(weg, (std::vector<int>{1, 2, 10, 12, 19}))
-        << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(weg, (std::vector<int>{1, 2, 10, 12, 17, 18, 19})) << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(berekening().SoortScenario.getValue(), 1) << "the collateral choice decided the kind";
-    ASSERT_EQ(log.size(), 3u);
-    EXPECT_EQ(log[2].slot, 19);
-    EXPECT_TRUE(log[2].situatieBetreden);
+    EXPECT_TRUE(berekening().BijzondereFiscaleSituatie.getValue());
+    EXPECT_TRUE(berekening().ExtraSelectieCriteriaToepassen.getValue());
+    ASSERT_EQ(log.size(), 5u);
+    EXPECT_EQ(log.back().slot, 19);
+    EXPECT_TRUE(log.back().situatieBetreden);
     EXPECT_FALSE(process->situatieBetreden()) << "handed to the maximum page, then cleared";
     EXPECT_TRUE(t.wizard->MaximaalVerouderd());
     EXPECT_EQ(berekening().AankoopBestaandeBouw.getBestaandeBouw().WoonAOVKoopsom.getValue(), 0.0);
+}
+
+// A non-conforming household has no soft criteria; going back from the
+// maximum page passes the same pages.
+TEST_F(ScenarioItemProcess, GoingBackPassesTheSamePages)
+{
+    t.hs().AlgemeneGegevens.getAnalyseAlgemeen().NonConforming.setValue(true);
+    plaatsStap();
+    t.openAndEnter(dmHypotheekberekening);
+    kiesOnderpand();
+    std::vector<int> heen{getoond()};
+    for (int i = 0; i < 10 && getoond() != slotMaximaal; ++i) {
+        t.forward();
+        heen.push_back(getoond());
+    }
+    EXPECT_EQ(heen, (std::vector<int>{1, 2, 10, 12, 17, 19})) << t.dialogs.texts().join('|').toStdString();
+    std::vector<int> terug{getoond()};
+    for (int i = 0; i < 10 && getoond() != slotOnderpandKeuze; ++i) {
+        t.back();
+        terug.push_back(getoond());
+    }
+    EXPECT_EQ(terug, (std::vector<int>{19, 17, 12, 10, 2, 1}));
 }
 
 TEST_F(ScenarioItemProcess, AJumpToTheTabStopsAtTheCollateralChoice)
