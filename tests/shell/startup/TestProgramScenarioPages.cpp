@@ -77,7 +77,10 @@ TEST_F(ProgramScenarioPages, AnAdviceItemLeadsToItsStartingPointsOnTheTabHypothe
     auto *selectie = page<ScenarioSelectiePageControllerT>();
     ASSERT_NE(selectie, nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(view.Tabs()->currentIndex(), tabHypotheek);
-    EXPECT_TRUE(view.Tabs()->widget(tabHypotheek)->isAncestorOf(&selectie->Plane().Form()))
+    EXPECT_TRUE(view.Tabs()
+                    ->widget(tabHypotheek)
+                    ->isAncestorOf(selectie->Plane().Form().Controls().find(
+                        QStringLiteral("edtOmschrijving"))))
         << "the page stands on its tab";
     EXPECT_EQ(selectie->Plane().edtOmschrijving->GetText(), QStringLiteral("Aankoop Museumstraat"));
     EXPECT_EQ(selectie->Plane().GroupBox3->GetCaption(),
@@ -86,13 +89,11 @@ TEST_F(ProgramScenarioPages, AnAdviceItemLeadsToItsStartingPointsOnTheTabHypothe
         wizard->Caption().contains(QStringLiteral("Hypotheekberekening \"Aankoop Museumstraat\"")))
         << wizard->Caption().toStdString();
 
-    // The adviser changes the description and leaves the page; the
-    // calculation has it after the analysis was closed.
+    // The adviser changes the description and goes on: H.1 is the last page
+    // there is, so the analysis closes (saved); reopened, the calculation has
+    // the new description.
     selectie->Plane().edtOmschrijving->SetText(QStringLiteral("Aankoop Amsterdam"));
-    forward();
-    EXPECT_EQ(page<ScenarioSelectiePageControllerT>(), nullptr)
-        << dialogs.texts().join('|').toStdString();
-    closeAnalysis();
+    forwardAndClose();
     dialogs.clear();
     openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kAdviesItem);
@@ -111,8 +112,9 @@ TEST_F(ProgramScenarioPages, ScreenshotShowsNoOverlappingOrCutOffControls)
     auto *selectie = page<ScenarioSelectiePageControllerT>();
     ASSERT_NE(selectie, nullptr);
     QApplication::processEvents();
-    TScenarioSelectieFrm &form = selectie->Plane().Form();
-    const QList<QGroupBox *> groepen = form.findChildren<QGroupBox *>();
+    // The form's panel stands on the tab.
+    const QList<QGroupBox *> groepen =
+        wizard->View()->Tabs()->widget(tabHypotheek)->findChildren<QGroupBox *>();
     ASSERT_FALSE(groepen.isEmpty());
     for (QGroupBox *groep : groepen) {
         if (!groep->isVisible())
