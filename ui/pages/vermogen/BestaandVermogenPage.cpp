@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -117,7 +118,7 @@ TfrmBestaandVermogen::TfrmBestaandVermogen(QWidget *aParent) : TbaseForm(aParent
                              {PageControlKindT::Percentage, naam("edtRendement")}, v.vak);
         v.labels[naam("lblRendementEenheid")] = eenheid(*grid, QStringLiteral("% per jaar"), 1, 4, v.vak);
 
-        v.tegoed = new QWidget(v.vak);
+        v.tegoed = new QFrame(v.vak);
         v.tegoed->setObjectName(naam("pnlTegoed"));
         auto *tegoed = new QGridLayout(v.tegoed);
         tegoed->setContentsMargins(0, 0, 0, 0);
@@ -133,7 +134,7 @@ TfrmBestaandVermogen::TfrmBestaandVermogen(QWidget *aParent) : TbaseForm(aParent
         tegoed->setColumnStretch(8, 1);
         grid->addWidget(v.tegoed, 2, 0, 1, 6);
 
-        v.onroer = new QWidget(v.vak);
+        v.onroer = new QFrame(v.vak);
         v.onroer->setObjectName(naam("pnlOnroer"));
         auto *onroer = new QGridLayout(v.onroer);
         onroer->setContentsMargins(0, 0, 0, 0);
@@ -272,6 +273,9 @@ void BestaandVermogenPageControllerT::SetData(AnalyseBestaandeVoorzieningenField
     const bool partner = fSituatie && fSituatie->heeftPartner();
     for (int i = 0; i < TfrmBestaandVermogen::kVakken; ++i) {
         transfer(i, fLijst->getItems(i), true);
+        // Real estate is the only kind of its group: a new item is one.
+        if (fGroep == 3 && p.getVermogenSoort(i).IsEmpty())
+            p.getVermogenSoort(i).setValue(kOnroerendGoed);
         EigenaarControlAdapterT &eigenaar = p.getEigenaar(i);
         eigenaar.setAllowedValues(partner ? ValueSetT{0, 1, 2} : ValueSetT{kClient});
         if (eigenaar.IsEmpty())

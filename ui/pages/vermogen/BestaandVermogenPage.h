@@ -7,6 +7,7 @@
 // mortgage, surplus value, indexation). Every block is stored, shown or not.
 
 #include "core/catalogue/SavingsInvestmentEnums.h"
+#include "model/ModelVermogen.h"
 #include "ui/framework/adapters/EnumerationControlDecorators.h"
 #include "ui/framework/controls/BaseForm.h"
 #include "ui/framework/view/ViewFramework.h"
@@ -17,12 +18,10 @@
 #include <array>
 #include <map>
 
-class AnalyseBestaandeVoorzieningenFieldT;
-class AnalyseHuidigVermogenArrayFieldT;
-class AnalyseHuidigVermogenDataT;
 class HuidigeSituatieDataT;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QWidget;
@@ -41,8 +40,8 @@ public:
     struct VakT
     {
         QGroupBox *vak;
-        QWidget *tegoed; // the balance panel
-        QWidget *onroer; // the real-estate panel
+        QFrame *tegoed; // the balance panel
+        QFrame *onroer; // the real-estate panel
         QComboBox *soort;
         QWidget *omschrijving;
         QComboBox *eigenaar;

@@ -110,7 +110,7 @@ TEST_F(Vermogen, TwoSavingsShowOnlyTheSavingsPageWithTwoBlocks)
 {
     naarBV0();
     tel(QStringLiteral("2"), QStringLiteral("Geen"), QStringLiteral("Geen"));
-    ASSERT_NE(bv2(), nullptr);
+    ASSERT_NE(bv2(), nullptr) << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(bv2()->Groep(), 1);
     EXPECT_EQ(p().getPageCode(), QStringLiteral("BV.2"));
     EXPECT_EQ(p().Form().titleLabel()->text(),
@@ -137,7 +137,7 @@ TEST_F(Vermogen, EachGroupOffersItsKindsAndRealEstateItsOwnPanel)
 {
     naarBV0();
     tel(QStringLiteral("Geen"), QStringLiteral("1"), QStringLiteral("1"));
-    ASSERT_NE(bv2(), nullptr);
+    ASSERT_NE(bv2(), nullptr) << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(bv2()->Groep(), 2);
     EXPECT_EQ(teksten(p().Form().vakken[0].soort),
               (QStringList{"Aandelen", "Obligaties", "Durfkapitaal", "Overig vermogen"}));
@@ -172,7 +172,7 @@ TEST_F(Vermogen, LoweringACountHidesBlocksKeepsTheirDataAndStoresThemUnchanged)
     naarBV0();
     EXPECT_EQ(bv0()->Plane().Aantal(0).GetValueName(), QStringLiteral("3"));
     tel(QStringLiteral("1"), QStringLiteral("Geen"), QStringLiteral("Geen"));
-    ASSERT_NE(bv2(), nullptr);
+    ASSERT_NE(bv2(), nullptr) << t.dialogs.texts().join('|').toStdString();
     EXPECT_TRUE(getoond(0));
     EXPECT_FALSE(getoond(1));
     EXPECT_FALSE(getoond(2));
@@ -190,7 +190,7 @@ TEST_F(Vermogen, CashShowsNoDepositAndSavingsDo)
 {
     naarBV0();
     tel(QStringLiteral("1"), QStringLiteral("Geen"), QStringLiteral("Geen"));
-    ASSERT_NE(bv2(), nullptr);
+    ASSERT_NE(bv2(), nullptr) << t.dialogs.texts().join('|').toStdString();
     struct CaseT
     {
         const char *soort;
@@ -213,7 +213,7 @@ TEST_F(Vermogen, TheChecksNameTheBlockTheyFailOn)
     v().AantalBestaandeSpaartegoeden.setValue(3);
     naarBV0();
     t.forward();
-    ASSERT_NE(bv2(), nullptr);
+    ASSERT_NE(bv2(), nullptr) << t.dialogs.texts().join('|').toStdString();
     for (int i = 0; i < 3; ++i)
         vulSpaarVak(i);
     ASSERT_TRUE(bv2()->Validate()) << t.dialogs.texts().join('|').toStdString();
@@ -234,7 +234,10 @@ TEST_F(Vermogen, TheChecksNameTheBlockTheyFailOn)
     t.dialogs.clear();
     EXPECT_FALSE(bv2()->Validate());
     EXPECT_EQ(t.dialogs.texts(), QStringList{"Startdatum kan niet na de einddatum liggen (deel 1)."});
-    EXPECT_EQ(t.focus(), p().Form().vakken[0].startdatum);
+    ASSERT_NE(t.focus(), nullptr);
+    EXPECT_TRUE(t.focus() == p().Form().vakken[0].startdatum ||
+                p().Form().vakken[0].startdatum->isAncestorOf(t.focus()))
+        << t.focus()->objectName().toStdString();
     p().getEinddatumInleg(0).SetValue(MakeDate(1, 1, 2040));
     ASSERT_TRUE(bv2()->Validate());
 
@@ -256,7 +259,7 @@ TEST_F(Vermogen, AnEmptyReturnIsNamedOnlyInTheFirstBlock)
     v().AantalBestaandeSpaartegoeden.setValue(3);
     naarBV0();
     t.forward();
-    ASSERT_NE(bv2(), nullptr);
+    ASSERT_NE(bv2(), nullptr) << t.dialogs.texts().join('|').toStdString();
     for (int i = 0; i < 3; ++i)
         vulSpaarVak(i);
     p().getRendement(2).Clear();
@@ -287,12 +290,12 @@ TEST_F(Vermogen, ThePartSetAsideForTheMortgageStaysWithinTheValue)
     item.DeelVerlagenHypo.setValue(30000);
     naarBV0();
     t.forward();
-    ASSERT_NE(bv2(), nullptr);
+    ASSERT_NE(bv2(), nullptr) << t.dialogs.texts().join('|').toStdString();
     PageWizardT::type(p().getHuidigeWaarde(0), 35000);
     t.back();
     EXPECT_EQ(item.DeelVerlagenHypo.getValue(), 30000) << "within the value: unchanged";
     t.forward();
-    ASSERT_NE(bv2(), nullptr);
+    ASSERT_NE(bv2(), nullptr) << t.dialogs.texts().join('|').toStdString();
     PageWizardT::type(p().getHuidigeWaarde(0), 20000);
     t.forward();
     ASSERT_TRUE(t.leftTheStepOn(tabVermogen)) << t.dialogs.texts().join('|').toStdString();
@@ -314,7 +317,7 @@ TEST_F(Vermogen, TheOwnerChoiceFollowsThePartnerAndAnEmptyOwnerBecomesTheClient)
         v().AantalBestaandeAandelentegoeden.setValue(1);
         naarBV0();
         t.forward();
-        ASSERT_NE(bv2(), nullptr);
+        ASSERT_NE(bv2(), nullptr) << t.dialogs.texts().join('|').toStdString();
         EXPECT_EQ(teksten(p().Form().vakken[0].eigenaar), c.eigenaren);
         EXPECT_EQ(p().getEigenaar(0).GetValueName(), QStringLiteral("Cliënt"));
         EXPECT_EQ(p().getEigenaar(3).GetValueName(), QStringLiteral("Cliënt"));
@@ -327,7 +330,7 @@ TEST_F(Vermogen, EveryLeaveSavesTheDossierAndATabJumpLandsOnTheCounts)
     naarBV0();
     int voor = t.saves;
     t.forward();
-    ASSERT_NE(bv2(), nullptr);
+    ASSERT_NE(bv2(), nullptr) << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(t.saves, voor + 1) << "after BV.0";
     PageWizardT::type(p().getOmschrijving(0), QStringLiteral("Vakantiehuis"));
     PageWizardT::type(p().getJaarlijkseOpbrengst(0), 6000);
