@@ -170,7 +170,9 @@ TEST_F(ProgramVermogenUitgaven, TheRegularBudgetTakesTheHouseholdsNormsAndSurviv
     EXPECT_NE(u1->Plane().Form().lblPerJaar[3]->text(), QStringLiteral("€ 0"));
     typ(u1->Plane().Bedrag(QStringLiteral("OverigVervoer")), 480);
     const QString totaal = u1->Plane().Form().lblPerJaar[3]->text();
-    forwardAndClose();
+    forward();
+    EXPECT_NE(wizard->View()->Tabs()->currentIndex(), tabUitgaven) << dialogs.texts().join('|').toStdString();
+    closeAnalysis();
 
     dialogs.clear();
     openFromBrowse();
