@@ -39,6 +39,8 @@ tarvo_library(tarvo_maximaal calculation/maximaal DEPS tarvo_calculation tarvo_p
 # it, so it sits below them although its folder is the exchange's.
 tarvo_library(tarvo_uws exchange/uws DEPS tarvo_core_platform Qt6::Network Qt6::Xml)
 tarvo_library(tarvo_product_modules products/modules DEPS tarvo_products tarvo_calculation tarvo_uws)
+# The scenarios and results (so far the household expenditure norms).
+tarvo_library(tarvo_scenarios scenarios DEPS tarvo_products)
 tarvo_library(tarvo_model model DEPS tarvo_calculation tarvo_products tarvo_persistence)
 # The calculation factory builds the engine's runs from the dossier model, so
 # it sits above the model; the engine below stays model-free.
@@ -61,7 +63,7 @@ tarvo_library(tarvo_ui_advice ui/framework/advice
 # The pages of the advice wizard's steps and their shared support; they reach
 # the wizard, and the wizard reaches them only through its step interface.
 tarvo_library(tarvo_ui_pages ui/pages EXCLUDE ui/pages/scenario
-              DEPS tarvo_ui_advice tarvo_model tarvo_maximaal Qt6::Widgets)
+              DEPS tarvo_ui_advice tarvo_model tarvo_maximaal tarvo_scenarios Qt6::Widgets)
 # The calculation's own step (collateral choice, starting points, the
 # situation and add-on pages in their slots) stands on the inventory pages
 # it hosts and on the lender rules its pages check.
@@ -77,6 +79,10 @@ tarvo_tests(test_product_modules tests/products/modules DEPS tarvo_product_modul
 if(TARGET test_product_modules)
   # The family tests build their product database as the layer's tests do.
   target_sources(test_product_modules PRIVATE ${CMAKE_SOURCE_DIR}/tests/products/ProductDbTestSupport.cpp)
+endif()
+tarvo_tests(test_scenarios tests/scenarios DEPS tarvo_scenarios)
+if(TARGET test_scenarios)
+  target_sources(test_scenarios PRIVATE ${CMAKE_SOURCE_DIR}/tests/products/ProductDbTestSupport.cpp)
 endif()
 tarvo_tests(test_calculation tests/calculation DEPS tarvo_calculation EXCLUDE tests/calculation/maximaal tests/calculation/lenderrules
             tests/calculation/factory)

@@ -777,3 +777,71 @@ CREATE TABLE ProductInfo (
 );
 INSERT INTO ProductInfo VALUES ('KLANN', 'Kustlicht.bmp', 'https://kustlicht.example.nl/annuiteit');
 INSERT INTO ProductInfo VALUES ('OBAN', 'Oranjebank.bmp', 'https://oranjebank.example.nl/hypotheek');
+
+-- Household expenditure norms: per household composition (Optie
+-- "1adults_0kids" .. "2adults_5kids"; "0" no budget, "2" own amounts) and year,
+-- one MONTHLY amount per budget item. SCHATTING: demonstration values made by
+-- make_nibud.py, not taken from a published Nibud reference budget; a real
+-- product database replaces them.
+CREATE TABLE NIBUD (
+  Optie TEXT NOT NULL,
+  Jaar INTEGER NOT NULL,
+  Gas REAL NOT NULL DEFAULT 0,
+  Electriciteit REAL NOT NULL DEFAULT 0,
+  Water REAL NOT NULL DEFAULT 0,
+  OZBbelasting REAL NOT NULL DEFAULT 0,
+  AfvalstoffenReiniging REAL NOT NULL DEFAULT 0,
+  Waterschapheffing REAL NOT NULL DEFAULT 0,
+  Rioolrecht REAL NOT NULL DEFAULT 0,
+  Omslaggebouwd REAL NOT NULL DEFAULT 0,
+  TelefoonKabelInternet REAL NOT NULL DEFAULT 0,
+  Ziektekostenverzekering REAL NOT NULL DEFAULT 0,
+  Inboedelverzekering REAL NOT NULL DEFAULT 0,
+  Opstalverzekering REAL NOT NULL DEFAULT 0,
+  Aansprakelijkheidsverzekering REAL NOT NULL DEFAULT 0,
+  Uitvaartverzekering REAL NOT NULL DEFAULT 0,
+  Tijdschriften REAL NOT NULL DEFAULT 0,
+  Wegenbelasting REAL NOT NULL DEFAULT 0,
+  AutoVerzekering REAL NOT NULL DEFAULT 0,
+  AutoOnderhoud REAL NOT NULL DEFAULT 0,
+  AutoAfbetalingAfschrijving REAL NOT NULL DEFAULT 0,
+  AutoBrandstof REAL NOT NULL DEFAULT 0,
+  KledingSchoenen REAL NOT NULL DEFAULT 0,
+  Inventaris REAL NOT NULL DEFAULT 0,
+  OnderhoudHuisTuin REAL NOT NULL DEFAULT 0,
+  NietvergoedeZiektekosten REAL NOT NULL DEFAULT 0,
+  Recreatie REAL NOT NULL DEFAULT 0,
+  VoedingVersnapering REAL NOT NULL DEFAULT 0,
+  WasSchoonmaakartikelen REAL NOT NULL DEFAULT 0,
+  Persoonlijkeverzorging REAL NOT NULL DEFAULT 0,
+  Overighuishoudgeld REAL NOT NULL DEFAULT 0,
+  Bron TEXT
+);
+INSERT INTO NIBUD VALUES ('1adults_0kids', 2026, 70.00, 45.00, 15.00, 25.00, 22.00, 9.00, 14.00, 5.00, 65.00, 155.00, 11.00, 14.00, 5.00, 8.00, 22.00, 45.00, 55.00, 50.00, 150.00, 100.00, 60.00, 75.00, 45.00, 30.00, 70.00, 290.00, 18.00, 30.00, 40.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('1adults_1kids', 2026, 82.00, 55.00, 21.00, 25.00, 26.00, 9.00, 14.00, 5.00, 75.00, 155.00, 12.00, 14.00, 5.00, 10.00, 25.00, 45.00, 55.00, 53.00, 160.00, 110.00, 105.00, 95.00, 50.00, 40.00, 110.00, 480.00, 24.00, 45.00, 55.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('1adults_2kids', 2026, 94.00, 65.00, 27.00, 25.00, 30.00, 9.00, 14.00, 5.00, 85.00, 155.00, 13.00, 14.00, 5.00, 12.00, 28.00, 45.00, 55.00, 56.00, 170.00, 120.00, 150.00, 115.00, 55.00, 50.00, 150.00, 670.00, 30.00, 60.00, 70.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('1adults_3kids', 2026, 106.00, 75.00, 33.00, 25.00, 34.00, 9.00, 14.00, 5.00, 95.00, 155.00, 14.00, 14.00, 5.00, 14.00, 31.00, 45.00, 55.00, 59.00, 180.00, 130.00, 195.00, 135.00, 60.00, 60.00, 190.00, 860.00, 36.00, 75.00, 85.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('1adults_4kids', 2026, 118.00, 85.00, 39.00, 25.00, 38.00, 9.00, 14.00, 5.00, 105.00, 155.00, 15.00, 14.00, 5.00, 16.00, 34.00, 45.00, 55.00, 62.00, 190.00, 140.00, 240.00, 155.00, 65.00, 70.00, 230.00, 1050.00, 42.00, 90.00, 100.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('1adults_5kids', 2026, 130.00, 95.00, 45.00, 25.00, 42.00, 9.00, 14.00, 5.00, 115.00, 155.00, 16.00, 14.00, 5.00, 18.00, 37.00, 45.00, 55.00, 65.00, 200.00, 150.00, 285.00, 175.00, 70.00, 80.00, 270.00, 1240.00, 48.00, 105.00, 115.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('2adults_0kids', 2026, 90.00, 60.00, 23.00, 25.00, 30.00, 12.00, 16.00, 5.00, 85.00, 310.00, 14.00, 14.00, 6.00, 16.00, 27.00, 45.00, 55.00, 55.00, 170.00, 130.00, 115.00, 100.00, 55.00, 55.00, 120.00, 520.00, 26.00, 55.00, 60.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('2adults_1kids', 2026, 102.00, 70.00, 29.00, 25.00, 34.00, 12.00, 16.00, 5.00, 95.00, 310.00, 15.00, 14.00, 6.00, 18.00, 30.00, 45.00, 55.00, 58.00, 180.00, 140.00, 160.00, 120.00, 60.00, 65.00, 160.00, 710.00, 32.00, 70.00, 75.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('2adults_2kids', 2026, 114.00, 80.00, 35.00, 25.00, 38.00, 12.00, 16.00, 5.00, 105.00, 310.00, 16.00, 14.00, 6.00, 20.00, 33.00, 45.00, 55.00, 61.00, 190.00, 150.00, 205.00, 140.00, 65.00, 75.00, 200.00, 900.00, 38.00, 85.00, 90.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('2adults_3kids', 2026, 126.00, 90.00, 41.00, 25.00, 42.00, 12.00, 16.00, 5.00, 115.00, 310.00, 17.00, 14.00, 6.00, 22.00, 36.00, 45.00, 55.00, 64.00, 200.00, 160.00, 250.00, 160.00, 70.00, 85.00, 240.00, 1090.00, 44.00, 100.00, 105.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('2adults_4kids', 2026, 138.00, 100.00, 47.00, 25.00, 46.00, 12.00, 16.00, 5.00, 125.00, 310.00, 18.00, 14.00, 6.00, 24.00, 39.00, 45.00, 55.00, 67.00, 210.00, 170.00, 295.00, 180.00, 75.00, 95.00, 280.00, 1280.00, 50.00, 115.00, 120.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('2adults_5kids', 2026, 150.00, 110.00, 53.00, 25.00, 50.00, 12.00, 16.00, 5.00, 135.00, 310.00, 19.00, 14.00, 6.00, 26.00, 42.00, 45.00, 55.00, 70.00, 220.00, 180.00, 340.00, 200.00, 80.00, 105.00, 320.00, 1470.00, 56.00, 130.00, 135.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('0', 2026, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('2', 2026, 114.00, 80.00, 35.00, 25.00, 38.00, 12.00, 16.00, 5.00, 105.00, 310.00, 16.00, 14.00, 6.00, 20.00, 33.00, 45.00, 55.00, 61.00, 190.00, 150.00, 205.00, 140.00, 65.00, 75.00, 200.00, 900.00, 38.00, 85.00, 90.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('1adults_0kids', 2025, 67.96, 43.69, 14.56, 24.27, 21.36, 8.74, 13.59, 4.85, 63.11, 150.49, 10.68, 13.59, 4.85, 7.77, 21.36, 43.69, 53.40, 48.54, 145.63, 97.09, 58.25, 72.82, 43.69, 29.13, 67.96, 281.55, 17.48, 29.13, 38.83, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('1adults_1kids', 2025, 79.61, 53.40, 20.39, 24.27, 25.24, 8.74, 13.59, 4.85, 72.82, 150.49, 11.65, 13.59, 4.85, 9.71, 24.27, 43.69, 53.40, 51.46, 155.34, 106.80, 101.94, 92.23, 48.54, 38.83, 106.80, 466.02, 23.30, 43.69, 53.40, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('1adults_2kids', 2025, 91.26, 63.11, 26.21, 24.27, 29.13, 8.74, 13.59, 4.85, 82.52, 150.49, 12.62, 13.59, 4.85, 11.65, 27.18, 43.69, 53.40, 54.37, 165.05, 116.50, 145.63, 111.65, 53.40, 48.54, 145.63, 650.49, 29.13, 58.25, 67.96, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('1adults_3kids', 2025, 102.91, 72.82, 32.04, 24.27, 33.01, 8.74, 13.59, 4.85, 92.23, 150.49, 13.59, 13.59, 4.85, 13.59, 30.10, 43.69, 53.40, 57.28, 174.76, 126.21, 189.32, 131.07, 58.25, 58.25, 184.47, 834.95, 34.95, 72.82, 82.52, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('1adults_4kids', 2025, 114.56, 82.52, 37.86, 24.27, 36.89, 8.74, 13.59, 4.85, 101.94, 150.49, 14.56, 13.59, 4.85, 15.53, 33.01, 43.69, 53.40, 60.19, 184.47, 135.92, 233.01, 150.49, 63.11, 67.96, 223.30, 1019.42, 40.78, 87.38, 97.09, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('1adults_5kids', 2025, 126.21, 92.23, 43.69, 24.27, 40.78, 8.74, 13.59, 4.85, 111.65, 150.49, 15.53, 13.59, 4.85, 17.48, 35.92, 43.69, 53.40, 63.11, 194.17, 145.63, 276.70, 169.90, 67.96, 77.67, 262.14, 1203.88, 46.60, 101.94, 111.65, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('2adults_0kids', 2025, 87.38, 58.25, 22.33, 24.27, 29.13, 11.65, 15.53, 4.85, 82.52, 300.97, 13.59, 13.59, 5.83, 15.53, 26.21, 43.69, 53.40, 53.40, 165.05, 126.21, 111.65, 97.09, 53.40, 53.40, 116.50, 504.85, 25.24, 53.40, 58.25, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('2adults_1kids', 2025, 99.03, 67.96, 28.16, 24.27, 33.01, 11.65, 15.53, 4.85, 92.23, 300.97, 14.56, 13.59, 5.83, 17.48, 29.13, 43.69, 53.40, 56.31, 174.76, 135.92, 155.34, 116.50, 58.25, 63.11, 155.34, 689.32, 31.07, 67.96, 72.82, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('2adults_2kids', 2025, 110.68, 77.67, 33.98, 24.27, 36.89, 11.65, 15.53, 4.85, 101.94, 300.97, 15.53, 13.59, 5.83, 19.42, 32.04, 43.69, 53.40, 59.22, 184.47, 145.63, 199.03, 135.92, 63.11, 72.82, 194.17, 873.79, 36.89, 82.52, 87.38, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('2adults_3kids', 2025, 122.33, 87.38, 39.81, 24.27, 40.78, 11.65, 15.53, 4.85, 111.65, 300.97, 16.50, 13.59, 5.83, 21.36, 34.95, 43.69, 53.40, 62.14, 194.17, 155.34, 242.72, 155.34, 67.96, 82.52, 233.01, 1058.25, 42.72, 97.09, 101.94, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('2adults_4kids', 2025, 133.98, 97.09, 45.63, 24.27, 44.66, 11.65, 15.53, 4.85, 121.36, 300.97, 17.48, 13.59, 5.83, 23.30, 37.86, 43.69, 53.40, 65.05, 203.88, 165.05, 286.41, 174.76, 72.82, 92.23, 271.84, 1242.72, 48.54, 111.65, 116.50, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('2adults_5kids', 2025, 145.63, 106.80, 51.46, 24.27, 48.54, 11.65, 15.53, 4.85, 131.07, 300.97, 18.45, 13.59, 5.83, 25.24, 40.78, 43.69, 53.40, 67.96, 213.59, 174.76, 330.10, 194.17, 77.67, 101.94, 310.68, 1427.18, 54.37, 126.21, 131.07, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('0', 2025, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+INSERT INTO NIBUD VALUES ('2', 2025, 110.68, 77.67, 33.98, 24.27, 36.89, 11.65, 15.53, 4.85, 101.94, 300.97, 15.53, 13.59, 5.83, 19.42, 32.04, 43.69, 53.40, 59.22, 184.47, 145.63, 199.03, 135.92, 63.11, 72.82, 194.17, 873.79, 36.89, 82.52, 87.38, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');

@@ -1,0 +1,218 @@
+// The program's own road to the assets and expenditure steps: a calculation
+// of a couple with two children opened from the browse window, "Huidige
+// situatie" picked on the main page's tree, the tab "Vermogen" with its
+// counts and the savings page after them, the tab "Uitgaven" where the
+// regular budget fills the norm items from the program's product database,
+// the analysis closed (saved) and the calculation opened again; and both
+// pages as they look in the wizard window.
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelVermogen.h"
+#include "scenarios/BlackboxNIBUD.h"
+#include "shell/advice/NewDossierMain.h"
+#include "shell/startup/ProductModuleStart.h"
+#include "ui/framework/wizard/WizardView.h"
+#include "ui/pages/uitgaven/UitgavenPage.h"
+#include "ui/pages/vermogen/BestaandVermogenAantallen.h"
+#include "ui/pages/vermogen/BestaandVermogenPage.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void startProductlaag()
+{
+    static QTemporaryDir data;
+    static const bool gestart = [] {
+        StartProductModuleBuild(data.path());
+        WaitForProductModuleBuild();
+        return true;
+    }();
+    ASSERT_TRUE(gestart);
+}
+
+class ProgramVermogenUitgaven : public ProgramWizardTest
+{
+protected:
+    ProgramVermogenUitgaven() : ProgramWizardTest(MakeDate(14, 6, 2026) + 0.4) {}
+
+    void SetUp() override
+    {
+        startProductlaag();
+        startMetDossier(QStringLiteral("Vermogen en uitgaven"), QStringLiteral("De Boer"), vulDossier);
+    }
+    static void vulDossier(NewDossierDataT &dossier)
+    {
+        AnalyseAlgemeenDataT &algemeen =
+            dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+        algemeen.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 1, 1985));
+        algemeen.ClientGegevens.Achternaam.setValue(QStringLiteral("De Boer"));
+        algemeen.PartnerAanwezig.setValue(true);
+        algemeen.ClientGegevens.HOKinderAantal.setValue(2);
+        for (int i = 0; i < 2; ++i)
+            algemeen.KinderenGegevens.addNew().Roepnaam.setValue(QStringLiteral("Kind %1").arg(i + 1));
+    }
+    // "Huidige situatie" on the tree, then the step's tab.
+    void naarTab(int aTab)
+    {
+        pick(DossierNode::kHuidigeSituatie);
+        selectTab(aTab);
+        EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), aTab);
+    }
+    static void kies(EnumerationControlAdapterDecoratorT &aLijst, const QString &aTekst)
+    {
+        aLijst.SetValueByName(aTekst);
+        ASSERT_EQ(aLijst.GetValueName(), aTekst);
+        aLijst.DoChange();
+    }
+    static void typ(FloatControlAdapterT &anAdapter, double aWaarde)
+    {
+        anAdapter.SetValue(aWaarde);
+        anAdapter.DoChange();
+    }
+    // Every visible control inside its group, none over another.
+    static void geenOverlap(QWidget &aPagina)
+    {
+        for (QGroupBox *group : aPagina.findChildren<QGroupBox *>()) {
+            if (!group->isVisible())
+                continue;
+            SCOPED_TRACE(group->objectName().toStdString());
+            QList<QPair<QString, QRect>> placed;
+            for (QWidget *w : group->findChildren<QWidget *>()) {
+                if (!w->isVisible() || w->parentWidget() != group)
+                    continue;
+                const QString naam = w->objectName().isEmpty() ? QStringLiteral("tekst") : w->objectName();
+                const QRect r = w->geometry();
+                EXPECT_TRUE(group->contentsRect().contains(r)) << naam.toStdString();
+                for (const auto &[ander, rect] : placed)
+                    EXPECT_FALSE(r.intersects(rect)) << naam.toStdString() << " over " << ander.toStdString();
+                placed.append({naam, r});
+            }
+        }
+    }
+    static void bewaarPlaatje(QWidget &aVenster, const QString &anAchtervoegsel)
+    {
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (!file.isEmpty())
+            EXPECT_TRUE(aVenster.grab().save(QString(file).replace(QStringLiteral(".png"), anAchtervoegsel)));
+    }
+};
+
+TEST_F(ProgramVermogenUitgaven, TwoSavingsAreCountedEnteredAndSurviveReopening)
+{
+    openFromBrowse();
+    naarTab(tabVermogen);
+    EXPECT_EQ(wizard->View()->TabCaption(tabVermogen), QStringLiteral("Vermogen"));
+    auto *bv0 = page<HSBestaandVermogenGegevensPageControllerT>();
+    ASSERT_NE(bv0, nullptr);
+    kies(bv0->Plane().Aantal(0), QStringLiteral("2"));
+    forward();
+    auto *bv2 = page<BestaandVermogenPageControllerT>();
+    ASSERT_NE(bv2, nullptr) << dialogs.texts().join('|').toStdString();
+    BestaandVermogenPolisViewPlaneT &p = bv2->Plane();
+    EXPECT_TRUE(wizard->View()->Tabs()->widget(tabVermogen)->isAncestorOf(p.Form().vakken[0].vak))
+        << "the page stands on its tab";
+    for (int i = 0; i < 2; ++i) {
+        kies(p.getVermogenSoort(i), QStringLiteral("Spaartegoed"));
+        p.getOmschrijving(i).SetText(QStringLiteral("Spaarrekening %1").arg(i + 1));
+        p.getOmschrijving(i).DoChange();
+        kies(p.getEigenaar(i), i == 0 ? QStringLiteral("Cliënt") : QStringLiteral("Beiden"));
+        typ(p.getHuidigeWaarde(i), 12500 * (i + 1));
+        typ(p.getRendement(i), 1.25);
+    }
+    typ(p.getPeriodiekeInleg(0), 100);
+    kies(p.getTermijnInleg(0), QStringLiteral("Maand"));
+    forward();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabUitgaven) << dialogs.texts().join('|').toStdString();
+    closeAnalysis();
+
+    dialogs.clear();
+    openFromBrowse();
+    naarTab(tabVermogen);
+    bv0 = page<HSBestaandVermogenGegevensPageControllerT>();
+    ASSERT_NE(bv0, nullptr);
+    EXPECT_EQ(bv0->Plane().Aantal(0).GetValueName(), QStringLiteral("2"));
+    forward();
+    bv2 = page<BestaandVermogenPageControllerT>();
+    ASSERT_NE(bv2, nullptr);
+    EXPECT_EQ(bv2->Plane().getOmschrijving(1).GetText(), QStringLiteral("Spaarrekening 2"));
+    EXPECT_EQ(bv2->Plane().getEigenaar(1).GetValueName(), QStringLiteral("Beiden"));
+    EXPECT_EQ(bv2->Plane().getHuidigeWaarde(1).GetValue(), 25000);
+    EXPECT_EQ(bv2->Plane().getTermijnInleg(0).GetValueName(), QStringLiteral("Maand"));
+}
+
+TEST_F(ProgramVermogenUitgaven, TheRegularBudgetTakesTheHouseholdsNormsAndSurvivesReopening)
+{
+    openFromBrowse();
+    naarTab(tabUitgaven);
+    EXPECT_EQ(wizard->View()->TabCaption(tabUitgaven), QStringLiteral("Uitgaven"));
+    auto *u1 = page<UitgavenGegevensPageControllerT>();
+    ASSERT_NE(u1, nullptr);
+    kies(u1->Plane().Keuze(), QStringLiteral("Reguliere huishouding"));
+    EXPECT_EQ(u1->Normen().Gevraagd().optie, QStringLiteral("2adults_2kids"));
+    BlackboxNIBUDT normen;
+    normen.Laad(1, true, 2, 0);
+    ASSERT_GT(normen.Jaarbedrag(QStringLiteral("VoedingVersnapering")), 0) << "the program's product database";
+    EXPECT_EQ(u1->Plane().Bedrag(QStringLiteral("VoedingVersnapering")).GetValue(),
+              normen.Jaarbedrag(QStringLiteral("VoedingVersnapering")));
+    EXPECT_NE(u1->Plane().Form().lblPerJaar[3]->text(), QStringLiteral("€ 0"));
+    typ(u1->Plane().Bedrag(QStringLiteral("OverigVervoer")), 480);
+    const QString totaal = u1->Plane().Form().lblPerJaar[3]->text();
+    forward();
+    EXPECT_NE(wizard->View()->Tabs()->currentIndex(), tabUitgaven) << dialogs.texts().join('|').toStdString();
+    closeAnalysis();
+
+    dialogs.clear();
+    openFromBrowse();
+    naarTab(tabUitgaven);
+    u1 = page<UitgavenGegevensPageControllerT>();
+    ASSERT_NE(u1, nullptr);
+    EXPECT_EQ(u1->Plane().Keuze().GetValueName(), QStringLiteral("Reguliere huishouding"));
+    EXPECT_EQ(u1->Plane().Bedrag(QStringLiteral("OverigVervoer")).GetValue(), 480);
+    EXPECT_EQ(u1->Plane().Form().lblPerJaar[3]->text(), totaal);
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+}
+
+TEST_F(ProgramVermogenUitgaven, ScreenshotsOfTheAssetsAndExpenditurePages)
+{
+    openFromBrowse();
+    wizard->View()->resize(1280, 800);
+    naarTab(tabVermogen);
+    auto *bv0 = page<HSBestaandVermogenGegevensPageControllerT>();
+    ASSERT_NE(bv0, nullptr);
+    kies(bv0->Plane().Aantal(2), QStringLiteral("2"));
+    forward();
+    auto *bv2 = page<BestaandVermogenPageControllerT>();
+    ASSERT_NE(bv2, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(bv2->Plane().Form().ScrllbxMain()->isVisible());
+    geenOverlap(*bv2->Plane().Form().ScrllbxMain()->widget());
+    EXPECT_TRUE(bv2->Plane().Form().vakken[1].onroer->isVisible());
+    EXPECT_FALSE(bv2->Plane().Form().vakken[2].vak->isVisible());
+    bewaarPlaatje(*wizard->View(), QStringLiteral("-bv2.png"));
+
+    selectTab(tabUitgaven);
+    auto *u1 = page<UitgavenGegevensPageControllerT>();
+    ASSERT_NE(u1, nullptr);
+    kies(u1->Plane().Keuze(), QStringLiteral("Reguliere huishouding"));
+    QApplication::processEvents();
+    geenOverlap(*u1->Plane().Form().ScrllbxMain()->widget());
+    EXPECT_TRUE(u1->Plane().Form().imgGezin[1]->isVisible()) << "the partner";
+    EXPECT_TRUE(u1->Plane().Form().imgGezin[3]->isVisible()) << "the second child";
+    EXPECT_FALSE(u1->Plane().Form().imgGezin[4]->isVisible());
+    bewaarPlaatje(*wizard->View(), QStringLiteral("-u1.png"));
+}
+
+} // namespace
