@@ -236,7 +236,7 @@ TEST_F(HSKoopPage, TheLeaseholdWarningForAShortContract)
 {
     // The current home takes part in the calculation of the current
     // situation when it is the client's "Koopwoning".
-    t.hs().HuidigeWoonsituatieClient.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(kKoopwoning);
+    specificatie().HuidigeWoonSituatieClient.setValue(kKoopwoning);
     openPage();
     PageWizardT::tick(*plane().Erfpacht, true);
     EXPECT_TRUE(plane().Erfpachtcanon->GetVisible());
