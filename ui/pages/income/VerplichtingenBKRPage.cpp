@@ -116,7 +116,7 @@ const PageFormSpecT &Tfrm_VerplichtingenEnBKR::Spec()
         };
         groep.rows = {
             rij("Soort krediet", K::List, "cmbSoort", 320),
-            rij("Contractant", K::List, "cmbEigenaar", 120),
+            rij("Contractant", K::List, "cmbEigenaar", 180),
             rij("Contractnummer", K::Text, "edtContractNr", 160),
             rij("Limiet/hoofdsom", K::Amount, "edtLimiet"),
             rij("Uitstaand saldo", K::Amount, "edtSaldo"),
@@ -128,8 +128,9 @@ const PageFormSpecT &Tfrm_VerplichtingenEnBKR::Spec()
             rij("Afgelost/hersteld", K::List, "cmbAfgelost", 120),
             rij("Krediet aflossen", K::List, "cmbKredietAflossen", 200),
             rij("Aflossen tot", K::Amount, "edtAflossenTot"),
-            rij("Type verstekker", K::List, "cmbTypeVerstrekker", 420),
-            rij("Naam verstrekker", K::List, "cmbNaamVerstrekker", 420),
+            // Wide enough for the longest provider type.
+            rij("Type verstekker", K::List, "cmbTypeVerstrekker", 620),
+            rij("Naam verstrekker", K::List, "cmbNaamVerstrekker", 620),
             rij("Belasting regime", K::List, "cmbxKEWofBox3", 200),
             rij("Ingangsdatum", K::Date, "dtIngangsdatumBox1"),
             rij("Wordt afgelost bij overlijden:", K::Check, "chkbxVerplichtingAfgelostOverlijden"),
