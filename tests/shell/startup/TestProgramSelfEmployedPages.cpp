@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 
 namespace {
@@ -225,6 +226,11 @@ TEST_F(ProgramSelfEmployedPages, ScreenshotLooksLikeTheApplication)
     ASSERT_NE(i7, nullptr);
     QApplication::processEvents();
     page_layout::expectTidy(*i7->Plane().Form().ScrllbxMain(), {QStringLiteral("grpKredieten")});
+    // Without a box 1 regime the start date is hidden, and its caption with it.
+    const PageFormControlsT &c7 = i7->Plane().Form().Controls();
+    EXPECT_FALSE(i7->Plane().ingangsdatum->GetVisible());
+    EXPECT_FALSE(c7.label(QStringLiteral("dtIngangsdatumBox1"))->isVisible());
+    EXPECT_TRUE(c7.label(QStringLiteral("cmbxKEWofBox3"))->isVisible());
     bewaar("i7");
 }
 
