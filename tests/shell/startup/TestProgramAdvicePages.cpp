@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -138,45 +139,12 @@ TEST_F(ProgramAdvicePages, WithdrawalsAreEnteredOnTheirTabAndSurviveReopening)
     EXPECT_EQ(su->Plane().Rij(0).bedrag->GetValue(), 7500);
 }
 
-// Every control of the page's groups lies inside its group, none over
-// another and none narrower than it needs, and the whole page is in view in
-// a 1280 by 800 window.
-void expectTidy(QScrollArea &aScroll)
+// The page's sources and its own rows are tidy and the whole page is in
+// view in a 1280 by 800 window.
+void expectTidy(QScrollArea &aScroll, const QString &aRijen)
 {
-    QWidget &aViewport = *aScroll.viewport();
-    QWidget &content = *aScroll.widget();
-    const QList<QGroupBox *> groups =
-        content.findChildren<QGroupBox *>(QStringLiteral("grpBronnen")) +
-        content.findChildren<QGroupBox *>(
-            QRegularExpression(QStringLiteral("^grp(Aflossingen|Onttrekkingen)$")));
-    ASSERT_EQ(groups.size(), 2);
-    for (QGroupBox *group : groups) {
-        SCOPED_TRACE(group->title().toStdString());
-        const QRect inside = group->contentsRect();
-        QList<QPair<QString, QRect>> placed;
-        for (QWidget *w : group->findChildren<QWidget *>()) {
-            if (!w->isVisible() || w->parentWidget() != group)
-                continue;
-            const QString naam =
-                w->objectName().isEmpty() ? QStringLiteral("kop") : w->objectName();
-            const QRect r = w->geometry();
-            EXPECT_TRUE(inside.contains(r)) << naam.toStdString();
-            EXPECT_GE(r.width(), w->minimumSizeHint().width())
-                << naam.toStdString() << " is cut off";
-            EXPECT_GE(r.height(), w->minimumSizeHint().height())
-                << naam.toStdString() << " is cut off";
-            for (const auto &[ander, rect] : placed)
-                EXPECT_FALSE(r.intersects(rect))
-                    << naam.toStdString() << " over " << ander.toStdString();
-            placed.append({naam, r});
-            const QRect inView(w->mapTo(&aViewport, QPoint(0, 0)), w->size());
-            EXPECT_TRUE(aViewport.rect().contains(inView))
-                << naam.toStdString() << " is out of view";
-        }
-        for (QLabel *label : group->findChildren<QLabel *>())
-            EXPECT_GE(label->width(), label->sizeHint().width())
-                << label->text().toStdString() << " is cut off";
-    }
+    page_layout::expectTidy(aScroll, {QStringLiteral("grpBronnen"), aRijen},
+                            page_layout::InBeeldT::Geheel);
 }
 
 TEST_F(ProgramAdvicePages, ScreenshotLooksLikeTheApplication)
@@ -189,7 +157,7 @@ TEST_F(ProgramAdvicePages, ScreenshotLooksLikeTheApplication)
     QApplication::processEvents();
     QScrollArea *scroll = ta->Plane().Form().ScrllbxMain();
     ASSERT_TRUE(scroll->isVisible());
-    expectTidy(*scroll);
+    expectTidy(*scroll, QStringLiteral("grpAflossingen"));
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
     if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(file));
@@ -210,7 +178,7 @@ TEST_F(ProgramAdvicePages, ScreenshotLooksLikeTheApplication)
                   ->findChildren<QWidget *>(QStringLiteral("basePanel"), Qt::FindDirectChildrenOnly)
                   .size(),
               1);
-    expectTidy(*su->Plane().Form().ScrllbxMain());
+    expectTidy(*su->Plane().Form().ScrllbxMain(), QStringLiteral("grpOnttrekkingen"));
     if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(
             QString(file).replace(QStringLiteral(".png"), QStringLiteral("-su.png"))));

@@ -42,6 +42,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -176,44 +177,6 @@ TEST_F(ProgramIncomePages, TheIncomeStepIsEnteredImportedAndSurvivesReopening)
     EXPECT_EQ(inkomen.UPOCL.getUPO(0).UpoNPnaPD.getValue(), 9800);
 }
 
-// Every control of the page's groups lies inside its group, none over
-// another and none narrower than it needs, and in view in a 1280 by 800
-// window.
-void expectTidy(QScrollArea &aScroll, const QStringList &someGroepen)
-{
-    QWidget &viewport = *aScroll.viewport();
-    for (const QString &naam : someGroepen) {
-        auto *group = aScroll.widget()->findChild<QGroupBox *>(naam);
-        ASSERT_NE(group, nullptr) << naam.toStdString();
-        SCOPED_TRACE(naam.toStdString());
-        const QRect inside = group->contentsRect();
-        QList<QPair<QString, QRect>> placed;
-        for (QWidget *w : group->findChildren<QWidget *>()) {
-            if (!w->isVisible() || w->parentWidget() != group)
-                continue;
-            const QString wnaam =
-                w->objectName().isEmpty() ? QStringLiteral("kop") : w->objectName();
-            const QRect r = w->geometry();
-            EXPECT_TRUE(inside.contains(r)) << wnaam.toStdString();
-            EXPECT_GE(r.width(), w->minimumSizeHint().width())
-                << wnaam.toStdString() << " is cut off";
-            for (const auto &[ander, rect] : placed)
-                EXPECT_FALSE(r.intersects(rect))
-                    << wnaam.toStdString() << " over " << ander.toStdString();
-            placed.append({wnaam, r});
-            const QRect inView(w->mapTo(&viewport, QPoint(0, 0)), w->size());
-            EXPECT_GE(inView.left(), 0) << wnaam.toStdString() << " is out of view";
-            EXPECT_LE(inView.right(), viewport.width()) << wnaam.toStdString() << " is out of view";
-        }
-        for (QLabel *label : group->findChildren<QLabel *>()) {
-            if (label->isVisible()) {
-                EXPECT_GE(label->width(), label->sizeHint().width())
-                    << label->text().toStdString() << " is cut off";
-            }
-        }
-    }
-}
-
 TEST_F(ProgramIncomePages, ScreenshotLooksLikeTheApplication)
 {
     openCurrentSituation();
@@ -221,7 +184,7 @@ TEST_F(ProgramIncomePages, ScreenshotLooksLikeTheApplication)
     auto *spec = page<SpecBox1Box3PageControllerT>();
     ASSERT_NE(spec, nullptr);
     QApplication::processEvents();
-    expectTidy(*spec->Plane().Form().ScrllbxMain(), TfrmBox1Box3Spec::Groepen());
+    page_layout::expectTidy(*spec->Plane().Form().ScrllbxMain(), TfrmBox1Box3Spec::Groepen());
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
     if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(
@@ -246,7 +209,7 @@ TEST_F(ProgramIncomePages, ScreenshotLooksLikeTheApplication)
     auto *overig = page<OverigInkomenPageControllerT>();
     ASSERT_NE(overig, nullptr) << dialogs.texts().join(QLatin1Char('|')).toStdString();
     QApplication::processEvents();
-    expectTidy(*overig->Plane().Form().ScrllbxMain(),
+    page_layout::expectTidy(*overig->Plane().Form().ScrllbxMain(),
                {QStringLiteral("grpClient"), QStringLiteral("grpWaarschuwing")});
     if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(

@@ -39,6 +39,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -169,52 +170,6 @@ TEST_F(ProgramPersonPages, ThePersonsAndChildrenAreEnteredOnTheirTabAndSurviveRe
     EXPECT_EQ(kind->Plane().Voorletters(2).GetText(), QStringLiteral("T."));
 }
 
-// Every control of a group lies inside it, none over another and none
-// narrower than it needs.
-void expectTidy(const QList<QGroupBox *> &someGroups)
-{
-    for (QGroupBox *group : someGroups) {
-        SCOPED_TRACE(group->objectName().toStdString());
-        if (!group->isVisible())
-            continue;
-        const QRect inside = group->contentsRect();
-        QList<QPair<QString, QRect>> placed;
-        for (QWidget *w : group->findChildren<QWidget *>()) {
-            if (!w->isVisible())
-                continue;
-            const QString naam =
-                w->objectName().isEmpty() ? QStringLiteral("regel") : w->objectName();
-            // The parts of a compound control (a date's calendar button) are
-            // its own business.
-            QWidget *ouder = w->parentWidget();
-            if (ouder != group &&
-                !(ouder->parentWidget() == group && ouder->objectName().isEmpty()))
-                continue;
-            if (w->parentWidget() == group) {
-                const QRect r = w->geometry();
-                EXPECT_TRUE(inside.contains(r)) << naam.toStdString();
-                for (const auto &[ander, rect] : placed)
-                    EXPECT_FALSE(r.intersects(rect))
-                        << naam.toStdString() << " over " << ander.toStdString();
-                placed.append({naam, r});
-            } else {
-                // Inside a row: within the row.
-                EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
-                    << naam.toStdString();
-            }
-            EXPECT_GE(w->width(), w->minimumSizeHint().width())
-                << naam.toStdString() << " is cut off";
-            EXPECT_GE(w->height(), w->minimumSizeHint().height())
-                << naam.toStdString() << " is cut off";
-        }
-        for (QLabel *label : group->findChildren<QLabel *>())
-            if (label->isVisible() && !label->wordWrap()) {
-                EXPECT_GE(label->width(), label->sizeHint().width())
-                    << label->text().toStdString() << " is cut off";
-            }
-    }
-}
-
 TEST_F(ProgramPersonPages, ScreenshotLooksLikeTheApplication)
 {
     openFromBrowseWithoutMessages();
@@ -227,7 +182,7 @@ TEST_F(ProgramPersonPages, ScreenshotLooksLikeTheApplication)
     form.chkbxBKR->setChecked(true);
     client->Plane().NonConfBox->SetVisible(true);
     QApplication::processEvents();
-    expectTidy({form.GroupBox2, form.GroupBox1, form.gbxBKR, form.grbbxSNSpersoneelslid});
+    page_layout::expectTidy({form.GroupBox2, form.GroupBox1, form.gbxBKR, form.grbbxSNSpersoneelslid});
     // The two main groups stand side by side, the boxes below them.
     EXPECT_LT(form.GroupBox2->geometry().right(), form.GroupBox1->geometry().left());
     EXPECT_GT(form.gbxBKR->geometry().top(), form.GroupBox2->geometry().bottom());

@@ -505,10 +505,13 @@ HuidigeSituatieStapDataT HuidigeSituatieProcessControllerT::gemeenschappelijkeDa
         data.uitgavenGegevens = &situatie.UitgavenGegevens;
         data.bestaandeVoorzieningenGegevens = &situatie.BestaandeVoorzieningenGegevens;
         data.heeftPartner = situatie.heeftPartner();
-        data.woonKeuzes = WoonKeuzesVoorMode(
-            fDossier->getDossierMode(),
-            int(situatie.HuidigeWoonsituatieClient.getSpecificatiegegevens().HuidigeWoonSituatieClient.getValue()),
-            int(situatie.HuidigeWoonsituatiePartner.getSpecificatiegegevens().HuidigeWoonSituatiePartner.getValue()));
+        // Who owns the current home is the housing choice made on the
+        // person pages, kept with the property data; the persons' own
+        // housing records hold their homes, not that choice.
+        const SpecificatieOnderpandFieldT &woonsituatie = situatie.getSpecificatie();
+        data.woonKeuzes = WoonKeuzesVoorMode(fDossier->getDossierMode(),
+                                             int(woonsituatie.HuidigeWoonSituatieClient.getValue()),
+                                             int(woonsituatie.HuidigeWoonSituatiePartner.getValue()));
     }
     return data;
 }

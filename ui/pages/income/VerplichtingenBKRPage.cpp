@@ -8,6 +8,7 @@
 #include "ui/framework/adapters/EnumerationControlDecorators.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QTextStream>
 
 namespace {
@@ -65,11 +66,13 @@ const std::vector<QStringList> &namenPerType()
     return namen;
 }
 
+// A choice with its caption label, which hides with it.
 template <class E>
 EnumerationControlAdapterT *keuze(ViewPlaneT &aPlane, const PageFormControlsT &c, const char *aNaam)
 {
+    const QString naam = QString::fromLatin1(aNaam);
     return aPlane.AddControl(EnumerationControlAdapterDecoratorT::make<EnumerationControlAdapterOfT<E>>(
-        c.find(QString::fromLatin1(aNaam)), nullptr, nullptr));
+        c.find(naam), c.label(naam), nullptr));
 }
 
 bool leeg(const SimpleDataControlAdapterT &anAdapter)
@@ -116,7 +119,7 @@ const PageFormSpecT &Tfrm_VerplichtingenEnBKR::Spec()
         };
         groep.rows = {
             rij("Soort krediet", K::List, "cmbSoort", 320),
-            rij("Contractant", K::List, "cmbEigenaar", 120),
+            rij("Contractant", K::List, "cmbEigenaar", 180),
             rij("Contractnummer", K::Text, "edtContractNr", 160),
             rij("Limiet/hoofdsom", K::Amount, "edtLimiet"),
             rij("Uitstaand saldo", K::Amount, "edtSaldo"),
@@ -128,8 +131,9 @@ const PageFormSpecT &Tfrm_VerplichtingenEnBKR::Spec()
             rij("Afgelost/hersteld", K::List, "cmbAfgelost", 120),
             rij("Krediet aflossen", K::List, "cmbKredietAflossen", 200),
             rij("Aflossen tot", K::Amount, "edtAflossenTot"),
-            rij("Type verstekker", K::List, "cmbTypeVerstrekker", 420),
-            rij("Naam verstrekker", K::List, "cmbNaamVerstrekker", 420),
+            // Wide enough for the longest provider type.
+            rij("Type verstekker", K::List, "cmbTypeVerstrekker", 620),
+            rij("Naam verstrekker", K::List, "cmbNaamVerstrekker", 620),
             rij("Belasting regime", K::List, "cmbxKEWofBox3", 200),
             rij("Ingangsdatum", K::Date, "dtIngangsdatumBox1"),
             rij("Wordt afgelost bij overlijden:", K::Check, "chkbxVerplichtingAfgelostOverlijden"),
@@ -155,26 +159,28 @@ VerplichtingenBKRViewPlaneT::VerplichtingenBKRViewPlaneT()
     fForm = static_cast<Tfrm_VerplichtingenEnBKR *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
     auto w = [&](const char *aNaam) { return c.find(QString::fromLatin1(aNaam)); };
+    // The caption label of a control, hidden with it.
+    auto l = [&](const char *aNaam) { return c.label(QString::fromLatin1(aNaam)); };
     soort = keuze<SoortVerplichtingEnumerationT>(*this, c, "cmbSoort");
     eigenaar = keuze<EigenaarEnumerationT>(*this, c, "cmbEigenaar");
-    contractNr = AddString(w("edtContractNr"));
-    limiet = AddFloat(w("edtLimiet"));
-    saldo = AddFloat(w("edtSaldo"));
-    maandtermijn = AddFloat(w("edtMaandtermijn"));
-    rente = AddFloat(w("edtRente"));
+    contractNr = AddString(w("edtContractNr"), l("edtContractNr"));
+    limiet = AddFloat(w("edtLimiet"), l("edtLimiet"));
+    saldo = AddFloat(w("edtSaldo"), l("edtSaldo"));
+    maandtermijn = AddFloat(w("edtMaandtermijn"), l("edtMaandtermijn"));
+    rente = AddFloat(w("edtRente"), l("edtRente"));
     rente->SetShowDecimals(true);
     afloswijze = keuze<VerplichtingAfloswijzeEnumerationT>(*this, c, "cmbAfloswijze");
     bkrCode = keuze<VerplichtingBKRCodeEnumerationT>(*this, c, "cmbBKRCode");
     ontstaan = keuze<VerplichtingOntstaanEnumerationT>(*this, c, "cmbOntstaan");
     afgelost = keuze<VerplichtingAfgelostEnumerationT>(*this, c, "cmbAfgelost");
     kredietAflossen = keuze<VerplichtingAflossenEnumerationT>(*this, c, "cmbKredietAflossen");
-    aflossenTot = AddFloat(w("edtAflossenTot"));
-    typeVerstrekker = AddString(w("cmbTypeVerstrekker"));
-    naamVerstrekker = AddString(w("cmbNaamVerstrekker"));
+    aflossenTot = AddFloat(w("edtAflossenTot"), l("edtAflossenTot"));
+    typeVerstrekker = AddString(w("cmbTypeVerstrekker"), l("cmbTypeVerstrekker"));
+    naamVerstrekker = AddString(w("cmbNaamVerstrekker"), l("cmbNaamVerstrekker"));
     regime = keuze<FiscaleBehandelingKVEnumerationT>(*this, c, "cmbxKEWofBox3");
-    ingangsdatum = AddDate(w("dtIngangsdatumBox1"));
-    afgelostOverlijden = AddBoolean(w("chkbxVerplichtingAfgelostOverlijden"));
-    einddatum = AddDate(w("dtEinddatum"));
+    ingangsdatum = AddDate(w("dtIngangsdatumBox1"), l("dtIngangsdatumBox1"));
+    afgelostOverlijden = AddBoolean(w("chkbxVerplichtingAfgelostOverlijden"), l("chkbxVerplichtingAfgelostOverlijden"));
+    einddatum = AddDate(w("dtEinddatum"), l("dtEinddatum"));
     hypotheekvorm = keuze<SoortHypotheekEnumerationT>(*this, c, "cmbxHypotheekvorm");
 }
 

@@ -17,6 +17,8 @@ using LayoutT = PageGroupSpecT::LayoutT;
 using OndernemingSoortControlAdapterT = EnumerationControlAdapterOfT<OndernemingSoortEnumerationT>;
 using RechtsVormControlAdapterT = EnumerationControlAdapterOfT<RechtsVormEnumerationT>;
 
+constexpr int kLijstBreedte = 270;
+
 const QString kGroepOnderneming = QStringLiteral("grpOnderneming");
 const QString kGroepAccountant = QStringLiteral("grpAccountant");
 const QString kPrefix[2] = {QStringLiteral("Client - "), QStringLiteral("Partner - ")};
@@ -34,11 +36,11 @@ PageControlSpecT bedrag(bool isClient, const char *aNa)
 }
 
 PageRowSpecT persoonRij(const char *aCaption, PageControlKindT aSoort, const char *aVoor,
-                        const char *aNa, const char *anEenheid = "")
+                        const char *aNa, const char *anEenheid = "", int aBreedte = 0)
 {
     PageRowSpecT rij{QString::fromUtf8(aCaption),
-                     {aSoort, naam(aVoor, true, aNa)},
-                     {aSoort, naam(aVoor, false, aNa)},
+                     {aSoort, naam(aVoor, true, aNa), aBreedte},
+                     {aSoort, naam(aVoor, false, aNa), aBreedte},
                      QString::fromUtf8(anEenheid)};
     if (aSoort == PageControlKindT::Amount) {
         rij.control = bedrag(true, aNa);
@@ -116,8 +118,10 @@ const PageFormSpecT &TfrmSpecZelfstandige::Spec()
             persoonRij("Prognose lopend jaar", K::Amount, "edt", "Prognose"),
             persoonRij("Naam Onderneming", K::Text, "edt", "NaamOnderneming"),
             persoonRij("Startdatum van onderneming", K::Date, "dt", "StartDatum"),
-            persoonRij("Soort onderneming", K::List, "cmbx", "SoortOnderneming"),
-            persoonRij("Rechtsvorm", K::List, "cmbx", "RechtsVorm"),
+            // Wide enough for the longest entry, "ZZP (Zelfstandige zonder
+            // personeel)" and "Coöp. met uitgesloten aanspr. (UA)".
+            persoonRij("Soort onderneming", K::List, "cmbx", "SoortOnderneming", "", kLijstBreedte),
+            persoonRij("Rechtsvorm", K::List, "cmbx", "RechtsVorm", "", kLijstBreedte),
             persoonRij("Gewenste pensioenleeftijd", K::Number, "edt", "PensioenLeeftijd", "jaar"),
             persoonRij("Verwacht pensioenjaarinkomen", K::Amount, "edt", "PensioenInkomen",
                        "( excl. AOW )"),

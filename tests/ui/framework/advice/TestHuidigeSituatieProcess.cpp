@@ -484,10 +484,13 @@ TEST(HuidigeSituatieProcess, TheConstructionStepsAmounts)
 TEST(HuidigeSituatieProcess, HousingChoiceFlagsFollowTheModeAndBothHomes)
 {
     RealDossierT d;
-    auto &client =
-        d.hs().HuidigeWoonsituatieClient.getSpecificatiegegevens().HuidigeWoonSituatieClient;
-    auto &partner =
-        d.hs().HuidigeWoonsituatiePartner.getSpecificatiegegevens().HuidigeWoonSituatiePartner;
+    // Where the person pages keep the housing choice.
+    SpecificatieOnderpandFieldT &keuze = d.hs().OnderpandGegevens.getSpecificatiegegevens();
+    auto &client = keuze.HuidigeWoonSituatieClient;
+    auto &partner = keuze.HuidigeWoonSituatiePartner;
+    // The persons' own housing records hold no choice that counts.
+    d.hs().HuidigeWoonsituatieClient.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(1);
+    d.hs().HuidigeWoonsituatiePartner.getSpecificatiegegevens().HuidigeWoonSituatiePartner.setValue(1);
     auto t = d.open();
     auto flags = [&] { return t->situatie().StapData(tabOnderpand).woonKeuzes; };
     struct CaseT

@@ -236,7 +236,7 @@ TEST_F(HSKoopPage, TheLeaseholdWarningForAShortContract)
 {
     // The current home takes part in the calculation of the current
     // situation when it is the client's "Koopwoning".
-    t.hs().HuidigeWoonsituatieClient.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(kKoopwoning);
+    specificatie().HuidigeWoonSituatieClient.setValue(kKoopwoning);
     openPage();
     PageWizardT::tick(*plane().Erfpacht, true);
     EXPECT_TRUE(plane().Erfpachtcanon->GetVisible());
@@ -267,9 +267,12 @@ TEST_F(HSKoopPage, TheLeaseholdWarningForAShortContract)
     EXPECT_FALSE(plane().Erfpachtcanon->GetVisible());
 }
 
+// In the inventory the client's own home always takes part in the
+// calculation; the page loaded with the home outside it gives no warning.
 TEST_F(HSKoopPage, WithoutTheHomeInTheCalculationNoLeaseholdWarning)
 {
-    openPage();
+    HSKoopGegevensPageControllerT &page = openPage();
+    page.LoadHSKoop(koop(), t.hs(), false, nullptr, false);
     PageWizardT::tick(*plane().Erfpacht, true);
     plane().Erfpachteinddatum->SetValue(Now() + 10 * 365.25);
     plane().Erfpachteinddatum->DoChange();

@@ -1,0 +1,37 @@
+#pragma once
+
+// Checks a page as the adviser sees it in the wizard window: every visible
+// control of a group lies inside its group, none over another and none
+// smaller than it needs; the controls of a row panel (an unnamed frame in
+// the group) stay inside their row; every label shows its whole text; and,
+// on a scrolled page, every control stands in view at the page's width.
+// A hidden group is not looked at.
+
+#include <QList>
+#include <QStringList>
+
+class QGroupBox;
+class QScrollArea;
+class QWidget;
+
+namespace page_layout {
+
+// How much of a control must be in view of the viewport: its width (a long
+// page scrolls down), or all of it (a page that fits the window).
+enum class InBeeldT
+{
+    Breedte,
+    Geheel
+};
+
+// The groups given; with a viewport, also whether their controls are in
+// view of it.
+void expectTidy(const QList<QGroupBox *> &someGroups, const QWidget *aViewport = nullptr,
+                InBeeldT anInBeeld = InBeeldT::Breedte);
+
+// The groups of those names on the scroll box's page, in view of its
+// viewport. A name without a group fails.
+void expectTidy(QScrollArea &aScroll, const QStringList &someGroepen,
+                InBeeldT anInBeeld = InBeeldT::Breedte);
+
+} // namespace page_layout
