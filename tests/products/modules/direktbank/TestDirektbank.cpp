@@ -92,10 +92,11 @@ TEST_F(DirektbankTest, AgesAndTheirMessages)
         {0, 60, 0, nullptr},
         {0, 61, 0, "De maximum leeftijd voor het afsluiten van een Direktbank spaarhypotheek is 60."},
         {0, 40, 61, "De maximum leeftijd voor het afsluiten van een Direktbank spaarhypotheek is 60."},
-        // A woman of 19 counts as 14 and is then counted as 15 (the tariff's
-        // first age); a woman of 18 counts as 13.
+        // A woman of 16 to 19 counts as 11 to 14 and is then counted as 15
+        // (the tariff's first age); a woman of 15 counts as 10.
         {1, 19, 25, nullptr},
-        {1, 18, 25, "De minimum leeftijd voor het afsluiten van een DIBA spaarhypotheek is 15."},
+        {1, 16, 25, nullptr},
+        {1, 15, 25, "De minimum leeftijd voor het afsluiten van een DIBA spaarhypotheek is 15."},
         {0, 14, 0, "De minimum leeftijd voor het afsluiten van een DIBA spaarhypotheek is 15."},
     };
     for (const Case &c : cases) {

@@ -66,7 +66,7 @@ TEST(WoonfondsTarief, LoadingCapsTrendAndLargeAmounts)
         EXPECT_DOUBLE_EQ(m.kosten1, 2.70) << bedrag;
         EXPECT_DOUBLE_EQ(m.kosten2, 0.30) << bedrag;
     }
-    EXPECT_LT(WoonfondsRisicoBBT::prijsMaand(199900, 480, 2014.0, false).kosten1, 2.70);
+    EXPECT_DOUBLE_EQ(WoonfondsRisicoBBT::prijsMaand(199000, 480, 2014.0, false).kosten1, 2.69);
     // The trend falls from 2014 and stays at its base from 2039; a smoker has
     // no large-amount discount.
     EXPECT_NEAR(WoonfondsRisicoBBT::prijsMaand(100000, 480, 2026.5, false).trend, std::pow(0.64, 12.5 / 25), 1e-12);
