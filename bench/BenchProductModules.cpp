@@ -23,9 +23,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,8 +55,39 @@ BlackboxControllerT &controller()
     return theController;
 }
 
-// Calls of the universal calculation service, counted around the real
-// client (which reaches the stand-in when it runs).
+// The demonstration universal calculation service of the program folder
+// (standins/si-uws) on a free loopback port, for as long as the benchmark
+// runs; an empty address when it is not there.
+class UwsStandinT
+{
+public:
+    UwsStandinT()
+    {
+        const QString pad = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("standins/si-uws"));
+        if (!QFileInfo::exists(pad))
+            return;
+        fProces.start(pad, {QStringLiteral("--poort"), QStringLiteral("0")});
+        if (!fProces.waitForStarted(10000) || !fProces.waitForReadyRead(10000))
+            return;
+        const QByteArray regel = fProces.readLine().trimmed();
+        if (regel.startsWith("POORT "))
+            fAdres = QStringLiteral("http://127.0.0.1:%1/UWS.svc").arg(regel.mid(6).toInt());
+    }
+    ~UwsStandinT()
+    {
+        fProces.kill();
+        fProces.waitForFinished(5000);
+    }
+    UwsStandinT(const UwsStandinT &) = delete;
+    UwsStandinT &operator=(const UwsStandinT &) = delete;
+    const QString &adres() const { return fAdres; }
+
+private:
+    QProcess fProces;
+    QString fAdres;
+};
+
+// Calls of the universal calculation service, counted around the client.
 int &dienstAanroepen()
 {
     static int theAantal = 0;
@@ -104,6 +139,7 @@ struct UitkomstT
 {
     bool brug = false;
     int antwoord = 0;
+    QString melding;
 };
 
 // Creates the module of a code and prices it once.
@@ -117,6 +153,7 @@ UitkomstT maakEnPrijs(const QString &aCode)
     UitkomstT u;
     u.antwoord = module->bereken(eerstePositie(*module));
     u.brug = module->RekenmoduleGeladen || dienstAanroepen() != aanroepen;
+    u.melding = module->foutmelding;
     return u;
 }
 
@@ -168,9 +205,11 @@ void EenModule(benchmark::State &aState, const QString &aCode)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const ScopedKPRUitvoerderT teller([](const IKPRRequest &aRequest) {
+    const UwsStandinT uws;
+    const QString adres = uws.adres();
+    const ScopedKPRUitvoerderT teller([adres](const IKPRRequest &aRequest) {
         ++dienstAanroepen();
-        return TQDWUniversalWebservice().Execute(aRequest);
+        return TQDWUniversalWebservice(adres).Execute(aRequest);
     });
     for (const VerzekeringModuleInfoT &m : alleFamilies().modules()) {
         const QString code = m.code;
@@ -178,6 +217,15 @@ int main(int argc, char **argv)
             benchmark::RegisterBenchmark(("Module/" + code).toStdString().c_str(),
                                          [code](benchmark::State &s) { EenModule(s, code); })
                 ->Unit(benchmark::kMicrosecond);
+    }
+    // --lijst: each module's group, answer and message, instead of timing.
+    if (argc > 1 && std::string(argv[1]) == "--lijst") {
+        for (const VerzekeringModuleInfoT &m : alleFamilies().modules()) {
+            const UitkomstT u = maakEnPrijs(m.code);
+            std::printf("%-10s %-6s %d %s\n", qPrintable(m.code), u.brug ? "brug" : "eigen", u.antwoord,
+                        qPrintable(u.melding.simplified()));
+        }
+        return 0;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -44,6 +44,7 @@ TArgenta::TArgenta(const VerzekeringBlackboxT &aModule)
     fLooptijd = in.invoerMaandenLooptijd / 12;
     fJaarWaarden.assign(std::size_t(std::max(fLooptijd, 0)), 0.0);
     fDekking = in.invoerClientBedrag;
+    fTabel = &tarieven().tabel(fPartnerVerzekerd ? QStringLiteral("b") : QStringLiteral("a"));
 }
 
 double TArgenta::jaarRendement() const
@@ -53,7 +54,7 @@ double TArgenta::jaarRendement() const
 
 double TArgenta::overlevenden(double aLeeftijd) const
 {
-    const TariefTabelT &tabel = tarieven().tabel(fPartnerVerzekerd ? QStringLiteral("b") : QStringLiteral("a"));
+    const TariefTabelT &tabel = *fTabel;
     const int k = int(std::trunc(aLeeftijd));
     const double lk = tabel.waarde(k, 0, 0);
     const double lk1 = tabel.waarde(k + 1, 0, 0);

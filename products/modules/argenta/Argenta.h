@@ -6,6 +6,7 @@
 #include <vector>
 
 class BlackboxRegistryT;
+class TariefTabelT;
 
 // The projection of an Argenta savings insurance, made per calculation from
 // the module's inputs: month by month the premium, a fixed cost of 5 and the
@@ -54,6 +55,8 @@ private:
     std::vector<double> fJaarWaarden;
     double fEindWaarde = 0;
     double fDekking = 0;
+    // Table A, or B when a partner is insured.
+    const TariefTabelT *fTabel = nullptr;
 };
 
 // An Argenta savings insurance: its class-level values are a row.
