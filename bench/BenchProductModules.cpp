@@ -2,7 +2,7 @@
 // created by its code through the controller and priced once for a standard
 // case (a couple aged 40 and 38, non-smokers, 20 years from 1 January 2026,
 // a monthly premium, 200,000 at 4 %; the module's first cover and first
-// allowed starting position). The benchmark walks the registry, so a new
+// allowed starting position that calculates). The benchmark walks the registry, so a new
 // family joins without a change here.
 //
 // Two groups: the modules that compute in the program's own code (goal: all
@@ -127,12 +127,15 @@ void vulStandaardGeval(VerzekeringBlackboxT &aModule)
     aModule.set(&InvoerT::invoerPremieDepotRente, 3.0);
 }
 
+// The first starting position the module allows that calculates: free input
+// (21) only hands the inputs back, so a term-life module that allows nothing
+// else is priced by its risk premium (22).
 int eerstePositie(const VerzekeringBlackboxT &aModule)
 {
     for (int p = 0; p < BlackboxUitgangsPositieT::kAantal; ++p)
-        if (aModule.UitgangsPositie().mogelijk(p))
+        if (p != 21 && aModule.UitgangsPositie().mogelijk(p))
             return p;
-    return 21;
+    return aModule.VerzekeringsVorm() == 4 ? 22 : 21;
 }
 
 struct UitkomstT
