@@ -135,6 +135,7 @@ if(TARVO_BUILD_BENCH)
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchGeldverstrekkerRegels\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchArchive\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchHypotheekCalculator\\.cpp$")
+  list(FILTER _bench_sources EXCLUDE REGEX "/BenchProductModules\\.cpp$")
   foreach(_src ${_bench_sources})
     get_filename_component(_bench ${_src} NAME_WE)
     tarvo_benchmark(${_bench} SOURCES ${_src} DEPS tarvo_bench_support)
@@ -152,6 +153,11 @@ if(TARVO_BUILD_BENCH)
   # A dossier's runs from the model through the calculation factory.
   tarvo_benchmark(BenchHypotheekCalculator SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchHypotheekCalculator.cpp
                   DEPS tarvo_calculation_factory)
+  # Every registered product module, on the tests' product database.
+  tarvo_benchmark(BenchProductModules
+                  SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchProductModules.cpp
+                          ${CMAKE_SOURCE_DIR}/tests/products/ProductDbTestSupport.cpp
+                  DEPS tarvo_product_modules)
   # Archiving runs the archiver of the shell on the dossier database.
   tarvo_benchmark(BenchArchive SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchArchive.cpp DEPS tarvo_bench_support tarvo_shell)
   if(TARVO_BUILD_TESTS)

@@ -204,13 +204,18 @@ struct Bestand
     std::string kop; // what the tables are
     bool plaatshouder;
     std::vector<Tabel> tabellen;
+    // How a placeholder was made, when not by the standard law (comment
+    // lines, each starting with "; ").
+    std::string uitleg = {};
 };
 
 std::string tekst(const Bestand &b)
 {
     std::ostringstream s;
     s << "; " << b.kop << "\n;\n";
-    if (b.plaatshouder) {
+    if (b.plaatshouder && !b.uitleg.empty()) {
+        s << b.uitleg;
+    } else if (b.plaatshouder) {
         s << "; PLAATSHOUDER: dit is niet het gepubliceerde tarief. Van elke tabel zijn alleen\n"
           << "; enkele waarden bekend; die staan er ongewijzigd in. De andere waarden volgen\n"
           << "; een gladde wet exact door die waarden (de wet staat in de sectie), afgerond op\n"
@@ -440,6 +445,164 @@ std::vector<Tabel> cordares()
     return uit;
 }
 
+// ---- Shared: log-linear between known points --------------------------------------------------
+
+// ln v linear between the known (x, v) points, sorted by x; flat outside.
+double logLineair(const std::vector<std::pair<int, double>> &bekend, double x)
+{
+    if (x <= bekend.front().first)
+        return std::log(bekend.front().second);
+    if (x >= bekend.back().first)
+        return std::log(bekend.back().second);
+    std::size_t i = 0;
+    while (i + 1 < bekend.size() && bekend[i + 1].first <= x)
+        ++i;
+    const auto [x0, v0] = bekend[i];
+    const auto [x1, v1] = bekend[i + 1];
+    const double w = (x - x0) / double(x1 - x0);
+    return std::log(v0) + w * (std::log(v1) - std::log(v0));
+}
+
+// ---- Direktbank: monthly risk per 10,000 by age 15..60 and term 15..30 -------------------------
+
+std::vector<Tabel> direktbank()
+{
+    struct Bekend
+    {
+        const char *naam;
+        double bij15;
+        double bij45[4];
+        double bij60[4];
+    };
+    const Bekend bekend[] = {
+        {"eenleven", 1.77, {4.20, 4.80, 6.14, 7.44}, {15.72, 19.71, 25.43, 29.36}},
+        {"eenleven-roker", 1.78, {4.96, 5.62, 6.93, 8.10}, {15.79, 19.71, 25.43, 29.36}},
+        {"tweelevens", 2.09, {6.24, 7.53, 9.96, 12.09}, {26.89, 33.51, 41.44, 45.82}},
+        {"tweelevens-roker", 2.19, {8.27, 9.83, 11.98, 14.57}, {29.90, 35.89, 41.86, 46.87}},
+    };
+    const int duren[4] = {15, 20, 25, 30};
+    std::vector<Tabel> uit;
+    for (const Bekend &b : bekend) {
+        Tabel t{b.naam, 15, 60, 15, 30, 2, {}, std::vector<double>(46 * 16, 0.0)};
+        // Per known term log-linear in age through 15, 45 and 60; the terms
+        // between log-linear between their known neighbours.
+        double lnKolom[4][46];
+        for (int k = 0; k < 4; ++k)
+            for (int l = 15; l <= 60; ++l)
+                lnKolom[k][l - 15] = logLineair({{15, b.bij15}, {45, b.bij45[k]}, {60, b.bij60[k]}}, l);
+        for (int l = 15; l <= 60; ++l)
+            for (int d = 15; d <= 30; ++d) {
+                const int k = std::min(2, (d - 15) / 5);
+                const double w = (d - duren[k]) / 5.0;
+                t.at(l, d) = afgerond(std::exp(lnKolom[k][l - 15] + w * (lnKolom[k + 1][l - 15] - lnKolom[k][l - 15])), 2);
+            }
+        for (int k = 0; k < 4; ++k) {
+            t.at(45, duren[k]) = b.bij45[k];
+            t.at(60, duren[k]) = b.bij60[k];
+        }
+        std::ostringstream h;
+        h << "; log-lineair in leeftijd door 15, 45 en 60 per bekende looptijd (15, 20, 25, 30),"
+          << " log-lineair in looptijd daartussen; bekend: 15 = " << b.bij15 << " bij elke looptijd";
+        t.herkomst = h.str();
+        uit.push_back(std::move(t));
+    }
+    return uit;
+}
+
+// ---- SNS: yearly risk per 10,000 by age 12..65 and term 10..50, age + term at most 75 ----------
+
+std::vector<Tabel> sns()
+{
+    struct Bekend
+    {
+        const char *naam;
+        double waarde[6]; // ages 18, 30, 40, 50 at 20 years; 60 and 65 at 10 years
+    };
+    const Bekend bekend[] = {
+        {"eenleven-nietroker", {13.41, 17.27, 33.07, 79.66, 130.57, 210.68}},
+        {"eenleven-roker", {13.86, 17.84, 34.09, 82.16, 134.66, 217.16}},
+        {"tweelevens-nietroker", {12.05, 15.57, 29.66, 71.48, 117.16, 188.98}},
+        {"tweelevens-roker", {13.41, 17.27, 33.07, 79.66, 130.57, 210.68}},
+    };
+    const int leeftijden[6] = {18, 30, 40, 50, 60, 65};
+    const int duren[6] = {20, 20, 20, 20, 10, 10};
+    std::vector<Tabel> uit;
+    for (const Bekend &b : bekend) {
+        // The age law at a term of 20 years; each year of term more adds 2 %
+        // (ln 0,02), so the values known at 10 years count 0,2 higher.
+        std::vector<std::pair<int, double>> bij20;
+        for (int i = 0; i < 6; ++i)
+            bij20.push_back({leeftijden[i], b.waarde[i] * std::exp(kDuurHelling * (20 - duren[i]))});
+        Tabel t{b.naam, 12, 65, 10, 50, 2, {}, std::vector<double>(54 * 41, 0.0)};
+        for (int l = 12; l <= 65; ++l)
+            for (int d = 10; d <= 50; ++d)
+                t.at(l, d) = l + d > 75 ? 0.0 : afgerond(std::exp(logLineair(bij20, l) + kDuurHelling * (d - 20)), 2);
+        for (int i = 0; i < 6; ++i)
+            t.at(leeftijden[i], duren[i]) = b.waarde[i];
+        t.herkomst = "; ln v = log-lineair in leeftijd door de bekende waarden (18, 30, 40, 50 bij 20 jaar;"
+                     " 60, 65 bij 10 jaar) + 0,02*(looptijd - 20); onder 18 als 18\n"
+                     "; 0: geen record (leeftijd + looptijd boven 75)";
+        uit.push_back(std::move(t));
+    }
+    return uit;
+}
+
+// ---- Woonfonds: monthly risk (hundredths of a euro per 1,000,000) by age in months -------------
+
+std::vector<Tabel> woonfonds()
+{
+    const int nietRoker[61] = {892,    1070,   1273,   1489,   1683,   1835,   1948,   2015,   2018,   2020,   2042,
+                               2062,   2080,   2138,   2242,   2351,   2465,   2584,   2708,   2838,   3002,   3204,
+                               3451,   3717,   4052,   4416,   4814,   5247,   5719,   6291,   6983,   7751,   8682,
+                               9723,   10890,  12050,  13331,  14747,  16104,  17574,  19164,  20884,  22740,  24742,
+                               26895,  29210,  32423,  35990,  39949,  44343,  49221,  54635,  61592,  68368,  76472,
+                               85532,  95659,  106980, 120520, 135745, 152861};
+    const int roker[61] = {1237,   1484,   1781,   2119,   2437,   2705,   2900,   3059,   3126,   3193,   3260,
+                           3293,   3354,   3481,   3684,   3899,   4165,   4448,   4750,   5072,   5465,   5887,
+                           6341,   6830,   7445,   8115,   8845,   9641,   10605,  11772,  13184,  14898,  16835,
+                           19023,  21496,  23998,  26550,  29369,  32071,  34686,  37488,  40487,  43693,  46689,
+                           49394,  52208,  56907,  62028,  68231,  75054,  82560,  90816,  101458, 110589, 121469,
+                           133412, 146521, 160909, 179642, 204157, 231970};
+    std::vector<Tabel> uit;
+    for (const auto &[naam, jaren] : {std::pair{"nietroker", nietRoker}, std::pair{"roker", roker}}) {
+        Tabel t{naam, 180, 900, 0, 0, 0, {}, std::vector<double>(721, 0.0)};
+        for (int m = 180; m <= 900; ++m) {
+            const int j = (m - 180) / 12;
+            const int rest = (m - 180) % 12;
+            t.at(m, 0) = rest == 0 ? jaren[j] : std::round(jaren[j] + (jaren[j + 1] - jaren[j]) * rest / 12.0);
+        }
+        t.herkomst = "; index: leeftijd in maanden (180 = 15 jaar); de jaarwaarden zijn het tarief, de maanden\n"
+                     "; ertussen liggen op de rechte lijn, afgerond op hele getallen";
+        uit.push_back(std::move(t));
+    }
+    return uit;
+}
+
+// ---- Argenta: survivors by age 0..115 ------------------------------------------------------------
+
+std::vector<Tabel> argenta()
+{
+    const int leeftijden[13] = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 115};
+    const double a[13] = {10000000, 9926350, 9898961, 9843467, 9760072, 9550611, 9021279,
+                          7648634,  4763485, 1223272, 37990,   66,      1};
+    const double b[13] = {10000000, 9929102, 9903910, 9854225, 9775559, 9575196, 9080209,
+                          7818368,  5091615, 1425172, 48900,   86,      2};
+    std::vector<Tabel> uit;
+    for (const auto &[naam, waarden] : {std::pair{"a", a}, std::pair{"b", b}}) {
+        std::vector<std::pair<int, double>> bekend;
+        for (int i = 0; i < 13; ++i)
+            bekend.push_back({leeftijden[i], waarden[i]});
+        Tabel t{naam, 0, 115, 0, 0, 0, {}, std::vector<double>(116, 0.0)};
+        for (int x = 0; x <= 115; ++x)
+            t.at(x, 0) = std::round(std::exp(logLineair(bekend, x)));
+        for (int i = 0; i < 13; ++i)
+            t.at(leeftijden[i], 0) = waarden[i];
+        t.herkomst = "; log-lineair tussen de bekende leeftijden 0, 10, ..., 110 en 115, afgerond op hele getallen";
+        uit.push_back(std::move(t));
+    }
+    return uit;
+}
+
 std::vector<Bestand> bestanden()
 {
     return {
@@ -465,6 +628,37 @@ std::vector<Bestand> bestanden()
          "Cordares Hypotheek Risico Plan: sterftekans binnen een maand naar leeftijd 16..119\n"
          "; per geslacht en rookgedrag, en de arbeidsongeschiktheidskans naar leeftijd 30..75.",
          false, cordares()},
+        {"direktbank.tarief",
+         "Direktbank spaarhypotheek, risicodeel (DIBA): euro per maand per 10.000 verzekerd\n"
+         "; bedrag naar leeftijd 15..60 en looptijd 15..30 jaar; een leven en twee levens, elk\n"
+         "; zonder en met roker.",
+         true, direktbank(),
+         "; PLAATSHOUDER: dit is niet het gepubliceerde tarief. Bekend zijn per tabel de waarde\n"
+         "; bij leeftijd 15 (elke looptijd) en de waarden bij 45 en 60 voor looptijden 15, 20,\n"
+         "; 25 en 30; die staan er ongewijzigd in. De andere waarden liggen log-lineair daartussen\n"
+         "; (zie de secties), afgerond op 2 decimalen.\n"},
+        {"sns.tarief",
+         "SNS spaarhypotheek, risicodeel: euro per jaar per 10.000 verzekerd bedrag naar\n"
+         "; leeftijd 12..65 en looptijd 10..50 jaar, leeftijd + looptijd hoogstens 75 (1.394\n"
+         "; records per tabel); een leven en twee levens, niet-roker en roker.",
+         true, sns(),
+         "; PLAATSHOUDER: dit is niet het gepubliceerde tarief. Bekend zijn per tabel zes waarden;\n"
+         "; die staan er ongewijzigd in. De andere volgen de wet in de sectie, afgerond op 2\n"
+         "; decimalen.\n"},
+        {"woonfonds.tarief",
+         "Woonfonds overlijdensrisico: risicopremie per maand in honderdsten van een euro per\n"
+         "; 1.000.000 verzekerd bedrag naar leeftijd in maanden 180..900 (15..75 jaar),\n"
+         "; niet-roker en roker.",
+         true, woonfonds(),
+         "; De waarden bij hele jaren zijn het tarief. De elf maanden ertussen zijn een\n"
+         "; PLAATSHOUDER: op de rechte lijn tussen de jaarwaarden, afgerond op hele getallen.\n"},
+        {"argenta.tarief",
+         "Argenta spaarverzekering: aantallen levenden naar leeftijd 0..115 (10.000.000 bij\n"
+         "; leeftijd 0); tabel a zonder en tabel b met verzekerde partner.",
+         true, argenta(),
+         "; PLAATSHOUDER: dit is niet de gepubliceerde tafel. Bekend zijn de waarden bij 0, 10,\n"
+         "; ..., 110 en 115; die staan er ongewijzigd in. De andere liggen log-lineair ertussen,\n"
+         "; afgerond op hele getallen.\n"},
     };
 }
 

@@ -7,7 +7,11 @@ qt_add_resources(${TARVO_TARGET} "tarvo_tarieven"
         "${CMAKE_SOURCE_DIR}/resources/tarieven/florius-spaar.tarief"
         "${CMAKE_SOURCE_DIR}/resources/tarieven/blg-risico.tarief"
         "${CMAKE_SOURCE_DIR}/resources/tarieven/bouwfonds-risico.tarief"
-        "${CMAKE_SOURCE_DIR}/resources/tarieven/cordares.tarief")
+        "${CMAKE_SOURCE_DIR}/resources/tarieven/cordares.tarief"
+        "${CMAKE_SOURCE_DIR}/resources/tarieven/direktbank.tarief"
+        "${CMAKE_SOURCE_DIR}/resources/tarieven/sns.tarief"
+        "${CMAKE_SOURCE_DIR}/resources/tarieven/woonfonds.tarief"
+        "${CMAKE_SOURCE_DIR}/resources/tarieven/argenta.tarief")
 
 # The test checks that the generator still makes exactly the shipped files.
 if(TARVO_BUILD_TESTS)

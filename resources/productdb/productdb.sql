@@ -218,6 +218,18 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (182, 'Cordares Levensverzekeringen N.V.', 'Cordares', '', 'CO', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
   VALUES (219, 'Florius', 'Florius', '', 'FL', 'FL', 'FL Florius', 1);
+-- The insurers of Direktbank, Woonfonds and the labels of the Argenta
+-- savings insurance (Argenta itself is 86, SNS Bank 167).
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (22, 'Direktbank', 'Direktbank', '', 'DB', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (401, 'Woonfonds', 'Woonfonds', '', 'WF', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (356, 'Hypotrust', 'Hypotrust', '', 'HT', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (292, 'Woonlife', 'Woonlife', '', 'WL', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (338, 'Dak Spaardoel', 'Dak Spaardoel', '', 'DS', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
   VALUES (410, 'Noval Groep', 'Noval Groep', '', '', 'NOVAL', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
@@ -499,7 +511,15 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
   ('BLGSP', 'BLG spaarverzekering', 2, 18, 1),
   ('BFR', 'Bouwfonds risico', 4, 17, 1),
   ('BFSP', 'Bouwfonds spaarverzekering', 2, 17, 1),
-  ('CHRP', 'Cordares Hypotheek Risico Plan', 4, 182, 1);
+  ('CHRP', 'Cordares Hypotheek Risico Plan', 4, 182, 1),
+  ('DBSPR', 'Direktbank spaarverzekering', 2, 22, 1),
+  ('SNSSPP', 'SNS spaarhypotheek', 2, 167, 1),
+  ('SNSSPD', 'SNS Spaarhypotheek met PremieDepot', 2, 167, 1),
+  ('WFORV', 'Woonfonds Overlijdensrisicoverzekering', 4, 401, 1),
+  ('ARGSP', 'Argenta spaarverzekering', 2, 86, 1),
+  ('HTARGSP', 'Argenta - Spaar Ok Spaarverzekering', 2, 356, 1),
+  ('WLZSP', 'Argenta Spaarverzekering', 2, 292, 1),
+  ('DAKSDSP', 'Argenta Spaarverzekering', 2, 338, 1);
 -- The Aegon products that compute through the Aegon library.
 INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
   ('AEGSPR', 'AEGON SpaarHypotheek Verzekering', 2, 128, 1),

@@ -149,7 +149,8 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
     EXPECT_EQ(fController.GetVerzekeringCodes(4),
               (QStringList{QStringLiteral("PLRIS"), QStringLiteral("ARIS"), QStringLiteral("VIRV"),
                            QStringLiteral("FLRR"), QStringLiteral("FLRRN"), QStringLiteral("FLRR2L"),
-                           QStringLiteral("BFR"), QStringLiteral("CHRP"), QStringLiteral("AEGOVR_OUD"),
+                           QStringLiteral("BFR"), QStringLiteral("CHRP"), QStringLiteral("WFORV"),
+                           QStringLiteral("AEGOVR_OUD"),
                            QStringLiteral("AEGOVR"), QStringLiteral("AEGOVRWS"), QStringLiteral("DLORVWS"),
                            QStringLiteral("DELALDP")}));
     EXPECT_EQ(fController.GetVerzekeringCodes(8),
@@ -201,12 +202,13 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
     QList<int> insurers;
     for (const auto &item : controller.GetLijst(7))
         insurers << item.id;
-    EXPECT_EQ(insurers, (QList<int>{6, 17, 18, 86, 128, 167, 182, 196, 219, 259, 341}));
+    EXPECT_EQ(insurers, (QList<int>{6, 17, 18, 22, 86, 128, 167, 182, 196, 219, 259, 292, 338, 341, 356, 401}));
     // PLRIS's insurer is off; the general term-life products stay.
     EXPECT_EQ(controller.GetVerzekeringCodes(4),
               (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"), QStringLiteral("FLRR"),
                            QStringLiteral("FLRRN"), QStringLiteral("FLRR2L"), QStringLiteral("BFR"),
-                           QStringLiteral("CHRP"), QStringLiteral("AEGOVR_OUD"), QStringLiteral("AEGOVR"),
+                           QStringLiteral("CHRP"), QStringLiteral("WFORV"), QStringLiteral("AEGOVR_OUD"),
+                           QStringLiteral("AEGOVR"),
                            QStringLiteral("AEGOVRWS"), QStringLiteral("DLORVWS"), QStringLiteral("DELALDP")}));
 }
 

@@ -2,6 +2,7 @@
 // product-module controller.
 
 #include "products/contract/VerzekeringBlackbox.h"
+#include "core/base/Dates.h"
 #include "products/controller/MijDB.h"
 #include "shell/startup/ProductModuleStart.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
@@ -43,6 +44,34 @@ TEST(ProductModuleStart, TheProgramsControllerKnowsTheFamilies)
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
                            QStringLiteral("DLZP")}));
+}
+
+TEST(ProductModuleStart, TheBuiltInTariffModulesAreOfferedAndPrice)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    // The savings insurances and the term life are offered by their kind.
+    const QStringList spaar = controller->GetVerzekeringCodes(2);
+    for (const char *code : {"DBSPR", "SNSSPP", "SNSSPD", "ARGSP", "HTARGSP", "WLZSP", "DAKSDSP"})
+        EXPECT_TRUE(spaar.contains(QString::fromLatin1(code))) << code;
+    EXPECT_TRUE(controller->GetVerzekeringCodes(4).contains(QStringLiteral("WFORV")));
+
+    // The Woonfonds term life, created as the product pages create it,
+    // prices the tariff's example: a non-smoker of 40 years and one month in
+    // January 2014, level cover of 100,000.
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto woonfonds = controller->CreateVerzekeringBlackbox(QStringLiteral("WFORV"));
+    ASSERT_TRUE(woonfonds);
+    woonfonds->set(&InvoerT::invoerClientVerzekerd, true);
+    woonfonds->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 12, 1973));
+    woonfonds->set(&InvoerT::invoerRookgedragClient, 5);
+    woonfonds->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    woonfonds->set(&InvoerT::invoerClientBedrag, 100000.0);
+    woonfonds->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2014));
+    woonfonds->set(&InvoerT::invoerMaandenLooptijd, 240);
+    ASSERT_EQ(woonfonds->bereken(22), 0) << woonfonds->foutmelding.toStdString();
+    EXPECT_DOUBLE_EQ(woonfonds->uitvoer().uitvoerPremie, 6.91);
 }
 
 TEST(ProductModuleStart, TheModulesTextsGoToTheMessageDialog)
