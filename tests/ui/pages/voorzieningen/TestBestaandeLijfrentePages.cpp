@@ -190,10 +190,9 @@ TEST(LijfrenteKeuze, PagesOfTwoKindsNeverShareAFreeAnnuityBeforeTheyStore)
 
 // --- the pages in the wizard ------------------------------------------------------------------
 
-class BestaandeLijfrentes : public ::testing::Test
+class BestaandeLijfrentes : public VoorzieningenPaginaTest<VerzekeringT>
 {
 protected:
-    AnalyseBestaandeVoorzieningenDataT &v() const { return t.voorzieningen(); }
     LijfrenteDataT &lijfrente(int anIndex) const { return v().BestaandeLijfrentesNew.getItems(anIndex); }
     void tel(int aBank, int aVerzekering, int aUitgesteld)
     {
@@ -204,15 +203,7 @@ protected:
     }
     // The dossier as it is now, the wizard walked past "BV.1" and "BL.1"
     // to the first annuity page.
-    template <class P> P *naarLijfrente()
-    {
-        t.store().storage->save();
-        t.naarVoorzieningen();
-        t.forward();
-        t.forward();
-        EXPECT_TRUE(t.dialogs.texts().isEmpty()) << t.dialogs.texts().join('|').toStdString();
-        return t.page<P>();
-    }
+    template <class P> P *naarLijfrente() { return naarPagina<P>(2); }
     // One annuity insurance that passes every check, on its page.
     VerzekeringT *eenVerzekering()
     {
@@ -220,15 +211,6 @@ protected:
         vulOpbouw(lijfrente(0), false, QStringLiteral("LV-1"));
         return naarLijfrente<VerzekeringT>();
     }
-    // The page stores and, with the dossier read again, shows the annuity.
-    void herlaad(BestaandePolisBasePageT &aPagina)
-    {
-        aPagina.SetProcesData(aPagina.Data());
-        aPagina.Activate();
-        t.dialogs.clear();
-    }
-
-    VoorzieningenWizardT t{MakeDate(20, 6, 2024) + 0.4};
 };
 
 TEST_F(BestaandeLijfrentes, TheInsurancePageShowsItsAnnuityWithItsLists)

@@ -36,10 +36,9 @@ void vulUitkering(LijfrenteDataT &l)
     l.UitkeringMaatschappij.setValue(QStringLiteral("ING"));
 }
 
-class BestaandeUitkering : public ::testing::Test
+class BestaandeUitkering : public VoorzieningenPaginaTest<UitkeringT>
 {
 protected:
-    AnalyseBestaandeVoorzieningenDataT &v() const { return t.voorzieningen(); }
     LijfrenteDataT &lijfrente() const { return v().BestaandeLijfrentesNew.getItems(0); }
     AnalyseAlgemeenDataT &algemeen() const { return t.hs().AlgemeneGegevens.getAnalyseAlgemeen(); }
     void geboren(TDateTime aClient, TDateTime aPartner)
@@ -55,21 +54,8 @@ protected:
         v().AantalBestaandeUitgesteldeLijfrentes.setValue(1);
         v().AantalBestaandeLijfrentesNew.setValue(1);
         vulUitkering(lijfrente());
-        t.store().storage->save();
-        t.naarVoorzieningen();
-        t.forward();
-        t.forward();
-        EXPECT_TRUE(t.dialogs.texts().isEmpty()) << t.dialogs.texts().join('|').toStdString();
-        return t.page<UitkeringT>();
+        return naarPagina(2);
     }
-    void herlaad(UitkeringT &aPagina)
-    {
-        aPagina.SetProcesData(aPagina.Data());
-        aPagina.Activate();
-        t.dialogs.clear();
-    }
-
-    VoorzieningenWizardT t{MakeDate(20, 6, 2024) + 0.4};
 };
 
 TEST_F(BestaandeUitkering, ThePageShowsItsPayoutWithItsLists)
