@@ -5,131 +5,46 @@
 // closed (saved) and the calculation opened again; and the three pages as
 // they look in the wizard window.
 
-#include "core/base/Clock.h"
-#include "core/base/Dates.h"
 #include "model/ModelAOV.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelDossier.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "shell/advice/NewDossierMain.h"
-#include "shell/startup/ProductModuleStart.h"
 #include "ui/framework/wizard/WizardView.h"
-#include "ui/pages/voorzieningen/AantallenPages.h"
 #include "ui/pages/voorzieningen/BestaandeAOVPolisPage.h"
 #include "ui/pages/voorzieningen/BestaandeBeleggingsRekeningPage.h"
 #include "ui/pages/voorzieningen/BestaandeRisicoPolisPage.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
-#include <QScrollArea>
 #include <QTableView>
-#include <QTemporaryDir>
 
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVoorzieningenTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void startProductlaag()
-{
-    static QTemporaryDir data;
-    static const bool gestart = [] {
-        StartProductModuleBuild(data.path());
-        WaitForProductModuleBuild();
-        return true;
-    }();
-    ASSERT_TRUE(gestart);
-}
+using namespace program_voorzieningen;
 
-void typ(StringControlAdapterT &a, const QString &v)
-{
-    a.SetText(v);
-    a.DoChange();
-}
-void bedrag(FloatControlAdapterT &a, double v)
-{
-    a.SetValue(v);
-    a.DoChange();
-}
-void getal(IntegerControlAdapterT &a, int v)
-{
-    a.SetValue(v);
-    a.DoChange();
-}
-void keuze(EnumerationControlAdapterT &a, int v)
-{
-    a.SetValue(v);
-    a.DoChange();
-}
-void datum(DateTimeControlAdapterT &a, TDateTime v)
-{
-    a.SetValue(v);
-    a.DoChange();
-}
-
-class ProgramRisicoAOVBelegging : public ProgramWizardTest
+class ProgramRisicoAOVBelegging : public ProgramVoorzieningenTest
 {
 protected:
-    ProgramRisicoAOVBelegging() : ProgramWizardTest(MakeDate(14, 6, 2024) + 0.4) {}
-
     void SetUp() override
     {
-        startProductlaag();
-        startMetDossier(QStringLiteral("Risico, AOV en beleggen"), QStringLiteral("De Boer"),
-                        [](NewDossierDataT &) {});
+        start(QStringLiteral("Risico, AOV en beleggen"), QStringLiteral("De Boer"),
+              [](NewDossierDataT &) {});
     }
 
     // "Huidige situatie" on the tree, the tab "Voorzieningen", one of each
     // of the three kinds counted, forward.
     void telEnGaVerder()
     {
-        pick(DossierNode::kHuidigeSituatie);
-        selectTab(tabVoorzieningen);
-        auto *bv1 = page<BestaandeVoorzieningenGegevensPageControllerT>();
+        auto *bv1 = naarVoorzieningen();
         ASSERT_NE(bv1, nullptr);
-        for (const char *naam : {"cmbNrRisicoVerz", "cmbNrBelRek", "cmbNrAOVVerz"}) {
-            AantallenControlAdapterT &aantal = bv1->Plane().Aantal(QString::fromLatin1(naam));
-            aantal.SetValueByName(QStringLiteral("1"));
-            aantal.DoChange();
-        }
+        for (const char *naam : {"cmbNrRisicoVerz", "cmbNrBelRek", "cmbNrAOVVerz"})
+            tel(bv1->Plane(), QString::fromLatin1(naam), QStringLiteral("1"));
         forward();
-    }
-
-    bool opTabVoorzieningen(QWidget *aVeld) const
-    {
-        return wizard->View()->Tabs()->widget(tabVoorzieningen)->isAncestorOf(aVeld);
-    }
-
-    // Every visible control inside its group, none over another.
-    static void controleerPlaatsing(QScrollArea *aScroll)
-    {
-        ASSERT_TRUE(aScroll->isVisible());
-        for (QGroupBox *group : aScroll->widget()->findChildren<QGroupBox *>()) {
-            if (!group->isVisible() || !group->objectName().startsWith(QStringLiteral("grp")))
-                continue;
-            SCOPED_TRACE(group->objectName().toStdString());
-            QList<QPair<QString, QRect>> placed;
-            for (QWidget *w : group->findChildren<QWidget *>()) {
-                if (!w->isVisible() || w->parentWidget() != group)
-                    continue;
-                const QString naam = w->objectName().isEmpty() ? QStringLiteral("kop") : w->objectName();
-                const QRect r = w->geometry();
-                EXPECT_TRUE(group->contentsRect().contains(r)) << naam.toStdString();
-                for (const auto &[ander, rect] : placed)
-                    EXPECT_FALSE(r.intersects(rect)) << naam.toStdString() << " over " << ander.toStdString();
-                placed.append({naam, r});
-            }
-        }
-    }
-    void screenshot(const char *anAchtervoegsel)
-    {
-        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty()) {
-            EXPECT_TRUE(wizard->View()->grab().save(
-                QString(file).replace(QStringLiteral(".png"), QString::fromLatin1(anAchtervoegsel))));
-        }
     }
 };
 
@@ -151,7 +66,7 @@ TEST_F(ProgramRisicoAOVBelegging, TheThreePagesFollowEachOtherAndSurviveReopenin
     bedrag(*r.bedragClient, 200000);
     bedrag(*r.daaltNaarClient, 50000);
     bedrag(*r.premie, 18.5);
-    keuze(*r.termijn, 1);
+    kies(*r.termijn, 1);
     datum(*r.ingangsdatum, MakeDate(1, 5, 2016));
     getal(*r.looptijd, 20);
     getal(*r.looptijdPremie, 20);
@@ -170,9 +85,9 @@ TEST_F(ProgramRisicoAOVBelegging, TheThreePagesFollowEachOtherAndSurviveReopenin
     bedrag(*b.einddoel, 80000);
     bedrag(*b.afkoopwaarde, 21000);
     datum(*b.ingangsdatum, MakeDate(1, 9, 2012));
-    keuze(*b.fiscaal, 5);
+    kies(*b.fiscaal, 5);
     bedrag(*b.premie, 150);
-    keuze(*b.termijn, 1);
+    kies(*b.termijn, 1);
     bedrag(*b.geschatDoelkapitaal, 76000);
     getal(*b.looptijd, 25);
     forward();
@@ -185,13 +100,13 @@ TEST_F(ProgramRisicoAOVBelegging, TheThreePagesFollowEachOtherAndSurviveReopenin
     typ(*a.polisnummer, QStringLiteral("WL-88"));
     typ(*a.productnaam, QStringLiteral("Woonlastenbeschermer"));
     typ(*a.maatschappij, QStringLiteral("Polder Leven"));
-    keuze(*a.dekking, 1);
+    kies(*a.dekking, 1);
     bedrag(*a.premieWWEA, 14);
     bedrag(*a.verzekerdAO, 1200);
     getal(*a.uitkeringsduurWW, 12);
     getal(*a.uitkeringsduurAO, 24);
     bedrag(*a.verzekerdWW, 900);
-    keuze(*a.termijn, 1);
+    kies(*a.termijn, 1);
     datum(*a.ingangsdatum, MakeDate(1, 1, 2021));
     getal(*a.looptijd, 10);
     getal(*a.looptijdPremie, 10);
@@ -236,9 +151,9 @@ TEST_F(ProgramRisicoAOVBelegging, ScreenshotsOfTheThreePages)
 
     auto *bl2 = page<BestaandeRisicoPolisPageControllerT>();
     ASSERT_NE(bl2, nullptr);
-    controleerPlaatsing(bl2->Plane().Form().ScrllbxMain());
+    alleVeldenOpHunPlaats(bl2->Plane().Form().ScrllbxMain());
     EXPECT_FALSE(bl2->Plane().Form().lblGekoppeld->isVisible()) << "the construction's footer";
-    screenshot("-bl2.png");
+    bewaarSchermafdruk(QStringLiteral("-bl2"));
 
     // The next pages come after a valid term-life policy only: back to the
     // counts, then only the other two kinds.
@@ -253,9 +168,9 @@ TEST_F(ProgramRisicoAOVBelegging, ScreenshotsOfTheThreePages)
     QApplication::processEvents();
     auto *bbr1 = page<BestaandeBeleggingsRekeningPageControllerT>();
     ASSERT_NE(bbr1, nullptr) << dialogs.texts().join('|').toStdString();
-    controleerPlaatsing(bbr1->Plane().Form().ScrllbxMain());
+    alleVeldenOpHunPlaats(bbr1->Plane().Form().ScrllbxMain());
     EXPECT_TRUE(bbr1->Plane().Form().Controls().find(QStringLiteral("edtFondsNaam1"))->isVisible());
-    screenshot("-bbr1.png");
+    bewaarSchermafdruk(QStringLiteral("-bbr1"));
 
     wizard->View()->BackButton()->click();
     run();
@@ -268,8 +183,8 @@ TEST_F(ProgramRisicoAOVBelegging, ScreenshotsOfTheThreePages)
     QApplication::processEvents();
     auto *ba2 = page<BestaandeAOVPolisPageControllerT>();
     ASSERT_NE(ba2, nullptr) << dialogs.texts().join('|').toStdString();
-    controleerPlaatsing(ba2->Plane().Form().ScrllbxMain());
-    screenshot("-ba2.png");
+    alleVeldenOpHunPlaats(ba2->Plane().Form().ScrllbxMain());
+    bewaarSchermafdruk(QStringLiteral("-ba2"));
 }
 
 } // namespace

@@ -5,97 +5,42 @@
 // capital, the payout page, the analysis closed (saved) and the calculation
 // opened again; and both pages as they look in the wizard window.
 
-#include "core/base/Dates.h"
 #include "model/ModelDossier.h"
 #include "shell/advice/NewDossierMain.h"
-#include "shell/startup/ProductModuleStart.h"
-#include "ui/pages/voorzieningen/AantallenPages.h"
 #include "ui/pages/voorzieningen/BestaandeLijfrenteUitkeringPage.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTableView>
-#include <QTemporaryDir>
 
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVoorzieningenTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using namespace program_voorzieningen;
+
 using BankT = BestaandeBancaireLijfrentePageControllerT;
 using UitkeringT = BestaandeUitgesteldeLijfrenteuitkeringPageControllerT;
 
-// The product layer as the program starts it, once per test program.
-void startProductlaag()
-{
-    static QTemporaryDir data;
-    static const bool gestart = [] {
-        StartProductModuleBuild(data.path());
-        WaitForProductModuleBuild();
-        return true;
-    }();
-    ASSERT_TRUE(gestart);
-}
-
-// The adviser's hand on the annuity pages.
-void typ(StringControlAdapterT &a, const QString &v)
-{
-    a.SetText(v);
-    a.DoChange();
-}
-void bedrag(FloatControlAdapterT &a, double v)
-{
-    a.SetValue(v);
-    a.DoChange();
-}
-void kies(EnumerationControlAdapterT &a, int v)
-{
-    a.SetValue(v);
-    a.DoChange();
-}
-void datum(DateTimeControlAdapterT &a, TDateTime v)
-{
-    a.SetValue(v);
-    a.DoChange();
-}
-void kiesTekst(StringControlAdapterT &a, const QString &v)
-{
-    a.SetItemIndex(a.GetItems().indexOf(v));
-    a.DoChange();
-}
-void tel(AantallenViewPlaneT &aPlane, const QString &aLijst, const QString &anAantal)
-{
-    AantallenControlAdapterT &lijst = aPlane.Aantal(aLijst);
-    lijst.SetValueByName(anAantal);
-    lijst.DoChange();
-}
-
-class ProgramLijfrentes : public ProgramWizardTest
+class ProgramLijfrentes : public ProgramVoorzieningenTest
 {
 protected:
-    ProgramLijfrentes() : ProgramWizardTest(MakeDate(14, 6, 2024) + 0.4) {}
-
     void SetUp() override
     {
-        startProductlaag();
-        startMetDossier(QStringLiteral("Bestaande lijfrentes"), QStringLiteral("Bakker"),
-                        [](NewDossierDataT &dossier) {
-                            dossier.HuidigeSituatie.getHuidigeSituatie()
-                                .AlgemeneGegevens.getAnalyseAlgemeen()
-                                .ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 5, 1970));
-                        });
+        start(QStringLiteral("Bestaande lijfrentes"), QStringLiteral("Bakker"), [](NewDossierDataT &dossier) {
+            dossier.HuidigeSituatie.getHuidigeSituatie()
+                .AlgemeneGegevens.getAnalyseAlgemeen()
+                .ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 5, 1970));
+        });
     }
     // "Huidige situatie" on the tree, the tab "Voorzieningen", two
     // annuities: one bank annuity and one deferred payout; on to the first.
     void naarLijfrentes(bool anTellen)
     {
-        pick(DossierNode::kHuidigeSituatie);
-        selectTab(tabVoorzieningen);
-        auto *bv1 = page<BestaandeVoorzieningenGegevensPageControllerT>();
+        auto *bv1 = naarVoorzieningen();
         ASSERT_NE(bv1, nullptr);
         if (anTellen)
             tel(bv1->Plane(), QStringLiteral("cmbNrLijfrentes"), QStringLiteral("2"));
@@ -140,36 +85,6 @@ protected:
         datum(*p.eindeUitkering, MakeDate(1, 5, 2036));
         bedrag(*p.stijging, 0);
         bedrag(*p.bedrag, 6000);
-    }
-
-    // Every visible control of the page inside its group, none over another.
-    static void alleVeldenOpHunPlaats(QScrollArea *aScroll)
-    {
-        ASSERT_TRUE(aScroll->isVisible());
-        for (QGroupBox *group : aScroll->widget()->findChildren<QGroupBox *>()) {
-            if (!group->isVisible() || !group->objectName().startsWith(QStringLiteral("grp")))
-                continue;
-            SCOPED_TRACE(group->objectName().toStdString());
-            QList<QPair<QString, QRect>> placed;
-            for (QWidget *w : group->findChildren<QWidget *>()) {
-                if (!w->isVisible() || w->parentWidget() != group)
-                    continue;
-                const QString naam = w->objectName().isEmpty() ? QStringLiteral("kop") : w->objectName();
-                const QRect r = w->geometry();
-                EXPECT_TRUE(group->contentsRect().contains(r)) << naam.toStdString();
-                for (const auto &[ander, rect] : placed)
-                    EXPECT_FALSE(r.intersects(rect)) << naam.toStdString() << " over " << ander.toStdString();
-                placed.append({naam, r});
-            }
-        }
-    }
-    void bewaarSchermafdruk(const QString &anAchtervoegsel)
-    {
-        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (file.isEmpty())
-            return;
-        EXPECT_TRUE(wizard->View()->grab().save(
-            QString(file).replace(QStringLiteral(".png"), anAchtervoegsel + QStringLiteral(".png"))));
     }
 };
 

@@ -5,63 +5,30 @@
 // restoration node of the policy on the main page; and the policy page as
 // it looks in the wizard window.
 
-#include "core/base/Clock.h"
-#include "core/base/Dates.h"
-#include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossier.h"
-#include "persistence/databases/HypotheekDatabase.h"
 #include "shell/advice/NewDossierMain.h"
-#include "shell/browse/BaseBrowseController.h"
-#include "shell/browse/BrowseForm.h"
-#include "shell/browse/BrowseTableModel.h"
-#include "shell/startup/DefaultStartupServices.h"
-#include "shell/startup/ProductModuleStart.h"
-#include "shell/startup/TopLevelControllerManager.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/WizardView.h"
-#include "ui/pages/voorzieningen/AantallenPages.h"
 #include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
 
-#include <QCoreApplication>
-#include <QGroupBox>
+#include <QApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTableView>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTreeWidget>
 
-#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/shell/startup/ProgramVoorzieningenTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The product layer as the program starts it, once per test program.
-void startProductlaag()
-{
-    static QTemporaryDir data;
-    static const bool gestart = [] {
-        StartProductModuleBuild(data.path());
-        WaitForProductModuleBuild();
-        return true;
-    }();
-    ASSERT_TRUE(gestart);
-}
+using namespace program_voorzieningen;
 
-class ProgramVoorzieningen : public ProgramWizardTest
+class ProgramVoorzieningen : public ProgramVoorzieningenTest
 {
 protected:
-    ProgramVoorzieningen() : ProgramWizardTest(MakeDate(14, 6, 2024) + 0.4) {}
-
     void SetUp() override
     {
-        startProductlaag();
-        startMetDossier(QStringLiteral("Bestaande voorzieningen"), QStringLiteral("Visser"),
-                        vulDossier);
+        start(QStringLiteral("Bestaande voorzieningen"), QStringLiteral("Visser"), vulDossier);
     }
     static void vulDossier(NewDossierDataT &dossier)
     {
@@ -71,44 +38,21 @@ protected:
         koop.Deel1.BedragBox1->setValue(150000);
         koop.Deel1.SoortHypotheek->setValue(SoortHypotheekT(4));
     }
-    // "Huidige situatie" on the tree, then the tab "Voorzieningen".
-    void naarVoorzieningen()
-    {
-        pick(DossierNode::kHuidigeSituatie);
-        selectTab(tabVoorzieningen);
-        ASSERT_NE(page<BestaandeVoorzieningenGegevensPageControllerT>(), nullptr);
-        EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabVoorzieningen);
-    }
 
     // The adviser fills in a box-3 capital policy of the client.
     static void vulPolis(BestaandeLevenPolisViewPlaneT &p)
     {
-        auto typ = [](StringControlAdapterT &a, const QString &v) {
-            a.SetText(v);
-            a.DoChange();
-        };
-        auto bedrag = [](FloatControlAdapterT &a, double v) {
-            a.SetValue(v);
-            a.DoChange();
-        };
-        auto getal = [](IntegerControlAdapterT &a, int v) {
-            a.SetValue(v);
-            a.DoChange();
-        };
         typ(*p.polisnummer, QStringLiteral("KAP-2011-17"));
         typ(*p.productnaam, QStringLiteral("Levensverzekering"));
         typ(*p.maatschappij, QStringLiteral("ING"));
         bedrag(*p.doelkapitaal, 60000);
         bedrag(*p.afkoopwaarde, 14000);
-        p.fiscaal->SetValue(5);
-        p.fiscaal->DoChange();
+        kies(*p.fiscaal, 5);
         typ(*p.dekkingClient, QStringLiteral("Verzekerd gelijkblijvend Kapitaal"));
         bedrag(*p.bedragClient, 30000);
         bedrag(*p.premie, 120);
-        p.termijn->SetValue(1);
-        p.termijn->DoChange();
-        p.ingangsdatum->SetValue(MakeDate(1, 4, 2011));
-        p.ingangsdatum->DoChange();
+        kies(*p.termijn, 1);
+        datum(*p.ingangsdatum, MakeDate(1, 4, 2011));
         bedrag(*p.geschatDoelvermogen, 55000);
         getal(*p.looptijd, 25);
         getal(*p.looptijdPremie, 25);
@@ -118,12 +62,10 @@ protected:
 TEST_F(ProgramVoorzieningen, ACapitalPolicyIsCountedEnteredAndSurvivesReopening)
 {
     openFromBrowse();
-    naarVoorzieningen();
-    auto *bv1 = page<BestaandeVoorzieningenGegevensPageControllerT>();
+    auto *bv1 = naarVoorzieningen();
+    ASSERT_NE(bv1, nullptr);
     EXPECT_EQ(wizard->View()->TabCaption(tabVoorzieningen), QStringLiteral("Voorzieningen"));
-    AantallenControlAdapterT &leven = bv1->Plane().Aantal(QStringLiteral("cmbNrLevenVerz"));
-    leven.SetValueByName(QStringLiteral("1"));
-    leven.DoChange();
+    tel(bv1->Plane(), QStringLiteral("cmbNrLevenVerz"), QStringLiteral("1"));
     forward();
     auto *br2 = page<BestaandePolisPageControllerT>();
     ASSERT_NE(br2, nullptr) << dialogs.texts().join('|').toStdString();
@@ -145,8 +87,8 @@ TEST_F(ProgramVoorzieningen, ACapitalPolicyIsCountedEnteredAndSurvivesReopening)
 
     dialogs.clear();
     openFromBrowse();
-    naarVoorzieningen();
-    bv1 = page<BestaandeVoorzieningenGegevensPageControllerT>();
+    bv1 = naarVoorzieningen();
+    ASSERT_NE(bv1, nullptr);
     EXPECT_EQ(bv1->Plane().Aantal(QStringLiteral("cmbNrLevenVerz")).GetValueName(),
               QStringLiteral("1"));
     forward();
@@ -163,11 +105,9 @@ TEST_F(ProgramVoorzieningen, ACapitalPolicyIsCountedEnteredAndSurvivesReopening)
 TEST_F(ProgramVoorzieningen, TheRestorationNodeOfAPolicyMakesItsFirstProposal)
 {
     openFromBrowse();
-    naarVoorzieningen();
-    auto *bv1 = page<BestaandeVoorzieningenGegevensPageControllerT>();
-    AantallenControlAdapterT &leven = bv1->Plane().Aantal(QStringLiteral("cmbNrLevenVerz"));
-    leven.SetValueByName(QStringLiteral("1"));
-    leven.DoChange();
+    auto *bv1 = naarVoorzieningen();
+    ASSERT_NE(bv1, nullptr);
+    tel(bv1->Plane(), QStringLiteral("cmbNrLevenVerz"), QStringLiteral("1"));
     forward();
     auto *br2 = page<BestaandePolisPageControllerT>();
     ASSERT_NE(br2, nullptr);
@@ -195,44 +135,18 @@ TEST_F(ProgramVoorzieningen, ScreenshotOfThePolicyPage)
 {
     openFromBrowse();
     wizard->View()->resize(1280, 800);
-    naarVoorzieningen();
-    auto *bv1 = page<BestaandeVoorzieningenGegevensPageControllerT>();
-    AantallenControlAdapterT &leven = bv1->Plane().Aantal(QStringLiteral("cmbNrLevenVerz"));
-    leven.SetValueByName(QStringLiteral("1"));
-    leven.DoChange();
+    auto *bv1 = naarVoorzieningen();
+    ASSERT_NE(bv1, nullptr);
+    tel(bv1->Plane(), QStringLiteral("cmbNrLevenVerz"), QStringLiteral("1"));
     forward();
     auto *br2 = page<BestaandePolisPageControllerT>();
     ASSERT_NE(br2, nullptr);
     QApplication::processEvents();
-    QScrollArea *scroll = br2->Plane().Form().ScrllbxMain();
-    ASSERT_TRUE(scroll->isVisible());
-    // Every visible control inside its group, none over another.
-    for (QGroupBox *group : scroll->widget()->findChildren<QGroupBox *>()) {
-        if (!group->isVisible() || !group->objectName().startsWith(QStringLiteral("grp")))
-            continue;
-        SCOPED_TRACE(group->objectName().toStdString());
-        QList<QPair<QString, QRect>> placed;
-        for (QWidget *w : group->findChildren<QWidget *>()) {
-            if (!w->isVisible() || w->parentWidget() != group)
-                continue;
-            const QString naam =
-                w->objectName().isEmpty() ? QStringLiteral("kop") : w->objectName();
-            const QRect r = w->geometry();
-            EXPECT_TRUE(group->contentsRect().contains(r)) << naam.toStdString();
-            for (const auto &[ander, rect] : placed)
-                EXPECT_FALSE(r.intersects(rect))
-                    << naam.toStdString() << " over " << ander.toStdString();
-            placed.append({naam, r});
-        }
-    }
+    alleVeldenOpHunPlaats(br2->Plane().Form().ScrllbxMain());
     EXPECT_FALSE(br2->Plane().Form().lblGekoppeld->isVisible()) << "the construction's footer";
     EXPECT_TRUE(br2->Plane().Form().lblIntro->isVisible());
     EXPECT_FALSE(br2->Plane().Form().btnHerstelAdvies->isVisible());
-    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty()) {
-        EXPECT_TRUE(wizard->View()->grab().save(
-            QString(file).replace(QStringLiteral(".png"), QStringLiteral("-br2.png"))));
-    }
+    bewaarSchermafdruk(QStringLiteral("-br2"));
 }
 
 } // namespace

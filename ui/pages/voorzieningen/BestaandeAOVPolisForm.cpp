@@ -2,26 +2,12 @@
 
 #include "ui/pages/voorzieningen/BestaandeAOVPolisPage.h"
 
-#include <QGroupBox>
-#include <QLabel>
+#include "ui/pages/voorzieningen/BestaandePolisForm.h"
 
 namespace {
 
+using namespace polis_form;
 using KindT = PageControlKindT;
-
-PageControlSpecT bedrag(const QString &aNaam, int aDecimalen = 0)
-{
-    PageControlSpecT spec{KindT::Amount, aNaam};
-    spec.decimals = aDecimalen;
-    return spec;
-}
-
-PageControlSpecT vinkje(const QString &aNaam, const QString &aTekst)
-{
-    PageControlSpecT spec{KindT::Check, aNaam};
-    spec.text = aTekst;
-    return spec;
-}
 
 const PageFormSpecT &formulier()
 {
@@ -38,31 +24,28 @@ const PageFormSpecT &formulier()
             {QStringLiteral("Polisnummer"), {KindT::Text, QStringLiteral("edtPolisnummer")}},
             {QStringLiteral("Premietermijn"), {KindT::List, QStringLiteral("cmbTermijn"), 110}},
             {QStringLiteral("Ingangsdatum"), {KindT::Date, QStringLiteral("edtIngangsdatum")}},
-            {QStringLiteral("Looptijd in jaren"), {KindT::Number, QStringLiteral("edtLooptijd")}},
-            {QStringLiteral("en"), {KindT::Number, QStringLiteral("edtLooptijdMnd")}, {}, maanden},
-            {QStringLiteral("Looptijd van de premie in jaren"),
-             {KindT::Number, QStringLiteral("edtLooptijdPremie")}},
-            {QStringLiteral("en"), {KindT::Number, QStringLiteral("edtLooptijdPremieMnd")}, {}, maanden},
-            {QString(), vinkje(QStringLiteral("chkZelfstandige"),
-                               QStringLiteral("AO verzekering voor zelfstandige?"))},
         };
+        algemeen.rows += LooptijdRijen(QStringLiteral("Looptijd in jaren"),
+                                       QStringLiteral("Looptijd van de premie in jaren"));
+        algemeen.rows.append({QString(), Vinkje(QStringLiteral("chkZelfstandige"),
+                                                QStringLiteral("AO verzekering voor zelfstandige?"))});
         PageGroupSpecT dekking;
         dekking.name = QStringLiteral("grpRisicodekking");
         dekking.caption = QStringLiteral("Risicodekking");
         dekking.rows = {
             {QStringLiteral("Dekking"), {KindT::List, QStringLiteral("cmbDekking"), 300}},
-            {QStringLiteral("Verzekerd maandbedrag AO"), bedrag(QStringLiteral("edtVerzekerdAO"))},
+            {QStringLiteral("Verzekerd maandbedrag AO"), BedragVeld(QStringLiteral("edtVerzekerdAO"))},
             {QStringLiteral("Uitkeringsduur bij AO"), {KindT::Number, QStringLiteral("edtUitkeringsduurAO")},
              {}, maanden},
             {QStringLiteral("Eigen risicotermijn bij AO"), {KindT::Number, QStringLiteral("edtEigenRisico")},
              {}, QStringLiteral("maand(en)")},
-            {QStringLiteral("Premiebedrag voor AO"), bedrag(QStringLiteral("edtPremieAO"), 2)},
-            {QString(), vinkje(QStringLiteral("chkAOAftrekken"),
+            {QStringLiteral("Premiebedrag voor AO"), BedragVeld(QStringLiteral("edtPremieAO"), 2)},
+            {QString(), Vinkje(QStringLiteral("chkAOAftrekken"),
                                QStringLiteral("AO is/wordt fiscaal afgetrokken ?"))},
-            {QStringLiteral("Verzekerd maandbedrag WW"), bedrag(QStringLiteral("edtVerzekerdWW"))},
+            {QStringLiteral("Verzekerd maandbedrag WW"), BedragVeld(QStringLiteral("edtVerzekerdWW"))},
             {QStringLiteral("Uitkeringsduur bij WW"), {KindT::Number, QStringLiteral("edtUitkeringsduurWW")},
              {}, maanden},
-            {QStringLiteral("Premiebedrag (WW + EA)"), bedrag(QStringLiteral("edtPremieWWEA"), 2)},
+            {QStringLiteral("Premiebedrag (WW + EA)"), BedragVeld(QStringLiteral("edtPremieWWEA"), 2)},
         };
         return PageFormSpecT{algemeen, dekking};
     }();
@@ -81,36 +64,23 @@ BestaandeAOVPolisViewPlaneT::BestaandeAOVPolisViewPlaneT()
     : ViewPlaneT(new TfrmBestaandAOVPolis, true, QStringLiteral("BA.2"))
 {
     fForm = static_cast<TfrmBestaandAOVPolis *>(ViewPlaneT::Form());
-    const PageFormControlsT &c = fForm->Controls();
-    auto w = [&c](const char *aNaam) { return c.find(QString::fromLatin1(aNaam)); };
-    auto l = [&c](const char *aNaam) { return c.label(QString::fromLatin1(aNaam)); };
-    auto keuze = [this, &w, &l]<class A>(const char *aNaam) {
-        auto adapter = EnumerationControlAdapterDecoratorT::make<A>(w(aNaam), l(aNaam), nullptr);
-        adapter->Name = QString::fromLatin1(aNaam);
-        return AddControl(std::move(adapter));
-    };
-
-    verzekerde = keuze.operator()<EigenaarControlAdapterT>("cmbVerzekerde");
-    polisnummer = AddString(w("edtPolisnummer"), l("edtPolisnummer"));
-    productnaam = AddString(w("edtProductnaam"), l("edtProductnaam"));
-    maatschappij = AddString(w("cmbMaatschappij"), l("cmbMaatschappij"));
-    dekking = keuze.operator()<AOVVormControlAdapterT>("cmbDekking");
-    premieWWEA = AddFloat(w("edtPremieWWEA"), l("edtPremieWWEA"));
-    premieWWEA->SetShowDecimals(true);
-    verzekerdAO = AddFloat(w("edtVerzekerdAO"), l("edtVerzekerdAO"));
-    uitkeringsduurWW = AddInteger(w("edtUitkeringsduurWW"), l("edtUitkeringsduurWW"));
-    uitkeringsduurAO = AddInteger(w("edtUitkeringsduurAO"), l("edtUitkeringsduurAO"));
-    verzekerdWW = AddFloat(w("edtVerzekerdWW"), l("edtVerzekerdWW"));
-    termijn = keuze.operator()<TermijnControlAdapterT>("cmbTermijn");
-    ingangsdatum = AddDate(w("edtIngangsdatum"), l("edtIngangsdatum"));
-    looptijd = AddInteger(w("edtLooptijd"), l("edtLooptijd"));
-    looptijdPremie = AddInteger(w("edtLooptijdPremie"), l("edtLooptijdPremie"));
-    looptijdMnd = AddInteger(w("edtLooptijdMnd"), l("edtLooptijdMnd"));
-    looptijdPremieMnd = AddInteger(w("edtLooptijdPremieMnd"), l("edtLooptijdPremieMnd"));
-    groep = AddContainer(c.group(QStringLiteral("grpRisicodekking")));
-    aoAftrekken = AddBoolean(w("chkAOAftrekken"));
-    eigenRisico = AddInteger(w("edtEigenRisico"), l("edtEigenRisico"));
-    premieAO = AddFloat(w("edtPremieAO"), l("edtPremieAO"));
-    premieAO->SetShowDecimals(true);
-    zelfstandige = AddBoolean(w("chkZelfstandige"));
+    const VeldenT v(*this, fForm->Controls());
+    verzekerde = v.Keuze<EigenaarControlAdapterT>("cmbVerzekerde");
+    polisnummer = v.String("edtPolisnummer");
+    productnaam = v.String("edtProductnaam");
+    maatschappij = v.String("cmbMaatschappij");
+    dekking = v.Keuze<AOVVormControlAdapterT>("cmbDekking");
+    premieWWEA = v.Centen("edtPremieWWEA");
+    verzekerdAO = v.Float("edtVerzekerdAO");
+    uitkeringsduurWW = v.Integer("edtUitkeringsduurWW");
+    uitkeringsduurAO = v.Integer("edtUitkeringsduurAO");
+    verzekerdWW = v.Float("edtVerzekerdWW");
+    termijn = v.Keuze<TermijnControlAdapterT>("cmbTermijn");
+    ingangsdatum = v.Date("edtIngangsdatum");
+    v.Looptijden(looptijd, looptijdPremie, looptijdMnd, looptijdPremieMnd);
+    groep = v.Groep("grpRisicodekking");
+    aoAftrekken = v.Vinkje("chkAOAftrekken");
+    eigenRisico = v.Integer("edtEigenRisico");
+    premieAO = v.Centen("edtPremieAO");
+    zelfstandige = v.Vinkje("chkZelfstandige");
 }

@@ -13,11 +13,6 @@ constexpr int kPartner = 1;
 constexpr int kBeiden = 2;
 constexpr int kPremievrij = 6;
 
-int keuze(const EnumerationControlAdapterT &anAdapter)
-{
-    return anAdapter.IsEmpty() ? -1 : anAdapter.GetValue();
-}
-
 bool bevat(std::initializer_list<int> someWaarden, int aWaarde)
 {
     for (int waarde : someWaarden)
@@ -153,23 +148,15 @@ void BestaandeAOVPolisPageControllerT::TransferData(bool aLaden)
     }
 }
 
-void BestaandeAOVPolisPageControllerT::StoreData()
-{
-    TransferData(false);
-    SetModified(false);
-}
-
 // --- activation and changes --------------------------------------------------------------
 
 void BestaandeAOVPolisPageControllerT::Activate()
 {
     WizardPageControllerT::Activate();
     BestaandeAOVPolisViewPlaneT &p = Plane();
-    for (ControlAdapterT *veld : std::initializer_list<ControlAdapterT *>{
-             p.verzekerde, p.maatschappij, p.productnaam, p.polisnummer, p.dekking, p.premieWWEA,
-             p.verzekerdAO, p.uitkeringsduurWW, p.uitkeringsduurAO, p.termijn, p.ingangsdatum,
-             p.looptijd, p.looptijdPremie, p.eigenRisico})
-        Verplicht(veld);
+    Verplicht({p.verzekerde, p.maatschappij, p.productnaam, p.polisnummer, p.dekking, p.premieWWEA,
+               p.verzekerdAO, p.uitkeringsduurWW, p.uitkeringsduurAO, p.termijn, p.ingangsdatum,
+               p.looptijd, p.looptijdPremie, p.eigenRisico});
     p.looptijdMnd->SetVisible(true);
     p.looptijdPremieMnd->SetVisible(true);
     p.TitleCaption->SetCaption(kTitel);
@@ -188,7 +175,7 @@ void BestaandeAOVPolisPageControllerT::eigenaar()
         veld->SetEnabled(true);
     dekking();
     bool toegestaan = false;
-    switch (keuze(*p.verzekerde)) {
+    switch (Keuze(*p.verzekerde)) {
     case kClient:
         toegestaan = fClientZelfstandig;
         break;
@@ -221,7 +208,7 @@ void BestaandeAOVPolisPageControllerT::dekking()
              p.uitkeringsduurAO, p.premieAO, p.eigenRisico, p.premieWWEA, p.uitkeringsduurWW,
              p.verzekerdWW})
         Verplicht(veld, false);
-    const int vorm = keuze(*p.dekking);
+    const int vorm = Keuze(*p.dekking);
     if (vorm >= 0 && vorm <= 3)
         for (ControlAdapterT *veld :
              std::initializer_list<ControlAdapterT *>{p.uitkeringsduurAO, p.premieAO, p.eigenRisico})
@@ -237,7 +224,7 @@ void BestaandeAOVPolisPageControllerT::dekking()
 void BestaandeAOVPolisPageControllerT::termijn()
 {
     BestaandeAOVPolisViewPlaneT &p = Plane();
-    const int term = keuze(*p.termijn);
+    const int term = Keuze(*p.termijn);
     if (term <= 0) {
         // No term: no premium and no premium duration.
         for (FloatControlAdapterT *premie : {p.premieWWEA, p.premieAO}) {
@@ -307,39 +294,20 @@ bool BestaandeAOVPolisPageControllerT::Validate()
 {
     BestaandeAOVPolisViewPlaneT &p = Plane();
     bool geldig = WizardPageControllerT::Validate();
-    if (!p.ingangsdatum->IsEmpty() && p.ingangsdatum->GetValue() > Today()) {
-        ShowError(kIngangInToekomst, p.ingangsdatum);
-        geldig = false;
-    }
-    if (geldig)
-        geldig = CheckIngangEnEinde(*p.ingangsdatum, Waarde(*p.looptijd), Waarde(*p.looptijdMnd));
+    geldig = CheckIngang(geldig, *p.ingangsdatum, Waarde(*p.looptijd), Waarde(*p.looptijdMnd));
     if (geldig && !checkVerplichtEnNietNegatief())
         return false;
     const bool zelfstandig = p.zelfstandige->GetVisible() && !p.zelfstandige->IsEmpty() &&
                              p.zelfstandige->GetValue();
-    if (zelfstandig && bevat({1, 3, 5, 7, 8}, keuze(*p.dekking))) {
+    if (zelfstandig && bevat({1, 3, 5, 7, 8}, Keuze(*p.dekking))) {
         ShowError(kZelfstandigeWW, p.dekking);
         return false;
     }
-    if (geldig && Waarde(*p.looptijdPremie) * 12 + Waarde(*p.looptijdPremieMnd) >
-                      Waarde(*p.looptijd) * 12 + Waarde(*p.looptijdMnd)) {
-        ShowError(kLooptijdPremieTeLang, p.looptijdPremie);
-        geldig = false;
-    }
+    geldig = CheckPremieLooptijd(geldig, *p.looptijd, *p.looptijdMnd, *p.looptijdPremie, *p.looptijdPremieMnd);
     if (geldig && p.eigenRisico->GetEnabled() && !p.eigenRisico->IsEmpty() &&
         p.eigenRisico->GetValue() >= Waarde(*p.looptijd) * 12) {
         ShowError(kEigenRisicoTeLang, p.looptijd);
         geldig = false;
     }
-    if (geldig && Waarde(*p.looptijdMnd) > 11) {
-        ShowError(kLooptijdMaanden, p.looptijdMnd);
-        geldig = false;
-    }
-    if (!geldig)
-        return false;
-    if (Waarde(*p.looptijdPremieMnd) > 11) {
-        ShowError(kLooptijdPremieMaanden, p.looptijdPremieMnd);
-        return false;
-    }
-    return true;
+    return CheckMaanden(geldig, *p.looptijdMnd, *p.looptijdPremieMnd);
 }

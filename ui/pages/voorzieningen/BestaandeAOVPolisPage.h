@@ -82,8 +82,7 @@ public:
     void SetData(AnalyseBestaandeVoorzieningenFieldT *aVoorzieningen,
                  HuidigeSituatieDataT *aHuidigeSituatie, bool aTweedeHypotheekOfVerhogen);
     void SetProcesData(const BestaandePolisDataT &aData) override;
-    void TransferData(bool aLaden);
-    void StoreData() override;
+    void TransferData(bool aLaden) override;
     AOVDataT *Polis() const { return fPolis; }
     bool ClientZelfstandig() const { return fClientZelfstandig; }
     bool PartnerZelfstandig() const { return fPartnerZelfstandig; }

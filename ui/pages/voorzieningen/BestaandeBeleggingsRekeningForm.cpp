@@ -2,6 +2,8 @@
 
 #include "ui/pages/voorzieningen/BestaandeBeleggingsRekeningPage.h"
 
+#include "ui/pages/voorzieningen/BestaandePolisForm.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -10,15 +12,8 @@
 
 namespace {
 
-using LayoutT = PageGroupSpecT::LayoutT;
+using namespace polis_form;
 using KindT = PageControlKindT;
-
-PageControlSpecT bedrag(const QString &aNaam, int aDecimalen = 0)
-{
-    PageControlSpecT spec{KindT::Amount, aNaam};
-    spec.decimals = aDecimalen;
-    return spec;
-}
 
 PageGroupSpecT ingFondsen(const QString &aNaam, const QString &aCaption, const QString &aLijst)
 {
@@ -35,9 +30,10 @@ const PageFormSpecT &formulier()
         PageGroupSpecT algemeen;
         algemeen.name = QStringLiteral("grpAlgemeen");
         algemeen.caption = QStringLiteral("Algemeen");
-        PageControlSpecT jaaroverzicht{KindT::Check, QStringLiteral("chkJaaroverzicht")};
-        jaaroverzicht.text = QStringLiteral("Ingevulde informatie is overgenomen van een jaaroverzicht van de "
-                                            "beleggingsmaatschappij");
+        const PageControlSpecT jaaroverzicht =
+            Vinkje(QStringLiteral("chkJaaroverzicht"), QStringLiteral("Ingevulde informatie is overgenomen van "
+                                                                      "een jaaroverzicht van de "
+                                                                      "beleggingsmaatschappij"));
         algemeen.rows = {
             {QStringLiteral("Verzekerde(n)"), {KindT::List, QStringLiteral("cmbEigenaar"), 120}},
             {QStringLiteral("Beleggingsmaatschappij"),
@@ -49,14 +45,14 @@ const PageFormSpecT &formulier()
             {QStringLiteral("Originele looptijd in jaren"), {KindT::Number, QStringLiteral("edtLooptijd")}},
             {QStringLiteral("en"), {KindT::Number, QStringLiteral("edtLooptijdMnd")}, {}, QStringLiteral("maanden")},
             {QStringLiteral("Belasting regime"), {KindT::List, QStringLiteral("cmbFiscaal"), 160}},
-            {QStringLiteral("Premiebedrag per termijn"), bedrag(QStringLiteral("edtPremie"), 2)},
+            {QStringLiteral("Premiebedrag per termijn"), BedragVeld(QStringLiteral("edtPremie"), 2)},
             {QStringLiteral("Premietermijn"), {KindT::List, QStringLiteral("cmbTermijn"), 110}},
-            {QStringLiteral("Doelkapitaal volgens offerte"), bedrag(QStringLiteral("edtEinddoel"))},
+            {QStringLiteral("Doelkapitaal volgens offerte"), BedragVeld(QStringLiteral("edtEinddoel"))},
             {QStringLiteral("Geschat doelkapitaal obv hist. rend."),
-             bedrag(QStringLiteral("edtGeschatDoelkapitaal"))},
-            {QStringLiteral("Huidige afkoopwaarde"), bedrag(QStringLiteral("edtAfkoopwaarde"))},
-            {QStringLiteral("Laagste jaarpemie in enig jaar"), bedrag(QStringLiteral("edtLaagste"), 2)},
-            {QStringLiteral("Hoogste jaarpemie in enig jaar"), bedrag(QStringLiteral("edtHoogste"), 2)},
+             BedragVeld(QStringLiteral("edtGeschatDoelkapitaal"))},
+            {QStringLiteral("Huidige afkoopwaarde"), BedragVeld(QStringLiteral("edtAfkoopwaarde"))},
+            {QStringLiteral("Laagste jaarpemie in enig jaar"), BedragVeld(QStringLiteral("edtLaagste"), 2)},
+            {QStringLiteral("Hoogste jaarpemie in enig jaar"), BedragVeld(QStringLiteral("edtHoogste"), 2)},
             {QString(), jaaroverzicht},
             {QStringLiteral("Rendement volgens offerte")},
             {QStringLiteral("Bruto :"), {KindT::Percentage, QStringLiteral("edtBruto")}, {}, QStringLiteral("%")},
@@ -64,17 +60,8 @@ const PageFormSpecT &formulier()
             {QStringLiteral("Verpand aan leningdeel"), {KindT::List, QStringLiteral("cmbVerpand"), 300}},
         };
 
-        PageGroupSpecT fondsen;
-        fondsen.name = QStringLiteral("grpFondsen");
-        fondsen.caption = QStringLiteral("Fondsen");
-        fondsen.layout = LayoutT::Numbered;
-        fondsen.count = 4;
-        fondsen.columns = {
-            {QStringLiteral("Fonds: Naam"), {KindT::Text, QStringLiteral("edtFondsNaam%1"), 240}},
-            {QStringLiteral("%"), {KindT::Number, QStringLiteral("edtFondsPerc%1")}},
-        };
         return PageFormSpecT{
-            algemeen, fondsen,
+            algemeen, Fondsen(),
             ingFondsen(QStringLiteral("grpINGBeleggers"), QStringLiteral("ING Beleggershypotheek Fondsen"),
                        QStringLiteral("cmbINGBeleggersFonds")),
             ingFondsen(QStringLiteral("grpINGFondsenmix"), QStringLiteral("ING Fondsenmix Fondsen"),
@@ -108,11 +95,7 @@ TfrmBestaandeBeleggingsRekening::TfrmBestaandeBeleggingsRekening(QWidget *aParen
     }
     stapel->insertWidget(plaats, keuze);
 
-    lblGekoppeld = new QLabel(kGekoppeld, referentiePanel());
-    lblGekoppeld->setObjectName(QStringLiteral("lblGekoppeld"));
-    lblGekoppeld->setWordWrap(true);
-    lblGekoppeld->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    stapel->insertWidget(stapel->count() - 1, lblGekoppeld);
+    lblGekoppeld = VoegGekoppeldToe(*this, kGekoppeld);
 }
 
 BestaandeBeleggingsRekeningViewPlaneT::BestaandeBeleggingsRekeningViewPlaneT()
@@ -120,45 +103,37 @@ BestaandeBeleggingsRekeningViewPlaneT::BestaandeBeleggingsRekeningViewPlaneT()
 {
     fForm = static_cast<TfrmBestaandeBeleggingsRekening *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
-    auto w = [&c](const char *aNaam) { return c.find(QString::fromLatin1(aNaam)); };
-    auto l = [&c](const char *aNaam) { return c.label(QString::fromLatin1(aNaam)); };
-    auto keuze = [this, &w, &l]<class A>(const char *aNaam) {
-        auto adapter = EnumerationControlAdapterDecoratorT::make<A>(w(aNaam), l(aNaam), nullptr);
-        adapter->Name = QString::fromLatin1(aNaam);
-        return AddControl(std::move(adapter));
-    };
-
-    eigenaar = keuze.operator()<EigenaarControlAdapterT>("cmbEigenaar");
-    einddoel = AddFloat(w("edtEinddoel"), l("edtEinddoel"));
-    rekeningnummer = AddString(w("edtRekeningnummer"), l("edtRekeningnummer"));
-    productnaam = AddString(w("edtProductnaam"), l("edtProductnaam"));
-    maatschappij = AddString(w("cmbMaatschappij"), l("cmbMaatschappij"));
-    afkoopwaarde = AddFloat(w("edtAfkoopwaarde"), l("edtAfkoopwaarde"));
-    fiscaal = keuze.operator()<FiscaleBehandelingKVControlAdapterT>("cmbFiscaal");
-    premie = AddFloat(w("edtPremie"), l("edtPremie"));
-    premie->SetShowDecimals(true);
-    termijn = keuze.operator()<TermijnControlAdapterT>("cmbTermijn");
-    ingangsdatum = AddDate(w("edtIngangsdatum"), l("edtIngangsdatum"));
-    geschatDoelkapitaal = AddFloat(w("edtGeschatDoelkapitaal"), l("edtGeschatDoelkapitaal"));
-    looptijd = AddInteger(w("edtLooptijd"), l("edtLooptijd"));
-    looptijdMnd = AddInteger(w("edtLooptijdMnd"), l("edtLooptijdMnd"));
-    laagste = AddFloat(w("edtLaagste"), l("edtLaagste"));
-    hoogste = AddFloat(w("edtHoogste"), l("edtHoogste"));
-    jaaroverzicht = AddBoolean(w("chkJaaroverzicht"));
+    const VeldenT v(*this, c);
+    eigenaar = v.Keuze<EigenaarControlAdapterT>("cmbEigenaar");
+    einddoel = v.Float("edtEinddoel");
+    rekeningnummer = v.String("edtRekeningnummer");
+    productnaam = v.String("edtProductnaam");
+    maatschappij = v.String("cmbMaatschappij");
+    afkoopwaarde = v.Float("edtAfkoopwaarde");
+    fiscaal = v.Keuze<FiscaleBehandelingKVControlAdapterT>("cmbFiscaal");
+    premie = v.Centen("edtPremie");
+    termijn = v.Keuze<TermijnControlAdapterT>("cmbTermijn");
+    ingangsdatum = v.Date("edtIngangsdatum");
+    geschatDoelkapitaal = v.Float("edtGeschatDoelkapitaal");
+    looptijd = v.Integer("edtLooptijd");
+    looptijdMnd = v.Integer("edtLooptijdMnd");
+    laagste = v.Float("edtLaagste");
+    hoogste = v.Float("edtHoogste");
+    jaaroverzicht = v.Vinkje("chkJaaroverzicht");
     for (int k = 0; k < 4; ++k)
         fondsNaam[size_t(k)] = AddString(c.find(QStringLiteral("edtFondsNaam%1"), k + 1));
     for (int k = 0; k < 4; ++k)
         fondsPerc[size_t(k)] = AddInteger(c.find(QStringLiteral("edtFondsPerc%1"), k + 1));
-    fondsen = AddContainer(c.group(QStringLiteral("grpFondsen")));
-    bruto = AddFloat(w("edtBruto"), l("edtBruto"));
-    netto = AddFloat(w("edtNetto"), l("edtNetto"));
+    fondsen = v.Groep("grpFondsen");
+    bruto = v.Float("edtBruto");
+    netto = v.Float("edtNetto");
     gekoppeldCaption = AddCaption(fForm->lblGekoppeld);
-    verpand = AddString(w("cmbVerpand"), l("cmbVerpand"));
-    ingProduct = AddString(w("cmbINGProduct"), l("cmbINGProduct"));
-    ingBeleggersGroep = AddContainer(c.group(QStringLiteral("grpINGBeleggers")));
-    ingFondsenmixGroep = AddContainer(c.group(QStringLiteral("grpINGFondsenmix")));
-    ingBeleggersFonds = AddString(w("cmbINGBeleggersFonds"), l("cmbINGBeleggersFonds"));
-    ingFondsenmixFonds = AddString(w("cmbINGFondsenmixFonds"), l("cmbINGFondsenmixFonds"));
+    verpand = v.String("cmbVerpand");
+    ingProduct = v.String("cmbINGProduct");
+    ingBeleggersGroep = v.Groep("grpINGBeleggers");
+    ingFondsenmixGroep = v.Groep("grpINGFondsenmix");
+    ingBeleggersFonds = v.String("cmbINGBeleggersFonds");
+    ingFondsenmixFonds = v.String("cmbINGFondsenmixFonds");
     fondsKeuze = AddContainer(fForm->findChild<QGroupBox *>(QStringLiteral("grpFondsKeuze")));
     ShowLinkedFooter(false);
 }

@@ -15,16 +15,6 @@ constexpr int kBeiden = 2;
 constexpr int kBox1 = 2;
 constexpr int kBox3 = 5;
 
-int keuze(const EnumerationControlAdapterT &anAdapter)
-{
-    return anAdapter.IsEmpty() ? -1 : anAdapter.GetValue();
-}
-
-bool gevuld(const SimpleDataControlAdapterT &anAdapter)
-{
-    return !anAdapter.IsEmpty();
-}
-
 // The day box 1 own-home investment rights began.
 TDateTime begin2008()
 {
@@ -210,10 +200,10 @@ void BestaandeBeleggingsRekeningPageControllerT::TransferData(bool aLaden)
     checkMutaties(r, aLaden, stortingen);
 }
 
-void BestaandeBeleggingsRekeningPageControllerT::StoreData()
+FondsRijenT BestaandeBeleggingsRekeningPageControllerT::fondsRijen()
 {
-    TransferData(false);
-    SetModified(false);
+    BestaandeBeleggingsRekeningViewPlaneT &p = Plane();
+    return {p.fondsNaam, p.fondsPerc};
 }
 
 // --- activation -----------------------------------------------------------------------------
@@ -253,29 +243,14 @@ void BestaandeBeleggingsRekeningPageControllerT::Activate()
     BestaandeBeleggingsRekeningViewPlaneT &p = Plane();
     p.TitleCaption->SetCaption(kTitel);
     p.fiscaal->setAllowedValues(ValueSetT{kBox1, kBox3});
-    for (ControlAdapterT *veld : std::initializer_list<ControlAdapterT *>{
-             p.eigenaar, p.einddoel, p.maatschappij, p.productnaam, p.afkoopwaarde, p.fiscaal, p.premie,
-             p.termijn, p.ingangsdatum, p.geschatDoelkapitaal, p.rekeningnummer, p.looptijd})
-        Verplicht(veld);
+    Verplicht({p.eigenaar, p.einddoel, p.maatschappij, p.productnaam, p.afkoopwaarde, p.fiscaal,
+               p.premie, p.termijn, p.ingangsdatum, p.geschatDoelkapitaal, p.rekeningnummer,
+               p.looptijd});
     p.looptijdMnd->SetVisible(true);
-    p.fondsNaam[0]->SetEnabled(true);
-    p.fondsPerc[0]->SetEnabled(true);
     p.ingBeleggersGroep->SetVisible(false);
     p.ingFondsenmixGroep->SetVisible(false);
     toonINGofVrij();
-
-    for (size_t k = 1; k < 4; ++k) {
-        const bool naam = gevuld(*p.fondsNaam[k]);
-        p.fondsNaam[k]->SetEnabled(naam);
-        p.fondsPerc[k]->SetEnabled(naam);
-        if (!naam)
-            p.fondsPerc[k]->Clear();
-    }
-    for (size_t k = 0; k < 3; ++k)
-        if (gevuld(*p.fondsPerc[k])) {
-            p.fondsNaam[k + 1]->SetEnabled(true);
-            p.fondsPerc[k + 1]->SetEnabled(true);
-        }
+    fondsRijen().Open();
     // The owner and the start date have no rule beyond the fiscal regime's.
     ingangsdatum();
     termijn();
@@ -289,7 +264,7 @@ void BestaandeBeleggingsRekeningPageControllerT::Activate()
 void BestaandeBeleggingsRekeningPageControllerT::ingangsdatum()
 {
     BestaandeBeleggingsRekeningViewPlaneT &p = Plane();
-    const bool vrij = gevuld(*p.ingangsdatum) && p.ingangsdatum->GetValue() >= begin2008();
+    const bool vrij = Gevuld(*p.ingangsdatum) && p.ingangsdatum->GetValue() >= begin2008();
     if (!vrij)
         p.fiscaal->SetValue(kBox3);
     p.fiscaal->SetEnabled(vrij);
@@ -360,7 +335,7 @@ void BestaandeBeleggingsRekeningPageControllerT::ingFonds(const StringControlAda
 void BestaandeBeleggingsRekeningPageControllerT::fiscaal()
 {
     BestaandeBeleggingsRekeningViewPlaneT &p = Plane();
-    const bool box1 = keuze(*p.fiscaal) == kBox1;
+    const bool box1 = Keuze(*p.fiscaal) == kBox1;
     Verplicht(p.laagste, box1);
     Verplicht(p.hoogste, box1);
 }
@@ -368,28 +343,6 @@ void BestaandeBeleggingsRekeningPageControllerT::fiscaal()
 void BestaandeBeleggingsRekeningPageControllerT::termijn()
 {
     PasPremieAanTermijn(*Plane().termijn, *Plane().premie);
-}
-
-void BestaandeBeleggingsRekeningPageControllerT::fondsNaam(int aRij)
-{
-    BestaandeBeleggingsRekeningViewPlaneT &p = Plane();
-    Verplicht(p.fondsPerc[size_t(aRij)], gevuld(*p.fondsNaam[size_t(aRij)]));
-}
-
-void BestaandeBeleggingsRekeningPageControllerT::fondsPercentage(int aRij)
-{
-    BestaandeBeleggingsRekeningViewPlaneT &p = Plane();
-    if (aRij >= 3)
-        return;
-    const bool open = gevuld(*p.fondsPerc[size_t(aRij)]) && p.fondsPerc[size_t(aRij)]->GetValue() > 0;
-    StringControlAdapterT &naam = *p.fondsNaam[size_t(aRij) + 1];
-    IntegerControlAdapterT &perc = *p.fondsPerc[size_t(aRij) + 1];
-    if (!open) {
-        naam.Clear();
-        perc.Clear();
-    }
-    naam.SetEnabled(open);
-    perc.SetEnabled(open);
 }
 
 void BestaandeBeleggingsRekeningPageControllerT::Changed(ControlAdapterT *anAdapter)
@@ -409,49 +362,24 @@ void BestaandeBeleggingsRekeningPageControllerT::Changed(ControlAdapterT *anAdap
         termijn();
     for (int k = 0; k < 4; ++k) {
         if (anAdapter == p.fondsNaam[size_t(k)])
-            fondsNaam(k);
+            fondsRijen().NaamGewijzigd(k);
         else if (anAdapter == p.fondsPerc[size_t(k)])
-            fondsPercentage(k);
+            fondsRijen().PercentageGewijzigd(k);
     }
 }
 
 // --- validation -----------------------------------------------------------------------------
 
-bool BestaandeBeleggingsRekeningPageControllerT::valideerFondsen()
-{
-    BestaandeBeleggingsRekeningViewPlaneT &p = Plane();
-    for (size_t k = 0; k < 4; ++k)
-        if (gevuld(*p.fondsPerc[k]) && !gevuld(*p.fondsNaam[k])) {
-            ShowError(FondsNaamMelding(int(k) + 1), p.fondsNaam[k]);
-            return false;
-        }
-    if (!gevuld(*p.fondsPerc[0]))
-        return true;
-    int som = 0;
-    for (IntegerControlAdapterT *perc : p.fondsPerc)
-        som += Waarde(*perc);
-    if (som != 100) {
-        ShowError(kSomFondsen, p.fondsPerc[0]);
-        return false;
-    }
-    return true;
-}
-
 bool BestaandeBeleggingsRekeningPageControllerT::Validate()
 {
     BestaandeBeleggingsRekeningViewPlaneT &p = Plane();
     bool geldig = WizardPageControllerT::Validate();
-    if (gevuld(*p.ingangsdatum) && p.ingangsdatum->GetValue() > Today()) {
-        ShowError(kIngangInToekomst, p.ingangsdatum);
-        geldig = false;
-    }
-    if (geldig)
-        geldig = CheckIngangEnEinde(*p.ingangsdatum, Waarde(*p.looptijd), Waarde(*p.looptijdMnd));
+    geldig = CheckIngang(geldig, *p.ingangsdatum, Waarde(*p.looptijd), Waarde(*p.looptijdMnd));
     if (geldig && !CheckVerplichteVelden())
         return false;
-    if (geldig && p.fondsen->GetVisible() && !valideerFondsen())
+    if (geldig && p.fondsen->GetVisible() && !CheckFondsen(fondsRijen(), FondsNaamMelding, kSomFondsen))
         return false;
-    if (geldig && keuze(*p.fiscaal) == kBox1 && gevuld(*p.ingangsdatum) &&
+    if (geldig && Keuze(*p.fiscaal) == kBox1 && Gevuld(*p.ingangsdatum) &&
         p.ingangsdatum->GetValue() < begin2008()) {
         ShowError(kBEWVoor2008, p.ingangsdatum);
         geldig = false;

@@ -99,8 +99,7 @@ public:
                  AnalyseBestaandeVoorzieningenFieldT *aVoorzieningen, bool aHeeftPartner,
                  bool aTweedeHypotheekOfVerhogen);
     void SetProcesData(const BestaandePolisDataT &aData) override;
-    void TransferData(bool aLaden);
-    void StoreData() override;
+    void TransferData(bool aLaden) override;
     BeleggingsrekeningDataT *Rekening() const { return fRekening; }
 
     void Activate() override;
@@ -131,9 +130,7 @@ private:
     void ingFonds(const StringControlAdapterT &aLijst);
     void fiscaal();
     void termijn();
-    void fondsNaam(int aRij);
-    void fondsPercentage(int aRij);
-    bool valideerFondsen();
+    FondsRijenT fondsRijen();
 
     BeleggingsrekeningDataT *fRekening = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
 
+#include "ui/pages/voorzieningen/BestaandePolisForm.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,40 +14,13 @@
 
 namespace {
 
-using LayoutT = PageGroupSpecT::LayoutT;
+using namespace polis_form;
 using KindT = PageControlKindT;
-
-PageControlSpecT bedrag(const QString &aNaam, int aDecimalen = 0)
-{
-    PageControlSpecT spec{KindT::Amount, aNaam};
-    spec.decimals = aDecimalen;
-    return spec;
-}
-
-PageControlSpecT vinkje(const QString &aNaam, const QString &aTekst = QString())
-{
-    PageControlSpecT spec{KindT::Check, aNaam};
-    spec.text = aTekst;
-    return spec;
-}
 
 PageGroupSpecT dekking(const QString &aPersoon)
 {
-    PageGroupSpecT groep;
-    groep.name = QStringLiteral("grpDekking") + aPersoon;
-    groep.caption = QStringLiteral("Risicodekking ") + aPersoon;
-    groep.rows = {
-        {QStringLiteral("Risicodekking"), {KindT::List, QStringLiteral("cmbDekking") + aPersoon, 240}},
-        {QStringLiteral("Kapitaal bij overlijden"), bedrag(QStringLiteral("edtBedrag") + aPersoon)},
-        {QStringLiteral("Percentage van annuitaire daling"),
-         {KindT::Percentage, QStringLiteral("edtPercentage") + aPersoon},
-         {},
-         QStringLiteral("%")},
-        {QStringLiteral("Kapitaal daalt naar"), bedrag(QStringLiteral("edtDaaltNaar") + aPersoon)},
-        {QString(), vinkje(QStringLiteral("chkPremievrij") + aPersoon,
-                           QStringLiteral("Premievrij bij arbeidsongeschiktheid"))},
-    };
-    return groep;
+    return RisicoDekking(aPersoon, {KindT::Percentage, QStringLiteral("edtPercentage") + aPersoon},
+                         QStringLiteral("chkPremievrij"));
 }
 
 const PageFormSpecT &formulier()
@@ -62,27 +37,25 @@ const PageFormSpecT &formulier()
              {KindT::EditableList, QStringLiteral("cmbMaatschappij"), 300}},
             {QStringLiteral("Polisnummer"), {KindT::Text, QStringLiteral("edtPolisnummer")}},
             {QStringLiteral("Ingangsdatum"), {KindT::Date, QStringLiteral("edtIngangsdatum")}},
-            {QStringLiteral("Originele looptijd in jaren"), {KindT::Number, QStringLiteral("edtLooptijd")}},
-            {QStringLiteral("en"), {KindT::Number, QStringLiteral("edtLooptijdMnd")}, {}, QStringLiteral("maanden")},
-            {QStringLiteral("Originele looptijd premie [jr]"),
-             {KindT::Number, QStringLiteral("edtLooptijdPremie")}},
-            {QStringLiteral("en"), {KindT::Number, QStringLiteral("edtLooptijdPremieMnd")}, {},
-             QStringLiteral("maanden")},
+        };
+        algemeen.rows += LooptijdRijen(QStringLiteral("Originele looptijd in jaren"),
+                                       QStringLiteral("Originele looptijd premie [jr]"));
+        algemeen.rows += QList<PageRowSpecT>{
             {QStringLiteral("Belasting regime"), {KindT::List, QStringLiteral("cmbFiscaal"), 160}},
-            {QStringLiteral("Premiebedrag per termijn"), bedrag(QStringLiteral("edtPremie"), 2)},
+            {QStringLiteral("Premiebedrag per termijn"), BedragVeld(QStringLiteral("edtPremie"), 2)},
             {QString(), {KindT::List, QStringLiteral("cmbTermijn"), 110}},
             {QStringLiteral("Gewenst doelkapitaal (of obv hist. rendement)"),
-             bedrag(QStringLiteral("edtDoelkapitaal"))},
-            {QStringLiteral("Doelkapitaal obv 4% rendement"), bedrag(QStringLiteral("edtGeschatDoelvermogen"))},
-            {QStringLiteral("Huidige afkoopwaarde"), bedrag(QStringLiteral("edtAfkoopwaarde"))},
-            {QStringLiteral("waarvan gegarandeerd"), bedrag(QStringLiteral("edtGarantie")), {},
+             BedragVeld(QStringLiteral("edtDoelkapitaal"))},
+            {QStringLiteral("Doelkapitaal obv 4% rendement"), BedragVeld(QStringLiteral("edtGeschatDoelvermogen"))},
+            {QStringLiteral("Huidige afkoopwaarde"), BedragVeld(QStringLiteral("edtAfkoopwaarde"))},
+            {QStringLiteral("waarvan gegarandeerd"), BedragVeld(QStringLiteral("edtGarantie")), {},
              QStringLiteral("(op einddatum)")},
-            {QStringLiteral("Waarvan premie voor risico"), bedrag(QStringLiteral("edtRisicoDeel"), 2)},
+            {QStringLiteral("Waarvan premie voor risico"), BedragVeld(QStringLiteral("edtRisicoDeel"), 2)},
             {QStringLiteral("Verpand aan leningdeel"), {KindT::List, QStringLiteral("cmbVerpand"), 300}},
-            {QStringLiteral("Cumulatieve premie tot nu toe"), bedrag(QStringLiteral("edtCumulatievePremie"), 2),
+            {QStringLiteral("Cumulatieve premie tot nu toe"), BedragVeld(QStringLiteral("edtCumulatievePremie"), 2),
              {}, {}, QStringLiteral("btnInfoCumulatief")},
             {QStringLiteral("Cumulatieve premie lopende jaar"),
-             bedrag(QStringLiteral("edtCumulatieveJaarPremie"), 2), {}, {},
+             BedragVeld(QStringLiteral("edtCumulatieveJaarPremie"), 2), {}, {},
              QStringLiteral("btnInfoJaarPremie")},
         };
 
@@ -90,9 +63,9 @@ const PageFormSpecT &formulier()
         jaarpremie.name = QStringLiteral("grpJaarpremie");
         jaarpremie.caption = QStringLiteral("Jaarpremie in enig jaar");
         jaarpremie.rows = {
-            {QStringLiteral("Laagste :"), bedrag(QStringLiteral("edtLaagste"), 2)},
-            {QStringLiteral("Hoogste:"), bedrag(QStringLiteral("edtHoogste"), 2)},
-            {QString(), vinkje(QStringLiteral("chkJaaroverzicht"),
+            {QStringLiteral("Laagste :"), BedragVeld(QStringLiteral("edtLaagste"), 2)},
+            {QStringLiteral("Hoogste:"), BedragVeld(QStringLiteral("edtHoogste"), 2)},
+            {QString(), Vinkje(QStringLiteral("chkJaaroverzicht"),
                                QStringLiteral("Ingevulde informatie is overgenomen van officieel jaaroverzicht"))},
         };
 
@@ -104,17 +77,8 @@ const PageFormSpecT &formulier()
             {QStringLiteral("netto:"), {KindT::Percentage, QStringLiteral("edtNetto")}, {}, QStringLiteral("%")},
         };
 
-        PageGroupSpecT fondsen;
-        fondsen.name = QStringLiteral("grpFondsen");
-        fondsen.caption = QStringLiteral("Fondsen");
-        fondsen.layout = LayoutT::Numbered;
-        fondsen.count = 4;
-        fondsen.columns = {
-            {QStringLiteral("Fonds: Naam"), {KindT::Text, QStringLiteral("edtFondsNaam%1"), 240}},
-            {QStringLiteral("%"), {KindT::Number, QStringLiteral("edtFondsPerc%1")}},
-        };
         return PageFormSpecT{algemeen, jaarpremie, rendement, dekking(QStringLiteral("Client")),
-                             dekking(QStringLiteral("Partner")), fondsen};
+                             dekking(QStringLiteral("Partner")), Fondsen()};
     }();
     return spec;
 }
@@ -144,11 +108,10 @@ TfrmBestaandeLevenPolis::TfrmBestaandeLevenPolis(QWidget *aParent)
     // on the capital page; the pages show one of the two.
     QWidget *geschat = fControls.find(QStringLiteral("edtGeschatDoelvermogen"));
     auto *grid = static_cast<QGridLayout *>(fControls.group(QStringLiteral("grpAlgemeen"))->layout());
-    int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
-    grid->getItemPosition(grid->indexOf(geschat), &rij, &kolom, &rijen, &kolommen);
     auto *bankspaar = new QCheckBox(fControls.group(QStringLiteral("grpAlgemeen")));
     bankspaar->setObjectName(QStringLiteral("chkBankspaar"));
-    grid->addWidget(bankspaar, rij, kolom);
+    const CelT cel = CelVan(*grid, geschat);
+    grid->addWidget(bankspaar, cel.rij, cel.kolom);
 
     lblRendement = fControls.group(QStringLiteral("grpRendement"))->findChild<QLabel *>(QStringLiteral("lbl"));
 
@@ -156,11 +119,7 @@ TfrmBestaandeLevenPolis::TfrmBestaandeLevenPolis(QWidget *aParent)
     btnHerstelAdvies->setObjectName(QStringLiteral("btnHerstelAdvies"));
     stapel->insertWidget(stapel->count() - 1, btnHerstelAdvies, 0, Qt::AlignLeft);
 
-    lblGekoppeld = new QLabel(kGekoppeld, referentiePanel());
-    lblGekoppeld->setObjectName(QStringLiteral("lblGekoppeld"));
-    lblGekoppeld->setWordWrap(true);
-    lblGekoppeld->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    stapel->insertWidget(stapel->count() - 1, lblGekoppeld);
+    lblGekoppeld = VoegGekoppeldToe(*this, kGekoppeld);
 }
 
 BestaandeLevenPolisViewPlaneT::BestaandeLevenPolisViewPlaneT()
@@ -168,70 +127,61 @@ BestaandeLevenPolisViewPlaneT::BestaandeLevenPolisViewPlaneT()
 {
     fForm = static_cast<TfrmBestaandeLevenPolis *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
-    auto w = [&c](const char *aNaam) { return c.find(QString::fromLatin1(aNaam)); };
-    auto l = [&c](const char *aNaam) { return c.label(QString::fromLatin1(aNaam)); };
-    auto keuze = [this, &w, &l]<class A>(const char *aNaam) {
-        auto adapter = EnumerationControlAdapterDecoratorT::make<A>(w(aNaam), l(aNaam), nullptr);
-        adapter->Name = QString::fromLatin1(aNaam);
-        return AddControl(std::move(adapter));
-    };
-
-    verzekerden = keuze.operator()<EigenaarControlAdapterT>("cmbVerzekerden");
-    doelkapitaal = AddFloat(w("edtDoelkapitaal"), l("edtDoelkapitaal"));
-    polisnummer = AddString(w("edtPolisnummer"), l("edtPolisnummer"));
-    productnaam = AddString(w("edtVrijeProductnaam"), l("edtVrijeProductnaam"));
-    maatschappij = AddString(w("cmbMaatschappij"), l("cmbMaatschappij"));
-    afkoopwaarde = AddFloat(w("edtAfkoopwaarde"), l("edtAfkoopwaarde"));
-    fiscaal = keuze.operator()<FiscaleBehandelingKVControlAdapterT>("cmbFiscaal");
-    dekkingClient = AddString(w("cmbDekkingClient"), l("cmbDekkingClient"));
-    dekkingPartner = AddString(w("cmbDekkingPartner"), l("cmbDekkingPartner"));
-    premie = AddFloat(w("edtPremie"), l("edtPremie"));
-    premie->SetShowDecimals(true);
-    bedragClient = AddFloat(w("edtBedragClient"), l("edtBedragClient"));
-    percentageClient = AddFloat(w("edtPercentageClient"), l("edtPercentageClient"));
-    daaltNaarClient = AddFloat(w("edtDaaltNaarClient"), l("edtDaaltNaarClient"));
-    bedragPartner = AddFloat(w("edtBedragPartner"), l("edtBedragPartner"));
-    daaltNaarPartner = AddFloat(w("edtDaaltNaarPartner"), l("edtDaaltNaarPartner"));
-    percentagePartner = AddFloat(w("edtPercentagePartner"), l("edtPercentagePartner"));
+    const VeldenT v(*this, c);
+    verzekerden = v.Keuze<EigenaarControlAdapterT>("cmbVerzekerden");
+    doelkapitaal = v.Float("edtDoelkapitaal");
+    polisnummer = v.String("edtPolisnummer");
+    productnaam = v.String("edtVrijeProductnaam");
+    maatschappij = v.String("cmbMaatschappij");
+    afkoopwaarde = v.Float("edtAfkoopwaarde");
+    fiscaal = v.Keuze<FiscaleBehandelingKVControlAdapterT>("cmbFiscaal");
+    dekkingClient = v.String("cmbDekkingClient");
+    dekkingPartner = v.String("cmbDekkingPartner");
+    premie = v.Centen("edtPremie");
+    bedragClient = v.Float("edtBedragClient");
+    percentageClient = v.Float("edtPercentageClient");
+    daaltNaarClient = v.Float("edtDaaltNaarClient");
+    bedragPartner = v.Float("edtBedragPartner");
+    daaltNaarPartner = v.Float("edtDaaltNaarPartner");
+    percentagePartner = v.Float("edtPercentagePartner");
     {
+        // The term stands beside the premium, without a caption of its own.
         auto adapter = EnumerationControlAdapterDecoratorT::make<TermijnControlAdapterT>(
-            w("cmbTermijn"), nullptr, nullptr);
+            v.Widget("cmbTermijn"), nullptr, nullptr);
         adapter->Name = QStringLiteral("cmbTermijn");
         termijn = AddControl(std::move(adapter));
     }
-    ingangsdatum = AddDate(w("edtIngangsdatum"), l("edtIngangsdatum"));
-    geschatDoelvermogen = AddFloat(w("edtGeschatDoelvermogen"));
-    looptijd = AddInteger(w("edtLooptijd"), l("edtLooptijd"));
-    looptijdPremie = AddInteger(w("edtLooptijdPremie"), l("edtLooptijdPremie"));
-    looptijdMnd = AddInteger(w("edtLooptijdMnd"), l("edtLooptijdMnd"));
-    looptijdPremieMnd = AddInteger(w("edtLooptijdPremieMnd"), l("edtLooptijdPremieMnd"));
-    premievrijClient = AddBoolean(w("chkPremievrijClient"));
-    premievrijPartner = AddBoolean(w("chkPremievrijPartner"));
-    groepClient = AddContainer(c.group(QStringLiteral("grpDekkingClient")));
-    groepPartner = AddContainer(c.group(QStringLiteral("grpDekkingPartner")));
-    laagste = AddFloat(w("edtLaagste"), l("edtLaagste"));
-    hoogste = AddFloat(w("edtHoogste"), l("edtHoogste"));
-    jaaroverzicht = AddBoolean(w("chkJaaroverzicht"));
+    ingangsdatum = v.Date("edtIngangsdatum");
+    // Its label is the caption the pages set (naastVeldCaption).
+    geschatDoelvermogen = AddFloat(v.Widget("edtGeschatDoelvermogen"));
+    v.Looptijden(looptijd, looptijdPremie, looptijdMnd, looptijdPremieMnd);
+    premievrijClient = v.Vinkje("chkPremievrijClient");
+    premievrijPartner = v.Vinkje("chkPremievrijPartner");
+    groepClient = v.Groep("grpDekkingClient");
+    groepPartner = v.Groep("grpDekkingPartner");
+    laagste = v.Float("edtLaagste");
+    hoogste = v.Float("edtHoogste");
+    jaaroverzicht = v.Vinkje("chkJaaroverzicht");
     for (int k = 0; k < 4; ++k)
         fondsNaam[size_t(k)] = AddString(c.find(QStringLiteral("edtFondsNaam%1"), k + 1));
     for (int k = 0; k < 4; ++k)
         fondsPerc[size_t(k)] = AddInteger(c.find(QStringLiteral("edtFondsPerc%1"), k + 1));
-    fondsen = AddContainer(c.group(QStringLiteral("grpFondsen")));
+    fondsen = v.Groep("grpFondsen");
     bankspaar = AddBoolean(fForm->findChild<QCheckBox *>(QStringLiteral("chkBankspaar")));
-    product = AddString(w("cmbProduct"), l("cmbProduct"));
-    bruto = AddFloat(w("edtBruto"), l("edtBruto"));
-    netto = AddFloat(w("edtNetto"), l("edtNetto"));
-    garantie = AddFloat(w("edtGarantie"), l("edtGarantie"));
-    risicoDeel = AddFloat(w("edtRisicoDeel"), l("edtRisicoDeel"));
-    verpand = AddString(w("cmbVerpand"), l("cmbVerpand"));
-    cumulatievePremie = AddFloat(w("edtCumulatievePremie"), l("edtCumulatievePremie"));
-    cumulatieveJaarPremie = AddFloat(w("edtCumulatieveJaarPremie"), l("edtCumulatieveJaarPremie"));
-    infoJaarPremie = AddAction(w("btnInfoJaarPremie"));
-    infoCumulatief = AddAction(w("btnInfoCumulatief"));
+    product = v.String("cmbProduct");
+    bruto = v.Float("edtBruto");
+    netto = v.Float("edtNetto");
+    garantie = v.Float("edtGarantie");
+    risicoDeel = v.Float("edtRisicoDeel");
+    verpand = v.String("cmbVerpand");
+    cumulatievePremie = v.Float("edtCumulatievePremie");
+    cumulatieveJaarPremie = v.Float("edtCumulatieveJaarPremie");
+    infoJaarPremie = AddAction(v.Widget("btnInfoJaarPremie"));
+    infoCumulatief = AddAction(v.Widget("btnInfoCumulatief"));
     herstelAdvies = AddAction(fForm->btnHerstelAdvies);
 
     rendementCaption = AddCaption(fForm->lblRendement);
-    naastVeldCaption = AddCaption(l("edtGeschatDoelvermogen"));
+    naastVeldCaption = AddCaption(v.Label("edtGeschatDoelvermogen"));
     introCaption = AddCaption(fForm->lblIntro);
     gekoppeldCaption = AddCaption(fForm->lblGekoppeld);
     ShowLinkedFooter(false);
@@ -265,9 +215,7 @@ void BestaandeLevenPolisViewPlaneT::ShowLinkedFooter(bool anOn)
 
 void BestaandeLevenPolisViewPlaneT::SetReadOnly()
 {
-    for (int i = 0; i < getControlCount(); ++i)
-        if (auto *veld = dynamic_cast<SimpleDataControlAdapterT *>(getControls(i)))
-            veld->SetReadOnly(true);
+    polis_form::AllesAlleenLezen(*this);
     for (ControlAdapterT *vinkje : std::initializer_list<ControlAdapterT *>{
              premievrijClient, premievrijPartner, jaaroverzicht, bankspaar})
         vinkje->SetEnabled(false);

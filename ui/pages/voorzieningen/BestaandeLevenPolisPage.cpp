@@ -5,7 +5,6 @@
 #include "model/ModelDossier.h"
 #include "persistence/BDEObjectStorage.h"
 #include "products/controller/BlackboxController.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/pages/voorzieningen/PolisProductBron.h"
 
@@ -27,16 +26,6 @@ constexpr int kPremievrij = 6;
 constexpr double kMaandLengte = 30.4375;
 
 const QString kVrijeGemengdeVerzekering = QStringLiteral("VIAV");
-
-int keuze(const EnumerationControlAdapterT &anAdapter)
-{
-    return anAdapter.IsEmpty() ? -1 : anAdapter.GetValue();
-}
-
-bool gevuld(const SimpleDataControlAdapterT &anAdapter)
-{
-    return !anAdapter.IsEmpty();
-}
 
 // Whole periods of an average month between two dates.
 int maandPerioden(TDateTime aVan, TDateTime aTot)
@@ -82,18 +71,7 @@ std::unique_ptr<WizardPageViewT> BestaandePolisPageControllerT::CreateView()
     VulMaatschappijen(*plane->maatschappij);
 
     // The covers of the free-input mixed insurance, with their kinds.
-    fDekkingen.clear();
-    if (auto module = PolisBlackboxController().CreateVerzekeringBlackbox(kVrijeGemengdeVerzekering))
-        for (const QString &naam : module->info().infoRisicoDekkingen) {
-            const auto beschrijving = module->GetRisicoDekking(naam);
-            fDekkingen.emplace_back(naam, beschrijving ? beschrijving->dekkinginvoertype : 0);
-        }
-    for (StringControlAdapterT *lijst : {plane->dekkingClient, plane->dekkingPartner}) {
-        lijst->ClearItems();
-        for (const auto &[naam, soort] : fDekkingen)
-            lijst->AddItem(naam);
-        lijst->ItemsChanged();
-    }
+    fDekkingen.Vul(kVrijeGemengdeVerzekering, {plane->dekkingClient, plane->dekkingPartner});
     plane->termijn->setAllowedValues(PremieTermijnen());
     plane->fiscaal->setAllowedValues(ValueSetT{kBox1, kBox3});
 
@@ -133,8 +111,7 @@ void BestaandePolisPageControllerT::SetData(HuidigeSituatieDataT *aHuidigeSituat
     plane.herstelAdvies->SetVisible(false);
 }
 
-std::vector<std::pair<SimpleDataControlAdapterT *, DataSimpleFieldT *>>
-BestaandePolisPageControllerT::velden()
+BestaandePolisBasePageT::VeldKoppelingenT BestaandePolisPageControllerT::velden()
 {
     BestaandeLevenPolisViewPlaneT &p = Plane();
     GemengdeVerzekeringDataT &g = *fPolis;
@@ -191,17 +168,8 @@ void BestaandePolisPageControllerT::TransferData(bool aLaden)
         return;
     BestaandeLevenPolisViewPlaneT &plane = Plane();
     GemengdeVerzekeringDataT &polis = *fPolis;
-    if (aLaden) {
-        fProductCode = polis.Product.getValue();
-        fVerpand.Laad(*plane.verpand, polis.BestaandePolisVerpandAanLeningdeel.getValue());
-    } else {
-        polis.Product.setValue(fProductCode);
-        fVerpand.Bewaar(*plane.verpand, polis.BestaandePolisNietVerpand,
-                        polis.BestaandePolisVerpandAanLeningdeel);
-    }
-    const auto richting = aLaden ? TransferDirectionT::FieldToControl : TransferDirectionT::ControlToField;
-    for (const auto &[adapter, veld] : velden())
-        TransferAdapterValue(*adapter, *veld, richting);
+    ZetProductEnVerpand(polis, *plane.verpand, aLaden);
+    ZetVelden(velden(), aLaden);
     if (!aLaden) {
         polis.Verzekeringnemers.assign(polis.Verzekerden);
         polis.BestaandeProduktnaam.assign(polis.VrijeProduktnaam);
@@ -210,18 +178,9 @@ void BestaandePolisPageControllerT::TransferData(bool aLaden)
     polis.BestaandOrigineleLooptijd.assign(polis.Looptijd);
 }
 
-void BestaandePolisPageControllerT::StoreData()
-{
-    TransferData(false);
-    SetModified(false);
-}
-
 void BestaandePolisPageControllerT::LeegProductLijst()
 {
-    if (HasView())
-        fProducten.Leeg(Plane().product);
-    else
-        fProducten.Leeg(nullptr);
+    fProducten.Leeg(HasView() ? Plane().product : nullptr);
 }
 
 // --- activation -----------------------------------------------------------------------
@@ -233,29 +192,14 @@ void BestaandePolisPageControllerT::Activate()
     p.geschatDoelvermogen->SetVisible(true);
     p.bankspaar->SetVisible(false);
     p.naastVeldCaption->SetCaption(QStringLiteral("Doelkapitaal obv 4% rendement"));
-    for (ControlAdapterT *veld : std::initializer_list<ControlAdapterT *>{
-             p.verzekerden, p.doelkapitaal, p.maatschappij, p.productnaam, p.polisnummer,
-             p.afkoopwaarde, p.fiscaal, p.dekkingClient, p.dekkingPartner, p.premie, p.bedragClient,
-             p.percentageClient, p.daaltNaarClient, p.bedragPartner, p.daaltNaarPartner,
-             p.percentagePartner, p.termijn, p.ingangsdatum, p.geschatDoelvermogen, p.looptijd,
-             p.looptijdPremie})
-        Verplicht(veld);
+    Verplicht({p.verzekerden, p.doelkapitaal, p.maatschappij, p.productnaam, p.polisnummer,
+               p.afkoopwaarde, p.fiscaal, p.dekkingClient, p.dekkingPartner, p.premie, p.bedragClient,
+               p.percentageClient, p.daaltNaarClient, p.bedragPartner, p.daaltNaarPartner,
+               p.percentagePartner, p.termijn, p.ingangsdatum, p.geschatDoelvermogen, p.looptijd,
+               p.looptijdPremie});
     p.TitleCaption->SetCaption(kTitel);
     p.DescriptionCaption->SetCaption(QString());
-
-    p.fondsNaam[0]->SetEnabled(true);
-    p.fondsPerc[0]->SetEnabled(true);
-    for (size_t k = 1; k < 4; ++k) {
-        const bool naam = gevuld(*p.fondsNaam[k]);
-        p.fondsNaam[k]->SetEnabled(naam);
-        p.fondsPerc[k]->SetEnabled(naam);
-        if (!naam)
-            p.fondsPerc[k]->Clear();
-        if (gevuld(*p.fondsPerc[k - 1])) {
-            p.fondsNaam[k]->SetEnabled(true);
-            p.fondsPerc[k]->SetEnabled(true);
-        }
-    }
+    fondsRijen().Open();
     eigenaar();
     product();
     termijn();
@@ -265,53 +209,38 @@ void BestaandePolisPageControllerT::Activate()
 
 // --- change rules -----------------------------------------------------------------------
 
-int BestaandePolisPageControllerT::dekkingSoort(const StringControlAdapterT &aDekking) const
+DekkingVeldenT BestaandePolisPageControllerT::clientVelden()
 {
-    if (fDekkingen.empty())
-        return 0;
-    const QString tekst = aDekking.GetText();
-    for (const auto &[naam, soort] : fDekkingen)
-        if (naam == tekst)
-            return soort;
-    return fDekkingen.front().second;
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    return {p.dekkingClient, p.bedragClient, p.daaltNaarClient, p.percentageClient, p.premievrijClient};
+}
+
+DekkingVeldenT BestaandePolisPageControllerT::partnerVelden()
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    return {p.dekkingPartner, p.bedragPartner, p.daaltNaarPartner, p.percentagePartner, p.premievrijPartner};
+}
+
+FondsRijenT BestaandePolisPageControllerT::fondsRijen()
+{
+    BestaandeLevenPolisViewPlaneT &p = Plane();
+    return {p.fondsNaam, p.fondsPerc};
 }
 
 void BestaandePolisPageControllerT::dekkingClient()
 {
-    BestaandeLevenPolisViewPlaneT &p = Plane();
-    const int eigenaar = keuze(*p.verzekerden);
-    if (eigenaar != kClient && eigenaar != kBeiden)
-        return;
-    const int soort = dekkingSoort(*p.dekkingClient);
-    p.dekkingClient->SetEnabled(true);
-    p.premievrijClient->SetEnabled(true);
-    p.bedragClient->SetEnabled(soort >= 2 && soort <= 5);
-    p.daaltNaarClient->SetEnabled(soort == 3 || soort == 5);
-    p.percentageClient->SetEnabled(soort == 4 || soort == 5);
+    fDekkingen.Open(*Plane().verzekerden, kClient, clientVelden());
 }
 
 void BestaandePolisPageControllerT::dekkingPartner()
 {
-    BestaandeLevenPolisViewPlaneT &p = Plane();
-    const int eigenaar = keuze(*p.verzekerden);
-    if (eigenaar != kPartner && eigenaar != kBeiden)
-        return;
-    const int soort = dekkingSoort(*p.dekkingPartner);
-    p.dekkingPartner->SetEnabled(true);
-    p.premievrijPartner->SetEnabled(true);
-    p.bedragPartner->SetEnabled(soort >= 2 && soort <= 5);
-    p.daaltNaarPartner->SetEnabled(soort == 3 || soort == 5);
-    p.percentagePartner->SetEnabled(soort == 4 || soort == 5);
+    fDekkingen.Open(*Plane().verzekerden, kPartner, partnerVelden());
 }
 
 void BestaandePolisPageControllerT::eigenaar()
 {
-    BestaandeLevenPolisViewPlaneT &p = Plane();
-    for (ControlAdapterT *veld : std::initializer_list<ControlAdapterT *>{
-             p.bedragClient, p.dekkingClient, p.daaltNaarClient, p.percentageClient,
-             p.premievrijClient, p.bedragPartner, p.dekkingPartner, p.daaltNaarPartner,
-             p.percentagePartner, p.premievrijPartner})
-        veld->SetEnabled(false);
+    clientVelden().Sluit();
+    partnerVelden().Sluit();
     dekkingPartner();
     dekkingClient();
 }
@@ -324,7 +253,7 @@ void BestaandePolisPageControllerT::termijn()
 void BestaandePolisPageControllerT::fiscaal()
 {
     BestaandeLevenPolisViewPlaneT &p = Plane();
-    const bool box1 = keuze(*p.fiscaal) == kBox1;
+    const bool box1 = Keuze(*p.fiscaal) == kBox1;
     for (ControlAdapterT *veld : std::initializer_list<ControlAdapterT *>{
              p.laagste, p.hoogste, p.cumulatievePremie, p.cumulatieveJaarPremie})
         Verplicht(veld, box1);
@@ -332,24 +261,12 @@ void BestaandePolisPageControllerT::fiscaal()
 
 void BestaandePolisPageControllerT::fondsNaam(int aRij)
 {
-    BestaandeLevenPolisViewPlaneT &p = Plane();
-    Verplicht(p.fondsPerc[size_t(aRij)], gevuld(*p.fondsNaam[size_t(aRij)]));
+    fondsRijen().NaamGewijzigd(aRij);
 }
 
 void BestaandePolisPageControllerT::fondsPercentage(int aRij)
 {
-    BestaandeLevenPolisViewPlaneT &p = Plane();
-    if (aRij >= 3)
-        return;
-    const bool open = gevuld(*p.fondsPerc[size_t(aRij)]) && p.fondsPerc[size_t(aRij)]->GetValue() > 0;
-    StringControlAdapterT &naam = *p.fondsNaam[size_t(aRij) + 1];
-    IntegerControlAdapterT &perc = *p.fondsPerc[size_t(aRij) + 1];
-    if (!open) {
-        naam.Clear();
-        perc.Clear();
-    }
-    naam.SetEnabled(open);
-    perc.SetEnabled(open);
+    fondsRijen().PercentageGewijzigd(aRij);
 }
 
 void BestaandePolisPageControllerT::product()
@@ -388,7 +305,7 @@ double BestaandePolisPageControllerT::jaarPremie()
 {
     BestaandeLevenPolisViewPlaneT &p = Plane();
     const double premie = Waarde(*p.premie);
-    switch (keuze(*p.termijn)) {
+    switch (Keuze(*p.termijn)) {
     case kMaand:
         return premie * 12;
     case kKwartaal:
@@ -405,24 +322,24 @@ double BestaandePolisPageControllerT::jaarPremie()
 void BestaandePolisPageControllerT::vulPremies()
 {
     BestaandeLevenPolisViewPlaneT &p = Plane();
-    if (!gevuld(*p.premie) || !gevuld(*p.termijn) || keuze(*p.fiscaal) != kBox1)
+    if (!Gevuld(*p.premie) || !Gevuld(*p.termijn) || Keuze(*p.fiscaal) != kBox1)
         return;
     const double jaar = jaarPremie();
-    const int term = keuze(*p.termijn);
+    const int term = Keuze(*p.termijn);
     const int maandenPerTermijn = term == kKwartaal ? 3 : term == kHalfjaar ? 6 : term == kJaar ? 12 : 1;
     const double premie = p.premie->GetValue();
-    if (!gevuld(*p.laagste))
+    if (!Gevuld(*p.laagste))
         p.laagste->SetValue(jaar);
-    if (!gevuld(*p.hoogste))
+    if (!Gevuld(*p.hoogste))
         p.hoogste->SetValue(jaar);
-    if (!gevuld(*p.ingangsdatum))
+    if (!Gevuld(*p.ingangsdatum))
         return;
     const TDateTime ingang = p.ingangsdatum->GetValue();
     const TDateTime vandaag = Today();
-    if (!gevuld(*p.cumulatievePremie))
+    if (!Gevuld(*p.cumulatievePremie))
         p.cumulatievePremie->SetValue(premie * maandPerioden(ingang, FirstDayOfMonth(vandaag) + 1) /
                                       maandenPerTermijn);
-    if (!gevuld(*p.cumulatieveJaarPremie)) {
+    if (!Gevuld(*p.cumulatieveJaarPremie)) {
         const TDateTime volgendeMaand = NextMonthStart(vandaag);
         const TDateTime verjaardag = NextAnniversary(ingang, volgendeMaand);
         const TDateTime vorige = AddMonths(-12, verjaardag);
@@ -436,7 +353,7 @@ void BestaandePolisPageControllerT::ControlExit(ControlAdapterT *anAdapter)
     WizardPageControllerT::ControlExit(anAdapter);
     BestaandeLevenPolisViewPlaneT &p = Plane();
     if (anAdapter == p.looptijd) {
-        if (!gevuld(*p.looptijdPremie) && gevuld(*p.looptijd))
+        if (!Gevuld(*p.looptijdPremie) && Gevuld(*p.looptijd))
             p.looptijdPremie->SetValue(p.looptijd->GetValue());
     } else if (anAdapter == p.premie || anAdapter == p.termijn) {
         vulPremies();
@@ -465,15 +382,15 @@ bool BestaandePolisPageControllerT::Validate()
         ShowError(aTekst, aVeld);
         return false;
     };
-    if (keuze(*p.verzekerden) == kBeiden && p.dekkingPartner->GetText() != p.dekkingClient->GetText())
+    if (Keuze(*p.verzekerden) == kBeiden && p.dekkingPartner->GetText() != p.dekkingClient->GetText())
         return stop(QStringLiteral("Dit programma is niet geschikt voor het invoeren van verschillende "
                                    "dekkingsmethodes van client en partner."),
                     p.dekkingPartner);
 
-    if (keuze(*p.fiscaal) == kBox1) {
+    if (Keuze(*p.fiscaal) == kBox1) {
         const int jaren = Waarde(*p.looptijd);
         const int maanden = Waarde(*p.looptijdMnd);
-        if (!gevuld(*p.termijn))
+        if (!Gevuld(*p.termijn))
             return stop(QStringLiteral("Een box1-verzekering kan niet bestaan zonder periodieke premie."),
                         p.termijn);
         if (jaren * 12 + maanden != Waarde(*p.looptijdPremie) * 12 + Waarde(*p.looptijdPremieMnd))
@@ -506,7 +423,7 @@ bool BestaandePolisPageControllerT::Validate()
     }
 
     geldig = CheckLooptijden(*p.looptijd, *p.looptijdMnd, *p.looptijdPremie, *p.looptijdPremieMnd);
-    if (geldig && p.garantie->GetVisible() && gevuld(*p.garantie) &&
+    if (geldig && p.garantie->GetVisible() && Gevuld(*p.garantie) &&
         p.garantie->GetValue() > Waarde(*p.doelkapitaal))
         return stop(QStringLiteral("Het garandeerde deel kan niet groter zijn dan het doelkapitaal volgens offerte"),
                     p.garantie);
@@ -514,28 +431,11 @@ bool BestaandePolisPageControllerT::Validate()
         return false;
     if (!p.fondsen->GetVisible())
         return true;
-    return valideerFondsen();
-}
-
-bool BestaandePolisPageControllerT::valideerFondsen()
-{
-    BestaandeLevenPolisViewPlaneT &p = Plane();
-    for (size_t k = 0; k < 4; ++k)
-        if (gevuld(*p.fondsPerc[k]) && !gevuld(*p.fondsNaam[k])) {
-            ShowError(QStringLiteral("Het veld Fondsnaam %1, dient ingevuld te worden.").arg(k + 1),
-                      p.fondsNaam[k]);
-            return false;
-        }
-    if (!gevuld(*p.fondsPerc[0]))
-        return true;
-    int som = 0;
-    for (IntegerControlAdapterT *perc : p.fondsPerc)
-        som += Waarde(*perc);
-    if (som != 100) {
-        ShowError(QStringLiteral("De som van de fondspercentages is ongelijk aan 100."), p.fondsPerc[0]);
-        return false;
-    }
-    return true;
+    const auto naamMelding = [](int aRij) {
+        return QStringLiteral("Het veld Fondsnaam %1, dient ingevuld te worden.").arg(aRij);
+    };
+    return CheckFondsen(fondsRijen(), naamMelding,
+                        QStringLiteral("De som van de fondspercentages is ongelijk aan 100."));
 }
 
 // --- restoration advice -----------------------------------------------------------------
@@ -637,7 +537,7 @@ bool BestaandeSpaarPolisPageControllerT::Validate()
     BestaandeLevenPolisViewPlaneT &p = Plane();
     bool geldig = BestaandePolisPageControllerT::Validate();
     const bool bank = ProductSoort() == 8;
-    if (geldig && bank && gevuld(*p.ingangsdatum) && p.ingangsdatum->GetValue() < MakeDate(1, 1, 2008)) {
+    if (geldig && bank && Gevuld(*p.ingangsdatum) && p.ingangsdatum->GetValue() < MakeDate(1, 1, 2008)) {
         ShowError(kBanksparenVoor2008, p.ingangsdatum);
         geldig = false;
     }

@@ -20,12 +20,10 @@
 
 #include <array>
 #include <functional>
-#include <utility>
 #include <vector>
 
 class AnalyseBestaandeVoorzieningenDataT;
 class BDEObjectTreeStorageT;
-class DataSimpleFieldT;
 class GemengdeVerzekeringDataT;
 class QLabel;
 class QPushButton;
@@ -140,8 +138,7 @@ public:
     void SetProcesData(const BestaandePolisDataT &aData) override;
     // With aLaden the controls show the policy, else the policy takes the
     // controls.
-    void TransferData(bool aLaden);
-    void StoreData() override;
+    void TransferData(bool aLaden) override;
     void LeegProductLijst() override;
     GemengdeVerzekeringDataT *Polis() const { return fPolis; }
 
@@ -151,7 +148,7 @@ public:
     bool Validate() override;
 
     // The covers of the free-input mixed insurance with their kinds.
-    const std::vector<std::pair<QString, int>> &Dekkingen() const { return fDekkingen; }
+    const std::vector<RisicoDekkingT> &Dekkingen() const { return fDekkingen.Lijst(); }
 
     // Step 1 of a restoration advice: a copy of the policy as its first
     // restoration proposal, the dossier saved; then the restoration wizard.
@@ -185,8 +182,9 @@ protected:
     void fondsNaam(int aRij);
     void fondsPercentage(int aRij);
     void product();
-    // The kind of the chosen cover.
-    int dekkingSoort(const StringControlAdapterT &aDekking) const;
+    DekkingVeldenT clientVelden();
+    DekkingVeldenT partnerVelden();
+    FondsRijenT fondsRijen();
     // The premium per year for the term; 0 without premium.
     double jaarPremie();
     void vulPremies();
@@ -194,10 +192,9 @@ protected:
     GemengdeVerzekeringDataT *fPolis = nullptr;
 
 private:
-    std::vector<std::pair<SimpleDataControlAdapterT *, DataSimpleFieldT *>> velden();
-    bool valideerFondsen();
+    VeldKoppelingenT velden();
 
-    std::vector<std::pair<QString, int>> fDekkingen;
+    RisicoDekkingenT fDekkingen;
 };
 
 class BestaandeSpaarPolisPageControllerT : public BestaandePolisPageControllerT

@@ -2,23 +2,19 @@
 
 #include "ui/pages/voorzieningen/BestaandeLijfrentePage.h"
 
-#include <QGridLayout>
+#include "ui/pages/voorzieningen/BestaandePolisForm.h"
 
-#include <algorithm>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
+using namespace polis_form;
 using KindT = PageControlKindT;
-
-PageControlSpecT bedrag(const QString &aNaam, int aDecimalen = 0)
-{
-    PageControlSpecT spec{KindT::Amount, aNaam};
-    spec.decimals = aDecimalen;
-    return spec;
-}
 
 const PageFormSpecT &formulier()
 {
@@ -35,15 +31,15 @@ const PageFormSpecT &formulier()
             {QStringLiteral("Herkomst koopsom"), {KindT::List, QStringLiteral("cmbHerkomst"), 220}},
             {QStringLiteral("Ingangsdatum"), {KindT::Date, QStringLiteral("edtIngangsdatum")}},
             {QStringLiteral("Einddatum"), {KindT::Date, QStringLiteral("edtEinddatum")}},
-            {QStringLiteral("Koopsom"), bedrag(QStringLiteral("edtKoopsom"))},
-            {QStringLiteral("Premie"), bedrag(QStringLiteral("edtPremie"), 2)},
+            {QStringLiteral("Koopsom"), BedragVeld(QStringLiteral("edtKoopsom"))},
+            {QStringLiteral("Premie"), BedragVeld(QStringLiteral("edtPremie"), 2)},
             {QStringLiteral("per"), {KindT::List, QStringLiteral("cmbTermijn"), 110}},
             {QStringLiteral("Box 3"), {KindT::Check, QStringLiteral("chkBox3")}},
             {QStringLiteral("Rendement tot einddatum"), {KindT::Percentage, QStringLiteral("edtRendement")},
              {}, QStringLiteral("%")},
-            {QStringLiteral("Eindkapitaal"), bedrag(QStringLiteral("edtEindkapitaal"), 2)},
+            {QStringLiteral("Eindkapitaal"), BedragVeld(QStringLiteral("edtEindkapitaal"), 2)},
             {QStringLiteral("Dekking bij overlijden"), {KindT::List, QStringLiteral("cmbDekking"), 300}},
-            {QStringLiteral("Kapitaal bij overlijden"), bedrag(QStringLiteral("edtKapitaalOverlijden"))},
+            {QStringLiteral("Kapitaal bij overlijden"), BedragVeld(QStringLiteral("edtKapitaalOverlijden"))},
             {QStringLiteral("Percentage"), {KindT::Percentage, QStringLiteral("edtPercentageOverlijden")}, {},
              QStringLiteral("%")},
         };
@@ -57,10 +53,8 @@ void naast(const PageFormControlsT &aControls, const QString &aNaam, QWidget *aW
 {
     QGroupBox *groep = aControls.group(QStringLiteral("grpOpbouw"));
     auto *grid = static_cast<QGridLayout *>(groep->layout());
-    int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
-    grid->getItemPosition(grid->indexOf(aControls.find(aNaam)), &rij, &kolom, &rijen, &kolommen);
     aWidget->setParent(groep);
-    grid->addWidget(aWidget, rij, aKolom);
+    grid->addWidget(aWidget, CelVan(*grid, aControls.find(aNaam)).rij, aKolom);
     // The room to the right stays beyond the added column.
     grid->setColumnStretch(aKolom, 0);
     grid->setColumnStretch(std::max(aKolom + 1, grid->columnCount()), 1);
@@ -70,9 +64,7 @@ void naast(const PageFormControlsT &aControls, const QString &aNaam, QWidget *aW
 QWidget *eenheid(const PageFormControlsT &aControls, const QString &aNaam)
 {
     auto *grid = static_cast<QGridLayout *>(aControls.group(QStringLiteral("grpOpbouw"))->layout());
-    int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
-    grid->getItemPosition(grid->indexOf(aControls.find(aNaam)), &rij, &kolom, &rijen, &kolommen);
-    QLayoutItem *item = grid->itemAtPosition(rij, 2);
+    QLayoutItem *item = grid->itemAtPosition(CelVan(*grid, aControls.find(aNaam)).rij, 2);
     return item ? item->widget() : nullptr;
 }
 
@@ -103,35 +95,26 @@ BestaandeLijfrenteverzekeringenViewPlaneT::BestaandeLijfrenteverzekeringenViewPl
 {
     fForm = static_cast<TfrmBestaandeLijfrente *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
-    auto w = [&c](const char *aNaam) { return c.find(QString::fromLatin1(aNaam)); };
-    auto l = [&c](const char *aNaam) { return c.label(QString::fromLatin1(aNaam)); };
-    auto keuze = [this, &w, &l]<class A>(const char *aNaam) {
-        auto adapter = EnumerationControlAdapterDecoratorT::make<A>(w(aNaam), l(aNaam), nullptr);
-        adapter->Name = QString::fromLatin1(aNaam);
-        return AddControl(std::move(adapter));
-    };
-
-    verzekerden = keuze.operator()<EigenaarControlAdapterT>("cmbVerzekerden");
-    ingangsdatum = AddDate(w("edtIngangsdatum"), l("edtIngangsdatum"));
-    premie = AddFloat(w("edtPremie"), l("edtPremie"));
-    premie->SetShowDecimals(true);
-    koopsom = AddFloat(w("edtKoopsom"), l("edtKoopsom"));
-    einddatum = AddDate(w("edtEinddatum"), l("edtEinddatum"));
-    eindkapitaal = AddFloat(w("edtEindkapitaal"), l("edtEindkapitaal"));
+    const VeldenT v(*this, c);
+    verzekerden = v.Keuze<EigenaarControlAdapterT>("cmbVerzekerden");
+    ingangsdatum = v.Date("edtIngangsdatum");
+    premie = v.Centen("edtPremie");
+    koopsom = v.Float("edtKoopsom");
+    einddatum = v.Date("edtEinddatum");
     // The indication is kept as computed, in cents.
-    eindkapitaal->SetShowDecimals(true);
-    herkomst = keuze.operator()<HerkomstKoopsomControlAdapterT>("cmbHerkomst");
-    dekking = keuze.operator()<LijfrenteOverlijdenDekkingControlAdapterT>("cmbDekking");
-    kapitaalBijOverlijden = AddFloat(w("edtKapitaalOverlijden"), l("edtKapitaalOverlijden"));
-    percentageBijOverlijden = AddFloat(w("edtPercentageOverlijden"), l("edtPercentageOverlijden"),
+    eindkapitaal = v.Centen("edtEindkapitaal");
+    herkomst = v.Keuze<HerkomstKoopsomControlAdapterT>("cmbHerkomst");
+    dekking = v.Keuze<LijfrenteOverlijdenDekkingControlAdapterT>("cmbDekking");
+    kapitaalBijOverlijden = v.Float("edtKapitaalOverlijden");
+    percentageBijOverlijden = AddFloat(v.Widget("edtPercentageOverlijden"), v.Label("edtPercentageOverlijden"),
                                        eenheid(c, QStringLiteral("edtPercentageOverlijden")));
-    termijn = keuze.operator()<OpbouwTermijnControlAdapterT>("cmbTermijn");
-    box3 = AddBoolean(w("chkBox3"), l("chkBox3"));
-    rendement = AddFloat(w("edtRendement"), l("edtRendement"));
+    termijn = v.Keuze<OpbouwTermijnControlAdapterT>("cmbTermijn");
+    box3 = AddBoolean(v.Widget("chkBox3"), v.Label("chkBox3"));
+    rendement = v.Float("edtRendement");
     indicatie = AddAction(fForm->btnIndicatie);
     leeftijd = AddCaption(fForm->lblLeeftijd);
-    product = AddString(w("cmbProduct"), l("cmbProduct"));
-    polisnummer = AddString(w("edtPolisnummer"), l("edtPolisnummer"));
-    productnaam = AddString(w("edtProductnaam"), l("edtProductnaam"));
-    maatschappij = AddString(w("cmbMaatschappij"), l("cmbMaatschappij"));
+    product = v.String("cmbProduct");
+    polisnummer = v.String("edtPolisnummer");
+    productnaam = v.String("edtProductnaam");
+    maatschappij = v.String("cmbMaatschappij");
 }

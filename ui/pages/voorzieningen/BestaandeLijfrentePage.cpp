@@ -5,7 +5,6 @@
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "model/ModelDossier.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -28,11 +27,6 @@ constexpr HerkomstRegelingT kRegelingen[] = {
     {8, 8, 9, 1991}, // business profit on stopping
     {9, 6, 7, 1994}, // golden handshake
 };
-
-int keuze(const EnumerationControlAdapterT &anAdapter)
-{
-    return anAdapter.IsEmpty() ? -1 : anAdapter.GetValue();
-}
 
 // Terms a year of a build-up term: "Jaar", "Half jaar", "Kwartaal",
 // "Maand"; none for "N.v.t." or no choice.
@@ -100,8 +94,6 @@ const QString BestaandeLijfrenteverzekeringPageControllerT::kAankoopInToekomst =
     "De aankoopdatum ligt in de toekomst. Dat is voor een bestaand product niet mogelijk.");
 const QString BestaandeLijfrenteverzekeringPageControllerT::kEindeVoorAankoop =
     QStringLiteral("De einddatum moet na de aankoopdatum liggen.");
-const QString BestaandeLijfrenteverzekeringPageControllerT::kLeeftijdTekst =
-    QStringLiteral("Verzekerde is dan ");
 
 BestaandeLijfrenteverzekeringPageControllerT::BestaandeLijfrenteverzekeringPageControllerT(int anIndex)
     : BestaandeLijfrenteverzekeringPageControllerT(BestaandePolisSoortT::Lijfrenteverzekering, anIndex)
@@ -110,13 +102,8 @@ BestaandeLijfrenteverzekeringPageControllerT::BestaandeLijfrenteverzekeringPageC
 
 BestaandeLijfrenteverzekeringPageControllerT::BestaandeLijfrenteverzekeringPageControllerT(
     BestaandePolisSoortT aSoort, int anIndex)
-    : BestaandePolisBasePageT(aSoort, anIndex)
+    : BestaandeLijfrenteBasePageT(aSoort, anIndex)
 {
-}
-
-BestaandeLijfrenteverzekeringPageControllerT::~BestaandeLijfrenteverzekeringPageControllerT()
-{
-    LaatLijfrenteLos(this);
 }
 
 QString BestaandeLijfrenteverzekeringPageControllerT::ProductID() const
@@ -128,10 +115,7 @@ std::unique_ptr<WizardPageViewT> BestaandeLijfrenteverzekeringPageControllerT::C
 {
     auto plane = std::make_unique<BestaandeLijfrenteverzekeringenViewPlaneT>();
     VulMaatschappijen(*plane->maatschappij);
-    plane->product->ClearItems();
-    plane->product->AddItem(kGeenSelectie);
-    plane->product->AddItem(ProductLijstT::kVrijeInvoer);
-    plane->product->ItemsChanged();
+    VulComponenten(*plane->product);
     return std::make_unique<WizardPageViewT>(std::move(plane));
 }
 
@@ -144,21 +128,10 @@ void BestaandeLijfrenteverzekeringPageControllerT::Neem(
     HuidigeSituatieDataT *aHuidigeSituatie, AnalyseBestaandeVoorzieningenFieldT *aVoorzieningen,
     bool aHeeftPartner)
 {
-    fLijfrente = aVoorzieningen ? &KiesLijfrente(aVoorzieningen->getAnalyseBestaandeVoorzieningen(),
-                                                 LijfrenteSoort(), Index(), this)
-                                : nullptr;
-    fData = {aHuidigeSituatie, aVoorzieningen, aHeeftPartner, false};
+    NeemLijfrente(aHuidigeSituatie, aVoorzieningen, aHeeftPartner, LijfrenteSoort());
     BestaandeLijfrenteverzekeringenViewPlaneT &p = Plane();
     p.indicatie->OnClick = [this](ControlAdapterT *) { BerekenIndicatieEindkapitaal(); };
     BeperkEigenaar(*p.verzekerden, aHeeftPartner, ValueSetT{kClient, kPartner}, false);
-}
-
-void BestaandeLijfrenteverzekeringPageControllerT::Laad()
-{
-    TransferData(true);
-    StringControlAdapterT &product = *Plane().product;
-    if (product.IsEmpty())
-        product.SetItemIndex(0);
 }
 
 void BestaandeLijfrenteverzekeringPageControllerT::SetData(
@@ -175,8 +148,7 @@ void BestaandeLijfrenteverzekeringPageControllerT::SetData(
     Laad();
 }
 
-std::vector<std::pair<SimpleDataControlAdapterT *, DataSimpleFieldT *>>
-BestaandeLijfrenteverzekeringPageControllerT::velden()
+BestaandePolisBasePageT::VeldKoppelingenT BestaandeLijfrenteverzekeringPageControllerT::velden()
 {
     BestaandeLijfrenteverzekeringenViewPlaneT &p = Plane();
     LijfrenteDataT &l = *fLijfrente;
@@ -205,9 +177,7 @@ void BestaandeLijfrenteverzekeringPageControllerT::TransferData(bool aLaden)
 {
     if (!fLijfrente)
         return;
-    const auto richting = aLaden ? TransferDirectionT::FieldToControl : TransferDirectionT::ControlToField;
-    for (const auto &[adapter, veld] : velden())
-        TransferAdapterValue(*adapter, *veld, richting);
+    ZetVelden(velden(), aLaden);
     if (aLaden)
         return;
 
@@ -221,19 +191,8 @@ void BestaandeLijfrenteverzekeringPageControllerT::TransferData(bool aLaden)
         l.OpbouwFiscaleRegeling.setValue(kBox3Regeling);
         return;
     }
-    const int herkomst = keuze(*p.herkomst);
-    const int jaar = p.ingangsdatum->IsEmpty() ? 0 : YearOfDate(p.ingangsdatum->GetValue());
-    if (const auto regeling = FiscaleRegelingVoor(
-            kRegelingen, herkomst < 0 ? std::nullopt : std::optional<int>(herkomst), jaar))
+    if (const auto regeling = Regeling(kRegelingen, *p.herkomst, *p.ingangsdatum))
         l.OpbouwFiscaleRegeling.setValue(*regeling);
-}
-
-void BestaandeLijfrenteverzekeringPageControllerT::StoreData()
-{
-    TransferData(false);
-    SetModified(false);
-    // The flags now say whose the annuity is.
-    LaatLijfrenteLos(this);
 }
 
 // --- the indication -----------------------------------------------------------------------
@@ -245,7 +204,7 @@ void BestaandeLijfrenteverzekeringPageControllerT::BerekenIndicatieEindkapitaal(
     indicatie.koopsom = Waarde(*p.koopsom);
     indicatie.premie = Waarde(*p.premie);
     indicatie.rendement = Waarde(*p.rendement);
-    indicatie.termijnenPerJaar = termijnenPerJaar(keuze(*p.termijn));
+    indicatie.termijnenPerJaar = termijnenPerJaar(Keuze(*p.termijn));
     indicatie.ingang = p.ingangsdatum->IsEmpty() ? 0 : p.ingangsdatum->GetValue();
     indicatie.einde = p.einddatum->IsEmpty() ? 0 : p.einddatum->GetValue();
     p.eindkapitaal->SetValue(indicatie.Eindkapitaal());
@@ -254,40 +213,27 @@ void BestaandeLijfrenteverzekeringPageControllerT::BerekenIndicatieEindkapitaal(
 
 // --- activation ---------------------------------------------------------------------------
 
-bool BestaandeLijfrenteverzekeringPageControllerT::vrijeInvoer()
-{
-    return Plane().product->GetItemIndex() > 0;
-}
-
 void BestaandeLijfrenteverzekeringPageControllerT::Activate()
 {
     BestaandePolisBasePageT::Activate();
     BestaandeLijfrenteverzekeringenViewPlaneT &p = Plane();
     p.TitleCaption->SetCaption(kTitel);
-    for (ControlAdapterT *veld : std::initializer_list<ControlAdapterT *>{
-             p.maatschappij, p.productnaam, p.polisnummer, p.verzekerden, p.ingangsdatum,
-             p.einddatum, p.eindkapitaal, p.dekking, p.kapitaalBijOverlijden,
-             p.percentageBijOverlijden, p.termijn})
-        Verplicht(veld);
-    regels(p.product);
-    if (vrijeInvoer()) {
-        regels(p.termijn);
-        regels(p.dekking);
-        regels(p.verzekerden);
+    Verplicht({p.maatschappij, p.productnaam, p.polisnummer, p.verzekerden, p.ingangsdatum,
+               p.einddatum, p.eindkapitaal, p.dekking, p.kapitaalBijOverlijden,
+               p.percentageBijOverlijden, p.termijn});
+    Regels(p.product);
+    if (VrijeInvoer()) {
+        Regels(p.termijn);
+        Regels(p.dekking);
+        Regels(p.verzekerden);
     }
-    regels(p.einddatum);
+    Regels(p.einddatum);
     SetModified(false);
 }
 
 // --- change rules ---------------------------------------------------------------------------
 
-void BestaandeLijfrenteverzekeringPageControllerT::Changed(ControlAdapterT *anAdapter)
-{
-    BestaandePolisBasePageT::Changed(anAdapter);
-    regels(anAdapter);
-}
-
-void BestaandeLijfrenteverzekeringPageControllerT::regels(ControlAdapterT *anAdapter)
+void BestaandeLijfrenteverzekeringPageControllerT::Regels(ControlAdapterT *anAdapter)
 {
     BestaandeLijfrenteverzekeringenViewPlaneT &p = Plane();
     indicatieKnop();
@@ -296,7 +242,7 @@ void BestaandeLijfrenteverzekeringPageControllerT::regels(ControlAdapterT *anAda
     else if (anAdapter == p.dekking)
         dekking();
     if (anAdapter == p.verzekerden || anAdapter == p.einddatum)
-        leeftijd();
+        ToonLeeftijd(*p.leeftijd, *p.verzekerden, *p.einddatum);
 }
 
 void BestaandeLijfrenteverzekeringPageControllerT::indicatieKnop()
@@ -342,7 +288,7 @@ void BestaandeLijfrenteverzekeringPageControllerT::component()
 void BestaandeLijfrenteverzekeringPageControllerT::dekking()
 {
     BestaandeLijfrenteverzekeringenViewPlaneT &p = Plane();
-    const int soort = keuze(*p.dekking);
+    const int soort = Keuze(*p.dekking);
     const bool kapitaal = soort == kVastKapitaal;
     const bool percentage = soort == 3 || soort == 4;
     p.kapitaalBijOverlijden->SetEnabled(kapitaal);
@@ -351,34 +297,16 @@ void BestaandeLijfrenteverzekeringPageControllerT::dekking()
     p.percentageBijOverlijden->SetVisible(percentage);
 }
 
-void BestaandeLijfrenteverzekeringPageControllerT::leeftijd()
-{
-    BestaandeLijfrenteverzekeringenViewPlaneT &p = Plane();
-    if (p.einddatum->IsEmpty()) {
-        p.leeftijd->SetCaption(QString());
-        return;
-    }
-    const int eigenaar = keuze(*p.verzekerden);
-    if (eigenaar != kClient && eigenaar != kPartner)
-        return;
-    const auto jaren = LeeftijdOp(fData.huidigeSituatie, eigenaar, p.einddatum->GetValue());
-    p.leeftijd->SetCaption(jaren ? kLeeftijdTekst + QString::number(*jaren) : QString());
-}
-
 // --- validation -----------------------------------------------------------------------------
 
 bool BestaandeLijfrenteverzekeringPageControllerT::Validate()
 {
     BestaandeLijfrenteverzekeringenViewPlaneT &p = Plane();
-    bool geldig = BestaandePolisBasePageT::Validate();
-    if (geldig && p.product->GetItemIndex() == 0) {
-        ShowError(kKiesComponent, p.product);
-        geldig = false;
-    }
+    bool geldig = CheckComponent(BestaandePolisBasePageT::Validate(), kKiesComponent);
     if (geldig)
         geldig = CheckVerplichteVelden(true);
     if (geldig) {
-        if (keuze(*p.termijn) != kNvt && Waarde(*p.premie) == 0) {
+        if (Keuze(*p.termijn) != kNvt && Waarde(*p.premie) == 0) {
             ShowError(kPremieVoorTermijn, p.premie);
             geldig = false;
         } else if (Waarde(*p.premie) == 0 && Waarde(*p.koopsom) == 0) {
@@ -388,7 +316,7 @@ bool BestaandeLijfrenteverzekeringPageControllerT::Validate()
     }
     if (!geldig)
         return false;
-    if (!vrijeInvoer())
+    if (!VrijeInvoer())
         return true;
     if (p.ingangsdatum->GetEnabled() && !p.ingangsdatum->IsEmpty() &&
         p.ingangsdatum->GetValue() > Today()) {

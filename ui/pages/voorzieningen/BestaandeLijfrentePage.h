@@ -15,23 +15,14 @@
 #include "ui/framework/controls/BaseForm.h"
 #include "ui/framework/view/ViewFramework.h"
 #include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/voorzieningen/BestaandePolisBasePage.h"
-#include "ui/pages/voorzieningen/LijfrenteKeuze.h"
+#include "ui/pages/voorzieningen/BestaandeLijfrenteBasePage.h"
 
-#include <utility>
-#include <vector>
-
-class DataSimpleFieldT;
-class LijfrenteDataT;
 class QPushButton;
 
 using HerkomstKoopsomControlAdapterT = EnumerationControlAdapterOfT<HerkomstKoopsomEnumerationT>;
 using LijfrenteOverlijdenDekkingControlAdapterT =
     EnumerationControlAdapterOfT<LijfrenteOverlijdenDekkingEnumerationT>;
 using OpbouwTermijnControlAdapterT = EnumerationControlAdapterOfT<OpbouwTermijnEnumerationT>;
-
-// What the component lists of the annuity pages hold.
-inline const QString kGeenSelectie = QStringLiteral("(Geen selectie)");
 
 // The indication of the end capital of a build-up: the purchase sum grown
 // at the return over the days to the end, plus the premiums built up over
@@ -101,11 +92,10 @@ private:
     TfrmBestaandeLijfrente *fForm;
 };
 
-class BestaandeLijfrenteverzekeringPageControllerT : public BestaandePolisBasePageT
+class BestaandeLijfrenteverzekeringPageControllerT : public BestaandeLijfrenteBasePageT
 {
 public:
     explicit BestaandeLijfrenteverzekeringPageControllerT(int anIndex);
-    ~BestaandeLijfrenteverzekeringPageControllerT() override;
 
     BestaandeLijfrenteverzekeringenViewPlaneT &Plane()
     {
@@ -118,15 +108,12 @@ public:
     void SetProcesData(const BestaandePolisDataT &aData) override;
     // With aLaden the controls show the annuity, else the annuity takes the
     // controls and its kind flags, product id and fiscal regime.
-    void TransferData(bool aLaden);
-    void StoreData() override;
-    LijfrenteDataT *Lijfrente() const { return fLijfrente; }
+    void TransferData(bool aLaden) override;
 
     // Fills "Eindkapitaal" with the indication of the page's figures.
     void BerekenIndicatieEindkapitaal();
 
     void Activate() override;
-    void Changed(ControlAdapterT *anAdapter) override;
     bool Validate() override;
 
     static const QString kTitel;
@@ -135,7 +122,6 @@ public:
     static const QString kPremieOfKoopsom;
     static const QString kAankoopInToekomst;
     static const QString kEindeVoorAankoop;
-    static const QString kLeeftijdTekst;
 
 protected:
     BestaandeLijfrenteverzekeringPageControllerT(BestaandePolisSoortT aSoort, int anIndex);
@@ -147,21 +133,14 @@ protected:
     // Steps 1 to 3 of the entry: the annuity, the data, the owner choice.
     void Neem(HuidigeSituatieDataT *aHuidigeSituatie,
               AnalyseBestaandeVoorzieningenFieldT *aVoorzieningen, bool aHeeftPartner);
-    // The last steps of the entry: load, then "(Geen selectie)" when the
-    // component list is empty.
-    void Laad();
-
-    LijfrenteDataT *fLijfrente = nullptr;
+    StringControlAdapterT &Component() override { return *Plane().product; }
+    void Regels(ControlAdapterT *anAdapter) override;
 
 private:
-    std::vector<std::pair<SimpleDataControlAdapterT *, DataSimpleFieldT *>> velden();
-    // The rules after a change of the field.
-    void regels(ControlAdapterT *anAdapter);
+    VeldKoppelingenT velden();
     void indicatieKnop();
     void component();
     void dekking();
-    void leeftijd();
-    bool vrijeInvoer();
 };
 
 class BestaandeBancaireLijfrentePageControllerT : public BestaandeLijfrenteverzekeringPageControllerT

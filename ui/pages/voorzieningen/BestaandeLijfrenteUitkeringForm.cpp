@@ -2,6 +2,8 @@
 
 #include "ui/pages/voorzieningen/BestaandeLijfrenteUitkeringPage.h"
 
+#include "ui/pages/voorzieningen/BestaandePolisForm.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,43 +55,33 @@ TfrmBestaandeLijfrenteuitkering::TfrmBestaandeLijfrenteuitkering(QWidget *aParen
     // The age of the insured at the payout start, beside that date.
     QGroupBox *groep = fControls.group(QStringLiteral("grpUitkering"));
     auto *grid = static_cast<QGridLayout *>(groep->layout());
-    int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
-    grid->getItemPosition(grid->indexOf(fControls.find(QStringLiteral("edtIngangUitkering"))), &rij,
-                          &kolom, &rijen, &kolommen);
     lblLeeftijd = new QLabel(QStringLiteral("<leeftijd>"), groep);
     lblLeeftijd->setObjectName(QStringLiteral("lblLeeftijd"));
     lblLeeftijd->setTextFormat(Qt::PlainText);
-    grid->addWidget(lblLeeftijd, rij, 2);
+    grid->addWidget(lblLeeftijd, polis_form::CelVan(*grid, fControls.find(QStringLiteral("edtIngangUitkering"))).rij,
+                    2);
 }
 
 BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT::BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT()
     : ViewPlaneT(new TfrmBestaandeLijfrenteuitkering, true, QStringLiteral("BULU.1"))
 {
     fForm = static_cast<TfrmBestaandeLijfrenteuitkering *>(ViewPlaneT::Form());
-    const PageFormControlsT &c = fForm->Controls();
-    auto w = [&c](const char *aNaam) { return c.find(QString::fromLatin1(aNaam)); };
-    auto l = [&c](const char *aNaam) { return c.label(QString::fromLatin1(aNaam)); };
-    auto keuze = [this, &w, &l]<class A>(const char *aNaam) {
-        auto adapter = EnumerationControlAdapterDecoratorT::make<A>(w(aNaam), l(aNaam), nullptr);
-        adapter->Name = QString::fromLatin1(aNaam);
-        return AddControl(std::move(adapter));
-    };
-
-    ingangVerzekering = AddDate(w("edtIngangVerzekering"), l("edtIngangVerzekering"));
-    ingangUitkering = AddDate(w("edtIngangUitkering"), l("edtIngangUitkering"));
-    eindeUitkering = AddDate(w("edtEindeUitkering"), l("edtEindeUitkering"));
-    stijging = AddFloat(w("edtStijging"), l("edtStijging"));
-    bedrag = AddFloat(w("edtUitkeringsbedrag"), l("edtUitkeringsbedrag"));
-    overgangClient = AddFloat(w("edtOvergangClient"), l("edtOvergangClient"));
-    overgangPartner = AddFloat(w("edtOvergangPartner"), l("edtOvergangPartner"));
-    verzekerden = keuze.operator()<EigenaarControlAdapterT>("cmbVerzekerden");
-    koopsom = AddFloat(w("edtKoopsom"), l("edtKoopsom"));
-    herkomst = keuze.operator()<HerkomstKoopsomControlAdapterT>("cmbHerkomst");
-    soort = keuze.operator()<SoortLijfrenteControlAdapterT>("cmbSoortLijfrente");
+    const polis_form::VeldenT v(*this, fForm->Controls());
+    ingangVerzekering = v.Date("edtIngangVerzekering");
+    ingangUitkering = v.Date("edtIngangUitkering");
+    eindeUitkering = v.Date("edtEindeUitkering");
+    stijging = v.Float("edtStijging");
+    bedrag = v.Float("edtUitkeringsbedrag");
+    overgangClient = v.Float("edtOvergangClient");
+    overgangPartner = v.Float("edtOvergangPartner");
+    verzekerden = v.Keuze<EigenaarControlAdapterT>("cmbVerzekerden");
+    koopsom = v.Float("edtKoopsom");
+    herkomst = v.Keuze<HerkomstKoopsomControlAdapterT>("cmbHerkomst");
+    soort = v.Keuze<SoortLijfrenteControlAdapterT>("cmbSoortLijfrente");
     leeftijd = AddCaption(fForm->lblLeeftijd);
-    product = AddString(w("cmbProduct"), l("cmbProduct"));
-    polisnummer = AddString(w("edtPolisnummer"), l("edtPolisnummer"));
-    productnaam = AddString(w("edtProductnaam"), l("edtProductnaam"));
-    maatschappij = AddString(w("cmbMaatschappij"), l("cmbMaatschappij"));
-    infoSoort = AddAction(w("btnInfoSoort"));
+    product = v.String("cmbProduct");
+    polisnummer = v.String("edtPolisnummer");
+    productnaam = v.String("edtProductnaam");
+    maatschappij = v.String("cmbMaatschappij");
+    infoSoort = AddAction(v.Widget("btnInfoSoort"));
 }

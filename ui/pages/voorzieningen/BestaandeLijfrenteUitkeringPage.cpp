@@ -2,7 +2,6 @@
 
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 
 #include <initializer_list>
@@ -36,16 +35,6 @@ bool zonderLeeftijdsgrens(int aHerkomst)
     return aHerkomst == 7 || aHerkomst == 8 || aHerkomst == 9 || aHerkomst == 11;
 }
 
-int keuze(const EnumerationControlAdapterT &anAdapter)
-{
-    return anAdapter.IsEmpty() ? -1 : anAdapter.GetValue();
-}
-
-bool gevuld(const SimpleDataControlAdapterT &anAdapter)
-{
-    return !anAdapter.IsEmpty();
-}
-
 } // namespace
 
 const QString BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::kTitel =
@@ -66,24 +55,15 @@ const QString BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::kMinimumDuu
 
 BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::
     BestaandeUitgesteldeLijfrenteuitkeringPageControllerT(int anIndex)
-    : BestaandePolisBasePageT(BestaandePolisSoortT::UitgesteldeLijfrente, anIndex)
+    : BestaandeLijfrenteBasePageT(BestaandePolisSoortT::UitgesteldeLijfrente, anIndex)
 {
-}
-
-BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::
-    ~BestaandeUitgesteldeLijfrenteuitkeringPageControllerT()
-{
-    LaatLijfrenteLos(this);
 }
 
 std::unique_ptr<WizardPageViewT> BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::CreateView()
 {
     auto plane = std::make_unique<BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT>();
     VulMaatschappijen(*plane->maatschappij);
-    plane->product->ClearItems();
-    plane->product->AddItem(kGeenSelectie);
-    plane->product->AddItem(ProductLijstT::kVrijeInvoer);
-    plane->product->ItemsChanged();
+    VulComponenten(*plane->product);
     plane->infoSoort->OnClick = [](ControlAdapterT *) { ShowMessageEx(kInfoSoort); };
     return std::make_unique<WizardPageViewT>(std::move(plane));
 }
@@ -97,23 +77,17 @@ void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::SetData(
     HuidigeSituatieDataT *aHuidigeSituatie, AnalyseBestaandeVoorzieningenFieldT *aVoorzieningen,
     bool aHeeftPartner)
 {
-    fLijfrente = aVoorzieningen ? &KiesLijfrente(aVoorzieningen->getAnalyseBestaandeVoorzieningen(),
-                                                 LijfrenteSoortT::Uitgesteld, Index(), this)
-                                : nullptr;
-    fData = {aHuidigeSituatie, aVoorzieningen, aHeeftPartner, false};
+    NeemLijfrente(aHuidigeSituatie, aVoorzieningen, aHeeftPartner, LijfrenteSoortT::Uitgesteld);
     BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT &p = Plane();
     p.overgangClient->SetEnabled(false);
     p.overgangPartner->SetEnabled(false);
     BeperkEigenaar(*p.verzekerden, aHeeftPartner, ValueSetT{kClient, kPartner, kBeiden}, false);
     p.herkomst->setAllowedValues(ValueSetT{5, 6, 7, 8, 9, 10});
     p.soort->setAllowedValues(ValueSetT{kOverbrugging, kOudedag, kTijdelijkeOudedag});
-    TransferData(true);
-    if (p.product->IsEmpty())
-        p.product->SetItemIndex(0);
+    Laad();
 }
 
-std::vector<std::pair<SimpleDataControlAdapterT *, DataSimpleFieldT *>>
-BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::velden()
+BestaandePolisBasePageT::VeldKoppelingenT BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::velden()
 {
     BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT &p = Plane();
     LijfrenteDataT &l = *fLijfrente;
@@ -140,9 +114,7 @@ void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::TransferData(bool aL
 {
     if (!fLijfrente)
         return;
-    const auto richting = aLaden ? TransferDirectionT::FieldToControl : TransferDirectionT::ControlToField;
-    for (const auto &[adapter, veld] : velden())
-        TransferAdapterValue(*adapter, *veld, richting);
+    ZetVelden(velden(), aLaden);
     if (aLaden)
         return;
 
@@ -151,56 +123,32 @@ void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::TransferData(bool aL
     l.isUitkering.setValue(true);
     l.isOpbouw.setValue(false);
     l.UitkeringUitkeringsTermijn.setValue(kJaarlijks);
-    const int herkomst = keuze(*p.herkomst);
-    const int jaar = gevuld(*p.ingangUitkering) ? YearOfDate(p.ingangUitkering->GetValue()) : 0;
-    if (const auto regeling = FiscaleRegelingVoor(
-            kRegelingen, herkomst < 0 ? std::nullopt : std::optional<int>(herkomst), jaar))
+    if (const auto regeling = Regeling(kRegelingen, *p.herkomst, *p.ingangUitkering))
         l.UitkeringFiscaleRegelingUitkering.setValue(*regeling);
 }
 
-void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::StoreData()
-{
-    TransferData(false);
-    SetModified(false);
-    // The flags now say whose the annuity is.
-    LaatLijfrenteLos(this);
-}
-
 // --- activation ---------------------------------------------------------------------------
-
-bool BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::vrijeInvoer()
-{
-    return Plane().product->GetItemIndex() > 0;
-}
 
 void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::Activate()
 {
     BestaandePolisBasePageT::Activate();
     BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT &p = Plane();
     p.TitleCaption->SetCaption(kTitel);
-    for (ControlAdapterT *veld : std::initializer_list<ControlAdapterT *>{
-             p.maatschappij, p.productnaam, p.polisnummer, p.verzekerden, p.koopsom, p.herkomst,
-             p.ingangVerzekering, p.ingangUitkering, p.stijging, p.overgangClient,
-             p.overgangPartner, p.bedrag, p.soort})
-        Verplicht(veld);
-    regels(p.product);
-    if (vrijeInvoer()) {
-        regels(p.verzekerden);
-        regels(p.soort);
+    Verplicht({p.maatschappij, p.productnaam, p.polisnummer, p.verzekerden, p.koopsom, p.herkomst,
+               p.ingangVerzekering, p.ingangUitkering, p.stijging, p.overgangClient,
+               p.overgangPartner, p.bedrag, p.soort});
+    Regels(p.product);
+    if (VrijeInvoer()) {
+        Regels(p.verzekerden);
+        Regels(p.soort);
     }
-    regels(p.ingangUitkering);
+    Regels(p.ingangUitkering);
     SetModified(false);
 }
 
 // --- change rules ---------------------------------------------------------------------------
 
-void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::Changed(ControlAdapterT *anAdapter)
-{
-    BestaandePolisBasePageT::Changed(anAdapter);
-    regels(anAdapter);
-}
-
-void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::regels(ControlAdapterT *anAdapter)
+void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::Regels(ControlAdapterT *anAdapter)
 {
     BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT &p = Plane();
     if (anAdapter == p.product)
@@ -210,7 +158,7 @@ void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::regels(ControlAdapte
     else if (anAdapter == p.soort)
         soort();
     if (anAdapter == p.verzekerden || anAdapter == p.ingangUitkering)
-        leeftijd();
+        ToonLeeftijd(*p.leeftijd, *p.verzekerden, *p.ingangUitkering);
 }
 
 void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::component()
@@ -232,7 +180,7 @@ void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::component()
     case 1: {
         for (SimpleDataControlAdapterT *veld : velden)
             veld->SetEnabled(true);
-        const bool beiden = keuze(*p.verzekerden) == kBeiden;
+        const bool beiden = Keuze(*p.verzekerden) == kBeiden;
         p.overgangClient->SetEnabled(beiden);
         p.overgangPartner->SetEnabled(beiden);
         p.bedrag->SetEnabled(true);
@@ -247,7 +195,7 @@ void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::component()
 void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::eigenaar()
 {
     BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT &p = Plane();
-    const bool beiden = keuze(*p.verzekerden) == kBeiden;
+    const bool beiden = Keuze(*p.verzekerden) == kBeiden;
     for (FloatControlAdapterT *overgang : {p.overgangClient, p.overgangPartner}) {
         overgang->SetEnabled(beiden);
         Verplicht(overgang);
@@ -257,7 +205,7 @@ void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::eigenaar()
 void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::soort()
 {
     BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT &p = Plane();
-    switch (keuze(*p.soort)) {
+    switch (Keuze(*p.soort)) {
     case kOudedag:
         p.eindeUitkering->SetEnabled(false);
         p.eindeUitkering->Clear();
@@ -274,60 +222,40 @@ void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::soort()
     }
 }
 
-void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::leeftijd()
-{
-    BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT &p = Plane();
-    if (!gevuld(*p.ingangUitkering)) {
-        p.leeftijd->SetCaption(QString());
-        return;
-    }
-    const int eigenaar = keuze(*p.verzekerden);
-    if (eigenaar != kClient && eigenaar != kPartner)
-        return;
-    const auto jaren = LeeftijdOp(fData.huidigeSituatie, eigenaar, p.ingangUitkering->GetValue());
-    p.leeftijd->SetCaption(
-        jaren ? BestaandeLijfrenteverzekeringPageControllerT::kLeeftijdTekst + QString::number(*jaren)
-              : QString());
-}
-
 // --- validation -----------------------------------------------------------------------------
 
 bool BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::Validate()
 {
     BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT &p = Plane();
-    bool geldig = BestaandePolisBasePageT::Validate();
-    if (geldig && p.product->GetItemIndex() == 0) {
-        ShowError(kKiesComponent, p.product);
-        geldig = false;
-    }
+    bool geldig = CheckComponent(BestaandePolisBasePageT::Validate(), kKiesComponent);
     if (geldig)
         geldig = CheckVerplichteVelden();
-    const bool ingang = gevuld(*p.ingangUitkering);
-    if (geldig && vrijeInvoer() && ingang && gevuld(*p.eindeUitkering) &&
+    const bool ingang = Gevuld(*p.ingangUitkering);
+    if (geldig && VrijeInvoer() && ingang && Gevuld(*p.eindeUitkering) &&
         p.ingangUitkering->GetValue() > p.eindeUitkering->GetValue()) {
         ShowError(kEindeVoorIngang, p.eindeUitkering);
         geldig = false;
     }
-    if (geldig && ingang && gevuld(*p.ingangVerzekering) &&
+    if (geldig && ingang && Gevuld(*p.ingangVerzekering) &&
         p.ingangVerzekering->GetValue() > p.ingangUitkering->GetValue()) {
         ShowError(kIngangVoorVerzekering, p.ingangUitkering);
         geldig = false;
     }
     if (!geldig)
         return false;
-    if (zonderLeeftijdsgrens(keuze(*p.herkomst)) || !ingang)
+    if (zonderLeeftijdsgrens(Keuze(*p.herkomst)) || !ingang)
         return true;
 
     // The partner's age when the partner is insured, else the client's;
     // without a date of birth there is no age to check.
     const TDateTime start = p.ingangUitkering->GetValue();
     const auto leeftijd =
-        LeeftijdOp(fData.huidigeSituatie, keuze(*p.verzekerden) == kPartner ? kPartner : kClient, start);
+        LeeftijdOp(fData.huidigeSituatie, Keuze(*p.verzekerden) == kPartner ? kPartner : kClient, start);
     if (leeftijd && *leeftijd > kLeeftijdsgrens) {
         ShowError(kMaximumLeeftijd, p.ingangUitkering);
         geldig = false;
     }
-    if (geldig && keuze(*p.soort) == kTijdelijkeOudedag && gevuld(*p.eindeUitkering) &&
+    if (geldig && Keuze(*p.soort) == kTijdelijkeOudedag && Gevuld(*p.eindeUitkering) &&
         WholeYearsBetween(p.eindeUitkering->GetValue(), start) < kMinimumJaren) {
         ShowError(kMinimumDuur, p.ingangUitkering);
         return false;

@@ -57,11 +57,10 @@ private:
     TfrmBestaandeLijfrenteuitkering *fForm;
 };
 
-class BestaandeUitgesteldeLijfrenteuitkeringPageControllerT : public BestaandePolisBasePageT
+class BestaandeUitgesteldeLijfrenteuitkeringPageControllerT : public BestaandeLijfrenteBasePageT
 {
 public:
     explicit BestaandeUitgesteldeLijfrenteuitkeringPageControllerT(int anIndex);
-    ~BestaandeUitgesteldeLijfrenteuitkeringPageControllerT() override;
 
     BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT &Plane()
     {
@@ -74,12 +73,9 @@ public:
     void SetProcesData(const BestaandePolisDataT &aData) override;
     // With aLaden the controls show the annuity, else the annuity takes the
     // controls, its kind flags, the yearly term and the fiscal regime.
-    void TransferData(bool aLaden);
-    void StoreData() override;
-    LijfrenteDataT *Lijfrente() const { return fLijfrente; }
+    void TransferData(bool aLaden) override;
 
     void Activate() override;
-    void Changed(ControlAdapterT *anAdapter) override;
     bool Validate() override;
 
     static const QString kTitel;
@@ -92,15 +88,12 @@ public:
 
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
+    StringControlAdapterT &Component() override { return *Plane().product; }
+    void Regels(ControlAdapterT *anAdapter) override;
 
 private:
-    std::vector<std::pair<SimpleDataControlAdapterT *, DataSimpleFieldT *>> velden();
-    void regels(ControlAdapterT *anAdapter);
+    VeldKoppelingenT velden();
     void component();
     void eigenaar();
     void soort();
-    void leeftijd();
-    bool vrijeInvoer();
-
-    LijfrenteDataT *fLijfrente = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "model/ModelDossier.h"
 #include "products/constants/HDNLookups.h"
 #include "products/controller/BlackboxController.h"
+#include "ui/framework/adapters/AdapterValueTransfer.h"
 #include "ui/framework/adapters/ControlAdapters.h"
 #include "ui/pages/voorzieningen/PolisProductBron.h"
 
@@ -139,6 +140,106 @@ void VerpandLijstT::Bewaar(const StringControlAdapterT &aLijst, DataBooleanField
     aSleutel.setValue(index > 0 && index < fSleutels.size() ? fSleutels.at(index) : QString());
 }
 
+// --- the risk covers ------------------------------------------------------------------
+
+void RisicoDekkingenT::Vul(const QString &aModule, std::initializer_list<StringControlAdapterT *> someLijsten)
+{
+    fDekkingen.clear();
+    if (auto module = PolisBlackboxController().CreateVerzekeringBlackbox(aModule))
+        for (const QString &naam : module->info().infoRisicoDekkingen) {
+            const auto beschrijving = module->GetRisicoDekking(naam);
+            fDekkingen.push_back({naam, beschrijving ? beschrijving->dekkinginvoertype : 0,
+                                  beschrijving ? beschrijving->dekkingtype : -1});
+        }
+    for (StringControlAdapterT *lijst : someLijsten) {
+        lijst->ClearItems();
+        for (const RisicoDekkingT &dekking : fDekkingen)
+            lijst->AddItem(dekking.naam);
+        lijst->ItemsChanged();
+    }
+}
+
+int RisicoDekkingenT::Soort(const StringControlAdapterT &aDekking) const
+{
+    if (fDekkingen.empty())
+        return 0;
+    const QString tekst = aDekking.GetText();
+    for (const RisicoDekkingT &dekking : fDekkingen)
+        if (dekking.naam == tekst)
+            return dekking.soort;
+    return fDekkingen.front().soort;
+}
+
+bool RisicoDekkingenT::Open(const EnumerationControlAdapterT &aVerzekerden, int aPersoon,
+                            const DekkingVeldenT &aVelden) const
+{
+    constexpr int kBeiden = 2;
+    const int eigenaar = aVerzekerden.IsEmpty() ? -1 : aVerzekerden.GetValue();
+    if (eigenaar != aPersoon && eigenaar != kBeiden)
+        return false;
+    aVelden.Open(Soort(*aVelden.dekking));
+    return true;
+}
+
+void DekkingVeldenT::Sluit() const
+{
+    for (ControlAdapterT *veld :
+         std::initializer_list<ControlAdapterT *>{bedrag, dekking, daaltNaar, percentage, premievrij})
+        veld->SetEnabled(false);
+}
+
+void DekkingVeldenT::Open(int aSoort) const
+{
+    dekking->SetEnabled(true);
+    premievrij->SetEnabled(true);
+    bedrag->SetEnabled(aSoort >= 2 && aSoort <= 5);
+    daaltNaar->SetEnabled(aSoort == 3 || aSoort == 5);
+    percentage->SetEnabled(aSoort == 4 || aSoort == 5);
+}
+
+// --- the funds --------------------------------------------------------------------------
+
+void FondsRijenT::Open() const
+{
+    naam[0]->SetEnabled(true);
+    perc[0]->SetEnabled(true);
+    for (size_t k = 1; k < 4; ++k) {
+        const bool metNaam = !naam[k]->IsEmpty();
+        naam[k]->SetEnabled(metNaam);
+        perc[k]->SetEnabled(metNaam);
+        if (!metNaam)
+            perc[k]->Clear();
+        if (!perc[k - 1]->IsEmpty()) {
+            naam[k]->SetEnabled(true);
+            perc[k]->SetEnabled(true);
+        }
+    }
+}
+
+void FondsRijenT::NaamGewijzigd(int aRij) const
+{
+    if (naam[size_t(aRij)]->IsEmpty())
+        perc[size_t(aRij)]->Unhighlight();
+    else
+        perc[size_t(aRij)]->Highlight();
+}
+
+void FondsRijenT::PercentageGewijzigd(int aRij) const
+{
+    if (aRij >= 3)
+        return;
+    const IntegerControlAdapterT &dit = *perc[size_t(aRij)];
+    const bool open = !dit.IsEmpty() && dit.GetValue() > 0;
+    StringControlAdapterT &volgendeNaam = *naam[size_t(aRij) + 1];
+    IntegerControlAdapterT &volgendePerc = *perc[size_t(aRij) + 1];
+    if (!open) {
+        volgendeNaam.Clear();
+        volgendePerc.Clear();
+    }
+    volgendeNaam.SetEnabled(open);
+    volgendePerc.SetEnabled(open);
+}
+
 // --- the page ---------------------------------------------------------------------------
 
 const QString BestaandePolisBasePageT::kIngangInToekomst = QStringLiteral(
@@ -162,6 +263,46 @@ BestaandePolisBasePageT::~BestaandePolisBasePageT() = default;
 ValueSetT BestaandePolisBasePageT::PremieTermijnen()
 {
     return ValueSetT{1, 3, 4, 5, kPremievrij};
+}
+
+void BestaandePolisBasePageT::StoreData()
+{
+    TransferData(false);
+    SetModified(false);
+}
+
+void BestaandePolisBasePageT::ZetVelden(const VeldKoppelingenT &someVelden, bool aLaden)
+{
+    const auto richting = aLaden ? TransferDirectionT::FieldToControl : TransferDirectionT::ControlToField;
+    for (const auto &[adapter, veld] : someVelden)
+        TransferAdapterValue(*adapter, *veld, richting);
+}
+
+void BestaandePolisBasePageT::Verplicht(std::initializer_list<ControlAdapterT *> someVelden)
+{
+    for (ControlAdapterT *veld : someVelden)
+        Verplicht(veld);
+}
+
+bool BestaandePolisBasePageT::CheckFondsen(const FondsRijenT &aFondsen,
+                                           const std::function<QString(int)> &aNaamMelding,
+                                           const QString &aSomMelding)
+{
+    for (size_t k = 0; k < 4; ++k)
+        if (Gevuld(*aFondsen.perc[k]) && !Gevuld(*aFondsen.naam[k])) {
+            ShowError(aNaamMelding(int(k) + 1), aFondsen.naam[k]);
+            return false;
+        }
+    if (!Gevuld(*aFondsen.perc[0]))
+        return true;
+    int som = 0;
+    for (IntegerControlAdapterT *perc : aFondsen.perc)
+        som += Waarde(*perc);
+    if (som != 100) {
+        ShowError(aSomMelding, aFondsen.perc[0]);
+        return false;
+    }
+    return true;
 }
 
 void BestaandePolisBasePageT::Verplicht(ControlAdapterT *anAdapter, bool aVerplicht)
@@ -212,6 +353,44 @@ bool BestaandePolisBasePageT::CheckIngangEnEinde(DateTimeControlAdapterT &anInga
     }
     if (Now() >= AddMonths(aJaren * 12 + aMaanden, ingang)) {
         ShowError(kEindeVerleden, &anIngang);
+        return false;
+    }
+    return true;
+}
+
+bool BestaandePolisBasePageT::CheckIngang(bool aGeldig, DateTimeControlAdapterT &anIngang, int aJaren,
+                                          int aMaanden)
+{
+    if (!anIngang.IsEmpty() && anIngang.GetValue() > Today()) {
+        ShowError(kIngangInToekomst, &anIngang);
+        aGeldig = false;
+    }
+    return aGeldig && CheckIngangEnEinde(anIngang, aJaren, aMaanden);
+}
+
+bool BestaandePolisBasePageT::CheckPremieLooptijd(bool aGeldig, IntegerControlAdapterT &aJaren,
+                                                  IntegerControlAdapterT &aMaanden,
+                                                  IntegerControlAdapterT &aPremieJaren,
+                                                  IntegerControlAdapterT &aPremieMaanden)
+{
+    if (aGeldig && Waarde(aPremieJaren) * 12 + Waarde(aPremieMaanden) > Waarde(aJaren) * 12 + Waarde(aMaanden)) {
+        ShowError(kLooptijdPremieTeLang, &aPremieJaren);
+        return false;
+    }
+    return aGeldig;
+}
+
+bool BestaandePolisBasePageT::CheckMaanden(bool aGeldig, IntegerControlAdapterT &aMaanden,
+                                           IntegerControlAdapterT &aPremieMaanden)
+{
+    if (aGeldig && Waarde(aMaanden) > 11) {
+        ShowError(kLooptijdMaanden, &aMaanden);
+        aGeldig = false;
+    }
+    if (!aGeldig)
+        return false;
+    if (Waarde(aPremieMaanden) > 11) {
+        ShowError(kLooptijdPremieMaanden, &aPremieMaanden);
         return false;
     }
     return true;

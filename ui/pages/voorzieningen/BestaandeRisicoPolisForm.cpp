@@ -2,39 +2,19 @@
 
 #include "ui/pages/voorzieningen/BestaandeRisicoPolisPage.h"
 
-#include <QGroupBox>
+#include "ui/pages/voorzieningen/BestaandePolisForm.h"
+
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
+using namespace polis_form;
 using KindT = PageControlKindT;
-
-PageControlSpecT bedrag(const QString &aNaam, int aDecimalen = 0)
-{
-    PageControlSpecT spec{KindT::Amount, aNaam};
-    spec.decimals = aDecimalen;
-    return spec;
-}
 
 PageGroupSpecT dekking(const QString &aPersoon)
 {
-    PageGroupSpecT groep;
-    groep.name = QStringLiteral("grpDekking") + aPersoon;
-    groep.caption = QStringLiteral("Risicodekking ") + aPersoon;
-    PageControlSpecT premievrij{KindT::Check, QStringLiteral("chkVrijAO") + aPersoon};
-    premievrij.text = QStringLiteral("Premievrij bij arbeidsongeschiktheid");
-    groep.rows = {
-        {QStringLiteral("Risicodekking"), {KindT::List, QStringLiteral("cmbDekking") + aPersoon, 240}},
-        {QStringLiteral("Kapitaal bij overlijden"), bedrag(QStringLiteral("edtBedrag") + aPersoon)},
-        {QStringLiteral("Percentage van annuitaire daling"),
-         bedrag(QStringLiteral("edtPercentage") + aPersoon),
-         {},
-         QStringLiteral("%")},
-        {QStringLiteral("Kapitaal daalt naar"), bedrag(QStringLiteral("edtDaaltNaar") + aPersoon)},
-        {QString(), premievrij},
-    };
-    return groep;
+    return RisicoDekking(aPersoon, BedragVeld(QStringLiteral("edtPercentage") + aPersoon),
+                         QStringLiteral("chkVrijAO"));
 }
 
 const PageFormSpecT &formulier()
@@ -50,17 +30,14 @@ const PageFormSpecT &formulier()
             {QStringLiteral("Verzekeringsmaatschappij"),
              {KindT::EditableList, QStringLiteral("cmbMaatschappij"), 300}},
             {QStringLiteral("Polisnummer"), {KindT::Text, QStringLiteral("edtPolisnummer")}},
-            {QStringLiteral("Premiebedrag per termijn"), bedrag(QStringLiteral("edtPremie"), 2)},
+            {QStringLiteral("Premiebedrag per termijn"), BedragVeld(QStringLiteral("edtPremie"), 2)},
             {QStringLiteral("Premietermijn"), {KindT::List, QStringLiteral("cmbTermijn"), 110}},
             {QStringLiteral("Ingangsdatum"), {KindT::Date, QStringLiteral("edtIngangsdatum")}},
-            {QStringLiteral("Originele looptijd in jaren"), {KindT::Number, QStringLiteral("edtLooptijd")}},
-            {QStringLiteral("en"), {KindT::Number, QStringLiteral("edtLooptijdMnd")}, {}, QStringLiteral("maanden")},
-            {QStringLiteral("Originele looptijd premie in jaren"),
-             {KindT::Number, QStringLiteral("edtLooptijdPremie")}},
-            {QStringLiteral("en"), {KindT::Number, QStringLiteral("edtLooptijdPremieMnd")}, {},
-             QStringLiteral("maanden")},
-            {QStringLiteral("Verpand aan leningdeel"), {KindT::List, QStringLiteral("cmbVerpand"), 300}},
         };
+        algemeen.rows += LooptijdRijen(QStringLiteral("Originele looptijd in jaren"),
+                                       QStringLiteral("Originele looptijd premie in jaren"));
+        algemeen.rows.append(
+            {QStringLiteral("Verpand aan leningdeel"), {KindT::List, QStringLiteral("cmbVerpand"), 300}});
         return PageFormSpecT{algemeen, dekking(QStringLiteral("Client")), dekking(QStringLiteral("Partner"))};
     }();
     return spec;
@@ -76,59 +53,37 @@ TfrmBestaandeRisicoPolis::TfrmBestaandeRisicoPolis(QWidget *aParent)
     : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, formulier()))
 {
     setObjectName(QStringLiteral("frmBestaandeRisicoPolis"));
-    auto *stapel = static_cast<QVBoxLayout *>(referentiePanel()->layout());
-    lblGekoppeld = new QLabel(kGekoppeld, referentiePanel());
-    lblGekoppeld->setObjectName(QStringLiteral("lblGekoppeld"));
-    lblGekoppeld->setWordWrap(true);
-    lblGekoppeld->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    stapel->insertWidget(stapel->count() - 1, lblGekoppeld);
+    lblGekoppeld = VoegGekoppeldToe(*this, kGekoppeld);
 }
 
 BestaandeRisicoPolisViewPlaneT::BestaandeRisicoPolisViewPlaneT()
     : ViewPlaneT(new TfrmBestaandeRisicoPolis, true, QStringLiteral("BL.2"))
 {
     fForm = static_cast<TfrmBestaandeRisicoPolis *>(ViewPlaneT::Form());
-    const PageFormControlsT &c = fForm->Controls();
-    auto w = [&c](const char *aNaam) { return c.find(QString::fromLatin1(aNaam)); };
-    auto l = [&c](const char *aNaam) { return c.label(QString::fromLatin1(aNaam)); };
-
-    {
-        auto adapter = EnumerationControlAdapterDecoratorT::make<EigenaarControlAdapterT>(
-            w("cmbVerzekerden"), l("cmbVerzekerden"), nullptr);
-        adapter->Name = QStringLiteral("cmbVerzekerden");
-        verzekerden = AddControl(std::move(adapter));
-    }
-    polisnummer = AddString(w("edtPolisnummer"), l("edtPolisnummer"));
-    productnaam = AddString(w("edtProductnaam"), l("edtProductnaam"));
-    maatschappij = AddString(w("cmbMaatschappij"), l("cmbMaatschappij"));
-    dekkingClient = AddString(w("cmbDekkingClient"), l("cmbDekkingClient"));
-    dekkingPartner = AddString(w("cmbDekkingPartner"), l("cmbDekkingPartner"));
-    premie = AddFloat(w("edtPremie"), l("edtPremie"));
-    premie->SetShowDecimals(true);
-    bedragClient = AddFloat(w("edtBedragClient"), l("edtBedragClient"));
-    percentageClient = AddFloat(w("edtPercentageClient"), l("edtPercentageClient"));
-    daaltNaarClient = AddFloat(w("edtDaaltNaarClient"), l("edtDaaltNaarClient"));
-    bedragPartner = AddFloat(w("edtBedragPartner"), l("edtBedragPartner"));
-    daaltNaarPartner = AddFloat(w("edtDaaltNaarPartner"), l("edtDaaltNaarPartner"));
-    percentagePartner = AddFloat(w("edtPercentagePartner"), l("edtPercentagePartner"));
-    {
-        auto adapter = EnumerationControlAdapterDecoratorT::make<TermijnControlAdapterT>(
-            w("cmbTermijn"), l("cmbTermijn"), nullptr);
-        adapter->Name = QStringLiteral("cmbTermijn");
-        termijn = AddControl(std::move(adapter));
-    }
-    ingangsdatum = AddDate(w("edtIngangsdatum"), l("edtIngangsdatum"));
-    looptijd = AddInteger(w("edtLooptijd"), l("edtLooptijd"));
-    looptijdPremie = AddInteger(w("edtLooptijdPremie"), l("edtLooptijdPremie"));
-    looptijdMnd = AddInteger(w("edtLooptijdMnd"), l("edtLooptijdMnd"));
-    looptijdPremieMnd = AddInteger(w("edtLooptijdPremieMnd"), l("edtLooptijdPremieMnd"));
-    vrijAOClient = AddBoolean(w("chkVrijAOClient"));
-    vrijAOPartner = AddBoolean(w("chkVrijAOPartner"));
-    groepClient = AddContainer(c.group(QStringLiteral("grpDekkingClient")));
-    groepPartner = AddContainer(c.group(QStringLiteral("grpDekkingPartner")));
-    product = AddString(w("cmbProduct"), l("cmbProduct"));
+    const VeldenT v(*this, fForm->Controls());
+    verzekerden = v.Keuze<EigenaarControlAdapterT>("cmbVerzekerden");
+    polisnummer = v.String("edtPolisnummer");
+    productnaam = v.String("edtProductnaam");
+    maatschappij = v.String("cmbMaatschappij");
+    dekkingClient = v.String("cmbDekkingClient");
+    dekkingPartner = v.String("cmbDekkingPartner");
+    premie = v.Centen("edtPremie");
+    bedragClient = v.Float("edtBedragClient");
+    percentageClient = v.Float("edtPercentageClient");
+    daaltNaarClient = v.Float("edtDaaltNaarClient");
+    bedragPartner = v.Float("edtBedragPartner");
+    daaltNaarPartner = v.Float("edtDaaltNaarPartner");
+    percentagePartner = v.Float("edtPercentagePartner");
+    termijn = v.Keuze<TermijnControlAdapterT>("cmbTermijn");
+    ingangsdatum = v.Date("edtIngangsdatum");
+    v.Looptijden(looptijd, looptijdPremie, looptijdMnd, looptijdPremieMnd);
+    vrijAOClient = v.Vinkje("chkVrijAOClient");
+    vrijAOPartner = v.Vinkje("chkVrijAOPartner");
+    groepClient = v.Groep("grpDekkingClient");
+    groepPartner = v.Groep("grpDekkingPartner");
+    product = v.String("cmbProduct");
     gekoppeldCaption = AddCaption(fForm->lblGekoppeld);
-    verpand = AddString(w("cmbVerpand"), l("cmbVerpand"));
+    verpand = v.String("cmbVerpand");
     ShowLinkedFooter(false);
 }
 
@@ -139,9 +94,7 @@ void BestaandeRisicoPolisViewPlaneT::ShowLinkedFooter(bool anOn)
 
 void BestaandeRisicoPolisViewPlaneT::SetReadOnly()
 {
-    for (int i = 0; i < getControlCount(); ++i)
-        if (auto *veld = dynamic_cast<SimpleDataControlAdapterT *>(getControls(i)))
-            veld->SetReadOnly(true);
+    polis_form::AllesAlleenLezen(*this);
     vrijAOClient->SetEnabled(false);
     vrijAOPartner->SetEnabled(false);
     product->SetVisible(false);

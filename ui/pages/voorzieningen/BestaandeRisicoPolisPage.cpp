@@ -1,10 +1,8 @@
 #include "ui/pages/voorzieningen/BestaandeRisicoPolisPage.h"
 
-#include "core/base/Clock.h"
 #include "model/ModelDossier.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "products/controller/BlackboxController.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
 #include "ui/pages/voorzieningen/PolisProductBron.h"
 
 namespace {
@@ -16,11 +14,6 @@ constexpr int kBeiden = 2;
 constexpr int kRisicoVerzekering = 4;
 
 const QString kVrijeRisicoVerzekering = QStringLiteral("VIRV");
-
-int keuze(const EnumerationControlAdapterT &anAdapter)
-{
-    return anAdapter.IsEmpty() ? -1 : anAdapter.GetValue();
-}
 
 // The cover types of a cover description and the cover method stored for
 // each.
@@ -65,20 +58,7 @@ std::unique_ptr<WizardPageViewT> BestaandeRisicoPolisPageControllerT::CreateView
 {
     auto plane = std::make_unique<BestaandeRisicoPolisViewPlaneT>();
     VulMaatschappijen(*plane->maatschappij);
-
-    fDekkingen.clear();
-    if (auto module = PolisBlackboxController().CreateVerzekeringBlackbox(kVrijeRisicoVerzekering))
-        for (const QString &naam : module->info().infoRisicoDekkingen) {
-            const auto beschrijving = module->GetRisicoDekking(naam);
-            fDekkingen.push_back({naam, beschrijving ? beschrijving->dekkinginvoertype : 0,
-                                  beschrijving ? beschrijving->dekkingtype : -1});
-        }
-    for (StringControlAdapterT *lijst : {plane->dekkingClient, plane->dekkingPartner}) {
-        lijst->ClearItems();
-        for (const DekkingT &dekking : fDekkingen)
-            lijst->AddItem(dekking.naam);
-        lijst->ItemsChanged();
-    }
+    fDekkingen.Vul(kVrijeRisicoVerzekering, {plane->dekkingClient, plane->dekkingPartner});
     plane->termijn->setAllowedValues(PremieTermijnen());
     return std::make_unique<WizardPageViewT>(std::move(plane));
 }
@@ -113,18 +93,11 @@ void BestaandeRisicoPolisPageControllerT::TransferData(bool aLaden)
     BestaandeRisicoPolisViewPlaneT &p = Plane();
     RisicoVerzekeringDataT &polis = *fPolis;
     Verplicht(p.verzekerden);
-    if (aLaden) {
-        fProductCode = polis.Product.getValue();
-        fVerpand.Laad(*p.verpand, polis.BestaandePolisVerpandAanLeningdeel.getValue());
-    } else {
-        polis.Product.setValue(fProductCode);
-        fVerpand.Bewaar(*p.verpand, polis.BestaandePolisNietVerpand,
-                        polis.BestaandePolisVerpandAanLeningdeel);
-    }
+    ZetProductEnVerpand(polis, *p.verpand, aLaden);
 
     // The amounts of the person who is not insured are stored as 0; on
     // loading the policy's values come over them.
-    const int eigenaar = keuze(*p.verzekerden);
+    const int eigenaar = Keuze(*p.verzekerden);
     if (eigenaar == kClient) {
         p.bedragPartner->SetValue(0);
         p.daaltNaarPartner->SetValue(0);
@@ -133,32 +106,29 @@ void BestaandeRisicoPolisPageControllerT::TransferData(bool aLaden)
         p.daaltNaarClient->SetValue(0);
     }
 
-    const auto richting = aLaden ? TransferDirectionT::FieldToControl : TransferDirectionT::ControlToField;
-    auto zet = [richting](SimpleDataControlAdapterT *anAdapter, DataSimpleFieldT &aVeld) {
-        TransferAdapterValue(*anAdapter, aVeld, richting);
-    };
-    zet(p.verzekerden, polis.Verzekerden);
-    zet(p.maatschappij, polis.BestaandMaatschappij);
-    zet(p.productnaam, polis.VrijeProduktnaam);
-    zet(p.polisnummer, polis.BestaandPolisNr);
-    zet(p.dekkingClient, polis.DekkingClient);
-    zet(p.dekkingPartner, polis.DekkingPartner);
-    zet(p.premie, polis.Premie);
-    zet(p.bedragClient, polis.BedragClient);
-    zet(p.percentageClient, polis.AnnPercClient);
-    zet(p.daaltNaarClient, polis.BedragDaaltNaarClient);
-    zet(p.bedragPartner, polis.BedragPartner);
-    zet(p.daaltNaarPartner, polis.BedragDaaltNaarPartner);
-    zet(p.percentagePartner, polis.AnnPercPartner);
-    zet(p.termijn, polis.Termijn);
-    zet(p.ingangsdatum, polis.BestaandBeginDatum);
-    zet(p.looptijd, polis.Looptijd);
+    ZetVelden({{p.verzekerden, &polis.Verzekerden},
+               {p.maatschappij, &polis.BestaandMaatschappij},
+               {p.productnaam, &polis.VrijeProduktnaam},
+               {p.polisnummer, &polis.BestaandPolisNr},
+               {p.dekkingClient, &polis.DekkingClient},
+               {p.dekkingPartner, &polis.DekkingPartner},
+               {p.premie, &polis.Premie},
+               {p.bedragClient, &polis.BedragClient},
+               {p.percentageClient, &polis.AnnPercClient},
+               {p.daaltNaarClient, &polis.BedragDaaltNaarClient},
+               {p.bedragPartner, &polis.BedragPartner},
+               {p.daaltNaarPartner, &polis.BedragDaaltNaarPartner},
+               {p.percentagePartner, &polis.AnnPercPartner},
+               {p.termijn, &polis.Termijn},
+               {p.ingangsdatum, &polis.BestaandBeginDatum},
+               {p.looptijd, &polis.Looptijd},
+               {p.looptijdPremie, &polis.LooptijdPremie},
+               {p.vrijAOClient, &polis.VrijAOClient},
+               {p.vrijAOPartner, &polis.VrijAOPartner},
+               {p.looptijdMnd, &polis.LooptijdInMnd},
+               {p.looptijdPremieMnd, &polis.LooptijdPremieInMnd}},
+              aLaden);
     polis.BestaandOrigineleLooptijd.assign(polis.Looptijd);
-    zet(p.looptijdPremie, polis.LooptijdPremie);
-    zet(p.vrijAOClient, polis.VrijAOClient);
-    zet(p.vrijAOPartner, polis.VrijAOPartner);
-    zet(p.looptijdMnd, polis.LooptijdInMnd);
-    zet(p.looptijdPremieMnd, polis.LooptijdPremieInMnd);
     if (!aLaden) {
         polis.PercentageClient.assign(polis.AnnPercClient);
         polis.PercentagePartner.assign(polis.AnnPercPartner);
@@ -169,7 +139,7 @@ void BestaandeRisicoPolisPageControllerT::TransferData(bool aLaden)
 void BestaandeRisicoPolisPageControllerT::bewaarDekkingtypes()
 {
     BestaandeRisicoPolisViewPlaneT &p = Plane();
-    for (const DekkingT &dekking : fDekkingen) {
+    for (const DekkingT &dekking : fDekkingen.Lijst()) {
         const int methode = DekkingtypeVoor(dekking.type);
         if (methode < 0)
             continue;
@@ -178,12 +148,6 @@ void BestaandeRisicoPolisPageControllerT::bewaarDekkingtypes()
         if (p.dekkingPartner->GetText() == dekking.naam)
             fPolis->DekkingtypePartner.setValue(methode);
     }
-}
-
-void BestaandeRisicoPolisPageControllerT::StoreData()
-{
-    TransferData(false);
-    SetModified(false);
 }
 
 void BestaandeRisicoPolisPageControllerT::LeegProductLijst()
@@ -197,12 +161,10 @@ void BestaandeRisicoPolisPageControllerT::Activate()
 {
     WizardPageControllerT::Activate();
     BestaandeRisicoPolisViewPlaneT &p = Plane();
-    for (ControlAdapterT *veld : std::initializer_list<ControlAdapterT *>{
-             p.verzekerden, p.maatschappij, p.productnaam, p.polisnummer, p.dekkingClient,
-             p.dekkingPartner, p.premie, p.bedragClient, p.percentageClient, p.daaltNaarClient,
-             p.bedragPartner, p.daaltNaarPartner, p.percentagePartner, p.termijn, p.ingangsdatum,
-             p.looptijd, p.looptijdPremie})
-        Verplicht(veld);
+    Verplicht({p.verzekerden, p.maatschappij, p.productnaam, p.polisnummer, p.dekkingClient,
+               p.dekkingPartner, p.premie, p.bedragClient, p.percentageClient, p.daaltNaarClient,
+               p.bedragPartner, p.daaltNaarPartner, p.percentagePartner, p.termijn, p.ingangsdatum,
+               p.looptijd, p.looptijdPremie});
     p.looptijdMnd->SetVisible(true);
     p.looptijdPremieMnd->SetVisible(true);
     p.TitleCaption->SetCaption(kTitel);
@@ -212,55 +174,34 @@ void BestaandeRisicoPolisPageControllerT::Activate()
     SetModified(false);
 }
 
-int BestaandeRisicoPolisPageControllerT::dekkingSoort(const StringControlAdapterT &aDekking) const
+DekkingVeldenT BestaandeRisicoPolisPageControllerT::clientVelden()
 {
-    if (fDekkingen.empty())
-        return 0;
-    const QString tekst = aDekking.GetText();
-    for (const DekkingT &dekking : fDekkingen)
-        if (dekking.naam == tekst)
-            return dekking.soort;
-    return fDekkingen.front().soort;
+    BestaandeRisicoPolisViewPlaneT &p = Plane();
+    return {p.dekkingClient, p.bedragClient, p.daaltNaarClient, p.percentageClient, p.vrijAOClient};
+}
+
+DekkingVeldenT BestaandeRisicoPolisPageControllerT::partnerVelden()
+{
+    BestaandeRisicoPolisViewPlaneT &p = Plane();
+    return {p.dekkingPartner, p.bedragPartner, p.daaltNaarPartner, p.percentagePartner, p.vrijAOPartner};
 }
 
 void BestaandeRisicoPolisPageControllerT::dekkingClient()
 {
-    BestaandeRisicoPolisViewPlaneT &p = Plane();
-    const int eigenaar = keuze(*p.verzekerden);
-    if (eigenaar != kClient && eigenaar != kBeiden)
-        return;
-    const int soort = dekkingSoort(*p.dekkingClient);
-    p.vrijAOClient->SetEnabled(true);
-    p.dekkingClient->SetEnabled(true);
-    p.bedragClient->SetEnabled(soort >= 2 && soort <= 5);
-    p.daaltNaarClient->SetEnabled(soort == 3 || soort == 5);
-    p.percentageClient->SetEnabled(soort == 4 || soort == 5);
+    fDekkingen.Open(*Plane().verzekerden, kClient, clientVelden());
 }
 
 void BestaandeRisicoPolisPageControllerT::dekkingPartner()
 {
     BestaandeRisicoPolisViewPlaneT &p = Plane();
-    const int eigenaar = keuze(*p.verzekerden);
-    if (eigenaar != kPartner && eigenaar != kBeiden)
-        return;
-    const int soort = dekkingSoort(*p.dekkingPartner);
-    p.vrijAOPartner->SetEnabled(true);
-    p.dekkingPartner->SetEnabled(true);
-    p.bedragPartner->SetEnabled(soort >= 2 && soort <= 5);
-    p.daaltNaarPartner->SetEnabled(soort == 3 || soort == 5);
-    p.percentagePartner->SetEnabled(soort == 4 || soort == 5);
-    Verplicht(p.dekkingPartner);
-    Verplicht(p.bedragPartner);
+    if (fDekkingen.Open(*p.verzekerden, kPartner, partnerVelden()))
+        Verplicht({p.dekkingPartner, p.bedragPartner});
 }
 
 void BestaandeRisicoPolisPageControllerT::eigenaar()
 {
-    BestaandeRisicoPolisViewPlaneT &p = Plane();
-    for (ControlAdapterT *veld : std::initializer_list<ControlAdapterT *>{
-             p.bedragClient, p.dekkingClient, p.daaltNaarClient, p.percentageClient, p.vrijAOClient,
-             p.bedragPartner, p.dekkingPartner, p.daaltNaarPartner, p.percentagePartner,
-             p.vrijAOPartner})
-        veld->SetEnabled(false);
+    clientVelden().Sluit();
+    partnerVelden().Sluit();
     dekkingPartner();
     dekkingClient();
 }
@@ -308,32 +249,13 @@ bool BestaandeRisicoPolisPageControllerT::Validate()
     BestaandeRisicoPolisViewPlaneT &p = Plane();
     bool geldig = WizardPageControllerT::Validate();
     // The covers first: the policy cannot be entered with two methods.
-    if (keuze(*p.verzekerden) == kBeiden && p.dekkingPartner->GetText() != p.dekkingClient->GetText()) {
+    if (Keuze(*p.verzekerden) == kBeiden && p.dekkingPartner->GetText() != p.dekkingClient->GetText()) {
         ShowError(kVerschillendeDekkingen, p.dekkingPartner);
         return false;
     }
-    if (!p.ingangsdatum->IsEmpty() && p.ingangsdatum->GetValue() > Today()) {
-        ShowError(kIngangInToekomst, p.ingangsdatum);
-        geldig = false;
-    }
-    if (geldig)
-        geldig = CheckIngangEnEinde(*p.ingangsdatum, Waarde(*p.looptijd), Waarde(*p.looptijdMnd));
+    geldig = CheckIngang(geldig, *p.ingangsdatum, Waarde(*p.looptijd), Waarde(*p.looptijdMnd));
     if (geldig && !CheckVerplichteVelden())
         return false;
-    if (geldig && Waarde(*p.looptijdPremie) * 12 + Waarde(*p.looptijdPremieMnd) >
-                      Waarde(*p.looptijd) * 12 + Waarde(*p.looptijdMnd)) {
-        ShowError(kLooptijdPremieTeLang, p.looptijdPremie);
-        geldig = false;
-    }
-    if (geldig && Waarde(*p.looptijdMnd) > 11) {
-        ShowError(kLooptijdMaanden, p.looptijdMnd);
-        geldig = false;
-    }
-    if (!geldig)
-        return false;
-    if (Waarde(*p.looptijdPremieMnd) >= 12) {
-        ShowError(kLooptijdPremieMaanden, p.looptijdPremieMnd);
-        return false;
-    }
-    return true;
+    geldig = CheckPremieLooptijd(geldig, *p.looptijd, *p.looptijdMnd, *p.looptijdPremie, *p.looptijdPremieMnd);
+    return CheckMaanden(geldig, *p.looptijdMnd, *p.looptijdPremieMnd);
 }

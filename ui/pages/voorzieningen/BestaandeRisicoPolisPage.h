@@ -97,8 +97,7 @@ public:
     void SetProcesData(const BestaandePolisDataT &aData) override;
     // With aLaden the controls show the policy, else the policy takes the
     // controls.
-    void TransferData(bool aLaden);
-    void StoreData() override;
+    void TransferData(bool aLaden) override;
     void LeegProductLijst() override;
     RisicoVerzekeringDataT *Polis() const { return fPolis; }
 
@@ -108,13 +107,8 @@ public:
 
     // A cover of the free-input term-life module: its name, the kind that
     // says which amounts it asks for, and its type.
-    struct DekkingT
-    {
-        QString naam;
-        int soort = 0;
-        int type = 0;
-    };
-    const std::vector<DekkingT> &Dekkingen() const { return fDekkingen; }
+    using DekkingT = RisicoDekkingT;
+    const std::vector<DekkingT> &Dekkingen() const { return fDekkingen.Lijst(); }
 
     // The cover-method value stored for a cover type; none for a type that
     // leaves the stored value as it is.
@@ -132,9 +126,10 @@ private:
     void eigenaar();
     void termijn();
     void product();
-    int dekkingSoort(const StringControlAdapterT &aDekking) const;
+    DekkingVeldenT clientVelden();
+    DekkingVeldenT partnerVelden();
     void bewaarDekkingtypes();
 
     RisicoVerzekeringDataT *fPolis = nullptr;
-    std::vector<DekkingT> fDekkingen;
+    RisicoDekkingenT fDekkingen;
 };

@@ -21,12 +21,6 @@ using namespace voorzieningen_test;
 
 using AOVT = BestaandeAOVPolisPageControllerT;
 
-void kies(EnumerationControlAdapterT &aLijst, int aWaarde)
-{
-    aLijst.SetValue(aWaarde);
-    aLijst.DoChange();
-}
-
 // A disability policy of the client that every check passes (started 1
 // January 2020, 20 years, 1,500 a month for 60 months after 3 months).
 void vulGeldigeAOVPolis(AOVDataT &aPolis)
@@ -47,10 +41,9 @@ void vulGeldigeAOVPolis(AOVDataT &aPolis)
     aPolis.LooptijdPremie.setValue(20);
 }
 
-class BestaandeAOVPolis : public ::testing::Test
+class BestaandeAOVPolis : public VoorzieningenPaginaTest<AOVT>
 {
 protected:
-    AnalyseBestaandeVoorzieningenDataT &v() const { return t.voorzieningen(); }
     AOVDataT &polis() const { return v().BestaandeAOVPolissen.getItems(0); }
     void zelfstandig(bool aClient, bool aPartner)
     {
@@ -63,19 +56,8 @@ protected:
     {
         v().AantalBestaandeAOVPolissen.setValue(1);
         vulGeldigeAOVPolis(polis());
-        t.store().storage->save();
-        t.naarVoorzieningen();
-        t.forward();
-        EXPECT_TRUE(t.dialogs.texts().isEmpty()) << t.dialogs.texts().join('|').toStdString();
-        return t.page<AOVT>();
+        return naarPagina();
     }
-    bool valideer()
-    {
-        t.dialogs.clear();
-        return t.page<AOVT>()->Validate();
-    }
-
-    VoorzieningenWizardT t{MakeDate(20, 6, 2024) + 0.4};
 };
 
 TEST_F(BestaandeAOVPolis, WithoutSelfEmployedIncomeTheBoxIsNeverShownAndStoredFalse)
@@ -212,14 +194,7 @@ TEST_F(BestaandeAOVPolis, TheChecksInTheirOrder)
 {
     AOVT *pagina = naarPolis();
     ASSERT_NE(pagina, nullptr);
-    BestaandeAOVPolisViewPlaneT &p = pagina->Plane();
-    struct CaseT
-    {
-        const char *naam;
-        std::function<void(BestaandeAOVPolisViewPlaneT &)> zet;
-        QString melding;  // empty: passes
-        const char *veld; // the field that gets the focus
-    };
+    using CaseT = ControleGevalT<BestaandeAOVPolisViewPlaneT>;
     auto duur = [](int aJaren, int aMaanden, int anEigenRisico) {
         return [=](BestaandeAOVPolisViewPlaneT &q) {
             q.looptijd->SetValue(aJaren);
@@ -259,19 +234,10 @@ TEST_F(BestaandeAOVPolis, TheChecksInTheirOrder)
          [](BestaandeAOVPolisViewPlaneT &q) { q.ingangsdatum->SetValue(MakeDate(21, 6, 2024)); },
          BestaandePolisBasePageT::kIngangInToekomst, "edtIngangsdatum"},
     };
-    for (const CaseT &c : cases) {
-        SCOPED_TRACE(c.naam);
+    controleer(cases, [this] {
         polis().clear();
         vulGeldigeAOVPolis(polis());
-        pagina->SetProcesData(pagina->Data());
-        pagina->Activate();
-        c.zet(p);
-        EXPECT_EQ(valideer(), c.melding.isEmpty());
-        EXPECT_EQ(t.dialogs.texts().join('|').toStdString(), c.melding.toStdString());
-        if (c.veld) {
-            EXPECT_EQ(veldMetFocus(t.focus()).toStdString(), c.veld);
-        }
-    }
+    });
 }
 
 TEST_F(BestaandeAOVPolis, PremiumTermsSetThePremiums)

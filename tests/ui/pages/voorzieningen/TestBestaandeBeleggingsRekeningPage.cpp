@@ -25,12 +25,6 @@ using RekeningT = BestaandeBeleggingsRekeningPageControllerT;
 constexpr int kStorting = 0;
 constexpr int kOpname = 1;
 
-void kies(EnumerationControlAdapterT &aLijst, int aWaarde)
-{
-    aLijst.SetValue(aWaarde);
-    aLijst.DoChange();
-}
-
 ExtraStortingDataT &voegToe(BeleggingsrekeningDataT &aRekening, int aSoort, int aTermijn, double aBedrag,
                             const QString &anOmschrijving)
 {
@@ -59,28 +53,16 @@ void vulGeldigeRekening(BeleggingsrekeningDataT &aRekening)
     voegToe(aRekening, kStorting, 1, 100, QStringLiteral("Periodieke storting"));
 }
 
-class BestaandeBeleggingsRekening : public ::testing::Test
+class BestaandeBeleggingsRekening : public VoorzieningenPaginaTest<RekeningT>
 {
 protected:
-    AnalyseBestaandeVoorzieningenDataT &v() const { return t.voorzieningen(); }
     BeleggingsrekeningDataT &rekening() const { return v().BestaandeBeleggingsRekeningen.getItems(0); }
     RekeningT *naarRekening()
     {
         v().AantalBestaandeBeleggingsRekeningen.setValue(1);
         vulGeldigeRekening(rekening());
-        t.store().storage->save();
-        t.naarVoorzieningen();
-        t.forward();
-        EXPECT_TRUE(t.dialogs.texts().isEmpty()) << t.dialogs.texts().join('|').toStdString();
-        return t.page<RekeningT>();
+        return naarPagina();
     }
-    bool valideer()
-    {
-        t.dialogs.clear();
-        return t.page<RekeningT>()->Validate();
-    }
-
-    VoorzieningenWizardT t{MakeDate(20, 6, 2024) + 0.4};
 };
 
 TEST_F(BestaandeBeleggingsRekening, TheFiscalRegimeIsBox3BeforeTheLawOf2008)
@@ -193,14 +175,7 @@ TEST_F(BestaandeBeleggingsRekening, TheChecksInTheirOrder)
 {
     RekeningT *pagina = naarRekening();
     ASSERT_NE(pagina, nullptr);
-    BestaandeBeleggingsRekeningViewPlaneT &p = pagina->Plane();
-    struct CaseT
-    {
-        const char *naam;
-        std::function<void(BestaandeBeleggingsRekeningViewPlaneT &)> zet;
-        QString melding;  // empty: passes
-        const char *veld; // the field that gets the focus
-    };
+    using CaseT = ControleGevalT<BestaandeBeleggingsRekeningViewPlaneT>;
     auto fondsen = [](QStringList aNamen, QList<int> aPercentages) {
         return [=](BestaandeBeleggingsRekeningViewPlaneT &q) {
             for (int k = 0; k < aPercentages.size(); ++k) {
@@ -240,19 +215,10 @@ TEST_F(BestaandeBeleggingsRekening, TheChecksInTheirOrder)
          },
          BestaandePolisBasePageT::kEindeVerleden, "edtIngangsdatum"},
     };
-    for (const CaseT &c : cases) {
-        SCOPED_TRACE(c.naam);
+    controleer(cases, [this] {
         rekening().clear();
         vulGeldigeRekening(rekening());
-        pagina->SetProcesData(pagina->Data());
-        pagina->Activate();
-        c.zet(p);
-        EXPECT_EQ(valideer(), c.melding.isEmpty());
-        EXPECT_EQ(t.dialogs.texts().join('|').toStdString(), c.melding.toStdString());
-        if (c.veld) {
-            EXPECT_EQ(veldMetFocus(t.focus()).toStdString(), c.veld);
-        }
-    }
+    });
 }
 
 TEST_F(BestaandeBeleggingsRekening, ThePremiumIsOneDepositItemBesideWhatThePageDoesNotShow)

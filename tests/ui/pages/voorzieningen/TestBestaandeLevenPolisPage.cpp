@@ -17,40 +17,23 @@ using namespace voorzieningen_test;
 using KapitaalT = BestaandePolisPageControllerT;
 using SpaarT = BestaandeSpaarPolisPageControllerT;
 
-void kies(EnumerationControlAdapterT &aLijst, int aWaarde)
-{
-    aLijst.SetValue(aWaarde);
-    aLijst.DoChange();
-}
-
 void verlaat(WizardPageControllerT &aPagina, ControlAdapterT *anAdapter)
 {
     aPagina.ControlExit(anAdapter);
 }
 
-class BestaandePolissen : public ::testing::Test
+class BestaandePolissen : public VoorzieningenPaginaTest<KapitaalT>
 {
 protected:
-    AnalyseBestaandeVoorzieningenDataT &v() const { return t.voorzieningen(); }
     // The dossier with the counts and the policies as they are now, the
-    // wizard opened on the current situation and walked to the first page
-    // of the policies.
-    template <class P = KapitaalT> P *naarPolis()
-    {
-        t.store().storage->save();
-        t.naarVoorzieningen();
-        t.forward();
-        EXPECT_TRUE(t.dialogs.texts().isEmpty()) << t.dialogs.texts().join('|').toStdString();
-        return t.page<P>();
-    }
+    // wizard walked to the first page of the policies.
+    template <class P = KapitaalT> P *naarPolis() { return naarPagina<P>(); }
     KapitaalT *eenKapitaalPolis()
     {
         v().AantalBestaandeLevenPolissen.setValue(1);
         vulGeldigePolis(v().BestaandeLevenPolissen.getItems(0), QStringLiteral("P-1"));
         return naarPolis();
     }
-
-    VoorzieningenWizardT t{MakeDate(20, 6, 2024) + 0.4};
 };
 
 TEST_F(BestaandePolissen, FourCapitalPagesEditTheirOwnItemsAndBackStoresAndSaves)

@@ -25,19 +25,6 @@ using BancairT = BestaandeBancaireLijfrentePageControllerT;
 using UitkeringT = BestaandeUitgesteldeLijfrenteuitkeringPageControllerT;
 using PlaneT = BestaandeLijfrenteverzekeringenViewPlaneT;
 
-void kies(EnumerationControlAdapterT &aLijst, int aWaarde)
-{
-    aLijst.SetValue(aWaarde);
-    ASSERT_EQ(aLijst.GetValue(), aWaarde) << aWaarde << " is not offered";
-    aLijst.DoChange();
-}
-
-void datum(DateTimeControlAdapterT &aDatum, TDateTime aWaarde)
-{
-    aDatum.SetValue(aWaarde);
-    aDatum.DoChange();
-}
-
 // A free-input build-up annuity of the client that passes every check:
 // 10000 bought on 1 January 2010 from a golden handshake, no premium, to
 // 1 January 2040.
@@ -203,10 +190,9 @@ TEST(LijfrenteKeuze, PagesOfTwoKindsNeverShareAFreeAnnuityBeforeTheyStore)
 
 // --- the pages in the wizard ------------------------------------------------------------------
 
-class BestaandeLijfrentes : public ::testing::Test
+class BestaandeLijfrentes : public VoorzieningenPaginaTest<VerzekeringT>
 {
 protected:
-    AnalyseBestaandeVoorzieningenDataT &v() const { return t.voorzieningen(); }
     LijfrenteDataT &lijfrente(int anIndex) const { return v().BestaandeLijfrentesNew.getItems(anIndex); }
     void tel(int aBank, int aVerzekering, int aUitgesteld)
     {
@@ -217,15 +203,7 @@ protected:
     }
     // The dossier as it is now, the wizard walked past "BV.1" and "BL.1"
     // to the first annuity page.
-    template <class P> P *naarLijfrente()
-    {
-        t.store().storage->save();
-        t.naarVoorzieningen();
-        t.forward();
-        t.forward();
-        EXPECT_TRUE(t.dialogs.texts().isEmpty()) << t.dialogs.texts().join('|').toStdString();
-        return t.page<P>();
-    }
+    template <class P> P *naarLijfrente() { return naarPagina<P>(2); }
     // One annuity insurance that passes every check, on its page.
     VerzekeringT *eenVerzekering()
     {
@@ -233,15 +211,6 @@ protected:
         vulOpbouw(lijfrente(0), false, QStringLiteral("LV-1"));
         return naarLijfrente<VerzekeringT>();
     }
-    // The page stores and, with the dossier read again, shows the annuity.
-    void herlaad(BestaandePolisBasePageT &aPagina)
-    {
-        aPagina.SetProcesData(aPagina.Data());
-        aPagina.Activate();
-        t.dialogs.clear();
-    }
-
-    VoorzieningenWizardT t{MakeDate(20, 6, 2024) + 0.4};
 };
 
 TEST_F(BestaandeLijfrentes, TheInsurancePageShowsItsAnnuityWithItsLists)
@@ -337,7 +306,7 @@ TEST_F(BestaandeLijfrentes, TheIndicationFillsTheEndCapital)
     // With a monthly premium of 100 from 15 January 2020 to July 2023.
     PageWizardT::type(*p.koopsom, 0);
     PageWizardT::type(*p.premie, 100);
-    kies(*p.termijn, 4);
+    kiesAangeboden(*p.termijn, 4);
     datum(*p.ingangsdatum, MakeDate(15, 1, 2020));
     datum(*p.einddatum, MakeDate(1, 7, 2023));
     p.indicatie->Click();
@@ -425,7 +394,7 @@ TEST_F(BestaandeLijfrentes, TheCoverAtDeathShowsItsAmountOrPercentage)
     for (const CaseT &c : {CaseT{0, false, false}, CaseT{2, true, false}, CaseT{3, false, true},
                            CaseT{4, false, true}}) {
         SCOPED_TRACE(c.dekking);
-        kies(*p.dekking, c.dekking);
+        kiesAangeboden(*p.dekking, c.dekking);
         EXPECT_EQ(p.kapitaalBijOverlijden->GetVisible(), c.kapitaal);
         EXPECT_EQ(p.kapitaalBijOverlijden->GetEnabled(), c.kapitaal);
         EXPECT_EQ(p.percentageBijOverlijden->GetVisible(), c.percentage);
@@ -445,7 +414,7 @@ TEST_F(BestaandeLijfrentes, TheAgeTextGivesTheInsuredsAgeAtTheEnd)
     EXPECT_EQ(p.Form().lblLeeftijd->text(), QStringLiteral("Verzekerde is dan 74")) << "the client in 2040";
     datum(*p.einddatum, MakeDate(1, 6, 2030));
     EXPECT_EQ(p.Form().lblLeeftijd->text(), QStringLiteral("Verzekerde is dan 65"));
-    kies(*p.verzekerden, 1);
+    kiesAangeboden(*p.verzekerden, 1);
     EXPECT_EQ(p.Form().lblLeeftijd->text(), QStringLiteral("Verzekerde is dan 59"));
     p.einddatum->Clear();
     p.einddatum->DoChange();
@@ -480,11 +449,11 @@ TEST_F(BestaandeLijfrentes, TheChecksOfAnAnnuityBuildUp)
     };
     const QList<CaseT> cases = {
         {"the annuity as it is", [](PlaneT &) {}, {}},
-        {"a monthly term without premium", [](PlaneT &q) { kies(*q.termijn, 4); },
+        {"a monthly term without premium", [](PlaneT &q) { kiesAangeboden(*q.termijn, 4); },
          VerzekeringT::kPremieVoorTermijn},
         {"a monthly premium",
          [](PlaneT &q) {
-             kies(*q.termijn, 4);
+             kiesAangeboden(*q.termijn, 4);
              PageWizardT::type(*q.premie, 25);
          },
          {}},
@@ -495,7 +464,7 @@ TEST_F(BestaandeLijfrentes, TheChecksOfAnAnnuityBuildUp)
         {"bought today", [](PlaneT &q) { datum(*q.ingangsdatum, MakeDate(20, 6, 2024)); }, {}},
         {"ending when bought", [](PlaneT &q) { datum(*q.einddatum, MakeDate(1, 1, 2010)); },
          VerzekeringT::kEindeVoorAankoop},
-        {"a fixed capital without amount", [](PlaneT &q) { kies(*q.dekking, 2); },
+        {"a fixed capital without amount", [](PlaneT &q) { kiesAangeboden(*q.dekking, 2); },
          QStringLiteral("Het veld 'Kapitaal bij overlijden' dient ingevuld te worden.")},
     };
     for (const CaseT &c : cases) {
@@ -562,13 +531,13 @@ TEST_F(BestaandeLijfrentes, ABankAnnuityAndAPayoutOnTwoFreeItemsKeepTheirOwn)
     PageWizardT::type(*p.polisnummer, QStringLiteral("BANK-1"));
     PageWizardT::type(*p.productnaam, QStringLiteral("Banklijfrente"));
     PageWizardT::type(*p.maatschappij, QStringLiteral("ING"));
-    kies(*p.verzekerden, 0);
+    kiesAangeboden(*p.verzekerden, 0);
     datum(*p.ingangsdatum, MakeDate(1, 3, 2015));
     datum(*p.einddatum, MakeDate(1, 3, 2035));
     PageWizardT::type(*p.koopsom, 20000);
     PageWizardT::type(*p.eindkapitaal, 30000);
-    kies(*p.termijn, 0);
-    kies(*p.herkomst, 8);
+    kiesAangeboden(*p.termijn, 0);
+    kiesAangeboden(*p.herkomst, 8);
     t.forward();
     auto *uitkering = t.page<UitkeringT>();
     ASSERT_NE(uitkering, nullptr) << t.dialogs.texts().join('|').toStdString();

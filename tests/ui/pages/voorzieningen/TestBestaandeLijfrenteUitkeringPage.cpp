@@ -15,19 +15,6 @@ using namespace voorzieningen_test;
 using UitkeringT = BestaandeUitgesteldeLijfrenteuitkeringPageControllerT;
 using PlaneT = BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT;
 
-void kies(EnumerationControlAdapterT &aLijst, int aWaarde)
-{
-    aLijst.SetValue(aWaarde);
-    ASSERT_EQ(aLijst.GetValue(), aWaarde) << aWaarde << " is not offered";
-    aLijst.DoChange();
-}
-
-void datum(DateTimeControlAdapterT &aDatum, TDateTime aWaarde)
-{
-    aDatum.SetValue(aWaarde);
-    aDatum.DoChange();
-}
-
 // A free-input bridging annuity of the client that passes every check:
 // insured since 2000, paying 6000 a year from 1 January 2030 to 2040,
 // bought with 50000 from a policy before the broad revaluation.
@@ -49,10 +36,9 @@ void vulUitkering(LijfrenteDataT &l)
     l.UitkeringMaatschappij.setValue(QStringLiteral("ING"));
 }
 
-class BestaandeUitkering : public ::testing::Test
+class BestaandeUitkering : public VoorzieningenPaginaTest<UitkeringT>
 {
 protected:
-    AnalyseBestaandeVoorzieningenDataT &v() const { return t.voorzieningen(); }
     LijfrenteDataT &lijfrente() const { return v().BestaandeLijfrentesNew.getItems(0); }
     AnalyseAlgemeenDataT &algemeen() const { return t.hs().AlgemeneGegevens.getAnalyseAlgemeen(); }
     void geboren(TDateTime aClient, TDateTime aPartner)
@@ -68,21 +54,8 @@ protected:
         v().AantalBestaandeUitgesteldeLijfrentes.setValue(1);
         v().AantalBestaandeLijfrentesNew.setValue(1);
         vulUitkering(lijfrente());
-        t.store().storage->save();
-        t.naarVoorzieningen();
-        t.forward();
-        t.forward();
-        EXPECT_TRUE(t.dialogs.texts().isEmpty()) << t.dialogs.texts().join('|').toStdString();
-        return t.page<UitkeringT>();
+        return naarPagina(2);
     }
-    void herlaad(UitkeringT &aPagina)
-    {
-        aPagina.SetProcesData(aPagina.Data());
-        aPagina.Activate();
-        t.dialogs.clear();
-    }
-
-    VoorzieningenWizardT t{MakeDate(20, 6, 2024) + 0.4};
 };
 
 TEST_F(BestaandeUitkering, ThePageShowsItsPayoutWithItsLists)
@@ -132,7 +105,7 @@ TEST_F(BestaandeUitkering, TheChecksOfADeferredPayout)
     const TDateTime p67 = MakeDate(1, 1, 1967);
     // Both insured, each with a transition at death.
     auto beiden = [](PlaneT &q) {
-        kies(*q.verzekerden, 2);
+        kiesAangeboden(*q.verzekerden, 2);
         PageWizardT::type(*q.overgangClient, 70);
         PageWizardT::type(*q.overgangPartner, 100);
     };
@@ -149,28 +122,28 @@ TEST_F(BestaandeUitkering, TheChecksOfADeferredPayout)
          UitkeringT::kIngangVoorVerzekering},
         {"both insured, client 71, partner 65", MakeDate(1, 1, 1959), p65, beiden,
          UitkeringT::kMaximumLeeftijd},
-        {"both insured without transitions", c65, p67, [](PlaneT &q) { kies(*q.verzekerden, 2); },
+        {"both insured without transitions", c65, p67, [](PlaneT &q) { kiesAangeboden(*q.verzekerden, 2); },
          QStringLiteral("Het veld 'Overgang op leven Client' dient ingevuld te worden.")},
         {"both insured, both 65", c65, p65, beiden, {}},
         {"the partner insured, client 71, partner 65", MakeDate(1, 1, 1959), p65,
-         [](PlaneT &q) { kies(*q.verzekerden, 1); }, {}},
+         [](PlaneT &q) { kiesAangeboden(*q.verzekerden, 1); }, {}},
         {"the partner insured at 71", c65, MakeDate(1, 1, 1959),
-         [](PlaneT &q) { kies(*q.verzekerden, 1); }, UitkeringT::kMaximumLeeftijd},
+         [](PlaneT &q) { kiesAangeboden(*q.verzekerden, 1); }, UitkeringT::kMaximumLeeftijd},
         {"the client exactly 70", MakeDate(1, 1, 1960), p67, [](PlaneT &) {}, {}},
         {"the client 70 and a day short of 71", MakeDate(2, 1, 1959), p67, [](PlaneT &) {}, {}},
-        {"a golden handshake at 75", MakeDate(1, 1, 1955), p67, [](PlaneT &q) { kies(*q.herkomst, 9); }, {}},
+        {"a golden handshake at 75", MakeDate(1, 1, 1955), p67, [](PlaneT &q) { kiesAangeboden(*q.herkomst, 9); }, {}},
         {"an expired box-3 policy at 75", MakeDate(1, 1, 1955), p67,
-         [](PlaneT &q) { kies(*q.herkomst, 10); }, UitkeringT::kMaximumLeeftijd},
+         [](PlaneT &q) { kiesAangeboden(*q.herkomst, 10); }, UitkeringT::kMaximumLeeftijd},
         {"temporary old age of 4 years and 364 days", c65, p67,
          [](PlaneT &q) {
-             kies(*q.soort, 2);
+             kiesAangeboden(*q.soort, 2);
              datum(*q.ingangUitkering, MakeDate(1, 3, 2030));
              datum(*q.eindeUitkering, MakeDate(28, 2, 2035));
          },
          UitkeringT::kMinimumDuur},
         {"temporary old age of 5 years", c65, p67,
          [](PlaneT &q) {
-             kies(*q.soort, 2);
+             kiesAangeboden(*q.soort, 2);
              datum(*q.ingangUitkering, MakeDate(1, 3, 2030));
              datum(*q.eindeUitkering, MakeDate(1, 3, 2035));
          },
@@ -218,7 +191,7 @@ TEST_F(BestaandeUitkering, StoringSetsTheYearlyTermAndTheFiscalRegime)
         l.isOpbouw.setValue(true);
         l.UitkeringUitkeringsTermijn.setValue(0);
         herlaad(*pagina);
-        kies(*p.herkomst, c.herkomst);
+        kiesAangeboden(*p.herkomst, c.herkomst);
         datum(*p.ingangVerzekering, MakeDate(1, 1, 1980));
         datum(*p.ingangUitkering, MakeDate(1, 6, c.jaar));
         pagina->StoreData();
@@ -235,23 +208,23 @@ TEST_F(BestaandeUitkering, TheKindOfAnnuityDecidesTheEndAndTheOwnerTheTransition
     UitkeringT *pagina = eenUitkering();
     ASSERT_NE(pagina, nullptr);
     PlaneT &p = pagina->Plane();
-    kies(*p.soort, 1);
+    kiesAangeboden(*p.soort, 1);
     EXPECT_FALSE(p.eindeUitkering->GetEnabled()) << "an old-age annuity pays for life";
     EXPECT_TRUE(p.eindeUitkering->IsEmpty());
     pagina->StoreData();
     EXPECT_TRUE(lijfrente().UitkeringEindeDatum.isNull());
-    kies(*p.soort, 2);
+    kiesAangeboden(*p.soort, 2);
     EXPECT_TRUE(p.eindeUitkering->GetEnabled());
     EXPECT_TRUE(p.eindeUitkering->IsHighlighted());
     t.dialogs.clear();
     EXPECT_FALSE(pagina->Validate());
     EXPECT_EQ(t.dialogs.texts(), QStringList{"Het veld 'Einddatum uitkering' dient ingevuld te worden."});
 
-    kies(*p.verzekerden, 2);
+    kiesAangeboden(*p.verzekerden, 2);
     EXPECT_TRUE(p.overgangClient->GetEnabled());
     EXPECT_TRUE(p.overgangPartner->IsHighlighted());
     EXPECT_EQ(p.Form().lblLeeftijd->text(), QStringLiteral("Verzekerde is dan 65")) << "kept for both";
-    kies(*p.verzekerden, 1);
+    kiesAangeboden(*p.verzekerden, 1);
     EXPECT_FALSE(p.overgangClient->GetEnabled());
     EXPECT_EQ(p.Form().lblLeeftijd->text(), QStringLiteral("Verzekerde is dan 63"));
 }

@@ -25,12 +25,6 @@ const QString kGelijk = QStringLiteral("Verzekerd gelijkblijvend Kapitaal");
 const QString kLineair = QStringLiteral("Lineair dalend");
 const QString kAnnuitair = QStringLiteral("Annuitair dalend");
 
-void kies(EnumerationControlAdapterT &aLijst, int aWaarde)
-{
-    aLijst.SetValue(aWaarde);
-    aLijst.DoChange();
-}
-
 // A term-life policy of the client that every check of the page passes
 // (started 1 March 2015, 20 years, level cover).
 void vulGeldigeRisicoPolis(RisicoVerzekeringDataT &aPolis, const QString &aNummer)
@@ -48,10 +42,9 @@ void vulGeldigeRisicoPolis(RisicoVerzekeringDataT &aPolis, const QString &aNumme
     aPolis.LooptijdPremie.setValue(20);
 }
 
-class BestaandeRisicoPolis : public ::testing::Test
+class BestaandeRisicoPolis : public VoorzieningenPaginaTest<RisicoT>
 {
 protected:
-    AnalyseBestaandeVoorzieningenDataT &v() const { return t.voorzieningen(); }
     RisicoVerzekeringDataT &polis(int i = 0) const { return v().BestaandeRisicoPolissen.getItems(i); }
     // The counted policies filled in, the wizard walked to the first one.
     RisicoT *naarPolis(int anAantal = 1)
@@ -59,19 +52,8 @@ protected:
         v().AantalBestaandeRisicoPolissen.setValue(anAantal);
         for (int i = 0; i < anAantal; ++i)
             vulGeldigeRisicoPolis(polis(i), QStringLiteral("R-%1").arg(i));
-        t.store().storage->save();
-        t.naarVoorzieningen();
-        t.forward();
-        EXPECT_TRUE(t.dialogs.texts().isEmpty()) << t.dialogs.texts().join('|').toStdString();
-        return t.page<RisicoT>();
+        return naarPagina();
     }
-    bool valideer()
-    {
-        t.dialogs.clear();
-        return t.page<RisicoT>()->Validate();
-    }
-
-    VoorzieningenWizardT t{MakeDate(20, 6, 2024) + 0.4};
 };
 
 TEST_F(BestaandeRisicoPolis, APagePerCountedPolicyEachOnItsOwnItem)
@@ -179,14 +161,7 @@ TEST_F(BestaandeRisicoPolis, TheChecksInTheirOrder)
     t.hs().AlgemeneGegevens.getAnalyseAlgemeen().PartnerAanwezig.setValue(true);
     RisicoT *pagina = naarPolis();
     ASSERT_NE(pagina, nullptr);
-    BestaandeRisicoPolisViewPlaneT &p = pagina->Plane();
-    struct CaseT
-    {
-        const char *naam;
-        std::function<void(BestaandeRisicoPolisViewPlaneT &)> zet;
-        QString melding;     // empty: passes
-        const char *veld;    // the field that gets the focus
-    };
+    using CaseT = ControleGevalT<BestaandeRisicoPolisViewPlaneT>;
     auto looptijden = [](int aJaren, int aMaanden, int aPremieJaren, int aPremieMaanden) {
         return [=](BestaandeRisicoPolisViewPlaneT &q) {
             q.looptijd->SetValue(aJaren);
@@ -230,19 +205,10 @@ TEST_F(BestaandeRisicoPolis, TheChecksInTheirOrder)
          "edtLooptijdPremieMnd"},
         {"premium 9 years 11 months", looptijden(10, 0, 9, 11), {}, nullptr},
     };
-    for (const CaseT &c : cases) {
-        SCOPED_TRACE(c.naam);
+    controleer(cases, [this] {
         polis().clear();
         vulGeldigeRisicoPolis(polis(), QStringLiteral("R-0"));
-        pagina->SetProcesData(pagina->Data());
-        pagina->Activate();
-        c.zet(p);
-        EXPECT_EQ(valideer(), c.melding.isEmpty());
-        EXPECT_EQ(t.dialogs.texts().join('|').toStdString(), c.melding.toStdString());
-        if (c.veld) {
-            EXPECT_EQ(veldMetFocus(t.focus()).toStdString(), c.veld);
-        }
-    }
+    });
 }
 
 TEST_F(BestaandeRisicoPolis, PremiumFreeShowsZeroDisabled)
