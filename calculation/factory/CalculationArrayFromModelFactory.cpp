@@ -18,6 +18,7 @@
 #include "core/base/Dates.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -326,20 +327,32 @@ void CalculationArrayFromModelFactoryT::Bouw::voegInkomensToe()
                 fRun.addObject(std::move(object));
         }
 
-        // Alimony received and paid.
-        const double ontvangen = inkomen.getAlimentatie(isClient, false);
-        const double betaald = inkomen.getAlimentatie(isClient, true);
-        for (const auto &[bedrag, rij] :
-             {std::pair{ontvangen, PeriodiekeBedragen::alimentatieOntvangen(
-                                       QStringLiteral("Alimentatie %1").arg(wie))},
-              std::pair{betaald, PeriodiekeBedragen::alimentatieBetaald(
-                                     QStringLiteral("Alimentatie %1").arg(wie))}}) {
+        // Alimony received and paid, each for its remaining duration in
+        // months (none: it does not end).
+        const BijAfVerItemDataT &bijAfVer =
+            (isClient ? inkomen.getBijAfVersClient() : inkomen.getBijAfVersPartner())
+                .getBijAfVerItem();
+        const TDateTime runStart = CalculationArrayFromModelFactoryT::getStartDatum();
+        const auto einde = [runStart](int aMaanden) {
+            return aMaanden > 0 ? AddMonths(aMaanden, runStart) : kGeenDatum;
+        };
+        for (const auto &[bedrag, rij, eindDatum] :
+             {std::tuple{inkomen.getAlimentatie(isClient, false),
+                         PeriodiekeBedragen::alimentatieOntvangen(
+                             QStringLiteral("Alimentatie %1").arg(wie)),
+                         einde(bijAfVer.AlimentatieOntvangsten.Duur.getValue())},
+              std::tuple{inkomen.getAlimentatie(isClient, true),
+                         PeriodiekeBedragen::alimentatieBetaald(
+                             QStringLiteral("Alimentatie %1").arg(wie)),
+                         einde(bijAfVer.AlimentatieVerplichtingen.Duur.getValue())}}) {
             if (bedrag <= 0.0)
                 continue;
             PeriodiekBedragT b = rij;
             b.jaarbedrag = bedrag;
             b.persoon = persoon;
             b.eigenaarAandeel = isClient ? 100.0 : 0.0;
+            b.startDatum = runStart;
+            b.eindDatum = eindDatum;
             fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(b));
         }
 

@@ -246,6 +246,28 @@ TEST_F(OverigeObjectenTest, EnterpriseOtherIncomesAdditionsDeductionsAndCredits)
     EXPECT_NEAR(som(draai(nullptr, 0)->getYears(0), Categorie::Inkomen), 60000.0 + 45000.0, 0.005);
 }
 
+TEST_F(OverigeObjectenTest, AlimonyRunsForItsRemainingDuration)
+{
+    SpecificatieInkomenFieldT &spec = inkomen(fDossier).SpecInkomenClient;
+    spec.BijtellingAlimentatie.setValue(true);
+    bijAfVer().AlimentatieOntvangsten.Bedrag.setValue(6000.0);
+    bijAfVer().AlimentatieOntvangsten.Duur.setValue(18);
+    spec.AftrekpostAlimentatie.setValue(true);
+    bijAfVer().AlimentatieVerplichtingen.Bedrag.setValue(2400.0);
+    bijAfVer().AlimentatieVerplichtingen.Duur.setValue(6);
+    const auto r = draai(nullptr, 2);
+    const double ontvangen[] = {6000.0, 3000.0, 0.0};
+    const double betaald[] = {1200.0, 0.0, 0.0};
+    for (int j = 0; j < 3; ++j) {
+        SCOPED_TRACE(2026 + j);
+        EXPECT_NEAR(som(r->getYears(j), Categorie::Inkomen), 60000.0 + ontvangen[j], 0.005);
+        EXPECT_NEAR(som(r->getYears(j), Categorie::Alimentatie), betaald[j], 0.005);
+    }
+    // Without a duration it does not end.
+    bijAfVer().AlimentatieOntvangsten.Duur.setValue(0);
+    EXPECT_NEAR(som(draai(nullptr, 2)->getYears(2), Categorie::Inkomen), 66000.0, 0.005);
+}
+
 TEST_F(OverigeObjectenTest, AnnuitiesOfTheCurrentSituation)
 {
     AnalyseBestaandeVoorzieningenDataT &bv = voorzieningen();
