@@ -341,10 +341,10 @@ void CalculationArrayFromModelFactoryT::Bouw::voegInkomensToe()
                          PeriodiekeBedragen::alimentatieOntvangen(
                              QStringLiteral("Alimentatie %1").arg(wie)),
                          einde(bijAfVer.AlimentatieOntvangsten.Duur.getValue())},
-              std::tuple{inkomen.getAlimentatie(isClient, true),
-                         PeriodiekeBedragen::alimentatieBetaald(
-                             QStringLiteral("Alimentatie %1").arg(wie)),
-                         einde(bijAfVer.AlimentatieVerplichtingen.Duur.getValue())}}) {
+              std::tuple{
+                  inkomen.getAlimentatie(isClient, true),
+                  PeriodiekeBedragen::alimentatieBetaald(QStringLiteral("Alimentatie %1").arg(wie)),
+                  einde(bijAfVer.AlimentatieVerplichtingen.Duur.getValue())}}) {
             if (bedrag <= 0.0)
                 continue;
             PeriodiekBedragT b = rij;

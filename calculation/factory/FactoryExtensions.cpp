@@ -98,10 +98,10 @@ std::unique_ptr<BeleggenSparenCalculationObjectT>
 FactoryExtensions::maakBasisRekening(const BeleggingsrekeningDataT &aRekening,
                                      BeleggenSparenParametersT aParameters)
 {
-    return maakBasisRekeningMetRendement(aRekening, std::move(aParameters),
-                             aRekening.Koerswinst.getValue() + aRekening.Dividend.getValue() +
-                                 aRekening.Rente.getValue() -
-                                 aRekening.JaarlijkseKosten.getValue());
+    return maakBasisRekeningMetRendement(
+        aRekening, std::move(aParameters),
+        aRekening.Koerswinst.getValue() + aRekening.Dividend.getValue() +
+            aRekening.Rente.getValue() - aRekening.JaarlijkseKosten.getValue());
 }
 
 std::unique_ptr<BeleggenSparenCalculationObjectT>

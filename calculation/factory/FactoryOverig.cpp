@@ -39,8 +39,8 @@ public:
 protected:
     void schrijfJaar(CalculationYearResultsT &aJaar, double aBedrag) override
     {
-        aJaar.addIBelastingItem(getBedrag().belastingSoort, getNaam(),
-                                getBedrag().eigenaarAandeel, aBedrag, getBedrag().kenmerk);
+        aJaar.addIBelastingItem(getBedrag().belastingSoort, getNaam(), getBedrag().eigenaarAandeel,
+                                aBedrag, getBedrag().kenmerk);
     }
 };
 
@@ -285,8 +285,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegLijfrentesToe()
         return aProduct.trimmed().isEmpty() ? aStandaard : aProduct.trimmed();
     };
     // The annuities with both phases side by side.
-    for (int i = 0; i < bv.AantalBestaandeLijfrentesNew.getValue() &&
-                    i < bv.BestaandeLijfrentesNew.getCount();
+    for (int i = 0;
+         i < bv.AantalBestaandeLijfrentesNew.getValue() && i < bv.BestaandeLijfrentesNew.getCount();
          ++i) {
         const LijfrenteDataT &l = bv.BestaandeLijfrentesNew.getItems(i);
         LijfrenteRegelT r;
@@ -309,8 +309,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegLijfrentesToe()
                                  uitkeringTermijnenPerJaar(l.UitkeringUitkeringsTermijn.getValue());
             r.uitkeringVan = l.UitkeringIngangsDatum.getValue();
             r.uitkeringTot = l.UitkeringEindeDatum.getValue();
-            r.uitkeringBelast =
-                !isBox3Regeling(l.UitkeringFiscaleRegelingUitkering.getValue());
+            r.uitkeringBelast = !isBox3Regeling(l.UitkeringFiscaleRegelingUitkering.getValue());
         }
         regels.push_back(r);
     }
@@ -328,8 +327,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegLijfrentesToe()
             r.premiePerJaar =
                 o.AankoopPremie.getValue() * opbouwTermijnenPerJaar(o.OpbouwTermijn.getValue());
             r.premieTot = o.EindDatum.getValue();
-            r.premieAftrekbaar = o.FiscaleRegeling.getValue() == kLijfrentepremieAftrek &&
-                                 !o.PremieBox3.getValue();
+            r.premieAftrekbaar =
+                o.FiscaleRegeling.getValue() == kLijfrentepremieAftrek && !o.PremieBox3.getValue();
             regels.push_back(r);
         }
     for (int i = 0; i < bv.AantalBestaandeUitgesteldeLijfrentes.getValue() &&
@@ -340,8 +339,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegLijfrentesToe()
         r.naam = naamVan(u.ProductNaam.getValue(), QStringLiteral("Lijfrente"));
         r.persoon = persoonVan(u.Verzekerden.getValue());
         r.bancair = u.isBancair.getValue();
-        r.uitkeringPerJaar =
-            u.UitkeringBedrag.getValue() * uitkeringTermijnenPerJaar(u.UitkeringsTermijn.getValue());
+        r.uitkeringPerJaar = u.UitkeringBedrag.getValue() *
+                             uitkeringTermijnenPerJaar(u.UitkeringsTermijn.getValue());
         r.uitkeringVan = u.UitkeringIngangsDatum.getValue();
         r.uitkeringTot = u.UitkeringEindeDatum.getValue();
         r.uitkeringBelast = !isBox3Regeling(u.FiscaleRegelingUitkering.getValue());
@@ -369,9 +368,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegLijfrentesToe()
             fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(p));
         }
         if (r.uitkeringPerJaar > 0.0) {
-            PeriodiekBedragT u =
-                PeriodiekeBedragen::overigInkomen(QStringLiteral("Uitkering ") + r.naam,
-                                                  r.uitkeringBelast);
+            PeriodiekBedragT u = PeriodiekeBedragen::overigInkomen(
+                QStringLiteral("Uitkering ") + r.naam, r.uitkeringBelast);
             u.categorie =
                 r.bancair ? Categorie::LijfrenteUitkeringBancair : Categorie::LijfrenteUitkering;
             u.indexatie = IndexatieOnderdeelT::Geen;
@@ -409,10 +407,9 @@ void CalculationArrayFromModelFactoryT::Bouw::voegAdviesLeningenToe()
         s.rentePercentage = vervolg.StartersleningRente.getValue();
         s.renteVrijeMaanden =
             std::min(12 * vervolg.StartersleningRenteBetaling.getValue(), s.looptijdMaanden);
-        s.aflossingsVrijeMaanden =
-            std::min(std::max(12 * vervolg.StartersleningAflossingBetaling.getValue(),
-                              s.renteVrijeMaanden),
-                     s.looptijdMaanden);
+        s.aflossingsVrijeMaanden = std::min(
+            std::max(12 * vervolg.StartersleningAflossingBetaling.getValue(), s.renteVrijeMaanden),
+            s.looptijdMaanden);
         s.schuldCategorie = Categorie::Starterslening;
         s.aftrekbareKosten = std::max(bedrag - vervolg.getStartersleningCorrectie(), 0.0);
         s.eigenaarAandeel = adviesAandeel();
@@ -443,8 +440,10 @@ void CalculationArrayFromModelFactoryT::Bouw::voegAdviesLeningenToe()
     // the term; 36 months when none is given).
     const double gefinancierd = advies.getEDRBedragBox1() + advies.getEDRBedragBox3();
     if (vervolg.EDRfinanciering.getValue() && gefinancierd > 0.0) {
-        const int termijnen = vervolg.EDRtermijn.getValue() > 0 ? vervolg.EDRtermijn.getValue() : 36;
-        PeriodiekBedragT last = PeriodiekeBedragen::kredietlast(QStringLiteral("Financiering advieskosten"));
+        const int termijnen =
+            vervolg.EDRtermijn.getValue() > 0 ? vervolg.EDRtermijn.getValue() : 36;
+        PeriodiekBedragT last =
+            PeriodiekeBedragen::kredietlast(QStringLiteral("Financiering advieskosten"));
         const double perMaand = vervolg.EDRtermijnbetaling.getValue() > 0.0
                                     ? vervolg.EDRtermijnbetaling.getValue()
                                     : gefinancierd / termijnen;

@@ -235,7 +235,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegRekeningToe(
             ? FactoryExtensions::maakBasisRekeningMetRendement(
                   aRekening, std::move(p), fFabriek.getRendementVoorBron(&aRekening))
             : fFabriek.extensies().getRekeningBouwer(aRekening.Product.getValue())(aRekening,
-                                                                                    std::move(p));
+                                                                                   std::move(p));
     if (!object)
         return;
     object->setGemarkeerd(true);

@@ -62,10 +62,7 @@ protected:
             .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
     }
 
-    BijAfVerItemDataT &bijAfVer()
-    {
-        return inkomen(fDossier).BijAfVersClient.getBijAfVerItem();
-    }
+    BijAfVerItemDataT &bijAfVer() { return inkomen(fDossier).BijAfVersClient.getBijAfVerItem(); }
 
     NewDossierDataT fDossier;
     VerzekeringBlackboxCacheT fCache;
@@ -82,7 +79,7 @@ TEST_F(OverigeObjectenTest, StarterLoanIsFreeThenInterestOnlyThenAnAnnuity)
     vervolg.StartersleningBedrag.setValue(30000.0);
     vervolg.StartersleningLooptijd.setValue(30);
     vervolg.StartersleningRente.setValue(2.0);
-    vervolg.StartersleningRenteBetaling.setValue(3);   // interest from year 4
+    vervolg.StartersleningRenteBetaling.setValue(3);     // interest from year 4
     vervolg.StartersleningAflossingBetaling.setValue(6); // repayment from year 7
     const auto met = draai(&advies, 7);
 
@@ -122,8 +119,8 @@ TEST_F(OverigeObjectenTest, BridgingLoanRunsUntilTheSaleOfTheCurrentHome)
 {
     // The household owns its home (250,000) without a mortgage.
     HuidigeSituatieDataT &hs = fDossier.HuidigeSituatie.getHuidigeSituatie();
-    hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(
-        1);
+    hs.OnderpandGegevens.getAnalyseOnderpand()
+        .Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
     HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
     koop.VVW.setValue(250000.0);
     koop.WOZwaarde.setValue(250000.0);
@@ -183,8 +180,8 @@ TEST_F(OverigeObjectenTest, FinancedAdviceFeeIsPaidInMonthlyTerms)
             << 2026 + i;
     // An agreed term amount is what is paid.
     vervolg.EDRtermijnbetaling.setValue(140.0);
-    EXPECT_NEAR(som(draai(&advies, 0)->getYears(0), Categorie::VerplichtingenKredieten),
-                12 * 140.0, 0.005);
+    EXPECT_NEAR(som(draai(&advies, 0)->getYears(0), Categorie::VerplichtingenKredieten), 12 * 140.0,
+                0.005);
 }
 
 TEST_F(OverigeObjectenTest, EnterpriseOtherIncomesAdditionsDeductionsAndCredits)
@@ -306,8 +303,8 @@ TEST_F(OverigeObjectenTest, AnnuitiesOfTheCurrentSituation)
     const CalculationYearResultsT &y2028 = r->getYears(2);
     EXPECT_EQ(som(y2028, Categorie::PremieLijfrente), 0.0);
     EXPECT_NEAR(som(y2028, Categorie::LijfrenteUitkering), 6000.0, 0.005);
-    EXPECT_NEAR(belastingPost(y2028, BelastingSoort::PersoonlijkInkomen),
-                60000.0 + 6000.0 + 1200.0, 0.005);
+    EXPECT_NEAR(belastingPost(y2028, BelastingSoort::PersoonlijkInkomen), 60000.0 + 6000.0 + 1200.0,
+                0.005);
 
     // Premiums in box 3 are not deducted; a box-3 payout is untaxed.
     l.OpbouwPremieBox3.setValue(true);
