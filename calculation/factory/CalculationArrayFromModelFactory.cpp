@@ -18,6 +18,7 @@
 #include "core/base/Dates.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -140,11 +141,13 @@ std::unique_ptr<CalculationArrayT> CalculationArrayFromModelFactoryT::build(
     run->addPreProcessor(std::make_unique<InflatieCalculationObjectT>(fIndexatie, fIndexatieBron));
     Bouw bouw(*this, *run, aHuidigeSituatie, anAdvies, anAOSoort);
     bouw.voegInkomensToe();
+    bouw.voegOverigeInkomensToe();
     bouw.voegVerplichtingenEnUitgavenToe();
     bouw.voegHuidigeWoningenToe();
     if (anAdvies != nullptr)
         bouw.voegAdviesToe();
     bouw.voegBestaandeVoorzieningenToe();
+    bouw.voegLijfrentesToe();
     bouw.voegOntsparenToe();
     bouw.voegBelastingToe();
     return run;
@@ -324,20 +327,32 @@ void CalculationArrayFromModelFactoryT::Bouw::voegInkomensToe()
                 fRun.addObject(std::move(object));
         }
 
-        // Alimony received and paid.
-        const double ontvangen = inkomen.getAlimentatie(isClient, false);
-        const double betaald = inkomen.getAlimentatie(isClient, true);
-        for (const auto &[bedrag, rij] :
-             {std::pair{ontvangen, PeriodiekeBedragen::alimentatieOntvangen(
-                                       QStringLiteral("Alimentatie %1").arg(wie))},
-              std::pair{betaald, PeriodiekeBedragen::alimentatieBetaald(
-                                     QStringLiteral("Alimentatie %1").arg(wie))}}) {
+        // Alimony received and paid, each for its remaining duration in
+        // months (none: it does not end).
+        const BijAfVerItemDataT &bijAfVer =
+            (isClient ? inkomen.getBijAfVersClient() : inkomen.getBijAfVersPartner())
+                .getBijAfVerItem();
+        const TDateTime runStart = CalculationArrayFromModelFactoryT::getStartDatum();
+        const auto einde = [runStart](int aMaanden) {
+            return aMaanden > 0 ? AddMonths(aMaanden, runStart) : kGeenDatum;
+        };
+        for (const auto &[bedrag, rij, eindDatum] :
+             {std::tuple{inkomen.getAlimentatie(isClient, false),
+                         PeriodiekeBedragen::alimentatieOntvangen(
+                             QStringLiteral("Alimentatie %1").arg(wie)),
+                         einde(bijAfVer.AlimentatieOntvangsten.Duur.getValue())},
+              std::tuple{
+                  inkomen.getAlimentatie(isClient, true),
+                  PeriodiekeBedragen::alimentatieBetaald(QStringLiteral("Alimentatie %1").arg(wie)),
+                  einde(bijAfVer.AlimentatieVerplichtingen.Duur.getValue())}}) {
             if (bedrag <= 0.0)
                 continue;
             PeriodiekBedragT b = rij;
             b.jaarbedrag = bedrag;
             b.persoon = persoon;
             b.eigenaarAandeel = isClient ? 100.0 : 0.0;
+            b.startDatum = runStart;
+            b.eindDatum = eindDatum;
             fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(b));
         }
 
@@ -396,6 +411,9 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
     const bool aankoop =
         soort == FinancieringSoortT::Nieuwbouw || soort == FinancieringSoortT::BestaandeBouw;
     const TDateTime adviesDatum = adviesStart();
+    // A purchase sells the current homes: on the advice's start, or with a
+    // bridging loan when that loan ends.
+    const TDateTime verkoop = verkoopDatum();
     const TDateTime runStart = CalculationArrayFromModelFactoryT::getStartDatum();
 
     const bool woningClient = huidig().telWoningClient();
@@ -430,8 +448,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
             huidig().heeftPartner() ? koop.EigendomsPercentageClient.getValue() : 100.0;
         if (persoon == 1 && huidig().heeftPartner())
             woning.eigenaarAandeel = 100.0 - koop.EigendomsPercentagePartner.getValue();
-        // A purchase sells the current home on its start date.
-        woning.eindDatum = aankoop ? adviesDatum : kGeenDatum;
+        woning.eindDatum = aankoop ? verkoop : kGeenDatum;
         fRun.addObject(std::make_unique<OnroerendGoedCalculationObjectT>(woning));
 
         for (int n = 1; n <= 4; ++n) {
@@ -450,8 +467,10 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
                      soort == FinancieringSoortT::TweedeHypotheek)
                 eindigt = koop.omzetten(n).getValue();
 
-            // Replaced before the run begins: not in it at all.
-            if (eindigt && adviesDatum <= runStart)
+            // Replaced before the run begins: not in it at all. The parts
+            // the sale of the home repays end with the sale.
+            const TDateTime einde = aankoop ? verkoop : adviesDatum;
+            if (eindigt && einde <= runStart)
                 continue;
             LeningdeelT deel;
             deel.naam = QStringLiteral("Bestaand leningdeel %1").arg(n);
@@ -472,8 +491,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegHuidigeWoningenToe()
             deel.aftrekMaandenGebruikt = verstreken;
             LeningdeelCalculationObjectT *object = voegLeningdeelToe(deel, nullptr, nullptr);
             if (eindigt)
-                fRun.addPreProcessor(
-                    std::make_unique<VervangingCalculationObjectT>(*object, adviesDatum));
+                voegAflossingBijVerkoopToe(*object, einde);
             else if (!fHuidigDeel)
                 fHuidigDeel = object->getProxy();
         }
@@ -586,6 +604,15 @@ void CalculationArrayFromModelFactoryT::Bouw::voegAdviesToe()
         voegRekeningToe(constructie.BelegingsRekening.getObject(), start, nullptr, false);
     voegWoonAOVToe(constructie.WoonAOV.getObject(), start, false);
     voegWoonAOVToe(constructie.WoonAOV2.getObject(), start, false);
+    voegAdviesLeningenToe();
+}
+
+void CalculationArrayFromModelFactoryT::Bouw::voegAflossingBijVerkoopToe(
+    LeningdeelCalculationObjectT &aDeel, TDateTime aDatum)
+{
+    // Before the part's own term of that day: its terms fall on the first
+    // of the month, so the months before the sale are the ones it pays.
+    fRun.addPreProcessor(std::make_unique<VervangingCalculationObjectT>(aDeel, aDatum));
 }
 
 LeningdeelCalculationObjectT *CalculationArrayFromModelFactoryT::Bouw::voegLeningdeelToe(

@@ -58,19 +58,25 @@ struct OntsparenParametersT
 // Builds the calculation run of one dossier: the current situation, and the
 // advice laid over it, as calculation objects.
 //
-// Of the current situation: per person the labour incomes, the pensions of
-// the pension statements, alimony and the AOW; the credits and the monthly
-// expenses; the rent, or the own homes with their loan parts; the existing
-// policies, term-life and income-protection insurances, investment accounts
-// and savings balances. Of the advice: its home (a purchase), the loan parts of
-// its construction with the policies, term-life insurance and account of
-// each part, the construction's own products and housing income-protection
-// covers, and the deductible financing costs. What the advice replaces
-// leaves the current situation on the advice's start date: a purchase sells
-// the current homes and ends the rent, and their loan parts end unless they
-// move along; a refinancing ends every current loan part; a raise or
-// second mortgage ends the parts it converts; the existing policies the
-// advice processes into a loan part end there too.
+// Of the current situation: per person the labour incomes, the profit of an
+// enterprise (and its pension), the pensions of the pension statements,
+// alimony, the other incomes, additions and deductions, the consumer
+// credits of the obligations page and the AOW; the household's credits and
+// monthly expenses; the rent, or the own homes with their loan parts; the
+// existing policies (bank-savings ones as own-home deposits), term-life and
+// income-protection insurances, investment accounts (an own-home investment
+// right outside box 3), savings balances and annuities (premiums and
+// payouts). Of the advice: its home (a purchase), the loan parts of its
+// construction with the policies, term-life insurance and account of each
+// part, the construction's own products and housing income-protection
+// covers, the deductible financing costs, the starter's loan, the bridging
+// loan and the financed advice fee. What the advice replaces leaves the
+// current situation on the advice's start date: a purchase sells the
+// current homes (with a bridging loan when that loan ends, the sale repaying
+// it) and ends the rent, and their loan parts end unless they move along; a
+// refinancing ends every current loan part; a raise or second mortgage ends
+// the parts it converts; the existing policies the advice processes into a
+// loan part end there too.
 //
 // Around them: the indexation pre-processor and the household's income-tax
 // post-processor. Policies get their yearly capitals from their product
@@ -138,7 +144,10 @@ public:
     OntsparenParametersT &getOntsparen() { return fOntsparen; }
     // The return (percent) of a saving/dissaving source for the model
     // object it stands for; set before the build. Without one, the
-    // object's own return.
+    // object's own return. A savings balance, an account (projected as the
+    // basic account at that return, whatever its product) and a mixed
+    // policy (grown at that return instead of its module's capitals) take
+    // it.
     void setRendementVoorBron(const DataObjectT *aBron, double aPercentage);
     bool heeftRendementVoorBron(const DataObjectT *aBron) const;
     double getRendementVoorBron(const DataObjectT *aBron) const;

@@ -22,10 +22,15 @@ public:
          int anAOSoort);
 
     void voegInkomensToe();
+    // The self-employed income, other incomes, additions, deductions and
+    // consumer credits of each person.
+    void voegOverigeInkomensToe();
     void voegVerplichtingenEnUitgavenToe();
     void voegHuidigeWoningenToe();
     void voegAdviesToe();
     void voegBestaandeVoorzieningenToe();
+    // The annuities of the current situation: premiums and payouts.
+    void voegLijfrentesToe();
     void voegOntsparenToe();
     void voegBelastingToe();
     // One loan part of the advice or one account alone; false when it is
@@ -49,11 +54,20 @@ public:
     double aandeelVan(int aEigenaar) const;
     // The advice's start date; none for a run of the current situation.
     TDateTime adviesStart() const;
+    // The months of the advice's bridging loan (0: none), and the date the
+    // current home is sold: the advice's start, or the bridging loan's end.
+    int overbruggingMaanden() const;
+    TDateTime verkoopDatum() const;
     const HuidigeSituatieDataT &huidig() const { return fHuidig.getHuidigeSituatie(); }
     const AnalyseAlgemeenDataT &algemeen() const;
     TDateTime geboorteDatum(int aPersoon) const;
 
 private:
+    // The advice's starter's loan, bridging loan and financed advice fee.
+    void voegAdviesLeningenToe();
+    // The sale of the home (or the new mortgage) repays what is left of the
+    // part on the date: a repayment of the part, no household expense.
+    void voegAflossingBijVerkoopToe(LeningdeelCalculationObjectT &aDeel, TDateTime aDatum);
     double adviesAandeel() const;
     LeningdeelT adviesDeel(const LeningdeelDataT &aDeel, int aSlot) const;
     LeningdeelCalculationObjectT *voegLeningdeelToe(LeningdeelT aDeel,

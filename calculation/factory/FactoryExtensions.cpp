@@ -98,16 +98,28 @@ std::unique_ptr<BeleggenSparenCalculationObjectT>
 FactoryExtensions::maakBasisRekening(const BeleggingsrekeningDataT &aRekening,
                                      BeleggenSparenParametersT aParameters)
 {
+    return maakBasisRekeningMetRendement(
+        aRekening, std::move(aParameters),
+        aRekening.Koerswinst.getValue() + aRekening.Dividend.getValue() +
+            aRekening.Rente.getValue() - aRekening.JaarlijkseKosten.getValue());
+}
+
+std::unique_ptr<BeleggenSparenCalculationObjectT>
+FactoryExtensions::maakBasisRekeningMetRendement(const BeleggingsrekeningDataT &aRekening,
+                                                 BeleggenSparenParametersT aParameters,
+                                                 double aRendementPercentage)
+{
     SpaarT spaar;
     spaar.rekening = std::move(aParameters);
-    spaar.rendementPercentage = aRekening.Koerswinst.getValue() + aRekening.Dividend.getValue() +
-                                aRekening.Rente.getValue() - aRekening.JaarlijkseKosten.getValue();
+    spaar.rendementPercentage = aRendementPercentage;
     spaar.storting = aRekening.StortingPerTermijn.getValue();
     const int termijn = aRekening.StortingTermijn.getValue();
     spaar.stortingTermijn =
         termijn >= 0 && termijn <= 6 ? static_cast<TermijnSoortT>(termijn) : TermijnSoortT::Maand;
     spaar.stortingTot = spaar.rekening.eindDatum;
     spaar.banktegoed = false;
+    // An own-home investment right is exempt from box 3.
+    spaar.box3 = !aRekening.isBEW.getValue();
     return std::make_unique<SpaarCalculationObjectT>(std::move(spaar));
 }
 

@@ -83,10 +83,16 @@ public:
     // The program's extensions, with every default in place.
     static FactoryExtensions &instance();
 
-    // The defaults.
+    // The defaults. The basic account grows at the account's own return
+    // (price gain, dividend and interest less yearly costs), or at the
+    // return given; an own-home investment right (BEW) is no box-3 asset.
     static std::unique_ptr<BeleggenSparenCalculationObjectT>
     maakBasisRekening(const BeleggingsrekeningDataT &aRekening,
                       BeleggenSparenParametersT aParameters);
+    static std::unique_ptr<BeleggenSparenCalculationObjectT>
+    maakBasisRekeningMetRendement(const BeleggingsrekeningDataT &aRekening,
+                                  BeleggenSparenParametersT aParameters,
+                                  double aRendementPercentage);
     // The policy's premium, term, durations, insured and amounts, return,
     // initial deposit and start date.
     static void vulGemengdeVerzekering(VerzekeringBlackboxT &aModule,

@@ -131,17 +131,29 @@ void CalculationArrayFromModelFactoryT::Bouw::voegGemengdeVerzekeringToe(
     polis.premie.verzekerdPartner = huidig().heeftPartner() && verzekerdPartner(verzekerden);
     polis.premie.premievrijstellingAOClient = aPolis.PremievrijstellingAOClient.getValue();
     polis.premie.premievrijstellingAOPartner = aPolis.PremievrijstellingAOPartner.getValue();
-    polis.rendementPercentage = aPolis.Rendement.getValue();
+    // The return the saving/dissaving solution gives this source replaces
+    // the policy's own.
+    polis.rendementPercentage = fFabriek.heeftRendementVoorBron(&aPolis)
+                                    ? fFabriek.getRendementVoorBron(&aPolis)
+                                    : aPolis.Rendement.getValue();
     polis.startwaarde =
         aBestaand ? aPolis.BestaandePolisWaarde.getValue() : aPolis.Aanvangsstorting.getValue();
     polis.kapitaalBijOverlijden = aPolis.BedragClient.getValue() + aPolis.BedragPartner.getValue();
     polis.eindbestemming = std::move(aBestemming);
     // A policy tied to a loan part is an own-home policy; a loose one is a
-    // box-3 asset.
+    // box-3 asset. A bank-savings account is an own-home account by its
+    // nature: its deposits are deposits (23), and at death its balance is
+    // paid, nothing more.
     polis.eigenWoning = polis.eindbestemming != nullptr;
+    if (aPolis.IsBankspaar.getValue()) {
+        polis.premieCategorie = Categorie::Inleg;
+        polis.eigenWoning = true;
+        polis.kapitaalBijOverlijden = 0.0;
+    }
     // The module projects a new policy from its start; an existing one grows
     // from its present value at its own return.
-    if (!aBestaand && !aPolis.Product.getValue().isEmpty())
+    if (!aBestaand && !aPolis.Product.getValue().isEmpty() &&
+        !fFabriek.heeftRendementVoorBron(&aPolis))
         polis.jaarKapitalen = moduleKapitalen(aPolis, polisContext(polis.premie.startDatum, aDeel));
     auto *object =
         fRun.addObject(std::make_unique<KapitaalVerzekeringCalculationObjectT>(std::move(polis)));
@@ -216,8 +228,14 @@ void CalculationArrayFromModelFactoryT::Bouw::voegRekeningToe(
     p.proxy = std::make_shared<OpnameStortingProxyT>();
     p.eindbestemming = std::move(aBestemming);
     const auto proxy = p.proxy;
-    auto bouwer = fFabriek.extensies().getRekeningBouwer(aRekening.Product.getValue());
-    std::unique_ptr<BeleggenSparenCalculationObjectT> object = bouwer(aRekening, std::move(p));
+    // With a return of its own for this source the account is projected at
+    // that return, whatever its product.
+    std::unique_ptr<BeleggenSparenCalculationObjectT> object =
+        fFabriek.heeftRendementVoorBron(&aRekening)
+            ? FactoryExtensions::maakBasisRekeningMetRendement(
+                  aRekening, std::move(p), fFabriek.getRendementVoorBron(&aRekening))
+            : fFabriek.extensies().getRekeningBouwer(aRekening.Product.getValue())(aRekening,
+                                                                                   std::move(p));
     if (!object)
         return;
     object->setGemarkeerd(true);

@@ -60,10 +60,16 @@ bool LeningdeelCalculationObjectT::isAflossend() const
 LeningdeelCalculationObjectT::Maand LeningdeelCalculationObjectT::berekenMaand(int aMaand)
 {
     Maand m;
+    if (aMaand <= fDeel.renteVrijeMaanden)
+        return m;
     const double jaarRente = getRentePercentage(aMaand);
     const double maandRente = jaarRente / 100.0 / 12.0;
     m.rente = fRestschuld * maandRente;
-    if (fDeel.soort == shAnnuiteitenHypotheek) {
+    if (aMaand <= fDeel.aflossingsVrijeMaanden) {
+        // The annuity is computed anew on the months left once repayment
+        // begins.
+        fMaandlastRente = -1.0;
+    } else if (fDeel.soort == shAnnuiteitenHypotheek) {
         if (jaarRente != fMaandlastRente) {
             fMaandlast = AnnuiteitCalculationT::berekenMaandlast(
                 fRestschuld, maandRente, fDeel.looptijdMaanden - aMaand + 1);
@@ -71,7 +77,9 @@ LeningdeelCalculationObjectT::Maand LeningdeelCalculationObjectT::berekenMaand(i
         }
         m.aflossing = fMaandlast - m.rente;
     } else if (fDeel.soort == shLineaireHypotheek) {
-        m.aflossing = (fDeel.bedragBox1 + fDeel.bedragBox3) / fDeel.looptijdMaanden;
+        const int vrij = std::max(fDeel.renteVrijeMaanden, fDeel.aflossingsVrijeMaanden);
+        m.aflossing = (fDeel.bedragBox1 + fDeel.bedragBox3) /
+                      std::max(fDeel.looptijdMaanden - std::max(vrij, 0), 1);
     }
     m.aflossing = std::clamp(m.aflossing, 0.0, fRestschuld);
     fRestschuld -= m.aflossing;
@@ -179,6 +187,8 @@ void LeningdeelCalculationObjectT::collectYear(CalculationYearResultsT &aJaar)
     aJaar.addResultItem(Categorie::Hypotheek, naam, aandeel, fRestschuld);
     aJaar.addResultItem(Categorie::Schuld, naam, aandeel, fRestschuld);
     aJaar.addResultItem(Categorie::SchuldSpecificatie, naam, aandeel, fRestschuld);
+    if (fDeel.schuldCategorie >= 0)
+        aJaar.addResultItem(fDeel.schuldCategorie, naam, aandeel, fRestschuld);
     if (fDeel.bedragBox3 > 0.0)
         aJaar.addResultItem(Categorie::HypotheekBox3, naam, aandeel, fRestschuld * box3Deel());
 

@@ -27,6 +27,14 @@ struct LeningdeelT
     int aftrekMaandenGebruikt = 0;
     // Deductible financing costs, in the start year.
     double aftrekbareKosten = 0.0;
+    // Months from the start without interest and repayment, and without
+    // repayment (an annuity then runs over the months left): a starter's
+    // loan until its test moments.
+    int renteVrijeMaanden = 0;
+    int aflossingsVrijeMaanden = 0;
+    // A category the debt is also written under at the year end (16 a
+    // bridging loan, 103 a starter's loan); -1: none.
+    int schuldCategorie = -1;
     // The handle a linked policy or account pays its capital into; made when
     // none is given.
     std::shared_ptr<OpnameStortingProxyT> proxy;
@@ -42,7 +50,8 @@ struct LeningdeelT
 //     bank-savings, BEW, credit): interest only; a linked capital paid in
 //     through the proxy repays it.
 // On the end date the debt left is repaid. The debt's box-1 and box-3 parts
-// keep their ratio.
+// keep their ratio. Months free of interest pay nothing; months free of
+// repayment pay interest only.
 //
 // Yearly items (owner share): 18 interest and 3; 19 repayments, and 3 for
 // those paid by the household (not those of a linked capital); 20 the

@@ -98,6 +98,54 @@ TEST_F(HypotheekCalculatorTest, CurrentSituationOfTheReferenceDossier)
     EXPECT_NEAR(som(y2026, Categorie::Arbeidsinkomen), 60000.0, 0.005);
 }
 
+// The cents of the reference figures. The engine levies the published
+// rates on the taxable income and subtracts the credits without rounding
+// between, and rounds once: 11,212.26 for the advice and 15,906.47 for the
+// current situation. Cutting each levy of a bracket down to whole cents
+// first (the part of bracket 1 that stays after the AOW age, 17.85 %, and
+// the AOW premium, 17.90 %, apart; bracket 2 at 37.56 %) gives 11,212.25
+// and 15,906.45 instead: that rounding step is the whole difference. The
+// 2026 rules prescribe no such step, so the engine keeps the exact levy.
+TEST_F(HypotheekCalculatorTest, TaxCentsComeFromTheUnroundedLevy)
+{
+    NewDossierDataT dossier;
+    maakReferentieHuishouden(dossier);
+    HypotheekBerekeningItemDataT &advies = maakReferentieAdvies(dossier);
+    HypotheekCalculatorT nieuw(dossier.HuidigeSituatie, &dossier, &advies);
+    nieuw.Bereken(0, {}, false);
+    HypotheekCalculatorT huidig(dossier.HuidigeSituatie, &dossier, nullptr);
+    huidig.Bereken(0, {}, false);
+
+    const auto centenAf = [](double aBedrag) { return std::floor(aBedrag * 100.0 + 1e-6) / 100.0; };
+    const struct
+    {
+        const char *naam;
+        const HypotheekCalculatorT &calculator;
+        double belastbaar;
+        double exact;
+        double afgekapt;
+    } gevallen[] = {
+        {"advies", nieuw, 60000.0 + 0.0035 * 350000.0 - 11903.84, 11212.26, 11212.25},
+        {"huidig", huidig, 60000.0, 15906.47, 15906.45},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const InkomstenBelastingPersoonlijkResultT &p =
+            g.calculator.getResults().getYears(0).getInkomstenBelastingen().client;
+        EXPECT_NEAR(p.belastbaarInkomen, g.belastbaar, 0.005);
+        const double x = p.belastbaarInkomen;
+        const double schijf1 = std::min(x, 38883.0);
+        const double schijf2 = std::max(x - 38883.0, 0.0);
+        const double kortingen = p.algemeneHeffingskorting + p.arbeidskorting;
+        const double exact = schijf1 * 0.3575 + schijf2 * 0.3756 - kortingen;
+        const double afgekapt = centenAf(schijf1 * 0.1785) + centenAf(schijf1 * 0.1790) +
+                                centenAf(schijf2 * 0.3756) - kortingen;
+        EXPECT_NEAR(p.totaal, exact, 1e-6);
+        EXPECT_EQ(std::round(p.totaal * 100.0) / 100.0, g.exact);
+        EXPECT_EQ(std::round(afgekapt * 100.0) / 100.0, g.afgekapt);
+    }
+}
+
 TEST_F(HypotheekCalculatorTest, BerekenReplacesTheResults)
 {
     NewDossierDataT dossier;

@@ -227,3 +227,42 @@ TEST(Leningdeel, PolisLostHetDeelAfOpDeEinddatum)
     EXPECT_EQ(som(einde, C::Hypotheek), 0.0);
     EXPECT_EQ(leningdeel->getRestschuld(), 0.0);
 }
+
+TEST(Leningdeel, RentevrijeEnAflossingsvrijeMaandenVanafDeStart)
+{
+    // 30,000 at 2 %: three years free, three years interest only, then an
+    // annuity over the 288 months left; the debt also stands under 103.
+    LeningdeelT d = deel(shAnnuiteitenHypotheek, 30000.0, 2.0);
+    d.renteVrijeMaanden = 36;
+    d.aflossingsVrijeMaanden = 72;
+    d.schuldCategorie = C::Starterslening;
+    const JarenT jaren = draaiDeel(d, 30);
+    const AnnuiteitCalculationT schema(288, 0.02 / 12.0, 30000.0);
+    for (int j = 0; j < 30; ++j) {
+        const CalculationYearResultsT &jaar = *jaren[static_cast<std::size_t>(j)];
+        SCOPED_TRACE(jaar.getJaar());
+        double rente = j < 3 ? 0.0 : 600.0;
+        double schuld = 30000.0;
+        if (j >= 6) {
+            rente = 0.0;
+            for (int maand = 12 * (j - 6) + 1; maand <= 12 * (j - 6) + 12; ++maand)
+                rente += schema.getRente(maand);
+            schuld = schema.getRestschuld(12 * (j - 6) + 12);
+        }
+        EXPECT_NEAR(som(jaar, C::Hypotheekrente), rente, 1e-6);
+        EXPECT_NEAR(som(jaar, C::Hypotheek), schuld, 1e-6);
+        EXPECT_NEAR(som(jaar, C::Starterslening), schuld, 1e-6);
+        EXPECT_NEAR(belasting(jaar, BelastingSoort::AftrekEigenWoning), rente, 1e-6);
+    }
+    EXPECT_NEAR(som(*jaren[29], C::Hypotheek), 0.0, 0.005);
+
+    // A linear part repays over the months after its free ones.
+    LeningdeelT l = deel(shLineaireHypotheek, 24000.0, 0.0, 36);
+    l.aflossingsVrijeMaanden = 12;
+    const JarenT lineair = draaiDeel(l, 3);
+    EXPECT_EQ(som(*lineair[0], C::Aflossing), 0.0);
+    EXPECT_NEAR(som(*lineair[1], C::Aflossing), 12000.0, 1e-6);
+    EXPECT_NEAR(som(*lineair[2], C::Aflossing), 12000.0, 1e-6);
+    // Without a category of its own the debt stands under none.
+    EXPECT_EQ(aantalItems(*lineair[0], C::Starterslening), 0);
+}
