@@ -1,6 +1,6 @@
 #pragma once
 
-// The monthly expenses of a household as entered in the inventory, with the
+// The yearly expenses of a household as entered in the inventory, with the
 // choice between the national budget standard and a tailored budget, and the
 // three subtotals the budget pages, scenarios and reports read.
 
@@ -22,7 +22,8 @@ class NIBUDkeuzeEnumerationT final
 
 using NIBUDkeuzeFieldT = EnumerationFieldT<NIBUDkeuzeEnumerationT, "NIBUDkeuzeFieldT">;
 
-// Every amount is a monthly amount; an empty amount counts as 0.
+// Every amount is a yearly amount (the expenditure page shows the month as
+// a twelfth); an empty amount counts as 0.
 class AnalyseUitgavenDataT : public DataObjectT
 {
     TARVO_DATA_CLASS_DECLARATION(AnalyseUitgavenDataT, DataObjectT)

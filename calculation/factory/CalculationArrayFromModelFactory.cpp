@@ -392,11 +392,11 @@ void CalculationArrayFromModelFactoryT::Bouw::voegVerplichtingenEnUitgavenToe()
         fFabriek.registreer(
             &v, fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(last)), nullptr);
     }
-    // The household's monthly expenses of the inventory.
+    // The household's yearly expenses of the inventory.
     const double uitgaven = huidig().UitgavenGegevens.getTotaalUitgaven();
     if (uitgaven > 0.0) {
         PeriodiekBedragT kosten = PeriodiekeBedragen::kostenLevensonderhoud(
-            QStringLiteral("Kosten levensonderhoud"), 12.0 * uitgaven, 100.0);
+            QStringLiteral("Kosten levensonderhoud"), uitgaven, 100.0);
         kosten.persoon = -1;
         kosten.stoptBijOverlijden = false;
         kosten.startDatum = runStart;

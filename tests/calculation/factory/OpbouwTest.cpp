@@ -413,8 +413,9 @@ TEST_F(HuishoudenTest, ObligationsEndOnTheirDateOrWhenTheAdvicePaysThemOff)
     VerplichtingBKRDataT &krediet = inkomen(fDossier).Verplichtingen.addNew();
     krediet.Maandtermijn.setValue(200.0);
     krediet.Einddatum.setValue(datum(1, 7, 2027));
-    // The monthly expenses of the inventory.
-    fDossier.HuidigeSituatie.getHuidigeSituatie().UitgavenGegevens.getObject().Gas.setValue(150.0);
+    // The inventory's expenses are yearly amounts: 1,800 a year is not
+    // multiplied again.
+    fDossier.HuidigeSituatie.getHuidigeSituatie().UitgavenGegevens.getObject().Gas.setValue(1800.0);
 
     auto r = draai(nullptr);
     EXPECT_NEAR(som(r->getYears(0), Categorie::VerplichtingenKredieten), 2400.0, 0.01);
