@@ -1,0 +1,110 @@
+// What a new adviser sees in the program's browse window where a part of the
+// program is still to come: the dossier tab says so in one line instead of
+// showing an empty panel, the intermediary tab shows the list, and every
+// greyed-out menu item whose part is not built tells why in its status tip.
+
+#include "core/platform/EnvironmentInstellingen.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "shell/browse/BrowseForm.h"
+#include "shell/browse/BrowseMenus.h"
+#include "shell/browse/DossierBrowseController.h"
+#include "shell/startup/DefaultStartupServices.h"
+#include "shell/startup/TopLevelControllerManager.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramBrowseHints : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
+        instellingen.setKantoornaam(QStringLiteral("12"));
+        services.openDossierDatabase();
+        services.openBrowse(std::nullopt);
+        browse = dynamic_cast<DossierBrowseControllerT *>(services.browseController());
+        ASSERT_NE(browse, nullptr);
+        form = browse->form();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    }
+    void TearDown() override
+    {
+        TopLevelControllerManagerT::getInstance().clear();
+        QTest::qWait(10);
+        HypotheekDatabaseT::releaseInstance();
+    }
+
+    void kiesTab(int anIndex)
+    {
+        form->pageController()->setCurrentIndex(anIndex);
+        QCoreApplication::processEvents();
+    }
+
+    ScriptedDialogServiceT dialogs;
+    DefaultStartupServicesT services;
+    DossierBrowseControllerT *browse = nullptr;
+    TbrowseForm *form = nullptr;
+};
+
+} // namespace
+
+TEST_F(ProgramBrowseHints, TheDossierTabSaysWhatIsToComeUnlessItsManagerFillsIt)
+{
+    kiesTab(form->dossierTabIndex());
+    QLabel *note = form->dossierNote();
+    ASSERT_NE(note, nullptr);
+    // Anything else in the panel is the dossier manager itself.
+    bool manager = false;
+    for (QWidget *child : form->dossierPanel()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        manager = manager || child != note;
+    if (manager) {
+        EXPECT_FALSE(note->isVisible());
+    } else {
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), TbrowseForm::kNogNietBeschikbaarDossier);
+        EXPECT_FALSE(note->text().contains(QLatin1Char('\n'))) << "one line";
+    }
+}
+
+TEST_F(ProgramBrowseHints, TheIntermediaryTabShowsTheList)
+{
+    kiesTab(form->tussenpersoonTabIndex());
+    QTableView *grid = form->grid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(form->tussenpersoonPanel()->isAncestorOf(grid));
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_GT(grid->horizontalHeader()->count(), 0) << "the view's columns";
+
+    kiesTab(form->listTabIndex());
+    EXPECT_FALSE(form->tussenpersoonPanel()->isAncestorOf(grid));
+    EXPECT_TRUE(grid->isVisible());
+}
+
+TEST_F(ProgramBrowseHints, GreyedOutItemsOfPartsNotBuiltSayWhy)
+{
+    for (const QList<BrowseWiringT> *wiring : {&BrowseWiring(), &DossierBrowseWiring()})
+        for (const BrowseWiringT &item : *wiring) {
+            QAction *action = form->action(item.menu, item.caption);
+            if (!action || action->menu())
+                continue;
+            SCOPED_TRACE((item.menu + QStringLiteral(" › ") + item.caption).toStdString());
+            if (browse->hasCommand(item.command)) {
+                EXPECT_NE(action->statusTip(), BaseBrowseControllerT::kNotBuiltTip);
+            } else {
+                EXPECT_FALSE(action->isEnabled());
+                EXPECT_EQ(action->statusTip(), BaseBrowseControllerT::kNotBuiltTip);
+            }
+        }
+}
