@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QSet>
 #include <QStringEncoder>
 #include <QThread>
 #include <QTimer>
@@ -37,6 +39,19 @@ bool isBreakCharacter(QChar aChar)
 {
     return aChar == QLatin1Char(' ') || aChar == QLatin1Char(',') || aChar == QLatin1Char('-')
         || aChar == QLatin1Char('.');
+}
+
+// The encoding of a log file is looked at once per file and process: the
+// file this process writes is UTF-8 from then on.
+bool firstLookAt(const QString &aFileName)
+{
+    static QMutex lock;
+    static QSet<QString> seen;
+    QMutexLocker locker(&lock);
+    if (seen.contains(aFileName))
+        return false;
+    seen.insert(aFileName);
+    return true;
 }
 
 int textLength(const QStringList &aLines)
@@ -250,7 +265,7 @@ QString TLog::rolledName(const QString &aFileName)
 void TLog::rollOverIfNeeded()
 {
     const QFileInfo info(fFileName);
-    if (info.exists() && (info.size() >= kRollOverSize || isWideText(fFileName)))
+    if (info.exists() && (info.size() >= kRollOverSize || (firstLookAt(fFileName) && isWideText(fFileName))))
         QFile::rename(fFileName, rolledName(fFileName));
 }
 

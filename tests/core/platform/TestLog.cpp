@@ -114,7 +114,7 @@ TEST_F(LogTest, FileIsUtf8WithCrLfAndHeaderAndReadableByTheUserOnly)
     EXPECT_NE(raw.left(3), QByteArray("\xEF\xBB\xBF", 3)); // no byte-order mark
     EXPECT_FALSE(raw.contains('\0')) << "no UTF-16";
     EXPECT_TRUE(raw.contains(QByteArray("\xC3\xA9\xC3\xA9n regel\r\n"))) << "UTF-8, lines ended by CR LF";
-    EXPECT_EQ(QFileInfo(logFile()).permissions() & 0x0FFF,
+    EXPECT_EQ(QFileInfo(logFile()).permissions() & 0x7777,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     const QStringList lines = fileLines(logFile());
     ASSERT_EQ(lines.size(), 4);

@@ -51,6 +51,14 @@ protected:
         form->pageController()->setCurrentIndex(anIndex);
         QCoreApplication::processEvents();
     }
+    // A picture of the window for whoever looks at it (TARVO_BROWSE_SCREENSHOT).
+    void foto(const QString &aNaam)
+    {
+        const QString file = qEnvironmentVariable("TARVO_BROWSE_SCREENSHOT");
+        if (!file.isEmpty()) {
+            EXPECT_TRUE(form->grab().save(QString(file).replace(QStringLiteral(".png"), aNaam + QStringLiteral(".png"))));
+        }
+    }
 
     ScriptedDialogServiceT dialogs;
     DefaultStartupServicesT services;
@@ -63,6 +71,7 @@ protected:
 TEST_F(ProgramBrowseHints, TheDossierTabSaysWhatIsToComeUnlessItsManagerFillsIt)
 {
     kiesTab(form->dossierTabIndex());
+    foto(QStringLiteral("-dossier"));
     QLabel *note = form->dossierNote();
     ASSERT_NE(note, nullptr);
     // Anything else in the panel is the dossier manager itself.
@@ -81,6 +90,7 @@ TEST_F(ProgramBrowseHints, TheDossierTabSaysWhatIsToComeUnlessItsManagerFillsIt)
 TEST_F(ProgramBrowseHints, TheIntermediaryTabShowsTheList)
 {
     kiesTab(form->tussenpersoonTabIndex());
+    foto(QStringLiteral("-tussenpersoon"));
     QTableView *grid = form->grid();
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(form->tussenpersoonPanel()->isAncestorOf(grid));
