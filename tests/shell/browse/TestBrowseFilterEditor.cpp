@@ -46,6 +46,7 @@ protected:
         DatabaseFixtureT::SetUp();
         if (IsSkipped())
             return;
+        registerDossierModelClasses();
         HypotheekDatabaseT::registerClasses();
         fDb = std::make_unique<HypotheekDatabaseT>(profiel(QStringLiteral("HypDatabase")), mappingTekst(QStringLiteral("hypdb")));
         fDb->store().queryCache().setReportFolder(QString());
