@@ -5,7 +5,13 @@
 // "Filter toepassen" narrows the list.
 
 #include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelDossierLijst.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelKlantProfiel.h"
+#include "model/ModelProductRegistratie.h"
+#include "model/ModelScenarioRegistratie.h"
 #include "persistence/databases/HypotheekDatabase.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BrowseForm.h"
@@ -46,7 +52,14 @@ protected:
         DatabaseFixtureT::SetUp();
         if (IsSkipped())
             return;
+        // Every class the dossier mapping names, whichever test ran before.
         registerDossierModelClasses();
+        registerBerekeningItemClasses();
+        registerDossierLijstClasses();
+        registerFinancieringClasses();
+        registerKlantProfielClasses();
+        registerProductModelClasses();
+        registerScenarioModelClasses();
         HypotheekDatabaseT::registerClasses();
         fDb = std::make_unique<HypotheekDatabaseT>(profiel(QStringLiteral("HypDatabase")), mappingTekst(QStringLiteral("hypdb")));
         fDb->store().queryCache().setReportFolder(QString());
