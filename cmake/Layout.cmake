@@ -119,6 +119,15 @@ if(TARVO_BUILD_TESTS)
 endif()
 
 add_executable(tarvo shell/main.cpp)
+# The version the program names on "--version" and in its about box.
+set_source_files_properties(shell/startup/CommandLine.cpp PROPERTIES
+                            COMPILE_DEFINITIONS TARVO_VERSION="${PROJECT_VERSION}")
+if(TARGET test_shell)
+  # The shell's tests start the program itself for its command-line answers.
+  add_dependencies(test_shell tarvo)
+  set_source_files_properties(tests/shell/startup/TestProgramProcess.cpp PROPERTIES
+                              COMPILE_DEFINITIONS TARVO_PROGRAM="$<TARGET_FILE:tarvo>")
+endif()
 target_link_libraries(tarvo PRIVATE tarvo_shell)
 
 if(TARVO_BUILD_BENCH)

@@ -3,6 +3,7 @@
 #include "core/base/Texts.h"
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
+#include "core/platform/PrivateFiles.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
 #include "core/platform/Utility.h"
@@ -62,7 +63,10 @@ void checkDatabaseFile(const DatabaseProfileT &aProfile)
     const QString folder = QFileInfo(aProfile.file).absolutePath();
     const QString fresh = QDir::cleanPath(QFileInfo(userDatabaseFolder()).absoluteFilePath());
     if (QDir::cleanPath(folder) == fresh) {
-        QDir().mkpath(folder);
+        // Client data and password hashes: the folder and the new file are
+        // the user's alone (SQLite gives its journal the file's mode).
+        PrivateFiles::ensurePrivateFolder(folder);
+        PrivateFiles::createPrivateFile(aProfile.file);
         return;
     }
     throw ETarvoDBError(QStringLiteral("Het databasebestand bestaat niet: ") + aProfile.file);

@@ -4,9 +4,13 @@
 #include "core/base/Exceptions.h"
 #include "core/base/Texts.h"
 #include "core/platform/PlatformPaths.h"
+#include "core/platform/PrivateFiles.h"
 #include "persistence/SQLAdaptingInfo.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -430,6 +434,7 @@ QDateTime systemNow() { return sqltext::dayCountToDateTime(Now()); }
 struct ReportFolderState
 {
     QMutex lock;
+    bool reports = true;
     // Empty: the user's log folder. The program folder is not writable here
     // and the current folder is wherever the program happened to be started.
     QString folder;
@@ -520,9 +525,27 @@ void TCacheStatistics::writeReport(const QString &aFolder, const QDateTime &aMom
 {
     if (aFolder.isEmpty())
         return;
-    QFile file(QDir(aFolder).filePath(reportFileName(aMoment)));
+    const QString name = QDir(aFolder).filePath(reportFileName(aMoment));
+    PrivateFiles::createPrivateFile(name);
+    QFile file(name);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(reportText(aMoment).toUtf8());
+    file.close();
+    removeOldReports(aFolder);
+}
+
+void TCacheStatistics::removeOldReports(const QString &aFolder)
+{
+    // Newest first; equal times by name, which holds the time of day.
+    QFileInfoList sorted =
+        QDir(aFolder).entryInfoList({QStringLiteral("TarvoDBCacheStats_*.txt")}, QDir::Files, QDir::NoSort);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        const QDateTime ta = a.lastModified();
+        const QDateTime tb = b.lastModified();
+        return ta != tb ? ta > tb : a.fileName() > b.fileName();
+    });
+    for (qsizetype i = kKeptReports; i < sorted.size(); ++i)
+        QFile::remove(sorted.at(i).absoluteFilePath());
 }
 
 // ---- log -----------------------------------------------------------------------------------
@@ -616,9 +639,23 @@ void TQueryCache::setDefaultReportFolder(const QString &aFolder)
     reportFolderState().folder = aFolder;
 }
 
+void TQueryCache::setStatisticsReports(bool aWrite)
+{
+    QMutexLocker locker(&reportFolderState().lock);
+    reportFolderState().reports = aWrite;
+}
+
+bool TQueryCache::statisticsReports()
+{
+    QMutexLocker locker(&reportFolderState().lock);
+    return reportFolderState().reports;
+}
+
 QString TQueryCache::defaultReportFolder()
 {
     QMutexLocker locker(&reportFolderState().lock);
+    if (!reportFolderState().reports)
+        return QString();
     if (reportFolderState().folder.isEmpty())
         return PlatformPathsT::logFolder();
     return reportFolderState().folder;

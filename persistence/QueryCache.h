@@ -50,7 +50,10 @@ public:
     // "TarvoDBCacheStats_" + database + "_" + HHmmsszzz + ".txt".
     QString reportFileName(const QDateTime &aMoment) const;
     // Writes the report into aFolder; failures are ignored.
+    // Also removes the oldest reports in the folder beyond the newest ten.
     void writeReport(const QString &aFolder, const QDateTime &aMoment) const;
+    static constexpr int kKeptReports = 10;
+    static void removeOldReports(const QString &aFolder);
 
 private:
     static void add(std::vector<TCacheStatItem> &aList, const QString &aKey, qint64 aMilliseconds);
@@ -119,7 +122,12 @@ public:
     void setReportFolder(const QString &aFolder) { fReportFolder = aFolder; }
     // The folder new caches start with (tests point it at a temporary folder).
     static void setDefaultReportFolder(const QString &aFolder);
+    // Empty while statistics reports are off.
     static QString defaultReportFolder();
+    // Whether new caches write a statistics report when they are freed (on
+    // unless switched off; the program follows its cache log setting).
+    static void setStatisticsReports(bool aWrite);
+    static bool statisticsReports();
 
     // How a statement is answered (exposed for tests).
     struct Plan

@@ -2,12 +2,16 @@
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
+#include "core/platform/PrivateFiles.h"
 #include "core/platform/Log.h"
+#include "persistence/QueryCache.h"
 #include "persistence/databases/KantoorDatabase.h"
 #include "shell/login/FormRunner.h"
+#include "shell/startup/CommandLine.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/ProgramStart.h"
 #include "shell/startup/ProgramStop.h"
+#include "shell/startup/StandardTranslations.h"
 #include "shell/startup/TarvoApplication.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/GlyphsEnIconen.h"
@@ -46,13 +50,27 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // Help and version are answered before anything needs a display.
+    if (const auto answer = CommandLineAnswer(arguments)) {
+        QTextStream(stdout) << *answer;
+        return 0;
+    }
     if (HasDelaySwitch(arguments))
         QThread::msleep(kDelayMilliseconds);
 
     TarvoApplicationT app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvo"));
     QApplication::setOrganizationName(QStringLiteral("Dravelin"));
+    QApplication::setApplicationVersion(ProgramVersion());
     QApplication::setQuitOnLastWindowClosed(false); // the window registry decides
+    const StandardTranslationsT dutch; // Qt's own buttons and dialogs in Dutch
+
+    // Client data, password hashes and the log are the user's alone; what an
+    // older version left readable is tightened before anything is opened.
+    PrivateFiles::tightenUserFolders();
+    // The cache's statistics reports are a diagnostic, written only on request.
+    TQueryCache::setStatisticsReports(
+        EnvironmentInstellingenObjectT::getInstance().readBool(QStringLiteral("CacheLog"), false));
 
     const QString programFolder = PlatformPathsT::programFolder();
     if (!RemoveStaleWorkgroupFile(programFolder)) {
@@ -92,6 +110,9 @@ int main(int argc, char **argv)
     if (!stillOpen.isEmpty())
         TDebug::Log(QStringLiteral("Verbindingen nog open bij het afsluiten: ") + stillOpen.join(QStringLiteral(", ")),
                     QStringLiteral("main"));
+
+    // Files the run created (settings written at the end among them).
+    PrivateFiles::tightenUserFolders();
 
     const bool loginReached = smokeForms && !smokeForms->shown().isEmpty();
     if (smoke) {

@@ -3,6 +3,7 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/PlatformPaths.h"
+#include "core/platform/PrivateFiles.h"
 #include "core/platform/Utility.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QSet>
 #include <QStringEncoder>
 #include <QThread>
 #include <QTimer>
@@ -36,6 +39,19 @@ bool isBreakCharacter(QChar aChar)
 {
     return aChar == QLatin1Char(' ') || aChar == QLatin1Char(',') || aChar == QLatin1Char('-')
         || aChar == QLatin1Char('.');
+}
+
+// The encoding of a log file is looked at once per file and process: the
+// file this process writes is UTF-8 from then on.
+bool firstLookAt(const QString &aFileName)
+{
+    static QMutex lock;
+    static QSet<QString> seen;
+    QMutexLocker locker(&lock);
+    if (seen.contains(aFileName))
+        return false;
+    seen.insert(aFileName);
+    return true;
 }
 
 int textLength(const QStringList &aLines)
@@ -249,8 +265,19 @@ QString TLog::rolledName(const QString &aFileName)
 void TLog::rollOverIfNeeded()
 {
     const QFileInfo info(fFileName);
-    if (info.exists() && info.size() >= kRollOverSize)
+    if (info.exists() && (info.size() >= kRollOverSize || (firstLookAt(fFileName) && isWideText(fFileName))))
         QFile::rename(fFileName, rolledName(fFileName));
+}
+
+bool TLog::isWideText(const QString &aFileName)
+{
+    // Earlier versions wrote UTF-16: every other byte of its ASCII text is
+    // zero, which UTF-8 text never holds. Such a file is rolled away rather
+    // than continued in another encoding.
+    QFile file(aFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(64).contains('\0');
 }
 
 void TLog::flush()
@@ -266,14 +293,17 @@ void TLog::flush()
     }
     if (!lines.isEmpty()) {
         rollOverIfNeeded();
-        QDir().mkpath(fFolder);
+        if (!QFileInfo::exists(fFolder))
+            PrivateFiles::ensurePrivateFolder(fFolder);
+        // The log is read by the user only; it is created so.
+        PrivateFiles::createPrivateFile(fFileName);
         QFile file(fFileName);
         bool written = false;
         if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
             // Other writers are shut out while we append; when another
             // process holds the file, the lines wait for the next flush.
             if (::flock(file.handle(), LOCK_EX | LOCK_NB) == 0) {
-                QStringEncoder encoder(QStringEncoder::Utf16LE);
+                QStringEncoder encoder(QStringEncoder::Utf8);
                 const QByteArray bytes = encoder(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
                 written = file.write(bytes) == bytes.size() && file.flush();
                 ::flock(file.handle(), LOCK_UN);

@@ -28,8 +28,9 @@ public:
 // may log) and written when 1.5 s have passed since the last forced flush,
 // when 1,024 characters wait, or when the 100 ms timer on the main thread
 // fires. Lines that cannot be written stay and go with the next flush. The
-// file is UTF-16 little-endian without byte-order mark, lines ended by CR LF,
-// and is renamed aside once it reaches 2 MB.
+// file is UTF-8 without byte-order mark (readable with the usual tools),
+// lines ended by CR LF, readable by the user only, and is renamed aside once
+// it reaches 2 MB or when it still holds the UTF-16 text of an older version.
 class TLog : public ILog
 {
 public:
@@ -68,6 +69,8 @@ public:
     static QStringList wrapText(const QString &aText, int aMaxColumn);
     // The name the current file gets when it is rolled over.
     static QString rolledName(const QString &aFileName);
+    // Whether the file holds UTF-16 text (zero bytes in its first bytes).
+    static bool isWideText(const QString &aFileName);
 
     void writeHeader();
 

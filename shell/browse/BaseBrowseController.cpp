@@ -43,6 +43,8 @@ QString adviserText(const ETarvoError &anError, const QString &aPlace)
 
 const QString BaseBrowseControllerT::kUnreachableText = QStringLiteral(
     "De database is niet bereikbaar. De lijst is niet bijgewerkt; kies \"Vernieuwen\" om het opnieuw te proberen.");
+const QString BaseBrowseControllerT::kNotBuiltTip =
+    QStringLiteral("Nog niet beschikbaar: dit onderdeel komt met een volgende versie van het programma.");
 
 BaseBrowseControllerT::BaseBrowseControllerT(BrowseServicesT aServices, QObject *aParent)
     : QObject(aParent), fServices(std::move(aServices))
@@ -198,10 +200,12 @@ void BaseBrowseControllerT::wireItems(const QList<BrowseWiringT> &aWiring)
         const BrowseCommandT command = item.command;
         if (hasCommand(command)) {
             action->setEnabled(true);
+            markNotBuilt(action, false);
             connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
         } else {
             // A button that only opens its drop-down works without a command.
             action->setEnabled(action->menu() != nullptr);
+            markNotBuilt(action, action->menu() == nullptr);
         }
     }
 }
@@ -243,8 +247,23 @@ bool BaseBrowseControllerT::isRowSelected() const
 
 void BaseBrowseControllerT::setEnabledIfCommand(QAction *anAction, BrowseCommandT aCommand, bool anEnabled)
 {
-    if (anAction)
-        anAction->setEnabled(anEnabled && hasCommand(aCommand));
+    if (!anAction)
+        return;
+    anAction->setEnabled(anEnabled && hasCommand(aCommand));
+    markNotBuilt(anAction, !hasCommand(aCommand));
+}
+
+void BaseBrowseControllerT::markNotBuilt(QAction *anAction, bool aNotBuilt)
+{
+    // The adviser hovering a greyed-out item learns why it is grey; the tip
+    // goes as soon as the item has its command.
+    if (aNotBuilt) {
+        anAction->setStatusTip(kNotBuiltTip);
+        anAction->setToolTip(kNotBuiltTip);
+    } else if (anAction->statusTip() == kNotBuiltTip) {
+        anAction->setStatusTip(QString());
+        anAction->setToolTip(QString());
+    }
 }
 
 void BaseBrowseControllerT::updateActionState()

@@ -101,6 +101,8 @@ public:
     static constexpr int kRefreshIntervalMs = 3600000;
     // Said when the list cannot be read (message and status bar).
     static const QString kUnreachableText;
+    // The status tip of a menu item whose part of the program is not built.
+    static const QString kNotBuiltTip;
 
     explicit BaseBrowseControllerT(BrowseServicesT aServices, QObject *aParent = nullptr);
     ~BaseBrowseControllerT() override;
@@ -208,6 +210,7 @@ private:
     void checkHeadOfficeStatus();
     void fillWatchList();
     void setEnabledIfCommand(QAction *anAction, BrowseCommandT aCommand, bool anEnabled);
+    static void markNotBuilt(QAction *anAction, bool aNotBuilt);
 
     BrowseServicesT fServices;
     QPointer<TbrowseForm> fForm;

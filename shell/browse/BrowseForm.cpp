@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -280,8 +281,10 @@ void TfrmBrowserFilter::buildEditor()
     fText = nullptr;
     fDate1 = fDate2 = nullptr;
     fOffices = nullptr;
+    // The editor is filled before it goes into the scroll area: controls
+    // added to a panel that is already on screen would stay hidden.
     fEditor = new QWidget;
-    fScroll->setWidget(fEditor); // frees the previous editor
+    const auto plaatsEditor = qScopeGuard([this] { fScroll->setWidget(fEditor); }); // frees the previous editor
     const int index = fHandler.indexOfColumn(fPressed);
     if (index < 0)
         return;
@@ -541,6 +544,14 @@ void TbrowseForm::buildPages()
     fDossierPanel = new QGroupBox(dossierTab);
     fDossierPanel->setObjectName(QStringLiteral("pnlDossier"));
     fDossierPanel->setLayout(new QVBoxLayout);
+    // Until the dossier manager fills the panel, it says why it is empty.
+    fDossierNote = new QLabel(kNogNietBeschikbaarDossier, fDossierPanel);
+    fDossierNote->setObjectName(QStringLiteral("lblDossierNietBeschikbaar"));
+    QFont dossierNoteFont = fDossierNote->font();
+    dossierNoteFont.setItalic(true);
+    fDossierNote->setFont(dossierNoteFont);
+    fDossierNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fDossierPanel->layout()->addWidget(fDossierNote);
     dossierLayout->addWidget(fDossierPanel, 1);
     auto *dossierStatus = new QStatusBar(dossierTab);
     dossierStatus->setObjectName(QStringLiteral("stbrDossier"));

@@ -149,6 +149,10 @@ public:
     QLabel *dossierStatusPanel(int anIndex) const { return fDossierPanels.value(anIndex); }
     QWidget *listPanel() const { return fListPanel; }
     QGroupBox *dossierPanel() const { return fDossierPanel; }
+    // The line the dossier panel shows while no dossier manager fills it.
+    QLabel *dossierNote() const { return fDossierNote; }
+    static inline const QString kNogNietBeschikbaarDossier =
+        QStringLiteral("Het zoeken en beheren van dossiers komt met een volgende versie van het programma.");
     QGroupBox *tussenpersoonPanel() const { return fTpPanel; }
     int listTabIndex() const { return 0; }
     int tussenpersoonTabIndex() const { return 1; }
@@ -210,6 +214,7 @@ private:
     QList<QLabel *> fPanels;
     QList<QLabel *> fDossierPanels;
     QGroupBox *fDossierPanel = nullptr;
+    QLabel *fDossierNote = nullptr;
     QGroupBox *fTpPanel = nullptr;
     QMenu *fPopup = nullptr;
     QMenu *fHeaderMenu = nullptr;

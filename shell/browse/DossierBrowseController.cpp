@@ -63,8 +63,10 @@ DossierBrowseControllerT::DossierBrowseControllerT(BrowseServicesT aBase, Dossie
         updateActionState();
     });
 
-    if (fServices.createDossierManager)
+    if (fServices.createDossierManager) {
+        form()->dossierNote()->hide();
         fServices.createDossierManager(form()->dossierPanel());
+    }
     // A fresh installation starts on the dossiers; the missing value is
     // written so the adviser can switch it off.
     if (readUserBool(QStringLiteral("StartMetDossier"), true))

@@ -309,6 +309,17 @@ TfrmInlogCustom::TfrmInlogCustom(LoginVensterConfigT aConfig, QWidget *aParent)
     fEdtWachtwoord = new TDefEdit(this);
     fEdtWachtwoord->edit()->setObjectName(QStringLiteral("edtWachtwoord"));
     fEdtWachtwoord->edit()->setGeometry(ScaleToDPI(139), ScaleToDPI(132), ScaleToDPI(180), ScaleToDPI(21));
+    // The plain layout names its fields beside them, in line with "Kantoor";
+    // a skin draws its own and hides these.
+    fLblGebruiker = new QLabel(QStringLiteral("Gebruiker"), this);
+    fLblGebruiker->setObjectName(QStringLiteral("lblGebruiker"));
+    fLblGebruiker->setGeometry(ScaleToDPI(40), ScaleToDPI(100), ScaleToDPI(90), ScaleToDPI(21));
+    fLblGebruiker->setBuddy(fEdtGebruikersnaam->edit());
+    fLblWachtwoord = new QLabel(QStringLiteral("Wachtwoord"), this);
+    fLblWachtwoord->setObjectName(QStringLiteral("lblWachtwoord"));
+    fLblWachtwoord->setGeometry(ScaleToDPI(40), ScaleToDPI(132), ScaleToDPI(90), ScaleToDPI(21));
+    fLblWachtwoord->setBuddy(fEdtWachtwoord->edit());
+    fLblKantoor->setBuddy(fEdtKantoor);
     setTabOrder(fEdtGebruikersnaam->edit(), fEdtWachtwoord->edit());
     setTabOrder(fEdtWachtwoord->edit(), fEdtKantoor);
 
@@ -400,6 +411,8 @@ void TfrmInlogCustom::applySkin(const QString &aFile)
         throw ETarvoError(file + QStringLiteral(" niet gevonden!"));
 
     setWindowFlag(Qt::FramelessWindowHint, true);
+    fLblGebruiker->hide();
+    fLblWachtwoord->hide();
     const QString main = QStringLiteral("Main");
     QSize size = this->size();
     if (const auto v = geheelGetal(ini, main, QStringLiteral("Width")))

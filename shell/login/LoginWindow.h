@@ -137,6 +137,9 @@ public:
     QLabel *imgInlog() const { return fImgInlog; }
     QLabel *imgBtnBackground() const { return fImgBtnBackground; }
     QLabel *lblKantoor() const { return fLblKantoor; }
+    // The labels of the plain layout; hidden under a skin.
+    QLabel *lblGebruiker() const { return fLblGebruiker; }
+    QLabel *lblWachtwoord() const { return fLblWachtwoord; }
     QLineEdit *edtKantoor() const { return fEdtKantoor; }
     TDefEdit *edtGebruikersnaam() const { return fEdtGebruikersnaam; }
     TDefEdit *edtWachtwoord() const { return fEdtWachtwoord; }
@@ -190,6 +193,8 @@ private:
     QLabel *fImgInlog;
     QLabel *fImgBtnBackground;
     QLabel *fLblKantoor;
+    QLabel *fLblGebruiker;
+    QLabel *fLblWachtwoord;
     QLineEdit *fEdtKantoor;
     TDefEdit *fEdtGebruikersnaam;
     TDefEdit *fEdtWachtwoord;

@@ -40,6 +40,7 @@
 #include "shell/startup/Archiver.h"
 #include "shell/startup/Introductie.h"
 #include "shell/startup/KantoorGegevensBron.h"
+#include "shell/startup/NewInstance.h"
 #include "shell/startup/OpstartScript.h"
 #include "shell/startup/WordConverterKey.h"
 #include "shell/startup/ProductModuleStart.h"
@@ -130,14 +131,11 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
     services.environment.administrator = beheerder;
     services.environment.masterOffice = kantoor == QLatin1String("MASTER");
     services.office.officeId = (beheerder && services.environment.masterOffice) ? QString() : kantoor;
-    services.startProgram = [gebruiker, kantoor](const QStringList &anArguments) {
-        QStringList arguments = anArguments;
-        // A new login of the same user goes with a one-time token, never on
-        // the switch alone.
-        if (arguments.contains(QStringLiteral("/DELAYED")))
-            arguments = ReloginTokenT::geefUit(gebruiker, kantoor);
-        QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
-    };
+    // "Opnieuw inloggen" starts the program with "/DELAYED" only: the new
+    // instance shows the login window with the remembered user and office,
+    // so another user can log in. Only the timed restart hands the login
+    // over by token.
+    services.startProgram = [](const QStringList &anArguments) { StartNewInstance(anArguments); };
     services.quitApplication = [] { QCoreApplication::quit(); };
     services.registerTopLevel = [](QObject *aController) {
         TopLevelControllerManagerT::getInstance().registerController(aController);
@@ -237,8 +235,7 @@ DossierBrowseServicesT programDossierBrowseServices()
     services.topLevelWindowCount = [] { return TopLevelControllerManagerT::getInstance().getControllers(); };
     services.startRelogin = [gebruiker, kantoor] {
         try {
-            return QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                           ReloginTokenT::geefUit(gebruiker, kantoor));
+            return StartNewInstance(ReloginTokenT::geefUit(gebruiker, kantoor));
         } catch (...) {
             TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("restartProgram"));
             return false;

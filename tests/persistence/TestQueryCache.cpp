@@ -1,5 +1,7 @@
 #include "core/base/Exceptions.h"
 #include "persistence/QueryCache.h"
+#include <QFileInfo>
+#include <QDir>
 #include "tests/persistence/QtPrint.h"
 
 #include <QFile>
@@ -318,6 +320,53 @@ TEST(QueryCacheReport, WrittenWhenTheCacheIsFreed)
     QFile report(dir.filePath(QStringLiteral("TarvoDBCacheStats_HypDatabase_140307250.txt")));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     EXPECT_TRUE(report.readAll().contains("Cache misses    : 1 (C:1)"));
+}
+
+TEST(QueryCacheReport, OnlyTheNewestTenReportsAreKept)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Twelve runs, a second apart; another file of the folder stays.
+    QFile other(dir.filePath(QStringLiteral("tarvo.log")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    for (int run = 0; run < 12; ++run) {
+        const QDateTime moment(QDate(2024, 1, 31), QTime(14, 3, run, 0));
+        TCacheStatistics statistics(QStringLiteral("HypDatabase"));
+        statistics.writeReport(dir.path(), moment);
+        QFile written(dir.filePath(statistics.reportFileName(moment)));
+        ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(written.setFileTime(moment, QFileDevice::FileModificationTime));
+    }
+    TCacheStatistics::removeOldReports(dir.path());
+    QStringList left = QDir(dir.path()).entryList({QStringLiteral("TarvoDBCacheStats_*.txt")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(left.size(), TCacheStatistics::kKeptReports);
+    EXPECT_EQ(left.first(), QStringLiteral("TarvoDBCacheStats_HypDatabase_140302000.txt")) << "the two oldest went";
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("tarvo.log"))));
+    EXPECT_EQ(QFileInfo(dir.filePath(left.first())).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions()) << "the user's alone";
+}
+
+TEST(QueryCacheReport, NoneWhileReportsAreSwitchedOff)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previous = TQueryCache::defaultReportFolder();
+    TQueryCache::setDefaultReportFolder(dir.path());
+    TQueryCache::setStatisticsReports(false);
+    {
+        TQueryCache cache(QStringLiteral("HypDatabase"), [](const QString &) { return std::make_shared<SQLRowSetT>(); });
+        cache.open(QStringLiteral("SELECT [T].[A] FROM [T]"));
+    }
+    TQueryCache::setStatisticsReports(true);
+    {
+        TQueryCache cache(QStringLiteral("KantoorDatabase"), [](const QString &) { return std::make_shared<SQLRowSetT>(); });
+        cache.open(QStringLiteral("SELECT [T].[A] FROM [T]"));
+    }
+    TQueryCache::setDefaultReportFolder(previous);
+    const QStringList written = QDir(dir.path()).entryList({QStringLiteral("TarvoDBCacheStats_*.txt")}, QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_TRUE(written.first().startsWith(QStringLiteral("TarvoDBCacheStats_KantoorDatabase_")));
 }
 
 } // namespace

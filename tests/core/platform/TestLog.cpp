@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QThread>
 #include <sys/file.h>
 
@@ -19,7 +20,7 @@ QStringList fileLines(const QString &aFile)
     QFile file(aFile);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QStringDecoder decoder(QStringDecoder::Utf16LE);
+    QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder(file.readAll());
     if (text.endsWith(QStringLiteral("\r\n")))
         text.chop(2);
@@ -102,7 +103,7 @@ TEST(LogFormat, WrapBreaksAfterBreakCharactersAndLosesNothing)
     EXPECT_EQ(TLog::wrapText(QString(500, QLatin1Char('x')), 200).size(), 1);
 }
 
-TEST_F(LogTest, FileIsUtf16WithCrLfAndHeader)
+TEST_F(LogTest, FileIsUtf8WithCrLfAndHeaderAndReadableByTheUserOnly)
 {
     {
         auto log = makeLog();
@@ -110,7 +111,11 @@ TEST_F(LogTest, FileIsUtf16WithCrLfAndHeader)
     }
     const QByteArray raw = readFile(logFile());
     ASSERT_FALSE(raw.isEmpty());
-    EXPECT_NE(raw.left(2), QByteArray("\xFF\xFE", 2)); // no byte-order mark
+    EXPECT_NE(raw.left(3), QByteArray("\xEF\xBB\xBF", 3)); // no byte-order mark
+    EXPECT_FALSE(raw.contains('\0')) << "no UTF-16";
+    EXPECT_TRUE(raw.contains(QByteArray("\xC3\xA9\xC3\xA9n regel\r\n"))) << "UTF-8, lines ended by CR LF";
+    EXPECT_EQ(QFileInfo(logFile()).permissions() & 0x7777,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     const QStringList lines = fileLines(logFile());
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines.at(0).endsWith(QStringLiteral("]  Tarvo")));
@@ -145,6 +150,17 @@ TEST_F(LogTest, RollsOverAtTwoMegabytes)
     writeFile(logFile(), QByteArray(TLog::kRollOverSize, 'b'));
     makeLog().reset();
     EXPECT_EQ(QFileInfo(logFolder() + QStringLiteral("/tarvo.2.log")).size(), TLog::kRollOverSize);
+}
+
+TEST_F(LogTest, AnOlderUtf16LogIsRolledAwayAndNotContinuedInAnotherEncoding)
+{
+    QStringEncoder wide(QStringEncoder::Utf16LE);
+    const QByteArray old = wide(QStringLiteral("26-03-04 05:06:07.89  [Oud                 ]  oude regel\r\n"));
+    writeFile(logFile(), old);
+    makeLog().reset();
+    EXPECT_EQ(readFile(logFolder() + QStringLiteral("/tarvo.1.log")), old) << "kept as it was";
+    EXPECT_FALSE(readFile(logFile()).contains('\0'));
+    EXPECT_TRUE(fileLines(logFile()).join(QLatin1Char('|')).contains(QStringLiteral("]  Tarvo")));
 }
 
 TEST(LogRollOver, NumberGoesBeforeTheExtensionOrTheSuffix)

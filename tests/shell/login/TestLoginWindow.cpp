@@ -179,3 +179,73 @@ TEST(LoginWindowLinks, DefaultTargetsNeedAConfiguredServer)
     EXPECT_EQ(config.standaardLink(2), QStringLiteral("https://www.example.org/default.aspx?pfx=%PREFIX%&doc=Helpdesk"));
     EXPECT_EQ(config.standaardLink(5), QStringLiteral("https://www.example.org/default.aspx?pfx=%PREFIX%&doc=Berichten"));
 }
+
+// Whether any pixel of the rectangle differs from the colour at its top
+// left corner: text drawn there.
+static bool heeftTekenIn(const QImage &anImage, const QRect &aRect)
+{
+    const QRect rect = aRect.intersected(anImage.rect());
+    if (rect.isEmpty())
+        return false;
+    const QRgb achtergrond = anImage.pixel(rect.topLeft());
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (anImage.pixel(x, y) != achtergrond)
+                return true;
+    return false;
+}
+
+TEST_F(LoginWindowTest, ThePlainWindowShowsThreeLabelledFieldsOnScreen)
+{
+    auto window = maak(); // no skin: the plain layout
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QImage shot = window->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    const QString file = qEnvironmentVariable("TARVO_LOGIN_SCREENSHOT");
+    if (!file.isEmpty()) {
+        EXPECT_TRUE(shot.save(file));
+    }
+
+    struct VeldT
+    {
+        QLabel *label;
+        QWidget *edit;
+        const char *tekst;
+    };
+    const QList<VeldT> velden{{window->lblGebruiker(), window->edtGebruikersnaam()->edit(), "Gebruiker"},
+                              {window->lblWachtwoord(), window->edtWachtwoord()->edit(), "Wachtwoord"},
+                              {window->lblKantoor(), window->edtKantoor(), "Kantoor"}};
+    const qreal schaal = shot.devicePixelRatio();
+    for (const VeldT &veld : velden) {
+        SCOPED_TRACE(veld.tekst);
+        ASSERT_NE(veld.label, nullptr);
+        EXPECT_EQ(veld.label->text(), QString::fromLatin1(veld.tekst));
+        EXPECT_TRUE(veld.label->isVisible());
+        EXPECT_TRUE(veld.edit->isVisible());
+        EXPECT_EQ(veld.label->buddy(), veld.edit);
+        // Left of its field, on the same line, in one column with the others.
+        EXPECT_LT(veld.label->geometry().right(), veld.edit->geometry().left());
+        EXPECT_EQ(veld.label->geometry().center().y(), veld.edit->geometry().center().y());
+        EXPECT_EQ(veld.label->geometry().left(), window->lblKantoor()->geometry().left());
+        const QRect opScherm(veld.label->geometry().topLeft() * schaal, veld.label->geometry().size() * schaal);
+        EXPECT_TRUE(heeftTekenIn(shot, opScherm)) << "the label's text is drawn";
+    }
+    // No two fields share a line.
+    EXPECT_LT(window->lblGebruiker()->geometry().bottom(), window->lblWachtwoord()->geometry().top());
+    EXPECT_LT(window->lblWachtwoord()->geometry().bottom(), window->lblKantoor()->geometry().top());
+    window->hide();
+}
+
+TEST_F(LoginWindowTest, ASkinDrawsItsOwnFieldNamesAndHidesThePlainLabels)
+{
+    schrijfSkin(QStringLiteral("[Main]\nWidth=400\nHeight=300\n[KantoorInput]\nVisible=1\n"
+                               "[LoginInput]\nTop=50\nLeft=100\n[PasswordInput]\nTop=80\nLeft=100\n"));
+    auto window = maak();
+    window->applySkin();
+    window->show();
+    EXPECT_FALSE(window->lblGebruiker()->isVisible());
+    EXPECT_FALSE(window->lblWachtwoord()->isVisible());
+    EXPECT_TRUE(window->edtGebruikersnaam()->edit()->isVisible());
+    window->hide();
+}

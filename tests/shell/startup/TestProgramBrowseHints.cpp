@@ -1,0 +1,132 @@
+// What a new adviser sees in the program's browse window where a part of the
+// program is still to come: the dossier tab says so in one line instead of
+// showing an empty panel, the intermediary tab shows the list, and every
+// greyed-out menu item whose part is not built tells why in its status tip.
+
+#include "core/platform/EnvironmentInstellingen.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "shell/browse/BrowseForm.h"
+#include "shell/browse/BrowseMenus.h"
+#include "shell/browse/DossierBrowseController.h"
+#include "shell/startup/DefaultStartupServices.h"
+#include "shell/startup/TopLevelControllerManager.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramBrowseHints : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
+        instellingen.setKantoornaam(QStringLiteral("12"));
+        services.openDossierDatabase();
+        services.openBrowse(std::nullopt);
+        browse = dynamic_cast<DossierBrowseControllerT *>(services.browseController());
+        ASSERT_NE(browse, nullptr);
+        form = browse->form();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    }
+    void TearDown() override
+    {
+        TopLevelControllerManagerT::getInstance().clear();
+        QTest::qWait(10);
+        HypotheekDatabaseT::releaseInstance();
+    }
+
+    void kiesTab(int anIndex)
+    {
+        form->pageController()->setCurrentIndex(anIndex);
+        QCoreApplication::processEvents();
+    }
+    // A picture of the window for whoever looks at it (TARVO_BROWSE_SCREENSHOT).
+    void foto(const QString &aNaam)
+    {
+        const QString file = qEnvironmentVariable("TARVO_BROWSE_SCREENSHOT");
+        if (!file.isEmpty()) {
+            EXPECT_TRUE(form->grab().save(QString(file).replace(QStringLiteral(".png"), aNaam + QStringLiteral(".png"))));
+        }
+    }
+
+    ScriptedDialogServiceT dialogs;
+    DefaultStartupServicesT services;
+    DossierBrowseControllerT *browse = nullptr;
+    TbrowseForm *form = nullptr;
+};
+
+} // namespace
+
+TEST_F(ProgramBrowseHints, TheDossierTabSaysWhatIsToComeUnlessItsManagerFillsIt)
+{
+    kiesTab(form->dossierTabIndex());
+    foto(QStringLiteral("-dossier"));
+    QLabel *note = form->dossierNote();
+    ASSERT_NE(note, nullptr);
+    // Anything else in the panel is the dossier manager itself.
+    bool manager = false;
+    for (QWidget *child : form->dossierPanel()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        manager = manager || child != note;
+    if (manager) {
+        EXPECT_FALSE(note->isVisible());
+    } else {
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), TbrowseForm::kNogNietBeschikbaarDossier);
+        EXPECT_FALSE(note->text().contains(QLatin1Char('\n'))) << "one line";
+    }
+}
+
+TEST_F(ProgramBrowseHints, TheIntermediaryTabShowsTheList)
+{
+    kiesTab(form->tussenpersoonTabIndex());
+    foto(QStringLiteral("-tussenpersoon"));
+    QTableView *grid = form->grid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(form->tussenpersoonPanel()->isAncestorOf(grid));
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_GT(grid->horizontalHeader()->count(), 0) << "the view's columns";
+
+    kiesTab(form->listTabIndex());
+    EXPECT_FALSE(form->tussenpersoonPanel()->isAncestorOf(grid));
+    EXPECT_TRUE(grid->isVisible());
+}
+
+TEST_F(ProgramBrowseHints, GreyedOutItemsOfPartsNotBuiltSayWhy)
+{
+    // An item may be listed more than once (the menu and the pop-up); it is
+    // built when any of its commands is.
+    QHash<QAction *, bool> gebouwd;
+    QHash<QAction *, QString> naam;
+    for (const QList<BrowseWiringT> *wiring : {&BrowseWiring(), &DossierBrowseWiring()})
+        for (const BrowseWiringT &item : *wiring) {
+            QAction *action = form->action(item.menu, item.caption);
+            if (!action || action->menu())
+                continue;
+            gebouwd[action] = gebouwd.value(action, false) || browse->hasCommand(item.command);
+            naam[action] = item.menu + QStringLiteral(" › ") + item.caption;
+        }
+    int nietGebouwd = 0;
+    for (auto it = gebouwd.cbegin(); it != gebouwd.cend(); ++it) {
+        SCOPED_TRACE(naam.value(it.key()).toStdString());
+        if (it.value()) {
+            EXPECT_NE(it.key()->statusTip(), BaseBrowseControllerT::kNotBuiltTip);
+        } else if (!it.key()->isEnabled()) {
+            ++nietGebouwd;
+            EXPECT_EQ(it.key()->statusTip(), BaseBrowseControllerT::kNotBuiltTip);
+        }
+    }
+    EXPECT_GT(nietGebouwd, 0) << "the program still has parts to come";
+}
