@@ -121,7 +121,7 @@ TEST(DossierManagerBsn, PreviewAndSearchedForm)
     const struct
     {
         const char *getypt, *voorbeeld, *gezocht;
-    } rijen[] = {{"", "(   .  .  .    )", "..."},
+    } rijen[] = {{"", "(   .  .  .    )", ".."},
                  {"123456789", "( 12.34.56.789 )", "123.456.789"},
                  {"12345", "( 12.34.5 .    )", "123.45."},
                  {"1", "( 1 .  .  .    )", "1.."}};

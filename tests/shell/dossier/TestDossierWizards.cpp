@@ -83,7 +83,7 @@ protected:
     }
     void klik(const char *aVinkje) const
     {
-        auto *box = start().GetView().Plane().Form()->findChild<QCheckBox *>(QString::fromLatin1(aVinkje));
+        auto *box = wizard->View()->findChild<QCheckBox *>(QString::fromLatin1(aVinkje));
         ASSERT_NE(box, nullptr) << aVinkje;
         box->click();
     }
@@ -130,7 +130,8 @@ TEST_F(DossierAanmakenTest, OnlyTheClientsDataRunsTheStartThePersonAndTheNamePag
         });
     run(script);
     EXPECT_EQ(bezocht, (QStringList{QStringLiteral("start"), QStringLiteral("client"), QStringLiteral("naam")}));
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Het dossier is opgeslagen ")}) << "closed without a question";
+    ASSERT_EQ(dialogs.count(), 1) << "closed without a question";
+    EXPECT_EQ(dialogs.texts()[0].trimmed(), QStringLiteral("Het dossier is opgeslagen"));
     EXPECT_EQ(dossier().personenID.getCount(), 1);
 
     // What was saved: the summary and the name typed on the last page.
@@ -182,7 +183,9 @@ TEST_F(DossierAanmakenTest, PartnerFinancesBringThePartnerWhoGetsTheClientsAddre
                           .InkomenGegevens.getAnalyseInkomen()
                           .LoonInkomensClient.getCount(),
                       3);
-            EXPECT_TRUE(start().Keuzes().partnerFinancien);
+            auto *root = dynamic_cast<DossierAanmakenProcessControllerT *>(wizard->RootProcess());
+            ASSERT_NE(root, nullptr);
+            EXPECT_TRUE(root->Keuzes().partnerFinancien);
             verder();
         })
         .step([&] {

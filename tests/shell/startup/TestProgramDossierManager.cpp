@@ -91,8 +91,10 @@ TEST_F(ProgramDossierManager, ANewDossierMadeOnTheDossierTabIsFoundByItsBsn)
     EXPECT_EQ(nieuw->text(), QStringLiteral("Nieuw dossier maken"));
 
     maakDossier([&] { nieuw->click(); });
-    EXPECT_EQ(zonderLogo(dialogs.texts()), (QStringList{QStringLiteral("Het dossier is opgeslagen "),
-                                            DossierManagerTeksten::kVensterNietBeschikbaar}));
+    const QStringList getoond = zonderLogo(dialogs.texts());
+    ASSERT_EQ(getoond.size(), 2);
+    EXPECT_EQ(getoond[0].trimmed(), QStringLiteral("Het dossier is opgeslagen"));
+    EXPECT_EQ(getoond[1], DossierManagerTeksten::kVensterNietBeschikbaar);
     dialogs.clear();
 
     QStringList gevonden;

@@ -114,15 +114,18 @@ public:
     // Runs the wizard's queued commands.
     void drain()
     {
-        for (int guard = 0; guard < 2000 && fWizard && fWizard->PendingCommands() > 0; ++guard)
+        for (int guard = 0; guard < 2000 && fWizard && fWizard->PendingCommands() > 0; ++guard) {
+            QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
+        }
     }
 
 private:
     void next()
     {
         std::shared_ptr<bool> levend = fLevend;
-        QTimer::singleShot(0, [this, levend] {
+        // A real timer: the loop delivers the wizard's posted commands first.
+        QTimer::singleShot(1, [this, levend] {
             if (!*levend)
                 return;
             drain();

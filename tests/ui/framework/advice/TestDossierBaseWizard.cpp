@@ -76,7 +76,7 @@ TEST_F(BaseWizardTest, TheWindowHasNoTabsAndOnlyTheFileAndInfoMenus)
     wizard->SetInfoHandler([&](QWidget *) { ++infos; });
     bool gezien = false;
     ModalScriptT script(wizard);
-    script.step([&] {
+    script.step([] {}).step([&] {
         WizardViewT &view = *wizard->View();
         gezien = true;
         EXPECT_FALSE(view.Tabs()->isVisible());
