@@ -1,6 +1,8 @@
 #include "model/ModelDossierLijst.h"
 
+#include "core/base/Clock.h"
 #include "core/base/UtilityTexts.h"
+#include "persistence/BDEObjectStorage.h"
 
 #include <mutex>
 
@@ -90,6 +92,13 @@ bool DossierDataT::bevatHypotheek(const QString &aHypotheekId) const
         if (HypArrayID.getItems(i).HypID.getValue() == aHypotheekId)
             return true;
     return false;
+}
+
+void DossierDataT::saveOpened(BDEObjectTreeStorageT &aStorage)
+{
+    if (auto *dossier = dynamic_cast<DossierDataT *>(aStorage.getObject()))
+        dossier->LaatstGeopendDatum.setValue(Now());
+    aStorage.save();
 }
 
 void registerDossierLijstClasses()

@@ -14,6 +14,8 @@
 
 #include <QString>
 
+class BDEObjectTreeStorageT;
+
 class HypotheekBrowseDataT : public DataObjectT
 {
     TARVO_DATA_CLASS_DECLARATION(HypotheekBrowseDataT, DataObjectT)
@@ -93,6 +95,8 @@ public:
     DossierItemArrayFieldT &HypArrayID = addField<DossierItemArrayFieldT>("HypArrayID");
     DataDateTimeFieldT &LaatstGeopendDatum = addDateTimeField("LaatstGeopendDatum");
     DataDateTimeFieldT &AanmaakDatum = addDateTimeField("AanmaakDatum");
+    KlantProfielFieldT &KlantprofielID = addField<KlantProfielFieldT>("KlantprofielID");
+    KlantProfielNewFieldT &KlantprofielNewID = addField<KlantProfielNewFieldT>("KlantprofielNewID");
     DataStringFieldT &DossierMotivatie = addStringField("DossierMotivatie");
 
     // A second person with three employments (8 % holiday pay); only when
@@ -107,6 +111,10 @@ public:
     QString getDossierTitel() const;
     // Holds the calculation of that HypotheekId.
     bool bevatHypotheek(const QString &aHypotheekId) const;
+
+    // Every save of a person dossier: LaatstGeopendDatum becomes now, then
+    // the storage (whose root is a DossierDataT) is saved.
+    static void saveOpened(BDEObjectTreeStorageT &aStorage);
 };
 
 void registerDossierLijstClasses();

@@ -59,6 +59,8 @@ class KlantProfielNewDataT : public DataObjectT
 public:
     // The adviser motivates the advice in the report's own chapter.
     DataBooleanFieldT &KFDMotivatie = addBooleanField("KFDMotivatie");
+    // The client-profile questionnaire is filled in for this household.
+    DataBooleanFieldT &KlantProfielOn = addBooleanField("KlantProfielOn");
 };
 
 class KlantProfielNewFieldT : public TypedObjectFieldT<KlantProfielNewDataT, "KlantProfielNewFieldT">

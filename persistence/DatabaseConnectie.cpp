@@ -318,6 +318,17 @@ std::unique_ptr<SQLResultSetT> TControllerDB::executeSQL(const QString &aStateme
     }
 }
 
+std::unique_ptr<SQLResultSetT> TControllerDB::selectSQL(const QString &aStatement, const QVariantList &aValues)
+{
+    if (!isConnected())
+        return nullptr;
+    try {
+        return std::make_unique<BDEResultSetT>(fSession->select(aStatement, aValues));
+    } catch (const ETarvoError &error) {
+        raiseStatementError(aStatement, error.message());
+    }
+}
+
 int TControllerDB::executeCommand(const QString &aStatement) { return executeCommand(aStatement, {}); }
 
 int TControllerDB::executeCommand(const QString &aStatement, const QVariantList &aValues)

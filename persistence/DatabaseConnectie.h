@@ -92,6 +92,9 @@ public:
     // A SELECT (first word of the trimmed statement) gives its rows, from the
     // query cache when allowed; any other statement is executed and gives none.
     std::unique_ptr<SQLResultSetT> executeSQL(const QString &aStatement, bool anAllowCache = true);
+    // A SELECT with values bound to "?" placeholders (text a user typed),
+    // never from the cache; failures raise as executeSQL's do.
+    std::unique_ptr<SQLResultSetT> selectSQL(const QString &aStatement, const QVariantList &aValues);
     // Rows affected.
     int executeCommand(const QString &aStatement);
     // Same with values bound to "?" placeholders: for text that comes from a

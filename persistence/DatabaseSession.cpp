@@ -145,11 +145,22 @@ DatabaseSessionT::~DatabaseSessionT()
     QSqlDatabase::removeDatabase(fConnectionName);
 }
 
-SQLRowSetPtr DatabaseSessionT::select(const QString &aStatement)
+SQLRowSetPtr DatabaseSessionT::select(const QString &aStatement) { return select(aStatement, {}); }
+
+SQLRowSetPtr DatabaseSessionT::select(const QString &aStatement, const QVariantList &aValues)
 {
     QSqlQuery query(QSqlDatabase::database(fConnectionName, false));
     query.setForwardOnly(true);
-    if (!query.exec(aStatement))
+    bool ok = false;
+    if (aValues.isEmpty()) {
+        ok = query.exec(aStatement);
+    } else {
+        ok = query.prepare(aStatement);
+        for (const QVariant &value : aValues)
+            query.addBindValue(value);
+        ok = ok && query.exec();
+    }
+    if (!ok)
         throw ETarvoDBError(errorText(query.lastError()));
     auto rows = std::make_shared<SQLRowSetT>();
     const QSqlRecord record = query.record();

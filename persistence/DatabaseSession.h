@@ -57,6 +57,9 @@ public:
 
     // All rows of a statement that gives rows.
     SQLRowSetPtr select(const QString &aStatement);
+    // Same, with values bound to "?" placeholders in order: for text that
+    // comes from a user.
+    SQLRowSetPtr select(const QString &aStatement, const QVariantList &aValues);
     // Rows affected (0 when the engine cannot tell).
     int execute(const QString &aStatement);
     // Same, with values bound to "?" placeholders in order.

@@ -16,12 +16,14 @@ QString naam(const QVariant &anAchternaam, const QVariant &aVoorletters)
     return (tekst(anAchternaam).trimmed() + QLatin1Char(' ') + tekst(aVoorletters).trimmed()).trimmed();
 }
 
-// The rows in the order of kKolommen; a failure ends the list.
-std::vector<DossierInfoT> leesInfo(TControllerDB &aVerbinding, const QString &aStatement)
+// The rows in the order of kKolommen, the values bound to the statement's
+// placeholders; a failure ends the list.
+std::vector<DossierInfoT> leesInfo(TControllerDB &aVerbinding, const QString &aStatement,
+                                   const QVariantList &aWaarden)
 {
     std::vector<DossierInfoT> result;
     try {
-        auto rows = aVerbinding.executeSQL(aStatement, false);
+        auto rows = aVerbinding.selectSQL(aStatement, aWaarden);
         for (; rows && !rows->isEof(); rows->next()) {
             DossierInfoT info;
             info.DossierID = tekst(rows->getFieldValues(0));
@@ -89,11 +91,11 @@ std::unique_ptr<BDEObjectTreeStorageT> DossierDatabaseT::openDossier(const QStri
 
 std::vector<DossierInfoT> DossierDatabaseT::getDossiersForHypotheek(const QString &aHypotheekId)
 {
-    TControllerDB &db = fDatabase.directeVerbinding();
-    return leesInfo(db, QStringLiteral("SELECT D.DossierID, D.DossierNaam, D.Achternaam1, D.Voorletters1, D.BSN1, "
-                                       "D.Achternaam2, D.Voorletters2, D.BSN2, D.Aanmaakdatum, D.LaatstGeopendDatum "
-                                       "FROM DossierHypotheek H, Dossier D WHERE (D.HypArrayID=H.FieldRef) AND (H.HypID=")
-                            + db.dialect().stringLiteral(aHypotheekId) + QLatin1Char(')'));
+    return leesInfo(fDatabase.directeVerbinding(),
+                    QStringLiteral("SELECT D.DossierID, D.DossierNaam, D.Achternaam1, D.Voorletters1, D.BSN1, "
+                                   "D.Achternaam2, D.Voorletters2, D.BSN2, D.Aanmaakdatum, D.LaatstGeopendDatum "
+                                   "FROM DossierHypotheek H, Dossier D WHERE (D.HypArrayID=H.FieldRef) AND (H.HypID=?)"),
+                    {aHypotheekId});
 }
 
 int DossierDatabaseT::voegBerekeningToe(const QString &aHypotheekId, const QString &aNieuwId)
@@ -118,9 +120,13 @@ std::vector<DossierInfoT> DossierDatabaseT::searchDossiers(const QString &aBSN, 
         return {};
     TControllerDB &db = fDatabase.directeVerbinding();
     const SQLAdaptingInfoT &d = db.dialect();
+    // Whatever the adviser typed reaches the statement only as a bound value.
     QStringList voorwaarden;
-    if (!bereik->alleKantoren)
-        voorwaarden << QStringLiteral("(UPPER(KantoorID)=") + d.stringLiteral(bereik->kantoorId) + QLatin1Char(')');
+    QVariantList waarden;
+    if (!bereik->alleKantoren) {
+        voorwaarden << QStringLiteral("(UPPER(KantoorID)=?)");
+        waarden << bereik->kantoorId;
+    }
     if (aGeboortedatum > 0) {
         const QString datum = d.dateLiteral(aGeboortedatum);
         voorwaarden << QStringLiteral("((Geboortedatum1=%1) or (Geboortedatum2=%1))").arg(datum);
@@ -128,19 +134,21 @@ std::vector<DossierInfoT> DossierDatabaseT::searchDossiers(const QString &aBSN, 
         QStringList bsn;
         for (const QString &vorm : {aBSN, QString(aBSN).remove(QLatin1Char('.')),
                                     QString(aBSN).replace(QLatin1Char('.'), QLatin1Char(' '))})
-            for (const char *kolom : {"BSN1", "BSN2"})
-                bsn << QStringLiteral("(%1=%2)").arg(QLatin1String(kolom), d.stringLiteral(vorm));
+            for (const char *kolom : {"BSN1", "BSN2"}) {
+                bsn << QStringLiteral("(%1=?)").arg(QLatin1String(kolom));
+                waarden << vorm;
+            }
         voorwaarden << QLatin1Char('(') + bsn.join(QStringLiteral(" or ")) + QLatin1Char(')');
     } else if (!anAchternaam.isEmpty()) {
-        const QString patroon = d.stringLiteral(bevatPatroon(anAchternaam.toUpper()));
-        voorwaarden << QStringLiteral("((UPPER(Achternaam1) like %1 escape '!') or (UPPER(Achternaam2) like %1 escape '!'))")
-                           .arg(patroon);
+        voorwaarden << QStringLiteral("((UPPER(Achternaam1) like ? escape '!') or (UPPER(Achternaam2) like ? escape '!'))");
+        const QString patroon = bevatPatroon(anAchternaam.toUpper());
+        waarden << patroon << patroon;
     } else if (!aDossierNaam.isEmpty()) {
-        voorwaarden << QStringLiteral("(UPPER(DossierNaam) like %1 escape '!')")
-                           .arg(d.stringLiteral(bevatPatroon(aDossierNaam.toUpper())));
+        voorwaarden << QStringLiteral("(UPPER(DossierNaam) like ? escape '!')");
+        waarden << bevatPatroon(aDossierNaam.toUpper());
     }
     QString sql = QStringLiteral("SELECT ") + kKolommen + QStringLiteral(" FROM Dossier");
     if (!voorwaarden.isEmpty())
         sql += QStringLiteral(" WHERE ") + voorwaarden.join(QStringLiteral(" and "));
-    return leesInfo(db, sql + QStringLiteral(" ORDER BY Achternaam1"));
+    return leesInfo(db, sql + QStringLiteral(" ORDER BY Achternaam1"), waarden);
 }

@@ -20,6 +20,10 @@ const std::vector<HypotheekSchemaKolomT> &HypotheekSchemaT::toegevoegdeKolommen(
 {
     static const std::vector<HypotheekSchemaKolomT> kolommen = {
         {"Hypotheek", "LockToken", SQLColumnCategoryT::Text},
+        // The person dossier's client profiles and the questionnaire's switch.
+        {"Dossier", "KlantprofielID", SQLColumnCategoryT::Integer},
+        {"Dossier", "KlantprofielNewID", SQLColumnCategoryT::Integer},
+        {"KLProfKlant", "KlantProfielOn", SQLColumnCategoryT::Integer},
     };
     return kolommen;
 }

@@ -119,6 +119,8 @@ void DossierBrowseControllerT::buildMenus()
     registerCommand(C::EDRPortal, [this] { openEDRPortal(); });
     registerCommand(C::SendSurvey, [this] { sendSurvey(); });
     registerCommand(C::OpenDossier, [this] { openDossierOfCalculation(); });
+    if (fServices.newDossier)
+        registerCommand(C::NewDossier, [this] { fServices.newDossier(); });
     registerCommand(C::ExportSelected, [this] { exportSelected(); });
     registerCommand(C::ImportFile, [this] { importFile(0); });
     registerCommand(C::ImportKlantprofiel, [this] { importFile(1); });

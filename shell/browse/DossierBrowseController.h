@@ -111,6 +111,8 @@ struct DossierBrowseServicesT
     // calculation.
     std::function<void(QWidget *aPanel)> createDossierManager;
     std::function<void(const std::vector<DossierInfoT> &aDossiers)> openDossierFromList;
+    // "Dossier|Nieuw": the dossier manager's new dossier (none: disabled).
+    std::function<void()> newDossier;
     std::function<void(DossierBrowseControllerT &)> startJobs;
     std::function<void(NewDossierDataT &aDossier)> sendSurvey;
 

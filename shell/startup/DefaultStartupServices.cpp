@@ -32,6 +32,8 @@
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/browse/HypotheekBrowseStore.h"
+#include "persistence/databases/HypotheekDatabasePersonen.h"
+#include "shell/dossier/DossierManager.h"
 #include "shell/login/Login.h"
 #include "shell/login/ReloginToken.h"
 #include "shell/login/LoginController.h"
@@ -59,6 +61,7 @@
 #include <QUrl>
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <exception>
 
@@ -256,6 +259,24 @@ DossierBrowseServicesT programDossierBrowseServices()
     };
     services.archiveOne = [archiver](BDEObjectTreeStorageT &aCalculation) { return archiver->archiveOne(aCalculation); };
     services.restoreFromArchive = [archiver](QWidget *aParent) { archiver->restore(aParent); };
+    // The dossier manager on the "Dossier" tab, for the window's life; the
+    // window's dossier commands reach it. Opening a found dossier waits for
+    // the dossier window.
+    auto manager = std::make_shared<QPointer<DossierManagerControllerT>>();
+    services.createDossierManager = [manager](QWidget *aPanel) {
+        DossierManagerServicesT dossiers;
+        dossiers.database = &HypotheekDatabaseT::getInstance();
+        dossiers.showInfo = [](QWidget *aParent) { ToonInfoScherm(aParent); };
+        *manager = new DossierManagerControllerT(aPanel, std::move(dossiers), aPanel);
+    };
+    services.openDossierFromList = [manager](const std::vector<DossierInfoT> &aDossiers) {
+        if (*manager)
+            (*manager)->openDossierFromList(aDossiers);
+    };
+    services.newDossier = [manager] {
+        if (*manager)
+            (*manager)->newDossier();
+    };
     services.edrTestServer = []() -> std::optional<bool> {
         KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
         KantoorDataT *kantoorRecord = database ? database->getKantoor() : nullptr;

@@ -321,6 +321,144 @@ TEST_P(HypotheekDatabaseTest, PersonDossierSearchFindsTheBsnInEveryNotation)
     EXPECT_TRUE(personen.searchDossiers(QStringLiteral("123456789"), {}, {}, 0).empty());
 }
 
+// A person dossier of an office with one client (and a partner when a
+// partner name is given); saved with its summary columns.
+QString bewaarPersoonsdossier(DossierDatabaseT &aPersonen, const QString &aKantoor, const QString &anAchternaam,
+                              const QString &aBSN, TDateTime aGeboren, const QString &aDossierNaam,
+                              const QString &aPartner = {})
+{
+    auto storage = aPersonen.newDossier();
+    auto &dossier = static_cast<DossierDataT &>(*storage->getObject());
+    dossier.KantoorID.setValue(aKantoor);
+    auto &client = dossier.personenID.getItems(0).AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+    client.Achternaam.setValue(anAchternaam);
+    client.Sofinummer.setValue(aBSN);
+    client.GeboorteDatum.setValue(aGeboren);
+    if (!aPartner.isEmpty()) {
+        dossier.addPartner();
+        dossier.personenID.getItems(1).AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.Achternaam.setValue(aPartner);
+    }
+    dossier.DossierNaam.setValue(aDossierNaam);
+    dossier.updateSummary();
+    storage->save();
+    return dossier.DossierID.getValue();
+}
+
+TEST_P(HypotheekDatabaseTest, PersonDossierKeepsItsClientProfilesAndTheMomentItWasSaved)
+{
+    DossierDatabaseT personen(db());
+    auto storage = personen.newDossier();
+    auto &dossier = static_cast<DossierDataT &>(*storage->getObject());
+    dossier.AanmaakDatum.setValue(kNu - 10.0);
+    dossier.LaatstGeopendDatum.setValue(kNu - 10.0);
+    KlantProfielDataT &profiel = dossier.KlantprofielID.getKlantProfiel();
+    profiel.BurgerlijkeStaat.setValue(3);
+    profiel.KlantProfielOnNew.setValue(true);
+    profiel.KlantProfielMemo.getKlantProfielMemo().KHBConstructie.setValue(QStringLiteral("Annuïteit"));
+    dossier.KlantprofielNewID.getKlantProfielNew().KlantProfielOn.setValue(true);
+    dossier.KlantprofielNewID.getKlantProfielNew().KFDMotivatie.setValue(true);
+    dossier.updateSummary();
+    const QString id = dossier.DossierID.getValue();
+    DossierDataT::saveOpened(*storage);
+    EXPECT_DOUBLE_EQ(dossier.LaatstGeopendDatum.getValue(), kNu);
+
+    // Read back through a connection of its own, past every cache.
+    fDb.reset();
+    DossierDatabaseT weer(db());
+    auto terug = weer.openDossier(id);
+    ASSERT_TRUE(terug);
+    auto &t = static_cast<DossierDataT &>(*terug->getObject());
+    EXPECT_DOUBLE_EQ(t.LaatstGeopendDatum.getValue(), kNu);
+    EXPECT_DOUBLE_EQ(t.AanmaakDatum.getValue(), kNu - 10.0);
+    const KlantProfielDataT &p = t.KlantprofielID.getKlantProfiel();
+    EXPECT_EQ(p.BurgerlijkeStaat.getValue(), 3);
+    EXPECT_TRUE(p.KlantProfielOnNew.getValue());
+    EXPECT_EQ(p.KlantProfielMemo.getKlantProfielMemo().KHBConstructie.getValue(), QStringLiteral("Annuïteit"));
+    EXPECT_TRUE(t.KlantprofielNewID.getKlantProfielNew().KlantProfielOn.getValue());
+    EXPECT_TRUE(t.KlantprofielNewID.getKlantProfielNew().KFDMotivatie.getValue());
+}
+
+TEST_P(HypotheekDatabaseTest, PersonDossierSearchKeepsTheScopeForEveryCriterion)
+{
+    DossierDatabaseT personen(db());
+    const TDateTime geboren = 30000.0;
+    bewaarPersoonsdossier(personen, QStringLiteral("KANTOOR1"), QStringLiteral("Bakker"), QStringLiteral("111.222.333"),
+                          geboren, QStringLiteral("Huis Bakker"));
+    bewaarPersoonsdossier(personen, QStringLiteral("KANTOOR2"), QStringLiteral("Bakker"), QStringLiteral("111.222.333"),
+                          geboren, QStringLiteral("Huis Bakker"));
+    const struct
+    {
+        const char *bsn, *achternaam, *dossierNaam;
+        TDateTime geboren;
+    } criteria[] = {{"111.222.333", "", "", 0},
+                    {"", "bak", "", 0},
+                    {"", "", "huis", 0},
+                    {"", "", "", geboren},
+                    {"", "", "", 0}};
+    for (const auto &c : criteria) {
+        SCOPED_TRACE(std::string(c.bsn) + "/" + c.achternaam + "/" + c.dossierNaam + "/" + std::to_string(c.geboren));
+        const auto zoek = [&] {
+            return personen.searchDossiers(QString::fromLatin1(c.bsn), QString::fromLatin1(c.achternaam),
+                                           QString::fromLatin1(c.dossierNaam), c.geboren);
+        };
+        db().setZoekBereik(DossierZoekBereikT::voorGebruiker(QStringLiteral("kantoor1"), false));
+        EXPECT_EQ(zoek().size(), 1u) << "the user's own office";
+        db().setZoekBereik(DossierZoekBereikT::voorGebruiker(QStringLiteral("master"), false));
+        EXPECT_TRUE(zoek().empty()) << "the master office's name alone does not widen the scope";
+        db().setZoekBereik(DossierZoekBereikT::voorGebruiker(QStringLiteral(""), true));
+        EXPECT_TRUE(zoek().empty()) << "an empty office name does not widen the scope";
+        db().setZoekBereik(DossierZoekBereikT::voorGebruiker(QStringLiteral("Master"), true));
+        EXPECT_EQ(zoek().size(), 2u) << "an administrator of the master office";
+        db().setZoekBereik(std::nullopt);
+        EXPECT_TRUE(zoek().empty());
+    }
+}
+
+TEST_P(HypotheekDatabaseTest, PersonDossierSearchTakesTextLiterallyAndTheBirthDateFirst)
+{
+    DossierDatabaseT personen(db());
+    bewaarPersoonsdossier(personen, QStringLiteral("KANTOOR1"), QStringLiteral("'t Hart"), QStringLiteral("123.456.782"),
+                          30000.0, QStringLiteral("50%_korting"), QStringLiteral("Visser"));
+    bewaarPersoonsdossier(personen, QStringLiteral("KANTOOR1"), QStringLiteral("Hartman"), QStringLiteral("987.654.321"),
+                          31000.0, QStringLiteral("Gewoon"));
+    const auto clienten = [](const std::vector<DossierInfoT> &aLijst) {
+        QStringList result;
+        for (const DossierInfoT &info : aLijst)
+            result << info.clientNaam;
+        return result;
+    };
+    const QString hart = QStringLiteral("'t Hart");
+    const QString hartman = QStringLiteral("Hartman");
+    const struct
+    {
+        const char *bsn, *achternaam, *dossierNaam;
+        TDateTime geboren;
+        QStringList verwacht;
+    } gevallen[] = {
+        {"", "'t hart", "", 0, {hart}},
+        {"", "hart", "", 0, {hart, hartman}},
+        {"", "viss", "", 0, {hart}},                    // the partner's surname
+        {"", "%", "", 0, {}},                           // wildcards are plain characters
+        {"", "_", "", 0, {}},
+        {"", "", "%", 0, {hart}},
+        {"", "", "_k", 0, {hart}},
+        {"", "x' OR '1'='1", "", 0, {}},
+        {"x' OR '1'='1", "", "", 0, {}},
+        {"", "", "x') OR ('1'='1", 0, {}},
+        {"123.456.782", "", "", 0, {hart}},
+        {"987.654.321", "hart", "gewoon", 0, {hartman}}, // the BSN before the names
+        {"987.654.321", "", "", 30000.0, {hart}},         // the birth date before everything
+        {"", "", "", 0, {hart, hartman}},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(std::string(g.bsn) + "/" + g.achternaam + "/" + g.dossierNaam);
+        EXPECT_EQ(clienten(personen.searchDossiers(QString::fromUtf8(g.bsn), QString::fromUtf8(g.achternaam),
+                                                   QString::fromUtf8(g.dossierNaam), g.geboren)),
+                  g.verwacht);
+    }
+    EXPECT_EQ(personen.searchDossiers({}, QStringLiteral("hart"), {}, 0)[0].partnerNaam, QStringLiteral("Visser"));
+}
+
 // ---- a whole dossier ---------------------------------------------------------------------------
 
 TEST_P(HypotheekDatabaseTest, WholeDossierIsCopiedArchivedAndRestored)

@@ -322,6 +322,20 @@ void WizardViewT::SetContainer(int aTabId)
         fContainer = fTabs->widget(aTabId);
 }
 
+void WizardViewT::UsePlainContainer()
+{
+    auto *layout = qobject_cast<QVBoxLayout *>(this->layout());
+    if (!layout || fTabs->isHidden())
+        return;
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("pnlPages"));
+    panel->setLayout(new QVBoxLayout);
+    panel->layout()->setContentsMargins(0, 0, 0, 0);
+    layout->insertWidget(layout->indexOf(fTabs), panel, 1);
+    fTabs->hide();
+    fContainer = panel;
+}
+
 void WizardViewT::LoadLogoAndIcon(const QString &aFolder)
 {
     const QString folder = aFolder.isEmpty() || aFolder.endsWith(QLatin1Char('/')) ? aFolder : aFolder + QLatin1Char('/');

@@ -56,6 +56,9 @@ public:
     QString TabCaption(int aTabId) const;
     // Makes a sheet the page container without selecting it.
     void SetContainer(int aTabId);
+    // A wizard without tabs: the tab control is hidden and a plain panel in
+    // its place holds the pages from now on.
+    void UsePlainContainer();
 
     // Loads "logo.bmp" (or "logo.png" when there is one) and "logo.ico" from
     // the folder; a damaged or missing file is reported and left out.

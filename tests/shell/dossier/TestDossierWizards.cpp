@@ -1,0 +1,442 @@
+// The create-dossier wizard walked as the adviser walks it: the start page's
+// choices and their rules, the pages each choice brings, the partner added
+// and removed, the partner's page with the client's address, the proposed
+// dossier name, the close box's question; and the housing wizard's rent
+// pages for the persons' situations.
+
+#include "tests/ui/framework/advice/DossierWizardTestSupport.h"
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelOnderpand.h"
+#include "shell/dossier/DossierWizards.h"
+#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/housing/HuurPage.h"
+#include "ui/pages/inventory/KinderenPage.h"
+#include "ui/pages/inventory/PersoonPage.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+using namespace dossier_wizard_test;
+
+namespace {
+
+PersoonsGegevensFieldT &gegevens(DossierDataT &aDossier, int aPersoon)
+{
+    return aDossier.personenID.getItems(aPersoon).AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens;
+}
+
+class DossierAanmakenTest : public ::testing::Test
+{
+protected:
+    DossierAanmakenTest() : storage(dossiers.nieuw())
+    {
+        DossierDataT &d = dossier();
+        PersoonsGegevensFieldT &client = gegevens(d, 0);
+        client.Achternaam.setValue(QStringLiteral("Jansen"));
+        client.Voornaam.setValue(QStringLiteral("J."));
+        client.Geslacht.setValue(0);
+        client.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+        client.Sofinummer.setValue(QStringLiteral("111222333"));
+        client.Straat.setValue(QStringLiteral("Dorpsstraat"));
+        client.Huisnummer.setValue(QStringLiteral("12"));
+        client.Plaats.setValue(QStringLiteral("Utrecht"));
+        client.IBAN.setValue(QStringLiteral("NL91ABNA0417164300"));
+        client.HOKinderAantal.setValue(0);
+        d.HuidigWoonSituID.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(2);
+        wizard = new DossierAanmakenWizardControllerT(*storage);
+        wizard->SetLayoutFolder(dossiers.layoutMap());
+    }
+    ~DossierAanmakenTest() override
+    {
+        for (int i = 0; i < 20 && wizard; ++i)
+            QCoreApplication::processEvents();
+        delete wizard.data();
+    }
+
+    DossierDataT &dossier() const { return PersoonsDossiersT::dossier(*storage); }
+    // The kind of the page shown now.
+    QString pagina() const
+    {
+        WizardPageControllerT *page = wizard->CurrentPage();
+        if (dynamic_cast<DossierAanmakenPageControllerT *>(page))
+            return QStringLiteral("start");
+        if (auto *persoon = dynamic_cast<PersoonPageControllerT *>(page))
+            return persoon->IsClient() ? QStringLiteral("client") : QStringLiteral("partner");
+        if (dynamic_cast<KinderenPageControllerT *>(page))
+            return QStringLiteral("kinderen");
+        if (dynamic_cast<DossierNaamPageControllerT *>(page))
+            return QStringLiteral("naam");
+        return page ? page->GetView().Plane().getPageCode() : QStringLiteral("geen");
+    }
+    // Records the page, then goes forward.
+    void verder()
+    {
+        bezocht << pagina();
+        wizard->PostAction(waForward);
+    }
+    DossierAanmakenPageControllerT &start() const
+    {
+        return *dynamic_cast<DossierAanmakenPageControllerT *>(wizard->CurrentPage());
+    }
+    void klik(const char *aVinkje) const
+    {
+        auto *box = wizard->View()->findChild<QCheckBox *>(QString::fromLatin1(aVinkje));
+        ASSERT_NE(box, nullptr) << aVinkje;
+        box->click();
+    }
+    void sluitMetKnop()
+    {
+        bezocht << pagina();
+        wizard->View()->CloseButton()->click();
+    }
+    void run(ModalScriptT &aScript)
+    {
+        aScript.run([&] { wizard->ShowWizard(); });
+    }
+
+    ScopedClockOverrideT klok{MakeDate(14, 6, 2024) + 0.4};
+    PersoonsDossiersT dossiers;
+    std::unique_ptr<BDEObjectTreeStorageT> storage;
+    QPointer<DossierAanmakenWizardControllerT> wizard;
+    ScriptedDialogServiceT dialogs;
+    QStringList bezocht;
+};
+
+TEST_F(DossierAanmakenTest, OnlyTheClientsDataRunsTheStartThePersonAndTheNamePage)
+{
+    ModalScriptT script(wizard);
+    script.step([&] {
+              DossierAanmakenViewPlaneT &p = start().Plane();
+              EXPECT_TRUE(p.Klantprofiel->GetValue());
+              EXPECT_TRUE(p.Client->GetValue());
+              EXPECT_TRUE(p.ClientNAW->GetValue());
+              EXPECT_FALSE(p.Client->GetEnabled());
+              EXPECT_FALSE(p.ClientNAW->GetEnabled());
+              EXPECT_EQ(wizard->Caption(), QStringLiteral("Nieuw dossier aanmaken voor cliënt Jansen, J."));
+              klik("chkbxKlantprofiel");
+              verder();
+          })
+        .step([&] { verder(); })
+        .step([&] {
+            EXPECT_TRUE(wizard->Completed()) << "the name page completes the wizard";
+            EXPECT_FALSE(wizard->View()->ForwardButton()->isEnabled()) << "the last page";
+            auto &naam = dynamic_cast<DossierNaamPageControllerT &>(*wizard->CurrentPage());
+            EXPECT_EQ(naam.Naam(), QStringLiteral("Dossier van Dhr. J. Jansen"));
+            naam.Plane().DossierNaam->SetText(QStringLiteral("Jansen, Utrecht"));
+            sluitMetKnop();
+        });
+    run(script);
+    EXPECT_EQ(bezocht, (QStringList{QStringLiteral("start"), QStringLiteral("client"), QStringLiteral("naam")}));
+    ASSERT_EQ(dialogs.count(), 1) << "closed without a question";
+    EXPECT_EQ(dialogs.texts()[0].trimmed(), QStringLiteral("Het dossier is opgeslagen"));
+    EXPECT_EQ(dossier().personenID.getCount(), 1);
+
+    // What was saved: the summary and the name typed on the last page.
+    const QString id = dossier().DossierID.getValue();
+    ASSERT_FALSE(id.isEmpty());
+    auto terug = dossiers.personen().openDossier(id);
+    ASSERT_TRUE(terug);
+    EXPECT_EQ(PersoonsDossiersT::dossier(*terug).DossierNaam.getValue(), QStringLiteral("Jansen, Utrecht"));
+    EXPECT_EQ(PersoonsDossiersT::dossier(*terug).BSN1.getValue(), QStringLiteral("111222333"));
+    const auto gevonden = dossiers.personen().searchDossiers(QStringLiteral("111.222.333"), {}, {}, 0);
+    ASSERT_EQ(gevonden.size(), 1u);
+    EXPECT_EQ(gevonden[0].DossierID, id);
+}
+
+TEST_F(DossierAanmakenTest, AClientWithChildrenAlsoGetsTheChildrenPage)
+{
+    AnalyseAlgemeenDataT &alg = dossier().personenID.getItems(0).AlgemeneGegevens.getAnalyseAlgemeen();
+    alg.ClientGegevens.HOKinderAantal.setValue(1);
+    KindDataT &kind = alg.KinderenGegevens.addNew();
+    kind.Roepnaam.setValue(QStringLiteral("Sanne"));
+    kind.Achternaam.setValue(QStringLiteral("Jansen"));
+    kind.Voorletters.setValue(QStringLiteral("S."));
+    kind.GeboorteDatum.setValue(MakeDate(7, 7, 2015));
+    ModalScriptT script(wizard);
+    script.step([&] { verder(); })
+        .step([&] { verder(); })
+        .step([&] { verder(); })
+        .step([&] { sluitMetKnop(); });
+    run(script);
+    EXPECT_EQ(bezocht, (QStringList{QStringLiteral("start"), QStringLiteral("client"), QStringLiteral("kinderen"),
+                                    QStringLiteral("naam")}));
+}
+
+TEST_F(DossierAanmakenTest, PartnerFinancesBringThePartnerWhoGetsTheClientsAddress)
+{
+    ModalScriptT script(wizard);
+    script.step([&] {
+              klik("chkbxKlantprofiel");
+              klik("chkbxPartnerFinancien");
+              DossierAanmakenViewPlaneT &p = start().Plane();
+              EXPECT_TRUE(p.Partner->GetValue());
+              EXPECT_TRUE(p.PartnerNAW->GetValue());
+              EXPECT_TRUE(p.PartnerFinancien->GetValue());
+              verder();
+          })
+        .step([&] {
+            EXPECT_EQ(dossier().personenID.getCount(), 2) << "leaving the start page added the partner";
+            EXPECT_EQ(dossier().personenID.getItems(1)
+                          .InkomenGegevens.getAnalyseInkomen()
+                          .LoonInkomensClient.getCount(),
+                      3);
+            auto *root = dynamic_cast<DossierAanmakenProcessControllerT *>(wizard->RootProcess());
+            ASSERT_NE(root, nullptr);
+            EXPECT_TRUE(root->Keuzes().partnerFinancien);
+            verder();
+        })
+        .step([&] {
+            ASSERT_EQ(pagina(), QStringLiteral("partner"));
+            auto &p = dynamic_cast<PersoonPageControllerT &>(*wizard->CurrentPage()).Plane();
+            EXPECT_EQ(p.Straat->GetText(), QStringLiteral("Dorpsstraat"));
+            EXPECT_EQ(p.Huisnummer->GetText(), QStringLiteral("12"));
+            EXPECT_EQ(p.Woonplaats->GetText(), QStringLiteral("Utrecht"));
+            EXPECT_TRUE(p.Achternaam->GetText().isEmpty());
+            // The copy button takes the client's bank data.
+            p.Kopieer->Click();
+            EXPECT_EQ(p.IBAN->GetText(), QStringLiteral("NL91ABNA0417164300"));
+            dialogs.addAnswer(IDYES);
+            wizard->View()->close();
+        });
+    run(script);
+    EXPECT_EQ(bezocht, (QStringList{QStringLiteral("start"), QStringLiteral("client")}));
+    EXPECT_FALSE(wizard->Completed());
+    EXPECT_EQ(dialogs.texts(), QStringList{DossierWizardTeksten::kAanmaken.sluitWaarschuwing});
+}
+
+TEST_F(DossierAanmakenTest, PartnerWithAnAddressOfItsOwnKeepsIt)
+{
+    dossier().addPartner();
+    PersoonsGegevensFieldT &partner = gegevens(dossier(), 1);
+    partner.Straat.setValue(QStringLiteral("Kerkweg"));
+    partner.Achternaam.setValue(QStringLiteral("Visser"));
+    ModalScriptT script(wizard);
+    script.step([&] {
+              klik("chkbxKlantprofiel");
+              klik("chkbxPartner");
+              verder();
+          })
+        .step([&] { verder(); })
+        .step([&] {
+            ASSERT_EQ(pagina(), QStringLiteral("partner"));
+            auto &p = dynamic_cast<PersoonPageControllerT &>(*wizard->CurrentPage()).Plane();
+            EXPECT_EQ(p.Straat->GetText(), QStringLiteral("Kerkweg"));
+            EXPECT_EQ(p.Huisnummer->GetText(), QStringLiteral("12")) << "only the empty fields are the client's";
+            EXPECT_EQ(p.Achternaam->GetText(), QStringLiteral("Visser"));
+            dialogs.addAnswer(IDYES);
+            wizard->View()->close();
+        });
+    run(script);
+}
+
+TEST_F(DossierAanmakenTest, UncheckingThePartnerRemovesThePartnerAndItsIncomes)
+{
+    dossier().addPartner();
+    gegevens(dossier(), 1).Achternaam.setValue(QStringLiteral("Visser"));
+    dossier().updateSummary();
+    ASSERT_EQ(dossier().Achternaam2.getValue(), QStringLiteral("Visser"));
+    ModalScriptT script(wizard);
+    script.step([&] {
+              klik("chkbxPartner");
+              DossierAanmakenViewPlaneT &p = start().Plane();
+              EXPECT_TRUE(p.PartnerNAW->GetValue()) << "the partner's data come with it";
+              klik("chkbxPartner");
+              EXPECT_FALSE(p.PartnerNAW->GetValue());
+              EXPECT_FALSE(p.PartnerFinancien->GetValue());
+              verder();
+          })
+        .step([&] {
+            EXPECT_EQ(dossier().personenID.getCount(), 1);
+            EXPECT_TRUE(dossier().Achternaam2.getValue().isEmpty());
+            dialogs.addAnswer(IDYES);
+            wizard->View()->close();
+        });
+    run(script);
+}
+
+TEST_F(DossierAanmakenTest, TheCloseBoxAsksAndNoKeepsThePage)
+{
+    ModalScriptT script(wizard);
+    script.step([&] { verder(); })
+        .step([&] {
+            ASSERT_EQ(pagina(), QStringLiteral("client"));
+            dialogs.addAnswer(IDNO);
+            wizard->View()->close();
+        })
+        .step([&] {
+            EXPECT_EQ(pagina(), QStringLiteral("client"));
+            EXPECT_TRUE(wizard->View()->isVisible());
+            dialogs.addAnswer(IDYES);
+            wizard->View()->close();
+        });
+    run(script);
+    EXPECT_EQ(dialogs.texts(), (QStringList{DossierWizardTeksten::kAanmaken.sluitWaarschuwing,
+                                            DossierWizardTeksten::kAanmaken.sluitWaarschuwing}));
+    EXPECT_FALSE(wizard->Completed());
+    EXPECT_TRUE(dossiers.personen().searchDossiers({}, {}, {}, 0).empty()) << "nothing was saved";
+}
+
+// A client-profile process standing in for the client-profile module: one
+// page; it records what it was given and what the adviser chose.
+class ProfielProcesT : public KlantProfielProcesT
+{
+public:
+    ProfielProcesT() { AddChild(std::make_unique<WizardEindePageControllerT>()); }
+    void SetData(KlantProfielDataT &aProfiel, KlantProfielNewDataT &aProfielNieuw) override
+    {
+        aanGezet = aProfielNieuw.KlantProfielOn.getValue();
+        aProfiel.BurgerlijkeStaat.setValue(1);
+        // The adviser decides against the questionnaire after all.
+        aProfielNieuw.KlantProfielOn.setValue(false);
+    }
+    static inline bool aanGezet = false;
+};
+
+TEST_F(DossierAanmakenTest, TheClientProfileStepRunsWhenInstalledAndChosen)
+{
+    SetKlantProfielProcesMaker([] { return std::make_unique<ProfielProcesT>(); });
+    delete wizard.data();
+    wizard = new DossierAanmakenWizardControllerT(*storage);
+    wizard->SetLayoutFolder(dossiers.layoutMap());
+    SetKlantProfielProcesMaker({});
+    gegevens(dossier(), 0).Achternaam.setValue(QString());
+    ProfielProcesT::aanGezet = false;
+    ModalScriptT script(wizard);
+    script.step([&] { verder(); })
+        .step([&] { verder(); })
+        .step([&] {
+            EXPECT_TRUE(ProfielProcesT::aanGezet) << "the questionnaire is switched on when the step is entered";
+            EXPECT_EQ(pagina(), QStringLiteral("client"));
+            auto *root = dynamic_cast<DossierAanmakenProcessControllerT *>(wizard->RootProcess());
+            ASSERT_NE(root, nullptr);
+            EXPECT_FALSE(root->Keuzes().klantprofiel) << "switched off in the step: the choice is cleared";
+            EXPECT_EQ(dossier().personenID.getItems(0).AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.getValue(),
+                      1)
+                << "a client without a surname takes the profile's civil state";
+            dialogs.addAnswer(IDYES);
+            wizard->View()->close();
+        });
+    run(script);
+    EXPECT_EQ(bezocht, (QStringList{QStringLiteral("start"), QStringLiteral("DosEnd.1")}));
+}
+
+TEST(DossierPersoonWizard, ThePartnersPageEditsThePartnerPerson)
+{
+    ScopedClockOverrideT klok{MakeDate(14, 6, 2024) + 0.4};
+    ScriptedDialogServiceT dialogs;
+    PersoonsDossiersT dossiers;
+    auto storage = dossiers.nieuw();
+    DossierDataT &d = PersoonsDossiersT::dossier(*storage);
+    gegevens(d, 0).Achternaam.setValue(QStringLiteral("Jansen"));
+    gegevens(d, 0).IBAN.setValue(QStringLiteral("NL91ABNA0417164300"));
+    d.addPartner();
+    PersoonsGegevensFieldT &partner = gegevens(d, 1);
+    partner.Achternaam.setValue(QStringLiteral("Visser"));
+    partner.Voornaam.setValue(QStringLiteral("P."));
+    partner.Geslacht.setValue(1);
+    partner.GeboorteDatum.setValue(MakeDate(6, 6, 1984));
+    d.HuidigWoonSituID.getSpecificatiegegevens().HuidigeWoonSituatiePartner.setValue(2);
+    d.updateSummary();
+    QPointer<DossierPersoonWizardControllerT> wizard = new DossierPersoonWizardControllerT(*storage, false);
+    wizard->SetLayoutFolder(dossiers.layoutMap());
+    ModalScriptT script(wizard);
+    script.step([&] {
+              auto *pagina = dynamic_cast<PersoonPageControllerT *>(wizard->CurrentPage());
+              ASSERT_NE(pagina, nullptr);
+              EXPECT_FALSE(pagina->IsClient());
+              EXPECT_EQ(wizard->Caption(), DossierWizardTeksten::kPersoonWijzigen);
+              PersoonViewPlaneT &p = pagina->Plane();
+              EXPECT_EQ(p.Achternaam->GetText(), QStringLiteral("Visser"));
+              p.Achternaam->SetText(QStringLiteral("Visser-de Boer"));
+              p.Kopieer->Click();
+              EXPECT_EQ(p.IBAN->GetText(), QStringLiteral("NL91ABNA0417164300")) << "the client's bank data";
+              wizard->PostAction(waForward);
+          })
+        .step([&] {
+            EXPECT_EQ(dynamic_cast<PersoonPageControllerT *>(wizard->CurrentPage()), nullptr) << "on to the incomes";
+            dialogs.addAnswer(IDYES);
+            wizard->View()->close();
+        });
+    script.run([&] { wizard->ShowWizard(); });
+    EXPECT_EQ(partner.Achternaam.getValue(), QStringLiteral("Visser-de Boer"));
+    EXPECT_EQ(partner.IBAN.getValue(), QStringLiteral("NL91ABNA0417164300"));
+    EXPECT_EQ(d.Achternaam2.getValue(), QStringLiteral("Visser-de Boer")) << "the summary follows";
+    EXPECT_TRUE(gegevens(d, 0).Achternaam.getValue() == QStringLiteral("Jansen")) << "the client is untouched";
+    for (int i = 0; i < 20 && wizard; ++i)
+        QCoreApplication::processEvents();
+}
+
+// --- the housing situation -----------------------------------------------------------------
+
+TEST(DossierWoonSitu, RentPagesFollowThePersonsSituations)
+{
+    PersoonsDossiersT dossiers;
+    auto storage = dossiers.nieuw();
+    DossierDataT &d = PersoonsDossiersT::dossier(*storage);
+    DossierWoonSituWizardControllerT wizard(*storage);
+    auto &proces = dynamic_cast<DossierWoonSituProcessControllerT &>(*wizard.RootProcess());
+    // The children in order: provisions, rent client, own home client, own
+    // home partner, rent partner, two deduction histories, end page.
+    const struct
+    {
+        int client, partner, personen;
+        bool huurClient, huurPartner, koopClient, koopPartner;
+    } rijen[] = {
+        {2, 3, 2, true, false, false, false}, // the partner lives in the client's home
+        {2, 2, 2, true, false, false, false}, // both rent: one page shows both
+        {0, 2, 2, false, true, false, false},
+        {1, 1, 2, false, false, true, true},
+        {2, 2, 1, true, false, false, false},
+        {1, 1, 1, false, false, true, false},
+    };
+    for (const auto &r : rijen) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(r.client).arg(r.partner).arg(r.personen).toStdString());
+        if (r.personen == 2)
+            d.addPartner();
+        else
+            d.removePartner();
+        auto &s = d.HuidigWoonSituID.getSpecificatiegegevens();
+        s.HuidigeWoonSituatieClient.setValue(r.client);
+        s.HuidigeWoonSituatiePartner.setValue(r.partner);
+        proces.SetDossier(&d);
+        EXPECT_FALSE(proces.Overgeslagen(proces.getPages(0)));
+        EXPECT_EQ(!proces.Overgeslagen(proces.getPages(1)), r.huurClient);
+        EXPECT_EQ(!proces.Overgeslagen(proces.getPages(2)), r.koopClient);
+        EXPECT_EQ(!proces.Overgeslagen(proces.getPages(3)), r.koopPartner);
+        EXPECT_EQ(!proces.Overgeslagen(proces.getPages(4)), r.huurPartner);
+        EXPECT_TRUE(proces.Overgeslagen(proces.getPages(5))) << "no mortgage history";
+        EXPECT_FALSE(proces.Overgeslagen(proces.getPages(7))) << "the end page of the wizard itself";
+    }
+    // A deduction history is shown for a person who has one.
+    d.addPartner();
+    d.personenID.getItems(1).HypVerledenClient.getObject().HeeftHypotheekverleden.setValue(1);
+    proces.SetDossier(&d);
+    EXPECT_TRUE(proces.Overgeslagen(proces.getPages(5)));
+    EXPECT_FALSE(proces.Overgeslagen(proces.getPages(6)));
+
+    // Inside the create wizard the process has no end page.
+    DossierWoonSituProcessControllerT inAanmaken(wizard, true);
+    inAanmaken.SetDossier(&d);
+    EXPECT_TRUE(inAanmaken.Overgeslagen(inAanmaken.getPages(7)));
+}
+
+TEST(DossierWizardTexts, EachWizardHasItsOwnQuestions)
+{
+    PersoonsDossiersT dossiers;
+    auto storage = dossiers.nieuw();
+    DossierPersoonWizardControllerT persoon(*storage, true);
+    DossierWoonSituWizardControllerT woon(*storage);
+    DossierAanmakenWizardControllerT aanmaken(*storage);
+    EXPECT_EQ(persoon.GetCloseQuestion(), QStringLiteral("Weet u zeker dat u deze Persoonswijzigingen Wizard wilt afsluiten? "));
+    EXPECT_EQ(woon.GetCloseQuestion(), QStringLiteral("Weet u zeker dat u deze huidige woonsituatie Wizard wilt afsluiten? "));
+    EXPECT_EQ(aanmaken.GetCloseQuestion(), QStringLiteral("Weet u zeker dat u deze Dossier Aanmaken Wizard wilt afsluiten? "));
+    EXPECT_EQ(aanmaken.GetCloseQuestionModified(), DossierWizardTeksten::kAanmaken.sluitWaarschuwing);
+    aanmaken.MarkeerVoltooid();
+    EXPECT_TRUE(aanmaken.Completed());
+    EXPECT_EQ(aanmaken.GetCloseQuestionModified(), DossierWizardTeksten::kAanmaken.sluitVraag);
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+// The program's road to the person dossiers: the browse window opens on the
+// "Dossier" tab with the dossier manager on it; "Nieuw dossier maken" (and
+// "Dossier|Nieuw") runs the create wizard, whose client page the adviser
+// fills in; the new dossier is then found by its BSN; and a calculation the
+// dossier holds opens it through "Open dossier".
+
+#include "core/base/Dates.h"
+#include "persistence/databases/HypotheekDatabasePersonen.h"
+#include "shell/browse/BrowseMenus.h"
+#include "shell/dossier/DossierManager.h"
+#include "shell/dossier/DossierWizards.h"
+#include "shell/dossier/DossierZoekResultaten.h"
+#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/framework/controls/FormRunner.h"
+#include "ui/pages/inventory/KeuzeKnoppen.h"
+#include "ui/pages/inventory/PersoonPage.h"
+
+#include "tests/shell/startup/ProgramWizardTest.h"
+#include "tests/ui/framework/advice/DossierWizardTestSupport.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTabWidget>
+
+using namespace dossier_wizard_test;
+
+namespace {
+
+class ProgramDossierManager : public ProgramWizardTest
+{
+protected:
+    ProgramDossierManager() : ProgramWizardTest(MakeDate(14, 6, 2024) + 0.4) {}
+
+    void SetUp() override
+    {
+        EnvironmentInstellingenObjectT::getInstance().setStartMetDossier(true);
+        startMetDossier(QStringLiteral("Gezin Pietersen"), QStringLiteral("Pietersen"), [](NewDossierDataT &) {});
+    }
+
+    TbrowseForm &form() const { return *browse->form(); }
+    template <class W> W *opTab(const char *aName) const
+    {
+        return form().dossierPanel()->findChild<W *>(QString::fromLatin1(aName));
+    }
+
+    // Walks the create wizard with the client's data only: the start page,
+    // the client's page filled in as the adviser does, the name page, closed.
+    void maakDossier(const std::function<void()> &aStart)
+    {
+        ModalScriptT script;
+        script
+            .step([&] {
+                aanmaken = dynamic_cast<DossierAanmakenWizardControllerT *>(ActiveWizardController());
+                ASSERT_TRUE(aanmaken);
+                script.setWizard(aanmaken);
+                ASSERT_NE(dynamic_cast<DossierAanmakenPageControllerT *>(aanmaken->CurrentPage()), nullptr);
+                aanmaken->View()->ForwardButton()->click();
+            })
+            .step([&] {
+                auto *persoon = dynamic_cast<PersoonPageControllerT *>(aanmaken->CurrentPage());
+                ASSERT_NE(persoon, nullptr);
+                PersoonViewPlaneT &p = persoon->Plane();
+                p.Achternaam->SetText(QStringLiteral("Bakker"));
+                p.Voorletters->SetText(QStringLiteral("B."));
+                p.Geslacht->SetValue(0);
+                p.Geboortedatum->SetValue(MakeDate(1, 2, 1980));
+                p.Sofinummer->SetText(QStringLiteral("123456782"));
+                p.WoningSituatie->SetValue(2);
+                aanmaken->View()->ForwardButton()->click();
+            })
+            .step([&] {
+                auto *naam = dynamic_cast<DossierNaamPageControllerT *>(aanmaken->CurrentPage());
+                ASSERT_NE(naam, nullptr) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+                EXPECT_EQ(naam->Naam(), QStringLiteral("Dossier van Dhr. B. Bakker"));
+                aanmaken->View()->CloseButton()->click();
+            });
+        script.run(aStart);
+    }
+
+    QPointer<DossierAanmakenWizardControllerT> aanmaken;
+};
+
+TEST_F(ProgramDossierManager, ANewDossierMadeOnTheDossierTabIsFoundByItsBsn)
+{
+    ASSERT_EQ(form().pageController()->currentIndex(), form().dossierTabIndex());
+    auto *nieuw = opTab<QPushButton>("btnNewDossier");
+    ASSERT_NE(nieuw, nullptr) << "the manager sits on the tab";
+    EXPECT_TRUE(nieuw->isVisible());
+    EXPECT_EQ(nieuw->text(), QStringLiteral("Nieuw dossier maken"));
+
+    maakDossier([&] { nieuw->click(); });
+    const QStringList getoond = zonderLogo(dialogs.texts());
+    ASSERT_EQ(getoond.size(), 2);
+    EXPECT_EQ(getoond[0].trimmed(), QStringLiteral("Het dossier is opgeslagen"));
+    EXPECT_EQ(getoond[1], DossierManagerTeksten::kVensterNietBeschikbaar);
+    dialogs.clear();
+
+    QStringList gevonden;
+    ScopedFormRunnerT runner([&](QDialog &aDialog) {
+        auto &d = static_cast<TfrmDossierZoekResultaten &>(aDialog);
+        for (int r = 1; r < d.StringGrid1->rowCount(); ++r)
+            gevonden << d.StringGrid1->item(r, 1)->text() + QLatin1Char('/') + d.StringGrid1->item(r, 2)->text() +
+                            QLatin1Char('/') + d.StringGrid1->item(r, 5)->text();
+        return int(QDialog::Rejected);
+    });
+    QTest::keyClicks(opTab<QLineEdit>("edtBSN"), QStringLiteral("123456782"));
+    opTab<QPushButton>("btnZoekDossier")->click();
+    EXPECT_EQ(gevonden, QStringList{QStringLiteral("Bakker B./123456782/Dossier van Dhr. B. Bakker")});
+    EXPECT_TRUE(zonderLogo(dialogs.texts()).isEmpty());
+}
+
+TEST_F(ProgramDossierManager, TheDossierMenuMakesADossierAndACalculationOpensTheDossierThatHoldsIt)
+{
+    QAction *menuNieuw = form().action(QStringLiteral("Dossier"), QStringLiteral("Nieuw"));
+    ASSERT_NE(menuNieuw, nullptr);
+    ASSERT_TRUE(menuNieuw->isEnabled());
+    maakDossier([&] { menuNieuw->trigger(); });
+    dialogs.clear();
+
+    // The dossier takes the listed calculation in.
+    DossierDatabaseT personen(HypotheekDatabaseT::getInstance());
+    const auto dossiers = personen.searchDossiers(QStringLiteral("123.456.782"), {}, {}, 0);
+    ASSERT_EQ(dossiers.size(), 1u);
+    const QString berekening = browse->model().keyAt(0);
+    {
+        auto storage = personen.openDossier(dossiers[0].DossierID);
+        ASSERT_TRUE(storage);
+        static_cast<DossierDataT &>(*storage->getObject()).HypArrayID.addNew().HypID.setValue(berekening);
+        DossierDataT::saveOpened(*storage);
+    }
+    form().pageController()->setCurrentIndex(form().listTabIndex());
+    form().selectRow(0);
+    form().action(kPopup, QStringLiteral("Open dossier"))->trigger();
+    EXPECT_EQ(zonderLogo(dialogs.texts()), QStringList{DossierManagerTeksten::kVensterNietBeschikbaar})
+        << "the one dossier is opened at once; its window comes with the dossier window";
+}
+
+} // namespace
