@@ -147,21 +147,30 @@ DatabaseSessionT::~DatabaseSessionT()
 
 SQLRowSetPtr DatabaseSessionT::select(const QString &aStatement) { return select(aStatement, {}); }
 
+namespace {
+// Runs a statement, with its values bound in order when there are any, so
+// that outside input never becomes part of the statement's text.
+void voerUit(QSqlQuery &aQuery, const QString &aStatement, const QVariantList &aValues)
+{
+    bool ok = false;
+    if (aValues.isEmpty()) {
+        ok = aQuery.exec(aStatement);
+    } else {
+        ok = aQuery.prepare(aStatement);
+        for (const QVariant &value : aValues)
+            aQuery.addBindValue(value);
+        ok = ok && aQuery.exec();
+    }
+    if (!ok)
+        throw ETarvoDBError(errorText(aQuery.lastError()));
+}
+} // namespace
+
 SQLRowSetPtr DatabaseSessionT::select(const QString &aStatement, const QVariantList &aValues)
 {
     QSqlQuery query(QSqlDatabase::database(fConnectionName, false));
     query.setForwardOnly(true);
-    bool ok = false;
-    if (aValues.isEmpty()) {
-        ok = query.exec(aStatement);
-    } else {
-        ok = query.prepare(aStatement);
-        for (const QVariant &value : aValues)
-            query.addBindValue(value);
-        ok = ok && query.exec();
-    }
-    if (!ok)
-        throw ETarvoDBError(errorText(query.lastError()));
+    voerUit(query, aStatement, aValues);
     auto rows = std::make_shared<SQLRowSetT>();
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
@@ -183,17 +192,7 @@ int DatabaseSessionT::execute(const QString &aStatement) { return execute(aState
 int DatabaseSessionT::execute(const QString &aStatement, const QVariantList &aValues)
 {
     QSqlQuery query(QSqlDatabase::database(fConnectionName, false));
-    bool ok = false;
-    if (aValues.isEmpty()) {
-        ok = query.exec(aStatement);
-    } else {
-        ok = query.prepare(aStatement);
-        for (const QVariant &value : aValues)
-            query.addBindValue(value);
-        ok = ok && query.exec();
-    }
-    if (!ok)
-        throw ETarvoDBError(errorText(query.lastError()));
+    voerUit(query, aStatement, aValues);
     return std::max(0, query.numRowsAffected());
 }
 

@@ -11,6 +11,7 @@
 #include "model/ModelDossier.h"
 
 #include "core/base/Dates.h"
+#include "core/catalogue/SavingsInvestmentEnums.h"
 
 #include <algorithm>
 
@@ -63,24 +64,6 @@ struct LijfrenteRegelT
     TDateTime uitkeringTot = kGeenDatum;
     bool uitkeringBelast = true;
 };
-
-// Terms per year of the premium term of a build-up ("N.v.t.", "Jaar", "Half
-// jaar", "Kwartaal", "Maand").
-int opbouwTermijnenPerJaar(int aTermijn)
-{
-    switch (aTermijn) {
-    case 1:
-        return 1;
-    case 2:
-        return 2;
-    case 3:
-        return 4;
-    case 4:
-        return 12;
-    default:
-        return 0;
-    }
-}
 
 // Terms per year of a payout term ("Maand", "Kwartaal", "Half jaar", "Jaar").
 int uitkeringTermijnenPerJaar(int aTermijn)

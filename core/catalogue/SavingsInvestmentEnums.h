@@ -73,6 +73,23 @@ inline constexpr EnumerationTableItemT kOpbouwTermijnTable[] = {
     {"N.v.t.", 0}, {"Jaar", 1}, {"Half jaar", 2}, {"Kwartaal", 3}, {"Maand", 4},
 };
 
+// Premium terms a year of a build-up term; none for "N.v.t." or no choice.
+constexpr int opbouwTermijnenPerJaar(int aOpbouwTermijn)
+{
+    switch (aOpbouwTermijn) {
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 4;
+    case 4:
+        return 12;
+    default:
+        return 0;
+    }
+}
+
 inline constexpr EnumerationTableItemT kSoortLijfrenteTable[] = {
     {"Overbrugging", 0},
     {"Oudedag", 1},

@@ -230,29 +230,15 @@ const PageFormSpecT &TScenarioSelectieFrm::Spec()
             {vinkje(QStringLiteral("chkVPH2"),
                     QStringLiteral("Extra lenen om te beleggen (ING VPH2)"),
                     QStringLiteral("btnHelpExtraLenen")),
-             {QString(),
-              [] {
-                  PageControlSpecT c{PageControlKindT::Check, QStringLiteral("chkBH")};
-                  c.text = QStringLiteral("Extra lenen (ING BeleggersHypotheek)");
-                  return c;
-              }(),
-              {},
-              {},
-              QStringLiteral("btnHelpBH")},
+             vinkje(QStringLiteral("chkBH"), QStringLiteral("Extra lenen (ING BeleggersHypotheek)"),
+                    QStringLiteral("btnHelpBH")),
              {QStringLiteral("Bedrag extra lenen BH"),
               {PageControlKindT::Amount, QStringLiteral("edtExtraLenenBH")},
               {},
               {},
               {}},
-             {QString(),
-              [] {
-                  PageControlSpecT c{PageControlKindT::Check, QStringLiteral("chkFM")};
-                  c.text = QStringLiteral("Extra lenen (ING FondenMixHypotheek)");
-                  return c;
-              }(),
-              {},
-              {},
-              QStringLiteral("btnHelpFM")},
+             vinkje(QStringLiteral("chkFM"), QStringLiteral("Extra lenen (ING FondenMixHypotheek)"),
+                    QStringLiteral("btnHelpFM")),
              {QStringLiteral("Bedrag extra lenen FM"),
               {PageControlKindT::Amount, QStringLiteral("edtExtraLenenFM")},
               {},

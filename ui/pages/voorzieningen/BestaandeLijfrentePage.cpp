@@ -4,6 +4,7 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
+#include "core/catalogue/SavingsInvestmentEnums.h"
 #include "model/ModelDossier.h"
 
 #include <cmath>
@@ -27,24 +28,6 @@ constexpr HerkomstRegelingT kRegelingen[] = {
     {8, 8, 9, 1991}, // business profit on stopping
     {9, 6, 7, 1994}, // golden handshake
 };
-
-// Terms a year of a build-up term: "Jaar", "Half jaar", "Kwartaal",
-// "Maand"; none for "N.v.t." or no choice.
-int termijnenPerJaar(int aTermijn)
-{
-    switch (aTermijn) {
-    case 1:
-        return 1;
-    case 2:
-        return 2;
-    case 3:
-        return 4;
-    case 4:
-        return 12;
-    default:
-        return 0;
-    }
-}
 
 void zet(std::initializer_list<ControlAdapterT *> someVelden, bool anAan)
 {
@@ -204,7 +187,7 @@ void BestaandeLijfrenteverzekeringPageControllerT::BerekenIndicatieEindkapitaal(
     indicatie.koopsom = Waarde(*p.koopsom);
     indicatie.premie = Waarde(*p.premie);
     indicatie.rendement = Waarde(*p.rendement);
-    indicatie.termijnenPerJaar = termijnenPerJaar(Keuze(*p.termijn));
+    indicatie.termijnenPerJaar = opbouwTermijnenPerJaar(Keuze(*p.termijn));
     indicatie.ingang = p.ingangsdatum->IsEmpty() ? 0 : p.ingangsdatum->GetValue();
     indicatie.einde = p.einddatum->IsEmpty() ? 0 : p.einddatum->GetValue();
     p.eindkapitaal->SetValue(indicatie.Eindkapitaal());
