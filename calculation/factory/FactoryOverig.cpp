@@ -278,7 +278,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegLijfrentesToe()
             r.naam = naamVan(l.OpbouwProductNaam.getValue(), QStringLiteral("Lijfrente"));
             r.persoon = persoonVan(l.OpbouwVerzekerden.getValue());
             r.premiePerJaar = l.OpbouwAankoopPremie.getValue() *
-                              opbouwTermijnenPerJaar(l.OpbouwTermijn.getValue());
+                              enumeration_tables::opbouwTermijnenPerJaar(l.OpbouwTermijn.getValue());
             r.premieTot = l.OpbouwEindDatum.getValue();
             r.premieAftrekbaar = l.OpbouwFiscaleRegeling.getValue() == kLijfrentepremieAftrek &&
                                  !l.OpbouwPremieBox3.getValue();
@@ -308,7 +308,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegLijfrentesToe()
             r.persoon = persoonVan(o.Verzekerden.getValue());
             r.bancair = o.isBancair.getValue() || lijst == &bv.BestaandeBancaireLijfrentes;
             r.premiePerJaar =
-                o.AankoopPremie.getValue() * opbouwTermijnenPerJaar(o.OpbouwTermijn.getValue());
+                o.AankoopPremie.getValue() *
+                enumeration_tables::opbouwTermijnenPerJaar(o.OpbouwTermijn.getValue());
             r.premieTot = o.EindDatum.getValue();
             r.premieAftrekbaar =
                 o.FiscaleRegeling.getValue() == kLijfrentepremieAftrek && !o.PremieBox3.getValue();

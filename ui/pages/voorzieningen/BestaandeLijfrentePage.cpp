@@ -187,7 +187,7 @@ void BestaandeLijfrenteverzekeringPageControllerT::BerekenIndicatieEindkapitaal(
     indicatie.koopsom = Waarde(*p.koopsom);
     indicatie.premie = Waarde(*p.premie);
     indicatie.rendement = Waarde(*p.rendement);
-    indicatie.termijnenPerJaar = opbouwTermijnenPerJaar(Keuze(*p.termijn));
+    indicatie.termijnenPerJaar = enumeration_tables::opbouwTermijnenPerJaar(Keuze(*p.termijn));
     indicatie.ingang = p.ingangsdatum->IsEmpty() ? 0 : p.ingangsdatum->GetValue();
     indicatie.einde = p.einddatum->IsEmpty() ? 0 : p.einddatum->GetValue();
     p.eindkapitaal->SetValue(indicatie.Eindkapitaal());
