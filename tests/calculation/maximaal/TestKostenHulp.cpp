@@ -302,9 +302,7 @@ TEST(Kapitaalrente, TheShippedRateTheUsersOwnAnd53WhenUnreadable)
     GetLog().flush();
     QFile log(GetLog().getFileName());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray bytes = log.readAll();
-    // The log is written in UTF-16.
-    const QString tekst = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    const QString tekst = QString::fromUtf8(log.readAll());
     EXPECT_TRUE(tekst.contains(QStringLiteral("Kapitaalrente niet te bepalen"))) << tekst.right(400).toStdString();
 
     // A table without the field: 5.3 as well.

@@ -81,6 +81,9 @@ protected:
         ASSERT_NE(page<SpecBox1Box3PageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
         forward();
         voorbijDienstverbanden(*this);
+        // The assets and expenditure steps lie between income and the
+        // collateral; the adviser picks the tab.
+        selectTab(tabOnderpand);
     }
     static void typeEnVerlaat(FloatControlAdapterT &anAdapter, double aWaarde)
     {

@@ -63,8 +63,7 @@ QString logText()
     QFile file(GetLog().getFileName());
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    const QByteArray bytes = file.readAll();
-    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    return QString::fromUtf8(file.readAll());
 }
 
 struct FailureCase
