@@ -9,14 +9,11 @@
 #include <array>
 #include <limits>
 
+using BelastingRegels::deelTussen;
+
 namespace {
 
 constexpr double kOneindig = std::numeric_limits<double>::infinity();
-
-double deelTussen(double aBedrag, double aVan, double aTot)
-{
-    return std::max(std::min(aBedrag, aTot) - aVan, 0.0);
-}
 
 double afbouw(const BelastingCijfersT::AfbouwKortingT &k, double anInkomen)
 {
@@ -327,4 +324,9 @@ InkomstenBelastingPersoonlijkResultT BelastingRegels::berekenPersoon(const Belas
                    .arg(FormatBedrag(true, true, false, r.erfbelasting));
     }
     return r;
+}
+
+double BelastingRegels::deelTussen(double aBedrag, double aVan, double aTot)
+{
+    return std::max(std::min(aBedrag, aTot) - aVan, 0.0);
 }

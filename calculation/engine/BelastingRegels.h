@@ -142,6 +142,9 @@ struct BelastingPersoonT
 
 namespace BelastingRegels {
 
+// The part of an amount that falls between two bounds (a tax bracket).
+double deelTussen(double aBedrag, double aVan, double aTot);
+
 // Box-1 levy on a taxable income by the brackets; 0 for 0 or less.
 double box1Heffing(const BelastingCijfersT &c, double anInkomen, double anAOWAandeel,
                    bool aGeborenVoor1946);

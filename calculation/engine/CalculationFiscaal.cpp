@@ -6,16 +6,13 @@
 #include <algorithm>
 #include <limits>
 
+using BelastingRegels::deelTussen;
+
 namespace {
 
 double cijfer(const InstellingenObjectT &aCijfers, const char *aSleutel)
 {
     return aCijfers.getWaarde(QString::fromLatin1(aSleutel));
-}
-
-double deelTussen(double anInkomen, double aVan, double aTot)
-{
-    return std::max(std::min(anInkomen, aTot) - aVan, 0.0);
 }
 
 // Box 1 tax with every bracket rate limited to aMaxPercentage.

@@ -190,6 +190,11 @@ public:
     // The single instance, created on first use from the ini folder of the
     // environment settings (or the folder set below).
     static InstellingenObjectT &getInstance();
+    // The figures given, or the shared ones when none are given.
+    static const InstellingenObjectT &getInstanceOf(const InstellingenObjectT *aCijfers)
+    {
+        return aCijfers != nullptr ? *aCijfers : getInstance();
+    }
     // Replaces the single instance by one read from the folder (start-up and
     // tests); an empty folder means the built-in files only.
     static void herlaad(const QString &anIniMap);

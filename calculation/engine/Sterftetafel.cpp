@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kIngebouwdeMap = QStringLiteral(":/tarvo/etc/ini/");
+const QString kIngebouwdeTafelMap = QStringLiteral(":/tarvo/etc/ini/");
 const QString kSectie = QStringLiteral("Sterftetafel");
 
 // Empty when the survivors form a table.
@@ -31,23 +31,23 @@ QString gebrek(const std::vector<double> &aLevenden)
     return {};
 }
 
-struct Singleton
+struct TafelsSingleton
 {
     QMutex mutex;
     std::shared_ptr<const SterftetafelsT> instance;
     std::optional<QString> map; // set by herlaad; else the environment's
 };
 
-Singleton &singleton()
+TafelsSingleton &tafelSingleton()
 {
-    static Singleton s;
+    static TafelsSingleton s;
     return s;
 }
 
 SterftetafelT ingebouwd(const QString &aNaam)
 {
     QString fout;
-    auto tafel = SterftetafelT::laad(kIngebouwdeMap + aNaam, &fout);
+    auto tafel = SterftetafelT::laad(kIngebouwdeTafelMap + aNaam, &fout);
     if (!tafel)
         throw ETarvoError(QStringLiteral("De ingebouwde sterftetafel %1 is onbruikbaar: %2").arg(aNaam, fout));
     return std::move(*tafel);
@@ -148,7 +148,7 @@ SterftetafelsT::SterftetafelsT(SterftetafelT aUniseks, SterftetafelT aMan, Sterf
 
 std::shared_ptr<const SterftetafelsT> SterftetafelsT::getInstance()
 {
-    Singleton &s = singleton();
+    TafelsSingleton &s = tafelSingleton();
     QMutexLocker lock(&s.mutex);
     if (!s.instance) {
         const QString map = s.map ? *s.map : EnvironmentInstellingenObjectT::getInstance().getIniFolder();
@@ -160,7 +160,7 @@ std::shared_ptr<const SterftetafelsT> SterftetafelsT::getInstance()
 void SterftetafelsT::herlaad(const QString &anIniMap)
 {
     auto tafels = std::make_shared<const SterftetafelsT>(anIniMap);
-    Singleton &s = singleton();
+    TafelsSingleton &s = tafelSingleton();
     QMutexLocker lock(&s.mutex);
     s.map = anIniMap;
     s.instance = std::move(tafels);
@@ -169,14 +169,14 @@ void SterftetafelsT::herlaad(const QString &anIniMap)
 void SterftetafelsT::installeer(SterftetafelsT aTafels)
 {
     auto tafels = std::make_shared<const SterftetafelsT>(std::move(aTafels));
-    Singleton &s = singleton();
+    TafelsSingleton &s = tafelSingleton();
     QMutexLocker lock(&s.mutex);
     s.instance = std::move(tafels);
 }
 
 void SterftetafelsT::vergeet()
 {
-    Singleton &s = singleton();
+    TafelsSingleton &s = tafelSingleton();
     QMutexLocker lock(&s.mutex);
     s.map.reset();
     s.instance.reset();

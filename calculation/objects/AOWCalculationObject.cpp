@@ -10,11 +10,6 @@
 
 namespace {
 
-const InstellingenObjectT &cijfersOf(const InstellingenObjectT *aCijfers)
-{
-    return aCijfers != nullptr ? *aCijfers : InstellingenObjectT::getInstance();
-}
-
 double cijfer(const InstellingenObjectT &aCijfers, const char *aSleutel)
 {
     return aCijfers.getWaarde(QString::fromLatin1(aSleutel));
@@ -41,8 +36,8 @@ PeriodiekBedragT aowBedrag(int aPersoon, TDateTime aGeboorteDatum,
 AOWCalculationObjectT::AOWCalculationObjectT(int aPersoon, TDateTime aGeboorteDatum,
                                              bool aSamenwonend, int aJarenNietVerzekerd,
                                              const InstellingenObjectT *aCijfers)
-    : PeriodiekBedragCalculationObjectT(aowBedrag(aPersoon, aGeboorteDatum, cijfersOf(aCijfers))),
-      fCijfers(cijfersOf(aCijfers)), fSamenwonend(aSamenwonend),
+    : PeriodiekBedragCalculationObjectT(aowBedrag(aPersoon, aGeboorteDatum, InstellingenObjectT::getInstanceOf(aCijfers))),
+      fCijfers(InstellingenObjectT::getInstanceOf(aCijfers)), fSamenwonend(aSamenwonend),
       fJarenNietVerzekerd(std::clamp(aJarenNietVerzekerd, 0, 50))
 {
     zetBedragen(aSamenwonend);

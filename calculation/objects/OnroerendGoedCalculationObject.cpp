@@ -7,18 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-const InstellingenObjectT &cijfersOf(const InstellingenObjectT *aCijfers)
-{
-    return aCijfers != nullptr ? *aCijfers : InstellingenObjectT::getInstance();
-}
-
-} // namespace
-
 OnroerendGoedCalculationObjectT::OnroerendGoedCalculationObjectT(
     OnroerendGoedT aWoning, const InstellingenObjectT *aCijfers)
-    : CalculationObjectT(aWoning.naam), fWoning(std::move(aWoning)), fCijfers(cijfersOf(aCijfers)),
+    : CalculationObjectT(aWoning.naam), fWoning(std::move(aWoning)),
+      fCijfers(InstellingenObjectT::getInstanceOf(aCijfers)),
       fMarktwaarde(fWoning.marktwaarde), fWOZ(fWoning.wozWaarde),
       fOZB(fWoning.ozbPerJaar >= 0.0 ? fWoning.ozbPerJaar : BerekenOZB(fCijfers, fWoning.wozWaarde))
 {

@@ -314,6 +314,7 @@ BrowseControllerSeamT *CreateProgramBrowseController()
 DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> aLogin)
     : fLogin(aLogin ? std::move(aLogin) : std::make_unique<LoginControllerServiceT>())
 {
+    InstallTarvoMessageDialog();
 }
 
 namespace {

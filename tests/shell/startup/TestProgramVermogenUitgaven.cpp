@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -81,26 +82,6 @@ protected:
     {
         anAdapter.SetValue(aWaarde);
         anAdapter.DoChange();
-    }
-    // Every visible control inside its group, none over another.
-    static void geenOverlap(QWidget &aPagina)
-    {
-        for (QGroupBox *group : aPagina.findChildren<QGroupBox *>()) {
-            if (!group->isVisible())
-                continue;
-            SCOPED_TRACE(group->objectName().toStdString());
-            QList<QPair<QString, QRect>> placed;
-            for (QWidget *w : group->findChildren<QWidget *>()) {
-                if (!w->isVisible() || w->parentWidget() != group)
-                    continue;
-                const QString naam = w->objectName().isEmpty() ? QStringLiteral("tekst") : w->objectName();
-                const QRect r = w->geometry();
-                EXPECT_TRUE(group->contentsRect().contains(r)) << naam.toStdString();
-                for (const auto &[ander, rect] : placed)
-                    EXPECT_FALSE(r.intersects(rect)) << naam.toStdString() << " over " << ander.toStdString();
-                placed.append({naam, r});
-            }
-        }
     }
     static void bewaarPlaatje(QWidget &aVenster, const QString &anAchtervoegsel)
     {
@@ -198,7 +179,8 @@ TEST_F(ProgramVermogenUitgaven, ScreenshotsOfTheAssetsAndExpenditurePages)
     ASSERT_NE(bv2, nullptr);
     QApplication::processEvents();
     ASSERT_TRUE(bv2->Plane().Form().ScrllbxMain()->isVisible());
-    geenOverlap(*bv2->Plane().Form().ScrllbxMain()->widget());
+    page_layout::expectTidy(bv2->Plane().Form().ScrllbxMain()->widget()->findChildren<QGroupBox *>(),
+                            bv2->Plane().Form().ScrllbxMain()->viewport());
     EXPECT_TRUE(bv2->Plane().Form().vakken[1].onroer->isVisible());
     EXPECT_FALSE(bv2->Plane().Form().vakken[2].vak->isVisible());
     bewaarPlaatje(*wizard->View(), QStringLiteral("-bv2.png"));
@@ -208,7 +190,8 @@ TEST_F(ProgramVermogenUitgaven, ScreenshotsOfTheAssetsAndExpenditurePages)
     ASSERT_NE(u1, nullptr);
     kies(u1->Plane().Keuze(), QStringLiteral("Reguliere huishouding"));
     QApplication::processEvents();
-    geenOverlap(*u1->Plane().Form().ScrllbxMain()->widget());
+    page_layout::expectTidy(u1->Plane().Form().ScrllbxMain()->widget()->findChildren<QGroupBox *>(),
+                            u1->Plane().Form().ScrllbxMain()->viewport());
     EXPECT_TRUE(u1->Plane().Form().imgGezin[1]->isVisible()) << "the partner";
     EXPECT_TRUE(u1->Plane().Form().imgGezin[3]->isVisible()) << "the second child";
     EXPECT_FALSE(u1->Plane().Form().imgGezin[4]->isVisible());

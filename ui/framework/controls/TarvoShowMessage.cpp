@@ -230,9 +230,11 @@ void ShowMelding(const QString &aText)
     MessageBoxEx(aText, QStringLiteral("Melding"), MB_OK);
 }
 
-void ShowTarvoMessage(const QString &aText)
+void InstallTarvoMessageDialog()
 {
-    TTarvoDialog::MessageBox(kProductName, aText, MB_OK);
+    SetTarvoMessageSink([](const QString &, const QString &aText) {
+        TTarvoDialog::MessageBox(kProductName, aText, MB_OK);
+    });
 }
 
 int TimedMessageBox(const QString &aText, const QString &aCaption, int aTimeoutMs)

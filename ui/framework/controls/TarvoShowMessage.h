@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/MiscClasses.h" // ShowTarvoMessage and its sink
+
 #include <QDialog>
 #include <QFlags>
 #include <QList>
@@ -146,7 +148,9 @@ int MessageDlgEx(const QString &aText, TMsgDlgType aType, TMsgDlgButtons aButton
 void ShowMessageEx(const QString &aText);
 int MessageBoxEx(const QString &aText, const QString &aCaption, int aFlags);
 void ShowMelding(const QString &aText);
-void ShowTarvoMessage(const QString &aText);
+// Lets ShowTarvoMessage (of the platform layer, which the model and the
+// calculations also call) show its text in the message box above.
+void InstallTarvoMessageDialog();
 
 // The timed confirmation ("Ja"/"Nee", information picture, 10 seconds):
 // returns IDYES, IDNO or IDTIMEOUT. ConfirmTimed counts the time-out as yes.
