@@ -6,16 +6,14 @@
 #include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/construction/LeningdeelProcess.h"
 
-ConstructieProcessControllerT::ConstructieProcessControllerT(LeningdeelProductenT *aProducten)
+ConstructieProcessControllerT::ConstructieProcessControllerT(LeningdeelProcessServicesT aServices,
+                                                             const LeningdeelKinderenT &aKinderen)
 {
     fOverzicht = static_cast<ConstructieLeningDeelPageControllerT *>(
-        AddChild(std::make_unique<ConstructieLeningDeelPageControllerT>(aProducten)));
-    for (int n = 1; n <= 5; ++n) {
-        LeningdeelProcessServicesT services;
-        services.producten = aProducten;
-        fLeningdelen[size_t(n - 1)] = static_cast<LeningdeelProcessControllerT *>(AddChild(
-            std::make_unique<LeningdeelProcessControllerT>(n, LeningdeelKinderenT::programma(), std::move(services))));
-    }
+        AddChild(std::make_unique<ConstructieLeningDeelPageControllerT>(aServices.producten)));
+    for (int n = 1; n <= 5; ++n)
+        fLeningdelen[size_t(n - 1)] = static_cast<LeningdeelProcessControllerT *>(
+            AddChild(std::make_unique<LeningdeelProcessControllerT>(n, aKinderen, aServices)));
 }
 
 ConstructieProcessControllerT::~ConstructieProcessControllerT() = default;

@@ -11,13 +11,13 @@
 
 #include "ui/framework/advice/HypotheekWizardController.h"
 #include "ui/pages/construction/ConstructieVragen.h"
+#include "ui/pages/construction/LeningdeelProcess.h"
 
 #include <array>
 
 class ConstructieLeningDeelPageControllerT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
-class LeningdeelProcessControllerT;
 class LeningdeelProductenT;
 
 class ConstructieProcessControllerT : public SerialProcessControllerT,
@@ -25,7 +25,10 @@ class ConstructieProcessControllerT : public SerialProcessControllerT,
                                       public ConstructieVragenT
 {
 public:
-    explicit ConstructieProcessControllerT(LeningdeelProductenT *aProducten = nullptr);
+    // The services go to each loan-part process (and their product database
+    // to C.1); the children fill the loan parts' slots.
+    explicit ConstructieProcessControllerT(LeningdeelProcessServicesT aServices = {},
+                                           const LeningdeelKinderenT &aKinderen = LeningdeelKinderenT::programma());
     ~ConstructieProcessControllerT() override;
 
     void SetStapData(const HuidigeSituatieStapDataT &aData) override;

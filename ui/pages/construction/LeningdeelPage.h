@@ -26,6 +26,7 @@ class HypotheekBlackboxT;
 class INGrenteWS;
 class LeningdeelDataT;
 class LeningdeelProductenT;
+class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QTextBrowser;

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -253,7 +254,7 @@ double PasRenteAan(LeningdeelProductenT &aProducten, HypotheekBerekeningItemData
 
 double GetRentegarantieRente(LeningdeelProductenT &aProducten, const QString &aProduct, const QString &aNaam)
 {
-    static const std::initializer_list<std::pair<int, int>> kWaarden = {
+    static constexpr std::pair<int, int> kWaarden[] = {
         {12, 311},  {24, 312},  {36, 313},  {48, 314},  {60, 315},  {72, 316},  {84, 317},  {96, 318},
         {108, 319}, {120, 320}, {132, 321}, {144, 322}, {156, 323}, {168, 324}, {180, 325}, {240, 326}};
     const int lengte = aProducten.rvpLooptijd(aProduct, aNaam, 1);
