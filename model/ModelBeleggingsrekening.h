@@ -213,12 +213,6 @@ public:
 
     bool differs(const DataObjectT &anOther, DataDiffListT *aList) const override;
 
-    // The account is its product's standard account: set from the investment
-    // product module by the construction each time it binds the loan part;
-    // kept in memory only.
-    bool isStandaardRekening() const { return fStandaardRekening; }
-    void setStandaardRekening(bool aValue) { fStandaardRekening = aValue; }
-
     // The description of the deposit that an insurer's interest-discount
     // account calculation adds; it is no initial deposit of the client.
     static QString rentekortingOmschrijving()
@@ -229,8 +223,6 @@ public:
 private:
     void mutatiesVanPagina(const StortingInvoerT &aPagina);
     void mutatiesNaarPagina(StortingInvoerT &aPagina) const;
-
-    bool fStandaardRekening = false;
 };
 
 using BeleggingsrekeningArrayFieldT =

@@ -89,23 +89,6 @@ QStringList MijDBLookupsT::GetRVPNamen(const QString &aProduct, bool aMet6, bool
     return namen;
 }
 
-QStringList MijDBLookupsT::GetRenteTeksten(const QString &aProduct)
-{
-    QStringList teksten;
-    try {
-        TControllerDB reader(kReader, true, fDb);
-        auto rs = reader.OpenQuery(QStringLiteral("SELECT Tekst FROM LeningRenteTekst WHERE LeningGUID = ? "
-                                                  "ORDER BY volgorde"),
-                                   {aProduct.trimmed()});
-        for (; !rs->Eof(); rs->Next())
-            teksten << rs->textValue(QStringLiteral("Tekst"));
-    } catch (const std::exception &) {
-        // An older product database has no rate texts: the page shows none.
-        teksten.clear();
-    }
-    return teksten;
-}
-
 double MijDBLookupsT::GetRente(const QString &aProduct, const QString &aNaam, bool aNHG, double aPercEW,
                                double aPercMW)
 {

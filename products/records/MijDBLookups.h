@@ -49,9 +49,6 @@ public:
                           double aPercMW);
     RenteEnTekstT GetRenteEnTekst(const QString &aProduct, const QString &aNaam, bool aNHG, double aPercEW,
                                   double aPercMW);
-    // The rate-text lines of a loan product (URL-encoded, in their order);
-    // none when it has none or the database holds no rate texts.
-    QStringList GetRenteTeksten(const QString &aProduct);
     // The first rate of the product's bridging period (form 6, 0 months);
     // -1 when there is none.
     double GetOverbruggingsRente(const QString &aProduct);

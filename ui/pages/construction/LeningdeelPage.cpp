@@ -961,8 +961,7 @@ void LeningdeelPageControllerT::vulStandaardLooptijd()
         return;
     }
     if (fHuidigeSituatie) {
-        const GemengdeVerzekeringDataT *polis = fHuidigeSituatie->getHuidigeSituatie()
-                                                    .getBestaandeVoorzieningenGegevens()
+        const GemengdeVerzekeringDataT *polis = fHuidigeSituatie->getBestaandeVoorzieningenGegevens()
                                                     .getAnalyseBestaandeVoorzieningen()
                                                     .getPolisVoorVerwerking(fNummer + 1);
         if (polis) {

@@ -65,7 +65,8 @@ bool LeningdeelSlotOvergeslagen(int aSlot, const LeningdeelSkipInvoerT &i)
     }
 }
 
-LeningdeelSkipInvoerT LeningdeelSkipInvoer(LeningdeelDataT &aLeningdeel, bool aBestaandePolis)
+LeningdeelSkipInvoerT LeningdeelSkipInvoer(LeningdeelDataT &aLeningdeel, bool aStandaardRekening,
+                                           bool aBestaandePolis)
 {
     LeningdeelSkipInvoerT i;
     i.arrangement = aLeningdeel.Arrangement.getValue();
@@ -79,7 +80,7 @@ LeningdeelSkipInvoerT LeningdeelSkipInvoer(LeningdeelDataT &aLeningdeel, bool aB
     const BeleggingsrekeningDataT &rekening = aLeningdeel.BelegingsRekening.getBeleggingsrekening();
     i.rekeningCode = rekening.Product.getValue();
     i.rekeningGekoppeld = rekening.GekoppeldeBestaandeRekening.getValue();
-    i.standaardRekening = rekening.isStandaardRekening();
+    i.standaardRekening = aStandaardRekening;
     i.bestaandePolis = aBestaandePolis;
     return i;
 }
@@ -209,7 +210,7 @@ void LeningdeelProcessControllerT::SetData(LeningdeelDataT *aLeningdeel, Huidige
     LeningdeelProcessServicesT::BeleggingModuleT module;
     if (!fServices.beleggingModule(code, module))
         return;
-    rekening.setStandaardRekening(module.isStandaardRekening);
+    fStandaardRekening = module.isStandaardRekening;
     rekening.BeleggingsProfielID.setValue(module.beleggingsprofiel);
 }
 
@@ -223,7 +224,7 @@ bool LeningdeelProcessControllerT::HeeftBestaandePolisVoorLeningdeel() const
     if (!fHuidigeSituatie)
         return false;
     return ::HeeftBestaandePolisVoorLeningdeel(
-        fHuidigeSituatie->getHuidigeSituatie().getBestaandeVoorzieningenGegevens().getAnalyseBestaandeVoorzieningen(),
+        fHuidigeSituatie->getBestaandeVoorzieningenGegevens().getAnalyseBestaandeVoorzieningen(),
         fNummer);
 }
 
@@ -239,7 +240,7 @@ bool LeningdeelProcessControllerT::SkipChild(const WizardChildT &aChild) const
         return true;
     if (!fLeningdeel)
         return true;
-    return LeningdeelSlotOvergeslagen(slot, LeningdeelSkipInvoer(*fLeningdeel, HeeftBestaandePolisVoorLeningdeel()));
+    return LeningdeelSlotOvergeslagen(slot, LeningdeelSkipInvoer(*fLeningdeel, fStandaardRekening, HeeftBestaandePolisVoorLeningdeel()));
 }
 
 LeningdeelKindDataT LeningdeelProcessControllerT::kindData(int aSlot) const
@@ -257,8 +258,7 @@ LeningdeelKindDataT LeningdeelProcessControllerT::kindData(int aSlot) const
         d.rekening = &fLeningdeel->BelegingsRekening.getBeleggingsrekening();
     }
     if (fHuidigeSituatie)
-        d.bestaandeVoorzieningen = &fHuidigeSituatie->getHuidigeSituatie()
-                                        .getBestaandeVoorzieningenGegevens()
+        d.bestaandeVoorzieningen = &fHuidigeSituatie->getBestaandeVoorzieningenGegevens()
                                         .getAnalyseBestaandeVoorzieningen();
     return d;
 }

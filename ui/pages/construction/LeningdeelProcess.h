@@ -75,8 +75,9 @@ struct LeningdeelSkipInvoerT
 // Whether the slot is passed over.
 bool LeningdeelSlotOvergeslagen(int aSlot, const LeningdeelSkipInvoerT &anInvoer);
 // The rule's view of a loan part (reading policies 2 to 4 appends empty
-// items, as the list's typed getter does).
-LeningdeelSkipInvoerT LeningdeelSkipInvoer(LeningdeelDataT &aLeningdeel, bool aBestaandePolis);
+// items, as the list's typed getter does) with the account's standard flag.
+LeningdeelSkipInvoerT LeningdeelSkipInvoer(LeningdeelDataT &aLeningdeel, bool aStandaardRekening,
+                                           bool aBestaandePolis);
 
 // Whether an existing life, savings or term-life policy or investment
 // account (the first four of each list) repays new loan part aNummer.
@@ -171,6 +172,13 @@ public:
 
     bool HeeftBestaandePolisVoorLeningdeel() const;
 
+    // The investment account is its product's standard account: taken from
+    // the investment product module on every SetData (kept when there is no
+    // module) and set by the construction overview when the adviser chooses
+    // an account; kept in memory only.
+    bool StandaardRekening() const { return fStandaardRekening; }
+    void SetStandaardRekening(bool aValue) { fStandaardRekening = aValue; }
+
     LeningdeelDataT *Leningdeel() const { return fLeningdeel; }
     double Percentage1() const { return fPercentage1; }
     double Percentage2() const { return fPercentage2; }
@@ -194,6 +202,7 @@ private:
     HypotheekBerekeningItemDataT *fBerekening = nullptr;
     double fPercentage1 = 0;
     double fPercentage2 = 0;
+    bool fStandaardRekening = false;
     std::array<int, kLeningdeelSlots + 1> fSlotIndex{};
     LeningdeelPageControllerT *fPagina;
 };

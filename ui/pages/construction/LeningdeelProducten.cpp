@@ -1,6 +1,7 @@
 #include "ui/pages/construction/LeningdeelProducten.h"
 
 #include "products/constants/Constanten.h"
+#include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/MaatschappijDB.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ValWaarden.h"
@@ -41,6 +42,23 @@ std::shared_ptr<HypotheekBlackboxT> LeningdeelProductenT::lening(const QString &
     if (aCode.trimmed().isEmpty())
         return nullptr;
     return std::shared_ptr<HypotheekBlackboxT>(HypotheekBlackboxT::load(fDb, aCode));
+}
+
+QStringList LeningdeelProductenT::renteTeksten(const QString &aProduct)
+{
+    QStringList teksten;
+    try {
+        productdb::TControllerDB reader(QStringLiteral("RazIvazidevizodUZ"), true, fDb);
+        auto rs = reader.OpenQuery(
+            QStringLiteral("SELECT Tekst FROM LeningRenteTekst WHERE LeningGUID = ? ORDER BY volgorde"),
+            {aProduct.trimmed()});
+        for (; !rs->Eof(); rs->Next())
+            teksten << rs->textValue(QStringLiteral("Tekst"));
+    } catch (const std::exception &) {
+        // An older product database has no rate texts: the page shows none.
+        teksten.clear();
+    }
+    return teksten;
 }
 
 double LeningdeelProductenT::snsLijsttarief(const QString &aPeriode, bool aNHG, double aPercEW, double aRente)

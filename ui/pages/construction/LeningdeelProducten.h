@@ -61,7 +61,9 @@ public:
     {
         return fLookups->GetRenteEnTekst(aProduct, aNaam, aNHG, aPercEW, aPercMW);
     }
-    QStringList renteTeksten(const QString &aProduct) { return fLookups->GetRenteTeksten(aProduct); }
+    // The rate-text lines of a loan product (URL-encoded, in their order);
+    // none when it has none or the database holds no rate texts.
+    QStringList renteTeksten(const QString &aProduct);
     // The list tariff of the SNS staff conditions.
     double snsLijsttarief(const QString &aPeriode, bool aNHG, double aPercEW, double aRente);
 

@@ -221,7 +221,7 @@ TEST_F(LeningdeelProcess, ALoanPartWalksItsProductPagesAndSavesAfterEachChild)
     plaats();
     ASSERT_EQ(getoond(), slotLeningdeelPagina) << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(gevraagd, QStringList{QStringLiteral("BRAEG")});
-    EXPECT_TRUE(deel(1).BelegingsRekening.getBeleggingsrekening().isStandaardRekening());
+    EXPECT_TRUE(constructie->processen[0]->StandaardRekening());
     EXPECT_EQ(deel(1).BelegingsRekening.getBeleggingsrekening().BeleggingsProfielID.getValue(), QStringLiteral("P7"));
 
     std::vector<int> opslagen;
@@ -273,10 +273,9 @@ TEST_F(LeningdeelProcess, AnUnknownInvestmentProductLeavesTheFlagAndProfile)
     BeleggingsrekeningDataT &rekening = deel(1).BelegingsRekening.getBeleggingsrekening();
     rekening.Product.setValue(QStringLiteral("ONBEKEND"));
     rekening.BeleggingsProfielID.setValue(QStringLiteral("oud"));
-    rekening.setStandaardRekening(true);
     plaats();
     EXPECT_EQ(gevraagd, QStringList{QStringLiteral("ONBEKEND")});
-    EXPECT_TRUE(rekening.isStandaardRekening());
+    EXPECT_FALSE(constructie->processen[0]->StandaardRekening());
     EXPECT_EQ(rekening.BeleggingsProfielID.getValue(), QStringLiteral("oud"));
 }
 
