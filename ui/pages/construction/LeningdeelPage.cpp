@@ -1049,7 +1049,7 @@ void LeningdeelPageControllerT::VulRentetarieven()
         return l;
     };
     int rij = 0;
-    for (const RenteRijT &r : lijst.rijen) {
+    for (const RentelijstRijT &r : lijst.rijen) {
         label(r.naam, 30, rij * 15, true);
         label(r.tekst, 230, rij * 15, true);
         ++rij;

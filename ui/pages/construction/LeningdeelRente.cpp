@@ -369,7 +369,7 @@ RentelijstT BouwRentelijst(LeningdeelProductenT &aProducten, HypotheekBerekening
         if (verborgen)
             continue;
         rente = PasRenteAan(aProducten, aBerekening, c, periode, rente);
-        RenteRijT rij;
+        RentelijstRijT rij;
         rij.naam = naam;
         rij.rente = rente;
         rij.tekst = vorm == 5 ? RenteGetal(rente) + QStringLiteral("% (renteplafond ") + RenteGetal(plafond)

@@ -84,7 +84,7 @@ struct RentelijstInvoerT
     double bedragBox3 = 0;
 };
 
-struct RenteRijT
+struct RentelijstRijT
 {
     QString naam;
     // The rate as shown: "4.2%", or with "(renteplafond ..%)" for form 5.
@@ -94,7 +94,7 @@ struct RenteRijT
 
 struct RentelijstT
 {
-    QList<RenteRijT> rijen;
+    QList<RentelijstRijT> rijen;
     // The period names the combo offers, in the list's order.
     QStringList namen;
     // "\r\nInclusief:\r\n" + the surcharge text, when there is a surcharge.

@@ -336,7 +336,8 @@ TEST_F(LeningdeelPagina, AnINGServiceErrorIsShownInTheRemarks)
     deel(1).Arrangement.setValue(QStringLiteral("OBAN"));
     open();
     ASSERT_NE(pagina(), nullptr) << meldingen();
-    EXPECT_EQ(plane().memINGrente->GetText(),
+    // The memo shows each carriage return as a line break.
+    EXPECT_EQ(plane().memINGrente->GetText().replace(QLatin1Char('\n'), QLatin1Char('\r')),
               QStringLiteral("De rente service van ING geeft de volgende foutmelding.\rStoring\r\r"
                              "Hierdoor zijn er geen rentes van ING beschikbaar."));
 }

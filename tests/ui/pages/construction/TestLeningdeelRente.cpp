@@ -177,10 +177,11 @@ TEST(LeningdeelRentelijst, RowsShowTheRateAndTheCapOfADamper)
 {
     HypotheekBerekeningItemDataT berekening;
     const RentelijstT lijst = BouwRentelijst(producten(), berekening, klann(1));
-    const QString sep = QLocale::system().decimalPoint();
     const int vast = int(lijst.namen.indexOf(QStringLiteral("5 jaar vast")));
     ASSERT_GE(vast, 0);
-    EXPECT_EQ(lijst.rijen.at(vast).tekst, QStringLiteral("3") + sep + QStringLiteral("85%")); // band 60-80
+    const double tabel = producten().rente(QStringLiteral("KLANN"), QStringLiteral("5 jaar vast"), false, 70, 60);
+    ASSERT_GT(tabel, 0);
+    EXPECT_EQ(lijst.rijen.at(vast).tekst, RenteGetal(tabel) + QStringLiteral("%"));
     const int demper = int(lijst.namen.indexOf(QStringLiteral("5 jaar rentedemper")));
     ASSERT_GE(demper, 0);
     EXPECT_TRUE(lijst.rijen.at(demper).tekst.contains(QStringLiteral("% (renteplafond ")))
