@@ -9,6 +9,8 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHypConstructie.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbInstaller.h"
 #include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/construction/LeningdeelPage.h"
 #include "ui/framework/adapters/AdapterWidgets.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -35,6 +38,11 @@ protected:
 
     void SetUp() override
     {
+        // The shipped product database, installed as the program's start-up
+        // installs it.
+        ASSERT_TRUE(fData.isValid());
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
     }
     static void vulDossier(NewDossierDataT &dossier)
@@ -58,6 +66,15 @@ protected:
         item.MaximaalRenteVastPeriode.setValue(11);
         item.MaximaalhypLooptijd.setValue(30);
     }
+
+    void TearDown() override
+    {
+        ProgramWizardTest::TearDown();
+        ProductDb::instance().setPath(fVorigePad);
+    }
+
+    QTemporaryDir fData;
+    QString fVorigePad;
 
     // From the browse window past the collateral choice and H.1 to the
     // construction, and there to C.2 of loan part 1 with "Kustlicht
@@ -121,14 +138,16 @@ TEST_F(ProgramConstructionPages, ScreenshotOfTheLoanPartPageShowsNoOverlappingOr
     ASSERT_NE(c2, nullptr) << dialogs.texts().join('|').toStdString();
     QApplication::processEvents();
     QList<QGroupBox *> groepen;
-    for (QGroupBox *g : c2->Plane().getForm().findChildren<QGroupBox *>())
+    // The form's panel stands on the tab.
+    for (QGroupBox *g : wizard->View()->Tabs()->widget(tabConstructie)->findChildren<QGroupBox *>())
         if (g->isVisible() && g != c2->Plane().getForm().referentiePanel())
             groepen << g;
     ASSERT_FALSE(groepen.isEmpty());
     page_layout::expectTidy(groepen);
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-c2.png"))));
+    }
 }
 
 } // namespace
