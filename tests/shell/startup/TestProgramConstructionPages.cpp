@@ -121,6 +121,8 @@ TEST_F(ProgramConstructionPages, ALoanProductChosenOnTheOverviewLeadsToItsLoanPa
     const QStringList rijen = c2->RentelijstTeksten();
     EXPECT_TRUE(rijen.contains(QStringLiteral("10 jaar vast"))) << rijen.join('|').toStdString();
     EXPECT_TRUE(rijen.contains(QStringLiteral("5 jaar vast")));
+    for (QLabel *rij : p.getForm().scrRenteTarievenInhoud->findChildren<QLabel *>())
+        EXPECT_TRUE(rij->isVisible()) << rij->text().toStdString() << " is not on screen";
     EXPECT_TRUE(c2->RenteTekstHtml().contains(QStringLiteral("Rentekorting Kustlicht")))
         << "the product's rate texts from the shipped product database";
 

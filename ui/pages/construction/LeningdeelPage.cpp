@@ -138,7 +138,7 @@ const PageFormSpecT &TfrmLeningdeel::Spec()
              rij(QStringLiteral("Rente na eerste rvp:"), perc(QStringLiteral("edtRenteNa1rvp")),
                  QStringLiteral("%")),
              waarde(QStringLiteral("lblDuurRVPtekst")),
-             rij(QStringLiteral("Korting:"), perc(QStringLiteral("edtKorting")), QStringLiteral("%"))});
+             rij(QStringLiteral("Korting:"), perc(QStringLiteral("edtKorting")))});
         PageGroupSpecT spaar =
             groep(QStringLiteral("pnlSpaarverzekering"), QStringLiteral("Spaarverzekering"),
                   {rij(QStringLiteral("Rentegarantieperiode:"),
@@ -750,9 +750,11 @@ void LeningdeelPageControllerT::Activate()
     p.DescriptionCaption->SetCaption(fRestschuld ? kRestschuldOmschrijving
                                                  : kOmschrijvingBegin + basis + QLatin1Char('.'));
     // 13.
-    p.lblArgentaSpecialInfo->SetVisible(
-        QList<int>{292, 328, 329, 338, 351, 352, 384, 386, 387, 406, 407}.contains(fMaatschappij)
-        && db.waardeInt(400, 0) == 1);
+    const bool hulpLink = QList<int>{292, 328, 329, 338, 351, 352, 384, 386, 387, 406, 407}.contains(fMaatschappij)
+                          && db.waardeInt(400, 0) == 1;
+    p.lblArgentaSpecialInfo->SetVisible(hulpLink);
+    if (QGroupBox *groep = form.Controls().group(QStringLiteral("pnlHulpLink")))
+        groep->setVisible(hulpLink);
     // 14.
     bool ingGestopt = false;
     if (!code.isEmpty()) {
@@ -1046,6 +1048,8 @@ void LeningdeelPageControllerT::VulRentetarieven()
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->move(aLinks, aBoven);
         l->adjustSize();
+        // The scroll box is on screen already: a new row shows itself.
+        l->show();
         return l;
     };
     int rij = 0;
