@@ -450,6 +450,17 @@ CREATE TABLE renteopmerking (
 INSERT INTO renteopmerking VALUES (86, 1, 'Korting bij energielabel A', '-0,10%');
 INSERT INTO renteopmerking VALUES (86, 2, 'Opslag zonder betaalrekening', '+0,25%');
 
+-- The rate texts of a loan product, one line each (URL-encoded), shown
+-- beside the rate list of the loan-part page.
+CREATE TABLE LeningRenteTekst (
+  LeningGUID TEXT NOT NULL COLLATE NOCASE,
+  volgorde INTEGER DEFAULT 0,
+  Tekst TEXT
+);
+INSERT INTO LeningRenteTekst VALUES ('KLANN', 1, '<b>Rentekorting+Kustlicht</b>');
+INSERT INTO LeningRenteTekst VALUES ('KLANN', 2, 'Bij+energielabel+A+geldt+een+korting+van+0%2C10%25+op+de+rente.');
+INSERT INTO LeningRenteTekst VALUES ('KLANN', 3, 'Zie+<a+href%3D%22https%3A//www.kustlicht.example/rente%22>de+rentepagina</a>+voor+de+voorwaarden.');
+
 CREATE TABLE RenteHistorie (Jaar INTEGER, Kwartaal INTEGER, euribor REAL, GemHypRente REAL);
 INSERT INTO RenteHistorie VALUES (2025, 4, 2.05, 3.9);
 INSERT INTO RenteHistorie VALUES (2026, 1, 2.0, 3.85);

@@ -8,6 +8,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "ui/framework/adapters/AdapterWidgets.h"
+#include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/inventory/OnderpandKeuzePage.h"
 #include "ui/pages/scenario/ScenarioSelectiePage.h"
 
@@ -89,11 +90,14 @@ TEST_F(ProgramScenarioPages, AnAdviceItemLeadsToItsStartingPointsOnTheTabHypothe
         wizard->Caption().contains(QStringLiteral("Hypotheekberekening \"Aankoop Museumstraat\"")))
         << wizard->Caption().toStdString();
 
-    // The adviser changes the description and goes on: H.1 is the last page
-    // there is, so the analysis closes (saved); reopened, the calculation has
-    // the new description.
+    // The adviser changes the description and goes on to the construction
+    // (leaving H.1 saved the dossier) and closes the analysis; reopened, the
+    // calculation has the new description.
     selectie->Plane().edtOmschrijving->SetText(QStringLiteral("Aankoop Amsterdam"));
-    forwardAndClose();
+    forward();
+    ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabConstructie);
+    closeAnalysis();
     dialogs.clear();
     openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kAdviesItem);

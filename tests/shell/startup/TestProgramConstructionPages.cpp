@@ -1,0 +1,155 @@
+// The program's road to the construction: a calculation with its
+// arrangement, opened from the browse window, its advice item picked and the
+// tab "Constructie" chosen: the overview C.1 offers the arrangement's loan
+// products; a product chosen for loan part 1 and forward, page C.2 of that
+// loan part shows its rate list. And C.2 as it looks in the wizard window.
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHypConstructie.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbInstaller.h"
+#include "ui/pages/construction/ConstructieOverzicht.h"
+#include "ui/pages/construction/LeningdeelPage.h"
+#include "ui/framework/adapters/AdapterWidgets.h"
+#include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "ui/pages/scenario/ScenarioSelectiePage.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramConstructionPages : public ProgramWizardTest
+{
+protected:
+    ProgramConstructionPages() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+
+    void SetUp() override
+    {
+        // The shipped product database, installed as the program's start-up
+        // installs it.
+        ASSERT_TRUE(fData.isValid());
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
+    }
+    static void vulDossier(NewDossierDataT &dossier)
+    {
+        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+        h.ClientGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
+        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+        h.BurgerlijkeStaat.setValue(2);
+        OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        hoofd.Straat.setValue(QStringLiteral("Kerkstraat"));
+        hoofd.Huisnummer.setValue(QStringLiteral("3"));
+        hoofd.Plaats.setValue(QStringLiteral("Utrecht"));
+        hoofd.VVW.setValue(400000);
+        hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+        item.Omschrijving.setValue(QStringLiteral("Aankoop Kerkstraat"));
+        item.Ingangsdatum.setValue(MakeDate(1, 9, 2026));
+        item.SoortScenario.setValue(1);
+        item.ArrangementId.setValue(QStringLiteral("KL"));
+        item.MaximaalRenteVastPeriode.setValue(11);
+        item.MaximaalhypLooptijd.setValue(30);
+    }
+
+    void TearDown() override
+    {
+        ProgramWizardTest::TearDown();
+        ProductDb::instance().setPath(fVorigePad);
+    }
+
+    QTemporaryDir fData;
+    QString fVorigePad;
+
+    // From the browse window past the collateral choice and H.1 to the
+    // construction, and there to C.2 of loan part 1 with "Kustlicht
+    // Annuiteitenhypotheek".
+    void naarLeningdeel1(bool aGrootVenster = false)
+    {
+        openFromBrowseWithoutMessages();
+        if (aGrootVenster)
+            wizard->View()->resize(1280, 800);
+        pickAndGoForward(DossierNode::kAdviesItem);
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
+        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
+                keuze->KiesOnderpand(i);
+        forward();
+        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+        forward();
+        auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+        ASSERT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
+        EXPECT_EQ(wizard->View()->Tabs()->tabText(tabConstructie), QStringLiteral("Constructie"));
+        ASSERT_TRUE(overzicht->Plane().GetLening(0)->GetItems().contains(QStringLiteral("Kustlicht Annuiteitenhypotheek")))
+            << overzicht->Plane().GetLening(0)->GetItems().join('|').toStdString();
+        overzicht->KiesLening(0, QStringLiteral("KLANN"));
+        forward();
+    }
+};
+
+TEST_F(ProgramConstructionPages, ALoanProductChosenOnTheOverviewLeadsToItsLoanPartPage)
+{
+    naarLeningdeel1();
+    auto *c2 = page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(c2->Nummer(), 1);
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
+    LeningdeelViewPlaneT &p = c2->Plane();
+    EXPECT_TRUE(wizard->View()->Tabs()->widget(tabConstructie)->isAncestorOf(p.getForm().PageControl1))
+        << "the page stands on its tab";
+    EXPECT_EQ(p.getForm().lblFrmNummer()->text(), QStringLiteral("C.2.b"));
+    EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Leningdeel (1) Kustlicht Annuiteitenhypotheek"));
+    EXPECT_EQ(p.cmbxRentevastperiode->GetText(), QStringLiteral("10 jaar vast"));
+    const QStringList rijen = c2->RentelijstTeksten();
+    EXPECT_TRUE(rijen.contains(QStringLiteral("10 jaar vast"))) << rijen.join('|').toStdString();
+    EXPECT_TRUE(rijen.contains(QStringLiteral("5 jaar vast")));
+    for (QLabel *rij : p.getForm().scrRenteTarievenInhoud->findChildren<QLabel *>())
+        EXPECT_TRUE(rij->isVisible()) << rij->text().toStdString() << " is not on screen";
+    EXPECT_TRUE(c2->RenteTekstHtml().contains(QStringLiteral("Rentekorting Kustlicht")))
+        << "the product's rate texts from the shipped product database";
+
+    // The choice was stored with the dossier.
+    auto *dossier = wizard->GetBerekeningItem();
+    ASSERT_NE(dossier, nullptr);
+    EXPECT_EQ(dossier->HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).Arrangement.getValue(),
+              QStringLiteral("KLANN"));
+}
+
+TEST_F(ProgramConstructionPages, ScreenshotOfTheLoanPartPageShowsNoOverlappingOrCutOffControls)
+{
+    naarLeningdeel1(true);
+    auto *c2 = page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << dialogs.texts().join('|').toStdString();
+    QApplication::processEvents();
+    QList<QGroupBox *> groepen;
+    // The form's panel stands on the tab.
+    for (QGroupBox *g : wizard->View()->Tabs()->widget(tabConstructie)->findChildren<QGroupBox *>())
+        if (g->isVisible() && g != c2->Plane().getForm().referentiePanel())
+            groepen << g;
+    ASSERT_FALSE(groepen.isEmpty());
+    page_layout::expectTidy(groepen);
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!file.isEmpty()) {
+        EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-c2.png"))));
+    }
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#pragma once
+
+// What the construction tests share: the demonstration product database
+// with a few loan products of the lenders the rate rules name, the
+// construction's products read on a fixed day, stand-in pages for the
+// loan-part slots, a construction step whose totals the test sets, and a
+// scripted ING rate client.
+
+#include "tests/products/ProductDbTestSupport.h"
+#include "tests/ui/pages/PageTestSupport.h"
+
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelHypConstructie.h"
+#include "ui/pages/construction/ConstructieVragen.h"
+#include "ui/pages/construction/INGRenteService.h"
+#include "ui/pages/construction/LeningdeelPage.h"
+#include "ui/pages/construction/LeningdeelProcess.h"
+#include "ui/pages/construction/LeningdeelProducten.h"
+
+#include <memory>
+#include <vector>
+
+namespace constructie_test {
+
+// Loan products of Aegon (128) and of ING (272) beside the demonstration
+// ones, and rate texts with markup an adviser must never see run.
+inline const QString kExtraSql = QStringLiteral(R"(
+INSERT INTO Lening VALUES ('AEGAN', 'Aegon Annuiteitenhypotheek', 128, 1, 2, 46350,
+  0, 0, 0, 0, 'AE', 'Annuiteit', 'AEGAN', 0, 0, 0);
+INSERT INTO RVP VALUES ('AEGAN-V', 'AEGAN', 'Variabel', 2, 0, 1, 0, 0, 0, 0, 20);
+INSERT INTO RVP VALUES ('AEGAN-10', 'AEGAN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO Rentes VALUES ('AEGAN-V', 4.6, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('AEGAN-V', 4.9, 0, 125, 0, 46023);
+INSERT INTO Rentes VALUES ('AEGAN-10', 3.9, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('AEGAN-10', 4.2, 0, 125, 0, 46023);
+INSERT INTO Lening VALUES ('INGVPH2BEL', 'ING Beleggingshypotheek VPH2', 272, 1, 6, 46350,
+  0, 0, 0, 0, 'OB', 'Belegging', 'INGVPH2BEL', 0, 0, 0);
+INSERT INTO RVP VALUES ('INGVPH2BEL-10', 'INGVPH2BEL', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO Rentes VALUES ('INGVPH2BEL-10', 4.0, 0, 125, 0, 46023);
+INSERT INTO LeningRenteTekst VALUES ('AEGAN', 1, '<script>document.location%3D%22https%3A//kwaad.example/%22</script>Rente+per+1+juli');
+INSERT INTO LeningRenteTekst VALUES ('AEGAN', 2, '<a+href%3D%22https%3A//kwaad.example/%22>Voorwaarden</a>');
+)");
+
+// Built once; the program's product database is this one too, so what the
+// wizard looks up through the product layer (the arrangement's lender) is
+// found.
+inline TestProductDbT &productDb()
+{
+    static TestProductDbT theDb(kExtraSql);
+    static const bool alsProgramma = [] {
+        ProductDb::instance().setPath(theDb.path());
+        return true;
+    }();
+    (void)alsProgramma;
+    return theDb;
+}
+
+// The products as read on the test day (rates of 2026 in force).
+inline LeningdeelProductenT &producten()
+{
+    static LeningdeelProductenT theProducten(productDb().db(), [] { return TDateTime(kTestVandaag); });
+    return theProducten;
+}
+
+// A stand-in for a product page in a loan part's slot.
+class NepKindT : public WizardPageControllerT, public LeningdeelKindT
+{
+public:
+    NepKindT(int aSlot, std::vector<int> &aLog) : fSlot(aSlot), fLog(aLog) {}
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        fLog.push_back(fSlot);
+        data = aData;
+    }
+    void VerlaatLeningdeel(const LeningdeelKindDataT &) override { ++verlaten; }
+    int Slot() const { return fSlot; }
+    LeningdeelKindDataT data;
+    int verlaten = 0;
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override
+    {
+        return std::make_unique<WizardPageViewT>(
+            std::make_unique<ViewPlaneT>(new TbaseForm, true, QStringLiteral("P%1").arg(fSlot)));
+    }
+
+private:
+    int fSlot;
+    std::vector<int> &fLog;
+};
+
+inline LeningdeelKinderenT nepKinderen(std::vector<int> &aLog)
+{
+    LeningdeelKinderenT kinderen;
+    for (int slot = slotGemVerz1; slot <= kLeningdeelSlots; ++slot)
+        kinderen.zetPagina(LeningdeelSlotT(slot),
+                           [&aLog, slot](int) { return std::make_unique<NepKindT>(slot, aLog); });
+    return kinderen;
+}
+
+// A construction step of the five loan-part processes whose totals the
+// test sets; a loan part without Arrangement is passed over.
+class ProefConstructieT : public SerialProcessControllerT, public HuidigeSituatieStapT, public ConstructieVragenT
+{
+public:
+    ProefConstructieT(const LeningdeelKinderenT &aKinderen, LeningdeelProcessServicesT aServices)
+    {
+        for (int n = 1; n <= 5; ++n)
+            processen.push_back(static_cast<LeningdeelProcessControllerT *>(
+                AddChild(std::make_unique<LeningdeelProcessControllerT>(n, aKinderen, aServices))));
+    }
+    void SetStapData(const HuidigeSituatieStapDataT &aData) override
+    {
+        berekening = aData.berekening;
+        situatie = aData.huidigeSituatieField;
+    }
+    bool isLaatsteLeningdeel(const LeningdeelDataT &aDeel) const override
+    {
+        return berekening && berekening->isLaatsteLeningdeel(aDeel);
+    }
+    double getHypotheekTotaal() const override { return totaal; }
+    double getBox3Totaal() const override { return box3; }
+    double getBedragBox3() const override { return box3; }
+    double getSomBox1() const override { return 0; }
+    double getSomBox3() const override { return 0; }
+
+    LeningdeelDataT &deel(int aNummer)
+    {
+        return berekening->HypotheekConstructie.getHypConstructie().LeningDelen.getItems(aNummer - 1);
+    }
+
+    HypotheekBerekeningItemDataT *berekening = nullptr;
+    HuidigeSituatieFieldT *situatie = nullptr;
+    double totaal = 300000;
+    double box3 = 0;
+    std::vector<LeningdeelProcessControllerT *> processen;
+
+protected:
+    bool SkipChild(const WizardChildT &aChild) const override
+    {
+        for (size_t i = 0; i < processen.size(); ++i)
+            if (aChild.process() == processen[i])
+                return !berekening
+                       || berekening->HypotheekConstructie.getHypConstructie().LeningDelen.getItems(int(i)).isLeeg();
+        return false;
+    }
+    void EnterChild(const WizardChildT &aChild) override
+    {
+        for (size_t i = 0; i < processen.size(); ++i)
+            if (aChild.process() == processen[i])
+                processen[i]->SetData(&deel(int(i) + 1), situatie, 80, 70, berekening);
+    }
+    void LeaveChild(const WizardChildT &aChild, bool) override
+    {
+        for (LeningdeelProcessControllerT *p : processen)
+            if (aChild.process() == p)
+                p->ClearData();
+    }
+};
+
+// A scripted ING rate client: answers with the list the test gives and
+// records what the page asked.
+class NepINGT : public INGrenteWS
+{
+public:
+    struct StandT
+    {
+        INGRentelijstT antwoord;
+        std::vector<INGRenteAanvraagT> aanvragen;
+        int verzoeken = 0;
+        std::vector<int> leningdelenMaanden;
+    };
+    explicit NepINGT(StandT &aStand) : fStand(aStand) {}
+    void StartVerzoek(double) override { ++fStand.verzoeken; }
+    void VoegLeningdeelToe(int, int aMaanden, double, double, bool, int, int, int) override
+    {
+        fStand.leningdelenMaanden.push_back(aMaanden);
+    }
+    void VoegLBSRKortingToe() override {}
+    INGRentelijstT GetRentelijst(double) override { return fStand.antwoord; }
+    double GetOverbruggingsRente() override { return 0; }
+
+    // Installs the scripted client for the life of the object.
+    class InstallatieT
+    {
+    public:
+        explicit InstallatieT(StandT &aStand)
+        {
+            INGrenteWS::installeer([&aStand](const INGRenteAanvraagT &anAanvraag) -> std::unique_ptr<INGrenteWS> {
+                aStand.aanvragen.push_back(anAanvraag);
+                return std::make_unique<NepINGT>(aStand);
+            });
+            INGrenteWS::zetInGebruik(true);
+        }
+        ~InstallatieT()
+        {
+            INGrenteWS::installeer({});
+            INGrenteWS::zetInGebruik(true);
+        }
+    };
+
+private:
+    StandT &fStand;
+};
+
+inline INGRentePeriodeT ingPeriode(const QString &aNaam, int aMaanden, double aRente)
+{
+    INGRentePeriodeT p;
+    p.naam = aNaam;
+    p.maanden = aMaanden;
+    p.soort = 1;
+    p.rente = aRente;
+    return p;
+}
+
+} // namespace constructie_test

@@ -1,0 +1,157 @@
+// The construction overview's view and the stand-in construction step: the
+// loan products of the calculation's arrangement (or an arrangement chosen
+// first), the loan parts entered in order with their loan-to-value
+// percentages, the totals the loan-part pages ask for.
+
+#include "tests/ui/pages/construction/ConstructieTestSupport.h"
+
+#include "ui/pages/construction/ConstructieOverzicht.h"
+#include "ui/pages/construction/ConstructieProcess.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+using namespace page_test;
+using namespace constructie_test;
+
+TEST(ConstructieOverzichtView, HandsOutTheControlsByLoanPart)
+{
+    ConstructieLeningDeelViewPlaneT view;
+    TfrmConstructieLeningDeel &f = view.getForm();
+    EXPECT_EQ(view.getPageCode(), QStringLiteral("C.1"));
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(view.GetPanel(i), nullptr);
+        EXPECT_EQ(view.GetPanel(i)->GetCaption(), QStringLiteral("Leningdeel %1").arg(i + 1));
+        EXPECT_EQ(view.GetLening(i)->Name, QStringLiteral("cmbxLening%1").arg(i + 1));
+        EXPECT_EQ(view.GetGemVerz(i)->Name, QStringLiteral("cmbxVerz%1").arg(i + 1));
+        EXPECT_EQ(view.GetRis(i)->Name, QStringLiteral("cmbxRis%1").arg(i + 1));
+        EXPECT_EQ(view.GetBelRek(i)->Name, QStringLiteral("cmbxBelRek%1").arg(i + 1));
+    }
+    ASSERT_NE(view.GetPanel(5), nullptr);
+    EXPECT_EQ(view.GetPanel(5)->Name, QStringLiteral("pnlLosseVerz"));
+    EXPECT_EQ(view.GetPanel(6), nullptr);
+    EXPECT_EQ(view.GetPanel(-1), nullptr);
+    EXPECT_EQ(view.GetLening(5), nullptr);
+    EXPECT_EQ(view.GetGemVerz(5), nullptr);
+    EXPECT_EQ(view.GetBelRek(5), nullptr);
+    ASSERT_NE(view.GetRis(5), nullptr);
+    EXPECT_EQ(view.GetRis(5)->Name, QStringLiteral("cmbxRis"));
+    EXPECT_EQ(view.GetRis(6), nullptr);
+    // Loan parts 1 to 3 and the two remarks on the left, 4, 5 and the
+    // mortgage-wide panel on the right.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(f.Panel2->isAncestorOf(f.pnlLeningDeel[size_t(i)]));
+    EXPECT_TRUE(f.Panel3->isAncestorOf(f.pnlLeningDeel[3]));
+    EXPECT_TRUE(f.Panel3->isAncestorOf(f.pnlLosseVerz));
+    EXPECT_TRUE(f.Panel2->isAncestorOf(f.lblMeeverhuizenTip));
+    EXPECT_EQ(f.chkOverbrug->text(), QStringLiteral("Overbrugging"));
+    EXPECT_EQ(f.lblRestschuldHelp->text(),
+              QStringLiteral("Het laatste leningdeel dient de GEHELE en ENKEL de financiering van de restschuld te bevatten !"));
+}
+
+class ConstructieStap : public ::testing::Test
+{
+protected:
+    ConstructieStap()
+    {
+        berekening().SoortScenario.setValue(1);
+        berekening().MaximaalRenteVastPeriode.setValue(11);
+        berekening().MaximaalhypLooptijd.setValue(30);
+        t.extraStappen = [this](HuidigeSituatieProcessControllerT &aSituatie) {
+            LeningdeelProcessServicesT services;
+            services.producten = &producten();
+            services.beleggingModule = [](const QString &, LeningdeelProcessServicesT::BeleggingModuleT &) {
+                return false;
+            };
+            auto stap = std::make_unique<ConstructieProcessControllerT>(services);
+            constructie = stap.get();
+            aSituatie.AddTab(tabConstructie, std::move(stap));
+        };
+    }
+    HypotheekBerekeningItemDataT &berekening() { return t.dossier().getTijdelijkAdvies(); }
+    LeningdeelDataT &deel(int aNummer)
+    {
+        return berekening().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(aNummer - 1);
+    }
+    ConstructieLeningDeelPageControllerT *overzicht() { return t.page<ConstructieLeningDeelPageControllerT>(); }
+    std::string meldingen() const { return t.dialogs.texts().join('|').toStdString(); }
+
+    PageWizardT t;
+    ConstructieProcessControllerT *constructie = nullptr;
+};
+
+TEST_F(ConstructieStap, TheArrangementsLoanProductsAreOfferedAndTheChoiceLeadsToC2)
+{
+    berekening().ArrangementId.setValue(QStringLiteral("KL"));
+    t.openAndEnter(dmHypotheekberekening);
+    ASSERT_NE(overzicht(), nullptr) << meldingen();
+    EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabConstructie);
+    ConstructieLeningDeelViewPlaneT &p = overzicht()->Plane();
+    EXPECT_FALSE(p.pnlArrangement->GetVisible()) << "the calculation has its arrangement";
+    EXPECT_EQ(overzicht()->LeningCodes(), (QStringList{QStringLiteral("KLANN"), QStringLiteral("KLAF")}));
+    EXPECT_EQ(p.GetLening(0)->GetItems(),
+              (QStringList{QString(), QStringLiteral("Kustlicht Annuiteitenhypotheek"),
+                           QStringLiteral("Kustlicht Aflossingsvrije hypotheek")}));
+    overzicht()->KiesLening(0, QStringLiteral("KLANN"));
+    PageWizardT::tick(*p.chkOverbrug, true);
+    t.forward();
+    auto *c2 = t.page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << meldingen();
+    EXPECT_EQ(c2->Nummer(), 1);
+    EXPECT_EQ(deel(1).Arrangement.getValue(), QStringLiteral("KLANN"));
+    EXPECT_TRUE(deel(2).isLeeg());
+    EXPECT_TRUE(berekening().HypotheekConstructie.getHypConstructie().Overbrugging.getValue());
+    EXPECT_FALSE(c2->RentelijstTeksten().isEmpty());
+    EXPECT_GE(t.saves, 1) << "leaving C.1 saved the dossier";
+}
+
+TEST_F(ConstructieStap, WithoutArrangementOneIsChosenAboveThePanels)
+{
+    t.openAndEnter(dmHypotheekberekening);
+    ASSERT_NE(overzicht(), nullptr) << meldingen();
+    ConstructieLeningDeelViewPlaneT &p = overzicht()->Plane();
+    EXPECT_TRUE(p.pnlArrangement->GetVisible());
+    EXPECT_TRUE(overzicht()->LeningCodes().isEmpty());
+    t.forward();
+    EXPECT_NE(overzicht(), nullptr) << "no arrangement: the page stays";
+    EXPECT_TRUE(t.dialogs.texts().contains(ConstructieLeningDeelPageControllerT::kGeenArrangement)) << meldingen();
+    PageWizardT::choose(*p.cmbxArrangement, QStringLiteral("Oranjebank Hypotheek"));
+    EXPECT_EQ(overzicht()->LeningCodes(), QStringList{QStringLiteral("OBAN")}) << "inactive products are left out";
+    overzicht()->KiesLening(0, QStringLiteral("OBAN"));
+    t.forward();
+    ASSERT_NE(t.page<LeningdeelPageControllerT>(), nullptr) << meldingen();
+    EXPECT_EQ(berekening().ArrangementId.getValue(), QStringLiteral("OB"));
+    EXPECT_EQ(deel(1).Arrangement.getValue(), QStringLiteral("OBAN"));
+}
+
+TEST_F(ConstructieStap, EmptyLoanPartsArePassedOverAndTheTotalsCountFilledOnes)
+{
+    berekening().ArrangementId.setValue(QStringLiteral("KL"));
+    deel(1).Arrangement.setValue(QStringLiteral("KLANN"));
+    deel(1).BedragBox1.setValue(100000.0);
+    deel(1).BedragBox3.setValue(5000.0);
+    deel(2).BedragBox1.setValue(7777.0); // no arrangement: not counted
+    deel(3).Arrangement.setValue(QStringLiteral("KLAF"));
+    deel(3).BedragBox1.setValue(50000.0);
+    t.openAndEnter(dmHypotheekberekening);
+    ASSERT_NE(overzicht(), nullptr) << meldingen();
+    EXPECT_EQ(constructie->getSomBox1(), 150000);
+    EXPECT_EQ(constructie->getSomBox3(), 5000);
+    EXPECT_TRUE(constructie->isLaatsteLeningdeel(deel(3)));
+    EXPECT_FALSE(constructie->isLaatsteLeningdeel(deel(1)));
+    t.forward();
+    auto *c2 = t.page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << meldingen();
+    EXPECT_EQ(c2->Nummer(), 1);
+    t.forward();
+    c2 = t.page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << meldingen();
+    EXPECT_EQ(c2->Nummer(), 3) << "loan part 2 has no arrangement";
+    EXPECT_TRUE(c2->IsLaatsteLeningdeel());
+}
+
+} // namespace

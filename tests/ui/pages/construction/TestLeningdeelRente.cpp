@@ -1,0 +1,299 @@
+// The rate of a loan part: the lender and product adjustments, the
+// guaranteed rate of an insurance period and the rate list with the periods
+// its combo offers.
+
+#include "tests/ui/pages/construction/ConstructieTestSupport.h"
+
+#include "model/ModelRapportKeuzes.h"
+#include "ui/pages/construction/LeningdeelRente.h"
+
+#include <QLocale>
+
+namespace {
+
+using namespace constructie_test;
+
+BlackboxRVPT periode(int aVorm, int aMaanden, int aBedenktijd = 0, int aBedenktijdVorm = 0)
+{
+    BlackboxRVPT p;
+    p.Naam = QStringLiteral("P");
+    p.Vorm = aVorm;
+    p.LooptijdInMaanden = aMaanden;
+    p.Rentebedenktijd = aBedenktijd;
+    p.RentebedenktijdVorm = aBedenktijdVorm;
+    return p;
+}
+
+struct AanpassingT
+{
+    const char *naam;
+    int maatschappij;
+    const char *product;
+    std::optional<BlackboxRVPT> periode;
+    std::function<void(HypotheekBerekeningItemDataT &, RenteContextT &)> zet;
+    double verschil;
+};
+
+const auto niets = [](HypotheekBerekeningItemDataT &, RenteContextT &) {};
+auto kenmerk(int n, int v)
+{
+    return [n, v](HypotheekBerekeningItemDataT &b, RenteContextT &) { b.setProductKenmerk(n, v); };
+}
+
+const AanpassingT kAanpassingen[] = {
+    {"AegonVariabelMetKenmerk61Is3", 128, "AEGAN", periode(2, 1), kenmerk(61, 3), -0.15},
+    {"AegonVastZonderBedenktijd", 128, "AEGAN", periode(1, 120), kenmerk(61, 3), 0},
+    {"AegonVastMetBedenktijd", 128, "AEGAN", periode(1, 120, 1), kenmerk(61, 3), -0.15},
+    {"AegonKredietVast", 128, "AEGKRT", periode(1, 120), kenmerk(61, 3), -0.15},
+    {"AegonZonderPeriode", 128, "AEGAN", std::nullopt, kenmerk(61, 3), 0},
+    {"AegonKenmerk61Is2", 128, "AEGAN", periode(2, 1), kenmerk(61, 2), 0},
+    {"INGZonderKenmerk75Variabel", 272, "OBAN", periode(2, 1), niets, -0.25},
+    {"INGMetKenmerk41En75", 272, "OBAN", periode(2, 1),
+     [](auto &b, auto &) {
+         b.setProductKenmerk(41, 1);
+         b.setProductKenmerk(75, 1);
+     },
+     0.2},
+    {"INGVast", 272, "OBAN", periode(1, 120), niets, 0},
+    {"INGMetRenteserviceBlijftOnaangeroerd", 272, "OBAN", periode(2, 1),
+     [](auto &, RenteContextT &c) { c.ingService = true; }, 0},
+    {"ABNAMROVariabelMetBetaalrekeningEnKenmerk78", 169, "ABNAN", periode(2, 1),
+     [](auto &b, auto &) {
+         b.ABNAMROBetaalrek.setValue(true);
+         b.setProductKenmerk(78, 1);
+     },
+     0.4},
+    {"BLGZonderAfsluitpercentageBovenDe25000", 18, "BLGSEW", periode(1, 120),
+     [](auto &, RenteContextT &c) { c.leningdeelBedrag = 30000; }, -0.1},
+    {"BLGTot25000", 18, "BLGSEW", periode(1, 120),
+     [](auto &, RenteContextT &c) { c.leningdeelBedrag = 25000; }, 0},
+    {"Kenmerk73KorteRVPBijLangeToetsperiode", 292, "X", periode(1, 1),
+     [](auto &b, auto &) {
+         b.setProductKenmerk(73, 1);
+         b.MaximaalRenteVastPeriode.setValue(11);
+     },
+     0.2},
+    {"Kenmerk73LangeRVPZonderToetsperiode", 292, "X", periode(1, 120), kenmerk(73, 1), -0.2},
+    {"ZLBVSEWKenmerk36", 268, "ZLBVSEW", std::nullopt, kenmerk(36, 1), 0.2},
+    {"ZLBVSPKenmerk36", 268, "ZLBVSP", std::nullopt, kenmerk(36, 1), 0.15},
+    {"NNRenteInruilBijAfwijkendeProvisie", 7, "NNAN", periode(1, 120),
+     [](auto &, RenteContextT &c) {
+         c.provisieKeuze = true;
+         c.renteInruilLooptijd = 0.1;
+     },
+     -0.1},
+    {"WoonMBBELKenmerk55", 999, "woonmbbel", std::nullopt, kenmerk(55, 1), -0.2},
+    {"WestlandUtrechtInruilZonderVinkjeTeltOp", 363, "WUAN", periode(1, 120),
+     [](auto &, RenteContextT &c) {
+         c.renteInruilLooptijd = 0.05;
+         c.renteInruilRVP = 0.05;
+     },
+     0.1},
+};
+
+class RenteAanpassing : public ::testing::TestWithParam<AanpassingT>
+{
+};
+
+TEST_P(RenteAanpassing, AdjustsTheTableRate)
+{
+    const AanpassingT &g = GetParam();
+    HypotheekBerekeningItemDataT berekening;
+    RenteContextT context;
+    context.maatschappij = g.maatschappij;
+    context.product = QLatin1String(g.product);
+    g.zet(berekening, context);
+    const double rente = PasRenteAan(producten(), berekening, context, g.periode, 4.0);
+    EXPECT_NEAR(rente - 4.0, g.verschil, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(LeningdeelRente, RenteAanpassing, ::testing::ValuesIn(kAanpassingen),
+                         [](const auto &anInfo) { return std::string(anInfo.param.naam); });
+
+// The worked example: the variable period of the Aegon product is 0.15
+// below its table rate when value 307 is not in the product database.
+TEST(LeningdeelRente, AegonsVariablePeriodIsBelowTheTableRate)
+{
+    HypotheekBerekeningItemDataT berekening;
+    berekening.setProductKenmerk(61, 3);
+    ASSERT_EQ(producten().waarde(307, -1), -1) << "value 307 is not in the demonstration database";
+    const auto variabel = producten().rvp(QStringLiteral("AEGAN"), QStringLiteral("Variabel"));
+    ASSERT_TRUE(variabel);
+    const double tabel = producten().rente(QStringLiteral("AEGAN"), QStringLiteral("Variabel"), false, 70, 60);
+    ASSERT_DOUBLE_EQ(tabel, 4.9);
+    RenteContextT c;
+    c.maatschappij = 128;
+    c.product = QStringLiteral("AEGAN");
+    EXPECT_NEAR(PasRenteAan(producten(), berekening, c, variabel, tabel), 4.75, 1e-9);
+}
+
+TEST(LeningdeelRente, StaffRatesAreCutDown)
+{
+    EXPECT_DOUBLE_EQ(PersoneelsrenteTweeDerde(4.0, true, false, true), 2.5); // 2.666 cut to a quarter
+    EXPECT_DOUBLE_EQ(PersoneelsrenteTweeDerde(4.0, false, false, true), 4.0);
+    EXPECT_DOUBLE_EQ(PersoneelsrenteKorting(4.0, true, false, 0, 0), 2.8);
+    EXPECT_DOUBLE_EQ(PersoneelsrenteKorting(4.0, true, false, 50, 0), 3.4); // 15 % discount
+    EXPECT_DOUBLE_EQ(PersoneelsrenteKorting(4.0, false, false, 0, 0), 4.0);
+}
+
+TEST(LeningdeelRente, TheGuaranteedRateFollowsThePeriodsLength)
+{
+    // KLANN's "10 jaar vast" lasts 120 months: value 320, absent, so 0; an
+    // unknown period counts as one month and has no value either.
+    EXPECT_DOUBLE_EQ(GetRentegarantieRente(producten(), QStringLiteral("KLANN"), QStringLiteral("10 jaar vast")), 0);
+    TestProductDbT metWaarde(kExtraSql + QStringLiteral("INSERT INTO WaardenAllerlei VALUES (320, 2.35, 'garantie');"));
+    LeningdeelProductenT p(metWaarde.db(), [] { return TDateTime(kTestVandaag); });
+    EXPECT_DOUBLE_EQ(GetRentegarantieRente(p, QStringLiteral("KLANN"), QStringLiteral("10 jaar vast")), 2.35);
+    EXPECT_DOUBLE_EQ(GetRentegarantieRente(p, QStringLiteral("KLANN"), QStringLiteral("5 jaar vast")), 0);
+}
+
+// --- the rate list ------------------------------------------------------------
+
+RentelijstInvoerT klann(int aSoort)
+{
+    RentelijstInvoerT i;
+    i.context.maatschappij = 86;
+    i.context.product = QStringLiteral("KLANN");
+    i.context.percEW = 70;
+    i.context.percMW = 60;
+    i.soortScenario = aSoort;
+    return i;
+}
+
+TEST(LeningdeelRentelijst, A2PlusXPeriodIsListedForAnExistingHomeNotForANewBuild)
+{
+    HypotheekBerekeningItemDataT berekening;
+    const QString tweePlusX = QStringLiteral("10 jaar \"2plusX\"");
+    const RentelijstT bestaand = BouwRentelijst(producten(), berekening, klann(1));
+    EXPECT_TRUE(bestaand.namen.contains(tweePlusX)) << bestaand.namen.join('|').toStdString();
+    const RentelijstT nieuwbouw = BouwRentelijst(producten(), berekening, klann(0));
+    EXPECT_FALSE(nieuwbouw.namen.contains(tweePlusX));
+    EXPECT_EQ(nieuwbouw.namen.size() + 1, bestaand.namen.size());
+    EXPECT_FALSE(bestaand.namen.contains(QStringLiteral("Overbrugging"))) << "bridging periods are not listed";
+    EXPECT_FALSE(bestaand.namen.contains(QStringLiteral("Bouwdepot")));
+}
+
+TEST(LeningdeelRentelijst, RowsShowTheRateAndTheCapOfADamper)
+{
+    HypotheekBerekeningItemDataT berekening;
+    const RentelijstT lijst = BouwRentelijst(producten(), berekening, klann(1));
+    const int vast = int(lijst.namen.indexOf(QStringLiteral("5 jaar vast")));
+    ASSERT_GE(vast, 0);
+    const double tabel = producten().rente(QStringLiteral("KLANN"), QStringLiteral("5 jaar vast"), false, 70, 60);
+    ASSERT_GT(tabel, 0);
+    EXPECT_EQ(lijst.rijen.at(vast).tekst, RenteGetal(tabel) + QStringLiteral("%"));
+    const int demper = int(lijst.namen.indexOf(QStringLiteral("5 jaar rentedemper")));
+    ASSERT_GE(demper, 0);
+    EXPECT_TRUE(lijst.rijen.at(demper).tekst.contains(QStringLiteral("% (renteplafond ")))
+        << lijst.rijen.at(demper).tekst.toStdString();
+}
+
+TEST(LeningdeelRentelijst, TheSurchargeIsAddedToEveryRowAndNamed)
+{
+    HypotheekBerekeningItemDataT berekening;
+    berekening.RenteOpslag.setValue(0.2);
+    berekening.RenteOpslagTekst.setValue(QStringLiteral("Opslag zonder betaalrekening"));
+    const RentelijstT met = BouwRentelijst(producten(), berekening, klann(1));
+    HypotheekBerekeningItemDataT zonder;
+    const RentelijstT kaal = BouwRentelijst(producten(), zonder, klann(1));
+    ASSERT_EQ(met.rijen.size(), kaal.rijen.size());
+    for (int i = 0; i < met.rijen.size(); ++i)
+        EXPECT_NEAR(met.rijen.at(i).rente - kaal.rijen.at(i).rente, 0.2, 1e-9) << met.rijen.at(i).naam.toStdString();
+    EXPECT_EQ(met.inclusief, QStringLiteral("\r\nInclusief:\r\nOpslag zonder betaalrekening"));
+    EXPECT_TRUE(kaal.inclusief.isEmpty());
+}
+
+TEST(LeningdeelRentelijst, AdministrationCostsNameTheDeductibleShare)
+{
+    HypotheekBerekeningItemDataT berekening;
+    berekening.administratiekosten.setValue(5.0);
+    RentelijstInvoerT invoer = klann(1);
+    invoer.hypotheekTotaal = 200000;
+    invoer.bedragBox3 = 50000;
+    const RentelijstT lijst = BouwRentelijst(producten(), berekening, invoer);
+    const QString aandeel = QStringLiteral("75") + QLocale::system().decimalPoint() + QStringLiteral("0");
+    EXPECT_TRUE(lijst.lijstTekst.trimmed().endsWith(aandeel + QStringLiteral("% fiscaal aftrekbaar.")))
+        << lijst.lijstTekst.toStdString();
+    EXPECT_TRUE(lijst.lijstTekst.contains(QStringLiteral("LET OP !! Bij deze hypotheek wordt € 5 administratiekosten per maand")))
+        << lijst.lijstTekst.toStdString();
+}
+
+TEST(LeningdeelRentelijst, AProductWithoutPeriodsGivesAnEmptyList)
+{
+    HypotheekBerekeningItemDataT berekening;
+    RentelijstInvoerT invoer = klann(1);
+    invoer.context.product = QStringLiteral("GEENPRODUCT");
+    const RentelijstT lijst = BouwRentelijst(producten(), berekening, invoer);
+    EXPECT_TRUE(lijst.rijen.isEmpty());
+    EXPECT_TRUE(lijst.namen.isEmpty());
+}
+
+// With the ING service the list is exactly the service's periods, each with
+// the calculation's surcharge and no further adjustment.
+TEST(LeningdeelRentelijst, TheINGServiceGivesThePeriodsAndRates)
+{
+    HypotheekBerekeningItemDataT berekening;
+    berekening.RenteOpslag.setValue(0.1);
+    INGRentelijstT ing;
+    ing.perioden = {ingPeriode(QStringLiteral("Variabel"), 1, 4.5), ingPeriode(QStringLiteral("7 jaar vast"), 84, 3.8)};
+    ing.perioden[0].soort = 2;
+    RentelijstInvoerT invoer;
+    invoer.context.maatschappij = 272;
+    invoer.context.product = QStringLiteral("OBAN");
+    invoer.context.ingService = true;
+    invoer.soortScenario = 1;
+    invoer.ing = &ing;
+    const RentelijstT lijst = BouwRentelijst(producten(), berekening, invoer);
+    EXPECT_EQ(lijst.namen, (QStringList{QStringLiteral("Variabel"), QStringLiteral("7 jaar vast")}));
+    ASSERT_EQ(lijst.rijen.size(), 2);
+    EXPECT_NEAR(lijst.rijen.at(0).rente, 4.6, 1e-9) << "no ING reduction on top of the service's rate";
+    EXPECT_NEAR(lijst.rijen.at(1).rente, 3.9, 1e-9);
+
+    ing.fout = QStringLiteral("Dienst niet beschikbaar");
+    const RentelijstT fout = BouwRentelijst(producten(), berekening, invoer);
+    EXPECT_EQ(fout.ingFout, QStringLiteral("Dienst niet beschikbaar"));
+    EXPECT_TRUE(fout.rijen.isEmpty());
+}
+
+TEST(LeningdeelRentelijst, AnExchangeDiscountIsWrittenOnceIntoTheSurchargeText)
+{
+    HypotheekBerekeningItemDataT berekening;
+    berekening.RenteOpslagTekst.setValue(QStringLiteral("Basis"));
+    RentelijstInvoerT invoer = klann(1);
+    invoer.context.maatschappij = 7;
+    invoer.context.provisieKeuze = true;
+    invoer.context.renteInruilLooptijd = 0.3;
+    BouwRentelijst(producten(), berekening, invoer);
+    BouwRentelijst(producten(), berekening, invoer);
+    const QString sep = QLocale::system().decimalPoint();
+    EXPECT_EQ(berekening.RenteOpslagTekst.getValue(),
+              QStringLiteral("Basis\r\nNationale Nederlanden inruil rentekorting: 0") + sep + QStringLiteral("30  %\r\n"));
+    invoer.context.provisieKeuze = false;
+    BouwRentelijst(producten(), berekening, invoer);
+    EXPECT_EQ(berekening.RenteOpslagTekst.getValue(), QStringLiteral("Basis"));
+}
+
+TEST(INGRenteService, NoClientIsInstalledSoTheServiceIsNotUsed)
+{
+    EXPECT_FALSE(INGrenteWS::inGebruik());
+    EXPECT_EQ(INGrenteWS::Create({}), nullptr);
+}
+
+TEST(INGRenteService, AnsweringNoToTheRetryQuestionTurnsTheServiceOff)
+{
+    NepINGT::StandT stand;
+    NepINGT::InstallatieT installatie(stand);
+    ScriptedDialogServiceT dialogs;
+    dialogs.addAnswer(IDYES);
+    EXPECT_TRUE(INGrenteWS::verbindingMislukt());
+    EXPECT_TRUE(INGrenteWS::inGebruik());
+    dialogs.addAnswer(IDNO);
+    EXPECT_FALSE(INGrenteWS::verbindingMislukt());
+    EXPECT_FALSE(INGrenteWS::inGebruik());
+    ASSERT_EQ(dialogs.count(), 2);
+    EXPECT_EQ(dialogs.texts().at(0), INGrenteWS::kVraagOpnieuw);
+    EXPECT_TRUE(INGrenteWS::kVraagOpnieuw.startsWith(
+        QStringLiteral("TARVO kan geen verbinding leggen naar de rente-server van ING.  Is er een internetverbinding?\r")));
+}
+
+} // namespace

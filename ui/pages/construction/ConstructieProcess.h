@@ -1,0 +1,70 @@
+#pragma once
+
+// The wizard's step "Constructie" (a stand-in): the construction overview
+// C.1 and the five loan-part processes. A loan part is passed over while its
+// Arrangement is empty; entering it binds it with the loan-to-value
+// percentages against the forced-sale and the market value, leaving it
+// releases it, and the dossier is saved after every child. The full
+// construction process (the bridging loan, C.4, the validation page and the
+// overview's own page) replaces it; what the loan-part pages ask of the
+// construction (ConstructieVragenT) it already answers.
+
+#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/pages/construction/ConstructieVragen.h"
+#include "ui/pages/construction/LeningdeelProcess.h"
+
+#include <array>
+
+class ConstructieLeningDeelPageControllerT;
+class HuidigeSituatieFieldT;
+class HypotheekBerekeningItemDataT;
+class LeningdeelProductenT;
+
+class ConstructieProcessControllerT : public SerialProcessControllerT,
+                                      public HuidigeSituatieStapT,
+                                      public ConstructieVragenT
+{
+public:
+    // The services go to each loan-part process (and their product database
+    // to C.1); the children fill the loan parts' slots.
+    explicit ConstructieProcessControllerT(LeningdeelProcessServicesT aServices = {},
+                                           const LeningdeelKinderenT &aKinderen = LeningdeelKinderenT::programma());
+    ~ConstructieProcessControllerT() override;
+
+    void SetStapData(const HuidigeSituatieStapDataT &aData) override;
+    void VerlaatStap(const HuidigeSituatieStapDataT &aData) override;
+
+    bool isLaatsteLeningdeel(const LeningdeelDataT &aLeningdeel) const override;
+    double getHypotheekTotaal() const override;
+    double getBox3Totaal() const override;
+    double getBedragBox3() const override;
+    double getSomBox1() const override;
+    double getSomBox3() const override;
+
+    // Percentages of the mortgage total against the forced-sale value and
+    // the market value (0 without a value).
+    double PercentageEW() const;
+    double PercentageMW() const;
+
+    ConstructieLeningDeelPageControllerT &Overzicht() const { return *fOverzicht; }
+    LeningdeelProcessControllerT &Leningdeel(int aNummer) const { return *fLeningdelen[size_t(aNummer - 1)]; }
+
+protected:
+    bool SkipChild(const WizardChildT &aChild) const override;
+    void EnterChild(const WizardChildT &aChild) override;
+    void LeaveChild(const WizardChildT &aChild, bool aBackward) override;
+
+private:
+    int nummerVan(const WizardChildT &aChild) const;
+    LeningdeelDataT *leningdeel(int aNummer) const;
+
+    HypotheekBerekeningItemDataT *fBerekening = nullptr;
+    HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
+    double fExecutiewaarde = 0;
+    double fMarktwaarde = 0;
+    ConstructieLeningDeelPageControllerT *fOverzicht;
+    std::array<LeningdeelProcessControllerT *, 5> fLeningdelen{};
+};
+
+// Places the step on the wizard's tab "Constructie".
+void AddConstructieStap(HuidigeSituatieProcessControllerT &aSituatie);

@@ -1,0 +1,55 @@
+#include "ui/pages/construction/INGRenteService.h"
+
+#include "ui/framework/controls/TarvoShowMessage.h"
+
+#include <atomic>
+
+namespace {
+
+INGrenteWS::FabriekT &fabriek()
+{
+    static INGrenteWS::FabriekT theFabriek;
+    return theFabriek;
+}
+
+std::atomic<bool> &vlag()
+{
+    static std::atomic<bool> theVlag{true};
+    return theVlag;
+}
+
+} // namespace
+
+const QString INGrenteWS::kVraagOpnieuw = QStringLiteral(
+    "TARVO kan geen verbinding leggen naar de rente-server van ING.  Is er een internetverbinding?\r"
+    "Wilt u blijven proberen om verbinding te leggen naar de ING-website? \r\r"
+    "(Als u voor \" nee\"  kiest, dan geldt deze keuze totdat u dit programma opnieuw opstart)");
+const QString INGrenteWS::kGeenVerbinding = QStringLiteral("Geen internet verbinding naar webservice");
+
+void INGrenteWS::installeer(FabriekT aFabriek)
+{
+    fabriek() = std::move(aFabriek);
+}
+
+std::unique_ptr<INGrenteWS> INGrenteWS::Create(const INGRenteAanvraagT &anAanvraag)
+{
+    return fabriek() ? fabriek()(anAanvraag) : nullptr;
+}
+
+bool INGrenteWS::inGebruik()
+{
+    return vlag().load() && bool(fabriek());
+}
+
+void INGrenteWS::zetInGebruik(bool aAan)
+{
+    vlag().store(aAan);
+}
+
+bool INGrenteWS::verbindingMislukt()
+{
+    if (MessageBoxEx(kVraagOpnieuw, QStringLiteral("Bevestiging"), MB_YESNO) == IDYES)
+        return true;
+    zetInGebruik(false);
+    return false;
+}

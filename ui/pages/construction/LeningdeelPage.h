@@ -1,0 +1,244 @@
+#pragma once
+
+// Page C.2 ("Leningdeel"): one loan part of the new mortgage. Its amounts in
+// box 1 and box 3, its term, its fixed-rate period and its rate, with the
+// lender's rate list and the product's rate texts beside it, and a few
+// lender blocks (staff conditions, ING loyalty bonus). The lender and the
+// loan product (the loan part's Arrangement) are chosen on the construction
+// overview; this page reads them. Each loan-part process shows it first.
+
+#include "ui/framework/controls/BaseForm.h"
+#include "ui/framework/view/ViewFramework.h"
+#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/pages/support/PageFormBuilder.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ConstructieVragenT;
+class HuidigeSituatieFieldT;
+class HypotheekBerekeningItemDataT;
+class HypotheekBlackboxT;
+class INGrenteWS;
+class LeningdeelDataT;
+class LeningdeelProductenT;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QTextBrowser;
+class WWWlinkControlAdapterT;
+struct INGRenteAanvraagT;
+struct RenteContextT;
+
+class TfrmLeningdeel : public TbaseForm
+{
+    Q_OBJECT
+public:
+    explicit TfrmLeningdeel(QWidget *aParent = nullptr);
+    const PageFormControlsT &Controls() const { return fControls; }
+    static const PageFormSpecT &Spec();
+
+    QPushButton *btnRestantBox1;
+    QPushButton *btnRestantBox3;
+    QPushButton *btnNettoLasten;
+    QPushButton *btnWURenteCalculator;
+    QWidget *pnlRentelijst;
+    QTabWidget *PageControl1;
+    QScrollArea *scrRenteTarieven;
+    // The rows of the rate list are placed on this widget inside the
+    // scroll box.
+    QWidget *scrRenteTarievenInhoud;
+    QTextBrowser *MemRenteTeksten;
+
+private:
+    PageFormControlsT fControls;
+};
+
+class LeningdeelViewPlaneT : public ViewPlaneT
+{
+public:
+    LeningdeelViewPlaneT();
+    TfrmLeningdeel &getForm() const { return *fForm; }
+
+    FloatControlAdapterT *edtBedragBox1;
+    FloatControlAdapterT *edtBedragBox3;
+    ActionControlAdapterT *btnRestantBox1;
+    ActionControlAdapterT *btnRestantBox3;
+    CaptionControlAdapterT *lblTotaalbedrag;
+    CaptionControlAdapterT *lblEWperc;
+    IntegerControlAdapterT *edtLooptijdInJaren;
+    IntegerControlAdapterT *edtLooptijdInMnd;
+    StringControlAdapterT *cmbxRentevastperiode;
+    FloatControlAdapterT *edtRente;
+    FloatControlAdapterT *edtRenteNa1rvp;
+    CaptionControlAdapterT *lblDuurRVPtekst;
+    FloatControlAdapterT *edtKorting;
+    ContainerControlAdapterT *pnlSpaarverzekering;
+    StringControlAdapterT *cmbxVerzRVP;
+    FloatControlAdapterT *edtVerzRente;
+    ActionControlAdapterT *btnNettoLasten;
+    ContainerControlAdapterT *pnlHypotheekOpties;
+    BooleanControlAdapterT *chkSNSBudgetBoete;
+    CaptionControlAdapterT *lblSNSBudgetboete;
+    CaptionControlAdapterT *lblSNSBudget1;
+    CaptionControlAdapterT *lblSNSBudget2;
+    CaptionControlAdapterT *lblSNSBudgetMelding;
+    ContainerControlAdapterT *grpbxSNSpersoneel;
+    BooleanControlAdapterT *chkbkSNSpersoneelCondities;
+    ContainerControlAdapterT *pnlNNProvisieInstelling;
+    EnumerationControlAdapterT *cmbbxNNProvisieInstelling;
+    FloatControlAdapterT *edtPercProvisieUitruil;
+    ContainerControlAdapterT *pnlProvisieUitruil;
+    BooleanControlAdapterT *chkbkProvisieKeuzeJN;
+    FloatControlAdapterT *edtUitruilAfsluitkostenPerc;
+    FloatControlAdapterT *edtUitruilLooptijd;
+    FloatControlAdapterT *edtWUUitruilRVPPerc;
+    FloatControlAdapterT *edtRenteInruilLooptijdPerc;
+    FloatControlAdapterT *edtWURenteInruilRVPPerc;
+    CaptionControlAdapterT *lblTotaalUitruilPerc;
+    CaptionControlAdapterT *lblTotaalRenteKortingPerc;
+    ActionControlAdapterT *btnWURenteCalculator;
+    ContainerControlAdapterT *grpbxASRpersoneel;
+    BooleanControlAdapterT *chkbkASRpersoneelClient;
+    BooleanControlAdapterT *chkbkASRpersoneelPartner;
+    CaptionControlAdapterT *lblASRkorting;
+    ContainerControlAdapterT *grpbxING;
+    FloatControlAdapterT *edtINGLoyaliteitsbonus;
+    StringControlAdapterT *memINGrente;
+    ContainerControlAdapterT *pnlRestschuld;
+    CaptionControlAdapterT *lblrestschuld;
+    ContainerControlAdapterT *PnlVerminderdInkomen;
+    CaptionControlAdapterT *lblVerminderdInkomen;
+    WWWlinkControlAdapterT *lblArgentaSpecialInfo;
+    StringControlAdapterT *memLeftInfo;
+    StringControlAdapterT *memRightInfo;
+    ScrollControlAdapterT *scrRenteTarieven;
+
+    // The help page behind lblArgentaSpecialInfo.
+    static const QString kHelpAdres;
+
+private:
+    TfrmLeningdeel *fForm;
+};
+
+// What the page asks outside itself; the program's defaults read the
+// process-wide product database and the installed ING client.
+struct LeningdeelPageServicesT
+{
+    LeningdeelProductenT *producten = nullptr;
+    // A new ING rate client, or none.
+    std::function<std::unique_ptr<INGrenteWS>(const INGRenteAanvraagT &)> ingClient;
+    // Whether the ING rate service may be used now.
+    std::function<bool()> ingInGebruik;
+};
+
+class LeningdeelPageControllerT : public WizardPageControllerT
+{
+public:
+    explicit LeningdeelPageControllerT(int aNummer, LeningdeelPageServicesT aServices = {});
+    ~LeningdeelPageControllerT() override;
+
+    int Nummer() const { return fNummer; }
+    LeningdeelViewPlaneT &Plane() { return static_cast<LeningdeelViewPlaneT &>(GetView().Plane()); }
+
+    // The construction that answers the last-loan-part question and the
+    // totals; none outside one (the calculation's figures are taken).
+    void SetConstructie(const ConstructieVragenT *aConstructie) { fConstructie = aConstructie; }
+
+    // Binds the loan part before the page is shown (the percentage is not
+    // used).
+    void SetData(LeningdeelDataT *aLeningdeel, HuidigeSituatieFieldT *aHuidigeSituatie,
+                 HypotheekBerekeningItemDataT *aBerekening, double aPercentage);
+    // Stores the page into the loan part and clears the modified flag.
+    void GetData();
+    // 0: controls to the loan part, 1: loan part to the controls.
+    void TransferData(int aRichting);
+    void Activate() override;
+    void Changed(ControlAdapterT *anAdapter) override;
+
+    // Fills the list and selects the first entry equal to the text (none
+    // when there is none).
+    static void SelecteerItem(StringControlAdapterT &aLijst, const QStringList &aItems, const QString &aTekst);
+
+    // Rebuilds the rate list and the period combo.
+    void VulRentetarieven();
+    double GetRentegarantieRente(const QString &aNaam);
+
+    // What the page worked out on entering.
+    double HypotheekTotaal() const { return fHypotheekTotaal; }
+    double PercentageEW() const { return fPercEW; }
+    double PercentageMW() const { return fPercMW; }
+    bool ToontMarktwaarde() const { return fToonMW; }
+    double HuidigeRente() const { return fHuidigeRente; }
+    int RVPMaanden() const { return fRVPMaanden; }
+    bool IsLaatsteLeningdeel() const { return fLaatste; }
+    QString PaginaNummer() const;
+    // The texts of the rate list's rows ("name" and "rate") and of its
+    // remark labels, as shown.
+    QStringList RentelijstTeksten() const;
+    // The HTML shown on "Rente informatie"; empty when the product has no
+    // rate texts.
+    const QString &RenteTekstHtml() const { return fRenteTekstHtml; }
+    INGrenteWS *INGClient() const { return fING.get(); }
+
+    static const QString kTitelBegin;
+    static const QString kOmschrijvingBegin;
+    static const QString kRestschuldOmschrijving;
+    static QString ProductNietGevonden(const QString &aCode);
+    static const QString kINGFoutBegin;
+    static const QString kINGFoutEinde;
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override;
+
+private:
+    bool isING() const;
+    bool ingService() const;
+    RenteContextT renteContext() const;
+    double hypotheekTotaalConstructie() const;
+    double bedragBox3Berekening() const;
+    void verbergBudgetOpties();
+    void toonRenteTeksten();
+    void toonINGFout(const QString &aFout);
+    QStringList periodeNamen();
+    void periodeGekozen(bool aStandaardGezet);
+    void duurTekst();
+    void toonTotaalEnPercentage();
+    void vulStandaardLooptijd();
+
+    int fNummer;
+    LeningdeelPageServicesT fServices;
+    const ConstructieVragenT *fConstructie = nullptr;
+    LeningdeelDataT *fLeningdeel = nullptr;
+    HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
+    HypotheekBerekeningItemDataT *fBerekening = nullptr;
+    std::shared_ptr<HypotheekBlackboxT> fProduct;
+    int fMaatschappij = 0;
+    double fHypotheekTotaal = 0;
+    bool fNHG = false;
+    double fPercEW = 0;
+    double fPercMW = 0;
+    bool fToonMW = false;
+    double fHuidigeRente = 0;
+    int fRVPMaanden = 0;
+    // 0 none, 1 guarantee, 2 policy, 3 NN policy.
+    int fVerzekeringModus = 0;
+    QString fVerzekeringLabel;
+    bool fASR = false;
+    bool fAMEV = false;
+    bool fRekenMetKorting = false;
+    double fPersoneelsrente = -1;
+    bool fLaatste = false;
+    bool fRestschuld = false;
+    int fMaxRestschuldLooptijd = -1;
+    bool fRenteOverride = false;
+    bool fRenteNa1Override = false;
+    bool fVerzRenteOverride = false;
+    bool fOpbouwen = false;
+    QString fRenteTekstHtml;
+    std::unique_ptr<INGrenteWS> fING;
+};
