@@ -146,7 +146,8 @@ TEST(ReaalCombiWs, TheServicesErrorsReachTheAdviser)
     EXPECT_EQ(m->bereken(7), 1);
     EXPECT_EQ(m->foutmelding, QStringLiteral("12 zonder voorvoegsel"));
 
-    dienst.antwoord = envelop(QString(), {QStringLiteral("sError=De maximale afsluitprovisie voor Overlijdensrisicoverzekering "
+    // The commission refusal comes with the answer document.
+    dienst.antwoord = envelop(QStringLiteral("<OVL_UIT/>"), {QStringLiteral("sError=De maximale afsluitprovisie voor Overlijdensrisicoverzekering "
                                                          "bedraagt 1500")});
     EXPECT_EQ(m->bereken(7), 1);
     EXPECT_TRUE(m->foutmelding.startsWith(QStringLiteral("Afsluitprovisie te hoog. Alleen netto mogelijk.")));
