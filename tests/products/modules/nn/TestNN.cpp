@@ -25,7 +25,7 @@ public:
         const QString script = fMap.leegBestand(aProgramma);
         QFile f(script);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\ncp \"$1\" \"$(dirname \"$0\")/verzoek.txt\"\n"
+        f.write("#!/bin/sh\ncp \"$1\" \"$(dirname \"$0\")/verzoek.txt\"\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/pad.txt\"\n"
                 "cat \"$(dirname \"$0\")/antwoord.txt\" > \"${1%.inv}.uit\"\n");
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -44,6 +44,12 @@ public:
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+    // The request file's path as the program got it.
+    QString verzoekPad() const
+    {
+        QFile f(fMap.map() + QStringLiteral("pad.txt"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
     }
     const ProgrammaMapT &map() const { return fMap; }
 
@@ -144,6 +150,20 @@ TEST(NNRisico, OnlyThePartnerInsuredFillsTheFirstInsuredsKeys)
     EXPECT_EQ(regel(r, QStringLiteral("7")), QStringLiteral("7:A;"));
     for (const char *geen : {"20", "21", "3630", "3632", "3634", "3659", "6", "8"})
         EXPECT_FALSE(sleutels(r).contains(QLatin1String(geen))) << geen;
+}
+
+TEST(NNRekenkern, TheExchangeFilesLiveInAPrivateFolderAndAreRemoved)
+{
+    NepProgrammaT programma(QStringLiteral("L76HB160.exe"));
+    auto m = risico();
+    ASSERT_EQ(m->bereken(22), 0) << m->foutmelding;
+    const QString pad = programma.verzoekPad();
+    ASSERT_TRUE(pad.endsWith(QLatin1String(".inv"))) << pad.toStdString();
+    // Not in the program folder, and gone with its answer after the run.
+    EXPECT_FALSE(pad.startsWith(programma.map().map())) << pad.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pad));
+    EXPECT_FALSE(QFileInfo::exists(pad.chopped(4) + QStringLiteral(".uit")));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(pad).absolutePath()));
 }
 
 TEST(NNControle, TheEndAgeOfTwoInsuredIsSeventyFive)
