@@ -10,6 +10,8 @@
 #include "products/modules/dela/DelaDlpWs.h"
 #include "products/modules/direktbank/Direktbank.h"
 #include "products/modules/florius/FloriusFamilie.h"
+#include "products/modules/nn/NNBase.h"
+#include "products/modules/reaal/ReaalBase.h"
 #include "products/modules/generic/GeneriekeFamilie.h"
 #include "products/modules/sns/SNS.h"
 #include "products/modules/woonfonds/Woonfonds.h"
@@ -32,5 +34,7 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerSNSFamilie,
         &registreerWoonfondsFamilie,
         &registreerArgentaFamilie,
+        &registreerReaalFamilie,
+        &registreerNNFamilie,
     });
 }

@@ -230,6 +230,14 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (292, 'Woonlife', 'Woonlife', '', 'WL', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (338, 'Dak Spaardoel', 'Dak Spaardoel', '', 'DS', 1);
+-- The insurers of the Reaal group's and NN's modules (BLG 18, Direktbank 22
+-- and Florius 196 are above).
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (1, 'REAAL BV', 'REAAL', '', 'RE', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (365, 'WoonLife', 'WoonLife', '', 'WO', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (242, 'Nationale Nederlanden', 'Nationale Nederlanden', '', 'NN', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
   VALUES (410, 'Noval Groep', 'Noval Groep', '', '', 'NOVAL', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
@@ -551,6 +559,27 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
   ('DELALDP', 'Dela LeefDoorPlan', 4, 341, 1),
   ('AEGGI', 'AEGON Garantie Inkomen', 10, 6, 1),
   ('AEGGK', 'AEGON Garantie Koopsom', 9, 6, 1);
+-- The Reaal group's products (its library, and the universal calculation
+-- service for the "RISIC" term lives) and NN's (its calculation programs).
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('REALAVRIJ', 'REAAL Aflossingsvrije Risicoverzekering', 4, 1, 1),
+  ('NIABP', 'BasisPolis', 1, 1, 1),
+  ('REALCMFT', 'REAAL Comfort (verouderd) Verzekering', 1, 1, 1),
+  ('REALDRGR', 'REAAL Doorgroei Verzekering', 1, 1, 1),
+  ('REALOPST', 'REAAL Opstap Verzekering', 1, 1, 1),
+  ('FLHV', 'Florius Hybrideverzekering', 1, 196, 1),
+  ('REALKVB', 'REAAL Kies Vrij Beleggingsverzekering 2.0', 1, 1, 1),
+  ('REALOHV', 'REAAL Opstap Hypotheekverzekering 2.0', 1, 1, 1),
+  ('REALRIS', 'REAAL Risicoverzekering (verouderd)', 4, 1, 1),
+  ('REALHYPRIS', 'REAAL Risicoverzekering', 4, 1, 1),
+  ('SNSRISPV', 'SNS  Overlijdensrisicoverzekering (Personeel)', 4, 1, 1),
+  ('SNSRISHPV', 'SNS Overlijdensrisicoverzekering hypotheek (Personeel)', 4, 1, 1),
+  ('DIBASP', 'Direktbank Spaarverzekering', 2, 22, 1),
+  ('BLGRIS', 'BLG Overlijdensrisicoverzekering', 4, 18, 1),
+  ('WLRISBR', 'Woonlife Risicoverzekering (bruto)', 4, 365, 1),
+  ('WLRISNET', 'Woonlife Risicoverzekering', 4, 365, 1),
+  ('NNRIS', 'NN risicoverzekering', 4, 242, 1),
+  ('NNLH', 'NN Leven Hypotheek', 1, 242, 1);
 
 -- Investment accounts.
 CREATE TABLE Beleggingrekening (
@@ -626,6 +655,17 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, hdnFondscode, IsSpaarFonds, 
 INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, hdnFondscode, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar,
     AanvangHistorie, Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG)
   VALUES ('KLF-SPAAR', 'KLBR', 'Kustlicht Spaarfonds', 'KLSPA', '0102 Kustlicht Spaarfonds', 1, 1, 0, 2010, 0, 1.8, 0.2, 0.2);
+-- Demonstration funds of the Reaal investment products (the demonstration
+-- library knows them by their codes).
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
+    Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('REALKVB-MIX', 'REALKVB', 'REAAL Mixfonds', 'RMIX', 0, 1, 1, 1996, 4, 5.1, 0.6, 0.5),
+  ('REALKVB-OBL', 'REALKVB', 'REAAL Obligatiefonds', 'ROBL', 0, 1, 1, 1996, 2, 3.0, 0.4, 0.35),
+  ('REALKVB-AAN', 'REALKVB', 'REAAL Aandelenfonds', 'RAAN', 0, 1, 1, 1996, 5, 6.2, 0.7, 0.6),
+  ('REALOHV-MIX', 'REALOHV', 'REAAL Mixfonds', 'RMIX', 0, 1, 1, 1996, 4, 5.1, 0.6, 0.5),
+  ('REALDRGR-MIX', 'REALDRGR', 'REAAL Mixfonds', 'RMIX', 0, 1, 1, 1996, 4, 5.1, 0.6, 0.5),
+  ('REALDRGR-OBL', 'REALDRGR', 'REAAL Obligatiefonds', 'ROBL', 0, 1, 1, 1996, 2, 3.0, 0.4, 0.35),
+  ('FLHV-MIX', 'FLHV', 'Florius Mixfonds', 'FMIX', 0, 1, 1, 1998, 4, 4.9, 0.6, 0.5);
 -- Demonstration funds of the Aegon investment products (the demonstration
 -- library knows them by these names).
 INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,

@@ -254,6 +254,40 @@ QString delaDlp(const XmlKnoopT &aBericht, bool aOntbrekend)
         + QStringLiteral("</POLISBLOK></PL69_OUT></DELA>");
 }
 
+// ----- Reaal term life
+
+QString reaalCombi(const XmlKnoopT &aBericht, bool aOntbrekend)
+{
+    const XmlKnoopT *algemeen = aBericht.kind(QStringLiteral("ALGEMEEN"));
+    const XmlKnoopT *verzekerden = aBericht.kind(QStringLiteral("VERZEKERDEN"));
+    if (!algemeen || !verzekerden || aOntbrekend)
+        return QStringLiteral("<OVL_UIT><RESULTAAT><PREMIES><ALGEMEEN/></PREMIES></RESULTAAT></OVL_UIT>");
+    const QDate start = datum(algemeen->waarde(QStringLiteral("INGANGSDATUM_VERZ")));
+    const QDate eind = datum(algemeen->waarde(QStringLiteral("EINDDATUM_VERZ")));
+    const int maanden = std::max(1, maandenTussen(start, eind));
+    const QString termijn = algemeen->waarde(QStringLiteral("BETAALTERMIJN"));
+    const int perJaar = termijn == QLatin1String("2") ? 4 : termijn == QLatin1String("1") ? 2 : termijn == QLatin1String("0") ? 1 : 12;
+    DekkingT d;
+    const int vorm = algemeen->geheel(QStringLiteral("RISICOVORM"));
+    d.verloop = vorm == 2 ? VerloopT::Lineair : vorm == 5 ? VerloopT::Annuitair : VerloopT::Gelijkblijvend;
+    d.rente = algemeen->getal(QStringLiteral("ANNUITEITPERC"));
+    d.maanden = maanden;
+    double jaar = 0;
+    for (const XmlKnoopT *v : verzekerden->alle(QStringLiteral("VERZEKERDE"))) {
+        PersoonT p;
+        p.leeftijd = leeftijd(datum(v->waarde(QStringLiteral("GEBOORTEDATUM"))), start);
+        p.vrouw = v->geheel(QStringLiteral("GESLACHT")) == 1;
+        p.roker = v->geheel(QStringLiteral("ROKER")) == 1;
+        DekkingT persoonlijk = d;
+        persoonlijk.bedrag = v->getal(QStringLiteral("RISICODEKKING/RISKAP_BEGIN"));
+        persoonlijk.eindbedrag = v->getal(QStringLiteral("RISICODEKKING/RISKAP_EIND"));
+        jaar += risicoJaarpremie(p, persoonlijk, maanden);
+    }
+    return QStringLiteral("<OVL_UIT><RESULTAAT><PREMIES><ALGEMEEN>") + element(QStringLiteral("PREMIE_LAAG"), bedrag(jaar / perJaar))
+        + element(QStringLiteral("EINDDATUM_PREMIE"), eind.isValid() ? eind.toString(QStringLiteral("yyyyMMdd")) : QString())
+        + QStringLiteral("</ALGEMEEN></PREMIES></RESULTAAT></OVL_UIT>");
+}
+
 // ----- Aegon annuities
 
 // The value of a payment of 1 a year, paid aTermijnen times a year during
@@ -381,6 +415,7 @@ QString voerUit(const QString &aCommand, const QString &anXmlInput, ScenarioT aS
         {"AANVRAAG_DELTA_LLOYD_BEREKEN_ORV", true, &deltaLloydOrv},
         {"AANVRAAG_DELTA_LLOYD_BEREKEN_HSV", true, &deltaLloydHsv},
         {"AANVRAAG_DELA_DLP", true, &delaDlp},
+        {"AANVRAAG_REAAL_COMBI", true, &reaalCombi},
     };
     for (const FunctieT &f : kFuncties)
         if (aCommand == QLatin1String(f.naam)) {

@@ -16,6 +16,8 @@
 //   AANVRAAG_DELTA_LLOYD_BEREKEN_HSV    the savings premium for the target
 //       capital, or the capital of the premium, and the yearly values
 //   AANVRAAG_DELA_DLP                   the premiums of the five terms
+//   AANVRAAG_REAAL_COMBI                the term-life premium per term
+//       ("PREMIE_LAAG") and the premium's end date
 //   AANVRAAG_AEGON_GKI                  the yearly payment of the purchase
 //       sum, or the purchase sum of the payment (a level annuity certain at
 //       3 % with the core's costs)

@@ -152,7 +152,10 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
                            QStringLiteral("BFR"), QStringLiteral("CHRP"), QStringLiteral("WFORV"),
                            QStringLiteral("AEGOVR_OUD"),
                            QStringLiteral("AEGOVR"), QStringLiteral("AEGOVRWS"), QStringLiteral("DLORVWS"),
-                           QStringLiteral("DELALDP")}));
+                           QStringLiteral("DELALDP"), QStringLiteral("REALAVRIJ"), QStringLiteral("REALRIS"),
+                           QStringLiteral("REALHYPRIS"), QStringLiteral("SNSRISPV"), QStringLiteral("SNSRISHPV"),
+                           QStringLiteral("BLGRIS"), QStringLiteral("WLRISBR"), QStringLiteral("WLRISNET"),
+                           QStringLiteral("NNRIS")}));
     EXPECT_EQ(fController.GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
@@ -202,14 +205,17 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
     QList<int> insurers;
     for (const auto &item : controller.GetLijst(7))
         insurers << item.id;
-    EXPECT_EQ(insurers, (QList<int>{6, 17, 18, 22, 86, 128, 167, 182, 196, 219, 259, 292, 338, 341, 356, 401}));
+    EXPECT_EQ(insurers, (QList<int>{1, 6, 17, 18, 22, 86, 128, 167, 182, 196, 219, 242, 259, 292, 338, 341, 356, 365, 401}));
     // PLRIS's insurer is off; the general term-life products stay.
     EXPECT_EQ(controller.GetVerzekeringCodes(4),
               (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"), QStringLiteral("FLRR"),
                            QStringLiteral("FLRRN"), QStringLiteral("FLRR2L"), QStringLiteral("BFR"),
                            QStringLiteral("CHRP"), QStringLiteral("WFORV"), QStringLiteral("AEGOVR_OUD"),
                            QStringLiteral("AEGOVR"),
-                           QStringLiteral("AEGOVRWS"), QStringLiteral("DLORVWS"), QStringLiteral("DELALDP")}));
+                           QStringLiteral("AEGOVRWS"), QStringLiteral("DLORVWS"), QStringLiteral("DELALDP"), QStringLiteral("REALAVRIJ"), QStringLiteral("REALRIS"),
+                           QStringLiteral("REALHYPRIS"), QStringLiteral("SNSRISPV"), QStringLiteral("SNSRISHPV"),
+                           QStringLiteral("BLGRIS"), QStringLiteral("WLRISBR"), QStringLiteral("WLRISNET"),
+                           QStringLiteral("NNRIS")}));
 }
 
 TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)

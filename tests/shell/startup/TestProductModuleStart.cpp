@@ -3,6 +3,8 @@
 
 #include "products/contract/VerzekeringBlackbox.h"
 #include "core/base/Dates.h"
+#include "exchange/uws/KPRRequest.h"
+#include "exchange/uws/UniversalWebservice.h"
 #include "products/controller/MijDB.h"
 #include "shell/startup/ProductModuleStart.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
@@ -92,4 +94,66 @@ TEST(ProductModuleStart, TheModulesTextsGoToTheMessageDialog)
     EXPECT_EQ(r[1].caption, ApplicationTitle());
     EXPECT_EQ(r[1].flags, MB_OK | MB_ICONINFORMATION);
     EXPECT_EQ(r[2].flags, MB_OK | MB_ICONWARNING);
+}
+
+TEST(ProductModuleStart, TheReaalAndNNProductsAreOfferedAndCompute)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    const QStringList risico = controller->GetVerzekeringCodes(4);
+    for (const char *code : {"REALAVRIJ", "REALRIS", "REALHYPRIS", "SNSRISPV", "SNSRISHPV", "BLGRIS", "WLRISBR", "WLRISNET",
+                             "NNRIS"})
+        EXPECT_TRUE(risico.contains(QString::fromLatin1(code))) << code;
+    const QStringList kapitaal = controller->GetVerzekeringCodes(1);
+    for (const char *code : {"NIABP", "REALCMFT", "REALDRGR", "REALOPST", "FLHV", "REALKVB", "REALOHV", "NNLH"})
+        EXPECT_TRUE(kapitaal.contains(QString::fromLatin1(code))) << code;
+    EXPECT_TRUE(controller->GetVerzekeringCodes(2).contains(QStringLiteral("DIBASP")));
+    EXPECT_EQ(controller->GetMaatschappijNaam(242), QStringLiteral("Nationale Nederlanden"));
+
+    // The REAAL term life, created as the term-life page creates it, prices
+    // through the universal calculation service (a fake here).
+    QStringList functies;
+    ScopedKPRUitvoerderT dienst([&](const IKPRRequest &aRequest) {
+        functies << aRequest.ServiceFunctie();
+        return TKPRResultaat(true, QStringLiteral("Succes!"),
+                             QStringLiteral("<UWSAntwoord><UWSResult><OVL_UIT><RESULTAAT><PREMIES><ALGEMEEN>"
+                                            "<PREMIE_LAAG>18.40</PREMIE_LAAG><EINDDATUM_PREMIE>20460101</EINDDATUM_PREMIE>"
+                                            "</ALGEMEEN></PREMIES></RESULTAAT></OVL_UIT></UWSResult><Errors>"
+                                            "<ErrorCount>0</ErrorCount></Errors></UWSAntwoord>"));
+    });
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto reaal = controller->CreateVerzekeringBlackbox(QStringLiteral("REALHYPRIS"));
+    ASSERT_TRUE(reaal);
+    EXPECT_EQ(reaal->info().infoRisicoDekkingen,
+              (QStringList{QStringLiteral("Gelijkblijvend"), QStringLiteral("Annuitair dalend"),
+                           QStringLiteral("Lineair dalend tot nul")}));
+    reaal->set(&InvoerT::invoerClientVerzekerd, true);
+    reaal->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+    reaal->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    reaal->set(&InvoerT::invoerClientBedrag, 150000.0);
+    reaal->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    reaal->set(&InvoerT::invoerMaandenLooptijd, 240);
+    ASSERT_EQ(reaal->bereken(7), 0) << reaal->foutmelding.toStdString();
+    EXPECT_DOUBLE_EQ(reaal->uitvoer().uitvoerPremie, 18.40);
+    EXPECT_EQ(functies, QStringList{QStringLiteral("AANVRAAG_REAAL_COMBI")});
+
+    // The NN term life refuses before its program runs when the inputs do
+    // not pass its checks.
+    const auto nn = controller->CreateVerzekeringBlackbox(QStringLiteral("NNRIS"));
+    ASSERT_TRUE(nn);
+    nn->set(&InvoerT::invoerClientVerzekerd, true);
+    nn->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1976));
+    nn->set(&InvoerT::invoerPartnerVerzekerd, true);
+    nn->set(&InvoerT::invoerGeboorteDatumPartner, MakeDate(1, 1, 1975));
+    for (auto veld : {&InvoerT::invoerLengteClient, &InvoerT::invoerLengtePartner})
+        nn->set(veld, 175);
+    for (auto veld : {&InvoerT::invoerGewichtClient, &InvoerT::invoerGewichtPartner})
+        nn->set(veld, 70);
+    for (auto veld : {&InvoerT::invoerClientBedrag, &InvoerT::invoerPartnerBedrag})
+        nn->set(veld, 100000.0);
+    nn->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    nn->set(&InvoerT::invoerMaandenLooptijd, 300);
+    EXPECT_EQ(nn->bereken(22), 1);
+    EXPECT_EQ(nn->foutmelding, QStringLiteral("De maximale eindleeftijd is 75 jaar."));
 }
