@@ -10,6 +10,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelKantoor.h"
+#include "persistence/BDEObjectStorage.h"
 #include "shell/browse/IntermediaryPrintout.h"
 #include "shell/open/AanvraagToewijzen.h"
 #include "ui/framework/controls/Hourglass.h"

@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QTableView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
