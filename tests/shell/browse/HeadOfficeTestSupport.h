@@ -15,6 +15,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelKantoor.h"
 #include "persistence/databases/HypotheekDatabase.h"
+#include "persistence/databases/KantoorDatabase.h"
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "tests/persistence/databases/TestHypotheekSupport.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
@@ -165,6 +166,7 @@ protected:
         if (IsSkipped())
             return;
         HypotheekDatabaseT::registerClasses();
+        KantoorDatabaseT::registerClasses();
         fDb = std::make_unique<HypotheekDatabaseT>(profiel(QStringLiteral("HypDatabase")),
                                                    mappingTekst(QStringLiteral("hypdb")));
         fDb->store().queryCache().setReportFolder(QString());

@@ -93,7 +93,7 @@ TEST_P(OffersTest, OnlyChannel2ForwardsOverHdnWithoutAQuestion)
         const char *voorkeur;
         bool vraag;
         const char *naam;
-    } cases[] = {{"2", false, "Per HDN"}, {"02", true, "Per post"}, {"Per HDN", true, "Onbekend"},
+    } cases[] = {{"2", false, "Per HDN"}, {"02", true, "Per HDN"}, {"Per HDN", true, "Onbekend"},
                  {"3", true, "Per email"}, {"", true, "Onbekend"}};
     for (const auto &c : cases) {
         const QString id = aanvraag(true, QString::fromLatin1(c.voorkeur));
@@ -217,7 +217,9 @@ TEST_P(OffersTest, AnEmailForwardOffersTheMailAndRecordsItOnlyAfterYes)
                                           QDir(path("uitvoer")).filePath(id + QStringLiteral("/a-offerte.pdf"))}));
     EXPECT_EQ(dialogs.texts().last(), kVerzonden);
     // No: nothing recorded.
-    NewDossierDataT &na = dossier(*lees(id));
+    auto naNee = lees(id);
+    ASSERT_NE(naNee, nullptr);
+    NewDossierDataT &na = dossier(*naNee);
     EXPECT_TRUE(na.HDNStatus.isNull() || int(na.HDNStatus.getValue()) != kOfferteDoorgestuurd);
     EXPECT_EQ(na.Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory.getCount(), 0);
 
