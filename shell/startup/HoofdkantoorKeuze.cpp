@@ -124,8 +124,12 @@ void ShowHoofdkantoorKeuze(QWidget *aParent)
     dialoog.onSave = [](const QString &aKeuze) {
         KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
         KantoorDataT *kantoor = database ? database->getKantoor() : nullptr;
-        if (!kantoor)
+        if (!kantoor) {
+            // Nothing to keep the choice in: said, not passed over in silence.
+            MessageBoxEx(QStringLiteral("De keuze kon niet worden opgeslagen: er zijn geen kantoorgegevens."),
+                         QStringLiteral("Fout"), MB_OK | MB_ICONERROR);
             return;
+        }
         try {
             kantoor->HoofdkantorenKeuze.setValue(aKeuze);
             database->saveKantoor();

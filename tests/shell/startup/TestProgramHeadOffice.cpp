@@ -59,6 +59,8 @@ TEST(ProgramHeadOffice, TheChoiceOfHeadOfficesOpensFromItsMenuAndIsKeptInTheOffi
     EXPECT_TRUE(menu->isVisible());
     EXPECT_TRUE(menu->isEnabled());
 
+    // The office record the choice is kept in.
+    ASSERT_NE(KantoorDatabaseT::getInstance()->getKantoorData(), nullptr);
     QStringList namen;
     {
         ScopedFormRunnerT runner([&](QDialog &aForm) {
