@@ -65,6 +65,13 @@ QString meldingTekst(const QString &anInfo)
 
 } // namespace
 
+std::optional<QString> HKTPHandlerT::AskHistory(const QString &anAction) const
+{
+    if (!fVraag)
+        return std::nullopt;
+    return fVraag(anAction, kBegeleidendeInformatie);
+}
+
 BaseHistoryDataT &HKTPHandlerT::NewHistoryItem(HKTPDataT &aDossier, bool aHoofdkantoor)
 {
     const QString naam = aHoofdkantoor ? QStringLiteral("HistoryHK") : QStringLiteral("HistoryTP");

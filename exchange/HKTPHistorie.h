@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class BaseHistoryDataT;
 class HKTPDataT;
@@ -39,8 +40,17 @@ public:
 
     // Writes the store; raises on failure.
     using OpslaanT = std::function<void()>;
+    // Asks the adviser the accompanying information of an action (the
+    // window's caption), starting from aPrompt; none when he cancelled.
+    using InformatieVraagT = std::function<std::optional<QString>(const QString &anAction, const QString &aPrompt)>;
 
+    explicit HKTPHandlerT(InformatieVraagT aVraag = {}) : fVraag(std::move(aVraag)) {}
     virtual ~HKTPHandlerT() = default;
+
+    // The accompanying information of anAction, asked with the prompt
+    // kBegeleidendeInformatie; none when cancelled or when this handler has
+    // nobody to ask.
+    std::optional<QString> AskHistory(const QString &anAction) const;
 
     // A new item at the end of the side's history list (HistoryHK or
     // HistoryTP). Raises when the calculation keeps no history.
@@ -54,4 +64,7 @@ public:
     // is given (after the item is complete), else the caller saves.
     void AddHistory(HKTPDataT &aDossier, const QString &aInfo, int aMelding, TDateTime aDatum,
                     bool aHoofdkantoor, bool aSnapshot, const OpslaanT &aOpslaan = {}) const;
+
+private:
+    InformatieVraagT fVraag;
 };

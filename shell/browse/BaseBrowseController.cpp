@@ -86,6 +86,7 @@ BaseBrowseControllerT::BaseBrowseControllerT(BrowseServicesT aServices, QObject 
     connect(fForm->pageController(), &QTabWidget::currentChanged, this, [this] { updateActionState(); });
     fColumns->setView(kViewAlgemeen);
     buildMenus();
+    showRoleMenus(kViewAlgemeen);
 
     fForm->statusPanel(3)->setText(fServices.userName);
     fForm->dossierStatusPanel(3)->setText(fServices.userName);
@@ -108,6 +109,14 @@ BaseBrowseControllerT::BaseBrowseControllerT(BrowseServicesT aServices, QObject 
 BaseBrowseControllerT::~BaseBrowseControllerT()
 {
     fRefreshTimer.stop();
+    // The poll thread must not report to a window that is gone.
+    if (fPolling)
+        if (BaseHKTPTussenpersoonHandlerT *handler = getTussenpersoonHandler())
+            try {
+                handler->StopPeriodicCheck();
+            } catch (...) {
+                TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("BaseBrowseControllerT.destroy"));
+            }
     if (fForm) {
         fForm->onClose = nullptr;
         delete fForm.data();
@@ -168,6 +177,7 @@ void BaseBrowseControllerT::buildMenus()
     });
     if (fServices.officeQueryToLines)
         registerCommand(BrowseCommandT::ExportUsersCsv, [this] { exportUsersCsv(); });
+    registerHeadOfficeCommands();
 
     const BrowseEnvironmentT &environment = fServices.environment;
     wireItems(BrowseWiring());
@@ -215,6 +225,7 @@ void BaseBrowseControllerT::show()
     if (fServices.registerTopLevel)
         fServices.registerTopLevel(this);
     fForm->show();
+    showHeadOfficeMessages();
     showIntroduction();
 }
 
@@ -350,6 +361,8 @@ void BaseBrowseControllerT::checkHeadOfficeStatus()
 void BaseBrowseControllerT::fillWatchList()
 {
     TussenpersoonWatchListT *watch = fServices.watchList;
+    if (BaseHKTPTussenpersoonHandlerT *handler = getTussenpersoonHandler())
+        watch = handler;
     if (!watch || fColumns->view() != kViewTussenpersoon)
         return;
     try {
@@ -548,12 +561,6 @@ void BaseBrowseControllerT::showColumnSettings()
         fColumns->applyColumnSettings(dialog.rows());
 }
 
-void BaseBrowseControllerT::switchView(int aView)
-{
-    fColumns->setView(aView);
-    fForm->pageController()->setTabIcon(0, GlyphIcon(QStringLiteral("view"), 16));
-}
-
 void BaseBrowseControllerT::cellClicked(int aRow, int aColumnNumber)
 {
     const BrowseRowT *row = fModel->rowAt(aRow);
@@ -562,6 +569,11 @@ void BaseBrowseControllerT::cellClicked(int aRow, int aColumnNumber)
     const QModelIndex index = fModel->index(aRow, fColumns->indexOfColumn(aColumnNumber));
     const QString text = fModel->data(index, Qt::UserRole).toString();
     switch (aColumnNumber) {
+    case 10:
+        // The documents of the intermediary, in the head-office view.
+        if (text == QLatin1String("1") && fColumns->view() == kViewHoofdkantoor)
+            runCommand(BrowseCommandT::DocumentsFromIntermediary);
+        break;
     case 9:
         if (!text.isEmpty())
             MessageBoxEx(QStringLiteral("Meegezonden informatie van de tussenpersoon: ") + text, QStringLiteral("Melding"), MB_OK);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "exchange/ExchangeFile.h"
+#include "exchange/HKTPHandlers.h"
+#include "exchange/HKTPHistorie.h"
 #include "shell/browse/BrowseColumnHandler.h"
 #include "shell/browse/BrowseForm.h"
 #include "shell/browse/BrowseMenus.h"
@@ -16,18 +18,7 @@
 #include <map>
 #include <memory>
 
-// The part of the intermediary side of the head-office exchange the list
-// works with: the rows its poll thread follows. The list starts a new watch
-// list at every reading in the intermediary view and hands over the
-// identifier of every row whose statuses need watching.
-class TussenpersoonWatchListT
-{
-public:
-    virtual ~TussenpersoonWatchListT() = default;
-    virtual void BeginWatchList() = 0;
-    virtual bool NeedsWatching(int aHKStatusTP, int aTPStatusTP) = 0;
-    virtual void WatchRow(const QString &anIdentifier) = 0;
-};
+class KantoorDataT;
 
 // What the browse window needs from outside, each replaceable in tests.
 struct BrowseServicesT
@@ -54,8 +45,19 @@ struct BrowseServicesT
     std::function<void()> releaseSettingsObjects;
     // The warning sound of a newer head-office status (QApplication::beep when empty).
     std::function<void()> beep;
-    // The intermediary handler's watch list; none: nothing is watched. Not owned.
+    // A watch list of its own (the list's tests); the intermediary side,
+    // when there is one, is the watch list. Not owned.
     TussenpersoonWatchListT *watchList = nullptr;
+    // The two sides of the head-office exchange and its management
+    // information (not owned); without a side its items stay disabled.
+    BaseHKTPTussenpersoonHandlerT *tussenpersoon = nullptr;
+    BaseHKTPHoofdkantoorHandlerT *hoofdkantoor = nullptr;
+    HKTPManagementInfoT *managementInfo = nullptr;
+    // The office record: its users, intermediaries and their groups; none
+    // when there is none.
+    std::function<KantoorDataT *()> kantoor;
+    // Asks the accompanying information of an action (the snapshot).
+    HKTPHandlerT::InformatieVraagT askInformation;
     // The file questions of export and import.
     ExchangeFileQuestionsT exchangeQuestions;
     // The help desk: the e-mail address of the logged-in user's record, and
@@ -93,6 +95,37 @@ inline constexpr int kMaxDropNaam = 260;
 // commands (registerCommand) and window parts; every item of the menus whose
 // command nobody registered stays visible but disabled.
 class BDEObjectTreeStorageT;
+class HistoryArrayFieldT;
+class HKTPDataT;
+class NewDossierHistoryDataT;
+class QPrinter;
+
+namespace HeadOfficeTeksten {
+inline const QString kMededeling = QStringLiteral("Mededeling");
+inline const QString kHoofdkantoorFout = QStringLiteral("Het hoofdkantoor retourneert de volgende foutmelding: ");
+inline const QString kAlleenAcceptant = QStringLiteral("Deze actie is alleen mogelijk voor de acceptant (");
+inline const QString kGeenAcceptant =
+    QStringLiteral("Deze actie is alleen mogelijk indien er een acceptant is toegewezen.");
+inline const QString kBeheerder = QStringLiteral("Voor deze actie zijn beheerdersrechten vereist.");
+inline const QString kNietVanTussenpersoon = QStringLiteral(
+    "Aanvraag is niet afkomstig van een tussenpersoon, en kan derhalve niet aan een acceptant worden toegewezen.");
+inline const QString kAcceptantToegewezen = QStringLiteral("Acceptant toegewezen");
+inline const QString kGeenBegeleidendeInformatie = QStringLiteral("Geen begeleidende informatie gevonden.");
+inline const QString kBegeleidendeInformatie =
+    QStringLiteral("Meegestuurde begeleidende informatie bij laatste statuswijziging: ");
+inline const QString kEerstAcceptant = QStringLiteral("Er moet eerst een acceptant worden geselecteerd.");
+inline const QString kInkoopcombinatie = QStringLiteral(
+    "U heeft bij deze hypotheekberekening op het HDN verzenden scherm de optie verzenden naar inkoopcombinaties "
+    "aangevinkt.\r\nAlvorens het offertetraject te kunnen gebruiken dien u deze optie uit te zetten.");
+inline const QString kReedsGeopend = QStringLiteral(
+    "De aanvraag is reeds geopend, er kunnen derhalve geen statuswijzigingen worden doorgevoerd.");
+inline const QString kGeenDocumenten =
+    QStringLiteral("Er zijn geen documenten op het hoofdkantoor aanwezig voor deze aanvraag.");
+inline const QString kDocumentenVoor = QStringLiteral("Documenten op het hoofdkantoor voor deze aanvraag zijn: \r\n\r\n");
+inline const QString kDocumentenVraag = QStringLiteral("Wilt u deze documenten ophalen?");
+inline const QString kMaakSnapshot = QStringLiteral("Maak Snapshot");
+inline const QString kAutoPollFlag = QStringLiteral("AutoPollFlag");
+} // namespace HeadOfficeTeksten
 
 class BaseBrowseControllerT : public QObject
 {
@@ -153,6 +186,8 @@ public:
     void showFilterDialog();
     void clearAllFilters();
     void showColumnSettings();
+    // 0 general, 1 head office, 2 intermediary: the list moves to its tab,
+    // the columns to the view's set, and only that role's menu shows.
     void switchView(int aView);
     void exportUsersCsv();
     // A left click on a cell of the grid.
@@ -172,6 +207,33 @@ public:
     // The body of the help desk's mail.
     static QString helpdeskBody(const QString &aDescription);
 
+    // ---- the head office and its intermediaries ----
+    // The handlers (the specialised controller may supply its own).
+    virtual BaseHKTPTussenpersoonHandlerT *getTussenpersoonHandler() { return fServices.tussenpersoon; }
+    virtual BaseHKTPHoofdkantoorHandlerT *getHoofdkantoorHandler() { return fServices.hoofdkantoor; }
+    // Only the acceptant of the selected application (any case) passes;
+    // anyone else is told why not.
+    bool checkAcceptant(const HKTPDataT &anApplication);
+    // "Wijs aanvraag toe aan acceptant...": administrators only, for an
+    // application that came from an intermediary; written under the
+    // calculation's lock, which is released however it ends.
+    void assignAcceptant();
+    void showAccompanyingInfo();
+    void offerProcess();
+    void fetchDocuments();
+    void makeSnapshot();
+    // The history dialog of HistoryHK (true) or HistoryTP (false).
+    void showHistory(bool aHoofdkantoor);
+    // Prints on aPrinter, or on the system's printer when none is given.
+    void printIntermediaryInfo(QPrinter *aPrinter = nullptr);
+    bool readAutoPollFlag();
+    void writeAutoPollFlag(bool aValue);
+    // Flips "Check Hoofdkantoor (Periodiek)", keeps "AutoPollFlag" equal to
+    // it and applies it.
+    void togglePeriodicPolling();
+    void setPeriodicPolling(bool anOn);
+    bool isPolling() const { return fPolling; }
+
     // The statement of the users' export: every column of the users and
     // their office except the passwords.
     static QString usersExportStatement();
@@ -179,6 +241,22 @@ public:
     static QStringList withoutSecretColumns(const QStringList &aLines);
 
 protected:
+    // A row's whole calculation tree (aFlags 1: also while another user
+    // holds it); none when it cannot be read. This window reads none.
+    virtual std::unique_ptr<BDEObjectTreeStorageT> loadStorage(int anObjectId, int aFlags);
+    // Reads a row's calculation under its lock for the user and runs aStep
+    // on it (the step stores it); the lock is released on every path. False
+    // when the lock was refused (the refusal has been shown).
+    virtual bool editLocked(int anObjectId, const std::function<void(BDEObjectTreeStorageT &)> &aStep);
+    // The comparison of two snapshots of a calculation's history; none
+    // leaves "Toon verschillen" disabled.
+    virtual std::function<void(NewDossierHistoryDataT &, NewDossierHistoryDataT &)>
+    historyComparison(BDEObjectTreeStorageT &aStorage);
+    // The selected row's tree under the busy cursor; none when no row is
+    // selected or it cannot be read.
+    std::unique_ptr<BDEObjectTreeStorageT> selectedTree(int aFlags = 0);
+    // The head-office side's messages, once when the window first shows.
+    void showHeadOfficeMessages();
     virtual std::unique_ptr<BaseColumnHandlerT> createColumnHandler();
     // Stores a copy of a row's calculation; aNewKey gets the copy's key.
     virtual void copyCalculation(int anObjectId, QString &aNewKey);
@@ -211,6 +289,17 @@ private:
     void fillWatchList();
     void setEnabledIfCommand(QAction *anAction, BrowseCommandT aCommand, bool anEnabled);
     static void markNotBuilt(QAction *anAction, bool aNotBuilt);
+    // The role menus' commands (only those whose side is there).
+    void registerHeadOfficeCommands();
+    // A command of a role menu. Full: an intermediary's own text shows as it
+    // is, any other failure as the head office's; plain: every failure's
+    // text as it is. Both under the busy cursor, then the refresh when asked.
+    enum class FrameT { Full, Plain };
+    void runFramed(FrameT aFrame, bool aRefresh, const std::function<void()> &aStep);
+    // A head-office report on the selected application: only its acceptant.
+    void headOfficeReport(const std::function<void(BaseHKTPHoofdkantoorHandlerT &, BDEObjectTreeStorageT &)> &aStep);
+    void showRoleMenus(int aView);
+    QStringList filteredKeys();
 
     BrowseServicesT fServices;
     QPointer<TbrowseForm> fForm;
@@ -219,4 +308,7 @@ private:
     QTimer fRefreshTimer;
     std::map<BrowseCommandT, std::function<void()>> fCommands;
     TDateTime fNewestStatusDate = 0;
+    bool fPolling = false;
+    bool fSwitching = false;
+    bool fMessagesShown = false;
 };

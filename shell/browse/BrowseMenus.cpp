@@ -22,6 +22,8 @@ const QString kKrediet = QStringLiteral("Krediet verstrekking");
 const QString kBesparen = QStringLiteral("Besparen");
 const QString kDocumenten = QStringLiteral("&Documenten");
 const QString kPlanner = QStringLiteral("&Planner");
+const QString kHKTPHoofdkantoor = QStringLiteral("HKTP Hoofdkantoor");
+const QString kHKTPTussenpersoon = QStringLiteral("HKTP Tussenpersoon");
 
 void addMenu(QList<BrowseLayoutItemT> &aList, const QString &aMenu, const QStringList &aCaptions,
              const QString &aParent = {})
@@ -123,6 +125,23 @@ QList<BrowseLayoutItemT> buildLayout()
             {QStringLiteral("&Info"), QStringLiteral("Support"), QStringLiteral("-"),
              QStringLiteral("&Berekening naar helpdesk"), QStringLiteral("Remote Support"), QStringLiteral("-"),
              QStringLiteral("SNS management"), QStringLiteral("-"), QStringLiteral("Release notes")});
+    addMenu(list, kHKTPHoofdkantoor,
+            {QStringLiteral("Meld Offerte gereed..."), QStringLiteral("Meld Afwijzen..."),
+             QStringLiteral("Meld Aanvraag Aangepast..."), QStringLiteral("-"),
+             QStringLiteral("Documenten naar Tussenpersoon..."), QStringLiteral("Documenten van Tussenpersoon..."),
+             QStringLiteral("Documentenverkenner"), QStringLiteral("-"),
+             QStringLiteral("Wijs aanvraag toe aan acceptant..."), QStringLiteral("-"), QStringLiteral("Toon Historie"),
+             QStringLiteral("Toon Management Informatie"), QStringLiteral("Toon Begeleidende Informatie"),
+             QStringLiteral("-"), QStringLiteral("Print TP aanvraaginformatie")});
+    addMenu(list, kHKTPTussenpersoon,
+            {QStringLiteral("Offerte Traject..."), QStringLiteral("Offerte Traject Historie"),
+             QStringLiteral("Aanvraag afgehandeld"), QStringLiteral("-"), QStringLiteral("Documenten naar Hoofdkantoor..."),
+             QStringLiteral("Documenten van Hoofdkantoor..."), QStringLiteral("Documentenverkenner"), QStringLiteral("-"),
+             QStringLiteral("Check Hoofdkantoor (Eenmalig)"), QStringLiteral("Check Hoofdkantoor (Periodiek)"),
+             QStringLiteral("Mededelingen van het hoofdkantoor"), QStringLiteral("-"),
+             QStringLiteral("Totaal Overzicht Aanvragen "), QStringLiteral("-"),
+             QStringLiteral("Maak snapshot van gegevens..."), QStringLiteral("Toon Verschil met vorige snapshot"),
+             QStringLiteral("Voor De Ontwikkelaar")});
     addMenu(list, kArchiveren,
             {QStringLiteral("Archiveren ...."), QStringLiteral("Geselecteerde aanvraag archiveren "), QStringLiteral("-"),
              QStringLiteral("Aanvragen terugzetten uit archief")});
@@ -226,6 +245,30 @@ QList<BrowseWiringT> buildWiring()
         {pp, QStringLiteral("Reset Scenario Instellingen"), C::ResetScenarioSettings},
         {pp, QStringLiteral("Klant onderzoek"), C::None, V::Hidden},
         {tb, QStringLiteral("Klant Tevredenheids Onderzoek"), C::None, V::Hidden},
+        {kHKTPHoofdkantoor, QStringLiteral("Meld Offerte gereed..."), C::MeldOfferteGereed},
+        {kHKTPHoofdkantoor, QStringLiteral("Meld Afwijzen..."), C::MeldAfgewezen},
+        {kHKTPHoofdkantoor, QStringLiteral("Meld Aanvraag Aangepast..."), C::MeldAangepast},
+        {kHKTPHoofdkantoor, QStringLiteral("Documenten naar Tussenpersoon..."), C::DocumentsToIntermediary},
+        {kHKTPHoofdkantoor, QStringLiteral("Documenten van Tussenpersoon..."), C::DocumentsFromIntermediary},
+        {kHKTPHoofdkantoor, QStringLiteral("Documentenverkenner"), C::ShowDocumentFolder},
+        {kHKTPHoofdkantoor, QStringLiteral("Wijs aanvraag toe aan acceptant..."), C::AssignAcceptant},
+        {kHKTPHoofdkantoor, QStringLiteral("Toon Historie"), C::ShowHistoryHK},
+        {kHKTPHoofdkantoor, QStringLiteral("Toon Management Informatie"), C::ManagementInfo},
+        {kHKTPHoofdkantoor, QStringLiteral("Toon Begeleidende Informatie"), C::ShowAccompanyingInfo},
+        {kHKTPHoofdkantoor, QStringLiteral("Print TP aanvraaginformatie"), C::PrintIntermediaryInfo},
+        {kHKTPTussenpersoon, QStringLiteral("Offerte Traject..."), C::OfferProcess},
+        {kHKTPTussenpersoon, QStringLiteral("Offerte Traject Historie"), C::ShowHistoryTP},
+        {kHKTPTussenpersoon, QStringLiteral("Aanvraag afgehandeld"), C::SetHandled},
+        {kHKTPTussenpersoon, QStringLiteral("Documenten naar Hoofdkantoor..."), C::DocumentsToHeadOffice},
+        {kHKTPTussenpersoon, QStringLiteral("Documenten van Hoofdkantoor..."), C::DocumentsFromHeadOffice},
+        {kHKTPTussenpersoon, QStringLiteral("Documentenverkenner"), C::ShowDocumentFolder},
+        {kHKTPTussenpersoon, QStringLiteral("Check Hoofdkantoor (Eenmalig)"), C::CheckHeadOfficeOnce},
+        {kHKTPTussenpersoon, QStringLiteral("Check Hoofdkantoor (Periodiek)"), C::CheckHeadOfficePeriodic},
+        {kHKTPTussenpersoon, QStringLiteral("Mededelingen van het hoofdkantoor"), C::HeadOfficeMessages},
+        {kHKTPTussenpersoon, QStringLiteral("Totaal Overzicht Aanvragen "), C::TotalOverview},
+        {kHKTPTussenpersoon, QStringLiteral("Maak snapshot van gegevens..."), C::MakeSnapshot},
+        {kHKTPTussenpersoon, QStringLiteral("Toon Verschil met vorige snapshot"), C::ShowSnapshotDifferences},
+        {kHKTPTussenpersoon, QStringLiteral("Voor De Ontwikkelaar"), C::None, V::Hidden},
     };
 }
 
@@ -321,8 +364,8 @@ const QStringList &BrowseTopMenus()
                                    QStringLiteral("Besparen"),
                                    QStringLiteral("&Documenten"),
                                    kInfo,
-                                   QStringLiteral("HKTP Hoofdkantoor"),
-                                   QStringLiteral("HKTP Tussenpersoon"),
+                                   kHKTPHoofdkantoor,
+                                   kHKTPTussenpersoon,
                                    kArchiveren,
                                    kZavevavi,
                                    QStringLiteral("&Planner")};

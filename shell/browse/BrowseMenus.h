@@ -26,6 +26,12 @@ enum class BrowseCommandT {
     DepositCalculator, NewDossier, Rates, PremiumComparer, MonthlyCosts, NonLifePremium, NonLifeBrowser,
     FuneralInsurance, EDRInfo, EDRUpload, EDRPortal, SolarPanels, Planner, SendSurvey, SurveyResults,
     IbanBic,    // the IBAN and BIC dialog
+    // The head-office menu.
+    MeldOfferteGereed, MeldAfgewezen, MeldAangepast, DocumentsToIntermediary, DocumentsFromIntermediary,
+    AssignAcceptant, ShowHistoryHK, ManagementInfo, ShowAccompanyingInfo, PrintIntermediaryInfo,
+    // The intermediary menu.
+    ShowHistoryTP, SetHandled, DocumentsToHeadOffice, DocumentsFromHeadOffice, CheckHeadOfficeOnce,
+    CheckHeadOfficePeriodic, HeadOfficeMessages, TotalOverview, MakeSnapshot, ShowSnapshotDifferences,
 };
 
 // Where an item lives: "toolbar", "popup", or a top-level menu's caption.

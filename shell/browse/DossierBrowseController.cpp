@@ -73,6 +73,9 @@ DossierBrowseControllerT::DossierBrowseControllerT(BrowseServicesT aBase, Dossie
         pages->setCurrentIndex(form()->dossierTabIndex());
     bindSchadeTab();
     tabChanged();
+    // The periodic check of the head office as the adviser left it.
+    if (getTussenpersoonHandler() && readAutoPollFlag())
+        togglePeriodicPolling();
     if (fServices.removeWordConverterKey)
         fServices.removeWordConverterKey();
     if (fServices.startJobs)
@@ -147,6 +150,19 @@ void DossierBrowseControllerT::buildMenus()
             fServices.restoreFromArchive(form());
             refresh();
         });
+    if (fServices.hdnStatusVenster)
+        registerCommand(C::ShowHdnStatus, [this] { showHDNStatusInfo(); });
+    if (fServices.offerteVenster)
+        registerCommand(C::ForwardOfferHdn, [this] { forwardOfferByHDN(); });
+    if (fServices.mail)
+        registerCommand(C::ForwardOfferEmail, [this] { forwardOfferByEmail(); });
+    if (fServices.kestr) {
+        registerCommand(C::MakeDA, [this] { makeDA(); });
+        registerCommand(C::ShowDASendDX, [this] { showDAsendDX(); });
+    }
+    if (fServices.chooseHeadOffices)
+        registerCommand(C::HeadOffices, [this] { fServices.chooseHeadOffices(form()); });
+    registerCommand(C::ShowSnapshotDifferences, [this] { showSnapshotDifferences(false); });
     // The base's items again (now with this window's commands), then its own.
     wireItems(BrowseWiring());
     wireItems(DossierBrowseWiring());
@@ -471,6 +487,45 @@ std::unique_ptr<BDEObjectTreeStorageT> DossierBrowseControllerT::loadStorage(int
         TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("DossierBrowseControllerT.loadStorage"));
     }
     return nullptr;
+}
+
+bool DossierBrowseControllerT::editLocked(int anObjectId,
+                                          const std::function<void(BDEObjectTreeStorageT &)> &aStep)
+{
+    const QString id = fServices.database->getHypotheekId(BDEObjectStorageIdentifierT(anObjectId));
+    if (id.isEmpty())
+        return false;
+    // One conditional update takes the lock (a refusal names its holder);
+    // the tree is read under it.
+    DossierBewerkingT bewerking = fServices.database->openVoorBewerking(id, services().userName);
+    if (!bewerking)
+        return false;
+    HypotheekDatabaseT *database = fServices.database;
+    const std::shared_ptr<BewerkingSlotT> slot = bewerking.slot;
+    struct VrijgaveT
+    {
+        HypotheekDatabaseT *database;
+        std::shared_ptr<BewerkingSlotT> slot;
+        ~VrijgaveT()
+        {
+            if (slot && !database->unlock(*slot))
+                TDebug::Log(QStringLiteral("Lock niet vrijgegeven: ") + slot->hypotheekId,
+                            QStringLiteral("DossierBrowseControllerT.editLocked"));
+        }
+    } vrijgave{database, slot};
+    aStep(*bewerking.storage);
+    return true;
+}
+
+std::function<void(NewDossierHistoryDataT &, NewDossierHistoryDataT &)>
+DossierBrowseControllerT::historyComparison(BDEObjectTreeStorageT &aStorage)
+{
+    auto *dossier = dynamic_cast<NewDossierDataT *>(aStorage.getObject());
+    if (!dossier)
+        return {};
+    return [this, dossier](NewDossierHistoryDataT &anOlder, NewDossierHistoryDataT &aNewer) {
+        fDifferences->showHistoryDifferences(*dossier, {&aNewer, &anOlder});
+    };
 }
 
 std::unique_ptr<BDEObjectTreeStorageT> DossierBrowseControllerT::loadForExport(int anObjectId)

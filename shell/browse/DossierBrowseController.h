@@ -26,6 +26,10 @@
 
 class BDEObjectTreeStorageT;
 class BrowseDifferencesT;
+class HDNStatusVensterT;
+class KestrControllerT;
+class MailSenderT;
+class OfferteDoorsturenVensterT;
 class CrmKoppelingT;
 class ModelXmlElementT;
 class DiffReporterT;
@@ -117,7 +121,39 @@ struct DossierBrowseServicesT
     std::function<void(NewDossierDataT &aDossier)> sendSurvey;
 
     DossierImportServicesT imports;
+
+    // The HDN exchange's windows and document requests and the adviser's
+    // mail program (not owned; none: their items stay disabled).
+    HDNStatusVensterT *hdnStatusVenster = nullptr;
+    OfferteDoorsturenVensterT *offerteVenster = nullptr;
+    KestrControllerT *kestr = nullptr;
+    MailSenderT *mail = nullptr;
+    // The report output folder: each calculation's documents in the folder
+    // named after its key, its HDN messages in "HDN" below that.
+    QString outputFolder;
+    // The head office's trading name, the signature of a forwarded offer.
+    QString handelsnaam;
+    // "Hoofdkantoren": the office's choice of head offices (none: disabled).
+    std::function<void(QWidget *aParent)> chooseHeadOffices;
 };
+
+namespace OfferteTeksten {
+inline const QString kGeenOffertes = QStringLiteral("Er zijn geen offertes.");
+inline const QString kHdnNietMogelijk = QStringLiteral("Optie doorsturen offerte per HDN niet mogelijk.(voorkeur: ");
+inline const QString kEmailNietMogelijk = QStringLiteral("Optie doorsturen offerte per E-mail niet mogelijk.(voorkeur: ");
+inline const QString kDoorgaan = QStringLiteral("). Doorgaan?");
+inline const QString kVeldenLeeg = QStringLiteral(
+    "Offerte kan niet worden doorgestuurd [veld(en) zijn leeg: OntvangerNrHDN, OntvangerNaam, AanvraagVolgNr, "
+    "AanvraagVersie]: ");
+inline const QString kLeesFout = QStringLiteral("Tarvo: Fout bij het controleren van binnengekomen OX berichten: ");
+inline const QString kGeenOX = QStringLiteral("Tarvo: Geen OX berichten aanwezig: ");
+inline const QString kVerzonden = QStringLiteral("Heeft u de offerte per E-Mail verzonden?");
+inline const QString kDANietMogelijk = QStringLiteral("DA niet mogelijk voor deze berekening.");
+inline const QString kDXNietMogelijk = QStringLiteral("DX niet mogelijk voor deze berekening.");
+// Every line of a forwarded offer's mail ends so.
+inline const QString kRegeleinde = QStringLiteral("\n\r");
+inline constexpr int kOfferteDoorgestuurd = 94;
+} // namespace OfferteTeksten
 
 namespace DossierBrowseTeksten {
 inline const QString kAantalFilters = QStringLiteral(" ( aantal actieve filters is ");
@@ -228,7 +264,10 @@ public:
     static bool isLosScenario(const NewDossierDataT &aDossier);
     // A row's calculation (flags 1: also when someone holds its lock); never
     // raises: none when it cannot be read.
-    std::unique_ptr<BDEObjectTreeStorageT> loadStorage(int anObjectId, int aFlags);
+    std::unique_ptr<BDEObjectTreeStorageT> loadStorage(int anObjectId, int aFlags) override;
+    bool editLocked(int anObjectId, const std::function<void(BDEObjectTreeStorageT &)> &aStep) override;
+    std::function<void(NewDossierHistoryDataT &, NewDossierHistoryDataT &)>
+    historyComparison(BDEObjectTreeStorageT &aStorage) override;
 
     void openDocument(const QString &aFileName);
     // Opens an installation address: only http and https.
@@ -246,6 +285,23 @@ public:
     // The person dossiers that hold the selected calculation: none gives a
     // message, otherwise the dossier manager opens one of them.
     void openDossierOfCalculation();
+
+    // The HDN menu: the status history, forwarding the received offers to
+    // the adviser who sent the application, and the document requests.
+    void showHDNStatusInfo();
+    void forwardOfferByHDN();
+    void forwardOfferByEmail();
+    void makeDA();
+    void showDAsendDX();
+    // The name of a preferred return channel ("Per post", "Per fax", "Per
+    // HDN", "Per email"; "Onbekend" otherwise), and whether the channel is
+    // aChannel by its first two characters.
+    static QString voorkeurNaam(const QString &aVoorkeur);
+    static bool isVoorkeur(const QString &aVoorkeur, const QString &aChannel);
+    // One offer's block of the mail: stars, file name, both dates, stars and
+    // an empty line.
+    static QString offerteBlok(const QString &aBestand, const QString &anAcceptatie, const QString &aGeldigheid);
+    static QString offerteMailBody(const QString &someBlokken, const QString &aHandelsnaam);
 
     void showSnapshotDifferences(bool aHoofdkantoor);
     void showHistoryDifferences(const QList<NewDossierHistoryDataT *> &aSelectedNewestFirst);
@@ -266,6 +322,9 @@ private:
     bool readUserBool(const QString &aName, bool aDefault);
     QString setting(const QString &aName) const;
 
+    // The document request of the selected calculation (DA or DX) under its
+    // lock; the list follows on success.
+    void documentRequest(bool aDA);
     void showImportProgress(const QString &aText);
     void processEvents();
 

@@ -29,7 +29,9 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossier.h"
 #include "shell/advice/NewDossierMain.h"
+#include "exchange/MailSender.h"
 #include "shell/browse/BaseBrowseController.h"
+#include "shell/browse/BegeleidendeInformatie.h"
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "persistence/databases/HypotheekDatabasePersonen.h"
@@ -40,6 +42,7 @@
 #include "shell/open/OpenBerekening.h"
 #include "shell/startup/AboutForm.h"
 #include "shell/startup/Archiver.h"
+#include "shell/startup/HoofdkantoorKeuze.h"
 #include "shell/startup/Introductie.h"
 #include "shell/startup/KantoorGegevensBron.h"
 #include "shell/startup/NewInstance.h"
@@ -184,6 +187,15 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
     };
     // The help desk's mail service is not part of this installation yet:
     // without it the helpdesk send stays disabled.
+    // The head-office actions read the office's users and intermediaries
+    // and ask the accompanying information of a snapshot.
+    services.kantoor = []() -> KantoorDataT * {
+        KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+        return database ? database->getKantoor() : nullptr;
+    };
+    services.askInformation = [](const QString &anAction, const QString &aPrompt) {
+        return VraagBegeleidendeInformatie(anAction, aPrompt);
+    };
     return services;
 }
 
@@ -286,6 +298,15 @@ DossierBrowseServicesT programDossierBrowseServices()
             return std::nullopt;
         return kantoorRecord->EDRtestserver.getValue();
     };
+    // Offers go on by mail through the adviser's own mail program; the
+    // office's name signs the mail.
+    static XdgEmailSenderT mailProgramma;
+    services.mail = &mailProgramma;
+    services.outputFolder = instellingen.getRapportUitvoerFolder();
+    if (KantoorDatabaseT *database = KantoorDatabaseT::getInstance())
+        if (KantoorDataT *kantoorRecord = database->getKantoor())
+            services.handelsnaam = kantoorRecord->bedrijfsnaam.getValue();
+    services.chooseHeadOffices = [](QWidget *aParent) { ShowHoofdkantoorKeuze(aParent); };
     return services;
 }
 

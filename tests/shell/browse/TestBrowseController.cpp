@@ -467,7 +467,11 @@ TEST_F(ControllerFixture, ScreenshotLooksLikeTheApplication)
         const QRect place = bar->actionGeometry(menu);
         EXPECT_TRUE(place.isValid() && bar->rect().contains(place)) << menu->text().toStdString();
     }
-    EXPECT_EQ(shown, BrowseTopMenus().size()); // an administrator sees every menu
+    // An administrator sees every menu; the head-office and intermediary
+    // menus show only in their own view, not in the general one.
+    EXPECT_EQ(shown, BrowseTopMenus().size() - 2);
+    EXPECT_FALSE(form->topMenu(QStringLiteral("HKTP Hoofdkantoor"))->menuAction()->isVisible());
+    EXPECT_FALSE(form->topMenu(QStringLiteral("HKTP Tussenpersoon"))->menuAction()->isVisible());
     // The toolbar's buttons sit side by side inside the toolbar.
     QRect previous;
     for (QAction *button : form->toolBar()->actions()) {
