@@ -16,6 +16,7 @@
 class MaximaalProductDbT;
 class RegelTabellenT;
 class ToetsLeningdelenT;
+struct GedragscodeVraagT;
 
 // The maximum-mortgage test of one lender at a time. One object carries the
 // whole case (its input fields, MaximaalInvoerT, with plain copies of the
@@ -242,6 +243,39 @@ public:
     // lines go to aUitleg (emptied first). Always 0.
     std::uint8_t ToetsVerminderdInkomen(BlackboxMaatschappijT &aMaatschappij, QStringList &aUitleg,
                                         double aResterendeWoonlast);
+
+    // ---- Selection criteria and the code of conduct (Selectiecriteria.cpp, Gedragscode.cpp) ---
+    // The summary of the arrangement's selection criteria against the wishes
+    // of the calculation. Empties Selectiecriteria and the two counters first;
+    // without a calculation, or when it does not apply the extra criteria,
+    // that is all. AantalCriteria counts the criteria the arrangement states,
+    // AantalCriteriaOvereen those that meet the wish (green). Selectiecriteria
+    // gets one line when a criterion is stated. With NHG the last two
+    // criteria are left out.
+    void getSelectiecriteriaHTML(const QString &anArrangementCode, const MaximaalBerekeningT *aBerekening);
+    // The same for the calculation of this test (Berekening).
+    void getSelectiecriteriaHTML(const QString &anArrangementCode);
+
+    // The check of the requested loan against the code of conduct for
+    // mortgage financing: its lines go to GedragscodeUitleg, the maximum to
+    // MaxHypotheekScenario. Answers 0 (within the norms), 1 (above the
+    // maximum on income), 24 (above the maximum on the collateral), 8 (the
+    // lender lacks the fixed-rate period) or 9 (no rate for the
+    // loan-to-value). Reads the general rules throughout and leaves
+    // AlgemeneRegelsGebruiken false on every way out.
+    std::uint8_t getGedragscodeUitleg(BlackboxMaatschappijT &aMaatschappij, const GedragscodeVraagT &aVraag);
+
+    // ---- Rate discounts and surcharges (RenteKortingen.cpp) ----------------------------------
+    // The total in percentage points that the lender adds to (or takes off)
+    // its table rate for the options, the property, the passing date, the
+    // loan size and its actions of the moment; one line per rule that
+    // applies goes to RenteOpslagTeksten (created when absent).
+    double BepaalRenteKortingen(BlackboxMaatschappijT &aMaatschappij, double anInkomenPartner,
+                                double anInkomenClient, double anExecutiewaarde);
+    // The ELQ surcharges by ProductKlasse, the share of self-employed or
+    // self-declared income and the loan against the forced-sale value; 0 and
+    // no lines for a forced-sale value not above 0.
+    double getRenteOpslagELQ(double anExecutiewaarde);
 
     // ---- Capital rate -----------------------------------------------------------------------
     // The capital rate in percent, with the user's own rate when asked and

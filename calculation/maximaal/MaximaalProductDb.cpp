@@ -1,10 +1,12 @@
 #include "calculation/maximaal/MaximaalProductDb.h"
 
 #include "core/platform/Log.h"
+#include "products/constants/Constanten.h"
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/MaatschappijDB.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ValWaarden.h"
+#include "products/records/Arrangementen.h"
 
 #include <QMutexLocker>
 
@@ -22,9 +24,7 @@ BlackboxMaatschappijP MaximaalProductDbT::maatschappij(int anId)
 {
     try {
         QMutexLocker locker(&fLock);
-        if (!fMaatschappijen)
-            fMaatschappijen = std::make_unique<TMaatschappijDB>(fDb);
-        TMaatschappijDB &lezer = *fMaatschappijen;
+        TMaatschappijDB &lezer = maatschappijen();
         locker.unlock();
         return lezer.GetMaatschappij(anId);
     } catch (const std::exception &fout) {
@@ -49,6 +49,48 @@ double MaximaalProductDbT::waarde(int anId, double aDefault)
         }
     }
     return fWaarden->GetWaarde(anId, aDefault);
+}
+
+TMaatschappijDB &MaximaalProductDbT::maatschappijen()
+{
+    if (!fMaatschappijen)
+        fMaatschappijen = std::make_unique<TMaatschappijDB>(fDb);
+    return *fMaatschappijen;
+}
+
+ArrangementBlackboxP MaximaalProductDbT::arrangement(const QString &aCode)
+{
+    try {
+        QMutexLocker locker(&fLock);
+        if (!fArrangementen)
+            fArrangementen = std::make_unique<ArrangementenT>(fDb, maatschappijen());
+        ArrangementenT &lezer = *fArrangementen;
+        locker.unlock();
+        return lezer.GetArrangement(aCode);
+    } catch (const std::exception &fout) {
+        TDebug::Log(QStringLiteral("Arrangement %1 niet te lezen: ").arg(aCode) + QString::fromUtf8(fout.what()),
+                    QStringLiteral("MaximaalProductDbT"));
+        return nullptr;
+    }
+}
+
+ConstantenT &MaximaalProductDbT::constanten()
+{
+    QMutexLocker locker(&fLock);
+    if (!fConstanten) {
+        if (&fDb == &ProductDb::instance()) {
+            fConstanten = &ConstantenT::Instance();
+        } else {
+            fEigenConstanten = std::make_unique<ConstantenT>(fDb);
+            fConstanten = fEigenConstanten.get();
+        }
+    }
+    return *fConstanten;
+}
+
+bool MaximaalProductDbT::inGroep(const QString &aHoofdCode, int aMaatschappijId)
+{
+    return constanten().inGroep(aHoofdCode, aMaatschappijId);
 }
 
 std::optional<double> MaximaalProductDbT::studieschuldFactor(double aToetsrente)

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+class ArrangementenT;
+class ConstantenT;
 class ProductDb;
 class TMaatschappijDB;
 class ValWaardenT;
@@ -35,6 +37,14 @@ public:
     // A numbered value, or the default when the database has none.
     double waarde(int anId, double aDefault);
 
+    // The arrangement of a code (case ignored); none when there is no such
+    // arrangement or the database cannot be read.
+    ArrangementBlackboxP arrangement(const QString &aCode);
+
+    // Whether a lender belongs to the group of the head lender with that code
+    // (table MaatschappijRelatie); false when the database cannot be read.
+    bool inGroep(const QString &aHoofdCode, int aMaatschappijId);
+
     // The gross-up factor of a student loan's monthly instalment at a test
     // rate in percent (table StudieschuldFactor, read once); none when the
     // table cannot be read or is empty.
@@ -43,7 +53,13 @@ public:
 private:
     ProductDb &fDb;
     QMutex fLock;
+    TMaatschappijDB &maatschappijen(); // under fLock
+    ConstantenT &constanten();
+
     std::unique_ptr<TMaatschappijDB> fMaatschappijen;
+    std::unique_ptr<ArrangementenT> fArrangementen;
+    std::unique_ptr<ConstantenT> fEigenConstanten;
+    ConstantenT *fConstanten = nullptr;
     std::unique_ptr<ValWaardenT> fEigenWaarden;
     const ValWaardenT *fWaarden = nullptr;
 

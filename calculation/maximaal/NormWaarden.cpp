@@ -3,7 +3,6 @@
 #include "calculation/maximaal/MaximaalProductDb.h"
 #include "core/base/Numbers.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -20,7 +19,32 @@ struct StandaardT
 // One default per value. Where the callers used to pass defaults of their
 // own, the one most of them passed is kept (370: 0.06; 387: 0.05; 38: 1.5;
 // 275: 8000), and 350000 for the NHG cost limit.
-constexpr std::array<StandaardT, 18> kStandaarden{{
+constexpr StandaardT kStandaarden[] = {
+    {GrensZelfverklaard1, 500000},
+    {GrensZelfverklaard2, 500000},
+    {PercentageZelfverklaard1, 70},
+    {PercentageZelfverklaard2, 90},
+    {OpslagZelfverklaard1, 0.15},
+    {OpslagZelfverklaard2, 0.6},
+    {ActieTijdelijkeKorting, 0},
+    {KortingNieuwbouw128, 0.2},
+    {ActieNieuwbouwNN, 0},
+    {KortingNieuwbouwNN, 0.2},
+    {CorrectieNieuwbouwNN, 0.4},
+    {Actie13, 0},
+    {KortingNieuwbouwpakket, 0.3},
+    {KortingStarterspakket, 0.3},
+    {KortingExtrapakket, 0.2},
+    {KortingVoordeelPlus, 0.1},
+    {OpslagDagrente18, 0},
+    {OpslagDalrente18, 0.2},
+    {ActieDoorstromersNN, 0},
+    {Opslag167, 0.2},
+    {ActieNHGDeltaLloyd, 0},
+    {Opslag283, 0.2},
+    {GeenAdviseurskorting128, 1},
+    {AfzienBetaalrekening272, 0.25},
+    {DeelOverdrachtsbelasting, 0},
     {KostenNHGToets, 1.5},
     {LooptijdOpslag167, 3},
     {ActieRente60Dagen, 0},
@@ -39,7 +63,7 @@ constexpr std::array<StandaardT, 18> kStandaarden{{
     {WoonquoteBandOnder, 19500},
     {KostengrensNHGEnergiebesparend, 371000},
     {DeelLaagsteInkomen, 1.0 / 3.0},
-}};
+};
 
 } // namespace
 

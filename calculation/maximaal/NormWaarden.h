@@ -9,6 +9,34 @@ class MaximaalProductDbT;
 namespace NormWaarde {
 
 enum IdT : int {
+    // The rate discounts and surcharges of the lenders (percentage points
+    // unless named otherwise).
+    GrensZelfverklaard1 = 32,         // lender 91: loan limit of the first self-declared band
+    GrensZelfverklaard2 = 33,         // lender 91: loan limit of the second band
+    PercentageZelfverklaard1 = 34,    // lender 91: share of the forced-sale value, first band (percent)
+    PercentageZelfverklaard2 = 35,    // lender 91: the same, second band
+    OpslagZelfverklaard1 = 36,        // lender 91: the rate of the first band
+    OpslagZelfverklaard2 = 37,        // lender 91: the rate of the second band
+    ActieTijdelijkeKorting = 189,     // switch of the temporary discount of lenders 43 and 197 (1 on)
+    KortingNieuwbouw128 = 193,        // lender 128: new-build discount
+    ActieNieuwbouwNN = 245,           // switch of the NN new-build discount (0 off)
+    KortingNieuwbouwNN = 246,         // the NN new-build discount
+    CorrectieNieuwbouwNN = 247,       // NN new-build correction above 90 % of the market value
+    Actie13 = 248,                    // switch of lender 13's discount action (0 off)
+    KortingNieuwbouwpakket = 276,     // lender 274: new-build package
+    KortingStarterspakket = 277,      // lender 274: starters' package
+    KortingExtrapakket = 278,         // lender 274: extra package
+    KortingVoordeelPlus = 279,        // lender 274: VoordeelPlus
+    OpslagDagrente18 = 302,           // lender 18: day-rate surcharge
+    OpslagDalrente18 = 303,           // lender 18: falling-rate surcharge
+    ActieDoorstromersNN = 330,        // NN discount action for movers, increases and refinancing
+    Opslag167 = 364,                  // lender 167: standing surcharge
+    ActieNHGDeltaLloyd = 365,         // switch of the Delta Lloyd NHG discount (1 on)
+    Opslag283 = 367,                  // lender 283: standing surcharge
+    GeenAdviseurskorting128 = 385,    // lender 128: 1 means no special adviser discount
+    AfzienBetaalrekening272 = 397,    // lender 272: surcharge without the active current account
+    // The maximum mortgage.
+    DeelOverdrachtsbelasting = 388,   // share of the transfer tax financed above the value (percent)
     KostenNHGToets = 38,              // constant term of the box-3 cost factor (percent)
     LooptijdOpslag167 = 165,          // months after which lender 167 adds 0.1 point
     ActieRente60Dagen = 181,          // switch of the 60-day rate action (0 off)
