@@ -11,6 +11,7 @@
 #include "ui/framework/controls/FormRunner.h"
 #include "ui/pages/housing/HypotheekAftrekVerledenPage.h"
 #include "ui/pages/housing/OnderpandItemPage.h"
+#include "ui/pages/inventory/PersoonAdapters.h"
 #include "ui/pages/support/MaximaalAdviesViewer.h"
 
 #include <QDir>
@@ -96,7 +97,7 @@ public:
 TEST_F(EWRPage, TheSaleBalanceIsSharedByTheOwnershipAndAddsToTheReserve)
 {
     koopwoningClient();
-    EXPECT_DOUBLE_EQ(koop(0).getVervreemdingssaldo(), 140000);
+    EXPECT_DOUBLE_EQ(hs().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().getVervreemdingssaldo(), 140000);
     EWRViewPlaneT &p = open();
     EXPECT_EQ(page.Plane().Form().lblFrmNummer()->text(), QStringLiteral("o.7"));
     EXPECT_DOUBLE_EQ(page.Vervreemdingssaldo(0), 70000);

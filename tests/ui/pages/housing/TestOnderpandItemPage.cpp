@@ -51,6 +51,11 @@ public:
         PageWizardT::type(anAdapter, aWaarde);
         anAdapter.DoExit();
     }
+    void kiesTaxatieVia(int aWaarde)
+    {
+        p().TaxatieVia->SetValue(aWaarde);
+        p().TaxatieVia->DoChange();
+    }
     static void vink(BooleanControlAdapterT &aBox, bool aWaarde = true) { PageWizardT::tick(aBox, aWaarde); }
     // Validation as leaving the page runs it; the messages it showed.
     QStringList valideer()
@@ -299,9 +304,9 @@ TEST_F(OnderpandItemPage, TheValuationServiceShowsTheRequestTab)
     ASSERT_NE(t.page<OnderpandItemPageControllerT>(), nullptr);
     EXPECT_TRUE(p().TaxatieVia->GetVisible());
     EXPECT_TRUE(p().HelpTaxatieVia->GetEnabled());
-    PageWizardT::choose(*p().TaxatieVia, QStringLiteral("NTS"));
+    kiesTaxatieVia(2); // "NTS"
     EXPECT_TRUE(t.wizard->View()->IsTabVisible(tabNTS));
-    PageWizardT::choose(*p().TaxatieVia, QStringLiteral("Geen taxatie aanvraag"));
+    kiesTaxatieVia(0); // "Geen taxatie aanvraag"
     EXPECT_FALSE(t.wizard->View()->IsTabVisible(tabNTS));
     t.dialogs.clear();
     p().HelpTaxatieVia->OnClick(p().HelpTaxatieVia);
