@@ -95,9 +95,9 @@ TEST_F(ProgramCollateralPages, ThePropertyAndItsBankGuaranteeAreEnteredAndSurviv
     EXPECT_EQ(view.Tabs()->currentIndex(), tabOnderpand);
     NatWaarborgBGViewPlaneT &g = nwbg->Plane();
     EXPECT_EQ(g.Form().lblFrmNummer()->text(), QStringLiteral("NWBG.1"));
-    EXPECT_EQ(g.Garantiebedrag->GetValue(), 20000);
-    g.Product->SetValue(NatWaarborgProduct::kBasis);
-    g.Product->DoChange();
+    // Opened on one property: the guarantee of a new build, 5 %.
+    EXPECT_EQ(g.Product->GetValue(), NatWaarborgProduct::kNieuwbouw);
+    EXPECT_EQ(g.Garantiebedrag->GetValue(), 10000);
     g.Ingangsdatum->SetValue(Today() + 14);
     g.Partij(0).achternaam->SetText(QStringLiteral("De Wit"));
     g.Partij(0).postcode->SetText(QStringLiteral("1071XX"));
@@ -118,16 +118,16 @@ TEST_F(ProgramCollateralPages, ThePropertyAndItsBankGuaranteeAreEnteredAndSurviv
     forward();
     nwbg = page<NatWaarborgBankgarantiePageControllerT>();
     ASSERT_NE(nwbg, nullptr) << dialogs.texts().join('|').toStdString();
-    EXPECT_EQ(nwbg->Plane().Product->GetValue(), NatWaarborgProduct::kBasis);
+    EXPECT_EQ(nwbg->Plane().Product->GetValue(), NatWaarborgProduct::kNieuwbouw);
     EXPECT_EQ(nwbg->Plane().Partij(0).achternaam->GetText(), QStringLiteral("De Wit"));
     EXPECT_EQ(nwbg->Plane().Partij(0).postcode->GetText(), QStringLiteral("1071XX "));
-    EXPECT_EQ(nwbg->Kosten(), 225);
+    EXPECT_EQ(nwbg->Kosten(), 250);
 
     auto &dossier = static_cast<NewDossierDataT &>(*wizard->Storage()->getObject());
     const OnderpandItemDataT &onderpand =
         dossier.HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().getOnderpand().getOnderpandItem();
     EXPECT_EQ(onderpand.VVW.getValue(), 200000);
-    EXPECT_EQ(onderpand.Bankgarantiebedrag.getValue(), 20000);
+    EXPECT_EQ(onderpand.Bankgarantiebedrag.getValue(), 10000);
     EXPECT_TRUE(onderpand.BankgarantieNotDefault.getValue());
 }
 

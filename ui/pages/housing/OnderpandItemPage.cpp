@@ -124,8 +124,9 @@ void OnderpandItemPageControllerT::transfer(TransferDirectionT aRichting)
     };
     for (const auto &[adapter, veld] : velden)
         TransferAdapterValue(*adapter, *veld, aRichting);
+    // The control takes six characters: spaces go before it gets the text.
     if (aRichting == TransferDirectionT::FieldToControl)
-        p.Postcode->SetText(RemoveSpaces(p.Postcode->GetText()));
+        p.Postcode->SetText(RemoveSpaces(o.Postcode.isNull() ? QString() : o.Postcode.getValue()));
 }
 
 void OnderpandItemPageControllerT::LoadOnderpand(OnderpandItemDataT &anOnderpand, HuidigeSituatieDataT &aSituatie,

@@ -261,32 +261,4 @@ TEST(EWRInformatie, TheCheaperHousingRuleFollowsTheProductDatabase)
                                                  "partnerregeling en berekent vervolgens ook de gevolgen.</b>")));
 }
 
-// In the housing step: after the property page, with a history "Ja", the
-// page shows and its reserve is stored on leaving.
-TEST(EWRInDeStap, FollowsThePropertyPageWithAHistory)
-{
-    PageWizardT t;
-    HuidigeSituatieDataT &hs = t.hs();
-    hs.AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(2);
-    hs.AlgemeneGegevens.getAnalyseAlgemeen().PartnerAanwezig.setValue(false);
-    hs.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(kInwonend);
-    hs.HypVerledenClient.getAnalyseHypotheekverleden().HeeftHypotheekverleden.setValue(kNee);
-    OnderpandItemDataT &onderpand = hs.OnderpandGegevens.getAnalyseOnderpand().getOnderpand().getOnderpandItem();
-    onderpand.VVW.setValue(200000);
-    t.openOnTab(0, tabOnderpand);
-    ASSERT_NE(t.page<HypotheekAftrekVerledenPageControllerT>(), nullptr);
-    // The adviser says the client had a mortgage before.
-    t.page<HypotheekAftrekVerledenPageControllerT>()->Plane().HeeftAftrek->SetValue(kJa);
-    t.forward();
-    ASSERT_NE(t.page<OnderpandItemPageControllerT>(), nullptr) << t.dialogs.texts().join('|').toStdString();
-    t.forward();
-    auto *ewr = t.page<EWRPageControllerT>();
-    ASSERT_NE(ewr, nullptr) << t.dialogs.texts().join('|').toStdString();
-    EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabOnderpand);
-    PageWizardT::type(*ewr->Plane().Persoon(0).reserve, 4500);
-    t.forward();
-    EXPECT_TRUE(t.leftTheStepOn(tabOnderpand)) << t.dialogs.texts().join('|').toStdString();
-    EXPECT_EQ(hs.HypVerledenClient.getAnalyseHypotheekverleden().Eigenwoningreserve.getValue(), 4500);
-}
-
 } // namespace

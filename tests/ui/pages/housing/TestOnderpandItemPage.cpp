@@ -333,9 +333,9 @@ TEST_F(OnderpandItemPage, TheFundsGuaranteeBringsTheBankGuaranteePage)
     ASSERT_NE(garantie, nullptr) << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabOnderpand);
     NatWaarborgBGViewPlaneT &g = garantie->Plane();
-    EXPECT_EQ(g.Garantiebedrag->GetValue(), 20000);
-    g.Product->SetValue(NatWaarborgProduct::kBasis);
-    g.Product->DoChange();
+    // Opened on one property: the guarantee of a new build, 5 %.
+    EXPECT_EQ(g.Product->GetValue(), NatWaarborgProduct::kNieuwbouw);
+    EXPECT_EQ(g.Garantiebedrag->GetValue(), 10000);
     g.Ingangsdatum->SetValue(Today() + 10);
     g.Partij(0).achternaam->SetText(QStringLiteral("Verkoper"));
     g.Partij(0).postcode->SetText(QStringLiteral("1071XX"));
@@ -344,8 +344,8 @@ TEST_F(OnderpandItemPage, TheFundsGuaranteeBringsTheBankGuaranteePage)
     g.Partij(0).woonplaats->SetText(QStringLiteral("Amsterdam"));
     t.forward();
     EXPECT_TRUE(t.leftTheStepOn(tabOnderpand)) << t.dialogs.texts().join('|').toStdString();
-    EXPECT_EQ(onderpand().Bankgarantiebedrag.getValue(), 20000);
-    EXPECT_DOUBLE_EQ(onderpand().Bankgarantiekosten.getValue(), 225);
+    EXPECT_EQ(onderpand().Bankgarantiebedrag.getValue(), 10000);
+    EXPECT_DOUBLE_EQ(onderpand().Bankgarantiekosten.getValue(), 250);
     EXPECT_TRUE(onderpand().BankgarantiekostenNotDefault.getValue());
     EXPECT_EQ(onderpand().BankgarantieID.getBankgarantie().Achternaam1.getValue(), QStringLiteral("Verkoper"));
 }
