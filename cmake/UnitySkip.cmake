@@ -46,6 +46,7 @@ set(TARVO_UNITY_SKIP
   tests/persistence/TestStoreEngines.cpp
   tests/persistence/TestTreeStorage.cpp
   tests/persistence/databases/TestHypotheekDatabase.cpp
+  tests/persistence/databases/TestKantoorDatabase.cpp
   tests/products/TestVerzekeringBlackbox.cpp
   tests/products/modules/aegon/TestAegonStandin.cpp
   tests/products/modules/blg/TestBLG.cpp
