@@ -7,6 +7,7 @@ set(TARVO_UNITY_SKIP
   calculation/maximaal/Maximaaltoets2015.cpp
   calculation/maximaal/NHGNorm.cpp
   calculation/maximaal/Toetsrente.cpp
+  calculation/maximaal/VerplichteRisicodekking.cpp
   calculation/scenario/Inkomensvorming.cpp
   exchange/uws/KPRRequest.cpp
   model/ModelFinancieringOversluiten.cpp
@@ -22,6 +23,7 @@ set(TARVO_UNITY_SKIP
   products/modules/deltalloyd/DeltaLloydWs.cpp
   products/modules/florius/FloriusBase.cpp
   products/modules/florius/FloriusFamilie.cpp
+  products/modules/reaal/ReaalFamilie.cpp
   products/modules/woonfonds/Woonfonds.cpp
   shell/browse/DossierBrowseController.cpp
   shell/login/LoginController.cpp
@@ -53,10 +55,12 @@ set(TARVO_UNITY_SKIP
   tests/products/modules/bouwfonds/TestBouwfonds.cpp
   tests/products/modules/direktbank/TestDirektbank.cpp
   tests/products/modules/florius/TestFloriusRisico.cpp
+  tests/products/modules/reaal/TestReaalCombiWs.cpp
   tests/products/modules/sns/TestSNS.cpp
   tests/shell/browse/TestDossierBrowse.cpp
   tests/shell/startup/TestArchiver.cpp
   tests/ui/framework/advice/TestHypotheekWizard.cpp
+  tests/ui/pages/housing/TestEWRPage.cpp
   tests/ui/pages/income/TestInkomenGegevensPage.cpp
   tests/ui/pages/income/TestInkomenProcess.cpp
   tests/ui/pages/income/TestOverigInkomenPage.cpp
@@ -66,7 +70,14 @@ set(TARVO_UNITY_SKIP
   tests/ui/pages/vermogen/TestVermogenProcess.cpp
   tests/ui/pages/voorzieningen/TestBestaandeLijfrenteUitkeringPage.cpp
   ui/framework/adapters/ControlAdapterFramework.cpp
+  ui/pages/construction/LeningdeelPage.cpp
+  ui/pages/housing/EWRPage.cpp
+  ui/pages/housing/HSKoopForm.cpp
+  ui/pages/housing/HSKoopPage.cpp
+  ui/pages/housing/HuurPage.cpp
   ui/pages/housing/HypotheekAftrekVerledenPage.cpp
+  ui/pages/housing/OnderpandItemForm.cpp
+  ui/pages/housing/OnderpandItemPage.cpp
   ui/pages/housing/OnderpandProcess.cpp
   ui/pages/income/AftrekpostenPage.cpp
   ui/pages/income/BijtellingenPage.cpp
@@ -74,6 +85,9 @@ set(TARVO_UNITY_SKIP
   ui/pages/income/InkomenGegevensValidatie.cpp
   ui/pages/income/MijnPensioenOverzichtReader.cpp
   ui/pages/income/OverigInkomenPage.cpp
+  ui/pages/income/PersoonBlokPage.cpp
+  ui/pages/income/SpecBox1Box3Form.cpp
+  ui/pages/income/UpoForm.cpp
   ui/pages/income/UpoPage.cpp
   ui/pages/income/VerplichtingenBKRPage.cpp
   ui/pages/income/VerplichtingenPage.cpp
@@ -87,6 +101,8 @@ set(TARVO_UNITY_SKIP
   ui/pages/voorzieningen/AantallenPages.cpp
   ui/pages/voorzieningen/BestaandeAOVPolisForm.cpp
   ui/pages/voorzieningen/BestaandeAOVPolisPage.cpp
+  ui/pages/voorzieningen/BestaandeBeleggingsRekeningForm.cpp
+  ui/pages/voorzieningen/BestaandeBeleggingsRekeningPage.cpp
   ui/pages/voorzieningen/BestaandeLevenPolisForm.cpp
   ui/pages/voorzieningen/BestaandeLevenPolisPage.cpp
   ui/pages/voorzieningen/BestaandeLijfrenteBasePage.cpp
