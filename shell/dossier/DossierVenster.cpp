@@ -275,7 +275,7 @@ void DossierControllerT::toonDetails(QTreeWidgetItem *anItem)
                                           ? QString()
                                           : FormatDateTimeText(QStringLiteral("dd-mm-yyyy"),
                                                                r->GeboorteDatumClient.getValue()));
-    f.lblGeopend->setText(r->LockedBy.isNull() ? QStringLiteral("Nee")
+    f.lblGeopend->setText(r->LockedBy.getValue().isEmpty() ? QStringLiteral("Nee")
                                                : QStringLiteral(" Ja, door ") + r->LockedBy.getValue());
 }
 

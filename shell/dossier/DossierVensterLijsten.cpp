@@ -261,7 +261,7 @@ void DossierControllerT::documentenVerwijderen()
     const QList<QTreeWidgetItem *> gekozen = fForm->lstvwBestanden->selectedItems();
     if (gekozen.isEmpty())
         return;
-    if (MessageBoxEx(kVerwijderVraag, QStringLiteral("Bevestiging"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (MessageBoxEx(DossierDocumentTeksten::kVerwijderVraag, QStringLiteral("Bevestiging"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     const DossierDocumentenT map(fDocumentenMap);
     for (QTreeWidgetItem *item : gekozen)

@@ -322,6 +322,37 @@ TEST_F(DossierVensterTest, UnlockCountsTheLocksItRemoved)
     EXPECT_EQ(dialogs.texts(), QStringList{kLockVerwijderd});
 }
 
+TEST_F(DossierVensterTest, ExportAsksOneFileForEachCheckedCalculationAndChangesNoneOfThem)
+{
+    const QString a = berekening(QStringLiteral("A"));
+    const QString b = berekening(QStringLiteral("B"));
+    koppel(a);
+    koppel(b);
+    QStringList vragen;
+    DossierVensterServicesT s = services();
+    s.exchangeQuestions.askSaveFile = [&](const QString &aCaption, const QString &) {
+        vragen << aCaption;
+        return rapporten.filePath(QStringLiteral("export%1.xml").arg(vragen.size()));
+    };
+    dossier().updateSummary();
+    storage->save();
+    auto *met = new DossierControllerT(storage, std::move(s)); // the registry owns it once shown
+    met->Show();
+    met->Form().lstvwHyp->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    met->Form().lstvwHyp->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    met->Form().actie(QStringLiteral("tlbrHyp|Exporteren"))->trigger();
+    EXPECT_EQ(vragen, QStringList(2, ExchangeFileTeksten::kSaveCaption));
+    EXPECT_TRUE(QFile::exists(rapporten.filePath(QStringLiteral("export1.xml"))));
+    EXPECT_TRUE(QFile::exists(rapporten.filePath(QStringLiteral("export2.xml"))));
+    ASSERT_EQ(dialogs.count(), 2) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialogs.texts()[0].startsWith(ExchangeFileTeksten::kLocatie));
+    auto gelezen = dossiers.database().openDossier(a);
+    ASSERT_TRUE(gelezen);
+    EXPECT_EQ(static_cast<NewDossierDataT &>(*gelezen->getObject()).BrowseOnlyOmschrijving.getValue(),
+              QStringLiteral("A"))
+        << "the export's description is not saved";
+}
+
 TEST_F(DossierVensterTest, LooseScenariosAreComparedOnlyWithEachOther)
 {
     const QString los1 = berekening(QStringLiteral("L1"), QStringLiteral("nvt"));
