@@ -75,6 +75,7 @@ inline void vulDossier(DossierDataT &aDossier, bool aPartner)
     auto &spec = aDossier.HuidigWoonSituID.getObject().Specificatiegegevens;
     spec.HuidigeWoonSituatieClient.setValue(1);
     spec.HuidigeWoonSituatiePartner.setValue(3);
+    spec.ToekomstigeSituatie.setValue(false);
     aDossier.HuidigWoonSituID.getObject().HuidigeWoonsituatie.Koop.VVW.setValue(250000.0);
     if (aPartner) {
         aDossier.addPartner();

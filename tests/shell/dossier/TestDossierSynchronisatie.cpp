@@ -160,7 +160,7 @@ TEST_P(DossierSynchronisatieTest, EachGroupCopiesItsOwnDataAndLeavesTheOtherPers
              EXPECT_TRUE(alg(h).KlantProfielNew.getObject().KlantProfielOn.getValue());
              const auto &spec = h.OnderpandGegevens.getObject().Specificatiegegevens;
              EXPECT_EQ(spec.HuidigeWoonSituatieClient.getValue(), 1);
-             EXPECT_FALSE(spec.ToekomstigeSituatie.getValue());
+             EXPECT_TRUE(spec.ToekomstigeSituatie.getValue()) << "the calculation's own, not the dossier's";
              EXPECT_EQ(h.HuidigeWoonsituatieClient.getObject().HuidigeWoonsituatie.Koop.VVW.getValue(), 250000.0);
          }},
         {"a row on \"Ja\" without a direction, and every row on \"Nee\" with directions, copy nothing",

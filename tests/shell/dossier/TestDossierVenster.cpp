@@ -534,13 +534,15 @@ TEST_F(DossierVensterTest, DocumentsAreListedNewestFirstRenamedWithTheirExtensio
     f().lstvwBestanden->topLevelItem(0)->setSelected(true);
     EXPECT_TRUE(f().actie(QStringLiteral("tlbrDocumenten|Hernoemen"))->isEnabled());
     QString invoer = QStringLiteral("nieuw");
+    QStringList voorgesteld;
     ScopedFormRunnerT runner([&](QDialog &aDialog) {
         auto &vraag = static_cast<QInputDialog &>(aDialog);
-        EXPECT_EQ(vraag.textValue(), QStringLiteral("rapport.docx"));
+        voorgesteld << vraag.textValue();
         vraag.setTextValue(invoer);
         return int(QDialog::Accepted);
     });
     f().actie(QStringLiteral("Documenten|Hernoemen"))->trigger();
+    EXPECT_EQ(voorgesteld, QStringList{QStringLiteral("rapport.docx")}) << "the current name is proposed";
     EXPECT_TRUE(QFile::exists(map + QStringLiteral("/nieuw.docx")));
     EXPECT_EQ(items(f().lstvwBestanden).size(), 3);
 

@@ -138,6 +138,9 @@ TEST_F(ProgramDossierManager, TheDossierMenuMakesADossierAndACalculationOpensThe
     ASSERT_NE(menuNieuw, nullptr);
     ASSERT_TRUE(menuNieuw->isEnabled());
     maakDossier([&] { menuNieuw->trigger(); });
+    TfrmDossier *nieuwVenster = dossierVenster();
+    ASSERT_NE(nieuwVenster, nullptr) << "the new dossier opens in its window";
+    nieuwVenster->close();
     dialogs.clear();
 
     // The dossier takes the listed calculation in.
