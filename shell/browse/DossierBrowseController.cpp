@@ -124,6 +124,10 @@ void DossierBrowseControllerT::buildMenus()
     registerCommand(C::OpenDossier, [this] { openDossierOfCalculation(); });
     if (fServices.newDossier)
         registerCommand(C::NewDossier, [this] { fServices.newDossier(); });
+    if (fServices.createDossierFromCalculation)
+        registerCommand(C::CreateDossier, [this] {
+            fServices.createDossierFromCalculation(isRowSelected() ? getSelectedKey() : QString());
+        });
     registerCommand(C::ExportSelected, [this] { exportSelected(); });
     registerCommand(C::ImportFile, [this] { importFile(0); });
     registerCommand(C::ImportKlantprofiel, [this] { importFile(1); });

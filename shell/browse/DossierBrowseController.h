@@ -117,6 +117,9 @@ struct DossierBrowseServicesT
     std::function<void(const std::vector<DossierInfoT> &aDossiers)> openDossierFromList;
     // "Dossier|Nieuw": the dossier manager's new dossier (none: disabled).
     std::function<void()> newDossier;
+    // "Aanmaken dossier": a new dossier from the selected calculation's id
+    // (empty when none is selected).
+    std::function<void(const QString &aHypotheekId)> createDossierFromCalculation;
     std::function<void(DossierBrowseControllerT &)> startJobs;
     std::function<void(NewDossierDataT &aDossier)> sendSurvey;
 

@@ -275,8 +275,6 @@ void DossierManagerControllerT::toonVenster(std::shared_ptr<BDEObjectTreeStorage
 {
     if (fServices.openDossierWindow)
         fServices.openDossierWindow(std::move(aStorage));
-    else
-        ShowMessageEx(DossierManagerTeksten::kVensterNietBeschikbaar);
 }
 
 void DossierManagerControllerT::newDossier()

@@ -30,15 +30,12 @@ struct DossierInfoT;
 
 namespace DossierManagerTeksten {
 inline const QString kGeenDossiers = QStringLiteral("Sorry, geen dossiers gevonden met deze zoekcriteria");
-inline const QString kVensterNietBeschikbaar =
-    QStringLiteral("Het openen van een dossier is in deze versie nog niet beschikbaar.");
 } // namespace DossierManagerTeksten
 
 struct DossierManagerServicesT
 {
     HypotheekDatabaseT *database = nullptr; // required
-    // The dossier window on a dossier's storage (none: the manager says it
-    // is not available yet).
+    // The dossier window on a dossier's storage (required to open one).
     std::function<void(std::shared_ptr<BDEObjectTreeStorageT>)> openDossierWindow;
     // The program's information box, for the wizards' "&Info" menu.
     std::function<void(QWidget *)> showInfo;

@@ -302,6 +302,12 @@ void OpenBerekeningById(const QString &aHypotheekId, const OpenBerekeningService
         openGeslotenBerekening(std::move(berekening), aServices);
 }
 
+void OpenGeslotenBerekening(GeslotenBerekeningT aBerekening, const OpenBerekeningServicesT &aServices)
+{
+    if (aBerekening.storage)
+        openGeslotenBerekening(std::move(aBerekening), aServices);
+}
+
 void OpenBerekening(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
                     const OpenBerekeningServicesT &aServices)
 {

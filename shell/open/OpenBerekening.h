@@ -131,6 +131,11 @@ void OpenBerekeningById(const QString &aHypotheekId, const OpenBerekeningService
 void OpenBerekening(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
                     const OpenBerekeningServicesT &aServices);
 
+// Opens a calculation whose lock this opening holds already (LockBerekening),
+// as OpenBerekeningById goes on once it has the lock: the HDN question, the
+// head-office rules, the store and the wizard. Errors release the lock.
+void OpenGeslotenBerekening(GeslotenBerekeningT aBerekening, const OpenBerekeningServicesT &aServices);
+
 // Takes the calculation's lock for the user, then reads it. Empty when
 // unknown or held (the database tells the adviser who holds it); a failing
 // statement is raised.

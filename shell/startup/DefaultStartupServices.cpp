@@ -35,7 +35,10 @@
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "persistence/databases/HypotheekDatabasePersonen.h"
+#include "shell/dossier/DossierDocumenten.h"
 #include "shell/dossier/DossierManager.h"
+#include "shell/dossier/DossierVanBerekening.h"
+#include "shell/dossier/DossierVenster.h"
 #include "shell/login/Login.h"
 #include "shell/login/ReloginToken.h"
 #include "shell/login/LoginController.h"
@@ -223,6 +226,24 @@ void openNewCalculationInWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage)
     }
 }
 
+// The dossier window of a person dossier: a top-level window of its own,
+// opening its calculations as the browse window does.
+void openProgramDossierWindow(std::shared_ptr<BDEObjectTreeStorageT> aStorage)
+{
+    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    DossierVensterServicesT venster;
+    venster.openen = programOpenBerekeningServices();
+    venster.kantoor = UpperCaseText(instellingen.getKantoornaam().trimmed());
+    venster.exchangeQuestions.askSaveFile = [](const QString &aCaption, const QString &aFilter) {
+        return QFileDialog::getSaveFileName(nullptr, aCaption, QString(), aFilter);
+    };
+    venster.rapportUitvoerFolder = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
+    venster.openBestand = [](const QString &aPad) { QDesktopServices::openUrl(QUrl::fromLocalFile(aPad)); };
+    venster.printer = std::make_shared<DocumentPrinterT>();
+    venster.showInfo = [](QWidget *aParent) { ToonInfoScherm(aParent); };
+    (new DossierControllerT(std::move(aStorage), std::move(venster)))->Show();
+}
+
 DossierBrowseServicesT programDossierBrowseServices()
 {
     auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
@@ -281,6 +302,7 @@ DossierBrowseServicesT programDossierBrowseServices()
         DossierManagerServicesT dossiers;
         dossiers.database = &HypotheekDatabaseT::getInstance();
         dossiers.showInfo = [](QWidget *aParent) { ToonInfoScherm(aParent); };
+        dossiers.openDossierWindow = &openProgramDossierWindow;
         *manager = new DossierManagerControllerT(aPanel, std::move(dossiers), aPanel);
     };
     services.openDossierFromList = [manager](const std::vector<DossierInfoT> &aDossiers) {
@@ -290,6 +312,14 @@ DossierBrowseServicesT programDossierBrowseServices()
     services.newDossier = [manager] {
         if (*manager)
             (*manager)->newDossier();
+    };
+    services.createDossierFromCalculation = [](const QString &aHypotheekId) {
+        const OpenBerekeningServicesT openen = programOpenBerekeningServices();
+        DossierVanBerekeningServicesT dossier;
+        dossier.openen = &openen;
+        dossier.kantoornaam = [] { return EnvironmentInstellingenObjectT::getInstance().getKantoornaam(); };
+        dossier.openDossierWindow = &openProgramDossierWindow;
+        CreateDossierFromCalculation(aHypotheekId, true, dossier);
     };
     services.edrTestServer = []() -> std::optional<bool> {
         KantoorDatabaseT *database = KantoorDatabaseT::getInstance();

@@ -207,7 +207,7 @@ TEST_F(DossierManagerTest, AllEmptyListsTheOfficeAndDeletingKeepsTheDialogOpenWi
     EXPECT_TRUE(dossiers.personen().openDossier(jansen));
 }
 
-TEST_F(DossierManagerTest, AFoundDossierIsOpenedInItsWindowOrSaysTheWindowIsNotThereYet)
+TEST_F(DossierManagerTest, AFoundDossierIsOpenedInItsWindow)
 {
     const QString id = bewaar(QStringLiteral("Jansen"), QStringLiteral("111222333"), MakeDate(3, 4, 1980));
     QString getoondeDatum;
@@ -223,14 +223,7 @@ TEST_F(DossierManagerTest, AFoundDossierIsOpenedInItsWindowOrSaysTheWindowIsNotT
     f().btnZoekDossier->click();
     EXPECT_EQ(getoondeDatum, QStringLiteral("03-04-1980"));
     EXPECT_EQ(geopend, QStringList{id});
-
-    // Without the dossier window the manager says it is not there yet.
-    DossierManagerServicesT zonder;
-    zonder.database = &dossiers.database();
-    DossierManagerControllerT kaal(nullptr, std::move(zonder));
-    kaal.Form().edtGeboortedatum->setDatum(MakeDate(3, 4, 1980));
-    kaal.searchDossier();
-    EXPECT_EQ(dialogs.texts(), QStringList{DossierManagerTeksten::kVensterNietBeschikbaar});
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(DossierManagerTest, OneDossierOfAListOpensAtOnceSeveralAreChosenFrom)

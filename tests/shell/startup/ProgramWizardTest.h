@@ -160,10 +160,11 @@ private:
 
     // An office of its own for each test, so no test sees another's
     // calculations: the dossier database lives as long as the test
-    // program's private home.
+    // program's private home. Other program tests store calculations in
+    // offices below 100 of their own ("12", "99").
     static QString eigenKantoor()
     {
-        static int volgnummer = 70;
+        static int volgnummer = 100;
         return QString::number(++volgnummer);
     }
 

@@ -2,14 +2,20 @@
 // "Dossier" tab with the dossier manager on it; "Nieuw dossier maken" (and
 // "Dossier|Nieuw") runs the create wizard, whose client page the adviser
 // fills in; the new dossier is then found by its BSN; and a calculation the
-// dossier holds opens it through "Open dossier".
+// dossier holds opens it through "Open dossier", in the dossier window, from
+// which "Openen" leads through the choice dialog into the advice wizard; and
+// a calculation becomes a dossier through the popup "Aanmaken dossier".
 
 #include "core/base/Dates.h"
 #include "persistence/databases/HypotheekDatabasePersonen.h"
 #include "shell/browse/BrowseMenus.h"
+#include "shell/dossier/DossierBSNDialoog.h"
 #include "shell/dossier/DossierManager.h"
+#include "shell/dossier/DossierVanBerekening.h"
+#include "shell/dossier/DossierVenster.h"
 #include "shell/dossier/DossierWizards.h"
 #include "shell/dossier/DossierZoekResultaten.h"
+#include "shell/dossier/SynchroGegevensDialoog.h"
 #include "ui/framework/adapters/ControlAdapterFramework.h"
 #include "ui/framework/controls/FormRunner.h"
 #include "ui/pages/inventory/KeuzeKnoppen.h"
@@ -19,6 +25,7 @@
 #include "tests/ui/framework/advice/DossierWizardTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -36,7 +43,9 @@ protected:
     void SetUp() override
     {
         EnvironmentInstellingenObjectT::getInstance().setStartMetDossier(true);
-        startMetDossier(QStringLiteral("Gezin Pietersen"), QStringLiteral("Pietersen"), [](NewDossierDataT &) {});
+        startMetDossier(QStringLiteral("Gezin Pietersen"), QStringLiteral("Pietersen"), [](NewDossierDataT &aDossier) {
+            aDossier.BrowseOnlyGeboorteDatumClient.setValue(MakeDate(1, 2, 1980));
+        });
     }
 
     TbrowseForm &form() const { return *browse->form(); }
@@ -79,6 +88,15 @@ protected:
         script.run(aStart);
     }
 
+    // The dossier window on the screen, if any.
+    static TfrmDossier *dossierVenster()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *venster = qobject_cast<TfrmDossier *>(w); venster && venster->isVisible())
+                return venster;
+        return nullptr;
+    }
+
     QPointer<DossierAanmakenWizardControllerT> aanmaken;
 };
 
@@ -92,9 +110,12 @@ TEST_F(ProgramDossierManager, ANewDossierMadeOnTheDossierTabIsFoundByItsBsn)
 
     maakDossier([&] { nieuw->click(); });
     const QStringList getoond = zonderLogo(dialogs.texts());
-    ASSERT_EQ(getoond.size(), 2);
+    ASSERT_EQ(getoond.size(), 1);
     EXPECT_EQ(getoond[0].trimmed(), QStringLiteral("Het dossier is opgeslagen"));
-    EXPECT_EQ(getoond[1], DossierManagerTeksten::kVensterNietBeschikbaar);
+    TfrmDossier *venster = dossierVenster();
+    ASSERT_NE(venster, nullptr) << "the new dossier opens in its window";
+    EXPECT_EQ(venster->windowTitle(), QStringLiteral("Dossier van Dhr. B. Bakker"));
+    venster->close();
     dialogs.clear();
 
     QStringList gevonden;
@@ -117,6 +138,9 @@ TEST_F(ProgramDossierManager, TheDossierMenuMakesADossierAndACalculationOpensThe
     ASSERT_NE(menuNieuw, nullptr);
     ASSERT_TRUE(menuNieuw->isEnabled());
     maakDossier([&] { menuNieuw->trigger(); });
+    TfrmDossier *nieuwVenster = dossierVenster();
+    ASSERT_NE(nieuwVenster, nullptr) << "the new dossier opens in its window";
+    nieuwVenster->close();
     dialogs.clear();
 
     // The dossier takes the listed calculation in.
@@ -133,8 +157,59 @@ TEST_F(ProgramDossierManager, TheDossierMenuMakesADossierAndACalculationOpensThe
     form().pageController()->setCurrentIndex(form().listTabIndex());
     form().selectRow(0);
     form().action(kPopup, QStringLiteral("Open dossier"))->trigger();
-    EXPECT_EQ(zonderLogo(dialogs.texts()), QStringList{DossierManagerTeksten::kVensterNietBeschikbaar})
-        << "the one dossier is opened at once; its window comes with the dossier window";
+    EXPECT_TRUE(zonderLogo(dialogs.texts()).isEmpty()) << zonderLogo(dialogs.texts()).join(QLatin1Char('|')).toStdString();
+    TfrmDossier *venster = dossierVenster();
+    ASSERT_NE(venster, nullptr) << "the one dossier is opened at once";
+    ASSERT_EQ(venster->lstvwHyp->topLevelItemCount(), 1);
+    EXPECT_TRUE(venster->lstvwHyp->topLevelItem(0)->text(0).startsWith(QStringLiteral("Gezin Pietersen - ")));
+
+    // "Openen" there: the choice dialog, then the advice wizard.
+    venster->lstvwHyp->setCurrentItem(venster->lstvwHyp->topLevelItem(0));
+    QString getoond;
+    ScopedFormRunnerT runner([&](QDialog &aDialog) {
+        getoond = aDialog.objectName();
+        auto &d = static_cast<TFrmSynchroGegevens &>(aDialog);
+        d.btnSynchro->click();
+        return d.result();
+    });
+    venster->actie(QStringLiteral("Berekeningen|Openen"))->trigger();
+    EXPECT_EQ(getoond, QStringLiteral("FrmSynchroGegevens"));
+    wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
+    ASSERT_TRUE(wizard) << zonderLogo(dialogs.texts()).join(QLatin1Char('|')).toStdString();
+    run();
+    EXPECT_NE(dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage()), nullptr);
+}
+
+TEST_F(ProgramDossierManager, ACalculationBecomesADossierThroughThePopupAndOpensInItsWindow)
+{
+    form().pageController()->setCurrentIndex(form().listTabIndex());
+    form().selectRow(0);
+    QAction *aanmaken = form().action(kPopup, QStringLiteral("Aanmaken dossier"));
+    ASSERT_NE(aanmaken, nullptr);
+    // The calculation has no BSN: the adviser types it.
+    ScopedFormRunnerT runner([&](QDialog &aDialog) {
+        auto &d = static_cast<TfrmDossierBSNdialog &>(aDialog);
+        QTest::keyClicks(d.edtBSNclient, QStringLiteral("123456782"));
+        d.btnOk->click();
+        return d.result();
+    });
+    aanmaken->trigger();
+    TfrmDossier *venster = dossierVenster();
+    ASSERT_NE(venster, nullptr) << zonderLogo(dialogs.texts()).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(venster->lstvwHyp->topLevelItemCount(), 1);
+    DossierDatabaseT personen(HypotheekDatabaseT::getInstance());
+    const auto dossiers = personen.getDossiersForHypotheek(browse->model().keyAt(0));
+    ASSERT_EQ(dossiers.size(), 1u);
+    EXPECT_EQ(dossiers[0].BSN1, QStringLiteral("123 456 782"));
+    venster->close();
+
+    // The menu item does the same; the calculation is in a dossier already.
+    dialogs.clear();
+    dialogs.addAnswer(IDNO);
+    QAction *menu = form().action(QStringLiteral("Dossier"), QStringLiteral("Aanmaken a.d.h.v. geselecteerde berekening"));
+    ASSERT_NE(menu, nullptr);
+    menu->trigger();
+    EXPECT_TRUE(zonderLogo(dialogs.texts()).contains(DossierVanBerekeningTeksten::kAlGekoppeld));
 }
 
 } // namespace

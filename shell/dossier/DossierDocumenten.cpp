@@ -1,0 +1,73 @@
+#include "shell/dossier/DossierDocumenten.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+bool DocumentPrinterT::print(const QString &aPad)
+{
+    // The path is one argument of the command, never parsed by a shell.
+    return QProcess::startDetached(QStringLiteral("lp"), {QStringLiteral("--"), aPad});
+}
+
+bool DossierDocumentenT::maakMap() const { return QDir().mkpath(fMap); }
+
+QString DossierDocumentenT::pad(const QString &aNaam) const { return QDir(fMap).filePath(aNaam); }
+
+bool DossierDocumentenT::lijst(std::vector<DocumentT> &aLijst) const
+{
+    aLijst.clear();
+    const QDir map(fMap);
+    if (!map.exists() || !map.isReadable())
+        return false;
+    for (const QFileInfo &info : map.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+        DocumentT document{info.fileName(), info.lastModified(), info.size()};
+        // Before the first listed file that is older; the newest first.
+        auto plek = aLijst.begin();
+        while (plek != aLijst.end() && plek->gewijzigd >= document.gewijzigd)
+            ++plek;
+        aLijst.insert(plek, std::move(document));
+    }
+    return true;
+}
+
+QString DossierDocumentenT::nieuweNaam(const QString &aOud, const QString &aInvoer)
+{
+    const QString invoer = aInvoer.trimmed();
+    if (invoer.isEmpty() || invoer.contains(QLatin1Char('/')) || invoer.contains(QLatin1Char('\\'))
+        || invoer.contains(QStringLiteral("..")) || invoer == QLatin1String("."))
+        return {};
+    const QString extensie = QFileInfo(aOud).suffix();
+    if (extensie.isEmpty() || invoer.endsWith(QLatin1Char('.') + extensie, Qt::CaseInsensitive))
+        return invoer;
+    return QFileInfo(invoer).completeBaseName() + QLatin1Char('.') + extensie;
+}
+
+bool DossierDocumentenT::hernoem(const QString &aOud, const QString &anInvoer) const
+{
+    const QString nieuw = nieuweNaam(aOud, anInvoer);
+    if (nieuw.isEmpty())
+        return false;
+    if (nieuw == aOud)
+        return true;
+    if (QFileInfo::exists(pad(nieuw)))
+        return false;
+    return QFile::rename(pad(aOud), pad(nieuw));
+}
+
+int DossierDocumentenT::voegToe(const QStringList &aPaden, QStringList &aMislukt) const
+{
+    int gekopieerd = 0;
+    for (const QString &bron : aPaden) {
+        const QFileInfo info(bron);
+        if (!info.isFile())
+            continue;
+        const QString doel = pad(info.fileName());
+        if (QFileInfo::exists(doel) || !QFile::copy(bron, doel))
+            aMislukt << bron;
+        else
+            ++gekopieerd;
+    }
+    return gekopieerd;
+}

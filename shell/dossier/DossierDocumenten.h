@@ -1,0 +1,64 @@
+#pragma once
+
+// The documents folder of a dossier: the report output folder followed by
+// the dossier's id. Files are listed newest first, renamed within the folder
+// only (keeping their extension), and files dropped from the desktop are
+// copied in, never moved and never over a file already there.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace DossierDocumentTeksten {
+inline const QString kPrnNiet = QStringLiteral(".PRN-files zijn nog niet ondersteund.");
+inline const QString kEenTegelijk = QStringLiteral("U kunt maar 1 document tegelijk hernoemen.");
+inline const QString kHernoemenMislukt = QStringLiteral("Het hernoemen is mislukt. Is het document misschien geopend ?");
+inline const QString kVerwijderVraag = QStringLiteral("Weet u zeker dat u deze documenten wilt verwijderen?");
+inline const QString kKopieMislukt = QStringLiteral("Het bestand %1 kon niet in het dossier gekopieerd worden.");
+inline const QString kToegevoegd = QStringLiteral("%1 bestanden zijn aan het dossier toegevoegd.");
+inline const QString kGeenMap = QStringLiteral("Kan de rapportdirectory \"%1\" niet vinden");
+} // namespace DossierDocumentTeksten
+
+// Hands a document to the desktop's print command.
+class DocumentPrinterT
+{
+public:
+    virtual ~DocumentPrinterT() = default;
+    // False when the command could not be started.
+    virtual bool print(const QString &aPad);
+};
+
+class DossierDocumentenT
+{
+public:
+    struct DocumentT
+    {
+        QString naam;
+        QDateTime gewijzigd;
+        qint64 grootte = 0;
+    };
+
+    explicit DossierDocumentenT(QString aMap) : fMap(std::move(aMap)) {}
+    const QString &map() const { return fMap; }
+    bool maakMap() const;
+
+    // Every plain file of the folder, newest first; false when the folder
+    // cannot be read.
+    bool lijst(std::vector<DocumentT> &aLijst) const;
+    QString pad(const QString &aNaam) const;
+
+    // The new name with the old name's extension when that had one; empty
+    // for a name that would leave the folder (a separator or "..").
+    static QString nieuweNaam(const QString &aOud, const QString &aInvoer);
+    // Renames within the folder; false when refused or failed (an existing
+    // file is never overwritten).
+    bool hernoem(const QString &aOud, const QString &anInvoer) const;
+    // Copies each existing file in (an existing name is left alone); gives
+    // how many were copied and, in aMislukt, the paths that failed.
+    int voegToe(const QStringList &aPaden, QStringList &aMislukt) const;
+
+private:
+    QString fMap;
+};

@@ -1,0 +1,340 @@
+#include "shell/dossier/DossierSynchronisatie.h"
+
+#include "model/ModelDossier.h"
+#include "model/ModelDossierLijst.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelKlantProfiel.h"
+#include "model/ModelOnderpand.h"
+#include "model/ModelVermogen.h"
+#include "model/ModelVerplichtingen.h"
+#include "model/ModelZelfstandigInkomen.h"
+
+#include <functional>
+
+namespace {
+
+constexpr int kEigenaarPartner = 1;
+
+AnalyseAlgemeenDataT &alg(HuidigeSituatieDataT &aPersoon) { return aPersoon.AlgemeneGegevens.getAnalyseAlgemeen(); }
+const AnalyseAlgemeenDataT &alg(const HuidigeSituatieDataT &aPersoon)
+{
+    return aPersoon.AlgemeneGegevens.getAnalyseAlgemeen();
+}
+AnalyseInkomenDataT &ink(HuidigeSituatieDataT &aPersoon) { return aPersoon.InkomenGegevens.getAnalyseInkomen(); }
+const AnalyseInkomenDataT &ink(const HuidigeSituatieDataT &aPersoon)
+{
+    return aPersoon.InkomenGegevens.getAnalyseInkomen();
+}
+HuidigeSituatieDataT &berekening(NewDossierDataT &aBerekening) { return aBerekening.HuidigeSituatie.getObject(); }
+const HuidigeSituatieDataT &berekening(const NewDossierDataT &aBerekening)
+{
+    return aBerekening.HuidigeSituatie.getObject();
+}
+
+// The target list emptied, then a copy of every source item.
+void vervang(DataArrayFieldT &aDoel, const DataArrayFieldT &aBron)
+{
+    aDoel.clear();
+    for (int i = 0; i < aBron.getCount(); ++i)
+        aDoel.addCopyOf(&aBron.getObjects(i));
+}
+
+// Employments 0 to 2, item by item.
+void kopieerLoon(InkomenArrayFieldT &aDoel, const InkomenArrayFieldT &aBron)
+{
+    for (int i = 0; i < 3 && i < aBron.getCount(); ++i) {
+        while (aDoel.getCount() <= i)
+            aDoel.addNew();
+        aDoel.getItems(i).assign(aBron.getItems(i));
+    }
+}
+
+// The first N children of the source, N being the source person's number of
+// children.
+void kopieerKinderen(KinderenArrayFieldT &aDoel, const AnalyseAlgemeenDataT &aBron)
+{
+    aDoel.clear();
+    const int aantal = aBron.ClientGegevens.HOKinderAantal.getValue();
+    for (int i = 0; i < aantal && i < aBron.KinderenGegevens.getCount(); ++i)
+        aDoel.addCopyOf(&aBron.KinderenGegevens.getItems(i));
+}
+
+bool vanPartner(const VerplichtingBKRDataT &aVerplichting)
+{
+    return !aVerplichting.Contractant.isNull() && aVerplichting.Contractant.getValue() == kEigenaarPartner;
+}
+
+// The obligations that are not the partner's alone go from one list to the
+// other; the target's own such items make way for them, the partner's stay.
+void vervangVerplichtingen(VerplichtingenBKRFieldT &aDoel, const VerplichtingenBKRFieldT &aBron)
+{
+    for (int i = aDoel.getCount() - 1; i >= 0; --i)
+        if (!vanPartner(aDoel.getItems(i)))
+            aDoel.removeAt(i);
+    for (int i = 0; i < aBron.getCount(); ++i)
+        if (!vanPartner(aBron.getItems(i)))
+            aDoel.addCopyOf(&aBron.getItems(i));
+}
+
+// One person's non-conforming incomes: the target's items of that person
+// (marked aDoelPartner) make way for the source's items marked aBronPartner,
+// which come in marked aDoelPartner.
+void vervangNonConforming(NonConformingInkomenOverigArrayFieldT &aDoel, bool aDoelPartner,
+                          const NonConformingInkomenOverigArrayFieldT &aBron, bool aBronPartner)
+{
+    for (int i = aDoel.getCount() - 1; i >= 0; --i)
+        if (aDoel.getItems(i).partner.getValue() == aDoelPartner)
+            aDoel.removeAt(i);
+    for (int i = 0; i < aBron.getCount(); ++i) {
+        if (aBron.getItems(i).partner.getValue() != aBronPartner)
+            continue;
+        static_cast<AnalyseNonConformingInkomenOverigDataT *>(aDoel.addCopyOf(&aBron.getItems(i)))
+            ->partner.setValue(aDoelPartner);
+    }
+}
+
+void wisVerplichtingVlaggen(SpecificatieInkomenFieldT &aSpec)
+{
+    aSpec.VerplichtingDK.setValue(false);
+    aSpec.VerplichtingPL.setValue(false);
+}
+
+bool heeftProfiel(const KlantProfielDataT &aProfiel)
+{
+    return aProfiel.KlantProfielOnNew.getValue() || aProfiel.KlantprofielVrij.getValue();
+}
+
+void kopieerWoning(HuidigeWoonsituatieFieldT &aDoel, const HuidigeWoonsituatieFieldT &aBron)
+{
+    aDoel.Huur.assignValues(aBron.Huur);
+    aDoel.Koop.assignValues(aBron.Koop);
+}
+
+// ---- the groups ----------------------------------------------------------------------------
+
+void profielNaarBerekening(const DossierDataT &aDossier, AnalyseAlgemeenDataT &aDoel)
+{
+    KlantProfielDataT &profiel = aDoel.KlantProfiel.getObject();
+    KlantProfielMemoDataT eigenMemo;
+    eigenMemo.assign(profiel.KlantProfielMemo.getObject());
+    profiel.assign(aDossier.KlantprofielID.getObject());
+    profiel.KlantProfielMemo.getObject().assign(eigenMemo);
+    aDoel.KlantProfielNew.getObject().assign(aDossier.KlantprofielNewID.getObject());
+}
+
+void profielNaarDossier(const AnalyseAlgemeenDataT &aBron, DossierDataT &aDossier)
+{
+    aDossier.KlantprofielID.getObject().assign(aBron.KlantProfiel.getObject());
+    aDossier.KlantprofielNewID.getObject().assign(aBron.KlantProfielNew.getObject());
+}
+
+void clientNaarBerekening(const HuidigeSituatieDataT &aPersoon, HuidigeSituatieDataT &aDoel)
+{
+    const AnalyseAlgemeenDataT &bronAlg = alg(aPersoon);
+    const AnalyseInkomenDataT &bronInk = ink(aPersoon);
+    AnalyseAlgemeenDataT &doelAlg = alg(aDoel);
+    AnalyseInkomenDataT &doelInk = ink(aDoel);
+    doelAlg.ClientGegevens.assignValues(bronAlg.ClientGegevens);
+    doelAlg.BurgerlijkeStaat.assign(bronAlg.BurgerlijkeStaat);
+    kopieerLoon(doelInk.LoonInkomensClient, bronInk.LoonInkomensClient);
+    kopieerKinderen(doelAlg.KinderenGegevens, bronAlg);
+    vervang(doelInk.UPOCL, bronInk.UPOCL);
+    doelInk.SpecInkomenClient.assignValues(bronInk.SpecInkomenClient);
+    doelInk.BijAfVersClient.getObject().assign(bronInk.BijAfVersClient.getObject());
+    doelInk.ZelfstandigInkomenGegevens.getObject().ClientGegevens.assignValues(
+        bronInk.ZelfstandigInkomenGegevens.getObject().ClientGegevens);
+    vervangVerplichtingen(doelInk.Verplichtingen, bronInk.Verplichtingen);
+    wisVerplichtingVlaggen(doelInk.SpecInkomenClient);
+    vervangNonConforming(doelInk.NonConformingInkomenOverigGegevens, false, bronInk.NonConformingInkomenOverigGegevens,
+                         false);
+    aDoel.HypVerledenClient.getObject().assign(aPersoon.HypVerledenClient.getObject());
+}
+
+// aVlaggen: the obligation switches of the person are cleared (a copy on
+// request; a new dossier keeps them).
+void clientNaarDossier(const HuidigeSituatieDataT &aBron, HuidigeSituatieDataT &aPersoon, bool aVlaggen)
+{
+    const AnalyseAlgemeenDataT &bronAlg = alg(aBron);
+    const AnalyseInkomenDataT &bronInk = ink(aBron);
+    AnalyseAlgemeenDataT &doelAlg = alg(aPersoon);
+    AnalyseInkomenDataT &doelInk = ink(aPersoon);
+    doelAlg.ClientGegevens.assignValues(bronAlg.ClientGegevens);
+    doelAlg.BurgerlijkeStaat.assign(bronAlg.BurgerlijkeStaat);
+    kopieerLoon(doelInk.LoonInkomensClient, bronInk.LoonInkomensClient);
+    doelInk.SpecInkomenClient.assignValues(bronInk.SpecInkomenClient);
+    doelInk.BijAfVersClient.getObject().assign(bronInk.BijAfVersClient.getObject());
+    doelInk.ZelfstandigInkomenGegevens.getObject().ClientGegevens.assignValues(
+        bronInk.ZelfstandigInkomenGegevens.getObject().ClientGegevens);
+    kopieerKinderen(doelAlg.KinderenGegevens, bronAlg);
+    vervang(doelInk.UPOCL, bronInk.UPOCL);
+    doelInk.Verplichtingen.clear();
+    vervangVerplichtingen(doelInk.Verplichtingen, bronInk.Verplichtingen);
+    if (aVlaggen)
+        wisVerplichtingVlaggen(doelInk.SpecInkomenClient);
+    vervangNonConforming(doelInk.NonConformingInkomenOverigGegevens, false, bronInk.NonConformingInkomenOverigGegevens,
+                         false);
+    aPersoon.HypVerledenClient.getObject().assign(aBron.HypVerledenClient.getObject());
+}
+
+void partnerNaarBerekening(const HuidigeSituatieDataT &aPersoon, HuidigeSituatieDataT &aDoel)
+{
+    const AnalyseAlgemeenDataT &bronAlg = alg(aPersoon);
+    const AnalyseInkomenDataT &bronInk = ink(aPersoon);
+    AnalyseAlgemeenDataT &doelAlg = alg(aDoel);
+    AnalyseInkomenDataT &doelInk = ink(aDoel);
+    if (doelAlg.BurgerlijkeStaat.getValue() == 2)
+        doelAlg.PartnerAanwezig.setValue(true);
+    doelAlg.PartnerGegevens.assignValues(bronAlg.ClientGegevens);
+    doelAlg.PartnerHeeftAdresClient.assign(bronAlg.PartnerHeeftAdresClient);
+    kopieerLoon(doelInk.LoonInkomensPartner, bronInk.LoonInkomensClient);
+    doelInk.SpecInkomenPartner.assignValues(bronInk.SpecInkomenClient);
+    doelInk.BijAfVersPartner.getObject().assign(bronInk.BijAfVersClient.getObject());
+    doelInk.ZelfstandigInkomenGegevens.getObject().PartnerGegevens.assignValues(
+        bronInk.ZelfstandigInkomenGegevens.getObject().ClientGegevens);
+    wisVerplichtingVlaggen(doelInk.SpecInkomenPartner);
+    vervang(doelInk.UPOPA, bronInk.UPOCL);
+    vervangNonConforming(doelInk.NonConformingInkomenOverigGegevens, true, bronInk.NonConformingInkomenOverigGegevens,
+                         false);
+    aDoel.HypVerledenPartner.getObject().assign(aPersoon.HypVerledenClient.getObject());
+}
+
+void partnerNaarDossier(const HuidigeSituatieDataT &aBron, HuidigeSituatieDataT &aPersoon, bool aVlaggen)
+{
+    const AnalyseAlgemeenDataT &bronAlg = alg(aBron);
+    const AnalyseInkomenDataT &bronInk = ink(aBron);
+    AnalyseAlgemeenDataT &doelAlg = alg(aPersoon);
+    AnalyseInkomenDataT &doelInk = ink(aPersoon);
+    if (aVlaggen && doelAlg.BurgerlijkeStaat.getValue() == 2)
+        doelAlg.PartnerAanwezig.setValue(true);
+    doelAlg.ClientGegevens.assignValues(bronAlg.PartnerGegevens);
+    doelAlg.PartnerHeeftAdresClient.assign(bronAlg.PartnerHeeftAdresClient);
+    kopieerLoon(doelInk.LoonInkomensClient, bronInk.LoonInkomensPartner);
+    doelInk.SpecInkomenClient.assignValues(bronInk.SpecInkomenPartner);
+    doelInk.BijAfVersClient.getObject().assign(bronInk.BijAfVersPartner.getObject());
+    doelInk.ZelfstandigInkomenGegevens.getObject().ClientGegevens.assignValues(
+        bronInk.ZelfstandigInkomenGegevens.getObject().PartnerGegevens);
+    if (aVlaggen)
+        wisVerplichtingVlaggen(doelInk.SpecInkomenClient);
+    vervang(doelInk.UPOCL, bronInk.UPOPA);
+    // The partner's own non-conforming incomes, as the partner's items of the
+    // calculation say.
+    vervangNonConforming(doelInk.NonConformingInkomenOverigGegevens, false, bronInk.NonConformingInkomenOverigGegevens,
+                         true);
+    aPersoon.HypVerledenClient.getObject().assign(aBron.HypVerledenPartner.getObject());
+}
+
+void woningNaarBerekening(DossierDataT &aDossier, HuidigeSituatieDataT &aDoel)
+{
+    SpecificatieOnderpandFieldT &spec = aDoel.OnderpandGegevens.getObject().Specificatiegegevens;
+    const DataValueT toekomst = spec.ToekomstigeSituatie.value();
+    spec.assignValues(aDossier.HuidigWoonSituID.getObject().Specificatiegegevens);
+    spec.ToekomstigeSituatie.DataSimpleFieldT::setValue(toekomst);
+    aDoel.BestaandeVoorzieningenGegevens.getObject().assign(
+        aDossier.personenID.getItems(0).BestaandeVoorzieningenGegevens.getObject());
+    kopieerWoning(aDoel.HuidigeWoonsituatieClient.getObject().HuidigeWoonsituatie,
+                  aDossier.HuidigWoonSituID.getObject().HuidigeWoonsituatie);
+    if (aDossier.personenID.getCount() >= 2)
+        kopieerWoning(aDoel.HuidigeWoonsituatiePartner.getObject().HuidigeWoonsituatie,
+                      aDossier.HuidigeWoningPartnerID.getObject().HuidigeWoonsituatie);
+}
+
+void woningNaarDossier(const HuidigeSituatieDataT &aBron, DossierDataT &aDossier)
+{
+    aDossier.HuidigWoonSituID.getObject().Specificatiegegevens.assignValues(
+        aBron.OnderpandGegevens.getObject().Specificatiegegevens);
+    kopieerWoning(aDossier.HuidigWoonSituID.getObject().HuidigeWoonsituatie,
+                  aBron.HuidigeWoonsituatieClient.getObject().HuidigeWoonsituatie);
+    if (aDossier.personenID.getCount() >= 2)
+        kopieerWoning(aDossier.HuidigeWoningPartnerID.getObject().HuidigeWoonsituatie,
+                      aBron.HuidigeWoonsituatiePartner.getObject().HuidigeWoonsituatie);
+}
+
+} // namespace
+
+SynchroBeschikbaarT BeschikbaarInDossier(const DossierDataT &aDossier)
+{
+    SynchroBeschikbaarT b;
+    b.klantprofiel = heeftProfiel(aDossier.KlantprofielID.getObject());
+    const SpecificatieOnderpandFieldT &spec = aDossier.HuidigWoonSituID.getObject().Specificatiegegevens;
+    b.woonsituatie = spec.HuidigeWoonSituatieClient.getValue() != 0 || spec.HuidigeWoonSituatiePartner.getValue() != 0;
+    b.partner = aDossier.personenID.getCount() >= 2;
+    return b;
+}
+
+SynchroBeschikbaarT BeschikbaarInBerekening(const HuidigeSituatieDataT &aBerekening)
+{
+    SynchroBeschikbaarT b;
+    b.klantprofiel = heeftProfiel(alg(aBerekening).KlantProfiel.getObject());
+    const SpecificatieOnderpandFieldT &spec = aBerekening.OnderpandGegevens.getObject().Specificatiegegevens;
+    b.woonsituatie = spec.HuidigeWoonSituatieClient.getValue() != 0 || spec.HuidigeWoonSituatiePartner.getValue() != 0;
+    b.partner = true;
+    return b;
+}
+
+SynchroKeuzesT SynchroKeuzesT::allesNaarBerekening()
+{
+    SynchroKeuzesT k;
+    for (SynchroRijT *rij : {&k.klantprofiel, &k.client, &k.partner, &k.woonsituatie}) {
+        rij->ja = true;
+        rij->naarBerekening = true;
+    }
+    return k;
+}
+
+void KopieerGegevens(DossierDataT &aDossier, NewDossierDataT &aBerekening, const SynchroKeuzesT &aKeuzes)
+{
+    HuidigeSituatieDataT &doel = berekening(aBerekening);
+    if (aKeuzes.klantprofiel.ja && aKeuzes.klantprofiel.naarBerekening)
+        profielNaarBerekening(aDossier, alg(doel));
+    if (aKeuzes.klantprofiel.ja && aKeuzes.klantprofiel.naarDossier)
+        profielNaarDossier(alg(doel), aDossier);
+    if (aDossier.personenID.getCount() == 0)
+        aDossier.personenID.addNew();
+    if (aKeuzes.client.ja && aKeuzes.client.naarBerekening)
+        clientNaarBerekening(aDossier.personenID.getItems(0), doel);
+    if (aKeuzes.client.ja && aKeuzes.client.naarDossier)
+        clientNaarDossier(doel, aDossier.personenID.getItems(0), true);
+    if (aKeuzes.partner.ja && aKeuzes.partner.naarBerekening && aDossier.personenID.getCount() >= 2)
+        partnerNaarBerekening(aDossier.personenID.getItems(1), doel);
+    if (aKeuzes.partner.ja && aKeuzes.partner.naarDossier) {
+        aDossier.addPartner();
+        partnerNaarDossier(doel, aDossier.personenID.getItems(1), true);
+    }
+    if (aKeuzes.woonsituatie.ja && aKeuzes.woonsituatie.naarBerekening)
+        woningNaarBerekening(aDossier, doel);
+    if (aKeuzes.woonsituatie.ja && aKeuzes.woonsituatie.naarDossier)
+        woningNaarDossier(doel, aDossier);
+}
+
+void VulDossierUitBerekening(DossierDataT &aDossier, const NewDossierDataT &aBerekening, const QString &aKantoor,
+                             const QString &aBSNClient, const QString &aBSNPartner)
+{
+    const HuidigeSituatieDataT &bron = berekening(aBerekening);
+    aDossier.KantoorID.setValue(aKantoor);
+    profielNaarDossier(alg(bron), aDossier);
+    if (aDossier.personenID.getCount() == 0)
+        aDossier.personenID.addNew();
+
+    HuidigeSituatieDataT &client = aDossier.personenID.getItems(0);
+    alg(client).PartnerAanwezig.assign(alg(bron).PartnerAanwezig);
+    clientNaarDossier(bron, client, false);
+    alg(client).ClientGegevens.Sofinummer.setValue(aBSNClient);
+
+    const SpecificatieOnderpandFieldT &spec = bron.OnderpandGegevens.getObject().Specificatiegegevens;
+    client.OnderpandGegevens.getObject().Specificatiegegevens.assignValues(spec);
+    client.BestaandeVoorzieningenGegevens.getObject().assign(bron.BestaandeVoorzieningenGegevens.getObject());
+
+    if (bron.heeftPartner()) {
+        aDossier.addPartner();
+        HuidigeSituatieDataT &partner = aDossier.personenID.getItems(1);
+        partnerNaarDossier(bron, partner, false);
+        alg(partner).ClientGegevens.Sofinummer.setValue(aBSNPartner);
+        partner.OnderpandGegevens.getObject().Specificatiegegevens.assignValues(spec);
+    }
+    woningNaarDossier(bron, aDossier);
+
+    aDossier.HypArrayID.addNew().HypID.setValue(aBerekening.HypotheekId.getValue().toUpper());
+    aDossier.updateSummary();
+    aDossier.DossierNaam.setValue(aDossier.getDossierTitel());
+}

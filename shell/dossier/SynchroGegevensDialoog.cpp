@@ -1,0 +1,163 @@
+#include "shell/dossier/SynchroGegevensDialoog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+void zetKleur(QWidget *aWidget, const QColor &aKleur)
+{
+    QPalette p = aWidget->palette();
+    p.setColor(QPalette::WindowText, aKleur);
+    p.setColor(QPalette::Text, aKleur);
+    p.setColor(QPalette::ButtonText, aKleur);
+    aWidget->setPalette(p);
+}
+
+} // namespace
+
+TFrmSynchroGegevens::TFrmSynchroGegevens(QWidget *aParent) : QDialog(aParent)
+{
+    setObjectName(QStringLiteral("FrmSynchroGegevens"));
+    setWindowTitle(SynchroTeksten::kTitel);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    auto *layout = new QVBoxLayout(this);
+    auto *groep = new QGroupBox(this);
+    auto *binnen = new QVBoxLayout(groep);
+    binnen->addWidget(new QLabel(QStringLiteral("Bij het openen van een hypotheekberekening vanuit een dossier kunnen "
+                                                "de basisgegevens worden gekopieerd naar het dossier of de berekening. "),
+                                 groep));
+    auto *raster = new QGridLayout;
+    const QString koppen[] = {QStringLiteral("Dossier"), QStringLiteral("Dossier >> Hypotheekberekening"),
+                              QStringLiteral("Wilt u kopiëren?"), QStringLiteral("Hypotheekberekening >> Dossier"),
+                              QStringLiteral("Hypotheekberekening")};
+    for (int k = 0; k < 5; ++k)
+        raster->addWidget(new QLabel(koppen[k], groep), 0, k);
+    rijKlantprofiel = maakRij("Klant", QStringLiteral("Klantprofielgegevens"), QStringLiteral("klantprofiel"), *raster, 1);
+    rijClient = maakRij("Client", QStringLiteral("Cliëntgegevens"), QStringLiteral("cliëntgegevens"), *raster, 2);
+    rijPartner = maakRij("Partner", QStringLiteral("Partnergegevens"), QStringLiteral("partnergegevens"), *raster, 3);
+    rijWoonsitu = maakRij("Woonsitu", QStringLiteral("Huidige woonsituatie"), QStringLiteral("huidige woonsituatie"),
+                          *raster, 4);
+    binnen->addLayout(raster);
+    layout->addWidget(groep);
+    auto *knoppen = new QHBoxLayout;
+    btnAnnuleren = new QPushButton(QStringLiteral("Annuleren"), this);
+    btnAnnuleren->setObjectName(QStringLiteral("btnAnnuleren"));
+    btnSynchro = new QPushButton(SynchroTeksten::kSluitAf, this);
+    btnSynchro->setObjectName(QStringLiteral("btnSynchro"));
+    btnSynchro->setDefault(true);
+    knoppen->addStretch(1);
+    knoppen->addWidget(btnAnnuleren);
+    knoppen->addWidget(btnSynchro);
+    layout->addLayout(knoppen);
+    connect(btnAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnSynchro, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TFrmSynchroGegevens::RijT TFrmSynchroGegevens::maakRij(const char *aNaam, const QString &aTekst, const QString &aGeen,
+                                                       QGridLayout &aRaster, int aRij)
+{
+    const QString naam = QString::fromLatin1(aNaam);
+    RijT rij;
+    auto *keuze = new QWidget(this);
+    auto *keuzeLayout = new QHBoxLayout(keuze);
+    keuzeLayout->setContentsMargins(0, 0, 0, 0);
+    rij.ja = new QRadioButton(QStringLiteral("Ja"), keuze);
+    rij.ja->setObjectName(QStringLiteral("rbSync") + naam + QStringLiteral("Ja"));
+    rij.nee = new QRadioButton(QStringLiteral("Nee"), keuze);
+    rij.nee->setObjectName(QStringLiteral("rbSync") + naam + QStringLiteral("Nee"));
+    keuzeLayout->addWidget(rij.ja);
+    keuzeLayout->addWidget(rij.nee);
+    const QString kort = naam == QLatin1String("Klant") ? QStringLiteral("Klantprofiel") : naam;
+    rij.naarBerekening = new QCheckBox(aTekst, this);
+    rij.naarBerekening->setObjectName(QStringLiteral("chkbx") + kort);
+    rij.naarDossier = new QCheckBox(aTekst, this);
+    rij.naarDossier->setObjectName(QStringLiteral("chkbx") + kort + QStringLiteral("H"));
+    rij.geenDossier = new QLabel(QStringLiteral("dossier bevat geen ") + aGeen, this);
+    rij.geenDossier->setObjectName(QStringLiteral("lblGeen") + kort);
+    rij.geenBerekening = new QLabel(QStringLiteral("berekening bevat geen ") + aGeen, this);
+    rij.geenBerekening->setObjectName(QStringLiteral("lblGeen") + kort + QStringLiteral("H"));
+    aRaster.addWidget(rij.geenDossier, aRij, 0);
+    aRaster.addWidget(rij.naarBerekening, aRij, 1);
+    aRaster.addWidget(keuze, aRij, 2);
+    aRaster.addWidget(rij.naarDossier, aRij, 3);
+    aRaster.addWidget(rij.geenBerekening, aRij, 4);
+    const int index = aRij - 1;
+    connect(rij.ja, &QRadioButton::toggled, this, [this, index] { kleur(*rijen(index)); });
+    connect(rij.naarBerekening, &QCheckBox::clicked, this,
+            [this, index] { klik(*rijen(index), rijen(index)->naarBerekening); });
+    connect(rij.naarDossier, &QCheckBox::clicked, this,
+            [this, index] { klik(*rijen(index), rijen(index)->naarDossier); });
+    return rij;
+}
+
+const TFrmSynchroGegevens::RijT *TFrmSynchroGegevens::rijen(int anIndex) const
+{
+    const RijT *alle[] = {&rijKlantprofiel, &rijClient, &rijPartner, &rijWoonsitu};
+    return alle[anIndex];
+}
+
+void TFrmSynchroGegevens::Prepare(bool aKlantprofielJa, bool aClientJa, bool anOpenen,
+                                  const SynchroBeschikbaarT &aBerekening, const SynchroBeschikbaarT &aDossier)
+{
+    const struct
+    {
+        const RijT &rij;
+        bool ja, inDossier, inBerekening;
+    } rijen[] = {
+        {rijKlantprofiel, aKlantprofielJa, aDossier.klantprofiel, aBerekening.klantprofiel},
+        {rijClient, aClientJa, aDossier.client, aBerekening.client},
+        {rijPartner, false, aDossier.partner, aBerekening.partner},
+        {rijWoonsitu, false, aDossier.woonsituatie, aBerekening.woonsituatie},
+    };
+    for (const auto &r : rijen) {
+        r.rij.ja->setChecked(r.ja);
+        r.rij.nee->setChecked(!r.ja);
+        r.rij.naarBerekening->setChecked(false);
+        r.rij.naarDossier->setChecked(false);
+        r.rij.naarBerekening->setEnabled(r.inDossier);
+        r.rij.naarDossier->setEnabled(r.inBerekening);
+        r.rij.geenDossier->setVisible(!r.inDossier);
+        r.rij.geenBerekening->setVisible(!r.inBerekening);
+        kleur(r.rij);
+    }
+    btnSynchro->setText(anOpenen ? SynchroTeksten::kDoorNaarBerekening : SynchroTeksten::kSluitAf);
+}
+
+void TFrmSynchroGegevens::kleur(const RijT &aRij)
+{
+    const bool ja = aRij.ja->isChecked();
+    const QColor tekst = ja ? palette().color(QPalette::WindowText) : QColor(0xC8, 0xC8, 0xC8);
+    for (QWidget *w : std::initializer_list<QWidget *>{aRij.naarBerekening, aRij.naarDossier})
+        zetKleur(w, tekst);
+    for (QWidget *w : std::initializer_list<QWidget *>{aRij.geenDossier, aRij.geenBerekening})
+        zetKleur(w, ja ? QColor(Qt::red) : QColor(0xC8, 0xC8, 0xC8));
+}
+
+void TFrmSynchroGegevens::klik(const RijT &aRij, QCheckBox *aGeklikt)
+{
+    if (!aRij.ja->isChecked() || !aRij.naarBerekening->isEnabled() || !aRij.naarDossier->isEnabled())
+        return;
+    QCheckBox *ander = aGeklikt == aRij.naarBerekening ? aRij.naarDossier : aRij.naarBerekening;
+    ander->setChecked(!aGeklikt->isChecked());
+}
+
+SynchroKeuzesT TFrmSynchroGegevens::Keuzes() const
+{
+    SynchroKeuzesT k;
+    if (result() != QDialog::Accepted)
+        return k;
+    SynchroRijT *doelen[] = {&k.klantprofiel, &k.client, &k.partner, &k.woonsituatie};
+    for (int i = 0; i < 4; ++i) {
+        doelen[i]->ja = rijen(i)->ja->isChecked();
+        doelen[i]->naarBerekening = rijen(i)->naarBerekening->isChecked();
+        doelen[i]->naarDossier = rijen(i)->naarDossier->isChecked();
+    }
+    return k;
+}

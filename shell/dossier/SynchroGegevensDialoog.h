@@ -1,0 +1,52 @@
+#pragma once
+
+// "Synchronisatie bij openen hypotheekberekening vanuit dossier": per data
+// group whether it is copied ("Ja"/"Nee") and in which direction, offered
+// only where the side holds the group. A row copies in one direction at
+// most. Closing any way but the OK button copies nothing.
+
+#include "shell/dossier/DossierSynchronisatie.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace SynchroTeksten {
+inline const QString kTitel = QStringLiteral("Synchronisatie bij openen hypotheekberekening vanuit dossier");
+inline const QString kDoorNaarBerekening = QStringLiteral("Kopieer gegevens en ga door naar de berekening");
+inline const QString kSluitAf = QStringLiteral("Kopieer gegevens en sluit af");
+} // namespace SynchroTeksten
+
+class TFrmSynchroGegevens : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFrmSynchroGegevens(QWidget *aParent = nullptr);
+
+    // The widgets of one group's row.
+    struct RijT
+    {
+        QRadioButton *ja, *nee;
+        QCheckBox *naarBerekening, *naarDossier; // dossier side, calculation side
+        QLabel *geenDossier, *geenBerekening;
+    };
+
+    void Prepare(bool aKlantprofielJa, bool aClientJa, bool anOpenen, const SynchroBeschikbaarT &aBerekening,
+                 const SynchroBeschikbaarT &aDossier);
+    // The twelve answers; all "Nee" unless the dialog closed with its OK
+    // button.
+    SynchroKeuzesT Keuzes() const;
+
+    RijT rijKlantprofiel, rijClient, rijPartner, rijWoonsitu;
+    QPushButton *btnSynchro, *btnAnnuleren;
+
+private:
+    RijT maakRij(const char *aNaam, const QString &aTekst, const QString &aGeen, QGridLayout &aRaster, int aRij);
+    void kleur(const RijT &aRij);
+    void klik(const RijT &aRij, QCheckBox *aGeklikt);
+    const RijT *rijen(int anIndex) const;
+};

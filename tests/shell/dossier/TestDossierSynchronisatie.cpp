@@ -1,0 +1,251 @@
+// The copy rules between a stored person dossier and a stored calculation,
+// on SQLite and PostgreSQL: each group in each direction, stored and read
+// back; a person's obligations and non-conforming incomes replaced (never the
+// other person's, never doubled by a second copy); the obligation switches
+// cleared on the target only; the partner added to a one-person dossier; and
+// a dossier made from a calculation.
+
+#include "persistence/BDEObjectStorage.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "persistence/databases/HypotheekDatabasePersonen.h"
+#include "shell/dossier/DossierSynchronisatie.h"
+#include "tests/persistence/databases/TestHypotheekSupport.h"
+#include "tests/shell/dossier/DossierVensterTestSupport.h"
+
+#include <functional>
+
+using namespace hypotheek_test;
+using namespace dossier_venster_test;
+
+namespace {
+
+class DossierSynchronisatieTest : public DatabaseFixtureT
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseFixtureT::SetUp();
+        if (IsSkipped())
+            return;
+        HypotheekDatabaseT::registerClasses();
+        fDb = std::make_unique<HypotheekDatabaseT>(profiel(QStringLiteral("HypDatabase")),
+                                                   mappingTekst(QStringLiteral("hypdb")));
+        fDb->store().queryCache().setReportFolder(QString());
+        fDb->directeVerbinding().queryCache().setReportFolder(QString());
+        fDb->setZoekBereik(DossierZoekBereikT::voorGebruiker(QStringLiteral("kantoor1"), false));
+    }
+    void TearDown() override
+    {
+        fDb.reset();
+        DatabaseFixtureT::TearDown();
+    }
+
+    // A stored dossier and a stored calculation; gives their ids.
+    std::pair<QString, QString> bewaarBeide(bool aPartner)
+    {
+        auto dossier = DossierDatabaseT(*fDb).newDossier();
+        vulDossier(dos(*dossier), aPartner);
+        dossier->save();
+        auto berekening = fDb->newDossier();
+        bereken(*berekening).initialiseNew(false, QStringLiteral("KANTOOR1"));
+        vulBerekening(bereken(*berekening));
+        berekening->save();
+        return {dos(*dossier).DossierID.getValue(), bereken(*berekening).HypotheekId.getValue()};
+    }
+    // Reads both, copies, stores both.
+    void kopieer(const std::pair<QString, QString> &anIds, const SynchroKeuzesT &aKeuzes)
+    {
+        auto dossier = DossierDatabaseT(*fDb).openDossier(anIds.first);
+        auto berekening = fDb->openDossier(anIds.second);
+        ASSERT_TRUE(dossier && berekening);
+        KopieerGegevens(dos(*dossier), bereken(*berekening), aKeuzes);
+        DossierDataT::saveOpened(*dossier);
+        berekening->save();
+    }
+    static DossierDataT &dos(BDEObjectTreeStorageT &aStorage) { return static_cast<DossierDataT &>(*aStorage.getObject()); }
+    static NewDossierDataT &bereken(BDEObjectTreeStorageT &aStorage)
+    {
+        return static_cast<NewDossierDataT &>(*aStorage.getObject());
+    }
+
+    std::unique_ptr<HypotheekDatabaseT> fDb;
+};
+
+SynchroKeuzesT een(SynchroRijT SynchroKeuzesT::*aRij, bool naarBerekening)
+{
+    SynchroKeuzesT k;
+    (k.*aRij).ja = true;
+    (k.*aRij).naarBerekening = naarBerekening;
+    (k.*aRij).naarDossier = !naarBerekening;
+    return k;
+}
+
+TEST_P(DossierSynchronisatieTest, EachGroupCopiesItsOwnDataAndLeavesTheOtherPersonsAlone)
+{
+    struct CaseT
+    {
+        const char *naam;
+        bool partnerInDossier;
+        std::vector<SynchroKeuzesT> keuzes; // applied in turn
+        std::function<void(DossierDataT &, NewDossierDataT &)> check;
+    };
+    const SynchroKeuzesT client = een(&SynchroKeuzesT::client, true);
+    const CaseT cases[] = {
+        {"client to the calculation: his three obligations replace his one, the partner's stays",
+         false,
+         {client},
+         [](DossierDataT &, NewDossierDataT &b) {
+             AnalyseAlgemeenDataT &a = alg(huishouden(b));
+             AnalyseInkomenDataT &i = ink(huishouden(b));
+             EXPECT_EQ(a.ClientGegevens.Achternaam.getValue(), QStringLiteral("Jansen"));
+             EXPECT_EQ(a.PartnerGegevens.Achternaam.getValue(), QStringLiteral("Calcpartner"));
+             EXPECT_EQ(verplichtingen(i), (QStringList{"C-partner", "D1", "D2", "D3"}));
+             EXPECT_EQ(nonConformingen(i), (QStringList{"20/p", "1000/c"}));
+             EXPECT_FALSE(i.SpecInkomenClient.VerplichtingDK.getValue()) << "cleared on the target";
+             EXPECT_TRUE(i.SpecInkomenPartner.VerplichtingDK.getValue());
+         }},
+        {"the client copied twice: one set of his items, nothing doubled",
+         false,
+         {client, client},
+         [](DossierDataT &, NewDossierDataT &b) {
+             AnalyseInkomenDataT &i = ink(huishouden(b));
+             EXPECT_EQ(verplichtingen(i), (QStringList{"C-partner", "D1", "D2", "D3"}));
+             EXPECT_EQ(nonConformingen(i), (QStringList{"20/p", "1000/c"}));
+         }},
+        {"client to the dossier: the calculation's client without the partner's items; the source keeps its switch",
+         false,
+         {een(&SynchroKeuzesT::client, false)},
+         [](DossierDataT &d, NewDossierDataT &b) {
+             HuidigeSituatieDataT &p0 = d.personenID.getItems(0);
+             EXPECT_EQ(alg(p0).ClientGegevens.Achternaam.getValue(), QStringLiteral("Calc"));
+             EXPECT_EQ(verplichtingen(ink(p0)), QStringList{"C-client"});
+             EXPECT_EQ(nonConformingen(ink(p0)), QStringList{"10/c"});
+             EXPECT_FALSE(ink(p0).SpecInkomenClient.VerplichtingDK.getValue());
+             EXPECT_TRUE(ink(huishouden(b)).SpecInkomenClient.VerplichtingDK.getValue()) << "the source is untouched";
+             EXPECT_EQ(verplichtingen(ink(huishouden(b))), (QStringList{"C-client", "C-partner"}));
+         }},
+        {"partner to the calculation: her items replace the partner's; the client's switch stays",
+         true,
+         {een(&SynchroKeuzesT::partner, true)},
+         [](DossierDataT &, NewDossierDataT &b) {
+             AnalyseInkomenDataT &i = ink(huishouden(b));
+             EXPECT_EQ(alg(huishouden(b)).PartnerGegevens.Achternaam.getValue(), QStringLiteral("Pietersen"));
+             EXPECT_EQ(alg(huishouden(b)).ClientGegevens.Achternaam.getValue(), QStringLiteral("Calc"));
+             EXPECT_EQ(nonConformingen(i), (QStringList{"10/c", "2000/p"}));
+             EXPECT_TRUE(i.SpecInkomenClient.VerplichtingDK.getValue()) << "not the client's";
+             EXPECT_FALSE(i.SpecInkomenPartner.VerplichtingDK.getValue());
+         }},
+        {"partner to a one-person dossier adds the partner",
+         false,
+         {een(&SynchroKeuzesT::partner, false)},
+         [](DossierDataT &d, NewDossierDataT &) {
+             ASSERT_EQ(d.personenID.getCount(), 2);
+             HuidigeSituatieDataT &p1 = d.personenID.getItems(1);
+             EXPECT_EQ(alg(p1).ClientGegevens.Achternaam.getValue(), QStringLiteral("Calcpartner"));
+             EXPECT_EQ(nonConformingen(ink(p1)), QStringList{"20/c"}) << "hers, as her own";
+             EXPECT_EQ(alg(d.personenID.getItems(0)).ClientGegevens.Achternaam.getValue(), QStringLiteral("Jansen"));
+         }},
+        {"partner to the calculation from a one-person dossier: nothing",
+         false,
+         {een(&SynchroKeuzesT::partner, true)},
+         [](DossierDataT &, NewDossierDataT &b) {
+             EXPECT_EQ(alg(huishouden(b)).PartnerGegevens.Achternaam.getValue(), QStringLiteral("Calcpartner"));
+         }},
+        {"client profile and housing to the calculation, its own future flag kept",
+         false,
+         {een(&SynchroKeuzesT::klantprofiel, true), een(&SynchroKeuzesT::woonsituatie, true)},
+         [](DossierDataT &, NewDossierDataT &b) {
+             HuidigeSituatieDataT &h = huishouden(b);
+             EXPECT_TRUE(alg(h).KlantProfiel.getObject().KlantprofielVrij.getValue());
+             EXPECT_TRUE(alg(h).KlantProfielNew.getObject().KlantProfielOn.getValue());
+             const auto &spec = h.OnderpandGegevens.getObject().Specificatiegegevens;
+             EXPECT_EQ(spec.HuidigeWoonSituatieClient.getValue(), 1);
+             EXPECT_TRUE(spec.ToekomstigeSituatie.getValue()) << "the calculation's own, not the dossier's";
+             EXPECT_EQ(h.HuidigeWoonsituatieClient.getObject().HuidigeWoonsituatie.Koop.VVW.getValue(), 250000.0);
+         }},
+        {"a row on \"Ja\" without a direction, and every row on \"Nee\" with directions, copy nothing",
+         true,
+         {[] {
+              SynchroKeuzesT k;
+              k.client.ja = true;
+              for (SynchroRijT *r : {&k.klantprofiel, &k.partner, &k.woonsituatie})
+                  r->naarBerekening = r->naarDossier = true;
+              return k;
+          }()},
+         [](DossierDataT &d, NewDossierDataT &b) {
+             EXPECT_EQ(alg(huishouden(b)).ClientGegevens.Achternaam.getValue(), QStringLiteral("Calc"));
+             EXPECT_EQ(alg(huishouden(b)).PartnerGegevens.Achternaam.getValue(), QStringLiteral("Calcpartner"));
+             EXPECT_EQ(alg(d.personenID.getItems(1)).ClientGegevens.Achternaam.getValue(), QStringLiteral("Pietersen"));
+             EXPECT_EQ(verplichtingen(ink(huishouden(b))), (QStringList{"C-client", "C-partner"}));
+             EXPECT_FALSE(alg(huishouden(b)).KlantProfiel.getObject().KlantprofielVrij.getValue());
+         }},
+    };
+    for (const CaseT &c : cases) {
+        SCOPED_TRACE(c.naam);
+        const auto ids = bewaarBeide(c.partnerInDossier);
+        for (const SynchroKeuzesT &k : c.keuzes)
+            kopieer(ids, k);
+        auto dossier = DossierDatabaseT(*fDb).openDossier(ids.first);
+        auto berekening = fDb->openDossier(ids.second);
+        ASSERT_TRUE(dossier && berekening);
+        c.check(dos(*dossier), bereken(*berekening));
+    }
+}
+
+TEST_P(DossierSynchronisatieTest, AvailabilityFollowsWhatEachSideHolds)
+{
+    const auto ids = bewaarBeide(false);
+    auto dossier = DossierDatabaseT(*fDb).openDossier(ids.first);
+    auto berekening = fDb->openDossier(ids.second);
+    const SynchroBeschikbaarT inDossier = BeschikbaarInDossier(dos(*dossier));
+    EXPECT_TRUE(inDossier.klantprofiel);
+    EXPECT_TRUE(inDossier.woonsituatie);
+    EXPECT_FALSE(inDossier.partner) << "one person";
+    EXPECT_TRUE(inDossier.client);
+    const SynchroBeschikbaarT inBerekening = BeschikbaarInBerekening(huishouden(bereken(*berekening)));
+    EXPECT_FALSE(inBerekening.klantprofiel);
+    EXPECT_FALSE(inBerekening.woonsituatie);
+    EXPECT_TRUE(inBerekening.partner) << "always";
+    EXPECT_TRUE(inBerekening.client);
+}
+
+TEST_P(DossierSynchronisatieTest, ADossierFromACalculationCarriesBothPersonsTheirBsnsAndTheLink)
+{
+    auto berekening = fDb->newDossier();
+    NewDossierDataT &b = bereken(*berekening);
+    b.initialiseNew(false, QStringLiteral("KANTOOR1"));
+    vulBerekening(b);
+    alg(huishouden(b)).ClientGegevens.Geslacht.setValue(0);
+    alg(huishouden(b)).PartnerGegevens.Geslacht.setValue(1);
+    huishouden(b).OnderpandGegevens.getObject().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
+    berekening->save();
+
+    auto nieuw = DossierDatabaseT(*fDb).newDossier();
+    VulDossierUitBerekening(dos(*nieuw), b, QStringLiteral("KANTOOR1"), QStringLiteral("123 456 782"),
+                            QStringLiteral("111222333"));
+    DossierDataT::saveOpened(*nieuw);
+    const QString id = dos(*nieuw).DossierID.getValue();
+    nieuw.reset();
+
+    auto gelezen = DossierDatabaseT(*fDb).openDossier(id);
+    ASSERT_TRUE(gelezen);
+    DossierDataT &d = dos(*gelezen);
+    ASSERT_EQ(d.personenID.getCount(), 2);
+    EXPECT_EQ(alg(d.personenID.getItems(0)).ClientGegevens.Sofinummer.getValue(), QStringLiteral("123 456 782"));
+    EXPECT_EQ(alg(d.personenID.getItems(1)).ClientGegevens.Sofinummer.getValue(), QStringLiteral("111222333"));
+    EXPECT_EQ(alg(d.personenID.getItems(1)).ClientGegevens.Achternaam.getValue(), QStringLiteral("Calcpartner"));
+    EXPECT_EQ(verplichtingen(ink(d.personenID.getItems(0))), QStringList{"C-client"});
+    EXPECT_EQ(nonConformingen(ink(d.personenID.getItems(1))), QStringList{"20/c"});
+    EXPECT_EQ(d.HuidigWoonSituID.getObject().Specificatiegegevens.HuidigeWoonSituatieClient.getValue(), 2);
+    EXPECT_EQ(d.KantoorID.getValue(), QStringLiteral("KANTOOR1"));
+    ASSERT_EQ(d.HypArrayID.getCount(), 1);
+    EXPECT_EQ(d.HypArrayID.getItems(0).HypID.getValue(), b.HypotheekId.getValue().toUpper());
+    EXPECT_EQ(d.DossierNaam.getValue(), QStringLiteral("Dossier van Dhr. Calc en Mevr. Calcpartner"));
+    EXPECT_EQ(d.BSN1.getValue(), QStringLiteral("123 456 782"));
+    EXPECT_GT(d.LaatstGeopendDatum.getValue(), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DossierSynchronisatieTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
+                         engineName);
+
+} // namespace

@@ -1,0 +1,645 @@
+// The dossier window on a dossier database of its own: the caption, the tab
+// rule, the calculations list with linking (letter case), unlinking,
+// deleting (rights, the sent calculation that ends the loop), unlocking,
+// comparing (loose scenarios), opening through the choice dialog and a new
+// calculation from the dossier; the persons', housing and client-profile
+// lists; the documents folder (newest first, renaming, dropped files); and
+// the closing question.
+
+#include "tests/shell/dossier/DossierVensterTestSupport.h"
+#include "tests/ui/framework/advice/DossierWizardTestSupport.h"
+
+#include "core/base/Clock.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "shell/dossier/DossierDocumenten.h"
+#include "shell/dossier/DossierVenster.h"
+#include "shell/dossier/HypBerekeningenSelect.h"
+#include "shell/dossier/SynchroGegevensDialoog.h"
+#include "shell/startup/TopLevelControllerManager.h"
+#include "ui/framework/controls/FormRunner.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using namespace dossier_wizard_test;
+using namespace dossier_venster_test;
+using namespace DossierVensterTeksten;
+
+namespace {
+
+class VergelijkerT : public BerekeningVergelijkerT
+{
+public:
+    QString generate(const QStringList &aHypIds, const QString &aMap, const QString &aMotivatie, int anAantal) override
+    {
+        vragen << aHypIds.join(QLatin1Char(',')) + QLatin1Char('|') + aMotivatie + QLatin1Char('|')
+                      + QString::number(anAantal);
+        QFile document(aMap + QStringLiteral("vergelijking.docx"));
+        document.open(QIODevice::WriteOnly);
+        return {};
+    }
+    QStringList vragen;
+};
+
+class DossierVensterTest : public ::testing::Test
+{
+protected:
+    DossierVensterTest() : storage(dossiers.nieuw()) {}
+    ~DossierVensterTest() override { registry.clear(); }
+
+    DossierVensterServicesT services()
+    {
+        DossierVensterServicesT s;
+        s.openen.database = [this]() -> HypotheekDatabaseT & { return dossiers.database(); };
+        s.openen.userName = [] { return QStringLiteral("Jan"); };
+        s.openen.heeftBeheerderrechten = [this](const QString &) { return beheerder; };
+        s.openen.openHypotheekWizard = [this](std::unique_ptr<BDEObjectTreeStorageT> aStorage,
+                                              std::shared_ptr<BerekeningSlotT> aSlot) {
+            auto &b = static_cast<NewDossierDataT &>(*aStorage->getObject());
+            geopend << alg(huishouden(b)).ClientGegevens.Achternaam.getValue();
+            aSlot->vrijgeven();
+        };
+        s.kantoor = QStringLiteral("KANTOOR1");
+        s.rapportUitvoerFolder = [this] { return rapporten.path(); };
+        s.openBestand = [this](const QString &aPad) { geopendBestand << aPad; };
+        s.wizard = [this](BDEObjectTreeStorageT &, DossierWizardSoortT aSoort) { wizards << int(aSoort); };
+        s.vergelijker = vergelijker;
+        s.registry = &registry;
+        return s;
+    }
+    DossierDataT &dossier() const { return PersoonsDossiersT::dossier(*storage); }
+    DossierControllerT &open()
+    {
+        dossier().updateSummary();
+        storage->save();
+        venster = new DossierControllerT(storage, services());
+        venster->Show();
+        return *venster;
+    }
+    TfrmDossier &f() const { return venster->Form(); }
+
+    // A stored calculation of the office: description, lender, client name.
+    QString berekening(const QString &anOmschrijving, const QString &aMij = QStringLiteral("Kustlicht"),
+                       const std::function<void(NewDossierDataT &)> &aVul = {})
+    {
+        auto s = dossiers.database().newDossier();
+        auto &b = static_cast<NewDossierDataT &>(*s->getObject());
+        b.initialiseNew(false, QStringLiteral("KANTOOR1"));
+        b.BrowseOnlyOmschrijving.setValue(anOmschrijving);
+        b.BrowseOnlyMij.setValue(aMij);
+        b.BrowseOnlyNaamClient.setValue(QStringLiteral("Jansen"));
+        b.BrowseOnlyGeboorteDatumClient.setValue(30000.0);
+        vulBerekening(b);
+        if (aVul)
+            aVul(b);
+        s->save();
+        return b.HypotheekId.getValue();
+    }
+    void koppel(const QString &anId) { dossier().HypArrayID.addNew().HypID.setValue(anId); }
+    QStringList links() const
+    {
+        QStringList ids;
+        for (int i = 0; i < dossier().HypArrayID.getCount(); ++i)
+            ids << dossier().HypArrayID.getItems(i).HypID.getValue();
+        return ids;
+    }
+    void vink(const QList<int> &aRijen)
+    {
+        for (int r : aRijen)
+            f().lstvwHyp->topLevelItem(r)->setCheckState(0, Qt::Checked);
+    }
+    QStringList items(QTreeWidget *aLijst) const
+    {
+        QStringList teksten;
+        for (int i = 0; i < aLijst->topLevelItemCount(); ++i)
+            teksten << aLijst->topLevelItem(i)->text(0);
+        return teksten;
+    }
+    bool bestaat(const QString &anId) { return bool(dossiers.database().store().findStorageIdentifier(anId)); }
+
+    ScopedClockOverrideT klok{46000.5};
+    PersoonsDossiersT dossiers;
+    QTemporaryDir rapporten;
+    TopLevelControllerManagerT registry{[] {}};
+    ScriptedDialogServiceT dialogs;
+    std::shared_ptr<BDEObjectTreeStorageT> storage;
+    std::shared_ptr<VergelijkerT> vergelijker = std::make_shared<VergelijkerT>();
+    DossierControllerT *venster = nullptr;
+    bool beheerder = true;
+    QStringList geopend, geopendBestand;
+    QList<int> wizards;
+};
+
+TEST_F(DossierVensterTest, TheCaptionIsTheNameOrTheTitleAndTheWindowIsRegistered)
+{
+    vulDossier(dossier(), true);
+    dossier().DossierNaam.setValue(QStringLiteral("   "));
+    open();
+    EXPECT_EQ(f().windowTitle(), QStringLiteral("Dossier van Dhr. J. Jansen en Mevr. P. Pietersen"));
+    EXPECT_EQ(registry.getControllers(), 1);
+    EXPECT_EQ(f().pgcntrlMain->currentIndex(), 0);
+    EXPECT_FALSE(f().btnSave->isEnabled());
+    EXPECT_TRUE(QDir(venster->DocumentenMap()).exists()) << "made when the window opens";
+    EXPECT_TRUE(venster->DocumentenMap().endsWith(dossier().DossierID.getValue()));
+
+    auto tweede = dossiers.nieuw();
+    PersoonsDossiersT::dossier(*tweede).DossierNaam.setValue(QStringLiteral("Familie Jansen"));
+    DossierControllerT met(std::move(tweede), services());
+    EXPECT_EQ(met.Form().windowTitle(), QStringLiteral("Familie Jansen"));
+}
+
+TEST_F(DossierVensterTest, TheTabRuleShowsOnlyTheMenusOfTheTab)
+{
+    open();
+    auto zichtbaar = [this] {
+        QStringList namen;
+        for (QMenu *m : {f().mnuDossier, f().mnuPersonen, f().mnuWoonsituatie, f().mnuKlantprofiel,
+                         f().mnuBerekeningen, f().mnuDocumenten})
+            if (m->menuAction()->isVisible())
+                namen << m->title();
+        return namen;
+    };
+    const std::pair<int, QStringList> cases[] = {
+        {0, {"Dossier", "Berekeningen"}},
+        {1, {"Dossier", "Personen", "Woonsituatie", "Klantprofiel"}},
+        {2, {"Dossier", "Documenten"}},
+        {3, {"Dossier"}},
+    };
+    for (const auto &[tab, menus] : cases) {
+        f().pgcntrlMain->setCurrentIndex(tab);
+        EXPECT_EQ(zichtbaar(), menus) << tab;
+    }
+}
+
+TEST_F(DossierVensterTest, TheListShowsLinkedCalculationsWithDetailsAndTheCheckedCountDrivesTheButtons)
+{
+    const QString a = berekening(QStringLiteral("Aankoop"));
+    const QString b = berekening(QStringLiteral("Verbouwing"), QStringLiteral("Havenbank"));
+    koppel(a);
+    koppel(QStringLiteral("ONBEKEND"));
+    koppel(b);
+    dossiers.database().lock(b, QStringLiteral("Piet"));
+    open();
+    ASSERT_EQ(items(f().lstvwHyp).size(), 2) << "a link without a calculation is passed over";
+    EXPECT_TRUE(items(f().lstvwHyp)[0].startsWith(QStringLiteral("Aankoop - Kustlicht - ")));
+    EXPECT_EQ(links().size(), 3) << "the dossier keeps its links";
+    f().lstvwHyp->setCurrentItem(f().lstvwHyp->topLevelItem(1));
+    EXPECT_EQ(f().lblOmschrijving->text(), QStringLiteral("Verbouwing"));
+    EXPECT_EQ(f().lblGeopend->text(), QStringLiteral(" Ja, door Piet"));
+    f().lstvwHyp->setCurrentItem(f().lstvwHyp->topLevelItem(0));
+    EXPECT_EQ(f().lblGeopend->text(), QStringLiteral("Nee"));
+
+    QAction *vergelijk = f().actie(QStringLiteral("tlbrHyp|Vergelijken"));
+    QAction *verwijder = f().actie(QStringLiteral("tlbrHyp|Verwijderen"));
+    EXPECT_FALSE(vergelijk->isEnabled());
+    EXPECT_FALSE(verwijder->isEnabled());
+    vink({0});
+    EXPECT_EQ(venster->AantalAangevinkt(), 1);
+    EXPECT_FALSE(vergelijk->isEnabled());
+    EXPECT_TRUE(verwijder->isEnabled());
+    vink({1});
+    EXPECT_TRUE(vergelijk->isEnabled());
+}
+
+TEST_F(DossierVensterTest, LinkingAddsOnlyCalculationsNotLinkedInAnyLetterCase)
+{
+    const QString a = berekening(QStringLiteral("Aankoop"));
+    const QString b = berekening(QStringLiteral("Oversluiten"));
+    koppel(a.toLower());
+    open();
+    QString titel;
+    ScopedFormRunnerT runner([&](QDialog &aDialog) {
+        auto &d = static_cast<TfrmHypBerekeningenSelect &>(aDialog);
+        titel = d.windowTitle();
+        d.rbNaam->click();
+        d.btnZoeken->click();
+        d.edtNaamClient->setText(QStringLiteral("jans"));
+        d.btnZoeken->click();
+        d.btnAlles->click();
+        d.btnKoppelen->click();
+        return d.result();
+    });
+    f().actie(QStringLiteral("tlbrHyp|Koppelen"))->trigger();
+    EXPECT_EQ(titel, HypSelectTeksten::kKoppelenAan + f().windowTitle());
+    EXPECT_EQ(dialogs.texts(), QStringList{HypSelectTeksten::kGeenZoekterm}) << "an empty name is asked for";
+    EXPECT_EQ(links(), (QStringList{a.toLower(), b.toUpper()}));
+    EXPECT_EQ(f().lstvwHyp->topLevelItemCount(), 2);
+    auto gelezen = dossiers.personen().openDossier(dossier().DossierID.getValue());
+    EXPECT_EQ(PersoonsDossiersT::dossier(*gelezen).HypArrayID.getCount(), 2) << "saved";
+}
+
+TEST_F(DossierVensterTest, UnlinkingAsksAndRemovesOnlyTheLinks)
+{
+    const QString a = berekening(QStringLiteral("A"));
+    const QString b = berekening(QStringLiteral("B"));
+    koppel(a);
+    koppel(b);
+    open();
+    f().actie(QStringLiteral("Berekeningen|Verbreek koppeling met dossier"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{kSelecteerOntkoppelen});
+    dialogs.clear();
+    vink({0, 1});
+    dialogs.addAnswer(IDNO);
+    f().actie(QStringLiteral("Berekeningen|Verbreek koppeling met dossier"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{kOntkoppelMeer});
+    EXPECT_EQ(links().size(), 2);
+    dialogs.clear();
+    vink({1});
+    f().actie(QStringLiteral("Berekeningen|Verbreek koppeling met dossier"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{kOntkoppelEen});
+    EXPECT_EQ(links(), QStringList{a});
+    EXPECT_TRUE(bestaat(b)) << "the calculation itself stays";
+}
+
+TEST_F(DossierVensterTest, DeletingStopsAtASentCalculationAndNeedsRights)
+{
+    const QString a = berekening(QStringLiteral("A"));
+    const QString b = berekening(QStringLiteral("B"), QStringLiteral("Kustlicht"),
+                                 [](NewDossierDataT &d) { d.TPStatusTP.setValue(1); });
+    const QString c = berekening(QStringLiteral("C"));
+    for (const QString &id : {a, b, c})
+        koppel(id);
+    open();
+    vink({0, 1, 2});
+
+    beheerder = false;
+    f().actie(QStringLiteral("tlbrHyp|Verwijderen"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{kGeenRechten});
+    EXPECT_TRUE(bestaat(a));
+    dialogs.clear();
+
+    beheerder = true;
+    f().actie(QStringLiteral("tlbrHyp|Verwijderen"))->trigger();
+    const QStringList getoond = dialogs.texts();
+    ASSERT_EQ(getoond.size(), 3) << getoond.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(getoond[0].startsWith(QStringLiteral("Wilt u deze berekening echt verwijderen ?\r\rA - ")));
+    EXPECT_TRUE(getoond[1].contains(QStringLiteral("\r\rB - ")));
+    EXPECT_EQ(getoond[2], kVerzonden);
+    EXPECT_FALSE(bestaat(a));
+    EXPECT_TRUE(bestaat(b));
+    EXPECT_TRUE(bestaat(c)) << "the loop ended at the sent one";
+    EXPECT_EQ(links(), (QStringList{b, c}));
+    EXPECT_EQ(items(f().lstvwHyp).size(), 2);
+    // The claim of the sent one is released.
+    EXPECT_TRUE(dossiers.database().lock(b, QStringLiteral("Piet")));
+}
+
+TEST_F(DossierVensterTest, UnlockCountsTheLocksItRemoved)
+{
+    const QString a = berekening(QStringLiteral("A"));
+    const QString b = berekening(QStringLiteral("B"));
+    koppel(a);
+    koppel(b);
+    auto slotA = dossiers.database().lock(a, QStringLiteral("Piet"));
+    auto slotB = dossiers.database().lock(b, QStringLiteral("Piet"));
+    open();
+    f().actie(QStringLiteral("tlbrHyp|Unlock"))->setEnabled(true);
+    f().actie(QStringLiteral("tlbrHyp|Unlock"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{kSelecteerUnlock});
+    dialogs.clear();
+    vink({0, 1});
+    f().actie(QStringLiteral("tlbrHyp|Unlock"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("2 locks zijn verwijderd.")});
+    EXPECT_TRUE(dossiers.database().lock(a, QStringLiteral("Kees")));
+    dialogs.clear();
+    vink({});
+    f().lstvwHyp->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    f().lstvwHyp->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    f().lstvwHyp->setCurrentItem(f().lstvwHyp->topLevelItem(1));
+    f().actie(QStringLiteral("Berekeningen|Lock verwijderen"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{kLockVerwijderd});
+}
+
+TEST_F(DossierVensterTest, ExportAsksOneFileForEachCheckedCalculationAndChangesNoneOfThem)
+{
+    const QString a = berekening(QStringLiteral("A"));
+    const QString b = berekening(QStringLiteral("B"));
+    koppel(a);
+    koppel(b);
+    QStringList vragen;
+    DossierVensterServicesT s = services();
+    s.exchangeQuestions.askSaveFile = [&](const QString &aCaption, const QString &) {
+        vragen << aCaption;
+        return rapporten.filePath(QStringLiteral("export%1.xml").arg(vragen.size()));
+    };
+    dossier().updateSummary();
+    storage->save();
+    auto *met = new DossierControllerT(storage, std::move(s)); // the registry owns it once shown
+    met->Show();
+    met->Form().lstvwHyp->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    met->Form().lstvwHyp->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    met->Form().actie(QStringLiteral("tlbrHyp|Exporteren"))->trigger();
+    EXPECT_EQ(vragen, QStringList(2, ExchangeFileTeksten::kSaveCaption));
+    EXPECT_TRUE(QFile::exists(rapporten.filePath(QStringLiteral("export1.xml"))));
+    EXPECT_TRUE(QFile::exists(rapporten.filePath(QStringLiteral("export2.xml"))));
+    ASSERT_EQ(dialogs.count(), 2) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialogs.texts()[0].startsWith(ExchangeFileTeksten::kLocatie));
+    auto gelezen = dossiers.database().openDossier(a);
+    ASSERT_TRUE(gelezen);
+    EXPECT_EQ(static_cast<NewDossierDataT &>(*gelezen->getObject()).BrowseOnlyOmschrijving.getValue(),
+              QStringLiteral("A"))
+        << "the export's description is not saved";
+}
+
+TEST_F(DossierVensterTest, LooseScenariosAreComparedOnlyWithEachOther)
+{
+    const QString los1 = berekening(QStringLiteral("L1"), QStringLiteral("nvt"));
+    const QString los2 = berekening(QStringLiteral("L2"), QStringLiteral("NVT"));
+    const QString hyp = berekening(QStringLiteral("H"));
+    for (const QString &id : {los1, hyp, los2})
+        koppel(id);
+    dossier().DossierMotivatie.setValue(QStringLiteral("Omdat het kan"));
+    open();
+    vink({0});
+    f().actie(QStringLiteral("Berekeningen|Berekeningen vergelijken"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{kMeerDanEen});
+    dialogs.clear();
+    vink({1});
+    f().actie(QStringLiteral("tlbrHyp|Vergelijken"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{kLosScenario});
+    EXPECT_TRUE(vergelijker->vragen.isEmpty());
+    dialogs.clear();
+    f().lstvwHyp->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    vink({2});
+    f().actie(QStringLiteral("tlbrHyp|Vergelijken"))->trigger();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(vergelijker->vragen, QStringList{los1 + QLatin1Char(',') + los2 + QStringLiteral("|Omdat het kan|2")});
+    EXPECT_EQ(f().pgcntrlMain->currentIndex(), 2) << "the document is shown";
+    EXPECT_EQ(items(f().lstvwBestanden), QStringList{QStringLiteral("vergelijking.docx")});
+
+    // Without the report module the adviser is told it is not there yet.
+    DossierVensterServicesT zonder = services();
+    zonder.vergelijker.reset();
+    auto *kaal = new DossierControllerT(storage, std::move(zonder)); // the registry owns it once shown
+    kaal->Show();
+    kaal->Form().lstvwHyp->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    kaal->Form().lstvwHyp->topLevelItem(2)->setCheckState(0, Qt::Checked);
+    dialogs.clear();
+    kaal->Form().actie(QStringLiteral("tlbrHyp|Vergelijken"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{kVergelijkenNietBeschikbaar});
+}
+
+TEST_F(DossierVensterTest, OpeningWithEveryRowOnNeeCopiesNothingAndOpensTheCalculation)
+{
+    vulDossier(dossier(), false);
+    const QString id = berekening(QStringLiteral("A"));
+    koppel(id);
+    open();
+    f().actie(QStringLiteral("tlbrHyp|Openen"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{kSelecteerBerekening});
+    dialogs.clear();
+    f().lstvwHyp->setCurrentItem(f().lstvwHyp->topLevelItem(0));
+    QString knop;
+    bool partnerUit = false;
+    QString partnerLabel;
+    ScopedFormRunnerT runner([&](QDialog &aDialog) {
+        auto &d = static_cast<TFrmSynchroGegevens &>(aDialog);
+        knop = d.btnSynchro->text();
+        for (QRadioButton *nee : {d.rijKlantprofiel.nee, d.rijClient.nee, d.rijPartner.nee, d.rijWoonsitu.nee})
+            EXPECT_TRUE(nee->isChecked());
+        partnerUit = !d.rijPartner.naarBerekening->isEnabled();
+        partnerLabel = d.rijPartner.geenDossier->isHidden() ? QString() : d.rijPartner.geenDossier->text();
+        d.btnSynchro->click();
+        return d.result();
+    });
+    f().actie(QStringLiteral("Berekeningen|Openen"))->trigger();
+    EXPECT_EQ(knop, SynchroTeksten::kDoorNaarBerekening);
+    EXPECT_TRUE(partnerUit);
+    EXPECT_EQ(partnerLabel, QStringLiteral("dossier bevat geen partnergegevens"));
+    EXPECT_EQ(geopend, QStringList{QStringLiteral("Calc")}) << "opened, nothing copied";
+    EXPECT_EQ(alg(dossier().personenID.getItems(0)).ClientGegevens.Achternaam.getValue(), QStringLiteral("Jansen"));
+    EXPECT_TRUE(dossiers.database().lock(id, QStringLiteral("Piet"))) << "the opening's lock went with its wizard";
+}
+
+TEST_F(DossierVensterTest, SynchronisingCopiesTheChosenDirectionAndOneSideUnchecksTheOther)
+{
+    vulDossier(dossier(), true);
+    const QString id = berekening(QStringLiteral("A"));
+    koppel(id);
+    open();
+    f().lstvwHyp->setCurrentItem(f().lstvwHyp->topLevelItem(0));
+    bool andereUit = false;
+    ScopedFormRunnerT runner([&](QDialog &aDialog) {
+        auto &d = static_cast<TFrmSynchroGegevens &>(aDialog);
+        EXPECT_EQ(d.btnSynchro->text(), SynchroTeksten::kSluitAf);
+        d.rijClient.ja->click();
+        d.rijClient.naarDossier->click();
+        d.rijClient.naarBerekening->click();
+        andereUit = !d.rijClient.naarDossier->isChecked();
+        d.btnSynchro->click();
+        return d.result();
+    });
+    f().actie(QStringLiteral("tlbrHyp|Synchroniseer"))->trigger();
+    EXPECT_TRUE(andereUit) << "one direction per row";
+    EXPECT_TRUE(geopend.isEmpty()) << "not opened";
+    auto gelezen = dossiers.database().openDossier(id);
+    ASSERT_TRUE(gelezen) << "saved and released";
+    auto &b = static_cast<NewDossierDataT &>(*gelezen->getObject());
+    EXPECT_EQ(alg(huishouden(b)).ClientGegevens.Achternaam.getValue(), QStringLiteral("Jansen"));
+    EXPECT_EQ(alg(huishouden(b)).PartnerGegevens.Achternaam.getValue(), QStringLiteral("Calcpartner"));
+}
+
+TEST_F(DossierVensterTest, ANewCalculationCarriesPartnerProfileAndHomeAndIsLinked)
+{
+    vulDossier(dossier(), true);
+    open();
+    f().actie(QStringLiteral("tlbrHyp|Nieuwe berekng"))->trigger();
+    EXPECT_EQ(geopend, QStringList{QStringLiteral("Jansen")});
+    ASSERT_EQ(links().size(), 1);
+    EXPECT_EQ(links()[0], links()[0].toUpper());
+    auto gelezen = dossiers.database().openDossier(links()[0]);
+    ASSERT_TRUE(gelezen);
+    auto &b = static_cast<NewDossierDataT &>(*gelezen->getObject());
+    HuidigeSituatieDataT &h = huishouden(b);
+    EXPECT_EQ(alg(h).PartnerGegevens.Achternaam.getValue(), QStringLiteral("Pietersen"));
+    EXPECT_TRUE(alg(h).KlantProfiel.getObject().KlantprofielVrij.getValue());
+    EXPECT_EQ(h.HuidigeWoonsituatieClient.getObject().HuidigeWoonsituatie.Koop.VVW.getValue(), 250000.0);
+    EXPECT_TRUE(h.OnderpandGegevens.getObject().Specificatiegegevens.ToekomstigeSituatie.getValue());
+    EXPECT_EQ(verplichtingen(ink(h)), (QStringList{"D1", "D2", "D3"}));
+    EXPECT_EQ(f().lstvwHyp->topLevelItemCount(), 1);
+}
+
+TEST_F(DossierVensterTest, PersonsHousingAndProfileListsWithTheirActions)
+{
+    vulDossier(dossier(), true);
+    open();
+    f().pgcntrlMain->setCurrentIndex(1);
+    EXPECT_EQ(items(f().lstvwPersonen), (QStringList{"J. Jansen", "P. Pietersen"}));
+    EXPECT_EQ(items(f().lstvwKlantprofiel), QStringList{"Het klantprofiel"});
+    ASSERT_EQ(items(f().lstvwWoonSituatie).size(), 1) << "the partner shares the client's home";
+
+    f().actie(QStringLiteral("Personen|Openen"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{kSelecteerPersoon});
+    dialogs.clear();
+    f().lstvwPersonen->setCurrentItem(f().lstvwPersonen->topLevelItem(1));
+    f().actie(QStringLiteral("tlbrPersonen|Openen"))->trigger();
+    f().actie(QStringLiteral("Personen|Nieuw"))->trigger();
+    EXPECT_EQ(wizards, QList<int>{int(DossierWizardSoortT::Partner)});
+    EXPECT_EQ(dialogs.texts(), QStringList{kMaxTweePersonen});
+    dialogs.clear();
+
+    f().lstvwPersonen->setCurrentItem(f().lstvwPersonen->topLevelItem(0));
+    f().lstvwPersonen->topLevelItem(0)->setSelected(true);
+    f().actie(QStringLiteral("Personen|Verwijderen"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{kAlleenPartner});
+    dialogs.clear();
+    f().lstvwPersonen->clearSelection();
+    f().lstvwPersonen->topLevelItem(1)->setSelected(true);
+    f().actie(QStringLiteral("Personen|Verwijderen"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{kPersoonVerwijderVraag});
+    EXPECT_EQ(items(f().lstvwPersonen), QStringList{"J. Jansen"});
+    EXPECT_TRUE(dossier().BSN2.getValue().isEmpty());
+
+    f().actie(QStringLiteral("Personen|Nieuw"))->trigger();
+    EXPECT_EQ(dossier().personenID.getCount(), 2) << "the partner stays, whatever the wizard did";
+
+    f().actie(QStringLiteral("Woonsituatie|Verwijderen"))->trigger();
+    EXPECT_EQ(items(f().lstvwWoonSituatie), QStringList{"Client heeft geen woning"});
+    f().actie(QStringLiteral("Klantprofiel|Verwijderen"))->trigger();
+    EXPECT_EQ(items(f().lstvwKlantprofiel), QStringList{"Geen klantprofiel opgeven"});
+    dialogs.clear();
+    f().lstvwKlantprofiel->setCurrentItem(f().lstvwKlantprofiel->topLevelItem(0));
+    f().actie(QStringLiteral("Klantprofiel|Openen"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{kKlantprofielNietBeschikbaar});
+}
+
+TEST_F(DossierVensterTest, DocumentsAreListedNewestFirstRenamedWithTheirExtensionAndDroppedInAsCopies)
+{
+    open();
+    const QString map = venster->DocumentenMap();
+    const std::pair<const char *, int> bestanden[] = {{"oud.pdf", 3600 * 48}, {"rapport.docx", 60}, {"midden.txt", 3600}};
+    for (const auto &[naam, leeftijd] : bestanden) {
+        QFile bestand(map + QLatin1Char('/') + QString::fromLatin1(naam));
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write("x");
+        bestand.flush();
+        bestand.setFileTime(QDateTime::currentDateTime().addSecs(-leeftijd), QFileDevice::FileModificationTime);
+    }
+    f().pgcntrlMain->setCurrentIndex(2);
+    EXPECT_EQ(items(f().lstvwBestanden), (QStringList{"rapport.docx", "midden.txt", "oud.pdf"}));
+    EXPECT_FALSE(f().actie(QStringLiteral("tlbrDocumenten|Hernoemen"))->isEnabled());
+
+    f().lstvwBestanden->topLevelItem(0)->setSelected(true);
+    EXPECT_TRUE(f().actie(QStringLiteral("tlbrDocumenten|Hernoemen"))->isEnabled());
+    QString invoer = QStringLiteral("nieuw");
+    QStringList voorgesteld;
+    ScopedFormRunnerT runner([&](QDialog &aDialog) {
+        auto &vraag = static_cast<QInputDialog &>(aDialog);
+        voorgesteld << vraag.textValue();
+        vraag.setTextValue(invoer);
+        return int(QDialog::Accepted);
+    });
+    f().actie(QStringLiteral("Documenten|Hernoemen"))->trigger();
+    EXPECT_EQ(voorgesteld, QStringList{QStringLiteral("rapport.docx")}) << "the current name is proposed";
+    EXPECT_TRUE(QFile::exists(map + QStringLiteral("/nieuw.docx")));
+    EXPECT_EQ(items(f().lstvwBestanden).size(), 3);
+
+    // A name that would leave the folder is refused.
+    invoer = QStringLiteral("../weg");
+    f().lstvwBestanden->topLevelItem(0)->setSelected(true);
+    f().actie(QStringLiteral("Documenten|Hernoemen"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{DossierDocumentTeksten::kHernoemenMislukt});
+    EXPECT_FALSE(QFile::exists(QFileInfo(map).path() + QStringLiteral("/weg.docx")));
+    dialogs.clear();
+
+    f().lstvwBestanden->selectAll();
+    f().actie(QStringLiteral("Documenten|Hernoemen"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{DossierDocumentTeksten::kEenTegelijk});
+    dialogs.clear();
+
+    // Dropped files: copied in, the one already there left alone.
+    QTemporaryDir elders;
+    const QString nieuw = elders.filePath(QStringLiteral("bijlage.pdf"));
+    const QString dubbel = elders.filePath(QStringLiteral("oud.pdf"));
+    for (const QString &pad : {nieuw, dubbel}) {
+        QFile bestand(pad);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write("nieuw");
+    }
+    venster->bestandenToevoegen({nieuw, dubbel, elders.path()});
+    EXPECT_EQ(dialogs.texts(), (QStringList{DossierDocumentTeksten::kKopieMislukt.arg(dubbel),
+                                            QStringLiteral("1 bestanden zijn aan het dossier toegevoegd.")}));
+    EXPECT_TRUE(QFile::exists(nieuw)) << "copied, not moved";
+    QFile oud(map + QStringLiteral("/oud.pdf"));
+    ASSERT_TRUE(oud.open(QIODevice::ReadOnly));
+    EXPECT_EQ(oud.readAll(), QByteArray("x")) << "never overwritten";
+    EXPECT_EQ(items(f().lstvwBestanden).size(), 4);
+}
+
+TEST_F(DossierVensterTest, PrintingRefusesPrnFilesAndHandsTheRestToThePrinter)
+{
+    struct PrinterT : DocumentPrinterT
+    {
+        bool print(const QString &aPad) override
+        {
+            paden << QFileInfo(aPad).fileName();
+            return true;
+        }
+        QStringList paden;
+    };
+    auto printer = std::make_shared<PrinterT>();
+    open();
+    DossierVensterServicesT s = services();
+    s.printer = printer;
+    for (const char *naam : {"a.prn", "b.pdf"}) {
+        QFile bestand(venster->DocumentenMap() + QLatin1Char('/') + QString::fromLatin1(naam));
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    }
+    auto *met = new DossierControllerT(storage, std::move(s)); // the registry owns it once shown
+    met->Show();
+    met->Form().pgcntrlMain->setCurrentIndex(2);
+    met->Form().lstvwBestanden->selectAll();
+    met->Form().actie(QStringLiteral("Documenten|Printen"))->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList{DossierDocumentTeksten::kPrnNiet});
+    EXPECT_EQ(printer->paden, QStringList{QStringLiteral("b.pdf")});
+}
+
+TEST_F(DossierVensterTest, ANameChangedButNotSavedIsAskedForWhenClosing)
+{
+    vulDossier(dossier(), false);
+    dossier().DossierNaam.setValue(QStringLiteral("Oud"));
+    open();
+    f().edtDossierNaam->setText(QStringLiteral("Nieuw"));
+    EXPECT_TRUE(f().btnSave->isEnabled());
+    dialogs.addAnswer(IDCANCEL);
+    EXPECT_FALSE(f().close());
+    EXPECT_EQ(dialogs.texts(), QStringList{kNaamNietBewaard});
+    dialogs.addAnswer(IDYES);
+    EXPECT_TRUE(f().close());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(registry.getControllers(), 0) << "unregistered and freed";
+    auto gelezen = dossiers.personen().openDossier(dossier().DossierID.getValue());
+    EXPECT_EQ(PersoonsDossiersT::dossier(*gelezen).DossierNaam.getValue(), QStringLiteral("Nieuw"));
+}
+
+TEST(DossierDocumenten, ANewNameKeepsTheExtensionAndNeverLeavesTheFolder)
+{
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"rapport.docx", "nieuw", "nieuw.docx"},
+        {"rapport.docx", "nieuw.docx", "nieuw.docx"},
+        {"rapport.docx", "nieuw.pdf", "nieuw.docx"},
+        {"notities", "nieuw.txt", "nieuw.txt"},
+        {"rapport.docx", "../nieuw", ""},
+        {"rapport.docx", "map/nieuw", ""},
+        {"rapport.docx", "map\\nieuw", ""},
+        {"rapport.docx", "  ", ""},
+    };
+    for (const auto &[oud, invoer, verwacht] : cases)
+        EXPECT_EQ(DossierDocumentenT::nieuweNaam(QString::fromLatin1(oud), QString::fromLatin1(invoer)),
+                  QString::fromLatin1(verwacht))
+            << oud << " -> " << invoer;
+}
+
+} // namespace
