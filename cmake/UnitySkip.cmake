@@ -26,6 +26,8 @@ set(TARVO_UNITY_SKIP
   products/modules/reaal/ReaalFamilie.cpp
   products/modules/woonfonds/Woonfonds.cpp
   shell/browse/DossierBrowseController.cpp
+  shell/dossier/DossierManager.cpp
+  shell/dossier/HypBerekeningenSelect.cpp
   shell/login/LoginController.cpp
   shell/login/LoginWindow.cpp
   shell/login/PasswordPolicy.cpp
