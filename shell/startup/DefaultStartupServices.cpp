@@ -50,6 +50,7 @@
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/ProductInfoBron.h"
 #include "ui/pages/inventory/InventarisatieStappen.h"
+#include "ui/pages/advicefee/EDRcreditcheckPage.h"
 #include "ui/pages/scenario/ScenarioItemProcess.h"
 #include "ui/pages/situation/BeroepenTabel.h"
 #include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
@@ -101,6 +102,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         AddNewDossierTab(aSituatie, &aStorage, aDossier, std::move(main));
         AddInventarisatieStappen(aSituatie);
         AddScenarioStap(aSituatie);
+        AddEDRStap(aSituatie);
     };
     return services;
 }
