@@ -379,9 +379,13 @@ void AdviesVergoedingPageControllerT::TransferData(bool aLaden)
 
     AdviesVergoedingArrayFieldT &lijst = fBerekening->Adviesvergoedingen;
     if (aLaden) {
-        const bool heel = v.EDRHeleBedrag.getValue();
-        p.EDRGeheleBedrag->SetValue(heel);
-        p.EDRDeelbedrag->SetValue(!heel);
+        // A calculation that never stored the choice keeps the whole amount
+        // the page starts with.
+        if (!v.EDRHeleBedrag.isNull()) {
+            const bool heel = v.EDRHeleBedrag.getValue();
+            p.EDRGeheleBedrag->SetValue(heel);
+            p.EDRDeelbedrag->SetValue(!heel);
+        }
         p.GeenProvisie->SetValue(false);
         for (int i = 0; i < lijst.getCount(); ++i) {
             const AdviesVergoedingDataT &item = lijst.getItems(i);

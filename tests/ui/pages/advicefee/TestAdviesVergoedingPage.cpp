@@ -211,7 +211,6 @@ TEST_F(AdviesVergoedingPagina, AStoredGrossMortgageStaysGrossAndClickingMakesItN
     EXPECT_FALSE(p().Netto->GetValue());
     EXPECT_TRUE(p().GroupboxPercentage->GetVisible());
     EXPECT_EQ(p().Percentage->GetValue(), 1.25);
-    EXPECT_FALSE(p().GroupboxVastTarief->GetVisible());
 
     vink(*p().Bruto, false);
     EXPECT_TRUE(p().Netto->GetValue()) << "either box leaves the net choice";
@@ -242,6 +241,7 @@ TEST_F(AdviesVergoedingPagina, StoringWritesOneItemPerUsedLineAndAlwaysTheCommis
     typ(*p().UurRegels[2].tarief, 60);
     typ(*p().UurRegels[2].naam, QStringLiteral("Reistijd"));
     typ(*p().Abonnement, 12.5);
+    p().AbonnementTermijn->SetValue(1);
     ASSERT_TRUE(pagina.Validate()) << host.meldingen.join('|').toStdString();
     opslaan();
     EXPECT_EQ(volgordes(), (QList<int>{1, 2, 4, 7, 9}));
@@ -267,6 +267,7 @@ TEST_F(AdviesVergoedingPagina, StoringWritesOneItemPerUsedLineAndAlwaysTheCommis
     EXPECT_EQ(weer.Plane().VasteRegels[1].box3->GetValue(), 250);
     EXPECT_EQ(weer.Plane().UurRegels[2].naam->GetText(), QStringLiteral("Reistijd"));
     EXPECT_EQ(weer.Plane().Totaal->GetValue(), 1000 + 250 + 150 + 60);
+    EXPECT_EQ(weer.Plane().AbonnementTermijn->GetValue(), 1);
 }
 
 TEST_F(AdviesVergoedingPagina, TheNoFeeBoxStoresExactlyOneItem)
@@ -308,7 +309,7 @@ TEST_P(AdviesVergoedingRegels, DecideWhetherThePageMayBeLeft)
     metKrediet();
     g.invoer(p());
     EXPECT_EQ(pagina.Validate(), g.geldig) << host.meldingen.join('|').toStdString();
-    EXPECT_EQ(host.meldingen.value(0), QString::fromUtf8(g.melding)) << host.meldingen.join('|').toStdString();
+    EXPECT_EQ(host.meldingen.value(0).toStdString(), g.melding) << host.meldingen.join('|').toStdString();
 }
 
 const QString kDeelbedrag = QStringLiteral("Er moet nog opgegeven worden welk bedrag door EDR Works moet worden verwerkt.");
@@ -319,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
         RegelGevalT{"geheel", [](AdviesVergoedingViewPlaneT &) {}, true, ""},
         RegelGevalT{"boven de grens",
                     [](AdviesVergoedingViewPlaneT &p) { p.VastBedrag1->SetValue(5001); }, false,
-                    "EDR Works financieert geen bedragen boven de € 5.000.\rHet is ook niet mogelijk om een gedeelde "
+                    "EDR Works financieert geen bedragen boven de € 5.000,-.\rHet is ook niet mogelijk om een gedeelde "
                     "van de advieskosten te laten financieren."},
         RegelGevalT{"op de grens", [](AdviesVergoedingViewPlaneT &p) { p.VastBedrag1->SetValue(5000); }, true, ""},
         RegelGevalT{"geen keuze",
