@@ -8,6 +8,8 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"
+#include "model/ModelKantoor.h"
+#include "persistence/databases/KantoorDatabase.h"
 #include "ui/framework/adapters/AdapterWidgets.h"
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
 #include "ui/pages/advicefee/EDRcreditcheckPage.h"
@@ -33,6 +35,14 @@ protected:
 
     void SetUp() override
     {
+        // The office works with the provider, on its production service.
+        KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
+        ASSERT_NE(kantoren, nullptr);
+        KantoorDataT *kantoor = kantoren->getKantoorData();
+        ASSERT_NE(kantoor, nullptr);
+        kantoor->EDRaan.setValue(true);
+        kantoor->EDRtestserver.setValue(false);
+        kantoren->saveKantoor();
         startMetDossier(QStringLiteral("Aankoop Jansen"), QStringLiteral("Jansen"), vulDossier);
     }
     static void vulDossier(NewDossierDataT &dossier)

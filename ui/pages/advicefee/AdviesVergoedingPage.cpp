@@ -212,11 +212,14 @@ TfrmAdviesVergoeding::TfrmAdviesVergoeding(QWidget *aParent) : TbaseForm(aParent
     QLabel *demo = edr.tekst(6, 1, QStringLiteral("DEMO"), QStringLiteral("imgDemo"));
     demo->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     stapel->addStretch(1);
+    for (QWidget *w : findChildren<QWidget *>())
+        if (!w->objectName().isEmpty())
+            fControls.insert(w->objectName(), w);
 }
 
 QWidget *TfrmAdviesVergoeding::control(const QString &aNaam) const
 {
-    auto *w = findChild<QWidget *>(aNaam);
+    QWidget *w = fControls.value(aNaam);
     if (!w)
         throw ETarvoError(QStringLiteral("Het formulier heeft geen onderdeel %1.").arg(aNaam));
     return w;

@@ -16,6 +16,8 @@
 #include "ui/pages/advicefee/EDRInfoHandler.h"
 #include "ui/pages/support/PlanePageController.h"
 
+#include <QHash>
+
 #include <array>
 
 class HuidigeSituatieFieldT;
@@ -30,6 +32,11 @@ public:
     explicit TfrmAdviesVergoeding(QWidget *aParent = nullptr);
     // The widget of that object name (a programming error when absent).
     QWidget *control(const QString &aNaam) const;
+
+private:
+    // By object name, taken when the form is built: the wizard moves the
+    // form's panel onto its tab later.
+    QHash<QString, QWidget *> fControls;
 };
 
 class AdviesVergoedingViewPlaneT : public ViewPlaneT

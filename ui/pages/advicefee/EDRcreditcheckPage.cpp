@@ -176,11 +176,14 @@ TfrmEDRcreditCheck::TfrmEDRcreditCheck(QWidget *aParent) : TbaseForm(aParent)
     QLabel *demo2 = label(portaal, p, 0, 2, QStringLiteral("DEMO"), QStringLiteral("imgDemo2"));
     demo2->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     stapel->addStretch(1);
+    for (QWidget *w : findChildren<QWidget *>())
+        if (!w->objectName().isEmpty())
+            fControls.insert(w->objectName(), w);
 }
 
 QWidget *TfrmEDRcreditCheck::control(const QString &aNaam) const
 {
-    auto *w = findChild<QWidget *>(aNaam);
+    QWidget *w = fControls.value(aNaam);
     if (!w)
         throw ETarvoError(QStringLiteral("Het formulier heeft geen onderdeel %1.").arg(aNaam));
     return w;

@@ -20,6 +20,8 @@
 #include "ui/pages/advicefee/EDRInfoHandler.h"
 #include "ui/pages/support/PlanePageController.h"
 
+#include <QHash>
+
 #include <array>
 
 class HuidigeSituatieFieldT;
@@ -32,6 +34,11 @@ class TfrmEDRcreditCheck : public TbaseForm
 public:
     explicit TfrmEDRcreditCheck(QWidget *aParent = nullptr);
     QWidget *control(const QString &aNaam) const;
+
+private:
+    // By object name, taken when the form is built: the wizard moves the
+    // form's panel onto its tab later.
+    QHash<QString, QWidget *> fControls;
 };
 
 class EDRcreditcheckViewPlaneT : public ViewPlaneT
