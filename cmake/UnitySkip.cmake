@@ -57,6 +57,7 @@ set(TARVO_UNITY_SKIP
   tests/products/modules/bouwfonds/TestBouwfonds.cpp
   tests/products/modules/direktbank/TestDirektbank.cpp
   tests/products/modules/florius/TestFloriusRisico.cpp
+  tests/products/modules/reaal/TestReaalBase.cpp
   tests/products/modules/reaal/TestReaalCombiWs.cpp
   tests/products/modules/sns/TestSNS.cpp
   tests/shell/browse/TestDossierBrowse.cpp

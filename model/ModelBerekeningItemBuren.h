@@ -12,9 +12,10 @@
 
 namespace berekening_tables {
 
-// Payment terms of a financed advice fee.
+// Payment terms of a financed advice fee (value: the days, see
+// EDRbetaaltermijnEnumerationT::dagen).
 inline constexpr EnumerationTableItemT kEDRbetaaltermijnTable[] = {
-    {"", 0},
+    {"Per direct", 1}, {"14 dagen", 2}, {"30 dagen", 3}, {"60 dagen", 4}, {"90 dagen", 5},
 };
 
 // Which property a calculation is about (the collateral choice page).
@@ -32,6 +33,13 @@ class EDRbetaaltermijnEnumerationT final
     : public TableEnumerationOfT<EDRbetaaltermijnEnumerationT,
                                  berekening_tables::kEDRbetaaltermijnTable>
 {
+public:
+    // The days of a term value: 0 for "Per direct" and unknown values.
+    static constexpr int dagen(int aWaarde)
+    {
+        constexpr int kDagen[] = {0, 0, 14, 30, 60, 90};
+        return aWaarde >= 0 && aWaarde <= 5 ? kDagen[aWaarde] : 0;
+    }
 };
 
 class OnderpandKeuzeEnumerationT final

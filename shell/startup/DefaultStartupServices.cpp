@@ -56,6 +56,7 @@
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/ProductInfoBron.h"
 #include "ui/pages/inventory/InventarisatieStappen.h"
+#include "ui/pages/advicefee/EDRcreditcheckPage.h"
 #include "ui/pages/construction/ConstructieProcess.h"
 #include "ui/pages/scenario/ScenarioItemProcess.h"
 #include "ui/pages/situation/BeroepenTabel.h"
@@ -109,6 +110,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         AddInventarisatieStappen(aSituatie);
         AddScenarioStap(aSituatie);
         AddConstructieStap(aSituatie);
+        AddEDRStap(aSituatie);
     };
     return services;
 }

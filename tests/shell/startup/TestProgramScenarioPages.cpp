@@ -1,6 +1,7 @@
 // The program's road to a calculation's own step: a dossier opened from
 // the browse window, its advice item picked on the main page's tree and
-// forward: the collateral choice and then page H.1 on the tab "Hypotheek".
+// forward: the collateral choice, page H.1 and the advice fee on the tab
+// "Hypotheek".
 // And H.1 as it looks in the wizard window.
 
 #include "core/base/Clock.h"
@@ -8,6 +9,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "ui/framework/adapters/AdapterWidgets.h"
+#include "ui/pages/advicefee/AdviesVergoedingPage.h"
 #include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/inventory/OnderpandKeuzePage.h"
 #include "ui/pages/scenario/ScenarioSelectiePage.h"
@@ -90,10 +92,15 @@ TEST_F(ProgramScenarioPages, AnAdviceItemLeadsToItsStartingPointsOnTheTabHypothe
         wizard->Caption().contains(QStringLiteral("Hypotheekberekening \"Aankoop Museumstraat\"")))
         << wizard->Caption().toStdString();
 
-    // The adviser changes the description and goes on to the construction
-    // (leaving H.1 saved the dossier) and closes the analysis; reopened, the
-    // calculation has the new description.
+    // The adviser changes the description, goes on to the advice fee and
+    // then to the construction (leaving the pages saved the dossier) and
+    // closes the analysis; reopened, the calculation has the new description.
     selectie->Plane().edtOmschrijving->SetText(QStringLiteral("Aankoop Amsterdam"));
+    forward();
+    auto *fee = page<AdviesVergoedingPageControllerT>();
+    ASSERT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabHypotheek);
+    fee->Plane().VastBedrag1->SetValue(1000);
     forward();
     ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(view.Tabs()->currentIndex(), tabConstructie);
