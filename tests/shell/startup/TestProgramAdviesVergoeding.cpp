@@ -12,8 +12,8 @@
 #include "persistence/databases/KantoorDatabase.h"
 #include "ui/framework/adapters/AdapterWidgets.h"
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
-#include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/advicefee/EDRcreditcheckPage.h"
+#include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/inventory/OnderpandKeuzePage.h"
 #include "ui/pages/scenario/ScenarioSelectiePage.h"
 
