@@ -73,6 +73,7 @@ set(TARVO_UNITY_SKIP
   tests/ui/pages/vermogen/TestVermogenProcess.cpp
   tests/ui/pages/voorzieningen/TestBestaandeLijfrenteUitkeringPage.cpp
   ui/framework/adapters/ControlAdapterFramework.cpp
+  ui/pages/advicefee/EDRcreditcheckPage.cpp
   ui/pages/construction/LeningdeelPage.cpp
   ui/pages/housing/EWRPage.cpp
   ui/pages/housing/HSKoopForm.cpp
