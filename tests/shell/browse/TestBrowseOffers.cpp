@@ -105,9 +105,10 @@ TEST_P(OffersTest, OnlyChannel2ForwardsOverHdnWithoutAQuestion)
         offerteVenster.shown = 0;
         item(kHDN, kPerHDN)->trigger();
         EXPECT_EQ(questions(), c.vraag ? 1 : 0) << c.voorkeur;
-        if (c.vraag)
+        if (c.vraag) {
             EXPECT_EQ(dialogs.texts().first(),
                       kHdnNietMogelijk + QString::fromLatin1(c.naam) + QStringLiteral("). Doorgaan?"));
+        }
         EXPECT_EQ(offerteVenster.shown, 1) << c.voorkeur;
         EXPECT_EQ(DossierBrowseControllerT::voorkeurNaam(QString::fromLatin1(c.voorkeur)), QString::fromLatin1(c.naam));
     }

@@ -146,8 +146,9 @@ TEST_F(ProgramAdviesVergoeding, TheFeeLeadsToTheCreditCheckOnTheTabEDR)
     EXPECT_TRUE(berekening->getScenariosVervolg().EDRfinanciering.getValue());
     ASSERT_EQ(berekening->Adviesvergoedingen.getCount(), 2);
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(view.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-edr1.png"))));
+    }
 }
 
 TEST_F(ProgramAdviesVergoeding, WithoutTheCreditOptionTheAnalysisEndsAfterTheStep)

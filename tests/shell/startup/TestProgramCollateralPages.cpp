@@ -141,8 +141,9 @@ TEST_F(ProgramCollateralPages, ScreenshotLooksLikeTheApplication)
     QApplication::processEvents();
     page_layout::expectTidy(*o4->Plane().Form().ScrllbxMain(), TfrmOnderpand::Groepen());
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-o4.png"))));
+    }
 
     vink(*o4->Plane().Waarborg);
     forward();
@@ -150,9 +151,10 @@ TEST_F(ProgramCollateralPages, ScreenshotLooksLikeTheApplication)
     ASSERT_NE(nwbg, nullptr) << dialogs.texts().join('|').toStdString();
     QApplication::processEvents();
     page_layout::expectTidy(*nwbg->Plane().Form().ScrllbxMain(), TFrmNatWaarborgBankgarantie::Groepen());
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
         EXPECT_TRUE(
             wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-nwbg1.png"))));
+    }
 }
 
 } // namespace

@@ -86,8 +86,9 @@ protected:
     static void bewaarPlaatje(QWidget &aVenster, const QString &anAchtervoegsel)
     {
         const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
+        if (!file.isEmpty()) {
             EXPECT_TRUE(aVenster.grab().save(QString(file).replace(QStringLiteral(".png"), anAchtervoegsel)));
+        }
     }
 };
 

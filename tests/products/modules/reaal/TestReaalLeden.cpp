@@ -137,8 +137,9 @@ TEST(ReaalLeden, DibaRefusesAPremiumBelowFiftyAMonth)
         standaardGeval(*m);
         m->set(&InvoerT::invoerClientBedrag, 60000.0);
         EXPECT_EQ(m->bereken(7), antwoord) << premie;
-        if (antwoord == 1)
+        if (antwoord == 1) {
             EXPECT_EQ(m->foutmelding, QStringLiteral("De berekende premie is € 49,99. De minimale premie is 50 euro per maand."));
+        }
     }
 }
 

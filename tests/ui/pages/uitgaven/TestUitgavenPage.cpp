@@ -131,10 +131,11 @@ TEST_F(UitgavenPage, TheFormShowsTheItemsInElevenGroupsWithTheirLabels)
         reserve += p.soort == UitgavenSoortT::Reserve;
         verplichtingen += p.soort == UitgavenSoortT::Verplichtingen;
         ++perSubtotaal[size_t(p.subtotaal)];
-        if (p.soort == UitgavenSoortT::Norm)
+        if (p.soort == UitgavenSoortT::Norm) {
             EXPECT_TRUE(std::find(BlackboxNIBUDT::Posten().begin(), BlackboxNIBUDT::Posten().end(), p.veld) !=
                         BlackboxNIBUDT::Posten().end())
                 << p.veld.toStdString() << " is an item of the norms";
+        }
     }
     EXPECT_EQ(norm, 28);
     EXPECT_EQ(vrij, 7);
