@@ -13,7 +13,6 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 
-#include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -105,11 +104,22 @@ protected:
     static void alleVeldenOpHunPlaats(QScrollArea *aScroll)
     {
         ASSERT_TRUE(aScroll->isVisible());
-        QList<QGroupBox *> groups;
-        for (QGroupBox *group : aScroll->widget()->findChildren<QGroupBox *>())
-            if (group->objectName().startsWith(QStringLiteral("grp")))
-                groups.append(group);
-        page_layout::expectTidy(groups, aScroll->viewport());
+        for (QGroupBox *group : aScroll->widget()->findChildren<QGroupBox *>()) {
+            if (!group->isVisible() || !group->objectName().startsWith(QStringLiteral("grp")))
+                continue;
+            SCOPED_TRACE(group->objectName().toStdString());
+            QList<QPair<QString, QRect>> placed;
+            for (QWidget *w : group->findChildren<QWidget *>()) {
+                if (!w->isVisible() || w->parentWidget() != group)
+                    continue;
+                const QString naam = w->objectName().isEmpty() ? QStringLiteral("kop") : w->objectName();
+                const QRect r = w->geometry();
+                EXPECT_TRUE(group->contentsRect().contains(r)) << naam.toStdString();
+                for (const auto &[ander, rect] : placed)
+                    EXPECT_FALSE(r.intersects(rect)) << naam.toStdString() << " over " << ander.toStdString();
+                placed.append({naam, r});
+            }
+        }
     }
 
     // The wizard window as a picture beside the file TARVO_PAGES_SCREENSHOT

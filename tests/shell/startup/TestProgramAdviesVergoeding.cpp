@@ -122,9 +122,10 @@ TEST_F(ProgramAdviesVergoeding, TheFeeLeadsToTheCreditCheckOnTheTabEDR)
 
     dialogs.clear();
     forward();
-    // The construction comes between; without loan parts it passes on.
+    // The construction comes next; the adviser then picks the tab "EDR".
     ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
-    forward();
+    EXPECT_TRUE(view.IsTabVisible(tabEDR));
+    selectTab(tabEDR);
     auto *check = page<EDRcreditcheckPageControllerT>();
     ASSERT_NE(check, nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(view.Tabs()->currentIndex(), tabEDR);
@@ -151,14 +152,15 @@ TEST_F(ProgramAdviesVergoeding, TheFeeLeadsToTheCreditCheckOnTheTabEDR)
     }
 }
 
-TEST_F(ProgramAdviesVergoeding, WithoutTheCreditOptionTheAnalysisEndsAfterTheStep)
+TEST_F(ProgramAdviesVergoeding, WithoutTheCreditOptionThereIsNoEDRTab)
 {
     AdviesVergoedingPageControllerT *fee = naarAdviesVergoeding();
     ASSERT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
     fee->Plane().VastBedrag1->SetValue(750);
     forward();
     ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
-    forwardAndClose();
+    EXPECT_FALSE(wizard->View()->IsTabVisible(tabEDR));
+    closeAnalysis();
     EXPECT_FALSE(wizard);
 }
 

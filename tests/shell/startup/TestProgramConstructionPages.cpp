@@ -11,6 +11,7 @@
 #include "model/ModelHypConstructie.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
+#include "ui/pages/advicefee/AdviesVergoedingPage.h"
 #include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/construction/LeningdeelPage.h"
 #include "ui/framework/adapters/AdapterWidgets.h"
@@ -93,6 +94,11 @@ protected:
                 keuze->KiesOnderpand(i);
         forward();
         ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+        forward();
+        // The advice fee is the step's last page before the construction.
+        auto *fee = page<AdviesVergoedingPageControllerT>();
+        ASSERT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
+        fee->Plane().VastBedrag1->SetValue(1000);
         forward();
         auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
         ASSERT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();

@@ -1,4 +1,3 @@
-#include "core/platform/MiscClasses.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 
@@ -17,5 +16,4 @@ TEST(ProgramMessages, AMessageOfTheLowerLayersIsShownAsAMessageBox)
     ASSERT_EQ(dialogs.count(), 1);
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Het archiveren is niet gelukt.")});
     EXPECT_EQ(dialogs.requests().first().caption, QStringLiteral("Tarvo"));
-    SetTarvoMessageSink({});
 }

@@ -237,6 +237,11 @@ void InstallTarvoMessageDialog()
     });
 }
 
+namespace {
+// Wherever the dialogs are linked in, the platform's messages are shown in them.
+const bool kMeldingenInDialoog = (InstallTarvoMessageDialog(), true);
+} // namespace
+
 int TimedMessageBox(const QString &aText, const QString &aCaption, int aTimeoutMs)
 {
     DialogRequestT request;
