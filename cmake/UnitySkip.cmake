@@ -63,7 +63,6 @@ set(TARVO_UNITY_SKIP
   tests/shell/browse/TestDossierBrowse.cpp
   tests/shell/startup/TestArchiver.cpp
   tests/ui/framework/advice/TestHypotheekWizard.cpp
-  tests/ui/pages/housing/TestEWRPage.cpp
   tests/ui/pages/income/TestInkomenGegevensPage.cpp
   tests/ui/pages/income/TestInkomenProcess.cpp
   tests/ui/pages/income/TestOverigInkomenPage.cpp
@@ -75,13 +74,10 @@ set(TARVO_UNITY_SKIP
   ui/framework/adapters/ControlAdapterFramework.cpp
   ui/pages/advicefee/EDRcreditcheckPage.cpp
   ui/pages/construction/LeningdeelPage.cpp
-  ui/pages/housing/EWRPage.cpp
   ui/pages/housing/HSKoopForm.cpp
   ui/pages/housing/HSKoopPage.cpp
   ui/pages/housing/HuurPage.cpp
   ui/pages/housing/HypotheekAftrekVerledenPage.cpp
-  ui/pages/housing/OnderpandItemForm.cpp
-  ui/pages/housing/OnderpandItemPage.cpp
   ui/pages/housing/OnderpandProcess.cpp
   ui/pages/income/AftrekpostenPage.cpp
   ui/pages/income/BijtellingenPage.cpp
