@@ -9,6 +9,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossier.h"
 #include "persistence/databases/HypotheekDatabase.h"
+#include "persistence/databases/KantoorDatabase.h"
 #include "shell/advice/NewDossierMain.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BrowseForm.h"
@@ -67,6 +68,10 @@ public: // also for the steps' shared test helpers
         TopLevelControllerManagerT::getInstance().clear();
         QTest::qWait(20);
         HypotheekDatabaseT::releaseInstance();
+        // The office database goes as at the program's stop: left to the
+        // exit handlers it would close its connection after Qt's SQL
+        // registry is gone.
+        KantoorDatabaseT::releaseInstance();
     }
 
     void run()
