@@ -280,7 +280,7 @@ struct RenteKortingRegelT
     VoorwaardeT voorwaarde;
     EffectT effect = EffectT::Geen;
     BedragT bedrag = nullptr;
-    QStringList regels;
+    QStringList regels = {};
     TekstT tekst = nullptr;
 };
 
