@@ -475,7 +475,10 @@ TEST_F(PersoonPage, TheFlagOfTheNationalityIsShownWhenThereIsOne)
     page.Plane().Nationaliteit->setValue(41);
     page.Plane().Nationaliteit->DoChange();
     EXPECT_TRUE(page.Plane().VlagTimer().isActive());
-    QTest::qWait(60);
+    // Wait for the timer itself: on a loaded machine 20 ms can take long.
+    for (int ms = 0; ms < 5000 && page.Plane().VlagTimer().isActive(); ms += 10)
+        QTest::qWait(10);
+    QTest::qWait(1);
     EXPECT_TRUE(form().imgVlag->isHidden());
     EXPECT_TRUE(page.Plane().Verblijfsvergunning->GetEnabled()) << "a Chinese national needs a permit";
 
