@@ -16,6 +16,7 @@
 
 class KantoorDataT;
 class TfrmKantoorInstellingen;
+class QLineEdit;
 class QWidget;
 
 namespace KantoorTeksten {
@@ -156,7 +157,7 @@ private:
     void laad(const KantoorDataT &aKantoor);
     void bewaar(KantoorDataT &aKantoor);
     bool controleer();
-    void kiesMap(class QLineEdit *anEdit, const QString &aTitel);
+    void kiesMap(QLineEdit *anEdit, const QString &aTitel);
     void edrDemo(bool anAan);
     void postcodeKantoor();
     void postcodeTussenpersoon();

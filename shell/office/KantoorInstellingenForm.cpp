@@ -429,7 +429,7 @@ TfrmKantoorInstellingen::TfrmKantoorInstellingen(QWidget *aParent) : TUnsizableF
     knoppen->addWidget(btnOK);
     knoppen->addWidget(btnAnnuleren);
     hoofd->addLayout(knoppen);
-    resize(760, 620);
+    resize(780, 700);
     AfterConstruction();
 }
 

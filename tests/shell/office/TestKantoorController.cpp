@@ -181,7 +181,7 @@ TEST(KantoorController, SeveralFailingChecksShowTheirMessagesOneAfterAnotherAndS
     const bool bewaard = draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
         f.cmbbxHDNVoorkeursretournering->setCurrentText(QStringLiteral("Per email"));
         f.edtBedrijfEmail->setText(QStringLiteral("@kantoor"));
-        f.edtBedrijfPostcode->setText(QStringLiteral("1234AB"));
+        f.edtBedrijfPostcode->setText(QStringLiteral("1234 ab"));
         f.edtBedrijfHuisnummer->setText(QStringLiteral("7"));
         f.edtIFNagentnummer->clear();
         f.edtVUNagentnummer->clear();
@@ -440,7 +440,7 @@ TEST(KantoorController, APostcodeTypedTakesStreetAndPlaceFromTheLookUp)
     KantoorControllerT controller(spion.diensten(opslag));
     draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
         EXPECT_TRUE(spion.postcodes.isEmpty()) << "loading looks nothing up";
-        f.edtBedrijfPostcode->setText(QStringLiteral("1234AB"));
+        f.edtBedrijfPostcode->setText(QStringLiteral("1234 ab"));
         emit f.edtBedrijfPostcode->textEdited(f.edtBedrijfPostcode->text());
         EXPECT_EQ(f.edtBedrijfStraatnaam->text(), QStringLiteral("Dorpsstraat"));
         EXPECT_EQ(f.edtBedrijfWoonplaats->text(), QStringLiteral("Ergens"));

@@ -158,6 +158,7 @@ TEST(KantoorGebruikers, AnEmptyLoginNameIsRestored)
     voegGebruikerToe(k, QStringLiteral("Els"), false);
     KantoorControllerT controller(spion.diensten(opslag));
     EXPECT_TRUE(draai(controller, k, [&](KantoorControllerT &c, TfrmKantoorInstellingen &f) {
+        f.pageControl->setCurrentIndex(1);
         c.gebruikerKlik(1);
         f.edtUserInlognaam->clear();
         f.rdbtnVrouw->setChecked(true);
@@ -329,4 +330,24 @@ TEST(KantoorGroepen, AnEmptyGroupNameGetsAFictitiousName)
     ASSERT_EQ(k.HKTPTPGRPS.getCount(), 1);
     EXPECT_EQ(k.HKTPTPGRPS.getHKTPTussenpersoonGroep(0).groepnaam.getValue(), QStringLiteral("Groep <0>"));
     EXPECT_EQ(k.HKTPTPGRPS.getHKTPTussenpersoonGroep(0).omschrijving.getValue(), QStringLiteral("De regio"));
+}
+
+TEST(KantoorGebruikers, LeavingAnEmptyUserNumberSaysItMayNotBeEmpty)
+{
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    k.Gebruikers.getGebruiker(0).SNS_SASbediendenummer.setValue(QStringLiteral("B-7"));
+    KantoorControllerT controller(spion.diensten(opslag));
+    draai(controller, k, [&](KantoorControllerT &c, TfrmKantoorInstellingen &f) {
+        c.gebruikerKlik(0);
+        EXPECT_EQ(f.edtSNS_SASbediendenummer->text(), QStringLiteral("B-7"));
+        emit f.edtSNS_SASbediendenummer->editingFinished();
+        EXPECT_TRUE(dialogs.texts().isEmpty());
+        f.edtSNS_SASbediendenummer->clear();
+        emit f.edtSNS_SASbediendenummer->editingFinished();
+        EXPECT_EQ(dialogs.texts(), QStringList{KantoorTeksten::kVeldLeeg});
+        f.reject();
+    });
 }

@@ -39,6 +39,8 @@ DossierBrowseControllerT *openProgramma(DefaultStartupServicesT &aServices, cons
     gebruiker.Beheerderrechten.setValue(aBeheerder);
     kantoren->saveKantoor();
     aServices.openDossierDatabase();
+    aServices.startProductBuild();
+    aServices.waitForProductBuild();
     aServices.openBrowse(std::nullopt);
     return dynamic_cast<DossierBrowseControllerT *>(aServices.browseController());
 }
