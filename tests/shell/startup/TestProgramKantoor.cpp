@@ -22,7 +22,7 @@
 
 namespace {
 
-DossierBrowseControllerT *openProgramma(DefaultStartupServicesT &aServices, const QString &aGebruiker, bool aBeheerder)
+DossierBrowseControllerT *openKantoorProgramma(DefaultStartupServicesT &aServices, const QString &aGebruiker, bool aBeheerder)
 {
     auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
     instellingen.setGebruikersnaam(aGebruiker);
@@ -45,7 +45,7 @@ DossierBrowseControllerT *openProgramma(DefaultStartupServicesT &aServices, cons
     return dynamic_cast<DossierBrowseControllerT *>(aServices.browseController());
 }
 
-void sluit()
+void sluitKantoorProgramma()
 {
     TopLevelControllerManagerT::getInstance().clear();
     QCoreApplication::processEvents();
@@ -59,7 +59,7 @@ TEST(ProgramKantoor, AnAdministratorOpensTheOfficeSettingsFromTheSettingsMenuAnd
 {
     ScriptedDialogServiceT dialogs;
     DefaultStartupServicesT services;
-    DossierBrowseControllerT *controller = openProgramma(services, QStringLiteral("Beheer"), true);
+    DossierBrowseControllerT *controller = openKantoorProgramma(services, QStringLiteral("Beheer"), true);
     ASSERT_NE(controller, nullptr);
     QAction *item = controller->form()->action(QStringLiteral("I&nstellingen"), QStringLiteral("&Kantoor"));
     ASSERT_NE(item, nullptr);
@@ -89,17 +89,17 @@ TEST(ProgramKantoor, AnAdministratorOpensTheOfficeSettingsFromTheSettingsMenuAnd
     EXPECT_EQ(kantoor->WelkeFDagentschapnummer.getValue(), QStringLiteral("AG-12"));
     EXPECT_EQ(EnvironmentInstellingenObjectT::getInstance().getHKTPPollMinuten(), 30);
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
-    sluit();
+    sluitKantoorProgramma();
 }
 
 TEST(ProgramKantoor, AUserWithoutRightsDoesNotSeeTheItem)
 {
     ScriptedDialogServiceT dialogs;
     DefaultStartupServicesT services;
-    DossierBrowseControllerT *controller = openProgramma(services, QStringLiteral("Medewerker"), false);
+    DossierBrowseControllerT *controller = openKantoorProgramma(services, QStringLiteral("Medewerker"), false);
     ASSERT_NE(controller, nullptr);
     QAction *item = controller->form()->action(QStringLiteral("I&nstellingen"), QStringLiteral("&Kantoor"));
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isVisible());
-    sluit();
+    sluitKantoorProgramma();
 }
