@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
@@ -133,8 +134,8 @@ KantoorControllerT::~KantoorControllerT() = default;
 void KantoorControllerT::bouwForm()
 {
     TfrmKantoorInstellingen &f = *fForm;
-    for (QWidget *groep : std::initializer_list<QWidget *>{f.grpbxGeselecteerd, f.grpbxTPnummerSelected,
-                                                           f.grpbxHKTPTPgeselecteerd, f.grpbxHKTPTPGRPgeselecteerd})
+    for (QGroupBox *groep : {f.grpbxGeselecteerd, f.grpbxTPnummerSelected, f.grpbxHKTPTPgeselecteerd,
+                             f.grpbxHKTPTPGRPgeselecteerd})
         groep->setEnabled(false);
     const QString icoon = fDiensten.logoMap + QStringLiteral("logo.ico");
     if (!fDiensten.logoMap.isEmpty() && QFileInfo::exists(icoon))

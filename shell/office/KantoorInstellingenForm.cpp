@@ -40,7 +40,7 @@ QLineEdit *postcodeEdit(const char *aName)
 {
     // Four digits, a blank, two letters upper-cased.
     QLineEdit *e = edit(aName);
-    e->setInputMask(QStringLiteral("9999 >LL;_"));
+    e->setInputMask(QStringLiteral("9999 >AA;_"));
     return e;
 }
 

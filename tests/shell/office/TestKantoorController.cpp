@@ -16,15 +16,6 @@
 
 using namespace kantoortest;
 
-namespace {
-
-void ok(KantoorControllerT &, TfrmKantoorInstellingen &aForm)
-{
-    aForm.btnOK->click();
-}
-
-} // namespace
-
 TEST(KantoorController, ShowsItsTabsInOrderWithTheOfficeCodeReadOnly)
 {
     ScriptedDialogServiceT dialogs;
