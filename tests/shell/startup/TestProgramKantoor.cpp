@@ -9,12 +9,15 @@
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/office/KantoorInstellingenForm.h"
 #include "shell/startup/DefaultStartupServices.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/framework/controls/FormRunner.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -72,6 +75,14 @@ TEST(ProgramKantoor, AnAdministratorOpensTheOfficeSettingsFromTheSettingsMenuAnd
             if (!form)
                 return aForm.result();
             tabs = form->tabCaptions();
+            // Every tab as the adviser sees it: the groups hold their controls.
+            form->show();
+            for (int i = 0; i < form->pageControl->count(); ++i) {
+                form->pageControl->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                page_layout::expectTidy(form->pageControl->currentWidget()->findChildren<QGroupBox *>());
+            }
+            form->pageControl->setCurrentIndex(0);
             form->edtBedrijfsnaam->setText(QStringLiteral("Hypotheekhuis Noord"));
             for (QLineEdit *agent : {form->edtWelkeFDagentnummer, form->edtIFNagentnummer, form->edtVUNagentnummer})
                 agent->setText(QStringLiteral("AG-12"));
