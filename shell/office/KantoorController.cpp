@@ -4,6 +4,7 @@
 #include "model/ModelKantoor.h"
 #include "shell/office/KantoorInstellingenForm.h"
 #include "ui/framework/controls/FormRunner.h"
+#include "ui/framework/controls/Hourglass.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 
 #include <QCheckBox>
@@ -202,8 +203,10 @@ void KantoorControllerT::koppel()
     QObject::connect(f.btnKTOUsers, &QPushButton::clicked, &f, [this] { nieuweKTOGebruiker(); });
     QObject::connect(f.btnNewKantoor, &QPushButton::clicked, &f, [this] { nieuwKantoorDialoog(); });
     QObject::connect(f.Image3, &QPushButton::clicked, &f, [this] {
-        if (fDiensten.openWebsite && !fDiensten.ktoWebsite.isEmpty())
+        if (fDiensten.openWebsite && !fDiensten.ktoWebsite.isEmpty()) {
+            HourglassGuardT bezig;
             fDiensten.openWebsite(fDiensten.ktoWebsite);
+        }
     });
 
     // The logo and the user number.
