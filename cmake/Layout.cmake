@@ -74,8 +74,12 @@ tarvo_library(tarvo_ui_scenario ui/pages/scenario DEPS tarvo_ui_pages tarvo_ui_a
 # The mortgage construction: the overview, the loan-part processes and page
 # C.2 with its rates; it reads the product layer's loan products and rates.
 tarvo_library(tarvo_ui_construction ui/pages/construction DEPS tarvo_ui_pages tarvo_products Qt6::Widgets)
-tarvo_library(tarvo_shell shell
-              DEPS tarvo_ui_scenario tarvo_ui_construction tarvo_ui_advicefee tarvo_ui_pages tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_calculation
+# The office administration: the office settings dialog with its list
+# editors, connection tests and company logo. The password policy and the
+# rights it needs arrive from the shell as services.
+tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_framework Qt6::Widgets)
+tarvo_library(tarvo_shell shell EXCLUDE shell/office
+              DEPS tarvo_shell_office tarvo_ui_scenario tarvo_ui_construction tarvo_ui_advicefee tarvo_ui_pages tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_calculation
                    tarvo_calculation_factory
                    tarvo_products tarvo_product_modules Qt6::Widgets Qt6::Network)
 
@@ -116,7 +120,8 @@ if(TARGET test_ui_construction)
   target_sources(test_ui_construction PRIVATE ${CMAKE_SOURCE_DIR}/tests/products/ProductDbTestSupport.cpp)
 endif()
 tarvo_tests(test_ui_advicefee tests/ui/pages/advicefee GUI DEPS tarvo_ui_advicefee Qt6::Test)
-tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test)
+tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
+tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test EXCLUDE tests/shell/office)
 
 # A second workstation on the same dossier database, as a program of its own:
 # the locking tests start it beside themselves.

@@ -63,6 +63,13 @@ public:
     virtual void SetAfgehandeld(BDEObjectTreeStorageT &aStorage) = 0;
     // The head office's messages; at start-up only the new ones.
     virtual void ShowMededelingen(bool anAtStartup) = 0;
+    // The head office's web-service address and the identifier it knows this
+    // installation by, after the office settings changed them.
+    virtual void SetHoofdkantoor(const QString &anAdres, const QString &aTpId)
+    {
+        (void)anAdres;
+        (void)aTpId;
+    }
 };
 
 // The head-office side: reports the handling of an application back to the

@@ -7,6 +7,7 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelKantoor.h"
 #include "persistence/TarvoVersion.h"
 #include "persistence/databases/HypotheekDatabase.h"
 #include "persistence/databases/HypotheekDatabasePersonen.h"
@@ -102,6 +103,15 @@ QString DossierBrowseControllerT::setting(const QString &aName) const
     return fServices.installationSetting ? fServices.installationSetting(aName).trimmed() : QString();
 }
 
+void DossierBrowseControllerT::editOffice()
+{
+    fServices.editOffice(form());
+    BaseHKTPTussenpersoonHandlerT *tussenpersoon = getTussenpersoonHandler();
+    KantoorDataT *kantoor = services().kantoor ? services().kantoor() : nullptr;
+    if (tussenpersoon && kantoor)
+        tussenpersoon->SetHoofdkantoor(kantoor->WebserviceAdres.getValue(), setting(QStringLiteral("TussenpersoonId")));
+}
+
 // ---- menus -----------------------------------------------------------------------------------
 
 void DossierBrowseControllerT::buildMenus()
@@ -166,6 +176,8 @@ void DossierBrowseControllerT::buildMenus()
     }
     if (fServices.chooseHeadOffices)
         registerCommand(C::HeadOffices, [this] { fServices.chooseHeadOffices(form()); });
+    if (fServices.editOffice)
+        registerCommand(C::EditOffice, [this] { editOffice(); });
     registerCommand(C::ShowSnapshotDifferences, [this] { showSnapshotDifferences(false); });
     // The base's items again (now with this window's commands), then its own.
     wireItems(BrowseWiring());

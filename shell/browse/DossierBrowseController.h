@@ -138,6 +138,8 @@ struct DossierBrowseServicesT
     QString handelsnaam;
     // "Hoofdkantoren": the office's choice of head offices (none: disabled).
     std::function<void(QWidget *aParent)> chooseHeadOffices;
+    // "&Kantoor": the office settings of the logged-in office (none: disabled).
+    std::function<void(QWidget *aParent)> editOffice;
 };
 
 namespace OfferteTeksten {
@@ -277,6 +279,9 @@ public:
     bool openWebAddress(const QString &anAddress);
     void openSchadePage(const QString &aHint);
     void openEDRInfo();
+    // The office settings, then the head office's address to the
+    // intermediary side, so that a changed address takes effect at once.
+    void editOffice();
     void openEDRPortal();
     bool openRemoteSupportPage();
     void showAXMessage();

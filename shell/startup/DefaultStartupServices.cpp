@@ -46,6 +46,7 @@
 #include "shell/startup/AboutForm.h"
 #include "shell/startup/Archiver.h"
 #include "shell/startup/HoofdkantoorKeuze.h"
+#include "shell/startup/KantoorBeheerStart.h"
 #include "shell/startup/Introductie.h"
 #include "shell/startup/KantoorGegevensBron.h"
 #include "shell/startup/NewInstance.h"
@@ -339,6 +340,7 @@ DossierBrowseServicesT programDossierBrowseServices()
         if (KantoorDataT *kantoorRecord = database->getKantoor())
             services.handelsnaam = kantoorRecord->bedrijfsnaam.getValue();
     services.chooseHeadOffices = [](QWidget *aParent) { ShowHoofdkantoorKeuze(aParent); };
+    services.editOffice = [](QWidget *aParent) { ToonKantoorInstellingen(aParent); };
     return services;
 }
 

@@ -1,0 +1,516 @@
+#include "shell/office/KantoorController.h"
+
+#include "core/platform/Log.h"
+#include "model/ModelKantoor.h"
+#include "shell/office/KantoorInstellingenForm.h"
+#include "ui/framework/controls/FormRunner.h"
+#include "ui/framework/controls/Hourglass.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
+namespace {
+
+const QString kBron = QStringLiteral("KantoorControllerT.run");
+
+using EditT = QLineEdit *TfrmKantoorInstellingen::*;
+
+// The text fields of the record as they are edited; "trim" fields are
+// trimmed when they are loaded.
+struct TekstVeldT
+{
+    EditT edit;
+    const char *veld;
+    bool trim = false;
+};
+
+const TekstVeldT kTekstVelden[] = {
+    {&TfrmKantoorInstellingen::edtBedrijfsnaam, "bedrijfsnaam"},
+    {&TfrmKantoorInstellingen::edtBedrijfStraatnaam, "straatnaam"},
+    {&TfrmKantoorInstellingen::edtBedrijfHuisnummer, "huisnummer"},
+    {&TfrmKantoorInstellingen::edtBedrijfHuisnummerToevoeging, "huisnummertoevoeging"},
+    {&TfrmKantoorInstellingen::edtBedrijfPostcode, "postcode"},
+    {&TfrmKantoorInstellingen::edtBedrijfWoonplaats, "plaatsnaam"},
+    {&TfrmKantoorInstellingen::edtBedrijfTelefoon, "telefoon"},
+    {&TfrmKantoorInstellingen::edtBedrijfFax, "fax"},
+    {&TfrmKantoorInstellingen::edtBedrijfEmail, "email"},
+    {&TfrmKantoorInstellingen::edtBedrijfKvKnr, "KvKnr"},
+    {&TfrmKantoorInstellingen::edtBedrijfFDvergunningNr, "FDvergunningNr"},
+    {&TfrmKantoorInstellingen::edtSERNummer, "SERNummer", true},
+    {&TfrmKantoorInstellingen::edtAFMNummer, "AFMNummer", true},
+    {&TfrmKantoorInstellingen::edtUitvoermap, "UitvoerMap", true},
+    {&TfrmKantoorInstellingen::edtAanstellingsNrZB, "ZBAanstellingsNr"},
+    {&TfrmKantoorInstellingen::edtAanstellingsNrVBC, "VBCAanstellingsNr"},
+    {&TfrmKantoorInstellingen::edtHDNLiteMap, "HDNLiteMap"},
+    {&TfrmKantoorInstellingen::edtHDNIndirMap, "HDNIndirMap"},
+    {&TfrmKantoorInstellingen::edtHDNNummer, "HDNnummer"},
+    {&TfrmKantoorInstellingen::edtSHSNummer, "SHSnummer"},
+    {&TfrmKantoorInstellingen::edtNNEKnaam, "NNEKUsername"},
+    {&TfrmKantoorInstellingen::edtNNEKISO, "ISO"},
+    {&TfrmKantoorInstellingen::edtVierlanderUsername, "VierlanderUsername"},
+    {&TfrmKantoorInstellingen::edtNWintermediairnummer, "NWintermediairnummer"},
+    {&TfrmKantoorInstellingen::edtEdrLogin, "EDRgebruikersnaam"},
+    {&TfrmKantoorInstellingen::edtNatHypBondNaam, "NatHypoBondNaam"},
+    {&TfrmKantoorInstellingen::edtSYDnaam, "SYDNaam"},
+    {&TfrmKantoorInstellingen::edtSYDAboNr, "SYDAboNr"},
+    {&TfrmKantoorInstellingen::edtHBSImportFolder, "HBSImportMap"},
+    {&TfrmKantoorInstellingen::edtHBSExportFolder, "HBSExportMap"},
+};
+
+// The passwords of outside services: read from and written to the secret
+// store, shown masked.
+const TekstVeldT kGeheimVelden[] = {
+    {&TfrmKantoorInstellingen::edtNNEKwachtwoord, "NNEKPassWord"},
+    {&TfrmKantoorInstellingen::edtVierlanderPassword, "VierlanderPassWord"},
+    {&TfrmKantoorInstellingen::edtEDRwachtwoord, "EDRwachtwoord"},
+    {&TfrmKantoorInstellingen::edtNatHypBondPass, "NatHypoBondPass"},
+    {&TfrmKantoorInstellingen::edtSYDpass, "SYDPass"},
+};
+
+struct VinkVeldT
+{
+    QCheckBox *TfrmKantoorInstellingen::*vink;
+    const char *veld;
+};
+const VinkVeldT kVinkVelden[] = {
+    {&TfrmKantoorInstellingen::chkbxSNSpersoneelsHypotheken, "SNS_PersoneelHypotheken"},
+    {&TfrmKantoorInstellingen::chkbxEDRtestserver, "EDRtestserver"},
+};
+
+// "Ja"/"Nee" pairs of one flag.
+struct JaNeeVeldT
+{
+    QRadioButton *TfrmKantoorInstellingen::*ja;
+    QRadioButton *TfrmKantoorInstellingen::*nee;
+    const char *veld;
+};
+const JaNeeVeldT kJaNeeVelden[] = {
+    {&TfrmKantoorInstellingen::rbEDRaan, &TfrmKantoorInstellingen::rbEDRuit, "EDRaan"},
+    {&TfrmKantoorInstellingen::rbNatHypBondAan, &TfrmKantoorInstellingen::rbNatHypBondUit, "NatHypoBondAAN"},
+    {&TfrmKantoorInstellingen::rbSYDja, &TfrmKantoorInstellingen::rbSYDnee, "SYDAan"},
+};
+
+template <class F> F &veld(const KantoorDataT &aKantoor, const char *aNaam)
+{
+    auto *field = dynamic_cast<F *>(aKantoor.getFieldForPath(QString::fromLatin1(aNaam)));
+    Q_ASSERT(field);
+    return *field;
+}
+
+// The text of an edit; a masked edit that holds only its blanks is empty.
+QString tekst(const QLineEdit *anEdit)
+{
+    const QString text = anEdit->text();
+    return !anEdit->inputMask().isEmpty() && text.trimmed().isEmpty() ? QString() : text;
+}
+
+// The lenders left out of the company list.
+const QSet<int> kZonderCodes = {0, 6, 355, 900};
+
+} // namespace
+
+KantoorControllerT::KantoorControllerT(KantoorBeheerDienstenT aDiensten, QWidget *aParent)
+    : fDiensten(std::move(aDiensten)), fForm(std::make_unique<TfrmKantoorInstellingen>(aParent))
+{
+    bouwForm();
+    koppel();
+}
+
+KantoorControllerT::~KantoorControllerT() = default;
+
+void KantoorControllerT::bouwForm()
+{
+    TfrmKantoorInstellingen &f = *fForm;
+    for (QGroupBox *groep : {f.grpbxGeselecteerd, f.grpbxTPnummerSelected, f.grpbxHKTPTPgeselecteerd,
+                             f.grpbxHKTPTPGRPgeselecteerd})
+        groep->setEnabled(false);
+    const QString icoon = fDiensten.logoMap + QStringLiteral("logo.ico");
+    if (!fDiensten.logoMap.isEmpty() && QFileInfo::exists(icoon))
+        f.setWindowIcon(QIcon(icoon));
+    f.edtinlogkantoor->setReadOnly(true);
+    // The single head-office tab of older versions is never shown: the four
+    // head offices of "Hoofdkantoren" take its place. The tabs, the office
+    // code, the output folder and the user number are all shown.
+    f.hdnBox->setEnabled(true);
+    f.grpbxNTS->setEnabled(true);
+    f.pageControl->setCurrentIndex(0);
+}
+
+void KantoorControllerT::koppel()
+{
+    TfrmKantoorInstellingen &f = *fForm;
+    QObject::connect(f.btnOK, &QPushButton::clicked, &f, [this] { okClick(); });
+    QObject::connect(f.btnAnnuleren, &QPushButton::clicked, &f, [this] { annulerenClick(); });
+    QObject::connect(f.pageControl, &QTabWidget::currentChanged, &f, [this](int anIndex) {
+        tabVerlaten(fForm->vorigeTab());
+        fForm->setVorigeTab(anIndex);
+        if (fForm->pageControl->widget(anIndex) == fForm->tbshtLogo)
+            verversLogo();
+    });
+    QObject::connect(f.edtBedrijfPostcode, &QLineEdit::textEdited, &f, [this] { postcodeKantoor(); });
+    QObject::connect(f.edtHKTPPostcode, &QLineEdit::textEdited, &f, [this] { postcodeTussenpersoon(); });
+    QObject::connect(f.btnHDNLocatie, &QPushButton::clicked, &f,
+                     [this] { kiesMap(fForm->edtHDNLiteMap, KantoorTeksten::kHDNMap); });
+    QObject::connect(f.btnHDNIndirLocatie, &QPushButton::clicked, &f,
+                     [this] { kiesMap(fForm->edtHDNIndirMap, KantoorTeksten::kHDNMap); });
+    QObject::connect(f.btnHBSImportLocatie, &QPushButton::clicked, &f,
+                     [this] { kiesMap(fForm->edtHBSImportFolder, KantoorTeksten::kHBSMap); });
+    QObject::connect(f.btnHBSExportLocatie, &QPushButton::clicked, &f,
+                     [this] { kiesMap(fForm->edtHBSExportFolder, KantoorTeksten::kHBSMap); });
+    QObject::connect(f.btnSelectUitvoerDir, &QPushButton::clicked, &f, [this] { kiesUitvoermap(); });
+    QObject::connect(f.chkbxEDRtestserver, &QCheckBox::clicked, &f, [this](bool anAan) { edrDemo(anAan); });
+
+    // The list editors.
+    QObject::connect(f.lstbxGebruikerSelecteren, &QListWidget::itemClicked, &f,
+                     [this](QListWidgetItem *anItem) { gebruikerKlik(fForm->lstbxGebruikerSelecteren->row(anItem)); });
+    QObject::connect(f.btnGebruikerToevoegen, &QPushButton::clicked, &f, [this] { gebruikerToevoegen(); });
+    QObject::connect(f.btnGebruikerVerwijderen, &QPushButton::clicked, &f, [this] { gebruikerVerwijderen(); });
+    QObject::connect(f.lstbxTPIDSelecteren, &QListWidget::itemClicked, &f,
+                     [this](QListWidgetItem *anItem) { tpidKlik(fForm->lstbxTPIDSelecteren->row(anItem)); });
+    QObject::connect(f.btnTPIDToevoegen, &QPushButton::clicked, &f, [this] { tpidToevoegen(); });
+    QObject::connect(f.btnTPIDVerwijderen, &QPushButton::clicked, &f, [this] { tpidVerwijderen(); });
+    QObject::connect(f.lstbxHKTPTPselecteren, &QListWidget::itemClicked, &f, [this](QListWidgetItem *anItem) {
+        tussenpersoonKlik(fForm->lstbxHKTPTPselecteren->row(anItem));
+    });
+    QObject::connect(f.btnTussenpersoonToevoegen, &QPushButton::clicked, &f, [this] { tussenpersoonToevoegen(); });
+    QObject::connect(f.btnTussenpersoonVerwijderen, &QPushButton::clicked, &f, [this] { tussenpersoonVerwijderen(); });
+    QObject::connect(f.lstbxHKTPTPGRPselecteren, &QListWidget::itemClicked, &f,
+                     [this](QListWidgetItem *anItem) { groepKlik(fForm->lstbxHKTPTPGRPselecteren->row(anItem)); });
+    QObject::connect(f.btnGroepToevoegen, &QPushButton::clicked, &f, [this] { groepToevoegen(); });
+    QObject::connect(f.btnGroepVerwijderen, &QPushButton::clicked, &f, [this] { groepVerwijderen(); });
+
+    // Connection tests, survey users, the new office.
+    for (int r = 0; r < 4; ++r) {
+        QObject::connect(f.btnVerbinding[r], &QPushButton::clicked, &f,
+                         [this, r] { testHoofdkantoor(fForm->edtWebServerAdres[r]->text()); });
+        QObject::connect(f.btnWebsite[r], &QPushButton::clicked, &f, [this, r] { testWebsite(r); });
+    }
+    QObject::connect(f.btnNetwerkTest, &QPushButton::clicked, &f, [this] { testNetwerkHoofdkantoor(); });
+    QObject::connect(f.btnKTOUsers, &QPushButton::clicked, &f, [this] { nieuweKTOGebruiker(); });
+    QObject::connect(f.btnNewKantoor, &QPushButton::clicked, &f, [this] { nieuwKantoorDialoog(); });
+    QObject::connect(f.Image3, &QPushButton::clicked, &f, [this] {
+        if (fDiensten.openWebsite && !fDiensten.ktoWebsite.isEmpty()) {
+            HourglassGuardT bezig;
+            fDiensten.openWebsite(fDiensten.ktoWebsite);
+        }
+    });
+
+    // The logo and the user number.
+    QObject::connect(f.btnBrowse, &QPushButton::clicked, &f, [this] {
+        if (fDiensten.kiesPlaatje)
+            logoGekozen(fDiensten.kiesPlaatje(fForm.get()));
+    });
+    QObject::connect(f.edtLogo, &QLineEdit::editingFinished, &f, [this] { controleerLogoInvoer(); });
+    QObject::connect(f.btnVerwijderHuidige, &QPushButton::clicked, &f, [this] { verwijderLogo(); });
+    QObject::connect(f.edtSNS_SASbediendenummer, &QLineEdit::editingFinished, &f, [this] {
+        if (fVult || !fForm->grpbxGeselecteerd->isEnabled() || fGebruiker < 0)
+            return;
+        if (fForm->edtSNS_SASbediendenummer->text().isEmpty()) {
+            ShowMessageEx(KantoorTeksten::kVeldLeeg);
+            fForm->edtSNS_SASbediendenummer->setFocus();
+        }
+    });
+}
+
+bool KantoorControllerT::wijzigKantoor(const QString &aKantoorId)
+{
+    KantoorDataT *kantoor = fDiensten.opslag->kantoor(aKantoorId);
+    return kantoor && run(*kantoor);
+}
+
+bool KantoorControllerT::wijzigInstellingenKantoor()
+{
+    KantoorDataT *kantoor = fDiensten.opslag->eersteKantoor();
+    return kantoor && run(*kantoor);
+}
+
+bool KantoorControllerT::magBeheren(const KantoorDataT &aKantoor)
+{
+    const QString naam = fDiensten.gebruikersnaam ? fDiensten.gebruikersnaam() : QString();
+    for (int i = 0; i < aKantoor.Gebruikers.getCount(); ++i) {
+        const GebruikerDataT &gebruiker = aKantoor.Gebruikers.getGebruiker(i);
+        if (gebruiker.Inlognaam.getValue() != naam)
+            continue;
+        if (gebruiker.Beheerderrechten.getValue())
+            return true;
+        MessageBoxEx(gebruiker.Inlognaam.getValue() + QStringLiteral(" (") + gebruiker.getVolledigeNaam()
+                         + KantoorTeksten::kGeenBeheerder,
+                     KantoorTeksten::kMelding, MB_OK);
+        return false;
+    }
+    // Not a user of this office (the settings office, another office): the
+    // rights of his own office decide.
+    if (fDiensten.heeftBeheerderrechten && fDiensten.heeftBeheerderrechten(naam))
+        return true;
+    MessageBoxEx(naam + QStringLiteral(" (") + naam + KantoorTeksten::kGeenBeheerder, KantoorTeksten::kMelding, MB_OK);
+    return false;
+}
+
+QStringList KantoorControllerT::maatschappijen(const QList<QPair<int, QString>> &aGeldverstrekkers)
+{
+    QStringList namen;
+    for (const auto &[code, naam] : aGeldverstrekkers)
+        if (!kZonderCodes.contains(code))
+            namen << naam;
+    namen << QStringLiteral("Cardif") << QStringLiteral("Onderlinge 's Gravenhage U.A.") << QStringLiteral("Dela")
+          << QStringLiteral("Delta Lloyd Verzekeringen") << QStringLiteral("Legal & General");
+    namen.sort();
+    namen.removeDuplicates();
+    return namen;
+}
+
+QString KantoorControllerT::netwerkAdres(const KantoorDataT &aKantoor)
+{
+    return aKantoor.WendakWebadres.getValue();
+}
+
+void KantoorControllerT::vulHoofdkantoren(KantoorDataT &aKantoor)
+{
+    HKTPHoofdkantoorArrayFieldT &lijst = aKantoor.Hoofdkantoren;
+    const bool leeg = lijst.getCount() == 0;
+    while (lijst.getCount() < 5) {
+        HKTPHoofdkantoorDataT &nieuw = lijst.addNew();
+        nieuw.id.setValue(QString::number(lijst.getCount()));
+        if (leeg && lijst.getCount() == 1)
+            nieuw.webServerAdres.setValue(aKantoor.WebserviceAdres.getValue());
+    }
+    for (int i = 0; i < lijst.getCount(); ++i)
+        lijst.getHKTPHoofdkantoor(i).id.setValue(QStringLiteral("HK") + QString::number(i + 1));
+}
+
+void KantoorControllerT::laad(const KantoorDataT &aKantoor)
+{
+    TfrmKantoorInstellingen &f = *fForm;
+    fVult = true;
+    for (const TekstVeldT &rij : kTekstVelden) {
+        const QString waarde = veld<DataStringFieldT>(aKantoor, rij.veld).getValue();
+        (f.*rij.edit)->setText(rij.trim ? waarde.trimmed() : waarde);
+    }
+    for (const TekstVeldT &rij : kGeheimVelden)
+        (f.*rij.edit)->setText(veld<KantoorGeheimFieldT>(aKantoor, rij.veld).getGeheim());
+    for (const VinkVeldT &rij : kVinkVelden)
+        (f.*rij.vink)->setChecked(veld<DataBooleanFieldT>(aKantoor, rij.veld).getValue());
+    for (const JaNeeVeldT &rij : kJaNeeVelden) {
+        const bool aan = veld<DataBooleanFieldT>(aKantoor, rij.veld).getValue();
+        (f.*rij.ja)->setChecked(aan);
+        (f.*rij.nee)->setChecked(!aan);
+    }
+    f.edtinlogkantoor->setText(aKantoor.kantoorId.getValue());
+    const QString retour = aKantoor.HDNVoorkeursRetournering.getValue();
+    f.cmbbxHDNVoorkeursretournering->setCurrentIndex(retour.isEmpty() ? 0
+                                                                      : f.cmbbxHDNVoorkeursretournering->findText(
+                                                                            retour, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    f.edtNTSNummer->setText(QString::number(aKantoor.NTSnummer.getValue()));
+    for (QLineEdit *e : {f.edtWelkeFDagentnummer, f.edtIFNagentnummer, f.edtVUNagentnummer})
+        e->setText(aKantoor.WelkeFDagentschapnummer.getValue());
+    f.edtEdrLogin->setEnabled(!f.chkbxEDRtestserver->isChecked());
+    f.edtEDRwachtwoord->setEnabled(!f.chkbxEDRtestserver->isChecked());
+    f.edtNetwerkServerAdres->setText(netwerkAdres(aKantoor));
+    for (int r = 0; r < 4; ++r) {
+        const HKTPHoofdkantoorDataT &hk = const_cast<KantoorDataT &>(aKantoor).Hoofdkantoren.getHKTPHoofdkantoor(r);
+        f.edtOmschrijving[r]->setText(hk.displayNaam.getValue());
+        f.edtWebServerAdres[r]->setText(hk.webServerAdres.getValue());
+        f.edtWebSiteAdres[r]->setText(hk.webSiteAdres.getValue());
+    }
+    fVult = false;
+}
+
+void KantoorControllerT::bewaar(KantoorDataT &aKantoor)
+{
+    TfrmKantoorInstellingen &f = *fForm;
+    for (const TekstVeldT &rij : kTekstVelden)
+        veld<DataStringFieldT>(aKantoor, rij.veld).setValue(tekst(f.*rij.edit));
+    // A secret is written to the store only when it changed.
+    for (const TekstVeldT &rij : kGeheimVelden) {
+        auto &geheim = veld<KantoorGeheimFieldT>(aKantoor, rij.veld);
+        const QString nieuw = (f.*rij.edit)->text();
+        if (nieuw != geheim.getGeheim())
+            geheim.setGeheim(nieuw);
+    }
+    for (const VinkVeldT &rij : kVinkVelden)
+        veld<DataBooleanFieldT>(aKantoor, rij.veld).setValue((f.*rij.vink)->isChecked());
+    for (const JaNeeVeldT &rij : kJaNeeVelden)
+        veld<DataBooleanFieldT>(aKantoor, rij.veld).setValue((f.*rij.ja)->isChecked());
+    const QString retour = f.cmbbxHDNVoorkeursretournering->currentText();
+    aKantoor.HDNVoorkeursRetournering.setValue(retour == KantoorTeksten::kGeen ? QString() : retour);
+    aKantoor.NTSnummer.setValue(
+        qint32(std::clamp<qint64>(f.edtNTSNummer->text().toLongLong(), 0, std::numeric_limits<qint32>::max())));
+    // One field behind three tabs: the first one shown decides.
+    for (const auto &[tab, edit] : {std::pair{QStringLiteral("Welke FD"), f.edtWelkeFDagentnummer},
+                                    std::pair{QStringLiteral("InterFinanceNed"), f.edtIFNagentnummer},
+                                    std::pair{QStringLiteral("VerzekeringsUnie"), f.edtVUNagentnummer}})
+        if (f.isTabShown(tab)) {
+            aKantoor.WelkeFDagentschapnummer.setValue(edit->text());
+            break;
+        }
+    for (int r = 0; r < 4; ++r) {
+        HKTPHoofdkantoorDataT &hk = aKantoor.Hoofdkantoren.getHKTPHoofdkantoor(r);
+        hk.displayNaam.setValue(f.edtOmschrijving[r]->text());
+        hk.webServerAdres.setValue(f.edtWebServerAdres[r]->text());
+        hk.webSiteAdres.setValue(f.edtWebSiteAdres[r]->text());
+    }
+    if (fDiensten.zetPollInterval)
+        fDiensten.zetPollInterval(30, 0);
+}
+
+bool KantoorControllerT::run(KantoorDataT &aKantoor)
+{
+    if (!magBeheren(aKantoor))
+        return false;
+    // The dialog edits a copy: cancel leaves the record as it was.
+    fBewerking = std::make_unique<KantoorDataT>();
+    fBewerking->assign(aKantoor);
+    KantoorDataT &bewerking = *fBewerking;
+
+    fForm->cmbxTPIDMij->clear();
+    fForm->cmbxTPIDMij->addItems(maatschappijen(fDiensten.geldverstrekkers ? fDiensten.geldverstrekkers()
+                                                                           : QList<QPair<int, QString>>{}));
+    vulHoofdkantoren(bewerking);
+    laad(bewerking);
+    fGebruiker = fTussenpersoon = fGroep = fTPID = -1;
+    vulGebruikers();
+    vulTPIDs();
+    vulGroepen();
+    vulTussenpersonen();
+    toonTussenpersoon();
+    toonGroep();
+
+    const bool ok = GetFormRunner().run(*fForm) == QDialog::Accepted;
+    if (ok) {
+        TDebug::Log(KantoorTeksten::kOpgeslagen, kBron);
+        bewaar(bewerking);
+        aKantoor.assign(bewerking);
+        fDiensten.opslag->bewaar(aKantoor);
+    } else {
+        TDebug::Log(KantoorTeksten::kNietOpgeslagen, kBron);
+    }
+    fBewerking.reset();
+    return ok;
+}
+
+bool KantoorControllerT::controleer()
+{
+    TfrmKantoorInstellingen &f = *fForm;
+    bool goed = true;
+    const auto weiger = [&goed](const QString &aTekst) {
+        ShowMessageEx(aTekst);
+        goed = false;
+    };
+    const QString retour = f.cmbbxHDNVoorkeursretournering->currentText().trimmed().toLower();
+    if (retour == QLatin1String("per email")) {
+        const QString email = f.edtBedrijfEmail->text().trimmed();
+        const int at = email.indexOf(QLatin1Char('@'));
+        if (email.isEmpty())
+            weiger(KantoorTeksten::kGeenEmail);
+        else if (at < 1 || !email.mid(at, 200).contains(QLatin1Char('.')))
+            weiger(KantoorTeksten::kOngeldigEmail);
+    }
+    if (retour == QLatin1String("per fax") && f.edtBedrijfFax->text().trimmed().isEmpty())
+        weiger(KantoorTeksten::kGeenFax);
+    if (fDiensten.controleerHuisnummer) {
+        if (!fDiensten.controleerHuisnummer(tekst(f.edtBedrijfPostcode), f.edtBedrijfHuisnummer->text(),
+                                            QStringLiteral("van uw kantoor")))
+            goed = false;
+        if (!fDiensten.controleerHuisnummer(tekst(f.edtHKTPPostcode), f.edtHKTPHuisnummer->text(),
+                                            QStringLiteral("van het hoofdkantoor")))
+            goed = false;
+    }
+    for (const auto &[tab, edit, melding] :
+         {std::tuple{QStringLiteral("Welke FD"), f.edtWelkeFDagentnummer, KantoorTeksten::kAgentWelkeFD},
+          std::tuple{QStringLiteral("InterFinanceNed"), f.edtIFNagentnummer, KantoorTeksten::kAgentIFN},
+          std::tuple{QStringLiteral("VerzekeringsUnie"), f.edtVUNagentnummer, KantoorTeksten::kAgentVUN}})
+        if (f.isTabShown(tab) && edit->text().isEmpty())
+            weiger(melding);
+    return goed;
+}
+
+void KantoorControllerT::okClick()
+{
+    if (!controleer())
+        return;
+    const bool gebruikerGoed = bewaarGebruiker();
+    bewaarTPID();
+    bewaarTussenpersoon();
+    bewaarGroep();
+    if (gebruikerGoed)
+        fForm->accept();
+}
+
+void KantoorControllerT::annulerenClick()
+{
+    if (MessageBoxEx(KantoorTeksten::kAnnuleren, KantoorTeksten::kBevestiging, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        fForm->reject();
+}
+
+void KantoorControllerT::tabVerlaten(int anIndex)
+{
+    const QString caption = fForm->tabCaption(anIndex);
+    if (caption == QLatin1String("Gebruikers"))
+        bewaarGebruiker();
+    else if (caption == QLatin1String("Communicatie"))
+        bewaarTPID();
+    else if (caption == QLatin1String("Tussenpersonen"))
+        bewaarTussenpersoon();
+    else if (caption == QLatin1String("Tussenpersoongroepen"))
+        bewaarGroep();
+}
+
+void KantoorControllerT::kiesMap(QLineEdit *anEdit, const QString &aTitel)
+{
+    if (!fDiensten.kiesMap)
+        return;
+    const QString gekozen = fDiensten.kiesMap(fForm.get(), aTitel, anEdit->text());
+    if (!gekozen.isEmpty())
+        anEdit->setText(gekozen);
+}
+
+void KantoorControllerT::edrDemo(bool anAan)
+{
+    TfrmKantoorInstellingen &f = *fForm;
+    f.edtEdrLogin->setEnabled(!anAan);
+    f.edtEDRwachtwoord->setEnabled(!anAan);
+    if (anAan) {
+        f.edtEdrLogin->setText(fDiensten.edrDemoGebruiker);
+        f.edtEDRwachtwoord->setText(fDiensten.edrDemoWachtwoord);
+    }
+}
+
+void KantoorControllerT::postcodeKantoor()
+{
+    if (fVult || !fDiensten.zoekPostcodeAdres)
+        return;
+    TfrmKantoorInstellingen &f = *fForm;
+    QString straat = f.edtBedrijfStraatnaam->text();
+    QString plaats = f.edtBedrijfWoonplaats->text();
+    if (fDiensten.zoekPostcodeAdres(tekst(f.edtBedrijfPostcode), straat, plaats)) {
+        f.edtBedrijfStraatnaam->setText(straat);
+        f.edtBedrijfWoonplaats->setText(plaats);
+    }
+}
+
+void KantoorControllerT::postcodeTussenpersoon()
+{
+    if (fVult || !fPostcodeTussenpersoonAan || !fDiensten.zoekPostcodeAdres)
+        return;
+    TfrmKantoorInstellingen &f = *fForm;
+    QString straat = f.edtHKTPStraat->text();
+    QString plaats = f.edtHKTPPlaats->text();
+    if (fDiensten.zoekPostcodeAdres(tekst(f.edtHKTPPostcode), straat, plaats)) {
+        f.edtHKTPStraat->setText(straat);
+        f.edtHKTPPlaats->setText(plaats);
+    }
+}

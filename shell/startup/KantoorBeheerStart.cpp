@@ -1,0 +1,102 @@
+#include "shell/startup/KantoorBeheerStart.h"
+
+#include "core/platform/EnvironmentInstellingen.h"
+#include "persistence/databases/KantoorDatabase.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/MijDB.h"
+#include "shell/login/Login.h"
+#include "shell/login/PasswordPolicy.h"
+#include "shell/office/KantoorController.h"
+#include "shell/office/KantoorOpslag.h"
+#include "ui/framework/controls/FormRunner.h"
+#include "ui/pages/inventory/AdresHulp.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+namespace {
+
+QString instelling(const QString &aNaam)
+{
+    return EnvironmentInstellingenObjectT::getInstance().readString(aNaam, true).trimmed();
+}
+
+QString instelling(const QString &aNaam, const QString &aStandaard)
+{
+    const QString waarde = instelling(aNaam);
+    return waarde.isEmpty() ? aStandaard : waarde;
+}
+
+QList<QPair<int, QString>> programGeldverstrekkers()
+{
+    QList<QPair<int, QString>> lijst;
+    try {
+        for (const MaatschappijLijstItemT &item : TMijDB::Instance().Controller().GetGeldverstrekkers())
+            lijst.append({item.id, item.naam});
+    } catch (...) {
+        // Without the product layer the list holds the added names only.
+    }
+    return lijst;
+}
+
+} // namespace
+
+KantoorBeheerDienstenT ProgramKantoorDiensten(KantoorOpslagT &anOpslag)
+{
+    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    KantoorBeheerDienstenT d;
+    d.opslag = &anOpslag;
+    d.gebruikersnaam = [] { return EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam(); };
+    d.heeftBeheerderrechten = [](const QString &aNaam) { return HeeftBeheerderrechten(aNaam); };
+    d.checkNewPassword = [](const QString &aNaam, const QString &aNieuw, const QString &aHerhaal,
+                            const KantoorDataT &aKantoor) {
+        return CheckNewPassword(aNaam, aNieuw, aHerhaal, &aKantoor,
+                                EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
+    };
+    d.geldverstrekkers = &programGeldverstrekkers;
+    d.zoekPostcodeAdres = [](const QString &aPostcode, QString &aStraat, QString &aPlaats) {
+        return ZoekPostcodeAdres(aPostcode, aStraat, aPlaats);
+    };
+    d.controleerHuisnummer = [](const QString &aPostcode, const QString &aHuisnummer, const QString &aOmschrijving) {
+        return ControleerHuisnummerReeks(aPostcode, aHuisnummer, aOmschrijving);
+    };
+    d.kiesMap = [](QWidget *aParent, const QString &aTitel, const QString &aStart) {
+        return QFileDialog::getExistingDirectory(aParent, aTitel, aStart);
+    };
+    d.kiesPlaatje = [](QWidget *aParent) {
+        OpenFileRequestT vraag;
+        vraag.parent = aParent;
+        vraag.caption = QStringLiteral("Logo");
+        vraag.filter = QStringLiteral("Afbeeldingen (*.bmp *.jpg *.jpeg *.gif);;Alle bestanden (*)");
+        return GetFormRunner().openFileName(vraag);
+    };
+    d.openWebsite = [](const QString &anAdres) { QDesktopServices::openUrl(QUrl(anAdres)); };
+    d.tussenpersoonId = instelling(KantoorInstellingNamen::kTussenpersoonId);
+    d.ktoBeheer.gebruiker = instelling(KantoorInstellingNamen::kKtoBeheerGebruiker);
+    d.ktoBeheer.wachtwoord = instelling(KantoorInstellingNamen::kKtoBeheerWachtwoord);
+    d.ktoBeheer.masterId = instelling(KantoorInstellingNamen::kKtoMasterId);
+    d.ktoWebsite = instelling(KantoorInstellingNamen::kKtoWebsite);
+    // The public demo account every installation used before it became a
+    // setting.
+    d.edrDemoGebruiker = instelling(KantoorInstellingNamen::kEdrDemoGebruiker, QStringLiteral("DTARVODEMO"));
+    d.edrDemoWachtwoord = instelling(KantoorInstellingNamen::kEdrDemoWachtwoord, QStringLiteral("Lp#9hQz!Te"));
+    d.logoMap = instellingen.getLayoutSpecialFolder();
+    d.rapportUitvoerMap = [] { return EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder(); };
+    d.zetPollInterval = [](int aMinuten, int aSeconden) {
+        auto &i = EnvironmentInstellingenObjectT::getInstance();
+        i.setHKTPPollMinuten(aMinuten);
+        i.setHKTPPollSeconden(aSeconden);
+    };
+    return d;
+}
+
+bool ToonKantoorInstellingen(QWidget *aParent)
+{
+    KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+    if (!database)
+        return false;
+    KantoorDatabaseOpslagT opslag(*database);
+    KantoorControllerT controller(ProgramKantoorDiensten(opslag), aParent);
+    return controller.wijzigKantoor();
+}

@@ -1,0 +1,461 @@
+// The office settings dialog as a whole: its tabs, loading and storing the
+// office record, the checks on OK, cancel, and that nothing reaches the
+// record or the database before OK.
+
+#include "tests/shell/office/KantoorTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace kantoortest;
+
+TEST(KantoorController, ShowsItsTabsInOrderWithTheOfficeCodeReadOnly)
+{
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorControllerT controller(spion.diensten(opslag));
+    TfrmKantoorInstellingen &f = controller.form();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Kantoor instellingen"));
+    EXPECT_EQ(f.tabCaptions(),
+              (QStringList{"Kantoor", "Gebruikers", "Communicatie", "Tussenpersoongroepen", "NNEK", "Tussenpersonen",
+                           "Bedrijfslogo", "Vierlander TotalGiro", "Hoofdkantoren", "Wendak", "Welke FD",
+                           "InterFinanceNed", "VerzekeringsUnie", "NorthWest", "EDR Works", "Nationale Hypotheekbond",
+                           "SYD (KTO)", "HBS"}));
+    EXPECT_TRUE(f.edtinlogkantoor->isReadOnly());
+    EXPECT_FALSE(f.grpbxGeselecteerd->isEnabled());
+    EXPECT_FALSE(f.grpbxTPnummerSelected->isEnabled());
+    EXPECT_FALSE(f.grpbxHKTPTPgeselecteerd->isEnabled());
+    EXPECT_FALSE(f.grpbxHKTPTPGRPgeselecteerd->isEnabled());
+    EXPECT_EQ(controller.geselecteerdeGebruiker(), -1);
+    EXPECT_EQ(controller.geselecteerdeTussenpersoon(), -1);
+    EXPECT_EQ(controller.geselecteerdeGroep(), -1);
+    EXPECT_EQ(controller.geselecteerdTPID(), -1);
+    EXPECT_FALSE(f.edtNetwerkServerAdres->isEnabled());
+}
+
+TEST(KantoorController, LoadsEveryFieldAndStoresItBackOnOk)
+{
+    ScriptedDialogServiceT dialogs;
+    GeheimenT geheimen;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    k.SERNummer.setValue(QStringLiteral("  SER-1  "));
+    k.HDNVoorkeursRetournering.setValue(QStringLiteral("Per post"));
+    k.NTSnummer.setValue(4711);
+    k.EDRaan.setValue(false);
+    k.SYDAan.setValue(true);
+    k.NNEKPassWord.setGeheim(QStringLiteral("nnek-geheim"));
+    k.WendakWebadres.setValue(QStringLiteral("https://netwerk.example"));
+    KantoorControllerT controller(spion.diensten(opslag));
+    const bool bewaard = draai(controller, k, [](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        EXPECT_EQ(f.edtBedrijfsnaam->text(), QStringLiteral("Hypotheekhuis"));
+        EXPECT_EQ(f.edtinlogkantoor->text(), QStringLiteral("12"));
+        EXPECT_EQ(f.edtSERNummer->text(), QStringLiteral("SER-1")) << "trimmed when loaded";
+        EXPECT_EQ(f.cmbbxHDNVoorkeursretournering->currentText(), QStringLiteral("Per post"));
+        EXPECT_EQ(f.edtNTSNummer->text(), QStringLiteral("4711"));
+        EXPECT_TRUE(f.rbEDRuit->isChecked());
+        EXPECT_FALSE(f.rbEDRaan->isChecked());
+        EXPECT_TRUE(f.rbSYDja->isChecked());
+        EXPECT_EQ(f.edtNNEKwachtwoord->text(), QStringLiteral("nnek-geheim"));
+        EXPECT_EQ(f.edtNNEKwachtwoord->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(f.edtNetwerkServerAdres->text(), QStringLiteral("https://netwerk.example"));
+        f.edtBedrijfsnaam->setText(QStringLiteral("Hypotheekhuis Noord"));
+        f.edtNTSNummer->setText(QStringLiteral("123"));
+        f.cmbbxHDNVoorkeursretournering->setCurrentIndex(0);
+        f.rbEDRaan->setChecked(true);
+        f.edtNNEKwachtwoord->setText(QStringLiteral("nieuw-geheim"));
+        f.btnOK->click();
+    });
+    EXPECT_TRUE(bewaard);
+    EXPECT_EQ(opslag.bewaard, QStringList{QStringLiteral("12")});
+    EXPECT_EQ(k.bedrijfsnaam.getValue(), QStringLiteral("Hypotheekhuis Noord"));
+    EXPECT_EQ(k.NTSnummer.getValue(), 123);
+    EXPECT_EQ(k.HDNVoorkeursRetournering.getValue(), QString()) << "\"(geen)\" stands for an empty field";
+    EXPECT_TRUE(k.EDRaan.getValue());
+    EXPECT_EQ(k.NNEKPassWord.getGeheim(), QStringLiteral("nieuw-geheim"));
+    EXPECT_TRUE(k.NNEKPassWord.getValue().startsWith(KantoorGeheimFieldT::kPrefix)) << "never in clear in the record";
+    EXPECT_EQ(k.SERNummer.getValue(), QStringLiteral("SER-1"));
+    EXPECT_EQ(k.kantoorId.getValue(), QStringLiteral("12")) << "not written by the dialog";
+    EXPECT_EQ(k.WendakWebadres.getValue(), QStringLiteral("https://netwerk.example"));
+    ASSERT_EQ(spion.poll.size(), 1) << "the head-office polling interval";
+    EXPECT_EQ(spion.poll.front().first, 30);
+    EXPECT_EQ(spion.poll.front().second, 0);
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST(KantoorController, AStoredReturnThatMatchesNoItemLeavesTheComboEmptyAndStoresEmpty)
+{
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    k.HDNVoorkeursRetournering.setValue(QStringLiteral("per post"));
+    KantoorControllerT controller(spion.diensten(opslag));
+    EXPECT_TRUE(draai(controller, k, [](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        EXPECT_EQ(f.cmbbxHDNVoorkeursretournering->currentIndex(), -1) << "matched exactly, case counts";
+        f.btnOK->click();
+    }));
+    EXPECT_EQ(k.HDNVoorkeursRetournering.getValue(), QString());
+}
+
+// The e-mail and fax checks of the preferred HDN return.
+struct ReturnCheckT
+{
+    const char *retour;
+    const char *email;
+    const char *fax;
+    const char *melding; // none: OK passes
+};
+
+class KantoorReturnCheck : public ::testing::TestWithParam<ReturnCheckT>
+{
+};
+
+TEST_P(KantoorReturnCheck, RefusesOkWithThePartsText)
+{
+    const ReturnCheckT &c = GetParam();
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    KantoorControllerT controller(spion.diensten(opslag));
+    bool openNaOk = false;
+    const bool bewaard = draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        f.cmbbxHDNVoorkeursretournering->setCurrentText(QString::fromUtf8(c.retour));
+        f.edtBedrijfEmail->setText(QString::fromUtf8(c.email));
+        f.edtBedrijfFax->setText(QString::fromUtf8(c.fax));
+        f.btnOK->click();
+        openNaOk = f.result() != QDialog::Accepted;
+    });
+    if (c.melding) {
+        EXPECT_FALSE(bewaard);
+        EXPECT_TRUE(openNaOk);
+        EXPECT_EQ(dialogs.texts(), QStringList{QString::fromUtf8(c.melding)});
+        EXPECT_TRUE(opslag.bewaard.isEmpty());
+    } else {
+        EXPECT_TRUE(bewaard);
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kantoor, KantoorReturnCheck,
+    ::testing::Values(
+        ReturnCheckT{"Per email", "kantoor@voorbeeldnl", "",
+                     "Het bij kantoor opgegeven e-mailadres is geen geldig e-mailadres."},
+        ReturnCheckT{"Per email", "@voorbeeld.nl", "", "Het bij kantoor opgegeven e-mailadres is geen geldig e-mailadres."},
+        ReturnCheckT{"Per email", "kantoor.voorbeeld.nl", "",
+                     "Het bij kantoor opgegeven e-mailadres is geen geldig e-mailadres."},
+        ReturnCheckT{"Per email", "   ", "", "Geef een e-mailadres op bij kantoor waarop HDN-berichten ontvangen kunnen worden."},
+        ReturnCheckT{"Per email", " info@voorbeeld.nl ", "", nullptr},
+        ReturnCheckT{"Per fax", "", " ", "Geef een faxnummer op bij kantoor waarop HDN-berichten ontvangen kunnen worden."},
+        ReturnCheckT{"Per fax", "", "010-1234567", nullptr},
+        ReturnCheckT{"Per post", "", "", nullptr}));
+
+TEST(KantoorController, SeveralFailingChecksShowTheirMessagesOneAfterAnotherAndStoreNothing)
+{
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    spion.huisnummerGoed = false;
+    KantoorDataT &k = standaardKantoor(opslag);
+    KantoorControllerT controller(spion.diensten(opslag));
+    const bool bewaard = draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        f.cmbbxHDNVoorkeursretournering->setCurrentText(QStringLiteral("Per email"));
+        f.edtBedrijfEmail->setText(QStringLiteral("@kantoor"));
+        f.edtBedrijfPostcode->setText(QStringLiteral("1234 ab"));
+        f.edtBedrijfHuisnummer->setText(QStringLiteral("7"));
+        f.edtIFNagentnummer->clear();
+        f.edtVUNagentnummer->clear();
+        f.edtBedrijfsnaam->setText(QStringLiteral("Niet bewaard"));
+        f.btnOK->click();
+        EXPECT_NE(f.result(), QDialog::Accepted);
+        // Put right, the next OK passes.
+        spion.huisnummerGoed = true;
+        dialogs.clear();
+        f.btnAnnuleren->click();
+    });
+    EXPECT_FALSE(bewaard) << "the cancel's question is answered with its default";
+    EXPECT_TRUE(opslag.bewaard.isEmpty());
+    EXPECT_EQ(k.bedrijfsnaam.getValue(), QStringLiteral("Hypotheekhuis"));
+    EXPECT_EQ(spion.huisnummers,
+              (QStringList{QStringLiteral("1234 AB|7|van uw kantoor"), QStringLiteral("||van het hoofdkantoor")}));
+}
+
+TEST(KantoorController, SeveralMessagesFollowOneAnother)
+{
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    KantoorControllerT controller(spion.diensten(opslag));
+    draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        f.cmbbxHDNVoorkeursretournering->setCurrentText(QStringLiteral("Per email"));
+        f.edtBedrijfEmail->setText(QStringLiteral("info@kantoor"));
+        f.edtWelkeFDagentnummer->clear();
+        f.edtVUNagentnummer->clear();
+        f.btnOK->click();
+        EXPECT_EQ(dialogs.texts(), (QStringList{KantoorTeksten::kOngeldigEmail, KantoorTeksten::kAgentWelkeFD,
+                                                KantoorTeksten::kAgentVUN}));
+        f.reject();
+    });
+    EXPECT_TRUE(opslag.bewaard.isEmpty());
+}
+
+TEST(KantoorController, TheWelkeFDAgencyNumberIsStoredOfThreeDifferentOnes)
+{
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    KantoorControllerT controller(spion.diensten(opslag));
+    EXPECT_TRUE(draai(controller, k, [](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        EXPECT_EQ(f.edtIFNagentnummer->text(), QStringLiteral("A-1")) << "one field in three edits";
+        EXPECT_EQ(f.edtVUNagentnummer->text(), QStringLiteral("A-1"));
+        f.edtWelkeFDagentnummer->setText(QStringLiteral("WFD"));
+        f.edtIFNagentnummer->setText(QStringLiteral("IFN"));
+        f.edtVUNagentnummer->setText(QStringLiteral("VUN"));
+        f.btnOK->click();
+    }));
+    EXPECT_EQ(k.WelkeFDagentschapnummer.getValue(), QStringLiteral("WFD"));
+}
+
+TEST(KantoorController, TwoHeadOfficesBecomeFiveWithIdsHK1ToHK5)
+{
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    k.WebserviceAdres.setValue(QStringLiteral("https://hk.example/ws"));
+    for (const char *naam : {"Noord", "Zuid"}) {
+        HKTPHoofdkantoorDataT &hk = k.Hoofdkantoren.addNew();
+        hk.id.setValue(QStringLiteral("oud"));
+        hk.displayNaam.setValue(QString::fromLatin1(naam));
+    }
+    KantoorControllerT controller(spion.diensten(opslag));
+    EXPECT_TRUE(draai(controller, k, [](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        EXPECT_EQ(f.edtOmschrijving[1]->text(), QStringLiteral("Zuid"));
+        EXPECT_EQ(f.edtWebServerAdres[2]->text(), QString()) << "only an empty list gets the address";
+        f.edtOmschrijving[3]->setText(QStringLiteral("Vierde"));
+        f.btnOK->click();
+    }));
+    ASSERT_EQ(k.Hoofdkantoren.getCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(k.Hoofdkantoren.getHKTPHoofdkantoor(i).id.getValue(), QStringLiteral("HK%1").arg(i + 1));
+    EXPECT_EQ(k.Hoofdkantoren.getHKTPHoofdkantoor(3).displayNaam.getValue(), QStringLiteral("Vierde"));
+}
+
+TEST(KantoorController, AnOfficeWithoutHeadOfficesGetsFiveTheFirstWithTheWebserviceAddress)
+{
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    k.WebserviceAdres.setValue(QStringLiteral("https://hk.example/ws"));
+    KantoorControllerT controller(spion.diensten(opslag));
+    EXPECT_TRUE(draai(controller, k, [](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        EXPECT_EQ(f.edtWebServerAdres[0]->text(), QStringLiteral("https://hk.example/ws"));
+        f.btnOK->click();
+    }));
+    ASSERT_EQ(k.Hoofdkantoren.getCount(), 5);
+    EXPECT_EQ(k.Hoofdkantoren.getHKTPHoofdkantoor(0).webServerAdres.getValue(), QStringLiteral("https://hk.example/ws"));
+    EXPECT_EQ(k.Hoofdkantoren.getHKTPHoofdkantoor(4).id.getValue(), QStringLiteral("HK5"));
+    EXPECT_EQ(k.Hoofdkantoren.getHKTPHoofdkantoor(1).webServerAdres.getValue(), QString());
+}
+
+TEST(KantoorController, CancelAsksAndLeavesTheRecordAsItWas)
+{
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    KantoorControllerT controller(spion.diensten(opslag));
+    bool openNaNee = false;
+    const bool bewaard = draai(controller, k, [&](KantoorControllerT &c, TfrmKantoorInstellingen &f) {
+        int gesloten = 0;
+        const auto verbinding = QObject::connect(&f, &QDialog::finished, &f, [&gesloten] { ++gesloten; });
+        f.edtBedrijfsnaam->setText(QStringLiteral("Gewijzigd"));
+        f.pageControl->setCurrentIndex(1);
+        f.btnGebruikerToevoegen->click();
+        EXPECT_EQ(c.bewerking()->Gebruikers.getCount(), 2);
+        dialogs.addAnswer(IDNO);
+        f.btnAnnuleren->click();
+        openNaNee = gesloten == 0;
+        EXPECT_EQ(dialogs.requests().last().caption, KantoorTeksten::kBevestiging);
+        EXPECT_EQ(dialogs.texts().last(), KantoorTeksten::kAnnuleren);
+        dialogs.addAnswer(IDYES);
+        f.btnAnnuleren->click();
+        EXPECT_EQ(gesloten, 1);
+        QObject::disconnect(verbinding);
+    });
+    EXPECT_TRUE(openNaNee);
+    EXPECT_FALSE(bewaard);
+    EXPECT_EQ(dialogs.count(), 2);
+    EXPECT_EQ(k.Gebruikers.getCount(), 1) << "the user added before cancel is not in the office";
+    EXPECT_EQ(k.bedrijfsnaam.getValue(), QStringLiteral("Hypotheekhuis"));
+    EXPECT_EQ(k.Hoofdkantoren.getCount(), 0) << "the head offices added for the dialog stay out too";
+    EXPECT_TRUE(opslag.bewaard.isEmpty());
+    EXPECT_TRUE(spion.poll.isEmpty());
+}
+
+TEST(KantoorController, TheCloseBoxCancelsWithoutTheQuestion)
+{
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    KantoorControllerT controller(spion.diensten(opslag));
+    EXPECT_FALSE(draai(controller, k, [](KantoorControllerT &, TfrmKantoorInstellingen &f) { f.close(); }));
+    EXPECT_EQ(dialogs.count(), 0);
+    EXPECT_TRUE(opslag.bewaard.isEmpty());
+}
+
+TEST(KantoorController, AUserWithoutRightsGetsTheMessageAndNoDialog)
+{
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    GebruikerDataT &piet = voegGebruikerToe(k, QStringLiteral("Piet"), false, QStringLiteral("Pietersen"));
+    piet.Voorletters.setValue(QStringLiteral("p."));
+    spion.gebruiker = QStringLiteral("Piet");
+    spion.eigenRechten = true; // the listed user's own flag decides
+    KantoorControllerT controller(spion.diensten(opslag));
+    bool getoond = false;
+    EXPECT_FALSE(draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &) { getoond = true; }));
+    EXPECT_FALSE(getoond);
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.texts().front(), QStringLiteral("Piet (") + piet.getVolledigeNaam() + QStringLiteral(") heeft geen beheerdersrechten"));
+    EXPECT_EQ(dialogs.requests().front().caption, QStringLiteral("Melding"));
+}
+
+// A user who is not listed in the edited office: his own office's rights
+// decide (once any unlisted name passed).
+TEST(KantoorController, AnUnlistedUserNeedsRightsInHisOwnOffice)
+{
+    for (const bool rechten : {true, false}) {
+        ScriptedDialogServiceT dialogs;
+        FakeOpslagT opslag;
+        DienstenSpionT spion;
+        KantoorDataT &k = standaardKantoor(opslag);
+        spion.gebruiker = QStringLiteral("Onbekend");
+        spion.eigenRechten = rechten;
+        KantoorControllerT controller(spion.diensten(opslag));
+        bool getoond = false;
+        draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+            getoond = true;
+            f.reject();
+        });
+        EXPECT_EQ(getoond, rechten);
+        EXPECT_EQ(dialogs.count(), rechten ? 0 : 1);
+    }
+}
+
+TEST(KantoorController, OkOnTheSettingsOfficeStoresTheEditedRecord)
+{
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &instellingen = standaardKantoor(opslag, QStringLiteral("1"));
+    standaardKantoor(opslag, QStringLiteral("12"));
+    opslag.ingelogd = QStringLiteral("12");
+    KantoorControllerT controller(spion.diensten(opslag));
+    ScopedFormRunnerT runner([&](QDialog &aForm) {
+        auto &f = static_cast<TfrmKantoorInstellingen &>(aForm);
+        f.edtBedrijfsnaam->setText(QStringLiteral("Instellingenkantoor"));
+        f.btnOK->click();
+        return f.result();
+    });
+    EXPECT_TRUE(controller.wijzigInstellingenKantoor());
+    EXPECT_EQ(opslag.bewaard, QStringList{QStringLiteral("1")}) << "the record that was edited";
+    EXPECT_EQ(instellingen.bedrijfsnaam.getValue(), QStringLiteral("Instellingenkantoor"));
+    EXPECT_EQ(opslag.kantoor(QStringLiteral("12"))->bedrijfsnaam.getValue(), QStringLiteral("Hypotheekhuis"));
+}
+
+TEST(KantoorController, TheCompanyListLeavesOutFourCodesAndAddsFiveNames)
+{
+    const QStringList lijst = KantoorControllerT::maatschappijen({{0, QStringLiteral("Nul")},
+                                                                  {12, QStringLiteral("Zuiderbank")},
+                                                                  {6, QStringLiteral("Zes")},
+                                                                  {355, QStringLiteral("Drie")},
+                                                                  {900, QStringLiteral("Negen")},
+                                                                  {14, QStringLiteral("Dela")},
+                                                                  {15, QStringLiteral("Amstelhuis")}});
+    EXPECT_EQ(lijst, (QStringList{"Amstelhuis", "Cardif", "Dela", "Delta Lloyd Verzekeringen", "Legal & General",
+                                  "Onderlinge 's Gravenhage U.A.", "Zuiderbank"}));
+}
+
+TEST(KantoorController, TheEdrDemoSwitchFillsTheDemoAccountFromTheSettings)
+{
+    ScriptedDialogServiceT dialogs;
+    GeheimenT geheimen;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    k.EDRgebruikersnaam.setValue(QStringLiteral("eigen"));
+    KantoorControllerT controller(spion.diensten(opslag));
+    EXPECT_TRUE(draai(controller, k, [](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        EXPECT_TRUE(f.edtEdrLogin->isEnabled());
+        f.chkbxEDRtestserver->click();
+        EXPECT_FALSE(f.edtEdrLogin->isEnabled());
+        EXPECT_FALSE(f.edtEDRwachtwoord->isEnabled());
+        EXPECT_EQ(f.edtEdrLogin->text(), QStringLiteral("DEMO-GEBRUIKER"));
+        EXPECT_EQ(f.edtEDRwachtwoord->text(), QStringLiteral("demo-geheim"));
+        f.chkbxEDRtestserver->click();
+        EXPECT_TRUE(f.edtEdrLogin->isEnabled());
+        EXPECT_EQ(f.edtEdrLogin->text(), QStringLiteral("DEMO-GEBRUIKER")) << "unchecking leaves the text";
+        f.chkbxEDRtestserver->click();
+        f.btnOK->click();
+    }));
+    EXPECT_TRUE(k.EDRtestserver.getValue());
+    EXPECT_EQ(k.EDRgebruikersnaam.getValue(), QStringLiteral("DEMO-GEBRUIKER"));
+    EXPECT_EQ(k.getEDRwachtwoord(), QStringLiteral("demo-geheim"));
+}
+
+TEST(KantoorController, APostcodeTypedTakesStreetAndPlaceFromTheLookUp)
+{
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    k.postcode.setValue(QStringLiteral("9999 ZZ"));
+    KantoorControllerT controller(spion.diensten(opslag));
+    draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        EXPECT_TRUE(spion.postcodes.isEmpty()) << "loading looks nothing up";
+        f.edtBedrijfPostcode->setText(QStringLiteral("1234 ab"));
+        emit f.edtBedrijfPostcode->textEdited(f.edtBedrijfPostcode->text());
+        EXPECT_EQ(f.edtBedrijfStraatnaam->text(), QStringLiteral("Dorpsstraat"));
+        EXPECT_EQ(f.edtBedrijfWoonplaats->text(), QStringLiteral("Ergens"));
+        f.reject();
+    });
+    EXPECT_EQ(spion.postcodes, QStringList{QStringLiteral("1234 AB")});
+}
+
+TEST(KantoorController, TheFolderPickersStartAtTheEditAndKeepItWhenCancelled)
+{
+    ScriptedDialogServiceT dialogs;
+    FakeOpslagT opslag;
+    DienstenSpionT spion;
+    KantoorDataT &k = standaardKantoor(opslag);
+    k.HDNLiteMap.setValue(QStringLiteral("/hdn/uit"));
+    KantoorControllerT controller(spion.diensten(opslag));
+    draai(controller, k, [&](KantoorControllerT &, TfrmKantoorInstellingen &f) {
+        f.btnHDNLocatie->click();
+        EXPECT_EQ(f.edtHDNLiteMap->text(), QStringLiteral("/hdn/uit")) << "cancelled";
+        spion.gekozenMap = QStringLiteral("/hbs/in");
+        f.btnHBSImportLocatie->click();
+        EXPECT_EQ(f.edtHBSImportFolder->text(), QStringLiteral("/hbs/in"));
+        f.reject();
+    });
+    EXPECT_EQ(spion.mapVragen, (QStringList{QStringLiteral("Selecteer de HDN directory|/hdn/uit"),
+                                            QStringLiteral("Selecteer de HBS directory|")}));
+}

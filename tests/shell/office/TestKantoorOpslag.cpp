@@ -1,0 +1,220 @@
+// The settings dialog on the office database, SQLite and PostgreSQL: OK
+// writes the edited record, cancel writes nothing, the settings office is
+// stored as its own record, and a new office gets its Admin's password hash.
+
+#include "core/platform/Log.h"
+#include "core/platform/PlatformPaths.h"
+#include "core/platform/Registry.h"
+#include "persistence/BDEObjectStoreConfiguration.h"
+#include "persistence/DatabaseSession.h"
+#include "persistence/QueryCache.h"
+#include "persistence/databases/KantoorDatabase.h"
+#include "shell/office/KantoorOpslag.h"
+#include "tests/shell/office/KantoorTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+using namespace kantoortest;
+
+namespace {
+
+enum class EngineT { SQLite, PostgreSQL };
+
+// The compiled-in office mapping with the class sections of the source tree.
+QString kantoorMapping()
+{
+    QString text = BDEObjectStoreConfigurationIniFileReaderT::resourceText(KantoorDatabaseT::kMappingNaam);
+    const QDir sections(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath()
+                        + QStringLiteral("/../../../resources/mapping/kantoordb"));
+    for (const QString &name : sections.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name)) {
+        QFile file(sections.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += QStringLiteral("\r\n") + QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
+
+class KantoorOpslag : public ::testing::TestWithParam<EngineT>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fDir.isValid());
+        QDir().mkpath(path("bin"));
+        PlatformPathsT::setProgramFile(path("bin/tarvo"));
+        PlatformPathsT::setUserConfigFolder(path("config"));
+        PlatformPathsT::setUserDataFolder(path("xdg"));
+        ReadRegistryConfig();
+        fSecrets = std::make_unique<SecretStoreT>(path("secrets"));
+        TControllerDB::setSecretStore(fSecrets.get());
+        KantoorGeheimFieldT::setSecretStore(fSecrets.get());
+        TCacheLog::setFileName(path("cachelog.txt"));
+        if (GetParam() == EngineT::PostgreSQL) {
+            TARVO_REQUIRE_POSTGRES();
+            fProfile = DatabaseProfileT::fromPostgresText(tarvo::test::postgresConnectionText());
+            fProfile.schema = QStringLiteral("tarvo_office_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+        } else {
+            QDir().mkpath(path("xdg/database"));
+            fProfile = DatabaseProfileT::sqliteFile(path("xdg/database/KantoorDatabase.db"));
+        }
+    }
+
+    void TearDown() override
+    {
+        if (GetParam() == EngineT::PostgreSQL && !fProfile.schema.isEmpty()) {
+            DatabaseProfileT plain = fProfile;
+            plain.schema.clear();
+            try {
+                DatabaseSessionT session(plain);
+                session.execute(QStringLiteral("DROP SCHEMA IF EXISTS \"%1\" CASCADE").arg(fProfile.schema));
+            } catch (...) {
+            }
+        }
+        KantoorGeheimFieldT::setSecretStore(nullptr);
+        TControllerDB::releaseShared();
+        TControllerDB::setSecretStore(nullptr);
+        TCacheLog::setFileName(QString());
+        PlatformPathsT::resetOverrides();
+        ReadRegistryConfig();
+    }
+
+    std::unique_ptr<KantoorDatabaseT> open(const QString &aKantoorId)
+    {
+        auto database = std::make_unique<KantoorDatabaseT>(aKantoorId, fProfile, kantoorMapping());
+        database->store().queryCache().setReportFolder(QString());
+        database->directeVerbinding().queryCache().setReportFolder(QString());
+        return database;
+    }
+
+    // An office with "Jan" as its administrator, stored.
+    void maakKantoor(KantoorDatabaseT &aDatabase, const QString &anId, const QString &aNaam)
+    {
+        auto storage = aDatabase.newKantoor(anId);
+        auto &kantoor = static_cast<KantoorDataT &>(*storage->getObject());
+        kantoor.bedrijfsnaam.setValue(aNaam);
+        kantoor.WelkeFDagentschapnummer.setValue(QStringLiteral("A-1"));
+        voegGebruikerToe(kantoor, QStringLiteral("Jan"), true);
+        aDatabase.store().save(*storage);
+    }
+
+    // The office as a fresh connection reads it.
+    std::unique_ptr<KantoorDatabaseT> leesOpnieuw(const QString &anId)
+    {
+        auto database = open(anId);
+        EXPECT_NE(database->getKantoor(), nullptr);
+        return database;
+    }
+
+    QString path(const char *aRelative) const { return fDir.path() + QLatin1Char('/') + QString::fromLatin1(aRelative); }
+
+    QTemporaryDir fDir;
+    std::unique_ptr<SecretStoreT> fSecrets;
+    DatabaseProfileT fProfile;
+    DienstenSpionT spion;
+};
+
+std::string engineName(const ::testing::TestParamInfo<EngineT> &anInfo)
+{
+    return anInfo.param == EngineT::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+} // namespace
+
+TEST_P(KantoorOpslag, OkWritesTheEditedOfficeAndCancelWritesNothing)
+{
+    ScriptedDialogServiceT dialogs;
+    {
+        auto database = open(QStringLiteral("12"));
+        maakKantoor(*database, QStringLiteral("12"), QStringLiteral("Hypotheekhuis"));
+        KantoorDatabaseOpslagT opslag(*database);
+        // Cancel after adding a user and changing the name.
+        {
+            KantoorControllerT controller(spion.diensten(opslag));
+            ScopedFormRunnerT runner([&](QDialog &aForm) {
+                auto &f = static_cast<TfrmKantoorInstellingen &>(aForm);
+                f.edtBedrijfsnaam->setText(QStringLiteral("Niet bewaard"));
+                controller.gebruikerToevoegen();
+                f.reject();
+                return f.result();
+            });
+            EXPECT_FALSE(controller.wijzigKantoor());
+        }
+        database->saveKantoor(); // a later save of the record carries nothing of it
+        auto gelezen = leesOpnieuw(QStringLiteral("12"));
+        EXPECT_EQ(gelezen->getKantoor()->bedrijfsnaam.getValue(), QStringLiteral("Hypotheekhuis"));
+        EXPECT_EQ(gelezen->getKantoor()->Gebruikers.getCount(), 2) << "Admin and Jan";
+
+        KantoorControllerT controller(spion.diensten(opslag));
+        ScopedFormRunnerT runner([&](QDialog &aForm) {
+            auto &f = static_cast<TfrmKantoorInstellingen &>(aForm);
+            f.edtBedrijfsnaam->setText(QStringLiteral("Hypotheekhuis Noord"));
+            f.edtNNEKwachtwoord->setText(QStringLiteral("nnek-geheim"));
+            controller.gebruikerToevoegen();
+            f.btnOK->click();
+            return f.result();
+        });
+        EXPECT_TRUE(controller.wijzigKantoor());
+    }
+    auto gelezen = leesOpnieuw(QStringLiteral("12"));
+    KantoorDataT *kantoor = gelezen->getKantoor();
+    EXPECT_EQ(kantoor->bedrijfsnaam.getValue(), QStringLiteral("Hypotheekhuis Noord"));
+    ASSERT_EQ(kantoor->Gebruikers.getCount(), 3);
+    EXPECT_EQ(kantoor->Gebruikers.getGebruiker(2).Inlognaam.getValue(), QStringLiteral("Gebruiker3"));
+    EXPECT_EQ(kantoor->Hoofdkantoren.getCount(), 5);
+    EXPECT_EQ(kantoor->NNEKPassWord.getGeheim(), QStringLiteral("nnek-geheim"));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_P(KantoorOpslag, TheSettingsOfficeIsStoredAsItsOwnRecord)
+{
+    ScriptedDialogServiceT dialogs;
+    {
+        auto database = open(QStringLiteral("12"));
+        maakKantoor(*database, QStringLiteral("1"), QStringLiteral("Instellingen"));
+        maakKantoor(*database, QStringLiteral("12"), QStringLiteral("Hypotheekhuis"));
+        ASSERT_EQ(database->getKantoor()->kantoorId.getValue(), QStringLiteral("12"));
+        KantoorDatabaseOpslagT opslag(*database);
+        KantoorControllerT controller(spion.diensten(opslag));
+        ScopedFormRunnerT runner([&](QDialog &aForm) {
+            auto &f = static_cast<TfrmKantoorInstellingen &>(aForm);
+            EXPECT_EQ(f.edtBedrijfsnaam->text(), QStringLiteral("Instellingen"));
+            f.edtBedrijfsnaam->setText(QStringLiteral("Instellingen gewijzigd"));
+            f.btnOK->click();
+            return f.result();
+        });
+        EXPECT_TRUE(controller.wijzigInstellingenKantoor());
+    }
+    EXPECT_EQ(leesOpnieuw(QStringLiteral("1"))->getKantoor()->bedrijfsnaam.getValue(),
+              QStringLiteral("Instellingen gewijzigd"));
+    EXPECT_EQ(leesOpnieuw(QStringLiteral("12"))->getKantoor()->bedrijfsnaam.getValue(), QStringLiteral("Hypotheekhuis"));
+}
+
+TEST_P(KantoorOpslag, ANewOfficeIsStoredWithItsAdminsPasswordHash)
+{
+    {
+        auto database = open(QStringLiteral("12"));
+        maakKantoor(*database, QStringLiteral("12"), QStringLiteral("Hypotheekhuis"));
+        KantoorDatabaseOpslagT opslag(*database);
+        opslag.nieuwKantoor(QStringLiteral("0012"), QStringLiteral("Nieuw Kantoor"), QStringLiteral("Sterk!Wachtw00rd"));
+    }
+    auto gelezen = leesOpnieuw(QStringLiteral("0012"));
+    KantoorDataT *kantoor = gelezen->getKantoor();
+    EXPECT_EQ(kantoor->kantoorId.getValue(), QStringLiteral("0012"));
+    EXPECT_EQ(kantoor->bedrijfsnaam.getValue(), QStringLiteral("Nieuw Kantoor"));
+    ASSERT_EQ(kantoor->Gebruikers.getCount(), 1);
+    const GebruikerDataT &admin = kantoor->Gebruikers.getGebruiker(0);
+    EXPECT_EQ(admin.Inlognaam.getValue(), QStringLiteral("Admin"));
+    EXPECT_TRUE(WachtwoordHash::isHash(admin.Wachtwoord.getValue()));
+    EXPECT_TRUE(admin.checkWachtwoord(QStringLiteral("Sterk!Wachtw00rd")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KantoorOpslag, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL), engineName);

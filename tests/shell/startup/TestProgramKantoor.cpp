@@ -1,0 +1,116 @@
+// In the running program: an administrator opens the office settings from
+// "I&nstellingen|&Kantoor" and stores a change in the office record; a user
+// without rights does not see the item.
+
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelKantoor.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "persistence/databases/KantoorDatabase.h"
+#include "shell/browse/DossierBrowseController.h"
+#include "shell/office/KantoorInstellingenForm.h"
+#include "shell/startup/DefaultStartupServices.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
+#include "shell/startup/TopLevelControllerManager.h"
+#include "ui/framework/controls/FormRunner.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DossierBrowseControllerT *openKantoorProgramma(DefaultStartupServicesT &aServices, const QString &aGebruiker, bool aBeheerder)
+{
+    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    instellingen.setGebruikersnaam(aGebruiker);
+    instellingen.setKantoornaam(QStringLiteral("12"));
+    instellingen.setIntoNietMeerTonen(true);
+    KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
+    if (!kantoren)
+        return nullptr;
+    KantoorDataT *kantoor = kantoren->getKantoorData();
+    if (!kantoor)
+        return nullptr;
+    GebruikerDataT &gebruiker = kantoor->Gebruikers.addNew();
+    gebruiker.Inlognaam.setValue(aGebruiker);
+    gebruiker.Beheerderrechten.setValue(aBeheerder);
+    kantoren->saveKantoor();
+    aServices.openDossierDatabase();
+    aServices.startProductBuild();
+    aServices.waitForProductBuild();
+    aServices.openBrowse(std::nullopt);
+    return dynamic_cast<DossierBrowseControllerT *>(aServices.browseController());
+}
+
+void sluitKantoorProgramma()
+{
+    TopLevelControllerManagerT::getInstance().clear();
+    QCoreApplication::processEvents();
+    HypotheekDatabaseT::releaseInstance();
+    KantoorDatabaseT::releaseInstance();
+}
+
+} // namespace
+
+TEST(ProgramKantoor, AnAdministratorOpensTheOfficeSettingsFromTheSettingsMenuAndStoresThem)
+{
+    ScriptedDialogServiceT dialogs;
+    DefaultStartupServicesT services;
+    DossierBrowseControllerT *controller = openKantoorProgramma(services, QStringLiteral("Beheer"), true);
+    ASSERT_NE(controller, nullptr);
+    QAction *item = controller->form()->action(QStringLiteral("I&nstellingen"), QStringLiteral("&Kantoor"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    ASSERT_TRUE(item->isEnabled());
+    QStringList tabs;
+    {
+        ScopedFormRunnerT runner([&](QDialog &aForm) {
+            auto *form = qobject_cast<TfrmKantoorInstellingen *>(&aForm);
+            if (!form)
+                return aForm.result();
+            tabs = form->tabCaptions();
+            // Every tab as the adviser sees it: the groups hold their controls.
+            form->show();
+            for (int i = 0; i < form->pageControl->count(); ++i) {
+                form->pageControl->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                page_layout::expectTidy(form->pageControl->currentWidget()->findChildren<QGroupBox *>());
+            }
+            form->pageControl->setCurrentIndex(0);
+            form->edtBedrijfsnaam->setText(QStringLiteral("Hypotheekhuis Noord"));
+            for (QLineEdit *agent : {form->edtWelkeFDagentnummer, form->edtIFNagentnummer, form->edtVUNagentnummer})
+                agent->setText(QStringLiteral("AG-12"));
+            form->btnOK->click();
+            return form->result();
+        });
+        item->trigger();
+        EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("TfrmKantoorInstellingen")});
+    }
+    EXPECT_EQ(tabs.value(0), QStringLiteral("Kantoor"));
+    EXPECT_EQ(tabs.size(), 18);
+    KantoorDataT *kantoor = KantoorDatabaseT::getInstance()->getKantoor();
+    ASSERT_NE(kantoor, nullptr);
+    EXPECT_EQ(kantoor->bedrijfsnaam.getValue(), QStringLiteral("Hypotheekhuis Noord"));
+    EXPECT_EQ(kantoor->WelkeFDagentschapnummer.getValue(), QStringLiteral("AG-12"));
+    EXPECT_EQ(EnvironmentInstellingenObjectT::getInstance().getHKTPPollMinuten(), 30);
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    sluitKantoorProgramma();
+}
+
+TEST(ProgramKantoor, AUserWithoutRightsDoesNotSeeTheItem)
+{
+    ScriptedDialogServiceT dialogs;
+    DefaultStartupServicesT services;
+    DossierBrowseControllerT *controller = openKantoorProgramma(services, QStringLiteral("Medewerker"), false);
+    ASSERT_NE(controller, nullptr);
+    QAction *item = controller->form()->action(QStringLiteral("I&nstellingen"), QStringLiteral("&Kantoor"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isVisible());
+    sluitKantoorProgramma();
+}
