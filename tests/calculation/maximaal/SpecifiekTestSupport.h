@@ -21,6 +21,11 @@ inline MaximaalProductDbBouwerT &specifiekeGeldverstrekkers()
                                   "MaatspCode, HeeftValidatieInfo, actief) VALUES (%1, 'Bank %1', 'Bank %1', '', "
                                   "'B%1', 1, 1);\n")
                        .arg(id);
+        // A ten-year rate of SNS maatwerk, so an entered test rate is taken.
+        sql += QStringLiteral("INSERT INTO Lening VALUES ('SNSMW', 'SNS Maatwerk', 174, 1, 2, 46350, 0, 0, 0, 0, 'SN', "
+                              "'Annuiteit', 'SNSMW', 0, 0, 0);\n"
+                              "INSERT INTO RVP VALUES ('SNSMW-10', 'SNSMW', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);\n"
+                              "INSERT INTO Rentes VALUES ('SNSMW-10', 4.4, 0, 125, 0, 46023);\n");
         return sql;
     }());
     return theDb;
@@ -51,7 +56,13 @@ public:
         test.GeboortedatumClient = MakeDate(1, 6, 1980);
         test.GeboortedatumPartner = MakeDate(1, 6, 1982);
         salaris(test.InkomenClient, 60000);
+        record = productDb.maatschappij(aMaatschappijId);
+        if (record)
+            record->HeeftGeldRekenbox = true;
     }
+
+    // The lender's record of the product database (with its rates).
+    BlackboxMaatschappijT &lener() { return record ? *record : mij; }
 
     // One employment of that salary and kind, no holiday pay or thirteenth month.
     static InkomenPartT &salaris(InkomenT &anInkomen, double aSalaris, std::uint8_t aSoort = 0)
@@ -62,6 +73,8 @@ public:
         deel.SoortDienstverband = aSoort;
         return deel;
     }
+
+    BlackboxMaatschappijP record;
 
     void partner(double aSalaris)
     {

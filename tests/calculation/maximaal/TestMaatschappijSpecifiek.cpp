@@ -15,7 +15,7 @@ protected:
     {
         t.Uitleg.clear();
         t.RegelsFout.clear();
-        return t.BerekenSNSMaatwerk(omgeving.mij);
+        return t.BerekenSNSMaatwerk(omgeving.lener());
     }
 
     SpecifiekOmgevingT omgeving{174};
@@ -25,7 +25,7 @@ protected:
 TEST_F(SNSMaatwerkTest, OtherLendersAreNotItsOwn)
 {
     omgeving.mij.GUID = 43;
-    EXPECT_EQ(toets(), 7);
+    EXPECT_EQ(t.BerekenSNSMaatwerk(omgeving.mij), 7);
     EXPECT_TRUE(t.Uitleg.isEmpty());
 }
 
@@ -165,7 +165,7 @@ protected:
     std::uint8_t toets()
     {
         t.Uitleg.clear();
-        return t.BerekenINGNietAnnuitair(omgeving.mij);
+        return t.BerekenINGNietAnnuitair(omgeving.lener());
     }
 
     SpecifiekOmgevingT omgeving{272};
@@ -197,10 +197,10 @@ TEST_F(INGNietAnnuitairTest, OnlyWithoutNHGAndForItsLenders)
     t.NHG = false;
     for (int id : {43, 197, 272, 274, 275, 276}) {
         omgeving.mij.GUID = id;
-        EXPECT_NE(toets(), 7) << id;
+        EXPECT_NE(t.BerekenINGNietAnnuitair(omgeving.mij), 7) << id;
     }
     omgeving.mij.GUID = 273;
-    EXPECT_EQ(toets(), 7);
+    EXPECT_EQ(t.BerekenINGNietAnnuitair(omgeving.mij), 7);
 }
 
 TEST_F(INGNietAnnuitairTest, AnEmploymentOfKind3IsRemovedAndKind4Counts)
@@ -221,17 +221,20 @@ TEST_F(INGNietAnnuitairTest, AnEmploymentOfKind3IsRemovedAndKind4Counts)
 TEST_F(INGNietAnnuitairTest, TheBox3PartCostsOneAndAHalfTimesTheRateAndTheCreditsTheirShare)
 {
     // 60,000 × 25 % = 15,000; credits: 0.12 × 10,000 registered of kind 2 and
-    // 0.24 × 5,000 revolving; box 3 50,000 × 5 % × 1.5 = 3,750.
+    // 0.24 × 5,000 revolving; box 3 20,000 × the rate × 1.5.
     t.VerplichtingenBKR = {VerplichtingBKRT{0, 10000, 0, 2, 0}, VerplichtingBKRT{0, 8000, 0, 2, 1},
                            VerplichtingBKRT{0, 9000, 0, 1, 0}};
     t.DoorlopendKredietClient = 5000;
-    t.HypotheekBox3 = 50000;
+    t.HypotheekBox3 = 20000;
     EXPECT_DOUBLE_EQ(t.getBKRSoort2Totaal(), 1200);
     EXPECT_EQ(toets(), 0);
-    const double a = 15000 - 1200 - 1200 - 3750;
+    // The entered rate with the lender's surcharges.
+    const double rente = t.Toetsrente;
+    EXPECT_DOUBLE_EQ(rente, 5 + t.RenteOpslag);
+    const double a = 15000 - 1200 - 1200 - 20000 * rente * 1.5 / 100;
     EXPECT_DOUBLE_EQ(t.OverschrijdingVerplichtingen, 2400);
     EXPECT_NEAR(t.ResterendeWoonlast, a, 1e-9);
-    EXPECT_NEAR(t.MaxHypotheekInkomenNorm, a / 0.05 + 50000, 1e-6);
+    EXPECT_NEAR(t.MaxHypotheekInkomenNorm, a / (rente / 100) + 20000, 1e-6);
     EXPECT_DOUBLE_EQ(t.WoonquoteGebruikt, 25);
     EXPECT_TRUE(t.Uitleg.contains(QStringLiteral("Een hypotheek van € 200.000 is mogelijk bij ING met behulp van de "
                                                  "niet-annuitaïre toets.<p>")));
@@ -316,10 +319,10 @@ TEST(ToetsMaatschappijSpecifiek, NoRouteInAScenarioTestOrWithoutAMoneyBox)
     SpecifiekOmgevingT omgeving(174);
     BlackboxMaximaalT &t = omgeving.test;
     t.ScenarioToets = true;
-    EXPECT_EQ(t.ToetsMaatschappijSpecifiek(omgeving.mij), 7);
+    EXPECT_EQ(t.ToetsMaatschappijSpecifiek(omgeving.lener()), 7);
     t.ScenarioToets = false;
-    omgeving.mij.HeeftGeldRekenbox = false;
-    EXPECT_EQ(t.ToetsMaatschappijSpecifiek(omgeving.mij), 7);
+    omgeving.lener().HeeftGeldRekenbox = false;
+    EXPECT_EQ(t.ToetsMaatschappijSpecifiek(omgeving.lener()), 7);
     EXPECT_TRUE(t.Uitleg.isEmpty());
     EXPECT_FALSE(t.RenteOpslagTeksten.has_value());
     // A lender no route knows.
@@ -338,7 +341,7 @@ TEST(ToetsMaatschappijSpecifiek, Status8ClearsTheMaxima)
     t.ToetsRVPMaanden = 7;
     t.MaxHypotheekInkomen = 5;
     t.WoonquoteGebruikt = 5;
-    EXPECT_EQ(t.ToetsMaatschappijSpecifiek(omgeving.mij), 8);
+    EXPECT_EQ(t.ToetsMaatschappijSpecifiek(omgeving.lener()), 8);
     EXPECT_EQ(t.StatusTekst, QStringLiteral("RVP niet aanwezig"));
     EXPECT_DOUBLE_EQ(t.MaxHypotheek, 0);
     EXPECT_DOUBLE_EQ(t.MaxHypotheekInkomen, 0);
@@ -355,7 +358,7 @@ TEST(ToetsMaatschappijSpecifiek, Status0RunsTheOfferCheck)
         SpecifiekOmgevingT omgeving(174);
         omgeving.regels(174).integer(76, maanden);
         omgeving.test.Hypotheekbedrag = 100000;
-        EXPECT_EQ(omgeving.test.ToetsMaatschappijSpecifiek(omgeving.mij), status) << maanden;
+        EXPECT_EQ(omgeving.test.ToetsMaatschappijSpecifiek(omgeving.lener()), status) << maanden;
         EXPECT_EQ(omgeving.test.StatusTekst, QString::fromUtf8(tekst)) << maanden;
     }
 }
