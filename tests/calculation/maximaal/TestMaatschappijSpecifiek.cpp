@@ -1,3 +1,4 @@
+#include "calculation/maximaal/NormWaarden.h"
 #include "tests/calculation/maximaal/SpecifiekTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
 
@@ -269,7 +270,9 @@ TEST(FictieveMaatschappij, TheMortgageWithoutValidationWithoutAnAmountReportsUnl
     EXPECT_TRUE(t.BerekenFictieveMaatschappij(135, code));
     EXPECT_DOUBLE_EQ(t.MaxHypotheek, 250001);
     EXPECT_DOUBLE_EQ(t.MaxHypotheekScenario, 250001);
-    EXPECT_NEAR(t.MaxHypotheekMarktwaarde, 1.05 * 310000, 1e-6);
+    // The purchase base with the margin above the market value (value 387).
+    const double marge = NormWaarde::Lees(omgeving.productDb, NormWaarde::MargeBovenMarktwaarde);
+    EXPECT_NEAR(t.MaxHypotheekMarktwaarde, (1 + marge) * 310000, 1e-6);
     EXPECT_FALSE(t.BerekenFictieveMaatschappij(174, code));
     EXPECT_EQ(code, 7);
 }
