@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 
 // ---- SNS maatwerk ------------------------------------------------------------------------------
@@ -380,4 +381,16 @@ TEST(ToetsMaatschappijSpecifiek, Status19AddsTheRuleErrorAndClearsTheMaxima)
     EXPECT_EQ(t.Uitleg.last(), QStringLiteral("regel ontbreekt"));
     EXPECT_DOUBLE_EQ(t.MaxHypotheekInkomen, 0);
     MaximaalComponentT::VergeetMeldingen();
+}
+
+TEST(ToetsMaatschappijSpecifiek, AnErrorInARoutePassesOnAfterTheHandling)
+{
+    SpecifiekOmgevingT omgeving(174);
+    BlackboxMaximaalT &t = omgeving.test;
+    // The lender's rules cannot be read when the route loads them.
+    omgeving.regels(174).faalBijLaden = true;
+    t.StatusTekst = QStringLiteral("vooraf");
+    EXPECT_THROW(t.ToetsMaatschappijSpecifiek(omgeving.lener()), std::runtime_error);
+    // Nothing was reached: status 7 changes nothing.
+    EXPECT_EQ(t.StatusTekst, QStringLiteral("vooraf"));
 }
