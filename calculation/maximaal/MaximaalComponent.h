@@ -51,7 +51,7 @@ private:
     QString fLaadMelding;
 };
 
-// The names of the Part's two base classes.
+// The two components by the names their wrappers carry.
 class TWUHclass : public MaximaalComponentT
 {
 public:
