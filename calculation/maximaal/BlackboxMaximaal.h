@@ -277,6 +277,58 @@ public:
     // no lines for a forced-sale value not above 0.
     double getRenteOpslagELQ(double anExecutiewaarde);
 
+    // ---- Lender-specific tests (MaatschappijSpecifiek.cpp, FictieveMaatschappij.cpp,
+    //      SNSMaatwerk.cpp, INGNietAnnuitair.cpp, WestlandUtrecht.cpp,
+    //      NationaleNederlanden.cpp) ------------------------------------------------------------
+    // Each route answers 7 when the lender is not its own. Results are codes
+    // with texts, never exceptions of their own.
+    //
+    // The routes that replace the norm for the lender of the record, tried in
+    // order (Westland Utrecht, SNS maatwerk, ING, Nationale-Nederlanden, the
+    // closing step) while the previous one answered 7; 7 when none applies,
+    // in a scenario test or without a money calculation box. Status 0 runs
+    // the offer-validity check; 8 and 19 clear the maxima. An exception of a
+    // route gets the same handling with the status reached and passes on.
+    std::uint8_t ToetsMaatschappijSpecifiek(BlackboxMaatschappijT &aMaatschappij);
+    // The fictive lenders of the product database (135 without validation,
+    // 158, 159 and 160 of the intermediary's service): true when handled, the
+    // code in aCode (0 for 135, 16 or 19 for the others).
+    bool BerekenFictieveMaatschappij(std::int32_t aMaatschappijId, std::uint8_t &aCode);
+    // SNS Bank's made-to-measure test (lender 174): 0, 1, 3, 8, 11, 12 or 15.
+    std::uint8_t BerekenSNSMaatwerk(BlackboxMaatschappijT &aMaatschappij);
+    // ING's non-annuity test (43, 197 and the ING lenders, without NHG): 0, 8,
+    // 11, 12, 15 or 21.
+    std::uint8_t BerekenINGNietAnnuitair(BlackboxMaatschappijT &aMaatschappij);
+    // The maxima of Westland Utrecht's and Nationale-Nederlanden's own
+    // components: 0, 8, 11, 12 or 19 (then the offer-validity code).
+    std::uint8_t BerekenWestlandUtrecht(BlackboxMaatschappijT &aMaatschappij);
+    std::uint8_t BerekenNationaleNederlanden(BlackboxMaatschappijT &aMaatschappij);
+    // The closing step: always 7.
+    std::uint8_t BerekenOverigeMaatschappij();
+    // The condition and income-kind texts of SNS maatwerk, added to Uitleg;
+    // the condition on own assets shows for a loan-to-value above 75 %.
+    void VoegSNSMaatwerkVoorwaardenToe(double aPercentageEW);
+    void VoegSNSMaatwerkInkomenToe();
+    // 0.12 × the limits of the registered credits of kind 2 that stay.
+    double getBKRSoort2Totaal() const;
+
+    // The test income of an applicant at the lender of the record, per year:
+    // the other applicant's age, the state-pension age at Peildatum (else
+    // Ingangsdatum). With aAlleenGeaccepteerd the employments of a kind the
+    // SNS and ING tests do not accept are taken off.
+    double InkomenVoorMaatschappij(BlackboxMaatschappijT &aMaatschappij, bool aPartner,
+                                   bool aAlleenGeaccepteerd = false);
+    // The yearly income of the employments of kinds the SNS and ING tests do
+    // not accept (all but 0, 2, 4, 7, 12 and 20): salary, holiday pay and a
+    // thirteenth month.
+    static double NietGeaccepteerdInkomen(const InkomenT &anInkomen);
+    // The Westland Utrecht size surcharge: for a fixed-rate period under ten
+    // years 0.2 above 200,000 and below 300,000, 0.3 from 300,000.
+    static double WUHGrootteOpslag(double aHypotheekbedrag, std::int32_t aRVPMaanden);
+    // The loan-to-value percentages (of the forced-sale and the market value)
+    // at which Westland Utrecht's and NN's rates are asked.
+    std::pair<double, double> ComponentRentePercentages() const;
+
     // ---- Capital rate -----------------------------------------------------------------------
     // The capital rate in percent, with the user's own rate when asked and
     // switched on. The rate helpers install their source at start-up; without
@@ -296,6 +348,20 @@ private:
     double toetsrenteZonderLeningdelen(BlackboxMaatschappijT &aMaatschappij, bool aGedragscode, double &aRente,
                                        double anOpslag, double aPercentageEW, double aPercentageMW);
     bool lenerOpslag167(const BlackboxMaatschappijT &aMaatschappij);
+    // The step after a lender route: status 0 runs the offer-validity check,
+    // 8 and 19 clear the maxima.
+    std::uint8_t naMaatschappijRoute(BlackboxMaatschappijT &aMaatschappij, std::uint8_t aStatus);
+    // The code-of-conduct check as the lender routes ask it.
+    std::uint8_t gedragscodeVoorRoute(BlackboxMaatschappijT &aMaatschappij, double aPercentageEW,
+                                      double aRenteOpslag, double anInkomenClient, double anInkomenPartner);
+    // The lender's execution value and the loan against it (125 without one),
+    // as SNS and ING take them.
+    std::pair<double, double> executiewaardeEnPercentage(BlackboxMaatschappijT &aMaatschappij);
+    // The component test rate of Westland Utrecht and NN: the rate or a code
+    // (8, 12) with its lines. aHoger: WU takes the higher of the lender and
+    // capital rate for short periods, NN the lower.
+    std::optional<std::uint8_t> componentRente(BlackboxMaatschappijT &aMaatschappij, double anOpslag, bool aHoger,
+                                               const QString &aComponentNaam, double &aRente);
 
     MaximaalProductDbT &fProductDb;
     std::unique_ptr<RegelTabellenT> fRecordRegels;

@@ -51,6 +51,7 @@ constexpr StandaardT kStandaarden[] = {
     {ActieRente60DagenOpslag, 0},
     {BorgtochtprovisieNHG, 0.0055},
     {MaxEnergiebesparing, 8000},
+    {MaxEnergiebesparingING, 8000},
     {KostengrensNHGKostenKoper, 265000},
     {KostengrensNHG, 350000},
     {Box3Kostenfactor, 1.5},

@@ -43,6 +43,7 @@ enum IdT : int {
     ActieRente60DagenOpslag = 182,    // its adjustment in percentage points
     BorgtochtprovisieNHG = 196,       // NHG guarantee fee, a fraction
     MaxEnergiebesparing = 275,        // energy-saving amount left out of the test
+    MaxEnergiebesparingING = 379,     // the same in ING's non-annuity test
     KostengrensNHGKostenKoper = 285,  // NHG cost limit as used for the buyer's costs
     KostengrensNHG = 287,             // NHG cost limit
     Box3Kostenfactor = 308,           // rate factor of the box-3 cost factor
