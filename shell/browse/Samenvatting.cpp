@@ -143,6 +143,12 @@ void TfrmSamenvatting::buildSummary()
         addRow(rij);
 }
 
+void TfrmSamenvatting::showEvent(QShowEvent *anEvent)
+{
+    buildSummary();
+    QDialog::showEvent(anEvent);
+}
+
 void TfrmSamenvatting::addRow(const SamenvattingRijT &aRij)
 {
     ++fRowCount;
@@ -153,5 +159,6 @@ void TfrmSamenvatting::addRow(const SamenvattingRijT &aRij)
 
 TFramSamenvatting *TfrmSamenvatting::item(int aNumber) const
 {
-    return fScroll->widget()->findChild<TFramSamenvatting *>(QStringLiteral("item") + QString::number(aNumber));
+    return dynamic_cast<TFramSamenvatting *>(
+        fScroll->widget()->findChild<QFrame *>(QStringLiteral("item") + QString::number(aNumber)));
 }

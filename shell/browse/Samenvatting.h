@@ -86,6 +86,10 @@ public:
     QScrollArea *ScrollBox1() const { return fScroll; }
     TFramSamenvatting *item(int aNumber) const;
 
+protected:
+    // Showing builds the summary (once).
+    void showEvent(QShowEvent *anEvent) override;
+
 private:
     QString fKey;
     int fRowCount = 0;

@@ -35,6 +35,7 @@ public:
         venster.resize(640, 400);
         adapter = std::make_unique<StringGridControlAdapterT>(grid);
         venster.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&venster));
     }
 
     // Income with wages (collapsed: employers A and B below it) and a total line.
@@ -63,7 +64,10 @@ public:
     void dubbelklik(int aRow, int aColumn)
     {
         const QRect cel = grid->visualRect(grid->model()->index(aRow, aColumn));
+        // As the platform delivers one: press, release, double-click, release.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cel.center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cel.center());
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cel.center());
     }
 
     QWidget venster;

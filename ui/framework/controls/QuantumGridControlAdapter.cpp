@@ -30,6 +30,18 @@ struct QgBreedteT
 };
 constexpr QgBreedteT kQgBreedtes[] = {{"Jaar", 30}, {"NBI", 50}, {"Netto last", 50}, {"NBI incl. budgettering", 80}};
 
+// The first object of that class on the form (the parts carry no meta-object
+// of their own, so they are told apart by their C++ class).
+template <class T> T *qgEersteDeel(QObject *aForm)
+{
+    if (!aForm)
+        return nullptr;
+    for (QObject *child : aForm->findChildren<QObject *>())
+        if (auto *found = dynamic_cast<T *>(child))
+            return found;
+    return nullptr;
+}
+
 std::unique_ptr<HeaderInfoT> qgLegeHeader() { return std::make_unique<HeaderInfoT>(); }
 
 } // namespace
@@ -67,10 +79,10 @@ QuantumGridControlAdapterT::CreateFromForm(const std::function<QWidget *()> &aFo
                                            bool aPlain)
 {
     std::unique_ptr<QWidget> form(aFormClass());
-    auto *layout = form ? form->findChild<QuantumLayoutT *>() : nullptr;
-    auto *grid = form ? form->findChild<QuantumGridT *>() : nullptr;
-    auto *repository = form ? form->findChild<QuantumStyleRepositoryT *>() : nullptr;
-    auto *printer = form ? form->findChild<QuantumPrinterT *>() : nullptr;
+    auto *layout = qgEersteDeel<QuantumLayoutT>(form.get());
+    auto *grid = qgEersteDeel<QuantumGridT>(form.get());
+    auto *repository = qgEersteDeel<QuantumStyleRepositoryT>(form.get());
+    auto *printer = qgEersteDeel<QuantumPrinterT>(form.get());
     if (!layout || !grid || !repository || !printer)
         throw EQuantumGrid(kNietAlleComponenten);
     layout->setVisible(true);
@@ -329,7 +341,7 @@ void QuantumGridControlAdapterT::LoadData()
 {
     for (int i = 0; i < int(fLevels.size()) && i < int(fViews.size()); ++i) {
         const LevelInfoT &level = *fLevels[size_t(i)];
-        std::vector<QStringList> rows(size_t(GetRowCount()));
+        std::vector<QStringList> rows(static_cast<size_t>(GetRowCount()));
         std::vector<const HeaderInfoT *> headers;
         QStringList captions;
         for (const BandInfoT &band : level.bands) {

@@ -398,7 +398,16 @@ StringGridControlAdapterT::StringGridControlAdapterT(QTableWidget *aGrid)
     aGrid->setItemDelegate(new StringGridPainterT(*this, aGrid));
 }
 
-StringGridControlAdapterT::~StringGridControlAdapterT() = default;
+StringGridControlAdapterT::~StringGridControlAdapterT()
+{
+    // The grid may outlive the adapter: it gets a plain painter back.
+    fData.reset();
+    if (fGrid) {
+        QAbstractItemDelegate *painter = fGrid->itemDelegate();
+        fGrid->setItemDelegate(new QStyledItemDelegate(fGrid));
+        delete painter;
+    }
+}
 
 void StringGridControlAdapterT::SetGridData(std::unique_ptr<GridDataT> aData)
 {
