@@ -54,8 +54,9 @@ tarvo_library(tarvo_lenderrules calculation/lenderrules DEPS tarvo_maximaal tarv
 # so they sit above the model.
 tarvo_library(tarvo_databases persistence/databases DEPS tarvo_model tarvo_persistence)
 tarvo_library(tarvo_exchange exchange EXCLUDE exchange/uws DEPS tarvo_model)
+# The result grids show amounts with the calculation engine's formatters.
 tarvo_library(tarvo_ui_framework ui/framework EXCLUDE ui/framework/advice
-              DEPS tarvo_core_base tarvo_core_catalogue tarvo_core_platform Qt6::Widgets Qt6::Charts)
+              DEPS tarvo_core_base tarvo_core_catalogue tarvo_core_platform tarvo_calculation Qt6::Widgets Qt6::Charts)
 # The advice wizard and its dossier navigator know the dossier model; the
 # generic wizard framework below them does not.
 tarvo_library(tarvo_ui_advice ui/framework/advice

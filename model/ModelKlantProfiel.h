@@ -61,6 +61,10 @@ public:
     DataBooleanFieldT &KFDMotivatie = addBooleanField("KFDMotivatie");
     // The client-profile questionnaire is filled in for this household.
     DataBooleanFieldT &KlantProfielOn = addBooleanField("KlantProfielOn");
+    // Sections of the questionnaire the adviser went through.
+    DataBooleanFieldT &Doelstellingen = addBooleanField("Doelstellingen");
+    DataBooleanFieldT &Inkomensvoorzieningen = addBooleanField("Inkomensvoorzieningen");
+    DataBooleanFieldT &Risicobereidheid = addBooleanField("Risicobereidheid");
 };
 
 class KlantProfielNewFieldT : public TypedObjectFieldT<KlantProfielNewDataT, "KlantProfielNewFieldT">

@@ -24,6 +24,10 @@ const std::vector<HypotheekSchemaKolomT> &HypotheekSchemaT::toegevoegdeKolommen(
         {"Dossier", "KlantprofielID", SQLColumnCategoryT::Integer},
         {"Dossier", "KlantprofielNewID", SQLColumnCategoryT::Integer},
         {"KLProfKlant", "KlantProfielOn", SQLColumnCategoryT::Integer},
+        // The questionnaire's sections the calculation summary reports on.
+        {"KLProfKlant", "Doelstellingen", SQLColumnCategoryT::Integer},
+        {"KLProfKlant", "Inkomensvoorzieningen", SQLColumnCategoryT::Integer},
+        {"KLProfKlant", "Risicobereidheid", SQLColumnCategoryT::Integer},
     };
     return kolommen;
 }

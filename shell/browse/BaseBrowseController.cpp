@@ -3,6 +3,7 @@
 #include "core/platform/PlatformPaths.h"
 #include "persistence/DatabaseSession.h"
 #include "ui/framework/controls/SafetyNet.h"
+#include "shell/browse/Samenvatting.h"
 
 #include "ui/framework/controls/Hourglass.h"
 #include "ui/framework/wizard/GlyphsEnIconen.h"
@@ -581,6 +582,10 @@ void BaseBrowseControllerT::cellClicked(int aRow, int aColumnNumber)
     case 20:
         if (!text.isEmpty())
             MessageBoxEx(QStringLiteral("Meegezonden informatie van het hoofdkantoor: ") + text, QStringLiteral("Melding"), MB_OK);
+        break;
+    case 35:
+        // The summary reads the stored calculation; it takes no lock.
+        TfrmSamenvatting::showSummary(row->text(bfHypotheekId), fForm);
         break;
     case 0:
         if (!text.isEmpty() &&

@@ -8,3 +8,6 @@ qt_add_resources(${TARVO_TARGET} "tarvo_glyphs"
                  PREFIX "/images"
                  BASE ${CMAKE_SOURCE_DIR}/resources/images
                  FILES ${_tarvo_glyphs})
+
+# The results grid prints through Qt's print preview.
+target_link_libraries(${TARVO_TARGET} PUBLIC Qt6::PrintSupport)

@@ -499,7 +499,8 @@ public:
     virtual int GetColumnCount() const = 0;
     int GetRowCount() const { return int(fTextRows.size()); }
     int GetCellCount(int aRow) const;
-    QString GetCellText(int aColumn, int aRow) const;
+    // The cell's text, trimmed; a grid may show it formatted.
+    virtual QString GetCellText(int aColumn, int aRow) const;
     void SetCellText(int aColumn, int aRow, const QString &aText);
     QObject *GetCellObject(int aColumn, int aRow) const;
     void SetCellObject(int aColumn, int aRow, QObject *anObject);
