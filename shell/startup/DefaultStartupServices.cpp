@@ -60,7 +60,6 @@
 #include "ui/pages/construction/ConstructieProcess.h"
 #include "ui/pages/dashboard/HypotheekStap.h"
 #include "ui/pages/dashboard/LosseProductenProcess.h"
-#include "ui/pages/scenario/ScenarioItemProcess.h"
 #include "ui/pages/situation/BeroepenTabel.h"
 #include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
 
