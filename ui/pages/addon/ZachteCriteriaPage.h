@@ -17,6 +17,7 @@
 #include "ui/pages/support/PlanePageController.h"
 
 #include <array>
+#include <vector>
 
 class DataEnumerationFieldT;
 class HuidigeSituatieFieldT;
@@ -43,7 +44,7 @@ struct ZachtCriteriumT
     const char *groep;
     const char *vraag;
     int nvt;
-    std::initializer_list<int> aangeboden;
+    std::vector<int> aangeboden;
 };
 inline constexpr int kZachteCriteria = 10;
 // In the order of the form.

@@ -22,6 +22,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 constexpr int kAlleenstaand = 2;
@@ -42,10 +44,10 @@ struct TegelRijT
 struct TegelGroepT
 {
     const char *kop;
-    std::initializer_list<TegelRijT> tegels;
+    std::vector<TegelRijT> tegels;
 };
 
-const TegelGroepT kTegelGroepen[] = {
+const std::vector<TegelGroepT> kTegelGroepen = {
     {"Risico's",
      {{"chkbxWW", "Werkloosheidsscenario"},
       {"chkbxAO", "Arbeidsongeschiktheidsscenario"},
@@ -223,8 +225,9 @@ TfrmInventarisatie::TfrmInventarisatie(QWidget *aParent) : TbaseForm(aParent)
         auto *g = new QGroupBox(aKop, paneel);
         g->setObjectName(QLatin1String(aNaam));
         auto *grid = new QGridLayout(g);
+        // Before the closing stretch of the built groups.
         if (stapel)
-            stapel->addWidget(g);
+            stapel->insertWidget(stapel->count() - 1, g);
         return std::make_pair(g, grid);
     };
     auto label = [this](QWidget *anOuder, const char *aNaam, const QString &aTekst) {
@@ -311,7 +314,7 @@ TfrmInventarisatie::TfrmInventarisatie(QWidget *aParent) : TbaseForm(aParent)
     for (const char *naam : {"grpBurgerlijkeStaat", "grpBurgerlijkeStaatToekomst"})
         if (QGroupBox *g = fControls.group(QLatin1String(naam)); g && stapel) {
             stapel->removeWidget(g);
-            stapel->addWidget(g);
+            stapel->insertWidget(stapel->count() - 1, g);
         }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSet>
 
 namespace {
 
@@ -16,10 +17,23 @@ class ProgrammaWizardT : public InventarisatieWizardT
 public:
     explicit ProgrammaWizardT(HypotheekWizardControllerT &aWizard) : fWizard(aWizard) {}
 
+    // The dashboard switches the tabs of the parts of the advice; the other
+    // tabs it may only show where the dossier's mode shows them too, so that
+    // a calculation opened on its own keeps its own set of tabs.
     void ToonTab(int aTab, bool anAan) override
     {
-        if (WizardViewT *view = fWizard.View())
-            view->SetTabVisible(aTab, anAan && fWizard.Root().Situatie().HasTab(aTab));
+        WizardViewT *view = fWizard.View();
+        if (!view)
+            return;
+        static const QSet<int> schakelbaar = {tabKlantProfiel, tabDoelsparen, tabLijfrente, tabBesparen, tabEDR,
+                                              tabHDN,          tabNTS,        tabPreResultaten, tabOrientatie};
+        if (anAan && !schakelbaar.contains(aTab)) {
+            TabsForModeInputT invoer;
+            invoer.mode = fWizard.Dossier().DossierMode();
+            if (!TabsForDossierMode(invoer).visible.contains(aTab))
+                return;
+        }
+        view->SetTabVisible(aTab, anAan && fWizard.Root().Situatie().HasTab(aTab));
     }
     void ZetTabCaption(int aTab, const QString &aCaption) override
     {

@@ -9,6 +9,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelLosseProducten.h"
 #include "ui/framework/advice/AdviceDossier.h"
+#include "ui/framework/wizard/WizardView.h"
 
 namespace {
 
@@ -74,8 +75,14 @@ public:
         product = aData.product;
         ++gebonden;
     }
-    void VerlaatLosProduct() override { ++verlaten; }
+    void VerlaatLosProduct() override
+    {
+        ++verlaten;
+        if (WizardControllerT *w = FindWizardController())
+            tabBijVerlaten = w->View()->GetSelectedTab();
+    }
     int slot;
+    int tabBijVerlaten = -1;
     DataObjectT *product = nullptr;
     int gebonden = 0;
     int verlaten = 0;
@@ -127,7 +134,7 @@ TEST_F(LosseProductenStap, ModeTwelveWithAFuneralShowsOnlyTheFuneralProcess)
     EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabLosseProducten);
     t.forward();
     EXPECT_EQ(p->verlaten, 1);
-    EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabInventarisatie);
+    EXPECT_EQ(p->tabBijVerlaten, tabInventarisatie);
     for (NepProductT *ander : producten)
         if (ander != p)
             EXPECT_EQ(ander->gebonden, 0) << ander->slot;
