@@ -16,9 +16,11 @@ namespace dashboard_walk {
 
 inline void voorbijDashboard(ProgramWizardTest &aTest)
 {
-    ASSERT_NE(aTest.page<InventarisatiePageControllerT>(), nullptr) << aTest.dialogs.texts().join('|').toStdString();
+    ASSERT_NE(aTest.page<InventarisatiePageControllerT>(), nullptr)
+        << aTest.dialogs.texts().join('|').toStdString();
     aTest.forward();
-    ASSERT_EQ(aTest.page<InventarisatiePageControllerT>(), nullptr) << aTest.dialogs.texts().join('|').toStdString();
+    ASSERT_EQ(aTest.page<InventarisatiePageControllerT>(), nullptr)
+        << aTest.dialogs.texts().join('|').toStdString();
 }
 
 inline void voorbijAanvullingen(ProgramWizardTest &aTest)

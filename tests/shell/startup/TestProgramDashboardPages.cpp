@@ -43,8 +43,10 @@ protected:
         h.ClientGegevens.Achternaam.setValue(QStringLiteral("Bakker"));
         h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1990));
         h.BurgerlijkeStaat.setValue(2);
-        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
-        OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        hs.OnderpandGegevens.getAnalyseOnderpand()
+            .Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
+        OnderpandItemDataT &hoofd =
+            hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
         hoofd.Straat.setValue(QStringLiteral("Dorpsstraat"));
         hoofd.Huisnummer.setValue(QStringLiteral("7"));
         hoofd.Plaats.setValue(QStringLiteral("Zwolle"));
@@ -78,7 +80,10 @@ TEST_F(ProgramDashboardPages, ACalculationShowsTheDashboardFirstAndTheAddOnPages
     ASSERT_NE(dashboard, nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(view.Tabs()->currentIndex(), tabHypotheek);
     EXPECT_EQ(dashboard->Plane().getPageCode(), QStringLiteral("IN.0"));
-    EXPECT_TRUE(view.Tabs()->widget(tabHypotheek)->isAncestorOf(dashboard->Plane().Form().Knop(QStringLiteral("btnBestaandeBouw"))))
+    EXPECT_TRUE(
+        view.Tabs()
+            ->widget(tabHypotheek)
+            ->isAncestorOf(dashboard->Plane().Form().Knop(QStringLiteral("btnBestaandeBouw"))))
         << "the page stands on its tab";
     {
         SCOPED_TRACE("IN.0");
@@ -110,7 +115,8 @@ TEST_F(ProgramDashboardPages, ACalculationShowsTheDashboardFirstAndTheAddOnPages
     }
     forward();
     ASSERT_NE(page<StartersleningPageControllerT>(), nullptr) << "an amount is needed";
-    EXPECT_EQ(dialogs.texts().value(0), QStringLiteral("Bedrag aan starterslening moet groter zijn dan nul."));
+    EXPECT_EQ(dialogs.texts().value(0),
+              QStringLiteral("Bedrag aan starterslening moet groter zijn dan nul."));
     dialogs.clear();
     starter->Plane().Bedrag->SetValue(30000);
     starter->Plane().rente->SetValue(1.5);
@@ -141,7 +147,8 @@ TEST_F(ProgramDashboardPages, ACalculationShowsTheDashboardFirstAndTheAddOnPages
         netjes(tabHypotheek);
     }
     forward();
-    ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr)
+        << dialogs.texts().join('|').toStdString();
 
     // What the pages stored was saved with the dossier.
     HypotheekBerekeningItemDataT *item = wizard->GetBerekeningItem();

@@ -15,17 +15,18 @@ const QString kNvt = QStringLiteral("N.v.t.");
 // The fund's own site; an office may set the rate page itself.
 const QString kSVnSite = QStringLiteral("https://www.svn.nl");
 
-PageRowSpecT rij(const QString &aCaption, PageControlSpecT aControl, const QString &anEenheid = {})
+PageRowSpecT starterRij(const QString &aCaption, PageControlSpecT aControl,
+                        const QString &anEenheid = {})
 {
     return {aCaption, std::move(aControl), {}, anEenheid, {}};
 }
 
-PageRowSpecT notitie(const QString &aNaam)
+PageRowSpecT starterNotitie(const QString &aNaam)
 {
     return {QString(), {PageControlKindT::Value, aNaam}, {}, {}, {}};
 }
 
-const PageFormSpecT &formSpec()
+const PageFormSpecT &starterSpec()
 {
     static const PageFormSpecT spec = [] {
         PageControlSpecT bedrag{PageControlKindT::Amount, QStringLiteral("edtBedrag")};
@@ -36,24 +37,29 @@ const PageFormSpecT &formSpec()
         PageGroupSpecT notities;
         notities.name = QStringLiteral("grpbxNotities");
         notities.caption = QStringLiteral(" Starterslening ");
-        notities.rows = {notitie(QStringLiteral("lblNotitie1")), notitie(QStringLiteral("lblNotitie2")),
-                         notitie(QStringLiteral("lblNotitie3")), notitie(QStringLiteral("lblNotitie4"))};
+        notities.rows = {starterNotitie(QStringLiteral("lblNotitie1")),
+                         starterNotitie(QStringLiteral("lblNotitie2")),
+                         starterNotitie(QStringLiteral("lblNotitie3")),
+                         starterNotitie(QStringLiteral("lblNotitie4"))};
         PageGroupSpecT toewijzing;
         toewijzing.name = QStringLiteral("grpbxToewijzing");
         toewijzing.caption = QStringLiteral(" Gegevens uit het toewijzingsbericht ");
-        toewijzing.rows = {rij(QStringLiteral("Toegewezen bedrag"), bedrag),
-                           rij(QStringLiteral("Toegewezen looptijd"), looptijd, QStringLiteral("jaar")),
-                           rij(QStringLiteral("Toegewezen rente die SVn (in de toekomst) rekent "), rente,
-                               QStringLiteral("%")),
-                           notitie(QStringLiteral("lblSVnRentelink"))};
+        toewijzing.rows = {
+            starterRij(QStringLiteral("Toegewezen bedrag"), bedrag),
+            starterRij(QStringLiteral("Toegewezen looptijd"), looptijd, QStringLiteral("jaar")),
+            starterRij(QStringLiteral("Toegewezen rente die SVn (in de toekomst) rekent "), rente,
+                       QStringLiteral("%")),
+            starterNotitie(QStringLiteral("lblSVnRentelink"))};
         PageGroupSpecT lasten;
         lasten.name = QStringLiteral("grpbxLasten");
         lasten.caption = QStringLiteral(" Verdere gegevens t.a.v. lastenberekening  ");
-        lasten.rows = {notitie(QStringLiteral("lblToetsmomenten")),
-                       rij(QStringLiteral("Kies na welk toetsmoment er rente betaald gaat worden"),
-                           {PageControlKindT::List, QStringLiteral("cmbxRentejaar"), 90}),
-                       rij(QStringLiteral("Kies na welk toetsmoment er (ook) aflossing betaald gaat worden"),
-                           {PageControlKindT::List, QStringLiteral("cmbxAflossingjaar"), 90})};
+        lasten.rows = {
+            starterNotitie(QStringLiteral("lblToetsmomenten")),
+            starterRij(QStringLiteral("Kies na welk toetsmoment er rente betaald gaat worden"),
+                       {PageControlKindT::List, QStringLiteral("cmbxRentejaar"), 90}),
+            starterRij(
+                QStringLiteral("Kies na welk toetsmoment er (ook) aflossing betaald gaat worden"),
+                {PageControlKindT::List, QStringLiteral("cmbxAflossingjaar"), 90})};
         return PageFormSpecT{notities, toewijzing, lasten};
     }();
     return spec;
@@ -85,26 +91,31 @@ const QString StartersleningPageControllerT::kOmschrijving =
 // --- form ---------------------------------------------------------------------------
 
 TfrmStarterslening::TfrmStarterslening(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, formSpec()))
+    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, starterSpec()))
 {
     setObjectName(QStringLiteral("frmStarterslening"));
     setWindowTitle(QStringLiteral("H.sl1 Starterslening"));
-    zetTekst(fControls, "lblNotitie1",
-             QStringLiteral("Een offerte met een starterslening kan pas worden aangevraagd wanneer het "
-                            "toewijzingsbericht van SVn binnen is."));
-    zetTekst(fControls, "lblNotitie2",
-             QStringLiteral("De hypotheek moet met NHG worden afgesloten en de rentevastperioden moeten "
-                            "minimaal 10 jaar zijn."));
-    zetTekst(fControls, "lblNotitie3",
-             QStringLiteral("Hypotheek en starterslening samen mogen niet hoger zijn dan 103% van de "
-                            "marktwaarde."));
-    zetTekst(fControls, "lblNotitie4",
-             QStringLiteral("Het toegewezen bedrag is inclusief 2,5% kosten; deze kosten zijn eenmalig "
-                            "aftrekbaar."));
+    zetTekst(
+        fControls, "lblNotitie1",
+        QStringLiteral("Een offerte met een starterslening kan pas worden aangevraagd wanneer het "
+                       "toewijzingsbericht van SVn binnen is."));
+    zetTekst(
+        fControls, "lblNotitie2",
+        QStringLiteral("De hypotheek moet met NHG worden afgesloten en de rentevastperioden moeten "
+                       "minimaal 10 jaar zijn."));
+    zetTekst(
+        fControls, "lblNotitie3",
+        QStringLiteral("Hypotheek en starterslening samen mogen niet hoger zijn dan 103% van de "
+                       "marktwaarde."));
+    zetTekst(
+        fControls, "lblNotitie4",
+        QStringLiteral("Het toegewezen bedrag is inclusief 2,5% kosten; deze kosten zijn eenmalig "
+                       "aftrekbaar."));
     zetTekst(fControls, "lblToetsmomenten",
-             QStringLiteral("De eerste 3 jaar zijn rente- en aflossingsvrij. Daarna betaalt de klant rente en "
-                            "aflossing, tenzij uit een hertoetsing blijkt dat de woonlasten nog te hoog zijn. "
-                            "Toetsmomenten zijn na 3, 6, 10 en 15 jaar."));
+             QStringLiteral(
+                 "De eerste 3 jaar zijn rente- en aflossingsvrij. Daarna betaalt de klant rente en "
+                 "aflossing, tenzij uit een hertoetsing blijkt dat de woonlasten nog te hoog zijn. "
+                 "Toetsmomenten zijn na 3, 6, 10 en 15 jaar."));
     auto *link = fControls.get<QLabel>(QStringLiteral("lblSVnRentelink"));
     link->setText(QStringLiteral("Klik hier voor de actuele 15-jaarsrente"));
     link->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
@@ -125,8 +136,8 @@ StartersleningViewPlaneT::StartersleningViewPlaneT(const QString &aRenteAdres, O
     Rentejaar = AddString(veld("cmbxRentejaar"), label("cmbxRentejaar"));
     Aflossingjaar = AddString(veld("cmbxAflossingjaar"), label("cmbxAflossingjaar"));
     RenteLink = AddControl(std::make_unique<WWWlinkControlAdapterT>(
-        c.get<QLabel>(QStringLiteral("lblSVnRentelink")), CaptionControlAdapterT::make(nullptr, nullptr),
-        aRenteAdres, std::move(anOpener)));
+        c.get<QLabel>(QStringLiteral("lblSVnRentelink")),
+        CaptionControlAdapterT::make(nullptr, nullptr), aRenteAdres, std::move(anOpener)));
 }
 
 // --- page ---------------------------------------------------------------------------
@@ -142,7 +153,9 @@ StartersleningPageControllerT::StartersleningPageControllerT(DienstenT aDiensten
             return adres.isEmpty() ? kSVnSite : adres;
         };
     if (!fDiensten.openAdres)
-        fDiensten.openAdres = [](const QString &anAdres) { return QDesktopServices::openUrl(QUrl(anAdres)); };
+        fDiensten.openAdres = [](const QString &anAdres) {
+            return QDesktopServices::openUrl(QUrl(anAdres));
+        };
 }
 
 std::unique_ptr<WizardPageViewT> StartersleningPageControllerT::CreateView()
@@ -201,7 +214,8 @@ void StartersleningPageControllerT::TransferData(bool aLaden)
         else
             p.rente->SetValue(v.StartersleningRente.getValue());
         for (const auto &m : momenten)
-            m.lijst->SetItemIndex(m.veld.isNull() ? -1 : starterslening::PositieVanJaar(m.veld.getValue()));
+            m.lijst->SetItemIndex(
+                m.veld.isNull() ? -1 : starterslening::PositieVanJaar(m.veld.getValue()));
         return;
     }
     const double bedrag = p.Bedrag->IsEmpty() ? 0.0 : p.Bedrag->GetValue();
@@ -253,37 +267,45 @@ bool StartersleningPageControllerT::Validate()
     }
     const int jaren = p.looptijd->IsEmpty() ? 0 : p.looptijd->GetValue();
     if (jaren <= 0) {
-        ShowError(QStringLiteral("De looptijd van een starterslening moet groter zijn dan nul."), p.looptijd);
-        return false;
-    }
-    if (jaren > 30) {
-        ShowError(QStringLiteral("De looptijd van een starterslening mag nooit groter zijn dan 30 jaar."),
+        ShowError(QStringLiteral("De looptijd van een starterslening moet groter zijn dan nul."),
                   p.looptijd);
         return false;
     }
+    if (jaren > 30) {
+        ShowError(
+            QStringLiteral("De looptijd van een starterslening mag nooit groter zijn dan 30 jaar."),
+            p.looptijd);
+        return false;
+    }
     if (p.rente->IsEmpty() || p.rente->GetValue() < 0) {
-        ShowError(QStringLiteral("Rente van starterslening mag niet leeg of negatief zijn"), p.rente);
+        ShowError(QStringLiteral("Rente van starterslening mag niet leeg of negatief zijn"),
+                  p.rente);
         return false;
     }
     const int renteMoment = p.Rentejaar->GetItemIndex();
     if (renteMoment < 0) {
-        ShowError(QStringLiteral("Geef aan wanneer er met rente gerekend moet gaan worden of \"n.v.t.\" als u "
-                                 "niet met rente wilt rekenen."),
+        ShowError(QStringLiteral(
+                      "Geef aan wanneer er met rente gerekend moet gaan worden of \"n.v.t.\" als u "
+                      "niet met rente wilt rekenen."),
                   p.Rentejaar);
         return false;
     }
     const int aflosMoment = p.Aflossingjaar->GetItemIndex();
     if (aflosMoment < 0) {
-        ShowError(QStringLiteral("Geef aan wanneer er met aflossing gerekend moet gaan worden of \"n.v.t.\" als "
-                                 "u niet met aflossing wilt rekenen."),
-                  p.Aflossingjaar);
+        ShowError(
+            QStringLiteral(
+                "Geef aan wanneer er met aflossing gerekend moet gaan worden of \"n.v.t.\" als "
+                "u niet met aflossing wilt rekenen."),
+            p.Aflossingjaar);
         return false;
     }
     if (aflosMoment < renteMoment) {
-        ShowError(QStringLiteral("Er kan niet met aflossing worden begonnen als er nog geen rente wordt betaald. "
-                                 "Maak het toetsmoment van aflossing minimaal zo groot als het toetsmoment van "
-                                 "rentebetaling"),
-                  p.Aflossingjaar);
+        ShowError(
+            QStringLiteral(
+                "Er kan niet met aflossing worden begonnen als er nog geen rente wordt betaald. "
+                "Maak het toetsmoment van aflossing minimaal zo groot als het toetsmoment van "
+                "rentebetaling"),
+            p.Aflossingjaar);
         return false;
     }
     return true;

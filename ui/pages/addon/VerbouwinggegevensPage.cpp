@@ -40,64 +40,77 @@ double waarde(const FloatControlAdapterT *anAdapter)
     return anAdapter->IsEmpty() ? 0.0 : anAdapter->GetValue();
 }
 
-PageRowSpecT rij(const QString &aCaption, PageControlSpecT aControl, const QString &anEenheid = {})
+PageRowSpecT verbouwRij(const QString &aCaption, PageControlSpecT aControl,
+                        const QString &anEenheid = {})
 {
     return {aCaption, std::move(aControl), {}, anEenheid, {}};
 }
 
-PageControlSpecT bedrag(const char *aNaam)
+PageControlSpecT verbouwBedrag(const char *aNaam)
 {
     PageControlSpecT spec{PageControlKindT::Amount, QLatin1String(aNaam)};
     spec.currency = true;
     return spec;
 }
 
-PageControlSpecT vinkje(const char *aNaam, const char *aTekst)
+PageControlSpecT verbouwVinkje(const char *aNaam, const char *aTekst)
 {
     PageControlSpecT spec{PageControlKindT::Check, QLatin1String(aNaam)};
     spec.text = QString::fromUtf8(aTekst);
     return spec;
 }
 
-PageControlSpecT tekst(const char *aNaam)
+PageControlSpecT verbouwTekst(const char *aNaam)
 {
     return {PageControlKindT::Value, QLatin1String(aNaam)};
 }
 
-const PageFormSpecT &formSpec()
+const PageFormSpecT &verbouwSpec()
 {
     static const PageFormSpecT spec = [] {
         PageGroupSpecT verbouw;
         verbouw.name = QStringLiteral("VerbouwGroup");
         verbouw.caption = QStringLiteral(" Onderpand gegevens NA verbouwing ");
-        verbouw.rows = {rij(QStringLiteral("WOZ-waarde na verbouwing:"), bedrag("edtWOZNaVerbouwing")),
-                        rij(QStringLiteral("OZB-waarde na verbouwing:"), bedrag("edtOZBNaVerbouwing")),
-                        rij(QStringLiteral("(Getaxeerde) marktwaarde na verbouwing:"), bedrag("edtVoVNaVerbouwing")),
-                        rij(QStringLiteral("Executiewaarde na verbouwing:"), bedrag("edtEWNaVerb")),
-                        rij(QString(), tekst("lblWaarschuwingMarktwaarde"))};
+        verbouw.rows = {verbouwRij(QStringLiteral("WOZ-waarde na verbouwing:"),
+                                   verbouwBedrag("edtWOZNaVerbouwing")),
+                        verbouwRij(QStringLiteral("OZB-waarde na verbouwing:"),
+                                   verbouwBedrag("edtOZBNaVerbouwing")),
+                        verbouwRij(QStringLiteral("(Getaxeerde) marktwaarde na verbouwing:"),
+                                   verbouwBedrag("edtVoVNaVerbouwing")),
+                        verbouwRij(QStringLiteral("Executiewaarde na verbouwing:"),
+                                   verbouwBedrag("edtEWNaVerb")),
+                        verbouwRij(QString(), verbouwTekst("lblWaarschuwingMarktwaarde"))};
         PageGroupSpecT overrule;
         overrule.name = QStringLiteral("OverruleGroup");
-        overrule.caption = QStringLiteral(" Aanpassen van de fiscale verdeling van de hypotheekbehoefte ");
-        overrule.rows = {rij(QStringLiteral("Gedeelte Box 1"), bedrag("edtBox1orig")),
-                         rij(QStringLiteral("Gedeelte Box 3"), bedrag("edtBox3orig")),
-                         rij(QString(), vinkje("chkbxBox1Set", "Het gedeelte in Box 1 moet worden aangepast naar :")),
-                         rij(QString(), bedrag("edtBox1")),
-                         rij(QString(), vinkje("chkbxBox3Set", "Het gedeelte in Box 3 moet worden aangepast naar :")),
-                         rij(QString(), bedrag("edtBox3")),
-                         rij(QStringLiteral("Reden vergroting box 1:"),
-                             {PageControlKindT::Memo, QStringLiteral("edtRedenBox1vergroting"), 360}),
-                         rij(QString(), tekst("lblRedenBox1vergrotingpart2"))};
+        overrule.caption =
+            QStringLiteral(" Aanpassen van de fiscale verdeling van de hypotheekbehoefte ");
+        overrule.rows = {
+            verbouwRij(QStringLiteral("Gedeelte Box 1"), verbouwBedrag("edtBox1orig")),
+            verbouwRij(QStringLiteral("Gedeelte Box 3"), verbouwBedrag("edtBox3orig")),
+            verbouwRij(QString(),
+                       verbouwVinkje("chkbxBox1Set",
+                                     "Het gedeelte in Box 1 moet worden aangepast naar :")),
+            verbouwRij(QString(), verbouwBedrag("edtBox1")),
+            verbouwRij(QString(),
+                       verbouwVinkje("chkbxBox3Set",
+                                     "Het gedeelte in Box 3 moet worden aangepast naar :")),
+            verbouwRij(QString(), verbouwBedrag("edtBox3")),
+            verbouwRij(QStringLiteral("Reden vergroting box 1:"),
+                       {PageControlKindT::Memo, QStringLiteral("edtRedenBox1vergroting"), 360}),
+            verbouwRij(QString(), verbouwTekst("lblRedenBox1vergrotingpart2"))};
         PageGroupSpecT inbreng;
         inbreng.name = QStringLiteral("InbrengGroup");
         inbreng.caption = QStringLiteral("Verdeling ingebracht vermogen");
-        inbreng.rows = {rij(QString(), tekst("lblTotaalTeVerdelen")),
-                        rij(QStringLiteral("Restschuld"), bedrag("edtRestschuld")),
-                        rij(QString(), tekst("lblRestschuldMax")),
-                        rij(QStringLiteral("Adviesvergoeding"), bedrag("edtAdvies")),
-                        rij(QString(), tekst("lblAdviesMax")),
-                        rij(QStringLiteral("Financieringkosten"), bedrag("edtFinKosten")),
-                        rij(QString(), tekst("lblFinKostenMax")),
-                        rij(QStringLiteral("Verlaging (rest van de) hypotheek"), bedrag("edtverlagingHypotheek"))};
+        inbreng.rows = {
+            verbouwRij(QString(), verbouwTekst("lblTotaalTeVerdelen")),
+            verbouwRij(QStringLiteral("Restschuld"), verbouwBedrag("edtRestschuld")),
+            verbouwRij(QString(), verbouwTekst("lblRestschuldMax")),
+            verbouwRij(QStringLiteral("Adviesvergoeding"), verbouwBedrag("edtAdvies")),
+            verbouwRij(QString(), verbouwTekst("lblAdviesMax")),
+            verbouwRij(QStringLiteral("Financieringkosten"), verbouwBedrag("edtFinKosten")),
+            verbouwRij(QString(), verbouwTekst("lblFinKostenMax")),
+            verbouwRij(QStringLiteral("Verlaging (rest van de) hypotheek"),
+                       verbouwBedrag("edtverlagingHypotheek"))};
         return PageFormSpecT{verbouw, overrule, inbreng};
     }();
     return spec;
@@ -121,14 +134,10 @@ struct NaVerbouwingT
 
 template <class D> NaVerbouwingT naVerbouwingVan(D &aData)
 {
-    return {&aData.WOZWaardeNaVerbouwing,
-            &aData.OZBWaardeNaVerbouwing,
-            &aData.VOVWaardeNaVerbouwing,
-            &aData.EWWaardeNaVerbouwing,
-            &aData.WOZWaardeNaVerbouwingNotDefault,
-            &aData.OZBWaardeNaVerbouwingNotDefault,
-            &aData.VOVWaardeNaVerbouwingNotDefault,
-            &aData.EWWaardeNaVerbouwingNotDefault};
+    return {&aData.WOZWaardeNaVerbouwing,           &aData.OZBWaardeNaVerbouwing,
+            &aData.VOVWaardeNaVerbouwing,           &aData.EWWaardeNaVerbouwing,
+            &aData.WOZWaardeNaVerbouwingNotDefault, &aData.OZBWaardeNaVerbouwingNotDefault,
+            &aData.VOVWaardeNaVerbouwingNotDefault, &aData.EWWaardeNaVerbouwingNotDefault};
 }
 
 // None for kinds without values after renovation.
@@ -192,26 +201,32 @@ void bewaar(SimpleDataControlAdapterT &anAdapter, DataSimpleFieldT &aField)
 } // namespace
 
 MarktwaardeWaarschuwingT MarktwaardeWaarschuwing(double aMarktwaarde, double aHypotheekbedrag,
-                                                 double aStarterslening, bool anEnergieBesparend, double p,
-                                                 double e)
+                                                 double aStarterslening, bool anEnergieBesparend,
+                                                 double p, double e)
 {
     const double behoefte = aHypotheekbedrag + aStarterslening;
     const QString procent = QString::number(heelPercentage(p + 1.0));
     // The limits in cents, so that 200000 x 1.05 is 210000 and not a hair
     // above or below it.
     const double grens = centen(aMarktwaarde * (1.0 + p));
-    const QString kop = QStringLiteral("De (totale) financieringsbehoefte is groter dan ") + procent;
+    const QString kop =
+        QStringLiteral("De (totale) financieringsbehoefte is groter dan ") + procent;
     if (anEnergieBesparend) {
         if (centen(aMarktwaarde * (1.0 + e)) < behoefte)
-            return {kop + QStringLiteral("% marktwaarde na verbouwing (in combinatie met energiebesparende "
-                                         "maatregelen )."),
+            return {kop + QStringLiteral(
+                              "% marktwaarde na verbouwing (in combinatie met energiebesparende "
+                              "maatregelen )."),
                     true};
         if (aHypotheekbedrag > grens)
-            return {kop + QStringLiteral("% marktwaarde (na verbouwing). Vanwege de energiebesparende voorzieningen "
-                                         "mag er meestal tot ") +
-                        QString::number(heelPercentage(1.0 + e)) +
-                        QStringLiteral("% geleend worden, maar niet elke geldverstrekker gaat hierin mee."),
-                    false};
+            return {
+                kop +
+                    QStringLiteral(
+                        "% marktwaarde (na verbouwing). Vanwege de energiebesparende voorzieningen "
+                        "mag er meestal tot ") +
+                    QString::number(heelPercentage(1.0 + e)) +
+                    QStringLiteral(
+                        "% geleend worden, maar niet elke geldverstrekker gaat hierin mee."),
+                false};
         return {};
     }
     if (grens < behoefte)
@@ -219,8 +234,9 @@ MarktwaardeWaarschuwingT MarktwaardeWaarschuwing(double aMarktwaarde, double aHy
     return {};
 }
 
-EigenVermogenVerdelingT VerdeelEigenVermogen(EigenVermogenVerdelingT aInvoer, EigenVermogenPostT aVerlaten,
-                                             double aTotaal, double aMaxRestschuld, double aMaxAdvies,
+EigenVermogenVerdelingT VerdeelEigenVermogen(EigenVermogenVerdelingT aInvoer,
+                                             EigenVermogenPostT aVerlaten, double aTotaal,
+                                             double aMaxRestschuld, double aMaxAdvies,
                                              double aMaxFinKosten)
 {
     EigenVermogenVerdelingT v = aInvoer;
@@ -247,14 +263,15 @@ EigenVermogenVerdelingT VerdeelEigenVermogen(EigenVermogenVerdelingT aInvoer, Ei
 // --- form ---------------------------------------------------------------------------
 
 TFrmVerbouwinggegevens::TFrmVerbouwinggegevens(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, formSpec()))
+    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, verbouwSpec()))
 {
     setObjectName(QStringLiteral("FrmVerbouwinggegevens"));
     setWindowTitle(QStringLiteral("o.8/H.7 Verbouwinggegevens"));
     QGroupBox *verbouw = fControls.group(QStringLiteral("VerbouwGroup"));
     ImageWaarschuwingMarktwaarde = new QLabel(verbouw);
     ImageWaarschuwingMarktwaarde->setObjectName(QStringLiteral("ImageWaarschuwingMarktwaarde"));
-    ImageWaarschuwingMarktwaarde->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(24, 24));
+    ImageWaarschuwingMarktwaarde->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(24, 24));
     if (auto *grid = qobject_cast<QGridLayout *>(verbouw->layout()))
         grid->addWidget(ImageWaarschuwingMarktwaarde, grid->rowCount(), 0, Qt::AlignLeft);
     auto *waarschuwing = fControls.get<QLabel>(QStringLiteral("lblWaarschuwingMarktwaarde"));
@@ -263,7 +280,8 @@ TFrmVerbouwinggegevens::TFrmVerbouwinggegevens(QWidget *aParent)
     auto *reden = fControls.get<QLabel>(QStringLiteral("lblRedenBox1vergrotingpart2"));
     reden->setText(QStringLiteral("(het gedeelte in box 1 is groter dan normaliter mogelijk)"));
     knop(fControls.group(QStringLiteral("OverruleGroup")), "btnReset", "Terug naar normaal");
-    knop(fControls.group(QStringLiteral("InbrengGroup")), "btnResetVerdeling", "Terug naar normaal");
+    knop(fControls.group(QStringLiteral("InbrengGroup")), "btnResetVerdeling",
+         "Terug naar normaal");
 }
 
 // --- view ---------------------------------------------------------------------------
@@ -336,8 +354,8 @@ std::unique_ptr<WizardPageViewT> VerbouwinggegevensPageControllerT::CreateView()
 }
 
 void VerbouwinggegevensPageControllerT::SetData(HuidigeSituatieFieldT *aHuidigeSituatie,
-                                                HypotheekBerekeningItemDataT *aBerekening, bool aToonVerbouw,
-                                                bool aToonOverrule)
+                                                HypotheekBerekeningItemDataT *aBerekening,
+                                                bool aToonVerbouw, bool aToonOverrule)
 {
     GetView();
     fHuidigeSituatie = aHuidigeSituatie;
@@ -416,7 +434,8 @@ void VerbouwinggegevensPageControllerT::berekenMaxima()
     if (fSoort != 0 && fSoort != 1)
         return;
     const AdviesVergoedingArrayFieldT &fees = fBerekening->Adviesvergoedingen;
-    const double edr = fBerekening->getEDRgefinancieerdBox1() + fBerekening->getEDRgefinancieerdBox3();
+    const double edr =
+        fBerekening->getEDRgefinancieerdBox1() + fBerekening->getEDRgefinancieerdBox3();
     const double advies = fees.getTotaalAlles();
     double finKosten = 0;
     if (fSoort == 0) {
@@ -442,12 +461,12 @@ void VerbouwinggegevensPageControllerT::Activate()
 {
     PlanePageControllerT::Activate();
     QString titel = QStringLiteral(" Opgeven bijzondere fiscale situatie");
-    QString omschrijving =
-        QStringLiteral("Handmatig aanpassen van de box1 / box3 verdeling binnen de nieuwe hypotheek");
+    QString omschrijving = QStringLiteral(
+        "Handmatig aanpassen van de box1 / box3 verdeling binnen de nieuwe hypotheek");
     if (fToonVerbouw && fToonOverrule) {
         titel = QStringLiteral(" Opgeven bijzondere fiscale situatie en verbouwingsgegevens");
-        omschrijving = QStringLiteral(
-            "Handmatig aanpassen van de box1 / box3 verdeling. Opgave van gegevens omtrent de verbouwing.");
+        omschrijving = QStringLiteral("Handmatig aanpassen van de box1 / box3 verdeling. Opgave "
+                                      "van gegevens omtrent de verbouwing.");
     } else if (fToonVerbouw) {
         titel = QStringLiteral("Verbouwinggegevens");
         omschrijving = QStringLiteral("Hier kunt u de gegevens omtrent de verbouwing invullen.");
@@ -465,7 +484,8 @@ void VerbouwinggegevensPageControllerT::Activate()
         if (fHuidigeSituatie) {
             HuidigeSituatieDataT &hs = fHuidigeSituatie->getHuidigeSituatie();
             if (fSoort == 1) {
-                const OnderpandItemDataT &o = hs.OnderpandGegevens.getObject().getOnderpand().getObject();
+                const OnderpandItemDataT &o =
+                    hs.OnderpandGegevens.getObject().getOnderpand().getObject();
                 vov = o.VVW.getValue();
                 ew = o.Executiewaarde.getValue();
                 woz = o.WOZwaarde.getValue();
@@ -519,7 +539,8 @@ void VerbouwinggegevensPageControllerT::Activate()
     berekenMaxima();
     if (fTotaal != 0) {
         p.InbrengGroup->SetVisible(true);
-        p.Restschuldmax->SetCaption(QStringLiteral("Max. ") + FormatBedragKaal(fMaxRestschuld, true));
+        p.Restschuldmax->SetCaption(QStringLiteral("Max. ") +
+                                    FormatBedragKaal(fMaxRestschuld, true));
         p.Adviesmax->SetCaption(QStringLiteral("Max. ") + FormatBedragKaal(fMaxAdvies, true));
         p.FinKostenmax->SetCaption(QStringLiteral("Max. ") + FormatBedragKaal(fMaxFinKosten, true));
         p.TotaalTeVerdelen->SetCaption(QStringLiteral("Totaal ingebracht vermogen is ") +
@@ -587,7 +608,8 @@ void VerbouwinggegevensPageControllerT::toonWaarschuwing()
 {
     VerbouwingsgevensViewPlaneT &p = Plane();
     const MarktwaardeWaarschuwingT w = MarktwaardeWaarschuwing(
-        waarde(p.VOVWaardeNaVerbouwing), fBerekening->getHypotheekbedrag(), fBerekening->getStartersleningBedrag(),
+        waarde(p.VOVWaardeNaVerbouwing), fBerekening->getHypotheekbedrag(),
+        fBerekening->getStartersleningBedrag(),
         fBerekening->getEnergieBesparendeVoorzieningen() > 0, fMarges.p(), fMarges.e());
     if (w.tekst.isEmpty()) {
         p.ToonWaarschuwing(false, false);
@@ -613,8 +635,8 @@ void VerbouwinggegevensPageControllerT::verdeel(EigenVermogenPostT aVerlaten)
 {
     VerbouwingsgevensViewPlaneT &p = Plane();
     const EigenVermogenVerdelingT v =
-        VerdeelEigenVermogen({waarde(p.Restschuld), waarde(p.Advies), waarde(p.FinKosten), 0}, aVerlaten, fTotaal,
-                             fMaxRestschuld, fMaxAdvies, fMaxFinKosten);
+        VerdeelEigenVermogen({waarde(p.Restschuld), waarde(p.Advies), waarde(p.FinKosten), 0},
+                             aVerlaten, fTotaal, fMaxRestschuld, fMaxAdvies, fMaxFinKosten);
     fBezig = true;
     p.Restschuld->SetValue(v.restschuld);
     p.Advies->SetValue(v.advies);
@@ -702,14 +724,17 @@ bool VerbouwinggegevensPageControllerT::valideerVerbouwing()
     }
     bool geldig = true;
     if (waarde(p.VOVWaardeNaVerbouwing) < vovVoor) {
-        ShowError(QStringLiteral("De marktwaarde ná verbouw mag niet lager zijn dan de marktwaarde vóór verbouw "
-                                 "(HDN-validatie)"),
-                  p.VOVWaardeNaVerbouwing);
+        ShowError(
+            QStringLiteral(
+                "De marktwaarde ná verbouw mag niet lager zijn dan de marktwaarde vóór verbouw "
+                "(HDN-validatie)"),
+            p.VOVWaardeNaVerbouwing);
         geldig = false;
     }
     if (waarde(p.EWWaardeNaVerbouwing) < ewVoor) {
-        ShowError(QStringLiteral("De executiewaarde ná verbouw mag niet lager zijn dan de executiewaarde vóór "
-                                 "verbouw (HDN-validatie)"),
+        ShowError(QStringLiteral(
+                      "De executiewaarde ná verbouw mag niet lager zijn dan de executiewaarde vóór "
+                      "verbouw (HDN-validatie)"),
                   p.EWWaardeNaVerbouwing);
         geldig = false;
     }
@@ -720,20 +745,25 @@ bool VerbouwinggegevensPageControllerT::valideerOverrule()
 {
     VerbouwingsgevensViewPlaneT &p = Plane();
     if (p.Box1new->IsEmpty() || p.Box1new->GetValue() < 0) {
-        ShowError(QStringLiteral("Het gedeelte in box 1 mag niet negatief zijn en mag niet leeggelaten worden."),
-                  p.Box1new);
+        ShowError(
+            QStringLiteral(
+                "Het gedeelte in box 1 mag niet negatief zijn en mag niet leeggelaten worden."),
+            p.Box1new);
         return false;
     }
     if (p.Box3new->IsEmpty() || p.Box3new->GetValue() < 0) {
-        ShowError(QStringLiteral("Het gedeelte in box 3 mag niet negatief zijn en mag niet leeggelaten worden."),
-                  p.Box3new);
+        ShowError(
+            QStringLiteral(
+                "Het gedeelte in box 3 mag niet negatief zijn en mag niet leeggelaten worden."),
+            p.Box3new);
         return false;
     }
     if (p.RedenGroterBox1->GetVisible()) {
         const QString reden = p.RedenGroterBox1->GetText().trimmed();
         if (reden.isEmpty()) {
-            ShowError(QStringLiteral("Er moet een reden worden opgegeven waarom het box1-deel groter is dan "
-                                     "normaliter mogelijk."),
+            ShowError(QStringLiteral(
+                          "Er moet een reden worden opgegeven waarom het box1-deel groter is dan "
+                          "normaliter mogelijk."),
                       p.RedenGroterBox1);
             return false;
         }
@@ -760,11 +790,14 @@ bool VerbouwinggegevensPageControllerT::Validate()
             const char *tekst;
         } posten[] = {
             {p.Restschuld, fMaxRestschuld,
-             "De verdeling van ingebracht eigen vermogen voor restschuld is groter dan het maximum."},
+             "De verdeling van ingebracht eigen vermogen voor restschuld is groter dan het "
+             "maximum."},
             {p.FinKosten, fMaxFinKosten,
-             "De verdeling van ingebracht eigen vermogen voor financieringskosten is groter dan het maximum."},
+             "De verdeling van ingebracht eigen vermogen voor financieringskosten is groter dan "
+             "het maximum."},
             {p.Advies, fMaxAdvies,
-             "De verdeling van ingebracht eigen vermogen voor advieskosten is groter dan het maximum."},
+             "De verdeling van ingebracht eigen vermogen voor advieskosten is groter dan het "
+             "maximum."},
         };
         for (const auto &post : posten)
             if (waarde(post.bedrag) > post.maximum)

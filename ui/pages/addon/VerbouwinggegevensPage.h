@@ -33,8 +33,8 @@ struct MarktwaardeWaarschuwingT
     bool plaatje = false;
 };
 MarktwaardeWaarschuwingT MarktwaardeWaarschuwing(double aMarktwaarde, double aHypotheekbedrag,
-                                                 double aStarterslening, bool anEnergieBesparend, double p,
-                                                 double e);
+                                                 double aStarterslening, bool anEnergieBesparend,
+                                                 double p, double e);
 
 // The distribution of own capital over residual debt, advice and financing
 // costs after the adviser left one of the three.
@@ -51,8 +51,9 @@ enum class EigenVermogenPostT
     Advies,
     FinKosten
 };
-EigenVermogenVerdelingT VerdeelEigenVermogen(EigenVermogenVerdelingT aInvoer, EigenVermogenPostT aVerlaten,
-                                             double aTotaal, double aMaxRestschuld, double aMaxAdvies,
+EigenVermogenVerdelingT VerdeelEigenVermogen(EigenVermogenVerdelingT aInvoer,
+                                             EigenVermogenPostT aVerlaten, double aTotaal,
+                                             double aMaxRestschuld, double aMaxAdvies,
                                              double aMaxFinKosten);
 
 class TFrmVerbouwinggegevens : public TbaseForm

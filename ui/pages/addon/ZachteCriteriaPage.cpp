@@ -12,7 +12,8 @@ namespace {
 template <class A>
 EnumerationControlAdapterT *lijst(ViewPlaneT &aPlane, QWidget *aControl, QWidget *aLabel)
 {
-    return aPlane.AddControl(EnumerationControlAdapterDecoratorT::make<A>(aControl, aLabel, nullptr));
+    return aPlane.AddControl(
+        EnumerationControlAdapterDecoratorT::make<A>(aControl, aLabel, nullptr));
 }
 
 QString lijstNaam(const ZachtCriteriumT &aCriterium)
@@ -20,7 +21,7 @@ QString lijstNaam(const ZachtCriteriumT &aCriterium)
     return QStringLiteral("cmbx") + QLatin1String(aCriterium.veld);
 }
 
-const PageFormSpecT &formSpec()
+const PageFormSpecT &criteriaSpec()
 {
     static const PageFormSpecT spec = [] {
         PageFormSpecT groepen;
@@ -28,7 +29,11 @@ const PageFormSpecT &formSpec()
             PageGroupSpecT g;
             g.name = QStringLiteral("grpbx") + QLatin1String(c.veld);
             g.caption = QString::fromUtf8(c.groep);
-            g.rows = {{QString::fromUtf8(c.vraag), {PageControlKindT::List, lijstNaam(c), 330}, {}, {}, {}}};
+            g.rows = {{QString::fromUtf8(c.vraag),
+                       {PageControlKindT::List, lijstNaam(c), 330},
+                       {},
+                       {},
+                       {}}};
             groepen << g;
         }
         return groepen;
@@ -44,25 +49,57 @@ constexpr int kAflossingsVrij = 8;
 const std::array<ZachtCriteriumT, kZachteCriteria> &ZachteCriteriaTabel()
 {
     static const std::array<ZachtCriteriumT, kZachteCriteria> tabel = {{
-        {"VerlengingOfferte", "Mogelijkheid verlenging offerte",
-         "Indien de offerte verlengd moet worden, onder welke voorwaarden moet dit dan kunnen?", 1,
+        {"VerlengingOfferte",
+         "Mogelijkheid verlenging offerte",
+         "Indien de offerte verlengd moet worden, onder welke voorwaarden moet dit dan kunnen?",
+         1,
          {1, 4, 5, 6, 7}},
-        {"RenteOpslag", "Renteopslag bij ingaan van nieuwe rentevastperiode",
-         "Mag er een rente-opslag berekend worden na de eerste rentevastperiode?", 1, {1, 2}},
-        {"PasseerRente", "Passeerrente", "Welke renteopties op de passeerdatum moeten mogelijk zijn?", 1,
+        {"RenteOpslag",
+         "Renteopslag bij ingaan van nieuwe rentevastperiode",
+         "Mag er een rente-opslag berekend worden na de eerste rentevastperiode?",
+         1,
+         {1, 2}},
+        {"PasseerRente",
+         "Passeerrente",
+         "Welke renteopties op de passeerdatum moeten mogelijk zijn?",
+         1,
          {1, 4, 5, 6, 7, 8, 9, 10}},
-        {"EuriborRente", "Variabele rente", "Moet de variabele rente gekoppeld zijn aan de Euribor-rente?", 1,
+        {"EuriborRente",
+         "Variabele rente",
+         "Moet de variabele rente gekoppeld zijn aan de Euribor-rente?",
+         1,
          {1, 3}},
-        {"BoetevrijAflossen", "Boetevrij aflossen",
-         "Welke boetevrije aflosmogelijkheid moet er jaarlijks aanwezig zijn?", 1, {1, 4, 5, 6, 7}},
-        {"VerhuisRegeling", "Verhuisregeling", "Moet de bank een verhuis- of meeneemregeling bieden?", 1, {1, 3}},
-        {"DoorgeefRegeling", "Doorgeefregeling", "Moet de bank een doorgeefregeling bieden?", 1, {1, 3}},
-        {"OrvVerplicht", "Verplichting overlijdensrisico-dekking",
-         "Mag de bank een overlijdensrisico-dekking verplicht stellen voor het afsluiten van een hypotheek?", 1,
+        {"BoetevrijAflossen",
+         "Boetevrij aflossen",
+         "Welke boetevrije aflosmogelijkheid moet er jaarlijks aanwezig zijn?",
+         1,
+         {1, 4, 5, 6, 7}},
+        {"VerhuisRegeling",
+         "Verhuisregeling",
+         "Moet de bank een verhuis- of meeneemregeling bieden?",
+         1,
+         {1, 3}},
+        {"DoorgeefRegeling",
+         "Doorgeefregeling",
+         "Moet de bank een doorgeefregeling bieden?",
+         1,
+         {1, 3}},
+        {"OrvVerplicht",
+         "Verplichting overlijdensrisico-dekking",
+         "Mag de bank een overlijdensrisico-dekking verplicht stellen voor het afsluiten van een "
+         "hypotheek?",
+         1,
          {1, 4, 5, 6, 7, 8, 9}},
-        {"AflossingsVrij", "Percentage aflossingsvrij",
-         "Welk percentage aflossingsvrij moet minimaal mogelijk zijn?", 1, {1, 4, 5, 6, 7, 8, 9, 10}},
-        {"RenteMiddeling", "RenteMiddeling", "Moet de bank aan rentemiddeling doen?", 4, {0, 1, 2, 3, 4}},
+        {"AflossingsVrij",
+         "Percentage aflossingsvrij",
+         "Welk percentage aflossingsvrij moet minimaal mogelijk zijn?",
+         1,
+         {1, 4, 5, 6, 7, 8, 9, 10}},
+        {"RenteMiddeling",
+         "RenteMiddeling",
+         "Moet de bank aan rentemiddeling doen?",
+         4,
+         {0, 1, 2, 3, 4}},
     }};
     return tabel;
 }
@@ -93,14 +130,15 @@ DataEnumerationFieldT &ZachtCriteriumVeld(ZachteCriteriaDataT &aData, int anInde
     }
 }
 
-const QString ZachteCriteriaInventarisatiePage1ControllerT::kTitel = QStringLiteral("Selectiecriteria");
+const QString ZachteCriteriaInventarisatiePage1ControllerT::kTitel =
+    QStringLiteral("Selectiecriteria");
 const QString ZachteCriteriaInventarisatiePage1ControllerT::kOmschrijving =
     QStringLiteral("Maak hier uw wensen kenbaar voor uw nieuwe hypotheek");
 
 // --- form ---------------------------------------------------------------------------
 
 TfrmZachteCriteriaInventarisatiePage1::TfrmZachteCriteriaInventarisatiePage1(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, formSpec()))
+    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, criteriaSpec()))
 {
     setObjectName(QStringLiteral("frmZachteCriteriaInventarisatiePage1"));
     setWindowTitle(QStringLiteral("Zachte Criteria"));
@@ -127,7 +165,8 @@ ZachteCriteriaInventarisatiePage1ViewPlaneT::ZachteCriteriaInventarisatiePage1Vi
     }
 }
 
-EnumerationControlAdapterT *ZachteCriteriaInventarisatiePage1ViewPlaneT::Lijst(const QString &aVeld) const
+EnumerationControlAdapterT *
+ZachteCriteriaInventarisatiePage1ViewPlaneT::Lijst(const QString &aVeld) const
 {
     for (int i = 0; i < kZachteCriteria; ++i)
         if (aVeld == QLatin1String(ZachteCriteriaTabel()[size_t(i)].veld))
@@ -144,11 +183,12 @@ ZachteCriteriaInventarisatiePage1ControllerT::ZachteCriteriaInventarisatiePage1C
 
 std::unique_ptr<WizardPageViewT> ZachteCriteriaInventarisatiePage1ControllerT::CreateView()
 {
-    return std::make_unique<WizardPageViewT>(std::make_unique<ZachteCriteriaInventarisatiePage1ViewPlaneT>());
+    return std::make_unique<WizardPageViewT>(
+        std::make_unique<ZachteCriteriaInventarisatiePage1ViewPlaneT>());
 }
 
-void ZachteCriteriaInventarisatiePage1ControllerT::SetData(ZachteCriteriaDataT *aCriteria,
-                                                           HypotheekBerekeningItemDataT *aBerekening)
+void ZachteCriteriaInventarisatiePage1ControllerT::SetData(
+    ZachteCriteriaDataT *aCriteria, HypotheekBerekeningItemDataT *aBerekening)
 {
     GetView();
     fBerekening = aBerekening;
@@ -228,7 +268,9 @@ QString ZachteCriteriaProcessControllerT::GetCaption() const
 {
     QString naam;
     if (fHuidigeSituatie)
-        naam = fHuidigeSituatie->getHuidigeSituatie().AlgemeneGegevens.getClientGegevens().getVolledigeNaam();
+        naam = fHuidigeSituatie->getHuidigeSituatie()
+                   .AlgemeneGegevens.getClientGegevens()
+                   .getVolledigeNaam();
     return HYPApplicationT::getTitle() + QStringLiteral(" (Selectiecriteria) - ") + naam;
 }
 

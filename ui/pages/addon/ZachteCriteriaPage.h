@@ -25,11 +25,13 @@ class HypotheekBerekeningItemDataT;
 class ZachteCriteriaDataT;
 
 // The list adapters of the ten criteria.
-using VerlengingOfferteControlAdapterT = EnumerationControlAdapterOfT<VerlengingOfferteEnumerationT>;
+using VerlengingOfferteControlAdapterT =
+    EnumerationControlAdapterOfT<VerlengingOfferteEnumerationT>;
 using RenteOpslagControlAdapterT = EnumerationControlAdapterOfT<RenteOpslagEnumerationT>;
 using PasseerRenteControlAdapterT = EnumerationControlAdapterOfT<PasseerRenteEnumerationT>;
 using EuriborRenteControlAdapterT = EnumerationControlAdapterOfT<EuriborRenteEnumerationT>;
-using BoetevrijAflossenControlAdapterT = EnumerationControlAdapterOfT<BoetevrijAflossenEnumerationT>;
+using BoetevrijAflossenControlAdapterT =
+    EnumerationControlAdapterOfT<BoetevrijAflossenEnumerationT>;
 using VerhuisRegelingControlAdapterT = EnumerationControlAdapterOfT<VerhuisRegelingEnumerationT>;
 using DoorgeefRegelingControlAdapterT = EnumerationControlAdapterOfT<DoorgeefRegelingEnumerationT>;
 using OrvVerplichtControlAdapterT = EnumerationControlAdapterOfT<OrvVerplichtEnumerationT>;

@@ -37,7 +37,8 @@ bool HypotheekStapProcessT::SkipChild(const WizardChildT &aChild) const
     const WizardControllerT *wizard = FindWizardController();
     if (wizard && wizard->TabJumpMode())
         return true;
-    return !fData.dossier || !fData.berekening || fData.dossier->getDossierMode() != dmHypotheekberekening;
+    return !fData.dossier || !fData.berekening ||
+           fData.dossier->getDossierMode() != dmHypotheekberekening;
 }
 
 void HypotheekStapProcessT::EnterChild(const WizardChildT &aChild)

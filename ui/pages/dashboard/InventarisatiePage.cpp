@@ -59,7 +59,8 @@ const std::vector<TegelGroepT> kTegelGroepen = {
       {"chkBxKlantprofiel", "Klantprofiel"},
       {"chkbxDoelstellingen", "Wensen en Doelstellingen"}}},
     {"Scenario's:",
-     {{"chkbxIndexatie", "Indexatie in scenario"}, {"chkbxHDN", "Controle op correcte invoer voor HDN"}}},
+     {{"chkbxIndexatie", "Indexatie in scenario"},
+      {"chkbxHDN", "Controle op correcte invoer voor HDN"}}},
     {"Aanvullingen:",
      {{"chkbxDoelsparen", "Doelsparen"},
       {"chkbxBesparen", "Besparen"},
@@ -113,17 +114,20 @@ bool isEen(const QString &aNaam, std::initializer_list<const char *> someNamen)
     return false;
 }
 
-const std::initializer_list<const char *> kMutaties = {"btnOversluiten", "btnTweedeHypotheek", "btnVerhogen",
-                                                       "btnEersteHypotheek", "btnOmzetten"};
+const std::initializer_list<const char *> kMutaties = {
+    "btnOversluiten", "btnTweedeHypotheek", "btnVerhogen", "btnEersteHypotheek", "btnOmzetten"};
 
 QIcon plaatje(QStyle *aStyle, bool anAan)
 {
-    return aStyle->standardIcon(anAan ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton);
+    return aStyle->standardIcon(anAan ? QStyle::SP_DialogApplyButton
+                                      : QStyle::SP_DialogCancelButton);
 }
 
-template <class A> EnumerationControlAdapterT *keuzeLijst(ViewPlaneT &aPlane, QWidget *aControl, QWidget *aLabel)
+template <class A>
+EnumerationControlAdapterT *keuzeLijst(ViewPlaneT &aPlane, QWidget *aControl, QWidget *aLabel)
 {
-    return aPlane.AddControl(EnumerationControlAdapterDecoratorT::make<A>(aControl, aLabel, nullptr));
+    return aPlane.AddControl(
+        EnumerationControlAdapterDecoratorT::make<A>(aControl, aLabel, nullptr));
 }
 
 void laad(SimpleDataControlAdapterT &anAdapter, DataSimpleFieldT &aField)
@@ -143,13 +147,15 @@ int waardeOf(const EnumerationControlAdapterT *aLijst, int aLeeg)
 
 } // namespace
 
-const QString InventarisatiePageControllerT::kDoelsparenVerwijderen = QStringLiteral(
-    "Wilt u doelsparen uitzetten? De gegevens van het eerste doel in de lijst van doelsparen worden dan "
-    "verwijderd.");
+const QString InventarisatiePageControllerT::kDoelsparenVerwijderen =
+    QStringLiteral("Wilt u doelsparen uitzetten? De gegevens van het eerste doel in de lijst van "
+                   "doelsparen worden dan "
+                   "verwijderd.");
 
 // --- tiles ---------------------------------------------------------------------------
 
-TegelKnopT::TegelKnopT(const QString &aNaam, const QString &aHint, QWidget *aParent) : QToolButton(aParent)
+TegelKnopT::TegelKnopT(const QString &aNaam, const QString &aHint, QWidget *aParent)
+    : QToolButton(aParent)
 {
     setObjectName(aNaam);
     setToolTip(aHint);
@@ -238,13 +244,15 @@ TfrmInventarisatie::TfrmInventarisatie(QWidget *aParent) : TbaseForm(aParent)
     };
 
     // The tiles, one row per group.
-    auto [activeren, tegelGrid] = nieuweGroep("grpActiveren", QStringLiteral("Activeren in advies (meerdere keuzes mogelijk)"));
+    auto [activeren, tegelGrid] = nieuweGroep(
+        "grpActiveren", QStringLiteral("Activeren in advies (meerdere keuzes mogelijk)"));
     int rij = 0;
     for (const TegelGroepT &g : kTegelGroepen) {
         tegelGrid->addWidget(label(activeren, "", QString::fromUtf8(g.kop)), rij, 0);
         int kolom = 1;
         for (const TegelRijT &t : g.tegels) {
-            auto *knop = new TegelKnopT(QLatin1String(t.naam), QString::fromUtf8(t.hint), activeren);
+            auto *knop =
+                new TegelKnopT(QLatin1String(t.naam), QString::fromUtf8(t.hint), activeren);
             if (QLatin1String(t.naam) == QLatin1String("chkbxBesparen"))
                 knop->setText(QStringLiteral("Besparen"));
             fKnoppen[QLatin1String(t.naam)] = knop;
@@ -279,7 +287,8 @@ TfrmInventarisatie::TfrmInventarisatie(QWidget *aParent) : TbaseForm(aParent)
     }
 
     // The advice choice.
-    auto [advies, keuzeGrid] = nieuweGroep("grpAdvieskeuze", QStringLiteral("Advieskeuze (maak hieronder 1 keuze)"));
+    auto [advies, keuzeGrid] =
+        nieuweGroep("grpAdvieskeuze", QStringLiteral("Advieskeuze (maak hieronder 1 keuze)"));
     const struct
     {
         const char *naam, *tekst;
@@ -288,19 +297,21 @@ TfrmInventarisatie::TfrmInventarisatie(QWidget *aParent) : TbaseForm(aParent)
                   {"lblHuidigeSituatie", "Huidige situatie"},
                   {"lblOrientatie", "Orientatie"}};
     for (int i = 0; i < 4; ++i)
-        keuzeGrid->addWidget(label(advies, koppen[i].naam, QString::fromUtf8(koppen[i].tekst)), i, 0);
+        keuzeGrid->addWidget(label(advies, koppen[i].naam, QString::fromUtf8(koppen[i].tekst)), i,
+                             0);
     keuzeGrid->addWidget(label(advies, "lblLosScenario", QStringLiteral("(los scenario)")), 2, 2);
     int kolommen[4] = {1, 1, 1, 1};
     for (const KeuzeT &k : kKeuzes) {
         const int r = QLatin1String(k.groep) == QLatin1String("Aankoop woning")      ? 0
                       : QLatin1String(k.groep) == QLatin1String("Mutatie hypotheek") ? 1
-                                                                                      : 2;
+                                                                                     : 2;
         auto *knop = new TegelKnopT(QLatin1String(k.naam), QString::fromUtf8(k.tekst), advies);
         knop->setText(QString::fromUtf8(k.tekst));
         fKnoppen[QLatin1String(k.naam)] = knop;
         keuzeGrid->addWidget(knop, r, kolommen[r]++);
     }
-    auto *orientatie = new TegelKnopT(QStringLiteral("btnOrientatie"), QStringLiteral("Orientatie"), advies);
+    auto *orientatie =
+        new TegelKnopT(QStringLiteral("btnOrientatie"), QStringLiteral("Orientatie"), advies);
     fKnoppen[QStringLiteral("btnOrientatie")] = orientatie;
     keuzeGrid->addWidget(orientatie, 3, 1);
     PageControlSpecT lijst{PageControlKindT::List, QStringLiteral("pnlKeuze")};
@@ -332,15 +343,19 @@ QLabel *TfrmInventarisatie::Label(const QString &aNaam) const
 
 // --- view ---------------------------------------------------------------------------
 
-InventarisatieViewPlaneT::InventarisatieViewPlaneT() : ViewPlaneT(new TfrmInventarisatie, true, QStringLiteral("IN.0"))
+InventarisatieViewPlaneT::InventarisatieViewPlaneT()
+    : ViewPlaneT(new TfrmInventarisatie, true, QStringLiteral("IN.0"))
 {
     fForm = static_cast<TfrmInventarisatie *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
-    auto vind = [this](const char *aNaam) { return fForm->findChild<QWidget *>(QLatin1String(aNaam)); };
+    auto vind = [this](const char *aNaam) {
+        return fForm->findChild<QWidget *>(QLatin1String(aNaam));
+    };
     pnlWoonClient = keuzeLijst<WoonsituatieControlAdapterT>(*this, fForm->pnlWoonClient, nullptr);
     pnlWoonPartner = keuzeLijst<WoonsituatieControlAdapterT>(*this, fForm->pnlWoonPartner, nullptr);
     cmbxBurgerlijkeStaat = keuzeLijst<BurgerlijkeStaatControlAdapterT>(
-        *this, c.find(QStringLiteral("cmbxBurgerlijkeStaat")), c.label(QStringLiteral("cmbxBurgerlijkeStaat")));
+        *this, c.find(QStringLiteral("cmbxBurgerlijkeStaat")),
+        c.label(QStringLiteral("cmbxBurgerlijkeStaat")));
     cmbxBurgerlijkeStaatToekomst = keuzeLijst<BurgerlijkeStaatToekomstControlAdapterT>(
         *this, c.find(QStringLiteral("cmbxBurgerlijkeStaatToekomst")),
         c.label(QStringLiteral("cmbxBurgerlijkeStaatToekomst")));
@@ -348,14 +363,16 @@ InventarisatieViewPlaneT::InventarisatieViewPlaneT() : ViewPlaneT(new TfrmInvent
     chkOnbelastPartner = AddBoolean(vind("chkOnbelastPartner"));
     ChkbxClientWoningWordtGezamelijk = AddBoolean(vind("ChkbxClientWoningWordtGezamelijk"));
     ChkbxPartnerWoningWordtGezamelijk = AddBoolean(vind("ChkbxPartnerWoningWordtGezamelijk"));
-    edtOmschrijving = AddString(c.find(QStringLiteral("edtOmschrijving")), c.label(QStringLiteral("edtOmschrijving")));
+    edtOmschrijving = AddString(c.find(QStringLiteral("edtOmschrijving")),
+                                c.label(QStringLiteral("edtOmschrijving")));
     pnlKeuze = keuzeLijst<InventarisatieKeuzeControlAdapterT>(*this, vind("pnlKeuze"), nullptr);
 }
 
 // --- page ---------------------------------------------------------------------------
 
 InventarisatiePageControllerT::InventarisatiePageControllerT()
-    : PlanePageControllerT(QStringLiteral("Dashboard"), QStringLiteral("Inventarisatie van wensen en doelstellingen"))
+    : PlanePageControllerT(QStringLiteral("Dashboard"),
+                           QStringLiteral("Inventarisatie van wensen en doelstellingen"))
 {
 }
 
@@ -376,7 +393,8 @@ std::unique_ptr<WizardPageViewT> InventarisatiePageControllerT::CreateView()
     p.pnlWoonPartner->SetAllowedValues(partner);
     TfrmInventarisatie &f = p.Form();
     for (const QString &naam : TfrmInventarisatie::KeuzeKnoppen())
-        QObject::connect(f.Knop(naam), &QToolButton::clicked, &f, [this, naam] { KiesAdvies(naam); });
+        QObject::connect(f.Knop(naam), &QToolButton::clicked, &f,
+                         [this, naam] { KiesAdvies(naam); });
     // The orientation has no effect here.
     for (const QString &naam : TfrmInventarisatie::Tegels())
         QObject::connect(f.Knop(naam), &QToolButton::clicked, &f, [this, naam] { OnTegel(naam); });
@@ -386,13 +404,15 @@ std::unique_ptr<WizardPageViewT> InventarisatiePageControllerT::CreateView()
 
 bool InventarisatiePageControllerT::TegelAan(const QString &aTegel) const
 {
-    const TegelKnopT *k = const_cast<InventarisatiePageControllerT *>(this)->Plane().Form().Knop(aTegel);
+    const TegelKnopT *k =
+        const_cast<InventarisatiePageControllerT *>(this)->Plane().Form().Knop(aTegel);
     return k && k->aan();
 }
 
 bool InventarisatiePageControllerT::TegelEnabled(const QString &aTegel) const
 {
-    const TegelKnopT *k = const_cast<InventarisatiePageControllerT *>(this)->Plane().Form().Knop(aTegel);
+    const TegelKnopT *k =
+        const_cast<InventarisatiePageControllerT *>(this)->Plane().Form().Knop(aTegel);
     return k && k->isEnabled();
 }
 
@@ -409,7 +429,8 @@ bool InventarisatiePageControllerT::PartnerGetoond() const
              waardeOf(p.cmbxBurgerlijkeStaatToekomst, -1) == kOnveranderd);
 }
 
-void InventarisatiePageControllerT::SetData(NewDossierDataT *aDossier, HypotheekBerekeningItemDataT *aBerekening,
+void InventarisatiePageControllerT::SetData(NewDossierDataT *aDossier,
+                                            HypotheekBerekeningItemDataT *aBerekening,
                                             HuidigeSituatieFieldT *aHuidigeSituatie)
 {
     fLaden = true;
@@ -434,7 +455,8 @@ void InventarisatiePageControllerT::TransferData(bool aLaden)
     HuidigeSituatieDataT &hs = fHuidigeSituatie->getHuidigeSituatie();
     AnalyseAlgemeenDataT &algemeen = hs.AlgemeneGegevens.getObject();
     SpecificatieOnderpandFieldT &spec = hs.OnderpandGegevens.getObject().Specificatiegegevens;
-    DataBooleanFieldT &onbelastClient = hs.HuidigeWoonsituatieClient.getObject().HuidigeWoonsituatie.Koop.HypothecairOnbelast;
+    DataBooleanFieldT &onbelastClient =
+        hs.HuidigeWoonsituatieClient.getObject().HuidigeWoonsituatie.Koop.HypothecairOnbelast;
     DataBooleanFieldT &onbelastPartner =
         hs.HuidigeWoonsituatiePartner.getObject().HuidigeWoonsituatie.Koop.HypothecairOnbelast;
     RisicoEnLifeCycleScenarioDataT &risico = fDossier->RisicoEnLifeCycleScenario.getObject();
@@ -457,7 +479,8 @@ void InventarisatiePageControllerT::TransferData(bool aLaden)
         {"chkTussentijdsAflossen", &fDossier->TussentijdsAflossenTonen},
         {"chkOntrekkingen", &fDossier->SpecialeUitgavenTonen},
     };
-    DataEnumerationFieldT &doelstellingen = fBerekening->RapportageAdvies.getObject().PFAAdviesInPFAVerwerken;
+    DataEnumerationFieldT &doelstellingen =
+        fBerekening->RapportageAdvies.getObject().PFAAdviesInPFAVerwerken;
 
     if (aLaden) {
         laad(*p.pnlWoonClient, spec.HuidigeWoonSituatieClient);
@@ -536,7 +559,8 @@ void InventarisatiePageControllerT::TransferData(bool aLaden)
         spec.WoningPartnerWordtGezamelijk.setValue(false);
         p.ChkbxPartnerWoningWordtGezamelijk->SetValue(false);
     }
-    algemeen.PartnerHeeftAdresClient.setValue(spec.HuidigeWoonSituatiePartner.getValue() == kIdentiek);
+    algemeen.PartnerHeeftAdresClient.setValue(spec.HuidigeWoonSituatiePartner.getValue() ==
+                                              kIdentiek);
     spec.HuidigeWoonSituatie.setValue(spec.WoningPartnerWordtGezamelijk.getValue()
                                           ? spec.HuidigeWoonSituatiePartner.getValue()
                                           : spec.HuidigeWoonSituatieClient.getValue());
@@ -556,8 +580,9 @@ void InventarisatiePageControllerT::TransferData(bool aLaden)
         fDossier->DoelsparenArrayID.addNew();
     if (!vervolg.Heeftbox3gaten.getValue())
         for (ScenarioInstellingenFieldT *inst :
-             {&risico.InstScenarioOverlijden, &risico.InstScenarioArbeidsongeschiktheid, &risico.InstScenarioLangLeven,
-              &risico.InstScenarioEerderStoppen, &risico.InstScenarioWerkloosheid, &risico.InstGeenScenario})
+             {&risico.InstScenarioOverlijden, &risico.InstScenarioArbeidsongeschiktheid,
+              &risico.InstScenarioLangLeven, &risico.InstScenarioEerderStoppen,
+              &risico.InstScenarioWerkloosheid, &risico.InstGeenScenario})
             inst->getObject().Inkomensvorming.Aan.setValue(false);
 }
 
@@ -642,16 +667,20 @@ void InventarisatiePageControllerT::UpdateKeuzes()
         *o.onbelast = o.vinkje->GetValue();
     }
 
-    const bool gezamenlijk = (fClientKoop && fPartnerKoop && isEen(fKnop, kMutaties)) ||
-                             (fClientHuur && fPartnerHuur && fKnop == QLatin1String("btnUitponden"));
-    for (BooleanControlAdapterT *v : {p.ChkbxClientWoningWordtGezamelijk, p.ChkbxPartnerWoningWordtGezamelijk}) {
+    const bool gezamenlijk =
+        (fClientKoop && fPartnerKoop && isEen(fKnop, kMutaties)) ||
+        (fClientHuur && fPartnerHuur && fKnop == QLatin1String("btnUitponden"));
+    for (BooleanControlAdapterT *v :
+         {p.ChkbxClientWoningWordtGezamelijk, p.ChkbxPartnerWoningWordtGezamelijk}) {
         v->SetVisible(partner);
         v->SetEnabled(gezamenlijk);
     }
 
     const bool los = fKnop == QLatin1String("btnLosScenario");
-    const bool eigenaarBelast = (fClientKoop && !fClientOnbelast) || (fPartnerKoop && !fPartnerOnbelast);
-    const bool eigenaarOnbelast = (fClientKoop || fPartnerKoop) && (fClientOnbelast || fPartnerOnbelast);
+    const bool eigenaarBelast =
+        (fClientKoop && !fClientOnbelast) || (fPartnerKoop && !fPartnerOnbelast);
+    const bool eigenaarOnbelast =
+        (fClientKoop || fPartnerKoop) && (fClientOnbelast || fPartnerOnbelast);
     ValueSetT toegestaan;
     for (const KeuzeT &k : kKeuzes) {
         TegelKnopT *knop = f.Knop(QLatin1String(k.naam));
@@ -660,7 +689,8 @@ void InventarisatiePageControllerT::UpdateKeuzes()
             aan = k.los;
         else if (isEen(QLatin1String(k.naam), {"btnNieuwbouw", "btnBestaandeBouw"}))
             aan = true;
-        else if (isEen(QLatin1String(k.naam), {"btnOversluiten", "btnTweedeHypotheek", "btnVerhogen", "btnOmzetten"}))
+        else if (isEen(QLatin1String(k.naam),
+                       {"btnOversluiten", "btnTweedeHypotheek", "btnVerhogen", "btnOmzetten"}))
             aan = eigenaarBelast;
         else if (QLatin1String(k.naam) == QLatin1String("btnEersteHypotheek"))
             aan = eigenaarOnbelast;
@@ -683,7 +713,8 @@ void InventarisatiePageControllerT::pasTegelsToe()
     const bool aankoop = isEen(fKnop, {"btnNieuwbouw", "btnBestaandeBouw"});
     const std::pair<const char *, bool> regels[] = {
         {"chkbxSparenOntsparenBox3", TegelEnabled(QStringLiteral("chkbxSparenOntsparenBox1"))},
-        {"chkbxGatenVerzekering", TegelAan(QStringLiteral("chkbxAO")) || TegelAan(QStringLiteral("chkbxOverlijden"))},
+        {"chkbxGatenVerzekering",
+         TegelAan(QStringLiteral("chkbxAO")) || TegelAan(QStringLiteral("chkbxOverlijden"))},
         {"chkbxOverbrug", aankoop},
         {"chkTussentijdsAflossen", !isEen(fKnop, {"btnTweedeHypotheek", "btnVerhogen"})},
     };
@@ -701,14 +732,15 @@ void InventarisatiePageControllerT::pasTabsToe()
         return;
     const bool los = fKnop == QLatin1String("btnLosScenario");
     const bool hdn = TegelAan(QStringLiteral("chkbxHDN"));
-    fWizard->ToonTab(tabKlantProfiel,
-                     TegelAan(QStringLiteral("chkBxKlantprofiel")) || TegelAan(QStringLiteral("chkbxDoelstellingen")));
+    fWizard->ToonTab(tabKlantProfiel, TegelAan(QStringLiteral("chkBxKlantprofiel")) ||
+                                          TegelAan(QStringLiteral("chkbxDoelstellingen")));
     fWizard->ToonTab(tabDoelsparen, TegelAan(QStringLiteral("chkbxDoelsparen")));
     fWizard->ToonTab(tabLijfrente, TegelAan(QStringLiteral("chkbxSparenOntsparenBox1")));
     fWizard->ToonTab(tabBesparen, TegelAan(QStringLiteral("chkbxBesparen")));
-    fWizard->ToonTab(tabEDR, fBerekening && fBerekening->getScenariosVervolg().EDRfinanciering.getValue());
-    for (int tab : {tabConstructie, tabPersoon, tabInkomen, tabOnderpand, tabRapportage, tabResultaten, tabUitgaven,
-                    tabHypotheek, tabVermogen, tabVoorzieningen})
+    fWizard->ToonTab(tabEDR,
+                     fBerekening && fBerekening->getScenariosVervolg().EDRfinanciering.getValue());
+    for (int tab : {tabConstructie, tabPersoon, tabInkomen, tabOnderpand, tabRapportage,
+                    tabResultaten, tabUitgaven, tabHypotheek, tabVermogen, tabVoorzieningen})
         fWizard->ToonTab(tab, true);
     fWizard->ToonTab(tabHDN, !los || hdn);
     const bool taxatie = fBerekening && !los && hdn &&
@@ -809,14 +841,15 @@ bool InventarisatiePageControllerT::Validate()
     if (!PlanePageControllerT::Validate())
         return false;
     InventarisatieViewPlaneT &p = Plane();
-    const QString woning = QStringLiteral(
-        "Er moet nog worden opgegeven of de woning een koop- of een huurwoning is, of dat de persoon inwonend is.");
+    const QString woning = QStringLiteral("Er moet nog worden opgegeven of de woning een koop- of "
+                                          "een huurwoning is, of dat de persoon inwonend is.");
     if (p.pnlWoonClient->IsEmpty()) {
         ShowError(woning, p.pnlWoonClient);
         return false;
     }
     if (p.cmbxBurgerlijkeStaat->IsEmpty()) {
-        ShowError(QStringLiteral("Er moet nog worden opgegeven wat de burgelijke staat is"), p.cmbxBurgerlijkeStaat);
+        ShowError(QStringLiteral("Er moet nog worden opgegeven wat de burgelijke staat is"),
+                  p.cmbxBurgerlijkeStaat);
         return false;
     }
     if (p.pnlWoonPartner->IsEmpty() && p.cmbxBurgerlijkeStaat->GetValue() != kAlleenstaand) {
@@ -825,9 +858,10 @@ bool InventarisatiePageControllerT::Validate()
     }
     BooleanControlAdapterT *client = p.ChkbxClientWoningWordtGezamelijk;
     BooleanControlAdapterT *partner = p.ChkbxPartnerWoningWordtGezamelijk;
-    if (client->GetEnabled() && partner->GetEnabled() && client->GetVisible() && !client->GetValue() &&
-        !partner->GetValue()) {
-        ShowErrorText(QStringLiteral("Er moet nog worden opgegeven welke woning de gezamenlijke woning wordt."));
+    if (client->GetEnabled() && partner->GetEnabled() && client->GetVisible() &&
+        !client->GetValue() && !partner->GetValue()) {
+        ShowErrorText(QStringLiteral(
+            "Er moet nog worden opgegeven welke woning de gezamenlijke woning wordt."));
         return false;
     }
     return true;

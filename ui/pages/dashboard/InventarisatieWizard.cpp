@@ -25,8 +25,9 @@ public:
         WizardViewT *view = fWizard.View();
         if (!view)
             return;
-        static const QSet<int> schakelbaar = {tabKlantProfiel, tabDoelsparen, tabLijfrente, tabBesparen, tabEDR,
-                                              tabHDN,          tabNTS,        tabPreResultaten, tabOrientatie};
+        static const QSet<int> schakelbaar = {tabKlantProfiel, tabDoelsparen,    tabLijfrente,
+                                              tabBesparen,     tabEDR,           tabHDN,
+                                              tabNTS,          tabPreResultaten, tabOrientatie};
         if (anAan && !schakelbaar.contains(aTab)) {
             TabsForModeInputT invoer;
             invoer.mode = fWizard.Dossier().DossierMode();
@@ -46,7 +47,8 @@ public:
         WizardViewT *view = fWizard.View();
         if (!view)
             return;
-        view->SetStatusPanel(kHDNPaneel, anAan ? HypotheekWizardControllerT::kHDNValidatieAan : QString());
+        view->SetStatusPanel(kHDNPaneel,
+                             anAan ? HypotheekWizardControllerT::kHDNValidatieAan : QString());
         if (QMenu *menu = view->Menu(kHDNMenu))
             menu->menuAction()->setVisible(anAan);
     }

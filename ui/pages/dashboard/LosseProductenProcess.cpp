@@ -63,7 +63,8 @@ const LosseProductenKinderenT &LosseProductenKinderenT::programma()
     return kinderen;
 }
 
-LosseProductenProcessControllerT::LosseProductenProcessControllerT(const LosseProductenKinderenT &aKinderen)
+LosseProductenProcessControllerT::LosseProductenProcessControllerT(
+    const LosseProductenKinderenT &aKinderen)
 {
     fSlotIndex.fill(-1);
     fSlotIndex[slotLosLeeg] = ChildCount();

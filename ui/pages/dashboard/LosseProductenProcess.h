@@ -75,7 +75,8 @@ private:
     std::array<FabriekT, kLosProductSlots + 1> fFabrieken;
 };
 
-class LosseProductenProcessControllerT : public SerialProcessControllerT, public HuidigeSituatieStapT
+class LosseProductenProcessControllerT : public SerialProcessControllerT,
+                                         public HuidigeSituatieStapT
 {
 public:
     explicit LosseProductenProcessControllerT(

@@ -15,11 +15,14 @@ namespace {
 
 using namespace page_test;
 
-const QString kLooptijdMax = QStringLiteral("De looptijd van een starterslening mag nooit groter zijn dan 30 jaar.");
-const QString kRenteLeeg = QStringLiteral("Rente van starterslening mag niet leeg of negatief zijn");
-const QString kVolgorde = QStringLiteral(
-    "Er kan niet met aflossing worden begonnen als er nog geen rente wordt betaald. Maak het toetsmoment van "
-    "aflossing minimaal zo groot als het toetsmoment van rentebetaling");
+const QString kLooptijdMax =
+    QStringLiteral("De looptijd van een starterslening mag nooit groter zijn dan 30 jaar.");
+const QString kRenteLeeg =
+    QStringLiteral("Rente van starterslening mag niet leeg of negatief zijn");
+const QString kVolgorde =
+    QStringLiteral("Er kan niet met aflossing worden begonnen als er nog geen rente wordt betaald. "
+                   "Maak het toetsmoment van "
+                   "aflossing minimaal zo groot als het toetsmoment van rentebetaling");
 
 class StartersleningPage : public ::testing::Test
 {
@@ -101,7 +104,8 @@ TEST_F(StartersleningPage, TheTermIsAtMostThirtyYears)
     EXPECT_TRUE(valideer());
     p().looptijd->SetValue(0);
     EXPECT_FALSE(valideer());
-    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("De looptijd van een starterslening moet groter zijn dan nul.")});
+    EXPECT_EQ(host.teksten, QStringList{QStringLiteral(
+                                "De looptijd van een starterslening moet groter zijn dan nul.")});
 }
 
 TEST_F(StartersleningPage, ARateOfZeroPassesAnEmptyOneNot)
@@ -120,7 +124,8 @@ TEST_F(StartersleningPage, TheAmountMustBeAboveZeroFirst)
     open();
     p().rente->Clear();
     EXPECT_FALSE(valideer());
-    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Bedrag aan starterslening moet groter zijn dan nul.")});
+    EXPECT_EQ(host.teksten,
+              QStringList{QStringLiteral("Bedrag aan starterslening moet groter zijn dan nul.")});
 }
 
 TEST_F(StartersleningPage, AStoredMomentAboveFifteenLoadsAsNvtAndStoresAsThirty)
@@ -159,8 +164,10 @@ TEST_F(StartersleningPage, TheAmountGoesToBothPurchaseObjects)
     PageWizardT::type(*p().Bedrag, 27500);
     page->StoreData();
     EXPECT_DOUBLE_EQ(vervolg().StartersleningBedrag.getValue(), 27500);
-    EXPECT_DOUBLE_EQ(berekening().AankoopNieuwbouw.getObject().BedragStarterslening.getValue(), 27500);
-    EXPECT_DOUBLE_EQ(berekening().AankoopBestaandeBouw.getObject().BedragStarterslening.getValue(), 27500);
+    EXPECT_DOUBLE_EQ(berekening().AankoopNieuwbouw.getObject().BedragStarterslening.getValue(),
+                     27500);
+    EXPECT_DOUBLE_EQ(berekening().AankoopBestaandeBouw.getObject().BedragStarterslening.getValue(),
+                     27500);
     EXPECT_FALSE(page->Modified());
 }
 

@@ -17,13 +17,16 @@ namespace {
 
 using namespace page_test;
 
-const QString kKort = QStringLiteral("De (totale) financieringsbehoefte is groter dan 105% marktwaarde (na verbouwing).");
+const QString kKort = QStringLiteral(
+    "De (totale) financieringsbehoefte is groter dan 105% marktwaarde (na verbouwing).");
 const QString kLang = QStringLiteral(
     "De (totale) financieringsbehoefte is groter dan 105% marktwaarde (na verbouwing). Vanwege de "
-    "energiebesparende voorzieningen mag er meestal tot 106% geleend worden, maar niet elke geldverstrekker gaat "
+    "energiebesparende voorzieningen mag er meestal tot 106% geleend worden, maar niet elke "
+    "geldverstrekker gaat "
     "hierin mee.");
-const QString kEnergie = QStringLiteral("De (totale) financieringsbehoefte is groter dan 105% marktwaarde na "
-                                        "verbouwing (in combinatie met energiebesparende maatregelen ).");
+const QString kEnergie =
+    QStringLiteral("De (totale) financieringsbehoefte is groter dan 105% marktwaarde na "
+                   "verbouwing (in combinatie met energiebesparende maatregelen ).");
 
 // The margin rule on its own: the Part's figures and the edges around them.
 struct MargeGevalT
@@ -64,25 +67,29 @@ INSTANTIATE_TEST_SUITE_P(Verbouwing, MarktwaardeMarge, ::testing::ValuesIn(kMarg
 TEST(MarktwaardeMarge, OtherMarginsShowTheirOwnPercentages)
 {
     const MarktwaardeWaarschuwingT w = MarktwaardeWaarschuwing(100000, 150000, 0, true, 0.29, 0.07);
-    EXPECT_TRUE(w.tekst.startsWith(QStringLiteral("De (totale) financieringsbehoefte is groter dan 129% ")))
+    EXPECT_TRUE(
+        w.tekst.startsWith(QStringLiteral("De (totale) financieringsbehoefte is groter dan 129% ")))
         << w.tekst.toStdString();
-    EXPECT_TRUE(w.tekst.contains(QStringLiteral("in combinatie met energiebesparende"))) << w.tekst.toStdString();
+    EXPECT_TRUE(w.tekst.contains(QStringLiteral("in combinatie met energiebesparende")))
+        << w.tekst.toStdString();
 }
 
 // The distribution rule: the Part's worked example, then the edges.
 TEST(EigenVermogen, TheLeftAmountIsCutToItsMaximumAndToWhatIsLeft)
 {
-    EigenVermogenVerdelingT v =
-        VerdeelEigenVermogen({9000, 0, 0, 0}, EigenVermogenPostT::Restschuld, 10000, 8000, 3000, 4000);
+    EigenVermogenVerdelingT v = VerdeelEigenVermogen(
+        {9000, 0, 0, 0}, EigenVermogenPostT::Restschuld, 10000, 8000, 3000, 4000);
     EXPECT_DOUBLE_EQ(v.restschuld, 8000);
     EXPECT_DOUBLE_EQ(v.verlaging, 2000);
-    v = VerdeelEigenVermogen({8000, 3000, 0, 0}, EigenVermogenPostT::Advies, 10000, 8000, 3000, 4000);
+    v = VerdeelEigenVermogen({8000, 3000, 0, 0}, EigenVermogenPostT::Advies, 10000, 8000, 3000,
+                             4000);
     EXPECT_DOUBLE_EQ(v.restschuld, 8000);
     EXPECT_DOUBLE_EQ(v.advies, 2000);
     EXPECT_DOUBLE_EQ(v.finKosten, 0);
     EXPECT_DOUBLE_EQ(v.verlaging, 0);
     // Nothing goes below 0, even when the others already exceed the total.
-    v = VerdeelEigenVermogen({8000, 3000, 4000, 0}, EigenVermogenPostT::FinKosten, 10000, 8000, 3000, 4000);
+    v = VerdeelEigenVermogen({8000, 3000, 4000, 0}, EigenVermogenPostT::FinKosten, 10000, 8000,
+                             3000, 4000);
     EXPECT_DOUBLE_EQ(v.finKosten, 0);
 }
 
@@ -142,7 +149,8 @@ TEST_F(VerbouwingPage, TheTitleFollowsTheGroupsShown)
     EXPECT_TRUE(p().VerbouwGroup->GetVisible());
     EXPECT_FALSE(p().OverruleGroup->GetVisible());
     open(false, true);
-    EXPECT_EQ(p().TitleCaption->GetCaption(), QStringLiteral(" Opgeven bijzondere fiscale situatie"));
+    EXPECT_EQ(p().TitleCaption->GetCaption(),
+              QStringLiteral(" Opgeven bijzondere fiscale situatie"));
     open(true, true);
     EXPECT_EQ(p().TitleCaption->GetCaption(),
               QStringLiteral(" Opgeven bijzondere fiscale situatie en verbouwingsgegevens"));
@@ -204,8 +212,9 @@ TEST_F(VerbouwingPage, BoxOneTypedSetsBoxThreeAndAboveNormalAsksAReason)
     verlaat(*p().Box1new, normaal + 1);
     EXPECT_TRUE(p().RedenGroterBox1->GetVisible());
     EXPECT_FALSE(valideer());
-    EXPECT_EQ(host.teksten.value(0), QStringLiteral("Er moet een reden worden opgegeven waarom het box1-deel "
-                                                    "groter is dan normaliter mogelijk."));
+    EXPECT_EQ(host.teksten.value(0),
+              QStringLiteral("Er moet een reden worden opgegeven waarom het box1-deel "
+                             "groter is dan normaliter mogelijk."));
     PageWizardT::type(*p().RedenGroterBox1, QStringLiteral("Daarom "));
     EXPECT_FALSE(valideer());
     EXPECT_EQ(host.teksten, QStringList{QStringLiteral("\"Daarom is geen reden...\"")});
@@ -235,7 +244,8 @@ TEST_F(VerbouwingPage, BackToNormalIgnoresTheStoredOverride)
     EXPECT_FALSE(p().RedenGroterBox1->GetVisible());
     page->StoreData();
     EXPECT_FALSE(berekening().Box3IsOverruled.getValue());
-    EXPECT_TRUE(berekening().RedenGroterBox1.isNull() || berekening().RedenGroterBox1.getValue().isEmpty());
+    EXPECT_TRUE(berekening().RedenGroterBox1.isNull() ||
+                berekening().RedenGroterBox1.getValue().isEmpty());
 }
 
 TEST_F(VerbouwingPage, OwnCapitalIsCutToTheMaximaAndTheTotal)
@@ -251,7 +261,8 @@ TEST_F(VerbouwingPage, OwnCapitalIsCutToTheMaximaAndTheTotal)
     EXPECT_DOUBLE_EQ(page->MaxFinKosten(), 4000);
     EXPECT_TRUE(p().InbrengGroup->GetVisible());
     EXPECT_EQ(p().Restschuldmax->GetCaption(), QStringLiteral("Max. € 8.000"));
-    EXPECT_EQ(p().TotaalTeVerdelen->GetCaption(), QStringLiteral("Totaal ingebracht vermogen is € 10.000"));
+    EXPECT_EQ(p().TotaalTeVerdelen->GetCaption(),
+              QStringLiteral("Totaal ingebracht vermogen is € 10.000"));
     EXPECT_FALSE(p().VerlagingHypotheek->GetEnabled());
 
     verlaat(*p().Restschuld, 9000);
@@ -289,14 +300,16 @@ TEST_F(VerbouwingPage, RenovationValuesMustBeAboveZeroAndNotBelowTheValuesBefore
     open(true, false);
     // The OZB value has no default here.
     EXPECT_FALSE(valideer());
-    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het veld [OZB-waarde] moet groter dan nul zijn.")});
+    EXPECT_EQ(host.teksten,
+              QStringList{QStringLiteral("Het veld [OZB-waarde] moet groter dan nul zijn.")});
     PageWizardT::type(*p().OZBWaardeNaVerbouwing, 240000);
     PageWizardT::type(*p().VOVWaardeNaVerbouwing, 245000);
     EXPECT_TRUE(valideer());
     host.verplicht = true;
     EXPECT_FALSE(valideer());
-    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("De marktwaarde ná verbouw mag niet lager zijn dan de "
-                                                       "marktwaarde vóór verbouw (HDN-validatie)")});
+    EXPECT_EQ(host.teksten,
+              QStringList{QStringLiteral("De marktwaarde ná verbouw mag niet lager zijn dan de "
+                                         "marktwaarde vóór verbouw (HDN-validatie)")});
 }
 
 } // namespace

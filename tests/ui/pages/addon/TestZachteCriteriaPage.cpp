@@ -60,11 +60,16 @@ TEST_F(ZachteCriteriaPage, EachListOffersItsOwnValues)
         const char *veld;
         QList<int> aangeboden;
     } gevallen[] = {
-        {"VerlengingOfferte", {1, 4, 5, 6, 7}}, {"RenteOpslag", {1, 2}},
-        {"PasseerRente", {1, 4, 5, 6, 7, 8, 9, 10}}, {"EuriborRente", {1, 3}},
-        {"BoetevrijAflossen", {1, 4, 5, 6, 7}}, {"VerhuisRegeling", {1, 3}},
-        {"DoorgeefRegeling", {1, 3}}, {"OrvVerplicht", {1, 4, 5, 6, 7, 8, 9}},
-        {"AflossingsVrij", {1, 4, 5, 6, 7, 8, 9, 10}}, {"RenteMiddeling", {0, 1, 2, 3, 4}},
+        {"VerlengingOfferte", {1, 4, 5, 6, 7}},
+        {"RenteOpslag", {1, 2}},
+        {"PasseerRente", {1, 4, 5, 6, 7, 8, 9, 10}},
+        {"EuriborRente", {1, 3}},
+        {"BoetevrijAflossen", {1, 4, 5, 6, 7}},
+        {"VerhuisRegeling", {1, 3}},
+        {"DoorgeefRegeling", {1, 3}},
+        {"OrvVerplicht", {1, 4, 5, 6, 7, 8, 9}},
+        {"AflossingsVrij", {1, 4, 5, 6, 7, 8, 9, 10}},
+        {"RenteMiddeling", {0, 1, 2, 3, 4}},
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.veld);
@@ -121,7 +126,8 @@ TEST(ZachteCriteriaProcess, TheCaptionNamesTheClient)
     HypotheekBerekeningItemDataT &b = t.dossier().getTijdelijkAdvies();
     proces.SetData(&b.ZachteCriteria.getObject(), &t.dossier().HuidigeSituatie, &b);
     const QString caption = proces.GetCaption();
-    EXPECT_TRUE(caption.contains(QStringLiteral(" (Selectiecriteria) - "))) << caption.toStdString();
+    EXPECT_TRUE(caption.contains(QStringLiteral(" (Selectiecriteria) - ")))
+        << caption.toStdString();
     EXPECT_TRUE(caption.endsWith(client.getVolledigeNaam())) << caption.toStdString();
     EXPECT_EQ(proces.ChildCount(), 1);
 }

@@ -25,8 +25,12 @@ protected:
         AnalyseAlgemeenDataT &a = t.hs().AlgemeneGegevens.getObject();
         a.BurgerlijkeStaat.setValue(2);
         a.BurgerlijkeStaatToekomst.setValue(7);
-        t.hs().OnderpandGegevens.getObject().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
-        t.extraStappen = [](HuidigeSituatieProcessControllerT &aSituatie) { AddHypotheekStap(aSituatie); };
+        t.hs()
+            .OnderpandGegevens.getObject()
+            .Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
+        t.extraStappen = [](HuidigeSituatieProcessControllerT &aSituatie) {
+            AddHypotheekStap(aSituatie);
+        };
     }
     HypotheekBerekeningItemDataT &berekening() { return t.dossier().getTijdelijkAdvies(); }
 
@@ -45,7 +49,8 @@ TEST_F(HypotheekStap, ACalculationShowsTheDashboardFirstThenTheCollateralChoice)
     EXPECT_FALSE(dashboard->Plane().Form().Knop(QStringLiteral("btnVerhogen"))->isEnabled());
     dashboard->Plane().Form().Knop(QStringLiteral("btnBestaandeBouw"))->click();
     t.forward();
-    EXPECT_NE(t.page<OnderpandKeuzePageControllerT>(), nullptr) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_NE(t.page<OnderpandKeuzePageControllerT>(), nullptr)
+        << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabHypotheek);
     EXPECT_EQ(berekening().SoortScenario.getValue(), 1);
     EXPECT_GE(t.saves, 1) << "leaving the dashboard saved the dossier";
@@ -68,7 +73,8 @@ TEST_F(HypotheekStap, AJumpToTheTabPassesTheDashboard)
 {
     t.openOnTab(dmHypotheekberekening, tabHypotheek);
     EXPECT_EQ(t.page<InventarisatiePageControllerT>(), nullptr);
-    EXPECT_NE(t.page<OnderpandKeuzePageControllerT>(), nullptr) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_NE(t.page<OnderpandKeuzePageControllerT>(), nullptr)
+        << t.dialogs.texts().join('|').toStdString();
 }
 
 } // namespace

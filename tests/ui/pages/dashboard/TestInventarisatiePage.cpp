@@ -55,17 +55,23 @@ public:
     QStringList teksten;
 };
 
-const QStringList kMutaties = {"btnOversluiten", "btnTweedeHypotheek", "btnVerhogen", "btnOmzetten"};
+const QStringList kMutaties = {"btnOversluiten", "btnTweedeHypotheek", "btnVerhogen",
+                               "btnOmzetten"};
 
 class Dashboard : public ::testing::Test
 {
 protected:
     HypotheekBerekeningItemDataT &berekening() { return t.dossier().getTijdelijkAdvies(); }
-    SpecificatieOnderpandFieldT &spec() { return t.hs().OnderpandGegevens.getObject().Specificatiegegevens; }
+    SpecificatieOnderpandFieldT &spec()
+    {
+        return t.hs().OnderpandGegevens.getObject().Specificatiegegevens;
+    }
     AnalyseAlgemeenDataT &algemeen() { return t.hs().AlgemeneGegevens.getObject(); }
     DataBooleanFieldT &onbelastClient()
     {
-        return t.hs().HuidigeWoonsituatieClient.getObject().HuidigeWoonsituatie.Koop.HypothecairOnbelast;
+        return t.hs()
+            .HuidigeWoonsituatieClient.getObject()
+            .HuidigeWoonsituatie.Koop.HypothecairOnbelast;
     }
     void alleenstaandeEigenaar(bool anOnbelast)
     {
@@ -88,7 +94,11 @@ protected:
     TegelKnopT &knop(const char *aNaam) { return *p().Form().Knop(QLatin1String(aNaam)); }
     void klik(const char *aNaam) { knop(aNaam).click(); }
     // An edit unrelated to target saving, as the adviser makes it.
-    void andereWijziging() { PageWizardT::type(*p().edtOmschrijving, QStringLiteral("Aankoop ") + QString::number(++fTeller)); }
+    void andereWijziging()
+    {
+        PageWizardT::type(*p().edtOmschrijving,
+                          QStringLiteral("Aankoop ") + QString::number(++fTeller));
+    }
 
     PageWizardT t;
     NepWizardT wizard;
@@ -142,7 +152,8 @@ TEST_F(Dashboard, ASeparateScenarioShowsOnlyItsButton)
     open();
     EXPECT_EQ(page->GekozenKnop(), QStringLiteral("btnLosScenario"));
     for (const QString &naam : TfrmInventarisatie::KeuzeKnoppen())
-        EXPECT_EQ(!knop(naam.toLatin1().constData()).isHidden(), naam == QLatin1String("btnLosScenario"))
+        EXPECT_EQ(!knop(naam.toLatin1().constData()).isHidden(),
+                  naam == QLatin1String("btnLosScenario"))
             << naam.toStdString();
     EXPECT_TRUE(knop("btnLosScenario").isEnabled());
     EXPECT_FALSE(p().Form().Label(QStringLiteral("lblLosScenario"))->isHidden());
@@ -195,7 +206,9 @@ TEST_F(Dashboard, ASingleClientWithoutChangeHidesThePartnersHousing)
     algemeen().PartnerAanwezig.setValue(true);
     spec().HuidigeWoonSituatieClient.setValue(2);
     spec().HuidigeWoonSituatiePartner.setValue(1);
-    t.hs().HuidigeWoonsituatiePartner.getObject().HuidigeWoonsituatie.Koop.HypothecairOnbelast.setValue(true);
+    t.hs()
+        .HuidigeWoonsituatiePartner.getObject()
+        .HuidigeWoonsituatie.Koop.HypothecairOnbelast.setValue(true);
     open();
     EXPECT_FALSE(page->PartnerGetoond());
     EXPECT_FALSE(p().pnlWoonPartner->GetVisible());
@@ -203,8 +216,9 @@ TEST_F(Dashboard, ASingleClientWithoutChangeHidesThePartnersHousing)
     page->StoreData();
     EXPECT_FALSE(algemeen().PartnerAanwezig.getValue());
     EXPECT_EQ(spec().HuidigeWoonSituatiePartner.getValue(), 0);
-    EXPECT_FALSE(
-        t.hs().HuidigeWoonsituatiePartner.getObject().HuidigeWoonsituatie.Koop.HypothecairOnbelast.getValue());
+    EXPECT_FALSE(t.hs()
+                     .HuidigeWoonsituatiePartner.getObject()
+                     .HuidigeWoonsituatie.Koop.HypothecairOnbelast.getValue());
 
     // A couple keeps it.
     algemeen().BurgerlijkeStaat.setValue(0);
@@ -274,13 +288,15 @@ TEST_F(Dashboard, TargetSavingItemsStayUntilTheAdviserConfirms)
     EXPECT_EQ(t.dossier().DoelsparenArrayID.getCount(), 2);
     andereWijziging();
     andereWijziging();
-    EXPECT_EQ(t.dossier().DoelsparenArrayID.getCount(), 2) << "edits after the choice remove nothing more";
+    EXPECT_EQ(t.dossier().DoelsparenArrayID.getCount(), 2)
+        << "edits after the choice remove nothing more";
 }
 
 TEST_F(Dashboard, TheTilesDecideTheTabs)
 {
     open();
-    EXPECT_TRUE(wizard.tabs[tabKlantProfiel]) << "wishes and goals are switched on when the page is shown";
+    EXPECT_TRUE(wizard.tabs[tabKlantProfiel])
+        << "wishes and goals are switched on when the page is shown";
     EXPECT_TRUE(wizard.tabs[tabHypotheek]);
     EXPECT_FALSE(wizard.tabs[tabPreResultaten]);
     EXPECT_FALSE(wizard.tabs[tabOrientatie]);
@@ -324,13 +340,15 @@ TEST_F(Dashboard, ValidateAsksHousingAndMaritalStatus)
     open();
     host.teksten.clear();
     EXPECT_FALSE(page->Validate());
-    EXPECT_EQ(host.teksten.value(0), QStringLiteral("Er moet nog worden opgegeven of de woning een koop- of een "
-                                                    "huurwoning is, of dat de persoon inwonend is."));
+    EXPECT_EQ(host.teksten.value(0),
+              QStringLiteral("Er moet nog worden opgegeven of de woning een koop- of een "
+                             "huurwoning is, of dat de persoon inwonend is."));
     spec().HuidigeWoonSituatieClient.setValue(0);
     open();
     host.teksten.clear();
     EXPECT_FALSE(page->Validate());
-    EXPECT_EQ(host.teksten.value(0), QStringLiteral("Er moet nog worden opgegeven wat de burgelijke staat is"));
+    EXPECT_EQ(host.teksten.value(0),
+              QStringLiteral("Er moet nog worden opgegeven wat de burgelijke staat is"));
     algemeen().BurgerlijkeStaat.setValue(2);
     open();
     host.teksten.clear();
@@ -349,7 +367,8 @@ TEST_F(Dashboard, ACoupleOwningBothHomesMustChooseTheJointHome)
     host.teksten.clear();
     EXPECT_FALSE(page->Validate());
     EXPECT_EQ(host.teksten,
-              QStringList{QStringLiteral("Er moet nog worden opgegeven welke woning de gezamenlijke woning wordt.")});
+              QStringList{QStringLiteral(
+                  "Er moet nog worden opgegeven welke woning de gezamenlijke woning wordt.")});
     PageWizardT::tick(*p().ChkbxPartnerWoningWordtGezamelijk, true);
     EXPECT_TRUE(page->Validate());
     EXPECT_TRUE(spec().WoningPartnerWordtGezamelijk.getValue());

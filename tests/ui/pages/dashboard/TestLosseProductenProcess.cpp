@@ -66,7 +66,8 @@ public:
     protected:
         std::unique_ptr<WizardPageViewT> CreateView() override
         {
-            return std::make_unique<WizardPageViewT>(std::make_unique<ViewPlaneT>(new TbaseForm, true, "LP.1"));
+            return std::make_unique<WizardPageViewT>(
+                std::make_unique<ViewPlaneT>(new TbaseForm, true, "LP.1"));
         }
     };
     explicit NepProductT(int aSlot) : slot(aSlot) { AddChild(std::make_unique<PaginaT>()); }
@@ -124,7 +125,8 @@ protected:
 
 TEST_F(LosseProductenStap, ModeTwelveWithAFuneralShowsOnlyTheFuneralProcess)
 {
-    UitvaartVerzekeringDataT &uitvaart = t.dossier().LosseProducten.getObject().getUitvaartVerzekering();
+    UitvaartVerzekeringDataT &uitvaart =
+        t.dossier().LosseProducten.getObject().getUitvaartVerzekering();
     t.dossier().setLosProduct(2, &uitvaart);
     t.openAndEnter(dmLosProduct);
     NepProductT *p = getoond();
@@ -156,12 +158,13 @@ TEST(LosseProductenProgramma, TheProgramsStepHasItsEmptyFirstSlot)
 {
     LosseProductenProcessControllerT proces;
     EXPECT_TRUE(proces.Slot(slotLosLeeg));
-    EXPECT_EQ(proces.ChildCount(), 1 + [] {
-        int n = 0;
-        for (int slot = slotLosAOV; slot <= kLosProductSlots; ++slot)
-            n += LosseProductenKinderenT::programma().heeft(slot) ? 1 : 0;
-        return n;
-    }());
+    EXPECT_EQ(
+        proces.ChildCount(), 1 + [] {
+            int n = 0;
+            for (int slot = slotLosAOV; slot <= kLosProductSlots; ++slot)
+                n += LosseProductenKinderenT::programma().heeft(slot) ? 1 : 0;
+            return n;
+        }());
 }
 
 } // namespace

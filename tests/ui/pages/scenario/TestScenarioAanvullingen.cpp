@@ -34,7 +34,8 @@ class ScenarioAanvullingenWalk : public ::testing::Test
 protected:
     ScenarioAanvullingenWalk()
     {
-        OnderpandItemDataT &hoofd = t.hs().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        OnderpandItemDataT &hoofd =
+            t.hs().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
         hoofd.Straat.setValue(QStringLiteral("Museumstraat"));
         hoofd.Huisnummer.setValue(QStringLiteral("1"));
         hoofd.Plaats.setValue(QStringLiteral("Amsterdam"));
@@ -42,7 +43,9 @@ protected:
         berekening().Omschrijving.setValue(QStringLiteral("Aankoop"));
         berekening().Ingangsdatum.setValue(Today() + 60);
         t.hs().HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
-        t.extraStappen = [](HuidigeSituatieProcessControllerT &aSituatie) { AddScenarioStap(aSituatie); };
+        t.extraStappen = [](HuidigeSituatieProcessControllerT &aSituatie) {
+            AddScenarioStap(aSituatie);
+        };
     }
     HypotheekBerekeningItemDataT &berekening() { return t.dossier().getTijdelijkAdvies(); }
     void kiesOnderpand()
@@ -90,8 +93,10 @@ TEST_F(ScenarioAanvullingenWalk, TheAddOnPagesFollowUnderTheirConditions)
             break;
         weg << pagina();
     }
-    EXPECT_EQ(weg, (QStringList{"H.1", "H.sl1", "av.0", "H.7", "ZC.1"})) << t.dialogs.texts().join('|').toStdString();
-    EXPECT_EQ(v.StartersleningLooptijd.getValue(), 30) << "the starter loan page stored its default term";
+    EXPECT_EQ(weg, (QStringList{"H.1", "H.sl1", "av.0", "H.7", "ZC.1"}))
+        << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(v.StartersleningLooptijd.getValue(), 30)
+        << "the starter loan page stored its default term";
     EXPECT_EQ(berekening().ZachteCriteria.getObject().RenteMiddeling.getValue(), 4);
 }
 
