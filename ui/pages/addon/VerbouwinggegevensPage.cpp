@@ -307,7 +307,7 @@ VerbouwingsgevensViewPlaneT::VerbouwingsgevensViewPlaneT()
     Box3new = AddFloat(veld("edtBox3"));
     RedenGroterBox1 = AddString(veld("edtRedenBox1vergroting"), label("edtRedenBox1vergroting"));
     RedenGroterBox1p2 = AddCaption(veld("lblRedenBox1vergrotingpart2"));
-    TerugNaarNormaal = AddAction(veld("btnReset"));
+    TerugNaarNormaal = AddAction(fForm->findChild<QPushButton *>(QStringLiteral("btnReset")));
     Restschuld = AddFloat(veld("edtRestschuld"), label("edtRestschuld"));
     Advies = AddFloat(veld("edtAdvies"), label("edtAdvies"));
     FinKosten = AddFloat(veld("edtFinKosten"), label("edtFinKosten"));
@@ -316,7 +316,7 @@ VerbouwingsgevensViewPlaneT::VerbouwingsgevensViewPlaneT()
     Adviesmax = AddCaption(veld("lblAdviesMax"));
     FinKostenmax = AddCaption(veld("lblFinKostenMax"));
     TotaalTeVerdelen = AddCaption(veld("lblTotaalTeVerdelen"));
-    ResetVerdeling = AddAction(veld("btnResetVerdeling"));
+    ResetVerdeling = AddAction(fForm->findChild<QPushButton *>(QStringLiteral("btnResetVerdeling")));
     VerbouwGroup = AddContainer(groep("VerbouwGroup"));
     OverruleGroup = AddContainer(groep("OverruleGroup"));
     InbrengGroup = AddContainer(groep("InbrengGroup"));
