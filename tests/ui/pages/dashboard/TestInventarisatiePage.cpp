@@ -16,6 +16,8 @@
 #include "model/ModelScenarioInstellingen.h"
 #include "ui/pages/dashboard/InventarisatieWizard.h"
 
+#include <QLabel>
+
 #include <map>
 
 namespace {
@@ -344,6 +346,7 @@ TEST_F(Dashboard, ValidateAsksHousingAndMaritalStatus)
               QStringLiteral("Er moet nog worden opgegeven of de woning een koop- of een "
                              "huurwoning is, of dat de persoon inwonend is."));
     spec().HuidigeWoonSituatieClient.setValue(0);
+    algemeen().BurgerlijkeStaat.clear();
     open();
     host.teksten.clear();
     EXPECT_FALSE(page->Validate());
