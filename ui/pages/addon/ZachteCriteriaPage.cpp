@@ -30,7 +30,7 @@ const PageFormSpecT &criteriaSpec()
             g.name = QStringLiteral("grpbx") + QLatin1String(c.veld);
             g.caption = QString::fromUtf8(c.groep);
             g.rows = {{QString::fromUtf8(c.vraag),
-                       {PageControlKindT::List, lijstNaam(c), 330},
+                       {PageControlKindT::List, lijstNaam(c), 380},
                        {},
                        {},
                        {}}};

@@ -211,7 +211,7 @@ TfrmInventarisatie::TfrmInventarisatie(QWidget *aParent) : TbaseForm(aParent)
     staat.name = QStringLiteral("grpBurgerlijkeStaat");
     staat.caption = QStringLiteral("Huidige burgerlijke staat");
     staat.rows = {{QStringLiteral("Huidige staat"),
-                   {PageControlKindT::List, QStringLiteral("cmbxBurgerlijkeStaat"), 300},
+                   {PageControlKindT::List, QStringLiteral("cmbxBurgerlijkeStaat"), 360},
                    {},
                    {},
                    {}}};
@@ -219,7 +219,7 @@ TfrmInventarisatie::TfrmInventarisatie(QWidget *aParent) : TbaseForm(aParent)
     toekomst.name = QStringLiteral("grpBurgerlijkeStaatToekomst");
     toekomst.caption = QStringLiteral("Toekomstige burgerlijke staat");
     toekomst.rows = {{QStringLiteral("Toekomstige staat"),
-                      {PageControlKindT::List, QStringLiteral("cmbxBurgerlijkeStaatToekomst"), 300},
+                      {PageControlKindT::List, QStringLiteral("cmbxBurgerlijkeStaatToekomst"), 360},
                       {},
                       {},
                       {}}};
