@@ -64,6 +64,7 @@ tarvo_library(tarvo_ui_advice ui/framework/advice
 # The pages of the advice wizard's steps and their shared support; they reach
 # the wizard, and the wizard reaches them only through its step interface.
 tarvo_library(tarvo_ui_pages ui/pages EXCLUDE ui/pages/scenario ui/pages/construction ui/pages/advicefee
+              ui/pages/addon ui/pages/dashboard
               DEPS tarvo_ui_advice tarvo_model tarvo_maximaal tarvo_scenarios Qt6::Widgets)
 # The calculation's own step (collateral choice, starting points, the
 # situation and add-on pages in their slots) stands on the inventory pages
@@ -71,7 +72,14 @@ tarvo_library(tarvo_ui_pages ui/pages EXCLUDE ui/pages/scenario ui/pages/constru
 # The advice fee and the credit check of its financing (tab "EDR"); the
 # calculation's step hosts the fee page in its slot.
 tarvo_library(tarvo_ui_advicefee ui/pages/advicefee DEPS tarvo_ui_pages tarvo_databases tarvo_calculation Qt6::Widgets)
-tarvo_library(tarvo_ui_scenario ui/pages/scenario DEPS tarvo_ui_pages tarvo_ui_advicefee tarvo_lenderrules tarvo_databases Qt6::Widgets)
+# The add-on pages of a calculation (starter loan, renovation and the
+# special tax situation, soft criteria); the calculation's step hosts them
+# in their slots.
+tarvo_library(tarvo_ui_addon ui/pages/addon DEPS tarvo_ui_pages tarvo_products Qt6::Widgets)
+tarvo_library(tarvo_ui_scenario ui/pages/scenario DEPS tarvo_ui_pages tarvo_ui_advicefee tarvo_ui_addon tarvo_lenderrules tarvo_databases Qt6::Widgets)
+# The inventory dashboard in front of the calculation's step on the tab
+# "Hypotheek", and the separate-products step (tab "Losse Producten").
+tarvo_library(tarvo_ui_dashboard ui/pages/dashboard DEPS tarvo_ui_scenario tarvo_ui_pages Qt6::Widgets)
 # The mortgage construction: the overview, the loan-part processes and page
 # C.2 with its rates; it reads the product layer's loan products and rates.
 tarvo_library(tarvo_ui_construction ui/pages/construction DEPS tarvo_ui_pages tarvo_products Qt6::Widgets)
@@ -80,7 +88,7 @@ tarvo_library(tarvo_ui_construction ui/pages/construction DEPS tarvo_ui_pages ta
 # rights it needs arrive from the shell as services.
 tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_framework Qt6::Widgets)
 tarvo_library(tarvo_shell shell EXCLUDE shell/office
-              DEPS tarvo_shell_office tarvo_ui_scenario tarvo_ui_construction tarvo_ui_advicefee tarvo_ui_pages tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_calculation
+              DEPS tarvo_shell_office tarvo_ui_dashboard tarvo_ui_scenario tarvo_ui_construction tarvo_ui_advicefee tarvo_ui_pages tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_calculation
                    tarvo_calculation_factory
                    tarvo_products tarvo_product_modules Qt6::Widgets Qt6::Network)
 
@@ -109,7 +117,8 @@ tarvo_tests(test_ui_framework tests/ui/framework GUI DEPS tarvo_ui_framework Qt6
             EXCLUDE tests/ui/framework/advice)
 tarvo_tests(test_ui_advice tests/ui/framework/advice GUI DEPS tarvo_ui_advice Qt6::Test)
 tarvo_tests(test_ui_pages tests/ui/pages GUI DEPS tarvo_ui_pages tarvo_databases tarvo_product_modules Qt6::Test
-            EXCLUDE tests/ui/pages/scenario tests/ui/pages/construction tests/ui/pages/advicefee)
+            EXCLUDE tests/ui/pages/scenario tests/ui/pages/construction tests/ui/pages/advicefee
+                    tests/ui/pages/addon tests/ui/pages/dashboard)
 if(TARGET test_ui_pages)
   # The existing-policy pages read their product lists from a product
   # database built as the product layer's tests build it.
@@ -121,6 +130,8 @@ if(TARGET test_ui_construction)
   target_sources(test_ui_construction PRIVATE ${CMAKE_SOURCE_DIR}/tests/products/ProductDbTestSupport.cpp)
 endif()
 tarvo_tests(test_ui_advicefee tests/ui/pages/advicefee GUI DEPS tarvo_ui_advicefee Qt6::Test)
+tarvo_tests(test_ui_addon tests/ui/pages/addon GUI DEPS tarvo_ui_addon Qt6::Test)
+tarvo_tests(test_ui_dashboard tests/ui/pages/dashboard GUI DEPS tarvo_ui_dashboard Qt6::Test)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test EXCLUDE tests/shell/office)
 

@@ -59,7 +59,8 @@
 #include "ui/pages/inventory/InventarisatieStappen.h"
 #include "ui/pages/advicefee/EDRcreditcheckPage.h"
 #include "ui/pages/construction/ConstructieProcess.h"
-#include "ui/pages/scenario/ScenarioItemProcess.h"
+#include "ui/pages/dashboard/HypotheekStap.h"
+#include "ui/pages/dashboard/LosseProductenProcess.h"
 #include "ui/pages/situation/BeroepenTabel.h"
 #include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
 
@@ -109,9 +110,10 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         main.openHerstelAdvies = &BestaandePolisPageControllerT::StartHerstelAdvies;
         AddNewDossierTab(aSituatie, &aStorage, aDossier, std::move(main));
         AddInventarisatieStappen(aSituatie);
-        AddScenarioStap(aSituatie);
+        AddHypotheekStap(aSituatie);
         AddConstructieStap(aSituatie);
         AddEDRStap(aSituatie);
+        AddLosseProductenStap(aSituatie);
     };
     return services;
 }

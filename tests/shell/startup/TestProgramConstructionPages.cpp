@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ protected:
         h.ClientGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
         h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
         h.BurgerlijkeStaat.setValue(2);
+        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
         OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
         hoofd.Straat.setValue(QStringLiteral("Kerkstraat"));
         hoofd.Huisnummer.setValue(QStringLiteral("3"));
@@ -86,6 +88,7 @@ protected:
         if (aGrootVenster)
             wizard->View()->resize(1280, 800);
         pickAndGoForward(DossierNode::kAdviesItem);
+        dashboard_walk::voorbijDashboard(*this);
         auto *keuze = page<OnderpandKeuzePageControllerT>();
         ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
         const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
@@ -100,6 +103,7 @@ protected:
         ASSERT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
         fee->Plane().VastBedrag1->SetValue(1000);
         forward();
+        dashboard_walk::voorbijAanvullingen(*this);
         auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
         ASSERT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();
         EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ protected:
         h.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
         h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
         h.BurgerlijkeStaat.setValue(2);
+        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
         OnderpandItemDataT &hoofd =
             hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
         hoofd.Straat.setValue(QStringLiteral("Museumstraat"));
@@ -70,6 +72,7 @@ TEST_F(ProgramScenarioPages, AnAdviceItemLeadsToItsStartingPointsOnTheTabHypothe
 {
     openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kAdviesItem);
+    dashboard_walk::voorbijDashboard(*this);
     WizardViewT &view = *wizard->View();
     ASSERT_NE(page<OnderpandKeuzePageControllerT>(), nullptr)
         << dialogs.texts().join('|').toStdString();
@@ -102,12 +105,14 @@ TEST_F(ProgramScenarioPages, AnAdviceItemLeadsToItsStartingPointsOnTheTabHypothe
     EXPECT_EQ(view.Tabs()->currentIndex(), tabHypotheek);
     fee->Plane().VastBedrag1->SetValue(1000);
     forward();
+    dashboard_walk::voorbijAanvullingen(*this);
     ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(view.Tabs()->currentIndex(), tabConstructie);
     closeAnalysis();
     dialogs.clear();
     openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kAdviesItem);
+    dashboard_walk::voorbijDashboard(*this);
     kiesOnderpand();
     selectie = page<ScenarioSelectiePageControllerT>();
     ASSERT_NE(selectie, nullptr);
@@ -119,6 +124,7 @@ TEST_F(ProgramScenarioPages, ScreenshotShowsNoOverlappingOrCutOffControls)
     openFromBrowseWithoutMessages();
     wizard->View()->resize(1280, 800);
     pickAndGoForward(DossierNode::kAdviesItem);
+    dashboard_walk::voorbijDashboard(*this);
     kiesOnderpand();
     auto *selectie = page<ScenarioSelectiePageControllerT>();
     ASSERT_NE(selectie, nullptr);

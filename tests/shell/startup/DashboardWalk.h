@@ -1,0 +1,34 @@
+#pragma once
+
+// The pages a walk through a calculation's tab "Hypotheek" passes on its
+// way: the dashboard in front of the calculation's step, and the pages for
+// the special tax situation and the soft criteria that follow the advice
+// fee (the starting points always ask for the first; the second unless the
+// adviser's setting skips it).
+
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include "ui/pages/addon/VerbouwinggegevensPage.h"
+#include "ui/pages/addon/ZachteCriteriaPage.h"
+#include "ui/pages/dashboard/InventarisatiePage.h"
+
+namespace dashboard_walk {
+
+inline void voorbijDashboard(ProgramWizardTest &aTest)
+{
+    ASSERT_NE(aTest.page<InventarisatiePageControllerT>(), nullptr)
+        << aTest.dialogs.texts().join('|').toStdString();
+    aTest.forward();
+    ASSERT_EQ(aTest.page<InventarisatiePageControllerT>(), nullptr)
+        << aTest.dialogs.texts().join('|').toStdString();
+}
+
+inline void voorbijAanvullingen(ProgramWizardTest &aTest)
+{
+    for (int i = 0; i < 2; ++i)
+        if (aTest.page<VerbouwinggegevensPageControllerT>() ||
+            aTest.page<ZachteCriteriaInventarisatiePage1ControllerT>())
+            aTest.forward();
+}
+
+} // namespace dashboard_walk

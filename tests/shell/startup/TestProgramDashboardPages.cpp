@@ -1,0 +1,168 @@
+// The program's road through a calculation's tab "Hypotheek": a dossier
+// opened from the browse window, its advice item picked on the main page's
+// tree and forward: the dashboard IN.0 first, then the collateral choice and
+// H.1; with a starter loan ticked the starter-loan page, then the advice
+// fee, the special tax situation (H.7) and the soft criteria (ZC.1), and
+// the construction. Each page as it looks in the wizard window.
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "ui/framework/adapters/AdapterWidgets.h"
+#include "ui/pages/addon/StartersleningPage.h"
+#include "ui/pages/advicefee/AdviesVergoedingPage.h"
+#include "ui/pages/construction/ConstructieOverzicht.h"
+#include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "ui/pages/scenario/ScenarioSelectiePage.h"
+
+#include <QGroupBox>
+#include <QTabWidget>
+
+#include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramDashboardPages : public ProgramWizardTest
+{
+protected:
+    ProgramDashboardPages() : ProgramWizardTest(MakeDate(14, 6, 2024) + 0.4) {}
+
+    void SetUp() override
+    {
+        startMetDossier(QStringLiteral("Aankoop Bakker"), QStringLiteral("Bakker"), vulDossier);
+    }
+    static void vulDossier(NewDossierDataT &dossier)
+    {
+        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+        h.ClientGegevens.Achternaam.setValue(QStringLiteral("Bakker"));
+        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1990));
+        h.BurgerlijkeStaat.setValue(2);
+        hs.OnderpandGegevens.getAnalyseOnderpand()
+            .Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
+        OnderpandItemDataT &hoofd =
+            hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        hoofd.Straat.setValue(QStringLiteral("Dorpsstraat"));
+        hoofd.Huisnummer.setValue(QStringLiteral("7"));
+        hoofd.Plaats.setValue(QStringLiteral("Zwolle"));
+        hoofd.VVW.setValue(300000);
+        hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+        item.Omschrijving.setValue(QStringLiteral("Aankoop Dorpsstraat"));
+        item.Ingangsdatum.setValue(MakeDate(1, 9, 2024));
+    }
+
+    // The visible groups on the tab are tidy.
+    void netjes(int aTab)
+    {
+        QApplication::processEvents();
+        QList<QGroupBox *> groepen;
+        for (QGroupBox *g : wizard->View()->Tabs()->widget(aTab)->findChildren<QGroupBox *>())
+            if (g->isVisible())
+                groepen << g;
+        ASSERT_FALSE(groepen.isEmpty());
+        page_layout::expectTidy(groepen);
+    }
+};
+
+TEST_F(ProgramDashboardPages, ACalculationShowsTheDashboardFirstAndTheAddOnPagesAfterTheFee)
+{
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 900);
+    pickAndGoForward(DossierNode::kAdviesItem);
+    WizardViewT &view = *wizard->View();
+    auto *dashboard = page<InventarisatiePageControllerT>();
+    ASSERT_NE(dashboard, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabHypotheek);
+    EXPECT_EQ(dashboard->Plane().getPageCode(), QStringLiteral("IN.0"));
+    EXPECT_TRUE(
+        view.Tabs()
+            ->widget(tabHypotheek)
+            ->isAncestorOf(dashboard->Plane().Form().Knop(QStringLiteral("btnBestaandeBouw"))))
+        << "the page stands on its tab";
+    {
+        SCOPED_TRACE("IN.0");
+        netjes(tabHypotheek);
+    }
+    dashboard->Plane().Form().Knop(QStringLiteral("btnBestaandeBouw"))->click();
+    forward();
+
+    auto *keuze = page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
+    const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i).startsWith(QStringLiteral("Dorpsstraat")))
+            keuze->KiesOnderpand(i);
+    forward();
+    auto *selectie = page<ScenarioSelectiePageControllerT>();
+    ASSERT_NE(selectie, nullptr) << dialogs.texts().join('|').toStdString();
+    ASSERT_TRUE(selectie->Plane().chkbxStarterslening->GetEnabled());
+    selectie->Plane().chkbxStarterslening->SetValue(true);
+    forward();
+
+    auto *starter = page<StartersleningPageControllerT>();
+    ASSERT_NE(starter, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabHypotheek);
+    EXPECT_EQ(starter->Plane().looptijd->GetValue(), 30);
+    {
+        SCOPED_TRACE("H.sl1");
+        netjes(tabHypotheek);
+    }
+    forward();
+    ASSERT_NE(page<StartersleningPageControllerT>(), nullptr) << "an amount is needed";
+    EXPECT_EQ(dialogs.texts().value(0),
+              QStringLiteral("Bedrag aan starterslening moet groter zijn dan nul."));
+    dialogs.clear();
+    starter->Plane().Bedrag->SetValue(30000);
+    starter->Plane().rente->SetValue(1.5);
+    forward();
+
+    auto *fee = page<AdviesVergoedingPageControllerT>();
+    ASSERT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
+    fee->Plane().VastBedrag1->SetValue(1000);
+    forward();
+
+    auto *fiscaal = page<VerbouwinggegevensPageControllerT>();
+    ASSERT_NE(fiscaal, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabHypotheek);
+    EXPECT_EQ(fiscaal->Plane().getPageCode(), QStringLiteral("o.8/H.7"));
+    EXPECT_TRUE(fiscaal->Plane().OverruleGroup->GetVisible());
+    EXPECT_FALSE(fiscaal->Plane().VerbouwGroup->GetVisible()) << "no renovation in this purchase";
+    {
+        SCOPED_TRACE("H.7");
+        netjes(tabHypotheek);
+    }
+    forward();
+
+    auto *criteria = page<ZachteCriteriaInventarisatiePage1ControllerT>();
+    ASSERT_NE(criteria, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(criteria->Plane().Lijst(QStringLiteral("RenteMiddeling"))->GetValue(), 4);
+    {
+        SCOPED_TRACE("ZC.1");
+        netjes(tabHypotheek);
+    }
+    forward();
+    ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr)
+        << dialogs.texts().join('|').toStdString();
+
+    // What the pages stored was saved with the dossier.
+    HypotheekBerekeningItemDataT *item = wizard->GetBerekeningItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_DOUBLE_EQ(item->getScenariosVervolg().StartersleningBedrag.getValue(), 30000);
+    EXPECT_EQ(item->ZachteCriteria.getObject().VerlengingOfferte.getValue(), 1);
+    EXPECT_EQ(item->SoortScenario.getValue(), 1);
+}
+
+TEST_F(ProgramDashboardPages, TheProgramPlacesTheSeparateProductsStep)
+{
+    openFromBrowseWithoutMessages();
+    EXPECT_TRUE(wizard->Root().Situatie().HasTab(tabLosseProducten));
+    EXPECT_TRUE(wizard->Root().Situatie().HasTab(tabHypotheek));
+}
+
+} // namespace

@@ -1,0 +1,381 @@
+// The dashboard IN.0 on a real dossier, with a wizard that records what the
+// page asks of it: the advice choice loaded and stored, the choices a
+// household is offered, the partner's housing, the tiles and the tabs they
+// show, the target-saving list, and that merely opening the page stores
+// nothing.
+
+#include "ui/pages/dashboard/InventarisatiePage.h"
+
+#include "tests/ui/pages/PageTestSupport.h"
+
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
+#include "model/ModelRapportKeuzes.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "ui/pages/dashboard/InventarisatieWizard.h"
+
+#include <QLabel>
+
+#include <map>
+
+namespace {
+
+using namespace page_test;
+
+class NepWizardT : public InventarisatieWizardT
+{
+public:
+    void ToonTab(int aTab, bool anAan) override { tabs[aTab] = anAan; }
+    void ZetTabCaption(int aTab, const QString &aCaption) override { captions[aTab] = aCaption; }
+    void ZetHDN(bool anAan) override { hdn << anAan; }
+    void ZetVerplichtCheck(bool anAan) override { verplicht = anAan; }
+    void ZetCaption(const QString &aCaption) override { caption = aCaption; }
+    void VernieuwTabCaptions() override {}
+    bool Bevestig(const QString &aVraag) override
+    {
+        vragen << aVraag;
+        return antwoord;
+    }
+    std::map<int, bool> tabs;
+    std::map<int, QString> captions;
+    QList<bool> hdn;
+    bool verplicht = false;
+    QString caption;
+    QStringList vragen;
+    bool antwoord = false;
+};
+
+class WaarschuwingenT : public WizardPageHostT
+{
+public:
+    void ShowWarning(const QString &aText) override { teksten << aText; }
+    bool GetRequiredCheck() const override { return false; }
+    void BeginWait() override {}
+    void EndWait() override {}
+    QStringList teksten;
+};
+
+const QStringList kMutaties = {"btnOversluiten", "btnTweedeHypotheek", "btnVerhogen",
+                               "btnOmzetten"};
+
+class Dashboard : public ::testing::Test
+{
+protected:
+    HypotheekBerekeningItemDataT &berekening() { return t.dossier().getTijdelijkAdvies(); }
+    SpecificatieOnderpandFieldT &spec()
+    {
+        return t.hs().OnderpandGegevens.getObject().Specificatiegegevens;
+    }
+    AnalyseAlgemeenDataT &algemeen() { return t.hs().AlgemeneGegevens.getObject(); }
+    DataBooleanFieldT &onbelastClient()
+    {
+        return t.hs()
+            .HuidigeWoonsituatieClient.getObject()
+            .HuidigeWoonsituatie.Koop.HypothecairOnbelast;
+    }
+    void alleenstaandeEigenaar(bool anOnbelast)
+    {
+        algemeen().BurgerlijkeStaat.setValue(2);
+        algemeen().BurgerlijkeStaatToekomst.setValue(7);
+        spec().HuidigeWoonSituatieClient.setValue(1);
+        onbelastClient().setValue(anOnbelast);
+    }
+
+    InventarisatiePageControllerT &open()
+    {
+        page = std::make_unique<InventarisatiePageControllerT>();
+        page->SetHost(&host);
+        page->SetWizard(&wizard);
+        page->SetData(&t.dossier(), &berekening(), &t.dossier().HuidigeSituatie);
+        page->Activate();
+        return *page;
+    }
+    InventarisatieViewPlaneT &p() { return page->Plane(); }
+    TegelKnopT &knop(const char *aNaam) { return *p().Form().Knop(QLatin1String(aNaam)); }
+    void klik(const char *aNaam) { knop(aNaam).click(); }
+    // An edit unrelated to target saving, as the adviser makes it.
+    void andereWijziging()
+    {
+        PageWizardT::type(*p().edtOmschrijving,
+                          QStringLiteral("Aankoop ") + QString::number(++fTeller));
+    }
+
+    PageWizardT t;
+    NepWizardT wizard;
+    WaarschuwingenT host;
+    std::unique_ptr<InventarisatiePageControllerT> page;
+    int fTeller = 0;
+};
+
+TEST_F(Dashboard, KindEightLoadsAsAnExistingHomeAndOpeningStoresNothing)
+{
+    berekening().SoortScenario.setValue(8);
+    t.dossier().OrientatieMode.setValue(true);
+    open();
+    EXPECT_EQ(p().getPageCode(), QStringLiteral("IN.0"));
+    EXPECT_EQ(p().TitleCaption->GetCaption(), QStringLiteral("Dashboard"));
+    EXPECT_EQ(page->GekozenKnop(), QStringLiteral("btnBestaandeBouw"));
+    EXPECT_TRUE(knop("btnBestaandeBouw").aan());
+    EXPECT_EQ(berekening().SoortScenario.getValue(), 8) << "looking is not storing";
+    EXPECT_TRUE(t.dossier().OrientatieMode.getValue());
+    EXPECT_FALSE(page->Modified());
+
+    // Leaving stores the choice.
+    page->StoreData();
+    EXPECT_EQ(berekening().SoortScenario.getValue(), 1);
+    EXPECT_FALSE(t.dossier().OrientatieMode.getValue());
+}
+
+TEST_F(Dashboard, TheStoredKindSelectsItsButton)
+{
+    const struct
+    {
+        int soort;
+        bool eerste;
+        const char *knop;
+    } gevallen[] = {{0, false, "btnNieuwbouw"},       {1, false, "btnBestaandeBouw"},
+                    {5, false, "btnUitponden"},       {7, true, "btnOmzetten"},
+                    {2, true, "btnEersteHypotheek"},  {3, false, "btnVerhogen"},
+                    {2, false, "btnTweedeHypotheek"}, {4, false, "btnOversluiten"},
+                    {9, false, "btnBestaandeBouw"}};
+    for (const auto &g : gevallen) {
+        berekening().SoortScenario.setValue(g.soort);
+        spec().EersteHypotheekBestaandeWoning.setValue(g.eerste);
+        open();
+        EXPECT_EQ(page->GekozenKnop(), QLatin1String(g.knop)) << g.soort << " " << g.eerste;
+    }
+}
+
+TEST_F(Dashboard, ASeparateScenarioShowsOnlyItsButton)
+{
+    spec().ToekomstigeSituatie.setValue(false);
+    open();
+    EXPECT_EQ(page->GekozenKnop(), QStringLiteral("btnLosScenario"));
+    for (const QString &naam : TfrmInventarisatie::KeuzeKnoppen())
+        EXPECT_EQ(!knop(naam.toLatin1().constData()).isHidden(),
+                  naam == QLatin1String("btnLosScenario"))
+            << naam.toStdString();
+    EXPECT_TRUE(knop("btnLosScenario").isEnabled());
+    EXPECT_FALSE(p().Form().Label(QStringLiteral("lblLosScenario"))->isHidden());
+    EXPECT_TRUE(p().Form().Label(QStringLiteral("lblAankoop"))->isHidden());
+    // Without HDN the separate scenario hides the HDN tab.
+    EXPECT_FALSE(wizard.tabs[tabHDN]);
+    page->StoreData();
+    EXPECT_EQ(berekening().SoortScenario.getValue(), 6);
+    EXPECT_FALSE(spec().ToekomstigeSituatie.getValue());
+}
+
+TEST_F(Dashboard, ASingleOwnerOfAnEncumberedHomeGetsTheFourMutations)
+{
+    alleenstaandeEigenaar(false);
+    open();
+    for (const QString &naam : kMutaties)
+        EXPECT_TRUE(knop(naam.toLatin1().constData()).isEnabled()) << naam.toStdString();
+    EXPECT_FALSE(knop("btnEersteHypotheek").isEnabled());
+    EXPECT_FALSE(knop("btnUitponden").isEnabled());
+    EXPECT_TRUE(knop("btnNieuwbouw").isEnabled());
+    EXPECT_TRUE(p().chkOnbelastClient->GetEnabled());
+
+    // The home is unencumbered: a first mortgage instead.
+    PageWizardT::tick(*p().chkOnbelastClient, true);
+    for (const QString &naam : kMutaties)
+        EXPECT_FALSE(knop(naam.toLatin1().constData()).isEnabled()) << naam.toStdString();
+    EXPECT_TRUE(knop("btnEersteHypotheek").isEnabled());
+    klik("btnEersteHypotheek");
+    EXPECT_EQ(berekening().SoortScenario.getValue(), 9);
+    EXPECT_TRUE(spec().EersteHypotheekBestaandeWoning.getValue());
+    EXPECT_TRUE(onbelastClient().getValue());
+}
+
+TEST_F(Dashboard, ARenterMayBuyOutHisHome)
+{
+    algemeen().BurgerlijkeStaat.setValue(2);
+    algemeen().BurgerlijkeStaatToekomst.setValue(7);
+    spec().HuidigeWoonSituatieClient.setValue(2);
+    open();
+    EXPECT_TRUE(knop("btnUitponden").isEnabled());
+    for (const QString &naam : kMutaties)
+        EXPECT_FALSE(knop(naam.toLatin1().constData()).isEnabled()) << naam.toStdString();
+    EXPECT_FALSE(p().chkOnbelastClient->GetEnabled()) << "only an owner's home can be unencumbered";
+}
+
+TEST_F(Dashboard, ASingleClientWithoutChangeHidesThePartnersHousing)
+{
+    algemeen().BurgerlijkeStaat.setValue(2);
+    algemeen().BurgerlijkeStaatToekomst.setValue(7);
+    algemeen().PartnerAanwezig.setValue(true);
+    spec().HuidigeWoonSituatieClient.setValue(2);
+    spec().HuidigeWoonSituatiePartner.setValue(1);
+    t.hs()
+        .HuidigeWoonsituatiePartner.getObject()
+        .HuidigeWoonsituatie.Koop.HypothecairOnbelast.setValue(true);
+    open();
+    EXPECT_FALSE(page->PartnerGetoond());
+    EXPECT_FALSE(p().pnlWoonPartner->GetVisible());
+    EXPECT_FALSE(p().chkOnbelastPartner->GetVisible());
+    page->StoreData();
+    EXPECT_FALSE(algemeen().PartnerAanwezig.getValue());
+    EXPECT_EQ(spec().HuidigeWoonSituatiePartner.getValue(), 0);
+    EXPECT_FALSE(t.hs()
+                     .HuidigeWoonsituatiePartner.getObject()
+                     .HuidigeWoonsituatie.Koop.HypothecairOnbelast.getValue());
+
+    // A couple keeps it.
+    algemeen().BurgerlijkeStaat.setValue(0);
+    open();
+    EXPECT_TRUE(page->PartnerGetoond());
+    EXPECT_TRUE(p().pnlWoonPartner->GetVisible());
+    EXPECT_FALSE(p().cmbxBurgerlijkeStaatToekomst->GetEnabled());
+    page->StoreData();
+    EXPECT_TRUE(algemeen().PartnerAanwezig.getValue());
+}
+
+TEST_F(Dashboard, SwitchingOffBothRiskTilesClearsTheInsuranceShortfallTile)
+{
+    RisicoEnLifeCycleScenarioDataT &r = t.dossier().RisicoEnLifeCycleScenario.getObject();
+    r.HeeftScenarioAO.setValue(true);
+    r.HeeftScenarioOoverlijden.setValue(true);
+    berekening().getScenariosVervolg().Heeftverzekerengaten.setValue(true);
+    berekening().ScenarioZAO.getObject().specGatenEnabled.setValue(true);
+    open();
+    EXPECT_TRUE(page->TegelAan(QStringLiteral("chkbxGatenVerzekering")));
+    klik("chkbxAO");
+    EXPECT_TRUE(page->TegelEnabled(QStringLiteral("chkbxGatenVerzekering")));
+    EXPECT_TRUE(page->TegelAan(QStringLiteral("chkbxGatenVerzekering")));
+    klik("chkbxOverlijden");
+    EXPECT_FALSE(page->TegelEnabled(QStringLiteral("chkbxGatenVerzekering")));
+    EXPECT_FALSE(page->TegelAan(QStringLiteral("chkbxGatenVerzekering")));
+    // Stored at once.
+    EXPECT_FALSE(r.HeeftScenarioAO.getValue());
+    EXPECT_FALSE(berekening().getScenariosVervolg().Heeftverzekerengaten.getValue());
+    EXPECT_FALSE(berekening().ScenarioZAO.getObject().specGatenEnabled.getValue());
+}
+
+TEST_F(Dashboard, TargetSavingSwitchedOnTwiceLeavesOneItem)
+{
+    open();
+    EXPECT_EQ(t.dossier().DoelsparenArrayID.getCount(), 0);
+    klik("chkbxDoelsparen");
+    andereWijziging();
+    andereWijziging();
+    EXPECT_EQ(t.dossier().DoelsparenArrayID.getCount(), 1);
+    EXPECT_TRUE(wizard.tabs[tabDoelsparen]);
+    // Off and on again, confirmed.
+    wizard.antwoord = true;
+    klik("chkbxDoelsparen");
+    klik("chkbxDoelsparen");
+    andereWijziging();
+    EXPECT_EQ(t.dossier().DoelsparenArrayID.getCount(), 1);
+}
+
+TEST_F(Dashboard, TargetSavingItemsStayUntilTheAdviserConfirms)
+{
+    for (int i = 0; i < 3; ++i)
+        t.dossier().DoelsparenArrayID.addNew();
+    open();
+    ASSERT_TRUE(page->TegelAan(QStringLiteral("chkbxDoelsparen")));
+    klik("chkbxDoelsparen");
+    EXPECT_EQ(wizard.vragen, QStringList{InventarisatiePageControllerT::kDoelsparenVerwijderen});
+    EXPECT_TRUE(page->TegelAan(QStringLiteral("chkbxDoelsparen"))) << "\"Nee\" keeps the tile on";
+    for (int i = 0; i < 4; ++i)
+        andereWijziging();
+    page->StoreData();
+    EXPECT_EQ(t.dossier().DoelsparenArrayID.getCount(), 3);
+
+    wizard.antwoord = true;
+    klik("chkbxDoelsparen");
+    EXPECT_FALSE(page->TegelAan(QStringLiteral("chkbxDoelsparen")));
+    EXPECT_EQ(t.dossier().DoelsparenArrayID.getCount(), 2);
+    andereWijziging();
+    andereWijziging();
+    EXPECT_EQ(t.dossier().DoelsparenArrayID.getCount(), 2)
+        << "edits after the choice remove nothing more";
+}
+
+TEST_F(Dashboard, TheTilesDecideTheTabs)
+{
+    open();
+    EXPECT_TRUE(wizard.tabs[tabKlantProfiel])
+        << "wishes and goals are switched on when the page is shown";
+    EXPECT_TRUE(wizard.tabs[tabHypotheek]);
+    EXPECT_FALSE(wizard.tabs[tabPreResultaten]);
+    EXPECT_FALSE(wizard.tabs[tabOrientatie]);
+    klik("chkTussentijdsAflossen");
+    EXPECT_TRUE(wizard.tabs[tabPreResultaten]);
+    EXPECT_EQ(wizard.captions[tabPreResultaten], QStringLiteral("Aflossen"));
+    klik("chkOntrekkingen");
+    EXPECT_EQ(wizard.captions[tabPreResultaten], QStringLiteral("Aflossen/Ontrekken"));
+    klik("chkbxBesparen");
+    EXPECT_TRUE(wizard.tabs[tabBesparen]);
+    EXPECT_TRUE(t.dossier().TussentijdsAflossenTonen.getValue());
+    EXPECT_EQ(berekening().RapportageAdvies.getObject().PFAAdviesInPFAVerwerken.getValue(), 1);
+
+    // A second mortgage has no early repayment.
+    algemeen().BurgerlijkeStaat.setValue(2);
+    algemeen().BurgerlijkeStaatToekomst.setValue(7);
+    spec().HuidigeWoonSituatieClient.setValue(1);
+    open();
+    klik("btnTweedeHypotheek");
+    EXPECT_FALSE(page->TegelEnabled(QStringLiteral("chkTussentijdsAflossen")));
+    EXPECT_FALSE(page->TegelAan(QStringLiteral("chkTussentijdsAflossen")));
+    EXPECT_FALSE(page->TegelEnabled(QStringLiteral("chkbxOverbrug")));
+}
+
+TEST_F(Dashboard, TheHdnTileSwitchesTheWizardOnce)
+{
+    open();
+    EXPECT_TRUE(wizard.hdn.isEmpty()) << "nothing applied while the page loads";
+    klik("chkbxHDN");
+    EXPECT_EQ(wizard.hdn, QList<bool>{true});
+    EXPECT_TRUE(wizard.verplicht);
+    andereWijziging();
+    EXPECT_EQ(wizard.hdn, QList<bool>{true}) << "only a change of the tile is applied";
+    klik("chkbxHDN");
+    EXPECT_EQ(wizard.hdn, (QList<bool>{true, false}));
+    EXPECT_FALSE(t.dossier().HDNActief.getValue());
+}
+
+TEST_F(Dashboard, ValidateAsksHousingAndMaritalStatus)
+{
+    open();
+    host.teksten.clear();
+    EXPECT_FALSE(page->Validate());
+    EXPECT_EQ(host.teksten.value(0),
+              QStringLiteral("Er moet nog worden opgegeven of de woning een koop- of een "
+                             "huurwoning is, of dat de persoon inwonend is."));
+    spec().HuidigeWoonSituatieClient.setValue(0);
+    algemeen().BurgerlijkeStaat.clear();
+    open();
+    host.teksten.clear();
+    EXPECT_FALSE(page->Validate());
+    EXPECT_EQ(host.teksten.value(0),
+              QStringLiteral("Er moet nog worden opgegeven wat de burgelijke staat is"));
+    algemeen().BurgerlijkeStaat.setValue(2);
+    open();
+    host.teksten.clear();
+    EXPECT_TRUE(page->Validate()) << host.teksten.join('|').toStdString();
+}
+
+TEST_F(Dashboard, ACoupleOwningBothHomesMustChooseTheJointHome)
+{
+    algemeen().BurgerlijkeStaat.setValue(0);
+    spec().HuidigeWoonSituatieClient.setValue(1);
+    spec().HuidigeWoonSituatiePartner.setValue(1);
+    berekening().SoortScenario.setValue(4);
+    open();
+    EXPECT_EQ(page->GekozenKnop(), QStringLiteral("btnOversluiten"));
+    EXPECT_TRUE(p().ChkbxClientWoningWordtGezamelijk->GetEnabled());
+    host.teksten.clear();
+    EXPECT_FALSE(page->Validate());
+    EXPECT_EQ(host.teksten,
+              QStringList{QStringLiteral(
+                  "Er moet nog worden opgegeven welke woning de gezamenlijke woning wordt.")});
+    PageWizardT::tick(*p().ChkbxPartnerWoningWordtGezamelijk, true);
+    EXPECT_TRUE(page->Validate());
+    EXPECT_TRUE(spec().WoningPartnerWordtGezamelijk.getValue());
+    EXPECT_EQ(spec().HuidigeWoonSituatie.getValue(), 1);
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+// The add-on pages in the calculation's step as the program fills its
+// slots: the starter loan after H.1 when it was ticked, the advice fee, the
+// renovation and tax page and the soft criteria, each bound to the
+// calculation.
+
+#include "ui/pages/scenario/ScenarioItemProcess.h"
+
+#include "tests/ui/pages/PageTestSupport.h"
+
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
+#include "ui/framework/adapters/AdapterWidgets.h"
+#include "ui/pages/addon/StartersleningPage.h"
+#include "ui/pages/addon/VerbouwinggegevensPage.h"
+#include "ui/pages/addon/ZachteCriteriaPage.h"
+#include "ui/pages/advicefee/AdviesVergoedingPage.h"
+#include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "ui/pages/scenario/ScenarioSelectiePage.h"
+
+namespace {
+
+using namespace page_test;
+
+TEST(ScenarioAanvullingen, TheProgramFillsTheAddOnSlots)
+{
+    const ScenarioKinderenT &k = ScenarioKinderenT::programma();
+    for (int slot : {slotStarterslening, slotAdviesVergoeding, slotVerbouwing, slotZachteCriteria})
+        EXPECT_TRUE(k.heeft(slot)) << slot;
+}
+
+class ScenarioAanvullingenWalk : public ::testing::Test
+{
+protected:
+    ScenarioAanvullingenWalk()
+    {
+        OnderpandItemDataT &hoofd =
+            t.hs().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        hoofd.Straat.setValue(QStringLiteral("Museumstraat"));
+        hoofd.Huisnummer.setValue(QStringLiteral("1"));
+        hoofd.Plaats.setValue(QStringLiteral("Amsterdam"));
+        hoofd.VVW.setValue(450000);
+        berekening().Omschrijving.setValue(QStringLiteral("Aankoop"));
+        berekening().Ingangsdatum.setValue(Today() + 60);
+        t.hs().HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+        t.extraStappen = [](HuidigeSituatieProcessControllerT &aSituatie) {
+            AddScenarioStap(aSituatie);
+        };
+    }
+    HypotheekBerekeningItemDataT &berekening() { return t.dossier().getTijdelijkAdvies(); }
+    void kiesOnderpand()
+    {
+        auto *keuze = t.page<OnderpandKeuzePageControllerT>();
+        ASSERT_TRUE(keuze);
+        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).startsWith(QStringLiteral("Museumstraat")))
+                keuze->KiesOnderpand(i);
+        t.forward();
+    }
+    QString pagina() const
+    {
+        if (t.page<ScenarioSelectiePageControllerT>())
+            return QStringLiteral("H.1");
+        if (t.page<StartersleningPageControllerT>())
+            return QStringLiteral("H.sl1");
+        if (t.page<AdviesVergoedingPageControllerT>())
+            return QStringLiteral("av.0");
+        if (t.page<VerbouwinggegevensPageControllerT>())
+            return QStringLiteral("H.7");
+        if (t.page<ZachteCriteriaInventarisatiePage1ControllerT>())
+            return QStringLiteral("ZC.1");
+        return QString();
+    }
+
+    PageWizardT t;
+};
+
+TEST_F(ScenarioAanvullingenWalk, TheAddOnPagesFollowUnderTheirConditions)
+{
+    HypotheekBerekeningVervolgItemDataT &v = berekening().getScenariosVervolg();
+    v.Starterslening.setValue(true);
+    v.StartersleningBedrag.setValue(25000);
+    v.StartersleningRente.setValue(2.0);
+    t.openAndEnter(dmHypotheekberekening);
+    kiesOnderpand();
+    QStringList weg{pagina()};
+    for (int i = 0; i < 8 && !pagina().isEmpty(); ++i) {
+        if (auto *fee = t.page<AdviesVergoedingPageControllerT>())
+            fee->Plane().VastBedrag1->SetValue(1000);
+        t.forward();
+        if (pagina().isEmpty() || pagina() == weg.last())
+            break;
+        weg << pagina();
+    }
+    EXPECT_EQ(weg, (QStringList{"H.1", "H.sl1", "av.0", "H.7", "ZC.1"}))
+        << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(v.StartersleningLooptijd.getValue(), 30)
+        << "the starter loan page stored its default term";
+    EXPECT_EQ(berekening().ZachteCriteria.getObject().RenteMiddeling.getValue(), 4);
+}
+
+} // namespace

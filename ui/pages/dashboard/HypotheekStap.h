@@ -1,0 +1,42 @@
+#pragma once
+
+// The advice wizard's step on the tab "Hypotheek" for a calculation: the
+// inventory dashboard (IN.0) first, then the calculation's own process
+// (collateral choice, starting points, situation and add-on pages). The
+// dashboard is shown only when the dossier was opened on a calculation
+// (mode 6), and passed over while the wizard jumps to a tab.
+
+#include "ui/framework/advice/HypotheekWizardController.h"
+
+#include <memory>
+
+class InventarisatiePageControllerT;
+class InventarisatieWizardT;
+class ScenarioItemProcessControllerT;
+
+class HypotheekStapProcessT : public AdviceProcessControllerT, public HuidigeSituatieStapT
+{
+public:
+    HypotheekStapProcessT();
+    ~HypotheekStapProcessT() override;
+
+    void SetStapData(const HuidigeSituatieStapDataT &aData) override;
+    void VerlaatStap(const HuidigeSituatieStapDataT &aData) override;
+
+    InventarisatiePageControllerT &Dashboard() const { return *fDashboard; }
+    ScenarioItemProcessControllerT &Berekening() const { return *fScenario; }
+
+protected:
+    bool SkipChild(const WizardChildT &aChild) const override;
+    void EnterChild(const WizardChildT &aChild) override;
+    void StoreChild(const WizardChildT &aChild, bool aBackward) override;
+
+private:
+    InventarisatiePageControllerT *fDashboard;
+    ScenarioItemProcessControllerT *fScenario;
+    std::unique_ptr<InventarisatieWizardT> fWizard;
+    HuidigeSituatieStapDataT fData;
+};
+
+// Places the step on the wizard's tab "Hypotheek".
+void AddHypotheekStap(HuidigeSituatieProcessControllerT &aSituatie);
