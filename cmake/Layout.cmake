@@ -73,7 +73,7 @@ tarvo_library(tarvo_ui_advicefee ui/pages/advicefee DEPS tarvo_ui_pages tarvo_da
 tarvo_library(tarvo_ui_scenario ui/pages/scenario DEPS tarvo_ui_pages tarvo_ui_advicefee tarvo_lenderrules tarvo_databases Qt6::Widgets)
 # The mortgage construction: the overview, the loan-part processes and page
 # C.2 with its rates; it reads the product layer's loan products and rates.
-tarvo_library(tarvo_ui_construction ui/pages/construction DEPS tarvo_ui_pages tarvo_products Qt6::Widgets)
+tarvo_library(tarvo_ui_construction ui/pages/construction DEPS tarvo_ui_pages tarvo_ui_scenario tarvo_products Qt6::Widgets)
 tarvo_library(tarvo_shell shell
               DEPS tarvo_ui_scenario tarvo_ui_construction tarvo_ui_advicefee tarvo_ui_pages tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_calculation
                    tarvo_calculation_factory

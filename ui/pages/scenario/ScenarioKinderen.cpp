@@ -1,6 +1,8 @@
 #include "ui/pages/scenario/ScenarioItemProcess.h"
 
+#include "model/ModelHuidigeSituatie.h"
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
+#include "ui/pages/scenario/SnsEihPage.h"
 
 namespace {
 
@@ -20,6 +22,26 @@ public:
     }
 };
 
+// The SNS extra-income mortgage (SNS.2): bound with the calculation and the
+// birth dates when entered, stored when left.
+class SnsEihKindT : public SnsEihPageControllerT, public ScenarioKindT
+{
+public:
+    void BindScenario(const ScenarioKindDataT &aData) override
+    {
+        double partner = 0;
+        double client = 0;
+        if (aData.huidigeSituatie) {
+            AnalyseAlgemeenFieldT &algemeen = aData.huidigeSituatie->getAlgemeneGegevens();
+            client = algemeen.getClientGegevens().GeboorteDatum.getValue();
+            if (aData.huidigeSituatie->heeftPartner())
+                partner = algemeen.getPartnerGegevens().GeboorteDatum.getValue();
+        }
+        SetData(aData.berekening, partner, client);
+    }
+    void VerlaatScenario(const ScenarioKindDataT &) override { GetData(); }
+};
+
 } // namespace
 
 // The pages and processes that fill the calculation's slots, one line each,
@@ -29,6 +51,7 @@ const ScenarioKinderenT &ScenarioKinderenT::programma()
 {
     static const ScenarioKinderenT kinderen = [] {
         ScenarioKinderenT k;
+        k.zetPagina(slotSnsEih, [] { return std::make_unique<SnsEihKindT>(); });
         k.zetPagina(slotAdviesVergoeding, [] { return std::make_unique<AdviesVergoedingKindT>(); });
         return k;
     }();
