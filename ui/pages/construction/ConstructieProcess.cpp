@@ -147,8 +147,8 @@ void ConstructieProcessControllerT::EnterChild(const WizardChildT &aChild)
         return;
     }
     if (aChild.page() == fSpecifiek) {
-        fSpecifiek->SetData(fBerekening->ArrangementId.getValue(), fBerekening, fHuidigeSituatie,
-                            fExecutiewaarde);
+        fSpecifiek->SetData(fBerekening ? fBerekening->ArrangementId.getValue() : QString(), fBerekening,
+                            fHuidigeSituatie, fExecutiewaarde);
         return;
     }
     if (const int n = nummerVan(aChild))

@@ -208,6 +208,7 @@ void SnsEihPageControllerT::SetData(HypotheekBerekeningItemDataT *aBerekening, d
     p.cmbxRentevastperiode->ClearItems();
     for (const auto &periode : Perioden())
         p.cmbxRentevastperiode->AddItem(periode.first);
+    p.cmbxRentevastperiode->ItemsChanged();
     TransferData(1);
 }
 

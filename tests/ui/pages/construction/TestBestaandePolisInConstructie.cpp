@@ -12,14 +12,16 @@
 #include "model/ModelVermogen.h"
 #include "ui/pages/construction/BestaandePolisInConstructie.h"
 
+#include <stdexcept>
+
 namespace {
 
 using namespace page_test;
 using namespace constructie_test;
 
-using SoortT = BestaandePolisSoortT;
+using PolisSoortT = BestaandePolisSoortT;
 
-class MeldingenT : public WizardPageHostT
+class PolisMeldingenT : public WizardPageHostT
 {
 public:
     void ShowWarning(const QString &aText) override { teksten << aText; }
@@ -50,7 +52,7 @@ public:
             }
         return result;
     }
-    const WizardChildT &kind(SoortT aSoort, int aNummer) const
+    const WizardChildT &kind(PolisSoortT aSoort, int aNummer) const
     {
         for (int i = 0; i < ChildCount(); ++i)
             if (getPages(i).page() == Pagina(aSoort, aNummer))
@@ -73,7 +75,7 @@ protected:
         return p;
     }
     // The page entered and shown as the wizard does.
-    template <class P> P &toon(ProefProcesT &aProces, SoortT aSoort, int aNummer)
+    template <class P> P &toon(ProefProcesT &aProces, PolisSoortT aSoort, int aNummer)
     {
         const WizardChildT &kind = aProces.kind(aSoort, aNummer);
         aProces.EnterChild(kind);
@@ -84,7 +86,7 @@ protected:
     }
 
     PageWizardT t;
-    MeldingenT host;
+    PolisMeldingenT host;
 };
 
 TEST_F(BestaandePolissenInConstructie, APolicyShowsAfterTheLoanPartItsValueNames)
@@ -135,7 +137,7 @@ TEST_F(BestaandePolissenInConstructie, ALifePolicyOnTwoShowsBothCoversReadOnlyWi
     polis.KapitaalBijLeven.setValue(45000.0);
     polis.BestaandePolisNummer.setValue(QStringLiteral("LV-123"));
     auto p = proces(1);
-    auto &pagina = toon<BestaandePolisConstuctiePageControllerT>(*p, SoortT::Leven, 2);
+    auto &pagina = toon<BestaandePolisConstuctiePageControllerT>(*p, PolisSoortT::Leven, 2);
     BestaandeLevenPolisViewPlaneT &plane = pagina.Plane();
     EXPECT_EQ(plane.TitleCaption->GetCaption(), QStringLiteral("Gegevens van de gekoppelde bestaande kapitaalverzekering 2"));
     EXPECT_EQ(plane.DescriptionCaption->GetCaption(),
@@ -159,7 +161,7 @@ TEST_F(BestaandePolissenInConstructie, ALifePolicyOnTwoShowsBothCoversReadOnlyWi
 
     // Insured on the client alone: the partner's covers go.
     polis.Verzekerden.setValue(0);
-    auto &opnieuw = toon<BestaandePolisConstuctiePageControllerT>(*p, SoortT::Leven, 2);
+    auto &opnieuw = toon<BestaandePolisConstuctiePageControllerT>(*p, PolisSoortT::Leven, 2);
     EXPECT_TRUE(opnieuw.Plane().groepClient->GetVisible());
     EXPECT_FALSE(opnieuw.Plane().groepPartner->GetVisible());
 }
@@ -178,12 +180,12 @@ TEST_F(BestaandePolissenInConstructie, EachKindHasItsOwnWordsAndHidesTheCoverOfW
     auto p = proces(-2);
     ASSERT_EQ(p->getoond(), (QStringList{"S1", "R1", "B1"}));
 
-    auto &spaar = toon<BestaandeSpaarConstuctiePageControllerT>(*p, SoortT::Spaar, 1);
+    auto &spaar = toon<BestaandeSpaarConstuctiePageControllerT>(*p, PolisSoortT::Spaar, 1);
     EXPECT_EQ(spaar.Plane().TitleCaption->GetCaption(), QStringLiteral("Gegevens van de gekoppelde bestaande spaarverzekering 1"));
     EXPECT_TRUE(spaar.Plane().gekoppeldCaption->GetCaption().startsWith(
         QStringLiteral("Dit zijn de gegevens van de bestaande spaarverzekering 1 waarvan")));
 
-    auto &orv = toon<BestaandeRisicoPolisConstuctiePageControllerT>(*p, SoortT::Risico, 1);
+    auto &orv = toon<BestaandeRisicoPolisConstuctiePageControllerT>(*p, PolisSoortT::Risico, 1);
     BestaandeRisicoPolisViewPlaneT &r = orv.Plane();
     EXPECT_EQ(r.TitleCaption->GetCaption(),
               QStringLiteral("Gegevens van de gekoppelde bestaande overlijdensrisicoverzekering 1"));
@@ -192,7 +194,7 @@ TEST_F(BestaandePolissenInConstructie, EachKindHasItsOwnWordsAndHidesTheCoverOfW
     EXPECT_TRUE(r.polisnummer->IsReadOnly());
     EXPECT_TRUE(r.gekoppeldCaption->GetVisible());
 
-    auto &rekening = toon<BestaandeRekeningConstuctiePageControllerT>(*p, SoortT::Beleggingsrekening, 1);
+    auto &rekening = toon<BestaandeRekeningConstuctiePageControllerT>(*p, PolisSoortT::Beleggingsrekening, 1);
     BestaandeBeleggingsRekeningViewPlaneT &b = rekening.Plane();
     EXPECT_EQ(b.TitleCaption->GetCaption(), QStringLiteral("Gegevens van de gekoppelde bestaande beleggingsrekening 1"));
     EXPECT_EQ(b.gekoppeldCaption->GetCaption(),
@@ -210,11 +212,11 @@ TEST_F(BestaandePolissenInConstructie, LeavingAPageChangesNothingInTheDossier)
     polis.KapitaalBijLeven.setValue(45000.0);
     polis.BestaandePolisNummer.setValue(QStringLiteral("LV-1"));
     auto p = proces(1);
-    auto &pagina = toon<BestaandePolisConstuctiePageControllerT>(*p, SoortT::Leven, 1);
+    auto &pagina = toon<BestaandePolisConstuctiePageControllerT>(*p, PolisSoortT::Leven, 1);
     // Whatever stands in the controls when the page is left.
     pagina.Plane().doelkapitaal->SetValue(99999);
     pagina.Plane().polisnummer->SetText(QStringLiteral("ANDERS"));
-    p->LeaveChild(p->kind(SoortT::Leven, 1), false);
+    p->LeaveChild(p->kind(PolisSoortT::Leven, 1), false);
     pagina.StoreData();
     EXPECT_DOUBLE_EQ(polis.KapitaalBijLeven.getValue(), 45000);
     EXPECT_EQ(polis.BestaandePolisNummer.getValue(), QStringLiteral("LV-1"));

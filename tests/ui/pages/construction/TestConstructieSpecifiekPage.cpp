@@ -24,7 +24,7 @@ namespace {
 using namespace page_test;
 using namespace constructie_test;
 
-class MeldingenT : public WizardPageHostT
+class SpaarSlimMeldingenT : public WizardPageHostT
 {
 public:
     void ShowWarning(const QString &aText) override { teksten << aText; }
@@ -84,7 +84,7 @@ protected:
 
     PageWizardT t;
     QTemporaryDir fLayout;
-    MeldingenT host;
+    SpaarSlimMeldingenT host;
     int piepjes = 0;
     std::unique_ptr<ConstructieSpecifiekPageControllerT> page;
 };

@@ -16,7 +16,7 @@ namespace {
 using namespace page_test;
 using namespace constructie_test;
 
-class MeldingenT : public WizardPageHostT
+class SnsMeldingenT : public WizardPageHostT
 {
 public:
     void ShowWarning(const QString &aText) override { teksten << aText; }
@@ -76,7 +76,7 @@ protected:
     std::string meldingen() const { return host.teksten.join('|').toStdString(); }
 
     PageWizardT t;
-    MeldingenT host;
+    SnsMeldingenT host;
     QStringList gevraagd;
     std::unique_ptr<SnsEihConstructiePageControllerT> page;
 };

@@ -91,7 +91,7 @@ TEST(SnsEihInkomen, TheDepositRulesInTheirOrder)
 
 // --- page SNS.2 -------------------------------------------------------------------
 
-class MeldingenT : public WizardPageHostT
+class SnsEihMeldingenT : public WizardPageHostT
 {
 public:
     void ShowWarning(const QString &aText) override { teksten << aText; }
@@ -158,7 +158,7 @@ protected:
     std::string meldingen() const { return host.teksten.join('|').toStdString(); }
 
     PageWizardT t;
-    MeldingenT host;
+    SnsEihMeldingenT host;
     std::unique_ptr<SnsEihPageControllerT> page;
 };
 
