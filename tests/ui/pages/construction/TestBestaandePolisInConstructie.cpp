@@ -64,6 +64,9 @@ public:
 class BestaandePolissenInConstructie : public ::testing::Test
 {
 protected:
+    // The pages fill their product lists from the program's product
+    // database.
+    BestaandePolissenInConstructie() { productDb(); }
     AnalyseBestaandeVoorzieningenDataT &v()
     {
         return t.hs().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
@@ -262,8 +265,10 @@ TEST_F(BestaandePolissenInConstructie, TheLoanPartProcessShowsThemAfterItsLoanPa
     EXPECT_EQ(pagina->Plane().TitleCaption->GetCaption(),
               QStringLiteral("Gegevens van de gekoppelde bestaande spaarverzekering 1"));
     pagina->Plane().doelkapitaal->SetValue(1);
+    t.dialogs.clear();
     t.forward();
-    EXPECT_EQ(t.page<BestaandeSpaarConstuctiePageControllerT>(), nullptr);
+    EXPECT_TRUE(t.leftTheLastStep()) << "the page passes and the step ends: "
+                                     << t.dialogs.texts().join('|').toStdString();
     EXPECT_DOUBLE_EQ(spaar.KapitaalBijLeven.getValue(), 30000);
 }
 

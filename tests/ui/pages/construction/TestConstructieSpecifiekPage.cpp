@@ -44,6 +44,7 @@ protected:
         berekening().SoortScenario.setValue(1);
         // A purchase whose mortgage is 200000.
         berekening().AankoopBestaandeBouw.getBestaandeBouw().ExtraBedrag.setValue(200000.0);
+        berekening().AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(false);
         LeningdeelArrayFieldT &delen = constructie().LeningDelen;
         while (delen.getCount() < 5)
             delen.addNew();

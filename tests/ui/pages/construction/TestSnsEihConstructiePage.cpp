@@ -98,7 +98,7 @@ TEST_F(SnsInkomensrekening, RateAndPeriodComeFromTheLoanPart)
     EXPECT_FALSE(p().lblUitzonderingsregel->GetVisible());
 
     storting(50000);
-    EXPECT_NEAR(p().edtVerwachtInkomen->GetValue(), BerekenVerwachtInkomen(12, 4, 50000, 100000), 1e-9);
+    EXPECT_NEAR(p().edtVerwachtInkomen->GetValue(), BerekenVerwachtInkomen(12, 4, 50000, 100000), 0.005);
     EXPECT_TRUE(valideer()) << meldingen();
     page->GetData();
     EXPECT_DOUBLE_EQ(specials().SNSEIHstorting.getValue(), 50000);
@@ -176,15 +176,21 @@ TEST_F(SnsInkomensrekeningInLeningdeel, FollowsC2OfAnSnsExtraIncomeLoanPart)
     auto *c2 = t.page<LeningdeelPageControllerT>();
     ASSERT_NE(c2, nullptr) << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(c2->Nummer(), 1);
+    // The adviser gives the loan part its rate.
+    PageWizardT::type(*c2->Plane().edtRente, 5.0);
     t.forward();
     auto *sns = t.page<SnsEihConstructiePageControllerT>();
     ASSERT_NE(sns, nullptr) << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(sns->Plane().lblRVP->GetCaption(), deel(1).RentevastPeriode.getValue());
+    EXPECT_DOUBLE_EQ(deel(1).Rente.getValue(), 5);
     PageWizardT::type(*sns->Plane().edtStorting, 60000);
     sns->Plane().edtStorting->DoExit();
     t.forward();
     auto *volgende = t.page<LeningdeelPageControllerT>();
-    ASSERT_NE(volgende, nullptr) << t.dialogs.texts().join('|').toStdString();
+    ASSERT_NE(volgende, nullptr) << t.dialogs.texts().join('|').toStdString() << " rate "
+                                 << deel(1).Rente.getValue() << " period "
+                                 << deel(1).RentevastPeriode.getValue().toStdString() << " years " << sns->Looptijd()
+                                 << " principal " << sns->Hoofdsom();
     EXPECT_EQ(volgende->Nummer(), 2) << "a loan part of another product has no income account";
     EXPECT_DOUBLE_EQ(specials().SNSEIHstorting.getValue(), 60000);
     EXPECT_EQ(specials().SNSEIHlooptijdjr.getValue(), sns->Looptijd());

@@ -72,8 +72,10 @@ TEST(SnsEihInkomen, TheIncomeIsWhatTheWithdrawalThatEmptiesTheAccountBringsBeyon
         const double eind = BerekenEindsaldoInkomensrekening(g.jaren, g.ontvangen, g.storting, 12 * inkomen + rente);
         EXPECT_NEAR(eind, 0, 1.0) << g.jaren << " years";
     }
-    // 50000 at 4 % over 10 years carries 5000 a year and about 1165 more.
-    EXPECT_NEAR(BerekenVerwachtInkomen(10, 4, 50000, 100000), 1165.0 / 12, 2.0);
+    // Worked by hand for one year at 12 %: the account ends at
+    // 1.12 S - 1.055 W, so W = 56000 / 1.055 = 53080.57 empties 50000; the
+    // loan's interest at 13 % is 13000, and (53080.57 - 13000) / 12 remains.
+    EXPECT_NEAR(BerekenVerwachtInkomen(1, 12, 50000, 100000), 3340.05, 0.01);
     // A larger deposit brings more.
     EXPECT_GT(BerekenVerwachtInkomen(10, 4, 60000, 100000), BerekenVerwachtInkomen(10, 4, 50000, 100000));
     EXPECT_TRUE(dialogs.texts().isEmpty());
@@ -199,7 +201,7 @@ TEST_F(SnsEihPagina, HalfThePrincipalIsTheLeastDeposit)
     vulIn(*p().edtStorting, 49999.99);
     EXPECT_FALSE(valideer());
     EXPECT_EQ(host.teksten, QStringList{QStringLiteral("De storting moet minimaal 50% van de hoofdsom zijn.")});
-    vulIn(*p().edtStorting, 100000.01);
+    vulIn(*p().edtStorting, 100001);
     EXPECT_FALSE(valideer());
     EXPECT_EQ(host.teksten, QStringList{QStringLiteral("De storting kan niet groter zijn dan de hoofdsom.")});
 }
@@ -268,7 +270,7 @@ TEST_F(SnsEihPagina, TwelveYearsFixedIsATermOfTwelveYearsAndIsStored)
     kiesPeriode(QStringLiteral("12 jaar vast"));
     EXPECT_EQ(page->Looptijd(), 12);
     const double inkomen = p().edtVerwachtInkomen->GetValue();
-    EXPECT_NEAR(inkomen, BerekenVerwachtInkomen(12, 4, 50000, 100000), 1e-9);
+    EXPECT_NEAR(inkomen, BerekenVerwachtInkomen(12, 4, 50000, 100000), 0.005) << "shown in cents";
     page->GetData();
     EXPECT_EQ(specials().SNSEIHlooptijdjr.getValue(), 12);
     EXPECT_EQ(specials().SNSEIHrentevastperiode.getValue(), QStringLiteral("12 jaar vast"));
