@@ -67,7 +67,8 @@ class ProgramSpaarSlimEnSNS : public ProgramWizardTest
 protected:
     ProgramSpaarSlimEnSNS() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
 
-    void start(const QString &anArrangement, bool aSNS = false)
+    // aSoort: the kind of transaction of the calculation.
+    void start(const QString &anArrangement, bool aSNS = false, int aSoort = 1)
     {
         ASSERT_TRUE(fData.isValid());
         fVorigePad = ProductDb::instance().path();
@@ -86,6 +87,7 @@ protected:
         ProductDb::instance().setPath(pad);
         sArrangement = anArrangement;
         sSNS = aSNS;
+        sSoort = aSoort;
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
     }
     static void vulDossier(NewDossierDataT &dossier)
@@ -101,10 +103,12 @@ protected:
         hoofd.Plaats.setValue(QStringLiteral("Utrecht"));
         hoofd.VVW.setValue(400000);
         hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+        // The client owns the home they live in.
+        hs.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(1);
         auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
         item.Omschrijving.setValue(QStringLiteral("Aankoop Kerkstraat"));
         item.Ingangsdatum.setValue(MakeDate(1, 9, 2026));
-        item.SoortScenario.setValue(1);
+        item.SoortScenario.setValue(sSoort);
         item.ArrangementId.setValue(sArrangement);
         item.MaximaalRenteVastPeriode.setValue(11);
         item.MaximaalhypLooptijd.setValue(30);
@@ -148,10 +152,29 @@ protected:
         EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     }
 
+    // The page on the tab, in a window of a usual size: no control overlaps
+    // another or is cut off (and a picture when asked for).
+    void netjes(int aTab, QWidget *aReferentiePanel, const QString &aNaam)
+    {
+        wizard->View()->resize(1280, 800);
+        QApplication::processEvents();
+        QList<QGroupBox *> groepen;
+        for (QGroupBox *g : wizard->View()->Tabs()->widget(aTab)->findChildren<QGroupBox *>())
+            if (g->isVisible() && g != aReferentiePanel)
+                groepen << g;
+        ASSERT_FALSE(groepen.isEmpty());
+        page_layout::expectTidy(groepen);
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (!file.isEmpty()) {
+            EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), aNaam)));
+        }
+    }
+
     QTemporaryDir fData;
     QString fVorigePad;
     static inline QString sArrangement;
     static inline bool sSNS = false;
+    static inline int sSoort = 1;
 };
 
 TEST_F(ProgramSpaarSlimEnSNS, ASpaarSlimCalculationShowsC4BeforeTheLoanParts)
@@ -191,7 +214,6 @@ TEST_F(ProgramSpaarSlimEnSNS, ScreenshotOfC4ShowsNoOverlappingOrCutOffControls)
 {
     start(QStringLiteral("GDSSS"));
     naarOverzicht();
-    wizard->View()->resize(1280, 800);
     auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
     ASSERT_NE(overzicht, nullptr);
     overzicht->KiesLening(0, QStringLiteral("GDSSP"));
@@ -199,16 +221,7 @@ TEST_F(ProgramSpaarSlimEnSNS, ScreenshotOfC4ShowsNoOverlappingOrCutOffControls)
     forward();
     auto *c4 = page<ConstructieSpecifiekPageControllerT>();
     ASSERT_NE(c4, nullptr) << meldingen();
-    QApplication::processEvents();
-    QList<QGroupBox *> groepen;
-    for (QGroupBox *g : wizard->View()->Tabs()->widget(tabConstructie)->findChildren<QGroupBox *>())
-        if (g->isVisible() && g != c4->Plane().getForm().referentiePanel())
-            groepen << g;
-    ASSERT_FALSE(groepen.isEmpty());
-    page_layout::expectTidy(groepen);
-    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!file.isEmpty())
-        EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-c4.png"))));
+    netjes(tabConstructie, c4->Plane().getForm().referentiePanel(), QStringLiteral("-c4.png"));
 }
 
 TEST_F(ProgramSpaarSlimEnSNS, AnSnsExtraIncomeLoanPartShowsItsIncomeAccountAfterC2)
@@ -229,18 +242,40 @@ TEST_F(ProgramSpaarSlimEnSNS, AnSnsExtraIncomeLoanPartShowsItsIncomeAccountAfter
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     EXPECT_EQ(sns->Plane().TitleCaption->GetCaption(), QStringLiteral("Invoergegevens SNS inkomensrekening"));
     EXPECT_EQ(sns->Plane().getPageCode(), QStringLiteral("SNS.3"));
+    netjes(tabConstructie, sns->Plane().getForm().referentiePanel(), QStringLiteral("-sns3.png"));
 }
 
+// The SNS extra-income mortgage is offered on the current home (H.1 keeps
+// the mark only there): a second mortgage.
 TEST_F(ProgramSpaarSlimEnSNS, ACalculationWithTheSnsExtraIncomeMortgageAsksItsStartingPoints)
 {
-    start(QStringLiteral("ZB"), true);
-    naarH1();
+    start(QStringLiteral("ZB"), true, 2);
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    auto *keuze = page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << meldingen();
+    // A second mortgage on the client's current home.
+    const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+    ASSERT_EQ(items.value(0), OnderpandKeuzePageControllerT::kHuidigeClient) << items.join('|').toStdString();
+    keuze->KiesOnderpand(0);
+    keuze->KiesMutatie(2);
+    forward();
+    ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
     forward();
     auto *sns = page<SnsEihPageControllerT>();
-    ASSERT_NE(sns, nullptr) << meldingen();
+    ASSERT_NE(sns, nullptr) << meldingen() << " on "
+                            << (wizard->CurrentPage()
+                                    ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString()
+                                    : std::string("nothing"))
+                            << ", marked "
+                            << wizard->GetBerekeningItem()->ScenarioSpecialsID.getObject().SNSEIHaangevinkt.getValue()
+                            << " kind " << wizard->GetBerekeningItem()->SoortScenario.getValue();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek);
     SnsEihViewPlaneT &p = sns->Plane();
     EXPECT_EQ(p.getPageCode(), QStringLiteral("SNS.2"));
+    p.cmbbxUitzondering->SetValue(1);
+    p.cmbbxUitzondering->DoChange();
+    netjes(tabHypotheek, p.getForm().referentiePanel(), QStringLiteral("-sns2.png"));
     p.cmbbxUitzondering->SetValue(2);
     p.cmbbxUitzondering->DoChange();
     p.edtHoofdsom->SetValue(50000);
