@@ -42,6 +42,14 @@ INSERT INTO Lening VALUES ('SNSEIH', 'SNS Extra Inkomen Hypotheek', 167, 1, 1, 4
   0, 0, 0, 0, 'ZB', 'Aflossingsvrij', 'SNSEIH', 0, 0, 0);
 INSERT INTO RVP VALUES ('SNSEIH-12', 'SNSEIH', '12 jaar vast', 1, 0, 144, 0, 0, 0, 0, 10);
 INSERT INTO Rentes VALUES ('SNSEIH-12', 5.0, 0, 125, 0, 46023);
+INSERT INTO Lening VALUES ('SNSBEIH', 'SNS Extra Inkomen Hypotheek (beleggen)', 167, 1, 1, 46350,
+  0, 0, 0, 0, 'ZB', 'Aflossingsvrij', 'SNSBEIH', 0, 0, 0);
+INSERT INTO RVP VALUES ('SNSBEIH-10', 'SNSBEIH', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('SNSBEIH-20', 'SNSBEIH', '20 jaar vast', 1, 0, 240, 0, 0, 0, 0, 10);
+INSERT INTO Rentes VALUES ('SNSBEIH-10', 4.6, 0, 75, 0, 46023);
+INSERT INTO Rentes VALUES ('SNSBEIH-10', 4.9, 75, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('SNSBEIH-20', 5.2, 0, 75, 0, 46023);
+INSERT INTO Rentes VALUES ('SNSBEIH-20', 5.5, 75, 100, 0, 46023);
 INSERT INTO Arrangement VALUES ('GDSSS', 'Goudse SpaarSlim Hypotheek', 355, 355, 1, 'TP-GDSSS', '',
   'GDSSS', 'Goudse SpaarSlim Hypotheek', 'VH', 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO ArrangementLening VALUES ('GDSSS', 'GDSSP', 1);

@@ -8,6 +8,7 @@
 #include "model/ModelScenarioInstellingen.h"
 #include "ui/pages/construction/SnsEihConstructiePage.h"
 #include "ui/pages/scenario/SnsEihInkomen.h"
+#include "ui/pages/scenario/SnsEihPage.h"
 
 #include <QLocale>
 
@@ -146,6 +147,19 @@ TEST_F(SnsInkomensrekening, WithTheExceptionTheDepositOfTheStartingPointsIsFixed
     EXPECT_TRUE(p().lblUitzonderingsregel->GetVisible());
     EXPECT_GT(p().edtVerwachtInkomen->GetValue(), 0);
     EXPECT_TRUE(valideer()) << meldingen();
+}
+
+// The rates beside page SNS.2 are those of "SNSBEIH" at 74 % of the
+// forced-sale value: the band up to 75 %, not the one above.
+TEST(SnsEihTarieven, TheProductsPeriodsAtSeventyFourPercent)
+{
+    productDb();
+    const QList<QPair<QString, double>> tarieven = SnsEihPageControllerT::ProgrammaTarieven();
+    ASSERT_EQ(tarieven.size(), 2);
+    EXPECT_EQ(tarieven[0].first, QStringLiteral("10 jaar vast"));
+    EXPECT_DOUBLE_EQ(tarieven[0].second, 4.6);
+    EXPECT_EQ(tarieven[1].first, QStringLiteral("20 jaar vast"));
+    EXPECT_DOUBLE_EQ(tarieven[1].second, 5.2);
 }
 
 // In the loan-part process: C.2 of an SNS extra-income loan part, then
