@@ -82,7 +82,7 @@ tarvo_library(tarvo_ui_scenario ui/pages/scenario DEPS tarvo_ui_pages tarvo_ui_a
 tarvo_library(tarvo_ui_dashboard ui/pages/dashboard DEPS tarvo_ui_scenario tarvo_ui_pages Qt6::Widgets)
 # The mortgage construction: the overview, the loan-part processes and page
 # C.2 with its rates; it reads the product layer's loan products and rates.
-tarvo_library(tarvo_ui_construction ui/pages/construction DEPS tarvo_ui_pages tarvo_products Qt6::Widgets)
+tarvo_library(tarvo_ui_construction ui/pages/construction DEPS tarvo_ui_pages tarvo_ui_scenario tarvo_products Qt6::Widgets)
 # The office administration: the office settings dialog with its list
 # editors, connection tests and company logo. The password policy and the
 # rights it needs arrive from the shell as services.

@@ -4,13 +4,23 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHypConstructie.h"
 #include "ui/pages/construction/ConstructieOverzicht.h"
+#include "ui/pages/construction/ConstructieSpecifiekPage.h"
 #include "ui/pages/construction/LeningdeelProcess.h"
 
 ConstructieProcessControllerT::ConstructieProcessControllerT(LeningdeelProcessServicesT aServices,
                                                              const LeningdeelKinderenT &aKinderen)
+    : ConstructieProcessControllerT(std::move(aServices), aKinderen, ConstructieSpecifiekServicesT{})
+{
+}
+
+ConstructieProcessControllerT::ConstructieProcessControllerT(LeningdeelProcessServicesT aServices,
+                                                             const LeningdeelKinderenT &aKinderen,
+                                                             const ConstructieSpecifiekServicesT &aSpecifiek)
 {
     fOverzicht = static_cast<ConstructieLeningDeelPageControllerT *>(
         AddChild(std::make_unique<ConstructieLeningDeelPageControllerT>(aServices.producten)));
+    fSpecifiek = static_cast<ConstructieSpecifiekPageControllerT *>(
+        AddChild(std::make_unique<ConstructieSpecifiekPageControllerT>(aSpecifiek)));
     for (int n = 1; n <= 5; ++n)
         fLeningdelen[size_t(n - 1)] = static_cast<LeningdeelProcessControllerT *>(
             AddChild(std::make_unique<LeningdeelProcessControllerT>(n, aKinderen, aServices)));
@@ -121,6 +131,10 @@ bool ConstructieProcessControllerT::SkipChild(const WizardChildT &aChild) const
     // While the wizard jumps to a tab only the first page is shown.
     if (WizardControllerT *wizard = FindWizardController(); wizard && wizard->TabJumpMode())
         return true;
+    if (aChild.page() == fSpecifiek)
+        return !fBerekening
+               || ConstructieSpecifiekPageControllerT::SkipPagina(fBerekening->ArrangementId.getValue(),
+                                                                  *fBerekening);
     const LeningdeelDataT *deel = leningdeel(nummerVan(aChild));
     return !deel || deel->isLeeg();
 }
@@ -130,6 +144,11 @@ void ConstructieProcessControllerT::EnterChild(const WizardChildT &aChild)
     SerialProcessControllerT::EnterChild(aChild);
     if (aChild.page() == fOverzicht) {
         fOverzicht->SetData(fBerekening, fHuidigeSituatie);
+        return;
+    }
+    if (aChild.page() == fSpecifiek) {
+        fSpecifiek->SetData(fBerekening ? fBerekening->ArrangementId.getValue() : QString(), fBerekening,
+                            fHuidigeSituatie, fExecutiewaarde);
         return;
     }
     if (const int n = nummerVan(aChild))
@@ -142,6 +161,8 @@ void ConstructieProcessControllerT::LeaveChild(const WizardChildT &aChild, bool 
     SerialProcessControllerT::LeaveChild(aChild, aBackward);
     if (aChild.page() == fOverzicht)
         fOverzicht->GetData();
+    else if (aChild.page() == fSpecifiek && fBerekening)
+        fSpecifiek->GetData(fBerekening->HypotheekConstructie.getHypConstructie());
     else if (const int n = nummerVan(aChild))
         fLeningdelen[size_t(n - 1)]->ClearData();
     if (auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(FindWizardController()))

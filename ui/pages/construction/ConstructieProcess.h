@@ -1,11 +1,12 @@
 #pragma once
 
 // The wizard's step "Constructie" (a stand-in): the construction overview
-// C.1 and the five loan-part processes. A loan part is passed over while its
+// C.1, the SpaarSlim page C.4 (asked through its skip rule) and the five
+// loan-part processes. A loan part is passed over while its
 // Arrangement is empty; entering it binds it with the loan-to-value
 // percentages against the forced-sale and the market value, leaving it
 // releases it, and the dossier is saved after every child. The full
-// construction process (the bridging loan, C.4, the validation page and the
+// construction process (the bridging loan, the validation page and the
 // overview's own page) replaces it; what the loan-part pages ask of the
 // construction (ConstructieVragenT) it already answers.
 
@@ -16,6 +17,8 @@
 #include <array>
 
 class ConstructieLeningDeelPageControllerT;
+class ConstructieSpecifiekPageControllerT;
+struct ConstructieSpecifiekServicesT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 class LeningdeelProductenT;
@@ -29,6 +32,9 @@ public:
     // to C.1); the children fill the loan parts' slots.
     explicit ConstructieProcessControllerT(LeningdeelProcessServicesT aServices = {},
                                            const LeningdeelKinderenT &aKinderen = LeningdeelKinderenT::programma());
+    // The same with the services of page C.4.
+    ConstructieProcessControllerT(LeningdeelProcessServicesT aServices, const LeningdeelKinderenT &aKinderen,
+                                  const ConstructieSpecifiekServicesT &aSpecifiek);
     ~ConstructieProcessControllerT() override;
 
     void SetStapData(const HuidigeSituatieStapDataT &aData) override;
@@ -47,6 +53,7 @@ public:
     double PercentageMW() const;
 
     ConstructieLeningDeelPageControllerT &Overzicht() const { return *fOverzicht; }
+    ConstructieSpecifiekPageControllerT &Specifiek() const { return *fSpecifiek; }
     LeningdeelProcessControllerT &Leningdeel(int aNummer) const { return *fLeningdelen[size_t(aNummer - 1)]; }
 
 protected:
@@ -63,6 +70,7 @@ private:
     double fExecutiewaarde = 0;
     double fMarktwaarde = 0;
     ConstructieLeningDeelPageControllerT *fOverzicht;
+    ConstructieSpecifiekPageControllerT *fSpecifiek;
     std::array<LeningdeelProcessControllerT *, 5> fLeningdelen{};
 };
 

@@ -1,5 +1,37 @@
 #include "ui/pages/construction/LeningdeelProcess.h"
 
+#include "model/ModelHuidigeSituatie.h"
+#include "ui/pages/construction/BestaandePolisInConstructie.h"
+#include "ui/pages/construction/SnsEihConstructiePage.h"
+
+namespace {
+
+// The SNS income account (SNS.3): bound with the loan part when entered,
+// stored into the calculation when left.
+class SnsEihConstructieKindT : public SnsEihConstructiePageControllerT, public LeningdeelKindT
+{
+public:
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override { SetData(aData.berekening, aData.leningdeel); }
+    void VerlaatLeningdeel(const LeningdeelKindDataT &) override { GetData(); }
+};
+
+// The existing policies that repay this loan part, read-only.
+class BestaandePolissenKindT : public BestaandePolisInConstructieProcessControllerT, public LeningdeelKindT
+{
+public:
+    using BestaandePolisInConstructieProcessControllerT::BestaandePolisInConstructieProcessControllerT;
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        if (aData.huidigeSituatie)
+            SetData(&aData.huidigeSituatie->getHuidigeSituatie(),
+                    &aData.huidigeSituatie->getBestaandeVoorzieningenGegevens());
+        else
+            SetData(nullptr, nullptr);
+    }
+};
+
+} // namespace
+
 // The product pages that fill a loan part's slots, one line each, as their
 // subsystems bring them. A slot without a line is passed over, so a loan
 // part runs with the pages that exist.
@@ -7,6 +39,9 @@ const LeningdeelKinderenT &LeningdeelKinderenT::programma()
 {
     static const LeningdeelKinderenT kinderen = [] {
         LeningdeelKinderenT k;
+        k.zetPagina(slotSnsEihConstructie, [](int) { return std::make_unique<SnsEihConstructieKindT>(); });
+        k.zetProces(slotBestaandePolissen,
+                    [](int aNummer) { return std::make_unique<BestaandePolissenKindT>(aNummer); });
         return k;
     }();
     return kinderen;

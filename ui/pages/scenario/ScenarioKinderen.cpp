@@ -1,10 +1,12 @@
 #include "ui/pages/scenario/ScenarioItemProcess.h"
 
 #include "model/ModelBerekeningItem.h"
+#include "model/ModelHuidigeSituatie.h"
 #include "ui/pages/addon/StartersleningPage.h"
 #include "ui/pages/addon/VerbouwinggegevensPage.h"
 #include "ui/pages/addon/ZachteCriteriaPage.h"
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
+#include "ui/pages/scenario/SnsEihPage.h"
 
 namespace {
 
@@ -57,6 +59,26 @@ public:
     void VerlaatScenario(const ScenarioKindDataT &) override { ClearData(); }
 };
 
+// The SNS extra-income mortgage (SNS.2): bound with the calculation and the
+// birth dates when entered, stored when left.
+class SnsEihKindT : public SnsEihPageControllerT, public ScenarioKindT
+{
+public:
+    void BindScenario(const ScenarioKindDataT &aData) override
+    {
+        double partner = 0;
+        double client = 0;
+        if (aData.huidigeSituatie) {
+            AnalyseAlgemeenFieldT &algemeen = aData.huidigeSituatie->getAlgemeneGegevens();
+            client = algemeen.getClientGegevens().GeboorteDatum.getValue();
+            if (aData.huidigeSituatie->heeftPartner())
+                partner = algemeen.getPartnerGegevens().GeboorteDatum.getValue();
+        }
+        SetData(aData.berekening, partner, client);
+    }
+    void VerlaatScenario(const ScenarioKindDataT &) override { GetData(); }
+};
+
 } // namespace
 
 // The pages and processes that fill the calculation's slots, one line each,
@@ -67,6 +89,7 @@ const ScenarioKinderenT &ScenarioKinderenT::programma()
     static const ScenarioKinderenT kinderen = [] {
         ScenarioKinderenT k;
         k.zetPagina(slotStarterslening, [] { return std::make_unique<StartersleningKindT>(); });
+        k.zetPagina(slotSnsEih, [] { return std::make_unique<SnsEihKindT>(); });
         k.zetPagina(slotAdviesVergoeding, [] { return std::make_unique<AdviesVergoedingKindT>(); });
         k.zetPagina(slotVerbouwing, [] { return std::make_unique<VerbouwingKindT>(); });
         k.zetProces(slotZachteCriteria, [] { return std::make_unique<ZachteCriteriaKindT>(); });

@@ -23,7 +23,8 @@
 namespace constructie_test {
 
 // Loan products of Aegon (128) and of ING (272) beside the demonstration
-// ones, and rate texts with markup an adviser must never see run.
+// ones, the SNS extra-income loan product, the SpaarSlim arrangement with
+// its savings and interest-only parts, and rate texts with markup an adviser must never see run.
 inline const QString kExtraSql = QStringLiteral(R"(
 INSERT INTO Lening VALUES ('AEGAN', 'Aegon Annuiteitenhypotheek', 128, 1, 2, 46350,
   0, 0, 0, 0, 'AE', 'Annuiteit', 'AEGAN', 0, 0, 0);
@@ -37,6 +38,30 @@ INSERT INTO Lening VALUES ('INGVPH2BEL', 'ING Beleggingshypotheek VPH2', 272, 1,
   0, 0, 0, 0, 'OB', 'Belegging', 'INGVPH2BEL', 0, 0, 0);
 INSERT INTO RVP VALUES ('INGVPH2BEL-10', 'INGVPH2BEL', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
 INSERT INTO Rentes VALUES ('INGVPH2BEL-10', 4.0, 0, 125, 0, 46023);
+INSERT INTO Lening VALUES ('SNSEIH', 'SNS Extra Inkomen Hypotheek', 167, 1, 1, 46350,
+  0, 0, 0, 0, 'ZB', 'Aflossingsvrij', 'SNSEIH', 0, 0, 0);
+INSERT INTO RVP VALUES ('SNSEIH-12', 'SNSEIH', '12 jaar vast', 1, 0, 144, 0, 0, 0, 0, 10);
+INSERT INTO Rentes VALUES ('SNSEIH-12', 5.0, 0, 125, 0, 46023);
+INSERT INTO Lening VALUES ('SNSBEIH', 'SNS Extra Inkomen Hypotheek (beleggen)', 167, 1, 1, 46350,
+  0, 0, 0, 0, 'ZB', 'Aflossingsvrij', 'SNSBEIH', 0, 0, 0);
+INSERT INTO RVP VALUES ('SNSBEIH-10', 'SNSBEIH', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('SNSBEIH-20', 'SNSBEIH', '20 jaar vast', 1, 0, 240, 0, 0, 0, 0, 10);
+INSERT INTO Rentes VALUES ('SNSBEIH-10', 4.6, 0, 75, 0, 46023);
+INSERT INTO Rentes VALUES ('SNSBEIH-10', 4.9, 75, 100, 0, 46023);
+INSERT INTO Rentes VALUES ('SNSBEIH-20', 5.2, 0, 75, 0, 46023);
+INSERT INTO Rentes VALUES ('SNSBEIH-20', 5.5, 75, 100, 0, 46023);
+INSERT INTO Arrangement VALUES ('GDSSS', 'Goudse SpaarSlim Hypotheek', 355, 355, 1, 'TP-GDSSS', '',
+  'GDSSS', 'Goudse SpaarSlim Hypotheek', 'VH', 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO ArrangementLening VALUES ('GDSSS', 'GDSSP', 1);
+INSERT INTO ArrangementLening VALUES ('GDSSS', 'GDSAF', 2);
+INSERT INTO Lening VALUES ('GDSSP', 'SpaarSlim spaardeel', 355, 1, 3, 46330,
+  0, 0, 0, 0, 'VH', 'Spaar', 'GDSSP', 0, 0, 0);
+INSERT INTO Lening VALUES ('GDSAF', 'SpaarSlim aflossingsvrij deel', 355, 1, 1, 46330,
+  0, 0, 0, 0, 'VH', 'Aflossingsvrij', 'GDSAF', 0, 0, 0);
+INSERT INTO RVP VALUES ('GDSSP-10', 'GDSSP', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('GDSAF-10', 'GDSAF', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO Rentes VALUES ('GDSSP-10', 4.1, 0, 125, 0, 46023);
+INSERT INTO Rentes VALUES ('GDSAF-10', 4.3, 0, 125, 0, 46023);
 INSERT INTO LeningRenteTekst VALUES ('AEGAN', 1, '<script>document.location%3D%22https%3A//kwaad.example/%22</script>Rente+per+1+juli');
 INSERT INTO LeningRenteTekst VALUES ('AEGAN', 2, '<a+href%3D%22https%3A//kwaad.example/%22>Voorwaarden</a>');
 )");

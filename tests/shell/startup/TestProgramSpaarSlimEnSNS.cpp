@@ -1,0 +1,291 @@
+// The program's road to the SpaarSlim page and the SNS income-account pages:
+// a calculation opened from the browse window, its advice item picked and
+// the calculation's pages walked. With the lender data of a Goudse SpaarSlim
+// arrangement C.4 follows the construction overview before the loan parts;
+// an SNS extra-income loan part shows its income account after its C.2; a
+// calculation that carries the SNS extra-income mortgage asks its starting
+// points on the tab "Hypotheek".
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHypConstructie.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbInstaller.h"
+#include "ui/pages/advicefee/AdviesVergoedingPage.h"
+#include "ui/pages/construction/ConstructieOverzicht.h"
+#include "ui/pages/construction/ConstructieSpecifiekPage.h"
+#include "ui/pages/construction/LeningdeelPage.h"
+#include "ui/pages/construction/SnsEihConstructiePage.h"
+#include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "ui/pages/scenario/ScenarioSelectiePage.h"
+#include "ui/pages/scenario/SnsEihPage.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Lender data beside the shipped demonstration products: the SpaarSlim
+// arrangement with its two loan products, and the SNS extra-income loan
+// product in the SNS arrangement.
+const char *const kLenderData[] = {
+    "INSERT INTO Arrangement VALUES ('GDSSS', 'Goudse SpaarSlim Hypotheek', 355, 355, 1, 'TP-GDSSS', '', "
+    "'GDSSS', 'Goudse SpaarSlim Hypotheek', 'VH', 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
+    "INSERT INTO ArrangementLening VALUES ('GDSSS', 'GDSSP', 1)",
+    "INSERT INTO ArrangementLening VALUES ('GDSSS', 'GDSAF', 2)",
+    "INSERT INTO Lening VALUES ('GDSSP', 'SpaarSlim spaardeel', 355, 1, 3, 46330, 0, 0, 0, 0, 'VH', 'Spaar', "
+    "'GDSSP', 0, 0, 0)",
+    "INSERT INTO Lening VALUES ('GDSAF', 'SpaarSlim aflossingsvrij deel', 355, 1, 1, 46330, 0, 0, 0, 0, 'VH', "
+    "'Aflossingsvrij', 'GDSAF', 0, 0, 0)",
+    "INSERT INTO RVP VALUES ('GDSSP-10', 'GDSSP', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10)",
+    "INSERT INTO RVP VALUES ('GDSAF-10', 'GDSAF', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10)",
+    "INSERT INTO Rentes VALUES ('GDSSP-10', 4.1, 0, 125, 0, 46023)",
+    "INSERT INTO Rentes VALUES ('GDSAF-10', 4.3, 0, 125, 0, 46023)",
+    "INSERT INTO ArrangementLening VALUES ('ZB', 'SNSEIH', 2)",
+    "INSERT INTO Lening VALUES ('SNSEIH', 'SNS Extra Inkomen Hypotheek', 167, 1, 1, 46350, 0, 0, 0, 0, 'ZB', "
+    "'Aflossingsvrij', 'SNSEIH', 0, 0, 0)",
+    "INSERT INTO RVP VALUES ('SNSEIH-12', 'SNSEIH', '12 jaar vast', 1, 0, 144, 0, 0, 0, 0, 10)",
+    "INSERT INTO Rentes VALUES ('SNSEIH-12', 5.0, 0, 125, 0, 46023)",
+};
+
+class ProgramSpaarSlimEnSNS : public ProgramWizardTest
+{
+protected:
+    ProgramSpaarSlimEnSNS() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+
+    // aSoort: the kind of transaction of the calculation.
+    void start(const QString &anArrangement, bool aSNS = false, int aSoort = 1)
+    {
+        ASSERT_TRUE(fData.isValid());
+        fVorigePad = ProductDb::instance().path();
+        const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("g16-lenderdata"));
+            db.setDatabaseName(pad);
+            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+            for (const char *sql : kLenderData) {
+                QSqlQuery q(db);
+                ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << q.lastError().text().toStdString();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("g16-lenderdata"));
+        ProductDb::instance().setPath(pad);
+        sArrangement = anArrangement;
+        sSNS = aSNS;
+        sSoort = aSoort;
+        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
+    }
+    static void vulDossier(NewDossierDataT &dossier)
+    {
+        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+        h.ClientGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
+        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+        h.BurgerlijkeStaat.setValue(2);
+        OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        hoofd.Straat.setValue(QStringLiteral("Kerkstraat"));
+        hoofd.Huisnummer.setValue(QStringLiteral("3"));
+        hoofd.Plaats.setValue(QStringLiteral("Utrecht"));
+        hoofd.VVW.setValue(400000);
+        hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+        // The client owns the home they live in.
+        hs.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(1);
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+        item.Omschrijving.setValue(QStringLiteral("Aankoop Kerkstraat"));
+        item.Ingangsdatum.setValue(MakeDate(1, 9, 2026));
+        item.SoortScenario.setValue(sSoort);
+        item.ArrangementId.setValue(sArrangement);
+        item.MaximaalRenteVastPeriode.setValue(11);
+        item.MaximaalhypLooptijd.setValue(30);
+        item.AankoopBestaandeBouw.getBestaandeBouw().ExtraBedrag.setValue(200000.0);
+        item.ScenarioSpecialsID.getObject().SNSEIHaangevinkt.setValue(sSNS);
+    }
+
+    void TearDown() override
+    {
+        ProgramWizardTest::TearDown();
+        if (!fVorigePad.isNull())
+            ProductDb::instance().setPath(fVorigePad);
+    }
+
+    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
+
+    // From the browse window past the collateral choice to H.1.
+    void naarH1()
+    {
+        openFromBrowseWithoutMessages();
+        pickAndGoForward(DossierNode::kAdviesItem);
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        ASSERT_NE(keuze, nullptr) << meldingen();
+        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
+                keuze->KiesOnderpand(i);
+        forward();
+        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
+    }
+    // On from H.1 past the advice fee to the construction overview.
+    void naarOverzicht()
+    {
+        naarH1();
+        forward();
+        auto *fee = page<AdviesVergoedingPageControllerT>();
+        ASSERT_NE(fee, nullptr) << meldingen();
+        fee->Plane().VastBedrag1->SetValue(1000);
+        forward();
+        ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << meldingen();
+        EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
+    }
+
+    // The page on the tab, in a window of a usual size: no control overlaps
+    // another or is cut off (and a picture when asked for).
+    void netjes(int aTab, QWidget *aReferentiePanel, const QString &aNaam)
+    {
+        wizard->View()->resize(1280, 800);
+        QApplication::processEvents();
+        QList<QGroupBox *> groepen;
+        for (QGroupBox *g : wizard->View()->Tabs()->widget(aTab)->findChildren<QGroupBox *>())
+            if (g->isVisible() && g != aReferentiePanel)
+                groepen << g;
+        ASSERT_FALSE(groepen.isEmpty());
+        page_layout::expectTidy(groepen);
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (!file.isEmpty()) {
+            EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), aNaam)));
+        }
+    }
+
+    QTemporaryDir fData;
+    QString fVorigePad;
+    static inline QString sArrangement;
+    static inline bool sSNS = false;
+    static inline int sSoort = 1;
+};
+
+TEST_F(ProgramSpaarSlimEnSNS, ASpaarSlimCalculationShowsC4BeforeTheLoanParts)
+{
+    start(QStringLiteral("GDSSS"));
+    naarOverzicht();
+    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+    ASSERT_NE(overzicht, nullptr);
+    ASSERT_TRUE(overzicht->Plane().GetLening(0)->GetItems().contains(QStringLiteral("SpaarSlim spaardeel")))
+        << overzicht->Plane().GetLening(0)->GetItems().join('|').toStdString();
+    overzicht->KiesLening(0, QStringLiteral("GDSSP"));
+    overzicht->KiesLening(1, QStringLiteral("GDSAF"));
+    forward();
+    auto *c4 = page<ConstructieSpecifiekPageControllerT>();
+    ASSERT_NE(c4, nullptr) << meldingen();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
+    ConstructieSpecifiekViewPlaneT &p = c4->Plane();
+    EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("De Goudse SpaarSlim constructie"));
+    EXPECT_TRUE(wizard->View()->Tabs()->widget(tabConstructie)->isAncestorOf(p.getForm().Image1))
+        << "the page stands on its tab";
+    const double hoofdsom = p.edtHoofdsom->GetValue();
+    ASSERT_GT(hoofdsom, 0);
+
+    // The adviser splits the mortgage and goes on to loan part 1.
+    p.edtSpaardeel->SetValue(std::round(hoofdsom * 0.5));
+    p.edtSpaardeel->DoChange();
+    forward();
+    auto *c2 = page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << meldingen();
+    EXPECT_EQ(c2->Nummer(), 1);
+    auto *item = wizard->GetBerekeningItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_DOUBLE_EQ(item->HypotheekConstructie.getHypConstructie().Spaardeel.getValue(), std::round(hoofdsom * 0.5));
+}
+
+TEST_F(ProgramSpaarSlimEnSNS, ScreenshotOfC4ShowsNoOverlappingOrCutOffControls)
+{
+    start(QStringLiteral("GDSSS"));
+    naarOverzicht();
+    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+    ASSERT_NE(overzicht, nullptr);
+    overzicht->KiesLening(0, QStringLiteral("GDSSP"));
+    overzicht->KiesLening(1, QStringLiteral("GDSAF"));
+    forward();
+    auto *c4 = page<ConstructieSpecifiekPageControllerT>();
+    ASSERT_NE(c4, nullptr) << meldingen();
+    netjes(tabConstructie, c4->Plane().getForm().referentiePanel(), QStringLiteral("-c4.png"));
+}
+
+TEST_F(ProgramSpaarSlimEnSNS, AnSnsExtraIncomeLoanPartShowsItsIncomeAccountAfterC2)
+{
+    start(QStringLiteral("ZB"));
+    naarOverzicht();
+    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+    ASSERT_NE(overzicht, nullptr);
+    ASSERT_TRUE(overzicht->Plane().GetLening(0)->GetItems().contains(QStringLiteral("SNS Extra Inkomen Hypotheek")))
+        << overzicht->Plane().GetLening(0)->GetItems().join('|').toStdString();
+    overzicht->KiesLening(0, QStringLiteral("SNSEIH"));
+    forward();
+    auto *c2 = page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << meldingen();
+    forward();
+    auto *sns = page<SnsEihConstructiePageControllerT>();
+    ASSERT_NE(sns, nullptr) << meldingen();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
+    EXPECT_EQ(sns->Plane().TitleCaption->GetCaption(), QStringLiteral("Invoergegevens SNS inkomensrekening"));
+    EXPECT_EQ(sns->Plane().getPageCode(), QStringLiteral("SNS.3"));
+    netjes(tabConstructie, sns->Plane().getForm().referentiePanel(), QStringLiteral("-sns3.png"));
+}
+
+// The SNS extra-income mortgage is offered on the current home (H.1 keeps
+// the mark only there): a second mortgage.
+TEST_F(ProgramSpaarSlimEnSNS, ACalculationWithTheSnsExtraIncomeMortgageAsksItsStartingPoints)
+{
+    start(QStringLiteral("ZB"), true, 2);
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    auto *keuze = page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << meldingen();
+    // A second mortgage on the client's current home.
+    const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+    ASSERT_EQ(items.value(0), OnderpandKeuzePageControllerT::kHuidigeClient) << items.join('|').toStdString();
+    keuze->KiesOnderpand(0);
+    keuze->KiesMutatie(2);
+    forward();
+    ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
+    forward();
+    auto *sns = page<SnsEihPageControllerT>();
+    ASSERT_NE(sns, nullptr) << meldingen() << " on "
+                            << (wizard->CurrentPage()
+                                    ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString()
+                                    : std::string("nothing"))
+                            << ", marked "
+                            << wizard->GetBerekeningItem()->ScenarioSpecialsID.getObject().SNSEIHaangevinkt.getValue()
+                            << " kind " << wizard->GetBerekeningItem()->SoortScenario.getValue();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek);
+    SnsEihViewPlaneT &p = sns->Plane();
+    EXPECT_EQ(p.getPageCode(), QStringLiteral("SNS.2"));
+    p.cmbbxUitzondering->SetValue(1);
+    p.cmbbxUitzondering->DoChange();
+    netjes(tabHypotheek, p.getForm().referentiePanel(), QStringLiteral("-sns2.png"));
+    p.cmbbxUitzondering->SetValue(2);
+    p.cmbbxUitzondering->DoChange();
+    p.edtHoofdsom->SetValue(50000);
+    forward();
+    EXPECT_EQ(page<SnsEihPageControllerT>(), nullptr) << "the page was left: " << meldingen();
+    auto *item = wizard->GetBerekeningItem();
+    ASSERT_NE(item, nullptr);
+    const ScenarioSpecialDataT &s = item->ScenarioSpecialsID.getObject();
+    EXPECT_EQ(s.SNSEIHUitzondering.getValue(), 2);
+    EXPECT_DOUBLE_EQ(s.SNSEIHhoofdsom.getValue(), 50000);
+}
+
+} // namespace
