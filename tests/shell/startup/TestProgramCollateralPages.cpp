@@ -10,6 +10,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
+#include "model/ModelTaxatie.h"
 #include "shell/advice/NewDossierMain.h"
 #include "ui/framework/adapters/ControlAdapterFramework.h"
 #include "ui/framework/advice/HypotheekWizardController.h"
@@ -56,6 +57,15 @@ protected:
         pickAndGoForward(DossierNode::kEigenOnderpand);
         return page<OnderpandItemPageControllerT>();
     }
+    // The property as the opened calculation holds it.
+    const OnderpandItemDataT &opgeslagenOnderpand() const
+    {
+        auto &dossier = static_cast<NewDossierDataT &>(*wizard->Storage()->getObject());
+        return dossier.HuidigeSituatie.getHuidigeSituatie()
+            .OnderpandGegevens.getAnalyseOnderpand()
+            .getOnderpand()
+            .getOnderpandItem();
+    }
     static void typeEnVerlaat(FloatControlAdapterT &anAdapter, double aWaarde)
     {
         anAdapter.SetValue(aWaarde);
@@ -88,6 +98,8 @@ TEST_F(ProgramCollateralPages, ThePropertyAndItsBankGuaranteeAreEnteredAndSurviv
     EXPECT_EQ(p.Bankgarantiebedrag->GetValue(), 20000);
     EXPECT_EQ(p.BankgarantieKosten->GetValue(), 200);
     vink(*p.Waarborg);
+    EXPECT_FALSE(p.Bankgarantiebedrag->GetVisible()) << "ordered on the bank-guarantee page";
+    EXPECT_TRUE(view.ForwardButton()->isEnabled());
     forward();
 
     auto *nwbg = page<NatWaarborgBankgarantiePageControllerT>();
@@ -98,18 +110,43 @@ TEST_F(ProgramCollateralPages, ThePropertyAndItsBankGuaranteeAreEnteredAndSurviv
     // Opened on one property: the guarantee of a new build, 5 %.
     EXPECT_EQ(g.Product->GetValue(), NatWaarborgProduct::kNieuwbouw);
     EXPECT_EQ(g.Garantiebedrag->GetValue(), 10000);
+    EXPECT_EQ(nwbg->Kosten(), 250);
     g.Ingangsdatum->SetValue(Today() + 14);
     g.Partij(0).achternaam->SetText(QStringLiteral("De Wit"));
     g.Partij(0).postcode->SetText(QStringLiteral("1071XX"));
     g.Partij(0).huisnummer->SetValue(7);
     g.Partij(0).straat->SetText(QStringLiteral("Kade"));
     g.Partij(0).woonplaats->SetText(QStringLiteral("Amsterdam"));
-    forward();
-    ASSERT_EQ(page<NatWaarborgBankgarantiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
-    closeAnalysis();
-
+    // Typed, and the analysis closed at once: the costs follow the amount.
+    g.Garantiebedrag->SetValue(40000);
+    g.Garantiebedrag->DoChange();
     dialogs.clear();
-    o4 = naarOnderpand();
+    forwardAndClose();
+    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?")))
+        << dialogs.texts().join('|').toStdString();
+
+    // The database holds the order and, in the property, its amount and
+    // costs as amounts the adviser set.
+    openFromBrowse();
+    {
+        const OnderpandItemDataT &onderpand = opgeslagenOnderpand();
+        EXPECT_EQ(onderpand.VVW.getValue(), 200000);
+        EXPECT_TRUE(onderpand.Bankgarantie.getValue());
+        EXPECT_TRUE(onderpand.BankgarantieWaarborg.getValue());
+        EXPECT_EQ(onderpand.Bankgarantiebedrag.getValue(), 40000);
+        EXPECT_TRUE(onderpand.BankgarantieNotDefault.getValue());
+        EXPECT_EQ(onderpand.Bankgarantiekosten.getValue(), 360);
+        EXPECT_TRUE(onderpand.BankgarantiekostenNotDefault.getValue());
+        const BankgarantieDataT &garantie = onderpand.BankgarantieID.getBankgarantie();
+        EXPECT_EQ(garantie.ProductID.getValue(), NatWaarborgProduct::kNieuwbouw);
+        EXPECT_EQ(garantie.GarantieBedrag.getValue(), 40000);
+        EXPECT_EQ(garantie.Achternaam1.getValue(), QStringLiteral("De Wit"));
+    }
+
+    // Both pages show what was entered; passing the property's page again
+    // leaves the ordered guarantee in the property.
+    pickAndGoForward(DossierNode::kEigenOnderpand);
+    o4 = page<OnderpandItemPageControllerT>();
     ASSERT_NE(o4, nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(o4->Plane().VVW->GetValue(), 200000);
     EXPECT_EQ(o4->Plane().Executiewaarde->GetValue(), 180000);
@@ -119,16 +156,27 @@ TEST_F(ProgramCollateralPages, ThePropertyAndItsBankGuaranteeAreEnteredAndSurviv
     nwbg = page<NatWaarborgBankgarantiePageControllerT>();
     ASSERT_NE(nwbg, nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(nwbg->Plane().Product->GetValue(), NatWaarborgProduct::kNieuwbouw);
+    EXPECT_EQ(nwbg->Plane().Garantiebedrag->GetValue(), 40000);
     EXPECT_EQ(nwbg->Plane().Partij(0).achternaam->GetText(), QStringLiteral("De Wit"));
     EXPECT_EQ(nwbg->Plane().Partij(0).postcode->GetText(), QStringLiteral("1071XX "));
-    EXPECT_EQ(nwbg->Kosten(), 250);
+    EXPECT_EQ(nwbg->Kosten(), 360);
+    wizard->View()->BackButton()->click();
+    run();
+    ASSERT_NE(page<OnderpandItemPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(opgeslagenOnderpand().Bankgarantiebedrag.getValue(), 40000);
+    forward();
+    nwbg = page<NatWaarborgBankgarantiePageControllerT>();
+    ASSERT_NE(nwbg, nullptr) << dialogs.texts().join('|').toStdString();
+    nwbg->Plane().Partij(0).woonplaats->SetText(QStringLiteral("Haarlem"));
+    forwardAndClose();
 
-    auto &dossier = static_cast<NewDossierDataT &>(*wizard->Storage()->getObject());
-    const OnderpandItemDataT &onderpand =
-        dossier.HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().getOnderpand().getOnderpandItem();
-    EXPECT_EQ(onderpand.VVW.getValue(), 200000);
-    EXPECT_EQ(onderpand.Bankgarantiebedrag.getValue(), 10000);
+    openFromBrowse();
+    const OnderpandItemDataT &onderpand = opgeslagenOnderpand();
+    EXPECT_EQ(onderpand.Bankgarantiebedrag.getValue(), 40000);
     EXPECT_TRUE(onderpand.BankgarantieNotDefault.getValue());
+    EXPECT_EQ(onderpand.Bankgarantiekosten.getValue(), 360);
+    EXPECT_TRUE(onderpand.BankgarantiekostenNotDefault.getValue());
+    EXPECT_EQ(onderpand.BankgarantieID.getBankgarantie().Woonplaats1.getValue(), QStringLiteral("Haarlem"));
 }
 
 TEST_F(ProgramCollateralPages, ScreenshotLooksLikeTheApplication)

@@ -9,6 +9,7 @@
 #include "model/ModelOnderpand.h"
 #include "ui/framework/adapters/AdapterWidgets.h"
 #include "ui/framework/adapters/EnumerationControlDecorators.h"
+#include "ui/pages/housing/WoningPaginaHulp.h"
 #include "ui/pages/inventory/AdresHulp.h"
 
 #include <QBoxLayout>
@@ -22,6 +23,7 @@
 namespace {
 
 using namespace NatWaarborgProduct;
+using namespace woning_pagina;
 using K = PageControlKindT;
 using NatwaarborgBGTypeControlAdapterT = EnumerationControlAdapterOfT<NatwaarborgBGTypeEnumerationT>;
 using SoortPartijTypeControlAdapterT = EnumerationControlAdapterOfT<SoortPartijTypeEnumerationT>;
@@ -34,41 +36,23 @@ QString partijNaam(const char *aPatroon, int aPartij)
     return PageFormControlsT::rowName(QLatin1String(aPatroon), aPartij + 1);
 }
 
-PageRowSpecT rij(const char *aCaption, K aKind, const QString &aNaam, const char *aEenheid = "")
-{
-    return {QString::fromUtf8(aCaption), {aKind, aNaam}, {}, QString::fromUtf8(aEenheid), {}};
-}
-
 PageGroupSpecT partijGroep(int aPartij)
 {
     PageGroupSpecT g;
     g.name = partijNaam("grpVerkoper%1", aPartij);
     g.caption = partijNaam("Verkopende partij %1", aPartij);
-    g.rows = {rij("Achternaam", K::Text, partijNaam("edtAchternaam%1", aPartij)),
-              rij("Voorvoegsel", K::Text, partijNaam("edtVoorvoegsel%1", aPartij)),
-              rij("Voorletters", K::Text, partijNaam("edtVoorletters%1", aPartij)),
-              rij("Postcode/huisnr.", K::Text, partijNaam("edtPostcode%1", aPartij)),
-              rij("Huisnummer", K::Number, partijNaam("edtHuisnummer%1", aPartij)),
-              rij("Toevoeging", K::Text, partijNaam("edtToevoeging%1", aPartij)),
-              rij("Straatnaam", K::Text, partijNaam("edtStraatnaam%1", aPartij)),
-              rij("Woonplaats", K::Text, partijNaam("edtWoonplaats%1", aPartij))};
+    g.rows = {Rij("Achternaam", K::Text, partijNaam("edtAchternaam%1", aPartij)),
+              Rij("Voorvoegsel", K::Text, partijNaam("edtVoorvoegsel%1", aPartij)),
+              Rij("Voorletters", K::Text, partijNaam("edtVoorletters%1", aPartij)),
+              Rij("Postcode/huisnr.", K::Text, partijNaam("edtPostcode%1", aPartij)),
+              Rij("Huisnummer", K::Number, partijNaam("edtHuisnummer%1", aPartij)),
+              Rij("Toevoeging", K::Text, partijNaam("edtToevoeging%1", aPartij)),
+              Rij("Straatnaam", K::Text, partijNaam("edtStraatnaam%1", aPartij)),
+              Rij("Woonplaats", K::Text, partijNaam("edtWoonplaats%1", aPartij))};
     if (aPartij == 1)
-        g.rows.prepend(rij("Adres is hetzelfde als van verkopende partij 1", K::Check,
+        g.rows.prepend(Rij("Adres is hetzelfde als van verkopende partij 1", K::Check,
                            QStringLiteral("chkbxIsZelfdeAdres")));
     return g;
-}
-
-double waarde(const FloatControlAdapterT &anAdapter)
-{
-    return anAdapter.IsEmpty() ? 0.0 : anAdapter.GetValue();
-}
-
-void markeer(ControlAdapterT &anAdapter, bool anAan)
-{
-    if (anAan)
-        anAdapter.Highlight();
-    else
-        anAdapter.Unhighlight();
 }
 
 bool isLeeg(const SimpleDataControlAdapterT &anAdapter)
@@ -106,13 +90,13 @@ const PageFormSpecT &TFrmNatWaarborgBankgarantie::Spec()
         PageGroupSpecT garantie;
         garantie.name = QStringLiteral("grpGarantie");
         garantie.caption = QStringLiteral(" Garantie ");
-        garantie.rows = {rij("Garantiebedrag", K::Amount, QStringLiteral("edtGarantiebedrag")),
-                         rij("Ingangsdatum garantie", K::Date, QStringLiteral("dtIngangsdatum")),
-                         rij("Starterslening", K::Amount, QStringLiteral("edtStartersLening")),
-                         rij("Aantal verkopende partijen", K::List, QStringLiteral("cmbVerkopers")),
-                         rij("Adviesvergoeding", K::List, QStringLiteral("cmbbxAdviesvergoeding"), "%"),
-                         rij("Kosten garantie", K::Value, QStringLiteral("lblKosten")),
-                         rij("(*)", K::Value, QStringLiteral("lblLetOp"))};
+        garantie.rows = {Rij("Garantiebedrag", K::Amount, QStringLiteral("edtGarantiebedrag")),
+                         Rij("Ingangsdatum garantie", K::Date, QStringLiteral("dtIngangsdatum")),
+                         Rij("Starterslening", K::Amount, QStringLiteral("edtStartersLening")),
+                         Rij("Aantal verkopende partijen", K::List, QStringLiteral("cmbVerkopers")),
+                         Rij("Adviesvergoeding", K::List, QStringLiteral("cmbbxAdviesvergoeding"), "%"),
+                         Rij("Kosten garantie", K::Value, QStringLiteral("lblKosten")),
+                         Rij("(*)", K::Value, QStringLiteral("lblLetOp"))};
         return PageFormSpecT{garantie, partijGroep(0), partijGroep(1)};
     }();
     return spec;
@@ -318,8 +302,11 @@ void NatWaarborgBankgarantiePageControllerT::StoreBankgarantie()
         TransferAdapterValue(*een.woonplaats, g.Woonplaats2, TransferDirectionT::ControlToField);
     }
     fGarantie->GarantieBedragND.setValue(p.Garantiebedrag->DeviatesFromDefault());
+    // The costs of the amount as it stands, also when its field was not
+    // left before the page was.
+    berekenKosten();
     // The property's guarantee is the one ordered here.
-    fOnderpand->Bankgarantiebedrag.setValue(waarde(*p.Garantiebedrag));
+    fOnderpand->Bankgarantiebedrag.setValue(Waarde(*p.Garantiebedrag));
     fOnderpand->BankgarantieNotDefault.setValue(true);
     fOnderpand->Bankgarantiekosten.setValue(fKosten);
     fOnderpand->BankgarantiekostenNotDefault.setValue(true);
@@ -357,7 +344,7 @@ void NatWaarborgBankgarantiePageControllerT::toonLetOp()
 {
     NatWaarborgBGViewPlaneT &p = Plane();
     const bool toon =
-        !p.Product->IsEmpty() && p.Product->GetValue() == kVBG && waarde(*p.Garantiebedrag) >= kGrensVBG;
+        !p.Product->IsEmpty() && p.Product->GetValue() == kVBG && Waarde(*p.Garantiebedrag) >= kGrensVBG;
     p.LetOp->SetVisible(toon);
     p.LetOpMerk->SetVisible(toon);
 }
@@ -400,7 +387,7 @@ void NatWaarborgBankgarantiePageControllerT::toonAantalVerkopers()
     const NatWaarborgBGViewPlaneT::PartijT &partij = p.Partij(1);
     for (ControlAdapterT *adapter : std::initializer_list<ControlAdapterT *>{
              partij.achternaam, partij.postcode, partij.huisnummer, partij.straat, partij.woonplaats})
-        markeer(*adapter, twee);
+        Markeer(*adapter, twee);
 }
 
 QList<SimpleDataControlAdapterT *> NatWaarborgBankgarantiePageControllerT::gemarkeerd() const

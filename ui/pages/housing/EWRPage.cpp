@@ -4,6 +4,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "products/productdb/ValWaarden.h"
 #include "ui/framework/adapters/AdapterValueTransfer.h"
+#include "ui/pages/housing/WoningPaginaHulp.h"
 #include "ui/pages/support/MaximaalAdviesViewer.h"
 
 #include <QFile>
@@ -16,6 +17,7 @@
 
 namespace {
 
+using woning_pagina::Waarde;
 constexpr int kNee = 2;
 // Numbered value of the product database: the cheaper-housing rule was
 // abolished (anything but 0).
@@ -52,11 +54,6 @@ PageGroupSpecT persoonGroep(int aPersoon)
         {QStringLiteral("(*)"), {PageControlKindT::Value, naam("lblOpmerking", aPersoon)}, {}, {}, {}},
     };
     return groep;
-}
-
-double waarde(const FloatControlAdapterT &anAdapter)
-{
-    return anAdapter.IsEmpty() ? 0.0 : anAdapter.GetValue();
 }
 
 QString saldoTekst(double aSaldo)
@@ -265,7 +262,8 @@ void EWRPageControllerT::toonBijAankoop(int aPersoon)
 {
     const EWRViewPlaneT::PersoonT &persoon = Plane().Persoon(aPersoon);
     // A negative balance lowers the reserve, although its own label shows "-".
-    persoon.bijAankoop->SetCaption(FormatBedragKaal(true, true, waarde(*persoon.reserve) + fSaldo[size_t(aPersoon)]));
+    persoon.bijAankoop->SetCaption(
+        FormatBedragKaal(true, true, Waarde(*persoon.reserve) + fSaldo[size_t(aPersoon)]));
 }
 
 void EWRPageControllerT::Activate()
@@ -288,7 +286,7 @@ void EWRPageControllerT::Activate()
     fSaldo = {saldi.client, saldi.partner};
     for (int n = 0; n < 2; ++n) {
         p.Persoon(n).saldo->SetCaption(saldoTekst(fSaldo[size_t(n)]));
-        p.Persoon(n).bijAankoop->SetCaption(FormatBedragKaal(true, true, waarde(*p.Persoon(n).reserve)));
+        p.Persoon(n).bijAankoop->SetCaption(FormatBedragKaal(true, true, Waarde(*p.Persoon(n).reserve)));
     }
     p.Persoon(0).reserve->SetFocus();
     for (int n = 0; n < personen; ++n)

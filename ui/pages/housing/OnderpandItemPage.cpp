@@ -11,39 +11,22 @@
 #include "ui/framework/advice/HypotheekWizardController.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/WizardView.h"
+#include "ui/pages/housing/WoningPaginaHulp.h"
 #include "ui/pages/inventory/AdresHulp.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int kHoofdverblijf = 0;
-constexpr int kEengezinswoning = 1;
-constexpr int kGemeenschapVanGoederen = 0;
+using namespace woning_pagina;
 // The wizard was opened on one property.
 constexpr int kModusOnderpand = 5;
-
-double waarde(const FloatControlAdapterT &anAdapter)
-{
-    return anAdapter.IsEmpty() ? 0.0 : anAdapter.GetValue();
-}
-
-void markeer(ControlAdapterT &anAdapter, bool anAan)
-{
-    if (anAan)
-        anAdapter.Highlight();
-    else
-        anAdapter.Unhighlight();
-}
 
 } // namespace
 
 const QString OnderpandItemPageControllerT::kTitel = QStringLiteral("Toekomstige woonsituatie (Onderpand hypotheek)");
 const QString OnderpandItemPageControllerT::kOmschrijving =
     QStringLiteral("Hier kunt u de gegevens invullen van het onderpand voor de nieuwe hypotheek.");
-const QString OnderpandItemPageControllerT::kErfpachtWaarschuwing =
-    QStringLiteral("Een erfpachtcontract met (te) beperkte duur kan voor geldverstrekkers reden zijn om geen "
-                   "financiering te geven.");
 const QString OnderpandItemPageControllerT::kTaxatieViaHelp =
     QStringLiteral("De gekozen taxatie-service is niet gekoppeld met het taxatiebedrag\r\nop het kostenscherm.");
 const QString OnderpandItemPageControllerT::kPostcodeOngeldig = QStringLiteral("De opgevoerde postcode is niet valide.");
@@ -72,6 +55,14 @@ void OnderpandItemPageControllerT::transfer(TransferDirectionT aRichting)
 {
     OnderpandViewPlaneT &p = Plane();
     OnderpandItemDataT &o = *fOnderpand;
+    // With the fund's guarantee its amount and costs are ordered on the
+    // bank-guarantee page, which writes them into the property: this page
+    // shows them hidden at 0 and leaves the stored ones as they are.
+    const bool garantieVanGarantiepagina =
+        aRichting == TransferDirectionT::ControlToField && p.Bankgarantie->GetValue() && p.Waarborg->GetValue();
+    const auto eigen = [garantieVanGarantiepagina, &p](const ControlAdapterT *anAdapter) {
+        return !garantieVanGarantiepagina || (anAdapter != p.Bankgarantiebedrag && anAdapter != p.BankgarantieKosten);
+    };
     const std::pair<FloatControlAdapterT *, DataBooleanFieldT *> voorstellen[] = {
         {p.Executiewaarde, &o.ExecutiewaardeNotDefault},
         {p.WOZwaarde, &o.WOZwaardeNotDefault},
@@ -83,7 +74,7 @@ void OnderpandItemPageControllerT::transfer(TransferDirectionT aRichting)
     for (const auto &[adapter, veld] : voorstellen) {
         if (aRichting == TransferDirectionT::FieldToControl)
             adapter->ControlAdapterT::SetDeviatesFromDefault(veld->getValue());
-        else
+        else if (eigen(adapter))
             veld->setValue(adapter->DeviatesFromDefault());
     }
     const std::pair<SimpleDataControlAdapterT *, DataSimpleFieldT *> velden[] = {
@@ -123,7 +114,8 @@ void OnderpandItemPageControllerT::transfer(TransferDirectionT aRichting)
         {p.Waarborg, &o.BankgarantieWaarborg},
     };
     for (const auto &[adapter, veld] : velden)
-        TransferAdapterValue(*adapter, *veld, aRichting);
+        if (eigen(adapter))
+            TransferAdapterValue(*adapter, *veld, aRichting);
     // The control takes six characters: spaces go before it gets the text.
     if (aRichting == TransferDirectionT::FieldToControl)
         p.Postcode->SetText(RemoveSpaces(o.Postcode.isNull() ? QString() : o.Postcode.getValue()));
@@ -159,14 +151,14 @@ void OnderpandItemPageControllerT::StoreOnderpand()
 
 double OnderpandItemPageControllerT::vvw() const
 {
-    return waarde(*const_cast<OnderpandItemPageControllerT *>(this)->Plane().VVW);
+    return Waarde(*const_cast<OnderpandItemPageControllerT *>(this)->Plane().VVW);
 }
 
 double OnderpandItemPageControllerT::StandaardExecutiewaarde() const
 {
     OnderpandViewPlaneT &p = const_cast<OnderpandItemPageControllerT *>(this)->Plane();
     return BerekenExecutiewaardeOnderpand(p.Nieuwbouw->GetValue(), p.TaxatieRapport->GetValue(), vvw(),
-                                          waarde(*p.ExecutiewaardeTaxatie));
+                                          Waarde(*p.ExecutiewaardeTaxatie));
 }
 
 double OnderpandItemPageControllerT::StandaardBankgarantiebedrag() const
@@ -226,13 +218,7 @@ void OnderpandItemPageControllerT::verkoopVoorwaardenRegel()
 void OnderpandItemPageControllerT::controleerErfpacht()
 {
     OnderpandViewPlaneT &p = Plane();
-    bool toon = p.Erfpacht->GetValue() && !p.Erfpachteinddatum->IsEmpty();
-    if (toon) {
-        const TDateTime nu = Now();
-        const TDateTime einde = p.Erfpachteinddatum->GetValue();
-        toon = einde > nu && std::floor((einde - nu) / 365.25) < 30;
-    }
-    p.ErfpachtWaarschuwing->SetVisible(toon);
+    p.ErfpachtWaarschuwing->SetVisible(p.Erfpacht->GetValue() && ErfpachtLooptAf(*p.Erfpachteinddatum, Now()));
 }
 
 void OnderpandItemPageControllerT::toonErfpacht()
@@ -243,7 +229,7 @@ void OnderpandItemPageControllerT::toonErfpacht()
          std::initializer_list<ControlAdapterT *>{p.Erfpachtcanon, p.ErfpachtAfgekochtTot, p.Erfpachteinddatum})
         adapter->SetEnabled(erfpacht);
     controleerErfpacht();
-    markeer(*p.Erfpachtcanon, erfpacht);
+    Markeer(*p.Erfpachtcanon, erfpacht);
 }
 
 void OnderpandItemPageControllerT::toonNieuwbouw()
@@ -268,8 +254,8 @@ void OnderpandItemPageControllerT::toonTaxatieRapport()
     OnderpandViewPlaneT &p = Plane();
     taxatieServiceRegel();
     const bool rapport = p.TaxatieRapport->GetValue();
-    markeer(*p.Taxatiedatum, rapport);
-    markeer(*p.ExecutiewaardeTaxatie, rapport);
+    Markeer(*p.Taxatiedatum, rapport);
+    Markeer(*p.ExecutiewaardeTaxatie, rapport);
     p.Taxatiedatum->SetEnabled(rapport);
     if (!rapport)
         p.Taxatiedatum->Clear();
@@ -283,7 +269,7 @@ void OnderpandItemPageControllerT::toonBankgarantie()
     p.Waarborg->SetVisible(garantie);
     for (FloatControlAdapterT *adapter : {p.Bankgarantiebedrag, p.BankgarantieKosten}) {
         adapter->SetEnabled(garantie);
-        markeer(*adapter, garantie);
+        Markeer(*adapter, garantie);
     }
     if (!garantie)
         return;
@@ -346,7 +332,7 @@ void OnderpandItemPageControllerT::marktwaardeVerlaten()
     } else {
         p.Executiewaarde->SetDefaultValue(StandaardExecutiewaarde());
         p.WOZwaarde->SetDefaultValue(vvw() * HypInstellingenT::getInstance().WOZPercentage);
-        p.OZB->SetDefaultValue(BerekenOZB(waarde(*p.WOZwaarde)));
+        p.OZB->SetDefaultValue(BerekenOZB(Waarde(*p.WOZwaarde)));
     }
     if (p.Bankgarantie->GetValue() && !p.Waarborg->GetValue()) {
         p.Bankgarantiebedrag->SetDefaultValue(StandaardBankgarantiebedrag());
@@ -372,9 +358,9 @@ void OnderpandItemPageControllerT::Activate()
     if (p.Executiewaarde->IsEmpty())
         p.Executiewaarde->SetValue(StandaardExecutiewaarde());
     if (p.WOZwaarde->IsEmpty())
-        p.WOZwaarde->SetValue(waarde(*p.Executiewaarde));
+        p.WOZwaarde->SetValue(Waarde(*p.Executiewaarde));
     if (p.OZB->IsEmpty())
-        p.OZB->SetValue(BerekenOZB(waarde(*p.WOZwaarde)));
+        p.OZB->SetValue(BerekenOZB(Waarde(*p.WOZwaarde)));
     taxatieServiceRegel();
     verkoopVoorwaardenRegel();
 
@@ -384,7 +370,7 @@ void OnderpandItemPageControllerT::Activate()
     for (FloatControlAdapterT *adapter : {p.Bankgarantiebedrag, p.BankgarantieKosten}) {
         adapter->SetVisible(true);
         adapter->SetEnabled(garantie);
-        markeer(*adapter, garantie);
+        Markeer(*adapter, garantie);
     }
 
     p.ErfpachtWaarschuwing->SetVisible(false);
@@ -428,8 +414,12 @@ void OnderpandItemPageControllerT::Changed(ControlAdapterT *anAdapter)
 {
     PlanePageControllerT::Changed(anAdapter);
     OnderpandViewPlaneT &p = Plane();
-    if (opEenOnderpand() && fOnderpand)
+    if (opEenOnderpand() && fOnderpand) {
+        // The guarantee boxes decide whether the bank-guarantee page follows.
         StoreOnderpand();
+        if (auto *wizard = dynamic_cast<WizardControllerT *>(Host()))
+            wizard->RefreshNavigation();
+    }
     if (anAdapter == p.EigenHuurwoning) {
         fEigenHuur = p.EigenHuurwoning->GetValue();
         p.Nieuwbouw->SetVisible(!fEigenHuur);
@@ -469,10 +459,10 @@ void OnderpandItemPageControllerT::ControlExit(ControlAdapterT *anAdapter)
         marktwaardeVerlaten();
     } else if (anAdapter == p.Executiewaarde) {
         p.WOZwaarde->SetDefaultValue(vvw());
-        p.OZB->SetDefaultValue(BerekenOZB(waarde(*p.WOZwaarde)));
+        p.OZB->SetDefaultValue(BerekenOZB(Waarde(*p.WOZwaarde)));
     } else if (anAdapter == p.WOZwaarde) {
         if (fEigenHuur)
-            p.OZB->SetDefaultValue(BerekenOZB(waarde(*p.WOZwaarde)));
+            p.OZB->SetDefaultValue(BerekenOZB(Waarde(*p.WOZwaarde)));
     } else if (anAdapter == p.Plaats) {
         p.Plaats->SetText(CapitalizeFirst(p.Plaats->GetText()));
     }
@@ -515,7 +505,7 @@ bool OnderpandItemPageControllerT::valideerWaarden()
         return false;
     if (!positief(*p.WOZwaarde, QStringLiteral("WOZ-waarde")))
         return false;
-    if (waarde(*p.OZB) < 0) {
+    if (Waarde(*p.OZB) < 0) {
         ShowError(Format(kGroterDanNul, QStringLiteral("OZB")), p.OZB);
         return false;
     }
@@ -582,17 +572,17 @@ bool OnderpandItemPageControllerT::valideerTweedeGroep()
     const auto telt = [](const FloatControlAdapterT &anAdapter) {
         return anAdapter.GetEnabled() && anAdapter.GetVisible();
     };
-    if (telt(*p.Bankgarantiebedrag) && waarde(*p.Bankgarantiebedrag) <= 0 && !waarborg) {
+    if (telt(*p.Bankgarantiebedrag) && Waarde(*p.Bankgarantiebedrag) <= 0 && !waarborg) {
         ShowError(Format(kGroterDanNul, QStringLiteral("Bankgarantiebedrag")), p.Bankgarantiebedrag);
         return false;
     }
-    if (telt(*p.BankgarantieKosten) && waarde(*p.BankgarantieKosten) <= 0 && !waarborg) {
+    if (telt(*p.BankgarantieKosten) && Waarde(*p.BankgarantieKosten) <= 0 && !waarborg) {
         if (fSituatie->isSNSPersoneel())
             return true;
         ShowError(Format(kGroterDanNul, QStringLiteral("Bankgarantiekosten")), p.BankgarantieKosten);
         return false;
     }
-    if (telt(*p.BankgarantieKosten) && waarde(*p.BankgarantieKosten) < 100) {
+    if (telt(*p.BankgarantieKosten) && Waarde(*p.BankgarantieKosten) < 100) {
         ShowError(QStringLiteral(" De kosten van bankgarantie bij SNS bank hebben een minimum van 100 euro."),
                   p.BankgarantieKosten);
         return false;
@@ -600,15 +590,12 @@ bool OnderpandItemPageControllerT::valideerTweedeGroep()
     IntegerControlAdapterT &bouwjaar = *p.Bouwjaar;
     if (!bouwjaar.GetEnabled())
         return true;
-    const int jaar = bouwjaar.IsEmpty() ? 0 : bouwjaar.GetValue();
-    const int maximaal = CurrentYear() + 2;
-    QString melding;
-    if (jaar < 1001 && bouwjaar.IsRequired() && verplichtCheck())
-        melding = QStringLiteral("Het bouwjaar moet minimaal 1001 zijn.");
-    else if (jaar < 1001 && !bouwjaar.IsEmpty() && !(bouwjaar.IsRequired() && verplichtCheck()))
-        melding = QStringLiteral("Het bouwjaar moet minimaal 1001 zijn of leeg.");
-    else if (jaar > maximaal)
-        melding = QStringLiteral("Het bouwjaar mag maximaal %1 zijn.").arg(maximaal);
+    BouwjaarMinimumT minimum = BouwjaarMinimumT::Geen;
+    if (bouwjaar.IsRequired() && verplichtCheck())
+        minimum = BouwjaarMinimumT::Verplicht;
+    else if (!bouwjaar.IsEmpty())
+        minimum = BouwjaarMinimumT::OfLeeg;
+    const QString melding = BouwjaarMelding(bouwjaar.IsEmpty() ? 0 : bouwjaar.GetValue(), minimum);
     if (melding.isEmpty())
         return true;
     ShowErrorText(melding);
@@ -648,7 +635,7 @@ bool OnderpandItemPageControllerT::valideerHDN()
     using namespace WizardRules;
     OnderpandViewPlaneT &p = Plane();
     if (!p.Nieuwbouw->GetValue()) {
-        if (waarde(*p.Executiewaarde) > vvw()) {
+        if (Waarde(*p.Executiewaarde) > vvw()) {
             ShowError(QStringLiteral("De executiewaarde mag niet hoger zijn dan de marktwaarde (HDN validate)"),
                       p.Executiewaarde);
             return false;

@@ -78,7 +78,6 @@ public:
 
     static const QString kTitel;
     static const QString kOmschrijving;
-    static const QString kErfpachtWaarschuwing;
     static const QString kTaxatieViaHelp;
     static const QString kPostcodeOngeldig;
 

@@ -6,6 +6,7 @@
 #include "ui/pages/housing/BankgarantiePage.h"
 
 #include "tests/ui/pages/PageTestSupport.h"
+#include "tests/ui/pages/housing/MeldingenHost.h"
 
 #include "core/base/Clock.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -19,15 +20,7 @@ using namespace page_test;
 using namespace NatWaarborgProduct;
 using P = NatWaarborgBankgarantiePageControllerT;
 
-class MeldingenT : public WizardPageHostT
-{
-public:
-    void ShowWarning(const QString &aText) override { teksten << aText; }
-    bool GetRequiredCheck() const override { return false; }
-    void BeginWait() override {}
-    void EndWait() override {}
-    QStringList teksten;
-};
+using housing_test::MeldingenT;
 
 class BankgarantiePage : public ::testing::Test
 {
@@ -250,6 +243,20 @@ TEST_F(BankgarantiePage, StoringOverwritesThePropertysGuaranteeAndMarksIt)
     EXPECT_EQ(weer.Plane().Partij(0).postcode->GetText(), QStringLiteral("1071XX "));
     EXPECT_EQ(weer.Plane().Adviesvergoeding->GetText(), QStringLiteral("0,1"));
     EXPECT_EQ(weer.Kosten(), 400);
+}
+
+// The amount typed and the page left at once, without leaving the field:
+// the property gets the costs of that amount.
+TEST_F(BankgarantiePage, TheStoredCostsAreThoseOfTheAmountAsItStands)
+{
+    open(300000);
+    kies(kVBG);
+    vulVerkoper();
+    PageWizardT::type(*p().Garantiebedrag, 40000);
+    ASSERT_TRUE(page.Validate()) << host.teksten.join('|').toStdString();
+    page.StoreBankgarantie();
+    EXPECT_EQ(onderpand().Bankgarantiebedrag.getValue(), 40000);
+    EXPECT_DOUBLE_EQ(onderpand().Bankgarantiekosten.getValue(), 360);
 }
 
 } // namespace

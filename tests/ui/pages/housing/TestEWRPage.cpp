@@ -6,6 +6,7 @@
 #include "ui/pages/housing/EWRPage.h"
 
 #include "tests/ui/pages/PageTestSupport.h"
+#include "tests/ui/pages/housing/MeldingenHost.h"
 
 #include "model/ModelHuidigeSituatie.h"
 #include "ui/framework/controls/FormRunner.h"
@@ -28,15 +29,7 @@ using namespace Woonsituatie;
 constexpr int kJa = 1;
 constexpr int kNee = 2;
 
-class MeldingenT : public WizardPageHostT
-{
-public:
-    void ShowWarning(const QString &aText) override { teksten << aText; }
-    bool GetRequiredCheck() const override { return false; }
-    void BeginWait() override {}
-    void EndWait() override {}
-    QStringList teksten;
-};
+using housing_test::MeldingenT;
 
 class EWRPage : public ::testing::Test
 {

@@ -325,6 +325,7 @@ TEST_F(OnderpandItemPage, TheFundsGuaranteeBringsTheBankGuaranteePage)
     typeEnVerlaat(*p().VVW, 200000);
     vink(*p().Bankgarantie);
     vink(*p().Waarborg);
+    EXPECT_TRUE(t.wizard->ForwardEnabled()) << "the bank-guarantee page follows";
     EXPECT_FALSE(p().Bankgarantiebedrag->GetVisible());
     EXPECT_EQ(p().Bankgarantiebedrag->GetValue(), 0);
     EXPECT_EQ(p().BankgarantieKosten->GetValue(), 0);
@@ -348,6 +349,43 @@ TEST_F(OnderpandItemPage, TheFundsGuaranteeBringsTheBankGuaranteePage)
     EXPECT_DOUBLE_EQ(onderpand().Bankgarantiekosten.getValue(), 250);
     EXPECT_TRUE(onderpand().BankgarantiekostenNotDefault.getValue());
     EXPECT_EQ(onderpand().BankgarantieID.getBankgarantie().Achternaam1.getValue(), QStringLiteral("Verkoper"));
+}
+
+// The order's amount and costs belong to the bank-guarantee page: passing
+// the property's page again, which stores every change at once in this
+// mode, leaves them in the property; without the fund's guarantee the page's
+// own proposal is stored again.
+TEST_F(OnderpandItemPage, PassingThePropertyAgainKeepsTheOrderedGuarantee)
+{
+    OnderpandItemDataT &o = onderpand();
+    o.VVW.setValue(200000);
+    o.Bankgarantie.setValue(true);
+    o.BankgarantieWaarborg.setValue(true);
+    o.Bankgarantiebedrag.setValue(40000);
+    o.BankgarantieNotDefault.setValue(true);
+    o.Bankgarantiekosten.setValue(360);
+    o.BankgarantiekostenNotDefault.setValue(true);
+    openPage();
+    EXPECT_FALSE(p().Bankgarantiebedrag->GetVisible());
+    EXPECT_EQ(p().Bankgarantiebedrag->GetValue(), 0);
+    typeEnVerlaat(*p().VVW, 210000);
+    EXPECT_EQ(o.VVW.getValue(), 210000) << "stored at once";
+    t.forward();
+    ASSERT_NE(t.page<NatWaarborgBankgarantiePageControllerT>(), nullptr) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(o.Bankgarantiebedrag.getValue(), 40000);
+    EXPECT_TRUE(o.BankgarantieNotDefault.getValue());
+    EXPECT_EQ(o.Bankgarantiekosten.getValue(), 360);
+    EXPECT_TRUE(o.BankgarantiekostenNotDefault.getValue());
+
+    t.back();
+    ASSERT_NE(t.page<OnderpandItemPageControllerT>(), nullptr) << t.dialogs.texts().join('|').toStdString();
+    vink(*p().Waarborg, false);
+    EXPECT_TRUE(p().Bankgarantiebedrag->GetVisible());
+    t.forward();
+    ASSERT_TRUE(t.leftTheStepOn(tabOnderpand)) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(o.Bankgarantiebedrag.getValue(), 21000);
+    EXPECT_FALSE(o.BankgarantieNotDefault.getValue());
+    EXPECT_EQ(o.Bankgarantiekosten.getValue(), 210);
 }
 
 } // namespace
