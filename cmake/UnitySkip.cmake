@@ -98,6 +98,7 @@ set(TARVO_UNITY_SKIP
   ui/pages/inventory/TussentijdsAflossenPage.cpp
   ui/pages/uitgaven/UitgavenPosten.cpp
   ui/pages/vermogen/BestaandVermogenPage.cpp
+  ui/pages/vermogen/VermogenProcess.cpp
   ui/pages/voorzieningen/AantallenPages.cpp
   ui/pages/voorzieningen/BestaandeAOVPolisForm.cpp
   ui/pages/voorzieningen/BestaandeAOVPolisPage.cpp

@@ -232,6 +232,12 @@ public:
     HSHuurFieldT &Huur = addField<HSHuurFieldT>("Huur");
 
     double getOverwaardeBox1() const { return Koop.getOverwaardeBox1(); }
+    // What selling the home adds to the own-home reserve: the market value
+    // less the box-1 parts and the selling costs; may be negative.
+    double getVervreemdingssaldo() const
+    {
+        return Koop.VVW.getValue() - Koop.getTotaalBedragBox1() - Koop.VerkoopKosten.getValue();
+    }
     void clearBedragen(bool aMetRente, bool aMetWOZ) { Koop.clearBedragen(aMetRente, aMetWOZ); }
 };
 

@@ -404,6 +404,13 @@ void WizardControllerT::RefreshCaption()
         fView->SetCaption(caption);
 }
 
+void WizardControllerT::RefreshNavigation()
+{
+    WizardProcessControllerT *top = TopProcess();
+    if (top && NavigationFollowsProcess())
+        SetNavigation(top->CanNavigate(waBack), top->CanNavigate(waForward), HomeEnabled());
+}
+
 void WizardControllerT::SetNavigation(bool aBack, bool aForward, bool aHome)
 {
     fBackEnabled = aBack;

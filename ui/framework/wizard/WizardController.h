@@ -96,6 +96,9 @@ public:
     QString Caption() const { return fCaption; }
     QString StatusText() const { return fStatusText; }
     void SetStatusText(const QString &aText);
+    // The back and forward buttons again from the process's navigation
+    // checks, after a change on the page decided which pages follow it.
+    void RefreshNavigation();
     bool BackEnabled() const { return fBackEnabled; }
     bool ForwardEnabled() const { return fForwardEnabled; }
     bool HomeEnabled() const { return fHomeEnabled; }

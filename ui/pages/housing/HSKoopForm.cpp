@@ -5,7 +5,7 @@
 #include "ui/pages/housing/HSKoopPage.h"
 
 #include "core/catalogue/PropertyEnums.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
+#include "ui/pages/housing/WoningPaginaHulp.h"
 #include "ui/pages/inventory/PersoonAdapters.h"
 
 #include <QComboBox>
@@ -16,26 +16,11 @@
 
 namespace {
 
+using namespace woning_pagina;
 using LayoutT = PageGroupSpecT::LayoutT;
 using K = PageControlKindT;
 using TaxatieViaControlAdapterT = EnumerationControlAdapterOfT<TaxatieViaEnumerationT>;
 using VerkoopOnderVoorwaardenControlAdapterT = EnumerationControlAdapterOfT<VerkoopOnderVoorwaardenEnumerationT>;
-
-PageRowSpecT rij(const char *aCaption, K aKind, const char *aNaam, const char *aEenheid = "",
-                 const char *anInfo = "")
-{
-    return {QString::fromUtf8(aCaption), {aKind, QLatin1String(aNaam)}, {}, QString::fromUtf8(aEenheid),
-            QLatin1String(anInfo)};
-}
-
-PageGroupSpecT groep(const char *aNaam, const char *aCaption, QList<PageRowSpecT> someRijen)
-{
-    PageGroupSpecT g;
-    g.name = QLatin1String(aNaam);
-    g.caption = QString::fromUtf8(aCaption);
-    g.rows = std::move(someRijen);
-    return g;
-}
 
 PageColumnSpecT kolom(const char *aKop, K aKind, const char *aNaam, int aBreedte)
 {
@@ -79,38 +64,38 @@ QString deelNaam(const char *aPatroon, int aDeel)
 const PageFormSpecT &TfrmHSKoop::Spec()
 {
     static const PageFormSpecT spec{
-        groep("grpWoning", " Woninggegevens ",
-              {rij("Marktwaarde:", K::Amount, "edtVVW"), rij("Executiewaarde:", K::Amount, "edtExecutiewaarde"),
-               rij("WOZ-waarde:", K::Amount, "edtWOZwaarde"),
-               rij("Ophoging WOZ:", K::Percentage, "edtOphogingWOZ", "%"), rij("OZB:", K::Amount, "edtOZB"),
-               rij("Erfpacht:", K::Check, "chckbxErfpacht"), rij("Canon per jaar:", K::Amount, "edtErfpachtcanon"),
-               rij("Afgekocht tot:", K::Date, "clndrErfpachtAfgekochtTot"),
-               rij("Einddatum contract:", K::Date, "clndrErfpachteinddatum", "", "btnEinddatumErfpacht"),
-               rij("Soort bewoning:", K::List, "cmbxBewoning"), rij("Bouwjaar:", K::Number, "edtBouwjaar"),
+        Groep("grpWoning", " Woninggegevens ",
+              {Rij("Marktwaarde:", K::Amount, "edtVVW"), Rij("Executiewaarde:", K::Amount, "edtExecutiewaarde"),
+               Rij("WOZ-waarde:", K::Amount, "edtWOZwaarde"),
+               Rij("Ophoging WOZ:", K::Percentage, "edtOphogingWOZ", "%"), Rij("OZB:", K::Amount, "edtOZB"),
+               Rij("Erfpacht:", K::Check, "chckbxErfpacht"), Rij("Canon per jaar:", K::Amount, "edtErfpachtcanon"),
+               Rij("Afgekocht tot:", K::Date, "clndrErfpachtAfgekochtTot"),
+               Rij("Einddatum contract:", K::Date, "clndrErfpachteinddatum", "", "btnEinddatumErfpacht"),
+               Rij("Soort bewoning:", K::List, "cmbxBewoning"), Rij("Bouwjaar:", K::Number, "edtBouwjaar"),
                {QStringLiteral("Soort woning:"), {K::List, QStringLiteral("cmbxSoortWoning"), 240}, {}, {}, {}},
-               rij("Service kosten:", K::Amount, "edtServiceKosten", "per maand")}),
-        groep("grpTaxatie", " Taxatie en verkoop ",
-              {rij("Taxatierapport", K::Check, "chckbxTaxatieRapportAanwezig"),
-               rij("Taxatiedatum:", K::Date, "clndrTaxatiedatum"),
-               rij("Taxatie aanvragen via:", K::List, "cmbxTaxatieVia"),
-               rij("Reeds verkocht:", K::Check, "chckbxReedsVerkocht"),
-               rij("Einddt ontbindende vrwrdn:", K::Date, "clndrEinddatumOntbVwd"),
-               rij("Verkoopakte aanwezig?", K::List, "cmbVerkoopakteAanwezig"),
-               rij("Verkoop onder voorwaarde:", K::Check, "chckbxVerkoopVoorwaardenAanwezig"),
-               rij("Soort", K::List, "cmbxVerkoopVoorwaarden")}),
-        groep("grpEigendom", "Eigendomsverhouding",
-              {rij("% van cliënt", K::Percentage, "edtVVSPercentageClient", "%"),
-               rij("% van partner", K::Percentage, "edtVVSPercentagePartner", "%"),
-               rij("Gezamelijke huishouding", K::List, "cmbbxDuurzaamGezamelijkeHuishouding"),
-               rij("Hypothecair onbelast:", K::Check, "chkHypothecairOnbelast")}),
-        groep("grpHypotheekgegevens", " Hypotheekgegevens ",
-              {rij("Huidige financier: ", K::EditableList, "cmbxGeldverstrekker"),
-               rij("Huidig hypotheeknummer:", K::Text, "edtHypotheekNummer"),
-               rij("Hypotheek heeft NHG-garantie: ", K::Check, "chckbxNHGgarantie")}),
+               Rij("Service kosten:", K::Amount, "edtServiceKosten", "per maand")}),
+        Groep("grpTaxatie", " Taxatie en verkoop ",
+              {Rij("Taxatierapport", K::Check, "chckbxTaxatieRapportAanwezig"),
+               Rij("Taxatiedatum:", K::Date, "clndrTaxatiedatum"),
+               Rij("Taxatie aanvragen via:", K::List, "cmbxTaxatieVia"),
+               Rij("Reeds verkocht:", K::Check, "chckbxReedsVerkocht"),
+               Rij("Einddt ontbindende vrwrdn:", K::Date, "clndrEinddatumOntbVwd"),
+               Rij("Verkoopakte aanwezig?", K::List, "cmbVerkoopakteAanwezig"),
+               Rij("Verkoop onder voorwaarde:", K::Check, "chckbxVerkoopVoorwaardenAanwezig"),
+               Rij("Soort", K::List, "cmbxVerkoopVoorwaarden")}),
+        Groep("grpEigendom", "Eigendomsverhouding",
+              {Rij("% van cliënt", K::Percentage, "edtVVSPercentageClient", "%"),
+               Rij("% van partner", K::Percentage, "edtVVSPercentagePartner", "%"),
+               Rij("Gezamelijke huishouding", K::List, "cmbbxDuurzaamGezamelijkeHuishouding"),
+               Rij("Hypothecair onbelast:", K::Check, "chkHypothecairOnbelast")}),
+        Groep("grpHypotheekgegevens", " Hypotheekgegevens ",
+              {Rij("Huidige financier: ", K::EditableList, "cmbxGeldverstrekker"),
+               Rij("Huidig hypotheeknummer:", K::Text, "edtHypotheekNummer"),
+               Rij("Hypotheek heeft NHG-garantie: ", K::Check, "chckbxNHGgarantie")}),
         leningdelen(),
-        groep("grpInschrijving", " Hypothecaire inschrijving en vervreemdingssaldo ",
-              {rij("Ruimte hypothecaire inschrijving:", K::Amount, "edtHypothecaireinschrijving"),
-               rij("Kosten bij eventuele verkoop woning", K::Amount, "edtKostenverkoop"),
+        Groep("grpInschrijving", " Hypothecaire inschrijving en vervreemdingssaldo ",
+              {Rij("Ruimte hypothecaire inschrijving:", K::Amount, "edtHypothecaireinschrijving"),
+               Rij("Kosten bij eventuele verkoop woning", K::Amount, "edtKostenverkoop"),
                {QStringLiteral("Vervreemdingssaldo"), {K::Value, QStringLiteral("lblEigenWoningReserve"), 120}, {}, {}, {}},
                {QStringLiteral("Totaal resterend hypotheekbedrag"), {K::Value, QStringLiteral("lblTotaalBedrag"), 120},
                 {}, {}, {}}}),
@@ -135,9 +120,7 @@ TfrmHSKoop::TfrmHSKoop(QWidget *aParent) : TbaseForm(aParent), fControls(PageFor
         leeg->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
         leeg->setToolTip(QStringLiteral("Maak leningdeel %1 leeg").arg(n));
     }
-    auto *waarschuwing = fControls.get<QPushButton>(QStringLiteral("btnEinddatumErfpacht"));
-    waarschuwing->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    waarschuwing->setToolTip(QStringLiteral("Erfpacht"));
+    MaakErfpachtKnop(*fControls.get<QPushButton>(QStringLiteral("btnEinddatumErfpacht")));
 }
 
 // --- view ---------------------------------------------------------------------------
@@ -146,49 +129,39 @@ HSKoopViewPlaneT::HSKoopViewPlaneT() : ViewPlaneT(new TfrmHSKoop, true, QStringL
 {
     fForm = static_cast<TfrmHSKoop *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
-    const auto veld = [&c](const char *aNaam) { return c.find(QLatin1String(aNaam)); };
-    const auto label = [&c](const char *aNaam) { return c.label(QLatin1String(aNaam)); };
-    const auto bedrag = [&](const char *aNaam) { return AddFloat(veld(aNaam), label(aNaam)); };
-    const auto datum = [&](const char *aNaam) { return AddDate(veld(aNaam), label(aNaam)); };
-    const auto vink = [&](const char *aNaam) { return AddBoolean(veld(aNaam), label(aNaam)); };
-    const auto keuze = [&]<class A>(const char *aNaam, A *) {
-        return AddControl(EnumerationControlAdapterDecoratorT::make<A>(veld(aNaam), label(aNaam), nullptr));
-    };
+    const VeldenT v(*this, c);
 
-    VVW = bedrag("edtVVW");
-    Executiewaarde = bedrag("edtExecutiewaarde");
-    WOZwaarde = bedrag("edtWOZwaarde");
-    OphogingWOZ = bedrag("edtOphogingWOZ");
-    OZB = bedrag("edtOZB");
-    Erfpacht = vink("chckbxErfpacht");
-    Erfpachtcanon = bedrag("edtErfpachtcanon");
-    ErfpachtAfgekochtTot = datum("clndrErfpachtAfgekochtTot");
-    Erfpachteinddatum = datum("clndrErfpachteinddatum");
-    ErfpachtWaarschuwing = AddAction(veld("btnEinddatumErfpacht"));
-    Bewoning = keuze("cmbxBewoning", static_cast<BewoningControlAdapterT *>(nullptr));
-    Bouwjaar = AddInteger(veld("edtBouwjaar"), label("edtBouwjaar"));
-    SoortWoning = keuze("cmbxSoortWoning", static_cast<SoortWoningControlAdapterT *>(nullptr));
-    TaxatieRapport = vink("chckbxTaxatieRapportAanwezig");
-    Taxatiedatum = datum("clndrTaxatiedatum");
-    TaxatieVia = AddControl(
-        EnumerationControlAdapterDecoratorT::make<TaxatieViaControlAdapterT>(veld("cmbxTaxatieVia"), nullptr, nullptr));
-    TaxatieViaLabel = AddCaption(label("cmbxTaxatieVia"));
-    Verkocht = vink("chckbxReedsVerkocht");
-    EinddatumOntbVwd = datum("clndrEinddatumOntbVwd");
-    VerkoopakteAanwezig = keuze("cmbVerkoopakteAanwezig", static_cast<JaNeeControlAdapterT *>(nullptr));
-    VerkoopVoorwaarden = vink("chckbxVerkoopVoorwaardenAanwezig");
-    VerkoopVoorwaardeSoort = AddControl(EnumerationControlAdapterDecoratorT::make<VerkoopOnderVoorwaardenControlAdapterT>(
-        veld("cmbxVerkoopVoorwaarden"), nullptr, nullptr));
-    VerkoopVoorwaardeLabel = AddCaption(label("cmbxVerkoopVoorwaarden"));
-    ServiceKosten = bedrag("edtServiceKosten");
-    PercentageClient = bedrag("edtVVSPercentageClient");
-    PercentagePartner = bedrag("edtVVSPercentagePartner");
-    GezamenlijkeHuishouding =
-        keuze("cmbbxDuurzaamGezamelijkeHuishouding", static_cast<JaNeeControlAdapterT *>(nullptr));
-    HypothecairOnbelast = vink("chkHypothecairOnbelast");
-    Geldverstrekker = AddString(veld("cmbxGeldverstrekker"), label("cmbxGeldverstrekker"));
-    HypotheekNummer = AddString(veld("edtHypotheekNummer"), label("edtHypotheekNummer"));
-    NHG = vink("chckbxNHGgarantie");
+    VVW = v.Bedrag("edtVVW");
+    Executiewaarde = v.Bedrag("edtExecutiewaarde");
+    WOZwaarde = v.Bedrag("edtWOZwaarde");
+    OphogingWOZ = v.Bedrag("edtOphogingWOZ");
+    OZB = v.Bedrag("edtOZB");
+    Erfpacht = v.Vink("chckbxErfpacht");
+    Erfpachtcanon = v.Bedrag("edtErfpachtcanon");
+    ErfpachtAfgekochtTot = v.Datum("clndrErfpachtAfgekochtTot");
+    Erfpachteinddatum = v.Datum("clndrErfpachteinddatum");
+    ErfpachtWaarschuwing = AddAction(v.Veld("btnEinddatumErfpacht"));
+    Bewoning = v.Keuze<BewoningControlAdapterT>("cmbxBewoning");
+    Bouwjaar = v.Getal("edtBouwjaar");
+    SoortWoning = v.Keuze<SoortWoningControlAdapterT>("cmbxSoortWoning");
+    TaxatieRapport = v.Vink("chckbxTaxatieRapportAanwezig");
+    Taxatiedatum = v.Datum("clndrTaxatiedatum");
+    TaxatieVia = v.Keuze<TaxatieViaControlAdapterT>("cmbxTaxatieVia", false);
+    TaxatieViaLabel = AddCaption(v.Label("cmbxTaxatieVia"));
+    Verkocht = v.Vink("chckbxReedsVerkocht");
+    EinddatumOntbVwd = v.Datum("clndrEinddatumOntbVwd");
+    VerkoopakteAanwezig = v.Keuze<JaNeeControlAdapterT>("cmbVerkoopakteAanwezig");
+    VerkoopVoorwaarden = v.Vink("chckbxVerkoopVoorwaardenAanwezig");
+    VerkoopVoorwaardeSoort = v.Keuze<VerkoopOnderVoorwaardenControlAdapterT>("cmbxVerkoopVoorwaarden", false);
+    VerkoopVoorwaardeLabel = AddCaption(v.Label("cmbxVerkoopVoorwaarden"));
+    ServiceKosten = v.Bedrag("edtServiceKosten");
+    PercentageClient = v.Bedrag("edtVVSPercentageClient");
+    PercentagePartner = v.Bedrag("edtVVSPercentagePartner");
+    GezamenlijkeHuishouding = v.Keuze<JaNeeControlAdapterT>("cmbbxDuurzaamGezamelijkeHuishouding");
+    HypothecairOnbelast = v.Vink("chkHypothecairOnbelast");
+    Geldverstrekker = v.Tekst("cmbxGeldverstrekker");
+    HypotheekNummer = v.Tekst("edtHypotheekNummer");
+    NHG = v.Vink("chckbxNHGgarantie");
     for (int d = 0; d < TfrmHSKoop::kDelen; ++d) {
         const int n = d + 1;
         const auto deelVeld = [&](const char *aPatroon) { return c.find(deelNaam(aPatroon, n)); };
@@ -209,10 +182,10 @@ HSKoopViewPlaneT::HSKoopViewPlaneT() : ViewPlaneT(new TfrmHSKoop, true, QStringL
         deel.rente->SetShowDecimals(true);
         deel.renteNaRvp->SetShowDecimals(true);
     }
-    HypothecaireInschrijving = bedrag("edtHypothecaireinschrijving");
-    VerkoopKosten = bedrag("edtKostenverkoop");
-    Vervreemdingssaldo = AddCaption(veld("lblEigenWoningReserve"));
-    TotaalBedrag = AddCaption(veld("lblTotaalBedrag"));
+    HypothecaireInschrijving = v.Bedrag("edtHypothecaireinschrijving");
+    VerkoopKosten = v.Bedrag("edtKostenverkoop");
+    Vervreemdingssaldo = AddCaption(v.Veld("lblEigenWoningReserve"));
+    TotaalBedrag = AddCaption(v.Veld("lblTotaalBedrag"));
     HypotheekGroep = AddContainer(c.group(QStringLiteral("grpHypotheekgegevens")));
     LeningdelenGroep = AddContainer(c.group(QStringLiteral("grpLeningdelen")));
     InschrijvingGroep = AddContainer(c.group(QStringLiteral("grpInschrijving")));

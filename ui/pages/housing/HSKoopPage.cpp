@@ -14,6 +14,7 @@
 #include "ui/framework/adapters/EnumerationControlDecorators.h"
 #include "ui/framework/advice/HypotheekWizardController.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/housing/WoningPaginaHulp.h"
 #include "ui/pages/inventory/PersoonAdapters.h"
 #include "ui/pages/voorzieningen/PolisProductBron.h"
 
@@ -26,24 +27,9 @@
 
 namespace {
 
+using namespace woning_pagina;
 constexpr int kJa = 1;
 constexpr int kNee = 2;
-constexpr int kHoofdverblijf = 0;
-constexpr int kEengezinswoning = 1;
-constexpr int kGemeenschapVanGoederen = 0;
-
-double waarde(const FloatControlAdapterT &anAdapter)
-{
-    return anAdapter.IsEmpty() ? 0.0 : anAdapter.GetValue();
-}
-
-void markeer(ControlAdapterT &anAdapter, bool anAan)
-{
-    if (anAan)
-        anAdapter.Highlight();
-    else
-        anAdapter.Unhighlight();
-}
 
 } // namespace
 
@@ -52,9 +38,7 @@ const QString HSKoopGegevensPageControllerT::kOmschrijving =
     QStringLiteral("Hier kunt u de gegevens over de huidige koopwoning en huidige hypotheekgegevens invullen.");
 const QString HSKoopGegevensPageControllerT::kOnbelastVraag =
     QStringLiteral("Alle hypotheekgegevens worden leeggemaakt. Doorgaan ?");
-const QString HSKoopGegevensPageControllerT::kErfpachtWaarschuwing =
-    QStringLiteral("Een erfpachtcontract met (te) beperkte duur kan voor geldverstrekkers reden zijn om geen "
-                   "financiering te geven.");
+const QString HSKoopGegevensPageControllerT::kErfpachtWaarschuwing = woning_pagina::kErfpachtWaarschuwing;
 
 HSKoopGegevensPageControllerT::HSKoopGegevensPageControllerT(bool aPartnerPagina)
     : PlanePageControllerT(kTitel, kOmschrijving), fPartnerPagina(aPartnerPagina)
@@ -195,7 +179,7 @@ bool HSKoopGegevensPageControllerT::markeertWijziging() const
 {
     HSKoopViewPlaneT &p = const_cast<HSKoopGegevensPageControllerT *>(this)->Plane();
     const auto verschilt = [](const FloatControlAdapterT &anAdapter, const DataFloatFieldT &aVeld) {
-        return waarde(anAdapter) != (aVeld.isNull() ? 0.0 : aVeld.getValue());
+        return Waarde(anAdapter) != (aVeld.isNull() ? 0.0 : aVeld.getValue());
     };
     for (int d = 0; d < TfrmHSKoop::kDelen; ++d)
         if (verschilt(*p.Deel(d).box1, *fKoop->deel(d + 1).BedragBox1))
@@ -248,19 +232,19 @@ void HSKoopGegevensPageControllerT::StoreHSKoop()
 double HSKoopGegevensPageControllerT::StandaardExecutiewaarde() const
 {
     ExecutiewaardeInvoerT invoer;
-    invoer.marktwaarde = waarde(*const_cast<HSKoopGegevensPageControllerT *>(this)->Plane().VVW);
+    invoer.marktwaarde = Waarde(*const_cast<HSKoopGegevensPageControllerT *>(this)->Plane().VVW);
     return BerekenExecutiewaarde(false, kGeenGeldverstrekker, false, invoer);
 }
 
 double HSKoopGegevensPageControllerT::StandaardWOZwaarde() const
 {
-    const double vvw = waarde(*const_cast<HSKoopGegevensPageControllerT *>(this)->Plane().VVW);
+    const double vvw = Waarde(*const_cast<HSKoopGegevensPageControllerT *>(this)->Plane().VVW);
     return RoundHalfEven(vvw * HypInstellingenT::getInstance().WOZPercentage);
 }
 
 double HSKoopGegevensPageControllerT::StandaardOZB() const
 {
-    return BerekenOZB(waarde(*const_cast<HSKoopGegevensPageControllerT *>(this)->Plane().WOZwaarde));
+    return BerekenOZB(Waarde(*const_cast<HSKoopGegevensPageControllerT *>(this)->Plane().WOZwaarde));
 }
 
 void HSKoopGegevensPageControllerT::zetStandaardwaarden(bool aExecutiewaarde, bool aWOZ, bool anOZB)
@@ -279,16 +263,16 @@ double HSKoopGegevensPageControllerT::totaal() const
     HSKoopViewPlaneT &p = const_cast<HSKoopGegevensPageControllerT *>(this)->Plane();
     double som = 0;
     for (int d = 0; d < TfrmHSKoop::kDelen; ++d)
-        som += waarde(*p.Deel(d).box1) + waarde(*p.Deel(d).box3);
+        som += Waarde(*p.Deel(d).box1) + Waarde(*p.Deel(d).box3);
     return som;
 }
 
 void HSKoopGegevensPageControllerT::toonBedragen()
 {
     HSKoopViewPlaneT &p = Plane();
-    double saldo = waarde(*p.VVW) - waarde(*p.VerkoopKosten);
+    double saldo = Waarde(*p.VVW) - Waarde(*p.VerkoopKosten);
     for (int d = 0; d < TfrmHSKoop::kDelen; ++d)
-        saldo -= waarde(*p.Deel(d).box1);
+        saldo -= Waarde(*p.Deel(d).box1);
     p.Vervreemdingssaldo->SetCaption(FormatBedragKaal(true, true, saldo));
     fTotaal = totaal();
     p.TotaalBedrag->SetCaption(FormatBedragKaal(true, true, fTotaal));
@@ -335,13 +319,8 @@ void HSKoopGegevensPageControllerT::toonOnbelast()
 void HSKoopGegevensPageControllerT::controleerErfpacht()
 {
     HSKoopViewPlaneT &p = Plane();
-    bool toon = p.Erfpacht->GetValue() && fInBerekening && !p.Erfpachteinddatum->IsEmpty();
-    if (toon) {
-        const TDateTime nu = Now();
-        const TDateTime einde = p.Erfpachteinddatum->GetValue();
-        toon = einde > nu && std::floor((einde - nu) / 365.25) < 30;
-    }
-    p.ErfpachtWaarschuwing->SetVisible(toon);
+    p.ErfpachtWaarschuwing->SetVisible(p.Erfpacht->GetValue() && fInBerekening
+                                       && ErfpachtLooptAf(*p.Erfpachteinddatum, Now()));
 }
 
 void HSKoopGegevensPageControllerT::toonErfpacht()
@@ -353,7 +332,7 @@ void HSKoopGegevensPageControllerT::toonErfpacht()
         adapter->SetVisible(erfpacht);
         adapter->SetEnabled(erfpacht);
     }
-    markeer(*p.Erfpachtcanon, erfpacht);
+    Markeer(*p.Erfpachtcanon, erfpacht);
     controleerErfpacht();
 }
 
@@ -375,7 +354,7 @@ void HSKoopGegevensPageControllerT::toonTaxatie(bool aBijActiveren)
     if (!aBijActiveren) {
         p.Taxatiedatum->SetVisible(rapport);
         p.Taxatiedatum->SetEnabled(rapport);
-        markeer(*p.Taxatiedatum, rapport);
+        Markeer(*p.Taxatiedatum, rapport);
         if (!rapport)
             p.Taxatiedatum->Clear();
     } else {
@@ -400,7 +379,7 @@ void HSKoopGegevensPageControllerT::toonVerkocht()
          std::initializer_list<SimpleDataControlAdapterT *>{p.EinddatumOntbVwd, p.VerkoopakteAanwezig}) {
         adapter->SetVisible(verkocht);
         adapter->SetEnabled(verkocht);
-        markeer(*adapter, verkocht);
+        Markeer(*adapter, verkocht);
         adapter->SetRequired(verkocht);
     }
     if (!verkocht)
@@ -414,7 +393,7 @@ void HSKoopGegevensPageControllerT::toonVerkoopVoorwaarden()
     p.VerkoopVoorwaardeSoort->SetVisible(voorwaarden);
     p.VerkoopVoorwaardeSoort->SetEnabled(voorwaarden);
     p.VerkoopVoorwaardeLabel->SetVisible(voorwaarden);
-    markeer(*p.VerkoopVoorwaardeSoort, voorwaarden);
+    Markeer(*p.VerkoopVoorwaardeSoort, voorwaarden);
     p.VerkoopVoorwaardeSoort->SetRequired(voorwaarden);
     if (!voorwaarden)
         p.VerkoopVoorwaardeSoort->Clear();
@@ -425,16 +404,16 @@ void HSKoopGegevensPageControllerT::markeerDeel1()
     HSKoopViewPlaneT &p = Plane();
     const bool bedrag = !p.Deel(0).box1->IsEmpty() && p.Deel(0).box1->GetValue() > 0;
     p.Geldverstrekker->SetRequired(bedrag);
-    markeer(*p.Deel(0).oorsprRvp, bedrag);
+    Markeer(*p.Deel(0).oorsprRvp, bedrag);
 }
 
 void HSKoopGegevensPageControllerT::markeerDeel(int aDeel)
 {
     const HSKoopViewPlaneT::DeelT &deel = Plane().Deel(aDeel);
-    const bool gevuld = waarde(*deel.oorsprBedrag) + waarde(*deel.box1) + waarde(*deel.box3) > 0;
+    const bool gevuld = Waarde(*deel.oorsprBedrag) + Waarde(*deel.box1) + Waarde(*deel.box3) > 0;
     for (ControlAdapterT *adapter : std::initializer_list<ControlAdapterT *>{
              deel.rente, deel.ingangsdatum, deel.vorm, deel.rvp, deel.looptijd, deel.box1, deel.oorsprRvp})
-        markeer(*adapter, gevuld);
+        Markeer(*adapter, gevuld);
     deel.oorsprBedrag->SetRequired(gevuld);
 }
 
@@ -510,13 +489,13 @@ void HSKoopGegevensPageControllerT::Activate()
         adapter->Highlight();
     deel1.oorsprBedrag->SetRequired(true);
     for (int d = 1; d < TfrmHSKoop::kDelen; ++d)
-        if (waarde(*p.Deel(d).box1) + waarde(*p.Deel(d).box3) > 0)
+        if (Waarde(*p.Deel(d).box1) + Waarde(*p.Deel(d).box3) > 0)
             markeerDeel(d);
-    const bool deel1Gevuld = waarde(*deel1.box1) + waarde(*deel1.box3) > 0;
+    const bool deel1Gevuld = Waarde(*deel1.box1) + Waarde(*deel1.box3) > 0;
     p.Geldverstrekker->SetRequired(deel1Gevuld);
     p.HypotheekNummer->SetRequired(deel1Gevuld);
     if (inAdviesWizard())
-        markeer(*p.HypotheekNummer, hdnValidatie());
+        Markeer(*p.HypotheekNummer, hdnValidatie());
 
     eigendomEnHuishouden();
     for (ControlAdapterT *adapter :
@@ -613,16 +592,10 @@ bool HSKoopGegevensPageControllerT::valideerBouwjaar()
     IntegerControlAdapterT &bouwjaar = *p.Bouwjaar;
     if (!bouwjaar.GetEnabled() || bouwjaar.IsEmpty())
         return true;
-    QString melding;
-    const int maximaal = CurrentYear() + 2;
-    if (bouwjaar.GetValue() < 1001) {
-        if (!bouwjaar.IsRequired())
-            melding = QStringLiteral("Het bouwjaar moet minimaal 1001 zijn of leeg.");
-        else if (hdnValidatie())
-            melding = QStringLiteral("Het bouwjaar moet minimaal 1001 zijn.");
-    } else if (bouwjaar.GetValue() > maximaal) {
-        melding = QStringLiteral("Het bouwjaar mag maximaal %1 zijn.").arg(maximaal);
-    }
+    BouwjaarMinimumT minimum = BouwjaarMinimumT::OfLeeg;
+    if (bouwjaar.IsRequired())
+        minimum = hdnValidatie() ? BouwjaarMinimumT::Verplicht : BouwjaarMinimumT::Geen;
+    const QString melding = BouwjaarMelding(bouwjaar.GetValue(), minimum);
     if (melding.isEmpty())
         return true;
     ShowErrorText(melding);
@@ -666,7 +639,7 @@ bool HSKoopGegevensPageControllerT::valideerEigendom()
     if (!CheckFloat(*p.PercentagePartner, partner, 0, kGroterOfGelijkNul)
         || !CheckFloat(*p.PercentagePartner, partner, 100, kMaximaal))
         return false;
-    if (waarde(*p.PercentageClient) + waarde(*p.PercentagePartner) > 100) {
+    if (Waarde(*p.PercentageClient) + Waarde(*p.PercentagePartner) > 100) {
         ShowError(QStringLiteral("Het gezamenlijk eigendom moet natuurlijk kleiner of gelijk aan 100% zijn "),
                   p.PercentageClient);
         return false;
@@ -680,7 +653,7 @@ bool HSKoopGegevensPageControllerT::Validate()
         return false;
     HSKoopViewPlaneT &p = Plane();
     bool geldig = valideerWaarden();
-    if (geldig && hdnValidatie() && waarde(*p.VVW) < waarde(*p.Executiewaarde)) {
+    if (geldig && hdnValidatie() && Waarde(*p.VVW) < Waarde(*p.Executiewaarde)) {
         ShowErrorText(QStringLiteral("De marktwaarde mag niet lager zijn dan de executiewaarde (HDN-validatie)"));
         geldig = false;
     }
@@ -690,12 +663,12 @@ bool HSKoopGegevensPageControllerT::Validate()
     geldig = valideerVerplicht() && geldig;
     if (geldig)
         geldig = valideerEigendom();
-    if (!fPartnerPagina && waarde(*p.PercentageClient) == 0) {
+    if (!fPartnerPagina && Waarde(*p.PercentageClient) == 0) {
         ShowError(QStringLiteral("De cliënt moet voor minimaal 1% eigenaar zijn van de eigen koopwoning"),
                   p.PercentageClient);
         geldig = false;
     }
-    if (fPartnerPagina && waarde(*p.PercentagePartner) == 0) {
+    if (fPartnerPagina && Waarde(*p.PercentagePartner) == 0) {
         ShowError(QStringLiteral("De partner moet voor minimaal 1% eigenaar zijn van de eigen koopwoning"),
                   p.PercentagePartner);
         geldig = false;

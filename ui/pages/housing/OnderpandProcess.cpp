@@ -4,9 +4,12 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
+#include "ui/pages/housing/BankgarantiePage.h"
+#include "ui/pages/housing/EWRPage.h"
 #include "ui/pages/housing/HSKoopPage.h"
 #include "ui/pages/housing/HuurPage.h"
 #include "ui/pages/housing/HypotheekAftrekVerledenPage.h"
+#include "ui/pages/housing/OnderpandItemPage.h"
 
 namespace {
 
@@ -86,6 +89,9 @@ void OnderpandGegevensProcessControllerT::Create()
     VoegToe(KindT::HuurPartner, std::make_unique<HuurGegevensPageControllerT>());
     VoegToe(KindT::AftrekVerledenClient, std::make_unique<HypotheekAftrekVerledenPageControllerT>(true, false));
     VoegToe(KindT::AftrekVerledenPartner, std::make_unique<HypotheekAftrekVerledenPageControllerT>(false, false));
+    VoegToe(KindT::OnderpandItem, std::make_unique<OnderpandItemPageControllerT>());
+    VoegToe(KindT::Bankgarantie, std::make_unique<NatWaarborgBankgarantiePageControllerT>());
+    VoegToe(KindT::EigenWoningReserve, std::make_unique<EWRPageControllerT>());
 }
 
 std::unique_ptr<OnderpandGegevensProcessControllerT> MaakOnderpandStap()
@@ -201,9 +207,8 @@ OnderpandSkipInvoerT OnderpandGegevensProcessControllerT::SkipInvoer() const
     invoer.woonsituatieClient = specificatie.HuidigeWoonSituatieClient.getValue();
     invoer.woonsituatiePartner = specificatie.HuidigeWoonSituatiePartner.getValue();
     invoer.heeftPartner = situatie.heeftPartner();
-    const OnderpandItemDataT &onderpand =
-        situatie.OnderpandGegevens.getAnalyseOnderpand().getOnderpand().getOnderpandItem();
-    invoer.bankgarantie = onderpand.Bankgarantie.getValue() && onderpand.BankgarantieWaarborg.getValue();
+    const OnderpandItemDataT &item = *onderpand();
+    invoer.bankgarantie = item.Bankgarantie.getValue() && item.BankgarantieWaarborg.getValue();
     invoer.hypotheekverledenClient =
         situatie.HypVerledenClient.getAnalyseHypotheekverleden().HeeftHypotheekverleden.getValue() == kJa;
     invoer.hypotheekverledenPartner =
@@ -225,7 +230,17 @@ OnderpandKindDataT OnderpandGegevensProcessControllerT::kindData() const
     data.huidigeSituatieField = fHuidigeSituatie;
     data.huidigeSituatie = fHuidigeSituatie ? &fHuidigeSituatie->getHuidigeSituatie() : nullptr;
     data.woonKeuzes = fWoonKeuzes;
+    data.onderpand = fHuidigeSituatie ? onderpand() : nullptr;
     return data;
+}
+
+OnderpandItemDataT *OnderpandGegevensProcessControllerT::onderpand() const
+{
+    if (HypotheekWizardControllerT *wizard = adviesWizard())
+        if (const NewDossierDataT *dossier = wizard->GetDossierData())
+            if (OnderpandItemDataT *gekozen = dossier->getGekozenOnderpandItem())
+                return gekozen;
+    return &fHuidigeSituatie->getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().getOnderpand().getOnderpandItem();
 }
 
 void OnderpandGegevensProcessControllerT::EnterChild(const WizardChildT &aChild)

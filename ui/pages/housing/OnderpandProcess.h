@@ -21,6 +21,7 @@ class HuidigeSituatieDataT;
 class HuidigeSituatieFieldT;
 class HuurGegevensPageControllerT;
 class HypotheekAftrekVerledenPageControllerT;
+class OnderpandItemDataT;
 
 // The places of the step's pages, in their order.
 enum class OnderpandKindT : int {
@@ -75,6 +76,9 @@ struct OnderpandKindDataT
     HuidigeSituatieFieldT *huidigeSituatieField = nullptr;
     HuidigeSituatieDataT *huidigeSituatie = nullptr;
     WoonKeuzesT woonKeuzes;
+    // The property to finance: the one the wizard was opened on, else the
+    // situation's own.
+    OnderpandItemDataT *onderpand = nullptr;
 };
 
 // A page of the step.
@@ -93,7 +97,8 @@ public:
     OnderpandGegevensProcessControllerT();
     ~OnderpandGegevensProcessControllerT() override;
 
-    // Builds the current-home pages at their places.
+    // Builds the pages at their places: the current home's, the property's,
+    // the bank guarantee's and the own-home reserve's.
     void Create();
 
     // Places a page at its place, whichever order they are added in; a place
@@ -129,6 +134,7 @@ private:
     int plaatsVoor(OnderpandKindT aKind) const;
     OnderpandKindPaginaT *paginaVan(const WizardChildT &aChild) const;
     OnderpandKindDataT kindData() const;
+    OnderpandItemDataT *onderpand() const;
     HypotheekWizardControllerT *adviesWizard() const;
     template <class P> P &pagina(OnderpandKindT aKind) const;
 

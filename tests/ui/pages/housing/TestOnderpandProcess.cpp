@@ -7,9 +7,12 @@
 #include "tests/ui/pages/PageTestSupport.h"
 
 #include "model/ModelHuidigeSituatie.h"
+#include "ui/pages/housing/BankgarantiePage.h"
+#include "ui/pages/housing/EWRPage.h"
 #include "ui/pages/housing/HSKoopPage.h"
 #include "ui/pages/housing/HuurPage.h"
 #include "ui/pages/housing/HypotheekAftrekVerledenPage.h"
+#include "ui/pages/housing/OnderpandItemPage.h"
 #include "ui/pages/inventory/PersoonAdapters.h"
 
 #include <QLabel>
@@ -111,9 +114,13 @@ TEST(OnderpandProcess, APlaceTakesOnePageInItsOrder)
 {
     OnderpandGegevensProcessControllerT stap;
     stap.Create();
-    EXPECT_EQ(stap.ChildCount(), 6);
+    EXPECT_EQ(stap.ChildCount(), 9);
     EXPECT_TRUE(stap.Heeft(K::HuurPartner));
-    EXPECT_FALSE(stap.Heeft(K::OnderpandItem));
+    for (const K kind : {K::OnderpandItem, K::Bankgarantie, K::EigenWoningReserve})
+        EXPECT_TRUE(stap.Heeft(kind));
+    EXPECT_NE(dynamic_cast<const OnderpandItemPageControllerT *>(stap.getPages(6).page()), nullptr);
+    EXPECT_NE(dynamic_cast<const NatWaarborgBankgarantiePageControllerT *>(stap.getPages(7).page()), nullptr);
+    EXPECT_NE(dynamic_cast<const EWRPageControllerT *>(stap.getPages(8).page()), nullptr);
     EXPECT_FALSE(stap.Koop(true).IsPartnerPagina());
     EXPECT_TRUE(stap.Koop(false).IsPartnerPagina());
     EXPECT_TRUE(stap.AftrekVerleden(true).IsClient());

@@ -1,0 +1,208 @@
+// The program's road to the property to finance: a calculation opened from
+// the browse window, the property picked under "Onderpanden" on the main
+// page, forward to the collateral page (o.4) on the tab "Onderpand" with its
+// proposals; both guarantee boxes ticked bring the bank-guarantee page
+// (NWBG.1) next; the analysis closed and the calculation opened again. And
+// both pages as they look in the wizard window.
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
+#include "model/ModelTaxatie.h"
+#include "shell/advice/NewDossierMain.h"
+#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/framework/wizard/WizardView.h"
+#include "ui/pages/housing/BankgarantiePage.h"
+#include "ui/pages/housing/OnderpandItemPage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+
+#include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramCollateralPages : public ProgramWizardTest
+{
+protected:
+    ProgramCollateralPages() : ProgramWizardTest(MakeDate(14, 6, 2026) + 0.4) {}
+
+    void SetUp() override
+    {
+        startMetDossier(QStringLiteral("Nieuwe woning"), QStringLiteral("Visser"), vulDossier);
+    }
+    static void vulDossier(NewDossierDataT &dossier)
+    {
+        AnalyseAlgemeenDataT &h =
+            dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+        h.ClientGegevens.Achternaam.setValue(QStringLiteral("Visser"));
+        h.ClientGegevens.Voornaam.setValue(QStringLiteral("B."));
+        h.ClientGegevens.Geslacht.setValue(1);
+        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(3, 3, 1985));
+        h.BurgerlijkeStaat.setValue(2);
+    }
+
+    // From the browse window to the property's page.
+    OnderpandItemPageControllerT *naarOnderpand()
+    {
+        openFromBrowse();
+        pickAndGoForward(DossierNode::kEigenOnderpand);
+        return page<OnderpandItemPageControllerT>();
+    }
+    // The property as the opened calculation holds it.
+    const OnderpandItemDataT &opgeslagenOnderpand() const
+    {
+        auto &dossier = static_cast<NewDossierDataT &>(*wizard->Storage()->getObject());
+        return dossier.HuidigeSituatie.getHuidigeSituatie()
+            .OnderpandGegevens.getAnalyseOnderpand()
+            .getOnderpand()
+            .getOnderpandItem();
+    }
+    static void typeEnVerlaat(FloatControlAdapterT &anAdapter, double aWaarde)
+    {
+        anAdapter.SetValue(aWaarde);
+        anAdapter.DoChange();
+        anAdapter.DoExit();
+    }
+    static void vink(BooleanControlAdapterT &aBox)
+    {
+        aBox.SetValue(true);
+        aBox.DoChange();
+    }
+};
+
+TEST_F(ProgramCollateralPages, ThePropertyAndItsBankGuaranteeAreEnteredAndSurviveReopening)
+{
+    OnderpandItemPageControllerT *o4 = naarOnderpand();
+    ASSERT_NE(o4, nullptr) << dialogs.texts().join('|').toStdString();
+    WizardViewT &view = *wizard->View();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabOnderpand);
+    EXPECT_EQ(view.TabCaption(tabOnderpand), QStringLiteral("Onderpand"));
+    OnderpandViewPlaneT &p = o4->Plane();
+    EXPECT_TRUE(view.Tabs()->widget(tabOnderpand)->isAncestorOf(p.Form().Controls().find(QStringLiteral("edtVVW"))))
+        << "the page stands on its tab";
+
+    typeEnVerlaat(*p.VVW, 200000);
+    EXPECT_EQ(p.Executiewaarde->GetValue(), 180000);
+    EXPECT_EQ(p.WOZwaarde->GetValue(), 200000);
+    EXPECT_GT(p.OZB->GetValue(), 0);
+    vink(*p.Bankgarantie);
+    EXPECT_EQ(p.Bankgarantiebedrag->GetValue(), 20000);
+    EXPECT_EQ(p.BankgarantieKosten->GetValue(), 200);
+    vink(*p.Waarborg);
+    EXPECT_FALSE(p.Bankgarantiebedrag->GetVisible()) << "ordered on the bank-guarantee page";
+    EXPECT_TRUE(view.ForwardButton()->isEnabled());
+    forward();
+
+    auto *nwbg = page<NatWaarborgBankgarantiePageControllerT>();
+    ASSERT_NE(nwbg, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabOnderpand);
+    NatWaarborgBGViewPlaneT &g = nwbg->Plane();
+    EXPECT_EQ(g.Form().lblFrmNummer()->text(), QStringLiteral("NWBG.1"));
+    // Opened on one property: the guarantee of a new build, 5 %.
+    EXPECT_EQ(g.Product->GetValue(), NatWaarborgProduct::kNieuwbouw);
+    EXPECT_EQ(g.Garantiebedrag->GetValue(), 10000);
+    EXPECT_EQ(nwbg->Kosten(), 250);
+    g.Ingangsdatum->SetValue(Today() + 14);
+    g.Partij(0).achternaam->SetText(QStringLiteral("De Wit"));
+    g.Partij(0).postcode->SetText(QStringLiteral("1071XX"));
+    g.Partij(0).huisnummer->SetValue(7);
+    g.Partij(0).straat->SetText(QStringLiteral("Kade"));
+    g.Partij(0).woonplaats->SetText(QStringLiteral("Amsterdam"));
+    // Typed, and the analysis closed at once: the costs follow the amount.
+    g.Garantiebedrag->SetValue(40000);
+    g.Garantiebedrag->DoChange();
+    dialogs.clear();
+    forwardAndClose();
+    EXPECT_TRUE(dialogs.texts().contains(QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?")))
+        << dialogs.texts().join('|').toStdString();
+
+    // The database holds the order and, in the property, its amount and
+    // costs as amounts the adviser set.
+    openFromBrowse();
+    {
+        const OnderpandItemDataT &onderpand = opgeslagenOnderpand();
+        EXPECT_EQ(onderpand.VVW.getValue(), 200000);
+        EXPECT_TRUE(onderpand.Bankgarantie.getValue());
+        EXPECT_TRUE(onderpand.BankgarantieWaarborg.getValue());
+        EXPECT_EQ(onderpand.Bankgarantiebedrag.getValue(), 40000);
+        EXPECT_TRUE(onderpand.BankgarantieNotDefault.getValue());
+        EXPECT_EQ(onderpand.Bankgarantiekosten.getValue(), 360);
+        EXPECT_TRUE(onderpand.BankgarantiekostenNotDefault.getValue());
+        const BankgarantieDataT &garantie = onderpand.BankgarantieID.getBankgarantie();
+        EXPECT_EQ(garantie.ProductID.getValue(), NatWaarborgProduct::kNieuwbouw);
+        EXPECT_EQ(garantie.GarantieBedrag.getValue(), 40000);
+        EXPECT_EQ(garantie.Achternaam1.getValue(), QStringLiteral("De Wit"));
+    }
+
+    // Both pages show what was entered; passing the property's page again
+    // leaves the ordered guarantee in the property.
+    pickAndGoForward(DossierNode::kEigenOnderpand);
+    o4 = page<OnderpandItemPageControllerT>();
+    ASSERT_NE(o4, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(o4->Plane().VVW->GetValue(), 200000);
+    EXPECT_EQ(o4->Plane().Executiewaarde->GetValue(), 180000);
+    EXPECT_TRUE(o4->Plane().Bankgarantie->GetValue());
+    EXPECT_TRUE(o4->Plane().Waarborg->GetValue());
+    forward();
+    nwbg = page<NatWaarborgBankgarantiePageControllerT>();
+    ASSERT_NE(nwbg, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(nwbg->Plane().Product->GetValue(), NatWaarborgProduct::kNieuwbouw);
+    EXPECT_EQ(nwbg->Plane().Garantiebedrag->GetValue(), 40000);
+    EXPECT_EQ(nwbg->Plane().Partij(0).achternaam->GetText(), QStringLiteral("De Wit"));
+    EXPECT_EQ(nwbg->Plane().Partij(0).postcode->GetText(), QStringLiteral("1071XX "));
+    EXPECT_EQ(nwbg->Kosten(), 360);
+    wizard->View()->BackButton()->click();
+    run();
+    ASSERT_NE(page<OnderpandItemPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(opgeslagenOnderpand().Bankgarantiebedrag.getValue(), 40000);
+    forward();
+    nwbg = page<NatWaarborgBankgarantiePageControllerT>();
+    ASSERT_NE(nwbg, nullptr) << dialogs.texts().join('|').toStdString();
+    nwbg->Plane().Partij(0).woonplaats->SetText(QStringLiteral("Haarlem"));
+    forwardAndClose();
+
+    openFromBrowse();
+    const OnderpandItemDataT &onderpand = opgeslagenOnderpand();
+    EXPECT_EQ(onderpand.Bankgarantiebedrag.getValue(), 40000);
+    EXPECT_TRUE(onderpand.BankgarantieNotDefault.getValue());
+    EXPECT_EQ(onderpand.Bankgarantiekosten.getValue(), 360);
+    EXPECT_TRUE(onderpand.BankgarantiekostenNotDefault.getValue());
+    EXPECT_EQ(onderpand.BankgarantieID.getBankgarantie().Woonplaats1.getValue(), QStringLiteral("Haarlem"));
+}
+
+TEST_F(ProgramCollateralPages, ScreenshotLooksLikeTheApplication)
+{
+    OnderpandItemPageControllerT *o4 = naarOnderpand();
+    ASSERT_NE(o4, nullptr) << dialogs.texts().join('|').toStdString();
+    wizard->View()->resize(1280, 800);
+    typeEnVerlaat(*o4->Plane().VVW, 200000);
+    vink(*o4->Plane().Bankgarantie);
+    QApplication::processEvents();
+    page_layout::expectTidy(*o4->Plane().Form().ScrllbxMain(), TfrmOnderpand::Groepen());
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!file.isEmpty()) {
+        EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-o4.png"))));
+    }
+
+    vink(*o4->Plane().Waarborg);
+    forward();
+    auto *nwbg = page<NatWaarborgBankgarantiePageControllerT>();
+    ASSERT_NE(nwbg, nullptr) << dialogs.texts().join('|').toStdString();
+    QApplication::processEvents();
+    page_layout::expectTidy(*nwbg->Plane().Form().ScrllbxMain(), TFrmNatWaarborgBankgarantie::Groepen());
+    if (!file.isEmpty()) {
+        EXPECT_TRUE(
+            wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-nwbg1.png"))));
+    }
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+// The bank-guarantee page (NWBG.1): the products of a new or an existing
+// build, the proposed amount and the switch to "VBG 2.0", the costs with the
+// advice fee, the selling parties, the checks in their order, and storing
+// into the guarantee and the property.
+
+#include "ui/pages/housing/BankgarantiePage.h"
+
+#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/ui/pages/housing/MeldingenHost.h"
+
+#include "core/base/Clock.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
+
+#include <QLabel>
+
+namespace {
+
+using namespace page_test;
+using namespace NatWaarborgProduct;
+using P = NatWaarborgBankgarantiePageControllerT;
+
+using housing_test::MeldingenT;
+
+class BankgarantiePage : public ::testing::Test
+{
+public:
+    BankgarantiePage() { page.SetHost(&host); }
+    OnderpandItemDataT &onderpand()
+    {
+        return t.hs().OnderpandGegevens.getAnalyseOnderpand().getOnderpand().getOnderpandItem();
+    }
+    BankgarantieDataT &garantie() { return onderpand().BankgarantieID.getBankgarantie(); }
+    NatWaarborgBGViewPlaneT &open(double aMarktwaarde, bool aNieuwbouw = false)
+    {
+        onderpand().VVW.setValue(aMarktwaarde);
+        page.LoadBankgarantie(aNieuwbouw, t.hs(), onderpand());
+        page.Activate();
+        return page.Plane();
+    }
+    NatWaarborgBGViewPlaneT &p() { return page.Plane(); }
+    void kies(int aProduct)
+    {
+        p().Product->SetValue(aProduct);
+        p().Product->DoChange();
+    }
+    void bedrag(double aBedrag)
+    {
+        PageWizardT::type(*p().Garantiebedrag, aBedrag);
+        p().Garantiebedrag->DoExit();
+    }
+    void adviesvergoeding(const QString &aPercentage)
+    {
+        PageWizardT::choose(*p().Adviesvergoeding, aPercentage);
+    }
+    // What the adviser fills in for one seller.
+    void vulVerkoper()
+    {
+        p().Ingangsdatum->SetValue(Today() + 30);
+        const NatWaarborgBGViewPlaneT::PartijT &een = p().Partij(0);
+        een.achternaam->SetText(QStringLiteral("Bakker"));
+        een.postcode->SetText(QStringLiteral("1071XX "));
+        een.huisnummer->SetValue(12);
+        een.straat->SetText(QStringLiteral("Dorpsstraat"));
+        een.woonplaats->SetText(QStringLiteral("Amsterdam"));
+    }
+    QString kosten() { return p().Kosten->GetCaption(); }
+
+    PageWizardT t;
+    MeldingenT host;
+    P page;
+};
+
+TEST_F(BankgarantiePage, TheProposalFollowsTheMarketValueAndChoosesVBGAboveTheLimit)
+{
+    open(300000);
+    EXPECT_EQ(page.Plane().Form().lblFrmNummer()->text(), QStringLiteral("NWBG.1"));
+    EXPECT_EQ(p().Garantiebedrag->GetValue(), 30000);
+    EXPECT_TRUE(p().Product->IsEmpty()) << "10 % does not exceed 32250";
+    EXPECT_EQ(kosten(), QStringLiteral("€ -,--"));
+    EXPECT_EQ(p().Product->GetAllowedValues(), (ValueSetT{kBasis, kVBG, kStarter}));
+    EXPECT_EQ(p().AantalVerkopers->GetText(), QStringLiteral("1"));
+    EXPECT_EQ(p().Adviesvergoeding->GetText(), QStringLiteral("0"));
+
+    P tweede;
+    tweede.SetHost(&host);
+    onderpand().VVW.setValue(400000);
+    tweede.LoadBankgarantie(false, t.hs(), onderpand());
+    tweede.Activate();
+    EXPECT_EQ(tweede.Plane().Garantiebedrag->GetValue(), 40000);
+    EXPECT_EQ(tweede.Plane().Product->GetValue(), kVBG);
+    EXPECT_EQ(tweede.Plane().Kosten->GetCaption(), QStringLiteral("€ 360,00"));
+    EXPECT_TRUE(tweede.Plane().LetOp->GetVisible());
+}
+
+TEST_F(BankgarantiePage, ANewBuildOffersOnlyItsProductAndAFifth)
+{
+    open(300000, true);
+    EXPECT_EQ(p().Product->GetAllowedValues(), ValueSetT{kNieuwbouw});
+    EXPECT_EQ(p().Product->GetValue(), kNieuwbouw);
+    EXPECT_EQ(p().Garantiebedrag->GetValue(), 15000);
+    EXPECT_EQ(p().Partij(0).persoonType->GetValue(), 1) << "a legal person sells a new build";
+    EXPECT_EQ(p().AchternaamLabel1->GetCaption(), QStringLiteral("Bedrijfsnaam"));
+    EXPECT_FALSE(p().Partij(0).voorletters->GetVisible());
+    EXPECT_EQ(kosten(), QStringLiteral("€ 250,00")) << "15000 × 0.9 % = 135 is below the base";
+}
+
+TEST(NatWaarborgKosten, ByProductAmountAndFee)
+{
+    struct GevalT
+    {
+        int product;
+        double bedrag;
+        double fee;
+        double kosten;
+    };
+    const GevalT gevallen[] = {
+        {kVBG, 40000, 0, 360},      {kVBG, 40000, 0.2, 440},    {kVBG, 20000, 0, 290},
+        {kBasis, 20000, 0, 225},    {kBasis, 30000, 0.1, 300},  {kNieuwbouw, 20000, 0, 250},
+        {kNieuwbouw, 30000, 0, 270}, {kStarter, 100000, 0, 200}, {kStarter, 100000, 0.1, 300},
+        {kVBG, 33333, 0, 300},
+    };
+    for (const GevalT &g : gevallen)
+        EXPECT_DOUBLE_EQ(BerekenNatWaarborgKosten(g.product, g.bedrag, g.fee).kosten, g.kosten)
+            << g.product << " " << g.bedrag << " " << g.fee;
+}
+
+TEST_F(BankgarantiePage, TheCostsFollowProductAmountAndFee)
+{
+    open(300000);
+    kies(kVBG);
+    bedrag(40000);
+    EXPECT_EQ(kosten(), QStringLiteral("€ 360,00"));
+    EXPECT_TRUE(p().LetOp->GetVisible());
+    adviesvergoeding(QStringLiteral("0,2"));
+    EXPECT_EQ(kosten(), QStringLiteral("€ 440,00"));
+    kies(kStarter);
+    EXPECT_TRUE(p().Starterslening->GetVisible());
+    bedrag(100000);
+    EXPECT_EQ(kosten(), QStringLiteral("€ 400,00")) << "200 and the fee of 0,2 %";
+    EXPECT_FALSE(p().LetOp->GetVisible());
+    kies(kBasis);
+    EXPECT_FALSE(p().Starterslening->GetVisible());
+}
+
+TEST_F(BankgarantiePage, TheChecksInTheirOrder)
+{
+    open(300000);
+    EXPECT_FALSE(page.Validate());
+    EXPECT_EQ(host.teksten, QStringList{P::kGeenProduct});
+
+    kies(kBasis);
+    bedrag(1000);
+    host.teksten.clear();
+    EXPECT_FALSE(page.Validate()) << "exactly 1000 is refused";
+    EXPECT_EQ(host.teksten, QStringList{P::kMinimaalBedrag});
+
+    bedrag(25000);
+    host.teksten.clear();
+    EXPECT_FALSE(page.Validate());
+    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Het veld 'Ingangsdatum garantie' dient ingevuld te worden.")});
+
+    vulVerkoper();
+    p().Ingangsdatum->SetValue(Today());
+    host.teksten.clear();
+    EXPECT_FALSE(page.Validate()) << "today is refused";
+    EXPECT_EQ(host.teksten, QStringList{P::kIngangsdatum});
+
+    p().Ingangsdatum->SetValue(Today() + 1);
+    host.teksten.clear();
+    EXPECT_TRUE(page.Validate()) << host.teksten.join('|').toStdString();
+    EXPECT_EQ(p().Partij(0).postcode->GetText(), QStringLiteral("1071XX "));
+}
+
+TEST_F(BankgarantiePage, BasisAboveTheLimitBecomesVBGAndThePageMayBeLeft)
+{
+    open(300000);
+    kies(kBasis);
+    bedrag(32250);
+    vulVerkoper();
+    EXPECT_TRUE(page.Validate()) << host.teksten.join('|').toStdString();
+    EXPECT_EQ(host.teksten, QStringList{P::kNaarVBG});
+    EXPECT_EQ(p().Product->GetValue(), kVBG);
+}
+
+TEST_F(BankgarantiePage, ASecondSellerAndTheSameAddress)
+{
+    open(300000);
+    EXPECT_FALSE(p().Partij2Groep->GetVisible());
+    PageWizardT::choose(*p().AantalVerkopers, QStringLiteral("2"));
+    EXPECT_TRUE(p().Partij2Groep->GetVisible());
+    EXPECT_TRUE(p().Partij(1).achternaam->IsHighlighted());
+    p().AdresGelijk->SetValue(true);
+    p().AdresGelijk->DoChange();
+    EXPECT_FALSE(p().Partij(1).straat->GetVisible());
+    p().Partij(1).persoonType->SetValue(1);
+    p().Partij(1).persoonType->DoChange();
+    EXPECT_FALSE(p().Partij(1).voorletters->GetVisible());
+    EXPECT_EQ(p().AchternaamLabel1->GetCaption(), QStringLiteral("Achternaam")) << "only party 1's caption changes";
+
+    kies(kVBG);
+    bedrag(40000);
+    vulVerkoper();
+    p().Partij(1).achternaam->SetText(QStringLiteral("Bouw BV"));
+    p().Partij(0).voorletters->SetText(QStringLiteral("j p . k"));
+    p().Partij(0).voorletters->DoExit();
+    EXPECT_EQ(p().Partij(0).voorletters->GetText(), QStringLiteral("J.P.K."));
+    ASSERT_TRUE(page.Validate()) << host.teksten.join('|').toStdString();
+    page.StoreBankgarantie();
+    EXPECT_EQ(garantie().AantalVerkopers.getValue(), 2);
+    EXPECT_EQ(garantie().Achternaam2.getValue(), QStringLiteral("Bouw BV"));
+    EXPECT_EQ(garantie().Straatnaam2.getValue(), QStringLiteral("Dorpsstraat"));
+    EXPECT_EQ(garantie().Huisnummer2.getValue(), 12);
+    EXPECT_EQ(garantie().PersoonType2.getValue(), 1);
+}
+
+TEST_F(BankgarantiePage, StoringOverwritesThePropertysGuaranteeAndMarksIt)
+{
+    onderpand().Bankgarantiebedrag.setValue(30000);
+    onderpand().Bankgarantiekosten.setValue(300);
+    open(300000);
+    kies(kVBG);
+    bedrag(40000);
+    adviesvergoeding(QStringLiteral("0,1"));
+    vulVerkoper();
+    ASSERT_TRUE(page.Validate()) << host.teksten.join('|').toStdString();
+    page.StoreBankgarantie();
+    EXPECT_EQ(onderpand().Bankgarantiebedrag.getValue(), 40000);
+    EXPECT_TRUE(onderpand().BankgarantieNotDefault.getValue());
+    EXPECT_DOUBLE_EQ(onderpand().Bankgarantiekosten.getValue(), 400);
+    EXPECT_TRUE(onderpand().BankgarantiekostenNotDefault.getValue());
+    EXPECT_EQ(garantie().ProductID.getValue(), kVBG);
+    EXPECT_TRUE(garantie().GarantieBedragND.getValue()) << "40000 replaced the proposal of 30000";
+    EXPECT_DOUBLE_EQ(garantie().Adviesvergoeding.getValue(), 0.1);
+
+    // Read back: the adviser's amount stays, the postcode padded to 7.
+    garantie().Postcode1.setValue(QStringLiteral("1071XX"));
+    P weer;
+    weer.SetHost(&host);
+    weer.LoadBankgarantie(false, t.hs(), onderpand());
+    weer.Activate();
+    EXPECT_EQ(weer.Plane().Garantiebedrag->GetValue(), 40000);
+    EXPECT_EQ(weer.Plane().Partij(0).postcode->GetText(), QStringLiteral("1071XX "));
+    EXPECT_EQ(weer.Plane().Adviesvergoeding->GetText(), QStringLiteral("0,1"));
+    EXPECT_EQ(weer.Kosten(), 400);
+}
+
+// The amount typed and the page left at once, without leaving the field:
+// the property gets the costs of that amount.
+TEST_F(BankgarantiePage, TheStoredCostsAreThoseOfTheAmountAsItStands)
+{
+    open(300000);
+    kies(kVBG);
+    vulVerkoper();
+    PageWizardT::type(*p().Garantiebedrag, 40000);
+    ASSERT_TRUE(page.Validate()) << host.teksten.join('|').toStdString();
+    page.StoreBankgarantie();
+    EXPECT_EQ(onderpand().Bankgarantiebedrag.getValue(), 40000);
+    EXPECT_DOUBLE_EQ(onderpand().Bankgarantiekosten.getValue(), 360);
+}
+
+} // namespace

@@ -1,0 +1,391 @@
+// The collateral item page (o.4) in the advice wizard opened on one
+// property: the proposals from the market value and their overrides, a new
+// build with and without a valuation report, the guarantee costs with their
+// floor and for bank staff, an own rented home, the checks of the property
+// tax, the building year and the postcode, the valuation-request tab, and
+// the guarantee of the fund that brings the bank-guarantee page.
+
+#include "ui/pages/housing/OnderpandItemPage.h"
+
+#include "tests/ui/pages/PageTestSupport.h"
+
+#include "calculation/engine/Instellingen.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
+#include "ui/pages/housing/BankgarantiePage.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+using namespace page_test;
+
+class OnderpandItemPage : public ::testing::Test
+{
+public:
+    OnderpandItemPage() : t(MakeDate(14, 6, 2026) + 0.4)
+    {
+        algemeen().BurgerlijkeStaat.setValue(2); // single
+        algemeen().PartnerAanwezig.setValue(false);
+    }
+    AnalyseAlgemeenDataT &algemeen() { return t.hs().AlgemeneGegevens.getAnalyseAlgemeen(); }
+    OnderpandItemDataT &onderpand()
+    {
+        return t.hs().OnderpandGegevens.getAnalyseOnderpand().getOnderpand().getOnderpandItem();
+    }
+    OnderpandViewPlaneT &p() { return t.page<OnderpandItemPageControllerT>()->Plane(); }
+
+    OnderpandItemPageControllerT &openPage()
+    {
+        t.openAndEnter(dmNieuwOnderpand);
+        auto *page = t.page<OnderpandItemPageControllerT>();
+        if (!page)
+            throw ETarvoError(QStringLiteral("o.4 is niet getoond: ") + t.dialogs.texts().join(QLatin1Char('|')));
+        return *page;
+    }
+    static void typeEnVerlaat(FloatControlAdapterT &anAdapter, double aWaarde)
+    {
+        PageWizardT::type(anAdapter, aWaarde);
+        anAdapter.DoExit();
+    }
+    void kiesTaxatieVia(int aWaarde)
+    {
+        p().TaxatieVia->SetValue(aWaarde);
+        p().TaxatieVia->DoChange();
+    }
+    static void vink(BooleanControlAdapterT &aBox, bool aWaarde = true) { PageWizardT::tick(aBox, aWaarde); }
+    // Validation as leaving the page runs it; the messages it showed.
+    QStringList valideer()
+    {
+        t.dialogs.clear();
+        t.page<OnderpandItemPageControllerT>()->Validate();
+        return t.dialogs.texts();
+    }
+    static double ozbVoor(double aWOZ)
+    {
+        return std::trunc(aWOZ / 2500)
+               * InstellingenObjectT::getInstance().getWaarde(QStringLiteral("_OZBPer2500Default"));
+    }
+
+    PageWizardT t;
+};
+
+TEST_F(OnderpandItemPage, TheProposalsOfAnExistingBuild)
+{
+    OnderpandItemPageControllerT &page = openPage();
+    EXPECT_EQ(page.Plane().Form().lblFrmNummer()->text(), QStringLiteral("o.4"));
+    EXPECT_EQ(page.Plane().Form().titleLabel()->text(), OnderpandItemPageControllerT::kTitel);
+    EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabOnderpand);
+    EXPECT_EQ(p().SoortWoning->GetValueName(), QStringLiteral("Eengezinswoning"));
+    EXPECT_EQ(p().Bewoning->GetValueName(), QStringLiteral("Hoofdverblijf"));
+    EXPECT_FALSE(p().Bewoning->GetEnabled());
+    EXPECT_FALSE(p().Eigendomspercentage->GetVisible()) << "single: the whole property is the client's";
+
+    typeEnVerlaat(*p().VVW, 300000);
+    EXPECT_EQ(p().Executiewaarde->GetValue(), 270000);
+    EXPECT_EQ(p().WOZwaarde->GetValue(), 300000);
+    EXPECT_EQ(p().OZB->GetValue(), ozbVoor(300000));
+    EXPECT_FALSE(p().Waarborg->GetVisible());
+    vink(*p().Bankgarantie);
+    EXPECT_TRUE(p().Waarborg->GetVisible());
+    EXPECT_EQ(p().Bankgarantiebedrag->GetValue(), 30000);
+    EXPECT_EQ(p().BankgarantieKosten->GetValue(), 300);
+    EXPECT_TRUE(p().Bankgarantiebedrag->IsHighlighted());
+}
+
+TEST_F(OnderpandItemPage, AnOverriddenProposalIsStoredAndStays)
+{
+    openPage();
+    typeEnVerlaat(*p().VVW, 200000);
+    typeEnVerlaat(*p().Executiewaarde, 150000);
+    ASSERT_NE(p().Executiewaarde->ResetButton(), nullptr);
+    EXPECT_FALSE(p().Executiewaarde->ResetButton()->isHidden());
+    typeEnVerlaat(*p().VVW, 210000);
+    EXPECT_EQ(p().Executiewaarde->GetValue(), 150000) << "overridden";
+    EXPECT_EQ(p().WOZwaarde->GetValue(), 210000) << "follows";
+    t.forward();
+    ASSERT_TRUE(t.leftTheStepOn(tabOnderpand)) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(onderpand().VVW.getValue(), 210000);
+    EXPECT_EQ(onderpand().Executiewaarde.getValue(), 150000);
+    EXPECT_TRUE(onderpand().ExecutiewaardeNotDefault.getValue());
+    EXPECT_FALSE(onderpand().WOZwaardeNotDefault.getValue());
+
+    t.reread();
+    openPage();
+    EXPECT_EQ(p().Executiewaarde->GetValue(), 150000);
+    EXPECT_FALSE(p().Executiewaarde->ResetButton()->isHidden());
+    p().Executiewaarde->ResetButton()->click();
+    EXPECT_EQ(p().Executiewaarde->GetValue(), 189000);
+}
+
+// 240000 × 100 / 120; with a report the valued amount.
+TEST_F(OnderpandItemPage, ANewBuildWithAndWithoutValuationReport)
+{
+    openPage();
+    vink(*p().Nieuwbouw);
+    EXPECT_EQ(p().VVWLabel->GetCaption(), QStringLiteral("Koop- aanneemsom"));
+    typeEnVerlaat(*p().VVW, 240000);
+    EXPECT_EQ(p().Executiewaarde->GetValue(), 200000);
+    EXPECT_FALSE(p().Executiewaarde->GetVisible());
+    EXPECT_TRUE(p().EWbijNieuwbouw->GetVisible());
+    EXPECT_FALSE(p().Bouwjaar->GetEnabled());
+    EXPECT_TRUE(p().Opleverdatum->GetEnabled());
+
+    vink(*p().TaxatieRapport);
+    EXPECT_TRUE(p().ExecutiewaardeTaxatie->GetVisible());
+    EXPECT_TRUE(p().ExecutiewaardeTaxatie->GetEnabled());
+    EXPECT_TRUE(p().Taxatiedatum->GetEnabled());
+    typeEnVerlaat(*p().ExecutiewaardeTaxatie, 210000);
+    EXPECT_EQ(p().Executiewaarde->GetValue(), 210000);
+
+    vink(*p().Nieuwbouw, false);
+    EXPECT_EQ(p().VVWLabel->GetCaption(), QStringLiteral("Marktwaarde"));
+    EXPECT_TRUE(p().Executiewaarde->GetVisible());
+    EXPECT_EQ(p().Executiewaarde->GetValue(), 216000);
+}
+
+TEST_F(OnderpandItemPage, TheGuaranteeCostsHaveAFloorAndBankStaffPayNothing)
+{
+    openPage();
+    typeEnVerlaat(*p().VVW, 80000);
+    vink(*p().Bankgarantie);
+    EXPECT_EQ(p().Bankgarantiebedrag->GetValue(), 8000);
+    EXPECT_EQ(p().BankgarantieKosten->GetValue(), 100);
+    t.close();
+
+    algemeen().ClientGegevens.SNSpersoneelslid.setValue(true);
+    openPage();
+    typeEnVerlaat(*p().VVW, 150000);
+    vink(*p().Bankgarantie);
+    EXPECT_EQ(p().Bankgarantiebedrag->GetValue(), 15000);
+    EXPECT_EQ(p().BankgarantieKosten->GetValue(), 0);
+    EXPECT_EQ(valideer(), QStringList{}) << "0 is accepted for bank staff";
+}
+
+TEST_F(OnderpandItemPage, GuaranteeCostsBelowTheMinimumAreRefused)
+{
+    openPage();
+    typeEnVerlaat(*p().VVW, 150000);
+    vink(*p().Bankgarantie);
+    typeEnVerlaat(*p().BankgarantieKosten, 0);
+    EXPECT_EQ(valideer(), QStringList{QStringLiteral("Het veld [Bankgarantiekosten] moet groter dan nul zijn.")});
+    typeEnVerlaat(*p().BankgarantieKosten, 99);
+    EXPECT_EQ(valideer(),
+              QStringList{QStringLiteral(" De kosten van bankgarantie bij SNS bank hebben een minimum van 100 euro.")});
+}
+
+// A buy-off date ends the second group before the guarantee is looked at.
+TEST_F(OnderpandItemPage, TheLeaseholdBranchEndsTheSecondGroup)
+{
+    openPage();
+    typeEnVerlaat(*p().VVW, 150000);
+    vink(*p().Erfpacht);
+    EXPECT_TRUE(p().Erfpachtcanon->IsHighlighted());
+    typeEnVerlaat(*p().Erfpachtcanon, 500);
+    p().ErfpachtAfgekochtTot->SetValue(Today() + 400);
+    vink(*p().Bankgarantie);
+    typeEnVerlaat(*p().Bankgarantiebedrag, 0);
+    EXPECT_EQ(valideer(), QStringList{});
+    p().ErfpachtAfgekochtTot->SetValue(Today() - 1);
+    EXPECT_EQ(valideer(), QStringList{QStringLiteral("De datum van afkopen erfpacht ligt in het verleden.")});
+    p().ErfpachtAfgekochtTot->Clear();
+    EXPECT_EQ(valideer(), QStringList{QStringLiteral("Het veld [Bankgarantiebedrag] moet groter dan nul zijn.")});
+}
+
+TEST_F(OnderpandItemPage, AnOwnRentedHomeTakesTheCurrentAddressAndPaysNoTax)
+{
+    PersoonsGegevensFieldT &client = algemeen().ClientGegevens;
+    client.Straat.setValue(QStringLiteral("Dorpsstraat"));
+    client.Huisnummer.setValue(QStringLiteral("12"));
+    client.Huisnummertoevoeging.setValue(QStringLiteral("a"));
+    client.Postcode.setValue(QStringLiteral("1234 AB"));
+    client.Plaats.setValue(QStringLiteral("Ergenshuizen"));
+    openPage();
+    typeEnVerlaat(*p().VVW, 200000);
+    ASSERT_GT(p().OZB->GetValue(), 0);
+    vink(*p().EigenHuurwoning);
+    EXPECT_TRUE(t.page<OnderpandItemPageControllerT>()->EigenHuurwoning());
+    EXPECT_EQ(p().OZB->GetValue(), 0);
+    EXPECT_FALSE(p().OZB->GetVisible());
+    EXPECT_EQ(p().Straatnaam->GetText(), QStringLiteral("Dorpsstraat"));
+    EXPECT_EQ(p().Huisnummer->GetText(), QStringLiteral("12"));
+    EXPECT_EQ(p().HuisnummerToevoeging->GetText(), QStringLiteral("a"));
+    EXPECT_EQ(p().Postcode->GetText(), QStringLiteral("1234AB"));
+    EXPECT_EQ(p().Plaats->GetText(), QStringLiteral("Ergenshuizen"));
+    for (ControlAdapterT *adres : std::initializer_list<ControlAdapterT *>{
+             p().Straatnaam, p().Huisnummer, p().HuisnummerToevoeging, p().Postcode, p().Plaats})
+        EXPECT_FALSE(adres->GetEnabled());
+    for (ControlAdapterT *nieuwbouw : std::initializer_list<ControlAdapterT *>{
+             p().Nieuwbouw, p().Bouwnummer, p().Situatienummer, p().GIWGarantie, p().Opleverdatum})
+        EXPECT_FALSE(nieuwbouw->GetVisible());
+    // The forced-sale value of an own rented home is the market value.
+    typeEnVerlaat(*p().VVW, 180000);
+    EXPECT_EQ(p().Executiewaarde->GetValue(), 180000);
+    EXPECT_EQ(p().OZB->GetValue(), 0);
+}
+
+TEST_F(OnderpandItemPage, ThePropertyTaxMayBeZeroButNotNegative)
+{
+    openPage();
+    typeEnVerlaat(*p().VVW, 200000);
+    typeEnVerlaat(*p().OZB, 0);
+    EXPECT_EQ(valideer(), QStringList{});
+    typeEnVerlaat(*p().OZB, -1);
+    EXPECT_EQ(valideer(), QStringList{QStringLiteral("Het veld [OZB] moet groter dan nul zijn.")});
+    typeEnVerlaat(*p().OZB, 10);
+    p().VVW->Clear();
+    EXPECT_EQ(valideer(), QStringList{QStringLiteral("Het veld [Marktwaarde] dient ingevuld te worden.")});
+}
+
+TEST_F(OnderpandItemPage, TheBuildingYear)
+{
+    openPage();
+    typeEnVerlaat(*p().VVW, 200000);
+    p().Bouwjaar->SetValue(1000);
+    EXPECT_EQ(valideer(), QStringList{QStringLiteral("Het bouwjaar moet minimaal 1001 zijn of leeg.")});
+    p().Bouwjaar->SetValue(CurrentYear() + 3);
+    EXPECT_EQ(valideer(), QStringList{QStringLiteral("Het bouwjaar mag maximaal %1 zijn.").arg(CurrentYear() + 2)});
+    p().Bouwjaar->SetValue(CurrentYear() + 2);
+    EXPECT_EQ(valideer(), QStringList{});
+    p().Bouwjaar->Clear();
+    EXPECT_EQ(valideer(), QStringList{}) << "empty without the required-field check";
+}
+
+TEST_F(OnderpandItemPage, ThePostcodeIsWrittenInCapitalsWithoutSpaces)
+{
+    onderpand().Postcode.setValue(QStringLiteral(" 1071 XX"));
+    openPage();
+    EXPECT_EQ(p().Postcode->GetText(), QStringLiteral("1071XX"));
+    PageWizardT::type(*p().Postcode, QStringLiteral("1234ab"));
+    p().Postcode->DoExit();
+    EXPECT_EQ(p().Postcode->GetText(), QStringLiteral("1234AB"));
+    PageWizardT::type(*p().Postcode, QStringLiteral("12ab"));
+    t.dialogs.clear();
+    p().Postcode->DoExit();
+    EXPECT_EQ(t.dialogs.texts(), QStringList{OnderpandItemPageControllerT::kPostcodeOngeldig});
+    PageWizardT::type(*p().Plaats, QStringLiteral("amsterdam"));
+    p().Plaats->DoExit();
+    EXPECT_EQ(p().Plaats->GetText(), QStringLiteral("Amsterdam"));
+}
+
+TEST_F(OnderpandItemPage, ThePriceLimits)
+{
+    openPage();
+    struct GevalT
+    {
+        bool nieuwbouw;
+        double marktwaarde;
+        QString melding;
+    };
+    const GevalT gevallen[] = {
+        {false, 94999, QStringLiteral("De minimale prijs van de woning is 95.000 euro.")},
+        {false, 224000, QString()},
+        {false, 224001, QStringLiteral("De maximale prijs van een bestaande bouw woning is 224.000 euro.")},
+        {true, 232000, QString()},
+        {true, 232001, QStringLiteral("De maximale prijs van een nieuwbouw woning is 232.000 euro.")},
+    };
+    for (const GevalT &g : gevallen) {
+        vink(*p().Nieuwbouw, g.nieuwbouw);
+        typeEnVerlaat(*p().VVW, g.marktwaarde);
+        EXPECT_EQ(valideer(), g.melding.isEmpty() ? QStringList{} : QStringList{g.melding}) << g.marktwaarde;
+    }
+}
+
+// The request tab follows the chosen valuation service while the
+// required-field check is on.
+TEST_F(OnderpandItemPage, TheValuationServiceShowsTheRequestTab)
+{
+    t.open(dmNieuwOnderpand);
+    t.wizard->SetRequiredCheck(true);
+    t.forward();
+    ASSERT_NE(t.page<OnderpandItemPageControllerT>(), nullptr);
+    EXPECT_TRUE(p().TaxatieVia->GetVisible());
+    EXPECT_TRUE(p().HelpTaxatieVia->GetEnabled());
+    kiesTaxatieVia(2); // "NTS"
+    EXPECT_TRUE(t.wizard->View()->IsTabVisible(tabNTS));
+    kiesTaxatieVia(0); // "Geen taxatie aanvraag"
+    EXPECT_FALSE(t.wizard->View()->IsTabVisible(tabNTS));
+    t.dialogs.clear();
+    p().HelpTaxatieVia->OnClick(p().HelpTaxatieVia);
+    EXPECT_EQ(t.dialogs.texts(), QStringList{OnderpandItemPageControllerT::kTaxatieViaHelp});
+    // A report makes the request pointless.
+    vink(*p().TaxatieRapport);
+    EXPECT_FALSE(p().TaxatieVia->GetEnabled());
+    EXPECT_TRUE(p().TaxatieVia->IsEmpty());
+}
+
+// Both guarantee boxes: the amount and costs go to the bank-guarantee page,
+// which comes next; its order is stored into the property.
+TEST_F(OnderpandItemPage, TheFundsGuaranteeBringsTheBankGuaranteePage)
+{
+    openPage();
+    typeEnVerlaat(*p().VVW, 200000);
+    vink(*p().Bankgarantie);
+    vink(*p().Waarborg);
+    EXPECT_TRUE(t.wizard->ForwardEnabled()) << "the bank-guarantee page follows";
+    EXPECT_FALSE(p().Bankgarantiebedrag->GetVisible());
+    EXPECT_EQ(p().Bankgarantiebedrag->GetValue(), 0);
+    EXPECT_EQ(p().BankgarantieKosten->GetValue(), 0);
+    t.forward();
+    auto *garantie = t.page<NatWaarborgBankgarantiePageControllerT>();
+    ASSERT_NE(garantie, nullptr) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabOnderpand);
+    NatWaarborgBGViewPlaneT &g = garantie->Plane();
+    // Opened on one property: the guarantee of a new build, 5 %.
+    EXPECT_EQ(g.Product->GetValue(), NatWaarborgProduct::kNieuwbouw);
+    EXPECT_EQ(g.Garantiebedrag->GetValue(), 10000);
+    g.Ingangsdatum->SetValue(Today() + 10);
+    g.Partij(0).achternaam->SetText(QStringLiteral("Verkoper"));
+    g.Partij(0).postcode->SetText(QStringLiteral("1071XX"));
+    g.Partij(0).huisnummer->SetValue(3);
+    g.Partij(0).straat->SetText(QStringLiteral("Dorpsstraat"));
+    g.Partij(0).woonplaats->SetText(QStringLiteral("Amsterdam"));
+    t.forward();
+    EXPECT_TRUE(t.leftTheStepOn(tabOnderpand)) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(onderpand().Bankgarantiebedrag.getValue(), 10000);
+    EXPECT_DOUBLE_EQ(onderpand().Bankgarantiekosten.getValue(), 250);
+    EXPECT_TRUE(onderpand().BankgarantiekostenNotDefault.getValue());
+    EXPECT_EQ(onderpand().BankgarantieID.getBankgarantie().Achternaam1.getValue(), QStringLiteral("Verkoper"));
+}
+
+// The order's amount and costs belong to the bank-guarantee page: passing
+// the property's page again, which stores every change at once in this
+// mode, leaves them in the property; without the fund's guarantee the page's
+// own proposal is stored again.
+TEST_F(OnderpandItemPage, PassingThePropertyAgainKeepsTheOrderedGuarantee)
+{
+    OnderpandItemDataT &o = onderpand();
+    o.VVW.setValue(200000);
+    o.Bankgarantie.setValue(true);
+    o.BankgarantieWaarborg.setValue(true);
+    o.Bankgarantiebedrag.setValue(40000);
+    o.BankgarantieNotDefault.setValue(true);
+    o.Bankgarantiekosten.setValue(360);
+    o.BankgarantiekostenNotDefault.setValue(true);
+    openPage();
+    EXPECT_FALSE(p().Bankgarantiebedrag->GetVisible());
+    EXPECT_EQ(p().Bankgarantiebedrag->GetValue(), 0);
+    typeEnVerlaat(*p().VVW, 210000);
+    EXPECT_EQ(o.VVW.getValue(), 210000) << "stored at once";
+    t.forward();
+    ASSERT_NE(t.page<NatWaarborgBankgarantiePageControllerT>(), nullptr) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(o.Bankgarantiebedrag.getValue(), 40000);
+    EXPECT_TRUE(o.BankgarantieNotDefault.getValue());
+    EXPECT_EQ(o.Bankgarantiekosten.getValue(), 360);
+    EXPECT_TRUE(o.BankgarantiekostenNotDefault.getValue());
+
+    t.back();
+    ASSERT_NE(t.page<OnderpandItemPageControllerT>(), nullptr) << t.dialogs.texts().join('|').toStdString();
+    vink(*p().Waarborg, false);
+    EXPECT_TRUE(p().Bankgarantiebedrag->GetVisible());
+    t.forward();
+    ASSERT_TRUE(t.leftTheStepOn(tabOnderpand)) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(o.Bankgarantiebedrag.getValue(), 21000);
+    EXPECT_FALSE(o.BankgarantieNotDefault.getValue());
+    EXPECT_EQ(o.Bankgarantiekosten.getValue(), 210);
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// The form and the view of the collateral item page (o.4): the groups of the
+// address, the home and its values, the leasehold, the new build, the
+// valuation and the bank guarantee. The view registers the controls in the
+// order the page has always registered them.
+
+#include "ui/pages/housing/OnderpandItemPage.h"
+
+#include "core/catalogue/PropertyEnums.h"
+#include "ui/pages/housing/WoningPaginaHulp.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace woning_pagina;
+using K = PageControlKindT;
+using TaxatieViaControlAdapterT = EnumerationControlAdapterOfT<TaxatieViaEnumerationT>;
+using VerkoopOnderVoorwaardenControlAdapterT = EnumerationControlAdapterOfT<VerkoopOnderVoorwaardenEnumerationT>;
+using EnergielabelControlAdapterT = EnumerationControlAdapterOfT<EnergielabelEnumerationT>;
+
+} // namespace
+
+const PageFormSpecT &TfrmOnderpand::Spec()
+{
+    static const PageFormSpecT spec{
+        Groep("grpAdres", " Adres ",
+              {Rij("Postcode/huisnr.", K::Text, "edtPostcode"), Rij("Huisnummer", K::Text, "edtHuisnummer"),
+               Rij("Toevoeging", K::Text, "edtHuisnummerToevoeging"), Rij("Straatnaam", K::Text, "edtStraatnaam"),
+               Rij("Plaats:", K::Text, "edtPlaats"), Rij("Eigen huurwoning", K::Check, "chckbxUitponden")}),
+        Groep("grpWoning", " Woninggegevens ",
+              {Rij("Marktwaarde :", K::Amount, "edtVVW"), Rij("Executiewaarde:", K::Amount, "edtExecutiewaarde"),
+               Rij("", K::Value, "lblEWbijnieuwbouw"), Rij("WOZ-waarde:", K::Amount, "edtWOZwaarde"),
+               Rij("OZB:", K::Amount, "edtOZB"),
+               {QStringLiteral("Soort woning:"), {K::List, QStringLiteral("cmbxSoortWoning"), 240}, {}, {}, {}},
+               Rij("Soort bewoning:", K::List, "cmbxBewoning"),
+               {QStringLiteral("Bouwjaar:"), {K::Number, QStringLiteral("edtBouwjaar"), 0, 4}, {}, {}, {}},
+               Rij("Energielabel:", K::List, "cmbEnergieabel"),
+               Rij("Service kosten:", K::Amount, "edtServiceKosten", "per maand"),
+               {QStringLiteral("Eigendomsverhouding :"), {K::Amount, QStringLiteral("edtEigendomspercentage"), 0, 3}, {},
+                QStringLiteral("% wordt van cliënt"), {}}}),
+        Groep("grpErfpacht", " Erfpacht ",
+              {Rij("Erfpacht:", K::Check, "chckbxErfpacht"), Rij("Canon per jaar:", K::Amount, "edtErfpachtcanon"),
+               Rij("Afgekocht tot:", K::Date, "clndrErfpachtAfgekochtTot"),
+               Rij("Einddatum contract:", K::Date, "clndrErfpachteinddatum", "", "btnEinddatumErfpacht")}),
+        Groep("grpNieuwbouw", " Nieuwbouw ",
+              {Rij("Nieuwbouw:", K::Check, "chckbxNieuwbouw"), Rij("Opleverdatum:", K::Date, "clndrOpleverdatum"),
+               Rij("Bouwplan incl. bouwnummer:", K::Text, "edtBouwnummer"),
+               Rij("Situatienummer:", K::Text, "edtSituatienummer"),
+               Rij("GIW Garantie:", K::Check, "chkbxGIWGarantie")}),
+        Groep("grpTaxatie", " Taxatie en verkoop ",
+              {Rij("Taxatierapport aanwezig:", K::Check, "chckbxTaxatieRapportAanwezig"),
+               Rij("Taxatiedatum:", K::Date, "clndrTaxatiedatum"),
+               Rij("Getaxeerde executiewaarde:", K::Amount, "edtExecutiewaardeTaxatie"),
+               {QStringLiteral("Taxatie aanvragen via:"), {K::List, QStringLiteral("cmbxTaxatieVia"), 200}, {}, {},
+                QStringLiteral("btnHelpTaxatieVia")},
+               Rij("Verkoop is onder voorwaarde:", K::Check, "chckbxVerkoopVoorwaardenAanwezig"),
+               {QStringLiteral("Soort verkoop voorwaarden:"), {K::List, QStringLiteral("cmbxVerkoopVoorwaarden"), 360},
+                {}, {}, {}}}),
+        Groep("grpBankgarantie", " Bankgarantie ",
+              {Rij("Bankgarantie:", K::Check, "chckbxBankgarantie"),
+               Rij("Nationale Waarborg garantie", K::Check, "chkbxWaarborg"),
+               Rij("Hoofdsom bankgarantie:", K::Amount, "edtBankgarantiebedrag"),
+               Rij("Kosten bankgarantie:", K::Amount, "edtBankgarantieKosten")}),
+    };
+    return spec;
+}
+
+QStringList TfrmOnderpand::Groepen()
+{
+    QStringList namen;
+    for (const PageGroupSpecT &g : Spec())
+        namen << g.name;
+    return namen;
+}
+
+TfrmOnderpand::TfrmOnderpand(QWidget *aParent) : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, Spec()))
+{
+    setObjectName(QStringLiteral("frmOnderpand"));
+    fControls.get<QLabel>(QStringLiteral("lblEWbijnieuwbouw"))->setText(QStringLiteral("wordt automatisch berekend."));
+    fControls.get<QLineEdit>(QStringLiteral("edtPostcode"))->setMaxLength(6);
+    MaakErfpachtKnop(*fControls.get<QPushButton>(QStringLiteral("btnEinddatumErfpacht")));
+}
+
+OnderpandViewPlaneT::OnderpandViewPlaneT() : ViewPlaneT(new TfrmOnderpand, true, QStringLiteral("o.4"))
+{
+    fForm = static_cast<TfrmOnderpand *>(ViewPlaneT::Form());
+    const VeldenT v(*this, fForm->Controls());
+
+    Straatnaam = v.Tekst("edtStraatnaam");
+    Huisnummer = v.Tekst("edtHuisnummer");
+    HuisnummerToevoeging = v.Tekst("edtHuisnummerToevoeging");
+    Bewoning = v.Keuze<BewoningControlAdapterT>("cmbxBewoning");
+    Erfpacht = v.Vink("chckbxErfpacht");
+    ErfpachtAfgekochtTot = v.Datum("clndrErfpachtAfgekochtTot");
+    Erfpachtcanon = v.Bedrag("edtErfpachtcanon");
+    Erfpachteinddatum = v.Datum("clndrErfpachteinddatum");
+    Executiewaarde = v.Bedrag("edtExecutiewaarde");
+    OZB = v.Bedrag("edtOZB");
+    Plaats = v.Tekst("edtPlaats");
+    Postcode = v.Tekst("edtPostcode");
+    SoortWoning = v.Keuze<SoortWoningControlAdapterT>("cmbxSoortWoning");
+    Taxatiedatum = v.Datum("clndrTaxatiedatum");
+    TaxatieRapport = v.Vink("chckbxTaxatieRapportAanwezig");
+    VVW = v.Bedrag("edtVVW");
+    WOZwaarde = v.Bedrag("edtWOZwaarde");
+    Bouwjaar = v.Getal("edtBouwjaar");
+    Nieuwbouw = v.Vink("chckbxNieuwbouw");
+    EigenHuurwoning = v.Vink("chckbxUitponden");
+    Opleverdatum = v.Datum("clndrOpleverdatum");
+    Bouwnummer = v.Tekst("edtBouwnummer");
+    Situatienummer = v.Tekst("edtSituatienummer");
+    GIWGarantie = v.Vink("chkbxGIWGarantie");
+    ServiceKosten = v.Bedrag("edtServiceKosten");
+    TaxatieVia = v.Keuze<TaxatieViaControlAdapterT>("cmbxTaxatieVia", false);
+    Bankgarantie = v.Vink("chckbxBankgarantie");
+    Bankgarantiebedrag = v.Bedrag("edtBankgarantiebedrag");
+    BankgarantieKosten = v.Bedrag("edtBankgarantieKosten");
+    EWbijNieuwbouw = AddCaption(v.Veld("lblEWbijnieuwbouw"));
+    HelpTaxatieVia = AddAction(v.Veld("btnHelpTaxatieVia"));
+    Eigendomspercentage = v.Bedrag("edtEigendomspercentage");
+    ExecutiewaardeTaxatie = v.Bedrag("edtExecutiewaardeTaxatie");
+    VerkoopVoorwaarden = v.Vink("chckbxVerkoopVoorwaardenAanwezig");
+    VerkoopVoorwaardeSoort = v.Keuze<VerkoopOnderVoorwaardenControlAdapterT>("cmbxVerkoopVoorwaarden", false);
+    Energielabel = v.Keuze<EnergielabelControlAdapterT>("cmbEnergieabel");
+    Waarborg = v.Vink("chkbxWaarborg");
+
+    VVWLabel = AddCaption(v.Label("edtVVW"));
+    TaxatieViaLabel = AddCaption(v.Label("cmbxTaxatieVia"));
+    VerkoopVoorwaardeLabel = AddCaption(v.Label("cmbxVerkoopVoorwaarden"));
+    ErfpachtWaarschuwing = AddAction(v.Veld("btnEinddatumErfpacht"));
+}

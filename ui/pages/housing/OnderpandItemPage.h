@@ -1,0 +1,130 @@
+#pragma once
+
+// "Toekomstige woonsituatie (Onderpand hypotheek)" (o.4): the property the
+// new mortgage is secured on: address, use and type, leasehold, values,
+// valuation, new-build data and the bank guarantee. The forced-sale value,
+// the WOZ value, the property tax and the guarantee's amount and costs are
+// proposed from the market value until the adviser overrides them; each
+// override is stored. An own rented home ("Eigen huurwoning") takes the
+// address of the current home and pays no property tax.
+
+#include "ui/framework/adapters/AdapterValueTransfer.h"
+#include "ui/framework/controls/BaseForm.h"
+#include "ui/framework/view/ViewFramework.h"
+#include "ui/pages/housing/OnderpandProcess.h"
+#include "ui/pages/support/PageFormBuilder.h"
+#include "ui/pages/support/PlanePageController.h"
+
+
+class TfrmOnderpand : public TbaseForm
+{
+    Q_OBJECT
+public:
+    explicit TfrmOnderpand(QWidget *aParent = nullptr);
+    const PageFormControlsT &Controls() const { return fControls; }
+    static const PageFormSpecT &Spec();
+    static QStringList Groepen();
+
+private:
+    PageFormControlsT fControls;
+};
+
+class OnderpandViewPlaneT : public ViewPlaneT
+{
+public:
+    OnderpandViewPlaneT();
+    TfrmOnderpand &Form() const { return *fForm; }
+
+    StringControlAdapterT *Straatnaam, *Huisnummer, *HuisnummerToevoeging;
+    EnumerationControlAdapterT *Bewoning;
+    BooleanControlAdapterT *Erfpacht;
+    DateTimeControlAdapterT *ErfpachtAfgekochtTot;
+    FloatControlAdapterT *Erfpachtcanon;
+    DateTimeControlAdapterT *Erfpachteinddatum;
+    FloatControlAdapterT *Executiewaarde, *OZB;
+    StringControlAdapterT *Plaats, *Postcode;
+    EnumerationControlAdapterT *SoortWoning;
+    DateTimeControlAdapterT *Taxatiedatum;
+    BooleanControlAdapterT *TaxatieRapport;
+    FloatControlAdapterT *VVW, *WOZwaarde;
+    IntegerControlAdapterT *Bouwjaar;
+    BooleanControlAdapterT *Nieuwbouw, *EigenHuurwoning;
+    DateTimeControlAdapterT *Opleverdatum;
+    StringControlAdapterT *Bouwnummer, *Situatienummer;
+    BooleanControlAdapterT *GIWGarantie;
+    FloatControlAdapterT *ServiceKosten;
+    EnumerationControlAdapterT *TaxatieVia;
+    BooleanControlAdapterT *Bankgarantie;
+    FloatControlAdapterT *Bankgarantiebedrag, *BankgarantieKosten;
+    CaptionControlAdapterT *EWbijNieuwbouw;
+    ActionControlAdapterT *HelpTaxatieVia;
+    FloatControlAdapterT *Eigendomspercentage, *ExecutiewaardeTaxatie;
+    BooleanControlAdapterT *VerkoopVoorwaarden;
+    EnumerationControlAdapterT *VerkoopVoorwaardeSoort;
+    EnumerationControlAdapterT *Energielabel;
+    BooleanControlAdapterT *Waarborg;
+    // Not bound to the record.
+    CaptionControlAdapterT *VVWLabel, *TaxatieViaLabel, *VerkoopVoorwaardeLabel;
+    ActionControlAdapterT *ErfpachtWaarschuwing;
+
+private:
+    TfrmOnderpand *fForm;
+};
+
+class OnderpandItemPageControllerT : public PlanePageControllerT<OnderpandViewPlaneT>, public OnderpandKindPaginaT
+{
+public:
+    OnderpandItemPageControllerT();
+
+    static const QString kTitel;
+    static const QString kOmschrijving;
+    static const QString kTaxatieViaHelp;
+    static const QString kPostcodeOngeldig;
+
+    void LoadOnderpand(OnderpandItemDataT &anOnderpand, HuidigeSituatieDataT &aSituatie, WoonKeuzesT aWoonKeuzes);
+    void StoreOnderpand();
+
+    // The proposals from the market value as it stands on the page.
+    double StandaardExecutiewaarde() const;
+    double StandaardBankgarantiebedrag() const;
+    double StandaardBankgarantiekosten() const;
+    bool EigenHuurwoning() const { return fEigenHuur; }
+
+    void Activate() override;
+    void Changed(ControlAdapterT *anAdapter) override;
+    void ControlExit(ControlAdapterT *anAdapter) override;
+    bool Validate() override;
+
+    void LaadOnderpand(const OnderpandKindDataT &aData) override;
+    void BewaarOnderpand(const OnderpandKindDataT &aData) override;
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override;
+
+private:
+    void transfer(TransferDirectionT aRichting);
+    bool verplichtCheck() const;
+    bool opEenOnderpand() const;
+    void taxatieServiceRegel();
+    void verkoopVoorwaardenRegel();
+    void controleerErfpacht();
+    void toonErfpacht();
+    void toonNieuwbouw();
+    void toonTaxatieRapport();
+    void toonBankgarantie();
+    void toonTaxatieTab();
+    void eigenHuurwoning();
+    void marktwaardeVerlaten();
+    double vvw() const;
+    bool valideerWaarden();
+    bool valideerTweedeGroep();
+    bool valideerDerdeGroep();
+    bool valideerHDN();
+    bool valideerPrijsgrenzen();
+    void normaliseer();
+
+    OnderpandItemDataT *fOnderpand = nullptr;
+    HuidigeSituatieDataT *fSituatie = nullptr;
+    WoonKeuzesT fWoonKeuzes;
+    bool fEigenHuur = false;
+};
