@@ -119,7 +119,7 @@ public:
         for (std::size_t i = 0; i < anItems.size(); ++i) {
             fTekst += anItems[i];
             if (i + 1 < anItems.size())
-                fTekst += QString{QChar(kNak), QChar(kEsc)};
+                fTekst += (QString(QChar(kNak)) + QChar(kEsc));
         }
         fTekst += esc();
     }
@@ -503,7 +503,7 @@ QString productLijst(const QString &aGroep)
                            + QLatin1String(p.sleutel);
     if (records.isEmpty())
         return QString();
-    return records.join(QString{QChar(kNak), QChar(kEsc)}) + esc();
+    return records.join((QString(QChar(kNak)) + QChar(kEsc))) + esc();
 }
 
 QString sjabloon(const QString &aCode, bool aKoopsom)

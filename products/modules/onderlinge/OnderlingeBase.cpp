@@ -653,7 +653,7 @@ double OnderlingeBaseBBT::voorbeeldKapitaalNaarKeuze(const AntwoordT &aWaarden) 
 void OnderlingeBaseBBT::leesResultatenPerSoort(AntwoordT &w)
 {
     UitvoerT &u = uitvoerDirect();
-    const QString esc(QChar(onderlinge::kEsc));
+    const QString esc = QString(QChar(onderlinge::kEsc));
     const auto voorbeelden = [&] {
         u.uitvoerGarantieKapitaal = w.waarde(QStringLiteral("GEGARANDEERD_KAPITAAL"));
         fUitvoer.voorbeeldKapitaalHistorisch = w.waarde(esc + QStringLiteral("VOORBEELDKAPITAAL_GEM_HIST_WINST_PERCENTAGE"));

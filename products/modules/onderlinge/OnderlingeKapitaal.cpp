@@ -132,7 +132,7 @@ void leesClausules(const AntwoordT &aCodes, OnderlingeUitvoerT &u)
         else if (heeft(aJa))
             anAan = true;
     };
-    const QString esc(QChar(kEsc));
+    const QString esc = QString(QChar(kEsc));
     paar(QStringLiteral("NWINST"), QStringLiteral("WINST"), u.winstdelingAan, u.winstdelingUit);
     paar(QStringLiteral("NCOMPLEXPRODUCT"), QStringLiteral("COMPLEXPRODUCT"), u.complexAan, u.complexUit);
     paar(QStringLiteral("NINBPROVVOLL"), QStringLiteral("INBPROVVOLL"), u.inbouwProvisieAan, u.inbouwProvisieUit);

@@ -127,7 +127,7 @@ bool AntwoordT::bevatWoord(const QString &aWoord) const
 std::vector<ProductT> leesProductLijst(const QString &aLijst)
 {
     QString t = aLijst;
-    t.replace(QString{QChar(kNak), QChar(kEsc)}, QStringLiteral("\r"));
+    t.replace((QString(QChar(kNak)) + QChar(kEsc)), QStringLiteral("\r"));
     t.replace(QChar(kNak), QLatin1Char('\r'));
     t.replace(QChar(kEsc), QLatin1Char('\r'));
     const QString code = QStringLiteral("CODE_PRODUCT=");

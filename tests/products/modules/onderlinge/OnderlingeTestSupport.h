@@ -22,7 +22,7 @@
 namespace ogtest {
 
 inline const QString kEsc = QString(QChar(0x1B));
-inline const QString kNakEsc = QString{QChar(0x15), QChar(0x1B)};
+inline const QString kNakEsc = QString(QChar(0x15)) + QChar(0x1B);
 
 // A text with "|" standing for ESC and "~" for NAK ESC, so that golden texts
 // read as one line.

@@ -85,6 +85,8 @@ TEST(OnderlingeBase, ClassValuesCoversAndCapabilities)
 TEST(OnderlingeBase, AMissingLibraryFailsEveryCalculationWithTheSameText)
 {
     bridgetest::ProgrammaMapT map;
+    // A file by that name that is no library.
+    map.leegBestand(QStringLiteral("prdf_og.dll"));
     bridgetest::NepOpenerT opener;
     ScopedBibliotheekOpenerT scope(opener);
     const ScopedClockOverrideT klok(testMoment());
@@ -209,7 +211,10 @@ TEST(OnderlingeBase, TheSessionRunsInOrderOverTheAreasAndIsClosed)
 {
     NepBibliotheekT nep;
     auto m = risico();
+    const QString map = QDir::currentPath();
     ASSERT_EQ(m->bereken(7), 0) << m->foutmelding.toStdString();
+    // The program folder is never made the current folder.
+    EXPECT_EQ(QDir::currentPath(), map);
     EXPECT_EQ(nep.nep().aanroepen,
               (QStringList{PD_INGANG_REKENRENTE, PD_INGANG_INITIALISEER, PD_INGANG_AANWENDINGEN, PD_INGANG_PRODUCTEN,
                            PD_INGANG_PRODUCTINVOER, PD_INGANG_BEREKEN, PD_INGANG_BEEINDIG}));

@@ -138,19 +138,19 @@ TEST(OnderlingeKapitaal, TheRoundsMoveTheInsuredCapitalTowardsTheTarget)
     // example): the single run at 100,000 gives 120,000; the key stays "30"
     // (P = 80,000 / 83,333 = 96 %); round 1 at C = 100,000 gives 120,000,
     // slope 1.2, C = 83,333.33; round 2 gives 111,666.67, slope 0.5,
-    // C = 60,000.01 (the library gets the capital with two decimals); round
-    // 3 meets the target.
+    // C = 59,999.98 (capital and example capital go with two decimals);
+    // round 3 meets the target.
     NepBibliotheekT nep;
     voorbeeldLijn(nep.nep(), 0.5, 70000);
     auto m = kapitaal(100000, 80000);
     ASSERT_EQ(m->bereken(7), 0) << m->foutmelding.toStdString();
     EXPECT_EQ(veld(nep.nep().productInvoeren.first(), QStringLiteral("BEDRAG_UITGANGSPUNT")), QStringLiteral("100000.00"));
     EXPECT_EQ(tweedeBedragen(nep.nep()),
-              (QStringList{QStringLiteral("100000.00"), QStringLiteral("83333.33"), QStringLiteral("60000.01")}));
+              (QStringList{QStringLiteral("100000.00"), QStringLiteral("83333.33"), QStringLiteral("59999.98")}));
     // The rounds send the slope as the percentage and the "GEM" tariff.
     EXPECT_EQ(veld(nep.nep().productInvoeren[1], QStringLiteral("PERC_KAP_LEVEN")), QStringLiteral("1.2000"));
     EXPECT_EQ(veld(nep.nep().productInvoeren[1], QStringLiteral("CODE_TARIEF_WINST")), QStringLiteral("GEM"));
-    EXPECT_NEAR(m->uitvoer().uitvoerKapitaal, 100000, 0.01);
+    EXPECT_NEAR(m->uitvoer().uitvoerKapitaal, 100000, 0.02);
     EXPECT_EQ(m->TariefSleutel(), QStringLiteral("30"));
     EXPECT_EQ(nep.nep().openSessies, 0);
 

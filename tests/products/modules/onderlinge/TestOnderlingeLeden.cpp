@@ -139,6 +139,7 @@ TEST(OnderlingeLeden, TheAnnuityBuildUpByItsTariffChoice)
     NepBibliotheekT nep;
     nep.nep().foutIngang = QStringLiteral(PD_INGANG_PRODUCTINVOER);
     auto m = lid<OnderlingeLijfrenteBBT>("OLLYF");
+    m->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
     m->invoerDirect().invoerLijfrenteSoort = 2;
     EXPECT_EQ(m->bereken(31), 1);
     EXPECT_EQ(nep.nep().sjabloonVragen, QStringList{QStringLiteral("|1|PRM|LYFKV|0")});
