@@ -1,25 +1,27 @@
 #include "products/bridge/RekenBibliotheek.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
+#include <dlfcn.h>
 
 namespace {
 
+// One opening of a library file. The system counts the openings of a file:
+// closing one leaves the file loaded for the others (QLibrary's unload would
+// unload it for every holder, so a second module of a family kept calling
+// into an unloaded library).
 class SysteemBibliotheekT : public GeopendeBibliotheekT
 {
 public:
-    explicit SysteemBibliotheekT(std::unique_ptr<QLibrary> aLibrary) : fLibrary(std::move(aLibrary)) {}
-    ~SysteemBibliotheekT() override { fLibrary->unload(); }
+    explicit SysteemBibliotheekT(void *aHandle) : fHandle(aHandle) {}
+    ~SysteemBibliotheekT() override { dlclose(fHandle); }
 
-    void *ingang(const char *aNaam) override
-    {
-        return reinterpret_cast<void *>(fLibrary->resolve(aNaam));
-    }
+    void *ingang(const char *aNaam) override { return dlsym(fHandle, aNaam); }
 
 private:
-    std::unique_ptr<QLibrary> fLibrary;
+    void *fHandle;
 };
 
 // Loads shared libraries under whatever name they carry ("aegon.dll"): only
@@ -30,13 +32,16 @@ class SysteemOpenerT : public BibliotheekOpenerT
 public:
     std::unique_ptr<GeopendeBibliotheekT> open(const QString &aPad, QString &aReden) override
     {
-        auto library = std::make_unique<QLibrary>(aPad);
-        library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        if (!library->load()) {
-            aReden = library->errorString();
+        // A path without a separator would be looked for in the system's
+        // folders; the file is always given by its path.
+        const QByteArray pad = QFile::encodeName(QFileInfo(aPad).absoluteFilePath());
+        void *handle = dlopen(pad.constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char *fout = dlerror();
+            aReden = fout ? QString::fromLocal8Bit(fout) : QStringLiteral("kan niet worden geladen");
             return nullptr;
         }
-        return std::make_unique<SysteemBibliotheekT>(std::move(library));
+        return std::make_unique<SysteemBibliotheekT>(handle);
     }
 };
 

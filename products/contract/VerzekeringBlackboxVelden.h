@@ -103,6 +103,14 @@
     X(bool, invoerWinstdeling, false, Wist)                                                                       \
     X(double, invoerWinstdelingPct, 0, Wist)                                                                      \
     X(bool, invoerBedrijfsSparen, false, Wist)                                                                    \
+    /* Mixed insurance: the fiscal treatment as own-home capital insurance, the */                              \
+    /* surrender value of an existing policy (and whether a continuation     */                              \
+    /* brought it in), and a target capital asked of the insurer             */                              \
+    X(bool, invoerFiscaleBehandelingKEW, false, Wist)                                                             \
+    X(double, invoerBestaandePolisAfkoopwaarde, 0, Wist)                                                          \
+    X(bool, invoerAfkoopwaardeDoorVoortzetting, false, Wist)                                                      \
+    X(bool, invoerMetDoelkapitaal, false, Wist)                                                                   \
+    X(double, invoerDoelkapitaalBedrag, 0, Wist)                                                                  \
     X(bool, invoerNetpricing, false, Wist)                                                                        \
     X(bool, invoerClausule, false, Wist)                                                                          \
     X(bool, invoerVanuitVergelijker, false, Wist)                                                                 \

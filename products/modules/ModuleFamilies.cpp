@@ -11,6 +11,7 @@
 #include "products/modules/direktbank/Direktbank.h"
 #include "products/modules/florius/FloriusFamilie.h"
 #include "products/modules/nn/NNBase.h"
+#include "products/modules/onderlinge/OnderlingeLeden.h"
 #include "products/modules/reaal/ReaalBase.h"
 #include "products/modules/generic/GeneriekeFamilie.h"
 #include "products/modules/sns/SNS.h"
@@ -36,5 +37,6 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerArgentaFamilie,
         &registreerReaalFamilie,
         &registreerNNFamilie,
+        &registreerOnderlingeFamilie,
     });
 }

@@ -238,6 +238,10 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (365, 'WoonLife', 'WoonLife', '', 'WO', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (242, 'Nationale Nederlanden', 'Nationale Nederlanden', '', 'NN', 1);
+-- Onderlinge 's Gravenhage, whose products compute through its product-definition
+-- library.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (121, 'Onderlinge ''s Gravenhage U.A.', 'Onderlinge ''s Gravenhage', '', 'OG', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
   VALUES (410, 'Noval Groep', 'Noval Groep', '', '', 'NOVAL', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, actief)
@@ -580,6 +584,23 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
   ('WLRISNET', 'Woonlife Risicoverzekering', 4, 365, 1),
   ('NNRIS', 'NN risicoverzekering', 4, 242, 1),
   ('NNLH', 'NN Leven Hypotheek', 1, 242, 1);
+-- The products of Onderlinge 's Gravenhage (its product-definition library).
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('OLLYF', 'Onderlinge Lijfrenteopbouw', 9, 121, 1),
+  ('OLDS', 'Onderlinge Doelverzekeren (inclusief risicodekking)', 12, 121, 1),
+  ('OLSV', 'Onderlinge Studieverzekering (inclusief risicodekking)', 12, 121, 1);
+-- The calculation rate of Onderlinge 's Gravenhage with the library version it
+-- belongs to. The library accepts the rate from "Datum" until 40 days later,
+-- and only with its check number; each product-database update brings a new
+-- row. The demonstration library's check number is (yyyymmdd of Datum +
+-- Rekenrente x 10000) mod 9973.
+CREATE TABLE onderlinge (
+  Versienummer TEXT NOT NULL,
+  Rekenrente REAL NOT NULL,
+  Controlegetal INTEGER NOT NULL,
+  Datum REAL NOT NULL
+);
+INSERT INTO onderlinge VALUES ('Demonstratie prdf_og 1.0', 3.0, 6119, 46357);
 
 -- Investment accounts.
 CREATE TABLE Beleggingrekening (

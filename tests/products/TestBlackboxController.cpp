@@ -205,7 +205,7 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
     QList<int> insurers;
     for (const auto &item : controller.GetLijst(7))
         insurers << item.id;
-    EXPECT_EQ(insurers, (QList<int>{1, 6, 17, 18, 22, 86, 128, 167, 182, 196, 219, 242, 259, 292, 338, 341, 356, 365, 401}));
+    EXPECT_EQ(insurers, (QList<int>{1, 6, 17, 18, 22, 86, 121, 128, 167, 182, 196, 219, 242, 259, 292, 338, 341, 356, 365, 401}));
     // PLRIS's insurer is off; the general term-life products stay.
     EXPECT_EQ(controller.GetVerzekeringCodes(4),
               (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"), QStringLiteral("FLRR"),

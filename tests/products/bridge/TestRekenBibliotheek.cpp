@@ -48,6 +48,28 @@ TEST(RekenBibliotheek, LoadsAStandInFromDiskWithItsEntries)
     EXPECT_TRUE(bibliotheek.geprobeerd());
 }
 
+TEST(RekenBibliotheek, ReleasingOneOpeningLeavesTheLibraryToTheOthers)
+{
+    // Two module objects of one family, each with the library loaded once
+    // for its life: the one that goes first must not unload it for the
+    // other.
+    const ProgrammaMapT map;
+    const QString pad = map.kopie(standin(QStringLiteral("aegon.dll")), QStringLiteral("aegon.dll"));
+    RekenBibliotheekT blijft;
+    ASSERT_TRUE(blijft.laad(pad, {"MetaInfo"})) << blijft.reden().toStdString();
+    {
+        RekenBibliotheekT gaat;
+        ASSERT_TRUE(gaat.laad(pad, {"MetaInfo"})) << gaat.reden().toStdString();
+        EXPECT_EQ(gaat.ingang("MetaInfo"), blijft.ingang("MetaInfo"));
+    }
+    const auto metaInfo = blijft.functie<MetaInfoF>("MetaInfo");
+    const std::vector<TarvoUtf16> code = NaarUtf16(QStringLiteral("AEGSPR"));
+    const ComponentAntwoordT antwoord = LeesUtf16Antwoord(
+        65536, [&](TarvoUtf16 *b, int c, int *l) { return metaInfo(code.data(), b, c, l); });
+    ASSERT_TRUE(antwoord.gereed());
+    EXPECT_TRUE(antwoord.tekst.contains(QStringLiteral("<VerzekeringsCode>AEGSPR</VerzekeringsCode>")));
+}
+
 TEST(RekenBibliotheek, FailuresLeaveNothingLoadedAndSayWhy)
 {
     const ProgrammaMapT map;

@@ -3,6 +3,7 @@
 
 #include "products/contract/VerzekeringBlackbox.h"
 #include "core/base/Dates.h"
+#include "core/base/Clock.h"
 #include "exchange/uws/KPRRequest.h"
 #include "exchange/uws/UniversalWebservice.h"
 #include "products/controller/MijDB.h"
@@ -156,4 +157,40 @@ TEST(ProductModuleStart, TheReaalAndNNProductsAreOfferedAndCompute)
     nn->set(&InvoerT::invoerMaandenLooptijd, 300);
     EXPECT_EQ(nn->bereken(22), 1);
     EXPECT_EQ(nn->foutmelding, QStringLiteral("De maximale eindleeftijd is 75 jaar."));
+}
+
+TEST(ProductModuleStart, TheOnderlingeProductsAreOfferedAndComputeThroughTheirLibrary)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->GetVerzekeringCodes(9).contains(QStringLiteral("OLLYF")));
+    const QStringList doelsparen = controller->GetVerzekeringCodes(12);
+    for (const char *code : {"OLDS", "OLSV"})
+        EXPECT_TRUE(doelsparen.contains(QString::fromLatin1(code))) << code;
+    EXPECT_EQ(controller->GetMaatschappijNaam(121), QStringLiteral("Onderlinge 's Gravenhage U.A."));
+
+    // The target saving, set up as the goal-savings plan sets it up, prices
+    // through the demonstration library the build puts in the program folder
+    // (the rate row of the product database holds for 40 days from 1
+    // December 2026).
+    const ScopedClockOverrideT klok(MakeDate(15, 12, 2026) + 0.5);
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto doel = controller->CreateVerzekeringBlackbox(QStringLiteral("OLSV"), false);
+    ASSERT_TRUE(doel);
+    doel->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2027));
+    doel->set(&InvoerT::invoerMaandenLooptijd, 216);
+    doel->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 216);
+    doel->set(&InvoerT::invoerPremieTermijn, 1);
+    doel->set(&InvoerT::invoerKEW, false);
+    doel->set(&InvoerT::invoerKapitaal, 30000.0);
+    doel->set(&InvoerT::invoerRendement, 1.5);
+    doel->set(&InvoerT::invoerClientVerzekerd, true);
+    doel->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1990));
+    doel->set(&InvoerT::invoerRookgedragClient, 1);
+    ASSERT_EQ(doel->bereken(7), 0) << doel->foutmelding.toStdString();
+    EXPECT_GT(doel->uitvoer().uitvoerPremie, 80);
+    EXPECT_LT(doel->uitvoer().uitvoerPremie, 160);
+    EXPECT_EQ(doel->GetVersie(), QStringLiteral("Demonstratie prdf_og 1.0"));
+    EXPECT_EQ(doel->uitvoerJaarResultaten().size(), 19u);
 }
