@@ -68,7 +68,7 @@ void BestaandeAOVPolisPageControllerT::SetData(AnalyseBestaandeVoorzieningenFiel
     BestaandeAOVPolisViewPlaneT &p = Plane();
     TransferData(true);
     const bool partner = aHuidigeSituatie && aHuidigeSituatie->heeftPartner();
-    BeperkEigenaar(*p.verzekerde, partner, ValueSetT{PolisKeuze::kClient, PolisKeuze::kPartner, PolisKeuze::kBeiden}, true);
+    BeperkEigenaar(*p.verzekerde, partner, ValueSetT{polis_keuze::kClient, polis_keuze::kPartner, polis_keuze::kBeiden}, true);
 
     fClientZelfstandig = false;
     fPartnerZelfstandig = false;
@@ -113,7 +113,7 @@ void BestaandeAOVPolisPageControllerT::TransferData(bool aLaden)
             aTweede->assign(aVeld);
     };
     zet(p.verzekerde, polis.BestaandEigenaar, &polis.Verzekerden);
-    polis.MetPartner.setValue(polis.BestaandEigenaar.getValue() == PolisKeuze::kBeiden &&
+    polis.MetPartner.setValue(polis.BestaandEigenaar.getValue() == polis_keuze::kBeiden &&
                               !polis.BestaandEigenaar.isNull());
     zet(p.maatschappij, polis.BestaandMaatschappij);
     zet(p.productnaam, polis.BestaandProduct);
@@ -172,13 +172,13 @@ void BestaandeAOVPolisPageControllerT::eigenaar()
     dekking();
     bool toegestaan = false;
     switch (Keuze(*p.verzekerde)) {
-    case PolisKeuze::kClient:
+    case polis_keuze::kClient:
         toegestaan = fClientZelfstandig;
         break;
-    case PolisKeuze::kPartner:
+    case polis_keuze::kPartner:
         toegestaan = fPartnerZelfstandig;
         break;
-    case PolisKeuze::kBeiden:
+    case polis_keuze::kBeiden:
         toegestaan = fClientZelfstandig || fPartnerZelfstandig;
         break;
     default:
@@ -233,7 +233,7 @@ void BestaandeAOVPolisPageControllerT::termijn()
             duur->SetEnabled(false);
             duur->SetReadOnly(true);
         }
-    } else if (term == PolisKeuze::kPremievrij) {
+    } else if (term == polis_keuze::kPremievrij) {
         for (FloatControlAdapterT *premie : {p.premieWWEA, p.premieAO}) {
             Verplicht(premie, false);
             premie->SetEnabled(false);

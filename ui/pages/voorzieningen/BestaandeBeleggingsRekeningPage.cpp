@@ -83,7 +83,7 @@ std::unique_ptr<WizardPageViewT> BestaandeBeleggingsRekeningPageControllerT::Cre
     auto plane = std::make_unique<BestaandeBeleggingsRekeningViewPlaneT>();
     VulMaatschappijen(*plane->maatschappij);
     plane->termijn->setAllowedValues(PremieTermijnen());
-    plane->fiscaal->setAllowedValues(ValueSetT{PolisKeuze::kBox1, PolisKeuze::kBox3});
+    plane->fiscaal->setAllowedValues(ValueSetT{polis_keuze::kBox1, polis_keuze::kBox3});
     vulLijst(*plane->ingProduct, INGProducten());
     vulLijst(*plane->ingBeleggersFonds, INGBeleggersFondsen());
     vulLijst(*plane->ingFondsenmixFonds, INGFondsenmixFondsen());
@@ -109,7 +109,7 @@ void BestaandeBeleggingsRekeningPageControllerT::SetData(
         fVerpand.Vul(*p.verpand, *aHuidigeSituatie);
     p.fondsen->SetVisible(true);
     TransferData(true);
-    BeperkEigenaar(*p.eigenaar, aHeeftPartner, ValueSetT{PolisKeuze::kClient, PolisKeuze::kPartner, PolisKeuze::kBeiden}, true);
+    BeperkEigenaar(*p.eigenaar, aHeeftPartner, ValueSetT{polis_keuze::kClient, polis_keuze::kPartner, polis_keuze::kBeiden}, true);
 }
 
 bool BestaandeBeleggingsRekeningPageControllerT::isING()
@@ -157,7 +157,7 @@ void BestaandeBeleggingsRekeningPageControllerT::TransferData(bool aLaden)
         fVerpand.Laad(*p.verpand, r.BestaandePolisVerpandAanLeningdeel.getValue());
     } else {
         r.IngangsDatum.assign(r.BestaandePolisDatum);
-        r.isBEW.setValue(!r.FiscaleBehandeling.isNull() && r.FiscaleBehandeling.getValue() == PolisKeuze::kBox1);
+        r.isBEW.setValue(!r.FiscaleBehandeling.isNull() && r.FiscaleBehandeling.getValue() == polis_keuze::kBox1);
         fVerpand.Bewaar(*p.verpand, r.BestaandePolisNietVerpand, r.BestaandePolisVerpandAanLeningdeel);
     }
 
@@ -237,7 +237,7 @@ void BestaandeBeleggingsRekeningPageControllerT::Activate()
     WizardPageControllerT::Activate();
     BestaandeBeleggingsRekeningViewPlaneT &p = Plane();
     p.TitleCaption->SetCaption(kTitel);
-    p.fiscaal->setAllowedValues(ValueSetT{PolisKeuze::kBox1, PolisKeuze::kBox3});
+    p.fiscaal->setAllowedValues(ValueSetT{polis_keuze::kBox1, polis_keuze::kBox3});
     Verplicht({p.eigenaar, p.einddoel, p.maatschappij, p.productnaam, p.afkoopwaarde, p.fiscaal,
                p.premie, p.termijn, p.ingangsdatum, p.geschatDoelkapitaal, p.rekeningnummer,
                p.looptijd});
@@ -261,7 +261,7 @@ void BestaandeBeleggingsRekeningPageControllerT::ingangsdatum()
     BestaandeBeleggingsRekeningViewPlaneT &p = Plane();
     const bool vrij = Gevuld(*p.ingangsdatum) && p.ingangsdatum->GetValue() >= begin2008();
     if (!vrij)
-        p.fiscaal->SetValue(PolisKeuze::kBox3);
+        p.fiscaal->SetValue(polis_keuze::kBox3);
     p.fiscaal->SetEnabled(vrij);
 }
 
@@ -330,7 +330,7 @@ void BestaandeBeleggingsRekeningPageControllerT::ingFonds(const StringControlAda
 void BestaandeBeleggingsRekeningPageControllerT::fiscaal()
 {
     BestaandeBeleggingsRekeningViewPlaneT &p = Plane();
-    const bool box1 = Keuze(*p.fiscaal) == PolisKeuze::kBox1;
+    const bool box1 = Keuze(*p.fiscaal) == polis_keuze::kBox1;
     Verplicht(p.laagste, box1);
     Verplicht(p.hoogste, box1);
 }
@@ -374,7 +374,7 @@ bool BestaandeBeleggingsRekeningPageControllerT::Validate()
         return false;
     if (geldig && p.fondsen->GetVisible() && !CheckFondsen(fondsRijen(), FondsNaamMelding, kSomFondsen))
         return false;
-    if (geldig && Keuze(*p.fiscaal) == PolisKeuze::kBox1 && Gevuld(*p.ingangsdatum) &&
+    if (geldig && Keuze(*p.fiscaal) == polis_keuze::kBox1 && Gevuld(*p.ingangsdatum) &&
         p.ingangsdatum->GetValue() < begin2008()) {
         ShowError(kBEWVoor2008, p.ingangsdatum);
         geldig = false;

@@ -67,7 +67,7 @@ void BestaandeLijfrenteBasePageT::ToonLeeftijd(CaptionControlAdapterT &aTekst,
         return;
     }
     const int eigenaar = Keuze(aVerzekerden);
-    if (eigenaar != PolisKeuze::kClient && eigenaar != PolisKeuze::kPartner)
+    if (eigenaar != polis_keuze::kClient && eigenaar != polis_keuze::kPartner)
         return;
     const auto jaren = LeeftijdOp(fData.huidigeSituatie, eigenaar, aDatum.GetValue());
     aTekst.SetCaption(jaren ? kLeeftijdTekst + QString::number(*jaren) : QString());

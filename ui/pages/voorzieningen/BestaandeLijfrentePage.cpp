@@ -112,7 +112,7 @@ void BestaandeLijfrenteverzekeringPageControllerT::Neem(
     NeemLijfrente(aHuidigeSituatie, aVoorzieningen, aHeeftPartner, LijfrenteSoort());
     BestaandeLijfrenteverzekeringenViewPlaneT &p = Plane();
     p.indicatie->OnClick = [this](ControlAdapterT *) { BerekenIndicatieEindkapitaal(); };
-    BeperkEigenaar(*p.verzekerden, aHeeftPartner, ValueSetT{PolisKeuze::kClient, PolisKeuze::kPartner}, false);
+    BeperkEigenaar(*p.verzekerden, aHeeftPartner, ValueSetT{polis_keuze::kClient, polis_keuze::kPartner}, false);
 }
 
 void BestaandeLijfrenteverzekeringPageControllerT::SetData(
@@ -253,7 +253,7 @@ void BestaandeLijfrenteverzekeringPageControllerT::component()
         for (ControlAdapterT *veld : velden)
             static_cast<SimpleDataControlAdapterT *>(veld)->Clear();
         if (fData.heeftPartner)
-            p.verzekerden->setAllowedValues(ValueSetT{PolisKeuze::kClient, PolisKeuze::kPartner});
+            p.verzekerden->setAllowedValues(ValueSetT{polis_keuze::kClient, polis_keuze::kPartner});
         break;
     case 1:
         zet(velden, true);

@@ -78,7 +78,7 @@ void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::SetData(
     BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT &p = Plane();
     p.overgangClient->SetEnabled(false);
     p.overgangPartner->SetEnabled(false);
-    BeperkEigenaar(*p.verzekerden, aHeeftPartner, ValueSetT{PolisKeuze::kClient, PolisKeuze::kPartner, PolisKeuze::kBeiden}, false);
+    BeperkEigenaar(*p.verzekerden, aHeeftPartner, ValueSetT{polis_keuze::kClient, polis_keuze::kPartner, polis_keuze::kBeiden}, false);
     p.herkomst->setAllowedValues(ValueSetT{5, 6, 7, 8, 9, 10});
     p.soort->setAllowedValues(ValueSetT{kOverbrugging, kOudedag, kTijdelijkeOudedag});
     Laad();
@@ -177,7 +177,7 @@ void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::component()
     case 1: {
         for (SimpleDataControlAdapterT *veld : velden)
             veld->SetEnabled(true);
-        const bool beiden = Keuze(*p.verzekerden) == PolisKeuze::kBeiden;
+        const bool beiden = Keuze(*p.verzekerden) == polis_keuze::kBeiden;
         p.overgangClient->SetEnabled(beiden);
         p.overgangPartner->SetEnabled(beiden);
         p.bedrag->SetEnabled(true);
@@ -192,7 +192,7 @@ void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::component()
 void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::eigenaar()
 {
     BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT &p = Plane();
-    const bool beiden = Keuze(*p.verzekerden) == PolisKeuze::kBeiden;
+    const bool beiden = Keuze(*p.verzekerden) == polis_keuze::kBeiden;
     for (FloatControlAdapterT *overgang : {p.overgangClient, p.overgangPartner}) {
         overgang->SetEnabled(beiden);
         Verplicht(overgang);
@@ -247,7 +247,7 @@ bool BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::Validate()
     // without a date of birth there is no age to check.
     const TDateTime start = p.ingangUitkering->GetValue();
     const auto leeftijd =
-        LeeftijdOp(fData.huidigeSituatie, Keuze(*p.verzekerden) == PolisKeuze::kPartner ? PolisKeuze::kPartner : PolisKeuze::kClient, start);
+        LeeftijdOp(fData.huidigeSituatie, Keuze(*p.verzekerden) == polis_keuze::kPartner ? polis_keuze::kPartner : polis_keuze::kClient, start);
     if (leeftijd && *leeftijd > kLeeftijdsgrens) {
         ShowError(kMaximumLeeftijd, p.ingangUitkering);
         geldig = false;

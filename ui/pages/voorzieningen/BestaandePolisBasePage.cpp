@@ -174,7 +174,7 @@ bool RisicoDekkingenT::Open(const EnumerationControlAdapterT &aVerzekerden, int 
                             const DekkingVeldenT &aVelden) const
 {
     const int eigenaar = aVerzekerden.IsEmpty() ? -1 : aVerzekerden.GetValue();
-    if (eigenaar != aPersoon && eigenaar != PolisKeuze::kBeiden)
+    if (eigenaar != aPersoon && eigenaar != polis_keuze::kBeiden)
         return false;
     aVelden.Open(Soort(*aVelden.dekking));
     return true;
@@ -261,7 +261,7 @@ BestaandePolisBasePageT::~BestaandePolisBasePageT() = default;
 
 ValueSetT BestaandePolisBasePageT::PremieTermijnen()
 {
-    return ValueSetT{1, 3, 4, 5, PolisKeuze::kPremievrij};
+    return ValueSetT{1, 3, 4, 5, polis_keuze::kPremievrij};
 }
 
 void BestaandePolisBasePageT::StoreData()
@@ -427,7 +427,7 @@ void BestaandePolisBasePageT::BeperkEigenaar(EigenaarControlAdapterT &anEigenaar
 void BestaandePolisBasePageT::PasPremieAanTermijn(const EnumerationControlAdapterT &aTermijn,
                                                   FloatControlAdapterT &aPremie)
 {
-    const bool premievrij = !aTermijn.IsEmpty() && aTermijn.GetValue() == PolisKeuze::kPremievrij;
+    const bool premievrij = !aTermijn.IsEmpty() && aTermijn.GetValue() == polis_keuze::kPremievrij;
     aPremie.SetEnabled(!premievrij);
     if (premievrij)
         aPremie.SetValue(0);

@@ -1,9 +1,9 @@
 #pragma once
 
 // The values of the choice lists that several existing-policy pages share.
-// Qualified (PolisKeuze::kClient) so that they sit beside the file-local
+// Qualified (polis_keuze::kClient) so that they sit beside the file-local
 // constants of other pages.
-namespace PolisKeuze {
+namespace polis_keuze {
 
 // Who is insured, or owns the policy ("Verzekerden", "Eigenaar").
 inline constexpr int kClient = 0;
@@ -17,4 +17,4 @@ inline constexpr int kBox3 = 5;
 // The premium term of a paid-up policy.
 inline constexpr int kPremievrij = 6;
 
-} // namespace PolisKeuze
+} // namespace polis_keuze
