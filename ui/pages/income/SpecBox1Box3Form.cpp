@@ -17,8 +17,6 @@
 namespace {
 
 using KolomT = SpecBox1Box3ViewPlaneT::KolomT;
-using LayoutT = PageGroupSpecT::LayoutT;
-
 enum GroepT { Inkomsten, Bijtellingen, Aftrekposten, Verplichtingen };
 
 // One row of the page: its caption, a check box's own text, the client's
@@ -43,7 +41,7 @@ struct RijT
 constexpr PageControlKindT kVink = PageControlKindT::Check;
 constexpr PageControlKindT kGetal = PageControlKindT::Number;
 
-const RijT kRijen[] = {
+const RijT kSpecificatieRijen[] = {
     {Inkomsten, "Specificeren hoofdinkomen", "1ste", "chckbxClientLoonInkomsten0",
      "chckbxPartnerLoonInkomsten0", "InkomenLoon", kVink, nullptr, nullptr, 0},
     {Inkomsten, "", "2de", "chckbxCLientLoonInkomsten1", "chckbxPartnerLoonInkomsten1",
@@ -99,7 +97,7 @@ const QString kAantalVerplichtingen = QStringLiteral("edtNrAantalVerplClient");
 const QString kJareneisClient = QStringLiteral("chkbxJareneisWWClient");
 const QString kAantalUPOClient = QStringLiteral("edtNrAantalUPOClient");
 
-QPushButton *knop(const QString &aNaam, const QString &aTekst, QWidget *aParent)
+QPushButton *specificatieKnop(const QString &aNaam, const QString &aTekst, QWidget *aParent)
 {
     auto *button = new QPushButton(aTekst, aParent);
     button->setObjectName(aNaam);
@@ -130,10 +128,10 @@ const PageFormSpecT &TfrmBox1Box3Spec::Spec()
             PageGroupSpecT groep;
             groep.name = Groepen().at(g);
             groep.caption = captions.at(g);
-            groep.layout = LayoutT::TwoPersons;
+            groep.layout = PageGroupSpecT::LayoutT::TwoPersons;
             groepen << groep;
         }
-        for (const RijT &rij : kRijen) {
+        for (const RijT &rij : kSpecificatieRijen) {
             PageRowSpecT row;
             row.caption = QString::fromUtf8(rij.caption);
             row.control = {rij.soort, QString::fromLatin1(rij.client)};
@@ -172,7 +170,7 @@ TfrmBox1Box3Spec::TfrmBox1Box3Spec(QWidget *aParent)
     domein->setObjectName(QStringLiteral("lblMijnPensioenOverzicht"));
     regel->addWidget(importeren);
     regel->addWidget(domein);
-    mijnpensioenoverzicht = knop(QStringLiteral("mijnpensioenoverzicht"),
+    mijnpensioenoverzicht = specificatieKnop(QStringLiteral("mijnpensioenoverzicht"),
                                  QStringLiteral("MijnPensioenOverzicht"), site);
     mijnpensioenoverzicht->setFlat(true);
     mijnpensioenoverzicht->setCursor(Qt::PointingHandCursor);
@@ -186,9 +184,9 @@ TfrmBox1Box3Spec::TfrmBox1Box3Spec(QWidget *aParent)
     grid->addWidget(site, rij, 0);
 
     btnImportPensioenClient =
-        knop(QStringLiteral("btnImportPensioenClient"), QStringLiteral("Importeer"), inkomsten);
+        specificatieKnop(QStringLiteral("btnImportPensioenClient"), QStringLiteral("Importeer"), inkomsten);
     btnImportPensioenPartner =
-        knop(QStringLiteral("btnImportPensioenPartner"), QStringLiteral("Importeer"), inkomsten);
+        specificatieKnop(QStringLiteral("btnImportPensioenPartner"), QStringLiteral("Importeer"), inkomsten);
     grid->addWidget(btnImportPensioenClient, rij, 1);
     grid->addWidget(btnImportPensioenPartner, rij, 2);
 }
@@ -212,7 +210,7 @@ SpecBox1Box3ViewPlaneT::SpecBox1Box3ViewPlaneT()
     for (const QString &groep : TfrmBox1Box3Spec::Groepen())
         fClientKoppen.push_back(
             AddCaption(fForm->findChild<QLabel *>(groep + QStringLiteral("Client"))));
-    for (const RijT &rij : kRijen) {
+    for (const RijT &rij : kSpecificatieRijen) {
         const QString namen[2] = {QString::fromLatin1(rij.client), QString::fromLatin1(rij.partner)};
         SimpleDataControlAdapterT *adapters[2] = {nullptr, nullptr};
         for (int p = 0; p < 2; ++p) {
