@@ -17,7 +17,6 @@
 namespace {
 
 using namespace page_test;
-using KindT = InkomenKindT;
 
 // --- the skip table -------------------------------------------------------------------
 
@@ -27,10 +26,10 @@ struct SkipGevalT
     std::function<void(AnalyseInkomenDataT &)> zet;
     bool nonConforming;
     bool tabSprong;
-    QList<KindT> getoondeKinden;
+    QList<InkomenKindT> getoond;
 };
 
-QList<KindT> getoondeKinden(const AnalyseInkomenDataT &anInkomen, bool aNonConforming, bool aTabSprong)
+QList<InkomenKindT> getoondeKinden(const AnalyseInkomenDataT &anInkomen, bool aNonConforming, bool aTabSprong)
 {
     InkomenSkipInvoerT invoer;
     invoer.client = &anInkomen.SpecInkomenClient;
@@ -38,60 +37,60 @@ QList<KindT> getoondeKinden(const AnalyseInkomenDataT &anInkomen, bool aNonConfo
     invoer.nonConforming = aNonConforming;
     invoer.tabSprong = aTabSprong;
     invoer.heeftUPO = anInkomen.UPOCL.getCount() > 0 || anInkomen.UPOPA.getCount() > 0;
-    QList<KindT> result;
+    QList<InkomenKindT> result;
     for (int k = 0; k < kInkomenKinderen; ++k)
-        if (!InkomenKindOvergeslagen(KindT(k), invoer))
-            result << KindT(k);
+        if (!InkomenKindOvergeslagen(InkomenKindT(k), invoer))
+            result << InkomenKindT(k);
     return result;
 }
 
 TEST(InkomenSkipTabel, TheTicksOfTheSpecificationChooseThePages)
 {
     const SkipGevalT gevallen[] = {
-        {"nothing ticked", [](AnalyseInkomenDataT &) {}, false, false, {KindT::Specificatie}},
+        {"nothing ticked", [](AnalyseInkomenDataT &) {}, false, false, {InkomenKindT::Specificatie}},
         {"only the client's second employment",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenClient.InkomenLoon1.setValue(true); }, false,
-         false, {KindT::Specificatie, KindT::Loondienst2}},
+         false, {InkomenKindT::Specificatie, InkomenKindT::Loondienst2}},
         {"the partner's first and third",
          [](AnalyseInkomenDataT &i) {
              i.SpecInkomenPartner.InkomenLoon.setValue(true);
              i.SpecInkomenPartner.InkomenLoon2.setValue(true);
          },
-         false, false, {KindT::Specificatie, KindT::Loondienst1, KindT::Loondienst3}},
+         false, false, {InkomenKindT::Specificatie, InkomenKindT::Loondienst1, InkomenKindT::Loondienst3}},
         {"self-employed partner",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenPartner.InkomenZelfstandige.setValue(true); },
-         false, false, {KindT::Specificatie, KindT::Zelfstandig}},
+         false, false, {InkomenKindT::Specificatie, InkomenKindT::Zelfstandig}},
         {"other income",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenClient.InkomenOverig.setValue(true); }, false,
-         false, {KindT::Specificatie, KindT::OverigInkomen}},
+         false, {InkomenKindT::Specificatie, InkomenKindT::OverigInkomen}},
         {"other income, non-conforming",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenClient.InkomenOverig.setValue(true); }, true,
-         false, {KindT::Specificatie}},
+         false, {InkomenKindT::Specificatie}},
         {"child alimony received",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenPartner.bijKinderAli.setValue(true); }, false,
-         false, {KindT::Specificatie, KindT::Bijtellingen}},
+         false, {InkomenKindT::Specificatie, InkomenKindT::Bijtellingen}},
         {"other deductions",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenClient.AftrekpostOverig.setValue(true); },
-         false, false, {KindT::Specificatie, KindT::Aftrekposten}},
+         false, false, {InkomenKindT::Specificatie, InkomenKindT::Aftrekposten}},
         {"child alimony owed",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenPartner.VerplichtingAliKind.setValue(true); },
-         false, false, {KindT::Specificatie, KindT::Verplichtingen}},
+         false, false, {InkomenKindT::Specificatie, InkomenKindT::Verplichtingen}},
         {"the client's other obligations",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenClient.VerplichtingenOverig.setValue(true); },
-         false, false, {KindT::Specificatie, KindT::VerplichtingenBKR}},
+         false, false, {InkomenKindT::Specificatie, InkomenKindT::VerplichtingenBKR}},
         {"only the partner's other obligations",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenPartner.VerplichtingenOverig.setValue(true); },
-         false, false, {KindT::Specificatie}},
+         false, false, {InkomenKindT::Specificatie}},
         {"a statement of the partner's only",
          [](AnalyseInkomenDataT &i) { i.UPOPA.addNew(); }, false, false,
-         {KindT::Specificatie, KindT::Upo}},
+         {InkomenKindT::Specificatie, InkomenKindT::Upo}},
         {"everything, after a tab jump",
          [](AnalyseInkomenDataT &i) {
              i.SpecInkomenClient.InkomenLoon.setValue(true);
              i.SpecInkomenClient.InkomenOverig.setValue(true);
              i.UPOCL.addNew();
          },
-         false, true, {KindT::Specificatie}},
+         false, true, {InkomenKindT::Specificatie}},
     };
     for (const SkipGevalT &geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -204,25 +203,25 @@ TEST(InkomenVlaggen, MissingEmploymentsAreMadeNotIndexedPast)
 TEST(InkomenPlaatsen, PagesStandInTheirPlacesWhateverTheOrderTheyCome)
 {
     InkomenGegevensProcessControllerT proces;
-    proces.VoegToe(KindT::OverigInkomen, std::make_unique<OverigInkomenPageControllerT>());
-    proces.VoegToe(KindT::Specificatie, std::make_unique<SpecBox1Box3PageControllerT>());
+    proces.VoegToe(InkomenKindT::OverigInkomen, std::make_unique<OverigInkomenPageControllerT>());
+    proces.VoegToe(InkomenKindT::Specificatie, std::make_unique<SpecBox1Box3PageControllerT>());
     ASSERT_EQ(proces.ChildCount(), 2);
-    EXPECT_EQ(proces.KindVan(proces.getPages(0)), KindT::Specificatie);
-    EXPECT_EQ(proces.KindVan(proces.getPages(1)), KindT::OverigInkomen);
-    EXPECT_THROW(proces.VoegToe(KindT::Specificatie, std::make_unique<SpecBox1Box3PageControllerT>()),
+    EXPECT_EQ(proces.KindVan(proces.getPages(0)), InkomenKindT::Specificatie);
+    EXPECT_EQ(proces.KindVan(proces.getPages(1)), InkomenKindT::OverigInkomen);
+    EXPECT_THROW(proces.VoegToe(InkomenKindT::Specificatie, std::make_unique<SpecBox1Box3PageControllerT>()),
                  ETarvoError);
 
     InkomenGegevensProcessControllerT stap;
     stap.Create(false, true);
-    EXPECT_TRUE(stap.Heeft(KindT::Specificatie));
-    EXPECT_TRUE(stap.Heeft(KindT::OverigInkomen));
+    EXPECT_TRUE(stap.Heeft(InkomenKindT::Specificatie));
+    EXPECT_TRUE(stap.Heeft(InkomenKindT::OverigInkomen));
     // The three employment pages stand after the specification, the
     // statements last.
-    ASSERT_TRUE(stap.Heeft(KindT::Loondienst1));
-    EXPECT_EQ(stap.KindVan(stap.getPages(1)), KindT::Loondienst1);
-    EXPECT_EQ(stap.KindVan(stap.getPages(2)), KindT::Loondienst2);
-    EXPECT_EQ(stap.KindVan(stap.getPages(3)), KindT::Loondienst3);
-    EXPECT_EQ(stap.KindVan(stap.getPages(stap.ChildCount() - 1)), KindT::Upo);
+    ASSERT_TRUE(stap.Heeft(InkomenKindT::Loondienst1));
+    EXPECT_EQ(stap.KindVan(stap.getPages(1)), InkomenKindT::Loondienst1);
+    EXPECT_EQ(stap.KindVan(stap.getPages(2)), InkomenKindT::Loondienst2);
+    EXPECT_EQ(stap.KindVan(stap.getPages(3)), InkomenKindT::Loondienst3);
+    EXPECT_EQ(stap.KindVan(stap.getPages(stap.ChildCount() - 1)), InkomenKindT::Upo);
 }
 
 TEST(InkomenPlaatsen, SetDataMakesTheEmploymentsOfAStoredDossier)
