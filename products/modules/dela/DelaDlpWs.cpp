@@ -28,7 +28,7 @@ constexpr DekkingRijT kDelaDekkingen[] = {
 };
 
 // The person whose cover, amount and percentage the policy carries.
-struct PersoonT
+struct DelaPersoonT
 {
     TDateTime geboorte;
     int geslacht;
@@ -39,13 +39,13 @@ struct PersoonT
     const char *wie;
 };
 
-PersoonT delaClient(const VerzekeringBlackboxT::InvoerT &in)
+DelaPersoonT delaClient(const VerzekeringBlackboxT::InvoerT &in)
 {
     return {in.invoerGeboorteDatumClient, in.invoerGeslachtClient, in.invoerRookgedragClient,
             in.invoerClientDekkingMethode, in.invoerClientBedrag, in.invoerClientPercentage, "cliënt"};
 }
 
-PersoonT delaPartner(const VerzekeringBlackboxT::InvoerT &in)
+DelaPersoonT delaPartner(const VerzekeringBlackboxT::InvoerT &in)
 {
     return {in.invoerGeboorteDatumPartner, in.invoerGeslachtPartner, in.invoerRookgedragPartner,
             in.invoerPartnerDekkingMethode, in.invoerPartnerBedrag, in.invoerPartnerPercentage, "partner"};
@@ -123,10 +123,10 @@ int DelaDLPwsBBT::controleer()
     const TDateTime einde = AddMonths(in.invoerMaandenLooptijd, start);
     if (in.invoerMaandenLooptijd <= 119)
         return weiger(QStringLiteral("De looptijd dient minimaal 10 jaar te zijn."));
-    const auto percentage = [&](const PersoonT &p) {
+    const auto percentage = [&](const DelaPersoonT &p) {
         return p.dekking == kDelaAnnuitair && (p.percentage < 1 || p.percentage > 12);
     };
-    const auto verjaardagen = [&](const PersoonT &p) -> int {
+    const auto verjaardagen = [&](const DelaPersoonT &p) -> int {
         const QString wie = QString::fromUtf8(p.wie);
         if (verjaardag(p.geboorte, 75) < einde)
             return weiger(QStringLiteral("De einddatum van de verzekering dient te liggen voor de 75e verjaardag van de %1.")
@@ -148,7 +148,7 @@ int DelaDLPwsBBT::controleer()
     };
     const QString percentageTekst = QStringLiteral("Annuitair percentage dient tussen de 1% en 12% te liggen.");
     if (in.invoerClientVerzekerd) {
-        const PersoonT c = delaClient(in);
+        const DelaPersoonT c = delaClient(in);
         if (percentage(c))
             return weiger(percentageTekst);
         if (verjaardagen(c) || bedrag(c.bedrag))
@@ -165,7 +165,7 @@ int DelaDLPwsBBT::controleer()
         return 0;
     }
     if (in.invoerPartnerVerzekerd) {
-        const PersoonT p = delaPartner(in);
+        const DelaPersoonT p = delaPartner(in);
         if (percentage(p))
             return weiger(percentageTekst);
         if (verjaardagen(p) || bedrag(p.bedrag))
@@ -183,7 +183,7 @@ QString DelaDLPwsBBT::bericht() const
     // The policy carries the first insured person: the delaClient, or the delaPartner
     // when only the delaPartner is insured.
     const bool alleenPartner = !in.invoerClientVerzekerd && in.invoerPartnerVerzekerd;
-    const PersoonT hoofd = alleenPartner ? delaPartner(in) : delaClient(in);
+    const DelaPersoonT hoofd = alleenPartner ? delaPartner(in) : delaClient(in);
     const bool tweede = in.invoerClientVerzekerd && in.invoerPartnerVerzekerd;
     QString b = QStringLiteral("<DELA><PL69_IN><INPUTBLOK><BERICHTTYPE>PL69</BERICHTTYPE><INITIATOR_ID>ATP</INITIATOR_ID>"
                                "<RESPONDENT_ID>DELA</RESPONDENT_ID><BEDRIJFSCODE>ATP</BEDRIJFSCODE></INPUTBLOK>"
@@ -208,7 +208,7 @@ QString DelaDLPwsBBT::bericht() const
     if (hoofd.dekking == kDelaAnnuitair)
         b += QStringLiteral("<DALING_PERC>") + formaat.algemeen(hoofd.percentage).replace(QLatin1Char(','), QLatin1Char('.'))
             + QStringLiteral("</DALING_PERC>");
-    const auto blok = [&](const PersoonT &p) {
+    const auto blok = [&](const DelaPersoonT &p) {
         return QStringLiteral("<VERZEKERDEBLOK><GEB_DAT>") + formaat.datum(p.geboorte) + QStringLiteral("</GEB_DAT><ROKEN_JN>")
             + (uwsmodule::rookt(p.rookgedrag) ? QStringLiteral("J") : QStringLiteral("N"))
             + QStringLiteral("</ROKEN_JN><GESLACHT>") + (p.geslacht != 0 ? QStringLiteral("V") : QStringLiteral("M"))

@@ -46,7 +46,7 @@ QString el(const char *aNaam, const QString &aWaarde)
 }
 
 // One insured person as the messages need them.
-struct PersoonT
+struct DeltaLloydPersoonT
 {
     TDateTime geboorte = 0;
     int geslacht = 0;
@@ -56,13 +56,13 @@ struct PersoonT
     double percentage = 0;
 };
 
-PersoonT deltaLloydClient(const VerzekeringBlackboxT::InvoerT &in)
+DeltaLloydPersoonT deltaLloydClient(const VerzekeringBlackboxT::InvoerT &in)
 {
     return {in.invoerGeboorteDatumClient, in.invoerGeslachtClient, in.invoerRookgedragClient,
             in.invoerClientDekkingMethode, in.invoerClientBedrag, in.invoerClientPercentage};
 }
 
-PersoonT deltaLloydPartner(const VerzekeringBlackboxT::InvoerT &in)
+DeltaLloydPersoonT deltaLloydPartner(const VerzekeringBlackboxT::InvoerT &in)
 {
     return {in.invoerGeboorteDatumPartner, in.invoerGeslachtPartner, in.invoerRookgedragPartner,
             in.invoerPartnerDekkingMethode, in.invoerPartnerBedrag, in.invoerPartnerPercentage};
@@ -70,7 +70,7 @@ PersoonT deltaLloydPartner(const VerzekeringBlackboxT::InvoerT &in)
 
 // The person whose inputs fill the first block: the deltaLloydClient when insured,
 // else the deltaLloydPartner.
-PersoonT eerste(const VerzekeringBlackboxT::InvoerT &in)
+DeltaLloydPersoonT eerste(const VerzekeringBlackboxT::InvoerT &in)
 {
     return in.invoerClientVerzekerd ? deltaLloydClient(in) : deltaLloydPartner(in);
 }
@@ -206,7 +206,7 @@ int DeltaLloydRisicoWSBBT::controleer()
         foutmelding = QStringLiteral("De looptijd moet tussen 10 en 57 jaar liggen");
     // The amount and the annuity percentage of the first insured person (the
     // deltaLloydPartner's own when only the deltaLloydPartner is insured).
-    const PersoonT p = eerste(in);
+    const DeltaLloydPersoonT p = eerste(in);
     const double minimum = p.dekking == kDeltaLloydGelijk ? 9250 : 18500;
     if (p.bedrag < minimum || p.bedrag > 5000000)
         foutmelding = QStringLiteral("Het verzekerd bedrag moet tussen ") + ProgramFormatT().algemeen(minimum)
@@ -223,7 +223,7 @@ QString DeltaLloydRisicoWSBBT::bericht() const
     b += el("PP_BETTERM", TermijnTekst(in.invoerPremieTermijn)) + el("PP_EXPDAT", DatumTekst(polisEinde(in)))
         + el("PP_EXTERN", vandaag()) + el("PP_INGDAT", DatumTekst(in.invoerAanvangstDatum)) + el("PP_KEWC", QStringLiteral("N"))
         + el("PP_MYAAND", QStringLiteral("D009")) + QStringLiteral("<PP_VRWRKCD>0</PP_VRWRKCD>");
-    const auto blok = [&](const PersoonT &p, int aVolgnummer) {
+    const auto blok = [&](const DeltaLloydPersoonT &p, int aVolgnummer) {
         QString stk = QStringLiteral("G");
         if (p.dekking == kLineair)
             stk = QStringLiteral("D");
@@ -352,7 +352,7 @@ int DeltaLloydHSVBBT::controleer()
     if (premie && in.invoerLeningBedrag < in.invoerKapitaal)
         foutmelding = QStringLiteral("Het leningdeel bedrag mag niet kleiner zijn dan het opgegeven doelvermogen.");
     const TDateTime einde = polisEinde(in);
-    const auto regels = [&](const PersoonT &p, const QString &aWie) {
+    const auto regels = [&](const DeltaLloydPersoonT &p, const QString &aWie) {
         const int leeftijd = WholeYearsBetween(in.invoerAanvangstDatum, p.geboorte);
         if (leeftijd < 18)
             foutmelding = QStringLiteral("De %1 moet op de ingangsdatum minimaal 18 jaar zijn.").arg(aWie);
@@ -405,7 +405,7 @@ QString DeltaLloydHSVBBT::bericht() const
         b += QStringLiteral("<PR>") + el("PR_SRTPRM", QStringLiteral("8")) + el("PR_EXTRAST", ProgramFormatT().algemeen(storting))
             + QStringLiteral("<PR_VRWRKCD>0</PR_VRWRKCD></PR>");
     const bool beide = in.invoerClientVerzekerd && in.invoerPartnerVerzekerd;
-    const auto blok = [&](const PersoonT &p, int aVolgnummer, bool aPercentage) {
+    const auto blok = [&](const DeltaLloydPersoonT &p, int aVolgnummer, bool aPercentage) {
         QString v = QStringLiteral("<VZ>") + el("VZ_GEBDAT", DatumTekst(p.geboorte))
             + el("VZ_GESLACH", p.geslacht == 1 ? QStringLiteral("V") : QStringLiteral("M"))
             + el("VZ_VOLGNM", QString::number(aVolgnummer)) + QStringLiteral("<VZ_VRWRKCD>0</VZ_VRWRKCD><IL>")

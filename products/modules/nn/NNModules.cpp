@@ -25,10 +25,10 @@ constexpr DekkingRijT kLhDekkingen[] = {
 };
 
 // The person a request line is about.
-struct PersoonT
+struct NNPersoonT
 {
     TDateTime geboorte;
-    int nnGeslacht;
+    int geslacht;
     int rookgedrag;
     int sigaretten;
     int lengte;
@@ -41,7 +41,7 @@ struct PersoonT
     QString klasse;
 };
 
-PersoonT persoon(const VerzekeringBlackboxT::InvoerT &in, bool aPartner)
+NNPersoonT persoon(const VerzekeringBlackboxT::InvoerT &in, bool aPartner)
 {
     if (aPartner)
         return {in.invoerGeboorteDatumPartner, in.invoerGeslachtPartner, in.invoerRookgedragPartner,
@@ -129,7 +129,7 @@ void NNrisicoBBT::controleer()
         foutmelding = QStringLiteral("Minimaal te verzekeren bedrag: 9075.60 euro.");
     if (in.invoerPartnerVerzekerd && in.invoerPartnerBedrag < 9075.60)
         foutmelding = QStringLiteral("Minimaal te verzekeren bedrag: 9075.60 euro.");
-    const auto gegevens = [&](bool aVerzekerd, const PersoonT &p, const QString &aWie) {
+    const auto gegevens = [&](bool aVerzekerd, const NNPersoonT &p, const QString &aWie) {
         if (!aVerzekerd)
             return;
         if (p.lengte < 1)
@@ -154,7 +154,7 @@ QStringList NNrisicoBBT::verzoekRegels()
     const InvoerT &in = invoer();
     const bool alleenPartner = !in.invoerClientVerzekerd && in.invoerPartnerVerzekerd;
     const bool twee = in.invoerClientVerzekerd && in.invoerPartnerVerzekerd;
-    const PersoonT eerste = persoon(in, alleenPartner);
+    const NNPersoonT eerste = persoon(in, alleenPartner);
     QStringList r = {QStringLiteral("1:RISICO;"), QStringLiteral("1362:EURO;"), QStringLiteral("1363:EURO;"),
                      QStringLiteral("14:   0 0 0;"),
                      QStringLiteral("22:") + DatumTekst(in.invoerAanvangstDatum) + QLatin1Char(';'),
@@ -163,7 +163,7 @@ QStringList NNrisicoBBT::verzoekRegels()
                      QStringLiteral("24:NEE;"), QStringLiteral("9:") + BedragTekst(eerste.bedrag) + QLatin1Char(';'),
                      QStringLiteral("18:") + DatumTekst(eerste.geboorte) + QLatin1Char(';'), nnGeslacht("19:", eerste.geslacht)};
     if (twee) {
-        const PersoonT p = persoon(in, true);
+        const NNPersoonT p = persoon(in, true);
         r << QStringLiteral("20:") + DatumTekst(p.geboorte) + QLatin1Char(';') << nnGeslacht("21:", p.geslacht);
     }
     if (const QString termijn = termijnRegel(in.invoerPremieTermijn); !termijn.isEmpty())
@@ -179,7 +179,7 @@ QStringList NNrisicoBBT::verzoekRegels()
     else if (dekking == QLatin1String("Annuitair dalend tot nul"))
         code = twee ? QStringLiteral("ORV_20_DAY") : QStringLiteral("ORV_20_DA");
     r << QStringLiteral("165:") + code + QLatin1Char(';') << QStringLiteral("835:NN;") << QStringLiteral("3650:00000000;");
-    const auto gezondheid = [&](const PersoonT &p, int aLengte, int aGewicht, int aRookwaar, int aStop) {
+    const auto gezondheid = [&](const NNPersoonT &p, int aLengte, int aGewicht, int aRookwaar, int aStop) {
         r << QStringLiteral("%1:%2;").arg(aLengte).arg(p.lengte) << QStringLiteral("%1:%2;").arg(aGewicht).arg(p.gewicht)
           << QStringLiteral("%1:%2;").arg(aRookwaar).arg(p.sigaretten)
           << QStringLiteral("%1:").arg(aStop) + DatumTekst(p.stopRoken) + QLatin1Char(';');
