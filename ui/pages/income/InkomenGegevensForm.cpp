@@ -22,7 +22,7 @@ using ControlSoortT = PageControlKindT;
 
 // One row of a column: its caption, the control's name without the person,
 // the kind of control and the unit behind it.
-struct RijT
+struct InkomenRijT
 {
     const char *caption;
     const char *basis;
@@ -32,7 +32,7 @@ struct RijT
     const char *tekst = "";
 };
 
-const RijT kInkomenRijen[] = {
+const InkomenRijT kInkomenRijen[] = {
     {"Soort inkomen:", "cmbxSoortInkomen", ControlSoortT::List, "", 260},
     {"Inkomen per termijn", "edtInkomen", ControlSoortT::Amount},
     {"per", "cmbxTermijn", ControlSoortT::List, "", 110},
@@ -95,7 +95,7 @@ PageGroupSpecT kolomGroep(bool isClient)
     groep.name = isClient ? QStringLiteral("grpClient") : QStringLiteral("grpPartner");
     groep.caption = isClient ? QStringLiteral("Cliënt") : QStringLiteral("Partner");
     groep.layout = PageGroupSpecT::LayoutT::Rows;
-    for (const RijT &rij : kInkomenRijen) {
+    for (const InkomenRijT &rij : kInkomenRijen) {
         PageRowSpecT row;
         row.caption = QString::fromUtf8(rij.caption);
         row.control = {rij.soort, TfrmInkomen::Naam(rij.basis, isClient), rij.breedte};

@@ -22,7 +22,7 @@ enum GroepT { Inkomsten, Bijtellingen, Aftrekposten, Verplichtingen };
 // One row of the page: its caption, a check box's own text, the client's
 // and the partner's control, the sub-field they show (none for the counts,
 // which show list lengths) and where the view keeps their adapters.
-struct RijT
+struct SpecificatieRijT
 {
     GroepT groep;
     const char *caption;
@@ -41,7 +41,7 @@ struct RijT
 constexpr PageControlKindT kVink = PageControlKindT::Check;
 constexpr PageControlKindT kGetal = PageControlKindT::Number;
 
-const RijT kSpecificatieRijen[] = {
+const SpecificatieRijT kSpecificatieRijen[] = {
     {Inkomsten, "Specificeren hoofdinkomen", "1ste", "chckbxClientLoonInkomsten0",
      "chckbxPartnerLoonInkomsten0", "InkomenLoon", kVink, nullptr, nullptr, 0},
     {Inkomsten, "", "2de", "chckbxCLientLoonInkomsten1", "chckbxPartnerLoonInkomsten1",
@@ -131,7 +131,7 @@ const PageFormSpecT &TfrmBox1Box3Spec::Spec()
             groep.layout = PageGroupSpecT::LayoutT::TwoPersons;
             groepen << groep;
         }
-        for (const RijT &rij : kSpecificatieRijen) {
+        for (const SpecificatieRijT &rij : kSpecificatieRijen) {
             PageRowSpecT row;
             row.caption = QString::fromUtf8(rij.caption);
             row.control = {rij.soort, QString::fromLatin1(rij.client)};
@@ -210,7 +210,7 @@ SpecBox1Box3ViewPlaneT::SpecBox1Box3ViewPlaneT()
     for (const QString &groep : TfrmBox1Box3Spec::Groepen())
         fClientKoppen.push_back(
             AddCaption(fForm->findChild<QLabel *>(groep + QStringLiteral("Client"))));
-    for (const RijT &rij : kSpecificatieRijen) {
+    for (const SpecificatieRijT &rij : kSpecificatieRijen) {
         const QString namen[2] = {QString::fromLatin1(rij.client), QString::fromLatin1(rij.partner)};
         SimpleDataControlAdapterT *adapters[2] = {nullptr, nullptr};
         for (int p = 0; p < 2; ++p) {

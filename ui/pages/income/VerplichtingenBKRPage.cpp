@@ -16,7 +16,7 @@ namespace {
 using K = PageControlKindT;
 
 // The kinds of obligation.
-enum SoortT { RK, AK, VK, SR, TC, RO, HY, SL, Restschuld };
+enum VerplichtingSoortT { RK, AK, VK, SR, TC, RO, HY, SL, Restschuld };
 constexpr int kRegimeBox1 = 2;
 constexpr int kRegimeBox3 = 5;
 constexpr int kEigenaarBeiden = 2;

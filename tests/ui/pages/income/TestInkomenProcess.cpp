@@ -20,7 +20,7 @@ using namespace page_test;
 
 // --- the skip table -------------------------------------------------------------------
 
-struct SkipGevalT
+struct InkomenSkipGevalT
 {
     const char *naam;
     std::function<void(AnalyseInkomenDataT &)> zet;
@@ -46,7 +46,7 @@ QList<InkomenKindT> getoondeKinden(const AnalyseInkomenDataT &anInkomen, bool aN
 
 TEST(InkomenSkipTabel, TheTicksOfTheSpecificationChooseThePages)
 {
-    const SkipGevalT gevallen[] = {
+    const InkomenSkipGevalT gevallen[] = {
         {"nothing ticked", [](AnalyseInkomenDataT &) {}, false, false, {InkomenKindT::Specificatie}},
         {"only the client's second employment",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenClient.InkomenLoon1.setValue(true); }, false,
@@ -92,7 +92,7 @@ TEST(InkomenSkipTabel, TheTicksOfTheSpecificationChooseThePages)
          },
          false, true, {InkomenKindT::Specificatie}},
     };
-    for (const SkipGevalT &geval : gevallen) {
+    for (const InkomenSkipGevalT &geval : gevallen) {
         SCOPED_TRACE(geval.naam);
         AnalyseInkomenDataT inkomen;
         // A new specification has its first employment ticked.
