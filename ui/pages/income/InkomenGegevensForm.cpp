@@ -17,7 +17,7 @@
 
 namespace {
 
-using KolomT = InkomenViewPlaneT::KolomT;
+using InkomenKolomT = InkomenViewPlaneT::KolomT;
 using ControlSoortT = PageControlKindT;
 
 // One row of a column: its caption, the control's name without the person,
@@ -195,7 +195,7 @@ InkomenViewPlaneT::InkomenViewPlaneT() : ViewPlaneT(new TfrmInkomen, true, QStri
             return AddControl(EnumerationControlAdapterDecoratorT::make<JaNeeKeuzeAdapterT>(
                 w(aBasis), l(aBasis), nullptr));
         };
-        KolomT &k = fKolommen[size_t(p)];
+        InkomenKolomT &k = fKolommen[size_t(p)];
         k.groep = AddContainer(c.group(client ? QStringLiteral("grpClient") : QStringLiteral("grpPartner")));
         k.soort = AddControl(EnumerationControlAdapterDecoratorT::make<SoortDienstverbandControlAdapterT>(
             w("cmbxSoortInkomen"), l("cmbxSoortInkomen"), nullptr));
@@ -247,7 +247,7 @@ InkomenViewPlaneT::InkomenViewPlaneT() : ViewPlaneT(new TfrmInkomen, true, QStri
 
 void InkomenViewPlaneT::resetVerplicht(int aPersoon)
 {
-    const KolomT &k = fKolommen[size_t(aPersoon)];
+    const InkomenKolomT &k = fKolommen[size_t(aPersoon)];
     for (ControlAdapterT *adapter : std::initializer_list<ControlAdapterT *>{
              k.soort, k.inkomen, k.termijn, k.maand13, k.maand14, k.vakantiegeld, k.vastEindeJaar,
              k.overwerk, k.onregelmatig, k.provisie, k.tantieme, k.bonus, k.veb, k.pensioen,

@@ -16,7 +16,7 @@
 
 namespace {
 
-using KolomT = SpecBox1Box3ViewPlaneT::KolomT;
+using SpecificatieKolomT = SpecBox1Box3ViewPlaneT::KolomT;
 enum GroepT { Inkomsten, Bijtellingen, Aftrekposten, Verplichtingen };
 
 // One row of the page: its caption, a check box's own text, the client's
@@ -31,8 +31,8 @@ struct SpecificatieRijT
     const char *partner;
     const char *veld;
     PageControlKindT soort;
-    BooleanControlAdapterT *KolomT::*vinkje;
-    IntegerControlAdapterT *KolomT::*getal;
+    BooleanControlAdapterT *SpecificatieKolomT::*vinkje;
+    IntegerControlAdapterT *SpecificatieKolomT::*getal;
     int loon = -1;
     const char *eenheid = "";
     const char *info = "";
@@ -49,46 +49,46 @@ const SpecificatieRijT kSpecificatieRijen[] = {
     {Inkomsten, "", "3de", "chckbxCLientLoonInkomsten2", "chckbxPartnerLoonInkomsten2",
      "InkomenLoon2", kVink, nullptr, nullptr, 2},
     {Inkomsten, "Specificeren overig inkomen", "", "chkbxClientOverigeInkomsten",
-     "chkbxPartnerOverigeInkomsten", "InkomenOverig", kVink, &KolomT::overig, nullptr},
+     "chkbxPartnerOverigeInkomsten", "InkomenOverig", kVink, &SpecificatieKolomT::overig, nullptr},
     {Inkomsten, "Specificeren zelfstandige", "", "chkbxInkomenZelfstandigeCl",
-     "chkbxInkomenZelfstandigePa", "InkomenZelfstandige", kVink, &KolomT::zelfstandige, nullptr},
+     "chkbxInkomenZelfstandigePa", "InkomenZelfstandige", kVink, &SpecificatieKolomT::zelfstandige, nullptr},
     {Inkomsten, "Geen inkomensbescheiden", "", "chkbxGeenInkomensBescheidenCL",
-     "chkbxGeenInkomensBescheidenPa", "GeenInkomensbescheiden", kVink, &KolomT::geenBescheiden,
+     "chkbxGeenInkomensBescheidenPa", "GeenInkomensbescheiden", kVink, &SpecificatieKolomT::geenBescheiden,
      nullptr},
     {Inkomsten, "Arbeidsverleden sinds 1998", "", "edtArbeidsVerledenClient",
      "edtArbeidsVerledenPartner", "ArbeidsverledenFeitelijk", kGetal, nullptr,
-     &KolomT::arbeidsverleden, -1, "jaar"},
+     &SpecificatieKolomT::arbeidsverleden, -1, "jaar"},
     {Inkomsten, "Voldoet aan jareneis", "WW", "chkbxJareneisWWClient", "chkbxJareneisWWPartner",
-     "JareneisWW", kVink, &KolomT::jareneisWW, nullptr, -1, "", "btnJareneisWW"},
+     "JareneisWW", kVink, &SpecificatieKolomT::jareneisWW, nullptr, -1, "", "btnJareneisWW"},
     {Inkomsten, "", "AO", "chkbxJareneisAOClient", "chkbxJareneisAOPartner", "JareneisAO", kVink,
-     &KolomT::jareneisAO, nullptr, -1, "", "btnJareneisAO"},
+     &SpecificatieKolomT::jareneisAO, nullptr, -1, "", "btnJareneisAO"},
     {Inkomsten, "Aantal UPO overzichten", "", "edtNrAantalUPOClient", "edtNrAantalUPOPartner",
-     nullptr, kGetal, nullptr, &KolomT::aantalUPO},
+     nullptr, kGetal, nullptr, &SpecificatieKolomT::aantalUPO},
     {Bijtellingen, "Auto van de zaak", "", "chkbxClientAutovandezaak", "chkbxPartnerAutovandezaak",
-     "BijtellingAuto", kVink, &KolomT::autoVanDeZaak, nullptr},
+     "BijtellingAuto", kVink, &SpecificatieKolomT::autoVanDeZaak, nullptr},
     {Bijtellingen, "Overige bijtellingen", "", "chkbxClientOverigeBijtellingen",
-     "chkbxPartnerOverigeBijtellingen", "BijtellingOverig", kVink, &KolomT::overigeBijtellingen,
+     "chkbxPartnerOverigeBijtellingen", "BijtellingOverig", kVink, &SpecificatieKolomT::overigeBijtellingen,
      nullptr},
     {Bijtellingen, "Alimentatie (van ex-partner)", "", "chkbxClientAlimentatieInkomsten",
      "chkbxPartnerAlimentatieInkomsten", "BijtellingAlimentatie", kVink,
-     &KolomT::alimentatieInkomsten, nullptr},
+     &SpecificatieKolomT::alimentatieInkomsten, nullptr},
     {Bijtellingen, "Alimentatie kinderen", "", "chkbxClientAlimentatieKinderenInkomsten",
      "chkbxPartnerAlimentatieKinderenInkomsten", "bijKinderAli", kVink,
-     &KolomT::alimentatieKinderenInkomsten, nullptr},
+     &SpecificatieKolomT::alimentatieKinderenInkomsten, nullptr},
     {Aftrekposten, "Alimentatie (aan ex-partner)", "", "chkbxClientAftrekpostAlimentatie",
      "chkbxPartnerAftrekpostAlimentatie", "AftrekpostAlimentatie", kVink,
-     &KolomT::aftrekAlimentatie, nullptr},
+     &SpecificatieKolomT::aftrekAlimentatie, nullptr},
     {Aftrekposten, "Overige aftrekposten", "", "chkbxClientOverigeAftrekposten",
-     "chkbxPartnerOverigeAftrekposten", "AftrekpostOverig", kVink, &KolomT::overigeAftrekposten,
+     "chkbxPartnerOverigeAftrekposten", "AftrekpostOverig", kVink, &SpecificatieKolomT::overigeAftrekposten,
      nullptr},
     {Verplichtingen, "Doorlopend krediet en/of credit card", "", "chkbxClientDKLeningen",
-     "chkbxPartnerDKLeningen", "VerplichtingDK", kVink, &KolomT::doorlopendKrediet, nullptr},
+     "chkbxPartnerDKLeningen", "VerplichtingDK", kVink, &SpecificatieKolomT::doorlopendKrediet, nullptr},
     {Verplichtingen, "Aflopende- en persoonlijke leningen", "", "chkbxClientPLVerplichtingen",
-     "chkbxPartnerPLVerplichtingen", "VerplichtingPL", kVink, &KolomT::persoonlijkeLeningen,
+     "chkbxPartnerPLVerplichtingen", "VerplichtingPL", kVink, &SpecificatieKolomT::persoonlijkeLeningen,
      nullptr},
     {Verplichtingen, "Alimentatieplicht kinderen", "", "chkbxClientAlimentatieKinderen",
      "chkbxPartnerAlimentatieKinderen", "VerplichtingAliKind", kVink,
-     &KolomT::alimentatieplichtKinderen, nullptr},
+     &SpecificatieKolomT::alimentatieplichtKinderen, nullptr},
     {Verplichtingen, "Aantal overige verplichtingen", "", "edtNrAantalVerplClient", "", nullptr,
      kGetal, nullptr, nullptr, -1, "(meer en/of andere kredieten, studielening)"},
 };
@@ -219,7 +219,7 @@ SpecBox1Box3ViewPlaneT::SpecBox1Box3ViewPlaneT()
             QWidget *control = c.find(namen[p]);
             // Only the client's boxes carry a caption of their own.
             QWidget *label = p == 0 ? c.label(namen[p]) : nullptr;
-            KolomT &kolom = fKolommen[size_t(p)];
+            SpecificatieKolomT &kolom = fKolommen[size_t(p)];
             if (rij.soort == kVink) {
                 BooleanControlAdapterT *vink = AddBoolean(control, label);
                 if (rij.loon >= 0)

@@ -16,15 +16,15 @@
 
 namespace {
 
-using ControlSoortT = PageControlKindT;
+using VeldSoortT = PageControlKindT;
 
-PageRowSpecT upoRij(const char *aCaption, const char *aNaam, ControlSoortT aSoort, const char *anEenheid = "",
+PageRowSpecT upoRij(const char *aCaption, const char *aNaam, VeldSoortT aSoort, const char *anEenheid = "",
                  const char *aTekst = "")
 {
     PageRowSpecT row;
     row.caption = QString::fromUtf8(aCaption);
     row.control = {aSoort, QString::fromLatin1(aNaam)};
-    if (aSoort == ControlSoortT::Amount)
+    if (aSoort == VeldSoortT::Amount)
         row.control.decimals = 2;
     row.control.text = QString::fromUtf8(aTekst);
     row.unit = QString::fromUtf8(anEenheid);
@@ -54,7 +54,7 @@ void maanden(const PageFormControlsT &aControls, const QString &aJaren, const QS
     regel->setContentsMargins(0, 0, 0, 0);
     if (anEn)
         regel->addWidget(new QLabel(QStringLiteral("en"), rijtje));
-    QWidget *edit = PageFormBuilderT::MakeControl({ControlSoortT::Number, aNaam}, rijtje);
+    QWidget *edit = PageFormBuilderT::MakeControl({VeldSoortT::Number, aNaam}, rijtje);
     regel->addWidget(edit);
     regel->addWidget(new QLabel(QStringLiteral("maanden"), rijtje));
     grid->addWidget(rijtje, r, 3);
@@ -75,32 +75,32 @@ const PageFormSpecT &TfrmUPO::Spec()
 {
     static const PageFormSpecT spec{
         upoGroep("grpDetail", "Eigenaar: Cliënt",
-              {upoRij("Werkgever", "edtWerkgever", ControlSoortT::Text),
-               upoRij("Dienstverband", "chkbxHuidig", ControlSoortT::Check, "", "Huidig dienstverband"),
-               upoRij("", "chkbxVoormalig", ControlSoortT::Check, "", "Voormalig dienstverband"),
-               upoRij("Leeftijd pensioen", "edtLeeftijd", ControlSoortT::Number, "jaar en"),
-               upoRij("Stijging per jaar:", "edtStijging", ControlSoortT::Number, "%"),
+              {upoRij("Werkgever", "edtWerkgever", VeldSoortT::Text),
+               upoRij("Dienstverband", "chkbxHuidig", VeldSoortT::Check, "", "Huidig dienstverband"),
+               upoRij("", "chkbxVoormalig", VeldSoortT::Check, "", "Voormalig dienstverband"),
+               upoRij("Leeftijd pensioen", "edtLeeftijd", VeldSoortT::Number, "jaar en"),
+               upoRij("Stijging per jaar:", "edtStijging", VeldSoortT::Number, "%"),
                upoRij("Als u uw huidige dienstverband voortzet tot pensioenleeftijd, ontvangt u,\nvanaf "
                    "pensioenleeftijd zolang u leeft: ",
-                   "edtOP", ControlSoortT::Amount, "per jaar (ex AOW)")}),
+                   "edtOP", VeldSoortT::Amount, "per jaar (ex AOW)")}),
         upoGroep("grpNPvoorPD", "Bij uw overlijden vóór uw pensioendatum ",
-              {upoRij("Uw partner ontvangt zolang hij/zij leeft", "edtNPvoorPD", ControlSoortT::Amount, "per jaar")}),
+              {upoRij("Uw partner ontvangt zolang hij/zij leeft", "edtNPvoorPD", VeldSoortT::Amount, "per jaar")}),
         upoGroep("grpNPnaPD", "Bij uw overlijden ná uw pensioendatum ",
-              {upoRij("Uw partner ontvangt zolang hij/zij leeft", "edtNPnaPD", ControlSoortT::Amount, "per jaar")}),
+              {upoRij("Uw partner ontvangt zolang hij/zij leeft", "edtNPnaPD", VeldSoortT::Amount, "per jaar")}),
         upoGroep("grpAO", "Arbeidsongeschiktheidspensioen",
-              {upoRij("Bij volledige arbeidsongeschiktheid ontvangt u", "edtAO", ControlSoortT::Amount, "per jaar")}),
+              {upoRij("Bij volledige arbeidsongeschiktheid ontvangt u", "edtAO", VeldSoortT::Amount, "per jaar")}),
         upoGroep("grpVroegPensioen", "Tot pensionering (vroegpensioen)",
               {upoRij("Als u uw huidige dienstverband voortzet tot vroegpensioenleeftijd, ontvangt u,\nvanaf de "
                    "opgegeven leeftijd tot uw pensioenleefijd: ",
-                   "edtVroegPensioen", ControlSoortT::Amount, "per jaar"),
-               upoRij("Vanaf welke leeftijd ontvangt u dit vroegpensioen", "edtStartLeeftijd", ControlSoortT::Number, "jaar"),
-               upoRij("Tot welke leeftijd ontvangt u dit vroegpensioen", "edtEindLeeftijd", ControlSoortT::Number, "jaar")}),
+                   "edtVroegPensioen", VeldSoortT::Amount, "per jaar"),
+               upoRij("Vanaf welke leeftijd ontvangt u dit vroegpensioen", "edtStartLeeftijd", VeldSoortT::Number, "jaar"),
+               upoRij("Tot welke leeftijd ontvangt u dit vroegpensioen", "edtEindLeeftijd", VeldSoortT::Number, "jaar")}),
         upoGroep("grpANW", "ANW compensatie",
-              {upoRij("Bedrag ANW compensatie", "edtANWBedrag", ControlSoortT::Amount, "per jaar"),
-               upoRij("Duur", "edtANWDuur", ControlSoortT::Number, "jaar")}),
+              {upoRij("Bedrag ANW compensatie", "edtANWBedrag", VeldSoortT::Amount, "per jaar"),
+               upoRij("Duur", "edtANWDuur", VeldSoortT::Number, "jaar")}),
         upoGroep("grpWezenpensioen", "Wezenpensioen",
-              {upoRij("Elk kind ontvangt vanaf uw overlijden tot zijn/haar 18de", "edtWP18", ControlSoortT::Amount, "per jaar"),
-               upoRij("Elk kind ontvangt vanaf uw overlijden tot zijn/haar 21ste", "edtWP21", ControlSoortT::Amount,
+              {upoRij("Elk kind ontvangt vanaf uw overlijden tot zijn/haar 18de", "edtWP18", VeldSoortT::Amount, "per jaar"),
+               upoRij("Elk kind ontvangt vanaf uw overlijden tot zijn/haar 21ste", "edtWP21", VeldSoortT::Amount,
                    "per jaar")}),
     };
     return spec;

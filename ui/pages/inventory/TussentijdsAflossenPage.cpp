@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kJaar = QStringLiteral("cbTAjaar%1jaar");
+const QString kAflossingJaar = QStringLiteral("cbTAjaar%1jaar");
 const QString kLeningdeel = QStringLiteral("cbTAjaar%1leningdeel");
 const QString kAflossingBedrag = QStringLiteral("edtTAjaar%1bedrag");
 const QString kBoetebedrag = QStringLiteral("edtTAjaar%1boetebedrag");
@@ -78,7 +78,7 @@ const PageFormSpecT &TfrmTussentijdsAflossen::Spec()
         aflossingen.layout = PageGroupSpecT::LayoutT::Numbered;
         aflossingen.count = kAflossingen;
         aflossingen.columns = {
-            {QStringLiteral("Jaar"), {PageControlKindT::List, kJaar, 80}, {}},
+            {QStringLiteral("Jaar"), {PageControlKindT::List, kAflossingJaar, 80}, {}},
             {QStringLiteral("Leningdeel"),
              {PageControlKindT::List, kLeningdeel, 280},
              QStringLiteral("btnTAbox3box1")},
@@ -102,7 +102,7 @@ TfrmTussentijdsAflossen::TfrmTussentijdsAflossen(QWidget *aParent)
 {
     setObjectName(QStringLiteral("frmTussentijdsAflossen"));
     for (int n = 0; n < kAflossingen; ++n)
-        aflossingen[size_t(n)] = {fControls.get<QComboBox>(kJaar, n + 1),
+        aflossingen[size_t(n)] = {fControls.get<QComboBox>(kAflossingJaar, n + 1),
                                   fControls.get<QComboBox>(kLeningdeel, n + 1),
                                   fControls.get<TEuroControlEx>(kAflossingBedrag, n + 1),
                                   fControls.get<TEuroControlEx>(kBoetebedrag, n + 1),
