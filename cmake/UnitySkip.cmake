@@ -2,118 +2,19 @@
 # helpers share a name with those of another file of the same target. Prefer
 # renaming or sharing the helper; list a file here when that is not worth it.
 set(TARVO_UNITY_SKIP
-  calculation/factory/FactoryOverig.cpp
-  calculation/factory/FactoryProducten.cpp
   calculation/maximaal/Maximaaltoets2015.cpp
   calculation/maximaal/NHGNorm.cpp
+  calculation/maximaal/RenteKortingen.cpp
   calculation/maximaal/Toetsrente.cpp
   calculation/maximaal/VerplichteRisicodekking.cpp
-  calculation/scenario/Inkomensvorming.cpp
-  exchange/uws/KPRRequest.cpp
-  model/ModelFinancieringOversluiten.cpp
-  model/ModelFinancieringVerhogen.cpp
-  persistence/databases/HypotheekDatabasePersonen.cpp
-  persistence/databases/KantoorDatabase.cpp
-  persistence/databases/SchadeDatabase.cpp
-  products/modules/aegon/AegonBibliotheekModules.cpp
-  products/modules/argenta/Argenta.cpp
-  products/modules/blg/BLG.cpp
-  products/modules/bouwfonds/Bouwfonds.cpp
-  products/modules/cordares/Cordares.cpp
-  products/modules/deltalloyd/DeltaLloydWs.cpp
-  products/modules/florius/FloriusBase.cpp
-  products/modules/florius/FloriusFamilie.cpp
-  products/modules/reaal/ReaalFamilie.cpp
-  products/modules/woonfonds/Woonfonds.cpp
   shell/browse/DossierBrowseController.cpp
-  shell/dossier/DossierManager.cpp
-  shell/dossier/HypBerekeningenSelect.cpp
-  shell/login/LoginController.cpp
-  shell/login/LoginWindow.cpp
-  shell/login/PasswordPolicy.cpp
-  shell/login/ReloginToken.cpp
-  tests/calculation/InkomstenbelastingTabelTest.cpp
-  tests/calculation/NieuwInkomstenBelastingCalculatorTest.cpp
-  tests/calculation/SterftetafelTest.cpp
-  tests/calculation/WIAHiaatCalculatorTest.cpp
-  tests/calculation/ZonnePaneelTest.cpp
-  tests/calculation/lenderrules/TestHypotheekValidatie.cpp
-  tests/calculation/lenderrules/TestNormtabellen2026.cpp
-  tests/calculation/maximaal/TestToetsinkomen.cpp
-  tests/calculation/maximaal/TestToetsrente.cpp
-  tests/calculation/maximaal/TestWoonquote.cpp
-  tests/calculation/objects/InkomenTest.cpp
-  tests/calculation/objects/VerzekeringEnSparenTest.cpp
-  tests/core/model/TestModelXml.cpp
-  tests/model/TestProductModelOpslag.cpp
-  tests/model/TestScenarioOpslag.cpp
-  tests/persistence/TestStoreEngines.cpp
-  tests/persistence/TestTreeStorage.cpp
-  tests/persistence/databases/TestHypotheekDatabase.cpp
-  tests/persistence/databases/TestKantoorDatabase.cpp
-  tests/products/TestVerzekeringBlackbox.cpp
-  tests/products/modules/aegon/TestAegonStandin.cpp
-  tests/products/modules/blg/TestBLG.cpp
-  tests/products/modules/bouwfonds/TestBouwfonds.cpp
-  tests/products/modules/direktbank/TestDirektbank.cpp
-  tests/products/modules/florius/TestFloriusRisico.cpp
-  tests/products/modules/reaal/TestReaalBase.cpp
-  tests/products/modules/reaal/TestReaalCombiWs.cpp
-  tests/products/modules/sns/TestSNS.cpp
   tests/shell/browse/TestDossierBrowse.cpp
-  tests/shell/startup/TestArchiver.cpp
-  tests/ui/framework/advice/TestHypotheekWizard.cpp
-  tests/ui/pages/income/TestInkomenGegevensPage.cpp
-  tests/ui/pages/income/TestInkomenProcess.cpp
-  tests/ui/pages/income/TestOverigInkomenPage.cpp
-  tests/ui/pages/income/TestSpecBox1Box3Page.cpp
-  tests/ui/pages/income/TestZelfstandigInkomenPage.cpp
-  tests/ui/pages/inventory/TestTussentijdsAflossenPage.cpp
-  tests/ui/pages/vermogen/TestVermogenProcess.cpp
-  tests/ui/pages/voorzieningen/TestBestaandeLijfrenteUitkeringPage.cpp
-  ui/framework/adapters/ControlAdapterFramework.cpp
-  ui/pages/advicefee/EDRcreditcheckPage.cpp
   ui/pages/construction/LeningdeelPage.cpp
   ui/pages/housing/HSKoopForm.cpp
   ui/pages/housing/HSKoopPage.cpp
   ui/pages/housing/HuurPage.cpp
   ui/pages/housing/HypotheekAftrekVerledenPage.cpp
   ui/pages/housing/OnderpandProcess.cpp
-  ui/pages/income/AftrekpostenPage.cpp
-  ui/pages/income/BijtellingenPage.cpp
-  ui/pages/income/InkomenGegevensForm.cpp
-  ui/pages/income/InkomenGegevensValidatie.cpp
-  ui/pages/income/MijnPensioenOverzichtReader.cpp
-  ui/pages/income/OverigInkomenPage.cpp
-  ui/pages/income/PersoonBlokPage.cpp
-  ui/pages/income/SpecBox1Box3Form.cpp
-  ui/pages/income/UpoForm.cpp
-  ui/pages/income/UpoPage.cpp
-  ui/pages/income/VerplichtingenBKRPage.cpp
-  ui/pages/income/VerplichtingenPage.cpp
-  ui/pages/income/ZelfstandigInkomenPage.cpp
-  ui/pages/inventory/BronRijen.cpp
-  ui/pages/inventory/PersoonForm.cpp
-  ui/pages/inventory/PersoonPage.cpp
-  ui/pages/inventory/TussentijdsAflossenPage.cpp
-  ui/pages/uitgaven/UitgavenPosten.cpp
-  ui/pages/vermogen/BestaandVermogenPage.cpp
-  ui/pages/vermogen/VermogenProcess.cpp
-  ui/pages/voorzieningen/AantallenPages.cpp
-  ui/pages/voorzieningen/BestaandeAOVPolisForm.cpp
-  ui/pages/voorzieningen/BestaandeAOVPolisPage.cpp
-  ui/pages/voorzieningen/BestaandeBeleggingsRekeningForm.cpp
-  ui/pages/voorzieningen/BestaandeBeleggingsRekeningPage.cpp
-  ui/pages/voorzieningen/BestaandeLevenPolisForm.cpp
-  ui/pages/voorzieningen/BestaandeLevenPolisPage.cpp
-  ui/pages/voorzieningen/BestaandeLijfrenteBasePage.cpp
-  ui/pages/voorzieningen/BestaandeLijfrenteForm.cpp
-  ui/pages/voorzieningen/BestaandeLijfrentePage.cpp
-  ui/pages/voorzieningen/BestaandeLijfrenteUitkeringForm.cpp
-  ui/pages/voorzieningen/BestaandeLijfrenteUitkeringPage.cpp
-  ui/pages/voorzieningen/BestaandeRisicoPolisForm.cpp
-  ui/pages/voorzieningen/BestaandeRisicoPolisPage.cpp
-  ui/pages/voorzieningen/LijfrenteKeuze.cpp
 )
 list(TRANSFORM TARVO_UNITY_SKIP PREPEND ${CMAKE_SOURCE_DIR}/)
 set_source_files_properties(${TARVO_UNITY_SKIP} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

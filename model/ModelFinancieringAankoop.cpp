@@ -55,11 +55,6 @@ template <class C> bool isKostenKoper(const C &f)
     return static_cast<int>(f.Koopvoorwaarde.getValue()) == kKostenKoper;
 }
 
-template <class C> double nhgBorgtocht(const C &f)
-{
-    return f.NHG.getValue() ? f.BorgtochtprovisieNHG.getValue() : 0.0;
-}
-
 // The partner's reserve counts only in a household with a partner (the
 // update of verwerkBoxverdeling empties it otherwise); the box computation
 // therefore reads it as 0 whether or not that update has run.

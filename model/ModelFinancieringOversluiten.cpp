@@ -15,11 +15,6 @@ using namespace financiering_regels;
 
 namespace {
 
-double nhgBorgtocht(const OversluitenDataT &f)
-{
-    return f.NHG.getValue() ? f.BorgtochtprovisieNHG.getValue() : 0.0;
-}
-
 // One person's share of the current home's box-1 debt.
 double huidigBox1(const OversluitenDataT &, const FinancieringHuishoudenT &hh, bool isClient)
 {

@@ -64,4 +64,10 @@ void maakLeeg(DataFloatFieldT &aVeld);
 // The largest number of passes of a purchase's box computation.
 inline constexpr int kMaxBox3Passen = 50;
 
+// The NHG guarantee fee of a financing, when it takes NHG.
+template <class FinancieringT> double nhgBorgtocht(const FinancieringT &f)
+{
+    return f.NHG.getValue() ? f.BorgtochtprovisieNHG.getValue() : 0.0;
+}
+
 } // namespace financiering_regels

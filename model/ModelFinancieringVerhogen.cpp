@@ -28,11 +28,6 @@ template <> struct VerhogenSoort<TweedeHypotheekDataT>
     static double bouwdepotInKostenHypotheek(const TweedeHypotheekDataT &f) { return f.KostenBouwDepot.getValue(); }
 };
 
-template <class C> double nhgBorgtocht(const C &f)
-{
-    return f.NHG.getValue() ? f.BorgtochtprovisieNHG.getValue() : 0.0;
-}
-
 template <class C> double bijkomendeKosten(const C &f)
 {
     return VerhogenSoort<C>::notariskostenLevering(f) + f.BereidstellingsProvisie.getValue();
@@ -96,7 +91,7 @@ struct VerhogenPersoonT
     double ReserveVerschil = 0.0;
 };
 
-template <class C> VerhogenPersoonT box1Persoon(const C &f, const FinancieringHuishoudenT &hh, bool isClient)
+template <class C> VerhogenPersoonT verhogingBox1Persoon(const C &f, const FinancieringHuishoudenT &hh, bool isClient)
 {
     VerhogenPersoonT uit;
     if (!isClient && !hh.heeftPartner())
@@ -115,11 +110,11 @@ template <class C> VerhogenPersoonT box1Persoon(const C &f, const FinancieringHu
     return uit;
 }
 
-template <class C> FinancieringBoxverdelingT boxverdeling(const C &f, const HuidigeSituatieFieldT &H)
+template <class C> FinancieringBoxverdelingT verhogingBoxverdeling(const C &f, const HuidigeSituatieFieldT &H)
 {
     const FinancieringHuishoudenT hh(H);
-    const VerhogenPersoonT client = box1Persoon(f, hh, true);
-    const VerhogenPersoonT partner = box1Persoon(f, hh, false);
+    const VerhogenPersoonT client = verhogingBox1Persoon(f, hh, true);
+    const VerhogenPersoonT partner = verhogingBox1Persoon(f, hh, false);
     const double hypotheek = f.getHypotheekbedrag();
     const double K = f.getKostenHypotheek();
 
@@ -155,9 +150,9 @@ template <class C> FinancieringBoxverdelingT boxverdeling(const C &f, const Huid
     return uit;
 }
 
-template <class C> double aftrekbareKosten(const C &f, const HuidigeSituatieFieldT &H)
+template <class C> double verhogingAftrekbareKosten(const C &f, const HuidigeSituatieFieldT &H)
 {
-    const FinancieringBoxverdelingT box = boxverdeling(f, H);
+    const FinancieringBoxverdelingT box = verhogingBoxverdeling(f, H);
     const double T = box.Box3Restant + box.Box1Client + box.Box1Partner;
     const double K = f.getKostenHypotheek();
     const double K3 = T != 0.0 ? K * box.Box3Restant / T : 0.0;
@@ -192,7 +187,7 @@ template <class C> void verdeelEDR(C &f, const HuidigeSituatieFieldT &H)
     double Cls::getBox1Bestedingen() const { return box1Bestedingen(*this); }                           \
     FinancieringBoxverdelingT Cls::berekenBoxverdeling(const HuidigeSituatieFieldT &H) const            \
     {                                                                                                    \
-        return boxverdeling(*this, H);                                                                   \
+        return verhogingBoxverdeling(*this, H);                                                                   \
     }                                                                                                    \
     double Cls::getBox1BedragClient(const HuidigeSituatieFieldT &H) const                               \
     {                                                                                                    \
@@ -212,7 +207,7 @@ template <class C> void verdeelEDR(C &f, const HuidigeSituatieFieldT &H)
     {                                                                                                    \
         return berekenBoxverdeling(H).EWRGebruiktPartner;                                                \
     }                                                                                                    \
-    double Cls::getAftrekbareKostenClient(const HuidigeSituatieFieldT &H) const { return aftrekbareKosten(*this, H); } \
+    double Cls::getAftrekbareKostenClient(const HuidigeSituatieFieldT &H) const { return verhogingAftrekbareKosten(*this, H); } \
     void Cls::verwerkBoxverdeling(const HuidigeSituatieFieldT &H) { verdeelEDR(*this, H); }
 
 TARVO_VERHOGEN_OPERATIES(VerhogenDataT)

@@ -74,7 +74,7 @@ const StaffelVeld kStaffels[] = {
     {"NotariskostenHypotheekKadastraalRecht", &HypInstellingenT::NotariskostenHypotheekKadastraalRecht},
 };
 
-struct Singleton
+struct HypInstellingenStaatT
 {
     QMutex mutex;
     std::unique_ptr<HypInstellingenT> instance;
@@ -82,9 +82,9 @@ struct Singleton
     HypInstellingenT::ProductWaardeLookup lookup;
 };
 
-Singleton &singleton()
+HypInstellingenStaatT &hypInstellingenStaat()
 {
-    static Singleton s;
+    static HypInstellingenStaatT s;
     return s;
 }
 
@@ -92,7 +92,7 @@ double productWaarde(int anId, double aDefault)
 {
     HypInstellingenT::ProductWaardeLookup lookup;
     {
-        Singleton &s = singleton();
+        HypInstellingenStaatT &s = hypInstellingenStaat();
         QMutexLocker lock(&s.mutex);
         lookup = s.lookup;
     }
@@ -203,7 +203,7 @@ EHypInstellingenNietCompleet::EHypInstellingenNietCompleet()
 
 void HypInstellingenT::setProductWaardeLookup(ProductWaardeLookup aLookup)
 {
-    Singleton &s = singleton();
+    HypInstellingenStaatT &s = hypInstellingenStaat();
     QMutexLocker lock(&s.mutex);
     s.lookup = std::move(aLookup);
 }
@@ -216,7 +216,7 @@ HypInstellingenT::HypInstellingenT(const QString &anInstallatieMap, const QStrin
 
 HypInstellingenT &HypInstellingenT::getInstance()
 {
-    Singleton &s = singleton();
+    HypInstellingenStaatT &s = hypInstellingenStaat();
     QMutexLocker lock(&s.mutex);
     if (!s.instance) {
         const auto mappen = s.mappen ? *s.mappen
@@ -233,7 +233,7 @@ HypInstellingenT &HypInstellingenT::getInstance()
 
 void HypInstellingenT::setMappen(const QString &anInstallatieMap, const QString &aGebruikersMap)
 {
-    Singleton &s = singleton();
+    HypInstellingenStaatT &s = hypInstellingenStaat();
     QMutexLocker lock(&s.mutex);
     s.mappen = std::pair{anInstallatieMap, aGebruikersMap};
     s.instance.reset();
@@ -241,7 +241,7 @@ void HypInstellingenT::setMappen(const QString &anInstallatieMap, const QString 
 
 void HypInstellingenT::vergeet()
 {
-    Singleton &s = singleton();
+    HypInstellingenStaatT &s = hypInstellingenStaat();
     QMutexLocker lock(&s.mutex);
     s.mappen.reset();
     s.instance.reset();

@@ -63,7 +63,7 @@ struct DelenT
     std::array<GezamenlijkT, 2> gezamenlijk; // each person's own shares
 };
 
-void telOp(DelenT &d, int aWie, const IBelastingResultItemT &anItem, double aBedrag)
+void telDeelOp(DelenT &d, int aWie, const IBelastingResultItemT &anItem, double aBedrag)
 {
     namespace S = BelastingSoort;
     EigenDelenT &e = d.eigen[aWie];
@@ -123,7 +123,7 @@ DelenT leesDelen(const CalculationYearResultsT &aJaar, const std::array<bool, 2>
         const IBelastingResultItemT &item = aJaar.getIBelastingItems(i);
         for (int wie : {kClient, kPartner})
             if (aTelt[wie])
-                telOp(d, wie, item, item.getAmountForOwner(wie == kClient, wie == kPartner));
+                telDeelOp(d, wie, item, item.getAmountForOwner(wie == kClient, wie == kPartner));
     }
     for (int wie : {kClient, kPartner})
         if (aTelt[wie])

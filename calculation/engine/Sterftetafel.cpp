@@ -13,7 +13,7 @@
 namespace {
 
 const QString kIngebouwdeTafelMap = QStringLiteral(":/tarvo/etc/ini/");
-const QString kSectie = QStringLiteral("Sterftetafel");
+const QString kTafelSectie = QStringLiteral("Sterftetafel");
 
 // Empty when the survivors form a table.
 QString gebrek(const std::vector<double> &aLevenden)
@@ -86,10 +86,10 @@ std::optional<SterftetafelT> SterftetafelT::laad(const QString &aBestand, QStrin
     if (!ini.laad(aBestand))
         return meld(QStringLiteral("het bestand kan niet worden gelezen"));
     std::map<int, double> perLeeftijd;
-    for (const QString &sleutel : ini.sleutels(kSectie)) {
+    for (const QString &sleutel : ini.sleutels(kTafelSectie)) {
         bool ok = false;
         const int leeftijd = sleutel.toInt(&ok);
-        const auto tekst = ini.lees(kSectie, sleutel);
+        const auto tekst = ini.lees(kTafelSectie, sleutel);
         const auto aantal = tekst ? leesIniGetal(*tekst) : std::nullopt;
         if (!ok || leeftijd < 0 || !aantal)
             return meld(QStringLiteral("regel \"%1\" is geen leeftijd met een aantal").arg(sleutel));

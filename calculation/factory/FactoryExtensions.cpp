@@ -13,7 +13,7 @@ QString sleutel(const QString &aCode)
     return aCode.trimmed().toUpper();
 }
 
-int maanden(const DataIntegerFieldT &aJaren, const DataIntegerFieldT &aMaanden)
+int polisMaanden(const DataIntegerFieldT &aJaren, const DataIntegerFieldT &aMaanden)
 {
     return 12 * aJaren.getValue() + aMaanden.getValue();
 }
@@ -143,9 +143,9 @@ void FactoryExtensions::vulGemengdeVerzekering(VerzekeringBlackboxT &aModule,
     aModule.set(&I::invoerPremievrijstellingAOPartner,
                 aPolis.PremievrijstellingAOPartner.getValue());
     aModule.set(&I::invoerAanvangstDatum, aContext.ingangsDatum);
-    aModule.set(&I::invoerMaandenLooptijd, maanden(aPolis.Looptijd, aPolis.LooptijdInMnd));
+    aModule.set(&I::invoerMaandenLooptijd, polisMaanden(aPolis.Looptijd, aPolis.LooptijdInMnd));
     aModule.set(&I::invoerMaandenLooptijdPremieBetalen,
-                maanden(aPolis.LooptijdPremie, aPolis.LooptijdPremieInMnd));
+                polisMaanden(aPolis.LooptijdPremie, aPolis.LooptijdPremieInMnd));
     aModule.set(&I::invoerPremie, aPolis.Premie.getValue());
     aModule.set(&I::invoerPremieTermijn, aPolis.Termijn.getValue());
     aModule.set(&I::invoerKapitaal, aPolis.DoelKapitaal.getValue());

@@ -17,7 +17,7 @@
 
 namespace {
 
-bool isDatum(TDateTime aDatum)
+bool isGeldigeDatum(TDateTime aDatum)
 {
     return aDatum >= 1.0 && aDatum != kGeenDatum;
 }
@@ -119,7 +119,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegOverigeInkomensToe()
             (isClient ? inkomen.getBijAfVersClient() : inkomen.getBijAfVersPartner())
                 .getBijAfVerItem();
         const TDateTime geboren = geboorteDatum(persoon);
-        const TDateTime aowDatum = isDatum(geboren) ? cijfers.getAOWDatum(geboren) : kGeenDatum;
+        const TDateTime aowDatum = isGeldigeDatum(geboren) ? cijfers.getAOWDatum(geboren) : kGeenDatum;
 
         auto voegToe = [&](PeriodiekBedragT aBedrag, bool aAlleenBelasting = false) {
             if (aBedrag.jaarbedrag <= 0.0)
@@ -143,7 +143,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegOverigeInkomensToe()
                 isClient ? inkomen.getZelfstandigInkomenGegevens().getClientGegevens()
                          : inkomen.getZelfstandigInkomenGegevens().getPartnerGegevens();
             const int pensioenLeeftijd = z.PensioenLeeftijd.getValue();
-            const TDateTime pensioen = pensioenLeeftijd > 0 && isDatum(geboren)
+            const TDateTime pensioen = pensioenLeeftijd > 0 && isGeldigeDatum(geboren)
                                            ? AddMonths(12 * pensioenLeeftijd, geboren)
                                            : aowDatum;
             PeriodiekBedragT w;
@@ -155,7 +155,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegOverigeInkomensToe()
             w.jaarbedrag = winst;
             w.eindDatum = pensioen;
             voegToe(w);
-            if (z.PensioenInkomen.getValue() > 0.0 && isDatum(pensioen)) {
+            if (z.PensioenInkomen.getValue() > 0.0 && isGeldigeDatum(pensioen)) {
                 PeriodiekBedragT p;
                 p.naam = QStringLiteral("Pensioen onderneming %1").arg(wie);
                 p.categorie = Categorie::Ouderdomspensioen;
@@ -178,7 +178,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegOverigeInkomensToe()
                     QStringLiteral("Overig inkomen %1 %2").arg(wie).arg(i + 1),
                     o.Soort.getValue() != 21);
                 ov.jaarbedrag = o.Bedrag.getValue();
-                ov.eindDatum = isDatum(o.Einddatum.getValue())
+                ov.eindDatum = isGeldigeDatum(o.Einddatum.getValue())
                                    ? o.Einddatum.getValue()
                                    : naMaanden(runStart, o.Duur.getValue());
                 voegToe(ov);
@@ -348,7 +348,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegLijfrentesToe()
             p.eigenaarAandeel = aandeel;
             p.jaarbedrag = r.premiePerJaar;
             p.startDatum = runStart;
-            p.eindDatum = isDatum(r.premieTot) ? r.premieTot : kGeenDatum;
+            p.eindDatum = isGeldigeDatum(r.premieTot) ? r.premieTot : kGeenDatum;
             fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(p));
         }
         if (r.uitkeringPerJaar > 0.0) {
@@ -360,8 +360,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegLijfrentesToe()
             u.persoon = r.persoon;
             u.eigenaarAandeel = aandeel;
             u.jaarbedrag = r.uitkeringPerJaar;
-            u.startDatum = isDatum(r.uitkeringVan) ? r.uitkeringVan : runStart;
-            u.eindDatum = isDatum(r.uitkeringTot) ? r.uitkeringTot : kGeenDatum;
+            u.startDatum = isGeldigeDatum(r.uitkeringVan) ? r.uitkeringVan : runStart;
+            u.eindDatum = isGeldigeDatum(r.uitkeringTot) ? r.uitkeringTot : kGeenDatum;
             fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(u));
         }
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-double cijfer(const InstellingenObjectT &aCijfers, const char *aSleutel)
+double aowCijfer(const InstellingenObjectT &aCijfers, const char *aSleutel)
 {
     return aCijfers.getWaarde(QString::fromLatin1(aSleutel));
 }
@@ -46,10 +46,10 @@ AOWCalculationObjectT::AOWCalculationObjectT(int aPersoon, TDateTime aGeboorteDa
 void AOWCalculationObjectT::zetBedragen(bool aSamenwonend)
 {
     fSamenwonend = aSamenwonend;
-    const double jaarbedrag = cijfer(fCijfers, aSamenwonend ? Cijfer::AOWJaarbedragSamenwonend
+    const double jaarbedrag = aowCijfer(fCijfers, aSamenwonend ? Cijfer::AOWJaarbedragSamenwonend
                                                             : Cijfer::AOWJaarbedragAlleenstaand);
     fBasis = jaarbedrag - fJarenNietVerzekerd / 50.0 * jaarbedrag;
-    fVakantiegeld = cijfer(fCijfers, aSamenwonend ? Cijfer::AOWVakantiegeldSamenwonend
+    fVakantiegeld = aowCijfer(fCijfers, aSamenwonend ? Cijfer::AOWVakantiegeldSamenwonend
                                                   : Cijfer::AOWVakantiegeldAlleenstaand);
     setJaarbedrag((fBasis + fVakantiegeld) * getIndexatieFactor());
 }

@@ -20,7 +20,7 @@ PremieT premieVan(const KapitaalVerzekeringT &aPolis)
 
 // Months between the premium terms; 0 for none (a single premium is paid in
 // month 0 with the start value).
-int maandenPerTermijn(TermijnSoortT aTermijn)
+int maandenTussenPremies(TermijnSoortT aTermijn)
 {
     switch (aTermijn) {
     case TermijnSoortT::Maand:
@@ -72,7 +72,7 @@ void KapitaalVerzekeringCalculationObjectT::bouwWaarden()
     const PremieT &p = fPolis.premie;
     const double i = CalculationUtilsT::getPeriodeRente(fPolis.rendementPercentage, 12);
     const double netto = p.premie * (1.0 - std::min(fPolis.kostenPercentage, 100.0) / 100.0);
-    const int stap = maandenPerTermijn(p.termijn);
+    const int stap = maandenTussenPremies(p.termijn);
     const double perMaand = p.termijn == TermijnSoortT::VierWeken ? netto * 13.0 / 12.0 : netto;
     const int premieMaanden = std::min(p.premieduurMaanden, n);
     double waarde = fPolis.startwaarde + (p.termijn == TermijnSoortT::Eenmalig ? netto : 0.0);

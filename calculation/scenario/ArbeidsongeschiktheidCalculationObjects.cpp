@@ -13,8 +13,6 @@ namespace {
 constexpr int kMaandenLoondoorbetaling = 24;
 
 using K = WIAHiaatCalculatorT::Kolom;
-namespace C = Categorie;
-
 // Where each column of the month table is written.
 struct KolomPostT
 {
@@ -23,16 +21,16 @@ struct KolomPostT
     BelastingKenmerkT kenmerk;
 };
 constexpr KolomPostT kKolommen[] = {
-    {K::LoondoorbetalingJaar1, C::LoonEersteZiektejaar, BelastingKenmerkT::Arbeidsinkomen},
-    {K::LoondoorbetalingJaar2, C::LoonTweedeZiektejaar, BelastingKenmerkT::Arbeidsinkomen},
-    {K::LoongerelateerdEerste2, C::LoongerelateerdEerste2Maanden, BelastingKenmerkT::Geen},
-    {K::LoongerelateerdNa2, C::LoongerelateerdNa2Maanden, BelastingKenmerkT::Geen},
-    {K::Loonaanvulling, C::WGALoonaanvulling, BelastingKenmerkT::Geen},
-    {K::Vervolguitkering, C::WGAVervolg, BelastingKenmerkT::Geen},
-    {K::IVA, C::IVA, BelastingKenmerkT::Geen},
+    {K::LoondoorbetalingJaar1, Categorie::LoonEersteZiektejaar, BelastingKenmerkT::Arbeidsinkomen},
+    {K::LoondoorbetalingJaar2, Categorie::LoonTweedeZiektejaar, BelastingKenmerkT::Arbeidsinkomen},
+    {K::LoongerelateerdEerste2, Categorie::LoongerelateerdEerste2Maanden, BelastingKenmerkT::Geen},
+    {K::LoongerelateerdNa2, Categorie::LoongerelateerdNa2Maanden, BelastingKenmerkT::Geen},
+    {K::Loonaanvulling, Categorie::WGALoonaanvulling, BelastingKenmerkT::Geen},
+    {K::Vervolguitkering, Categorie::WGAVervolg, BelastingKenmerkT::Geen},
+    {K::IVA, Categorie::IVA, BelastingKenmerkT::Geen},
 };
 
-UitkeringPostT post(int aCategorie, BelastingKenmerkT aKenmerk = BelastingKenmerkT::Geen)
+UitkeringPostT aoUitkeringPost(int aCategorie, BelastingKenmerkT aKenmerk = BelastingKenmerkT::Geen)
 {
     const CatalogusRegelT *regel = zoekResultaatCategorie(aCategorie);
     return UitkeringPostT{aCategorie, true, aKenmerk,
@@ -114,12 +112,12 @@ void ZiekteArbeidsOngeschiktheidCalculationObjectT::betaalMaand(TDateTime, int a
     const int rij = std::min(aMaand, WIAHiaatCalculatorT::kMaanden - 1);
     const auto &regel = fTabel[static_cast<std::size_t>(rij)];
     for (const KolomPostT &kolom : kKolommen)
-        boek(post(kolom.categorie, kolom.kenmerk), regel[static_cast<std::size_t>(kolom.kolom)]);
+        boek(aoUitkeringPost(kolom.categorie, kolom.kenmerk), regel[static_cast<std::size_t>(kolom.kolom)]);
     // The table writes the residual earnings from month 24; during the
     // salary continuation the person earns them as well (the continued
     // salary is net of them).
     const int restRij = std::max(rij, kMaandenLoondoorbetaling);
-    boek(post(C::BenutteRestverdiencapaciteit, BelastingKenmerkT::Arbeidsinkomen),
+    boek(aoUitkeringPost(Categorie::BenutteRestverdiencapaciteit, BelastingKenmerkT::Arbeidsinkomen),
          fTabel[static_cast<std::size_t>(restRij)][K::BenutteRestcapaciteit]);
     if (aMaand >= kMaandenLoondoorbetaling)
         betaalDekking(rij);
@@ -135,12 +133,12 @@ void ZiekteArbeidsOngeschiktheidCalculationObjectT::betaalDekking(int aRij)
     const double mate = fAOPercentage >= 80.0 ? 1.0 : fAOPercentage / 100.0;
     const double vervolg = fTabel[static_cast<std::size_t>(aRij)][K::Vervolguitkering];
     if (dekking.hiaat && vervolg > 0.0)
-        boek(post(C::AOHiaatUitkering),
+        boek(aoUitkeringPost(Categorie::AOHiaatUitkering),
              std::max(0.0, 0.70 * afgetopt * fAOPercentage / 100.0 / 12.0 - vervolg));
     if (dekking.excedent70)
-        boek(post(C::WIAExcedent70), 0.70 * std::max(0.0, W - fCijfers.maxDagloon) * mate / 12.0);
+        boek(aoUitkeringPost(Categorie::WIAExcedent70), 0.70 * std::max(0.0, W - fCijfers.maxDagloon) * mate / 12.0);
     if (dekking.excedent10)
-        boek(post(C::WIAExcedent10), 0.10 * afgetopt * mate / 12.0);
+        boek(aoUitkeringPost(Categorie::WIAExcedent10), 0.10 * afgetopt * mate / 12.0);
 }
 
 // ---------------------------------------------------------------------------

@@ -9,8 +9,6 @@
 
 namespace {
 
-namespace C = Categorie;
-
 BeleggenSparenParametersT rekening(const QString &aNaam, TDateTime aStart, TDateTime anEinde,
                                    double aStartkapitaal, double anEigenaarAandeel,
                                    std::shared_ptr<OpnameStortingProxyT> aProxy)
@@ -86,9 +84,9 @@ void SpaarOntspaarVermogenCalculationObjectT::collectYear(CalculationYearResults
     const double aandeel = getEigenaarAandeel();
     for (const StortingT &s : fStortingen)
         if (s.ditJaar != 0.0)
-            aJaar.addResultItem(C::SparenVoorGewenstInkomen, s.naam, aandeel, s.ditJaar);
+            aJaar.addResultItem(Categorie::SparenVoorGewenstInkomen, s.naam, aandeel, s.ditJaar);
     if (isBegonnen() && !isGesloten())
-        aJaar.addResultItem(C::VermogenSparenOntsparen, getNaam(), aandeel, getWaardeNaMutatie());
+        aJaar.addResultItem(Categorie::VermogenSparenOntsparen, getNaam(), aandeel, getWaardeNaMutatie());
     if (fWaardeBeginJaar > 0.0)
         aJaar.addIBelastingItem(BelastingSoort::BezitBox3, getNaam(), aandeel, fWaardeBeginJaar,
                                 BelastingKenmerkT::Banktegoed);
@@ -167,9 +165,9 @@ void InkomensvormingCalculationObjectT::collectYear(CalculationYearResultsT &aJa
         getRun() != nullptr ? getRun()->getDatum() : LastDayOfYearOf(aJaar.getJaar());
     const auto beide = ResultaatPersoonT::Beide;
     double opgenomen = fOntspaarBedrag > 0.0 ? onttrek(datum, fOntspaarBedrag) : 0.0;
-    const double besteedbaar = aJaar.getAmount(C::Inkomen, beide) -
-                               aJaar.getAmount(C::Uitgaven, beide) -
-                               aJaar.getAmount(C::SparenVoorGewenstInkomen, beide) + opgenomen;
+    const double besteedbaar = aJaar.getAmount(Categorie::Inkomen, beide) -
+                               aJaar.getAmount(Categorie::Uitgaven, beide) -
+                               aJaar.getAmount(Categorie::SparenVoorGewenstInkomen, beide) + opgenomen;
     double gestort = 0.0;
     if (besteedbaar < fOndergrens)
         opgenomen += onttrek(datum, fOndergrens - besteedbaar);
@@ -177,10 +175,10 @@ void InkomensvormingCalculationObjectT::collectYear(CalculationYearResultsT &aJa
         gestort = stort(datum, besteedbaar - fBovengrens);
     if (opgenomen > 0.0) {
         // Under 32, and as untaxed income under 2 and 79.
-        aJaar.addInkomenItem(C::Opname, getNaam(), fEigenaarAandeel, opgenomen, false);
+        aJaar.addInkomenItem(Categorie::Opname, getNaam(), fEigenaarAandeel, opgenomen, false);
     }
     if (gestort > 0.0) {
-        aJaar.addResultItem(C::Inleg, getNaam(), fEigenaarAandeel, gestort);
-        aJaar.addResultItem(C::SparenVoorGewenstInkomen, getNaam(), fEigenaarAandeel, gestort);
+        aJaar.addResultItem(Categorie::Inleg, getNaam(), fEigenaarAandeel, gestort);
+        aJaar.addResultItem(Categorie::SparenVoorGewenstInkomen, getNaam(), fEigenaarAandeel, gestort);
     }
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-namespace C = Categorie;
-
 TDateTime datumUitJJJJMMDD(double aWaarde)
 {
     const int w = static_cast<int>(aWaarde);
@@ -28,7 +26,7 @@ WWVervolgT vervolgVoor(const WWCijfersT &aCijfers, TDateTime aGeboorteDatum, TDa
     return WWVervolgT::Geen;
 }
 
-UitkeringPostT post(int aCategorie)
+UitkeringPostT wwUitkeringPost(int aCategorie)
 {
     const CatalogusRegelT *regel = zoekResultaatCategorie(aCategorie);
     return UitkeringPostT{aCategorie, true, BelastingKenmerkT::Geen,
@@ -92,20 +90,20 @@ void WerkloosheidCalculationObjectT::betaalMaand(TDateTime, int aMaand)
     if (basis <= 0.0)
         return;
     if (aMaand < std::min<double>(fCijfers.eersteMaanden, fDuurMaanden)) {
-        boek(post(C::WW75), basis * fCijfers.percentageEersteMaanden / 100.0);
+        boek(wwUitkeringPost(Categorie::WW75), basis * fCijfers.percentageEersteMaanden / 100.0);
         return;
     }
     const double rest = fDuurMaanden - aMaand; // of this month still paid
     if (rest > 0.0) {
-        boek(post(C::WW70), basis * fCijfers.percentageDaarna / 100.0 * std::min(rest, 1.0));
+        boek(wwUitkeringPost(Categorie::WW70), basis * fCijfers.percentageDaarna / 100.0 * std::min(rest, 1.0));
         if (rest >= 1.0)
             return;
     }
     const double minimumloon = fCijfers.brutoMinimumloon / 12.0;
     const double deel = rest > 0.0 ? 1.0 - rest : 1.0; // the month's part after the WW
     if (fVervolg == WWVervolgT::IOW)
-        boek(post(C::IOW),
+        boek(wwUitkeringPost(Categorie::IOW),
              std::min(minimumloon, basis) * fCijfers.iowPercentageMinimumloon / 100.0 * deel);
     else if (fVervolg == WWVervolgT::IOAW)
-        boek(post(C::IOAW), minimumloon * fCijfers.ioawPercentageMinimumloon / 100.0 * deel);
+        boek(wwUitkeringPost(Categorie::IOAW), minimumloon * fCijfers.ioawPercentageMinimumloon / 100.0 * deel);
 }

@@ -5,12 +5,12 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kRegeleinde = QStringLiteral("\r\n");
 
 QString element(const QString &aNaam, const QString &aWaarde)
 {
     return QLatin1Char('<') + aNaam + QLatin1Char('>') + aWaarde.toHtmlEscaped() + QStringLiteral("</") + aNaam
-        + QLatin1Char('>') + kCrLf;
+        + QLatin1Char('>') + kRegeleinde;
 }
 
 } // namespace
@@ -27,9 +27,9 @@ QString TBaseKPRRequestObject::programmaVersie()
 
 QString TBaseKPRRequestObject::GetXML() const
 {
-    return QLatin1Char('<') + tag() + QLatin1Char('>') + kCrLf + element(QStringLiteral("VERSIE"), fVersie)
+    return QLatin1Char('<') + tag() + QLatin1Char('>') + kRegeleinde + element(QStringLiteral("VERSIE"), fVersie)
         + element(QStringLiteral("SERVICEFUNCTIE"), ServiceFunctie()) + eigenschappenXML() + QStringLiteral("</")
-        + tag() + QLatin1Char('>') + kCrLf;
+        + tag() + QLatin1Char('>') + kRegeleinde;
 }
 
 TKPRTekstRequest::TKPRTekstRequest(QString aTag, QString aServiceFunctie)

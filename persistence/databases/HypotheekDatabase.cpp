@@ -7,6 +7,7 @@
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
 #include "persistence/TarvoVersion.h"
+#include "persistence/databases/DatabaseHulp.h"
 #include "persistence/databases/HypotheekDatabasePersonen.h"
 #include "persistence/databases/HypotheekSchema.h"
 #include "persistence/databases/SchadeDatabase.h"
@@ -14,24 +15,10 @@
 #include <QFileInfo>
 #include <QUuid>
 
-#include <mutex>
-
 namespace {
 
 // A lock older than this (in days) is stale.
 constexpr double kSlotGeldigheid = 1.0;
-
-std::unique_ptr<HypotheekDatabaseT> &instanceHolder()
-{
-    static std::unique_ptr<HypotheekDatabaseT> holder;
-    return holder;
-}
-
-std::recursive_mutex &instanceMutex()
-{
-    static std::recursive_mutex mutex;
-    return mutex;
-}
 
 HypotheekDatabaseT::MelderT &melder()
 {
@@ -45,32 +32,9 @@ public:
     ~HypotheekDatabaseOpruimerT() override { HypotheekDatabaseT::releaseInstance(); }
 };
 
-bool isLeeg(const QVariant &aValue) { return !aValue.isValid() || aValue.isNull(); }
+QString tekst(const QVariant &aValue) { return database_hulp::isLeeg(aValue) ? QString() : aValue.toString(); }
 
-QString tekst(const QVariant &aValue) { return isLeeg(aValue) ? QString() : aValue.toString(); }
-
-double getal(const QVariant &aValue) { return isLeeg(aValue) ? 0.0 : aValue.toDouble(); }
-
-// The text as a LIKE pattern that matches it anywhere, its own wildcards
-// taken literally ("!" is the escape character of the statement).
-QString bevatPatroon(const QString &aTekst)
-{
-    QString escaped;
-    escaped.reserve(aTekst.size() + 2);
-    for (const QChar c : aTekst) {
-        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escaped += QLatin1Char('!');
-        escaped += c;
-    }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
-QString foutTekst(const std::exception &anError)
-{
-    if (const auto *error = dynamic_cast<const ETarvoError *>(&anError))
-        return error->message();
-    return QString::fromUtf8(anError.what());
-}
+double getal(const QVariant &aValue) { return database_hulp::isLeeg(aValue) ? 0.0 : aValue.toDouble(); }
 
 void log(const QString &aTekst, const QString &aPlaats) { TDebug::Log(aTekst, aPlaats); }
 
@@ -86,13 +50,12 @@ DossierZoekBereikT DossierZoekBereikT::voorGebruiker(const QString &aKantoorId, 
     return bereik;
 }
 
-
 // ---- instance --------------------------------------------------------------------------------
 
 HypotheekDatabaseT &HypotheekDatabaseT::getInstance()
 {
-    std::lock_guard<std::recursive_mutex> lock(instanceMutex());
-    auto &holder = instanceHolder();
+    std::lock_guard<std::recursive_mutex> lock(database_hulp::InstantieT<HypotheekDatabaseT>::slot());
+    auto &holder = database_hulp::InstantieT<HypotheekDatabaseT>::houder();
     if (!holder) {
         holder = std::make_unique<HypotheekDatabaseT>();
         static std::once_flag registered;
@@ -105,8 +68,8 @@ HypotheekDatabaseT &HypotheekDatabaseT::getInstance()
 
 void HypotheekDatabaseT::releaseInstance()
 {
-    std::lock_guard<std::recursive_mutex> lock(instanceMutex());
-    instanceHolder().reset();
+    std::lock_guard<std::recursive_mutex> lock(database_hulp::InstantieT<HypotheekDatabaseT>::slot());
+    database_hulp::InstantieT<HypotheekDatabaseT>::houder().reset();
 }
 
 void HypotheekDatabaseT::setMelder(MelderT aMelder) { melder() = std::move(aMelder); }
@@ -278,10 +241,10 @@ bool HypotheekDatabaseT::isLocked(qint32 anObjectId, DossierSlotT &aSlot)
             QStringLiteral("select LockedBy, LockedSince, objectId, hypotheekId from Hypotheek where (objectId=")
                 + QString::number(anObjectId) + QLatin1Char(')'),
             false);
-        if (!rows || rows->isEof() || isLeeg(rows->getFieldValues(0)))
+        if (!rows || rows->isEof() || database_hulp::isLeeg(rows->getFieldValues(0)))
             return false;
         aSlot.lockedBy = tekst(rows->getFieldValues(0));
-        if (isLeeg(rows->getFieldValues(1)))
+        if (database_hulp::isLeeg(rows->getFieldValues(1)))
             return false;
         aSlot.lockedSince = getal(rows->getFieldValues(1));
         if (Now() - aSlot.lockedSince > kSlotGeldigheid) {
@@ -299,7 +262,7 @@ bool HypotheekDatabaseT::isLocked(qint32 anObjectId, DossierSlotT &aSlot)
         }
         return true;
     } catch (const std::exception &error) {
-        log(QStringLiteral("Slot niet te bepalen, dossier geldt als geopend: ") + foutTekst(error),
+        log(QStringLiteral("Slot niet te bepalen, dossier geldt als geopend: ") + database_hulp::foutTekst(error),
             QStringLiteral("HypotheekDatabaseT.isLocked"));
         return true;
     }
@@ -366,7 +329,7 @@ std::shared_ptr<BewerkingSlotT> HypotheekDatabaseT::lock(const QString &aHypothe
     try {
         return neemSlot(aHypotheekId, aGebruiker).slot;
     } catch (const std::exception &error) {
-        log(QStringLiteral("Slot niet genomen: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.lock"));
+        log(QStringLiteral("Slot niet genomen: ") + database_hulp::foutTekst(error), QStringLiteral("HypotheekDatabaseT.lock"));
         return nullptr;
     }
 }
@@ -381,7 +344,7 @@ bool HypotheekDatabaseT::unlock(const BewerkingSlotT &aSlot)
         geschreven();
         return true;
     } catch (const std::exception &error) {
-        log(QStringLiteral("Slot niet opgeheven: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.unlock"));
+        log(QStringLiteral("Slot niet opgeheven: ") + database_hulp::foutTekst(error), QStringLiteral("HypotheekDatabaseT.unlock"));
         return false;
     }
 }
@@ -396,7 +359,7 @@ bool HypotheekDatabaseT::unlock(const QString &aHypotheekId)
         geschreven();
         return true;
     } catch (const std::exception &error) {
-        log(QStringLiteral("Slot niet opgeheven: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.unlock"));
+        log(QStringLiteral("Slot niet opgeheven: ") + database_hulp::foutTekst(error), QStringLiteral("HypotheekDatabaseT.unlock"));
         return false;
     }
 }
@@ -456,10 +419,10 @@ QString HypotheekDatabaseT::resetScenarioInstellingen(const QString &aHypotheekI
                            "Scenarios.ScenariosVervolgID = ScenariosVervolg.FieldRef WHERE (Hypotheek.hypotheekId=")
                 + fDirect->dialect().stringLiteral(aHypotheekId) + QLatin1Char(')'),
             false);
-        if (rows && !rows->isEof() && !isLeeg(rows->getFieldValues(0)))
+        if (rows && !rows->isEof() && !database_hulp::isLeeg(rows->getFieldValues(0)))
             id = rows->getFieldValues(0).toInt();
     } catch (const std::exception &error) {
-        return QStringLiteral("mislukt. DB kon niet worden geopend of ID zoeken lukt niet.") + foutTekst(error);
+        return QStringLiteral("mislukt. DB kon niet worden geopend of ID zoeken lukt niet.") + database_hulp::foutTekst(error);
     }
     if (id < 1)
         return QStringLiteral("Het ID kon niet worden gevonden.");
@@ -469,7 +432,7 @@ QString HypotheekDatabaseT::resetScenarioInstellingen(const QString &aHypotheekI
         fStore->queryCache().invalidateTable(QStringLiteral("ScenarioInstellingen"));
         return {};
     } catch (const std::exception &error) {
-        return QStringLiteral("Er is iets fout gegaan : ") + foutTekst(error);
+        return QStringLiteral("Er is iets fout gegaan : ") + database_hulp::foutTekst(error);
     }
 }
 
@@ -490,7 +453,7 @@ std::vector<HypotheekZoekResultaatT> HypotheekDatabaseT::searchDossiers(const QS
     if (aOpGeboortedatum)
         sql += QStringLiteral("(BrowseOnlyGeboortedatum=") + dialect.dateLiteral(aGeboortedatum) + QLatin1Char(')');
     else
-        sql += QStringLiteral("(UPPER(BrowseOnlyAchternaam) like UPPER(") + dialect.stringLiteral(bevatPatroon(aTekst))
+        sql += QStringLiteral("(UPPER(BrowseOnlyAchternaam) like UPPER(") + dialect.stringLiteral(database_hulp::bevatPatroon(aTekst))
             + QStringLiteral(") escape '!')");
     sql += QStringLiteral(" order by wijzigd");
     try {
@@ -505,7 +468,7 @@ std::vector<HypotheekZoekResultaatT> HypotheekDatabaseT::searchDossiers(const QS
             record->GeboorteDatumClient.setValue(getal(rows->getFieldValues(3)));
             record->Maatschappij.setValue(tekst(rows->getFieldValues(4)));
             const QVariant soort = rows->getFieldValues(5);
-            if (!isLeeg(soort) && soort.toInt() >= 0 && soort.toInt() <= 9)
+            if (!database_hulp::isLeeg(soort) && soort.toInt() >= 0 && soort.toInt() <= 9)
                 record->SoortAanvraag.setValue(soort.toInt());
             record->AanmaakDatum.setValue(getal(rows->getFieldValues(6)));
             record->WijzigingsDatum.setValue(getal(rows->getFieldValues(7)));
@@ -513,7 +476,7 @@ std::vector<HypotheekZoekResultaatT> HypotheekDatabaseT::searchDossiers(const QS
             result.push_back({std::move(naam), std::move(record)});
         }
     } catch (const std::exception &error) {
-        log(QStringLiteral("Zoeken afgebroken: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.searchDossiers"));
+        log(QStringLiteral("Zoeken afgebroken: ") + database_hulp::foutTekst(error), QStringLiteral("HypotheekDatabaseT.searchDossiers"));
     }
     return result;
 }
@@ -558,7 +521,7 @@ void HypotheekDatabaseT::kopieerSchade(const QString &aBronId, const QString &aK
         try {
             schade = &SchadeDatabaseT::getInstance();
         } catch (const std::exception &error) {
-            log(QStringLiteral("Schadedatabase niet beschikbaar: ") + foutTekst(error),
+            log(QStringLiteral("Schadedatabase niet beschikbaar: ") + database_hulp::foutTekst(error),
                 QStringLiteral("HypotheekDatabaseT.copyDossier"));
         }
     }
@@ -626,7 +589,7 @@ KopieT HypotheekDatabaseT::bewaarAlsKopie(BDEObjectTreeStorageT &aStorage, Bewer
                 QStringLiteral("HypotheekDatabaseT.bewaarAlsKopie"));
         geschreven();
     } catch (const std::exception &error) {
-        log(QStringLiteral("Slot op kopie niet genomen: ") + foutTekst(error),
+        log(QStringLiteral("Slot op kopie niet genomen: ") + database_hulp::foutTekst(error),
             QStringLiteral("HypotheekDatabaseT.bewaarAlsKopie"));
     }
 
@@ -635,13 +598,13 @@ KopieT HypotheekDatabaseT::bewaarAlsKopie(BDEObjectTreeStorageT &aStorage, Bewer
     try {
         kopieerSchade(bronId, kopie.hypotheekId);
     } catch (const std::exception &error) {
-        log(QStringLiteral("Schadeberekening niet gekopieerd: ") + foutTekst(error),
+        log(QStringLiteral("Schadeberekening niet gekopieerd: ") + database_hulp::foutTekst(error),
             QStringLiteral("HypotheekDatabaseT.bewaarAlsKopie"));
     }
     try {
         kopie.inPersoonsdossier = DossierDatabaseT(*this).voegBerekeningToe(bronId, kopie.hypotheekId) > 0;
     } catch (const std::exception &error) {
-        log(QStringLiteral("Kopie niet aan het dossier toegevoegd: ") + foutTekst(error),
+        log(QStringLiteral("Kopie niet aan het dossier toegevoegd: ") + database_hulp::foutTekst(error),
             QStringLiteral("HypotheekDatabaseT.bewaarAlsKopie"));
     }
     log(QStringLiteral("Berekening %1 bewaard als kopie %2 (\"%3\")").arg(bronId, kopie.hypotheekId, kopie.omschrijving),
@@ -666,7 +629,7 @@ HypotheekDatabaseT *HypotheekDatabaseT::getArchiefDatabase()
         fArchief->fBereik = fBereik;
         fArchief->fSchade = nullptr;
     } catch (const std::exception &error) {
-        log(QStringLiteral("Archief niet te openen: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.getArchiefDatabase"));
+        log(QStringLiteral("Archief niet te openen: ") + database_hulp::foutTekst(error), QStringLiteral("HypotheekDatabaseT.getArchiefDatabase"));
         fArchief.reset();
     }
     return fArchief.get();
@@ -705,7 +668,7 @@ bool HypotheekDatabaseT::archiveerDossier(const QString &aHypotheekId)
     try {
         return verplaats(aHypotheekId, *archief, true);
     } catch (const std::exception &error) {
-        log(QStringLiteral("Archiveren mislukt: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.archiveerDossier"));
+        log(QStringLiteral("Archiveren mislukt: ") + database_hulp::foutTekst(error), QStringLiteral("HypotheekDatabaseT.archiveerDossier"));
         return false;
     }
 }
@@ -718,7 +681,7 @@ bool HypotheekDatabaseT::herstelDossier(const QString &aHypotheekId)
     try {
         return archief->verplaats(aHypotheekId, *this, false);
     } catch (const std::exception &error) {
-        log(QStringLiteral("Terugzetten mislukt: ") + foutTekst(error), QStringLiteral("HypotheekDatabaseT.herstelDossier"));
+        log(QStringLiteral("Terugzetten mislukt: ") + database_hulp::foutTekst(error), QStringLiteral("HypotheekDatabaseT.herstelDossier"));
         return false;
     }
 }

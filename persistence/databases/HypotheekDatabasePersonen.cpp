@@ -2,6 +2,7 @@
 
 #include "core/base/Clock.h"
 #include "core/platform/Log.h"
+#include "persistence/databases/DatabaseHulp.h"
 
 namespace {
 
@@ -9,11 +10,11 @@ const QString kKolommen = QStringLiteral(
     "DossierID, DossierNaam, Achternaam1, Voorletters1, BSN1, Achternaam2, Voorletters2, BSN2, Aanmaakdatum, "
     "LaatstGeopendDatum");
 
-QString tekst(const QVariant &aValue) { return aValue.isNull() ? QString() : aValue.toString(); }
+QString kolomTekst(const QVariant &aValue) { return aValue.isNull() ? QString() : aValue.toString(); }
 
 QString naam(const QVariant &anAchternaam, const QVariant &aVoorletters)
 {
-    return (tekst(anAchternaam).trimmed() + QLatin1Char(' ') + tekst(aVoorletters).trimmed()).trimmed();
+    return (kolomTekst(anAchternaam).trimmed() + QLatin1Char(' ') + kolomTekst(aVoorletters).trimmed()).trimmed();
 }
 
 // The rows in the order of kKolommen, the values bound to the statement's
@@ -26,12 +27,12 @@ std::vector<DossierInfoT> leesInfo(TControllerDB &aVerbinding, const QString &aS
         auto rows = aVerbinding.selectSQL(aStatement, aWaarden);
         for (; rows && !rows->isEof(); rows->next()) {
             DossierInfoT info;
-            info.DossierID = tekst(rows->getFieldValues(0));
-            info.DossierNaam = tekst(rows->getFieldValues(1));
+            info.DossierID = kolomTekst(rows->getFieldValues(0));
+            info.DossierNaam = kolomTekst(rows->getFieldValues(1));
             info.clientNaam = naam(rows->getFieldValues(2), rows->getFieldValues(3));
-            info.BSN1 = tekst(rows->getFieldValues(4));
+            info.BSN1 = kolomTekst(rows->getFieldValues(4));
             info.partnerNaam = naam(rows->getFieldValues(5), rows->getFieldValues(6));
-            info.BSN2 = tekst(rows->getFieldValues(7));
+            info.BSN2 = kolomTekst(rows->getFieldValues(7));
             info.Aanmaakdatum = rows->getFieldValues(8).toDouble();
             info.LaatstGeopendDatum = rows->getFieldValues(9).toDouble();
             result.push_back(info);
@@ -41,17 +42,6 @@ std::vector<DossierInfoT> leesInfo(TControllerDB &aVerbinding, const QString &aS
                     QStringLiteral("DossierDatabaseT"));
     }
     return result;
-}
-
-QString bevatPatroon(const QString &aTekst)
-{
-    QString escaped;
-    for (const QChar c : aTekst) {
-        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escaped += QLatin1Char('!');
-        escaped += c;
-    }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
 } // namespace
@@ -141,11 +131,11 @@ std::vector<DossierInfoT> DossierDatabaseT::searchDossiers(const QString &aBSN, 
         voorwaarden << QLatin1Char('(') + bsn.join(QStringLiteral(" or ")) + QLatin1Char(')');
     } else if (!anAchternaam.isEmpty()) {
         voorwaarden << QStringLiteral("((UPPER(Achternaam1) like ? escape '!') or (UPPER(Achternaam2) like ? escape '!'))");
-        const QString patroon = bevatPatroon(anAchternaam.toUpper());
+        const QString patroon = database_hulp::bevatPatroon(anAchternaam.toUpper());
         waarden << patroon << patroon;
     } else if (!aDossierNaam.isEmpty()) {
         voorwaarden << QStringLiteral("(UPPER(DossierNaam) like ? escape '!')");
-        waarden << bevatPatroon(aDossierNaam.toUpper());
+        waarden << database_hulp::bevatPatroon(aDossierNaam.toUpper());
     }
     QString sql = QStringLiteral("SELECT ") + kKolommen + QStringLiteral(" FROM Dossier");
     if (!voorwaarden.isEmpty())

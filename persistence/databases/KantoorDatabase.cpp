@@ -5,10 +5,9 @@
 #include "core/enum/GlobalObjectManager.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
+#include "persistence/databases/DatabaseHulp.h"
 
 #include <QSet>
-
-#include <mutex>
 
 namespace {
 
@@ -134,8 +133,6 @@ DataFieldT &veldVan(const DataObjectT &anItem, const KolomT &aKolom)
     return *field;
 }
 
-bool isLeeg(const QVariant &aValue) { return !aValue.isValid() || aValue.isNull(); }
-
 // One row into the item: texts trimmed (Null gives the empty text), other
 // values only when present, else Null.
 void leesRij(const SQLResultSetT &aRow, const DirecteTabelT &aTabel, DataObjectT &anItem)
@@ -144,8 +141,8 @@ void leesRij(const SQLResultSetT &aRow, const DirecteTabelT &aTabel, DataObjectT
         const QVariant value = aRow.getFieldValues(i);
         auto &field = static_cast<DataSimpleFieldT &>(veldVan(anItem, aTabel.kolommen[static_cast<size_t>(i)]));
         if (auto *text = dynamic_cast<DataStringFieldT *>(&field))
-            text->setValue(isLeeg(value) ? QString() : value.toString().trimmed());
-        else if (isLeeg(value))
+            text->setValue(database_hulp::isLeeg(value) ? QString() : value.toString().trimmed());
+        else if (database_hulp::isLeeg(value))
             field.setNull();
         else
             field.setValue(DataValueT::fromVariant(value));
@@ -207,7 +204,7 @@ std::vector<std::unique_ptr<T>> laad(TControllerDB &aVerbinding, const DirecteTa
     return items;
 }
 
-QString guidTekst(const QVariant &aValue) { return isLeeg(aValue) ? QString() : UpperCaseText(aValue.toString().trimmed()); }
+QString guidTekst(const QVariant &aValue) { return database_hulp::isLeeg(aValue) ? QString() : UpperCaseText(aValue.toString().trimmed()); }
 
 // The columns whose values are never shown: the login password and the
 // secrets of outside services (old rows may still hold them in clear).
@@ -220,18 +217,6 @@ const QSet<QString> &geheimeKolommen()
 }
 
 // ---- the program's instance ---------------------------------------------------------------
-
-std::recursive_mutex &instanceMutex()
-{
-    static std::recursive_mutex mutex;
-    return mutex;
-}
-
-std::unique_ptr<KantoorDatabaseT> &instanceHolder()
-{
-    static std::unique_ptr<KantoorDatabaseT> holder;
-    return holder;
-}
 
 KantoorDatabaseT::FoutMelderT &foutMelder()
 {
@@ -255,27 +240,20 @@ QString foutKlasse(const std::exception &anError)
     return QStringLiteral("Exception");
 }
 
-QString foutTekst(const std::exception &anError)
-{
-    if (const auto *error = dynamic_cast<const ETarvoError *>(&anError))
-        return error->message();
-    return QString::fromUtf8(anError.what());
-}
-
 } // namespace
 
 // ---- instance -------------------------------------------------------------------------------
 
 KantoorDatabaseT *KantoorDatabaseT::getInstance(const QString &aKantoorId)
 {
-    std::lock_guard<std::recursive_mutex> lock(instanceMutex());
-    auto &holder = instanceHolder();
+    std::lock_guard<std::recursive_mutex> lock(database_hulp::InstantieT<KantoorDatabaseT>::slot());
+    auto &holder = database_hulp::InstantieT<KantoorDatabaseT>::houder();
     if (holder)
         return holder.get();
     try {
         holder = std::make_unique<KantoorDatabaseT>(aKantoorId);
     } catch (const std::exception &error) {
-        const QString message = foutTekst(error);
+        const QString message = database_hulp::foutTekst(error);
         TDebug::Log(QStringLiteral("Kan de database niet openen! %1 (%2)").arg(message, foutKlasse(error)),
                     QStringLiteral("KantoorDatabaseT.getInstance"));
         if (foutMelder())
@@ -293,8 +271,8 @@ KantoorDatabaseT *KantoorDatabaseT::getInstance(const QString &aKantoorId)
 
 void KantoorDatabaseT::releaseInstance()
 {
-    std::lock_guard<std::recursive_mutex> lock(instanceMutex());
-    instanceHolder().reset();
+    std::lock_guard<std::recursive_mutex> lock(database_hulp::InstantieT<KantoorDatabaseT>::slot());
+    database_hulp::InstantieT<KantoorDatabaseT>::houder().reset();
 }
 
 void KantoorDatabaseT::setFoutMelder(FoutMelderT aMelder) { foutMelder() = std::move(aMelder); }
@@ -542,7 +520,7 @@ QStringList KantoorDatabaseT::queryToLines(const QString &aStatement)
                 tekst = QStringLiteral("*****");
             } else {
                 const QVariant value = rows->getFieldValues(posities[j]);
-                tekst = isLeeg(value) ? QString() : value.toString().trimmed();
+                tekst = database_hulp::isLeeg(value) ? QString() : value.toString().trimmed();
             }
             waarden << (tekst.isEmpty() ? QStringLiteral(" ") : tekst);
         }
@@ -557,7 +535,7 @@ std::vector<std::unique_ptr<InkoopCombinatieDataT>> KantoorDatabaseT::loadInkoop
 {
     auto items = laad<InkoopCombinatieDataT>(*fDirect, inkoopTabel(), true, [](InkoopCombinatieDataT &anItem,
                                                                               const QVariant &aKey) {
-        anItem.setRijId(isLeeg(aKey) ? 0 : aKey.toInt());
+        anItem.setRijId(database_hulp::isLeeg(aKey) ? 0 : aKey.toInt());
     });
     // Without an answer the choice reads as not answered.
     for (auto &item : items)

@@ -4,22 +4,9 @@
 #include "core/enum/GlobalObjectManager.h"
 #include "core/platform/Log.h"
 #include "persistence/TarvoVersion.h"
-
-#include <mutex>
+#include "persistence/databases/DatabaseHulp.h"
 
 namespace {
-
-std::unique_ptr<SchadeDatabaseT> &instanceHolder()
-{
-    static std::unique_ptr<SchadeDatabaseT> holder;
-    return holder;
-}
-
-std::recursive_mutex &instanceMutex()
-{
-    static std::recursive_mutex mutex;
-    return mutex;
-}
 
 class SchadeDatabaseOpruimerT : public GlobalObjectT
 {
@@ -38,8 +25,8 @@ std::unique_ptr<BDEObjectStoreConfigurationT> leesMapping(const QString &aMappin
 
 SchadeDatabaseT &SchadeDatabaseT::getInstance()
 {
-    std::lock_guard<std::recursive_mutex> lock(instanceMutex());
-    auto &holder = instanceHolder();
+    std::lock_guard<std::recursive_mutex> lock(database_hulp::InstantieT<SchadeDatabaseT>::slot());
+    auto &holder = database_hulp::InstantieT<SchadeDatabaseT>::houder();
     if (!holder) {
         holder = std::make_unique<SchadeDatabaseT>();
         static std::once_flag registered;
@@ -52,8 +39,8 @@ SchadeDatabaseT &SchadeDatabaseT::getInstance()
 
 void SchadeDatabaseT::releaseInstance()
 {
-    std::lock_guard<std::recursive_mutex> lock(instanceMutex());
-    instanceHolder().reset();
+    std::lock_guard<std::recursive_mutex> lock(database_hulp::InstantieT<SchadeDatabaseT>::slot());
+    database_hulp::InstantieT<SchadeDatabaseT>::houder().reset();
 }
 
 void SchadeDatabaseT::registerClasses(ClassRegistryT &aRegistry)

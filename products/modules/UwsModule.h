@@ -1,5 +1,7 @@
 #pragma once
 
+#include "products/modules/Rookgedrag.h"
+
 #include <QDomElement>
 #include <QString>
 
@@ -7,11 +9,7 @@
 // build a request and read the answer.
 namespace uwsmodule {
 
-// Smoking counts for rgMinderdan2JaarGestopt (3) and rgRoker (4).
-inline bool rookt(int aRookgedrag)
-{
-    return aRookgedrag == 3 || aRookgedrag == 4;
-}
+using rookgedrag::rookt;
 
 // "Node \"<name>\" niet gevonden in de uitvoer van de webservice": the text of
 // an answer that lacks an element on the road to a value.

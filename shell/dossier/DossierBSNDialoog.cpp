@@ -18,7 +18,7 @@
 
 namespace {
 
-template <class W> W *benoemd(W *aWidget, const char *aName)
+template <class W> W *metObjectNaam(W *aWidget, const char *aName)
 {
     aWidget->setObjectName(QString::fromLatin1(aName));
     return aWidget;
@@ -36,12 +36,12 @@ TfrmDossierBSNdialog::TfrmDossierBSNdialog(QWidget *aParent) : QDialog(aParent)
     layout->addWidget(new QLabel(
         QStringLiteral("Geef de nummers a.u.b. nu op zodat het dossier gecomplementeerd kan worden."), this));
     auto *rijen = new QGridLayout;
-    lblBSNclientPre = benoemd(new QLabel(this), "lblBSNclientPre");
-    edtBSNclient = benoemd(new QLineEdit(this), "edtBSNclient");
-    lblBSNclientPost = benoemd(new QLabel(QStringLiteral(" (   .  .  .    )"), this), "lblBSNclientPost");
-    lblBSNpartnerPre = benoemd(new QLabel(this), "lblBSNpartnerPre");
-    edtBSNpartner = benoemd(new QLineEdit(this), "edtBSNpartner");
-    lblBSNpartnerPost = benoemd(new QLabel(QStringLiteral(" (   .  .  .    )"), this), "lblBSNpartnerPost");
+    lblBSNclientPre = metObjectNaam(new QLabel(this), "lblBSNclientPre");
+    edtBSNclient = metObjectNaam(new QLineEdit(this), "edtBSNclient");
+    lblBSNclientPost = metObjectNaam(new QLabel(QStringLiteral(" (   .  .  .    )"), this), "lblBSNclientPost");
+    lblBSNpartnerPre = metObjectNaam(new QLabel(this), "lblBSNpartnerPre");
+    edtBSNpartner = metObjectNaam(new QLineEdit(this), "edtBSNpartner");
+    lblBSNpartnerPost = metObjectNaam(new QLabel(QStringLiteral(" (   .  .  .    )"), this), "lblBSNpartnerPost");
     int rij = 0;
     for (auto [pre, edit, post] : {std::tuple{lblBSNclientPre, edtBSNclient, lblBSNclientPost},
                                    std::tuple{lblBSNpartnerPre, edtBSNpartner, lblBSNpartnerPost}}) {
@@ -56,7 +56,7 @@ TfrmDossierBSNdialog::TfrmDossierBSNdialog(QWidget *aParent) : QDialog(aParent)
         ++rij;
     }
     layout->addLayout(rijen);
-    btnOk = benoemd(new QPushButton(QStringLiteral("Ok"), this), "btnOk");
+    btnOk = metObjectNaam(new QPushButton(QStringLiteral("Ok"), this), "btnOk");
     btnOk->setDefault(true);
     layout->addWidget(btnOk, 0, Qt::AlignRight);
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });

@@ -26,7 +26,7 @@
 
 namespace {
 
-template <class W> W *benoemd(W *aWidget, const char *aName)
+template <class W> W *metNaam(W *aWidget, const char *aName)
 {
     aWidget->setObjectName(QString::fromLatin1(aName));
     return aWidget;
@@ -40,29 +40,29 @@ TfrmDossierManager::TfrmDossierManager(QWidget *aParent) : QWidget(aParent)
 {
     setObjectName(QStringLiteral("frmDossierManager"));
     setWindowTitle(QStringLiteral("Dossiermanager"));
-    pnlMain = benoemd(new QWidget(this), "pnlMain");
+    pnlMain = metNaam(new QWidget(this), "pnlMain");
 
-    grpbxOpenDossier = benoemd(new QGroupBox(QStringLiteral(" Zoeken en openen van een bestaand dossier "), pnlMain),
+    grpbxOpenDossier = metNaam(new QGroupBox(QStringLiteral(" Zoeken en openen van een bestaand dossier "), pnlMain),
                                "grpbxOpenDossier");
     auto *zoeken = new QGridLayout(grpbxOpenDossier);
-    auto *uitleg = benoemd(new QLabel(QStringLiteral("Geef de criteria om te zoeken naar het te openen dossier:"),
+    auto *uitleg = metNaam(new QLabel(QStringLiteral("Geef de criteria om te zoeken naar het te openen dossier:"),
                                       grpbxOpenDossier),
                            "Label5");
-    rbBNS = benoemd(new QRadioButton(QStringLiteral("Burgerservicenummer"), grpbxOpenDossier), "rbBNS");
-    edtBSN = benoemd(new QLineEdit(grpbxOpenDossier), "edtBSN");
+    rbBNS = metNaam(new QRadioButton(QStringLiteral("Burgerservicenummer"), grpbxOpenDossier), "rbBNS");
+    edtBSN = metNaam(new QLineEdit(grpbxOpenDossier), "edtBSN");
     edtBSN->setMaxLength(9);
     edtBSN->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), edtBSN));
     edtBSN->installEventFilter(this);
-    lblBSNtekst = benoemd(new QLabel(QStringLiteral(" (   .  .  .    )"), grpbxOpenDossier), "lblBSNtekst");
+    lblBSNtekst = metNaam(new QLabel(QStringLiteral(" (   .  .  .    )"), grpbxOpenDossier), "lblBSNtekst");
     lblBSNtekst->setFont(QFont(QStringLiteral("Monospace")));
-    rbNaam = benoemd(new QRadioButton(QStringLiteral("Achternaam"), grpbxOpenDossier), "rbNaam");
-    edtAchternaam = benoemd(new QLineEdit(grpbxOpenDossier), "edtAchternaam");
-    rbGebDatum = benoemd(new QRadioButton(QStringLiteral("Geboortedatum"), grpbxOpenDossier), "rbGebDatum");
-    edtGeboortedatum = benoemd(new TDateEdit(grpbxOpenDossier), "edtGeboortedatum");
-    rbDosnaam = benoemd(new QRadioButton(QStringLiteral("Dossiernaam"), grpbxOpenDossier), "rbDosnaam");
-    edtDossiernaam = benoemd(new QLineEdit(grpbxOpenDossier), "edtDossiernaam");
+    rbNaam = metNaam(new QRadioButton(QStringLiteral("Achternaam"), grpbxOpenDossier), "rbNaam");
+    edtAchternaam = metNaam(new QLineEdit(grpbxOpenDossier), "edtAchternaam");
+    rbGebDatum = metNaam(new QRadioButton(QStringLiteral("Geboortedatum"), grpbxOpenDossier), "rbGebDatum");
+    edtGeboortedatum = metNaam(new TDateEdit(grpbxOpenDossier), "edtGeboortedatum");
+    rbDosnaam = metNaam(new QRadioButton(QStringLiteral("Dossiernaam"), grpbxOpenDossier), "rbDosnaam");
+    edtDossiernaam = metNaam(new QLineEdit(grpbxOpenDossier), "edtDossiernaam");
     btnZoekDossier =
-        benoemd(new QPushButton(QStringLiteral("Zoek dossier a.h.v. criteria"), grpbxOpenDossier), "btnZoekDossier");
+        metNaam(new QPushButton(QStringLiteral("Zoek dossier a.h.v. criteria"), grpbxOpenDossier), "btnZoekDossier");
     // One criterion at a time, but none checked is allowed too: the buttons
     // are managed by the criterion rule, not by a group.
     for (QRadioButton *knop : {rbBNS, rbNaam, rbGebDatum, rbDosnaam})
@@ -80,14 +80,14 @@ TfrmDossierManager::TfrmDossierManager(QWidget *aParent) : QWidget(aParent)
     zoeken->addWidget(btnZoekDossier, 5, 1, 1, 2, Qt::AlignLeft);
     zoeken->setColumnStretch(2, 1);
 
-    grpbxNewDossier = benoemd(new QGroupBox(QStringLiteral(" Creëer een nieuw dossier "), pnlMain), "grpbxNewDossier");
+    grpbxNewDossier = metNaam(new QGroupBox(QStringLiteral(" Creëer een nieuw dossier "), pnlMain), "grpbxNewDossier");
     auto *nieuw = new QVBoxLayout(grpbxNewDossier);
-    btnNewDossier = benoemd(new QPushButton(QStringLiteral("Nieuw dossier maken"), grpbxNewDossier), "btnNewDossier");
+    btnNewDossier = metNaam(new QPushButton(QStringLiteral("Nieuw dossier maken"), grpbxNewDossier), "btnNewDossier");
     nieuw->addWidget(btnNewDossier, 0, Qt::AlignLeft);
 
-    GroupBox1 = benoemd(new QGroupBox(QStringLiteral(" Instelling "), pnlMain), "GroupBox1");
+    GroupBox1 = metNaam(new QGroupBox(QStringLiteral(" Instelling "), pnlMain), "GroupBox1");
     auto *instelling = new QVBoxLayout(GroupBox1);
-    chkbxStartMetDossier = benoemd(
+    chkbxStartMetDossier = metNaam(
         new QCheckBox(QStringLiteral("Opstarten met dit \"Dossier tabblad\" op de voorgrond"), GroupBox1),
         "chkbxStartMetDossier");
     instelling->addWidget(chkbxStartMetDossier);

@@ -30,7 +30,7 @@ template <class W> W *benoemd(W *aWidget, const QString &aName)
     return aWidget;
 }
 
-QTreeWidget *lijst(QWidget *aParent, const QString &aNaam, const QStringList &aKoppen = {})
+QTreeWidget *boomLijst(QWidget *aParent, const QString &aNaam, const QStringList &aKoppen = {})
 {
     auto *l = benoemd(new QTreeWidget(aParent), aNaam);
     l->setRootIsDecorated(false);
@@ -92,7 +92,7 @@ TfrmDossier::TfrmDossier(QWidget *aParent) : QMainWindow(aParent)
     hyp->addWidget(tlbrHyp);
     hyp->addWidget(new QLabel(
         QStringLiteral("De aan dit dossier verbonden hypotheekberekeningen / adviezen :"), tbshtHypBer));
-    lstvwHyp = lijst(tbshtHypBer, QStringLiteral("lstvwHyp"));
+    lstvwHyp = boomLijst(tbshtHypBer, QStringLiteral("lstvwHyp"));
     hyp->addWidget(lstvwHyp, 1);
     auto *noot = new QLabel(QStringLiteral("Selecteer m.b.v. een vinkje om hypotheekberekeningen te vergelijken. "
                                            "(Let op: er kunnen maximaal 3 hypotheekberekeningen gelijktijdig "
@@ -129,15 +129,15 @@ TfrmDossier::TfrmDossier(QWidget *aParent) : QMainWindow(aParent)
     tlbrPersonen = werkbalk(tbshtBasis, QStringLiteral("tlbrPersonen"),
                             {QStringLiteral("Verversen"), QStringLiteral("Openen"), QStringLiteral("Nieuw"),
                              QStringLiteral("Verwijderen")});
-    lstvwPersonen = lijst(tbshtBasis, QStringLiteral("lstvwPersonen"));
+    lstvwPersonen = boomLijst(tbshtBasis, QStringLiteral("lstvwPersonen"));
     basis->addWidget(groep(tbshtBasis, QStringLiteral(" Persoonsgegevens "), tlbrPersonen, lstvwPersonen));
     tlbrKlantprofiel = werkbalk(tbshtBasis, QStringLiteral("tlbrKlantprofiel"),
                                 {QStringLiteral("Verversen"), QStringLiteral("Openen"), QStringLiteral("Verwijderen")});
-    lstvwKlantprofiel = lijst(tbshtBasis, QStringLiteral("lstvwKlantprofiel"));
+    lstvwKlantprofiel = boomLijst(tbshtBasis, QStringLiteral("lstvwKlantprofiel"));
     basis->addWidget(groep(tbshtBasis, QStringLiteral(" Klantprofiel "), tlbrKlantprofiel, lstvwKlantprofiel));
     tlbrWoonsituatie = werkbalk(tbshtBasis, QStringLiteral("tlbrWoonsituatie"),
                                 {QStringLiteral("Verversen"), QStringLiteral("Openen"), QStringLiteral("Verwijderen")});
-    lstvwWoonSituatie = lijst(tbshtBasis, QStringLiteral("lstvwWoonSituatie"));
+    lstvwWoonSituatie = boomLijst(tbshtBasis, QStringLiteral("lstvwWoonSituatie"));
     basis->addWidget(groep(tbshtBasis, QStringLiteral(" Huidige woon-, hypotheek- en financiële situatie "),
                            tlbrWoonsituatie, lstvwWoonSituatie));
     pgcntrlMain->addTab(tbshtBasis, QStringLiteral("Basisgegevens"));
@@ -149,7 +149,7 @@ TfrmDossier::TfrmDossier(QWidget *aParent) : QMainWindow(aParent)
                               {QStringLiteral("Verversen"), QStringLiteral("Verkenner"), QStringLiteral("Openen"),
                                QStringLiteral("Hernoemen"), QStringLiteral("Printen"), QStringLiteral("Verwijderen")});
     doc->addWidget(tlbrDocumenten);
-    lstvwBestanden = lijst(tbshtDoc, QStringLiteral("lstvwBestanden"),
+    lstvwBestanden = boomLijst(tbshtDoc, QStringLiteral("lstvwBestanden"),
                            {QStringLiteral("Naam"), QStringLiteral("Datum"), QStringLiteral("Grootte")});
     lstvwBestanden->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstvwBestanden->setAcceptDrops(true);

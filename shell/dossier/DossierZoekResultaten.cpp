@@ -28,7 +28,7 @@ const std::array<QString, 8> kKoppen = {
     QStringLiteral("  Naam Partner  "), QStringLiteral("  BSN  Partner  "), QStringLiteral("  DossierNaam  "),
     QStringLiteral("  Datum geopend  "), QStringLiteral("  Aanmaakdatum  ")};
 
-QString datum(TDateTime aDatum)
+QString datumTekst(TDateTime aDatum)
 {
     return FormatDateTimeText(QStringLiteral("dd-mm-yyyy"), aDatum);
 }
@@ -121,7 +121,7 @@ std::optional<DossierInfoT> TfrmDossierZoekResultaten::ShowResults(const QString
     lblBSN->setText(aBSN);
     lblAchternaam->setText(anAchternaam);
     lblDossiernaam->setText(aDossierNaam);
-    lblGeboorteDatum->setText(aGeboortedatum != 0 ? datum(aGeboortedatum) : QString());
+    lblGeboorteDatum->setText(aGeboortedatum != 0 ? datumTekst(aGeboortedatum) : QString());
     const bool zonderCriteria = aBSN.isEmpty() && anAchternaam.isEmpty() && aDossierNaam.isEmpty() && aGeboortedatum == 0;
     grpbxZoekCriteria->setVisible(!zonderCriteria);
     Label5->setText(zonderCriteria ? DossierZoekTeksten::kMeerdere : DossierZoekTeksten::kCriteria);
@@ -151,7 +151,7 @@ void TfrmDossierZoekResultaten::FillGrid()
         const DossierInfoT &info = fLijst[size_t(r)];
         const QString waarden[] = {info.DossierID,   info.clientNaam,  info.BSN1,
                                    info.partnerNaam, info.BSN2,        info.DossierNaam,
-                                   datum(info.LaatstGeopendDatum), datum(info.Aanmaakdatum)};
+                                   datumTekst(info.LaatstGeopendDatum), datumTekst(info.Aanmaakdatum)};
         for (int k = 0; k < int(std::size(waarden)); ++k)
             zet(r + 1, k, waarden[k]);
     }

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kKolommen = 8; // the eighth holds the id and is never shown
 
-QString datumTijd(TDateTime aMoment)
+QString momentTekst(TDateTime aMoment)
 {
     return aMoment == 0 ? QString() : FormatDateTimeText(QStringLiteral("dd-mm-yyyy hh:nn:ss"), aMoment);
 }
@@ -156,8 +156,8 @@ void TfrmHypBerekeningenSelect::btnZoekenClick()
                                            record->Omschrijving.getValue(),
                                            record->SoortAanvraag.getDisplayName(),
                                            record->Maatschappij.getValue(),
-                                           datumTijd(record->AanmaakDatum.getValue()),
-                                           datumTijd(record->WijzigingsDatum.getValue()),
+                                           momentTekst(record->AanmaakDatum.getValue()),
+                                           momentTekst(record->WijzigingsDatum.getValue()),
                                            record->HypotheekId.getValue()};
         for (int k = 0; k < kKolommen; ++k)
             StringGrid1->setItem(rij, k, new QTableWidgetItem(cellen[k]));

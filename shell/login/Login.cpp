@@ -13,12 +13,12 @@
 
 namespace {
 
-void log(const QString &aText)
+void logLogin(const QString &aText)
 {
     TDebug::Log(aText, QStringLiteral("Login"));
 }
 
-void weiger(const QString &aText)
+void weigerLogin(const QString &aText)
 {
     MessageBoxEx(aText, LoginTeksten::kCaption, MB_OK | MB_ICONERROR);
 }
@@ -64,29 +64,29 @@ GebruikerDataT *zoekBeheerder(KantoorDataT &aKantoor)
 bool checkLogin(const QString &aInlognaam, const QString &aWachtwoord, const QString &aKantoorId)
 {
     if (aKantoorId.isEmpty()) {
-        weiger(LoginTeksten::kKantoorLeeg);
+        weigerLogin(LoginTeksten::kKantoorLeeg);
         return false;
     }
     LoginKantorenT &kantoren = GetLoginKantoren();
     if (!isMaster(aKantoorId)) {
         if (!isKantoorNummer(aKantoorId)) {
-            weiger(LoginTeksten::kKantoorGeenNummer);
+            weigerLogin(LoginTeksten::kKantoorGeenNummer);
             return false;
         }
         if (!kantoren.bestaat(UpperCaseText(aKantoorId))) {
-            weiger(LoginTeksten::kKantoorOnbekend);
+            weigerLogin(LoginTeksten::kKantoorOnbekend);
             return false;
         }
     }
     KantoorDataT *kantoor = kantoren.open(UpperCaseText(aKantoorId));
     if (!kantoor) {
-        weiger(LoginTeksten::kKantoorOnbekend);
+        weigerLogin(LoginTeksten::kKantoorOnbekend);
         return false;
     }
     VervangOudWebserviceAdres(*kantoor, HoofdkantoorAdressenT::uitInstellingen());
 
     QString wachtwoord = aWachtwoord;
-    // Nobody of this office can log in yet: the administrator's password is
+    // Nobody of this office can logLogin in yet: the administrator's password is
     // chosen first; when the administrator is the one logging in without a
     // password, the new one counts as typed.
     if (!HeeftGebruikerMetWachtwoord(*kantoor)) {
@@ -101,17 +101,17 @@ bool checkLogin(const QString &aInlognaam, const QString &aWachtwoord, const QSt
 
     GebruikerDataT *gebruiker = ZoekGebruiker(*kantoor, aInlognaam);
     if (!gebruiker) {
-        weiger(LoginTeksten::kGebruikerOnbekend);
+        weigerLogin(LoginTeksten::kGebruikerOnbekend);
         return false;
     }
     // An account without a password is claimed by nobody: the administrator
     // gives it one.
     if (!gebruiker->heeftWachtwoord()) {
-        weiger(LoginTeksten::kGeenWachtwoord);
+        weigerLogin(LoginTeksten::kGeenWachtwoord);
         return false;
     }
     if (!gebruiker->checkWachtwoord(wachtwoord)) {
-        weiger(LoginTeksten::kWachtwoordFout);
+        weigerLogin(LoginTeksten::kWachtwoordFout);
         return false;
     }
     // A password kept in clear by an older version is replaced by its hash
@@ -122,7 +122,7 @@ bool checkLogin(const QString &aInlognaam, const QString &aWachtwoord, const QSt
         try {
             kantoren.save();
         } catch (const std::exception &) {
-            log(QStringLiteral("Wachtwoord niet omgezet naar een hash; volgende keer opnieuw"));
+            logLogin(QStringLiteral("Wachtwoord niet omgezet naar een hash; volgende keer opnieuw"));
         }
     }
     return true;
@@ -209,9 +209,9 @@ bool CheckLogin(const QString &aInlognaam, const QString &aWachtwoord, const QSt
     try {
         return checkLogin(aInlognaam, aWachtwoord, aKantoor);
     } catch (const ETarvoError &error) {
-        log(QStringLiteral("Inloggen mislukt: ") + error.message());
+        logLogin(QStringLiteral("Inloggen mislukt: ") + error.message());
     } catch (const std::exception &error) {
-        log(QStringLiteral("Inloggen mislukt: ") + QString::fromUtf8(error.what()));
+        logLogin(QStringLiteral("Inloggen mislukt: ") + QString::fromUtf8(error.what()));
     }
     return false;
 }

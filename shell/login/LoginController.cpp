@@ -17,7 +17,7 @@
 
 namespace {
 
-void log(const QString &aText)
+void logController(const QString &aText)
 {
     TDebug::Log(aText, QStringLiteral("LoginControllerT"));
 }
@@ -45,7 +45,7 @@ LoginControllerT::LoginControllerT(const QStringList &anArguments, LoginVensterC
     try {
         fWindow->applySkin();
     } catch (const ETarvoError &error) {
-        log(QStringLiteral("Inlogvenster zonder skin: ") + error.message());
+        logController(QStringLiteral("Inlogvenster zonder skin: ") + error.message());
     }
 }
 
@@ -71,7 +71,7 @@ bool LoginControllerT::neemReloginOver()
         return false;
     const auto relogin = ReloginTokenT::neemIn(*token);
     if (!relogin) {
-        log(QStringLiteral("Opnieuw inloggen zonder geldig token: het inlogvenster volgt"));
+        logController(QStringLiteral("Opnieuw inloggen zonder geldig token: het inlogvenster volgt"));
         return false;
     }
     // The office of the hand-over becomes the office of this process; its
@@ -92,7 +92,7 @@ bool LoginControllerT::neemReloginOver()
 bool LoginControllerT::eersteStart()
 {
     // Asked before the window is shown, so whoever installs the program sets
-    // the administrator's password before anyone can log in.
+    // the administrator's password before anyone can logController in.
     try {
         LoginKantorenT &kantoren = GetLoginKantoren();
         KantoorDataT *kantoor = kantoren.open(UpperCaseText(fWindow->Kantoor()));
@@ -103,9 +103,9 @@ bool LoginControllerT::eersteStart()
             return false;
         fWindow->setGebruikersnaam(*beheerder);
     } catch (const ETarvoError &error) {
-        log(QStringLiteral("Eerste start niet afgerond: ") + error.message());
+        logController(QStringLiteral("Eerste start niet afgerond: ") + error.message());
     } catch (const std::exception &) {
-        log(QStringLiteral("Eerste start niet afgerond"));
+        logController(QStringLiteral("Eerste start niet afgerond"));
     }
     return true;
 }

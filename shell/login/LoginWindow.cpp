@@ -34,12 +34,12 @@ const QString kGeenBerichtStandaard = QStringLiteral("Geen nieuws");
 const char *const kLinkSecties[] = {"ButtonReleaseNotes", "ButtonHelpdesk", "ButtonWebTools", "ButtonTraining",
                                     "ButtonBerichten"};
 
-void log(const QString &aText)
+void logVenster(const QString &aText)
 {
     TDebug::Log(aText, QStringLiteral("TfrmInlogCustom"));
 }
 
-std::optional<int> geheelGetal(const SkinIniT &anIni, const QString &aSection, const QString &aKey)
+std::optional<int> skinGetal(const SkinIniT &anIni, const QString &aSection, const QString &aKey)
 {
     const QString text = anIni.value(aSection, aKey).trimmed();
     if (text.isEmpty())
@@ -51,7 +51,7 @@ std::optional<int> geheelGetal(const SkinIniT &anIni, const QString &aSection, c
 
 std::optional<QColor> kleur(const SkinIniT &anIni, const QString &aSection, const QString &aKey)
 {
-    const auto value = geheelGetal(anIni, aSection, aKey);
+    const auto value = skinGetal(anIni, aSection, aKey);
     if (!value || *value < 0)
         return std::nullopt;
     return QColorFromColor(TColor(*value));
@@ -62,20 +62,20 @@ std::optional<QColor> kleur(const SkinIniT &anIni, const QString &aSection, cons
 void plaats(QWidget *aWidget, const SkinIniT &anIni, const QString &aSection)
 {
     QRect rect = aWidget->geometry();
-    if (const auto v = geheelGetal(anIni, aSection, QStringLiteral("Top")))
+    if (const auto v = skinGetal(anIni, aSection, QStringLiteral("Top")))
         rect.moveTop(ScaleToDPI(*v));
-    if (const auto v = geheelGetal(anIni, aSection, QStringLiteral("Left")))
+    if (const auto v = skinGetal(anIni, aSection, QStringLiteral("Left")))
         rect.moveLeft(ScaleToDPI(*v));
-    if (const auto v = geheelGetal(anIni, aSection, QStringLiteral("Width")))
+    if (const auto v = skinGetal(anIni, aSection, QStringLiteral("Width")))
         rect.setWidth(ScaleToDPI(*v));
-    if (const auto v = geheelGetal(anIni, aSection, QStringLiteral("Height")))
+    if (const auto v = skinGetal(anIni, aSection, QStringLiteral("Height")))
         rect.setHeight(ScaleToDPI(*v));
     aWidget->setGeometry(rect);
 }
 
 void zichtbaar(QWidget *aWidget, const SkinIniT &anIni, const QString &aSection)
 {
-    if (const auto v = geheelGetal(anIni, aSection, QStringLiteral("Visible")))
+    if (const auto v = skinGetal(anIni, aSection, QStringLiteral("Visible")))
         aWidget->setVisible(*v == 1);
 }
 
@@ -415,9 +415,9 @@ void TfrmInlogCustom::applySkin(const QString &aFile)
     fLblWachtwoord->hide();
     const QString main = QStringLiteral("Main");
     QSize size = this->size();
-    if (const auto v = geheelGetal(ini, main, QStringLiteral("Width")))
+    if (const auto v = skinGetal(ini, main, QStringLiteral("Width")))
         size.setWidth(ScaleToDPI(*v));
-    if (const auto v = geheelGetal(ini, main, QStringLiteral("Height")))
+    if (const auto v = skinGetal(ini, main, QStringLiteral("Height")))
         size.setHeight(ScaleToDPI(*v));
     resize(size);
     if (const auto c = kleur(ini, main, QStringLiteral("Color"))) {
@@ -426,7 +426,7 @@ void TfrmInlogCustom::applySkin(const QString &aFile)
         setPalette(palette);
         setAutoFillBackground(true);
     }
-    fWaitForFeed = geheelGetal(ini, main, QStringLiteral("WaitForFeed")).value_or(0) == 1;
+    fWaitForFeed = skinGetal(ini, main, QStringLiteral("WaitForFeed")).value_or(0) == 1;
     fWachtBericht = ini.value(main, QStringLiteral("WachtBericht"), fWachtBericht);
     fGeenBericht = ini.value(main, QStringLiteral("GeenBericht"), fGeenBericht);
 
@@ -441,13 +441,13 @@ void TfrmInlogCustom::applySkin(const QString &aFile)
             try {
                 label->setPixmap(QPixmap::fromImage(TImgButton::LoadScaledImage(picturePath(image))));
             } catch (const ETarvoError &error) {
-                log(error.message());
+                logVenster(error.message());
             }
         }
     }
 
     const QString kantoorSectie = QStringLiteral("KantoorInput");
-    if (!ini.hasSection(kantoorSectie) || !geheelGetal(ini, kantoorSectie, QStringLiteral("Visible"))) {
+    if (!ini.hasSection(kantoorSectie) || !skinGetal(ini, kantoorSectie, QStringLiteral("Visible"))) {
         fEdtKantoor->hide();
         fLblKantoor->hide();
     } else {
@@ -483,7 +483,7 @@ void TfrmInlogCustom::applySkin(const QString &aFile)
             if (!highlight.isEmpty())
                 button->setImageHighlight(picturePath(highlight));
         } catch (const ETarvoError &error) {
-            log(error.message());
+            logVenster(error.message());
         }
         const QString url = ini.value(section, QStringLiteral("URL"));
         if (!url.isEmpty())
@@ -508,7 +508,7 @@ void TfrmInlogCustom::applySkin(const QString &aFile)
             if (!highlight.isEmpty())
                 button->setImageHighlight(picturePath(highlight));
         } catch (const ETarvoError &error) {
-            log(error.message());
+            logVenster(error.message());
         }
         button->image()->setGeometry(designed->geometry());
         button->image()->setCursor(Qt::PointingHandCursor);
@@ -523,7 +523,7 @@ void TfrmInlogCustom::applySkin(const QString &aFile)
         plaats(fChkGelezen, ini, gelezen);
         zichtbaar(fChkGelezen, ini, gelezen);
         kleuren(fChkGelezen, ini, gelezen);
-        if (const auto size = geheelGetal(ini, gelezen, QStringLiteral("FontSize"))) {
+        if (const auto size = skinGetal(ini, gelezen, QStringLiteral("FontSize"))) {
             QFont font = fChkGelezen->font();
             font.setPointSize(std::max(1, *size));
             fChkGelezen->setFont(font);
@@ -546,7 +546,7 @@ void TfrmInlogCustom::applySkin(const QString &aFile)
         if (const auto c = kleur(ini, krant, QStringLiteral("TextColor")))
             fLichtkrant->setTextColor(*c);
         QFont font = fLichtkrant->font();
-        if (const auto size = geheelGetal(ini, krant, QStringLiteral("FontSize")))
+        if (const auto size = skinGetal(ini, krant, QStringLiteral("FontSize")))
             font.setPointSize(std::max(1, *size));
         const QString name = ini.value(krant, QStringLiteral("FontName")).trimmed();
         if (!name.isEmpty()) {
@@ -557,11 +557,11 @@ void TfrmInlogCustom::applySkin(const QString &aFile)
             font.setFamily(family);
         }
         fLichtkrant->setFont(font);
-        if (const auto v = geheelGetal(ini, krant, QStringLiteral("Interval")))
+        if (const auto v = skinGetal(ini, krant, QStringLiteral("Interval")))
             fLichtkrant->setInterval(*v);
-        if (const auto v = geheelGetal(ini, krant, QStringLiteral("Spacing")))
+        if (const auto v = skinGetal(ini, krant, QStringLiteral("Spacing")))
             fLichtkrant->setSpacing(ScaleToDPI(*v));
-        if (const auto v = geheelGetal(ini, krant, QStringLiteral("LoopSpacing")))
+        if (const auto v = skinGetal(ini, krant, QStringLiteral("LoopSpacing")))
             fLichtkrant->setLoopSpacing(ScaleToDPI(*v));
         fLichtkrant->setVertical(eersteLetter(ini.value(krant, QStringLiteral("Orientation"))) != QLatin1String("H"));
         fGelezenAangeboden = !fLichtkrant->isHidden();

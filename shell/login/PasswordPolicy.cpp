@@ -25,7 +25,7 @@ const QString kKleineLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
 const QString kCijfers = QStringLiteral("0123456789");
 const QString kLeestekens = QStringLiteral("!$#%");
 
-void weiger(const QString &aText)
+void weigerWachtwoord(const QString &aText)
 {
     MessageBoxEx(aText, WachtwoordTeksten::kCaption, MB_OK | MB_ICONERROR);
 }
@@ -56,11 +56,11 @@ bool CheckNewPassword(const QString &aInlognaam, const QString &aNieuw, const QS
                       const KantoorDataT *aKantoor, const QString &aOnthoudenNaam)
 {
     if (aNieuw != aHerhaal) {
-        weiger(WachtwoordTeksten::kNietIdentiek);
+        weigerWachtwoord(WachtwoordTeksten::kNietIdentiek);
         return false;
     }
     if (aNieuw.isEmpty() || !WachtwoordVoldoetAanTekenEisen(aNieuw)) {
-        weiger(WachtwoordTeksten::kVoldoetNiet);
+        weigerWachtwoord(WachtwoordTeksten::kVoldoetNiet);
         return false;
     }
     if (!aKantoor || aKantoor->Gebruikers.getCount() == 0)
@@ -71,12 +71,12 @@ bool CheckNewPassword(const QString &aInlognaam, const QString &aNieuw, const QS
         if (UpperCaseText(gebruiker.Inlognaam.getValue()) != naam)
             continue;
         if (aNieuw == aOnthoudenNaam || aNieuw == gebruiker.Achternaam.getValue()) {
-            weiger(WachtwoordTeksten::kVoldoetNiet);
+            weigerWachtwoord(WachtwoordTeksten::kVoldoetNiet);
             return false;
         }
         return true;
     }
-    weiger(WachtwoordTeksten::kGebruikerOnbekend);
+    weigerWachtwoord(WachtwoordTeksten::kGebruikerOnbekend);
     return false;
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr double kSecondenPerDag = 86400.0;
 constexpr int kTokenBytes = 32;
 
-void log(const QString &aText)
+void logRelogin(const QString &aText)
 {
     TDebug::Log(aText, QStringLiteral("ReloginTokenT"));
 }
@@ -84,22 +84,22 @@ std::optional<ReloginT> ReloginTokenT::neemIn(const QString &aToken, const QStri
         inhoud = file.readAll();
     file.close();
     if (!QFile::remove(aBestand))
-        log(QStringLiteral("Het bestand voor opnieuw inloggen kan niet worden verwijderd"));
+        logRelogin(QStringLiteral("Het bestand voor opnieuw inloggen kan niet worden verwijderd"));
 
     const QStringList regels = QString::fromUtf8(inhoud).split(QLatin1Char('\n'));
     if (!prive || regels.size() != 4 || aToken.isEmpty()) {
-        log(QStringLiteral("Opnieuw inloggen geweigerd: ongeldig bestand"));
+        logRelogin(QStringLiteral("Opnieuw inloggen geweigerd: ongeldig bestand"));
         return std::nullopt;
     }
     if (!gelijk(regels[0].toLatin1(), aToken.toLatin1())) {
-        log(QStringLiteral("Opnieuw inloggen geweigerd: onbekend token"));
+        logRelogin(QStringLiteral("Opnieuw inloggen geweigerd: onbekend token"));
         return std::nullopt;
     }
     bool ok = false;
     const double verloopt = regels[1].toDouble(&ok);
     const double nu = Now();
     if (!ok || nu > verloopt || verloopt - nu > kGeldigSeconden / kSecondenPerDag * 2) {
-        log(QStringLiteral("Opnieuw inloggen geweigerd: token verlopen"));
+        logRelogin(QStringLiteral("Opnieuw inloggen geweigerd: token verlopen"));
         return std::nullopt;
     }
     if (regels[2].isEmpty())

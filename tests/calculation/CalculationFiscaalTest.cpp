@@ -1,5 +1,6 @@
 #include "calculation/engine/CalculationFiscaal.h"
 #include "calculation/objects/OnroerendGoedCalculationObject.h"
+#include "tests/calculation/Cijfers2026.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,12 +9,6 @@
 namespace {
 
 // The built-in figures of 2026.
-const InstellingenObjectT &cijfers2026()
-{
-    static const InstellingenObjectT cijfers{QString()};
-    return cijfers;
-}
-
 struct ForfaitGeval
 {
     double woz;

@@ -7,6 +7,7 @@
 #include "calculation/engine/ResultaatCategorieen.h"
 
 #include "core/base/Dates.h"
+#include "tests/calculation/Cijfers2026.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,6 @@
 // object write their tax items, the processor taxes each year.
 
 namespace {
-
-const InstellingenObjectT &cijfers2026()
-{
-    static const InstellingenObjectT cijfers{QString()};
-    return cijfers;
-}
 
 // A yearly income of one person, written as income and as a box-1 item.
 class JaarInkomenT : public CalculationObjectT

@@ -1,6 +1,7 @@
 #include "calculation/engine/Instellingen.h"
 
 #include "core/base/Dates.h"
+#include "tests/calculation/Cijfers2026.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,7 @@
 
 namespace {
 
-const InstellingenObjectT &cijfers2026()
-{
-    static const InstellingenObjectT cijfers{QString()};
-    return cijfers;
-}
-
-constexpr double kAftrek = 11903.84 - 1225.00;
+constexpr double kTabelAftrek = 11903.84 - 1225.00;
 
 TEST(InkomstenbelastingUitTabel, ElkeVormGeeftHetzelfde)
 {
@@ -26,14 +21,14 @@ TEST(InkomstenbelastingUitTabel, ElkeVormGeeftHetzelfde)
     EXPECT_NEAR(c.getInkomstenbelastingUitTabel(40, 60000.0, 0.0), 15906.47, 0.005);
 
     // With the own-home deduction: the labour credit still on the 60,000.
-    EXPECT_NEAR(c.getInkomstenbelastingUitTabel(2026, 40, 60000.0, kAftrek), 11212.26, 0.005);
-    EXPECT_NEAR(c.getInkomstenbelastingUitTabel(40, 60000.0 - kAftrek, kAftrek), 11212.26, 0.005);
+    EXPECT_NEAR(c.getInkomstenbelastingUitTabel(2026, 40, 60000.0, kTabelAftrek), 11212.26, 0.005);
+    EXPECT_NEAR(c.getInkomstenbelastingUitTabel(40, 60000.0 - kTabelAftrek, kTabelAftrek), 11212.26, 0.005);
     // In the top bracket the deduction saves 37.56 % only.
     EXPECT_NEAR(c.getInkomstenbelastingUitTabel(2026, 40, 120000.0, 0.0) -
-                    c.getInkomstenbelastingUitTabel(2026, 40, 120000.0, kAftrek),
+                    c.getInkomstenbelastingUitTabel(2026, 40, 120000.0, kTabelAftrek),
                 4010.97, 0.005);
-    EXPECT_NEAR(c.getInkomstenbelastingUitTabel(40, 120000.0 - kAftrek, kAftrek),
-                c.getInkomstenbelastingUitTabel(2026, 40, 120000.0, kAftrek), 1e-9);
+    EXPECT_NEAR(c.getInkomstenbelastingUitTabel(40, 120000.0 - kTabelAftrek, kTabelAftrek),
+                c.getInkomstenbelastingUitTabel(2026, 40, 120000.0, kTabelAftrek), 1e-9);
 }
 
 TEST(InkomstenbelastingUitTabel, NulEnKortingen)

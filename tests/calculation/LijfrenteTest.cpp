@@ -42,12 +42,12 @@ struct TafelGeval
 {
     const char *naam;
     SterftetafelT (*tafel)();
-};
 
-void PrintTo(const TafelGeval &t, std::ostream *os)
-{
-    *os << t.naam;
-}
+    friend void PrintTo(const TafelGeval &t, std::ostream *os)
+    {
+        *os << t.naam;
+    }
+};
 
 class FactorIdentiteiten : public ::testing::TestWithParam<TafelGeval>
 {

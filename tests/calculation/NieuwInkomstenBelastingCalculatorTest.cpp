@@ -9,6 +9,7 @@
 #include "calculation/engine/ResultaatCategorieen.h"
 
 #include "core/base/Dates.h"
+#include "tests/calculation/Cijfers2026.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +20,19 @@
 
 namespace {
 
-const InstellingenObjectT &cijfers2026()
-{
-    static const InstellingenObjectT cijfers{QString()};
-    return cijfers;
-}
-
 constexpr double kRente = 11903.84;
 constexpr double kForfait = 1225.00;
 constexpr double kAftrek = kRente - kForfait; // 10,678.84
 
 namespace S = BelastingSoort;
 
-void loon(CalculationYearResultsT &aJaar, double aBedrag, double anAandeel = 100.0)
+void boekLoon(CalculationYearResultsT &aJaar, double aBedrag, double anAandeel = 100.0)
 {
     aJaar.addIBelastingItem(S::PersoonlijkInkomen, QStringLiteral("Loon"), anAandeel, aBedrag,
                             BelastingKenmerkT::Arbeidsinkomen);
 }
 
-void woning(CalculationYearResultsT &aJaar, double anAandeel = 100.0)
+void boekWoning(CalculationYearResultsT &aJaar, double anAandeel = 100.0)
 {
     aJaar.addIBelastingItem(S::AftrekEigenWoning, QStringLiteral("Hypotheekrente"), anAandeel,
                             kRente);
@@ -70,16 +65,16 @@ NieuwInkomstenBelastingCalculatorT bereken(const CalculationYearResultsT &aJaar,
 double belasting(double anInkomen, bool aMetWoning)
 {
     CalculationYearResultsT jaar(2026);
-    loon(jaar, anInkomen);
+    boekLoon(jaar, anInkomen);
     if (aMetWoning)
-        woning(jaar);
+        boekWoning(jaar);
     return bereken(jaar).getClientResultaat().totaal;
 }
 
 TEST(NieuwInkomstenBelastingCalculator, ZonderWoning)
 {
     CalculationYearResultsT jaar(2026);
-    loon(jaar, 60000.0);
+    boekLoon(jaar, 60000.0);
     const auto calc = bereken(jaar);
     const auto &r = calc.getClientResultaat();
     EXPECT_NEAR(r.belastingBox1, 21832.22, 0.005);
@@ -116,7 +111,7 @@ TEST(NieuwInkomstenBelastingCalculator, AftrekUitSchemaEnForfait)
     EXPECT_NEAR(forfait, kForfait, 1e-9);
 
     CalculationYearResultsT jaar(2026);
-    loon(jaar, 60000.0);
+    boekLoon(jaar, 60000.0);
     jaar.addIBelastingItem(S::AftrekEigenWoning, QStringLiteral("Hypotheekrente"), 100.0, rente);
     jaar.addIBelastingItem(S::Eigenwoningforfait, QStringLiteral("Eigenwoningforfait"), 100.0,
                            forfait);
@@ -134,7 +129,7 @@ TEST(NieuwInkomstenBelastingCalculator, KortingenBovenDeBelasting)
 {
     EXPECT_EQ(belasting(10000.0, false), 0.0);
     CalculationYearResultsT jaar(2026);
-    loon(jaar, 10000.0);
+    boekLoon(jaar, 10000.0);
     const auto calc = bereken(jaar);
     const auto &r = calc.getClientResultaat();
     EXPECT_NEAR(r.getHeffingskortingen(), r.belastingBox1, 1e-9);
@@ -160,9 +155,9 @@ TEST(NieuwInkomstenBelastingCalculator, FiscalePartnersVerdelenZoGunstigMogelijk
 {
     // Client 60,000, partner 20,000; the home is theirs half each.
     CalculationYearResultsT jaar(2026);
-    loon(jaar, 60000.0, 100.0);
-    loon(jaar, 20000.0, 0.0);
-    woning(jaar, 50.0);
+    boekLoon(jaar, 60000.0, 100.0);
+    boekLoon(jaar, 20000.0, 0.0);
+    boekWoning(jaar, 50.0);
     Invoer invoer;
     invoer.partner = true;
     const auto calc = bereken(jaar, invoer);
@@ -174,9 +169,9 @@ TEST(NieuwInkomstenBelastingCalculator, FiscalePartnersVerdelenZoGunstigMogelijk
 
     // The other way round the deduction goes to the partner.
     CalculationYearResultsT omgekeerd(2026);
-    loon(omgekeerd, 20000.0, 100.0);
-    loon(omgekeerd, 60000.0, 0.0);
-    woning(omgekeerd, 50.0);
+    boekLoon(omgekeerd, 20000.0, 100.0);
+    boekLoon(omgekeerd, 60000.0, 0.0);
+    boekWoning(omgekeerd, 50.0);
     const auto calcOmgekeerd = bereken(omgekeerd, invoer);
     EXPECT_EQ(calcOmgekeerd.getFiscaleVerdeling(), 0);
     EXPECT_NEAR(calcOmgekeerd.getTotaal(), 11759.69, 0.005);
@@ -184,18 +179,18 @@ TEST(NieuwInkomstenBelastingCalculator, FiscalePartnersVerdelenZoGunstigMogelijk
     // Two equal earners in bracket 3: any split costs the same; the client
     // keeps it all.
     CalculationYearResultsT gelijk(2026);
-    loon(gelijk, 120000.0, 100.0);
-    loon(gelijk, 120000.0, 0.0);
-    woning(gelijk, 50.0);
+    boekLoon(gelijk, 120000.0, 100.0);
+    boekLoon(gelijk, 120000.0, 0.0);
+    boekWoning(gelijk, 50.0);
     EXPECT_EQ(bereken(gelijk, invoer).getFiscaleVerdeling(), 100);
 }
 
 TEST(NieuwInkomstenBelastingCalculator, VerdelingDoorDeAdviseurVastgelegd)
 {
     CalculationYearResultsT jaar(2026);
-    loon(jaar, 60000.0, 100.0);
-    loon(jaar, 20000.0, 0.0);
-    woning(jaar, 100.0);
+    boekLoon(jaar, 60000.0, 100.0);
+    boekLoon(jaar, 20000.0, 0.0);
+    boekWoning(jaar, 100.0);
     Invoer invoer;
     invoer.partner = true;
     invoer.algemeen.belastingAftrekClient = 40.0;
@@ -211,9 +206,9 @@ TEST(NieuwInkomstenBelastingCalculator, VerdelingDoorDeAdviseurVastgelegd)
 TEST(NieuwInkomstenBelastingCalculator, GeenFiscalePartnersHoudenHunAandeel)
 {
     CalculationYearResultsT jaar(2026);
-    loon(jaar, 60000.0, 100.0);
-    loon(jaar, 20000.0, 0.0);
-    woning(jaar, 30.0);
+    boekLoon(jaar, 60000.0, 100.0);
+    boekLoon(jaar, 20000.0, 0.0);
+    boekWoning(jaar, 30.0);
     Invoer invoer;
     invoer.partner = true;
     invoer.algemeen.fiscaalPartners = false;
@@ -226,9 +221,9 @@ TEST(NieuwInkomstenBelastingCalculator, GeenFiscalePartnersHoudenHunAandeel)
 TEST(NieuwInkomstenBelastingCalculator, ZonderPartnerTeltAlleenDeClient)
 {
     CalculationYearResultsT jaar(2026);
-    loon(jaar, 60000.0, 100.0);
-    loon(jaar, 20000.0, 0.0);
-    woning(jaar, 50.0);
+    boekLoon(jaar, 60000.0, 100.0);
+    boekLoon(jaar, 20000.0, 0.0);
+    boekWoning(jaar, 50.0);
     const auto calc = bereken(jaar);
     // The client's own half of the home only; the partner is not taxed.
     EXPECT_NEAR(calc.getClientResultaat().belastbaarInkomen, 60000.0 - 0.5 * kAftrek, 1e-6);
@@ -239,7 +234,7 @@ TEST(NieuwInkomstenBelastingCalculator, ZonderPartnerTeltAlleenDeClient)
 TEST(NieuwInkomstenBelastingCalculator, Box3MetSpaarpotEnSchakelaar)
 {
     CalculationYearResultsT jaar(2026);
-    loon(jaar, 60000.0);
+    boekLoon(jaar, 60000.0);
     jaar.addIBelastingItem(S::BezitBox3, QStringLiteral("Spaarrekening"), 100.0, 59357.0,
                            BelastingKenmerkT::Banktegoed);
     // At exactly the exemption box 3 is 0.

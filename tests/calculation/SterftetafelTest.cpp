@@ -10,7 +10,7 @@
 
 namespace {
 
-void schrijf(const QString &aBestand, const QByteArray &aInhoud)
+void schrijfTafel(const QString &aBestand, const QByteArray &aInhoud)
 {
     QFile file(aBestand);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -32,12 +32,12 @@ struct IngebouwdeTafel
     const char *naam;
     int laatsteLeeftijd;
     double levensverwachting;
-};
 
-void PrintTo(const IngebouwdeTafel &t, std::ostream *os)
-{
-    *os << t.naam;
-}
+    friend void PrintTo(const IngebouwdeTafel &t, std::ostream *os)
+    {
+        *os << t.naam;
+    }
+};
 
 class IngebouwdeTafels : public ::testing::TestWithParam<IngebouwdeTafel>
 {
@@ -100,7 +100,7 @@ TEST(Sterftetafel, BestandInIniMapVervangtDeIngebouwde)
 {
     QTemporaryDir map;
     // A name in other case is the same file.
-    schrijf(map.filePath("sterftetafelman.ini"), tafelTekst({"1000", "900,5", "500", "0"}));
+    schrijfTafel(map.filePath("sterftetafelman.ini"), tafelTekst({"1000", "900,5", "500", "0"}));
     const SterftetafelsT tafels(map.path());
     const SterftetafelT &man = tafels.voor(GeslachtT::Man);
     EXPECT_EQ(man.laatsteLeeftijd(), 3);
@@ -115,12 +115,12 @@ struct OngeldigBestand
     const char *omschrijving;
     QByteArray inhoud;
     const char *fout;
-};
 
-void PrintTo(const OngeldigBestand &b, std::ostream *os)
-{
-    *os << b.omschrijving;
-}
+    friend void PrintTo(const OngeldigBestand &b, std::ostream *os)
+    {
+        *os << b.omschrijving;
+    }
+};
 
 class OngeldigeBestanden : public ::testing::TestWithParam<OngeldigBestand>
 {
@@ -130,7 +130,7 @@ TEST_P(OngeldigeBestanden, IngebouwdeTafelBlijft)
 {
     const OngeldigBestand &p = GetParam();
     QTemporaryDir map;
-    schrijf(map.filePath("Sterftetafel.ini"), p.inhoud);
+    schrijfTafel(map.filePath("Sterftetafel.ini"), p.inhoud);
     QString fout;
     EXPECT_FALSE(SterftetafelT::laad(map.filePath("Sterftetafel.ini"), &fout).has_value());
     EXPECT_EQ(fout, QString::fromUtf8(p.fout));

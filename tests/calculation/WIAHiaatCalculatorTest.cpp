@@ -11,7 +11,7 @@ using W = WIAHiaatCalculatorT;
 
 // The built-in figures of 2026: minimum wage 30,597 a year (2,549.75 a
 // month), wage cap 79,409.
-W::CijfersT cijfers2026()
+W::CijfersT wiaCijfers2026()
 {
     const InstellingenObjectT c{QString()};
     return W::CijfersT{c.getWaarde(QString::fromLatin1(Cijfer::MAXDAGLOON)),
@@ -42,7 +42,7 @@ void verwachtTabel(const W &aCalculator, std::initializer_list<Blok> aBlokken)
 // 35 % disabled, no residual capacity used; born 1990, 10 years worked.
 W openingswaarden(double anAO = 35, bool aNietDuurzaam = false, double aBenut = 0, double aMaandloon = 2500)
 {
-    return W(false, MakeDate(1, 1, 1990), aMaandloon, 10, 100, 70, anAO, aNietDuurzaam, aBenut, 0, cijfers2026());
+    return W(false, MakeDate(1, 1, 1990), aMaandloon, 10, 100, 70, anAO, aNietDuurzaam, aBenut, 0, wiaCijfers2026());
 }
 
 TEST(WIAHiaat, Openingswaarden)
@@ -117,8 +117,8 @@ TEST(WIAHiaat, VolledigNietDuurzaamBovenHetMaximumDagloon)
 {
     // 10,000 a month: 120,000 a year, capped at 79,409. Born 1960: 20 years
     // before 1998 plus 5 since.
-    const double maxDagloon = cijfers2026().maxDagloon;
-    W calc(false, MakeDate(15, 6, 1960), 10000, 5, 100, 70, 80, true, 0, 0, cijfers2026());
+    const double maxDagloon = wiaCijfers2026().maxDagloon;
+    W calc(false, MakeDate(15, 6, 1960), 10000, 5, 100, 70, 80, true, 0, 0, wiaCijfers2026());
     ASSERT_TRUE(calc.Bereken());
     EXPECT_EQ(calc.getArbeidsverleden(), 25);
     verwachtTabel(calc, {{W::LoondoorbetalingJaar1, 0, 11, 10000},
@@ -130,13 +130,13 @@ TEST(WIAHiaat, VolledigNietDuurzaamBovenHetMaximumDagloon)
 
 TEST(WIAHiaat, JaarloonMetDertiendeMaandOfOpgegeven)
 {
-    W dertiende(true, MakeDate(1, 1, 1990), 2500, 10, 100, 70, 100, false, 0, 0, cijfers2026());
+    W dertiende(true, MakeDate(1, 1, 1990), 2500, 10, 100, 70, 100, false, 0, 0, wiaCijfers2026());
     ASSERT_TRUE(dertiende.Bereken());
     EXPECT_EQ(dertiende.getJaarloon(), 32500.0);
     verwachtTabel(dertiende, {{W::LoondoorbetalingJaar1, 0, 11, 32500.0 / 12},
                               {W::LoondoorbetalingJaar2, 12, 23, 0.7 * 32500 / 12},
                               {W::IVA, 24, 79, 0.75 * 32500 / 12}});
-    W opgegeven(true, MakeDate(1, 1, 1990), 2500, 10, 100, 70, 100, false, 0, 36000, cijfers2026());
+    W opgegeven(true, MakeDate(1, 1, 1990), 2500, 10, 100, 70, 100, false, 0, 36000, wiaCijfers2026());
     EXPECT_EQ(opgegeven.getJaarloon(), 36000.0);
     ASSERT_TRUE(opgegeven.Bereken());
     EXPECT_NEAR(opgegeven.getBedrag(0, W::LoondoorbetalingJaar1), 3000.0, 1e-9);
@@ -157,12 +157,12 @@ struct VerledenGeval
     int dag, maand, jaar;
     int jarenGewerkt;
     int verleden;
-};
 
-void PrintTo(const VerledenGeval &g, std::ostream *os)
-{
-    *os << "geboren " << g.dag << '-' << g.maand << '-' << g.jaar << ", " << g.jarenGewerkt << " jaar gewerkt";
-}
+    friend void PrintTo(const VerledenGeval &g, std::ostream *os)
+    {
+        *os << "geboren " << g.dag << '-' << g.maand << '-' << g.jaar << ", " << g.jarenGewerkt << " jaar gewerkt";
+    }
+};
 
 class Arbeidsverleden : public ::testing::TestWithParam<VerledenGeval>
 {
@@ -171,7 +171,7 @@ class Arbeidsverleden : public ::testing::TestWithParam<VerledenGeval>
 TEST_P(Arbeidsverleden, BinnenNulTotZestig)
 {
     const VerledenGeval &g = GetParam();
-    W calc(false, MakeDate(g.dag, g.maand, g.jaar), 2500, g.jarenGewerkt, 100, 70, 35, false, 0, 0, cijfers2026());
+    W calc(false, MakeDate(g.dag, g.maand, g.jaar), 2500, g.jarenGewerkt, 100, 70, 35, false, 0, 0, wiaCijfers2026());
     EXPECT_EQ(calc.getArbeidsverleden(), g.verleden);
     ASSERT_TRUE(calc.Bereken());
     // A month at 70 % per year of history, within the table; then the
@@ -195,12 +195,12 @@ struct SchaalGeval
     double ao;
     double maandloon;
     double vervolg; // per month
-};
 
-void PrintTo(const SchaalGeval &g, std::ostream *os)
-{
-    *os << g.ao << "% AO, maandloon " << g.maandloon;
-}
+    friend void PrintTo(const SchaalGeval &g, std::ostream *os)
+    {
+        *os << g.ao << "% AO, maandloon " << g.maandloon;
+    }
+};
 
 class Vervolgschalen : public ::testing::TestWithParam<SchaalGeval>
 {

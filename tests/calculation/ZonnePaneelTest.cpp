@@ -19,12 +19,12 @@ struct PrijsGeval
     bool platDak;
     double extraKosten;
     double prijs;
-};
 
-void PrintTo(const PrijsGeval &g, std::ostream *os)
-{
-    *os << g.panelen << " panelen" << (g.platDak ? ", plat dak" : "") << ", extra " << g.extraKosten;
-}
+    friend void PrintTo(const PrijsGeval &g, std::ostream *os)
+    {
+        *os << g.panelen << " panelen" << (g.platDak ? ", plat dak" : "") << ", extra " << g.extraKosten;
+    }
+};
 
 class Aanschafprijs : public ::testing::TestWithParam<PrijsGeval>
 {

@@ -46,7 +46,7 @@ protected:
     }
 };
 
-std::string className(const ::testing::TestParamInfo<const DataClassT *> &anInfo)
+std::string opslagClassName(const ::testing::TestParamInfo<const DataClassT *> &anInfo)
 {
     return anInfo.param->name().toStdString();
 }
@@ -86,4 +86,4 @@ TEST_P(ProductModelOpslag, SavedTreeReadsBackEqual)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ProductModelOpslag, ::testing::ValuesIn(productModelClasses()),
-                         className);
+                         opslagClassName);

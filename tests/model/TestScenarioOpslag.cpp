@@ -41,12 +41,12 @@ QString mapping()
                            QStringLiteral("RisicoEnLifeCycleScenarioDataT"), QStringLiteral("OrientatieFaseDataT"));
 }
 
-std::string className(const ::testing::TestParamInfo<const DataClassT *> &anInfo)
+std::string scenarioClassName(const ::testing::TestParamInfo<const DataClassT *> &anInfo)
 {
     return anInfo.param->name().toStdString();
 }
 
-int echteVerschillen(const DataDiffListT &aList)
+int scenarioVerschillen(const DataDiffListT &aList)
 {
     return int(std::count_if(aList.begin(), aList.end(),
                              [](const DataDiffT &anEntry) { return anEntry.kind != DataDiffT::Level; }));
@@ -118,7 +118,7 @@ TEST_P(ScenarioKlasse, FilledTreeSurvivesModelXml)
     ModelXml::readDocument(*back, xml);
     DataDiffListT differences;
     EXPECT_FALSE(original->differs(*back, &differences));
-    EXPECT_EQ(echteVerschillen(differences), 0);
+    EXPECT_EQ(scenarioVerschillen(differences), 0);
 }
 
 TEST_P(ScenarioOpslag, SavedTreeReadsBackEqual)
@@ -144,5 +144,5 @@ TEST_P(ScenarioOpslag, SavedTreeReadsBackEqual)
     EXPECT_EQ(ModelXml::toDocument(read, QStringLiteral("Test")), xml);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ScenarioKlasse, ::testing::ValuesIn(scenarioModelClasses()), className);
-INSTANTIATE_TEST_SUITE_P(All, ScenarioOpslag, ::testing::ValuesIn(scenarioModelClasses()), className);
+INSTANTIATE_TEST_SUITE_P(All, ScenarioKlasse, ::testing::ValuesIn(scenarioModelClasses()), scenarioClassName);
+INSTANTIATE_TEST_SUITE_P(All, ScenarioOpslag, ::testing::ValuesIn(scenarioModelClasses()), scenarioClassName);

@@ -2,6 +2,7 @@
 
 // Small model classes and a mapping for them, shared by the store tests.
 
+#include "core/base/Exceptions.h"
 #include "core/model/ModelObject.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QUuid>
+
+#include <functional>
 #include "tests/persistence/QtPrint.h"
 
 #include <gtest/gtest.h>
@@ -197,4 +200,16 @@ protected:
 inline std::string engineName(const ::testing::TestParamInfo<PtEngineT> &anInfo)
 {
     return anInfo.param == PtEngineT::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+// The message of the ETarvoError the action throws; "<no failure>" when it
+// throws none.
+inline QString messageOf(const std::function<void()> &anAction)
+{
+    try {
+        anAction();
+    } catch (const ETarvoError &error) {
+        return error.message();
+    }
+    return QStringLiteral("<no failure>");
 }

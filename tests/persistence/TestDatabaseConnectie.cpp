@@ -38,16 +38,6 @@ protected:
     QString userFolder() const { return PlatformPathsT::userDataFolder() + QStringLiteral("database/"); }
 };
 
-QString messageOf(const std::function<void()> &anAction)
-{
-    try {
-        anAction();
-    } catch (const ETarvoError &error) {
-        return error.message();
-    }
-    return QStringLiteral("<no failure>");
-}
-
 TEST_F(ConnectionLocation, DataFolderRulesInOrderWithTheUsersFolderLast)
 {
     // Nothing configured, nothing beside the program: the fresh installation.

@@ -6,16 +6,6 @@ namespace {
 
 using StoreOnEngine = StoreEngineTest;
 
-QString messageOf(const std::function<void()> &anAction)
-{
-    try {
-        anAction();
-    } catch (const ETarvoError &error) {
-        return error.message();
-    }
-    return QStringLiteral("<no failure>");
-}
-
 TEST_P(StoreOnEngine, NewDatabaseIsCreatedFromTheMappingWithVersion750)
 {
     auto store = newStore();

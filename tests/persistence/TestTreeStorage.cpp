@@ -4,16 +4,6 @@ namespace {
 
 using TreeOnEngine = StoreEngineTest;
 
-QString messageOf(const std::function<void()> &anAction)
-{
-    try {
-        anAction();
-    } catch (const ETarvoError &error) {
-        return error.message();
-    }
-    return QStringLiteral("<no failure>");
-}
-
 const QString kMemo = QString(200, QLatin1Char('x')) + QStringLiteral(" 'aanhalingstekens' \\ \"dubbel\"");
 constexpr double kMoment = 45322.25 + 17.0 / 86400.0;
 

@@ -519,7 +519,7 @@ TEST_F(ContractTest, InitialDepositAndRatioServices)
 
 namespace {
 
-void registreerSpion(BlackboxRegistryT &aRegistry)
+void registreerPolisSpion(BlackboxRegistryT &aRegistry)
 {
     aRegistry.registreer<SpyBlackboxT>();
 }
@@ -529,7 +529,7 @@ void registreerSpion(BlackboxRegistryT &aRegistry)
 TEST(BlackboxRegistryTest, FamiliesRegisterExplicitlyAndCodesIgnoreCase)
 {
     BlackboxRegistryT registry;
-    registry.registreerFamilies({&registreerVrijeInvoer, &registreerSpion});
+    registry.registreerFamilies({&registreerVrijeInvoer, &registreerPolisSpion});
     EXPECT_EQ(registry.aantal(), 5);
 
     auto spion = registry.maak(QStringLiteral("spymod"), sharedTestProductDb());

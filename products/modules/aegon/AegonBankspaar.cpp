@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr BankSpaarRijT kRijen[] = {
+constexpr BankSpaarRijT kBankspaarRijen[] = {
     {.module = {"AEGBS", "Aegon bankspaarrekening", "Aegon Bankspaarrekening", 128, 8},
      .renteOverEindsaldo = true,
      .premiedepotMogelijk = false,
@@ -64,5 +64,5 @@ int AegonBankspaarBBT::berekenPremieenpremieWissel()
 
 void registreerAegonBankspaar(BlackboxRegistryT &aRegistry)
 {
-    registreerRijen<AegonBankspaarBBT>(aRegistry, kRijen);
+    registreerRijen<AegonBankspaarBBT>(aRegistry, kBankspaarRijen);
 }

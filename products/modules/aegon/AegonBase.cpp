@@ -6,6 +6,7 @@
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/RekenBibliotheek.h"
+#include "products/modules/Rookgedrag.h"
 #include "products/modules/aegon/AegonBibliotheek.h"
 #include "products/modules/aegon/AegonRecords.h"
 
@@ -14,10 +15,10 @@
 
 namespace {
 
-const AegonRijT kBasisRij{.module = {"", "AegonBase", "Aegon Verzekeringen", 128, 1}, .standaardProvisieCode = "0;0"};
+const AegonRijT kAegonBasisRij{.module = {"", "AegonBase", "Aegon Verzekeringen", 128, 1}, .standaardProvisieCode = "0;0"};
 
 // The covers, numbered 1..5 in this order.
-constexpr DekkingRijT kDekkingen[] = {
+constexpr DekkingRijT kAegonDekkingen[] = {
     {"Gelijkblijvend kapitaal. Min 110% fondswaarde", true, false, false, 2, 0, 1},
     {"Fondswaarde bij overlijden", false, false, false, 0, 4, 2},
     {"Gelijkblijvend", true, false, false, 2, 0, 1},
@@ -53,11 +54,6 @@ QString beroepsklasseTekst(const QString &aKlasse)
 }
 
 // Smokers: stopped less than two years ago, or smoking.
-bool isRoker(int aRookgedrag)
-{
-    return aRookgedrag == 3 || aRookgedrag == 4;
-}
-
 bool isPremieTermijn(int aTermijn)
 {
     return aTermijn == 1 || aTermijn == 3 || aTermijn == 4 || aTermijn == 5;
@@ -85,7 +81,7 @@ void vulJaar(BlackBoxJaarResultaatT &aRij, const TUitvoerData::JaarresultaatT &a
 } // namespace
 
 AegonBaseBBT::AegonBaseBBT(ProductDb &aDb)
-    : AegonBaseBBT(aDb, kBasisRij)
+    : AegonBaseBBT(aDb, kAegonBasisRij)
 {
 }
 
@@ -98,7 +94,7 @@ AegonBaseBBT::~AegonBaseBBT() = default;
 
 VerzekeringModuleInfoT AegonBaseBBT::klasseInfo()
 {
-    return ::moduleInfo(kBasisRij.module);
+    return ::moduleInfo(kAegonBasisRij.module);
 }
 
 VerzekeringModuleInfoT AegonBaseBBT::moduleInfo() const
@@ -118,7 +114,7 @@ QString AegonBaseBBT::RekenbibliotheekNaam() const
 
 const QStringList &AegonBaseBBT::AegonDekkingMethoden()
 {
-    static const QStringList theMethoden = dekkingNamen(kDekkingen);
+    static const QStringList theMethoden = dekkingNamen(kAegonDekkingen);
     return theMethoden;
 }
 
@@ -157,7 +153,7 @@ void AegonBaseBBT::InitUitgangsPositie()
 
 std::unique_ptr<BlackBoxRisicoDekkingT> AegonBaseBBT::GetRisicoDekking(const QString &aNaam) const
 {
-    return risicoDekking(kDekkingen, aNaam);
+    return risicoDekking(kAegonDekkingen, aNaam);
 }
 
 bool AegonBaseBBT::DekkingsMethodenGelijk(const QString &) const
@@ -278,7 +274,7 @@ void AegonBaseBBT::vulInvoerData(TInvoerData &d)
         TInvoerData::VerzekerdeT v;
         v.geboortedatum = aGeboorte;
         v.geslacht = aGeslacht == 0 ? QStringLiteral("m") : QStringLiteral("v");
-        v.roker = isRoker(aRookgedrag);
+        v.roker = rookgedrag::rookt(aRookgedrag);
         v.orvdekkingsmethode = aDekking;
         v.orvbedrag = aBedrag;
         v.orvbedragdaaltnaar = aDaaltNaar;

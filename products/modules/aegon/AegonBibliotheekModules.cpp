@@ -6,11 +6,11 @@ namespace {
 // kapitaal. Min 110% fondswaarde", 2 "Fondswaarde bij overlijden",
 // 3 "Gelijkblijvend", 4 "Lineair dalend", 5 "Annuitair dalend".
 constexpr std::uint64_t kKapitaalEnFondswaarde = nummers({1, 2});
-constexpr std::uint64_t kRisicoDekkingen = nummers({3, 4, 5});
+constexpr std::uint64_t kBibliotheekRisicoDekkingen = nummers({3, 4, 5});
 constexpr std::uint64_t kBeleggen = nummers({0, 1, 2, 7, 8, 10, 11, 21});
 constexpr std::uint64_t kSparen = nummers({7, 8, 10, 11, 21});
 
-constexpr AegonRijT kRijen[] = {
+constexpr AegonRijT kBibliotheekRijen[] = {
     {.module = {"AEGSPR", "AEGON SpaarHypotheek Verzekering", "Aegon Verzekeringen", 128, 2},
      .dekkingen = nummers({3}),
      .posities = kSparen},
@@ -39,12 +39,12 @@ constexpr AegonRijT kRijen[] = {
      .dekkingsMethodenAltijdGelijk = true},
     {.module = {"AEGOVR_OUD", "AEGON OverlijdensrisicoVerzekering Uitgebreid", "Aegon Verzekeringen", 128, 4},
      .standaardProvisieCode = "0;0",
-     .dekkingen = kRisicoDekkingen,
+     .dekkingen = kBibliotheekRisicoDekkingen,
      .beroepsklassen = nummers({7, 9}),
      .posities = nummers({7, 21})},
     {.module = {"AEGOVR", "AEGON Overlijdensrisicoverzekering", "Aegon Verzekeringen", 128, 4},
      .standaardProvisieCode = "0;0",
-     .dekkingen = kRisicoDekkingen,
+     .dekkingen = kBibliotheekRisicoDekkingen,
      .beroepsklassen = nummers({7}),
      .posities = nummers({7, 8, 11, 21})},
 };
@@ -53,5 +53,5 @@ constexpr AegonRijT kRijen[] = {
 
 void registreerAegonBibliotheekModules(BlackboxRegistryT &aRegistry)
 {
-    registreerRijen<AegonBaseBBT>(aRegistry, kRijen);
+    registreerRijen<AegonBaseBBT>(aRegistry, kBibliotheekRijen);
 }

@@ -21,14 +21,14 @@ namespace {
 constexpr ModuleRijT kGi = {"AEGGI", "AEGON Garantie Inkomen", "Aegon Verzekeringen NV", 6, 10};
 constexpr ModuleRijT kGk = {"AEGGK", "AEGON Garantie Koopsom", "Aegon Verzekeringen NV", 6, 9};
 
-const QString kKanNiet = QStringLiteral("Kan de berekening niet uitvoeren!");
+const QString kLijfrenteKanNiet = QStringLiteral("Kan de berekening niet uitvoeren!");
 
-QString datumTekst(TDateTime aDatum)
+QString kprDatumTekst(TDateTime aDatum)
 {
     return aDatum == 0 ? QString() : QDateFromDate(aDatum).toString(QStringLiteral("dd-MM-yyyy"));
 }
 
-QString geslacht(int aGeslacht)
+QString kprGeslacht(int aGeslacht)
 {
     return aGeslacht == 1 ? QStringLiteral("V") : QStringLiteral("M");
 }
@@ -142,14 +142,14 @@ int AegonGIBBT::berekenLijfrenteKoopsom()
     dossier.zetTekst("_AE_BEHEREND_TP_NUMMER", QStringLiteral("0000"));
     KPRObjectT &polis = dossier.object("CONTRACT_POLIS");
     polis.zetTekst("PRODUCT", QStringLiteral("LIJFRENTE"));
-    polis.zetTekst("INGDAT", datumTekst(in.invoerLijfrenteBeginDatumUitkering));
-    polis.zetTekst("EXPDAT", datumTekst(in.invoerLijfrenteEindDatumUitkering));
+    polis.zetTekst("INGDAT", kprDatumTekst(in.invoerLijfrenteBeginDatumUitkering));
+    polis.zetTekst("EXPDAT", kprDatumTekst(in.invoerLijfrenteEindDatumUitkering));
     polis.zetGetal("APRC", 100.0);
     const auto verzekerde = [&](int aNummer, int aGeslacht, TDateTime aGeboorte) {
         KPRObjectT &p = polis.voegToe("_AE_VERZEKERD_OBJECT").object("_AE_OVERIG").object("_AE_OBJECT_PERSOON");
         p.zetGeheel("VOLGNUM", aNummer);
-        p.zetTekst("GESLACH", geslacht(aGeslacht));
-        p.zetTekst("GEBDAT", datumTekst(aGeboorte));
+        p.zetTekst("GESLACH", kprGeslacht(aGeslacht));
+        p.zetTekst("GEBDAT", kprDatumTekst(aGeboorte));
     };
     verzekerde(1, in.invoerLijfrenteGeslacht1, in.invoerLijfrenteGeboorteDatum1);
     const bool twee = in.invoerLijfrenteAantalVerz == 2;
@@ -209,7 +209,7 @@ int AegonGIBBT::leesAntwoord(const QDomElement &aResponse, bool aKoopsomGegeven,
             return weiger(nietGevonden(QStringLiteral("_AE_KOOPSM")));
         uit.uitvoerLijfrenteKoopsom = ProgramFormatT::leesGetalOf0(koopsom.text());
     }
-    return uit.uitvoerLijfrenteUitkering > 0 || uit.uitvoerLijfrenteKoopsom > 0 ? 0 : weiger(kKanNiet);
+    return uit.uitvoerLijfrenteUitkering > 0 || uit.uitvoerLijfrenteKoopsom > 0 ? 0 : weiger(kLijfrenteKanNiet);
 }
 
 // ---- Garantie Koopsom ------------------------------------------------------------------------
@@ -249,14 +249,14 @@ int AegonGKBBT::berekenLijfrenteEindkapitaal()
     const int soort = in.invoerLijfrenteSoort;
     const bool hoog = soort >= 5 && soort <= 7;
     polis.zetTekst("PRODUCT", hoog ? QStringLiteral("GHD2") : QStringLiteral("GKS2"));
-    polis.zetTekst("INGDAT", datumTekst(in.invoerlijfrenteBegindatumOpbouw));
-    polis.zetTekst("EXPDAT", datumTekst(in.invoerLijfrenteEinddatumOpbouw));
+    polis.zetTekst("INGDAT", kprDatumTekst(in.invoerlijfrenteBegindatumOpbouw));
+    polis.zetTekst("EXPDAT", kprDatumTekst(in.invoerLijfrenteEinddatumOpbouw));
     polis.zetGetal("TAP", 0);
     polis.zetTekst("_AE_DIGITAALAANLEVER", QStringLiteral("F"));
     KPRObjectT &persoon = polis.object("_AE_VERZEKERD_OBJECT").object("_AE_OVERIG").object("_AE_OBJECT_PERSOON");
     persoon.zetGeheel("VOLGNUM", 1);
-    persoon.zetTekst("GEBDAT", datumTekst(in.invoerLijfrenteGeboorteDatum1));
-    persoon.zetTekst("GESLACH", geslacht(in.invoerLijfrenteGeslacht1));
+    persoon.zetTekst("GEBDAT", kprDatumTekst(in.invoerLijfrenteGeboorteDatum1));
+    persoon.zetTekst("GESLACH", kprGeslacht(in.invoerLijfrenteGeslacht1));
     persoon.zetTekst("GSSC", QStringLiteral("I"));
     KPRObjectT &inleg = polis.object("STORTING_INLEG");
     inleg.zetGetal("_AE_KOOPSM", in.invoerLijfrenteKoopsom);

@@ -8,13 +8,14 @@
 #include "products/bridge/BezigSlot.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/controller/BlackboxRegistry.h"
+#include "products/modules/Rookgedrag.h"
 
 #include <QDomDocument>
 #include <cmath>
 
 namespace {
 
-constexpr AegonUvlRijT kRijen[] = {
+constexpr AegonUvlRijT kUvlRijen[] = {
     {.aegon = {.module = {"AEGSPR", "AEGON SpaarHypotheek Verzekering", "Aegon Verzekeringen", 128, 2},
                .dekkingen = nummers({3}),
                .posities = nummers({7, 8, 9, 21})},
@@ -31,9 +32,9 @@ constexpr AegonUvlRijT kRijen[] = {
      .bedragenGelijk = true},
 };
 
-const QString kKanNiet = QStringLiteral("Kan de berekening niet uitvoeren!");
+const QString kUvlKanNiet = QStringLiteral("Kan de berekening niet uitvoeren!");
 
-QString datumTekst(TDateTime aDatum)
+QString isoDatumTekst(TDateTime aDatum)
 {
     return QDateFromDate(aDatum).toString(QStringLiteral("yyyy-MM-dd"));
 }
@@ -45,11 +46,6 @@ QString percentageTekst(double aWaarde)
     while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
         t.chop(1);
     return t == QLatin1String("-0") ? QStringLiteral("0") : t;
-}
-
-bool rookt(int aRookgedrag)
-{
-    return aRookgedrag == 3 || aRookgedrag == 4;
 }
 
 // The cover form of a cover method, for one or two insured persons.
@@ -85,7 +81,7 @@ int termijnMaanden(int aTermijn)
 
 const AegonUvlRijT *aegonUvlRij(const QString &aCode)
 {
-    for (const AegonUvlRijT &r : kRijen)
+    for (const AegonUvlRijT &r : kUvlRijen)
         if (aCode.compare(QLatin1String(r.aegon.module.code), Qt::CaseInsensitive) == 0)
             return &r;
     return nullptr;
@@ -194,8 +190,8 @@ int AegonUvlBASEwsBBT::BerekenUVL()
         p.zetGeheel("VOLGNUM", aNummer);
         KPRObjectT &persoon = p.object("_AE_PERSOON");
         persoon.zetTekst("GESLACH", aGeslacht == 1 ? QStringLiteral("V") : QStringLiteral("M"));
-        persoon.zetTekst("GEBDAT", datumTekst(aGeboorte));
-        persoon.object("GEZONDHEID").zetJaNee("ROKER", rookt(aRookgedrag));
+        persoon.zetTekst("GEBDAT", isoDatumTekst(aGeboorte));
+        persoon.object("GEZONDHEID").zetJaNee("ROKER", rookgedrag::rookt(aRookgedrag));
     };
     if (client)
         partij(1, in.invoerGeslachtClient, in.invoerGeboorteDatumClient, in.invoerRookgedragClient);
@@ -208,16 +204,16 @@ int AegonUvlBASEwsBBT::BerekenUVL()
     KPRObjectT &contract = dossier.object("CONTRACT_LEVEN");
     const TDateTime start = in.invoerAanvangstDatum;
     const TDateTime eind = AddMonths(in.invoerMaandenLooptijd, start);
-    contract.zetTekst("INGANGSDATUM", datumTekst(start));
-    contract.zetTekst("OFFERTEDATUM", datumTekst(Today()));
-    contract.zetTekst("FISCALE_INGANGSDATUM", datumTekst(start));
-    contract.zetTekst("EINDDATUM_DOELBEDRAG", datumTekst(eind));
+    contract.zetTekst("INGANGSDATUM", isoDatumTekst(start));
+    contract.zetTekst("OFFERTEDATUM", isoDatumTekst(Today()));
+    contract.zetTekst("FISCALE_INGANGSDATUM", isoDatumTekst(start));
+    contract.zetTekst("EINDDATUM_DOELBEDRAG", isoDatumTekst(eind));
     contract.zetGeheel("INCASSO_VERLOOP", 1);
     contract.zetGeheel("INCASSO_VERVALMAAND", 0);
     contract.zetJaNee("KVEW", false);
 
     KPRObjectT &dekking = contract.voegToe("DEKKING_LEVEN");
-    dekking.zetTekst("EINDDATUM", datumTekst(eind));
+    dekking.zetTekst("EINDDATUM", isoDatumTekst(eind));
     const double bedrag = client ? in.invoerClientBedrag : in.invoerPartnerBedrag;
     const QString methode = client ? in.invoerClientDekkingMethode : in.invoerPartnerDekkingMethode;
     dekking.zetGetal("VERZEKERD_BEDRAG", bedrag);
@@ -252,7 +248,7 @@ int AegonUvlBASEwsBBT::BerekenUVL()
         hyp.zetGetal("HOOFDSOM", in.invoerLeningBedrag);
         hyp.zetGetal("RENTE", in.invoerHypotheekRente);
         hyp.zetGetal("DEELPERCENTAGE", 100);
-        hyp.zetTekst("EXPIRATIEDATUM_RENTEVAST", datumTekst(AddMonths(in.invoerRentevastMaanden, start)));
+        hyp.zetTekst("EXPIRATIEDATUM_RENTEVAST", isoDatumTekst(AddMonths(in.invoerRentevastMaanden, start)));
         contract.zetGetal("DOELBEDRAG", in.invoerKapitaal);
         contract.zetGetal("DOEL_PERCENTAGE", 3.0);
         break;
@@ -275,7 +271,7 @@ int AegonUvlBASEwsBBT::BerekenUVL()
     stuur.zetJaNee("PREMIE_GELIJKBLIJVEND", true);
     if (in.invoerIngebrachteAfkoopwaarde > 0) {
         KPRObjectT &conversie = contract.object("CONVERSIE");
-        conversie.zetTekst("OORSPRONKELIJKE_INGDAT", datumTekst(in.invoerIngangsdatumIngebracht));
+        conversie.zetTekst("OORSPRONKELIJKE_INGDAT", isoDatumTekst(in.invoerIngangsdatumIngebracht));
         conversie.zetGetal("WAARDE", in.invoerIngebrachteAfkoopwaarde);
     }
 
@@ -284,7 +280,7 @@ int AegonUvlBASEwsBBT::BerekenUVL()
         : AddMonths(in.invoerMaandenLooptijdPremieBetalen, start);
     KPRObjectT &c = contract.voegToe("BETALINGSAFSPRAAK");
     c.zetTekst("AFSPRAAK_TYPE", QStringLiteral("C"));
-    c.zetTekst("EINDDATUM", datumTekst(premieEind));
+    c.zetTekst("EINDDATUM", isoDatumTekst(premieEind));
     if (HuidigeUitgangssituatie == 8) {
         KPRObjectT &a = contract.voegToe("BETALINGSAFSPRAAK");
         a.zetTekst("AFSPRAAK_TYPE", QStringLiteral("A"));
@@ -295,7 +291,7 @@ int AegonUvlBASEwsBBT::BerekenUVL()
         KPRObjectT &b = contract.voegToe("BETALINGSAFSPRAAK");
         b.zetTekst("AFSPRAAK_TYPE", QStringLiteral("B"));
         b.zetGetal("BEDRAG", in.invoerPremieWissel);
-        b.zetTekst("EINDDATUM", datumTekst(AddMonths(12 * in.invoerAantalWisselStortingen, start)));
+        b.zetTekst("EINDDATUM", isoDatumTekst(AddMonths(12 * in.invoerAantalWisselStortingen, start)));
         contract.zetGeheel("INCASSO_VERLOOP", 3);
         stuur.zetJaNee("PREMIE_GELIJKBLIJVEND", false);
     }
@@ -329,7 +325,7 @@ int AegonUvlBASEwsBBT::leesAntwoord(TKPRResultaat &aResultaat)
     const QDomElement binnen = xml ? xml->documentElement().firstChildElement(QStringLiteral("calculateUVLResponse"))
                                    : QDomElement();
     if (!xml || xml->documentElement().tagName() != QLatin1String("calculateUVLResponse") || binnen.isNull())
-        return weiger(kKanNiet);
+        return weiger(kUvlKanNiet);
     const QDomElement contract =
         binnen.firstChildElement(QStringLiteral("DOSSIER")).firstChildElement(QStringLiteral("CONTRACT_LEVEN"));
     bool afspraak = false;
@@ -368,7 +364,7 @@ int AegonUvlBASEwsBBT::leesAntwoord(TKPRResultaat &aResultaat)
         if (status != QLatin1String("Succes."))
             return weiger(QStringLiteral("De blackbox geeft de volgende melding: \r") + status);
         // A success without any premium is no result.
-        return weiger(kKanNiet);
+        return weiger(kUvlKanNiet);
     }
     return 0;
 }

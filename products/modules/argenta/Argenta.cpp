@@ -7,13 +7,13 @@
 
 namespace {
 
-const TariefBestandT &tarieven()
+const TariefBestandT &argentaTarieven()
 {
     static const TariefBestandT theBestand = TariefBestandT::uitResource(QStringLiteral("argenta.tarief"));
     return theBestand;
 }
 
-constexpr ArgentaRijT kRijen[] = {
+constexpr ArgentaRijT kArgentaRijen[] = {
     {{"ARGSP", "Argenta spaarverzekering", "Algemeen", 86, 2}},
     {{"HTARGSP", "Argenta - Spaar Ok Spaarverzekering", "Algemeen", 356, 2}},
     {{"WLZSP", "Argenta Spaarverzekering", "Algemeen", 292, 2}},
@@ -44,7 +44,7 @@ TArgenta::TArgenta(const VerzekeringBlackboxT &aModule)
     fLooptijd = in.invoerMaandenLooptijd / 12;
     fJaarWaarden.assign(std::size_t(std::max(fLooptijd, 0)), 0.0);
     fDekking = in.invoerClientBedrag;
-    fTabel = &tarieven().tabel(fPartnerVerzekerd ? QStringLiteral("b") : QStringLiteral("a"));
+    fTabel = &argentaTarieven().tabel(fPartnerVerzekerd ? QStringLiteral("b") : QStringLiteral("a"));
 }
 
 double TArgenta::jaarRendement() const
@@ -234,5 +234,5 @@ int ArgentaspaarBBT::berekenPremie()
 
 void registreerArgentaFamilie(BlackboxRegistryT &aRegistry)
 {
-    registreerRijen<ArgentaspaarBBT>(aRegistry, kRijen);
+    registreerRijen<ArgentaspaarBBT>(aRegistry, kArgentaRijen);
 }

@@ -1,6 +1,7 @@
 #include "products/modules/blg/BLG.h"
 
 #include "products/modules/ModuleRij.h"
+#include "products/modules/Rookgedrag.h"
 #include "products/modules/TariefTabel.h"
 #include "products/modules/generic/SpaarHypotheek.h"
 
@@ -9,15 +10,10 @@
 
 namespace {
 
-const TariefBestandT &tarieven()
+const TariefBestandT &blgTarieven()
 {
     static const TariefBestandT theBestand = TariefBestandT::uitResource(QStringLiteral("blg-risico.tarief"));
     return theBestand;
-}
-
-bool isRoker(int aRookgedrag)
-{
-    return aRookgedrag == 3 || aRookgedrag == 4;
 }
 
 // The product's name in the age messages: the term life, the savings
@@ -35,13 +31,13 @@ QString productTekst(const QString &aCode)
 
 double BLGrisicodataT::maandTarief(const char *aTabel, int aLeeftijd, int aDuur)
 {
-    const double w = tarieven().tabel(QString::fromLatin1(aTabel)).enkel(aLeeftijd, aDuur);
+    const double w = blgTarieven().tabel(QString::fromLatin1(aTabel)).enkel(aLeeftijd, aDuur);
     return w < 0 ? -1 : w / 10000.0 / 12.0;
 }
 
 QString BLGrisicodataT::leesFout()
 {
-    return tarieven().fouten();
+    return blgTarieven().fouten();
 }
 
 int BLGrisicodataT::gezamenlijkeLeeftijd(int aLeeftijd1, int aLeeftijd2)
@@ -98,8 +94,8 @@ double BLGBBT::berekenBLGRisicoPremie(double aBedrag, bool &aOk)
     const bool tweeLevens = in.invoerPartnerVerzekerd;
     int c = in.invoerLeeftijdClient;
     int p = tweeLevens ? in.invoerLeeftijdPartner : 30;
-    const bool clientRookt = isRoker(in.invoerRookgedragClient);
-    const bool partnerRookt = tweeLevens && isRoker(in.invoerRookgedragPartner);
+    const bool clientRookt = rookgedrag::rookt(in.invoerRookgedragClient);
+    const bool partnerRookt = tweeLevens && rookgedrag::rookt(in.invoerRookgedragPartner);
     const int duur = in.invoerMaandenLooptijd / 12;
     const QString product = productTekst(GetCode());
 

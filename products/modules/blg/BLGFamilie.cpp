@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr BankSpaarRijT kBankSpaar[] = {
+constexpr BankSpaarRijT kBlgBankSpaar[] = {
     {.module = {"BLGSEW", "BLG Spaarrekening Eigen Woning", kBLGNaam, kBLGId, 8},
      .renteOverEindsaldo = true,
      .premiedepotMogelijk = false},
@@ -17,5 +17,5 @@ constexpr BankSpaarRijT kBankSpaar[] = {
 void registreerBLGFamilie(BlackboxRegistryT &aRegistry)
 {
     aRegistry.registreer<BLGspaarBBT>();
-    registreerRijen<BankSpaarBaseBBT>(aRegistry, kBankSpaar);
+    registreerRijen<BankSpaarBaseBBT>(aRegistry, kBlgBankSpaar);
 }

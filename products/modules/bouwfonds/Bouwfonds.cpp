@@ -1,6 +1,7 @@
 #include "products/modules/bouwfonds/Bouwfonds.h"
 
 #include "products/modules/ModuleRij.h"
+#include "products/modules/Rookgedrag.h"
 #include "products/modules/TariefTabel.h"
 #include "products/modules/generic/SpaarHypotheek.h"
 #include "products/productdb/BlackboxSettings.h"
@@ -10,15 +11,10 @@ namespace {
 constexpr const char *kNaam = "Bouwfonds Hypotheken bv";
 constexpr int kId = 17;
 
-const TariefBestandT &tarieven()
+const TariefBestandT &bouwfondsTarieven()
 {
     static const TariefBestandT theBestand = TariefBestandT::uitResource(QStringLiteral("bouwfonds-risico.tarief"));
     return theBestand;
-}
-
-bool isRoker(int aRookgedrag)
-{
-    return aRookgedrag == 3 || aRookgedrag == 4;
 }
 
 } // namespace
@@ -30,8 +26,8 @@ double BouwfondsrisicodataT::tarief(bool aAnnuitair, bool aMan, bool aRoker, dou
                              .arg(aAnnuitair ? QStringLiteral("annuitair") : QStringLiteral("gelijkblijvend"),
                                   aMan ? QStringLiteral("man") : QStringLiteral("vrouw"),
                                   aRoker ? QStringLiteral("roker") : QStringLiteral("nietroker"));
-    const TariefTabelT &r = tarieven().tabel(naam + QStringLiteral("-tarief"));
-    const TariefTabelT &k = tarieven().tabel(naam + QStringLiteral("-opslag"));
+    const TariefTabelT &r = bouwfondsTarieven().tabel(naam + QStringLiteral("-tarief"));
+    const TariefTabelT &k = bouwfondsTarieven().tabel(naam + QStringLiteral("-opslag"));
     if (!r.bevat(aLeeftijd, aDuur) || !k.bevat(aLeeftijd, aDuur))
         return -1;
     return r.enkel(aLeeftijd, aDuur) * aBedrag / 10000.0 + k.enkel(aLeeftijd, aDuur);
@@ -77,11 +73,11 @@ double BouwfondsBBT::berekenBouwfondsPremie(bool aAnnuitair, double aPartnerBedr
     double partner = 0;
     if (in.invoerClientVerzekerd)
         client = BouwfondsrisicodataT::tarief(aAnnuitair, in.invoerGeslachtClient == 0,
-                                              isRoker(in.invoerRookgedragClient), aClientBedrag, duur,
+                                              rookgedrag::rookt(in.invoerRookgedragClient), aClientBedrag, duur,
                                               in.invoerLeeftijdClient);
     if (in.invoerPartnerVerzekerd)
         partner = BouwfondsrisicodataT::tarief(aAnnuitair, in.invoerGeslachtPartner == 0,
-                                               isRoker(in.invoerRookgedragPartner), aPartnerBedrag, duur,
+                                               rookgedrag::rookt(in.invoerRookgedragPartner), aPartnerBedrag, duur,
                                                in.invoerLeeftijdPartner);
     if (client == -1 || partner == -1 || in.invoerPremieSoort == 1) {
         foutmelding = QStringLiteral("Berekening van de risicopremie is niet succesvol.");

@@ -2,6 +2,7 @@
 
 #include "core/base/Dates.h"
 #include "products/modules/ModuleRij.h"
+#include "products/modules/Rookgedrag.h"
 #include "products/modules/TariefTabel.h"
 #include "products/productdb/BlackboxSettings.h"
 
@@ -10,15 +11,10 @@
 
 namespace {
 
-const TariefBestandT &tarieven()
+const TariefBestandT &cordaresTarieven()
 {
     static const TariefBestandT theBestand = TariefBestandT::uitResource(QStringLiteral("cordares.tarief"));
     return theBestand;
-}
-
-bool isRoker(int aRookgedrag)
-{
-    return aRookgedrag == 3 || aRookgedrag == 4;
 }
 
 // The disability rate at the end age of premium payment; an end age below
@@ -76,12 +72,12 @@ double CordaresBBT::sterfteKans(int aLeeftijd, bool aMan, bool aRoker)
     const QString naam = QStringLiteral("sterfte-%1-%2")
                              .arg(aMan ? QStringLiteral("man") : QStringLiteral("vrouw"),
                                   aRoker ? QStringLiteral("roker") : QStringLiteral("nietroker"));
-    return tarieven().tabel(naam).waarde(aLeeftijd);
+    return cordaresTarieven().tabel(naam).waarde(aLeeftijd);
 }
 
 double CordaresBBT::arbeidsongeschiktheidsKans(int aLeeftijd)
 {
-    return tarieven().tabel(QStringLiteral("arbeidsongeschiktheid")).waarde(aLeeftijd);
+    return cordaresTarieven().tabel(QStringLiteral("arbeidsongeschiktheid")).waarde(aLeeftijd);
 }
 
 float CordaresBBT::premieBetaalMaanden(bool aDalend, int aMaanden)
@@ -242,7 +238,7 @@ double CordaresBBT::berekenCordaresPremie(bool &aOk)
         TPersoon p;
         p.leeftijd = WholeYearsBetween(in.invoerAanvangstDatum, FirstDayOfMonth(aGeboorte));
         p.man = aGeslacht == 0;
-        p.roker = isRoker(aRookgedrag);
+        p.roker = rookgedrag::rookt(aRookgedrag);
         p.beroepsFactor = aVrijstelling ? beroepsFactor(aKlasse) : 0.0f;
         return p;
     };

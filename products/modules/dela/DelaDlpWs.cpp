@@ -17,18 +17,18 @@ namespace {
 
 constexpr ModuleRijT kRij = {"DELALDP", "Dela LeefDoorPlan", "Dela", 341, 4};
 
-const QString kGelijk = QStringLiteral("Gelijkblijvend");
+const QString kDelaGelijk = QStringLiteral("Gelijkblijvend");
 const QString kEvenredig = QStringLiteral("Evenredig dalend");
-const QString kAnnuitair = QStringLiteral("Annuitair dalend");
+const QString kDelaAnnuitair = QStringLiteral("Annuitair dalend");
 
-constexpr DekkingRijT kDekkingen[] = {
+constexpr DekkingRijT kDelaDekkingen[] = {
     {"Gelijkblijvend", true, false, false, 2, 0, 1},
     {"Evenredig dalend", true, false, false, 2, 1, 2},
     {"Annuitair dalend", true, false, true, 4, 2, 3},
 };
 
 // The person whose cover, amount and percentage the policy carries.
-struct PersoonT
+struct DelaPersoonT
 {
     TDateTime geboorte;
     int geslacht;
@@ -39,13 +39,13 @@ struct PersoonT
     const char *wie;
 };
 
-PersoonT client(const VerzekeringBlackboxT::InvoerT &in)
+DelaPersoonT delaClient(const VerzekeringBlackboxT::InvoerT &in)
 {
     return {in.invoerGeboorteDatumClient, in.invoerGeslachtClient, in.invoerRookgedragClient,
             in.invoerClientDekkingMethode, in.invoerClientBedrag, in.invoerClientPercentage, "cliënt"};
 }
 
-PersoonT partner(const VerzekeringBlackboxT::InvoerT &in)
+DelaPersoonT delaPartner(const VerzekeringBlackboxT::InvoerT &in)
 {
     return {in.invoerGeboorteDatumPartner, in.invoerGeslachtPartner, in.invoerRookgedragPartner,
             in.invoerPartnerDekkingMethode, in.invoerPartnerBedrag, in.invoerPartnerPercentage, "partner"};
@@ -89,7 +89,7 @@ void DelaDLPwsBBT::Create()
     VerzekeringBlackboxT::Create();
     info().infoTermijnen = {1, 3, 4, 5};
     info().infoHoogTermijnen = {4, 5};
-    info().infoRisicoDekkingen = dekkingNamen(kDekkingen);
+    info().infoRisicoDekkingen = dekkingNamen(kDelaDekkingen);
     info().infoRookGedrag = {1, 2, 3, 4};
     info().toonDekkingsblok1 = true;
     info().infoPartnerAlleenMogelijk = true;
@@ -97,7 +97,7 @@ void DelaDLPwsBBT::Create()
 
 std::unique_ptr<BlackBoxRisicoDekkingT> DelaDLPwsBBT::GetRisicoDekking(const QString &aNaam) const
 {
-    return risicoDekking(kDekkingen, aNaam);
+    return risicoDekking(kDelaDekkingen, aNaam);
 }
 
 bool DelaDLPwsBBT::DekkingsMethodenGelijk(const QString &) const
@@ -123,10 +123,10 @@ int DelaDLPwsBBT::controleer()
     const TDateTime einde = AddMonths(in.invoerMaandenLooptijd, start);
     if (in.invoerMaandenLooptijd <= 119)
         return weiger(QStringLiteral("De looptijd dient minimaal 10 jaar te zijn."));
-    const auto percentage = [&](const PersoonT &p) {
-        return p.dekking == kAnnuitair && (p.percentage < 1 || p.percentage > 12);
+    const auto percentage = [&](const DelaPersoonT &p) {
+        return p.dekking == kDelaAnnuitair && (p.percentage < 1 || p.percentage > 12);
     };
-    const auto verjaardagen = [&](const PersoonT &p) -> int {
+    const auto verjaardagen = [&](const DelaPersoonT &p) -> int {
         const QString wie = QString::fromUtf8(p.wie);
         if (verjaardag(p.geboorte, 75) < einde)
             return weiger(QStringLiteral("De einddatum van de verzekering dient te liggen voor de 75e verjaardag van de %1.")
@@ -148,7 +148,7 @@ int DelaDLPwsBBT::controleer()
     };
     const QString percentageTekst = QStringLiteral("Annuitair percentage dient tussen de 1% en 12% te liggen.");
     if (in.invoerClientVerzekerd) {
-        const PersoonT c = client(in);
+        const DelaPersoonT c = delaClient(in);
         if (percentage(c))
             return weiger(percentageTekst);
         if (verjaardagen(c) || bedrag(c.bedrag))
@@ -159,13 +159,13 @@ int DelaDLPwsBBT::controleer()
             if (verschil >= 21)
                 return weiger(QStringLiteral("Het verschil in leeftijd tussen verzekerden moet kleiner of gelijk aan 20 "
                                              "jaar zijn."));
-            if (verjaardagen(partner(in)))
+            if (verjaardagen(delaPartner(in)))
                 return 1;
         }
         return 0;
     }
     if (in.invoerPartnerVerzekerd) {
-        const PersoonT p = partner(in);
+        const DelaPersoonT p = delaPartner(in);
         if (percentage(p))
             return weiger(percentageTekst);
         if (verjaardagen(p) || bedrag(p.bedrag))
@@ -180,10 +180,10 @@ QString DelaDLPwsBBT::bericht() const
     const ProgramFormatT formaat;
     const TDateTime ingang = Polisingang();
     const TDateTime einde = AddMonths(in.invoerMaandenLooptijd, ingang);
-    // The policy carries the first insured person: the client, or the partner
-    // when only the partner is insured.
+    // The policy carries the first insured person: the delaClient, or the delaPartner
+    // when only the delaPartner is insured.
     const bool alleenPartner = !in.invoerClientVerzekerd && in.invoerPartnerVerzekerd;
-    const PersoonT hoofd = alleenPartner ? partner(in) : client(in);
+    const DelaPersoonT hoofd = alleenPartner ? delaPartner(in) : delaClient(in);
     const bool tweede = in.invoerClientVerzekerd && in.invoerPartnerVerzekerd;
     QString b = QStringLiteral("<DELA><PL69_IN><INPUTBLOK><BERICHTTYPE>PL69</BERICHTTYPE><INITIATOR_ID>ATP</INITIATOR_ID>"
                                "<RESPONDENT_ID>DELA</RESPONDENT_ID><BEDRIJFSCODE>ATP</BEDRIJFSCODE></INPUTBLOK>"
@@ -197,7 +197,7 @@ QString DelaDLPwsBBT::bericht() const
     int product = tweede ? 413 : 411;
     if (hoofd.dekking == kEvenredig)
         product = tweede ? 414 : 412;
-    else if (hoofd.dekking == kAnnuitair)
+    else if (hoofd.dekking == kDelaAnnuitair)
         product = tweede ? 416 : 415;
     b += QStringLiteral("<DEKKINGBLOK><DEKKING_ID_DEK>1</DEKKING_ID_DEK><ELEMENTAIR_PRODUCT_ID>%1</ELEMENTAIR_PRODUCT_ID>")
              .arg(product)
@@ -205,10 +205,10 @@ QString DelaDLPwsBBT::bericht() const
         + QStringLiteral("<EXPIRATIEDATUM_DEKKING>") + formaat.datum(einde) + QStringLiteral("</EXPIRATIEDATUM_DEKKING>")
         + QStringLiteral("<EXPIRATIEDATUM_BETALING></EXPIRATIEDATUM_BETALING><KAPITAAL_VERZEKERD>")
         + QString::number(qint64(std::trunc(hoofd.bedrag))) + QStringLiteral("</KAPITAAL_VERZEKERD>");
-    if (hoofd.dekking == kAnnuitair)
+    if (hoofd.dekking == kDelaAnnuitair)
         b += QStringLiteral("<DALING_PERC>") + formaat.algemeen(hoofd.percentage).replace(QLatin1Char(','), QLatin1Char('.'))
             + QStringLiteral("</DALING_PERC>");
-    const auto blok = [&](const PersoonT &p) {
+    const auto blok = [&](const DelaPersoonT &p) {
         return QStringLiteral("<VERZEKERDEBLOK><GEB_DAT>") + formaat.datum(p.geboorte) + QStringLiteral("</GEB_DAT><ROKEN_JN>")
             + (uwsmodule::rookt(p.rookgedrag) ? QStringLiteral("J") : QStringLiteral("N"))
             + QStringLiteral("</ROKEN_JN><GESLACHT>") + (p.geslacht != 0 ? QStringLiteral("V") : QStringLiteral("M"))
@@ -216,7 +216,7 @@ QString DelaDLPwsBBT::bericht() const
     };
     b += blok(hoofd);
     if (tweede)
-        b += blok(partner(in));
+        b += blok(delaPartner(in));
     return b + QStringLiteral("</DEKKINGBLOK></POLISBLOK></PL69_IN></DELA>");
 }
 
@@ -251,7 +251,7 @@ int DelaDLPwsBBT::berekenPremie()
 int DelaDLPwsBBT::leesAntwoord(const QDomDocument &anAntwoord)
 {
     const InvoerT &in = invoer();
-    if (in.invoerClientDekkingMethode == kEvenredig || in.invoerClientDekkingMethode == kAnnuitair)
+    if (in.invoerClientDekkingMethode == kEvenredig || in.invoerClientDekkingMethode == kDelaAnnuitair)
         set(&InvoerT::invoerMaandenLooptijdPremieBetalen, in.invoerMaandenLooptijd - 60);
     const QDomElement root = anAntwoord.documentElement();
     const QDomElement uit = root.tagName() == QLatin1String("PL69_OUT") ? root : uwsmodule::kind(root, QStringLiteral("PL69_OUT"));

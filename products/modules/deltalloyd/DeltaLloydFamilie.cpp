@@ -7,7 +7,7 @@
 namespace {
 
 // Bank savings computed entirely by the base.
-constexpr BankSpaarRijT kBankSpaarRijen[] = {
+constexpr BankSpaarRijT kDeltaLloydBankSpaar[] = {
     {.module = {"DLZP", "Delta Lloyd ZekerPlus", "Delta Lloyd Verzekeringen", 259, 8}, .premiedepotMogelijk = false},
 };
 
@@ -15,6 +15,6 @@ constexpr BankSpaarRijT kBankSpaarRijen[] = {
 
 void registreerDeltaLloydFamilie(BlackboxRegistryT &aRegistry)
 {
-    registreerRijen<BankSpaarBaseBBT>(aRegistry, kBankSpaarRijen);
+    registreerRijen<BankSpaarBaseBBT>(aRegistry, kDeltaLloydBankSpaar);
     registreerDeltaLloydWsModules(aRegistry);
 }

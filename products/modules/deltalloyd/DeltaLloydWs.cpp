@@ -20,16 +20,16 @@ using uwsmodule::nietGevonden;
 
 namespace {
 
-constexpr ModuleRijT kRisico = {"DLORVWS", "Delta Lloyd Overlijdensrisicoverzekering", "Delta Lloyd Verzekeringen", 259,
+constexpr ModuleRijT kDeltaLloydRisico = {"DLORVWS", "Delta Lloyd Overlijdensrisicoverzekering", "Delta Lloyd Verzekeringen", 259,
                                 4};
 constexpr ModuleRijT kHsv = {"DLHSV", "Delta Lloyd Hypotheekspaarverzekering", "Delta Lloyd Verzekeringen", 259, 2};
 
-const QString kKanNiet = QStringLiteral("Kan de berekening niet uitvoeren!");
-const QString kGelijk = QStringLiteral("Gelijkblijvend");
+const QString kRisicoKanNiet = QStringLiteral("Kan de berekening niet uitvoeren!");
+const QString kDeltaLloydGelijk = QStringLiteral("Gelijkblijvend");
 const QString kLineair = QStringLiteral("Lineair dalend tot nul");
-const QString kAnnuitair = QStringLiteral("Annuitair dalend tot nul");
+const QString kDeltaLloydAnnuitair = QStringLiteral("Annuitair dalend tot nul");
 
-constexpr DekkingRijT kRisicoDekkingen[] = {
+constexpr DekkingRijT kDeltaLloydDekkingen[] = {
     {"Gelijkblijvend", true, false, false, 2, 0, 1},
     {"Lineair dalend tot nul", true, false, false, 2, 1, 2},
     {"Annuitair dalend tot nul", true, false, true, 4, 2, 3},
@@ -46,7 +46,7 @@ QString el(const char *aNaam, const QString &aWaarde)
 }
 
 // One insured person as the messages need them.
-struct PersoonT
+struct DeltaLloydPersoonT
 {
     TDateTime geboorte = 0;
     int geslacht = 0;
@@ -56,23 +56,23 @@ struct PersoonT
     double percentage = 0;
 };
 
-PersoonT client(const VerzekeringBlackboxT::InvoerT &in)
+DeltaLloydPersoonT deltaLloydClient(const VerzekeringBlackboxT::InvoerT &in)
 {
     return {in.invoerGeboorteDatumClient, in.invoerGeslachtClient, in.invoerRookgedragClient,
             in.invoerClientDekkingMethode, in.invoerClientBedrag, in.invoerClientPercentage};
 }
 
-PersoonT partner(const VerzekeringBlackboxT::InvoerT &in)
+DeltaLloydPersoonT deltaLloydPartner(const VerzekeringBlackboxT::InvoerT &in)
 {
     return {in.invoerGeboorteDatumPartner, in.invoerGeslachtPartner, in.invoerRookgedragPartner,
             in.invoerPartnerDekkingMethode, in.invoerPartnerBedrag, in.invoerPartnerPercentage};
 }
 
-// The person whose inputs fill the first block: the client when insured,
-// else the partner.
-PersoonT eerste(const VerzekeringBlackboxT::InvoerT &in)
+// The person whose inputs fill the first block: the deltaLloydClient when insured,
+// else the deltaLloydPartner.
+DeltaLloydPersoonT eerste(const VerzekeringBlackboxT::InvoerT &in)
 {
-    return in.invoerClientVerzekerd ? client(in) : partner(in);
+    return in.invoerClientVerzekerd ? deltaLloydClient(in) : deltaLloydPartner(in);
 }
 
 TDateTime polisEinde(const VerzekeringBlackboxT::InvoerT &in)
@@ -140,7 +140,7 @@ QString DeltaLloydWSBaseBBT::TermijnTekst(int aPremieTermijn)
 
 VerzekeringModuleInfoT DeltaLloydRisicoWSBBT::klasseInfo()
 {
-    return ::moduleInfo(kRisico);
+    return ::moduleInfo(kDeltaLloydRisico);
 }
 
 VerzekeringModuleInfoT DeltaLloydRisicoWSBBT::moduleInfo() const
@@ -152,7 +152,7 @@ void DeltaLloydRisicoWSBBT::Create()
 {
     VerzekeringBlackboxT::Create();
     info().infoTermijnen = {1, 3, 4, 5};
-    info().infoRisicoDekkingen = dekkingNamen(kRisicoDekkingen);
+    info().infoRisicoDekkingen = dekkingNamen(kDeltaLloydDekkingen);
     info().infoRookGedrag = {1, 2, 3, 4};
     info().toonDekkingsblok1 = true;
     info().infoPartnerAlleenMogelijk = true;
@@ -160,7 +160,7 @@ void DeltaLloydRisicoWSBBT::Create()
 
 std::unique_ptr<BlackBoxRisicoDekkingT> DeltaLloydRisicoWSBBT::GetRisicoDekking(const QString &aNaam) const
 {
-    return risicoDekking(kRisicoDekkingen, aNaam);
+    return risicoDekking(kDeltaLloydDekkingen, aNaam);
 }
 
 bool DeltaLloydRisicoWSBBT::VerzekerdeBedragenGelijk(const QString &) const
@@ -205,13 +205,13 @@ int DeltaLloydRisicoWSBBT::controleer()
     if (in.invoerMaandenLooptijd < 120 || in.invoerMaandenLooptijd > 684)
         foutmelding = QStringLiteral("De looptijd moet tussen 10 en 57 jaar liggen");
     // The amount and the annuity percentage of the first insured person (the
-    // partner's own when only the partner is insured).
-    const PersoonT p = eerste(in);
-    const double minimum = p.dekking == kGelijk ? 9250 : 18500;
+    // deltaLloydPartner's own when only the deltaLloydPartner is insured).
+    const DeltaLloydPersoonT p = eerste(in);
+    const double minimum = p.dekking == kDeltaLloydGelijk ? 9250 : 18500;
     if (p.bedrag < minimum || p.bedrag > 5000000)
         foutmelding = QStringLiteral("Het verzekerd bedrag moet tussen ") + ProgramFormatT().algemeen(minimum)
             + QStringLiteral(" en 5000000 euro liggen");
-    if (p.dekking == kAnnuitair && (p.percentage < 2 || p.percentage > 30))
+    if (p.dekking == kDeltaLloydAnnuitair && (p.percentage < 2 || p.percentage > 30))
         foutmelding = QStringLiteral("Het percentage annuiteit moet tussen 2 en 30 liggen");
     return foutmelding.isEmpty() ? 0 : 1;
 }
@@ -223,25 +223,25 @@ QString DeltaLloydRisicoWSBBT::bericht() const
     b += el("PP_BETTERM", TermijnTekst(in.invoerPremieTermijn)) + el("PP_EXPDAT", DatumTekst(polisEinde(in)))
         + el("PP_EXTERN", vandaag()) + el("PP_INGDAT", DatumTekst(in.invoerAanvangstDatum)) + el("PP_KEWC", QStringLiteral("N"))
         + el("PP_MYAAND", QStringLiteral("D009")) + QStringLiteral("<PP_VRWRKCD>0</PP_VRWRKCD>");
-    const auto blok = [&](const PersoonT &p, int aVolgnummer) {
+    const auto blok = [&](const DeltaLloydPersoonT &p, int aVolgnummer) {
         QString stk = QStringLiteral("G");
         if (p.dekking == kLineair)
             stk = QStringLiteral("D");
-        else if (p.dekking == kAnnuitair)
+        else if (p.dekking == kDeltaLloydAnnuitair)
             stk = QStringLiteral("A");
         return QStringLiteral("<VZ>") + el("VZ_GEBDAT", DatumTekst(p.geboorte))
             + el("VZ_GESLACH", p.geslacht != 0 ? QStringLiteral("V") : QStringLiteral("M"))
             + el("VZ_VOLGNM", QString::number(aVolgnummer)) + QStringLiteral("<VZ_VRWRKCD>0</VZ_VRWRKCD><DO>")
-            + el("DO_ANNPERC", BedragTekst(p.dekking == kAnnuitair ? p.percentage : 0))
+            + el("DO_ANNPERC", BedragTekst(p.dekking == kDeltaLloydAnnuitair ? p.percentage : 0))
             + QStringLiteral("<DO_CODE>10201</DO_CODE>")
             + el("DO_KORTNR", uwsmodule::rookt(p.rookgedrag) ? QStringLiteral("N") : QStringLiteral("J"))
             + el("DO_STK", stk) + el("DO_VERZSOM", ProgramFormatT().algemeen(p.bedrag))
             + QStringLiteral("<DO_VRWRKCD>0</DO_VRWRKCD></DO></VZ>");
     };
     if (in.invoerClientVerzekerd)
-        b += blok(client(in), 1);
+        b += blok(deltaLloydClient(in), 1);
     if (in.invoerPartnerVerzekerd)
-        b += blok(partner(in), 2);
+        b += blok(deltaLloydPartner(in), 2);
     return b + QStringLiteral("</PP></Contract></calculeer>");
 }
 
@@ -285,7 +285,7 @@ int DeltaLloydRisicoWSBBT::leesAntwoord(const QDomDocument &anAntwoord)
         if (btp.isNull())
             return weiger(nietGevonden(QStringLiteral("PP_BTP")));
         uitvoerDirect().uitvoerPremie = ProgramFormatT::leesGetalOf0(btp.text());
-        return uitvoer().uitvoerPremie > 0 ? 0 : weiger(kKanNiet);
+        return uitvoer().uitvoerPremie > 0 ? 0 : weiger(kRisicoKanNiet);
     }
     const QDomElement xm = kind(xg, QStringLiteral("XM"));
     if (xm.isNull())
@@ -352,11 +352,11 @@ int DeltaLloydHSVBBT::controleer()
     if (premie && in.invoerLeningBedrag < in.invoerKapitaal)
         foutmelding = QStringLiteral("Het leningdeel bedrag mag niet kleiner zijn dan het opgegeven doelvermogen.");
     const TDateTime einde = polisEinde(in);
-    const auto regels = [&](const PersoonT &p, const QString &aWie) {
+    const auto regels = [&](const DeltaLloydPersoonT &p, const QString &aWie) {
         const int leeftijd = WholeYearsBetween(in.invoerAanvangstDatum, p.geboorte);
         if (leeftijd < 18)
             foutmelding = QStringLiteral("De %1 moet op de ingangsdatum minimaal 18 jaar zijn.").arg(aWie);
-        if (p.dekking != kGelijk) {
+        if (p.dekking != kDeltaLloydGelijk) {
             const double percentage = std::trunc(p.percentage);
             if (percentage > 110 && leeftijd > 60)
                 foutmelding = QStringLiteral("De %1 mag op de ingangsdatum maximaal 60 jaar zijn bij een risicodekking "
@@ -371,10 +371,10 @@ int DeltaLloydHSVBBT::controleer()
             foutmelding = QStringLiteral("De %1 mag niet ouder zijn dan 75 jaar op de einddatum verzekering.").arg(aWie);
     };
     if (in.invoerClientVerzekerd)
-        regels(client(in), QStringLiteral("client"));
-    // Only the partner insured: the partner's own inputs (not the client's).
+        regels(deltaLloydClient(in), QStringLiteral("client"));
+    // Only the deltaLloydPartner insured: the deltaLloydPartner's own inputs (not the client's).
     if (in.invoerPartnerVerzekerd)
-        regels(partner(in), QStringLiteral("partner"));
+        regels(deltaLloydPartner(in), QStringLiteral("partner"));
     if (in.invoerAanvangstDatum > AddMonths(3, Today()))
         foutmelding = QStringLiteral("De ingangsdatum verzekering moet liggen in een periode van de huidigedatum tot 3 "
                                      "maanden na huidigedatum.");
@@ -405,7 +405,7 @@ QString DeltaLloydHSVBBT::bericht() const
         b += QStringLiteral("<PR>") + el("PR_SRTPRM", QStringLiteral("8")) + el("PR_EXTRAST", ProgramFormatT().algemeen(storting))
             + QStringLiteral("<PR_VRWRKCD>0</PR_VRWRKCD></PR>");
     const bool beide = in.invoerClientVerzekerd && in.invoerPartnerVerzekerd;
-    const auto blok = [&](const PersoonT &p, int aVolgnummer, bool aPercentage) {
+    const auto blok = [&](const DeltaLloydPersoonT &p, int aVolgnummer, bool aPercentage) {
         QString v = QStringLiteral("<VZ>") + el("VZ_GEBDAT", DatumTekst(p.geboorte))
             + el("VZ_GESLACH", p.geslacht == 1 ? QStringLiteral("V") : QStringLiteral("M"))
             + el("VZ_VOLGNM", QString::number(aVolgnummer)) + QStringLiteral("<VZ_VRWRKCD>0</VZ_VRWRKCD><IL>")
@@ -414,14 +414,14 @@ QString DeltaLloydHSVBBT::bericht() const
             v += el("IL_VERZSOM", ProgramFormatT().algemeen(in.invoerKapitaal));
         v += QStringLiteral("<IL_VRWRKCD>0</IL_VRWRKCD></IL><DO><DO_CODE>10201</DO_CODE>") + el("DO_EXPDAT", einde)
             + el("DO_KORTNR", uwsmodule::rookt(p.rookgedrag) ? QStringLiteral("N") : QStringLiteral("J"));
-        if (p.dekking == kGelijk)
+        if (p.dekking == kDeltaLloydGelijk)
             v += el("DO_VERZSOM", ProgramFormatT().algemeen(p.bedrag));
         else if (aPercentage)
             v += el("DO_PRCUITK", QString::number(std::trunc(p.percentage)));
         return v + QStringLiteral("<DO_VRWRKCD>0</DO_VRWRKCD></DO></VZ>");
     };
     if (beide)
-        b += blok(client(in), 1, false) + blok(partner(in), 2, false);
+        b += blok(deltaLloydClient(in), 1, false) + blok(deltaLloydPartner(in), 2, false);
     else
         b += blok(eerste(in), 1, true);
     return b + QStringLiteral("</PP></Contract></CalculatieRequest>");
@@ -471,7 +471,7 @@ int DeltaLloydHSVBBT::leesAntwoord(const QDomDocument &anAntwoord)
             return weiger(nietGevonden(QStringLiteral("PP_BTP")));
         uit.uitvoerPremie = ProgramFormatT::leesGetalOf0(btp.text());
         if (uit.uitvoerPremie <= 0)
-            return weiger(kKanNiet);
+            return weiger(kRisicoKanNiet);
         uit.uitvoerHoogLaagVerhouding = BerekenHoogLaagVerhouding();
     } else {
         uit.uitvoerKapitaal = 0;
@@ -483,7 +483,7 @@ int DeltaLloydHSVBBT::leesAntwoord(const QDomDocument &anAntwoord)
             return weiger(nietGevonden(QStringLiteral("IL_VERZSOM")));
         uit.uitvoerKapitaal = ProgramFormatT::leesGetalOf0(som.text());
         if (uit.uitvoerKapitaal <= 0)
-            return weiger(kKanNiet);
+            return weiger(kRisicoKanNiet);
     }
     const QDomElement overzicht = kind(kind(kind(contract, QStringLiteral("BY")), QStringLiteral("BY_DATA")),
                                        QStringLiteral("HSV_WaardeOverzicht"));

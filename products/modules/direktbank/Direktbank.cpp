@@ -3,6 +3,7 @@
 #include "calculation/objects/KapitaalVerzekeringCalculationObject.h"
 #include "core/base/Dates.h"
 #include "products/modules/ModuleRij.h"
+#include "products/modules/Rookgedrag.h"
 #include "products/modules/TariefTabel.h"
 #include "products/modules/generic/SpaarHypotheek.h"
 
@@ -13,15 +14,10 @@
 
 namespace {
 
-const TariefBestandT &tarieven()
+const TariefBestandT &direktbankTarieven()
 {
     static const TariefBestandT theBestand = TariefBestandT::uitResource(QStringLiteral("direktbank.tarief"));
     return theBestand;
-}
-
-bool isRoker(int aRookgedrag)
-{
-    return aRookgedrag == 3 || aRookgedrag == 4;
 }
 
 // Terms a year and premium terms over the term by term code; 0 and 0 for a
@@ -54,19 +50,19 @@ namespace dibatarief {
 
 double eenLeven(int aLeeftijd, int aDuur, bool aRoker)
 {
-    return tarieven().tabel(aRoker ? QStringLiteral("eenleven-roker") : QStringLiteral("eenleven")).enkel(aLeeftijd, aDuur);
+    return direktbankTarieven().tabel(aRoker ? QStringLiteral("eenleven-roker") : QStringLiteral("eenleven")).enkel(aLeeftijd, aDuur);
 }
 
 double tweeLevens(int aLeeftijd, int aDuur, bool aRoker)
 {
-    return tarieven()
+    return direktbankTarieven()
         .tabel(aRoker ? QStringLiteral("tweelevens-roker") : QStringLiteral("tweelevens"))
         .enkel(aLeeftijd, aDuur);
 }
 
 QString leesFout()
 {
-    return tarieven().fouten();
+    return direktbankTarieven().fouten();
 }
 
 } // namespace dibatarief
@@ -122,8 +118,8 @@ double DBspaarBBT::RisicoPremie(double aBedrag, bool &aOk)
         const bool tweeLevens = in.invoerPartnerVerzekerd;
         int a1 = WholeYearsBetween(in.invoerAanvangstDatum, in.invoerGeboorteDatumClient);
         int a2 = tweeLevens ? WholeYearsBetween(in.invoerAanvangstDatum, in.invoerGeboorteDatumPartner) : 30;
-        const bool clientRookt = isRoker(in.invoerRookgedragClient);
-        const bool partnerRookt = tweeLevens && isRoker(in.invoerRookgedragPartner);
+        const bool clientRookt = rookgedrag::rookt(in.invoerRookgedragClient);
+        const bool partnerRookt = tweeLevens && rookgedrag::rookt(in.invoerRookgedragPartner);
         const int duur = in.invoerMaandenLooptijd / 12;
         if (duur < 15 || duur > 30) {
             foutmelding = QStringLiteral("De looptijd moet liggen tussen de 15 en 30 jaar.");

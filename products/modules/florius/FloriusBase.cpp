@@ -5,7 +5,7 @@
 
 namespace {
 
-const TariefBestandT &tarieven()
+const TariefBestandT &floriusRisicoTarieven()
 {
     static const TariefBestandT theBestand = TariefBestandT::uitResource(QStringLiteral("florius-risico.tarief"));
     return theBestand;
@@ -30,8 +30,8 @@ double FloriusrisicodataT::tarief(SoortT aSoort, bool aAnnuitair, bool aMan, boo
                                   int aLeeftijd)
 {
     const QString naam = tabelNaam(aSoort, aAnnuitair, aMan, aRoker, aBedrag);
-    const TariefTabelT &r = tarieven().tabel(naam + QStringLiteral("-tarief"));
-    const TariefTabelT &k = tarieven().tabel(naam + QStringLiteral("-opslag"));
+    const TariefTabelT &r = floriusRisicoTarieven().tabel(naam + QStringLiteral("-tarief"));
+    const TariefTabelT &k = floriusRisicoTarieven().tabel(naam + QStringLiteral("-opslag"));
     if (!r.bevat(aLeeftijd, aDuur) || !k.bevat(aLeeftijd, aDuur))
         return -1;
     return r.enkel(aLeeftijd, aDuur) * aBedrag / 10000.0 + k.enkel(aLeeftijd, aDuur);

@@ -20,7 +20,7 @@ constexpr FloriusRisicoRijT kTweeLevens[] = {
     {{"FLRR2L", "Florius risicoverzekering voor 2 levens", kFloriusNaam, kFloriusRisicoId, 4}, true},
 };
 
-constexpr BankSpaarRijT kBankSpaar[] = {
+constexpr BankSpaarRijT kFloriusBankSpaar[] = {
     {.module = {"FLRBSP", "Florius Spaarrekening Eigen Woning", kFloriusNaam, kFloriusId, 8},
      .renteOverEindsaldo = true,
      .premiedepotMogelijk = true,
@@ -35,5 +35,5 @@ void registreerFloriusFamilie(BlackboxRegistryT &aRegistry)
     registreerRijen<FloriusRisicoBBT>(aRegistry, kEenLeven);
     registreerRijen<FloriusRisicoNetto2LBBT>(aRegistry, kTweeLevens);
     aRegistry.registreer<FloriusSpaarBBT>();
-    registreerRijen<BankSpaarBaseBBT>(aRegistry, kBankSpaar);
+    registreerRijen<BankSpaarBaseBBT>(aRegistry, kFloriusBankSpaar);
 }

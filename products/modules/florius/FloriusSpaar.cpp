@@ -10,7 +10,7 @@
 
 namespace {
 
-const TariefBestandT &tarieven()
+const TariefBestandT &floriusSpaarTarieven()
 {
     static const TariefBestandT theBestand = TariefBestandT::uitResource(QStringLiteral("florius-spaar.tarief"));
     return theBestand;
@@ -24,7 +24,7 @@ constexpr int kMaximumEindLeeftijd = 90;
 
 double FloriusSpaarRisicoDataT::waarde(const char *aTabel, int aLeeftijd, int aDuur)
 {
-    const double w = tarieven().tabel(QString::fromLatin1(aTabel)).enkel(aLeeftijd, aDuur);
+    const double w = floriusSpaarTarieven().tabel(QString::fromLatin1(aTabel)).enkel(aLeeftijd, aDuur);
     return w < 0 ? -1 : w / 10000.0;
 }
 
@@ -124,8 +124,8 @@ double FloriusSpaarBBT::berekenRisicoDeel(double aBedrag, bool &aOk)
     }
     if (waarde < 0)
         return weiger(QStringLiteral("Berekening van het risico deel van de spaarpremie is onsuccesvol. ")
-                      + (tarieven().fouten().isEmpty() ? QStringLiteral("Geen tarief voor deze leeftijd en looptijd.")
-                                                       : tarieven().fouten()));
+                      + (floriusSpaarTarieven().fouten().isEmpty() ? QStringLiteral("Geen tarief voor deze leeftijd en looptijd.")
+                                                       : floriusSpaarTarieven().fouten()));
     aOk = true;
     foutmelding.clear();
     return aBedrag * waarde;

@@ -4,14 +4,14 @@
 
 namespace {
 
-constexpr int kRijen = 9;    // entry ages 15, 20, ..., 55
+constexpr int kInstapLeeftijden = 9;    // entry ages 15, 20, ..., 55
 constexpr int kKolommen = 8; // durations 5, 10, ..., 40
 constexpr int kEersteLeeftijd = 15;
 constexpr int kLaatsteLeeftijd = 55;
 constexpr int kEersteDuur = 5;
 constexpr int kLaatsteDuur = 40;
 
-using TabelWaardenT = int[kRijen][kKolommen];
+using TabelWaardenT = int[kInstapLeeftijden][kKolommen];
 
 // Yearly premium for 250,000; 0: never reached within the acceptance limits.
 constexpr TabelWaardenT kGelijkblijvendMan = {

@@ -15,12 +15,12 @@ namespace {
 
 using InvoerT = VerzekeringBlackboxT::InvoerT;
 
-constexpr int kRoker = 4;    // RookGedragT rgRoker
-constexpr int kNietRoker = 5; // RookGedragT rgNietRoker
+constexpr int kRookgedragRoker = 4;    // RookGedragT rgRoker
+constexpr int kRookgedragNietRoker = 5; // RookGedragT rgNietRoker
 
 // The covers of the general modules: bedrag, bedragdaaltnaar, percentage,
 // dekkinginvoertype, dekkingtype, volgorde.
-constexpr DekkingRijT kDekkingen[] = {
+constexpr DekkingRijT kAlgemeneDekkingen[] = {
     {"Gelijkblijvend", true, false, false, 2, 0, 1},
     {"Verzekerd gelijkblijvend Kapitaal", true, false, false, 2, 0, 1},
     {"Liniear dalend naar 0", true, false, false, 2, 1, 2},
@@ -68,7 +68,7 @@ double verzekerdePremie(AlgemeenRisicoPremieBBT &aTarief, const InvoerT &anInvoe
         return 0;
     const TDateTime geboorte = aPartner ? anInvoer.invoerGeboorteDatumPartner : anInvoer.invoerGeboorteDatumClient;
     const int geslacht = aPartner ? anInvoer.invoerGeslachtPartner : anInvoer.invoerGeslachtClient;
-    const bool roker = (aPartner ? anInvoer.invoerRookgedragPartner : anInvoer.invoerRookgedragClient) == kRoker;
+    const bool roker = (aPartner ? anInvoer.invoerRookgedragPartner : anInvoer.invoerRookgedragClient) == kRookgedragRoker;
     const int vrijstelling =
         aPartner ? vrijstellingsSoort(anInvoer.invoerPremievrijstellingAOPartner, anInvoer.invoerBeroepsklassePartner)
                  : vrijstellingsSoort(anInvoer.invoerPremievrijstellingAOClient, anInvoer.invoerBeroepsklasseClient);
@@ -161,7 +161,7 @@ int berekenDepotBedrag(VerzekeringBlackboxT &aModule, int aJaren)
 void zetAlgemeneCapaciteiten(VerzekeringBlackboxT::InfoT &anInfo)
 {
     anInfo.infoBeroepsKlassen = {QStringLiteral("0"), QStringLiteral("1")};
-    anInfo.infoRookGedrag = {kRoker, kNietRoker};
+    anInfo.infoRookGedrag = {kRookgedragRoker, kRookgedragNietRoker};
     anInfo.infoTermijnen = {1, 3, 4, 5};
 }
 
@@ -169,7 +169,7 @@ void zetAlgemeneCapaciteiten(VerzekeringBlackboxT::InfoT &anInfo)
 
 std::unique_ptr<BlackBoxRisicoDekkingT> algemeneRisicoDekking(const QString &aNaam)
 {
-    auto dekking = risicoDekking(kDekkingen, aNaam);
+    auto dekking = risicoDekking(kAlgemeneDekkingen, aNaam);
     if (dekking)
         dekking->naam.clear(); // the general modules hand their cover out unnamed
     return dekking;

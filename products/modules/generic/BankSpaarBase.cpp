@@ -9,7 +9,7 @@
 
 namespace {
 
-const BankSpaarRijT kBasisRij{};
+const BankSpaarRijT kLegeBasisRij{};
 
 // Whether a term code pays in month i of the walk.
 bool betaalt(int aTermijn, int i)
@@ -59,7 +59,7 @@ struct BankSpaarBaseBBT::WandelingT
 };
 
 BankSpaarBaseBBT::BankSpaarBaseBBT(ProductDb &aDb)
-    : BankSpaarBaseBBT(aDb, kBasisRij)
+    : BankSpaarBaseBBT(aDb, kLegeBasisRij)
 {
 }
 

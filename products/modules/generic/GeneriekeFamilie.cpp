@@ -34,7 +34,7 @@ constexpr VrijeInvoerRijT kVrijeGemengdeRijen[] = {
 
 // ---- Bank savings ----------------------------------------------------------------------------
 
-constexpr BankSpaarRijT kBankSpaarRijen[] = {
+constexpr BankSpaarRijT kGeneriekeBankSpaar[] = {
     {.module = {"VIBS", "Vrije invoer bankspaarrekening", "Algemene Bankspaarrekening", 6, 8},
      .premiedepotMogelijk = true,
      .depotSoorten = nummers({1, 3, 4, 7, 8, 9}),
@@ -75,6 +75,6 @@ void registreerGeneriekeFamilie(BlackboxRegistryT &aRegistry)
     registreerRijen<VrijeInvoerVariantBBT<AlgemeenRisicoVerzBBT>>(aRegistry, kVrijeRisicoRijen);
     aRegistry.registreer<AlgemeenGemengdeVerzBBT>();
     registreerRijen<VrijeInvoerVariantBBT<AlgemeenGemengdeVerzBBT>>(aRegistry, kVrijeGemengdeRijen);
-    registreerRijen<BankSpaarBaseBBT>(aRegistry, kBankSpaarRijen);
+    registreerRijen<BankSpaarBaseBBT>(aRegistry, kGeneriekeBankSpaar);
     registreerRijen<DoelsparenAlgemeenBBT>(aRegistry, kDoelsparenRijen);
 }

@@ -11,7 +11,7 @@ namespace {
 
 // Payments a year of a savings premium: 12, 4, 2 for month, quarter and
 // half-year, otherwise 1.
-int betalingenPerJaar(int aTermijn)
+int spaarBetalingenPerJaar(int aTermijn)
 {
     switch (aTermijn) {
     case 1:
@@ -48,7 +48,7 @@ SpaarDeelT spaarDeel(const VerzekeringBlackboxT &aModule, double aDoel, GroeiT a
     const VerzekeringBlackboxT::InvoerT &in = aModule.invoer();
     SpaarDeelT d;
     const int maanden = in.invoerMaandenLooptijd;
-    d.k = betalingenPerJaar(in.invoerPremieTermijn);
+    d.k = spaarBetalingenPerJaar(in.invoerPremieTermijn);
     d.n = perioden(in.invoerPremieTermijn, maanden);
     d.effectief = (std::pow(1 + in.invoerHypotheekRente / 1200, 12) - 1) * 100;
     d.periodeRente = std::pow(1 + d.effectief / 100, 1.0 / d.k) - 1;
@@ -73,7 +73,7 @@ QString eersteStortingWaarschuwing()
 double kapitaalUitPremie(const VerzekeringBlackboxT &aModule, double aRisicoDeel)
 {
     const VerzekeringBlackboxT::InvoerT &in = aModule.invoer();
-    const int k = betalingenPerJaar(in.invoerPremieTermijn);
+    const int k = spaarBetalingenPerJaar(in.invoerPremieTermijn);
     const double spaar = std::max(0.0, in.invoerPremie - aRisicoDeel);
     const int jaren = int(std::nearbyint(in.invoerMaandenLooptijd / 12.0));
     const int premievrij = int(std::nearbyint((in.invoerMaandenLooptijd - in.invoerMaandenLooptijdPremieBetalen) / 12.0));

@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr ModuleRijT kRisico = {"NNRIS", "NN risicoverzekering", "Nationale Nederlanden", 242, 4};
+constexpr ModuleRijT kNNRisico = {"NNRIS", "NN risicoverzekering", "Nationale Nederlanden", 242, 4};
 constexpr ModuleRijT kLevenHypotheek = {"NNLH", "NN Leven Hypotheek", "Nationale Nederlanden", 242, 1};
 
-constexpr DekkingRijT kRisicoDekkingen[] = {
+constexpr DekkingRijT kNNRisicoDekkingen[] = {
     {"Gelijkblijvend", true, false, false, 2, 0, 1},
     {"Lineair dalend tot nul", true, false, false, 2, 1, 2},
     {"Annuitair dalend tot nul", true, false, true, 4, 2, 3},
@@ -25,7 +25,7 @@ constexpr DekkingRijT kLhDekkingen[] = {
 };
 
 // The person a request line is about.
-struct PersoonT
+struct NNPersoonT
 {
     TDateTime geboorte;
     int geslacht;
@@ -41,7 +41,7 @@ struct PersoonT
     QString klasse;
 };
 
-PersoonT persoon(const VerzekeringBlackboxT::InvoerT &in, bool aPartner)
+NNPersoonT persoon(const VerzekeringBlackboxT::InvoerT &in, bool aPartner)
 {
     if (aPartner)
         return {in.invoerGeboorteDatumPartner, in.invoerGeslachtPartner, in.invoerRookgedragPartner,
@@ -54,7 +54,7 @@ PersoonT persoon(const VerzekeringBlackboxT::InvoerT &in, bool aPartner)
             in.invoerClientDekkingMethode, in.invoerPremievrijstellingAOClient, in.invoerBeroepsklasseClient};
 }
 
-QString geslacht(const char *aSleutel, int aGeslacht)
+QString nnGeslacht(const char *aSleutel, int aGeslacht)
 {
     return QLatin1String(aSleutel) + (aGeslacht == 0 ? QStringLiteral("MAN;") : QStringLiteral("VROUW;"));
 }
@@ -75,7 +75,7 @@ bool gebruiktVerhouding(const QString &aDekking)
 
 VerzekeringModuleInfoT NNrisicoBBT::klasseInfo()
 {
-    return ::moduleInfo(kRisico);
+    return ::moduleInfo(kNNRisico);
 }
 
 VerzekeringModuleInfoT NNrisicoBBT::moduleInfo() const
@@ -93,7 +93,7 @@ void NNrisicoBBT::Create()
     NNbaseBBT::Create();
     info().infoTermijnen = {1, 3, 4, 5};
     info().infoBeroepsKlassen = {QStringLiteral("0"), QStringLiteral("1")};
-    info().infoRisicoDekkingen = dekkingNamen(kRisicoDekkingen);
+    info().infoRisicoDekkingen = dekkingNamen(kNNRisicoDekkingen);
     info().infoRookGedrag = {1, 2, 3, 4};
     info().infoPremieDepotMogelijk = false;
     info().toonDekkingsblok1 = true;
@@ -101,7 +101,7 @@ void NNrisicoBBT::Create()
 
 std::unique_ptr<BlackBoxRisicoDekkingT> NNrisicoBBT::GetRisicoDekking(const QString &aNaam) const
 {
-    return risicoDekking(kRisicoDekkingen, aNaam);
+    return risicoDekking(kNNRisicoDekkingen, aNaam);
 }
 
 bool NNrisicoBBT::DekkingsMethodenGelijk(const QString &) const
@@ -129,7 +129,7 @@ void NNrisicoBBT::controleer()
         foutmelding = QStringLiteral("Minimaal te verzekeren bedrag: 9075.60 euro.");
     if (in.invoerPartnerVerzekerd && in.invoerPartnerBedrag < 9075.60)
         foutmelding = QStringLiteral("Minimaal te verzekeren bedrag: 9075.60 euro.");
-    const auto gegevens = [&](bool aVerzekerd, const PersoonT &p, const QString &aWie) {
+    const auto gegevens = [&](bool aVerzekerd, const NNPersoonT &p, const QString &aWie) {
         if (!aVerzekerd)
             return;
         if (p.lengte < 1)
@@ -154,17 +154,17 @@ QStringList NNrisicoBBT::verzoekRegels()
     const InvoerT &in = invoer();
     const bool alleenPartner = !in.invoerClientVerzekerd && in.invoerPartnerVerzekerd;
     const bool twee = in.invoerClientVerzekerd && in.invoerPartnerVerzekerd;
-    const PersoonT eerste = persoon(in, alleenPartner);
+    const NNPersoonT eerste = persoon(in, alleenPartner);
     QStringList r = {QStringLiteral("1:RISICO;"), QStringLiteral("1362:EURO;"), QStringLiteral("1363:EURO;"),
                      QStringLiteral("14:   0 0 0;"),
                      QStringLiteral("22:") + DatumTekst(in.invoerAanvangstDatum) + QLatin1Char(';'),
                      QStringLiteral("23:") + DatumTekst(AddMonths(in.invoerMaandenLooptijd, in.invoerAanvangstDatum))
                          + QLatin1Char(';'),
                      QStringLiteral("24:NEE;"), QStringLiteral("9:") + BedragTekst(eerste.bedrag) + QLatin1Char(';'),
-                     QStringLiteral("18:") + DatumTekst(eerste.geboorte) + QLatin1Char(';'), geslacht("19:", eerste.geslacht)};
+                     QStringLiteral("18:") + DatumTekst(eerste.geboorte) + QLatin1Char(';'), nnGeslacht("19:", eerste.geslacht)};
     if (twee) {
-        const PersoonT p = persoon(in, true);
-        r << QStringLiteral("20:") + DatumTekst(p.geboorte) + QLatin1Char(';') << geslacht("21:", p.geslacht);
+        const NNPersoonT p = persoon(in, true);
+        r << QStringLiteral("20:") + DatumTekst(p.geboorte) + QLatin1Char(';') << nnGeslacht("21:", p.geslacht);
     }
     if (const QString termijn = termijnRegel(in.invoerPremieTermijn); !termijn.isEmpty())
         r << termijn;
@@ -179,7 +179,7 @@ QStringList NNrisicoBBT::verzoekRegels()
     else if (dekking == QLatin1String("Annuitair dalend tot nul"))
         code = twee ? QStringLiteral("ORV_20_DAY") : QStringLiteral("ORV_20_DA");
     r << QStringLiteral("165:") + code + QLatin1Char(';') << QStringLiteral("835:NN;") << QStringLiteral("3650:00000000;");
-    const auto gezondheid = [&](const PersoonT &p, int aLengte, int aGewicht, int aRookwaar, int aStop) {
+    const auto gezondheid = [&](const NNPersoonT &p, int aLengte, int aGewicht, int aRookwaar, int aStop) {
         r << QStringLiteral("%1:%2;").arg(aLengte).arg(p.lengte) << QStringLiteral("%1:%2;").arg(aGewicht).arg(p.gewicht)
           << QStringLiteral("%1:%2;").arg(aRookwaar).arg(p.sigaretten)
           << QStringLiteral("%1:").arg(aStop) + DatumTekst(p.stopRoken) + QLatin1Char(';');
@@ -337,10 +337,10 @@ QStringList NNlhBBT::verzoekRegels()
                      QStringLiteral("115:") + BedragTekst(in.invoerLeningBedrag) + QLatin1Char(';'),
                      QStringLiteral("9:") + BedragTekst(in.invoerGarantieKapitaal) + QLatin1Char(';'),
                      QStringLiteral("18:") + DatumTekst(in.invoerGeboorteDatumClient) + QLatin1Char(';'),
-                     geslacht("19:", in.invoerGeslachtClient)};
+                     nnGeslacht("19:", in.invoerGeslachtClient)};
     if (in.invoerPartnerVerzekerd)
         r << QStringLiteral("20:") + DatumTekst(in.invoerGeboorteDatumPartner) + QLatin1Char(';')
-          << geslacht("21:", in.invoerGeslachtPartner);
+          << nnGeslacht("21:", in.invoerGeslachtPartner);
     if (in.invoerPremieDepot)
         r << QStringLiteral("100:JA;") << QStringLiteral("121:%1;").arg(in.invoerPremieDepotLooptijdMaanden);
     r << dekkingRegels();

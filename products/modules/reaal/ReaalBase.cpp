@@ -11,6 +11,7 @@
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/RekenBibliotheek.h"
 #include "products/bridge/UitwisselLog.h"
+#include "products/modules/generic/Termijnen.h"
 #include "products/modules/reaal/ReaalBibliotheek.h"
 #include "products/modules/reaal/ReaalSleutelTekst.h"
 #include "products/productdb/BlackboxSettings.h"
@@ -34,7 +35,7 @@ struct ReaalDekkingT
     bool daaltNaar, percentage;
 };
 
-constexpr ReaalDekkingT kDekkingen[] = {
+constexpr ReaalDekkingT kReaalDekkingen[] = {
     {"gelijkblijvend", "W-Dekking gelijkblijvend", 0, 2, false, false},
     {"annuitair dalend", "W-Dekking annuitair dalend", 2, 4, false, true},
     {"lineair dalend", "W-Dekking lineair dalend", 1, 3, true, false},
@@ -53,7 +54,7 @@ constexpr ReaalDekkingT kDekkingen[] = {
 
 const ReaalDekkingT *zoekDekking(const QString &aNaam)
 {
-    for (const ReaalDekkingT &d : kDekkingen)
+    for (const ReaalDekkingT &d : kReaalDekkingen)
         if (aNaam == QLatin1String(d.naam) || (d.ookNaam && aNaam == QLatin1String(d.ookNaam)))
             return &d;
     return nullptr;
@@ -104,17 +105,6 @@ QString premieFrequentie(int aTermijn)
     case 4: return QStringLiteral("H");
     case 5: return QStringLiteral("J");
     default: return QString();
-    }
-}
-
-int betalingenPerJaar(int aTermijn)
-{
-    switch (aTermijn) {
-    case 1: return 12;
-    case 3: return 4;
-    case 4: return 2;
-    case 5: return 1;
-    default: return 0;
     }
 }
 
@@ -174,7 +164,7 @@ const QStringList &ReaalBaseBBT::ReaalDekkingen()
 {
     static const QStringList theNamen = [] {
         QStringList namen;
-        for (const ReaalDekkingT &d : kDekkingen)
+        for (const ReaalDekkingT &d : kReaalDekkingen)
             namen << QLatin1String(d.naam);
         return namen;
     }();
@@ -228,8 +218,8 @@ void ReaalBaseBBT::InitUitgangsPositie()
 
 std::unique_ptr<BlackBoxRisicoDekkingT> ReaalBaseBBT::GetRisicoDekking(const QString &aNaam) const
 {
-    for (int n = 0; n < int(std::size(kDekkingen)); ++n) {
-        const ReaalDekkingT &d = kDekkingen[n];
+    for (int n = 0; n < int(std::size(kReaalDekkingen)); ++n) {
+        const ReaalDekkingT &d = kReaalDekkingen[n];
         if (aNaam == QLatin1String(d.naam) || (d.ookNaam && aNaam == QLatin1String(d.ookNaam)))
             return std::make_unique<BlackBoxRisicoDekkingT>(true, d.daaltNaar, d.percentage, d.invoertype,
                                                             d.dekkingtype, n + 1, QString());

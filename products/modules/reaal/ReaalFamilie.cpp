@@ -7,7 +7,7 @@ namespace {
 
 // Covers by their position in ReaalBaseBBT::ReaalDekkingen.
 constexpr std::uint64_t kKapitaalDekkingen = nummers({1, 2, 3});
-constexpr std::uint64_t kRisicoDekkingen = nummers({7, 8, 9});
+constexpr std::uint64_t kReaalRisicoDekkingen = nummers({7, 8, 9});
 constexpr std::uint64_t kKapitaalPosities = nummers({0, 1, 7, 8, 23});
 
 constexpr ModuleRijT reaalRij(const char *aCode, const char *aNaam, int aVorm, int anId = 1)
@@ -39,21 +39,21 @@ constexpr ReaalRijT kRisicoRijen[] = {
     {.module = reaalRij("REALAVRIJ", "REAAL Aflossingsvrije Risicoverzekering", 4), .rekenkernProduct = "AVHYP",
      .dekkingen = nummers({7, 10}), .posities = nummers({7})},
     {.module = reaalRij("REALRIS", "REAAL Risicoverzekering (verouderd)", 4), .rekenkernProduct = "RISIC",
-     .productVorm = "NIET HYPOTHEEK", .dekkingen = kRisicoDekkingen, .posities = nummers({7}), .annuiteitenGelijk = true},
+     .productVorm = "NIET HYPOTHEEK", .dekkingen = kReaalRisicoDekkingen, .posities = nummers({7}), .annuiteitenGelijk = true},
     {.module = reaalRij("REALHYPRIS", "REAAL Risicoverzekering", 4), .rekenkernProduct = "RISIC", .productVorm = "HYPOTHEEK",
-     .dekkingen = kRisicoDekkingen, .posities = nummers({7}), .annuiteitenGelijk = true},
+     .dekkingen = kReaalRisicoDekkingen, .posities = nummers({7}), .annuiteitenGelijk = true},
     {.module = reaalRij("SNSRISPV", "SNS  Overlijdensrisicoverzekering (Personeel)", 4), .rekenkernProduct = "SNSPV",
-     .productVorm = "NIET HYPOTHEEK", .dekkingen = kRisicoDekkingen, .posities = nummers({7}), .annuiteitenGelijk = true},
+     .productVorm = "NIET HYPOTHEEK", .dekkingen = kReaalRisicoDekkingen, .posities = nummers({7}), .annuiteitenGelijk = true},
     {.module = reaalRij("SNSRISHPV", "SNS Overlijdensrisicoverzekering hypotheek (Personeel)", 4),
-     .rekenkernProduct = "SNSPV", .productVorm = "HYPOTHEEK", .dekkingen = kRisicoDekkingen, .posities = nummers({7}),
+     .rekenkernProduct = "SNSPV", .productVorm = "HYPOTHEEK", .dekkingen = kReaalRisicoDekkingen, .posities = nummers({7}),
      .annuiteitenGelijk = true},
     {.module = {"BLGRIS", "BLG Overlijdensrisicoverzekering", "BLG Hypotheken", 18, 4}, .rekenkernProduct = "RISIC",
-     .productVorm = "NIET HYPOTHEEK", .dekkingen = kRisicoDekkingen, .posities = nummers({7}), .annuiteitenGelijk = true},
+     .productVorm = "NIET HYPOTHEEK", .dekkingen = kReaalRisicoDekkingen, .posities = nummers({7}), .annuiteitenGelijk = true},
     {.module = {"WLRISBR", "Woonlife Risicoverzekering (bruto)", "WoonLife", 365, 4}, .rekenkernProduct = "RISIC",
-     .productVorm = "HYPOTHEEK", .dekkingen = kRisicoDekkingen, .posities = nummers({7}), .premieSoort = 2,
+     .productVorm = "HYPOTHEEK", .dekkingen = kReaalRisicoDekkingen, .posities = nummers({7}), .premieSoort = 2,
      .annuiteitenGelijk = true},
     {.module = {"WLRISNET", "Woonlife Risicoverzekering", "WoonLife", 365, 4}, .rekenkernProduct = "RISIC",
-     .productVorm = "HYPOTHEEK", .dekkingen = kRisicoDekkingen, .posities = nummers({7}), .premieSoort = 1,
+     .productVorm = "HYPOTHEEK", .dekkingen = kReaalRisicoDekkingen, .posities = nummers({7}), .premieSoort = 1,
      .annuiteitenGelijk = true},
 };
 

@@ -15,7 +15,7 @@ namespace {
 constexpr const char *kSNSNaam = "SNS Bank";
 constexpr int kSNSId = 167;
 
-const TariefBestandT &tarieven()
+const TariefBestandT &snsTarieven()
 {
     static const TariefBestandT theBestand = TariefBestandT::uitResource(QStringLiteral("sns.tarief"));
     return theBestand;
@@ -33,13 +33,13 @@ double tarief(const char *aLevens, int aLeeftijd, int aDuur, bool aRoker)
     if (!heeftRecord(aLeeftijd, aDuur))
         return -1;
     const QString naam = QString::fromLatin1(aLevens) + (aRoker ? QLatin1String("-roker") : QLatin1String("-nietroker"));
-    const double w = tarieven().tabel(naam).enkel(aLeeftijd, aDuur);
+    const double w = snsTarieven().tabel(naam).enkel(aLeeftijd, aDuur);
     // A file that lacks the record's rate has no record.
     return w > 0 ? w : -1;
 }
 
 // Smoking for the SNS tariff: behaviour 4 (smoker) only.
-bool isRoker(int aRookgedrag)
+bool isSnsRoker(int aRookgedrag)
 {
     return aRookgedrag == 4;
 }
@@ -163,8 +163,8 @@ int SNSspaarPlusBBT::berekenPremie()
     // The tariff has no gender: a woman is looked up six years younger.
     const int tariefClient = leeftijdClient - (in.invoerGeslachtClient == 1 ? 6 : 0);
     const int tariefPartner = leeftijdPartner - (in.invoerGeslachtPartner == 1 ? 6 : 0);
-    const bool clientRookt = isRoker(in.invoerRookgedragClient);
-    const bool partnerRookt = isRoker(in.invoerRookgedragPartner);
+    const bool clientRookt = isSnsRoker(in.invoerRookgedragClient);
+    const bool partnerRookt = isSnsRoker(in.invoerRookgedragPartner);
     double v = 0;
     double w = 0;
     bool gevonden = true;

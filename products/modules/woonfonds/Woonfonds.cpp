@@ -11,13 +11,13 @@
 
 namespace {
 
-const TariefBestandT &tarieven()
+const TariefBestandT &woonfondsTarieven()
 {
     static const TariefBestandT theBestand = TariefBestandT::uitResource(QStringLiteral("woonfonds.tarief"));
     return theBestand;
 }
 
-constexpr DekkingRijT kDekkingen[] = {
+constexpr DekkingRijT kWoonfondsDekkingen[] = {
     {"Gelijkblijvend", true, false, false, 2, 0, 1},
     {"Lineair dalend", true, true, false, 3, 1, 2},
     {"Annuitair dalend", true, true, true, 5, 2, 3},
@@ -26,7 +26,7 @@ constexpr DekkingRijT kDekkingen[] = {
 // Never smoked (1), stopped more than two years ago (2) and non-smoker (5)
 // price as non-smokers; every other behaviour (not applicable, stopped less
 // than two years ago, smoker, stopped) as a smoker.
-bool isRoker(int aRookgedrag)
+bool isWoonfondsRoker(int aRookgedrag)
 {
     return !(aRookgedrag == 1 || aRookgedrag == 2 || aRookgedrag == 5);
 }
@@ -37,8 +37,8 @@ struct KlasseT
     double kortingAandeel;
 };
 
-constexpr KlasseT kNietRoker{0.64, 0.12};
-constexpr KlasseT kRoker{0.82, 0};
+constexpr KlasseT kNietRokerKlasse{0.64, 0.12};
+constexpr KlasseT kRokerKlasse{0.82, 0};
 
 } // namespace
 
@@ -51,7 +51,7 @@ void WoonfondsRisicoBBT::Create()
 {
     VerzekeringBlackboxT::Create();
     InfoT &i = info();
-    i.infoRisicoDekkingen = dekkingNamen(kDekkingen);
+    i.infoRisicoDekkingen = dekkingNamen(kWoonfondsDekkingen);
     i.infoTermijnen = {1};
     i.infoBeroepsKlassen.clear();
     i.VariabelePremieMogelijk = true;
@@ -60,18 +60,18 @@ void WoonfondsRisicoBBT::Create()
 
 std::unique_ptr<BlackBoxRisicoDekkingT> WoonfondsRisicoBBT::GetRisicoDekking(const QString &aNaam) const
 {
-    return risicoDekking(kDekkingen, aNaam);
+    return risicoDekking(kWoonfondsDekkingen, aNaam);
 }
 
 double WoonfondsRisicoBBT::tarief(int aLeeftijdIndex, bool aRoker)
 {
-    return tarieven().tabel(aRoker ? QStringLiteral("roker") : QStringLiteral("nietroker")).waarde(aLeeftijdIndex);
+    return woonfondsTarieven().tabel(aRoker ? QStringLiteral("roker") : QStringLiteral("nietroker")).waarde(aLeeftijdIndex);
 }
 
 WoonfondsRisicoBBT::MaandT WoonfondsRisicoBBT::prijsMaand(double aBedrag, int aLeeftijdIndex, double aJaar,
                                                           bool aRoker)
 {
-    const KlasseT &klasse = aRoker ? kRoker : kNietRoker;
+    const KlasseT &klasse = aRoker ? kRokerKlasse : kNietRokerKlasse;
     MaandT m;
     m.q = tarief(aLeeftijdIndex, aRoker) / 100 * aBedrag / 1000000;
     m.trend = std::max(std::pow(klasse.trendBasis, (aJaar - 2014) / 25), klasse.trendBasis);
@@ -105,7 +105,7 @@ int WoonfondsRisicoBBT::berekenPremie()
     if (index < kEersteIndex)
         return weigerLeeg(QStringLiteral("De verzekerde moet bij aanvang minimaal 15 jaar oud zijn."));
 
-    const bool roker = isRoker(in.invoerRookgedragClient);
+    const bool roker = isWoonfondsRoker(in.invoerRookgedragClient);
     const QString &dekking = in.invoerClientDekkingMethode;
     const double B = in.invoerClientBedrag;
     const double E = in.invoerClientBedragDaaltNaar;

@@ -16,7 +16,7 @@ namespace {
 
 // Lender 501 with the rules the comparisons read, lender 502 with rule 134,
 // two extra messages in the catalogue, and the shipped lenders.
-QString extraSql()
+QString validatieSql()
 {
     RegelDocumentSchrijverT regels;
     regels.getal(QStringLiteral("MaxRendement"), 5.56)
@@ -31,21 +31,21 @@ QString extraSql()
            sqlMelding(400, QStringLiteral("Ter informatie."), 0);
 }
 
-ProductDb &testDb()
+ProductDb &validatieDb()
 {
-    static ValidatieProductDbT theDb(extraSql());
+    static ValidatieProductDbT theDb(validatieSql());
     return theDb.db();
 }
 
 ProductDb &testDbMet389()
 {
-    static ValidatieProductDbT theDb(extraSql() + sqlWaarde(389, 1));
+    static ValidatieProductDbT theDb(validatieSql() + sqlWaarde(389, 1));
     return theDb.db();
 }
 
-std::unique_ptr<BlackboxHypotheekValidatieT> engine(int aMij, bool aAanwezig = true, ProductDb *aDb = nullptr)
+std::unique_ptr<BlackboxHypotheekValidatieT> validatieEngine(int aMij, bool aAanwezig = true, ProductDb *aDb = nullptr)
 {
-    auto e = std::make_unique<BlackboxHypotheekValidatieT>(aDb ? *aDb : testDb());
+    auto e = std::make_unique<BlackboxHypotheekValidatieT>(aDb ? *aDb : validatieDb());
     e->setMaatschappij(aMij);
     e->setValidatieAanwezig(aAanwezig);
     return e;
@@ -55,7 +55,7 @@ std::unique_ptr<BlackboxHypotheekValidatieT> engine(int aMij, bool aAanwezig = t
 
 TEST_F(ValidatieTest, ResetPutsTheUnsetMarkerInEveryNumberTheChecksTest)
 {
-    auto e = engine(86);
+    auto e = validatieEngine(86);
     EXPECT_EQ(BlackboxHypotheekValidatieT::kNietOpgegeven, -1000000001);
     // The maximum test's defaults are set on creation and survive a reset.
     EXPECT_EQ(e->ToetsRentevastperiode, 60);
@@ -111,7 +111,7 @@ TEST_F(ValidatieTest, ResetPutsTheUnsetMarkerInEveryNumberTheChecksTest)
 
 TEST_F(ValidatieTest, LoanPartAccessorsCheckTheirIndexAndNameThemselves)
 {
-    auto e = engine(86);
+    auto e = validatieEngine(86);
     using E = BlackboxHypotheekValidatieT;
     BlackboxRVPT periode;
     periode.Naam = QStringLiteral("10 jaar vast");
@@ -166,7 +166,7 @@ TEST_F(ValidatieTest, LoanPartAccessorsCheckTheirIndexAndNameThemselves)
 
 TEST_F(ValidatieTest, TheSmallestLoanPartAlwaysCountsPartZero)
 {
-    auto e = engine(86);
+    auto e = validatieEngine(86);
     const double bedragen[] = {80000, 50000, 120000, 30000, 10000};
     for (int i = 0; i < 5; ++i)
         e->SetInvoerLeningdeelBedrag(i, bedragen[i]);
@@ -186,7 +186,7 @@ TEST_F(ValidatieTest, TheSmallestLoanPartAlwaysCountsPartZero)
 
 TEST_F(ValidatieTest, UnderNHGTheGeneralRulesAreRead)
 {
-    auto zuider = engine(167); // no rule document of its own
+    auto zuider = validatieEngine(167); // no rule document of its own
     EXPECT_FALSE(zuider->isValidatieAanwezig());
     EXPECT_EQ(zuider->getValidatieDB(), zuider->getMaatschappijValidatieDB());
 
@@ -198,21 +198,21 @@ TEST_F(ValidatieTest, UnderNHGTheGeneralRulesAreRead)
     EXPECT_DOUBLE_EQ(zuider->getRegelFloat(14), 470000);
     EXPECT_EQ(zuider->getValidatieDB()->getMaatschappijID(), 0);
 
-    // One general reader for every engine.
-    auto kust = engine(86);
+    // One general reader for every validatieEngine.
+    auto kust = validatieEngine(86);
     EXPECT_EQ(kust->getNHGValidatieDB(), zuider->getNHGValidatieDB());
     EXPECT_NE(kust->getMaatschappijValidatieDB(), zuider->getMaatschappijValidatieDB());
 }
 
 // Lender 311 reads rules 106, 107 and 150 as true, and rule 63 reads as 0
 // unless value 389 switches it on. Under NHG those rules are the general
-// ones every lender reads: the faulty engine wrote the change into them.
+// ones every lender reads: the faulty validatieEngine wrote the change into them.
 TEST_F(ValidatieTest, RuleAdjustmentsStayWithTheEngineThatMakesThem)
 {
-    auto mij311 = engine(311);
+    auto mij311 = validatieEngine(311);
     mij311->NHG = true;
     mij311->setNHGRegels(true);
-    auto kust = engine(86);
+    auto kust = validatieEngine(86);
     kust->NHG = true;
     kust->setNHGRegels(true);
 
@@ -224,28 +224,28 @@ TEST_F(ValidatieTest, RuleAdjustmentsStayWithTheEngineThatMakesThem)
         EXPECT_TRUE(mij311->getNHGValidatieDB()->getValidatie(regel)->isLeeg()) << regel;
     }
     // Rule 63 of the general set holds 100; while value 389 is absent every
-    // engine reads 0, and the shared rule keeps 100.
+    // validatieEngine reads 0, and the shared rule keeps 100.
     EXPECT_EQ(kust->getRegelInteger(63), 0);
     EXPECT_EQ(kust->getValidatie(63)->soort, BlackboxValidatieT::Integer);
     EXPECT_EQ(mij311->getRegelInteger(63), 0);
     EXPECT_EQ(kust->getNHGValidatieDB()->getValidatie(63)->waardeInteger, 100);
 
     // The lender's own set under its own rules.
-    auto eigen = engine(501);
+    auto eigen = validatieEngine(501);
     EXPECT_EQ(eigen->getRegelInteger(63), 0);
     EXPECT_EQ(eigen->getMaatschappijValidatieDB()->getValidatie(63)->waardeInteger, 70);
     EXPECT_FALSE(eigen->getRegelBoolean(106));
     // A lender without rules reads 0 as well.
-    EXPECT_EQ(engine(167)->getRegelInteger(63), 0);
+    EXPECT_EQ(validatieEngine(167)->getRegelInteger(63), 0);
 
     ValidatieCacheT::reset();
-    auto aan = engine(501, true, &testDbMet389());
+    auto aan = validatieEngine(501, true, &testDbMet389());
     EXPECT_EQ(aan->getRegelInteger(63), 70);
 }
 
 TEST_F(ValidatieTest, FloatComparisonRoundsBothSidesAndNeverPassesAnEmptyRule)
 {
-    auto e = engine(501); // rule 19 = 5.56, rule 58 empty, rule 5 not named
+    auto e = validatieEngine(501); // rule 19 = 5.56, rule 58 empty, rule 5 not named
     struct GevalT
     {
         int op;
@@ -275,14 +275,14 @@ TEST_F(ValidatieTest, FloatComparisonRoundsBothSidesAndNeverPassesAnEmptyRule)
         EXPECT_FALSE(e->vergelijkValidatieInteger(0, op, 58)) << op;
     }
     // A lender without rules compares false.
-    auto zuider = engine(167);
+    auto zuider = validatieEngine(167);
     EXPECT_FALSE(zuider->vergelijkValidatieFloat(0, 19, 2, 0));
     EXPECT_FALSE(zuider->vergelijkValidatieInteger(0, 0, 11));
 }
 
 TEST_F(ValidatieTest, IntegerComparisonByOperator)
 {
-    auto e = engine(501); // rule 11 = 360
+    auto e = validatieEngine(501); // rule 11 = 360
     const std::tuple<int, int, bool> gevallen[] = {
         {360, 0, true}, {359, 0, false}, {359, 1, true}, {361, 2, true}, {360, 2, false},
         {359, 3, true}, {360, 4, true},  {359, 4, false}, {360, 5, true}, {361, 5, false},
@@ -294,7 +294,7 @@ TEST_F(ValidatieTest, IntegerComparisonByOperator)
 
 TEST_F(ValidatieTest, MessagesTakeTextAndLevelOfTheirExactCode)
 {
-    auto e = engine(86);
+    auto e = validatieEngine(86);
     ASSERT_TRUE(e->isValidatieAanwezig());
     e->voegMeldingToe(200, 360);
     EXPECT_EQ(e->Meldingen, QStringList{QStringLiteral("De looptijd is langer dan 360 maanden.")});
@@ -337,9 +337,9 @@ TEST_F(ValidatieTest, MessagesTakeTextAndLevelOfTheirExactCode)
 
 TEST_F(ValidatieTest, Rule134AndReadsOfMissingRules)
 {
-    EXPECT_TRUE(engine(502)->isRegel134());
-    EXPECT_FALSE(engine(86)->isRegel134());
-    auto e = engine(501);
+    EXPECT_TRUE(validatieEngine(502)->isRegel134());
+    EXPECT_FALSE(validatieEngine(86)->isRegel134());
+    auto e = validatieEngine(501);
     EXPECT_TRUE(e->isRegelLeeg(58));
     EXPECT_TRUE(e->isRegelLeeg(5));
     EXPECT_TRUE(e->isRegelLeeg(4711));
@@ -362,14 +362,14 @@ TEST_F(ValidatieTest, AnEngineOnADatabaseThatCannotBeOpenedSaysSo)
     EXPECT_TRUE(e.Meldingen.isEmpty());
 }
 
-// Start-up installs both factories: every lender record owns an engine set to
+// Start-up installs both factories: every lender record owns an validatieEngine set to
 // its lender and its "HeeftValidatieInfo", and the maximum test reads the
 // rule tables of the product database.
 TEST_F(ValidatieTest, InstalledFactoriesGiveEveryLenderItsEngineAndTheMaximumTestItsTables)
 {
     ProductDb &instance = ProductDb::instance();
     const QString vorigPad = instance.path();
-    ValidatieProductDbT db(extraSql() + sqlMaatschappij(501, true));
+    ValidatieProductDbT db(validatieSql() + sqlMaatschappij(501, true));
     instance.setPath(db.pad());
     InstalleerValidatieFactories();
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-ValidatieProductDbT &verscheept()
+ValidatieProductDbT &verscheepteNormen()
 {
     static ValidatieProductDbT theDb;
     return theDb;
@@ -27,7 +27,7 @@ protected:
         ValidatieTest::SetUp();
         VergeetWoonquoteTabellen();
         fVorige = RegelTabellenT::setFactory(
-            [] { return std::make_unique<TBlackboxHypotheekValidatieDB>(verscheept().db()); });
+            [] { return std::make_unique<TBlackboxHypotheekValidatieDB>(verscheepteNormen().db()); });
     }
     void TearDown() override
     {
@@ -46,7 +46,7 @@ protected:
         return BepaalWoonquote(v, &productDb);
     }
 
-    MaximaalProductDbT productDb{verscheept().db()};
+    MaximaalProductDbT productDb{verscheepteNormen().db()};
 
 private:
     RegelTabellenT::FactoryT fVorige;
@@ -90,7 +90,7 @@ TEST_F(NormtabellenTest, FourCellsOfEachPublishedTableReadBackExactly)
 
 TEST_F(NormtabellenTest, EveryRowNamesItsYearAndSource)
 {
-    productdb::TControllerDB lezer(QStringLiteral("test"), true, verscheept().db());
+    productdb::TControllerDB lezer(QStringLiteral("test"), true, verscheepteNormen().db());
     for (const QString tabel : {QStringLiteral("Woonquote"), QStringLiteral("WoonquoteNa65")}) {
         for (int mij : {0, 900}) {
             auto rs = lezer.OpenQuery(
@@ -112,14 +112,14 @@ TEST_F(NormtabellenTest, EveryRowNamesItsYearAndSource)
 
 TEST_F(NormtabellenTest, EveryShippedArrangementsLenderHasRulesForAMaximum)
 {
-    productdb::TControllerDB lezer(QStringLiteral("test"), true, verscheept().db());
+    productdb::TControllerDB lezer(QStringLiteral("test"), true, verscheepteNormen().db());
     auto rs = lezer.OpenQuery(QStringLiteral("SELECT DISTINCT LeningMaatschappijID FROM Arrangement"));
     int aantal = 0;
     for (; !rs->Eof(); rs->Next()) {
         const int mij = rs->intValue(QStringLiteral("LeningMaatschappijID"));
         BlackboxMaatschappijP record = productDb.maatschappij(mij);
         ASSERT_TRUE(record) << mij;
-        TBlackboxHypotheekValidatieDB regels(verscheept().db());
+        TBlackboxHypotheekValidatieDB regels(verscheepteNormen().db());
         regels.setMaatschappijID(mij);
         regels.setValidatieAanwezig(record->HeeftValidatieInfo);
         regels.GetValidaties();

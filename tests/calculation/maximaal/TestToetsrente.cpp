@@ -17,7 +17,7 @@ constexpr int kKortTot = 122;
 constexpr int kGedragscodeRegel = 139;
 constexpr double kKapitaal = 5.0;
 
-TLeningDeel deel(double aBedrag, int aRVP, double aRente, int aMaanden)
+TLeningDeel toetsDeel(double aBedrag, int aRVP, double aRente, int aMaanden)
 {
     TLeningDeel d;
     d.Bedrag = aBedrag;
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(ToetsrenteTest, UnderTheCodeOfConductShortPeriodsTestAtTheCapitalRate)
 {
-    metDelen({deel(100000, 60, 3.5, 360), deel(50000, 12, 4.0, 360)});
+    metDelen({toetsDeel(100000, 60, 3.5, 360), toetsDeel(50000, 12, 4.0, 360)});
     EXPECT_DOUBLE_EQ(toets(true), kKapitaal);
     EXPECT_DOUBLE_EQ(rente, kKapitaal);
     for (const TLeningDeel &d : test.Leningdelen)
@@ -75,14 +75,14 @@ TEST_F(ToetsrenteTest, UnderTheCodeOfConductShortPeriodsTestAtTheCapitalRate)
 
     // A period of ten years keeps its own rate; the average weighs amount and
     // remaining months: (100000 × 4.2 × 360 + 100000 × 5 × 120) / (100000 × 480).
-    metDelen({deel(100000, 120, 4.2, 360), deel(100000, 119, 3.0, 120)});
+    metDelen({toetsDeel(100000, 120, 4.2, 360), toetsDeel(100000, 119, 3.0, 120)});
     EXPECT_DOUBLE_EQ(toets(true), 4.4);
     EXPECT_DOUBLE_EQ(test.Leningdelen[1].Toetsrente, kKapitaal);
 }
 
 TEST_F(ToetsrenteTest, WithoutWeightTheTestRateIs6OutsideTheCode)
 {
-    metDelen({deel(0, 60, 3.5, 360), deel(100000, 120, 4.0, 0)});
+    metDelen({toetsDeel(0, 60, 3.5, 360), toetsDeel(100000, 120, 4.0, 0)});
     EXPECT_DOUBLE_EQ(toets(false), 6.0);
     EXPECT_DOUBLE_EQ(rente, 6.0);
 }
@@ -95,10 +95,10 @@ TEST_F(ToetsrenteTest, OutsideTheCodeTheLendersLowestRatesApply)
         .ja(kKortAan, true)
         .bedrag(kLang, 4.0)
         .ja(kLangAan, true);
-    TLeningDeel variabel = deel(100000, 1, 3.0, 360);
+    TLeningDeel variabel = toetsDeel(100000, 1, 3.0, 360);
     variabel.Variabel = true;
     variabel.RenteVast = 5.5;
-    metDelen({deel(100000, 60, 3.5, 360), deel(100000, 120, 3.5, 360), deel(100000, 120, 4.5, 360), variabel});
+    metDelen({toetsDeel(100000, 60, 3.5, 360), toetsDeel(100000, 120, 3.5, 360), toetsDeel(100000, 120, 4.5, 360), variabel});
     toets(false);
     EXPECT_DOUBLE_EQ(test.Leningdelen[0].Toetsrente, 5.0); // short: raised to rule 99
     EXPECT_DOUBLE_EQ(test.Leningdelen[1].Toetsrente, 4.0); // long: raised to rule 100
@@ -110,7 +110,7 @@ TEST_F(ToetsrenteTest, OutsideTheCodeTheLendersLowestRatesApply)
     test.VergeetVorigeInvoer();
     BlackboxMaximaalT ander(&productDb);
     ander.Kapitaalrente = kKapitaal;
-    ander.Leningdelen = {deel(100000, 60, 3.5, 360)};
+    ander.Leningdelen = {toetsDeel(100000, 60, 3.5, 360)};
     ander.HeeftLeningdelen = true;
     BlackboxMaatschappijT andereMij;
     andereMij.GUID = 50;
@@ -121,14 +121,14 @@ TEST_F(ToetsrenteTest, OutsideTheCodeTheLendersLowestRatesApply)
     factory.perMaatschappij[50].ja(kGedragscodeRegel, true);
     BlackboxMaximaalT metRegel(&productDb);
     metRegel.Kapitaalrente = kKapitaal;
-    metRegel.Leningdelen = {deel(100000, 60, 3.5, 360)};
+    metRegel.Leningdelen = {toetsDeel(100000, 60, 3.5, 360)};
     metRegel.HeeftLeningdelen = true;
     EXPECT_DOUBLE_EQ(metRegel.BepaalToetsrente(andereMij, false, rente, 0, 70, 70), kKapitaal);
 }
 
 TEST_F(ToetsrenteTest, LongPeriodsOfLenders167And283CarryTheirSurcharge)
 {
-    metDelen({deel(100000, 120, 4.0, 360)});
+    metDelen({toetsDeel(100000, 120, 4.0, 360)});
     test.Hypotheekbedrag = 200000;
     mij.GUID = 167;
     // Today plus three months (value 165's default) lies after the start date.
@@ -153,7 +153,7 @@ TEST_F(ToetsrenteTest, ExistingPartsJoinForAnIncreaseButNotForAConversion)
     huidig.Delen[0].IngangsDatum = test.Ingangsdatum;
     huidig.Delen[0].Looptijd = 360; // 10957 days: 359 whole months
     test.HuidigeWoonsituatie = huidig;
-    metDelen({deel(100000, 120, 4.0, 359)});
+    metDelen({toetsDeel(100000, 120, 4.0, 359)});
 
     test.SoortTransactie = 4;
     EXPECT_DOUBLE_EQ(toets(false), 3.5);

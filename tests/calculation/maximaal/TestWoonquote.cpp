@@ -12,7 +12,7 @@ constexpr int kBox3 = 257;
 constexpr int kNaAOW = 259;
 constexpr int kBox3NaAOW = 260;
 
-BlackboxValidatieArrayT rij(double aMin, double aMax, double aPercentage, double aGrensMin, double aGrensMax)
+BlackboxValidatieArrayT quoteRij(double aMin, double aMax, double aPercentage, double aGrensMin, double aGrensMax)
 {
     BlackboxValidatieArrayT r;
     r.MinBedrag = aMin;
@@ -26,16 +26,16 @@ BlackboxValidatieArrayT rij(double aMin, double aMax, double aPercentage, double
 // Rates up to 3 % have one row; in the band above 3 up to 5 % the rows
 // leave a gap from 30000 to 40000.
 const std::vector<BlackboxValidatieArrayT> kRandRijen{
-    rij(0, 999999999, 10, 0, 3),     rij(10000, 20000, 20, 3, 5), rij(20000, 30000, 25, 3, 5),
-    rij(40000, 50000, 30, 3, 5),     rij(0, 999999999, 40, 5, 10),
+    quoteRij(0, 999999999, 10, 0, 3),     quoteRij(10000, 20000, 20, 3, 5), quoteRij(20000, 30000, 25, 3, 5),
+    quoteRij(40000, 50000, 30, 3, 5),     quoteRij(0, 999999999, 40, 5, 10),
 };
 
 // The surcharge band: the ratio at 30000 (26) caps the raised ratio.
 const std::vector<BlackboxValidatieArrayT> kBandRijen{
-    rij(0, 25000, 20, 0, 10),
-    rij(25000, 29000, 21, 0, 10),
-    rij(29000, 30000, 24.5, 0, 10),
-    rij(30000, 999999999, 26, 0, 10),
+    quoteRij(0, 25000, 20, 0, 10),
+    quoteRij(25000, 29000, 21, 0, 10),
+    quoteRij(29000, 30000, 24.5, 0, 10),
+    quoteRij(30000, 999999999, 26, 0, 10),
 };
 
 class WoonquoteTest : public ::testing::Test
@@ -90,8 +90,8 @@ TEST_F(WoonquoteTest, TheEdgesOfRowsAndRateBands)
 TEST_F(WoonquoteTest, TheFirstFittingRowWinsAndTheEdgeRowsAreTheFirstOfTheirKind)
 {
     const std::vector<BlackboxValidatieArrayT> rijen{
-        rij(10000, 20000, 20, 0, 10), rij(10000, 20000, 21, 0, 10), rij(30000, 40000, 35, 0, 10),
-        rij(5000, 40000, 36, 0, 10)};
+        quoteRij(10000, 20000, 20, 0, 10), quoteRij(10000, 20000, 21, 0, 10), quoteRij(30000, 40000, 35, 0, 10),
+        quoteRij(5000, 40000, 36, 0, 10)};
     EXPECT_DOUBLE_EQ(ZoekWoonquote(rijen, 4, 15000), 20);
     // Below every row: the row with the lowest MinBedrag.
     EXPECT_DOUBLE_EQ(ZoekWoonquote(rijen, 4, 1000), 36);
@@ -142,12 +142,12 @@ TEST_F(WoonquoteTest, TheBandLimitsAreNumberedValues)
 TEST_F(WoonquoteTest, TheTablesChosenAndEachSetFetchedOnce)
 {
     factory.perMaatschappij[0]
-        .tabel(kVoorAOW, {rij(0, 999999999, 20, 0, 10)})
-        .tabel(kNaAOW, {rij(0, 999999999, 21, 0, 10)})
-        .tabel(kBox3NaAOW, {rij(0, 999999999, 23, 0, 10)});
+        .tabel(kVoorAOW, {quoteRij(0, 999999999, 20, 0, 10)})
+        .tabel(kNaAOW, {quoteRij(0, 999999999, 21, 0, 10)})
+        .tabel(kBox3NaAOW, {quoteRij(0, 999999999, 23, 0, 10)});
     factory.perMaatschappij[900]
-        .tabel(kVoorAOW, {rij(0, 999999999, 30, 0, 10)})
-        .tabel(kBox3, {rij(0, 999999999, 32, 0, 10)});
+        .tabel(kVoorAOW, {quoteRij(0, 999999999, 30, 0, 10)})
+        .tabel(kBox3, {quoteRij(0, 999999999, 32, 0, 10)});
 
     EXPECT_DOUBLE_EQ(BlackboxMaximaalT::getWoonquote(false, false, false, false, false, 0, 4, 50000), 20);
     EXPECT_DOUBLE_EQ(BepaalWoonquote(true, false, false, false, false, 0, 4, 50000), 21);
@@ -162,7 +162,7 @@ TEST_F(WoonquoteTest, TheTablesChosenAndEachSetFetchedOnce)
     EXPECT_EQ(factory.gemaakt.size(), 2u);
 
     // Kept for the life of the process: a change of the tables is not seen...
-    factory.perMaatschappij[0].tabel(kVoorAOW, {rij(0, 999999999, 99, 0, 10)});
+    factory.perMaatschappij[0].tabel(kVoorAOW, {quoteRij(0, 999999999, 99, 0, 10)});
     EXPECT_DOUBLE_EQ(BepaalWoonquote(false, false, false, false, false, 0, 4, 50000), 20);
     // ...until the sets are dropped.
     VergeetWoonquoteTabellen();
@@ -173,6 +173,6 @@ TEST_F(WoonquoteTest, ASetThatCannotBeReadIsNotKept)
 {
     // No tables for lender 0 yet: 0, and the next lookup tries again.
     EXPECT_DOUBLE_EQ(vraag(50000, 4), 0);
-    factory.perMaatschappij[0].tabel(kVoorAOW, {rij(0, 999999999, 20, 0, 10)});
+    factory.perMaatschappij[0].tabel(kVoorAOW, {quoteRij(0, 999999999, 20, 0, 10)});
     EXPECT_DOUBLE_EQ(vraag(50000, 4), 20);
 }

@@ -12,7 +12,7 @@ namespace C = Categorie;
 
 namespace {
 
-LoonInkomenT loon(double aBedrag, int aPersoon = 0)
+LoonInkomenT loonInkomen(double aBedrag, int aPersoon = 0)
 {
     LoonInkomenT l;
     l.naam = QStringLiteral("Werkgever BV");
@@ -23,7 +23,7 @@ LoonInkomenT loon(double aBedrag, int aPersoon = 0)
 }
 
 // A pre-processor that sends one event on a date.
-std::unique_ptr<rekenrun_test::DatumLijstT> gebeurtenis(TDateTime aDatum, CalcEvent anEvent)
+std::unique_ptr<rekenrun_test::DatumLijstT> inkomenGebeurtenis(TDateTime aDatum, CalcEvent anEvent)
 {
     return std::make_unique<rekenrun_test::DatumLijstT>(
         QStringLiteral("Scenario"), std::vector<TDateTime>{aDatum},
@@ -44,8 +44,8 @@ InflatieCalculationObjectT::BronT vast(double aPercentage)
 TEST(LoonInkomen, SchrijftArbeidsinkomenEnDeBelastingpost)
 {
     CalculationArrayT run;
-    run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(60000.0)));
-    run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(24000.0, 1)));
+    run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loonInkomen(60000.0)));
+    run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loonInkomen(24000.0, 1)));
     const JarenT jaren = draai(run, 2026, 1);
     const CalculationYearResultsT &jaar = *jaren[0];
     EXPECT_NEAR(jaar.getAmount(C::Arbeidsinkomen, ResultaatPersoonT::Client), 60000.0, 1e-6);
@@ -66,7 +66,7 @@ TEST(LoonInkomen, IndexatieVerhoogtHetTweedeJaar)
 {
     CalculationArrayT run;
     run.addPreProcessor(std::make_unique<InflatieCalculationObjectT>(true, vast(3.0)));
-    run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(60000.0)));
+    run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loonInkomen(60000.0)));
     const JarenT jaren = draai(run, 2026, 3);
     EXPECT_NEAR(som(*jaren[0], C::Arbeidsinkomen), 60000.0, 1e-6);
     EXPECT_NEAR(som(*jaren[1], C::Arbeidsinkomen), 61800.0, 1e-6);
@@ -75,7 +75,7 @@ TEST(LoonInkomen, IndexatieVerhoogtHetTweedeJaar)
     // With the run's indexation off nothing moves.
     CalculationArrayT uit;
     uit.addPreProcessor(std::make_unique<InflatieCalculationObjectT>(false, vast(3.0)));
-    uit.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(60000.0)));
+    uit.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loonInkomen(60000.0)));
     EXPECT_NEAR(som(*draai(uit, 2026, 2)[1], C::Arbeidsinkomen), 60000.0, 1e-6);
 }
 
@@ -90,7 +90,7 @@ TEST(LoonInkomen, IndexatiePerOnderdeel)
         p.zet(IndexatieOnderdeelT::Uitgaven, 4.0);
         return std::optional<IndexatiePercentagesT>(p);
     }));
-    run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(50000.0)));
+    run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loonInkomen(50000.0)));
     PeriodiekBedragT kosten = PeriodiekeBedragen::kostenLevensonderhoud(
         QStringLiteral("Kosten levensonderhoud"), 30000.0, 100.0);
     run.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(kosten));
@@ -106,7 +106,7 @@ TEST(LoonInkomen, IndexatiePerOnderdeel)
 
 TEST(LoonInkomen, EindigtOpDeAOWDatum)
 {
-    LoonInkomenT l = loon(60000.0);
+    LoonInkomenT l = loonInkomen(60000.0);
     l.aowDatum = MakeDate(1, 6, 2026);
     CalculationArrayT run;
     run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(l));
@@ -115,7 +115,7 @@ TEST(LoonInkomen, EindigtOpDeAOWDatum)
     EXPECT_EQ(jaren[1]->getResultItemCount(), 0);
 
     // An employment from 15 March pays from March.
-    l = loon(60000.0);
+    l = loonInkomen(60000.0);
     l.inDienst = MakeDate(15, 3, 2026);
     CalculationArrayT later;
     later.addObject(std::make_unique<LoonInkomenCalculationObjectT>(l));
@@ -137,8 +137,8 @@ class LoonGebeurtenissen : public ::testing::TestWithParam<LoonGebeurtenis>
 TEST_P(LoonGebeurtenissen, VanafDeDatum)
 {
     CalculationArrayT run;
-    run.addPreProcessor(gebeurtenis(MakeDate(1, 7, 2026), GetParam().event));
-    auto *inkomen = run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(60000.0)));
+    run.addPreProcessor(inkomenGebeurtenis(MakeDate(1, 7, 2026), GetParam().event));
+    auto *inkomen = run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loonInkomen(60000.0)));
     const JarenT jaren = draai(run, 2026, 2);
     EXPECT_NEAR(som(*jaren[0], C::Arbeidsinkomen), GetParam().verwacht2026, 1e-6);
     EXPECT_NEAR(som(*jaren[1], C::Arbeidsinkomen), GetParam().verwacht2027, 1e-6);
@@ -182,7 +182,7 @@ TEST(AOWRunObject, VanafDeAOWDatumMetVakantiegeld)
 TEST(AOWRunObject, OntbrekendeJarenEnOverlijdenVanDePartner)
 {
     CalculationArrayT run;
-    run.addPreProcessor(gebeurtenis(MakeDate(1, 7, 2027), CalcEvent::overlijden(1)));
+    run.addPreProcessor(inkomenGebeurtenis(MakeDate(1, 7, 2027), CalcEvent::overlijden(1)));
     run.addObject(std::make_unique<AOWCalculationObjectT>(0, MakeDate(15, 3, 1958), true, 10,
                                                           &cijfers2026()));
     const JarenT jaren = draai(run, 2026, 3);
@@ -195,7 +195,7 @@ TEST(AOWRunObject, OntbrekendeJarenEnOverlijdenVanDePartner)
 
     // The own death ends it.
     CalculationArrayT eigen;
-    eigen.addPreProcessor(gebeurtenis(MakeDate(1, 7, 2026), CalcEvent::overlijden(0)));
+    eigen.addPreProcessor(inkomenGebeurtenis(MakeDate(1, 7, 2026), CalcEvent::overlijden(0)));
     eigen.addObject(std::make_unique<AOWCalculationObjectT>(0, MakeDate(15, 3, 1958), false, 0,
                                                             &cijfers2026()));
     const JarenT eigenJaren = draai(eigen, 2026, 2);
@@ -221,7 +221,7 @@ TEST(Pensioen, OpgaveWordtOuderdomsVroegPartnerEnAOPensioen)
     ASSERT_EQ(objecten.size(), 4u);
 
     CalculationArrayT run;
-    run.addPreProcessor(gebeurtenis(MakeDate(1, 1, 2029), CalcEvent::overlijden(0)));
+    run.addPreProcessor(inkomenGebeurtenis(MakeDate(1, 1, 2029), CalcEvent::overlijden(0)));
     for (auto &object : objecten)
         run.addObject(std::move(object));
     const JarenT jaren = draai(run, 2026, 4);
@@ -238,9 +238,9 @@ TEST(Pensioen, OpgaveWordtOuderdomsVroegPartnerEnAOPensioen)
     // A death before the pension date gives the amount before it; a
     // disability pays the disability pension by its degree.
     CalculationArrayT vroeg;
-    vroeg.addPreProcessor(gebeurtenis(MakeDate(1, 1, 2027), CalcEvent::overlijden(0)));
+    vroeg.addPreProcessor(inkomenGebeurtenis(MakeDate(1, 1, 2027), CalcEvent::overlijden(0)));
     vroeg.addPreProcessor(
-        gebeurtenis(MakeDate(1, 1, 2026), CalcEvent::arbeidsongeschiktheid(0, 60.0, false)));
+        inkomenGebeurtenis(MakeDate(1, 1, 2026), CalcEvent::arbeidsongeschiktheid(0, 60.0, false)));
     for (auto &object : maakPensioenObjecten(opgave))
         vroeg.addObject(std::move(object));
     const JarenT vroegJaren = draai(vroeg, 2026, 2);

@@ -8,17 +8,14 @@
 #include "calculation/engine/Instellingen.h"
 
 #include "core/base/Dates.h"
+#include "tests/calculation/Cijfers2026.h"
 
 #include <memory>
 #include <vector>
 
 namespace objecten_test {
 
-inline const InstellingenObjectT &cijfers2026()
-{
-    static const InstellingenObjectT cijfers{QString()};
-    return cijfers;
-}
+using ::cijfers2026;
 
 inline TDateTime datum(int aDag, int aMaand, int aJaar)
 {

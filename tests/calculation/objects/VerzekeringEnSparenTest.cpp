@@ -24,7 +24,7 @@ KapitaalVerzekeringT polis(double aPremie, int aMaanden, double aRendement)
     return p;
 }
 
-std::unique_ptr<rekenrun_test::DatumLijstT> gebeurtenis(TDateTime aDatum, CalcEvent anEvent)
+std::unique_ptr<rekenrun_test::DatumLijstT> polisGebeurtenis(TDateTime aDatum, CalcEvent anEvent)
 {
     return std::make_unique<rekenrun_test::DatumLijstT>(
         QStringLiteral("Scenario"), std::vector<TDateTime>{aDatum},
@@ -107,8 +107,8 @@ TEST(KapitaalVerzekering, PremievrijstellingEnOverlijden)
     p.premie.verzekerdPartner = true;
     CalculationArrayT run;
     run.addPreProcessor(
-        gebeurtenis(MakeDate(1, 7, 2026), CalcEvent::arbeidsongeschiktheid(0, 50.0, false)));
-    run.addPreProcessor(gebeurtenis(MakeDate(1, 1, 2028), CalcEvent::overlijden(1)));
+        polisGebeurtenis(MakeDate(1, 7, 2026), CalcEvent::arbeidsongeschiktheid(0, 50.0, false)));
+    run.addPreProcessor(polisGebeurtenis(MakeDate(1, 1, 2028), CalcEvent::overlijden(1)));
     auto *object = run.addObject(std::make_unique<KapitaalVerzekeringCalculationObjectT>(p));
     const JarenT jaren = draai(run, 2026, 3);
     // Half waived from July; the value is what it would have been.
@@ -122,7 +122,7 @@ TEST(KapitaalVerzekering, PremievrijstellingEnOverlijden)
     KapitaalVerzekeringT zonder = polis(100.0, 120, 3.0);
     CalculationArrayT gewoon;
     gewoon.addPreProcessor(
-        gebeurtenis(MakeDate(1, 7, 2026), CalcEvent::arbeidsongeschiktheid(0, 50.0, false)));
+        polisGebeurtenis(MakeDate(1, 7, 2026), CalcEvent::arbeidsongeschiktheid(0, 50.0, false)));
     gewoon.addObject(std::make_unique<KapitaalVerzekeringCalculationObjectT>(zonder));
     EXPECT_NEAR(som(*draai(gewoon, 2026, 1)[0], C::PremieKapitaalverzekering), 1200.0, 1e-6);
 }

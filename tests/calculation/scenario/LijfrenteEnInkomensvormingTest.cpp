@@ -98,7 +98,7 @@ struct RekeningT
     std::shared_ptr<OpnameStortingProxyT> proxy;
 };
 
-RekeningT rekening(CalculationArrayT &aRun, const QString &aNaam, double aSaldo)
+RekeningT lijfrenteRekening(CalculationArrayT &aRun, const QString &aNaam, double aSaldo)
 {
     RekeningT r;
     r.proxy = std::make_shared<OpnameStortingProxyT>();
@@ -122,9 +122,9 @@ TEST_F(ScenarioTest, InkomensvormingOntspaartOpPrioriteitTotDeLimieten)
     CalculationArrayT run;
     run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(30000.0)));
     run.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(kosten(40000.0)));
-    const RekeningT a = rekening(run, QStringLiteral("A"), 10000.0);
-    const RekeningT b = rekening(run, QStringLiteral("B"), 15000.0);
-    const RekeningT c = rekening(run, QStringLiteral("C"), 100000.0);
+    const RekeningT a = lijfrenteRekening(run, QStringLiteral("A"), 10000.0);
+    const RekeningT b = lijfrenteRekening(run, QStringLiteral("B"), 15000.0);
+    const RekeningT c = lijfrenteRekening(run, QStringLiteral("C"), 100000.0);
     run.addPostProcessor(std::make_unique<InkomensvormingCalculationObjectT>(
         QStringLiteral("Periode \"Pensioen\""), 0.0, 25000.0, 20000.0, datum(31, 12, 2027),
         datum(1, 12, 2026),
@@ -148,7 +148,7 @@ TEST_F(ScenarioTest, InkomensvormingTekortGroterDanDeBronnen)
 {
     CalculationArrayT run;
     run.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(kosten(40000.0)));
-    const RekeningT a = rekening(run, QStringLiteral("A"), 10000.0);
+    const RekeningT a = lijfrenteRekening(run, QStringLiteral("A"), 10000.0);
     run.addPostProcessor(std::make_unique<InkomensvormingCalculationObjectT>(
         QStringLiteral("Periode"), 0.0, 0.0, 0.0, kGeenDatum, datum(1, 1, 2027),
         InkomensvormingBronnenT{{a.proxy, 1, 1000.0}}, InkomensvormingBronnenT{}));
@@ -165,8 +165,8 @@ TEST_F(ScenarioTest, InkomensvormingSpaartOverschotTotDeLimieten)
     CalculationArrayT run;
     run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(60000.0)));
     run.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(kosten(20000.0)));
-    const RekeningT s1 = rekening(run, QStringLiteral("S1"), 0.0);
-    const RekeningT s2 = rekening(run, QStringLiteral("S2"), 0.0);
+    const RekeningT s1 = lijfrenteRekening(run, QStringLiteral("S1"), 0.0);
+    const RekeningT s2 = lijfrenteRekening(run, QStringLiteral("S2"), 0.0);
     run.addPostProcessor(std::make_unique<InkomensvormingCalculationObjectT>(
         QStringLiteral("Periode"), 0.0, 30000.0, 20000.0, kGeenDatum, datum(1, 1, 2027),
         InkomensvormingBronnenT{},
@@ -189,7 +189,7 @@ TEST_F(ScenarioTest, InkomensvormingOntspaarbedrag)
 {
     CalculationArrayT run;
     run.addObject(std::make_unique<LoonInkomenCalculationObjectT>(loon(30000.0)));
-    const RekeningT a = rekening(run, QStringLiteral("A"), 20000.0);
+    const RekeningT a = lijfrenteRekening(run, QStringLiteral("A"), 20000.0);
     run.addPostProcessor(std::make_unique<InkomensvormingCalculationObjectT>(
         QStringLiteral("Periode"), 5000.0, 40000.0, 20000.0, kGeenDatum, datum(1, 1, 2027),
         InkomensvormingBronnenT{{a.proxy, 1, 0.0}}, InkomensvormingBronnenT{}));
@@ -201,10 +201,10 @@ TEST_F(ScenarioTest, InkomensvormingOntspaarbedrag)
 TEST_F(ScenarioTest, SpaarOntspaarVermogenStortingsschemaEnRendement)
 {
     CalculationArrayT run;
-    auto *rekening = run.addObject(std::make_unique<SpaarOntspaarVermogenCalculationObjectT>(
+    auto *lijfrenteRekening = run.addObject(std::make_unique<SpaarOntspaarVermogenCalculationObjectT>(
         QStringLiteral("Spaarrekening (sparen/ontsparen)"), datum(1, 1, 2027), kGeenDatum, 0.0, 0.0,
         100.0));
-    rekening->addStorting(QStringLiteral("Sparen voor gewenst inkomen (Pensioen)"),
+    lijfrenteRekening->addStorting(QStringLiteral("Sparen voor gewenst inkomen (Pensioen)"),
                           datum(1, 1, 2027), datum(31, 12, 2028), 12000.0);
     const JarenT jaren = draai(run, 2027, 3);
     EXPECT_NEAR(som(*jaren[0], C::SparenVoorGewenstInkomen), 12000.0, 1e-6);

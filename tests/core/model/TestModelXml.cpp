@@ -18,7 +18,7 @@ using namespace model_test;
 
 namespace {
 
-TDateTime dayOf(int aYear, int aMonth, int aDay)
+TDateTime xmlDay(int aYear, int aMonth, int aDay)
 {
     return DayCountFromDate(QDate(aYear, aMonth, aDay));
 }
@@ -37,8 +37,8 @@ void fill(DossierDataT &aDossier)
     aDossier.Naam.setValue(QStringLiteral("Jansen & Zn <\u20ac>"));
     aDossier.Bedrag.setValue(250000.5);
     aDossier.Rente.setValue(4.25);
-    aDossier.Datum.setValue(dayOf(2024, 3, 5));
-    aDossier.Moment.setValue(dayOf(2024, 3, 5) + 14.5 / 24);
+    aDossier.Datum.setValue(xmlDay(2024, 3, 5));
+    aDossier.Moment.setValue(xmlDay(2024, 3, 5) + 14.5 / 24);
     aDossier.Aantal.setValue(-3);
     aDossier.Actief.setValue(true);
     aDossier.Kleur.setValue(7);
@@ -46,13 +46,13 @@ void fill(DossierDataT &aDossier)
     aDossier.Adres.getObject().Huisnummer.setValue(12);
     KindDataT &anna = aDossier.Kinderen.addNew();
     anna.Naam.setValue("Anna");
-    anna.GeboorteDatum.setValue(dayOf(2010, 12, 31));
+    anna.GeboorteDatum.setValue(xmlDay(2010, 12, 31));
     KindDataT &bob = aDossier.Kinderen.addNew();
     bob.Naam.setValue("Bob");
     bob.GeboorteDatum.setNull();
     aDossier.Oudste.setLinkedObject(&anna);
     aDossier.OverigInkomen1.Bedrag.setValue(1234.5);
-    aDossier.OverigInkomen1.Ingang.setValue(dayOf(2020, 1, 1));
+    aDossier.OverigInkomen1.Ingang.setValue(xmlDay(2020, 1, 1));
 }
 
 // Validates a document against a schema with libxml2; the error text is
@@ -115,7 +115,7 @@ TEST(ModelXml, ValueTexts)
 {
     DossierDataT dossier;
     fill(dossier);
-    dossier.Kinderen.getObjects(1).GeboorteDatum.setValue(dayOf(2024, 3, 5));
+    dossier.Kinderen.getObjects(1).GeboorteDatum.setValue(xmlDay(2024, 3, 5));
     const auto document = ModelXml::toElement(dossier, QStringLiteral("Dossier"));
     const ModelXmlElementT &root = *document->firstChildNamed(QStringLiteral("_Root"));
     const auto text = [&](const char *aName) { return root.firstChildNamed(QString::fromUtf8(aName))->text(); };
@@ -174,8 +174,8 @@ TEST(ModelXml, RoundTripOfASmallTree)
     EXPECT_EQ(back.Naam.getValue(), dossier.Naam.getValue());
     EXPECT_EQ(back.Bedrag.getValue(), 250000.5);
     EXPECT_EQ(back.Rente.getValue(), 4.25);
-    EXPECT_EQ(back.Datum.getValue(), dayOf(2024, 3, 5));
-    EXPECT_EQ(back.Moment.getValue(), dayOf(2024, 3, 5) + 14.5 / 24);
+    EXPECT_EQ(back.Datum.getValue(), xmlDay(2024, 3, 5));
+    EXPECT_EQ(back.Moment.getValue(), xmlDay(2024, 3, 5) + 14.5 / 24);
     EXPECT_EQ(back.Aantal.getValue(), -3);
     EXPECT_TRUE(back.Actief.getValue());
     EXPECT_EQ(back.Kleur.getValue(), 7);
@@ -183,7 +183,7 @@ TEST(ModelXml, RoundTripOfASmallTree)
     EXPECT_EQ(back.Adres.getObject().Huisnummer.getValue(), 12);
     ASSERT_EQ(back.Kinderen.getCount(), 2);
     EXPECT_EQ(back.Kinderen.getObjects(0).Naam.getValue(), QStringLiteral("Anna"));
-    EXPECT_EQ(back.Kinderen.getObjects(0).GeboorteDatum.getValue(), dayOf(2010, 12, 31));
+    EXPECT_EQ(back.Kinderen.getObjects(0).GeboorteDatum.getValue(), xmlDay(2010, 12, 31));
     EXPECT_EQ(back.Kinderen.getObjects(1).Naam.getValue(), QStringLiteral("Bob"));
     EXPECT_EQ(back.OverigInkomen1.Bedrag.getValue(), 1234.5);
     // Links are not part of the XML.
@@ -204,7 +204,7 @@ TEST(ModelXml, ReadingMatchesNamesExactlyAndInAnyOrder)
     ModelXml::readDocument(dossier, xml);
     EXPECT_EQ(dossier.Bedrag.getValue(), 1.5);
     EXPECT_EQ(dossier.Aantal.getValue(), 4);
-    EXPECT_EQ(dossier.Datum.getValue(), dayOf(2024, 3, 5));
+    EXPECT_EQ(dossier.Datum.getValue(), xmlDay(2024, 3, 5));
     EXPECT_FALSE(dossier.Actief.getValue());
     EXPECT_FALSE(dossier.Actief.isNull());
     // "naam" differs from "Naam" in case only: no match, the value stays.

@@ -23,7 +23,7 @@ namespace {
 
 [[maybe_unused]] const auto *const kLogMap = ::testing::AddGlobalTestEnvironment(new LogMapOmgevingT);
 
-const TDateTime kNu = 46000.5; // a fixed moment for every test
+const TDateTime kTestMoment = 46000.5; // a fixed moment for every test
 
 class HypotheekDatabaseTest : public DatabaseFixtureT
 {
@@ -119,7 +119,7 @@ protected:
         return result;
     }
 
-    ScopedClockOverrideT fKlok{kNu};
+    ScopedClockOverrideT fKlok{kTestMoment};
     DatabaseProfileT fProfiel;
     DatabaseProfileT fArchief;
     DatabaseProfileT fSchadeProfiel;
@@ -133,7 +133,7 @@ protected:
 TEST_P(HypotheekDatabaseTest, LockOf23HoursBlocksAndOf25HoursIsCleared)
 {
     const QString id = bewaar(QStringLiteral("Jansen"));
-    zetSlot(id, QStringLiteral("piet"), kNu - 23.0 / 24.0);
+    zetSlot(id, QStringLiteral("piet"), kTestMoment - 23.0 / 24.0);
     EXPECT_EQ(db().openDossier(id), nullptr);
     ASSERT_EQ(fMeldingen.size(), 1);
     EXPECT_TRUE(fMeldingen[0].startsWith(QStringLiteral(" Reeds geopend|De berekening is al geopend door \" piet \", vanaf ")));
@@ -141,7 +141,7 @@ TEST_P(HypotheekDatabaseTest, LockOf23HoursBlocksAndOf25HoursIsCleared)
     EXPECT_FALSE(db().lock(id, QStringLiteral("klaas")));
     EXPECT_EQ(slotVan(id).toString(), QStringLiteral("piet"));
 
-    zetSlot(id, QStringLiteral("piet"), kNu - 25.0 / 24.0);
+    zetSlot(id, QStringLiteral("piet"), kTestMoment - 25.0 / 24.0);
     EXPECT_NE(db().openDossier(id), nullptr);
     EXPECT_TRUE(slotVan(id).isNull()) << "a stale lock is cleared in the database";
 }
@@ -149,7 +149,7 @@ TEST_P(HypotheekDatabaseTest, LockOf23HoursBlocksAndOf25HoursIsCleared)
 TEST_P(HypotheekDatabaseTest, StaleLockCanBeTakenOverAndFreshOneByNobodyElse)
 {
     const QString id = bewaar(QStringLiteral("Jansen"));
-    zetSlot(id, QStringLiteral("piet"), kNu - 25.0 / 24.0);
+    zetSlot(id, QStringLiteral("piet"), kTestMoment - 25.0 / 24.0);
     EXPECT_TRUE(db().lock(id, QStringLiteral("klaas")));
     EXPECT_EQ(slotVan(id).toString(), QStringLiteral("klaas"));
     EXPECT_FALSE(db().lock(id, QStringLiteral("klaas"))) << "a fresh lock refuses everybody, its holder too";
@@ -165,7 +165,7 @@ TEST_P(HypotheekDatabaseTest, LockWithoutSinceIsFreeAndForceKeepsAFreshLock)
     DossierSlotT slot;
     EXPECT_FALSE(db().isLocked(sleutel(id), slot));
 
-    zetSlot(id, QStringLiteral("piet"), kNu - 0.1);
+    zetSlot(id, QStringLiteral("piet"), kTestMoment - 0.1);
     EXPECT_TRUE(db().isLocked(sleutel(id), slot));
     EXPECT_EQ(slot.lockedBy, QStringLiteral("piet"));
     auto identifier = db().store().findStorageIdentifier(id);
@@ -177,7 +177,7 @@ TEST_P(HypotheekDatabaseTest, LockWithoutSinceIsFreeAndForceKeepsAFreshLock)
 TEST_P(HypotheekDatabaseTest, ImportModeRefusesSilently)
 {
     const QString id = bewaar(QStringLiteral("Jansen"));
-    zetSlot(id, QStringLiteral("piet"), kNu - 0.1);
+    zetSlot(id, QStringLiteral("piet"), kTestMoment - 0.1);
     QFile marker(path("bin/") + HypotheekDatabaseT::kImportMarkering);
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     marker.close();
@@ -283,7 +283,7 @@ TEST_P(HypotheekDatabaseTest, SearchByBirthDateFillsTheListRecord)
     EXPECT_EQ(r.AchternaamClient.getValue(), QStringLiteral("Pietersen"));
     EXPECT_EQ(r.Omschrijving.getValue(), QStringLiteral("Aankoop Pietersen"));
     EXPECT_DOUBLE_EQ(r.GeboorteDatumClient.getValue(), 30001.0);
-    EXPECT_DOUBLE_EQ(r.AanmaakDatum.getValue(), kNu);
+    EXPECT_DOUBLE_EQ(r.AanmaakDatum.getValue(), kTestMoment);
     EXPECT_TRUE(r.SoortAanvraag.isNull()) << "a stored kind of 10 leaves the kind empty";
     EXPECT_EQ(db().searchDossiers(QString(), true, 30000.0)[0].dossier->SoortAanvraag.getValue(), 1);
 }
@@ -349,8 +349,8 @@ TEST_P(HypotheekDatabaseTest, PersonDossierKeepsItsClientProfilesAndTheMomentItW
     DossierDatabaseT personen(db());
     auto storage = personen.newDossier();
     auto &dossier = static_cast<DossierDataT &>(*storage->getObject());
-    dossier.AanmaakDatum.setValue(kNu - 10.0);
-    dossier.LaatstGeopendDatum.setValue(kNu - 10.0);
+    dossier.AanmaakDatum.setValue(kTestMoment - 10.0);
+    dossier.LaatstGeopendDatum.setValue(kTestMoment - 10.0);
     KlantProfielDataT &profiel = dossier.KlantprofielID.getKlantProfiel();
     profiel.BurgerlijkeStaat.setValue(3);
     profiel.KlantProfielOnNew.setValue(true);
@@ -360,7 +360,7 @@ TEST_P(HypotheekDatabaseTest, PersonDossierKeepsItsClientProfilesAndTheMomentItW
     dossier.updateSummary();
     const QString id = dossier.DossierID.getValue();
     DossierDataT::saveOpened(*storage);
-    EXPECT_DOUBLE_EQ(dossier.LaatstGeopendDatum.getValue(), kNu);
+    EXPECT_DOUBLE_EQ(dossier.LaatstGeopendDatum.getValue(), kTestMoment);
 
     // Read back through a connection of its own, past every cache.
     fDb.reset();
@@ -368,8 +368,8 @@ TEST_P(HypotheekDatabaseTest, PersonDossierKeepsItsClientProfilesAndTheMomentItW
     auto terug = weer.openDossier(id);
     ASSERT_TRUE(terug);
     auto &t = static_cast<DossierDataT &>(*terug->getObject());
-    EXPECT_DOUBLE_EQ(t.LaatstGeopendDatum.getValue(), kNu);
-    EXPECT_DOUBLE_EQ(t.AanmaakDatum.getValue(), kNu - 10.0);
+    EXPECT_DOUBLE_EQ(t.LaatstGeopendDatum.getValue(), kTestMoment);
+    EXPECT_DOUBLE_EQ(t.AanmaakDatum.getValue(), kTestMoment - 10.0);
     const KlantProfielDataT &p = t.KlantprofielID.getKlantProfiel();
     EXPECT_EQ(p.BurgerlijkeStaat.getValue(), 3);
     EXPECT_TRUE(p.KlantProfielOnNew.getValue());
@@ -512,7 +512,7 @@ TEST_P(HypotheekDatabaseTest, WholeDossierIsCopiedArchivedAndRestored)
         auto gearchiveerd = db().getArchiefDatabase()->openDossier(id);
         ASSERT_NE(gearchiveerd, nullptr);
         auto &d = static_cast<NewDossierDataT &>(*gearchiveerd->getObject());
-        EXPECT_DOUBLE_EQ(d.ArchiveerDatum.getValue(), kNu);
+        EXPECT_DOUBLE_EQ(d.ArchiveerDatum.getValue(), kTestMoment);
         EXPECT_EQ(d.HistoryHK.getCount(), 1) << "the archive keeps the history";
     }
     ASSERT_TRUE(db().herstelDossier(id));

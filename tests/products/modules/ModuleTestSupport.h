@@ -39,6 +39,12 @@ inline TDateTime startDatum()
     return MakeDate(1, 1, 2026);
 }
 
+// The birth date of a person of the age on 1 January 2026.
+inline TDateTime geborenOpLeeftijd(int aLeeftijd)
+{
+    return MakeDate(1, 1, 2026 - aLeeftijd);
+}
+
 // An insured client: gender (0 man), birth date, cover and amount; no
 // smoker, occupation class 0, no premium waiver.
 inline void zetClient(VerzekeringBlackboxT &aModule, int aGeslacht, TDateTime aGeboorte, const QString &aDekking,

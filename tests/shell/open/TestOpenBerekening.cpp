@@ -43,7 +43,7 @@ using namespace OpenBerekeningTeksten;
 
 namespace {
 
-const TDateTime kNu = 46020.5;
+const TDateTime kOpenMoment = 46020.5;
 
 // The permit service as the test scripts it.
 struct VergunningScriptT
@@ -127,7 +127,7 @@ protected:
     {
         HypotheekDatabaseT *database = aDatabase ? aDatabase : fDb.get();
         OpenBerekeningServicesT s;
-        s.now = [] { return kNu; };
+        s.now = [] { return kOpenMoment; };
         s.userName = [this] { return gebruiker; };
         s.heeftBeheerderrechten = [this](const QString &aNaam) {
             return beheerders.contains(aNaam);
@@ -194,7 +194,7 @@ protected:
         return waarde.isNull() || waarde.toString().isEmpty() ? QVariant() : waarde;
     }
 
-    ScopedClockOverrideT fKlok{kNu};
+    ScopedClockOverrideT fKlok{kOpenMoment};
     ScriptedDialogServiceT dialogs;
     DatabaseProfileT fProfiel;
     std::unique_ptr<HypotheekDatabaseT> fDb;
@@ -353,7 +353,7 @@ TEST_P(OpenBerekeningTest, ATakenOverLockIsInTheHistoryAndTheFirstHoldersSaveBec
     OpenBerekeningById(id, services());
     ASSERT_TRUE(opener.storage);
 
-    const TDateTime later = kNu + 25.0 / 24.0;
+    const TDateTime later = kOpenMoment + 25.0 / 24.0;
     ScopedClockOverrideT klok(later);
     auto ander = open();
     OpenBerekeningServicesT piet = services(ander.get());
@@ -373,7 +373,7 @@ TEST_P(OpenBerekeningTest, ATakenOverLockIsInTheHistoryAndTheFirstHoldersSaveBec
         EXPECT_EQ(d.LockedBy.getValue(), QStringLiteral("piet"));
         ASSERT_EQ(d.HistoryHK.getCount(), 1);
         const auto &item = static_cast<const NewDossierHistoryDataT &>(d.HistoryHK.getObjects(0));
-        EXPECT_EQ(item.Info.getValue(), kSlotOvergenomen.arg(QStringLiteral("Jan"), DateTimeToText(kNu)));
+        EXPECT_EQ(item.Info.getValue(), kSlotOvergenomen.arg(QStringLiteral("Jan"), DateTimeToText(kOpenMoment)));
         EXPECT_NEAR(item.Datum.getValue(), later, 1.0 / 86400) << "stored to the second";
     }
     dossier(*pietOpener.storage).BrowseOnlyNaamClient.setValue(QStringLiteral("Bakker, Piet"));
@@ -431,10 +431,10 @@ TEST_P(OpenBerekeningTest, AStaleLockOfAnotherWorkstationIsTakenOverAndItsSaveRe
     const QString id = bewaar();
     WerkplekProcesT ander(QStringLiteral("piet"), fProfiel, fDir.path());
     ASSERT_EQ(ander.antwoord(), QStringLiteral("klaar 0")) << ander.fouten().toStdString();
-    ander.vraag(QStringLiteral("klok %1").arg(kNu, 0, 'f', 6));
+    ander.vraag(QStringLiteral("klok %1").arg(kOpenMoment, 0, 'f', 6));
     ASSERT_EQ(ander.vraag(QStringLiteral("open %1 piet").arg(id)), QStringLiteral("ok"));
 
-    const TDateTime later = kNu + 25.0 / 24.0;
+    const TDateTime later = kOpenMoment + 25.0 / 24.0;
     ScopedClockOverrideT klok(later);
     OpenBerekeningServicesT s = services();
     s.now = [later] { return later; };
@@ -443,7 +443,7 @@ TEST_P(OpenBerekeningTest, AStaleLockOfAnotherWorkstationIsTakenOverAndItsSaveRe
     NewDossierDataT &d = dossier(*opener.storage);
     ASSERT_EQ(d.HistoryHK.getCount(), 1);
     EXPECT_EQ(static_cast<const NewDossierHistoryDataT &>(d.HistoryHK.getObjects(0)).Info.getValue(),
-              kSlotOvergenomen.arg(QStringLiteral("piet"), DateTimeToText(kNu)));
+              kSlotOvergenomen.arg(QStringLiteral("piet"), DateTimeToText(kOpenMoment)));
 
     EXPECT_EQ(ander.vraag(QStringLiteral("zet Bakker")), QStringLiteral("ok"));
     const QString weigering = ander.vraag(QStringLiteral("bewaar"));
@@ -720,11 +720,11 @@ TEST_P(OpenBerekeningTest, OwnNewApplicationIsTakenIntoTreatmentWithoutAQuestion
     auto gelezen = herlees(id);
     const NewDossierDataT &d = dossier(*gelezen);
     EXPECT_EQ(int(d.HKStatusHK.getValue()), 2);
-    EXPECT_DOUBLE_EQ(d.HKTPStatusDatumHK.getValue(), kNu);
+    EXPECT_DOUBLE_EQ(d.HKTPStatusDatumHK.getValue(), kOpenMoment);
     ASSERT_EQ(d.HistoryHK.getCount(), 1);
     const auto &item = static_cast<const NewDossierHistoryDataT &>(d.HistoryHK.getObjects(0));
     EXPECT_EQ(item.Info.getValue(), kInBehandeling);
-    EXPECT_DOUBLE_EQ(item.Datum.getValue(), kNu);
+    EXPECT_DOUBLE_EQ(item.Datum.getValue(), kOpenMoment);
     EXPECT_EQ(int(item.HKStatus.getValue()), 2);
     EXPECT_EQ(item.HKAcceptant.getValue(), QStringLiteral("jan"));
     EXPECT_EQ(d.BrowseOnlyLaatsteTPMelding.getValue(), QStringLiteral("Graag snel"))
@@ -820,7 +820,7 @@ TEST_P(OpenBerekeningTest, AssignmentWritesTheAcceptantTwoHistoryEntriesAndStore
     const NewDossierDataT &d = dossier(*gelezen);
     EXPECT_EQ(d.HKAcceptantHK.getValue(), QStringLiteral("kees"));
     EXPECT_EQ(int(d.HKStatusHK.getValue()), 2);
-    EXPECT_DOUBLE_EQ(d.HKTPStatusDatumHK.getValue(), kNu);
+    EXPECT_DOUBLE_EQ(d.HKTPStatusDatumHK.getValue(), kOpenMoment);
     ASSERT_EQ(d.HistoryHK.getCount(), 2);
     const auto &eerste = static_cast<const NewDossierHistoryDataT &>(d.HistoryHK.getObjects(0));
     const auto &tweede = static_cast<const NewDossierHistoryDataT &>(d.HistoryHK.getObjects(1));

@@ -29,7 +29,7 @@ using namespace ArchiefTeksten;
 
 namespace {
 
-const TDateTime kNu = MakeDate(15, 6, 2026) + 0.5;
+const TDateTime kArchiveerMoment = MakeDate(15, 6, 2026) + 0.5;
 
 class ArchiverTest : public DatabaseFixtureT
 {
@@ -46,7 +46,7 @@ protected:
         fDb->store().queryCache().setReportFolder(QString());
         fDb->directeVerbinding().queryCache().setReportFolder(QString());
         HypotheekDatabaseT::setMelder([this](const QString &aTekst, const QString &) { meldingen << aTekst; });
-        fArchiver = std::make_unique<ArchiverT>(*fDb, [] { return kNu; });
+        fArchiver = std::make_unique<ArchiverT>(*fDb, [] { return kArchiveerMoment; });
     }
     void TearDown() override
     {
@@ -66,7 +66,7 @@ protected:
         dossier.BrowseOnlyNaamClient.setValue(aNaam);
         dossier.BrowseOnlyOmschrijving.setValue(QStringLiteral("Aankoop ") + aNaam);
         dossier.LastUserLog.setValue(aGebruiker);
-        dossier.WijzigingsDatum.setValue(AddMonths(-aMaanden, kNu));
+        dossier.WijzigingsDatum.setValue(AddMonths(-aMaanden, kArchiveerMoment));
         if (aHKStatus != 0)
             dossier.HKStatusHK.setValue(aHKStatus);
         storage->save();
@@ -85,7 +85,7 @@ protected:
         return result;
     }
 
-    ScopedClockOverrideT fKlok{kNu};
+    ScopedClockOverrideT fKlok{kArchiveerMoment};
     ScriptedDialogServiceT dialogs;
     std::unique_ptr<HypotheekDatabaseT> fDb;
     std::unique_ptr<ArchiverT> fArchiver;
@@ -98,13 +98,13 @@ TEST_P(ArchiverTest, TheFilterChoicesCountCalendarMonthsAndTheFinishedStatus)
 {
     BrowseFilterT browse;
     browse.addExactConstraint(QStringLiteral("TPKantoorId"), QStringLiteral("KANTOOR1"));
-    EXPECT_EQ(ArchiverT::filterForChoice(0, kNu, browse).getConstraintCount(), 1);
-    EXPECT_EQ(ArchiverT::filterForChoice(7, kNu, browse).getConstraintCount(), 0) << "anything else: everything";
-    const BrowseFilterT drie = ArchiverT::filterForChoice(1, kNu, browse);
+    EXPECT_EQ(ArchiverT::filterForChoice(0, kArchiveerMoment, browse).getConstraintCount(), 1);
+    EXPECT_EQ(ArchiverT::filterForChoice(7, kArchiveerMoment, browse).getConstraintCount(), 0) << "anything else: everything";
+    const BrowseFilterT drie = ArchiverT::filterForChoice(1, kArchiveerMoment, browse);
     ASSERT_EQ(drie.getConstraintCount(), 1);
     EXPECT_DOUBLE_EQ(drie.getConstraints(0).before, MakeDate(15, 3, 2026) + 0.5);
     EXPECT_GT(drie.getConstraints(0).after, MakeDate(1, 1, 1900)) << "after, not on, 1 January 1900";
-    const BrowseFilterT twaalfAfgerond = ArchiverT::filterForChoice(6, kNu, browse);
+    const BrowseFilterT twaalfAfgerond = ArchiverT::filterForChoice(6, kArchiveerMoment, browse);
     ASSERT_EQ(twaalfAfgerond.getConstraintCount(), 2);
     EXPECT_DOUBLE_EQ(twaalfAfgerond.getConstraints(0).before, MakeDate(15, 6, 2025) + 0.5);
     EXPECT_TRUE(twaalfAfgerond.getConstraints(1).values.contains(6));
@@ -123,7 +123,7 @@ TEST_P(ArchiverTest, TheFilterChoicesCountCalendarMonthsAndTheFinishedStatus)
     // Oldest change first.
     EXPECT_EQ(kolom(fArchiver->archiveWindow()->grid(), 4), (QStringList{"Dertien", "Zeven", "Zeven afgerond"}));
     EXPECT_EQ(kolom(fArchiver->archiveWindow()->grid(), 3), QStringList(3, kWachten));
-    EXPECT_EQ(kolom(fArchiver->archiveWindow()->grid(), 2).first(), DateToText(AddMonths(-13, kNu)));
+    EXPECT_EQ(kolom(fArchiver->archiveWindow()->grid(), 2).first(), DateToText(AddMonths(-13, kArchiveerMoment)));
 }
 
 TEST_P(ArchiverTest, ACalculationNobodyWorkedOnIsNotListed)
@@ -175,7 +175,7 @@ TEST_P(ArchiverTest, ARunStoppedAfterTwoOfFiveGoesOnWithTheThird)
     }
     auto gearchiveerd = fDb->getArchiefDatabase()->openDossier(ids[4]);
     ASSERT_NE(gearchiveerd, nullptr);
-    EXPECT_DOUBLE_EQ(static_cast<NewDossierDataT &>(*gearchiveerd->getObject()).ArchiveerDatum.getValue(), kNu);
+    EXPECT_DOUBLE_EQ(static_cast<NewDossierDataT &>(*gearchiveerd->getObject()).ArchiveerDatum.getValue(), kArchiveerMoment);
 }
 
 TEST_P(ArchiverTest, ALockedCalculationStaysUnlessTheLocksAreRemoved)
@@ -260,7 +260,7 @@ TEST_P(ArchiverTest, TheRestoreWindowSearchesByNameAndRestoresWithoutLockAndWith
     venster->btnZoeken()->click();
     ASSERT_EQ(fArchiver->archiveCount(), 1);
     venster->grid()->selectRow(0);
-    const TDateTime vandaag = kNu + 3.0;
+    const TDateTime vandaag = kArchiveerMoment + 3.0;
     ScopedClockOverrideT later(vandaag);
     ArchiverT archiver(*fDb, [vandaag] { return vandaag; });
     archiver.listArchive(QStringLiteral("Jansen"));

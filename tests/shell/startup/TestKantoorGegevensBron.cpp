@@ -11,7 +11,7 @@
 
 namespace {
 
-struct KantoorT
+struct GegevensKantoorT
 {
     KantoorDataT kantoor;
     int bewaard = 0;
@@ -32,7 +32,7 @@ struct KantoorT
 
 TEST(KantoorGegevensBron, TheOfficeRecordAndItsUsers)
 {
-    KantoorT k;
+    GegevensKantoorT k;
     k.kantoor.bedrijfsnaam.setValue(QStringLiteral("Hypotheekhuis De Vries"));
     k.kantoor.straatnaam.setValue(QStringLiteral("Singel"));
     k.kantoor.huisnummer.setValue(QStringLiteral("250"));
@@ -73,7 +73,7 @@ TEST(KantoorGegevensBron, TheOfficeRecordAndItsUsers)
 
 TEST(KantoorGegevensBron, CommissionEntriesReadOnlyOrCreatedWhenMissing)
 {
-    KantoorT k;
+    GegevensKantoorT k;
     ProvisieDataT &fosh = k.kantoor.addProvisie(QStringLiteral("FOSH"));
     fosh.Basis.setValue(QStringLiteral("2,5"));
     fosh.Optie.setValue(3);

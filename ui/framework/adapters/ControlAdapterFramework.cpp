@@ -597,7 +597,7 @@ namespace {
 }
 
 template <class T>
-T *as(QObject *anObject)
+T *qobjectAs(QObject *anObject)
 {
     return qobject_cast<T *>(anObject);
 }
@@ -628,10 +628,10 @@ std::unique_ptr<CaptionControlAdapterT> CaptionControlAdapterT::make(QWidget *aL
 {
     if (!aLabel)
         return nullptr;
-    if (as<QGroupBox>(aLabel))
+    if (qobjectAs<QGroupBox>(aLabel))
         throw EASPControlAdapter(QStringLiteral("TGroupbox nu geimplementeerd via ContainerControlAdapterT"));
     auto caption = make(aSecondLabel, aThird, nullptr);
-    if (auto *label = as<QLabel>(aLabel); label && !as<TImage>(aLabel))
+    if (auto *label = qobjectAs<QLabel>(aLabel); label && !qobjectAs<TImage>(aLabel))
         return std::make_unique<LabelCaptionControlAdapterT>(label, std::move(caption));
     return std::make_unique<CaptionThruStringControlAdapterT>(StringControlAdapterT::make(aLabel, nullptr, nullptr),
                                                               std::move(caption));
@@ -642,9 +642,9 @@ std::unique_ptr<StringControlAdapterT> StringControlAdapterT::make(QWidget *aCon
 {
     if (!aControl)
         unassigned("StringControlAdapterT");
-    if (as<QLineEdit>(aControl) || as<QPlainTextEdit>(aControl))
+    if (qobjectAs<QLineEdit>(aControl) || qobjectAs<QPlainTextEdit>(aControl))
         return std::make_unique<StringEditControlAdapterT>(aControl, CaptionControlAdapterT::make(aLabel, aSecondLabel));
-    if (auto *box = as<QComboBox>(aControl)) {
+    if (auto *box = qobjectAs<QComboBox>(aControl)) {
         // An editable box takes any text; a fixed list only its items.
         if (box->isEditable())
             return std::make_unique<StringComboboxControlAdapterT>(box, CaptionControlAdapterT::make(aLabel, aSecondLabel));
@@ -659,7 +659,7 @@ std::unique_ptr<IntegerControlAdapterT> IntegerControlAdapterT::make(QWidget *aC
     if (!aControl)
         unassigned("IntegerControlAdapterT");
     auto caption = CaptionControlAdapterT::make(aLabel, aSecondLabel);
-    if (auto *edit = as<TNumericEditEx>(aControl))
+    if (auto *edit = qobjectAs<TNumericEditEx>(aControl))
         return std::make_unique<IntegerThruNumericControlAdapterT>(edit, std::move(caption));
     return std::make_unique<IntegerThruStringControlAdapterT>(StringControlAdapterT::make(aControl, nullptr, nullptr),
                                                               std::move(caption));
@@ -671,13 +671,13 @@ std::unique_ptr<FloatControlAdapterT> FloatControlAdapterT::make(QWidget *aContr
     if (!aControl)
         unassigned("FloatControlAdapterT");
     auto caption = CaptionControlAdapterT::make(aLabel, aSecondLabel);
-    if (auto *edit = as<TNumericEditEx>(aControl)) {
+    if (auto *edit = qobjectAs<TNumericEditEx>(aControl)) {
         if (edit->Digits() <= 5)
             return std::make_unique<FloatThruNumericControlAdapterT>(edit, std::move(caption));
         // Wide numbers are amounts: they get the currency edit.
         aControl = ReplaceControl<EuroControlT>(edit);
     }
-    if (auto *euro = as<TEuroControlEx>(aControl))
+    if (auto *euro = qobjectAs<TEuroControlEx>(aControl))
         return std::make_unique<FloatThruEuroControlAdapterT>(euro, std::move(caption));
     return std::make_unique<FloatThruStringControlAdapterT>(StringControlAdapterT::make(aControl, nullptr, nullptr),
                                                             std::move(caption));
@@ -690,10 +690,10 @@ std::unique_ptr<DateTimeControlAdapterT> DateTimeControlAdapterT::make(QWidget *
     if (!aControl)
         unassigned("DateTimeControlAdapterT");
     // A plain Qt date editor cannot be empty: the program's own one takes its place.
-    if (as<QDateTimeEdit>(aControl) && !as<TQDWCustomDateEdit>(aControl))
+    if (qobjectAs<QDateTimeEdit>(aControl) && !qobjectAs<TQDWCustomDateEdit>(aControl))
         aControl = ReplaceControl<TQDWDateEdit>(aControl);
     auto caption = CaptionControlAdapterT::make(aLabel, aSecondLabel);
-    if (as<TQDWCustomDateEdit>(aControl) || as<TDateEdit>(aControl))
+    if (qobjectAs<TQDWCustomDateEdit>(aControl) || qobjectAs<TDateEdit>(aControl))
         return std::make_unique<DateEditControlAdapterT>(aControl, aWithDate, aWithTime, std::move(caption));
     return std::make_unique<DateTimeThruStringControlAdapterT>(StringControlAdapterT::make(aControl, nullptr, nullptr),
                                                                aWithDate, aWithTime, std::move(caption));
@@ -704,7 +704,7 @@ std::unique_ptr<BooleanControlAdapterT> BooleanControlAdapterT::make(QWidget *aC
 {
     if (!aControl)
         unassigned("BooleanControlAdapterT");
-    if (auto *box = as<QCheckBox>(aControl))
+    if (auto *box = qobjectAs<QCheckBox>(aControl))
         return std::make_unique<CheckboxControlAdapterT>(box, CaptionControlAdapterT::make(aLabel, aSecondLabel));
     auto caption = CaptionControlAdapterT::make(aLabel, aSecondLabel);
     return std::make_unique<BooleanThruEnumerationControlAdapterT>(
@@ -716,7 +716,7 @@ std::unique_ptr<EnumerationControlAdapterT> EnumerationControlAdapterT::make(QWi
 {
     if (!aControl)
         unassigned("EnumerationControlAdapterT");
-    if (auto *group = as<TRadioGroup>(aControl)) {
+    if (auto *group = qobjectAs<TRadioGroup>(aControl)) {
         if (group->title().trimmed().isEmpty()) {
             // Without a caption the frame is only in the way: a plain panel.
             aControl = ReplaceControl<TPanel>(group);
@@ -724,7 +724,7 @@ std::unique_ptr<EnumerationControlAdapterT> EnumerationControlAdapterT::make(QWi
             return std::make_unique<RadioGroupControlAdapterT>(group, CaptionControlAdapterT::make(aLabel, aSecondLabel));
         }
     }
-    if (auto *box = as<QComboBox>(aControl))
+    if (auto *box = qobjectAs<QComboBox>(aControl))
         return std::make_unique<ComboBoxControlAdapterT>(box, CaptionControlAdapterT::make(aLabel, aSecondLabel));
     if (auto *panel = asPanel(aControl)) {
         if (hasCheckBoxChild(panel))
@@ -739,9 +739,9 @@ std::unique_ptr<ListControlAdapterT> ListControlAdapterT::make(QWidget *aControl
 {
     if (!aControl)
         unassigned("ListControlAdapterT");
-    if (auto *box = as<QListWidget>(aControl))
+    if (auto *box = qobjectAs<QListWidget>(aControl))
         return std::make_unique<ListBoxControlAdapterT>(box, CaptionControlAdapterT::make(aLabel, aSecondLabel));
-    if (auto *view = as<QTreeWidget>(aControl))
+    if (auto *view = qobjectAs<QTreeWidget>(aControl))
         return std::make_unique<ListViewControlAdapterT>(view, CaptionControlAdapterT::make(aLabel, aSecondLabel));
     invalid("ListControlAdapterT");
 }
@@ -750,9 +750,9 @@ std::unique_ptr<ActionControlAdapterT> ActionControlAdapterT::make(QObject *aCon
 {
     if (!aControl)
         unassigned("ActionControlAdapterT");
-    if (auto *button = as<QAbstractButton>(aControl))
+    if (auto *button = qobjectAs<QAbstractButton>(aControl))
         return std::make_unique<ButtonControlAdapterT>(button, nullptr);
-    if (auto *item = as<QAction>(aControl))
+    if (auto *item = qobjectAs<QAction>(aControl))
         return std::make_unique<MenuItemControlAdapterT>(item);
     invalid("ActionControlAdapterT");
 }
@@ -764,7 +764,7 @@ std::unique_ptr<ContainerControlAdapterT> ContainerControlAdapterT::make(QWidget
         unassigned("ContainerControlAdapterT");
     if (auto *panel = asPanel(aControl))
         return std::make_unique<PanelControlAdapterT>(panel, CaptionControlAdapterT::make(aLabel, aSecondLabel));
-    if (auto *box = as<QGroupBox>(aControl))
+    if (auto *box = qobjectAs<QGroupBox>(aControl))
         return std::make_unique<GroupboxControlAdapterT>(box, CaptionControlAdapterT::make(aLabel, aSecondLabel));
     invalid("ContainerControlAdapterT");
 }
@@ -772,7 +772,7 @@ std::unique_ptr<ContainerControlAdapterT> ContainerControlAdapterT::make(QWidget
 std::unique_ptr<ScrollControlAdapterT> ScrollControlAdapterT::make(QWidget *aControl, QWidget *aLabel,
                                                                    QWidget *aSecondLabel)
 {
-    if (auto *box = as<QScrollArea>(aControl))
+    if (auto *box = qobjectAs<QScrollArea>(aControl))
         return std::make_unique<ScrollBoxControlAdapterT>(box, CaptionControlAdapterT::make(aLabel, aSecondLabel));
     if (!aControl)
         unassigned("ScrollControlAdapterT");
@@ -782,7 +782,7 @@ std::unique_ptr<ScrollControlAdapterT> ScrollControlAdapterT::make(QWidget *aCon
 std::unique_ptr<ImageControlAdapterT> ImageControlAdapterT::make(QWidget *aControl, QWidget *aLabel,
                                                                  QWidget *aSecondLabel)
 {
-    if (auto *image = as<TImage>(aControl))
+    if (auto *image = qobjectAs<TImage>(aControl))
         return std::make_unique<MaatschappijImageControlAdapterT>(image, CaptionControlAdapterT::make(aLabel, aSecondLabel));
     if (!aControl)
         unassigned("ImageControlAdapterT");

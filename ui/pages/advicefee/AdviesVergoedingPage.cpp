@@ -97,7 +97,7 @@ private:
     QGridLayout *fGrid;
 };
 
-double waarde(const FloatControlAdapterT *anAdapter)
+double vergoedingWaarde(const FloatControlAdapterT *anAdapter)
 {
     return anAdapter->IsEmpty() ? 0.0 : anAdapter->GetValue();
 }
@@ -450,25 +450,25 @@ void AdviesVergoedingPageControllerT::TransferData(bool aLaden)
         item.Naam.setValue(QString());
         return;
     }
-    nieuw(1).AfsluitPercentage.setValue(p.GroupboxPercentage->GetVisible() ? waarde(p.Percentage) : 0.0);
-    if (waarde(p.VastBedrag1) != 0)
-        nieuw(2).VastBedrag.setValue(waarde(p.VastBedrag1));
+    nieuw(1).AfsluitPercentage.setValue(p.GroupboxPercentage->GetVisible() ? vergoedingWaarde(p.Percentage) : 0.0);
+    if (vergoedingWaarde(p.VastBedrag1) != 0)
+        nieuw(2).VastBedrag.setValue(vergoedingWaarde(p.VastBedrag1));
     for (int i = 0; i < 4; ++i) {
         const auto &r = p.VasteRegels[size_t(i)];
-        if (waarde(r.box1) == 0 && waarde(r.box3) == 0)
+        if (vergoedingWaarde(r.box1) == 0 && vergoedingWaarde(r.box3) == 0)
             continue;
         AdviesVergoedingDataT &item = nieuw(3 + i);
-        item.VastBedrag.setValue(waarde(r.box1));
-        item.VastBedragBox3.setValue(waarde(r.box3));
+        item.VastBedrag.setValue(vergoedingWaarde(r.box1));
+        item.VastBedragBox3.setValue(vergoedingWaarde(r.box3));
         item.Naam.setValue(r.naam->GetText());
     }
     for (int i = 0; i < 3; ++i) {
         const auto &r = p.UurRegels[size_t(i)];
-        if (!(waarde(r.uren) > 0))
+        if (!(vergoedingWaarde(r.uren) > 0))
             continue;
         AdviesVergoedingDataT &item = nieuw(7 + i);
-        item.AantalUur.setValue(waarde(r.uren));
-        item.Uurtarief.setValue(waarde(r.tarief));
+        item.AantalUur.setValue(vergoedingWaarde(r.uren));
+        item.Uurtarief.setValue(vergoedingWaarde(r.tarief));
         if (r.naam)
             item.Naam.setValue(r.naam->GetText());
     }
@@ -479,11 +479,11 @@ double AdviesVergoedingPageControllerT::BerekenTotaal()
     AdviesVergoedingViewPlaneT &p = Plane();
     if (p.GeenProvisie->GetValue())
         return 0;
-    double totaal = waarde(p.VastBedrag1);
+    double totaal = vergoedingWaarde(p.VastBedrag1);
     for (const auto &r : p.VasteRegels)
-        totaal += waarde(r.box1) + waarde(r.box3);
+        totaal += vergoedingWaarde(r.box1) + vergoedingWaarde(r.box3);
     for (const auto &r : p.UurRegels)
-        totaal += waarde(r.uren) * waarde(r.tarief);
+        totaal += vergoedingWaarde(r.uren) * vergoedingWaarde(r.tarief);
     return std::nearbyint(totaal);
 }
 
@@ -498,7 +498,7 @@ void AdviesVergoedingPageControllerT::Activate()
     PlanePageControllerT::Activate();
     AdviesVergoedingViewPlaneT &p = Plane();
     p.Totaal->SetReadOnly(true);
-    p.GroupboxPercentage->SetVisible(waarde(p.Percentage) > 0);
+    p.GroupboxPercentage->SetVisible(vergoedingWaarde(p.Percentage) > 0);
 
     EDRKantoorT kantoor;
     fEDRactief = fDiensten.kantoor && fDiensten.kantoor(kantoor) && kantoor.aan;
@@ -670,7 +670,7 @@ void AdviesVergoedingPageControllerT::OnEDRprecheck()
 bool AdviesVergoedingPageControllerT::naamOntbreekt(int aRegel)
 {
     const auto &r = Plane().VasteRegels[size_t(aRegel)];
-    if ((waarde(r.box1) > 0 || waarde(r.box3) > 0) && r.naam->GetText().trimmed().isEmpty()) {
+    if ((vergoedingWaarde(r.box1) > 0 || vergoedingWaarde(r.box3) > 0) && r.naam->GetText().trimmed().isEmpty()) {
         ShowError(kNaamOntbreekt, r.naam);
         return true;
     }
@@ -680,12 +680,12 @@ bool AdviesVergoedingPageControllerT::naamOntbreekt(int aRegel)
 bool AdviesVergoedingPageControllerT::valideerRegels()
 {
     AdviesVergoedingViewPlaneT &p = Plane();
-    const double totaal = waarde(p.Totaal);
+    const double totaal = vergoedingWaarde(p.Totaal);
     if (totaal < 0) {
         ShowError(QStringLiteral("Het totaal advieskosten moet groter of gelijk aan nul zijn."), p.VastBedrag1);
         return false;
     }
-    if (waarde(p.Percentage) > kMaxAftrekbaarPercentage)
+    if (vergoedingWaarde(p.Percentage) > kMaxAftrekbaarPercentage)
         ShowError(QStringLiteral("Alleen afsluitprovisie tot 1,5% is eenmalig fiscaal aftrekbaar. Alles boven de "
                                  "1,5% niet. Hier wordt géén rekening gehouden in verdere berekeningen."),
                   p.Percentage);
@@ -744,7 +744,7 @@ bool AdviesVergoedingPageControllerT::valideerRegels()
         }
     for (int i = 1; i <= 2; ++i) {
         const auto &r = p.UurRegels[size_t(i)];
-        if (waarde(r.uren) > 0 && waarde(r.tarief) > 0 && r.naam->GetText().trimmed().isEmpty()) {
+        if (vergoedingWaarde(r.uren) > 0 && vergoedingWaarde(r.tarief) > 0 && r.naam->GetText().trimmed().isEmpty()) {
             ShowError(kNaamOntbreekt, r.naam);
             return false;
         }
@@ -773,12 +773,12 @@ bool AdviesVergoedingPageControllerT::Validate()
         return false;
     }
     bool geldig = true;
-    if (waarde(p.Abonnement) > 0 && p.AbonnementTermijn->IsEmpty()) {
+    if (vergoedingWaarde(p.Abonnement) > 0 && p.AbonnementTermijn->IsEmpty()) {
         ShowErrorText(
             QStringLiteral("Termijn voor \"Abonnement\" mag niet leeg zijn als er een bedrag in isgevoerd."));
         geldig = false;
     }
-    if (waarde(p.Beheerkosten) > 0 && p.BeheerkostenTermijn->IsEmpty()) {
+    if (vergoedingWaarde(p.Beheerkosten) > 0 && p.BeheerkostenTermijn->IsEmpty()) {
         ShowErrorText(QStringLiteral(
             "Termijn voor \"Overige Beheerkosten\"  mag niet leeg zijn als er een bedrag in isgevoerd."));
         geldig = false;

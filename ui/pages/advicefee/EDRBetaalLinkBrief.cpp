@@ -8,12 +8,12 @@
 
 namespace {
 
-const char *const kMaanden[] = {"jan", "feb", "mrt", "apr", "mei", "jun",
+const char *const kMaandAfkortingen[] = {"jan", "feb", "mrt", "apr", "mei", "jun",
                                 "jul", "aug", "sep", "okt", "nov", "dec"};
 
 QString maand(TDateTime aDatum)
 {
-    return QString::fromLatin1(kMaanden[MonthOfDate(aDatum) - 1]);
+    return QString::fromLatin1(kMaandAfkortingen[MonthOfDate(aDatum) - 1]);
 }
 
 QString tweeCijfers(int aWaarde)

@@ -33,7 +33,7 @@ namespace {
 
 using BetaaltermijnKeuzeT = EnumerationControlAdapterOfT<EDRbetaaltermijnEnumerationT>;
 
-constexpr int kMaanden[] = {12, 24, 36};
+constexpr int kLooptijdMaanden[] = {12, 24, 36};
 
 const QString kBetalingstermijn = QStringLiteral("De betalingstermijn moet worden ingevuld.");
 
@@ -65,7 +65,7 @@ QWidget *veld(QWidget *anOuder, QGridLayout *aGrid, int aRij, int aKolom, PageCo
     return w;
 }
 
-double waarde(const FloatControlAdapterT *anAdapter)
+double creditcheckWaarde(const FloatControlAdapterT *anAdapter)
 {
     return anAdapter->IsEmpty() ? 0.0 : anAdapter->GetValue();
 }
@@ -136,7 +136,7 @@ TfrmEDRcreditCheck::TfrmEDRcreditCheck(QWidget *aParent) : TbaseForm(aParent)
     label(resultaten, r, 3, 0, QStringLiteral("Additioneel te lenen bedrag"));
     label(resultaten, r, 4, 0, QStringLiteral("Adviseur ontvangt"));
     for (int i = 0; i < 3; ++i) {
-        const int m = kMaanden[i];
+        const int m = kLooptijdMaanden[i];
         const int kolom = 1 + i;
         auto *kop = new QWidget(resultaten);
         kop->setObjectName(QStringLiteral("pnl%1sel").arg(m));
@@ -210,7 +210,7 @@ EDRcreditcheckViewPlaneT::EDRcreditcheckViewPlaneT()
     ButtonCheck = AddAction(c(QStringLiteral("btnUitvoeren")));
     GroupResultaten = AddContainer(c(QStringLiteral("pnlResultaten")));
     for (int i = 0; i < 3; ++i) {
-        const int m = kMaanden[i];
+        const int m = kLooptijdMaanden[i];
         Termijnen[size_t(i)] = {m,
                                 AddCaption(c(QStringLiteral("lblBedrag%1").arg(m))),
                                 AddCaption(c(QStringLiteral("lblTotaal%1").arg(m))),
@@ -312,7 +312,7 @@ void EDRcreditcheckPageControllerT::TransferData(bool aLaden)
     if (!aLaden && fCheckGedaan) {
         for (int i = 0; i < 3; ++i)
             if (p.Termijnen[size_t(i)].kies->GetValue()) {
-                v.EDRtermijn.setValue(kMaanden[i]);
+                v.EDRtermijn.setValue(kLooptijdMaanden[i]);
                 v.EDRtermijnbetaling.setValue(fTermijnBedrag[size_t(i)]);
             }
     }
@@ -386,11 +386,11 @@ void EDRcreditcheckPageControllerT::Activate()
 void EDRcreditcheckPageControllerT::werkKnoppenBij()
 {
     EDRcreditcheckViewPlaneT &p = Plane();
-    const double b = std::trunc(waarde(p.EDRadviesfactuur) + waarde(p.EDRBemiddelingsfactuur));
+    const double b = std::trunc(creditcheckWaarde(p.EDRadviesfactuur) + creditcheckWaarde(p.EDRBemiddelingsfactuur));
     const bool teVeel = b > TeVerdelenBedrag();
-    p.ButtonAanmakenAdviesFactuur->SetEnabled(!teVeel && waarde(p.EDRadviesfactuur) > 0);
-    p.ButtonAanmakenBemiddelingFactuur->SetEnabled(!teVeel && waarde(p.EDRBemiddelingsfactuur) > 0);
-    p.ButtonCheck->SetEnabled(!teVeel && waarde(p.EDRkredietVoor) > 0);
+    p.ButtonAanmakenAdviesFactuur->SetEnabled(!teVeel && creditcheckWaarde(p.EDRadviesfactuur) > 0);
+    p.ButtonAanmakenBemiddelingFactuur->SetEnabled(!teVeel && creditcheckWaarde(p.EDRBemiddelingsfactuur) > 0);
+    p.ButtonCheck->SetEnabled(!teVeel && creditcheckWaarde(p.EDRkredietVoor) > 0);
 }
 
 void EDRcreditcheckPageControllerT::ControlExit(ControlAdapterT *anAdapter)
@@ -398,7 +398,7 @@ void EDRcreditcheckPageControllerT::ControlExit(ControlAdapterT *anAdapter)
     PlanePageControllerT::ControlExit(anAdapter);
     EDRcreditcheckViewPlaneT &p = Plane();
     if (anAdapter == p.EDRadviesfactuur || anAdapter == p.EDRBemiddelingsfactuur) {
-        const double b = std::trunc(waarde(p.EDRadviesfactuur) + waarde(p.EDRBemiddelingsfactuur));
+        const double b = std::trunc(creditcheckWaarde(p.EDRadviesfactuur) + creditcheckWaarde(p.EDRBemiddelingsfactuur));
         p.EDRkredietVoor->SetValue(std::trunc(TeVerdelenBedrag()) - b);
         VoerCreditcheckUit(false);
     }
@@ -451,7 +451,7 @@ bool EDRcreditcheckPageControllerT::termijnIngevuld(EnumerationControlAdapterT *
 void EDRcreditcheckPageControllerT::VoerCreditcheckUit(bool aMetServiceCall)
 {
     EDRcreditcheckViewPlaneT &p = Plane();
-    if (!(waarde(p.EDRkredietVoor) > 0)) {
+    if (!(creditcheckWaarde(p.EDRkredietVoor) > 0)) {
         p.GroupResultaten->SetVisible(false);
         return;
     }
@@ -496,13 +496,13 @@ void EDRcreditcheckPageControllerT::VoerCreditcheckUit(bool aMetServiceCall)
     for (const auto &k : p.Termijnen)
         for (CaptionControlAdapterT *c : {k.bedrag, k.totaal, k.maxBedrag, k.adviseur})
             c->SetCaption(FormatBedragKaal(0.0, false));
-    const double krediet = waarde(p.EDRkredietVoor);
+    const double krediet = creditcheckWaarde(p.EDRkredietVoor);
     const double btw = HypInstellingenT::getInstance().getBTW();
     for (const EDRTermijnT &t : termijnen) {
-        const auto *it = std::find(std::begin(kMaanden), std::end(kMaanden), t.maanden);
-        if (!t.beschikbaar || it == std::end(kMaanden))
+        const auto *it = std::find(std::begin(kLooptijdMaanden), std::end(kLooptijdMaanden), t.maanden);
+        if (!t.beschikbaar || it == std::end(kLooptijdMaanden))
             continue;
-        const auto i = size_t(it - std::begin(kMaanden));
+        const auto i = size_t(it - std::begin(kLooptijdMaanden));
         const auto &k = p.Termijnen[i];
         fBeschikbaar[i] = true;
         fTermijnBedrag[i] = t.termijnBedrag;
@@ -718,10 +718,10 @@ bool EDRcreditcheckPageControllerT::Validate()
         return false;
     EDRcreditcheckViewPlaneT &p = Plane();
     bool geldig = true;
-    if (waarde(p.EDRkredietVoor) < 0 || waarde(p.EDRadviesfactuur) < 0 || waarde(p.EDRBemiddelingsfactuur) < 0) {
+    if (creditcheckWaarde(p.EDRkredietVoor) < 0 || creditcheckWaarde(p.EDRadviesfactuur) < 0 || creditcheckWaarde(p.EDRBemiddelingsfactuur) < 0) {
         ShowErrorText(QStringLiteral("Éen van de bedragen is negatief. Dat is niet toegestaan."));
         geldig = false;
-    } else if (waarde(p.EDRkredietVoor) > 0) {
+    } else if (creditcheckWaarde(p.EDRkredietVoor) > 0) {
         if (!fCheckGedaan) {
             ShowErrorText(QStringLiteral("U dient eerst een creditcheck te doen alvorens verder te gaan."));
             return false;

@@ -3,7 +3,7 @@
 #include "model/ModelInkomen.h"
 #include "ui/framework/adapters/ControlAdapterFramework.h"
 
-namespace {
+namespace aftrekposten {
 
 using K = PageControlKindT;
 using SpecT = SpecificatieInkomenFieldT;
@@ -37,7 +37,7 @@ const PersoonBlokRijT kRijen[] = {
 
 const QString kPersoon[2] = {QStringLiteral("Cliënt - "), QStringLiteral("Partner - ")};
 
-} // namespace
+} // namespace aftrekposten
 
 TfrmAftrekposten::TfrmAftrekposten()
     : TfrmPersoonBlokken(AftrekpostenPageControllerT::Pagina(), QStringLiteral("frmAftrekposten"))
@@ -47,7 +47,7 @@ TfrmAftrekposten::TfrmAftrekposten()
 const PersoonBlokPaginaT &AftrekpostenPageControllerT::Pagina()
 {
     static const PersoonBlokPaginaT pagina{"I.5", "Aftrekposten", "Hier kunt u de aftrekposten invullen.",
-                                           kBlokken, kRijen};
+                                           aftrekposten::kBlokken, aftrekposten::kRijen};
     return pagina;
 }
 
@@ -78,7 +78,7 @@ bool AftrekpostenPageControllerT::Validate()
                    {OverigBedrag, OverigDuur, OverigOmschrijving, "Overige aftrekposten - "}};
     for (const auto &blok : blokken)
         for (int p = 0; p < 2; ++p) {
-            const QString wie = kPersoon[p] + QString::fromLatin1(blok.naam);
+            const QString wie = aftrekposten::kPersoon[p] + QString::fromLatin1(blok.naam);
             if (blok.omschrijving >= 0
                 && !CheckText(plane.Tekst(blok.omschrijving, p), wie + QStringLiteral("Omschrijving"),
                               kVeldIngevuld))

@@ -22,11 +22,11 @@ const AlimentatieKinderenSoortT kAlimentatieBetalen = {
 namespace {
 
 // The columns of a row; the button's column is left for MaakKnoppen.
-enum KolomT { Naam, Geboorte, Bedrag, Eigenaar, Einddatum, EindLeeftijd, Knop };
+enum AlimentatieKolomT { Naam, Geboorte, Bedrag, Eigenaar, Einddatum, EindLeeftijd, Knop };
 
 const QString kNaam = QStringLiteral("lblAliNaam%1");
 const QString kGeboorte = QStringLiteral("lblAliLeeftijd%1");
-const QString kBedrag = QStringLiteral("edtAliBedrag%1");
+const QString kBedragVeld = QStringLiteral("edtAliBedrag%1");
 const QString kEigenaar = QStringLiteral("cmbxAliEigenaar%1");
 const QString kEinddatum = QStringLiteral("dtAliEinddatum%1");
 const QString kEindLeeftijd = QStringLiteral("lblAliEindLeeftijd%1");
@@ -45,7 +45,7 @@ PageGroupSpecT AlimentatieKinderenRijenT::Groep(const AlimentatieKinderenSoortT 
     groep.caption = QString::fromUtf8(aSoort.kop);
     groep.layout = PageGroupSpecT::LayoutT::Numbered;
     groep.count = kRijen;
-    PageControlSpecT bedrag{PageControlKindT::Amount, kBedrag};
+    PageControlSpecT bedrag{PageControlKindT::Amount, kBedragVeld};
     bedrag.decimals = 2;
     groep.columns = {
         {QString(), {PageControlKindT::Value, kNaam, 110}, {}},
@@ -97,7 +97,7 @@ AlimentatieKinderenRijenT::AlimentatieKinderenRijenT(const AlimentatieKinderenSo
         RijT &rij = fRijen[size_t(n - 1)];
         rij.naam = aPlane.AddCaption(aControls.find(kNaam, n));
         rij.geboorte = aPlane.AddCaption(aControls.find(kGeboorte, n));
-        rij.bedrag = aPlane.AddFloat(aControls.find(kBedrag, n));
+        rij.bedrag = aPlane.AddFloat(aControls.find(kBedragVeld, n));
         rij.eigenaar = aPlane.AddControl(EnumerationControlAdapterDecoratorT::make<EigenaarControlAdapterT>(
             aControls.find(kEigenaar, n), nullptr, nullptr));
         rij.einddatum = aPlane.AddDate(aControls.find(kEinddatum, n));

@@ -5,7 +5,7 @@
 
 #include <QComboBox>
 
-namespace {
+namespace bijtellingen {
 
 using K = PageControlKindT;
 using SpecT = SpecificatieInkomenFieldT;
@@ -46,29 +46,29 @@ const QString kPersoon[2] = {QStringLiteral("Cliënt - "), QStringLiteral("Partn
 const QStringList kPercentages{QStringLiteral("0"),  QStringLiteral("7"),  QStringLiteral("14"),
                                QStringLiteral("20"), QStringLiteral("25"), QStringLiteral("35")};
 
-} // namespace
+} // namespace bijtellingen
 
 TfrmBijtellingen::TfrmBijtellingen()
     : TfrmPersoonBlokken(BijtellingenPageControllerT::Pagina(), QStringLiteral("frmBijtellingen"))
 {
     for (const char *naam : {"cmbxClientAutoPercentage", "cmbxPartnerAutoPercentage"}) {
         auto *lijst = Controls().get<QComboBox>(QString::fromLatin1(naam));
-        lijst->addItems(kPercentages);
+        lijst->addItems(bijtellingen::kPercentages);
         lijst->setCurrentIndex(-1);
     }
 }
 
-const QString BijtellingenPageControllerT::kEconomischeWaarde = QString::fromUtf8(kRijen[AutoOpmerking].caption);
+const QString BijtellingenPageControllerT::kEconomischeWaarde = QString::fromUtf8(bijtellingen::kRijen[AutoOpmerking].caption);
 
 const PersoonBlokPaginaT &BijtellingenPageControllerT::Pagina()
 {
     static const PersoonBlokPaginaT pagina{"I.4",
                                            "Bijtellingen",
                                            "Hier kunt u de bijtellingen invullen.",
-                                           kBlokken,
-                                           kRijen,
+                                           bijtellingen::kBlokken,
+                                           bijtellingen::kRijen,
                                            &kAlimentatieOntvangen,
-                                           [](const SpecT &s) -> const DataBooleanFieldT & { return s.bijKinderAli; }};
+                                           [](const SpecificatieInkomenFieldT &s) -> const DataBooleanFieldT & { return s.bijKinderAli; }};
     return pagina;
 }
 
@@ -111,7 +111,7 @@ bool BijtellingenPageControllerT::valideerPersoon(int aPersoon)
 {
     using namespace WizardRules;
     PersoonBlokViewPlaneT &plane = Plane();
-    const QString &wie = kPersoon[aPersoon];
+    const QString &wie = bijtellingen::kPersoon[aPersoon];
     auto bedrag = [&](int aRij) -> FloatControlAdapterT & { return plane.Bedrag(aRij, aPersoon); };
     auto duur = [&](int aRij) -> IntegerControlAdapterT & {
         return *static_cast<IntegerControlAdapterT *>(plane.Veld(aRij, aPersoon));

@@ -17,55 +17,55 @@
 
 namespace {
 
-using KolomT = InkomenViewPlaneT::KolomT;
-using SoortT = PageControlKindT;
+using InkomenKolomT = InkomenViewPlaneT::KolomT;
+using ControlSoortT = PageControlKindT;
 
 // One row of a column: its caption, the control's name without the person,
 // the kind of control and the unit behind it.
-struct RijT
+struct InkomenRijT
 {
     const char *caption;
     const char *basis;
-    SoortT soort;
+    ControlSoortT soort;
     const char *eenheid = "";
     int breedte = 0;
     const char *tekst = "";
 };
 
-const RijT kRijen[] = {
-    {"Soort inkomen:", "cmbxSoortInkomen", SoortT::List, "", 260},
-    {"Inkomen per termijn", "edtInkomen", SoortT::Amount},
-    {"per", "cmbxTermijn", SoortT::List, "", 110},
-    {"", "chkbx13eMaand", SoortT::Check, "", 0, "13e maand"},
-    {"", "chkbx14eMaand", SoortT::Check, "", 0, "14e mnd"},
-    {"Vakantiegeld:", "edtVakantiegeld", SoortT::Percentage, "%"},
-    {"Vaste eindejaarsuitkering:", "edtVastEindeJaar", SoortT::Amount, "per jaar"},
-    {"Overwerk", "edtOverwerk", SoortT::Amount},
-    {"Onregelmatigheidstoeslag", "edtOnregelmatigheid", SoortT::Amount},
-    {"Provisie :", "edtProvisie", SoortT::Amount, "per jaar"},
-    {"Tantième:", "edtTantieme", SoortT::Amount, "per jaar"},
-    {"Bonus:", "edtBonus", SoortT::Amount, "per jaar"},
-    {"VEB:", "edtVEB", SoortT::Amount, "per jaar"},
-    {"Pensioen jaarinkomen", "edtPensioen", SoortT::Amount, "(Excl. AOW)"},
-    {"Jaarinkomen", "lblJaarinkomenBedrag", SoortT::Value, "", 110},
-    {"Datum in dienst:", "clndrDatumInDienst", SoortT::Date},
-    {"Einddatum contract:", "clndrContractEinde", SoortT::Date},
-    {"Inkomen meerekenen tot:", "clndrEindDatum", SoortT::Date},
-    {"Naam werkgever:", "edtNaamWerkgever", SoortT::Text},
-    {"Plaats werkgever:", "edtPlaatsWerkgever", SoortT::Text},
-    {"Uren per week:", "edtUren", SoortT::Number},
-    {"", "chkbxGekeurd", SoortT::Check, "", 0, "Gekeurd na 1 okt 2004"},
-    {"Beroep", "cmbxBeroep", SoortT::EditableList},
-    {"Aanvraag op basis van de flexwerkersregeling?", "cmbxFlexwerk", SoortT::List, "", 70},
-    {"Proeftijd?", "cmbxProeftijd", SoortT::List, "", 70},
-    {"Einddatum proeftijd", "clndrEindProeftijd", SoortT::Date},
-    {"", "chkbxLoonbeslag", SoortT::Check, "", 0, "Loonbeslag"},
-    {"bedrag:", "edtLoonbeslagBedrag", SoortT::Amount},
-    {"tot:", "clndrLoonbeslagTot", SoortT::Date},
-    {"", "chkbxLoonbeslagNegeren", SoortT::Check, "", 0, "Loonbeslag negeren in NBI"},
-    {"Stijging inkomen", "edtStijging", SoortT::Percentage, "%"},
-    {"Duur stijging", "edtStijgingsDuur", SoortT::Number, "jaar"},
-    {"Inkomensverleden", "lblInkomensverleden", SoortT::Value, "", 220},
+const InkomenRijT kInkomenRijen[] = {
+    {"Soort inkomen:", "cmbxSoortInkomen", ControlSoortT::List, "", 260},
+    {"Inkomen per termijn", "edtInkomen", ControlSoortT::Amount},
+    {"per", "cmbxTermijn", ControlSoortT::List, "", 110},
+    {"", "chkbx13eMaand", ControlSoortT::Check, "", 0, "13e maand"},
+    {"", "chkbx14eMaand", ControlSoortT::Check, "", 0, "14e mnd"},
+    {"Vakantiegeld:", "edtVakantiegeld", ControlSoortT::Percentage, "%"},
+    {"Vaste eindejaarsuitkering:", "edtVastEindeJaar", ControlSoortT::Amount, "per jaar"},
+    {"Overwerk", "edtOverwerk", ControlSoortT::Amount},
+    {"Onregelmatigheidstoeslag", "edtOnregelmatigheid", ControlSoortT::Amount},
+    {"Provisie :", "edtProvisie", ControlSoortT::Amount, "per jaar"},
+    {"Tantième:", "edtTantieme", ControlSoortT::Amount, "per jaar"},
+    {"Bonus:", "edtBonus", ControlSoortT::Amount, "per jaar"},
+    {"VEB:", "edtVEB", ControlSoortT::Amount, "per jaar"},
+    {"Pensioen jaarinkomen", "edtPensioen", ControlSoortT::Amount, "(Excl. AOW)"},
+    {"Jaarinkomen", "lblJaarinkomenBedrag", ControlSoortT::Value, "", 110},
+    {"Datum in dienst:", "clndrDatumInDienst", ControlSoortT::Date},
+    {"Einddatum contract:", "clndrContractEinde", ControlSoortT::Date},
+    {"Inkomen meerekenen tot:", "clndrEindDatum", ControlSoortT::Date},
+    {"Naam werkgever:", "edtNaamWerkgever", ControlSoortT::Text},
+    {"Plaats werkgever:", "edtPlaatsWerkgever", ControlSoortT::Text},
+    {"Uren per week:", "edtUren", ControlSoortT::Number},
+    {"", "chkbxGekeurd", ControlSoortT::Check, "", 0, "Gekeurd na 1 okt 2004"},
+    {"Beroep", "cmbxBeroep", ControlSoortT::EditableList},
+    {"Aanvraag op basis van de flexwerkersregeling?", "cmbxFlexwerk", ControlSoortT::List, "", 70},
+    {"Proeftijd?", "cmbxProeftijd", ControlSoortT::List, "", 70},
+    {"Einddatum proeftijd", "clndrEindProeftijd", ControlSoortT::Date},
+    {"", "chkbxLoonbeslag", ControlSoortT::Check, "", 0, "Loonbeslag"},
+    {"bedrag:", "edtLoonbeslagBedrag", ControlSoortT::Amount},
+    {"tot:", "clndrLoonbeslagTot", ControlSoortT::Date},
+    {"", "chkbxLoonbeslagNegeren", ControlSoortT::Check, "", 0, "Loonbeslag negeren in NBI"},
+    {"Stijging inkomen", "edtStijging", ControlSoortT::Percentage, "%"},
+    {"Duur stijging", "edtStijgingsDuur", ControlSoortT::Number, "jaar"},
+    {"Inkomensverleden", "lblInkomensverleden", ControlSoortT::Value, "", 220},
 };
 
 // Labels and buttons beside a row's control (in the unit column): name
@@ -95,12 +95,12 @@ PageGroupSpecT kolomGroep(bool isClient)
     groep.name = isClient ? QStringLiteral("grpClient") : QStringLiteral("grpPartner");
     groep.caption = isClient ? QStringLiteral("Cliënt") : QStringLiteral("Partner");
     groep.layout = PageGroupSpecT::LayoutT::Rows;
-    for (const RijT &rij : kRijen) {
+    for (const InkomenRijT &rij : kInkomenRijen) {
         PageRowSpecT row;
         row.caption = QString::fromUtf8(rij.caption);
         row.control = {rij.soort, TfrmInkomen::Naam(rij.basis, isClient), rij.breedte};
         row.control.text = QString::fromUtf8(rij.tekst);
-        if (rij.soort == SoortT::Amount)
+        if (rij.soort == ControlSoortT::Amount)
             row.control.startsAtZero = false;
         row.unit = QString::fromUtf8(rij.eenheid);
         groep.rows << row;
@@ -195,7 +195,7 @@ InkomenViewPlaneT::InkomenViewPlaneT() : ViewPlaneT(new TfrmInkomen, true, QStri
             return AddControl(EnumerationControlAdapterDecoratorT::make<JaNeeKeuzeAdapterT>(
                 w(aBasis), l(aBasis), nullptr));
         };
-        KolomT &k = fKolommen[size_t(p)];
+        InkomenKolomT &k = fKolommen[size_t(p)];
         k.groep = AddContainer(c.group(client ? QStringLiteral("grpClient") : QStringLiteral("grpPartner")));
         k.soort = AddControl(EnumerationControlAdapterDecoratorT::make<SoortDienstverbandControlAdapterT>(
             w("cmbxSoortInkomen"), l("cmbxSoortInkomen"), nullptr));
@@ -247,7 +247,7 @@ InkomenViewPlaneT::InkomenViewPlaneT() : ViewPlaneT(new TfrmInkomen, true, QStri
 
 void InkomenViewPlaneT::resetVerplicht(int aPersoon)
 {
-    const KolomT &k = fKolommen[size_t(aPersoon)];
+    const InkomenKolomT &k = fKolommen[size_t(aPersoon)];
     for (ControlAdapterT *adapter : std::initializer_list<ControlAdapterT *>{
              k.soort, k.inkomen, k.termijn, k.maand13, k.maand14, k.vakantiegeld, k.vastEindeJaar,
              k.overwerk, k.onregelmatig, k.provisie, k.tantieme, k.bonus, k.veb, k.pensioen,

@@ -9,31 +9,22 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/pages/income/InkomenKeuze.h"
 #include "ui/pages/support/MaximaalAdviesViewer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <initializer_list>
-
 namespace {
 
-bool in(int aWaarde, std::initializer_list<int> someWaarden)
-{
-    for (int w : someWaarden)
-        if (w == aWaarde)
-            return true;
-    return false;
-}
-
 // The kinds of income the page offers.
-const ValueSetT &aangebodenSoorten()
+const ValueSetT &aangebodenInkomenSoorten()
 {
     static const ValueSetT soorten{0, 1, 2, 3, 5, 7, 8, 9, 10, 12, 13, 14, 16, 17, 18, 19, 20, 21, 26, 27};
     return soorten;
 }
 
-constexpr int kMaand = 1;
+constexpr int kPerMaand = 1;
 constexpr int kPensioen = 7;
 
 const char *const kVolgnummer[3] = {"EERSTE", "TWEEDE", "DERDE"};
@@ -100,7 +91,7 @@ void InkomenGegevensPageControllerT::SetData(AnalyseInkomenFieldT &anInkomen,
     plane.Help().OnClick = [this](ControlAdapterT *) { ToonHelp(); };
     for (int p = 0; p < 2; ++p) {
         plane.Kolom(p).verledenKnop->OnClick = [this, p](ControlAdapterT *) { OpenInkomensverleden(p); };
-        plane.Kolom(p).soort->SetAllowedValues(aangebodenSoorten());
+        plane.Kolom(p).soort->SetAllowedValues(aangebodenInkomenSoorten());
     }
     transfer(0, inkomen.LoonInkomensClient.getItems(fIndex), TransferDirectionT::FieldToControl);
     if (fActief[1])
@@ -251,7 +242,7 @@ void InkomenGegevensPageControllerT::UpdateControls()
         if (k.soort->IsEmpty())
             k.soort->SelectFirst();
         if (k.termijn->IsEmpty())
-            k.termijn->SetValue(kMaand);
+            k.termijn->SetValue(kPerMaand);
         for (FloatControlAdapterT *bedrag :
              {k.overwerk, k.onregelmatig, k.vastEindeJaar, k.provisie, k.tantieme, k.bonus, k.veb})
             if (bedrag->IsEmpty())
@@ -303,12 +294,12 @@ void InkomenGegevensPageControllerT::Activate()
         if (p == 1 && !fActief[1])
             continue;
         const InkomenViewPlaneT::KolomT &k = kolom(p);
-        const bool flex = in(soort(p), {13, 14, 16});
+        const bool flex = IsKeuzeEenVan(soort(p), {13, 14, 16});
         k.inkomen->CaptionAdapter()->SetCaption(flex ? QStringLiteral("Verwacht salaris dit jaar")
                                                      : QStringLiteral("Salaris"));
         k.flexwerk->SetEnabled(flex);
         k.flexwerk->SetRequired(flex);
-        k.uren->SetRequired(in(soort(p), {2, 3, 14, 16}) && aantalDienstverbanden(p) == 1);
+        k.uren->SetRequired(IsKeuzeEenVan(soort(p), {2, 3, 14, 16}) && aantalDienstverbanden(p) == 1);
         proeftijd(p);
     }
     termijn(0);
@@ -433,7 +424,7 @@ void InkomenGegevensPageControllerT::soortRegels(int aPersoon)
 
     // 2. Benefits run to the state-pension date (the client's only).
     if (client) {
-        if (in(s, {5, 8, 17, 18, 19, 20, 26})) {
+        if (IsKeuzeEenVan(s, {5, 8, 17, 18, 19, 20, 26})) {
             k.eindDatum->Highlight();
             const TDateTime aow = aowDatum(0);
             if (k.eindDatum->IsEmpty() && aow > 0)
@@ -444,11 +435,11 @@ void InkomenGegevensPageControllerT::soortRegels(int aPersoon)
     }
     // 3. The income history for temporary and seasonal work.
     k.gekeurd->SetVisible(false);
-    verledenTonen(aPersoon, in(s, {13, 14, 16}));
+    verledenTonen(aPersoon, IsKeuzeEenVan(s, {13, 14, 16}));
     // 4. The contract end date.
-    if (in(s, {1, 3, 13, 14, 16})) {
+    if (IsKeuzeEenVan(s, {1, 3, 13, 14, 16})) {
         k.contractEinde->SetEnabled(true);
-        if (in(s, {1, 3, 13, 14})) {
+        if (IsKeuzeEenVan(s, {1, 3, 13, 14})) {
             k.contractEinde->Highlight();
             k.datumInDienst->SetEnabled(true);
             k.datumInDienst->Highlight();
@@ -475,7 +466,7 @@ void InkomenGegevensPageControllerT::soortRegels(int aPersoon)
         pensioenCaptions();
         k.eindDatum->Highlight();
         extra = false;
-    } else if (in(s, uitkeringen)) {
+    } else if (IsKeuzeEenVan(s, uitkeringen)) {
         uitkering();
         if (s == 19) {
             k.gekeurd->SetValue(false);
@@ -488,12 +479,12 @@ void InkomenGegevensPageControllerT::soortRegels(int aPersoon)
         uitkering();
         standaardNaam(QStringLiteral("UVW"));
         extra = false;
-    } else if (in(s, {21, 27})) {
+    } else if (IsKeuzeEenVan(s, {21, 27})) {
         uitkering();
         if (s == 21)
             standaardNaam(QStringLiteral("Sociale Verzekeringsbank"));
         extra = false;
-    } else if (in(s, {9, 10})) {
+    } else if (IsKeuzeEenVan(s, {9, 10})) {
         k.beroep->Clear();
         k.beroep->Unhighlight();
         k.beroep->SetRequired(false);
@@ -507,16 +498,16 @@ void InkomenGegevensPageControllerT::soortRegels(int aPersoon)
         extra = false;
     }
     // 11. The occupation.
-    k.beroep->SetRequired(in(s, {0, 1, 2, 3, 12, 13, 14, 16}));
+    k.beroep->SetRequired(IsKeuzeEenVan(s, {0, 1, 2, 3, 12, 13, 14, 16}));
     // 12. Hours.
-    const bool uren = !in(s, {8, 9, 10, 18, 19});
+    const bool uren = !IsKeuzeEenVan(s, {8, 9, 10, 18, 19});
     // 13. The amounts, for an active person.
     if (fActief[size_t(aPersoon)]) {
         for (ControlAdapterT *adapter : std::initializer_list<ControlAdapterT *>{k.inkomen, k.termijn, k.vakantiegeld})
             adapter->SetEnabled(salaris);
         if (uren) {
             k.uren->SetEnabled(true);
-            k.uren->SetRequired(in(s, {2, 3, 14, 16}) && aantalDienstverbanden(aPersoon) == 1);
+            k.uren->SetRequired(IsKeuzeEenVan(s, {2, 3, 14, 16}) && aantalDienstverbanden(aPersoon) == 1);
         } else {
             k.uren->SetEnabled(false);
             k.uren->Clear();
@@ -546,12 +537,12 @@ void InkomenGegevensPageControllerT::soortRegels(int aPersoon)
         }
     }
     // 14. Employer and date in service.
-    const bool werkgever = in(s, {0, 1, 2, 3, 5, 7, 8, 12, 13, 14, 16, 17, 18, 19, 20, 21, 26, 27});
+    const bool werkgever = IsKeuzeEenVan(s, {0, 1, 2, 3, 5, 7, 8, 12, 13, 14, 16, 17, 18, 19, 20, 21, 26, 27});
     k.naamWerkgever->SetRequired(werkgever);
     k.plaatsWerkgever->SetRequired(werkgever);
     k.datumInDienst->SetRequired(werkgever);
     // 15. Temporary and seasonal work.
-    if (in(s, {13, 14, 16})) {
+    if (IsKeuzeEenVan(s, {13, 14, 16})) {
         k.inkomen->CaptionAdapter()->SetCaption(QStringLiteral("Verwacht salaris dit jaar"));
         k.flexwerk->SetEnabled(true);
         k.flexwerk->SetRequired(true);

@@ -10,18 +10,9 @@
 #include "model/ModelInkomen.h"
 #include "ui/framework/adapters/ControlAdapterFramework.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
-
-#include <initializer_list>
+#include "ui/pages/income/InkomenKeuze.h"
 
 namespace {
-
-bool in(int aWaarde, std::initializer_list<int> someWaarden)
-{
-    for (int w : someWaarden)
-        if (w == aWaarde)
-            return true;
-    return false;
-}
 
 // How many garnishment periods a year has for the column's income period.
 int beslagTermijnen(const TermijnBetalenControlAdapterT &aTermijn)
@@ -106,7 +97,7 @@ bool InkomenGegevensPageControllerT::valideerLoonbeslag(int aPersoon, const QStr
 bool InkomenGegevensPageControllerT::valideerPensioendatum(int aPersoon)
 {
     const InkomenViewPlaneT::KolomT &k = kolom(aPersoon);
-    if (!in(soort(aPersoon), {5, 8, 17, 18, 19, 20, 26}))
+    if (!IsKeuzeEenVan(soort(aPersoon), {5, 8, 17, 18, 19, 20, 26}))
         return true;
     const TDateTime aow = aowDatum(aPersoon);
     if (k.eindDatum->IsEmpty() || (aow > 0 && k.eindDatum->GetValue() > aow)) {
@@ -211,7 +202,7 @@ bool InkomenGegevensPageControllerT::valideerClient(bool anOk)
         if (!nonConforming && totaal > 40 && aantal - 1 == fIndex)
             ShowErrorText(kUrenWaarschuwingClient);
     }
-    if (in(s, {13, 14, 16}) && fVerleden[0].Som() == 0)
+    if (IsKeuzeEenVan(s, {13, 14, 16}) && fVerleden[0].Som() == 0)
         faal(kVerledenTekst.arg(QStringLiteral("cliënt")), nullptr);
     return ok;
 }
@@ -274,7 +265,7 @@ bool InkomenGegevensPageControllerT::valideerPartner(bool anOk)
         if (totaal > 40)
             ShowErrorText(kUrenWaarschuwingPartner);
     }
-    if (in(s, {13, 14, 16}) && fVerleden[1].Som() == 0)
+    if (IsKeuzeEenVan(s, {13, 14, 16}) && fVerleden[1].Som() == 0)
         faal(kVerledenTekst.arg(QStringLiteral("partner")), nullptr);
     return ok;
 }

@@ -35,12 +35,12 @@ const QString kWezenWaarschuwing[] = {
     QStringLiteral("      ingevulde bedrag nog delen door het aantal meetellende kinderen"),
 };
 
-enum class SoortT { Ouderdom, Partner, Wezen };
+enum class PensioenSoortT { Ouderdom, Partner, Wezen };
 
 // One entry of the file, its numbers converted.
 struct RegelT
 {
-    SoortT soort;
+    PensioenSoortT soort;
     QString sleutel;
     QString uitvoerder;
     // Old age.
@@ -145,13 +145,13 @@ private:
             const auto naam = fXml.name();
             if (!ouderdom && naam == QLatin1String("OuderdomsPensioen")) {
                 ouderdom = true;
-                groep(SoortT::Ouderdom);
+                groep(PensioenSoortT::Ouderdom);
             } else if (!partner && naam == QLatin1String("PartnerPensioen")) {
                 partner = true;
-                groep(SoortT::Partner);
+                groep(PensioenSoortT::Partner);
             } else if (!wezen && naam == QLatin1String("WezenPensioen")) {
                 wezen = true;
-                groep(SoortT::Wezen);
+                groep(PensioenSoortT::Wezen);
             } else {
                 fXml.skipCurrentElement();
             }
@@ -162,14 +162,14 @@ private:
         });
     }
 
-    void groep(SoortT aSoort)
+    void groep(PensioenSoortT aSoort)
     {
         while (volgendElement()) {
             const bool aow = fXml.name() == QLatin1String("AOW");
             const QXmlStreamAttributes attributen = fXml.attributes();
             const QString element = fXml.name().toString();
             fXml.skipCurrentElement();
-            if (aSoort == SoortT::Ouderdom && aow)
+            if (aSoort == PensioenSoortT::Ouderdom && aow)
                 continue;
             fRegels << regel(aSoort, element, attributen);
         }
@@ -190,7 +190,7 @@ private:
         return waarde;
     }
 
-    RegelT regel(SoortT aSoort, const QString &anElement, const QXmlStreamAttributes &a) const
+    RegelT regel(PensioenSoortT aSoort, const QString &anElement, const QXmlStreamAttributes &a) const
     {
         RegelT r;
         r.soort = aSoort;
@@ -198,7 +198,7 @@ private:
         const QString van = a.value(QLatin1String("van")).toString();
         const QString tot = a.value(QLatin1String("tot")).toString();
         switch (aSoort) {
-        case SoortT::Ouderdom:
+        case PensioenSoortT::Ouderdom:
             r.uitvoerder = a.value(QLatin1String("pensioenuitvoerder")).toString();
             r.teBereiken = getal(anElement, a, QStringLiteral("tebereiken"));
             r.opgebouwd = getal(anElement, a, QStringLiteral("opgebouwd"));
@@ -206,13 +206,13 @@ private:
             if (MijnPensioenOverzichtReaderT::AgeText(tot) != kOverlijden)
                 r.tot = getal(anElement, a, QStringLiteral("tot"), true);
             break;
-        case SoortT::Partner:
+        case PensioenSoortT::Partner:
             r.totOverlijden = tot == kOverlijden;
             r.vanOverlijdenPartner = van == kOverlijdenPartner;
             if (r.totOverlijden || r.vanOverlijdenPartner)
                 r.bedrag = getal(anElement, a, QStringLiteral("bedrag"));
             break;
-        case SoortT::Wezen:
+        case PensioenSoortT::Wezen:
             r.bedrag = getal(anElement, a, QStringLiteral("bedrag"));
             r.tot18 = MijnPensioenOverzichtReaderT::AgeText(tot) == kAchttien;
             r.perKind = a.value(QLatin1String("perkind")) == QLatin1String("true");
@@ -229,7 +229,7 @@ private:
 void pasToe(const RegelT &r, UPODataT &upo, int anEigenaar)
 {
     switch (r.soort) {
-    case SoortT::Ouderdom:
+    case PensioenSoortT::Ouderdom:
         upo.UpoEigenaar.setValue(anEigenaar);
         upo.ImportNote = r.uitvoerder;
         upo.UpoDienstVerband.setValue(r.opgebouwd == r.teBereiken ? 0 : 1);
@@ -243,13 +243,13 @@ void pasToe(const RegelT &r, UPODataT &upo, int anEigenaar)
             upo.UpoVroegPensioen.setValue(r.teBereiken);
         }
         break;
-    case SoortT::Partner:
+    case PensioenSoortT::Partner:
         if (r.totOverlijden)
             upo.UpoNPnaPD.setValue(*r.bedrag);
         if (r.vanOverlijdenPartner)
             upo.UpoNPvoorPD.setValue(*r.bedrag);
         break;
-    case SoortT::Wezen:
+    case PensioenSoortT::Wezen:
         if (r.tot18) {
             upo.upoWP18voorPD.setValue(*r.bedrag);
             upo.upoWP18NaPD.setValue(*r.bedrag);

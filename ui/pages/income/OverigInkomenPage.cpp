@@ -13,7 +13,6 @@
 
 namespace {
 
-using LayoutT = PageGroupSpecT::LayoutT;
 using InkomenSoortControlAdapterT = EnumerationControlAdapterOfT<InkomenSoortEnumerationT>;
 
 const char *persoonNaam(bool isClient)
@@ -29,20 +28,20 @@ QString patroon(const char *aVoor, bool isClient, const char *aNa)
 
 // The kinds of other income the page offers: "Buitenlands inkomen", "Huur
 // inkomsten" and "Inkomen uit vermogen".
-const ValueSetT &aangebodenSoorten()
+const ValueSetT &aangebodenOverigeSoorten()
 {
     static const ValueSetT soorten{10, 15, 17};
     return soorten;
 }
 
-const QString kPersoon[2] = {QStringLiteral("Cliënt"), QStringLiteral("Partner")};
+const QString kPersoonKop[2] = {QStringLiteral("Cliënt"), QStringLiteral("Partner")};
 
 PageGroupSpecT persoonGroep(bool isClient)
 {
     PageGroupSpecT groep;
     groep.name = isClient ? QStringLiteral("grpClient") : QStringLiteral("grpPartner");
-    groep.caption = kPersoon[isClient ? 0 : 1];
-    groep.layout = LayoutT::Numbered;
+    groep.caption = kPersoonKop[isClient ? 0 : 1];
+    groep.layout = PageGroupSpecT::LayoutT::Numbered;
     groep.count = TfrmOverigInkomen::kBlokken;
     PageControlSpecT bedrag{PageControlKindT::Amount, patroon("edt", isClient, "Bedrag")};
     groep.columns = {
@@ -76,7 +75,7 @@ OverigInkomenFieldT &blokVeld(BijAfVerItemDataT &anItem, int aBlok)
 
 QString veldNaam(int aPersoon, int aBlok, const char *aVeld)
 {
-    return kPersoon[aPersoon] + QStringLiteral(" - Overig inkomen ") + QString::number(aBlok + 1)
+    return kPersoonKop[aPersoon] + QStringLiteral(" - Overig inkomen ") + QString::number(aBlok + 1)
         + QStringLiteral(" - ") + QLatin1String(aVeld);
 }
 
@@ -133,7 +132,7 @@ OverigInkomenViewPlaneT::OverigInkomenViewPlaneT()
             auto *soort = c.get<QComboBox>(TfrmOverigInkomen::Naam("cmbx", client, n, "Omschrijving"));
             auto keuze = EnumerationControlAdapterDecoratorT::make<InkomenSoortControlAdapterT>(
                 soort, nullptr, nullptr);
-            keuze->setAllowedValues(aangebodenSoorten());
+            keuze->setAllowedValues(aangebodenOverigeSoorten());
             BlokT &blok = fBlokken[size_t(p)][size_t(b)];
             blok.soort = AddControl(std::move(keuze));
             blok.bedrag = AddFloat(c.find(TfrmOverigInkomen::Naam("edt", client, n, "Bedrag")));
@@ -251,7 +250,7 @@ void OverigInkomenPageControllerT::Activate()
         plane.Blok(0, 0).soort->SetFocus();
     for (int p = 0; p < 2; ++p)
         for (int b = 0; b < TfrmOverigInkomen::kBlokken; ++b)
-            plane.Blok(p, b).soort->SetAllowedValues(aangebodenSoorten());
+            plane.Blok(p, b).soort->SetAllowedValues(aangebodenOverigeSoorten());
     for (int p = 0; p < 2; ++p)
         for (int b = 0; b < TfrmOverigInkomen::kBlokken; ++b) {
             const OverigInkomenViewPlaneT::BlokT &blok = plane.Blok(p, b);
@@ -351,7 +350,7 @@ bool OverigInkomenPageControllerT::Validate()
             const DateTimeControlAdapterT &einde = *Plane().Blok(p, b).einddatum;
             if (!einde.IsEmpty() && einde.GetValue() <= nu)
                 ShowErrorText(QStringLiteral("%1: Eindatum overiginkomen %2 moet in de toekomst liggen")
-                                  .arg(kPersoon[p])
+                                  .arg(kPersoonKop[p])
                                   .arg(b + 1));
         }
     if (fOverig[1]) {

@@ -10,7 +10,7 @@ namespace {
 
 const QString kClientKop = QStringLiteral("Cliënt");
 
-void markeer(ControlAdapterT &anAdapter, bool aMarkeer)
+void markeerBlokVeld(ControlAdapterT &anAdapter, bool aMarkeer)
 {
     if (aMarkeer)
         anAdapter.Highlight();
@@ -218,7 +218,7 @@ void PersoonBlokPageControllerT::Activate()
             ControlAdapterT &veld = *plane.Veld(int(r), p);
             veld.SetEnabled(open);
             if (rij.sleutel)
-                markeer(veld, open);
+                markeerBlokVeld(veld, open);
         }
     const bool partner = fHeeftPartner && !fEenPersoon;
     for (QWidget *w : plane.PartnerKolom())

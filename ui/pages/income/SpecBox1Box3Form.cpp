@@ -16,15 +16,13 @@
 
 namespace {
 
-using KolomT = SpecBox1Box3ViewPlaneT::KolomT;
-using LayoutT = PageGroupSpecT::LayoutT;
-
+using SpecificatieKolomT = SpecBox1Box3ViewPlaneT::KolomT;
 enum GroepT { Inkomsten, Bijtellingen, Aftrekposten, Verplichtingen };
 
 // One row of the page: its caption, a check box's own text, the client's
 // and the partner's control, the sub-field they show (none for the counts,
 // which show list lengths) and where the view keeps their adapters.
-struct RijT
+struct SpecificatieRijT
 {
     GroepT groep;
     const char *caption;
@@ -33,8 +31,8 @@ struct RijT
     const char *partner;
     const char *veld;
     PageControlKindT soort;
-    BooleanControlAdapterT *KolomT::*vinkje;
-    IntegerControlAdapterT *KolomT::*getal;
+    BooleanControlAdapterT *SpecificatieKolomT::*vinkje;
+    IntegerControlAdapterT *SpecificatieKolomT::*getal;
     int loon = -1;
     const char *eenheid = "";
     const char *info = "";
@@ -43,7 +41,7 @@ struct RijT
 constexpr PageControlKindT kVink = PageControlKindT::Check;
 constexpr PageControlKindT kGetal = PageControlKindT::Number;
 
-const RijT kRijen[] = {
+const SpecificatieRijT kSpecificatieRijen[] = {
     {Inkomsten, "Specificeren hoofdinkomen", "1ste", "chckbxClientLoonInkomsten0",
      "chckbxPartnerLoonInkomsten0", "InkomenLoon", kVink, nullptr, nullptr, 0},
     {Inkomsten, "", "2de", "chckbxCLientLoonInkomsten1", "chckbxPartnerLoonInkomsten1",
@@ -51,46 +49,46 @@ const RijT kRijen[] = {
     {Inkomsten, "", "3de", "chckbxCLientLoonInkomsten2", "chckbxPartnerLoonInkomsten2",
      "InkomenLoon2", kVink, nullptr, nullptr, 2},
     {Inkomsten, "Specificeren overig inkomen", "", "chkbxClientOverigeInkomsten",
-     "chkbxPartnerOverigeInkomsten", "InkomenOverig", kVink, &KolomT::overig, nullptr},
+     "chkbxPartnerOverigeInkomsten", "InkomenOverig", kVink, &SpecificatieKolomT::overig, nullptr},
     {Inkomsten, "Specificeren zelfstandige", "", "chkbxInkomenZelfstandigeCl",
-     "chkbxInkomenZelfstandigePa", "InkomenZelfstandige", kVink, &KolomT::zelfstandige, nullptr},
+     "chkbxInkomenZelfstandigePa", "InkomenZelfstandige", kVink, &SpecificatieKolomT::zelfstandige, nullptr},
     {Inkomsten, "Geen inkomensbescheiden", "", "chkbxGeenInkomensBescheidenCL",
-     "chkbxGeenInkomensBescheidenPa", "GeenInkomensbescheiden", kVink, &KolomT::geenBescheiden,
+     "chkbxGeenInkomensBescheidenPa", "GeenInkomensbescheiden", kVink, &SpecificatieKolomT::geenBescheiden,
      nullptr},
     {Inkomsten, "Arbeidsverleden sinds 1998", "", "edtArbeidsVerledenClient",
      "edtArbeidsVerledenPartner", "ArbeidsverledenFeitelijk", kGetal, nullptr,
-     &KolomT::arbeidsverleden, -1, "jaar"},
+     &SpecificatieKolomT::arbeidsverleden, -1, "jaar"},
     {Inkomsten, "Voldoet aan jareneis", "WW", "chkbxJareneisWWClient", "chkbxJareneisWWPartner",
-     "JareneisWW", kVink, &KolomT::jareneisWW, nullptr, -1, "", "btnJareneisWW"},
+     "JareneisWW", kVink, &SpecificatieKolomT::jareneisWW, nullptr, -1, "", "btnJareneisWW"},
     {Inkomsten, "", "AO", "chkbxJareneisAOClient", "chkbxJareneisAOPartner", "JareneisAO", kVink,
-     &KolomT::jareneisAO, nullptr, -1, "", "btnJareneisAO"},
+     &SpecificatieKolomT::jareneisAO, nullptr, -1, "", "btnJareneisAO"},
     {Inkomsten, "Aantal UPO overzichten", "", "edtNrAantalUPOClient", "edtNrAantalUPOPartner",
-     nullptr, kGetal, nullptr, &KolomT::aantalUPO},
+     nullptr, kGetal, nullptr, &SpecificatieKolomT::aantalUPO},
     {Bijtellingen, "Auto van de zaak", "", "chkbxClientAutovandezaak", "chkbxPartnerAutovandezaak",
-     "BijtellingAuto", kVink, &KolomT::autoVanDeZaak, nullptr},
+     "BijtellingAuto", kVink, &SpecificatieKolomT::autoVanDeZaak, nullptr},
     {Bijtellingen, "Overige bijtellingen", "", "chkbxClientOverigeBijtellingen",
-     "chkbxPartnerOverigeBijtellingen", "BijtellingOverig", kVink, &KolomT::overigeBijtellingen,
+     "chkbxPartnerOverigeBijtellingen", "BijtellingOverig", kVink, &SpecificatieKolomT::overigeBijtellingen,
      nullptr},
     {Bijtellingen, "Alimentatie (van ex-partner)", "", "chkbxClientAlimentatieInkomsten",
      "chkbxPartnerAlimentatieInkomsten", "BijtellingAlimentatie", kVink,
-     &KolomT::alimentatieInkomsten, nullptr},
+     &SpecificatieKolomT::alimentatieInkomsten, nullptr},
     {Bijtellingen, "Alimentatie kinderen", "", "chkbxClientAlimentatieKinderenInkomsten",
      "chkbxPartnerAlimentatieKinderenInkomsten", "bijKinderAli", kVink,
-     &KolomT::alimentatieKinderenInkomsten, nullptr},
+     &SpecificatieKolomT::alimentatieKinderenInkomsten, nullptr},
     {Aftrekposten, "Alimentatie (aan ex-partner)", "", "chkbxClientAftrekpostAlimentatie",
      "chkbxPartnerAftrekpostAlimentatie", "AftrekpostAlimentatie", kVink,
-     &KolomT::aftrekAlimentatie, nullptr},
+     &SpecificatieKolomT::aftrekAlimentatie, nullptr},
     {Aftrekposten, "Overige aftrekposten", "", "chkbxClientOverigeAftrekposten",
-     "chkbxPartnerOverigeAftrekposten", "AftrekpostOverig", kVink, &KolomT::overigeAftrekposten,
+     "chkbxPartnerOverigeAftrekposten", "AftrekpostOverig", kVink, &SpecificatieKolomT::overigeAftrekposten,
      nullptr},
     {Verplichtingen, "Doorlopend krediet en/of credit card", "", "chkbxClientDKLeningen",
-     "chkbxPartnerDKLeningen", "VerplichtingDK", kVink, &KolomT::doorlopendKrediet, nullptr},
+     "chkbxPartnerDKLeningen", "VerplichtingDK", kVink, &SpecificatieKolomT::doorlopendKrediet, nullptr},
     {Verplichtingen, "Aflopende- en persoonlijke leningen", "", "chkbxClientPLVerplichtingen",
-     "chkbxPartnerPLVerplichtingen", "VerplichtingPL", kVink, &KolomT::persoonlijkeLeningen,
+     "chkbxPartnerPLVerplichtingen", "VerplichtingPL", kVink, &SpecificatieKolomT::persoonlijkeLeningen,
      nullptr},
     {Verplichtingen, "Alimentatieplicht kinderen", "", "chkbxClientAlimentatieKinderen",
      "chkbxPartnerAlimentatieKinderen", "VerplichtingAliKind", kVink,
-     &KolomT::alimentatieplichtKinderen, nullptr},
+     &SpecificatieKolomT::alimentatieplichtKinderen, nullptr},
     {Verplichtingen, "Aantal overige verplichtingen", "", "edtNrAantalVerplClient", "", nullptr,
      kGetal, nullptr, nullptr, -1, "(meer en/of andere kredieten, studielening)"},
 };
@@ -99,7 +97,7 @@ const QString kAantalVerplichtingen = QStringLiteral("edtNrAantalVerplClient");
 const QString kJareneisClient = QStringLiteral("chkbxJareneisWWClient");
 const QString kAantalUPOClient = QStringLiteral("edtNrAantalUPOClient");
 
-QPushButton *knop(const QString &aNaam, const QString &aTekst, QWidget *aParent)
+QPushButton *specificatieKnop(const QString &aNaam, const QString &aTekst, QWidget *aParent)
 {
     auto *button = new QPushButton(aTekst, aParent);
     button->setObjectName(aNaam);
@@ -130,10 +128,10 @@ const PageFormSpecT &TfrmBox1Box3Spec::Spec()
             PageGroupSpecT groep;
             groep.name = Groepen().at(g);
             groep.caption = captions.at(g);
-            groep.layout = LayoutT::TwoPersons;
+            groep.layout = PageGroupSpecT::LayoutT::TwoPersons;
             groepen << groep;
         }
-        for (const RijT &rij : kRijen) {
+        for (const SpecificatieRijT &rij : kSpecificatieRijen) {
             PageRowSpecT row;
             row.caption = QString::fromUtf8(rij.caption);
             row.control = {rij.soort, QString::fromLatin1(rij.client)};
@@ -172,7 +170,7 @@ TfrmBox1Box3Spec::TfrmBox1Box3Spec(QWidget *aParent)
     domein->setObjectName(QStringLiteral("lblMijnPensioenOverzicht"));
     regel->addWidget(importeren);
     regel->addWidget(domein);
-    mijnpensioenoverzicht = knop(QStringLiteral("mijnpensioenoverzicht"),
+    mijnpensioenoverzicht = specificatieKnop(QStringLiteral("mijnpensioenoverzicht"),
                                  QStringLiteral("MijnPensioenOverzicht"), site);
     mijnpensioenoverzicht->setFlat(true);
     mijnpensioenoverzicht->setCursor(Qt::PointingHandCursor);
@@ -186,9 +184,9 @@ TfrmBox1Box3Spec::TfrmBox1Box3Spec(QWidget *aParent)
     grid->addWidget(site, rij, 0);
 
     btnImportPensioenClient =
-        knop(QStringLiteral("btnImportPensioenClient"), QStringLiteral("Importeer"), inkomsten);
+        specificatieKnop(QStringLiteral("btnImportPensioenClient"), QStringLiteral("Importeer"), inkomsten);
     btnImportPensioenPartner =
-        knop(QStringLiteral("btnImportPensioenPartner"), QStringLiteral("Importeer"), inkomsten);
+        specificatieKnop(QStringLiteral("btnImportPensioenPartner"), QStringLiteral("Importeer"), inkomsten);
     grid->addWidget(btnImportPensioenClient, rij, 1);
     grid->addWidget(btnImportPensioenPartner, rij, 2);
 }
@@ -212,7 +210,7 @@ SpecBox1Box3ViewPlaneT::SpecBox1Box3ViewPlaneT()
     for (const QString &groep : TfrmBox1Box3Spec::Groepen())
         fClientKoppen.push_back(
             AddCaption(fForm->findChild<QLabel *>(groep + QStringLiteral("Client"))));
-    for (const RijT &rij : kRijen) {
+    for (const SpecificatieRijT &rij : kSpecificatieRijen) {
         const QString namen[2] = {QString::fromLatin1(rij.client), QString::fromLatin1(rij.partner)};
         SimpleDataControlAdapterT *adapters[2] = {nullptr, nullptr};
         for (int p = 0; p < 2; ++p) {
@@ -221,7 +219,7 @@ SpecBox1Box3ViewPlaneT::SpecBox1Box3ViewPlaneT()
             QWidget *control = c.find(namen[p]);
             // Only the client's boxes carry a caption of their own.
             QWidget *label = p == 0 ? c.label(namen[p]) : nullptr;
-            KolomT &kolom = fKolommen[size_t(p)];
+            SpecificatieKolomT &kolom = fKolommen[size_t(p)];
             if (rij.soort == kVink) {
                 BooleanControlAdapterT *vink = AddBoolean(control, label);
                 if (rij.loon >= 0)

@@ -20,15 +20,15 @@ namespace {
 
 // The first year the employment history counts from.
 constexpr int kVanafJaar = 1998;
-constexpr int kClient = 0;
-constexpr int kPartner = 1;
+constexpr int kClientKolom = 0;
+constexpr int kPartnerKolom = 1;
 // EigenaarEnumerationT.
 constexpr int kEigenaarClient = 0;
 constexpr int kEigenaarPartner = 1;
 
 const QString kVeldMaximaal = QStringLiteral("Het veld [%s] mag maximaal %d zijn.");
 
-void leeg(BooleanControlAdapterT &aVink)
+void maakLeeg(BooleanControlAdapterT &aVink)
 {
     aVink.SetValue(false);
     aVink.SetEnabled(false);
@@ -39,7 +39,7 @@ int getal(const IntegerControlAdapterT &anEdit)
     return anEdit.IsEmpty() ? 0 : anEdit.GetValue();
 }
 
-DataSimpleFieldT &veld(SpecificatieInkomenFieldT &aSpec, const QString &aNaam)
+DataSimpleFieldT &specificatieVeld(SpecificatieInkomenFieldT &aSpec, const QString &aNaam)
 {
     return dynamic_cast<DataSimpleFieldT &>(*aSpec.getFieldForName(aNaam));
 }
@@ -107,13 +107,13 @@ bool SpecBox1Box3PageControllerT::HeeftPartner() const
 
 SpecificatieInkomenFieldT &SpecBox1Box3PageControllerT::spec(int aPersoon) const
 {
-    return aPersoon == kClient ? fInkomen->SpecInkomenClient : fInkomen->SpecInkomenPartner;
+    return aPersoon == kClientKolom ? fInkomen->SpecInkomenClient : fInkomen->SpecInkomenPartner;
 }
 
 const PersoonsGegevensFieldT &SpecBox1Box3PageControllerT::persoon(int aPersoon) const
 {
     const AnalyseAlgemeenFieldT &algemeen = fSituatie->AlgemeneGegevens;
-    return aPersoon == kClient ? algemeen.getClientGegevens() : algemeen.getPartnerGegevens();
+    return aPersoon == kClientKolom ? algemeen.getClientGegevens() : algemeen.getPartnerGegevens();
 }
 
 int SpecBox1Box3PageControllerT::leeftijd(int aPersoon) const
@@ -139,12 +139,12 @@ void SpecBox1Box3PageControllerT::LoadData(HuidigeSituatieDataT *aSituatie,
     fSituatie = aSituatie;
     fInkomen = &anInkomen;
 
-    plane.Kolom(kClient).loon[0]->SetValue(true);
+    plane.Kolom(kClientKolom).loon[0]->SetValue(true);
     if (HeeftPartner())
-        plane.Kolom(kPartner).loon[0]->SetValue(true);
-    kolomLaden(kClient);
+        plane.Kolom(kPartnerKolom).loon[0]->SetValue(true);
+    kolomLaden(kClientKolom);
     if (!fEenPersoon)
-        kolomLaden(kPartner);
+        kolomLaden(kPartnerKolom);
     zichtbaarheid();
 }
 
@@ -153,9 +153,9 @@ void SpecBox1Box3PageControllerT::kolomLaden(int aPersoon)
     SpecBox1Box3ViewPlaneT &plane = Plane();
     SpecificatieInkomenFieldT &s = spec(aPersoon);
     for (const SpecKoppelingT &koppeling : plane.Koppelingen()) {
-        SimpleDataControlAdapterT *adapter = aPersoon == kClient ? koppeling.client : koppeling.partner;
+        SimpleDataControlAdapterT *adapter = aPersoon == kClientKolom ? koppeling.client : koppeling.partner;
         if (adapter)
-            TransferAdapterValue(*adapter, veld(s, koppeling.veld), TransferDirectionT::FieldToControl);
+            TransferAdapterValue(*adapter, specificatieVeld(s, koppeling.veld), TransferDirectionT::FieldToControl);
     }
     s.Inkomen.setNull();
 
@@ -163,12 +163,12 @@ void SpecBox1Box3PageControllerT::kolomLaden(int aPersoon)
     // which the adviser must enter again as an existing policy; said once.
     if (s.AftrekpostLijfrente.getValue()) {
         const DuurBedragFieldT &premie =
-            (aPersoon == kClient ? fInkomen->BijAfVersClient : fInkomen->BijAfVersPartner)
+            (aPersoon == kClientKolom ? fInkomen->BijAfVersClient : fInkomen->BijAfVersPartner)
                 .getBijAfVerItem()
                 .Lijfrentepremies;
         ShowErrorText(QStringLiteral("Deze berekening had een lijfrente aftrekpost voor de %1. "
                                      "De premie was ")
-                          .arg(aPersoon == kClient ? QStringLiteral("cliënt")
+                          .arg(aPersoon == kClientKolom ? QStringLiteral("cliënt")
                                                    : QStringLiteral("partner"))
                       + FormatBedragKaal(premie.Bedrag.getValue(), true)
                       + QStringLiteral(" voor een duur van ")
@@ -180,11 +180,11 @@ void SpecBox1Box3PageControllerT::kolomLaden(int aPersoon)
         s.AftrekpostLijfrente.setValue(false);
     }
 
-    if (aPersoon == kClient) {
+    if (aPersoon == kClientKolom) {
         plane.AantalVerplichtingen().SetValue(fInkomen->Verplichtingen.getCount());
-        plane.Kolom(kClient).aantalUPO->SetValue(fInkomen->UPOCL.getCount());
+        plane.Kolom(kClientKolom).aantalUPO->SetValue(fInkomen->UPOCL.getCount());
     } else {
-        plane.Kolom(kPartner).aantalUPO->SetValue(HeeftPartner() ? fInkomen->UPOPA.getCount() : 0);
+        plane.Kolom(kPartnerKolom).aantalUPO->SetValue(HeeftPartner() ? fInkomen->UPOPA.getCount() : 0);
     }
 }
 
@@ -197,13 +197,13 @@ void SpecBox1Box3PageControllerT::ketting(int aPersoon, int aVan)
         if (kolom.loon[0]->GetValue()) {
             kolom.loon[1]->SetEnabled(true);
         } else {
-            leeg(*kolom.loon[1]);
-            leeg(*kolom.loon[2]);
+            maakLeeg(*kolom.loon[1]);
+            maakLeeg(*kolom.loon[2]);
         }
     } else if (kolom.loon[1]->GetValue()) {
         kolom.loon[2]->SetEnabled(true);
     } else {
-        leeg(*kolom.loon[2]);
+        maakLeeg(*kolom.loon[2]);
     }
 }
 
@@ -214,10 +214,10 @@ void SpecBox1Box3PageControllerT::jareneis(int aPersoon, bool anAan)
         kolom.jareneisWW->SetEnabled(true);
         kolom.jareneisAO->SetEnabled(true);
     } else {
-        leeg(*kolom.jareneisWW);
-        leeg(*kolom.jareneisAO);
+        maakLeeg(*kolom.jareneisWW);
+        maakLeeg(*kolom.jareneisAO);
     }
-    if (aPersoon == kClient)
+    if (aPersoon == kClientKolom)
         Plane().LblJareneis().SetEnabled(anAan);
 }
 
@@ -233,7 +233,7 @@ void SpecBox1Box3PageControllerT::jareneisBeschikbaar(int aPersoon, AanleidingT 
     if (eerste && !zelfstandig)
         return;
     if (eerste || !zelfstandig)
-        jareneis(aPersoon, eerste || aPersoon == kClient || HeeftPartner());
+        jareneis(aPersoon, eerste || aPersoon == kClientKolom || HeeftPartner());
     else
         jareneis(aPersoon, false);
 }
@@ -247,7 +247,7 @@ void SpecBox1Box3PageControllerT::arbeidsverleden(int aPersoon)
     for (BooleanControlAdapterT *vink : {kolom.jareneisWW, kolom.jareneisAO})
         if (!vink->GetEnabled())
             vink->SetValue(false);
-    if (aPersoon == kClient)
+    if (aPersoon == kClientKolom)
         Plane().LblJareneis().SetEnabled(kolom.jareneisAO->GetEnabled());
 }
 
@@ -260,8 +260,8 @@ void SpecBox1Box3PageControllerT::eersteGewijzigd(int aPersoon)
 void SpecBox1Box3PageControllerT::zichtbaarheid()
 {
     SpecBox1Box3ViewPlaneT &plane = Plane();
-    const SpecBox1Box3ViewPlaneT::KolomT &client = plane.Kolom(kClient);
-    const SpecBox1Box3ViewPlaneT::KolomT &partner = plane.Kolom(kPartner);
+    const SpecBox1Box3ViewPlaneT::KolomT &client = plane.Kolom(kClientKolom);
+    const SpecBox1Box3ViewPlaneT::KolomT &partner = plane.Kolom(kPartnerKolom);
     const bool p = metPartner();
 
     client.geenBescheiden->SetVisible(true);
@@ -276,8 +276,8 @@ void SpecBox1Box3PageControllerT::zichtbaarheid()
 
     if (fSituatie && fSituatie->AlgemeneGegevens.getAnalyseAlgemeen().NonConforming.getValue())
         for (const SpecBox1Box3ViewPlaneT::KolomT *kolom : {&client, &partner}) {
-            leeg(*kolom->doorlopendKrediet);
-            leeg(*kolom->persoonlijkeLeningen);
+            maakLeeg(*kolom->doorlopendKrediet);
+            maakLeeg(*kolom->persoonlijkeLeningen);
         }
 
     client.arbeidsverleden->SetRequired(true);
@@ -296,21 +296,21 @@ void SpecBox1Box3PageControllerT::zichtbaarheid()
     }
     plane.LblJareneis().SetEnabled(false);
 
-    eersteGewijzigd(kClient);
+    eersteGewijzigd(kClientKolom);
     if (p)
-        eersteGewijzigd(kPartner);
+        eersteGewijzigd(kPartnerKolom);
 
     if (fEenPersoon)
         for (QWidget *w : plane.Form().PartnerKolom())
             w->setVisible(false);
 
-    for (int persoon : {kClient, kPartner}) {
+    for (int persoon : {kClientKolom, kPartnerKolom}) {
         eersteGewijzigd(persoon);
         ketting(persoon, 1);
     }
-    arbeidsverleden(kClient);
+    arbeidsverleden(kClientKolom);
     if (p)
-        arbeidsverleden(kPartner);
+        arbeidsverleden(kPartnerKolom);
 
     plane.LblAantalUPO().SetVisible(true);
     client.aantalUPO->SetVisible(true);
@@ -320,13 +320,13 @@ void SpecBox1Box3PageControllerT::zichtbaarheid()
 void SpecBox1Box3PageControllerT::Changed(ControlAdapterT *anAdapter)
 {
     PlanePageControllerT::Changed(anAdapter);
-    for (int persoon : {kClient, kPartner}) {
+    for (int persoon : {kClientKolom, kPartnerKolom}) {
         const SpecBox1Box3ViewPlaneT::KolomT &kolom = Plane().Kolom(persoon);
         if (anAdapter == kolom.loon[0])
             eersteGewijzigd(persoon);
         else if (anAdapter == kolom.loon[1])
             ketting(persoon, 1);
-        else if (anAdapter == kolom.zelfstandige && (persoon == kClient || HeeftPartner()))
+        else if (anAdapter == kolom.zelfstandige && (persoon == kClientKolom || HeeftPartner()))
             jareneisBeschikbaar(persoon, AanleidingT::Zelfstandige);
         else if (anAdapter == kolom.arbeidsverleden)
             arbeidsverleden(persoon);
@@ -337,19 +337,19 @@ void SpecBox1Box3PageControllerT::Activate()
 {
     PlanePageControllerT::Activate();
     zichtbaarheid();
-    jareneisBeschikbaar(kClient, AanleidingT::Eerste);
-    jareneisBeschikbaar(kPartner, AanleidingT::Eerste);
+    jareneisBeschikbaar(kClientKolom, AanleidingT::Eerste);
+    jareneisBeschikbaar(kPartnerKolom, AanleidingT::Eerste);
     // The partner's part shows only for a household with a partner, and
     // never in one-person mode.
     const bool p = metPartner();
     for (QWidget *w : Plane().Form().PartnerKolom())
         w->setVisible(p);
     if (p)
-        Plane().Kolom(kPartner).aantalUPO->SetVisible(true);
-    ControlExit(Plane().Kolom(kClient).arbeidsverleden);
+        Plane().Kolom(kPartnerKolom).aantalUPO->SetVisible(true);
+    ControlExit(Plane().Kolom(kClientKolom).arbeidsverleden);
     if (HeeftPartner())
-        ControlExit(Plane().Kolom(kPartner).arbeidsverleden);
-    Plane().Kolom(kClient).loon[0]->SetFocus();
+        ControlExit(Plane().Kolom(kPartnerKolom).arbeidsverleden);
+    Plane().Kolom(kClientKolom).loon[0]->SetFocus();
     SetModified(false);
 }
 
@@ -358,11 +358,11 @@ void SpecBox1Box3PageControllerT::Activate()
 void SpecBox1Box3PageControllerT::StoreData(AnalyseInkomenDataT &anInkomen)
 {
     fInkomen = &anInkomen;
-    kolomBewaren(kClient);
+    kolomBewaren(kClientKolom);
     // In one-person mode the hidden partner column is not the partner's:
     // only the page's own person is stored.
     if (!fEenPersoon)
-        kolomBewaren(kPartner);
+        kolomBewaren(kPartnerKolom);
     if (NavigatorT *navigator = GetNavigator())
         navigator->Rebuild(fInkomen, false);
     SetModified(false);
@@ -373,9 +373,9 @@ void SpecBox1Box3PageControllerT::kolomBewaren(int aPersoon)
     SpecBox1Box3ViewPlaneT &plane = Plane();
     SpecificatieInkomenFieldT &s = spec(aPersoon);
     for (const SpecKoppelingT &koppeling : plane.Koppelingen()) {
-        SimpleDataControlAdapterT *adapter = aPersoon == kClient ? koppeling.client : koppeling.partner;
+        SimpleDataControlAdapterT *adapter = aPersoon == kClientKolom ? koppeling.client : koppeling.partner;
         if (adapter)
-            TransferAdapterValue(*adapter, veld(s, koppeling.veld), TransferDirectionT::ControlToField);
+            TransferAdapterValue(*adapter, specificatieVeld(s, koppeling.veld), TransferDirectionT::ControlToField);
     }
     s.Inkomen.setNull();
 
@@ -385,7 +385,7 @@ void SpecBox1Box3PageControllerT::kolomBewaren(int aPersoon)
     s.Arbeidsverleden.setValue(fictief + s.ArbeidsverledenFeitelijk.getValue());
 
     VerplichtingenBKRFieldT &verplichtingen = fInkomen->Verplichtingen;
-    if (aPersoon == kClient) {
+    if (aPersoon == kClientKolom) {
         const int aantal = std::max(0, getal(plane.AantalVerplichtingen()));
         while (verplichtingen.getCount() > aantal)
             verplichtingen.removeAt(verplichtingen.getCount() - 1);
@@ -404,8 +404,8 @@ void SpecBox1Box3PageControllerT::kolomBewaren(int aPersoon)
         s.VerplichtingenOverig.setValue(verplichtingen.getCount() > 0);
     }
 
-    UPOArrayFieldT &upos = aPersoon == kClient ? fInkomen->UPOCL : fInkomen->UPOPA;
-    const int eigenaar = aPersoon == kPartner || (fEenPersoon && !fPersoonIsClient)
+    UPOArrayFieldT &upos = aPersoon == kClientKolom ? fInkomen->UPOCL : fInkomen->UPOPA;
+    const int eigenaar = aPersoon == kPartnerKolom || (fEenPersoon && !fPersoonIsClient)
         ? kEigenaarPartner
         : kEigenaarClient;
     const int aantal = std::max(0, getal(*plane.Kolom(aPersoon).aantalUPO));
@@ -426,7 +426,7 @@ bool SpecBox1Box3PageControllerT::valideerArbeidsverleden(int aPersoon)
     IntegerControlAdapterT &edit = *Plane().Kolom(aPersoon).arbeidsverleden;
     if (!edit.GetEnabled())
         return true;
-    const QString naam = aPersoon == kClient ? QStringLiteral("Arbeidsverleden cliënt")
+    const QString naam = aPersoon == kClientKolom ? QStringLiteral("Arbeidsverleden cliënt")
                                              : QStringLiteral("Arbeidsverleden partner");
     const int maximaal =
         std::min(CurrentYear() - kVanafJaar, leeftijd(aPersoon) - 18) + 1;
@@ -449,22 +449,22 @@ bool SpecBox1Box3PageControllerT::Validate()
 {
     if (!PlanePageControllerT::Validate())
         return false;
-    if (!valideerArbeidsverleden(kClient) || !valideerArbeidsverleden(kPartner))
+    if (!valideerArbeidsverleden(kClientKolom) || !valideerArbeidsverleden(kPartnerKolom))
         return false;
-    const SpecBox1Box3ViewPlaneT::KolomT &client = Plane().Kolom(kClient);
-    const SpecBox1Box3ViewPlaneT::KolomT &partner = Plane().Kolom(kPartner);
+    const SpecBox1Box3ViewPlaneT::KolomT &client = Plane().Kolom(kClientKolom);
+    const SpecBox1Box3ViewPlaneT::KolomT &partner = Plane().Kolom(kPartnerKolom);
     const QString alimentatie = QStringLiteral(
         "Bij opvoeren alimentatieverplichting t.g.v. partner dient ook op het scherm "
         "persoongegevens %1 de optie \reerder huwelijk en/of geregistreerd partnerschap ontbonden "
         "aangevinkt te worden.");
     if (client.aftrekAlimentatie->GetValue()
-        && !(fSituatie && persoon(kClient).HOHuwelijkOntbondenscheiding.getValue())) {
+        && !(fSituatie && persoon(kClientKolom).HOHuwelijkOntbondenscheiding.getValue())) {
         ShowError(alimentatie.arg(QStringLiteral("cliënt")), client.aftrekAlimentatie);
         return false;
     }
     if (partner.aftrekAlimentatie->GetEnabled() && partner.aftrekAlimentatie->GetValue()
         && !fEenPersoon
-        && !(fSituatie && persoon(kPartner).HOHuwelijkOntbondenscheiding.getValue())) {
+        && !(fSituatie && persoon(kPartnerKolom).HOHuwelijkOntbondenscheiding.getValue())) {
         ShowError(alimentatie.arg(QStringLiteral("partner")), partner.aftrekAlimentatie);
         return false;
     }
@@ -488,7 +488,7 @@ bool SpecBox1Box3PageControllerT::Validate()
         }
     }
 
-    const bool geenKinderen = !fSituatie || persoon(kClient).HOKinderAantal.getValue() == 0;
+    const bool geenKinderen = !fSituatie || persoon(kClientKolom).HOKinderAantal.getValue() == 0;
     if (geenKinderen
         && (client.alimentatieplichtKinderen->GetValue()
             || partner.alimentatieplichtKinderen->GetValue())) {
@@ -510,12 +510,12 @@ bool SpecBox1Box3PageControllerT::Validate()
 
 void SpecBox1Box3PageControllerT::ImportClient()
 {
-    importeer(kClient);
+    importeer(kClientKolom);
 }
 
 void SpecBox1Box3PageControllerT::ImportPartner()
 {
-    importeer(kPartner);
+    importeer(kPartnerKolom);
 }
 
 void SpecBox1Box3PageControllerT::importeer(int aPersoon)
@@ -526,8 +526,8 @@ void SpecBox1Box3PageControllerT::importeer(int aPersoon)
     const QString bestand = reader.AskFileName();
     if (bestand.isEmpty())
         return;
-    UPOArrayFieldT &upos = aPersoon == kClient ? fInkomen->UPOCL : fInkomen->UPOPA;
-    const int eigenaar = aPersoon == kPartner || (fEenPersoon && !fPersoonIsClient)
+    UPOArrayFieldT &upos = aPersoon == kClientKolom ? fInkomen->UPOCL : fInkomen->UPOPA;
+    const int eigenaar = aPersoon == kPartnerKolom || (fEenPersoon && !fPersoonIsClient)
         ? kEigenaarPartner
         : kEigenaarClient;
     bool bevestigd = false;

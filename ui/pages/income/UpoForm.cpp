@@ -16,22 +16,22 @@
 
 namespace {
 
-using SoortT = PageControlKindT;
+using VeldSoortT = PageControlKindT;
 
-PageRowSpecT rij(const char *aCaption, const char *aNaam, SoortT aSoort, const char *anEenheid = "",
+PageRowSpecT upoRij(const char *aCaption, const char *aNaam, VeldSoortT aSoort, const char *anEenheid = "",
                  const char *aTekst = "")
 {
     PageRowSpecT row;
     row.caption = QString::fromUtf8(aCaption);
     row.control = {aSoort, QString::fromLatin1(aNaam)};
-    if (aSoort == SoortT::Amount)
+    if (aSoort == VeldSoortT::Amount)
         row.control.decimals = 2;
     row.control.text = QString::fromUtf8(aTekst);
     row.unit = QString::fromUtf8(anEenheid);
     return row;
 }
 
-PageGroupSpecT groep(const char *aNaam, const char *aCaption, QList<PageRowSpecT> someRijen)
+PageGroupSpecT upoGroep(const char *aNaam, const char *aCaption, QList<PageRowSpecT> someRijen)
 {
     PageGroupSpecT g;
     g.name = QString::fromLatin1(aNaam);
@@ -54,7 +54,7 @@ void maanden(const PageFormControlsT &aControls, const QString &aJaren, const QS
     regel->setContentsMargins(0, 0, 0, 0);
     if (anEn)
         regel->addWidget(new QLabel(QStringLiteral("en"), rijtje));
-    QWidget *edit = PageFormBuilderT::MakeControl({SoortT::Number, aNaam}, rijtje);
+    QWidget *edit = PageFormBuilderT::MakeControl({VeldSoortT::Number, aNaam}, rijtje);
     regel->addWidget(edit);
     regel->addWidget(new QLabel(QStringLiteral("maanden"), rijtje));
     grid->addWidget(rijtje, r, 3);
@@ -74,33 +74,33 @@ const QStringList &TfrmUPO::Groepen()
 const PageFormSpecT &TfrmUPO::Spec()
 {
     static const PageFormSpecT spec{
-        groep("grpDetail", "Eigenaar: Cliënt",
-              {rij("Werkgever", "edtWerkgever", SoortT::Text),
-               rij("Dienstverband", "chkbxHuidig", SoortT::Check, "", "Huidig dienstverband"),
-               rij("", "chkbxVoormalig", SoortT::Check, "", "Voormalig dienstverband"),
-               rij("Leeftijd pensioen", "edtLeeftijd", SoortT::Number, "jaar en"),
-               rij("Stijging per jaar:", "edtStijging", SoortT::Number, "%"),
-               rij("Als u uw huidige dienstverband voortzet tot pensioenleeftijd, ontvangt u,\nvanaf "
+        upoGroep("grpDetail", "Eigenaar: Cliënt",
+              {upoRij("Werkgever", "edtWerkgever", VeldSoortT::Text),
+               upoRij("Dienstverband", "chkbxHuidig", VeldSoortT::Check, "", "Huidig dienstverband"),
+               upoRij("", "chkbxVoormalig", VeldSoortT::Check, "", "Voormalig dienstverband"),
+               upoRij("Leeftijd pensioen", "edtLeeftijd", VeldSoortT::Number, "jaar en"),
+               upoRij("Stijging per jaar:", "edtStijging", VeldSoortT::Number, "%"),
+               upoRij("Als u uw huidige dienstverband voortzet tot pensioenleeftijd, ontvangt u,\nvanaf "
                    "pensioenleeftijd zolang u leeft: ",
-                   "edtOP", SoortT::Amount, "per jaar (ex AOW)")}),
-        groep("grpNPvoorPD", "Bij uw overlijden vóór uw pensioendatum ",
-              {rij("Uw partner ontvangt zolang hij/zij leeft", "edtNPvoorPD", SoortT::Amount, "per jaar")}),
-        groep("grpNPnaPD", "Bij uw overlijden ná uw pensioendatum ",
-              {rij("Uw partner ontvangt zolang hij/zij leeft", "edtNPnaPD", SoortT::Amount, "per jaar")}),
-        groep("grpAO", "Arbeidsongeschiktheidspensioen",
-              {rij("Bij volledige arbeidsongeschiktheid ontvangt u", "edtAO", SoortT::Amount, "per jaar")}),
-        groep("grpVroegPensioen", "Tot pensionering (vroegpensioen)",
-              {rij("Als u uw huidige dienstverband voortzet tot vroegpensioenleeftijd, ontvangt u,\nvanaf de "
+                   "edtOP", VeldSoortT::Amount, "per jaar (ex AOW)")}),
+        upoGroep("grpNPvoorPD", "Bij uw overlijden vóór uw pensioendatum ",
+              {upoRij("Uw partner ontvangt zolang hij/zij leeft", "edtNPvoorPD", VeldSoortT::Amount, "per jaar")}),
+        upoGroep("grpNPnaPD", "Bij uw overlijden ná uw pensioendatum ",
+              {upoRij("Uw partner ontvangt zolang hij/zij leeft", "edtNPnaPD", VeldSoortT::Amount, "per jaar")}),
+        upoGroep("grpAO", "Arbeidsongeschiktheidspensioen",
+              {upoRij("Bij volledige arbeidsongeschiktheid ontvangt u", "edtAO", VeldSoortT::Amount, "per jaar")}),
+        upoGroep("grpVroegPensioen", "Tot pensionering (vroegpensioen)",
+              {upoRij("Als u uw huidige dienstverband voortzet tot vroegpensioenleeftijd, ontvangt u,\nvanaf de "
                    "opgegeven leeftijd tot uw pensioenleefijd: ",
-                   "edtVroegPensioen", SoortT::Amount, "per jaar"),
-               rij("Vanaf welke leeftijd ontvangt u dit vroegpensioen", "edtStartLeeftijd", SoortT::Number, "jaar"),
-               rij("Tot welke leeftijd ontvangt u dit vroegpensioen", "edtEindLeeftijd", SoortT::Number, "jaar")}),
-        groep("grpANW", "ANW compensatie",
-              {rij("Bedrag ANW compensatie", "edtANWBedrag", SoortT::Amount, "per jaar"),
-               rij("Duur", "edtANWDuur", SoortT::Number, "jaar")}),
-        groep("grpWezenpensioen", "Wezenpensioen",
-              {rij("Elk kind ontvangt vanaf uw overlijden tot zijn/haar 18de", "edtWP18", SoortT::Amount, "per jaar"),
-               rij("Elk kind ontvangt vanaf uw overlijden tot zijn/haar 21ste", "edtWP21", SoortT::Amount,
+                   "edtVroegPensioen", VeldSoortT::Amount, "per jaar"),
+               upoRij("Vanaf welke leeftijd ontvangt u dit vroegpensioen", "edtStartLeeftijd", VeldSoortT::Number, "jaar"),
+               upoRij("Tot welke leeftijd ontvangt u dit vroegpensioen", "edtEindLeeftijd", VeldSoortT::Number, "jaar")}),
+        upoGroep("grpANW", "ANW compensatie",
+              {upoRij("Bedrag ANW compensatie", "edtANWBedrag", VeldSoortT::Amount, "per jaar"),
+               upoRij("Duur", "edtANWDuur", VeldSoortT::Number, "jaar")}),
+        upoGroep("grpWezenpensioen", "Wezenpensioen",
+              {upoRij("Elk kind ontvangt vanaf uw overlijden tot zijn/haar 18de", "edtWP18", VeldSoortT::Amount, "per jaar"),
+               upoRij("Elk kind ontvangt vanaf uw overlijden tot zijn/haar 21ste", "edtWP21", VeldSoortT::Amount,
                    "per jaar")}),
     };
     return spec;

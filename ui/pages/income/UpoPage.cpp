@@ -8,8 +8,8 @@
 
 namespace {
 
-const QString kClient = QStringLiteral("CL");
-const QString kPartner = QStringLiteral("PA");
+const QString kEigenaarCodeClient = QStringLiteral("CL");
+const QString kEigenaarCodePartner = QStringLiteral("PA");
 constexpr int kStandaardLeeftijd = 67;
 
 bool isUpoNaam(const QString &aNaam)
@@ -41,7 +41,7 @@ void laadBedrag(FloatControlAdapterT &anAdapter, const DataFloatFieldT &aVeld)
 }
 
 // An age field as the adviser left it: empty stores empty.
-void bewaar(DataIntegerFieldT &aVeld, const IntegerControlAdapterT &anAdapter)
+void bewaarGetal(DataIntegerFieldT &aVeld, const IntegerControlAdapterT &anAdapter)
 {
     if (anAdapter.IsEmpty())
         aVeld.setNull();
@@ -49,7 +49,7 @@ void bewaar(DataIntegerFieldT &aVeld, const IntegerControlAdapterT &anAdapter)
         aVeld.setValue(anAdapter.GetValue());
 }
 
-double bedrag(const FloatControlAdapterT &anAdapter)
+double upoBedrag(const FloatControlAdapterT &anAdapter)
 {
     return anAdapter.IsEmpty() ? 0 : anAdapter.GetValue();
 }
@@ -151,7 +151,7 @@ const InkomenItemDataT *UpoPageControllerT::eersteDienstverband(bool isClient) c
 
 bool UpoPageControllerT::EigenaarIsClient() const
 {
-    return const_cast<UpoPageControllerT *>(this)->Plane().Eigenaar->GetText() != kPartner;
+    return const_cast<UpoPageControllerT *>(this)->Plane().Eigenaar->GetText() != kEigenaarCodePartner;
 }
 
 void UpoPageControllerT::Activate()
@@ -198,8 +198,8 @@ void UpoPageControllerT::ClearDetails()
     p.Datum->Clear();
     p.Leeftijd->SetValue(kStandaardLeeftijd);
     p.LeeftijdMnd->Clear();
-    for (FloatControlAdapterT *bedrag : {p.OP, p.NPvoorPD, p.NPnaPD, p.AO, p.VroegPensioen, p.WP18, p.WP21})
-        bedrag->SetValue(0);
+    for (FloatControlAdapterT *upoBedrag : {p.OP, p.NPvoorPD, p.NPnaPD, p.AO, p.VroegPensioen, p.WP18, p.WP21})
+        upoBedrag->SetValue(0);
     for (IntegerControlAdapterT *leeftijd : {p.StartLeeftijd, p.StartLeeftijdMnd, p.EindLeeftijd, p.EindLeeftijdMnd})
         leeftijd->Clear();
     p.ANW->SetValue(false);
@@ -266,7 +266,7 @@ void UpoPageControllerT::selecteer(bool isClient)
         index = -1;
     if (index >= 0) {
         p.Detail->SetCaption(isClient ? QStringLiteral("Eigenaar: Cliënt") : QStringLiteral("Eigenaar: Partner"));
-        p.Eigenaar->SetText(isClient ? kClient : kPartner);
+        p.Eigenaar->SetText(isClient ? kEigenaarCodeClient : kEigenaarCodePartner);
         laad(upos->getUPO(index), isClient);
     }
     fGeselecteerd = index;
@@ -340,27 +340,27 @@ void UpoPageControllerT::SaveSelected()
     UPODataT &upo = upos->getUPO(fGeselecteerd);
     upo.UpoWerkgever.setValue(p.Werkgever->GetText());
     // An emptied age is stored empty, so an age can be taken back.
-    bewaar(upo.UpoLeeftijd, *p.Leeftijd);
-    bewaar(upo.UpoLeeftijdInMnd, *p.LeeftijdMnd);
-    bewaar(upo.UpoStartLeeftijdVroegPensioen, *p.StartLeeftijd);
-    bewaar(upo.UpoStartLeeftijdVroegPensioenInMnd, *p.StartLeeftijdMnd);
-    bewaar(upo.UpoEindLeeftijdVroegPensioen, *p.EindLeeftijd);
-    bewaar(upo.UpoEindLeeftijdVroegPensioenInMnd, *p.EindLeeftijdMnd);
+    bewaarGetal(upo.UpoLeeftijd, *p.Leeftijd);
+    bewaarGetal(upo.UpoLeeftijdInMnd, *p.LeeftijdMnd);
+    bewaarGetal(upo.UpoStartLeeftijdVroegPensioen, *p.StartLeeftijd);
+    bewaarGetal(upo.UpoStartLeeftijdVroegPensioenInMnd, *p.StartLeeftijdMnd);
+    bewaarGetal(upo.UpoEindLeeftijdVroegPensioen, *p.EindLeeftijd);
+    bewaarGetal(upo.UpoEindLeeftijdVroegPensioenInMnd, *p.EindLeeftijdMnd);
     upo.UpoDienstVerband.setValue(p.Huidig->GetValue() ? 1 : 0);
-    upo.UpoANWCompensatie.setValue(bedrag(*p.ANWBedrag) > 0);
+    upo.UpoANWCompensatie.setValue(upoBedrag(*p.ANWBedrag) > 0);
     if (p.Datum->IsEmpty())
         upo.UpoDatum.setNull();
     else
         upo.UpoDatum.setValue(p.Datum->GetValue());
-    upo.UpoOP.setValue(bedrag(*p.OP));
-    upo.UpoVroegPensioen.setValue(bedrag(*p.VroegPensioen));
-    upo.UpoNPvoorPD.setValue(bedrag(*p.NPvoorPD));
-    upo.UpoNPnaPD.setValue(bedrag(*p.NPnaPD));
-    upo.upoWPvoorPD.setValue(bedrag(*p.WP21));
-    upo.UpoAO.setValue(bedrag(*p.AO));
-    upo.upoWP18voorPD.setValue(bedrag(*p.WP18));
-    upo.UpoANWCompensatieBedrag.setValue(bedrag(*p.ANWBedrag));
-    upo.UpoStijgingspercentage.setValue(bedrag(*p.Stijging));
+    upo.UpoOP.setValue(upoBedrag(*p.OP));
+    upo.UpoVroegPensioen.setValue(upoBedrag(*p.VroegPensioen));
+    upo.UpoNPvoorPD.setValue(upoBedrag(*p.NPvoorPD));
+    upo.UpoNPnaPD.setValue(upoBedrag(*p.NPnaPD));
+    upo.upoWPvoorPD.setValue(upoBedrag(*p.WP21));
+    upo.UpoAO.setValue(upoBedrag(*p.AO));
+    upo.upoWP18voorPD.setValue(upoBedrag(*p.WP18));
+    upo.UpoANWCompensatieBedrag.setValue(upoBedrag(*p.ANWBedrag));
+    upo.UpoStijgingspercentage.setValue(upoBedrag(*p.Stijging));
     if (!p.ANWDuur->IsEmpty())
         upo.UpoANWCompensatieDuur.setValue(p.ANWDuur->GetValue());
     (client ? p.LijstClient : p.LijstPartner)->Refresh();

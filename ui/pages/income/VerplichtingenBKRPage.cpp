@@ -16,10 +16,10 @@ namespace {
 using K = PageControlKindT;
 
 // The kinds of obligation.
-enum SoortT { RK, AK, VK, SR, TC, RO, HY, SL, Restschuld };
-constexpr int kBox1 = 2;
-constexpr int kBox3 = 5;
-constexpr int kBeiden = 2;
+enum VerplichtingSoortT { RK, AK, VK, SR, TC, RO, HY, SL, Restschuld };
+constexpr int kRegimeBox1 = 2;
+constexpr int kRegimeBox3 = 5;
+constexpr int kEigenaarBeiden = 2;
 
 const QStringList kTypen{
     QStringLiteral("Particuliere voorschotbanken en financieringsmaatschappijen consumptief en productief "),
@@ -68,19 +68,19 @@ const std::vector<QStringList> &namenPerType()
 
 // A choice with its caption label, which hides with it.
 template <class E>
-EnumerationControlAdapterT *keuze(ViewPlaneT &aPlane, const PageFormControlsT &c, const char *aNaam)
+EnumerationControlAdapterT *bkrKeuze(ViewPlaneT &aPlane, const PageFormControlsT &c, const char *aNaam)
 {
     const QString naam = QString::fromLatin1(aNaam);
     return aPlane.AddControl(EnumerationControlAdapterDecoratorT::make<EnumerationControlAdapterOfT<E>>(
         c.find(naam), c.label(naam), nullptr));
 }
 
-bool leeg(const SimpleDataControlAdapterT &anAdapter)
+bool isLeeg(const SimpleDataControlAdapterT &anAdapter)
 {
     return anAdapter.IsEmpty();
 }
 
-int waarde(const EnumerationControlAdapterT &anAdapter)
+int keuzeWaarde(const EnumerationControlAdapterT &anAdapter)
 {
     return anAdapter.IsEmpty() ? -1 : anAdapter.GetValue();
 }
@@ -161,27 +161,27 @@ VerplichtingenBKRViewPlaneT::VerplichtingenBKRViewPlaneT()
     auto w = [&](const char *aNaam) { return c.find(QString::fromLatin1(aNaam)); };
     // The caption label of a control, hidden with it.
     auto l = [&](const char *aNaam) { return c.label(QString::fromLatin1(aNaam)); };
-    soort = keuze<SoortVerplichtingEnumerationT>(*this, c, "cmbSoort");
-    eigenaar = keuze<EigenaarEnumerationT>(*this, c, "cmbEigenaar");
+    soort = bkrKeuze<SoortVerplichtingEnumerationT>(*this, c, "cmbSoort");
+    eigenaar = bkrKeuze<EigenaarEnumerationT>(*this, c, "cmbEigenaar");
     contractNr = AddString(w("edtContractNr"), l("edtContractNr"));
     limiet = AddFloat(w("edtLimiet"), l("edtLimiet"));
     saldo = AddFloat(w("edtSaldo"), l("edtSaldo"));
     maandtermijn = AddFloat(w("edtMaandtermijn"), l("edtMaandtermijn"));
     rente = AddFloat(w("edtRente"), l("edtRente"));
     rente->SetShowDecimals(true);
-    afloswijze = keuze<VerplichtingAfloswijzeEnumerationT>(*this, c, "cmbAfloswijze");
-    bkrCode = keuze<VerplichtingBKRCodeEnumerationT>(*this, c, "cmbBKRCode");
-    ontstaan = keuze<VerplichtingOntstaanEnumerationT>(*this, c, "cmbOntstaan");
-    afgelost = keuze<VerplichtingAfgelostEnumerationT>(*this, c, "cmbAfgelost");
-    kredietAflossen = keuze<VerplichtingAflossenEnumerationT>(*this, c, "cmbKredietAflossen");
+    afloswijze = bkrKeuze<VerplichtingAfloswijzeEnumerationT>(*this, c, "cmbAfloswijze");
+    bkrCode = bkrKeuze<VerplichtingBKRCodeEnumerationT>(*this, c, "cmbBKRCode");
+    ontstaan = bkrKeuze<VerplichtingOntstaanEnumerationT>(*this, c, "cmbOntstaan");
+    afgelost = bkrKeuze<VerplichtingAfgelostEnumerationT>(*this, c, "cmbAfgelost");
+    kredietAflossen = bkrKeuze<VerplichtingAflossenEnumerationT>(*this, c, "cmbKredietAflossen");
     aflossenTot = AddFloat(w("edtAflossenTot"), l("edtAflossenTot"));
     typeVerstrekker = AddString(w("cmbTypeVerstrekker"), l("cmbTypeVerstrekker"));
     naamVerstrekker = AddString(w("cmbNaamVerstrekker"), l("cmbNaamVerstrekker"));
-    regime = keuze<FiscaleBehandelingKVEnumerationT>(*this, c, "cmbxKEWofBox3");
+    regime = bkrKeuze<FiscaleBehandelingKVEnumerationT>(*this, c, "cmbxKEWofBox3");
     ingangsdatum = AddDate(w("dtIngangsdatumBox1"), l("dtIngangsdatumBox1"));
     afgelostOverlijden = AddBoolean(w("chkbxVerplichtingAfgelostOverlijden"), l("chkbxVerplichtingAfgelostOverlijden"));
     einddatum = AddDate(w("dtEinddatum"), l("dtEinddatum"));
-    hypotheekvorm = keuze<SoortHypotheekEnumerationT>(*this, c, "cmbxHypotheekvorm");
+    hypotheekvorm = bkrKeuze<SoortHypotheekEnumerationT>(*this, c, "cmbxHypotheekvorm");
 }
 
 std::vector<SimpleDataControlAdapterT *> VerplichtingenBKRViewPlaneT::Alle() const
@@ -287,9 +287,9 @@ void VerplichtingenBKRPageControllerT::zetStandaarden()
     const bool partner = fSituatie && fSituatie->heeftPartner();
     const struct
     {
-        EnumerationControlAdapterT *keuze;
+        EnumerationControlAdapterT *bkrKeuze;
         int standaard;
-    } standaarden[] = {{p.eigenaar, partner ? kBeiden : 0},
+    } standaarden[] = {{p.eigenaar, partner ? kEigenaarBeiden : 0},
                        {p.soort, RK},
                        {p.afloswijze, 0},
                        {p.bkrCode, 0},
@@ -313,7 +313,7 @@ void VerplichtingenBKRPageControllerT::Activate()
     markeer(p.soort, true);
     markeer(p.kredietAflossen, true);
     markeer(p.regime, true);
-    p.regime->SetAllowedValues(ValueSetT{kBox1, kBox3});
+    p.regime->SetAllowedValues(ValueSetT{kRegimeBox1, kRegimeBox3});
     p.eigenaar->SetAllowedValues(fSituatie && fSituatie->heeftPartner() ? ValueSetT{0, 1, 2} : ValueSetT{0});
     p.hypotheekvorm->SetAllowedValues(ValueSetT{1, 2});
     for (SimpleDataControlAdapterT *a : p.Alle())
@@ -346,7 +346,7 @@ void VerplichtingenBKRPageControllerT::typeGewijzigd()
 void VerplichtingenBKRPageControllerT::bkrCodeGewijzigd()
 {
     VerplichtingenBKRViewPlaneT &p = Plane();
-    const bool code = waarde(*p.bkrCode) > 0;
+    const bool code = keuzeWaarde(*p.bkrCode) > 0;
     for (EnumerationControlAdapterT *a : {p.ontstaan, p.afgelost}) {
         if (!code)
             a->Clear();
@@ -357,7 +357,7 @@ void VerplichtingenBKRPageControllerT::bkrCodeGewijzigd()
 void VerplichtingenBKRPageControllerT::kredietAflossenGewijzigd()
 {
     VerplichtingenBKRViewPlaneT &p = Plane();
-    const int aflossen = waarde(*p.kredietAflossen);
+    const int aflossen = keuzeWaarde(*p.kredietAflossen);
     const bool tot = aflossen == 1 || aflossen == 2;
     if (!tot)
         p.aflossenTot->Clear();
@@ -367,7 +367,7 @@ void VerplichtingenBKRPageControllerT::kredietAflossenGewijzigd()
 void VerplichtingenBKRPageControllerT::regimeGewijzigd()
 {
     VerplichtingenBKRViewPlaneT &p = Plane();
-    const bool box1 = waarde(*p.regime) == kBox1;
+    const bool box1 = keuzeWaarde(*p.regime) == kRegimeBox1;
     p.ingangsdatum->SetVisible(box1);
     if (box1)
         markeer(p.ingangsdatum, true);
@@ -376,7 +376,7 @@ void VerplichtingenBKRPageControllerT::regimeGewijzigd()
 void VerplichtingenBKRPageControllerT::soortGewijzigd()
 {
     VerplichtingenBKRViewPlaneT &p = Plane();
-    const int soort = waarde(*p.soort);
+    const int soort = keuzeWaarde(*p.soort);
     for (SimpleDataControlAdapterT *a : std::initializer_list<SimpleDataControlAdapterT *>{
              p.soort, p.eigenaar, p.contractNr, p.limiet, p.saldo, p.maandtermijn, p.rente,
              p.typeVerstrekker, p.naamVerstrekker})
@@ -391,7 +391,7 @@ void VerplichtingenBKRPageControllerT::soortGewijzigd()
              p.ingangsdatum, p.einddatum, p.hypotheekvorm})
         a->SetVisible(false);
     if (soort >= VK)
-        p.regime->SetValue(kBox3);
+        p.regime->SetValue(kRegimeBox3);
 
     // The kind's row: the repayment way, which amounts are asked for, and
     // whether the tax regime is the adviser's.
@@ -448,7 +448,7 @@ void VerplichtingenBKRPageControllerT::soortGewijzigd()
         p.afloswijze->SetVisible(false);
         p.afloswijze->SetValue(0);
         p.maandtermijn->SetVisible(false);
-        p.regime->SetValue(kBox1);
+        p.regime->SetValue(kRegimeBox1);
         p.regime->SetEnabled(false);
         for (SimpleDataControlAdapterT *a : std::initializer_list<SimpleDataControlAdapterT *>{
                  p.einddatum, p.ingangsdatum, p.hypotheekvorm}) {
@@ -490,39 +490,39 @@ bool VerplichtingenBKRPageControllerT::Validate()
         ok = false;
     };
     auto zichtbaarAan = [](const ControlAdapterT *a) { return a->GetVisible() && a->GetEnabled(); };
-    if (leeg(*p.regime) && zichtbaarAan(p.regime))
+    if (isLeeg(*p.regime) && zichtbaarAan(p.regime))
         fout(kRegimeLeeg, p.regime);
 
     auto ingevuld = [](const char *aNaam) {
         return WizardRules::Format(WizardRules::kVeldIngevuld, QString::fromLatin1(aNaam));
     };
-    const double limiet = leeg(*p.limiet) ? 0 : p.limiet->GetValue();
-    const double saldo = leeg(*p.saldo) ? 0 : p.saldo->GetValue();
-    if (Verplicht(p.limiet) && leeg(*p.limiet))
+    const double limiet = isLeeg(*p.limiet) ? 0 : p.limiet->GetValue();
+    const double saldo = isLeeg(*p.saldo) ? 0 : p.saldo->GetValue();
+    if (Verplicht(p.limiet) && isLeeg(*p.limiet))
         fout(ingevuld("Limiet"), p.limiet);
-    else if (Verplicht(p.saldo) && leeg(*p.saldo))
+    else if (Verplicht(p.saldo) && isLeeg(*p.saldo))
         fout(ingevuld("UitstaandSaldo"), p.saldo);
-    else if (Verplicht(p.maandtermijn) && leeg(*p.maandtermijn) && zichtbaarAan(p.maandtermijn))
+    else if (Verplicht(p.maandtermijn) && isLeeg(*p.maandtermijn) && zichtbaarAan(p.maandtermijn))
         fout(ingevuld("Maandtermijn"), p.maandtermijn);
-    else if (Verplicht(p.rente) && leeg(*p.rente))
+    else if (Verplicht(p.rente) && isLeeg(*p.rente))
         fout(ingevuld("Rente"), p.rente);
-    else if (!leeg(*p.limiet) && !leeg(*p.saldo) && limiet < saldo)
+    else if (!isLeeg(*p.limiet) && !isLeeg(*p.saldo) && limiet < saldo)
         fout(kSaldoBovenLimiet, p.saldo);
-    else if (waarde(*p.regime) == kBox1) {
-        if (leeg(*p.ingangsdatum))
+    else if (keuzeWaarde(*p.regime) == kRegimeBox1) {
+        if (isLeeg(*p.ingangsdatum))
             fout(QStringLiteral("Ingangsdatum van het Box 1 krediet is verplicht"), p.ingangsdatum);
-        if (p.einddatum->GetVisible() && leeg(*p.einddatum))
+        if (p.einddatum->GetVisible() && isLeeg(*p.einddatum))
             fout(QStringLiteral("Einddatum is verplicht"), p.einddatum);
-        if (p.einddatum->GetVisible() && !leeg(*p.einddatum) && !leeg(*p.ingangsdatum)
+        if (p.einddatum->GetVisible() && !isLeeg(*p.einddatum) && !isLeeg(*p.ingangsdatum)
             && p.einddatum->GetValue() < p.ingangsdatum->GetValue())
             fout(QStringLiteral("De einddatum moet voorbij de ingangsdatum liggen"), p.einddatum);
-        if (p.hypotheekvorm->GetVisible() && leeg(*p.hypotheekvorm))
+        if (p.hypotheekvorm->GetVisible() && isLeeg(*p.hypotheekvorm))
             fout(QStringLiteral("De hypotheekvorm moet zijn ingevuld"), p.hypotheekvorm);
-    } else if (!leeg(*p.aflossenTot) && p.aflossenTot->GetValue() > saldo) {
+    } else if (!isLeeg(*p.aflossenTot) && p.aflossenTot->GetValue() > saldo) {
         fout(kAflossenBovenSaldo, p.aflossenTot);
     }
     // A choice the kind has switched off is not asked for.
-    if (leeg(*p.kredietAflossen) && p.kredietAflossen->GetEnabled())
+    if (isLeeg(*p.kredietAflossen) && p.kredietAflossen->GetEnabled())
         fout(kKredietAflossen, p.kredietAflossen);
     if (ok && fItem)
         StoreData(*fItem);

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+namespace verplichtingen {
 
 using K = PageControlKindT;
 using SpecT = SpecificatieInkomenFieldT;
@@ -60,15 +60,15 @@ const QString kDK[2] = {QStringLiteral("Client - Doorlopend Kredieten - "),
 const QString kPL[2] = {QStringLiteral("Client - Aflopende- en persoonlijke leningen - "),
                         QStringLiteral("Partner - Aflopende- en persoonlijke leningen - ")};
 
-} // namespace
+} // namespace verplichtingen
 
 TfrmVerplichtingen::TfrmVerplichtingen()
     : TfrmPersoonBlokken(VerplichtingenPageControllerT::Pagina(), QStringLiteral("frmVerplichtingen"))
 {
     // The client's loan note, as the form has always shown it.
     Controls().get<QLabel>(QStringLiteral("lblClientVerplichting2Opmerking"))
-        ->setText(QString::fromUtf8(kOpmerking).mid(1));
-    QGroupBox *groep = Controls().group(QString::fromLatin1(kBlokken[Doorlopend].groep));
+        ->setText(QString::fromUtf8(verplichtingen::kOpmerking).mid(1));
+    QGroupBox *groep = Controls().group(QString::fromLatin1(verplichtingen::kBlokken[verplichtingen::Doorlopend].groep));
     auto *grid = qobject_cast<QGridLayout *>(groep->layout());
     auto *knop = new QPushButton(QStringLiteral("Box 1 krediet?"), groep);
     knop->setObjectName(QStringLiteral("btnHelpBox1"));
@@ -86,10 +86,10 @@ const PersoonBlokPaginaT &VerplichtingenPageControllerT::Pagina()
     static const PersoonBlokPaginaT pagina{"I.6",
                                            "Verplichtingen",
                                            "Hier kunt u de verplichtingen invullen.",
-                                           kBlokken,
-                                           kRijen,
+                                           verplichtingen::kBlokken,
+                                           verplichtingen::kRijen,
                                            &kAlimentatieBetalen,
-                                           [](const SpecT &s) -> const DataBooleanFieldT & { return s.VerplichtingAliKind; }};
+                                           [](const SpecificatieInkomenFieldT &s) -> const DataBooleanFieldT & { return s.VerplichtingAliKind; }};
     return pagina;
 }
 
@@ -130,15 +130,15 @@ std::vector<std::pair<int, int>> VerplichtingenPageControllerT::focusVolgorde() 
 bool VerplichtingenPageControllerT::valideerDoorlopend(int aPersoon, bool anOk)
 {
     using namespace WizardRules;
-    if (!Open(Doorlopend, aPersoon) || !anOk)
+    if (!Open(verplichtingen::Doorlopend, aPersoon) || !anOk)
         return anOk;
     PersoonBlokViewPlaneT &plane = Plane();
     FloatControlAdapterT &limiet = plane.Bedrag(DKLimiet, aPersoon);
     FloatControlAdapterT &opgenomen = plane.Bedrag(DKOpgenomen, aPersoon);
     FloatControlAdapterT &rente = plane.Bedrag(DKRente, aPersoon);
-    bool ok = CheckFloat(limiet, kDK[aPersoon] + QStringLiteral("Limiet"), 0, kGroterDanNul)
-        && CheckNietNegatief(opgenomen, kDK[aPersoon] + QStringLiteral("Opgenomen krediet"))
-        && CheckNietNegatief(rente, kDK[aPersoon] + QStringLiteral("Rente"));
+    bool ok = CheckFloat(limiet, verplichtingen::kDK[aPersoon] + QStringLiteral("Limiet"), 0, kGroterDanNul)
+        && CheckNietNegatief(opgenomen, verplichtingen::kDK[aPersoon] + QStringLiteral("Opgenomen krediet"))
+        && CheckNietNegatief(rente, verplichtingen::kDK[aPersoon] + QStringLiteral("Rente"));
     if (!limiet.IsEmpty() && !opgenomen.IsEmpty() && opgenomen.GetValue() > limiet.GetValue()) {
         ShowError(kOpgenomenBovenLimiet, &opgenomen);
         ok = false;
@@ -164,7 +164,7 @@ bool VerplichtingenPageControllerT::valideerDoorlopend(int aPersoon, bool anOk)
 bool VerplichtingenPageControllerT::valideerLening(int aPersoon)
 {
     using namespace WizardRules;
-    if (!Open(Lening, aPersoon))
+    if (!Open(verplichtingen::Lening, aPersoon))
         return true;
     PersoonBlokViewPlaneT &plane = Plane();
     FloatControlAdapterT &saldo = plane.Bedrag(PLUitstaand, aPersoon);
@@ -172,11 +172,11 @@ bool VerplichtingenPageControllerT::valideerLening(int aPersoon)
     auto &duur = *static_cast<IntegerControlAdapterT *>(plane.Veld(PLDuur, aPersoon));
     // The partner's monthly amount must be above 0; the client's may be empty.
     const QString &bedragRegel = aPersoon == 0 ? kLeegOfGroterDanNul : kGroterDanNul;
-    if (!CheckFloat(saldo, kPL[aPersoon] + QStringLiteral("Uitstaand saldo"), 0, kGroterDanNul)
-        || !CheckFloat(plane.Bedrag(PLMaandbedrag, aPersoon), kPL[aPersoon] + QStringLiteral("Bedrag"), 0,
+    if (!CheckFloat(saldo, verplichtingen::kPL[aPersoon] + QStringLiteral("Uitstaand saldo"), 0, kGroterDanNul)
+        || !CheckFloat(plane.Bedrag(PLMaandbedrag, aPersoon), verplichtingen::kPL[aPersoon] + QStringLiteral("Bedrag"), 0,
                        bedragRegel)
-        || !CheckInteger(duur, kPL[aPersoon] + QStringLiteral("Duur"), 0, kLeegOfGroterDanNul)
-        || !CheckFloat(limiet, kPL[aPersoon] + QStringLiteral("Limiet"), 0, kGroterDanNul))
+        || !CheckInteger(duur, verplichtingen::kPL[aPersoon] + QStringLiteral("Duur"), 0, kLeegOfGroterDanNul)
+        || !CheckFloat(limiet, verplichtingen::kPL[aPersoon] + QStringLiteral("Limiet"), 0, kGroterDanNul))
         return false;
     if (saldo.GetValue() > limiet.GetValue()) {
         ShowError(QStringLiteral("Het uitstaande bedrag is meer dan de oorspronkelijke kredietlimiet."),

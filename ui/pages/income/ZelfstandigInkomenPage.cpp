@@ -13,7 +13,6 @@
 
 namespace {
 
-using LayoutT = PageGroupSpecT::LayoutT;
 using OndernemingSoortControlAdapterT = EnumerationControlAdapterOfT<OndernemingSoortEnumerationT>;
 using RechtsVormControlAdapterT = EnumerationControlAdapterOfT<RechtsVormEnumerationT>;
 
@@ -23,14 +22,14 @@ const QString kGroepOnderneming = QStringLiteral("grpOnderneming");
 const QString kGroepAccountant = QStringLiteral("grpAccountant");
 const QString kPrefix[2] = {QStringLiteral("Client - "), QStringLiteral("Partner - ")};
 
-QString naam(const char *aVoor, bool isClient, const char *aNa)
+QString kolomNaam(const char *aVoor, bool isClient, const char *aNa)
 {
     return TfrmSpecZelfstandige::Naam(aVoor, isClient, aNa);
 }
 
-PageControlSpecT bedrag(bool isClient, const char *aNa)
+PageControlSpecT bedragVeld(bool isClient, const char *aNa)
 {
-    PageControlSpecT spec{PageControlKindT::Amount, naam("edt", isClient, aNa)};
+    PageControlSpecT spec{PageControlKindT::Amount, kolomNaam("edt", isClient, aNa)};
     spec.decimals = 2;
     return spec;
 }
@@ -39,12 +38,12 @@ PageRowSpecT persoonRij(const char *aCaption, PageControlKindT aSoort, const cha
                         const char *aNa, const char *anEenheid = "", int aBreedte = 0)
 {
     PageRowSpecT rij{QString::fromUtf8(aCaption),
-                     {aSoort, naam(aVoor, true, aNa), aBreedte},
-                     {aSoort, naam(aVoor, false, aNa), aBreedte},
+                     {aSoort, kolomNaam(aVoor, true, aNa), aBreedte},
+                     {aSoort, kolomNaam(aVoor, false, aNa), aBreedte},
                      QString::fromUtf8(anEenheid)};
     if (aSoort == PageControlKindT::Amount) {
-        rij.control = bedrag(true, aNa);
-        rij.partner = bedrag(false, aNa);
+        rij.control = bedragVeld(true, aNa);
+        rij.partner = bedragVeld(false, aNa);
     }
     return rij;
 }
@@ -59,7 +58,7 @@ PageRowSpecT tekstRij(const char *aCaption, const char *aNaam, int aBreedte = 22
 
 // The kinds of business the page offers: "ZZP", "Zelfstandige met
 // personeel" and "Freelancer"; every legal form.
-const ValueSetT &aangebodenSoorten()
+const ValueSetT &aangebodenOndernemingen()
 {
     static const ValueSetT soorten{1, 3, 5};
     return soorten;
@@ -76,7 +75,7 @@ ZelfstandigInkomenGegevensFieldT &kolomVeld(AnalyseZelfstandigInkomenDataT &some
     return aPersoon == 0 ? someGegevens.ClientGegevens : someGegevens.PartnerGegevens;
 }
 
-void markeer(ControlAdapterT &anAdapter, bool aMarkeer)
+void markeerKolomVeld(ControlAdapterT &anAdapter, bool aMarkeer)
 {
     if (aMarkeer)
         anAdapter.Highlight();
@@ -109,7 +108,7 @@ const PageFormSpecT &TfrmSpecZelfstandige::Spec()
         PageGroupSpecT onderneming;
         onderneming.name = kGroepOnderneming;
         onderneming.caption = QStringLiteral("Cijfers en gegevens onderneming");
-        onderneming.layout = LayoutT::TwoPersons;
+        onderneming.layout = PageGroupSpecT::LayoutT::TwoPersons;
         using K = PageControlKindT;
         onderneming.rows = {
             persoonRij("3 jaar geleden", K::Amount, "edt", "Bedrag1"),
@@ -163,18 +162,18 @@ ZelfstandigInkomenViewPlaneT::ZelfstandigInkomenViewPlaneT()
     for (int p = 0; p < 2; ++p) {
         const bool client = p == 0;
         KolomT &k = fKolommen[size_t(p)];
-        k.bedrag1 = AddFloat(c.find(naam("edt", client, "Bedrag1")));
-        k.bedrag2 = AddFloat(c.find(naam("edt", client, "Bedrag2")));
-        k.bedrag3 = AddFloat(c.find(naam("edt", client, "VorigBoekjaar")));
-        k.prognose = AddFloat(c.find(naam("edt", client, "Prognose")));
-        k.naam = AddString(c.find(naam("edt", client, "NaamOnderneming")));
-        k.startdatum = AddDate(c.find(naam("dt", client, "StartDatum")));
+        k.bedrag1 = AddFloat(c.find(kolomNaam("edt", client, "Bedrag1")));
+        k.bedrag2 = AddFloat(c.find(kolomNaam("edt", client, "Bedrag2")));
+        k.bedrag3 = AddFloat(c.find(kolomNaam("edt", client, "VorigBoekjaar")));
+        k.prognose = AddFloat(c.find(kolomNaam("edt", client, "Prognose")));
+        k.naam = AddString(c.find(kolomNaam("edt", client, "NaamOnderneming")));
+        k.startdatum = AddDate(c.find(kolomNaam("dt", client, "StartDatum")));
         k.soort = AddControl(EnumerationControlAdapterDecoratorT::make<OndernemingSoortControlAdapterT>(
-            c.find(naam("cmbx", client, "SoortOnderneming")), nullptr, nullptr));
+            c.find(kolomNaam("cmbx", client, "SoortOnderneming")), nullptr, nullptr));
         k.rechtsvorm = AddControl(EnumerationControlAdapterDecoratorT::make<RechtsVormControlAdapterT>(
-            c.find(naam("cmbx", client, "RechtsVorm")), nullptr, nullptr));
-        k.pensioenLeeftijd = AddInteger(c.find(naam("edt", client, "PensioenLeeftijd")));
-        k.pensioenInkomen = AddFloat(c.find(naam("edt", client, "PensioenInkomen")));
+            c.find(kolomNaam("cmbx", client, "RechtsVorm")), nullptr, nullptr));
+        k.pensioenLeeftijd = AddInteger(c.find(kolomNaam("edt", client, "PensioenLeeftijd")));
+        k.pensioenInkomen = AddFloat(c.find(kolomNaam("edt", client, "PensioenInkomen")));
     }
     fAccountant.naam = AddString(c.find(QStringLiteral("edtAccNaam")));
     fAccountant.adres = AddString(c.find(QStringLiteral("edtAccAdres")));
@@ -237,7 +236,7 @@ void ZelfstandigInkomenPageControllerT::SetData(HuidigeSituatieDataT &aSituatie,
                 + QStringLiteral(" ")
                        : QStringLiteral("Client"));
     for (int p = 0; p < 2; ++p) {
-        plane.Kolom(p).soort->SetAllowedValues(aangebodenSoorten());
+        plane.Kolom(p).soort->SetAllowedValues(aangebodenOndernemingen());
         plane.Kolom(p).rechtsvorm->SetAllowedValues(aangebodenRechtsvormen());
     }
     TransferData(aSituatie, TransferDirectionT::FieldToControl);
@@ -303,8 +302,8 @@ void ZelfstandigInkomenPageControllerT::activeerKolom(int aPersoon)
     }
     for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{
              k.bedrag3, k.prognose, k.startdatum, k.pensioenLeeftijd, k.soort, k.rechtsvorm})
-        markeer(*a, actief);
-    markeer(*k.pensioenInkomen, fPensioenInkomenVerplicht[size_t(aPersoon)]);
+        markeerKolomVeld(*a, actief);
+    markeerKolomVeld(*k.pensioenInkomen, fPensioenInkomenVerplicht[size_t(aPersoon)]);
 }
 
 void ZelfstandigInkomenPageControllerT::Activate()

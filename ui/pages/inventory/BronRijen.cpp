@@ -10,7 +10,7 @@
 
 namespace {
 
-template <class F> F &veld(DataObjectT &anItem, const char *aName)
+template <class F> F &bronVeld(DataObjectT &anItem, const char *aName)
 {
     auto *field = dynamic_cast<F *>(anItem.getFieldForPath(QString::fromLatin1(aName)));
     if (!field)
@@ -21,7 +21,7 @@ template <class F> F &veld(DataObjectT &anItem, const char *aName)
 
 DataFloatFieldT &bodembedrag(DataObjectT &anItem)
 {
-    return veld<DataFloatFieldT>(anItem, "Bodembedrag");
+    return bronVeld<DataFloatFieldT>(anItem, "Bodembedrag");
 }
 
 // Selects the first entry with the text; the empty entry when none has it.
@@ -51,12 +51,12 @@ PageGroupSpecT BronnenGroep(const QString &aCaption, const QString &aBron, const
 
 DataObjectT *BronLink(DataObjectT &anItem)
 {
-    return veld<DataLinkFieldT>(anItem, "LinkedObject").getLinkedObject();
+    return bronVeld<DataLinkFieldT>(anItem, "LinkedObject").getLinkedObject();
 }
 
 QString BronTekst(DataObjectT &anItem)
 {
-    return veld<DataStringFieldT>(anItem, "Omschrijving").getValue();
+    return bronVeld<DataStringFieldT>(anItem, "Omschrijving").getValue();
 }
 
 BronRijenT::BronRijenT(const std::array<StringControlAdapterT *, kRijen> &aLijsten,
@@ -83,8 +83,8 @@ void BronRijenT::Vul(DataArrayFieldT &aKandidaten,
     QStringList teksten;
     auto kandidaat = [&](DataObjectT &anAsset, const QString &aTekst) {
         DataObjectT &item = aKandidaten.addNew();
-        veld<DataLinkFieldT>(item, "LinkedObject").setLinkedObject(&anAsset);
-        veld<DataStringFieldT>(item, "Omschrijving").setValue(aTekst);
+        bronVeld<DataLinkFieldT>(item, "LinkedObject").setLinkedObject(&anAsset);
+        bronVeld<DataStringFieldT>(item, "Omschrijving").setValue(aTekst);
         bodembedrag(item).setValue(0);
         teksten << aTekst;
     };
@@ -142,8 +142,8 @@ void BronRijenT::Bewaar(DataArrayFieldT &aBronnen, DataArrayFieldT &aKandidaten)
     fGetoond.Store(aBronnen, int(rijen.size()), [&](DataObjectT &aBron, int n) {
         const int rij = rijen.at(n);
         DataObjectT &kandidaat = aKandidaten.getObjects(Keuze(rij) - 1);
-        veld<DataStringFieldT>(aBron, "Omschrijving").setValue(Lijst(rij).GetText());
+        bronVeld<DataStringFieldT>(aBron, "Omschrijving").setValue(Lijst(rij).GetText());
         TransferAdapterValue(Bodem(rij), bodembedrag(aBron), TransferDirectionT::ControlToField);
-        veld<DataLinkFieldT>(aBron, "LinkedObject").setLinkedObject(BronLink(kandidaat));
+        bronVeld<DataLinkFieldT>(aBron, "LinkedObject").setLinkedObject(BronLink(kandidaat));
     });
 }

@@ -28,13 +28,13 @@ const ValueSetT kVerzorgenden{3, 8, 9, 10, 11, 12, 13};
 constexpr int kKind = 50, kAchternaam = 160, kVoorvoegsel = 90, kVoorletters = 80, kRoepnaam = 110,
               kGeslacht = 80, kDatum = 110, kVerzorgende = 140;
 
-template <class W> W *named(W *aWidget, const QString &aName, int aRij)
+template <class W> W *benoemdInRij(W *aWidget, const QString &aName, int aRij)
 {
     aWidget->setObjectName(aName + QString::number(aRij));
     return aWidget;
 }
 
-QString rijNaam(const char *aVeld, int aRij)
+QString kindVeldNaam(const char *aVeld, int aRij)
 {
     return QString::fromLatin1(aVeld) + QStringLiteral(" ") + QString::number(aRij);
 }
@@ -74,37 +74,37 @@ TfrmKinderen::TfrmKinderen(QWidget *aParent) : TbaseForm(aParent)
     for (int i = 0; i < kRijen; ++i) {
         const int n = i + 1;
         RijT &rij = rijen[size_t(i)];
-        rij.pnlKind = named(new TPanel(panel), QStringLiteral("pnlKind"), n);
+        rij.pnlKind = benoemdInRij(new TPanel(panel), QStringLiteral("pnlKind"), n);
         auto *regel = new QHBoxLayout(rij.pnlKind);
         regel->setContentsMargins(4, 1, 4, 1);
         regel->setSpacing(6);
         auto *label = new QLabel(QStringLiteral("Kind ") + QString::number(n), rij.pnlKind);
         label->setFixedWidth(kKind);
-        rij.cmbbxAchternaam = named(new QComboBox(rij.pnlKind), QStringLiteral("cmbbxAchternaam"), n);
+        rij.cmbbxAchternaam = benoemdInRij(new QComboBox(rij.pnlKind), QStringLiteral("cmbbxAchternaam"), n);
         rij.cmbbxAchternaam->setEditable(true);
         rij.cmbbxAchternaam->setInsertPolicy(QComboBox::NoInsert);
         rij.cmbbxAchternaam->setFixedWidth(kAchternaam);
-        rij.edttussenvoegsel = named(new QLineEdit(rij.pnlKind), QStringLiteral("edttussenvoegsel"), n);
+        rij.edttussenvoegsel = benoemdInRij(new QLineEdit(rij.pnlKind), QStringLiteral("edttussenvoegsel"), n);
         rij.edttussenvoegsel->setFixedWidth(kVoorvoegsel);
-        rij.edtVoorletters = named(new QLineEdit(rij.pnlKind), QStringLiteral("edtVoorletters"), n);
+        rij.edtVoorletters = benoemdInRij(new QLineEdit(rij.pnlKind), QStringLiteral("edtVoorletters"), n);
         rij.edtVoorletters->setFixedWidth(kVoorletters);
-        rij.edtRoepnaam = named(new QLineEdit(rij.pnlKind), QStringLiteral("edtRoepnaam"), n);
+        rij.edtRoepnaam = benoemdInRij(new QLineEdit(rij.pnlKind), QStringLiteral("edtRoepnaam"), n);
         rij.edtRoepnaam->setFixedWidth(kRoepnaam);
-        rij.pnlGeslacht = named(new TPanel(rij.pnlKind), QStringLiteral("pnlGeslacht"), n);
+        rij.pnlGeslacht = benoemdInRij(new TPanel(rij.pnlKind), QStringLiteral("pnlGeslacht"), n);
         rij.pnlGeslacht->setFixedWidth(kGeslacht);
         auto *knoppen = new QHBoxLayout(rij.pnlGeslacht);
         knoppen->setContentsMargins(0, 0, 0, 0);
-        rij.rbtnM = named(new QRadioButton(QStringLiteral("M"), rij.pnlGeslacht), QStringLiteral("rbtnM"), n);
-        rij.rbtnV = named(new QRadioButton(QStringLiteral("V"), rij.pnlGeslacht), QStringLiteral("rbtnV"), n);
+        rij.rbtnM = benoemdInRij(new QRadioButton(QStringLiteral("M"), rij.pnlGeslacht), QStringLiteral("rbtnM"), n);
+        rij.rbtnV = benoemdInRij(new QRadioButton(QStringLiteral("V"), rij.pnlGeslacht), QStringLiteral("rbtnV"), n);
         rij.rbtnV->setChecked(true);
         knoppen->addWidget(rij.rbtnM);
         knoppen->addWidget(rij.rbtnV);
         knoppen->addStretch(1);
-        rij.dtGebDatum = named(new TDateEdit(rij.pnlKind), QStringLiteral("dtGebDatum"), n);
+        rij.dtGebDatum = benoemdInRij(new TDateEdit(rij.pnlKind), QStringLiteral("dtGebDatum"), n);
         rij.dtGebDatum->setFixedWidth(kDatum);
-        rij.cmbbxVerzorgende = named(new QComboBox(rij.pnlKind), QStringLiteral("cmbbxVerzorgende"), n);
+        rij.cmbbxVerzorgende = benoemdInRij(new QComboBox(rij.pnlKind), QStringLiteral("cmbbxVerzorgende"), n);
         rij.cmbbxVerzorgende->setFixedWidth(kVerzorgende);
-        rij.btnWisKind = named(new QPushButton(rij.pnlKind), QStringLiteral("btnWisKind"), n);
+        rij.btnWisKind = benoemdInRij(new QPushButton(rij.pnlKind), QStringLiteral("btnWisKind"), n);
         rij.btnWisKind->setIcon(wis);
         rij.btnWisKind->setToolTip(QStringLiteral("Verwijder"));
         for (QWidget *w : std::initializer_list<QWidget *>{label, rij.cmbbxAchternaam, rij.edttussenvoegsel,
@@ -355,20 +355,20 @@ bool KinderenPageControllerT::Validate()
         QString fout;
         SimpleDataControlAdapterT *waar = nullptr;
         if (leeg(p.Roepnaam(n))) {
-            fout = WizardRules::Format(WizardRules::kVeldIngevuld, rijNaam("Roepnaam kind", n));
+            fout = WizardRules::Format(WizardRules::kVeldIngevuld, kindVeldNaam("Roepnaam kind", n));
             waar = &p.Roepnaam(n);
         } else if (leeg(p.Achternaam(n))) {
-            fout = WizardRules::Format(WizardRules::kVeldIngevuld, rijNaam("Achternaam kind", n));
+            fout = WizardRules::Format(WizardRules::kVeldIngevuld, kindVeldNaam("Achternaam kind", n));
             waar = &p.Achternaam(n);
         } else if (leeg(p.Geboortedatum(n))) {
-            fout = WizardRules::Format(WizardRules::kVeldIngevuld, rijNaam("Geboortedatum", n));
+            fout = WizardRules::Format(WizardRules::kVeldIngevuld, kindVeldNaam("Geboortedatum", n));
             waar = &p.Geboortedatum(n);
         } else if (p.Geboortedatum(n).GetEnabled() && DateOf(p.Geboortedatum(n).GetValue()) > vandaag) {
             fout = QStringLiteral("Geboortedatum kind") + QString::number(n) +
                    QStringLiteral(" mag niet in de toekomst liggen");
             waar = &p.Geboortedatum(n);
         } else if (leeg(p.Voorletters(n))) {
-            fout = WizardRules::Format(WizardRules::kVeldIngevuld, rijNaam("Voorletters", n));
+            fout = WizardRules::Format(WizardRules::kVeldIngevuld, kindVeldNaam("Voorletters", n));
             waar = &p.Voorletters(n);
         }
         p.Roepnaam(n).SetText(CapitalizeFirst(p.Roepnaam(n).GetText()));

@@ -4,6 +4,7 @@
 #include "ui/framework/adapters/AdapterWidgets.h"
 #include "ui/framework/adapters/ControlAdapterFramework.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/inventory/BurgerlijkeStaat.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -16,15 +17,12 @@
 namespace {
 
 // Values of the housing of a current home.
-constexpr int kKoopwoning = 1;
-constexpr int kHuurwoning = 2;
-// Values of the civil status.
-constexpr int kAlleenstaand = 2;
-constexpr int kOnveranderd = 7;
+constexpr int kHuidigeKoopwoning = 1;
+constexpr int kHuidigeHuurwoning = 2;
 
 constexpr int kGeen = 0;
-constexpr int kClient = 1;
-constexpr int kPartner = 2;
+constexpr int kOnderpandClient = 1;
+constexpr int kOnderpandPartner = 2;
 constexpr int kHoofdonderpand = 3;
 constexpr int kLijst = 4;
 
@@ -156,15 +154,15 @@ void OnderpandKeuzePageControllerT::Activate()
         return;
     const HuidigeSituatieDataT &hs = fDossier->HuidigeSituatie.getHuidigeSituatie();
     const AnalyseAlgemeenDataT &algemeen = hs.AlgemeneGegevens.getAnalyseAlgemeen();
-    fPartnerStraks = !(algemeen.BurgerlijkeStaat.getValue() == kAlleenstaand &&
-                       algemeen.BurgerlijkeStaatToekomst.getValue() == kOnveranderd);
+    fPartnerStraks = !(algemeen.BurgerlijkeStaat.getValue() == burgerlijke_staat::kAlleenstaand &&
+                       algemeen.BurgerlijkeStaatToekomst.getValue() == burgerlijke_staat::kOnveranderd);
     const SpecificatieOnderpandFieldT &specificatie = hs.getSpecificatie();
     const int client = specificatie.HuidigeWoonSituatieClient.getValue();
     const int partner = specificatie.HuidigeWoonSituatiePartner.getValue();
-    fClientKoopt = client == kKoopwoning;
-    fClientHuurt = client == kHuurwoning;
-    fPartnerKoopt = fPartnerStraks && partner == kKoopwoning;
-    fPartnerHuurt = fPartnerStraks && partner == kHuurwoning;
+    fClientKoopt = client == kHuidigeKoopwoning;
+    fClientHuurt = client == kHuidigeHuurwoning;
+    fPartnerKoopt = fPartnerStraks && partner == kHuidigeKoopwoning;
+    fPartnerHuurt = fPartnerStraks && partner == kHuidigeHuurwoning;
     fClientOnbelast =
         hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop.HypothecairOnbelast.getValue();
     fPartnerOnbelast =
@@ -183,20 +181,20 @@ void OnderpandKeuzePageControllerT::bouwKeuze()
     QStringList teksten;
     int gekozen = -1;
     if (fClientKoopt) {
-        if (fOnderpand == kClient)
+        if (fOnderpand == kOnderpandClient)
             gekozen = int(fKeuzes.size());
-        fKeuzes << KeuzeT{kClient, nullptr};
+        fKeuzes << KeuzeT{kOnderpandClient, nullptr};
         teksten << kHuidigeClient;
-    } else if (fOnderpand == kClient) {
+    } else if (fOnderpand == kOnderpandClient) {
         fOnderpand = kGeen;
     }
     if (hs.heeftPartner()) {
         if (fPartnerKoopt) {
-            if (fOnderpand == kPartner)
+            if (fOnderpand == kOnderpandPartner)
                 gekozen = int(fKeuzes.size());
-            fKeuzes << KeuzeT{kPartner, nullptr};
+            fKeuzes << KeuzeT{kOnderpandPartner, nullptr};
             teksten << kHuidigePartner;
-        } else if (fOnderpand == kPartner) {
+        } else if (fOnderpand == kOnderpandPartner) {
             fOnderpand = kGeen;
         }
     }
@@ -250,7 +248,7 @@ void OnderpandKeuzePageControllerT::AfterChange()
 
 void OnderpandKeuzePageControllerT::pasWijzigingToe()
 {
-    const bool huidigeWoning = fOnderpand == kClient || fOnderpand == kPartner;
+    const bool huidigeWoning = fOnderpand == kOnderpandClient || fOnderpand == kOnderpandPartner;
     fToegestaan = 0;
     if (huidigeWoning) {
         if ((fClientKoopt && !fClientOnbelast) || (fPartnerKoopt && !fPartnerOnbelast))
@@ -300,7 +298,7 @@ bool OnderpandKeuzePageControllerT::Validate()
         ShowMessageEx(QStringLiteral("Geen onderpand geselecteerd"));
         return false;
     }
-    if ((fOnderpand == kClient || fOnderpand == kPartner) && !Toegestaan(fSoort)) {
+    if ((fOnderpand == kOnderpandClient || fOnderpand == kOnderpandPartner) && !Toegestaan(fSoort)) {
         ShowMessageEx(QStringLiteral("Selecteer de gewenste mutatie "));
         return false;
     }

@@ -17,7 +17,7 @@
 
 namespace {
 
-template <class W> W *named(W *aWidget, const char *aName)
+template <class W> W *benoemd(W *aWidget, const char *aName)
 {
     aWidget->setObjectName(QString::fromLatin1(aName));
     return aWidget;
@@ -25,23 +25,23 @@ template <class W> W *named(W *aWidget, const char *aName)
 
 QLineEdit *edit(QWidget *aParent, const char *aName, int aMax = 0, int aWidth = 200)
 {
-    auto *line = named(new QLineEdit(aParent), aName);
+    auto *line = benoemd(new QLineEdit(aParent), aName);
     if (aMax > 0)
         line->setMaxLength(aMax);
     line->setFixedWidth(aWidth);
     return line;
 }
 
-QComboBox *keuze(QWidget *aParent, const char *aName, int aWidth = 200)
+QComboBox *keuzeLijst(QWidget *aParent, const char *aName, int aWidth = 200)
 {
-    auto *box = named(new QComboBox(aParent), aName);
+    auto *box = benoemd(new QComboBox(aParent), aName);
     box->setFixedWidth(aWidth);
     return box;
 }
 
 TDateEdit *datum(QWidget *aParent, const char *aName)
 {
-    auto *date = named(new TDateEdit(aParent), aName);
+    auto *date = benoemd(new TDateEdit(aParent), aName);
     date->setFixedWidth(110);
     return date;
 }
@@ -100,9 +100,9 @@ private:
     int fRij = 0;
 };
 
-QRadioButton *knop(QWidget *aParent, const char *aName, const QString &aText)
+QRadioButton *keuzeKnop(QWidget *aParent, const char *aName, const QString &aText)
 {
-    return named(new QRadioButton(aText, aParent), aName);
+    return benoemd(new QRadioButton(aText, aParent), aName);
 }
 
 } // namespace
@@ -117,7 +117,7 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
     stack->addLayout(boven);
 
     // --- name, address, civil state ---------------------------------------------
-    GroupBox2 = named(new QGroupBox(QStringLiteral(" NAW gegevens "), panel), "GroupBox2");
+    GroupBox2 = benoemd(new QGroupBox(QStringLiteral(" NAW gegevens "), panel), "GroupBox2");
     RijenT links(GroupBox2, fLabels);
     edtAchternaam = edit(GroupBox2, "edtAchternaam");
     links.rij(QStringLiteral("Achternaam"), edtAchternaam);
@@ -129,25 +129,25 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
     links.rij(QStringLiteral("Geboortenaam"), edtGeboortenaam);
     edtVoornamenVoluit = edit(GroupBox2, "edtVoornamenVoluit");
     links.rij(QStringLiteral("Voornamen voluit"), edtVoornamenVoluit);
-    rdgrpGeslacht = named(new TPanel(GroupBox2), "rdgrpGeslacht");
+    rdgrpGeslacht = benoemd(new TPanel(GroupBox2), "rdgrpGeslacht");
     {
         auto *line = new QHBoxLayout(rdgrpGeslacht);
         line->setContentsMargins(0, 0, 0, 0);
-        rbtnMan = knop(rdgrpGeslacht, "rbtnMan", QStringLiteral("M"));
-        rbtnVrouw = knop(rdgrpGeslacht, "rbtnVrouw", QStringLiteral("V"));
+        rbtnMan = keuzeKnop(rdgrpGeslacht, "rbtnMan", QStringLiteral("M"));
+        rbtnVrouw = keuzeKnop(rdgrpGeslacht, "rbtnVrouw", QStringLiteral("V"));
         line->addWidget(rbtnMan);
         line->addWidget(rbtnVrouw);
         line->addStretch(1);
     }
     links.rij(QStringLiteral("Geslacht"), rdgrpGeslacht);
     clndrGeboortedatum = datum(GroupBox2, "clndrGeboortedatum");
-    lblLeeftijd = named(new QLabel(GroupBox2), "lblLeeftijd");
-    lblGefeli = named(new QLabel(QStringLiteral("Gefeliciteerd !"), GroupBox2), "lblGefeli");
+    lblLeeftijd = benoemd(new QLabel(GroupBox2), "lblLeeftijd");
+    lblGefeli = benoemd(new QLabel(QStringLiteral("Gefeliciteerd !"), GroupBox2), "lblGefeli");
     links.rij(QStringLiteral("Geboortedatum"), clndrGeboortedatum,
               regel(GroupBox2, {clndrGeboortedatum, lblLeeftijd, lblGefeli}));
     edtPostcode = edit(GroupBox2, "edtPostcode", 7, 70);
     edtHuisnummer = edit(GroupBox2, "edtHuisnummer", 0, 50);
-    auto *toevoeging = named(new QLabel(QStringLiteral("Toevoeging"), GroupBox2), "lbledtHuisnummerToevoeging");
+    auto *toevoeging = benoemd(new QLabel(QStringLiteral("Toevoeging"), GroupBox2), "lbledtHuisnummerToevoeging");
     edtHuisnummerToevoeging = edit(GroupBox2, "edtHuisnummerToevoeging", 0, 50);
     fLabels.insert(edtHuisnummerToevoeging, toevoeging);
     links.rij(QStringLiteral("Postcode/huisnr."), edtPostcode,
@@ -156,49 +156,49 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
     links.rij(QStringLiteral("Straatnaam"), edtStraatnaam);
     edtWoonplaats = edit(GroupBox2, "edtWoonplaats");
     links.rij(QStringLiteral("Woonplaats"), edtWoonplaats);
-    cmbxNationaliteit = keuze(GroupBox2, "cmbxNationaliteit");
-    imgVlag = named(new QLabel(GroupBox2), "imgVlag");
+    cmbxNationaliteit = keuzeLijst(GroupBox2, "cmbxNationaliteit");
+    imgVlag = benoemd(new QLabel(GroupBox2), "imgVlag");
     imgVlag->setFixedSize(30, 20);
     imgVlag->setScaledContents(true);
     imgVlag->hide();
     links.rij(QStringLiteral("Nationaliteit"), cmbxNationaliteit,
               regel(GroupBox2, {cmbxNationaliteit, imgVlag}));
-    cmbxSoortVerblijfsVergunning = keuze(GroupBox2, "cmbxSoortVerblijfsVergunning", 400);
+    cmbxSoortVerblijfsVergunning = keuzeLijst(GroupBox2, "cmbxSoortVerblijfsVergunning", 400);
     links.rij(QStringLiteral("Verblijfsvergunning"), cmbxSoortVerblijfsVergunning);
-    cmbxBurgerlijkeStaat = keuze(GroupBox2, "cmbxBurgerlijkeStaat", 330);
+    cmbxBurgerlijkeStaat = keuzeLijst(GroupBox2, "cmbxBurgerlijkeStaat", 330);
     links.rij(QStringLiteral("Burgerlijke staat"), cmbxBurgerlijkeStaat);
-    cmbxBurgerlijkeStaatToekomst = keuze(GroupBox2, "cmbxBurgerlijkeStaatToekomst", 330);
+    cmbxBurgerlijkeStaatToekomst = keuzeLijst(GroupBox2, "cmbxBurgerlijkeStaatToekomst", 330);
     links.rij(QStringLiteral("Toekomstige staat"), cmbxBurgerlijkeStaatToekomst);
-    chkbxEerderHuwelijkOntbonden = named(
+    chkbxEerderHuwelijkOntbonden = benoemd(
         new QCheckBox(QStringLiteral("Eerder huwelijk en/of geregistreerd partnerschap ontbonden"), GroupBox2),
         "chkbxEerderHuwelijkOntbonden");
     links.breed(chkbxEerderHuwelijkOntbonden);
-    cmbxSoortontbonden = keuze(GroupBox2, "cmbxSoortontbonden");
+    cmbxSoortontbonden = keuzeLijst(GroupBox2, "cmbxSoortontbonden");
     links.rij(QStringLiteral("Soort Ontbonden:"), cmbxSoortontbonden);
-    ChkbxKinderen = named(
+    ChkbxKinderen = benoemd(
         new QCheckBox(QStringLiteral("Zijn er kinderen ? (en/of kinderen van de partner)"), GroupBox2),
         "ChkbxKinderen");
     links.breed(ChkbxKinderen);
-    edtKortingsJarenAOW = named(new TNumericEditEx(GroupBox2), "edtKortingsJarenAOW");
+    edtKortingsJarenAOW = benoemd(new TNumericEditEx(GroupBox2), "edtKortingsJarenAOW");
     edtKortingsJarenAOW->setDecimals(0);
     edtKortingsJarenAOW->setDigits(2);
     edtKortingsJarenAOW->setFixedWidth(50);
     links.rij(QStringLiteral("Kortingsjaren AOW"), edtKortingsJarenAOW);
-    pnlWoningSituatie = named(new TPanel(GroupBox2), "pnlWoningSituatie");
+    pnlWoningSituatie = benoemd(new TPanel(GroupBox2), "pnlWoningSituatie");
     {
         auto *column = new QVBoxLayout(pnlWoningSituatie);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(2);
-        rbtnKoopwoning = knop(pnlWoningSituatie, "rbtnKoopwoning", QStringLiteral("Dit is een koopwoning"));
-        rbtnHuurwoning = knop(pnlWoningSituatie, "rbtnHuurwoning", QStringLiteral("Dit is een huurwoning"));
-        rbtnInwonend = knop(pnlWoningSituatie, "rbtnInwonend",
+        rbtnKoopwoning = keuzeKnop(pnlWoningSituatie, "rbtnKoopwoning", QStringLiteral("Dit is een koopwoning"));
+        rbtnHuurwoning = keuzeKnop(pnlWoningSituatie, "rbtnHuurwoning", QStringLiteral("Dit is een huurwoning"));
+        rbtnInwonend = keuzeKnop(pnlWoningSituatie, "rbtnInwonend",
                             QStringLiteral("Cliënt is inwonend (geen eigen woning)"));
-        rbtnIdentiek = knop(pnlWoningSituatie, "rbtnIdentiek", QStringLiteral("Identiek aan woning cliënt"));
+        rbtnIdentiek = keuzeKnop(pnlWoningSituatie, "rbtnIdentiek", QStringLiteral("Identiek aan woning cliënt"));
         for (QRadioButton *button : {rbtnKoopwoning, rbtnHuurwoning, rbtnInwonend, rbtnIdentiek})
             column->addWidget(button);
     }
     links.breed(pnlWoningSituatie);
-    chkbxIsAdresClient = named(
+    chkbxIsAdresClient = benoemd(
         new QCheckBox(QStringLiteral("Adres is hetzelfde als van de cliënt (geen andere woning)"), GroupBox2),
         "chkbxIsAdresClient");
     links.breed(chkbxIsAdresClient);
@@ -206,7 +206,7 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
     boven->addWidget(GroupBox2, 0, Qt::AlignTop);
 
     // --- identification, bank, education, smoking ---------------------------------
-    GroupBox1 = named(new QGroupBox(QStringLiteral("Aanvullende gegevens"), panel), "GroupBox1");
+    GroupBox1 = benoemd(new QGroupBox(QStringLiteral("Aanvullende gegevens"), panel), "GroupBox1");
     RijenT rechts(GroupBox1, fLabels);
     edtSofinummer = edit(GroupBox1, "edtSofinummer", 11, 110);
     rechts.rij(QStringLiteral("Burgerservicenummer"), edtSofinummer);
@@ -216,7 +216,7 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
     rechts.rij(QStringLiteral("Tel. nummer Privé"), edtTelNrPrive);
     edtTelNrWerk = edit(GroupBox1, "edtTelNrWerk", 12, 110);
     rechts.rij(QStringLiteral("Werk"), edtTelNrWerk);
-    CmbxLegitimatieType = keuze(GroupBox1, "CmbxLegitimatieType");
+    CmbxLegitimatieType = keuzeLijst(GroupBox1, "CmbxLegitimatieType");
     rechts.rij(QStringLiteral("Legitimatietype"), CmbxLegitimatieType);
     edtLegitimatieNummer = edit(GroupBox1, "edtLegitimatieNummer", 12, 110);
     rechts.rij(QStringLiteral("Nummer"), edtLegitimatieNummer);
@@ -225,33 +225,33 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
     edtLegitimatieAfgiftedatum = datum(GroupBox1, "edtLegitimatieAfgiftedatum");
     rechts.rij(QStringLiteral("d.d."), edtLegitimatieAfgiftedatum);
     edtBankgironummer = edit(GroupBox1, "edtBankgironummer", 34, 140);
-    btnIBAN = named(new QPushButton(QStringLiteral("naar"), GroupBox1), "btnIBAN");
+    btnIBAN = benoemd(new QPushButton(QStringLiteral("naar"), GroupBox1), "btnIBAN");
     btnIBAN->setToolTip(QStringLiteral("converteer naar IBAN"));
     rechts.rij(QStringLiteral("Bankrekeningnummer"), edtBankgironummer,
                regel(GroupBox1, {edtBankgironummer, btnIBAN}));
     edtIBAN = edit(GroupBox1, "edtIBAN", 34);
     rechts.rij(QStringLiteral("IBAN"), edtIBAN);
-    lblBicLabel = named(new QLabel(QStringLiteral("BIC :"), GroupBox1), "lblBicLabel");
-    lblBIC = named(new QLabel(GroupBox1), "lblBIC");
+    lblBicLabel = benoemd(new QLabel(QStringLiteral("BIC :"), GroupBox1), "lblBicLabel");
+    lblBIC = benoemd(new QLabel(GroupBox1), "lblBIC");
     lblBIC->setMinimumWidth(90);
-    lblCheckBank = named(new QLabel(QStringLiteral("Check de bank !"), GroupBox1), "lblCheckBank");
-    btnCheckBank = named(new QPushButton(QStringLiteral("?"), GroupBox1), "btnCheckBank");
+    lblCheckBank = benoemd(new QLabel(QStringLiteral("Check de bank !"), GroupBox1), "lblCheckBank");
+    btnCheckBank = benoemd(new QPushButton(QStringLiteral("?"), GroupBox1), "btnCheckBank");
     btnCheckBank->setToolTip(QStringLiteral("Check de bank !"));
     rechts.breed(regel(GroupBox1, {lblBicLabel, lblBIC, lblCheckBank, btnCheckBank}));
     edtBankgironummerTnv = edit(GroupBox1, "edtBankgironummerTnv", 50);
     rechts.rij(QStringLiteral("t.n.v."), edtBankgironummerTnv);
     edtBankgironummerPlaats = edit(GroupBox1, "edtBankgironummerPlaats");
-    btnKopieer = named(new QPushButton(QStringLiteral(" zelfde als cliënt"), GroupBox1), "btnKopieer");
+    btnKopieer = benoemd(new QPushButton(QStringLiteral(" zelfde als cliënt"), GroupBox1), "btnKopieer");
     rechts.rij(QStringLiteral("Plaats"), edtBankgironummerPlaats,
                regel(GroupBox1, {edtBankgironummerPlaats, btnKopieer}));
     edtGeboorteplaats = edit(GroupBox1, "edtGeboorteplaats", 24);
     rechts.rij(QStringLiteral("Geboorteplaats:"), edtGeboorteplaats);
-    cmbxOpleiding = keuze(GroupBox1, "cmbxOpleiding", 260);
+    cmbxOpleiding = keuzeLijst(GroupBox1, "cmbxOpleiding", 260);
     rechts.rij(QStringLiteral("Opleiding(niveau):"), cmbxOpleiding);
-    chkbxRoker = named(new QCheckBox(QStringLiteral("Roker of minder dan twee jaar geleden gestopt"), GroupBox1),
+    chkbxRoker = benoemd(new QCheckBox(QStringLiteral("Roker of minder dan twee jaar geleden gestopt"), GroupBox1),
                        "chkbxRoker");
     rechts.breed(chkbxRoker);
-    cmbOoitGerookt = keuze(GroupBox1, "cmbOoitGerookt", 80);
+    cmbOoitGerookt = keuzeLijst(GroupBox1, "cmbOoitGerookt", 80);
     rechts.rij(QStringLiteral("Heeft u ooit gerookt?"), cmbOoitGerookt);
     edtGerooktTotDatum = datum(GroupBox1, "edtGerooktTotDatum");
     rechts.rij(QStringLiteral("Tot wanneer"), edtGerooktTotDatum);
@@ -262,12 +262,12 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
     // --- non-conforming and personnel ---------------------------------------------
     auto *onder = new QHBoxLayout;
     stack->addLayout(onder);
-    gbxBKR = named(new QGroupBox(QStringLiteral(" Non conforming aanvraag  "), panel), "gbxBKR");
+    gbxBKR = benoemd(new QGroupBox(QStringLiteral(" Non conforming aanvraag  "), panel), "gbxBKR");
     {
         auto *column = new QVBoxLayout(gbxBKR);
-        chkbxBKR = named(new QCheckBox(QStringLiteral("Er is sprake van een non conforming aanvraag"), gbxBKR),
+        chkbxBKR = benoemd(new QCheckBox(QStringLiteral("Er is sprake van een non conforming aanvraag"), gbxBKR),
                          "chkbxBKR");
-        lblNonConfCat = named(
+        lblNonConfCat = benoemd(
             new QLabel(QStringLiteral("Bijvoorbeeld een BKR-registratie, een betalingsachterstand of een "
                                       "inkomen dat niet aan de normen voldoet."),
                        gbxBKR),
@@ -278,13 +278,13 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
         column->addWidget(lblNonConfCat);
     }
     onder->addWidget(gbxBKR, 0, Qt::AlignTop);
-    grbbxSNSpersoneelslid = named(new QGroupBox(QStringLiteral(" Personeellid "), panel), "grbbxSNSpersoneelslid");
+    grbbxSNSpersoneelslid = benoemd(new QGroupBox(QStringLiteral(" Personeellid "), panel), "grbbxSNSpersoneelslid");
     {
         auto *column = new QVBoxLayout(grbbxSNSpersoneelslid);
-        chkxSNSpersoneelslid = named(
+        chkxSNSpersoneelslid = benoemd(
             new QCheckBox(QStringLiteral("Voor deze persoon gelden SNS personeelscondities"), grbbxSNSpersoneelslid),
             "chkxSNSpersoneelslid");
-        chkbxASRpersoneel = named(new QCheckBox(QStringLiteral("ASR Personeelslid"), grbbxSNSpersoneelslid),
+        chkbxASRpersoneel = benoemd(new QCheckBox(QStringLiteral("ASR Personeelslid"), grbbxSNSpersoneelslid),
                                   "chkbxASRpersoneel");
         column->addWidget(chkxSNSpersoneelslid);
         column->addWidget(chkbxASRpersoneel);

@@ -13,6 +13,7 @@
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/Navigator.h"
 #include "ui/pages/inventory/AdresHulp.h"
+#include "ui/pages/inventory/BurgerlijkeStaat.h"
 #include "ui/pages/inventory/IbanBic.h"
 #include "ui/pages/inventory/KeuzeKnoppen.h"
 #include "ui/pages/inventory/PersoonForm.h"
@@ -33,34 +34,31 @@ using namespace persoon_regels;
 
 namespace {
 
-constexpr int kAlleenstaand = 2;
-constexpr int kSamenwonendZonderContract = 4;
-constexpr int kOnveranderd = 7;
 constexpr int kNederlands = 26;
 constexpr int kRoker = 4;
 constexpr int kNietRoker = 5;
-constexpr int kJa = 1;
+constexpr int kAntwoordJa = 1;
 constexpr int kIdentiekAanClient = 3;
 
 const QString kVeld = WizardRules::kVeldIngevuld;
 
-QString veld(const QString &aNaam)
+QString ingevuldMelding(const QString &aNaam)
 {
     return WizardRules::Format(kVeld, aNaam);
 }
 
-template <class A> A *keuze(ViewPlaneT &aPlane, QWidget *aControl, QWidget *aLabel)
+template <class A> A *keuzeAdapter(ViewPlaneT &aPlane, QWidget *aControl, QWidget *aLabel)
 {
     return aPlane.AddControl(EnumerationControlAdapterDecoratorT::make<A>(aControl, aLabel, nullptr));
 }
 
 // The value of an enumeration field; -1 while it is empty.
-int waarde(const DataEnumerationFieldT &aField)
+int gekozenWaarde(const DataEnumerationFieldT &aField)
 {
     return aField.isNull() ? -1 : aField.getValue();
 }
 
-int waarde(const EnumerationControlAdapterT &anAdapter)
+int gekozenWaarde(const EnumerationControlAdapterT &anAdapter)
 {
     return anAdapter.IsEmpty() ? -1 : anAdapter.GetValue();
 }
@@ -127,16 +125,16 @@ PersoonViewPlaneT::PersoonViewPlaneT()
     Toevoeging = text(f.edtHuisnummerToevoeging);
     Postcode = text(f.edtPostcode);
     Woonplaats = text(f.edtWoonplaats);
-    Nationaliteit = keuze<NationaliteitTypeControlAdapterT>(*this, f.cmbxNationaliteit, f.Label(f.cmbxNationaliteit));
-    Verblijfsvergunning = keuze<VerblijfsVergunningTypeControlAdapterT>(*this, f.cmbxSoortVerblijfsVergunning,
+    Nationaliteit = keuzeAdapter<NationaliteitTypeControlAdapterT>(*this, f.cmbxNationaliteit, f.Label(f.cmbxNationaliteit));
+    Verblijfsvergunning = keuzeAdapter<VerblijfsVergunningTypeControlAdapterT>(*this, f.cmbxSoortVerblijfsVergunning,
                                                                         f.Label(f.cmbxSoortVerblijfsVergunning));
     BurgerlijkeStaat =
-        keuze<BurgerlijkeStaatControlAdapterT>(*this, f.cmbxBurgerlijkeStaat, f.Label(f.cmbxBurgerlijkeStaat));
-    BurgerlijkeStaatToekomst = keuze<BurgerlijkeStaatToekomstControlAdapterT>(
+        keuzeAdapter<BurgerlijkeStaatControlAdapterT>(*this, f.cmbxBurgerlijkeStaat, f.Label(f.cmbxBurgerlijkeStaat));
+    BurgerlijkeStaatToekomst = keuzeAdapter<BurgerlijkeStaatToekomstControlAdapterT>(
         *this, f.cmbxBurgerlijkeStaatToekomst, f.Label(f.cmbxBurgerlijkeStaatToekomst));
     HuwelijkOntbonden = vink(f.chkbxEerderHuwelijkOntbonden);
     SoortOntbonden =
-        keuze<SoortontbondenTypeControlAdapterT>(*this, f.cmbxSoortontbonden, f.Label(f.cmbxSoortontbonden));
+        keuzeAdapter<SoortontbondenTypeControlAdapterT>(*this, f.cmbxSoortontbonden, f.Label(f.cmbxSoortontbonden));
     Kinderen = vink(f.ChkbxKinderen);
     KortingsjarenAOW = AddInteger(f.edtKortingsJarenAOW, f.Label(f.edtKortingsJarenAOW));
     WoningSituatie = AddControl(std::make_unique<KeuzeKnoppenAdapterT>(
@@ -149,7 +147,7 @@ PersoonViewPlaneT::PersoonViewPlaneT()
     TelPrive = text(f.edtTelNrPrive);
     TelWerk = text(f.edtTelNrWerk);
     LegitimatieType =
-        keuze<LegitimatieSoortControlAdapterT>(*this, f.CmbxLegitimatieType, f.Label(f.CmbxLegitimatieType));
+        keuzeAdapter<LegitimatieSoortControlAdapterT>(*this, f.CmbxLegitimatieType, f.Label(f.CmbxLegitimatieType));
     LegitimatieNummer = text(f.edtLegitimatieNummer);
     LegitimatiePlaats = text(f.edtLegitimatieAfgifteplaats);
     LegitimatieDatum = datum(f.edtLegitimatieAfgiftedatum);
@@ -158,9 +156,9 @@ PersoonViewPlaneT::PersoonViewPlaneT()
     Tnv = text(f.edtBankgironummerTnv);
     BankPlaats = text(f.edtBankgironummerPlaats);
     Geboorteplaats = text(f.edtGeboorteplaats);
-    Opleiding = keuze<OpleidingsNiveauTypeControlAdapterT>(*this, f.cmbxOpleiding, f.Label(f.cmbxOpleiding));
+    Opleiding = keuzeAdapter<OpleidingsNiveauTypeControlAdapterT>(*this, f.cmbxOpleiding, f.Label(f.cmbxOpleiding));
     Roker = vink(f.chkbxRoker);
-    OoitGerookt = keuze<JaNeeControlAdapterT>(*this, f.cmbOoitGerookt, f.Label(f.cmbOoitGerookt));
+    OoitGerookt = keuzeAdapter<JaNeeControlAdapterT>(*this, f.cmbOoitGerookt, f.Label(f.cmbOoitGerookt));
     GerooktTot = datum(f.edtGerooktTotDatum);
     NonConforming = vink(f.chkbxBKR);
     SNSPersoneel = vink(f.chkxSNSpersoneelslid);
@@ -276,7 +274,7 @@ void PersoonPageControllerT::LoadPersoon(AnalyseAlgemeenDataT &aHuishouden, Anal
         p.SNSPersoneel->SetValue(false);
     // A household without a civil state yet starts as single.
     if (fIsClient && fHuishouden->BurgerlijkeStaat.isNull())
-        p.BurgerlijkeStaat->setValue(kAlleenstaand);
+        p.BurgerlijkeStaat->setValue(burgerlijke_staat::kAlleenstaand);
     p.Postcode->SetText(tekst(*p.Postcode));
 
     if (NavigatorT *navigator = GetNavigator())
@@ -317,8 +315,8 @@ void PersoonPageControllerT::transfer(bool aLaden)
         t(p.BurgerlijkeStaatToekomst, h.BurgerlijkeStaatToekomst);
         t(p.NonConforming, h.NonConforming);
         if (!aLaden)
-            h.PartnerAanwezig.setValue(!(waarde(h.BurgerlijkeStaat) == kAlleenstaand &&
-                                         waarde(h.BurgerlijkeStaatToekomst) == kOnveranderd));
+            h.PartnerAanwezig.setValue(!(gekozenWaarde(h.BurgerlijkeStaat) == burgerlijke_staat::kAlleenstaand &&
+                                         gekozenWaarde(h.BurgerlijkeStaatToekomst) == burgerlijke_staat::kOnveranderd));
     } else {
         t(p.IsAdresClient, h.PartnerHeeftAdresClient);
     }
@@ -424,14 +422,14 @@ void PersoonPageControllerT::transferKinderen(bool aLaden)
 void PersoonPageControllerT::burgerlijkeStaatRegel()
 {
     PersoonViewPlaneT &p = Plane();
-    const int staat = waarde(*p.BurgerlijkeStaat);
-    if (staat == kSamenwonendZonderContract || staat == kAlleenstaand) {
+    const int staat = gekozenWaarde(*p.BurgerlijkeStaat);
+    if (staat == burgerlijke_staat::kSamenwonendZonderContract || staat == burgerlijke_staat::kAlleenstaand) {
         p.BurgerlijkeStaatToekomst->SetEnabled(true);
         if (p.BurgerlijkeStaatToekomst->IsEmpty())
-            p.BurgerlijkeStaatToekomst->setValue(kOnveranderd);
+            p.BurgerlijkeStaatToekomst->setValue(burgerlijke_staat::kOnveranderd);
     } else {
         p.BurgerlijkeStaatToekomst->SetEnabled(false);
-        p.BurgerlijkeStaatToekomst->setValue(kOnveranderd);
+        p.BurgerlijkeStaatToekomst->setValue(burgerlijke_staat::kOnveranderd);
     }
 }
 
@@ -478,7 +476,7 @@ void PersoonPageControllerT::rookRegels(ControlAdapterT *anAdapter)
         }
     }
     if (!anAdapter || anAdapter == p.OoitGerookt || anAdapter == p.Roker) {
-        if (p.OoitGerookt->GetEnabled() && waarde(*p.OoitGerookt) == kJa) {
+        if (p.OoitGerookt->GetEnabled() && gekozenWaarde(*p.OoitGerookt) == kAntwoordJa) {
             p.GerooktTot->SetEnabled(true);
             p.GerooktTot->SetRequired(true);
         } else {
@@ -763,15 +761,15 @@ bool PersoonPageControllerT::valideerPersoon()
 
     if (fChecks) {
         if (p.Sofinummer->IsEmpty())
-            return faalt(veld(QStringLiteral("Burgerservicenummer")), p.Sofinummer);
+            return faalt(ingevuldMelding(QStringLiteral("Burgerservicenummer")), p.Sofinummer);
         if (p.LegitimatieType->IsEmpty())
-            return faalt(veld(QStringLiteral("Legitimatietype")), p.LegitimatieType);
+            return faalt(ingevuldMelding(QStringLiteral("Legitimatietype")), p.LegitimatieType);
         if (tekst(*p.LegitimatieNummer).isEmpty())
-            return faalt(veld(QStringLiteral("Legitimatienummer")), p.LegitimatieNummer);
+            return faalt(ingevuldMelding(QStringLiteral("Legitimatienummer")), p.LegitimatieNummer);
         if (tekst(*p.LegitimatiePlaats).isEmpty())
-            return faalt(veld(QStringLiteral("Afgegeven te")), p.LegitimatiePlaats);
+            return faalt(ingevuldMelding(QStringLiteral("Afgegeven te")), p.LegitimatiePlaats);
         if (p.LegitimatieDatum->IsEmpty())
-            return faalt(veld(QStringLiteral("Afgegeven d.d.")), p.LegitimatieDatum);
+            return faalt(ingevuldMelding(QStringLiteral("Afgegeven d.d.")), p.LegitimatieDatum);
         if (DateOf(p.LegitimatieDatum->GetValue()) > nu)
             return faalt(QStringLiteral("De datum van afgifte van de legitimatie mag niet in de toekomst liggen"),
                          p.LegitimatieDatum);
@@ -783,14 +781,14 @@ bool PersoonPageControllerT::valideerPersoon()
     }
 
     if (tekst(*p.Achternaam).isEmpty())
-        return faalt(veld(QStringLiteral("Achternaam")), p.Achternaam);
+        return faalt(ingevuldMelding(QStringLiteral("Achternaam")), p.Achternaam);
     if (p.Geslacht->IsEmpty())
-        return faalt(veld(QStringLiteral("Geslacht")), p.Geslacht);
+        return faalt(ingevuldMelding(QStringLiteral("Geslacht")), p.Geslacht);
     if (!p.Nationaliteit->IsEmpty() && !ZonderVerblijfsvergunning(p.Nationaliteit->GetValue()) &&
         p.Verblijfsvergunning->IsEmpty())
-        return faalt(veld(QStringLiteral("Verblijfsvergunning")), p.Verblijfsvergunning);
+        return faalt(ingevuldMelding(QStringLiteral("Verblijfsvergunning")), p.Verblijfsvergunning);
     if (geboren == 0)
-        return faalt(veld(QStringLiteral("Geboortedatum")), p.Geboortedatum);
+        return faalt(ingevuldMelding(QStringLiteral("Geboortedatum")), p.Geboortedatum);
     // No discount years are always possible: below 17 the maximum is
     // negative, and an empty field would otherwise hide the age check.
     const int korting = p.KortingsjarenAOW->IsEmpty() ? 0 : p.KortingsjarenAOW->GetValue();
@@ -799,7 +797,7 @@ bool PersoonPageControllerT::valideerPersoon()
                          QStringLiteral(" zijn."),
                      p.KortingsjarenAOW);
     if (p.HuwelijkOntbonden->GetValue() && p.SoortOntbonden->IsEmpty())
-        return faalt(veld(QStringLiteral("Soortontbonden")), p.SoortOntbonden);
+        return faalt(ingevuldMelding(QStringLiteral("Soortontbonden")), p.SoortOntbonden);
     if (WholeYearsBetween(nu, geboren) < 16)
         return faalt(QStringLiteral("De leeftijd moet minimaal 16 jaar zijn."), p.Geboortedatum);
     const QString bsn = ZonderSpatiesEnPunten(p.Sofinummer->GetText());

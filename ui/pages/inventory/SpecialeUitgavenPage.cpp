@@ -14,14 +14,12 @@
 
 namespace {
 
-using LayoutT = PageGroupSpecT::LayoutT;
-
 const QString kOmschrijvingVeld = QStringLiteral("edtSUomschrijving%1");
 const QString kVanJaar = QStringLiteral("cbSUvanjaar%1");
 const QString kTotJaar = QStringLiteral("cbSUtotjaar%1");
-const QString kBedrag = QStringLiteral("edtSUbedrag%1");
-const QString kBron = QStringLiteral("cbSUbron%1");
-const QString kBodembedrag = QStringLiteral("edtSUbodembedrag%1");
+const QString kUitgaveBedrag = QStringLiteral("edtSUbedrag%1");
+const QString kUitgaveBron = QStringLiteral("cbSUbron%1");
+const QString kUitgaveBodembedrag = QStringLiteral("edtSUbodembedrag%1");
 
 const QString kNietAlles = QStringLiteral("Niet alle gegevens zijn ingevuld.");
 
@@ -37,16 +35,16 @@ const PageFormSpecT &TfrmSpecialeUitgaven::Spec()
         PageGroupSpecT onttrekkingen;
         onttrekkingen.name = QStringLiteral("grpOnttrekkingen");
         onttrekkingen.caption = QStringLiteral("Onttrekkingen");
-        onttrekkingen.layout = LayoutT::Numbered;
+        onttrekkingen.layout = PageGroupSpecT::LayoutT::Numbered;
         onttrekkingen.count = kOnttrekkingen;
         onttrekkingen.columns = {
             {QStringLiteral("Omschrijving"), {PageControlKindT::Text, kOmschrijvingVeld, 260}, {}},
             {QStringLiteral("Van Jaar"), {PageControlKindT::List, kVanJaar, 80}, {}},
             {QStringLiteral("Tot Jaar"), {PageControlKindT::List, kTotJaar, 80}, {}},
-            {QStringLiteral("Bedrag"), AmountFromZero(kBedrag), {}},
+            {QStringLiteral("Bedrag"), AmountFromZero(kUitgaveBedrag), {}},
         };
         const PageGroupSpecT bronnen = BronnenGroep(
-            QStringLiteral("Aan te wenden bronnen t.b.v. onttrekkingen"), kBron, kBodembedrag);
+            QStringLiteral("Aan te wenden bronnen t.b.v. onttrekkingen"), kUitgaveBron, kUitgaveBodembedrag);
         return PageFormSpecT{onttrekkingen, bronnen};
     }();
     return spec;
@@ -60,10 +58,10 @@ TfrmSpecialeUitgaven::TfrmSpecialeUitgaven(QWidget *aParent)
         onttrekkingen[size_t(n)] = {fControls.get<QLineEdit>(kOmschrijvingVeld, n + 1),
                                     fControls.get<QComboBox>(kVanJaar, n + 1),
                                     fControls.get<QComboBox>(kTotJaar, n + 1),
-                                    fControls.get<TEuroControlEx>(kBedrag, n + 1)};
+                                    fControls.get<TEuroControlEx>(kUitgaveBedrag, n + 1)};
     for (int n = 0; n < kBronnen; ++n) {
-        cbSUbron[size_t(n)] = fControls.get<QComboBox>(kBron, n + 1);
-        edtSUbodembedrag[size_t(n)] = fControls.get<TEuroControlEx>(kBodembedrag, n + 1);
+        cbSUbron[size_t(n)] = fControls.get<QComboBox>(kUitgaveBron, n + 1);
+        edtSUbodembedrag[size_t(n)] = fControls.get<TEuroControlEx>(kUitgaveBodembedrag, n + 1);
     }
 }
 

@@ -22,15 +22,13 @@
 
 namespace {
 
-using LayoutT = PageGroupSpecT::LayoutT;
-
-const QString kJaar = QStringLiteral("cbTAjaar%1jaar");
+const QString kAflossingJaar = QStringLiteral("cbTAjaar%1jaar");
 const QString kLeningdeel = QStringLiteral("cbTAjaar%1leningdeel");
-const QString kBedrag = QStringLiteral("edtTAjaar%1bedrag");
+const QString kAflossingBedrag = QStringLiteral("edtTAjaar%1bedrag");
 const QString kBoetebedrag = QStringLiteral("edtTAjaar%1boetebedrag");
 const QString kBronOnbekend = QStringLiteral("cbTAjaar%1bron");
-const QString kBron = QStringLiteral("cbTAbron%1");
-const QString kBodembedrag = QStringLiteral("edtTAbodembedrag%1");
+const QString kAflossingBron = QStringLiteral("cbTAbron%1");
+const QString kAflossingBodembedrag = QStringLiteral("edtTAbodembedrag%1");
 
 // The information buttons and their texts ("\r" is a line break).
 struct InfoT
@@ -77,14 +75,14 @@ const PageFormSpecT &TfrmTussentijdsAflossen::Spec()
         PageGroupSpecT aflossingen;
         aflossingen.name = QStringLiteral("grpAflossingen");
         aflossingen.caption = QStringLiteral("Aflossingen");
-        aflossingen.layout = LayoutT::Numbered;
+        aflossingen.layout = PageGroupSpecT::LayoutT::Numbered;
         aflossingen.count = kAflossingen;
         aflossingen.columns = {
-            {QStringLiteral("Jaar"), {PageControlKindT::List, kJaar, 80}, {}},
+            {QStringLiteral("Jaar"), {PageControlKindT::List, kAflossingJaar, 80}, {}},
             {QStringLiteral("Leningdeel"),
              {PageControlKindT::List, kLeningdeel, 280},
              QStringLiteral("btnTAbox3box1")},
-            {QStringLiteral("Bedrag"), AmountFromZero(kBedrag), {}},
+            {QStringLiteral("Bedrag"), AmountFromZero(kAflossingBedrag), {}},
             {QStringLiteral("Boetebedrag"), AmountFromZero(kBoetebedrag),
              QStringLiteral("btnTAboetebedrag")},
             {QStringLiteral("Bron onbekend"),
@@ -92,8 +90,8 @@ const PageFormSpecT &TfrmTussentijdsAflossen::Spec()
              QStringLiteral("btnTAbrononbekend")},
         };
         const PageGroupSpecT bronnen =
-            BronnenGroep(QStringLiteral("Aan te wenden bronnen t.b.v. tussentijds aflossen"), kBron,
-                         kBodembedrag, QStringLiteral("btnTAbodembedrag"));
+            BronnenGroep(QStringLiteral("Aan te wenden bronnen t.b.v. tussentijds aflossen"), kAflossingBron,
+                         kAflossingBodembedrag, QStringLiteral("btnTAbodembedrag"));
         return PageFormSpecT{aflossingen, bronnen};
     }();
     return spec;
@@ -104,14 +102,14 @@ TfrmTussentijdsAflossen::TfrmTussentijdsAflossen(QWidget *aParent)
 {
     setObjectName(QStringLiteral("frmTussentijdsAflossen"));
     for (int n = 0; n < kAflossingen; ++n)
-        aflossingen[size_t(n)] = {fControls.get<QComboBox>(kJaar, n + 1),
+        aflossingen[size_t(n)] = {fControls.get<QComboBox>(kAflossingJaar, n + 1),
                                   fControls.get<QComboBox>(kLeningdeel, n + 1),
-                                  fControls.get<TEuroControlEx>(kBedrag, n + 1),
+                                  fControls.get<TEuroControlEx>(kAflossingBedrag, n + 1),
                                   fControls.get<TEuroControlEx>(kBoetebedrag, n + 1),
                                   fControls.get<QCheckBox>(kBronOnbekend, n + 1)};
     for (int n = 0; n < kBronnen; ++n) {
-        cbTAbron[size_t(n)] = fControls.get<QComboBox>(kBron, n + 1);
-        edtTAbodembedrag[size_t(n)] = fControls.get<TEuroControlEx>(kBodembedrag, n + 1);
+        cbTAbron[size_t(n)] = fControls.get<QComboBox>(kAflossingBron, n + 1);
+        edtTAbodembedrag[size_t(n)] = fControls.get<TEuroControlEx>(kAflossingBodembedrag, n + 1);
     }
     btnTAbox3box1 = fControls.get<QPushButton>(QStringLiteral("btnTAbox3box1"));
     btnTAbrononbekend = fControls.get<QPushButton>(QStringLiteral("btnTAbrononbekend"));

@@ -28,7 +28,7 @@ constexpr int kRegulier = 1;
 
 const QString kGroepPrefix = QStringLiteral("grp");
 
-PageFormSpecT formulier()
+PageFormSpecT uitgavenFormulier()
 {
     PageGroupSpecT keuze;
     keuze.name = QStringLiteral("grpBudgettering");
@@ -62,7 +62,7 @@ QLabel *waardeLabel(const QString &aNaam, QWidget *aParent)
     return label;
 }
 
-double waarde(const FloatControlAdapterT &anAdapter)
+double uitgaveWaarde(const FloatControlAdapterT &anAdapter)
 {
     return anAdapter.IsEmpty() ? 0.0 : anAdapter.GetValue();
 }
@@ -82,7 +82,7 @@ DataFloatFieldT &veldVan(AnalyseUitgavenDataT &aUitgaven, const QString &aNaam)
 const QString TfrmUitgaven::kKeuze = QStringLiteral("cmbNIBUDkeuze");
 
 TfrmUitgaven::TfrmUitgaven(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, formulier()))
+    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, uitgavenFormulier()))
 {
     setObjectName(QStringLiteral("frmUitgaven"));
     // The household line under the choice.
@@ -298,7 +298,7 @@ void UitgavenGegevensPageControllerT::herbereken()
     std::array<double, kSubtotalen> sommen{};
     const QList<UitgavenPostT> &posten = UitgavenPosten();
     for (int i = 0; i < posten.size(); ++i)
-        sommen[size_t(posten.at(i).subtotaal)] += waarde(plane.Bedrag(i));
+        sommen[size_t(posten.at(i).subtotaal)] += uitgaveWaarde(plane.Bedrag(i));
     const UitgavenTotalenT totalen = BerekenUitgavenTotalen(sommen);
     TfrmUitgaven &form = plane.Form();
     for (size_t r = 0; r < kSubtotalen; ++r) {

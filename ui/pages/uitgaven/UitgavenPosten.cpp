@@ -16,7 +16,7 @@ UitgavenPostT post(const char *aGroep, const char *aLabel, const char *aVeld, S 
             aSubtotaal};
 }
 
-double bedrag(const DataFloatFieldT &aVeld)
+double postBedrag(const DataFloatFieldT &aVeld)
 {
     return aVeld.isNull() ? 0.0 : aVeld.getValue();
 }
@@ -104,12 +104,12 @@ double VerplichtingenPerJaar(const HuidigeSituatieDataT &aSituatie, int aPersoon
                                             .getBijAfVerItem();
     double som = 0;
     const VerplichtingFieldT &eerste = bijAfVer.ConsumptiefKrediet1;
-    if (bedrag(eerste.Bedrag) > 0)
-        som += 12 * bedrag(eerste.Bedrag);
-    else if (bedrag(eerste.Opgenomen) > 0 && bedrag(eerste.Rente) > 0)
-        som += bedrag(eerste.Opgenomen) * bedrag(eerste.Rente) / 100;
-    if (bedrag(bijAfVer.ConsumptiefKrediet2.Bedrag) > 0)
-        som += 12 * bedrag(bijAfVer.ConsumptiefKrediet2.Bedrag);
+    if (postBedrag(eerste.Bedrag) > 0)
+        som += 12 * postBedrag(eerste.Bedrag);
+    else if (postBedrag(eerste.Opgenomen) > 0 && postBedrag(eerste.Rente) > 0)
+        som += postBedrag(eerste.Opgenomen) * postBedrag(eerste.Rente) / 100;
+    if (postBedrag(bijAfVer.ConsumptiefKrediet2.Bedrag) > 0)
+        som += 12 * postBedrag(bijAfVer.ConsumptiefKrediet2.Bedrag);
     // Child alimony from the children themselves: the totals the
     // obligations page once kept are emptied on every store of that page.
     const KinderenArrayFieldT &kinderen =
@@ -117,8 +117,8 @@ double VerplichtingenPerJaar(const HuidigeSituatieDataT &aSituatie, int aPersoon
     for (int i = 0; i < kinderen.getCount(); ++i) {
         const KindDataT &kind = kinderen.getKind(i);
         if (!kind.AlimentatieBetaler.isNull() && kind.AlimentatieBetaler.getValue() == aPersoon &&
-            bedrag(kind.AlimentatieBedrag) > 0)
-            som += 12 * bedrag(kind.AlimentatieBedrag);
+            postBedrag(kind.AlimentatieBedrag) > 0)
+            som += 12 * postBedrag(kind.AlimentatieBedrag);
     }
     return som;
 }

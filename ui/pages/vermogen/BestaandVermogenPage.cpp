@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kOnroerendGoed = 6;
-constexpr int kClient = 0;
+constexpr int kEigenaarIsClient = 0;
 
 struct GroepTekstT
 {
@@ -46,7 +46,7 @@ bool metInleg(int aSoort)
     return aSoort != 0 && aSoort != 3 && aSoort != kOnroerendGoed;
 }
 
-double waarde(const FloatControlAdapterT &anAdapter)
+double vermogenWaarde(const FloatControlAdapterT &anAdapter)
 {
     return anAdapter.IsEmpty() ? 0.0 : anAdapter.GetValue();
 }
@@ -75,14 +75,14 @@ W *plaats(QGridLayout &aGrid, TfrmBestaandVermogen::VakT &aVak, int aRij, int aK
     return static_cast<W *>(control);
 }
 
-QLabel *eenheid(QGridLayout &aGrid, const QString &aTekst, int aRij, int aKolom, QWidget *aParent)
+QLabel *eenheidLabel(QGridLayout &aGrid, const QString &aTekst, int aRij, int aKolom, QWidget *aParent)
 {
     auto *label = new QLabel(aTekst, aParent);
     aGrid.addWidget(label, aRij, aKolom);
     return label;
 }
 
-PageControlSpecT bedrag(const QString &aNaam)
+PageControlSpecT vermogenBedrag(const QString &aNaam)
 {
     PageControlSpecT spec = AmountFromZero(aNaam);
     spec.startsAtZero = false;
@@ -116,15 +116,15 @@ TfrmBestaandVermogen::TfrmBestaandVermogen(QWidget *aParent) : TbaseForm(aParent
                                        {PageControlKindT::List, naam("cmbEigenaar"), 160}, v.vak);
         v.rendement = plaats(*grid, v, 1, 2, QStringLiteral("Rendement"),
                              {PageControlKindT::Percentage, naam("edtRendement")}, v.vak);
-        v.labels[naam("lblRendementEenheid")] = eenheid(*grid, QStringLiteral("% per jaar"), 1, 4, v.vak);
+        v.labels[naam("lblRendementEenheid")] = eenheidLabel(*grid, QStringLiteral("% per jaar"), 1, 4, v.vak);
 
         v.tegoed = new QFrame(v.vak);
         v.tegoed->setObjectName(naam("pnlTegoed"));
         auto *tegoed = new QGridLayout(v.tegoed);
         tegoed->setContentsMargins(0, 0, 0, 0);
         v.huidigeWaarde = plaats(*tegoed, v, 0, 0, QStringLiteral("Huidige waarde"),
-                                 bedrag(naam("edtHuidigeWaarde")), v.tegoed);
-        v.inleg = plaats(*tegoed, v, 1, 0, QStringLiteral("Inleg"), bedrag(naam("edtInleg")), v.tegoed);
+                                 vermogenBedrag(naam("edtHuidigeWaarde")), v.tegoed);
+        v.inleg = plaats(*tegoed, v, 1, 0, QStringLiteral("Inleg"), vermogenBedrag(naam("edtInleg")), v.tegoed);
         v.termijn = plaats<QComboBox>(*tegoed, v, 1, 2, QStringLiteral("per"),
                                       {PageControlKindT::List, naam("cmbTermijnInleg"), 100}, v.tegoed);
         v.startdatum = plaats(*tegoed, v, 1, 4, QStringLiteral("van"),
@@ -139,17 +139,17 @@ TfrmBestaandVermogen::TfrmBestaandVermogen(QWidget *aParent) : TbaseForm(aParent
         auto *onroer = new QGridLayout(v.onroer);
         onroer->setContentsMargins(0, 0, 0, 0);
         v.jaarlijkseOpbrengst = plaats(*onroer, v, 0, 0, QStringLiteral("Jaarlijkse opbrengst"),
-                                       bedrag(naam("edtJaarlijkseOpbrengst")), v.onroer);
-        eenheid(*onroer, QStringLiteral("(minus eventuele hypotheeklast)"), 0, 2, v.onroer);
+                                       vermogenBedrag(naam("edtJaarlijkseOpbrengst")), v.onroer);
+        eenheidLabel(*onroer, QStringLiteral("(minus eventuele hypotheeklast)"), 0, 2, v.onroer);
         v.marktwaarde = plaats(*onroer, v, 1, 0, QStringLiteral("Marktwaarde"),
-                               bedrag(naam("edtMarktwaarde")), v.onroer);
+                               vermogenBedrag(naam("edtMarktwaarde")), v.onroer);
         v.hypotheeksom = plaats(*onroer, v, 1, 2, QStringLiteral("Hypotheeksom"),
-                                bedrag(naam("edtHypotheeksom")), v.onroer);
+                                vermogenBedrag(naam("edtHypotheeksom")), v.onroer);
         v.overwaarde = plaats(*onroer, v, 1, 4, QStringLiteral("Overwaarde"),
-                              bedrag(naam("edtOverwaarde")), v.onroer);
+                              vermogenBedrag(naam("edtOverwaarde")), v.onroer);
         v.indexatie = plaats(*onroer, v, 2, 0, QStringLiteral("Indexatie"),
                              {PageControlKindT::Percentage, naam("edtIndexatie")}, v.onroer);
-        v.labels[naam("lblIndexatieEenheid")] = eenheid(*onroer, QStringLiteral("% per jaar"), 2, 2, v.onroer);
+        v.labels[naam("lblIndexatieEenheid")] = eenheidLabel(*onroer, QStringLiteral("% per jaar"), 2, 2, v.onroer);
         PageControlSpecT negeer{PageControlKindT::Check, naam("chkNegeerInMaxToets")};
         negeer.text = QStringLiteral("Deze hypotheek negeren in maximaaltoets");
         v.negeer = static_cast<QCheckBox *>(PageFormBuilderT::MakeControl(negeer, v.onroer));
@@ -277,9 +277,9 @@ void BestaandVermogenPageControllerT::SetData(AnalyseBestaandeVoorzieningenField
         if (fGroep == 3 && p.getVermogenSoort(i).IsEmpty())
             p.getVermogenSoort(i).setValue(kOnroerendGoed);
         EigenaarControlAdapterT &eigenaar = p.getEigenaar(i);
-        eigenaar.setAllowedValues(partner ? ValueSetT{0, 1, 2} : ValueSetT{kClient});
+        eigenaar.setAllowedValues(partner ? ValueSetT{0, 1, 2} : ValueSetT{kEigenaarIsClient});
         if (eigenaar.IsEmpty())
-            eigenaar.setValue(kClient);
+            eigenaar.setValue(kEigenaarIsClient);
         const bool tonen = aantal >= i + 1;
         const bool onroerend = fGroep == 3;
         p.ShowBlock(i, tonen);
@@ -403,7 +403,7 @@ bool BestaandVermogenPageControllerT::checkVak(int aVak)
     FloatControlAdapterT &inleg = p.getPeriodiekeInleg(aVak);
     if (!CheckFloat(inleg, QStringLiteral("Inleg") + deel + QStringLiteral("."), 0, kLeegOfGroterOfGelijkNul))
         return false;
-    const bool metInleg = inleg.GetVisible() && inleg.GetEnabled() && waarde(inleg) > 0;
+    const bool metInleg = inleg.GetVisible() && inleg.GetEnabled() && vermogenWaarde(inleg) > 0;
     if (metInleg && !CheckChoice(p.getTermijnInleg(aVak), QStringLiteral("Inleg termijn") + deel, kVeldIngevuld))
         return false;
     if (fGroep == 3) {

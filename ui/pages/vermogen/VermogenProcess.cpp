@@ -6,7 +6,7 @@
 
 namespace {
 
-int aantal(const DataIntegerFieldT &aVeld)
+int vermogenAantal(const DataIntegerFieldT &aVeld)
 {
     return aVeld.isNull() ? 0 : aVeld.getValue();
 }
@@ -47,7 +47,7 @@ bool BestaandVermogenProcessControllerT::SkipChild(const WizardChildT &aChild) c
         return true;
     const AnalyseBestaandeVoorzieningenDataT &v = fField->getAnalyseBestaandeVoorzieningen();
     const int groep = pagina->Groep();
-    return aantal(groep == 1   ? v.AantalBestaandeSpaartegoeden
+    return vermogenAantal(groep == 1   ? v.AantalBestaandeSpaartegoeden
                   : groep == 2 ? v.AantalBestaandeAandelentegoeden
                                : v.AantalBestaandeOnroerendgoed) <= 0;
 }
@@ -99,8 +99,8 @@ bool VermogenProcessControllerT::SkipChild(const WizardChildT &aChild) const
     if (tabSprong(*this) || !fField)
         return true;
     const AnalyseBestaandeVoorzieningenDataT &v = fField->getAnalyseBestaandeVoorzieningen();
-    return aantal(v.AantalBestaandeSpaartegoeden) == 0 && aantal(v.AantalBestaandeAandelentegoeden) == 0 &&
-           aantal(v.AantalBestaandeOnroerendgoed) == 0;
+    return vermogenAantal(v.AantalBestaandeSpaartegoeden) == 0 && vermogenAantal(v.AantalBestaandeAandelentegoeden) == 0 &&
+           vermogenAantal(v.AantalBestaandeOnroerendgoed) == 0;
 }
 
 void VermogenProcessControllerT::EnterChild(const WizardChildT &aChild)

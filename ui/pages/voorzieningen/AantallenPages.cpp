@@ -11,7 +11,7 @@ namespace {
 using Voorzieningen = AnalyseBestaandeVoorzieningenDataT;
 
 // The form's rows: a caption and a drop-down list each.
-PageFormSpecT formulier(const AantallenPaginaT &aPagina)
+PageFormSpecT aantallenFormulier(const AantallenPaginaT &aPagina)
 {
     PageGroupSpecT groep;
     groep.name = QStringLiteral("grpAantallen");
@@ -26,7 +26,7 @@ PageFormSpecT formulier(const AantallenPaginaT &aPagina)
 // --- form and view ----------------------------------------------------------------------
 
 TfrmAantallen::TfrmAantallen(const AantallenPaginaT &aPagina, QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, formulier(aPagina)))
+    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, aantallenFormulier(aPagina)))
 {
     setObjectName(aPagina.formulier);
     for (int i = 1; i < aPagina.tabVolgorde.size(); ++i)

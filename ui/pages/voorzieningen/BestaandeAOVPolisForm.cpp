@@ -7,10 +7,10 @@
 namespace {
 
 using namespace polis_form;
-using KindT = PageControlKindT;
 
-const PageFormSpecT &formulier()
+const PageFormSpecT &aovPolisFormulier()
 {
+    using KindT = PageControlKindT;
     static const PageFormSpecT spec = [] {
         const QString maanden = QStringLiteral("maanden");
         PageGroupSpecT algemeen;
@@ -55,7 +55,7 @@ const PageFormSpecT &formulier()
 } // namespace
 
 TfrmBestaandAOVPolis::TfrmBestaandAOVPolis(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, formulier()))
+    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, aovPolisFormulier()))
 {
     setObjectName(QStringLiteral("frmBestaandAOVPolis"));
 }

@@ -5,13 +5,9 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "ui/framework/adapters/AdapterValueTransfer.h"
+#include "ui/pages/voorzieningen/PolisKeuzes.h"
 
 namespace {
-
-constexpr int kClient = 0;
-constexpr int kPartner = 1;
-constexpr int kBeiden = 2;
-constexpr int kPremievrij = 6;
 
 bool bevat(std::initializer_list<int> someWaarden, int aWaarde)
 {
@@ -72,7 +68,7 @@ void BestaandeAOVPolisPageControllerT::SetData(AnalyseBestaandeVoorzieningenFiel
     BestaandeAOVPolisViewPlaneT &p = Plane();
     TransferData(true);
     const bool partner = aHuidigeSituatie && aHuidigeSituatie->heeftPartner();
-    BeperkEigenaar(*p.verzekerde, partner, ValueSetT{kClient, kPartner, kBeiden}, true);
+    BeperkEigenaar(*p.verzekerde, partner, ValueSetT{polis_keuze::kClient, polis_keuze::kPartner, polis_keuze::kBeiden}, true);
 
     fClientZelfstandig = false;
     fPartnerZelfstandig = false;
@@ -117,7 +113,7 @@ void BestaandeAOVPolisPageControllerT::TransferData(bool aLaden)
             aTweede->assign(aVeld);
     };
     zet(p.verzekerde, polis.BestaandEigenaar, &polis.Verzekerden);
-    polis.MetPartner.setValue(polis.BestaandEigenaar.getValue() == kBeiden &&
+    polis.MetPartner.setValue(polis.BestaandEigenaar.getValue() == polis_keuze::kBeiden &&
                               !polis.BestaandEigenaar.isNull());
     zet(p.maatschappij, polis.BestaandMaatschappij);
     zet(p.productnaam, polis.BestaandProduct);
@@ -176,13 +172,13 @@ void BestaandeAOVPolisPageControllerT::eigenaar()
     dekking();
     bool toegestaan = false;
     switch (Keuze(*p.verzekerde)) {
-    case kClient:
+    case polis_keuze::kClient:
         toegestaan = fClientZelfstandig;
         break;
-    case kPartner:
+    case polis_keuze::kPartner:
         toegestaan = fPartnerZelfstandig;
         break;
-    case kBeiden:
+    case polis_keuze::kBeiden:
         toegestaan = fClientZelfstandig || fPartnerZelfstandig;
         break;
     default:
@@ -237,7 +233,7 @@ void BestaandeAOVPolisPageControllerT::termijn()
             duur->SetEnabled(false);
             duur->SetReadOnly(true);
         }
-    } else if (term == kPremievrij) {
+    } else if (term == polis_keuze::kPremievrij) {
         for (FloatControlAdapterT *premie : {p.premieWWEA, p.premieAO}) {
             Verplicht(premie, false);
             premie->SetEnabled(false);

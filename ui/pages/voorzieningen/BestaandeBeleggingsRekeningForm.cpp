@@ -13,10 +13,10 @@
 namespace {
 
 using namespace polis_form;
-using KindT = PageControlKindT;
 
 PageGroupSpecT ingFondsen(const QString &aNaam, const QString &aCaption, const QString &aLijst)
 {
+    using KindT = PageControlKindT;
     PageGroupSpecT groep;
     groep.name = aNaam;
     groep.caption = aCaption;
@@ -24,8 +24,9 @@ PageGroupSpecT ingFondsen(const QString &aNaam, const QString &aCaption, const Q
     return groep;
 }
 
-const PageFormSpecT &formulier()
+const PageFormSpecT &beleggingsRekeningFormulier()
 {
+    using KindT = PageControlKindT;
     static const PageFormSpecT spec = [] {
         PageGroupSpecT algemeen;
         algemeen.name = QStringLiteral("grpAlgemeen");
@@ -77,7 +78,7 @@ const QString TfrmBestaandeBeleggingsRekening::kGekoppeld = QStringLiteral(
     "dit leningdeel moeten worden gekoppeld. Deze gegevens zijn niet wijzigbaar.");
 
 TfrmBestaandeBeleggingsRekening::TfrmBestaandeBeleggingsRekening(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, formulier()))
+    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, beleggingsRekeningFormulier()))
 {
     setObjectName(QStringLiteral("frmBestaandeBeleggingsRekening"));
     auto *stapel = static_cast<QVBoxLayout *>(referentiePanel()->layout());

@@ -6,14 +6,9 @@
 #include "model/ModelDossier.h"
 #include "ui/framework/adapters/AdapterValueTransfer.h"
 #include "ui/pages/support/StortingMutaties.h"
+#include "ui/pages/voorzieningen/PolisKeuzes.h"
 
 namespace {
-
-constexpr int kClient = 0;
-constexpr int kPartner = 1;
-constexpr int kBeiden = 2;
-constexpr int kBox1 = 2;
-constexpr int kBox3 = 5;
 
 // The day box 1 own-home investment rights began.
 TDateTime begin2008()
@@ -88,7 +83,7 @@ std::unique_ptr<WizardPageViewT> BestaandeBeleggingsRekeningPageControllerT::Cre
     auto plane = std::make_unique<BestaandeBeleggingsRekeningViewPlaneT>();
     VulMaatschappijen(*plane->maatschappij);
     plane->termijn->setAllowedValues(PremieTermijnen());
-    plane->fiscaal->setAllowedValues(ValueSetT{kBox1, kBox3});
+    plane->fiscaal->setAllowedValues(ValueSetT{polis_keuze::kBox1, polis_keuze::kBox3});
     vulLijst(*plane->ingProduct, INGProducten());
     vulLijst(*plane->ingBeleggersFonds, INGBeleggersFondsen());
     vulLijst(*plane->ingFondsenmixFonds, INGFondsenmixFondsen());
@@ -114,7 +109,7 @@ void BestaandeBeleggingsRekeningPageControllerT::SetData(
         fVerpand.Vul(*p.verpand, *aHuidigeSituatie);
     p.fondsen->SetVisible(true);
     TransferData(true);
-    BeperkEigenaar(*p.eigenaar, aHeeftPartner, ValueSetT{kClient, kPartner, kBeiden}, true);
+    BeperkEigenaar(*p.eigenaar, aHeeftPartner, ValueSetT{polis_keuze::kClient, polis_keuze::kPartner, polis_keuze::kBeiden}, true);
 }
 
 bool BestaandeBeleggingsRekeningPageControllerT::isING()
@@ -162,7 +157,7 @@ void BestaandeBeleggingsRekeningPageControllerT::TransferData(bool aLaden)
         fVerpand.Laad(*p.verpand, r.BestaandePolisVerpandAanLeningdeel.getValue());
     } else {
         r.IngangsDatum.assign(r.BestaandePolisDatum);
-        r.isBEW.setValue(!r.FiscaleBehandeling.isNull() && r.FiscaleBehandeling.getValue() == kBox1);
+        r.isBEW.setValue(!r.FiscaleBehandeling.isNull() && r.FiscaleBehandeling.getValue() == polis_keuze::kBox1);
         fVerpand.Bewaar(*p.verpand, r.BestaandePolisNietVerpand, r.BestaandePolisVerpandAanLeningdeel);
     }
 
@@ -242,7 +237,7 @@ void BestaandeBeleggingsRekeningPageControllerT::Activate()
     WizardPageControllerT::Activate();
     BestaandeBeleggingsRekeningViewPlaneT &p = Plane();
     p.TitleCaption->SetCaption(kTitel);
-    p.fiscaal->setAllowedValues(ValueSetT{kBox1, kBox3});
+    p.fiscaal->setAllowedValues(ValueSetT{polis_keuze::kBox1, polis_keuze::kBox3});
     Verplicht({p.eigenaar, p.einddoel, p.maatschappij, p.productnaam, p.afkoopwaarde, p.fiscaal,
                p.premie, p.termijn, p.ingangsdatum, p.geschatDoelkapitaal, p.rekeningnummer,
                p.looptijd});
@@ -266,7 +261,7 @@ void BestaandeBeleggingsRekeningPageControllerT::ingangsdatum()
     BestaandeBeleggingsRekeningViewPlaneT &p = Plane();
     const bool vrij = Gevuld(*p.ingangsdatum) && p.ingangsdatum->GetValue() >= begin2008();
     if (!vrij)
-        p.fiscaal->SetValue(kBox3);
+        p.fiscaal->SetValue(polis_keuze::kBox3);
     p.fiscaal->SetEnabled(vrij);
 }
 
@@ -335,7 +330,7 @@ void BestaandeBeleggingsRekeningPageControllerT::ingFonds(const StringControlAda
 void BestaandeBeleggingsRekeningPageControllerT::fiscaal()
 {
     BestaandeBeleggingsRekeningViewPlaneT &p = Plane();
-    const bool box1 = Keuze(*p.fiscaal) == kBox1;
+    const bool box1 = Keuze(*p.fiscaal) == polis_keuze::kBox1;
     Verplicht(p.laagste, box1);
     Verplicht(p.hoogste, box1);
 }
@@ -379,7 +374,7 @@ bool BestaandeBeleggingsRekeningPageControllerT::Validate()
         return false;
     if (geldig && p.fondsen->GetVisible() && !CheckFondsen(fondsRijen(), FondsNaamMelding, kSomFondsen))
         return false;
-    if (geldig && Keuze(*p.fiscaal) == kBox1 && Gevuld(*p.ingangsdatum) &&
+    if (geldig && Keuze(*p.fiscaal) == polis_keuze::kBox1 && Gevuld(*p.ingangsdatum) &&
         p.ingangsdatum->GetValue() < begin2008()) {
         ShowError(kBEWVoor2008, p.ingangsdatum);
         geldig = false;

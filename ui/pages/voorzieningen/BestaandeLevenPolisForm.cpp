@@ -15,16 +15,17 @@
 namespace {
 
 using namespace polis_form;
-using KindT = PageControlKindT;
 
-PageGroupSpecT dekking(const QString &aPersoon)
+PageGroupSpecT levenDekking(const QString &aPersoon)
 {
+    using KindT = PageControlKindT;
     return RisicoDekking(aPersoon, {KindT::Percentage, QStringLiteral("edtPercentage") + aPersoon},
                          QStringLiteral("chkPremievrij"));
 }
 
-const PageFormSpecT &formulier()
+const PageFormSpecT &levenPolisFormulier()
 {
+    using KindT = PageControlKindT;
     static const PageFormSpecT spec = [] {
         PageGroupSpecT algemeen;
         algemeen.name = QStringLiteral("grpAlgemeen");
@@ -77,8 +78,8 @@ const PageFormSpecT &formulier()
             {QStringLiteral("netto:"), {KindT::Percentage, QStringLiteral("edtNetto")}, {}, QStringLiteral("%")},
         };
 
-        return PageFormSpecT{algemeen, jaarpremie, rendement, dekking(QStringLiteral("Client")),
-                             dekking(QStringLiteral("Partner")), Fondsen()};
+        return PageFormSpecT{algemeen, jaarpremie, rendement, levenDekking(QStringLiteral("Client")),
+                             levenDekking(QStringLiteral("Partner")), Fondsen()};
     }();
     return spec;
 }
@@ -94,7 +95,7 @@ const QString TfrmBestaandeLevenPolis::kGekoppeld = QStringLiteral(
     "dit leningdeel moeten worden gekoppeld. Deze gegevens zijn niet wijzigbaar.");
 
 TfrmBestaandeLevenPolis::TfrmBestaandeLevenPolis(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, formulier()))
+    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, levenPolisFormulier()))
 {
     setObjectName(QStringLiteral("frmBestaandeLevenPolis"));
     auto *stapel = static_cast<QVBoxLayout *>(referentiePanel()->layout());

@@ -6,22 +6,16 @@
 #include "persistence/BDEObjectStorage.h"
 #include "products/controller/BlackboxController.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/voorzieningen/PolisKeuzes.h"
 #include "ui/pages/voorzieningen/PolisProductBron.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr int kClient = 0;
-constexpr int kPartner = 1;
-constexpr int kBeiden = 2;
-constexpr int kBox1 = 2;
-constexpr int kBox3 = 5;
 constexpr int kMaand = 1;
 constexpr int kKwartaal = 3;
 constexpr int kHalfjaar = 4;
 constexpr int kJaar = 5;
-constexpr int kPremievrij = 6;
 // The average length of a month in days.
 constexpr double kMaandLengte = 30.4375;
 
@@ -73,7 +67,7 @@ std::unique_ptr<WizardPageViewT> BestaandePolisPageControllerT::CreateView()
     // The covers of the free-input mixed insurance, with their kinds.
     fDekkingen.Vul(kVrijeGemengdeVerzekering, {plane->dekkingClient, plane->dekkingPartner});
     plane->termijn->setAllowedValues(PremieTermijnen());
-    plane->fiscaal->setAllowedValues(ValueSetT{kBox1, kBox3});
+    plane->fiscaal->setAllowedValues(ValueSetT{polis_keuze::kBox1, polis_keuze::kBox3});
 
     plane->infoJaarPremie->OnClick = [this](ControlAdapterT *) { ShowErrorText(kInfoJaarPremie); };
     plane->infoCumulatief->OnClick = [this](ControlAdapterT *) { ShowErrorText(kInfoCumulatief); };
@@ -104,7 +98,7 @@ void BestaandePolisPageControllerT::SetData(HuidigeSituatieDataT *aHuidigeSituat
         fVerpand.Vul(*plane.verpand, *aHuidigeSituatie);
     fProductCode.clear();
     TransferData(true);
-    BeperkEigenaar(*plane.verzekerden, aHeeftPartner, ValueSetT{kClient, kPartner, kBeiden}, true);
+    BeperkEigenaar(*plane.verzekerden, aHeeftPartner, ValueSetT{polis_keuze::kClient, polis_keuze::kPartner, polis_keuze::kBeiden}, true);
     plane.fondsen->SetVisible(true);
     plane.risicoDeel->SetVisible(false);
     fProducten.Vul(*plane.product, ProductSoort(), fProductCode);
@@ -229,12 +223,12 @@ FondsRijenT BestaandePolisPageControllerT::fondsRijen()
 
 void BestaandePolisPageControllerT::dekkingClient()
 {
-    fDekkingen.Open(*Plane().verzekerden, kClient, clientVelden());
+    fDekkingen.Open(*Plane().verzekerden, polis_keuze::kClient, clientVelden());
 }
 
 void BestaandePolisPageControllerT::dekkingPartner()
 {
-    fDekkingen.Open(*Plane().verzekerden, kPartner, partnerVelden());
+    fDekkingen.Open(*Plane().verzekerden, polis_keuze::kPartner, partnerVelden());
 }
 
 void BestaandePolisPageControllerT::eigenaar()
@@ -253,7 +247,7 @@ void BestaandePolisPageControllerT::termijn()
 void BestaandePolisPageControllerT::fiscaal()
 {
     BestaandeLevenPolisViewPlaneT &p = Plane();
-    const bool box1 = Keuze(*p.fiscaal) == kBox1;
+    const bool box1 = Keuze(*p.fiscaal) == polis_keuze::kBox1;
     for (ControlAdapterT *veld : std::initializer_list<ControlAdapterT *>{
              p.laagste, p.hoogste, p.cumulatievePremie, p.cumulatieveJaarPremie})
         Verplicht(veld, box1);
@@ -322,7 +316,7 @@ double BestaandePolisPageControllerT::jaarPremie()
 void BestaandePolisPageControllerT::vulPremies()
 {
     BestaandeLevenPolisViewPlaneT &p = Plane();
-    if (!Gevuld(*p.premie) || !Gevuld(*p.termijn) || Keuze(*p.fiscaal) != kBox1)
+    if (!Gevuld(*p.premie) || !Gevuld(*p.termijn) || Keuze(*p.fiscaal) != polis_keuze::kBox1)
         return;
     const double jaar = jaarPremie();
     const int term = Keuze(*p.termijn);
@@ -382,12 +376,12 @@ bool BestaandePolisPageControllerT::Validate()
         ShowError(aTekst, aVeld);
         return false;
     };
-    if (Keuze(*p.verzekerden) == kBeiden && p.dekkingPartner->GetText() != p.dekkingClient->GetText())
+    if (Keuze(*p.verzekerden) == polis_keuze::kBeiden && p.dekkingPartner->GetText() != p.dekkingClient->GetText())
         return stop(QStringLiteral("Dit programma is niet geschikt voor het invoeren van verschillende "
                                    "dekkingsmethodes van client en partner."),
                     p.dekkingPartner);
 
-    if (Keuze(*p.fiscaal) == kBox1) {
+    if (Keuze(*p.fiscaal) == polis_keuze::kBox1) {
         const int jaren = Waarde(*p.looptijd);
         const int maanden = Waarde(*p.looptijdMnd);
         if (!Gevuld(*p.termijn))
@@ -514,7 +508,7 @@ void BestaandeSpaarPolisPageControllerT::bankspaar()
     BestaandeLevenPolisViewPlaneT &p = Plane();
     const bool bank = ProductSoort() == 8;
     if (bank)
-        p.fiscaal->SetValue(kBox1);
+        p.fiscaal->SetValue(polis_keuze::kBox1);
     p.fiscaal->SetEnabled(!bank);
     p.ShowClientCover(!bank);
     p.ShowPartnerCover(!bank);

@@ -2,13 +2,7 @@
 
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
-
-namespace {
-
-constexpr int kClient = 0;
-constexpr int kPartner = 1;
-
-} // namespace
+#include "ui/pages/voorzieningen/PolisKeuzes.h"
 
 const QString BestaandeLijfrenteBasePageT::kLeeftijdTekst = QStringLiteral("Verzekerde is dan ");
 
@@ -73,7 +67,7 @@ void BestaandeLijfrenteBasePageT::ToonLeeftijd(CaptionControlAdapterT &aTekst,
         return;
     }
     const int eigenaar = Keuze(aVerzekerden);
-    if (eigenaar != kClient && eigenaar != kPartner)
+    if (eigenaar != polis_keuze::kClient && eigenaar != polis_keuze::kPartner)
         return;
     const auto jaren = LeeftijdOp(fData.huidigeSituatie, eigenaar, aDatum.GetValue());
     aTekst.SetCaption(jaren ? kLeeftijdTekst + QString::number(*jaren) : QString());

@@ -14,10 +14,10 @@
 namespace {
 
 using namespace polis_form;
-using KindT = PageControlKindT;
 
-const PageFormSpecT &formulier()
+const PageFormSpecT &lijfrenteFormulier()
 {
+    using KindT = PageControlKindT;
     static const PageFormSpecT spec = [] {
         PageGroupSpecT opbouw;
         opbouw.name = QStringLiteral("grpOpbouw");
@@ -61,7 +61,7 @@ void naast(const PageFormControlsT &aControls, const QString &aNaam, QWidget *aW
 }
 
 // The unit beside a control ("%"), which comes and goes with it.
-QWidget *eenheid(const PageFormControlsT &aControls, const QString &aNaam)
+QWidget *eenheidNaast(const PageFormControlsT &aControls, const QString &aNaam)
 {
     auto *grid = static_cast<QGridLayout *>(aControls.group(QStringLiteral("grpOpbouw"))->layout());
     QLayoutItem *item = grid->itemAtPosition(CelVan(*grid, aControls.find(aNaam)).rij, 2);
@@ -74,7 +74,7 @@ const QString TfrmBestaandeLijfrente::kIndicatieHint =
     QStringLiteral("Geef een indicatie voor het te verwachten eindkapitaal");
 
 TfrmBestaandeLijfrente::TfrmBestaandeLijfrente(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, formulier()))
+    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, lijfrenteFormulier()))
 {
     setObjectName(QStringLiteral("frmBestaandeLijfrente"));
 
@@ -107,7 +107,7 @@ BestaandeLijfrenteverzekeringenViewPlaneT::BestaandeLijfrenteverzekeringenViewPl
     dekking = v.Keuze<LijfrenteOverlijdenDekkingControlAdapterT>("cmbDekking");
     kapitaalBijOverlijden = v.Float("edtKapitaalOverlijden");
     percentageBijOverlijden = AddFloat(v.Widget("edtPercentageOverlijden"), v.Label("edtPercentageOverlijden"),
-                                       eenheid(c, QStringLiteral("edtPercentageOverlijden")));
+                                       eenheidNaast(c, QStringLiteral("edtPercentageOverlijden")));
     termijn = v.Keuze<OpbouwTermijnControlAdapterT>("cmbTermijn");
     box3 = AddBoolean(v.Widget("chkBox3"), v.Label("chkBox3"));
     rendement = v.Float("edtRendement");

@@ -6,21 +6,19 @@
 #include "core/base/Numbers.h"
 #include "core/catalogue/SavingsInvestmentEnums.h"
 #include "model/ModelDossier.h"
+#include "ui/pages/voorzieningen/PolisKeuzes.h"
 
 #include <cmath>
 #include <initializer_list>
 
 namespace {
-
-constexpr int kClient = 0;
-constexpr int kPartner = 1;
 constexpr int kNvt = 0;
 constexpr int kVastKapitaal = 2;
 constexpr int kBox3Regeling = 1;
 
 // The regime by the origin of the purchase sum; the later one for a start
 // after the boundary year.
-constexpr HerkomstRegelingT kRegelingen[] = {
+constexpr HerkomstRegelingT kAankoopRegelingen[] = {
     {5, 3, 3, 0},    // policy before the broad revaluation
     {6, 4, 4, 0},    // policy after the broad revaluation
     {11, 4, 4, 0},   // from the yearly allowance
@@ -114,7 +112,7 @@ void BestaandeLijfrenteverzekeringPageControllerT::Neem(
     NeemLijfrente(aHuidigeSituatie, aVoorzieningen, aHeeftPartner, LijfrenteSoort());
     BestaandeLijfrenteverzekeringenViewPlaneT &p = Plane();
     p.indicatie->OnClick = [this](ControlAdapterT *) { BerekenIndicatieEindkapitaal(); };
-    BeperkEigenaar(*p.verzekerden, aHeeftPartner, ValueSetT{kClient, kPartner}, false);
+    BeperkEigenaar(*p.verzekerden, aHeeftPartner, ValueSetT{polis_keuze::kClient, polis_keuze::kPartner}, false);
 }
 
 void BestaandeLijfrenteverzekeringPageControllerT::SetData(
@@ -174,7 +172,7 @@ void BestaandeLijfrenteverzekeringPageControllerT::TransferData(bool aLaden)
         l.OpbouwFiscaleRegeling.setValue(kBox3Regeling);
         return;
     }
-    if (const auto regeling = Regeling(kRegelingen, *p.herkomst, *p.ingangsdatum))
+    if (const auto regeling = Regeling(kAankoopRegelingen, *p.herkomst, *p.ingangsdatum))
         l.OpbouwFiscaleRegeling.setValue(*regeling);
 }
 
@@ -255,7 +253,7 @@ void BestaandeLijfrenteverzekeringPageControllerT::component()
         for (ControlAdapterT *veld : velden)
             static_cast<SimpleDataControlAdapterT *>(veld)->Clear();
         if (fData.heeftPartner)
-            p.verzekerden->setAllowedValues(ValueSetT{kClient, kPartner});
+            p.verzekerden->setAllowedValues(ValueSetT{polis_keuze::kClient, polis_keuze::kPartner});
         break;
     case 1:
         zet(velden, true);

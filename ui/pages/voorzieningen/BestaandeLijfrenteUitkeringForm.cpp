@@ -10,15 +10,15 @@
 
 namespace {
 
-using KindT = PageControlKindT;
-
 PageRowSpecT percentage(const QString &aCaption, const QString &aNaam)
 {
+    using KindT = PageControlKindT;
     return {aCaption, {KindT::Percentage, aNaam}, {}, QStringLiteral("%")};
 }
 
-const PageFormSpecT &formulier()
+const PageFormSpecT &lijfrenteUitkeringFormulier()
 {
+    using KindT = PageControlKindT;
     static const PageFormSpecT spec = [] {
         PageGroupSpecT uitkering;
         uitkering.name = QStringLiteral("grpUitkering");
@@ -49,7 +49,7 @@ const PageFormSpecT &formulier()
 } // namespace
 
 TfrmBestaandeLijfrenteuitkering::TfrmBestaandeLijfrenteuitkering(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, formulier()))
+    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, lijfrenteUitkeringFormulier()))
 {
     setObjectName(QStringLiteral("frmBestaandeLijfrenteuitkering"));
     // The age of the insured at the payout start, beside that date.

@@ -3,14 +3,11 @@
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/voorzieningen/PolisKeuzes.h"
 
 #include <initializer_list>
 
 namespace {
-
-constexpr int kClient = 0;
-constexpr int kPartner = 1;
-constexpr int kBeiden = 2;
 constexpr int kOudedag = 1;
 constexpr int kOverbrugging = 0;
 constexpr int kTijdelijkeOudedag = 2;
@@ -20,7 +17,7 @@ constexpr int kMinimumJaren = 5;
 
 // The regime by the origin of the purchase sum; the later one for a payout
 // starting after the boundary year.
-constexpr HerkomstRegelingT kRegelingen[] = {
+constexpr HerkomstRegelingT kUitkeringRegelingen[] = {
     {5, 3, 3, 0},    // policy before the broad revaluation
     {6, 4, 4, 0},    // policy after the broad revaluation
     {7, 8, 9, 1991}, // FOR
@@ -81,7 +78,7 @@ void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::SetData(
     BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT &p = Plane();
     p.overgangClient->SetEnabled(false);
     p.overgangPartner->SetEnabled(false);
-    BeperkEigenaar(*p.verzekerden, aHeeftPartner, ValueSetT{kClient, kPartner, kBeiden}, false);
+    BeperkEigenaar(*p.verzekerden, aHeeftPartner, ValueSetT{polis_keuze::kClient, polis_keuze::kPartner, polis_keuze::kBeiden}, false);
     p.herkomst->setAllowedValues(ValueSetT{5, 6, 7, 8, 9, 10});
     p.soort->setAllowedValues(ValueSetT{kOverbrugging, kOudedag, kTijdelijkeOudedag});
     Laad();
@@ -123,7 +120,7 @@ void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::TransferData(bool aL
     l.isUitkering.setValue(true);
     l.isOpbouw.setValue(false);
     l.UitkeringUitkeringsTermijn.setValue(kJaarlijks);
-    if (const auto regeling = Regeling(kRegelingen, *p.herkomst, *p.ingangUitkering))
+    if (const auto regeling = Regeling(kUitkeringRegelingen, *p.herkomst, *p.ingangUitkering))
         l.UitkeringFiscaleRegelingUitkering.setValue(*regeling);
 }
 
@@ -180,7 +177,7 @@ void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::component()
     case 1: {
         for (SimpleDataControlAdapterT *veld : velden)
             veld->SetEnabled(true);
-        const bool beiden = Keuze(*p.verzekerden) == kBeiden;
+        const bool beiden = Keuze(*p.verzekerden) == polis_keuze::kBeiden;
         p.overgangClient->SetEnabled(beiden);
         p.overgangPartner->SetEnabled(beiden);
         p.bedrag->SetEnabled(true);
@@ -195,7 +192,7 @@ void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::component()
 void BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::eigenaar()
 {
     BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT &p = Plane();
-    const bool beiden = Keuze(*p.verzekerden) == kBeiden;
+    const bool beiden = Keuze(*p.verzekerden) == polis_keuze::kBeiden;
     for (FloatControlAdapterT *overgang : {p.overgangClient, p.overgangPartner}) {
         overgang->SetEnabled(beiden);
         Verplicht(overgang);
@@ -250,7 +247,7 @@ bool BestaandeUitgesteldeLijfrenteuitkeringPageControllerT::Validate()
     // without a date of birth there is no age to check.
     const TDateTime start = p.ingangUitkering->GetValue();
     const auto leeftijd =
-        LeeftijdOp(fData.huidigeSituatie, Keuze(*p.verzekerden) == kPartner ? kPartner : kClient, start);
+        LeeftijdOp(fData.huidigeSituatie, Keuze(*p.verzekerden) == polis_keuze::kPartner ? polis_keuze::kPartner : polis_keuze::kClient, start);
     if (leeftijd && *leeftijd > kLeeftijdsgrens) {
         ShowError(kMaximumLeeftijd, p.ingangUitkering);
         geldig = false;

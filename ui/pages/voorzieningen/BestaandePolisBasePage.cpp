@@ -7,6 +7,7 @@
 #include "products/controller/BlackboxController.h"
 #include "ui/framework/adapters/AdapterValueTransfer.h"
 #include "ui/framework/adapters/ControlAdapters.h"
+#include "ui/pages/voorzieningen/PolisKeuzes.h"
 #include "ui/pages/voorzieningen/PolisProductBron.h"
 
 #include <QComboBox>
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kKoopwoning = 1;
-constexpr int kPremievrij = 6;
 
 // The loan parts of one own home with an amount, as pledge entries.
 void voegLeningdelenToe(StringControlAdapterT &aLijst, QStringList &aSleutels,
@@ -173,9 +173,8 @@ int RisicoDekkingenT::Soort(const StringControlAdapterT &aDekking) const
 bool RisicoDekkingenT::Open(const EnumerationControlAdapterT &aVerzekerden, int aPersoon,
                             const DekkingVeldenT &aVelden) const
 {
-    constexpr int kBeiden = 2;
     const int eigenaar = aVerzekerden.IsEmpty() ? -1 : aVerzekerden.GetValue();
-    if (eigenaar != aPersoon && eigenaar != kBeiden)
+    if (eigenaar != aPersoon && eigenaar != polis_keuze::kBeiden)
         return false;
     aVelden.Open(Soort(*aVelden.dekking));
     return true;
@@ -262,7 +261,7 @@ BestaandePolisBasePageT::~BestaandePolisBasePageT() = default;
 
 ValueSetT BestaandePolisBasePageT::PremieTermijnen()
 {
-    return ValueSetT{1, 3, 4, 5, kPremievrij};
+    return ValueSetT{1, 3, 4, 5, polis_keuze::kPremievrij};
 }
 
 void BestaandePolisBasePageT::StoreData()
@@ -428,7 +427,7 @@ void BestaandePolisBasePageT::BeperkEigenaar(EigenaarControlAdapterT &anEigenaar
 void BestaandePolisBasePageT::PasPremieAanTermijn(const EnumerationControlAdapterT &aTermijn,
                                                   FloatControlAdapterT &aPremie)
 {
-    const bool premievrij = !aTermijn.IsEmpty() && aTermijn.GetValue() == kPremievrij;
+    const bool premievrij = !aTermijn.IsEmpty() && aTermijn.GetValue() == polis_keuze::kPremievrij;
     aPremie.SetEnabled(!premievrij);
     if (premievrij)
         aPremie.SetValue(0);

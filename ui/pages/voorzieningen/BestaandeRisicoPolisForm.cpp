@@ -9,16 +9,16 @@
 namespace {
 
 using namespace polis_form;
-using KindT = PageControlKindT;
 
-PageGroupSpecT dekking(const QString &aPersoon)
+PageGroupSpecT risicoDekking(const QString &aPersoon)
 {
     return RisicoDekking(aPersoon, BedragVeld(QStringLiteral("edtPercentage") + aPersoon),
                          QStringLiteral("chkVrijAO"));
 }
 
-const PageFormSpecT &formulier()
+const PageFormSpecT &risicoPolisFormulier()
 {
+    using KindT = PageControlKindT;
     static const PageFormSpecT spec = [] {
         PageGroupSpecT algemeen;
         algemeen.name = QStringLiteral("grpAlgemeen");
@@ -38,7 +38,7 @@ const PageFormSpecT &formulier()
                                        QStringLiteral("Originele looptijd premie in jaren"));
         algemeen.rows.append(
             {QStringLiteral("Verpand aan leningdeel"), {KindT::List, QStringLiteral("cmbVerpand"), 300}});
-        return PageFormSpecT{algemeen, dekking(QStringLiteral("Client")), dekking(QStringLiteral("Partner"))};
+        return PageFormSpecT{algemeen, risicoDekking(QStringLiteral("Client")), risicoDekking(QStringLiteral("Partner"))};
     }();
     return spec;
 }
@@ -50,7 +50,7 @@ const QString TfrmBestaandeRisicoPolis::kGekoppeld = QStringLiteral(
     "deze aan dit leningdeel moeten worden gekoppeld. Deze gegevens zijn niet wijzigbaar.");
 
 TfrmBestaandeRisicoPolis::TfrmBestaandeRisicoPolis(QWidget *aParent)
-    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, formulier()))
+    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, risicoPolisFormulier()))
 {
     setObjectName(QStringLiteral("frmBestaandeRisicoPolis"));
     lblGekoppeld = VoegGekoppeldToe(*this, kGekoppeld);

@@ -3,13 +3,10 @@
 #include "model/ModelDossier.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "products/controller/BlackboxController.h"
+#include "ui/pages/voorzieningen/PolisKeuzes.h"
 #include "ui/pages/voorzieningen/PolisProductBron.h"
 
 namespace {
-
-constexpr int kClient = 0;
-constexpr int kPartner = 1;
-constexpr int kBeiden = 2;
 // The product kind of term life.
 constexpr int kRisicoVerzekering = 4;
 
@@ -82,7 +79,7 @@ void BestaandeRisicoPolisPageControllerT::SetData(HuidigeSituatieDataT *aHuidige
         fVerpand.Vul(*plane.verpand, *aHuidigeSituatie);
     fProductCode.clear();
     TransferData(true);
-    BeperkEigenaar(*plane.verzekerden, aHeeftPartner, ValueSetT{kClient, kPartner, kBeiden}, true);
+    BeperkEigenaar(*plane.verzekerden, aHeeftPartner, ValueSetT{polis_keuze::kClient, polis_keuze::kPartner, polis_keuze::kBeiden}, true);
     fProducten.Vul(*plane.product, kRisicoVerzekering, fProductCode);
 }
 
@@ -98,10 +95,10 @@ void BestaandeRisicoPolisPageControllerT::TransferData(bool aLaden)
     // The amounts of the person who is not insured are stored as 0; on
     // loading the policy's values come over them.
     const int eigenaar = Keuze(*p.verzekerden);
-    if (eigenaar == kClient) {
+    if (eigenaar == polis_keuze::kClient) {
         p.bedragPartner->SetValue(0);
         p.daaltNaarPartner->SetValue(0);
-    } else if (eigenaar == kPartner) {
+    } else if (eigenaar == polis_keuze::kPartner) {
         p.bedragClient->SetValue(0);
         p.daaltNaarClient->SetValue(0);
     }
@@ -188,13 +185,13 @@ DekkingVeldenT BestaandeRisicoPolisPageControllerT::partnerVelden()
 
 void BestaandeRisicoPolisPageControllerT::dekkingClient()
 {
-    fDekkingen.Open(*Plane().verzekerden, kClient, clientVelden());
+    fDekkingen.Open(*Plane().verzekerden, polis_keuze::kClient, clientVelden());
 }
 
 void BestaandeRisicoPolisPageControllerT::dekkingPartner()
 {
     BestaandeRisicoPolisViewPlaneT &p = Plane();
-    if (fDekkingen.Open(*p.verzekerden, kPartner, partnerVelden()))
+    if (fDekkingen.Open(*p.verzekerden, polis_keuze::kPartner, partnerVelden()))
         Verplicht({p.dekkingPartner, p.bedragPartner});
 }
 
@@ -249,7 +246,7 @@ bool BestaandeRisicoPolisPageControllerT::Validate()
     BestaandeRisicoPolisViewPlaneT &p = Plane();
     bool geldig = WizardPageControllerT::Validate();
     // The covers first: the policy cannot be entered with two methods.
-    if (Keuze(*p.verzekerden) == kBeiden && p.dekkingPartner->GetText() != p.dekkingClient->GetText()) {
+    if (Keuze(*p.verzekerden) == polis_keuze::kBeiden && p.dekkingPartner->GetText() != p.dekkingClient->GetText()) {
         ShowError(kVerschillendeDekkingen, p.dekkingPartner);
         return false;
     }

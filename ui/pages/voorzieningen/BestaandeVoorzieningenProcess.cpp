@@ -9,7 +9,7 @@
 
 namespace {
 
-int aantal(const DataIntegerFieldT &aVeld)
+int ingevuldAantal(const DataIntegerFieldT &aVeld)
 {
     return aVeld.isNull() ? 0 : aVeld.getValue();
 }
@@ -21,7 +21,7 @@ bool ietsGeteld(const AnalyseBestaandeVoorzieningenDataT &aV)
          {&aV.AantalBestaandeLevenPolissen, &aV.AantalBestaandeSpaarPolissen,
           &aV.AantalBestaandeRisicoPolissen, &aV.AantalBestaandeBeleggingsRekeningen,
           &aV.AantalBestaandeAOVPolissen, &aV.AantalBestaandeLijfrentesNew})
-        if (aantal(*veld) > 0)
+        if (ingevuldAantal(*veld) > 0)
             return true;
     return false;
 }
@@ -62,7 +62,7 @@ bool BestaandePolisInventarisatieProcessControllerT::SkipChild(const WizardChild
         return true;
     if (aChild.page() == fLijfrentes)
         return !fField ||
-               aantal(fField->getAnalyseBestaandeVoorzieningen().AantalBestaandeLijfrentesNew) == 0;
+               ingevuldAantal(fField->getAnalyseBestaandeVoorzieningen().AantalBestaandeLijfrentesNew) == 0;
     return true;
 }
 

@@ -38,7 +38,7 @@ LijfrenteDataT &houdVast(LijfrenteDataT &aLijfrente, const void *aPagina)
     return aLijfrente;
 }
 
-int aantal(const AnalyseBestaandeVoorzieningenDataT &aV, LijfrenteSoortT aSoort)
+int aantalLijfrentes(const AnalyseBestaandeVoorzieningenDataT &aV, LijfrenteSoortT aSoort)
 {
     switch (aSoort) {
     case LijfrenteSoortT::Bancair:
@@ -81,7 +81,7 @@ LijfrenteDataT &KiesLijfrente(AnalyseBestaandeVoorzieningenDataT &aVoorzieningen
     int geteld = totaal.isNull() ? 0 : totaal.getValue();
     int verdeeld = 0;
     for (LijfrenteSoortT soort : kSoorten)
-        verdeeld += aantal(aVoorzieningen, soort);
+        verdeeld += aantalLijfrentes(aVoorzieningen, soort);
     geteld = std::max(geteld, verdeeld);
     if (geteld > 0)
         lijst.getItems(geteld - 1);
@@ -108,7 +108,7 @@ LijfrenteDataT &KiesLijfrente(AnalyseBestaandeVoorzieningenDataT &aVoorzieningen
         for (size_t s = 0; s < kSoorten.size(); ++s)
             if (IsLijfrenteVanSoort(lijfrente, kSoorten[s])) {
                 eenSoort = true;
-                if (rang[s]++ < aantal(aVoorzieningen, kSoorten[s]))
+                if (rang[s]++ < aantalLijfrentes(aVoorzieningen, kSoorten[s]))
                     geteldeSoort = true;
             }
         if (eenSoort && !geteldeSoort && !vastGehoudenDoorAnder(lijfrente, aPagina))

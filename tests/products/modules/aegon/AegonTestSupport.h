@@ -16,6 +16,10 @@
 
 namespace aegontest {
 
+// The message when the library cannot be loaded.
+inline const QString kLaadFout =
+    QStringLiteral("Aegon.dll kan niet worden ingeladen. Waarschijnlijk kon deze niet worden gevonden in: \r");
+
 // What the fake answers and what it received.
 struct NepAegonT
 {

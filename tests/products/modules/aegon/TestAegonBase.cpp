@@ -12,9 +12,6 @@ using namespace aegontest;
 
 namespace {
 
-const QString kLaadFout =
-    QStringLiteral("Aegon.dll kan niet worden ingeladen. Waarschijnlijk kon deze niet worden gevonden in: \r");
-
 // The two-person case of the golden input: a smoking man with a premium
 // waiver in occupation class 3-Klassen B and a woman without one, an
 // own-home "Levensloop Wonen" policy of 25 years towards 200,000 at 5.5 %

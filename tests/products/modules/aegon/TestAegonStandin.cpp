@@ -11,9 +11,6 @@ using namespace bridgetest;
 
 namespace {
 
-const QString kLaadFout =
-    QStringLiteral("Aegon.dll kan niet worden ingeladen. Waarschijnlijk kon deze niet worden gevonden in: \r");
-
 // A temporary module folder holding a copy of the stand-in.
 class StandinMapT
 {

@@ -8,11 +8,6 @@
 
 namespace {
 
-TDateTime geborenOpLeeftijd(int aLeeftijd)
-{
-    return MakeDate(1, 1, 2026 - aLeeftijd);
-}
-
 // A man of 40, 20 years, target 50,000 at 4 %, level cover of 50,000.
 void vul(VerzekeringBlackboxT &aModule)
 {

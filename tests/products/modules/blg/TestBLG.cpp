@@ -6,13 +6,8 @@
 
 namespace {
 
-const QString kRisicoFout = QStringLiteral("Fout in het berekenen van de risicopremie voor de BLG spaarhypotheek. \r\n");
-const QString kLooptijd = QStringLiteral("De looptijd moet liggen tussen de 15 en 30 jaar.");
-
-TDateTime geborenOpLeeftijd(int aLeeftijd)
-{
-    return MakeDate(1, 1, 2026 - aLeeftijd);
-}
+const QString kBlgRisicoFout = QStringLiteral("Fout in het berekenen van de risicopremie voor de BLG spaarhypotheek. \r\n");
+const QString kBlgLooptijdFout = QStringLiteral("De looptijd moet liggen tussen de 15 en 30 jaar.");
 
 // A man of 40, 20 years, target 100,000 at 5 % mortgage interest.
 class BLGTest : public ::testing::Test
@@ -108,7 +103,7 @@ TEST_F(BLGTest, WomenArePricedFiveYearsYounger)
     fModule->set(&InvoerT::invoerGeboorteDatumClient, geborenOpLeeftijd(12));
     EXPECT_EQ(fModule->bereken(7), 1);
     EXPECT_EQ(fModule->foutmelding,
-              kRisicoFout + QStringLiteral("De minimum leeftijd voor het afsluiten van een BLG spaarhypotheek is 13."));
+              kBlgRisicoFout + QStringLiteral("De minimum leeftijd voor het afsluiten van een BLG spaarhypotheek is 13."));
 }
 
 TEST_F(BLGTest, RefusalsOfTheSavingsInsurance)
@@ -120,8 +115,8 @@ TEST_F(BLGTest, RefusalsOfTheSavingsInsurance)
         QString fout;
     };
     const Case cases[] = {
-        {40, 14, kLooptijd},
-        {40, 31, kLooptijd},
+        {40, 14, kBlgLooptijdFout},
+        {40, 31, kBlgLooptijdFout},
         {81, 20, QStringLiteral("De maximum leeftijd voor het afsluiten van een BLG spaarhypotheek is 80.")},
         {70, 30, QStringLiteral("De maximum eindleeftijd van een BLG spaarhypotheek is 74 jaar. Verklein de looptijd.")},
         {12, 20, QStringLiteral("De minimum leeftijd voor het afsluiten van een BLG spaarhypotheek is 13.")},
@@ -130,7 +125,7 @@ TEST_F(BLGTest, RefusalsOfTheSavingsInsurance)
         fModule->set(&InvoerT::invoerGeboorteDatumClient, geborenOpLeeftijd(c.leeftijd));
         zetLooptijd(*fModule, c.jaren * 12);
         EXPECT_EQ(fModule->bereken(7), 1) << c.fout.toStdString();
-        EXPECT_EQ(fModule->foutmelding, kRisicoFout + c.fout);
+        EXPECT_EQ(fModule->foutmelding, kBlgRisicoFout + c.fout);
         EXPECT_EQ(fModule->uitvoer().uitvoerPremie, 0);
     }
     // No net tariff: the savings module fails with its own text only.
@@ -138,7 +133,7 @@ TEST_F(BLGTest, RefusalsOfTheSavingsInsurance)
     zetLooptijd(*fModule, 240);
     fModule->set(&InvoerT::invoerPremieSoort, 1);
     EXPECT_EQ(fModule->bereken(7), 1);
-    EXPECT_EQ(fModule->foutmelding, kRisicoFout);
+    EXPECT_EQ(fModule->foutmelding, kBlgRisicoFout);
 
     fModule->set(&InvoerT::invoerPremieSoort, 0);
     fModule->set(&InvoerT::invoerHypotheekRente, 0.0);

@@ -5,11 +5,6 @@
 
 namespace {
 
-TDateTime geborenOpLeeftijd(int aLeeftijd)
-{
-    return MakeDate(1, 1, 2026 - aLeeftijd);
-}
-
 const QString kNietSuccesvol = QStringLiteral("Berekening van de risicopremie is niet succesvol.");
 
 std::unique_ptr<VerzekeringBlackboxT> bouwfonds(const char *aCode, int aLeeftijd, int aJaren, int aPremieJaren,

@@ -41,7 +41,7 @@ QString hsvAntwoord(const QString &aInhoud)
                             + QStringLiteral("</contract></CalculatieResponse></R>"));
 }
 
-std::unique_ptr<VerzekeringBlackboxT> risico()
+std::unique_ptr<VerzekeringBlackboxT> deltaLloydRisico()
 {
     auto m = std::make_unique<DeltaLloydRisicoWSBBT>(sharedTestProductDb());
     m->Create();
@@ -106,7 +106,7 @@ TEST(DeltaLloydWs, TermLifeChecksTermAmountAndPercentage)
          }) {
         uwstest::NepUwsT nep;
         nep.antwoord = orvPremie("12.34");
-        auto m = risico();
+        auto m = deltaLloydRisico();
         // A client of 20, so that 684 months end at 77: the age rule, not the term.
         m->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 2006));
         m->set(&InvoerT::invoerMaandenLooptijd, g.maanden);
@@ -147,7 +147,7 @@ TEST(DeltaLloydWs, TermLifeAgesOfClientAndPartner)
          }) {
         uwstest::NepUwsT nep;
         nep.antwoord = orvPremie("12.34");
-        auto m = risico();
+        auto m = deltaLloydRisico();
         m->set(&InvoerT::invoerGeboorteDatumClient, g.client);
         if (g.partner != 0)
             zetPartner(*m, 1, g.partner, QStringLiteral("Gelijkblijvend"), 150000);
@@ -161,7 +161,7 @@ TEST(DeltaLloydWs, TermLifeMessageForBothInsured)
     ScopedClockOverrideT klok(MakeDate(14, 12, 2025));
     uwstest::NepUwsT nep;
     nep.antwoord = orvPremie("41.07");
-    auto m = risico();
+    auto m = deltaLloydRisico();
     m->set(&InvoerT::invoerPremieTermijn, 3);
     m->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Annuitair dalend tot nul"));
     m->set(&InvoerT::invoerClientPercentage, 4.5);
@@ -224,14 +224,14 @@ TEST(DeltaLloydWs, TermLifeAnswers)
          }) {
         uwstest::NepUwsT nep;
         nep.antwoord = g.antwoord;
-        auto m = risico();
+        auto m = deltaLloydRisico();
         EXPECT_EQ(m->bereken(22), g.resultaat) << g.naam;
         EXPECT_EQ(m->foutmelding, g.fout) << g.naam;
     }
     uwstest::NepUwsT nep;
     nep.succes = false;
     nep.melding = UwsNietBereiktTekst();
-    auto m = risico();
+    auto m = deltaLloydRisico();
     EXPECT_EQ(m->bereken(22), 1);
     EXPECT_EQ(m->foutmelding, UwsNietBereiktTekst());
 }
@@ -418,7 +418,7 @@ TEST(DeltaLloydWs, TheSavingsMessageIsLoggedOnlyWithLoggingOnInTheLogFolder)
 TEST(DeltaLloydWs, ASecondCalculationOfTheFamilyIsRefused)
 {
     uwstest::NepUwsT nep;
-    auto m = risico();
+    auto m = deltaLloydRisico();
     const std::optional<BezigSlotT> bezig = BezigSlotT::neem(DeltaLloydWSBaseBBT::familieNaam());
     EXPECT_EQ(m->bereken(22), 1);
     EXPECT_EQ(m->foutmelding, BezigTekst(DeltaLloydWSBaseBBT::familieNaam()));
@@ -432,7 +432,7 @@ TEST(DeltaLloydWs, TheDemonstrationServicePricesBothProducts)
     uwstest::UwsDienstT dienst(QString(), vang.path());
     const QString adres = dienst.adres();
     ScopedKPRUitvoerderT echt([adres](const IKPRRequest &r) { return TQDWUniversalWebservice(adres).Execute(r); });
-    auto orv = risico();
+    auto orv = deltaLloydRisico();
     zetPartner(*orv, 1, MakeDate(1, 1, 1988), QStringLiteral("Gelijkblijvend"), 150000);
     ASSERT_EQ(orv->bereken(22), 0) << orv->foutmelding.toStdString();
     EXPECT_GT(orv->uitvoer().uitvoerPremie, 5);

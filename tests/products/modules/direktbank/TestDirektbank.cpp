@@ -7,13 +7,8 @@
 
 namespace {
 
-const QString kRisicoFout =
+const QString kDirektbankRisicoFout =
     QStringLiteral("Fout in het berekenen van de risicopremie voor de Direktbank spaarhypotheek. \r\n");
-
-TDateTime geborenOpLeeftijd(int aLeeftijd)
-{
-    return MakeDate(1, 1, 2026 - aLeeftijd);
-}
 
 // A man of 40, 20 years, target 100,000 at 5 % mortgage interest.
 class DirektbankTest : public ::testing::Test
@@ -207,6 +202,6 @@ TEST_F(DirektbankTest, TermOutsideTheTariff)
 {
     zetLooptijd(*fModule, 168);
     EXPECT_EQ(fModule->berekenPremie(), 1);
-    EXPECT_EQ(fModule->foutmelding, kRisicoFout + QStringLiteral("De looptijd moet liggen tussen de 15 en 30 jaar."));
+    EXPECT_EQ(fModule->foutmelding, kDirektbankRisicoFout + QStringLiteral("De looptijd moet liggen tussen de 15 en 30 jaar."));
     EXPECT_EQ(fModule->uitvoer().uitvoerPremie, 0);
 }

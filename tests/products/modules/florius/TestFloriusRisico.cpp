@@ -10,12 +10,7 @@ using SoortT = FloriusrisicodataT::SoortT;
 
 // A born on 1 January, so the age at the start date (1 January 2026) is
 // whole.
-TDateTime geborenOpLeeftijd(int aLeeftijd)
-{
-    return MakeDate(1, 1, 2026 - aLeeftijd);
-}
-
-const QString kLooptijd = QStringLiteral("De minimale looptijd is 10 jaar.");
+const QString kFloriusLooptijdFout = QStringLiteral("De minimale looptijd is 10 jaar.");
 const QString kEindLeeftijd = QStringLiteral("De maximale eindleeftijd is 75 jaar.");
 const QString kAnnuitairDuur = QStringLiteral("Bij annuitair-dalende risicodekking moet de duur van premiebetaling 5 "
                                               "jaar korter zijn dan de duur van de verzekering.");
@@ -201,7 +196,7 @@ TEST(FloriusRisico, TheLastFailingRuleDecides)
     };
     const Case cases[] = {
         // The term rule replaces the minimum-age text.
-        {17, 9, 9, "Gelijkblijvend", 100000, kLooptijd},
+        {17, 9, 9, "Gelijkblijvend", 100000, kFloriusLooptijdFout},
         {17, 20, 20, "Gelijkblijvend", 100000, QStringLiteral("De minimale leeftijd is 18 jaar.")},
         {81, 20, 20, "Gelijkblijvend", 100000, QStringLiteral("De maximale aanvangsleeftijd is 80 jaar.")},
         {45, 30, 30, "Gelijkblijvend", 100000, {}},
@@ -252,7 +247,7 @@ TEST(FloriusRisico, TwoLivesNeedBothInsuredAndPriceTheirSum)
     m->set(&InvoerT::invoerMaandenLooptijd, 108);
     m->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 108);
     ASSERT_EQ(m->bereken(7), 1);
-    EXPECT_EQ(m->foutmelding, kLooptijd);
+    EXPECT_EQ(m->foutmelding, kFloriusLooptijdFout);
 
     m = florius("FLRR2L", 40, 20, 100000, QStringLiteral("Gelijkblijvend"), 5);
     zetPartner(*m, 1, geborenOpLeeftijd(46), QStringLiteral("Gelijkblijvend"), 100000);

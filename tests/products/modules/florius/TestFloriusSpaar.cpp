@@ -10,13 +10,8 @@
 
 namespace {
 
-const QString kRisicoFout =
+const QString kFloriusRisicoFout =
     QStringLiteral("Fout in het berekenen van de risicopremie voor de Florius spaarhypotheek. \r\n");
-
-TDateTime geborenOpLeeftijd(int aLeeftijd)
-{
-    return MakeDate(1, 1, 2026 - aLeeftijd);
-}
 
 // A man of 40, 20 years, target 100,000 at 5 % mortgage interest.
 class FloriusSpaarTest : public ::testing::Test
@@ -93,7 +88,7 @@ TEST_F(FloriusSpaarTest, RefusalsCarryTheirOwnTexts)
         fModule->set(&InvoerT::invoerGeboorteDatumClient, geborenOpLeeftijd(c.leeftijd));
         zetLooptijd(*fModule, c.jaren * 12);
         EXPECT_EQ(fModule->bereken(7), 1) << c.fout.toStdString();
-        EXPECT_EQ(fModule->foutmelding, kRisicoFout + c.fout);
+        EXPECT_EQ(fModule->foutmelding, kFloriusRisicoFout + c.fout);
         EXPECT_EQ(fModule->uitvoer().uitvoerPremie, 0);
     }
     // The oldest entry with the longest term ends at 90, which is allowed.

@@ -72,7 +72,7 @@ public:
 };
 
 // A client of 40, 1.80 m and 80 kg, level cover of 100,000, 20 years monthly.
-std::unique_ptr<VerzekeringBlackboxT> risico()
+std::unique_ptr<VerzekeringBlackboxT> nnRisico()
 {
     auto m = maakModule("NNRIS");
     zetClient(*m, 0, MakeDate(1, 1, 1986), QStringLiteral("Gelijkblijvend"), 100000);
@@ -103,7 +103,7 @@ QString regel(const QStringList &aRegels, const QString &aSleutel)
 TEST(NNRisico, AGoldenRequestForTwoInsuredWithAnAnnuityCover)
 {
     NepProgrammaT programma(QStringLiteral("L76HB160.exe"));
-    auto m = risico();
+    auto m = nnRisico();
     m->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Annuitair dalend tot nul"));
     m->set(&InvoerT::invoerClientPercentage, 5.5);
     zetPartner(*m, 1, MakeDate(2, 3, 1988), QStringLiteral("Annuitair dalend tot nul"), 100000);
@@ -155,7 +155,7 @@ TEST(NNRisico, OnlyThePartnerInsuredFillsTheFirstInsuredsKeys)
 TEST(NNRekenkern, TheExchangeFilesLiveInAPrivateFolderAndAreRemoved)
 {
     NepProgrammaT programma(QStringLiteral("L76HB160.exe"));
-    auto m = risico();
+    auto m = nnRisico();
     ASSERT_EQ(m->bereken(22), 0) << m->foutmelding;
     const QString pad = programma.verzoekPad();
     ASSERT_TRUE(pad.endsWith(QLatin1String(".inv"))) << pad.toStdString();
@@ -185,7 +185,7 @@ TEST(NNControle, TheEndAgeOfTwoInsuredIsSeventyFive)
                            Geval{MakeDate(1, 1, 1960), 0, 120, "De maximale leeftijd is 65 jaar."},
                            Geval{MakeDate(1, 1, 2006), 0, 601, "De maximale looptijd 50 jaar."}}) {
         NepProgrammaT programma(QStringLiteral("L76HB160.exe"));
-        auto m = risico();
+        auto m = nnRisico();
         m->set(&InvoerT::invoerGeboorteDatumClient, g.client);
         if (g.partner != 0) {
             zetPartner(*m, 1, g.partner, QStringLiteral("Gelijkblijvend"), 100000);
@@ -205,7 +205,7 @@ TEST(NNControle, TheEndAgeOfTwoInsuredIsSeventyFive)
 TEST(NNControle, TheLastFailingCheckIsKept)
 {
     NepProgrammaT programma(QStringLiteral("L76HB160.exe"));
-    auto m = risico();
+    auto m = nnRisico();
     m->set(&InvoerT::invoerClientBedrag, 9000.0);
     m->set(&InvoerT::invoerLengteClient, 0);
     EXPECT_EQ(m->bereken(22), 1);
@@ -232,7 +232,7 @@ TEST(NNAntwoord, NumbersWithBothSeparatorsAreNoNumbers)
 
     // And through an answer: key 44 with both marks is 0, under the minimum.
     NepProgrammaT programma(QStringLiteral("L76HB160.exe"), "40:0;\r\n44:1.234,50;\r\n");
-    auto m = risico();
+    auto m = nnRisico();
     EXPECT_EQ(m->bereken(22), 1);
     EXPECT_EQ(m->foutmelding, QStringLiteral("Minimale premie bedraagt 10,00 euro."));
     programma.antwoord("40:0;\r\n44: 123.45 ;\r\n");
@@ -243,7 +243,7 @@ TEST(NNAntwoord, NumbersWithBothSeparatorsAreNoNumbers)
 TEST(NNAntwoord, ErrorsAndWarningsOfTheProgram)
 {
     NepProgrammaT programma(QStringLiteral("L76HB160.exe"), "40:113;\r\n1178:Leeftijd te hoog;\r\n44:50.00;\r\n");
-    auto m = risico();
+    auto m = nnRisico();
     EXPECT_EQ(m->bereken(22), 1);
     EXPECT_EQ(m->foutmelding, QStringLiteral("De rekenkern van NN geeft de volgende fout terug: (113) Leeftijd te hoog\rDe "
                                              "berekening is hierdoor niet mogelijk."));
@@ -266,7 +266,7 @@ TEST(NNRekenkern, AMissingProgramOrDataFileStopsTheCalculation)
 {
     ProgrammaMapT map;
     map.leegBestand(QStringLiteral("L76HB160.exe"));
-    auto m = risico();
+    auto m = nnRisico();
     EXPECT_EQ(m->bereken(22), 1);
     EXPECT_EQ(m->foutmelding, QStringLiteral("De rekenkern ") + map.map() + QStringLiteral("L76HB160.exe of het databestand ")
                                   + map.map() + QStringLiteral("NB.FIL konden niet worden gevonden. Berekeningen zijn niet "
@@ -332,7 +332,7 @@ TEST(NNStandin, TheDemonstrationProgramsPrice)
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         map.kopie(standin(QStringLiteral("NB.FIL")), QStringLiteral("NB.FIL"));
         const bool risicoProgramma = QLatin1String(programma) == QLatin1String("L76HB160.exe");
-        auto m = risicoProgramma ? risico() : maakModule("NNLH");
+        auto m = risicoProgramma ? nnRisico() : maakModule("NNLH");
         if (risicoProgramma) {
             m->set(&InvoerT::invoerClientBedrag, 250000.0);
         } else {

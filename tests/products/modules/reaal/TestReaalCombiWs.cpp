@@ -17,7 +17,7 @@ QString ovlUit(const QString &aPremie, const QString &anEinddatum)
                        .arg(aPremie, anEinddatum));
 }
 
-std::unique_ptr<ReaalBaseBBT> risico()
+std::unique_ptr<ReaalBaseBBT> combiRisico()
 {
     auto m = reaalModule("REALHYPRIS");
     standaardGeval(*m);
@@ -31,7 +31,7 @@ TEST(ReaalCombiWs, AGoldenRequestForAnAnnuityCover)
 {
     NepUwsT dienst;
     dienst.antwoord = ovlUit(QStringLiteral("21.37"), QStringLiteral("20460101"));
-    auto m = risico();
+    auto m = combiRisico();
     m->set(&InvoerT::invoerAanvangstDatum, MakeDate(15, 1, 2026));
     m->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Annuitair dalend"));
     m->set(&InvoerT::invoerClientPercentage, 4.5);
@@ -57,7 +57,7 @@ TEST(ReaalCombiWs, BothInsuredSendThePartnersPercentage)
 {
     NepUwsT dienst;
     dienst.antwoord = ovlUit(QStringLiteral("30.00"), QStringLiteral("20460101"));
-    auto m = risico();
+    auto m = combiRisico();
     m->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Annuitair dalend"));
     m->set(&InvoerT::invoerClientPercentage, 4.5);
     zetPartner(*m, 1, MakeDate(1, 1, 1988), QStringLiteral("Annuitair dalend"), 100000);
@@ -92,7 +92,7 @@ TEST(ReaalCombiWs, SmokingValuesTermsAndCoverForms)
     for (const Geval &g : {Geval{0, "0", 1, "3", "Gelijkblijvend", "1"}, Geval{1, "0", 3, "2", "Lineair dalend tot nul", "2"},
                            Geval{2, "2", 4, "1", "Gelijkblijvend", "1"}, Geval{3, "2", 5, "0", "Gelijkblijvend", "1"},
                            Geval{6, "2", 2, "", "Gelijkblijvend", "1"}, Geval{5, "0", 1, "3", "Vaste termijn", ""}}) {
-        auto m = risico();
+        auto m = combiRisico();
         m->set(&InvoerT::invoerRookgedragClient, g.rookgedrag);
         m->set(&InvoerT::invoerRookStopDatumClient, MakeDate(1, 5, 2020));
         m->set(&InvoerT::invoerPremieTermijn, g.termijn);
@@ -126,7 +126,7 @@ TEST(ReaalCombiWs, ThePremiumTermInAverageMonthsRoundedHalfToEven)
     };
     for (const Geval &g : {Geval{547, 12}, Geval{563, 24}, Geval{int(MakeDate(1, 1, 2046) - start), 240}}) {
         dienst.antwoord = ovlUit(QStringLiteral("30.00"), ProgramFormatT().datum(start + g.dagen, QStringLiteral("yyyymmdd")));
-        auto m = risico();
+        auto m = combiRisico();
         ASSERT_EQ(m->bereken(7), 0) << m->foutmelding;
         EXPECT_EQ(m->invoer().invoerMaandenLooptijdPremieBetalen, g.maanden) << g.dagen;
         // Written without the setter: the premium stays.
@@ -137,7 +137,7 @@ TEST(ReaalCombiWs, ThePremiumTermInAverageMonthsRoundedHalfToEven)
 TEST(ReaalCombiWs, TheServicesErrorsReachTheAdviser)
 {
     NepUwsT dienst;
-    auto m = risico();
+    auto m = combiRisico();
     dienst.antwoord = envelop(QString(), {QStringLiteral("TFout: sError=Ingangsdatum ligt te ver in de toekomst")});
     EXPECT_EQ(m->bereken(7), 1);
     EXPECT_EQ(m->foutmelding, QStringLiteral("Ingangsdatum ligt te ver in de toekomst"));
@@ -162,7 +162,7 @@ TEST(ReaalCombiWs, TheServicesErrorsReachTheAdviser)
 TEST(ReaalCombiWs, AnAnswerWithoutAPremiumFailsWithAMessage)
 {
     NepUwsT dienst;
-    auto m = risico();
+    auto m = combiRisico();
     dienst.antwoord = envelop(QStringLiteral("<OVL_UIT><RESULTAAT><PREMIES><ALGEMEEN/></PREMIES></RESULTAAT></OVL_UIT>"));
     EXPECT_EQ(m->bereken(7), 1);
     EXPECT_FALSE(m->foutmelding.isEmpty());

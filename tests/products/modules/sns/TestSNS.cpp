@@ -10,12 +10,7 @@
 
 namespace {
 
-TDateTime geborenOpLeeftijd(int aLeeftijd)
-{
-    return MakeDate(1, 1, 2026 - aLeeftijd);
-}
-
-const QString kRisicoFout = QStringLiteral("Fout in het berekenen van de risicopremie voor de SNS spaarhypotheek. \r\n");
+const QString kSnsRisicoFout = QStringLiteral("Fout in het berekenen van de risicopremie voor de SNS spaarhypotheek. \r\n");
 
 // A man of 40, 20 years, loan and target 200,000 at 4 % mortgage interest.
 class SNSTest : public ::testing::Test
@@ -206,12 +201,12 @@ TEST_F(SNSTest, RefusalsBeforeAndInTheTariff)
          QStringLiteral("Hypotheek rente is nul. Hier kan niet mee worden gerekend.")},
         {[](VerzekeringBlackboxT &m) { m.set(&InvoerT::invoerClientBedrag, 100000.0); },
          QStringLiteral("Risicodekking Client moet gelijk zijn aan het doelkapitaal.")},
-        {[](VerzekeringBlackboxT &m) { zetLooptijd(m, 108); }, kRisicoFout},
+        {[](VerzekeringBlackboxT &m) { zetLooptijd(m, 108); }, kSnsRisicoFout},
         {[](VerzekeringBlackboxT &m) {
              m.set(&InvoerT::invoerGeslachtClient, 1);
              m.set(&InvoerT::invoerGeboorteDatumClient, geborenOpLeeftijd(17));
          },
-         kRisicoFout},
+         kSnsRisicoFout},
     };
     for (const Case &c : cases) {
         auto module = maakModule("SNSSPP");

@@ -25,12 +25,12 @@ namespace {
 
 using advice_test::FakeDossierT;
 
-using LogT = QStringList;
+using StappenLogT = QStringList;
 
 class PageT : public WizardPageControllerT
 {
 public:
-    PageT(QString aName, LogT &aLog) : name(std::move(aName)), fLog(aLog) {}
+    PageT(QString aName, StappenLogT &aLog) : name(std::move(aName)), fLog(aLog) {}
     void Activate() override
     {
         WizardPageControllerT::Activate();
@@ -45,7 +45,7 @@ protected:
     {
         return std::make_unique<WizardPageViewT>(std::make_unique<ViewPlaneT>(new QWidget, true, name));
     }
-    LogT &fLog;
+    StappenLogT &fLog;
 };
 
 class MainPageT : public PageT, public AdviceMainPageT
@@ -57,7 +57,7 @@ public:
 class TabProcessT : public AdviceProcessControllerT
 {
 public:
-    TabProcessT(QString aName, LogT &aLog) : name(std::move(aName)), fLog(aLog) {}
+    TabProcessT(QString aName, StappenLogT &aLog) : name(std::move(aName)), fLog(aLog) {}
     PageT *page(const QString &aName)
     {
         return static_cast<PageT *>(AddChild(std::make_unique<PageT>(aName, fLog)));
@@ -86,7 +86,7 @@ protected:
     }
 
 private:
-    LogT &fLog;
+    StappenLogT &fLog;
 };
 
 // The dossier tab holds the main page; "Persoon" has a nested process;
@@ -174,7 +174,7 @@ struct AdviceWizardT
     QTemporaryDir layout;
     QTemporaryDir output;
     FakeDossierT dossier;
-    LogT log;
+    StappenLogT log;
     QStringList events;
     int saves = 0;
     bool failSave = false;

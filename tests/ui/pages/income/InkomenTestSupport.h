@@ -2,6 +2,10 @@
 
 #include "ui/pages/income/InkomenGegevensPage.h"
 
+// The person columns of the income pages.
+inline constexpr int kClient = 0;
+inline constexpr int kPartner = 1;
+
 // Goes forward past the employment pages of the ticked employments (a new
 // dossier ticks the first), typing a yearly salary where a column asks one.
 // W is a page test's wizard or a program test: page<P>() and forward().

@@ -19,8 +19,7 @@
 namespace {
 
 using namespace page_test;
-constexpr int kClient = 0;
-constexpr int kPartner = 1;
+
 using Rijen = AlimentatieKinderenRijenT;
 
 class BijAfVerPages : public ::testing::Test

@@ -8,6 +8,7 @@
 #include "tests/ui/pages/PageTestSupport.h"
 
 #include "model/ModelInkomen.h"
+#include "tests/ui/pages/income/InkomenTestSupport.h"
 #include "ui/framework/controls/DravelinControls.h"
 #include "ui/framework/controls/FormRunner.h"
 #include "ui/pages/income/SpecBox1Box3Page.h"
@@ -25,8 +26,6 @@
 namespace {
 
 using namespace page_test;
-constexpr int kClient = 0;
-constexpr int kPartner = 1;
 
 class InkomenGegevensPage : public ::testing::Test
 {

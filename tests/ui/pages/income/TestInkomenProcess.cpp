@@ -17,20 +17,19 @@
 namespace {
 
 using namespace page_test;
-using K = InkomenKindT;
 
 // --- the skip table -------------------------------------------------------------------
 
-struct SkipGevalT
+struct InkomenSkipGevalT
 {
     const char *naam;
     std::function<void(AnalyseInkomenDataT &)> zet;
     bool nonConforming;
     bool tabSprong;
-    QList<K> getoond;
+    QList<InkomenKindT> getoond;
 };
 
-QList<K> getoond(const AnalyseInkomenDataT &anInkomen, bool aNonConforming, bool aTabSprong)
+QList<InkomenKindT> getoondeKinden(const AnalyseInkomenDataT &anInkomen, bool aNonConforming, bool aTabSprong)
 {
     InkomenSkipInvoerT invoer;
     invoer.client = &anInkomen.SpecInkomenClient;
@@ -38,69 +37,69 @@ QList<K> getoond(const AnalyseInkomenDataT &anInkomen, bool aNonConforming, bool
     invoer.nonConforming = aNonConforming;
     invoer.tabSprong = aTabSprong;
     invoer.heeftUPO = anInkomen.UPOCL.getCount() > 0 || anInkomen.UPOPA.getCount() > 0;
-    QList<K> result;
+    QList<InkomenKindT> result;
     for (int k = 0; k < kInkomenKinderen; ++k)
-        if (!InkomenKindOvergeslagen(K(k), invoer))
-            result << K(k);
+        if (!InkomenKindOvergeslagen(InkomenKindT(k), invoer))
+            result << InkomenKindT(k);
     return result;
 }
 
 TEST(InkomenSkipTabel, TheTicksOfTheSpecificationChooseThePages)
 {
-    const SkipGevalT gevallen[] = {
-        {"nothing ticked", [](AnalyseInkomenDataT &) {}, false, false, {K::Specificatie}},
+    const InkomenSkipGevalT gevallen[] = {
+        {"nothing ticked", [](AnalyseInkomenDataT &) {}, false, false, {InkomenKindT::Specificatie}},
         {"only the client's second employment",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenClient.InkomenLoon1.setValue(true); }, false,
-         false, {K::Specificatie, K::Loondienst2}},
+         false, {InkomenKindT::Specificatie, InkomenKindT::Loondienst2}},
         {"the partner's first and third",
          [](AnalyseInkomenDataT &i) {
              i.SpecInkomenPartner.InkomenLoon.setValue(true);
              i.SpecInkomenPartner.InkomenLoon2.setValue(true);
          },
-         false, false, {K::Specificatie, K::Loondienst1, K::Loondienst3}},
+         false, false, {InkomenKindT::Specificatie, InkomenKindT::Loondienst1, InkomenKindT::Loondienst3}},
         {"self-employed partner",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenPartner.InkomenZelfstandige.setValue(true); },
-         false, false, {K::Specificatie, K::Zelfstandig}},
+         false, false, {InkomenKindT::Specificatie, InkomenKindT::Zelfstandig}},
         {"other income",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenClient.InkomenOverig.setValue(true); }, false,
-         false, {K::Specificatie, K::OverigInkomen}},
+         false, {InkomenKindT::Specificatie, InkomenKindT::OverigInkomen}},
         {"other income, non-conforming",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenClient.InkomenOverig.setValue(true); }, true,
-         false, {K::Specificatie}},
+         false, {InkomenKindT::Specificatie}},
         {"child alimony received",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenPartner.bijKinderAli.setValue(true); }, false,
-         false, {K::Specificatie, K::Bijtellingen}},
+         false, {InkomenKindT::Specificatie, InkomenKindT::Bijtellingen}},
         {"other deductions",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenClient.AftrekpostOverig.setValue(true); },
-         false, false, {K::Specificatie, K::Aftrekposten}},
+         false, false, {InkomenKindT::Specificatie, InkomenKindT::Aftrekposten}},
         {"child alimony owed",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenPartner.VerplichtingAliKind.setValue(true); },
-         false, false, {K::Specificatie, K::Verplichtingen}},
+         false, false, {InkomenKindT::Specificatie, InkomenKindT::Verplichtingen}},
         {"the client's other obligations",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenClient.VerplichtingenOverig.setValue(true); },
-         false, false, {K::Specificatie, K::VerplichtingenBKR}},
+         false, false, {InkomenKindT::Specificatie, InkomenKindT::VerplichtingenBKR}},
         {"only the partner's other obligations",
          [](AnalyseInkomenDataT &i) { i.SpecInkomenPartner.VerplichtingenOverig.setValue(true); },
-         false, false, {K::Specificatie}},
+         false, false, {InkomenKindT::Specificatie}},
         {"a statement of the partner's only",
          [](AnalyseInkomenDataT &i) { i.UPOPA.addNew(); }, false, false,
-         {K::Specificatie, K::Upo}},
+         {InkomenKindT::Specificatie, InkomenKindT::Upo}},
         {"everything, after a tab jump",
          [](AnalyseInkomenDataT &i) {
              i.SpecInkomenClient.InkomenLoon.setValue(true);
              i.SpecInkomenClient.InkomenOverig.setValue(true);
              i.UPOCL.addNew();
          },
-         false, true, {K::Specificatie}},
+         false, true, {InkomenKindT::Specificatie}},
     };
-    for (const SkipGevalT &geval : gevallen) {
+    for (const InkomenSkipGevalT &geval : gevallen) {
         SCOPED_TRACE(geval.naam);
         AnalyseInkomenDataT inkomen;
         // A new specification has its first employment ticked.
         inkomen.SpecInkomenClient.InkomenLoon.setValue(false);
         inkomen.SpecInkomenPartner.InkomenLoon.setValue(false);
         geval.zet(inkomen);
-        EXPECT_EQ(getoond(inkomen, geval.nonConforming, geval.tabSprong), geval.getoond);
+        EXPECT_EQ(getoondeKinden(inkomen, geval.nonConforming, geval.tabSprong), geval.getoond);
     }
 }
 
@@ -204,25 +203,25 @@ TEST(InkomenVlaggen, MissingEmploymentsAreMadeNotIndexedPast)
 TEST(InkomenPlaatsen, PagesStandInTheirPlacesWhateverTheOrderTheyCome)
 {
     InkomenGegevensProcessControllerT proces;
-    proces.VoegToe(K::OverigInkomen, std::make_unique<OverigInkomenPageControllerT>());
-    proces.VoegToe(K::Specificatie, std::make_unique<SpecBox1Box3PageControllerT>());
+    proces.VoegToe(InkomenKindT::OverigInkomen, std::make_unique<OverigInkomenPageControllerT>());
+    proces.VoegToe(InkomenKindT::Specificatie, std::make_unique<SpecBox1Box3PageControllerT>());
     ASSERT_EQ(proces.ChildCount(), 2);
-    EXPECT_EQ(proces.KindVan(proces.getPages(0)), K::Specificatie);
-    EXPECT_EQ(proces.KindVan(proces.getPages(1)), K::OverigInkomen);
-    EXPECT_THROW(proces.VoegToe(K::Specificatie, std::make_unique<SpecBox1Box3PageControllerT>()),
+    EXPECT_EQ(proces.KindVan(proces.getPages(0)), InkomenKindT::Specificatie);
+    EXPECT_EQ(proces.KindVan(proces.getPages(1)), InkomenKindT::OverigInkomen);
+    EXPECT_THROW(proces.VoegToe(InkomenKindT::Specificatie, std::make_unique<SpecBox1Box3PageControllerT>()),
                  ETarvoError);
 
     InkomenGegevensProcessControllerT stap;
     stap.Create(false, true);
-    EXPECT_TRUE(stap.Heeft(K::Specificatie));
-    EXPECT_TRUE(stap.Heeft(K::OverigInkomen));
+    EXPECT_TRUE(stap.Heeft(InkomenKindT::Specificatie));
+    EXPECT_TRUE(stap.Heeft(InkomenKindT::OverigInkomen));
     // The three employment pages stand after the specification, the
     // statements last.
-    ASSERT_TRUE(stap.Heeft(K::Loondienst1));
-    EXPECT_EQ(stap.KindVan(stap.getPages(1)), K::Loondienst1);
-    EXPECT_EQ(stap.KindVan(stap.getPages(2)), K::Loondienst2);
-    EXPECT_EQ(stap.KindVan(stap.getPages(3)), K::Loondienst3);
-    EXPECT_EQ(stap.KindVan(stap.getPages(stap.ChildCount() - 1)), K::Upo);
+    ASSERT_TRUE(stap.Heeft(InkomenKindT::Loondienst1));
+    EXPECT_EQ(stap.KindVan(stap.getPages(1)), InkomenKindT::Loondienst1);
+    EXPECT_EQ(stap.KindVan(stap.getPages(2)), InkomenKindT::Loondienst2);
+    EXPECT_EQ(stap.KindVan(stap.getPages(3)), InkomenKindT::Loondienst3);
+    EXPECT_EQ(stap.KindVan(stap.getPages(stap.ChildCount() - 1)), InkomenKindT::Upo);
 }
 
 TEST(InkomenPlaatsen, SetDataMakesTheEmploymentsOfAStoredDossier)

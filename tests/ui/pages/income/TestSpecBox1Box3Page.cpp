@@ -9,6 +9,7 @@
 #include "tests/ui/pages/PageTestSupport.h"
 
 #include "model/ModelInkomen.h"
+#include "tests/ui/pages/income/InkomenTestSupport.h"
 #include "ui/framework/controls/FormRunner.h"
 #include "ui/framework/wizard/ProductInfoBron.h"
 #include "ui/pages/income/MijnPensioenOverzichtReader.h"
@@ -21,8 +22,6 @@
 namespace {
 
 using namespace page_test;
-constexpr int kClient = 0;
-constexpr int kPartner = 1;
 
 void getal(IntegerControlAdapterT &anEdit, int aWaarde)
 {

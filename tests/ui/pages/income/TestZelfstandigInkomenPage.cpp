@@ -17,8 +17,6 @@
 namespace {
 
 using namespace page_test;
-constexpr int kClient = 0;
-constexpr int kPartner = 1;
 
 class ZelfstandigInkomenPage : public ::testing::Test
 {

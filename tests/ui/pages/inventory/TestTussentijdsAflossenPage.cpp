@@ -44,7 +44,7 @@ void eigenWoning(PageWizardT &t, const QList<DeelT> &someDelen)
 }
 
 // Savings balances by name, the first counted ones of the list.
-void spaartegoeden(PageWizardT &t, const QStringList &someNamen)
+void aflossingSpaartegoeden(PageWizardT &t, const QStringList &someNamen)
 {
     AnalyseBestaandeVoorzieningenDataT &v =
         t.hs().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
@@ -53,7 +53,7 @@ void spaartegoeden(PageWizardT &t, const QStringList &someNamen)
     v.AantalBestaandeSpaartegoeden.setValue(int(someNamen.size()));
 }
 
-ScenarioTussentijdsAflossenDataT &scenario(PageWizardT &t)
+ScenarioTussentijdsAflossenDataT &aflossingScenario(PageWizardT &t)
 {
     return t.dossier().ScenarioTussentijdsAflossen.getScenarioTussentijdsAflossen();
 }
@@ -61,7 +61,7 @@ ScenarioTussentijdsAflossenDataT &scenario(PageWizardT &t)
 TussentijdsAflossenItemDataT &aflossing(PageWizardT &t, int aJaar, const QString &aDeel,
                                         double aBedrag, DataObjectT *aLink)
 {
-    TussentijdsAflossenItemDataT &item = scenario(t).TussentijdsAflossen.addNew();
+    TussentijdsAflossenItemDataT &item = aflossingScenario(t).TussentijdsAflossen.addNew();
     item.Jaar.setValue(aJaar);
     item.Omschrijving.setValue(aDeel);
     item.Bedrag.setValue(aBedrag);
@@ -178,7 +178,7 @@ TEST_F(TussentijdsAflossenPage, TheSourcesAreTheExistingAssetsInTheirOrder)
 {
     AnalyseBestaandeVoorzieningenDataT &v =
         t.hs().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
-    spaartegoeden(t, {QStringLiteral("Spaarrekening")});
+    aflossingSpaartegoeden(t, {QStringLiteral("Spaarrekening")});
     v.BestaandeAandelentegoeden.addNew().Omschrijving.setValue(QStringLiteral("Aandelen"));
     v.AantalBestaandeAandelentegoeden.setValue(2); // one more than the list holds
     v.BestaandeBeleggingsRekeningen.addNew().Product.setValue(QStringLiteral("Beleggen Plus"));
@@ -233,7 +233,7 @@ TEST_F(TussentijdsAflossenPage, TheInformationButtonsShowTheirTexts)
 TEST_F(TussentijdsAflossenPage, RowsOpenOneAfterAnother)
 {
     eigenWoning(t, {{150000, 0, 360, 2010, 1}});
-    spaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito")});
+    aflossingSpaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito")});
     openPage();
     auto aan = [&](int n) {
         return rij(n).jaar->GetEnabled() && rij(n).leningdeel->GetEnabled() &&
@@ -285,7 +285,7 @@ TEST_F(TussentijdsAflossenPage, RowsOpenOneAfterAnother)
 TEST_F(TussentijdsAflossenPage, TheChecksInTheirOrder)
 {
     eigenWoning(t, {{150000, 0, 360, 2010, 1}});
-    spaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito"),
+    aflossingSpaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito"),
                       QStringLiteral("Effecten")});
     struct CaseT
     {
@@ -377,8 +377,8 @@ TEST_F(TussentijdsAflossenPage, TheChecksInTheirOrder)
             meldingen << QString::fromUtf8(c.melding);
     for (const CaseT &c : cases) {
         SCOPED_TRACE(c.naam);
-        scenario(t).TussentijdsAflossen.clear();
-        scenario(t).TussentijdsAflossenBronnen.clear();
+        aflossingScenario(t).TussentijdsAflossen.clear();
+        aflossingScenario(t).TussentijdsAflossenBronnen.clear();
         openPage();
         c.vul(*this);
         t.dialogs.clear();
@@ -402,7 +402,7 @@ TEST_F(TussentijdsAflossenPage, TheChecksInTheirOrder)
 TEST_F(TussentijdsAflossenPage, StoringWritesTheRowsAndSources)
 {
     eigenWoning(t, {{150000, 0, 360, 2010, 1}});
-    spaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito")});
+    aflossingSpaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito")});
     openPage();
     vulRij(1, 2025, 12000);
     PageWizardT::type(*rij(1).boetebedrag, 2000);
@@ -414,7 +414,7 @@ TEST_F(TussentijdsAflossenPage, StoringWritesTheRowsAndSources)
     EXPECT_NE(t.page<DossierStapT>(), nullptr);
 
     t.reread();
-    ScenarioTussentijdsAflossenDataT &s = scenario(t);
+    ScenarioTussentijdsAflossenDataT &s = aflossingScenario(t);
     ASSERT_EQ(s.TussentijdsAflossen.getCount(), 2);
     const TussentijdsAflossenItemDataT &eerste = s.TussentijdsAflossen.getItems(0);
     EXPECT_EQ(eerste.Jaar.getValue(), 2025);
@@ -443,7 +443,7 @@ TEST_F(TussentijdsAflossenPage, StoringWritesTheRowsAndSources)
 TEST_F(TussentijdsAflossenPage, StoringKeepsWhatThePageCannotShow)
 {
     eigenWoning(t, {{150000, 0, 360, 2010, 1}});
-    spaartegoeden(
+    aflossingSpaartegoeden(
         t, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     HypotheekBerekeningItemDataT &berekening = t.dossier().Scenarios.addNew();
     t.dossier().initAdvies(berekening);
@@ -458,12 +458,12 @@ TEST_F(TussentijdsAflossenPage, StoringKeepsWhatThePageCannotShow)
     AnalyseBestaandeVoorzieningenDataT &v =
         hs.BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
     for (int i = 0; i < 4; ++i) {
-        TussentijdsAflossenBronItemDataT &b = scenario(t).TussentijdsAflossenBronnen.addNew();
+        TussentijdsAflossenBronItemDataT &b = aflossingScenario(t).TussentijdsAflossenBronnen.addNew();
         b.LinkedObject.setObject(&v.BestaandeSpaartegoeden.getItems(i));
         b.Omschrijving.setValue(v.BestaandeSpaartegoeden.getItems(i).Omschrijving.getValue());
         b.Bodembedrag.setValue(100 * (i + 1));
     }
-    ASSERT_EQ(scenario(t).TussentijdsAflossen.getCount(), 7);
+    ASSERT_EQ(aflossingScenario(t).TussentijdsAflossen.getCount(), 7);
 
     openPage();
     QStringList getoond;
@@ -475,14 +475,14 @@ TEST_F(TussentijdsAflossenPage, StoringKeepsWhatThePageCannotShow)
     PageWizardT::tick(*rij(1).bron, true);
     t.forward();
 
-    TussentijdsAflossenArrayFieldT &lijst = scenario(t).TussentijdsAflossen;
+    TussentijdsAflossenArrayFieldT &lijst = aflossingScenario(t).TussentijdsAflossen;
     ASSERT_EQ(lijst.getCount(), 7) << "a sixth repayment and one on a construction part stay";
     EXPECT_EQ(lijst.getItems(0).Bedrag.getValue(), 1500);
     EXPECT_EQ(lijst.indexOf(&constructie), 1);
     EXPECT_EQ(constructie.Bedrag.getValue(), 9999);
     EXPECT_EQ(constructie.LinkedObject.getObject(), &leningdeel);
     EXPECT_EQ(lijst.getItems(6).Jaar.getValue(), 2030);
-    TussentijdsAflossenBronnenArrayFieldT &bronnen = scenario(t).TussentijdsAflossenBronnen;
+    TussentijdsAflossenBronnenArrayFieldT &bronnen = aflossingScenario(t).TussentijdsAflossenBronnen;
     ASSERT_EQ(bronnen.getCount(), 4) << "a fourth source stays";
     EXPECT_EQ(bronnen.getItems(3).Omschrijving.getValue(), QStringLiteral("D"));
     EXPECT_EQ(bronnen.getItems(3).Bodembedrag.getValue(), 400);
@@ -504,14 +504,14 @@ TEST_F(TussentijdsAflossenPage, ACurrentHomeRepaymentIsFoundByItsPartNumber)
     EXPECT_EQ(rij(1).leningdeel->GetText(), kDeel1);
     EXPECT_EQ(rij(2).leningdeel->GetText(), QStringLiteral("Bestaand 2 - Lineaire hypotheek"));
     t.forward();
-    ASSERT_EQ(scenario(t).TussentijdsAflossen.getCount(), 2) << "not cleared for a changed text";
-    EXPECT_EQ(scenario(t).TussentijdsAflossen.getItems(0).Omschrijving.getValue(), kDeel1);
-    EXPECT_EQ(scenario(t).TussentijdsAflossen.getItems(1).Omschrijving.getValue(),
+    ASSERT_EQ(aflossingScenario(t).TussentijdsAflossen.getCount(), 2) << "not cleared for a changed text";
+    EXPECT_EQ(aflossingScenario(t).TussentijdsAflossen.getItems(0).Omschrijving.getValue(), kDeel1);
+    EXPECT_EQ(aflossingScenario(t).TussentijdsAflossen.getItems(1).Omschrijving.getValue(),
               QStringLiteral("Bestaand 2 - Lineaire hypotheek"));
 
     // Repayments on different parts come back on their own entry in every
     // row, row 5 included.
-    scenario(t).TussentijdsAflossen.clear();
+    aflossingScenario(t).TussentijdsAflossen.clear();
     for (int n = 0; n < 5; ++n)
         aflossing(t, 2030 + n, n % 2 ? QStringLiteral("Bestaand 2 - Lineaire hypotheek") : kDeel1,
                   100, &t.hs());
@@ -523,10 +523,10 @@ TEST_F(TussentijdsAflossenPage, ACurrentHomeRepaymentIsFoundByItsPartNumber)
 TEST_F(TussentijdsAflossenPage, ASourceIsFoundByItsLinkAndThenByItsText)
 {
     eigenWoning(t, {{150000, 0, 360, 2010, 1}});
-    spaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito")});
+    aflossingSpaartegoeden(t, {QStringLiteral("Spaarrekening"), QStringLiteral("Deposito")});
     AnalyseBestaandeVoorzieningenDataT &v =
         t.hs().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
-    TussentijdsAflossenBronItemDataT &b = scenario(t).TussentijdsAflossenBronnen.addNew();
+    TussentijdsAflossenBronItemDataT &b = aflossingScenario(t).TussentijdsAflossenBronnen.addNew();
     b.LinkedObject.setObject(&v.BestaandeSpaartegoeden.getItems(1));
     b.Omschrijving.setValue(QStringLiteral("Deposito"));
     aflossing(t, 2025, kDeel1, 1000, &t.hs()).BronNN.setValue(false);
@@ -546,7 +546,7 @@ TEST_F(TussentijdsAflossenPage, ASourceIsFoundByItsLinkAndThenByItsText)
     EXPECT_TRUE(bron(1).IsEmpty());
     PageWizardT::tick(*rij(1).bron, true);
     t.forward();
-    EXPECT_EQ(scenario(t).TussentijdsAflossenBronnen.getCount(), 0);
+    EXPECT_EQ(aflossingScenario(t).TussentijdsAflossenBronnen.getCount(), 0);
 }
 
 } // namespace

@@ -24,14 +24,14 @@ using namespace page_test;
 using BV0 = HSBestaandVermogenGegevensPageControllerT;
 using BV2 = BestaandVermogenPageControllerT;
 
-void kies(EnumerationControlAdapterDecoratorT &aLijst, const QString &aTekst)
+void kiesVermogen(EnumerationControlAdapterDecoratorT &aLijst, const QString &aTekst)
 {
     aLijst.SetValueByName(aTekst);
     ASSERT_EQ(aLijst.GetValueName(), aTekst) << aTekst.toStdString() << " is not offered";
     aLijst.DoChange();
 }
 
-QStringList teksten(const QComboBox *aLijst)
+QStringList lijstTeksten(const QComboBox *aLijst)
 {
     QStringList result;
     for (int i = 0; i < aLijst->count(); ++i)
@@ -59,16 +59,16 @@ protected:
     void tel(const QString &aSpaar, const QString &aAandelen, const QString &aOnroerend)
     {
         HSBestaandVermogenViewPlaneT &plane = bv0()->Plane();
-        kies(plane.Aantal(0), aSpaar);
-        kies(plane.Aantal(1), aAandelen);
-        kies(plane.Aantal(2), aOnroerend);
+        kiesVermogen(plane.Aantal(0), aSpaar);
+        kiesVermogen(plane.Aantal(1), aAandelen);
+        kiesVermogen(plane.Aantal(2), aOnroerend);
         t.forward();
     }
     bool getoond(int aVak) const { return p().getVak(aVak).GetVisible(); }
     // A savings block that passes every check.
     void vulSpaarVak(int aVak, const QString &aSoort = QStringLiteral("Spaartegoed"))
     {
-        kies(p().getVermogenSoort(aVak), aSoort);
+        kiesVermogen(p().getVermogenSoort(aVak), aSoort);
         PageWizardT::type(p().getOmschrijving(aVak), QStringLiteral("Rekening %1").arg(aVak + 1));
         PageWizardT::type(p().getHuidigeWaarde(aVak), 10000 * (aVak + 1));
         PageWizardT::type(p().getRendement(aVak), 1.5);
@@ -88,7 +88,7 @@ TEST_F(Vermogen, TheCountsPageOffersNoneToFourInEachGroup)
                              "Onroerend goed:"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(plane.Aantal(i).GetValueName(), QStringLiteral("Geen")) << i;
-        EXPECT_EQ(teksten(plane.Form().Controls().get<QComboBox>(BV0::Pagina().rijen.at(i).lijst)), (QStringList{"Geen", "1", "2", "3", "4"}));
+        EXPECT_EQ(lijstTeksten(plane.Form().Controls().get<QComboBox>(BV0::Pagina().rijen.at(i).lijst)), (QStringList{"Geen", "1", "2", "3", "4"}));
         EXPECT_EQ(plane.Form().Controls().label(BV0::Pagina().rijen.at(i).lijst)->text(), labels.at(i));
     }
     EXPECT_FALSE(bv0()->Modified());
@@ -122,8 +122,8 @@ TEST_F(Vermogen, TwoSavingsShowOnlyTheSavingsPageWithTwoBlocks)
     EXPECT_FALSE(getoond(3));
     EXPECT_TRUE(p().getTegoedGroup(0).GetVisible());
     EXPECT_FALSE(p().getOnroerGroup(0).GetVisible());
-    EXPECT_EQ(teksten(p().Form().vakken[0].soort), (QStringList{"Bank/Giro tegoed", "Spaartegoed", "Contant geld"}));
-    EXPECT_EQ(teksten(p().Form().vakken[0].termijn), (QStringList{"Maand", "Kwartaal", "Halfjaar", "Jaar"}));
+    EXPECT_EQ(lijstTeksten(p().Form().vakken[0].soort), (QStringList{"Bank/Giro tegoed", "Spaartegoed", "Contant geld"}));
+    EXPECT_EQ(lijstTeksten(p().Form().vakken[0].termijn), (QStringList{"Maand", "Kwartaal", "Halfjaar", "Jaar"}));
     ASSERT_GE(v().BestaandeSpaartegoeden.getCount(), 4) << "four items to hold the blocks";
     vulSpaarVak(0);
     vulSpaarVak(1, QStringLiteral("Bank/Giro tegoed"));
@@ -139,9 +139,9 @@ TEST_F(Vermogen, EachGroupOffersItsKindsAndRealEstateItsOwnPanel)
     tel(QStringLiteral("Geen"), QStringLiteral("1"), QStringLiteral("1"));
     ASSERT_NE(bv2(), nullptr) << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(bv2()->Groep(), 2);
-    EXPECT_EQ(teksten(p().Form().vakken[0].soort),
+    EXPECT_EQ(lijstTeksten(p().Form().vakken[0].soort),
               (QStringList{"Aandelen", "Obligaties", "Durfkapitaal", "Overig vermogen"}));
-    kies(p().getVermogenSoort(0), QStringLiteral("Aandelen"));
+    kiesVermogen(p().getVermogenSoort(0), QStringLiteral("Aandelen"));
     PageWizardT::type(p().getOmschrijving(0), QStringLiteral("Fonds"));
     PageWizardT::type(p().getHuidigeWaarde(0), 5000);
     PageWizardT::type(p().getRendement(0), 4);
@@ -199,7 +199,7 @@ TEST_F(Vermogen, CashShowsNoDepositAndSavingsDo)
     for (const CaseT &c : {CaseT{"Contant geld", false}, CaseT{"Spaartegoed", true}, CaseT{"Bank/Giro tegoed", true},
                            CaseT{"Contant geld", false}}) {
         SCOPED_TRACE(c.soort);
-        kies(p().getVermogenSoort(0), QString::fromUtf8(c.soort));
+        kiesVermogen(p().getVermogenSoort(0), QString::fromUtf8(c.soort));
         EXPECT_EQ(p().getPeriodiekeInleg(0).GetVisible(), c.inleg);
         EXPECT_EQ(p().getTermijnInleg(0).GetVisible(), c.inleg);
         EXPECT_EQ(p().getStartdatumInleg(0).GetVisible(), c.inleg);
@@ -223,12 +223,12 @@ TEST_F(Vermogen, TheChecksNameTheBlockTheyFailOn)
     t.dialogs.clear();
     EXPECT_FALSE(bv2()->Validate());
     EXPECT_EQ(t.dialogs.texts(), QStringList{"Het veld [Inleg termijn (deel 2)] dient ingevuld te worden."});
-    kies(p().getTermijnInleg(1), QStringLiteral("Maand"));
+    kiesVermogen(p().getTermijnInleg(1), QStringLiteral("Maand"));
     ASSERT_TRUE(bv2()->Validate());
 
     // A deposit that starts after it ends.
     PageWizardT::type(p().getPeriodiekeInleg(0), 50);
-    kies(p().getTermijnInleg(0), QStringLiteral("Maand"));
+    kiesVermogen(p().getTermijnInleg(0), QStringLiteral("Maand"));
     p().getStartdatumInleg(0).SetValue(MakeDate(1, 1, 2030));
     p().getEinddatumInleg(0).SetValue(MakeDate(1, 1, 2020));
     t.dialogs.clear();
@@ -318,7 +318,7 @@ TEST_F(Vermogen, TheOwnerChoiceFollowsThePartnerAndAnEmptyOwnerBecomesTheClient)
         naarBV0();
         t.forward();
         ASSERT_NE(bv2(), nullptr) << t.dialogs.texts().join('|').toStdString();
-        EXPECT_EQ(teksten(p().Form().vakken[0].eigenaar), c.eigenaren);
+        EXPECT_EQ(lijstTeksten(p().Form().vakken[0].eigenaar), c.eigenaren);
         EXPECT_EQ(p().getEigenaar(0).GetValueName(), QStringLiteral("Cliënt"));
         EXPECT_EQ(p().getEigenaar(3).GetValueName(), QStringLiteral("Cliënt"));
     }

@@ -12,8 +12,8 @@ namespace {
 using namespace page_test;
 using namespace voorzieningen_test;
 
-using UitkeringT = BestaandeUitgesteldeLijfrenteuitkeringPageControllerT;
-using PlaneT = BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT;
+using UitkeringPaginaT = BestaandeUitgesteldeLijfrenteuitkeringPageControllerT;
+using UitkeringPlaneT = BestaandeUitgesteldeLijfrenteuitkeringViewPlaneT;
 
 // A free-input bridging annuity of the client that passes every check:
 // insured since 2000, paying 6000 a year from 1 January 2030 to 2040,
@@ -36,7 +36,7 @@ void vulUitkering(LijfrenteDataT &l)
     l.UitkeringMaatschappij.setValue(QStringLiteral("ING"));
 }
 
-class BestaandeUitkering : public VoorzieningenPaginaTest<UitkeringT>
+class BestaandeUitkering : public VoorzieningenPaginaTest<UitkeringPaginaT>
 {
 protected:
     LijfrenteDataT &lijfrente() const { return v().BestaandeLijfrentesNew.getItems(0); }
@@ -47,7 +47,7 @@ protected:
         algemeen().PartnerGegevens.GeboorteDatum.setValue(aPartner);
     }
     // One deferred payout of a household with a partner, on its page.
-    UitkeringT *eenUitkering()
+    UitkeringPaginaT *eenUitkering()
     {
         algemeen().PartnerAanwezig.setValue(true);
         geboren(MakeDate(1, 1, 1965), MakeDate(1, 1, 1967));
@@ -60,11 +60,11 @@ protected:
 
 TEST_F(BestaandeUitkering, ThePageShowsItsPayoutWithItsLists)
 {
-    UitkeringT *pagina = eenUitkering();
+    UitkeringPaginaT *pagina = eenUitkering();
     ASSERT_NE(pagina, nullptr);
-    PlaneT &p = pagina->Plane();
+    UitkeringPlaneT &p = pagina->Plane();
     EXPECT_EQ(p.getPageCode(), QStringLiteral("BULU.1"));
-    EXPECT_EQ(p.Form().titleLabel()->text(), UitkeringT::kTitel);
+    EXPECT_EQ(p.Form().titleLabel()->text(), UitkeringPaginaT::kTitel);
     EXPECT_EQ(p.polisnummer->GetText(), QStringLiteral("UIT-1"));
     EXPECT_EQ(p.product->GetItems(), (QStringList{kGeenSelectie, ProductLijstT::kVrijeInvoer}));
     EXPECT_EQ(p.verzekerden->GetAllowedValues(), (ValueSetT{0, 1, 2}));
@@ -89,69 +89,69 @@ TEST_F(BestaandeUitkering, ThePageShowsItsPayoutWithItsLists)
 
 TEST_F(BestaandeUitkering, TheChecksOfADeferredPayout)
 {
-    UitkeringT *pagina = eenUitkering();
+    UitkeringPaginaT *pagina = eenUitkering();
     ASSERT_NE(pagina, nullptr);
-    PlaneT &p = pagina->Plane();
+    UitkeringPlaneT &p = pagina->Plane();
     struct CaseT
     {
         const char *naam;
         TDateTime client; // born
         TDateTime partner;
-        std::function<void(PlaneT &)> zet;
+        std::function<void(UitkeringPlaneT &)> zet;
         QString melding; // empty: passes
     };
     const TDateTime c65 = MakeDate(1, 1, 1965);
     const TDateTime p65 = MakeDate(1, 1, 1965);
     const TDateTime p67 = MakeDate(1, 1, 1967);
     // Both insured, each with a transition at death.
-    auto beiden = [](PlaneT &q) {
+    auto beiden = [](UitkeringPlaneT &q) {
         kiesAangeboden(*q.verzekerden, 2);
         PageWizardT::type(*q.overgangClient, 70);
         PageWizardT::type(*q.overgangPartner, 100);
     };
     const QList<CaseT> cases = {
-        {"the payout as it is", c65, p67, [](PlaneT &) {}, {}},
+        {"the payout as it is", c65, p67, [](UitkeringPlaneT &) {}, {}},
         {"payout start on the payout end", c65, p67,
-         [](PlaneT &q) { datum(*q.eindeUitkering, MakeDate(1, 1, 2030)); }, {}},
+         [](UitkeringPlaneT &q) { datum(*q.eindeUitkering, MakeDate(1, 1, 2030)); }, {}},
         {"payout start on the insurance start", c65, p67,
-         [](PlaneT &q) { datum(*q.ingangVerzekering, MakeDate(1, 1, 2030)); }, {}},
+         [](UitkeringPlaneT &q) { datum(*q.ingangVerzekering, MakeDate(1, 1, 2030)); }, {}},
         {"payout start after its end", c65, p67,
-         [](PlaneT &q) { datum(*q.eindeUitkering, MakeDate(31, 12, 2029)); }, UitkeringT::kEindeVoorIngang},
+         [](UitkeringPlaneT &q) { datum(*q.eindeUitkering, MakeDate(31, 12, 2029)); }, UitkeringPaginaT::kEindeVoorIngang},
         {"insured after the payout starts", c65, p67,
-         [](PlaneT &q) { datum(*q.ingangVerzekering, MakeDate(2, 1, 2030)); },
-         UitkeringT::kIngangVoorVerzekering},
+         [](UitkeringPlaneT &q) { datum(*q.ingangVerzekering, MakeDate(2, 1, 2030)); },
+         UitkeringPaginaT::kIngangVoorVerzekering},
         {"both insured, client 71, partner 65", MakeDate(1, 1, 1959), p65, beiden,
-         UitkeringT::kMaximumLeeftijd},
-        {"both insured without transitions", c65, p67, [](PlaneT &q) { kiesAangeboden(*q.verzekerden, 2); },
+         UitkeringPaginaT::kMaximumLeeftijd},
+        {"both insured without transitions", c65, p67, [](UitkeringPlaneT &q) { kiesAangeboden(*q.verzekerden, 2); },
          QStringLiteral("Het veld 'Overgang op leven Client' dient ingevuld te worden.")},
         {"both insured, both 65", c65, p65, beiden, {}},
         {"the partner insured, client 71, partner 65", MakeDate(1, 1, 1959), p65,
-         [](PlaneT &q) { kiesAangeboden(*q.verzekerden, 1); }, {}},
+         [](UitkeringPlaneT &q) { kiesAangeboden(*q.verzekerden, 1); }, {}},
         {"the partner insured at 71", c65, MakeDate(1, 1, 1959),
-         [](PlaneT &q) { kiesAangeboden(*q.verzekerden, 1); }, UitkeringT::kMaximumLeeftijd},
-        {"the client exactly 70", MakeDate(1, 1, 1960), p67, [](PlaneT &) {}, {}},
-        {"the client 70 and a day short of 71", MakeDate(2, 1, 1959), p67, [](PlaneT &) {}, {}},
-        {"a golden handshake at 75", MakeDate(1, 1, 1955), p67, [](PlaneT &q) { kiesAangeboden(*q.herkomst, 9); }, {}},
+         [](UitkeringPlaneT &q) { kiesAangeboden(*q.verzekerden, 1); }, UitkeringPaginaT::kMaximumLeeftijd},
+        {"the client exactly 70", MakeDate(1, 1, 1960), p67, [](UitkeringPlaneT &) {}, {}},
+        {"the client 70 and a day short of 71", MakeDate(2, 1, 1959), p67, [](UitkeringPlaneT &) {}, {}},
+        {"a golden handshake at 75", MakeDate(1, 1, 1955), p67, [](UitkeringPlaneT &q) { kiesAangeboden(*q.herkomst, 9); }, {}},
         {"an expired box-3 policy at 75", MakeDate(1, 1, 1955), p67,
-         [](PlaneT &q) { kiesAangeboden(*q.herkomst, 10); }, UitkeringT::kMaximumLeeftijd},
+         [](UitkeringPlaneT &q) { kiesAangeboden(*q.herkomst, 10); }, UitkeringPaginaT::kMaximumLeeftijd},
         {"temporary old age of 4 years and 364 days", c65, p67,
-         [](PlaneT &q) {
+         [](UitkeringPlaneT &q) {
              kiesAangeboden(*q.soort, 2);
              datum(*q.ingangUitkering, MakeDate(1, 3, 2030));
              datum(*q.eindeUitkering, MakeDate(28, 2, 2035));
          },
-         UitkeringT::kMinimumDuur},
+         UitkeringPaginaT::kMinimumDuur},
         {"temporary old age of 5 years", c65, p67,
-         [](PlaneT &q) {
+         [](UitkeringPlaneT &q) {
              kiesAangeboden(*q.soort, 2);
              datum(*q.ingangUitkering, MakeDate(1, 3, 2030));
              datum(*q.eindeUitkering, MakeDate(1, 3, 2035));
          },
          {}},
-        {"no component", c65, p67, [](PlaneT &q) { PageWizardT::choose(*q.product, kGeenSelectie); },
-         UitkeringT::kKiesComponent},
+        {"no component", c65, p67, [](UitkeringPlaneT &q) { PageWizardT::choose(*q.product, kGeenSelectie); },
+         UitkeringPaginaT::kKiesComponent},
         {"two empty mandatory fields: the first is named", c65, p67,
-         [](PlaneT &q) {
+         [](UitkeringPlaneT &q) {
              q.polisnummer->SetText(QString());
              q.koopsom->Clear();
          },
@@ -171,9 +171,9 @@ TEST_F(BestaandeUitkering, TheChecksOfADeferredPayout)
 
 TEST_F(BestaandeUitkering, StoringSetsTheYearlyTermAndTheFiscalRegime)
 {
-    UitkeringT *pagina = eenUitkering();
+    UitkeringPaginaT *pagina = eenUitkering();
     ASSERT_NE(pagina, nullptr);
-    PlaneT &p = pagina->Plane();
+    UitkeringPlaneT &p = pagina->Plane();
     struct CaseT
     {
         int herkomst;
@@ -205,9 +205,9 @@ TEST_F(BestaandeUitkering, StoringSetsTheYearlyTermAndTheFiscalRegime)
 
 TEST_F(BestaandeUitkering, TheKindOfAnnuityDecidesTheEndAndTheOwnerTheTransitions)
 {
-    UitkeringT *pagina = eenUitkering();
+    UitkeringPaginaT *pagina = eenUitkering();
     ASSERT_NE(pagina, nullptr);
-    PlaneT &p = pagina->Plane();
+    UitkeringPlaneT &p = pagina->Plane();
     kiesAangeboden(*p.soort, 1);
     EXPECT_FALSE(p.eindeUitkering->GetEnabled()) << "an old-age annuity pays for life";
     EXPECT_TRUE(p.eindeUitkering->IsEmpty());

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the database classes of this folder share: the program's one
+// instance of each, and the small value and text helpers of their queries.
+
+#include <QString>
+
+#include <exception>
+#include <memory>
+#include <mutex>
+
+class QVariant;
+
+namespace database_hulp {
+
+// The program's instance of a database class and the lock around its
+// creation and release.
+template <class DatabaseT> struct InstantieT
+{
+    static std::unique_ptr<DatabaseT> &houder()
+    {
+        static std::unique_ptr<DatabaseT> theHouder;
+        return theHouder;
+    }
+    static std::recursive_mutex &slot()
+    {
+        static std::recursive_mutex theSlot;
+        return theSlot;
+    }
+};
+
+// A column value that is missing or NULL.
+bool isLeeg(const QVariant &aValue);
+
+// The text as a LIKE pattern that matches it anywhere, its own wildcards
+// taken literally ("!" is the escape character of the statement).
+QString bevatPatroon(const QString &aTekst);
+
+// The message of an error: our own errors' message, else what() as UTF-8.
+QString foutTekst(const std::exception &anError);
+
+} // namespace database_hulp
