@@ -52,7 +52,7 @@ DataObjectT &alg(NewDossierDataT &d) { return hs(d).AlgemeneGegevens.getObject()
 
 HypotheekBerekeningItemDataT &scenario(NewDossierDataT &d)
 {
-    return d.Scenarios.getCount() > 0 ? d.Scenarios.getItems(0) : d.Scenarios.addNew();
+    return d.Scenarios.getCount() > 0 ? d.Scenarios.getHypotheekBerekening(0) : d.Scenarios.addNew();
 }
 
 // A client with every personal detail in order; no partner.
