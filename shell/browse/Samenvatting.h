@@ -5,6 +5,7 @@
 // and a text, read straight from the dossier database (fast, and the
 // calculation is not locked). The window is modal and built once.
 
+#include "persistence/DatabaseConnectie.h"
 #include "shell/browse/SamenvattingOpbouw.h"
 
 #include <QColor>
@@ -18,7 +19,6 @@
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
-class TControllerDB;
 
 // One row: a heading line and a detail line, and at most one of four icons.
 class TFramSamenvatting : public QFrame

@@ -42,7 +42,7 @@ const TDateTime kVandaag = MakeDate(15, 12, 2026);
 
 void zet(DataObjectT &anObject, const char *aPath, const QVariant &aValue)
 {
-    DataFieldT *field = anObject.getFieldForPath(QString::fromLatin1(aPath));
+    auto *field = dynamic_cast<DataSimpleFieldT *>(anObject.getFieldForPath(QString::fromLatin1(aPath)));
     ASSERT_NE(field, nullptr) << aPath;
     field->setValue(DataValueT::fromVariant(aValue));
 }
@@ -52,7 +52,7 @@ DataObjectT &alg(NewDossierDataT &d) { return hs(d).AlgemeneGegevens.getObject()
 
 HypotheekBerekeningItemDataT &scenario(NewDossierDataT &d)
 {
-    return d.Scenarios.getCount() > 0 ? d.Scenarios.getItems(0) : d.Scenarios.addNew();
+    return d.Scenarios.getCount() > 0 ? d.Scenarios.getHypotheekBerekening(0) : d.Scenarios.addNew();
 }
 
 // A client with every personal detail in order; no partner.

@@ -32,8 +32,8 @@ TEST_F(ProgramSamenvatting, TheSummaryIconOfARowOpensTheWindowWithoutLockingIt)
 {
     startMetDossier(QStringLiteral("Aankoop woning"), QStringLiteral("Vries"), [](NewDossierDataT &d) {
         DataObjectT &a = d.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getObject();
-        a.getFieldForPath(QStringLiteral("ClientGegevens.Voornaam"))->setValue(DataValueT::fromText(QStringLiteral("Jan")));
-        a.getFieldForPath(QStringLiteral("ClientGegevens.Achternaam"))->setValue(DataValueT::fromText(QStringLiteral("Vries")));
+        dynamic_cast<DataSimpleFieldT &>(*a.getFieldForPath(QStringLiteral("ClientGegevens.Voornaam"))).setValue(DataValueT::fromText(QStringLiteral("Jan")));
+        dynamic_cast<DataSimpleFieldT &>(*a.getFieldForPath(QStringLiteral("ClientGegevens.Achternaam"))).setValue(DataValueT::fromText(QStringLiteral("Vries")));
     });
     const int kolom = samenvattingKolom();
     ASSERT_GE(kolom, 0) << "the summary column is shown by default";
