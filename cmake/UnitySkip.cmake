@@ -8,6 +8,8 @@ set(TARVO_UNITY_SKIP
   calculation/maximaal/Toetsrente.cpp
   calculation/maximaal/VerplichteRisicodekking.cpp
   shell/browse/DossierBrowseController.cpp
+  tests/persistence/databases/TestHypotheekDatabase.cpp
+  tests/persistence/databases/TestKantoorDatabase.cpp
   tests/shell/browse/TestDossierBrowse.cpp
   ui/pages/construction/LeningdeelPage.cpp
   ui/pages/housing/HSKoopForm.cpp
