@@ -11,6 +11,8 @@ set(TARVO_UNITY_SKIP
   shell/browse/DossierBrowseController.cpp
   tests/calculation/maximaal/TestToetsinkomen.cpp
   tests/products/modules/onderlinge/TestOnderlingeKapitaal.cpp
+  tests/persistence/databases/TestHypotheekDatabase.cpp
+  tests/persistence/databases/TestKantoorDatabase.cpp
   tests/shell/browse/TestDossierBrowse.cpp
   ui/pages/construction/LeningdeelPage.cpp
   ui/pages/housing/HSKoopForm.cpp

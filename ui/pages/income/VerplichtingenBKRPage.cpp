@@ -287,7 +287,7 @@ void VerplichtingenBKRPageControllerT::zetStandaarden()
     const bool partner = fSituatie && fSituatie->heeftPartner();
     const struct
     {
-        EnumerationControlAdapterT *bkrKeuze;
+        EnumerationControlAdapterT *keuze;
         int standaard;
     } standaarden[] = {{p.eigenaar, partner ? kEigenaarBeiden : 0},
                        {p.soort, RK},
