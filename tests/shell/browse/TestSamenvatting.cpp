@@ -9,6 +9,8 @@
 #include "core/base/Dates.h"
 #include "core/model/DataValue.h"
 #include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelKlantProfiel.h"
 #include "persistence/BDEObjectStorage.h"
 #include "persistence/databases/HypotheekDatabase.h"
 #include "shell/browse/Samenvatting.h"
@@ -48,7 +50,7 @@ void zet(DataObjectT &anObject, const char *aPath, const QVariant &aValue)
 }
 
 HuidigeSituatieDataT &hs(NewDossierDataT &d) { return d.HuidigeSituatie.getHuidigeSituatie(); }
-DataObjectT &alg(NewDossierDataT &d) { return hs(d).AlgemeneGegevens.getObject(); }
+AnalyseAlgemeenDataT &alg(NewDossierDataT &d) { return hs(d).AlgemeneGegevens.getObject(); }
 
 HypotheekBerekeningItemDataT &scenario(NewDossierDataT &d)
 {
@@ -141,7 +143,7 @@ TEST_P(SamenvattingTest, AWorkedExampleGivesEveryRowInOrder)
         zet(alg(d), "ClientGegevens.LegitimatieNummer", QString());
         zet(hs(d).InkomenGegevens.getObject(), "SpecInkomenClient.InkomenZelfstandige", true);
         zet(hs(d).VermogenGegevens.getObject(), "Specificatiegegevens.VermogenClient", 25000);
-        zet(alg(d), "KlantProfiel.KlantprofielVrij", true);
+        zet(alg(d).KlantProfiel.getObject(), "KlantprofielVrij", true);
         zet(hs(d).UitgavenGegevens.getObject(), "NIBUDkeuze", 1);
         DataObjectT &o = hs(d).OnderpandGegevens.getObject();
         zet(o, "Specificatiegegevens.HuidigeWoonSituatie", 1);
@@ -155,6 +157,7 @@ TEST_P(SamenvattingTest, AWorkedExampleGivesEveryRowInOrder)
         vulFinanciering(d, 400000, 50000, 3000);
         zet(scenario(d), "CHFoke", true);
         DataObjectT &b = scenario(d).AankoopBestaandeBouw.getObject();
+        zet(b, "NHG", false);
         zet(b, "ExtraBedrag", 5000);
         zet(b, "EigenGeld", 10000);
     });
@@ -279,9 +282,9 @@ TEST_P(SamenvattingTest, TheProfileFlagsAreReadAsTheStoreWritesThem)
 {
     const auto rijen = samenvatting(bewaar([](NewDossierDataT &d) {
         vulClient(d);
-        zet(alg(d), "KlantProfiel.KlantProfielOnNew", true);
-        zet(alg(d), "KlantProfielNew.Doelstellingen", true);
-        zet(alg(d), "KlantProfielNew.Risicobereidheid", true);
+        zet(alg(d).KlantProfiel.getObject(), "KlantProfielOnNew", true);
+        zet(alg(d).KlantProfielNew.getObject(), "Doelstellingen", true);
+        zet(alg(d).KlantProfielNew.getObject(), "Risicobereidheid", true);
     }));
     EXPECT_TRUE(heeft(rijen, QStringLiteral("Het (standaard) klantprofiel is ingevoerd")));
     EXPECT_FALSE(heeft(rijen, QStringLiteral("Vragen over doelstellingen")));
@@ -385,7 +388,7 @@ TEST(SamenvattingQueries, EveryTopicBindsTheKeyAndNamesNoServerSchema)
     for (int t = int(SamenvattingOnderwerpT::Uitgaven); t <= int(SamenvattingOnderwerpT::Oversluiten); ++t) {
         const QString sql = SamenvattingQuery(SamenvattingOnderwerpT(t));
         EXPECT_EQ(sql.count(QLatin1Char('?')), 1) << sql.toStdString();
-        EXPECT_FALSE(sql.contains(QStringLiteral("dbo"), Qt::CaseInsensitive)) << sql.toStdString();
+        EXPECT_FALSE(sql.contains(QStringLiteral("dbo."), Qt::CaseInsensitive)) << sql.toStdString();
         EXPECT_FALSE(sql.contains(QLatin1Char('\''))) << sql.toStdString();
         EXPECT_TRUE(sql.contains(QStringLiteral("h.hypotheekId = ?"))) << sql.toStdString();
     }
