@@ -98,17 +98,53 @@ void schrijfTabel(const TabelT &aTabel, QString &aSql)
 
 } // namespace
 
+namespace {
+
+// One compressor for all documents of a build. A fresh one per document
+// (compress2) allocates and clears some 270 KB each time; with thousands of
+// documents that heap churn made every database build take seconds. The
+// output is the same: the same level and defaults, reset between documents.
+class DocumentPakkerT
+{
+public:
+    DocumentPakkerT() { fKlaar = deflateInit(&fStroom, Z_BEST_COMPRESSION) == Z_OK; }
+    ~DocumentPakkerT()
+    {
+        if (fKlaar)
+            deflateEnd(&fStroom);
+    }
+    DocumentPakkerT(const DocumentPakkerT &) = delete;
+    DocumentPakkerT &operator=(const DocumentPakkerT &) = delete;
+
+    std::optional<QByteArray> pak(const QByteArray &aBytes)
+    {
+        if (!fKlaar || deflateReset(&fStroom) != Z_OK)
+            return std::nullopt;
+        QByteArray gepakt(int(deflateBound(&fStroom, uLong(aBytes.size()))), Qt::Uninitialized);
+        fStroom.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(aBytes.constData()));
+        fStroom.avail_in = uInt(aBytes.size());
+        fStroom.next_out = reinterpret_cast<Bytef *>(gepakt.data());
+        fStroom.avail_out = uInt(gepakt.size());
+        if (deflate(&fStroom, Z_FINISH) != Z_STREAM_END)
+            return std::nullopt;
+        gepakt.resize(int(fStroom.total_out));
+        return gepakt;
+    }
+
+private:
+    z_stream fStroom{};
+    bool fKlaar = false;
+};
+
+} // namespace
+
 QString ProductDbBronT::pak(const QString &aDocument)
 {
-    const QByteArray bytes = aDocument.toLatin1();
-    uLongf lengte = compressBound(uLong(bytes.size()));
-    QByteArray gepakt(int(lengte), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef *>(gepakt.data()), &lengte,
-                  reinterpret_cast<const Bytef *>(bytes.constData()), uLong(bytes.size()),
-                  Z_BEST_COMPRESSION) != Z_OK)
+    thread_local DocumentPakkerT pakker;
+    const std::optional<QByteArray> gepakt = pakker.pak(aDocument.toLatin1());
+    if (!gepakt)
         throw ProductDbError(QStringLiteral("Een regeldocument van de productdatabase kon niet worden ingepakt."));
-    gepakt.resize(int(lengte));
-    return QString::fromLatin1(gepakt.toBase64());
+    return QString::fromLatin1(gepakt->toBase64());
 }
 
 QString ProductDbBronT::pakDocumenten(const QString &aSql)
