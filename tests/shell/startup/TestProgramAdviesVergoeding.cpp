@@ -23,6 +23,7 @@
 #include <QTabWidget>
 
 #include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ protected:
         h.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
         h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
         h.BurgerlijkeStaat.setValue(2);
+        hs.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(2);
         OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
         hoofd.Straat.setValue(QStringLiteral("Museumstraat"));
         hoofd.Huisnummer.setValue(QStringLiteral("1"));
@@ -82,6 +84,7 @@ protected:
         openFromBrowseWithoutMessages();
         wizard->View()->resize(1280, 800);
         pickAndGoForward(DossierNode::kAdviesItem);
+        dashboard_walk::voorbijDashboard(*this);
         kiesOnderpand();
         if (!page<ScenarioSelectiePageControllerT>())
             return nullptr;
@@ -122,6 +125,7 @@ TEST_F(ProgramAdviesVergoeding, TheFeeLeadsToTheCreditCheckOnTheTabEDR)
 
     dialogs.clear();
     forward();
+    dashboard_walk::voorbijAanvullingen(*this);
     // The construction comes next; the adviser then picks the tab "EDR".
     ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_TRUE(view.IsTabVisible(tabEDR));
@@ -158,6 +162,7 @@ TEST_F(ProgramAdviesVergoeding, WithoutTheCreditOptionThereIsNoEDRTab)
     ASSERT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
     fee->Plane().VastBedrag1->SetValue(750);
     forward();
+    dashboard_walk::voorbijAanvullingen(*this);
     ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_FALSE(wizard->View()->IsTabVisible(tabEDR));
     closeAnalysis();

@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 
 #include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,7 @@ protected:
     {
         openFromBrowseWithoutMessages();
         pickAndGoForward(DossierNode::kAdviesItem);
+        dashboard_walk::voorbijDashboard(*this);
         auto *keuze = page<OnderpandKeuzePageControllerT>();
         ASSERT_NE(keuze, nullptr) << meldingen();
         const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
@@ -148,6 +150,7 @@ protected:
         ASSERT_NE(fee, nullptr) << meldingen();
         fee->Plane().VastBedrag1->SetValue(1000);
         forward();
+        dashboard_walk::voorbijAanvullingen(*this);
         ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << meldingen();
         EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     }
@@ -201,6 +204,10 @@ TEST_F(ProgramSpaarSlimEnSNS, ASpaarSlimCalculationShowsC4BeforeTheLoanParts)
     // The adviser splits the mortgage and goes on to loan part 1.
     p.edtSpaardeel->SetValue(std::round(hoofdsom * 0.5));
     p.edtSpaardeel->DoChange();
+    // The calculation's box split (page H.7) leaves a box-3 part: none of it
+    // goes into the savings part.
+    if (p.edtBox3Spaardeel->IsEmpty())
+        p.edtBox3Spaardeel->SetValue(0);
     forward();
     auto *c2 = page<LeningdeelPageControllerT>();
     ASSERT_NE(c2, nullptr) << meldingen();
@@ -252,6 +259,7 @@ TEST_F(ProgramSpaarSlimEnSNS, ACalculationWithTheSnsExtraIncomeMortgageAsksItsSt
     start(QStringLiteral("ZB"), true, 2);
     openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kAdviesItem);
+        dashboard_walk::voorbijDashboard(*this);
     auto *keuze = page<OnderpandKeuzePageControllerT>();
     ASSERT_NE(keuze, nullptr) << meldingen();
     // A second mortgage on the client's current home.
