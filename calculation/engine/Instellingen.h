@@ -114,6 +114,10 @@ inline constexpr const char *AOWLeeftijdMaanden = "_AOWLeeftijdMaanden";
 inline constexpr const char *AOWKlasseAantal = "_AOWKlasseAantal";
 
 inline constexpr const char *OZBPer2500Default = "_OZBPer2500Default";
+// Price limits of the property on the collateral page (0 = no limit).
+inline constexpr const char *OnderpandMinimumPrijs = "_OnderpandMinimumPrijs";
+inline constexpr const char *OnderpandMaximumPrijsBestaand = "_OnderpandMaximumPrijsBestaand";
+inline constexpr const char *OnderpandMaximumPrijsNieuwbouw = "_OnderpandMaximumPrijsNieuwbouw";
 inline constexpr const char *MeetelVerbouwExecutiewaardePercentage = "_MeetelVerbouwExecutiewaardePercentage";
 inline constexpr const char *RekenrenteLijfrente = "_RekenrenteLijfrente";
 inline constexpr const char *VrijstellingKVEigenWoning15 = "_VrijstellingKVEigenWoning15";

@@ -1,6 +1,8 @@
 #include "ui/pages/housing/OnderpandItemPage.h"
 
+#include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/HypInstellingen.h"
+#include "calculation/engine/Instellingen.h"
 #include "calculation/maximaal/Executiewaarde.h"
 #include "calculation/maximaal/KostenHulp.h"
 #include "core/base/Clock.h"
@@ -657,14 +659,22 @@ bool OnderpandItemPageControllerT::valideerHDN()
 
 bool OnderpandItemPageControllerT::valideerPrijsgrenzen()
 {
+    // The limits are yearly figures: the old scheme's 95,000 / 224,000 /
+    // 232,000 refused nearly every home of today, so a limit of 0 is none.
     OnderpandViewPlaneT &p = Plane();
+    const InstellingenObjectT &cijfers = InstellingenObjectT::getInstance();
+    const double minimum = cijfers.getWaarde(QString::fromLatin1(Cijfer::OnderpandMinimumPrijs), 0.0);
+    const bool nieuwbouw = p.Nieuwbouw->GetValue();
+    const double maximum = cijfers.getWaarde(
+        QString::fromLatin1(nieuwbouw ? Cijfer::OnderpandMaximumPrijsNieuwbouw : Cijfer::OnderpandMaximumPrijsBestaand),
+        0.0);
     QString melding;
-    if (vvw() < 95000)
-        melding = QStringLiteral("De minimale prijs van de woning is 95.000 euro.");
-    else if (p.Nieuwbouw->GetValue() && vvw() > 232000)
-        melding = QStringLiteral("De maximale prijs van een nieuwbouw woning is 232.000 euro.");
-    else if (!p.Nieuwbouw->GetValue() && vvw() > 224000)
-        melding = QStringLiteral("De maximale prijs van een bestaande bouw woning is 224.000 euro.");
+    if (minimum > 0 && vvw() < minimum)
+        melding = QStringLiteral("De minimale prijs van de woning is %1 euro.").arg(FormatBedragKaal(minimum, false));
+    else if (maximum > 0 && vvw() > maximum)
+        melding = (nieuwbouw ? QStringLiteral("De maximale prijs van een nieuwbouw woning is %1 euro.")
+                             : QStringLiteral("De maximale prijs van een bestaande bouw woning is %1 euro."))
+                      .arg(FormatBedragKaal(maximum, false));
     if (melding.isEmpty())
         return true;
     ShowErrorText(melding);

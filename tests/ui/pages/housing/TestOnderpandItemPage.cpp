@@ -14,7 +14,9 @@
 #include "model/ModelOnderpand.h"
 #include "ui/pages/housing/BankgarantiePage.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QPushButton>
 
 #include <cmath>
@@ -271,8 +273,36 @@ TEST_F(OnderpandItemPage, ThePostcodeIsWrittenInCapitalsWithoutSpaces)
     EXPECT_EQ(p().Plaats->GetText(), QStringLiteral("Amsterdam"));
 }
 
-TEST_F(OnderpandItemPage, ThePriceLimits)
+// The price limits are yearly figures; 2026 has none, so a home of today
+// passes whatever its price.
+TEST_F(OnderpandItemPage, NoPriceLimitIn2026)
 {
+    openPage();
+    for (const bool nieuwbouw : {false, true})
+        for (const double marktwaarde : {50000.0, 450000.0, 1250000.0}) {
+            vink(*p().Nieuwbouw, nieuwbouw);
+            typeEnVerlaat(*p().VVW, marktwaarde);
+            EXPECT_EQ(valideer(), QStringList{}) << nieuwbouw << " " << marktwaarde;
+        }
+}
+
+// An office that works with a scheme's price limits sets them in
+// LCIJFERS.INI; the messages name the limits it set.
+TEST_F(OnderpandItemPage, ThePriceLimitsOfTheFigures)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    QFile lokaal(map.filePath(QStringLiteral("LCIJFERS.INI")));
+    ASSERT_TRUE(lokaal.open(QIODevice::WriteOnly));
+    lokaal.write("[Cijfers]\r\n_OnderpandMinimumPrijs=95000\r\n_OnderpandMaximumPrijsBestaand=224000\r\n"
+                 "_OnderpandMaximumPrijsNieuwbouw=232000\r\n");
+    lokaal.close();
+    InstellingenObjectT::herlaad(map.path());
+    struct Herstel
+    {
+        ~Herstel() { InstellingenObjectT::vergeet(); }
+    } herstel;
+
     openPage();
     struct GevalT
     {
@@ -282,6 +312,7 @@ TEST_F(OnderpandItemPage, ThePriceLimits)
     };
     const GevalT gevallen[] = {
         {false, 94999, QStringLiteral("De minimale prijs van de woning is 95.000 euro.")},
+        {false, 95000, QString()},
         {false, 224000, QString()},
         {false, 224001, QStringLiteral("De maximale prijs van een bestaande bouw woning is 224.000 euro.")},
         {true, 232000, QString()},
