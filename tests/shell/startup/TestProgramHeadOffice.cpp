@@ -39,12 +39,19 @@ DossierBrowseControllerT *openProgramma(DefaultStartupServicesT &aServices)
     return dynamic_cast<DossierBrowseControllerT *>(aServices.browseController());
 }
 
-void sluit()
+// As at the program's stop, also when an assertion ends the test early:
+// the office database left to the exit handlers would close its connection
+// after Qt's SQL registry is gone.
+struct SluitT
 {
-    TopLevelControllerManagerT::getInstance().clear();
-    QCoreApplication::processEvents();
-    HypotheekDatabaseT::releaseInstance();
-}
+    ~SluitT()
+    {
+        TopLevelControllerManagerT::getInstance().clear();
+        QCoreApplication::processEvents();
+        HypotheekDatabaseT::releaseInstance();
+        KantoorDatabaseT::releaseInstance();
+    }
+};
 
 } // namespace
 
@@ -52,6 +59,7 @@ TEST(ProgramHeadOffice, TheChoiceOfHeadOfficesOpensFromItsMenuAndIsKeptInTheOffi
 {
     ScriptedDialogServiceT dialogs;
     DefaultStartupServicesT services;
+    SluitT sluit;
     DossierBrowseControllerT *controller = openProgramma(services);
     ASSERT_NE(controller, nullptr);
     QAction *menu = controller->form()->action(QStringLiteral("I&nstellingen"), QStringLiteral("Hoofdkantoren"));
@@ -86,13 +94,13 @@ TEST(ProgramHeadOffice, TheChoiceOfHeadOfficesOpensFromItsMenuAndIsKeptInTheOffi
     EXPECT_TRUE(HoofdkantorenLijstT::getInstance().find(QStringLiteral("2"))->gekozen)
         << "the list is built again after the save";
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
-    sluit();
 }
 
 TEST(ProgramHeadOffice, TheRoleMenusFollowTheListsTabs)
 {
     ScriptedDialogServiceT dialogs;
     DefaultStartupServicesT services;
+    SluitT sluit;
     DossierBrowseControllerT *controller = openProgramma(services);
     ASSERT_NE(controller, nullptr);
     TbrowseForm *form = controller->form();
@@ -122,5 +130,4 @@ TEST(ProgramHeadOffice, TheRoleMenusFollowTheListsTabs)
     EXPECT_TRUE(form->action(QStringLiteral("&HDN"), QStringLiteral("Versturen van de offerte via E-Mail naar de adviseur"))
                     ->isEnabled())
         << "offers go on through the adviser's own mail program";
-    sluit();
 }
