@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -140,4 +141,23 @@ bool TbaseForm::eventFilter(QObject *aWatched, QEvent *anEvent)
     if (anEvent->type() == QEvent::Resize && (aWatched == fHeader || aWatched->objectName() == QLatin1String("basePanel")))
         PlaceHeaderImage();
     return TfrmQDWCustom::eventFilter(aWatched, anEvent);
+}
+
+void TbaseForm::PlaatsNaastGroepen(QWidget *aRechts, int aStretch, Qt::Alignment anUitlijning)
+{
+    QLayout *oud = fReferentiePanel->layout();
+    QList<QWidget *> groepen;
+    while (QLayoutItem *item = oud->takeAt(0)) {
+        if (item->widget())
+            groepen << item->widget();
+        delete item;
+    }
+    delete oud;
+    auto *naastElkaar = new QHBoxLayout(fReferentiePanel);
+    auto *links = new QVBoxLayout;
+    for (QWidget *g : groepen)
+        links->addWidget(g);
+    links->addStretch(1);
+    naastElkaar->addLayout(links, 1);
+    naastElkaar->addWidget(aRechts, aStretch, anUitlijning);
 }

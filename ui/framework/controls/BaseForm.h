@@ -36,6 +36,11 @@ public:
     // The picture sits at the header's right, 3 pixels in, vertically centred.
     void PlaceHeaderImage();
 
+    // The page builder stacks the groups on the content panel; this moves
+    // them into a left column and places aRechts beside them (a rate list,
+    // a lender's picture).
+    void PlaatsNaastGroepen(QWidget *aRechts, int aStretch, Qt::Alignment anUitlijning = {});
+
     // The look of the pages. Qt draws no skins: the name stays the
     // program's default and the content colour is the button-face colour.
     QString GetSkinName() const;

@@ -82,20 +82,6 @@ int verwerkingVan(const AnalyseBestaandeVoorzieningenDataT &v, BestaandePolisSoo
 
 // --- the pages ------------------------------------------------------------------------
 
-BestaandePolisConstuctiePageControllerT::BestaandePolisConstuctiePageControllerT(int aNummer)
-    : BestaandePolisPageControllerT(aNummer - 1)
-{
-}
-
-void BestaandePolisConstuctiePageControllerT::SetConstructieData(int aLeningdeel,
-                                                                 HuidigeSituatieDataT *aHuidigeSituatie,
-                                                                 AnalyseBestaandeVoorzieningenFieldT *aVoorzieningen,
-                                                                 bool aHeeftPartner)
-{
-    fLeningdeel = aLeningdeel;
-    SetData(aHuidigeSituatie, aVoorzieningen, aHeeftPartner, false);
-}
-
 void BestaandePolisConstuctiePageControllerT::Activate()
 {
     BestaandePolisPageControllerT::Activate();
@@ -103,38 +89,11 @@ void BestaandePolisConstuctiePageControllerT::Activate()
     SetModified(false);
 }
 
-BestaandeSpaarConstuctiePageControllerT::BestaandeSpaarConstuctiePageControllerT(int aNummer)
-    : BestaandeSpaarPolisPageControllerT(aNummer - 1)
-{
-}
-
-void BestaandeSpaarConstuctiePageControllerT::SetConstructieData(int aLeningdeel,
-                                                                 HuidigeSituatieDataT *aHuidigeSituatie,
-                                                                 AnalyseBestaandeVoorzieningenFieldT *aVoorzieningen,
-                                                                 bool aHeeftPartner)
-{
-    fLeningdeel = aLeningdeel;
-    SetData(aHuidigeSituatie, aVoorzieningen, aHeeftPartner, false);
-}
-
 void BestaandeSpaarConstuctiePageControllerT::Activate()
 {
     BestaandeSpaarPolisPageControllerT::Activate();
     toonLevenPolis(Plane(), Polis(), BestaandePolisSoortT::Spaar, Index() + 1);
     SetModified(false);
-}
-
-BestaandeRisicoPolisConstuctiePageControllerT::BestaandeRisicoPolisConstuctiePageControllerT(int aNummer)
-    : BestaandeRisicoPolisPageControllerT(aNummer - 1)
-{
-}
-
-void BestaandeRisicoPolisConstuctiePageControllerT::SetConstructieData(
-    int aLeningdeel, HuidigeSituatieDataT *aHuidigeSituatie, AnalyseBestaandeVoorzieningenFieldT *aVoorzieningen,
-    bool aHeeftPartner)
-{
-    fLeningdeel = aLeningdeel;
-    SetData(aHuidigeSituatie, aVoorzieningen, aHeeftPartner, false);
 }
 
 void BestaandeRisicoPolisConstuctiePageControllerT::Activate()
@@ -151,19 +110,6 @@ void BestaandeRisicoPolisConstuctiePageControllerT::Activate()
     else if (verzekerden == kVerzekerdePartner)
         p.groepClient->SetVisible(false);
     SetModified(false);
-}
-
-BestaandeRekeningConstuctiePageControllerT::BestaandeRekeningConstuctiePageControllerT(int aNummer)
-    : BestaandeBeleggingsRekeningPageControllerT(aNummer - 1)
-{
-}
-
-void BestaandeRekeningConstuctiePageControllerT::SetConstructieData(
-    int aLeningdeel, HuidigeSituatieDataT *aHuidigeSituatie, AnalyseBestaandeVoorzieningenFieldT *aVoorzieningen,
-    bool aHeeftPartner)
-{
-    fLeningdeel = aLeningdeel;
-    SetData(aHuidigeSituatie, aVoorzieningen, aHeeftPartner, false);
 }
 
 void BestaandeRekeningConstuctiePageControllerT::Activate()

@@ -32,16 +32,20 @@ public:
     virtual int Leningdeel() const = 0;
 };
 
-// A capital policy ("kapitaalverzekering").
-class BestaandePolisConstuctiePageControllerT : public BestaandePolisPageControllerT,
-                                               public BestaandePolisInConstructiePaginaT
+// The parts every such page shares: the existing-provisions page of its
+// kind for item aNummer - 1, bound without storing, every edit ignored.
+template <class PaginaBasisT>
+class InConstructiePaginaT : public PaginaBasisT, public BestaandePolisInConstructiePaginaT
 {
 public:
-    explicit BestaandePolisConstuctiePageControllerT(int aNummer);
+    explicit InConstructiePaginaT(int aNummer) : PaginaBasisT(aNummer - 1) {}
     void SetConstructieData(int aLeningdeel, HuidigeSituatieDataT *aHuidigeSituatie,
-                            AnalyseBestaandeVoorzieningenFieldT *aVoorzieningen, bool aHeeftPartner) override;
+                            AnalyseBestaandeVoorzieningenFieldT *aVoorzieningen, bool aHeeftPartner) override
+    {
+        fLeningdeel = aLeningdeel;
+        this->SetData(aHuidigeSituatie, aVoorzieningen, aHeeftPartner, false);
+    }
     int Leningdeel() const override { return fLeningdeel; }
-    void Activate() override;
     void Changed(ControlAdapterT *) override {}
     void ControlExit(ControlAdapterT *) override {}
     bool Validate() override { return true; }
@@ -49,63 +53,40 @@ public:
 
 private:
     int fLeningdeel = 0;
+};
+
+// A capital policy ("kapitaalverzekering").
+class BestaandePolisConstuctiePageControllerT : public InConstructiePaginaT<BestaandePolisPageControllerT>
+{
+public:
+    using InConstructiePaginaT::InConstructiePaginaT;
+    void Activate() override;
 };
 
 // A savings policy or bank-savings account ("spaarverzekering").
-class BestaandeSpaarConstuctiePageControllerT : public BestaandeSpaarPolisPageControllerT,
-                                               public BestaandePolisInConstructiePaginaT
+class BestaandeSpaarConstuctiePageControllerT : public InConstructiePaginaT<BestaandeSpaarPolisPageControllerT>
 {
 public:
-    explicit BestaandeSpaarConstuctiePageControllerT(int aNummer);
-    void SetConstructieData(int aLeningdeel, HuidigeSituatieDataT *aHuidigeSituatie,
-                            AnalyseBestaandeVoorzieningenFieldT *aVoorzieningen, bool aHeeftPartner) override;
-    int Leningdeel() const override { return fLeningdeel; }
+    using InConstructiePaginaT::InConstructiePaginaT;
     void Activate() override;
-    void Changed(ControlAdapterT *) override {}
-    void ControlExit(ControlAdapterT *) override {}
-    bool Validate() override { return true; }
-    void StoreData() override {}
-
-private:
-    int fLeningdeel = 0;
 };
 
 // A term-life policy ("overlijdensrisicoverzekering").
-class BestaandeRisicoPolisConstuctiePageControllerT : public BestaandeRisicoPolisPageControllerT,
-                                                     public BestaandePolisInConstructiePaginaT
+class BestaandeRisicoPolisConstuctiePageControllerT
+    : public InConstructiePaginaT<BestaandeRisicoPolisPageControllerT>
 {
 public:
-    explicit BestaandeRisicoPolisConstuctiePageControllerT(int aNummer);
-    void SetConstructieData(int aLeningdeel, HuidigeSituatieDataT *aHuidigeSituatie,
-                            AnalyseBestaandeVoorzieningenFieldT *aVoorzieningen, bool aHeeftPartner) override;
-    int Leningdeel() const override { return fLeningdeel; }
+    using InConstructiePaginaT::InConstructiePaginaT;
     void Activate() override;
-    void Changed(ControlAdapterT *) override {}
-    void ControlExit(ControlAdapterT *) override {}
-    bool Validate() override { return true; }
-    void StoreData() override {}
-
-private:
-    int fLeningdeel = 0;
 };
 
 // An investment account ("beleggingsrekening").
-class BestaandeRekeningConstuctiePageControllerT : public BestaandeBeleggingsRekeningPageControllerT,
-                                                  public BestaandePolisInConstructiePaginaT
+class BestaandeRekeningConstuctiePageControllerT
+    : public InConstructiePaginaT<BestaandeBeleggingsRekeningPageControllerT>
 {
 public:
-    explicit BestaandeRekeningConstuctiePageControllerT(int aNummer);
-    void SetConstructieData(int aLeningdeel, HuidigeSituatieDataT *aHuidigeSituatie,
-                            AnalyseBestaandeVoorzieningenFieldT *aVoorzieningen, bool aHeeftPartner) override;
-    int Leningdeel() const override { return fLeningdeel; }
+    using InConstructiePaginaT::InConstructiePaginaT;
     void Activate() override;
-    void Changed(ControlAdapterT *) override {}
-    void ControlExit(ControlAdapterT *) override {}
-    bool Validate() override { return true; }
-    void StoreData() override {}
-
-private:
-    int fLeningdeel = 0;
 };
 
 class BestaandePolisInConstructieProcessControllerT : public SerialProcessControllerT

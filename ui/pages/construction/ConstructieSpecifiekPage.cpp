@@ -14,11 +14,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPixmap>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -104,21 +102,7 @@ TfrmConstructieSpecifiek::TfrmConstructieSpecifiek(const QString &aLayoutFolder,
     if (!aLayoutFolder.isEmpty() && plaatje.load(QDir(aLayoutFolder).filePath(QStringLiteral("gds.bmp"))))
         Image1->setPixmap(plaatje);
 
-    QLayout *oud = referentiePanel()->layout();
-    QList<QWidget *> groepen;
-    while (QLayoutItem *item = oud->takeAt(0)) {
-        if (item->widget())
-            groepen << item->widget();
-        delete item;
-    }
-    delete oud;
-    auto *naastElkaar = new QHBoxLayout(referentiePanel());
-    auto *links = new QVBoxLayout;
-    for (QWidget *g : groepen)
-        links->addWidget(g);
-    links->addStretch(1);
-    naastElkaar->addLayout(links, 1);
-    naastElkaar->addWidget(Image1, 0, Qt::AlignTop);
+    PlaatsNaastGroepen(Image1, 0, Qt::AlignTop);
 }
 
 // --- view ---------------------------------------------------------------------------

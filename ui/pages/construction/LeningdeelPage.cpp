@@ -252,23 +252,7 @@ TfrmLeningdeel::TfrmLeningdeel(QWidget *aParent)
     PageControl1->addTab(MemRenteTeksten, QStringLiteral("Rente informatie"));
     rechts->addWidget(PageControl1, 1);
 
-    // The builder stacked the groups on the content panel: they become the
-    // left half.
-    QLayout *oud = referentiePanel()->layout();
-    QList<QWidget *> groepen;
-    while (QLayoutItem *item = oud->takeAt(0)) {
-        if (item->widget())
-            groepen << item->widget();
-        delete item;
-    }
-    delete oud;
-    auto *naastElkaar = new QHBoxLayout(referentiePanel());
-    auto *links = new QVBoxLayout;
-    for (QWidget *g : groepen)
-        links->addWidget(g);
-    links->addStretch(1);
-    naastElkaar->addLayout(links, 1);
-    naastElkaar->addWidget(pnlRentelijst, 1);
+    PlaatsNaastGroepen(pnlRentelijst, 1);
 }
 
 // --- view ---------------------------------------------------------------------------

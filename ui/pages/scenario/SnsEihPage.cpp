@@ -10,7 +10,6 @@
 #include "ui/pages/scenario/SnsEihInkomen.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QScrollArea>
@@ -118,21 +117,7 @@ TfrmSNSextraInkomen::TfrmSNSextraInkomen(QWidget *aParent)
     rechts->addWidget(lblRenteKop2);
     rechts->addWidget(scrRenteTarieven, 1);
 
-    QLayout *oud = referentiePanel()->layout();
-    QList<QWidget *> groepen;
-    while (QLayoutItem *item = oud->takeAt(0)) {
-        if (item->widget())
-            groepen << item->widget();
-        delete item;
-    }
-    delete oud;
-    auto *naastElkaar = new QHBoxLayout(referentiePanel());
-    auto *links = new QVBoxLayout;
-    for (QWidget *g : groepen)
-        links->addWidget(g);
-    links->addStretch(1);
-    naastElkaar->addLayout(links, 1);
-    naastElkaar->addWidget(rentePanel, 1, Qt::AlignTop);
+    PlaatsNaastGroepen(rentePanel, 1, Qt::AlignTop);
 }
 
 // --- view ---------------------------------------------------------------------------
