@@ -10,17 +10,12 @@ set(TARVO_UNITY_SKIP
   calculation/maximaal/VerplichteRisicodekking.cpp
   shell/browse/DossierBrowseController.cpp
   tests/calculation/maximaal/TestToetsinkomen.cpp
-  tests/products/modules/onderlinge/TestOnderlingeKapitaal.cpp
   tests/persistence/databases/TestHypotheekDatabase.cpp
   tests/persistence/databases/TestKantoorDatabase.cpp
+  tests/products/modules/onderlinge/TestOnderlingeKapitaal.cpp
   tests/shell/browse/TestDossierBrowse.cpp
-  ui/pages/construction/LeningdeelPage.cpp
   ui/pages/housing/HSKoopForm.cpp
-  ui/pages/housing/HSKoopPage.cpp
-  ui/pages/housing/HuurPage.cpp
-  ui/pages/housing/HypotheekAftrekVerledenPage.cpp
   ui/pages/housing/OnderpandItemForm.cpp
-  ui/pages/housing/OnderpandProcess.cpp
 )
 list(TRANSFORM TARVO_UNITY_SKIP PREPEND ${CMAKE_SOURCE_DIR}/)
 set_source_files_properties(${TARVO_UNITY_SKIP} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -391,7 +391,7 @@ std::unique_ptr<WizardPageViewT> LeningdeelPageControllerT::CreateView()
     return view;
 }
 
-static LeningdeelProductenT &producten(const LeningdeelPageServicesT &aServices)
+static LeningdeelProductenT &leningdeelProducten(const LeningdeelPageServicesT &aServices)
 {
     return aServices.producten ? *aServices.producten : LeningdeelProductenT::programma();
 }
@@ -460,7 +460,7 @@ void LeningdeelPageControllerT::SetData(LeningdeelDataT *aLeningdeel, HuidigeSit
         return;
     fLeningdeel->Korting.setValue(0.0);
     // 3.
-    fProduct = producten(fServices).lening(fLeningdeel->Arrangement.getValue());
+    fProduct = leningdeelProducten(fServices).lening(fLeningdeel->Arrangement.getValue());
     // 4.
     fRestschuld = fBerekening->isRestschuldLeningdeel(*fLeningdeel);
     // 5.
@@ -583,7 +583,7 @@ void LeningdeelPageControllerT::verbergBudgetOpties()
 
 QStringList LeningdeelPageControllerT::periodeNamen()
 {
-    return producten(fServices).rvpNamen(fLeningdeel->Arrangement.getValue());
+    return leningdeelProducten(fServices).rvpNamen(fLeningdeel->Arrangement.getValue());
 }
 
 void LeningdeelPageControllerT::toonINGFout(const QString &aFout)
@@ -600,7 +600,7 @@ void LeningdeelPageControllerT::Activate()
     fOpbouwen = true;
     LeningdeelViewPlaneT &p = Plane();
     TfrmLeningdeel &form = p.getForm();
-    LeningdeelProductenT &db = producten(fServices);
+    LeningdeelProductenT &db = leningdeelProducten(fServices);
     const QString code = fLeningdeel->Arrangement.getValue();
     const int soort = fBerekening->SoortScenario.getValue();
     // 2.
@@ -964,7 +964,7 @@ void LeningdeelPageControllerT::toonRenteTeksten()
 {
     TfrmLeningdeel &form = Plane().getForm();
     fRenteTekstHtml.clear();
-    const QStringList teksten = producten(fServices).renteTeksten(fLeningdeel->Arrangement.getValue());
+    const QStringList teksten = leningdeelProducten(fServices).renteTeksten(fLeningdeel->Arrangement.getValue());
     if (teksten.isEmpty()) {
         form.MemRenteTeksten->clear();
         return;
@@ -981,7 +981,7 @@ void LeningdeelPageControllerT::toonRenteTeksten()
 
 double LeningdeelPageControllerT::GetRentegarantieRente(const QString &aNaam)
 {
-    return ::GetRentegarantieRente(producten(fServices), fLeningdeel ? fLeningdeel->Arrangement.getValue() : QString(),
+    return ::GetRentegarantieRente(leningdeelProducten(fServices), fLeningdeel ? fLeningdeel->Arrangement.getValue() : QString(),
                                    aNaam);
 }
 
@@ -991,7 +991,7 @@ void LeningdeelPageControllerT::VulRentetarieven()
         return;
     LeningdeelViewPlaneT &p = Plane();
     TfrmLeningdeel &form = p.getForm();
-    LeningdeelProductenT &db = producten(fServices);
+    LeningdeelProductenT &db = leningdeelProducten(fServices);
     const QString code = fLeningdeel->Arrangement.getValue();
     RentelijstInvoerT invoer;
     invoer.context = renteContext();
@@ -1085,7 +1085,7 @@ void LeningdeelPageControllerT::periodeGekozen(bool aStandaardGezet)
 {
     Q_UNUSED(aStandaardGezet);
     LeningdeelViewPlaneT &p = Plane();
-    LeningdeelProductenT &db = producten(fServices);
+    LeningdeelProductenT &db = leningdeelProducten(fServices);
     const QString code = fLeningdeel->Arrangement.getValue();
     verbergBudgetOpties();
     if (p.cmbxRentevastperiode->GetText().isEmpty()) {
@@ -1138,7 +1138,7 @@ void LeningdeelPageControllerT::periodeGekozen(bool aStandaardGezet)
 void LeningdeelPageControllerT::duurTekst()
 {
     LeningdeelViewPlaneT &p = Plane();
-    fRVPMaanden = producten(fServices).rvpLooptijd(fLeningdeel->Arrangement.getValue(),
+    fRVPMaanden = leningdeelProducten(fServices).rvpLooptijd(fLeningdeel->Arrangement.getValue(),
                                                    p.cmbxRentevastperiode->GetText(), 1);
     p.lblDuurRVPtekst->SetCaption(QStringLiteral("(Eerste rvp = ") + QString::number(fRVPMaanden)
                                   + QStringLiteral(" maanden)"));

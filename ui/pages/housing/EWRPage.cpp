@@ -17,17 +17,17 @@
 
 namespace {
 
+using woning_pagina::kNee;
 using woning_pagina::Waarde;
-constexpr int kNee = 2;
 // Numbered value of the product database: the cheaper-housing rule was
 // abolished (anything but 0).
 constexpr int kGoedkoperWonenAfgeschaft = 309;
 
-const char *const kPersoon[2] = {"Client", "Partner"};
+const char *const kEwrPersoon[2] = {"Client", "Partner"};
 
-QString naam(const char *aVoor, int aPersoon)
+QString ewrVeld(const char *aVoor, int aPersoon)
 {
-    return QLatin1String(aVoor) + QLatin1String(kPersoon[aPersoon]);
+    return QLatin1String(aVoor) + QLatin1String(kEwrPersoon[aPersoon]);
 }
 
 const QString kOpmerking =
@@ -36,9 +36,9 @@ const QString kOpmerking =
 PageGroupSpecT persoonGroep(int aPersoon)
 {
     PageGroupSpecT groep;
-    groep.name = naam("grpbx", aPersoon);
+    groep.name = ewrVeld("grpbx", aPersoon);
     groep.caption = aPersoon == 0 ? QStringLiteral(" Cliënt ") : QStringLiteral(" Partner");
-    PageControlSpecT reserve{PageControlKindT::Amount, naam("edtEigenWoningReserveVoorVerkoop", aPersoon)};
+    PageControlSpecT reserve{PageControlKindT::Amount, ewrVeld("edtEigenWoningReserveVoorVerkoop", aPersoon)};
     reserve.decimals = 2;
     groep.rows = {
         {QStringLiteral("(oude) eigenwoningreserve (*)"), reserve, {}, {}, {}},
@@ -51,7 +51,7 @@ PageGroupSpecT persoonGroep(int aPersoon)
          {PageControlKindT::Value, aPersoon == 0 ? QStringLiteral("lblEWRclient") : QStringLiteral("lblEWRPartner"),
           120},
          {}, {}, {}},
-        {QStringLiteral("(*)"), {PageControlKindT::Value, naam("lblOpmerking", aPersoon)}, {}, {}, {}},
+        {QStringLiteral("(*)"), {PageControlKindT::Value, ewrVeld("lblOpmerking", aPersoon)}, {}, {}, {}},
     };
     return groep;
 }
@@ -179,7 +179,7 @@ TfrmEWR::TfrmEWR(QWidget *aParent) : TbaseForm(aParent), fControls(PageFormBuild
 {
     setObjectName(QStringLiteral("frmEWR"));
     for (int p = 0; p < 2; ++p) {
-        auto *opmerking = fControls.get<QLabel>(naam("lblOpmerking", p));
+        auto *opmerking = fControls.get<QLabel>(ewrVeld("lblOpmerking", p));
         opmerking->setText(kOpmerking);
         opmerking->setWordWrap(true);
     }
@@ -191,8 +191,8 @@ EWRViewPlaneT::EWRViewPlaneT() : ViewPlaneT(new TfrmEWR, true, QStringLiteral("o
     const PageFormControlsT &c = fForm->Controls();
     for (int p = 0; p < 2; ++p) {
         PersoonT &persoon = fPersonen[size_t(p)];
-        const QString reserve = naam("edtEigenWoningReserveVoorVerkoop", p);
-        persoon.groep = AddContainer(c.group(naam("grpbx", p)));
+        const QString reserve = ewrVeld("edtEigenWoningReserveVoorVerkoop", p);
+        persoon.groep = AddContainer(c.group(ewrVeld("grpbx", p)));
         persoon.reserve = AddFloat(c.find(reserve), c.label(reserve));
         persoon.reserve->SetShowDecimals(true);
         persoon.saldo = AddCaption(c.find(p == 0 ? QStringLiteral("lblVervreemdingssaldoClient")

@@ -28,8 +28,6 @@
 namespace {
 
 using namespace woning_pagina;
-constexpr int kJa = 1;
-constexpr int kNee = 2;
 
 } // namespace
 

@@ -9,11 +9,11 @@
 
 namespace {
 
-const char *const kPersoon[2] = {"Cl", "Pa"};
+const char *const kHuurPersoon[2] = {"Cl", "Pa"};
 
-QString naam(const char *aVoor, int aPersoon)
+QString huurVeld(const char *aVoor, int aPersoon)
 {
-    return QLatin1String(aVoor) + QLatin1String(kPersoon[aPersoon]);
+    return QLatin1String(aVoor) + QLatin1String(kHuurPersoon[aPersoon]);
 }
 
 const QString kHuurNaam = QStringLiteral("Huur per maand");
@@ -24,11 +24,11 @@ PageGroupSpecT huurGroep(int aPersoon)
     PageGroupSpecT groep;
     groep.name = aPersoon == 0 ? QStringLiteral("grpbxHuurClient") : QStringLiteral("grpbxHuurPartner");
     groep.caption = aPersoon == 0 ? QStringLiteral(" Huurinformatie Cliënt") : QStringLiteral(" Huurinformatie Partner");
-    PageControlSpecT huur{PageControlKindT::Amount, naam("edtHuur", aPersoon)};
+    PageControlSpecT huur{PageControlKindT::Amount, huurVeld("edtHuur", aPersoon)};
     huur.decimals = 2;
     groep.rows = {
         {QStringLiteral("Huur per maand:"), huur, {}, {}, {}},
-        {QStringLiteral("Stijging per jaar:"), {PageControlKindT::Percentage, naam("edtStijging", aPersoon)}, {},
+        {QStringLiteral("Stijging per jaar:"), {PageControlKindT::Percentage, huurVeld("edtStijging", aPersoon)}, {},
          QStringLiteral("%"), {}},
     };
     return groep;
@@ -65,7 +65,7 @@ TfrmHuur::TfrmHuur(QWidget *aParent) : TbaseForm(aParent), fControls(PageFormBui
     extra->setMinimumWidth(420);
     // The increase is shown with one decimal.
     for (int p = 0; p < 2; ++p)
-        fControls.get<TNumericEditEx>(naam("edtStijging", p))->setDecimals(1);
+        fControls.get<TNumericEditEx>(huurVeld("edtStijging", p))->setDecimals(1);
 }
 
 // --- view ---------------------------------------------------------------------------
@@ -79,8 +79,8 @@ HuurGegevensViewPlaneT::HuurGegevensViewPlaneT() : ViewPlaneT(new TfrmHuur, true
         GroepT &groep = fGroepen[size_t(p)];
         groep.groep = AddContainer(c.group(p == 0 ? QStringLiteral("grpbxHuurClient")
                                                   : QStringLiteral("grpbxHuurPartner")));
-        const QString huur = naam("edtHuur", p);
-        const QString stijging = naam("edtStijging", p);
+        const QString huur = huurVeld("edtHuur", p);
+        const QString stijging = huurVeld("edtStijging", p);
         groep.huur = AddFloat(c.find(huur), c.label(huur));
         groep.stijging = AddFloat(c.find(stijging), c.label(stijging));
     }

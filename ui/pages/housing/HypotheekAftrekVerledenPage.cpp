@@ -8,6 +8,7 @@
 #include "ui/framework/adapters/AdapterValueTransfer.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/framework/wizard/Navigator.h"
+#include "ui/pages/housing/WoningPaginaHulp.h"
 #include "ui/pages/inventory/PersoonAdapters.h"
 
 #include <QCheckBox>
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kJa = 1;
+using woning_pagina::kJa;
 constexpr int kRijen = TFrmHypotheekAftrekVerleden::kRijen;
 constexpr int kPerKolom = kRijen / 2;
 

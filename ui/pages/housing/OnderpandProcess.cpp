@@ -10,10 +10,11 @@
 #include "ui/pages/housing/HuurPage.h"
 #include "ui/pages/housing/HypotheekAftrekVerledenPage.h"
 #include "ui/pages/housing/OnderpandItemPage.h"
+#include "ui/pages/housing/WoningPaginaHulp.h"
 
 namespace {
 
-constexpr int kJa = 1;
+using woning_pagina::kJa;
 
 using KindT = OnderpandKindT;
 

@@ -2,6 +2,7 @@
 
 #include "core/base/Clock.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 

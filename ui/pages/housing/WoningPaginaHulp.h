@@ -19,6 +19,9 @@ namespace woning_pagina {
 inline constexpr int kHoofdverblijf = 0;
 inline constexpr int kEengezinswoning = 1;
 inline constexpr int kGemeenschapVanGoederen = 0;
+// The answers of the yes/no choices ("Ja" 1, "Nee" 2).
+inline constexpr int kJa = 1;
+inline constexpr int kNee = 2;
 
 inline const QString kErfpachtWaarschuwing =
     QStringLiteral("Een erfpachtcontract met (te) beperkte duur kan voor geldverstrekkers reden zijn om geen "
