@@ -274,7 +274,7 @@ OrientatieViewPlaneT::OrientatieViewPlaneT() : ViewPlaneT(new TfrmOrientatie, tr
         p.verplichtingen = AddFloat(veld(naam("edt%1Verplichtingen")), label(naam("edt%1Verplichtingen")));
         p.kredietlimiet = AddFloat(veld(naam("edt%1SomDKlimiet")), label(naam("edt%1SomDKlimiet")));
         p.vakantiegeld = AddBoolean(veld(naam("chkbx%1Vakantiegeld")));
-        p.dertiendeMaand = AddBoolean(veld(naam("chkbx%113demaand")));
+        p.dertiendeMaand = AddBoolean(veld(QStringLiteral("chkbx") + wie + QStringLiteral("13demaand")));
         p.leeftijd = AddCaption(veld(isPartner ? QStringLiteral("lblpartnerLeeftijd") : QStringLiteral("lblClientLeeftijd")));
         p.brutoJaar = AddCaption(veld(naam("lblBrutoJaarinkomen%1")));
         p.nettoJaar = AddCaption(veld(naam("lblNettoJaarinkomen%1")));
@@ -315,6 +315,11 @@ void OrientatieViewPlaneT::ToonPartner(bool aTonen)
                              "lblKop2"})
         if (QWidget *w = fForm->Widget(QLatin1String(naam)))
             w->setVisible(aTonen);
+    for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{
+             partner.voorletters, partner.voornamen, partner.voorvoegsel, partner.achternaam, partner.geboortedatum,
+             partner.geslacht, partner.bruto, partner.netto, partner.verplichtingen, partner.kredietlimiet,
+             partner.vakantiegeld, partner.dertiendeMaand, partner.leeftijd, partner.btnBruto, partner.btnNetto})
+        a->SetVisible(aTonen);
     for (int k = kPartner; k <= kSamen; ++k)
         for (int r = 0; r < 4; ++r) {
             maandlast[k][r]->SetVisible(aTonen);
