@@ -111,7 +111,7 @@ const PageFormSpecT &or1Spec()
         PageControlSpecT looptijd{K::Number, QStringLiteral("edtLooptijd")};
         looptijd.digits = 2;
         uitgangspunten.rows = {
-            or1Rij(QStringLiteral("Burgerlijke staat"), {K::List, QStringLiteral("cmbxBurgerlijkeStaat"), 200}),
+            or1Rij(QStringLiteral("Burgerlijke staat"), {K::List, QStringLiteral("cmbxBurgerlijkeStaat"), 360}),
             or1Rij(QStringLiteral("Rekenrente"), {K::Percentage, QStringLiteral("edtToetsRente")}, QStringLiteral("%")),
             or1Rij(QStringLiteral("Box3 deel vd hypotheek"), AmountFromZero(QStringLiteral("edtBox3deel"))),
             or1Rij(QStringLiteral("Looptijd hypotheek"), looptijd, QStringLiteral("jaar")),
