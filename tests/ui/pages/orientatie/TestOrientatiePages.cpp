@@ -6,6 +6,8 @@
 #include "ui/framework/adapters/ControlAdapters.h"
 
 #include <QLabel>
+#include <QPropertyAnimation>
+#include <QTest>
 
 namespace {
 
@@ -232,6 +234,16 @@ TEST_F(OrientatiePages, WarningPlaysOnceWhenTheNeedPassesTheResponsibleMortgage)
     verlaat(*p2().edtExtraLeenbedrag);
     EXPECT_EQ(or2()->GespeeldInkomen(), 1);
     EXPECT_TRUE(p2().lblUitroepteken->IsVisibleField());
+    // The picture shakes on the event loop and ends where it started.
+    QWidget *plaatje = p2().Form().Widget(QStringLiteral("Image1"));
+    ASSERT_NE(plaatje, nullptr);
+    auto *animatie = plaatje->findChild<QPropertyAnimation *>();
+    ASSERT_NE(animatie, nullptr) << "no sleeping on the page's thread";
+    const QPoint eind = animatie->endValue().toPoint();
+    EXPECT_EQ(animatie->startValue().toPoint(), eind + QPoint(50, 0));
+    QTest::qWait(450);
+    EXPECT_EQ(plaatje->pos(), eind);
+    EXPECT_EQ(plaatje->findChild<QPropertyAnimation *>(), nullptr) << "freed when done";
     verlaat(*p2().edtVerbouwing);
     EXPECT_EQ(or2()->GespeeldInkomen(), 1) << "plays once and stays";
     EXPECT_TRUE(p2().lblUitroepteken->IsVisibleField());
