@@ -22,7 +22,8 @@ double ContanteWaardeAnnuiteit(double aMaandbedrag, double aRentePercentage, int
     return aMaandbedrag * (1.0 - std::pow(1.0 + r, -aMaanden)) / r;
 }
 
-VerantwoordT BerekenVerantwoordeHypotheek(const VerantwoordInvoerT &anInvoer, MaximaalProductDbT *aDb)
+VerantwoordT BerekenVerantwoordeHypotheek(const VerantwoordInvoerT &anInvoer,
+                                          MaximaalProductDbT *aDb)
 {
     const int jaren = anInvoer.looptijdJaren == 0 ? 30 : anInvoer.looptijdJaren;
     const double toetsinkomen = anInvoer.inkomenEerste + anInvoer.inkomenTweede;
@@ -41,7 +42,8 @@ VerantwoordT BerekenVerantwoordeHypotheek(const VerantwoordInvoerT &anInvoer, Ma
                           anInvoer.box3deel * anInvoer.rentePercentage / 100.0;
     const double maandlast = ruimte / 12.0;
     const double hypotheek =
-        anInvoer.box3deel + ContanteWaardeAnnuiteit(std::max(maandlast, 0.0), anInvoer.rentePercentage, jaren * 12);
+        anInvoer.box3deel +
+        ContanteWaardeAnnuiteit(std::max(maandlast, 0.0), anInvoer.rentePercentage, jaren * 12);
 
     VerantwoordT uit;
     uit.maandlast = std::max(0.0, std::trunc(maandlast));

@@ -14,19 +14,19 @@ struct VerantwoordInvoerT
     // person with the higher income picks the ratio table.
     bool aowEerste = false;
     bool aowTweede = false;
-    int looptijdJaren = 30;      // 0 is taken as 30
-    bool gezamenlijk = false;    // a household of two: one income alone gets no surcharge
-    double box3deel = 0;         // part of the mortgage in box 3 (interest only)
-    double rentePercentage = 0;  // the test rate in percent
-    double inkomenEerste = 0;    // yearly gross incomes
+    int looptijdJaren = 30;     // 0 is taken as 30
+    bool gezamenlijk = false;   // a household of two: one income alone gets no surcharge
+    double box3deel = 0;        // part of the mortgage in box 3 (interest only)
+    double rentePercentage = 0; // the test rate in percent
+    double inkomenEerste = 0;   // yearly gross incomes
     double inkomenTweede = 0;
-    double kredietlimieten = 0;  // the sum of the credit limits
+    double kredietlimieten = 0; // the sum of the credit limits
 };
 
 struct VerantwoordT
 {
-    double maandlast = 0;  // whole euros, never below 0
-    double hypotheek = 0;  // whole euros, never below 0
+    double maandlast = 0; // whole euros, never below 0
+    double hypotheek = 0; // whole euros, never below 0
 };
 
 // The ratio comes from BepaalWoonquote with the surcharge band of numbered
@@ -35,7 +35,8 @@ struct VerantwoordT
 // burden = room / 12; mortgage = box-3 part + present value of the burden as
 // a monthly annuity over the term at the test rate. Both are truncated to
 // whole euros and floored at 0.
-VerantwoordT BerekenVerantwoordeHypotheek(const VerantwoordInvoerT &anInvoer, MaximaalProductDbT *aDb = nullptr);
+VerantwoordT BerekenVerantwoordeHypotheek(const VerantwoordInvoerT &anInvoer,
+                                          MaximaalProductDbT *aDb = nullptr);
 
 // The present value of a monthly payment over aMaanden months at a yearly
 // rate in percent (the payment times the months at a rate of 0).

@@ -28,13 +28,17 @@ protected:
     void SetUp() override
     {
         VergeetWoonquoteTabellen();
-        factory.perMaatschappij[0].tabel(255, {verantwoordRij(0, 25000, 20), verantwoordRij(25000, 30000, 24),
+        factory.perMaatschappij[0].tabel(255, {verantwoordRij(0, 25000, 20),
+                                               verantwoordRij(25000, 30000, 24),
                                                verantwoordRij(30000, 999999999, 25)});
         factory.perMaatschappij[0].tabel(259, {verantwoordRij(0, 999999999, 30)});
     }
     void TearDown() override { VergeetWoonquoteTabellen(); }
 
-    VerantwoordT reken(const VerantwoordInvoerT &anInvoer) { return BerekenVerantwoordeHypotheek(anInvoer, &productDb); }
+    VerantwoordT reken(const VerantwoordInvoerT &anInvoer)
+    {
+        return BerekenVerantwoordeHypotheek(anInvoer, &productDb);
+    }
 
     // The same figures computed by hand from a yearly room.
     static VerantwoordT verwacht(double aRuimte, double aBox3, double aRente, int aJaren)
@@ -60,30 +64,52 @@ TEST_F(VerantwoordeHypotheekTest, BurdenAndMortgageFromRatioLimitsAndBox3)
         VerantwoordT verwacht;
         const char *waarom;
     } gevallen[] = {
-        {{.looptijdJaren = 30, .rentePercentage = 5, .inkomenEerste = 40000}, verwacht(10000, 0, 5, 30),
+        {{.looptijdJaren = 30, .rentePercentage = 5, .inkomenEerste = 40000},
+         verwacht(10000, 0, 5, 30),
          "25 % of 40000"},
-        {{.looptijdJaren = 0, .rentePercentage = 5, .inkomenEerste = 40000}, verwacht(10000, 0, 5, 30),
+        {{.looptijdJaren = 0, .rentePercentage = 5, .inkomenEerste = 40000},
+         verwacht(10000, 0, 5, 30),
          "a term of 0 counts as 30 years"},
-        {{.looptijdJaren = 20, .rentePercentage = 5, .inkomenEerste = 40000}, verwacht(10000, 0, 5, 20),
+        {{.looptijdJaren = 20, .rentePercentage = 5, .inkomenEerste = 40000},
+         verwacht(10000, 0, 5, 20),
          "a shorter term carries less"},
-        {{.looptijdJaren = 30, .rentePercentage = 5, .inkomenEerste = 40000, .kredietlimieten = 5000},
-         verwacht(10000 - 1200, 0, 5, 30), "a credit limit costs 24 % of it a year"},
+        {{.looptijdJaren = 30,
+          .rentePercentage = 5,
+          .inkomenEerste = 40000,
+          .kredietlimieten = 5000},
+         verwacht(10000 - 1200, 0, 5, 30),
+         "a credit limit costs 24 % of it a year"},
         {{.looptijdJaren = 30, .box3deel = 50000, .rentePercentage = 5, .inkomenEerste = 40000},
-         verwacht(10000 - 2500, 50000, 5, 30), "the box-3 part pays interest only and is added"},
+         verwacht(10000 - 2500, 50000, 5, 30),
+         "the box-3 part pays interest only and is added"},
         {{.aowEerste = true, .looptijdJaren = 30, .rentePercentage = 5, .inkomenEerste = 40000},
-         verwacht(12000, 0, 5, 30), "from state-pension age the other table"},
-        {{.aowEerste = false, .aowTweede = true, .looptijdJaren = 30, .gezamenlijk = true, .rentePercentage = 5,
-          .inkomenEerste = 10000, .inkomenTweede = 30000},
-         verwacht(12000, 0, 5, 30), "the flag of the higher income counts"},
-        {{.looptijdJaren = 30, .rentePercentage = 5, .inkomenEerste = 20000}, verwacht(20000 * 0.23, 0, 5, 30),
+         verwacht(12000, 0, 5, 30),
+         "from state-pension age the other table"},
+        {{.aowEerste = false,
+          .aowTweede = true,
+          .looptijdJaren = 30,
+          .gezamenlijk = true,
+          .rentePercentage = 5,
+          .inkomenEerste = 10000,
+          .inkomenTweede = 30000},
+         verwacht(12000, 0, 5, 30),
+         "the flag of the higher income counts"},
+        {{.looptijdJaren = 30, .rentePercentage = 5, .inkomenEerste = 20000},
+         verwacht(20000 * 0.23, 0, 5, 30),
          "inside the band a single income gets 3 points more"},
-        {{.looptijdJaren = 30, .rentePercentage = 5, .inkomenEerste = 27000}, verwacht(27000 * 0.25, 0, 5, 30),
+        {{.looptijdJaren = 30, .rentePercentage = 5, .inkomenEerste = 27000},
+         verwacht(27000 * 0.25, 0, 5, 30),
          "the raised ratio stops at the ratio of the band's top"},
         {{.looptijdJaren = 30, .gezamenlijk = true, .rentePercentage = 5, .inkomenEerste = 20000},
-         verwacht(20000 * 0.20, 0, 5, 30), "a household living on one income gets no surcharge"},
-        {{.looptijdJaren = 30, .gezamenlijk = true, .rentePercentage = 5, .inkomenEerste = 12000,
+         verwacht(20000 * 0.20, 0, 5, 30),
+         "a household living on one income gets no surcharge"},
+        {{.looptijdJaren = 30,
+          .gezamenlijk = true,
+          .rentePercentage = 5,
+          .inkomenEerste = 12000,
           .inkomenTweede = 8000},
-         verwacht(20000 * 0.23, 0, 5, 30), "two incomes inside the band do"},
+         verwacht(20000 * 0.23, 0, 5, 30),
+         "two incomes inside the band do"},
     };
     for (const auto &g : gevallen) {
         const VerantwoordT uit = reken(g.invoer);
@@ -95,8 +121,11 @@ TEST_F(VerantwoordeHypotheekTest, BurdenAndMortgageFromRatioLimitsAndBox3)
 TEST_F(VerantwoordeHypotheekTest, NeverBelowZero)
 {
     // Credit limits above what the income carries: nothing is responsible.
-    const VerantwoordT uit = reken({.looptijdJaren = 30, .box3deel = 40000, .rentePercentage = 5,
-                                    .inkomenEerste = 20000, .kredietlimieten = 30000});
+    const VerantwoordT uit = reken({.looptijdJaren = 30,
+                                    .box3deel = 40000,
+                                    .rentePercentage = 5,
+                                    .inkomenEerste = 20000,
+                                    .kredietlimieten = 30000});
     EXPECT_EQ(uit.maandlast, 0);
     EXPECT_EQ(uit.hypotheek, 0);
     EXPECT_EQ(reken({.rentePercentage = 5}).hypotheek, 0);

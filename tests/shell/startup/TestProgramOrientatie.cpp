@@ -31,15 +31,17 @@ protected:
 
     void SetUp() override
     {
-        startMetDossier(QStringLiteral("Orientatie Bakker"), QStringLiteral("Bakker"), [](NewDossierDataT &dossier) {
-            HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
-            AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
-            h.ClientGegevens.Achternaam.setValue(QStringLiteral("Bakker"));
-            h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1990));
-            h.ClientGegevens.Geslacht.setValue(0);
-            h.BurgerlijkeStaat.setValue(2);
-            hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
-        });
+        startMetDossier(QStringLiteral("Orientatie Bakker"), QStringLiteral("Bakker"),
+                        [](NewDossierDataT &dossier) {
+                            HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+                            AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+                            h.ClientGegevens.Achternaam.setValue(QStringLiteral("Bakker"));
+                            h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1990));
+                            h.ClientGegevens.Geslacht.setValue(0);
+                            h.BurgerlijkeStaat.setValue(2);
+                            hs.OnderpandGegevens.getAnalyseOnderpand()
+                                .Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
+                        });
     }
     // The orientation record of the dossier the wizard works on.
     OrientatieFaseDataT &browseDossierFase()
@@ -69,8 +71,10 @@ TEST_F(ProgramOrientatie, TheOrientationNodeOpensOR1AndLeadsToOR2)
     WizardViewT &view = *wizard->View();
     EXPECT_EQ(view.Tabs()->currentIndex(), tabOrientatie);
     EXPECT_EQ(or1->Plane().getPageCode(), QStringLiteral("OR.1"));
-    EXPECT_TRUE(view.Tabs()->widget(tabOrientatie)->isAncestorOf(
-        or1->Plane().Form().Controls().find(QStringLiteral("edtLooptijd"))))
+    EXPECT_TRUE(
+        view.Tabs()
+            ->widget(tabOrientatie)
+            ->isAncestorOf(or1->Plane().Form().Controls().find(QStringLiteral("edtLooptijd"))))
         << "the page stands on its tab";
     EXPECT_EQ(or1->Plane().edtLooptijd->GetValue(), 30) << "an empty term becomes 30";
     EXPECT_FALSE(or1->Plane().PartnerGetoond());

@@ -48,22 +48,26 @@ const PageFormSpecT &or2Spec()
         PageGroupSpecT behoefte;
         behoefte.name = QStringLiteral("grpbxFinanciering");
         behoefte.caption = QStringLiteral(" Financieringsbehoefte ");
-        behoefte.rows = {or2Rij(QStringLiteral("Marktwaarde"), AmountFromZero(QStringLiteral("edtMarktwaarde"))),
-                         or2Rij(QStringLiteral("Koopsom"), AmountFromZero(QStringLiteral("edtKoopsom"))),
-                         or2Rij(QStringLiteral("Financieringskosten"), AmountFromZero(QStringLiteral("edtFinKosten"))),
-                         or2Rij(QStringLiteral("Verbouwing"), AmountFromZero(QStringLiteral("edtVerbouwing"))),
-                         or2Rij(QStringLiteral("Extra te lenen"), AmountFromZero(QStringLiteral("edtExtraLeenbedrag"))),
-                         or2Rij(QStringLiteral("Inbreng eigen geld"), AmountFromZero(QStringLiteral("edtEigenGeld"))),
-                         or2Rij(QStringLiteral("Kosten"), {K::Value, QStringLiteral("lblKostenTotaal")}),
-                         or2Rij(QStringLiteral("Benodigde hypotheek"),
-                                {K::Value, QStringLiteral("lblBenodigdeHypotheekTotaal")}),
-                         or2Rij(QStringLiteral("Waarvan box3"), {K::Value, QStringLiteral("lblBox3deel")}),
-                         or2Rij(QStringLiteral("Verantw. hypotheek  obv inkomen"),
-                                {K::Value, QStringLiteral("lblVerantwHypBedrag")}),
-                         or2Rij(QStringLiteral("Verantwoorde bruto maandlast"),
-                                {K::Value, QStringLiteral("lblVerantwMaandBedrag")}),
-                         or2Rij(QStringLiteral("Verantw. hypotheek obv onderpand"),
-                                {K::Value, QStringLiteral("lblVerantwoordeHypMarktwaarde")})};
+        behoefte.rows = {
+            or2Rij(QStringLiteral("Marktwaarde"), AmountFromZero(QStringLiteral("edtMarktwaarde"))),
+            or2Rij(QStringLiteral("Koopsom"), AmountFromZero(QStringLiteral("edtKoopsom"))),
+            or2Rij(QStringLiteral("Financieringskosten"),
+                   AmountFromZero(QStringLiteral("edtFinKosten"))),
+            or2Rij(QStringLiteral("Verbouwing"), AmountFromZero(QStringLiteral("edtVerbouwing"))),
+            or2Rij(QStringLiteral("Extra te lenen"),
+                   AmountFromZero(QStringLiteral("edtExtraLeenbedrag"))),
+            or2Rij(QStringLiteral("Inbreng eigen geld"),
+                   AmountFromZero(QStringLiteral("edtEigenGeld"))),
+            or2Rij(QStringLiteral("Kosten"), {K::Value, QStringLiteral("lblKostenTotaal")}),
+            or2Rij(QStringLiteral("Benodigde hypotheek"),
+                   {K::Value, QStringLiteral("lblBenodigdeHypotheekTotaal")}),
+            or2Rij(QStringLiteral("Waarvan box3"), {K::Value, QStringLiteral("lblBox3deel")}),
+            or2Rij(QStringLiteral("Verantw. hypotheek  obv inkomen"),
+                   {K::Value, QStringLiteral("lblVerantwHypBedrag")}),
+            or2Rij(QStringLiteral("Verantwoorde bruto maandlast"),
+                   {K::Value, QStringLiteral("lblVerantwMaandBedrag")}),
+            or2Rij(QStringLiteral("Verantw. hypotheek obv onderpand"),
+                   {K::Value, QStringLiteral("lblVerantwoordeHypMarktwaarde")})};
         return PageFormSpecT{behoefte};
     }();
     return spec;
@@ -113,8 +117,11 @@ void or2Schud(QWidget *aPlaatje)
 
 QString TfrmOrientatieFinanciering::CelNaam(int aKolom, int aVoorbeeld)
 {
-    const bool klein = aKolom == 1 ? aVoorbeeld < 4 : (aKolom == 9 || (aKolom == 5 && aVoorbeeld == 4));
-    return (klein ? QStringLiteral("cell%1%2") : QStringLiteral("Cell%1%2")).arg(aKolom).arg(aVoorbeeld);
+    const bool klein =
+        aKolom == 1 ? aVoorbeeld < 4 : (aKolom == 9 || (aKolom == 5 && aVoorbeeld == 4));
+    return (klein ? QStringLiteral("cell%1%2") : QStringLiteral("Cell%1%2"))
+        .arg(aKolom)
+        .arg(aVoorbeeld);
 }
 
 QWidget *TfrmOrientatieFinanciering::eigen(QWidget *aWidget, const QString &aNaam)
@@ -143,8 +150,9 @@ TfrmOrientatieFinanciering::TfrmOrientatieFinanciering(QWidget *aParent)
     auto *wGrid = new QGridLayout(waarschuwing);
     const char *const tekens[] = {"lblUitroepteken", "lblUitroeptekenMarktwaarde"};
     const char *const plaatjes[] = {"Image1", "Image2"};
-    const char *const uitleg[] = {"De benodigde hypotheek is hoger dan de verantwoorde hypotheek obv inkomen",
-                                  "De benodigde hypotheek is hoger dan de verantwoorde hypotheek obv onderpand"};
+    const char *const uitleg[] = {
+        "De benodigde hypotheek is hoger dan de verantwoorde hypotheek obv inkomen",
+        "De benodigde hypotheek is hoger dan de verantwoorde hypotheek obv onderpand"};
     for (int i = 0; i < 2; ++i) {
         auto *teken = new QLabel(QStringLiteral("!"), waarschuwing);
         teken->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
@@ -163,9 +171,10 @@ TfrmOrientatieFinanciering::TfrmOrientatieFinanciering(QWidget *aParent)
     eigen(overzicht, QStringLiteral("grpbxLastenOverzicht"));
     auto *grid = new QGridLayout(overzicht);
     grid->addWidget(new QLabel(QStringLiteral("Voorbeeld hypotheek"), overzicht), 0, 0, 2, 1);
-    const char *const koppen[9][2] = {{"bruto", "rente"}, {"netto", "rente"}, {"aflossing", ""},
-                                      {"verplichting", ""}, {"inleg", "bankspaar"}, {"orv", "premie"},
-                                      {"bruto", "last"},     {"netto", "last"},     {"hyp. na", ""}};
+    const char *const koppen[9][2] = {
+        {"bruto", "rente"},   {"netto", "rente"},     {"aflossing", ""},
+        {"verplichting", ""}, {"inleg", "bankspaar"}, {"orv", "premie"},
+        {"bruto", "last"},    {"netto", "last"},      {"hyp. na", ""}};
     for (int k = 0; k < 9; ++k) {
         grid->addWidget(new QLabel(QString::fromUtf8(koppen[k][0]), overzicht), 0, 1 + k);
         if (k == 8)
@@ -174,7 +183,8 @@ TfrmOrientatieFinanciering::TfrmOrientatieFinanciering(QWidget *aParent)
             grid->addWidget(new QLabel(QString::fromUtf8(koppen[k][1]), overzicht), 1, 1 + k);
     }
     for (int v = 1; v <= 4; ++v) {
-        grid->addWidget(eigen(new QLabel(overzicht), QStringLiteral("lblVoorbeeld%1").arg(v)), 1 + v, 0);
+        grid->addWidget(eigen(new QLabel(overzicht), QStringLiteral("lblVoorbeeld%1").arg(v)),
+                        1 + v, 0);
         for (int k = 1; k <= 9; ++k) {
             auto *cel = new QLabel(overzicht);
             cel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -183,16 +193,16 @@ TfrmOrientatieFinanciering::TfrmOrientatieFinanciering(QWidget *aParent)
     }
     for (const char *naam : {"Button3", "Button1"}) {
         PageControlSpecT info{PageControlKindT::InfoButton, QLatin1String(naam)};
-        grid->addWidget(eigen(PageFormBuilderT::MakeControl(info, overzicht), QLatin1String(naam)), 0,
-                        QLatin1String(naam) == QLatin1String("Button3") ? 11 : 12);
+        grid->addWidget(eigen(PageFormBuilderT::MakeControl(info, overzicht), QLatin1String(naam)),
+                        0, QLatin1String(naam) == QLatin1String("Button3") ? 11 : 12);
     }
     stapel->insertWidget(stapel->count() - 1, overzicht);
 
     // The scenario charts, the legend and the free text.
     fTabs = new QTabWidget(referentiePanel());
     fTabs->setObjectName(QStringLiteral("cxPageControl1"));
-    const char *const tabs[] = {"Scenario's", "Eerste aanvrager", "Tweede aanvrager", "Maximale hypotheek",
-                                "Toelichting (vrije tekst)"};
+    const char *const tabs[] = {"Scenario's", "Eerste aanvrager", "Tweede aanvrager",
+                                "Maximale hypotheek", "Toelichting (vrije tekst)"};
     QWidget *bladen[5];
     for (int t = 0; t < 5; ++t) {
         bladen[t] = new QWidget(fTabs);
@@ -200,8 +210,10 @@ TfrmOrientatieFinanciering::TfrmOrientatieFinanciering(QWidget *aParent)
         fTabs->addTab(bladen[t], QString::fromUtf8(tabs[t]));
     }
     const char *const titels[] = {
-        "Gezamenlijk inkomen en verantwoorde maandlast indien scenario's gelden voor eerste aanvrager ",
-        "Gezamenlijk inkomen en verantwoorde maandlast indien scenario's gelden voor tweede aanvrager",
+        "Gezamenlijk inkomen en verantwoorde maandlast indien scenario's gelden voor eerste "
+        "aanvrager ",
+        "Gezamenlijk inkomen en verantwoorde maandlast indien scenario's gelden voor tweede "
+        "aanvrager",
         "Gezamenlijke maximale hypotheek indien scenario's gelden voor eerste aanvrager",
         "Gezamenlijke maximale hypotheek indien scenario's gelden voor tweede aanvrager"};
     for (int c = 0; c < 4; ++c) {
@@ -220,21 +232,25 @@ TfrmOrientatieFinanciering::TfrmOrientatieFinanciering(QWidget *aParent)
         auto *lGrid = new QGridLayout(blad);
         for (int s = 0; s < 6; ++s) {
             lGrid->addWidget(new QLabel(orientatie::kScenarioLabels[s], blad), s, 0);
-            lGrid->addWidget(eigen(new QLabel(blad), QStringLiteral("legenda%1%2").arg(p + 1).arg(s + 1)), s, 1);
-            lGrid->addWidget(eigen(new QLabel(blad), QStringLiteral("legenda%1%2%3").arg(p + 1).arg(2).arg(s + 1)),
+            lGrid->addWidget(
+                eigen(new QLabel(blad), QStringLiteral("legenda%1%2").arg(p + 1).arg(s + 1)), s, 1);
+            lGrid->addWidget(eigen(new QLabel(blad),
+                                   QStringLiteral("legenda%1%2%3").arg(p + 1).arg(2).arg(s + 1)),
                              s, 2);
         }
-        fLegenda->addTab(blad, p == 0 ? QStringLiteral("1ste aanvrg") : QStringLiteral("2de aanvrg"));
+        fLegenda->addTab(blad,
+                         p == 0 ? QStringLiteral("1ste aanvrg") : QStringLiteral("2de aanvrg"));
     }
     bladen[kScenarioTab]->layout()->addWidget(fLegenda);
-    auto *vrij = new QLabel(QStringLiteral("In onderstaand tekstvak, kunt u een toelichting geven op deze oriëntatie. "
-                                           "(max 1200 karakters)"),
-                            bladen[4]);
+    auto *vrij = new QLabel(
+        QStringLiteral("In onderstaand tekstvak, kunt u een toelichting geven op deze oriëntatie. "
+                       "(max 1200 karakters)"),
+        bladen[4]);
     vrij->setWordWrap(true);
     bladen[4]->layout()->addWidget(vrij);
     PageControlSpecT memo{PageControlKindT::Memo, QStringLiteral("edtToelichting")};
-    bladen[4]->layout()->addWidget(eigen(PageFormBuilderT::MakeControl(memo, bladen[4]),
-                                         QStringLiteral("edtToelichting")));
+    bladen[4]->layout()->addWidget(
+        eigen(PageFormBuilderT::MakeControl(memo, bladen[4]), QStringLiteral("edtToelichting")));
     stapel->insertWidget(stapel->count() - 1, fTabs);
 }
 
@@ -273,8 +289,10 @@ OrientatieFinancieringViewPlaneT::OrientatieFinancieringViewPlaneT()
     }
     for (int p = 0; p < 2; ++p)
         for (int s = 0; s < 6; ++s) {
-            legendaInkomen[p][s] = AddCaption(eigen(QStringLiteral("legenda%1%2").arg(p + 1).arg(s + 1)));
-            legendaLast[p][s] = AddCaption(eigen(QStringLiteral("legenda%1%2%3").arg(p + 1).arg(2).arg(s + 1)));
+            legendaInkomen[p][s] =
+                AddCaption(eigen(QStringLiteral("legenda%1%2").arg(p + 1).arg(s + 1)));
+            legendaLast[p][s] =
+                AddCaption(eigen(QStringLiteral("legenda%1%2%3").arg(p + 1).arg(2).arg(s + 1)));
         }
     Button1 = AddControl(ActionControlAdapterT::make(eigen(QStringLiteral("Button1"))));
     Button3 = AddControl(ActionControlAdapterT::make(eigen(QStringLiteral("Button3"))));
@@ -342,37 +360,50 @@ void OrientatieFinancieringViewPlaneT::WisselTabblad(int anIndex)
 const QString OrientatieFinancieringGegevensPageControllerT::kTitel =
     QStringLiteral("Oriëntatiefase financieringsbehoefte en berekening lasten ");
 
-const QString OrientatieFinancieringGegevensPageControllerT::kHulpAnnuiteit = QStringLiteral(
-    "In geval van annuitaire en/of lineaire leningdelen wordt de gemiddelde aflossing en rente gedurende het EERSTE "
-    "jaar getoond.\r\rBij annuitaire leningdelen blijft de bruto maandlast gedurende de gehele looptijd gelijk, maar "
-    "daalt de netto maandlast.\rBij lineaire leningdelen daalt zowel de bruto- als de netto maandlast gedurende de "
-    "looptijd. Over de gehele looptijd is lineair altijd het goedkoopst.");
+const QString OrientatieFinancieringGegevensPageControllerT::kHulpAnnuiteit =
+    QStringLiteral("In geval van annuitaire en/of lineaire leningdelen wordt de gemiddelde "
+                   "aflossing en rente gedurende het EERSTE "
+                   "jaar getoond.\r\rBij annuitaire leningdelen blijft de bruto maandlast "
+                   "gedurende de gehele looptijd gelijk, maar "
+                   "daalt de netto maandlast.\rBij lineaire leningdelen daalt zowel de bruto- als "
+                   "de netto maandlast gedurende de "
+                   "looptijd. Over de gehele looptijd is lineair altijd het goedkoopst.");
 
 const QString OrientatieFinancieringGegevensPageControllerT::kHulpOrv = QStringLiteral(
-    "De indicatieve premie voor de overlijdensrisicoverzekering wordt bepaald met een groot aantal aannames, "
-    "waaronder:\r- geen van de verzekerden rookt\r- de aangegeven benodigde hypotheek wordt, gedurende de gehele "
-    "looptijd, volledig verzekerd\r- de verzekering loopt net zolang als de hypotheek of totdat de oudste aanvrager "
-    "75 jaar wordt\r- de premie is berekend zonder provisie/adviesvergoeding\r\rAls de premie aangegeven staat als "
+    "De indicatieve premie voor de overlijdensrisicoverzekering wordt bepaald met een groot aantal "
+    "aannames, "
+    "waaronder:\r- geen van de verzekerden rookt\r- de aangegeven benodigde hypotheek wordt, "
+    "gedurende de gehele "
+    "looptijd, volledig verzekerd\r- de verzekering loopt net zolang als de hypotheek of totdat de "
+    "oudste aanvrager "
+    "75 jaar wordt\r- de premie is berekend zonder provisie/adviesvergoeding\r\rAls de premie "
+    "aangegeven staat als "
     "<fout> dan is waarschijnlijk de leeftijd te hoog of de dekking te hoog/te laag.");
 
-OrientatieFinancieringGegevensPageControllerT::OrientatieFinancieringGegevensPageControllerT(DienstenT aDiensten)
+OrientatieFinancieringGegevensPageControllerT::OrientatieFinancieringGegevensPageControllerT(
+    DienstenT aDiensten)
     : PlanePageControllerT(kTitel, QString()), fDiensten(std::move(aDiensten))
 {
     if (!fDiensten.verantwoord)
-        fDiensten.verantwoord = [](const VerantwoordInvoerT &v) { return BerekenVerantwoordeHypotheek(v); };
+        fDiensten.verantwoord = [](const VerantwoordInvoerT &v) {
+            return BerekenVerantwoordeHypotheek(v);
+        };
     if (!fDiensten.valWaarde)
         fDiensten.valWaarde = [](int anId, double aStandaard) {
             return ValWaardenT::Instance().GetWaarde(anId, aStandaard);
         };
     if (!fDiensten.orvTabel)
-        fDiensten.orvTabel = [] { return orientatie::OrvPremieTabelT::lees(orientatie::OrvPremieBestand()); };
+        fDiensten.orvTabel = [] {
+            return orientatie::OrvPremieTabelT::lees(orientatie::OrvPremieBestand());
+        };
     if (!fDiensten.orvModules)
         fDiensten.orvModules = [](const QString &aCode) {
             return TMijDB::Instance().Controller().CreateVerzekeringBlackbox(aCode);
         };
     if (!fDiensten.bankspaarInleg)
         fDiensten.bankspaarInleg = [](double aDoel, int aJaren, double aRente) {
-            std::unique_ptr<BankSpaarBaseBBT> module = BankSpaarBaseBBT::voorRekenhulp(ProductDb::instance());
+            std::unique_ptr<BankSpaarBaseBBT> module =
+                BankSpaarBaseBBT::voorRekenhulp(ProductDb::instance());
             module->set(&InvoerT::invoerAanvangstDatum, NextMonthStart(Today()));
             module->set(&InvoerT::invoerMaandenLooptijd, aJaren * 12);
             module->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, aJaren * 12);
@@ -424,12 +455,15 @@ void OrientatieFinancieringGegevensPageControllerT::SetData(NewDossierDataT *aDo
     const QStringList namen = orientatie::VoorbeeldNamen(fOvergangsregeling);
     for (int v = 0; v < 4; ++v)
         p.lblVoorbeeld[v]->SetCaption(namen[v]);
-    if (auto *groep = qobject_cast<QGroupBox *>(p.Form().Widget(QStringLiteral("grpbxLastenOverzicht"))))
-        groep->setTitle(fOvergangsregeling
-                            ? QStringLiteral("Indicatief lasten overzicht per maand ( indien recht op volledige "
-                                             "overgangsregeling)")
-                            : QStringLiteral("Indicatief lasten overzicht per maand ( de aflossing en rente "
-                                             "gedurende het eerste jaar)"));
+    if (auto *groep =
+            qobject_cast<QGroupBox *>(p.Form().Widget(QStringLiteral("grpbxLastenOverzicht"))))
+        groep->setTitle(
+            fOvergangsregeling
+                ? QStringLiteral(
+                      "Indicatief lasten overzicht per maand ( indien recht op volledige "
+                      "overgangsregeling)")
+                : QStringLiteral("Indicatief lasten overzicht per maand ( de aflossing en rente "
+                                 "gedurende het eerste jaar)"));
 }
 
 void OrientatieFinancieringGegevensPageControllerT::StoreData()
@@ -444,10 +478,11 @@ void OrientatieFinancieringGegevensPageControllerT::TransferData(bool aLaden)
     if (!o)
         return;
     OrientatieFinancieringViewPlaneT &p = Plane();
-    const auto richting = aLaden ? TransferDirectionT::FieldToControl : TransferDirectionT::ControlToField;
+    const auto richting =
+        aLaden ? TransferDirectionT::FieldToControl : TransferDirectionT::ControlToField;
     const std::pair<SimpleDataControlAdapterT *, DataSimpleFieldT *> paren[] = {
-        {p.edtMarktwaarde, &o->Marktwaarde}, {p.edtKoopsom, &o->Koopsom},
-        {p.edtFinKosten, &o->KostenKoper},   {p.edtVerbouwing, &o->VerbouwingMeerwerk},
+        {p.edtMarktwaarde, &o->Marktwaarde},         {p.edtKoopsom, &o->Koopsom},
+        {p.edtFinKosten, &o->KostenKoper},           {p.edtVerbouwing, &o->VerbouwingMeerwerk},
         {p.edtExtraLeenbedrag, &o->ExtraLeenbedrag}, {p.edtEigenGeld, &o->EigenGeld},
         {p.edtToelichting, &o->Toelichting}};
     for (const auto &[adapter, veld] : paren)
@@ -479,15 +514,17 @@ void OrientatieFinancieringGegevensPageControllerT::Activate()
     fKosten = fBenodigd = 0;
     fOrvPremie = -1;
 
-    fJaarinkomen[0] = OrientatieFaseDataT::getJaarInkomen(o->Client13deMaand.getValue(), o->ClientVakantiegeld.getValue(),
+    fJaarinkomen[0] = OrientatieFaseDataT::getJaarInkomen(o->Client13deMaand.getValue(),
+                                                          o->ClientVakantiegeld.getValue(),
                                                           o->BrutoInkomenClient.getValue());
     fJaarinkomen[1] = 0;
     const bool partner = heeftPartner();
     if (partner) {
         fVerantwoordeHypotheek = std::trunc(o->GezamelijkeHypotheek.getValue());
         fVerantwoordeMaandlast = std::trunc(o->GezamelijkeMaand.getValue());
-        fJaarinkomen[1] = OrientatieFaseDataT::getJaarInkomen(
-            o->Partner13deMaand.getValue(), o->PartnerVakantiegeld.getValue(), o->BrutoInkomenPartner.getValue());
+        fJaarinkomen[1] = OrientatieFaseDataT::getJaarInkomen(o->Partner13deMaand.getValue(),
+                                                              o->PartnerVakantiegeld.getValue(),
+                                                              o->BrutoInkomenPartner.getValue());
     } else {
         fVerantwoordeHypotheek = std::trunc(o->VerantwoordeHypotheekLastClient.getValue());
         fVerantwoordeMaandlast = std::trunc(o->VerantwoordeMaandLastClient.getValue());
@@ -506,11 +543,13 @@ void OrientatieFinancieringGegevensPageControllerT::Activate()
         ->setText(aanleiding == 2 ? QStringLiteral("Meerwerk") : QStringLiteral("Verbouwing"));
 
     const AnalyseAlgemeenDataT &algemeen = fHuidigeSituatie->AlgemeneGegevens.getAnalyseAlgemeen();
-    const PersoonsGegevensFieldT *personen[] = {&algemeen.ClientGegevens, &algemeen.PartnerGegevens};
+    const PersoonsGegevensFieldT *personen[] = {&algemeen.ClientGegevens,
+                                                &algemeen.PartnerGegevens};
     for (int i = 0; i < (partner ? 2 : 1); ++i) {
         const TDateTime geboren = personen[i]->GeboorteDatum.getValue();
         fLeeftijd[i] = WholeYearsBetween(Today(), geboren);
-        fAOW[i] = AOWCalculationObjectT::isAOWGerechtigd(Peildatum(Today()), Geboortedatum(geboren));
+        fAOW[i] =
+            AOWCalculationObjectT::isAOWGerechtigd(Peildatum(Today()), Geboortedatum(geboren));
     }
     ControlExit(p.edtKoopsom);
 }
@@ -525,11 +564,11 @@ void OrientatieFinancieringGegevensPageControllerT::ControlExit(ControlAdapterT 
     if (anAdapter == p.edtKoopsom) {
         if (p.edtFinKosten->IsEmpty())
             p.edtFinKosten->SetDeviatesFromDefault(false);
-        p.edtFinKosten->SetDefaultValue(
-            orientatie::FinancieringskostenStandaard(o->Aanleiding.getValue(), or2Waarde(p.edtKoopsom)));
+        p.edtFinKosten->SetDefaultValue(orientatie::FinancieringskostenStandaard(
+            o->Aanleiding.getValue(), or2Waarde(p.edtKoopsom)));
     }
-    for (FloatControlAdapterT *bedrag : {p.edtMarktwaarde, p.edtKoopsom, p.edtFinKosten, p.edtVerbouwing,
-                                         p.edtExtraLeenbedrag, p.edtEigenGeld})
+    for (FloatControlAdapterT *bedrag : {p.edtMarktwaarde, p.edtKoopsom, p.edtFinKosten,
+                                         p.edtVerbouwing, p.edtExtraLeenbedrag, p.edtEigenGeld})
         if (anAdapter == bedrag) {
             berekenKosten();
             berekenBenodigd();
@@ -542,7 +581,8 @@ void OrientatieFinancieringGegevensPageControllerT::ControlExit(ControlAdapterT 
 void OrientatieFinancieringGegevensPageControllerT::speel(int aWelke)
 {
     ++fGespeeld[aWelke];
-    if (QWidget *plaatje = Plane().Form().Widget(aWelke == 0 ? QStringLiteral("Image1") : QStringLiteral("Image2")))
+    if (QWidget *plaatje = Plane().Form().Widget(aWelke == 0 ? QStringLiteral("Image1")
+                                                             : QStringLiteral("Image2")))
         or2Schud(plaatje);
 }
 
@@ -571,8 +611,8 @@ void OrientatieFinancieringGegevensPageControllerT::berekenBenodigd()
 void OrientatieFinancieringGegevensPageControllerT::controleerMarktwaarde()
 {
     OrientatieFinancieringViewPlaneT &p = Plane();
-    const double grens = orientatie::MarktwaardeGrens(or2Waarde(p.edtMarktwaarde),
-                                                      fDiensten.valWaarde(kMargeBovenMarktwaarde, 0.05));
+    const double grens = orientatie::MarktwaardeGrens(
+        or2Waarde(p.edtMarktwaarde), fDiensten.valWaarde(kMargeBovenMarktwaarde, 0.05));
     p.lblVerantwoordeHypMarktwaarde->SetCaption(or2Bedrag(grens));
     if (fBenodigd > 0) {
         if (fWaarschuwMarktwaarde.zet(grens < fBenodigd))
@@ -591,8 +631,8 @@ void OrientatieFinancieringGegevensPageControllerT::berekenLastenEnScenarios()
     const bool partner = heeftPartner();
 
     orientatie::OrvInvoerT orv;
-    orv.client = {algemeen.ClientGegevens.Geslacht.getValue(), algemeen.ClientGegevens.GeboorteDatum.getValue(),
-                  fLeeftijd[0]};
+    orv.client = {algemeen.ClientGegevens.Geslacht.getValue(),
+                  algemeen.ClientGegevens.GeboorteDatum.getValue(), fLeeftijd[0]};
     orv.heeftPartner = partner;
     if (partner)
         orv.partner = {algemeen.PartnerGegevens.Geslacht.getValue(),
@@ -611,14 +651,17 @@ void OrientatieFinancieringGegevensPageControllerT::berekenLastenEnScenarios()
     in.box3deel = fBox3deel;
     in.jaarinkomenClient = fJaarinkomen[0];
     in.jaarinkomenPartner = partner ? fJaarinkomen[1] : 0.0;
-    in.verplichtingen = o->VerplichtingenClient.getValue() + (partner ? o->Verplichtingenpartner.getValue() : 0.0);
+    in.verplichtingen =
+        o->VerplichtingenClient.getValue() + (partner ? o->Verplichtingenpartner.getValue() : 0.0);
     in.orvPremie = fOrvPremie;
     in.overgangsregeling = fOvergangsregeling;
     in.benodigd = fBenodigd;
     const int looptijd = in.looptijd;
     const double rente = in.toetsrente;
-    const orientatie::VoorbeeldenT v = orientatie::BerekenVoorbeelden(
-        in, [this, looptijd, rente](double aDoel) { return fDiensten.bankspaarInleg(aDoel, looptijd, rente); });
+    const orientatie::VoorbeeldenT v =
+        orientatie::BerekenVoorbeelden(in, [this, looptijd, rente](double aDoel) {
+            return fDiensten.bankspaarInleg(aDoel, looptijd, rente);
+        });
     for (int r = 0; r < 4; ++r)
         for (int k = 0; k < orientatie::kKolommen; ++k) {
             const double waarde = v.cellen[size_t(r)][size_t(k)];
@@ -630,7 +673,8 @@ void OrientatieFinancieringGegevensPageControllerT::berekenLastenEnScenarios()
                 fResultaat->voorbeelden[r][k] = waarde;
         }
     for (int r = 0; r < 4; ++r)
-        p.cel[orientatie::kBrutoLast][r]->SetColor(v.cellen[size_t(r)][orientatie::kBrutoLast] > fVerantwoordeMaandlast
+        p.cel[orientatie::kBrutoLast][r]->SetColor(v.cellen[size_t(r)][orientatie::kBrutoLast] >
+                                                           fVerantwoordeMaandlast
                                                        ? QColor(Qt::red)
                                                        : QColor(Qt::black));
     toonScenarios(false);
@@ -654,7 +698,8 @@ void OrientatieFinancieringGegevensPageControllerT::toonScenarios(bool aPartner)
     in.looptijd = o->Looptijd.getValue();
     in.box3deel = fBox3deel;
     in.toetsrente = o->Toetsrente.getValue();
-    in.kredietlimieten = o->SomDKlimietClient.getValue() + (partner ? o->SomDKlimietPartner.getValue() : 0.0);
+    in.kredietlimieten =
+        o->SomDKlimietClient.getValue() + (partner ? o->SomDKlimietPartner.getValue() : 0.0);
     in.verantwoordeMaandlast = fVerantwoordeMaandlast;
     in.verantwoordeHypotheek = fVerantwoordeHypotheek;
     const auto rijen = orientatie::BerekenScenarios(in, fDiensten.verantwoord);
@@ -666,14 +711,17 @@ void OrientatieFinancieringGegevensPageControllerT::toonScenarios(bool aPartner)
         p.legendaInkomen[aPartner][s]->SetCaption(or2Bedrag(inkomens[s]));
         p.legendaLast[aPartner][s]->SetCaption(or2Bedrag(lasten[s]));
         if (fResultaat) {
-            double(*doel)[3] = aPartner ? fResultaat->scenariosPartner : fResultaat->scenariosClient;
+            double(*doel)[3] =
+                aPartner ? fResultaat->scenariosPartner : fResultaat->scenariosClient;
             for (size_t k = 0; k < 3; ++k)
                 doel[s][k] = rijen[s][k];
         }
     }
     // The income charts: marks only on the first applicant's chart without
     // partner; the maximum-mortgage charts with marks and no burdens.
-    orientatie::TekenScenarioGrafiek(*p.Form().Chart(aPartner ? 2 : 1)->chart(), !aPartner && !partner, false, lasten,
-                                     inkomens, fVerantwoordeMaandlast);
-    orientatie::TekenScenarioGrafiek(*p.Form().Chart(aPartner ? 4 : 3)->chart(), true, false, {}, hypotheken, 0);
+    orientatie::TekenScenarioGrafiek(*p.Form().Chart(aPartner ? 2 : 1)->chart(),
+                                     !aPartner && !partner, false, lasten, inkomens,
+                                     fVerantwoordeMaandlast);
+    orientatie::TekenScenarioGrafiek(*p.Form().Chart(aPartner ? 4 : 3)->chart(), true, false, {},
+                                     hypotheken, 0);
 }

@@ -52,11 +52,11 @@ public:
     OrientatieFinancieringViewPlaneT();
     TfrmOrientatieFinanciering &Form() const { return *fForm; }
 
-    FloatControlAdapterT *edtMarktwaarde, *edtKoopsom, *edtFinKosten, *edtVerbouwing, *edtExtraLeenbedrag,
-        *edtEigenGeld;
+    FloatControlAdapterT *edtMarktwaarde, *edtKoopsom, *edtFinKosten, *edtVerbouwing,
+        *edtExtraLeenbedrag, *edtEigenGeld;
     StringControlAdapterT *edtToelichting;
-    CaptionControlAdapterT *lblKostenTotaal, *lblBenodigdeHypotheekTotaal, *lblBox3deel, *lblVerantwHypBedrag,
-        *lblVerantwMaandBedrag, *lblVerantwoordeHypMarktwaarde, *lblLooptijd;
+    CaptionControlAdapterT *lblKostenTotaal, *lblBenodigdeHypotheekTotaal, *lblBox3deel,
+        *lblVerantwHypBedrag, *lblVerantwMaandBedrag, *lblVerantwoordeHypMarktwaarde, *lblLooptijd;
     CaptionControlAdapterT *lblUitroepteken, *lblUitroeptekenMarktwaarde;
     CaptionControlAdapterT *lblVoorbeeld[4];
     // [column 1..9 - 1][example 1..4 - 1]

@@ -30,13 +30,14 @@ constexpr int kBandBoven = 401;
 constexpr int kBandOnder = 402;
 const QColor kAlleenLezen(0xE3, 0xF1, 0xFE); // the form's $FEF1E3
 
-PageRowSpecT or1Rij(const QString &aCaption, PageControlSpecT aControl, const QString &anEenheid = {})
+PageRowSpecT or1Rij(const QString &aCaption, PageControlSpecT aControl,
+                    const QString &anEenheid = {})
 {
     return {aCaption, std::move(aControl), {}, anEenheid, {}};
 }
 
-PageRowSpecT or1Twee(const QString &aCaption, PageControlKindT aSoort, const QString &aClient, const QString &aPartner,
-                     const QString &anEenheid = {})
+PageRowSpecT or1Twee(const QString &aCaption, PageControlKindT aSoort, const QString &aClient,
+                     const QString &aPartner, const QString &anEenheid = {})
 {
     return {aCaption, {aSoort, aClient}, {aSoort, aPartner}, anEenheid, {}};
 }
@@ -54,12 +55,14 @@ const PageFormSpecT &or1Spec()
         PageGroupSpecT aanleiding;
         aanleiding.name = QStringLiteral("grpbxAanleiding");
         aanleiding.caption = QStringLiteral("Aanleiding oriëntatie");
-        aanleiding.rows = {
-            or1Rij({}, or1Vinkje(QStringLiteral("chkAankoopBestaand"), QStringLiteral("Aankoop bestaand"))),
-            or1Rij({}, or1Vinkje(QStringLiteral("chkAankoopNieuw"), QStringLiteral("Aankoop nieuwbouw"))),
-            or1Rij({}, or1Vinkje(QStringLiteral("chkOversluiten"), QStringLiteral("Oversluiten huidige hypotheek"))),
-            or1Rij({}, or1Vinkje(QStringLiteral("chkAanvullendeFinanciering"),
-                                 QStringLiteral("Aanvullende financiering")))};
+        aanleiding.rows = {or1Rij({}, or1Vinkje(QStringLiteral("chkAankoopBestaand"),
+                                                QStringLiteral("Aankoop bestaand"))),
+                           or1Rij({}, or1Vinkje(QStringLiteral("chkAankoopNieuw"),
+                                                QStringLiteral("Aankoop nieuwbouw"))),
+                           or1Rij({}, or1Vinkje(QStringLiteral("chkOversluiten"),
+                                                QStringLiteral("Oversluiten huidige hypotheek"))),
+                           or1Rij({}, or1Vinkje(QStringLiteral("chkAanvullendeFinanciering"),
+                                                QStringLiteral("Aanvullende financiering")))};
         using K = PageControlKindT;
         PageGroupSpecT personen;
         personen.name = QStringLiteral("grpbxPersonen");
@@ -84,26 +87,30 @@ const PageFormSpecT &or1Spec()
                     QStringLiteral("edtPartnerVoorvoegsel")),
             or1Twee(QStringLiteral("Achternaam"), K::Text, QStringLiteral("edtClientAchternaam"),
                     QStringLiteral("edtPartnerAchternaam")),
-            or1Twee(QStringLiteral("Geboortedatum"), K::Date, QStringLiteral("clndrClientGeboortedatum"),
+            or1Twee(QStringLiteral("Geboortedatum"), K::Date,
+                    QStringLiteral("clndrClientGeboortedatum"),
                     QStringLiteral("clndrPartnerGeboortedatum")),
             or1Twee(QStringLiteral("Leeftijd"), K::Value, QStringLiteral("lblClientLeeftijd"),
                     QStringLiteral("lblpartnerLeeftijd")),
             or1Twee(QStringLiteral("Geslacht"), K::List, QStringLiteral("rdgrpClientGeslacht"),
                     QStringLiteral("rdgrpPartnerGeslacht")),
-            or1Twee(QStringLiteral("Bruto inkomen"), K::Amount, QStringLiteral("edtClientBrutoInkomenPerMaand"),
+            or1Twee(QStringLiteral("Bruto inkomen"), K::Amount,
+                    QStringLiteral("edtClientBrutoInkomenPerMaand"),
                     QStringLiteral("edtPartnerBrutoInkomenPerMaand"), QStringLiteral("per maand")),
             or1Twee(QStringLiteral("Indicatie netto inkomen "), K::Amount,
-                    QStringLiteral("edtClientNettoInkomenPerMaand"), QStringLiteral("edtPartnerNettoInkomenPerMaand"),
-                    QStringLiteral("per maand")),
+                    QStringLiteral("edtClientNettoInkomenPerMaand"),
+                    QStringLiteral("edtPartnerNettoInkomenPerMaand"), QStringLiteral("per maand")),
             or1Twee(QStringLiteral("Bruto"), K::Value, QStringLiteral("lblBrutoJaarinkomenClient"),
                     QStringLiteral("lblBrutoJaarinkomenPartner"), QStringLiteral("per jaar")),
             or1Twee(QStringLiteral("Netto"), K::Value, QStringLiteral("lblNettoJaarinkomenClient"),
                     QStringLiteral("lblNettoJaarinkomenPartner"), QStringLiteral("per jaar")),
             vakantie,
             dertiende,
-            or1Twee(QStringLiteral("Verplichtingen"), K::Amount, QStringLiteral("edtClientVerplichtingen"),
+            or1Twee(QStringLiteral("Verplichtingen"), K::Amount,
+                    QStringLiteral("edtClientVerplichtingen"),
                     QStringLiteral("edtPartnerVerplichtingen"), QStringLiteral("per maand")),
-            or1Twee(QStringLiteral("Kredietlimiet"), K::Amount, QStringLiteral("edtClientSomDKlimiet"),
+            or1Twee(QStringLiteral("Kredietlimiet"), K::Amount,
+                    QStringLiteral("edtClientSomDKlimiet"),
                     QStringLiteral("edtPartnerSomDKlimiet"))};
         PageGroupSpecT uitgangspunten;
         uitgangspunten.name = QStringLiteral("grpbxUitgangspunten");
@@ -111,12 +118,18 @@ const PageFormSpecT &or1Spec()
         PageControlSpecT looptijd{K::Number, QStringLiteral("edtLooptijd")};
         looptijd.digits = 2;
         uitgangspunten.rows = {
-            or1Rij(QStringLiteral("Burgerlijke staat"), {K::List, QStringLiteral("cmbxBurgerlijkeStaat"), 360}),
-            or1Rij(QStringLiteral("Rekenrente"), {K::Percentage, QStringLiteral("edtToetsRente")}, QStringLiteral("%")),
-            or1Rij(QStringLiteral("Box3 deel vd hypotheek"), AmountFromZero(QStringLiteral("edtBox3deel"))),
+            or1Rij(QStringLiteral("Burgerlijke staat"),
+                   {K::List, QStringLiteral("cmbxBurgerlijkeStaat"), 360}),
+            or1Rij(QStringLiteral("Rekenrente"), {K::Percentage, QStringLiteral("edtToetsRente")},
+                   QStringLiteral("%")),
+            or1Rij(QStringLiteral("Box3 deel vd hypotheek"),
+                   AmountFromZero(QStringLiteral("edtBox3deel"))),
             or1Rij(QStringLiteral("Looptijd hypotheek"), looptijd, QStringLiteral("jaar")),
-            or1Rij({}, or1Vinkje(QStringLiteral("chkbxOvergangsregeling"),
-                                 QStringLiteral("Is er recht op de overgangsregeling voor bestaande hypotheken ?")))};
+            or1Rij(
+                {},
+                or1Vinkje(QStringLiteral("chkbxOvergangsregeling"),
+                          QStringLiteral(
+                              "Is er recht op de overgangsregeling voor bestaande hypotheken ?")))};
         return PageFormSpecT{aanleiding, personen, uitgangspunten};
     }();
     return spec;
@@ -124,23 +137,30 @@ const PageFormSpecT &or1Spec()
 
 // The result captions per column and rate (rate 0 the entered test rate).
 const char *const kMaandlastNamen[3][4] = {
-    {"lblClientBerekendeVerantwoordeMaandlast", "ClientMaandlast4", "ClientMaandlast5", "ClientMaandlast6"},
-    {"lblPartnerBerekendeVerantwoordeMaandlast", "PartnerMaandlast4", "PartnerMaandlast5", "PartnerMaandlast6"},
-    {"lblGezamelijkeBerekendeVerantwoordeMaandlast", "SamenMaandlast4", "SamenMaandlast5", "SamenMaandlast6"}};
+    {"lblClientBerekendeVerantwoordeMaandlast", "ClientMaandlast4", "ClientMaandlast5",
+     "ClientMaandlast6"},
+    {"lblPartnerBerekendeVerantwoordeMaandlast", "PartnerMaandlast4", "PartnerMaandlast5",
+     "PartnerMaandlast6"},
+    {"lblGezamelijkeBerekendeVerantwoordeMaandlast", "SamenMaandlast4", "SamenMaandlast5",
+     "SamenMaandlast6"}};
 const char *const kHypotheekNamen[3][4] = {
     {"lblClientBerekendeVerantwoordeHypotheek", "ClientHypMax4", "ClientHypMax5", "ClientHypMax6"},
-    {"lblPartnerBerekendeVerantwoordeHypotheek", "PartnerHypMax4", "PartnerHypMax5", "PartnerHypMax6"},
-    {"lblGezamelijkeBerekendeVerantwoordeHypotheek", "SamenHypMax4", "SamenHypMax5", "SamenHypMax6"}};
+    {"lblPartnerBerekendeVerantwoordeHypotheek", "PartnerHypMax4", "PartnerHypMax5",
+     "PartnerHypMax6"},
+    {"lblGezamelijkeBerekendeVerantwoordeHypotheek", "SamenHypMax4", "SamenHypMax5",
+     "SamenHypMax6"}};
 
 QString or1Procent(double aWaarde)
 {
-    return QString::number(aWaarde, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" %");
+    return QString::number(aWaarde, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) +
+           QStringLiteral(" %");
 }
 
 void or1Laad(SimpleDataControlAdapterT *anAdapter, DataSimpleFieldT &aField, bool aLaden)
 {
     TransferAdapterValue(*anAdapter, aField,
-                         aLaden ? TransferDirectionT::FieldToControl : TransferDirectionT::ControlToField);
+                         aLaden ? TransferDirectionT::FieldToControl
+                                : TransferDirectionT::ControlToField);
 }
 
 double or1Waarde(const FloatControlAdapterT *anAdapter)
@@ -171,8 +191,9 @@ TfrmOrientatie::TfrmOrientatie(QWidget *aParent)
     const struct
     {
         const char *kop, *bruto, *netto, *hulpNetto, *hulpBruto;
-    } personen[] = {{"Eerste aanvrager", "btnClientBruto", "btnClientnetto", "Button2", "Button3"},
-                    {"Tweede aanvrager", "btnPartnerBruto", "btnPartnerNetto", "Button1", "Button4"}};
+    } personen[] = {
+        {"Eerste aanvrager", "btnClientBruto", "btnClientnetto", "Button2", "Button3"},
+        {"Tweede aanvrager", "btnPartnerBruto", "btnPartnerNetto", "Button1", "Button4"}};
     int regel = 0;
     for (const auto &p : personen) {
         auto *kop = new QLabel(QString::fromUtf8(p.kop), invoer);
@@ -189,8 +210,9 @@ TfrmOrientatie::TfrmOrientatie(QWidget *aParent)
         }
         for (const char *naam : {p.hulpNetto, p.hulpBruto}) {
             PageControlSpecT info{PageControlKindT::InfoButton, QLatin1String(naam)};
-            invoerGrid->addWidget(eigen(PageFormBuilderT::MakeControl(info, invoer), QLatin1String(naam)), regel,
-                                  kolom++);
+            invoerGrid->addWidget(
+                eigen(PageFormBuilderT::MakeControl(info, invoer), QLatin1String(naam)), regel,
+                kolom++);
         }
         ++regel;
     }
@@ -201,8 +223,9 @@ TfrmOrientatie::TfrmOrientatie(QWidget *aParent)
 
     // The results: one line per rate, the burden and the mortgage of each
     // column.
-    auto *uitkomst = new QGroupBox(QStringLiteral(" Verantwoorde bruto maandlast  en  Verantwoorde hypotheek "),
-                                   referentiePanel());
+    auto *uitkomst =
+        new QGroupBox(QStringLiteral(" Verantwoorde bruto maandlast  en  Verantwoorde hypotheek "),
+                      referentiePanel());
     uitkomst->setObjectName(QStringLiteral("grpbxVerantwoord"));
     auto *grid = new QGridLayout(uitkomst);
     const char *const koppen[] = {"Eerste aanvrager", "Tweede aanvrager", "Samen"};
@@ -246,7 +269,8 @@ QWidget *TfrmOrientatie::Widget(const QString &aNaam) const
 
 // --- view ---------------------------------------------------------------------------
 
-OrientatieViewPlaneT::OrientatieViewPlaneT() : ViewPlaneT(new TfrmOrientatie, true, QStringLiteral("OR.1"))
+OrientatieViewPlaneT::OrientatieViewPlaneT()
+    : ViewPlaneT(new TfrmOrientatie, true, QStringLiteral("OR.1"))
 {
     fForm = static_cast<TfrmOrientatie *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
@@ -266,39 +290,51 @@ OrientatieViewPlaneT::OrientatieViewPlaneT() : ViewPlaneT(new TfrmOrientatie, tr
         p.voornamen = AddString(veld(naam("edt%1Voornamen")), label(naam("edt%1Voornamen")));
         p.voorvoegsel = AddString(veld(naam("edt%1Voorvoegsel")), label(naam("edt%1Voorvoegsel")));
         p.achternaam = AddString(veld(naam("edt%1Achternaam")), label(naam("edt%1Achternaam")));
-        p.geboortedatum = AddDate(veld(naam("clndr%1Geboortedatum")), label(naam("clndr%1Geboortedatum")));
+        p.geboortedatum =
+            AddDate(veld(naam("clndr%1Geboortedatum")), label(naam("clndr%1Geboortedatum")));
         p.geslacht = AddControl(EnumerationControlAdapterDecoratorT::make<SexControlAdapterT>(
             veld(naam("rdgrp%1Geslacht")), label(naam("rdgrp%1Geslacht")), nullptr));
-        p.bruto = AddFloat(veld(naam("edt%1BrutoInkomenPerMaand")), label(naam("edt%1BrutoInkomenPerMaand")));
-        p.netto = AddFloat(veld(naam("edt%1NettoInkomenPerMaand")), label(naam("edt%1NettoInkomenPerMaand")));
-        p.verplichtingen = AddFloat(veld(naam("edt%1Verplichtingen")), label(naam("edt%1Verplichtingen")));
+        p.bruto = AddFloat(veld(naam("edt%1BrutoInkomenPerMaand")),
+                           label(naam("edt%1BrutoInkomenPerMaand")));
+        p.netto = AddFloat(veld(naam("edt%1NettoInkomenPerMaand")),
+                           label(naam("edt%1NettoInkomenPerMaand")));
+        p.verplichtingen =
+            AddFloat(veld(naam("edt%1Verplichtingen")), label(naam("edt%1Verplichtingen")));
         p.kredietlimiet = AddFloat(veld(naam("edt%1SomDKlimiet")), label(naam("edt%1SomDKlimiet")));
         p.vakantiegeld = AddBoolean(veld(naam("chkbx%1Vakantiegeld")));
-        p.dertiendeMaand = AddBoolean(veld(QStringLiteral("chkbx") + wie + QStringLiteral("13demaand")));
-        p.leeftijd = AddCaption(veld(isPartner ? QStringLiteral("lblpartnerLeeftijd") : QStringLiteral("lblClientLeeftijd")));
+        p.dertiendeMaand =
+            AddBoolean(veld(QStringLiteral("chkbx") + wie + QStringLiteral("13demaand")));
+        p.leeftijd = AddCaption(veld(isPartner ? QStringLiteral("lblpartnerLeeftijd")
+                                               : QStringLiteral("lblClientLeeftijd")));
         p.brutoJaar = AddCaption(veld(naam("lblBrutoJaarinkomen%1")));
         p.nettoJaar = AddCaption(veld(naam("lblNettoJaarinkomen%1")));
-        p.btnBruto = AddControl(ActionControlAdapterT::make(
-            eigen(isPartner ? QStringLiteral("btnPartnerBruto") : QStringLiteral("btnClientBruto"))));
-        p.btnNetto = AddControl(ActionControlAdapterT::make(
-            eigen(isPartner ? QStringLiteral("btnPartnerNetto") : QStringLiteral("btnClientnetto"))));
-        p.hulpNetto =
-            AddControl(ActionControlAdapterT::make(eigen(isPartner ? QStringLiteral("Button1") : QStringLiteral("Button2"))));
-        p.hulpBruto =
-            AddControl(ActionControlAdapterT::make(eigen(isPartner ? QStringLiteral("Button4") : QStringLiteral("Button3"))));
+        p.btnBruto = AddControl(ActionControlAdapterT::make(eigen(
+            isPartner ? QStringLiteral("btnPartnerBruto") : QStringLiteral("btnClientBruto"))));
+        p.btnNetto = AddControl(ActionControlAdapterT::make(eigen(
+            isPartner ? QStringLiteral("btnPartnerNetto") : QStringLiteral("btnClientnetto"))));
+        p.hulpNetto = AddControl(ActionControlAdapterT::make(
+            eigen(isPartner ? QStringLiteral("Button1") : QStringLiteral("Button2"))));
+        p.hulpBruto = AddControl(ActionControlAdapterT::make(
+            eigen(isPartner ? QStringLiteral("Button4") : QStringLiteral("Button3"))));
     }
-    cmbxBurgerlijkeStaat = AddControl(EnumerationControlAdapterDecoratorT::make<BurgerlijkeStaatControlAdapterT>(
-        veld(QStringLiteral("cmbxBurgerlijkeStaat")), label(QStringLiteral("cmbxBurgerlijkeStaat")), nullptr));
-    edtToetsRente = AddFloat(veld(QStringLiteral("edtToetsRente")), label(QStringLiteral("edtToetsRente")));
-    edtBox3deel = AddFloat(veld(QStringLiteral("edtBox3deel")), label(QStringLiteral("edtBox3deel")));
-    edtLooptijd = AddInteger(veld(QStringLiteral("edtLooptijd")), label(QStringLiteral("edtLooptijd")));
+    cmbxBurgerlijkeStaat =
+        AddControl(EnumerationControlAdapterDecoratorT::make<BurgerlijkeStaatControlAdapterT>(
+            veld(QStringLiteral("cmbxBurgerlijkeStaat")),
+            label(QStringLiteral("cmbxBurgerlijkeStaat")), nullptr));
+    edtToetsRente =
+        AddFloat(veld(QStringLiteral("edtToetsRente")), label(QStringLiteral("edtToetsRente")));
+    edtBox3deel =
+        AddFloat(veld(QStringLiteral("edtBox3deel")), label(QStringLiteral("edtBox3deel")));
+    edtLooptijd =
+        AddInteger(veld(QStringLiteral("edtLooptijd")), label(QStringLiteral("edtLooptijd")));
     chkbxOvergangsregeling = AddBoolean(veld(QStringLiteral("chkbxOvergangsregeling")));
     lblrekenrente = AddCaption(eigen(QStringLiteral("lblrekenrente")));
     lblCHFrente = AddCaption(eigen(QStringLiteral("lblCHFrente")));
     lblCHFrente2 = AddCaption(eigen(QStringLiteral("lblCHFrente2")));
     lblMet3Procent = AddCaption(eigen(QStringLiteral("lblMet3Procent")));
     lblMet3Procent2 = AddCaption(eigen(QStringLiteral("lblMet3Procent2")));
-    btnHulpEWS2012 = AddControl(ActionControlAdapterT::make(eigen(QStringLiteral("btnHulpEWS2012"))));
+    btnHulpEWS2012 =
+        AddControl(ActionControlAdapterT::make(eigen(QStringLiteral("btnHulpEWS2012"))));
     for (int k = 0; k < 3; ++k)
         for (int r = 0; r < 4; ++r) {
             maandlast[k][r] = AddCaption(eigen(QLatin1String(kMaandlastNamen[k][r])));
@@ -311,14 +347,15 @@ void OrientatieViewPlaneT::ToonPartner(bool aTonen)
     fPartnerGetoond = aTonen;
     for (QWidget *w : fForm->Controls().partnerColumn(QStringLiteral("grpbxPersonen")))
         w->setVisible(aTonen);
-    for (const char *naam : {"lblInvoerPartner", "btnPartnerBruto", "btnPartnerNetto", "Button1", "Button4", "lblKop1",
-                             "lblKop2"})
+    for (const char *naam : {"lblInvoerPartner", "btnPartnerBruto", "btnPartnerNetto", "Button1",
+                             "Button4", "lblKop1", "lblKop2"})
         if (QWidget *w = fForm->Widget(QLatin1String(naam)))
             w->setVisible(aTonen);
     for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{
-             partner.voorletters, partner.voornamen, partner.voorvoegsel, partner.achternaam, partner.geboortedatum,
-             partner.geslacht, partner.bruto, partner.netto, partner.verplichtingen, partner.kredietlimiet,
-             partner.vakantiegeld, partner.dertiendeMaand, partner.leeftijd, partner.btnBruto, partner.btnNetto})
+             partner.voorletters, partner.voornamen, partner.voorvoegsel, partner.achternaam,
+             partner.geboortedatum, partner.geslacht, partner.bruto, partner.netto,
+             partner.verplichtingen, partner.kredietlimiet, partner.vakantiegeld,
+             partner.dertiendeMaand, partner.leeftijd, partner.btnBruto, partner.btnNetto})
         a->SetVisible(aTonen);
     for (int k = kPartner; k <= kSamen; ++k)
         for (int r = 0; r < 4; ++r) {
@@ -329,47 +366,70 @@ void OrientatieViewPlaneT::ToonPartner(bool aTonen)
 
 // --- page ---------------------------------------------------------------------------
 
-const QString OrientatieGegevensPageControllerT::kTitel =
-    QStringLiteral("Oriëntatiefase inventarisatie en berekening verantwoorde maandlast en hypotheek ");
+const QString OrientatieGegevensPageControllerT::kTitel = QStringLiteral(
+    "Oriëntatiefase inventarisatie en berekening verantwoorde maandlast en hypotheek ");
 
-const QString OrientatieGegevensPageControllerT::kNettoUitleg = QStringLiteral(
-    "Bij de berekening van het indicatieve netto inkomen wordt verondersteld dat \r- er recht is op (volledige) "
-    "algemene arbeidskorting \r- er recht is op (volledige) heffingskorting\r- de inkomensafhankelijke bijdrage aan "
-    "de zorgverzekeringswet (volledig) voldaan moet worden.\r\rAlle andere heffingen, kortingen, bijtellingen en "
-    "aftrekposten die eventueel van toepassing zijn, zijn buiten beschouwing gelaten.\r\rEventueel vakantiegeld en "
-    "13de maand worden NIET meegerekend in het getoonde netto inkomen.");
+const QString OrientatieGegevensPageControllerT::kNettoUitleg =
+    QStringLiteral("Bij de berekening van het indicatieve netto inkomen wordt verondersteld dat "
+                   "\r- er recht is op (volledige) "
+                   "algemene arbeidskorting \r- er recht is op (volledige) heffingskorting\r- de "
+                   "inkomensafhankelijke bijdrage aan "
+                   "de zorgverzekeringswet (volledig) voldaan moet worden.\r\rAlle andere "
+                   "heffingen, kortingen, bijtellingen en "
+                   "aftrekposten die eventueel van toepassing zijn, zijn buiten beschouwing "
+                   "gelaten.\r\rEventueel vakantiegeld en "
+                   "13de maand worden NIET meegerekend in het getoonde netto inkomen.");
 
-const QString OrientatieGegevensPageControllerT::kBrutoUitleg = QStringLiteral(
-    "Bij de terugberekening van het netto inkomen naar een indicatief bruto inkomen wordt verondersteld dat \r- er "
-    "recht was op (volledige) algemene arbeidskorting \r- er recht was op (volledige) heffingskorting\r- de "
-    "inkomensafhankelijke bijdrage aan de zorgverzekeringswet (volledig) voldaan is.\r\rAlle andere heffingen, "
-    "kortingen, bijtellingen en aftrekposten die eventueel van toepassing zijn, zijn buiten beschouwing "
-    "gelaten.\r\rEventueel vakantiegeld en/of 13de maand worden NIET meegerekend in het getoonde bruto inkomen.");
+const QString OrientatieGegevensPageControllerT::kBrutoUitleg =
+    QStringLiteral("Bij de terugberekening van het netto inkomen naar een indicatief bruto inkomen "
+                   "wordt verondersteld dat \r- er "
+                   "recht was op (volledige) algemene arbeidskorting \r- er recht was op "
+                   "(volledige) heffingskorting\r- de "
+                   "inkomensafhankelijke bijdrage aan de zorgverzekeringswet (volledig) voldaan "
+                   "is.\r\rAlle andere heffingen, "
+                   "kortingen, bijtellingen en aftrekposten die eventueel van toepassing zijn, "
+                   "zijn buiten beschouwing "
+                   "gelaten.\r\rEventueel vakantiegeld en/of 13de maand worden NIET meegerekend in "
+                   "het getoonde bruto inkomen.");
 
 const QString OrientatieGegevensPageControllerT::kRegels2013 =
-    QStringLiteral("Vanaf 2013 gelden nieuwe regels voor de aftrek van hypotheekrente bij hypothecaire leningen die op "
+    QStringLiteral("Vanaf 2013 gelden nieuwe regels voor de aftrek van hypotheekrente bij "
+                   "hypothecaire leningen die op "
                    "of na 1 januari 2013 worden gesloten.") +
-    QStringLiteral("Vanaf 1 januari 2013 moeten huiseigenaren nieuwe leningen in maximaal 30 jaar volledig en ten "
-                   "minste annuïtair aflossen. Pas dan heeft de huiseigenaar nog recht op hypotheekrenteaftrek.\r") +
-    QStringLiteral("Voor alle bestaande hypothecaire leningen blijft de hypotheekrenteaftrek onveranderd, ook als de "
-                   "lening wordt overgesloten. Eventuele aanvullende leningen vallen wel onder de nieuwe "
-                   "regels.\r\r") +
+    QStringLiteral("Vanaf 1 januari 2013 moeten huiseigenaren nieuwe leningen in maximaal 30 jaar "
+                   "volledig en ten "
+                   "minste annuïtair aflossen. Pas dan heeft de huiseigenaar nog recht op "
+                   "hypotheekrenteaftrek.\r") +
+    QStringLiteral(
+        "Voor alle bestaande hypothecaire leningen blijft de hypotheekrenteaftrek onveranderd, ook "
+        "als de "
+        "lening wordt overgesloten. Eventuele aanvullende leningen vallen wel onder de nieuwe "
+        "regels.\r\r") +
     QStringLiteral("Bijzondere situaties (overgangsregeling):\r") +
-    QStringLiteral("•  Indien een woning definitief en onherroepelijk is aangekocht in 2012 terwijl de financiering "
+    QStringLiteral("•  Indien een woning definitief en onherroepelijk is aangekocht in 2012 "
+                   "terwijl de financiering "
                    "pas geregeld is in 2013 dan valt ") +
-    QStringLiteral("de lening onder het oude belastingregime en hoeft niet te worden afgelost om toch in aanmerking "
+    QStringLiteral("de lening onder het oude belastingregime en hoeft niet te worden afgelost om "
+                   "toch in aanmerking "
                    "te komen voor hypotheekrenteaftrek.\r\r") +
-    QStringLiteral("•  In 2012 is een onherroepelijke schriftelijke overeenkomst met een aannemer gesloten voor het "
+    QStringLiteral("•  In 2012 is een onherroepelijke schriftelijke overeenkomst met een aannemer "
+                   "gesloten voor het "
                    "doen van een verbouwing en de financiering ") +
-    QStringLiteral("wordt pas in 2013 geregeld dan valt de lening onder het oude belastingregime en hoeft niet te "
-                   "worden afgelost om toch in aanmerking te komen voor hypotheekrenteaftrek. De verbouwing moet "
+    QStringLiteral("wordt pas in 2013 geregeld dan valt de lening onder het oude belastingregime "
+                   "en hoeft niet te "
+                   "worden afgelost om toch in aanmerking te komen voor hypotheekrenteaftrek. De "
+                   "verbouwing moet "
                    "wel in 2013 zijn afgerond.\r\r") +
-    QStringLiteral("•  In het geval van een starterslening zijn de eerste jaren vrijgesteld van aflossing.\r\r") +
-    QStringLiteral("•  Een woning is verkocht in 2012 en men is daarna gaan huren. De eigenwoningschuld net voor het "
-                   "moment van verkoop mag gezien worden als \"eigenwoningschuld 31 december 2012\" mits in 2013 "
+    QStringLiteral("•  In het geval van een starterslening zijn de eerste jaren vrijgesteld van "
+                   "aflossing.\r\r") +
+    QStringLiteral("•  Een woning is verkocht in 2012 en men is daarna gaan huren. De "
+                   "eigenwoningschuld net voor het "
+                   "moment van verkoop mag gezien worden als \"eigenwoningschuld 31 december "
+                   "2012\" mits in 2013 "
                    "een huis gekocht wordt/is. ") +
-    QStringLiteral("\r\rBinnen deze orientatie wordt uitgegaan van \"alles of niets\". In een gedetaileerde "
-                   "berekening kan wel een bedrag worden opgegeven. ");
+    QStringLiteral(
+        "\r\rBinnen deze orientatie wordt uitgegaan van \"alles of niets\". In een gedetaileerde "
+        "berekening kan wel een bedrag worden opgegeven. ");
 
 OrientatieGegevensPageControllerT::OrientatieGegevensPageControllerT(DienstenT aDiensten)
     : PlanePageControllerT(kTitel, QString()), fDiensten(std::move(aDiensten))
@@ -377,7 +437,9 @@ OrientatieGegevensPageControllerT::OrientatieGegevensPageControllerT(DienstenT a
     if (!fDiensten.ghfToetsrente)
         fDiensten.ghfToetsrente = [] { return BlackboxMaximaalT::getKapitaalrente(true); };
     if (!fDiensten.verantwoord)
-        fDiensten.verantwoord = [](const VerantwoordInvoerT &v) { return BerekenVerantwoordeHypotheek(v); };
+        fDiensten.verantwoord = [](const VerantwoordInvoerT &v) {
+            return BerekenVerantwoordeHypotheek(v);
+        };
     if (!fDiensten.valWaarde)
         fDiensten.valWaarde = [](int anId, double aStandaard) {
             return ValWaardenT::Instance().GetWaarde(anId, aStandaard);
@@ -391,8 +453,12 @@ std::unique_ptr<WizardPageViewT> OrientatieGegevensPageControllerT::CreateView()
     auto &p = static_cast<OrientatieViewPlaneT &>(view->Plane());
     for (bool isPartner : {false, true}) {
         OrientatiePersoonT &w = isPartner ? p.partner : p.client;
-        w.btnBruto->OnClick = [this, isPartner](ControlAdapterT *) { WisselBrutoNetto(isPartner, true); };
-        w.btnNetto->OnClick = [this, isPartner](ControlAdapterT *) { WisselBrutoNetto(isPartner, false); };
+        w.btnBruto->OnClick = [this, isPartner](ControlAdapterT *) {
+            WisselBrutoNetto(isPartner, true);
+        };
+        w.btnNetto->OnClick = [this, isPartner](ControlAdapterT *) {
+            WisselBrutoNetto(isPartner, false);
+        };
         w.hulpNetto->OnClick = [this](ControlAdapterT *) { toonHulp(kNettoUitleg); };
         w.hulpBruto->OnClick = [this](ControlAdapterT *) { toonHulp(kBrutoUitleg); };
     }
@@ -420,7 +486,8 @@ bool OrientatieGegevensPageControllerT::heeftPartner() const
     return fHuidigeSituatie && fHuidigeSituatie->heeftPartner();
 }
 
-void OrientatieGegevensPageControllerT::SetData(NewDossierDataT *aDossier, HuidigeSituatieDataT *aHuidigeSituatie,
+void OrientatieGegevensPageControllerT::SetData(NewDossierDataT *aDossier,
+                                                HuidigeSituatieDataT *aHuidigeSituatie,
                                                 OrientatieResultset *aResultaat)
 {
     fDossier = aDossier;
@@ -455,10 +522,11 @@ void OrientatieGegevensPageControllerT::TransferData(bool aLaden)
         PersoonsGegevensFieldT &gegevens;
         DataFloatFieldT &bruto, &verplichtingen, &limiet;
         DataBooleanFieldT &vakantie, &dertiende;
-    } personen[] = {{p.client, algemeen.ClientGegevens, o->BrutoInkomenClient, o->VerplichtingenClient,
-                     o->SomDKlimietClient, o->ClientVakantiegeld, o->Client13deMaand},
-                    {p.partner, algemeen.PartnerGegevens, o->BrutoInkomenPartner, o->Verplichtingenpartner,
-                     o->SomDKlimietPartner, o->PartnerVakantiegeld, o->Partner13deMaand}};
+    } personen[] = {
+        {p.client, algemeen.ClientGegevens, o->BrutoInkomenClient, o->VerplichtingenClient,
+         o->SomDKlimietClient, o->ClientVakantiegeld, o->Client13deMaand},
+        {p.partner, algemeen.PartnerGegevens, o->BrutoInkomenPartner, o->Verplichtingenpartner,
+         o->SomDKlimietPartner, o->PartnerVakantiegeld, o->Partner13deMaand}};
     for (const auto &x : personen) {
         or1Laad(x.w.voorletters, x.gegevens.Voornaam, aLaden);
         or1Laad(x.w.voornamen, x.gegevens.vnmVoluit, aLaden);
@@ -489,7 +557,8 @@ void OrientatieGegevensPageControllerT::TransferData(bool aLaden)
         for (int i = 0; i < 4; ++i)
             if (redenen[size_t(i)]->GetValue())
                 o->Aanleiding.setValue(i + 1);
-        o->PFAAankoopWoning.setValue(p.chkAankoopBestaand->GetValue() || p.chkAankoopNieuw->GetValue());
+        o->PFAAankoopWoning.setValue(p.chkAankoopBestaand->GetValue() ||
+                                     p.chkAankoopNieuw->GetValue());
         o->PFAOversluiten.setValue(p.chkOversluiten->GetValue());
         o->PFAVerbouwingWoning.setValue(p.chkAanvullendeFinanciering->GetValue());
         o->VerantwoordeMaandLastClient.setValue(fBijToetsrente[0].maandlast);
@@ -516,7 +585,8 @@ void OrientatieGegevensPageControllerT::Activate()
     OrientatieViewPlaneT &p = Plane();
     p.ToonPartner(heeftPartner());
     p.lblCHFrente->SetCaption(or1Procent(fGhfToetsrente));
-    p.lblCHFrente2->SetCaption(QStringLiteral("Toetsrente volgens de gedragscode: ") + or1Procent(fGhfToetsrente));
+    p.lblCHFrente2->SetCaption(QStringLiteral("Toetsrente volgens de gedragscode: ") +
+                               or1Procent(fGhfToetsrente));
     ControlExit(p.client.geboortedatum);
     ControlExit(p.partner.geboortedatum);
     ControlExit(p.edtToetsRente);
@@ -524,7 +594,8 @@ void OrientatieGegevensPageControllerT::Activate()
     Changed(p.cmbxBurgerlijkeStaat);
     if (p.edtLooptijd->IsEmpty())
         p.edtLooptijd->SetValue(30);
-    if (OrientatieFaseDataT *o = fase(); o && o->Overgangsregeling.isNull() && o->Aanleiding.getValue() == 3)
+    if (OrientatieFaseDataT *o = fase();
+        o && o->Overgangsregeling.isNull() && o->Aanleiding.getValue() == 3)
         p.chkbxOvergangsregeling->SetValue(true);
     p.edtToetsRente->Highlight();
     p.client.geboortedatum->Highlight();
@@ -532,7 +603,8 @@ void OrientatieGegevensPageControllerT::Activate()
     WisselBrutoNetto(false, fBrutoIngevoerd[0]);
     WisselBrutoNetto(true, fBrutoIngevoerd[1]);
     const QString tekst = QStringLiteral("Bij toetsinkomens tussen ") +
-                          FormatBedragKaal(fDiensten.valWaarde(kBandOnder, 19500), true) + QStringLiteral("-") +
+                          FormatBedragKaal(fDiensten.valWaarde(kBandOnder, 19500), true) +
+                          QStringLiteral("-") +
                           FormatBedragKaal(fDiensten.valWaarde(kBandBoven, 30000), true) +
                           QStringLiteral(" wordt met verhoogde woonquotes gerekend.");
     p.lblMet3Procent->SetCaption(tekst);
@@ -550,7 +622,8 @@ void OrientatieGegevensPageControllerT::WisselBrutoNetto(bool aPartner, bool aBr
     if (QLabel *l = c.label(QStringLiteral("edt%1BrutoInkomenPerMaand").arg(wie)); l && !aPartner)
         l->setText(QStringLiteral("Bruto inkomen"));
     if (QLabel *l = c.label(QStringLiteral("edt%1NettoInkomenPerMaand").arg(wie)); l && !aPartner)
-        l->setText(aBruto ? QStringLiteral("Indicatie netto inkomen ") : QStringLiteral("Netto inkomen"));
+        l->setText(aBruto ? QStringLiteral("Indicatie netto inkomen ")
+                          : QStringLiteral("Netto inkomen"));
     FloatControlAdapterT *invoer = aBruto ? w.bruto : w.netto;
     FloatControlAdapterT *berekend = aBruto ? w.netto : w.bruto;
     invoer->SetReadOnly(false);
@@ -561,11 +634,11 @@ void OrientatieGegevensPageControllerT::WisselBrutoNetto(bool aPartner, bool aBr
         berekend->SetBackgroundColor(kAlleenLezen);
     w.hulpNetto->SetVisible(aBruto);
     w.hulpBruto->SetVisible(!aBruto);
-    if (auto *knop = qobject_cast<QToolButton *>(
-            Plane().Form().Widget(aPartner ? QStringLiteral("btnPartnerBruto") : QStringLiteral("btnClientBruto"))))
+    if (auto *knop = qobject_cast<QToolButton *>(Plane().Form().Widget(
+            aPartner ? QStringLiteral("btnPartnerBruto") : QStringLiteral("btnClientBruto"))))
         knop->setChecked(aBruto);
-    if (auto *knop = qobject_cast<QToolButton *>(
-            Plane().Form().Widget(aPartner ? QStringLiteral("btnPartnerNetto") : QStringLiteral("btnClientnetto"))))
+    if (auto *knop = qobject_cast<QToolButton *>(Plane().Form().Widget(
+            aPartner ? QStringLiteral("btnPartnerNetto") : QStringLiteral("btnClientnetto"))))
         knop->setChecked(!aBruto);
     invoer->SetFocus();
     fBrutoIngevoerd[aPartner] = aBruto;
@@ -588,18 +661,21 @@ void OrientatieGegevensPageControllerT::berekenInkomen(bool aPartner)
             w.bruto->Clear();
             brutoMaand = 0;
         } else {
-            brutoMaand = orientatie::Afgerond(orientatie::BrutoJaarUitNetto(12 * fNettoMaand[aPartner], netto) / 12);
+            brutoMaand = orientatie::Afgerond(
+                orientatie::BrutoJaarUitNetto(12 * fNettoMaand[aPartner], netto) / 12);
             w.bruto->SetValue(brutoMaand);
         }
     }
     if (fResultaat)
         (aPartner ? fResultaat->nettoInkomenPartner : fResultaat->nettoInkomenClient) =
             orientatie::Afgerond(fNettoMaand[aPartner]);
-    fJaarinkomen[aPartner] =
-        OrientatieFaseDataT::getJaarInkomen(w.dertiendeMaand->GetValue(), w.vakantiegeld->GetValue(), brutoMaand);
+    fJaarinkomen[aPartner] = OrientatieFaseDataT::getJaarInkomen(
+        w.dertiendeMaand->GetValue(), w.vakantiegeld->GetValue(), brutoMaand);
     const bool tonen = fNettoMaand[aPartner] > 0;
-    w.brutoJaar->SetCaption(QStringLiteral("  ") + FormatBedragKaal(fJaarinkomen[aPartner], true) + QStringLiteral("  "));
-    w.nettoJaar->SetCaption(QStringLiteral("  ") + FormatBedragKaal(netto(fJaarinkomen[aPartner]), true) +
+    w.brutoJaar->SetCaption(QStringLiteral("  ") + FormatBedragKaal(fJaarinkomen[aPartner], true) +
+                            QStringLiteral("  "));
+    w.nettoJaar->SetCaption(QStringLiteral("  ") +
+                            FormatBedragKaal(netto(fJaarinkomen[aPartner]), true) +
                             QStringLiteral("  "));
     w.brutoJaar->SetVisible(tonen);
     w.nettoJaar->SetVisible(tonen);
@@ -614,7 +690,8 @@ void OrientatieGegevensPageControllerT::berekenVerantwoordeLasten()
     const bool partner = p.PartnerGetoond() && !p.partner.bruto->IsEmpty();
     const bool berekend[3] = {client, partner, client && partner};
     const double limiet[3] = {or1Waarde(p.client.kredietlimiet), or1Waarde(p.partner.kredietlimiet),
-                              or1Waarde(p.client.kredietlimiet) + or1Waarde(p.partner.kredietlimiet)};
+                              or1Waarde(p.client.kredietlimiet) +
+                                  or1Waarde(p.partner.kredietlimiet)};
     const int looptijd = p.edtLooptijd->IsEmpty() ? 0 : p.edtLooptijd->GetValue();
     for (int k = 0; k < 3; ++k) {
         fBijToetsrente[k] = {};
@@ -628,7 +705,8 @@ void OrientatieGegevensPageControllerT::berekenVerantwoordeLasten()
                 v.rentePercentage = rentes[r];
                 v.kredietlimieten = limiet[k];
                 v.gezamenlijk = k == OrientatieViewPlaneT::kSamen;
-                v.inkomenEerste = k == OrientatieViewPlaneT::kPartner ? fJaarinkomen[1] : fJaarinkomen[0];
+                v.inkomenEerste =
+                    k == OrientatieViewPlaneT::kPartner ? fJaarinkomen[1] : fJaarinkomen[0];
                 v.aowEerste = k == OrientatieViewPlaneT::kPartner ? fAOW[1] : fAOW[0];
                 v.aowTweede = k == OrientatieViewPlaneT::kPartner ? false : fAOW[1];
                 v.inkomenTweede = k == OrientatieViewPlaneT::kSamen ? fJaarinkomen[1] : 0.0;
@@ -668,9 +746,10 @@ void OrientatieGegevensPageControllerT::Changed(ControlAdapterT *anAdapter)
         }
     }
     if (anAdapter == p.cmbxBurgerlijkeStaat && fHuidigeSituatie) {
-        TransferAdapterValue(*p.cmbxBurgerlijkeStaat,
-                             fHuidigeSituatie->AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat,
-                             TransferDirectionT::ControlToField);
+        TransferAdapterValue(
+            *p.cmbxBurgerlijkeStaat,
+            fHuidigeSituatie->AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat,
+            TransferDirectionT::ControlToField);
         p.ToonPartner(heeftPartner());
         if (heeftPartner())
             berekenInkomen(true);
@@ -705,9 +784,10 @@ void OrientatieGegevensPageControllerT::ControlExit(ControlAdapterT *anAdapter)
                 fAOW[isPartner] = false;
             } else {
                 const TDateTime geboren = w.geboortedatum->GetValue();
-                w.leeftijd->SetCaption(orientatie::LeeftijdTekst(WholeYearsBetween(Today(), geboren)));
-                fAOW[isPartner] =
-                    AOWCalculationObjectT::isAOWGerechtigd(Peildatum(Today()), Geboortedatum(geboren));
+                w.leeftijd->SetCaption(
+                    orientatie::LeeftijdTekst(WholeYearsBetween(Today(), geboren)));
+                fAOW[isPartner] = AOWCalculationObjectT::isAOWGerechtigd(Peildatum(Today()),
+                                                                         Geboortedatum(geboren));
             }
             berekenInkomen(isPartner);
         }
@@ -717,7 +797,8 @@ void OrientatieGegevensPageControllerT::ControlExit(ControlAdapterT *anAdapter)
     if (anAdapter == p.edtLooptijd && !p.edtLooptijd->IsEmpty())
         p.edtLooptijd->SetValue(orientatie::BegrensdeLooptijd(p.edtLooptijd->GetValue()));
     if (anAdapter == p.edtToetsRente)
-        p.lblrekenrente->SetCaption(p.edtToetsRente->IsEmpty() ? QString() : or1Procent(p.edtToetsRente->GetValue()));
+        p.lblrekenrente->SetCaption(
+            p.edtToetsRente->IsEmpty() ? QString() : or1Procent(p.edtToetsRente->GetValue()));
     if (isTabelVeld(anAdapter))
         berekenVerantwoordeLasten();
 }
@@ -740,18 +821,21 @@ bool OrientatieGegevensPageControllerT::Validate()
         SimpleDataControlAdapterT *veld;
     } regels[] = {
         {!reden, "Kies een aanleiding voor de oriëntatie", nullptr},
-        {looptijd < 10 || looptijd > 30, "De looptijd van de hypotheek moet tussen de 10 en 30 jaar liggen.",
-         p.edtLooptijd},
-        {p.client.geboortedatum->IsEmpty(), "De geboortedatum (eerste aanvrager) is verplicht", p.client.geboortedatum},
+        {looptijd < 10 || looptijd > 30,
+         "De looptijd van de hypotheek moet tussen de 10 en 30 jaar liggen.", p.edtLooptijd},
+        {p.client.geboortedatum->IsEmpty(), "De geboortedatum (eerste aanvrager) is verplicht",
+         p.client.geboortedatum},
         {p.client.bruto->IsEmpty(), "De inkomen (eerste aanvrager) is verplicht", p.client.bruto},
         {p.edtToetsRente->IsEmpty() || rente < 1 || rente > 12,
          "De toetsrente moet zijn ingevuld en liggen tussen de 1% en 12%", p.edtToetsRente},
-        {p.client.geslacht->IsEmpty(), "Het geslacht van de eerste aanvrager is nog niet ingevuld", p.client.geslacht},
-        {partner && p.partner.geboortedatum->IsEmpty(), "De geboortedatum (tweede aanvrager) is verplicht",
-         p.partner.geboortedatum},
-        {partner && p.partner.geslacht->IsEmpty(), "Het geslacht van de tweede aanvrager is nog niet ingevuld",
-         p.partner.geslacht},
-        {partner && p.partner.bruto->IsEmpty(), "De inkomen (tweede aanvrager) is verplicht", p.partner.bruto},
+        {p.client.geslacht->IsEmpty(), "Het geslacht van de eerste aanvrager is nog niet ingevuld",
+         p.client.geslacht},
+        {partner && p.partner.geboortedatum->IsEmpty(),
+         "De geboortedatum (tweede aanvrager) is verplicht", p.partner.geboortedatum},
+        {partner && p.partner.geslacht->IsEmpty(),
+         "Het geslacht van de tweede aanvrager is nog niet ingevuld", p.partner.geslacht},
+        {partner && p.partner.bruto->IsEmpty(), "De inkomen (tweede aanvrager) is verplicht",
+         p.partner.bruto},
     };
     for (const auto &r : regels)
         if (r.fout) {

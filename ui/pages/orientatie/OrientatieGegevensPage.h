@@ -69,15 +69,22 @@ public:
     OrientatieViewPlaneT();
     TfrmOrientatie &Form() const { return *fForm; }
 
-    enum KolomT : int { kClient, kPartner, kSamen };
+    enum KolomT : int
+    {
+        kClient,
+        kPartner,
+        kSamen
+    };
 
-    BooleanControlAdapterT *chkAankoopBestaand, *chkAankoopNieuw, *chkOversluiten, *chkAanvullendeFinanciering;
+    BooleanControlAdapterT *chkAankoopBestaand, *chkAankoopNieuw, *chkOversluiten,
+        *chkAanvullendeFinanciering;
     OrientatiePersoonT client, partner;
     EnumerationControlAdapterT *cmbxBurgerlijkeStaat;
     FloatControlAdapterT *edtToetsRente, *edtBox3deel;
     IntegerControlAdapterT *edtLooptijd;
     BooleanControlAdapterT *chkbxOvergangsregeling;
-    CaptionControlAdapterT *lblrekenrente, *lblCHFrente, *lblCHFrente2, *lblMet3Procent, *lblMet3Procent2;
+    CaptionControlAdapterT *lblrekenrente, *lblCHFrente, *lblCHFrente2, *lblMet3Procent,
+        *lblMet3Procent2;
     ActionControlAdapterT *btnHulpEWS2012;
     // [column][rate]: the burden and the mortgage captions; rate 0 is the
     // entered test rate.

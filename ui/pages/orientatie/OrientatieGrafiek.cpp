@@ -30,7 +30,8 @@ QValueAxis *linkerAs(const QChart &aChart)
 
 } // namespace
 
-void TekenScenarioGrafiek(QChart &aChart, bool aMarks, bool anArrows, const std::array<double, 6> &aLasten,
+void TekenScenarioGrafiek(QChart &aChart, bool aMarks, bool anArrows,
+                          const std::array<double, 6> &aLasten,
                           const std::array<double, 6> &aInkomens, double aHuidigeLast)
 {
     aChart.removeAllSeries();

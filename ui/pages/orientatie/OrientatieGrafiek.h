@@ -13,15 +13,16 @@ class QChart;
 
 namespace orientatie {
 
-inline const QStringList kScenarioLabels = {QStringLiteral("Totaal"),     QStringLiteral("80% AO"),
-                                            QStringLiteral("50%AO+RVC"),  QStringLiteral("50% AO"),
-                                            QStringLiteral("Werkloos"),   QStringLiteral("Overlijden")};
+inline const QStringList kScenarioLabels = {
+    QStringLiteral("Totaal"), QStringLiteral("80% AO"),   QStringLiteral("50%AO+RVC"),
+    QStringLiteral("50% AO"), QStringLiteral("Werkloos"), QStringLiteral("Overlijden")};
 
 // Removes all series and draws the chart. aMarks shows the values on the
 // bars (aArrows adds the pointers); with aHuidigeLast above 0 the burdens
 // form a second series of narrow red bars. The left axis goes to the total
 // x 1.45 with marks, else x 1.05.
-void TekenScenarioGrafiek(QChart &aChart, bool aMarks, bool anArrows, const std::array<double, 6> &aLasten,
+void TekenScenarioGrafiek(QChart &aChart, bool aMarks, bool anArrows,
+                          const std::array<double, 6> &aLasten,
                           const std::array<double, 6> &aInkomens, double aHuidigeLast);
 
 // Shows or hides the values on all bars of the chart.

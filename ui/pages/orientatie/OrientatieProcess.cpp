@@ -8,9 +8,11 @@
 
 OrientatieProcessControllerT::OrientatieProcessControllerT(PaginasT aPaginas)
 {
-    AddChild(aPaginas.gegevens ? aPaginas.gegevens() : std::make_unique<OrientatieGegevensPageControllerT>());
-    AddChild(aPaginas.financiering ? aPaginas.financiering()
-                                   : std::make_unique<OrientatieFinancieringGegevensPageControllerT>());
+    AddChild(aPaginas.gegevens ? aPaginas.gegevens()
+                               : std::make_unique<OrientatieGegevensPageControllerT>());
+    AddChild(aPaginas.financiering
+                 ? aPaginas.financiering()
+                 : std::make_unique<OrientatieFinancieringGegevensPageControllerT>());
     if (aPaginas.rapport)
         AddChild(aPaginas.rapport());
 }
@@ -22,7 +24,8 @@ WizardPageControllerT *OrientatieProcessControllerT::Pagina(int anIndex) const
     return anIndex >= 0 && anIndex < ChildCount() ? getPages(anIndex).page() : nullptr;
 }
 
-void OrientatieProcessControllerT::SetData(NewDossierDataT *aDossier, HuidigeSituatieDataT *aHuidigeSituatie)
+void OrientatieProcessControllerT::SetData(NewDossierDataT *aDossier,
+                                           HuidigeSituatieDataT *aHuidigeSituatie)
 {
     fDossier = aDossier;
     fHuidigeSituatie = aHuidigeSituatie;
@@ -44,7 +47,8 @@ void OrientatieProcessControllerT::VerlaatStap(const HuidigeSituatieStapDataT &a
     ClearData();
 }
 
-bool OrientatieProcessControllerT::PaginaOvergeslagen(int anIndex, bool aSpringtNaarTab, bool aFramework)
+bool OrientatieProcessControllerT::PaginaOvergeslagen(int anIndex, bool aSpringtNaarTab,
+                                                      bool aFramework)
 {
     return aFramework || (aSpringtNaarTab && anIndex != 0);
 }

@@ -97,7 +97,8 @@ bool WaarschuwingT::zet(bool aConditie)
 
 // ---- income scenarios --------------------------------------------------------------------
 
-std::array<double, 5> ScenarioInkomens(double x, bool anAOW, double aMaxDagloon, double aMinimumloon)
+std::array<double, 5> ScenarioInkomens(double x, bool anAOW, double aMaxDagloon,
+                                       double aMinimumloon)
 {
     if (x <= 0)
         return {0, 0, 0, 0, 0};
@@ -113,9 +114,10 @@ std::array<std::array<double, 3>, kScenarios> BerekenScenarios(const ScenarioInv
 {
     std::array<std::array<double, 3>, kScenarios> rijen{};
     const double y = anInvoer.heeftPartner ? anInvoer.inkomenAnder : 0.0;
-    rijen[scTotaal] = {anInvoer.inkomenP + y, anInvoer.verantwoordeMaandlast, anInvoer.verantwoordeHypotheek};
-    const std::array<double, 5> inkomens =
-        ScenarioInkomens(anInvoer.inkomenP, anInvoer.aowP, anInvoer.maxDagloon, anInvoer.minimumloon);
+    rijen[scTotaal] = {anInvoer.inkomenP + y, anInvoer.verantwoordeMaandlast,
+                       anInvoer.verantwoordeHypotheek};
+    const std::array<double, 5> inkomens = ScenarioInkomens(
+        anInvoer.inkomenP, anInvoer.aowP, anInvoer.maxDagloon, anInvoer.minimumloon);
     for (int s = scAO80; s <= scOverlijden; ++s) {
         VerantwoordInvoerT v;
         v.looptijdJaren = anInvoer.looptijd;
@@ -143,7 +145,8 @@ std::array<std::array<double, 3>, kScenarios> BerekenScenarios(const ScenarioInv
 namespace {
 
 constexpr int kRijen = OrvPremieTabelT::kLaatsteRij - OrvPremieTabelT::kEersteRij + 1;
-constexpr int kLeeftijden = OrvPremieTabelT::kLaatsteLeeftijd - OrvPremieTabelT::kEersteLeeftijd + 1;
+constexpr int kLeeftijden =
+    OrvPremieTabelT::kLaatsteLeeftijd - OrvPremieTabelT::kEersteLeeftijd + 1;
 
 } // namespace
 
@@ -179,7 +182,8 @@ OrvPremieTabelT OrvPremieTabelT::lees(const QString &aBestand)
 
 void OrvPremieTabelT::zet(int aRij, int aLeeftijd, int aCenten)
 {
-    if (aRij < kEersteRij || aRij > kLaatsteRij || aLeeftijd < kEersteLeeftijd || aLeeftijd > kLaatsteLeeftijd)
+    if (aRij < kEersteRij || aRij > kLaatsteRij || aLeeftijd < kEersteLeeftijd ||
+        aLeeftijd > kLaatsteLeeftijd)
         return;
     if (fCellen.empty())
         fCellen.assign(size_t(kRijen * kLeeftijden), -1);
@@ -200,7 +204,8 @@ QString OrvPremieBestand()
         .filePath(QStringLiteral("ORVPremieTabel.txt"));
 }
 
-double ORVPremieUitTabel(const OrvPremieTabelT &aTabel, int aLeeftijd1, int aLeeftijd2, double aBedrag)
+double ORVPremieUitTabel(const OrvPremieTabelT &aTabel, int aLeeftijd1, int aLeeftijd2,
+                         double aBedrag)
 {
     const double a = std::trunc(aBedrag / 10000);
     if (a < OrvPremieTabelT::kEersteRij || a > OrvPremieTabelT::kLaatsteRij)
@@ -223,10 +228,12 @@ double ORVPremieUitTabel(const OrvPremieTabelT &aTabel, int aLeeftijd1, int aLee
     return std::trunc(centen) / 100.0;
 }
 
-double BerekenORVPremie(const OrvInvoerT &anInvoer, const OrvPremieTabelT &aTabel, const OrvModuleBronT &aModules)
+double BerekenORVPremie(const OrvInvoerT &anInvoer, const OrvPremieTabelT &aTabel,
+                        const OrvModuleBronT &aModules)
 {
-    const double uitTabel = ORVPremieUitTabel(aTabel, anInvoer.client.leeftijd,
-                                              anInvoer.heeftPartner ? anInvoer.partner.leeftijd : -1, anInvoer.bedrag);
+    const double uitTabel =
+        ORVPremieUitTabel(aTabel, anInvoer.client.leeftijd,
+                          anInvoer.heeftPartner ? anInvoer.partner.leeftijd : -1, anInvoer.bedrag);
     if (uitTabel != -1)
         return uitTabel;
     if (!aModules)
@@ -236,9 +243,11 @@ double BerekenORVPremie(const OrvInvoerT &anInvoer, const OrvPremieTabelT &aTabe
         if (!module)
             return -1;
         module->Create();
-        const int oudste =
-            anInvoer.heeftPartner ? std::max(anInvoer.client.leeftijd, anInvoer.partner.leeftijd) : anInvoer.client.leeftijd;
-        const int maanden = anInvoer.looptijd < 75 - oudste ? anInvoer.looptijd * 12 : 900 - 12 * oudste;
+        const int oudste = anInvoer.heeftPartner
+                               ? std::max(anInvoer.client.leeftijd, anInvoer.partner.leeftijd)
+                               : anInvoer.client.leeftijd;
+        const int maanden =
+            anInvoer.looptijd < 75 - oudste ? anInvoer.looptijd * 12 : 900 - 12 * oudste;
         module->set(&InvoerT::invoerAanvangstDatum, NextMonthStart(anInvoer.vandaag));
         module->set(&InvoerT::invoerClientVerzekerd, true);
         module->set(&InvoerT::invoerGeslachtClient, anInvoer.client.geslacht);
@@ -279,14 +288,15 @@ namespace {
 
 // The first twelve months of a schedule: the average gross and net cost of
 // the remaining debt, and the repayment of the year per month.
-LeningLastenT eersteJaar(const LastenInvoerT &anInvoer, const AflossingsSchemaT &aSchema, double aBedrag)
+LeningLastenT eersteJaar(const LastenInvoerT &anInvoer, const AflossingsSchemaT &aSchema,
+                         double aBedrag)
 {
     LeningLastenT uit;
     for (int i = 0; i < 12; ++i) {
         const double box1 = aBedrag - aSchema.getAfgelost(i) - anInvoer.box3deel;
-        const MaandlastenT m =
-            BerekenMaandlasten(anInvoer.aowClient, anInvoer.aowPartner, anInvoer.marktwaarde, anInvoer.toetsrente, 0,
-                               anInvoer.box3deel, box1, anInvoer.jaarinkomenPartner, anInvoer.jaarinkomenClient);
+        const MaandlastenT m = BerekenMaandlasten(
+            anInvoer.aowClient, anInvoer.aowPartner, anInvoer.marktwaarde, anInvoer.toetsrente, 0,
+            anInvoer.box3deel, box1, anInvoer.jaarinkomenPartner, anInvoer.jaarinkomenClient);
         uit.bruto += m.bruto;
         uit.netto += m.netto;
     }
@@ -327,9 +337,9 @@ VoorbeeldenT BerekenVoorbeelden(const LastenInvoerT &anInvoer, const InlegBronT 
 {
     const double n = anInvoer.benodigd;
     const MaandlastenT aflosvrij =
-        BerekenMaandlasten(anInvoer.aowClient, anInvoer.aowPartner, anInvoer.marktwaarde, anInvoer.toetsrente, 0,
-                           anInvoer.box3deel, n - anInvoer.box3deel, anInvoer.jaarinkomenPartner,
-                           anInvoer.jaarinkomenClient);
+        BerekenMaandlasten(anInvoer.aowClient, anInvoer.aowPartner, anInvoer.marktwaarde,
+                           anInvoer.toetsrente, 0, anInvoer.box3deel, n - anInvoer.box3deel,
+                           anInvoer.jaarinkomenPartner, anInvoer.jaarinkomenClient);
     struct RijT
     {
         double bruto, netto, aflossing, inleg, restschuld;
@@ -349,8 +359,10 @@ VoorbeeldenT BerekenVoorbeelden(const LastenInvoerT &anInvoer, const InlegBronT 
         const LeningLastenT a = BerekenAnnuitair(anInvoer, 100, n);
         const LeningLastenT l = BerekenLineair(anInvoer, 100, n);
         rijen = {RijT{a.bruto, a.netto, a.aflossing, 0, 0},
-                 RijT{aflosvrij.bruto / 2 + aHalf.bruto, aflosvrij.netto / 2 + aHalf.netto, aHalf.aflossing, 0, n / 2},
-                 RijT{aHalf.bruto + lHalf.bruto, aHalf.netto + lHalf.netto, aHalf.aflossing + lHalf.aflossing, 0, 0},
+                 RijT{aflosvrij.bruto / 2 + aHalf.bruto, aflosvrij.netto / 2 + aHalf.netto,
+                      aHalf.aflossing, 0, n / 2},
+                 RijT{aHalf.bruto + lHalf.bruto, aHalf.netto + lHalf.netto,
+                      aHalf.aflossing + lHalf.aflossing, 0, 0},
                  RijT{l.bruto, l.netto, l.aflossing, 0, 0}};
     }
     VoorbeeldenT uit;

@@ -70,17 +70,27 @@ private:
 
 // ---- income scenarios --------------------------------------------------------------------
 
-enum ScenarioT : int { scTotaal, scAO80, scAO50Rvc, scAO50, scWerkloos, scOverlijden, kScenarios };
+enum ScenarioT : int
+{
+    scTotaal,
+    scAO80,
+    scAO50Rvc,
+    scAO50,
+    scWerkloos,
+    scOverlijden,
+    kScenarios
+};
 
 // The yearly income of one person under the five scenarios (80 %
 // disability .. death), from the yearly income x, the person's
 // state-pension flag and the settings' maximum day wage (yearly) and gross
 // minimum wage.
-std::array<double, 5> ScenarioInkomens(double x, bool anAOW, double aMaxDagloon, double aMinimumloon);
+std::array<double, 5> ScenarioInkomens(double x, bool anAOW, double aMaxDagloon,
+                                       double aMinimumloon);
 
 struct ScenarioInvoerT
 {
-    double inkomenP = 0;     // the person's yearly income
+    double inkomenP = 0; // the person's yearly income
     bool aowP = false;
     double inkomenAnder = 0; // the other's (0 without partner)
     bool aowAnder = false;
@@ -112,7 +122,8 @@ std::array<std::array<double, 3>, kScenarios> BerekenScenarios(const ScenarioInv
 class OrvPremieTabelT
 {
 public:
-    static constexpr int kEersteRij = 5, kLaatsteRij = 75, kEersteLeeftijd = 18, kLaatsteLeeftijd = 65;
+    static constexpr int kEersteRij = 5, kLaatsteRij = 75, kEersteLeeftijd = 18,
+                         kLaatsteLeeftijd = 65;
     OrvPremieTabelT() = default;
     // An unreadable file gives an empty table.
     static OrvPremieTabelT lees(const QString &aBestand);
@@ -133,7 +144,8 @@ QString OrvPremieBestand();
 // (T[a][age1] + T[a][age2]) / 1.1, truncated to whole cents. -1 when a lies
 // outside 5..75, age1 outside 18..65, age2 (when above 0) outside 18..64,
 // or a cell is absent.
-double ORVPremieUitTabel(const OrvPremieTabelT &aTabel, int aLeeftijd1, int aLeeftijd2, double aBedrag);
+double ORVPremieUitTabel(const OrvPremieTabelT &aTabel, int aLeeftijd1, int aLeeftijd2,
+                         double aBedrag);
 
 struct OrvPersoonT
 {
@@ -160,7 +172,8 @@ inline const QString kOrvProductCode = QStringLiteral("ASRVBO");
 // (calculation 22, start the first of next month, non-smokers of 185 cm and
 // 85 kg, no commission, a level cover of the amount until the term ends or
 // the older applicant turns 75). -1 when neither answers.
-double BerekenORVPremie(const OrvInvoerT &anInvoer, const OrvPremieTabelT &aTabel, const OrvModuleBronT &aModules);
+double BerekenORVPremie(const OrvInvoerT &anInvoer, const OrvPremieTabelT &aTabel,
+                        const OrvModuleBronT &aModules);
 
 // ---- the four example mortgages ----------------------------------------------------------
 
@@ -183,9 +196,18 @@ struct LastenInvoerT
 // The bank-savings deposit per month for a target capital.
 using InlegBronT = std::function<double(double aDoel)>;
 
-enum VoorbeeldKolomT : int {
-    kBrutoRente, kNettoRente, kAflossing, kVerplichting, kInleg, kOrvPremie, kBrutoLast, kNettoLast,
-    kRestschuld, kKolommen
+enum VoorbeeldKolomT : int
+{
+    kBrutoRente,
+    kNettoRente,
+    kAflossing,
+    kVerplichting,
+    kInleg,
+    kOrvPremie,
+    kBrutoLast,
+    kNettoLast,
+    kRestschuld,
+    kKolommen
 };
 
 struct VoorbeeldenT

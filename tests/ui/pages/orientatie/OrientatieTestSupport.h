@@ -66,9 +66,12 @@ struct OrientatieOpzetT
     void plaats(HuidigeSituatieProcessControllerT &aSituatie)
     {
         OrientatieProcessControllerT::PaginasT paginas;
-        paginas.gegevens = [this] { return std::make_unique<OrientatieGegevensPageControllerT>(gegevensDiensten()); };
+        paginas.gegevens = [this] {
+            return std::make_unique<OrientatieGegevensPageControllerT>(gegevensDiensten());
+        };
         paginas.financiering = [this] {
-            return std::make_unique<OrientatieFinancieringGegevensPageControllerT>(financieringDiensten());
+            return std::make_unique<OrientatieFinancieringGegevensPageControllerT>(
+                financieringDiensten());
         };
         paginas.rapport = rapport;
         auto stap = std::make_unique<OrientatieProcessControllerT>(paginas);

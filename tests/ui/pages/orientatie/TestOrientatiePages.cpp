@@ -22,13 +22,18 @@ protected:
         t.extraStappen = [this](HuidigeSituatieProcessControllerT &s) { opzet.plaats(s); };
         t.openAndEnter(dmOrientatie);
         ASSERT_NE(or1(), nullptr) << "the step starts on OR.1; now on "
-                                  << (t.wizard->CurrentPage() ? typeid(*t.wizard->CurrentPage()).name() : "none")
+                                  << (t.wizard->CurrentPage()
+                                          ? typeid(*t.wizard->CurrentPage()).name()
+                                          : "none")
                                   << " tab " << t.wizard->View()->GetSelectedTab() << " "
                                   << t.dialogs.texts().join(QStringLiteral("|")).toStdString();
         t.dialogs.clear();
     }
     OrientatieGegevensPageControllerT *or1() { return t.page<OrientatieGegevensPageControllerT>(); }
-    OrientatieFinancieringGegevensPageControllerT *or2() { return t.page<OrientatieFinancieringGegevensPageControllerT>(); }
+    OrientatieFinancieringGegevensPageControllerT *or2()
+    {
+        return t.page<OrientatieFinancieringGegevensPageControllerT>();
+    }
     OrientatieViewPlaneT &p1() { return or1()->Plane(); }
     OrientatieFinancieringViewPlaneT &p2() { return or2()->Plane(); }
     OrientatieFaseDataT &fase() { return t.dossier().OrientatieFase.getOrientatieFase(); }
@@ -192,11 +197,13 @@ TEST_F(OrientatiePages, ChecksInTheirOrder)
     p1().chkAankoopBestaand->SetValue(true);
     p1().partner.bruto->Clear();
     EXPECT_FALSE(or1()->Validate());
-    EXPECT_EQ(t.dialogs.texts().value(0), QStringLiteral("De inkomen (tweede aanvrager) is verplicht"));
+    EXPECT_EQ(t.dialogs.texts().value(0),
+              QStringLiteral("De inkomen (tweede aanvrager) is verplicht"));
     t.dialogs.clear();
     p1().edtToetsRente->SetValue(12.5);
     EXPECT_FALSE(or1()->Validate());
-    EXPECT_EQ(t.dialogs.texts().value(0), QStringLiteral("De toetsrente moet zijn ingevuld en liggen tussen de 1% en 12%"));
+    EXPECT_EQ(t.dialogs.texts().value(0),
+              QStringLiteral("De toetsrente moet zijn ingevuld en liggen tussen de 1% en 12%"));
 }
 
 // ---- OR.2 ---------------------------------------------------------------------------------
@@ -290,7 +297,8 @@ namespace {
 class ProefRapportT : public WizardPageControllerT, public OrientatiePaginaT
 {
 public:
-    void SetData(NewDossierDataT *, HuidigeSituatieDataT *, OrientatieResultset *aResultaat) override
+    void SetData(NewDossierDataT *, HuidigeSituatieDataT *,
+                 OrientatieResultset *aResultaat) override
     {
         resultaat = aResultaat;
     }
@@ -299,7 +307,8 @@ public:
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override
     {
-        return std::make_unique<WizardPageViewT>(std::make_unique<ViewPlaneT>(new TbaseForm, true, "OR.3"));
+        return std::make_unique<WizardPageViewT>(
+            std::make_unique<ViewPlaneT>(new TbaseForm, true, "OR.3"));
     }
 };
 
@@ -337,11 +346,12 @@ TEST(OrientatieProcess, TabJumpSkipsAllButTheFirstPage)
     {
         int index;
         bool springt, framework, overgeslagen;
-    } gevallen[] = {{0, true, false, false}, {1, true, false, true}, {2, true, false, true},
+    } gevallen[] = {{0, true, false, false},  {1, true, false, true},   {2, true, false, true},
                     {0, false, false, false}, {1, false, false, false}, {2, false, false, false},
                     {1, false, true, true}};
     for (const auto &g : gevallen)
-        EXPECT_EQ(OrientatieProcessControllerT::PaginaOvergeslagen(g.index, g.springt, g.framework), g.overgeslagen)
+        EXPECT_EQ(OrientatieProcessControllerT::PaginaOvergeslagen(g.index, g.springt, g.framework),
+                  g.overgeslagen)
             << g.index << g.springt << g.framework;
 }
 

@@ -23,9 +23,11 @@ TEST(OrientatieInkomen, YearlyIncomeFromHolidayPayAndThirteenthMonth)
     {
         bool dertiende, vakantie;
         double factor;
-    } gevallen[] = {{true, true, 13.96}, {false, true, 12.96}, {true, false, 13}, {false, false, 12}};
+    } gevallen[] = {
+        {true, true, 13.96}, {false, true, 12.96}, {true, false, 13}, {false, false, 12}};
     for (const auto &g : gevallen)
-        EXPECT_NEAR(OrientatieFaseDataT::getJaarInkomen(g.dertiende, g.vakantie, 3000), g.factor * 3000, 1e-6)
+        EXPECT_NEAR(OrientatieFaseDataT::getJaarInkomen(g.dertiende, g.vakantie, 3000),
+                    g.factor * 3000, 1e-6)
             << g.factor;
 }
 
@@ -112,7 +114,8 @@ TEST(OrientatieScenarios, IncomesPerScenario)
     // Above the maximum day wage the wage is capped.
     const auto hoog = ScenarioInkomens(100000, false, maxDagloon, minimumloon);
     EXPECT_DOUBLE_EQ(hoog[0], 0.75 * maxDagloon);
-    EXPECT_DOUBLE_EQ(hoog[1], 0.25 * maxDagloon + (maxDagloon - 0.25 * maxDagloon * maxDagloon / 100000) * 0.7);
+    EXPECT_DOUBLE_EQ(hoog[1], 0.25 * maxDagloon +
+                                  (maxDagloon - 0.25 * maxDagloon * maxDagloon / 100000) * 0.7);
 }
 
 TEST(OrientatieScenarios, StatePensionKeepsTheIncomeButDeath)
@@ -234,8 +237,8 @@ TEST(OrientatieOrv, TableCellsAndLimits)
         double bedrag;
         const char *waarom;
     } buiten[] = {{30, -1, 49999, "amount below 50,000"},   {30, -1, 760000, "amount of row 76"},
-                  {66, -1, 200000, "client aged 66"},         {17, -1, 200000, "client aged 17"},
-                  {30, 65, 200000, "partner aged 65"},        {30, 17, 200000, "partner aged 17"},
+                  {66, -1, 200000, "client aged 66"},       {17, -1, 200000, "client aged 17"},
+                  {30, 65, 200000, "partner aged 65"},      {30, 17, 200000, "partner aged 17"},
                   {31, -1, 200000, "a cell that is absent"}};
     for (const auto &b : buiten)
         EXPECT_EQ(ORVPremieUitTabel(t, b.leeftijd1, b.leeftijd2, b.bedrag), -1) << b.waarom;
@@ -268,7 +271,8 @@ TEST(OrientatieOrv, TheModuleIsAskedWhenTheTableHasNoAnswer)
     InvoerT gevraagd;
     double premie = 42.5;
     int resultaat = 0;
-    const OrvModuleBronT modules = [&](const QString &aCode) -> std::unique_ptr<VerzekeringBlackboxT> {
+    const OrvModuleBronT modules =
+        [&](const QString &aCode) -> std::unique_ptr<VerzekeringBlackboxT> {
         EXPECT_EQ(aCode, QStringLiteral("ASRVBO"));
         return std::make_unique<ProefOrvModuleT>(premie, resultaat, &aantal, &gevraagd);
     };
@@ -302,7 +306,8 @@ TEST(OrientatieOrv, TheModuleIsAskedWhenTheTableHasNoAnswer)
     resultaat = 1;
     EXPECT_EQ(BerekenORVPremie(in, t, modules), -1) << "result 1 of the calculation";
     EXPECT_EQ(BerekenORVPremie(in, t, nullptr), -1) << "no module source";
-    EXPECT_EQ(BerekenORVPremie(in, t, [](const QString &) { return nullptr; }), -1) << "module not registered";
+    EXPECT_EQ(BerekenORVPremie(in, t, [](const QString &) { return nullptr; }), -1)
+        << "module not registered";
     EXPECT_EQ(BerekenORVPremie(in, t,
                                [](const QString &) -> std::unique_ptr<VerzekeringBlackboxT> {
                                    throw std::runtime_error("kapot");
@@ -350,7 +355,8 @@ TEST(OrientatieVoorbeelden, WithoutTheTransitionalRule)
     // 833.33 and above the interest after a year's repayment.
     EXPECT_LT(a.bruto, 200000 * 0.05 / 12);
     EXPECT_GT(a.bruto, (200000 - 12 * a.aflossing) * 0.05 / 12);
-    EXPECT_NEAR(a.bruto + a.aflossing, 1073.64, 0.01) << "the annuity of 200,000 at 5 % over 30 years";
+    EXPECT_NEAR(a.bruto + a.aflossing, 1073.64, 0.01)
+        << "the annuity of 200,000 at 5 % over 30 years";
     const LeningLastenT l = BerekenLineair(in, 100, 200000);
     EXPECT_NEAR(l.aflossing, 200000.0 / 360, 1e-6);
     for (int r = 0; r < 4; ++r) {
@@ -367,7 +373,8 @@ TEST(OrientatieVoorbeelden, WithoutTheTransitionalRule)
     EXPECT_EQ(v.cellen[1][kRestschuld], 100000);
     EXPECT_EQ(v.cellen[0][kRestschuld], 0);
     // Half interest-only: half its interest plus the half annuity.
-    const MaandlastenT aflosvrij = BerekenMaandlasten(false, false, 300000, 5, 0, 0, 200000, 0, 60000);
+    const MaandlastenT aflosvrij =
+        BerekenMaandlasten(false, false, 300000, 5, 0, 0, 200000, 0, 60000);
     const LeningLastenT aHalf = BerekenAnnuitair(in, 100, 100000);
     EXPECT_NEAR(v.cellen[1][kBrutoRente], aflosvrij.bruto / 2 + aHalf.bruto, 1e-9);
 }
@@ -392,6 +399,7 @@ TEST(OrientatieVoorbeelden, WithTheTransitionalRuleAndNoPremium)
     for (int r = 0; r < 4; ++r) {
         EXPECT_EQ(v.cellen[size_t(r)][kOrvPremie], -1) << "kept as computed";
         const auto &c = v.cellen[size_t(r)];
-        EXPECT_NEAR(c[kBrutoLast], c[kBrutoRente] + c[kAflossing] + c[kInleg] + 100, 1e-9) << "no premium counted";
+        EXPECT_NEAR(c[kBrutoLast], c[kBrutoRente] + c[kAflossing] + c[kInleg] + 100, 1e-9)
+            << "no premium counted";
     }
 }
