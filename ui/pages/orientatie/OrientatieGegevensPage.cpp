@@ -585,8 +585,7 @@ void OrientatieGegevensPageControllerT::Activate()
     OrientatieViewPlaneT &p = Plane();
     p.ToonPartner(heeftPartner());
     p.lblCHFrente->SetCaption(or1Procent(fGhfToetsrente));
-    p.lblCHFrente2->SetCaption(QStringLiteral("Toetsrente volgens de gedragscode: ") +
-                               or1Procent(fGhfToetsrente));
+    p.lblCHFrente2->SetCaption(or1Procent(fGhfToetsrente));
     ControlExit(p.client.geboortedatum);
     ControlExit(p.partner.geboortedatum);
     ControlExit(p.edtToetsRente);
