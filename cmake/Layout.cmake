@@ -64,7 +64,7 @@ tarvo_library(tarvo_ui_advice ui/framework/advice
 # The pages of the advice wizard's steps and their shared support; they reach
 # the wizard, and the wizard reaches them only through its step interface.
 tarvo_library(tarvo_ui_pages ui/pages EXCLUDE ui/pages/scenario ui/pages/construction ui/pages/advicefee
-              ui/pages/addon ui/pages/dashboard
+              ui/pages/addon ui/pages/dashboard ui/pages/orientatie
               DEPS tarvo_ui_advice tarvo_model tarvo_maximaal tarvo_scenarios Qt6::Widgets)
 # The calculation's own step (collateral choice, starting points, the
 # situation and add-on pages in their slots) stands on the inventory pages
@@ -80,6 +80,9 @@ tarvo_library(tarvo_ui_scenario ui/pages/scenario DEPS tarvo_ui_pages tarvo_ui_a
 # The inventory dashboard in front of the calculation's step on the tab
 # "Hypotheek", and the separate-products step (tab "Losse Producten").
 tarvo_library(tarvo_ui_dashboard ui/pages/dashboard DEPS tarvo_ui_scenario tarvo_ui_pages Qt6::Widgets)
+# The orientation (tab "Orientatie"): its data and financing pages with the
+# example mortgages, the scenario charts and the term-life premium.
+tarvo_library(tarvo_ui_orientatie ui/pages/orientatie DEPS tarvo_ui_pages tarvo_product_modules Qt6::Widgets Qt6::Charts)
 # The mortgage construction: the overview, the loan-part processes and page
 # C.2 with its rates; it reads the product layer's loan products and rates.
 tarvo_library(tarvo_ui_construction ui/pages/construction DEPS tarvo_ui_pages tarvo_ui_scenario tarvo_products Qt6::Widgets)
@@ -88,7 +91,7 @@ tarvo_library(tarvo_ui_construction ui/pages/construction DEPS tarvo_ui_pages ta
 # rights it needs arrive from the shell as services.
 tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_framework Qt6::Widgets)
 tarvo_library(tarvo_shell shell EXCLUDE shell/office
-              DEPS tarvo_shell_office tarvo_ui_dashboard tarvo_ui_scenario tarvo_ui_construction tarvo_ui_advicefee tarvo_ui_pages tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_calculation
+              DEPS tarvo_shell_office tarvo_ui_dashboard tarvo_ui_orientatie tarvo_ui_scenario tarvo_ui_construction tarvo_ui_advicefee tarvo_ui_pages tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_calculation
                    tarvo_calculation_factory
                    tarvo_products tarvo_product_modules Qt6::Widgets Qt6::Network)
 
@@ -118,7 +121,7 @@ tarvo_tests(test_ui_framework tests/ui/framework GUI DEPS tarvo_ui_framework Qt6
 tarvo_tests(test_ui_advice tests/ui/framework/advice GUI DEPS tarvo_ui_advice Qt6::Test)
 tarvo_tests(test_ui_pages tests/ui/pages GUI DEPS tarvo_ui_pages tarvo_databases tarvo_product_modules Qt6::Test
             EXCLUDE tests/ui/pages/scenario tests/ui/pages/construction tests/ui/pages/advicefee
-                    tests/ui/pages/addon tests/ui/pages/dashboard)
+                    tests/ui/pages/addon tests/ui/pages/dashboard tests/ui/pages/orientatie)
 if(TARGET test_ui_pages)
   # The existing-policy pages read their product lists from a product
   # database built as the product layer's tests build it.
@@ -132,6 +135,7 @@ endif()
 tarvo_tests(test_ui_advicefee tests/ui/pages/advicefee GUI DEPS tarvo_ui_advicefee Qt6::Test)
 tarvo_tests(test_ui_addon tests/ui/pages/addon GUI DEPS tarvo_ui_addon Qt6::Test)
 tarvo_tests(test_ui_dashboard tests/ui/pages/dashboard GUI DEPS tarvo_ui_dashboard Qt6::Test)
+tarvo_tests(test_ui_orientatie tests/ui/pages/orientatie GUI DEPS tarvo_ui_orientatie Qt6::Test)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test EXCLUDE tests/shell/office)
 

@@ -61,6 +61,7 @@
 #include "ui/pages/construction/ConstructieProcess.h"
 #include "ui/pages/dashboard/HypotheekStap.h"
 #include "ui/pages/dashboard/LosseProductenProcess.h"
+#include "ui/pages/orientatie/OrientatieProcess.h"
 #include "ui/pages/situation/BeroepenTabel.h"
 #include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
 
@@ -114,6 +115,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         AddConstructieStap(aSituatie);
         AddEDRStap(aSituatie);
         AddLosseProductenStap(aSituatie);
+        AddOrientatieStap(aSituatie);
     };
     return services;
 }

@@ -1,0 +1,122 @@
+// The program's orientation: a dossier opened from the browse window, its
+// orientation node picked on the main page's tree and forward: OR.1 on the
+// tab "Orientatie", then OR.2 with the example mortgages and the scenario
+// charts, each as it looks in the wizard window; the figures are stored in
+// the dossier.
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelDossier.h"
+#include "model/ModelOrientatie.h"
+#include "persistence/BDEObjectStorage.h"
+#include "ui/framework/adapters/ControlAdapters.h"
+#include "ui/pages/orientatie/OrientatieFinancieringPage.h"
+#include "ui/pages/orientatie/OrientatieGegevensPage.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QTabWidget>
+
+#include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramOrientatie : public ProgramWizardTest
+{
+protected:
+    ProgramOrientatie() : ProgramWizardTest(MakeDate(14, 6, 2024) + 0.4) {}
+
+    void SetUp() override
+    {
+        startMetDossier(QStringLiteral("Orientatie Bakker"), QStringLiteral("Bakker"),
+                        [](NewDossierDataT &dossier) {
+                            HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+                            AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+                            h.ClientGegevens.Achternaam.setValue(QStringLiteral("Bakker"));
+                            h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1990));
+                            h.ClientGegevens.Geslacht.setValue(0);
+                            h.BurgerlijkeStaat.setValue(2);
+                            hs.OnderpandGegevens.getAnalyseOnderpand()
+                                .Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
+                        });
+    }
+    // The orientation record of the dossier the wizard works on.
+    OrientatieFaseDataT &browseDossierFase()
+    {
+        auto &dossier = static_cast<NewDossierDataT &>(*wizard->Storage()->getObject());
+        return dossier.OrientatieFase.getOrientatieFase();
+    }
+    void netjes(int aTab)
+    {
+        QApplication::processEvents();
+        QList<QGroupBox *> groepen;
+        for (QGroupBox *g : wizard->View()->Tabs()->widget(aTab)->findChildren<QGroupBox *>())
+            if (g->isVisible())
+                groepen << g;
+        ASSERT_FALSE(groepen.isEmpty());
+        page_layout::expectTidy(groepen);
+    }
+};
+
+TEST_F(ProgramOrientatie, TheOrientationNodeOpensOR1AndLeadsToOR2)
+{
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 900);
+    pickAndGoForward(DossierNode::kOrientatie);
+    auto *or1 = page<OrientatieGegevensPageControllerT>();
+    ASSERT_NE(or1, nullptr) << dialogs.texts().join('|').toStdString();
+    WizardViewT &view = *wizard->View();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabOrientatie);
+    EXPECT_EQ(or1->Plane().getPageCode(), QStringLiteral("OR.1"));
+    EXPECT_TRUE(
+        view.Tabs()
+            ->widget(tabOrientatie)
+            ->isAncestorOf(or1->Plane().Form().Controls().find(QStringLiteral("edtLooptijd"))))
+        << "the page stands on its tab";
+    EXPECT_EQ(or1->Plane().edtLooptijd->GetValue(), 30) << "an empty term becomes 30";
+    EXPECT_FALSE(or1->Plane().PartnerGetoond());
+    {
+        SCOPED_TRACE("OR.1");
+        netjes(tabOrientatie);
+    }
+
+    OrientatieViewPlaneT &p = or1->Plane();
+    p.chkAankoopBestaand->SetValue(true);
+    p.chkAankoopBestaand->DoChange();
+    p.client.bruto->SetValue(4000);
+    p.client.bruto->DoChange();
+    p.client.bruto->DoExit();
+    forward();
+    auto *or2 = page<OrientatieFinancieringGegevensPageControllerT>();
+    ASSERT_NE(or2, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(or2->Plane().getPageCode(), QStringLiteral("OR.2"));
+    const OrientatieFaseDataT &fase = browseDossierFase();
+    EXPECT_EQ(fase.Aanleiding.getValue(), 1);
+    EXPECT_EQ(fase.BrutoInkomenClient.getValue(), 4000);
+
+    OrientatieFinancieringViewPlaneT &q = or2->Plane();
+    q.edtMarktwaarde->SetValue(300000);
+    q.edtMarktwaarde->DoExit();
+    q.edtKoopsom->SetValue(250000);
+    q.edtKoopsom->DoChange();
+    q.edtKoopsom->DoExit();
+    EXPECT_EQ(q.edtFinKosten->GetValue(), 15000) << "6 % of the purchase";
+    EXPECT_EQ(or2->Benodigd(), 265000);
+    EXPECT_EQ(q.lblVerantwoordeHypMarktwaarde->GetCaption(), QStringLiteral("€ 315.000"));
+    EXPECT_EQ(q.lblVoorbeeld[0]->GetCaption(), QStringLiteral("100% annuitair"));
+    EXPECT_FALSE(q.cel[6][0]->GetCaption().isEmpty());
+    {
+        SCOPED_TRACE("OR.2");
+        netjes(tabOrientatie);
+    }
+    // The scenario tabs move the charts without trouble.
+    for (int tab : {1, 3, 0})
+        q.Form().Tabbladen()->setCurrentIndex(tab);
+    forward();
+    EXPECT_EQ(browseDossierFase().Koopsom.getValue(), 250000);
+}
+
+} // namespace
