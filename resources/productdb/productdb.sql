@@ -706,6 +706,13 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, 
   ('AEGVBWGHYP-MIX', 'AEGVBWGHYP', 'Aegon Mixfonds', 'AEMIX', 0, 1, 1, 1995, 4, 5.4, 0.65, 0.55),
   ('AEGVBWGHYP-OBL', 'AEGVBWGHYP', 'Aegon Obligatiefonds', 'AEOBL', 0, 1, 1, 1995, 2, 3.1, 0.4, 0.35);
 
+-- The products that compute through the insurers' XML calculation libraries:
+-- Westland Utrecht ("WU/WURekInt.dll").
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (80, 'Westland Utrecht', 'Westland Utrecht', '', 'WU', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('WUHORV', 'Westland Utrecht Risicoverzekering', 4, 80, 1),
+  ('WUHSPX', 'SpaarXtra verzekering', 2, 80, 1);
 -- HDN company table. XX, ZZ and AH are placeholders, never a real choice.
 CREATE TABLE HDNmaatschappijen (
   code TEXT NOT NULL COLLATE NOCASE,
