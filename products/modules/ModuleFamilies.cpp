@@ -17,6 +17,7 @@
 #include "products/modules/sns/SNS.h"
 #include "products/modules/woonfonds/Woonfonds.h"
 #include "products/modules/westland/WUHbase.h"
+#include "products/modules/leidsche/LeidscheBase.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -40,5 +41,6 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerNNFamilie,
         &registreerOnderlingeFamilie,
         &registreerWestlandFamilie,
+        &registreerLeidscheFamilie,
     });
 }

@@ -713,6 +713,12 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
 INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
   ('WUHORV', 'Westland Utrecht Risicoverzekering', 4, 80, 1),
   ('WUHSPX', 'SpaarXtra verzekering', 2, 80, 1);
+-- Leidsche Verzekeringen ("LRM.DLL").
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (146, 'Leidsche Verzekeringen', 'Leidsche', '', 'LV', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('LDVRIS', 'Leidsche Risicoverzekering', 4, 146, 1),
+  ('LDVRISSL', 'Leidsche Risicoverzekering Variabele premie', 4, 146, 1);
 -- HDN company table. XX, ZZ and AH are placeholders, never a real choice.
 CREATE TABLE HDNmaatschappijen (
   code TEXT NOT NULL COLLATE NOCASE,

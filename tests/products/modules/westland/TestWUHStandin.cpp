@@ -11,9 +11,9 @@ using namespace bridgetest;
 
 namespace {
 
-const QString kPad = QStringLiteral("WU/WURekInt.dll");
+const QString kWUStandinPad = QStringLiteral("WU/WURekInt.dll");
 
-std::unique_ptr<VerzekeringBlackboxT> geval(const char *aCode, const QString &aDekking)
+std::unique_ptr<VerzekeringBlackboxT> wuGeval(const char *aCode, const QString &aDekking)
 {
     auto m = maakModule(aCode);
     zetClient(*m, 0, MakeDate(1, 1, 1986), aDekking, 100000);
@@ -29,11 +29,11 @@ std::unique_ptr<VerzekeringBlackboxT> geval(const char *aCode, const QString &aD
 TEST(WUHStandin, TheDemonstrationLibraryPricesTermLifeAndSavings)
 {
     ProgrammaMapT map;
-    map.kopie(standin(kPad), kPad);
+    map.kopie(standin(kWUStandinPad), kWUStandinPad);
     QTemporaryDir vang;
     const OmgevingT capture("SI_CAPTURE_DIR", vang.path().toUtf8());
 
-    auto risico = geval("WUHORV", QStringLiteral("Gelijkblijvend"));
+    auto risico = wuGeval("WUHORV", QStringLiteral("Gelijkblijvend"));
     ASSERT_EQ(risico->bereken(7), 0) << risico->foutmelding.toStdString();
     const double gelijk = risico->uitvoer().uitvoerPremie;
     EXPECT_GT(gelijk, 5);
@@ -43,7 +43,7 @@ TEST(WUHStandin, TheDemonstrationLibraryPricesTermLifeAndSavings)
     ASSERT_EQ(risico->bereken(7), 0) << risico->foutmelding.toStdString();
     EXPECT_LT(risico->uitvoer().uitvoerPremie, gelijk);
 
-    auto spaar = geval("WUHSPX", QStringLiteral("Gelijkblijvend, 45% AO-dekking"));
+    auto spaar = wuGeval("WUHSPX", QStringLiteral("Gelijkblijvend, 45% AO-dekking"));
     ASSERT_EQ(spaar->bereken(7), 0) << spaar->foutmelding.toStdString();
     // 150,000 in 25 years at 4 %: about 300 a month.
     EXPECT_GT(spaar->uitvoer().uitvoerPremie, 250);
@@ -60,7 +60,7 @@ TEST(WUHStandin, TheDemonstrationLibraryPricesTermLifeAndSavings)
 TEST(WUHStandin, RefusalsAndBrokenAnswersFailWithAText)
 {
     ProgrammaMapT map;
-    map.kopie(standin(kPad), kPad);
+    map.kopie(standin(kWUStandinPad), kWUStandinPad);
     struct Geval
     {
         const char *scenario;
@@ -71,12 +71,12 @@ TEST(WUHStandin, RefusalsAndBrokenAnswersFailWithAText)
           Geval{"ontbrekend", OntbrekendAntwoordTekst(QStringLiteral("WURekInt.dll"), QStringLiteral("SXHPolis"))},
           Geval{"te-lang", AntwoordTeLangTekst(QStringLiteral("WURekInt.dll"), 32768)}}) {
         const OmgevingT scenario("SI_SCENARIO", g.scenario);
-        auto m = geval("WUHSPX", QStringLiteral("Gelijkblijvend, 45% AO-dekking"));
+        auto m = wuGeval("WUHSPX", QStringLiteral("Gelijkblijvend, 45% AO-dekking"));
         EXPECT_EQ(m->bereken(7), 1) << g.scenario;
         EXPECT_EQ(m->foutmelding, g.tekst) << g.scenario;
     }
     const OmgevingT leeg("SI_SCENARIO", "leeg");
-    auto m = geval("WUHSPX", QStringLiteral("Gelijkblijvend, 45% AO-dekking"));
+    auto m = wuGeval("WUHSPX", QStringLiteral("Gelijkblijvend, 45% AO-dekking"));
     EXPECT_EQ(m->bereken(7), 1);
     EXPECT_TRUE(m->foutmelding.startsWith(QStringLiteral("Het antwoord van WURekInt.dll"))) << m->foutmelding.toStdString();
 }

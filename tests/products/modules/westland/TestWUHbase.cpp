@@ -15,7 +15,7 @@ using namespace tekstbibliotheektest;
 
 namespace {
 
-const QString kPad = QStringLiteral("WU/WURekInt.dll");
+const QString kWUPad = QStringLiteral("WU/WURekInt.dll");
 
 std::unique_ptr<WUHbaseBBT> wuModule(const char *aCode)
 {
@@ -62,7 +62,7 @@ void spaarGeval(WUHbaseBBT &m, const QString &aDekking)
     m.SetHypotheekBedrag(250000);
 }
 
-QString element(const QString &aTekst, const QString &aNaam)
+QString wuElement(const QString &aTekst, const QString &aNaam)
 {
     const QRegularExpression re(QLatin1Char('<') + aNaam + QStringLiteral(">([^<]*)</") + aNaam + QLatin1Char('>'));
     const QRegularExpressionMatch m = re.match(aTekst);
@@ -143,7 +143,7 @@ TEST(WUHbase, RequestsArePaddedWithBlocksOf52BlanksUpTo9000Characters)
 
 TEST(WUHbase, TheTermLifeRequestIsTheGoldenText)
 {
-    NepTekstBibliotheekT lib(kPad, WU_INGANG_BEREKENTOTAALXML,
+    NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML,
                              antwoord("<Lasten>" + jaren("RisicoPolis", std::vector<double>(20, 120.0)) + "</Lasten>"), 1);
     auto m = wuModule("WUHORV");
     risicoGeval(*m);
@@ -163,7 +163,7 @@ TEST(WUHbase, TheTermLifeRequestIsTheGoldenText)
 
 TEST(WUHbase, TermLifeCodesForCoversTermsAndInsuredPersons)
 {
-    NepTekstBibliotheekT lib(kPad, WU_INGANG_BEREKENTOTAALXML,
+    NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML,
                              antwoord("<Lasten>" + jaren("RisicoPolis", std::vector<double>(20, 120.0)) + "</Lasten>"), 1);
     auto m = wuModule("WUHORV");
     risicoGeval(*m);
@@ -173,28 +173,28 @@ TEST(WUHbase, TermLifeCodesForCoversTermsAndInsuredPersons)
     m->set(&InvoerT::invoerMaandenLooptijd, 306);
     ASSERT_EQ(m->bereken(7), 0) << m->foutmelding.toStdString();
     QString v = lib.laatste();
-    EXPECT_EQ(element(v, QStringLiteral("kdRoken")), QStringLiteral("1"));
-    EXPECT_EQ(element(v, QStringLiteral("kdGesl")), QStringLiteral("86"));
-    EXPECT_EQ(element(v, QStringLiteral("kdRis")), QStringLiteral("65"));
-    EXPECT_EQ(element(v, QStringLiteral("PctAnn")), QStringLiteral("8"));
-    EXPECT_EQ(element(v, QStringLiteral("nTot")), QStringLiteral("25"));
+    EXPECT_EQ(wuElement(v, QStringLiteral("kdRoken")), QStringLiteral("1"));
+    EXPECT_EQ(wuElement(v, QStringLiteral("kdGesl")), QStringLiteral("86"));
+    EXPECT_EQ(wuElement(v, QStringLiteral("kdRis")), QStringLiteral("65"));
+    EXPECT_EQ(wuElement(v, QStringLiteral("PctAnn")), QStringLiteral("8"));
+    EXPECT_EQ(wuElement(v, QStringLiteral("nTot")), QStringLiteral("25"));
 
     m->set(&InvoerT::invoerClientVerzekerd, false);
     zetPartner(*m, 1, MakeDate(1, 1, 1990), QStringLiteral("Lineair dalend tot nul"), 50000);
     m->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Lineair dalend tot nul"));
     ASSERT_EQ(m->bereken(7), 0) << m->foutmelding.toStdString();
     v = lib.laatste();
-    EXPECT_EQ(element(v, QStringLiteral("kdVrz")), QStringLiteral("80"));
-    EXPECT_EQ(element(v, QStringLiteral("kdRis")), QStringLiteral("76"));
+    EXPECT_EQ(wuElement(v, QStringLiteral("kdVrz")), QStringLiteral("80"));
+    EXPECT_EQ(wuElement(v, QStringLiteral("kdRis")), QStringLiteral("76"));
     EXPECT_TRUE(v.contains(QStringLiteral("<Aanvrager>"))) << "the client block is always written";
     m->set(&InvoerT::invoerClientVerzekerd, true);
     ASSERT_EQ(m->bereken(7), 0);
-    EXPECT_EQ(element(lib.laatste(), QStringLiteral("kdVrz")), QStringLiteral("66"));
+    EXPECT_EQ(wuElement(lib.laatste(), QStringLiteral("kdVrz")), QStringLiteral("66"));
 }
 
 TEST(WUHbase, AClientInsuredAloneStillSendsThePartnerBlock)
 {
-    NepTekstBibliotheekT lib(kPad, WU_INGANG_BEREKENTOTAALXML,
+    NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML,
                              antwoord("<Lasten>" + jaren("SXHPolis", std::vector<double>(25, 3000.0)) + "</Lasten>"), 1);
     auto m = wuModule("WUHSPX");
     spaarGeval(*m, QStringLiteral("Gelijkblijvend, 45% AO-dekking"));
@@ -203,13 +203,13 @@ TEST(WUHbase, AClientInsuredAloneStillSendsThePartnerBlock)
     ASSERT_EQ(m->bereken(7), 0) << m->foutmelding.toStdString();
     EXPECT_TRUE(lib.laatste().contains(QStringLiteral("<Partner>\r\n<DatGeb>19880202</DatGeb>\r\n<kdGesl>86</kdGesl>\r\n</Partner>")))
         << lib.laatste().toStdString();
-    EXPECT_EQ(element(lib.laatste(), QStringLiteral("bVrzPart")), QStringLiteral("False"));
-    EXPECT_EQ(element(lib.laatste(), QStringLiteral("PctAODekP")), QStringLiteral("<none>"));
+    EXPECT_EQ(wuElement(lib.laatste(), QStringLiteral("bVrzPart")), QStringLiteral("False"));
+    EXPECT_EQ(wuElement(lib.laatste(), QStringLiteral("PctAODekP")), QStringLiteral("<none>"));
 }
 
 TEST(WUHbase, TheSpaarXtraRequestIsTheGoldenText)
 {
-    NepTekstBibliotheekT lib(kPad, WU_INGANG_BEREKENTOTAALXML,
+    NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML,
                              antwoord("<Lasten>" + jaren("SXHPolis", std::vector<double>(25, 3000.0)) + "</Lasten>"), 1);
     auto m = wuModule("WUHSPX");
     spaarGeval(*m, QStringLiteral("Gelijkblijvend, 45% AO-dekking"));
@@ -228,7 +228,7 @@ TEST(WUHbase, TheSpaarXtraRequestIsTheGoldenText)
 
 TEST(WUHbase, CoverNamesGiveTheProductIdAndTheDisabilityShare)
 {
-    NepTekstBibliotheekT lib(kPad, WU_INGANG_BEREKENTOTAALXML,
+    NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML,
                              antwoord("<Lasten>" + jaren("SXHPolis", std::vector<double>(25, 3000.0)) + "</Lasten>"), 1);
     struct Geval
     {
@@ -243,14 +243,14 @@ TEST(WUHbase, CoverNamesGiveTheProductIdAndTheDisabilityShare)
         auto m = wuModule("WUHSPX");
         spaarGeval(*m, QString::fromUtf8(g.dekking));
         ASSERT_EQ(m->bereken(7), 0) << g.dekking << ": " << m->foutmelding.toStdString();
-        EXPECT_EQ(element(lib.laatste(), QStringLiteral("AID")), QLatin1String(g.aid)) << g.dekking;
-        EXPECT_EQ(element(lib.laatste(), QStringLiteral("PctAODekA")), QLatin1String(g.pct)) << g.dekking;
+        EXPECT_EQ(wuElement(lib.laatste(), QStringLiteral("AID")), QLatin1String(g.aid)) << g.dekking;
+        EXPECT_EQ(wuElement(lib.laatste(), QStringLiteral("PctAODekA")), QLatin1String(g.pct)) << g.dekking;
     }
 }
 
 TEST(WUHbase, PremiumDepositTypesAndHighLowRatio)
 {
-    NepTekstBibliotheekT lib(kPad, WU_INGANG_BEREKENTOTAALXML,
+    NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML,
                              antwoord("<Lasten>" + jaren("SXHPolis", std::vector<double>(25, 3000.0)) + "</Lasten>"), 1);
     struct Geval
     {
@@ -272,13 +272,13 @@ TEST(WUHbase, PremiumDepositTypesAndHighLowRatio)
         m->set(&InvoerT::invoerHoogLaagVerhouding, 1.5);
         ASSERT_EQ(m->bereken(7), 0) << m->foutmelding.toStdString();
         const QString v = lib.laatste();
-        EXPECT_EQ(element(v, QStringLiteral("kdVar")), QLatin1String(g.kdVar)) << g.soort;
-        EXPECT_EQ(element(v, QStringLiteral("nDep")), QLatin1String(g.nDep)) << g.soort;
-        EXPECT_EQ(element(v, QStringLiteral("BdrDep")), QLatin1String(g.bdrDep)) << g.soort;
-        EXPECT_EQ(element(v, QStringLiteral("iDep")), QStringLiteral("2,50")) << g.soort;
-        EXPECT_EQ(element(v, QStringLiteral("FacPrmVrh")), QStringLiteral("1,50"));
-        EXPECT_EQ(element(v, QStringLiteral("nHg")), QStringLiteral("3"));
-        EXPECT_EQ(element(v, QStringLiteral("nPrm")), QStringLiteral("20"));
+        EXPECT_EQ(wuElement(v, QStringLiteral("kdVar")), QLatin1String(g.kdVar)) << g.soort;
+        EXPECT_EQ(wuElement(v, QStringLiteral("nDep")), QLatin1String(g.nDep)) << g.soort;
+        EXPECT_EQ(wuElement(v, QStringLiteral("BdrDep")), QLatin1String(g.bdrDep)) << g.soort;
+        EXPECT_EQ(wuElement(v, QStringLiteral("iDep")), QStringLiteral("2,50")) << g.soort;
+        EXPECT_EQ(wuElement(v, QStringLiteral("FacPrmVrh")), QStringLiteral("1,50"));
+        EXPECT_EQ(wuElement(v, QStringLiteral("nHg")), QStringLiteral("3"));
+        EXPECT_EQ(wuElement(v, QStringLiteral("nPrm")), QStringLiteral("20"));
         EXPECT_EQ(m->invoer().invoerPremieDepotLooptijdMaanden, g.depotMaanden) << g.soort;
     }
 }
@@ -288,14 +288,14 @@ TEST(WUHbase, TwentyFiveYearsGiveTwentySixYearResults)
     std::vector<double> waarden;
     for (int n = 0; n <= 25; ++n)
         waarden.push_back(n * 6000.0);
-    NepTekstBibliotheekT lib(kPad, WU_INGANG_BEREKENTOTAALXML,
+    NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML,
                              antwoord("<Lasten>" + jaren("SXHPolis", std::vector<double>(25, 3600.0)) + "</Lasten><Vermogen>"
                                       + jaren("AfkoopwaardenSXH", waarden) + "</Vermogen>"),
                              1);
     auto m = wuModule("WUHSPX");
     spaarGeval(*m, QStringLiteral("Gelijkblijvend, 45% AO-dekking"));
     ASSERT_EQ(m->bereken(7), 0) << m->foutmelding.toStdString();
-    EXPECT_EQ(element(lib.laatste(), QStringLiteral("nLenTot")), QStringLiteral("25"));
+    EXPECT_EQ(wuElement(lib.laatste(), QStringLiteral("nLenTot")), QStringLiteral("25"));
     ASSERT_EQ(m->uitvoerJaarResultaten().size(), 26u);
     EXPECT_EQ(m->uitvoerJaarResultaten().front().Jaar, 0);
     EXPECT_EQ(m->uitvoerJaarResultaten().back().Jaar, 25);
@@ -314,7 +314,7 @@ TEST(WUHbase, AZeroYearEndsTheTermLifePremiumTerm)
     for (int n = 0; n < 11; ++n)
         premies[std::size_t(n)] = 1200.0 + n * 12;
     premies.push_back(0.0); // year 11
-    NepTekstBibliotheekT lib(kPad, WU_INGANG_BEREKENTOTAALXML, antwoord("<Lasten>" + jaren("RisicoPolis", premies) + "</Lasten>"), 1);
+    NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML, antwoord("<Lasten>" + jaren("RisicoPolis", premies) + "</Lasten>"), 1);
     auto m = wuModule("WUHORV");
     risicoGeval(*m);
     ASSERT_EQ(m->bereken(7), 0) << m->foutmelding.toStdString();
@@ -331,7 +331,7 @@ TEST(WUHbase, DepositWithdrawalsAndDepositYears)
     const QByteArray vermogen =
         "<Vermogen>" + jaren("AfkoopwaardenSXH", std::vector<double>(21, 1000.0)) + jaren("PremieDepots", {10000, 9000, 8000})
         + "</Vermogen>";
-    NepTekstBibliotheekT lib(kPad, WU_INGANG_BEREKENTOTAALXML, antwoord(lasten + vermogen), 1);
+    NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML, antwoord(lasten + vermogen), 1);
     auto m = wuModule("WUHSPX");
     spaarGeval(*m, QStringLiteral("Gelijkblijvend, 45% AO-dekking"));
     m->set(&InvoerT::invoerMaandenLooptijd, 240);
@@ -356,14 +356,14 @@ TEST(WUHbase, DepositWithdrawalsAndDepositYears)
 TEST(WUHbase, RetCodeRefusesOrWarns)
 {
     {
-        NepTekstBibliotheekT lib(kPad, WU_INGANG_BEREKENTOTAALXML, antwoord("<RetCode>12</RetCode>"), 0);
+        NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML, antwoord("<RetCode>12</RetCode>"), 0);
         auto m = wuModule("WUHORV");
         risicoGeval(*m);
         EXPECT_EQ(m->bereken(7), 1);
         EXPECT_EQ(m->foutmelding, QStringLiteral("WUB foutcode : 12\rBerekening niet mogelijk."));
     }
     {
-        NepTekstBibliotheekT lib(kPad, WU_INGANG_BEREKENTOTAALXML,
+        NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML,
                                  antwoord("<RetCode>-3</RetCode><Lasten>" + jaren("RisicoPolis", std::vector<double>(20, 240.0))
                                           + "</Lasten>"),
                                  1);
@@ -376,7 +376,7 @@ TEST(WUHbase, RetCodeRefusesOrWarns)
     }
     {
         // The library did not calculate and gave no reason.
-        NepTekstBibliotheekT lib(kPad, WU_INGANG_BEREKENTOTAALXML, antwoord(""), 0);
+        NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML, antwoord(""), 0);
         auto m = wuModule("WUHORV");
         risicoGeval(*m);
         EXPECT_EQ(m->bereken(7), 1);
@@ -384,7 +384,7 @@ TEST(WUHbase, RetCodeRefusesOrWarns)
     }
     {
         // Calculated, but without the premium node: no success.
-        NepTekstBibliotheekT lib(kPad, WU_INGANG_BEREKENTOTAALXML, antwoord(""), 1);
+        NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML, antwoord(""), 1);
         auto m = wuModule("WUHORV");
         risicoGeval(*m);
         EXPECT_EQ(m->bereken(7), 1);
@@ -394,7 +394,7 @@ TEST(WUHbase, RetCodeRefusesOrWarns)
 
 TEST(WUHbase, AnAnswerLongerThanTheBufferFails)
 {
-    NepTekstBibliotheekT lib(kPad, WU_INGANG_BEREKENTOTAALXML, QByteArray(40000, 'x'), 1);
+    NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML, QByteArray(40000, 'x'), 1);
     auto m = wuModule("WUHORV");
     risicoGeval(*m);
     EXPECT_EQ(m->bereken(7), 1);
@@ -403,7 +403,7 @@ TEST(WUHbase, AnAnswerLongerThanTheBufferFails)
 
 TEST(WUHbase, TheChecksRefuseBeforeTheLibraryRuns)
 {
-    NepTekstBibliotheekT lib(kPad, WU_INGANG_BEREKENTOTAALXML,
+    NepTekstBibliotheekT lib(kWUPad, WU_INGANG_BEREKENTOTAALXML,
                              antwoord("<Lasten>" + jaren("RisicoPolis", std::vector<double>(20, 120.0)) + "</Lasten>"), 1);
     auto m = wuModule("WUHORV");
     risicoGeval(*m);
@@ -451,7 +451,7 @@ TEST(WUHbase, AMissingLibraryShowsItsBoxOnceAndLeavesTheModuleUnable)
 TEST(WUHbase, ALibraryWithoutTheEntryIsNotCorrect)
 {
     bridgetest::ProgrammaMapT map;
-    map.leegBestand(kPad);
+    map.leegBestand(kWUPad);
     bridgetest::NepOpenerT opener;
     opener.voegToe(QStringLiteral("WURekInt.dll"), {{"AndereIngang", nullptr}});
     ScopedBibliotheekOpenerT scope(opener);
