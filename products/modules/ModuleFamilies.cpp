@@ -18,6 +18,7 @@
 #include "products/modules/woonfonds/Woonfonds.h"
 #include "products/modules/westland/WUHbase.h"
 #include "products/modules/leidsche/LeidscheBase.h"
+#include "products/modules/cardif/CardifExternePolis.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -42,5 +43,6 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerOnderlingeFamilie,
         &registreerWestlandFamilie,
         &registreerLeidscheFamilie,
+        &registreerCardifFamilie,
     });
 }

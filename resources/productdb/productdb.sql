@@ -719,6 +719,27 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
 INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
   ('LDVRIS', 'Leidsche Risicoverzekering', 4, 146, 1),
   ('LDVRISSL', 'Leidsche Risicoverzekering Variabele premie', 4, 146, 1);
+-- The labels Cardif calculates for ("CarXMLIF.dll").
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (285, 'BNP', 'BNP', '', 'BN', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (185, 'UCB', 'UCB', '', 'UC', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (298, 'Hypotrust', 'Hypotrust', '', 'HY', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (350, 'HTT', 'HTT', '', 'HR', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('BNPSP', 'BNP Spaarhypotheekverzekering', 2, 285, 1),
+  ('UCBSP', 'UCB Spaarhypotheekverzekering', 2, 185, 1),
+  ('BNPHYB', 'BNP Hybride hypotheekverzekering', 1, 285, 1),
+  ('HTZWSP', 'Hypotrust Zeker Weten Spaarverzekering', 2, 298, 1),
+  ('HTTSP', 'Hypotrust Trend Spaarverzekering', 2, 350, 1);
+-- Demonstration funds of the Cardif hybrid (a savings fund and two others).
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
+    Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('BNPHYB-SPAAR', 'BNPHYB', 'BNP Hypotheekrentefonds', 'HRF', 1, 1, 1, 2000, 0, 3.0, 0.2, 0.2),
+  ('BNPHYB-MIX', 'BNPHYB', 'BNP Mixfonds', 'BMIX', 0, 1, 1, 2000, 4, 5.0, 0.6, 0.5),
+  ('BNPHYB-AAN', 'BNPHYB', 'BNP Aandelenfonds', 'BAAN', 0, 1, 1, 2000, 5, 6.0, 0.7, 0.6);
 -- HDN company table. XX, ZZ and AH are placeholders, never a real choice.
 CREATE TABLE HDNmaatschappijen (
   code TEXT NOT NULL COLLATE NOCASE,
