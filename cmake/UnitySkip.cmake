@@ -21,6 +21,7 @@ set(TARVO_UNITY_SKIP
   ui/pages/housing/HypotheekAftrekVerledenPage.cpp
   ui/pages/housing/OnderpandItemForm.cpp
   ui/pages/housing/OnderpandProcess.cpp
+  tests/products/modules/nn/TestNN.cpp
 )
 list(TRANSFORM TARVO_UNITY_SKIP PREPEND ${CMAKE_SOURCE_DIR}/)
 set_source_files_properties(${TARVO_UNITY_SKIP} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -316,9 +316,14 @@ int CardifExternePolisBBT::leesAntwoord(const QString &anAntwoord)
         return weiger(QStringLiteral("De rekenkern geeft de volgende foutmelding: ") + QString::number(status)
                       + QLatin1Char('\r') + wortel.firstChildElement(QStringLiteral("WAARSCHUWING")).text());
 
+    // An answer without a premium is no result (an unreadable one counts as
+    // 0, as the library writes it).
+    const QDomElement lagePremie = wortel.firstChildElement(QStringLiteral("LAGE_PREMIE"));
+    if (lagePremie.isNull())
+        return weiger(OntbrekendAntwoordTekst(BibliotheekNaam(), QStringLiteral("LAGE_PREMIE")));
     const InvoerT &in = invoer();
     UitvoerT &u = uitvoerDirect();
-    u.uitvoerPremie = ProgramFormatT::leesGetalOf0(wortel.firstChildElement(QStringLiteral("LAGE_PREMIE")).text().trimmed());
+    u.uitvoerPremie = ProgramFormatT::leesGetalOf0(lagePremie.text().trimmed());
     u.uitvoerKapitaal = in.invoerKapitaal;
     u.uitvoerAanvangsStorting = in.invoerAanvangsStortingZonderInbreng;
     if (u.uitvoerAanvangsStorting > 0 && u.uitvoerPremie > 0) {

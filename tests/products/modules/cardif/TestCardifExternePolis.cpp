@@ -260,6 +260,8 @@ TEST(CardifExternePolis, ShortBrokenAndTooLongAnswersFailWithAText)
     for (const Geval &g : {Geval{"<?xml ver", CardifExternePolisBBT::GeenResultatenTekst()},
                            Geval{"<Cardif_UIT><STATUS>0</STATUS></Cardif_UIT>", CardifExternePolisBBT::GeenResultatenTekst()},
                            Geval{"<?xml version=\"1.0\"?><Cardif_UIT><STATUS>0", CardifExternePolisBBT::GeenResultatenTekst()},
+                           Geval{"<?xml version=\"1.0\"?><Cardif_UIT><STATUS>0</STATUS></Cardif_UIT>",
+                                 OntbrekendAntwoordTekst(QStringLiteral("CarXMLIF.dll"), QStringLiteral("LAGE_PREMIE"))},
                            Geval{cdfAntwoord(0, 5), OntbrekendAntwoordTekst(QStringLiteral("CarXMLIF.dll"), QStringLiteral("OPBOUWWAARDE 6"))},
                            Geval{QByteArray(70000, 'x'), AntwoordTeLangTekst(QStringLiteral("CarXMLIF.dll"), 64000)}}) {
         NepTekstBibliotheekT lib(QStringLiteral("CarXMLIF.dll"), CARDIF_INGANG_BEREKENCARDIFUL, g.antwoord, TARVO_ANTWOORD_GEREED);

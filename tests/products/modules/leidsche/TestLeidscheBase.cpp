@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 
 using namespace tekstbibliotheektest;
-using namespace bridgetest;
 
 namespace {
 
@@ -214,24 +213,24 @@ TEST(LeidscheBase, TheVariablePremiumReadsEveryYear)
 
 TEST(LeidscheBase, AMissingLibraryIsReportedEveryTime)
 {
-    ProgrammaMapT map;
+    bridgetest::ProgrammaMapT map;
     auto m = ldvGeval();
     const QString tekst = QStringLiteral("Het bestand ") + map.map() + QStringLiteral(
                               "LRM.DLL kan niet worden benaderd.\r\nHierdoor kunnen berekeningen voor Leidsche "
                               "Verzekeringen niet worden gemaakt.");
     EXPECT_EQ(m->bereken(7), 1);
     EXPECT_EQ(m->foutmelding, tekst);
-    map.kopie(standin(QStringLiteral("LRM.DLL")), QStringLiteral("LRM.DLL"));
+    map.kopie(bridgetest::standin(QStringLiteral("LRM.DLL")), QStringLiteral("LRM.DLL"));
     EXPECT_EQ(m->bereken(7), 1) << "not tried again for the same object";
     EXPECT_EQ(m->foutmelding, tekst);
 }
 
 TEST(LeidscheStandin, TheDemonstrationLibraryPricesBothProducts)
 {
-    ProgrammaMapT map;
-    map.kopie(standin(QStringLiteral("LRM.DLL")), QStringLiteral("LRM.DLL"));
+    bridgetest::ProgrammaMapT map;
+    map.kopie(bridgetest::standin(QStringLiteral("LRM.DLL")), QStringLiteral("LRM.DLL"));
     QTemporaryDir vang;
-    const OmgevingT capture("SI_CAPTURE_DIR", vang.path().toUtf8());
+    const bridgetest::OmgevingT capture("SI_CAPTURE_DIR", vang.path().toUtf8());
     auto m = ldvGeval();
     ASSERT_EQ(m->bereken(7), 0) << m->foutmelding.toStdString();
     const double gelijk = m->uitvoer().uitvoerPremie;
@@ -240,7 +239,7 @@ TEST(LeidscheStandin, TheDemonstrationLibraryPricesBothProducts)
     m->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Lineair dalend tot nul"));
     ASSERT_EQ(m->bereken(7), 0);
     EXPECT_LT(m->uitvoer().uitvoerPremie, gelijk);
-    EXPECT_EQ(gevangen(vang.path(), QStringLiteral("LRM"), QStringLiteral("BerekenOfferteXML")).last(),
+    EXPECT_EQ(bridgetest::gevangen(vang.path(), QStringLiteral("LRM"), QStringLiteral("BerekenOfferteXML")).last(),
               static_cast<LeidscheBaseBBT &>(*m).AanvraagTekst());
 
     auto sl = ldvGeval("LDVRISSL");
@@ -249,7 +248,7 @@ TEST(LeidscheStandin, TheDemonstrationLibraryPricesBothProducts)
     EXPECT_EQ(jaren.getAantal(), 20);
     EXPECT_LE(jaren.getPremie(1), jaren.getPremie(20)) << "the one-year risk grows with age";
 
-    const OmgevingT weigering("SI_SCENARIO", "weigering");
+    const bridgetest::OmgevingT weigering("SI_SCENARIO", "weigering");
     auto w = ldvGeval();
     EXPECT_EQ(w->bereken(7), 1);
     EXPECT_EQ(w->foutmelding, QStringLiteral("Demonstratie: LRM weigert deze berekening."));

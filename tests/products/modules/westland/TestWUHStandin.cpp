@@ -7,7 +7,6 @@
 #include "tests/products/bridge/BridgeTestSupport.h"
 #include "tests/products/modules/ModuleTestSupport.h"
 
-using namespace bridgetest;
 
 namespace {
 
@@ -28,10 +27,10 @@ std::unique_ptr<VerzekeringBlackboxT> wuGeval(const char *aCode, const QString &
 
 TEST(WUHStandin, TheDemonstrationLibraryPricesTermLifeAndSavings)
 {
-    ProgrammaMapT map;
-    map.kopie(standin(kWUStandinPad), kWUStandinPad);
+    bridgetest::ProgrammaMapT map;
+    map.kopie(bridgetest::standin(kWUStandinPad), kWUStandinPad);
     QTemporaryDir vang;
-    const OmgevingT capture("SI_CAPTURE_DIR", vang.path().toUtf8());
+    const bridgetest::OmgevingT capture("SI_CAPTURE_DIR", vang.path().toUtf8());
 
     auto risico = wuGeval("WUHORV", QStringLiteral("Gelijkblijvend"));
     ASSERT_EQ(risico->bereken(7), 0) << risico->foutmelding.toStdString();
@@ -52,15 +51,15 @@ TEST(WUHStandin, TheDemonstrationLibraryPricesTermLifeAndSavings)
     EXPECT_NEAR(spaar->uitvoer().uitvoerKapitaal, 150000, 100);
 
     // The library received exactly the modules' requests.
-    const QStringList verzoeken = gevangen(vang.path(), QStringLiteral("WURekInt"), QStringLiteral("BerekenTotaalXML"));
+    const QStringList verzoeken = bridgetest::gevangen(vang.path(), QStringLiteral("WURekInt"), QStringLiteral("BerekenTotaalXML"));
     ASSERT_EQ(verzoeken.size(), 3);
     EXPECT_EQ(verzoeken.last(), static_cast<WUHbaseBBT &>(*spaar).VerzoekTekst());
 }
 
 TEST(WUHStandin, RefusalsAndBrokenAnswersFailWithAText)
 {
-    ProgrammaMapT map;
-    map.kopie(standin(kWUStandinPad), kWUStandinPad);
+    bridgetest::ProgrammaMapT map;
+    map.kopie(bridgetest::standin(kWUStandinPad), kWUStandinPad);
     struct Geval
     {
         const char *scenario;
@@ -70,12 +69,12 @@ TEST(WUHStandin, RefusalsAndBrokenAnswersFailWithAText)
          {Geval{"weigering", QStringLiteral("WUB foutcode : 12\rBerekening niet mogelijk.")},
           Geval{"ontbrekend", OntbrekendAntwoordTekst(QStringLiteral("WURekInt.dll"), QStringLiteral("SXHPolis"))},
           Geval{"te-lang", AntwoordTeLangTekst(QStringLiteral("WURekInt.dll"), 32768)}}) {
-        const OmgevingT scenario("SI_SCENARIO", g.scenario);
+        const bridgetest::OmgevingT scenario("SI_SCENARIO", g.scenario);
         auto m = wuGeval("WUHSPX", QStringLiteral("Gelijkblijvend, 45% AO-dekking"));
         EXPECT_EQ(m->bereken(7), 1) << g.scenario;
         EXPECT_EQ(m->foutmelding, g.tekst) << g.scenario;
     }
-    const OmgevingT leeg("SI_SCENARIO", "leeg");
+    const bridgetest::OmgevingT leeg("SI_SCENARIO", "leeg");
     auto m = wuGeval("WUHSPX", QStringLiteral("Gelijkblijvend, 45% AO-dekking"));
     EXPECT_EQ(m->bereken(7), 1);
     EXPECT_TRUE(m->foutmelding.startsWith(QStringLiteral("Het antwoord van WURekInt.dll"))) << m->foutmelding.toStdString();
