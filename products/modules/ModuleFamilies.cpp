@@ -19,6 +19,7 @@
 #include "products/modules/westland/WUHbase.h"
 #include "products/modules/leidsche/LeidscheBase.h"
 #include "products/modules/cardif/CardifExternePolis.h"
+#include "products/modules/avero/AveroAchmeaLeden.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -44,5 +45,6 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerWestlandFamilie,
         &registreerLeidscheFamilie,
         &registreerCardifFamilie,
+        &registreerAveroFamilie,
     });
 }

@@ -734,6 +734,24 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
   ('BNPHYB', 'BNP Hybride hypotheekverzekering', 1, 285, 1),
   ('HTZWSP', 'Hypotrust Zeker Weten Spaarverzekering', 2, 298, 1),
   ('HTTSP', 'Hypotrust Trend Spaarverzekering', 2, 350, 1);
+-- Avero Achmea and Woonfonds ("Raadll.dll"; the Woonfonds bank-savings
+-- account computes in the program's own code).
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (16, 'Avero Achmea', 'Avero Achmea', '', 'AV', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (322, 'WoonFonds', 'WoonFonds', '', 'WO', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('AVEVH', 'Avero Achmea Vermogensplan', 1, 16, 1),
+  ('AVESP', 'Avero Achmea Spaarverzekering', 2, 16, 1),
+  ('WFSP', 'Woonfonds - Spaarverzekering', 2, 322, 1),
+  ('WFBSP', 'Woonfonds Bankspaar rekening', 8, 322, 1);
+-- Demonstration funds of the Avero Achmea Vermogensplan (the library knows
+-- their categories by code).
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
+    Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('AVEVH-MIX', 'AVEVH', 'Avero Mixfonds', 'F004', 0, 1, 1, 1995, 4, 5.2, 0.6, 0.5),
+  ('AVEVH-AAN', 'AVEVH', 'Avero Aandelenfonds', 'F002', 0, 1, 1, 1995, 5, 6.4, 0.7, 0.6),
+  ('AVEVH-OBL', 'AVEVH', 'Avero Obligatiefonds', 'F008', 0, 1, 1, 1995, 2, 3.2, 0.4, 0.35);
 -- Demonstration funds of the Cardif hybrid (a savings fund and two others).
 INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
     Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
