@@ -242,4 +242,29 @@ TEST(ProductModuleStart, TheXmlLibraryProductsAreOfferedAndComputeThroughTheirLi
     EXPECT_GT(spaar->uitvoer().uitvoerPremie, 200);
     EXPECT_LT(spaar->uitvoer().uitvoerPremie, 400);
     EXPECT_EQ(spaar->uitvoerJaarResultaten().size(), 21u);
+
+    // The Cardif and Avero Achmea savings insurances, likewise through
+    // "CarXMLIF.dll" and "Raadll.dll".
+    for (const char *code : {"BNPSP", "HTZWSP", "AVESP", "WFSP"}) {
+        const auto module = controller->CreateVerzekeringBlackbox(QString::fromLatin1(code));
+        ASSERT_TRUE(module) << code;
+        EXPECT_TRUE(controller->GetVerzekeringCodes(2).contains(QString::fromLatin1(code))) << code;
+        module->set(&InvoerT::invoerClientVerzekerd, true);
+        module->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+        module->set(&InvoerT::invoerClientDekkingMethode, module->info().infoRisicoDekkingen.value(0));
+        module->set(&InvoerT::invoerClientBedrag, 50000.0);
+        module->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+        module->set(&InvoerT::invoerMaandenLooptijd, 240);
+        module->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+        module->set(&InvoerT::invoerPremieTermijn, 1);
+        module->set(&InvoerT::invoerKapitaal, 100000.0);
+        module->set(&InvoerT::invoerRendement, 4.0);
+        module->set(&InvoerT::invoerHypotheekRente, 4.0);
+        ASSERT_EQ(module->bereken(7), 0) << code << ": " << module->foutmelding.toStdString();
+        EXPECT_GT(module->uitvoer().uitvoerPremie, 200) << code;
+        EXPECT_LT(module->uitvoer().uitvoerPremie, 450) << code;
+        EXPECT_EQ(module->uitvoerJaarResultaten().size(), 20u) << code;
+    }
+    EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QStringLiteral("AVEVH")));
+    EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QStringLiteral("BNPHYB")));
 }
