@@ -380,3 +380,13 @@ TEST(AveroAchmea, AMissingLibraryIsTriedOncePerInstance)
     EXPECT_EQ(m->foutmelding, QStringLiteral("De rekenmodule van Avero Achmea geeft een foutmelding.\r\nDe berekening kan "
                                              "niet worden gemaakt."));
 }
+
+TEST(AveroAchmea, LargeAmountsAreWrittenInFixedNotation)
+{
+    NepRaadllT lib(averoAntwoord(250));
+    auto m = averoModule("AVESP");
+    averoGeval(*m, QStringLiteral("Gelijkblijvend"));
+    m->set(&InvoerT::invoerKapitaal, 123456789.5);
+    ASSERT_EQ(m->bereken(7), 0) << m->foutmelding.toStdString();
+    EXPECT_TRUE(lib.laatste().contains(QStringLiteral("VERZEKERDBEDRAG=\"123456789.50\""))) << lib.laatste().toStdString();
+}
