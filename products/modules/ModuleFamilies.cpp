@@ -16,6 +16,10 @@
 #include "products/modules/generic/GeneriekeFamilie.h"
 #include "products/modules/sns/SNS.h"
 #include "products/modules/woonfonds/Woonfonds.h"
+#include "products/modules/westland/WUHbase.h"
+#include "products/modules/leidsche/LeidscheBase.h"
+#include "products/modules/cardif/CardifExternePolis.h"
+#include "products/modules/avero/AveroAchmeaLeden.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -38,5 +42,9 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerReaalFamilie,
         &registreerNNFamilie,
         &registreerOnderlingeFamilie,
+        &registreerWestlandFamilie,
+        &registreerLeidscheFamilie,
+        &registreerCardifFamilie,
+        &registreerAveroFamilie,
     });
 }

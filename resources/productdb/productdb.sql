@@ -706,6 +706,58 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, 
   ('AEGVBWGHYP-MIX', 'AEGVBWGHYP', 'Aegon Mixfonds', 'AEMIX', 0, 1, 1, 1995, 4, 5.4, 0.65, 0.55),
   ('AEGVBWGHYP-OBL', 'AEGVBWGHYP', 'Aegon Obligatiefonds', 'AEOBL', 0, 1, 1, 1995, 2, 3.1, 0.4, 0.35);
 
+-- The products that compute through the insurers' XML calculation libraries:
+-- Westland Utrecht ("WU/WURekInt.dll").
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (80, 'Westland Utrecht', 'Westland Utrecht', '', 'WU', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('WUHORV', 'Westland Utrecht Risicoverzekering', 4, 80, 1),
+  ('WUHSPX', 'SpaarXtra verzekering', 2, 80, 1);
+-- Leidsche Verzekeringen ("LRM.DLL").
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (146, 'Leidsche Verzekeringen', 'Leidsche', '', 'LV', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('LDVRIS', 'Leidsche Risicoverzekering', 4, 146, 1),
+  ('LDVRISSL', 'Leidsche Risicoverzekering Variabele premie', 4, 146, 1);
+-- The labels Cardif calculates for ("CarXMLIF.dll").
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (285, 'BNP', 'BNP', '', 'BN', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (185, 'UCB', 'UCB', '', 'UC', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (298, 'Hypotrust', 'Hypotrust', '', 'HY', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (350, 'HTT', 'HTT', '', 'HR', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('BNPSP', 'BNP Spaarhypotheekverzekering', 2, 285, 1),
+  ('UCBSP', 'UCB Spaarhypotheekverzekering', 2, 185, 1),
+  ('BNPHYB', 'BNP Hybride hypotheekverzekering', 1, 285, 1),
+  ('HTZWSP', 'Hypotrust Zeker Weten Spaarverzekering', 2, 298, 1),
+  ('HTTSP', 'Hypotrust Trend Spaarverzekering', 2, 350, 1);
+-- Avero Achmea and Woonfonds ("Raadll.dll"; the Woonfonds bank-savings
+-- account computes in the program's own code).
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (16, 'Avero Achmea', 'Avero Achmea', '', 'AV', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (322, 'WoonFonds', 'WoonFonds', '', 'WO', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('AVEVH', 'Avero Achmea Vermogensplan', 1, 16, 1),
+  ('AVESP', 'Avero Achmea Spaarverzekering', 2, 16, 1),
+  ('WFSP', 'Woonfonds - Spaarverzekering', 2, 322, 1),
+  ('WFBSP', 'Woonfonds Bankspaar rekening', 8, 322, 1);
+-- Demonstration funds of the Avero Achmea Vermogensplan (the library knows
+-- their categories by code).
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
+    Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('AVEVH-MIX', 'AVEVH', 'Avero Mixfonds', 'F004', 0, 1, 1, 1995, 4, 5.2, 0.6, 0.5),
+  ('AVEVH-AAN', 'AVEVH', 'Avero Aandelenfonds', 'F002', 0, 1, 1, 1995, 5, 6.4, 0.7, 0.6),
+  ('AVEVH-OBL', 'AVEVH', 'Avero Obligatiefonds', 'F008', 0, 1, 1, 1995, 2, 3.2, 0.4, 0.35);
+-- Demonstration funds of the Cardif hybrid (a savings fund and two others).
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
+    Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('BNPHYB-SPAAR', 'BNPHYB', 'BNP Hypotheekrentefonds', 'HRF', 1, 1, 1, 2000, 0, 3.0, 0.2, 0.2),
+  ('BNPHYB-MIX', 'BNPHYB', 'BNP Mixfonds', 'BMIX', 0, 1, 1, 2000, 4, 5.0, 0.6, 0.5),
+  ('BNPHYB-AAN', 'BNPHYB', 'BNP Aandelenfonds', 'BAAN', 0, 1, 1, 2000, 5, 6.0, 0.7, 0.6);
 -- HDN company table. XX, ZZ and AH are placeholders, never a real choice.
 CREATE TABLE HDNmaatschappijen (
   code TEXT NOT NULL COLLATE NOCASE,

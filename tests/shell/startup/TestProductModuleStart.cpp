@@ -46,7 +46,7 @@ TEST(ProductModuleStart, TheProgramsControllerKnowsTheFamilies)
     EXPECT_EQ(controller->GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
-                           QStringLiteral("DLZP")}));
+                           QStringLiteral("DLZP"), QStringLiteral("WFBSP")}));
 }
 
 TEST(ProductModuleStart, TheBuiltInTariffModulesAreOfferedAndPrice)
@@ -193,4 +193,78 @@ TEST(ProductModuleStart, TheOnderlingeProductsAreOfferedAndComputeThroughTheirLi
     EXPECT_LT(doel->uitvoer().uitvoerPremie, 160);
     EXPECT_EQ(doel->GetVersie(), QStringLiteral("Demonstratie prdf_og 1.0"));
     EXPECT_EQ(doel->uitvoerJaarResultaten().size(), 19u);
+}
+
+TEST(ProductModuleStart, TheXmlLibraryProductsAreOfferedAndComputeThroughTheirLibraries)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    const QStringList risico = controller->GetVerzekeringCodes(4);
+    for (const char *code : {"WUHORV", "LDVRIS", "LDVRISSL"})
+        EXPECT_TRUE(risico.contains(QString::fromLatin1(code))) << code;
+    EXPECT_TRUE(controller->GetVerzekeringCodes(2).contains(QStringLiteral("WUHSPX")));
+    EXPECT_EQ(controller->GetMaatschappijNaam(80), QStringLiteral("Westland Utrecht"));
+
+    // The term lives and the savings insurance, created as the product pages
+    // create them, price through the demonstration libraries the build puts
+    // in the program folder ("WU/WURekInt.dll", "LRM.DLL").
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    for (const char *code : {"WUHORV", "LDVRIS"}) {
+        const auto module = controller->CreateVerzekeringBlackbox(QString::fromLatin1(code));
+        ASSERT_TRUE(module) << code;
+        module->set(&InvoerT::invoerClientVerzekerd, true);
+        module->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+        module->set(&InvoerT::invoerRookgedragClient, 5);
+        module->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+        module->set(&InvoerT::invoerClientBedrag, 150000.0);
+        module->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+        module->set(&InvoerT::invoerMaandenLooptijd, 240);
+        module->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+        module->set(&InvoerT::invoerPremieTermijn, 1);
+        ASSERT_EQ(module->bereken(7), 0) << code << ": " << module->foutmelding.toStdString();
+        EXPECT_GT(module->uitvoer().uitvoerPremie, 5) << code;
+        EXPECT_LT(module->uitvoer().uitvoerPremie, 100) << code;
+    }
+    const auto spaar = controller->CreateVerzekeringBlackbox(QStringLiteral("WUHSPX"));
+    ASSERT_TRUE(spaar);
+    spaar->set(&InvoerT::invoerClientVerzekerd, true);
+    spaar->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+    spaar->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend, 45% AO-dekking"));
+    spaar->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    spaar->set(&InvoerT::invoerMaandenLooptijd, 240);
+    spaar->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    spaar->set(&InvoerT::invoerPremieTermijn, 1);
+    spaar->set(&InvoerT::invoerKapitaal, 100000.0);
+    spaar->set(&InvoerT::invoerRendement, 4.0);
+    spaar->set(&InvoerT::invoerHypotheekRente, 4.0);
+    ASSERT_EQ(spaar->bereken(7), 0) << spaar->foutmelding.toStdString();
+    EXPECT_GT(spaar->uitvoer().uitvoerPremie, 200);
+    EXPECT_LT(spaar->uitvoer().uitvoerPremie, 400);
+    EXPECT_EQ(spaar->uitvoerJaarResultaten().size(), 21u);
+
+    // The Cardif and Avero Achmea savings insurances, likewise through
+    // "CarXMLIF.dll" and "Raadll.dll".
+    for (const char *code : {"BNPSP", "HTZWSP", "AVESP", "WFSP"}) {
+        const auto module = controller->CreateVerzekeringBlackbox(QString::fromLatin1(code));
+        ASSERT_TRUE(module) << code;
+        EXPECT_TRUE(controller->GetVerzekeringCodes(2).contains(QString::fromLatin1(code))) << code;
+        module->set(&InvoerT::invoerClientVerzekerd, true);
+        module->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+        module->set(&InvoerT::invoerClientDekkingMethode, module->info().infoRisicoDekkingen.value(0));
+        module->set(&InvoerT::invoerClientBedrag, 50000.0);
+        module->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+        module->set(&InvoerT::invoerMaandenLooptijd, 240);
+        module->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+        module->set(&InvoerT::invoerPremieTermijn, 1);
+        module->set(&InvoerT::invoerKapitaal, 100000.0);
+        module->set(&InvoerT::invoerRendement, 4.0);
+        module->set(&InvoerT::invoerHypotheekRente, 4.0);
+        ASSERT_EQ(module->bereken(7), 0) << code << ": " << module->foutmelding.toStdString();
+        EXPECT_GT(module->uitvoer().uitvoerPremie, 200) << code;
+        EXPECT_LT(module->uitvoer().uitvoerPremie, 450) << code;
+        EXPECT_EQ(module->uitvoerJaarResultaten().size(), 20u) << code;
+    }
+    EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QStringLiteral("AVEVH")));
+    EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QStringLiteral("BNPHYB")));
 }
