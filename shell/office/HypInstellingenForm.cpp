@@ -102,7 +102,8 @@ double opgeslagen(const HypInstellingenT &anInst, const GrondslagT &aRij)
 QString toonTekst(const HypInstellingenT &anInst, const GrondslagT &aRij)
 {
     const double waarde = opgeslagen(anInst, aRij) * (isProcent(aRij) ? 100.0 : 1.0);
-    return QLocale(QLocale::Dutch).toString(waarde, 'f', decimalen(aRij));
+    // Decimal comma, no thousands separators: what the adviser types back.
+    return QString::number(waarde, 'f', decimalen(aRij)).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 // What the adviser typed; a decimal comma or point, blanks and thousands

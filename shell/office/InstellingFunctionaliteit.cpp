@@ -496,13 +496,14 @@ void TfrmInstellingFunctionaliteit::bewaar()
         const QStringList nummers = edtPFAVolgorde->text().split(QLatin1Char(','));
         for (int i = 0; i < fAantalHoofdstukken && i < lbPFAKeuze->count(); ++i) {
             const QString regel = lbPFAKeuze->item(i)->text();
-            const QString nummer = i < nummers.size() ? nummers[i].trimmed() : QString();
-            if (nummer.isEmpty())
+            bool getal = false;
+            const int nummer = i < nummers.size() ? nummers[i].trimmed().toInt(&getal) : 0;
+            if (!getal)
                 continue;
             db->executeCommand(QStringLiteral("update pfainstelling SET Actief = ?, Toon = ?, Volgorde = ? "
                                               "Where PFAHoofdstuk = ?"),
                                {regel.contains(QStringLiteral("(1)")) ? 1 : 0,
-                                regel.contains(QStringLiteral("[UIT]")) ? 0 : 1, i, nummer.toInt()});
+                                regel.contains(QStringLiteral("[UIT]")) ? 0 : 1, i, nummer});
         }
     }
 

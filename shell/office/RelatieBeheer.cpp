@@ -224,7 +224,7 @@ void RelatieControllerT::bouwForm()
         else if (veld.soort == S::Notarisnummer)
             cijfers(e, 6);
         else if (veld.soort == S::Postcode)
-            e->setInputMask(QStringLiteral("0000 >LL;_"));
+            e->setInputMask(QStringLiteral("9999 >AA;_"));
         velden->addRow(QString::fromUtf8(veld.label), e);
         if (qstrcmp(veld.edit, "Voorletters") == 0) {
             auto *geslacht = new QWidget(f);
