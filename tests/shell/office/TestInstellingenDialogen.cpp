@@ -151,11 +151,14 @@ TEST_F(Grondslagen, RestoreDropsTheUsersFiguresAndCancelDoesNotUndoIt)
 
 enum class PfaDbT { Geen, SQLite, PostgreSQL };
 
-class Functionaliteit : public ::testing::TestWithParam<PfaDbT>
+// The user settings in a folder of the test's own; the chapters in an office
+// database of the chosen engine (none: no database).
+class FunctionaliteitBasisT : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void start(PfaDbT aSoort)
     {
+        fSoort = aSoort;
         ASSERT_TRUE(fDir.isValid());
         QDir().mkpath(pad("bin"));
         PlatformPathsT::setProgramFile(pad("bin/tarvo"));
@@ -163,7 +166,7 @@ protected:
         PlatformPathsT::setUserDataFolder(pad("xdg"));
         ReadRegistryConfig();
         EnvironmentInstellingenObjectT::getInstance().closeRegistries();
-        if (GetParam() == PfaDbT::PostgreSQL) {
+        if (fSoort == PfaDbT::PostgreSQL) {
             TARVO_REQUIRE_POSTGRES();
             fProfiel = DatabaseProfileT::fromPostgresText(tarvo::test::postgresConnectionText());
             fProfiel.schema = QStringLiteral("tarvo_pfa_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
@@ -171,7 +174,7 @@ protected:
             QDir().mkpath(pad("xdg/database"));
             fProfiel = DatabaseProfileT::sqliteFile(pad("xdg/database/KantoorDatabase.db"));
         }
-        if (GetParam() != PfaDbT::Geen)
+        if (fSoort != PfaDbT::Geen)
             fDb = std::make_unique<TControllerDB>(QStringLiteral("KantoorDatabase"), fProfiel);
         diensten.standaardToetsrente = [] { return 4.5; };
         diensten.heeftBeheerderrechten = [this] { return beheerder; };
@@ -179,7 +182,7 @@ protected:
     }
     void TearDown() override
     {
-        if (GetParam() == PfaDbT::PostgreSQL && !fProfiel.schema.isEmpty()) {
+        if (fSoort == PfaDbT::PostgreSQL && !fProfiel.schema.isEmpty()) {
             fDb.reset();
             DatabaseProfileT plain = fProfiel;
             plain.schema.clear();
@@ -231,6 +234,7 @@ protected:
         return r;
     }
 
+    PfaDbT fSoort = PfaDbT::Geen;
     QTemporaryDir fDir;
     DatabaseProfileT fProfiel;
     std::unique_ptr<TControllerDB> fDb;
@@ -238,10 +242,20 @@ protected:
     bool beheerder = true;
 };
 
-TEST_P(Functionaliteit, ADeviatingTestRateOutsideOneToEightIsNotStored)
+class Functionaliteit : public FunctionaliteitBasisT
 {
-    if (GetParam() != PfaDbT::Geen)
-        GTEST_SKIP() << "no database involved";
+protected:
+    void SetUp() override { start(PfaDbT::Geen); }
+};
+
+class FunctionaliteitPfa : public FunctionaliteitBasisT, public ::testing::WithParamInterface<PfaDbT>
+{
+protected:
+    void SetUp() override { start(GetParam()); }
+};
+
+TEST_F(Functionaliteit, ADeviatingTestRateOutsideOneToEightIsNotStored)
+{
     auto &inst = EnvironmentInstellingenObjectT::getInstance();
     const struct {
         const char *invoer;
@@ -268,10 +282,8 @@ TEST_P(Functionaliteit, ADeviatingTestRateOutsideOneToEightIsNotStored)
     EXPECT_FALSE(f.edtCHFrente->isEnabled());
 }
 
-TEST_P(Functionaliteit, TheSwitchesTheirRulesAndTheIndexationGrid)
+TEST_F(Functionaliteit, TheSwitchesTheirRulesAndTheIndexationGrid)
 {
-    if (GetParam() != PfaDbT::Geen)
-        GTEST_SKIP() << "no database involved";
     auto &inst = EnvironmentInstellingenObjectT::getInstance();
     inst.setHypInschrVerhogingAan(true);
     inst.setHypInschrAanKoop(2500);
@@ -317,10 +329,8 @@ TEST_P(Functionaliteit, TheSwitchesTheirRulesAndTheIndexationGrid)
     EXPECT_EQ(inst.getIndexatie(1).getDuur(), 6);
 }
 
-TEST_P(Functionaliteit, WithoutAdministratorRightsNoTabShowsAndSavingKeepsTheValues)
+TEST_F(Functionaliteit, WithoutAdministratorRightsNoTabShowsAndSavingKeepsTheValues)
 {
-    if (GetParam() != PfaDbT::Geen)
-        GTEST_SKIP() << "no database involved";
     beheerder = false;
     auto &inst = EnvironmentInstellingenObjectT::getInstance();
     inst.setUserColorblind(true);
@@ -336,10 +346,8 @@ TEST_P(Functionaliteit, WithoutAdministratorRightsNoTabShowsAndSavingKeepsTheVal
     EXPECT_EQ(inst.getStandaardLooptijdTabel(), 25);
 }
 
-TEST_P(Functionaliteit, ChapterThreeMovedAboveTwoTakesPositionOne)
+TEST_P(FunctionaliteitPfa, ChapterThreeMovedAboveTwoTakesPositionOne)
 {
-    if (GetParam() == PfaDbT::Geen)
-        GTEST_SKIP() << "the chapters live in the office database";
     drieHoofdstukken();
     TfrmInstellingFunctionaliteit f(diensten);
     f.laad();
@@ -367,10 +375,8 @@ TEST_P(Functionaliteit, ChapterThreeMovedAboveTwoTakesPositionOne)
     EXPECT_EQ(std::get<0>(rijen.at(2)), 1) << "still mandatory";
 }
 
-TEST_P(Functionaliteit, RestoreThenSaveStoresEveryChapterAsShown)
+TEST_P(FunctionaliteitPfa, RestoreThenSaveStoresEveryChapterAsShown)
 {
-    if (GetParam() == PfaDbT::Geen)
-        GTEST_SKIP() << "the chapters live in the office database";
     drieHoofdstukken();
     TfrmInstellingFunctionaliteit f(diensten);
     f.laad();
@@ -391,10 +397,8 @@ TEST_P(Functionaliteit, RestoreThenSaveStoresEveryChapterAsShown)
     }
 }
 
-TEST_P(Functionaliteit, AChapterNumberIsBoundNotPastedIntoTheStatement)
+TEST_P(FunctionaliteitPfa, AChapterNumberIsBoundNotPastedIntoTheStatement)
 {
-    if (GetParam() == PfaDbT::Geen)
-        GTEST_SKIP() << "the chapters live in the office database";
     drieHoofdstukken();
     TfrmInstellingFunctionaliteit f(diensten);
     f.laad();
@@ -425,5 +429,5 @@ std::string pfaDbNaam(const ::testing::TestParamInfo<PfaDbT> &anInfo)
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Engines, Functionaliteit,
-                         ::testing::Values(PfaDbT::Geen, PfaDbT::SQLite, PfaDbT::PostgreSQL), pfaDbNaam);
+INSTANTIATE_TEST_SUITE_P(Engines, FunctionaliteitPfa, ::testing::Values(PfaDbT::SQLite, PfaDbT::PostgreSQL),
+                         pfaDbNaam);
