@@ -89,7 +89,7 @@ tarvo_library(tarvo_ui_construction ui/pages/construction DEPS tarvo_ui_pages ta
 # The office administration: the office settings dialog with its list
 # editors, connection tests and company logo. The password policy and the
 # rights it needs arrive from the shell as services.
-tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_framework Qt6::Widgets)
+tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_framework Qt6::Widgets Qt6::Network)
 tarvo_library(tarvo_shell shell EXCLUDE shell/office
               DEPS tarvo_shell_office tarvo_ui_dashboard tarvo_ui_orientatie tarvo_ui_scenario tarvo_ui_construction tarvo_ui_advicefee tarvo_ui_pages tarvo_ui_advice tarvo_databases tarvo_exchange tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_calculation
                    tarvo_calculation_factory

@@ -106,6 +106,17 @@ QString DossierBrowseControllerT::setting(const QString &aName) const
 void DossierBrowseControllerT::editOffice()
 {
     fServices.editOffice(form());
+    geefHoofdkantoorDoor();
+}
+
+void DossierBrowseControllerT::editWebsiteSettings()
+{
+    fServices.editWebsiteSettings(form());
+    geefHoofdkantoorDoor();
+}
+
+void DossierBrowseControllerT::geefHoofdkantoorDoor()
+{
     BaseHKTPTussenpersoonHandlerT *tussenpersoon = getTussenpersoonHandler();
     KantoorDataT *kantoor = services().kantoor ? services().kantoor() : nullptr;
     if (tussenpersoon && kantoor)
@@ -178,6 +189,18 @@ void DossierBrowseControllerT::buildMenus()
         registerCommand(C::HeadOffices, [this] { fServices.chooseHeadOffices(form()); });
     if (fServices.editOffice)
         registerCommand(C::EditOffice, [this] { editOffice(); });
+    if (fServices.editWebsiteSettings)
+        registerCommand(C::EditWebsiteSettings, [this] { editWebsiteSettings(); });
+    const std::pair<BrowseCommandT, std::function<void(QWidget *)> DossierBrowseServicesT::*> instellingen[] = {
+        {C::Grondslagen, &DossierBrowseServicesT::editCostSettings},
+        {C::Functionality, &DossierBrowseServicesT::editFunctionality},
+        {C::Makelaar, &DossierBrowseServicesT::editEstateAgents},
+        {C::Notaris, &DossierBrowseServicesT::editNotaries},
+        {C::Inkoopcombinaties, &DossierBrowseServicesT::editPurchasingCombinations},
+    };
+    for (const auto &[command, dienst] : instellingen)
+        if (const auto &open = fServices.*dienst)
+            registerCommand(command, [this, open] { open(form()); });
     registerCommand(C::ShowSnapshotDifferences, [this] { showSnapshotDifferences(false); });
     // The base's items again (now with this window's commands), then its own.
     wireItems(BrowseWiring());

@@ -140,6 +140,16 @@ struct DossierBrowseServicesT
     std::function<void(QWidget *aParent)> chooseHeadOffices;
     // "&Kantoor": the office settings of the logged-in office (none: disabled).
     std::function<void(QWidget *aParent)> editOffice;
+    // "Instellingen &website": the website settings through the local
+    // settings service (none: disabled).
+    std::function<void(QWidget *aParent)> editWebsiteSettings;
+    // "&Grondslagen", "&Functionaliteit", "&Makelaar", "&Notaris" and
+    // "&Inkoopcombinaties" (none: disabled).
+    std::function<void(QWidget *aParent)> editCostSettings;
+    std::function<void(QWidget *aParent)> editFunctionality;
+    std::function<void(QWidget *aParent)> editEstateAgents;
+    std::function<void(QWidget *aParent)> editNotaries;
+    std::function<void(QWidget *aParent)> editPurchasingCombinations;
 };
 
 namespace OfferteTeksten {
@@ -282,6 +292,8 @@ public:
     // The office settings, then the head office's address to the
     // intermediary side, so that a changed address takes effect at once.
     void editOffice();
+    void editWebsiteSettings();
+    void geefHoofdkantoorDoor();
     void openEDRPortal();
     bool openRemoteSupportPage();
     void showAXMessage();

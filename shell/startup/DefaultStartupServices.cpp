@@ -345,6 +345,12 @@ DossierBrowseServicesT programDossierBrowseServices()
             services.handelsnaam = kantoorRecord->bedrijfsnaam.getValue();
     services.chooseHeadOffices = [](QWidget *aParent) { ShowHoofdkantoorKeuze(aParent); };
     services.editOffice = [](QWidget *aParent) { ToonKantoorInstellingen(aParent); };
+    services.editWebsiteSettings = [](QWidget *aParent) { ToonWebsiteInstellingen(aParent); };
+    services.editCostSettings = &ToonGrondslagen;
+    services.editFunctionality = &ToonFunctionaliteit;
+    services.editEstateAgents = &ToonMakelaars;
+    services.editNotaries = &ToonNotarissen;
+    services.editPurchasingCombinations = &ToonInkoopcombinaties;
     return services;
 }
 

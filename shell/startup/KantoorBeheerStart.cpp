@@ -7,8 +7,14 @@
 #include "shell/login/Login.h"
 #include "shell/login/PasswordPolicy.h"
 #include "shell/office/KantoorController.h"
+#include "shell/office/HypInstellingenForm.h"
+#include "shell/office/InstellingFunctionaliteit.h"
 #include "shell/office/KantoorOpslag.h"
+#include "shell/office/RelatieBeheer.h"
+#include "shell/office/WebsiteInstellingen.h"
+#include "calculation/maximaal/BlackboxMaximaal.h"
 #include "ui/framework/controls/FormRunner.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/pages/inventory/AdresHulp.h"
 
 #include <QDesktopServices>
@@ -99,4 +105,83 @@ bool ToonKantoorInstellingen(QWidget *aParent)
     KantoorDatabaseOpslagT opslag(*database);
     KantoorControllerT controller(ProgramKantoorDiensten(opslag), aParent);
     return controller.wijzigKantoor();
+}
+
+namespace {
+
+// The settings dialogs leave failures of the files, the database and the
+// settings service to their caller: here they become a message, and the
+// program goes on.
+template <class F> auto meldFouten(F aDoe) -> decltype(aDoe())
+{
+    try {
+        return aDoe();
+    } catch (...) {
+        ShowMessageEx(ExceptionText(std::current_exception()));
+    }
+    return decltype(aDoe())();
+}
+
+} // namespace
+
+void ToonGrondslagen(QWidget *aParent)
+{
+    meldFouten([&] { TfrmHypInstellingen::Toon(aParent); });
+}
+
+void ToonFunctionaliteit(QWidget *aParent)
+{
+    FunctionaliteitDienstenT diensten;
+    diensten.standaardToetsrente = [] { return BlackboxMaximaalT::getKapitaalrente(false); };
+    diensten.heeftBeheerderrechten = [] {
+        return HeeftBeheerderrechten(EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
+    };
+    diensten.kantoorVerbinding = []() -> TControllerDB * {
+        KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+        return database ? &database->directeVerbinding() : nullptr;
+    };
+    meldFouten([&] { TfrmInstellingFunctionaliteit::Toon(std::move(diensten), aParent); });
+}
+
+namespace {
+
+template <class Controller> void toonRelaties(QWidget *aParent)
+{
+    KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+    if (!database)
+        return;
+    KantoorDatabaseOpslagT opslag(*database);
+    Controller controller(ProgramKantoorDiensten(opslag), aParent);
+    meldFouten([&] { controller.openen(); });
+}
+
+} // namespace
+
+void ToonMakelaars(QWidget *aParent)
+{
+    toonRelaties<MakelaarControllerT>(aParent);
+}
+
+void ToonNotarissen(QWidget *aParent)
+{
+    toonRelaties<NotarisControllerT>(aParent);
+}
+
+void ToonInkoopcombinaties(QWidget *aParent)
+{
+    toonRelaties<InkoopCombinatieControllerT>(aParent);
+}
+
+bool ToonWebsiteInstellingen(QWidget *aParent)
+{
+    KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+    if (!database)
+        return false;
+    KantoorDatabaseOpslagT opslag(*database);
+    const std::unique_ptr<PorlaDienstT> porla =
+        CreatePorlaClient(false, instelling(PorlaWebservice::kAdresInstelling));
+    return meldFouten([&] {
+        return WijzigWebsiteInstellingen(ProgramKantoorDiensten(opslag), *porla,
+                                         instelling(QStringLiteral("Klantcode")), aParent);
+    });
 }

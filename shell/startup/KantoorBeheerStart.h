@@ -14,3 +14,14 @@ KantoorBeheerDienstenT ProgramKantoorDiensten(KantoorOpslagT &anOpslag);
 // "I&nstellingen|&Kantoor": the logged-in office in the settings dialog;
 // true when the adviser stored it.
 bool ToonKantoorInstellingen(QWidget *aParent);
+
+// The other items of "I&nstellingen": the cost settings ("&Grondslagen"),
+// the functionality settings ("&Functionaliteit"), the estate agents,
+// notaries and purchasing combinations of the logged-in office, and the
+// website settings through the local settings service.
+void ToonGrondslagen(QWidget *aParent);
+void ToonFunctionaliteit(QWidget *aParent);
+void ToonMakelaars(QWidget *aParent);
+void ToonNotarissen(QWidget *aParent);
+void ToonInkoopcombinaties(QWidget *aParent);
+bool ToonWebsiteInstellingen(QWidget *aParent);

@@ -10,6 +10,7 @@
 #include "persistence/QueryCache.h"
 #include "persistence/databases/KantoorDatabase.h"
 #include "shell/office/KantoorOpslag.h"
+#include "shell/office/RelatieBeheer.h"
 #include "tests/shell/office/KantoorTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUuid>
+#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +217,60 @@ TEST_P(KantoorOpslag, ANewOfficeIsStoredWithItsAdminsPasswordHash)
     EXPECT_EQ(admin.Inlognaam.getValue(), QStringLiteral("Admin"));
     EXPECT_TRUE(WachtwoordHash::isHash(admin.Wachtwoord.getValue()));
     EXPECT_TRUE(admin.checkWachtwoord(QStringLiteral("Sterk!Wachtw00rd")));
+}
+
+TEST_P(KantoorOpslag, EstateAgentsAndCombinationsReachTheDatabaseAtOnce)
+{
+    ScriptedDialogServiceT dialogs;
+    {
+        auto database = open(QStringLiteral("12"));
+        maakKantoor(*database, QStringLiteral("12"), QStringLiteral("Hypotheekhuis"));
+        database->directeVerbinding().executeCommand(
+            QStringLiteral("INSERT INTO Inkoopcombinaties (ObjectID, InkComMogelijk, InkComBedrijfsNaam, "
+                           "InkComHDNnummer) VALUES (?, ?, ?, ?)"),
+            {1, 0, QStringLiteral("Hypotheekshop"), QStringLiteral("100200")});
+        KantoorDatabaseOpslagT opslag(*database);
+        MakelaarControllerT makelaars(spion.diensten(opslag));
+        ScopedFormRunnerT runner([&](QDialog &aForm) {
+            if (&aForm == &makelaars.form()) {
+                makelaars.btnNieuw->click();
+                const std::pair<const char *, const char *> velden[] = {
+                    {"Bedrijfsnaam", "makelaardij Zuid"}, {"Achternaam", "Smit"},    {"Voorletters", "P."},
+                    {"TelefoonWerk", "040-1234567"},      {"Straatnaam", "Laan"},    {"Huisnummer", "3"},
+                    {"Postcode", "5611AA"},               {"PlaatsNaam", "Eindhoven"}};
+                for (const auto &[naam, waarde] : velden)
+                    makelaars.edit(naam)->setText(QString::fromLatin1(waarde));
+                makelaars.btnBewaren->click();
+            }
+            return aForm.result();
+        });
+        ASSERT_TRUE(makelaars.openen());
+        // Read back by another connection while this one is still open.
+        auto ander = open(QStringLiteral("12"));
+        const auto gelezen = ander->loadMakelaars();
+        ASSERT_EQ(gelezen.size(), 1u);
+        EXPECT_EQ(gelezen.front()->MakBedrijfsNaam.getValue(), QStringLiteral("Makelaardij Zuid"));
+        EXPECT_EQ(gelezen.front()->MakPostcode.getValue(), QStringLiteral("5611 AA"));
+
+        InkoopCombinatieControllerT combinaties(spion.diensten(opslag));
+        ScopedFormRunnerT runner2([&](QDialog &aForm) {
+            if (&aForm == &combinaties.form()) {
+                combinaties.btnToewijzen->click();
+                combinaties.cmbxInkComMogelijk->setCurrentIndex(1);
+                combinaties.cmbxInkComBedrijfsNaam->setCurrentIndex(0);
+                combinaties.edtInkComContactpersoon->setText(QStringLiteral("els"));
+                combinaties.btnBewaren->click();
+            }
+            return aForm.result();
+        });
+        ASSERT_TRUE(combinaties.openen());
+        const auto rijen = open(QStringLiteral("12"))->loadInkoopCombinaties();
+        ASSERT_EQ(rijen.size(), 1u);
+        EXPECT_TRUE(rijen.front()->InkComMogelijk.isJa());
+        EXPECT_EQ(rijen.front()->InkComContactPersoon.getValue(), QStringLiteral("Els"));
+        EXPECT_EQ(rijen.front()->InkComHDNnummer.getValue(), QStringLiteral("100200"));
+    }
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KantoorOpslag, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL), engineName);

@@ -1,0 +1,155 @@
+// In the running program the settings menu reaches every settings dialog:
+// "&Grondslagen", "&Functionaliteit", "&Makelaar", "&Notaris",
+// "&Inkoopcombinaties" and "Instellingen &website" (against a local settings
+// service started here).
+
+#include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/Registry.h"
+#include "model/ModelKantoor.h"
+#include "persistence/databases/HypotheekDatabase.h"
+#include "persistence/databases/KantoorDatabase.h"
+#include "shell/browse/DossierBrowseController.h"
+#include "shell/office/InstellingFunctionaliteit.h"
+#include "shell/office/KantoorInstellingenForm.h"
+#include "shell/office/WebsiteInstellingen.h"
+#include "shell/startup/DefaultStartupServices.h"
+#include "shell/startup/TopLevelControllerManager.h"
+#include "tests/shell/office/PorlaTestServer.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
+#include "ui/framework/controls/FormRunner.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DossierBrowseControllerT *openInstellingenProgramma(DefaultStartupServicesT &aServices, const QString &aGebruiker,
+                                                    bool aBeheerder)
+{
+    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    instellingen.setGebruikersnaam(aGebruiker);
+    instellingen.setKantoornaam(QStringLiteral("12"));
+    instellingen.setIntoNietMeerTonen(true);
+    KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
+    if (!kantoren)
+        return nullptr;
+    KantoorDataT *kantoor = kantoren->getKantoorData();
+    if (!kantoor)
+        return nullptr;
+    GebruikerDataT &gebruiker = kantoor->Gebruikers.addNew();
+    gebruiker.Inlognaam.setValue(aGebruiker);
+    gebruiker.Beheerderrechten.setValue(aBeheerder);
+    kantoren->saveKantoor();
+    aServices.openDossierDatabase();
+    aServices.startProductBuild();
+    aServices.waitForProductBuild();
+    aServices.openBrowse(std::nullopt);
+    return dynamic_cast<DossierBrowseControllerT *>(aServices.browseController());
+}
+
+void sluitInstellingenProgramma()
+{
+    TopLevelControllerManagerT::getInstance().clear();
+    QCoreApplication::processEvents();
+    HypotheekDatabaseT::releaseInstance();
+    KantoorDatabaseT::releaseInstance();
+}
+
+const QString kInstellingenMenu = QStringLiteral("I&nstellingen");
+
+} // namespace
+
+TEST(ProgramInstellingenMenu, EachSettingsDialogOpensFromItsMenuItem)
+{
+    ScriptedDialogServiceT dialogs;
+    porlatest::PorlaTestServerT porla;
+    porla.antwoorden[QStringLiteral("isLockedBy")] = QStringLiteral("false");
+    porla.antwoorden[QStringLiteral("readInstellingenXML")] = QStringLiteral("<Dravelin><Versie>1</Versie></Dravelin>");
+    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+    instellingen.getRegistry(true, true).writeString(PorlaWebservice::kAdresInstelling, porla.adres());
+    instellingen.getRegistry(true, true).writeString(QStringLiteral("Klantcode"), QStringLiteral("K-7"));
+
+    DefaultStartupServicesT services;
+    DossierBrowseControllerT *controller = openInstellingenProgramma(services, QStringLiteral("Beheer"), true);
+    ASSERT_NE(controller, nullptr);
+    const struct {
+        const char *item;
+        const char *form;
+    } items[] = {
+        {"&Grondslagen", "TfrmHypInstellingen"},
+        {"&Functionaliteit", "TfrmInstellingFunctionaliteit"},
+        {"&Makelaar", "TMakelaar"},
+        {"&Notaris", "TNotaris"},
+        {"&Inkoopcombinaties", "TInkoopCombinatie"},
+        {"Instellingen &website", "TfrmKantoorInstellingen"},
+    };
+    for (const auto &i : items) {
+        SCOPED_TRACE(i.item);
+        QAction *item = controller->form()->action(kInstellingenMenu, QString::fromUtf8(i.item));
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isVisible());
+        ASSERT_TRUE(item->isEnabled());
+        ScopedFormRunnerT runner([&](QDialog &aForm) {
+            // As the adviser sees it: every group holds its controls.
+            aForm.show();
+            if (auto *tabs = aForm.findChild<QTabWidget *>()) {
+                for (int t = 0; t < tabs->count(); ++t) {
+                    if (!tabs->isTabVisible(t))
+                        continue;
+                    tabs->setCurrentIndex(t);
+                    QCoreApplication::processEvents();
+                    page_layout::expectTidy(tabs->currentWidget()->findChildren<QGroupBox *>());
+                }
+            } else {
+                QCoreApplication::processEvents();
+                page_layout::expectTidy(aForm.findChildren<QGroupBox *>());
+            }
+            aForm.reject();
+            return aForm.result();
+        });
+        item->trigger();
+        EXPECT_EQ(runner.shown(), QStringList{QString::fromLatin1(i.form)});
+    }
+    // The website settings were fetched with the lock and, cancelled, released.
+    EXPECT_EQ(porla.operaties(), (QStringList{QStringLiteral("isLockedBy"), QStringLiteral("readInstellingenXML"),
+                                              QStringLiteral("unlockInstellingen")}))
+        << porla.operaties().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(porla.aanroepen.value(0).argumenten.value(QStringLiteral("aLicentieCode")), QStringLiteral("K-7"));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    sluitInstellingenProgramma();
+}
+
+TEST(ProgramInstellingenMenu, WithoutRightsTheOfficeItemsHideButTheCombinationsStay)
+{
+    ScriptedDialogServiceT dialogs;
+    DefaultStartupServicesT services;
+    DossierBrowseControllerT *controller = openInstellingenProgramma(services, QStringLiteral("Medewerker"), false);
+    ASSERT_NE(controller, nullptr);
+    for (const char *verborgen : {"&Makelaar", "&Notaris"}) {
+        QAction *item = controller->form()->action(kInstellingenMenu, QString::fromLatin1(verborgen));
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isVisible()) << verborgen;
+    }
+    QAction *combinaties = controller->form()->action(kInstellingenMenu, QStringLiteral("&Inkoopcombinaties"));
+    ASSERT_NE(combinaties, nullptr);
+    EXPECT_TRUE(combinaties->isVisible());
+    // The functionality settings open, without their tabs.
+    QAction *functionaliteit = controller->form()->action(kInstellingenMenu, QStringLiteral("&Functionaliteit"));
+    ASSERT_NE(functionaliteit, nullptr);
+    bool tabsZichtbaar = true;
+    ScopedFormRunnerT runner([&](QDialog &aForm) {
+        if (auto *f = qobject_cast<TfrmInstellingFunctionaliteit *>(&aForm))
+            tabsZichtbaar = f->pageControl->isTabVisible(0);
+        aForm.reject();
+        return aForm.result();
+    });
+    functionaliteit->trigger();
+    EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("TfrmInstellingFunctionaliteit")});
+    EXPECT_FALSE(tabsZichtbaar);
+    sluitInstellingenProgramma();
+}
