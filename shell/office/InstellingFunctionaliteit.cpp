@@ -100,7 +100,7 @@ QString indexNaam(const IndexRijT &aRij, int aProfiel)
     return QStringLiteral("edt") + QLatin1String(aRij.stam) + QString::number(aProfiel);
 }
 
-double leesGetal(const QString &aTekst)
+double leesFunctieGetal(const QString &aTekst)
 {
     QString tekst = aTekst.trimmed();
     tekst.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -462,7 +462,7 @@ void TfrmInstellingFunctionaliteit::bewaar()
     inst.setFiscaalBijzonderAltijdAan(chkbxFiscaalBijzonder->isChecked());
     if (chkbxHypInschrijving->isChecked())
         for (const BedragT &b : kInschrijving)
-            (inst.*b.schrijf)(int(std::trunc(leesGetal((this->*b.edit)->text()))));
+            (inst.*b.schrijf)(int(std::trunc(leesFunctieGetal((this->*b.edit)->text()))));
 
     // A deviating rate outside 1 to 8 is not taken: the standard rate is
     // stored and the deviation switched off.
@@ -470,7 +470,7 @@ void TfrmInstellingFunctionaliteit::bewaar()
     const bool afwijkend = RadioButton2->isChecked();
     inst.setSpecialeCHFrenteAan(afwijkend);
     if (afwijkend) {
-        const double rente = leesGetal(edtCHFrente->text());
+        const double rente = leesFunctieGetal(edtCHFrente->text());
         if (rente >= 1.0 && rente <= 8.0) {
             inst.setSpecialeCHFrente(rente);
         } else {
@@ -511,9 +511,9 @@ void TfrmInstellingFunctionaliteit::bewaar()
         I &index = inst.getIndexatie(p);
         index.setAllesIPVPerOnderdeel(chkAlles->isChecked());
         index.setDuur(fDuur[size_t(p - 1)]->currentIndex());
-        (index.*kAllesRij.schrijf)(leesGetal(edit(indexNaam(kAllesRij, p))->text()));
+        (index.*kAllesRij.schrijf)(leesFunctieGetal(edit(indexNaam(kAllesRij, p))->text()));
         for (const IndexRijT &r : kIndexRijen)
-            (index.*r.schrijf)(leesGetal(edit(indexNaam(r, p))->text()));
+            (index.*r.schrijf)(leesFunctieGetal(edit(indexNaam(r, p))->text()));
     }
 }
 

@@ -33,7 +33,7 @@
 namespace {
 
 constexpr int kMargeBovenMarktwaarde = 387;
-using InvoerT = VerzekeringBlackboxT::InvoerT;
+using ModuleInvoerT = VerzekeringBlackboxT::InvoerT;
 constexpr int kScenarioTab = 0, kEersteTab = 1, kTweedeTab = 2, kMaximaalTab = 3;
 
 PageRowSpecT or2Rij(const QString &aCaption, PageControlSpecT aControl)
@@ -404,12 +404,12 @@ OrientatieFinancieringGegevensPageControllerT::OrientatieFinancieringGegevensPag
         fDiensten.bankspaarInleg = [](double aDoel, int aJaren, double aRente) {
             std::unique_ptr<BankSpaarBaseBBT> module =
                 BankSpaarBaseBBT::voorRekenhulp(ProductDb::instance());
-            module->set(&InvoerT::invoerAanvangstDatum, NextMonthStart(Today()));
-            module->set(&InvoerT::invoerMaandenLooptijd, aJaren * 12);
-            module->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, aJaren * 12);
-            module->set(&InvoerT::invoerPremieTermijn, 1);
-            module->set(&InvoerT::invoerHypotheekRente, aRente);
-            module->set(&InvoerT::invoerKapitaal, aDoel);
+            module->set(&ModuleInvoerT::invoerAanvangstDatum, NextMonthStart(Today()));
+            module->set(&ModuleInvoerT::invoerMaandenLooptijd, aJaren * 12);
+            module->set(&ModuleInvoerT::invoerMaandenLooptijdPremieBetalen, aJaren * 12);
+            module->set(&ModuleInvoerT::invoerPremieTermijn, 1);
+            module->set(&ModuleInvoerT::invoerHypotheekRente, aRente);
+            module->set(&ModuleInvoerT::invoerKapitaal, aDoel);
             return module->bereken(7) == 0 ? module->GetUitvoerPremie() : 0.0;
         };
     if (!fDiensten.cijfer)
