@@ -717,8 +717,9 @@ void MaximaalRunT::eindStap()
     if (t.StatusTekst.isEmpty())
         t.StatusTekst = terugval;
     // E.4
-    if (t.NHG && !t.NHGNormToets) {
-        t.MaxHypotheek = std::min(t.MaxHypotheek, nhgKostengrens());
+    if (t.NHG) {
+        if (!t.NHGNormToets)
+            t.MaxHypotheek = std::min(t.MaxHypotheek, nhgKostengrens());
         if (isBestaandeBouwSoort(t.SoortTransactie) && !t.AfkoopExPartner && t.BedragAfkoopErfpacht == 0 &&
             t.OverdrachtsbelastingAanvullend == 0)
             t.MaxHypotheek = std::min(t.MaxHypotheek, energiebesparend()

@@ -5,10 +5,13 @@
 #include "calculation/maximaal/BlackboxMaximaal.h"
 #include "calculation/maximaal/MaximaalRun.h"
 #include "tests/calculation/maximaal/NormToetsTestSupport.h"
+#include "tests/calculation/maximaal/SpecifiekTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -25,7 +28,7 @@ MaximaalProductDbBouwerT &lenerRunDb()
         const QList<QPair<int, QString>> leners = {{1, "Testbank"},    {2, "Zonder tienjaars"},
                                                    {3, "Smalle rente"}, {4, "Geen bestaand"},
                                                    {240, "BOS Budget"}, {272, "ING Test"},
-                                                   {45, "NIB Bank"}};
+                                                   {45, "NIB Bank"},    {46, "Argenta Test"}};
         for (const auto &[id, naam] : leners)
             sql += QStringLiteral("INSERT OR REPLACE INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, "
                                   "HDNMaatschappijNaam, HeeftValidatieInfo, actief) VALUES (%1, '%2', '%2', '', "
@@ -34,11 +37,16 @@ MaximaalProductDbBouwerT &lenerRunDb()
                                   "'TL', 'Annuiteit', 'TL%1', 0, 0, 0);\n")
                        .arg(id)
                        .arg(naam);
-        for (int id : {1, 3, 4, 240, 272, 45})
+        // Lenders 18 and 86 of the shared test lenders get a product too.
+        for (int id : {18, 86})
+            sql += QStringLiteral("INSERT INTO Lening VALUES ('TL%1', 'Annuiteit %1', %1, 1, 2, 46350, 0, 0, 0, 0, "
+                                  "'TL', 'Annuiteit', 'TL%1', 0, 0, 0);\n")
+                       .arg(id);
+        for (int id : {1, 3, 4, 240, 272, 45, 46, 18, 86})
             sql += QStringLiteral("INSERT INTO RVP VALUES ('TL%1-10', 'TL%1', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, "
                                   "10);\n")
                        .arg(id);
-        for (int id : {1, 4, 240, 272, 45})
+        for (int id : {1, 4, 240, 272, 45, 46, 18, 86})
             sql += QStringLiteral("INSERT INTO Rentes VALUES ('TL%1-10', 4.5, 0, 125, 0, 46023);\n"
                                   "INSERT INTO Rentes VALUES ('TL%1-10', 4.3, 0, 125, 1, 46023);\n")
                        .arg(id);
@@ -47,7 +55,10 @@ MaximaalProductDbBouwerT &lenerRunDb()
                               "INSERT INTO Rentes VALUES ('TL3-10', 4.5, 0, 80, 0, 46023);\n"
                               "INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, "
                               "actief) VALUES (460, 'Groep NIB', 'Groep NIB', '', 'GNIB', 'NIB', 1);\n"
-                              "INSERT INTO MaatschappijRelatie VALUES (460, 45);\n");
+                              "INSERT INTO MaatschappijRelatie VALUES (460, 45);\n"
+                              "INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, "
+                              "actief) VALUES (461, 'Groep ARG', 'Groep ARG', '', 'GARG', 'ARG', 1);\n"
+                              "INSERT INTO MaatschappijRelatie VALUES (461, 46);\n");
         return sql;
     }());
     return theDb;
@@ -64,9 +75,11 @@ class LenerRunT : public NormToetsOmgevingT
 public:
     LenerRunT() : NormToetsOmgevingT(&lenerRunDb().db())
     {
-        for (int id : {0, 900, 1, 2, 3, 4, 240, 272, 45}) {
+        for (int id : {0, 900, 1, 2, 3, 4, 240, 272, 45, 46, 18, 86}) {
             RegelTabelT &r = regels(id);
-            r.tabel(255, {woonquoteRij(0, 1e9, 25)}).bedrag(15, 100).bedrag(18, 100);
+            r.tabel(255, {woonquoteRij(0, 1e9, 25)}).bedrag(18, 100);
+            if (id != 86) // lender 86 lends on 85 % of the market value instead
+                r.bedrag(15, 100);
             for (int ja : {9, 106, 107, 113, 114, 116, 150, 151, 152})
                 r.ja(ja, true);
         }
@@ -535,4 +548,305 @@ TEST(BerekenMaximaalUitleg, TheNationalitySet)
                             GevalT{33, true}, GevalT{34, false}, GevalT{96, true}, GevalT{127, true},
                             GevalT{128, false}, GevalT{-1, false}})
         EXPECT_EQ(maximaal_uitleg::NationaliteitTelt(g.code), g.telt) << g.code;
+}
+
+// ---- The acceptance checks as a table ------------------------------------------------------------
+
+namespace {
+
+struct ControleGevalT
+{
+    const char *naam;
+    int lener;
+    std::function<void(LenerRunT &, MaximaalBerekeningT &)> zet;
+    int status;
+    const char *statusTekst;
+    const char *regel;     // a line of StatusUitleg (or Uitleg for the NHG norm checks)
+    double maxHypotheek;   // -1: not looked at
+};
+
+} // namespace
+
+TEST(BerekenMaximaalControles, EachCheckGivesItsStatusTextsAndMaximum)
+{
+    const ControleGevalT gevallen[] = {
+        {"verouderd product", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &b) {
+             o.regels(1).ja(134, true);
+             b.SoortScenario = 1;
+         },
+         22, "Verouderd product",
+         "Dit is een verouderd product en kan niet meer worden aangevraagd.<br/>Het is aanwezig om oude berekeningen "
+         "te kunnen blijven ondersteunen.<br/>U kunt dit product uitzetten in het menu Beeld / geldverstrekkers "
+         "instellen.",
+         -1},
+        {"NHG zuiver oversluiten", 0,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.test.SoortTransactie = 3;
+             o.test.HuidigeHypotheek = 240000;
+             o.nhg(250000);
+         },
+         15, "NHG niet mogelijk", "Bij NHG is zuivere oversluiting niet mogelijk.<br/>", 0},
+        {"NHG afkoop ex-partner", 0,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.test.SoortTransactie = 3;
+             o.test.HuidigeHypotheek = 280000;
+             o.test.AfkoopExPartner = true;
+             o.test.BedragAfkoopExPartner = 50000;
+             o.nhg(330000);
+         },
+         15, "NHG niet mogelijk",
+         "De som van de restantschuld (€ 280.000) en het bedrag van de afkoop ex-partner (€ 50.000) mag ", 0},
+        {"alleen bestaande klanten", 46,
+         [](LenerRunT &o, MaximaalBerekeningT &) { o.test.HDNMaatschappijCode = QStringLiteral("ANDERE"); }, 15,
+         "Alleen bestaande klanten", "Geef, als dit zo is, geef bij de huidige hypotheek aan dat de geldverstrekker "
+                                     "Argenta  is.",
+         -1},
+        {"tweede hypotheek alleen bij de eerste geldverstrekker", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.regels(1).ja(9, false);
+             o.test.SoortTransactie = 5;
+             o.test.HuidigeHypotheek = 150000;
+             o.test.HDNMaatschappijCode = QStringLiteral("ANDERE");
+         },
+         15, "2de hypotheek onmogelijk",
+         "Bij deze geldverstrekker kan alleen een tweede hypotheek worden afgesloten als de eerste hypotheek ook bij "
+         "deze geldverstrekker is afgesloten.",
+         0},
+        {"verhoging bij een andere geldverstrekker", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.test.SoortTransactie = 4;
+             o.test.HuidigeHypotheek = 150000;
+             o.test.HDNMaatschappijCode = QStringLiteral("ANDERE");
+         },
+         15, "Verhoging niet mogelijk",
+         "Verhoging is <b>alleen</b> mogelijk bij de geldverstrekker van de huidige hypotheek.", 0},
+        {"NHG aanvullende lening boven de marktwaarde", 0,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.test.SoortTransactie = 4;
+             o.test.HuidigeHypotheek = 320000;
+             o.test.Verbouwingskosten = 10000;
+             o.test.HDNMaatschappijCode = QStringLiteral("ZZ ANDERS"); // the general lender's own
+             o.nhg(330000);
+         },
+         15, "NHG niet mogelijk", "is dat de marktwaarde van het onderpand vóór kwaliteitsverbetering.", 300000},
+        {"NHG lening plus starterslening", 0,
+         [](LenerRunT &o, MaximaalBerekeningT &b) {
+             b.Starterslening = true;
+             b.StartersleningBedrag = 30000;
+             o.nhg(280000);
+         },
+         17, "Lening + starterslening > 100% marktwaarde",
+         "De gewenste lening plus de starterslening mag niet boven 100% marktwaarde komen. (€ 300.000)", 270000},
+        {"NHG minimale marktwaarde", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.regels(1).bedrag(121, 400000);
+             o.test.NHG = true;
+         },
+         14, "Marktwaarde te laag",
+         "Door deze geldverstrekker wordt geen hypotheek verstekt bij een marktwaarde kleiner dan € 400.000.<p>", -1},
+        {"box 3 te hoog", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.regels(1).bedrag(115, 10000);
+             o.test.HypotheekBox3 = 20000;
+         },
+         3, "Box3 te hoog", "Het box3-deel van uw hypotheek is gelijk aan : € 20.000.<p>", -1},
+        {"oudere debiteur met hoofdinkomen", 18,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.test.GeboortedatumClient = MakeDate(1, 6, 1960);
+             o.test.Hypotheekbedrag = 280000;
+         },
+         15, "Leeftijd debiteur met hoofdinkomen groter dan 60 jaar", "De maximale lening is hierdoor € 270.000.", 0},
+        {"te hoog extra leenbedrag", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.regels(1).bedrag(118, 10000);
+             o.test.ExtraLeenbedragBox3 = 15000;
+         },
+         15, "Te hoog extra leenbedrag", "Er mag maximaal tot € 10.000 extra geld worden meegefinancierd bij Testbank.",
+         0},
+        {"geen verhoogde inschrijving", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.regels(1).ja(124, false);
+             o.test.HypothecaireInschrijving = 300000;
+         },
+         15, "GEEN verhoogde inschrijving !",
+         "<p><hr/>Deze geldverstrekker accepteert GEEN verhoogde inschrijving !<hr/><p>", -1},
+        {"boven de grens van de geldverstrekker", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) { o.regels(1).bedrag(14, 200000); }, 16,
+         "Maximale hypotheek alleen mogelijk na akkoord geldverstrekker",
+         "Door de hoogte van de gewenste hypotheek valt deze hypotheek in een klasse die eerst gevalideerd moet "
+         "worden door de geldverstrekker.<br/>Neem contact op met de geldverstrekker.",
+         -1},
+        {"85 % van de marktwaarde", 86, [](LenerRunT &o, MaximaalBerekeningT &) { o.test.Hypotheekbedrag = 260000; },
+         3, "Marktwaarde te laag",
+         "De maximale hypotheek die verstrekt wordt door deze geldverstrekker is 85% van de marktwaarde (85% = € "
+         "255.000)",
+         255000},
+        {"woonlast te hoog", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.test.InkomenClient.Dienstverbanden[0].Salaris = 40000;
+         },
+         11, "Woonlast te hoog", nullptr, -1},
+        {"gezamenlijk inkomen te laag", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.regels(1).bedrag(79, 100000).bedrag(80, 20000);
+             o.test.MetPartner = true;
+             o.test.GeboortedatumPartner = MakeDate(1, 6, 1987);
+         },
+         1, "Inkomen te laag", "en geen hypotheek bij een hoofdinkomen kleiner dan € 20.000 per jaar", -1},
+        {"executiewaarde te laag", 1, [](LenerRunT &o, MaximaalBerekeningT &) { o.regels(1).bedrag(81, 300000); }, 12,
+         "EW te laag", "Door deze geldverstrekker wordt geen hypotheek verstekt bij een executiewaarde kleiner dan € "
+                       "300.000.",
+         -1},
+        {"vrije verkoopwaarde te laag", 1, [](LenerRunT &o, MaximaalBerekeningT &) { o.regels(1).bedrag(89, 400000); },
+         14, "VOV te laag",
+         "Door deze geldverstrekker wordt geen hypotheek verstekt bij een WOZ en/of vrije verkoopwaarde kleiner dan € "
+         "400.000.",
+         -1},
+        {"boven de marktwaarde", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.test.InkomenClient.Dienstverbanden[0].Salaris = 120000;
+             o.test.Hypotheekbedrag = 310000;
+         },
+         24, "%MW te hoog",
+         "De financieringsbehoefte mag maximaal € 300.000 zijn, en moet zodoende dalen met € 10.000.", 300000},
+    };
+    for (const ControleGevalT &g : gevallen) {
+        LenerRunT o;
+        MaximaalBerekeningT berekening;
+        g.zet(o, berekening);
+        const std::uint8_t status = o.run(g.lener, &berekening);
+        const BlackboxMaximaalT &t = o.test;
+        EXPECT_EQ(status, g.status) << g.naam << ": " << t.StatusTekst.toStdString();
+        EXPECT_EQ(t.Status, g.status) << g.naam;
+        EXPECT_EQ(t.StatusTekst, QString::fromUtf8(g.statusTekst)) << g.naam;
+        if (g.regel)
+            EXPECT_TRUE(t.StatusUitleg.contains(QString::fromUtf8(g.regel)) ||
+                        t.Uitleg.contains(QString::fromUtf8(g.regel)))
+                << g.naam << ": " << t.StatusUitleg.join(QStringLiteral(" | ")).toStdString();
+        if (g.maxHypotheek >= 0)
+            EXPECT_DOUBLE_EQ(t.MaxHypotheek, g.maxHypotheek) << g.naam;
+    }
+}
+
+TEST(BerekenMaximaalControles, TheExistingCustomerRequirementCanBeSkipped)
+{
+    LenerRunT o;
+    o.test.HDNMaatschappijCode = QStringLiteral("ANDERE");
+    o.test.BerekenMaximaal(46, QString(), nullptr, 0, 0, true);
+    EXPECT_NE(o.test.StatusTekst, QStringLiteral("Alleen bestaande klanten"));
+}
+
+TEST(BerekenMaximaalUitleg, TheNHGExplanationOfAnExistingHome)
+{
+    LenerRunT o;
+    o.test.InkomenClient.Dienstverbanden[0].Salaris = 120000;
+    o.nhg(250000);
+    EXPECT_EQ(o.run(0), 0) << o.test.StatusTekst.toStdString();
+    EXPECT_DOUBLE_EQ(o.test.MaxHypotheek, 300000);
+    const QStringList &u = o.test.Uitleg;
+    const int begin = int(u.indexOf(QStringLiteral("<hr/><b>Maximaalbedrag t.o.v. het onderpand</b><p>")));
+    ASSERT_GE(begin, 0) << u.join('\n').toStdString();
+    const QStringList verwacht = {
+        QStringLiteral("<hr/><b>Maximaalbedrag t.o.v. het onderpand</b><p>"),
+        QStringLiteral("De maximum lening volgens de NHG-normen is gelijk aan de som van<p>"),
+        QStringLiteral("<ul>"),
+        QStringLiteral("<li>Minimum van de marktwaarde en de 97% van de koopsom v.o.n.</li>"),
+        QStringLiteral("<li>Verbouwings kosten</li>"),
+        QStringLiteral("<li>Afkoop canon verplichting</li>"),
+        QStringLiteral("</ul>"),
+        QStringLiteral("vermeerderd met 6% met een maximum van € 470.000<p><p>"),
+        QStringLiteral("Tevens geldt dat de maximale lening begrensd is door 100% van de marktwaarde (€ 300.000) .<p>"),
+        QStringLiteral("<b>Dit bedag kan niet worden verhoogd. Buiten NHG kan wellicht wel meer worden geleend.</b><p>"),
+        QStringLiteral("Naast dit bedrag kan mogelijk nog wel een restschuld-financiering worden meegenomen, indien van "
+                       "toepassing. <p>"),
+        QStringLiteral("<p><p><hr/><font color=red><b>"),
+        QStringLiteral("LET OP:<br/>"),
+        QStringLiteral("Volgens de gedragscode hypothecaire financieringen is de maximale lening op onderpand gelijk "
+                       "aan 100% marktwaarde.<br/>"),
+        QStringLiteral("De maximale lening in deze aanvraag is daarom € 300.000 (marktwaarde = € 300.000).<p></font></b>"),
+    };
+    EXPECT_EQ(u.mid(begin), verwacht);
+}
+
+TEST(BerekenMaximaalUitleg, TheExplanationOfALoanAboveTheForcedSaleShare)
+{
+    LenerRunT o;
+    o.laad(1);
+    BlackboxMaximaalT &t = o.test;
+    t.Hypotheekbedrag = 250000;
+    t.MaxHypotheekOnderpand = 200000;
+    t.MaxHypotheekInkomen = 260000;
+    MaximaalRunT run(t, 1, QString(), nullptr, 0, false);
+    run.uitvoeringswaarde = 200000;
+    maximaal_uitleg::Executiewaarde(run);
+    const QString r = QLocale().toString(125.0, 'f', 1);
+    const QStringList verwacht = {
+        QStringLiteral("<b>De lening is ") + r + QStringLiteral("% van de executiewaarde.</b><p>"),
+        QStringLiteral("<b>De maximaal mogelijke lening is 100%EW. </b>Dit is € 200.000<p>"),
+        QStringLiteral("Soms wordt meer verstrekt, maar dan moet het meerdere gebruikt worden voor een Woon-AOV of"),
+        QStringLiteral("gestort worden in een beleggingsrekening.<p>"),
+        QStringLiteral("<p>Advies:"),
+        QStringLiteral("<ul>"),
+        QStringLiteral("<li>Verlaag de financieringsbehoefte met € 50.000<br/>Dit kan bijvoorbeeld door eigen geld te "
+                       "gebruiken. Eventueel m.b.v. een persoonlijke lening in box3</li>"),
+        QStringLiteral("<li>Gebruik de exacte executiewaarde van het taxatie-rapport indien deze hoger is dan € "
+                       "200.000</li>"),
+        QStringLiteral("<li>Standaard wordt de executiewaarde gesteld op 90% van de verkoopwaarde van het onderpand. "
+                       "Indien een onderpand bijvoorbeeld in uitzonderlijk goede staat is, kan wellicht een hogere "
+                       "executiewaarde gebruikt worden.</li>"),
+        QStringLiteral("<li>Verklein de afsluitprovisie</li>"),
+        QStringLiteral("<li>Overweeg een deel van de koopsom van de woning als roerende goederen op te nemen.<br/>Dit "
+                       "scheelt overdrachtbelasting waardoor de financieringsbehoefte daalt. <br/>Dit veroorzaakt wel "
+                       "hogere maandlasten voor de client.</li>"),
+        QStringLiteral("</ul>"),
+        QStringLiteral("<p><p><b>Als de executiewaarde buiten beschouwing gelaten wordt, kan op basis van het inkomen € "
+                       "260.000 verstrekt worden.</b>"),
+    };
+    EXPECT_EQ(t.Uitleg, verwacht);
+}
+
+TEST(BerekenMaximaalNHG, ARefinancingWithoutBuyOutsIsCappedAtValue285)
+{
+    // With the norm tables (no limit of 287) a refinancing still keeps to 285.
+    LenerRunT o;
+    BlackboxMaximaalT &t = o.test;
+    t.NHGNormToets = true;
+    t.SoortTransactie = 3;
+    t.Koopsom = 0;
+    t.HuidigeHypotheek = 400000;
+    t.MarktwaardeVoorVerbouwing = 500000;
+    t.Marktwaarde = 560000;
+    t.Executiewaarde = 500000;
+    t.Verbouwingskosten = 60000;
+    t.Kosten = 20000;
+    t.InkomenClient.Dienstverbanden[0].Salaris = 200000;
+    o.nhg(480000);
+    o.run(0);
+    EXPECT_LE(t.MaxHypotheek, 470000);
+}
+
+// ---- The lender-specific route ----------------------------------------------------------------
+
+TEST(BerekenMaximaalSpecifiek, TheLendersOwnRouteDecidesForItsLender)
+{
+    // SNS maatwerk: a loan of 130 % of the forced-sale value.
+    SpecifiekOmgevingT o(174);
+    for (int ja : {106, 107, 113, 114, 116})
+        o.regels(174).ja(ja, true);
+    o.test.Hypotheekbedrag = 520000;
+    EXPECT_EQ(o.test.BerekenMaximaal(174), 12);
+    EXPECT_EQ(o.test.Status, 12);
+    EXPECT_EQ(o.test.StatusTekst, QStringLiteral("Executiewaarde te laag"));
+    EXPECT_DOUBLE_EQ(o.test.MaxHypotheek, 500000);
+    ASSERT_GE(o.test.Uitleg.size(), 2);
+    EXPECT_EQ(o.test.Uitleg[0], QStringLiteral("<hr/><b>MAXIMAALTOETS VOOR Bank 174</b><p>"));
+    EXPECT_EQ(o.test.Uitleg[1], QStringLiteral("Een hypotheek van € 520.000 is <b>niet</b> mogelijk bij Bank 174 "
+                                               "vanwege een te hoge bevoorschotting op het onderpand (130,00% EW).<p>"));
+    // Under NHG the route is not asked.
+    SpecifiekOmgevingT nhg(174);
+    nhg.test.NHG = true;
+    nhg.test.Hypotheekbedrag = 520000;
+    nhg.test.BerekenMaximaal(174);
+    EXPECT_FALSE(heeftRegel(nhg.test.Uitleg, QStringLiteral("te hoge bevoorschotting")));
 }
