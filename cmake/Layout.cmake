@@ -31,7 +31,8 @@ tarvo_library(tarvo_calculation calculation EXCLUDE calculation/maximaal calcula
 # The maximum-mortgage test stands on the calculation engine and the product
 # layer and knows nothing of the dossier model; its dossier reader lives above
 # the model.
-tarvo_library(tarvo_maximaal calculation/maximaal DEPS tarvo_calculation tarvo_products)
+tarvo_library(tarvo_maximaal calculation/maximaal EXCLUDE calculation/maximaal/dossier
+              DEPS tarvo_calculation tarvo_products)
 # The insurers' product modules, one folder per family. They use the
 # calculation engine, which itself calls the product layer, so they form a
 # library above both; the program's start-up installs their registration.
@@ -50,6 +51,9 @@ tarvo_library(tarvo_calculation_factory calculation/factory DEPS tarvo_model)
 # bridging question of the model; start-up installs their factories, so
 # nothing below reaches them otherwise.
 tarvo_library(tarvo_lenderrules calculation/lenderrules DEPS tarvo_maximaal tarvo_model)
+# The maximum-mortgage test's dossier reader turns the dossier model into the
+# test's plain input.
+tarvo_library(tarvo_maximaal_dossier calculation/maximaal/dossier DEPS tarvo_maximaal tarvo_model)
 # The gateways to the dossier, office and non-life databases hold model trees,
 # so they sit above the model.
 tarvo_library(tarvo_databases persistence/databases DEPS tarvo_model tarvo_persistence)
@@ -108,7 +112,8 @@ if(TARGET test_scenarios)
 endif()
 tarvo_tests(test_calculation tests/calculation DEPS tarvo_calculation EXCLUDE tests/calculation/maximaal tests/calculation/lenderrules
             tests/calculation/factory)
-tarvo_tests(test_maximaal tests/calculation/maximaal DEPS tarvo_maximaal)
+tarvo_tests(test_maximaal tests/calculation/maximaal DEPS tarvo_maximaal EXCLUDE tests/calculation/maximaal/dossier)
+tarvo_tests(test_maximaal_dossier tests/calculation/maximaal/dossier DEPS tarvo_maximaal_dossier)
 tarvo_tests(test_model tests/model DEPS tarvo_model)
 tarvo_tests(test_calculation_factory tests/calculation/factory DEPS tarvo_calculation_factory)
 tarvo_tests(test_lenderrules tests/calculation/lenderrules DEPS tarvo_lenderrules)

@@ -60,7 +60,10 @@ void BlackboxMaximaalT::LaadRegels()
     if (lezer && fout.isEmpty()) {
         Maatschappij = fProductDb.maatschappij(MaatschappijId);
         lezer->setMaatschappijId(MaatschappijId);
-        lezer->setValidatieAanwezig(Maatschappij && Maatschappij->HeeftValidatieInfo);
+        // The general rules (lender 0) always have tables, whatever the
+        // record of the general lender says.
+        lezer->setValidatieAanwezig(MaatschappijId == kAlgemeneMaatschappij ||
+                                    (Maatschappij && Maatschappij->HeeftValidatieInfo));
         lezer->GetValidaties();
         RegelsFout = lezer->foutTekst();
     }

@@ -329,6 +329,29 @@ public:
     // at which Westland Utrecht's and NN's rates are asked.
     std::pair<double, double> ComponentRentePercentages() const;
 
+    // ---- The run of one lender (BerekenMaximaal.cpp, AcceptatieControles.cpp,
+    //      MaximaalUitleg.cpp) ---------------------------------------------------------------
+    // The maximum-mortgage test of one lender (or one arrangement of it): the
+    // acceptance checks, the maxima on income, forced-sale value, market value
+    // and (with NHG) the NHG norms, the lowest that applies as MaxHypotheek,
+    // and the texts StatusTekst, StatusUitleg, Uitleg and InkomenUitleg.
+    // Lender 0 switches NHG on and tests the general rules (the NHG norm tables
+    // of pseudo-lender 900 with NHGNormToets). aBerekening is the calculation
+    // the test is for, none for the quick tools; the old-regime balance goes
+    // to the interest-only maximum when a calculation is given. With
+    // aGeenBestaandeKlantEis the existing-customer requirement is skipped.
+    // Answers the status, also in Status and ToetsUitkomst: 0 passes, 1
+    // income too low, 3 stop on an amount, 7 does not apply, 8 no such
+    // fixed-rate period, 9 no rate or no forced-sale value, 11 housing cost
+    // too high, 12/14 values too low, 13 loan above the forced-sale share, 15
+    // refused, 16 above the lender's NHG limit, 17 NHG norm, 19 partly outside
+    // NHG or offer validity, 21 income drops, 22 outdated product, 24 above
+    // the market-value maximum; a lender route may answer its own. A run that
+    // passes its end keeps its result for an unchanged input.
+    std::uint8_t BerekenMaximaal(std::int32_t aMaatschappijId, const QString &anArrangementCode = QString(),
+                                 const MaximaalBerekeningT *aBerekening = nullptr, std::int32_t anOptie1 = 0,
+                                 double anOudRegimeSaldo = 0, bool aGeenBestaandeKlantEis = false);
+
     // ---- Capital rate -----------------------------------------------------------------------
     // The capital rate in percent, with the user's own rate when asked and
     // switched on. The rate helpers install their source at start-up; without
@@ -339,6 +362,7 @@ public:
     static double getKapitaalrente(bool aMetEigenWaarde = true);
 
 private:
+    friend class MaximaalRunT;
     using SleutelT = std::pair<std::int32_t, QString>;
 
     // The rule tables of a lender record: the loaded ones for MaatschappijId,

@@ -22,7 +22,7 @@ constexpr int kRegelHorizon = 10;
 
 const QString kVerloopKop = QStringLiteral("<p><hr><h2>Verloop van het gezamenlijke inkomen</h2><br>");
 
-QString bedrag(double aBedrag)
+QString verloopBedrag(double aBedrag)
 {
     return FormatBedragKaal(aBedrag, true);
 }
@@ -58,8 +58,12 @@ void BlackboxMaximaalT::ToetsInkomensverloop(std::int32_t aMaatschappijId, doubl
     // 1. and 2.
     const TDateTime m0 = FirstDayOfMonth(Today() + 1);
     const TDateTime horizon = AddMonths(kHorizonMaanden, m0);
-    if (InkomenVerloopClient.getAantal() == 0 || (MetPartner && InkomenVerloopPartner.getAantal() == 0))
+    // Without a course no drop can be seen: the incomes of today stand (the
+    // test on a reduced income of 0 would object to every such case).
+    if (InkomenVerloopClient.getAantal() == 0 || (MetPartner && InkomenVerloopPartner.getAantal() == 0)) {
+        GeenInkomensdaling = true;
         return;
+    }
 
     // 3. and 4. The horizon of the test.
     VerminderdInkomenClient = 0;
@@ -149,10 +153,10 @@ void BlackboxMaximaalT::ToetsInkomensverloop(std::int32_t aMaatschappijId, doubl
             InkomenUitleg << kVerloopKop;
         for (const MaandpuntT &punt : punten) {
             QString regel = QStringLiteral("Vanaf maand : &nbsp") + QString::number(punt.maand) +
-                            QStringLiteral(" &nbsp &nbsp Inkomen Client : ") + bedrag(punt.inkomenClient) +
+                            QStringLiteral(" &nbsp &nbsp Inkomen Client : ") + verloopBedrag(punt.inkomenClient) +
                             QStringLiteral(" &nbsp &nbsp leeftijd client : ") + QString::number(punt.leeftijdClient);
             if (MetPartner)
-                regel += QStringLiteral(" &nbsp &nbsp Inkomen Partner : ") + bedrag(punt.inkomenPartner) +
+                regel += QStringLiteral(" &nbsp &nbsp Inkomen Partner : ") + verloopBedrag(punt.inkomenPartner) +
                          QStringLiteral(" &nbsp &nbsp leeftijd partner : ") + QString::number(punt.leeftijdPartner);
             InkomenUitleg << regel << QStringLiteral("<br>");
         }
@@ -203,12 +207,12 @@ std::uint8_t BlackboxMaximaalT::ToetsVerminderdInkomen(BlackboxMaatschappijT &aM
         aUitleg << QStringLiteral("Over ") + QString::number(MaandenTotVerminderdInkomen) +
                        QStringLiteral(" maanden wordt dit verminderde inkomen verwacht.<br>");
         aUitleg << QStringLiteral("Voor de cliënt geldt op dat moment een inkomen van ") +
-                       bedrag(VerminderdInkomenClient) + QStringLiteral("<br>");
+                       verloopBedrag(VerminderdInkomenClient) + QStringLiteral("<br>");
         if (MetPartner)
             aUitleg << QStringLiteral("Voor de partner geldt op dat moment een inkomen van ") +
-                           bedrag(VerminderdInkomenPartner) + QStringLiteral("<br>");
+                           verloopBedrag(VerminderdInkomenPartner) + QStringLiteral("<br>");
         aUitleg << QStringLiteral("Met dit inkomen is een maximale hypotheek mogelijk van ") +
-                       bedrag(VerminderdInkomenMaximum) + QStringLiteral("<br>");
+                       verloopBedrag(VerminderdInkomenMaximum) + QStringLiteral("<br>");
     };
 
     // 6. No objection.
@@ -217,7 +221,7 @@ std::uint8_t BlackboxMaximaalT::ToetsVerminderdInkomen(BlackboxMaatschappijT &aM
                 << QStringLiteral("Er is verminderd inkomen gedetecteerd binnen de eerstkomende 10 jaar maar dit hoeft "
                                   "géén belemmering te zijn voor de hypotheekverstrekking.<br>");
         gegevensRegels();
-        aUitleg << QStringLiteral("De gewenste hypotheek is ") + bedrag(Hypotheekbedrag) +
+        aUitleg << QStringLiteral("De gewenste hypotheek is ") + verloopBedrag(Hypotheekbedrag) +
                        QStringLiteral(" en dit kan dus ook worden gedragen met het verminderde inkomen.<br><p>");
         VerminderdInkomenGeenBezwaar = true;
         return 0;
@@ -236,10 +240,10 @@ std::uint8_t BlackboxMaximaalT::ToetsVerminderdInkomen(BlackboxMaatschappijT &aM
                               "dilemma<br>kan zijn ten aanzien van hypotheekverstrekking.<br>");
     gegevensRegels();
     aUitleg << QStringLiteral("Dit betekent dat er in de komende ") + QString::number(MaandenTotVerminderdInkomen) +
-                   QStringLiteral(" maanden, een totaal bedrag van ") + bedrag(b) +
+                   QStringLiteral(" maanden, een totaal bedrag van ") + verloopBedrag(b) +
                    QStringLiteral(" moet worden afgelost.<br>");
     aUitleg << QStringLiteral("Als dit via een annuitaire lening gedaan wordt, betekent dit een extra jaarlast van ") +
-                   bedrag(a) + QStringLiteral(" in de veronderstelling dat : <br>");
+                   verloopBedrag(a) + QStringLiteral(" in de veronderstelling dat : <br>");
     aUitleg << QStringLiteral("- De rente gelijk is aan: ") + ProgramFormatT().vast(r->Toetsrente, 3) +
                    QStringLiteral("% <br>");
     if (HypotheekBox3 > 0)
@@ -249,14 +253,14 @@ std::uint8_t BlackboxMaximaalT::ToetsVerminderdInkomen(BlackboxMaatschappijT &aM
                               "situatie gunstiger)<br>")
             << QStringLiteral("<p>");
     if (aResterendeWoonlast - a >= 0)
-        aUitleg << QStringLiteral("<b><font color=green>De lasten van de benodigde aflossing (") + bedrag(a) +
-                       QStringLiteral(") zijn kleiner dan de nog beschikbare woonlast (") + bedrag(aResterendeWoonlast) +
+        aUitleg << QStringLiteral("<b><font color=green>De lasten van de benodigde aflossing (") + verloopBedrag(a) +
+                       QStringLiteral(") zijn kleiner dan de nog beschikbare woonlast (") + verloopBedrag(aResterendeWoonlast) +
                        QStringLiteral(") op dit moment,<br>")
                 << QStringLiteral("dit betekent dat dit geen probleem is voor de hypotheekaanvraag.</font></b>")
                 << QStringLiteral("<p>");
     else
-        aUitleg << QStringLiteral("<b><font color=red>De lasten van de benodigde aflossing (") + bedrag(a) +
-                       QStringLiteral(") zijn groter dan de nog beschikbare woonlast (") + bedrag(aResterendeWoonlast) +
+        aUitleg << QStringLiteral("<b><font color=red>De lasten van de benodigde aflossing (") + verloopBedrag(a) +
+                       QStringLiteral(") zijn groter dan de nog beschikbare woonlast (") + verloopBedrag(aResterendeWoonlast) +
                        QStringLiteral(") op dit moment,<br>")
                 << QStringLiteral("dit kan betekenen dat de hypotheekaanvraag wordt afgewezen.</font></b>");
     return 0;

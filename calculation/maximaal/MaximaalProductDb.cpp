@@ -121,3 +121,33 @@ std::optional<double> MaximaalProductDbT::studieschuldFactor(double aToetsrente)
             return rij.factor;
     return std::nullopt;
 }
+
+std::optional<MaximaalProductDbT::EnergieVrijstellingT> MaximaalProductDbT::energieVrijstelling(int aLabel)
+{
+    QMutexLocker locker(&fLock);
+    if (!fEnergieVrijstellingen) {
+        std::map<int, EnergieVrijstellingT> rijen;
+        try {
+            productdb::TControllerDB lezer(QStringLiteral("EnergieVrijstelling"), true, fDb);
+            auto rs = lezer.OpenQuery(
+                QStringLiteral("SELECT Label, Omschrijving, Bedrag, MaxVoorzieningen FROM EnergieVrijstelling"));
+            for (; !rs->Eof(); rs->Next()) {
+                EnergieVrijstellingT rij;
+                rij.omschrijving = rs->value(QStringLiteral("Omschrijving")).toString();
+                rij.bedrag = rs->doubleValue(QStringLiteral("Bedrag"));
+                rij.maxVoorzieningen = rs->doubleValue(QStringLiteral("MaxVoorzieningen"));
+                rijen[rs->value(QStringLiteral("Label")).toInt()] = rij;
+            }
+        } catch (const std::exception &fout) {
+            TDebug::Log(QStringLiteral("Vrijstellingen voor het energielabel niet te lezen: ") +
+                            QString::fromUtf8(fout.what()),
+                        QStringLiteral("MaximaalProductDbT"));
+            rijen.clear();
+        }
+        fEnergieVrijstellingen = std::move(rijen);
+    }
+    const auto it = fEnergieVrijstellingen->find(aLabel);
+    if (it == fEnergieVrijstellingen->end())
+        return std::nullopt;
+    return it->second;
+}

@@ -3,6 +3,8 @@
 #include "products/records/BlackboxRecords.h"
 
 #include <QMutex>
+#include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,6 +52,17 @@ public:
     // table cannot be read or is empty.
     std::optional<double> studieschuldFactor(double aToetsrente);
 
+    // The amount of the loan the income test leaves out for the energy label
+    // of the home (table EnergieVrijstelling, read once).
+    struct EnergieVrijstellingT
+    {
+        QString omschrijving;        // the label as the line names it
+        double bedrag = 0;           // for every home
+        double maxVoorzieningen = 0; // an existing home adds its measures up to this
+    };
+    // None when the table cannot be read or has no row for the label code.
+    std::optional<EnergieVrijstellingT> energieVrijstelling(int aLabel);
+
 private:
     ProductDb &fDb;
     QMutex fLock;
@@ -69,4 +82,5 @@ private:
         double factor = 0;
     };
     std::optional<std::vector<FactorRijT>> fStudieschuldFactoren;
+    std::optional<std::map<int, EnergieVrijstellingT>> fEnergieVrijstellingen;
 };

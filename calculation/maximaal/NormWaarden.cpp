@@ -52,6 +52,7 @@ constexpr StandaardT kStandaarden[] = {
     {BorgtochtprovisieNHG, 0.0055},
     {MaxEnergiebesparing, 8000},
     {MaxEnergiebesparingING, 8000},
+    {InkomensgrensEnergie, 0},
     {KostengrensNHGKostenKoper, 265000},
     {KostengrensNHG, 350000},
     {Box3Kostenfactor, 1.5},

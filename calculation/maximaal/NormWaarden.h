@@ -56,6 +56,9 @@ enum IdT : int {
     WoonquoteBandOnder = 402,         // lower end of the surcharge band of the ratio
     KostengrensNHGEnergiebesparend = 410, // NHG cost limit with energy-saving measures
     DeelLaagsteInkomen = 411,         // share of the lower income in the ratio income
+    // The joint income from which the energy exemption applies; 0 (the
+    // default) is no condition, as in the regulation of 2026.
+    InkomensgrensEnergie = 403,
 };
 
 // The documented default of a value; 0 for an id not listed here.

@@ -128,6 +128,30 @@ INSERT INTO StudieschuldFactor VALUES (7.00, 1.55, 2026, 'SCHATTING: reeks met s
 INSERT INTO StudieschuldFactor VALUES (7.50, 1.60, 2026, 'SCHATTING: reeks met stappen van 0,05 voortgezet, niet nagelezen in de regeling');
 INSERT INTO StudieschuldFactor VALUES (NULL, 1.65, 2026, 'SCHATTING: reeks met stappen van 0,05 voortgezet, niet nagelezen in de regeling');
 
+-- The amount of a loan left out of the income test for the energy label of
+-- the home, by the program's label codes (0 none, 1 G ... 11 A++++, 12 energy
+-- neutral, 13 "Nul-op-de-Meter"). Bedrag counts for every home;
+-- MaxVoorzieningen is the most of the financed energy-saving measures that an
+-- existing home adds on top. A home without a label counts as E-G; an
+-- energy-neutral home as A++++; "Nul-op-de-Meter" as A++++ with an
+-- energy-performance guarantee of at least ten years.
+CREATE TABLE EnergieVrijstelling (Label INTEGER PRIMARY KEY, Omschrijving TEXT NOT NULL, Bedrag REAL NOT NULL,
+  MaxVoorzieningen REAL NOT NULL, Jaar INTEGER, Bron TEXT);
+INSERT INTO EnergieVrijstelling VALUES (0, 'geen label', 0, 20000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
+INSERT INTO EnergieVrijstelling VALUES (1, 'G', 0, 20000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
+INSERT INTO EnergieVrijstelling VALUES (2, 'F', 0, 20000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
+INSERT INTO EnergieVrijstelling VALUES (3, 'E', 0, 20000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
+INSERT INTO EnergieVrijstelling VALUES (4, 'D', 5000, 15000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
+INSERT INTO EnergieVrijstelling VALUES (5, 'C', 5000, 15000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
+INSERT INTO EnergieVrijstelling VALUES (6, 'B', 10000, 10000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
+INSERT INTO EnergieVrijstelling VALUES (7, 'A', 10000, 10000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
+INSERT INTO EnergieVrijstelling VALUES (8, 'A+', 20000, 10000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
+INSERT INTO EnergieVrijstelling VALUES (9, 'A++', 20000, 10000, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
+INSERT INTO EnergieVrijstelling VALUES (10, 'A+++', 25000, 0, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
+INSERT INTO EnergieVrijstelling VALUES (11, 'A++++', 30000, 0, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
+INSERT INTO EnergieVrijstelling VALUES (12, 'A++++ (energieneutraal)', 30000, 0, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
+INSERT INTO EnergieVrijstelling VALUES (13, 'A++++ met energieprestatiegarantie van ten minste tien jaar (Nul-op-de-Meter)', 40000, 0, 2026, 'Tijdelijke regeling hypothecair krediet, art. 4, derde en vierde lid (2026)');
+
 -- Lenders and insurers. HoofdCode marks the head of a lender group (the
 -- groups are the rows of MaatschappijRelatie under that head).
 CREATE TABLE Maatschappij (

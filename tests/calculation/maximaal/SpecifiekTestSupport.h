@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculation/maximaal/MaximaalComponent.h"
+#include "products/bridge/ComponentAbi.h"
 #include "tests/calculation/maximaal/NormToetsTestSupport.h"
 
 #include <QByteArray>

@@ -1,0 +1,852 @@
+// The maximum-mortgage test of one lender: the start, the NHG limits of
+// 2026, the negative test rates, the acceptance checks, the results, the
+// energy exemption of 2026 and the explanation.
+
+#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximaal/MaximaalRun.h"
+#include "tests/calculation/maximaal/NormToetsTestSupport.h"
+#include "tests/calculation/maximaal/SpecifiekTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Test lenders with rates for a ten-year period up to 125 % of the
+// forced-sale value (with and without NHG): 1 "Testbank", 4 "Geen bestaand"
+// (refuses existing homes), 240 (BOS Budget), 272 (an ING lender) and 45 of
+// the NIB group (outside ZLBH); 2 has no ten-year period and 3 rates only up to
+// 80 % of the forced-sale value.
+MaximaalProductDbBouwerT &lenerRunDb()
+{
+    static MaximaalProductDbBouwerT theDb([] {
+        QString sql = testGeldverstrekkers();
+        const QList<QPair<int, QString>> leners = {{1, "Testbank"},    {2, "Zonder tienjaars"},
+                                                   {3, "Smalle rente"}, {4, "Geen bestaand"},
+                                                   {240, "BOS Budget"}, {272, "ING Test"},
+                                                   {45, "NIB Bank"},    {46, "Argenta Test"}};
+        for (const auto &[id, naam] : leners)
+            sql += QStringLiteral("INSERT OR REPLACE INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, "
+                                  "HDNMaatschappijNaam, HeeftValidatieInfo, actief) VALUES (%1, '%2', '%2', '', "
+                                  "'L%1', 'L%1', 1, 1);\n"
+                                  "INSERT INTO Lening VALUES ('TL%1', 'Annuiteit %1', %1, 1, 2, 46350, 0, 0, 0, 0, "
+                                  "'TL', 'Annuiteit', 'TL%1', 0, 0, 0);\n")
+                       .arg(id)
+                       .arg(naam);
+        // Lenders 18 and 86 of the shared test lenders get a product too.
+        for (int id : {18, 86})
+            sql += QStringLiteral("INSERT INTO Lening VALUES ('TL%1', 'Annuiteit %1', %1, 1, 2, 46350, 0, 0, 0, 0, "
+                                  "'TL', 'Annuiteit', 'TL%1', 0, 0, 0);\n")
+                       .arg(id);
+        for (int id : {1, 3, 4, 240, 272, 45, 46, 18, 86})
+            sql += QStringLiteral("INSERT INTO RVP VALUES ('TL%1-10', 'TL%1', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, "
+                                  "10);\n")
+                       .arg(id);
+        for (int id : {1, 4, 240, 272, 45, 46, 18, 86})
+            sql += QStringLiteral("INSERT INTO Rentes VALUES ('TL%1-10', 4.5, 0, 125, 0, 46023);\n"
+                                  "INSERT INTO Rentes VALUES ('TL%1-10', 4.3, 0, 125, 1, 46023);\n")
+                       .arg(id);
+        sql += QStringLiteral("INSERT INTO RVP VALUES ('TL2-5', 'TL2', '5 jaar vast', 1, 0, 60, 0, 0, 0, 0, 5);\n"
+                              "INSERT INTO Rentes VALUES ('TL2-5', 4.0, 0, 125, 0, 46023);\n"
+                              "INSERT INTO Rentes VALUES ('TL3-10', 4.5, 0, 80, 0, 46023);\n"
+                              "INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, "
+                              "actief) VALUES (460, 'Groep NIB', 'Groep NIB', '', 'GNIB', 'NIB', 1);\n"
+                              "INSERT INTO MaatschappijRelatie VALUES (460, 45);\n"
+                              "INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HoofdCode, "
+                              "actief) VALUES (461, 'Groep ARG', 'Groep ARG', '', 'GARG', 'ARG', 1);\n"
+                              "INSERT INTO MaatschappijRelatie VALUES (461, 46);\n");
+        return sql;
+    }());
+    return theDb;
+}
+
+// A case that passes at the test lenders: an existing home bought for and
+// worth 300,000 (forced-sale value 270,000 given), a loan of 250,000, a client
+// born in 1985 with a salary of 80,000 who owns the home, a test rate of 5 %
+// entered for ten years over thirty years. Every test lender (and lender 0)
+// accepts every kind of transaction, NHG and renovation, lends 100 % of the
+// forced-sale value and tests the housing cost at a flat 25 %.
+class LenerRunT : public NormToetsOmgevingT
+{
+public:
+    LenerRunT() : NormToetsOmgevingT(&lenerRunDb().db())
+    {
+        for (int id : {0, 900, 1, 2, 3, 4, 240, 272, 45, 46, 18, 86}) {
+            RegelTabelT &r = regels(id);
+            r.tabel(255, {woonquoteRij(0, 1e9, 25)}).bedrag(18, 100);
+            if (id != 86) // lender 86 lends on 85 % of the market value instead
+                r.bedrag(15, 100);
+            for (int ja : {9, 106, 107, 113, 114, 116, 150, 151, 152})
+                r.ja(ja, true);
+        }
+        regels(0).bedrag(14, 470000);
+        regels(900).bedrag(14, 470000);
+        regels(4).ja(107, false);
+        BlackboxMaximaalT &t = test;
+        t.SoortTransactie = 2;
+        t.Koopsom = 300000;
+        t.Marktwaarde = 300000;
+        t.MarktwaardeVoorVerbouwing = 300000;
+        t.Executiewaarde = 270000;
+        t.ExecutiewaardeBekend = true;
+        t.Hypotheekbedrag = 250000;
+        t.ToetsrenteVast = true;
+        t.ToetsrenteOpgegeven = 5;
+        t.ToetsRVPMaanden = 120;
+        t.LooptijdJaren = 30;
+        t.GeboortedatumClient = MakeDate(1, 6, 1985);
+        t.ClientEigenaar = true;
+        InkomenPartT &deel = t.InkomenClient.GetInkomenUitVerband(t.InkomenClient.AantalDienstverbanden++);
+        deel.Salaris = 80000;
+        deel.DertiendeMaand = false;
+    }
+
+    // An NHG case on the 2026 figures: lender 0, a loan of aBedrag.
+    void nhg(double aBedrag)
+    {
+        test.NHG = true;
+        test.Hypotheekbedrag = aBedrag;
+    }
+
+    std::uint8_t run(int anId, const MaximaalBerekeningT *aBerekening = nullptr, double anOudRegime = 0)
+    {
+        return test.BerekenMaximaal(anId, QString(), aBerekening, 0, anOudRegime, false);
+    }
+};
+
+bool bevat(const QStringList &aLijst, const QString &aTekst)
+{
+    return heeftRegel(aLijst, aTekst);
+}
+
+} // namespace
+
+// ---- The start of the run ---------------------------------------------------------------------
+
+TEST(BerekenMaximaalStart, LenderZeroSwitchesNHGOnAndTestsTheGeneralOrTheNHGNormTables)
+{
+    {
+        LenerRunT o;
+        o.run(0);
+        EXPECT_TRUE(o.test.NHG);
+        EXPECT_EQ(o.test.MaatschappijId, 0);
+    }
+    {
+        LenerRunT o;
+        o.test.NHGNormToets = true;
+        o.run(0);
+        EXPECT_TRUE(o.test.NHG);
+        EXPECT_EQ(o.test.MaatschappijId, 900);
+    }
+}
+
+TEST(BerekenMaximaalStart, MissingTablesStopWithSevenAndNoMaximum)
+{
+    LenerRunT o;
+    o.factory.foutBijMaken = QStringLiteral("Geen verbinding met de productdatabase");
+    o.test.MaxHypotheek = 123;
+    EXPECT_EQ(o.run(1), 7);
+    EXPECT_EQ(o.test.Status, 7);
+    EXPECT_EQ(o.test.ToetsUitkomst, 7);
+    EXPECT_EQ(o.test.StatusTekst, QStringLiteral("Geen validatie aanwezig"));
+    EXPECT_EQ(o.test.MaxHypotheek, 0);
+    EXPECT_TRUE(o.test.InkomenUitleg.isEmpty());
+}
+
+TEST(BerekenMaximaalStart, AFictiveLenderReturnsAtOnce)
+{
+    LenerRunT o;
+    std::uint8_t verwacht = 0;
+    {
+        LenerRunT ander;
+        ASSERT_TRUE(ander.test.BerekenFictieveMaatschappij(135, verwacht));
+    }
+    EXPECT_EQ(o.run(135), verwacht);
+    EXPECT_FALSE(bevat(o.test.Uitleg, QStringLiteral("MAXIMAALTOETS VOOR")));
+    EXPECT_TRUE(o.test.InkomenUitleg.isEmpty());
+    EXPECT_EQ(o.test.MaatschappijId, -1); // no tables were loaded
+}
+
+// ---- A passing run ------------------------------------------------------------------------------
+
+TEST(BerekenMaximaal, APassingCaseReportsTheLowestMaximumAndKeepsTheInputAsGiven)
+{
+    LenerRunT o;
+    const MaximaalInvoerT voor = o.test.invoer();
+    EXPECT_EQ(o.run(1), 0) << o.test.StatusTekst.toStdString();
+    const BlackboxMaximaalT &t = o.test;
+    EXPECT_EQ(t.Status, 0);
+    EXPECT_GT(t.MaxHypotheek, 0);
+    EXPECT_LE(t.MaxHypotheek, t.MaxHypotheekInkomenNorm);
+    // 100 % of the market value of 300,000 (the 2026 margin is 0).
+    EXPECT_DOUBLE_EQ(t.MaxHypotheekMarktwaarde, 300000);
+    EXPECT_LE(t.MaxHypotheek, 300000);
+    EXPECT_DOUBLE_EQ(t.MaxHypotheekOnderpand, 270000); // 100 % of the given forced-sale value
+    EXPECT_DOUBLE_EQ(t.ExecutiewaardeGebruikt, 270000);
+    EXPECT_DOUBLE_EQ(t.ToetsinkomenTotaal, 80000);
+    EXPECT_DOUBLE_EQ(t.Toetsrente, 5.0);
+    EXPECT_DOUBLE_EQ(t.RenteMaatschappij, 4.5); // the lender's own rate
+    EXPECT_TRUE(t.ToetsActief);
+    EXPECT_EQ(t.LooptijdJarenToets, 30);
+    ASSERT_FALSE(t.Uitleg.isEmpty());
+    EXPECT_EQ(t.Uitleg.first(), QStringLiteral("<hr/><b>MAXIMAALTOETS VOOR Testbank</b><p>"));
+    EXPECT_TRUE(bevat(t.Uitleg, QStringLiteral("Maximaaltoets 2015")));
+    // The test income writes into its income object: the run works on copies.
+    EXPECT_TRUE(o.test.InkomenClient == voor.InkomenClient);
+    EXPECT_DOUBLE_EQ(o.test.PercentageMarktwaarde, 250000.0 / 300000 * 100);
+}
+
+TEST(BerekenMaximaal, ASecondRunWithUnchangedInputAnswersFromTheCacheAndRebuildsTheCriteria)
+{
+    LenerRunT o;
+    ASSERT_EQ(o.run(1), 0);
+    // Mark the kept result: a recomputation would not give these.
+    o.test.ToetsUitkomst = 42;
+    o.test.AantalCriteria = 7;
+    o.test.BewaarResultaat(1, QString());
+    o.test.ToetsUitkomst = 0;
+    EXPECT_EQ(o.run(1), 42);
+    EXPECT_EQ(o.test.AantalCriteria, 0); // the criteria ran again
+    // A changed input computes again.
+    o.test.Hypotheekbedrag += 1;
+    EXPECT_EQ(o.run(1), 0);
+}
+
+// ---- NHG on the figures of 2026 ------------------------------------------------------------------
+
+TEST(BerekenMaximaalNHG, AnExistingHomeAbove470000IsCappedAtTheLimit)
+{
+    LenerRunT o;
+    o.test.Koopsom = o.test.Marktwaarde = o.test.MarktwaardeVoorVerbouwing = 500000;
+    o.test.Executiewaarde = 450000;
+    o.nhg(480000);
+    EXPECT_EQ(o.run(0), 17);
+    EXPECT_DOUBLE_EQ(o.test.MaxHypotheek, 470000);
+    EXPECT_EQ(o.test.StatusTekst, QStringLiteral("Max.waarde onderpand overschreden"));
+}
+
+TEST(BerekenMaximaalNHG, ARefinancingAboveTheLimitWithoutResidualDebtStopsWithMaxEqualsTheLimit)
+{
+    LenerRunT o;
+    BlackboxMaximaalT &t = o.test;
+    t.SoortTransactie = 3;
+    t.Koopsom = 0;
+    t.HuidigeHypotheek = 400000;
+    t.MarktwaardeVoorVerbouwing = 500000;
+    t.Marktwaarde = 560000;
+    t.Executiewaarde = 500000;
+    t.Verbouwingskosten = 60000;
+    t.Kosten = 20000;
+    o.nhg(480000);
+    EXPECT_EQ(o.run(0), 3);
+    EXPECT_EQ(t.StatusTekst, QStringLiteral("max = € 470.000"));
+    EXPECT_TRUE(t.StatusUitleg.contains(QStringLiteral(
+        "Indien een hogere hypotheek gewenst is zal deze zonder NHG-garantie moeten worden aangevraagd.")));
+    EXPECT_LE(t.MaxHypotheek, 470000);
+}
+
+TEST(BerekenMaximaalNHG, EnergySavingMeasuresRaiseTheLimitTo498200)
+{
+    LenerRunT o;
+    BlackboxMaximaalT &t = o.test;
+    t.Koopsom = t.Marktwaarde = t.MarktwaardeVoorVerbouwing = 500000;
+    t.Executiewaarde = 450000;
+    t.Verbouwingskosten = 20000;
+    t.EnergieBesparendeVoorzieningen = 20000;
+    o.nhg(520000);
+    o.run(0);
+    EXPECT_DOUBLE_EQ(t.MaxHypotheek, 498200);
+    EXPECT_DOUBLE_EQ(t.EnergieBesparendeVoorzieningen, 20000);
+}
+
+// ---- Negative test rates ------------------------------------------------------------------------
+
+TEST(BerekenMaximaalRente, AMissingFixedRatePeriodGivesEightWithATestRateOfZero)
+{
+    LenerRunT o;
+    EXPECT_EQ(o.run(2), 8);
+    EXPECT_EQ(o.test.Toetsrente, 0);
+    EXPECT_EQ(o.test.StatusTekst, QStringLiteral("RVP niet aanwezig"));
+    EXPECT_TRUE(o.test.StatusUitleg.contains(
+        QStringLiteral("<b>Deze rentevastperiode is niet mogelijk bij deze maatschappij</b><p>")));
+}
+
+TEST(BerekenMaximaalRente, NoRateForTheLoanToValueGivesNine)
+{
+    {
+        // Without a forced-sale value.
+        LenerRunT o;
+        o.test.Executiewaarde = 0;
+        o.test.ExecutiewaardeBekend = false;
+        EXPECT_EQ(o.run(3), 9);
+        EXPECT_EQ(o.test.StatusTekst, QStringLiteral("EW = 0"));
+        EXPECT_TRUE(o.test.StatusUitleg.contains(QStringLiteral("Te doen: Geef een executiewaarde op.")));
+        EXPECT_EQ(o.test.Toetsrente, 0);
+    }
+    {
+        // With one: the loan is 93 % of it, and the lender stops at 80 %.
+        LenerRunT o;
+        EXPECT_EQ(o.run(3), 9);
+        EXPECT_EQ(o.test.StatusTekst, QStringLiteral("Bovengrens %EW overschreden"));
+        EXPECT_TRUE(o.test.StatusUitleg.contains(
+            QStringLiteral("<b>Boven 93%EW is geen rentetarief aanwezig bij deze maatschappij</b><p>")));
+    }
+}
+
+// ---- Acceptance checks ---------------------------------------------------------------------------
+
+TEST(BerekenMaximaalControles, AnIncreaseBelow10000AtANIBLenderIsForRenovationOnly)
+{
+    struct GevalT
+    {
+        double verbouwing;
+        bool alleenVerbouw;
+    };
+    for (const GevalT &g : {GevalT{8000, false}, GevalT{7000, true}, GevalT{8001, true}}) {
+        LenerRunT o;
+        BlackboxMaximaalT &t = o.test;
+        t.SoortTransactie = 4;
+        t.HuidigeHypotheek = 200000;
+        t.Hypotheekbedrag = 209000;
+        t.Kosten = 1000;
+        t.Verbouwingskosten = g.verbouwing;
+        t.HDNMaatschappijCode = QStringLiteral("L45");
+        o.run(45);
+        EXPECT_EQ(t.StatusTekst == QStringLiteral("Alleen verbouw"), g.alleenVerbouw) << g.verbouwing;
+        if (g.alleenVerbouw) {
+            EXPECT_EQ(t.Status, 15);
+            EXPECT_EQ(t.MaxHypotheek, 0);
+            EXPECT_TRUE(t.StatusUitleg.contains(QStringLiteral(
+                "€ 10.000,00.<br/>Alleen als de lening aantoonbaar voor verbouwing wordt gebruikt is een lagere "
+                "lening mogelijk.<br/>")));
+        }
+    }
+}
+
+TEST(BerekenMaximaalControles, ASecondMortgageAtINGBesideAnotherBanksFirstIsTestedAgainstTheForcedSaleValue)
+{
+    struct GevalT
+    {
+        double hypotheek;
+        double executiewaarde;
+        QString regel; // empty: check 5 passes
+    };
+    const QString minimum = QStringLiteral("€ 25.000,00.");
+    const GevalT gevallen[] = {
+        {124999, 200000, minimum},
+        {125000, 140000, QStringLiteral("Executiewaarde - (Schuldrest hypotheek + 20%)  = € 20.000")},
+        {125000, 150000, QString()},
+    };
+    for (const GevalT &g : gevallen) {
+        LenerRunT o;
+        BlackboxMaximaalT &t = o.test;
+        t.SoortTransactie = 5;
+        t.HuidigeHypotheek = 100000;
+        t.HDNMaatschappijId = 50; // not a first-mortgage lender of ING
+        t.HDNMaatschappijCode = QStringLiteral("L272");
+        t.Hypotheekbedrag = g.hypotheek;
+        t.Executiewaarde = g.executiewaarde;
+        o.run(272);
+        if (g.regel.isEmpty()) {
+            EXPECT_NE(t.StatusTekst, QStringLiteral("2de hypotheek niet mogelijk"));
+        } else {
+            EXPECT_EQ(t.StatusTekst, QStringLiteral("2de hypotheek niet mogelijk"));
+            EXPECT_EQ(t.Status, 15);
+            EXPECT_TRUE(t.StatusUitleg.contains(g.regel)) << t.StatusUitleg.join('|').toStdString();
+        }
+    }
+}
+
+TEST(BerekenMaximaalControles, ARefusedTransactionKindStillReportsTheChosenMaximum)
+{
+    LenerRunT gewoon;
+    ASSERT_EQ(gewoon.run(1), 0);
+    LenerRunT geweigerd;
+    EXPECT_EQ(geweigerd.run(4), 15);
+    EXPECT_EQ(geweigerd.test.StatusTekst, QStringLiteral("Geen aankoop bestaande bouw"));
+    EXPECT_TRUE(geweigerd.test.StatusUitleg.contains(
+        QStringLiteral("Bij deze geldverstrekker kan geen hypotheek worden afgesloten voor aankoop bestaande bouw.")));
+    EXPECT_GT(geweigerd.test.MaxHypotheek, 0);
+    EXPECT_DOUBLE_EQ(geweigerd.test.MaxHypotheek, gewoon.test.MaxHypotheek);
+}
+
+TEST(BerekenMaximaalControles, RenovationAtALenderThatRefusesItStops)
+{
+    LenerRunT o;
+    o.regels(1).ja(116, false);
+    o.test.Verbouwingskosten = 10000;
+    EXPECT_EQ(o.run(1), 15);
+    EXPECT_EQ(o.test.StatusTekst, QStringLiteral("Verbouw niet mogelijk"));
+    EXPECT_EQ(o.test.MaxHypotheek, 0);
+}
+
+TEST(BerekenMaximaalControles, MinimumIncomeOfTheLender)
+{
+    LenerRunT o;
+    o.regels(1).bedrag(80, 90000);
+    EXPECT_EQ(o.run(1), 1);
+    EXPECT_EQ(o.test.StatusTekst, QStringLiteral("Inkomen te laag"));
+    EXPECT_TRUE(o.test.StatusUitleg.contains(QStringLiteral(
+        "Door deze geldverstrekker wordt geen hypotheek verstrekt bij een inkomen kleiner dan € 90.000 per jaar")));
+}
+
+// ---- Results ---------------------------------------------------------------------------------------
+
+TEST(BerekenMaximaalResultaten, TheInterestOnlyMaximumIsAtMostHalfTheProperty)
+{
+    {
+        LenerRunT o;
+        MaximaalBerekeningT berekening;
+        o.run(1, &berekening, 400000);
+        EXPECT_DOUBLE_EQ(o.test.MaxAflossingsvrij, 150000);
+    }
+    {
+        // Without a calculation there is no old-regime balance to keep.
+        LenerRunT o;
+        o.run(1, nullptr, 400000);
+        EXPECT_DOUBLE_EQ(o.test.MaxAflossingsvrij, 0);
+    }
+}
+
+TEST(BerekenMaximaalResultaten, AnINGLenderReportsThe2015TestRate)
+{
+    LenerRunT o;
+    o.run(272);
+    EXPECT_DOUBLE_EQ(o.test.RenteMaatschappij, 5.0);
+    EXPECT_DOUBLE_EQ(o.test.Toetsrente, 5.0);
+}
+
+// ---- The energy exemption of 2026 -----------------------------------------------------------------
+
+TEST(BerekenMaximaalEnergie, TheLabelAndTheMeasuresOfAnExistingHomeStayOutsideTheTest)
+{
+    struct GevalT
+    {
+        std::uint8_t soort;
+        std::uint8_t label;
+        double voorzieningen;
+        double vrijstelling;
+        const char *regel;
+    };
+    const GevalT gevallen[] = {
+        {1, 9, 0, 20000,
+         "<hr/>Vanwege energielabel A++ van de woning is een bedrag van € 20.000 buiten beschouwing van de toets "
+         "gehouden.<br/><br/>"},
+        {2, 3, 25000, 20000,
+         "<hr/>Vanwege energielabel E van de woning en de energiebesparende voorzieningen (€ 20.000) is een bedrag van "
+         "€ 20.000 buiten beschouwing van de toets gehouden.<br/><br/>"},
+        {2, 10, 0, 25000, nullptr},
+        {2, 10, 15000, 25000, nullptr}, // no measures on top for A+++
+        {2, 5, 12000, 17000, nullptr},  // C: 5,000 and the measures up to 15,000
+        {1, 3, 20000, 0, nullptr},      // a new build: no measures on top
+        {1, 13, 0, 40000, nullptr},     // "Nul-op-de-Meter"
+    };
+    for (const GevalT &g : gevallen) {
+        auto geval = [&g](std::uint8_t aLabel, double aVoorzieningen) {
+            auto o = std::make_unique<LenerRunT>();
+            o->test.SoortTransactie = g.soort;
+            o->test.Energielabel = aLabel;
+            o->test.EnergieBesparendeVoorzieningen = aVoorzieningen;
+            o->run(1);
+            return o;
+        };
+        const auto zonder = geval(0, 0);
+        const auto met = geval(g.label, g.voorzieningen);
+        EXPECT_DOUBLE_EQ(met->test.MaxHypotheekInkomenNorm - zonder->test.MaxHypotheekInkomenNorm, g.vrijstelling)
+            << int(g.label);
+        EXPECT_DOUBLE_EQ(met->test.EnergieBesparendeVoorzieningen, g.voorzieningen);
+        if (g.regel)
+            EXPECT_EQ(met->test.Uitleg.first(), QString::fromUtf8(g.regel));
+        if (g.vrijstelling == 0)
+            EXPECT_FALSE(bevat(met->test.Uitleg, QStringLiteral("buiten beschouwing van de toets")));
+    }
+}
+
+TEST(BerekenMaximaalEnergie, TheEnergyLineComesAboveTheBuildingDepositNotice)
+{
+    LenerRunT o;
+    o.test.SoortTransactie = 1;
+    o.test.Energielabel = 9;
+    o.run(240);
+    ASSERT_GE(o.test.Uitleg.size(), 3);
+    EXPECT_TRUE(o.test.Uitleg[0].startsWith(QStringLiteral("<hr/>Vanwege energielabel A++")));
+    EXPECT_EQ(o.test.Uitleg[1], QStringLiteral("<b>Wij attenderen u er op dat bij BOS Budget € 500,- extra in "
+                                               "rekening wordt gebracht voor een bouwdepot.</b><p>"));
+    EXPECT_EQ(o.test.Uitleg[2], QStringLiteral("<hr/><b>MAXIMAALTOETS VOOR BOS Budget</b><p>"));
+}
+
+// ---- Explanation -----------------------------------------------------------------------------------
+
+TEST(BerekenMaximaalUitleg, AStopBeforeTheIncomeStepLeavesOnlyTheHeader)
+{
+    for (int id : {1, 240}) {
+        LenerRunT o;
+        o.regels(id).ja(114, false);
+        o.test.NHG = true; // the lender accepts no NHG
+        EXPECT_EQ(o.run(id), 15);
+        EXPECT_EQ(o.test.StatusTekst, QStringLiteral("NHG niet mogelijk"));
+        EXPECT_TRUE(o.test.InkomenUitleg.isEmpty());
+        QStringList verwacht;
+        if (id == 240)
+            verwacht << QStringLiteral("<b>Wij attenderen u er op dat bij BOS Budget € 500,- extra in rekening wordt "
+                                       "gebracht voor een bouwdepot.</b><p>");
+        verwacht << QStringLiteral("<hr/><b>MAXIMAALTOETS VOOR %1</b><p>")
+                        .arg(id == 240 ? QStringLiteral("BOS Budget") : QStringLiteral("Testbank"));
+        EXPECT_EQ(o.test.Uitleg, verwacht);
+    }
+}
+
+TEST(BerekenMaximaalUitleg, UnderNHGTheIncomeOfAClientWhoOwnsNoShareDoesNotCount)
+{
+    LenerRunT o;
+    o.test.ClientEigenaar = false;
+    o.nhg(250000);
+    o.run(0);
+    const QStringList &u = o.test.InkomenUitleg;
+    const int einde = int(u.indexOf(QStringLiteral("</table>")));
+    ASSERT_GE(einde, 0);
+    EXPECT_EQ(u[einde - 1], QStringLiteral("<td> Mee te rekenen bedrag </td></thead>")); // no rows
+    EXPECT_EQ(u[einde + 1],
+              QStringLiteral("Inkomen van cliënt wordt niet meegerekend omdat de cliënt geen eigenaar is van de "
+                             "woning.<br>Inkomen van een persoon dat nodig is voor de hypotheek met NHG moet én een "
+                             "bewoner, én eigenaar én hoofdelijk aansprakelijk zijn.<br>"));
+    EXPECT_EQ(u[einde + 2], QStringLiteral("<hr/>Totaal toetsinkomen cliënt: € 0"));
+    EXPECT_EQ(u.last(), QStringLiteral("<hr/><p>"));
+    EXPECT_FALSE(bevat(u, QStringLiteral("PARTNER")));
+}
+
+TEST(BerekenMaximaalUitleg, TheIncomeTableOfAPassingCaseWithAPartner)
+{
+    LenerRunT o;
+    o.test.MetPartner = true;
+    o.test.GeboortedatumPartner = MakeDate(1, 6, 1987);
+    o.test.PartnerEigenaar = true;
+    o.run(1);
+    const QStringList &u = o.test.InkomenUitleg;
+    ASSERT_FALSE(u.isEmpty());
+    EXPECT_EQ(u.first(), QStringLiteral("<H3><b>CLIËNT</b></H3><br/>"));
+    EXPECT_EQ(u[1], QStringLiteral("<hr/><b>Het toetsinkomen volgens de normen van Testbank komt tot stand op deze "
+                                   "manier :</b>"));
+    EXPECT_TRUE(u.contains(QStringLiteral("<hr/>Totaal toetsinkomen cliënt: € 80.000")));
+    EXPECT_TRUE(u.contains(QStringLiteral("<br/><p><H3><b>PARTNER</b></H3><br/>")));
+    EXPECT_TRUE(u.contains(QStringLiteral("Totaal toetsinkomen partner: € 0")));
+    EXPECT_EQ(u.last(), QStringLiteral("<hr/><p>"));
+}
+
+TEST(BerekenMaximaalUitleg, TheNationalitySet)
+{
+    struct GevalT
+    {
+        int code;
+        bool telt;
+    };
+    for (const GevalT &g : {GevalT{2, true}, GevalT{3, false}, GevalT{4, true}, GevalT{15, true}, GevalT{16, false},
+                            GevalT{33, true}, GevalT{34, false}, GevalT{96, true}, GevalT{127, true},
+                            GevalT{128, false}, GevalT{-1, false}})
+        EXPECT_EQ(maximaal_uitleg::NationaliteitTelt(g.code), g.telt) << g.code;
+}
+
+// ---- The acceptance checks as a table ------------------------------------------------------------
+
+namespace {
+
+struct ControleGevalT
+{
+    const char *naam;
+    int lener;
+    std::function<void(LenerRunT &, MaximaalBerekeningT &)> zet;
+    int status;
+    const char *statusTekst;
+    const char *regel;     // a line of StatusUitleg (or Uitleg for the NHG norm checks)
+    double maxHypotheek;   // -1: not looked at
+};
+
+} // namespace
+
+TEST(BerekenMaximaalControles, EachCheckGivesItsStatusTextsAndMaximum)
+{
+    const ControleGevalT gevallen[] = {
+        {"verouderd product", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &b) {
+             o.regels(1).ja(134, true);
+             b.SoortScenario = 1;
+         },
+         22, "Verouderd product",
+         "Dit is een verouderd product en kan niet meer worden aangevraagd.<br/>Het is aanwezig om oude berekeningen "
+         "te kunnen blijven ondersteunen.<br/>U kunt dit product uitzetten in het menu Beeld / geldverstrekkers "
+         "instellen.",
+         -1},
+        {"NHG zuiver oversluiten", 0,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.test.SoortTransactie = 3;
+             o.test.HuidigeHypotheek = 240000;
+             o.nhg(250000);
+         },
+         15, "NHG niet mogelijk", "Bij NHG is zuivere oversluiting niet mogelijk.<br/>", 0},
+        {"NHG afkoop ex-partner", 0,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.test.SoortTransactie = 3;
+             o.test.HuidigeHypotheek = 280000;
+             o.test.AfkoopExPartner = true;
+             o.test.BedragAfkoopExPartner = 50000;
+             o.nhg(330000);
+         },
+         15, "NHG niet mogelijk",
+         "De som van de restantschuld (€ 280.000) en het bedrag van de afkoop ex-partner (€ 50.000) mag ", 0},
+        {"alleen bestaande klanten", 46,
+         [](LenerRunT &o, MaximaalBerekeningT &) { o.test.HDNMaatschappijCode = QStringLiteral("ANDERE"); }, 15,
+         "Alleen bestaande klanten", "Geef, als dit zo is, geef bij de huidige hypotheek aan dat de geldverstrekker "
+                                     "Argenta  is.",
+         -1},
+        {"tweede hypotheek alleen bij de eerste geldverstrekker", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.regels(1).ja(9, false);
+             o.test.SoortTransactie = 5;
+             o.test.HuidigeHypotheek = 150000;
+             o.test.HDNMaatschappijCode = QStringLiteral("ANDERE");
+         },
+         15, "2de hypotheek onmogelijk",
+         "Bij deze geldverstrekker kan alleen een tweede hypotheek worden afgesloten als de eerste hypotheek ook bij "
+         "deze geldverstrekker is afgesloten.",
+         0},
+        {"verhoging bij een andere geldverstrekker", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.test.SoortTransactie = 4;
+             o.test.HuidigeHypotheek = 150000;
+             o.test.HDNMaatschappijCode = QStringLiteral("ANDERE");
+         },
+         15, "Verhoging niet mogelijk",
+         "Verhoging is <b>alleen</b> mogelijk bij de geldverstrekker van de huidige hypotheek.", 0},
+        {"NHG aanvullende lening boven de marktwaarde", 0,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.test.SoortTransactie = 4;
+             o.test.HuidigeHypotheek = 320000;
+             o.test.Verbouwingskosten = 10000;
+             o.test.HDNMaatschappijCode = QStringLiteral("ZZ ANDERS"); // the general lender's own
+             o.nhg(330000);
+         },
+         15, "NHG niet mogelijk", "is dat de marktwaarde van het onderpand vóór kwaliteitsverbetering.", 300000},
+        {"NHG lening plus starterslening", 0,
+         [](LenerRunT &o, MaximaalBerekeningT &b) {
+             b.Starterslening = true;
+             b.StartersleningBedrag = 30000;
+             o.nhg(280000);
+         },
+         17, "Lening + starterslening > 100% marktwaarde",
+         "De gewenste lening plus de starterslening mag niet boven 100% marktwaarde komen. (€ 300.000)", 270000},
+        {"NHG minimale marktwaarde", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.regels(1).bedrag(121, 400000);
+             o.test.NHG = true;
+         },
+         14, "Marktwaarde te laag",
+         "Door deze geldverstrekker wordt geen hypotheek verstekt bij een marktwaarde kleiner dan € 400.000.<p>", -1},
+        {"box 3 te hoog", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.regels(1).bedrag(115, 10000);
+             o.test.HypotheekBox3 = 20000;
+         },
+         3, "Box3 te hoog", "Het box3-deel van uw hypotheek is gelijk aan : € 20.000.<p>", -1},
+        {"oudere debiteur met hoofdinkomen", 18,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.test.GeboortedatumClient = MakeDate(1, 6, 1960);
+             o.test.Hypotheekbedrag = 280000;
+         },
+         15, "Leeftijd debiteur met hoofdinkomen groter dan 60 jaar", "De maximale lening is hierdoor € 270.000.", 0},
+        {"te hoog extra leenbedrag", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.regels(1).bedrag(118, 10000);
+             o.test.ExtraLeenbedragBox3 = 15000;
+         },
+         15, "Te hoog extra leenbedrag", "Er mag maximaal tot € 10.000 extra geld worden meegefinancierd bij Testbank.",
+         0},
+        {"geen verhoogde inschrijving", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.regels(1).ja(124, false);
+             o.test.HypothecaireInschrijving = 300000;
+         },
+         15, "GEEN verhoogde inschrijving !",
+         "<p><hr/>Deze geldverstrekker accepteert GEEN verhoogde inschrijving !<hr/><p>", -1},
+        {"boven de grens van de geldverstrekker", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) { o.regels(1).bedrag(14, 200000); }, 16,
+         "Maximale hypotheek alleen mogelijk na akkoord geldverstrekker",
+         "Door de hoogte van de gewenste hypotheek valt deze hypotheek in een klasse die eerst gevalideerd moet "
+         "worden door de geldverstrekker.<br/>Neem contact op met de geldverstrekker.",
+         -1},
+        {"85 % van de marktwaarde", 86, [](LenerRunT &o, MaximaalBerekeningT &) { o.test.Hypotheekbedrag = 260000; },
+         3, "Marktwaarde te laag",
+         "De maximale hypotheek die verstrekt wordt door deze geldverstrekker is 85% van de marktwaarde (85% = € "
+         "255.000)",
+         255000},
+        {"woonlast te hoog", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.test.InkomenClient.Dienstverbanden[0].Salaris = 40000;
+         },
+         11, "Woonlast te hoog", nullptr, -1},
+        {"gezamenlijk inkomen te laag", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.regels(1).bedrag(79, 100000).bedrag(80, 20000);
+             o.test.MetPartner = true;
+             o.test.GeboortedatumPartner = MakeDate(1, 6, 1987);
+         },
+         1, "Inkomen te laag", "en geen hypotheek bij een hoofdinkomen kleiner dan € 20.000 per jaar", -1},
+        {"executiewaarde te laag", 1, [](LenerRunT &o, MaximaalBerekeningT &) { o.regels(1).bedrag(81, 300000); }, 12,
+         "EW te laag", "Door deze geldverstrekker wordt geen hypotheek verstekt bij een executiewaarde kleiner dan € "
+                       "300.000.",
+         -1},
+        {"vrije verkoopwaarde te laag", 1, [](LenerRunT &o, MaximaalBerekeningT &) { o.regels(1).bedrag(89, 400000); },
+         14, "VOV te laag",
+         "Door deze geldverstrekker wordt geen hypotheek verstekt bij een WOZ en/of vrije verkoopwaarde kleiner dan € "
+         "400.000.",
+         -1},
+        {"boven de marktwaarde", 1,
+         [](LenerRunT &o, MaximaalBerekeningT &) {
+             o.test.InkomenClient.Dienstverbanden[0].Salaris = 120000;
+             o.test.Hypotheekbedrag = 310000;
+         },
+         24, "%MW te hoog",
+         "De financieringsbehoefte mag maximaal € 300.000 zijn, en moet zodoende dalen met € 10.000.", 300000},
+    };
+    for (const ControleGevalT &g : gevallen) {
+        LenerRunT o;
+        MaximaalBerekeningT berekening;
+        g.zet(o, berekening);
+        const std::uint8_t status = o.run(g.lener, &berekening);
+        const BlackboxMaximaalT &t = o.test;
+        EXPECT_EQ(status, g.status) << g.naam << ": " << t.StatusTekst.toStdString();
+        EXPECT_EQ(t.Status, g.status) << g.naam;
+        EXPECT_EQ(t.StatusTekst, QString::fromUtf8(g.statusTekst)) << g.naam;
+        if (g.regel)
+            EXPECT_TRUE(t.StatusUitleg.contains(QString::fromUtf8(g.regel)) ||
+                        t.Uitleg.contains(QString::fromUtf8(g.regel)))
+                << g.naam << ": " << t.StatusUitleg.join(QStringLiteral(" | ")).toStdString();
+        if (g.maxHypotheek >= 0)
+            EXPECT_DOUBLE_EQ(t.MaxHypotheek, g.maxHypotheek) << g.naam;
+    }
+}
+
+TEST(BerekenMaximaalControles, TheExistingCustomerRequirementCanBeSkipped)
+{
+    LenerRunT o;
+    o.test.HDNMaatschappijCode = QStringLiteral("ANDERE");
+    o.test.BerekenMaximaal(46, QString(), nullptr, 0, 0, true);
+    EXPECT_NE(o.test.StatusTekst, QStringLiteral("Alleen bestaande klanten"));
+}
+
+TEST(BerekenMaximaalUitleg, TheNHGExplanationOfAnExistingHome)
+{
+    LenerRunT o;
+    o.test.InkomenClient.Dienstverbanden[0].Salaris = 120000;
+    o.nhg(250000);
+    EXPECT_EQ(o.run(0), 0) << o.test.StatusTekst.toStdString();
+    EXPECT_DOUBLE_EQ(o.test.MaxHypotheek, 300000);
+    const QStringList &u = o.test.Uitleg;
+    const int begin = int(u.indexOf(QStringLiteral("<hr/><b>Maximaalbedrag t.o.v. het onderpand</b><p>")));
+    ASSERT_GE(begin, 0) << u.join('\n').toStdString();
+    const QStringList verwacht = {
+        QStringLiteral("<hr/><b>Maximaalbedrag t.o.v. het onderpand</b><p>"),
+        QStringLiteral("De maximum lening volgens de NHG-normen is gelijk aan de som van<p>"),
+        QStringLiteral("<ul>"),
+        QStringLiteral("<li>Minimum van de marktwaarde en de 97% van de koopsom v.o.n.</li>"),
+        QStringLiteral("<li>Verbouwings kosten</li>"),
+        QStringLiteral("<li>Afkoop canon verplichting</li>"),
+        QStringLiteral("</ul>"),
+        QStringLiteral("vermeerderd met 6% met een maximum van € 470.000<p><p>"),
+        QStringLiteral("Tevens geldt dat de maximale lening begrensd is door 100% van de marktwaarde (€ 300.000) .<p>"),
+        QStringLiteral("<b>Dit bedag kan niet worden verhoogd. Buiten NHG kan wellicht wel meer worden geleend.</b><p>"),
+        QStringLiteral("Naast dit bedrag kan mogelijk nog wel een restschuld-financiering worden meegenomen, indien van "
+                       "toepassing. <p>"),
+        QStringLiteral("<p><p><hr/><font color=red><b>"),
+        QStringLiteral("LET OP:<br/>"),
+        QStringLiteral("Volgens de gedragscode hypothecaire financieringen is de maximale lening op onderpand gelijk "
+                       "aan 100% marktwaarde.<br/>"),
+        QStringLiteral("De maximale lening in deze aanvraag is daarom € 300.000 (marktwaarde = € 300.000).<p></font></b>"),
+    };
+    EXPECT_EQ(u.mid(begin), verwacht);
+}
+
+TEST(BerekenMaximaalUitleg, TheExplanationOfALoanAboveTheForcedSaleShare)
+{
+    LenerRunT o;
+    o.laad(1);
+    BlackboxMaximaalT &t = o.test;
+    t.Hypotheekbedrag = 250000;
+    t.MaxHypotheekOnderpand = 200000;
+    t.MaxHypotheekInkomen = 260000;
+    MaximaalRunT run(t, 1, QString(), nullptr, 0, false);
+    run.uitvoeringswaarde = 200000;
+    maximaal_uitleg::Executiewaarde(run);
+    const QString r = QLocale().toString(125.0, 'f', 1);
+    const QStringList verwacht = {
+        QStringLiteral("<b>De lening is ") + r + QStringLiteral("% van de executiewaarde.</b><p>"),
+        QStringLiteral("<b>De maximaal mogelijke lening is 100%EW. </b>Dit is € 200.000<p>"),
+        QStringLiteral("Soms wordt meer verstrekt, maar dan moet het meerdere gebruikt worden voor een Woon-AOV of"),
+        QStringLiteral("gestort worden in een beleggingsrekening.<p>"),
+        QStringLiteral("<p>Advies:"),
+        QStringLiteral("<ul>"),
+        QStringLiteral("<li>Verlaag de financieringsbehoefte met € 50.000<br/>Dit kan bijvoorbeeld door eigen geld te "
+                       "gebruiken. Eventueel m.b.v. een persoonlijke lening in box3</li>"),
+        QStringLiteral("<li>Gebruik de exacte executiewaarde van het taxatie-rapport indien deze hoger is dan € "
+                       "200.000</li>"),
+        QStringLiteral("<li>Standaard wordt de executiewaarde gesteld op 90% van de verkoopwaarde van het onderpand. "
+                       "Indien een onderpand bijvoorbeeld in uitzonderlijk goede staat is, kan wellicht een hogere "
+                       "executiewaarde gebruikt worden.</li>"),
+        QStringLiteral("<li>Verklein de afsluitprovisie</li>"),
+        QStringLiteral("<li>Overweeg een deel van de koopsom van de woning als roerende goederen op te nemen.<br/>Dit "
+                       "scheelt overdrachtbelasting waardoor de financieringsbehoefte daalt. <br/>Dit veroorzaakt wel "
+                       "hogere maandlasten voor de client.</li>"),
+        QStringLiteral("</ul>"),
+        QStringLiteral("<p><p><b>Als de executiewaarde buiten beschouwing gelaten wordt, kan op basis van het inkomen € "
+                       "260.000 verstrekt worden.</b>"),
+    };
+    EXPECT_EQ(t.Uitleg, verwacht);
+}
+
+TEST(BerekenMaximaalNHG, ARefinancingWithoutBuyOutsIsCappedAtValue285)
+{
+    // With the norm tables (no limit of 287) a refinancing still keeps to 285.
+    LenerRunT o;
+    BlackboxMaximaalT &t = o.test;
+    t.NHGNormToets = true;
+    t.SoortTransactie = 3;
+    t.Koopsom = 0;
+    t.HuidigeHypotheek = 400000;
+    t.MarktwaardeVoorVerbouwing = 500000;
+    t.Marktwaarde = 560000;
+    t.Executiewaarde = 500000;
+    t.Verbouwingskosten = 60000;
+    t.Kosten = 20000;
+    t.InkomenClient.Dienstverbanden[0].Salaris = 200000;
+    o.nhg(480000);
+    o.run(0);
+    EXPECT_LE(t.MaxHypotheek, 470000);
+}
+
+// ---- The lender-specific route ----------------------------------------------------------------
+
+TEST(BerekenMaximaalSpecifiek, TheLendersOwnRouteDecidesForItsLender)
+{
+    // SNS maatwerk: a loan of 130 % of the forced-sale value.
+    SpecifiekOmgevingT o(174);
+    for (int ja : {106, 107, 113, 114, 116})
+        o.regels(174).ja(ja, true);
+    o.test.Hypotheekbedrag = 520000;
+    EXPECT_EQ(o.test.BerekenMaximaal(174), 12);
+    EXPECT_EQ(o.test.Status, 12);
+    EXPECT_EQ(o.test.StatusTekst, QStringLiteral("Executiewaarde te laag"));
+    EXPECT_DOUBLE_EQ(o.test.MaxHypotheek, 500000);
+    ASSERT_GE(o.test.Uitleg.size(), 2);
+    EXPECT_EQ(o.test.Uitleg[0], QStringLiteral("<hr/><b>MAXIMAALTOETS VOOR Bank 174</b><p>"));
+    EXPECT_EQ(o.test.Uitleg[1], QStringLiteral("Een hypotheek van € 520.000 is <b>niet</b> mogelijk bij Bank 174 "
+                                               "vanwege een te hoge bevoorschotting op het onderpand (130,00% EW).<p>"));
+    // Under NHG the route is not asked.
+    SpecifiekOmgevingT nhg(174);
+    nhg.test.NHG = true;
+    nhg.test.Hypotheekbedrag = 520000;
+    nhg.test.BerekenMaximaal(174);
+    EXPECT_FALSE(heeftRegel(nhg.test.Uitleg, QStringLiteral("te hoge bevoorschotting")));
+}
