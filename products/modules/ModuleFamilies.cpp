@@ -16,6 +16,7 @@
 #include "products/modules/generic/GeneriekeFamilie.h"
 #include "products/modules/sns/SNS.h"
 #include "products/modules/woonfonds/Woonfonds.h"
+#include "products/modules/goudse/GoudseSpaarSlim.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -38,5 +39,6 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerReaalFamilie,
         &registreerNNFamilie,
         &registreerOnderlingeFamilie,
+        &registreerGoudseFamilie,
     });
 }
