@@ -169,15 +169,15 @@ goudse::InvoerDataSH GoudseSpaarSlimBBT::maakInvoer() const
 
 int GoudseSpaarSlimBBT::berekenPremie()
 {
-    return bereken();
+    return rekenViaDienst();
 }
 
 int GoudseSpaarSlimBBT::berekenPremieenpremieEenmalig()
 {
-    return bereken();
+    return rekenViaDienst();
 }
 
-int GoudseSpaarSlimBBT::bereken()
+int GoudseSpaarSlimBBT::rekenViaDienst()
 {
     ClearUitvoer();
     if (controleer() != 0)

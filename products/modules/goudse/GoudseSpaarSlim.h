@@ -42,7 +42,7 @@ public:
     static QString familieNaam() { return QStringLiteral("Goudse"); }
 
 private:
-    int bereken();
+    int rekenViaDienst();
 };
 
 void registreerGoudseFamilie(BlackboxRegistryT &aRegistry);
