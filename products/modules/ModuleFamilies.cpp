@@ -17,6 +17,9 @@
 #include "products/modules/sns/SNS.h"
 #include "products/modules/woonfonds/Woonfonds.h"
 #include "products/modules/goudse/GoudseSpaarSlim.h"
+#include "products/modules/brandnewday/BrandNewDay.h"
+#include "products/modules/legalgeneral/LegalGeneral.h"
+#include "products/modules/europelife/EuropeLifeSpaar.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -40,5 +43,8 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerNNFamilie,
         &registreerOnderlingeFamilie,
         &registreerGoudseFamilie,
+        &registreerBrandNewDayFamilie,
+        &registreerLegalGeneralFamilie,
+        &registreerEuropeLifeFamilie,
     });
 }
