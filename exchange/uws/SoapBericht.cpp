@@ -32,7 +32,8 @@ public:
 private:
     void neem(const QString &aNs)
     {
-        if (aNs.isEmpty() || fPrefixen.contains(aNs))
+        // The schema types keep their own prefix "xsd".
+        if (aNs.isEmpty() || aNs == QLatin1String(kXsdNs) || fPrefixen.contains(aNs))
             return;
         fPrefixen.insert(aNs, QStringLiteral("NS%1").arg(fVolgorde.size() + 1));
         fVolgorde << aNs;
