@@ -55,12 +55,18 @@ private:
     soap::ScopedHttpVervoerT fScope;
 };
 
-// A configuration folder of the test's own: the service settings and the
-// secret store live there until the object goes.
+// Configuration of the test's own: the service settings (the machine
+// registry file beside the program file) and the secret store (the user's
+// configuration folder) live in a temporary folder until the object goes,
+// never in the build's program folder.
 class InstellingenT
 {
 public:
-    InstellingenT() { PlatformPathsT::setUserConfigFolder(fMap.path()); }
+    InstellingenT()
+    {
+        PlatformPathsT::setUserConfigFolder(fMap.path());
+        PlatformPathsT::setProgramFile(QDir(fMap.path()).filePath(QStringLiteral("tarvo")));
+    }
     ~InstellingenT() { PlatformPathsT::resetOverrides(); }
     InstellingenT(const InstellingenT &) = delete;
     InstellingenT &operator=(const InstellingenT &) = delete;
