@@ -20,6 +20,10 @@
 #include "products/modules/leidsche/LeidscheBase.h"
 #include "products/modules/cardif/CardifExternePolis.h"
 #include "products/modules/avero/AveroAchmeaLeden.h"
+#include "products/modules/goudse/GoudseSpaarSlim.h"
+#include "products/modules/brandnewday/BrandNewDay.h"
+#include "products/modules/legalgeneral/LegalGeneral.h"
+#include "products/modules/europelife/EuropeLifeSpaar.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -46,5 +50,9 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerLeidscheFamilie,
         &registreerCardifFamilie,
         &registreerAveroFamilie,
+        &registreerGoudseFamilie,
+        &registreerBrandNewDayFamilie,
+        &registreerLegalGeneralFamilie,
+        &registreerEuropeLifeFamilie,
     });
 }

@@ -252,6 +252,19 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (356, 'Hypotrust', 'Hypotrust', '', 'HT', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (292, 'Woonlife', 'Woonlife', '', 'WL', 1);
+-- The insurers of the SOAP-service modules and of the savings server.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (132, 'De Goudse SpaarSlim Hypotheek', 'De Goudse', '', 'GO', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (380, 'BrandNewDay Verzekeringen', 'BrandNewDay', '', 'BN', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (49, 'Legal and General Verzekeringen', 'Legal and General', '', 'LG', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (93, 'Bank of Scotland', 'Bank of Scotland', '', 'BS', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (85, 'GMAC', 'GMAC', '', 'GM', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (227, 'DBV', 'DBV', '', 'DV', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
   VALUES (338, 'Dak Spaardoel', 'Dak Spaardoel', '', 'DS', 1);
 -- The insurers of the Reaal group's and NN's modules (BLG 18, Direktbank 22
@@ -613,6 +626,15 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
   ('OLLYF', 'Onderlinge Lijfrenteopbouw', 9, 121, 1),
   ('OLDS', 'Onderlinge Doelverzekeren (inclusief risicodekking)', 12, 121, 1),
   ('OLSV', 'Onderlinge Studieverzekering (inclusief risicodekking)', 12, 121, 1);
+-- The products of the insurers' SOAP services (De Goudse through its
+-- dispatcher library) and of the savings server.
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('GDSSS', 'SpaarSlim verzekering', 2, 132, 1),
+  ('BNDORV', 'BrandNewDay OverlijdensRisicoVerzekering', 4, 380, 1),
+  ('LGORV', 'Legal and General - Lifestyle', 4, 49, 1),
+  ('BOSSP', 'Bank Of Scotland spaarverzekering', 2, 93, 1),
+  ('GMACSP', 'GMAC spaarverzekering', 2, 85, 1),
+  ('DBVSP', 'DBV spaarverzekering', 2, 227, 1);
 -- The calculation rate of Onderlinge 's Gravenhage with the library version it
 -- belongs to. The library accepts the rate from "Datum" until 40 days later,
 -- and only with its check number; each product-database update brings a new

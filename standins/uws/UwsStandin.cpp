@@ -1,5 +1,7 @@
 #include "standins/uws/UwsStandin.h"
 
+#include "standins/uws/VerzekeraarDiensten.h"
+
 #include "standins/core/SiKern.h"
 #include "standins/core/SiTekst.h"
 
@@ -429,6 +431,13 @@ QString voerUit(const QString &aCommand, const QString &anXmlInput, ScenarioT aS
 
 QByteArray httpAntwoord(const QByteArray &aMethode, const QByteArray &aPad, const QByteArray &aBody, ScenarioT aScenario)
 {
+    if (aMethode == "POST") {
+        const DienstAntwoordT dienst = verzekeraarDienst(QString::fromUtf8(aPad), QString::fromUtf8(aBody), aScenario);
+        if (!dienst.envelop.isEmpty()) {
+            vang(QLatin1String(kComponent), QString::fromUtf8(aPad).section(QLatin1Char('/'), -1), aBody);
+            return dienst.fout ? http(500, "Internal Server Error", dienst.envelop) : http(200, "OK", dienst.envelop);
+        }
+    }
     if (aMethode != "POST" || aPad != "/UWS.svc")
         return http(404, "Not Found", QString());
     QXmlStreamReader r(aBody);

@@ -1,13 +1,21 @@
 // The demonstration universal calculation service:
-//   si-uws [--poort N]
+//   si-uws [--poort N] [--tls-poort M --certificaat <pem> --sleutel <pem>]
 // serves the operation on loopback at N (48150 when not given; 0 takes a
 // free port) and writes "POORT <n>" as its first line on standard output once
-// it listens. Exit code 2 when the port cannot be taken.
+// it listens. With a certificate and its key it serves the same over TLS at
+// M as well (0: a free port) and writes "TLSPOORT <m>" as its second line.
+// Exit code 2 when a port cannot be taken, 3 when the certificate or key
+// cannot be read.
 
 #include "standins/uws/UwsStandin.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -63,5 +71,32 @@ int main(int argc, char *argv[])
         while (QTcpSocket *s = server.nextPendingConnection())
             bedien(s);
     });
+    QSslServer tls;
+    const qsizetype t = args.indexOf(QStringLiteral("--tls-poort"));
+    const qsizetype c = args.indexOf(QStringLiteral("--certificaat"));
+    const qsizetype k = args.indexOf(QStringLiteral("--sleutel"));
+    if (t > 0 && c > 0 && k > 0 && t + 1 < args.size() && c + 1 < args.size() && k + 1 < args.size()) {
+        QFile certificaatBestand(args.at(c + 1));
+        QFile sleutelBestand(args.at(k + 1));
+        if (!certificaatBestand.open(QIODevice::ReadOnly) || !sleutelBestand.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "si-uws: certificaat of sleutel niet leesbaar\n");
+            return 3;
+        }
+        QSslConfiguration cfg = QSslConfiguration::defaultConfiguration();
+        cfg.setLocalCertificateChain(QSslCertificate::fromData(certificaatBestand.readAll(), QSsl::Pem));
+        cfg.setPrivateKey(QSslKey(sleutelBestand.readAll(), QSsl::Rsa, QSsl::Pem));
+        cfg.setPeerVerifyMode(QSslSocket::VerifyNone);
+        tls.setSslConfiguration(cfg);
+        if (!tls.listen(QHostAddress::LocalHost, quint16(args.at(t + 1).toUInt()))) {
+            std::fprintf(stderr, "si-uws: tls-poort: %s\n", qPrintable(tls.errorString()));
+            return 2;
+        }
+        std::printf("TLSPOORT %u\n", unsigned(tls.serverPort()));
+        std::fflush(stdout);
+        QObject::connect(&tls, &QTcpServer::pendingConnectionAvailable, &tls, [&tls] {
+            while (QTcpSocket *s = tls.nextPendingConnection())
+                bedien(s);
+        });
+    }
     return app.exec();
 }

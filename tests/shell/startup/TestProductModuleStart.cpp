@@ -268,3 +268,48 @@ TEST(ProductModuleStart, TheXmlLibraryProductsAreOfferedAndComputeThroughTheirLi
     EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QStringLiteral("AVEVH")));
     EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QStringLiteral("BNPHYB")));
 }
+
+TEST(ProductModuleStart, TheServiceAndSavingsServerProductsAreOfferedAndCompute)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    const QStringList spaar = controller->GetVerzekeringCodes(2);
+    for (const char *code : {"GDSSS", "BOSSP", "GMACSP", "DBVSP"})
+        EXPECT_TRUE(spaar.contains(QString::fromLatin1(code))) << code;
+    const QStringList risico = controller->GetVerzekeringCodes(4);
+    for (const char *code : {"BNDORV", "LGORV"})
+        EXPECT_TRUE(risico.contains(QString::fromLatin1(code))) << code;
+    EXPECT_EQ(controller->GetMaatschappijNaam(132), QStringLiteral("De Goudse SpaarSlim Hypotheek"));
+    EXPECT_EQ(controller->GetMaatschappijNaam(380), QStringLiteral("BrandNewDay Verzekeringen"));
+
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto persoon = [](VerzekeringBlackboxT &m) {
+        m.set(&InvoerT::invoerClientVerzekerd, true);
+        m.set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 3, 1986));
+        m.set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("gelijkblijvend"));
+        m.set(&InvoerT::invoerClientBedrag, 150000.0);
+        m.set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 3, 2026));
+        m.set(&InvoerT::invoerMaandenLooptijd, 240);
+        m.set(&InvoerT::invoerKapitaal, 150000.0);
+        m.set(&InvoerT::invoerRendement, 4.0);
+        m.set(&InvoerT::invoerHypotheekRente, 4.0);
+    };
+    // The SpaarSlim insurance through De Goudse's dispatcher, and the DBV
+    // savings insurance through the savings server: both the demonstration
+    // libraries the build puts in the program folder.
+    const auto goudse = controller->CreateVerzekeringBlackbox(QStringLiteral("GDSSS"));
+    ASSERT_TRUE(goudse);
+    persoon(*goudse);
+    ASSERT_EQ(goudse->bereken(7), 0) << goudse->foutmelding.toStdString();
+    EXPECT_GT(goudse->uitvoer().uitvoerPremie, 0);
+    EXPECT_EQ(goudse->uitvoerJaarResultaten().size(), 20u);
+
+    const auto dbv = controller->CreateVerzekeringBlackbox(QStringLiteral("DBVSP"));
+    ASSERT_TRUE(dbv);
+    persoon(*dbv);
+    dbv->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    ASSERT_EQ(dbv->bereken(7), 0) << dbv->foutmelding.toStdString();
+    EXPECT_GT(dbv->uitvoer().uitvoerPremie, 0);
+    EXPECT_EQ(dbv->uitvoerJaarResultaten().size(), 20u);
+}

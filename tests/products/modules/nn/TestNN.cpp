@@ -57,17 +57,17 @@ private:
     ProgrammaMapT fMap;
 };
 
-class MeldingenT
+class NNMeldingenT
 {
 public:
-    MeldingenT()
+    NNMeldingenT()
     {
         VerzekeringBlackboxT::setMeldingVenster(
             [this](const QString &aTekst, const QString &, VerzekeringBlackboxT::MeldingSoortT) { teksten << aTekst; });
     }
-    ~MeldingenT() { VerzekeringBlackboxT::setMeldingVenster({}); }
-    MeldingenT(const MeldingenT &) = delete;
-    MeldingenT &operator=(const MeldingenT &) = delete;
+    ~NNMeldingenT() { VerzekeringBlackboxT::setMeldingVenster({}); }
+    NNMeldingenT(const NNMeldingenT &) = delete;
+    NNMeldingenT &operator=(const NNMeldingenT &) = delete;
     QStringList teksten;
 };
 
@@ -255,7 +255,7 @@ TEST(NNAntwoord, ErrorsAndWarningsOfTheProgram)
         antwoord += QStringLiteral("49[%1]:%2;\r\n1179[%1]:Let op %1;\r\n").arg(i).arg(200 + i).toLatin1();
     antwoord += "1179[6]:niet getoond;\r\n";
     programma.antwoord(antwoord);
-    MeldingenT meldingen;
+    NNMeldingenT meldingen;
     EXPECT_EQ(m->bereken(22), 0) << m->foutmelding;
     ASSERT_EQ(meldingen.teksten.size(), 5);
     EXPECT_EQ(meldingen.teksten.first(), QStringLiteral("De rekenkern van NN geeft de volgende waarschuwing: (201) Let op 1"));

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "standins/core/SiScenario.h"
+
+#include <QString>
+
+// The insurers' own SOAP services that the demonstration service answers
+// beside the universal calculation service, each at its own path:
+//
+//   "/opbouw/ORVPremium.svc"  Brand New Day's IORVPremium.Calculate
+//       (document/literal): the monthly or yearly premium of the term life
+//       (the core's loaded risk premium of the insured sum over the maturity,
+//       level, linear or annuity-shaped at the percentage sent) in
+//       CalculateResult/Premium; an application id or password other than
+//       the ones issued, or an insured person under 18, answer HasError with
+//       a Message. Served over TLS when the service is started with a
+//       certificate (see main.cpp).
+//   "/soap/ILCDSoapserver"    Legal and General's ILCDSoapserver (RPC/
+//       encoded): getLCDActualVersion answers "Demonstratie LCD 1.0";
+//       Calculate_Print_LegalCD_With_XLGO reads the "lg" document and answers
+//       result 0 with an "lg" document holding the version and
+//       offerte/IndividueleOfferte/Resultaat/Premie (the premium per term of
+//       PremieFrequentie), or lg/Error for an insured person under 18.
+namespace si::uws {
+
+// The answer envelope and whether it is a fault (HTTP 500).
+struct DienstAntwoordT
+{
+    QString envelop;
+    bool fout = false;
+};
+
+// Nothing (an empty envelope) when the path is none of these services.
+DienstAntwoordT verzekeraarDienst(const QString &aPad, const QString &aBody, ScenarioT aScenario);
+
+inline constexpr const char *kBndApplicatie = "5e07c1f9-6f2a-4d61-8e15-7a40d2c68f3b";
+inline constexpr const char *kBndWachtwoord = "Hw4pLk9tNzR2vQe7XbM3sJ8cYf6gTd1A";
+
+} // namespace si::uws
