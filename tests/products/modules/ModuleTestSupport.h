@@ -79,3 +79,25 @@ inline void zetLooptijd(VerzekeringBlackboxT &aModule, int aMaanden, int aTermij
     aModule.set(&InvoerT::invoerMaandenLooptijdPremieBetalen, aMaanden);
     aModule.set(&InvoerT::invoerPremieTermijn, aTermijn);
 }
+
+// Records what the modules show in the message window while it lives.
+class MeldingRecorderT
+{
+public:
+    MeldingRecorderT()
+    {
+        VerzekeringBlackboxT::setMeldingVenster(
+            [this](const QString &aTekst, const QString &aTitel, VerzekeringBlackboxT::MeldingSoortT aSoort) {
+                teksten << aTekst;
+                titels << aTitel;
+                soorten << aSoort;
+            });
+    }
+    ~MeldingRecorderT() { VerzekeringBlackboxT::setMeldingVenster({}); }
+    MeldingRecorderT(const MeldingRecorderT &) = delete;
+    MeldingRecorderT &operator=(const MeldingRecorderT &) = delete;
+    QStringList teksten;
+    QStringList titels;
+    QList<VerzekeringBlackboxT::MeldingSoortT> soorten;
+};
+

@@ -10,6 +10,7 @@
 
 #include "core/base/Windows1252.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
+#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QByteArray>
 #include <QList>
@@ -74,23 +75,5 @@ private:
     ScopedBibliotheekOpenerT fScope;
 };
 
-// Records what the modules show in the message window.
-class MeldingRecorderT
-{
-public:
-    MeldingRecorderT()
-    {
-        VerzekeringBlackboxT::setMeldingVenster(
-            [this](const QString &aTekst, const QString &aTitel, VerzekeringBlackboxT::MeldingSoortT) {
-                teksten << aTekst;
-                titels << aTitel;
-            });
-    }
-    ~MeldingRecorderT() { VerzekeringBlackboxT::setMeldingVenster({}); }
-    MeldingRecorderT(const MeldingRecorderT &) = delete;
-    MeldingRecorderT &operator=(const MeldingRecorderT &) = delete;
-    QStringList teksten;
-    QStringList titels;
-};
 
 } // namespace tekstbibliotheektest

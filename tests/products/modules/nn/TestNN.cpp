@@ -57,19 +57,7 @@ private:
     ProgrammaMapT fMap;
 };
 
-class NNMeldingenT
-{
-public:
-    NNMeldingenT()
-    {
-        VerzekeringBlackboxT::setMeldingVenster(
-            [this](const QString &aTekst, const QString &, VerzekeringBlackboxT::MeldingSoortT) { teksten << aTekst; });
-    }
-    ~NNMeldingenT() { VerzekeringBlackboxT::setMeldingVenster({}); }
-    NNMeldingenT(const NNMeldingenT &) = delete;
-    NNMeldingenT &operator=(const NNMeldingenT &) = delete;
-    QStringList teksten;
-};
+using NNMeldingenT = ::MeldingRecorderT;
 
 // A client of 40, 1.80 m and 80 kg, level cover of 100,000, 20 years monthly.
 std::unique_ptr<VerzekeringBlackboxT> nnRisico()

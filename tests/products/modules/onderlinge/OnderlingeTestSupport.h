@@ -301,23 +301,6 @@ inline void standaardGeval(VerzekeringBlackboxT &aModule, const QString &aDekkin
     zetLooptijd(aModule, 240);
 }
 
-// Records what the modules show in the message window.
-class MeldingenT
-{
-public:
-    MeldingenT()
-    {
-        VerzekeringBlackboxT::setMeldingVenster(
-            [this](const QString &aTekst, const QString &, VerzekeringBlackboxT::MeldingSoortT aSoort) {
-                teksten << aTekst;
-                soorten << aSoort;
-            });
-    }
-    ~MeldingenT() { VerzekeringBlackboxT::setMeldingVenster({}); }
-    MeldingenT(const MeldingenT &) = delete;
-    MeldingenT &operator=(const MeldingenT &) = delete;
-    QStringList teksten;
-    QList<VerzekeringBlackboxT::MeldingSoortT> soorten;
-};
+using MeldingenT = ::MeldingRecorderT;
 
 } // namespace ogtest

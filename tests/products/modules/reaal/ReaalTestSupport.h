@@ -103,19 +103,6 @@ inline QString sleutel(const QString &aTekst, const QString &aSleutel)
     return aantal > 1 ? QStringLiteral("<twice>") : gevonden;
 }
 
-// Records what the modules show in the message window.
-class MeldingenT
-{
-public:
-    MeldingenT()
-    {
-        VerzekeringBlackboxT::setMeldingVenster(
-            [this](const QString &aTekst, const QString &, VerzekeringBlackboxT::MeldingSoortT) { teksten << aTekst; });
-    }
-    ~MeldingenT() { VerzekeringBlackboxT::setMeldingVenster({}); }
-    MeldingenT(const MeldingenT &) = delete;
-    MeldingenT &operator=(const MeldingenT &) = delete;
-    QStringList teksten;
-};
+using MeldingenT = ::MeldingRecorderT;
 
 } // namespace reaaltest
