@@ -361,15 +361,15 @@ double BankSpaarPlusNNBBT::bonusPercentage(int aMaanden)
 
 int BankSpaarPlusNNBBT::berekenPremie()
 {
-    return metBonus(&BankSpaarBaseBBT::berekenPremie);
+    return metBonus([this] { return BankSpaarBaseBBT::berekenPremie(); });
 }
 
 int BankSpaarPlusNNBBT::berekenPremieenpremieWissel()
 {
-    return metBonus(&BankSpaarBaseBBT::berekenPremieenpremieWissel);
+    return metBonus([this] { return BankSpaarBaseBBT::berekenPremieenpremieWissel(); });
 }
 
-int BankSpaarPlusNNBBT::metBonus(int (BankSpaarBaseBBT::*aBereken)())
+int BankSpaarPlusNNBBT::metBonus(const std::function<int()> &aBereken)
 {
     InvoerT &in = invoerDirect();
     const double kwart = 0.25 * in.invoerLeningBedrag;
@@ -381,7 +381,7 @@ int BankSpaarPlusNNBBT::metBonus(int (BankSpaarBaseBBT::*aBereken)())
     const double doel = in.invoerKapitaal;
     in.invoerKapitaal = doel - bonus;
     in.invoerLeningBedrag = doel - bonus;
-    const int uitkomst = (this->*aBereken)();
+    const int uitkomst = aBereken();
     in.invoerLeningBedrag = lening;
     in.invoerKapitaal = doel;
     uitvoerDirect().uitvoerKapitaal += bonus;

@@ -3,6 +3,8 @@
 #include "products/modules/generic/BankSpaarBase.h"
 #include "products/modules/nn/NNBase.h"
 
+#include <functional>
+
 class BlackboxRegistryT;
 
 // The NN savings mortgages computed by NN's own programs (kind 2): a savings
@@ -96,7 +98,7 @@ public:
 
 private:
     // Runs a calculation of the base on the target less the bonus.
-    int metBonus(int (BankSpaarBaseBBT::*aBereken)());
+    int metBonus(const std::function<int()> &aBereken);
 };
 
 void registreerNNSpaarModules(BlackboxRegistryT &aRegistry);
