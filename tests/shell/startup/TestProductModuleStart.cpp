@@ -46,7 +46,7 @@ TEST(ProductModuleStart, TheProgramsControllerKnowsTheFamilies)
     EXPECT_EQ(controller->GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
-                           QStringLiteral("DLZP")}));
+                           QStringLiteral("DLZP"), QStringLiteral("NNSEWP")}));
 }
 
 TEST(ProductModuleStart, TheBuiltInTariffModulesAreOfferedAndPrice)
