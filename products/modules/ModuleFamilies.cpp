@@ -11,8 +11,6 @@
 #include "products/modules/direktbank/Direktbank.h"
 #include "products/modules/florius/FloriusFamilie.h"
 #include "products/modules/nn/NNBase.h"
-#include "products/modules/nn/NNSpaar.h"
-#include "products/modules/nn/NNWs.h"
 #include "products/modules/onderlinge/OnderlingeLeden.h"
 #include "products/modules/reaal/ReaalBase.h"
 #include "products/modules/generic/GeneriekeFamilie.h"
@@ -40,7 +38,5 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerReaalFamilie,
         &registreerNNFamilie,
         &registreerOnderlingeFamilie,
-        &registreerNNSpaarModules,
-        &registreerNNWsModules,
     });
 }

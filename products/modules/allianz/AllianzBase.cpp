@@ -362,7 +362,7 @@ bool AllianzBaseBBT::RoepWrapperAan()
     const QByteArray inhoud = Windows1252T::encode(InvoerXML + kRegel);
     WerkmapT werkmap;
     RekenProgrammaT run(programma, {werkmap.pad(verzoek)});
-    run.inMap(werkmap.map());
+    run.inMap(werkmap.map()).metTijdslimiet(TijdslimietMs);
     const BestandUitwisselingT::UitkomstT uitkomst =
         BestandUitwisselingT::voerUit(werkmap, run, {{verzoek, inhoud}}, antwoord, WrapperNaam());
     UitwisselLogT::schrijf(QStringLiteral("AllianzInvoer.xml"), inhoud);

@@ -75,6 +75,9 @@ public:
 
     QString InvoerXML;
     QString UitvoerXML;
+    // How long the program may run before it is stopped with a Dutch
+    // message (the bridge's standard two minutes).
+    int TijdslimietMs = 120000;
 
 protected:
     // The product's attributes of risico_nieuw_leven, ending the start tag

@@ -384,3 +384,23 @@ TEST(AllianzWrapper, AProgramThatLeavesNoAnswerLeavesTheAnswerEmpty)
     EXPECT_TRUE(gedraaid) << m->foutmelding;
     EXPECT_TRUE(m->UitvoerXML.isEmpty());
 }
+
+TEST(AllianzWrapper, AProgramThatHangsIsStoppedWithADutchMessage)
+{
+    AllianzMapT map;
+    const QString programma = QStringLiteral("Allianz/AllianzWrapperQDW.exe");
+    map.kopie(standin(programma), programma);
+    QFile::setPermissions(map.map() + programma, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    uwstest::NepUwsT uws;
+    uws.antwoord = versieAntwoord();
+    qputenv("SI_SCENARIO", "hangt");
+    qputenv("SI_HANG_SECONDEN", "20");
+    auto m = allianz();
+    m->TijdslimietMs = 300;
+    const int uitkomst = m->bereken(7);
+    qunsetenv("SI_SCENARIO");
+    qunsetenv("SI_HANG_SECONDEN");
+    EXPECT_EQ(uitkomst, 1);
+    EXPECT_TRUE(m->foutmelding.startsWith(QLatin1String("Het rekenprogramma AllianzWrapperQDW.exe heeft binnen")))
+        << m->foutmelding.toStdString();
+}
