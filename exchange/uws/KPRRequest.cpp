@@ -77,3 +77,18 @@ TKPRTekstRequest kprErasmus()
 {
     return {QStringLiteral("KPRErasmus"), QStringLiteral("AANVRAAG_ERASMUS")};
 }
+
+TKPRTekstRequest kprNNnormen()
+{
+    return {QStringLiteral("KPRNNnormen"), QStringLiteral("AANVRAAG_NN_NORMEN")};
+}
+
+TKPRTekstRequest kprNNbanksparen()
+{
+    return {QStringLiteral("KPRNNbanksparen"), QStringLiteral("AANVRAAG_NN_BEREKEN_BS")};
+}
+
+TKPRTekstRequest kprNNORV()
+{
+    return {QStringLiteral("KPRNNORV"), QStringLiteral("AANVRAAG_NN_BEREKEN_ORV")};
+}

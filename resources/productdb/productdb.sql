@@ -1035,3 +1035,18 @@ INSERT INTO NIBUD VALUES ('2adults_4kids', 2025, 133.98, 97.09, 45.63, 24.27, 44
 INSERT INTO NIBUD VALUES ('2adults_5kids', 2025, 145.63, 106.80, 51.46, 24.27, 48.54, 11.65, 15.53, 4.85, 131.07, 300.97, 18.45, 13.59, 5.83, 25.24, 40.78, 43.69, 53.40, 67.96, 213.59, 174.76, 330.10, 194.17, 77.67, 101.94, 310.68, 1427.18, 54.37, 126.21, 131.07, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
 INSERT INTO NIBUD VALUES ('0', 2025, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
 INSERT INTO NIBUD VALUES ('2', 2025, 110.68, 77.67, 33.98, 24.27, 36.89, 11.65, 15.53, 4.85, 101.94, 300.97, 15.53, 13.59, 5.83, 19.42, 32.04, 43.69, 53.40, 59.22, 184.47, 145.63, 199.03, 135.92, 63.11, 72.82, 194.17, 873.79, 36.89, 82.52, 87.38, 'SCHATTING: demonstratiebedragen, geen gepubliceerd Nibud-referentiebudget');
+-- Nationale Nederlanden's savings mortgages (its calculation programs), its
+-- bank-savings account with bonus, and its products on the universal
+-- calculation service; Allianz, whose term lives compute with its wrapper
+-- program.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (7, 'Nationale Nederlanden', 'Nationale Nederlanden', '', 'NN', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (108, 'Allianz Nederland', 'Allianz', '', 'AL', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('NNOSH', 'NN Optimaal Spaarhypotheek', 2, 242, 1),
+  ('NNVSH', 'NN Verzekerde Spaarhypotheek', 2, 242, 1),
+  ('NNSEWP', 'Nationale Nederlanden BankSpaar Plus rekening', 8, 7, 1),
+  ('NNBSO', 'NN banksparen Opbouw', 9, 6, 1),
+  ('NNBSU', 'NN banksparen Uitkering', 10, 6, 1),
+  ('NNRISWS', 'NN risicoverzekering', 4, 242, 1);

@@ -65,7 +65,58 @@ QByteArray alsAntwoord(const QStringList &aRegels)
     return (aRegels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
 }
 
+QByteArray spaarAntwoord(const QMap<QString, QString> &aItems)
+{
+    const QDate start = datum(aItems.value(QStringLiteral("22")));
+    const QDate eind = datum(aItems.value(QStringLiteral("23")));
+    const int maanden = start.isValid() && eind.isValid()
+        ? std::max(12, (eind.year() - start.year()) * 12 + eind.month() - start.month())
+        : 240;
+    const double doel = getal(aItems, QStringLiteral("128"));
+    const double rente = getal(aItems, QStringLiteral("98"));
+    DekkingT d;
+    d.bedrag = doel;
+    d.maanden = maanden;
+    double risico = risicoJaarpremie(persoon(aItems, "18", "19", start, nullptr), d, maanden);
+    if (aItems.contains(QStringLiteral("20")))
+        risico += risicoJaarpremie(persoon(aItems, "20", "21", start, nullptr), d, maanden);
+    std::vector<BetalingT> een;
+    for (int m : betaalMaanden(12, maanden))
+        een.push_back({m, 1.0});
+    const double perEuro = waarde(een, rente, maanden);
+    const double spaar = perEuro > 0 ? doel / perEuro : 0;
+    const double premie = spaar + risico / 12;
+    QStringList regels = {QStringLiteral("40:0;")};
+    if (aItems.contains(QStringLiteral("101"))) {
+        const double verhouding = std::max(1.0, getal(aItems, QStringLiteral("101")));
+        regels << QStringLiteral("44:") + bedrag(premie * verhouding) + QLatin1Char(';')
+               << QStringLiteral("108:") + bedrag(premie) + QLatin1Char(';');
+    } else {
+        regels << QStringLiteral("44:") + bedrag(premie) + QLatin1Char(';');
+    }
+    std::vector<BetalingT> stortingen;
+    for (int m : betaalMaanden(12, maanden))
+        stortingen.push_back({m, spaar});
+    for (int y = 1; y * 12 <= maanden + 11; ++y)
+        regels << QStringLiteral("113[%1]:").arg(y) + bedrag(waarde(stortingen, rente, std::min(maanden, y * 12)))
+                + QLatin1Char(';');
+    if (aItems.value(QStringLiteral("100")) == QLatin1String("JA"))
+        regels << QStringLiteral("117[1]:") + bedrag(premie * getal(aItems, QStringLiteral("121")) * 0.95)
+                + QLatin1Char(';');
+    return alsAntwoord(regels << QStringLiteral("1180:") + versie(QLatin1String(kComponent)) + QLatin1Char(';'));
+}
+
 } // namespace
+
+ProgrammaT programmaVan(const QString &aNaam)
+{
+    if (aNaam.compare(QLatin1String("L76HB130"), Qt::CaseInsensitive) == 0)
+        return ProgrammaT::LevenHypotheek;
+    if (aNaam.compare(QLatin1String("L76HB680"), Qt::CaseInsensitive) == 0
+        || aNaam.compare(QLatin1String("L76HB170"), Qt::CaseInsensitive) == 0)
+        return ProgrammaT::Spaar;
+    return ProgrammaT::Risico;
+}
 
 QByteArray antwoord(ProgrammaT aProgramma, const QByteArray &aVerzoek, ScenarioT aScenario)
 {
@@ -78,6 +129,8 @@ QByteArray antwoord(ProgrammaT aProgramma, const QByteArray &aVerzoek, ScenarioT
     QStringList regels = {QStringLiteral("40:0;")};
     if (aScenario == ScenarioT::Ontbrekend)
         return alsAntwoord(regels);
+    if (aProgramma == ProgrammaT::Spaar)
+        return spaarAntwoord(items);
     const bool risico = aProgramma == ProgrammaT::Risico;
     const QDate start = datum(items.value(risico ? QStringLiteral("22") : QStringLiteral("261")));
     const QDate eind = datum(items.value(QStringLiteral("23")));

@@ -4,6 +4,8 @@
 
 #include "standins/core/SiKern.h"
 #include "standins/core/SiTekst.h"
+#include "standins/allianz/AllianzStandin.h"
+#include "standins/uws/UwsNN.h"
 
 #include <QDate>
 #include <QXmlStreamReader>
@@ -401,6 +403,34 @@ QString voerUit(const QString &aCommand, const QString &anXmlInput, ScenarioT aS
     }
     const bool ontbrekend = aScenario == ScenarioT::Ontbrekend;
     const std::optional<XmlKnoopT> verzoek = XmlKnoopT::lees(anXmlInput);
+    // Allianz's engine: the version, and the rkAPI text of XMLINVOER as it is.
+    if (aCommand == QLatin1String("VERSIE_ALLIANZ"))
+        return envelop(ontbrekend ? QStringLiteral("<versie/>") : allianz::versieResultaat());
+    if (aCommand == QLatin1String("AANVRAAG_ALLIANZ")) {
+        if (!verzoek)
+            return envelop(QString(), {QStringLiteral("Demonstratie: het verzoek is geen leesbare XML.")});
+        return envelop(allianz::scenariosResultaat(verzoek->waarde(QStringLiteral("XMLINVOER")), ontbrekend));
+    }
+    // NN's requests are top-level elements without a root: read under one.
+    static const struct
+    {
+        const char *naam;
+        QString (*reken)(const XmlKnoopT &, bool);
+    } kNNFuncties[] = {
+        {"AANVRAAG_NN_NORMEN", &nnNormen},
+        {"AANVRAAG_NN_BEREKEN_BS", &nnBanksparen},
+        {"AANVRAAG_NN_BEREKEN_ORV", &nnOrv},
+    };
+    for (const auto &f : kNNFuncties)
+        if (aCommand == QLatin1String(f.naam)) {
+            const std::optional<XmlKnoopT> bericht =
+                verzoek ? XmlKnoopT::lees(QStringLiteral("<NNBericht>") + verzoek->waarde(QStringLiteral("XMLINVOER"))
+                                          + QStringLiteral("</NNBericht>"))
+                        : std::nullopt;
+            if (!bericht)
+                return envelop(QString(), {QStringLiteral("Demonstratie: het verzoek is geen leesbare XML.")});
+            return envelop(f.reken(*bericht, ontbrekend));
+        }
     using Rekenaar = QString (*)(const XmlKnoopT &, bool);
     struct FunctieT
     {

@@ -23,6 +23,10 @@
 //       3 % with the core's costs)
 //   AANVRAAG_AEGON_GKS                  the end capital of the purchase sum
 //       at the standard return
+//   VERSIE_ALLIANZ, AANVRAAG_ALLIANZ    Allianz's engine version and the
+//       deposit and value course of "berekenScenarios" (standins/allianz)
+//   AANVRAAG_NN_NORMEN, AANVRAAG_NN_BEREKEN_BS, AANVRAAG_NN_BEREKEN_ORV
+//       NN's bank-savings limits and calculations and its term life (UwsNN.h)
 //
 // Any other function answers with one error "Onbekende servicefunctie". The
 // answer text is the service's envelope: <UWSAntwoord> with <UWSResult>

@@ -3,6 +3,8 @@
 #include "products/controller/BlackboxRegistry.h"
 #include "products/modules/ModuleRij.h"
 #include "products/modules/nn/NNBase.h"
+#include "products/modules/nn/NNSpaar.h"
+#include "products/modules/nn/NNWs.h"
 
 namespace {
 
@@ -403,4 +405,6 @@ void registreerNNFamilie(BlackboxRegistryT &aRegistry)
 {
     aRegistry.registreer<NNrisicoBBT>();
     aRegistry.registreer<NNlhBBT>();
+    registreerNNSpaarModules(aRegistry);
+    registreerNNWsModules(aRegistry);
 }

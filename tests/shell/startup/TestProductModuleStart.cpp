@@ -46,7 +46,7 @@ TEST(ProductModuleStart, TheProgramsControllerKnowsTheFamilies)
     EXPECT_EQ(controller->GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
-                           QStringLiteral("DLZP"), QStringLiteral("WFBSP")}));
+                           QStringLiteral("DLZP"), QStringLiteral("WFBSP"), QStringLiteral("NNSEWP")}));
 }
 
 TEST(ProductModuleStart, TheBuiltInTariffModulesAreOfferedAndPrice)
@@ -312,4 +312,75 @@ TEST(ProductModuleStart, TheServiceAndSavingsServerProductsAreOfferedAndCompute)
     ASSERT_EQ(dbv->bereken(7), 0) << dbv->foutmelding.toStdString();
     EXPECT_GT(dbv->uitvoer().uitvoerPremie, 0);
     EXPECT_EQ(dbv->uitvoerJaarResultaten().size(), 20u);
+}
+
+TEST(ProductModuleStart, TheNNSavingsAndServiceProductsAreOfferedAndCompute)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    const QStringList spaar = controller->GetVerzekeringCodes(2);
+    for (const char *code : {"NNOSH", "NNVSH"})
+        EXPECT_TRUE(spaar.contains(QString::fromLatin1(code))) << code;
+    EXPECT_TRUE(controller->GetVerzekeringCodes(8).contains(QStringLiteral("NNSEWP")));
+    EXPECT_TRUE(controller->GetVerzekeringCodes(9).contains(QStringLiteral("NNBSO")));
+    EXPECT_TRUE(controller->GetVerzekeringCodes(10).contains(QStringLiteral("NNBSU")));
+    EXPECT_TRUE(controller->GetVerzekeringCodes(4).contains(QStringLiteral("NNRISWS")));
+    EXPECT_EQ(controller->GetMaatschappijNaam(7), QStringLiteral("Nationale Nederlanden"));
+
+    // The optimal savings mortgage prices through the demonstration program
+    // "L76HB680.exe" beside "NB.FIL" in the program folder.
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto osh = controller->CreateVerzekeringBlackbox(QStringLiteral("NNOSH"));
+    ASSERT_TRUE(osh);
+    osh->set(&InvoerT::invoerClientVerzekerd, true);
+    osh->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+    osh->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    osh->set(&InvoerT::invoerClientBedrag, 150000.0);
+    osh->set(&InvoerT::invoerLeningBedrag, 150000.0);
+    osh->set(&InvoerT::invoerRendement, 4.0);
+    osh->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    osh->set(&InvoerT::invoerMaandenLooptijd, 360);
+    osh->set(&InvoerT::invoerPremieTermijn, 1);
+    ASSERT_EQ(osh->bereken(7), 0) << osh->foutmelding.toStdString();
+    EXPECT_GT(osh->uitvoer().uitvoerPremie, 150);
+    EXPECT_LT(osh->uitvoer().uitvoerPremie, 350);
+    EXPECT_EQ(osh->uitvoerJaarResultaten().size(), 30u);
+
+    // The BankSpaar Plus account computes in the program, with its bonus.
+    const auto plus = controller->CreateVerzekeringBlackbox(QStringLiteral("NNSEWP"));
+    ASSERT_TRUE(plus);
+    plus->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    plus->set(&InvoerT::invoerMaandenLooptijd, 360);
+    plus->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 360);
+    plus->set(&InvoerT::invoerPremieTermijn, 1);
+    plus->set(&InvoerT::invoerLeningBedrag, 100000.0);
+    plus->set(&InvoerT::invoerKapitaal, 100000.0);
+    plus->set(&InvoerT::invoerHypotheekRente, 4.0);
+    ASSERT_EQ(plus->bereken(7), 0) << plus->foutmelding.toStdString();
+    EXPECT_NEAR(plus->uitvoer().uitvoerKapitaal, 100000, 5);
+
+    // The term life on the universal calculation service (a fake here).
+    QStringList functies;
+    ScopedKPRUitvoerderT dienst([&](const IKPRRequest &aRequest) {
+        functies << aRequest.ServiceFunctie();
+        return TKPRResultaat(true, QStringLiteral("Succes!"),
+                             QStringLiteral("<UWSAntwoord><UWSResult><L76HB740outType><PP><PP_BTP>21.35</PP_BTP></PP>"
+                                            "</L76HB740outType></UWSResult><Errors><ErrorCount>0</ErrorCount></Errors>"
+                                            "</UWSAntwoord>"));
+    });
+    const auto ws = controller->CreateVerzekeringBlackbox(QStringLiteral("NNRISWS"));
+    ASSERT_TRUE(ws);
+    ws->set(&InvoerT::invoerClientVerzekerd, true);
+    ws->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+    ws->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    ws->set(&InvoerT::invoerClientBedrag, 150000.0);
+    ws->set(&InvoerT::invoerLengteClient, 180);
+    ws->set(&InvoerT::invoerGewichtClient, 80);
+    ws->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    ws->set(&InvoerT::invoerMaandenLooptijd, 240);
+    ws->set(&InvoerT::invoerPremieTermijn, 1);
+    ASSERT_EQ(ws->bereken(22), 0) << ws->foutmelding.toStdString();
+    EXPECT_DOUBLE_EQ(ws->uitvoer().uitvoerPremie, 21.35);
+    EXPECT_EQ(functies, QStringList{QStringLiteral("AANVRAAG_NN_BEREKEN_ORV")});
 }
