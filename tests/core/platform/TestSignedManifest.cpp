@@ -12,12 +12,12 @@ namespace {
 TEST(SignedManifest, OnlyTheSignedBytesWithTheRightKeyAreAccepted)
 {
     const SignedManifestT::KeyPairT keys = SignedManifestT::generateKeyPair();
-    const QByteArray manifest = sha256Hex("a").toLatin1() + "  Tarvo.exe\n" + sha256Hex("b").toLatin1() + " *Ander.dll\n";
+    const QByteArray manifest = TarvoCrypto::sha256Hex("a").toLatin1() + "  Tarvo.exe\n" + TarvoCrypto::sha256Hex("b").toLatin1() + " *Ander.dll\n";
     const QByteArray signature = SignedManifestT::sign(manifest, keys.privateKeyPem);
     const std::optional<SignedManifestT> good = SignedManifestT::verify(manifest, signature, keys.publicKeyPem);
     ASSERT_TRUE(good.has_value());
-    EXPECT_EQ(good->sha256Of(QStringLiteral("Tarvo.exe")), sha256Hex("a"));
-    EXPECT_EQ(good->sha256Of(QStringLiteral("Ander.dll")), sha256Hex("b"));
+    EXPECT_EQ(good->sha256Of(QStringLiteral("Tarvo.exe")), TarvoCrypto::sha256Hex("a"));
+    EXPECT_EQ(good->sha256Of(QStringLiteral("Ander.dll")), TarvoCrypto::sha256Hex("b"));
     EXPECT_TRUE(good->sha256Of(QStringLiteral("tarvo.exe")).isEmpty());
 
     QByteArray changed = manifest;

@@ -372,8 +372,9 @@ TEST_F(BrowseJobsTest, TheTwoQuestionsDecideTheTimer)
         EXPECT_EQ(imports, c.imports) << c.first << " " << c.second;
         EXPECT_EQ(jobs->importTimer()->isActive(), c.timer) << c.first << " " << c.second;
         EXPECT_EQ(jobs->importTimer()->interval(), 5 * 60000);
-        if (c.first == IDNO)
+        if (c.first == IDNO) {
             EXPECT_EQ(dialogs.texts().value(1), BrowseJobTeksten::kTimerImportVraag);
+        }
     }
 }
 

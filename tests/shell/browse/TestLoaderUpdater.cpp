@@ -8,7 +8,7 @@
 
 #include "core/platform/Crypto.h"
 #include "core/platform/SignedManifest.h"
-#include "tests/shell/browse/HttpsTestServer.h"
+#include "tests/shell/LoopbackHttpServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +46,7 @@ protected:
     // (the test's key when empty) for the hash of aListed.
     void offer(const QByteArray &aLoader, const QByteArray &aListed, const QByteArray &aSignerPem = QByteArray())
     {
-        const QByteArray manifest = sha256Hex(aListed).toLatin1() + "  Tarvo.exe\n";
+        const QByteArray manifest = TarvoCrypto::sha256Hex(aListed).toLatin1() + "  Tarvo.exe\n";
         fServer.answer(kLoaderPath, 200, aLoader);
         fServer.answer(kLoaderPath + QStringLiteral(".sha256"), 200, manifest);
         fServer.answer(kLoaderPath + QStringLiteral(".sha256.sig"), 200,
@@ -67,7 +67,7 @@ protected:
     int downloads() const { return int(fServer.requests.count(QStringLiteral("GET ") + kLoaderPath)); }
 
     QTemporaryDir fDir;
-    loadertest::HttpsTestServerT fServer;
+    loopbacktest::LoopbackHttpServerT fServer;
     SignedManifestT::KeyPairT fKeys;
     QStringList logLines;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
-// A small https server on the loopback address for the download tests: each
-// path answers a status and a body; every request is recorded. It runs on
-// the test's thread, so a client that waits in an event loop (or a worker
-// the test thread waits for while processing events) reaches it.
+// A small http or https server on the loopback address for the download
+// tests: each path answers a status, a body and extra headers; every
+// request is recorded with its body. It runs on the test's thread, so a
+// client that waits in an event loop (or a worker the test thread waits for
+// while processing events) reaches it.
 
 #include <QByteArray>
 #include <QHash>
@@ -14,7 +15,7 @@
 #include <QStringList>
 #include <QTcpServer>
 
-namespace loadertest {
+namespace loopbacktest {
 
 // A self-signed certificate for 127.0.0.1 and localhost; the client trusts
 // it as its own root.
@@ -37,29 +38,35 @@ inline const QByteArray kPrivateKey = QByteArrayLiteral(
     "QcfIdTIksRvDhT3xIRDZHjm8Huw/+GJXi9n4W002zttaAIiAh9QTsuKD\n"
     "-----END PRIVATE KEY-----\n");
 
-class HttpsTestServerT : public QTcpServer
+class LoopbackHttpServerT : public QTcpServer
 {
 public:
     struct AnswerT
     {
         int status = 200;
         QByteArray body;
+        QByteArray headers; // extra header lines, each ending in CR LF
     };
 
-    HttpsTestServerT()
-        : fCertificate(kCertificate, QSsl::Pem), fKey(kPrivateKey, QSsl::Ec, QSsl::Pem)
+    explicit LoopbackHttpServerT(bool aTls = true)
+        : fTls(aTls), fCertificate(kCertificate, QSsl::Pem), fKey(kPrivateKey, QSsl::Ec, QSsl::Pem)
     {
         listen(QHostAddress::LocalHost);
     }
 
-    QString base() const { return QStringLiteral("https://127.0.0.1:%1").arg(serverPort()); }
-    QSslCertificate certificate() const { return fCertificate; }
-    void answer(const QString &aPath, int aStatus, const QByteArray &aBody = QByteArray())
+    QString base() const
     {
-        fAnswers.insert(aPath, AnswerT{aStatus, aBody});
+        return QStringLiteral("%1://127.0.0.1:%2").arg(fTls ? QStringLiteral("https") : QStringLiteral("http")).arg(serverPort());
     }
-    // Requests as "GET /path".
+    QSslCertificate certificate() const { return fCertificate; }
+    void answer(const QString &aPath, int aStatus, const QByteArray &aBody = QByteArray(),
+                const QByteArray &someHeaders = QByteArray())
+    {
+        fAnswers.insert(aPath, AnswerT{aStatus, aBody, someHeaders});
+    }
+    // Requests as "GET /path" (the query included), with their bodies.
     QStringList requests;
+    QList<QByteArray> bodies;
 
 protected:
     void incomingConnection(qintptr aDescriptor) override
@@ -69,22 +76,29 @@ protected:
             delete socket;
             return;
         }
-        socket->setLocalCertificate(fCertificate);
-        socket->setPrivateKey(fKey);
         auto *buffer = new QByteArray;
         connect(socket, &QSslSocket::readyRead, socket, [this, socket, buffer] {
             *buffer += socket->readAll();
-            const int end = buffer->indexOf("\r\n\r\n");
+            const int end = int(buffer->indexOf("\r\n\r\n"));
             if (end < 0)
+                return;
+            const QByteArray head = buffer->left(end);
+            qsizetype length = 0;
+            for (const QByteArray &line : head.split('\n'))
+                if (line.toLower().startsWith("content-length:"))
+                    length = line.mid(15).trimmed().toLongLong();
+            if (buffer->size() < end + 4 + length)
                 return;
             const QList<QByteArray> words = buffer->left(buffer->indexOf("\r\n")).split(' ');
             const QString method = QString::fromLatin1(words.value(0));
-            const QString path = QString::fromLatin1(words.value(1));
-            requests << method + QLatin1Char(' ') + path;
-            const AnswerT answer = fAnswers.value(path, AnswerT{404, QByteArray("niet gevonden")});
+            const QString target = QString::fromLatin1(words.value(1));
+            requests << method + QLatin1Char(' ') + target;
+            bodies << buffer->mid(end + 4, length);
+            const QString path = target.left(target.indexOf(QLatin1Char('?')) < 0 ? target.size() : target.indexOf(QLatin1Char('?')));
+            const AnswerT answer = fAnswers.value(target, fAnswers.value(path, AnswerT{404, QByteArray("niet gevonden"), QByteArray()}));
             const QByteArray reason = answer.status == 200 ? "OK" : answer.status == 404 ? "Not Found" : "Error";
             QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason + "\r\n" +
-                               "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n" +
+                               "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n" + answer.headers +
                                "Connection: close\r\n\r\n";
             if (method != QLatin1String("HEAD"))
                 reply += answer.body;
@@ -95,13 +109,18 @@ protected:
             delete buffer;
             socket->deleteLater();
         });
-        socket->startServerEncryption();
+        if (fTls) {
+            socket->setLocalCertificate(fCertificate);
+            socket->setPrivateKey(fKey);
+            socket->startServerEncryption();
+        }
     }
 
 private:
+    bool fTls;
     QSslCertificate fCertificate;
     QSslKey fKey;
     QHash<QString, AnswerT> fAnswers;
 };
 
-} // namespace loadertest
+} // namespace loopbacktest
