@@ -11,7 +11,9 @@
 #include "shell/startup/PromoForm.h"
 #include "tests/shell/LoopbackHttpServer.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,17 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+QByteArray png()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 TDateTime op(int aDay, int aMonth, int anHour = 12)
 {
@@ -56,7 +69,7 @@ protected:
         fServer.answer(QStringLiteral("/promo/pagina.html"), 200,
                        "<html><body><p>Actie</p><script>document.title='x'</script>"
                        "<a href=\"https://maker.example/meer\">meer</a></body></html>");
-        fServer.answer(QStringLiteral("/img/links.png"), 200, QByteArray(64, 'p'),
+        fServer.answer(QStringLiteral("/img/links.png"), 200, png(),
                        "Last-Modified: Mon, 02 Mar 2026 10:00:00 GMT\r\n");
         fServer.answer(QStringLiteral("/scripts/PromoData.exe/soap/IPromoData"), 200, "<ok/>");
     }
@@ -201,7 +214,7 @@ TEST_F(PromotieTest, AnUnchangedImageIsNotFetchedAgain)
     // A newer image on the server is fetched; four bytes or fewer are not kept.
     fServer.answer(QStringLiteral("/img/links.png"), 200, "kort", "Last-Modified: Tue, 03 Mar 2026 10:00:00 GMT\r\n");
     EXPECT_FALSE(Promotie::FetchImage(image, temp, 5000));
-    EXPECT_EQ(QFileInfo(local.filePath()).size(), 64);
+    EXPECT_EQ(QFileInfo(local.filePath()).size(), png().size());
 }
 
 TEST_F(PromotieTest, ImagesAreSavedOnlyUnderAPlainNameInTheTemporaryFolder)
