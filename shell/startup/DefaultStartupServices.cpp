@@ -158,6 +158,10 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
         LoaderUpdateSettingsT loader;
         loader.server = EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("LoaderUpdateServer"), true);
         loader.programFolder = PlatformPathsT::programFolder();
+        // The loader's name may differ per installation; only a plain file name.
+        const QString naam = EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("LoaderBestand"), true).trimmed();
+        if (PlatformPathsT::isPlainFileName(naam))
+            loader.fileName = naam;
         LoaderUpdaterT::downloadUpdater(loader);
     };
     // "Opnieuw inloggen" starts the program with "/DELAYED" only: the new
