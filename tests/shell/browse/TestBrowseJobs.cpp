@@ -25,14 +25,14 @@
 namespace {
 
 // A tick of the timer, as its time-out delivers it.
-void fire(QTimer *aTimer)
+void fireJobTimer(QTimer *aTimer)
 {
     ASSERT_NE(aTimer, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(aTimer, "timeout", Qt::DirectConnection));
 }
 
 // 15 March 2026 at the given time of day.
-TDateTime moment(int anHour, int aMinute, int aSecond = 0)
+TDateTime jobsMoment(int anHour, int aMinute, int aSecond = 0)
 {
     return DateTimeFromQDateTime(QDateTime(QDate(2026, 3, 15), QTime(anHour, aMinute, aSecond)));
 }
@@ -109,7 +109,7 @@ protected:
         s.importBusy = &importBusy;
         return s;
     }
-    BrowseJobsT &make(TDateTime aStart = moment(9, 0))
+    BrowseJobsT &make(TDateTime aStart = jobsMoment(9, 0))
     {
         jobs = std::make_unique<BrowseJobsT>(services(), aStart);
         return *jobs;
@@ -123,7 +123,7 @@ protected:
     }
 
     QTemporaryDir fDir;
-    ScopedClockOverrideT fClock{moment(9, 0)};
+    ScopedClockOverrideT fClock{jobsMoment(9, 0)};
     ScriptedDialogServiceT dialogs;
     FakeHDNT hdn;
     QString hdnLiteMap;
@@ -175,7 +175,7 @@ TEST_F(BrowseJobsTest, ASecondStartOnAPollingWorkstationOnlySaysSoAndStillRefres
 {
     touch(BrowseJobTeksten::kPollPc);
     make().startHDNCommunication();
-    fire(jobs->refreshOnceTimer());
+    fireJobTimer(jobs->refreshOnceTimer());
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(jobs->refreshOnceTimer(), nullptr);
     hdn.log.clear();
@@ -187,7 +187,7 @@ TEST_F(BrowseJobsTest, ASecondStartOnAPollingWorkstationOnlySaysSoAndStillRefres
     EXPECT_TRUE(jobs->refreshOnceTimer()->isActive());
     EXPECT_TRUE(jobs->refreshOnceTimer()->isSingleShot());
     EXPECT_EQ(jobs->refreshOnceTimer()->interval(), 1000);
-    fire(jobs->refreshOnceTimer());
+    fireJobTimer(jobs->refreshOnceTimer());
     EXPECT_EQ(refreshes, 2);
 }
 
@@ -200,7 +200,7 @@ TEST_F(BrowseJobsTest, WithoutThePollMarkerEveryCommandRunsExactlyOnePassAndNoTi
     EXPECT_EQ(hdn.log.count(QStringLiteral("hdn-indir")), 2);
     EXPECT_EQ(hdn.log.count(QStringLiteral("verzendlog")), 2);
     // One refresh pending at a time.
-    fire(jobs->refreshOnceTimer());
+    fireJobTimer(jobs->refreshOnceTimer());
     EXPECT_EQ(refreshes, 1);
 }
 
@@ -230,7 +230,7 @@ TEST_F(BrowseJobsTest, ATickNeitherReadsTheSendLogNorRefreshesAndPanelFiveCarrie
     make().startHDNCommunication();
     hdn.log.clear();
     hdn.softwareError = true;
-    fire(jobs->pollTimer());
+    fireJobTimer(jobs->pollTimer());
     EXPECT_EQ(hdn.log, (QStringList{"ftp-status", "hdn-indir", "ftp-indir"}));
     EXPECT_EQ(panels[5], QStringLiteral("Bel de Helpdesk van Demonstratie HDN-software: 010-1234567. Foutmelding HDN "
                                         "Software(XX-bericht)"));
@@ -246,7 +246,7 @@ TEST_F(BrowseJobsTest, WithoutTheHdnExchangeNothingRuns)
     touch(BrowseJobTeksten::kPollPc);
     BrowseJobServicesT s = services();
     s.hdn = nullptr;
-    BrowseJobsT bare(s, moment(9, 0));
+    BrowseJobsT bare(s, jobsMoment(9, 0));
     EXPECT_FALSE(bare.hdnAvailable());
     bare.startHDNCommunication();
     EXPECT_EQ(bare.pollTimer(), nullptr);
@@ -283,7 +283,7 @@ TEST_F(BrowseJobsTest, TheWatchdogWarnsFromTwentyMinutesOnEveryPassUntilTheRunEn
 
 TEST_F(BrowseJobsTest, TheWatchdogNeedsTheHdnNumberAndTheClientsLogFolder)
 {
-    hdn.runStart = moment(8, 0);
+    hdn.runStart = jobsMoment(8, 0);
     hdnLiteMap = fDir.filePath(QStringLiteral("hdnlite"));
     hdnNummer = QStringLiteral("HDN123");
     make().checkHDNProcess(); // no log folder
@@ -297,7 +297,7 @@ TEST_F(BrowseJobsTest, TheWatchdogNeedsTheHdnNumberAndTheClientsLogFolder)
 TEST_F(BrowseJobsTest, TheWarningIsWrappedAtFiftyFiveCharacters)
 {
     make();
-    const QString text = jobs->watchdogText(moment(8, 40, 5));
+    const QString text = jobs->watchdogText(jobsMoment(8, 40, 5));
     const QString expected = QStringLiteral(
         "Het verzend/ontvangst proces van de HDN software draait \r\n"
         "al sinds 15-03-2026 08:40:05. Dit is langer dan \r\n"
@@ -347,7 +347,7 @@ TEST_F(BrowseJobsTest, TheFirstQuestionTimedOutRunsTheImportAndStartsTheTimer)
     EXPECT_EQ(dialogs.requests().first().caption, BrowseJobTeksten::kBevestig);
     EXPECT_EQ(dialogs.requests().first().timeoutMs, 10000);
     EXPECT_EQ(dialogs.texts().first(), BrowseJobTeksten::kEersteImportVraag);
-    fire(jobs->importTimer());
+    fireJobTimer(jobs->importTimer());
     EXPECT_EQ(imports, 2);
 }
 
@@ -427,13 +427,13 @@ TEST_F(BrowseJobsTest, ARestartIntervalOf600AsksFromTenHoursAfterConstructionEve
 {
     writeImportIni(QStringLiteral("RESTARTINTERVALINMINUTES=600"));
     dialogs.addAnswer(IDYES);
-    make(moment(8, 0)).startAutoImport();
+    make(jobsMoment(8, 0)).startAutoImport();
     dialogs.clear();
 
-    ScopedClockOverrideT early(moment(17, 59, 59));
-    fire(jobs->restartTimer());
+    ScopedClockOverrideT early(jobsMoment(17, 59, 59));
+    fireJobTimer(jobs->restartTimer());
     EXPECT_EQ(dialogs.count(), 0);
-    ScopedClockOverrideT due(moment(18, 0));
+    ScopedClockOverrideT due(jobsMoment(18, 0));
     dialogs.addAnswer(IDNO);
     jobs->checkRestart();
     EXPECT_EQ(restarts, 0);
@@ -441,7 +441,7 @@ TEST_F(BrowseJobsTest, ARestartIntervalOf600AsksFromTenHoursAfterConstructionEve
     EXPECT_EQ(dialogs.requests().first().caption, BrowseJobTeksten::kHerstartCaption);
     EXPECT_EQ(dialogs.texts().first(), BrowseJobTeksten::kHerstartVraag);
     // A minute later the question comes again; the time-out counts as yes.
-    ScopedClockOverrideT later(moment(18, 1));
+    ScopedClockOverrideT later(jobsMoment(18, 1));
     dialogs.addAnswer(IDTIMEOUT);
     jobs->checkRestart();
     EXPECT_EQ(restarts, 1);
@@ -452,9 +452,9 @@ TEST_F(BrowseJobsTest, TheRestartCheckNeverRunsDuringAnImport)
 {
     writeImportIni(QStringLiteral("RESTARTINTERVALINMINUTES=1"));
     dialogs.addAnswer(IDYES);
-    make(moment(8, 0)).startAutoImport();
+    make(jobsMoment(8, 0)).startAutoImport();
     dialogs.clear();
-    ScopedClockOverrideT due(moment(12, 0));
+    ScopedClockOverrideT due(jobsMoment(12, 0));
     importBusy = true;
     jobs->checkRestart();
     EXPECT_EQ(dialogs.count(), 0);
@@ -479,7 +479,7 @@ TEST_F(BrowseJobsTest, LeadsAndHbsFilesImportAtOnceAndThenEverySixtySixMinutesOn
         EXPECT_TRUE(timer->isActive());
         EXPECT_EQ(timer->interval(), 3960000);
     }
-    fire(jobs->hbsTimer());
+    fireJobTimer(jobs->hbsTimer());
     EXPECT_EQ(leads, 1);
     EXPECT_EQ(hbs, 2);
 }
@@ -534,11 +534,11 @@ TEST_F(RateToolTest, TheNightlyRunComesTenToSixtyNineMinutesAfterTheComingMidnig
         qint64 minutes;
     };
     const CaseT cases[] = {
-        {moment(23, 59, 30), 0, 10},               // H = 0, M = 0
-        {moment(23, 59, 30), 59, 69},
-        {moment(0, 30), 0, 23 * 60 + 30 + 10},     // the next night, not this one
-        {moment(0, 30), 59, 23 * 60 + 30 + 69},
-        {moment(12, 0, 59), 5, 11 * 60 + 59 + 15}, // 11:59:01 left, the seconds dropped
+        {jobsMoment(23, 59, 30), 0, 10},               // H = 0, M = 0
+        {jobsMoment(23, 59, 30), 59, 69},
+        {jobsMoment(0, 30), 0, 23 * 60 + 30 + 10},     // the next night, not this one
+        {jobsMoment(0, 30), 59, 23 * 60 + 30 + 69},
+        {jobsMoment(12, 0, 59), 5, 11 * 60 + 59 + 15}, // 11:59:01 left, the seconds dropped
     };
     for (const CaseT &c : cases)
         EXPECT_EQ(RateToolRunsT::nightlyIntervalMs(c.now, c.random), c.minutes * 60000) << c.now;
@@ -547,7 +547,7 @@ TEST_F(RateToolTest, TheNightlyRunComesTenToSixtyNineMinutesAfterTheComingMidnig
 TEST_F(RateToolTest, TheStartRunUsesAutoAndArmsTheNight)
 {
     touch(RateToolTeksten::kProgramma);
-    ScopedClockOverrideT late(moment(23, 59, 30));
+    ScopedClockOverrideT late(jobsMoment(23, 59, 30));
     random = 42;
     makeTool().runRateTool();
     EXPECT_EQ(started, QStringList{QStringLiteral("Ombrel.exe /auto")});
@@ -555,8 +555,8 @@ TEST_F(RateToolTest, TheStartRunUsesAutoAndArmsTheNight)
     EXPECT_TRUE(tool->nightlyTimer()->isActive());
     EXPECT_EQ(tool->nightlyTimer()->interval(), 52 * 60000);
     // The night: "/auto /stil", and the next night planned again.
-    ScopedClockOverrideT night(moment(0, 52));
-    fire(tool->nightlyTimer());
+    ScopedClockOverrideT night(jobsMoment(0, 52));
+    fireJobTimer(tool->nightlyTimer());
     EXPECT_EQ(started.last(), QStringLiteral("Ombrel.exe /auto /stil"));
     EXPECT_FALSE(tool->nightlyRunPending());
     EXPECT_TRUE(tool->nightlyTimer()->isActive());
@@ -590,7 +590,7 @@ TEST_F(RateToolTest, ActivatingWithoutTheToolSaysWhereItWasLookedForAndTheNightF
                           programFolder()});
     ASSERT_NE(tool->nightlyTimer(), nullptr);
     EXPECT_TRUE(tool->nightlyTimer()->isActive());
-    fire(tool->nightlyTimer());
+    fireJobTimer(tool->nightlyTimer());
     EXPECT_TRUE(started.isEmpty());
     EXPECT_FALSE(tool->nightlyTimer()->isActive());
 }

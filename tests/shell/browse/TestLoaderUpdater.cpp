@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kLoaderPath = QStringLiteral("/software/loader/Tarvo.exe");
+const QString kLoaderTestPath = QStringLiteral("/software/loader/Tarvo.exe");
 
 class LoaderUpdaterTest : public ::testing::Test
 {
@@ -47,9 +47,9 @@ protected:
     void offer(const QByteArray &aLoader, const QByteArray &aListed, const QByteArray &aSignerPem = QByteArray())
     {
         const QByteArray manifest = TarvoCrypto::sha256Hex(aListed).toLatin1() + "  Tarvo.exe\n";
-        fServer.answer(kLoaderPath, 200, aLoader);
-        fServer.answer(kLoaderPath + QStringLiteral(".sha256"), 200, manifest);
-        fServer.answer(kLoaderPath + QStringLiteral(".sha256.sig"), 200,
+        fServer.answer(kLoaderTestPath, 200, aLoader);
+        fServer.answer(kLoaderTestPath + QStringLiteral(".sha256"), 200, manifest);
+        fServer.answer(kLoaderTestPath + QStringLiteral(".sha256.sig"), 200,
                        SignedManifestT::sign(manifest, aSignerPem.isEmpty() ? fKeys.privateKeyPem : aSignerPem));
     }
     QString file(const QString &aName) const { return QDir(fDir.path()).filePath(aName); }
@@ -64,7 +64,7 @@ protected:
         QFile in(file(aName));
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<ontbreekt>");
     }
-    int downloads() const { return int(fServer.requests.count(QStringLiteral("GET ") + kLoaderPath)); }
+    int downloads() const { return int(fServer.requests.count(QStringLiteral("GET ") + kLoaderTestPath)); }
 
     QTemporaryDir fDir;
     loopbacktest::LoopbackHttpServerT fServer;
@@ -95,7 +95,7 @@ TEST_F(LoaderUpdaterTest, AMissingLoaderIsFetchedWithoutABackup)
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("Tarvo.exe.bak"))));
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("Tarvo.tmp"))));
     ASSERT_EQ(logLines.size(), 2);
-    EXPECT_EQ(logLines.at(0), QStringLiteral("Downloaden van ") + fServer.base() + kLoaderPath);
+    EXPECT_EQ(logLines.at(0), QStringLiteral("Downloaden van ") + fServer.base() + kLoaderTestPath);
     EXPECT_TRUE(logLines.at(1).startsWith(QStringLiteral("Opgeslagen als ") + file(QStringLiteral("Tarvo.exe"))))
         << logLines.at(1).toStdString();
 }
@@ -117,7 +117,7 @@ TEST_F(LoaderUpdaterTest, A404GivesTheTwoLogLinesAndLeavesNoTmp)
     EXPECT_EQ(updater.run().value, 0);
     ASSERT_EQ(logLines.size(), 2);
     EXPECT_EQ(logLines.at(0),
-              QStringLiteral("Tarvo.exe could not be found @ ") + fServer.base() + kLoaderPath + QStringLiteral(".sha256"));
+              QStringLiteral("Tarvo.exe could not be found @ ") + fServer.base() + kLoaderTestPath + QStringLiteral(".sha256"));
     EXPECT_EQ(logLines.at(1), QStringLiteral("Response: \"404: Not Found\""));
     EXPECT_EQ(read(QStringLiteral("Tarvo.exe")), QByteArray("loader versie 7"));
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("Tarvo.tmp"))));

@@ -28,7 +28,7 @@
 
 namespace {
 
-QByteArray png()
+QByteArray promoPng()
 {
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
@@ -39,7 +39,7 @@ QByteArray png()
     return bytes;
 }
 
-TDateTime op(int aDay, int aMonth, int anHour = 12)
+TDateTime promoMoment(int aDay, int aMonth, int anHour = 12)
 {
     return DateTimeFromQDateTime(QDateTime(QDate(2026, aMonth, aDay), QTime(anHour, 0)));
 }
@@ -69,7 +69,7 @@ protected:
         fServer.answer(QStringLiteral("/promo/pagina.html"), 200,
                        "<html><body><p>Actie</p><script>document.title='x'</script>"
                        "<a href=\"https://maker.example/meer\">meer</a></body></html>");
-        fServer.answer(QStringLiteral("/img/links.png"), 200, png(),
+        fServer.answer(QStringLiteral("/img/links.png"), 200, promoPng(),
                        "Last-Modified: Mon, 02 Mar 2026 10:00:00 GMT\r\n");
         fServer.answer(QStringLiteral("/scripts/PromoData.exe/soap/IPromoData"), 200, "<ok/>");
     }
@@ -110,7 +110,7 @@ protected:
 
     QTemporaryDir fDir;
     loopbacktest::LoopbackHttpServerT fServer{false};
-    ScopedClockOverrideT fClock{op(15, 10)};
+    ScopedClockOverrideT fClock{promoMoment(15, 10)};
     int shown = 0;
     QStringList captions;
     QStringList pages;
@@ -161,7 +161,7 @@ TEST_F(PromotieTest, ShownWithThePrefixTheEventsAndThePageWithoutScripts)
         aWindow.idleTick();
         EXPECT_EQ(aWindow.longestIdleMs(), 7500);
         // Closed 42 seconds after it was shown.
-        ScopedClockOverrideT later(op(15, 10) + 42.0 / 86400);
+        ScopedClockOverrideT later(promoMoment(15, 10) + 42.0 / 86400);
         aWindow.btnSluiten()->click();
     };
     ShowPromotie(QStringLiteral("ABC-1234"), services());
@@ -214,7 +214,7 @@ TEST_F(PromotieTest, AnUnchangedImageIsNotFetchedAgain)
     // A newer image on the server is fetched; four bytes or fewer are not kept.
     fServer.answer(QStringLiteral("/img/links.png"), 200, "kort", "Last-Modified: Tue, 03 Mar 2026 10:00:00 GMT\r\n");
     EXPECT_FALSE(Promotie::FetchImage(image, temp, 5000));
-    EXPECT_EQ(QFileInfo(local.filePath()).size(), png().size());
+    EXPECT_EQ(QFileInfo(local.filePath()).size(), promoPng().size());
 }
 
 TEST_F(PromotieTest, ImagesAreSavedOnlyUnderAPlainNameInTheTemporaryFolder)
@@ -257,7 +257,7 @@ TEST_F(PromotieTest, UnreadableDatesCountAsSatisfiedAndTheWindowIsInclusive)
     for (const CaseT &c : cases) {
         settings.StartDate = QString::fromLatin1(c.start);
         settings.EndDate = QString::fromLatin1(c.end);
-        EXPECT_EQ(Promotie::IsDue(settings, op(15, 10)), c.due) << c.start << " / " << c.end;
+        EXPECT_EQ(Promotie::IsDue(settings, promoMoment(15, 10)), c.due) << c.start << " / " << c.end;
     }
 }
 
