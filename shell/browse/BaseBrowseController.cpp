@@ -223,6 +223,10 @@ void BaseBrowseControllerT::wireItems(const QList<BrowseWiringT> &aWiring)
 
 void BaseBrowseControllerT::show()
 {
+    // The loader is brought up to date before the first window shows (once
+    // per program run: the check keeps its own flag).
+    if (fServices.downloadUpdater)
+        fServices.downloadUpdater();
     if (fServices.registerTopLevel)
         fServices.registerTopLevel(this);
     fForm->show();

@@ -65,6 +65,8 @@ struct BrowseServicesT
     // body, attachment file). Without the service the command stays disabled.
     std::function<QString()> userEmail;
     std::function<void(const QString &anEmail, const QString &aBody, const QString &anAttachment)> sendExport;
+    // Brings the loader up to date before the window shows (none: no check).
+    std::function<void()> downloadUpdater;
 };
 
 namespace BrowseExchangeTeksten {

@@ -511,8 +511,9 @@ void TbrowseForm::buildPages()
     fStatus = new QStatusBar(fListPanel);
     fStatus->setObjectName(QStringLiteral("BrowseStatusBar"));
     fStatus->setSizeGripEnabled(false);
-    const int widths[] = {160, 160, 200, 160, 0};
-    for (int i = 0; i < 5; ++i) {
+    // Panels 4 and 5 carry the HDN communication's texts.
+    const int widths[] = {160, 160, 200, 160, 0, 0};
+    for (int i = 0; i < 6; ++i) {
         auto *panel = new QLabel(fStatus);
         if (widths[i] > 0) {
             panel->setMinimumWidth(widths[i]);

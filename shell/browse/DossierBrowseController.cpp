@@ -12,9 +12,11 @@
 #include "persistence/databases/HypotheekDatabase.h"
 #include "persistence/databases/HypotheekDatabasePersonen.h"
 #include "shell/browse/BrowseDifferences.h"
+#include "shell/browse/BrowseJobs.h"
 #include "shell/browse/BrowseLinks.h"
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "shell/browse/ModuleSelection.h"
+#include "shell/browse/RateToolRuns.h"
 #include "ui/framework/controls/Hourglass.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 
@@ -51,9 +53,12 @@ DossierBrowseControllerT::DossierBrowseControllerT(BrowseServicesT aBase, Dossie
     : BaseBrowseControllerT(std::move(aBase), aParent), fServices(std::move(aServices)),
       fDifferences(std::make_unique<BrowseDifferencesT>(fServices.diffReporter, fServices.diffViewer))
 {
+    // The base of the restart check; the jobs exist before the menus, which
+    // start the communication of a polling workstation.
+    fStartTime = Now();
+    makeJobs();
     // The base ran its own wiring; the window's own items come on top.
     buildMenus();
-    fStartTime = Now();
 
     QTabWidget *pages = form()->pageController();
     pages->setCurrentIndex(form()->listTabIndex());
@@ -79,11 +84,55 @@ DossierBrowseControllerT::DossierBrowseControllerT(BrowseServicesT aBase, Dossie
         togglePeriodicPolling();
     if (fServices.removeWordConverterKey)
         fServices.removeWordConverterKey();
-    if (fServices.startJobs)
-        fServices.startJobs(*this);
+    fJobs->startAutoImport();
+    KantoorDataT *kantoor = services().kantoor ? services().kantoor() : nullptr;
+    if (kantoor && !kantoor->AFMNummer.getValue().trimmed().isEmpty())
+        fJobs->startLeadImport();
+    fJobs->startHBSImport();
 }
 
-DossierBrowseControllerT::~DossierBrowseControllerT() = default;
+// The jobs stop their timers first: no tick reaches a half-destroyed window.
+DossierBrowseControllerT::~DossierBrowseControllerT()
+{
+    fJobs.reset();
+    fRateTool.reset();
+}
+
+void DossierBrowseControllerT::makeJobs()
+{
+    BrowseJobServicesT jobs;
+    jobs.programFolder = fServices.programFolder;
+    jobs.hdn = fServices.hdn;
+    jobs.hdnLiteMap = [this] {
+        KantoorDataT *kantoor = services().kantoor ? services().kantoor() : nullptr;
+        return kantoor ? kantoor->HDNLiteMap.getValue() : QString();
+    };
+    jobs.hdnNummer = [this] {
+        KantoorDataT *kantoor = services().kantoor ? services().kantoor() : nullptr;
+        return kantoor ? kantoor->HDNnummer.getValue() : QString();
+    };
+    jobs.hdnLeverancier = setting(QStringLiteral("HDNSoftwareLeverancier"));
+    jobs.hdnLeverancierTelefoon = setting(QStringLiteral("HDNSoftwareLeverancierTelefoon"));
+    jobs.hdnHelpdeskTelefoon = setting(QStringLiteral("HDNHelpdeskTelefoon"));
+    jobs.refresh = [this] { refresh(); };
+    jobs.statusPanel = [this](int aPanel, const QString &aText) {
+        if (QLabel *panel = form() ? form()->statusPanel(aPanel) : nullptr)
+            panel->setText(aText);
+    };
+    jobs.importFromImportDir = [this] { importFromImportDir(); };
+    jobs.importLeads = [this] { importLeads(); };
+    jobs.importHBS = [this] { importHBS(); };
+    jobs.restartProgram = [this] { return restartProgram(); };
+    jobs.processEvents = fServices.processEvents;
+    jobs.importBusy = &fImportBezig;
+    fJobs = std::make_unique<BrowseJobsT>(std::move(jobs), fStartTime);
+
+    RateToolServicesT rateTool;
+    rateTool.programFolder = fServices.programFolder;
+    rateTool.startHidden = fServices.startHidden;
+    rateTool.randomMinute = fServices.randomMinute;
+    fRateTool = std::make_unique<RateToolRunsT>(std::move(rateTool));
+}
 
 bool DossierBrowseControllerT::readUserBool(const QString &aName, bool aDefault)
 {
@@ -143,6 +192,14 @@ void DossierBrowseControllerT::buildMenus()
     registerCommand(C::EDRPortal, [this] { openEDRPortal(); });
     registerCommand(C::SendSurvey, [this] { sendSurvey(); });
     registerCommand(C::OpenDossier, [this] { openDossierOfCalculation(); });
+    registerCommand(C::ActivateRateTool, [this] { fRateTool->activateRateTool(); });
+    // Without the HDN exchange the command stays disabled and nothing polls;
+    // a polling workstation starts its communication here, once.
+    if (fJobs->hdnAvailable()) {
+        registerCommand(C::ReceiveHdnMessages, [this] { fJobs->startHDNCommunication(); });
+        if (fJobs->isPollWorkstation())
+            fJobs->startHDNCommunication();
+    }
     if (fServices.newDossier)
         registerCommand(C::NewDossier, [this] { fServices.newDossier(); });
     if (fServices.createDossierFromCalculation)
@@ -368,6 +425,9 @@ bool DossierBrowseControllerT::tabChanging(int aNewIndex)
 void DossierBrowseControllerT::show()
 {
     BaseBrowseControllerT::show();
+    if (fServices.showPromotion)
+        fServices.showPromotion(form());
+    fRateTool->runRateTool();
     moveUpdateIni();
 }
 

@@ -39,6 +39,9 @@ class HypotheekDatabaseT;
 class NewDossierDataT;
 class NewDossierHistoryDataT;
 class DossierBrowseControllerT;
+class BrowseJobsT;
+class HDNCommunicatieT;
+class RateToolRunsT;
 
 // The outside services of the imports and of the periodic import jobs; a
 // missing one leaves its command disabled and its job idle.
@@ -111,8 +114,7 @@ struct DossierBrowseServicesT
 
     // Hooks of parts built elsewhere: the dossier manager on the "Dossier"
     // tab's panel and its opening of one of the person dossiers that hold a
-    // calculation, the periodic jobs, the satisfaction survey of a
-    // calculation.
+    // calculation, the satisfaction survey of a calculation.
     std::function<void(QWidget *aPanel)> createDossierManager;
     std::function<void(const std::vector<DossierInfoT> &aDossiers)> openDossierFromList;
     // "Dossier|Nieuw": the dossier manager's new dossier (none: disabled).
@@ -120,7 +122,18 @@ struct DossierBrowseServicesT
     // "Aanmaken dossier": a new dossier from the selected calculation's id
     // (empty when none is selected).
     std::function<void(const QString &aHypotheekId)> createDossierFromCalculation;
-    std::function<void(DossierBrowseControllerT &)> startJobs;
+    // The HDN exchange of the communication passes (not owned; none: the
+    // HDN command stays disabled and no poll starts).
+    HDNCommunicatieT *hdn = nullptr;
+    // Starts the rate tool detached and hidden with its switches (true when
+    // started); a random minute 0..59 for its nightly run (random when empty).
+    std::function<bool(const QString &aProgram, const QStringList &aSwitches)> startHidden;
+    std::function<int()> randomMinute;
+    // Lets the message loop run once during a communication pass or an
+    // import (QCoreApplication::processEvents when empty).
+    std::function<void()> processEvents;
+    // The promotion window for the installation prefix (none: no promotion).
+    std::function<void(QWidget *aBrowseForm)> showPromotion;
     std::function<void(NewDossierDataT &aDossier)> sendSurvey;
 
     DossierImportServicesT imports;
@@ -233,6 +246,10 @@ public:
 
     DossierBrowseServicesT &dossierServices() { return fServices; }
     TDateTime startTime() const { return fStartTime; }
+    // The window's background work and the rate-tool runs, owned here: they
+    // end with the window.
+    BrowseJobsT &jobs() { return *fJobs; }
+    RateToolRunsT &rateTool() { return *fRateTool; }
 
     void buildMenus() override;
     void show() override;
@@ -338,6 +355,7 @@ private:
     void bindSchadeTab();
     void webLink(const QString &aSetting);
     void moveUpdateIni();
+    void makeJobs();
     int selectedObjectId() const;
     bool readUserBool(const QString &aName, bool aDefault);
     QString setting(const QString &aName) const;
@@ -355,4 +373,6 @@ private:
     bool fLeadsBezig = false;
     bool fHBSBezig = false;
     TDateTime fStartTime = 0;
+    std::unique_ptr<BrowseJobsT> fJobs;
+    std::unique_ptr<RateToolRunsT> fRateTool;
 };

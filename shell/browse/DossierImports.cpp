@@ -152,7 +152,13 @@ QString DossierBrowseControllerT::hbsSortKey(const QDateTime &aFileTime, const Q
     return QString::number(n / 100000) + decimals + QLatin1Char('@') + aFileName;
 }
 
-void DossierBrowseControllerT::processEvents() { QCoreApplication::processEvents(); }
+void DossierBrowseControllerT::processEvents()
+{
+    if (fServices.processEvents)
+        fServices.processEvents();
+    else
+        QCoreApplication::processEvents();
+}
 
 void DossierBrowseControllerT::showImportProgress(const QString &aText)
 {

@@ -34,6 +34,8 @@
 #include "shell/browse/BegeleidendeInformatie.h"
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/browse/HypotheekBrowseStore.h"
+#include "shell/browse/LoaderUpdater.h"
+#include "shell/startup/Promotie.h"
 #include "persistence/databases/HypotheekDatabasePersonen.h"
 #include "shell/dossier/DossierDocumenten.h"
 #include "shell/dossier/DossierManager.h"
@@ -68,6 +70,8 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 #include <QCoreApplication>
@@ -149,6 +153,19 @@ BrowseServicesT programBrowseServices(BrowseOwnedPartsT &aParts)
     services.environment.administrator = beheerder;
     services.environment.masterOffice = kantoor == QLatin1String("MASTER");
     services.office.officeId = (beheerder && services.environment.masterOffice) ? QString() : kantoor;
+    services.environment.hdnPollPc =
+        QFileInfo::exists(PlatformPathsT::programFolder() + QStringLiteral("ishdnpollpc.ini"));
+    // The loader comes from the installation's update server, once per run.
+    services.downloadUpdater = [] {
+        LoaderUpdateSettingsT loader;
+        loader.server = EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("LoaderUpdateServer"), true);
+        loader.programFolder = PlatformPathsT::programFolder();
+        // The loader's name may differ per installation; only a plain file name.
+        const QString naam = EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("LoaderBestand"), true).trimmed();
+        if (PlatformPathsT::isPlainFileName(naam))
+            loader.fileName = naam;
+        LoaderUpdaterT::downloadUpdater(loader);
+    };
     // "Opnieuw inloggen" starts the program with "/DELAYED" only: the new
     // instance shows the login window with the remembered user and office,
     // so another user can log in. Only the timed restart hands the login
@@ -343,6 +360,25 @@ DossierBrowseServicesT programDossierBrowseServices()
     if (KantoorDatabaseT *database = KantoorDatabaseT::getInstance())
         if (KantoorDataT *kantoorRecord = database->getKantoor())
             services.handelsnaam = kantoorRecord->bedrijfsnaam.getValue();
+    // The maker's promotion for the installation's prefix, once the window shows.
+    services.showPromotion = [](QWidget *) {
+        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
+        const QString klantcode = instellingen.readString(QStringLiteral("Klantcode"), true).trimmed();
+        if (Promotie::Prefix(klantcode).isEmpty())
+            return;
+        PromotieServicesT promotie;
+        promotie.promoServer = instellingen.readString(QStringLiteral("PromotieServer"), true).trimmed();
+        const QString statistiek = instellingen.readString(QStringLiteral("PromotieWebservice"), true).trimmed();
+        if (!statistiek.isEmpty())
+            promotie.statistiek = [statistiek] { return std::make_unique<TPromoDataClient>(statistiek); };
+        promotie.localSettingsFile = PlatformPathsT::userConfigFolder() + QStringLiteral("promo_cfg.ini");
+        promotie.tempFolder = QDir::tempPath();
+        ShowPromotie(klantcode, promotie);
+    };
+    // The rate tool is started and left to itself.
+    services.startHidden = [](const QString &aProgram, const QStringList &aSwitches) {
+        return QProcess::startDetached(aProgram, aSwitches, QFileInfo(aProgram).absolutePath());
+    };
     services.chooseHeadOffices = [](QWidget *aParent) { ShowHoofdkantoorKeuze(aParent); };
     services.editOffice = [](QWidget *aParent) { ToonKantoorInstellingen(aParent); };
     services.editWebsiteSettings = [](QWidget *aParent) { ToonWebsiteInstellingen(aParent); };

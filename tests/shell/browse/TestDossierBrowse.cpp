@@ -10,6 +10,7 @@
 #include "model/ModelDossier.h"
 #include "persistence/databases/HypotheekDatabase.h"
 #include "persistence/databases/HypotheekDatabasePersonen.h"
+#include "shell/browse/BrowseJobs.h"
 #include "shell/browse/BrowseLinks.h"
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "tests/persistence/databases/TestHypotheekSupport.h"
@@ -17,6 +18,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTableView>
@@ -309,6 +313,70 @@ TEST_P(DossierBrowseTest, TheRestartWaitsWhileAnotherWindowIsOpen)
     herstartLukt = true;
     EXPECT_TRUE(controller->restartProgram());
     EXPECT_EQ(herstarts, 2);
+    EXPECT_EQ(quits, 1);
+}
+
+// The HDN exchange as the communication passes see it: passes counted.
+class DossierBrowseHdnT : public HDNCommunicatieT
+{
+public:
+    void checkStatusses() override {}
+    bool processIndir() override
+    {
+        ++passes;
+        return false;
+    }
+    void processFTPindir() override {}
+    void processVerzendLog() override {}
+    TDateTime clientRunStart(const QString &) override { return 0; }
+    int passes = 0;
+};
+
+TEST_P(DossierBrowseTest, TheHdnCommandRunsOnePassAndAPollingWorkstationPollsFromTheStart)
+{
+    DossierBrowseHdnT hdn;
+    DossierBrowseServicesT services = eigen();
+    services.hdn = &hdn;
+    controller = std::make_unique<DossierBrowseControllerT>(base(), services);
+    QAction *item = action(QStringLiteral("&HDN"), QStringLiteral("&Ontvangen en verwerken HDN-berichten"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(hdn.passes, 1);
+    EXPECT_EQ(controller->jobs().pollTimer(), nullptr);
+    controller.reset();
+
+    QDir().mkpath(path("bin"));
+    QFile marker(path("bin/ishdnpollpc.ini"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    controller = std::make_unique<DossierBrowseControllerT>(base(), services);
+    EXPECT_EQ(hdn.passes, 2) << "the first pass when the menus are built";
+    ASSERT_NE(controller->jobs().pollTimer(), nullptr);
+    EXPECT_TRUE(controller->jobs().pollTimer()->isActive());
+}
+
+TEST_P(DossierBrowseTest, TheTimedRestartWaitsForOtherWindowsAndAsksAgainAMinuteLater)
+{
+    QDir().mkpath(path("bin"));
+    QDir().mkpath(path("import"));
+    QFile ini(path("bin/ImportBerekeningenUitAX.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(("[TIMER]\nRESTARTINTERVALINMINUTES=60\n[DIRECTORIES]\nIMPORTDIR=" + path("import") + "\n").toUtf8());
+    ini.close();
+    make(); // the import question times out: timer and restart check run
+    ASSERT_TRUE(controller->jobs().restartTimer()->isActive());
+    dialogs.clear();
+    ScopedClockOverrideT later(46100.5 + 61.0 / 1440);
+    vensters = 2; // a dossier window is open: it is never ended unasked
+    controller->jobs().checkRestart();
+    EXPECT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(herstarts, 0);
+    EXPECT_EQ(quits, 0);
+    vensters = 1;
+    controller->jobs().checkRestart();
+    EXPECT_EQ(dialogs.count(), 2);
+    EXPECT_EQ(herstarts, 1);
     EXPECT_EQ(quits, 1);
 }
 

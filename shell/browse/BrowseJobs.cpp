@@ -1,0 +1,341 @@
+#include "shell/browse/BrowseJobs.h"
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "core/platform/Log.h"
+#include "core/platform/Registry.h"
+#include "ui/framework/controls/Hourglass.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace BrowseJobTeksten;
+
+namespace {
+
+// Sets a flag for the life of the scope, also when the scope is left by an
+// exception.
+class JobFlagGuardT
+{
+public:
+    explicit JobFlagGuardT(bool &aFlag) : fFlag(aFlag) { fFlag = true; }
+    ~JobFlagGuardT() { fFlag = false; }
+    JobFlagGuardT(const JobFlagGuardT &) = delete;
+    JobFlagGuardT &operator=(const JobFlagGuardT &) = delete;
+
+private:
+    bool &fFlag;
+};
+
+bool isJobWrapBreak(QChar aChar)
+{
+    return aChar == QLatin1Char(' ') || aChar == QLatin1Char(',') || aChar == QLatin1Char('-') ||
+           aChar == QLatin1Char('.') || aChar == QLatin1Char(':');
+}
+
+} // namespace
+
+BrowseJobsT::BrowseJobsT(BrowseJobServicesT aServices, TDateTime aStartTime, QObject *aParent)
+    : QObject(aParent), fServices(std::move(aServices)), fStartTime(aStartTime)
+{
+}
+
+BrowseJobsT::~BrowseJobsT()
+{
+    // The jobs end with the window: no tick may reach a controller that is
+    // being destroyed.
+    for (QTimer *timer : {fPollTimer, fImportTimer, fRestartTimer, fLeadTimer, fHBSTimer, fRefreshOnceTimer.data()})
+        if (timer)
+            timer->stop();
+}
+
+bool BrowseJobsT::isPollWorkstation() const
+{
+    return !fServices.programFolder.isEmpty() && QFileInfo::exists(QDir(fServices.programFolder).filePath(kPollPc));
+}
+
+QTimer *BrowseJobsT::makeTimer(int anIntervalMs, void (BrowseJobsT::*aHandler)())
+{
+    auto *timer = new QTimer(this);
+    timer->setInterval(anIntervalMs);
+    connect(timer, &QTimer::timeout, this, aHandler);
+    return timer;
+}
+
+void BrowseJobsT::panel(int aPanel, const QString &aText)
+{
+    if (fServices.statusPanel)
+        fServices.statusPanel(aPanel, aText);
+}
+
+void BrowseJobsT::processEvents()
+{
+    if (fServices.processEvents)
+        fServices.processEvents();
+    else
+        QCoreApplication::processEvents();
+}
+
+// ---- HDN and FTP communication ---------------------------------------------------------------
+
+int BrowseJobsT::readPollMinuten()
+{
+    RegistryT key(UserRegistryRoot(), kPollSleutel, true);
+    if (!key.isOpen())
+        return kDefaultPollMinuten;
+    if (key.valueExists(kPollMinuten)) {
+        const std::optional<int> minuten = key.readInteger(kPollMinuten);
+        // Not a whole number, or no sensible interval: the default.
+        return minuten && *minuten > 0 ? *minuten : kDefaultPollMinuten;
+    }
+    key.writeInteger(kPollMinuten, kDefaultPollMinuten);
+    return kDefaultPollMinuten;
+}
+
+QString BrowseJobsT::vendorAdvice() const
+{
+    return QStringLiteral("Bel de Helpdesk van ") + fServices.hdnLeverancier + QStringLiteral(": ") +
+           fServices.hdnLeverancierTelefoon + QStringLiteral(". Foutmelding HDN Software(XX-bericht)");
+}
+
+void BrowseJobsT::startHDNCommunication()
+{
+    if (!fServices.hdn)
+        return;
+    const int minuten = readPollMinuten();
+    bool pass = true;
+    if (isPollWorkstation()) {
+        if (fPollTimer) {
+            ShowMessageEx(kReedsGestart);
+            pass = false;
+        } else {
+            fPollTimer = makeTimer(minuten * kMinuteMs, &BrowseJobsT::pollHDNCommunication);
+            fPollTimer->start();
+        }
+    }
+    // The list follows a second later, also after the message or an error.
+    struct RefreshLaterT
+    {
+        BrowseJobsT *jobs;
+        ~RefreshLaterT() { jobs->armRefreshOnce(); }
+    } refreshLater{this};
+    if (pass)
+        communicationPass(true);
+}
+
+void BrowseJobsT::pollHDNCommunication()
+{
+    if (fServices.hdn)
+        communicationPass(false);
+}
+
+void BrowseJobsT::communicationPass(bool aFromCommand)
+{
+    // The pass lets the message loop run: a pass that starts meanwhile
+    // (a tick, or the command again) would run the processors twice.
+    if (fPassBusy)
+        return;
+    const JobFlagGuardT guard(fPassBusy);
+    HourglassGuardT busy;
+    HDNCommunicatieT &hdn = *fServices.hdn;
+    panel(4, kCommunicatieGestart);
+    if (aFromCommand) {
+        processEvents();
+        checkHDNProcess();
+    } else {
+        checkHDNProcess();
+        processEvents();
+    }
+    hdn.checkStatusses();
+    panel(5, hdn.processIndir() ? vendorAdvice() : QString());
+    hdn.processFTPindir();
+    panel(4, QString());
+    if (aFromCommand)
+        hdn.processVerzendLog();
+}
+
+void BrowseJobsT::armRefreshOnce()
+{
+    if (fRefreshOnceTimer)
+        return;
+    fRefreshOnceTimer = makeTimer(kRefreshOnceMs, &BrowseJobsT::refreshOnce);
+    fRefreshOnceTimer->setSingleShot(true);
+    fRefreshOnceTimer->start();
+}
+
+void BrowseJobsT::refreshOnce()
+{
+    if (QTimer *timer = fRefreshOnceTimer.data()) {
+        timer->stop();
+        fRefreshOnceTimer.clear();
+        timer->deleteLater();
+    }
+    if (fServices.refresh)
+        fServices.refresh();
+}
+
+// ---- the watchdog ----------------------------------------------------------------------------
+
+void BrowseJobsT::checkHDNProcess()
+{
+    if (!fServices.hdn || !fServices.hdnLiteMap || !fServices.hdnNummer)
+        return;
+    const QString map = fServices.hdnLiteMap().trimmed();
+    if (map.isEmpty() || fServices.hdnNummer().trimmed().isEmpty())
+        return;
+    const QString logFolder = QDir(map).filePath(QStringLiteral("log")) + QLatin1Char('/');
+    if (!QFileInfo(logFolder).isDir())
+        return;
+    const TDateTime start = fServices.hdn->clientRunStart(logFolder);
+    if (start <= 1.0)
+        return;
+    // Whole minutes, as the run's age is counted on the client.
+    const qint64 minuten = (MillisecondsSinceEpoch(Now()) - MillisecondsSinceEpoch(start)) / kMinuteMs;
+    if (minuten <= kWatchdogMinuten)
+        return;
+    MessageBoxEx(watchdogText(start), kWaarschuwing, MB_OK | MB_ICONWARNING);
+}
+
+QString BrowseJobsT::watchdogText(TDateTime aRunStart) const
+{
+    const QString moment = QDateTimeFromDate(aRunStart).toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+    const QString text = QStringLiteral("Het verzend/ontvangst proces van de HDN software draait al sinds ") + moment +
+                         QStringLiteral(". ") +
+                         QStringLiteral("Dit is langer dan gebruikelijk. Mogelijk wordt \"buiten beeld\" door de "
+                                        "HDNPopup gewacht ") +
+                         QStringLiteral("op invoer van de eindgebruiker. ") + QStringLiteral("\r\n\r\n") +
+                         QStringLiteral("Neem hiervoor contact op met de helpdesk van HDN (") +
+                         fServices.hdnHelpdeskTelefoon + QStringLiteral(").") + QStringLiteral("\r\n");
+    return wrapText(text, kWrapWidth);
+}
+
+QString BrowseJobsT::wrapText(const QString &aText, int aWidth)
+{
+    QString result;
+    int lineStart = 0;      // index in aText where the current line began
+    int lastBreak = -1;     // index just after the last break character
+    QChar quote;
+    int i = 0;
+    while (i < aText.size()) {
+        const QChar c = aText.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < aText.size() && aText.at(i + 1) == QLatin1Char('\n')) {
+            result += aText.mid(lineStart, i + 2 - lineStart);
+            i += 2;
+            lineStart = i;
+            lastBreak = -1;
+            continue;
+        }
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (isJobWrapBreak(c)) {
+            lastBreak = i + 1;
+        }
+        ++i;
+        if (i - lineStart > aWidth && lastBreak > lineStart && quote.isNull()) {
+            result += aText.mid(lineStart, lastBreak - lineStart) + QStringLiteral("\r\n");
+            lineStart = lastBreak;
+            lastBreak = -1;
+        }
+    }
+    result += aText.mid(lineStart);
+    return result;
+}
+
+// ---- the automatic import and the restart ----------------------------------------------------
+
+void BrowseJobsT::startAutoImport()
+{
+    if (fServices.programFolder.isEmpty())
+        return;
+    const QString iniFile = QDir(fServices.programFolder).filePath(kImportIni);
+    if (!QFileInfo::exists(iniFile))
+        return;
+    QSettings ini(iniFile, QSettings::IniFormat);
+    bool ok = false;
+    int interval = ini.value(QStringLiteral("TIMER/INTERVALINMINUTES")).toInt(&ok);
+    if (!ok || interval <= 0)
+        interval = kDefaultImportMinuten;
+    fRestartInterval = ini.value(QStringLiteral("TIMER/RESTARTINTERVALINMINUTES")).toInt(&ok);
+    if (!ok)
+        fRestartInterval = -1;
+    fImportFolder = ini.value(QStringLiteral("DIRECTORIES/IMPORTDIR")).toString();
+
+    if (fImportFolder.isEmpty() || !QFileInfo(fImportFolder).isDir()) {
+        const QString text = QStringLiteral("Import directory ") + fImportFolder +
+                             QStringLiteral(" niet gevonden. Er worden geen berekeningen geimporteerd.");
+        TDebug::Log(text, QStringLiteral("BrowseJobsT.startAutoImport"));
+        ShowMelding(text);
+        return;
+    }
+    fImportTimer = makeTimer(interval * kMinuteMs, &BrowseJobsT::importTimerTick);
+    if (ConfirmTimed(kEersteImportVraag, kBevestig)) {
+        if (fServices.importFromImportDir)
+            fServices.importFromImportDir();
+        fImportTimer->start();
+    } else if (ConfirmTimed(kTimerImportVraag, kBevestig)) {
+        fImportTimer->start();
+    }
+    fRestartTimer = makeTimer(kMinuteMs, &BrowseJobsT::checkRestart);
+    if (fImportTimer->isActive() && fRestartInterval > 0)
+        fRestartTimer->start();
+}
+
+void BrowseJobsT::importTimerTick()
+{
+    if (fServices.importFromImportDir)
+        fServices.importFromImportDir();
+}
+
+void BrowseJobsT::checkRestart()
+{
+    // The restart never runs during an automatic import, nor twice.
+    if (!fServices.importBusy || *fServices.importBusy)
+        return;
+    const JobFlagGuardT guard(*fServices.importBusy);
+    const double minuten = double(MillisecondsSinceEpoch(Now()) - MillisecondsSinceEpoch(fStartTime)) / kMinuteMs;
+    if (fRestartInterval <= 0 || minuten < fRestartInterval)
+        return;
+    // No, or a restart refused while other windows are open: asked again a
+    // minute later.
+    if (ConfirmTimed(kHerstartVraag, kHerstartCaption) && fServices.restartProgram)
+        fServices.restartProgram();
+}
+
+// ---- leads and HBS files ---------------------------------------------------------------------
+
+void BrowseJobsT::startLeadImport()
+{
+    if (fServices.importLeads)
+        fServices.importLeads();
+    fLeadTimer = makeTimer(kLeadIntervalMs, &BrowseJobsT::leadTimerTick);
+    fLeadTimer->start();
+}
+
+void BrowseJobsT::leadTimerTick()
+{
+    if (fServices.importLeads)
+        fServices.importLeads();
+}
+
+void BrowseJobsT::startHBSImport()
+{
+    if (fServices.importHBS)
+        fServices.importHBS();
+    fHBSTimer = makeTimer(kLeadIntervalMs, &BrowseJobsT::hbsTimerTick);
+    fHBSTimer->start();
+}
+
+void BrowseJobsT::hbsTimerTick()
+{
+    if (fServices.importHBS)
+        fServices.importHBS();
+}
