@@ -11,6 +11,10 @@ set(TARVO_UNITY_SKIP
   shell/browse/DossierBrowseController.cpp
   tests/calculation/maximaal/TestToetsinkomen.cpp
   tests/products/modules/onderlinge/TestOnderlingeKapitaal.cpp
+  tests/products/modules/falcon/TestFalconData.cpp
+  tests/products/modules/falcon/TestFalconInvoer.cpp
+  tests/products/modules/falcon/TestFalconLeden.cpp
+  tests/products/modules/falcon/TestFalconRekenen.cpp
   tests/persistence/databases/TestHypotheekDatabase.cpp
   tests/persistence/databases/TestKantoorDatabase.cpp
   tests/shell/browse/TestDossierBrowse.cpp
