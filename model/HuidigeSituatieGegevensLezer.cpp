@@ -56,7 +56,11 @@ HuidigeSituatieGegevensT::InkomenT leesInkomenGegevens(const AnalyseInkomenField
 
 HuidigeSituatieGegevensT leesHuidigeSituatieGegevens(const HuidigeSituatieFieldT &aSituatie)
 {
-    const HuidigeSituatieDataT &h = aSituatie.getHuidigeSituatie();
+    return leesHuidigeSituatieGegevens(aSituatie.getHuidigeSituatie());
+}
+
+HuidigeSituatieGegevensT leesHuidigeSituatieGegevens(const HuidigeSituatieDataT &h)
+{
     const AnalyseAlgemeenDataT &algemeen = h.AlgemeneGegevens.getAnalyseAlgemeen();
     HuidigeSituatieGegevensT r;
     r.BurgerlijkeStaat = algemeen.BurgerlijkeStaat.isNull() ? -1 : int(algemeen.BurgerlijkeStaat.getValue());
