@@ -233,6 +233,7 @@ bool FalconbaseBBT::LvnCalcBeschikbaar()
         return false;
     }
     fProgrammaMap = MapVan(programma);
+    MaakBestandenSchrijfbaar();
     const QString instellingen = ZoekInMap(fProgrammaMap, QStringLiteral("IP\\Bin\\IPSettings.xml"));
     QFile f(instellingen);
     QDomDocument doc;
@@ -261,6 +262,19 @@ bool FalconbaseBBT::LvnCalcBeschikbaar()
                 return true;
             }
     return false;
+}
+
+void FalconbaseBBT::MaakBestandenSchrijfbaar() const
+{
+    static const char *const theBestanden[] = {
+        "LvnCalc.ini",           "IP\\logs\\ipXml.txt",        "IP\\logs\\auditlog.asc",
+        "IP\\logs\\ExceptionsXML.xml", "IP\\ITP\\offerte_new.itp", "IP\\ITP\\offerte_old.itp",
+        "IP\\ITP\\offerte.gen",      "IP\\ITP\\itp.cfg",         "IP\\Bin\\IPSettings.xml"};
+    for (const char *naam : theBestanden) {
+        const QString pad = ZoekInMap(fProgrammaMap, QString::fromLatin1(naam));
+        if (!pad.isEmpty())
+            QFile::setPermissions(pad, QFile::permissions(pad) | QFile::WriteOwner);
+    }
 }
 
 QString FalconbaseBBT::OfferteMap() const

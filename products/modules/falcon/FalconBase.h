@@ -88,8 +88,12 @@ public:
     bool LvnCalcBeschikbaar();
     // The program folder in which "LvnCalc.exe" was found (empty before).
     const QString &ProgrammaMap() const { return fProgrammaMap; }
+    // Clears the read-only mark of the program's settings, logs, templates
+    // and configuration (an installation copied from a CD has it set).
+    void MaakBestandenSchrijfbaar() const;
     // The report output folder + the dossier folder name, with a trailing
-    // separator; made when missing.
+    // separator; made when missing. A dossier folder name that is no plain
+    // name (a path, "..") is not used.
     QString OfferteMap() const;
     // The version of the last run ("version" of section "CalculationEngine"
     // of "LvnCalc.ini"); empty without that file.

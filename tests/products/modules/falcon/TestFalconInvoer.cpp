@@ -393,3 +393,30 @@ TEST(FalconInvoer, PersonalDetailsOfTheCurrentSituation)
     m->setHuidigeSituatie(nullptr);
     EXPECT_EQ(falconRecord(*m).getItem(3970).regel, 0);
 }
+
+TEST(FalconInvoer, InterlloydHybrideMarksField1523ForFunds402And405)
+{
+    // The fund at the list index of the pass (1 in the normal pass) decides:
+    // with fund 405 there, field 1523 gets "N" instead of the fund's own mark.
+    auto m = falconModule("ILHH");
+    BlackBoxFondsT bonus = falconFonds(QStringLiteral("FA030"), 50);
+    bonus.BonusRendementwaarde = true;
+    zetFalconFondsen(*m, {bonus, falconFonds(QStringLiteral("FA040"), 50, QStringLiteral("405"))});
+    TFalconData d = falconRecord(*m);
+    EXPECT_EQ(d.waarde(1523), QStringLiteral("N"));
+    EXPECT_EQ(d.getItem(1349 + 19 + 3).regel, 0); // position 2 (the bonus fund) writes no mark of its own
+    EXPECT_EQ(d.getItem(1349 + 3).regel, 0);
+    EXPECT_EQ(d.waarde(1349), QStringLiteral("I.XD01")); // Interlloyd Hybride's prefix
+
+    // Without such a fund the marks are the funds' own; the BalansPlan
+    // itself writes "F." and has no such exception.
+    zetFalconFondsen(*m, {bonus, falconFonds(QStringLiteral("FA040"), 50)});
+    d = falconRecord(*m);
+    EXPECT_EQ(d.waarde(1349 + 19 + 3), QStringLiteral("J"));
+    EXPECT_EQ(d.waarde(1349 + 3), QStringLiteral("N"));
+    auto balans = falconModule("FAHH");
+    zetFalconFondsen(*balans, {bonus, falconFonds(QStringLiteral("FA040"), 50, QStringLiteral("405"))});
+    d = falconRecord(*balans);
+    EXPECT_EQ(d.waarde(1349 + 19 + 3), QStringLiteral("J"));
+    EXPECT_EQ(d.waarde(1349), QStringLiteral("F.XD01"));
+}

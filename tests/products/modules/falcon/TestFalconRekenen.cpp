@@ -371,3 +371,24 @@ TEST(FalconStandin, TheDemonstrationProgramsReports)
     }
     PlatformPathsT::setProgramFile(QString());
 }
+
+TEST(FalconRekenen, ADossierFolderNameThatIsAPathStaysInTheReportFolder)
+{
+    const FalconUitvoerMapT rapporten;
+    for (const char *naam : {"../buiten", "a/b", ".."}) {
+        auto m = maakModule("FAFP");
+        m->invoerDirect().invoerDossierMap = QString::fromLatin1(naam);
+        const QString map = falcon(*m).OfferteMap();
+        EXPECT_EQ(map, PlatformPathsT::withDelimiter(rapporten.path())) << naam;
+    }
+}
+
+TEST(FalconRekenen, ReadOnlySettingsOfTheProgramAreMadeWritable)
+{
+    FalconProgrammaT programma;
+    const QString instellingen = programma.map().map() + QStringLiteral("IP/Bin/IPSettings.xml");
+    QFile::setPermissions(instellingen, QFile::ReadOwner);
+    auto m = falconModule("FAFP");
+    EXPECT_TRUE(falcon(*m).LvnCalcBeschikbaar());
+    EXPECT_TRUE(QFileInfo(instellingen).isWritable());
+}
