@@ -155,7 +155,8 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
                            QStringLiteral("DELALDP"), QStringLiteral("REALAVRIJ"), QStringLiteral("REALRIS"),
                            QStringLiteral("REALHYPRIS"), QStringLiteral("SNSRISPV"), QStringLiteral("SNSRISHPV"),
                            QStringLiteral("BLGRIS"), QStringLiteral("WLRISBR"), QStringLiteral("WLRISNET"),
-                           QStringLiteral("NNRIS")}));
+                           QStringLiteral("NNRIS"), QStringLiteral("FANP"),
+                           QStringLiteral("NHPNP"), QStringLiteral("NHPNPN"), QStringLiteral("NHPNPB")}));
     EXPECT_EQ(fController.GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
@@ -205,7 +206,8 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
     QList<int> insurers;
     for (const auto &item : controller.GetLijst(7))
         insurers << item.id;
-    EXPECT_EQ(insurers, (QList<int>{1, 6, 17, 18, 22, 86, 121, 128, 167, 182, 196, 219, 242, 259, 292, 338, 341, 356, 365, 401}));
+    EXPECT_EQ(insurers, (QList<int>{1, 6, 17, 18, 22, 86, 121, 128, 167, 182, 196, 209, 219, 230, 242, 247, 259, 290, 292,
+                                    338, 341, 356, 365, 401}));
     // PLRIS's insurer is off; the general term-life products stay.
     EXPECT_EQ(controller.GetVerzekeringCodes(4),
               (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"), QStringLiteral("FLRR"),
@@ -215,7 +217,8 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
                            QStringLiteral("AEGOVRWS"), QStringLiteral("DLORVWS"), QStringLiteral("DELALDP"), QStringLiteral("REALAVRIJ"), QStringLiteral("REALRIS"),
                            QStringLiteral("REALHYPRIS"), QStringLiteral("SNSRISPV"), QStringLiteral("SNSRISHPV"),
                            QStringLiteral("BLGRIS"), QStringLiteral("WLRISBR"), QStringLiteral("WLRISNET"),
-                           QStringLiteral("NNRIS")}));
+                           QStringLiteral("NNRIS"), QStringLiteral("FANP"),
+                           QStringLiteral("NHPNP"), QStringLiteral("NHPNPN"), QStringLiteral("NHPNPB")}));
 }
 
 TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)
