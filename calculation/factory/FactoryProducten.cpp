@@ -11,6 +11,7 @@
 #include "calculation/objects/SpaarCalculationObject.h"
 #include "calculation/scenario/LijfrenteUitkeringCalculationObjects.h"
 #include "calculation/scenario/WoonAOVUitkeringCalculationObject.h"
+#include "model/HuidigeSituatieGegevensLezer.h"
 #include "model/ModelDossier.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
@@ -90,6 +91,10 @@ CalculationArrayFromModelFactoryT::Bouw::moduleKapitalen(const GemengdeVerzekeri
     fFabriek.cache().gebruik(code, [&](VerzekeringBlackboxT &aModule) {
         aModule.ResetInvoer();
         vuller(aModule, aPolis, aContext);
+        // Modules that fill the insurer's record from the dossier read the
+        // current situation; a run of the engine makes no offer document.
+        aModule.setHuidigeSituatie(std::make_shared<HuidigeSituatieGegevensT>(leesHuidigeSituatieGegevens(huidig())));
+        aModule.invoerDirect().invoerMaakOfferte = false;
         if (aModule.bereken(positie) == 1) {
             // The policy runs on without module capitals; the module's
             // reason stays with the results.

@@ -57,12 +57,11 @@ void BlackBoxFondsT::SetNHG(bool aNHG)
 
 // ---- BlackBoxFondsControllerT ------------------------------------------------------
 
-void BlackBoxFondsControllerT::laad(ProductDb &aDb, const QString &aProductCode)
+namespace {
+
+template <class RS>
+BlackBoxFondsT fondsUitRij(RS &rs)
 {
-    fFondsen.clear();
-    TControllerDB reader(QStringLiteral("_VerzekeringDB"), true, aDb);
-    auto rs = reader.OpenQuery(QStringLiteral("SELECT * FROM Fondsen WHERE ProductCode = ? ORDER BY rowid"),
-                               {aProductCode.trimmed()});
     const auto tekst = [&](const char *aKolom) {
         const QString kolom = QString::fromLatin1(aKolom);
         return rs->hasField(kolom) ? rs->textValue(kolom) : QString();
@@ -71,33 +70,54 @@ void BlackBoxFondsControllerT::laad(ProductDb &aDb, const QString &aProductCode)
         const QString kolom = QString::fromLatin1(aKolom);
         return rs->hasField(kolom) && !rs->value(kolom).isNull() ? rs->doubleValue(kolom) : aStandaard;
     };
-    for (; !rs->Eof(); rs->Next()) {
-        BlackBoxFondsT f;
-        f.GUID = tekst("GUID");
-        f.Naam = tekst("Naam");
-        f.Code = tekst("Code");
-        f.hdnFondscode = tekst("hdnFondscode");
-        f.BBCode = tekst("BBCode");
-        f.Type = tekst("Type");
-        f.IsSpaarFonds = getal("IsSpaarFonds") != 0;
-        f.ValutaRisico = getal("ValutaRisico") != 0;
-        f.Bestaat5jaar = getal("Bestaat5jaar") != 0;
-        f.Bestaat20jaar = getal("Bestaat20jaar") != 0;
-        f.AanvangHistorie = int(getal("AanvangHistorie"));
-        f.Profiel = int(getal("Profiel"));
-        f.MinVerdeling = int(getal("MinVerdeling"));
-        f.MaxVerdeling = int(getal("MaxVerdeling", 100));
-        f.HistorischRendement = getal("HistorischRendement");
-        f.Beheervergoeding = getal("Beheervergoeding");
-        f.BeheerKostenPerc = getal("BeheerKostenPerc");
-        f.BeheerKostenPercmetNHG = getal("BeheerKostenPercmetNHG");
-        f.AankoopKostenPerc = getal("AankoopKostenPerc");
-        f.FondsKostenMaatschappij = getal("FondsKostenMaatschappij");
-        f.FondsKostenBeheerder = getal("FondsKostenBeheerder");
-        f.FondsKostenGarantie = getal("FondsKostenGarantie");
-        f.SetNHG(false);
-        fFondsen.push_back(std::move(f));
-    }
+    BlackBoxFondsT f;
+    f.GUID = tekst("GUID");
+    f.Naam = tekst("Naam");
+    f.Code = tekst("Code");
+    f.hdnFondscode = tekst("hdnFondscode");
+    f.BBCode = tekst("BBCode");
+    f.Type = tekst("Type");
+    f.IsSpaarFonds = getal("IsSpaarFonds") != 0;
+    f.ValutaRisico = getal("ValutaRisico") != 0;
+    f.Bestaat5jaar = getal("Bestaat5jaar") != 0;
+    f.Bestaat20jaar = getal("Bestaat20jaar") != 0;
+    f.AanvangHistorie = int(getal("AanvangHistorie"));
+    f.Profiel = int(getal("Profiel"));
+    f.MinVerdeling = int(getal("MinVerdeling"));
+    f.MaxVerdeling = int(getal("MaxVerdeling", 100));
+    f.HistorischRendement = getal("HistorischRendement");
+    f.Beheervergoeding = getal("Beheervergoeding");
+    f.BeheerKostenPerc = getal("BeheerKostenPerc");
+    f.BeheerKostenPercmetNHG = getal("BeheerKostenPercmetNHG");
+    f.AankoopKostenPerc = getal("AankoopKostenPerc");
+    f.FondsKostenMaatschappij = getal("FondsKostenMaatschappij");
+    f.FondsKostenBeheerder = getal("FondsKostenBeheerder");
+    f.FondsKostenGarantie = getal("FondsKostenGarantie");
+    f.BonusRendementwaarde = getal("BonusRendementwaarde") != 0;
+    f.LoyaliteitsRendement = getal("LoyaliteitsRendement") != 0;
+    f.SetNHG(false);
+    return f;
+}
+
+} // namespace
+
+void BlackBoxFondsControllerT::laad(ProductDb &aDb, const QString &aProductCode)
+{
+    fFondsen.clear();
+    TControllerDB reader(QStringLiteral("_VerzekeringDB"), true, aDb);
+    auto rs = reader.OpenQuery(QStringLiteral("SELECT * FROM Fondsen WHERE ProductCode = ? ORDER BY rowid"),
+                               {aProductCode.trimmed()});
+    for (; !rs->Eof(); rs->Next())
+        fFondsen.push_back(fondsUitRij(rs));
+}
+
+std::optional<BlackBoxFondsT> BlackBoxFondsControllerT::leesFonds(ProductDb &aDb, const QString &aGUID)
+{
+    TControllerDB reader(QStringLiteral("_VerzekeringDB"), true, aDb);
+    auto rs = reader.OpenQuery(QStringLiteral("SELECT * FROM Fondsen WHERE GUID = ?"), {aGUID.trimmed()});
+    if (rs->Eof())
+        return std::nullopt;
+    return fondsUitRij(rs);
 }
 
 BlackBoxFondsT &BlackBoxFondsControllerT::item(int anIndex)

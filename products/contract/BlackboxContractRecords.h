@@ -171,6 +171,9 @@ public:
     double FondsKostenMaatschappij = 0;
     double FondsKostenBeheerder = 0;
     double FondsKostenGarantie = 0;
+    // Marks some insurers' programs ask per fund.
+    bool BonusRendementwaarde = false;
+    bool LoyaliteitsRendement = false;
     // The share chosen by the user in percent; 0 = not chosen.
     double Deelname = 0;
     double KapitaalGemiddeld = 0;
@@ -205,6 +208,9 @@ public:
     // Reads the funds of a product code; throws ProductDbError when the
     // database cannot be read.
     void laad(ProductDb &aDb, const QString &aProductCode);
+    // One fund by its database id (GUID), whatever its product; nothing
+    // when there is none. Throws ProductDbError like laad.
+    static std::optional<BlackBoxFondsT> leesFonds(ProductDb &aDb, const QString &aGUID);
 
     int Count() const { return int(fFondsen.size()); }
     BlackBoxFondsT &item(int anIndex);

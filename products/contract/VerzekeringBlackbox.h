@@ -12,6 +12,7 @@
 #include <vector>
 
 class ProductDb;
+struct HuidigeSituatieGegevensT;
 
 // What a product module is, answerable without an instance: each module
 // class gives its own through a static klasseInfo() and its instances
@@ -339,6 +340,14 @@ public:
 
     ProductDb &db() const { return fDb; }
 
+    // The dossier's current situation, handed in by the product page before a
+    // calculation for the modules that read it directly; none by default.
+    void setHuidigeSituatie(std::shared_ptr<const HuidigeSituatieGegevensT> aSituatie)
+    {
+        fHuidigeSituatie = std::move(aSituatie);
+    }
+    const HuidigeSituatieGegevensT *huidigeSituatie() const { return fHuidigeSituatie.get(); }
+
     // ---- State -----------------------------------------------------------------------
     QString foutmelding;
     const QString &foutTekst() const { return foutmelding; }
@@ -380,4 +389,5 @@ private:
     BlackBoxFondsControllerT fFondsen;
     bool fFondsenGeladen = false;
     BlackboxMaatschappijP fMaatschappij;
+    std::shared_ptr<const HuidigeSituatieGegevensT> fHuidigeSituatie;
 };

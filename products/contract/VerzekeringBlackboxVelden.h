@@ -115,6 +115,18 @@
     X(bool, invoerClausule, false, Wist)                                                                          \
     X(bool, invoerVanuitVergelijker, false, Wist)                                                                 \
     X(bool, invoerBerekeningVanuitPolis, false, Wist)                                                             \
+    /* Falcon-style programs: the cost overview asked, the guarantee (PlusGarantie), */                          \
+    /* the hybrid savings part with its percentage (its rate is invoerRente),       */                          \
+    /* the two mortgage questions (both yes after a reset), whether an offer        */                          \
+    /* document is made (the comparison clears it) and the dossier's folder name    */                          \
+    X(bool, invoerKostenOverzicht, false, Wist)                                                                   \
+    X(bool, invoerGarantie, false, Wist)                                                                          \
+    X(double, invoerSpaardeel, 0, Wist)                                                                           \
+    X(double, invoerHybridePercentage, 0, Wist)                                                                   \
+    X(bool, invoerMetHypotheek1, true, Wist)                                                                      \
+    X(bool, invoerMetHypotheek2, true, Wist)                                                                      \
+    X(bool, invoerMaakOfferte, true, Bewaart)                                                                     \
+    X(QString, invoerDossierMap, {}, Bewaart)                                                                     \
     /* Commission */                                                                                              \
     X(QString, invoerKantoor, {}, Wist)                                                                           \
     X(QString, invoerProvisieCode, {}, Wist)                                                                      \

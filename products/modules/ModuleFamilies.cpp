@@ -9,6 +9,7 @@
 #include "products/modules/deltalloyd/DeltaLloydFamilie.h"
 #include "products/modules/dela/DelaDlpWs.h"
 #include "products/modules/direktbank/Direktbank.h"
+#include "products/modules/falcon/FalconBase.h"
 #include "products/modules/florius/FloriusFamilie.h"
 #include "products/modules/nn/NNBase.h"
 #include "products/modules/onderlinge/OnderlingeLeden.h"
@@ -54,5 +55,6 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerBrandNewDayFamilie,
         &registreerLegalGeneralFamilie,
         &registreerEuropeLifeFamilie,
+        &registreerFalconFamilie,
     });
 }

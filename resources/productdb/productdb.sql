@@ -714,7 +714,9 @@ CREATE TABLE Fondsen (
   BeheerKostenPercmetNHG REAL DEFAULT 0,
   FondsKostenMaatschappij REAL DEFAULT 0,
   FondsKostenBeheerder REAL DEFAULT 0,
-  FondsKostenGarantie REAL DEFAULT 0
+  FondsKostenGarantie REAL DEFAULT 0,
+  BonusRendementwaarde INTEGER DEFAULT 0,
+  LoyaliteitsRendement INTEGER DEFAULT 0
 );
 INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, hdnFondscode, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar,
     AanvangHistorie, Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG)
@@ -804,6 +806,51 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, 
   ('BNPHYB-SPAAR', 'BNPHYB', 'BNP Hypotheekrentefonds', 'HRF', 1, 1, 1, 2000, 0, 3.0, 0.2, 0.2),
   ('BNPHYB-MIX', 'BNPHYB', 'BNP Mixfonds', 'BMIX', 0, 1, 1, 2000, 4, 5.0, 0.6, 0.5),
   ('BNPHYB-AAN', 'BNPHYB', 'BNP Aandelenfonds', 'BAAN', 0, 1, 1, 2000, 5, 6.0, 0.7, 0.6);
+-- Falcon Leven and its sister labels (Interlloyd, NHP), whose products compute
+-- through the insurer's calculation program "LvnCalc.exe".
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief) VALUES
+  (209, 'Falcon Leven verzekeringen N.V.', 'Falcon Leven', '', 'FA', 1),
+  (247, 'Interlloyd Leven verzekeringen N.V.', 'Interlloyd Leven', '', 'IL', 1),
+  (230, 'Interlloyd Levensverzekering Maatschappij N.V.', 'Interlloyd', '', 'IM', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('FALP', 'ASR LevensPlan+', 1, 209, 1),
+  ('FALP+', 'ASR LevensPlan+ met PlusGarantie', 1, 209, 1),
+  ('FAHH', 'Falcon BalansPlan', 1, 209, 1),
+  ('ILHH', 'Interlloyd Hybride Hypotheekverzekering', 1, 247, 1),
+  ('FABP', 'All in One BudgetPlan', 1, 230, 1),
+  ('FABP+', 'All in One BudgetPlan met PlusGarantie', 1, 230, 1),
+  ('FADF', 'D.I.N. FuturePlan', 1, 209, 1),
+  ('FADF+', 'D.I.N. FuturePlan met PlusGarantie', 1, 209, 1),
+  ('FAFP', 'FinancePlan', 1, 209, 1),
+  ('FAFP+', 'FinancePlan met PlusGarantie', 1, 209, 1),
+  ('FANP', 'Falcon NabestaandenPlan', 4, 209, 1),
+  ('NHPNP', 'Interlloyd NabestaandenPlan', 4, 290, 1),
+  ('NHPNPN', 'Interlloyd NabestaandenPlan', 4, 290, 1),
+  ('NHPNPB', 'Interlloyd NabestaandenPlan (bruto)', 4, 290, 1),
+  ('FAHP', 'Interlloyd HorizonPlan', 1, 209, 1),
+  ('FAHP+', 'Interlloyd HorizonPlan met PlusGarantie', 1, 209, 1),
+  ('FALZP', 'ASR Leef Zeker Plan', 1, 209, 1),
+  ('FALZP+', 'ASR Leef Zeker Plan met PlusGarantie', 1, 209, 1),
+  ('FALZPN', 'ASR Leef Zeker Plan', 1, 209, 1),
+  ('FALZPB', 'ASR Leef Zeker Plan (bruto)', 1, 209, 1),
+  ('FALZP+N', 'ASR Leef Zeker Plan met PlusGarantie', 1, 209, 1),
+  ('FALZP+B', 'ASR Leef Zeker Plan met PlusGarantie (bruto)', 1, 209, 1);
+-- The Falcon funds the modules add by their ids: 407 and 424 the guarantee
+-- funds of the PlusGarantie members (Interlloyd and ASR), 408 and 409 the one
+-- fund of the NHP and the Falcon term-life insurance. Demonstration figures;
+-- the FinancePlan and LevensPlan funds for the examples.
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
+    Profiel, HistorischRendement, Beheervergoeding, BeheerKostenPerc, BeheerKostenPercmetNHG,
+    FondsKostenMaatschappij, FondsKostenBeheerder, FondsKostenGarantie, BonusRendementwaarde,
+    LoyaliteitsRendement) VALUES
+  ('407', 'FAGAR', 'Interlloyd Garantiefonds', 'IN010', 0, 1, 1, 1999, 1, 3.2, 0.25, 0.5, 0.45, 0.1, 0.05, 0.3, 0, 0),
+  ('424', 'FAGAR', 'ASR Garantiefonds', 'FA010', 0, 1, 1, 1999, 1, 3.2, 0.25, 0.5, 0.45, 0.1, 0.05, 0.3, 0, 0),
+  ('408', 'NHPNP', 'Interlloyd Risicofonds', 'IN090', 0, 1, 1, 2005, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+  ('409', 'FANP', 'Falcon Risicofonds', 'FA170', 0, 1, 1, 2005, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+  ('FAFP-MIX', 'FAFP', 'Falcon Mixfonds', 'FA030', 0, 1, 1, 1996, 4, 5.3, 0.4, 0.6, 0.5, 0.1, 0.05, 0, 1, 0),
+  ('FAFP-AAN', 'FAFP', 'Falcon Aandelenfonds', 'FA040', 0, 1, 1, 1996, 5, 6.4, 0.5, 0.7, 0.6, 0.1, 0.05, 0, 0, 1),
+  ('FALP-MIX', 'FALP', 'ASR Mixfonds', 'FO101', 0, 1, 1, 1996, 4, 5.3, 0.4, 0.6, 0.5, 0.1, 0.05, 0, 0, 0);
+
 -- HDN company table. XX, ZZ and AH are placeholders, never a real choice.
 CREATE TABLE HDNmaatschappijen (
   code TEXT NOT NULL COLLATE NOCASE,

@@ -156,7 +156,8 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
                            QStringLiteral("REALHYPRIS"), QStringLiteral("SNSRISPV"), QStringLiteral("SNSRISHPV"),
                            QStringLiteral("BLGRIS"), QStringLiteral("WLRISBR"), QStringLiteral("WLRISNET"),
                            QStringLiteral("NNRIS"), QStringLiteral("WUHORV"), QStringLiteral("LDVRIS"),
-                           QStringLiteral("LDVRISSL"), QStringLiteral("BNDORV"), QStringLiteral("LGORV"), QStringLiteral("NNRISWS")}));
+                           QStringLiteral("LDVRISSL"), QStringLiteral("BNDORV"), QStringLiteral("LGORV"), QStringLiteral("NNRISWS"), QStringLiteral("FANP"),
+                           QStringLiteral("NHPNP"), QStringLiteral("NHPNPN"), QStringLiteral("NHPNPB")}));
     EXPECT_EQ(fController.GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
@@ -206,7 +207,7 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
     QList<int> insurers;
     for (const auto &item : controller.GetLijst(7))
         insurers << item.id;
-    EXPECT_EQ(insurers, (QList<int>{1, 6, 7, 16, 17, 18, 22, 49, 80, 85, 86, 93, 121, 128, 132, 146, 167, 182, 185, 196, 219, 227, 242, 259, 285, 292, 298, 322, 338, 341, 350, 356, 365, 380, 401}));
+    EXPECT_EQ(insurers, (QList<int>{1, 6, 7, 16, 17, 18, 22, 49, 80, 85, 86, 93, 121, 128, 132, 146, 167, 182, 185, 196, 209, 219, 227, 230, 242, 247, 259, 285, 290, 292, 298, 322, 338, 341, 350, 356, 365, 380, 401}));
     // PLRIS's insurer is off; the general term-life products stay.
     EXPECT_EQ(controller.GetVerzekeringCodes(4),
               (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"), QStringLiteral("FLRR"),
@@ -217,7 +218,8 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
                            QStringLiteral("REALHYPRIS"), QStringLiteral("SNSRISPV"), QStringLiteral("SNSRISHPV"),
                            QStringLiteral("BLGRIS"), QStringLiteral("WLRISBR"), QStringLiteral("WLRISNET"),
                            QStringLiteral("NNRIS"), QStringLiteral("WUHORV"), QStringLiteral("LDVRIS"),
-                           QStringLiteral("LDVRISSL"), QStringLiteral("BNDORV"), QStringLiteral("LGORV"), QStringLiteral("NNRISWS")}));
+                           QStringLiteral("LDVRISSL"), QStringLiteral("BNDORV"), QStringLiteral("LGORV"), QStringLiteral("NNRISWS"), QStringLiteral("FANP"),
+                           QStringLiteral("NHPNP"), QStringLiteral("NHPNPN"), QStringLiteral("NHPNPB")}));
 }
 
 TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)

@@ -204,7 +204,8 @@ TEST_F(ContractTest, EverySetterClearsTheOutputsExceptTheDepositTermAndTheAnnuit
         return aNaam == QLatin1String("invoerPremieDepotLooptijdMaanden")
                || aNaam.startsWith(QLatin1String("invoerLijfrente"), Qt::CaseInsensitive)
                || aNaam.startsWith(QLatin1String("invoerHerkomstKoopsom")) || aNaam == QLatin1String("invoerUitkeringsTermijn")
-               || aNaam == QLatin1String("invoerOpbouwTermijn");
+               || aNaam == QLatin1String("invoerOpbouwTermijn") || aNaam == QLatin1String("invoerMaakOfferte")
+               || aNaam == QLatin1String("invoerDossierMap");
     };
     int aantal = 0;
     InvoerT::velden([&](const char *aNaam, auto aLid, VerzekeringBlackboxT::SetterSoortT) {

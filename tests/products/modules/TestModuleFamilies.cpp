@@ -19,7 +19,8 @@ std::vector<VerzekeringModuleInfoT> alleModules()
 
 std::string codeNaam(const ::testing::TestParamInfo<VerzekeringModuleInfoT> &anInfo)
 {
-    return anInfo.param.code.toStdString();
+    // Test names hold letters, digits and "_" only ("FALP+" becomes "FALP_plus").
+    return QString(anInfo.param.code).replace(QLatin1Char('+'), QStringLiteral("_plus")).toStdString();
 }
 
 BlackboxRegistryT kopieVanFamilies()

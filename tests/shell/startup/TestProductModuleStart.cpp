@@ -384,3 +384,47 @@ TEST(ProductModuleStart, TheNNSavingsAndServiceProductsAreOfferedAndCompute)
     EXPECT_DOUBLE_EQ(ws->uitvoer().uitvoerPremie, 21.35);
     EXPECT_EQ(functies, QStringList{QStringLiteral("AANVRAAG_NN_BEREKEN_ORV")});
 }
+
+TEST(ProductModuleStart, TheFalconProductsAreOfferedAndComputeThroughTheirProgram)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    const QStringList kapitaal = controller->GetVerzekeringCodes(1);
+    for (const char *code : {"FALP", "FALP+", "FAHH", "ILHH", "FABP", "FADF+", "FAFP", "FAHP", "FALZP+N"})
+        EXPECT_TRUE(kapitaal.contains(QString::fromLatin1(code))) << code;
+    const QStringList risico = controller->GetVerzekeringCodes(4);
+    for (const char *code : {"FANP", "NHPNP", "NHPNPN", "NHPNPB"})
+        EXPECT_TRUE(risico.contains(QString::fromLatin1(code))) << code;
+    EXPECT_EQ(controller->GetMaatschappijNaam(209), QStringLiteral("Falcon Leven verzekeringen N.V."));
+    EXPECT_EQ(controller->GetMaatschappijNaam(247), QStringLiteral("Interlloyd Leven verzekeringen N.V."));
+
+    // A FinancePlan of 100,000 over 20 years prices through the demonstration
+    // "LvnCalc.exe" the build puts in the program folder; without the
+    // insurer's document components the offer document is not made, once
+    // said, and the premium stands.
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    QStringList meldingen;
+    VerzekeringBlackboxT::setMeldingVenster(
+        [&meldingen](const QString &aTekst, const QString &, VerzekeringBlackboxT::MeldingSoortT) { meldingen << aTekst; });
+    const auto plan = controller->CreateVerzekeringBlackbox(QStringLiteral("FAFP"), false);
+    ASSERT_TRUE(plan);
+    plan->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
+    plan->set(&InvoerT::invoerMaandenLooptijd, 240);
+    plan->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    plan->set(&InvoerT::invoerPremieTermijn, 1);
+    plan->set(&InvoerT::invoerKapitaal, 100000.0);
+    plan->set(&InvoerT::invoerRendement, 4.0);
+    plan->set(&InvoerT::invoerClientVerzekerd, true);
+    plan->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
+    plan->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend, 110% u.w."));
+    const int antwoord = plan->bereken(7);
+    VerzekeringBlackboxT::setMeldingVenster({});
+    ASSERT_EQ(antwoord, 0) << plan->foutmelding.toStdString();
+    EXPECT_GT(plan->uitvoer().uitvoerPremie, 200);
+    EXPECT_LT(plan->uitvoer().uitvoerPremie, 400);
+    EXPECT_DOUBLE_EQ(plan->uitvoer().uitvoerKapitaal, 100000);
+    EXPECT_EQ(plan->GetVersie(), QStringLiteral("Demonstratie LvnCalc 1.0"));
+    EXPECT_EQ(plan->uitvoerJaarResultaten().size(), 20u);
+    EXPECT_EQ(meldingen.size(), 1);
+}
