@@ -14,6 +14,7 @@
 #include "model/ModelScenarioInstellingen.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
+#include "ui/framework/adapters/AdapterWidgets.h"
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
 #include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/construction/ConstructieSpecifiekPage.h"
