@@ -95,11 +95,6 @@ QPushButton *knopNaast(QWidget *aControl, const QString &aNaam, const QString &a
     return knop;
 }
 
-bool tussen(int aWaarde, int aVan, int aTot)
-{
-    return aWaarde >= aVan && aWaarde <= aTot;
-}
-
 void transfer(SimpleDataControlAdapterT *anAdapter, DataSimpleFieldT &aVeld, int aRichting)
 {
     TransferAdapterValue(*anAdapter, aVeld, std::uint8_t(aRichting));
