@@ -45,25 +45,7 @@ struct ControleT
     void (*gevolg)(RunT &) = nullptr; // what else the check changes
 };
 
-QString amt(double aBedrag)
-{
-    return RunT::amt(aBedrag);
-}
-
-QString b(const QString &aTekst)
-{
-    return BlackboxMaximaalT::Vet(aTekst);
-}
-
-QString li(const QString &aTekst)
-{
-    return BlackboxMaximaalT::LijstItem(aTekst);
-}
-
-QString heel(double aWaarde)
-{
-    return QString::number(std::lround(aWaarde));
-}
+using namespace maximaal_opmaak;
 
 // ---- Shared conditions ---------------------------------------------------------------------
 

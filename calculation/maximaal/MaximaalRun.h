@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -122,3 +123,23 @@ void Executiewaarde(MaximaalRunT &aRun);
 // Whether a nationality code is in the set whose income counts under NHG.
 bool NationaliteitTelt(int aCode);
 } // namespace maximaal_uitleg
+
+// Shorthands of the explanation texts the run and its checks write.
+namespace maximaal_opmaak {
+inline QString amt(double aBedrag)
+{
+    return MaximaalRunT::amt(aBedrag);
+}
+inline QString b(const QString &aTekst)
+{
+    return BlackboxMaximaalT::Vet(aTekst);
+}
+inline QString li(const QString &aTekst)
+{
+    return BlackboxMaximaalT::LijstItem(aTekst);
+}
+inline QString heel(double aWaarde)
+{
+    return QString::number(std::lround(aWaarde));
+}
+} // namespace maximaal_opmaak

@@ -13,25 +13,7 @@
 
 namespace {
 
-QString amt(double aBedrag)
-{
-    return MaximaalRunT::amt(aBedrag);
-}
-
-QString b(const QString &aTekst)
-{
-    return BlackboxMaximaalT::Vet(aTekst);
-}
-
-QString li(const QString &aTekst)
-{
-    return BlackboxMaximaalT::LijstItem(aTekst);
-}
-
-QString heel(double aWaarde)
-{
-    return QString::number(std::lround(aWaarde));
-}
+using namespace maximaal_opmaak;
 
 const QStringList kTabelKop = {
     QStringLiteral("<table STYLE=\"font-family: sans-serif; font-size: 10pt;\"><thead align=\"center\" "

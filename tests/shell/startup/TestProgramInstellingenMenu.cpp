@@ -15,6 +15,7 @@
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "tests/shell/office/PorlaTestServer.h"
+#include "tests/shell/startup/KantoorProgrammaTestSupport.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "ui/framework/controls/FormRunner.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
@@ -27,38 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-DossierBrowseControllerT *openInstellingenProgramma(DefaultStartupServicesT &aServices, const QString &aGebruiker,
-                                                    bool aBeheerder)
-{
-    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
-    instellingen.setGebruikersnaam(aGebruiker);
-    instellingen.setKantoornaam(QStringLiteral("12"));
-    instellingen.setIntoNietMeerTonen(true);
-    KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
-    if (!kantoren)
-        return nullptr;
-    KantoorDataT *kantoor = kantoren->getKantoorData();
-    if (!kantoor)
-        return nullptr;
-    GebruikerDataT &gebruiker = kantoor->Gebruikers.addNew();
-    gebruiker.Inlognaam.setValue(aGebruiker);
-    gebruiker.Beheerderrechten.setValue(aBeheerder);
-    kantoren->saveKantoor();
-    aServices.openDossierDatabase();
-    aServices.startProductBuild();
-    aServices.waitForProductBuild();
-    aServices.openBrowse(std::nullopt);
-    return dynamic_cast<DossierBrowseControllerT *>(aServices.browseController());
-}
-
-void sluitInstellingenProgramma()
-{
-    TopLevelControllerManagerT::getInstance().clear();
-    QCoreApplication::processEvents();
-    HypotheekDatabaseT::releaseInstance();
-    KantoorDatabaseT::releaseInstance();
-}
 
 const QString kInstellingenMenu = QStringLiteral("I&nstellingen");
 
@@ -75,7 +44,7 @@ TEST(ProgramInstellingenMenu, EachSettingsDialogOpensFromItsMenuItem)
     instellingen.getRegistry(true, true).writeString(QStringLiteral("Klantcode"), QStringLiteral("K-7"));
 
     DefaultStartupServicesT services;
-    DossierBrowseControllerT *controller = openInstellingenProgramma(services, QStringLiteral("Beheer"), true);
+    DossierBrowseControllerT *controller = openKantoorProgramma(services, QStringLiteral("Beheer"), true);
     ASSERT_NE(controller, nullptr);
     const struct {
         const char *item;
@@ -121,14 +90,14 @@ TEST(ProgramInstellingenMenu, EachSettingsDialogOpensFromItsMenuItem)
         << porla.operaties().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(porla.aanroepen.value(0).argumenten.value(QStringLiteral("aLicentieCode")), QStringLiteral("K-7"));
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
-    sluitInstellingenProgramma();
+    sluitKantoorProgramma();
 }
 
 TEST(ProgramInstellingenMenu, WithoutRightsTheOfficeItemsHideButTheCombinationsStay)
 {
     ScriptedDialogServiceT dialogs;
     DefaultStartupServicesT services;
-    DossierBrowseControllerT *controller = openInstellingenProgramma(services, QStringLiteral("Medewerker"), false);
+    DossierBrowseControllerT *controller = openKantoorProgramma(services, QStringLiteral("Medewerker"), false);
     ASSERT_NE(controller, nullptr);
     for (const char *verborgen : {"&Makelaar", "&Notaris"}) {
         QAction *item = controller->form()->action(kInstellingenMenu, QString::fromLatin1(verborgen));
@@ -151,5 +120,5 @@ TEST(ProgramInstellingenMenu, WithoutRightsTheOfficeItemsHideButTheCombinationsS
     functionaliteit->trigger();
     EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("TfrmInstellingFunctionaliteit")});
     EXPECT_FALSE(tabsZichtbaar);
-    sluitInstellingenProgramma();
+    sluitKantoorProgramma();
 }

@@ -9,6 +9,7 @@
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/office/KantoorInstellingenForm.h"
 #include "shell/startup/DefaultStartupServices.h"
+#include "tests/shell/startup/KantoorProgrammaTestSupport.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/framework/controls/FormRunner.h"
@@ -22,41 +23,6 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-DossierBrowseControllerT *openKantoorProgramma(DefaultStartupServicesT &aServices, const QString &aGebruiker, bool aBeheerder)
-{
-    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
-    instellingen.setGebruikersnaam(aGebruiker);
-    instellingen.setKantoornaam(QStringLiteral("12"));
-    instellingen.setIntoNietMeerTonen(true);
-    KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
-    if (!kantoren)
-        return nullptr;
-    KantoorDataT *kantoor = kantoren->getKantoorData();
-    if (!kantoor)
-        return nullptr;
-    GebruikerDataT &gebruiker = kantoor->Gebruikers.addNew();
-    gebruiker.Inlognaam.setValue(aGebruiker);
-    gebruiker.Beheerderrechten.setValue(aBeheerder);
-    kantoren->saveKantoor();
-    aServices.openDossierDatabase();
-    aServices.startProductBuild();
-    aServices.waitForProductBuild();
-    aServices.openBrowse(std::nullopt);
-    return dynamic_cast<DossierBrowseControllerT *>(aServices.browseController());
-}
-
-void sluitKantoorProgramma()
-{
-    TopLevelControllerManagerT::getInstance().clear();
-    QCoreApplication::processEvents();
-    HypotheekDatabaseT::releaseInstance();
-    KantoorDatabaseT::releaseInstance();
-}
-
-} // namespace
 
 TEST(ProgramKantoor, AnAdministratorOpensTheOfficeSettingsFromTheSettingsMenuAndStoresThem)
 {
