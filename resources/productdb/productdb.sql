@@ -1097,3 +1097,14 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
   ('NNBSO', 'NN banksparen Opbouw', 9, 6, 1),
   ('NNBSU', 'NN banksparen Uitkering', 10, 6, 1),
   ('NNRISWS', 'NN risicoverzekering', 4, 242, 1);
+-- The term lives of TAF and Hypotrust, priced by their libraries in "t@f".
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (41, 'Hypotrust Leven', 'Hypotrust Leven', '', 'HL', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (154, 'T@F', 'T@F', '', 'TF', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('HTLEVEN', 'Hypotrust Overlijdensrisico', 4, 41, 1),
+  ('TAFOVR', 'TAF Personal Overlijdensrisico (Quantum Leben)', 4, 154, 1),
+  ('TAFACEORV', 'TAF Overlijdensrisico (ACE)', 4, 154, 1),
+  ('TAFOVRCL', 'TAF Overlijdensrisico (Credit Life)', 4, 154, 1),
+  ('TAFSOVRCL', 'TAF Special Overlijdensrisico (Credit Life)', 4, 154, 1);

@@ -1,0 +1,242 @@
+// The four generations of the TAF libraries as data: their covers with the
+// engine codes, what they allow, and their error codes with texts (codes
+// without a row have no text of their own).
+
+#include "products/modules/taf/TAFBibliotheek.h"
+#include "products/modules/taf/TAFRisico.h"
+
+namespace {
+
+// Covers: name, bedrag, daalt naar, percentage, input type, cover type, order;
+// the engine code.
+constexpr TAFDekkingT kDekkingenTAF[] = {
+    {{"Gelijkblijvend", true, false, false, 2, 0, 1}, 1},
+    {{"Lineair dalend tot nul", true, false, false, 2, 1, 2}, 2},
+    {{"Annuitair dalend tot nul", true, false, true, 4, 2, 3}, 3},
+};
+
+constexpr TAFDekkingT kDekkingenCL[] = {
+    {{"Gelijkblijvend", true, false, false, 2, 0, 1}, 1},
+    {{"Lineair dalend tot nul", true, false, false, 2, 1, 2}, 3},
+    {{"Annuitair dalend tot nul", true, false, true, 4, 2, 3}, 2},
+};
+
+constexpr TAFDekkingT kDekkingenQ6[] = {
+    {{"Gelijkblijvend", true, false, false, 2, 0, 1}, 1},
+    {{"Lineair dalend", true, false, false, 2, 1, 2}, 3},
+    {{"Annuitair dalend", true, false, true, 4, 2, 3}, 2},
+    {{"lineair stijgend", true, false, false, 3, 1, 4}, 4},
+    {{"jaarlijks stijgend", true, false, true, 4, 2, 5}, 5},
+};
+
+// The ACE library lists the annuity cover before the linear one.
+constexpr TAFDekkingT kDekkingenACE[] = {
+    {{"Gelijkblijvend", true, false, false, 2, 0, 1}, 1},
+    {{"Annuitair dalend tot nul", true, false, true, 4, 2, 3}, 2},
+    {{"Lineair dalend tot nul", true, false, false, 2, 1, 2}, 3},
+};
+
+constexpr TAFFoutT kFoutenA[] = {
+    {-1, "Joint moet 0 of 1 zijn"},
+    {-2, "Verloop moet 1, 2 of 3 zijn"},
+    {-3, "Betaling moet 1, 2 of 3 zijn"},
+    {-4, "Looptijd moet minimaal 5, maximaal 35 (jaar) zijn"},
+    {-5, "BMIaanuit moet 0 of 1 zijn"},
+    {-6, "HypotheekJaNee moet 0 of 1 zijn"},
+    {-7, "Kapitaal moet minimaal 18000, maximaal 1500000 zijn"},
+    {-8, "bij Betaling 4 of 5, moet Storting minimaal 1000 zijn"},
+    {-9, "bij Verloop 3, moet Rente minimaal 4, maximaal 8 zijn"},
+    {-10, "geboortedatum 1e verzekerde is geen correcte datum"},
+    {-11, "geboortedatum 2e verzekerde is geen correcte datum"},
+    {-12, "ingangsdatum is geen correcte datum"},
+    {-13, "Inkomen1keuze moet minimaal 0, maximaal 5 zijn"},
+    {-14, "indien Inkomen1keuze = 0, moet Inkomen1anders gevuld zijn"},
+    {-15, "Vermogen1keuze moet minimaal 0, maximaal 5 zijn"},
+    {-16, "indien Vermogen1keuze = 0, moet Vermogen1anders gevuld zijn"},
+    {-17, "BeroepsKlasse1 moet minimaal 1, maximaal 5 zijn"},
+    {-18, "Opleiding1 moet minimaal 1, maximaal 5 zijn"},
+    {-19, "Geslacht1 moet 1 of 2 zijn"},
+    {-20, "RokerJaNee1 moet 0 of 1 zijn"},
+    {-21, "Gewicht1 moet groter dan 35 en kleiner dan 350 zijn"},
+    {-22, "Lengte1 moet groter dan 100 en kleiner dan 250 zijn"},
+    {-23, "Leeftijd 1e verzekerde moet minimaal 18, en mag maximaal 75 zijn"},
+    {-24, "Leeftijd 1e verzekerde + looptijd is groter dan 75"},
+    {-25, "Inkomen2keuze moet minimaal 0, maximaal 5 zijn"},
+    {-26, "bij Inkomen2keuze = 0, moet Inkomen2anders gevuld zijn"},
+    {-27, "Vermogen2keuze moet minimaal 0, maximaal 5 zijn"},
+    {-28, "bij Vermogen2keuze = 0, moet Vermogen2anders gevuld zijn"},
+    {-29, "BeroepsKlasse2 moet minimaal 1, maximaal 5 zijn"},
+    {-30, "Opleiding2 moet minimaal 1, maximaal 5 zijn"},
+    {-31, "Geslacht2 moet 1 of 2 zijn"},
+    {-32, "RokerJaNee2 moet 0 of 1 zijn"},
+    {-33, "Gewicht2 moet groter dan 35 en kleiner dan 350 zijn"},
+    {-34, "Lengte2 moet groter dan 100 en kleiner dan 250 zijn"},
+    {-35, "Leeftijd 2e verzekerde moet minimaal 18, en mag maximaal 75 zijn"},
+    {-36, "Leeftijd 1e verzekerde + looptijd mag maximaal 75 zijn"},
+    {-40, "BMI verzekerde is te hoog (bij berekening 1 verzekerde)"},
+    {-80, "BMI 1e en 2e verzekerde te hoog (bij berekening 2 verzekerden)"},
+    {-81, "BMI 2e verzekerde te hoog (bij berekening 2 verzekerden)"},
+    {-82, "BMI 1e verzekerde te hoog (bij berekening 2 verzekerden)"},
+    {-101, "fout bij berekenen"},
+    {-102, "fout bij berekenen"},
+    {-103, "fout bij berekenen"},
+    {-104, "fout bij berekenen"},
+};
+
+constexpr TAFFoutT kFoutenB[] = {
+    {-1, "Joint moet 0 of 1 zijn"},
+    {-2, "Verloop moet 1, 2, 3, 4 of 5 zijn"},
+    {-3, "Betaling moet 1, 2 of 3 zijn"},
+    {-6, "Kapitaal Client moet minimaal 5000, maximaal 5000000 zijn"},
+    {-7, "Kapitaal Partner moet minimaal 5000, maximaal 5000000 zijn"},
+    {-8, "bij Verloop 2 moet Rente 1, 2, 3, 4, 5, 6, 7 of 8 zijn"},
+    {-9, "bij Verloop 5 moet Rente 0,5, 1, 1,5, 2 of 2,5 zijn"},
+    {-10, "geboortedatum 1e verzekerde is geen geldige datum"},
+    {-11, "geboortedatum 2e verzekerde is geen geldige datum"},
+    {-12, "ingangsdatum is geen geldige datum"},
+    {-13, "TerminaleZiekte moet 0 of 1 zijn"},
+    {-14, "einddatum is geen geldige datum"},
+    {-15, "looptijd moet minimaal 1, maximaal 50 zijn"},
+    {-20, "RokerJaNee1 moet 0 of 1 zijn"},
+    {-23, "Leeftijd 1e verzekerde moet minimaal 18 zijn, maximaal 75"},
+    {-24, "Leeftijd 1e verzekerde + looptijd is te hoog, mag maximaal 85 zijn"},
+    {-25, "Premievrijstelling AO moet 0 of 1 zijn"},
+    {-26, "Kinddekking moet 0 of 1 zijn"},
+    {-27, "Ongevallen moet 0 of 1 zijn"},
+    {-28, "bij Verloop 4 mag EindKapitaal  maximaal 5000000 zijn"},
+    {-29, "bij Verloop 4 moet EindKapitaal  groter zijn dan Kapitaal1"},
+    {-30, "bij Verloop 4 mag het (berekende) eindkapitaal van de 2e verzekerde niet hoger zijn dan 5000000"},
+    {-32, "RokerJaNee2 moet 0 of 1 zijn"},
+    {-33, "bij Verloop 5 mag het (berekend) eindkapitaal van de 1e verzekerde maximaal 5000000 zijn"},
+    {-34, "bij Verloop 5 mag het (berekend) eindkapitaal van de 2e verzekerde maximaal 5000000 zijn"},
+    {-35, "Leeftijd 2e verzekerde moet minimaal 18 zijn, maximaal 75"},
+    {-36, "Leeftijd 2e verzekerde + looptijd is te hoog, mag maximaal 85 zijn"},
+    {-37, "bij Verloop 4 mag Eindkapitaal niet hoger zijn dan 2 x Kapitaal1"},
+    {-38, "bij Verloop 4 is Betaling 3 (koopsom) niet mogelijk"},
+    {-39, "bij Verloop 5 is Betaling 3 (koopsom) niet mogelijk"},
+    {-40, "ReserveWaarde moet 0 of 1 zijn"},
+    {-41, "bij TerminalIllness 1, mag 1e verzekerde maximaal 65 zijn op ingangsdatum"},
+    {-42, "bij PremievrijstellingAO 1, mag 1e verzekerde maximaal 60 zijn op ingangsdatum"},
+    {-43, "bij TerminalIllness 1, mag 2e verzekerde maximaal 65 zijn op ingangsdatum"},
+    {-44, "bij PremievrijstellingAO 1, mag 2e verzekerde maximaal 60 zijn op ingangsdatum"},
+    {-45, "ReserveWaarde moet 0 of 1 zijn"},
+    {-46, "Premievrijstelling AO is niet mogelijk in combinatie met koopsom betaling"},
+    {-47, "Reservewaarde niet mogelijk bij stijgend verloop"},
+    {-200, "er ging iets mis bij de berekening"},
+};
+
+constexpr TAFFoutT kFoutenC[] = {
+    {-1, "Joint moet 0 of 1 zijn"},
+    {-2, "Verloop moet 1, 2 of 3 zijn"},
+    {-3, "Betaling moet 1 of 2 zijn"},
+    {-4, "Kapitaal1 moet minimaal 5.000 en maximaal 5.000.000 zijn"},
+    {-5, "Bij Verloop 2, moet Rente minimaal 4, maximaal 8 zijn"},
+    {-6, "RokerJaNee1 moet 0 of 1 zijn"},
+    {-7, "TerminalIllness moet 0 of 1 zijn"},
+    {-8, "bij Joint 1, moet RokerJaNee2 0 of 1 zijn"},
+    {-9, "bij Joint 1, moet Kapitaal2 minimaal 5.000 en maximaal 5.000.000 zijn"},
+    {-10, "bij Joint 1, mogen Kapitaal1 en Kapitaal2 niet meer dan 50% kleiner/groter zijn"},
+    {-11, "Ingangsdatum is geen geldige datum"},
+    {-12, "Geboortedatum 1e verzekerde is geen geldige datum"},
+    {-13, "Einddatum is geen geldige datum"},
+    {-14, "Berekende looptijd moet minimaal 1 jaar en maximaal 35 jaar zijn"},
+    {-15, "Een looptijd korter dan 5 jaar is alleen mogelijk bij Gelijkblijvend verloop"},
+    {-16, "Leeftijd 1e verzekerde moet minimaal 18 en maximaal 70 zijn"},
+    {-17, "Eindleeftijd 1e verzekerde mag maximaal 75 zijn"},
+    {-18, "Premievrijstelling AO moet 0 of 1 zijn"},
+    {-19, "Ongevallen moet 0 of 1 zijn"},
+    {-20, "Geboortedatum 2e verzekerde is geen geldige datum"},
+    {-21, "Leeftijd 2e verzekerde moet minimaal 18 en maximaal 70 zijn"},
+    {-22, "Eindleeftijd 2e verzekerde mag maximaal 75 zijn"},
+};
+
+constexpr TAFFoutT kFoutenD[] = {
+    {-1, "Joint moet 0 of 1 zijn"},
+    {-2, "Verloop moet 1, 2, 3, 4 of 5 zijn"},
+    {-3, "Betaling moet 1, 2 of 3 zijn"},
+    {-5, "Product moet minimaal 0, maximaal 2 zijn"},
+    {-7, "Kapitaal moet minimaal 5000, maximaal 5000000 zijn"},
+    {-8, "bij Verloop 3 moet Rente 4, 5, 6, 7 of 8 zijn"},
+    {-9, "bij Verloop 5 moet Rente 0,5, 1, 1,5, 2 of 2,5 zijn"},
+    {-10, "geboortedatum 1e verzekerde is geen geldige datum"},
+    {-11, "geboortedatum 2e verzekerde is geen geldige datum"},
+    {-12, "ingangsdatum is geen geldige datum"},
+    {-13, "TerminalIllness moet 0 of 1 zijn"},
+    {-14, "einddatum is geen geldige datum"},
+    {-15, "looptijd moet minimaal 1, maximaal 50 zijn"},
+    {-20, "RokerJaNee1 moet 0 of 1 zijn"},
+    {-23, "Leeftijd 1e verzekerde moet minimaal 18 zijn, maximaal 75"},
+    {-24, "Leeftijd 1e verzekerde + looptijd is te hoog, mag maximaal 80 zijn"},
+    {-25, "Premievrijstelling AO moet 0 of 1 zijn"},
+    {-26, "Kinddekking moet 0 of 1 zijn"},
+    {-27, "Ongevallen moet 0 of 1 zijn"},
+    {-28, "bij Verloop 4 mag MaxKapitaal maximaal 5000000 zijn"},
+    {-29, "bij Verloop 4 moet MaxKapitaal groter zijn dan Kapitaal1"},
+    {-30, "bij Verloop 4 mag het (berekende) eindkapitaal van de 2e verzekerde niet hoger zijn dan 5000000"},
+    {-32, "RokerJaNee2 moet 0 of 1 zijn"},
+    {-33, "bij Verloop 5 mag het (berekend) eindkapitaal van de 1e verzekerde maximaal 5000000 zijn"},
+    {-34, "bij Verloop 5 mag het (berekend) eindkapitaal van de 2e verzekerde maximaal 5000000 zijn"},
+    {-35, "Leeftijd 2e verzekerde moet minimaal 18 zijn, maximaal 75"},
+    {-36, "Leeftijd 2e verzekerde + looptijd is te hoog, mag maximaal 80 zijn"},
+    {-37, "bij Verloop 4 mag Eindkapitaal niet hoger zijn dan 2 x Kapitaal1"},
+    {-38, "bij Verloop 4 is Betaling 3 (koopsom) niet mogelijk"},
+    {-39, "bij Verloop 5 is Betaling 3 (koopsom) niet mogelijk"},
+    {-200, "er ging iets mis bij de berekening"},
+};
+
+constexpr TAFFoutT kFoutenE[] = {
+    {-1, "Joint moet 0 of 1 zijn"},
+    {-2, "Verloop moet 1, 2, 3, zijn"},
+    {-3, "Betaling moet 1, 2 zijn"},
+    {-4, "Kapitaal client moet minimaal €5.000 en maximaal €5.000.000 zijn"},
+    {-5, "Bij Verloop 2, moet Rente 1, 2, 3, 4, 5, 6, 7 of 8 zijn"},
+    {-6, "RokerJaNee1 moet 0 of 1 zijn"},
+    {-7, "TerminalIllness moet 0 of 1 zijn"},
+    {-8, "bij Joint 1, moet RokerJaNee2 0 of 1 zijn"},
+    {-9, "bij Joint 1, moet Kapitaal partner minimaal €5.000 en maximaal €5.000.000 zijn"},
+    {-10, "bij Joint 1, mogen Kapitaal1 en Kapitaal2 niet meer dan 50% kleiner/groter zijn"},
+    {-11, "ingangsdatum is geen geldige datum"},
+    {-12, "geboortedatum 1e verzekerde is geen geldige datum"},
+    {-13, "einddatum is geen geldige datum"},
+    {-14, "Berekende looptijd moet minimaal 1 jaar en maximaal 50 jaar zijn"},
+    {-15, "Een looptijd korter dan 5 jaar is alleen mogelijk bij Gelijkblijvend verloop"},
+    {-16, "Leeftijd 1e verzekerde moet minimaal 18 zijn, maximaal 75"},
+    {-17, "Eindleeftijd 1e verzekerde mag maximaal 85 zijn"},
+    {-18, "Premievrijstelling AO moet 0 of 1 zijn"},
+    {-19, "Ongevallen moet 0 of 1 zijn"},
+    {-20, "geboortedatum 2e verzekerde is geen geldige datum"},
+    {-21, "Leeftijd 2e verzekerde moet minimaal 18 zijn, maximaal 75"},
+    {-22, "Eindleeftijd 2e verzekerde mag maximaal 85 zijn"},
+    {-23, "Kinddekking moet 0 of 1 zijn"},
+    {-24, "bij TerminalIllness 1, mag 1e verzekerde maximaal 65 zijn op ingangsdatum"},
+    {-25, "bij PremievrijstellingAO 1, mag 1e verzekerde maximaal 60 zijn op ingangsdatum"},
+    {-26, "bij TerminalIllness 1, mag 2e verzekerde maximaal 65 zijn op ingangsdatum"},
+    {-27, "bij PremievrijstellingAO 1, mag 2e verzekerde maximaal 60 zijn op ingangsdatum"},
+    {-28, "ReserveWaarde moet 0 of 1 zijn"},
+    {-29, "Premievrijstelling AO is niet mogelijk in combinatie met koopsom betaling"},
+    {-200, "er ging iets mis bij de berekening"},
+};
+constexpr TAFGeneratieT kGeneraties[] = {
+    {.code = TAFGeneratieCodeT::A, .woord = "TAF", .functies = {TAF_INGANG_QLEVEN, TAF_INGANG_BEREKENLEVEN},
+     .dekkingen = kDekkingenTAF, .onbekendVerloop = 1, .koopsom = false, .bedragenGelijk = true,
+     .alleenNetto = false, .provisieAanpassing = true, .kapitaal2Alleen = 0, .fouten = kFoutenA},
+    {.code = TAFGeneratieCodeT::B, .woord = "TAF", .functies = {TAF_INGANG_LEVENQ, nullptr},
+     .dekkingen = kDekkingenQ6, .onbekendVerloop = 0, .koopsom = true, .bedragenGelijk = false,
+     .alleenNetto = true, .provisieAanpassing = false, .kapitaal2Alleen = 0, .fouten = kFoutenB},
+    {.code = TAFGeneratieCodeT::C, .woord = "TAFACE", .functies = {TAF_INGANG_LEVENACE, nullptr},
+     .dekkingen = kDekkingenACE, .onbekendVerloop = 1, .koopsom = false, .bedragenGelijk = true,
+     .alleenNetto = true, .provisieAanpassing = false, .kapitaal2Alleen = 0, .fouten = kFoutenC},
+    {.code = TAFGeneratieCodeT::D, .woord = "TAF", .functies = {TAF_INGANG_LEVENCL, nullptr},
+     .dekkingen = kDekkingenCL, .onbekendVerloop = 0, .koopsom = true, .bedragenGelijk = false,
+     .alleenNetto = true, .provisieAanpassing = false, .kapitaal2Alleen = 5000, .fouten = kFoutenD},
+    {.code = TAFGeneratieCodeT::E, .woord = "TAF", .functies = {TAF_INGANG_LEVENCLT, nullptr},
+     .dekkingen = kDekkingenCL, .onbekendVerloop = 0, .koopsom = true, .bedragenGelijk = false,
+     .alleenNetto = true, .provisieAanpassing = false, .kapitaal2Alleen = 5000, .fouten = kFoutenE},
+};
+
+} // namespace
+
+const TAFGeneratieT &tafGeneratie(TAFGeneratieCodeT aCode)
+{
+    return kGeneraties[int(aCode)];
+}

@@ -1,0 +1,21 @@
+// The entry of the demonstration "t@f\TAFQL122014.dll" (generation B).
+
+#include "products/modules/taf/TAFBibliotheek.h"
+#include "standins/taf/TAFStandin.h"
+
+#include <type_traits>
+
+TARVO_COMPONENT_INGANG double LevenQPremieS(int32_t aJoint, int32_t aVerloop, int32_t aBetaling, double aKapitaal1,
+                                            double aKapitaal2, double anEind, double aRente, int32_t gd1, int32_t gm1,
+                                            int32_t gj1, int32_t gd2, int32_t gm2, int32_t gj2, int32_t sd, int32_t sm,
+                                            int32_t sj, int32_t ed, int32_t em, int32_t ej, int32_t aRoker1,
+                                            int32_t aRoker2, int32_t, int32_t aPva, int32_t, int32_t, int32_t aReserve)
+{
+    static_assert(std::is_same_v<decltype(&LevenQPremieS), TAFPremieBF>);
+    si::taf::VerzoekT v{.generatie = 'B', .joint = aJoint, .verloop = aVerloop, .betaling = aBetaling,
+                        .kapitaal1 = aKapitaal1, .kapitaal2 = aKapitaal2, .eindKapitaal = anEind, .rente = aRente,
+                        .geboorte1 = {gd1, gm1, gj1}, .geboorte2 = {gd2, gm2, gj2}, .start = {sd, sm, sj},
+                        .eind = {ed, em, ej}, .roker1 = aRoker1, .roker2 = aRoker2, .premievrijstelling = aPva,
+                        .reserveWaarde = aReserve};
+    return si::taf::beantwoord(TAF_INGANG_LEVENQ, v);
+}
