@@ -26,6 +26,7 @@
 #include "products/modules/legalgeneral/LegalGeneral.h"
 #include "products/modules/europelife/EuropeLifeSpaar.h"
 #include "products/modules/taf/TAFRisico.h"
+#include "products/modules/winterthur/WinterthurBase.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -58,5 +59,6 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerEuropeLifeFamilie,
         &registreerFalconFamilie,
         &registreerTAFFamilie,
+        &registreerWinterthurFamilie,
     });
 }

@@ -1108,3 +1108,34 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
   ('TAFACEORV', 'TAF Overlijdensrisico (ACE)', 4, 154, 1),
   ('TAFOVRCL', 'TAF Overlijdensrisico (Credit Life)', 4, 154, 1),
   ('TAFSOVRCL', 'TAF Special Overlijdensrisico (Credit Life)', 4, 154, 1);
+-- Winterthur's unit-linked capital insurances ("WT_K_reken.dll") and their
+-- funds (demonstration returns, not the insurer's figures).
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (79, 'Winterthur Verzekeringen', 'Winterthur', '', 'WT', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('WTOPT', 'Winterthur Windex Optimaal', 1, 79, 1),
+  ('WTACT', 'Winterthur Windex Actief', 1, 79, 1),
+  ('WTOPTG', 'Winterthur Windex Optimaal met Lifestyle Garantie', 1, 79, 1),
+  ('WTACTG', 'Winterthur Windex Actief met Lifestyle Garantie', 1, 79, 1);
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
+    Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('WTOPT-WIAF', 'WTOPT', 'Winterthur Aandelenfonds', 'WIAF', 0, 1, 1, 1995, 4, 7.1, 0.5, 0.5),
+  ('WTOPT-WIOF', 'WTOPT', 'Winterthur Obligatiefonds', 'WIOF', 0, 1, 1, 1995, 2, 3.4, 0.5, 0.5),
+  ('WTOPT-WIMF', 'WTOPT', 'Winterthur Mixfonds', 'WIMF', 0, 1, 1, 1995, 3, 5.3, 0.5, 0.5),
+  ('WTOPT-WIAFEU', 'WTOPT', 'Winterthur Aandelenfonds Europa', 'WIAFEU', 0, 1, 1, 1995, 4, 6.8, 0.5, 0.5),
+  ('WTOPT-WIMFEU', 'WTOPT', 'Winterthur Mixfonds Europa', 'WIMFEU', 0, 1, 1, 1995, 3, 5.0, 0.5, 0.5),
+  ('WTACT-WIAF', 'WTACT', 'Winterthur Aandelenfonds', 'WIAF', 0, 1, 1, 1995, 4, 7.1, 0.5, 0.5),
+  ('WTACT-WIOF', 'WTACT', 'Winterthur Obligatiefonds', 'WIOF', 0, 1, 1, 1995, 2, 3.4, 0.5, 0.5),
+  ('WTACT-WIMF', 'WTACT', 'Winterthur Mixfonds', 'WIMF', 0, 1, 1, 1995, 3, 5.3, 0.5, 0.5),
+  ('WTACT-WIAFEU', 'WTACT', 'Winterthur Aandelenfonds Europa', 'WIAFEU', 0, 1, 1, 1995, 4, 6.8, 0.5, 0.5),
+  ('WTACT-WIMFEU', 'WTACT', 'Winterthur Mixfonds Europa', 'WIMFEU', 0, 1, 1, 1995, 3, 5.0, 0.5, 0.5),
+  ('WTOPTG-WIAF', 'WTOPTG', 'Winterthur Aandelenfonds', 'WIAF', 0, 1, 1, 1995, 4, 7.1, 0.5, 0.5),
+  ('WTOPTG-WIOF', 'WTOPTG', 'Winterthur Obligatiefonds', 'WIOF', 0, 1, 1, 1995, 2, 3.4, 0.5, 0.5),
+  ('WTOPTG-WIMF', 'WTOPTG', 'Winterthur Mixfonds', 'WIMF', 0, 1, 1, 1995, 3, 5.3, 0.5, 0.5),
+  ('WTOPTG-WIAFEU', 'WTOPTG', 'Winterthur Aandelenfonds Europa', 'WIAFEU', 0, 1, 1, 1995, 4, 6.8, 0.5, 0.5),
+  ('WTOPTG-WIMFEU', 'WTOPTG', 'Winterthur Mixfonds Europa', 'WIMFEU', 0, 1, 1, 1995, 3, 5.0, 0.5, 0.5),
+  ('WTACTG-WIAF', 'WTACTG', 'Winterthur Aandelenfonds', 'WIAF', 0, 1, 1, 1995, 4, 7.1, 0.5, 0.5),
+  ('WTACTG-WIOF', 'WTACTG', 'Winterthur Obligatiefonds', 'WIOF', 0, 1, 1, 1995, 2, 3.4, 0.5, 0.5),
+  ('WTACTG-WIMF', 'WTACTG', 'Winterthur Mixfonds', 'WIMF', 0, 1, 1, 1995, 3, 5.3, 0.5, 0.5),
+  ('WTACTG-WIAFEU', 'WTACTG', 'Winterthur Aandelenfonds Europa', 'WIAFEU', 0, 1, 1, 1995, 4, 6.8, 0.5, 0.5),
+  ('WTACTG-WIMFEU', 'WTACTG', 'Winterthur Mixfonds Europa', 'WIMFEU', 0, 1, 1, 1995, 3, 5.0, 0.5, 0.5);
