@@ -428,3 +428,53 @@ TEST(ProductModuleStart, TheFalconProductsAreOfferedAndComputeThroughTheirProgra
     EXPECT_EQ(plan->uitvoerJaarResultaten().size(), 20u);
     EXPECT_EQ(meldingen.size(), 1);
 }
+
+TEST(ProductModuleStart, TheTAFAndWinterthurProductsAreOfferedAndComputeThroughTheirLibraries)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    const QStringList risico = controller->GetVerzekeringCodes(4);
+    for (const char *code : {"HTLEVEN", "TAFOVR", "TAFACEORV", "TAFOVRCL", "TAFSOVRCL"})
+        EXPECT_TRUE(risico.contains(QString::fromLatin1(code))) << code;
+    const QStringList kapitaal = controller->GetVerzekeringCodes(1);
+    for (const char *code : {"WTOPT", "WTACT", "WTOPTG", "WTACTG"})
+        EXPECT_TRUE(kapitaal.contains(QString::fromLatin1(code))) << code;
+    EXPECT_EQ(controller->GetMaatschappijNaam(79), QStringLiteral("Winterthur Verzekeringen"));
+
+    // The term lives price through the demonstration libraries in "t@f",
+    // the Windex products through "WT_K_reken.dll" in the program folder.
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    for (const char *code : {"HTLEVEN", "TAFOVR", "TAFACEORV", "TAFOVRCL", "TAFSOVRCL"}) {
+        const auto module = controller->CreateVerzekeringBlackbox(QString::fromLatin1(code));
+        ASSERT_TRUE(module) << code;
+        module->set(&InvoerT::invoerClientVerzekerd, true);
+        module->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+        module->set(&InvoerT::invoerRookgedragClient, 5);
+        module->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+        module->set(&InvoerT::invoerClientBedrag, 150000.0);
+        module->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+        module->set(&InvoerT::invoerMaandenLooptijd, 240);
+        module->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+        module->set(&InvoerT::invoerPremieTermijn, 1);
+        ASSERT_EQ(module->bereken(7), 0) << code << ": " << module->foutmelding.toStdString();
+        EXPECT_GT(module->uitvoer().uitvoerPremie, 5) << code;
+        EXPECT_LT(module->uitvoer().uitvoerPremie, 100) << code;
+    }
+    const auto windex = controller->CreateVerzekeringBlackbox(QStringLiteral("WTOPTG"));
+    ASSERT_TRUE(windex);
+    windex->set(&InvoerT::invoerClientVerzekerd, true);
+    windex->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+    windex->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("90% van de fondswaarde"));
+    windex->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    windex->set(&InvoerT::invoerMaandenLooptijd, 240);
+    windex->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    windex->set(&InvoerT::invoerPremieTermijn, 1);
+    windex->set(&InvoerT::invoerKapitaal, 60000.0);
+    windex->set(&InvoerT::invoerRendement, 5.0);
+    ASSERT_EQ(windex->bereken(7), 0) << windex->foutmelding.toStdString();
+    EXPECT_GT(windex->uitvoer().uitvoerPremie, 100);
+    EXPECT_LT(windex->uitvoer().uitvoerPremie, 250);
+    EXPECT_GT(windex->uitvoer().uitvoerGarantieKapitaal, 0);
+    EXPECT_EQ(windex->uitvoerJaarResultaten().size(), 20u);
+}
