@@ -29,6 +29,23 @@ void startEenmaal()
     ASSERT_TRUE(data.isValid() && gestart);
 }
 
+// A man born 1 January 1986, non-smoker, level cover of 150,000 for 20
+// years from 1 January 2026, monthly premium: the term-life case the
+// program-level tests price.
+void zetRisicoGeval(VerzekeringBlackboxT &aModule)
+{
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    aModule.set(&InvoerT::invoerClientVerzekerd, true);
+    aModule.set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+    aModule.set(&InvoerT::invoerRookgedragClient, 5);
+    aModule.set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    aModule.set(&InvoerT::invoerClientBedrag, 150000.0);
+    aModule.set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    aModule.set(&InvoerT::invoerMaandenLooptijd, 240);
+    aModule.set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    aModule.set(&InvoerT::invoerPremieTermijn, 1);
+}
+
 } // namespace
 
 TEST(ProductModuleStart, TheProgramsControllerKnowsTheFamilies)
@@ -213,15 +230,7 @@ TEST(ProductModuleStart, TheXmlLibraryProductsAreOfferedAndComputeThroughTheirLi
     for (const char *code : {"WUHORV", "LDVRIS"}) {
         const auto module = controller->CreateVerzekeringBlackbox(QString::fromLatin1(code));
         ASSERT_TRUE(module) << code;
-        module->set(&InvoerT::invoerClientVerzekerd, true);
-        module->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
-        module->set(&InvoerT::invoerRookgedragClient, 5);
-        module->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
-        module->set(&InvoerT::invoerClientBedrag, 150000.0);
-        module->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
-        module->set(&InvoerT::invoerMaandenLooptijd, 240);
-        module->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
-        module->set(&InvoerT::invoerPremieTermijn, 1);
+        zetRisicoGeval(*module);
         ASSERT_EQ(module->bereken(7), 0) << code << ": " << module->foutmelding.toStdString();
         EXPECT_GT(module->uitvoer().uitvoerPremie, 5) << code;
         EXPECT_LT(module->uitvoer().uitvoerPremie, 100) << code;
@@ -448,15 +457,7 @@ TEST(ProductModuleStart, TheTAFAndWinterthurProductsAreOfferedAndComputeThroughT
     for (const char *code : {"HTLEVEN", "TAFOVR", "TAFACEORV", "TAFOVRCL", "TAFSOVRCL"}) {
         const auto module = controller->CreateVerzekeringBlackbox(QString::fromLatin1(code));
         ASSERT_TRUE(module) << code;
-        module->set(&InvoerT::invoerClientVerzekerd, true);
-        module->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
-        module->set(&InvoerT::invoerRookgedragClient, 5);
-        module->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
-        module->set(&InvoerT::invoerClientBedrag, 150000.0);
-        module->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
-        module->set(&InvoerT::invoerMaandenLooptijd, 240);
-        module->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
-        module->set(&InvoerT::invoerPremieTermijn, 1);
+        zetRisicoGeval(*module);
         ASSERT_EQ(module->bereken(7), 0) << code << ": " << module->foutmelding.toStdString();
         EXPECT_GT(module->uitvoer().uitvoerPremie, 5) << code;
         EXPECT_LT(module->uitvoer().uitvoerPremie, 100) << code;
