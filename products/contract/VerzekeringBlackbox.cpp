@@ -507,7 +507,8 @@ int VerzekeringBlackboxT::bereken(int aUitgangsPositie)
     case 33: case 34:
         return berekenLijfrenteKoopsom();
     default:
-        return 1;
+        // A position without a calculation is refused with its reason.
+        return weiger(nietBeschikbaarTekst());
     }
 }
 

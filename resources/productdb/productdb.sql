@@ -1139,3 +1139,8 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, 
   ('WTACTG-WIMF', 'WTACTG', 'Winterthur Mixfonds', 'WIMF', 0, 1, 1, 1995, 3, 5.3, 0.5, 0.5),
   ('WTACTG-WIAFEU', 'WTACTG', 'Winterthur Aandelenfonds Europa', 'WIAFEU', 0, 1, 1, 1995, 4, 6.8, 0.5, 0.5),
   ('WTACTG-WIMFEU', 'WTACTG', 'Winterthur Mixfonds Europa', 'WIMFEU', 0, 1, 1, 1995, 3, 5.0, 0.5, 0.5);
+-- The general annuity and savings insurances that compute in the program.
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('ALIJF', 'Algemene Lijfrente verzekering', 6, 6, 1),
+  ('ASP', 'Algemene Spaarverzekering', 2, 6, 1),
+  ('VILR', 'Vrije invoer lijfrente verzekering', 6, 6, 1);

@@ -76,12 +76,14 @@ TEST_F(ContractTest, EveryPositionReachesItsCalculation)
         fSpy.foutmelding = QStringLiteral("oud");
         const int r = fSpy.bereken(positie);
         EXPECT_EQ(fSpy.HuidigeUitgangssituatie, positie);
-        EXPECT_TRUE(fSpy.foutmelding.isEmpty()) << positie;
         const auto it = verwacht.find(positie);
         if (it == verwacht.end()) {
+            // A position without a calculation is refused with its reason.
             EXPECT_EQ(r, 1) << positie;
+            EXPECT_EQ(fSpy.foutmelding, VerzekeringBlackboxT::nietBeschikbaarTekst()) << positie;
             EXPECT_TRUE(fSpy.aanroepen.isEmpty()) << positie;
         } else {
+            EXPECT_TRUE(fSpy.foutmelding.isEmpty()) << positie;
             // The position answers what its calculation answers.
             EXPECT_EQ(r, 7) << positie;
             EXPECT_EQ(fSpy.aanroepen, QStringList{QString::fromLatin1(it->second)}) << positie;

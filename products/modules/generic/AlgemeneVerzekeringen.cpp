@@ -109,9 +109,15 @@ double premiePerTermijn(double aJaarPremie, int aTermijn, int aDuur)
     return perJaar > 0 ? aJaarPremie / perJaar : 0;
 }
 
-// The sum that, put in a deposit earning the deposit rate, pays the periodic
-// premium for the given years: the premium of a year accumulated at the rate
-// of its term, then the present value of the years, the first due at once.
+void zetAlgemeneCapaciteiten(VerzekeringBlackboxT::InfoT &anInfo)
+{
+    anInfo.infoBeroepsKlassen = {QStringLiteral("0"), QStringLiteral("1")};
+    anInfo.infoRookGedrag = {kRookgedragRoker, kRookgedragNietRoker};
+    anInfo.infoTermijnen = {1, 3, 4, 5};
+}
+
+} // namespace
+
 int berekenDepotBedrag(VerzekeringBlackboxT &aModule, int aJaren)
 {
     aModule.foutmelding.clear();
@@ -157,15 +163,6 @@ int berekenDepotBedrag(VerzekeringBlackboxT &aModule, int aJaren)
     aModule.uitvoerDirect().uitvoerDepotBedrag = som;
     return 0;
 }
-
-void zetAlgemeneCapaciteiten(VerzekeringBlackboxT::InfoT &anInfo)
-{
-    anInfo.infoBeroepsKlassen = {QStringLiteral("0"), QStringLiteral("1")};
-    anInfo.infoRookGedrag = {kRookgedragRoker, kRookgedragNietRoker};
-    anInfo.infoTermijnen = {1, 3, 4, 5};
-}
-
-} // namespace
 
 std::unique_ptr<BlackBoxRisicoDekkingT> algemeneRisicoDekking(const QString &aNaam)
 {

@@ -75,3 +75,10 @@ private:
 // The description of a general cover by name (empty name on the record), or
 // none for a name the general modules do not know.
 std::unique_ptr<BlackBoxRisicoDekkingT> algemeneRisicoDekking(const QString &aNaam);
+
+// The sum that, put in a deposit earning the deposit rate, pays the periodic
+// premium for the given years: the premium of a year accumulated at the rate
+// of its term, then the present value of the years, the first due at once.
+// Sets the module's uitvoerDepotBedrag; 1 with foutmelding when there is no
+// periodic premium to pay.
+int berekenDepotBedrag(VerzekeringBlackboxT &aModule, int aJaren);

@@ -1,6 +1,7 @@
 #include "products/modules/generic/GeneriekeFamilie.h"
 
 #include "products/modules/ModuleRij.h"
+#include "products/modules/generic/AlgemeneLijfrente.h"
 #include "products/modules/generic/AlgemeneVerzekeringen.h"
 #include "products/modules/generic/BankSpaarBase.h"
 #include "products/modules/generic/VrijeInvoer.h"
@@ -19,6 +20,8 @@ constexpr VrijeInvoerRijT kLijfrenteRijen[] = {
     {{"VILU", "Vrije invoer lijfrenteuitkering", "Algemeen", 6, 10}, kLijfrenteDekking},
     {{"VIBL", "Vrije invoer bancaire lijfrente", "Algemeen", 6, 9}, kLijfrenteDekking},
     {{"VIBLU", "Vrije invoer bancaire lijfrenteuitkering", "Algemeen", 6, 10}, kLijfrenteDekking},
+    // VrijeInvoerLijfrenteVerzBBT
+    {{"VILR", "Vrije invoer lijfrente verzekering", "Algemeen", 6, 6}, kLijfrenteDekking},
 };
 
 // Free input over the general term life.
@@ -75,6 +78,8 @@ void registreerGeneriekeFamilie(BlackboxRegistryT &aRegistry)
     registreerRijen<VrijeInvoerVariantBBT<AlgemeenRisicoVerzBBT>>(aRegistry, kVrijeRisicoRijen);
     aRegistry.registreer<AlgemeenGemengdeVerzBBT>();
     registreerRijen<VrijeInvoerVariantBBT<AlgemeenGemengdeVerzBBT>>(aRegistry, kVrijeGemengdeRijen);
+    aRegistry.registreer<AlgemeenLijfrenteVerzBBT>();
+    aRegistry.registreer<AlgemeenSpaarVerzekeringBBT>();
     registreerRijen<BankSpaarBaseBBT>(aRegistry, kGeneriekeBankSpaar);
     registreerRijen<DoelsparenAlgemeenBBT>(aRegistry, kDoelsparenRijen);
 }

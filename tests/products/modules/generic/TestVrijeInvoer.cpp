@@ -38,6 +38,8 @@ const VrijCase kVrijeBerekeningen[] = {
     {"VILU", &VerzekeringBlackboxT::berekenPremieEenmalig, "eenmalig"},
     {"VIBL", &VerzekeringBlackboxT::berekenLijfrenteKoopsom, "koopsom"},
     {"VIBLU", &VerzekeringBlackboxT::berekenLijfrentePremie, "lijfrentepremie"},
+    {"VILR", &VerzekeringBlackboxT::berekenLijfrenteKoopsom, "koopsom"},
+    {"VILR", &VerzekeringBlackboxT::berekenPremieEenmalig, "eenmalig"},
     {"VIRV", &VerzekeringBlackboxT::berekenKapitaal, "kapitaal"},
     {"VIRV", &VerzekeringBlackboxT::berekenPremie, "premie"},
     {"VIAV", &VerzekeringBlackboxT::berekenPremieDepot, "depot"},
