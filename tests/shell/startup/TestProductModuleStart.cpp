@@ -479,3 +479,34 @@ TEST(ProductModuleStart, TheTAFAndWinterthurProductsAreOfferedAndComputeThroughT
     EXPECT_GT(windex->uitvoer().uitvoerGarantieKapitaal, 0);
     EXPECT_EQ(windex->uitvoerJaarResultaten().size(), 20u);
 }
+
+TEST(ProductModuleStart, TheGeneralAnnuityAndSavingsInsurancesAreOfferedAndCompute)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->GetVerzekeringCodes(6).contains(QStringLiteral("ALIJF")));
+    EXPECT_TRUE(controller->GetVerzekeringCodes(6).contains(QStringLiteral("VILR")));
+    EXPECT_TRUE(controller->GetVerzekeringCodes(2).contains(QStringLiteral("ASP")));
+
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto spaar = controller->CreateVerzekeringBlackbox(QStringLiteral("ASP"));
+    ASSERT_TRUE(spaar);
+    zetRisicoGeval(*spaar);
+    spaar->set(&InvoerT::invoerKapitaal, 50000.0);
+    spaar->set(&InvoerT::invoerHypotheekRente, 4.0);
+    ASSERT_EQ(spaar->bereken(7), 0) << spaar->foutmelding.toStdString();
+    EXPECT_GT(spaar->uitvoer().uitvoerPremie, 130);
+    EXPECT_LT(spaar->uitvoer().uitvoerPremie, 200);
+
+    const auto lijfrente = controller->CreateVerzekeringBlackbox(QStringLiteral("ALIJF"));
+    ASSERT_TRUE(lijfrente);
+    zetRisicoGeval(*lijfrente);
+    lijfrente->set(&InvoerT::invoerPremie, 100.0);
+    lijfrente->set(&InvoerT::invoerRendement, 4.0);
+    lijfrente->invoerDirect().invoerLijfrenteRekenrente = 3;
+    lijfrente->invoerDirect().invoerLijfrenteLevenslang = true;
+    ASSERT_EQ(lijfrente->bereken(0), 0) << lijfrente->foutmelding.toStdString();
+    EXPECT_GT(lijfrente->uitvoer().uitvoerKapitaal, 30000);
+    EXPECT_GT(lijfrente->uitvoer().uitvoerLijfrenteUitkering, 1000);
+}
