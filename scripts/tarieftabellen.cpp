@@ -603,6 +603,53 @@ std::vector<Tabel> argenta()
     return uit;
 }
 
+// ---- Zwitserleven savings: monthly risk per 10,000 by rating age and term 15..30 ---------------
+
+std::vector<Tabel> zwitserleven()
+{
+    struct Bekend
+    {
+        const char *naam;
+        int eersteLeeftijd;
+        double waarden[3][4]; // ages 30, 45, 60 by terms 15, 20, 25, 30
+    };
+    const Bekend bekend[] = {
+        {"eenleven", 12, {{1.41, 1.32, 1.41, 1.50}, {2.38, 2.73, 3.26, 3.78}, {7.04, 9.24, 12.14, 14.34}}},
+        {"eenleven-roker", 12, {{1.50, 1.50, 1.67, 1.76}, {2.99, 3.61, 4.49, 5.28}, {10.30, 13.64, 17.95, 20.77}}},
+        {"tweelevens", 16, {{1.76, 1.76, 2.02, 2.20}, {3.70, 4.49, 5.63, 6.69}, {13.02, 17.34, 22.70, 25.96}}},
+        {"tweelevens-roker", 16, {{1.94, 2.02, 2.46, 2.82}, {4.93, 6.25, 8.01, 9.50}, {19.45, 26.05, 33.35, 37.05}}},
+    };
+    const int leeftijden[3] = {30, 45, 60};
+    const int duren[4] = {15, 20, 25, 30};
+    std::vector<Tabel> uit;
+    for (const Bekend &b : bekend) {
+        const int rijen = 75 - b.eersteLeeftijd + 1;
+        Tabel t{b.naam, b.eersteLeeftijd, 75, 15, 30, 2, {}, std::vector<double>(std::size_t(rijen * 16), 0.0)};
+        // Per known term: ln v linear in age through 30, 45 and 60, and on
+        // the nearest segment's line below 30 and above 60; the terms between
+        // log-linear between their known neighbours.
+        const auto lnKolom = [&](int k, int l) {
+            const int s = l < 45 ? 0 : 1;
+            const double l0 = leeftijden[s], l1 = leeftijden[s + 1];
+            const double v0 = std::log(b.waarden[s][k]), v1 = std::log(b.waarden[s + 1][k]);
+            return v0 + (l - l0) / (l1 - l0) * (v1 - v0);
+        };
+        for (int l = b.eersteLeeftijd; l <= 75; ++l)
+            for (int d = 15; d <= 30; ++d) {
+                const int k = std::min(2, (d - 15) / 5);
+                const double w = (d - duren[k]) / 5.0;
+                t.at(l, d) = afgerond(std::exp(lnKolom(k, l) + w * (lnKolom(k + 1, l) - lnKolom(k, l))), 2);
+            }
+        for (int a = 0; a < 3; ++a)
+            for (int k = 0; k < 4; ++k)
+                t.at(leeftijden[a], duren[k]) = b.waarden[a][k];
+        t.herkomst = "; log-lineair in leeftijd door 30, 45 en 60 per bekende looptijd (15, 20, 25, 30) en op de"
+                     " lijn van het naaste stuk daarbuiten, log-lineair in looptijd daartussen";
+        uit.push_back(std::move(t));
+    }
+    return uit;
+}
+
 std::vector<Bestand> bestanden()
 {
     return {
@@ -659,6 +706,15 @@ std::vector<Bestand> bestanden()
          "; PLAATSHOUDER: dit is niet de gepubliceerde tafel. Bekend zijn de waarden bij 0, 10,\n"
          "; ..., 110 en 115; die staan er ongewijzigd in. De andere liggen log-lineair ertussen,\n"
          "; afgerond op hele getallen.\n"},
+        {"zwitserleven-spaar.tarief",
+         "Zwitserleven spaarverzekering, risicodeel: euro per maand per 10.000 verzekerd\n"
+         "; bedrag naar rekenleeftijd (een leven 12..75, twee levens 16..75) en looptijd 15..30\n"
+         "; jaar; een leven en twee levens, niet-roker en roker.",
+         true, zwitserleven(),
+         "; PLAATSHOUDER: dit is niet het gepubliceerde tarief. Bekend zijn per tabel de waarden\n"
+         "; bij leeftijd 30, 45 en 60 voor looptijden 15, 20, 25 en 30; die staan er ongewijzigd\n"
+         "; in. De andere waarden liggen log-lineair daartussen en daarbuiten (zie de secties),\n"
+         "; afgerond op 2 decimalen.\n"},
     };
 }
 

@@ -27,6 +27,7 @@
 #include "products/modules/europelife/EuropeLifeSpaar.h"
 #include "products/modules/taf/TAFRisico.h"
 #include "products/modules/winterthur/WinterthurBase.h"
+#include "products/modules/zwitserleven/ZLspaar.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -60,5 +61,6 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerFalconFamilie,
         &registreerTAFFamilie,
         &registreerWinterthurFamilie,
+        &registreerZwitserlevenFamilie,
     });
 }

@@ -1144,3 +1144,9 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
   ('ALIJF', 'Algemene Lijfrente verzekering', 6, 6, 1),
   ('ASP', 'Algemene Spaarverzekering', 2, 6, 1),
   ('VILR', 'Vrije invoer lijfrente verzekering', 6, 6, 1);
+-- Zwitserleven's savings insurances, priced in the program.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (83, 'Zwitserleven', 'Zwitserleven', '', 'ZL', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('ZLSP', 'Zwitserleven spaarverzekering', 2, 83, 1),
+  ('ZLSPBVH', 'Zwitserleven BVH spaarverzekering', 2, 83, 1);
