@@ -480,7 +480,7 @@ TEST(ProductModuleStart, TheTAFAndWinterthurProductsAreOfferedAndComputeThroughT
     EXPECT_EQ(windex->uitvoerJaarResultaten().size(), 20u);
 }
 
-TEST(ProductModuleStart, TheGeneralAnnuityAndSavingsInsurancesAreOfferedAndCompute)
+TEST(ProductModuleStart, TheAnnuityAndSavingsInsurancesPricedInTheProgramAreOfferedAndCompute)
 {
     startEenmaal();
     const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
@@ -498,6 +498,18 @@ TEST(ProductModuleStart, TheGeneralAnnuityAndSavingsInsurancesAreOfferedAndCompu
     ASSERT_EQ(spaar->bereken(7), 0) << spaar->foutmelding.toStdString();
     EXPECT_GT(spaar->uitvoer().uitvoerPremie, 130);
     EXPECT_LT(spaar->uitvoer().uitvoerPremie, 200);
+
+    EXPECT_TRUE(controller->GetVerzekeringCodes(2).contains(QStringLiteral("ZLSP")));
+    EXPECT_EQ(controller->GetMaatschappijNaam(83), QStringLiteral("Zwitserleven"));
+    const auto zl = controller->CreateVerzekeringBlackbox(QStringLiteral("ZLSP"));
+    ASSERT_TRUE(zl);
+    zetRisicoGeval(*zl);
+    zl->set(&InvoerT::invoerClientBedrag, 50000.0);
+    zl->set(&InvoerT::invoerKapitaal, 50000.0);
+    zl->set(&InvoerT::invoerHypotheekRente, 4.0);
+    ASSERT_EQ(zl->bereken(7), 0) << zl->foutmelding.toStdString();
+    EXPECT_GT(zl->uitvoer().uitvoerPremie, 130);
+    EXPECT_LT(zl->uitvoer().uitvoerPremie, 200);
 
     const auto lijfrente = controller->CreateVerzekeringBlackbox(QStringLiteral("ALIJF"));
     ASSERT_TRUE(lijfrente);
