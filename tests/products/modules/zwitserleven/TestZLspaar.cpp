@@ -140,6 +140,14 @@ TEST(ZLspaar, TheRiskPartsRefusals)
         EXPECT_FALSE(ok);
         EXPECT_EQ(m->foutmelding, QString::fromUtf8(g.tekst));
     }
+    // Two women of 17 are rated 13 jointly: below the joint tariff.
+    auto jong = zlGeval(17, 20, 1);
+    zetPartner(*jong, 1, geborenOpLeeftijd(17), QStringLiteral("Gelijkblijvend"), 100000);
+    bool ok = true;
+    EXPECT_EQ(zl(*jong).risicoPremie(100000, ok), 0);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(jong->foutmelding, QStringLiteral("Voor deze leeftijden heeft de Zwitserleven spaarverzekering geen tarief."));
+
     // Through the premium calculation: its own lead text and no premium.
     auto kort = zlGeval(40, 14);
     EXPECT_EQ(kort->bereken(7), 1);
