@@ -25,6 +25,11 @@
 #include "products/modules/brandnewday/BrandNewDay.h"
 #include "products/modules/legalgeneral/LegalGeneral.h"
 #include "products/modules/europelife/EuropeLifeSpaar.h"
+#include "products/modules/dbv/DBVRisico.h"
+#include "products/modules/erasmus/ErasmusRisico.h"
+#include "products/modules/callas/CallasRisico.h"
+#include "products/modules/cardif/CardifRisico.h"
+#include "products/modules/argenta/ArgentaORV.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -56,5 +61,10 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerLegalGeneralFamilie,
         &registreerEuropeLifeFamilie,
         &registreerFalconFamilie,
+        &registreerDBVFamilie,
+        &registreerErasmusFamilie,
+        &registreerCallasFamilie,
+        &registreerCardifRisicoFamilie,
+        &registreerArgentaORVFamilie,
     });
 }
