@@ -10,14 +10,16 @@ bool laadUitSubmap(RekenBibliotheekT &aBibliotheek, const QStringList &aMappen, 
 {
     if (aBibliotheek.geladen())
         return true;
+    // The sub-folder is part of the name, so that its letter case does not
+    // matter either.
+    const QString naam = aSubmap.isEmpty() ? aBestand : aSubmap + QLatin1Char('/') + aBestand;
     QStringList mappen;
     for (const QString &m : aMappen)
-        mappen << PlatformPathsT::withDelimiter(m) + (aSubmap.isEmpty() ? QString() : aSubmap + QLatin1Char('/'));
-    const QString pad = ZoekComponent(mappen, aBestand);
+        mappen << PlatformPathsT::withDelimiter(m);
+    const QString pad = ZoekComponent(mappen, naam);
     if (aBibliotheek.laad(pad, anIngangen))
         return true;
-    const QString map = pad.isEmpty() ? mappen.value(0) : MapVan(pad);
-    aFout = NietBenaderdTekst(map + aBestand, aVoor);
+    aFout = NietBenaderdTekst(pad.isEmpty() ? mappen.value(0) + naam : pad, aVoor);
     MeldLaadFout(aFout, aBibliotheek.reden());
     return false;
 }
