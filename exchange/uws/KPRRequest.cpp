@@ -78,6 +78,11 @@ TKPRTekstRequest kprErasmus()
     return {QStringLiteral("KPRErasmus"), QStringLiteral("AANVRAAG_ERASMUS")};
 }
 
+TKPRTekstRequest kprErasmusORV()
+{
+    return {QStringLiteral("KPRErasmusORV"), QStringLiteral("AANVRAAG_ERASMUS_BEREKEN_ORV")};
+}
+
 TKPRTekstRequest kprNNnormen()
 {
     return {QStringLiteral("KPRNNnormen"), QStringLiteral("AANVRAAG_NN_NORMEN")};

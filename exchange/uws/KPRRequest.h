@@ -64,6 +64,7 @@ TKPRTekstRequest kprReaalCombi();       // "AANVRAAG_REAAL_COMBI"
 TKPRTekstRequest kprAllianz();          // "AANVRAAG_ALLIANZ", XMLInvoer the command text
 TKPRTekstRequest kprAllianzVersie();    // "VERSIE_ALLIANZ"
 TKPRTekstRequest kprErasmus();          // "AANVRAAG_ERASMUS"
+TKPRTekstRequest kprErasmusORV();       // "AANVRAAG_ERASMUS_BEREKEN_ORV"
 TKPRTekstRequest kprNNnormen();         // "AANVRAAG_NN_NORMEN"
 TKPRTekstRequest kprNNbanksparen();     // "AANVRAAG_NN_BEREKEN_BS"
 TKPRTekstRequest kprNNORV();            // "AANVRAAG_NN_BEREKEN_ORV"

@@ -28,6 +28,11 @@
 #include "products/modules/taf/TAFRisico.h"
 #include "products/modules/winterthur/WinterthurBase.h"
 #include "products/modules/zwitserleven/ZLspaar.h"
+#include "products/modules/dbv/DBVRisico.h"
+#include "products/modules/erasmus/ErasmusRisico.h"
+#include "products/modules/callas/CallasRisico.h"
+#include "products/modules/cardif/CardifRisico.h"
+#include "products/modules/argenta/ArgentaORV.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -62,5 +67,10 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerTAFFamilie,
         &registreerWinterthurFamilie,
         &registreerZwitserlevenFamilie,
+        &registreerDBVFamilie,
+        &registreerErasmusFamilie,
+        &registreerCallasFamilie,
+        &registreerCardifRisicoFamilie,
+        &registreerArgentaORVFamilie,
     });
 }

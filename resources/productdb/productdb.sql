@@ -1150,3 +1150,26 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
 INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
   ('ZLSP', 'Zwitserleven spaarverzekering', 2, 83, 1),
   ('ZLSPBVH', 'Zwitserleven BVH spaarverzekering', 2, 83, 1);
+-- The term lives on the insurers' own libraries: DBV ("DBVRisico.DLL"),
+-- Erasmus Leven ("EOL_3.DLL" and the universal calculation service), Callas
+-- ("CAL32STD04.dll"), Cardif ("CRDORVBB.DLL", "CrdOverlijdensRisico.dll")
+-- and Argenta Life ("ArgentaORV.DLL").
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (246, 'DBV', 'DBV', '', 'DR', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (371, 'Erasmus Leven', 'Erasmus Leven', '', 'ER', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (366, 'Callas', 'Callas', '', 'CL', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (98, 'Cardif', 'Cardif', '', 'CF', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (382, 'Argenta Life', 'Argenta Life', '', 'AR', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('DBVRV', 'DBV Overlijdensrisicoverzekering', 4, 246, 1),
+  ('ERMORV', 'Erasmus Leven Risico Plan (OUD)', 4, 371, 1),
+  ('ERMORVWS', 'Erasmus Leven Risico Plan', 4, 6, 1),
+  ('CLSORV', 'Callas Overlijdensrisicoverzekering', 4, 366, 1),
+  ('CLSORVVP', 'Callas Overlijdensrisicoverzekering verkorte premieduur', 4, 366, 1),
+  ('CARDIFR', 'Cardif Budget Life', 4, 98, 1),
+  ('CRDLC', 'Cardif Life Care ORV', 4, 98, 1),
+  ('ARLORV', 'Argenta Life OverlijdensRisicoVerzekering', 4, 382, 1);

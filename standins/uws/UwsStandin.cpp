@@ -5,6 +5,7 @@
 #include "standins/core/SiKern.h"
 #include "standins/core/SiTekst.h"
 #include "standins/allianz/AllianzStandin.h"
+#include "standins/erasmus/ErasmusStandin.h"
 #include "standins/uws/UwsNN.h"
 
 #include <QDate>
@@ -352,6 +353,12 @@ std::optional<XmlKnoopT> bericht(const XmlKnoopT &aVerzoek, bool aTekst)
     return XmlKnoopT::lees(aVerzoek.waarde(QStringLiteral("XMLINVOER")));
 }
 
+// Erasmus Leven's engine on risicoInvoer, as its library answers.
+QString erasmusOrv(const XmlKnoopT &anInvoer, bool anOntbrekend)
+{
+    return si::erasmus::resultaat(anInvoer, anOntbrekend);
+}
+
 QString soapFout(const QString &aTekst)
 {
     QString body;
@@ -448,6 +455,7 @@ QString voerUit(const QString &aCommand, const QString &anXmlInput, ScenarioT aS
         {"AANVRAAG_DELTA_LLOYD_BEREKEN_HSV", true, &deltaLloydHsv},
         {"AANVRAAG_DELA_DLP", true, &delaDlp},
         {"AANVRAAG_REAAL_COMBI", true, &reaalCombi},
+        {"AANVRAAG_ERASMUS_BEREKEN_ORV", true, &erasmusOrv},
     };
     for (const FunctieT &f : kFuncties)
         if (aCommand == QLatin1String(f.naam)) {

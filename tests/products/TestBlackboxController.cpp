@@ -160,7 +160,9 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
                            QStringLiteral("FANP"), QStringLiteral("NHPNP"), QStringLiteral("NHPNPN"),
                            QStringLiteral("NHPNPB"), QStringLiteral("NNRISWS"), QStringLiteral("HTLEVEN"),
                            QStringLiteral("TAFOVR"), QStringLiteral("TAFACEORV"), QStringLiteral("TAFOVRCL"),
-                           QStringLiteral("TAFSOVRCL")}));
+                           QStringLiteral("TAFSOVRCL"), QStringLiteral("DBVRV"), QStringLiteral("ERMORV"),
+                           QStringLiteral("ERMORVWS"), QStringLiteral("CLSORV"), QStringLiteral("CLSORVVP"),
+                           QStringLiteral("CARDIFR"), QStringLiteral("CRDLC"), QStringLiteral("ARLORV")}));
     EXPECT_EQ(fController.GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
@@ -210,8 +212,9 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
     QList<int> insurers;
     for (const auto &item : controller.GetLijst(7))
         insurers << item.id;
-    EXPECT_EQ(insurers, (QList<int>{1, 6, 7, 16, 17, 18, 22, 41, 49, 79, 80, 83, 85, 86, 93, 121, 128, 132, 146, 154, 167, 182, 185, 196, 209, 219, 227,
-                                    230, 242, 247, 259, 285, 290, 292, 298, 322, 338, 341, 350, 356, 365, 380, 401}));
+    EXPECT_EQ(insurers, (QList<int>{1, 6, 7, 16, 17, 18, 22, 41, 49, 79, 80, 83, 85, 86, 93, 98, 121, 128, 132, 146,
+                                    154, 167, 182, 185, 196, 209, 219, 227, 230, 242, 246, 247, 259, 285, 290, 292,
+                                    298, 322, 338, 341, 350, 356, 365, 366, 371, 380, 382, 401}));
     // PLRIS's insurer is off; the general term-life products stay.
     EXPECT_EQ(controller.GetVerzekeringCodes(4),
               (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"), QStringLiteral("FLRR"),
@@ -226,7 +229,9 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
                            QStringLiteral("FANP"), QStringLiteral("NHPNP"), QStringLiteral("NHPNPN"),
                            QStringLiteral("NHPNPB"), QStringLiteral("NNRISWS"), QStringLiteral("HTLEVEN"),
                            QStringLiteral("TAFOVR"), QStringLiteral("TAFACEORV"), QStringLiteral("TAFOVRCL"),
-                           QStringLiteral("TAFSOVRCL")}));
+                           QStringLiteral("TAFSOVRCL"), QStringLiteral("DBVRV"), QStringLiteral("ERMORV"),
+                           QStringLiteral("ERMORVWS"), QStringLiteral("CLSORV"), QStringLiteral("CLSORVVP"),
+                           QStringLiteral("CARDIFR"), QStringLiteral("CRDLC"), QStringLiteral("ARLORV")}));
 }
 
 TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)

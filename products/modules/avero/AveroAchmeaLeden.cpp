@@ -1,6 +1,7 @@
 #include "products/modules/avero/AveroAchmeaLeden.h"
 
 #include "core/base/Dates.h"
+#include "core/base/ProgramFormat.h"
 #include "products/controller/BlackboxRegistry.h"
 #include "products/modules/generic/BankSpaarBase.h"
 

@@ -67,7 +67,8 @@ TEST(ModuleFamilies, EveryFamilyIsRegisteredWithItsCodes)
     // One code of each family (and the placeholders of the product layer).
     for (const char *code : {"XXXXBSP", "VILV", "ARIS", "AMENG", "VIBS", "ALGDSP", "BLGSEW", "FLRBSP", "AEGBS", "DBSPR", "SNSSPP",
                              "SNSSPD", "WFORV", "ARGSP", "HTARGSP", "WLZSP", "DAKSDSP",
-                             "AEGBSX2", "DLZP", "FLRR", "FLRRN", "FLRR2L", "FLRSP", "BLGSP", "BFR", "BFSP", "CHRP"})
+                             "AEGBSX2", "DLZP", "FLRR", "FLRRN", "FLRR2L", "FLRSP", "BLGSP", "BFR", "BFSP", "CHRP",
+                             "DBVRV", "ERMORV", "ERMORVWS", "CLSORV", "CLSORVVP", "CARDIFR", "CRDLC", "ARLORV"})
         EXPECT_TRUE(familieRegistry().zoekCode(QString::fromLatin1(code))) << code;
     EXPECT_GE(familieRegistry().aantal(), 20);
 }

@@ -522,3 +522,68 @@ TEST(ProductModuleStart, TheAnnuityAndSavingsInsurancesPricedInTheProgramAreOffe
     EXPECT_GT(lijfrente->uitvoer().uitvoerKapitaal, 30000);
     EXPECT_GT(lijfrente->uitvoer().uitvoerLijfrenteUitkering, 1000);
 }
+
+namespace {
+
+// A term life of the term-life libraries, created as the term-life page
+// creates it, priced through the demonstration library the build puts in the
+// program folder: a client of 40, 150,000 over 20 years, paid monthly.
+void prijsOrvBibliotheek(const char *aCode, const QString &aDekking, int aMaatschappij, const QString &aMaatschappijNaam)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->GetVerzekeringCodes(4).contains(QString::fromLatin1(aCode))) << aCode;
+    EXPECT_EQ(controller->GetMaatschappijNaam(aMaatschappij), aMaatschappijNaam) << aCode;
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto module = controller->CreateVerzekeringBlackbox(QString::fromLatin1(aCode));
+    ASSERT_TRUE(module) << aCode;
+    EXPECT_TRUE(module->info().infoRisicoDekkingen.contains(aDekking)) << aCode;
+    module->set(&InvoerT::invoerClientVerzekerd, true);
+    module->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+    module->set(&InvoerT::invoerRookgedragClient, 5);
+    module->set(&InvoerT::invoerClientDekkingMethode, aDekking);
+    module->set(&InvoerT::invoerClientBedrag, 150000.0);
+    module->set(&InvoerT::invoerClientPercentage, 5.0);
+    module->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    module->set(&InvoerT::invoerMaandenLooptijd, 240);
+    module->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    module->set(&InvoerT::invoerPremieTermijn, 1);
+    ASSERT_EQ(module->bereken(7), 0) << aCode << ": " << module->foutmelding.toStdString();
+    EXPECT_GT(module->uitvoer().uitvoerPremie, 2) << aCode;
+    EXPECT_LT(module->uitvoer().uitvoerPremie, 100) << aCode;
+}
+
+} // namespace
+
+TEST(ProductModuleStart, TheDBVTermLifeIsOfferedAndComputesThroughItsLibrary)
+{
+    prijsOrvBibliotheek("DBVRV", QStringLiteral("Gelijkblijvend"), 246, QStringLiteral("DBV"));
+}
+
+TEST(ProductModuleStart, TheErasmusTermLifeIsOfferedAndComputesThroughItsLibrary)
+{
+    prijsOrvBibliotheek("ERMORV", QStringLiteral("Lineair dalend"), 371, QStringLiteral("Erasmus Leven"));
+    // The service member is offered beside it.
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->GetVerzekeringCodes(4).contains(QStringLiteral("ERMORVWS")));
+}
+
+TEST(ProductModuleStart, TheCallasTermLivesAreOfferedAndComputeThroughTheirLibrary)
+{
+    prijsOrvBibliotheek("CLSORV", QStringLiteral("Gelijkblijvend"), 366, QStringLiteral("Callas"));
+    prijsOrvBibliotheek("CLSORVVP", QStringLiteral("Annuitair dalend"), 366, QStringLiteral("Callas"));
+}
+
+TEST(ProductModuleStart, TheCardifTermLivesAreOfferedAndComputeThroughTheirLibraries)
+{
+    prijsOrvBibliotheek("CARDIFR", QStringLiteral("Gelijkblijvend"), 98, QStringLiteral("Cardif"));
+    prijsOrvBibliotheek("CRDLC", QStringLiteral("Lineair dalend"), 98, QStringLiteral("Cardif"));
+}
+
+TEST(ProductModuleStart, TheArgentaLifeTermLifeIsOfferedAndComputesThroughItsLibrary)
+{
+    prijsOrvBibliotheek("ARLORV", QStringLiteral("Annuitair dalend"), 382, QStringLiteral("Argenta Life"));
+}
