@@ -205,7 +205,7 @@ VbOUitvoerT berekenVbO(const VbOInvoerT &anInvoer, ScenarioT aScenario)
     if (anInvoer.twee)
         voegToe(anInvoer.geboorte2, anInvoer.rookt2, anInvoer.bedrag2, anInvoer.eind2);
     for (const VerzekerdeT &v : verzekerden)
-        if (v.persoon.leeftijd + maanden / 12.0 > 75) {
+        if (std::floor(v.persoon.leeftijd) + maanden / 12.0 > 75) {
             uit.resultaat = 2;
             uit.melding = QStringLiteral("Demonstratie: de eindleeftijd is hoger dan 75 jaar.");
             return uit;

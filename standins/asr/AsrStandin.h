@@ -34,8 +34,8 @@
 // over the term, per term), or with premium kind 'E' each policy year's
 // one-year risk premium (chance of death at that age times the amount of
 // that year, loaded), per term. Refuses an insured person older than 75 at
-// the end ("Demonstratie: de eindleeftijd is hoger dan 75 jaar."), and with
-// weigering the refusal text.
+// the end (whole years at the start plus the term) with "Demonstratie: de
+// eindleeftijd is hoger dan 75 jaar.", and with weigering the refusal text.
 namespace si::asr {
 
 constexpr const char *kBPLeven = "BPLeven";
