@@ -33,6 +33,7 @@
 #include "products/modules/callas/CallasRisico.h"
 #include "products/modules/cardif/CardifRisico.h"
 #include "products/modules/argenta/ArgentaORV.h"
+#include "products/modules/asr/FortisASRBase.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -72,5 +73,6 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerCallasFamilie,
         &registreerCardifRisicoFamilie,
         &registreerArgentaORVFamilie,
+        &registreerAsrFamilie,
     });
 }

@@ -1173,3 +1173,36 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
   ('CARDIFR', 'Cardif Budget Life', 4, 98, 1),
   ('CRDLC', 'Cardif Life Care ORV', 4, 98, 1),
   ('ARLORV', 'Argenta Life OverlijdensRisicoVerzekering', 4, 382, 1);
+-- ASR and Obvion: the products that compute through ASR's libraries
+-- ("FortisASR/BPLeven.DLL", "FortisASR/ASRVbO.dll"; 340 is the insurer id of
+-- the Wel Thuis savings mortgage), and the bank-savings accounts of ASR
+-- Woongerust (320, above) and Obvion, which compute in the program's own code.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief) VALUES
+  (205, 'ASR', 'ASR', '', 'AS', 1),
+  (340, 'ASR', 'ASR', '', 'AS', 1),
+  (10, 'Obvion', 'Obvion', '', 'OB', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('FOSH', 'ASR Spaarhypotheek', 2, 205, 1),
+  ('FOWSH', 'ASR Spaarhypotheek', 2, 340, 1),
+  ('OBVSP', 'ASR Spaarhypotheek t.b.v. Obvion Spaarhypotheek', 2, 205, 1),
+  ('FOHH', 'ASR Hybride verzekering', 1, 205, 1),
+  ('FOHB', 'ASR Hypotheek met beleggingsverzekering', 1, 205, 1),
+  ('FOHG', 'ASR Hypotheek met garantieverzekering', 1, 205, 1),
+  ('FORV', 'ASR Risicoverzekering', 4, 205, 1),
+  ('FORVN', 'ASR Risicoverzekering', 4, 205, 1),
+  ('ASRVBO', 'ASR VermogenBijOverlijden', 4, 205, 1),
+  ('ASRBSP', 'ASR Woongerust Bankspaar rekening', 8, 320, 1),
+  ('OBVSEW', 'Obvion Spaarrekening Eigen Woning', 8, 10, 1);
+-- Demonstration funds of the ASR hybrid, investment and guarantee products;
+-- the library knows them by their BBCode ("FAOF" is the hybrid's overflow
+-- fund).
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, BBCode, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar,
+    AanvangHistorie, Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('FOHH-MIX', 'FOHH', 'ASR Mixfonds', 'FO201', 'FAMF', 0, 1, 1, 1996, 4, 5.2, 0.6, 0.5),
+  ('FOHH-AAN', 'FOHH', 'ASR Aandelenfonds', 'FO202', 'FAAF', 0, 1, 1, 1996, 5, 6.3, 0.7, 0.6),
+  ('FOHH-OVF', 'FOHH', 'ASR Overloopfonds', 'FO203', 'FAOF', 1, 1, 1, 2000, 0, 2.5, 0.2, 0.2),
+  ('FOHB-MIX', 'FOHB', 'ASR Mixfonds', 'FO201', 'FAMF', 0, 1, 1, 1996, 4, 5.2, 0.6, 0.5),
+  ('FOHB-AAN', 'FOHB', 'ASR Aandelenfonds', 'FO202', 'FAAF', 0, 1, 1, 1996, 5, 6.3, 0.7, 0.6),
+  ('FOHG-MIX', 'FOHG', 'ASR Mixfonds', 'FO201', 'FAMF', 0, 1, 1, 1996, 4, 5.2, 0.6, 0.5),
+  ('FOHG-OBL', 'FOHG', 'ASR Obligatiefonds', 'FO204', 'FAOB', 0, 1, 1, 1996, 2, 3.1, 0.4, 0.35);
+INSERT INTO WaardenAllerlei VALUES (334, 9, 'ASR Woongerust bankspaarrekening: vast bedrag per maand bij de storting (demonstratiewaarde, niet geverifieerd)');

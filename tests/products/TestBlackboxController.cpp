@@ -162,11 +162,13 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
                            QStringLiteral("TAFOVR"), QStringLiteral("TAFACEORV"), QStringLiteral("TAFOVRCL"),
                            QStringLiteral("TAFSOVRCL"), QStringLiteral("DBVRV"), QStringLiteral("ERMORV"),
                            QStringLiteral("ERMORVWS"), QStringLiteral("CLSORV"), QStringLiteral("CLSORVVP"),
-                           QStringLiteral("CARDIFR"), QStringLiteral("CRDLC"), QStringLiteral("ARLORV")}));
+                           QStringLiteral("CARDIFR"), QStringLiteral("CRDLC"), QStringLiteral("ARLORV"),
+                           QStringLiteral("FORV"), QStringLiteral("FORVN"), QStringLiteral("ASRVBO")}));
     EXPECT_EQ(fController.GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
-                           QStringLiteral("DLZP"), QStringLiteral("WFBSP"), QStringLiteral("NNSEWP")}));
+                           QStringLiteral("DLZP"), QStringLiteral("WFBSP"), QStringLiteral("NNSEWP"),
+                           QStringLiteral("ASRBSP"), QStringLiteral("OBVSEW")}));
     EXPECT_EQ(fController.GetProductCodeByName(QStringLiteral("polder leven spaarverzekering"), 2),
               QStringLiteral("PLSPAAR"));
     EXPECT_TRUE(fController.GetProductCodeByName(QStringLiteral("Polder Leven Spaarverzekering"), 4).isEmpty());
@@ -212,9 +214,9 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
     QList<int> insurers;
     for (const auto &item : controller.GetLijst(7))
         insurers << item.id;
-    EXPECT_EQ(insurers, (QList<int>{1, 6, 7, 16, 17, 18, 22, 41, 49, 79, 80, 83, 85, 86, 93, 98, 121, 128, 132, 146,
-                                    154, 167, 182, 185, 196, 209, 219, 227, 230, 242, 246, 247, 259, 285, 290, 292,
-                                    298, 322, 338, 341, 350, 356, 365, 366, 371, 380, 382, 401}));
+    EXPECT_EQ(insurers, (QList<int>{1, 6, 7, 10, 16, 17, 18, 22, 41, 49, 79, 80, 83, 85, 86, 93, 98, 121, 128, 132,
+                                    146, 154, 167, 182, 185, 196, 205, 209, 219, 227, 230, 242, 246, 247, 259, 285,
+                                    290, 292, 298, 322, 338, 340, 341, 350, 356, 365, 366, 371, 380, 382, 401}));
     // PLRIS's insurer is off; the general term-life products stay.
     EXPECT_EQ(controller.GetVerzekeringCodes(4),
               (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"), QStringLiteral("FLRR"),
@@ -231,7 +233,8 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
                            QStringLiteral("TAFOVR"), QStringLiteral("TAFACEORV"), QStringLiteral("TAFOVRCL"),
                            QStringLiteral("TAFSOVRCL"), QStringLiteral("DBVRV"), QStringLiteral("ERMORV"),
                            QStringLiteral("ERMORVWS"), QStringLiteral("CLSORV"), QStringLiteral("CLSORVVP"),
-                           QStringLiteral("CARDIFR"), QStringLiteral("CRDLC"), QStringLiteral("ARLORV")}));
+                           QStringLiteral("CARDIFR"), QStringLiteral("CRDLC"), QStringLiteral("ARLORV"),
+                           QStringLiteral("FORV"), QStringLiteral("FORVN"), QStringLiteral("ASRVBO")}));
 }
 
 TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)

@@ -9,6 +9,7 @@
 #include "products/controller/MijDB.h"
 #include "shell/startup/ProductModuleStart.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/orientatie/OrientatieRekenen.h"
 
 #include <QTemporaryDir>
 
@@ -63,7 +64,8 @@ TEST(ProductModuleStart, TheProgramsControllerKnowsTheFamilies)
     EXPECT_EQ(controller->GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
-                           QStringLiteral("DLZP"), QStringLiteral("WFBSP"), QStringLiteral("NNSEWP")}));
+                           QStringLiteral("DLZP"), QStringLiteral("WFBSP"), QStringLiteral("NNSEWP"),
+                           QStringLiteral("ASRBSP"), QStringLiteral("OBVSEW")}));
 }
 
 TEST(ProductModuleStart, TheBuiltInTariffModulesAreOfferedAndPrice)
@@ -586,4 +588,68 @@ TEST(ProductModuleStart, TheCardifTermLivesAreOfferedAndComputeThroughTheirLibra
 TEST(ProductModuleStart, TheArgentaLifeTermLifeIsOfferedAndComputesThroughItsLibrary)
 {
     prijsOrvBibliotheek("ARLORV", QStringLiteral("Annuitair dalend"), 382, QStringLiteral("Argenta Life"));
+}
+
+TEST(ProductModuleStart, TheAsrProductsAreOfferedAndPriceThroughTheirLibraries)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    for (const char *code : {"FOSH", "FOWSH", "OBVSP"})
+        EXPECT_TRUE(controller->GetVerzekeringCodes(2).contains(QString::fromLatin1(code))) << code;
+    for (const char *code : {"FOHH", "FOHB", "FOHG"})
+        EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QString::fromLatin1(code))) << code;
+    for (const char *code : {"FORV", "FORVN", "ASRVBO"})
+        EXPECT_TRUE(controller->GetVerzekeringCodes(4).contains(QString::fromLatin1(code))) << code;
+    EXPECT_EQ(controller->GetMaatschappijNaam(205), QStringLiteral("ASR"));
+    EXPECT_EQ(controller->GetMaatschappijNaam(10), QStringLiteral("Obvion"));
+
+    // The savings mortgage and the term life through the demonstration
+    // "FortisASR/BPLeven.DLL" and "FortisASR/ASRVbO.dll" the build puts in
+    // the program folder.
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto persoon = [](VerzekeringBlackboxT &m) {
+        m.set(&InvoerT::invoerClientVerzekerd, true);
+        m.set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 3, 1986));
+        m.set(&InvoerT::invoerRookgedragClient, 5);
+        m.set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+        m.set(&InvoerT::invoerClientBedrag, 150000.0);
+        m.set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 3, 2026));
+        m.set(&InvoerT::invoerMaandenLooptijd, 240);
+        m.set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+        m.set(&InvoerT::invoerKapitaal, 150000.0);
+        m.set(&InvoerT::invoerRendement, 4.0);
+    };
+    for (const auto &[code, positie] : {std::pair{"FOSH", 7}, std::pair{"FORV", 22}, std::pair{"ASRVBO", 22}}) {
+        const auto module = controller->CreateVerzekeringBlackbox(QString::fromLatin1(code));
+        ASSERT_TRUE(module) << code;
+        persoon(*module);
+        ASSERT_EQ(module->bereken(positie), 0) << code << ": " << module->foutmelding.toStdString();
+        EXPECT_GT(module->uitvoer().uitvoerPremie, 0) << code;
+    }
+
+    // The orientation's term-life premium asks "ASRVBO" when its table has
+    // no answer.
+    orientatie::OrvInvoerT orv;
+    orv.client = {0, MakeDate(1, 3, 1960), 66};
+    orv.bedrag = 200000;
+    orv.vandaag = MakeDate(14, 6, 2026);
+    const double premie = orientatie::BerekenORVPremie(orv, orientatie::OrvPremieTabelT(), [&](const QString &aCode) {
+        return controller->CreateVerzekeringBlackbox(aCode);
+    });
+    EXPECT_GT(premie, 0);
+
+    // The bank-savings accounts of ASR Woongerust and Obvion, in code.
+    for (const char *code : {"ASRBSP", "OBVSEW"}) {
+        const auto module = controller->CreateVerzekeringBlackbox(QString::fromLatin1(code));
+        ASSERT_TRUE(module) << code;
+        module->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 3, 2026));
+        module->set(&InvoerT::invoerMaandenLooptijd, 240);
+        module->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+        module->set(&InvoerT::invoerHypotheekRente, 4.0);
+        module->set(&InvoerT::invoerKapitaal, 100000.0);
+        module->set(&InvoerT::invoerLeningBedrag, 100000.0);
+        ASSERT_EQ(module->bereken(7), 0) << code << ": " << module->foutmelding.toStdString();
+        EXPECT_GT(module->uitvoer().uitvoerPremie, 0) << code;
+    }
 }
