@@ -25,6 +25,8 @@
 #include "products/modules/brandnewday/BrandNewDay.h"
 #include "products/modules/legalgeneral/LegalGeneral.h"
 #include "products/modules/europelife/EuropeLifeSpaar.h"
+#include "products/modules/generic/BankSpaarLeden.h"
+#include "products/modules/ing/INGbase.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -56,5 +58,7 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerLegalGeneralFamilie,
         &registreerEuropeLifeFamilie,
         &registreerFalconFamilie,
+        &registreerBankSpaarLeden,
+        &registreerINGFamilie,
     });
 }
