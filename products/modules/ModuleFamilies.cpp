@@ -34,6 +34,8 @@
 #include "products/modules/cardif/CardifRisico.h"
 #include "products/modules/argenta/ArgentaORV.h"
 #include "products/modules/asr/FortisASRBase.h"
+#include "products/modules/generic/BankSpaarLeden.h"
+#include "products/modules/ing/INGbase.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -74,5 +76,7 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerCardifRisicoFamilie,
         &registreerArgentaORVFamilie,
         &registreerAsrFamilie,
+        &registreerBankSpaarLeden,
+        &registreerINGFamilie,
     });
 }

@@ -1206,3 +1206,98 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, BBCode, IsSpaarFonds, Bestaa
   ('FOHG-MIX', 'FOHG', 'ASR Mixfonds', 'FO201', 'FAMF', 0, 1, 1, 1996, 4, 5.2, 0.6, 0.5),
   ('FOHG-OBL', 'FOHG', 'ASR Obligatiefonds', 'FO204', 'FAOB', 0, 1, 1, 1996, 2, 3.1, 0.4, 0.35);
 INSERT INTO WaardenAllerlei VALUES (334, 9, 'ASR Woongerust bankspaarrekening: vast bedrag per maand bij de storting (demonstratiewaarde, niet geverifieerd)');
+-- The members of the Reaal group, the bank-savings members and the
+-- Westland Utrecht and Onderlinge members (their family bases are above); the
+-- Reaal annuities compute on the universal calculation service.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (235, 'RegioBank', 'RegioBank', '', 'RB', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (310, 'Woonlife Helder', 'Woonlife Helder', '', 'WH', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (339, 'Woonlife Slim', 'Woonlife Slim', '', 'WS', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (342, 'Syntrus Achmea', 'Syntrus Achmea', '', 'SA', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (273, 'ING Bank', 'ING Bank', '', 'IB', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (267, 'MoneYou Easy', 'MoneYou Easy', '', 'MY', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (293, 'Woonlife Ruimte', 'Woonlife Ruimte', '', 'WR', 1);
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (396, 'Onderlinge ''s Gravenhage Overlijdensrisico', 'Onderlinge ''s Gravenhage', '', 'OO', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('REALSPH', 'REAAL SpaarHypotheek', 2, 1, 1),
+  ('REALSPR', 'REAAL Hypotheek Spaarplan', 2, 1, 1),
+  ('RALKSPR', 'REAAL Hypotheek Spaarplan', 2, 1, 1),
+  ('SNSSPR', 'Regiobank spaarverzekering (REAAL)', 2, 235, 1),
+  ('SRBSPR', 'RegioBank Spaarhypotheek', 2, 235, 1),
+  ('WLHSP', 'Spaarhypotheek Verzekering II Woonlife Helder', 2, 310, 1),
+  ('WLSSP', 'Spaarhypotheek Verzekering II Woonlife Slim', 2, 339, 1),
+  ('BOSRLSP', 'BoS Spaarverzekering', 2, 93, 1),
+  ('SYNSPR', 'REAAL Spaarhypotheekverzekering voor Syntrus Achmea', 2, 342, 1),
+  ('SNSRIS', 'SNS Overlijdensrisicoverzekering', 4, 167, 1),
+  ('SNSHYPRIS', 'SNS Overlijdensrisicoverzekering hypotheek', 4, 167, 1),
+  ('SNSSPPV', 'SNS spaarhypotheek (personeel)', 2, 167, 1),
+  ('RLUR', 'Reaal Lijfrente Uitkering Rekening', 10, 6, 1),
+  ('RLOR', 'Reaal Lijfrente Opbouw Rekening', 9, 6, 1),
+  ('RULR', 'Reaal Uitgestelde Lijfrente Rekening', 10, 6, 1),
+  ('RDIL', 'Reaal Direct Ingaande Lijfrente', 10, 6, 1),
+  ('INGSEWV1', 'ING Bankspaar Variant 1', 8, 273, 1),
+  ('INGSEWV2', 'ING Bankspaarrekening', 8, 273, 1),
+  ('INGSEWV2X2', 'ING Bankspaarrekening (1xClient + 1xPartner)', 8, 273, 1),
+  ('SNSBSP', 'SEW', 8, 167, 1),
+  ('SRBBSP', 'SEW', 8, 235, 1),
+  ('MYESEW', 'MoneYou BankSpaarhypotheek rekening', 8, 267, 1),
+  ('DBBS', 'Direktbank Bankspaarrekening', 8, 22, 1),
+  ('WLRBSP', 'WoonLife Ruimte Bankspaarrekening', 8, 293, 1),
+  ('WUHSEW', 'Westland Utrecht BankSpaar Loyaal rekening', 8, 80, 1),
+  ('WUHSP', 'Lage Lasten verzekering', 2, 80, 1),
+  ('OLGEM', 'Onderlinge Zeker+', 1, 121, 1),
+  ('OL76', 'Onderlinge Woon+', 1, 121, 1),
+  ('OLORV', 'Onderlinge Overlijdensrisicoverzekering', 4, 396, 1);
+-- The savings rate of the ING Bankspaar Variant 1 account (demonstration
+-- value, not verified against a published ING rate of 2026).
+INSERT INTO WaardenAllerlei VALUES (284, 2.5, 'ING Bankspaar Variant 1 spaarrente (demonstratie, niet geverifieerd)');
+-- The loan products whose policy or account is one of these members (not in
+-- any arrangement: the loan parts that name them pick the module).
+INSERT INTO Lening VALUES ('INGBSH1', 'ING Bankspaarhypotheek Variant 1', 272, 1, 10, 46340,
+  0, 1, 0, 1, 'IN', 'Bankspaar', 'INGBSH1', 0, 1, 0);
+INSERT INTO Lening VALUES ('INGBSH2', 'ING Bankspaarhypotheek', 272, 1, 10, 46340,
+  0, 1, 0, 1, 'IN', 'Bankspaar', 'INGBSH2', 0, 1, 0);
+INSERT INTO Lening VALUES ('SNSBSH', 'SNS Bankspaarhypotheek', 167, 1, 10, 46340,
+  0, 1, 0, 1, 'SN', 'Bankspaar', 'SNSBSH', 0, 1, 0);
+INSERT INTO Lening VALUES ('SRBBSH', 'RegioBank Bankspaarhypotheek', 235, 1, 10, 46340,
+  0, 1, 0, 1, 'RB', 'Bankspaar', 'SRBBSH', 0, 1, 0);
+INSERT INTO Lening VALUES ('WUHBSH', 'Westland Utrecht BankSpaar Loyaal hypotheek', 80, 1, 10, 46340,
+  0, 1, 0, 1, 'WU', 'Bankspaar', 'WUHBSH', 0, 1, 0);
+INSERT INTO Lening VALUES ('DBBSH', 'Direktbank Bankspaarhypotheek', 22, 1, 10, 46340,
+  0, 1, 0, 1, 'DB', 'Bankspaar', 'DBBSH', 0, 1, 0);
+INSERT INTO Lening VALUES ('WLRBSH', 'WoonLife Ruimte Bankspaarhypotheek', 293, 1, 10, 46340,
+  0, 1, 0, 1, 'WR', 'Bankspaar', 'WLRBSH', 0, 1, 0);
+INSERT INTO Lening VALUES ('REALSPHH', 'REAAL Spaarhypotheek', 1, 1, 4, 46340,
+  0, 1, 0, 1, 'RE', 'Spaar', 'REALSPHH', 0, 1, 0);
+INSERT INTO Lening VALUES ('WLHSPH', 'Woonlife Helder Spaarhypotheek', 310, 1, 4, 46340,
+  0, 1, 0, 1, 'WH', 'Spaar', 'WLHSPH', 0, 1, 0);
+INSERT INTO Lening VALUES ('WLSSPH', 'Woonlife Slim Spaarhypotheek', 339, 1, 4, 46340,
+  0, 1, 0, 1, 'WS', 'Spaar', 'WLSSPH', 0, 1, 0);
+INSERT INTO Lening VALUES ('BOSSPH', 'BoS Spaarhypotheek', 93, 1, 4, 46340,
+  0, 1, 0, 1, 'BS', 'Spaar', 'BOSSPH', 0, 1, 0);
+INSERT INTO Lening VALUES ('SYNSPH', 'Syntrus Achmea Spaarhypotheek', 342, 1, 4, 46340,
+  0, 1, 0, 1, 'SA', 'Spaar', 'SYNSPH', 0, 1, 0);
+UPDATE Verzekering SET isBancair = 1, LeningGUID = 'INGBSH1' WHERE code = 'INGSEWV1';
+UPDATE Verzekering SET isBancair = 1, LeningGUID = 'INGBSH2' WHERE code = 'INGSEWV2';
+UPDATE Verzekering SET isBancair = 1, LeningGUID = 'SNSBSH' WHERE code = 'SNSBSP';
+UPDATE Verzekering SET isBancair = 1, LeningGUID = 'SRBBSH' WHERE code = 'SRBBSP';
+UPDATE Verzekering SET isBancair = 1, LeningGUID = 'WUHBSH' WHERE code = 'WUHSEW';
+UPDATE Verzekering SET isBancair = 1, LeningGUID = 'DBBSH' WHERE code = 'DBBS';
+UPDATE Verzekering SET isBancair = 1, LeningGUID = 'WLRBSH' WHERE code = 'WLRBSP';
+UPDATE Verzekering SET isBancair = 1 WHERE code IN ('INGSEWV2X2', 'MYESEW');
+UPDATE Verzekering SET LeningGUID = 'REALSPHH' WHERE code = 'REALSPH';
+UPDATE Verzekering SET LeningGUID = 'WLHSPH' WHERE code = 'WLHSP';
+UPDATE Verzekering SET LeningGUID = 'WLSSPH' WHERE code = 'WLSSP';
+UPDATE Verzekering SET LeningGUID = 'BOSSPH' WHERE code = 'BOSRLSP';
+UPDATE Verzekering SET LeningGUID = 'SYNSPH' WHERE code = 'SYNSPR';
+-- ING's insurances ("ING/IOASYS_ING.dll").
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('INGMWH', 'ING maatwerkhypotheek', 1, 273, 1),
+  ('INGRIS', 'ING risicoverzekering', 4, 273, 1);

@@ -293,6 +293,41 @@ QString reaalCombi(const XmlKnoopT &aBericht, bool aOntbrekend)
         + QStringLiteral("</ALGEMEEN></PREMIES></RESULTAAT></OVL_UIT>");
 }
 
+// Reaal's annuities: the monthly payment of the single deposit over the
+// payout term at the core's 3 % (LUR, ULR), of a notional purchase sum of
+// 100,000 over 20 years (DIL, whose request carries no amount), or the
+// build-up capital of the deposits at the standard return (LOR).
+double reaalGetal(const XmlKnoopT &aKnoop, const QString &aPad)
+{
+    return aKnoop.waarde(aPad).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+QString reaalLijfrente(const XmlKnoopT &aBericht, bool aOntbrekend)
+{
+    if (aOntbrekend)
+        return QStringLiteral("<Antwoord><LijfrenteUitkeringsRekeningResultaat/></Antwoord>");
+    const int maanden = std::max(1, aBericht.geheel(QStringLiteral("LooptijdInJaren")) * 12
+                                        + aBericht.geheel(QStringLiteral("LooptijdInMaanden")));
+    double bedragUit = 0;
+    if (aBericht.naam == QLatin1String("objLijfrenteOpbouwRekening")) {
+        std::vector<BetalingT> betalingen{{0, reaalGetal(aBericht, QStringLiteral("EenmaligeInleg"))}};
+        for (int m : betaalMaanden(12, maanden))
+            betalingen.push_back({m, reaalGetal(aBericht, QStringLiteral("PeriodiekeInleg"))});
+        bedragUit = waarde(betalingen, kRendementStandaard, maanden);
+    } else {
+        const bool dil = aBericht.naam == QLatin1String("DILPremieAanvraag");
+        const double inleg = dil ? 100000
+            : aBericht.kind(QStringLiteral("Deposito")) ? reaalGetal(aBericht, QStringLiteral("Deposito/EenmaligeInleg"))
+                                                         : reaalGetal(aBericht, QStringLiteral("EenmaligeInleg"));
+        const int n = dil ? 240 : maanden;
+        const double r = kRisicoRente / 1200;
+        bedragUit = inleg * r / (1 - std::pow(1 + r, -n));
+    }
+    return QStringLiteral("<Antwoord><LijfrenteUitkeringsRekeningResultaat>")
+        + element(QStringLiteral("MaandbedragMetActueleRente"), bedrag(bedragUit))
+        + QStringLiteral("</LijfrenteUitkeringsRekeningResultaat></Antwoord>");
+}
+
 // ----- Aegon annuities
 
 // The value of a payment of 1 a year, paid aTermijnen times a year during
@@ -456,6 +491,10 @@ QString voerUit(const QString &aCommand, const QString &anXmlInput, ScenarioT aS
         {"AANVRAAG_DELA_DLP", true, &delaDlp},
         {"AANVRAAG_REAAL_COMBI", true, &reaalCombi},
         {"AANVRAAG_ERASMUS_BEREKEN_ORV", true, &erasmusOrv},
+        {"AANVRAAG_REAAL_BEREKEN_LUR", true, &reaalLijfrente},
+        {"AANVRAAG_REAAL_BEREKEN_ULR", true, &reaalLijfrente},
+        {"AANVRAAG_REAAL_BEREKEN_DIL", true, &reaalLijfrente},
+        {"AANVRAAG_REAAL_BEREKEN_LOR", true, &reaalLijfrente},
     };
     for (const FunctieT &f : kFuncties)
         if (aCommand == QLatin1String(f.naam)) {

@@ -18,6 +18,10 @@
 //   AANVRAAG_DELA_DLP                   the premiums of the five terms
 //   AANVRAAG_REAAL_COMBI                the term-life premium per term
 //       ("PREMIE_LAAG") and the premium's end date
+//   AANVRAAG_REAAL_BEREKEN_LUR / _ULR / _DIL / _LOR   the monthly payment
+//       of the single deposit over the term at 3 % (DIL: of 100,000 over 20
+//       years), or the build-up capital at the standard return (LOR), in
+//       "MaandbedragMetActueleRente"
 //   AANVRAAG_AEGON_GKI                  the yearly payment of the purchase
 //       sum, or the purchase sum of the payment (a level annuity certain at
 //       3 % with the core's costs)

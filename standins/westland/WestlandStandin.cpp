@@ -103,6 +103,13 @@ QString spaar(const XmlKnoopT &v, const QString &aPrefix)
            + QStringLiteral("</Vermogen>");
 }
 
+// The Lage Lasten insurance (product id 11, or 50 for its loan part with
+// the own-value cover) answers in its own "LLH" nodes.
+bool lageLastenId(const QString &anId)
+{
+    return anId == QLatin1String("11") || anId == QLatin1String("50");
+}
+
 } // namespace
 
 AntwoordT bereken(const QString &aVerzoek, ScenarioT aScenario)
@@ -125,7 +132,9 @@ AntwoordT bereken(const QString &aVerzoek, ScenarioT aScenario)
     if (verzoek->kind(QStringLiteral("Producten")) && verzoek->kind(QStringLiteral("Producten"))->kind(QStringLiteral("PlsRisico")))
         uitvoer = risico(*verzoek, start);
     else
-        uitvoer = spaar(*verzoek, QStringLiteral("SXH"));
+        uitvoer = spaar(*verzoek, lageLastenId(verzoek->waarde(QStringLiteral("Producten/Leningdeel/AID")))
+                                      ? QStringLiteral("LLH")
+                                      : QStringLiteral("SXH"));
     return {QStringLiteral("<WUResultaat><Uitvoer>") + uitvoer + QStringLiteral("</Uitvoer></WUResultaat>"), true};
 }
 

@@ -18,7 +18,8 @@
 //                             values in "Uitvoer/Vermogen/AfkoopwaardenSXH"
 //                             Jr0 .. Jr(nLenTot)
 //
-// The answer-node prefix follows the product id ("8" Risico, any other SXH).
+// The answer-node prefix follows the product id ("8" Risico, "11" and its
+// loan part "50" LLH, any other SXH).
 // Scenarios: weigering answers "RetCode" 12 and reports no calculation; leeg
 // an empty text; ontbrekend an "Uitvoer" without "Lasten"; te-lang a text
 // longer than the program's buffer.

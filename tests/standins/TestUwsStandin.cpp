@@ -6,6 +6,7 @@
 #include "standins/uws/UwsStandin.h"
 
 #include <QDomDocument>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -106,4 +107,32 @@ TEST(UwsStandin, HttpAnswersTheOperationItsFaultsAndOtherPaths)
     EXPECT_TRUE(uws::httpAntwoord("POST", "/UWS.svc", "geen soap", ScenarioT::Normaal).startsWith("HTTP/1.1 500"));
     EXPECT_TRUE(uws::httpAntwoord("GET", "/UWS.svc", oproep, ScenarioT::Normaal).startsWith("HTTP/1.1 404"));
     EXPECT_TRUE(uws::httpAntwoord("POST", "/ander", oproep, ScenarioT::Normaal).startsWith("HTTP/1.1 404"));
+}
+
+TEST(UwsStandin, TheReaalAnnuitiesAnswerTheirMonthlyAmount)
+{
+    // 100,000 paid out monthly over 20 years at 3 %.
+    const QString lur = QStringLiteral("<objLijfrenteUitkeringsRekening><LooptijdInMaanden>0</LooptijdInMaanden>"
+                                       "<LooptijdInJaren>20</LooptijdInJaren><EenmaligeInleg>100000,5</EenmaligeInleg>"
+                                       "</objLijfrenteUitkeringsRekening>");
+    const double r = 0.03 / 12;
+    const double maand = 100000.5 * r / (1 - std::pow(1 + r, -240));
+    const QDomDocument a = lees(uws::voerUit(QStringLiteral("AANVRAAG_REAAL_BEREKEN_LUR"), tekstVerzoek(lur)));
+    EXPECT_NEAR(waarde(a, QStringLiteral("MaandbedragMetActueleRente")).toDouble(), maand, 0.01);
+    const QString ulr = QStringLiteral("<objUitgesteldeLijfrenteUitkeringsRekening><LooptijdInMaanden>0</LooptijdInMaanden>"
+                                       "<LooptijdInJaren>20</LooptijdInJaren><Deposito><EenmaligeInleg>100000,5</EenmaligeInleg>"
+                                       "</Deposito></objUitgesteldeLijfrenteUitkeringsRekening>");
+    const QDomDocument b = lees(uws::voerUit(QStringLiteral("AANVRAAG_REAAL_BEREKEN_ULR"), tekstVerzoek(ulr)));
+    EXPECT_NEAR(waarde(b, QStringLiteral("MaandbedragMetActueleRente")).toDouble(), maand, 0.01);
+    const QString lor = QStringLiteral("<objLijfrenteOpbouwRekening><LooptijdInMaanden>0</LooptijdInMaanden>"
+                                       "<LooptijdInJaren>10</LooptijdInJaren><EenmaligeInleg>0</EenmaligeInleg>"
+                                       "<PeriodiekeInleg>100</PeriodiekeInleg></objLijfrenteOpbouwRekening>");
+    const QDomDocument c = lees(uws::voerUit(QStringLiteral("AANVRAAG_REAAL_BEREKEN_LOR"), tekstVerzoek(lor)));
+    const double opbouw = waarde(c, QStringLiteral("MaandbedragMetActueleRente")).toDouble();
+    EXPECT_GT(opbouw, 12000 * 0.97);
+    EXPECT_LT(opbouw, 12000 * 1.3);
+    const QDomDocument leeg =
+        lees(uws::voerUit(QStringLiteral("AANVRAAG_REAAL_BEREKEN_DIL"), tekstVerzoek(QStringLiteral("<DILPremieAanvraag/>")),
+                          ScenarioT::Ontbrekend));
+    EXPECT_TRUE(leeg.elementsByTagName(QStringLiteral("MaandbedragMetActueleRente")).isEmpty());
 }

@@ -85,9 +85,10 @@ void BankSpaarBaseBBT::Create()
     ExtraMaandbedrag = 0;
     PremieNaRentewijziging = 0;
     InfoT &i = info();
-    i.infoTermijnen = {1, 5};
+    i.infoTermijnen = fRij.alleenMaandPremie ? std::vector<int>{1} : std::vector<int>{1, 5};
     i.infoRisicoDekkingen.clear();
-    i.infoDoelkapitaalIsLeningdeel = true;
+    i.infoDoelkapitaalIsLeningdeel = fRij.doelIsLeningdeel;
+    i.infoPerPersoon = fRij.perPersoon;
     i.infoPremieDepotMogelijk = fRij.premiedepotMogelijk;
     i.infoDepotTypen = quint16(fRij.depotSoorten);
     i.DoelkapitaalVast = fRij.doelkapitaalVast;

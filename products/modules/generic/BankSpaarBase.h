@@ -21,6 +21,13 @@ struct BankSpaarRijT
     // The target capital is not derived from the loan amount.
     bool doelkapitaalVast = false;
     int aantalMogelijkeVerzekerden = 2;
+    // Only the monthly premium term (else month and year).
+    bool alleenMaandPremie = false;
+    // infoPerPersoon: one account per insured person.
+    bool perPersoon = false;
+    // infoDoelkapitaalIsLeningdeel: the pages take the target capital from
+    // the linked loan part.
+    bool doelIsLeningdeel = true;
 };
 
 // The bank-savings account for the own home (kind 8): deposits into a

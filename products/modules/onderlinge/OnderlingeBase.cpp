@@ -127,13 +127,16 @@ void OnderlingeBaseBBT::Create()
     i.infoTermijnen = {1, 5};
     i.infoPremieDepotMogelijk = false;
     i.RendementKeuzeNietVrij = false;
-    i.infoRisicoDekkingen = Dekkingen();
+    i.infoRisicoDekkingen.clear();
+    for (int n = 1; n <= int(Dekkingen().size()); ++n)
+        if (fRij.dekkingen == 0 || bevat(fRij.dekkingen, n))
+            i.infoRisicoDekkingen << Dekkingen().at(n - 1);
     i.AantalMogelijkeVerzekerden = fRij.aantalVerzekerden;
     // Fixed settings of the family: the product page shows the first cover
     // block, the partner may be insured alone, and the premium runs as long
     // as the policy.
     i.toonDekkingsblok1 = true;
-    i.infoPartnerAlleenMogelijk = true;
+    i.infoPartnerAlleenMogelijk = fRij.partnerAlleen;
     i.GeenPremieDuurRegel = true;
     invoerDirect().invoerVanuitVergelijker = false;
     fProducten.clear();

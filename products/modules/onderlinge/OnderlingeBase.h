@@ -32,6 +32,11 @@ struct OnderlingeRijT
     std::uint64_t posities = nummers({7, 8});
     // AantalMogelijkeVerzekerden.
     int aantalVerzekerden = 2;
+    // The covers offered: positions 1..5 of the family's list (Dekkingen);
+    // none given: all five.
+    std::uint64_t dekkingen = 0;
+    // infoPartnerAlleenMogelijk: the partner may be the only insured.
+    bool partnerAlleen = true;
 };
 
 // What the family reports besides the contract's outputs. Cleared with them.

@@ -23,6 +23,23 @@ constexpr OnderlingeRijT kOnderlingeDoelRijen[] = {
      .aantalVerzekerden = 1},
 };
 
+// The capital insurances and the term life: the base's calculation as it is,
+// with their own covers. The term life keeps the family's insurer name but
+// reports insurer 396.
+constexpr OnderlingeRijT kOnderlingeBasisRijen[] = {
+    {.module = {"OLGEM", "Onderlinge Zeker+", kOnderlingeMaatschappij, 121, 1},
+     .dekkingen = nummers({1}),
+     .partnerAlleen = false},
+    {.module = {"OL76", "Onderlinge Woon+", kOnderlingeMaatschappij, 121, 1},
+     .aantalVerzekerden = 1,
+     .dekkingen = nummers({2})},
+    {.module = {"OLORV", "Onderlinge Overlijdensrisicoverzekering", kOnderlingeMaatschappij, 396, 4},
+     .productGroep = "ZVRIS",
+     .posities = nummers({7}),
+     .aantalVerzekerden = 2,
+     .dekkingen = nummers({3, 4, 5})},
+};
+
 } // namespace
 
 const OnderlingeRijT kOnderlingeUitvaartRij = {
@@ -50,4 +67,5 @@ void registreerOnderlingeFamilie(BlackboxRegistryT &aRegistry)
 {
     registreerRijen<OnderlingeLijfrenteBBT>(aRegistry, kOnderlingeLijfrenteRijen);
     registreerRijen<OnderlingeDoelsparenBBT>(aRegistry, kOnderlingeDoelRijen);
+    registreerRijen<OnderlingeBaseBBT>(aRegistry, kOnderlingeBasisRijen);
 }

@@ -14,6 +14,29 @@ namespace reaal {
 class AntwoordT;
 }
 
+// The checks a savings member of the group runs around the base's
+// calculations (ReaalSpaarLidBBT); the capital from a premium and the premium
+// for a target capital differ per member.
+enum class ReaalSpaarRegelT : std::uint8_t {
+    // The base's calculations unchanged.
+    Geen,
+    // A yearly premium sum of at least 600 given and computed; each insured's
+    // death cover above half the capital.
+    MinimumPremiesom,
+    // Each insured's death cover between 50 and 150 % of the capital.
+    Bandbreedte,
+    // First each insured's cover at least half the capital (in whole euros),
+    // then the band of 50 to 150 %.
+    BandbreedteMetHelft,
+    // The first insured's cover equals the target capital.
+    GelijkAanDoel,
+    // Each insured's cover between half and all of the capital, and a
+    // computed premium of at least 50 a month.
+    HelftTotHeel,
+    // Each insured's cover at least half the capital.
+    Helft,
+};
+
 // A member of the Reaal group: its class-level values and what the base lets
 // it choose.
 struct ReaalRijT
@@ -35,6 +58,12 @@ struct ReaalRijT
     // Term-life line: with both covers annuity-shaped the two percentages
     // must be equal as well.
     bool annuiteitenGelijk = false;
+    // Savings members (ReaalSpaarLidBBT): their checks and the capability
+    // switches they set after the base's.
+    ReaalSpaarRegelT spaarRegel = ReaalSpaarRegelT::Geen;
+    bool paginaBerekent = false;
+    bool doelIsLeningdeel = false;
+    bool zonderPremievrijstelling = false;
 };
 
 // The base of every product of the Reaal group (REAAL, SNS staff products,
@@ -141,16 +170,29 @@ public:
     int berekenPremie() override;
 };
 
-// "Direktbank Spaarverzekering": the mortgage rate must be given, the
-// death cover lies between half and all of the capital, and the premium is
-// at least 50 euro a month.
-class DibaSpaarBBT : public ReaalBaseBBT
+// A savings member of the group (kind 2, the engine product "SPHLIFE" or
+// "SPRHYP"): the base's calculations between the checks of its row
+// (ReaalSpaarRegelT). Before either calculation a mortgage rate of exactly 0
+// is refused (except for the members without checks); after a successful
+// capital calculation the end-date record carries the capital. A failed
+// base leaves the end-date record alone.
+class ReaalSpaarLidBBT : public ReaalBaseBBT
 {
 public:
     using ReaalBaseBBT::ReaalBaseBBT;
 
+    // The base's capabilities, then the row's switches.
+    void Create() override;
     int berekenKapitaal() override;
     int berekenPremie() override;
+
+    // Payments a year of a premium term: month 12, quarter 4, half year 2,
+    // year 1; any other term 1, or 0 for the single premium when aEenmaligNul.
+    static int betalingenPerJaar(int aTermijn, bool aEenmaligNul);
+
+private:
+    // The checks before the base's premium calculation; 0 passes.
+    int controleerDekkingen();
 };
 
 // The end-date record after a capital calculation: the year count of the

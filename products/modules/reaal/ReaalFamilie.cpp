@@ -2,6 +2,7 @@
 #include "core/base/Numbers.h"
 #include "products/controller/BlackboxRegistry.h"
 #include "products/modules/reaal/ReaalBase.h"
+#include "products/modules/reaal/ReaalLijfrenteWs.h"
 
 namespace {
 
@@ -57,10 +58,86 @@ constexpr ReaalRijT kRisicoRijen[] = {
      .annuiteitenGelijk = true},
 };
 
-constexpr ReaalRijT kDibaRijen[] = {
-    {.module = reaalRij("DIBASP", "Direktbank Spaarverzekering", 2, 22), .rekenkernProduct = "SPHLIFE",
-     .dekkingen = nummers({1}), .posities = nummers({7, 8}), .premieSoort = 1},
+// The savings members: one cover ("gelijkblijvend"), no premium deposit,
+// starting positions 7 and 8 (the bank's savings mortgage also 14 and 23).
+constexpr std::uint64_t kSpaarPosities = nummers({7, 8});
+
+constexpr ReaalRijT spaarRij(ModuleRijT aModule, const char *aProduct, ReaalSpaarRegelT aRegel)
+{
+    ReaalRijT r{.module = aModule, .rekenkernProduct = aProduct, .dekkingen = nummers({1}), .posities = kSpaarPosities};
+    r.spaarRegel = aRegel;
+    return r;
+}
+
+constexpr ReaalRijT metPosities(ReaalRijT aRij, std::uint64_t aPosities)
+{
+    aRij.posities = aPosities;
+    return aRij;
+}
+
+constexpr ReaalRijT metSchakelaars(ReaalRijT aRij, bool aPaginaBerekent, bool aDoelIsLeningdeel,
+                                   bool aZonderPremievrijstelling, int aPremieSoort = 0)
+{
+    aRij.paginaBerekent = aPaginaBerekent;
+    aRij.doelIsLeningdeel = aDoelIsLeningdeel;
+    aRij.zonderPremievrijstelling = aZonderPremievrijstelling;
+    aRij.premieSoort = aPremieSoort;
+    return aRij;
+}
+
+using RegelT = ReaalSpaarRegelT;
+
+constexpr ReaalRijT kSpaarRijen[] = {
+    metSchakelaars(spaarRij(reaalRij("DIBASP", "Direktbank Spaarverzekering", 2, 22), "SPHLIFE", RegelT::HelftTotHeel),
+                   false, false, false, 1),
+    metPosities(metSchakelaars(spaarRij(reaalRij("REALSPH", "REAAL SpaarHypotheek", 2), "SPHLIFE",
+                                        RegelT::MinimumPremiesom),
+                               true, false, false),
+                nummers({7, 8, 14, 23})),
+    metSchakelaars(spaarRij(reaalRij("REALSPR", "REAAL Hypotheek Spaarplan", 2), "SPRHYP", RegelT::Bandbreedte), false,
+                   false, false),
+    metSchakelaars(spaarRij(reaalRij("RALKSPR", "REAAL Hypotheek Spaarplan", 2), "SPRHYP", RegelT::BandbreedteMetHelft),
+                   false, false, false),
+    metSchakelaars(spaarRij({"SNSSPR", "Regiobank spaarverzekering (REAAL)", "RegioBank", 235, 2}, "SPRHYP",
+                            RegelT::GelijkAanDoel),
+                   false, true, false),
+    metSchakelaars(spaarRij({"SRBSPR", "RegioBank Spaarhypotheek", "RegioBank", 235, 2}, "SPRHYP", RegelT::GelijkAanDoel),
+                   false, true, false),
+    metSchakelaars(spaarRij(reaalRij("WLHSP", "Spaarhypotheek Verzekering II Woonlife Helder", 2, 310), "SPHLIFE",
+                            RegelT::HelftTotHeel),
+                   false, false, true),
+    metSchakelaars(spaarRij(reaalRij("WLSSP", "Spaarhypotheek Verzekering II Woonlife Slim", 2, 339), "SPHLIFE",
+                            RegelT::HelftTotHeel),
+                   false, false, true),
+    metSchakelaars(spaarRij(reaalRij("BOSRLSP", "BoS Spaarverzekering", 2, 93), "SPHLIFE", RegelT::Helft), false, false,
+                   true),
+    metSchakelaars(spaarRij(reaalRij("SYNSPR", "REAAL Spaarhypotheekverzekering voor Syntrus Achmea", 2, 342), "SPHLIFE",
+                            RegelT::Geen),
+                   false, false, true),
 };
+
+// The SNS term lives: the REAAL term lives under the bank's name.
+constexpr ReaalRijT kSNSRisicoRijen[] = {
+    {.module = {"SNSRIS", "SNS Overlijdensrisicoverzekering", "SNS Bank", 167, 4}, .rekenkernProduct = "RISIC",
+     .productVorm = "NIET HYPOTHEEK", .dekkingen = kReaalRisicoDekkingen, .posities = nummers({7}), .annuiteitenGelijk = true},
+    {.module = {"SNSHYPRIS", "SNS Overlijdensrisicoverzekering hypotheek", "SNS Bank", 167, 4}, .rekenkernProduct = "RISIC",
+     .productVorm = "HYPOTHEEK", .dekkingen = kReaalRisicoDekkingen, .posities = nummers({7}), .annuiteitenGelijk = true},
+};
+
+QString helftClientTekst()
+{
+    return QStringLiteral("De overlijdensrisicodekking van de cliënt moet hoger zijn dan 50% van het kapitaal bij leven.");
+}
+
+QString helftPartnerTekst()
+{
+    return QStringLiteral("De overlijdensrisicodekking van de partner moet hoger zijn dan 50% van het kapitaal bij leven.");
+}
+
+QString renteNulTekst()
+{
+    return QStringLiteral("Hypotheek rente is nul. Hier kan niet mee worden gerekend.");
+}
 
 } // namespace
 
@@ -102,36 +179,117 @@ int ReaalRisicoBBT::berekenPremie()
     return ReaalBaseBBT::berekenPremie();
 }
 
-int DibaSpaarBBT::berekenKapitaal()
+int ReaalSpaarLidBBT::betalingenPerJaar(int aTermijn, bool aEenmaligNul)
 {
-    if (invoer().invoerHypotheekRente == 0)
-        return weiger(QStringLiteral("Hypotheek rente is nul. Hier kan niet mee worden gerekend."));
+    switch (aTermijn) {
+    case 0: return aEenmaligNul ? 0 : 1;
+    case 1: return 12;
+    case 3: return 4;
+    case 4: return 2;
+    default: return 1;
+    }
+}
+
+void ReaalSpaarLidBBT::Create()
+{
+    ReaalBaseBBT::Create();
+    InfoT &i = info();
+    i.infoPaginaBerekent = rij().paginaBerekent;
+    i.infoDoelkapitaalIsLeningdeel = rij().doelIsLeningdeel;
+    if (rij().zonderPremievrijstelling)
+        i.PremievrijstellingKeuze = 0;
+}
+
+int ReaalSpaarLidBBT::berekenKapitaal()
+{
+    const RegelT regel = rij().spaarRegel;
+    if (regel == RegelT::Geen)
+        return ReaalBaseBBT::berekenKapitaal();
+    const InvoerT &in = invoer();
+    if (regel == RegelT::MinimumPremiesom && in.invoerPremieTermijn != 0
+        && in.invoerPremie * betalingenPerJaar(in.invoerPremieTermijn, true) < 600)
+        return weiger(QStringLiteral("De minimale premiesom per jaar is 600 euro (50 per jaar)."));
+    if (in.invoerHypotheekRente == 0)
+        return weiger(renteNulTekst());
     const int resultaat = ReaalBaseBBT::berekenKapitaal();
-    zetEinddatumKapitaal(*this);
+    // Only a capital the base computed goes into the end-date record.
+    if (resultaat != 1)
+        zetEinddatumKapitaal(*this);
     return resultaat;
 }
 
-int DibaSpaarBBT::berekenPremie()
+int ReaalSpaarLidBBT::controleerDekkingen()
 {
     const InvoerT &in = invoer();
+    const RegelT regel = rij().spaarRegel;
+    const double k = in.invoerKapitaal;
+    const double c = in.invoerClientBedrag;
+    const double p = in.invoerPartnerBedrag;
+    const bool client = in.invoerClientVerzekerd;
+    const bool partner = in.invoerPartnerVerzekerd;
+    // The whole-euro check comes before the rate.
+    if (regel == RegelT::BandbreedteMetHelft && ((client && c < k / 2) || (partner && p < k / 2)))
+        return weiger(QStringLiteral("Het overlijdensrisicobedrag van elke verzekerden moet minimaal de helft van het "
+                                     "(spaar)kapitaal bedragen (")
+                      + FormatBedragKaal(k / 2, true) + QStringLiteral(")."));
     if (in.invoerHypotheekRente == 0)
-        return weiger(QStringLiteral("Hypotheek rente is nul. Hier kan niet mee worden gerekend."));
-    const double helft = in.invoerKapitaal / 2;
-    if (in.invoerClientVerzekerd && helft > in.invoerClientBedrag)
-        return weiger(QStringLiteral("De overlijdensrisicodekking van de cliënt moet hoger zijn dan 50% van het kapitaal "
-                                     "bij leven."));
-    if (in.invoerPartnerVerzekerd && helft > in.invoerPartnerBedrag)
-        return weiger(QStringLiteral("De overlijdensrisicodekking van de partner moet hoger zijn dan 50% van het kapitaal "
-                                     "bij leven."));
-    if (in.invoerClientVerzekerd && in.invoerClientBedrag > in.invoerKapitaal)
-        return weiger(QStringLiteral("De overlijdensrisicodekking van de cliënt mag maximaal 100% van het kapitaal bij "
-                                     "leven."));
-    if (in.invoerPartnerVerzekerd && in.invoerPartnerBedrag > in.invoerKapitaal)
-        return weiger(QStringLiteral("De overlijdensrisicodekking van de partner mag maximaal 100% van het kapitaal bij "
-                                     "leven."));
+        return weiger(renteNulTekst());
+    switch (regel) {
+    case RegelT::Geen:
+        break;
+    case RegelT::MinimumPremiesom:
+    case RegelT::Helft:
+    case RegelT::HelftTotHeel:
+        if (client && k / 2 > c)
+            return weiger(helftClientTekst());
+        if (partner && k / 2 > p)
+            return weiger(helftPartnerTekst());
+        if (regel == RegelT::HelftTotHeel && client && c > k)
+            return weiger(QStringLiteral("De overlijdensrisicodekking van de cliënt mag maximaal 100% van het kapitaal "
+                                         "bij leven."));
+        if (regel == RegelT::HelftTotHeel && partner && p > k)
+            return weiger(QStringLiteral("De overlijdensrisicodekking van de partner mag maximaal 100% van het kapitaal "
+                                         "bij leven."));
+        break;
+    case RegelT::Bandbreedte:
+    case RegelT::BandbreedteMetHelft:
+        if (client && (c < k / 2 || c > k * 1.5))
+            return weiger(QStringLiteral("De overlijdensrisicodekking van de cliënt moet liggen tussen 50-150% van het "
+                                         "kapitaal bij leven."));
+        if (partner && (p < k / 2 || p > k * 1.5))
+            return weiger(QStringLiteral("De overlijdensrisicodekking van de partner moet liggen tussen 50-150% van het "
+                                         "kapitaal bij leven."));
+        break;
+    case RegelT::GelijkAanDoel:
+        // With both insured only the client's cover counts.
+        if (client && c != k)
+            return weiger(QStringLiteral("Risicodekking Client moet gelijk zijn aan het doelkapitaal."));
+        if (!client && partner && p != k)
+            return weiger(QStringLiteral("Risicodekking Partner moet gelijk zijn aan het doelkapitaal."));
+        break;
+    }
+    return 0;
+}
+
+int ReaalSpaarLidBBT::berekenPremie()
+{
+    const RegelT regel = rij().spaarRegel;
+    if (regel == RegelT::Geen)
+        return ReaalBaseBBT::berekenPremie();
+    if (controleerDekkingen() != 0)
+        return 1;
     const int resultaat = ReaalBaseBBT::berekenPremie();
-    if (resultaat == 0 && uitvoer().uitvoerPremie < 50)
-        return weiger(QStringLiteral("De berekende premie is ") + FormatBedragCenten(uitvoer().uitvoerPremie, true)
+    if (resultaat == 1)
+        return resultaat;
+    const double premie = uitvoer().uitvoerPremie;
+    if (regel == RegelT::MinimumPremiesom) {
+        const double jaarSom = premie * betalingenPerJaar(invoer().invoerPremieTermijn, false);
+        if (jaarSom < 600)
+            return weiger(QStringLiteral("De berekende premiesom per jaar is ") + FormatBedragCenten(jaarSom, true)
+                          + QStringLiteral(". De minimale premie is 600 euro (50 per maand)."));
+    }
+    if (regel == RegelT::HelftTotHeel && premie < 50)
+        return weiger(QStringLiteral("De berekende premie is ") + FormatBedragCenten(premie, true)
                       + QStringLiteral(". De minimale premie is 50 euro per maand."));
     return resultaat;
 }
@@ -140,5 +298,7 @@ void registreerReaalFamilie(BlackboxRegistryT &aRegistry)
 {
     registreerRijen<ReaalBaseBBT>(aRegistry, kKapitaalRijen);
     registreerRijen<ReaalRisicoBBT>(aRegistry, kRisicoRijen);
-    registreerRijen<DibaSpaarBBT>(aRegistry, kDibaRijen);
+    registreerRijen<ReaalRisicoBBT>(aRegistry, kSNSRisicoRijen);
+    registreerRijen<ReaalSpaarLidBBT>(aRegistry, kSpaarRijen);
+    registreerReaalLijfrenteWs(aRegistry);
 }

@@ -190,12 +190,13 @@ int SNSspaarPlusBBT::berekenPremie()
                       + foutmelding;
         return 1;
     }
-    const double risico =
+    const double risicoDeel =
         g == 1 ? w + v * in.invoerLeningBedrag / 10000
                : w + v * 0.088
                          * (in.invoerLeningBedrag - in.invoerAanvangsStortingZonderInbreng
                             - in.invoerIngebrachteAfkoopwaarde)
                          / 10000;
+    const double risico = Personeel ? risicoDeel * kPersoneelsFactor : risicoDeel;
 
     uit.uitvoerPremie = spaar + risico;
     uit.uitvoerKapitaal = in.invoerKapitaal;
@@ -221,6 +222,18 @@ int SNSspaarPlusBBT::berekenPremie()
         rijen.push_back(rij);
     }
     return 0;
+}
+
+VerzekeringModuleInfoT SNSspaarPVBBT::klasseInfo()
+{
+    return ::moduleInfo(ModuleRijT{"SNSSPPV", "SNS spaarhypotheek (personeel)", kSNSNaam, kSNSId, 2});
+}
+
+int SNSspaarPVBBT::berekenPremie()
+{
+    Personeel = true;
+    invoerDirect().invoerHypotheekRente = invoer().invoerRendement;
+    return SNSspaarPlusBBT::berekenPremie();
 }
 
 VerzekeringModuleInfoT SNSdepotBBT::klasseInfo()
@@ -288,4 +301,5 @@ void registreerSNSFamilie(BlackboxRegistryT &aRegistry)
 {
     aRegistry.registreer<SNSspaarPlusBBT>();
     aRegistry.registreer<SNSdepotBBT>();
+    aRegistry.registreer<SNSspaarPVBBT>();
 }

@@ -41,6 +41,25 @@ public:
 
     static constexpr int kMaximumEindLeeftijdMan = 75;
     static constexpr int kMaximumEindLeeftijdVrouw = 81;
+    // The staff discount on the risk part of the premium.
+    static constexpr double kPersoneelsFactor = 0.852;
+
+protected:
+    // The staff route: the risk part is multiplied by kPersoneelsFactor.
+    bool Personeel = false;
+};
+
+// The staff variant ("SNSSPPV"): the staff route of the savings mortgage, the
+// savings part growing at the return input instead of the mortgage rate.
+class SNSspaarPVBBT final : public SNSspaarPlusBBT
+{
+public:
+    using SNSspaarPlusBBT::SNSspaarPlusBBT;
+
+    static VerzekeringModuleInfoT klasseInfo();
+    VerzekeringModuleInfoT moduleInfo() const override { return klasseInfo(); }
+
+    int berekenPremie() override;
 };
 
 // The SNS savings mortgage with its premiums paid from a premium deposit

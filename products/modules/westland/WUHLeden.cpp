@@ -13,6 +13,9 @@ constexpr WUHRijT kWUHRijen[] = {
     // WUHSpaarXtraBBT
     {.module = {"WUHSPX", "SpaarXtra verzekering", "Westland Utrecht", 80, 2}, .productId = "20",
      .antwoordPrefix = "SXH", .depotTypen = nummers({2, 7, 8, 10})},
+    // WUHLageLastenBBT
+    {.module = {"WUHSP", "Lage Lasten verzekering", "Westland Utrecht", 80, 2}, .productId = "11",
+     .antwoordPrefix = "LLH", .depotTypen = nummers({2, 7, 8, 10})},
 };
 
 } // namespace

@@ -147,7 +147,9 @@ TEST(ModuleFamilies, BankSavingsLoansResolveToTheirOwnAccount)
         const char *code;
     };
     for (const Case &c : {Case{"blgbsh", "BLGSEW"}, Case{"FLRBSH", "FLRBSP"}, Case{"aegbsh", "AEGBS"},
-                          Case{"DLZPH", "DLZP"}, Case{"ZBBSP", "XXXXBSP"}}) {
+                          Case{"DLZPH", "DLZP"}, Case{"ZBBSP", "XXXXBSP"}, Case{"INGBSH1", "INGSEWV1"},
+                          Case{"ingbsh2", "INGSEWV2"}, Case{"SNSBSH", "SNSBSP"}, Case{"SRBBSH", "SRBBSP"},
+                          Case{"WUHBSH", "WUHSEW"}}) {
         auto module = controller.CreateBankSpaarBlackbox(QString::fromLatin1(c.lening));
         ASSERT_TRUE(module) << c.lening;
         EXPECT_EQ(module->GetCode(), QString::fromLatin1(c.code)) << c.lening;
@@ -156,7 +158,19 @@ TEST(ModuleFamilies, BankSavingsLoansResolveToTheirOwnAccount)
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
                            QStringLiteral("DLZP"), QStringLiteral("WFBSP"), QStringLiteral("NNSEWP"),
-                           QStringLiteral("ASRBSP"), QStringLiteral("OBVSEW")}));
+                           QStringLiteral("ASRBSP"), QStringLiteral("OBVSEW"), QStringLiteral("INGSEWV1"),
+                           QStringLiteral("INGSEWV2"), QStringLiteral("INGSEWV2X2"), QStringLiteral("SNSBSP"),
+                           QStringLiteral("SRBBSP"), QStringLiteral("MYESEW"), QStringLiteral("DBBS"),
+                           QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW")}));
+    // The policy modules of loan products: the savings insurances and the
+    // accounts picked for a loan part.
+    for (const Case &c : {Case{"REALSPHH", "REALSPH"}, Case{"WLHSPH", "WLHSP"}, Case{"WLSSPH", "WLSSP"},
+                          Case{"BOSSPH", "BOSRLSP"}, Case{"SYNSPH", "SYNSPR"}, Case{"DBBSH", "DBBS"},
+                          Case{"WLRBSH", "WLRBSP"}, Case{"WUHBSH", "WUHSEW"}}) {
+        auto module = controller.CreateVerzekeringBlackboxVoorLening(QString::fromLatin1(c.lening));
+        ASSERT_TRUE(module) << c.lening;
+        EXPECT_EQ(module->GetCode(), QString::fromLatin1(c.code)) << c.lening;
+    }
     EXPECT_EQ(controller.GetMaatschappijNaam(128), QStringLiteral("Aegon Bankspaarrekening"));
     EXPECT_EQ(controller.GetMaatschappijNaam(259), QStringLiteral("Delta Lloyd Verzekeringen"));
 }

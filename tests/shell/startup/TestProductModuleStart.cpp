@@ -65,7 +65,10 @@ TEST(ProductModuleStart, TheProgramsControllerKnowsTheFamilies)
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
                            QStringLiteral("DLZP"), QStringLiteral("WFBSP"), QStringLiteral("NNSEWP"),
-                           QStringLiteral("ASRBSP"), QStringLiteral("OBVSEW")}));
+                           QStringLiteral("ASRBSP"), QStringLiteral("OBVSEW"), QStringLiteral("INGSEWV1"),
+                           QStringLiteral("INGSEWV2"), QStringLiteral("INGSEWV2X2"), QStringLiteral("SNSBSP"),
+                           QStringLiteral("SRBBSP"), QStringLiteral("MYESEW"), QStringLiteral("DBBS"),
+                           QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW")}));
 }
 
 TEST(ProductModuleStart, TheBuiltInTariffModulesAreOfferedAndPrice)
@@ -652,4 +655,121 @@ TEST(ProductModuleStart, TheAsrProductsAreOfferedAndPriceThroughTheirLibraries)
         ASSERT_EQ(module->bereken(7), 0) << code << ": " << module->foutmelding.toStdString();
         EXPECT_GT(module->uitvoer().uitvoerPremie, 0) << code;
     }
+}
+
+TEST(ProductModuleStart, TheFamilyMembersAreOfferedAndCompute)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    const QStringList spaar = controller->GetVerzekeringCodes(2);
+    for (const char *code : {"REALSPH", "REALSPR", "RALKSPR", "SNSSPR", "SRBSPR", "WLHSP", "WLSSP", "BOSRLSP", "SYNSPR",
+                             "SNSSPPV", "WUHSP"})
+        EXPECT_TRUE(spaar.contains(QString::fromLatin1(code))) << code;
+    const QStringList risico = controller->GetVerzekeringCodes(4);
+    for (const char *code : {"SNSRIS", "SNSHYPRIS", "OLORV"})
+        EXPECT_TRUE(risico.contains(QString::fromLatin1(code))) << code;
+    for (const char *code : {"OLGEM", "OL76"})
+        EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QString::fromLatin1(code))) << code;
+    EXPECT_TRUE(controller->GetVerzekeringCodes(9).contains(QStringLiteral("RLOR")));
+    for (const char *code : {"RLUR", "RULR", "RDIL"})
+        EXPECT_TRUE(controller->GetVerzekeringCodes(10).contains(QString::fromLatin1(code))) << code;
+
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    // The REAAL savings mortgage prices its capital through the demonstration
+    // "HHBlackBox.dll" in the program folder.
+    const auto reaal = controller->CreateVerzekeringBlackbox(QStringLiteral("REALSPH"));
+    ASSERT_TRUE(reaal);
+    reaal->set(&InvoerT::invoerClientVerzekerd, true);
+    reaal->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+    reaal->set(&InvoerT::invoerRookgedragClient, 5);
+    reaal->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("gelijkblijvend"));
+    reaal->set(&InvoerT::invoerClientBedrag, 100000.0);
+    reaal->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    reaal->set(&InvoerT::invoerMaandenLooptijd, 240);
+    reaal->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    reaal->set(&InvoerT::invoerKapitaal, 100000.0);
+    reaal->set(&InvoerT::invoerHypotheekRente, 4.0);
+    reaal->set(&InvoerT::invoerRendement, 4.0);
+    ASSERT_EQ(reaal->bereken(7), 0) << reaal->foutmelding.toStdString();
+    EXPECT_GT(reaal->uitvoer().uitvoerPremie, 50);
+    EXPECT_LT(reaal->uitvoer().uitvoerPremie, 600);
+
+    // The Westland Utrecht loyalty account computes in the program's own code,
+    // the bonus of 10 % completing a 30-year target.
+    const auto loyaal = controller->CreateBankSpaarBlackbox(QStringLiteral("WUHBSH"));
+    ASSERT_TRUE(loyaal);
+    EXPECT_EQ(loyaal->GetCode(), QStringLiteral("WUHSEW"));
+    loyaal->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    loyaal->set(&InvoerT::invoerMaandenLooptijd, 360);
+    loyaal->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 360);
+    loyaal->set(&InvoerT::invoerKapitaal, 200000.0);
+    loyaal->set(&InvoerT::invoerLeningBedrag, 200000.0);
+    loyaal->set(&InvoerT::invoerHypotheekRente, 3.0);
+    ASSERT_EQ(loyaal->bereken(7), 0) << loyaal->foutmelding.toStdString();
+    EXPECT_NEAR(loyaal->uitvoer().uitvoerKapitaal, 200000, 1);
+    EXPECT_GT(loyaal->uitvoer().uitvoerPremie, 250);
+    EXPECT_LT(loyaal->uitvoer().uitvoerPremie, 350);
+
+    // The Lage Lasten insurance through the demonstration "WU/WURekInt.dll".
+    const auto lageLasten = controller->CreateVerzekeringBlackbox(QStringLiteral("WUHSP"));
+    ASSERT_TRUE(lageLasten);
+    lageLasten->set(&InvoerT::invoerClientVerzekerd, true);
+    lageLasten->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+    lageLasten->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend, 45% AO-dekking"));
+    lageLasten->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    lageLasten->set(&InvoerT::invoerMaandenLooptijd, 240);
+    lageLasten->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    lageLasten->set(&InvoerT::invoerKapitaal, 100000.0);
+    lageLasten->set(&InvoerT::invoerHypotheekRente, 4.0);
+    ASSERT_EQ(lageLasten->bereken(7), 0) << lageLasten->foutmelding.toStdString();
+    EXPECT_GT(lageLasten->uitvoer().uitvoerPremie, 200);
+    EXPECT_LT(lageLasten->uitvoer().uitvoerPremie, 450);
+
+    // The Reaal payout account on the universal calculation service (a fake
+    // here).
+    ScopedKPRUitvoerderT dienst([](const IKPRRequest &aRequest) {
+        EXPECT_EQ(aRequest.ServiceFunctie(), QStringLiteral("AANVRAAG_REAAL_BEREKEN_LUR"));
+        return TKPRResultaat(true, QStringLiteral("Succes!"),
+                             QStringLiteral("<UWSAntwoord><UWSResult><Antwoord><LijfrenteUitkeringsRekeningResultaat>"
+                                            "<MaandbedragMetActueleRente>512.75</MaandbedragMetActueleRente>"
+                                            "</LijfrenteUitkeringsRekeningResultaat></Antwoord></UWSResult><Errors>"
+                                            "<ErrorCount>0</ErrorCount></Errors></UWSAntwoord>"));
+    });
+    const auto lur = controller->CreateVerzekeringBlackbox(QStringLiteral("RLUR"));
+    ASSERT_TRUE(lur);
+    lur->set(&InvoerT::invoerLijfrenteBeginDatumUitkering, MakeDate(1, 1, 2027));
+    lur->set(&InvoerT::invoerLijfrenteEindDatumUitkering, MakeDate(1, 1, 2047));
+    lur->set(&InvoerT::invoerLijfrenteGeboorteDatum1, MakeDate(1, 1, 1960));
+    lur->set(&InvoerT::invoerLijfrenteEenmaligeInleg, 100000.0);
+    ASSERT_EQ(lur->bereken(33), 0) << lur->foutmelding.toStdString();
+    EXPECT_DOUBLE_EQ(lur->uitvoer().uitvoerLijfrenteUitkering, 512.75);
+}
+
+TEST(ProductModuleStart, TheINGProductsAreOfferedAndComputeThroughTheirLibrary)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->GetVerzekeringCodes(4).contains(QStringLiteral("INGRIS")));
+    EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QStringLiteral("INGMWH")));
+
+    // The term life, created as the term-life page creates it, prices through
+    // the demonstration "ING/IOASYS_ING.dll" the build puts in the program
+    // folder.
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto ing = controller->CreateVerzekeringBlackbox(QStringLiteral("INGRIS"));
+    ASSERT_TRUE(ing);
+    ing->set(&InvoerT::invoerClientVerzekerd, true);
+    ing->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+    ing->set(&InvoerT::invoerRookgedragClient, 5);
+    ing->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    ing->set(&InvoerT::invoerClientBedrag, 150000.0);
+    ing->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    ing->set(&InvoerT::invoerMaandenLooptijd, 240);
+    ing->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    ing->set(&InvoerT::invoerPremieTermijn, 1);
+    ASSERT_EQ(ing->bereken(7), 0) << ing->foutmelding.toStdString();
+    EXPECT_GT(ing->uitvoer().uitvoerPremie, 5);
+    EXPECT_LT(ing->uitvoer().uitvoerPremie, 100);
 }

@@ -289,3 +289,29 @@ TEST_F(SNSDepotTest, ARefusedSavingsMortgageMakesNoDeposit)
     EXPECT_EQ(fModule->berekenPremie(), 1);
     EXPECT_EQ(fModule->uitvoer().uitvoerDepotBedrag, 0);
 }
+
+// The staff variant: the savings part grows at the return input, and the
+// risk part (2.27 + tariff x 0.088 x loan / 10,000 a month for one life) gets the
+// staff factor 0.852.
+class SNSPersoneelTest : public SNSTest
+{
+protected:
+    SNSPersoneelTest()
+        : SNSTest("SNSSPPV")
+    {
+    }
+};
+
+TEST_F(SNSPersoneelTest, TheRiskPartGetsTheStaffFactorAndTheSavingsPartTheReturn)
+{
+    EXPECT_EQ(fModule->VerzekeringsNaam(), QStringLiteral("SNS spaarhypotheek (personeel)"));
+    EXPECT_EQ(fModule->GetCode(), QStringLiteral("SNSSPPV"));
+    EXPECT_EQ(fModule->MaatschappijID(), 167);
+    fModule->set(&InvoerT::invoerRendement, 3.0);
+    fModule->set(&InvoerT::invoerHypotheekRente, 9.0);
+    const double personeel = premie();
+    // The rate input now is the return.
+    EXPECT_EQ(fModule->invoer().invoerHypotheekRente, 3.0);
+    const double risico = 2.27 + BBSNSspaar2DataT::tariefEenLeven(40, 20, false) * 0.088 * 200000 / 10000;
+    EXPECT_NEAR(personeel, spaarDeel(12) + risico * SNSspaarPlusBBT::kPersoneelsFactor, 1e-9);
+}
