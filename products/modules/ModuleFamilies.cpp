@@ -25,6 +25,7 @@
 #include "products/modules/brandnewday/BrandNewDay.h"
 #include "products/modules/legalgeneral/LegalGeneral.h"
 #include "products/modules/europelife/EuropeLifeSpaar.h"
+#include "products/modules/klaverblad/KlaverbladORV.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -56,5 +57,6 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerLegalGeneralFamilie,
         &registreerEuropeLifeFamilie,
         &registreerFalconFamilie,
+        &registreerKlaverbladFamilie,
     });
 }

@@ -1097,3 +1097,9 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
   ('NNBSO', 'NN banksparen Opbouw', 9, 6, 1),
   ('NNBSU', 'NN banksparen Uitkering', 10, 6, 1),
   ('NNRISWS', 'NN risicoverzekering', 4, 242, 1);
+-- Klaverblad's term life, priced by the insurer's premium service.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (360, 'Klaverblad Verzekeringen', 'Klaverblad', '', 'KB', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('KBORV', 'Klaverblad ORV (incl. premievrije waarde)', 4, 360, 1),
+  ('KBORVXPV', 'Klaverblad ORV', 4, 360, 1);
