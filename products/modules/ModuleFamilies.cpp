@@ -36,6 +36,7 @@
 #include "products/modules/asr/FortisASRBase.h"
 #include "products/modules/generic/BankSpaarLeden.h"
 #include "products/modules/ing/INGbase.h"
+#include "products/modules/klaverblad/KlaverbladORV.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -78,5 +79,6 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerAsrFamilie,
         &registreerBankSpaarLeden,
         &registreerINGFamilie,
+        &registreerKlaverbladFamilie,
     });
 }

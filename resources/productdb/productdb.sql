@@ -1301,3 +1301,32 @@ UPDATE Verzekering SET LeningGUID = 'SYNSPH' WHERE code = 'SYNSPR';
 INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
   ('INGMWH', 'ING maatwerkhypotheek', 1, 273, 1),
   ('INGRIS', 'ING risicoverzekering', 4, 273, 1);
+-- Klaverblad's term life, priced by the insurer's premium service.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (360, 'Klaverblad Verzekeringen', 'Klaverblad', '', 'KB', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('KBORV', 'Klaverblad ORV (incl. premievrije waarde)', 4, 360, 1),
+  ('KBORVXPV', 'Klaverblad ORV', 4, 360, 1);
+-- De Goudse's capital insurances on the services of "bbgoudse.dll", with the
+-- demonstration funds of the FlexxVermogensplan (the service knows them by
+-- their codes).
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (4, 'De Goudse FlexxVermogensplan', 'De Goudse', '', 'GD', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('TUUL', 'De Goudse FlexxVermogensplan', 1, 4, 1),
+  ('GDSGK', 'Garantiekapitaalverzekering verzekering', 1, 4, 1);
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
+    Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('TUUL-MIX', 'TUUL', 'De Goudse Mixfonds', 'GDSMIX', 0, 1, 1, 1997, 4, 5.3, 0.6, 0.5),
+  ('TUUL-AAN', 'TUUL', 'De Goudse Aandelenfonds', 'GDSAAND', 0, 1, 1, 1997, 5, 6.4, 0.7, 0.6),
+  ('TUUL-OBL', 'TUUL', 'De Goudse Obligatiefonds', 'GDSOBL', 0, 1, 1, 1997, 2, 3.2, 0.4, 0.35);
+-- De Goudse's investment account: profile and funds from "GoudseBelKarakter.dll",
+-- the projection from the service of "rekGoudse.dll".
+INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, AankoopKostenPerc, VerkoopKostenPerc, BeheerKostenPerc,
+    MinimaleEersteStorting, MinimalePremieMaand, MaximaleDuurjaar, heeftfondsen, isStandaardRekening, Beleggingsprofiel)
+  VALUES ('BRGDS', 'De Goudse Beleggingsrekening', 4, 0, 0, 0.5, 0, 25, 40, 1, 0, '');
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
+    Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('BRGDS-MIX', 'BRGDS', 'De Goudse Mixfonds', 'GDSMIX', 0, 1, 1, 1997, 4, 5.3, 0.6, 0.5),
+  ('BRGDS-AAN', 'BRGDS', 'De Goudse Aandelenfonds', 'GDSAAND', 0, 1, 1, 1997, 5, 6.4, 0.7, 0.6),
+  ('BRGDS-OBL', 'BRGDS', 'De Goudse Obligatiefonds', 'GDSOBL', 0, 1, 1, 1997, 2, 3.2, 0.4, 0.35);

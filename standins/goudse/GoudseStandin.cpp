@@ -1,4 +1,5 @@
 #include "standins/goudse/GoudseStandin.h"
+#include "standins/goudse/GoudseDiensten.h"
 
 #include "standins/core/SiKern.h"
 #include "standins/core/SiTekst.h"
@@ -252,6 +253,8 @@ QString voerUit(const QString &anAdres, const QString &aVerzoek, ScenarioT aScen
         return gsFout(weigeringTekst(QLatin1String(kComponent)));
     if (aScenario == ScenarioT::Leeg)
         return QString();
+    if (const std::optional<QString> dienst = dienstAntwoord(gsPad(anAdres), aVerzoek))
+        return *dienst;
     if (!gsPad(anAdres).endsWith(QLatin1String("/soap/spaarhypotheek"), Qt::CaseInsensitive))
         return gsFout(QStringLiteral("Demonstratie: onbekende dienst ") + anAdres);
     const std::optional<XmlKnoopT> doc = XmlKnoopT::lees(aVerzoek);

@@ -1,4 +1,5 @@
 #include "standins/uws/VerzekeraarDiensten.h"
+#include "standins/uws/KlaverbladDienst.h"
 
 #include "standins/core/SiKern.h"
 #include "standins/core/SiTekst.h"
@@ -194,8 +195,11 @@ DienstAntwoordT verzekeraarDienst(const QString &aPad, const QString &aBody, Sce
 {
     const bool bndPad = aPad == QLatin1String("/opbouw/ORVPremium.svc");
     const bool lgPad = aPad == QLatin1String("/soap/ILCDSoapserver");
-    if (!bndPad && !lgPad)
-        return {};
+    if (!bndPad && !lgPad) {
+        if (aScenario == ScenarioT::SoapFout && !klaverbladDienst(aPad, QString()).envelop.isEmpty())
+            return {vdFout(weigeringTekst(QStringLiteral("uws"))), true};
+        return klaverbladDienst(aPad, aBody);
+    }
     if (aScenario == ScenarioT::SoapFout)
         return {vdFout(weigeringTekst(QStringLiteral("uws"))), true};
     return bndPad ? bnd(aBody) : lg(aBody);

@@ -164,14 +164,15 @@ QByteArray BrandNewDayORVBBT::verzoek() const
                                                                         : QStringLiteral("Descending");
     WaardeT auth;
     auth.naam = QStringLiteral("authentication");
-    auth.ns = kBndDienstNs;
+    // The parameters live in their data contracts' namespaces.
+    auth.ns = kBndAuthNs;
     auth.voegToe(WaardeT::letterlijk(QStringLiteral("ApplicationID"),
                                      bndGeheim(kBndApplicatieSleutel, kBndStartApplicatie), kBndAuthNs));
     auth.voegToe(WaardeT::letterlijk(QStringLiteral("Password"), bndGeheim(kBndWachtwoordSleutel, kBndStartWachtwoord),
                                      kBndAuthNs));
     WaardeT r;
     r.naam = QStringLiteral("orvPremiumRequest");
-    r.ns = kBndDienstNs;
+    r.ns = kBndModelNs;
     const auto veld = [&](const char *aNaam, const QString &aWaarde) {
         r.voegToe(WaardeT::letterlijk(QLatin1String(aNaam), aWaarde, kBndModelNs));
     };

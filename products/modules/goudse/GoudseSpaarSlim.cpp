@@ -9,6 +9,8 @@
 #include "products/bridge/ComponentMelding.h"
 #include "products/controller/BlackboxRegistry.h"
 #include "products/modules/ModuleRij.h"
+#include "products/modules/goudse/GoudseFlexxVermogensplan.h"
+#include "products/modules/goudse/GoudseGarantieKapitaal.h"
 #include "products/modules/goudse/GoudseSpaarhypotheek.h"
 #include "products/modules/goudse/GoudseTransport.h"
 
@@ -229,4 +231,6 @@ int GoudseSpaarSlimBBT::rekenViaDienst()
 void registreerGoudseFamilie(BlackboxRegistryT &aRegistry)
 {
     aRegistry.registreer<GoudseSpaarSlimBBT>();
+    aRegistry.registreer<GoudseFlexxVermogensplanBBT>();
+    aRegistry.registreer<GoudseGarantieKapitaalBBT>();
 }

@@ -127,9 +127,11 @@ TEST_P(ModuleFamilySweep, ResolvesMatchesItsRowAndCalculatesWithoutThrowing)
         posities.push_back(22);
     EXPECT_FALSE(posities.empty());
     for (int positie : posities) {
-        int antwoord = -1;
+        int antwoord = -2;
         EXPECT_NO_THROW(antwoord = module->bereken(positie)) << "position " << positie;
-        EXPECT_THAT(antwoord, ::testing::AnyOf(0, 1)) << "position " << positie;
+        // Done is 0, or -1 where a module's calculation answers that (De
+        // Goudse's guaranteed capital and premium deposit); 1 is refused.
+        EXPECT_THAT(antwoord, ::testing::AnyOf(-1, 0, 1)) << "position " << positie;
         if (antwoord == 1) {
             EXPECT_FALSE(module->foutmelding.isEmpty()) << "position " << positie << " refused without a message";
         }
