@@ -10,6 +10,9 @@
 #include "shell/startup/ProductModuleStart.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 #include "ui/pages/orientatie/OrientatieRekenen.h"
+#include "core/platform/Registry.h"
+#include "tests/products/modules/SoapTestSupport.h"
+#include "products/modules/goudse/GoudseBelegging.h"
 
 #include <QTemporaryDir>
 
@@ -772,4 +775,107 @@ TEST(ProductModuleStart, TheINGProductsAreOfferedAndComputeThroughTheirLibrary)
     ASSERT_EQ(ing->bereken(7), 0) << ing->foutmelding.toStdString();
     EXPECT_GT(ing->uitvoer().uitvoerPremie, 5);
     EXPECT_LT(ing->uitvoer().uitvoerPremie, 100);
+}
+
+TEST(ProductModuleStart, TheGoudseCapitalAndKlaverbladProductsAreOfferedAndCompute)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    const QStringList kapitaal = controller->GetVerzekeringCodes(1);
+    for (const char *code : {"TUUL", "GDSGK"})
+        EXPECT_TRUE(kapitaal.contains(QString::fromLatin1(code))) << code;
+    const QStringList risico = controller->GetVerzekeringCodes(4);
+    for (const char *code : {"KBORV", "KBORVXPV"})
+        EXPECT_TRUE(risico.contains(QString::fromLatin1(code))) << code;
+    EXPECT_EQ(controller->GetMaatschappijNaam(4), QStringLiteral("De Goudse FlexxVermogensplan"));
+    EXPECT_EQ(controller->GetMaatschappijNaam(360), QStringLiteral("Klaverblad Verzekeringen"));
+
+    // The FlexxVermogensplan and the guaranteed-capital insurance through De
+    // Goudse's demonstration dispatcher in the program folder.
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto persoon = [](VerzekeringBlackboxT &m) {
+        m.set(&InvoerT::invoerClientVerzekerd, true);
+        m.set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 3, 1986));
+        m.set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Verzekerd kapitaal"));
+        m.set(&InvoerT::invoerClientBedrag, 50000.0);
+        m.set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 3, 2026));
+        m.set(&InvoerT::invoerMaandenLooptijd, 240);
+        m.set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+        m.set(&InvoerT::invoerPremieTermijn, 1);
+        m.set(&InvoerT::invoerKapitaal, 100000.0);
+        m.set(&InvoerT::invoerRendement, 5.0);
+    };
+    const auto flexx = controller->CreateVerzekeringBlackbox(QStringLiteral("TUUL"));
+    ASSERT_TRUE(flexx);
+    persoon(*flexx);
+    ASSERT_EQ(flexx->GetFondsController().Count(), 3);
+    flexx->GetFondsController().item(0).Deelname = 60;
+    flexx->GetFondsController().item(1).Deelname = 40;
+    ASSERT_EQ(flexx->bereken(7), 0) << flexx->foutmelding.toStdString();
+    EXPECT_GT(flexx->uitvoer().uitvoerPremie, 200);
+    EXPECT_LT(flexx->uitvoer().uitvoerPremie, 400);
+    EXPECT_EQ(flexx->uitvoerJaarResultaten().size(), 20u);
+    EXPECT_GT(flexx->GetFondsController().item(0).KapitaalKeuze, flexx->GetFondsController().item(1).KapitaalKeuze);
+
+    const auto garantie = controller->CreateVerzekeringBlackbox(QStringLiteral("GDSGK"));
+    ASSERT_TRUE(garantie);
+    persoon(*garantie);
+    ASSERT_EQ(garantie->bereken(7), -1) << garantie->foutmelding.toStdString();
+    // 50,000 saved at a guaranteed 3 % over 20 years, plus the risk premium.
+    EXPECT_GT(garantie->uitvoer().uitvoerPremie, 150);
+    EXPECT_LT(garantie->uitvoer().uitvoerPremie, 250);
+
+    // De Goudse's investment account: the profile through the demonstration
+    // "GoudseBelKarakter.dll" (answers of 3 give the neutral profile), the
+    // projection through the dispatcher.
+    registreerGoudseBelegging(*controller);
+    const auto rekening = controller->GetBeleggingBlackbox(QStringLiteral("BRGDS"));
+    ASSERT_TRUE(rekening);
+    ASSERT_TRUE(dynamic_cast<TGoudseBelegging *>(rekening.get()));
+    QStringList antwoorden;
+    ASSERT_EQ(rekening->BepaalBeleggingsKarakter(QStringList{QStringLiteral("3;").repeated(20)}, antwoorden), 1);
+    EXPECT_EQ(antwoorden.size(), 20);
+    EXPECT_EQ(rekening->ProfielFonds, QStringLiteral("De Goudse Obligatiefonds"));
+    const BlackBoxFondsT *mix = rekening->FondsController.ZoekOpNaam(QStringLiteral("De Goudse Mixfonds"));
+    ASSERT_TRUE(mix);
+    EXPECT_DOUBLE_EQ(mix->Deelname, 60);
+    rekening->DatumAanvang = MakeDate(1, 3, 2026);
+    rekening->LooptijdMaanden = 120;
+    rekening->EersteInleg = 10000;
+    rekening->InlegPerTermijn = 100;
+    rekening->InlegTermijn = 1;
+    rekening->ZelfgekozenRendement = 5;
+    ASSERT_EQ(rekening->Bereken(), 0) << rekening->foutmelding.toStdString();
+    EXPECT_GT(rekening->EindkapitaalKeuze, 22000);
+    ASSERT_EQ(rekening->JaarResultaten.size(), 11u);
+    EXPECT_GT(rekening->JaarResultaten[10].Waarde, rekening->JaarResultaten[1].Waarde);
+
+    // Klaverblad's term life against the demonstration premium service over
+    // TLS, with a certificate authority of the test's own that the program
+    // trusts, and the caller identification from the settings.
+    soaptest::TestCaT ca;
+    ASSERT_TRUE(ca.goed());
+    soaptest::TlsDienstT dienst(ca);
+    soaptest::InstellingenT instellingen;
+    RegistryT reg(ProductRegistryRoot(), QString::fromLatin1(TarvoProductKey) + QStringLiteral("Klaverblad"), true);
+    ASSERT_TRUE(reg.writeString(QStringLiteral("Adres"), dienst.https("")));
+    ASSERT_TRUE(reg.writeString(QStringLiteral("CallerId"), QStringLiteral("4711000042")));
+    soaptest::TestCaT::VertrouwT vertrouw(ca);
+    double premies[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const auto orv = controller->CreateVerzekeringBlackbox(QLatin1String(i == 0 ? "KBORV" : "KBORVXPV"));
+        ASSERT_TRUE(orv);
+        persoon(*orv);
+        orv->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+        orv->set(&InvoerT::invoerClientBedrag, 200000.0);
+        orv->set(&InvoerT::invoerLeeftijdClient, 40);
+        orv->set(&InvoerT::invoerRookgedragClient, 5);
+        orv->set(&InvoerT::invoerProvisieModus, 1);
+        ASSERT_EQ(orv->bereken(7), 0) << orv->foutmelding.toStdString();
+        premies[i] = orv->uitvoer().uitvoerPremie;
+    }
+    EXPECT_GT(premies[0], 0);
+    // 20 years of premium payment, a non-smoker: 30 % off.
+    EXPECT_NEAR(premies[1], premies[0] * 0.7, 0.01);
 }
