@@ -158,11 +158,13 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
                            QStringLiteral("NNRIS"), QStringLiteral("BNDORV"), QStringLiteral("LGORV"),
                            QStringLiteral("WUHORV"), QStringLiteral("LDVRIS"), QStringLiteral("LDVRISSL"),
                            QStringLiteral("FANP"), QStringLiteral("NHPNP"), QStringLiteral("NHPNPN"),
-                           QStringLiteral("NHPNPB"), QStringLiteral("NNRISWS")}));
+                           QStringLiteral("NHPNPB"), QStringLiteral("NNRISWS"),
+                           QStringLiteral("ALIRNL"), QStringLiteral("DLORV")}));
     EXPECT_EQ(fController.GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
-                           QStringLiteral("DLZP"), QStringLiteral("WFBSP"), QStringLiteral("NNSEWP")}));
+                           QStringLiteral("DLZP"), QStringLiteral("WFBSP"), QStringLiteral("NNSEWP"),
+                           QStringLiteral("AZPHBS")}));
     EXPECT_EQ(fController.GetProductCodeByName(QStringLiteral("polder leven spaarverzekering"), 2),
               QStringLiteral("PLSPAAR"));
     EXPECT_TRUE(fController.GetProductCodeByName(QStringLiteral("Polder Leven Spaarverzekering"), 4).isEmpty());
@@ -208,8 +210,8 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
     QList<int> insurers;
     for (const auto &item : controller.GetLijst(7))
         insurers << item.id;
-    EXPECT_EQ(insurers, (QList<int>{1, 6, 7, 16, 17, 18, 22, 49, 80, 85, 86, 93, 121, 128, 132, 146, 167, 182, 185, 196, 209, 219, 227,
-                                    230, 242, 247, 259, 285, 290, 292, 298, 322, 338, 341, 350, 356, 365, 380, 401}));
+    EXPECT_EQ(insurers, (QList<int>{1, 6, 7, 16, 17, 18, 22, 49, 80, 85, 86, 93, 108, 121, 128, 132, 146, 167, 182, 185, 196, 209, 219, 227,
+                                    230, 242, 247, 259, 285, 290, 292, 298, 322, 333, 338, 341, 349, 350, 356, 365, 380, 401}));
     // PLRIS's insurer is off; the general term-life products stay.
     EXPECT_EQ(controller.GetVerzekeringCodes(4),
               (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"), QStringLiteral("FLRR"),
@@ -222,7 +224,8 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
                            QStringLiteral("NNRIS"), QStringLiteral("BNDORV"), QStringLiteral("LGORV"),
                            QStringLiteral("WUHORV"), QStringLiteral("LDVRIS"), QStringLiteral("LDVRISSL"),
                            QStringLiteral("FANP"), QStringLiteral("NHPNP"), QStringLiteral("NHPNPN"),
-                           QStringLiteral("NHPNPB"), QStringLiteral("NNRISWS")}));
+                           QStringLiteral("NHPNPB"), QStringLiteral("NNRISWS"),
+                           QStringLiteral("ALIRNL"), QStringLiteral("DLORV")}));
 }
 
 TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)
