@@ -153,7 +153,7 @@ bool DeltaLloydBaseBBT::laad()
     }
 }
 
-ItmVerzoekT DeltaLloydBaseBBT::verzoek(bool aDocumenten) const
+ItmVerzoekT DeltaLloydBaseBBT::verzoek(bool aDocumenten)
 {
     ItmVerzoekT v;
     v.soort = fRij.soort;
@@ -170,7 +170,7 @@ ItmVerzoekT DeltaLloydBaseBBT::verzoek(bool aDocumenten) const
         if (v.gebruikerNaam.isEmpty() && !kantoor->gebruikers.empty())
             v.gebruikerNaam = kantoor->gebruikers.front().naam;
     }
-    for (const BlackBoxFondsT &f : const_cast<DeltaLloydBaseBBT *>(this)->GetFondsController().fondsen())
+    for (const BlackBoxFondsT &f : GetFondsController().fondsen())
         if (f.Deelname > 0)
             v.fondsen.push_back({f.GUID, f.Deelname});
     return v;

@@ -79,7 +79,7 @@ protected:
 
 private:
     int berekenViaBox();
-    ItmVerzoekT verzoek(bool aDocumenten) const;
+    ItmVerzoekT verzoek(bool aDocumenten);
     // Calls Execute; the answer text, or nothing with foutmelding set.
     std::optional<QString> voerUit(const QStringList &aRegels, int &aResultaat);
 

@@ -257,8 +257,7 @@ ItmAntwoordT LeesItmAntwoord(const QString &anAntwoord)
             const QChar c = regel.size() > 8 ? regel.at(8) : QChar();
             a.status = c.isDigit() ? c.digitValue() : 9;
         } else if (hoofd.startsWith(premie1) || hoofd.startsWith(premie2)) {
-            const qsizetype van = premie1.size() <= regel.size() && hoofd.startsWith(premie1) ? premie1.size()
-                                                                                              : premie2.size();
+            const qsizetype van = hoofd.startsWith(premie1) ? premie1.size() : premie2.size();
             const qsizetype tot = regel.indexOf(QStringLiteral("</"), van);
             a.premie = getal(regel.mid(van, tot < 0 ? -1 : tot - van));
         } else if (hoofd.contains(QLatin1String("ERROR NUMBER"))) {
