@@ -152,7 +152,12 @@ public:
         return k;
     }
     std::optional<ProvisieGegevensT> provisie(const QString &) override { return std::nullopt; }
-    ProvisieGegevensT provisieAanmaken(const QString &aCode) override { return {aCode}; }
+    ProvisieGegevensT provisieAanmaken(const QString &aCode) override
+    {
+        ProvisieGegevensT p;
+        p.productCode = aCode;
+        return p;
+    }
 };
 
 } // namespace
