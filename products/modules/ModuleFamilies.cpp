@@ -37,6 +37,9 @@
 #include "products/modules/generic/BankSpaarLeden.h"
 #include "products/modules/ing/INGbase.h"
 #include "products/modules/klaverblad/KlaverbladORV.h"
+#include "products/modules/universalleven/UniversalLeven.h"
+#include "products/modules/allianz/AllianzKernFamilie.h"
+#include "products/modules/deltalloyd/DeltaLloydItm.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -80,5 +83,8 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerBankSpaarLeden,
         &registreerINGFamilie,
         &registreerKlaverbladFamilie,
+        &registreerUniversalLevenFamilie,
+        &registreerAllianzKernFamilie,
+        &registreerDeltaLloydItmFamilie,
     });
 }

@@ -1330,3 +1330,38 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, 
   ('BRGDS-MIX', 'BRGDS', 'De Goudse Mixfonds', 'GDSMIX', 0, 1, 1, 1997, 4, 5.3, 0.6, 0.5),
   ('BRGDS-AAN', 'BRGDS', 'De Goudse Aandelenfonds', 'GDSAAND', 0, 1, 1, 1997, 5, 6.4, 0.7, 0.6),
   ('BRGDS-OBL', 'BRGDS', 'De Goudse Obligatiefonds', 'GDSOBL', 0, 1, 1, 1997, 2, 3.2, 0.4, 0.35);
+-- Universal Leven (Allianz): capital insurances priced in the program's own
+-- code (a monthly projection), each with one demonstration fund that takes
+-- the whole premium. The projection adds the fund's Beheervergoeding with its
+-- own sign, so a charge is negative.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (333, 'Universal Leven (Allianz)', 'Universal Leven', '', 'UL', 1);
+-- Allianz Nederland's savings products on Allianz's calculation engine behind
+-- the universal calculation service (its term life, insurer 108, through the
+-- wrapper program).
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (349, 'Allianz Nederland', 'Allianz Sparen', '', 'AZ', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('ALC', 'Universal Leven (Allianz) - Leef Comfort', 1, 333, 1),
+  ('IFNWC', 'IFN - WoonComfort Levensverzekering', 1, 333, 1),
+  ('HHLV', 'HH - Levensverzekering', 1, 333, 1),
+  ('AZDSP', 'Allianz Design spaarverzekering', 2, 349, 1),
+  ('AZPHBS', 'Allianz Plus Bankspaarrekening', 8, 349, 1),
+  ('ALIRNL', 'Allianz Overlijdensrisicoverzekering', 4, 108, 1);
+-- Delta Lloyd's products on its calculation box "DeltaLloyd/win32/ITM.dll".
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('DLCP', 'Delta Lloyd CombiPlus', 1, 259, 1),
+  ('DLFVP', 'Delta Lloyd FinancieelVrijheidsPlan', 1, 259, 1),
+  ('DLORV', 'Delta Lloyd Overlijdensrisicoverzekering (Bruto)', 4, 259, 1);
+-- Demonstration funds: the box knows Delta Lloyd's by their identifiers (76,
+-- the guarantee fund of CombiPlus; 702 to 705 the investment funds).
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
+    Profiel, MinVerdeling, HistorischRendement, Beheervergoeding, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('UL-ALC-MIX', 'ALC', 'Universal Leven Mixfonds', 'ULMIX', 0, 1, 1, 1997, 4, 100, 5.0, -0.3, 0.6, 0.5),
+  ('UL-IFNWC-MIX', 'IFNWC', 'Universal Leven Mixfonds', 'ULMIX', 0, 1, 1, 1997, 4, 100, 5.0, -0.3, 0.6, 0.5),
+  ('UL-HHLV-MIX', 'HHLV', 'Universal Leven Mixfonds', 'ULMIX', 0, 1, 1, 1997, 4, 100, 5.0, -0.3, 0.6, 0.5),
+  ('76', 'DLCP', 'Delta Lloyd Garantiefonds', 'DL76', 1, 1, 1, 1995, 1, 0, 3.5, 0, 0.4, 0.35),
+  ('702', 'DLFVP', 'Delta Lloyd Mixfonds', 'DL702', 0, 1, 1, 1995, 4, 0, 5.2, 0, 0.6, 0.5),
+  ('703', 'DLFVP', 'Delta Lloyd Obligatiefonds', 'DL703', 0, 1, 1, 1995, 2, 0, 3.2, 0, 0.4, 0.35),
+  ('704', 'DLFVP', 'Delta Lloyd Aandelenfonds', 'DL704', 0, 1, 1, 1995, 5, 0, 6.3, 0, 0.7, 0.6),
+  ('705', 'DLFVP', 'Delta Lloyd Vastgoedfonds', 'DL705', 0, 1, 1, 1995, 4, 0, 4.8, 0, 0.65, 0.55);

@@ -111,6 +111,13 @@ QByteArray risicoAntwoord(const QByteArray &aVerzoek, ScenarioT aScenario)
     const double premie = frequentie == QLatin1String("M") ? jaar / 12 : jaar;
     uit += QStringLiteral("<risico_nieuw_leven id=\"1\" betalingsfrequentie=\"%1\" premie=\"%2\"/>\r\n")
                .arg(frequentie.toHtmlEscaped(), bedrag(premie));
+    // The term premium and the yearly premiums, one per policy year, as the
+    // term-life product reads them.
+    QStringList jaren;
+    for (int j = 0; j < maanden / 12; ++j)
+        jaren << bedrag(jaar);
+    uit += QStringLiteral("<termijnpremie>%1</termijnpremie>\r\n<jaarpremies>%2</jaarpremies>\r\n")
+               .arg(bedrag(premie), jaren.join(QLatin1Char(';')));
     return (uit + slot).toUtf8();
 }
 
@@ -123,7 +130,11 @@ QString scenariosResultaat(const QString &aVerzoek, bool aOntbrekend)
     const AttributenT v = e.value(QStringLiteral("verzekering"));
     const QDate start = allianzDag(v.value(QStringLiteral("ingangsdatum")));
     const int maanden = std::max(1, allianzMaanden(start, allianzDag(v.value(QStringLiteral("einddatum")))));
-    const double rendement = allianzGetal(e.value(QStringLiteral("rendementscenario")).value(QStringLiteral("rendement"))) * 100;
+    // berekenSpaarHypotheek has no return scenario: its loan's rate serves.
+    const double rendement = allianzGetal(e.contains(QStringLiteral("rendementscenario"))
+                                              ? e.value(QStringLiteral("rendementscenario")).value(QStringLiteral("rendement"))
+                                              : e.value(QStringLiteral("lening")).value(QStringLiteral("rente")))
+        * 100;
     const double doel = allianzGetal(v.value(QStringLiteral("doelkapitaal")));
     const double extra = allianzGetal(e.value(QStringLiteral("extra_storting")).value(QStringLiteral("bedrag")));
     const QString f = v.value(QStringLiteral("betalingsfrequentie"));

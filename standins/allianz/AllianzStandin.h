@@ -18,12 +18,16 @@
 //   <resultaat xmlns="rkAPI" commando="berekenRisico">
 //   <rekenkern versienummer="Demonstratie allianz 1.0"/>
 //   <risico_nieuw_leven id="1" betalingsfrequentie="M" premie="12.34"/>
+//   <termijnpremie>12.34</termijnpremie>
+//   <jaarpremies>148.08;148.08;...</jaarpremies>
 //   </resultaat>
 //
-// with the premium per term (monthly "M", else yearly) of all covers, or
+// with the premium per term (monthly "M", else yearly) of all covers, also as
+// the element termijnpremie, and the yearly premium of each policy year, or
 // <fout tekst="..."/> in place of risico_nieuw_leven when it refuses.
 //
-// berekenScenarios reads verzekering (betalingsfrequentie M/K/H/J/E,
+// berekenScenarios (and berekenSpaarHypotheek, whose loan rate "rente" is the
+// return) reads verzekering (betalingsfrequentie M/K/H/J/E,
 // doelkapitaal, ingangsdatum, einddatum), rendementscenario (rendement as a
 // fraction) and extra_storting, and answers
 //

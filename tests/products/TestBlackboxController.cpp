@@ -166,7 +166,8 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
                            QStringLiteral("CARDIFR"), QStringLiteral("CRDLC"), QStringLiteral("ARLORV"),
                            QStringLiteral("FORV"), QStringLiteral("FORVN"), QStringLiteral("ASRVBO"),
                            QStringLiteral("SNSRIS"), QStringLiteral("SNSHYPRIS"), QStringLiteral("OLORV"),
-                           QStringLiteral("INGRIS"), QStringLiteral("KBORV"), QStringLiteral("KBORVXPV")}));
+                           QStringLiteral("INGRIS"), QStringLiteral("KBORV"), QStringLiteral("KBORVXPV"),
+                           QStringLiteral("ALIRNL"), QStringLiteral("DLORV")}));
     EXPECT_EQ(fController.GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
@@ -174,7 +175,7 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
                            QStringLiteral("ASRBSP"), QStringLiteral("OBVSEW"), QStringLiteral("INGSEWV1"),
                            QStringLiteral("INGSEWV2"), QStringLiteral("INGSEWV2X2"), QStringLiteral("SNSBSP"),
                            QStringLiteral("SRBBSP"), QStringLiteral("MYESEW"), QStringLiteral("DBBS"),
-                           QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW")}));
+                           QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW"), QStringLiteral("AZPHBS")}));
     EXPECT_EQ(fController.GetProductCodeByName(QStringLiteral("polder leven spaarverzekering"), 2),
               QStringLiteral("PLSPAAR"));
     EXPECT_TRUE(fController.GetProductCodeByName(QStringLiteral("Polder Leven Spaarverzekering"), 4).isEmpty());
@@ -220,10 +221,10 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
     QList<int> insurers;
     for (const auto &item : controller.GetLijst(7))
         insurers << item.id;
-    EXPECT_EQ(insurers, (QList<int>{1, 4, 6, 7, 10, 16, 17, 18, 22, 41, 49, 79, 80, 83, 85, 86, 93, 98, 121, 128,
-                                    132, 146, 154, 167, 182, 185, 196, 205, 209, 219, 227, 230, 235, 242, 246, 247,
-                                    259, 267, 273, 285, 290, 292, 293, 298, 310, 322, 338, 339, 340, 341, 342, 350,
-                                    356, 360, 365, 366, 371, 380, 382, 396, 401}));
+    EXPECT_EQ(insurers, (QList<int>{1, 4, 6, 7, 10, 16, 17, 18, 22, 41, 49, 79, 80, 83, 85, 86, 93, 98, 108, 121,
+                                    128, 132, 146, 154, 167, 182, 185, 196, 205, 209, 219, 227, 230, 235, 242, 246,
+                                    247, 259, 267, 273, 285, 290, 292, 293, 298, 310, 322, 333, 338, 339, 340, 341,
+                                    342, 349, 350, 356, 360, 365, 366, 371, 380, 382, 396, 401}));
     // PLRIS's insurer is off; the general term-life products stay.
     EXPECT_EQ(controller.GetVerzekeringCodes(4),
               (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"), QStringLiteral("FLRR"),
@@ -243,7 +244,8 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
                            QStringLiteral("CARDIFR"), QStringLiteral("CRDLC"), QStringLiteral("ARLORV"),
                            QStringLiteral("FORV"), QStringLiteral("FORVN"), QStringLiteral("ASRVBO"),
                            QStringLiteral("SNSRIS"), QStringLiteral("SNSHYPRIS"), QStringLiteral("OLORV"),
-                           QStringLiteral("INGRIS"), QStringLiteral("KBORV"), QStringLiteral("KBORVXPV")}));
+                           QStringLiteral("INGRIS"), QStringLiteral("KBORV"), QStringLiteral("KBORVXPV"),
+                           QStringLiteral("ALIRNL"), QStringLiteral("DLORV")}));
 }
 
 TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)

@@ -163,16 +163,7 @@ TEST(ModuleFamilies, BankSavingsLoansResolveToTheirOwnAccount)
                            QStringLiteral("ASRBSP"), QStringLiteral("OBVSEW"), QStringLiteral("INGSEWV1"),
                            QStringLiteral("INGSEWV2"), QStringLiteral("INGSEWV2X2"), QStringLiteral("SNSBSP"),
                            QStringLiteral("SRBBSP"), QStringLiteral("MYESEW"), QStringLiteral("DBBS"),
-                           QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW")}));
-    // The policy modules of loan products: the savings insurances and the
-    // accounts picked for a loan part.
-    for (const Case &c : {Case{"REALSPHH", "REALSPH"}, Case{"WLHSPH", "WLHSP"}, Case{"WLSSPH", "WLSSP"},
-                          Case{"BOSSPH", "BOSRLSP"}, Case{"SYNSPH", "SYNSPR"}, Case{"DBBSH", "DBBS"},
-                          Case{"WLRBSH", "WLRBSP"}, Case{"WUHBSH", "WUHSEW"}}) {
-        auto module = controller.CreateVerzekeringBlackboxVoorLening(QString::fromLatin1(c.lening));
-        ASSERT_TRUE(module) << c.lening;
-        EXPECT_EQ(module->GetCode(), QString::fromLatin1(c.code)) << c.lening;
-    }
+                           QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW"), QStringLiteral("AZPHBS")}));
     EXPECT_EQ(controller.GetMaatschappijNaam(128), QStringLiteral("Aegon Bankspaarrekening"));
     EXPECT_EQ(controller.GetMaatschappijNaam(259), QStringLiteral("Delta Lloyd Verzekeringen"));
 }

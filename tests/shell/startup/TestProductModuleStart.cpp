@@ -14,6 +14,8 @@
 #include "tests/products/modules/SoapTestSupport.h"
 #include "products/modules/goudse/GoudseBelegging.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -71,7 +73,7 @@ TEST(ProductModuleStart, TheProgramsControllerKnowsTheFamilies)
                            QStringLiteral("ASRBSP"), QStringLiteral("OBVSEW"), QStringLiteral("INGSEWV1"),
                            QStringLiteral("INGSEWV2"), QStringLiteral("INGSEWV2X2"), QStringLiteral("SNSBSP"),
                            QStringLiteral("SRBBSP"), QStringLiteral("MYESEW"), QStringLiteral("DBBS"),
-                           QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW")}));
+                           QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW"), QStringLiteral("AZPHBS")}));
 }
 
 TEST(ProductModuleStart, TheBuiltInTariffModulesAreOfferedAndPrice)
@@ -878,4 +880,141 @@ TEST(ProductModuleStart, TheGoudseCapitalAndKlaverbladProductsAreOfferedAndCompu
     EXPECT_GT(premies[0], 0);
     // 20 years of premium payment, a non-smoker: 30 % off.
     EXPECT_NEAR(premies[1], premies[0] * 0.7, 0.01);
+}
+
+TEST(ProductModuleStart, TheUniversalLevenProductsAreOfferedAndPriceInTheProgram)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    const QStringList kapitaal = controller->GetVerzekeringCodes(1);
+    for (const char *code : {"ALC", "IFNWC", "HHLV"})
+        EXPECT_TRUE(kapitaal.contains(QString::fromLatin1(code))) << code;
+    EXPECT_EQ(controller->GetMaatschappijNaam(333), QStringLiteral("Universal Leven (Allianz)"));
+
+    // WoonComfort for 100,000 over 20 years, its fund taking the whole
+    // premium: the monthly projection prices it.
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto wc = controller->CreateVerzekeringBlackbox(QStringLiteral("IFNWC"));
+    ASSERT_TRUE(wc);
+    ASSERT_EQ(wc->GetFondsController().Count(), 1);
+    wc->GetFondsController().item(0).Deelname = 100;
+    wc->set(&InvoerT::invoerClientVerzekerd, true);
+    wc->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+    wc->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    wc->set(&InvoerT::invoerClientBedrag, 100000.0);
+    wc->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    wc->set(&InvoerT::invoerMaandenLooptijd, 240);
+    wc->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    wc->set(&InvoerT::invoerPremieTermijn, 1);
+    wc->set(&InvoerT::invoerKapitaal, 100000.0);
+    wc->set(&InvoerT::invoerRendement, 4.0);
+    ASSERT_EQ(wc->bereken(7), 0) << wc->foutmelding.toStdString();
+    EXPECT_GT(wc->uitvoer().uitvoerPremie, 250);
+    EXPECT_LT(wc->uitvoer().uitvoerPremie, 500);
+    EXPECT_DOUBLE_EQ(wc->uitvoer().uitvoerKapitaal, 100000);
+}
+
+TEST(ProductModuleStart, TheAllianzEngineProductsAreOfferedAndCompute)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->GetVerzekeringCodes(2).contains(QStringLiteral("AZDSP")));
+    EXPECT_TRUE(controller->GetVerzekeringCodes(8).contains(QStringLiteral("AZPHBS")));
+    EXPECT_TRUE(controller->GetVerzekeringCodes(4).contains(QStringLiteral("ALIRNL")));
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto zet = [](VerzekeringBlackboxT &m) {
+        m.set(&InvoerT::invoerClientVerzekerd, true);
+        m.set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+        m.set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+        m.set(&InvoerT::invoerClientBedrag, 100000.0);
+        m.set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+        m.set(&InvoerT::invoerMaandenLooptijd, 240);
+        m.set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+        m.set(&InvoerT::invoerPremieTermijn, 1);
+        m.set(&InvoerT::invoerKapitaal, 100000.0);
+        m.set(&InvoerT::invoerHypotheekRente, 4.5);
+    };
+
+    // The term life prices through the demonstration wrapper program in the
+    // program folder's "Allianz" folder; the engine version comes from the
+    // service (a fake here, as for the savings products below).
+    QStringList functies;
+    ScopedKPRUitvoerderT dienst([&](const IKPRRequest &aRequest) {
+        functies << aRequest.ServiceFunctie();
+        const QString resultaat = aRequest.ServiceFunctie() == QLatin1String("VERSIE_ALLIANZ")
+            ? QStringLiteral("<versie><rekenkernversie versienummer=\"Demonstratie 1.0\"/></versie>")
+            : QStringLiteral("<berekenScenariosResultaat><verzekering termijnpremie=\"251.37\" "
+                             "waardeverloop=\"0;5000\"/></berekenScenariosResultaat>");
+        return TKPRResultaat(true, QStringLiteral("Succes!"),
+                             QStringLiteral("<UWSAntwoord><UWSResult>") + resultaat
+                                 + QStringLiteral("</UWSResult><Errors><ErrorCount>0</ErrorCount></Errors></UWSAntwoord>"));
+    });
+    const auto risico = controller->CreateVerzekeringBlackbox(QStringLiteral("ALIRNL"));
+    ASSERT_TRUE(risico);
+    zet(*risico);
+    ASSERT_EQ(risico->bereken(7), 0) << risico->foutmelding.toStdString();
+    EXPECT_GT(risico->uitvoer().uitvoerPremie, 10);
+    EXPECT_LT(risico->uitvoer().uitvoerPremie, 60);
+    EXPECT_EQ(risico->GetVersie(), QStringLiteral("Demonstratie 1.0"));
+
+    const auto design = controller->CreateVerzekeringBlackbox(QStringLiteral("AZDSP"));
+    ASSERT_TRUE(design);
+    zet(*design);
+    ASSERT_EQ(design->bereken(7), 0) << design->foutmelding.toStdString();
+    EXPECT_DOUBLE_EQ(design->uitvoer().uitvoerPremie, 251.37);
+    const auto plus = controller->CreateVerzekeringBlackbox(QStringLiteral("AZPHBS"));
+    ASSERT_TRUE(plus);
+    zet(*plus);
+    ASSERT_EQ(plus->bereken(7), 0) << plus->foutmelding.toStdString();
+    EXPECT_DOUBLE_EQ(plus->uitvoer().uitvoerPremie, 259.37);
+    EXPECT_EQ(functies.count(QStringLiteral("AANVRAAG_ALLIANZ")), 2);
+}
+
+TEST(ProductModuleStart, TheDeltaLloydBoxProductsAreOfferedAndComputeThroughTheirLibrary)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    const QStringList kapitaal = controller->GetVerzekeringCodes(1);
+    for (const char *code : {"DLCP", "DLFVP"})
+        EXPECT_TRUE(kapitaal.contains(QString::fromLatin1(code))) << code;
+    EXPECT_TRUE(controller->GetVerzekeringCodes(4).contains(QStringLiteral("DLORV")));
+
+    // A Java home of the test's own, so the check does not depend on the
+    // machine; the demonstration "DeltaLloyd/win32/ITM.dll" and the tree the
+    // build writes beside it are in the program folder.
+    QTemporaryDir java;
+    QDir().mkpath(java.filePath(QStringLiteral("bin")));
+    QDir().mkpath(java.filePath(QStringLiteral("lib/server")));
+    QFile(java.filePath(QStringLiteral("bin/java"))).open(QIODevice::WriteOnly);
+    QFile(java.filePath(QStringLiteral("lib/server/libjvm.so"))).open(QIODevice::WriteOnly);
+    const QByteArray vorige = qgetenv("JAVA_HOME");
+    qputenv("JAVA_HOME", java.path().toLocal8Bit());
+
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto combi = controller->CreateVerzekeringBlackbox(QStringLiteral("DLCP"));
+    ASSERT_TRUE(combi);
+    combi->set(&InvoerT::invoerClientVerzekerd, true);
+    combi->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
+    combi->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    combi->set(&InvoerT::invoerClientBedrag, 50000.0);
+    combi->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    combi->set(&InvoerT::invoerMaandenLooptijd, 240);
+    combi->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    combi->set(&InvoerT::invoerPremieTermijn, 1);
+    combi->set(&InvoerT::invoerKapitaal, 100000.0);
+    combi->set(&InvoerT::invoerRendement, 4.0);
+    for (BlackBoxFondsT &f : combi->GetFondsController().fondsen())
+        f.Deelname = 100;
+    const int antwoord = combi->bereken(7);
+    if (vorige.isEmpty())
+        qunsetenv("JAVA_HOME");
+    else
+        qputenv("JAVA_HOME", vorige);
+    ASSERT_EQ(antwoord, 0) << combi->foutmelding.toStdString();
+    EXPECT_GT(combi->uitvoer().uitvoerPremie, 250);
+    EXPECT_LT(combi->uitvoer().uitvoerPremie, 450);
+    EXPECT_EQ(combi->uitvoerJaarResultaten().size(), 20u);
 }
