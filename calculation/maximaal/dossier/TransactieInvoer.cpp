@@ -43,15 +43,18 @@ void leesFinancieringsobject(const FO &fo, const HypotheekBerekeningItemDataT &b
         special.ExtraLenenBeleggersHypotheek.getValue() ? fo.ExtraLenenBedragBH.getValue() : 0.0;
 }
 
-bool deelEigenaar(double aPercentage)
+// The client's share of the home: the client owns part of it above 0 %, the
+// partner below 100 %.
+void leesEigendom(double aPercentageClient, BlackboxMaximaalT &t)
 {
-    return aPercentage > 0 && aPercentage < 100;
+    t.ClientEigenaar = aPercentageClient > 0;
+    t.PartnerEigenaar = aPercentageClient < 100;
 }
 
 void leesAankoop(const OnderpandItemDataT &p, const HypotheekBerekeningItemDataT &b, BlackboxMaximaalT &t)
 {
     t.HypotheekMeeverhuizen = b.getScenariosVervolg().HypotheekMeeverhuizen.getValue();
-    t.ClientEigenaar = t.PartnerEigenaar = deelEigenaar(p.Eigendomspercentage.getValue());
+    leesEigendom(p.Eigendomspercentage.getValue(), t);
     t.SoortWoning = std::uint8_t(p.SoortWoning.getValue());
     t.Energielabel = std::uint8_t(p.EnergieLabel.getValue());
 }
@@ -135,7 +138,7 @@ void leesOpHuidigeWoning(const FO &fo, const SpecificatieOnderpandFieldT &spec, 
         ch.getTotaalBedrag() + fo.InlosBox1KredietenClient.getValue() + fo.InlosBox1KredietenPartner.getValue();
     t.HuidigeHypotheekBox3 = ch.getTotaalBedragBox3();
     t.SoortWoning = std::uint8_t(ch.SoortWoning.getValue());
-    t.ClientEigenaar = t.PartnerEigenaar = deelEigenaar(spec.EigendomsPercentageClientNieuweSituatie.getValue());
+    leesEigendom(spec.EigendomsPercentageClientNieuweSituatie.getValue(), t);
     if constexpr (oversluiten) {
         t.Boeterente = fo.Boeterente.getValue();
         t.ExtraLenenVoorBeleggen =

@@ -331,3 +331,143 @@ TEST_F(DossierLezerTest, AnEmptyDossierReadsAsZeroAndStillGivesACourse)
     EXPECT_GT(c->InkomenVerloopClient().getAantal(), 0);
     EXPECT_EQ(t.InkomenVerloopClient, c->InkomenVerloopClient());
 }
+
+// ---- A reference dossier against a test object filled by hand ---------------------------------
+
+namespace {
+
+// Demonstration lender 86 with its annuity product "KLANN" and ten-year
+// period of the shipped product database; its rule tables in memory: every
+// kind of transaction and NHG accepted, 100 % of the forced-sale value, a
+// flat housing-cost ratio of 25 %.
+class ReferentieTest : public NormToetsOmgevingT, public ::testing::Test
+{
+protected:
+    static constexpr int kLener = 86;
+
+    ReferentieTest()
+    {
+        AOWCalculationObjectT::setMaandbedragInAOWJaarBron([](int, const HuidigeSituatieFieldT &) { return 0.0; });
+        for (int id : {0, 900, kLener}) {
+            RegelTabelT &r = regels(id);
+            r.tabel(255, {woonquoteRij(0, 1e9, 25)}).bedrag(18, 100).bedrag(15, 100);
+            for (int ja : {9, 106, 107, 113, 114, 116, 150, 151, 152})
+                r.ja(ja, true);
+        }
+        bouwDossier();
+    }
+    ~ReferentieTest() override { AOWCalculationObjectT::setMaandbedragInAOWJaarBron({}); }
+
+    // The client, born 1 June 1985, single, earns 6,000 a month with 8 %
+    // holiday pay and buys an existing home of 300,000 (forced-sale value
+    // 270,000) on 1 March 2026 with one loan part of 250,000 over 30 years
+    // at 4.5 % for ten years.
+    void bouwDossier()
+    {
+        HuidigeSituatieDataT &hs = H.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &a = hs.AlgemeneGegevens.getObject();
+        a.BurgerlijkeStaat.setValue(2);
+        a.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 6, 1985));
+        a.ClientGegevens.Geslacht.setValue(0);
+        AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
+        ink.maakStandaardLoonInkomens();
+        InkomenItemDataT &loon = ink.LoonInkomensClient.getItems(0);
+        loon.Inkomen.setValue(6000.0);
+        loon.InkomenTermijn.setValue(1);
+        loon.Vakantiegeld.setValue(8.0);
+        loon.UrenPerWeek.setValue(40);
+        loon.DatumInDienst.setValue(MakeDate(1, 1, 2015));
+        ink.SpecInkomenClient.InkomenLoon.setValue(true);
+        OnderpandItemDataT &p = hs.OnderpandGegevens.getObject().Onderpand.getObject();
+        p.VVW.setValue(300000.0);
+        p.Eigendomspercentage.setValue(100.0);
+
+        berekening.SoortScenario.setValue(ssAankoopBestaandeBouw);
+        berekening.Ingangsdatum.setValue(MakeDate(1, 3, 2026));
+        BestaandeBouwDataT &fo = berekening.AankoopBestaandeBouw.getObject();
+        fo.Koopsom.setValue(300000.0);
+        fo.VOVWaardeNaVerbouwing.setValue(300000.0);
+        fo.EWWaardeNaVerbouwing.setValue(270000.0);
+        fo.EigenGeld.setValue(60000.0);
+        fo.NHG.setValue(false);
+        berekening.MaximaalRenteVastPeriode.setValue(11); // "10 jaar"
+        LeningdeelDataT &deel = item(berekening.HypotheekConstructie.getHypConstructie().LeningDelen, 0);
+        deel.Arrangement.setValue(QStringLiteral("KLANN"));
+        deel.RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
+        deel.BedragBox1.setValue(250000.0);
+        deel.Looptijd.setValue(30);
+        deel.Rente.setValue(4.5);
+        deel.Soort.setValue(SoortHypotheekT(1));
+    }
+
+    // The same facts typed into a test object.
+    void vulMetDeHand(BlackboxMaximaalT &t)
+    {
+        const BestaandeBouwDataT &fo = berekening.AankoopBestaandeBouw.getObject();
+        t.Ingangsdatum = MakeDate(1, 3, 2026);
+        t.Hypotheekbedrag = berekening.getHypotheekbedrag(); // the model's sum of purchase and costs
+        t.HypothecaireInschrijving = berekening.getHypothecaireInschrijving(H.getHuidigeSituatie());
+        t.ClientIsMan = true;
+        t.GeboortedatumClient = MakeDate(1, 6, 1985);
+        t.LooptijdJaren = 30;
+        t.ToetsRVPMaanden = 120;
+        t.ClientEigenaar = true; // the client owns the whole home
+        t.ExecutiewaardeBekend = t.ExecutiewaardeIngevuld = true;
+        t.SoortTransactie = 2;
+        t.Marktwaarde = 300000;
+        t.MarktwaardeVoorVerbouwing = 300000;
+        t.Koopsom = 300000;
+        t.Executiewaarde = 270000;
+        t.Kosten = fo.getVerwervingskosten() + fo.getFinancieringskosten();
+        t.Afsluitprovisie = fo.Afsluitprovisie.getValue();
+        t.HypotheekBox3 = berekening.getBedragBox3(H, false);
+        t.HypotheekBox1 = t.Hypotheekbedrag - t.HypotheekBox3;
+        t.Overdrachtsbelasting = fo.Overdrachtsbelasting.getValue();
+        t.KoopsomKostenKoper = fo.Koopvoorwaarde.getValue() == 0;
+        t.ExtraLeenbedragBox3 = fo.ExtraBedrag.getValue() + fo.InlosBedragVerplichtingen.getValue();
+        t.OpslagUCBZonderCardif = 0.1; // no Cardif cover chosen
+        InkomenPartT &e = t.InkomenClient.GetInkomenUitVerband(0);
+        t.InkomenClient.AantalDienstverbanden = 1;
+        t.InkomenClient.InLoondienst = true;
+        t.InkomenClient.Leeftijd = 40;
+        e.Meetellen = true;
+        e.Salaris = 72000;
+        e.VakantiegeldPercentage = 8;
+        e.UrenPerWeek = 40;
+        e.InDienstSinds = MakeDate(1, 1, 2015);
+        TInputLeningDeel deel;
+        deel.Arrangement = QStringLiteral("KLANN");
+        deel.RentevastPeriode = QStringLiteral("10 jaar vast");
+        deel.BedragBox1 = 250000;
+        deel.Rente = deel.RenteVast = 4.5;
+        deel.RVPSoort = 1;
+        deel.LooptijdMaanden = 360;
+        deel.SoortHypotheek = 1;
+        t.setLeningdelen(std::vector<TInputLeningDeel>{deel});
+    }
+
+    HuidigeSituatieFieldT H{QStringLiteral("HuidigeSituatie")};
+    HypotheekBerekeningItemDataT berekening;
+};
+
+} // namespace
+
+TEST_F(ReferentieTest, TheDossierGivesTheSameMaximumAsTheSameFactsByHand)
+{
+    std::unique_ptr<MaximaleHypotheekCalculationT> c =
+        MaximaleHypotheekCalculationT::Create(H, berekening, {false, false, true}, &productDb);
+    const std::uint8_t uitDossier = c->BerekenVoorMaatschappij(kLener, QString());
+
+    vulMetDeHand(test);
+    const std::uint8_t metDeHand = test.BerekenMaximaal(kLener, QString(), nullptr, 0, 0, false);
+
+    const BlackboxMaximaalT &d = c->Blackbox();
+    EXPECT_EQ(uitDossier, 0) << d.StatusTekst.toStdString();
+    EXPECT_EQ(uitDossier, metDeHand);
+    EXPECT_GT(d.MaxHypotheek, 0);
+    EXPECT_DOUBLE_EQ(d.MaxHypotheek, test.MaxHypotheek);
+    EXPECT_DOUBLE_EQ(d.MaxHypotheekInkomen, test.MaxHypotheekInkomen);
+    EXPECT_DOUBLE_EQ(d.ToetsinkomenTotaal, test.ToetsinkomenTotaal);
+    EXPECT_DOUBLE_EQ(d.Toetsrente, test.Toetsrente);
+    EXPECT_DOUBLE_EQ(d.ExecutiewaardeGebruikt, test.ExecutiewaardeGebruikt);
+}
