@@ -114,6 +114,11 @@ tarvo_tests(test_calculation tests/calculation DEPS tarvo_calculation EXCLUDE te
             tests/calculation/factory)
 tarvo_tests(test_maximaal tests/calculation/maximaal DEPS tarvo_maximaal EXCLUDE tests/calculation/maximaal/dossier)
 tarvo_tests(test_maximaal_dossier tests/calculation/maximaal/dossier DEPS tarvo_maximaal_dossier)
+if(TARGET test_maximaal_dossier)
+  # The dossier reader's tests run the test on the maximum tests' product
+  # database and in-memory rule tables.
+  target_sources(test_maximaal_dossier PRIVATE ${CMAKE_SOURCE_DIR}/tests/calculation/maximaal/MaximaalTestSupport.cpp)
+endif()
 tarvo_tests(test_model tests/model DEPS tarvo_model)
 tarvo_tests(test_calculation_factory tests/calculation/factory DEPS tarvo_calculation_factory)
 tarvo_tests(test_lenderrules tests/calculation/lenderrules DEPS tarvo_lenderrules)

@@ -184,6 +184,8 @@ public:
     // Premie times the payments per year of Termijn; 0 for a single payment,
     // premium-free and unknown terms.
     double getPremiePerJaar() const;
+    // The same yearly premium under the name the maximum-mortgage reader uses.
+    double getJaarpremie() const { return getPremiePerJaar(); }
     // Premie as a monthly amount (four-weekly: times 13 / 12); 0 for a single
     // payment, premium-free and unknown terms.
     double getPremiePerMaand() const;

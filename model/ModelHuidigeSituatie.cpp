@@ -338,6 +338,25 @@ bool HuidigeSituatieDataT::heeftKoopwoningNietGezamenlijk() const
     return r;
 }
 
+double HuidigeSituatieDataT::getBestaandeVoorzieningenBedrag(bool aClient) const
+{
+    const AnalyseBestaandeVoorzieningenDataT &v = BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    const int eigen = aClient ? 0 : 1;
+    constexpr int kBeiden = 2;
+    auto telt = [eigen](int aHouder) { return aHouder == eigen || aHouder == kBeiden; };
+    double totaal = 0.0;
+    for (int i = 0; i < v.AantalBestaandeLevenPolissen.getValue(); ++i)
+        if (const GemengdeVerzekeringDataT *p = v.getLevenPolis(i); p && telt(p->Verzekeringnemers.getValue()))
+            totaal += p->BestaandePolisWaarde.getValue();
+    for (int i = 0; i < v.AantalBestaandeSpaarPolissen.getValue(); ++i)
+        if (const GemengdeVerzekeringDataT *p = v.getSpaarPolis(i); p && telt(p->Verzekeringnemers.getValue()))
+            totaal += p->BestaandePolisWaarde.getValue();
+    for (int i = 0; i < v.AantalBestaandeBeleggingsRekeningen.getValue(); ++i)
+        if (const BeleggingsrekeningDataT *r = v.getBeleggingsRekening(i); r && telt(r->Eigenaar.getValue()))
+            totaal += r->BestaandePolisWaarde.getValue();
+    return totaal;
+}
+
 double HuidigeSituatieDataT::getOverTeSluitenVerplichtingen(bool isClient) const
 {
     const AnalyseInkomenDataT &ink = InkomenGegevens.getAnalyseInkomen();

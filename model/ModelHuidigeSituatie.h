@@ -234,6 +234,10 @@ public:
     bool heeftMeeverhuizendeHypotheek() const;
     double getOverwaarde(bool isClient) const;
     bool heeftKoopwoningNietGezamenlijk() const;
+    // The value of the existing life and savings policies and investment
+    // accounts held by the client (true) or the partner (false); those held
+    // by both count for each.
+    double getBestaandeVoorzieningenBedrag(bool aClient) const;
 
     // Obligations refinanced into the mortgage.
     double getOverTeSluitenVerplichtingenClient() const { return getOverTeSluitenVerplichtingen(true); }

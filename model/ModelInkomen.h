@@ -85,6 +85,12 @@ public:
     double getBrutoJaarinkomen() const;
     double getPensioen() const { return Pensioen.getValue(); }
     double getVUTUitkering() const;
+    // The maximum-mortgage reader's names of the same amounts: the salary
+    // (0 for kinds 15, 16, 20 and 27), the salary with the thirteenth and
+    // fourteenth month and holiday pay, and the early retirement of kind 20.
+    double getSalarisPerJaar() const { return getJaarloon(); }
+    double getJaarInkomenTotaal() const { return getBrutoJaarsalaris(); }
+    double getPrepensioen() const { return getVUTUitkering(); }
 };
 
 class InkomenItemFieldT : public TypedObjectFieldT<InkomenItemDataT, "InkomenItemFieldT">
@@ -234,6 +240,27 @@ public:
     double getPensioenInkomen(bool isClient, bool aSamenwonend, int aLeeftijd, int aKortingsjarenAOW,
                               const AOWBronT &aBron = AOWBronT::standaard()) const;
     double getZelfstandigInkomen(bool isClient) const;
+    // The per-person forms the maximum-mortgage reader names.
+    double getOverigInkomenClient(std::initializer_list<int> someSoorten, int aMinimaleDuur) const
+    {
+        return getOverigInkomen(true, someSoorten, aMinimaleDuur);
+    }
+    double getOverigInkomenPartner(std::initializer_list<int> someSoorten, int aMinimaleDuur) const
+    {
+        return getOverigInkomen(false, someSoorten, aMinimaleDuur);
+    }
+    double getAlimentatieClient(bool aBetaald) const { return getAlimentatie(true, aBetaald); }
+    double getAlimentatiePartner(bool aBetaald) const { return getAlimentatie(false, aBetaald); }
+    double getPensioenInkomenClient(bool aSamenwonend, int aLeeftijd, int aKortingsjarenAOW,
+                                    const AOWBronT &aBron = AOWBronT::standaard()) const
+    {
+        return getPensioenInkomen(true, aSamenwonend, aLeeftijd, aKortingsjarenAOW, aBron);
+    }
+    double getPensioenInkomenPartner(bool aSamenwonend, int aLeeftijd, int aKortingsjarenAOW,
+                                     const AOWBronT &aBron = AOWBronT::standaard()) const
+    {
+        return getPensioenInkomen(false, aSamenwonend, aLeeftijd, aKortingsjarenAOW, aBron);
+    }
     // 11 no income, 12 DGA, 4 self-employed, else the kind of the largest
     // employment.
     int getSoortInkomen(bool isClient) const;

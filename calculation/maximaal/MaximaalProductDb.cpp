@@ -93,6 +93,22 @@ bool MaximaalProductDbT::inGroep(const QString &aHoofdCode, int aMaatschappijId)
     return constanten().inGroep(aHoofdCode, aMaatschappijId);
 }
 
+std::optional<int> MaximaalProductDbT::rvpVorm(const QString &aProduct, const QString &aNaam)
+{
+    try {
+        productdb::TControllerDB lezer(QStringLiteral("RazIvazidevizodUZ"), true, fDb);
+        auto rs = lezer.OpenQuery(QStringLiteral("SELECT vorm FROM rvp WHERE LeningGUID = ? AND UPPER(naam) = UPPER(?)"),
+                                  {aProduct.trimmed(), aNaam});
+        if (rs->Eof())
+            return std::nullopt;
+        return rs->intValue(QStringLiteral("vorm"));
+    } catch (const std::exception &fout) {
+        TDebug::Log(QStringLiteral("Rentevaste periode niet te lezen: ") + QString::fromUtf8(fout.what()),
+                    QStringLiteral("MaximaalProductDbT"));
+        return std::nullopt;
+    }
+}
+
 std::optional<double> MaximaalProductDbT::studieschuldFactor(double aToetsrente)
 {
     QMutexLocker locker(&fLock);

@@ -47,6 +47,10 @@ public:
     // (table MaatschappijRelatie); false when the database cannot be read.
     bool inGroep(const QString &aHoofdCode, int aMaatschappijId);
 
+    // The form (Vorm) of a loan product's fixed-rate period by name (case
+    // ignored); none when there is no such period or the database cannot be
+    // read.
+    std::optional<int> rvpVorm(const QString &aProduct, const QString &aNaam);
     // The gross-up factor of a student loan's monthly instalment at a test
     // rate in percent (table StudieschuldFactor, read once); none when the
     // table cannot be read or is empty.

@@ -99,9 +99,9 @@ void leesDienstverbanden(const PersoonT &p, const InkomenInvoerVraagT &aVraag, I
         anInkomen.InLoondienst = true;
         e.Meetellen = true;
         // c. and d.
-        const double salaris = inkomen_item::SalarisPerJaar(d);
+        const double salaris = d.getSalarisPerJaar();
         e.Salaris = p.isClient && soort == 7 ? d.getPensioen() : salaris;
-        e.Prepensioen = inkomen_item::Prepensioen(d);
+        e.Prepensioen = d.getPrepensioen();
         e.Pensioen = d.getPensioen();
         e.VeertiendeMaand = (d.Maand14.getValue() ? salaris / 12 : 0.0) + d.VastEindeJaar.getValue();
         e.Overwerk = d.getOverwerkPerJaar();
@@ -117,7 +117,7 @@ void leesDienstverbanden(const PersoonT &p, const InkomenInvoerVraagT &aVraag, I
         e.UrenPerWeek = !urenLeeg ? d.UrenPerWeek.getValue() : (p.isClient && zonderUren(soort) ? 0 : 40);
         // f.
         if (double InkomenPartT::*veld = uitkeringVeld(soort, aVraag.nhg)) {
-            e.*veld = inkomen_item::JaarInkomenTotaal(d);
+            e.*veld = d.getJaarInkomenTotaal();
             e.Salaris = 0;
         }
     }
@@ -215,35 +215,6 @@ bool inDetail(const SpecificatieInkomenFieldT &aSpec)
 }
 
 } // namespace
-
-namespace inkomen_item {
-
-double SalarisPerJaar(const InkomenItemDataT &anItem)
-{
-    switch (anItem.SoortDienstverband.getValue()) {
-    case 15: case 16: case 20: case 27:
-        return 0;
-    default:
-        return anItem.getJaarInkomen();
-    }
-}
-
-double JaarInkomenTotaal(const InkomenItemDataT &anItem)
-{
-    const double j = anItem.getJaarInkomen();
-    return j + (anItem.Maand13.getValue() ? j / 12 : 0.0) + (anItem.Maand14.getValue() ? j / 12 : 0.0) +
-           anItem.getVakantiegeld();
-}
-
-double Prepensioen(const InkomenItemDataT &anItem)
-{
-    if (anItem.SoortDienstverband.getValue() != 20)
-        return 0;
-    return RoundHalfEven(anItem.getAantalTermijnenPerJaar() * anItem.Inkomen.getValue() *
-                         (1 + anItem.Vakantiegeld.getValue() / 100));
-}
-
-} // namespace inkomen_item
 
 InkomenRekenwijzenT RekenwijzenVan(const HypotheekBerekeningItemDataT *aBerekening)
 {

@@ -5,7 +5,6 @@
 class AnalyseInkomenFieldT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
-class InkomenItemDataT;
 class InkomenT;
 
 // The dossier's incomes as the maximum-mortgage test counts them: one income
@@ -66,13 +65,3 @@ inline void VulInkomenInvoer(const AnalyseInkomenFieldT &anInkomen, const Inkome
 {
     VulInkomen(anInkomen, aVraag, aClient, aPartner, aPensioen);
 }
-
-// Amounts of one dossier income item, per year.
-namespace inkomen_item {
-// 0 for kinds 15, 16, 20 and 27; otherwise the payments per year × Inkomen.
-double SalarisPerJaar(const InkomenItemDataT &anItem);
-// The yearly income with a thirteenth and fourteenth month and holiday pay.
-double JaarInkomenTotaal(const InkomenItemDataT &anItem);
-// Early retirement (kind 20): payments × Inkomen × (1 + holiday pay), rounded.
-double Prepensioen(const InkomenItemDataT &anItem);
-} // namespace inkomen_item

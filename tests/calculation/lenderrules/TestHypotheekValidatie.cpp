@@ -43,6 +43,18 @@ ProductDb &testDbMet389()
     return theDb.db();
 }
 
+// The shipped documents of the general rules and of lender 86 accept every
+// kind of transaction (rules 106, 107, 150); here they leave them empty, so
+// an engine's own adjustment of those rules shows.
+ProductDb &zonderSoortRegelsDb()
+{
+    static ValidatieProductDbT theDb(
+        validatieSql() + QStringLiteral("DELETE FROM ArrangementValidatie WHERE Arrangement IN ('0', '86');\n") +
+        sqlDocument(0, RegelDocumentSchrijverT().integer(QStringLiteral("PercLaagsteInkomen"), 100)) +
+        sqlDocument(86, RegelDocumentSchrijverT().getal(QStringLiteral("MaxPercEW"), 100)));
+    return theDb.db();
+}
+
 std::unique_ptr<BlackboxHypotheekValidatieT> validatieEngine(int aMij, bool aAanwezig = true, ProductDb *aDb = nullptr)
 {
     auto e = std::make_unique<BlackboxHypotheekValidatieT>(aDb ? *aDb : validatieDb());
@@ -209,10 +221,10 @@ TEST_F(ValidatieTest, UnderNHGTheGeneralRulesAreRead)
 // ones every lender reads: the faulty validatieEngine wrote the change into them.
 TEST_F(ValidatieTest, RuleAdjustmentsStayWithTheEngineThatMakesThem)
 {
-    auto mij311 = validatieEngine(311);
+    auto mij311 = validatieEngine(311, true, &zonderSoortRegelsDb());
     mij311->NHG = true;
     mij311->setNHGRegels(true);
-    auto kust = validatieEngine(86);
+    auto kust = validatieEngine(86, true, &zonderSoortRegelsDb());
     kust->NHG = true;
     kust->setNHGRegels(true);
 

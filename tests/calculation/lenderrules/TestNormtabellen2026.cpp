@@ -3,12 +3,15 @@
 
 #include "calculation/lenderrules/HypotheekValidatieDB.h"
 #include "calculation/lenderrules/RegelDocument.h"
+#include "calculation/maximaal/BlackboxMaximaal.h"
 #include "calculation/maximaal/MaximaalProductDb.h"
 #include "calculation/maximaal/Woonquote.h"
 #include "tests/calculation/lenderrules/ValidatieTestSupport.h"
 
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/ProductDb.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
 
 namespace {
 
@@ -135,4 +138,43 @@ TEST_F(NormtabellenTest, EveryShippedArrangementsLenderHasRulesForAMaximum)
     }
     EXPECT_GE(aantal, 5);
     EXPECT_GT(woonquote(false, false, 4.5, 60000), 0);
+}
+
+// The shipped demonstration lenders accept the ordinary kinds of transaction
+// and NHG: an ordinary purchase, refinancing or increase is never refused
+// for its kind, as the maximum page runs it over every lender.
+TEST_F(NormtabellenTest, TheDemonstrationLendersDoNotRefuseAnOrdinaryCaseForItsKind)
+{
+    const ScopedClockOverrideT klok(MakeDate(15, 1, 2026));
+    const QStringList soortWeigeringen = {
+        QStringLiteral("Geen nieuwbouw"),         QStringLiteral("Geen aankoop bestaande bouw"),
+        QStringLiteral("Geen oversluiting"),      QStringLiteral("Geen tweede hypotheek"),
+        QStringLiteral("Geen verhoging"),         QStringLiteral("NHG niet mogelijk"),
+        QStringLiteral("Verbouw niet mogelijk")};
+    for (int lener : {0, 86, 272, 290, 355})
+        for (int soort : {1, 2, 3, 4})
+            for (bool nhg : {false, true}) {
+                BlackboxMaximaalT t(&productDb);
+                t.Ingangsdatum = MakeDate(1, 3, 2026);
+                t.SoortTransactie = std::uint8_t(soort);
+                t.NHG = nhg;
+                t.Marktwaarde = t.MarktwaardeVoorVerbouwing = 300000;
+                t.Koopsom = soort <= 2 ? 300000 : 0;
+                t.Executiewaarde = 270000;
+                t.ExecutiewaardeBekend = true;
+                t.Verbouwingskosten = soort >= 3 ? 20000 : 0; // NHG refinancing needs an improvement
+                t.Hypotheekbedrag = 250000;
+                t.ToetsrenteVast = true;
+                t.ToetsrenteOpgegeven = 5;
+                t.ToetsRVPMaanden = 120;
+                t.LooptijdJaren = 30;
+                t.GeboortedatumClient = MakeDate(1, 6, 1985);
+                t.ClientEigenaar = true;
+                InkomenPartT &loon = t.InkomenClient.GetInkomenUitVerband(t.InkomenClient.AantalDienstverbanden++);
+                loon.Salaris = 80000;
+                const std::uint8_t status = t.BerekenMaximaal(lener, QString(), nullptr, 0, 0, false);
+                EXPECT_NE(status, 7) << lener << " " << soort;
+                EXPECT_FALSE(soortWeigeringen.contains(t.StatusTekst))
+                    << lener << " soort " << soort << " NHG " << nhg << ": " << t.StatusTekst.toStdString();
+            }
 }

@@ -234,14 +234,14 @@ TEST(InkomenItem, YearlyAmountsOfOneItem)
     InkomenItemDataT &d = loon(veld.getAnalyseInkomen().LoonInkomensClient, 0, 2000, 0);
     d.Maand13.setValue(true);
     d.Maand14.setValue(true);
-    EXPECT_DOUBLE_EQ(inkomen_item::SalarisPerJaar(d), 24000);
-    EXPECT_DOUBLE_EQ(inkomen_item::JaarInkomenTotaal(d), 24000 + 2000 + 2000 + 1920);
-    EXPECT_DOUBLE_EQ(inkomen_item::Prepensioen(d), 0);
+    EXPECT_DOUBLE_EQ(d.getSalarisPerJaar(), 24000);
+    EXPECT_DOUBLE_EQ(d.getJaarInkomenTotaal(), 24000 + 2000 + 2000 + 1920);
+    EXPECT_DOUBLE_EQ(d.getPrepensioen(), 0);
     for (int soort : {15, 16, 20, 27}) {
         d.SoortDienstverband.setValue(soort);
-        EXPECT_DOUBLE_EQ(inkomen_item::SalarisPerJaar(d), 0) << soort;
+        EXPECT_DOUBLE_EQ(d.getSalarisPerJaar(), 0) << soort;
     }
     d.SoortDienstverband.setValue(20);
     d.Inkomen.setValue(1000.25);
-    EXPECT_DOUBLE_EQ(inkomen_item::Prepensioen(d), 12963); // 12 × 1000.25 × 1.08 = 12963.24
+    EXPECT_DOUBLE_EQ(d.getPrepensioen(), 12963); // 12 × 1000.25 × 1.08 = 12963.24
 }
