@@ -25,6 +25,9 @@
 #include "products/modules/brandnewday/BrandNewDay.h"
 #include "products/modules/legalgeneral/LegalGeneral.h"
 #include "products/modules/europelife/EuropeLifeSpaar.h"
+#include "products/modules/abnamro/AbnAmroLeden.h"
+#include "products/modules/axa/AxaBase.h"
+#include "products/modules/dazure/Dazure.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -56,5 +59,8 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerLegalGeneralFamilie,
         &registreerEuropeLifeFamilie,
         &registreerFalconFamilie,
+        &registreerAbnAmroFamilie,
+        &registreerAxaFamilie,
+        &registreerDazureFamilie,
     });
 }

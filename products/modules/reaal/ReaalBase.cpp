@@ -82,7 +82,7 @@ bool isEen(const QString &aNaam, std::initializer_list<const char *> aNamen)
 
 // Never smoked and non-smoker are "N"; every other behaviour counts as
 // smoking, not-applicable and the stopped values included.
-QString rookgedrag(int aRookgedrag)
+QString reaalRookgedrag(int aRookgedrag)
 {
     return aRookgedrag == 1 || aRookgedrag == 5 ? QStringLiteral("N") : QStringLiteral("J");
 }
@@ -244,7 +244,7 @@ QString ReaalBaseBBT::persoonBlok(bool aPartner, const QString &aLabel)
     const auto k = [&](const char *aSleutel) { return QString::fromLatin1(aSleutel) + QLatin1Char(' ') + aLabel; };
 
     QString t = regel(k("GESLACHT"), geslacht != 0 ? QStringLiteral("V") : QStringLiteral("M"))
-        + regel(k("GEBOORTEDATUM"), reaal::datum(geboorte)) + regel(k("ROOKGEDRAG"), rookgedrag(rook));
+        + regel(k("GEBOORTEDATUM"), reaal::datum(geboorte)) + regel(k("ROOKGEDRAG"), reaalRookgedrag(rook));
     if (pva) {
         t += regel(k("PVA"), QStringLiteral("J"));
         if (const int ao = aoKlasse(klasse))
