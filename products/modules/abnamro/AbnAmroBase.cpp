@@ -24,12 +24,19 @@ constexpr DekkingRijT kAbnAmroDekkingen[] = {
 const QString kVerzoekNaam = QStringLiteral("abnamro.ini");
 const QString kAntwoordNaam = QStringLiteral("abnamro.out");
 
-// The answer's lines with every ":" made "=", trimmed.
+// The answer's lines, trimmed, with the ":" after the name made "=" (the
+// program writes either). Only the first: a colon in a value, such as in the
+// program's error text, stays as the program wrote it.
 QStringList abnRegels(const QByteArray &anAntwoord)
 {
     QStringList regels;
-    for (QString r : Windows1252T::decode(anAntwoord).split(QLatin1Char('\n')))
-        regels << r.replace(QLatin1Char(':'), QLatin1Char('=')).trimmed();
+    for (QString r : Windows1252T::decode(anAntwoord).split(QLatin1Char('\n'))) {
+        const qsizetype dubbelepunt = r.indexOf(QLatin1Char(':'));
+        const qsizetype is = r.indexOf(QLatin1Char('='));
+        if (dubbelepunt >= 0 && (is < 0 || dubbelepunt < is))
+            r[dubbelepunt] = QLatin1Char('=');
+        regels << r.trimmed();
+    }
     return regels;
 }
 
