@@ -158,11 +158,13 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
                            QStringLiteral("NNRIS"), QStringLiteral("BNDORV"), QStringLiteral("LGORV"),
                            QStringLiteral("WUHORV"), QStringLiteral("LDVRIS"), QStringLiteral("LDVRISSL"),
                            QStringLiteral("FANP"), QStringLiteral("NHPNP"), QStringLiteral("NHPNPN"),
-                           QStringLiteral("NHPNPB"), QStringLiteral("NNRISWS")}));
+                           QStringLiteral("NHPNPB"), QStringLiteral("NNRISWS"),
+                           QStringLiteral("DGI"), QStringLiteral("DGIN")}));
     EXPECT_EQ(fController.GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
-                           QStringLiteral("DLZP"), QStringLiteral("WFBSP"), QStringLiteral("NNSEWP")}));
+                           QStringLiteral("DLZP"), QStringLiteral("WFBSP"), QStringLiteral("NNSEWP"),
+                           QStringLiteral("AABSP"), QStringLiteral("AAKGS")}));
     EXPECT_EQ(fController.GetProductCodeByName(QStringLiteral("polder leven spaarverzekering"), 2),
               QStringLiteral("PLSPAAR"));
     EXPECT_TRUE(fController.GetProductCodeByName(QStringLiteral("Polder Leven Spaarverzekering"), 4).isEmpty());
@@ -222,7 +224,8 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
                            QStringLiteral("NNRIS"), QStringLiteral("BNDORV"), QStringLiteral("LGORV"),
                            QStringLiteral("WUHORV"), QStringLiteral("LDVRIS"), QStringLiteral("LDVRISSL"),
                            QStringLiteral("FANP"), QStringLiteral("NHPNP"), QStringLiteral("NHPNPN"),
-                           QStringLiteral("NHPNPB"), QStringLiteral("NNRISWS")}));
+                           QStringLiteral("NHPNPB"), QStringLiteral("NNRISWS"),
+                           QStringLiteral("DGI"), QStringLiteral("DGIN")}));
 }
 
 TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)

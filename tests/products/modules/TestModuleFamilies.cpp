@@ -154,7 +154,8 @@ TEST(ModuleFamilies, BankSavingsLoansResolveToTheirOwnAccount)
     EXPECT_EQ(controller.GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
-                           QStringLiteral("DLZP"), QStringLiteral("WFBSP"), QStringLiteral("NNSEWP")}));
+                           QStringLiteral("DLZP"), QStringLiteral("WFBSP"), QStringLiteral("NNSEWP"),
+                           QStringLiteral("AABSP"), QStringLiteral("AAKGS")}));
     EXPECT_EQ(controller.GetMaatschappijNaam(128), QStringLiteral("Aegon Bankspaarrekening"));
     EXPECT_EQ(controller.GetMaatschappijNaam(259), QStringLiteral("Delta Lloyd Verzekeringen"));
 }
