@@ -11,6 +11,8 @@
 #include "products/bridge/UitwisselLog.h"
 #include "products/bridge/Werkmap.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr DekkingRijT kAbnAmroDekkingen[] = {
@@ -115,7 +117,7 @@ void ABNAMROBaseBBT::InitUitgangsPositie()
 
 std::unique_ptr<BlackBoxRisicoDekkingT> ABNAMROBaseBBT::GetRisicoDekking(const QString &aNaam) const
 {
-    const_cast<ABNAMROBaseBBT *>(this)->fGevraagdeDekking = aNaam;
+    fGevraagdeDekking = aNaam;
     std::unique_ptr<BlackBoxRisicoDekkingT> dekking = risicoDekking(kAbnAmroDekkingen, aNaam);
     if (dekking)
         dekking->naam.clear();

@@ -122,7 +122,7 @@ private:
     void schrijfMutaties(IniBestandT &aIni, double aSpaardeel);
     void schrijfFondsen(IniBestandT &aIni, double aSpaardeel);
 
-    QString fGevraagdeDekking;
+    mutable QString fGevraagdeDekking;
     QStringList fEersteRun;
     QByteArray fLaatsteVerzoek;
 };

@@ -21,9 +21,7 @@ namespace {
 
 ABNAMROBaseBBT &abn(std::unique_ptr<VerzekeringBlackboxT> &aModule)
 {
-    auto *m = dynamic_cast<ABNAMROBaseBBT *>(aModule.get());
-    EXPECT_TRUE(m);
-    return *m;
+    return alsModule<ABNAMROBaseBBT>(aModule);
 }
 
 // A client born on 1 January 1986, own-home capital insurance of 100,000 over

@@ -17,9 +17,7 @@ namespace {
 
 AXAvhpBBT &axa(std::unique_ptr<VerzekeringBlackboxT> &aModule)
 {
-    auto *m = dynamic_cast<AXAvhpBBT *>(aModule.get());
-    EXPECT_TRUE(m);
-    return *m;
+    return alsModule<AXAvhpBBT>(aModule);
 }
 
 // A client born on 1 January 1986 with premium waiver in class 3, a level

@@ -16,9 +16,7 @@ namespace {
 
 GoedIdeeBBT &dazure(std::unique_ptr<VerzekeringBlackboxT> &aModule)
 {
-    auto *m = dynamic_cast<GoedIdeeBBT *>(aModule.get());
-    EXPECT_TRUE(m);
-    return *m;
+    return alsModule<GoedIdeeBBT>(aModule);
 }
 
 // A client of 40 on 1 January 2026 with a level cover of 150,000 for 20
