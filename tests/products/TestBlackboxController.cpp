@@ -210,8 +210,9 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
     QList<int> insurers;
     for (const auto &item : controller.GetLijst(7))
         insurers << item.id;
-    EXPECT_EQ(insurers, (QList<int>{1, 6, 7, 16, 17, 18, 22, 49, 80, 85, 86, 93, 121, 128, 132, 146, 167, 182, 185, 196, 209, 219, 227,
-                                    230, 242, 247, 259, 285, 290, 292, 298, 322, 338, 341, 350, 356, 365, 380, 401}));
+    EXPECT_EQ(insurers, (QList<int>{1, 6, 7, 16, 17, 18, 22, 49, 80, 85, 86, 93, 121, 128, 132, 146, 167, 169, 182, 185, 196, 209, 219,
+                                    227, 230, 231, 242, 247, 259, 285, 290, 292, 298, 318, 322, 338, 341, 350, 356, 365, 380,
+                                    401}));
     // PLRIS's insurer is off; the general term-life products stay.
     EXPECT_EQ(controller.GetVerzekeringCodes(4),
               (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"), QStringLiteral("FLRR"),
