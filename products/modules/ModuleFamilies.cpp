@@ -40,6 +40,9 @@
 #include "products/modules/universalleven/UniversalLeven.h"
 #include "products/modules/allianz/AllianzKernFamilie.h"
 #include "products/modules/deltalloyd/DeltaLloydItm.h"
+#include "products/modules/abnamro/AbnAmroLeden.h"
+#include "products/modules/axa/AxaBase.h"
+#include "products/modules/dazure/Dazure.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -86,5 +89,8 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerUniversalLevenFamilie,
         &registreerAllianzKernFamilie,
         &registreerDeltaLloydItmFamilie,
+        &registreerAbnAmroFamilie,
+        &registreerAxaFamilie,
+        &registreerDazureFamilie,
     });
 }

@@ -1370,3 +1370,34 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, 
   ('703', 'DLFVP', 'Delta Lloyd Obligatiefonds', 'DL703', 0, 1, 1, 1995, 2, 0, 3.2, 0, 0.4, 0.35),
   ('704', 'DLFVP', 'Delta Lloyd Aandelenfonds', 'DL704', 0, 1, 1, 1995, 5, 0, 6.3, 0, 0.7, 0.6),
   ('705', 'DLFVP', 'Delta Lloyd Vastgoedfonds', 'DL705', 0, 1, 1, 1995, 4, 0, 4.8, 0, 0.65, 0.55);
+
+-- ABN AMRO, whose insurances compute through its program "ABN AMRO/AOB23w32.exe"
+-- (its two bank-savings accounts in the program's own code); AXA, through
+-- "axacc.exe"; Dazure's survivor's insurances, through
+-- "Dazure/Verne.ORVblackbox.exe".
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief) VALUES
+  (169, 'ABN AMRO hypotheken', 'ABN AMRO', '', 'AA', 1),
+  (231, 'AXA Verzekeringen B.V.', 'AXA', '', 'AX', 1),
+  (318, 'Dazure B.V.', 'Dazure', '', 'DZ', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('AAMG', 'ABN AMRO Meegroeiverzekering', 1, 169, 1),
+  ('AASG', 'ABN AMRO Spaargroeiverzekering', 2, 169, 1),
+  ('AASZ', 'ABN AMRO Startzekerverzekering', 2, 169, 1),
+  ('AABSP', 'ABN AMRO Spaarrekening Eigen Woning', 8, 169, 1),
+  ('AAKGS', 'ABN AMRO - Kapitaalgroei (UHA)', 8, 169, 1),
+  ('AXAVHP', 'AXA Verzekerd HypotheekPlan', 1, 231, 1),
+  ('DGI', 'GoedIdee Nabestaandenverzekering', 4, 318, 1),
+  ('DGIN', 'GoudIdee Nabestaandenverzekering', 4, 318, 1);
+-- Demonstration funds of the Meegroeiverzekering (the program knows their
+-- categories by code: AA0075 bonds, AA0076-AA0079 mixed, AA0080 shares) and
+-- of the AXA plan. Demonstration figures.
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, ValutaRisico, Bestaat5jaar, Bestaat20jaar,
+    AanvangHistorie, Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('AAMG-0075', 'AAMG', 'ABN AMRO Obligatiefonds', 'AA0075', 0, 0, 1, 1, 1995, 2, 3.4, 0.4, 0.35),
+  ('AAMG-0076', 'AAMG', 'ABN AMRO Mixfonds Defensief', 'AA0076', 0, 0, 1, 1, 1995, 3, 4.2, 0.5, 0.45),
+  ('AAMG-0077', 'AAMG', 'ABN AMRO Mixfonds Neutraal', 'AA0077', 0, 0, 1, 1, 1995, 4, 5.0, 0.55, 0.5),
+  ('AAMG-0078', 'AAMG', 'ABN AMRO Mixfonds Offensief', 'AA0078', 0, 1, 1, 1, 1995, 5, 5.6, 0.6, 0.55),
+  ('AAMG-0079', 'AAMG', 'ABN AMRO Mixfonds Wereld', 'AA0079', 0, 1, 1, 1, 1998, 5, 5.8, 0.6, 0.55),
+  ('AAMG-0080', 'AAMG', 'ABN AMRO Aandelenfonds', 'AA0080', 0, 1, 1, 1, 1995, 6, 6.5, 0.7, 0.65),
+  ('AXAVHP-MIX', 'AXAVHP', 'AXA Mixfonds', 'AXA030', 0, 0, 1, 1, 1996, 4, 5.1, 0.6, 0.5),
+  ('AXAVHP-AAN', 'AXAVHP', 'AXA Aandelenfonds', 'AXA040', 0, 1, 1, 1, 1996, 5, 6.2, 0.7, 0.6);

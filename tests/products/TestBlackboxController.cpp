@@ -167,7 +167,8 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
                            QStringLiteral("FORV"), QStringLiteral("FORVN"), QStringLiteral("ASRVBO"),
                            QStringLiteral("SNSRIS"), QStringLiteral("SNSHYPRIS"), QStringLiteral("OLORV"),
                            QStringLiteral("INGRIS"), QStringLiteral("KBORV"), QStringLiteral("KBORVXPV"),
-                           QStringLiteral("ALIRNL"), QStringLiteral("DLORV")}));
+                           QStringLiteral("ALIRNL"), QStringLiteral("DLORV"), QStringLiteral("DGI"),
+                           QStringLiteral("DGIN")}));
     EXPECT_EQ(fController.GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
@@ -175,7 +176,8 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
                            QStringLiteral("ASRBSP"), QStringLiteral("OBVSEW"), QStringLiteral("INGSEWV1"),
                            QStringLiteral("INGSEWV2"), QStringLiteral("INGSEWV2X2"), QStringLiteral("SNSBSP"),
                            QStringLiteral("SRBBSP"), QStringLiteral("MYESEW"), QStringLiteral("DBBS"),
-                           QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW"), QStringLiteral("AZPHBS")}));
+                           QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW"), QStringLiteral("AZPHBS"),
+                           QStringLiteral("AABSP"), QStringLiteral("AAKGS")}));
     EXPECT_EQ(fController.GetProductCodeByName(QStringLiteral("polder leven spaarverzekering"), 2),
               QStringLiteral("PLSPAAR"));
     EXPECT_TRUE(fController.GetProductCodeByName(QStringLiteral("Polder Leven Spaarverzekering"), 4).isEmpty());
@@ -222,9 +224,9 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
     for (const auto &item : controller.GetLijst(7))
         insurers << item.id;
     EXPECT_EQ(insurers, (QList<int>{1, 4, 6, 7, 10, 16, 17, 18, 22, 41, 49, 79, 80, 83, 85, 86, 93, 98, 108, 121,
-                                    128, 132, 146, 154, 167, 182, 185, 196, 205, 209, 219, 227, 230, 235, 242, 246,
-                                    247, 259, 267, 273, 285, 290, 292, 293, 298, 310, 322, 333, 338, 339, 340, 341,
-                                    342, 349, 350, 356, 360, 365, 366, 371, 380, 382, 396, 401}));
+                                    128, 132, 146, 154, 167, 169, 182, 185, 196, 205, 209, 219, 227, 230, 231, 235,
+                                    242, 246, 247, 259, 267, 273, 285, 290, 292, 293, 298, 310, 318, 322, 333, 338,
+                                    339, 340, 341, 342, 349, 350, 356, 360, 365, 366, 371, 380, 382, 396, 401}));
     // PLRIS's insurer is off; the general term-life products stay.
     EXPECT_EQ(controller.GetVerzekeringCodes(4),
               (QStringList{QStringLiteral("ARIS"), QStringLiteral("VIRV"), QStringLiteral("FLRR"),
@@ -245,7 +247,8 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
                            QStringLiteral("FORV"), QStringLiteral("FORVN"), QStringLiteral("ASRVBO"),
                            QStringLiteral("SNSRIS"), QStringLiteral("SNSHYPRIS"), QStringLiteral("OLORV"),
                            QStringLiteral("INGRIS"), QStringLiteral("KBORV"), QStringLiteral("KBORVXPV"),
-                           QStringLiteral("ALIRNL"), QStringLiteral("DLORV")}));
+                           QStringLiteral("ALIRNL"), QStringLiteral("DLORV"), QStringLiteral("DGI"),
+                           QStringLiteral("DGIN")}));
 }
 
 TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)

@@ -114,6 +114,17 @@ private:
     QTemporaryDir fMap;
 };
 
+// The program folder the build writes the stand-ins into, as the program
+// folder of the test until the object goes.
+class StandinProgrammaMapT
+{
+public:
+    StandinProgrammaMapT() { PlatformPathsT::setProgramFile(standin(QStringLiteral("tarvo"))); }
+    ~StandinProgrammaMapT() { PlatformPathsT::setProgramFile(QString()); }
+    StandinProgrammaMapT(const StandinProgrammaMapT &) = delete;
+    StandinProgrammaMapT &operator=(const StandinProgrammaMapT &) = delete;
+};
+
 // Sets an environment variable for the lifetime of the guard.
 class OmgevingT
 {

@@ -33,6 +33,15 @@ inline std::unique_ptr<VerzekeringBlackboxT> maakModule(const char *aCode)
     return module;
 }
 
+// The module as its class; the test fails when it is another.
+template <class M>
+M &alsModule(std::unique_ptr<VerzekeringBlackboxT> &aModule)
+{
+    auto *m = dynamic_cast<M *>(aModule.get());
+    EXPECT_TRUE(m);
+    return *m;
+}
+
 // 1 January 2026, the start date of the examples.
 inline TDateTime startDatum()
 {

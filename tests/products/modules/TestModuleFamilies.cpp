@@ -163,7 +163,8 @@ TEST(ModuleFamilies, BankSavingsLoansResolveToTheirOwnAccount)
                            QStringLiteral("ASRBSP"), QStringLiteral("OBVSEW"), QStringLiteral("INGSEWV1"),
                            QStringLiteral("INGSEWV2"), QStringLiteral("INGSEWV2X2"), QStringLiteral("SNSBSP"),
                            QStringLiteral("SRBBSP"), QStringLiteral("MYESEW"), QStringLiteral("DBBS"),
-                           QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW"), QStringLiteral("AZPHBS")}));
+                           QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW"), QStringLiteral("AZPHBS"),
+                           QStringLiteral("AABSP"), QStringLiteral("AAKGS")}));
     EXPECT_EQ(controller.GetMaatschappijNaam(128), QStringLiteral("Aegon Bankspaarrekening"));
     EXPECT_EQ(controller.GetMaatschappijNaam(259), QStringLiteral("Delta Lloyd Verzekeringen"));
 }

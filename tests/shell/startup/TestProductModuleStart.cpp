@@ -73,7 +73,8 @@ TEST(ProductModuleStart, TheProgramsControllerKnowsTheFamilies)
                            QStringLiteral("ASRBSP"), QStringLiteral("OBVSEW"), QStringLiteral("INGSEWV1"),
                            QStringLiteral("INGSEWV2"), QStringLiteral("INGSEWV2X2"), QStringLiteral("SNSBSP"),
                            QStringLiteral("SRBBSP"), QStringLiteral("MYESEW"), QStringLiteral("DBBS"),
-                           QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW"), QStringLiteral("AZPHBS")}));
+                           QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW"), QStringLiteral("AZPHBS"),
+                           QStringLiteral("AABSP"), QStringLiteral("AAKGS")}));
 }
 
 TEST(ProductModuleStart, TheBuiltInTariffModulesAreOfferedAndPrice)
@@ -1017,4 +1018,95 @@ TEST(ProductModuleStart, TheDeltaLloydBoxProductsAreOfferedAndComputeThroughThei
     EXPECT_GT(combi->uitvoer().uitvoerPremie, 250);
     EXPECT_LT(combi->uitvoer().uitvoerPremie, 450);
     EXPECT_EQ(combi->uitvoerJaarResultaten().size(), 20u);
+}
+
+TEST(ProductModuleStart, TheAbnAmroProductsAreOfferedAndComputeThroughTheirProgram)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QStringLiteral("AAMG")));
+    for (const char *code : {"AASG", "AASZ"})
+        EXPECT_TRUE(controller->GetVerzekeringCodes(2).contains(QString::fromLatin1(code))) << code;
+    EXPECT_EQ(controller->GetMaatschappijNaam(169), QStringLiteral("ABN AMRO hypotheken"));
+
+    // A Meegroeiverzekering of 100,000 over 20 years prices through the
+    // demonstration "ABN AMRO/AOB23w32.exe" the build puts in the program
+    // folder.
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto mgh = controller->CreateVerzekeringBlackbox(QStringLiteral("AAMG"), false);
+    ASSERT_TRUE(mgh);
+    mgh->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
+    mgh->set(&InvoerT::invoerMaandenLooptijd, 240);
+    mgh->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    mgh->set(&InvoerT::invoerPremieTermijn, 1);
+    mgh->set(&InvoerT::invoerKEW, true);
+    mgh->set(&InvoerT::invoerKapitaal, 100000.0);
+    mgh->set(&InvoerT::invoerRendement, 4.0);
+    mgh->set(&InvoerT::invoerClientVerzekerd, true);
+    mgh->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
+    mgh->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Percentage opgebouwd waarde"));
+    mgh->set(&InvoerT::invoerClientPercentage, 90.0);
+    ASSERT_EQ(mgh->bereken(7), 0) << mgh->foutmelding.toStdString();
+    EXPECT_GT(mgh->uitvoer().uitvoerPremie, 200);
+    EXPECT_LT(mgh->uitvoer().uitvoerPremie, 450);
+    EXPECT_EQ(mgh->GetVersie(), QStringLiteral("Demonstratie AOB23w32 1.0"));
+    EXPECT_EQ(mgh->uitvoerJaarResultaten().size(), 20u);
+}
+
+TEST(ProductModuleStart, TheAxaPlanIsOfferedAndComputesThroughItsProgram)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QStringLiteral("AXAVHP")));
+    EXPECT_EQ(controller->GetMaatschappijNaam(231), QStringLiteral("AXA Verzekeringen B.V."));
+
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto plan = controller->CreateVerzekeringBlackbox(QStringLiteral("AXAVHP"), false);
+    ASSERT_TRUE(plan);
+    plan->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
+    plan->set(&InvoerT::invoerMaandenLooptijd, 180);
+    plan->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 180);
+    plan->set(&InvoerT::invoerPremieTermijn, 1);
+    plan->set(&InvoerT::invoerKapitaal, 80000.0);
+    plan->set(&InvoerT::invoerRendement, 4.0);
+    plan->set(&InvoerT::invoerClientVerzekerd, true);
+    plan->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
+    plan->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    plan->set(&InvoerT::invoerClientBedrag, 50000.0);
+    ASSERT_EQ(plan->bereken(7), 0) << plan->foutmelding.toStdString();
+    EXPECT_GT(plan->uitvoer().uitvoerPremie, 250);
+    EXPECT_LT(plan->uitvoer().uitvoerPremie, 500);
+    EXPECT_NEAR(plan->uitvoer().uitvoerKapitaal, 80000, 0.05);
+    EXPECT_EQ(plan->GetVersie(), QStringLiteral("Demonstratie axacc 1.0"));
+    EXPECT_EQ(plan->uitvoerJaarResultaten().size(), 15u);
+}
+
+TEST(ProductModuleStart, TheDazureProductsAreOfferedAndComputeThroughTheirProgram)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    for (const char *code : {"DGI", "DGIN"})
+        EXPECT_TRUE(controller->GetVerzekeringCodes(4).contains(QString::fromLatin1(code))) << code;
+    EXPECT_EQ(controller->GetMaatschappijNaam(318), QStringLiteral("Dazure B.V."));
+
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto goud = controller->CreateVerzekeringBlackbox(QStringLiteral("DGIN"), false);
+    ASSERT_TRUE(goud);
+    EXPECT_EQ(goud->info().infoRisicoDekkingen,
+              (QStringList{QStringLiteral("Gelijkblijvend"), QStringLiteral("Lineair dalend"),
+                           QStringLiteral("Annuitair dalend")}));
+    goud->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
+    goud->set(&InvoerT::invoerMaandenLooptijd, 240);
+    goud->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    goud->set(&InvoerT::invoerPremieTermijn, 1);
+    goud->set(&InvoerT::invoerClientVerzekerd, true);
+    goud->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
+    goud->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    goud->set(&InvoerT::invoerClientBedrag, 150000.0);
+    ASSERT_EQ(goud->bereken(7), 0) << goud->foutmelding.toStdString();
+    EXPECT_GT(goud->uitvoer().uitvoerPremie, 5);
+    EXPECT_LT(goud->uitvoer().uitvoerPremie, 80);
 }
