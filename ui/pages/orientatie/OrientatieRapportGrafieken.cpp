@@ -8,7 +8,8 @@
 
 #include <QApplication>
 #include <QChart>
-#include <QChartView>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPalette>
 #include <QValueAxis>
@@ -74,20 +75,23 @@ QImage GrafiekAfbeelding(QChart &aChart, const QSize &aGrootte)
 {
     QImage beeld(aGrootte, QImage::Format_ARGB32_Premultiplied);
     beeld.fill(Qt::white);
-    QChartView view(&aChart);
-    view.setRenderHint(QPainter::Antialiasing);
-    view.resize(aGrootte);
-    aChart.resize(aGrootte);
+    // Drawn in a scene of its own, never shown.
+    QGraphicsScene scene;
+    scene.addItem(&aChart);
+    aChart.setGeometry(QRectF(QPointF(0, 0), aGrootte));
+    if (QGraphicsLayout *indeling = aChart.layout())
+        indeling->activate();
     {
         QPainter schilder(&beeld);
         schilder.setRenderHint(QPainter::Antialiasing);
-        view.render(&schilder, QRectF(QPointF(0, 0), aGrootte), view.rect());
+        scene.render(&schilder, QRectF(QPointF(0, 0), aGrootte), QRectF(QPointF(0, 0), aGrootte));
+        schilder.setRenderHint(QPainter::Antialiasing, false);
         schilder.setPen(QColor(0x80, 0x80, 0x80));
         schilder.setBrush(Qt::NoBrush);
         schilder.drawRect(0, 0, aGrootte.width() - 1, aGrootte.height() - 1);
     }
-    // The view must not delete the chart the caller owns.
-    view.setChart(new QChart);
+    // The chart stays the caller's.
+    scene.removeItem(&aChart);
     return beeld;
 }
 
