@@ -187,6 +187,7 @@ if(TARVO_BUILD_BENCH)
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchArchive\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchHypotheekCalculator\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchProductModules\\.cpp$")
+  list(FILTER _bench_sources EXCLUDE REGEX "/BenchOrientatieRapport\\.cpp$")
   foreach(_src ${_bench_sources})
     get_filename_component(_bench ${_src} NAME_WE)
     tarvo_benchmark(${_bench} SOURCES ${_src} DEPS tarvo_bench_support)
@@ -211,6 +212,9 @@ if(TARVO_BUILD_BENCH)
                   DEPS tarvo_product_modules)
   # Archiving runs the archiver of the shell on the dossier database.
   tarvo_benchmark(BenchArchive SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchArchive.cpp DEPS tarvo_bench_support tarvo_shell)
+  # The orientation report: charts, tables and the Word document.
+  tarvo_benchmark(BenchOrientatieRapport SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchOrientatieRapport.cpp
+                  DEPS tarvo_ui_orientatie)
   if(TARVO_BUILD_TESTS)
     # The 1,000-object SQLite cases, each run briefly: the program still works
     # and an unchanged tree still saves without a statement.

@@ -313,7 +313,7 @@ void OrientatieBestandenPageControllerT::HernoemBestand()
         ShowMessageEx(kEenTegelijk);
         return;
     }
-    QInputDialog vraag(&Plane().Form());
+    QInputDialog vraag(Plane().Form().lstvwBestanden->window());
     vraag.setObjectName(QStringLiteral("dlgHernoemen"));
     vraag.setWindowTitle(QStringLiteral("Hernoemen bestand"));
     vraag.setLabelText(QStringLiteral("Geef de nieuwe bestandsnaam"));
@@ -340,10 +340,15 @@ QString OrientatieBestandenPageControllerT::GenereerRapport()
 
 QString OrientatieBestandenPageControllerT::maakRapport()
 {
+    // Over the window the page is shown in (the form itself is hidden
+    // once the wizard holds its contents).
     QProgressDialog voortgang(QStringLiteral("Het oriëntatierapport wordt gemaakt..."), QString(), 0, kVoortgangStappen,
-                              &Plane().Form());
+                              Plane().Form().lstvwBestanden->window());
     voortgang.setObjectName(QStringLiteral("frmProgress"));
     voortgang.setWindowModality(Qt::WindowModal);
+    // The wizard window keeps the activation: its buttons answer at once
+    // when the window has gone.
+    voortgang.setAttribute(Qt::WA_ShowWithoutActivating);
     voortgang.setCancelButton(nullptr);
     voortgang.setMinimumDuration(0);
     voortgang.setAutoClose(false);
