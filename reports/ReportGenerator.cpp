@@ -25,8 +25,6 @@ void ReportGeneratorT::InsertLogo(bool aForced)
     const QImage logo = fLogo ? fLogo() : QImage();
     if (logo.isNull()) {
         if (aForced) {
-            // No logo: the bookmarks are emptied rather than left showing
-            // their placeholder.
             fReport->SetBookmarkText(kLogoMain, QString(), false);
             fReport->SetBookmarkText(kLogoMainHeader, QString(), false);
         }

@@ -31,8 +31,8 @@ public:
     }
 
     // Puts the office logo at "LogoMain" and "LogoMainHeader" when the
-    // office has one; forced: also when the template's own picture would
-    // otherwise stay (the bookmarks are always filled then).
+    // office has one; forced and without a logo, both bookmarks are
+    // emptied.
     void InsertLogo(bool aForced);
 
     // The office's own logo in the layout folder; a null image without one.

@@ -56,6 +56,16 @@ protected:
         auto &dossier = static_cast<NewDossierDataT &>(*wizard->Storage()->getObject());
         return dossier.OrientatieFase.getOrientatieFase();
     }
+    // The adviser's entries on OR.1: buying an existing home on a gross
+    // income of 4,000 a month.
+    static void vulOR1(OrientatieViewPlaneT &p)
+    {
+        p.chkAankoopBestaand->SetValue(true);
+        p.chkAankoopBestaand->DoChange();
+        p.client.bruto->SetValue(4000);
+        p.client.bruto->DoChange();
+        p.client.bruto->DoExit();
+    }
     void netjes(int aTab)
     {
         QApplication::processEvents();
@@ -90,12 +100,7 @@ TEST_F(ProgramOrientatie, TheOrientationNodeOpensOR1AndLeadsToOR2)
         netjes(tabOrientatie);
     }
 
-    OrientatieViewPlaneT &p = or1->Plane();
-    p.chkAankoopBestaand->SetValue(true);
-    p.chkAankoopBestaand->DoChange();
-    p.client.bruto->SetValue(4000);
-    p.client.bruto->DoChange();
-    p.client.bruto->DoExit();
+    vulOR1(or1->Plane());
     forward();
     auto *or2 = page<OrientatieFinancieringGegevensPageControllerT>();
     ASSERT_NE(or2, nullptr) << dialogs.texts().join('|').toStdString();
@@ -145,12 +150,7 @@ TEST_F(ProgramOrientatie, OR3MakesTheReportAndOpensItOnTheDesktop)
     pickAndGoForward(DossierNode::kOrientatie);
     auto *or1 = page<OrientatieGegevensPageControllerT>();
     ASSERT_NE(or1, nullptr) << dialogs.texts().join('|').toStdString();
-    OrientatieViewPlaneT &p = or1->Plane();
-    p.chkAankoopBestaand->SetValue(true);
-    p.chkAankoopBestaand->DoChange();
-    p.client.bruto->SetValue(4000);
-    p.client.bruto->DoChange();
-    p.client.bruto->DoExit();
+    vulOR1(or1->Plane());
     forward();
     auto *or2 = page<OrientatieFinancieringGegevensPageControllerT>();
     ASSERT_NE(or2, nullptr) << dialogs.texts().join('|').toStdString();
