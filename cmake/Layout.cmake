@@ -84,9 +84,13 @@ tarvo_library(tarvo_ui_scenario ui/pages/scenario DEPS tarvo_ui_pages tarvo_ui_a
 # The inventory dashboard in front of the calculation's step on the tab
 # "Hypotheek", and the separate-products step (tab "Losse Producten").
 tarvo_library(tarvo_ui_dashboard ui/pages/dashboard DEPS tarvo_ui_scenario tarvo_ui_pages Qt6::Widgets)
+# The report framework: reports filled at the bookmarks of a template and
+# written as Word documents (Open XML on libzip), the report medium and
+# generator, and the documents folder of a dossier.
+tarvo_library(tarvo_reports reports DEPS tarvo_core_platform tarvo_core_base Qt6::Gui Qt6::Xml PkgConfig::LIBZIP)
 # The orientation (tab "Orientatie"): its data and financing pages with the
 # example mortgages, the scenario charts and the term-life premium.
-tarvo_library(tarvo_ui_orientatie ui/pages/orientatie DEPS tarvo_ui_pages tarvo_product_modules Qt6::Widgets Qt6::Charts)
+tarvo_library(tarvo_ui_orientatie ui/pages/orientatie DEPS tarvo_ui_pages tarvo_product_modules tarvo_reports Qt6::Widgets Qt6::Charts)
 # The mortgage construction: the overview, the loan-part processes and page
 # C.2 with its rates; it reads the product layer's loan products and rates.
 tarvo_library(tarvo_ui_construction ui/pages/construction DEPS tarvo_ui_pages tarvo_ui_scenario tarvo_products Qt6::Widgets)
@@ -146,6 +150,7 @@ tarvo_tests(test_ui_advicefee tests/ui/pages/advicefee GUI DEPS tarvo_ui_advicef
 tarvo_tests(test_ui_addon tests/ui/pages/addon GUI DEPS tarvo_ui_addon Qt6::Test)
 tarvo_tests(test_ui_dashboard tests/ui/pages/dashboard GUI DEPS tarvo_ui_dashboard Qt6::Test)
 tarvo_tests(test_ui_orientatie tests/ui/pages/orientatie GUI DEPS tarvo_ui_orientatie Qt6::Test)
+tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test EXCLUDE tests/shell/office)
 
@@ -187,6 +192,7 @@ if(TARVO_BUILD_BENCH)
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchArchive\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchHypotheekCalculator\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchProductModules\\.cpp$")
+  list(FILTER _bench_sources EXCLUDE REGEX "/BenchOrientatieRapport\\.cpp$")
   foreach(_src ${_bench_sources})
     get_filename_component(_bench ${_src} NAME_WE)
     tarvo_benchmark(${_bench} SOURCES ${_src} DEPS tarvo_bench_support)
@@ -211,6 +217,9 @@ if(TARVO_BUILD_BENCH)
                   DEPS tarvo_product_modules)
   # Archiving runs the archiver of the shell on the dossier database.
   tarvo_benchmark(BenchArchive SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchArchive.cpp DEPS tarvo_bench_support tarvo_shell)
+  # The orientation report: charts, tables and the Word document.
+  tarvo_benchmark(BenchOrientatieRapport SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchOrientatieRapport.cpp
+                  DEPS tarvo_ui_orientatie)
   if(TARVO_BUILD_TESTS)
     # The 1,000-object SQLite cases, each run briefly: the program still works
     # and an unchanged tree still saves without a statement.

@@ -8,7 +8,7 @@
 #include "model/ModelDossierLijst.h"
 #include "persistence/BDEObjectStorage.h"
 #include "persistence/databases/HypotheekDatabasePersonen.h"
-#include "shell/dossier/DossierDocumenten.h"
+#include "reports/DossierDocumenten.h"
 #include "shell/dossier/DossierSynchronisatie.h"
 #include "shell/dossier/DossierWizards.h"
 #include "shell/dossier/DossierZoekResultaten.h"

@@ -10,7 +10,7 @@
 #include "model/ModelKlantProfiel.h"
 #include "model/ModelOnderpand.h"
 #include "persistence/BDEObjectStorage.h"
-#include "shell/dossier/DossierDocumenten.h"
+#include "reports/DossierDocumenten.h"
 #include "shell/dossier/DossierWizards.h"
 #include "ui/framework/controls/FormRunner.h"
 #include "ui/framework/controls/TarvoShowMessage.h"

@@ -37,7 +37,7 @@
 #include "shell/browse/LoaderUpdater.h"
 #include "shell/startup/Promotie.h"
 #include "persistence/databases/HypotheekDatabasePersonen.h"
-#include "shell/dossier/DossierDocumenten.h"
+#include "reports/DossierDocumenten.h"
 #include "shell/dossier/DossierManager.h"
 #include "shell/dossier/DossierVanBerekening.h"
 #include "shell/dossier/DossierVenster.h"

@@ -11,7 +11,7 @@
 
 #include "core/base/Clock.h"
 #include "persistence/databases/HypotheekDatabase.h"
-#include "shell/dossier/DossierDocumenten.h"
+#include "reports/DossierDocumenten.h"
 #include "shell/dossier/DossierVenster.h"
 #include "shell/dossier/HypBerekeningenSelect.h"
 #include "shell/dossier/SynchroGegevensDialoog.h"

@@ -2,7 +2,8 @@
 // orientation node picked on the main page's tree and forward: OR.1 on the
 // tab "Orientatie", then OR.2 with the example mortgages and the scenario
 // charts, each as it looks in the wizard window; the figures are stored in
-// the dossier.
+// the dossier. OR.3 makes the orientation report into the dossier's folder
+// and hands a listed document to the desktop.
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -12,10 +13,16 @@
 #include "ui/framework/adapters/ControlAdapters.h"
 #include "ui/pages/orientatie/OrientatieFinancieringPage.h"
 #include "ui/pages/orientatie/OrientatieGegevensPage.h"
+#include "ui/pages/orientatie/OrientatieBestandenPage.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "tests/shell/startup/DesktopOpenRecorder.h"
 
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -48,6 +55,16 @@ protected:
     {
         auto &dossier = static_cast<NewDossierDataT &>(*wizard->Storage()->getObject());
         return dossier.OrientatieFase.getOrientatieFase();
+    }
+    // The adviser's entries on OR.1: buying an existing home on a gross
+    // income of 4,000 a month.
+    static void vulOR1(OrientatieViewPlaneT &p)
+    {
+        p.chkAankoopBestaand->SetValue(true);
+        p.chkAankoopBestaand->DoChange();
+        p.client.bruto->SetValue(4000);
+        p.client.bruto->DoChange();
+        p.client.bruto->DoExit();
     }
     void netjes(int aTab)
     {
@@ -83,12 +100,7 @@ TEST_F(ProgramOrientatie, TheOrientationNodeOpensOR1AndLeadsToOR2)
         netjes(tabOrientatie);
     }
 
-    OrientatieViewPlaneT &p = or1->Plane();
-    p.chkAankoopBestaand->SetValue(true);
-    p.chkAankoopBestaand->DoChange();
-    p.client.bruto->SetValue(4000);
-    p.client.bruto->DoChange();
-    p.client.bruto->DoExit();
+    vulOR1(or1->Plane());
     forward();
     auto *or2 = page<OrientatieFinancieringGegevensPageControllerT>();
     ASSERT_NE(or2, nullptr) << dialogs.texts().join('|').toStdString();
@@ -117,6 +129,69 @@ TEST_F(ProgramOrientatie, TheOrientationNodeOpensOR1AndLeadsToOR2)
         q.Form().Tabbladen()->setCurrentIndex(tab);
     forward();
     EXPECT_EQ(browseDossierFase().Koopsom.getValue(), 250000);
+}
+
+TEST_F(ProgramOrientatie, OR3MakesTheReportAndOpensItOnTheDesktop)
+{
+    // The office's report folders: the template folder starts empty and
+    // gets the shipped template.
+    QTemporaryDir uitvoer, sjablonen;
+    ASSERT_TRUE(uitvoer.isValid() && sjablonen.isValid());
+    EnvironmentInstellingenObjectT::setKantoorMappenProvider([&] {
+        return KantoorMappenT{sjablonen.path(), uitvoer.path()};
+    });
+    struct TerugT
+    {
+        ~TerugT() { EnvironmentInstellingenObjectT::setKantoorMappenProvider({}); }
+    } terug;
+
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 900);
+    pickAndGoForward(DossierNode::kOrientatie);
+    auto *or1 = page<OrientatieGegevensPageControllerT>();
+    ASSERT_NE(or1, nullptr) << dialogs.texts().join('|').toStdString();
+    vulOR1(or1->Plane());
+    forward();
+    auto *or2 = page<OrientatieFinancieringGegevensPageControllerT>();
+    ASSERT_NE(or2, nullptr) << dialogs.texts().join('|').toStdString();
+    or2->Plane().edtKoopsom->SetValue(250000);
+    or2->Plane().edtKoopsom->DoChange();
+    or2->Plane().edtKoopsom->DoExit();
+    forward();
+    auto *or3 = page<OrientatieBestandenPageControllerT>();
+    ASSERT_NE(or3, nullptr) << dialogs.texts().join('|').toStdString();
+    WizardViewT &view = *wizard->View();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabOrientatie);
+    EXPECT_EQ(or3->Plane().getPageCode(), QStringLiteral("OR.3"));
+    TfrmOrientatieBestanden &form = or3->Plane().Form();
+    EXPECT_TRUE(view.Tabs()->widget(tabOrientatie)->isAncestorOf(form.btnMaak)) << "the page stands on its tab";
+    {
+        SCOPED_TRACE("OR.3");
+        netjes(tabOrientatie);
+    }
+
+    dialogs.clear();
+    form.btnMaak->click();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    ASSERT_EQ(form.lstvwBestanden->topLevelItemCount(), 1);
+    const QString naam = form.lstvwBestanden->topLevelItem(0)->text(0);
+    EXPECT_TRUE(naam.endsWith(QStringLiteral("    orientatie.docx"))) << naam.toStdString();
+    const QString map = or3->RapportMap();
+    EXPECT_TRUE(map.startsWith(QDir(uitvoer.path()).canonicalPath())) << map.toStdString();
+    EXPECT_TRUE(map.endsWith(QStringLiteral("/Orientatie/")));
+    EXPECT_TRUE(QFileInfo(map + naam).size() > 0);
+    EXPECT_TRUE(QFile::exists(sjablonen.filePath(QStringLiteral("orientatie.dotx")))) << "installed on first use";
+    EXPECT_GT(browseDossierFase().RapportTimeStamp.getValue(), 0) << "the report's moment is saved";
+
+    // The progress window has gone; the wizard window is the active one.
+    view.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.window()));
+    DesktopOpenRecorderT bureaublad;
+    form.lstvwBestanden->topLevelItem(0)->setSelected(true);
+    ASSERT_TRUE(form.btnBewerken->isEnabled());
+    form.btnBewerken->click();
+    ASSERT_EQ(bureaublad.geopend.size(), 1);
+    EXPECT_EQ(bureaublad.geopend.front().toLocalFile(), map + naam);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "model/ModelDossier.h"
 #include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/pages/orientatie/OrientatieBestandenPage.h"
 #include "ui/pages/orientatie/OrientatieFinancieringPage.h"
 #include "ui/pages/orientatie/OrientatieGegevensPage.h"
 #include "ui/pages/orientatie/OrientatieResultset.h"
@@ -13,8 +14,7 @@ OrientatieProcessControllerT::OrientatieProcessControllerT(PaginasT aPaginas)
     AddChild(aPaginas.financiering
                  ? aPaginas.financiering()
                  : std::make_unique<OrientatieFinancieringGegevensPageControllerT>());
-    if (aPaginas.rapport)
-        AddChild(aPaginas.rapport());
+    AddChild(aPaginas.rapport ? aPaginas.rapport() : std::make_unique<OrientatieBestandenPageControllerT>());
 }
 
 OrientatieProcessControllerT::~OrientatieProcessControllerT() = default;

@@ -2,8 +2,8 @@
 
 // The advice wizard's step on the tab "Orientatie" (a dossier opened on its
 // orientation node, mode 2): the pages OR.1 (data, responsible burden and
-// mortgage), OR.2 (financing need, example mortgages, scenarios) and the
-// report page, in that order. The figures the pages compute live in one
+// mortgage), OR.2 (financing need, example mortgages, scenarios) and OR.3
+// (the orientation report and its documents), in that order. The figures the pages compute live in one
 // OrientatieResultset of the process, created when the first page is
 // entered and kept while the process exists; the report builds on it.
 
@@ -22,8 +22,7 @@ class OrientatieProcessControllerT : public SerialProcessControllerT, public Hui
 public:
     using PaginaFabriekT = std::function<std::unique_ptr<WizardPageControllerT>()>;
     // The pages of the process; an empty factory takes the program's page.
-    // The report page joins as the third page when there is one; each page
-    // implements OrientatiePaginaT.
+    // Each page implements OrientatiePaginaT.
     struct PaginasT
     {
         PaginaFabriekT gegevens;

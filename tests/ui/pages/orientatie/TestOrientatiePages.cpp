@@ -248,7 +248,10 @@ TEST_F(OrientatiePages, WarningPlaysOnceWhenTheNeedPassesTheResponsibleMortgage)
     ASSERT_NE(animatie, nullptr) << "no sleeping on the page's thread";
     const QPoint eind = animatie->endValue().toPoint();
     EXPECT_EQ(animatie->startValue().toPoint(), eind + QPoint(50, 0));
+    // A loaded machine runs the 315 ms late: wait for the end, not a time.
     QTest::qWait(450);
+    for (int i = 0; i < 100 && plaatje->findChild<QPropertyAnimation *>(); ++i)
+        QTest::qWait(50);
     EXPECT_EQ(plaatje->pos(), eind);
     EXPECT_EQ(plaatje->findChild<QPropertyAnimation *>(), nullptr) << "freed when done";
     verlaat(*p2().edtVerbouwing);

@@ -1,13 +1,19 @@
-#include "shell/dossier/DossierDocumenten.h"
+#include "reports/DossierDocumenten.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 bool DocumentPrinterT::print(const QString &aPad)
 {
     // The path is one argument of the command, never parsed by a shell.
+    // LibreOffice prints what it can open (a Word document among them) on
+    // the default printer; without it the print spooler gets the file.
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (!office.isEmpty())
+        return QProcess::startDetached(office, {QStringLiteral("--headless"), QStringLiteral("-p"), aPad});
     return QProcess::startDetached(QStringLiteral("lp"), {QStringLiteral("--"), aPad});
 }
 
@@ -42,6 +48,20 @@ QString DossierDocumentenT::nieuweNaam(const QString &aOud, const QString &aInvo
     if (extensie.isEmpty() || invoer.endsWith(QLatin1Char('.') + extensie, Qt::CaseInsensitive))
         return invoer;
     return QFileInfo(invoer).completeBaseName() + QLatin1Char('.') + extensie;
+}
+
+QString DossierDocumentenT::vrijeNaam(const QString &aNaam) const
+{
+    if (!QFileInfo::exists(pad(aNaam)))
+        return aNaam;
+    const QFileInfo info(aNaam);
+    const QString extensie = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString basis = aNaam.left(aNaam.size() - extensie.size());
+    for (int n = 2;; ++n) {
+        const QString naam = QStringLiteral("%1 (%2)%3").arg(basis).arg(n).arg(extensie);
+        if (!QFileInfo::exists(pad(naam)))
+            return naam;
+    }
 }
 
 bool DossierDocumentenT::hernoem(const QString &aOud, const QString &anInvoer) const

@@ -52,6 +52,9 @@ public:
     // The new name with the old name's extension when that had one; empty
     // for a name that would leave the folder (a separator or "..").
     static QString nieuweNaam(const QString &aOud, const QString &aInvoer);
+    // aNaam when the folder has no such file, else the first free name with
+    // a counter before the extension ("x (2).docx", "x (3).docx", ...).
+    QString vrijeNaam(const QString &aNaam) const;
     // Renames within the folder; false when refused or failed (an existing
     // file is never overwritten).
     bool hernoem(const QString &aOud, const QString &anInvoer) const;

@@ -1,0 +1,94 @@
+#pragma once
+
+// One document being filled: texts, tables and pictures (charts, the office
+// logo) at the bookmarks of its template, its output file and its
+// description. The caller fills it, then generates: the contents are kept
+// in the order given, and the medium behind the report (a subclass) turns
+// them into the document. A bookmark filled twice keeps the last contents.
+
+#include "reports/ReportTable.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class ReportT
+{
+public:
+    enum class SoortT
+    {
+        Tekst,
+        Tabel,
+        Plaatje
+    };
+    struct InhoudT
+    {
+        SoortT soort = SoortT::Tekst;
+        QString bookmark;
+        QString tekst;
+        bool enabled = true;
+        std::optional<FilledInReportTableT> tabel;
+        // The table's widths, asked when it was placed (the caller's table
+        // may be gone by the time the document is made).
+        std::vector<double> kolomBreedtes;
+        int opmaak1 = 0;
+        int opmaak2 = 0;
+        QImage plaatje;
+    };
+
+    explicit ReportT(QString aTemplate) : fTemplate(std::move(aTemplate)) {}
+    virtual ~ReportT() = default;
+    ReportT(const ReportT &) = delete;
+    ReportT &operator=(const ReportT &) = delete;
+
+    const QString &Template() const { return fTemplate; }
+
+    // A text at a bookmark; "\r" (or "\n") starts a new line. A text that
+    // is not enabled leaves the bookmark empty.
+    void SetBookmarkText(const QString &aBookmark, const QString &aText, bool anEnabled = true);
+    // A table at a bookmark: it takes the bookmark's paragraph. aLines 0
+    // draws the cell borders, 1 leaves them out; aHeading 1 repeats the
+    // first row on every page, 0 does not.
+    void SetBookmarkTable(const QString &aBookmark, const FilledInReportTableT &aTable, int aLines,
+                          int aHeading);
+    // A picture (a chart drawn to an image, a logo) at a bookmark, at the
+    // image's size in pixels of 1/96 inch. Option 0: inline with the text.
+    void SetBookmarkChart(const QString &aBookmark, const QImage &anImage, int anOption = 0);
+
+    void SetOutputFile(const QString &aFile) { fOutputFile = aFile; }
+    const QString &OutputFile() const { return fOutputFile; }
+
+    // The document gets its description (title, author, moment) in its
+    // properties when it is generated.
+    void SaveDescription(const QString &aTitle = QString(), const QString &anAuthor = QString());
+    bool DescriptionSaved() const { return fDescription.has_value(); }
+
+    const std::vector<InhoudT> &Inhoud() const { return fInhoud; }
+    // The contents of a bookmark; none when it was not filled.
+    const InhoudT *Bij(const QString &aBookmark) const;
+
+    // Makes the document at the output file; raises ETarvoError with the
+    // reason when that fails (no output file, an unreadable template, a
+    // file that cannot be written).
+    virtual void Generate() = 0;
+
+protected:
+    struct DescriptionT
+    {
+        QString title;
+        QString author;
+        QDateTime moment;
+    };
+    const std::optional<DescriptionT> &Description() const { return fDescription; }
+
+private:
+    InhoudT &plaats(const QString &aBookmark, SoortT aSoort);
+
+    QString fTemplate;
+    QString fOutputFile;
+    std::vector<InhoudT> fInhoud;
+    std::optional<DescriptionT> fDescription;
+};

@@ -1,0 +1,279 @@
+// The report written as a Word document: a small template with bookmarks
+// in its body and header is filled with a text, a table, a picture and
+// left-over bookmarks, and the written .docx is read back as another
+// program would read it.
+
+#include "tests/reports/DocxTestSupport.h"
+
+#include "core/base/Exceptions.h"
+#include "reports/DocxPakket.h"
+#include "reports/DocxReport.h"
+#include "reports/ReportGenerator.h"
+#include "reports/ReportMedium.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace docx_test;
+
+const char *const kW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+
+QByteArray bladwijzer(const char *aNaam, int anId)
+{
+    return QStringLiteral("<w:p><w:bookmarkStart w:id=\"%2\" w:name=\"%1\"/><w:r><w:rPr><w:i/></w:rPr><w:t>[%1]</w:t></w:r>"
+                          "<w:bookmarkEnd w:id=\"%2\"/></w:p>")
+        .arg(QLatin1String(aNaam))
+        .arg(anId)
+        .toUtf8();
+}
+
+// A template as Word writes one: the main part typed as a template, a
+// header with its own bookmark, no picture content type yet.
+QString maakSjabloon(const QString &aMap)
+{
+    DocxPakketT p;
+    p.zet(QStringLiteral("[Content_Types].xml"),
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+          "<Override PartName=\"/word/document.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml\"/>"
+          "<Override PartName=\"/word/header1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>"
+          "</Types>");
+    p.zet(QStringLiteral("_rels/.rels"),
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"word/document.xml\"/>"
+          "</Relationships>");
+    p.zet(QStringLiteral("word/_rels/document.xml.rels"),
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" Target=\"header1.xml\"/>"
+          "</Relationships>");
+    QByteArray body = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"") + kW + "\"><w:body>"
+                      + "<w:p><w:r><w:t>Vast</w:t></w:r></w:p>" + bladwijzer("reden", 1) + bladwijzer("tabel", 2)
+                      + bladwijzer("grafiek", 3) + bladwijzer("leeg", 4) + bladwijzer("uit", 5)
+                      + "<w:tbl><w:tr><w:tc>" + bladwijzer("incel", 6) + "</w:tc></w:tr></w:tbl>"
+                      + "<w:sectPr/></w:body></w:document>";
+    p.zet(QStringLiteral("word/document.xml"), body);
+    p.zet(QStringLiteral("word/header1.xml"), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:hdr xmlns:w=\"") + kW
+                                                  + "\">" + bladwijzer("LogoMainHeader", 9) + "</w:hdr>");
+    const QString pad = aMap + QStringLiteral("/sjabloon.dotx");
+    p.schrijf(pad);
+    return pad;
+}
+
+QImage plaatje(int aBreedte, int aHoogte)
+{
+    QImage beeld(aBreedte, aHoogte, QImage::Format_RGB32);
+    beeld.fill(Qt::blue);
+    return beeld;
+}
+
+class DocxReport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(map.isValid());
+        sjabloon = maakSjabloon(map.path());
+        uit = map.path() + QStringLiteral("/uit.docx");
+    }
+    // Fills the report as a generator's caller does and writes it.
+    void vulEnMaak(DocxReportT &aReport)
+    {
+        aReport.SetBookmarkText(QStringLiteral("reden"), QStringLiteral("Eerste regel & <meer>\rTweede"));
+        FilledInReportTableT tabel(2, 3);
+        tabel.setCellTexts(0, 0, QStringLiteral("Kop"));
+        tabel.setCellTextsBold(0, 0, true);
+        tabel.setCellFontSizeAdjustment(0, 0, 2);
+        tabel.setCellTexts(2, 1, QStringLiteral("€ 1.000,-"));
+        aReport.SetBookmarkTable(QStringLiteral("tabel"), tabel, 0, 1);
+        aReport.SetBookmarkChart(QStringLiteral("grafiek"), plaatje(601, 180), 0);
+        aReport.SetBookmarkChart(QStringLiteral("LogoMainHeader"), plaatje(40, 20), 0);
+        aReport.SetBookmarkText(QStringLiteral("uit"), QStringLiteral("niet tonen"), false);
+        aReport.SetOutputFile(uit);
+        aReport.Generate();
+    }
+
+    QTemporaryDir map;
+    QString sjabloon;
+    QString uit;
+};
+
+TEST_F(DocxReport, EveryBookmarkGetsItsContentsAndNoPlaceholderIsLeft)
+{
+    DocxReportT report(sjabloon);
+    vulEnMaak(report);
+    const QByteArray document = deel(uit, QStringLiteral("word/document.xml"));
+    ASSERT_FALSE(document.isEmpty()) << "the document holds its main part";
+    EXPECT_EQ(xmlFout(document), QString());
+    const QString tekst = docx_test::tekst(document);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("VastEerste regel & <meer>Tweede"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Kop€ 1.000,-"))) << "the table's cells in order";
+    EXPECT_FALSE(tekst.contains(QLatin1Char('['))) << "no placeholder is left: " << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("niet tonen"))) << "a disabled text is not shown";
+    EXPECT_TRUE(document.contains("<w:i/></w:rPr><w:t xml:space=\"preserve\">Eerste"))
+        << "the text takes the placeholder's look";
+    EXPECT_EQ(aantal(document, QStringLiteral("w:br")), 1) << "the line break of the text";
+    EXPECT_EQ(aantal(document, QStringLiteral("w:tbl")), 2) << "the table took its paragraph's place";
+    EXPECT_TRUE(document.contains("<w:b/><w:sz w:val=\"24\"/>")) << "bold and 10 + 2 points";
+    EXPECT_TRUE(document.contains("<w:tblHeader/>")) << "the heading row repeats";
+    EXPECT_EQ(aantal(document, QStringLiteral("w:drawing")), 1);
+    EXPECT_TRUE(document.contains("cx=\"5724525\"") && document.contains("cy=\"1714500\""))
+        << "601 x 180 pixels at 96 per inch";
+    EXPECT_FALSE(document.contains("w:name=\"leeg\"")) << "an unfilled bookmark's paragraph goes";
+    EXPECT_FALSE(document.contains("w:name=\"uit\""));
+    EXPECT_TRUE(document.contains("w:name=\"incel\"")) << "a table cell keeps its paragraph";
+    // "Vast", the text, the picture, the cell's own and the six of the table.
+    EXPECT_EQ(aantal(document, QStringLiteral("w:p")), 10);
+}
+
+TEST_F(DocxReport, PicturesAreStoredWithTheirRelationAndContentType)
+{
+    DocxReportT report(sjabloon);
+    vulEnMaak(report);
+    const QByteArray typen = deel(uit, QStringLiteral("[Content_Types].xml"));
+    EXPECT_TRUE(typen.contains("wordprocessingml.document.main+xml"));
+    EXPECT_FALSE(typen.contains("template.main+xml")) << "the main part is a document now";
+    EXPECT_TRUE(typen.contains("ContentType=\"image/png\""));
+    const QByteArray relaties = deel(uit, QStringLiteral("word/_rels/document.xml.rels"));
+    EXPECT_TRUE(relaties.contains("Target=\"media/tarvo_1.png\"")) << relaties.toStdString();
+    EXPECT_TRUE(relaties.contains("Target=\"header1.xml\"")) << "the template's own relations stay";
+    const QImage grafiek = QImage::fromData(deel(uit, QStringLiteral("word/media/tarvo_1.png")), "PNG");
+    EXPECT_EQ(grafiek.size(), QSize(601, 180));
+    const QByteArray kop = deel(uit, QStringLiteral("word/header1.xml"));
+    EXPECT_EQ(xmlFout(kop), QString());
+    EXPECT_EQ(aantal(kop, QStringLiteral("w:drawing")), 1) << "the header's bookmark got the logo";
+    EXPECT_TRUE(deel(uit, QStringLiteral("word/_rels/header1.xml.rels")).contains("media/tarvo_2.png"));
+    EXPECT_EQ(namen(uit).first(), QStringLiteral("[Content_Types].xml")) << "the content types come first";
+}
+
+TEST_F(DocxReport, TheDescriptionGoesIntoTheDocumentProperties)
+{
+    DocxReportT report(sjabloon);
+    report.SaveDescription(QStringLiteral("Oriëntatie"), QStringLiteral("Jan"));
+    vulEnMaak(report);
+    const QByteArray core = deel(uit, QStringLiteral("docProps/core.xml"));
+    EXPECT_EQ(xmlFout(core), QString());
+    EXPECT_TRUE(QString::fromUtf8(core).contains(QStringLiteral("<dc:title>Oriëntatie</dc:title>")));
+    EXPECT_TRUE(deel(uit, QStringLiteral("_rels/.rels")).contains("docProps/core.xml"));
+    EXPECT_TRUE(deel(uit, QStringLiteral("[Content_Types].xml")).contains("/docProps/core.xml"));
+}
+
+TEST_F(DocxReport, FailuresRaiseTheirReasonAndWriteNothing)
+{
+    {
+        DocxReportT report(map.path() + QStringLiteral("/weg.dotx"));
+        report.SetOutputFile(uit);
+        try {
+            report.Generate();
+            ADD_FAILURE() << "a missing template";
+        } catch (const ETarvoError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("niet gevonden"))) << e.message().toStdString();
+        }
+    }
+    {
+        QFile kapot(map.path() + QStringLiteral("/kapot.dotx"));
+        ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+        kapot.write("geen zip");
+        kapot.close();
+        DocxReportT report(kapot.fileName());
+        report.SetOutputFile(uit);
+        EXPECT_THROW(report.Generate(), ETarvoError);
+    }
+    {
+        DocxReportT report(sjabloon);
+        report.SetOutputFile(map.path() + QStringLiteral("/geen/map/uit.docx"));
+        EXPECT_THROW(report.Generate(), ETarvoError);
+    }
+    {
+        DocxReportT report(sjabloon);
+        EXPECT_THROW(report.Generate(), ETarvoError) << "no output file";
+    }
+    EXPECT_FALSE(QFile::exists(uit));
+}
+
+TEST_F(DocxReport, TheWorkerThreadGeneratesAndPassesAnErrorOn)
+{
+    DocxReportT report(sjabloon);
+    report.SetBookmarkText(QStringLiteral("reden"), QStringLiteral("Achtergrond"));
+    report.SetOutputFile(uit);
+    ReportGeneratorT::GenerateInBackground(report);
+    EXPECT_TRUE(tekst(deel(uit, QStringLiteral("word/document.xml"))).contains(QStringLiteral("Achtergrond")));
+    DocxReportT zonder(sjabloon);
+    EXPECT_THROW(ReportGeneratorT::GenerateInBackground(zonder), ETarvoError);
+}
+
+TEST_F(DocxReport, LibreOfficeConvertsTheDocumentToPdf)
+{
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    DocxReportT report(sjabloon);
+    vulEnMaak(report);
+    QProcess soffice;
+    soffice.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                           QStringLiteral("--outdir"), map.path(), uit});
+    ASSERT_TRUE(soffice.waitForFinished(120000));
+    EXPECT_EQ(soffice.exitCode(), 0) << soffice.readAllStandardError().toStdString();
+    EXPECT_GT(QFileInfo(map.path() + QStringLiteral("/uit.pdf")).size(), 0);
+}
+
+TEST(ReportTable, ColumnsWithoutOwnWidthShareTheRest)
+{
+    struct EersteKwartT : FilledInReportTableT
+    {
+        using FilledInReportTableT::FilledInReportTableT;
+        int getColumnWidthInPercentage(int aColumn) const override { return aColumn == 0 ? 25 : 0; }
+    };
+    const EersteKwartT tabel(1, 4);
+    EXPECT_EQ(tabel.columnWidths(), (std::vector<double>{25, 25, 25, 25}));
+    EXPECT_EQ(FilledInReportTableT(1, 4).columnWidths(), (std::vector<double>{25, 25, 25, 25}));
+    EXPECT_EQ(EersteKwartT(1, 3).columnWidths(), (std::vector<double>{25, 37.5, 37.5}));
+    FilledInReportTableT klein(1, 1);
+    EXPECT_THROW(klein.setCellTexts(1, 0, QStringLiteral("x")), ETarvoError);
+}
+
+TEST(ReportMedium, TheDossierIdMustNameAFolderOfItsOwn)
+{
+    QTemporaryDir map;
+    for (const char *id : {"../buiten", "..\\buiten", "a/b", ""}) {
+        const OpenXMLReportMediumT medium(QString::fromLatin1(id), map.path());
+        EXPECT_FALSE(medium.Ready()) << id;
+        EXPECT_FALSE(medium.Reden().isEmpty()) << id;
+    }
+    const OpenXMLReportMediumT medium(QStringLiteral("HYP123"), map.path());
+    EXPECT_TRUE(medium.Ready()) << medium.Reden().toStdString();
+    EXPECT_TRUE(QDir(map.path() + QStringLiteral("/HYP123")).exists()) << "the work folder is made";
+
+    QFile werk(map.path() + QStringLiteral("/HYP123/docvar.xml"));
+    ASSERT_TRUE(werk.open(QIODevice::WriteOnly));
+    werk.close();
+    PFAGeneratorT::DeleteWorkFiles(map.path(), QStringLiteral("HYP123"));
+    EXPECT_FALSE(werk.exists());
+}
+
+TEST(ReportGenerator, TheLogoGoesToBothBookmarksOnlyWhenTheOfficeHasOne)
+{
+    QTemporaryDir map;
+    const QString sjabloon = maakSjabloon(map.path());
+    const OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
+    auto &m = const_cast<OpenXMLReportMediumT &>(medium);
+    ReportGeneratorT met(sjabloon, m, [] { return plaatje(30, 10); });
+    met.InsertLogo(true);
+    ASSERT_NE(met.Report().Bij(ReportGeneratorT::kLogoMain), nullptr);
+    EXPECT_EQ(met.Report().Bij(ReportGeneratorT::kLogoMainHeader)->soort, ReportT::SoortT::Plaatje);
+    ReportGeneratorT zonder(sjabloon, m, [] { return QImage(); });
+    zonder.InsertLogo(true);
+    ASSERT_NE(zonder.Report().Bij(ReportGeneratorT::kLogoMain), nullptr);
+    EXPECT_FALSE(zonder.Report().Bij(ReportGeneratorT::kLogoMain)->enabled) << "emptied, not a picture";
+    EXPECT_THROW(ReportGeneratorT(map.path() + QStringLiteral("/weg.dotx"), m), ETarvoError);
+}
+
+} // namespace

@@ -1,0 +1,468 @@
+// The orientation report: its contents through a recording report (the
+// texts, tables and charts at their bookmarks), and page OR.3 in the
+// wizard making real Word documents and keeping the folder's list.
+
+#include "tests/reports/DocxTestSupport.h"
+#include "tests/ui/pages/orientatie/OrientatieRapportVoorbeeld.h"
+#include "tests/ui/pages/orientatie/OrientatieTestSupport.h"
+
+#include "reports/DossierDocumenten.h"
+#include "reports/Report.h"
+#include "reports/ReportMedium.h"
+#include "ui/framework/controls/FormRunner.h"
+#include "ui/pages/orientatie/OrientatieBestandenPage.h"
+#include "ui/pages/orientatie/OrientatieRapport.h"
+
+#include "calculation/engine/FormatBedrag.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QFile>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace orientatie_test;
+using orientatie::RapportInvoerT;
+using orientatie_voorbeeld::huishouden;
+
+// Keeps what was put in it; making the document only counts.
+class OpnameRapportT : public ReportT
+{
+public:
+    OpnameRapportT() : ReportT(QStringLiteral("orientatie.dotx")) {}
+    void Generate() override { ++gemaakt; }
+    int gemaakt = 0;
+
+    QString tekst(const char *aBladwijzer) const
+    {
+        const InhoudT *i = Bij(QLatin1String(aBladwijzer));
+        return i ? i->tekst : QStringLiteral("<leeg>");
+    }
+    const FilledInReportTableT &tabel(const char *aBladwijzer) const
+    {
+        const InhoudT *i = Bij(QLatin1String(aBladwijzer));
+        if (!i || !i->tabel)
+            throw std::runtime_error(std::string("geen tabel bij ") + aBladwijzer);
+        return *i->tabel;
+    }
+};
+
+TEST(OrientatieRapportInhoud, TheReasonSentencePerReason)
+{
+    const struct
+    {
+        int aanleiding;
+        const char *zin;
+        const char *kort;
+    } gevallen[] = {
+        {1, "U heeft aangegeven interesse te hebben in het kopen van een woning", "de aankoop van de woning"},
+        {2, "U heeft aangegeven interesse te hebben in het kopen van een nieuwbouw woning", "de aankoop van de nieuwbouw woning"},
+        {3, "U heeft aangegeven interesse te hebben in het oversluiten van uw huidige hypotheek", "het oversluiten van uw hypotheek"},
+        {4, "U heeft aangegeven interesse te hebben in een extra hypotheek bovenop uw huidige hypotheek", "een extra hypotheek"},
+        {0, "", ""}};
+    for (const auto &g : gevallen) {
+        RapportInvoerT in = huishouden(false);
+        in.aanleiding = g.aanleiding;
+        OpnameRapportT r;
+        orientatie::VulTabellen(r, in);
+        EXPECT_EQ(r.tekst("orientatiereden"),
+                  QString::fromUtf8(g.zin) + QStringLiteral(". Hiervoor hebben wij tijdens de oriëntatie de volgende gegevens van u verzameld:"))
+            << g.aanleiding;
+        EXPECT_EQ(r.tekst("uitlegtabelkosten"), QStringLiteral("Voor ") + QString::fromUtf8(g.kort)
+                                                    + QStringLiteral(", is de benodigde hypotheek € 308.000,-. Dit bedrag is als volgt opgebouwd:"))
+            << g.aanleiding;
+    }
+}
+
+TEST(OrientatieRapportInhoud, TheIncomeTableShowsNeeAndTheJointSums)
+{
+    OpnameRapportT r;
+    orientatie::VulTabellen(r, huishouden(true));
+    const FilledInReportTableT &t = r.tabel("tabelinkomen");
+    ASSERT_EQ(t.rowCount(), 11);
+    ASSERT_EQ(t.columnCount(), 4);
+    const QStringList client = {"Dhr. J. Bakker", "€ 51.840,-", "€ 4.000,-", "€ 2.800,-", "€ 3.840,-", "Nee", "",
+                                "€ 1.000,-", "€ 100,-", "30 jaar", "€ 10.000,-"};
+    const QStringList partner = {"Mevr. A. Bakker", "€ 26.000,-", "€ 2.000,-", "€ 1.500,-", "Nee", "€ 2.000,-", "",
+                                 "€ 0,-", "€ 50,-", "", ""};
+    const QStringList samen = {"Gezamenlijk", "€ 77.840,-", "€ 6.000,-", "€ 4.300,-", "€ 3.840,-", "€ 2.000,-", "",
+                               "€ 1.000,-", "€ 150,-", "", "€ 10.000,-"};
+    for (int rij = 0; rij < 11; ++rij) {
+        EXPECT_EQ(t.cellText(1, rij), client[rij]) << rij;
+        EXPECT_EQ(t.cellText(2, rij), partner[rij]) << rij;
+        EXPECT_EQ(t.cellText(3, rij), samen[rij]) << rij;
+    }
+    EXPECT_EQ(t.cellText(0, 10), QStringLiteral("Box3 deel hypotheek *"));
+    EXPECT_EQ(r.tekst("aterixtabelinkomen").left(44), QStringLiteral("* De rente over het box3 gedeelte van de hyp"));
+}
+
+TEST(OrientatieRapportInhoud, WithoutPartnerOnlyTheFirstTwoIncomeColumnsAreFilled)
+{
+    RapportInvoerT in = huishouden(false);
+    in.box3deel = 0;
+    OpnameRapportT r;
+    orientatie::VulTabellen(r, in);
+    const FilledInReportTableT &t = r.tabel("tabelinkomen");
+    for (int rij = 0; rij < 11; ++rij) {
+        EXPECT_TRUE(t.cellText(2, rij).isEmpty()) << rij;
+        EXPECT_TRUE(t.cellText(3, rij).isEmpty()) << rij;
+    }
+    EXPECT_EQ(t.cellText(1, 0), QStringLiteral("Dhr. J. Bakker"));
+    EXPECT_EQ(r.Bij(QStringLiteral("aterixtabelinkomen")), nullptr) << "no box-3 part, no footnote";
+    EXPECT_TRUE(r.tabel("tabelscenarios").cellText(2, 0).isEmpty());
+}
+
+TEST(OrientatieRapportInhoud, TheRateTableAtTheFourRates)
+{
+    for (bool partner : {true, false}) {
+        OpnameRapportT r;
+        orientatie::VulTabellen(r, huishouden(partner));
+        const FilledInReportTableT &t = r.tabel("tabelrente");
+        const QStringList rentes = {"Voorbeeld rente", "5,00 %", "4,00 %", "5,30 %", "6,00 %"};
+        const int k = partner ? 3 : 1; // the joint figures, else the client's
+        for (int rij = 0; rij < 5; ++rij)
+            EXPECT_EQ(t.cellText(0, rij), rentes[rij]) << rij;
+        EXPECT_EQ(t.cellText(1, 0), QStringLiteral("Maximaal te lenen"));
+        EXPECT_EQ(t.cellText(2, 0), QStringLiteral("Verantwoorde bruto maandlast"));
+        EXPECT_EQ(t.cellText(1, 3), FormatBedrag(100000 * k + 2000)) << partner;
+        EXPECT_EQ(t.cellText(2, 4), FormatBedrag(1000 * k + 3)) << partner;
+        EXPECT_EQ(t.cellText(3, 3), QStringLiteral("(Toetsrente GHF)"));
+        EXPECT_TRUE(t.cellText(3, 2).isEmpty());
+    }
+}
+
+TEST(OrientatieRapportInhoud, TheConstructionTableFollowsTheTransitionalRule)
+{
+    for (bool regel : {true, false}) {
+        RapportInvoerT in = huishouden(true);
+        in.overgangsregeling = regel;
+        OpnameRapportT r;
+        orientatie::VulTabellen(r, in);
+        const FilledInReportTableT &t = r.tabel("tabelconstructie");
+        ASSERT_EQ(t.rowCount(), 5);
+        ASSERT_EQ(t.columnCount(), 10);
+        EXPECT_EQ(t.cellText(5, 0), regel ? QStringLiteral("Inleg bankspaar") : QStringLiteral("Inleg/sparen"));
+        EXPECT_EQ(t.cellText(9, 0), QStringLiteral("Hyp. na 30 jaar"));
+        EXPECT_EQ(t.cellText(0, 1), regel ? QStringLiteral("50% Bankspaar en 50% afl.vrij") : QStringLiteral("100% annuitair*"));
+        EXPECT_EQ(t.cellText(0, 4), regel ? QStringLiteral("100% Annuiteit*") : QStringLiteral("100% lineair*"));
+        EXPECT_EQ(t.cellText(1, 2), QStringLiteral("€ 200,-")) << "gross interest of the second example";
+        EXPECT_EQ(t.cellText(6, 1), QStringLiteral("<fout>")) << "no premium, as on the financing page";
+        EXPECT_EQ(t.cellText(6, 2), QStringLiteral("€ 205,-"));
+        EXPECT_EQ(r.Bij(QStringLiteral("tabelconstructie"))->kolomBreedtes.front(), 25) << "the names take a quarter";
+        EXPECT_TRUE(r.tekst("uitlegtabelconstructie").contains(regel ? QStringLiteral("vóór 2013") : QStringLiteral("starter")));
+        EXPECT_EQ(r.tekst("uitlegtabelconstructie2").startsWith(QStringLiteral("* Bij annuiteit en lineair")), !regel);
+    }
+}
+
+TEST(OrientatieRapportInhoud, ApplicantsAreNamedByInitialsFirstNameOrNumber)
+{
+    const struct
+    {
+        const char *voorletters, *voluit, *voorvoegsel, *achternaam;
+        int geslacht;
+        const char *naam;
+    } gevallen[] = {
+        {"J.", "Jan Pieter", "van", "Dam", 0, "Dhr. J. van Dam"},
+        {"", "  Anna Maria ", "", "Bakker", 1, "Mevr. Anna Bakker"},
+        {"", "Pieter", " de ", "Vries", 0, "Dhr. Pieter de Vries"},
+        {"", "", "", "Bakker", 0, "Dhr. Aanvrager 1 Bakker"},
+    };
+    for (const auto &g : gevallen) {
+        AnalyseAlgemeenDataT algemeen;
+        PersoonsGegevensFieldT &p = algemeen.ClientGegevens;
+        p.Voornaam.setValue(QString::fromUtf8(g.voorletters));
+        p.vnmVoluit.setValue(QString::fromUtf8(g.voluit));
+        p.Voorvoegsel.setValue(QString::fromUtf8(g.voorvoegsel));
+        p.Achternaam.setValue(QString::fromUtf8(g.achternaam));
+        p.Geslacht.setValue(g.geslacht);
+        EXPECT_EQ(orientatie::RapportNaam(p, QStringLiteral("Aanvrager 1")), QString::fromUtf8(g.naam));
+    }
+}
+
+TEST(OrientatieRapportInhoud, ChartsPerApplicantAtTheirSizes)
+{
+    for (bool partner : {true, false}) {
+        OpnameRapportT r;
+        orientatie::VulGrafieken(r, huishouden(partner));
+        const int hoogte = partner ? 180 : 300;
+        int grafieken = 0;
+        for (const auto &i : r.Inhoud())
+            if (i.soort == ReportT::SoortT::Plaatje) {
+                ++grafieken;
+                EXPECT_EQ(i.plaatje.size(), QSize(601, hoogte)) << i.bookmark.toStdString();
+                // The grey border and a drawn chart inside it.
+                EXPECT_EQ(i.plaatje.pixelColor(0, 0), QColor(0x80, 0x80, 0x80));
+                bool getekend = false;
+                for (int x = 10; x < 590 && !getekend; x += 7)
+                    for (int y = 10; y < hoogte - 10 && !getekend; y += 7)
+                        getekend = i.plaatje.pixelColor(x, y) != Qt::white;
+                EXPECT_TRUE(getekend) << i.bookmark.toStdString();
+            }
+        EXPECT_EQ(grafieken, partner ? 4 : 2);
+        EXPECT_EQ(r.Bij(QStringLiteral("grafiekinkomenpartner")) != nullptr, partner);
+        EXPECT_EQ(r.Bij(QStringLiteral("grafiekmaxhyppartner")) != nullptr, partner);
+        EXPECT_TRUE(r.tekst("uitleggrafiekinkomen").startsWith(partner ? QStringLiteral("Onderstaande grafieken laten zien")
+                                                                       : QStringLiteral("Onderstaande grafiek laat zien")));
+        EXPECT_TRUE(r.tekst("uitleggrafiekmaxhyp").endsWith(QStringLiteral("met een looptijd van 30 jaar")));
+    }
+}
+
+TEST(OrientatieRapportInhoud, TheExplanationTableAndTheAdvisersText)
+{
+    RapportInvoerT in = huishouden(false);
+    OpnameRapportT zonder;
+    orientatie::VulToelichting(zonder, in);
+    EXPECT_EQ(zonder.Bij(QStringLiteral("toelichting")), nullptr) << "an empty explanation is left out";
+    const FilledInReportTableT &t = zonder.tabel("tabeltoelichting");
+    ASSERT_EQ(t.rowCount(), 18);
+    for (int rij : {2, 5, 8, 11, 14}) {
+        EXPECT_TRUE(t.cellBold(0, rij)) << rij;
+        EXPECT_EQ(t.cellFontSizeAdjustment(0, rij), 2) << rij;
+    }
+    EXPECT_EQ(t.cellText(0, 5), QStringLiteral("Wat zijn uw financiële risico's?"));
+    EXPECT_TRUE(t.cellText(0, 3).startsWith(QStringLiteral("Deze oriëntatie geeft aan of de gewenste hypotheek voor het kopen van een woning haalbaar is. Bij deze")));
+    EXPECT_TRUE(t.cellText(0, 17).endsWith(QStringLiteral("in kaart worden gebracht.\r\r")));
+    in.toelichting = QStringLiteral("Eigen tekst");
+    OpnameRapportT met;
+    orientatie::VulToelichting(met, in);
+    EXPECT_EQ(met.tekst("toelichting"), QStringLiteral("Eigen tekst"));
+}
+
+// ---- page OR.3 in the wizard ---------------------------------------------------------------
+
+class DrukkerT : public DocumentPrinterT
+{
+public:
+    bool print(const QString &aPad) override
+    {
+        gedrukt << QFileInfo(aPad).fileName();
+        return true;
+    }
+    QStringList gedrukt;
+};
+
+class OrientatieRapportPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(uitvoer.isValid() && sjablonen.isValid());
+        orientatie::InstalleerSjabloon(sjablonen.path());
+        opzet.rapport = [this] {
+            OrientatieBestandenPageControllerT::DienstenT d;
+            d.uitvoerMap = [this] { return uitvoer.path(); };
+            d.templateMap = [this] { return sjabloonMap; };
+            d.ghfToetsrente = [] { return 5.3; };
+            d.logo = [] { return QImage(); };
+            d.open = [this](const QString &aPad) { geopend << aPad; };
+            d.printer = drukker;
+            return std::make_unique<OrientatieBestandenPageControllerT>(d);
+        };
+        sjabloonMap = sjablonen.path();
+    }
+    void open(bool aPartner, const QString &anId = QStringLiteral("HYP-77"))
+    {
+        vulHuishouden(t, aPartner);
+        t.dossier().HypotheekId.setValue(anId);
+        t.extraStappen = [this](HuidigeSituatieProcessControllerT &s) { opzet.plaats(s); };
+        t.openAndEnter(dmOrientatie);
+        t.forward();
+        t.forward();
+        ASSERT_NE(or3(), nullptr) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+        t.dialogs.clear();
+    }
+    OrientatieBestandenPageControllerT *or3() { return t.page<OrientatieBestandenPageControllerT>(); }
+    QString map() { return or3()->RapportMap(); }
+    void maakBestand(const QString &aNaam)
+    {
+        QDir().mkpath(map());
+        QFile f(map() + aNaam);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        or3()->VulBestandenLijst();
+    }
+    // Renames the one listed file by typing aInvoer in the question.
+    void hernoem(const QString &aNaam, const QString &anInvoer)
+    {
+        or3()->Selecteer({aNaam});
+        ScopedFormRunnerT vraag([&](QDialog &aVenster) {
+            auto &invoer = dynamic_cast<QInputDialog &>(aVenster);
+            EXPECT_EQ(invoer.windowTitle(), QStringLiteral("Hernoemen bestand"));
+            EXPECT_EQ(invoer.textValue(), aNaam) << "the current name as the default";
+            invoer.setTextValue(anInvoer);
+            return int(QDialog::Accepted);
+        });
+        or3()->Plane().btnHernoem->Click();
+    }
+
+    PageWizardT t;
+    OrientatieOpzetT opzet;
+    QTemporaryDir uitvoer, sjablonen;
+    QString sjabloonMap;
+    QStringList geopend;
+    std::shared_ptr<DrukkerT> drukker = std::make_shared<DrukkerT>();
+};
+
+TEST_F(OrientatieRapportPage, GenerateWritesARealDocumentIntoTheOrientationFolder)
+{
+    open(true);
+    EXPECT_EQ(or3()->Plane().getPageCode(), QStringLiteral("OR.3"));
+    EXPECT_EQ(map(), QDir(uitvoer.path()).absolutePath() + QStringLiteral("/HYP-77/Orientatie/"));
+    EXPECT_TRUE(or3()->Bestanden().isEmpty());
+    EXPECT_FALSE(or3()->Plane().Form().btnBewerken->isEnabled()) << "nothing selected";
+    const int bewaard = t.saves;
+    or3()->Plane().btnMaak->Click();
+    EXPECT_TRUE(t.dialogs.texts().isEmpty()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    const QString naam = QStringLiteral("2024-06-14   09-36-00    orientatie.docx");
+    ASSERT_EQ(or3()->Bestanden(), QStringList{naam});
+    EXPECT_GT(t.saves, bewaard) << "the advice wizard saves the report's moment";
+    EXPECT_DOUBLE_EQ(t.dossier().OrientatieFase.getOrientatieFase().RapportTimeStamp.getValue(), Now());
+
+    const QByteArray document = docx_test::deel(map() + naam, QStringLiteral("word/document.xml"));
+    ASSERT_FALSE(document.isEmpty());
+    EXPECT_EQ(docx_test::xmlFout(document), QString());
+    const QString tekst = docx_test::tekst(document);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("U heeft aangegeven interesse te hebben in het kopen van een woning. Hiervoor")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Gezamenlijk")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("(Toetsrente GHF)")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Wat kunt u maximaal lenen?")));
+    EXPECT_FALSE(tekst.contains(QLatin1Char('['))) << "no bookmark placeholder is left";
+    EXPECT_EQ(docx_test::aantal(document, QStringLiteral("w:tbl")), 6);
+    EXPECT_EQ(docx_test::aantal(document, QStringLiteral("w:drawing")), 4) << "two charts per applicant";
+    EXPECT_FALSE(docx_test::deel(map() + naam, QStringLiteral("[Content_Types].xml")).contains("template.main"));
+    for (const char *werk : PFAGeneratorT::kWerkbestanden)
+        EXPECT_FALSE(QFile::exists(uitvoer.path() + QStringLiteral("/HYP-77/") + QLatin1String(werk)));
+}
+
+TEST_F(OrientatieRapportPage, TwoReportsWithinOneSecondBothRemain)
+{
+    open(false);
+    or3()->Plane().btnMaak->Click();
+    or3()->Plane().btnMaak->Click();
+    QStringList namen = or3()->Bestanden();
+    namen.sort();
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("2024-06-14   09-36-00    orientatie (2).docx"),
+                                  QStringLiteral("2024-06-14   09-36-00    orientatie.docx")}));
+    const QByteArray tweede = docx_test::deel(map() + namen.front(), QStringLiteral("word/document.xml"));
+    EXPECT_EQ(docx_test::aantal(tweede, QStringLiteral("w:drawing")), 2) << "one income and one maximum chart";
+}
+
+TEST_F(OrientatieRapportPage, AMissingTemplateOrAForeignIdShowsTheErrorAndKeepsTheList)
+{
+    open(false);
+    maakBestand(QStringLiteral("oud.docx"));
+    sjabloonMap = uitvoer.path() + QStringLiteral("/geen");
+    or3()->Plane().btnMaak->Click();
+    ASSERT_EQ(t.dialogs.count(), 1);
+    EXPECT_TRUE(t.dialogs.texts().front().startsWith(QStringLiteral("Fout: Het sjabloon "))) << t.dialogs.texts().front().toStdString();
+    EXPECT_EQ(or3()->Bestanden(), QStringList{QStringLiteral("oud.docx")});
+}
+
+TEST_F(OrientatieRapportPage, AnIdThatIsNoPlainNameMakesNoFolder)
+{
+    open(false, QStringLiteral("../buiten"));
+    EXPECT_TRUE(map().isEmpty());
+    or3()->Plane().btnMaak->Click();
+    ASSERT_EQ(t.dialogs.count(), 1);
+    EXPECT_TRUE(t.dialogs.texts().front().startsWith(QStringLiteral("Fout: "))) << t.dialogs.texts().front().toStdString();
+    EXPECT_FALSE(QDir(uitvoer.path() + QStringLiteral("/../buiten")).exists());
+}
+
+TEST_F(OrientatieRapportPage, RenameKeepsTheExtensionAndStaysInTheFolder)
+{
+    open(false);
+    maakBestand(QStringLiteral("x.docx"));
+    hernoem(QStringLiteral("x.docx"), QStringLiteral("y.txt"));
+    EXPECT_EQ(or3()->Bestanden(), QStringList{QStringLiteral("y.docx")});
+    maakBestand(QStringLiteral("zonder"));
+    hernoem(QStringLiteral("zonder"), QStringLiteral("nieuw.tekst"));
+    EXPECT_TRUE(or3()->Bestanden().contains(QStringLiteral("nieuw.tekst"))) << "no extension: the name as typed";
+    t.dialogs.clear();
+    for (const char *buiten : {"../y", "..\\y"}) {
+        hernoem(QStringLiteral("y.docx"), QString::fromLatin1(buiten));
+        EXPECT_TRUE(or3()->Bestanden().contains(QStringLiteral("y.docx"))) << buiten;
+    }
+    EXPECT_EQ(t.dialogs.texts(), QStringList(2, QStringLiteral("Het hernoemen is mislukt. Is het document misschien geopend ?")));
+    EXPECT_FALSE(QFile::exists(QDir(map()).absoluteFilePath(QStringLiteral("../y.docx"))));
+    t.dialogs.clear();
+    or3()->Selecteer(or3()->Bestanden());
+    or3()->Plane().btnHernoem->Click();
+    EXPECT_EQ(t.dialogs.texts(), QStringList{QStringLiteral("U kunt maar 1 document tegelijk hernoemen.")});
+}
+
+TEST_F(OrientatieRapportPage, OpenPrintAndDeleteTheSelectedDocuments)
+{
+    open(false);
+    maakBestand(QStringLiteral("a.docx"));
+    maakBestand(QStringLiteral("b.prn"));
+    or3()->Selecteer({QStringLiteral("a.docx"), QStringLiteral("b.prn")});
+    EXPECT_TRUE(or3()->Plane().Form().btnVerwijderen->isEnabled());
+    or3()->Plane().btnBewerken->Click();
+    EXPECT_EQ(geopend.size(), 2);
+    EXPECT_TRUE(geopend.contains(map() + QStringLiteral("a.docx")));
+    or3()->Plane().btnAfdrukken->Click();
+    EXPECT_EQ(drukker->gedrukt, QStringList{QStringLiteral("a.docx")}) << "a .prn file is passed over";
+
+    t.dialogs.addAnswer(IDNO);
+    or3()->Plane().btnVerwijderen->Click();
+    EXPECT_EQ(or3()->Bestanden().size(), 2) << "No keeps them";
+    t.dialogs.addAnswer(IDYES);
+    or3()->Selecteer({QStringLiteral("a.docx")});
+    or3()->Plane().btnVerwijderen->Click();
+    EXPECT_EQ(t.dialogs.texts().last(), QStringLiteral("Weet u zeker dat u deze documenten wilt verwijderen?"));
+    EXPECT_EQ(t.dialogs.requests().last().caption, QStringLiteral("Bevestiging"));
+    EXPECT_EQ(or3()->Bestanden(), QStringList{QStringLiteral("b.prn")});
+}
+
+TEST_F(OrientatieRapportPage, TheListIsNewestFirstOrByNameAfterAClickOnTheNameColumn)
+{
+    open(false);
+    auto ouder = [this](const QString &aNaam, int aDagen) {
+        maakBestand(aNaam);
+        QFile f(map() + aNaam);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-aDagen), QFileDevice::FileModificationTime));
+    };
+    ouder(QStringLiteral("b-oud.docx"), 2);
+    ouder(QStringLiteral("a-midden.docx"), 1);
+    maakBestand(QStringLiteral("c-nieuw.docx"));
+    or3()->VulBestandenLijst();
+    EXPECT_EQ(or3()->Bestanden(), (QStringList{"c-nieuw.docx", "a-midden.docx", "b-oud.docx"}));
+    or3()->Plane().Form().lstvwBestanden->header()->sectionClicked(0);
+    EXPECT_TRUE(or3()->SorteerOpNaam());
+    EXPECT_EQ(or3()->Bestanden(), (QStringList{"a-midden.docx", "b-oud.docx", "c-nieuw.docx"}));
+    or3()->KolomKlik(1);
+    EXPECT_EQ(or3()->Bestanden().front(), QStringLiteral("c-nieuw.docx"));
+}
+
+TEST(OrientatieSjabloon, TheShippedTemplateIsInstalledOnceAndHoldsEveryBookmark)
+{
+    QTemporaryDir map;
+    const QString pad = orientatie::InstalleerSjabloon(map.path() + QStringLiteral("/template"));
+    ASSERT_TRUE(QFile::exists(pad));
+    const QByteArray document = docx_test::deel(pad, QStringLiteral("word/document.xml"));
+    for (const char *bladwijzer :
+         {"orientatiereden", "tabelinkomen", "aterixtabelinkomen", "uitlegtabelinkomen", "tabelrente", "uitlegtabelkosten",
+          "tabelkosten", "uitlegtabelconstructie", "tabelconstructie", "uitlegtabelconstructie2", "uitlegscenarios",
+          "tabelscenarios", "uitleggrafiekinkomen", "grafiekinkomenclient", "uitleggrafiekinkomenclient",
+          "grafiekinkomenpartner", "uitleggrafiekinkomenpartner", "uitleggrafiekmaxhyp", "grafiekmaxhypclient",
+          "grafiekmaxhyppartner", "toelichting", "tabeltoelichting", "LogoMain"})
+        EXPECT_TRUE(document.contains(QByteArray("w:name=\"") + bladwijzer + '"')) << bladwijzer;
+    EXPECT_TRUE(docx_test::deel(pad, QStringLiteral("word/header1.xml")).contains("w:name=\"LogoMainHeader\""));
+    // The office's own template is never replaced.
+    QFile eigen(pad);
+    ASSERT_TRUE(eigen.open(QIODevice::WriteOnly));
+    eigen.write("eigen");
+    eigen.close();
+    orientatie::InstalleerSjabloon(map.path() + QStringLiteral("/template"));
+    QFile terug(pad);
+    ASSERT_TRUE(terug.open(QIODevice::ReadOnly));
+    EXPECT_EQ(terug.readAll(), QByteArray("eigen"));
+}
+
+} // namespace
