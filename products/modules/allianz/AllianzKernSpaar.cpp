@@ -9,6 +9,7 @@
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/UitwisselLog.h"
 #include "products/modules/ModuleRij.h"
+#include "products/productdb/BlackboxSettings.h"
 
 #include <cmath>
 

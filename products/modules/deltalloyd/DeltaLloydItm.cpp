@@ -10,6 +10,7 @@
 #include "products/bridge/KantoorBron.h"
 #include "products/bridge/UitwisselLog.h"
 #include "products/modules/deltalloyd/ItmBibliotheek.h"
+#include "products/productdb/BlackboxSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
