@@ -452,8 +452,10 @@ void InkomenGegevensPageControllerT::soortRegels(int aPersoon)
         k.datumInDienst->Unhighlight();
     }
     // 5 to 10. The captions and parts per kind.
-    const std::initializer_list<int> uitkeringen =
-        client ? std::initializer_list<int>{5, 17, 18, 19} : std::initializer_list<int>{5, 8, 17, 18, 19, 26};
+    // Tested here, while the lists live: a list chosen by a condition would
+    // not outlive its own statement.
+    const bool isUitkering =
+        client ? IsKeuzeEenVan(s, {5, 17, 18, 19}) : IsKeuzeEenVan(s, {5, 8, 17, 18, 19, 26});
     if (s == kPensioen) {
         pensioenCaptions();
         k.pensioen->SetVisible(true);
@@ -466,7 +468,7 @@ void InkomenGegevensPageControllerT::soortRegels(int aPersoon)
         pensioenCaptions();
         k.eindDatum->Highlight();
         extra = false;
-    } else if (IsKeuzeEenVan(s, uitkeringen)) {
+    } else if (isUitkering) {
         uitkering();
         if (s == 19) {
             k.gekeurd->SetValue(false);
