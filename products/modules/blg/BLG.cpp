@@ -194,12 +194,8 @@ int BLGspaarBBT::berekenPremie()
 {
     ClearUitvoer();
     InvoerT &in = invoerDirect();
-    if (in.invoerHypotheekRente == 0)
-        return weiger(QStringLiteral("Hypotheek rente is nul. Hier kan niet mee worden gerekend."));
-    if (in.invoerClientVerzekerd && in.invoerClientBedrag != in.invoerKapitaal)
-        return weiger(QStringLiteral("Risicodekking Client moet gelijk zijn aan het doelkapitaal."));
-    if (!in.invoerClientVerzekerd && in.invoerPartnerVerzekerd && in.invoerPartnerBedrag != in.invoerKapitaal)
-        return weiger(QStringLiteral("Risicodekking Partner moet gelijk zijn aan het doelkapitaal."));
+    if (const QString fout = spaarhypotheek::controleerDoel(*this); !fout.isEmpty())
+        return weiger(fout);
 
     if (in.invoerLeningBedrag > 0 && in.invoerLeningBedrag != in.invoerKapitaal)
         in.invoerKapitaal = in.invoerLeningBedrag;

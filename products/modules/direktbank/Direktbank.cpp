@@ -187,12 +187,8 @@ int DBspaarBBT::berekenPremie()
 {
     ClearUitvoer();
     InvoerT &in = invoerDirect();
-    if (in.invoerHypotheekRente == 0)
-        return weiger(QStringLiteral("Hypotheek rente is nul. Hier kan niet mee worden gerekend."));
-    if (in.invoerClientVerzekerd && in.invoerClientBedrag != in.invoerKapitaal)
-        return weiger(QStringLiteral("Risicodekking Client moet gelijk zijn aan het doelkapitaal."));
-    if (!in.invoerClientVerzekerd && in.invoerPartnerVerzekerd && in.invoerPartnerBedrag != in.invoerKapitaal)
-        return weiger(QStringLiteral("Risicodekking Partner moet gelijk zijn aan het doelkapitaal."));
+    if (const QString fout = spaarhypotheek::controleerDoel(*this); !fout.isEmpty())
+        return weiger(fout);
 
     // End ages from the start date (not from today).
     const TDateTime einde = AddMonths(in.invoerMaandenLooptijd, in.invoerAanvangstDatum);

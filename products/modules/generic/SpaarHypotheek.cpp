@@ -64,6 +64,18 @@ SpaarDeelT spaarDeel(const VerzekeringBlackboxT &aModule, double aDoel, GroeiT a
     return d;
 }
 
+QString controleerDoel(const VerzekeringBlackboxT &aModule)
+{
+    const VerzekeringBlackboxT::InvoerT &in = aModule.invoer();
+    if (in.invoerHypotheekRente == 0)
+        return QStringLiteral("Hypotheek rente is nul. Hier kan niet mee worden gerekend.");
+    if (in.invoerClientVerzekerd && in.invoerClientBedrag != in.invoerKapitaal)
+        return QStringLiteral("Risicodekking Client moet gelijk zijn aan het doelkapitaal.");
+    if (!in.invoerClientVerzekerd && in.invoerPartnerVerzekerd && in.invoerPartnerBedrag != in.invoerKapitaal)
+        return QStringLiteral("Risicodekking Partner moet gelijk zijn aan het doelkapitaal.");
+    return QString();
+}
+
 QString eersteStortingWaarschuwing()
 {
     return QStringLiteral("De eerste storting is al genoeg om het doelkapitaal te halen.\r"

@@ -39,6 +39,10 @@ namespace spaarhypotheek {
 // period (equal for whole years).
 enum class GroeiT { HeleJaren, Perioden };
 
+// The checks a savings mortgage makes before pricing: a mortgage rate, and
+// the cover of the first insured (the client, else the partner) equal to
+// the target capital. Empty when they pass, else the refusal's text.
+QString controleerDoel(const VerzekeringBlackboxT &aModule);
 // The savings part for a target capital, from the module's inputs.
 SpaarDeelT spaarDeel(const VerzekeringBlackboxT &aModule, double aDoel, GroeiT aGroei);
 

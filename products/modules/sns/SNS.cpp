@@ -105,12 +105,8 @@ int SNSspaarPlusBBT::berekenPremie()
     const double rente = in.invoerHypotheekRente;
     const int maanden = in.invoerMaandenLooptijd;
     const int jaren = maanden / 12;
-    if (rente == 0)
-        return weiger(QStringLiteral("Hypotheek rente is nul. Hier kan niet mee worden gerekend."));
-    if (in.invoerClientVerzekerd && in.invoerClientBedrag != in.invoerKapitaal)
-        return weiger(QStringLiteral("Risicodekking Client moet gelijk zijn aan het doelkapitaal."));
-    if (!in.invoerClientVerzekerd && in.invoerPartnerVerzekerd && in.invoerPartnerBedrag != in.invoerKapitaal)
-        return weiger(QStringLiteral("Risicodekking Partner moet gelijk zijn aan het doelkapitaal."));
+    if (const QString fout = spaarhypotheek::controleerDoel(*this); !fout.isEmpty())
+        return weiger(fout);
 
     const int leeftijdClient = WholeYearsBetween(in.invoerAanvangstDatum, in.invoerGeboorteDatumClient);
     const int leeftijdPartner = WholeYearsBetween(in.invoerAanvangstDatum, in.invoerGeboorteDatumPartner);

@@ -153,12 +153,8 @@ int ZLspaarBBT::berekenPremie()
 {
     ClearUitvoer();
     InvoerT &in = invoerDirect();
-    if (in.invoerHypotheekRente == 0)
-        return weiger(QStringLiteral("Hypotheek rente is nul. Hier kan niet mee worden gerekend."));
-    if (in.invoerClientVerzekerd && in.invoerClientBedrag != in.invoerKapitaal)
-        return weiger(QStringLiteral("Risicodekking Client moet gelijk zijn aan het doelkapitaal."));
-    if (!in.invoerClientVerzekerd && in.invoerPartnerVerzekerd && in.invoerKapitaal != in.invoerPartnerBedrag)
-        return weiger(QStringLiteral("Risicodekking Partner moet gelijk zijn aan het doelkapitaal."));
+    if (const QString fout = spaarhypotheek::controleerDoel(*this); !fout.isEmpty())
+        return weiger(fout);
 
     // The mortgage amount, when given, is the target and the cover.
     UitvoerT &uit = uitvoerDirect();
