@@ -10,6 +10,7 @@
 #include "core/platform/SecretStore.h"
 #include "persistence/QueryCache.h"
 #include "persistence/databases/KantoorDatabase.h"
+#include "tests/persistence/databases/KantoorDatabaseFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -23,94 +24,13 @@
 
 namespace {
 
-enum class EngineT { SQLite, PostgreSQL };
+using namespace kantoor_db_test;
 
-// The process log is made once, in the log folder of that moment: put it in
-// a folder of this test run, never in the user's own.
-class LogFolderEnvironmentT : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        fDir = std::make_unique<QTemporaryDir>();
-        PlatformPathsT::setLogFolder(fDir->path());
-        GetLog();
-        PlatformPathsT::resetOverrides();
-    }
+[[maybe_unused]] const auto *const kLogMap = ::testing::AddGlobalTestEnvironment(new hypotheek_test::LogMapOmgevingT);
 
-private:
-    std::unique_ptr<QTemporaryDir> fDir;
-};
-
-[[maybe_unused]] const auto *const kLogFolder = ::testing::AddGlobalTestEnvironment(new LogFolderEnvironmentT);
-
-// The compiled-in office mapping with the class sections of the office
-// modules from the source tree (the sections may not be folded into the
-// resource yet; a section found twice keeps its first copy, so both agree).
-QString kantoorMapping()
-{
-    QString text = BDEObjectStoreConfigurationIniFileReaderT::resourceText(KantoorDatabaseT::kMappingNaam);
-    const QDir sections(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath()
-                        + QStringLiteral("/../../../resources/mapping/kantoordb"));
-    for (const QString &name : sections.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name)) {
-        QFile file(sections.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            text += QStringLiteral("\r\n") + QString::fromUtf8(file.readAll());
-    }
-    return text;
-}
-
-class KantoorDatabaseTest : public ::testing::TestWithParam<EngineT>
+class KantoorDatabaseTest : public KantoorDatabaseFixtureT
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(fDir.isValid());
-        QDir().mkpath(path("bin"));
-        PlatformPathsT::setProgramFile(path("bin/tarvo"));
-        PlatformPathsT::setUserConfigFolder(path("config"));
-        PlatformPathsT::setUserDataFolder(path("xdg"));
-        ReadRegistryConfig();
-        fSecrets = std::make_unique<SecretStoreT>(path("secrets"));
-        TControllerDB::setSecretStore(fSecrets.get());
-        KantoorGeheimFieldT::setSecretStore(fSecrets.get());
-        TCacheLog::setFileName(path("cachelog.txt"));
-        if (GetParam() == EngineT::PostgreSQL) {
-            TARVO_REQUIRE_POSTGRES();
-            fProfile = DatabaseProfileT::fromPostgresText(tarvo::test::postgresConnectionText());
-            fProfile.schema = QStringLiteral("tarvo_kantoor_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-        } else {
-            fProfile = DatabaseProfileT::sqliteFile(path("xdg/database/KantoorDatabase.db"));
-        }
-    }
-
-    void TearDown() override
-    {
-        if (GetParam() == EngineT::PostgreSQL && !fProfile.schema.isEmpty()) {
-            DatabaseProfileT plain = fProfile;
-            plain.schema.clear();
-            try {
-                DatabaseSessionT session(plain);
-                session.execute(QStringLiteral("DROP SCHEMA IF EXISTS \"%1\" CASCADE").arg(fProfile.schema));
-            } catch (...) {
-            }
-        }
-        KantoorGeheimFieldT::setSecretStore(nullptr);
-        TControllerDB::releaseShared();
-        TControllerDB::setSecretStore(nullptr);
-        TCacheLog::setFileName(QString());
-        PlatformPathsT::resetOverrides();
-        ReadRegistryConfig();
-    }
-
-    std::unique_ptr<KantoorDatabaseT> open(const QString &aKantoorId = QString())
-    {
-        auto database = std::make_unique<KantoorDatabaseT>(aKantoorId, fProfile, kantoorMapping());
-        database->store().queryCache().setReportFolder(QString());
-        database->directeVerbinding().queryCache().setReportFolder(QString());
-        return database;
-    }
-
     // Every text value of every row of the table.
     QStringList alleWaarden(KantoorDatabaseT &aDatabase, const QString &aTable)
     {
@@ -121,18 +41,7 @@ protected:
                 values << rows->getFieldValues(i).toString();
         return values;
     }
-
-    QString path(const char *aRelative) const { return fDir.path() + QLatin1Char('/') + QString::fromLatin1(aRelative); }
-
-    QTemporaryDir fDir;
-    std::unique_ptr<SecretStoreT> fSecrets;
-    DatabaseProfileT fProfile;
 };
-
-std::string engineName(const ::testing::TestParamInfo<EngineT> &anInfo)
-{
-    return anInfo.param == EngineT::SQLite ? "SQLite" : "PostgreSQL";
-}
 
 // Fills every field of the record and every list with values of its own.
 void vulVolledigKantoor(KantoorDataT &aKantoor)

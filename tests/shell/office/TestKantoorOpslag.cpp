@@ -11,6 +11,7 @@
 #include "persistence/databases/KantoorDatabase.h"
 #include "shell/office/KantoorOpslag.h"
 #include "shell/office/RelatieBeheer.h"
+#include "tests/persistence/databases/KantoorDatabaseFixture.h"
 #include "tests/shell/office/KantoorTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -26,77 +27,13 @@
 #include <gtest/gtest.h>
 
 using namespace kantoortest;
+using namespace kantoor_db_test;
 
 namespace {
 
-enum class EngineT { SQLite, PostgreSQL };
-
-// The compiled-in office mapping with the class sections of the source tree.
-QString kantoorMapping()
-{
-    QString text = BDEObjectStoreConfigurationIniFileReaderT::resourceText(KantoorDatabaseT::kMappingNaam);
-    const QDir sections(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath()
-                        + QStringLiteral("/../../../resources/mapping/kantoordb"));
-    for (const QString &name : sections.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name)) {
-        QFile file(sections.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            text += QStringLiteral("\r\n") + QString::fromUtf8(file.readAll());
-    }
-    return text;
-}
-
-class KantoorOpslag : public ::testing::TestWithParam<EngineT>
+class KantoorOpslag : public KantoorDatabaseFixtureT
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(fDir.isValid());
-        QDir().mkpath(path("bin"));
-        PlatformPathsT::setProgramFile(path("bin/tarvo"));
-        PlatformPathsT::setUserConfigFolder(path("config"));
-        PlatformPathsT::setUserDataFolder(path("xdg"));
-        ReadRegistryConfig();
-        fSecrets = std::make_unique<SecretStoreT>(path("secrets"));
-        TControllerDB::setSecretStore(fSecrets.get());
-        KantoorGeheimFieldT::setSecretStore(fSecrets.get());
-        TCacheLog::setFileName(path("cachelog.txt"));
-        if (GetParam() == EngineT::PostgreSQL) {
-            TARVO_REQUIRE_POSTGRES();
-            fProfile = DatabaseProfileT::fromPostgresText(tarvo::test::postgresConnectionText());
-            fProfile.schema = QStringLiteral("tarvo_office_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
-        } else {
-            QDir().mkpath(path("xdg/database"));
-            fProfile = DatabaseProfileT::sqliteFile(path("xdg/database/KantoorDatabase.db"));
-        }
-    }
-
-    void TearDown() override
-    {
-        if (GetParam() == EngineT::PostgreSQL && !fProfile.schema.isEmpty()) {
-            DatabaseProfileT plain = fProfile;
-            plain.schema.clear();
-            try {
-                DatabaseSessionT session(plain);
-                session.execute(QStringLiteral("DROP SCHEMA IF EXISTS \"%1\" CASCADE").arg(fProfile.schema));
-            } catch (...) {
-            }
-        }
-        KantoorGeheimFieldT::setSecretStore(nullptr);
-        TControllerDB::releaseShared();
-        TControllerDB::setSecretStore(nullptr);
-        TCacheLog::setFileName(QString());
-        PlatformPathsT::resetOverrides();
-        ReadRegistryConfig();
-    }
-
-    std::unique_ptr<KantoorDatabaseT> open(const QString &aKantoorId)
-    {
-        auto database = std::make_unique<KantoorDatabaseT>(aKantoorId, fProfile, kantoorMapping());
-        database->store().queryCache().setReportFolder(QString());
-        database->directeVerbinding().queryCache().setReportFolder(QString());
-        return database;
-    }
-
     // An office with "Jan" as its administrator, stored.
     void maakKantoor(KantoorDatabaseT &aDatabase, const QString &anId, const QString &aNaam)
     {
@@ -116,18 +53,8 @@ protected:
         return database;
     }
 
-    QString path(const char *aRelative) const { return fDir.path() + QLatin1Char('/') + QString::fromLatin1(aRelative); }
-
-    QTemporaryDir fDir;
-    std::unique_ptr<SecretStoreT> fSecrets;
-    DatabaseProfileT fProfile;
     DienstenSpionT spion;
 };
-
-std::string engineName(const ::testing::TestParamInfo<EngineT> &anInfo)
-{
-    return anInfo.param == EngineT::SQLite ? "SQLite" : "PostgreSQL";
-}
 
 } // namespace
 
