@@ -17,6 +17,7 @@
 #include "persistence/DatabaseSession.h"
 #include "persistence/QueryCache.h"
 #include "tests/model/ProductModelTestSupport.h"
+#include "tests/persistence/databases/TestHypotheekSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <algorithm>
 
 using namespace product_model_test;
+using namespace hypotheek_test;
 
 namespace {
 
@@ -183,63 +185,27 @@ TEST(HuishoudenOpslag, ModelXmlReadsBackEqual)
 
 namespace {
 
-enum class EngineT { SQLite, PostgreSQL };
-
-std::string engineName(const ::testing::TestParamInfo<EngineT> &anInfo)
-{
-    return anInfo.param == EngineT::SQLite ? "SQLite" : "PostgreSQL";
-}
-
 // A dossier database of its own per test: a SQLite file, or a PostgreSQL
 // schema with a unique name so parallel test processes never meet.
-class HuishoudenDatabase : public ::testing::TestWithParam<EngineT>
+class HuishoudenDatabase : public DatabaseFixtureT
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(fDir.isValid());
-        QDir().mkpath(path("bin"));
-        QDir().mkpath(path("xdg/database"));
-        PlatformPathsT::setProgramFile(path("bin/tarvo"));
-        PlatformPathsT::setUserConfigFolder(path("config"));
-        PlatformPathsT::setUserDataFolder(path("xdg"));
-        ReadRegistryConfig();
-        fSecrets = std::make_unique<SecretStoreT>(path("secrets"));
-        TControllerDB::setSecretStore(fSecrets.get());
-        TCacheLog::setFileName(path("cachelog.txt"));
+        DatabaseFixtureT::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         TQueryCache::setDefaultReportFolder(path("reports"));
         registerProductModelClasses();
         RegisterHuishoudenClasses();
-        if (GetParam() == EngineT::PostgreSQL) {
-            TARVO_REQUIRE_POSTGRES();
-            fProfile = DatabaseProfileT::fromPostgresText(tarvo::test::postgresConnectionText());
-            fProfile.schema = QStringLiteral("tarvo_huishouden_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
-        } else {
-            fProfile = DatabaseProfileT::sqliteFile(path("xdg/database/HuishoudenTest.db"));
-        }
+        fProfile = profiel(QStringLiteral("HuishoudenTest"));
     }
 
     void TearDown() override
     {
-        TControllerDB::releaseShared();
-        if (!fProfile.schema.isEmpty()) {
-            DatabaseProfileT plain = fProfile;
-            plain.schema.clear();
-            try {
-                DatabaseSessionT session(plain);
-                session.execute(QStringLiteral("DROP SCHEMA IF EXISTS \"%1\" CASCADE").arg(fProfile.schema));
-            } catch (...) {
-                // A schema left behind is harmless; it has a name of its own.
-            }
-        }
-        TControllerDB::setSecretStore(nullptr);
-        TCacheLog::setFileName(QString());
+        DatabaseFixtureT::TearDown();
         TQueryCache::setDefaultReportFolder(QStringLiteral("."));
-        PlatformPathsT::resetOverrides();
-        ReadRegistryConfig();
     }
-
-    QString path(const char *aRelative) const { return fDir.path() + QLatin1Char('/') + QString::fromLatin1(aRelative); }
 
     // Every class of the fragments that the program knows, so the tree's
     // product records are stored as well.
@@ -278,8 +244,6 @@ protected:
         return store;
     }
 
-    QTemporaryDir fDir;
-    std::unique_ptr<SecretStoreT> fSecrets;
     DatabaseProfileT fProfile;
 };
 
