@@ -6,6 +6,7 @@
 #include "calculation/maximaal/MaximaalProductDb.h"
 #include "calculation/maximaal/NormWaarden.h"
 #include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximaal/VerantwoordeHypotheek.h"
 #include "calculation/maximaal/Woonquote.h"
 #include "calculation/maximaal/dossier/InkomenInvoer.h"
 #include "core/base/Clock.h"
@@ -63,14 +64,6 @@ constexpr std::array<VerhoogdeQuoteRijT, kRijenTot65> kVerhoogdeWoonquote = {{
     {34999, 320}, {35499, 271}, {35999, 222}, {36499, 175}, {36999, 129}, {37500, 85},  {37982, 41},
     {100000, 0},
 }};
-
-// A's present-value factor of 1 a month over n months at r percent a year.
-double annuiteitFactor(double aRentePercentage, int aMaanden)
-{
-    const double i = aRentePercentage / 1200.0;
-    const double p = std::pow(1.0 + i, aMaanden);
-    return (p - 1.0) / (i * p);
-}
 
 int leeftijdOp(TDateTime aDatum, TDateTime aGeboorte)
 {
@@ -390,7 +383,7 @@ void TKoopsubsidieCalculator::BerekenKoopsubsidie()
     }
 
     // 8. and 9.
-    const double F = annuiteitFactor(r, n);
+    const double F = ContanteWaardeAnnuiteit(1.0, r, n);
     const double B = b.getBedragBox3(*HuidigeSituatie, false);
     double K = 0;
     if (B > 0) {
