@@ -30,40 +30,40 @@ double ContanteWaardeAnnuiteit(double aMaandbedrag, double aRentePercentage, int
     return aMaandbedrag * (1.0 - std::pow(1.0 + r, -aMaanden)) / r;
 }
 
-OrientatieMaximumT BepaalOrientatieMaximum(const OrientatieVraagT &v, MaximaalProductDbT *aDb)
+OrientatieMaximumT BepaalOrientatieMaximum(const VerantwoordInvoerT &v, MaximaalProductDbT *aDb)
 {
     MaximaalProductDbT &db = aDb ? *aDb : MaximaalProductDbT::standaard();
     OrientatieMaximumT uit;
     // 1.
     const int maanden = (v.looptijdJaren == 0 ? kStandaardLooptijdJaren : v.looptijdJaren) * 12;
-    if (v.toetsrente <= 0) {
+    if (v.rentePercentage <= 0) {
         uit.nietBerekenbaar = QStringLiteral("Zonder toetsrente kan de maximale hypotheek niet worden berekend.");
         return uit;
     }
 
     // 2.
     const double deel = NormWaarde::Lees(db, NormWaarde::DeelLaagsteInkomen);
-    double toetsinkomen = v.inkomenPartner;
-    bool naAOW = v.naAOWPartner;
-    double hoofdinkomen = v.inkomenPartner;
-    if (v.inkomenClient > 0) {
-        hoofdinkomen = std::max(v.inkomenClient, v.inkomenPartner);
-        if (v.inkomenClient > v.inkomenPartner) {
-            toetsinkomen = v.inkomenClient + v.inkomenPartner * deel;
-            naAOW = v.naAOWClient;
+    double toetsinkomen = v.inkomenTweede;
+    bool naAOW = v.aowTweede;
+    double hoofdinkomen = v.inkomenTweede;
+    if (v.inkomenEerste > 0) {
+        hoofdinkomen = std::max(v.inkomenEerste, v.inkomenTweede);
+        if (v.inkomenEerste > v.inkomenTweede) {
+            toetsinkomen = v.inkomenEerste + v.inkomenTweede * deel;
+            naAOW = v.aowEerste;
         } else {
-            toetsinkomen = v.inkomenPartner + v.inkomenClient * deel;
+            toetsinkomen = v.inkomenTweede + v.inkomenEerste * deel;
         }
     }
 
     // 3. and 4.
     WoonquoteVraagT vraag;
     vraag.naAOW = naAOW;
-    vraag.toetsrente = v.toetsrente;
+    vraag.toetsrente = v.rentePercentage;
     vraag.hoofdinkomen = kPlafondInkomen;
     vraag.toetsinkomen = kPlafondInkomen;
     const double plafond = BepaalWoonquote(vraag, &db) / 100;
-    vraag.eenInkomenUitgesloten = v.eenInkomenUitgesloten;
+    vraag.eenInkomenUitgesloten = v.gezamenlijk;
     vraag.hoofdinkomen = hoofdinkomen;
     vraag.toetsinkomen = toetsinkomen;
     double q = BepaalWoonquote(vraag, &db) / 100;
@@ -78,11 +78,11 @@ OrientatieMaximumT BepaalOrientatieMaximum(const OrientatieVraagT &v, MaximaalPr
     }
 
     // 5. and 6.
-    const double budget = q * v.inkomenClient + q * v.inkomenPartner - kKredietlastPerJaar * v.kredietlimieten;
-    const double annuiteit = ContanteWaardeAnnuiteit(1.0, v.toetsrente, maanden);
+    const double budget = q * v.inkomenEerste + q * v.inkomenTweede - kKredietlastPerJaar * v.kredietlimieten;
+    const double annuiteit = ContanteWaardeAnnuiteit(1.0, v.rentePercentage, maanden);
     double box3last = 0;
     if (v.box3deel != 0) {
-        const std::optional<double> factor = Box3Kostenfactor(100 * q, v.toetsrente, &db);
+        const std::optional<double> factor = Box3Kostenfactor(100 * q, v.rentePercentage, &db);
         if (!factor) {
             uit.nietBerekenbaar = QStringLiteral("De woonquote is te laag voor de lasten van het box 3-deel; de "
                                                  "maximale hypotheek kan niet worden berekend.");
@@ -103,17 +103,10 @@ bool BepaalOrientatieMaximum(bool aNaAOWClient, bool aNaAOWPartner, int aLooptij
                              double anInkomenPartner, double anInkomenClient, double aKredietlimieten,
                              MaximaalProductDbT *aDb)
 {
-    OrientatieVraagT v;
-    v.naAOWClient = aNaAOWClient;
-    v.naAOWPartner = aNaAOWPartner;
-    v.looptijdJaren = aLooptijdJaren;
-    v.eenInkomenUitgesloten = anEenInkomenUitgesloten;
-    v.box3deel = aBox3deel;
-    v.toetsrente = aToetsrente;
-    v.inkomenPartner = anInkomenPartner;
-    v.inkomenClient = anInkomenClient;
-    v.kredietlimieten = aKredietlimieten;
-    const OrientatieMaximumT uit = BepaalOrientatieMaximum(v, aDb);
+    const OrientatieMaximumT uit = BepaalOrientatieMaximum({aNaAOWClient, aNaAOWPartner, aLooptijdJaren,
+                                                            anEenInkomenUitgesloten, aBox3deel, aToetsrente,
+                                                            anInkomenClient, anInkomenPartner, aKredietlimieten},
+                                                           aDb);
     aMaandruimte = uit.maandruimte;
     aMaximum = uit.maximum;
     return uit.isBerekenbaar();
@@ -121,30 +114,20 @@ bool BepaalOrientatieMaximum(bool aNaAOWClient, bool aNaAOWPartner, int aLooptij
 
 VerantwoordT BerekenVerantwoordeHypotheek(const VerantwoordInvoerT &anInvoer, MaximaalProductDbT *aDb)
 {
-    OrientatieVraagT v;
-    v.naAOWClient = anInvoer.aowEerste;
-    v.naAOWPartner = anInvoer.aowTweede;
-    v.looptijdJaren = anInvoer.looptijdJaren;
-    v.eenInkomenUitgesloten = anInvoer.gezamenlijk;
-    v.box3deel = anInvoer.box3deel;
-    v.toetsrente = anInvoer.rentePercentage;
-    v.inkomenClient = anInvoer.inkomenEerste;
-    v.inkomenPartner = anInvoer.inkomenTweede;
-    v.kredietlimieten = anInvoer.kredietlimieten;
-    const OrientatieMaximumT uit = BepaalOrientatieMaximum(v, aDb);
+    const OrientatieMaximumT uit = BepaalOrientatieMaximum(anInvoer, aDb);
     return {uit.maandruimte, uit.maximum, uit.nietBerekenbaar};
 }
 
 double BerekenMaximaleHypotheekOpInkomen(double anInkomenClient, double anInkomenPartner, double aToetsrente,
                                          int aLooptijdJaren, bool aNaAOW, bool aMetPartner, MaximaalProductDbT *aDb)
 {
-    OrientatieVraagT v;
-    v.naAOWClient = aNaAOW;
-    v.naAOWPartner = aNaAOW;
+    VerantwoordInvoerT v;
+    v.aowEerste = aNaAOW;
+    v.aowTweede = aNaAOW;
     v.looptijdJaren = aLooptijdJaren;
-    v.eenInkomenUitgesloten = aMetPartner;
-    v.toetsrente = aToetsrente;
-    v.inkomenClient = anInkomenClient;
-    v.inkomenPartner = anInkomenPartner;
+    v.gezamenlijk = aMetPartner;
+    v.rentePercentage = aToetsrente;
+    v.inkomenEerste = anInkomenClient;
+    v.inkomenTweede = anInkomenPartner;
     return BepaalOrientatieMaximum(v, aDb).maximum;
 }

@@ -14,19 +14,18 @@
 
 class MaximaalProductDbT;
 
-struct OrientatieVraagT
+// The question: the first person is the client, the second the partner.
+struct VerantwoordInvoerT
 {
-    // State-pension flags of client and partner; the flag of the one with the
-    // higher income picks the ratio table.
-    bool naAOWClient = false;
-    bool naAOWPartner = false;
-    int looptijdJaren = 30;             // 0 is taken as 30
-    bool eenInkomenUitgesloten = false; // passed to the ratio lookup
-    double box3deel = 0;                // part of the mortgage in box 3
-    double toetsrente = 0;              // percent
-    double inkomenPartner = 0;          // yearly gross incomes
-    double inkomenClient = 0;
-    double kredietlimieten = 0; // the sum of the applicants' revolving-credit limits
+    bool aowEerste = false;
+    bool aowTweede = false;
+    int looptijdJaren = 30;     // 0 is taken as 30
+    bool gezamenlijk = false;   // passed to the ratio lookup
+    double box3deel = 0;        // part of the mortgage in box 3
+    double rentePercentage = 0; // the test rate in percent
+    double inkomenEerste = 0;   // yearly gross incomes
+    double inkomenTweede = 0;
+    double kredietlimieten = 0; // the sum of the credit limits
 };
 
 struct OrientatieMaximumT
@@ -48,27 +47,12 @@ struct OrientatieMaximumT
 // 12 x (box-3 part / A) x 100q / (100q - v308 x rate + v38); the monthly
 // margin is that budget / 12 and the maximum its present value over the term
 // plus the box-3 part, both truncated.
-OrientatieMaximumT BepaalOrientatieMaximum(const OrientatieVraagT &aVraag, MaximaalProductDbT *aDb = nullptr);
+OrientatieMaximumT BepaalOrientatieMaximum(const VerantwoordInvoerT &aVraag, MaximaalProductDbT *aDb = nullptr);
 // The same in the callers' argument order; false when not computable.
 bool BepaalOrientatieMaximum(bool aNaAOWClient, bool aNaAOWPartner, int aLooptijdJaren, double &aMaandruimte,
                              double &aMaximum, bool anEenInkomenUitgesloten, double aBox3deel, double aToetsrente,
                              double anInkomenPartner, double anInkomenClient, double aKredietlimieten,
                              MaximaalProductDbT *aDb = nullptr);
-
-// The orientation's form: the first person is the client, the second the
-// partner.
-struct VerantwoordInvoerT
-{
-    bool aowEerste = false;
-    bool aowTweede = false;
-    int looptijdJaren = 30;     // 0 is taken as 30
-    bool gezamenlijk = false;   // passed to the ratio lookup
-    double box3deel = 0;        // part of the mortgage in box 3
-    double rentePercentage = 0; // the test rate in percent
-    double inkomenEerste = 0;   // yearly gross incomes
-    double inkomenTweede = 0;
-    double kredietlimieten = 0; // the sum of the credit limits
-};
 
 struct VerantwoordT
 {

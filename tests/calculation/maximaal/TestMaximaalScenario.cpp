@@ -5,24 +5,13 @@
 #include "calculation/maximaal/MaximaalProductDb.h"
 #include "calculation/maximaal/Woonquote.h"
 #include "core/base/Dates.h"
-#include "tests/calculation/maximaal/MaximaalTestSupport.h"
+#include "tests/calculation/maximaal/NormToetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-BlackboxValidatieArrayT scenarioRij(double aPercentage)
-{
-    BlackboxValidatieArrayT r;
-    r.MinBedrag = 0;
-    r.MaxBedrag = 1e9;
-    r.GrensMin = 0;
-    r.GrensMax = 20;
-    r.Percentage = aPercentage;
-    return r;
-}
 
 const double kScenarioA5 = (1 - std::pow(1 + 5.0 / 1200, -360)) / (5.0 / 1200);
 
@@ -35,7 +24,7 @@ protected:
     MaximaalScenarioTest()
     {
         VergeetWoonquoteTabellen();
-        factory.perMaatschappij[0].tabel(255, {scenarioRij(25)}).tabel(259, {scenarioRij(27)});
+        factory.perMaatschappij[0].tabel(255, {woonquoteRij(0, 1e9, 25)}).tabel(259, {woonquoteRij(0, 1e9, 27)});
         fVorige = BlackboxMaximaalT::setKapitaalrenteBron([](bool) { return 4.5; });
         test.GeboortedatumClient = MakeDate(1, 6, 1985);
         test.GeboortedatumPartner = MakeDate(1, 6, 1987);
@@ -117,13 +106,12 @@ TEST_F(MaximaalScenarioTest, ABox3PartAboveTheBudgetIsCutToWhatTheBudgetCarries)
 
 TEST_F(MaximaalScenarioTest, NoRatioOrNoBox3DenominatorAnswersOneWithAReason)
 {
-    test.BerekenMaximaalScenario(false, 25); // above every rate band
-    EXPECT_EQ(test.BerekenMaximaalScenario(false, 25), 1);
+    EXPECT_EQ(test.BerekenMaximaalScenario(false, 150), 1); // above every rate band
     EXPECT_FALSE(test.ScenarioNietBerekenbaar.isEmpty());
     EXPECT_EQ(test.MaxHypotheekScenario, 0);
 
     VergeetWoonquoteTabellen();
-    factory.perMaatschappij[0].tabel(255, {scenarioRij(2)});
+    factory.perMaatschappij[0].tabel(255, {woonquoteRij(0, 1e9, 2)});
     test.HypotheekBox3 = 10000;
     EXPECT_EQ(test.BerekenMaximaalScenario(false, 5), 1);
     EXPECT_EQ(test.MaxHypotheekScenario, 0);

@@ -6,22 +6,11 @@
 #include "calculation/maximaal/MaximaalProductDb.h"
 #include "calculation/maximaal/Woonquote.h"
 #include "core/base/Dates.h"
-#include "tests/calculation/maximaal/MaximaalTestSupport.h"
+#include "tests/calculation/maximaal/NormToetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-BlackboxValidatieArrayT minimaalRij(double aMin, double aMax, double aPercentage)
-{
-    BlackboxValidatieArrayT r;
-    r.MinBedrag = aMin;
-    r.MaxBedrag = aMax;
-    r.GrensMin = 0;
-    r.GrensMax = 20;
-    r.Percentage = aPercentage;
-    return r;
-}
 
 // The general ratio is a flat 25 % unless a test sets its own rows; the
 // shipped data (box-3 values 308 and 38 both 1.5).
@@ -30,7 +19,7 @@ class MinimaalInkomenTest : public ::testing::Test
 protected:
     MinimaalInkomenTest()
     {
-        zetQuote({minimaalRij(0, 1e9, 25)});
+        zetQuote({woonquoteRij(0, 1e9, 25)});
         data.Toetsrente = 5;
         data.SoortHuishouden = 1;
         data.FactorLaagsteInkomen = 1;
@@ -107,7 +96,7 @@ TEST_F(MinimaalInkomenTest, PhaseTwoNeverRunsMoreThanThirtyOnePassesThenSteps)
     // 20 % below 40,000 and 30 % from it: at 20 % the income would be 50,000,
     // at 30 % 33,333, so the averages keep swinging around 40,000; the
     // stepping search finds 40,000, where 30 % of it carries 10,000.
-    zetQuote({minimaalRij(0, 40000, 20), minimaalRij(40000, 1e9, 30)});
+    zetQuote({woonquoteRij(0, 40000, 20), woonquoteRij(40000, 1e9, 30)});
     data.ExtraJaarlast1 = 10000;
     bereken();
     EXPECT_EQ(data.PassenFase2, 31);
@@ -133,7 +122,7 @@ TEST_F(MinimaalInkomenTest, ARateOfZeroOrNoRatioIsNotComputableRatherThanZero)
     EXPECT_EQ(data.MinimaalInkomen, 0);
 
     // No row fits the rate band: the ratio is 0.
-    data.Toetsrente = 25;
+    data.Toetsrente = 150;
     bereken();
     EXPECT_FALSE(data.isBerekenbaar());
     EXPECT_EQ(data.NietBerekenbaarReden,
@@ -159,7 +148,7 @@ TEST_F(MinimaalInkomenTest, ARateOfZeroOrNoRatioIsNotComputableRatherThanZero)
 TEST_F(MinimaalInkomenTest, ABox3PartWithoutADenominatorIsNotComputable)
 {
     // 2 % leaves 2 - 1.5 x 5 + 1.5 below 0 for the box-3 charge.
-    zetQuote({minimaalRij(0, 1e9, 2)});
+    zetQuote({woonquoteRij(0, 1e9, 2)});
     data.BedragBox3 = 50000;
     bereken();
     EXPECT_FALSE(data.isBerekenbaar());

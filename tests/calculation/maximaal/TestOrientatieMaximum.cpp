@@ -5,24 +5,13 @@
 #include "calculation/maximaal/MaximaalProductDb.h"
 #include "calculation/maximaal/VerantwoordeHypotheek.h"
 #include "calculation/maximaal/Woonquote.h"
-#include "tests/calculation/maximaal/MaximaalTestSupport.h"
+#include "tests/calculation/maximaal/NormToetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-BlackboxValidatieArrayT orientatieRij(double aMin, double aMax, double aPercentage)
-{
-    BlackboxValidatieArrayT r;
-    r.MinBedrag = aMin;
-    r.MaxBedrag = aMax;
-    r.GrensMin = 0;
-    r.GrensMax = 20;
-    r.Percentage = aPercentage;
-    return r;
-}
 
 // A(5 %, 360): the present value of 1 a month over 30 years.
 const double kOrientatieA5 = (1 - std::pow(1 + 5.0 / 1200, -360)) / (5.0 / 1200);
@@ -36,22 +25,22 @@ protected:
     OrientatieMaximumTest()
     {
         VergeetWoonquoteTabellen();
-        factory.perMaatschappij[0].tabel(255, {orientatieRij(0, 25000, 20), orientatieRij(25000, 30000, 24),
-                                               orientatieRij(30000, 1e9, 25)});
-        factory.perMaatschappij[0].tabel(259, {orientatieRij(0, 1e9, 30)});
+        factory.perMaatschappij[0].tabel(255, {woonquoteRij(0, 25000, 20), woonquoteRij(25000, 30000, 24),
+                                               woonquoteRij(30000, 1e9, 25)});
+        factory.perMaatschappij[0].tabel(259, {woonquoteRij(0, 1e9, 30)});
     }
     ~OrientatieMaximumTest() override { VergeetWoonquoteTabellen(); }
 
-    OrientatieMaximumT reken(OrientatieVraagT v, MaximaalProductDbT *aDb = nullptr)
+    OrientatieMaximumT reken(VerantwoordInvoerT v, MaximaalProductDbT *aDb = nullptr)
     {
-        v.toetsrente = v.toetsrente == 0 ? 5 : v.toetsrente;
+        v.rentePercentage = v.rentePercentage == 0 ? 5 : v.rentePercentage;
         return BepaalOrientatieMaximum(v, aDb ? aDb : &productDb);
     }
     // The ratio a single income was tested at, read back from the margin.
     double quoteVan(double anInkomen)
     {
-        OrientatieVraagT v;
-        v.inkomenClient = anInkomen;
+        VerantwoordInvoerT v;
+        v.inkomenEerste = anInkomen;
         return reken(v).maandruimte * 12 / anInkomen;
     }
 
@@ -75,9 +64,9 @@ TEST_F(OrientatieMaximumTest, MarginAndMaximumOfAWorkedCase)
     // 40,000 and 20,000 with the 2026 share of 100 %: test income 60,000 at
     // 25 %, 15,000 a year less 0.24 x 10,000 credit limits = 12,600; 1,050 a
     // month over 30 years at 5 %.
-    OrientatieVraagT v;
-    v.inkomenClient = 40000;
-    v.inkomenPartner = 20000;
+    VerantwoordInvoerT v;
+    v.inkomenEerste = 40000;
+    v.inkomenTweede = 20000;
     v.kredietlimieten = 10000;
     const OrientatieMaximumT uit = reken(v);
     ASSERT_TRUE(uit.isBerekenbaar());
@@ -101,9 +90,9 @@ TEST_F(OrientatieMaximumTest, TheLowerIncomeCountsWithTheShareOfValue411)
     // 29,000 (24 % + 3, capped at 25 %).
     MaximaalProductDbBouwerT zonder(QStringLiteral("DELETE FROM WaardenAllerlei WHERE ID = 411;"));
     MaximaalProductDbT zonderDeel(zonder.db());
-    OrientatieVraagT v;
-    v.inkomenClient = 20000;
-    v.inkomenPartner = 9000;
+    VerantwoordInvoerT v;
+    v.inkomenEerste = 20000;
+    v.inkomenTweede = 9000;
     EXPECT_EQ(reken(v, &zonderDeel).maandruimte, std::trunc(0.23 * 29000 / 12));
     VergeetWoonquoteTabellen();
     EXPECT_EQ(reken(v).maandruimte, std::trunc(0.25 * 29000 / 12));
@@ -111,20 +100,20 @@ TEST_F(OrientatieMaximumTest, TheLowerIncomeCountsWithTheShareOfValue411)
 
 TEST_F(OrientatieMaximumTest, TheHigherIncomesStatePensionFlagPicksTheTable)
 {
-    OrientatieVraagT v;
-    v.inkomenClient = 10000;
-    v.inkomenPartner = 30000;
-    v.naAOWPartner = true;
+    VerantwoordInvoerT v;
+    v.inkomenEerste = 10000;
+    v.inkomenTweede = 30000;
+    v.aowTweede = true;
     EXPECT_EQ(reken(v).maandruimte, 1000) << "30 % of 40,000";
-    v.inkomenClient = 0;
-    v.inkomenPartner = 40000;
+    v.inkomenEerste = 0;
+    v.inkomenTweede = 40000;
     EXPECT_EQ(reken(v).maandruimte, 1000) << "without a client income the partner's counts alone";
 }
 
 TEST_F(OrientatieMaximumTest, TheBox3PartIsChargedAtTheCostFactorAndAdded)
 {
-    OrientatieVraagT v;
-    v.inkomenClient = 40000;
+    VerantwoordInvoerT v;
+    v.inkomenEerste = 40000;
     v.box3deel = 50000;
     // 12 x 50,000 / A x 25 / (25 - 1.5 x 5 + 1.5).
     const double last = 12 * 50000 / kOrientatieA5 * 25 / 19;
@@ -135,22 +124,22 @@ TEST_F(OrientatieMaximumTest, TheBox3PartIsChargedAtTheCostFactorAndAdded)
 
 TEST_F(OrientatieMaximumTest, ARateOfZeroNoRatioOrNoBox3DenominatorIsNotComputable)
 {
-    OrientatieVraagT v;
-    v.inkomenClient = 40000;
-    v.toetsrente = -1;
+    VerantwoordInvoerT v;
+    v.inkomenEerste = 40000;
+    v.rentePercentage = -1;
     OrientatieMaximumT uit = BepaalOrientatieMaximum(v, &productDb);
     EXPECT_FALSE(uit.isBerekenbaar());
     EXPECT_EQ(uit.maximum, 0);
 
-    v.toetsrente = 25; // above every rate band of the table
+    v.rentePercentage = 150; // above every rate band of the table
     uit = reken(v);
     EXPECT_FALSE(uit.isBerekenbaar());
     EXPECT_EQ(uit.maandruimte, 0);
 
     // 2 % leaves 2 - 1.5 x 5 + 1.5 below 0.
     VergeetWoonquoteTabellen();
-    factory.perMaatschappij[0].tabel(255, {orientatieRij(0, 1e9, 2)});
-    v.toetsrente = 5;
+    factory.perMaatschappij[0].tabel(255, {woonquoteRij(0, 1e9, 2)});
+    v.rentePercentage = 5;
     v.box3deel = 10000;
     uit = reken(v);
     EXPECT_FALSE(uit.isBerekenbaar());

@@ -12,7 +12,7 @@
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "tests/calculation/maximaal/MaximaalTestSupport.h"
+#include "tests/calculation/maximaal/NormToetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -41,17 +41,6 @@ MaximaalProductDbBouwerT &zonderGrenzenDb()
     return theDb;
 }
 
-BlackboxValidatieArrayT quoteRij(double aMin, double aMax, double aPercentage)
-{
-    BlackboxValidatieArrayT r;
-    r.MinBedrag = aMin;
-    r.MaxBedrag = aMax;
-    r.GrensMin = -100;
-    r.GrensMax = 100;
-    r.Percentage = aPercentage;
-    return r;
-}
-
 // A single client born 1 January 1996 (30 at the start date of 1 March
 // 2026) with a yearly salary of 30,000, buying an existing home with one
 // loan part; the general housing ratio is 25 % (27 % from the state-pension
@@ -66,8 +55,8 @@ protected:
         VergeetWoonquoteTabellen();
         factory.perMaatschappij.try_emplace(0, 0);
         factory.perMaatschappij.at(0)
-            .tabel(255, {quoteRij(0, 1e9, 25)})
-            .tabel(259, {quoteRij(0, 1e9, 27)});
+            .tabel(255, {woonquoteRij(0, 1e9, 25)})
+            .tabel(259, {woonquoteRij(0, 1e9, 27)});
 
         AnalyseAlgemeenDataT &a = hs().AlgemeneGegevens.getObject();
         a.BurgerlijkeStaat.setValue(2);
@@ -416,7 +405,7 @@ TEST_F(KoopsubsidieTest, ARatioTooLowForTheBox3CorrectionIsNotComputable)
 {
     // With 2 % as the general ratio, 2 - 1.5 x 5 - 1.5 is below 0.
     VergeetWoonquoteTabellen();
-    factory.perMaatschappij.at(0).tabel(255, {quoteRij(0, 1e9, 2)});
+    factory.perMaatschappij.at(0).tabel(255, {woonquoteRij(0, 1e9, 2)});
     berekening.BijzondereFiscaleSituatie.setValue(true);
     berekening.OverruledBox3.setValue(10000);
     calc.BerekenKoopsubsidie();
