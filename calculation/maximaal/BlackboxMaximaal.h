@@ -352,6 +352,21 @@ public:
                                  const MaximaalBerekeningT *aBerekening = nullptr, std::int32_t anOptie1 = 0,
                                  double anOudRegimeSaldo = 0, bool aGeenBestaandeKlantEis = false);
 
+    // ---- The scenario engine's maximum of a year row (MaximaalScenario.cpp) -----------------
+    // From the first employment of both income objects (the pension from the
+    // state-pension age at Peildatum, else the salary), the general ratio at
+    // the higher income plus the share of value 411 of the lower one, the
+    // monthly charge MaandlastOverigClient and the box-3 part HypotheekBox3
+    // over LooptijdJaren: fills Toetsrente2 (aRente, the capital rate below
+    // 1), MaxHypotheekScenario and ToetsinkomenTotaal. Answers 0; 1 when no
+    // maximum can be computed (no ratio for the income, a box-3 charge
+    // without a denominator), with MaxHypotheekScenario 0 and the reason in
+    // ScenarioNietBerekenbaar.
+    std::int32_t BerekenMaximaalScenario(bool aMetPartner, double aRente);
+    // The same under the scenario engine's name.
+    std::int32_t Bereken(bool aMetPartner, double aRente) { return BerekenMaximaalScenario(aMetPartner, aRente); }
+    QString ScenarioNietBerekenbaar;
+
     // ---- Capital rate -----------------------------------------------------------------------
     // The capital rate in percent, with the user's own rate when asked and
     // switched on. The rate helpers install their source at start-up; without

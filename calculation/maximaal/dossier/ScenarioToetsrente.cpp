@@ -1,0 +1,87 @@
+#include "calculation/maximaal/dossier/ScenarioToetsrente.h"
+
+#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximaal/Leningdelen.h"
+#include "calculation/maximaal/MaximaalHulp.h"
+#include "calculation/maximaal/MaximaalProductDb.h"
+#include "core/base/Dates.h"
+#include "core/base/Numbers.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelHypConstructie.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kScenarioOnbekendeRVPMaanden = 12;
+constexpr int kScenarioLangeRVPMaanden = 120;
+constexpr int kBestaandeDelen = 4;
+
+std::vector<TLeningDeel> nieuweDelen(const HypConstructieItemDataT &aConstructie, bool aNHG, bool aRestschuld,
+                                     MaximaalProductDbT &aDb)
+{
+    std::vector<TLeningDeel> delen;
+    const LeningdeelArrayFieldT &lijst = aConstructie.LeningDelen;
+    for (int i = 0; i < lijst.getCount(); ++i) {
+        const LeningdeelDataT &d = lijst.getObjects(i);
+        if (d.isLeeg())
+            continue;
+        const bool volgendeLeeg = i + 1 < lijst.getCount() && lijst.getObjects(i + 1).isLeeg();
+        if (volgendeLeeg && aNHG && aRestschuld)
+            continue;
+        TLeningDeel deel;
+        deel.Tijdelijk = true;
+        deel.Arrangement = d.Arrangement.getValue();
+        deel.Bedrag = d.BedragBox1.getValue() + d.BedragBox3.getValue();
+        deel.LooptijdMaanden = d.Looptijd.getValue() * 12 + d.LooptijdInMnd.getValue();
+        deel.RentevastPeriode = d.RentevastPeriode.getValue();
+        deel.Rente = d.Rente.getValue();
+        deel.RVPMaanden = aDb.rvpMaanden(deel.Arrangement, deel.RentevastPeriode).value_or(kScenarioOnbekendeRVPMaanden);
+        delen.push_back(deel);
+    }
+    return delen;
+}
+
+void voegBestaandeDelenToe(const HSKoopFieldT &aKoop, bool aMeeverhuizen, bool aBestaandeDelen,
+                           TDateTime anIngangsdatum, std::vector<TLeningDeel> &aDelen)
+{
+    for (int n = 1; n <= kBestaandeDelen; ++n) {
+        const KoopLeningdeelVeldenT &v = aKoop.deel(n);
+        const bool gaatMee = aMeeverhuizen && v.Meeverhuizen->getValue();
+        const double bedrag = v.BedragBox1->getValue() + v.BedragBox3->getValue();
+        if (!(aBestaandeDelen || gaatMee) || bedrag <= 0)
+            continue;
+        TLeningDeel deel;
+        deel.Tijdelijk = true;
+        deel.Variabel = false;
+        deel.Bedrag = bedrag;
+        const TDateTime einde = AddMonths(v.Looptijd->getValue(), v.IngangsDatum->getValue());
+        deel.LooptijdMaanden = HeleMaandenTussen(anIngangsdatum, einde);
+        deel.RVPMaanden = v.RVP->getValue();
+        deel.Rente = gaatMee ? v.ToekomstRente->getValue() : v.Rente->getValue();
+        aDelen.push_back(deel);
+    }
+}
+
+} // namespace
+
+double BepaalScenarioToetsrente(const HSKoopFieldT &aKoop, const HypConstructieItemFieldT &aConstructie, bool aNHG,
+                                bool aRestschuld, bool aMeeverhuizen, bool aBestaandeDelen, TDateTime anIngangsdatum,
+                                double &aRente, MaximaalProductDbT *aDb)
+{
+    MaximaalProductDbT &db = aDb ? *aDb : MaximaalProductDbT::standaard();
+    const double kapitaalrente = BlackboxMaximaalT::getKapitaalrente(true);
+    std::vector<TLeningDeel> delen = nieuweDelen(aConstructie.getHypConstructie(), aNHG, aRestschuld, db);
+    voegBestaandeDelenToe(aKoop, aMeeverhuizen, aBestaandeDelen, anIngangsdatum, delen);
+
+    double teller = 0;
+    double noemer = 0;
+    for (TLeningDeel &deel : delen) {
+        deel.Toetsrente = deel.RVPMaanden >= kScenarioLangeRVPMaanden ? deel.Rente : std::max(kapitaalrente, deel.Rente);
+        teller += deel.Bedrag * deel.Toetsrente * deel.LooptijdMaanden;
+        noemer += double(deel.LooptijdMaanden) * deel.Bedrag;
+    }
+    aRente = noemer > 0 ? RoundHalfEven(teller / noemer * 100) / 100 : kapitaalrente;
+    return aRente;
+}
