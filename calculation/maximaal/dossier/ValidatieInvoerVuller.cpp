@@ -57,6 +57,14 @@ int arrangementGroep(const QString &anArrangement)
     return 0;
 }
 
+// A nationality left empty counts as Dutch, as the person page starts it;
+// read as its value 0 it would be Andorran and refused by every lender.
+constexpr int kVulNederlands = 26;
+int nationaliteit(const NationaliteitTypeFieldT &aVeld)
+{
+    return aVeld.isNull() ? kVulNederlands : aVeld.getValue();
+}
+
 bool onderbouwingAfwijkend(int anOnderbouwing)
 {
     return anOnderbouwing == 2 || anOnderbouwing == 3;
@@ -317,7 +325,7 @@ private:
         v.GescheidenClient = client.gegevens.HOHuwelijkOntbondenscheiding.getValue();
         v.AantalAanvragers = 1;
         v.Zelfstandige = client.spec.InkomenZelfstandige.getValue();
-        v.NationaliteitClient = client.gegevens.HONationaliteit.getValue();
+        v.NationaliteitClient = nationaliteit(client.gegevens.HONationaliteit);
         v.VerblijfsvergunningClient = client.gegevens.HOVerblijfsVergunning.getValue();
         v.OpleidingClient = client.gegevens.HOOpleiding.getValue();
         if (client.loon.getCount() > 0) {
@@ -333,7 +341,7 @@ private:
             v.GescheidenPartner = partner.gegevens.HOHuwelijkOntbondenscheiding.getValue();
             v.AantalAanvragers = 2;
             v.Zelfstandige = v.Zelfstandige || partner.spec.InkomenZelfstandige.getValue();
-            v.NationaliteitPartner = partner.gegevens.HONationaliteit.getValue();
+            v.NationaliteitPartner = nationaliteit(partner.gegevens.HONationaliteit);
             v.VerblijfsvergunningPartner = partner.gegevens.HOVerblijfsVergunning.getValue();
             v.OpleidingPartner = partner.gegevens.HOOpleiding.getValue();
             if (partner.loon.getCount() > 0) {
