@@ -175,23 +175,16 @@ private:
         v.Taxatiedatum = aBron.Taxatiedatum.getValue();
     }
 
-    void nieuwbouw(const NieuwbouwDataT &fo)
+    // What both purchases take from the property and their financing
+    // object; aNettoAankoop and aKoopsom are the purchase's own.
+    template <class FO> void aankoop(const FO &fo, double aNettoAankoop, double aKoopsom)
     {
-        v.Executiewaarde = p.TaxatieRapportAanwezig.getValue() && p.ExecutiewaardeTaxatie.getValue() > 0
-                               ? p.ExecutiewaardeTaxatie.getValue()
-                               : b.ExecutiewaardeNaVerbouw(&fHuidig, fMij);
-        v.ExecutiewaardeHuidig = v.Executiewaarde;
-        v.Marktwaarde = v.MarktwaardeHuidig = fo.Aanneemsom.getValue();
-        v.WOZwaarde = p.WOZwaarde.getValue();
         v.HuidigeHypotheek = 0;
         v.BestaandeVoorzieningen = 0;
         v.Provincie = getProvincieVanPostcode(p.Postcode.getValue());
         v.SoortWoning = p.SoortWoning.getValue();
-        v.Verbouwing = 0;
-        v.Meerwerk = fo.Meerwerk.getValue() + fo.VolumeMeerwerk.getValue();
-        v.Renteverlies = fo.Renteverlies.getValue();
         v.HypothecaireInschrijving = fo.HypothecaireInschrijving.getValue();
-        kosten(fo, VT::kNietOpgegeven, fo.getBijkomendeKosten(), fo.getFinancieringskosten());
+        kosten(fo, aNettoAankoop, fo.getBijkomendeKosten(), fo.getFinancieringskosten());
         v.AfkoopExPartner = 0;
         v.Overdrachtsbelasting = 0;
         erfpacht(p, fo.BedragAfkoopErfpacht.getValue());
@@ -201,8 +194,22 @@ private:
                           fo.SchadeKoopsom.getValue() + fo.UitvaartKoopsom.getValue();
         v.Restschuld = fo.Restschuld.getValue();
         taxatie(p);
-        v.berekenKosten(v.Financieringskosten + v.Aankoopkosten, fo.BedragAfkoopErfpacht.getValue(),
-                        fo.Aanneemsom.getValue());
+        v.berekenKosten(v.Financieringskosten + v.Aankoopkosten, fo.BedragAfkoopErfpacht.getValue(), aKoopsom);
+    }
+
+    void nieuwbouw(const NieuwbouwDataT &fo)
+    {
+        // The valuation's forced-sale value, else the lender's for a new build.
+        v.Executiewaarde = p.TaxatieRapportAanwezig.getValue() && p.ExecutiewaardeTaxatie.getValue() > 0
+                               ? p.ExecutiewaardeTaxatie.getValue()
+                               : b.ExecutiewaardeNaVerbouw(&fHuidig, fMij);
+        v.ExecutiewaardeHuidig = v.Executiewaarde;
+        v.Marktwaarde = v.MarktwaardeHuidig = fo.Aanneemsom.getValue();
+        v.WOZwaarde = p.WOZwaarde.getValue();
+        v.Verbouwing = 0;
+        v.Meerwerk = fo.Meerwerk.getValue() + fo.VolumeMeerwerk.getValue();
+        v.Renteverlies = fo.Renteverlies.getValue();
+        aankoop(fo, VT::kNietOpgegeven, fo.Aanneemsom.getValue());
     }
 
     void bestaandeBouw(const BestaandeBouwDataT &fo)
@@ -213,25 +220,8 @@ private:
         v.MarktwaardeHuidig = p.VVW.getValue();
         v.WOZwaarde = fo.WOZWaardeNaVerbouwing.getValue();
         v.KoopsomRoerend = fo.KoopsomRoerend.getValue();
-        v.HuidigeHypotheek = 0;
-        v.BestaandeVoorzieningen = 0;
-        v.Provincie = getProvincieVanPostcode(p.Postcode.getValue());
-        v.SoortWoning = p.SoortWoning.getValue();
         v.Verbouwing = fo.Verbouwingskosten.getValue();
-        v.HypothecaireInschrijving = fo.HypothecaireInschrijving.getValue();
-        kosten(fo, fo.Koopsom.getValue() - fo.KoopsomRoerend.getValue(), fo.getBijkomendeKosten(),
-               fo.getFinancieringskosten());
-        v.AfkoopExPartner = 0;
-        v.Overdrachtsbelasting = 0;
-        erfpacht(p, fo.BedragAfkoopErfpacht.getValue());
-        v.NHGStortingMeeFin = fo.NHGStortingMeeFin.getValue();
-        v.NHGStortingEigenGeld = fo.NHGStortingEigenGeld.getValue();
-        v.ExtraBedragen = fo.ExtraBedrag.getValue() + fo.InlosBedragVerplichtingen.getValue() +
-                          fo.SchadeKoopsom.getValue() + fo.UitvaartKoopsom.getValue();
-        v.Restschuld = fo.Restschuld.getValue();
-        taxatie(p);
-        v.berekenKosten(v.Financieringskosten + v.Aankoopkosten, fo.BedragAfkoopErfpacht.getValue(),
-                        fo.Koopsom.getValue());
+        aankoop(fo, fo.Koopsom.getValue() - fo.KoopsomRoerend.getValue(), fo.Koopsom.getValue());
     }
 
     // Second mortgage, increase, refinancing and conversion: all on the

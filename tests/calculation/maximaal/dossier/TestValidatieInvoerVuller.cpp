@@ -410,3 +410,62 @@ TEST_F(ValidatieVullerTest, TheFilledInputOfAnOrdinaryDossierPassesTheApplicantC
             << soort << ": " << fEngine.Meldingen.join(QStringLiteral(" | ")).toStdString();
     }
 }
+
+TEST_F(ValidatieVullerTest, ACurrentHomeSoldUnderConditionsDoesNotCountAsSold)
+{
+    woning().Verkocht.setValue(true);
+    woning().EinddatumOntbVwd.setValue(MakeDate(1, 3, 2026)); // after today
+    vul(true);
+    EXPECT_TRUE(fEngine.HuidigeWoningEigenaar);
+    EXPECT_FALSE(fEngine.HuidigeWoningVerkocht);
+    woning().EinddatumOntbVwd.setValue(MakeDate(1, 1, 2026));
+    vul(true);
+    EXPECT_TRUE(fEngine.HuidigeWoningVerkocht);
+    // Renting now: no current owner.
+    hs().OnderpandGegevens.getObject().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
+    vul(true);
+    EXPECT_FALSE(fEngine.HuidigeWoningEigenaar);
+    EXPECT_FALSE(fEngine.HuidigeWoningVerkocht);
+}
+
+TEST_F(ValidatieVullerTest, SpecialIncomeProofAndSelfEmploymentAreReadPerPerson)
+{
+    struct GevalT
+    {
+        bool loon;
+        int onderbouwingLoon;
+        bool geenBescheiden;
+        bool zelfstandig;
+        int onderbouwingZelfstandig;
+        bool afwijkend;
+    };
+    const GevalT gevallen[] = {
+        {true, 1, false, false, 0, false}, {true, 2, false, false, 0, true}, {true, 3, false, false, 0, true},
+        {false, 0, true, false, 0, true},  {true, 1, false, true, 1, false}, {true, 1, false, true, 3, true},
+    };
+    AnalyseInkomenDataT &ink = inkomen();
+    for (const GevalT &g : gevallen) {
+        ink.SpecInkomenClient.InkomenLoon.setValue(g.loon);
+        ink.LoonInkomensClient.getItems(0).InkomenOnderbouwing.setValue(g.onderbouwingLoon);
+        ink.SpecInkomenClient.GeenInkomensbescheiden.setValue(g.geenBescheiden);
+        ink.SpecInkomenClient.InkomenZelfstandige.setValue(g.zelfstandig);
+        ink.ZelfstandigInkomenGegevens.getObject().ClientGegevens.InkomenOnderbouwing.setValue(
+            g.onderbouwingZelfstandig);
+        vul(true);
+        EXPECT_EQ(fEngine.AfwijkendInkomensbewijs, g.afwijkend) << g.loon << g.onderbouwingLoon << g.zelfstandig;
+        EXPECT_EQ(fEngine.Zelfstandige, g.zelfstandig);
+    }
+}
+
+TEST_F(ValidatieVullerTest, FromFiftySixThePensionStatementsCountWithTheFirstEmployment)
+{
+    AnalyseInkomenDataT &ink = inkomen();
+    UPODataT &upo = vulItem(ink.UPOCL, 0);
+    upo.UpoOP.setValue(12000.0);
+    vul(true);
+    const double zonder = fEngine.InkomenClient.GetInkomenUitVerband(0).Pensioen;
+    hs().AlgemeneGegevens.getObject().ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 6, 1968));
+    vul(true);
+    EXPECT_DOUBLE_EQ(fEngine.InkomenClient.GetInkomenUitVerband(0).Pensioen - zonder, ink.UPOCL.getTotaalOP());
+    EXPECT_GT(ink.UPOCL.getTotaalOP(), 0);
+}
