@@ -38,7 +38,7 @@ constexpr int kJa = 1;
 constexpr int kLeeftijdOuderen = 65;
 constexpr int kLeeftijdMeerderjarig = 18;
 constexpr int kLeeftijdAlleenstaandePartner = 30; // the age a single applicant's test income is given
-constexpr int kStandaardRVPMaanden = 60;
+constexpr int kKoopsubsidieRVPMaanden = 60;
 constexpr int kLangeRVPMaanden = 120;
 constexpr int kStandaardLooptijdMaanden = 360;
 constexpr int kJarenZonderKoopwoning = 3;
@@ -202,7 +202,7 @@ double TKoopsubsidieCalculator::BepaalRente()
         const double maanden = deel.Looptijd.getValue() * 12 + deel.LooptijdInMnd.getValue();
         const double bedrag = deel.BedragBox1.getValue() + deel.BedragBox3.getValue();
         const int rvp = fProductDb.rvpMaanden(deel.Arrangement.getValue(), deel.RentevastPeriode.getValue())
-                            .value_or(kStandaardRVPMaanden);
+                            .value_or(kKoopsubsidieRVPMaanden);
         const double rente = rvp >= kLangeRVPMaanden ? deel.Rente.getValue() : kapitaalrente;
         s1 += bedrag * rente * maanden;
         s2 += maanden * bedrag;
