@@ -1401,3 +1401,11 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, ValutaRisico, 
   ('AAMG-0080', 'AAMG', 'ABN AMRO Aandelenfonds', 'AA0080', 0, 1, 1, 1, 1995, 6, 6.5, 0.7, 0.65),
   ('AXAVHP-MIX', 'AXAVHP', 'AXA Mixfonds', 'AXA030', 0, 0, 1, 1, 1996, 4, 5.1, 0.6, 0.5),
   ('AXAVHP-AAN', 'AXAVHP', 'AXA Aandelenfonds', 'AXA040', 0, 1, 1, 1, 1996, 5, 6.2, 0.7, 0.6);
+-- MoneYou's term life and savings insurance, and Universal Leven's term life,
+-- priced in the program from their built-in tariffs.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (244, 'MoneYou', 'MoneYou', '', 'MO', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('MYR', 'MoneYou risico', 4, 244, 1),
+  ('MYSP', 'MoneYou spaarverzekering', 2, 244, 1),
+  ('ULRV', 'Universal Leven (Allianz) - Risicoverzekering', 4, 333, 1);
