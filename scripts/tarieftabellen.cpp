@@ -155,10 +155,11 @@ Tabel afgeleid(const std::string &naam, const Tabel &bron, double factor, const 
 
 // A one-column table by age, log-linear between the known ages; from
 // eenVanaf on every value is 1.
-Tabel sterfte(const std::string &naam, const std::vector<std::pair<int, double>> &bekend, int eenVanaf)
+Tabel sterfte(const std::string &naam, const std::vector<std::pair<int, double>> &bekend, int eenVanaf,
+              int eerste = 16, int laatste = 119)
 {
-    Tabel t{naam, 16, 119, 0, 0, 10, {}, std::vector<double>(104, 0)};
-    for (int x = 16; x <= 119; ++x) {
+    Tabel t{naam, eerste, laatste, 0, 0, 10, {}, std::vector<double>(std::size_t(laatste - eerste + 1), 0)};
+    for (int x = eerste; x <= laatste; ++x) {
         double v = 1.0;
         if (x < eenVanaf) {
             std::size_t i = 0;
@@ -650,6 +651,142 @@ std::vector<Tabel> zwitserleven()
     return uit;
 }
 
+// ---- Shared: a grid of known values ---------------------------------------------------------------
+
+// A table over a grid of known values (waarden[age][term]; the grid's first
+// and last age and term are the table's bounds): ln v linear in age between
+// the known ages per known term, then linear in term between the known
+// terms; the known values stand as given.
+Tabel rooster(const std::string &naam, const std::vector<int> &leeftijden, const std::vector<int> &duren,
+              const std::vector<std::vector<double>> &waarden)
+{
+    const int l0 = leeftijden.front(), l1 = leeftijden.back(), d0 = duren.front(), d1 = duren.back();
+    Tabel t{naam, l0, l1, d0, d1, 2, {}, std::vector<double>(std::size_t((l1 - l0 + 1) * (d1 - d0 + 1)), 0.0)};
+    for (int l = l0; l <= l1; ++l) {
+        std::vector<std::pair<int, double>> perDuur;
+        for (std::size_t k = 0; k < duren.size(); ++k) {
+            std::vector<std::pair<int, double>> kolom;
+            for (std::size_t a = 0; a < leeftijden.size(); ++a)
+                kolom.push_back({leeftijden[a], waarden[a][k]});
+            perDuur.push_back({duren[k], std::exp(logLineair(kolom, l))});
+        }
+        for (int d = d0; d <= d1; ++d)
+            t.at(l, d) = afgerond(std::exp(logLineair(perDuur, d)), 2);
+    }
+    for (std::size_t a = 0; a < leeftijden.size(); ++a)
+        for (std::size_t k = 0; k < duren.size(); ++k)
+            t.at(leeftijden[a], duren[k]) = waarden[a][k];
+    std::ostringstream h;
+    h << "; log-lineair in leeftijd door";
+    for (int l : leeftijden)
+        h << ' ' << l;
+    h << " per bekende looptijd, log-lineair in looptijd tussen";
+    for (int d : duren)
+        h << ' ' << d;
+    t.herkomst = h.str();
+    return t;
+}
+
+// ---- MoneYou term life: rate (per 10,000 a year) and amount (a year) by age 20..60, term 10..30 ----
+
+std::vector<Tabel> moneyouRisico()
+{
+    struct Bekend
+    {
+        const char *naam;
+        double tarief[3][3]; // ages 20, 40, 60 by terms 10, 20, 30
+        double bedrag[3][3];
+    };
+    const Bekend bekend[] = {
+        {"annuitair-man-roker",
+         {{11.39, 6.63, 7.42}, {33.16, 24.13, 34.72}, {279.57, 216.44, 289.67}},
+         {{173.72, 80.90, 69.17}, {183.86, 85.47, 72.85}, {215.19, 98.93, 84.30}}},
+        {"annuitair-man-nietroker",
+         {{6.83, 3.98, 4.45}, {23.47, 17.07, 24.56}, {266.25, 206.13, 275.88}},
+         {{138.98, 64.72, 55.34}, {173.45, 80.63, 68.73}, {273.25, 125.62, 107.05}}},
+        {"annuitair-vrouw-roker",
+         {{5.60, 3.57, 4.50}, {25.41, 18.33, 25.22}, {184.90, 135.83, 193.32}},
+         {{173.80, 80.92, 69.18}, {183.96, 85.56, 73.03}, {216.57, 100.15, 84.61}}},
+        {"annuitair-vrouw-nietroker",
+         {{3.57, 2.27, 2.87}, {17.98, 12.97, 17.85}, {176.09, 129.36, 184.11}},
+         {{147.73, 68.78, 58.81}, {173.54, 80.72, 68.89}, {275.01, 127.18, 107.45}}},
+        {"gelijkblijvend-man-roker",
+         {{7.52, 8.05, 10.23}, {23.00, 33.92, 56.17}, {202.13, 306.84, 413.07}},
+         {{68.59, 62.40, 60.67}, {72.77, 66.25, 64.50}, {87.27, 79.99, 78.59}}},
+        {"gelijkblijvend-man-nietroker",
+         {{4.51, 4.83, 6.14}, {16.27, 24.00, 39.74}, {192.50, 292.22, 393.40}},
+         {{54.87, 49.92, 48.54}, {68.65, 62.50, 60.85}, {110.82, 101.58, 99.80}}},
+        {"gelijkblijvend-vrouw-roker",
+         {{3.70, 4.66, 6.70}, {17.69, 25.41, 39.35}, {130.41, 191.76, 298.67}},
+         {{68.57, 62.38, 60.65}, {72.74, 66.21, 64.43}, {86.96, 79.44, 77.81}}},
+        {"gelijkblijvend-vrouw-nietroker",
+         {{2.36, 2.97, 4.27}, {12.51, 17.98, 27.84}, {124.20, 182.63, 284.44}},
+         {{58.28, 53.02, 51.55}, {68.62, 62.46, 60.79}, {110.43, 100.88, 98.80}}},
+    };
+    const auto alsRooster = [](const double (&w)[3][3]) {
+        std::vector<std::vector<double>> r;
+        for (const auto &rij : w)
+            r.push_back({rij[0], rij[1], rij[2]});
+        return r;
+    };
+    std::vector<Tabel> uit;
+    for (const Bekend &b : bekend) {
+        uit.push_back(rooster(std::string(b.naam) + "-tarief", {20, 40, 60}, {10, 20, 30}, alsRooster(b.tarief)));
+        uit.push_back(rooster(std::string(b.naam) + "-bedrag", {20, 40, 60}, {10, 20, 30}, alsRooster(b.bedrag)));
+    }
+    return uit;
+}
+
+// ---- MoneYou savings, risk part: per 10,000 by age 10..55 and term 15..30 ------------------------
+
+std::vector<Tabel> moneyouSpaar()
+{
+    const char *namen[4] = {"een-nietroker", "een-roker", "twee-nietrokers", "twee-rokers"};
+    const std::vector<std::vector<double>> waarden[4] = {
+        {{1.77, 1.77, 1.77, 1.77}, {2.02, 2.02, 2.07, 2.29}, {3.05, 3.27, 3.83, 4.72}, {6.19, 7.44, 9.36, 11.91},
+         {9.66, 12.00, 15.20, 18.90}},
+        {{1.78, 1.78, 1.78, 1.78}, {2.35, 2.35, 2.47, 2.76}, {3.62, 3.93, 4.54, 5.44}, {7.08, 8.29, 10.01, 12.13},
+         {10.45, 12.49, 15.20, 18.90}},
+        {{2.09, 2.09, 2.09, 2.09}, {2.54, 2.56, 2.79, 3.26}, {4.18, 4.81, 5.90, 7.49}, {11.17, 13.67, 16.94, 20.64},
+         {17.66, 21.78, 26.59, 31.29}},
+        {{2.19, 2.19, 2.19, 2.19}, {3.23, 3.35, 3.75, 4.41}, {5.59, 6.48, 7.83, 9.58}, {9.83, 12.23, 15.51, 19.36},
+         {16.07, 20.23, 25.25, 30.21}},
+    };
+    std::vector<Tabel> uit;
+    for (int i = 0; i < 4; ++i)
+        uit.push_back(rooster(namen[i], {10, 30, 40, 50, 55}, {15, 20, 25, 30}, waarden[i]));
+    return uit;
+}
+
+// ---- Universal Leven term life: yearly death probability by age 0..120 --------------------------
+
+std::vector<Tabel> universalLevenRisico()
+{
+    const int leeftijden[13] = {0, 1, 18, 25, 30, 40, 50, 60, 70, 80, 90, 100, 110};
+    const char *namen[4] = {"man-nietroker", "vrouw-nietroker", "man-roker", "vrouw-roker"};
+    const double q[4][13] = {
+        {0.0054354, 0.0004303, 0.0004402, 0.0004704, 0.000522, 0.0009669, 0.0027067, 0.0080166, 0.0265643,
+         0.0795164, 0.2083352, 0.4091154, 0.6176471},
+        {0.0043441, 0.0003953, 0.0002149, 0.0002501, 0.0003186, 0.0007968, 0.0022168, 0.005046, 0.0141006, 0.04661,
+         0.1607532, 0.3700794, 0.5966387},
+        {0.0062012, 0.0004962, 0.0006473, 0.0007725, 0.0009183, 0.0018627, 0.00526, 0.0144413, 0.0416563,
+         0.1062368, 0.2428859, 0.4369919, 0.6666667},
+        {0.0048461, 0.0004447, 0.0002935, 0.0003767, 0.0005135, 0.0014356, 0.0042365, 0.0095785, 0.0249296,
+         0.0731538, 0.2196277, 0.4456932, 0.6},
+    };
+    constexpr int kEenVanaf = 114;
+    std::vector<Tabel> uit;
+    for (int t = 0; t < 4; ++t) {
+        std::vector<std::pair<int, double>> bekend;
+        for (int i = 0; i < 13; ++i)
+            bekend.push_back({leeftijden[i], q[t][i]});
+        // From the last known age on the line towards the 1 of the last ages.
+        bekend.push_back({kEenVanaf, 1.0});
+        uit.push_back(sterfte(namen[t], bekend, kEenVanaf, 0, 120));
+    }
+    return uit;
+}
+
 std::vector<Bestand> bestanden()
 {
     return {
@@ -715,6 +852,32 @@ std::vector<Bestand> bestanden()
          "; bij leeftijd 30, 45 en 60 voor looptijden 15, 20, 25 en 30; die staan er ongewijzigd\n"
          "; in. De andere waarden liggen log-lineair daartussen en daarbuiten (zie de secties),\n"
          "; afgerond op 2 decimalen.\n"},
+        {"moneyou-risico.tarief",
+         "MoneYou overlijdensrisico: tarief (euro per jaar per 10.000 verzekerd bedrag) en\n"
+         "; bedrag (euro per jaar) naar aanvangsleeftijd 20..60 en looptijd 10..30 jaar, voor de\n"
+         "; dekking 7% annuitair dalend en gelijkblijvend, per geslacht en rookgedrag.",
+         true, moneyouRisico(),
+         "; PLAATSHOUDER: dit is niet het gepubliceerde tarief. Bekend zijn per tabel de waarden\n"
+         "; bij leeftijd 20, 40 en 60 voor looptijden 10, 20 en 30; die staan er ongewijzigd in.\n"
+         "; De andere waarden liggen log-lineair daartussen (zie de secties), afgerond op 2\n"
+         "; decimalen.\n"},
+        {"moneyou-spaar.tarief",
+         "MoneYou spaarverzekering, risicodeel: euro per 10.000 verzekerd bedrag naar\n"
+         "; leeftijd 10..55 en looptijd 15..30 jaar; een verzekerde en twee verzekerden, niet-roker\n"
+         "; en roker.",
+         true, moneyouSpaar(),
+         "; PLAATSHOUDER: dit is niet het gepubliceerde tarief. Bekend zijn per tabel de waarden\n"
+         "; bij leeftijd 10, 30, 40, 50 en 55 voor looptijden 15, 20, 25 en 30; die staan er\n"
+         "; ongewijzigd in. De andere waarden liggen log-lineair daartussen (zie de secties),\n"
+         "; afgerond op 2 decimalen.\n"},
+        {"universalleven-risico.tarief",
+         "Universal Leven (Allianz) overlijdensrisicoverzekering: sterftekans per jaar naar\n"
+         "; leeftijd 0..120, man en vrouw, niet-roker en roker.",
+         true, universalLevenRisico(),
+         "; PLAATSHOUDER: dit is niet de tafel van het product. Bekend zijn per tabel de kansen\n"
+         "; bij 0, 1, 18, 25, 30, 40, 50, ..., 110; die staan er ongewijzigd in. De andere liggen\n"
+         "; log-lineair ertussen; van 110 loopt de lijn naar 1 bij 114 (ook een plaatshouder: de\n"
+         "; tafels bereiken 1 tussen 112 en 115) en blijft 1 tot en met 120.\n"},
     };
 }
 

@@ -13,7 +13,10 @@ qt_add_resources(${TARVO_TARGET} "tarvo_tarieven"
         "${CMAKE_SOURCE_DIR}/resources/tarieven/woonfonds.tarief"
         "${CMAKE_SOURCE_DIR}/resources/tarieven/argenta.tarief"
         "${CMAKE_SOURCE_DIR}/resources/tarieven/zwitserleven-spaar.tarief"
-        "${CMAKE_SOURCE_DIR}/resources/tarieven/universalleven.tarief")
+        "${CMAKE_SOURCE_DIR}/resources/tarieven/universalleven.tarief"
+        "${CMAKE_SOURCE_DIR}/resources/tarieven/moneyou-risico.tarief"
+        "${CMAKE_SOURCE_DIR}/resources/tarieven/moneyou-spaar.tarief"
+        "${CMAKE_SOURCE_DIR}/resources/tarieven/universalleven-risico.tarief")
 
 # The test checks that the generator still makes exactly the shipped files.
 if(TARVO_BUILD_TESTS)

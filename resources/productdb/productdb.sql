@@ -1416,3 +1416,12 @@ INSERT INTO MetaValidatienamen VALUES (124, 'VerhogenMogelijk', 1);
 INSERT INTO MetaValidatienamen VALUES (133, 'MaxPercVerbouwing', 1);
 INSERT INTO MetaValidatienamen VALUES (147, 'KoopsubsidieMogelijk', 1);
 INSERT INTO MetaValidatienamen VALUES (149, 'MaxMaandenTaxatie', 1);
+
+-- MoneYou's term life and savings insurance, and Universal Leven's term life,
+-- priced in the program from their built-in tariffs.
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)
+  VALUES (244, 'MoneYou', 'MoneYou', '', 'MO', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('MYR', 'MoneYou risico', 4, 244, 1),
+  ('MYSP', 'MoneYou spaarverzekering', 2, 244, 1),
+  ('ULRV', 'Universal Leven (Allianz) - Risicoverzekering', 4, 333, 1);

@@ -1110,3 +1110,40 @@ TEST(ProductModuleStart, TheDazureProductsAreOfferedAndComputeThroughTheirProgra
     EXPECT_GT(goud->uitvoer().uitvoerPremie, 5);
     EXPECT_LT(goud->uitvoer().uitvoerPremie, 80);
 }
+
+TEST(ProductModuleStart, TheMoneYouInsurancesAreOfferedAndComputeFromTheirTariffs)
+{
+    prijsOrvBibliotheek("MYR", QStringLiteral("Gelijkblijvend"), 244, QStringLiteral("MoneYou"));
+
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    // The annuity-decreasing cover pays premiums five years shorter.
+    const auto dalend = controller->CreateVerzekeringBlackbox(QStringLiteral("MYR"));
+    ASSERT_TRUE(dalend);
+    zetRisicoGeval(*dalend);
+    dalend->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("7% annuitair dalend"));
+    dalend->set(&InvoerT::invoerMaandenLooptijd, 300);
+    ASSERT_EQ(dalend->bereken(7), 0) << dalend->foutmelding.toStdString();
+    EXPECT_GT(dalend->uitvoer().uitvoerPremie, 5);
+    EXPECT_LT(dalend->uitvoer().uitvoerPremie, 100);
+
+    EXPECT_TRUE(controller->GetVerzekeringCodes(2).contains(QStringLiteral("MYSP")));
+    const auto spaar = controller->CreateVerzekeringBlackbox(QStringLiteral("MYSP"));
+    ASSERT_TRUE(spaar);
+    zetRisicoGeval(*spaar);
+    spaar->set(&InvoerT::invoerClientBedrag, 50000.0);
+    spaar->set(&InvoerT::invoerKapitaal, 50000.0);
+    spaar->set(&InvoerT::invoerHypotheekRente, 4.0);
+    ASSERT_EQ(spaar->bereken(7), 0) << spaar->foutmelding.toStdString();
+    EXPECT_GT(spaar->uitvoer().uitvoerPremie, 130);
+    EXPECT_LT(spaar->uitvoer().uitvoerPremie, 200);
+    EXPECT_EQ(spaar->uitvoerJaarResultaten().size(), 20u);
+}
+
+TEST(ProductModuleStart, TheUniversalLevenTermLifeIsOfferedAndComputesItsAccount)
+{
+    prijsOrvBibliotheek("ULRV", QStringLiteral("Gelijkblijvend"), 333, QStringLiteral("Universal Leven (Allianz)"));
+    prijsOrvBibliotheek("ULRV", QStringLiteral("Annuitair dalend"), 333, QStringLiteral("Universal Leven (Allianz)"));
+}
