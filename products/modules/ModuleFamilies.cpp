@@ -43,6 +43,8 @@
 #include "products/modules/abnamro/AbnAmroLeden.h"
 #include "products/modules/axa/AxaBase.h"
 #include "products/modules/dazure/Dazure.h"
+#include "products/modules/mgm/MGMProfitsPlan.h"
+#include "products/modules/generali/GeneraliFamilie.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -92,5 +94,7 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerAbnAmroFamilie,
         &registreerAxaFamilie,
         &registreerDazureFamilie,
+        &registreerMGMFamilie,
+        &registreerGeneraliFamilie,
     });
 }
