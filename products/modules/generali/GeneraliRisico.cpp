@@ -89,7 +89,7 @@ int generaliProvisie(const QString &aTekst)
 } // namespace
 
 GeneraliRisicoBBT::GeneraliRisicoBBT(ProductDb &aDb, const GeneraliRisicoRijT &aRij)
-    : VerzekeringBlackboxT(aDb), fRij(aRij), fBibliotheek(std::make_unique<RekenBibliotheekT>())
+    : GeneraliBasisBBT(aDb), fRij(aRij), fBibliotheek(std::make_unique<RekenBibliotheekT>())
 {
 }
 
@@ -97,23 +97,10 @@ GeneraliRisicoBBT::~GeneraliRisicoBBT() = default;
 
 void GeneraliRisicoBBT::Create()
 {
-    VerzekeringBlackboxT::Create();
-    InfoT &i = info();
-    i.infoTermijnen = {1, 3, 4, 5};
-    i.infoRookGedrag = {4, 5};
-    i.infoRisicoDekkingen = dekkingNamen(kGeneraliRisicoDekkingen);
-    i.infoPaginaBerekent = false;
-    i.infoPremieDepotMogelijk = false;
-    i.infoLooptijdInMaanden = false;
-    i.infoPartnerAlleenMogelijk = false;
-    i.PremievrijstellingKeuze = 0;
+    GeneraliBasisBBT::Create();
+    info().infoRisicoDekkingen = dekkingNamen(kGeneraliRisicoDekkingen);
     fLaatste = ArgumentenT{};
     zetAanvangOpEersteVanMaand();
-}
-
-void GeneraliRisicoBBT::InitUitgangsPositie()
-{
-    UitgangsPositie() = uitgangsPosities(nummers({7, 22}));
 }
 
 std::unique_ptr<BlackBoxRisicoDekkingT> GeneraliRisicoBBT::GetRisicoDekking(const QString &aNaam) const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "products/contract/VerzekeringBlackbox.h"
 #include "products/modules/ModuleRij.h"
+#include "products/modules/generali/GeneraliFamilie.h"
 
 #include <memory>
 
@@ -21,7 +21,7 @@ struct GeneraliRisicoRijT
 // (GeneraliRis.h), looked for below the program module's folder, then below
 // the executable's. The library is loaded once per instance (tried again
 // while it fails). The start date always falls on the first of a month.
-class GeneraliRisicoBBT : public VerzekeringBlackboxT
+class GeneraliRisicoBBT : public GeneraliBasisBBT
 {
 public:
     GeneraliRisicoBBT(ProductDb &aDb, const GeneraliRisicoRijT &aRij);
@@ -29,10 +29,7 @@ public:
 
     VerzekeringModuleInfoT moduleInfo() const override { return ::moduleInfo(fRij.module); }
     void Create() override;
-    void InitUitgangsPositie() override;
     std::unique_ptr<BlackBoxRisicoDekkingT> GetRisicoDekking(const QString &aNaam) const override;
-    bool DekkingsMethodenGelijk(const QString &) const override { return true; }
-    bool VerzekerdeBedragenGelijk(const QString &) const override { return true; }
     bool PercentagesGelijk(const QString &) const override { return true; }
 
     int berekenPremie() override;

@@ -123,7 +123,7 @@ int GeneraliLijfrenteSpaarT::leesUitvoer(const QString &aNaam, double &aWaarde)
 // ---- GeneraliSpaarToekomstBBT ------------------------------------------------------------
 
 GeneraliSpaarToekomstBBT::GeneraliSpaarToekomstBBT(ProductDb &aDb, const GeneraliSpaarRijT &aRij)
-    : VerzekeringBlackboxT(aDb), fRij(aRij), fBibliotheek(std::make_unique<RekenBibliotheekT>())
+    : GeneraliBasisBBT(aDb), fRij(aRij), fBibliotheek(std::make_unique<RekenBibliotheekT>())
 {
 }
 
@@ -131,24 +131,11 @@ GeneraliSpaarToekomstBBT::~GeneraliSpaarToekomstBBT() = default;
 
 void GeneraliSpaarToekomstBBT::Create()
 {
-    VerzekeringBlackboxT::Create();
-    InfoT &i = info();
-    i.infoTermijnen = {1, 3, 4, 5};
-    i.infoRookGedrag = {4, 5};
-    i.infoRisicoDekkingen.clear();
+    GeneraliBasisBBT::Create();
+    info().infoRisicoDekkingen.clear();
     for (const SpaarDekkingT &d : kSpaarToekomstDekkingen)
-        i.infoRisicoDekkingen << QString::fromUtf8(d.naam);
-    i.infoPaginaBerekent = false;
-    i.infoPremieDepotMogelijk = false;
-    i.infoLooptijdInMaanden = false;
-    i.infoPartnerAlleenMogelijk = false;
-    i.PremievrijstellingKeuze = 0;
+        info().infoRisicoDekkingen << QString::fromUtf8(d.naam);
     fLaatste.clear();
-}
-
-void GeneraliSpaarToekomstBBT::InitUitgangsPositie()
-{
-    UitgangsPositie() = uitgangsPosities(nummers({7, 22}));
 }
 
 std::unique_ptr<BlackBoxRisicoDekkingT> GeneraliSpaarToekomstBBT::GetRisicoDekking(const QString &aNaam) const

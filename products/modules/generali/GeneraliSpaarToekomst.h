@@ -1,7 +1,7 @@
 #pragma once
 
-#include "products/contract/VerzekeringBlackbox.h"
 #include "products/modules/ModuleRij.h"
+#include "products/modules/generali/GeneraliFamilie.h"
 
 #include <QVariant>
 #include <memory>
@@ -54,7 +54,7 @@ struct GeneraliSpaarRijT
 //
 // The calculator counts as registered when its file is there and loads with
 // its entries; it is looked for at every calculation until it loads.
-class GeneraliSpaarToekomstBBT : public VerzekeringBlackboxT
+class GeneraliSpaarToekomstBBT : public GeneraliBasisBBT
 {
 public:
     GeneraliSpaarToekomstBBT(ProductDb &aDb, const GeneraliSpaarRijT &aRij);
@@ -62,11 +62,7 @@ public:
 
     VerzekeringModuleInfoT moduleInfo() const override { return ::moduleInfo(fRij.module); }
     void Create() override;
-    void InitUitgangsPositie() override;
     std::unique_ptr<BlackBoxRisicoDekkingT> GetRisicoDekking(const QString &aNaam) const override;
-    bool DekkingsMethodenGelijk(const QString &) const override { return true; }
-    bool VerzekerdeBedragenGelijk(const QString &) const override { return true; }
-    bool PercentagesGelijk(const QString &) const override { return false; }
 
     int berekenPremie() override;
 

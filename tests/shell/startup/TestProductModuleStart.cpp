@@ -1158,15 +1158,9 @@ TEST(ProductModuleStart, TheGeneraliSavingsInsurancesAreOfferedAndComputeThrough
     using InvoerT = VerzekeringBlackboxT::InvoerT;
     const auto spaar = controller->CreateVerzekeringBlackbox(QStringLiteral("GVST"));
     ASSERT_TRUE(spaar);
-    spaar->set(&InvoerT::invoerClientVerzekerd, true);
-    spaar->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 1, 1986));
-    spaar->set(&InvoerT::invoerRookgedragClient, 5);
+    zetRisicoGeval(*spaar);
     spaar->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("gelijkblijvend risicokapitaal"));
     spaar->set(&InvoerT::invoerClientBedrag, 50000.0);
-    spaar->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
-    spaar->set(&InvoerT::invoerMaandenLooptijd, 240);
-    spaar->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
-    spaar->set(&InvoerT::invoerPremieTermijn, 1);
     spaar->set(&InvoerT::invoerKapitaal, 100000.0);
     spaar->set(&InvoerT::invoerRendement, 4.0);
     spaar->set(&InvoerT::invoerHypotheekRente, 4.0);
