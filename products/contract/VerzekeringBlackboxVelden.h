@@ -96,7 +96,7 @@
     X(QString, invoerPolisSpecificatie, {}, Wist)                                                                 \
     X(double, invoerVermogenPercClient, 0, Wist)                                                                  \
     X(double, invoerMaxOVRBedrag, 0, Wist)                                                                        \
-    X(bool, invoerOverlijdensdekkingSpaardeel, false, Wist)                                                       \
+    X(double, invoerOverlijdensdekkingSpaardeel, 0, Wist)                                                         \
     X(bool, invoerReservewaarde, false, Wist)                                                                     \
     X(bool, invoerVerpand, false, Wist)                                                                           \
     X(int, invoerNNOptie, 0, Wist)                                                                                \

@@ -45,6 +45,8 @@
 #include "products/modules/dazure/Dazure.h"
 #include "products/modules/moneyou/MoneYou.h"
 #include "products/modules/universalleven/ULRisico.h"
+#include "products/modules/mgm/MGMProfitsPlan.h"
+#include "products/modules/generali/GeneraliFamilie.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -96,5 +98,7 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerDazureFamilie,
         &registreerMoneYouFamilie,
         &registreerULRisicoFamilie,
+        &registreerMGMFamilie,
+        &registreerGeneraliFamilie,
     });
 }

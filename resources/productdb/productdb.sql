@@ -1425,3 +1425,28 @@ INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) V
   ('MYR', 'MoneYou risico', 4, 244, 1),
   ('MYSP', 'MoneYou spaarverzekering', 2, 244, 1),
   ('ULRV', 'Universal Leven (Allianz) - Risicoverzekering', 4, 333, 1);
+
+-- MGM International Assurance's With Profits Plan, through its calculator
+-- "MGMIPlan.dll"; Generali's term lives through "Generali/GeneraliRis.dll"
+-- and its SpaarToekomst (also sold as Hypotrust's, insurer 41) through
+-- "generali/APGEN01.DLL".
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief) VALUES
+  (243, 'MGM International Assurance', 'MGM', '', 'MG', 1),
+  (282, 'Generali', 'Generali', '', 'GV', 1);
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('MGMWPP', 'MGM "With Profits Plan"', 1, 243, 1),
+  ('GVRIS', 'Generali Overlijdensrisicoverzekering', 4, 282, 1),
+  ('XMRIS', 'XMOMENT Overlijdensrisicoverzekering', 4, 282, 1),
+  ('GVST', 'Generali SpaarToekomst', 1, 282, 1),
+  ('HTST', 'Hypotrust SpaarToekomst', 1, 41, 1);
+-- Demonstration funds of SpaarToekomst: code 11 is the savings part, the
+-- others share the investment part. Demonstration figures.
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, ValutaRisico, Bestaat5jaar, Bestaat20jaar,
+    AanvangHistorie, Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('GVST-11', 'GVST', 'Generali Spaardeel', '11', 1, 0, 1, 1, 1998, 1, 3.0, 0, 0),
+  ('GVST-21', 'GVST', 'Generali Obligatiefonds', '21', 0, 0, 1, 1, 1998, 2, 3.4, 0.4, 0.35),
+  ('GVST-22', 'GVST', 'Generali Mixfonds', '22', 0, 0, 1, 1, 1998, 4, 5.0, 0.55, 0.5),
+  ('GVST-23', 'GVST', 'Generali Aandelenfonds', '23', 0, 1, 1, 1, 1998, 6, 6.4, 0.7, 0.65),
+  ('HTST-11', 'HTST', 'Hypotrust Spaardeel', '11', 1, 0, 1, 1, 1998, 1, 3.0, 0, 0),
+  ('HTST-22', 'HTST', 'Hypotrust Mixfonds', '22', 0, 0, 1, 1, 1998, 4, 5.0, 0.55, 0.5),
+  ('HTST-23', 'HTST', 'Hypotrust Aandelenfonds', '23', 0, 1, 1, 1, 1998, 6, 6.4, 0.7, 0.65);

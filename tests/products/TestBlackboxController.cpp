@@ -168,7 +168,8 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
                            QStringLiteral("SNSRIS"), QStringLiteral("SNSHYPRIS"), QStringLiteral("OLORV"),
                            QStringLiteral("INGRIS"), QStringLiteral("KBORV"), QStringLiteral("KBORVXPV"),
                            QStringLiteral("ALIRNL"), QStringLiteral("DLORV"), QStringLiteral("DGI"),
-                           QStringLiteral("DGIN"), QStringLiteral("MYR"), QStringLiteral("ULRV")}));
+                           QStringLiteral("DGIN"), QStringLiteral("MYR"), QStringLiteral("ULRV"),
+                           QStringLiteral("GVRIS"), QStringLiteral("XMRIS")}));
     EXPECT_EQ(fController.GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
@@ -225,7 +226,8 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
         insurers << item.id;
     EXPECT_EQ(insurers, (QList<int>{1, 4, 6, 7, 10, 16, 17, 18, 22, 41, 49, 79, 80, 83, 85, 86, 93, 98, 108, 121,
                                     128, 132, 146, 154, 167, 169, 182, 185, 196, 205, 209, 219, 227, 230, 231, 235,
-                                    242, 244, 246, 247, 259, 267, 273, 285, 290, 292, 293, 298, 310, 318, 322, 333, 338,
+                                    242, 243, 244, 246, 247, 259, 267, 273, 282, 285, 290, 292, 293, 298, 310, 318,
+                                    322, 333, 338,
                                     339, 340, 341, 342, 349, 350, 356, 360, 365, 366, 371, 380, 382, 396, 401}));
     // PLRIS's insurer is off; the general term-life products stay.
     EXPECT_EQ(controller.GetVerzekeringCodes(4),
@@ -248,7 +250,8 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
                            QStringLiteral("SNSRIS"), QStringLiteral("SNSHYPRIS"), QStringLiteral("OLORV"),
                            QStringLiteral("INGRIS"), QStringLiteral("KBORV"), QStringLiteral("KBORVXPV"),
                            QStringLiteral("ALIRNL"), QStringLiteral("DLORV"), QStringLiteral("DGI"),
-                           QStringLiteral("DGIN"), QStringLiteral("MYR"), QStringLiteral("ULRV")}));
+                           QStringLiteral("DGIN"), QStringLiteral("MYR"), QStringLiteral("ULRV"),
+                           QStringLiteral("GVRIS"), QStringLiteral("XMRIS")}));
 }
 
 TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)

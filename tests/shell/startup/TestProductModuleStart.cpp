@@ -1147,3 +1147,69 @@ TEST(ProductModuleStart, TheUniversalLevenTermLifeIsOfferedAndComputesItsAccount
     prijsOrvBibliotheek("ULRV", QStringLiteral("Gelijkblijvend"), 333, QStringLiteral("Universal Leven (Allianz)"));
     prijsOrvBibliotheek("ULRV", QStringLiteral("Annuitair dalend"), 333, QStringLiteral("Universal Leven (Allianz)"));
 }
+
+TEST(ProductModuleStart, TheMGMPlanIsOfferedAndProjectsThroughItsCalculator)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QStringLiteral("MGMWPP")));
+    EXPECT_EQ(controller->GetMaatschappijNaam(243), QStringLiteral("MGM International Assurance"));
+
+    // A single deposit of 100,000 against a mortgage of 300,000, ten years at
+    // 4 %, projected by the demonstration "MGMIPlan.dll" in the program
+    // folder.
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto plan = controller->CreateVerzekeringBlackbox(QStringLiteral("MGMWPP"));
+    ASSERT_TRUE(plan);
+    plan->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    plan->set(&InvoerT::invoerMaandenLooptijd, 120);
+    plan->set(&InvoerT::invoerRendement, 4.0);
+    plan->set(&InvoerT::invoerAanvangsStortingZonderInbreng, 100000.0);
+    plan->set(&InvoerT::invoerLeningBedrag, 300000.0);
+    ASSERT_EQ(plan->bereken(14), 0) << plan->foutmelding.toStdString();
+    ASSERT_EQ(plan->uitvoerJaarResultaten().size(), 10u);
+    EXPECT_GT(plan->uitvoer().uitvoerKapitaal, 140000);
+    EXPECT_LT(plan->uitvoer().uitvoerKapitaal, 148000);
+    EXPECT_DOUBLE_EQ(plan->uitvoer().uitvoerAanvangsStorting, 100000);
+    EXPECT_EQ(plan->GetVersie(), QStringLiteral("9.0"));
+}
+
+TEST(ProductModuleStart, TheGeneraliTermLivesAreOfferedAndComputeThroughTheirLibrary)
+{
+    prijsOrvBibliotheek("GVRIS", QStringLiteral("Gelijkblijvend"), 282, QStringLiteral("Generali"));
+    prijsOrvBibliotheek("XMRIS", QStringLiteral("Annuitair dalend"), 282, QStringLiteral("Generali"));
+}
+
+TEST(ProductModuleStart, TheGeneraliSavingsInsurancesAreOfferedAndComputeThroughTheirCalculator)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    for (const char *code : {"GVST", "HTST"})
+        EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QString::fromLatin1(code))) << code;
+
+    // A capital of 100,000 over 20 years, a tenth of it saved with a death
+    // cover of 10,000, the rest in two funds, priced by the demonstration
+    // "Generali/APGEN01.DLL".
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto spaar = controller->CreateVerzekeringBlackbox(QStringLiteral("GVST"));
+    ASSERT_TRUE(spaar);
+    zetRisicoGeval(*spaar);
+    spaar->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("gelijkblijvend risicokapitaal"));
+    spaar->set(&InvoerT::invoerClientBedrag, 50000.0);
+    spaar->set(&InvoerT::invoerKapitaal, 100000.0);
+    spaar->set(&InvoerT::invoerRendement, 4.0);
+    spaar->set(&InvoerT::invoerHypotheekRente, 4.0);
+    spaar->set(&InvoerT::invoerOverlijdensdekkingSpaardeel, 10000.0);
+    BlackBoxFondsControllerT &fondsen = spaar->GetFondsController();
+    ASSERT_TRUE(fondsen.GetFondsByCode(QStringLiteral("11")) && fondsen.GetFondsByCode(QStringLiteral("22"))
+                && fondsen.GetFondsByCode(QStringLiteral("23")));
+    fondsen.GetFondsByCode(QStringLiteral("11"))->Deelname = 10;
+    fondsen.GetFondsByCode(QStringLiteral("22"))->Deelname = 45;
+    fondsen.GetFondsByCode(QStringLiteral("23"))->Deelname = 45;
+    ASSERT_EQ(spaar->bereken(7), 0) << spaar->foutmelding.toStdString();
+    EXPECT_GT(spaar->uitvoer().uitvoerPremie, 250);
+    EXPECT_LT(spaar->uitvoer().uitvoerPremie, 450);
+    EXPECT_DOUBLE_EQ(spaar->uitvoer().uitvoerKapitaal, 100000);
+}
