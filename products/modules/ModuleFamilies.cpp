@@ -43,6 +43,8 @@
 #include "products/modules/abnamro/AbnAmroLeden.h"
 #include "products/modules/axa/AxaBase.h"
 #include "products/modules/dazure/Dazure.h"
+#include "products/modules/tielutrecht/TielUtrechtProducten.h"
+#include "products/modules/zwitserleven/ZLBibliotheekFamilie.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -92,5 +94,7 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerAbnAmroFamilie,
         &registreerAxaFamilie,
         &registreerDazureFamilie,
+        &registreerTielUtrechtFamilie,
+        &registreerZwitserlevenBibliotheekFamilie,
     });
 }
