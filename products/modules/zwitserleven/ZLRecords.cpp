@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace zl {
+namespace zleven {
 
 DatumVeldenT datumVelden(double aDatum)
 {
@@ -186,4 +186,4 @@ void leesUit(const QByteArray &aBytes, RecuRecordT &aRecord)
     aRecord.resultaat = leesInt(aBytes, recu::kResultaat);
 }
 
-} // namespace zl
+} // namespace zleven

@@ -13,7 +13,7 @@
 // its text in the text list that goes with the record, an area field as the
 // place of its answer area. Every calculation fills a new record, so no field
 // keeps an earlier calculation's value.
-namespace zl {
+namespace zleven {
 
 // A date in the record's four fields.
 struct DatumVeldenT
@@ -138,4 +138,4 @@ void zetDouble(QByteArray &aBytes, int anOffset, double aWaarde);
 // The text of a text field, given the record's text list; empty for 0.
 QString tekstVan(const QByteArray &aBytes, int anOffset, const QStringList &aTeksten);
 
-} // namespace zl
+} // namespace zleven

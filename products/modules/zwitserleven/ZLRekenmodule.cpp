@@ -40,7 +40,7 @@ bool ZLRekenmoduleT::laad(QString &aFout)
     return false;
 }
 
-bool ZLRekenmoduleT::roep(zl::GeschrevenRecordT &aRecord, std::vector<std::vector<TarvoUtf16>> &aGebieden)
+bool ZLRekenmoduleT::roep(zleven::GeschrevenRecordT &aRecord, std::vector<std::vector<TarvoUtf16>> &aGebieden)
 {
     std::vector<std::vector<TarvoUtf16>> teksten;
     std::vector<const TarvoUtf16 *> tekstAdressen;

@@ -28,7 +28,7 @@ public:
     // aRecord. aGebieden are the answer areas with their capacities in
     // characters (the zero included); they come back with the library's
     // texts. False when the library could not compute at all.
-    bool roep(zl::GeschrevenRecordT &aRecord, std::vector<std::vector<TarvoUtf16>> &aGebieden);
+    bool roep(zleven::GeschrevenRecordT &aRecord, std::vector<std::vector<TarvoUtf16>> &aGebieden);
 
     static QString BibliotheekNaam() { return QStringLiteral("zleven.dll"); }
     static QString NietGevondenTekst(const QString &aMap);

@@ -145,7 +145,7 @@ bool ZLrisicoBBT::kiesTariefCode()
     return true;
 }
 
-bool ZLrisicoBBT::vulRecord(int aSoort, int aWaarde, double aBedrag, zl::RisicoRecordT &r)
+bool ZLrisicoBBT::vulRecord(int aSoort, int aWaarde, double aBedrag, zleven::RisicoRecordT &r)
 {
     const InvoerT &in = invoer();
     if (aSoort == 0 && !kiesTariefCode())
@@ -163,17 +163,17 @@ bool ZLrisicoBBT::vulRecord(int aSoort, int aWaarde, double aBedrag, zl::RisicoR
     const bool partnerMee = in.invoerPartnerVerzekerd && !eenIsPartner;
     const TDateTime eind = AddMonths(in.invoerMaandenLooptijd, in.invoerAanvangstDatum);
 
-    r = zl::RisicoRecordT{};
+    r = zleven::RisicoRecordT{};
     r.log = BlackboxLogging() ? 4 : 0;
     r.provisie = in.invoerProvisieModus == 1 ? 100.0f : in.invoerProvisieModus == 2 ? 0.0f : float(100 - zlProvisie());
     r.tariefCode = aSoort == 0 ? TariefCode : QStringLiteral("4470");
     r.geslacht1 = geslacht1 == 0 ? QStringLiteral("M") : QStringLiteral("V");
-    r.geboorte1 = zl::datumVelden(geboorte1);
+    r.geboorte1 = zleven::datumVelden(geboorte1);
     if (aSoort == 0 && partnerMee) {
         r.geslacht2 = in.invoerGeslachtPartner == 0 ? QStringLiteral("M") : QStringLiteral("V");
-        r.geboorte2 = zl::datumVelden(in.invoerGeboorteDatumPartner);
+        r.geboorte2 = zleven::datumVelden(in.invoerGeboorteDatumPartner);
     }
-    r.start = zl::datumVelden(in.invoerAanvangstDatum);
+    r.start = zleven::datumVelden(in.invoerAanvangstDatum);
     r.looptijdJaren = in.invoerMaandenLooptijd / 12;
     r.premieJaren = in.invoerMaandenLooptijdPremieBetalen / 12;
     if (aSoort == 1) {
@@ -198,18 +198,18 @@ bool ZLrisicoBBT::vulRecord(int aSoort, int aWaarde, double aBedrag, zl::RisicoR
 
 std::optional<double> ZLrisicoBBT::roepRisicoAan(int aSoort, int aWaarde, double aBedrag)
 {
-    zl::RisicoRecordT r;
+    zleven::RisicoRecordT r;
     if (!vulRecord(aSoort, aWaarde, aBedrag, r))
         return std::nullopt;
     if (!fRekenmodule.laad(foutmelding))
         return std::nullopt;
-    zl::GeschrevenRecordT geschreven = zl::schrijf(r);
-    std::vector<std::vector<TarvoUtf16>> werkgebied(1, std::vector<TarvoUtf16>(zl::risico::kWerkgebiedTekens, 0));
+    zleven::GeschrevenRecordT geschreven = zleven::schrijf(r);
+    std::vector<std::vector<TarvoUtf16>> werkgebied(1, std::vector<TarvoUtf16>(zleven::risico::kWerkgebiedTekens, 0));
     if (!fRekenmodule.roep(geschreven, werkgebied)) {
         weiger(GeenAntwoordTekst(ZLRekenmoduleT::BibliotheekNaam()));
         return std::nullopt;
     }
-    zl::leesUit(geschreven.bytes, r);
+    zleven::leesUit(geschreven.bytes, r);
     if (r.resultaat != 0 && r.resultaat != 30098) {
         uitvoerDirect().uitvoerPremie = 0;
         weiger(QStringLiteral("De berekening is niet succesvol verlopen\rDe rekenmodule van Zwitserleven geeft de "

@@ -30,7 +30,7 @@ public:
     // The record of a call: kind 0 the premium, kind 1 a premium waiver for
     // the client (aWaarde 1) or the partner (aWaarde 2); false with
     // foutmelding when the inputs break the library's limits.
-    bool vulRecord(int aSoort, int aWaarde, double aBedrag, zl::RisicoRecordT &aRecord);
+    bool vulRecord(int aSoort, int aWaarde, double aBedrag, zleven::RisicoRecordT &aRecord);
     // One call; the yearly premium, or nothing with foutmelding set.
     std::optional<double> roepRisicoAan(int aSoort, int aWaarde, double aBedrag);
 

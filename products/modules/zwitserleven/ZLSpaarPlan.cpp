@@ -163,12 +163,12 @@ std::array<QString, 3> ZLSpaarPlanBBT::stortingsLijsten() const
     return {kZLNullen, kZLNullen, kZLNullen};
 }
 
-zl::RecuRecordT ZLSpaarPlanBBT::vulRecord() const
+zleven::RecuRecordT ZLSpaarPlanBBT::vulRecord() const
 {
     const InvoerT &in = invoer();
     const int p = berekenUitgangspositie();
     const bool partner = in.invoerPartnerVerzekerd;
-    zl::RecuRecordT r;
+    zleven::RecuRecordT r;
     r.log = BlackboxLogging() ? 4 : 0;
     r.variant = QLatin1String(in.invoerKEW ? fRij.kewVariant : fRij.variant);
     r.startJaar = YearOfDate(in.invoerAanvangstDatum);
@@ -263,17 +263,17 @@ int ZLSpaarPlanBBT::roepRecuAan()
         return 1;
     if (!fRekenmodule.laad(foutmelding))
         return 1;
-    zl::RecuRecordT r = vulRecord();
+    zleven::RecuRecordT r = vulRecord();
     const std::pair<QString, QString> fondsen = fondsSlots();
     r.fondsDelen = fondsen.first;
     r.fondsRendementen = fondsen.second;
-    zl::GeschrevenRecordT geschreven = zl::schrijf(r);
+    zleven::GeschrevenRecordT geschreven = zleven::schrijf(r);
     std::vector<std::vector<TarvoUtf16>> gebieden;
-    for (int tekens : zl::recu::kGebiedTekens)
+    for (int tekens : zleven::recu::kGebiedTekens)
         gebieden.emplace_back(std::size_t(tekens), TarvoUtf16(0));
     if (!fRekenmodule.roep(geschreven, gebieden))
         return weiger(GeenAntwoordTekst(ZLRekenmoduleT::BibliotheekNaam()));
-    zl::leesUit(geschreven.bytes, r);
+    zleven::leesUit(geschreven.bytes, r);
     if (r.resultaat > 2) {
         const QString uitlegTekst = uitleg(r.resultaat);
         return weiger(QString::number(r.resultaat) + u' ' + zlGebiedTekst(gebieden[1])
@@ -346,7 +346,8 @@ void ZLSpaarPlanBBT::vulJaarResultaten(const QString &aMaandWaarden)
         const double waarde = leesBedrag(waarden.value(m - 1));
         if (m % 12 == jaarEinde) {
             double nogTeBetalen = 0;
-            for (int i = m; i < 120; ++i)
+            // Premiums after the premium-paying term are never due.
+            for (int i = m; i < 120 && i <= in.invoerMaandenLooptijdPremieBetalen; ++i)
                 nogTeBetalen += premieInMaand(i);
             const double afkoop = m <= 120   ? 0.005 * waarde + 50 + 0.02 * nogTeBetalen
                                   : m <= 180 ? 0.005 * waarde + 50

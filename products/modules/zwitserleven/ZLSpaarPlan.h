@@ -56,7 +56,7 @@ public:
     // The product's input rules; 0 passes.
     int controleer();
     // The record of the running calculation.
-    zl::RecuRecordT vulRecord() const;
+    zleven::RecuRecordT vulRecord() const;
     // Checks, call and reading; 0 on success.
     int roepRecuAan();
     // The monthly values of the answer into year results.

@@ -1155,3 +1155,47 @@ TEST(ProductModuleStart, TheGoudseModuleProductsAreOfferedAndComputeThroughBbmai
     EXPECT_GT(risico->uitvoer().uitvoerPremie, 5);
     EXPECT_LT(risico->uitvoer().uitvoerPremie, 80);
 }
+
+TEST(ProductModuleStart, TheZwitserlevenLibraryProductsAreOfferedAndComputeThroughZleven)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->GetVerzekeringCodes(4).contains(QStringLiteral("ZLRISP")));
+    for (const char *code : {"ZLBSP", "ZLZWP"})
+        EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QString::fromLatin1(code))) << code;
+    EXPECT_TRUE(controller->GetVerzekeringCodes(8).contains(QStringLiteral("ZLBSR")));
+
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto risico = controller->CreateVerzekeringBlackbox(QStringLiteral("ZLRISP"), false);
+    ASSERT_TRUE(risico);
+    risico->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
+    risico->set(&InvoerT::invoerMaandenLooptijd, 240);
+    risico->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    risico->set(&InvoerT::invoerPremieTermijn, 1);
+    risico->set(&InvoerT::invoerClientVerzekerd, true);
+    risico->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
+    risico->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    risico->set(&InvoerT::invoerClientBedrag, 150000.0);
+    ASSERT_EQ(risico->bereken(22), 0) << risico->foutmelding.toStdString();
+    EXPECT_GT(risico->uitvoer().uitvoerPremie, 7);
+    EXPECT_LT(risico->uitvoer().uitvoerPremie, 100);
+
+    const auto plan = controller->CreateVerzekeringBlackbox(QStringLiteral("ZLBSP"), false);
+    ASSERT_TRUE(plan);
+    plan->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
+    plan->set(&InvoerT::invoerMaandenLooptijd, 240);
+    plan->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    plan->set(&InvoerT::invoerPremieTermijn, 1);
+    plan->set(&InvoerT::invoerKEW, false);
+    plan->set(&InvoerT::invoerPremie, 200.0);
+    plan->set(&InvoerT::invoerRendement, 4.0);
+    plan->set(&InvoerT::invoerClientVerzekerd, true);
+    plan->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
+    plan->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    plan->set(&InvoerT::invoerClientBedrag, 50000.0);
+    ASSERT_EQ(plan->bereken(0), 0) << plan->foutmelding.toStdString();
+    EXPECT_GT(plan->uitvoer().uitvoerKapitaal, 40000);
+    EXPECT_LT(plan->uitvoer().uitvoerKapitaal, 80000);
+    EXPECT_FALSE(plan->uitvoerJaarResultaten().empty());
+}
