@@ -4,58 +4,15 @@
 #include "products/modules/zwitserleven/ZLRecords.h"
 #include "standins/core/SiKern.h"
 
-#include <QtEndian>
-
 #include <algorithm>
-#include <cstring>
 
 namespace si::zwitserleven {
 
 namespace {
 
-int siInt(const QByteArray &r, int anOffset)
-{
-    return qFromLittleEndian<qint32>(r.constData() + anOffset);
-}
-
-double siDouble(const QByteArray &r, int anOffset)
-{
-    const quint64 bits = qFromLittleEndian<quint64>(r.constData() + anOffset);
-    double waarde;
-    std::memcpy(&waarde, &bits, sizeof waarde);
-    return waarde;
-}
-
-float siSingle(const QByteArray &r, int anOffset)
-{
-    const quint32 bits = qFromLittleEndian<quint32>(r.constData() + anOffset);
-    float waarde;
-    std::memcpy(&waarde, &bits, sizeof waarde);
-    return waarde;
-}
-
-void siZetInt(QByteArray &r, int anOffset, int aWaarde)
-{
-    qToLittleEndian<qint32>(qint32(aWaarde), r.data() + anOffset);
-}
-
-void siZetDouble(QByteArray &r, int anOffset, double aWaarde)
-{
-    quint64 bits;
-    std::memcpy(&bits, &aWaarde, sizeof bits);
-    qToLittleEndian<quint64>(bits, r.data() + anOffset);
-}
-
-void siZetSingle(QByteArray &r, int anOffset, float aWaarde)
-{
-    quint32 bits;
-    std::memcpy(&bits, &aWaarde, sizeof bits);
-    qToLittleEndian<quint32>(bits, r.data() + anOffset);
-}
-
 QString siTekst(const QByteArray &r, int anOffset, const QStringList &aTeksten)
 {
-    const int n = siInt(r, anOffset);
+    const int n = zleven::leesInt(r, anOffset);
     return n >= 1 && n <= aTeksten.size() ? aTeksten.at(n - 1) : QString();
 }
 
@@ -63,8 +20,8 @@ QString siTekst(const QByteArray &r, int anOffset, const QStringList &aTeksten)
 // start's.
 double siLeeftijd(const QByteArray &r, int aGeboorte, int aStart)
 {
-    const double geboren = siInt(r, aGeboorte) * 100 + siInt(r, aGeboorte + 4) + (siInt(r, aGeboorte + 8) - 1) / 12.0;
-    const double start = siInt(r, aStart) * 100 + siInt(r, aStart + 4) + (siInt(r, aStart + 8) - 1) / 12.0;
+    const double geboren = zleven::leesInt(r, aGeboorte) * 100 + zleven::leesInt(r, aGeboorte + 4) + (zleven::leesInt(r, aGeboorte + 8) - 1) / 12.0;
+    const double start = zleven::leesInt(r, aStart) * 100 + zleven::leesInt(r, aStart + 4) + (zleven::leesInt(r, aStart + 8) - 1) / 12.0;
     return start - geboren;
 }
 
@@ -74,13 +31,13 @@ void risico(QByteArray &r, const QStringList &t, ScenarioT aScenario)
 {
     using namespace zleven::risico;
     if (aScenario == ScenarioT::Weigering) {
-        siZetInt(r, kResultaat, 17);
+        zleven::zetInt(r, kResultaat, 17);
         return;
     }
     const QString code = siTekst(r, kTariefCode, t);
-    const double bedrag = siSingle(r, kBedrag);
-    const int jaren = std::max(1, siInt(r, kLooptijd));
-    const int premieJaren = std::max(1, siInt(r, kPremieJaren));
+    const double bedrag = zleven::leesSingle(r, kBedrag);
+    const int jaren = std::max(1, zleven::leesInt(r, kLooptijd));
+    const int premieJaren = std::max(1, zleven::leesInt(r, kPremieJaren));
     double premie = 0;
     if (code == QLatin1String("4470")) {
         premie = bedrag * 0.04 * jaren / premieJaren;
@@ -109,25 +66,25 @@ void risico(QByteArray &r, const QStringList &t, ScenarioT aScenario)
             premie += risicoJaarpremie(twee, d, 12 * premieJaren);
         }
     }
-    siZetSingle(r, kPremie, float(premie));
-    siZetInt(r, kResultaat, 0);
+    zleven::zetSingle(r, kPremie, float(premie));
+    zleven::zetInt(r, kResultaat, 0);
 }
 
 RecuAntwoordT recu(QByteArray &r, const QStringList &t, ScenarioT aScenario)
 {
     using namespace zleven::recu;
     if (aScenario == ScenarioT::Weigering) {
-        siZetInt(r, kResultaat, 33);
+        zleven::zetInt(r, kResultaat, 33);
         return {QStringLiteral("Demonstratie: het kostenpercentage is te hoog"), QString()};
     }
-    const int looptijd = std::max(12, siInt(r, kLooptijd));
-    const int premieLooptijd = std::max(1, std::min(looptijd, siInt(r, kPremieLooptijd)));
-    const int maandenPerTermijn = std::max(1, siInt(r, kMaandenPerTermijn));
+    const int looptijd = std::max(12, zleven::leesInt(r, kLooptijd));
+    const int premieLooptijd = std::max(1, std::min(looptijd, zleven::leesInt(r, kPremieLooptijd)));
+    const int maandenPerTermijn = std::max(1, zleven::leesInt(r, kMaandenPerTermijn));
     const int perJaar = std::max(1, 12 / maandenPerTermijn);
     const QString soort = siTekst(r, kSoort, t);
 
     // The funds' weighted return, else the record's.
-    double rendement = siDouble(r, kRendement);
+    double rendement = zleven::leesDouble(r, kRendement);
     const QStringList delen = siTekst(r, kFondsDelen, t).split(u'|');
     const QStringList rendementen = siTekst(r, kFondsRendementen, t).split(u'|');
     double som = 0, gewogen = 0;
@@ -146,13 +103,13 @@ RecuAntwoordT recu(QByteArray &r, const QStringList &t, ScenarioT aScenario)
         int geslacht, leeftijd, bedrag;
     } thePersonen[] = {{kGeslachtClient, kLeeftijdClient, kBedragClient}, {kGeslachtPartner, kLeeftijdPartner, kBedragPartner}};
     for (const auto &p : thePersonen) {
-        const double bedrag = siDouble(r, p.bedrag);
+        const double bedrag = zleven::leesDouble(r, p.bedrag);
         if (bedrag <= 0 || siTekst(r, p.geslacht, t).trimmed().isEmpty())
             continue;
         DekkingT d;
         d.bedrag = bedrag;
         d.maanden = looptijd;
-        risicoPerTermijn += risicoJaarpremie({double(siInt(r, p.leeftijd)), siTekst(r, p.geslacht, t) == QLatin1String("V"), false},
+        risicoPerTermijn += risicoJaarpremie({double(zleven::leesInt(r, p.leeftijd)), siTekst(r, p.geslacht, t) == QLatin1String("V"), false},
                                              d, premieLooptijd)
                             / perJaar;
     }
@@ -169,15 +126,15 @@ RecuAntwoordT recu(QByteArray &r, const QStringList &t, ScenarioT aScenario)
         return std::max(0.0, waarde(b, rendement, aMaand));
     };
 
-    double premie = siDouble(r, kPremie);
+    double premie = zleven::leesDouble(r, kPremie);
     double extra = 0;
-    const double kapitaal = siDouble(r, kKapitaal);
+    const double kapitaal = zleven::leesDouble(r, kKapitaal);
     if (soort == QLatin1String("K") || soort == QLatin1String("H")) {
         // Linear in the premium: the value of one euro a period and of the
         // deposit.
         const double perEuro = waardeBij(1 + risicoPerTermijn, 0, looptijd);
-        const double hoogLaag = siDouble(r, kHoogLaag);
-        const int wissel = siInt(r, kWisselBetalingen);
+        const double hoogLaag = zleven::leesDouble(r, kHoogLaag);
+        const int wissel = zleven::leesInt(r, kWisselBetalingen);
         if (soort == QLatin1String("H") && wissel == 1 && hoogLaag > 1) {
             // The initial deposit is (ratio - 1) yearly premiums.
             const double k = perJaar * (hoogLaag - 1);
@@ -191,9 +148,9 @@ RecuAntwoordT recu(QByteArray &r, const QStringList &t, ScenarioT aScenario)
         }
         premie = std::max(0.0, premie);
     }
-    siZetDouble(r, kPremieUit, premie);
-    siZetDouble(r, kExtra, extra);
-    siZetInt(r, kResultaat, 0);
+    zleven::zetDouble(r, kPremieUit, premie);
+    zleven::zetDouble(r, kExtra, extra);
+    zleven::zetInt(r, kResultaat, 0);
     if (aScenario == ScenarioT::Ontbrekend)
         return {};
     QString waarden;

@@ -120,6 +120,24 @@ bool BBTielUtrechtBaseT::laadRekenmodule()
     return false;
 }
 
+BBTielUtrechtBaseT::BBMainAntwoordT BBTielUtrechtBaseT::roepBBMain(const QString &aCommando)
+{
+    std::vector<TarvoUtf16> invoerBuffer(aCommando.utf16(), aCommando.utf16() + aCommando.size() + 1);
+    std::vector<TarvoUtf16> uitvoer = tuBuffer(TU_UITVOER_LENGTE);
+    std::vector<TarvoUtf16> indicatie = tuBuffer(TU_INDICATIE_LENGTE);
+    std::vector<TarvoUtf16> melding = tuBuffer(TU_FOUTTEKST_LENGTE);
+    BBMainAntwoordT a;
+    a.resultaat = fBibliotheek->functie<BBMAINF>(TU_INGANG_BBMAIN)(
+        invoerBuffer.data(), uitvoer.data(), int32_t(uitvoer.size()), indicatie.data(), int32_t(indicatie.size()),
+        melding.data(), int32_t(melding.size()));
+    if (a.resultaat == TARVO_ANTWOORD_GEREED) {
+        a.uitvoer = tuTekst(uitvoer);
+        a.indicatie = tuTekst(indicatie);
+        a.melding = tuTekst(melding);
+    }
+    return a;
+}
+
 int BBTielUtrechtBaseT::roepRekenmoduleAan()
 {
     if (!laadRekenmodule())
@@ -134,26 +152,20 @@ int BBTielUtrechtBaseT::roepRekenmoduleAan()
     if (BlackboxDebug())
         toonMelding(QStringLiteral("Invoer:") + kRegeleinde + commando);
 
-    std::vector<TarvoUtf16> invoerBuffer(commando.utf16(), commando.utf16() + commando.size() + 1);
-    std::vector<TarvoUtf16> uitvoer = tuBuffer(TU_UITVOER_LENGTE);
-    std::vector<TarvoUtf16> indicatie = tuBuffer(TU_INDICATIE_LENGTE);
-    std::vector<TarvoUtf16> melding = tuBuffer(TU_FOUTTEKST_LENGTE);
-    const int32_t resultaat = fBibliotheek->functie<BBMAINF>(TU_INGANG_BBMAIN)(
-        invoerBuffer.data(), uitvoer.data(), int32_t(uitvoer.size()), indicatie.data(), int32_t(indicatie.size()),
-        melding.data(), int32_t(melding.size()));
-    if (resultaat == TARVO_ANTWOORD_TE_LANG)
+    const BBMainAntwoordT antwoord = roepBBMain(commando);
+    if (antwoord.resultaat == TARVO_ANTWOORD_TE_LANG)
         return weiger(AntwoordTeLangTekst(BibliotheekNaam(), TU_UITVOER_LENGTE));
-    if (resultaat != TARVO_ANTWOORD_GEREED)
+    if (antwoord.resultaat != TARVO_ANTWOORD_GEREED)
         return weiger(GeenAntwoordTekst(BibliotheekNaam()));
-    fUitvoertekst = tuTekst(uitvoer);
-    fFoutIndicatie = tuTekst(indicatie);
+    fUitvoertekst = antwoord.uitvoer;
+    fFoutIndicatie = antwoord.indicatie;
 
     UitwisselLogT::schrijfTekst(QStringLiteral("Goudse.uit"), fUitvoertekst);
     if (BlackboxDebug())
         toonMelding(QStringLiteral("Invoer:") + kRegeleinde + fUitvoertekst);
     if (!fFoutIndicatie.trimmed().isEmpty())
         return weiger(QStringLiteral("Fout in rekenmodule: deze berekening kan niet worden uitgevoerd.") + kRegeleinde
-                      + QStringLiteral("De rekenmodule geeft deze foutmelding: ") + tuTekst(melding).trimmed());
+                      + QStringLiteral("De rekenmodule geeft deze foutmelding: ") + antwoord.melding.trimmed());
     return 0;
 }
 
@@ -184,15 +196,8 @@ QString BBTielUtrechtBaseT::GetVersie() const
     auto &self = const_cast<BBTielUtrechtBaseT &>(*this);
     if (!self.laadRekenmodule())
         return QStringLiteral("0.0.0.0");
-    const QString commando = QStringLiteral("((NAME BBOXINFO))");
-    std::vector<TarvoUtf16> invoerBuffer(commando.utf16(), commando.utf16() + commando.size() + 1);
-    std::vector<TarvoUtf16> uitvoer = tuBuffer(TU_UITVOER_LENGTE);
-    std::vector<TarvoUtf16> indicatie = tuBuffer(TU_INDICATIE_LENGTE);
-    std::vector<TarvoUtf16> melding = tuBuffer(TU_FOUTTEKST_LENGTE);
-    const int32_t resultaat = fBibliotheek->functie<BBMAINF>(TU_INGANG_BBMAIN)(
-        invoerBuffer.data(), uitvoer.data(), int32_t(uitvoer.size()), indicatie.data(), int32_t(indicatie.size()),
-        melding.data(), int32_t(melding.size()));
-    const QString antwoord = resultaat == TARVO_ANTWOORD_GEREED ? tuTekst(uitvoer) : QString();
+    const BBMainAntwoordT bbmain = self.roepBBMain(QStringLiteral("((NAME BBOXINFO))"));
+    const QString antwoord = bbmain.resultaat == TARVO_ANTWOORD_GEREED ? bbmain.uitvoer : QString();
     const qsizetype sleutel = antwoord.indexOf(QStringLiteral("VERSIE"));
     const qsizetype eind = sleutel < 0 ? -1 : antwoord.indexOf(u')', sleutel);
     if (sleutel < 0 || eind < 0)

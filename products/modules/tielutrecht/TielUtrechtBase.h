@@ -111,6 +111,13 @@ protected:
     void bouwLijfrente(const QString &aBedragElement);
 
 private:
+    // One call of the entry with the three answer buffers.
+    struct BBMainAntwoordT
+    {
+        int resultaat = 0;
+        QString uitvoer, indicatie, melding;
+    };
+    BBMainAntwoordT roepBBMain(const QString &aCommando);
     void leesFondsen(const QString &aScenarioGroep, int aScenario);
     int kapitaalOfPremie(int aCheck, const std::function<void()> &aElementen);
     QString NietGevondenTekst() const;

@@ -36,3 +36,55 @@
 typedef int32_t (*ZLIngangF)(uint8_t *aRecord, int32_t aGrootte, const TarvoUtf16 *const *aTeksten,
                              int32_t anAantalTeksten, TarvoUtf16 *const *aGebieden, const int32_t *aCapaciteiten,
                              int32_t anAantalGebieden);
+
+#ifdef __cplusplus
+#include <QByteArray>
+#include <QtEndian>
+
+#include <cstring>
+
+// Little-endian fields of a record; the caller keeps the offset inside it.
+namespace zleven {
+
+inline int leesInt(const QByteArray &aBytes, int anOffset)
+{
+    return qFromLittleEndian<qint32>(aBytes.constData() + anOffset);
+}
+
+inline float leesSingle(const QByteArray &aBytes, int anOffset)
+{
+    const quint32 bits = qFromLittleEndian<quint32>(aBytes.constData() + anOffset);
+    float waarde;
+    std::memcpy(&waarde, &bits, sizeof waarde);
+    return waarde;
+}
+
+inline double leesDouble(const QByteArray &aBytes, int anOffset)
+{
+    const quint64 bits = qFromLittleEndian<quint64>(aBytes.constData() + anOffset);
+    double waarde;
+    std::memcpy(&waarde, &bits, sizeof waarde);
+    return waarde;
+}
+
+inline void zetInt(QByteArray &aBytes, int anOffset, int aWaarde)
+{
+    qToLittleEndian<qint32>(qint32(aWaarde), aBytes.data() + anOffset);
+}
+
+inline void zetSingle(QByteArray &aBytes, int anOffset, float aWaarde)
+{
+    quint32 bits;
+    std::memcpy(&bits, &aWaarde, sizeof bits);
+    qToLittleEndian<quint32>(bits, aBytes.data() + anOffset);
+}
+
+inline void zetDouble(QByteArray &aBytes, int anOffset, double aWaarde)
+{
+    quint64 bits;
+    std::memcpy(&bits, &aWaarde, sizeof bits);
+    qToLittleEndian<quint64>(bits, aBytes.data() + anOffset);
+}
+
+} // namespace zleven
+#endif

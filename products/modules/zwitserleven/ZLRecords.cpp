@@ -2,10 +2,6 @@
 
 #include "core/base/Dates.h"
 
-#include <QtEndian>
-
-#include <cstring>
-
 namespace zleven {
 
 DatumVeldenT datumVelden(double aDatum)
@@ -13,46 +9,6 @@ DatumVeldenT datumVelden(double aDatum)
     const int jaar = YearOfDate(aDatum);
     const int eeuw = jaar >= 2000 ? 20 : 19;
     return {eeuw, jaar - 100 * eeuw, MonthOfDate(aDatum), DayOfDate(aDatum)};
-}
-
-int leesInt(const QByteArray &aBytes, int anOffset)
-{
-    return qFromLittleEndian<qint32>(aBytes.constData() + anOffset);
-}
-
-float leesSingle(const QByteArray &aBytes, int anOffset)
-{
-    const quint32 bits = qFromLittleEndian<quint32>(aBytes.constData() + anOffset);
-    float waarde;
-    std::memcpy(&waarde, &bits, sizeof waarde);
-    return waarde;
-}
-
-double leesDouble(const QByteArray &aBytes, int anOffset)
-{
-    const quint64 bits = qFromLittleEndian<quint64>(aBytes.constData() + anOffset);
-    double waarde;
-    std::memcpy(&waarde, &bits, sizeof waarde);
-    return waarde;
-}
-
-void zetInt(QByteArray &aBytes, int anOffset, int aWaarde)
-{
-    qToLittleEndian<qint32>(qint32(aWaarde), aBytes.data() + anOffset);
-}
-
-void zetSingle(QByteArray &aBytes, int anOffset, float aWaarde)
-{
-    quint32 bits;
-    std::memcpy(&bits, &aWaarde, sizeof bits);
-    qToLittleEndian<quint32>(bits, aBytes.data() + anOffset);
-}
-
-void zetDouble(QByteArray &aBytes, int anOffset, double aWaarde)
-{
-    quint64 bits;
-    std::memcpy(&bits, &aWaarde, sizeof bits);
-    qToLittleEndian<quint64>(bits, aBytes.data() + anOffset);
 }
 
 QString tekstVan(const QByteArray &aBytes, int anOffset, const QStringList &aTeksten)

@@ -128,13 +128,6 @@ GeschrevenRecordT schrijf(const RecuRecordT &aRecord);
 void leesUit(const QByteArray &aBytes, RisicoRecordT &aRecord);
 void leesUit(const QByteArray &aBytes, RecuRecordT &aRecord);
 
-// Little-endian fields, for the readers and the stand-in.
-int leesInt(const QByteArray &aBytes, int anOffset);
-float leesSingle(const QByteArray &aBytes, int anOffset);
-double leesDouble(const QByteArray &aBytes, int anOffset);
-void zetInt(QByteArray &aBytes, int anOffset, int aWaarde);
-void zetSingle(QByteArray &aBytes, int anOffset, float aWaarde);
-void zetDouble(QByteArray &aBytes, int anOffset, double aWaarde);
 // The text of a text field, given the record's text list; empty for 0.
 QString tekstVan(const QByteArray &aBytes, int anOffset, const QStringList &aTeksten);
 

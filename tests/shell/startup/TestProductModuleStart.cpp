@@ -74,7 +74,7 @@ TEST(ProductModuleStart, TheProgramsControllerKnowsTheFamilies)
                            QStringLiteral("INGSEWV2"), QStringLiteral("INGSEWV2X2"), QStringLiteral("SNSBSP"),
                            QStringLiteral("SRBBSP"), QStringLiteral("MYESEW"), QStringLiteral("DBBS"),
                            QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW"), QStringLiteral("AZPHBS"),
-                           QStringLiteral("AABSP"), QStringLiteral("AAKGS")}));
+                           QStringLiteral("AABSP"), QStringLiteral("AAKGS"), QStringLiteral("ZLBSR")}));
 }
 
 TEST(ProductModuleStart, TheBuiltInTariffModulesAreOfferedAndPrice)

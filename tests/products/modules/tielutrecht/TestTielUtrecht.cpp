@@ -7,6 +7,8 @@
 #include "core/base/ProgramFormat.h"
 #include "products/modules/tielutrecht/TielUtrechtBibliotheek.h"
 #include "products/modules/tielutrecht/TielUtrechtProducten.h"
+#include "products/bridge/UitwisselLog.h"
+#include "products/productdb/BlackboxSettings.h"
 #include "tests/core/base/QtPrinters.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
 #include "tests/products/modules/ModuleTestSupport.h"
@@ -483,4 +485,30 @@ TEST(TielUtrechtStandin, TheDemonstrationModulePricesTheProducts)
     const bridgetest::OmgevingT weigering("SI_SCENARIO", "weigering");
     EXPECT_EQ(risico->bereken(22), 1);
     EXPECT_TRUE(risico->foutmelding.startsWith(QStringLiteral("Fout in rekenmodule")));
+}
+
+TEST(TielUtrechtBase, TheExchangeIsLoggedOnlyWithLoggingOnInTheLogFolder)
+{
+    QTemporaryDir logMap;
+    BlackboxLogT::setFolderForTests(logMap.path());
+    NepBBMainBibliotheekT bib;
+    bib.nep().antwoord = QStringLiteral("(PREMIE 12.5)");
+    auto m = tuGeval("GDSRIS", QStringLiteral("Gelijkblijvend"));
+    ASSERT_EQ(m->bereken(22), 0);
+    EXPECT_FALSE(QFile::exists(UitwisselLogT::pad(QStringLiteral("Goudse.in"))));
+
+    BlackboxSettingsT::setLogging(true);
+    BlackboxSettingsT::setUitwisselingLog(true);
+    ASSERT_EQ(m->bereken(22), 0);
+    QFile in(UitwisselLogT::pad(QStringLiteral("Goudse.in")));
+    QFile uit(UitwisselLogT::pad(QStringLiteral("Goudse.uit")));
+    EXPECT_TRUE(in.fileName().startsWith(logMap.path()));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(uit.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(in.readAll()), bib.laatste());
+    EXPECT_EQ(QString::fromUtf8(uit.readAll()), QStringLiteral("(PREMIE 12.5)"));
+    EXPECT_FALSE(QFile::exists(m->Werkmap + QStringLiteral("Goudse.in")));
+    BlackboxSettingsT::setLogging(false);
+    BlackboxSettingsT::setUitwisselingLog(false);
+    BlackboxLogT::setFolderForTests(QString());
 }

@@ -6,7 +6,9 @@
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"
+#include "products/bridge/UitwisselLog.h"
 #include "products/modules/zwitserleven/ZLBibliotheek.h"
+#include "products/productdb/BlackboxSettings.h"
 #include "products/modules/zwitserleven/ZLRecords.h"
 #include "products/modules/zwitserleven/ZLRisico.h"
 #include "products/modules/zwitserleven/ZLSpaarPlan.h"
@@ -105,19 +107,19 @@ private:
     ScopedBibliotheekOpenerT fScope;
 };
 
-int32_t i32(const QByteArray &r, int anOffset)
+int32_t zlI32(const QByteArray &r, int anOffset)
 {
-    return qFromLittleEndian<qint32>(r.constData() + anOffset);
+    return zleven::leesInt(r, anOffset);
 }
 
-double f64(const QByteArray &r, int anOffset)
+double zlF64(const QByteArray &r, int anOffset)
 {
     return zleven::leesDouble(r, anOffset);
 }
 
-QString tekst(const QByteArray &r, int anOffset, const QStringList &t)
+QString zlTekst(const QByteArray &r, int anOffset, const QStringList &t)
 {
-    const int n = i32(r, anOffset);
+    const int n = zlI32(r, anOffset);
     return n >= 1 && n <= t.size() ? t.at(n - 1) : QStringLiteral("<geen>");
 }
 
@@ -153,21 +155,21 @@ TEST(ZLRecords, TheRiskRecordByOffset)
     r.bedrag = 250000;
     const zleven::GeschrevenRecordT g = zleven::schrijf(r);
     ASSERT_EQ(g.bytes.size(), 192);
-    EXPECT_EQ(i32(g.bytes, 40), 19);
-    EXPECT_EQ(i32(g.bytes, 44), 65);
-    EXPECT_EQ(i32(g.bytes, 48), 3);
-    EXPECT_EQ(i32(g.bytes, 52), 3);
-    EXPECT_EQ(i32(g.bytes, 76), 20);
-    EXPECT_EQ(i32(g.bytes, 80), 26);
-    EXPECT_EQ(i32(g.bytes, 92), 20);
-    EXPECT_EQ(tekst(g.bytes, 0, g.teksten), QStringLiteral("18.14"));
-    EXPECT_EQ(tekst(g.bytes, 12, g.teksten), QStringLiteral("BRT"));
-    EXPECT_EQ(tekst(g.bytes, 16, g.teksten), QStringLiteral(" "));
-    EXPECT_EQ(tekst(g.bytes, 32, g.teksten), QStringLiteral("3120"));
-    EXPECT_EQ(tekst(g.bytes, 56, g.teksten), QStringLiteral(" "));
+    EXPECT_EQ(zlI32(g.bytes, 40), 19);
+    EXPECT_EQ(zlI32(g.bytes, 44), 65);
+    EXPECT_EQ(zlI32(g.bytes, 48), 3);
+    EXPECT_EQ(zlI32(g.bytes, 52), 3);
+    EXPECT_EQ(zlI32(g.bytes, 76), 20);
+    EXPECT_EQ(zlI32(g.bytes, 80), 26);
+    EXPECT_EQ(zlI32(g.bytes, 92), 20);
+    EXPECT_EQ(zlTekst(g.bytes, 0, g.teksten), QStringLiteral("18.14"));
+    EXPECT_EQ(zlTekst(g.bytes, 12, g.teksten), QStringLiteral("BRT"));
+    EXPECT_EQ(zlTekst(g.bytes, 16, g.teksten), QStringLiteral(" "));
+    EXPECT_EQ(zlTekst(g.bytes, 32, g.teksten), QStringLiteral("3120"));
+    EXPECT_EQ(zlTekst(g.bytes, 56, g.teksten), QStringLiteral(" "));
     EXPECT_EQ(zleven::leesSingle(g.bytes, 164), 250000.0f);
-    EXPECT_EQ(i32(g.bytes, 184), 0);
-    EXPECT_EQ(i32(g.bytes, 188), 0);
+    EXPECT_EQ(zlI32(g.bytes, 184), 0);
+    EXPECT_EQ(zlI32(g.bytes, 188), 0);
 }
 
 TEST(ZLRecords, TheSavingsRecordByOffset)
@@ -180,23 +182,23 @@ TEST(ZLRecords, TheSavingsRecordByOffset)
     r.maandenPerTermijn = 3;
     const zleven::GeschrevenRecordT g = zleven::schrijf(r);
     ASSERT_EQ(g.bytes.size(), 500);
-    EXPECT_EQ(tekst(g.bytes, 0, g.teksten), QStringLiteral("6.00"));
-    EXPECT_EQ(tekst(g.bytes, 8, g.teksten), QStringLiteral("P41"));
-    EXPECT_EQ(tekst(g.bytes, 24, g.teksten), QStringLiteral("K"));
-    EXPECT_EQ(tekst(g.bytes, 68, g.teksten), QStringLiteral("0065"));
-    EXPECT_EQ(i32(g.bytes, 76), 9999);
-    EXPECT_EQ(i32(g.bytes, 104), 3);
-    EXPECT_EQ(f64(g.bytes, 148), 80000);
-    EXPECT_EQ(f64(g.bytes, 180), 10.0);
-    EXPECT_EQ(f64(g.bytes, 200), 100 / 80000.0);
-    EXPECT_EQ(i32(g.bytes, 240), 2);
-    EXPECT_EQ(i32(g.bytes, 244), 12);
-    EXPECT_EQ(tekst(g.bytes, 248, g.teksten), QStringLiteral("0.5,0.5,0.5,"));
+    EXPECT_EQ(zlTekst(g.bytes, 0, g.teksten), QStringLiteral("6.00"));
+    EXPECT_EQ(zlTekst(g.bytes, 8, g.teksten), QStringLiteral("P41"));
+    EXPECT_EQ(zlTekst(g.bytes, 24, g.teksten), QStringLiteral("K"));
+    EXPECT_EQ(zlTekst(g.bytes, 68, g.teksten), QStringLiteral("0065"));
+    EXPECT_EQ(zlI32(g.bytes, 76), 9999);
+    EXPECT_EQ(zlI32(g.bytes, 104), 3);
+    EXPECT_EQ(zlF64(g.bytes, 148), 80000);
+    EXPECT_EQ(zlF64(g.bytes, 180), 10.0);
+    EXPECT_EQ(zlF64(g.bytes, 200), 100 / 80000.0);
+    EXPECT_EQ(zlI32(g.bytes, 240), 2);
+    EXPECT_EQ(zlI32(g.bytes, 244), 12);
+    EXPECT_EQ(zlTekst(g.bytes, 248, g.teksten), QStringLiteral("0.5,0.5,0.5,"));
     // The answer areas 0 to 8 as places 1 to 9.
     const int gebieden[][2] = {{252, 1}, {292, 2}, {296, 3}, {300, 4}, {304, 5}, {308, 6}, {312, 7}, {316, 8}, {496, 9}};
     for (const auto &g2 : gebieden)
-        EXPECT_EQ(i32(g.bytes, g2[0]), g2[1]) << g2[0];
-    EXPECT_EQ(i32(g.bytes, 320), 0);
+        EXPECT_EQ(zlI32(g.bytes, g2[0]), g2[1]) << g2[0];
+    EXPECT_EQ(zlI32(g.bytes, 320), 0);
 }
 
 TEST(ZLRisico, TariffCodes)
@@ -265,11 +267,11 @@ TEST(ZLRisico, TheWorkedPremiumExample)
     EXPECT_EQ(m->uitvoer().uitvoerPremie, 33);
     EXPECT_DOUBLE_EQ(ZLrisicoBBT::kortingGroteSom(600, 250000, false, MakeDate(1, 1, 2026)), 258.6);
     const QByteArray &r = bib.record();
-    EXPECT_EQ(i32(r, 40), 19);
-    EXPECT_EQ(i32(r, 44), 65);
-    EXPECT_EQ(i32(r, 48), 3);
-    EXPECT_EQ(i32(r, 52), 3);
-    EXPECT_EQ(tekst(r, 32, bib.teksten()), QStringLiteral("3120"));
+    EXPECT_EQ(zlI32(r, 40), 19);
+    EXPECT_EQ(zlI32(r, 44), 65);
+    EXPECT_EQ(zlI32(r, 48), 3);
+    EXPECT_EQ(zlI32(r, 52), 3);
+    EXPECT_EQ(zlTekst(r, 32, bib.teksten()), QStringLiteral("3120"));
     // No office: the insurer's 63 % commission.
     EXPECT_EQ(zleven::leesSingle(r, 28), 37.0f);
 
@@ -321,11 +323,11 @@ TEST(ZLRisico, ResultCodesLimitsAndTheWaiver)
     ASSERT_EQ(w->bereken(22), 0);
     ASSERT_EQ(bib.nep().records.size(), calls + 2);
     const QByteArray &r = bib.record();
-    EXPECT_EQ(tekst(r, 32, bib.teksten()), QStringLiteral("4470"));
-    EXPECT_EQ(i32(r, 140), 12);
+    EXPECT_EQ(zlTekst(r, 32, bib.teksten()), QStringLiteral("4470"));
+    EXPECT_EQ(zlI32(r, 140), 12);
     EXPECT_EQ(zleven::leesSingle(r, 164), 375.0f);
     // The client is 40 and insured to 60: the waiver runs the whole term.
-    EXPECT_EQ(i32(r, 92), 20);
+    EXPECT_EQ(zlI32(r, 92), 20);
     // Yearly premium and waiver each to the month, rounded apart.
     EXPECT_EQ(w->uitvoer().uitvoerPremie, RoundHalfEven(375 / 12.0 * 1.056) + RoundHalfEven(600 / 12.0 * 1.056));
 }
@@ -395,32 +397,32 @@ TEST(ZLSpaarPlan, TheRecordFundsAndDeposits)
     ASSERT_EQ(m->bereken(1), 0) << m->foutmelding.toStdString();
     const QByteArray &r = bib.record();
     const QStringList &t = bib.teksten();
-    EXPECT_EQ(tekst(r, 8, t), QStringLiteral("P41"));
-    EXPECT_EQ(tekst(r, 20, t), QStringLiteral("1505"));
-    EXPECT_EQ(tekst(r, 24, t), QStringLiteral("P"));
-    EXPECT_EQ(i32(r, 40), 40);
-    EXPECT_EQ(tekst(r, 56, t), QStringLiteral("N"));
-    EXPECT_EQ(f64(r, 88), 200);
+    EXPECT_EQ(zlTekst(r, 8, t), QStringLiteral("P41"));
+    EXPECT_EQ(zlTekst(r, 20, t), QStringLiteral("1505"));
+    EXPECT_EQ(zlTekst(r, 24, t), QStringLiteral("P"));
+    EXPECT_EQ(zlI32(r, 40), 40);
+    EXPECT_EQ(zlTekst(r, 56, t), QStringLiteral("N"));
+    EXPECT_EQ(zlF64(r, 88), 200);
     // The chosen 9 % lowered to each fund's historical return plus costs; a
     // fund outside "3500" to "3509" is not sent.
-    EXPECT_EQ(tekst(r, 108, t), QStringLiteral("60||40||||||||"));
-    EXPECT_EQ(tekst(r, 112, t), QStringLiteral("5.80||3.70||||||||"));
-    EXPECT_EQ(tekst(r, 228, t), QStringLiteral("0|0|0|0|0|"));
-    EXPECT_EQ(tekst(r, 232, t), QStringLiteral("1234.50|0|0|0|0|"));
-    EXPECT_EQ(tekst(r, 236, t), QStringLiteral("1|0|0|0|0|"));
+    EXPECT_EQ(zlTekst(r, 108, t), QStringLiteral("60||40||||||||"));
+    EXPECT_EQ(zlTekst(r, 112, t), QStringLiteral("5.80||3.70||||||||"));
+    EXPECT_EQ(zlTekst(r, 228, t), QStringLiteral("0|0|0|0|0|"));
+    EXPECT_EQ(zlTekst(r, 232, t), QStringLiteral("1234.50|0|0|0|0|"));
+    EXPECT_EQ(zlTekst(r, 236, t), QStringLiteral("1|0|0|0|0|"));
     // No office: 100 % closing and no ongoing commission.
-    EXPECT_EQ(f64(r, 164), 0);
-    EXPECT_EQ(f64(r, 172), 0);
+    EXPECT_EQ(zlF64(r, 164), 0);
+    EXPECT_EQ(zlF64(r, 172), 0);
 
     // Every call writes a new record: a target of an earlier call is gone.
     m->set(&InvoerT::invoerKapitaal, 80000.0);
     m->HuidigeUitgangssituatie = 7;
     ASSERT_EQ(alsModule<ZLSpaarPlanBBT>(m).roepRecuAan(), 0) << m->foutmelding.toStdString();
-    EXPECT_EQ(tekst(bib.record(), 24, bib.teksten()), QStringLiteral("K"));
-    EXPECT_EQ(f64(bib.record(), 148), 80000);
-    EXPECT_EQ(f64(bib.record(), 88), 0);
+    EXPECT_EQ(zlTekst(bib.record(), 24, bib.teksten()), QStringLiteral("K"));
+    EXPECT_EQ(zlF64(bib.record(), 148), 80000);
+    EXPECT_EQ(zlF64(bib.record(), 88), 0);
     ASSERT_EQ(m->bereken(0), 0);
-    EXPECT_EQ(f64(bib.record(), 148), 0);
+    EXPECT_EQ(zlF64(bib.record(), 148), 0);
 }
 
 TEST(ZLSpaarPlan, ResultCodesAndTheMinimumPremium)
@@ -531,4 +533,33 @@ TEST(ZwitserlevenBankSpaar, TheBankSavingsAccountIsARowOfTheBase)
     EXPECT_EQ(m->MaatschappijID(), 83);
     EXPECT_EQ(m->VerzekeringsVorm(), 8);
     EXPECT_FALSE(m->info().infoPremieDepotMogelijk);
+}
+
+TEST(ZLSpaarPlan, TheValueLogOnlyWithLoggingOnInTheLogFolder)
+{
+    QTemporaryDir logMap;
+    BlackboxLogT::setFolderForTests(logMap.path());
+    NepZlevenT_Bibliotheek bib;
+    bib.nep().premieUit = 100;
+    bib.nep().maandWaarden = QStringLiteral("100|200|300|400|500|600|700|800|900|1000|1100|1200|");
+    auto m = zlPlanGeval("ZLBSP", 60);
+    ASSERT_EQ(m->bereken(0), 0) << m->foutmelding.toStdString();
+    EXPECT_FALSE(QFile::exists(UitwisselLogT::pad(QStringLiteral("dllsrecu.txt"))));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("dllsrecu.txt")));
+
+    BlackboxSettingsT::setLogging(true);
+    BlackboxSettingsT::setUitwisselingLog(true);
+    ASSERT_EQ(m->bereken(0), 0);
+    QFile log(UitwisselLogT::pad(QStringLiteral("dllsrecu.txt")));
+    EXPECT_TRUE(log.fileName().startsWith(logMap.path()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(tekst.contains(QStringLiteral("==== Dravelin waarden ====")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("depot          :1200.00"))) << tekst.toStdString();
+    // The record says the library may log.
+    EXPECT_EQ(zlI32(bib.record(), 4), 4);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("dllsrecu.txt")));
+    BlackboxSettingsT::setLogging(false);
+    BlackboxSettingsT::setUitwisselingLog(false);
+    BlackboxLogT::setFolderForTests(QString());
 }
