@@ -47,6 +47,8 @@
 #include "products/modules/universalleven/ULRisico.h"
 #include "products/modules/mgm/MGMProfitsPlan.h"
 #include "products/modules/generali/GeneraliFamilie.h"
+#include "products/modules/tielutrecht/TielUtrechtProducten.h"
+#include "products/modules/zwitserleven/ZLBibliotheekFamilie.h"
 
 // The one list of families: a new family adds its registration function
 // here, and the registry sweep test checks each of its codes.
@@ -100,5 +102,7 @@ void registreerAlleFamilies(BlackboxRegistryT &aRegistry)
         &registreerULRisicoFamilie,
         &registreerMGMFamilie,
         &registreerGeneraliFamilie,
+        &registreerTielUtrechtFamilie,
+        &registreerZwitserlevenBibliotheekFamilie,
     });
 }

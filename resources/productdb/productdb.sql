@@ -1450,3 +1450,30 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, ValutaRisico, 
   ('HTST-11', 'HTST', 'Hypotrust Spaardeel', '11', 1, 0, 1, 1, 1998, 1, 3.0, 0, 0),
   ('HTST-22', 'HTST', 'Hypotrust Mixfonds', '22', 0, 0, 1, 1, 1998, 4, 5.0, 0.55, 0.5),
   ('HTST-23', 'HTST', 'Hypotrust Aandelenfonds', '23', 0, 1, 1, 1, 1998, 6, 6.4, 0.7, 0.65);
+-- De Goudse's products on its calculation module "Bbmain32.dll" (the insurer
+-- row 4 is above): the unit-linked capital and annuity insurances with
+-- demonstration funds that the module knows by their codes, and the term life.
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('TUULX', 'De Goudse FlexxVermogensplan', 1, 4, 1),
+  ('TUULL', 'FlexxVermogensplan', 6, 4, 1),
+  ('GDSRIS', 'De Goudse Risico Polis', 4, 4, 1);
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
+    Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('TUULX-MIX', 'TUULX', 'De Goudse Mixfonds', 'TUMIX', 0, 1, 1, 1997, 4, 5.3, 0.6, 0.5),
+  ('TUULX-AAN', 'TUULX', 'De Goudse Aandelenfonds', 'TUAAND', 0, 1, 1, 1997, 5, 6.4, 0.7, 0.6),
+  ('TUULL-MIX', 'TUULL', 'De Goudse Mixfonds', 'TUMIX', 0, 1, 1, 1997, 4, 5.3, 0.6, 0.5),
+  ('TUULL-AAN', 'TUULL', 'De Goudse Aandelenfonds', 'TUAAND', 0, 1, 1, 1997, 5, 6.4, 0.7, 0.6);
+-- Zwitserleven's products on its calculation library "zleven.dll" (the
+-- insurer row 83 is above) and its bank-savings account. The library knows
+-- the funds of its savings plans by their identifiers "3500" to "3509"; the
+-- demonstration funds below belong to the BelegPlan.
+INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES
+  ('ZLRISP', 'Zwitserleven - Risico Plusverzekering', 4, 83, 1),
+  ('ZLBSP', 'Zwitserleven - BelegPlan verzekering', 1, 83, 1),
+  ('ZLZWP', 'Zwitserleven - Zeker Wonen Plan verzekering', 1, 83, 1),
+  ('ZLBSR', 'Zwitserleven - Bankspaarrekening (SEW)', 8, 83, 1);
+INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, Bestaat20jaar, AanvangHistorie,
+    Profiel, HistorischRendement, BeheerKostenPerc, BeheerKostenPercmetNHG) VALUES
+  ('3500', 'ZLBSP', 'Zwitserleven Mixfonds', 'ZLMIX', 0, 1, 1, 1996, 4, 5.2, 0.6, 0.5),
+  ('3501', 'ZLBSP', 'Zwitserleven Aandelenfonds', 'ZLAAND', 0, 1, 1, 1996, 5, 6.3, 0.7, 0.6),
+  ('3502', 'ZLBSP', 'Zwitserleven Obligatiefonds', 'ZLOBL', 0, 1, 1, 1996, 2, 3.3, 0.4, 0.35);

@@ -169,7 +169,8 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
                            QStringLiteral("INGRIS"), QStringLiteral("KBORV"), QStringLiteral("KBORVXPV"),
                            QStringLiteral("ALIRNL"), QStringLiteral("DLORV"), QStringLiteral("DGI"),
                            QStringLiteral("DGIN"), QStringLiteral("MYR"), QStringLiteral("ULRV"),
-                           QStringLiteral("GVRIS"), QStringLiteral("XMRIS")}));
+                           QStringLiteral("GVRIS"), QStringLiteral("XMRIS"), QStringLiteral("GDSRIS"),
+                           QStringLiteral("ZLRISP")}));
     EXPECT_EQ(fController.GetVerzekeringCodes(8),
               (QStringList{QStringLiteral("ZBBSR"), QStringLiteral("VIBS"), QStringLiteral("BLGSEW"),
                            QStringLiteral("FLRBSP"), QStringLiteral("AEGBS"), QStringLiteral("AEGBSX2"),
@@ -178,7 +179,7 @@ TEST_F(ControllerTest, CompaniesArrangementsAndCodes)
                            QStringLiteral("INGSEWV2"), QStringLiteral("INGSEWV2X2"), QStringLiteral("SNSBSP"),
                            QStringLiteral("SRBBSP"), QStringLiteral("MYESEW"), QStringLiteral("DBBS"),
                            QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW"), QStringLiteral("AZPHBS"),
-                           QStringLiteral("AABSP"), QStringLiteral("AAKGS")}));
+                           QStringLiteral("AABSP"), QStringLiteral("AAKGS"), QStringLiteral("ZLBSR")}));
     EXPECT_EQ(fController.GetProductCodeByName(QStringLiteral("polder leven spaarverzekering"), 2),
               QStringLiteral("PLSPAAR"));
     EXPECT_TRUE(fController.GetProductCodeByName(QStringLiteral("Polder Leven Spaarverzekering"), 4).isEmpty());
@@ -251,7 +252,8 @@ TEST(ModuleSchakelaarsTest, ValueTwoSwitchesOffAndModuleSixNever)
                            QStringLiteral("INGRIS"), QStringLiteral("KBORV"), QStringLiteral("KBORVXPV"),
                            QStringLiteral("ALIRNL"), QStringLiteral("DLORV"), QStringLiteral("DGI"),
                            QStringLiteral("DGIN"), QStringLiteral("MYR"), QStringLiteral("ULRV"),
-                           QStringLiteral("GVRIS"), QStringLiteral("XMRIS")}));
+                           QStringLiteral("GVRIS"), QStringLiteral("XMRIS"), QStringLiteral("GDSRIS"),
+                           QStringLiteral("ZLRISP")}));
 }
 
 TEST(ModuleCatalogusTest, LendersAndInsurersOfTheProductDatabase)

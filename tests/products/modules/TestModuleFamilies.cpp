@@ -164,7 +164,7 @@ TEST(ModuleFamilies, BankSavingsLoansResolveToTheirOwnAccount)
                            QStringLiteral("INGSEWV2"), QStringLiteral("INGSEWV2X2"), QStringLiteral("SNSBSP"),
                            QStringLiteral("SRBBSP"), QStringLiteral("MYESEW"), QStringLiteral("DBBS"),
                            QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW"), QStringLiteral("AZPHBS"),
-                           QStringLiteral("AABSP"), QStringLiteral("AAKGS")}));
+                           QStringLiteral("AABSP"), QStringLiteral("AAKGS"), QStringLiteral("ZLBSR")}));
     EXPECT_EQ(controller.GetMaatschappijNaam(128), QStringLiteral("Aegon Bankspaarrekening"));
     EXPECT_EQ(controller.GetMaatschappijNaam(259), QStringLiteral("Delta Lloyd Verzekeringen"));
 }

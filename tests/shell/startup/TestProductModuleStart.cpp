@@ -74,7 +74,7 @@ TEST(ProductModuleStart, TheProgramsControllerKnowsTheFamilies)
                            QStringLiteral("INGSEWV2"), QStringLiteral("INGSEWV2X2"), QStringLiteral("SNSBSP"),
                            QStringLiteral("SRBBSP"), QStringLiteral("MYESEW"), QStringLiteral("DBBS"),
                            QStringLiteral("WLRBSP"), QStringLiteral("WUHSEW"), QStringLiteral("AZPHBS"),
-                           QStringLiteral("AABSP"), QStringLiteral("AAKGS")}));
+                           QStringLiteral("AABSP"), QStringLiteral("AAKGS"), QStringLiteral("ZLBSR")}));
 }
 
 TEST(ProductModuleStart, TheBuiltInTariffModulesAreOfferedAndPrice)
@@ -1212,4 +1212,93 @@ TEST(ProductModuleStart, TheGeneraliSavingsInsurancesAreOfferedAndComputeThrough
     EXPECT_GT(spaar->uitvoer().uitvoerPremie, 250);
     EXPECT_LT(spaar->uitvoer().uitvoerPremie, 450);
     EXPECT_DOUBLE_EQ(spaar->uitvoer().uitvoerKapitaal, 100000);
+}
+
+TEST(ProductModuleStart, TheGoudseModuleProductsAreOfferedAndComputeThroughBbmain)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QStringLiteral("TUULX")));
+    EXPECT_TRUE(controller->GetVerzekeringCodes(6).contains(QStringLiteral("TUULL")));
+    EXPECT_TRUE(controller->GetVerzekeringCodes(4).contains(QStringLiteral("GDSRIS")));
+
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto plan = controller->CreateVerzekeringBlackbox(QStringLiteral("TUULX"), false);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->MaatschappijNaam(), QStringLiteral("De Goudse Verzekeringen B.V."));
+    plan->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
+    plan->set(&InvoerT::invoerMaandenLooptijd, 240);
+    plan->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    plan->set(&InvoerT::invoerPremieTermijn, 1);
+    plan->set(&InvoerT::invoerKapitaal, 80000.0);
+    plan->set(&InvoerT::invoerRendement, 4.0);
+    plan->set(&InvoerT::invoerClientVerzekerd, true);
+    plan->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
+    plan->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Verzekerd kapitaal"));
+    plan->set(&InvoerT::invoerClientBedrag, 50000.0);
+    ASSERT_EQ(plan->bereken(7), 0) << plan->foutmelding.toStdString();
+    EXPECT_GT(plan->uitvoer().uitvoerPremie, 150);
+    EXPECT_LT(plan->uitvoer().uitvoerPremie, 400);
+    EXPECT_NEAR(plan->uitvoer().uitvoerKapitaal, 80000, 1);
+    EXPECT_EQ(plan->GetVersie(), QStringLiteral("Demonstratie Bbmain32 1.0"));
+    EXPECT_EQ(plan->uitvoerJaarResultaten().size(), 20u);
+
+    const auto risico = controller->CreateVerzekeringBlackbox(QStringLiteral("GDSRIS"), false);
+    ASSERT_TRUE(risico);
+    risico->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
+    risico->set(&InvoerT::invoerMaandenLooptijd, 240);
+    risico->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    risico->set(&InvoerT::invoerPremieTermijn, 1);
+    risico->set(&InvoerT::invoerClientVerzekerd, true);
+    risico->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
+    risico->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    risico->set(&InvoerT::invoerClientBedrag, 150000.0);
+    ASSERT_EQ(risico->bereken(22), 0) << risico->foutmelding.toStdString();
+    EXPECT_GT(risico->uitvoer().uitvoerPremie, 5);
+    EXPECT_LT(risico->uitvoer().uitvoerPremie, 80);
+}
+
+TEST(ProductModuleStart, TheZwitserlevenLibraryProductsAreOfferedAndComputeThroughZleven)
+{
+    startEenmaal();
+    const std::unique_ptr<BlackboxControllerT> controller = bouwBlackboxController();
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->GetVerzekeringCodes(4).contains(QStringLiteral("ZLRISP")));
+    for (const char *code : {"ZLBSP", "ZLZWP"})
+        EXPECT_TRUE(controller->GetVerzekeringCodes(1).contains(QString::fromLatin1(code))) << code;
+    EXPECT_TRUE(controller->GetVerzekeringCodes(8).contains(QStringLiteral("ZLBSR")));
+
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    const auto risico = controller->CreateVerzekeringBlackbox(QStringLiteral("ZLRISP"), false);
+    ASSERT_TRUE(risico);
+    risico->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
+    risico->set(&InvoerT::invoerMaandenLooptijd, 240);
+    risico->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    risico->set(&InvoerT::invoerPremieTermijn, 1);
+    risico->set(&InvoerT::invoerClientVerzekerd, true);
+    risico->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
+    risico->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    risico->set(&InvoerT::invoerClientBedrag, 150000.0);
+    ASSERT_EQ(risico->bereken(22), 0) << risico->foutmelding.toStdString();
+    EXPECT_GT(risico->uitvoer().uitvoerPremie, 7);
+    EXPECT_LT(risico->uitvoer().uitvoerPremie, 100);
+
+    const auto plan = controller->CreateVerzekeringBlackbox(QStringLiteral("ZLBSP"), false);
+    ASSERT_TRUE(plan);
+    plan->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
+    plan->set(&InvoerT::invoerMaandenLooptijd, 240);
+    plan->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
+    plan->set(&InvoerT::invoerPremieTermijn, 1);
+    plan->set(&InvoerT::invoerKEW, false);
+    plan->set(&InvoerT::invoerPremie, 200.0);
+    plan->set(&InvoerT::invoerRendement, 4.0);
+    plan->set(&InvoerT::invoerClientVerzekerd, true);
+    plan->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
+    plan->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
+    plan->set(&InvoerT::invoerClientBedrag, 50000.0);
+    ASSERT_EQ(plan->bereken(0), 0) << plan->foutmelding.toStdString();
+    EXPECT_GT(plan->uitvoer().uitvoerKapitaal, 40000);
+    EXPECT_LT(plan->uitvoer().uitvoerKapitaal, 80000);
+    EXPECT_FALSE(plan->uitvoerJaarResultaten().empty());
 }
