@@ -84,7 +84,7 @@ tarvo_library(tarvo_ui_addon ui/pages/addon DEPS tarvo_ui_pages tarvo_products Q
 # it (with the NHG check of the lender rules); the calculation's step hosts
 # the page in its slot.
 tarvo_library(tarvo_ui_situatie ui/pages/situation/financiering
-              DEPS tarvo_ui_pages tarvo_lenderrules tarvo_maximaal tarvo_calculation Qt6::Widgets)
+              DEPS tarvo_ui_pages tarvo_lenderrules tarvo_maximaal tarvo_maximaal_dossier tarvo_calculation Qt6::Widgets)
 tarvo_library(tarvo_ui_scenario ui/pages/scenario DEPS tarvo_ui_pages tarvo_ui_advicefee tarvo_ui_addon tarvo_ui_situatie tarvo_lenderrules tarvo_databases Qt6::Widgets)
 # The inventory dashboard in front of the calculation's step on the tab
 # "Hypotheek", and the separate-products step (tab "Losse Producten").
