@@ -109,6 +109,24 @@ std::optional<int> MaximaalProductDbT::rvpVorm(const QString &aProduct, const QS
     }
 }
 
+std::optional<int> MaximaalProductDbT::rvpMaanden(const QString &aProduct, const QString &aNaam)
+{
+    try {
+        productdb::TControllerDB lezer(QStringLiteral("RazIvazidevizodUZ"), true, fDb);
+        auto rs = lezer.OpenQuery(QStringLiteral("SELECT LooptijdInMaanden FROM rvp WHERE LeningGUID = ? "
+                                                 "AND UPPER(naam) = UPPER(?) ORDER BY inactief, volgorde DESC"),
+                                  {aProduct.trimmed(), aNaam});
+        if (rs->Eof())
+            return std::nullopt;
+        return rs->intValue(QStringLiteral("LooptijdInMaanden"));
+    } catch (const std::exception &fout) {
+        TDebug::Log(QStringLiteral("Looptijd van de rentevaste periode niet te lezen: ") +
+                        QString::fromUtf8(fout.what()),
+                    QStringLiteral("MaximaalProductDbT"));
+        return std::nullopt;
+    }
+}
+
 std::optional<double> MaximaalProductDbT::studieschuldFactor(double aToetsrente)
 {
     QMutexLocker locker(&fLock);

@@ -51,6 +51,10 @@ public:
     // ignored); none when there is no such period or the database cannot be
     // read.
     std::optional<int> rvpVorm(const QString &aProduct, const QString &aNaam);
+    // The length in months of that period (an active one wins over an
+    // inactive one of the same name); none when there is no such period or
+    // the database cannot be read.
+    std::optional<int> rvpMaanden(const QString &aProduct, const QString &aNaam);
     // The gross-up factor of a student loan's monthly instalment at a test
     // rate in percent (table StudieschuldFactor, read once); none when the
     // table cannot be read or is empty.
