@@ -4,6 +4,7 @@
 
 #include "calculation/maximaal/dossier/Koopsubsidie.h"
 #include "calculation/engine/FormatBedrag.h"
+#include "core/base/Numbers.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"

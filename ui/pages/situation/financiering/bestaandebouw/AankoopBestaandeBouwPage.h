@@ -195,6 +195,9 @@ public:
     void Changed(ControlAdapterT *anAdapter) override;
     void ControlExit(ControlAdapterT *anAdapter) override;
     bool Validate() override;
+    // The closing rules (starter loan, residual debt and the NHG limit) that
+    // run whatever the result so far.
+    bool ValideerAltijd();
 
     void Herbereken();
     void ZoekFinancieringsbehoefte();
@@ -228,8 +231,6 @@ private:
     void toonUitkomsten();
     void leesKeuzes();
     void controleerNHG();
-    // The rules that run whatever the result so far.
-    bool ValideerAltijd();
     bool valideerVelden();
     bool valideerBedragen();
     void waarschuwKoopsubsidieBudget();

@@ -7,6 +7,7 @@
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/HypInstellingen.h"
+#include "core/base/Numbers.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
