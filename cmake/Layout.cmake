@@ -200,6 +200,7 @@ if(TARVO_BUILD_BENCH)
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchHypotheekCalculator\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchProductModules\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchOrientatieRapport\\.cpp$")
+  list(FILTER _bench_sources EXCLUDE REGEX "/BenchFinancieringsbehoefte\\.cpp$")
   foreach(_src ${_bench_sources})
     get_filename_component(_bench ${_src} NAME_WE)
     tarvo_benchmark(${_bench} SOURCES ${_src} DEPS tarvo_bench_support)
@@ -227,6 +228,9 @@ if(TARVO_BUILD_BENCH)
   # The orientation report: charts, tables and the Word document.
   tarvo_benchmark(BenchOrientatieRapport SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchOrientatieRapport.cpp
                   DEPS tarvo_ui_orientatie)
+  # The solver of the situation pages on the purchase page H.2.
+  tarvo_benchmark(BenchFinancieringsbehoefte SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchFinancieringsbehoefte.cpp
+                  DEPS tarvo_ui_situatie)
   if(TARVO_BUILD_TESTS)
     # The 1,000-object SQLite cases, each run briefly: the program still works
     # and an unchanged tree still saves without a statement.
