@@ -31,7 +31,7 @@ void BM_ZoekFinancieringsbehoefteSlechtsteGeval(benchmark::State &aState)
         dossier.HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
     pand.VVW.setValue(300000);
     item.getScenariosVervolg().LinkedOnderpand.setOnderpandItem(&pand);
-    item.Adviesvergoedingen.getItems(0).AfsluitPercentage.setValue(50);
+    item.Adviesvergoedingen.addNew().AfsluitPercentage.setValue(50);
 
     AankoopBestaandeBouwDienstenT diensten;
     diensten.waarde = [](int anId) { return situatie::Standaard(anId); };
