@@ -12,46 +12,31 @@ const HypInstellingenT &kostenInstellingen(const HypInstellingenT *aInstellingen
     return aInstellingen ? *aInstellingen : HypInstellingenT::getInstance();
 }
 
-void vulUitkomst(double (&anUitkomst)[4], double aWaarde)
-{
-    std::fill(std::begin(anUitkomst), std::end(anUitkomst), aWaarde);
-}
-
 } // namespace
 
-CourtageCalculationT::CourtageCalculationT(double aBedrag, const HypInstellingenT *aInstellingen)
-    : fBedrag(std::max(aBedrag, 0.0)), fInstellingen(aInstellingen)
+KostenOverBedragT::KostenOverBedragT(RekenT aReken, double aBedrag, const HypInstellingenT *aInstellingen)
+    : fReken(aReken), fBedrag(std::max(aBedrag, 0.0)), fInstellingen(aInstellingen)
 {
-    vulUitkomst(fUitkomst, BerekenCourtage(fBedrag, fInstellingen));
+    bereken();
 }
 
-void CourtageCalculationT::setBedrag(double aBedrag)
+void KostenOverBedragT::setBedrag(double aBedrag)
 {
     aBedrag = std::max(aBedrag, 0.0);
     if (aBedrag == fBedrag)
         return;
     fBedrag = aBedrag;
-    vulUitkomst(fUitkomst, BerekenCourtage(fBedrag, fInstellingen));
+    bereken();
+}
+
+void KostenOverBedragT::bereken()
+{
+    std::fill(std::begin(fUitkomst), std::end(fUitkomst), fReken(fBedrag, fInstellingen));
 }
 
 double CourtageCalculationT::BerekenCourtage(double aBedrag, const HypInstellingenT *aInstellingen)
 {
     return RoundHalfEven(kostenInstellingen(aInstellingen).Courtage.BerekenStaffel(aBedrag));
-}
-
-TaxatiekostenCalculationT::TaxatiekostenCalculationT(double aBedrag, const HypInstellingenT *aInstellingen)
-    : fBedrag(std::max(aBedrag, 0.0)), fInstellingen(aInstellingen)
-{
-    vulUitkomst(fUitkomst, BerekenTaxatiekosten(fBedrag, fInstellingen));
-}
-
-void TaxatiekostenCalculationT::setBedrag(double aBedrag)
-{
-    aBedrag = std::max(aBedrag, 0.0);
-    if (aBedrag == fBedrag)
-        return;
-    fBedrag = aBedrag;
-    vulUitkomst(fUitkomst, BerekenTaxatiekosten(fBedrag, fInstellingen));
 }
 
 double TaxatiekostenCalculationT::BerekenTaxatiekosten(double aBedrag, const HypInstellingenT *aInstellingen)

@@ -7,31 +7,48 @@
 
 class HypInstellingenT;
 
-class CourtageCalculationT
+// An amount (never negative) and the four result figures that all carry
+// the one cost of it.
+class KostenOverBedragT
 {
 public:
-    explicit CourtageCalculationT(double aBedrag, const HypInstellingenT *aInstellingen = nullptr);
+    using RekenT = double (*)(double, const HypInstellingenT *);
     // Ignored when unchanged; a negative amount counts as 0; recomputes.
     void setBedrag(double aBedrag);
     double getBedrag() const { return fBedrag; }
     double getUitkomst(int anIndex) const { return fUitkomst[anIndex & 3]; }
 
-    // The tiered "Courtage" sum of the amount, whole euros; no VAT.
-    static double BerekenCourtage(double aBedrag, const HypInstellingenT *aInstellingen = nullptr);
+protected:
+    KostenOverBedragT(RekenT aReken, double aBedrag, const HypInstellingenT *aInstellingen);
 
 private:
+    void bereken();
+
+    RekenT fReken;
     double fBedrag = 0;
     double fUitkomst[4] = {};
     const HypInstellingenT *fInstellingen;
 };
 
-class TaxatiekostenCalculationT
+class CourtageCalculationT : public KostenOverBedragT
 {
 public:
-    explicit TaxatiekostenCalculationT(double aBedrag, const HypInstellingenT *aInstellingen = nullptr);
-    void setBedrag(double aBedrag);
-    double getBedrag() const { return fBedrag; }
-    double getUitkomst(int anIndex) const { return fUitkomst[anIndex & 3]; }
+    explicit CourtageCalculationT(double aBedrag, const HypInstellingenT *aInstellingen = nullptr)
+        : KostenOverBedragT(&BerekenCourtage, aBedrag, aInstellingen)
+    {
+    }
+
+    // The tiered "Courtage" sum of the amount, whole euros; no VAT.
+    static double BerekenCourtage(double aBedrag, const HypInstellingenT *aInstellingen = nullptr);
+};
+
+class TaxatiekostenCalculationT : public KostenOverBedragT
+{
+public:
+    explicit TaxatiekostenCalculationT(double aBedrag, const HypInstellingenT *aInstellingen = nullptr)
+        : KostenOverBedragT(&BerekenTaxatiekosten, aBedrag, aInstellingen)
+    {
+    }
 
     // The settings' fixed amount when they say so; else (1 + VAT) × the
     // larger of the minimum and the tiered "Taxatiekosten" sum, whole euros.
@@ -40,11 +57,6 @@ public:
     // (1 + VAT) × (the amount × 0.00095 kept between 196 and 319, + 84.50),
     // whole euros.
     static double BerekenTaxatiekostenVast(double aBedrag, const HypInstellingenT *aInstellingen = nullptr);
-
-private:
-    double fBedrag = 0;
-    double fUitkomst[4] = {};
-    const HypInstellingenT *fInstellingen;
 };
 
 // The default valuation costs of a property value, as the situation pages

@@ -81,13 +81,13 @@ public:
     void VerlaatScenario(const ScenarioKindDataT &) override { GetData(); }
 };
 
-// The purchase of an existing home (H.2): bound with the purchase, the
-// current situation and the process's obligation totals, its notary-service
-// defaults from the notary service; stored when left.
-class AankoopBestaandeBouwKindT : public AankoopBestaandeBouwGegevensPageControllerT, public ScenarioKindT
+// The purchase of an existing home (H.2) in its one-page process: bound
+// with the purchase, the current situation and the process's obligation
+// totals, its notary-service defaults from the notary service.
+class AankoopBestaandeBouwKindT : public AankoopBestaandeBouwGegevensProcessControllerT, public ScenarioKindT
 {
 public:
-    AankoopBestaandeBouwKindT() : AankoopBestaandeBouwGegevensPageControllerT(diensten()) {}
+    AankoopBestaandeBouwKindT() : AankoopBestaandeBouwGegevensProcessControllerT(diensten()) {}
     void BindScenario(const ScenarioKindDataT &aData) override
     {
         ScenarioTotalenT totalen;
@@ -100,7 +100,7 @@ public:
         SetData(&aData.berekening->AankoopBestaandeBouw.getObject(), aData.huidigeSituatie, aData.berekening,
                 totalen);
     }
-    void VerlaatScenario(const ScenarioKindDataT &) override { StoreData(); }
+    void VerlaatScenario(const ScenarioKindDataT &) override { ClearData(); }
 
 private:
     static AankoopBestaandeBouwDienstenT diensten()
@@ -127,7 +127,7 @@ const ScenarioKinderenT &ScenarioKinderenT::programma()
         k.zetPagina(slotStarterslening, [] { return std::make_unique<StartersleningKindT>(); });
         k.zetPagina(slotSnsEih, [] { return std::make_unique<SnsEihKindT>(); });
         k.zetPagina(slotAdviesVergoeding, [] { return std::make_unique<AdviesVergoedingKindT>(); });
-        k.zetPagina(slotAankoopBestaandeBouw, [] { return std::make_unique<AankoopBestaandeBouwKindT>(); });
+        k.zetProces(slotAankoopBestaandeBouw, [] { return std::make_unique<AankoopBestaandeBouwKindT>(); });
         k.zetPagina(slotVerbouwing, [] { return std::make_unique<VerbouwingKindT>(); });
         k.zetProces(slotZachteCriteria, [] { return std::make_unique<ZachteCriteriaKindT>(); });
         return k;

@@ -203,11 +203,12 @@ TEST_F(AankoopPagina, TheEnergySavingLimitFollowsTheLabel)
         typ(*p().edtEnergieBesparend, 10000);
         host.meldingen.clear();
         EXPECT_EQ(pagina->Validate(), g.geldig) << g.label << " " << host.meldingen.join('|').toStdString();
-        if (!g.geldig)
+        if (!g.geldig) {
             EXPECT_EQ(host.meldingen.value(0),
                       QStringLiteral("De energiebesparende voorzieningen kunnen maximaal € 8.000 zijn.\r De grens is "
                                      "€ 8.000 bij niet energieneutrale woningen en € 13.500 bij energieneutrale "
                                      "woningen."));
+        }
     }
 }
 

@@ -609,3 +609,42 @@ void AankoopBestaandeBouwGegevensPageControllerT::RondAf(bool anOmhoog)
     p.edtBehoefte->SetValue(fDiensten.rondAf(anOmhoog, h2Waarde(*p.edtBehoefte)));
     ControlExit(p.edtBehoefte);
 }
+
+// --- process ------------------------------------------------------------------------
+
+AankoopBestaandeBouwGegevensProcessControllerT::AankoopBestaandeBouwGegevensProcessControllerT(
+    AankoopBestaandeBouwDienstenT aDiensten)
+{
+    fPagina = static_cast<AankoopBestaandeBouwGegevensPageControllerT *>(
+        AddChild(std::make_unique<AankoopBestaandeBouwGegevensPageControllerT>(std::move(aDiensten))));
+}
+
+void AankoopBestaandeBouwGegevensProcessControllerT::SetData(BestaandeBouwDataT *anAankoop,
+                                                             HuidigeSituatieFieldT *aHuidig,
+                                                             HypotheekBerekeningItemDataT *aBerekening,
+                                                             const ScenarioTotalenT &aTotalen)
+{
+    fAankoop = anAankoop;
+    fHuidig = aHuidig;
+    fBerekening = aBerekening;
+    fTotalen = aTotalen;
+}
+
+void AankoopBestaandeBouwGegevensProcessControllerT::ClearData()
+{
+    fAankoop = nullptr;
+}
+
+void AankoopBestaandeBouwGegevensProcessControllerT::EnterChild(const WizardChildT &aChild)
+{
+    SerialProcessControllerT::EnterChild(aChild);
+    if (aChild.page() == fPagina)
+        fPagina->SetData(fAankoop, fHuidig, fBerekening, fTotalen);
+}
+
+void AankoopBestaandeBouwGegevensProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
+{
+    SerialProcessControllerT::LeaveChild(aChild, aBackward);
+    if (aChild.page() == fPagina && fAankoop)
+        fPagina->StoreData();
+}

@@ -12,6 +12,7 @@
 
 #include "ui/framework/controls/BaseForm.h"
 #include "ui/framework/view/ViewFramework.h"
+#include "ui/framework/wizard/WizardProcessController.h"
 #include "ui/pages/situation/financiering/BladKoppeling.h"
 #include "ui/pages/situation/financiering/FinancieringsBlad.h"
 #include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwBerekening.h"
@@ -253,4 +254,30 @@ private:
     bool fProvisieOverBox3 = false;
     QString fKoopsubsidieReden;
     QString fNhgReden;
+};
+
+// The one-page process of H.2 in the calculation's step: binds the page when
+// it is entered and stores it when it is left (the step saves the dossier
+// after every child it leaves).
+class AankoopBestaandeBouwGegevensProcessControllerT : public SerialProcessControllerT
+{
+public:
+    explicit AankoopBestaandeBouwGegevensProcessControllerT(AankoopBestaandeBouwDienstenT aDiensten = {});
+
+    void SetData(BestaandeBouwDataT *anAankoop, HuidigeSituatieFieldT *aHuidig,
+                 HypotheekBerekeningItemDataT *aBerekening, const ScenarioTotalenT &aTotalen = {});
+    void ClearData();
+
+    AankoopBestaandeBouwGegevensPageControllerT &Pagina() const { return *fPagina; }
+
+protected:
+    void EnterChild(const WizardChildT &aChild) override;
+    void LeaveChild(const WizardChildT &aChild, bool aBackward) override;
+
+private:
+    AankoopBestaandeBouwGegevensPageControllerT *fPagina;
+    BestaandeBouwDataT *fAankoop = nullptr;
+    HuidigeSituatieFieldT *fHuidig = nullptr;
+    HypotheekBerekeningItemDataT *fBerekening = nullptr;
+    ScenarioTotalenT fTotalen;
 };
