@@ -69,7 +69,7 @@ tarvo_library(tarvo_ui_advice ui/framework/advice
 # The pages of the advice wizard's steps and their shared support; they reach
 # the wizard, and the wizard reaches them only through its step interface.
 tarvo_library(tarvo_ui_pages ui/pages EXCLUDE ui/pages/scenario ui/pages/construction ui/pages/advicefee
-              ui/pages/addon ui/pages/dashboard ui/pages/orientatie
+              ui/pages/addon ui/pages/dashboard ui/pages/orientatie ui/pages/situation/financiering
               DEPS tarvo_ui_advice tarvo_model tarvo_maximaal tarvo_scenarios Qt6::Widgets)
 # The calculation's own step (collateral choice, starting points, the
 # situation and add-on pages in their slots) stands on the inventory pages
@@ -81,7 +81,12 @@ tarvo_library(tarvo_ui_advicefee ui/pages/advicefee DEPS tarvo_ui_pages tarvo_da
 # special tax situation, soft criteria); the calculation's step hosts them
 # in their slots.
 tarvo_library(tarvo_ui_addon ui/pages/addon DEPS tarvo_ui_pages tarvo_products Qt6::Widgets)
-tarvo_library(tarvo_ui_scenario ui/pages/scenario DEPS tarvo_ui_pages tarvo_ui_advicefee tarvo_ui_addon tarvo_lenderrules tarvo_databases Qt6::Widgets)
+# The financing sheet of the situation pages and the purchase page H.2 on
+# it (with the NHG check of the lender rules); the calculation's step hosts
+# the page in its slot.
+tarvo_library(tarvo_ui_situatie ui/pages/situation/financiering
+              DEPS tarvo_ui_pages tarvo_lenderrules tarvo_maximaal tarvo_maximaal_dossier tarvo_calculation Qt6::Widgets)
+tarvo_library(tarvo_ui_scenario ui/pages/scenario DEPS tarvo_ui_pages tarvo_ui_advicefee tarvo_ui_addon tarvo_ui_situatie tarvo_lenderrules tarvo_databases Qt6::Widgets)
 # The inventory dashboard in front of the calculation's step on the tab
 # "Hypotheek", and the separate-products step (tab "Losse Producten").
 tarvo_library(tarvo_ui_dashboard ui/pages/dashboard DEPS tarvo_ui_scenario tarvo_ui_pages Qt6::Widgets)
@@ -136,7 +141,8 @@ tarvo_tests(test_ui_framework tests/ui/framework GUI DEPS tarvo_ui_framework Qt6
 tarvo_tests(test_ui_advice tests/ui/framework/advice GUI DEPS tarvo_ui_advice Qt6::Test)
 tarvo_tests(test_ui_pages tests/ui/pages GUI DEPS tarvo_ui_pages tarvo_databases tarvo_product_modules Qt6::Test
             EXCLUDE tests/ui/pages/scenario tests/ui/pages/construction tests/ui/pages/advicefee
-                    tests/ui/pages/addon tests/ui/pages/dashboard tests/ui/pages/orientatie)
+                    tests/ui/pages/addon tests/ui/pages/dashboard tests/ui/pages/orientatie
+                    tests/ui/pages/situation/financiering)
 if(TARGET test_ui_pages)
   # The existing-policy pages read their product lists from a product
   # database built as the product layer's tests build it.
@@ -149,6 +155,7 @@ if(TARGET test_ui_construction)
 endif()
 tarvo_tests(test_ui_advicefee tests/ui/pages/advicefee GUI DEPS tarvo_ui_advicefee Qt6::Test)
 tarvo_tests(test_ui_addon tests/ui/pages/addon GUI DEPS tarvo_ui_addon Qt6::Test)
+tarvo_tests(test_ui_situatie tests/ui/pages/situation/financiering GUI DEPS tarvo_ui_situatie Qt6::Test)
 tarvo_tests(test_ui_dashboard tests/ui/pages/dashboard GUI DEPS tarvo_ui_dashboard Qt6::Test)
 tarvo_tests(test_ui_orientatie tests/ui/pages/orientatie GUI DEPS tarvo_ui_orientatie Qt6::Test)
 tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test)
@@ -194,6 +201,7 @@ if(TARVO_BUILD_BENCH)
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchHypotheekCalculator\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchProductModules\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchOrientatieRapport\\.cpp$")
+  list(FILTER _bench_sources EXCLUDE REGEX "/BenchFinancieringsbehoefte\\.cpp$")
   foreach(_src ${_bench_sources})
     get_filename_component(_bench ${_src} NAME_WE)
     tarvo_benchmark(${_bench} SOURCES ${_src} DEPS tarvo_bench_support)
@@ -221,6 +229,9 @@ if(TARVO_BUILD_BENCH)
   # The orientation report: charts, tables and the Word document.
   tarvo_benchmark(BenchOrientatieRapport SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchOrientatieRapport.cpp
                   DEPS tarvo_ui_orientatie)
+  # The solver of the situation pages on the purchase page H.2.
+  tarvo_benchmark(BenchFinancieringsbehoefte SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchFinancieringsbehoefte.cpp
+                  DEPS tarvo_ui_situatie)
   if(TARVO_BUILD_TESTS)
     # The 1,000-object SQLite cases, each run briefly: the program still works
     # and an unchanged tree still saves without a statement.

@@ -1,9 +1,10 @@
 #pragma once
 
 // The pages a walk through a calculation's tab "Hypotheek" passes on its
-// way: the dashboard in front of the calculation's step, and the pages for
-// the special tax situation and the soft criteria that follow the advice
-// fee (the starting points always ask for the first; the second unless the
+// way: the dashboard in front of the calculation's step, and the pages that
+// follow the advice fee: the situation page of a purchase of an existing
+// home (with its defaults), the special tax situation and the soft criteria
+// (the starting points always ask for the second; the third unless the
 // adviser's setting skips it).
 
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -11,6 +12,7 @@
 #include "ui/pages/addon/VerbouwinggegevensPage.h"
 #include "ui/pages/addon/ZachteCriteriaPage.h"
 #include "ui/pages/dashboard/InventarisatiePage.h"
+#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
 
 namespace dashboard_walk {
 
@@ -25,8 +27,9 @@ inline void voorbijDashboard(ProgramWizardTest &aTest)
 
 inline void voorbijAanvullingen(ProgramWizardTest &aTest)
 {
-    for (int i = 0; i < 2; ++i)
-        if (aTest.page<VerbouwinggegevensPageControllerT>() ||
+    for (int i = 0; i < 3; ++i)
+        if (aTest.page<AankoopBestaandeBouwGegevensPageControllerT>() ||
+            aTest.page<VerbouwinggegevensPageControllerT>() ||
             aTest.page<ZachteCriteriaInventarisatiePage1ControllerT>())
             aTest.forward();
 }

@@ -2,8 +2,8 @@
 // opened from the browse window, its advice item picked on the main page's
 // tree and forward: the dashboard IN.0 first, then the collateral choice and
 // H.1; with a starter loan ticked the starter-loan page, then the advice
-// fee, the special tax situation (H.7) and the soft criteria (ZC.1), and
-// the construction. Each page as it looks in the wizard window.
+// fee, the purchase of an existing home (H.2), the special tax situation
+// (H.7) and the soft criteria (ZC.1), and the construction. Each page as it looks in the wizard window.
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -15,6 +15,7 @@
 #include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/inventory/OnderpandKeuzePage.h"
 #include "ui/pages/scenario/ScenarioSelectiePage.h"
+#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
 
 #include <QGroupBox>
 #include <QTabWidget>
@@ -125,6 +126,20 @@ TEST_F(ProgramDashboardPages, ACalculationShowsTheDashboardFirstAndTheAddOnPages
     auto *fee = page<AdviesVergoedingPageControllerT>();
     ASSERT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
     fee->Plane().VastBedrag1->SetValue(1000);
+    forward();
+
+    auto *aankoop = page<AankoopBestaandeBouwGegevensPageControllerT>();
+    ASSERT_NE(aankoop, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabHypotheek);
+    {
+        SCOPED_TRACE("H.2");
+        netjes(tabHypotheek);
+    }
+    // A starter loan needs NHG, so the price goes under the NHG cost limit.
+    aankoop->Plane().edtKoopsom->SetValue(300000);
+    aankoop->Plane().edtKoopsom->DoExit();
+    aankoop->Plane().chckbxNHG->SetValue(true);
+    aankoop->Plane().chckbxNHG->DoChange();
     forward();
 
     auto *fiscaal = page<VerbouwinggegevensPageControllerT>();

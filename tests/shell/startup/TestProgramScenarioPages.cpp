@@ -1,8 +1,8 @@
 // The program's road to a calculation's own step: a dossier opened from
 // the browse window, its advice item picked on the main page's tree and
-// forward: the collateral choice, page H.1 and the advice fee on the tab
-// "Hypotheek".
-// And H.1 as it looks in the wizard window.
+// forward: the collateral choice, page H.1, the advice fee and the purchase
+// of an existing home (H.2) on the tab "Hypotheek".
+// And H.1 and H.2 as they look in the wizard window.
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -13,6 +13,7 @@
 #include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/inventory/OnderpandKeuzePage.h"
 #include "ui/pages/scenario/ScenarioSelectiePage.h"
+#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 
 #include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +174,52 @@ TEST_F(ProgramScenarioPages, ScreenshotShowsNoOverlappingOrCutOffControls)
         EXPECT_TRUE(wizard->View()->grab().save(
             QString(file).replace(QStringLiteral(".png"), QStringLiteral("-h1.png"))));
     }
+}
+
+TEST_F(ProgramScenarioPages, TheExistingHomePurchaseFollowsTheAdviceFeeAndIsSavedWhenLeft)
+{
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kAdviesItem);
+    dashboard_walk::voorbijDashboard(*this);
+    kiesOnderpand();
+    ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    forward();
+    auto *fee = page<AdviesVergoedingPageControllerT>();
+    ASSERT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
+    fee->Plane().VastBedrag1->SetValue(1000);
+    forward();
+
+    auto *h2 = page<AankoopBestaandeBouwGegevensPageControllerT>();
+    ASSERT_NE(h2, nullptr) << dialogs.texts().join('|').toStdString();
+    AankoopBestaandeBouwViewPlaneT &p = h2->Plane();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek);
+    EXPECT_EQ(p.edtKoopsom->GetValue(), 450000) << "the purchase price starts at the home's value";
+    EXPECT_EQ(p.edtOverdrachtsbelasting->GetValue(), 27000);
+    QApplication::processEvents();
+    page_layout::expectTidy(wizard->View()->Tabs()->widget(tabHypotheek)->findChildren<QGroupBox *>());
+
+    // The adviser lowers the price and goes on; the page stores it and the
+    // dossier is saved, so a reopened calculation shows it.
+    p.edtKoopsom->SetValue(400000);
+    p.edtKoopsom->DoExit();
+    EXPECT_EQ(p.edtOverdrachtsbelasting->GetValue(), 24000);
+    const QString behoefte = p.lblTotaalBedrag->GetCaption();
+    forward();
+    EXPECT_EQ(page<AankoopBestaandeBouwGegevensPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    closeAnalysis();
+    dialogs.clear();
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    dashboard_walk::voorbijDashboard(*this);
+    kiesOnderpand();
+    forward();
+    ASSERT_NE(page<AdviesVergoedingPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    forward();
+    h2 = page<AankoopBestaandeBouwGegevensPageControllerT>();
+    ASSERT_NE(h2, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(h2->Plane().edtKoopsom->GetValue(), 400000);
+    EXPECT_EQ(h2->Plane().lblTotaalBedrag->GetCaption(), behoefte);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "ui/pages/addon/VerbouwinggegevensPage.h"
 #include "ui/pages/addon/ZachteCriteriaPage.h"
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
+#include "ui/pages/scenario/NiaNotarisService.h"
 #include "ui/pages/scenario/SnsEihPage.h"
+#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
 
 namespace {
 
@@ -79,6 +81,40 @@ public:
     void VerlaatScenario(const ScenarioKindDataT &) override { GetData(); }
 };
 
+// The purchase of an existing home (H.2) in its one-page process: bound
+// with the purchase, the current situation and the process's obligation
+// totals, its notary-service defaults from the notary service.
+class AankoopBestaandeBouwKindT : public AankoopBestaandeBouwGegevensProcessControllerT, public ScenarioKindT
+{
+public:
+    AankoopBestaandeBouwKindT() : AankoopBestaandeBouwGegevensProcessControllerT(diensten()) {}
+    void BindScenario(const ScenarioKindDataT &aData) override
+    {
+        ScenarioTotalenT totalen;
+        if (aData.proces) {
+            totalen.inTeLossenBedrag = aData.proces->InTeLossenBedrag();
+            totalen.heeftInTeLossen = aData.proces->heeftInTeLossen();
+            totalen.box1VerplichtingClient = aData.proces->Box1VerplichtingClient();
+            totalen.box1VerplichtingPartner = aData.proces->Box1VerplichtingPartner();
+        }
+        SetData(&aData.berekening->AankoopBestaandeBouw.getObject(), aData.huidigeSituatie, aData.berekening,
+                totalen);
+    }
+    void VerlaatScenario(const ScenarioKindDataT &) override { ClearData(); }
+
+private:
+    static AankoopBestaandeBouwDienstenT diensten()
+    {
+        AankoopBestaandeBouwDienstenT d;
+        d.notarisService = [](bool aLevering, double anInschrijving, double aKoopsom, bool aGedeeld) {
+            const NiaNotarisServiceControllerT service(aLevering, anInschrijving, aKoopsom, aGedeeld);
+            return std::pair<double, double>(service.getKostenHypotheekakte(), service.getKostenLeveringsakte());
+        };
+        d.toonNotarisVoorwaarden = [] { NiaNotarisServiceControllerT::ToonVoorwaarden(); };
+        return d;
+    }
+};
+
 } // namespace
 
 // The pages and processes that fill the calculation's slots, one line each,
@@ -91,6 +127,7 @@ const ScenarioKinderenT &ScenarioKinderenT::programma()
         k.zetPagina(slotStarterslening, [] { return std::make_unique<StartersleningKindT>(); });
         k.zetPagina(slotSnsEih, [] { return std::make_unique<SnsEihKindT>(); });
         k.zetPagina(slotAdviesVergoeding, [] { return std::make_unique<AdviesVergoedingKindT>(); });
+        k.zetProces(slotAankoopBestaandeBouw, [] { return std::make_unique<AankoopBestaandeBouwKindT>(); });
         k.zetPagina(slotVerbouwing, [] { return std::make_unique<VerbouwingKindT>(); });
         k.zetProces(slotZachteCriteria, [] { return std::make_unique<ZachteCriteriaKindT>(); });
         return k;

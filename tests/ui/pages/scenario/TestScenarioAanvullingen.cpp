@@ -17,6 +17,8 @@
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
 #include "ui/pages/inventory/OnderpandKeuzePage.h"
 #include "ui/pages/scenario/ScenarioSelectiePage.h"
+#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
+#include "model/ModelFinanciering.h"
 
 namespace {
 
@@ -25,7 +27,8 @@ using namespace page_test;
 TEST(ScenarioAanvullingen, TheProgramFillsTheAddOnSlots)
 {
     const ScenarioKinderenT &k = ScenarioKinderenT::programma();
-    for (int slot : {slotStarterslening, slotAdviesVergoeding, slotVerbouwing, slotZachteCriteria})
+    for (int slot : {slotStarterslening, slotAdviesVergoeding, slotAankoopBestaandeBouw, slotVerbouwing,
+                     slotZachteCriteria})
         EXPECT_TRUE(k.heeft(slot)) << slot;
 }
 
@@ -39,7 +42,8 @@ protected:
         hoofd.Straat.setValue(QStringLiteral("Museumstraat"));
         hoofd.Huisnummer.setValue(QStringLiteral("1"));
         hoofd.Plaats.setValue(QStringLiteral("Amsterdam"));
-        hoofd.VVW.setValue(450000);
+        // Under the NHG cost limit, so the starter loan keeps its NHG on H.2.
+        hoofd.VVW.setValue(300000);
         berekening().Omschrijving.setValue(QStringLiteral("Aankoop"));
         berekening().Ingangsdatum.setValue(Today() + 60);
         t.hs().HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
@@ -66,6 +70,8 @@ protected:
             return QStringLiteral("H.sl1");
         if (t.page<AdviesVergoedingPageControllerT>())
             return QStringLiteral("av.0");
+        if (t.page<AankoopBestaandeBouwGegevensPageControllerT>())
+            return QStringLiteral("H.2");
         if (t.page<VerbouwinggegevensPageControllerT>())
             return QStringLiteral("H.7");
         if (t.page<ZachteCriteriaInventarisatiePage1ControllerT>())
@@ -93,11 +99,15 @@ TEST_F(ScenarioAanvullingenWalk, TheAddOnPagesFollowUnderTheirConditions)
             break;
         weg << pagina();
     }
-    EXPECT_EQ(weg, (QStringList{"H.1", "H.sl1", "av.0", "H.7", "ZC.1"}))
+    EXPECT_EQ(weg, (QStringList{"H.1", "H.sl1", "av.0", "H.2", "H.7", "ZC.1"}))
         << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(v.StartersleningLooptijd.getValue(), 30)
         << "the starter loan page stored its default term";
     EXPECT_EQ(berekening().ZachteCriteria.getObject().RenteMiddeling.getValue(), 4);
+    const BestaandeBouwDataT &aankoop = berekening().AankoopBestaandeBouw.getObject();
+    EXPECT_EQ(aankoop.Koopsom.getValue(), 300000) << "H.2 stored its purchase price when it was left";
+    EXPECT_TRUE(aankoop.NHG.getValue()) << "the starter loan ticked NHG";
+    EXPECT_GT(aankoop.HypothecaireInschrijving.getValue(), 0);
 }
 
 } // namespace

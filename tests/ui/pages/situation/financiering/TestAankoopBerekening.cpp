@@ -1,0 +1,231 @@
+// The financing sheet and the arithmetic of the existing-home purchase
+// without the page: rounding into the need, the registration default, the
+// purchase condition "V.O.N.", the seven-step recalculation and the solver
+// that moves own money to reach a desired need.
+
+#include "ui/pages/situation/financiering/FinancieringsBlad.h"
+#include "ui/pages/situation/financiering/SituatieNormen.h"
+#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwBerekening.h"
+
+#include "calculation/engine/HypInstellingen.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace aankoop;
+
+TEST(FinancieringsBlad, ANeedSplitsIntoWholeEurosAndTheCentsResidue)
+{
+    const BehoefteAfrondingT a = VerdeelAfronding(250123.47);
+    EXPECT_DOUBLE_EQ(a.afronding, 0.47);
+    EXPECT_DOUBLE_EQ(a.behoefte, 250123);
+    EXPECT_DOUBLE_EQ(a.totaal, 250123.47);
+}
+
+TEST(FinancieringsBlad, ADefaultNeverReplacesATypedValue)
+{
+    FinancieringsBladT b;
+    b.zetStandaard(QStringLiteral("Taxatiekosten"), 700);
+    EXPECT_EQ(b.waarde(QStringLiteral("Taxatiekosten")), 700);
+    b.typ(QStringLiteral("Taxatiekosten"), 650);
+    EXPECT_TRUE(b.nietStandaard(QStringLiteral("Taxatiekosten")));
+    b.zetStandaard(QStringLiteral("Taxatiekosten"), 720);
+    EXPECT_EQ(b.waarde(QStringLiteral("Taxatiekosten")), 650);
+    b.herstel(QStringLiteral("Taxatiekosten"));
+    EXPECT_EQ(b.waarde(QStringLiteral("Taxatiekosten")), 720);
+    b.typ(QStringLiteral("Taxatiekosten"), 720);
+    EXPECT_FALSE(b.nietStandaard(QStringLiteral("Taxatiekosten"))) << "typing the default is no override";
+    EXPECT_TRUE(b.isLeeg(QStringLiteral("Koopsom")));
+    EXPECT_EQ(b.waarde(QStringLiteral("Koopsom")), 0) << "an empty amount counts as 0";
+}
+
+TEST(SituatieNormen, EnergyNeutralHomesGetTheHigherLimitFromLabelTwelve)
+{
+    EXPECT_FALSE(situatie::IsEnergieNeutraal(7));
+    EXPECT_FALSE(situatie::IsEnergieNeutraal(11));
+    EXPECT_TRUE(situatie::IsEnergieNeutraal(12)) << "\"0 Energie Neutraal\"";
+    EXPECT_TRUE(situatie::IsEnergieNeutraal(13)) << "\"Nul-op-de-Meter\"";
+}
+
+TEST(SituatieNormen, NothingToBorrowForInvestmentStaysNothing)
+{
+    situatie::BeleggingsExtraInvoerT in;
+    in.totaal = 200000;
+    in.aflossingsvrij = 400000; // the interest-only part covers the whole loan
+    in.rendement = 5;
+    in.looptijd = 30;
+    EXPECT_EQ(situatie::BerekenBeleggingsExtra(in).bedrag, 0);
+    in.aflossingsvrij = 100000;
+    const situatie::BeleggingsExtraT extra = situatie::BerekenBeleggingsExtra(in);
+    EXPECT_GT(extra.bedrag, 0);
+    // The extra amount grown over the term covers the loan less the
+    // interest-only part (the closing fee is 0 here).
+    EXPECT_NEAR((extra.bedrag - 1) * std::pow(1.05, 30), 200000 + extra.bedrag - 1 - 100000, 50);
+}
+
+class AankoopBerekening : public ::testing::Test
+{
+protected:
+    AankoopBerekening()
+    {
+        HypInstellingenT::setProductWaardeLookup({});
+        item().SoortScenario.setValue(1);
+        AankoopOmgevingT o;
+        o.aankoop = &aankoop();
+        o.huidig = &dossier.HuidigeSituatie;
+        o.berekening = &item();
+        o.instellingen = &inst;
+        reken = std::make_unique<AankoopBestaandeBouwBerekeningT>(o);
+        behoefte = std::make_unique<FinancieringsbehoefteT>(b, *reken);
+        // Every cost that depends on the amounts is fixed, so the need moves
+        // one for one with the own money.
+        for (const QString &naam : {kNotariskostenHypotheek, kNotariskostenLevering, kTaxatiekosten,
+                                    kOverdrachtsbelasting, kMakelaarscourtage})
+            vast(naam, 0.0);
+        vast(kHypothecaireInschrijving, 1000000);
+    }
+    // The adviser's own amount, kept against every default.
+    void vast(const QString &aNaam, double aWaarde)
+    {
+        b.typ(aNaam, aWaarde);
+        b.zetNietStandaard(aNaam, true);
+    }
+    HypotheekBerekeningItemDataT &item() { return dossier.getTijdelijkAdvies(); }
+    BestaandeBouwDataT &aankoop() { return item().AankoopBestaandeBouw.getObject(); }
+
+    NewDossierDataT dossier;
+    HypInstellingenT inst{QString(), QString()};
+    FinancieringsBladT b;
+    std::unique_ptr<AankoopBestaandeBouwBerekeningT> reken;
+    std::unique_ptr<FinancieringsbehoefteT> behoefte;
+};
+
+TEST_F(AankoopBerekening, TheTotalShowsTheCentsAsExtraContributionAndTheNeedInWholeEuros)
+{
+    b.typ(kKoopsom, 250000);
+    b.typ(kOverigeAankoopkosten, 123.47);
+    behoefte->Herbereken();
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kTotaal), 250123.47);
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kAfronding), 0.47);
+    EXPECT_DOUBLE_EQ(b.waarde(blad::kBehoefte), 250123);
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kBasis), 250000);
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kAankoop), 123.47);
+    EXPECT_DOUBLE_EQ(aankoop().Koopsom.getValue(), 250000) << "the totals store into the purchase";
+}
+
+TEST_F(AankoopBerekening, ARegistrationBelowNeedAndStarterLoanIsRaised)
+{
+    HypotheekBerekeningVervolgItemDataT &v = item().getScenariosVervolg();
+    v.Starterslening.setValue(true);
+    v.StartersleningBedrag.setValue(20000);
+    b.typ(kKoopsom, 250000);
+    vast(kHypothecaireInschrijving, 100000);
+    behoefte->Herbereken();
+    const double netto = v.getStartersleningCorrectie();
+    EXPECT_DOUBLE_EQ(b.waarde(blad::kBehoefte), 250000 - netto) << "the need less the starter loan's net amount";
+    EXPECT_DOUBLE_EQ(b.waarde(kHypothecaireInschrijving), 250000 - netto + 20000);
+    EXPECT_TRUE(b.nietStandaard(kHypothecaireInschrijving));
+}
+
+TEST_F(AankoopBerekening, TheRegistrationDefaultFollowsTheNeedWithoutAnOverride)
+{
+    b.herstel(kHypothecaireInschrijving);
+    b.typ(kKoopsom, 250000);
+    b.typ(kOverigeAankoopkosten, 123.47);
+    behoefte->Herbereken();
+    EXPECT_DOUBLE_EQ(b.waarde(kHypothecaireInschrijving), 250123);
+}
+
+TEST_F(AankoopBerekening, FreeOfBuyersCostsLeavesTransferTaxAndDeedOutOfThePurchaseCosts)
+{
+    b.herstel(kOverdrachtsbelasting);
+    b.typ(kKoopsom, 300000);
+    vast(kNotariskostenLevering, 1500);
+    behoefte->Herbereken();
+    EXPECT_DOUBLE_EQ(b.waarde(kOverdrachtsbelasting), 18000) << "6 % of the purchase price";
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kAankoop), 19500);
+    reken->keuzes.von = true;
+    behoefte->Herbereken();
+    EXPECT_DOUBLE_EQ(b.waarde(kOverdrachtsbelasting), 0);
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kAankoop), 0);
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kTotaal), 300000);
+}
+
+TEST_F(AankoopBerekening, OneRecalculationIsSevenStepsEachTotalStoringThePurchase)
+{
+    b.typ(kKoopsom, 250000);
+    behoefte->Herbereken();
+    EXPECT_EQ(reken->opslagen, 4) << "totals, then three rounds of defaults and totals";
+    reken->laden = true;
+    behoefte->Herbereken();
+    EXPECT_EQ(reken->opslagen, 4) << "nothing is stored while values are loaded";
+}
+
+TEST_F(AankoopBerekening, ALowerDesiredNeedTakesTheExtraAmountFirstThenOwnMoney)
+{
+    b.typ(kKoopsom, 250000);
+    b.typ(kExtraBedrag, 2000);
+    b.typ(kEigenGeld, 10000);
+    behoefte->Herbereken();
+    const double berekend = b.waarde(blad::kBehoefte);
+    b.typ(blad::kBehoefte, berekend - 5000);
+    const auto uit = behoefte->ZoekFinancieringsbehoefte();
+    EXPECT_TRUE(uit.bereikt);
+    EXPECT_EQ(b.waarde(kExtraBedrag), 0);
+    EXPECT_EQ(b.waarde(kEigenGeld), 13000);
+    EXPECT_EQ(b.waarde(blad::kBehoefte), berekend - 5000);
+}
+
+TEST_F(AankoopBerekening, AHigherDesiredNeedTakesOwnMoneyFirstThenTheExtraAmount)
+{
+    b.typ(kKoopsom, 250000);
+    b.typ(kEigenGeld, 3000);
+    b.typ(kExtraBedrag, 1000);
+    behoefte->Herbereken();
+    const double berekend = b.waarde(blad::kBehoefte);
+    b.typ(blad::kBehoefte, berekend + 5000);
+    behoefte->ZoekFinancieringsbehoefte();
+    EXPECT_EQ(b.waarde(kEigenGeld), 0);
+    EXPECT_EQ(b.waarde(kExtraBedrag), 3000);
+    EXPECT_EQ(b.waarde(blad::kBehoefte), berekend + 5000);
+}
+
+TEST_F(AankoopBerekening, AnUnreachableNeedWarnsAndPutsTheDesiredNeedBack)
+{
+    b.typ(kKoopsom, 250000);
+    behoefte->Herbereken();
+    b.typ(blad::kBehoefte, -1000);
+    QStringList meldingen;
+    const auto uit = behoefte->ZoekFinancieringsbehoefte([&](const QString &t) { meldingen << t; });
+    EXPECT_FALSE(uit.bereikt);
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_EQ(meldingen.first(), kBehoefteNietBereikt);
+    EXPECT_EQ(b.waarde(blad::kBehoefte), -1000);
+}
+
+TEST_F(AankoopBerekening, TheSheetComesFromThePurchaseAndGoesBackWithItsMarks)
+{
+    aankoop().Koopsom.setValue(275000);
+    aankoop().KoopsomNotDefault.setValue(true);
+    aankoop().NHG.setValue(true);
+    aankoop().Koopvoorwaarde.DataEnumerationFieldT::setValue(1);
+    FinancieringsBladT geladen;
+    reken->Laad(geladen);
+    EXPECT_EQ(geladen.waarde(kKoopsom), 275000);
+    EXPECT_TRUE(geladen.nietStandaard(kKoopsom));
+    EXPECT_TRUE(geladen.isLeeg(kMakelaarscourtage));
+    EXPECT_TRUE(reken->keuzes.nhg);
+    EXPECT_TRUE(reken->keuzes.von);
+    geladen.typ(kMakelaarscourtage, 3100);
+    reken->keuzes.nhg = false;
+    reken->Bewaar(geladen);
+    EXPECT_EQ(aankoop().Makelaarscourtage.getValue(), 3100);
+    EXPECT_FALSE(aankoop().NHG.getValue());
+    EXPECT_TRUE(aankoop().KoopsomNotDefault.getValue());
+}
+
+} // namespace

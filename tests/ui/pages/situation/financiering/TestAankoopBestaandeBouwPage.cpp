@@ -1,0 +1,291 @@
+// Page H.2 on its own: bound to a dossier's purchase, shown offscreen with a
+// host that records the page's messages, and driven through its controls as
+// the adviser would (typing an amount and leaving the field, ticking a box).
+
+#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
+
+#include "calculation/engine/HypInstellingen.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
+#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/framework/wizard/WizardPageController.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using namespace aankoop;
+
+class MeldingenHostT : public WizardPageHostT
+{
+public:
+    void ShowWarning(const QString &aText) override { meldingen << aText; }
+    bool GetRequiredCheck() const override { return false; }
+    void BeginWait() override {}
+    void EndWait() override {}
+    QStringList meldingen;
+};
+
+class AankoopPagina : public ::testing::Test
+{
+protected:
+    AankoopPagina()
+    {
+        HypInstellingenT::setProductWaardeLookup({});
+        HypInstellingenT::vergeet();
+        AankoopBestaandeBouwGegevensPageControllerT::ResetKoopsubsidieWaarschuwing();
+        pand().VVW.setValue(450000);
+        pand().Executiewaarde.setValue(400000);
+        item().SoortScenario.setValue(1);
+        item().getScenariosVervolg().LinkedOnderpand.setOnderpandItem(&pand());
+        AankoopBestaandeBouwDienstenT d;
+        d.waarde = [this](int anId) {
+            const auto it = waarden.find(anId);
+            return it != waarden.end() ? it->second : situatie::Standaard(anId);
+        };
+        d.nhgReden = [](double, double, double, double, double, double, double) { return QString(); };
+        d.inschrijvingVerhogen = [] { return false; };
+        d.inschrijvingOpslag = [] { return 0.0; };
+        d.rondAf = [](bool anOmhoog, double aBedrag) {
+            return anOmhoog ? std::ceil(aBedrag / 1000) * 1000 : std::floor(aBedrag / 1000) * 1000;
+        };
+        pagina = std::make_unique<AankoopBestaandeBouwGegevensPageControllerT>(d);
+        pagina->SetHost(&host);
+    }
+    OnderpandItemDataT &pand()
+    {
+        return dossier.HuidigeSituatie.getHuidigeSituatie()
+            .OnderpandGegevens.getAnalyseOnderpand()
+            .Onderpand.getOnderpandItem();
+    }
+    HypotheekBerekeningItemDataT &item() { return dossier.getTijdelijkAdvies(); }
+    BestaandeBouwDataT &aankoop() { return item().AankoopBestaandeBouw.getObject(); }
+    AankoopBestaandeBouwViewPlaneT &p() { return pagina->Plane(); }
+
+    void open()
+    {
+        pagina->SetData(&aankoop(), &dossier.HuidigeSituatie, &item());
+        pagina->Activate();
+        host.meldingen.clear();
+    }
+    // Typing an amount and leaving the field.
+    static void typ(FloatControlAdapterT &anEdit, double aWaarde)
+    {
+        anEdit.SetValue(aWaarde);
+        anEdit.DoExit();
+    }
+    // Every cost that follows the amounts is fixed.
+    void vasteKosten()
+    {
+        for (FloatControlAdapterT *edit : {p().edtNotariskostenHypotheek, p().edtNotariskostenLevering,
+                                           p().edtTaxatiekosten, p().edtOverdrachtsbelasting})
+            typ(*edit, 0);
+        typ(*p().edtHypothecaireinschrijving, 1000000);
+    }
+
+    NewDossierDataT dossier;
+    std::map<int, double> waarden;
+    MeldingenHostT host;
+    std::unique_ptr<AankoopBestaandeBouwGegevensPageControllerT> pagina;
+};
+
+TEST_F(AankoopPagina, ThePurchasePriceDefaultsToTheHomesValueAndTheCostsFollow)
+{
+    open();
+    EXPECT_EQ(p().edtKoopsom->GetValue(), 450000) << "the collateral's market value";
+    EXPECT_EQ(p().edtOverdrachtsbelasting->GetValue(), 27000);
+    EXPECT_GT(p().edtNotariskostenLevering->GetValue(), 0);
+    EXPECT_GT(p().edtTaxatiekosten->GetValue(), 0);
+    typ(*p().edtKoopsom, 300000);
+    EXPECT_EQ(p().edtOverdrachtsbelasting->GetValue(), 18000) << "the default follows the price";
+    EXPECT_TRUE(p().edtKoopsom->DeviatesFromDefault()) << "the override shows its reset button";
+}
+
+TEST_F(AankoopPagina, TheTotalShowsItsCentsAsExtraContributionAndTheNeedInWholeEuros)
+{
+    open();
+    vasteKosten();
+    typ(*p().edtKoopsom, 250000);
+    // The NHG fee is the one amount in cents.
+    p().chckbxNHG->SetValue(true);
+    p().chckbxNHG->DoChange();
+    typ(*p().edtBorgtochtprovisieNHG, 123.47);
+    EXPECT_EQ(p().lblTotaalBedrag->GetCaption(), QStringLiteral("€ 250.123,47"));
+    EXPECT_EQ(p().lblAfronding->GetCaption(), QStringLiteral("€ 0,47"));
+    EXPECT_EQ(p().edtBehoefte->GetValue(), 250123);
+}
+
+TEST_F(AankoopPagina, ARegistrationBelowTheNeedIsRaisedToIt)
+{
+    open();
+    vasteKosten();
+    typ(*p().edtKoopsom, 250000);
+    typ(*p().edtHypothecaireinschrijving, 100000);
+    EXPECT_EQ(p().edtHypothecaireinschrijving->GetValue(), 250000);
+}
+
+TEST_F(AankoopPagina, TheSolverMovesOwnMoneyToReachTheDesiredNeed)
+{
+    open();
+    vasteKosten();
+    typ(*p().edtKoopsom, 250000);
+    typ(*p().edtExtraBedrag, 2000);
+    const double berekend = p().edtBehoefte->GetValue();
+    typ(*p().edtBehoefte, berekend - 5000);
+    EXPECT_EQ(p().edtExtraBedrag->GetValue(), 0);
+    EXPECT_EQ(p().edtEigenGeld->GetValue(), 3000);
+    EXPECT_EQ(p().edtBehoefte->GetValue(), berekend - 5000);
+    EXPECT_TRUE(host.meldingen.isEmpty());
+}
+
+TEST_F(AankoopPagina, AnUnreachableNeedWarnsAndKeepsTheDesiredAmount)
+{
+    open();
+    vasteKosten();
+    typ(*p().edtKoopsom, 250000);
+    typ(*p().edtBehoefte, -1000);
+    ASSERT_FALSE(host.meldingen.isEmpty());
+    EXPECT_EQ(host.meldingen.first(), kBehoefteNietBereikt);
+}
+
+TEST_F(AankoopPagina, FreeOfBuyersCostsTakesTransferTaxAndDeedOut)
+{
+    open();
+    typ(*p().edtKoopsom, 300000);
+    p().rdgrpKoopvoorwaarde->SetValue(1);
+    p().rdgrpKoopvoorwaarde->DoChange();
+    EXPECT_EQ(p().edtOverdrachtsbelasting->GetValue(), 0);
+    EXPECT_FALSE(p().edtOverdrachtsbelasting->GetEnabled());
+    EXPECT_FALSE(p().edtNotariskostenLevering->GetEnabled());
+    EXPECT_FALSE(p().btnNotariskostenLevering->GetEnabled());
+    EXPECT_EQ(p().lblAankoopBedrag->GetCaption(), QStringLiteral("€ 0")) << "only the other purchase costs count";
+}
+
+TEST_F(AankoopPagina, ASpentSubsidyBudgetClearsAndDisablesTheBox)
+{
+    waarden[situatie::KoopsubsidieBudgetOp] = 1;
+    aankoop().NHG.setValue(true);
+    aankoop().HeeftKoopsubsidie.setValue(true);
+    open();
+    pagina->ControleerKoopsubsidie();
+    EXPECT_FALSE(p().ChkbxKoopsubsidie->GetValue());
+    EXPECT_FALSE(p().ChkbxKoopsubsidie->GetEnabled());
+    EXPECT_EQ(p().lblGeenKoopsubsidie->GetCaption(), QStringLiteral("Het beschikbare budget voor koopsubsidie is op."));
+    EXPECT_TRUE(pagina->KoopsubsidieRedenTekst().contains(
+        QStringLiteral("Er kan tot nader bericht geen koopsubsidie meer worden aangevraagd.")));
+}
+
+TEST_F(AankoopPagina, APurchasePriceOfZeroFailsFirstNamingTheField)
+{
+    open();
+    typ(*p().edtKoopsom, 0);
+    EXPECT_FALSE(pagina->Validate());
+    ASSERT_FALSE(host.meldingen.isEmpty());
+    EXPECT_EQ(host.meldingen.first(), QStringLiteral("Het veld [Koopsom] moet groter dan nul zijn."));
+}
+
+TEST_F(AankoopPagina, TheEnergySavingLimitFollowsTheLabel)
+{
+    const struct
+    {
+        int label;
+        bool geldig;
+    } gevallen[] = {{7, false}, {12, true}, {13, true}};
+    for (const auto &g : gevallen) {
+        pand().EnergieLabel.DataEnumerationFieldT::setValue(g.label);
+        open();
+        typ(*p().edtVerbouwingskosten, 20000);
+        typ(*p().edtEnergieBesparend, 10000);
+        host.meldingen.clear();
+        EXPECT_EQ(pagina->Validate(), g.geldig) << g.label << " " << host.meldingen.join('|').toStdString();
+        if (!g.geldig) {
+            EXPECT_EQ(host.meldingen.value(0),
+                      QStringLiteral("De energiebesparende voorzieningen kunnen maximaal € 8.000 zijn.\r De grens is "
+                                     "€ 8.000 bij niet energieneutrale woningen en € 13.500 bij energieneutrale "
+                                     "woningen."));
+        }
+    }
+}
+
+TEST_F(AankoopPagina, TheSubsidyBudgetWarningShowsOncePerRun)
+{
+    waarden[situatie::KoopsubsidieBudgetWaarschuwing] = 1;
+    open();
+    p().ChkbxKoopsubsidie->SetEnabled(true);
+    p().ChkbxKoopsubsidie->SetValue(true);
+    pagina->Validate();
+    const auto budget = [this] {
+        return host.meldingen.filter(QStringLiteral("Agentschap NL")).size();
+    };
+    EXPECT_EQ(budget(), 1);
+    host.meldingen.clear();
+    p().ChkbxKoopsubsidie->SetValue(true);
+    pagina->Validate();
+    EXPECT_EQ(budget(), 0) << "not a second time in this run";
+}
+
+TEST_F(AankoopPagina, AStarterLoanTicksNHGAndWithoutItThePageFailsWhateverCameBefore)
+{
+    HypotheekBerekeningVervolgItemDataT &v = item().getScenariosVervolg();
+    v.Starterslening.setValue(true);
+    v.StartersleningBedrag.setValue(20000);
+    pand().VVW.setValue(300000); // under the NHG cost limit
+    open();
+    EXPECT_TRUE(p().chckbxNHG->GetValue());
+    p().chckbxNHG->SetValue(false);
+    p().chckbxNHG->DoChange();
+    typ(*p().edtKoopsom, 0);
+    host.meldingen.clear();
+    EXPECT_FALSE(pagina->Validate());
+    EXPECT_TRUE(host.meldingen.contains(QStringLiteral("Bij een starterslening is NHG-garantie verplicht")))
+        << "the rule runs after the failed price";
+}
+
+TEST_F(AankoopPagina, AResidualDebtFromAHomeWithoutNHGFailsUnderNHG)
+{
+    HuidigeSituatieDataT &h = dossier.HuidigeSituatie.getHuidigeSituatie();
+    h.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(1);
+    open();
+    p().chckbxNHG->SetValue(true);
+    p().chckbxNHG->DoChange();
+    typ(*p().edtRestschuld, 15000);
+    HSKoopFieldT &koop = const_cast<HSKoopFieldT &>(h.koop(true));
+    koop.VVW.setValue(200000);
+    koop.VerkoopKosten.setValue(5000);
+    koop.deel(1).BedragBox1->setValue(220000);
+    host.meldingen.clear();
+    EXPECT_FALSE(pagina->ValideerAltijd());
+    EXPECT_TRUE(host.meldingen.value(0).startsWith(QStringLiteral("Bij NHG kan alleen restschuld")));
+    koop.NHGgarantie.setValue(true);
+    host.meldingen.clear();
+    EXPECT_TRUE(pagina->ValideerAltijd());
+}
+
+TEST_F(AankoopPagina, ANeedAboveTheNHGLimitSwitchesNHGOffOnEntry)
+{
+    aankoop().NHG.setValue(true);
+    open();
+    EXPECT_FALSE(p().chckbxNHG->GetValue()) << "450,000 is above the limit of 350,000";
+    EXPECT_FALSE(p().edtBorgtochtprovisieNHG->GetEnabled());
+}
+
+TEST_F(AankoopPagina, TheStoreKeepsTheValuesAndTheirOverrideMarks)
+{
+    open();
+    typ(*p().edtKoopsom, 300000);
+    typ(*p().edtMakelaarscourtage, 3100);
+    pagina->StoreData();
+    EXPECT_EQ(aankoop().Koopsom.getValue(), 300000);
+    EXPECT_TRUE(aankoop().KoopsomNotDefault.getValue());
+    EXPECT_EQ(aankoop().Makelaarscourtage.getValue(), 3100);
+    EXPECT_TRUE(aankoop().MakelaarscourtageNotDefault.getValue());
+    EXPECT_FALSE(aankoop().OverdrachtsbelastingNotDefault.getValue());
+    EXPECT_EQ(aankoop().Overdrachtsbelasting.getValue(), 18000);
+}
+
+} // namespace

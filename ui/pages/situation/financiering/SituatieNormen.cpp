@@ -1,0 +1,71 @@
+#include "ui/pages/situation/financiering/SituatieNormen.h"
+
+#include "calculation/maximaal/MaximaalProductDb.h"
+#include "core/base/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace situatie {
+
+namespace {
+
+struct SituatieStandaardT
+{
+    int id;
+    double waarde;
+};
+// Value 328 and 329 default to 0: no warning and a budget left.
+constexpr SituatieStandaardT kSituatieStandaarden[] = {
+    {ExecutiewaardeAflossingsvrij, 100}, {MaxEnergiebesparing, 8000},           {KostengrensNHG, 350000},
+    {KoopsubsidieBudgetWaarschuwing, 0}, {KoopsubsidieBudgetOp, 0},             {MaxEnergiebesparingNeutraal, 13500},
+};
+
+constexpr int kLabelEnergieNeutraal = 12;
+
+} // namespace
+
+double Standaard(int anId)
+{
+    for (const SituatieStandaardT &s : kSituatieStandaarden)
+        if (s.id == anId)
+            return s.waarde;
+    return 0;
+}
+
+double Waarde(int anId, MaximaalProductDbT *aDb)
+{
+    MaximaalProductDbT &db = aDb ? *aDb : MaximaalProductDbT::standaard();
+    return db.waarde(anId, Standaard(anId));
+}
+
+bool IsEnergieNeutraal(int anEnergieLabel)
+{
+    return anEnergieLabel >= kLabelEnergieNeutraal;
+}
+
+double EnergiebesparingGrens(int anEnergieLabel, MaximaalProductDbT *aDb)
+{
+    return Waarde(IsEnergieNeutraal(anEnergieLabel) ? MaxEnergiebesparingNeutraal : MaxEnergiebesparing, aDb);
+}
+
+BeleggingsExtraT BerekenBeleggingsExtra(const BeleggingsExtraInvoerT &in)
+{
+    double x = 0;
+    double w = 0;
+    for (int pas = 0; pas < 10; ++pas) {
+        x = in.totaal + x + w + in.financiering + in.koopsommen - in.aflossingsvrij;
+        if (in.rendement > 0)
+            x /= std::pow(1 + in.rendement / 100, in.looptijd);
+        x = std::max(x, 0.0);
+        w = GrossUpAmount(true, 0, in.afsluitprovisie, x);
+    }
+    BeleggingsExtraT uit;
+    uit.provisie = w;
+    // One euro above the amount so the grown amount surely covers the loan;
+    // nothing to borrow stays nothing.
+    uit.bedrag = x > 0 ? std::trunc(x) + 1 : 0;
+    return uit;
+}
+
+} // namespace situatie

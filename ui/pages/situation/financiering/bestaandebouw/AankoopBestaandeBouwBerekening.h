@@ -1,0 +1,154 @@
+#pragma once
+
+// The arithmetic of the purchase of an existing home (page H.2) on its
+// financing sheet: the base costs, the computed defaults (notary, valuation,
+// transfer tax, NHG fee, the obligations to pay off), the cost overview with
+// the advice fees, the extra borrowing to invest, the registration default,
+// the rounding into the financing need, and after every total the purchase
+// object stored and its own-home reserve and residual debt followed. It
+// works on the model objects it is given, without widgets; the page binds
+// its controls to the sheet.
+
+#include "ui/pages/situation/financiering/FinancieringsBlad.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class BestaandeBouwDataT;
+class HuidigeSituatieFieldT;
+class HypInstellingenT;
+class HypotheekBerekeningItemDataT;
+class MaximaalProductDbT;
+class OnderpandItemDataT;
+
+// What the purchase arithmetic reads besides the purchase object.
+struct AankoopOmgevingT
+{
+    BestaandeBouwDataT *aankoop = nullptr;
+    HuidigeSituatieFieldT *huidig = nullptr;
+    HypotheekBerekeningItemDataT *berekening = nullptr;
+    // None: the program's own settings and product database.
+    const HypInstellingenT *instellingen = nullptr;
+    MaximaalProductDbT *productDb = nullptr;
+    // The obligation totals of the calculation's process.
+    double inTeLossenBedrag = 0;
+    bool heeftInTeLossen = false;
+    double box1VerplichtingClient = 0;
+    double box1VerplichtingPartner = 0;
+    // The wizard shows the dossier read-only: the notary and valuation
+    // defaults are left as they are.
+    bool alleenLezen = false;
+    // The user settings "HypInschrVerhogingAan" and "HypInschrAanKoop".
+    bool inschrijvingVerhogen = false;
+    double inschrijvingOpslag = 0;
+    // The notary service's costs of the mortgage deed and the transfer deed
+    // (with transfer, the registration, the purchase price, shared plot).
+    std::function<std::pair<double, double>(bool, double, double, bool)> notarisService;
+};
+
+// The choices of the page that are no amounts.
+struct AankoopKeuzesT
+{
+    bool nhg = false;
+    // Purchase condition "V.O.N." (free of the buyer's costs).
+    bool von = false;
+    bool gedeeldPerceel = false;
+    bool aktesOpEenDag = false;
+    bool notarisService = false;
+    bool fondsGekozen = false;
+};
+
+class AankoopBestaandeBouwBerekeningT : public FinancieringsRekenwijzeT
+{
+public:
+    // The sheet's amounts and their model fields (with override fields).
+    static const std::vector<BladVeldT> &Velden();
+
+    explicit AankoopBestaandeBouwBerekeningT(AankoopOmgevingT anOmgeving);
+
+    double GetBasiskosten(const FinancieringsBladT &aBlad) const override;
+    void ZetStandaardwaarden(FinancieringsBladT &aBlad) override;
+    void BerekenTotalen(FinancieringsBladT &aBlad) override;
+
+    // The purchase object into the sheet (amounts, override marks, choices)
+    // and the sheet into the object, with the derived fields a store sets.
+    void Laad(FinancieringsBladT &aBlad);
+    void Bewaar(const FinancieringsBladT &aBlad);
+
+    AankoopKeuzesT keuzes;
+    // Set on entry by the page.
+    double schadeKoopsom = 0;
+    double uitvaartKoopsom = 0;
+    double extraBeleggersHypotheek = 0;
+    double extraFondsenMix = 0;
+    bool heeftMeeverhuisdeHypotheek = false;
+    double meeverhuisdBedrag = 0;
+    // While values move between the model and the page: the totals do not
+    // store into the model.
+    bool laden = false;
+
+    // Results of the last totals.
+    double financieringsbehoefte = 0;
+    double vph2Bedrag = 0;
+    // The caption of the extra-lending line; empty when none.
+    QString extraLenenTekst;
+    double extraLenenBedrag = 0;
+    double bankgarantie = 0;
+    // How often the totals stored into the model (for the benchmark and
+    // the tests).
+    int opslagen = 0;
+
+    const AankoopOmgevingT &omgeving() const { return fOmgeving; }
+    const OnderpandItemDataT *onderpand() const;
+    double startersleningBedrag() const;
+    double startersleningNetto() const;
+    bool starterslening() const;
+
+private:
+    void volgEigenWoningReserve(FinancieringsBladT &aBlad);
+
+    AankoopOmgevingT fOmgeving;
+};
+
+// The model field names of the sheet's amounts on page H.2.
+namespace aankoop {
+inline const QString kKoopsom = QStringLiteral("Koopsom");
+inline const QString kKoopsomRoerend = QStringLiteral("KoopsomRoerend");
+inline const QString kExtraBedrag = QStringLiteral("ExtraBedrag");
+inline const QString kEigenGeld = QStringLiteral("EigenGeld");
+inline const QString kInlosBedragVerplichtingen = QStringLiteral("InlosBedragVerplichtingen");
+inline const QString kEigenWoningReserve = QStringLiteral("EigenWoningReserve");
+inline const QString kEigenWoningReservePartner = QStringLiteral("EigenWoningReservePartner");
+inline const QString kBedragAfkoopErfpacht = QStringLiteral("BedragAfkoopErfpacht");
+inline const QString kVerbouwingskosten = QStringLiteral("Verbouwingskosten");
+inline const QString kEnergieBesparend = QStringLiteral("EnergieBesparendeVoorzieningen");
+inline const QString kBox3HuidigeHypotheek = QStringLiteral("Box3HuidigeHypotheek");
+inline const QString kInlosBox1Client = QStringLiteral("InlosBox1KredietenClient");
+inline const QString kInlosBox1Partner = QStringLiteral("InlosBox1KredietenPartner");
+inline const QString kRestschuld = QStringLiteral("Restschuld");
+inline const QString kMakelaarscourtage = QStringLiteral("Makelaarscourtage");
+inline const QString kOverdrachtsbelasting = QStringLiteral("Overdrachtsbelasting");
+inline const QString kNotariskostenLevering = QStringLiteral("NotariskostenLevering");
+inline const QString kOverigeAankoopkosten = QStringLiteral("OverigeAankoopkosten");
+inline const QString kNotariskostenHypotheek = QStringLiteral("NotariskostenHypotheek");
+inline const QString kAfsluitprovisie = QStringLiteral("Afsluitprovisie");
+inline const QString kAfsluitprovisieBedrag = QStringLiteral("AfsluitprovisieBedrag");
+inline const QString kAdviesvergoedingBox3 = QStringLiteral("AdviesvergoedingBox3");
+inline const QString kTaxatiekosten = QStringLiteral("Taxatiekosten");
+inline const QString kBorgtochtprovisieNHG = QStringLiteral("BorgtochtprovisieNHG");
+inline const QString kOverigeFinancieringskosten = QStringLiteral("OverigeFinancieringskosten");
+inline const QString kWoonAOVKoopsom = QStringLiteral("WoonAOVKoopsom");
+inline const QString kHypothecaireInschrijving = QStringLiteral("HypothecaireInschrijving");
+inline const QString kBereidstellingsProvisie = QStringLiteral("BereidstellingsProvisie");
+inline const QString kKostenBouwDepot = QStringLiteral("KostenBouwDepot");
+inline const QString kBoeteVerkoop = QStringLiteral("BoeteRenteVanwegeVerkoop");
+inline const QString kNHGStortingMeeFin = QStringLiteral("NHGStortingMeeFin");
+inline const QString kNHGStortingEigenGeld = QStringLiteral("NHGStortingEigenGeld");
+inline const QString kVPH2Aflosvrij = QStringLiteral("ING_VPH2_Aflosvrij");
+inline const QString kVPH2Rendement = QStringLiteral("ING_VPH2_Rendement");
+inline const QString kVPH2Looptijd = QStringLiteral("ING_VPH2_LooptijdHypotheek");
+// Captions of the cost overview besides the sheet's own.
+inline const QString kBankgarantie = QStringLiteral("Bankgarantie");
+inline const QString kExtraLenen = QStringLiteral("ExtraLenen");
+} // namespace aankoop

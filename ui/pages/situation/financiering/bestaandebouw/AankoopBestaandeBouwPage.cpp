@@ -1,0 +1,650 @@
+#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
+
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/lenderrules/NHGHaalbaarheid.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
+#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/situation/financiering/KostenTools.h"
+#include "ui/pages/situation/financiering/SituatieNormen.h"
+
+#include <cmath>
+
+using namespace aankoop;
+
+const QString AankoopBestaandeBouwGegevensPageControllerT::kTitel = QStringLiteral("Kosten aankoop bestaande bouw");
+const QString AankoopBestaandeBouwGegevensPageControllerT::kOmschrijving =
+    QStringLiteral("Hier kunt u de kosten voor aankoop bestaande bouw invullen.");
+const QString AankoopBestaandeBouwGegevensPageControllerT::kAfrondHelp = QStringLiteral(
+    "Als u klikt op de pijl omhoog, wordt het bedrag naar boven afgerond.\r"
+    "Als u klikt op de pijl omlaag, wordt het bedrag naar beneden afgerond.\r\r"
+    "Op het hoofdscherm, in het menu \"Instellingen\", submenu \"Functionaliteit\", kunt u kiezen hoe u "
+    "wilt afronden: op 100, 250, 500 of 1000 euro.");
+
+namespace {
+
+double h2Waarde(const FloatControlAdapterT &anAdapter)
+{
+    return anAdapter.IsEmpty() ? 0.0 : anAdapter.GetValue();
+}
+
+// The amounts of the page's controls on the sheet, by field name.
+struct H2KoppelT
+{
+    const QString &naam;
+    FloatControlAdapterT *AankoopBestaandeBouwViewPlaneT::*adapter;
+};
+
+const std::vector<H2KoppelT> &h2Koppels()
+{
+    using P = AankoopBestaandeBouwViewPlaneT;
+    static const std::vector<H2KoppelT> koppels = {
+        {kKoopsom, &P::edtKoopsom},
+        {kKoopsomRoerend, &P::edtKoopsomRoerend},
+        {kExtraBedrag, &P::edtExtraBedrag},
+        {kEigenGeld, &P::edtEigenGeld},
+        {kInlosBedragVerplichtingen, &P::edtInlosBedragVerplichtingen},
+        {kEigenWoningReserve, &P::edtWoningReserve},
+        {kEigenWoningReservePartner, &P::edtWoningReservePartner},
+        {kBedragAfkoopErfpacht, &P::edtBedragAfkoopErfpacht},
+        {kVerbouwingskosten, &P::edtVerbouwingskosten},
+        {kEnergieBesparend, &P::edtEnergieBesparend},
+        {kBox3HuidigeHypotheek, &P::edtBox3HuidigeHypotheek},
+        {kInlosBox1Client, &P::edtInlosBox1KredietenClient},
+        {kInlosBox1Partner, &P::edtInlosBox1KredietenPartner},
+        {kRestschuld, &P::edtRestschuld},
+        {kMakelaarscourtage, &P::edtMakelaarscourtage},
+        {kOverdrachtsbelasting, &P::edtOverdrachtsbelasting},
+        {kNotariskostenLevering, &P::edtNotariskostenLevering},
+        {kOverigeAankoopkosten, &P::edtOverigeAankoopkosten},
+        {kNotariskostenHypotheek, &P::edtNotariskostenHypotheek},
+        {kAfsluitprovisie, &P::edtAfsluitprovisie},
+        {kAfsluitprovisieBedrag, &P::edtAfsluitprovisieBedrag},
+        {kAdviesvergoedingBox3, &P::edtAdviesvergoedingBox3},
+        {kTaxatiekosten, &P::edtTaxatiekosten},
+        {kBorgtochtprovisieNHG, &P::edtBorgtochtprovisieNHG},
+        {kOverigeFinancieringskosten, &P::edtOverigeFinancieringskosten},
+        {kWoonAOVKoopsom, &P::edtKoopsomWoonAOV},
+        {kHypothecaireInschrijving, &P::edtHypothecaireinschrijving},
+        {kBereidstellingsProvisie, &P::edtBereidstellingsProvisie},
+        {kKostenBouwDepot, &P::edtKostenBouwDepot},
+        {kBoeteVerkoop, &P::edtBoeteVerkoop},
+        {kNHGStortingMeeFin, &P::edtNHGStortingMeeFin},
+        {kNHGStortingEigenGeld, &P::edtNHGStortingEigenGeld},
+        {kVPH2Aflosvrij, &P::edtINGVPH2aflossingsvrij},
+        {kVPH2Rendement, &P::edtRendement},
+        {blad::kBehoefte, &P::edtBehoefte},
+    };
+    return koppels;
+}
+
+bool h2Koopwoning(const HuidigeSituatieFieldT *aHuidig, bool isClient)
+{
+    if (!aHuidig)
+        return false;
+    const HuidigeSituatieDataT &h = aHuidig->getHuidigeSituatie();
+    return isClient ? h.telWoningClient() : h.telWoningPartner();
+}
+
+} // namespace
+
+AankoopBestaandeBouwGegevensPageControllerT::AankoopBestaandeBouwGegevensPageControllerT(
+    AankoopBestaandeBouwDienstenT aDiensten)
+    : PlanePageControllerT(kTitel, kOmschrijving), fDiensten(std::move(aDiensten))
+{
+    if (!fDiensten.kostenTools)
+        fDiensten.kostenTools = [] { return KostenToolsT::programma(); };
+    if (!fDiensten.nhgReden)
+        fDiensten.nhgReden = [](double aBehoefte, double aKoopsom, double aMarktwaarde, double aVerbouwing,
+                                double anErfpacht, double anExtra, double aRestschuld) {
+            QString reden;
+            ToetsNHGHaalbaarheid(nhgAankoopBestaand, false, reden, aBehoefte, aKoopsom, aMarktwaarde, aVerbouwing,
+                                 anErfpacht, 0, 0, 0, anExtra, aRestschuld);
+            return reden;
+        };
+    if (!fDiensten.rondAf)
+        fDiensten.rondAf = [](bool anOmhoog, double aBedrag) {
+            return double(EnvironmentInstellingenObjectT::getInstance().roundAmount(anOmhoog, aBedrag));
+        };
+    if (!fDiensten.inschrijvingVerhogen)
+        fDiensten.inschrijvingVerhogen = [] {
+            return EnvironmentInstellingenObjectT::getInstance().getHypInschrVerhogingAan();
+        };
+    if (!fDiensten.inschrijvingOpslag)
+        fDiensten.inschrijvingOpslag = [] {
+            return double(std::max(0, EnvironmentInstellingenObjectT::getInstance().getHypInschrAanKoop()));
+        };
+    if (!fDiensten.waarde)
+        fDiensten.waarde = [](int anId) { return situatie::Waarde(anId); };
+}
+
+AankoopBestaandeBouwGegevensPageControllerT::~AankoopBestaandeBouwGegevensPageControllerT() = default;
+
+std::unique_ptr<WizardPageViewT> AankoopBestaandeBouwGegevensPageControllerT::CreateView()
+{
+    auto view = std::make_unique<WizardPageViewT>(std::make_unique<AankoopBestaandeBouwViewPlaneT>());
+    auto &p = static_cast<AankoopBestaandeBouwViewPlaneT &>(view->Plane());
+    for (const H2KoppelT &k : h2Koppels())
+        fKoppeling.koppel(k.naam, p.*k.adapter);
+    auto klik = [this](void (AankoopBestaandeBouwGegevensPageControllerT::*aActie)()) {
+        return [this, aActie](ControlAdapterT *) { (this->*aActie)(); };
+    };
+    p.btnMakelaarscourtage->OnClick = klik(&AankoopBestaandeBouwGegevensPageControllerT::KiesMakelaarscourtage);
+    p.btnNotariskostenHypotheek->OnClick =
+        klik(&AankoopBestaandeBouwGegevensPageControllerT::KiesNotariskostenHypotheek);
+    p.btnNotariskostenLevering->OnClick =
+        klik(&AankoopBestaandeBouwGegevensPageControllerT::KiesNotariskostenLevering);
+    p.btnTaxatiekosten->OnClick = klik(&AankoopBestaandeBouwGegevensPageControllerT::KiesTaxatiekosten);
+    p.btnSpecEigenInbreng->OnClick = klik(&AankoopBestaandeBouwGegevensPageControllerT::SpecificeerEigenInbreng);
+    p.btnVPH2_maxEW->OnClick = klik(&AankoopBestaandeBouwGegevensPageControllerT::MaximaalAflossingsvrij);
+    p.btnSNSprovisie->OnClick = klik(&AankoopBestaandeBouwGegevensPageControllerT::SNSProvisie);
+    p.btnRondAfUp->OnClick = [this](ControlAdapterT *) { RondAf(true); };
+    p.btnRondAfDown->OnClick = [this](ControlAdapterT *) { RondAf(false); };
+    p.btnAfrondHelp->OnClick = [](ControlAdapterT *) { ShowMessageEx(kAfrondHelp); };
+    p.btnNHGhelp->OnClick = [this](ControlAdapterT *) { ShowMessageEx(fNhgReden); };
+    p.btnKoopsubsidieInfo->OnClick = [this](ControlAdapterT *) { ShowMessageEx(KoopsubsidieRedenTekst()); };
+    p.btnNiaNotarisServiceHelp->OnClick = [this](ControlAdapterT *) {
+        if (fDiensten.toonNotarisVoorwaarden)
+            fDiensten.toonNotarisVoorwaarden();
+    };
+    p.btnSchade->OnClick = [](ControlAdapterT *) {
+        ShowMessageEx(QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar."));
+    };
+    p.btnClearSchade->OnClick = [this](ControlAdapterT *) {
+        fReken->schadeKoopsom = 0;
+        Herbereken();
+    };
+    return view;
+}
+
+bool AankoopBestaandeBouwGegevensPageControllerT::heeftPartner() const
+{
+    return fHuidig && fHuidig->heeftPartner();
+}
+
+double AankoopBestaandeBouwGegevensPageControllerT::waarde(int anId) const
+{
+    return fDiensten.waarde(anId);
+}
+
+KostenToolsT *AankoopBestaandeBouwGegevensPageControllerT::tools()
+{
+    KostenToolsT *t = fDiensten.kostenTools();
+    if (!t)
+        ShowMessageEx(kKostenToolNietBeschikbaar);
+    return t;
+}
+
+void AankoopBestaandeBouwGegevensPageControllerT::SetData(BestaandeBouwDataT *anAankoop, HuidigeSituatieFieldT *aHuidig,
+                                                          HypotheekBerekeningItemDataT *aBerekening,
+                                                          const ScenarioTotalenT &aTotalen)
+{
+    GetView();
+    SetModified(false);
+    fAankoop = anAankoop;
+    fHuidig = aHuidig;
+    fBerekening = aBerekening;
+    fTotalen = aTotalen;
+    fWaardeWoning = aBerekening && aHuidig ? aBerekening->getWaardeWoning(aHuidig->getHuidigeSituatie()) : 0.0;
+
+    AankoopOmgevingT o;
+    o.aankoop = anAankoop;
+    o.huidig = aHuidig;
+    o.berekening = aBerekening;
+    o.inTeLossenBedrag = aTotalen.inTeLossenBedrag;
+    o.heeftInTeLossen = aTotalen.heeftInTeLossen;
+    o.box1VerplichtingClient = aTotalen.box1VerplichtingClient;
+    o.box1VerplichtingPartner = aTotalen.box1VerplichtingPartner;
+    o.inschrijvingVerhogen = fDiensten.inschrijvingVerhogen();
+    o.inschrijvingOpslag = fDiensten.inschrijvingOpslag();
+    o.notarisService = fDiensten.notarisService;
+    fBlad = FinancieringsBladT();
+    fReken = std::make_unique<AankoopBestaandeBouwBerekeningT>(o);
+    fBehoefte = std::make_unique<FinancieringsbehoefteT>(fBlad, *fReken);
+
+    AankoopBestaandeBouwViewPlaneT &p = Plane();
+    p.grpKoopsubsidie->SetVisible(false);
+    const double percentage = aBerekening ? aBerekening->Adviesvergoedingen.getAfsluitPercentage() : 0.0;
+    p.edtAfsluitprovisie->SetVisible(percentage > 0);
+    fLaden = false;
+    fReken->laden = false;
+    TransferData(true);
+    if (percentage > 0) {
+        fBlad.zet(kAfsluitprovisie, percentage);
+        fKoppeling.naarControls(fBlad);
+    }
+}
+
+void AankoopBestaandeBouwGegevensPageControllerT::StoreData()
+{
+    TransferData(false);
+    SetModified(false);
+}
+
+void AankoopBestaandeBouwGegevensPageControllerT::leesKeuzes()
+{
+    AankoopBestaandeBouwViewPlaneT &p = Plane();
+    AankoopKeuzesT &k = fReken->keuzes;
+    k.nhg = p.chckbxNHG->GetValue();
+    k.von = !p.rdgrpKoopvoorwaarde->IsEmpty() && p.rdgrpKoopvoorwaarde->GetValue() == 1;
+    k.gedeeldPerceel = p.chckbxGedeeldPerceel->GetValue();
+    k.aktesOpEenDag = p.chckbxAktesOpEenDag->GetValue();
+    k.notarisService = p.chckbxNiaNotarisService->GetValue();
+    k.fondsGekozen = !p.cmbFondsen->IsEmpty() && p.cmbFondsen->GetValue() > 0;
+    if (p.edtING_VPH2_Looptijd->IsEmpty())
+        fBlad.zet(kVPH2Looptijd, std::nullopt);
+    else
+        fBlad.zet(kVPH2Looptijd, double(p.edtING_VPH2_Looptijd->GetValue()));
+}
+
+void AankoopBestaandeBouwGegevensPageControllerT::TransferData(bool aLaden)
+{
+    if (fLaden || !fAankoop || !fReken)
+        return;
+    fLaden = true;
+    fReken->laden = true;
+    AankoopBestaandeBouwViewPlaneT &p = Plane();
+    BestaandeBouwDataT &a = *fAankoop;
+    if (aLaden) {
+        fReken->Laad(fBlad);
+        const AankoopKeuzesT &k = fReken->keuzes;
+        p.rdgrpKoopvoorwaarde->SetValue(k.von ? 1 : 0);
+        p.chckbxNHG->SetValue(k.nhg);
+        p.chckbxGedeeldPerceel->SetValue(k.gedeeldPerceel);
+        p.chckbxAktesOpEenDag->SetValue(k.aktesOpEenDag);
+        p.chckbxNiaNotarisService->SetValue(k.notarisService);
+        p.chkbxEigendom->SetValue(a.VerkrijgenInEigendom.getValue());
+        p.ChkbxKoopsubsidie->SetValue(a.HeeftKoopsubsidie.getValue());
+        if (a.ING_VPH2_Fondskeuze.isNull())
+            p.cmbFondsen->Clear();
+        else
+            p.cmbFondsen->SetValue(a.ING_VPH2_Fondskeuze.DataEnumerationFieldT::getValue());
+        if (a.ING_VPH2_LooptijdHypotheek.isNull())
+            p.edtING_VPH2_Looptijd->Clear();
+        else
+            p.edtING_VPH2_Looptijd->SetValue(a.ING_VPH2_LooptijdHypotheek.getValue());
+        fKoppeling.naarControls(fBlad);
+        toonUitkomsten();
+    } else {
+        leesKeuzes();
+        fReken->Bewaar(fBlad);
+        a.VerkrijgenInEigendom.setValue(p.chkbxEigendom->GetValue());
+        a.HeeftKoopsubsidie.setValue(p.ChkbxKoopsubsidie->GetValue());
+        if (p.cmbFondsen->IsEmpty())
+            a.ING_VPH2_Fondskeuze.clear();
+        else
+            a.ING_VPH2_Fondskeuze.DataEnumerationFieldT::setValue(p.cmbFondsen->GetValue());
+    }
+    fReken->laden = false;
+    fLaden = false;
+    if (!aLaden)
+        Herbereken();
+}
+
+void AankoopBestaandeBouwGegevensPageControllerT::Herbereken()
+{
+    if (!fReken || fBehoefte->bezig())
+        return;
+    leesKeuzes();
+    fBehoefte->Herbereken();
+    toonUitkomsten();
+}
+
+void AankoopBestaandeBouwGegevensPageControllerT::toonUitkomsten()
+{
+    AankoopBestaandeBouwViewPlaneT &p = Plane();
+    fKoppeling.naarControls(fBlad);
+    const bool wasLaden = fLaden;
+    fLaden = true;
+    const double looptijd = fBlad.waarde(kVPH2Looptijd);
+    if (!fBlad.isLeeg(kVPH2Looptijd) && (p.edtING_VPH2_Looptijd->IsEmpty() ||
+                                        p.edtING_VPH2_Looptijd->GetValue() != int(std::lround(looptijd))))
+        p.edtING_VPH2_Looptijd->SetValue(int(std::lround(looptijd)));
+    fLaden = wasLaden;
+    p.lblBasisBedrag->SetCaption(FormatBedragKaal(fBlad.uitkomst(blad::kBasis), true));
+    p.lblAankoopBedrag->SetCaption(FormatBedragKaal(fBlad.uitkomst(blad::kAankoop), true));
+    p.lblFinancieringsBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kFinanciering), true));
+    p.lblTotaalBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kTotaal), true));
+    p.lblAfronding->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kAfronding), true));
+    p.lblBankgarantieBedrag->SetCaption(FormatBedragKaal(fReken->bankgarantie, true));
+    p.lblSchadeResult->SetCaption(FormatBedragKaal(fReken->schadeKoopsom, true));
+    p.lblUitvaartResult->SetCaption(FormatBedragKaal(fReken->uitvaartKoopsom, true));
+    if (fReken->extraLenenBedrag > 0) {
+        p.ZetVPH2Caption(fReken->extraLenenTekst);
+        p.lblING_VPH2bedrag->SetVisible(true);
+        p.lblING_VPH2bedrag->SetCaption(FormatBedragKaal(fReken->extraLenenBedrag, true));
+    } else {
+        p.ZetVPH2Caption(QString());
+        p.lblING_VPH2bedrag->SetCaption(fReken->vph2Bedrag > 0 ? FormatBedragKaal(fReken->vph2Bedrag, true)
+                                                                : QStringLiteral("-"));
+    }
+}
+
+void AankoopBestaandeBouwGegevensPageControllerT::Activate()
+{
+    PlanePageControllerT::Activate();
+    AankoopBestaandeBouwViewPlaneT &p = Plane();
+    if (!fAankoop || !fReken)
+        return;
+    fKoopsubsidieReden.clear();
+    fNhgReden.clear();
+    p.chckbxNHG->SetEnabled(true);
+    p.chckbxAktesOpEenDag->SetVisible(false);
+    p.edtEigenGeld->SetEnabled(false);
+    HypotheekBerekeningItemDataT *item = fBerekening;
+    const HypotheekBerekeningVervolgItemDataT *vervolg = item ? &item->getScenariosVervolg() : nullptr;
+
+    // Extra borrowing to invest.
+    const bool beleggen = item && item->ExtraLenenVoorBeleggen.getValue();
+    p.ToonVPH2(beleggen);
+    if (beleggen) {
+        p.cmbFondsen->ApplyAllowedValues(ValueSetT{1, 2, 3, 4});
+        p.edtINGVPH2aflossingsvrij->Highlight();
+        p.cmbFondsen->Highlight();
+        p.edtING_VPH2_Looptijd->Highlight();
+        p.edtUitkomstBeleggingsProfiel->SetReadOnly(true);
+        if (p.edtING_VPH2_Looptijd->IsEmpty())
+            p.edtING_VPH2_Looptijd->SetValue(30);
+        if (fBlad.isLeeg(kVPH2Aflosvrij))
+            MaximaalAflossingsvrij();
+        if (fBlad.isLeeg(kVPH2Rendement) && !p.cmbFondsen->IsEmpty())
+            fBlad.zet(kVPH2Rendement, ING_VPHfondsenEnumerationT::getRendement(
+                                          2, p.cmbFondsen->GetValue(), item->BeleggingProfiel.DataEnumerationFieldT::getValue()));
+        p.edtRendement->SetReadOnly(true);
+        p.chckbxNHG->SetValue(false);
+        p.chckbxNHG->SetEnabled(false);
+        fBlad.zetNietStandaard(kBorgtochtprovisieNHG, false);
+        fBlad.zetStandaard(kBorgtochtprovisieNHG, 0);
+        p.edtBorgtochtprovisieNHG->SetEnabled(false);
+    }
+
+    // Financed advice fee (credit check).
+    const bool edr = vervolg && vervolg->EDRfinanciering.getValue();
+    p.lblEDRbedrag->SetVisible(edr);
+    if (edr) {
+        const double bedrag = vervolg->EDRHeleBedrag.getValue()
+                                  ? fBlad.waarde(kAfsluitprovisieBedrag) + fBlad.waarde(kAdviesvergoedingBox3)
+                                  : vervolg->EDRBedrag.getValue();
+        p.lblEDRbedrag->SetCaption(FormatBedragKaal(-bedrag, true));
+    } else {
+        p.lblEDRbedrag->SetCaption(QString());
+    }
+
+    // Starter loan.
+    const bool starter = fReken->starterslening();
+    p.lblStartersleningbedrag->SetVisible(starter);
+    if (starter) {
+        p.lblStartersleningbedrag->SetCaption(FormatBedragKaal(fReken->startersleningNetto(), true));
+    } else if (item) {
+        item->getScenariosVervolg().StartersleningBedrag.setValue(0.0);
+        fAankoop->BedragStarterslening.setValue(0.0);
+    }
+
+    // SNS staff pay no valuation.
+    if (fHuidig && fHuidig->isSNSPersoneel() && fBlad.isLeeg(kTaxatiekosten))
+        fBlad.zet(kTaxatiekosten, 0.0);
+
+    // A ported mortgage.
+    fReken->heeftMeeverhuisdeHypotheek = false;
+    fReken->meeverhuisdBedrag = 0;
+    if ((h2Koopwoning(fHuidig, true) || h2Koopwoning(fHuidig, false)) && vervolg &&
+        vervolg->HypotheekMeeverhuizen.getValue()) {
+        const HuidigeSituatieDataT &h = fHuidig->getHuidigeSituatie();
+        fReken->meeverhuisdBedrag = item->getMeeverhuisBedrag(h, true) + item->getMeeverhuisBedrag(h, false);
+        fReken->heeftMeeverhuisdeHypotheek = fReken->meeverhuisdBedrag > 0;
+    }
+    p.lblMeeverhuisdbedrag->SetVisible(fReken->heeftMeeverhuisdeHypotheek);
+    p.lblMeeverhuisdbedrag->SetCaption(FormatBedragKaal(fReken->meeverhuisdBedrag, true));
+
+    // The box-3 part of the current mortgage and its surplus.
+    double box3 = 0;
+    double overschot = 0;
+    for (bool isClient : {true, false}) {
+        if (!h2Koopwoning(fHuidig, isClient))
+            continue;
+        const HSKoopFieldT &koop = fHuidig->getHuidigeSituatie().koop(isClient);
+        if (koop.getTotaalBedragBox3() > 0) {
+            box3 += koop.getTotaalBedragBox3();
+            overschot += koop.getTotaalBedragBox1() + koop.VerkoopKosten.getValue() - koop.VVW.getValue();
+        }
+    }
+    if (box3 > 0 || overschot > 0) {
+        p.edtBox3HuidigeHypotheek->SetEnabled(true);
+        fBlad.zetStandaard(kBox3HuidigeHypotheek, box3);
+    } else {
+        p.edtBox3HuidigeHypotheek->SetEnabled(false);
+        fBlad.zetNietStandaard(kBox3HuidigeHypotheek, false);
+        fBlad.zetStandaard(kBox3HuidigeHypotheek, 0);
+        fBlad.zet(kBox3HuidigeHypotheek, std::nullopt);
+    }
+
+    p.edtHypothecaireinschrijving->Highlight();
+    p.edtBehoefte->SetEnabled(true);
+    p.edtBehoefte->SetVisible(true);
+    p.ToonNotarisService(true);
+    const OnderpandItemDataT *pand = fReken->onderpand();
+    p.ToonBankgarantie(pand && pand->Bankgarantie.getValue());
+
+    // Obligations paid off through the mortgage.
+    p.edtInlosBedragVerplichtingen->SetEnabled(fTotalen.heeftInTeLossen);
+    if (!fTotalen.heeftInTeLossen) {
+        fBlad.zetNietStandaard(kInlosBedragVerplichtingen, false);
+        fBlad.zetStandaard(kInlosBedragVerplichtingen, 0);
+    }
+    const struct
+    {
+        FloatControlAdapterT *edit;
+        const QString &naam;
+        double bedrag;
+        bool zichtbaar;
+    } kredieten[] = {{p.edtInlosBox1KredietenClient, kInlosBox1Client, fTotalen.box1VerplichtingClient, true},
+                     {p.edtInlosBox1KredietenPartner, kInlosBox1Partner, fTotalen.box1VerplichtingPartner,
+                      heeftPartner()}};
+    for (const auto &k : kredieten) {
+        k.edit->SetVisible(k.zichtbaar);
+        const bool aan = k.zichtbaar && k.bedrag > 0;
+        k.edit->SetEnabled(aan);
+        if (!aan) {
+            fBlad.zetNietStandaard(k.naam, false);
+            fBlad.zetStandaard(k.naam, 0);
+            if (!k.zichtbaar)
+                fBlad.zet(k.naam, std::nullopt);
+        }
+    }
+
+    // Purchase price and fees.
+    fBlad.zetStandaard(kKoopsom, fWaardeWoning);
+    p.edtAfsluitprovisie->SetReadOnly(true);
+    p.edtAfsluitprovisieBedrag->SetReadOnly(true);
+    p.edtAdviesvergoedingBox3->SetReadOnly(true);
+    if (p.rdgrpKoopvoorwaarde->IsEmpty())
+        p.rdgrpKoopvoorwaarde->SetValue(0);
+    const bool vrij = item && item->BijzondereFiscaleSituatie.getValue();
+    p.edtWoningReserve->SetReadOnly(!vrij);
+    p.edtWoningReservePartner->SetReadOnly(!vrij);
+    p.edtWoningReservePartner->SetVisible(heeftPartner());
+    if (QLabel *label = p.Form().Controls().label(QStringLiteral("edtWoningReserve")))
+        label->setText(heeftPartner() ? QStringLiteral("Eigenwoningreserve client/partner")
+                                      : QStringLiteral("Eigenwoningreserve client"));
+    if (!heeftPartner()) {
+        fBlad.zetNietStandaard(kEigenWoningReservePartner, false);
+        fBlad.zetStandaard(kEigenWoningReservePartner, 0);
+        fBlad.zet(kEigenWoningReservePartner, std::nullopt);
+    }
+
+    if (starter)
+        p.chckbxNHG->SetValue(true);
+    Changed(p.chckbxNHG);
+    Changed(p.rdgrpKoopvoorwaarde);
+    Changed(p.edtVerbouwingskosten);
+
+    // Ground lease.
+    const bool erfpacht = pand && pand->Erfpacht.getValue();
+    p.edtBedragAfkoopErfpacht->SetEnabled(erfpacht);
+    p.edtBedragAfkoopErfpacht->SetRequired(erfpacht && !pand->ErfpachtAfgekochtTot.isNull());
+    p.chkbxEigendom->SetEnabled(erfpacht);
+
+    if (item) {
+        const ScenarioSpecialDataT &s = item->ScenarioSpecialsID.getScenarioSpecial();
+        fReken->extraBeleggersHypotheek =
+            s.ExtraLenenBeleggersHypotheek.getValue() ? s.ExtraLenenBedragBeleggersHypotheek.getValue() : 0.0;
+        fReken->extraFondsenMix = s.ExtraLenenFondsenMix.getValue() ? s.ExtraLenenBedragFondsenMix.getValue() : 0.0;
+    }
+    fReken->uitvaartKoopsom = 0;
+
+    Herbereken();
+    // Above the NHG cost limit NHG is switched off.
+    if (p.chckbxNHG->GetValue() &&
+        fReken->financieringsbehoefte - fBlad.waarde(kRestschuld) > waarde(situatie::KostengrensNHG)) {
+        p.chckbxNHG->SetValue(false);
+        Changed(p.chckbxNHG);
+    }
+
+    p.edtKoopsomWoonAOV->SetReadOnly(true);
+    for (const QString &naam : {kVerbouwingskosten, kMakelaarscourtage, kOverdrachtsbelasting,
+                                kNotariskostenLevering, kOverigeAankoopkosten})
+        if (fBlad.isLeeg(naam))
+            fBlad.zet(naam, 0.0);
+    p.ToonNHGOnderdelen(p.chckbxNHG->GetValue());
+    p.btnSNSprovisie->SetVisible(false);
+    ControlExit(nullptr);
+    SetModified(false);
+}
+
+void AankoopBestaandeBouwGegevensPageControllerT::Changed(ControlAdapterT *anAdapter)
+{
+    PlanePageControllerT::Changed(anAdapter);
+    if (fLaden || fKoppeling.bezig() || !fReken || !anAdapter)
+        return;
+    AankoopBestaandeBouwViewPlaneT &p = Plane();
+    bool herbereken = false;
+    if (anAdapter == p.rdgrpKoopvoorwaarde) {
+        const bool kk = p.rdgrpKoopvoorwaarde->IsEmpty() || p.rdgrpKoopvoorwaarde->GetValue() != 1;
+        p.edtOverdrachtsbelasting->SetEnabled(kk);
+        p.edtNotariskostenLevering->SetEnabled(kk);
+        p.btnNotariskostenLevering->SetEnabled(kk);
+        herbereken = true;
+    } else if (anAdapter == p.chckbxNHG) {
+        const bool nhg = p.chckbxNHG->GetValue();
+        p.edtBorgtochtprovisieNHG->SetEnabled(nhg);
+        p.ToonNHGOnderdelen(nhg);
+        if (!nhg)
+            p.ChkbxKoopsubsidie->SetValue(false);
+        ControleerKoopsubsidie();
+        herbereken = true;
+    } else if (anAdapter == p.cmbFondsen) {
+        if (!p.cmbFondsen->IsEmpty() && fBerekening)
+            fBlad.zet(kVPH2Rendement,
+                      ING_VPHfondsenEnumerationT::getRendement(
+                          2, p.cmbFondsen->GetValue(), fBerekening->BeleggingProfiel.DataEnumerationFieldT::getValue()));
+        herbereken = true;
+    } else if (anAdapter == p.chckbxNiaNotarisService) {
+        const bool service = p.chckbxNiaNotarisService->GetValue();
+        if (service)
+            p.chckbxAktesOpEenDag->SetValue(false);
+        p.chckbxAktesOpEenDag->SetEnabled(!service);
+        herbereken = true;
+    } else if (anAdapter == p.chckbxGedeeldPerceel) {
+        herbereken = true;
+    }
+    if (herbereken)
+        Herbereken();
+}
+
+void AankoopBestaandeBouwGegevensPageControllerT::ControlExit(ControlAdapterT *anAdapter)
+{
+    if (anAdapter)
+        PlanePageControllerT::ControlExit(anAdapter);
+    if (fLaden || fKoppeling.bezig() || !fReken)
+        return;
+    AankoopBestaandeBouwViewPlaneT &p = Plane();
+    if (anAdapter)
+        fKoppeling.vanControl(fBlad, anAdapter);
+    if (anAdapter == p.edtBehoefte) {
+        ZoekFinancieringsbehoefte();
+    } else if (anAdapter == p.edtEigenGeld && fBlad.waarde(kEigenGeld) > 0) {
+        fBlad.zet(kExtraBedrag, std::nullopt);
+    } else if (anAdapter == p.edtExtraBedrag && fBlad.waarde(kExtraBedrag) > 0) {
+        fBlad.zet(kEigenGeld, std::nullopt);
+    }
+    ControleerKoopsubsidie();
+    Herbereken();
+    controleerNHG();
+}
+
+void AankoopBestaandeBouwGegevensPageControllerT::controleerNHG()
+{
+    AankoopBestaandeBouwViewPlaneT &p = Plane();
+    if (!p.chckbxNHG->GetValue()) {
+        fNhgReden.clear();
+        p.NHGicoon(false);
+        return;
+    }
+    const OnderpandItemDataT *pand = fReken->onderpand();
+    fNhgReden = fDiensten.nhgReden(fBlad.waarde(blad::kBehoefte) + fReken->startersleningBedrag(),
+                                   fBlad.waarde(kKoopsom) - fBlad.waarde(kKoopsomRoerend),
+                                   pand ? pand->VVW.getValue() : 0.0, fBlad.waarde(kVerbouwingskosten),
+                                   fBlad.waarde(kBedragAfkoopErfpacht), fBlad.waarde(kExtraBedrag),
+                                   fBlad.waarde(kRestschuld));
+    p.NHGicoon(!fNhgReden.isEmpty());
+}
+
+void AankoopBestaandeBouwGegevensPageControllerT::ZoekFinancieringsbehoefte()
+{
+    AankoopBestaandeBouwViewPlaneT &p = Plane();
+    p.edtBehoefte->SetVisible(true);
+    p.edtBehoefte->SetEnabled(true);
+    leesKeuzes();
+    fBehoefte->ZoekFinancieringsbehoefte([this](const QString &aTekst) { ShowErrorText(aTekst); });
+    toonUitkomsten();
+}
+
+void AankoopBestaandeBouwGegevensPageControllerT::RondAf(bool anOmhoog)
+{
+    AankoopBestaandeBouwViewPlaneT &p = Plane();
+    p.edtBehoefte->SetValue(fDiensten.rondAf(anOmhoog, h2Waarde(*p.edtBehoefte)));
+    ControlExit(p.edtBehoefte);
+}
+
+// --- process ------------------------------------------------------------------------
+
+AankoopBestaandeBouwGegevensProcessControllerT::AankoopBestaandeBouwGegevensProcessControllerT(
+    AankoopBestaandeBouwDienstenT aDiensten)
+{
+    fPagina = static_cast<AankoopBestaandeBouwGegevensPageControllerT *>(
+        AddChild(std::make_unique<AankoopBestaandeBouwGegevensPageControllerT>(std::move(aDiensten))));
+}
+
+void AankoopBestaandeBouwGegevensProcessControllerT::SetData(BestaandeBouwDataT *anAankoop,
+                                                             HuidigeSituatieFieldT *aHuidig,
+                                                             HypotheekBerekeningItemDataT *aBerekening,
+                                                             const ScenarioTotalenT &aTotalen)
+{
+    fAankoop = anAankoop;
+    fHuidig = aHuidig;
+    fBerekening = aBerekening;
+    fTotalen = aTotalen;
+}
+
+void AankoopBestaandeBouwGegevensProcessControllerT::ClearData()
+{
+    fAankoop = nullptr;
+}
+
+void AankoopBestaandeBouwGegevensProcessControllerT::EnterChild(const WizardChildT &aChild)
+{
+    SerialProcessControllerT::EnterChild(aChild);
+    if (aChild.page() == fPagina)
+        fPagina->SetData(fAankoop, fHuidig, fBerekening, fTotalen);
+}
+
+void AankoopBestaandeBouwGegevensProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
+{
+    SerialProcessControllerT::LeaveChild(aChild, aBackward);
+    if (aChild.page() == fPagina && fAankoop)
+        fPagina->StoreData();
+}
