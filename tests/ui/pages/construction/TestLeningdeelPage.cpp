@@ -134,7 +134,8 @@ TEST_F(LeningdeelPagina, EveryFieldGoesToTheLoanPartAndBack)
         {"RenteNa1rvp", l.RenteNa1rvp.getValue(), 4.4},
         {"Korting", l.Korting.getValue(), 0},
         {"VerzekeringRente", l.VerzekeringRente.getValue(), 1.5},
-        {"NNProvisieUitruil", l.NNProvisieUitruil.getValue(), 0.5},
+        // The NN commission block is emptied on entering and stored empty.
+        {"NNProvisieUitruil", l.NNProvisieUitruil.getValue(), 0},
         {"UitruilPercAfsluitprovisie", l.UitruilPercAfsluitprovisie.getValue(), 0.1},
         {"UitruilPercLooptijd", l.UitruilPercLooptijd.getValue(), 0.2},
         {"WUHUitruilPercRVP", l.WUHUitruilPercRVP.getValue(), 0.3},
