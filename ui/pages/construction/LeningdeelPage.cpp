@@ -446,6 +446,9 @@ void LeningdeelPageControllerT::SetData(LeningdeelDataT *aLeningdeel, HuidigeSit
     fLeningdeel->Korting.setValue(0.0);
     // 3.
     fProduct = leningdeelProducten(fServices).lening(fLeningdeel->Arrangement.getValue());
+    // The page's own lender from the start (the residual-debt help on
+    // entering asks for it).
+    fMaatschappij = fProduct ? fProduct->MaatschappijID : 0;
     // 4.
     fRestschuld = fBerekening->isRestschuldLeningdeel(*fLeningdeel);
     // 5.

@@ -142,9 +142,7 @@ struct LeningdeelPageServicesT
     std::function<bool()> ingInGebruik;
     // The housing costs the maximum-mortgage test leaves for the residual
     // debt at a lender; none when that lender's calculation is refused.
-    std::function<std::optional<RestschuldWoonlastT>(HuidigeSituatieFieldT &, HypotheekBerekeningItemDataT &,
-                                                     int aMaatschappij)>
-        restschuldWoonlast;
+    RestschuldWoonlastBronT restschuldWoonlast;
     // The ten-year capital rate (percent).
     std::function<double()> kapitaalrente;
 };

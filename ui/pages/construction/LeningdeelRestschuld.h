@@ -8,7 +8,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class HuidigeSituatieFieldT;
+class HypotheekBerekeningItemDataT;
 
 // What the maximum-mortgage test answers for the residual-debt loan part's
 // lender: the yearly housing cost the income allows and the part already
@@ -18,6 +22,11 @@ struct RestschuldWoonlastT
     double beschikbaar = 0;
     double verbruikt = 0;
 };
+
+// Where the page gets them: the maximum-mortgage test of the dossier for a
+// lender; none when that lender's calculation is refused.
+using RestschuldWoonlastBronT = std::function<std::optional<RestschuldWoonlastT>(
+    HuidigeSituatieFieldT &, HypotheekBerekeningItemDataT &, int aMaatschappij)>;
 
 struct RestschuldHulpT
 {
