@@ -95,13 +95,24 @@ bool MaximaalProductDbT::inGroep(const QString &aHoofdCode, int aMaatschappijId)
 
 std::optional<int> MaximaalProductDbT::rvpVorm(const QString &aProduct, const QString &aNaam)
 {
+    return rvpGetal(aProduct, aNaam, QStringLiteral("vorm"));
+}
+
+std::optional<int> MaximaalProductDbT::rvpLooptijd(const QString &aProduct, const QString &aNaam)
+{
+    return rvpGetal(aProduct, aNaam, QStringLiteral("LooptijdInMaanden"));
+}
+
+std::optional<int> MaximaalProductDbT::rvpGetal(const QString &aProduct, const QString &aNaam, const QString &aKolom)
+{
     try {
         productdb::TControllerDB lezer(QStringLiteral("RazIvazidevizodUZ"), true, fDb);
-        auto rs = lezer.OpenQuery(QStringLiteral("SELECT vorm FROM rvp WHERE LeningGUID = ? AND UPPER(naam) = UPPER(?)"),
+        auto rs = lezer.OpenQuery(QStringLiteral("SELECT %1 FROM rvp WHERE LeningGUID = ? AND UPPER(naam) = UPPER(?)")
+                                      .arg(aKolom),
                                   {aProduct.trimmed(), aNaam});
         if (rs->Eof())
             return std::nullopt;
-        return rs->intValue(QStringLiteral("vorm"));
+        return rs->intValue(aKolom);
     } catch (const std::exception &fout) {
         TDebug::Log(QStringLiteral("Rentevaste periode niet te lezen: ") + QString::fromUtf8(fout.what()),
                     QStringLiteral("MaximaalProductDbT"));

@@ -51,6 +51,8 @@ public:
     // ignored); none when there is no such period or the database cannot be
     // read.
     std::optional<int> rvpVorm(const QString &aProduct, const QString &aNaam);
+    // Its length in months (LooptijdInMaanden), likewise.
+    std::optional<int> rvpLooptijd(const QString &aProduct, const QString &aNaam);
     // The gross-up factor of a student loan's monthly instalment at a test
     // rate in percent (table StudieschuldFactor, read once); none when the
     // table cannot be read or is empty.
@@ -68,6 +70,9 @@ public:
     std::optional<EnergieVrijstellingT> energieVrijstelling(int aLabel);
 
 private:
+    // One whole-number column of that period (a fixed column name).
+    std::optional<int> rvpGetal(const QString &aProduct, const QString &aNaam, const QString &aKolom);
+
     ProductDb &fDb;
     QMutex fLock;
     TMaatschappijDB &maatschappijen(); // under fLock
