@@ -5,6 +5,8 @@
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/lenderrules/HypotheekValidatie.h"
+#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
+#include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -65,6 +67,32 @@ double nhgWoningwaarde(HypotheekBerekeningItemDataT &aBerekening, HuidigeSituati
 }
 
 } // namespace
+
+std::optional<RestschuldWoonlastT> ProgrammaRestschuldWoonlast(HuidigeSituatieFieldT &aHuidigeSituatie,
+                                                               HypotheekBerekeningItemDataT &aBerekening,
+                                                               int aMaatschappij)
+{
+    // A test that cannot run (a dossier it cannot read) gives no result, as
+    // a refused one does: the help then says the term cannot be worked out.
+    try {
+        std::unique_ptr<MaximaalCalculationResultT> resultaat;
+        {
+            // The loan-part page's flags: all lenders' reading, with partner,
+            // the entered premiums.
+            const std::unique_ptr<MaximaleHypotheekCalculationT> berekening =
+                MaximaleHypotheekCalculationT::Create(aHuidigeSituatie, aBerekening, true, false, false);
+            resultaat =
+                berekening->BerekenRestschuldVoorMaatschappij(aMaatschappij, aBerekening.ArrangementId.getValue());
+        }
+        if (!resultaat)
+            return std::nullopt;
+        return RestschuldWoonlastT{resultaat->MaximaleWoonlast,
+                                   MaximaleHypotheekCalculationT::getVerbruikteWoonlast(
+                                       aHuidigeSituatie, aBerekening, resultaat->WoonquoteGebruikt)};
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
 
 void LeningdeelPageControllerT::VulHulpwaarden()
 {

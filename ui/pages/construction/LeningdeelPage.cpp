@@ -359,6 +359,8 @@ LeningdeelPageControllerT::LeningdeelPageControllerT(int aNummer, LeningdeelPage
         fServices.ingClient = &INGrenteWS::Create;
     if (!fServices.ingInGebruik)
         fServices.ingInGebruik = &INGrenteWS::inGebruik;
+    if (!fServices.restschuldWoonlast)
+        fServices.restschuldWoonlast = &ProgrammaRestschuldWoonlast;
     if (!fServices.kapitaalrente)
         fServices.kapitaalrente = [] { return BlackboxMaximaalT::getKapitaalrente(true); };
 }

@@ -28,6 +28,12 @@ struct RestschuldWoonlastT
 using RestschuldWoonlastBronT = std::function<std::optional<RestschuldWoonlastT>(
     HuidigeSituatieFieldT &, HypotheekBerekeningItemDataT &, int aMaatschappij)>;
 
+// The program's: the dossier's maximum-mortgage test for the lender, run
+// without the residual-debt loan part.
+std::optional<RestschuldWoonlastT> ProgrammaRestschuldWoonlast(HuidigeSituatieFieldT &aHuidigeSituatie,
+                                                               HypotheekBerekeningItemDataT &aBerekening,
+                                                               int aMaatschappij);
+
 struct RestschuldHulpT
 {
     // Months; -1 when the help gives no term.

@@ -73,6 +73,12 @@ INSERT INTO Lening VALUES ('AMEVPH', 'AMEV Personeelshypotheek', 377, 1, 2, 4635
 INSERT INTO RVP VALUES ('AMEVPH-10', 'AMEVPH', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
 INSERT INTO Rentes VALUES ('AMEVPH-10', 4.6, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('AMEVPH-10', 4.8, 0, 999, 0, 46023);
+INSERT INTO Arrangement VALUES ('AEG', 'Aegon Hypotheek', 128, 128, 1, 'TP-AEG', '',
+  'AEG', 'Aegon Hypotheek', 'AE', 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO ArrangementLening VALUES ('AEG', 'AEGAN', 1);
+INSERT INTO Arrangement VALUES ('SNSPB', 'SNS Personeelshypotheek', 283, 283, 1, 'TP-SNSPB', '',
+  'SNSPB', 'SNS Personeelshypotheek', 'ZB', 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO ArrangementLening VALUES ('SNSPB', 'SNSPB_AN', 1);
 INSERT INTO Lening VALUES ('SNSPB_AN', 'SNS Personeelshypotheek', 283, 1, 2, 46350,
   0, 0, 0, 0, 'ZB', 'Annuiteit', 'SNSPB_AN', 0, 0, 0);
 INSERT INTO RVP VALUES ('SNSPB_AN-10', 'SNSPB_AN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);

@@ -6,6 +6,9 @@
 #include "tests/ui/pages/construction/ConstructieTestSupport.h"
 
 #include "calculation/engine/FormatBedrag.h"
+#include "calculation/objects/AOWCalculationObject.h"
+#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
+#include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
@@ -372,6 +375,47 @@ TEST(RestschuldTermijnZonderUitkomst, SaysTheTermCannotBeWorkedOut)
     const RestschuldHulpT hulp = BerekenRestschuldHulp(std::nullopt, 30000, 4);
     EXPECT_EQ(hulp.looptijd, -1);
     EXPECT_TRUE(hulp.tekst.contains(QStringLiteral("niet worden berekend"))) << hulp.tekst.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+using namespace constructie_test;
+
+// In the program the help asks the dossier's maximum-mortgage test: the
+// page shows what that test gives for the page's lender without the
+// residual-debt loan part.
+TEST_F(LeningdeelPaginaTestT, TheProgramsResidualDebtHelpRunsTheMaximumTest)
+{
+    berekening().ArrangementId.setValue(QStringLiteral("KL"));
+    berekening().AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(true);
+    berekening().AankoopBestaandeBouw.getBestaandeBouw().Restschuld.setValue(30000.0);
+    restschuldWoonlast = {};
+    // The current situation's state pension, as the program's calculation
+    // gives it.
+    AOWCalculationObjectT::setMaandbedragInAOWJaarBron([](int, const HuidigeSituatieFieldT &) { return 0.0; });
+    const std::shared_ptr<void> herstel(nullptr,
+                                        [](void *) { AOWCalculationObjectT::setMaandbedragInAOWJaarBron({}); });
+    deel(1).Arrangement.setValue(QStringLiteral("KLANN"));
+    open();
+    ASSERT_NE(pagina(), nullptr) << meldingen();
+    // The test itself, for the page's lender and the calculation's
+    // arrangement, without the last loan part.
+    std::optional<RestschuldWoonlastT> woonlast;
+    {
+        const auto maximaal =
+            MaximaleHypotheekCalculationT::Create(t.dossier().HuidigeSituatie, berekening(), true, false, false);
+        const auto resultaat = maximaal->BerekenRestschuldVoorMaatschappij(86, QStringLiteral("KL"));
+        if (resultaat)
+            woonlast = RestschuldWoonlastT{resultaat->MaximaleWoonlast,
+                                           MaximaleHypotheekCalculationT::getVerbruikteWoonlast(
+                                               t.dossier().HuidigeSituatie, berekening(), resultaat->WoonquoteGebruikt)};
+    }
+    const RestschuldHulpT verwacht =
+        BerekenRestschuldHulp(woonlast, 30000, pagina()->RVPMaanden() >= 120 ? plane().edtRente->GetValue() : 5.3);
+    EXPECT_EQ(pagina()->MaxRestschuldLooptijd(), verwacht.looptijd);
+    EXPECT_EQ(plane().lblrestschuld->GetCaption(), QString(verwacht.tekst).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 } // namespace
