@@ -12,6 +12,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
+#include "calculation/lenderrules/ValidatieFactories.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
@@ -196,6 +197,9 @@ protected:
     {
         fMetKoopwoning = true;
         fOverbrugging = true;
+        // What the product build installs at start-up: the lenders' rules,
+        // which give the bridging maximum.
+        InstalleerValidatieFactories();
     }
 };
 
@@ -227,8 +231,13 @@ TEST_F(ProgramBridgingLoan, TheOverviewsBoxLeadsPastTheLoanPartsToTheBridgingLoa
     ASSERT_GT(bedrag, 0) << p.lblmaxbedrag->GetCaption().toStdString();
     p.edtOverbruggingBedrag->SetValue(bedrag);
     p.edtOverbruggingBedrag->DoChange();
+    dialogs.clear();
     forward();
-    EXPECT_EQ(page<OverbruggingPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    // The checks passed: the page was left, or (the construction being the
+    // last step) the wizard asks whether the analysis may be closed.
+    EXPECT_TRUE(page<OverbruggingPageControllerT>() == nullptr
+                || dialogs.texts().value(0) == QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?"))
+        << dialogs.texts().join('|').toStdString();
     auto *dossier = wizard->GetBerekeningItem();
     ASSERT_NE(dossier, nullptr);
     EXPECT_EQ(dossier->OverbruggingBedrag.getValue(), bedrag);

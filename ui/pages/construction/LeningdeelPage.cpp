@@ -736,16 +736,9 @@ void LeningdeelPageControllerT::Activate()
     // 14.
     bool ingGestopt = false;
     if (!code.isEmpty()) {
-        if (fLeningdeel->RentevastPeriode.getValue().isEmpty()) {
-            const int maanden = fBerekening->MaximaalRenteVastPeriode.getMaanden();
-            for (const QString &naam : periodeNamen()) {
-                const auto rvp = db.rvp(code, naam);
-                if (rvp && rvp->LooptijdInMaanden == maanden && (rvp->Vorm == 1 || rvp->Vorm == 2)) {
-                    fLeningdeel->RentevastPeriode.setValue(naam);
-                    break;
-                }
-            }
-        }
+        if (fLeningdeel->RentevastPeriode.getValue().isEmpty())
+            if (const QString naam = standaardPeriode(); !naam.isEmpty())
+                fLeningdeel->RentevastPeriode.setValue(naam);
         QStringList lijst = periodeNamen();
         if (fVerzekeringModus == 1) {
             lijst.clear();
@@ -1078,20 +1071,17 @@ QStringList LeningdeelPageControllerT::RentelijstTeksten() const
     return teksten;
 }
 
-bool LeningdeelPageControllerT::kiesStandaardPeriode()
+QString LeningdeelPageControllerT::standaardPeriode()
 {
-    LeningdeelViewPlaneT &p = Plane();
     LeningdeelProductenT &db = leningdeelProducten(fServices);
     const QString code = fLeningdeel->Arrangement.getValue();
     const int maanden = fBerekening->MaximaalRenteVastPeriode.getMaanden();
     for (const QString &naam : periodeNamen()) {
         const auto rvp = db.rvp(code, naam);
-        if (rvp && rvp->LooptijdInMaanden == maanden && (rvp->Vorm == 1 || rvp->Vorm == 2)) {
-            p.cmbxRentevastperiode->SetItemIndex(int(p.cmbxRentevastperiode->GetItems().indexOf(naam)));
-            return !p.cmbxRentevastperiode->GetText().isEmpty();
-        }
+        if (rvp && rvp->LooptijdInMaanden == maanden && (rvp->Vorm == 1 || rvp->Vorm == 2))
+            return naam;
     }
-    return false;
+    return QString();
 }
 
 // The service's lines for the chosen period: the standard rate and every
@@ -1317,9 +1307,11 @@ void LeningdeelPageControllerT::wijziging(ControlAdapterT *anAdapter)
     if (anAdapter == p.cmbxRentevastperiode)
         verbergBudgetOpties();
     // 3.
-    const bool standaard = p.cmbxRentevastperiode->GetText().isEmpty() && kiesStandaardPeriode();
+    if (p.cmbxRentevastperiode->GetText().isEmpty())
+        if (const QString naam = standaardPeriode(); !naam.isEmpty())
+            p.cmbxRentevastperiode->SetItemIndex(int(p.cmbxRentevastperiode->GetItems().indexOf(naam)));
     // 4.
-    if (anAdapter == p.cmbxRentevastperiode || standaard
+    if (anAdapter == p.cmbxRentevastperiode
         || (anAdapter == p.edtLooptijdInJaren && !p.cmbxRentevastperiode->GetText().isEmpty()))
         herberekenRente();
     // 5.

@@ -245,9 +245,9 @@ private:
     QStringList periodeNamen();
     // The change rules, also applied by the page itself while it is built.
     void wijziging(ControlAdapterT *anAdapter);
-    // Puts the first period lasting the calculation's test period (form 1
-    // or 2) into the empty period combo; true when one was put.
-    bool kiesStandaardPeriode();
+    // The first of the product's periods lasting the calculation's test
+    // period, of form 1 or 2; empty when there is none.
+    QString standaardPeriode();
     // The period chosen: its rate becomes edtRente's default, the rate after
     // the first period follows, and the length text is updated.
     void herberekenRente();

@@ -84,7 +84,7 @@ const PageFormSpecT &TfrmOverbrugging::Spec()
             obTekst(QStringLiteral("lblRenteNietBekend")),
             obRij(QStringLiteral("Kosten overbrugging:"), obBedrag(QStringLiteral("edtOverbruggingKosten"))),
             obRij(QStringLiteral("Soort overbrugging:"),
-                  {PageControlKindT::List, QStringLiteral("cmbxOverbruggingsSoort"), 320}),
+                  {PageControlKindT::List, QStringLiteral("cmbxOverbruggingsSoort"), 400}),
             obTekst(QStringLiteral("lblGoudseGeenInkomenBescheidenMelding")),
             obTekst(QStringLiteral("lblKostentekst")),
         };

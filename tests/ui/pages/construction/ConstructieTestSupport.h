@@ -66,6 +66,8 @@ INSERT INTO Rentes VALUES ('GDSAF-10', 4.3, 0, 125, 0, 46023);
 INSERT INTO Lening VALUES ('ASRPH', 'ASR Personeelshypotheek', 374, 1, 2, 46350,
   0, 0, 0, 0, 'AS', 'Annuiteit', 'ASRPH', 0, 0, 0);
 INSERT INTO RVP VALUES ('ASRPH-10', 'ASRPH', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('ASRPH-119', 'ASRPH', '119 maanden vast', 1, 0, 119, 0, 0, 0, 0, 10);
+INSERT INTO Rentes VALUES ('ASRPH-119', 4.5, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('ASRPH-10', 4.6, 0, 999, 1, 46023);
 INSERT INTO Rentes VALUES ('ASRPH-10', 4.6, 0, 999, 0, 46023);
 INSERT INTO Lening VALUES ('AMEVPH', 'AMEV Personeelshypotheek', 377, 1, 2, 46350,
@@ -218,6 +220,7 @@ public:
         std::vector<INGRenteAanvraagT> aanvragen;
         int verzoeken = 0;
         std::vector<int> leningdelenMaanden;
+        double overbruggingsRente = 0;
     };
     explicit NepINGT(StandT &aStand) : fStand(aStand) {}
     void StartVerzoek(double) override { ++fStand.verzoeken; }
@@ -227,7 +230,7 @@ public:
     }
     void VoegLBSRKortingToe() override {}
     INGRentelijstT GetRentelijst(double) override { return fStand.antwoord; }
-    double GetOverbruggingsRente() override { return 0; }
+    double GetOverbruggingsRente() override { return fStand.overbruggingsRente; }
 
     // Installs the scripted client for the life of the object.
     class InstallatieT

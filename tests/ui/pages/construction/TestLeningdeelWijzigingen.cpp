@@ -273,8 +273,8 @@ TEST_F(LeningdeelWijziging, WithNHGTheLeftMemoSpansThePanelWithTheHomesValue)
 }
 
 // The residual-debt loan part asks the maximum-mortgage test of its own
-// lender; a period shorter than ten years computes with the capital rate,
-// ten years and more with the page's rate.
+// lender; a period of 119 months computes with the capital rate, 120 months
+// with the page's rate.
 TEST_F(LeningdeelWijziging, TheResidualDebtHelpAsksThePagesLenderAndPicksItsRate)
 {
     aankoop().NHG.setValue(true);
@@ -286,24 +286,30 @@ TEST_F(LeningdeelWijziging, TheResidualDebtHelpAsksThePagesLenderAndPicksItsRate
         return std::optional<RestschuldWoonlastT>(woonlast);
     };
     kapitaalrente = 5.0;
-    deel(1).Arrangement.setValue(QStringLiteral("KLANN"));
-    deel(1).RentevastPeriode.setValue(QStringLiteral("5 jaar vast"));
+    deel(1).Arrangement.setValue(QStringLiteral("ASRPH"));
+    deel(1).RentevastPeriode.setValue(QStringLiteral("119 maanden vast"));
     open();
     ASSERT_NE(pagina(), nullptr) << meldingen();
     LeningdeelViewPlaneT &p = plane();
     ASSERT_TRUE(p.pnlRestschuld->GetVisible());
     ASSERT_FALSE(gevraagd.empty());
-    EXPECT_EQ(gevraagd.back(), 86);
+    EXPECT_EQ(gevraagd.back(), 374);
     const RestschuldHulpT metKapitaalrente = BerekenRestschuldHulp(woonlast, 30000, 5.0);
+    const RestschuldHulpT metPaginarente = BerekenRestschuldHulp(woonlast, 30000, 2.0);
     ASSERT_GT(metKapitaalrente.looptijd, 0);
+    ASSERT_NE(metPaginarente.looptijd, metKapitaalrente.looptijd);
+    EXPECT_EQ(pagina()->MaxRestschuldLooptijd(), metKapitaalrente.looptijd);
+    PageWizardT::choose(*p.cmbxRentevastperiode, QStringLiteral("119 maanden vast"));
+    ASSERT_EQ(pagina()->RVPMaanden(), 119);
+    p.edtRente->SetValue(2.0);
+    verlaat(p.edtRente);
     EXPECT_EQ(pagina()->MaxRestschuldLooptijd(), metKapitaalrente.looptijd);
     PageWizardT::choose(*p.cmbxRentevastperiode, QStringLiteral("10 jaar vast"));
     p.edtRente->SetValue(2.0);
-    verlaat(p.edtRente);
-    const RestschuldHulpT metPaginarente = BerekenRestschuldHulp(woonlast, 30000, 2.0);
+    verlaat(p.cmbxRentevastperiode);
     EXPECT_EQ(pagina()->MaxRestschuldLooptijd(), metPaginarente.looptijd);
-    EXPECT_NE(metPaginarente.looptijd, metKapitaalrente.looptijd);
     EXPECT_EQ(p.lblrestschuld->GetCaption(), QString(metPaginarente.tekst).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    EXPECT_EQ(gevraagd, std::vector<int>(gevraagd.size(), 374)) << "every time the page's own lender";
 }
 
 // --- the term itself ------------------------------------------------------------------

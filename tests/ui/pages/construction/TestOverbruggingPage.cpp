@@ -87,8 +87,9 @@ protected:
     // C.1, the loan part's C.2, then OB.1.
     void open(const QString &aProduct = QStringLiteral("KLANN"))
     {
-        const QString arrangement = aProduct == QLatin1String("AEGAN")    ? QStringLiteral("AEG")
+        const QString arrangement = aProduct == QLatin1String("AEGAN")      ? QStringLiteral("AEG")
                                     : aProduct == QLatin1String("SNSPB_AN") ? QStringLiteral("SNSPB")
+                                    : aProduct == QLatin1String("OBAN")     ? QStringLiteral("OB")
                                                                             : QStringLiteral("KL");
         berekening().ArrangementId.setValue(arrangement);
         berekening().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).Arrangement.setValue(aProduct);
@@ -283,6 +284,24 @@ TEST_F(OverbruggingPagina, ALenderWithoutBridgingRateShowsTheNoticeAndSix)
               QStringLiteral("( Van deze maatschappij heeft Tarvo geen overbruggingsrente )"));
     EXPECT_DOUBLE_EQ(plane().edtOverbruggingRente->GetValue(), 6);
     EXPECT_TRUE(plane().edtOverbruggingRente->GetEnabled());
+}
+
+// An ING lender asks the rate tool while it is in use.
+TEST_F(OverbruggingPagina, AnINGLenderTakesTheRateToolsBridgingRate)
+{
+    NepINGT::StandT stand;
+    stand.antwoord.perioden = {ingPeriode(QStringLiteral("10 jaar vast"), 120, 4.0)};
+    stand.overbruggingsRente = 5.15;
+    NepINGT::InstallatieT installatie(stand);
+    berekening().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).RentevastPeriode.setValue(
+        QStringLiteral("10 jaar vast"));
+    open(QStringLiteral("OBAN"));
+    ASSERT_NE(pagina(), nullptr) << meldingen();
+    EXPECT_EQ(pagina()->Maatschappij(), 272);
+    EXPECT_DOUBLE_EQ(pagina()->GevondenRente(), 5.15);
+    EXPECT_DOUBLE_EQ(plane().edtOverbruggingRente->GetValue(), 5.15);
+    // The kinds: both for a lender outside the ASR group.
+    EXPECT_EQ(plane().cmbxOverbruggingsSoort->GetAllowedValues(), (ValueSetT{0, 1}));
 }
 
 TEST_F(OverbruggingPagina, ARateGivenEarlierStaysWithoutBridgingRate)
