@@ -99,7 +99,7 @@ tarvo_library(tarvo_reports reports DEPS tarvo_core_platform tarvo_core_base Qt6
 tarvo_library(tarvo_ui_orientatie ui/pages/orientatie DEPS tarvo_ui_pages tarvo_product_modules tarvo_reports Qt6::Widgets Qt6::Charts)
 # The mortgage construction: the overview, the loan-part processes and page
 # C.2 with its rates; it reads the product layer's loan products and rates.
-tarvo_library(tarvo_ui_construction ui/pages/construction DEPS tarvo_ui_pages tarvo_ui_scenario tarvo_products Qt6::Widgets)
+tarvo_library(tarvo_ui_construction ui/pages/construction DEPS tarvo_ui_pages tarvo_ui_scenario tarvo_products tarvo_maximaal_dossier Qt6::Widgets)
 # The office administration: the office settings dialog with its list
 # editors, connection tests and company logo. The password policy and the
 # rights it needs arrive from the shell as services.

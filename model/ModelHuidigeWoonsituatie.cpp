@@ -70,8 +70,13 @@ double HSKoopFieldT::getMaximaleOverbrugging(const OverbruggingsRegelT &aRegel, 
     const double marktwaarde = VVW.getValue();
     const double maximum =
         aRegel.getMaximaleOverbrugging(definitief, aWaarde1, aWaarde2, aBedrag, aPeildatum, hypotheek, marktwaarde);
-    const double maximumDefinitief =
-        aRegel.getMaximaleOverbrugging(true, aWaarde1, aWaarde2, aBedrag, aPeildatum, hypotheek, marktwaarde);
+    // The rule values stay those of the maximum given: the bridging page
+    // explains that maximum by them (an unsold home by its own codes -1 and
+    // -2, not by the factors of a sold one).
+    double waarde1Definitief = 0.0;
+    double waarde2Definitief = 0.0;
+    const double maximumDefinitief = aRegel.getMaximaleOverbrugging(true, waarde1Definitief, waarde2Definitief, aBedrag,
+                                                                    aPeildatum, hypotheek, marktwaarde);
     aMaximumDefinitief = std::max(0.0, maximumDefinitief);
     return std::max(0.0, maximum);
 }

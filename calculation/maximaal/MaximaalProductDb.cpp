@@ -95,33 +95,27 @@ bool MaximaalProductDbT::inGroep(const QString &aHoofdCode, int aMaatschappijId)
 
 std::optional<int> MaximaalProductDbT::rvpVorm(const QString &aProduct, const QString &aNaam)
 {
-    try {
-        productdb::TControllerDB lezer(QStringLiteral("RazIvazidevizodUZ"), true, fDb);
-        auto rs = lezer.OpenQuery(QStringLiteral("SELECT vorm FROM rvp WHERE LeningGUID = ? AND UPPER(naam) = UPPER(?)"),
-                                  {aProduct.trimmed(), aNaam});
-        if (rs->Eof())
-            return std::nullopt;
-        return rs->intValue(QStringLiteral("vorm"));
-    } catch (const std::exception &fout) {
-        TDebug::Log(QStringLiteral("Rentevaste periode niet te lezen: ") + QString::fromUtf8(fout.what()),
-                    QStringLiteral("MaximaalProductDbT"));
-        return std::nullopt;
-    }
+    return rvpGetal(aProduct, aNaam, QStringLiteral("vorm"));
 }
 
-std::optional<int> MaximaalProductDbT::rvpMaanden(const QString &aProduct, const QString &aNaam)
+std::optional<int> MaximaalProductDbT::rvpLooptijd(const QString &aProduct, const QString &aNaam)
+{
+    return rvpGetal(aProduct, aNaam, QStringLiteral("LooptijdInMaanden"));
+}
+
+std::optional<int> MaximaalProductDbT::rvpGetal(const QString &aProduct, const QString &aNaam, const QString &aKolom)
 {
     try {
         productdb::TControllerDB lezer(QStringLiteral("RazIvazidevizodUZ"), true, fDb);
-        auto rs = lezer.OpenQuery(QStringLiteral("SELECT LooptijdInMaanden FROM rvp WHERE LeningGUID = ? "
-                                                 "AND UPPER(naam) = UPPER(?) ORDER BY inactief, volgorde DESC"),
+        auto rs = lezer.OpenQuery(QStringLiteral("SELECT %1 FROM rvp WHERE LeningGUID = ? AND UPPER(naam) = UPPER(?) "
+                                                 "ORDER BY inactief, volgorde DESC")
+                                      .arg(aKolom),
                                   {aProduct.trimmed(), aNaam});
         if (rs->Eof())
             return std::nullopt;
-        return rs->intValue(QStringLiteral("LooptijdInMaanden"));
+        return rs->intValue(aKolom);
     } catch (const std::exception &fout) {
-        TDebug::Log(QStringLiteral("Looptijd van de rentevaste periode niet te lezen: ") +
-                        QString::fromUtf8(fout.what()),
+        TDebug::Log(QStringLiteral("Rentevaste periode niet te lezen: ") + QString::fromUtf8(fout.what()),
                     QStringLiteral("MaximaalProductDbT"));
         return std::nullopt;
     }

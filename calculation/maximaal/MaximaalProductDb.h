@@ -48,13 +48,12 @@ public:
     bool inGroep(const QString &aHoofdCode, int aMaatschappijId);
 
     // The form (Vorm) of a loan product's fixed-rate period by name (case
-    // ignored); none when there is no such period or the database cannot be
+    // ignored; an active period before an inactive one); none when there is no such period or the database cannot be
     // read.
     std::optional<int> rvpVorm(const QString &aProduct, const QString &aNaam);
-    // The length in months of that period (an active one wins over an
-    // inactive one of the same name); none when there is no such period or
-    // the database cannot be read.
-    std::optional<int> rvpMaanden(const QString &aProduct, const QString &aNaam);
+    // Its length in months (LooptijdInMaanden), likewise. Of two periods
+    // with one name, an active one wins over an inactive one.
+    std::optional<int> rvpLooptijd(const QString &aProduct, const QString &aNaam);
     // The gross-up factor of a student loan's monthly instalment at a test
     // rate in percent (table StudieschuldFactor, read once); none when the
     // table cannot be read or is empty.
@@ -72,6 +71,9 @@ public:
     std::optional<EnergieVrijstellingT> energieVrijstelling(int aLabel);
 
 private:
+    // One whole-number column of that period (a fixed column name).
+    std::optional<int> rvpGetal(const QString &aProduct, const QString &aNaam, const QString &aKolom);
+
     ProductDb &fDb;
     QMutex fLock;
     TMaatschappijDB &maatschappijen(); // under fLock

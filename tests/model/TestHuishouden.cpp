@@ -528,9 +528,10 @@ TEST(Huishouden, BridgingMaximumAsksTheLenderTwiceAndNeverGoesBelowZero)
             EXPECT_DOUBLE_EQ(vraag.hypotheek, 230000.0);
             EXPECT_DOUBLE_EQ(vraag.marktwaarde, 300000.0);
         }
-        // The second (definitive) request fills the rule values last.
-        EXPECT_DOUBLE_EQ(waarde1, 90.0);
-        EXPECT_DOUBLE_EQ(waarde2, 92.0);
+        // The rule values are those of the maximum returned, not of the
+        // request as if sold that follows it.
+        EXPECT_DOUBLE_EQ(waarde1, g.definitief ? 90.0 : 91.0);
+        EXPECT_DOUBLE_EQ(waarde2, g.definitief ? 92.0 : 93.0);
     }
 
     // A sale that is definitive but worth less than the mortgage: both 0.

@@ -201,7 +201,7 @@ double TKoopsubsidieCalculator::BepaalRente()
             continue;
         const double maanden = deel.Looptijd.getValue() * 12 + deel.LooptijdInMnd.getValue();
         const double bedrag = deel.BedragBox1.getValue() + deel.BedragBox3.getValue();
-        const int rvp = fProductDb.rvpMaanden(deel.Arrangement.getValue(), deel.RentevastPeriode.getValue())
+        const int rvp = fProductDb.rvpLooptijd(deel.Arrangement.getValue(), deel.RentevastPeriode.getValue())
                             .value_or(kKoopsubsidieRVPMaanden);
         const double rente = rvp >= kLangeRVPMaanden ? deel.Rente.getValue() : kapitaalrente;
         s1 += bedrag * rente * maanden;

@@ -562,16 +562,3 @@ void MaximaleHypotheekCalculationT::VoegBKRVerplichtingenToe(const HuidigeSituat
         t.StudieschuldMaandlastPartner = studieMaandPartner;
     }
 }
-
-std::uint8_t MaximaleHypotheekCalculationT::BerekenVoorMaatschappij(std::int32_t aMaatschappijId,
-                                                                    const QString &anArrangementCode,
-                                                                    bool aBehoudVorigeInvoer)
-{
-    if (!aBehoudVorigeInvoer)
-        fBlackbox->VergeetVorigeInvoer();
-    const double oudRegime =
-        fHuidigeSituatie.getHuidigeSituatie().HypVerledenClient.getAnalyseHypotheekverleden().OudRegimeSaldo.getValue();
-    const std::optional<MaximaalBerekeningT> berekening = fBlackbox->Berekening;
-    return fBlackbox->BerekenMaximaal(aMaatschappijId, anArrangementCode, berekening ? &*berekening : nullptr, 0,
-                                      oudRegime, false);
-}

@@ -1,16 +1,23 @@
 #pragma once
 
 #include "calculation/maximaal/InkomenVerloop.h"
+#include "calculation/maximaal/VerantwoordeHypotheek.h"
 #include "calculation/maximaal/dossier/InkomenInvoer.h"
 
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+class ArrangementBlackboxT;
+class BlackboxMaatschappijT;
 class BlackboxMaximaalT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
+class MaximaalCalculationResultInfoT;
+class MaximaalCalculationResultT;
 class MaximaalProductDbT;
+class VoortgangT;
 
 // The maximum-mortgage question of one calculation of a dossier: Create
 // reads the calculation, with the dossier's current situation, once into a
@@ -30,6 +37,10 @@ class MaximaalProductDbT;
 // An empty dossier field reads as 0, false or empty; a missing object never
 // stops Create. The object refers to the current situation and the
 // calculation without owning them; they must outlive it.
+//
+// After Create: any number of runs (BerekenAlleMaatschappijen,
+// BerekenVoorMaatschappij, BerekenZonderLaatsteLeningdeel), each on the same
+// input. GUI thread only.
 class MaximaleHypotheekCalculationT
 {
 public:
@@ -46,6 +57,16 @@ public:
                                                                  HypotheekBerekeningItemDataT &aBerekening,
                                                                  const OptiesT &anOpties,
                                                                  MaximaalProductDbT *aProductDb = nullptr);
+    // The same with the flags in the order the callers pass them.
+    static std::unique_ptr<MaximaleHypotheekCalculationT> Create(const HuidigeSituatieFieldT &aHuidigeSituatie,
+                                                                 HypotheekBerekeningItemDataT &aBerekening,
+                                                                 bool anAlleMaatschappijen, bool aZonderPartner,
+                                                                 bool anEenMaatschappij,
+                                                                 MaximaalProductDbT *aProductDb = nullptr)
+    {
+        return Create(aHuidigeSituatie, aBerekening, OptiesT{anAlleMaatschappijen, aZonderPartner, anEenMaatschappij},
+                      aProductDb);
+    }
     ~MaximaleHypotheekCalculationT();
     MaximaleHypotheekCalculationT(const MaximaleHypotheekCalculationT &) = delete;
     MaximaleHypotheekCalculationT &operator=(const MaximaleHypotheekCalculationT &) = delete;
@@ -56,12 +77,45 @@ public:
     // their holder; the partner's only when the test is with a partner.
     static void VoegBKRVerplichtingenToe(const HuidigeSituatieFieldT &aHuidigeSituatie, BlackboxMaximaalT &aBlackbox);
 
-    // The run for one lender and arrangement on the input read by Create;
-    // without aBehoudVorigeInvoer the test forgets its kept input first, so
-    // nothing of an earlier run is reused. Answers the run's status; the
-    // results are in Blackbox().
-    std::uint8_t BerekenVoorMaatschappij(std::int32_t aMaatschappijId, const QString &anArrangementCode,
-                                         bool aBehoudVorigeInvoer = false);
+    // ---- One lender ----------------------------------------------------------------------
+    // The run for one lender and arrangement on the input read by Create:
+    // a new result owned by the caller, or none when the lender does not
+    // apply (status 7). The result's Status is the run's answer and its
+    // MaatschappijId the lender asked. Without aBehoudVorigeInvoer the test
+    // forgets its kept input first, so nothing of an earlier run is reused.
+    // anOptie1 goes to the run as its first option (no caller sets it);
+    // aGeenBestaandeKlantEis skips the lender's existing-customer requirement.
+    std::unique_ptr<MaximaalCalculationResultT> BerekenVoorMaatschappij(std::int32_t aMaatschappijId,
+                                                                        const QString &anArrangementCode,
+                                                                        bool anOptie1 = false,
+                                                                        bool aGeenBestaandeKlantEis = false,
+                                                                        bool aBehoudVorigeInvoer = false);
+    // The same with the last new loan part of the construction left out of
+    // the test for the duration of the call (the loan-part page).
+    std::unique_ptr<MaximaalCalculationResultT> BerekenZonderLaatsteLeningdeel(std::int32_t aMaatschappijId,
+                                                                               const QString &anArrangementCode,
+                                                                               bool anOptie1 = false,
+                                                                               bool aGeenBestaandeKlantEis = false,
+                                                                               bool aBehoudVorigeInvoer = false);
+    // The residual-debt help of the loan-part page: the run without the last
+    // loan part (the residual-debt loan part), fresh input. The page takes
+    // the yearly housing cost the income allows (MaximaleWoonlast) as
+    // available and hands WoonquoteGebruikt to getVerbruikteWoonlast. None
+    // when the lender does not apply.
+    std::unique_ptr<MaximaalCalculationResultT> BerekenRestschuldVoorMaatschappij(std::int32_t aMaatschappijId,
+                                                                                  const QString &anArrangementCode)
+    {
+        return BerekenZonderLaatsteLeningdeel(aMaatschappijId, anArrangementCode);
+    }
+    // A new result filled from the result fields of a test object.
+    static std::unique_ptr<MaximaalCalculationResultT> MaakResultaat(const BlackboxMaximaalT &aBlackbox);
+
+    // The yearly housing cost the calculation's loan parts before the
+    // residual-debt loan part and the household's obligations already take,
+    // at the housing-cost ratio woonquote (percent): BepaalVerbruikteWoonlast.
+    static double getVerbruikteWoonlast(const HuidigeSituatieFieldT &aHuidigeSituatie,
+                                        const HypotheekBerekeningItemDataT &aBerekening, double aWoonquote,
+                                        MaximaalProductDbT *aProductDb = nullptr);
 
     const HuidigeSituatieFieldT &HuidigeSituatie() const { return fHuidigeSituatie; }
     HypotheekBerekeningItemDataT &Berekening() const { return fBerekening; }
@@ -89,3 +143,53 @@ private:
     InkomenVerloopLijstT fInkomenVerloopPartner;
     PensioenVoorAOWT fPensioenVoorAOW;
 };
+
+// ---- Housing cost for other subsystems ------------------------------------------------------
+
+// The lender a single-lender question of the documents is put to: that of
+// the loan product the pages selected last, or lender 0 when none is
+// selected (or the product layer cannot say).
+std::int32_t GeselecteerdeLeningMaatschappij();
+
+// The housing cost per year that the income leaves after the loan parts and
+// obligations (the result's ResterendeWoonlast) at the lender of
+// GeselecteerdeLeningMaatschappij (or aMaatschappijId) with the
+// calculation's arrangement: ruimtePerMaand receives it divided by 12,
+// maxHypotheek the maximum under the code of conduct. With initialiseer the
+// test takes the partner along; without, the client alone. With initialiseer
+// and without metPartnerGevraagd both outputs start at -1. When the lender
+// does not apply the answer and both outputs are 0.
+double BepaalWoonlastRuimte(const HuidigeSituatieFieldT &aHuidigeSituatie, HypotheekBerekeningItemDataT &aBerekening,
+                            bool aMetPartnerGevraagd, bool anInitialiseer, double &aMaxHypotheek,
+                            double &aRuimtePerMaand, std::optional<std::int32_t> aMaatschappijId = std::nullopt,
+                            MaximaalProductDbT *aProductDb = nullptr);
+
+// The yearly housing cost already taken, at the housing-cost ratio
+// aWoonquote (percent):
+//   - the new loan parts from the first, at most five, up to (not including)
+//     the residual-debt loan part or a part without a product: 12 x the
+//     annuity of the box-1 amount, and for the box-3 amount 12 x its annuity
+//     weighted by the box-3 cost factor (Box3Kostenfactor); at the part's
+//     rate, or at the capital rate when its fixed-rate period is shorter
+//     than ten years; over its term for annuity and linear loans, else 30
+//     years;
+//   - the ground rent while the lease is not bought off;
+//   - for a purchase with the current mortgage moving along, 12 x its
+//     annuity over 30 years at the capital rate;
+//   - the alimony paid to an ex-partner, the partner's with a partner;
+//   - per credit the calculation does not pay off: 12 x the monthly amount
+//     with NHG and an amount entered, else 24 % of the limit a year.
+double BepaalVerbruikteWoonlast(const HuidigeSituatieFieldT &aHuidigeSituatie,
+                                const HypotheekBerekeningItemDataT &aBerekening, double aWoonquote,
+                                MaximaalProductDbT *aProductDb = nullptr);
+
+// The responsible mortgage of the personal financial advice: the maximum
+// (MaxHypotheekScenario) and monthly burden (ResterendeWoonlast / 12) of the
+// dossier at the lender of GeselecteerdeLeningMaatschappij (or
+// aMaatschappijId) with the calculation's arrangement, for the household
+// (aHuishouden) or the client alone. aVlag is the callers' first option,
+// always set. 0 and 0 when the lender does not apply.
+VerantwoordT BerekenVerantwoordeHypotheek(const HuidigeSituatieFieldT &aHuidigeSituatie,
+                                          HypotheekBerekeningItemDataT &aBerekening, bool aVlag, bool aHuishouden,
+                                          std::optional<std::int32_t> aMaatschappijId = std::nullopt,
+                                          MaximaalProductDbT *aProductDb = nullptr);

@@ -37,7 +37,7 @@ std::vector<TLeningDeel> nieuweDelen(const HypConstructieItemDataT &aConstructie
         deel.LooptijdMaanden = d.Looptijd.getValue() * 12 + d.LooptijdInMnd.getValue();
         deel.RentevastPeriode = d.RentevastPeriode.getValue();
         deel.Rente = d.Rente.getValue();
-        deel.RVPMaanden = aDb.rvpMaanden(deel.Arrangement, deel.RentevastPeriode).value_or(kScenarioOnbekendeRVPMaanden);
+        deel.RVPMaanden = aDb.rvpLooptijd(deel.Arrangement, deel.RentevastPeriode).value_or(kScenarioOnbekendeRVPMaanden);
         delen.push_back(deel);
     }
     return delen;

@@ -312,9 +312,10 @@ TEST_F(ValidatieTest, TheCurrentHomeAsksTheLendersEngineForItsBridgingMaximum)
     EXPECT_DOUBLE_EQ(koop.getMaximaleOverbrugging(regel, 46199, waarde1, 46199 + 30, 400000, waarde2, definitief),
                      70000);
     EXPECT_DOUBLE_EQ(definitief, 85000);
-    // The definitive question comes last and leaves its rule values.
+    // The rule values are those of the maximum given (not yet sold), not of
+    // the definitive question that follows.
     EXPECT_DOUBLE_EQ(waarde1, 1);
-    EXPECT_DOUBLE_EQ(waarde2, 0.95);
+    EXPECT_DOUBLE_EQ(waarde2, 0.9);
 }
 
 // The bridging page asks the current home by lender id: the home reaches the
@@ -351,9 +352,9 @@ TEST_F(ValidatieTest, TheCurrentHomeFindsTheEngineOfALenderById)
     };
     const GevalT gevallen[] = {
         // Not yet definitive: 0.9 x 300000 - 200000; definitive: 0.95 x 300000 - 200000.
-        {"lender 501", 501, 70000, 85000, 1, 0.95},
+        {"lender 501", 501, 70000, 85000, 1, 0.9},
         // Rule 93 = -1: the amount (400000) less the mortgage; sold: 0.9 x 300000 - 0.5 x 200000.
-        {"lender 503", 503, 200000, 170000, 0.5, 0.9},
+        {"lender 503", 503, 200000, 170000, 1, -1},
         // No row in the lender table: no rule, nothing bridged.
         {"unknown lender", 4711, 0, 0, 0, 0},
     };

@@ -9,16 +9,22 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHypConstructie.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelOnderpand.h"
+#include "calculation/lenderrules/ValidatieFactories.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
 #include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/construction/LeningdeelPage.h"
+#include "ui/pages/construction/OverbruggingPage.h"
 #include "ui/framework/adapters/AdapterWidgets.h"
 #include "ui/pages/inventory/OnderpandKeuzePage.h"
 #include "ui/pages/scenario/ScenarioSelectiePage.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
@@ -45,8 +51,22 @@ protected:
         ASSERT_TRUE(fData.isValid());
         fVorigePad = ProductDb::instance().path();
         ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
-        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
+        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"),
+                        fMetKoopwoning ? vulDossierMetKoopwoning : vulDossier);
     }
+    // The client sells a mortgaged home of their own.
+    static void vulDossierMetKoopwoning(NewDossierDataT &dossier)
+    {
+        vulDossier(dossier);
+        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
+        HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getAnalyseOnderpand().HuidigeWoonsituatie.Koop;
+        koop.VVW.setValue(350000);
+        koop.Executiewaarde.setValue(300000);
+        koop.Deel1.BedragBox1->setValue(200000);
+    }
+    bool fMetKoopwoning = false;
+    bool fOverbrugging = false;
     static void vulDossier(NewDossierDataT &dossier)
     {
         HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
@@ -111,6 +131,10 @@ protected:
         ASSERT_TRUE(overzicht->Plane().GetLening(0)->GetItems().contains(QStringLiteral("Kustlicht Annuiteitenhypotheek")))
             << overzicht->Plane().GetLening(0)->GetItems().join('|').toStdString();
         overzicht->KiesLening(0, QStringLiteral("KLANN"));
+        if (fOverbrugging) {
+            overzicht->Plane().chkOverbrug->SetValue(true);
+            overzicht->Plane().chkOverbrug->DoChange();
+        }
         forward();
     }
 };
@@ -160,6 +184,65 @@ TEST_F(ProgramConstructionPages, ScreenshotOfTheLoanPartPageShowsNoOverlappingOr
     if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-c2.png"))));
     }
+}
+
+} // namespace
+
+namespace {
+
+class ProgramBridgingLoan : public ProgramConstructionPages
+{
+protected:
+    ProgramBridgingLoan()
+    {
+        fMetKoopwoning = true;
+        fOverbrugging = true;
+        // What the product build installs at start-up: the lenders' rules,
+        // which give the bridging maximum.
+        InstalleerValidatieFactories();
+    }
+};
+
+// "Overbrugging" ticked on C.1: the construction walks the loan part and
+// then the bridging loan OB.1, with the lender's maximum on the client's
+// home, and stores it on leaving.
+TEST_F(ProgramBridgingLoan, TheOverviewsBoxLeadsPastTheLoanPartsToTheBridgingLoan)
+{
+    naarLeningdeel1(true);
+    ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    forward();
+    auto *ob = page<OverbruggingPageControllerT>();
+    ASSERT_NE(ob, nullptr) << dialogs.texts().join('|').toStdString();
+    OverbruggingViewPlaneT &p = ob->Plane();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
+    EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Overbruggingskrediet"));
+    EXPECT_EQ(ob->Maatschappij(), 86);
+    EXPECT_TRUE(p.lblmaxbedrag->GetCaption().startsWith(QStringLiteral("(maximaal bedrag = ")))
+        << p.lblmaxbedrag->GetCaption().toStdString();
+    EXPECT_FALSE(p.lblRenteNietBekend->GetVisible()) << "the shipped product has a bridging rate";
+    QApplication::processEvents();
+    QList<QGroupBox *> groepen;
+    for (QGroupBox *g : wizard->View()->Tabs()->widget(tabConstructie)->findChildren<QGroupBox *>())
+        if (g->isVisible() && g != p.getForm().referentiePanel())
+            groepen << g;
+    ASSERT_FALSE(groepen.isEmpty());
+    page_layout::expectTidy(groepen);
+    const double bedrag = std::min(10000.0, ob->Maximum());
+    ASSERT_GT(bedrag, 0) << p.lblmaxbedrag->GetCaption().toStdString();
+    p.edtOverbruggingBedrag->SetValue(bedrag);
+    p.edtOverbruggingBedrag->DoChange();
+    dialogs.clear();
+    forward();
+    // The checks passed: the page was left, or (the construction being the
+    // last step) the wizard asks whether the analysis may be closed.
+    EXPECT_TRUE(page<OverbruggingPageControllerT>() == nullptr
+                || dialogs.texts().value(0) == QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?"))
+        << dialogs.texts().join('|').toStdString();
+    auto *dossier = wizard->GetBerekeningItem();
+    ASSERT_NE(dossier, nullptr);
+    EXPECT_EQ(dossier->OverbruggingBedrag.getValue(), bedrag);
+    EXPECT_EQ(dossier->OverbruggingDuur.getValue(), 12);
+    EXPECT_EQ(dossier->OverbruggingKosten.getValue(), 150);
 }
 
 } // namespace

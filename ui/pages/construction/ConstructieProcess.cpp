@@ -6,6 +6,7 @@
 #include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/construction/ConstructieSpecifiekPage.h"
 #include "ui/pages/construction/LeningdeelProcess.h"
+#include "ui/pages/construction/OverbruggingPage.h"
 
 ConstructieProcessControllerT::ConstructieProcessControllerT(LeningdeelProcessServicesT aServices,
                                                              const LeningdeelKinderenT &aKinderen)
@@ -24,6 +25,10 @@ ConstructieProcessControllerT::ConstructieProcessControllerT(LeningdeelProcessSe
     for (int n = 1; n <= 5; ++n)
         fLeningdelen[size_t(n - 1)] = static_cast<LeningdeelProcessControllerT *>(
             AddChild(std::make_unique<LeningdeelProcessControllerT>(n, aKinderen, aServices)));
+    OverbruggingServicesT overbrugging;
+    overbrugging.producten = aServices.producten;
+    fOverbrugging = static_cast<OverbruggingProcessControllerT *>(
+        AddChild(std::make_unique<OverbruggingProcessControllerT>(overbrugging)));
 }
 
 ConstructieProcessControllerT::~ConstructieProcessControllerT() = default;
@@ -135,6 +140,9 @@ bool ConstructieProcessControllerT::SkipChild(const WizardChildT &aChild) const
         return !fBerekening
                || ConstructieSpecifiekPageControllerT::SkipPagina(fBerekening->ArrangementId.getValue(),
                                                                   *fBerekening);
+    // The bridging loan only when the overview asks for it.
+    if (aChild.process() == fOverbrugging)
+        return !fBerekening || !fBerekening->HypotheekConstructie.getHypConstructie().Overbrugging.getValue();
     const LeningdeelDataT *deel = leningdeel(nummerVan(aChild));
     return !deel || deel->isLeeg();
 }
@@ -151,6 +159,10 @@ void ConstructieProcessControllerT::EnterChild(const WizardChildT &aChild)
                             fHuidigeSituatie, fExecutiewaarde);
         return;
     }
+    if (aChild.process() == fOverbrugging) {
+        fOverbrugging->SetData(fBerekening, fHuidigeSituatie);
+        return;
+    }
     if (const int n = nummerVan(aChild))
         fLeningdelen[size_t(n - 1)]->SetData(leningdeel(n), fHuidigeSituatie, PercentageEW(), PercentageMW(),
                                              fBerekening);
@@ -163,6 +175,8 @@ void ConstructieProcessControllerT::LeaveChild(const WizardChildT &aChild, bool 
         fOverzicht->GetData();
     else if (aChild.page() == fSpecifiek && fBerekening)
         fSpecifiek->GetData(fBerekening->HypotheekConstructie.getHypConstructie());
+    else if (aChild.process() == fOverbrugging)
+        fOverbrugging->ClearData();
     else if (const int n = nummerVan(aChild))
         fLeningdelen[size_t(n - 1)]->ClearData();
     if (auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(FindWizardController()))

@@ -1,13 +1,14 @@
 #pragma once
 
 // The wizard's step "Constructie" (a stand-in): the construction overview
-// C.1, the SpaarSlim page C.4 (asked through its skip rule) and the five
-// loan-part processes. A loan part is passed over while its
+// C.1, the SpaarSlim page C.4 (asked through its skip rule), the five
+// loan-part processes and, when the overview's "Overbrugging" is ticked,
+// the bridging loan OB.1. A loan part is passed over while its
 // Arrangement is empty; entering it binds it with the loan-to-value
 // percentages against the forced-sale and the market value, leaving it
 // releases it, and the dossier is saved after every child. The full
-// construction process (the bridging loan, the validation page and the
-// overview's own page) replaces it; what the loan-part pages ask of the
+// construction process (the validation page and the overview's own page)
+// replaces it; what the loan-part pages ask of the
 // construction (ConstructieVragenT) it already answers.
 
 #include "ui/framework/advice/HypotheekWizardController.h"
@@ -22,6 +23,7 @@ struct ConstructieSpecifiekServicesT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 class LeningdeelProductenT;
+class OverbruggingProcessControllerT;
 
 class ConstructieProcessControllerT : public SerialProcessControllerT,
                                       public HuidigeSituatieStapT,
@@ -55,6 +57,7 @@ public:
     ConstructieLeningDeelPageControllerT &Overzicht() const { return *fOverzicht; }
     ConstructieSpecifiekPageControllerT &Specifiek() const { return *fSpecifiek; }
     LeningdeelProcessControllerT &Leningdeel(int aNummer) const { return *fLeningdelen[size_t(aNummer - 1)]; }
+    OverbruggingProcessControllerT &Overbrugging() const { return *fOverbrugging; }
 
 protected:
     bool SkipChild(const WizardChildT &aChild) const override;
@@ -72,6 +75,7 @@ private:
     ConstructieLeningDeelPageControllerT *fOverzicht;
     ConstructieSpecifiekPageControllerT *fSpecifiek;
     std::array<LeningdeelProcessControllerT *, 5> fLeningdelen{};
+    OverbruggingProcessControllerT *fOverbrugging;
 };
 
 // Places the step on the wizard's tab "Constructie".

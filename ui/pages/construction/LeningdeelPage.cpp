@@ -1,6 +1,7 @@
 #include "ui/pages/construction/LeningdeelPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
+#include "calculation/maximaal/BlackboxMaximaal.h"
 #include "core/base/Clock.h"
 #include "core/base/Numbers.h"
 #include "core/base/Texts.h"
@@ -11,6 +12,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelHypConstructie.h"
+#include "model/ModelInkomen.h"
 #include "model/ModelVermogen.h"
 #include "products/constants/Constanten.h"
 #include "products/records/MijDBLookups.h"
@@ -28,6 +30,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -220,13 +223,14 @@ TfrmLeningdeel::TfrmLeningdeel(QWidget *aParent)
     auto *hulpwaarden = new QGroupBox(QStringLiteral("Hulpwaarden"), pnlRentelijst);
     hulpwaarden->setObjectName(QStringLiteral("grpHulpwaarden"));
     auto *memos = new QHBoxLayout(hulpwaarden);
-    for (const char *naam : {"memLeftInfo", "memRightInfo"}) {
-        auto *memo = new QPlainTextEdit(hulpwaarden);
-        memo->setObjectName(QLatin1String(naam));
-        memo->setReadOnly(true);
-        memo->setFixedHeight(90);
-        memos->addWidget(memo);
+    for (QPlainTextEdit **memo : {&memLeftInfo, &memRightInfo}) {
+        *memo = new QPlainTextEdit(hulpwaarden);
+        (*memo)->setReadOnly(true);
+        (*memo)->setFixedHeight(90);
+        memos->addWidget(*memo);
     }
+    memLeftInfo->setObjectName(QStringLiteral("memLeftInfo"));
+    memRightInfo->setObjectName(QStringLiteral("memRightInfo"));
     rechts->addWidget(hulpwaarden);
     PageControl1 = new QTabWidget(pnlRentelijst);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -316,8 +320,8 @@ LeningdeelViewPlaneT::LeningdeelViewPlaneT() : ViewPlaneT(new TfrmLeningdeel, tr
     lblVerminderdInkomen = tekst("lblVerminderdInkomen");
     auto *link = c.get<QLabel>(QStringLiteral("lblArgentaSpecialInfo"));
     lblArgentaSpecialInfo = AddControl(std::make_unique<WWWlinkControlAdapterT>(link, nullptr, kHelpAdres));
-    memLeftInfo = AddString(fForm->findChild<QPlainTextEdit *>(QStringLiteral("memLeftInfo")));
-    memRightInfo = AddString(fForm->findChild<QPlainTextEdit *>(QStringLiteral("memRightInfo")));
+    memLeftInfo = AddString(fForm->memLeftInfo);
+    memRightInfo = AddString(fForm->memRightInfo);
     scrRenteTarieven = AddControl(ScrollControlAdapterT::make(fForm->scrRenteTarieven, nullptr, nullptr));
 
     // After building: the help link on, the optional blocks hidden.
@@ -355,6 +359,10 @@ LeningdeelPageControllerT::LeningdeelPageControllerT(int aNummer, LeningdeelPage
         fServices.ingClient = &INGrenteWS::Create;
     if (!fServices.ingInGebruik)
         fServices.ingInGebruik = &INGrenteWS::inGebruik;
+    if (!fServices.restschuldWoonlast)
+        fServices.restschuldWoonlast = &ProgrammaRestschuldWoonlast;
+    if (!fServices.kapitaalrente)
+        fServices.kapitaalrente = [] { return BlackboxMaximaalT::getKapitaalrente(true); };
 }
 
 LeningdeelPageControllerT::~LeningdeelPageControllerT() = default;
@@ -365,24 +373,8 @@ std::unique_ptr<WizardPageViewT> LeningdeelPageControllerT::CreateView()
     auto &plane = static_cast<LeningdeelViewPlaneT &>(view->Plane());
     // The "Restant" buttons give this loan part what the construction
     // leaves over.
-    plane.btnRestantBox1->OnClick = [this](ControlAdapterT *) {
-        if (!fLeningdeel)
-            return;
-        const double totaal = fConstructie ? fConstructie->getHypotheekTotaal() : fHypotheekTotaal;
-        const double box3 = fConstructie ? fConstructie->getBox3Totaal() : bedragBox3Berekening();
-        const double som = fConstructie ? fConstructie->getSomBox1() : fLeningdeel->BedragBox1.getValue();
-        Plane().edtBedragBox1->SetValue(
-            RoundHalfEven(MaxFloat(0, (totaal - box3) - (som - fLeningdeel->BedragBox1.getValue()))));
-        toonTotaalEnPercentage();
-    };
-    plane.btnRestantBox3->OnClick = [this](ControlAdapterT *) {
-        if (!fLeningdeel)
-            return;
-        const double box3 = fConstructie ? fConstructie->getBox3Totaal() : bedragBox3Berekening();
-        const double som = fConstructie ? fConstructie->getSomBox3() : fLeningdeel->BedragBox3.getValue();
-        Plane().edtBedragBox3->SetValue(RoundHalfEven(MaxFloat(0, box3 - (som - fLeningdeel->BedragBox3.getValue()))));
-        toonTotaalEnPercentage();
-    };
+    plane.btnRestantBox1->OnClick = [this](ControlAdapterT *) { RestantBox1Click(); };
+    plane.btnRestantBox3->OnClick = [this](ControlAdapterT *) { RestantBox3Click(); };
     return view;
 }
 
@@ -456,6 +448,9 @@ void LeningdeelPageControllerT::SetData(LeningdeelDataT *aLeningdeel, HuidigeSit
     fLeningdeel->Korting.setValue(0.0);
     // 3.
     fProduct = leningdeelProducten(fServices).lening(fLeningdeel->Arrangement.getValue());
+    // The page's own lender from the start (the residual-debt help on
+    // entering asks for it).
+    fMaatschappij = fProduct ? fProduct->MaatschappijID : 0;
     // 4.
     fRestschuld = fBerekening->isRestschuldLeningdeel(*fLeningdeel);
     // 5.
@@ -615,8 +610,10 @@ void LeningdeelPageControllerT::Activate()
                             : fBerekening->isLaatsteLeningdeel(*fLeningdeel);
     p.pnlRestschuld->SetVisible(false);
     fMaxRestschuldLooptijd = -1;
-    if (fRestschuld && fNHG)
+    if (fRestschuld && fNHG) {
         p.pnlRestschuld->SetVisible(true);
+        BerekenRestschuldLooptijd();
+    }
     // 5.
     if (!fProduct) {
         ShowErrorText(ProductNietGevonden(code));
@@ -666,6 +663,8 @@ void LeningdeelPageControllerT::Activate()
     fASR = ConstantenT::IsASRPersoneelMij(fMaatschappij);
     fAMEV = ConstantenT::IsAMEVPersoneelMij(fMaatschappij);
     fRekenMetKorting = fBerekening->getScenariosVervolg().ASRpersoneelRekenMetKorting.getValue();
+    fDeeltijdClient = deeltijd(true);
+    fDeeltijdPartner = fHuidigeSituatie && fHuidigeSituatie->heeftPartner() ? deeltijd(false) : 0;
     p.lblASRkorting->SetCaption(fRekenMetKorting ? QStringLiteral("Er wordt gerekend MET kortingstarieven.")
                                                  : QStringLiteral("Er wordt gerekend ZONDER kortingstarieven."));
     if (fASR || fAMEV) {
@@ -737,16 +736,9 @@ void LeningdeelPageControllerT::Activate()
     // 14.
     bool ingGestopt = false;
     if (!code.isEmpty()) {
-        if (fLeningdeel->RentevastPeriode.getValue().isEmpty()) {
-            const int maanden = fBerekening->MaximaalRenteVastPeriode.getMaanden();
-            for (const QString &naam : periodeNamen()) {
-                const auto rvp = db.rvp(code, naam);
-                if (rvp && rvp->LooptijdInMaanden == maanden && (rvp->Vorm == 1 || rvp->Vorm == 2)) {
-                    fLeningdeel->RentevastPeriode.setValue(naam);
-                    break;
-                }
-            }
-        }
+        if (fLeningdeel->RentevastPeriode.getValue().isEmpty())
+            if (const QString naam = standaardPeriode(); !naam.isEmpty())
+                fLeningdeel->RentevastPeriode.setValue(naam);
         QStringList lijst = periodeNamen();
         if (fVerzekeringModus == 1) {
             lijst.clear();
@@ -858,14 +850,13 @@ void LeningdeelPageControllerT::Activate()
         p.edtKorting->SetValue(0);
     }
     // 19.
-    p.cmbbxNNProvisieInstelling->Clear();
-    p.pnlNNProvisieInstelling->SetVisible(false);
+    ToonNNProvisie();
     if ((ConstantenT::IsWestlandUtrechtProduct(code) || IsNNGeldverstrekker(fMaatschappij)) && Now() > 41274) {
         p.edtUitruilAfsluitkostenPerc->SetValue(0);
         p.edtUitruilLooptijd->SetValue(0);
         p.edtWUUitruilRVPPerc->SetValue(0);
     }
-    p.pnlProvisieUitruil->SetVisible(false);
+    ToonProvisieUitruil();
     // 20.
     p.PnlVerminderdInkomen->SetVisible(false);
     p.lblVerminderdInkomen->SetVisible(false);
@@ -899,10 +890,10 @@ void LeningdeelPageControllerT::Activate()
     // 25.
     toonRenteTeksten();
     // 26., 27.
-    periodeGekozen(false);
+    wijziging(p.cmbxRentevastperiode);
     if (fRenteOverride && fLeningdeel->RentevastPeriode.getValue() != p.cmbxRentevastperiode->GetText())
-        periodeGekozen(false);
-    duurTekst();
+        wijziging(p.cmbxRentevastperiode);
+    wijziging(p.lblDuurRVPtekst);
     // 28.
     const QString periode = p.cmbxRentevastperiode->GetText();
     fHuidigeRente = db.rente(code, periode, fNHG, fPercEW, fPercMW);
@@ -919,7 +910,11 @@ void LeningdeelPageControllerT::Activate()
     }
     if (p.edtRenteNa1rvp->IsEmpty())
         p.edtRenteNa1rvp->SetValue(p.edtRente->GetValue());
+    // 31.
+    if (p.edtVerzRente->DeviatesFromDefault() && fLeningdeel->VerzekeringRVP.getValue() != p.cmbxVerzRVP->GetText())
+        wijziging(p.cmbxVerzRVP);
     // 32.
+    VulHulpwaarden();
     toonTotaalEnPercentage();
     p.edtBedragBox1->SetFocus();
     fOpbouwen = false;
@@ -999,6 +994,8 @@ void LeningdeelPageControllerT::VulRentetarieven()
     invoer.personeelKorting = fASR && fRekenMetKorting;
     invoer.personeelClient = p.chkbkASRpersoneelClient->GetValue();
     invoer.personeelPartner = p.chkbkASRpersoneelPartner->GetValue();
+    invoer.deeltijdClient = fDeeltijdClient;
+    invoer.deeltijdPartner = fDeeltijdPartner;
     INGRentelijstT ing;
     if (fING && ingService()) {
         ing = fING->GetRentelijst(p.edtINGLoyaliteitsbonus->GetValue());
@@ -1059,7 +1056,7 @@ void LeningdeelPageControllerT::VulRentetarieven()
     SelecteerItem(*p.cmbxRentevastperiode, lijst.namen, gekozen);
     if (!fOpbouwen) {
         if (!p.edtRente->DeviatesFromDefault())
-            periodeGekozen(false);
+            herberekenRente();
     }
 }
 
@@ -1074,49 +1071,94 @@ QStringList LeningdeelPageControllerT::RentelijstTeksten() const
     return teksten;
 }
 
-// The period chosen: its rate becomes edtRente's default, the rate after
-// the first period follows, and the length text is updated.
-void LeningdeelPageControllerT::periodeGekozen(bool aStandaardGezet)
+QString LeningdeelPageControllerT::standaardPeriode()
 {
-    Q_UNUSED(aStandaardGezet);
+    LeningdeelProductenT &db = leningdeelProducten(fServices);
+    const QString code = fLeningdeel->Arrangement.getValue();
+    const int maanden = fBerekening->MaximaalRenteVastPeriode.getMaanden();
+    for (const QString &naam : periodeNamen()) {
+        const auto rvp = db.rvp(code, naam);
+        if (rvp && rvp->LooptijdInMaanden == maanden && (rvp->Vorm == 1 || rvp->Vorm == 2))
+            return naam;
+    }
+    return QString();
+}
+
+// The service's lines for the chosen period: the standard rate and every
+// adjustment that is not 0.
+void LeningdeelPageControllerT::toonINGRegels(const INGRentePeriodeT &aPeriode)
+{
+    const double opslag = leningdeelProducten(fServices).waarde(397, 0.25);
+    const QString begin = QStringLiteral("Renteaanpassing : \t");
+    const double standaard = aPeriode.soort == 2 ? aPeriode.standaardRente : aPeriode.standaardRente - opslag;
+    QStringList regels{QStringLiteral("Standaardtarief : \t") + RenteGetal(standaard) + QStringLiteral("%")};
+    if (aPeriode.loyaliteitsAanpassing != 0)
+        regels << begin + RenteGetal(aPeriode.loyaliteitsAanpassing) + QStringLiteral("% (Loyaliteitsbonus)");
+    if (aPeriode.soort != 2 && aPeriode.actieveBetaalrekening == 0)
+        regels << begin + QStringLiteral("+") + RenteGetal(opslag)
+                      + QStringLiteral("% (opslag géén actieve betaalrekening)");
+    if (aPeriode.dagrenteOpslag != 0)
+        regels << begin + QStringLiteral("+") + RenteGetal(aPeriode.dagrenteOpslag) + QStringLiteral("% (opslag dagrente)");
+    if (aPeriode.variabelDeel != 0)
+        regels << begin + RenteGetal(aPeriode.variabelDeel) + QStringLiteral("% (variabele rente)");
+    if (aPeriode.ltvOpslag != 0)
+        regels << begin + RenteGetal(aPeriode.ltvOpslag) + QStringLiteral("% (Loan To Value opslag)");
+    Plane().memINGrente->SetText(regels.join(QLatin1Char('\r')));
+}
+
+void LeningdeelPageControllerT::herberekenRente()
+{
     LeningdeelViewPlaneT &p = Plane();
     LeningdeelProductenT &db = leningdeelProducten(fServices);
     const QString code = fLeningdeel->Arrangement.getValue();
-    verbergBudgetOpties();
-    if (p.cmbxRentevastperiode->GetText().isEmpty()) {
-        const int maanden = fBerekening->MaximaalRenteVastPeriode.getMaanden();
-        for (const QString &naam : periodeNamen()) {
-            const auto rvp = db.rvp(code, naam);
-            if (rvp && rvp->LooptijdInMaanden == maanden && (rvp->Vorm == 1 || rvp->Vorm == 2)) {
-                p.cmbxRentevastperiode->SetItemIndex(int(p.cmbxRentevastperiode->GetItems().indexOf(naam)));
-                break;
-            }
-        }
-    }
     const QString naam = p.cmbxRentevastperiode->GetText();
     if (naam.isEmpty())
         return;
+    const double opslag = fBerekening->RenteOpslag.getValue();
     double rente = 0;
+    // 4.1, 4.2, 4.3.
     if (ingService() && fING) {
         fING->VoegLBSRKortingToe();
         const INGRentelijstT antwoord = fING->GetRentelijst(p.edtINGLoyaliteitsbonus->GetValue());
         if (!antwoord.fout.isEmpty()) {
+            // The rate stays as it was.
             toonINGFout(antwoord.fout);
             return;
         }
         for (const INGRentePeriodeT &periode : antwoord.perioden)
-            if (periode.naam == naam)
+            if (periode.naam == naam) {
                 rente = periode.rente;
+                toonINGRegels(periode);
+            }
     } else {
-        rente = db.rente(code, naam, fNHG, fPercEW, fPercMW) + fBerekening->RenteOpslag.getValue();
+        rente = db.rente(code, naam, fNHG, fPercEW, fPercMW) + opslag;
         if (fMaatschappij == 283 && !code.startsWith(QLatin1String("SNSPB_")))
-            rente -= fBerekening->RenteOpslag.getValue();
+            rente -= opslag;
     }
+    // 4.4.
     const auto periode = db.rvp(code, naam);
+    // 4.5: the SNS staff conditions give 70 percent of the list tariff, cut
+    // to whole hundredths (a hair above the product keeps 4.3 × 70 at 301).
+    if (IsSNSPersoneelsProduct(code) && p.chkbkSNSpersoneelCondities->GetValue())
+        rente = periode ? std::trunc(db.snsLijsttarief(naam, fNHG, fPercEW, rente) * 70 + 1e-9) / 100 : 0;
+    // 4.6.
     if (code == QLatin1String("SNSBEIH") || code == QLatin1String("SNSBERH"))
-        rente -= fBerekening->RenteOpslag.getValue();
+        rente -= opslag;
+    // 4.7.
     rente = PasRenteAan(db, *fBerekening, renteContext(), periode, rente);
+    // 4.8.
+    if (fRekenMetKorting) {
+        if (fAMEV) {
+            fPersoneelsrente = fNHG ? rente : db.rente(code, naam, false, fPercEW, fPercMW);
+            rente = PersoneelsrenteTweeDerde(rente);
+        } else if (fASR) {
+            fPersoneelsrente = rente;
+            rente = PersoneelsrenteKorting(rente);
+        }
+    }
+    // 4.9.
     p.edtRente->SetDefaultValue(rente);
+    // 4.10.
     fRVPMaanden = db.rvpLooptijd(code, naam, 1);
     const int looptijd = p.edtLooptijdInJaren->GetValue() * 12 + p.edtLooptijdInMnd->GetValue();
     p.edtRenteNa1rvp->SetEnabled(true);
@@ -1130,6 +1172,47 @@ void LeningdeelPageControllerT::periodeGekozen(bool aStandaardGezet)
     duurTekst();
 }
 
+double LeningdeelPageControllerT::PersoneelsrenteTweeDerde(double aRente) const
+{
+    LeningdeelViewPlaneT &p = const_cast<LeningdeelPageControllerT *>(this)->Plane();
+    return ::PersoneelsrenteTweeDerde(aRente, p.chkbkASRpersoneelClient->GetValue(),
+                                      p.chkbkASRpersoneelPartner->GetValue(), fRekenMetKorting);
+}
+
+double LeningdeelPageControllerT::PersoneelsrenteKorting(double aRente) const
+{
+    LeningdeelViewPlaneT &p = const_cast<LeningdeelPageControllerT *>(this)->Plane();
+    return ::PersoneelsrenteKorting(aRente, p.chkbkASRpersoneelClient->GetValue(),
+                                    p.chkbkASRpersoneelPartner->GetValue(), fDeeltijdClient, fDeeltijdPartner);
+}
+
+double LeningdeelPageControllerT::deeltijd(bool aClient)
+{
+    if (!fHuidigeSituatie)
+        return 0;
+    AnalyseInkomenFieldT &inkomen = fHuidigeSituatie->getInkomenGegevens();
+    const InkomenArrayFieldT &lonen = aClient ? inkomen.getLoonInkomensClient() : inkomen.getLoonInkomensPartner();
+    return lonen.getCount() > 0 ? lonen.getObjects(0).PercentageDeeltijd.getValue() : 0;
+}
+
+// The insurance period chosen: its rate becomes edtVerzRente's default.
+void LeningdeelPageControllerT::verzekeringsperiodeGekozen()
+{
+    LeningdeelViewPlaneT &p = Plane();
+    const QString tekst = p.cmbxVerzRVP->GetText();
+    double rente = 0;
+    if (fVerzekeringModus == 2) {
+        rente = GetRentegarantieRente(tekst.section(QLatin1Char('('), 0, 0).trimmed());
+    } else {
+        rente = leningdeelProducten(fServices).rente(fLeningdeel->Arrangement.getValue(), tekst, fNHG, fPercEW,
+                                                     fPercMW)
+                + fBerekening->RenteOpslag.getValue();
+    }
+    if (!p.edtVerzRente->IsEmpty() && p.edtVerzRente->GetValue() == rente)
+        p.edtVerzRente->SetDeviatesFromDefault(false);
+    p.edtVerzRente->SetDefaultValue(rente);
+}
+
 void LeningdeelPageControllerT::duurTekst()
 {
     LeningdeelViewPlaneT &p = Plane();
@@ -1139,30 +1222,136 @@ void LeningdeelPageControllerT::duurTekst()
                                   + QStringLiteral(" maanden)"));
 }
 
+void LeningdeelPageControllerT::ToonTotaalEnPercentage(ControlAdapterT *anAdapter)
+{
+    LeningdeelViewPlaneT &p = Plane();
+    if (anAdapter == p.edtBedragBox1 || anAdapter == p.edtBedragBox3)
+        toonTotaalEnPercentage();
+}
+
 void LeningdeelPageControllerT::toonTotaalEnPercentage()
 {
     LeningdeelViewPlaneT &p = Plane();
+    if (!fBerekening)
+        return;
     const double totaal = p.edtBedragBox1->GetValue() + p.edtBedragBox3->GetValue();
     p.lblTotaalbedrag->SetCaption(FormatBedragKaal(true, true, totaal));
-    const double basis = fToonMW ? fBerekening->getScenariosVervolg().Marktwaarde.getValue() : 0;
-    if (fToonMW && basis > 0)
-        p.lblEWperc->SetCaption(QString::number(totaal / basis * 100, 'f', 2) + QStringLiteral("% marktwaarde"));
-    else if (fHypotheekTotaal > 0 && fPercEW > 0)
-        p.lblEWperc->SetCaption(QString::number(fPercEW * totaal / fHypotheekTotaal, 'f', 2) + QStringLiteral("% EW"));
-    else
-        p.lblEWperc->SetCaption(QString());
+    const QLocale locale = QLocale::system();
+    QString percentage;
+    const double marktwaarde = fBerekening->getScenariosVervolg().Marktwaarde.getValue();
+    if (marktwaarde > 0)
+        percentage = QStringLiteral("(") + locale.toString(totaal / marktwaarde * 100, 'f', 1)
+                     + QStringLiteral(" % marktwaarde)");
+    const double lening = fNHG && fHuidigeSituatie ? fBerekening->getTotaleHypotheekFT(*fHuidigeSituatie) : 0;
+    if (lening > 0)
+        percentage = QStringLiteral("(") + locale.toString(totaal / lening * 100, 'f', 1)
+                     + QStringLiteral(" % vd lening)");
+    p.lblEWperc->SetCaption(percentage);
 }
 
-// The change rules of the page are not all here yet: choosing another
-// period recomputes the rate, and the amounts refresh the totals.
+void LeningdeelPageControllerT::RestantBox1Click()
+{
+    if (!fLeningdeel)
+        return;
+    const double totaal = hypotheekTotaalConstructie();
+    const double box3 = fConstructie ? fConstructie->getBox3Totaal() : bedragBox3Berekening();
+    const double som = fConstructie ? fConstructie->getSomBox1() : fLeningdeel->BedragBox1.getValue();
+    Plane().edtBedragBox1->SetValue(
+        RoundHalfEven(MaxFloat(0, (totaal - box3) - (som - fLeningdeel->BedragBox1.getValue()))));
+    toonTotaalEnPercentage();
+}
+
+void LeningdeelPageControllerT::RestantBox3Click()
+{
+    if (!fLeningdeel)
+        return;
+    const double box3 = fConstructie ? fConstructie->getBox3Totaal() : bedragBox3Berekening();
+    const double som = fConstructie ? fConstructie->getSomBox3() : fLeningdeel->BedragBox3.getValue();
+    Plane().edtBedragBox3->SetValue(RoundHalfEven(MaxFloat(0, box3 - (som - fLeningdeel->BedragBox3.getValue()))));
+    toonTotaalEnPercentage();
+}
+
+void LeningdeelPageControllerT::ToonNNProvisie()
+{
+    LeningdeelViewPlaneT &p = Plane();
+    p.cmbbxNNProvisieInstelling->Clear();
+    p.edtPercProvisieUitruil->Clear();
+    for (ControlAdapterT *a :
+         std::initializer_list<ControlAdapterT *>{p.pnlNNProvisieInstelling, p.cmbbxNNProvisieInstelling,
+                                                  p.edtPercProvisieUitruil}) {
+        a->SetVisible(false);
+        a->SetEnabled(false);
+    }
+}
+
+void LeningdeelPageControllerT::ToonProvisieUitruil()
+{
+    Plane().pnlProvisieUitruil->SetVisible(false);
+}
+
 void LeningdeelPageControllerT::Changed(ControlAdapterT *anAdapter)
 {
     WizardPageControllerT::Changed(anAdapter);
     if (fOpbouwen || !fLeningdeel || !fBerekening || !fProduct)
         return;
+    wijziging(anAdapter);
+}
+
+void LeningdeelPageControllerT::wijziging(ControlAdapterT *anAdapter)
+{
     LeningdeelViewPlaneT &p = Plane();
+    // 1.
+    if (anAdapter == p.lblDuurRVPtekst)
+        duurTekst();
+    // 2.
     if (anAdapter == p.cmbxRentevastperiode)
-        periodeGekozen(false);
-    if (anAdapter == p.edtBedragBox1 || anAdapter == p.edtBedragBox3)
-        toonTotaalEnPercentage();
+        verbergBudgetOpties();
+    // 3.
+    if (p.cmbxRentevastperiode->GetText().isEmpty())
+        if (const QString naam = standaardPeriode(); !naam.isEmpty())
+            p.cmbxRentevastperiode->SetItemIndex(int(p.cmbxRentevastperiode->GetItems().indexOf(naam)));
+    // 4.
+    if (anAdapter == p.cmbxRentevastperiode
+        || (anAdapter == p.edtLooptijdInJaren && !p.cmbxRentevastperiode->GetText().isEmpty()))
+        herberekenRente();
+    // 5.
+    if (anAdapter == p.chkbkSNSpersoneelCondities)
+        VulRentetarieven();
+    // 6. At most one staff box is ticked.
+    if (anAdapter == p.chkbkASRpersoneelClient || anAdapter == p.chkbkASRpersoneelPartner) {
+        BooleanControlAdapterT *ander =
+            anAdapter == p.chkbkASRpersoneelClient ? p.chkbkASRpersoneelPartner : p.chkbkASRpersoneelClient;
+        if (static_cast<BooleanControlAdapterT *>(anAdapter)->GetValue() && ander->GetValue())
+            ander->SetValue(false);
+        VulRentetarieven();
+    }
+    // 7.
+    if (anAdapter == p.cmbxVerzRVP)
+        verzekeringsperiodeGekozen();
+    // 8.
+    ToonTotaalEnPercentage(anAdapter);
+}
+
+void LeningdeelPageControllerT::ControlExit(ControlAdapterT *anAdapter)
+{
+    WizardPageControllerT::ControlExit(anAdapter);
+    if (!fLeningdeel || !fBerekening || !HasView())
+        return;
+    LeningdeelViewPlaneT &p = Plane();
+    // 1.
+    ToonTotaalEnPercentage(anAdapter);
+    // 2. Whole years of the months move to the years; exactly 12 stay.
+    if (anAdapter == p.edtLooptijdInMnd && p.edtLooptijdInMnd->GetValue() > 12) {
+        const int maanden = p.edtLooptijdInMnd->GetValue();
+        p.edtLooptijdInJaren->SetValue(p.edtLooptijdInJaren->GetValue() + maanden / 12);
+        p.edtLooptijdInMnd->SetValue(maanden % 12);
+    }
+    // 3.
+    if (anAdapter == p.edtINGLoyaliteitsbonus)
+        VulRentetarieven();
+    // 4.
+    if (fRestschuld
+        && (anAdapter == p.edtRente || anAdapter == p.cmbxRentevastperiode || anAdapter == p.edtLooptijdInJaren
+            || anAdapter == p.edtLooptijdInMnd))
+        BerekenRestschuldLooptijd();
 }

@@ -10,6 +10,7 @@
 #include "ui/framework/controls/BaseForm.h"
 #include "ui/framework/view/ViewFramework.h"
 #include "ui/framework/wizard/WizardPageController.h"
+#include "ui/pages/construction/LeningdeelRestschuld.h"
 #include "ui/pages/support/PageFormBuilder.h"
 
 #include <QString>
@@ -26,12 +27,14 @@ class HypotheekBlackboxT;
 class INGrenteWS;
 class LeningdeelDataT;
 class LeningdeelProductenT;
+class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QTextBrowser;
 class WWWlinkControlAdapterT;
 struct INGRenteAanvraagT;
+struct INGRentePeriodeT;
 struct RenteContextT;
 
 class TfrmLeningdeel : public TbaseForm
@@ -53,6 +56,9 @@ public:
     // scroll box.
     QWidget *scrRenteTarievenInhoud;
     QTextBrowser *MemRenteTeksten;
+    // The help values, side by side in the group box "Hulpwaarden".
+    QPlainTextEdit *memLeftInfo;
+    QPlainTextEdit *memRightInfo;
 
 private:
     PageFormControlsT fControls;
@@ -134,6 +140,11 @@ struct LeningdeelPageServicesT
     std::function<std::unique_ptr<INGrenteWS>(const INGRenteAanvraagT &)> ingClient;
     // Whether the ING rate service may be used now.
     std::function<bool()> ingInGebruik;
+    // The housing costs the maximum-mortgage test leaves for the residual
+    // debt at a lender; none when that lender's calculation is refused.
+    RestschuldWoonlastBronT restschuldWoonlast;
+    // The ten-year capital rate (percent).
+    std::function<double()> kapitaalrente;
 };
 
 class LeningdeelPageControllerT : public WizardPageControllerT
@@ -159,6 +170,31 @@ public:
     void TransferData(int aRichting);
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
+    void ControlExit(ControlAdapterT *anAdapter) override;
+
+    // The "Restant" buttons: what the construction leaves over for box 1 or
+    // box 3 of this loan part, never below 0, whole euros.
+    void RestantBox1Click();
+    void RestantBox3Click();
+    // Refreshes the total and percentage labels when the adapter is one of
+    // the two amounts.
+    void ToonTotaalEnPercentage(ControlAdapterT *anAdapter);
+    // The staff rates of the staff-discount lenders (377 to 379, 374 to
+    // 376) with the page's staff boxes and the applicants' part-time shares.
+    double PersoneelsrenteTweeDerde(double aRente) const;
+    double PersoneelsrenteKorting(double aRente) const;
+
+    // The help values beside the rate list: the box totals and the value
+    // limits of the property, as they stand on entering.
+    void VulHulpwaarden();
+    // The residual-debt help of the residual-debt loan part: the longest
+    // term (months, -1 when none) and its text in lblrestschuld.
+    void BerekenRestschuldLooptijd();
+    int MaxRestschuldLooptijd() const { return fMaxRestschuldLooptijd; }
+    // The NN commission block and the commission and rate exchange block
+    // are never edited here: emptied (NN) and hidden.
+    void ToonNNProvisie();
+    void ToonProvisieUitruil();
 
     // Fills the list and selects the first entry equal to the text (none
     // when there is none).
@@ -175,6 +211,8 @@ public:
     bool ToontMarktwaarde() const { return fToonMW; }
     double HuidigeRente() const { return fHuidigeRente; }
     int RVPMaanden() const { return fRVPMaanden; }
+    // The rate before the staff discount; -1 until worked out.
+    double Personeelsrente() const { return fPersoneelsrente; }
     bool IsLaatsteLeningdeel() const { return fLaatste; }
     QString PaginaNummer() const;
     // The texts of the rate list's rows ("name" and "rate") and of its
@@ -205,7 +243,17 @@ private:
     void toonRenteTeksten();
     void toonINGFout(const QString &aFout);
     QStringList periodeNamen();
-    void periodeGekozen(bool aStandaardGezet);
+    // The change rules, also applied by the page itself while it is built.
+    void wijziging(ControlAdapterT *anAdapter);
+    // The first of the product's periods lasting the calculation's test
+    // period, of form 1 or 2; empty when there is none.
+    QString standaardPeriode();
+    // The period chosen: its rate becomes edtRente's default, the rate after
+    // the first period follows, and the length text is updated.
+    void herberekenRente();
+    void toonINGRegels(const INGRentePeriodeT &aPeriode);
+    void verzekeringsperiodeGekozen();
+    double deeltijd(bool aClient);
     void duurTekst();
     void toonTotaalEnPercentage();
     void vulStandaardLooptijd();
@@ -232,6 +280,10 @@ private:
     bool fAMEV = false;
     bool fRekenMetKorting = false;
     double fPersoneelsrente = -1;
+    // PercentageDeeltijd of the first employment income of client and
+    // partner, read on entering.
+    double fDeeltijdClient = 0;
+    double fDeeltijdPartner = 0;
     bool fLaatste = false;
     bool fRestschuld = false;
     int fMaxRestschuldLooptijd = -1;

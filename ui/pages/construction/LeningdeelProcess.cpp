@@ -159,6 +159,8 @@ LeningdeelProcessControllerT::LeningdeelProcessControllerT(int aNummer, const Le
         if (slot == slotLeningdeelPagina) {
             LeningdeelPageServicesT pagina;
             pagina.producten = fServices.producten;
+            pagina.restschuldWoonlast = fServices.restschuldWoonlast;
+            pagina.kapitaalrente = fServices.kapitaalrente;
             fPagina = static_cast<LeningdeelPageControllerT *>(
                 AddChild(std::make_unique<LeningdeelPageControllerT>(aNummer, std::move(pagina))));
         } else {

@@ -11,6 +11,7 @@
 // that is left, page or process.
 
 #include "ui/framework/wizard/WizardProcessController.h"
+#include "ui/pages/construction/LeningdeelRestschuld.h"
 
 #include <QString>
 
@@ -150,6 +151,9 @@ struct LeningdeelProcessServicesT
     std::function<bool(const QString &aCode, BeleggingModuleT &aModule)> beleggingModule;
     // The product database page C.2 reads (the program's when none).
     LeningdeelProductenT *producten = nullptr;
+    // What page C.2's residual-debt help asks (the program's when empty).
+    RestschuldWoonlastBronT restschuldWoonlast;
+    std::function<double()> kapitaalrente;
 };
 
 class LeningdeelProcessControllerT : public SerialProcessControllerT

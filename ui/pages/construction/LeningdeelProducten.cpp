@@ -80,3 +80,8 @@ bool LeningdeelProductenT::inGroep(const QString &aHoofdCode, int aMaatschappij)
 {
     return fConstanten->inGroep(aHoofdCode, aMaatschappij);
 }
+
+bool LeningdeelProductenT::isSNSMij(int aMaatschappij)
+{
+    return fConstanten->IsSNSMij(aMaatschappij);
+}

@@ -64,6 +64,8 @@ public:
     // The rate-text lines of a loan product (URL-encoded, in their order);
     // none when it has none or the database holds no rate texts.
     QStringList renteTeksten(const QString &aProduct);
+    // The bridging rate of a loan product (percent); -1 when it has none.
+    double overbruggingsRente(const QString &aProduct) { return fLookups->GetOverbruggingsRente(aProduct); }
     // The list tariff of the SNS staff conditions.
     double snsLijsttarief(const QString &aPeriode, bool aNHG, double aPercEW, double aRente);
 
@@ -72,6 +74,8 @@ public:
     int waardeInt(int aNummer, int aStandaard) const;
     // Whether the lender is one of the sub-lenders of a head lender.
     bool inGroep(const QString &aHoofdCode, int aMaatschappij);
+    // Lender 283 or one of the SNS group.
+    bool isSNSMij(int aMaatschappij);
 
 private:
     ProductDb &fDb;

@@ -4,6 +4,7 @@
 // filled by hand.
 
 #include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
+#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
 
 #include "calculation/maximaal/dossier/TransactieInvoer.h"
 #include "calculation/objects/AOWCalculationObject.h"
@@ -11,19 +12,11 @@
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "tests/calculation/maximaal/NormToetsTestSupport.h"
+#include "tests/calculation/maximaal/dossier/MaximaalDossierTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Item i of a model list, appending empty items up to it.
-template <class L> auto &item(L &aLijst, int i)
-{
-    while (aLijst.getCount() <= i)
-        aLijst.addNew();
-    return aLijst.getObjects(i);
-}
 
 // A household bought an existing home: the client (born 1 June 1985,
 // yearly salary 80,000) with, when asked, a partner (born 1 March 1987,
@@ -336,70 +329,11 @@ TEST_F(DossierLezerTest, AnEmptyDossierReadsAsZeroAndStillGivesACourse)
 
 namespace {
 
-// Demonstration lender 86 with its annuity product "KLANN" and ten-year
-// period of the shipped product database; its rule tables in memory: every
-// kind of transaction and NHG accepted, 100 % of the forced-sale value, a
-// flat housing-cost ratio of 25 %.
-class ReferentieTest : public NormToetsOmgevingT, public ::testing::Test
+// The reference dossier of lender 86, and the same facts typed into a test
+// object by hand.
+class ReferentieTest : public ReferentieDossierT, public ::testing::Test
 {
 protected:
-    static constexpr int kLener = 86;
-
-    ReferentieTest()
-    {
-        AOWCalculationObjectT::setMaandbedragInAOWJaarBron([](int, const HuidigeSituatieFieldT &) { return 0.0; });
-        for (int id : {0, 900, kLener}) {
-            RegelTabelT &r = regels(id);
-            r.tabel(255, {woonquoteRij(0, 1e9, 25)}).bedrag(18, 100).bedrag(15, 100);
-            for (int ja : {9, 106, 107, 113, 114, 116, 150, 151, 152})
-                r.ja(ja, true);
-        }
-        bouwDossier();
-    }
-    ~ReferentieTest() override { AOWCalculationObjectT::setMaandbedragInAOWJaarBron({}); }
-
-    // The client, born 1 June 1985, single, earns 6,000 a month with 8 %
-    // holiday pay and buys an existing home of 300,000 (forced-sale value
-    // 270,000) on 1 March 2026 with one loan part of 250,000 over 30 years
-    // at 4.5 % for ten years.
-    void bouwDossier()
-    {
-        HuidigeSituatieDataT &hs = H.getHuidigeSituatie();
-        AnalyseAlgemeenDataT &a = hs.AlgemeneGegevens.getObject();
-        a.BurgerlijkeStaat.setValue(2);
-        a.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 6, 1985));
-        a.ClientGegevens.Geslacht.setValue(0);
-        AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
-        ink.maakStandaardLoonInkomens();
-        InkomenItemDataT &loon = ink.LoonInkomensClient.getItems(0);
-        loon.Inkomen.setValue(6000.0);
-        loon.InkomenTermijn.setValue(1);
-        loon.Vakantiegeld.setValue(8.0);
-        loon.UrenPerWeek.setValue(40);
-        loon.DatumInDienst.setValue(MakeDate(1, 1, 2015));
-        ink.SpecInkomenClient.InkomenLoon.setValue(true);
-        OnderpandItemDataT &p = hs.OnderpandGegevens.getObject().Onderpand.getObject();
-        p.VVW.setValue(300000.0);
-        p.Eigendomspercentage.setValue(100.0);
-
-        berekening.SoortScenario.setValue(ssAankoopBestaandeBouw);
-        berekening.Ingangsdatum.setValue(MakeDate(1, 3, 2026));
-        BestaandeBouwDataT &fo = berekening.AankoopBestaandeBouw.getObject();
-        fo.Koopsom.setValue(300000.0);
-        fo.VOVWaardeNaVerbouwing.setValue(300000.0);
-        fo.EWWaardeNaVerbouwing.setValue(270000.0);
-        fo.EigenGeld.setValue(60000.0);
-        fo.NHG.setValue(false);
-        berekening.MaximaalRenteVastPeriode.setValue(11); // "10 jaar"
-        LeningdeelDataT &deel = item(berekening.HypotheekConstructie.getHypConstructie().LeningDelen, 0);
-        deel.Arrangement.setValue(QStringLiteral("KLANN"));
-        deel.RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
-        deel.BedragBox1.setValue(250000.0);
-        deel.Looptijd.setValue(30);
-        deel.Rente.setValue(4.5);
-        deel.Soort.setValue(SoortHypotheekT(1));
-    }
-
     // The same facts typed into a test object.
     void vulMetDeHand(BlackboxMaximaalT &t)
     {
@@ -445,9 +379,6 @@ protected:
         deel.SoortHypotheek = 1;
         t.setLeningdelen(std::vector<TInputLeningDeel>{deel});
     }
-
-    HuidigeSituatieFieldT H{QStringLiteral("HuidigeSituatie")};
-    HypotheekBerekeningItemDataT berekening;
 };
 
 } // namespace
@@ -456,7 +387,9 @@ TEST_F(ReferentieTest, TheDossierGivesTheSameMaximumAsTheSameFactsByHand)
 {
     std::unique_ptr<MaximaleHypotheekCalculationT> c =
         MaximaleHypotheekCalculationT::Create(H, berekening, {false, false, true}, &productDb);
-    const std::uint8_t uitDossier = c->BerekenVoorMaatschappij(kLener, QString());
+    const std::unique_ptr<MaximaalCalculationResultT> resultaat = c->BerekenVoorMaatschappij(kLener, QString());
+    ASSERT_TRUE(resultaat);
+    const std::uint8_t uitDossier = resultaat->Status;
 
     vulMetDeHand(test);
     const std::uint8_t metDeHand = test.BerekenMaximaal(kLener, QString(), nullptr, 0, 0, false);

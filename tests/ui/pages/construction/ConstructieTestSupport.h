@@ -23,7 +23,8 @@
 namespace constructie_test {
 
 // Loan products of Aegon (128) and of ING (272) beside the demonstration
-// ones, the SNS extra-income loan product, the SpaarSlim arrangement with
+// ones, staff mortgages of ASR (374), AMEV (377) and SNS (283), the SNS
+// extra-income loan product, the SpaarSlim arrangement with
 // its savings and interest-only parts, and rate texts with markup an adviser must never see run.
 inline const QString kExtraSql = QStringLiteral(R"(
 INSERT INTO Lening VALUES ('AEGAN', 'Aegon Annuiteitenhypotheek', 128, 1, 2, 46350,
@@ -62,6 +63,29 @@ INSERT INTO RVP VALUES ('GDSSP-10', 'GDSSP', '10 jaar vast', 1, 0, 120, 0, 0, 0,
 INSERT INTO RVP VALUES ('GDSAF-10', 'GDSAF', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
 INSERT INTO Rentes VALUES ('GDSSP-10', 4.1, 0, 125, 0, 46023);
 INSERT INTO Rentes VALUES ('GDSAF-10', 4.3, 0, 125, 0, 46023);
+INSERT INTO Lening VALUES ('ASRPH', 'ASR Personeelshypotheek', 374, 1, 2, 46350,
+  0, 0, 0, 0, 'AS', 'Annuiteit', 'ASRPH', 0, 0, 0);
+INSERT INTO RVP VALUES ('ASRPH-10', 'ASRPH', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO RVP VALUES ('ASRPH-119', 'ASRPH', '119 maanden vast', 1, 0, 119, 0, 0, 0, 0, 10);
+INSERT INTO Rentes VALUES ('ASRPH-119', 4.5, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('ASRPH-10', 4.6, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('ASRPH-10', 4.6, 0, 999, 0, 46023);
+INSERT INTO Lening VALUES ('AMEVPH', 'AMEV Personeelshypotheek', 377, 1, 2, 46350,
+  0, 0, 0, 0, 'AM', 'Annuiteit', 'AMEVPH', 0, 0, 0);
+INSERT INTO RVP VALUES ('AMEVPH-10', 'AMEVPH', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO Rentes VALUES ('AMEVPH-10', 4.6, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('AMEVPH-10', 4.8, 0, 999, 0, 46023);
+INSERT INTO Arrangement VALUES ('AEG', 'Aegon Hypotheek', 128, 128, 1, 'TP-AEG', '',
+  'AEG', 'Aegon Hypotheek', 'AE', 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO ArrangementLening VALUES ('AEG', 'AEGAN', 1);
+INSERT INTO Arrangement VALUES ('SNSPB', 'SNS Personeelshypotheek', 283, 283, 1, 'TP-SNSPB', '',
+  'SNSPB', 'SNS Personeelshypotheek', 'ZB', 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO ArrangementLening VALUES ('SNSPB', 'SNSPB_AN', 1);
+INSERT INTO Lening VALUES ('SNSPB_AN', 'SNS Personeelshypotheek', 283, 1, 2, 46350,
+  0, 0, 0, 0, 'ZB', 'Annuiteit', 'SNSPB_AN', 0, 0, 0);
+INSERT INTO RVP VALUES ('SNSPB_AN-10', 'SNSPB_AN', '10 jaar vast', 1, 0, 120, 0, 0, 0, 0, 10);
+INSERT INTO Rentes VALUES ('SNSPB_AN-10', 4.27, 0, 999, 1, 46023);
+INSERT INTO Rentes VALUES ('SNSPB_AN-10', 4.2, 0, 999, 0, 46023);
 INSERT INTO LeningRenteTekst VALUES ('AEGAN', 1, '<script>document.location%3D%22https%3A//kwaad.example/%22</script>Rente+per+1+juli');
 INSERT INTO LeningRenteTekst VALUES ('AEGAN', 2, '<a+href%3D%22https%3A//kwaad.example/%22>Voorwaarden</a>');
 )");
@@ -146,8 +170,8 @@ public:
     double getHypotheekTotaal() const override { return totaal; }
     double getBox3Totaal() const override { return box3; }
     double getBedragBox3() const override { return box3; }
-    double getSomBox1() const override { return 0; }
-    double getSomBox3() const override { return 0; }
+    double getSomBox1() const override { return somBox1; }
+    double getSomBox3() const override { return somBox3; }
 
     LeningdeelDataT &deel(int aNummer)
     {
@@ -158,6 +182,8 @@ public:
     HuidigeSituatieFieldT *situatie = nullptr;
     double totaal = 300000;
     double box3 = 0;
+    double somBox1 = 0;
+    double somBox3 = 0;
     std::vector<LeningdeelProcessControllerT *> processen;
 
 protected:
@@ -194,6 +220,7 @@ public:
         std::vector<INGRenteAanvraagT> aanvragen;
         int verzoeken = 0;
         std::vector<int> leningdelenMaanden;
+        double overbruggingsRente = 0;
     };
     explicit NepINGT(StandT &aStand) : fStand(aStand) {}
     void StartVerzoek(double) override { ++fStand.verzoeken; }
@@ -203,7 +230,7 @@ public:
     }
     void VoegLBSRKortingToe() override {}
     INGRentelijstT GetRentelijst(double) override { return fStand.antwoord; }
-    double GetOverbruggingsRente() override { return 0; }
+    double GetOverbruggingsRente() override { return fStand.overbruggingsRente; }
 
     // Installs the scripted client for the life of the object.
     class InstallatieT
@@ -237,5 +264,57 @@ inline INGRentePeriodeT ingPeriode(const QString &aNaam, int aMaanden, double aR
     p.rente = aRente;
     return p;
 }
+
+// Page C.2 in the advice wizard, inside a construction step whose totals the
+// test sets.
+class LeningdeelPaginaTestT : public ::testing::Test
+{
+protected:
+    LeningdeelPaginaTestT()
+    {
+        berekening().SoortScenario.setValue(1);
+        berekening().MaximaalRenteVastPeriode.setValue(11);
+        berekening().MaximaalhypLooptijd.setValue(30);
+        LeningdeelArrayFieldT &delen = berekening().HypotheekConstructie.getHypConstructie().LeningDelen;
+        while (delen.getCount() < 5)
+            delen.addNew();
+    }
+    HypotheekBerekeningItemDataT &berekening() { return t.dossier().getTijdelijkAdvies(); }
+    LeningdeelDataT &deel(int aNummer)
+    {
+        return berekening().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(aNummer - 1);
+    }
+    void open()
+    {
+        t.extraStappen = [this](HuidigeSituatieProcessControllerT &aSituatie) {
+            LeningdeelProcessServicesT services;
+            services.producten = &producten();
+            services.beleggingModule = [](const QString &, LeningdeelProcessServicesT::BeleggingModuleT &) {
+                return false;
+            };
+            services.restschuldWoonlast = restschuldWoonlast;
+            services.kapitaalrente = [this] { return kapitaalrente; };
+            auto stap = std::make_unique<ProefConstructieT>(geenKinderen, services);
+            stap->box3 = box3;
+            constructie = stap.get();
+            aSituatie.AddTab(tabConstructie, std::move(stap));
+        };
+        t.openAndEnter(dmHypotheekberekening);
+    }
+    LeningdeelPageControllerT *pagina() { return t.page<LeningdeelPageControllerT>(); }
+    LeningdeelViewPlaneT &plane() { return pagina()->Plane(); }
+    std::string meldingen() const { return t.dialogs.texts().join('|').toStdString(); }
+
+    LeningdeelKinderenT geenKinderen;
+    // The construction's box-3 total; without one box 3 is disabled.
+    double box3 = 0;
+    // What the residual-debt help is told: none unless a test sets it.
+    RestschuldWoonlastBronT restschuldWoonlast = [](HuidigeSituatieFieldT &, HypotheekBerekeningItemDataT &, int) {
+        return std::optional<RestschuldWoonlastT>();
+    };
+    double kapitaalrente = 5.3;
+    page_test::PageWizardT t;
+    ProefConstructieT *constructie = nullptr;
+};
 
 } // namespace constructie_test

@@ -21,47 +21,8 @@ namespace {
 using namespace page_test;
 using namespace constructie_test;
 
-class LeningdeelPagina : public ::testing::Test
+class LeningdeelPagina : public LeningdeelPaginaTestT
 {
-protected:
-    LeningdeelPagina()
-    {
-        berekening().SoortScenario.setValue(1);
-        berekening().MaximaalRenteVastPeriode.setValue(11);
-        berekening().MaximaalhypLooptijd.setValue(30);
-        LeningdeelArrayFieldT &delen = berekening().HypotheekConstructie.getHypConstructie().LeningDelen;
-        while (delen.getCount() < 5)
-            delen.addNew();
-    }
-    HypotheekBerekeningItemDataT &berekening() { return t.dossier().getTijdelijkAdvies(); }
-    LeningdeelDataT &deel(int aNummer)
-    {
-        return berekening().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(aNummer - 1);
-    }
-    void open()
-    {
-        t.extraStappen = [this](HuidigeSituatieProcessControllerT &aSituatie) {
-            LeningdeelProcessServicesT services;
-            services.producten = &producten();
-            services.beleggingModule = [](const QString &, LeningdeelProcessServicesT::BeleggingModuleT &) {
-                return false;
-            };
-            auto stap = std::make_unique<ProefConstructieT>(geenKinderen, services);
-            stap->box3 = box3;
-            constructie = stap.get();
-            aSituatie.AddTab(tabConstructie, std::move(stap));
-        };
-        t.openAndEnter(dmHypotheekberekening);
-    }
-    LeningdeelPageControllerT *pagina() { return t.page<LeningdeelPageControllerT>(); }
-    LeningdeelViewPlaneT &plane() { return pagina()->Plane(); }
-    std::string meldingen() const { return t.dialogs.texts().join('|').toStdString(); }
-
-    LeningdeelKinderenT geenKinderen;
-    // The construction's box-3 total; without one box 3 is disabled.
-    double box3 = 0;
-    PageWizardT t;
-    ProefConstructieT *constructie = nullptr;
 };
 
 // Every field of the page goes to the loan part when it is left, and comes
@@ -134,7 +95,8 @@ TEST_F(LeningdeelPagina, EveryFieldGoesToTheLoanPartAndBack)
         {"RenteNa1rvp", l.RenteNa1rvp.getValue(), 4.4},
         {"Korting", l.Korting.getValue(), 0},
         {"VerzekeringRente", l.VerzekeringRente.getValue(), 1.5},
-        {"NNProvisieUitruil", l.NNProvisieUitruil.getValue(), 0.5},
+        // The NN commission block is emptied on entering and stored empty.
+        {"NNProvisieUitruil", l.NNProvisieUitruil.getValue(), 0},
         {"UitruilPercAfsluitprovisie", l.UitruilPercAfsluitprovisie.getValue(), 0.1},
         {"UitruilPercLooptijd", l.UitruilPercLooptijd.getValue(), 0.2},
         {"WUHUitruilPercRVP", l.WUHUitruilPercRVP.getValue(), 0.3},

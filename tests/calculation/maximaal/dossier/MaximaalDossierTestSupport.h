@@ -1,0 +1,98 @@
+#pragma once
+
+// A reference dossier for the maximum-mortgage test from the dossier: built
+// with the model's classes on the shipped product database, with in-memory
+// rule tables.
+
+#include "calculation/objects/AOWCalculationObject.h"
+#include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "tests/calculation/maximaal/NormToetsTestSupport.h"
+
+// Item i of a model list, appending empty items up to it.
+template <class L> auto &item(L &aLijst, int i)
+{
+    while (aLijst.getCount() <= i)
+        aLijst.addNew();
+    return aLijst.getObjects(i);
+}
+
+// Demonstration lender 86 with its annuity product "KLANN" and ten-year
+// period of the shipped product database; its rule tables in memory: every
+// kind of transaction and NHG accepted, 100 % of the forced-sale value, a
+// flat housing-cost ratio of 25 %.
+//
+// The client, born 1 June 1985, single, earns 6,000 a month with 8 %
+// holiday pay and buys an existing home of 300,000 (forced-sale value
+// 270,000) on 1 March 2026 with one loan part of 250,000 over 30 years at
+// 4.5 % for ten years.
+class ReferentieDossierT : public NormToetsOmgevingT
+{
+public:
+    static constexpr int kLener = 86;
+
+    ReferentieDossierT()
+    {
+        AOWCalculationObjectT::setMaandbedragInAOWJaarBron([](int, const HuidigeSituatieFieldT &) { return 0.0; });
+        for (int id : {0, 900, kLener})
+            accepteerAlles(regels(id));
+        bouwDossier();
+    }
+    ~ReferentieDossierT() { AOWCalculationObjectT::setMaandbedragInAOWJaarBron({}); }
+
+    // Rules that accept every kind of transaction and NHG, lend up to 100 %
+    // of the forced-sale value, at a flat housing-cost ratio of 25 %.
+    static void accepteerAlles(RegelTabelT &r)
+    {
+        r.tabel(255, {woonquoteRij(0, 1e9, 25)}).bedrag(18, 100).bedrag(15, 100);
+        for (int ja : {9, 106, 107, 113, 114, 116, 150, 151, 152})
+            r.ja(ja, true);
+    }
+
+    void bouwDossier()
+    {
+        HuidigeSituatieDataT &hs = H.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &a = hs.AlgemeneGegevens.getObject();
+        a.BurgerlijkeStaat.setValue(2);
+        a.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 6, 1985));
+        a.ClientGegevens.Geslacht.setValue(0);
+        AnalyseInkomenDataT &ink = hs.InkomenGegevens.getAnalyseInkomen();
+        ink.maakStandaardLoonInkomens();
+        InkomenItemDataT &loon = ink.LoonInkomensClient.getItems(0);
+        loon.Inkomen.setValue(6000.0);
+        loon.InkomenTermijn.setValue(1);
+        loon.Vakantiegeld.setValue(8.0);
+        loon.UrenPerWeek.setValue(40);
+        loon.DatumInDienst.setValue(MakeDate(1, 1, 2015));
+        ink.SpecInkomenClient.InkomenLoon.setValue(true);
+        OnderpandItemDataT &p = hs.OnderpandGegevens.getObject().Onderpand.getObject();
+        p.VVW.setValue(300000.0);
+        p.Eigendomspercentage.setValue(100.0);
+
+        berekening.SoortScenario.setValue(ssAankoopBestaandeBouw);
+        berekening.Ingangsdatum.setValue(MakeDate(1, 3, 2026));
+        BestaandeBouwDataT &fo = berekening.AankoopBestaandeBouw.getObject();
+        fo.Koopsom.setValue(300000.0);
+        fo.VOVWaardeNaVerbouwing.setValue(300000.0);
+        fo.EWWaardeNaVerbouwing.setValue(270000.0);
+        fo.EigenGeld.setValue(60000.0);
+        fo.NHG.setValue(false);
+        berekening.MaximaalRenteVastPeriode.setValue(11); // "10 jaar"
+        LeningdeelDataT &deel = leningdeel(0);
+        deel.Arrangement.setValue(QStringLiteral("KLANN"));
+        deel.RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
+        deel.BedragBox1.setValue(250000.0);
+        deel.Looptijd.setValue(30);
+        deel.Rente.setValue(4.5);
+        deel.Soort.setValue(SoortHypotheekT(1));
+    }
+
+    LeningdeelDataT &leningdeel(int i)
+    {
+        return item(berekening.HypotheekConstructie.getHypConstructie().LeningDelen, i);
+    }
+
+    HuidigeSituatieFieldT H{QStringLiteral("HuidigeSituatie")};
+    HypotheekBerekeningItemDataT berekening;
+};

@@ -1,0 +1,176 @@
+// Page C.2's two help panels: the help values beside the rate list and the
+// residual-debt help of the residual-debt loan part.
+
+#include "ui/pages/construction/LeningdeelPage.h"
+
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/lenderrules/HypotheekValidatie.h"
+#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
+#include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelOnderpand.h"
+#include "ui/framework/adapters/ControlAdapters.h"
+#include "ui/pages/construction/ConstructieVragen.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLocale>
+#include <QPlainTextEdit>
+
+namespace {
+
+QString hulpBedrag(double aBedrag)
+{
+    return FormatBedragKaal(true, true, aBedrag);
+}
+
+// A percentage of the page rounded to 4 significant digits, written with 2
+// decimals.
+QString hulpPercentage(double aPercentage)
+{
+    return QLocale::system().toString(QString::number(aPercentage, 'g', 4).toDouble(), 'f', 2);
+}
+
+// The value of the home under NHG, by the kind of the calculation.
+double nhgWoningwaarde(HypotheekBerekeningItemDataT &aBerekening, HuidigeSituatieFieldT *aHuidigeSituatie)
+{
+    if (!aHuidigeSituatie)
+        return 0;
+    const HSKoopFieldT &koop = aHuidigeSituatie->getHuidigeSituatie().getHuidigeWoonsituatie().Koop;
+    const OnderpandItemDataT &onderpand = aHuidigeSituatie->getOnderpandGegevens().getOnderpand().getOnderpandItem();
+    switch (aBerekening.SoortScenario.getValue()) {
+    case 0: {
+        const NieuwbouwDataT &n = aBerekening.AankoopNieuwbouw.getNieuwbouw();
+        return BlackboxHypotheekValidatieT::somKosten(onderpand.Erfpacht.getValue(), n.BedragAfkoopErfpacht.getValue(),
+                                                      n.Meerwerk.getValue() + n.VolumeMeerwerk.getValue(),
+                                                      n.Aanneemsom.getValue());
+    }
+    case 1:
+        return BlackboxHypotheekValidatieT::somKosten(
+            false, 0, aBerekening.AankoopBestaandeBouw.getBestaandeBouw().Verbouwingskosten.getValue(),
+            onderpand.VVW.getValue());
+    case 2:
+        return BlackboxHypotheekValidatieT::somKosten(
+            false, 0, aBerekening.TweedeHypotheek.getTweedeHypotheek().Verbouwingsbedrag.getValue(), koop.VVW.getValue());
+    case 3:
+        return BlackboxHypotheekValidatieT::somKosten(
+            false, 0, aBerekening.Verhogen.getVerhogen().Verbouwingsbedrag.getValue(), koop.VVW.getValue());
+    case 4:
+        return BlackboxHypotheekValidatieT::somKosten(
+            false, 0, aBerekening.Oversluiten.getOversluiten().Verbouwingsbedrag.getValue(), koop.VVW.getValue());
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+std::optional<RestschuldWoonlastT> ProgrammaRestschuldWoonlast(HuidigeSituatieFieldT &aHuidigeSituatie,
+                                                               HypotheekBerekeningItemDataT &aBerekening,
+                                                               int aMaatschappij)
+{
+    // A test that cannot run (a dossier it cannot read) gives no result, as
+    // a refused one does: the help then says the term cannot be worked out.
+    try {
+        std::unique_ptr<MaximaalCalculationResultT> resultaat;
+        {
+            // The loan-part page's flags: all lenders' reading, with partner,
+            // the entered premiums.
+            const std::unique_ptr<MaximaleHypotheekCalculationT> berekening =
+                MaximaleHypotheekCalculationT::Create(aHuidigeSituatie, aBerekening, true, false, false);
+            resultaat =
+                berekening->BerekenRestschuldVoorMaatschappij(aMaatschappij, aBerekening.ArrangementId.getValue());
+        }
+        if (!resultaat)
+            return std::nullopt;
+        return RestschuldWoonlastT{resultaat->MaximaleWoonlast,
+                                   MaximaleHypotheekCalculationT::getVerbruikteWoonlast(
+                                       aHuidigeSituatie, aBerekening, resultaat->WoonquoteGebruikt)};
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+void LeningdeelPageControllerT::VulHulpwaarden()
+{
+    if (!fBerekening)
+        return;
+    LeningdeelViewPlaneT &p = Plane();
+    QStringList links;
+    QStringList rechts;
+    const double box3 = bedragBox3Berekening();
+    links << QStringLiteral("Totaal box1\t\t = ") + hulpBedrag(fBerekening->getHypotheekbedrag() - box3)
+          << QStringLiteral("Totaal box3\t\t = ") + hulpBedrag(box3);
+    if (fBerekening->getScenariosVervolg().HypotheekMeeverhuizen.getValue() && fHuidigeSituatie)
+        links << QStringLiteral("Totale hypotheek\t\t = ") + hulpBedrag(fBerekening->getTotaleHypotheekFT(*fHuidigeSituatie));
+    const bool nhg = fBerekening->isNHG();
+    if (nhg) {
+        const double waarde = nhgWoningwaarde(*fBerekening, fHuidigeSituatie);
+        links << QString() << QStringLiteral("Waarde van de woning\t = ") + hulpBedrag(waarde)
+              << QStringLiteral("50% waarde woning   \t = ") + hulpBedrag(waarde * 0.5);
+    } else {
+        const double marktwaarde = fBerekening->getScenariosVervolg().Marktwaarde.getValue();
+        links << QStringLiteral("Marktwaarde  \t\t = ") + hulpBedrag(marktwaarde);
+        if (fToonMW) {
+            links << QStringLiteral("Bevoorschottings\t\t = ") + hulpPercentage(fPercMW) + QStringLiteral("% marktwaarde");
+            const struct
+            {
+                const char *tekst;
+                double factor;
+            } regels[] = {{"\t  50% MW\t = ", 0.5}, {"\t  60% MW\t = ", 0.6}, {"\t  80% MW\t = ", 0.8},
+                          {"\t105% MW\t = ", 1.05}};
+            for (const auto &r : regels)
+                rechts << QLatin1String(r.tekst) + hulpBedrag(marktwaarde * r.factor);
+        } else {
+            double executiewaarde = 0;
+            try {
+                executiewaarde = fBerekening->ExecutiewaardeNaVerbouw(fHuidigeSituatie, fMaatschappij);
+            } catch (const std::exception &) {
+                executiewaarde = 0;
+            }
+            links << QStringLiteral("Executiewaarde  \t\t = ") + hulpBedrag(executiewaarde)
+                  << QStringLiteral("Bevoorschottings\t\t = ") + hulpPercentage(fPercEW) + QStringLiteral("% EW");
+            const struct
+            {
+                const char *tekst;
+                double factor;
+            } regels[] = {{"60% EW\t = ", 0.6}, {"75% EW\t = ", 0.75}, {"90% EW\t = ", 0.9}, {"110% EW\t = ", 1.1},
+                          {"125% EW\t = ", 1.25}};
+            for (const auto &r : regels)
+                rechts << QLatin1String(r.tekst) + hulpBedrag(executiewaarde * r.factor);
+        }
+    }
+    p.memLeftInfo->Clear();
+    p.memRightInfo->Clear();
+    p.memLeftInfo->SetText(links.join(QLatin1Char('\n')));
+    p.memRightInfo->SetText(rechts.join(QLatin1Char('\n')));
+    // Under NHG the left memo spans the panel; otherwise each takes half.
+    TfrmLeningdeel &form = p.getForm();
+    QPlainTextEdit *linksMemo = form.memLeftInfo;
+    QPlainTextEdit *rechtsMemo = form.memRightInfo;
+    rechtsMemo->setVisible(!nhg);
+    if (auto *laag = qobject_cast<QBoxLayout *>(rechtsMemo->parentWidget()->layout())) {
+        laag->setStretchFactor(linksMemo, 1);
+        laag->setStretchFactor(rechtsMemo, nhg ? 0 : 1);
+    }
+}
+
+void LeningdeelPageControllerT::BerekenRestschuldLooptijd()
+{
+    fMaxRestschuldLooptijd = -1;
+    if (!fBerekening || !fHuidigeSituatie)
+        return;
+    LeningdeelViewPlaneT &p = Plane();
+    // The page's own lender: the loan part's product.
+    std::optional<RestschuldWoonlastT> woonlast;
+    if (fServices.restschuldWoonlast)
+        woonlast = fServices.restschuldWoonlast(*fHuidigeSituatie, *fBerekening, fMaatschappij);
+    const double rente = fRVPMaanden >= 120 ? p.edtRente->GetValue() : fServices.kapitaalrente();
+    const RestschuldHulpT hulp = BerekenRestschuldHulp(woonlast, fBerekening->getTeFinancierenRestschuld(), rente);
+    fMaxRestschuldLooptijd = hulp.looptijd;
+    QString tekst = hulp.tekst;
+    p.lblrestschuld->SetCaption(tekst.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
