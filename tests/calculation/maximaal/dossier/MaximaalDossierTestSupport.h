@@ -32,7 +32,8 @@ class ReferentieDossierT : public NormToetsOmgevingT
 public:
     static constexpr int kLener = 86;
 
-    ReferentieDossierT()
+    // On the shipped product database unless another is given.
+    explicit ReferentieDossierT(ProductDb *aDb = nullptr) : NormToetsOmgevingT(aDb)
     {
         AOWCalculationObjectT::setMaandbedragInAOWJaarBron([](int, const HuidigeSituatieFieldT &) { return 0.0; });
         for (int id : {0, 900, kLener})
