@@ -4,13 +4,14 @@
 // way: the dashboard in front of the calculation's step, and the pages for
 // the special tax situation and the soft criteria that follow the advice
 // fee (the starting points always ask for the first; the second unless the
-// adviser's setting skips it).
+// adviser's setting skips it), and the maximum page that ends the step.
 
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include "ui/pages/addon/VerbouwinggegevensPage.h"
 #include "ui/pages/addon/ZachteCriteriaPage.h"
 #include "ui/pages/dashboard/InventarisatiePage.h"
+#include "ui/pages/scenario/MaximaalOverzichtPage.h"
 
 namespace dashboard_walk {
 
@@ -25,9 +26,10 @@ inline void voorbijDashboard(ProgramWizardTest &aTest)
 
 inline void voorbijAanvullingen(ProgramWizardTest &aTest)
 {
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 3; ++i)
         if (aTest.page<VerbouwinggegevensPageControllerT>() ||
-            aTest.page<ZachteCriteriaInventarisatiePage1ControllerT>())
+            aTest.page<ZachteCriteriaInventarisatiePage1ControllerT>() ||
+            aTest.page<MaximaalOverzichtPageControllerT>())
             aTest.forward();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/pages/addon/VerbouwinggegevensPage.h"
 #include "ui/pages/addon/ZachteCriteriaPage.h"
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
+#include "ui/pages/scenario/MaximaalOverzichtPage.h"
 #include "ui/pages/scenario/SnsEihPage.h"
 
 namespace {
@@ -79,6 +80,14 @@ public:
     void VerlaatScenario(const ScenarioKindDataT &) override { GetData(); }
 };
 
+// The maximum mortgage over all lenders (M.1): calculated again on every
+// entering.
+class MaximaalKindT : public MaximaalOverzichtPageControllerT, public ScenarioKindT
+{
+public:
+    void BindScenario(const ScenarioKindDataT &aData) override { SetData(aData.berekening, aData.huidigeSituatie); }
+};
+
 } // namespace
 
 // The pages and processes that fill the calculation's slots, one line each,
@@ -93,6 +102,7 @@ const ScenarioKinderenT &ScenarioKinderenT::programma()
         k.zetPagina(slotAdviesVergoeding, [] { return std::make_unique<AdviesVergoedingKindT>(); });
         k.zetPagina(slotVerbouwing, [] { return std::make_unique<VerbouwingKindT>(); });
         k.zetProces(slotZachteCriteria, [] { return std::make_unique<ZachteCriteriaKindT>(); });
+        k.zetPagina(slotMaximaal, [] { return std::make_unique<MaximaalKindT>(); });
         return k;
     }();
     return kinderen;
