@@ -53,7 +53,8 @@ tarvo_library(tarvo_calculation_factory calculation/factory DEPS tarvo_model)
 tarvo_library(tarvo_lenderrules calculation/lenderrules DEPS tarvo_maximaal tarvo_model)
 # The maximum-mortgage test's dossier reader turns the dossier model into the
 # test's plain input.
-tarvo_library(tarvo_maximaal_dossier calculation/maximaal/dossier DEPS tarvo_maximaal tarvo_model)
+tarvo_library(tarvo_maximaal_dossier calculation/maximaal/dossier DEPS tarvo_maximaal tarvo_model
+              tarvo_lenderrules tarvo_databases)
 # The gateways to the dossier, office and non-life databases hold model trees,
 # so they sit above the model.
 tarvo_library(tarvo_databases persistence/databases DEPS tarvo_model tarvo_persistence)

@@ -77,6 +77,9 @@ public:
     // failure ends in Foutmelding instead of the reset.
     void setMaatschappij(int aMaatschappijID) override;
     int getMaatschappijID() const { return fMaatschappijID; }
+    // The product database the engine reads (loan products and their
+    // fixed-rate periods for the input filler).
+    ProductDb &getProductDb() const { return fDb; }
     void setValidatieAanwezig(bool aAanwezig) override;
     // Whether the chosen reader has rules and read them without a fault; its
     // error text goes to Foutmelding.
@@ -163,6 +166,22 @@ public:
     bool KapitaalEisVoldaan = false;
     bool Verbouwing125 = false;
 
+    // ---- Applicant, income and property checks (Klantgegevens.cpp) ----------------------------
+    // Checks the applicants, their incomes and the property of the input
+    // against the lender: required input, ages, education, nationality and
+    // residence permit, refused income kinds, loan-to-value tables by
+    // arrangement, the NHG loan limit (written into rule 14 of the general
+    // set), valuation age, allowed house types and, last, the regional
+    // minimum values. With aWisResultaat the messages and counters are
+    // cleared first. Returns 2 when a blocking message was raised (whatever
+    // its level), else 1 when the worst level is 1, else 0. The clock (ages
+    // are input; the valuation age is measured from Today()) is the
+    // system's injectable one.
+    int ValideerKlantgegevens(bool aWisResultaat);
+    // The lender's regional minimum values of the property (by Provincie);
+    // nothing with NHG or without a province. Adds its messages only.
+    void ValideerMinimaleWaarde();
+
     // ---- Derived amounts (AfgeleideBedragen.cpp) -----------------------------------------------
     // Writes Verwervingskosten, Koopsom and NHGKostengrens for the kind of
     // transaction: aKosten the financing and purchase costs, aKoopsom the
@@ -185,6 +204,8 @@ public:
     static double somKosten(bool aMetA, double aA, double aB, double aC);
 
 private:
+    friend class KlantgegevensControleT;
+
     LeningdeelInvoerT &deel(int anIndex, const char *anAccessor);
     const LeningdeelInvoerT &deel(int anIndex, const char *anAccessor) const;
     double waarde(int anId, double aDefault) const;

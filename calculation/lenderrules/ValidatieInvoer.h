@@ -122,6 +122,9 @@ struct ValidatieInvoerT
     int DienstverbandClient = 0;
     int DienstverbandPartner = 0;
     bool Zelfstandige = false;
+    // How the calculation counts a business income (its special settings):
+    // 2 is the calculation method some lenders ask of the self-employed.
+    int InkomenZelfstandigRekenwijze = 0;
     bool AfwijkendInkomensbewijs = false;
     bool LoonbeslagClient = false;
     bool LoonbeslagPartner = false;

@@ -1401,3 +1401,17 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, ValutaRisico, 
   ('AAMG-0080', 'AAMG', 'ABN AMRO Aandelenfonds', 'AA0080', 0, 1, 1, 1, 1995, 6, 6.5, 0.7, 0.65),
   ('AXAVHP-MIX', 'AXAVHP', 'AXA Mixfonds', 'AXA030', 0, 0, 1, 1, 1996, 4, 5.1, 0.6, 0.5),
   ('AXAVHP-AAN', 'AXAVHP', 'AXA Aandelenfonds', 'AXA040', 0, 1, 1, 1, 1996, 5, 6.2, 0.7, 0.6);
+-- The rules the applicant, income and property checks read besides those
+-- above. A lender's document gives them a value by these names; a rule the
+-- document leaves out is empty and its check is skipped.
+INSERT INTO MetaValidatienamen VALUES (65, 'MinErfpachtMaanden', 1);
+INSERT INTO MetaValidatienamen VALUES (77, 'MinHypotheekBedrag', 1);
+INSERT INTO MetaValidatienamen VALUES (79, 'MinToetsinkomenTwee', 1);
+INSERT INTO MetaValidatienamen VALUES (80, 'MinToetsinkomenEen', 1);
+INSERT INTO MetaValidatienamen VALUES (88, 'MinVerhoging', 1);
+INSERT INTO MetaValidatienamen VALUES (89, 'MinWOZwaarde', 1);
+INSERT INTO MetaValidatienamen VALUES (110, 'MaxPercMeerwerk', 1);
+INSERT INTO MetaValidatienamen VALUES (124, 'VerhogenMogelijk', 1);
+INSERT INTO MetaValidatienamen VALUES (133, 'MaxPercVerbouwing', 1);
+INSERT INTO MetaValidatienamen VALUES (147, 'KoopsubsidieMogelijk', 1);
+INSERT INTO MetaValidatienamen VALUES (149, 'MaxMaandenTaxatie', 1);

@@ -1,10 +1,3 @@
-# The shipped postcode database as readable SQL, built into a read-only file
-# in the data folder on first use.
-qt_add_resources(${TARVO_TARGET} "postcodedb"
-  PREFIX "/postcodedb"
-  BASE ${CMAKE_SOURCE_DIR}/resources/postcodedb
-  FILES ${CMAKE_SOURCE_DIR}/resources/postcodedb/info.sql)
-
 # The nationality flags the person page ships, drawn by
 # resources/vlaggen/make_flags.py.
 file(GLOB _tarvo_vlaggen CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/vlaggen/*.png)

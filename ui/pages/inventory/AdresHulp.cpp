@@ -2,7 +2,7 @@
 
 #include "ui/framework/adapters/ControlAdapterFramework.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/inventory/PostcodeDatabase.h"
+#include "persistence/databases/PostcodeDatabase.h"
 
 #include <QVariant>
 
@@ -210,16 +210,7 @@ bool ControleerPostcodeHuisnummer(const StringControlAdapterT &aPostcode,
 
 int ZoekProvincie(const QString &aPostcode)
 {
-    if (!IsGeldigePostcode(aPostcode))
-        return 0;
-    const QList<int> provincies = PostcodeDatabaseT::provincies(aPostcode);
-    if (provincies.isEmpty())
-        return 0;
-    // The database's province numbers in the order of the lender rules'.
-    static constexpr std::array<int, 17> kCode{0,  3,  4,  5,  6, 7, 8,  9, 10,
-                                               11, 13, 15, 16, 1, 2, 14, 12};
-    const int id = provincies.last();
-    return id >= 1 && id < int(kCode.size()) ? kCode[size_t(id)] : 0;
+    return IsGeldigePostcode(aPostcode) ? getProvincieVanPostcode(aPostcode) : 0;
 }
 
 bool IsGeldigBSN(const QVariant &aNummer)

@@ -4,7 +4,7 @@
 // database's building and rebuilding in the data folder.
 
 #include "ui/pages/inventory/AdresHulp.h"
-#include "ui/pages/inventory/PostcodeDatabase.h"
+#include "persistence/databases/PostcodeDatabase.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "products/productdb/SqlTextDatabase.h"

@@ -12,7 +12,7 @@
 #include "ui/framework/controls/DateEdit.h"
 #include "ui/pages/inventory/KeuzeKnoppen.h"
 #include "ui/pages/inventory/PersoonForm.h"
-#include "ui/pages/inventory/PostcodeDatabase.h"
+#include "persistence/databases/PostcodeDatabase.h"
 #include "ui/pages/inventory/Vlaggen.h"
 
 #include <QCheckBox>

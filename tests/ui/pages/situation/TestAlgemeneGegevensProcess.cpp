@@ -11,7 +11,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "ui/pages/inventory/KinderenPage.h"
 #include "ui/pages/inventory/PersoonPage.h"
-#include "ui/pages/inventory/PostcodeDatabase.h"
+#include "persistence/databases/PostcodeDatabase.h"
 
 namespace {
 

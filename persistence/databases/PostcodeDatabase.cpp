@@ -1,4 +1,4 @@
-#include "ui/pages/inventory/PostcodeDatabase.h"
+#include "persistence/databases/PostcodeDatabase.h"
 
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <utility>
@@ -159,4 +160,25 @@ QList<int> PostcodeDatabaseT::provincies(const QString &aPostcode)
          aPostcode,
          [&](const QSqlQuery &aRij) { result << aRij.value(QStringLiteral("provID")).toInt(); });
     return result;
+}
+
+int getProvincieVanPostcode(const QString &aPostcode)
+{
+    if (aPostcode.trimmed().isEmpty())
+        return 0;
+    QList<int> provincies;
+    try {
+        provincies = PostcodeDatabaseT::provincies(aPostcode);
+    } catch (const ETarvoError &e) {
+        // The checks run without the regional minimum values rather than stop.
+        TDebug::Log(e.message(), QStringLiteral("getProvincieVanPostcode"));
+        return 0;
+    }
+    if (provincies.isEmpty())
+        return 0;
+    // Provincie.ProvID 1 to 16 (Drenthe ... Rotterdam) in the numbering of
+    // the lender rules.
+    static constexpr std::array<int, 17> kCode{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 16, 1, 2, 14, 12};
+    const int id = provincies.last();
+    return id >= 1 && id < int(kCode.size()) ? kCode[std::size_t(id)] : 0;
 }
