@@ -2,10 +2,12 @@
 // which arrangements take part, the run and validation of each, and the
 // arrangement's name and the lender's logo on its result.
 
+#include "calculation/lenderrules/HypotheekValidatie.h"
 #include "calculation/maximaal/BlackboxMaximaal.h"
 #include "calculation/maximaal/MaximaalProductDb.h"
 #include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
 #include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
+#include "calculation/maximaal/dossier/ValidatieInvoerVuller.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "core/platform/Voortgang.h"
@@ -212,6 +214,14 @@ MaximaleHypotheekCalculationT::berekenArrangement(const TmaxData &a)
         BerekenVoorMaatschappij(a.LeningMaatschappijId, a.ArrangementCode, false, false, true);
     if (!r)
         return r;
+    // The lender's rules judge the calculation; without an engine (a lender
+    // record the rule layer gave none) there is nothing to judge.
+    const BlackboxMaatschappijP lener = fProductDb.maatschappij(a.LeningMaatschappijId);
+    if (BlackboxHypotheekValidatieT *validatie = lener ? BlackboxHypotheekValidatieT::getValidatieVan(*lener) : nullptr) {
+        VulValidatieInvoer(&fBerekening, &fHuidigeSituatie, validatie, a.ArrangementCode, true, a.LeningMaatschappijId);
+        const int niveau = validatie->ValideerKlantgegevens(true);
+        PasValidatieToe(*r, niveau, validatie->Meldingen.join(QLatin1Char('|')));
+    }
     r->ArrangementNaam = a.ArrangementNaam;
     r->ArrangementCode = a.ArrangementCode;
     ZetLogo(*r, a.LogoBestand, EnvironmentInstellingenObjectT::getInstance().getLayoutMaatschappijFolder());

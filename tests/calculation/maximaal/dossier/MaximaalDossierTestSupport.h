@@ -24,9 +24,9 @@ template <class L> auto &item(L &aLijst, int i)
 // flat housing-cost ratio of 25 %.
 //
 // The client, born 1 June 1985, single, earns 6,000 a month with 8 %
-// holiday pay and buys an existing home of 300,000 (forced-sale value
-// 270,000) on 1 March 2026 with one loan part of 250,000 over 30 years at
-// 4.5 % for ten years.
+// holiday pay and buys an existing home (house type 1) of 300,000
+// (forced-sale value 270,000) on 1 March 2026 with one loan part of 250,000
+// over 30 years at 4.5 % for ten years.
 class ReferentieDossierT : public NormToetsOmgevingT
 {
 public:
@@ -70,6 +70,7 @@ public:
         OnderpandItemDataT &p = hs.OnderpandGegevens.getObject().Onderpand.getObject();
         p.VVW.setValue(300000.0);
         p.Eigendomspercentage.setValue(100.0);
+        p.SoortWoning.setValue(decltype(p.SoortWoning.getValue())(1)); // a type every shipped lender takes
 
         berekening.SoortScenario.setValue(ssAankoopBestaandeBouw);
         berekening.Ingangsdatum.setValue(MakeDate(1, 3, 2026));

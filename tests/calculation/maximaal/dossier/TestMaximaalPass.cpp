@@ -2,10 +2,15 @@
 // filter and the progress bars, the validation's effect on a result, the
 // lender's logo and the guards of a running pass.
 
+#include "calculation/lenderrules/HypotheekValidatie.h"
+#include "calculation/lenderrules/HypotheekValidatieDB.h"
+#include "calculation/lenderrules/ValidatieCache.h"
 #include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
 #include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Voortgang.h"
+#include "products/productdb/MaatschappijDB.h"
+#include "products/productdb/ProductDbBron.h"
 #include "tests/calculation/maximaal/dossier/MaximaalDossierTestSupport.h"
 
 #include <QDir>
@@ -26,7 +31,7 @@ namespace {
 // arrangements.
 QString passGeldverstrekkers()
 {
-    return testGeldverstrekkers() + QStringLiteral(
+    return testGeldverstrekkers() + ProductDbBronT::pakDocumenten(QStringLiteral(
         "INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HeeftValidatieInfo, "
         "NieuwbouwMogelijk, BestaandMogelijk, actief) VALUES (503, 'Alleen nieuwbouw', 'NB', 'nb.png', 'NB', 1, 1, 0, 1);\n"
         "INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HeeftValidatieInfo, "
@@ -55,7 +60,15 @@ QString passGeldverstrekkers()
         "INSERT INTO Arrangement (GUID, Naam, MaatschappijGUID, LeningMaatschappijID, volgorde) "
         "VALUES ('ELQQ', 'Quick 2', 134, 134, 73);\n"
         "INSERT INTO Arrangement (GUID, Naam, MaatschappijGUID, LeningMaatschappijID, volgorde) "
-        "VALUES ('ELQWAM', 'Advanced Medium', 239, 239, 74);\n");
+        "VALUES ('ELQWAM', 'Advanced Medium', 239, 239, 74);\n"
+        // The lender rules of 504 want applicants of 50 or older, those of 86
+        // of 30 at most; the first message blocks, the second warns.
+        "INSERT INTO ArrangementValidatie VALUES ('504', VOZU('<?xml version=\"1.0\"?><VOZU_MZW>"
+        "<MinLeeftijd type=\"3\" value=\"50\" /></VOZU_MZW>'));\n"
+        "UPDATE ArrangementValidatie SET Validatie = VOZU('<?xml version=\"1.0\"?><VOZU_MZW>"
+        "<MaxLeeftijd type=\"3\" value=\"30\" /></VOZU_MZW>') WHERE Arrangement = '86';\n"
+        "INSERT OR REPLACE INTO Geldmeldingen VALUES (46, 'Jonger dan #N jaar.|Vraag een ouder aanvrager.', 2);\n"
+        "INSERT OR REPLACE INTO Geldmeldingen VALUES (48, 'Ouder dan #N jaar.|Overleg met de geldverstrekker.', 1);\n"));
 }
 
 MaximaalProductDbBouwerT &passDb()
@@ -423,4 +436,130 @@ TEST_F(PassTest, APassAskedDuringAPassIsRefusedAndAFailureLeavesNothingBehind)
     // The failed pass no longer counts as running.
     venster.bijStap = {};
     EXPECT_TRUE(c->BerekenAlleMaatschappijen(&venster, -1));
+}
+
+namespace {
+
+// Every lender record of the pass gets its validation engine on the pass's
+// product database, as start-up arranges in the program.
+class MetValidatieT
+{
+public:
+    explicit MetValidatieT(ProductDb &aDb)
+    {
+        ValidatieCacheT::reset();
+        TMaatschappijDB::setRegelsFactory(
+            [&aDb]() -> std::unique_ptr<MaatschappijRegelsT> { return std::make_unique<BlackboxHypotheekValidatieT>(aDb); });
+    }
+    ~MetValidatieT()
+    {
+        TMaatschappijDB::setRegelsFactory({});
+        ValidatieCacheT::reset();
+    }
+};
+
+const MaximaalCalculationResultT *resultaatVan(const MaximaalCalculationResultInfoT &anInfo, const QString &aCode)
+{
+    for (int i = 0; i < anInfo.Count(); ++i)
+        if (anInfo.GetResult(i)->ArrangementCode == aCode)
+            return anInfo.GetResult(i);
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(PassTest, AStopOfTheLendersRulesChangesAnyResultAWarningOnlyAPassingOne)
+{
+    MetValidatieT validatie(passDb().db());
+    std::unique_ptr<MaximaleHypotheekCalculationT> c = maak();
+    const auto bestaand = c->BerekenAlleMaatschappijen(nullptr, 504);
+    ASSERT_TRUE(bestaand);
+    // Lender 504 has no loan products (the run says 8), and its rules stop.
+    const MaximaalCalculationResultT *bb = resultaatVan(*bestaand, QStringLiteral("BB"));
+    ASSERT_NE(bb, nullptr);
+    EXPECT_EQ(bb->Status, 15);
+    EXPECT_EQ(bb->ToetsStatus, 15);
+    EXPECT_EQ(bb->StatusTekst, QStringLiteral("Validatiestop"));
+    EXPECT_EQ(bb->Uitleg, QStringList{QStringLiteral("Jonger dan 49 jaar.<br>Vraag een ouder aanvrager.")});
+
+    const auto kustlicht = c->BerekenAlleMaatschappijen(nullptr, 86);
+    ASSERT_TRUE(kustlicht);
+    const MaximaalCalculationResultT *kl = resultaatVan(*kustlicht, QStringLiteral("KL"));
+    ASSERT_NE(kl, nullptr);
+    EXPECT_EQ(kl->Status, 16) << kl->Uitleg.join(QLatin1Char(10)).toStdString();
+    EXPECT_EQ(kl->StatusTekst, QStringLiteral("Waarschuwing"));
+    EXPECT_EQ(kl->Uitleg, QStringList{QStringLiteral("Ouder dan 30 jaar.<br>Overleg met de geldverstrekker.")});
+    EXPECT_GT(kl->MaxHypotheek, 0);
+}
+
+// ---- End to end: the shipped product database with the program's lender rules ----------------
+
+namespace {
+
+MaximaalProductDbBouwerT &verscheeptDb()
+{
+    static MaximaalProductDbBouwerT theDb;
+    return theDb;
+}
+
+// The maximum test reads its rule tables through the program's rule reader
+// on the shipped database, instead of the tests' tables in memory.
+class ProgrammaRegelsT
+{
+public:
+    explicit ProgrammaRegelsT(ProductDb &aDb) : fValidatie(aDb)
+    {
+        VergeetWoonquoteTabellen();
+        fVorige = RegelTabellenT::setFactory(
+            [&aDb]() -> std::unique_ptr<RegelTabellenT> { return std::make_unique<TBlackboxHypotheekValidatieDB>(aDb); });
+    }
+    ~ProgrammaRegelsT()
+    {
+        RegelTabellenT::setFactory(fVorige);
+        VergeetWoonquoteTabellen();
+    }
+
+private:
+    MetValidatieT fValidatie;
+    RegelTabellenT::FactoryT fVorige;
+};
+
+class VerscheeptTest : public ReferentieDossierT, public ::testing::Test
+{
+protected:
+    VerscheeptTest() : ReferentieDossierT(&verscheeptDb().db()), regelsVanProgramma(verscheeptDb().db()) {}
+    ProgrammaRegelsT regelsVanProgramma;
+};
+
+} // namespace
+
+TEST_F(VerscheeptTest, TheShippedDatabaseGivesOneFilledResultPerArrangementThatOffersThePurchase)
+{
+    std::unique_ptr<MaximaleHypotheekCalculationT> c =
+        MaximaleHypotheekCalculationT::Create(H, berekening, true, false, false, &productDb);
+    const auto info = c->BerekenAlleMaatschappijen(nullptr, -1);
+    ASSERT_TRUE(info);
+    QStringList codes;
+    for (int i = 0; i < info->Count(); ++i) {
+        const MaximaalCalculationResultT &r = *info->GetResult(i);
+        codes << r.ArrangementCode;
+        EXPECT_FALSE(r.ArrangementNaam.isEmpty());
+        EXPECT_NE(r.Status, 7);
+        // Every result explains itself: a status text or explanation lines.
+        EXPECT_TRUE(!r.StatusTekst.isEmpty() || !r.Uitleg.isEmpty() || !r.StatusUitleg.isEmpty())
+            << r.ArrangementCode.toStdString();
+    }
+    // Veluwe (355) never takes part; SNS Bank (Zuiderbank, 167) has no rule
+    // tables, so its test does not apply and gives no result.
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("KL"), QStringLiteral("OB"), QStringLiteral("DN")}));
+    EXPECT_EQ(resultaatVan(*info, QStringLiteral("DN"))->StatusTekst, QStringLiteral("Verouderd product"));
+    EXPECT_EQ(resultaatVan(*info, QStringLiteral("KL"))->LogoBestand, QStringLiteral("Kustlicht.bmp"));
+    const MaximaalCalculationResultT *kl = resultaatVan(*info, QStringLiteral("KL"));
+    ASSERT_NE(kl, nullptr);
+    EXPECT_EQ(kl->Status, 0) << kl->StatusTekst.toStdString() << kl->Uitleg.join(QLatin1Char(10)).toStdString();
+    EXPECT_GT(kl->MaxHypotheek, 0);
+    EXPECT_GT(kl->ToetsinkomenTotaal, 0);
+    EXPECT_GT(kl->Toetsrente, 0);
+    EXPECT_FALSE(kl->InkomenUitleg.isEmpty());
+    EXPECT_DOUBLE_EQ(info->Hypotheekbedrag, c->Blackbox().Hypotheekbedrag);
 }
