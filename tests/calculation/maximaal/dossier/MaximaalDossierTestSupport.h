@@ -81,13 +81,21 @@ public:
         fo.EigenGeld.setValue(60000.0);
         fo.NHG.setValue(false);
         berekening.MaximaalRenteVastPeriode.setValue(11); // "10 jaar"
-        LeningdeelDataT &deel = leningdeel(0);
+        vulLeningdeel(0, 250000, 30);
+    }
+
+    // Loan part i as an annuity of the lender's product "KLANN", ten years
+    // fixed at 4.5 %.
+    LeningdeelDataT &vulLeningdeel(int i, double aBedragBox1, int aJaren)
+    {
+        LeningdeelDataT &deel = leningdeel(i);
         deel.Arrangement.setValue(QStringLiteral("KLANN"));
         deel.RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
-        deel.BedragBox1.setValue(250000.0);
-        deel.Looptijd.setValue(30);
+        deel.BedragBox1.setValue(aBedragBox1);
+        deel.Looptijd.setValue(aJaren);
         deel.Rente.setValue(4.5);
         deel.Soort.setValue(SoortHypotheekT(1));
+        return deel;
     }
 
     LeningdeelDataT &leningdeel(int i)

@@ -1,31 +1,19 @@
 // Page M.1: entering it runs the pass over all lenders for the reference
 // dossier and lists the arrangements with lender, maximum, status and
-// explanation; the program fills the calculation's last slot with it.
+// explanation.
 
 #include "ui/pages/scenario/MaximaalOverzichtPage.h"
-#include "ui/pages/scenario/ScenarioItemProcess.h"
 
 #include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
-#include "core/platform/Voortgang.h"
 #include "tests/calculation/maximaal/dossier/MaximaalDossierTestSupport.h"
+#include "tests/ui/pages/housing/MeldingenHost.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
-
-class MaximaalPaginaHostT : public WizardPageHostT
-{
-public:
-    void ShowWarning(const QString &aText) override { teksten << aText; }
-    bool GetRequiredCheck() const override { return false; }
-    void BeginWait() override {}
-    void EndWait() override {}
-    QStringList teksten;
-};
 
 // The shipped lenders 86, 272 and 290 accept the reference dossier.
 class MaximaalPagina : public ReferentieDossierT, public ::testing::Test
@@ -48,7 +36,7 @@ protected:
     }
     TfrmMaximaalOverzicht &form() { return page->Plane().Form(); }
 
-    MaximaalPaginaHostT host;
+    housing_test::MeldingenT host;
     std::unique_ptr<MaximaalOverzichtPageControllerT> page;
 };
 
