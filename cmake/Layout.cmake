@@ -86,7 +86,8 @@ tarvo_library(tarvo_ui_addon ui/pages/addon DEPS tarvo_ui_pages tarvo_products Q
 # the page in its slot.
 tarvo_library(tarvo_ui_situatie ui/pages/situation/financiering
               DEPS tarvo_ui_pages tarvo_lenderrules tarvo_maximaal tarvo_maximaal_dossier tarvo_calculation Qt6::Widgets)
-tarvo_library(tarvo_ui_scenario ui/pages/scenario DEPS tarvo_ui_pages tarvo_ui_advicefee tarvo_ui_addon tarvo_ui_situatie tarvo_lenderrules tarvo_databases Qt6::Widgets)
+tarvo_library(tarvo_ui_scenario ui/pages/scenario DEPS tarvo_ui_pages tarvo_ui_advicefee tarvo_ui_addon tarvo_ui_situatie tarvo_lenderrules tarvo_databases Qt6::Widgets
+              tarvo_maximaal_dossier)
 # The inventory dashboard in front of the calculation's step on the tab
 # "Hypotheek", and the separate-products step (tab "Losse Producten").
 tarvo_library(tarvo_ui_dashboard ui/pages/dashboard DEPS tarvo_ui_scenario tarvo_ui_pages Qt6::Widgets)
@@ -149,6 +150,11 @@ if(TARGET test_ui_pages)
   target_sources(test_ui_pages PRIVATE ${CMAKE_SOURCE_DIR}/tests/products/ProductDbTestSupport.cpp)
 endif()
 tarvo_tests(test_ui_scenario tests/ui/pages/scenario GUI DEPS tarvo_ui_scenario Qt6::Test)
+if(TARGET test_ui_scenario)
+  # The maximum page runs the maximum test on the maximum tests' product
+  # database and in-memory rule tables.
+  target_sources(test_ui_scenario PRIVATE ${CMAKE_SOURCE_DIR}/tests/calculation/maximaal/MaximaalTestSupport.cpp)
+endif()
 tarvo_tests(test_ui_construction tests/ui/pages/construction GUI DEPS tarvo_ui_construction tarvo_databases Qt6::Test)
 if(TARGET test_ui_construction)
   target_sources(test_ui_construction PRIVATE ${CMAKE_SOURCE_DIR}/tests/products/ProductDbTestSupport.cpp)
@@ -202,6 +208,7 @@ if(TARVO_BUILD_BENCH)
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchProductModules\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchOrientatieRapport\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchFinancieringsbehoefte\\.cpp$")
+  list(FILTER _bench_sources EXCLUDE REGEX "/BenchMaximaleHypotheek\\.cpp$")
   foreach(_src ${_bench_sources})
     get_filename_component(_bench ${_src} NAME_WE)
     tarvo_benchmark(${_bench} SOURCES ${_src} DEPS tarvo_bench_support)
@@ -232,6 +239,9 @@ if(TARVO_BUILD_BENCH)
   # The solver of the situation pages on the purchase page H.2.
   tarvo_benchmark(BenchFinancieringsbehoefte SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchFinancieringsbehoefte.cpp
                   DEPS tarvo_ui_situatie)
+  # The maximum mortgage over every arrangement, with the program's lender rules.
+  tarvo_benchmark(BenchMaximaleHypotheek SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchMaximaleHypotheek.cpp
+                  DEPS tarvo_maximaal_dossier tarvo_lenderrules)
   if(TARVO_BUILD_TESTS)
     # The 1,000-object SQLite cases, each run briefly: the program still works
     # and an unchanged tree still saves without a statement.

@@ -58,13 +58,32 @@ TMaatschappijDB &MaximaalProductDbT::maatschappijen()
     return *fMaatschappijen;
 }
 
+ArrangementenT &MaximaalProductDbT::arrangementen()
+{
+    if (!fArrangementen)
+        fArrangementen = std::make_unique<ArrangementenT>(fDb, maatschappijen());
+    return *fArrangementen;
+}
+
+QStringList MaximaalProductDbT::arrangementLijst()
+{
+    try {
+        QMutexLocker locker(&fLock);
+        ArrangementenT &lezer = arrangementen();
+        locker.unlock();
+        return lezer.GetArrangementLijst();
+    } catch (const std::exception &fout) {
+        TDebug::Log(QStringLiteral("Arrangementen niet te lezen: ") + QString::fromUtf8(fout.what()),
+                    QStringLiteral("MaximaalProductDbT"));
+        return {};
+    }
+}
+
 ArrangementBlackboxP MaximaalProductDbT::arrangement(const QString &aCode)
 {
     try {
         QMutexLocker locker(&fLock);
-        if (!fArrangementen)
-            fArrangementen = std::make_unique<ArrangementenT>(fDb, maatschappijen());
-        ArrangementenT &lezer = *fArrangementen;
+        ArrangementenT &lezer = arrangementen();
         locker.unlock();
         return lezer.GetArrangement(aCode);
     } catch (const std::exception &fout) {

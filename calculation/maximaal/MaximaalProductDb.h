@@ -42,6 +42,9 @@ public:
     // The arrangement of a code (case ignored); none when there is no such
     // arrangement or the database cannot be read.
     ArrangementBlackboxP arrangement(const QString &aCode);
+    // The codes of all arrangements in the product database's order; empty
+    // when the database cannot be read.
+    QStringList arrangementLijst();
 
     // Whether a lender belongs to the group of the head lender with that code
     // (table MaatschappijRelatie); false when the database cannot be read.
@@ -77,6 +80,7 @@ private:
     ProductDb &fDb;
     QMutex fLock;
     TMaatschappijDB &maatschappijen(); // under fLock
+    ArrangementenT &arrangementen();   // under fLock
     ConstantenT &constanten();
 
     std::unique_ptr<TMaatschappijDB> fMaatschappijen;

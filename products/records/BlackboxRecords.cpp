@@ -100,29 +100,10 @@ double BlackboxMaatschappijT::getReferentieRente(int aMaanden, bool aNHG, int aS
 {
     if (!fDb)
         return -1;
-    // Kind 1 asks the periods with RentebedenktijdVorm 1, kind 0 the others.
-    QString sql = QStringLiteral(
-        "SELECT RVP.GUID FROM RVP JOIN Lening ON Lening.GUID = RVP.LeningGUID "
-        "WHERE Lening.MaatschappijGUID = ? AND Lening.actief <> 0 AND IFNULL(RVP.inactief, 0) = 0 "
-        "AND RVP.LooptijdInMaanden = ? AND RVP.vorm NOT IN (6, 7) ");
-    sql += aSoort == 1 ? QStringLiteral("AND RVP.RentebedenktijdVorm = 1 ")
-                       : QStringLiteral("AND IFNULL(RVP.RentebedenktijdVorm, 0) <> 1 ");
-    QVariantList params{GUID, aMaanden};
-    if (!anArrangement.trimmed().isEmpty()) {
-        sql += QStringLiteral("AND Lening.GUID IN (SELECT LeningGUID FROM ArrangementLening WHERE ArrangementGUID = ?) ");
-        params << anArrangement.trimmed();
-    }
-    sql += QStringLiteral("ORDER BY RVP.volgorde DESC, RVP.vorm, Lening.GUID, RVP.GUID");
-
-    QStringList periodes;
-    {
-        TControllerDB reader(kReader, true, *fDb);
-        for (auto rs = reader.OpenQuery(sql, params); !rs->Eof(); rs->Next())
-            periodes << rs->textValue(QStringLiteral("GUID"));
-    }
+    const RateLookup lookup(*fDb);
+    const QStringList periodes = lookup.referentiePeriodes(GUID, aMaanden, aSoort, anArrangement);
     if (periodes.isEmpty())
         return -1;
-    const RateLookup lookup(*fDb);
     const BandRegelT regel{RVP_EWinclbovengrens, RenteobvMW};
     for (const QString &periode : periodes) {
         if (const auto rij = lookup.rente(periode, aNHG, aPercEW, aPercMW, regel, RenteSoortT::Huidig, Today())) {

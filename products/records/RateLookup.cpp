@@ -3,7 +3,53 @@
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/ProductDb.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
 using productdb::TControllerDB;
+
+namespace {
+
+// The rows and periods read from one product database file.
+struct RenteCacheT
+{
+    QMutex lock;
+    const ProductDb *db = nullptr;
+    QString pad;
+    QHash<QString, std::vector<RenteRijT>> rijen;   // by upper-cased period id
+    QHash<QString, QStringList> periodes;           // by the question's key
+
+    // Under lock: starts afresh for another database or file.
+    void gebruik(ProductDb &aDb)
+    {
+        const QString nieuwPad = aDb.path();
+        if (db == &aDb && pad == nieuwPad)
+            return;
+        rijen.clear();
+        periodes.clear();
+        db = &aDb;
+        pad = nieuwPad;
+    }
+};
+
+RenteCacheT &renteCache()
+{
+    static RenteCacheT theCache;
+    return theCache;
+}
+
+} // namespace
+
+void RateLookup::VergeetCache()
+{
+    RenteCacheT &c = renteCache();
+    QMutexLocker locker(&c.lock);
+    c.rijen.clear();
+    c.periodes.clear();
+    c.db = nullptr;
+    c.pad.clear();
+}
 
 bool RateLookup::inBand(const RenteRijT &aRij, double aLtv, bool anInclBovengrens)
 {
@@ -50,6 +96,15 @@ RateLookup::RateLookup(ProductDb &aDb)
 
 std::vector<RenteRijT> RateLookup::rijen(const QString &aRvpGuid) const
 {
+    RenteCacheT &c = renteCache();
+    const QString sleutel = aRvpGuid.toUpper();
+    {
+        QMutexLocker locker(&c.lock);
+        c.gebruik(fDb);
+        const auto it = c.rijen.constFind(sleutel);
+        if (it != c.rijen.constEnd())
+            return it.value();
+    }
     TControllerDB reader(QStringLiteral("RazIvazidevizodUZ"), true, fDb);
     auto rs = reader.OpenQuery(QStringLiteral("SELECT Rente, MinimumTovEW, MaximumTovEW, NHG, NieuweRenteIngangsDatum "
                                               "FROM Rentes WHERE RVPGUID = ? ORDER BY rowid"),
@@ -64,7 +119,48 @@ std::vector<RenteRijT> RateLookup::rijen(const QString &aRvpGuid) const
         rij.ingang = rs->doubleValue(QStringLiteral("NieuweRenteIngangsDatum"));
         result.push_back(rij);
     }
+    QMutexLocker locker(&c.lock);
+    c.gebruik(fDb);
+    c.rijen.insert(sleutel, result);
     return result;
+}
+
+QStringList RateLookup::referentiePeriodes(int aMaatschappij, int aMaanden, int aSoort,
+                                           const QString &anArrangement) const
+{
+    RenteCacheT &c = renteCache();
+    const QString arrangement = anArrangement.trimmed();
+    const QString sleutel = QStringLiteral("%1|%2|%3|%4").arg(aMaatschappij).arg(aMaanden).arg(aSoort == 1 ? 1 : 0)
+                                .arg(arrangement.toUpper());
+    {
+        QMutexLocker locker(&c.lock);
+        c.gebruik(fDb);
+        const auto it = c.periodes.constFind(sleutel);
+        if (it != c.periodes.constEnd())
+            return it.value();
+    }
+    QString sql = QStringLiteral(
+        "SELECT RVP.GUID FROM RVP JOIN Lening ON Lening.GUID = RVP.LeningGUID "
+        "WHERE Lening.MaatschappijGUID = ? AND Lening.actief <> 0 AND IFNULL(RVP.inactief, 0) = 0 "
+        "AND RVP.LooptijdInMaanden = ? AND RVP.vorm NOT IN (6, 7) ");
+    sql += aSoort == 1 ? QStringLiteral("AND RVP.RentebedenktijdVorm = 1 ")
+                       : QStringLiteral("AND IFNULL(RVP.RentebedenktijdVorm, 0) <> 1 ");
+    QVariantList params{aMaatschappij, aMaanden};
+    if (!arrangement.isEmpty()) {
+        sql += QStringLiteral("AND Lening.GUID IN (SELECT LeningGUID FROM ArrangementLening WHERE ArrangementGUID = ?) ");
+        params << arrangement;
+    }
+    sql += QStringLiteral("ORDER BY RVP.volgorde DESC, RVP.vorm, Lening.GUID, RVP.GUID");
+    QStringList periodes;
+    {
+        TControllerDB reader(QStringLiteral("RazIvazidevizodUZ"), true, fDb);
+        for (auto rs = reader.OpenQuery(sql, params); !rs->Eof(); rs->Next())
+            periodes << rs->textValue(QStringLiteral("GUID"));
+    }
+    QMutexLocker locker(&c.lock);
+    c.gebruik(fDb);
+    c.periodes.insert(sleutel, periodes);
+    return periodes;
 }
 
 std::optional<RenteRijT> RateLookup::rente(const QString &aRvpGuid, bool aNHG, double aPercEW, double aPercMW,

@@ -3,6 +3,7 @@
 #include "core/base/Types.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -57,8 +58,19 @@ public:
 
     explicit RateLookup(ProductDb &aDb);
 
-    // The rate rows of a period.
+    // The rate rows of a period. The product database is only read while the
+    // program runs, so the rows are read once per period and kept for the
+    // database file (another database or file starts afresh).
     std::vector<RenteRijT> rijen(const QString &aRvpGuid) const;
+    // The active fixed-rate periods (ids) of a lender's active loan products
+    // for a length in months, in the order the reference rate tries them:
+    // kind 1 the periods with RentebedenktijdVorm 1, kind 0 the others;
+    // bridging and construction deposits (forms 6 and 7) left out; limited
+    // to the arrangement's loan products when an arrangement is given. Kept
+    // as the rows are.
+    QStringList referentiePeriodes(int aMaatschappij, int aMaanden, int aSoort, const QString &anArrangement) const;
+    // Forgets the kept rows and periods (tests that rebuild a database).
+    static void VergeetCache();
     std::optional<RenteRijT> rente(const QString &aRvpGuid, bool aNHG, double aPercEW, double aPercMW,
                                    const BandRegelT &aRegel, RenteSoortT aSoort, TDateTime aVandaag) const;
 

@@ -1,7 +1,9 @@
 #include "shell/controls/FormProgress.h"
 
+#include "ui/framework/controls/Hourglass.h"
 #include "ui/framework/controls/ScreenScaling.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -176,6 +178,12 @@ void TfrmProgress::StartDetail(int aMax, const QString &aTitle)
     LabelTitel->setText(aTitle);
 }
 
+void TfrmProgress::ShowAndRepaint()
+{
+    show();
+    repaintNow();
+}
+
 void TfrmProgress::CompleteMain()
 {
     ProgressBar1a->setValue(ProgressBar1a->maximum());
@@ -255,4 +263,13 @@ TfrmSimpleProgressBar::TfrmSimpleProgressBar(QWidget *anOwner)
     layout->addWidget(cxButton1);
     connect(cxButton1, &QPushButton::clicked, this, &TfrmSimpleProgressBar::cxButton1Click);
     FixFormFonts(this);
+}
+
+void InstalleerVoortgangVensters()
+{
+    InstalleerVoortgangDiensten(
+        {[]() -> std::unique_ptr<VoortgangT> {
+             return std::make_unique<TfrmProgress>(QApplication::activeWindow(), false, false, 0);
+         },
+         [] { BeginHourglass(); }, [] { EndHourglass(); }});
 }

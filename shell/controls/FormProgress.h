@@ -3,6 +3,8 @@
 // The progress windows of long runs on the GUI thread. Neither window stops a
 // run: the running code reads Cancelled() between its steps.
 
+#include "core/platform/Voortgang.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -19,7 +21,9 @@ void SetProgressClock(ProgressClockFn aClock);
 // Forgets the time of the last repaint (0, as at the start of the process).
 void ResetProgressRepaintTime();
 
-class TfrmProgress : public QDialog
+// The progress window of the program; long runs below the windows drive it
+// through VoortgangT.
+class TfrmProgress : public QDialog, public VoortgangT
 {
     Q_OBJECT
 public:
@@ -34,14 +38,19 @@ public:
     // count / maximum as whole percents, "##0 %".
     static QString formatPercent(int aCount, int aMax);
 
-    void StepMain();
-    void StepDetail();
-    void StartMain(int aMax);
-    void StartDetail(int aMax, const QString &aTitle);
+    void StepMain() override;
+    void StepDetail() override;
+    void StartMain(int aMax) override;
+    void StartDetail(int aMax, const QString &aTitle) override;
     void CompleteMain();
     void ResetDetail();
-    void SetDetailTitle(const QString &aText);
-    void SetTopTitle(const QString &aText);
+    void SetDetailTitle(const QString &aText) override;
+    void SetTopTitle(const QString &aText) override;
+    // A new maximum for a bar; the steps made stay.
+    void SetMainMax(int aMax) override { setMax(fMain, aMax); }
+    void SetDetailMax(int aMax) override { setMax(fDetail, aMax); }
+    void SetCaption(const QString &aText) override { setWindowTitle(aText); }
+    void ShowAndRepaint() override;
     void ShowDocumentName(const QString &aText);
     bool Cancelled() const { return fCancelled; }
 
@@ -101,3 +110,7 @@ public:
 public slots:
     void cxButton1Click() { Cancelled = true; }
 };
+
+// Makes TfrmProgress (main bar only, over the active window) the progress
+// window, and the hourglass the busy cursor, of the runs below the windows.
+void InstalleerVoortgangVensters();

@@ -15,6 +15,7 @@
 #include "calculation/factory/HypotheekCalculator.h"
 #include "calculation/lenderrules/ValidatieFactories.h"
 #include "calculation/maximaal/KapitaalrenteBron.h"
+#include "shell/controls/FormProgress.h"
 #include "calculation/engine/Instellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "model/ModelKantoor.h"
@@ -478,6 +479,9 @@ void DefaultStartupServicesT::startProductBuild()
     // The maximum test's capital rate: the product database's test rate, or
     // the user's own deviating rate.
     InstalleerKapitaalrenteBron();
+    // Long runs below the windows (the maximum mortgage over all lenders)
+    // show the program's progress window and busy cursor.
+    InstalleerVoortgangVensters();
     // The AOW object's monthly amount in the AOW year runs the current
     // situation through the calculation factory.
     installeerMaandbedragInAOWJaar();

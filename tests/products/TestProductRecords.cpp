@@ -360,3 +360,26 @@ TEST_F(RecordsTest, ListTariffAddsTheBandSurchargeToTheBaseRate)
     EXPECT_DOUBLE_EQ(tarief.GetLijstTarief(240, false, 50, 3.0), 3.0);
     EXPECT_DOUBLE_EQ(tarief.GetTarief(QStringLiteral("20 jaar vast"), false, 50, 3.0), 3.0);
 }
+
+TEST(RateLookupCache, RowsAndPeriodsAreKeptPerDatabaseFile)
+{
+    RateLookup::VergeetCache();
+    TestProductDbT ander(QStringLiteral("UPDATE Rentes SET Rente = Rente + 1 WHERE RVPGUID = 'KLANN-5';\n"
+                                        "UPDATE RVP SET inactief = 1 WHERE GUID = 'KLANN-10';\n"));
+    const RateLookup gedeeld(sharedTestProductDb());
+    const RateLookup eigen(ander.db());
+    const std::vector<RenteRijT> eerst = gedeeld.rijen(QStringLiteral("KLANN-5"));
+    ASSERT_FALSE(eerst.empty());
+    // Another file answers from its own rows, and the first again from its.
+    const std::vector<RenteRijT> anders = eigen.rijen(QStringLiteral("klann-5"));
+    ASSERT_EQ(anders.size(), eerst.size());
+    EXPECT_DOUBLE_EQ(anders.front().rente, eerst.front().rente + 1);
+    EXPECT_DOUBLE_EQ(gedeeld.rijen(QStringLiteral("KLANN-5")).front().rente, eerst.front().rente);
+
+    const QStringList tienJaar{QStringLiteral("KLAF-10"), QStringLiteral("KLANN-10"), QStringLiteral("KLANN-2X")};
+    EXPECT_EQ(gedeeld.referentiePeriodes(86, 120, 0, QStringLiteral("KL")), tienJaar);
+    EXPECT_EQ(eigen.referentiePeriodes(86, 120, 0, QStringLiteral("kl")),
+              (QStringList{QStringLiteral("KLAF-10"), QStringLiteral("KLANN-2X")}));
+    EXPECT_EQ(gedeeld.referentiePeriodes(86, 120, 0, QStringLiteral("kl")), tienJaar);
+    RateLookup::VergeetCache();
+}

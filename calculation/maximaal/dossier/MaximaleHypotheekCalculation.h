@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ArrangementBlackboxT;
 class BlackboxMaatschappijT;
@@ -117,6 +118,53 @@ public:
                                         const HypotheekBerekeningItemDataT &aBerekening, double aWoonquote,
                                         MaximaalProductDbT *aProductDb = nullptr);
 
+    // ---- All arrangements ---------------------------------------------------------------
+    // One arrangement taken into a pass.
+    struct TmaxData
+    {
+        QString ArrangementNaam;
+        QString ArrangementCode;
+        std::int32_t LeningMaatschappijId = 0; // the lender whose products and rules are tested
+        QString LogoBestand;                   // the logo file of the arrangement's lender record
+        std::int32_t MaatschappijId = 0;       // that lender record
+        QString MaatschappijNaam;
+        QString MaatschappijLogo;
+    };
+
+    // The pass over every arrangement of the product database whose lender
+    // offers the calculation's kind of transaction (aFilter -1), or over
+    // the arrangements whose LeningMaatschappijId is aFilter: per arrangement
+    // the run (keeping the input of the previous run, so arrangements of one
+    // lender cost little more), the lender-rule validation of the result,
+    // the arrangement's name and code and the lender's logo. Progress goes
+    // to the detail bar of aVoortgang, or, without one, to the main bar of a
+    // window of the installed maker. The collection is kept in Resultaten as
+    // well. A pass asked while one runs (from a message handled during it)
+    // is refused: none, and the running pass goes on.
+    std::shared_ptr<MaximaalCalculationResultInfoT> BerekenAlleMaatschappijen(VoortgangT *aVoortgang = nullptr,
+                                                                              std::int32_t aFilter = -1);
+    std::shared_ptr<MaximaalCalculationResultInfoT> Resultaten() const { return fResultaten; }
+    // The arrangements of the last pass, in pass order.
+    const std::vector<TmaxData> &ArrangementenLijst() const { return fArrangementenLijst; }
+
+    // Whether the lender record, found through the arrangement, stays out of
+    // a pass: lender 355 always; without the dossier's NonConforming mark
+    // the non-conforming lenders (group "NCM"); with it, every lender but
+    // the one of the calculation's BKRproduct, and for the ELQ Welqom
+    // products every arrangement but the one of its ELQscenarioKeuze.
+    bool IsUitgesloten(const BlackboxMaatschappijT &aMaatschappij, const ArrangementBlackboxT &anArrangement) const;
+    // Whether the lender offers the kind of transaction (SoortScenario).
+    static bool TransactieMogelijk(const BlackboxMaatschappijT &aMaatschappij, int aSoortScenario);
+    // A result judged by the lender-rule validation: at level 1 (a warning)
+    // only a result of status 0 or 20, at level 2 or more (a stop) any
+    // result gets the message as its explanation (every "|" a line break
+    // "<br>") and status 16 "Waarschuwing" or 15 "Validatiestop".
+    static void PasValidatieToe(MaximaalCalculationResultT &aResultaat, int aNiveau, const QString &aMelding);
+    // The lender's logo aBestand from folder aMap, at 16 x 16; a missing or
+    // unreadable file leaves the result without a logo (a missing one is
+    // written to the debug log). LogoBestand names the file either way.
+    static void ZetLogo(MaximaalCalculationResultT &aResultaat, const QString &aBestand, const QString &aMap);
+
     const HuidigeSituatieFieldT &HuidigeSituatie() const { return fHuidigeSituatie; }
     HypotheekBerekeningItemDataT &Berekening() const { return fBerekening; }
     BlackboxMaximaalT &Blackbox() const { return *fBlackbox; }
@@ -132,6 +180,11 @@ private:
     MaximaleHypotheekCalculationT(const HuidigeSituatieFieldT &aHuidigeSituatie,
                                   HypotheekBerekeningItemDataT &aBerekening, MaximaalProductDbT &aProductDb);
     void lees(const OptiesT &anOpties);
+    // The progress bar a pass steps: the main bar of its own window or the
+    // detail bar of the caller's.
+    class BalkT;
+    void bouwArrangementenLijst(BalkT &aBalk);
+    std::unique_ptr<MaximaalCalculationResultT> berekenArrangement(const TmaxData &anArrangement);
 
     const HuidigeSituatieFieldT &fHuidigeSituatie;
     HypotheekBerekeningItemDataT &fBerekening;
@@ -142,6 +195,8 @@ private:
     InkomenVerloopLijstT fInkomenVerloopClient;
     InkomenVerloopLijstT fInkomenVerloopPartner;
     PensioenVoorAOWT fPensioenVoorAOW;
+    std::vector<TmaxData> fArrangementenLijst;
+    std::shared_ptr<MaximaalCalculationResultInfoT> fResultaten;
 };
 
 // ---- Housing cost for other subsystems ------------------------------------------------------

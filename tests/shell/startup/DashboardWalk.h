@@ -1,11 +1,11 @@
 #pragma once
 
 // The pages a walk through a calculation's tab "Hypotheek" passes on its
-// way: the dashboard in front of the calculation's step, and the pages that
+// way: the dashboard in front of the calculation's step, the pages that
 // follow the advice fee: the situation page of a purchase of an existing
 // home (with its defaults), the special tax situation and the soft criteria
 // (the starting points always ask for the second; the third unless the
-// adviser's setting skips it).
+// adviser's setting skips it), and the maximum page that ends the step.
 
 #include "tests/shell/startup/ProgramWizardTest.h"
 
@@ -13,6 +13,7 @@
 #include "ui/pages/addon/ZachteCriteriaPage.h"
 #include "ui/pages/dashboard/InventarisatiePage.h"
 #include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
+#include "ui/pages/scenario/MaximaalOverzichtPage.h"
 
 namespace dashboard_walk {
 
@@ -27,10 +28,11 @@ inline void voorbijDashboard(ProgramWizardTest &aTest)
 
 inline void voorbijAanvullingen(ProgramWizardTest &aTest)
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         if (aTest.page<AankoopBestaandeBouwGegevensPageControllerT>() ||
             aTest.page<VerbouwinggegevensPageControllerT>() ||
-            aTest.page<ZachteCriteriaInventarisatiePage1ControllerT>())
+            aTest.page<ZachteCriteriaInventarisatiePage1ControllerT>() ||
+            aTest.page<MaximaalOverzichtPageControllerT>())
             aTest.forward();
 }
 

@@ -14,10 +14,14 @@
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
 #include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
+#include "ui/pages/scenario/MaximaalOverzichtPage.h"
 #include "ui/pages/scenario/ScenarioSelectiePage.h"
 #include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QTreeWidget>
 #include <QTabWidget>
 
 #include "tests/shell/startup/DashboardWalk.h"
@@ -73,6 +77,10 @@ protected:
 
 TEST_F(ProgramDashboardPages, ACalculationShowsTheDashboardFirstAndTheAddOnPagesAfterTheFee)
 {
+    // The product layer and the lender rules as start-up builds them: the
+    // maximum page at the end of the step calculates with them.
+    services.startProductBuild();
+    services.waitForProductBuild();
     openFromBrowseWithoutMessages();
     wizard->View()->resize(1280, 900);
     pickAndGoForward(DossierNode::kAdviesItem);
@@ -159,6 +167,21 @@ TEST_F(ProgramDashboardPages, ACalculationShowsTheDashboardFirstAndTheAddOnPages
     EXPECT_EQ(criteria->Plane().Lijst(QStringLiteral("RenteMiddeling"))->GetValue(), 4);
     {
         SCOPED_TRACE("ZC.1");
+        netjes(tabHypotheek);
+    }
+    forward();
+
+    // The step ends on the maximum over all lenders, calculated on entering
+    // from the program's product database and lender rules.
+    auto *maximaal = page<MaximaalOverzichtPageControllerT>();
+    ASSERT_NE(maximaal, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabHypotheek);
+    EXPECT_EQ(maximaal->Plane().getPageCode(), QStringLiteral("M.1"));
+    ASSERT_NE(maximaal->Resultaten(), nullptr) << maximaal->Plane().Form().lblMelding->text().toStdString();
+    EXPECT_EQ(maximaal->Plane().Form().lstResultaten->topLevelItemCount(), maximaal->Resultaten()->Count());
+    EXPECT_GT(maximaal->Resultaten()->Count(), 0);
+    {
+        SCOPED_TRACE("M.1");
         netjes(tabHypotheek);
     }
     forward();

@@ -7,6 +7,7 @@
 #include "ui/pages/addon/ZachteCriteriaPage.h"
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
 #include "ui/pages/scenario/NiaNotarisService.h"
+#include "ui/pages/scenario/MaximaalOverzichtPage.h"
 #include "ui/pages/scenario/SnsEihPage.h"
 #include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
 
@@ -115,6 +116,14 @@ private:
     }
 };
 
+// The maximum mortgage over all lenders (M.1): calculated again on every
+// entering.
+class MaximaalKindT : public MaximaalOverzichtPageControllerT, public ScenarioKindT
+{
+public:
+    void BindScenario(const ScenarioKindDataT &aData) override { SetData(aData.berekening, aData.huidigeSituatie); }
+};
+
 } // namespace
 
 // The pages and processes that fill the calculation's slots, one line each,
@@ -130,6 +139,7 @@ const ScenarioKinderenT &ScenarioKinderenT::programma()
         k.zetProces(slotAankoopBestaandeBouw, [] { return std::make_unique<AankoopBestaandeBouwKindT>(); });
         k.zetPagina(slotVerbouwing, [] { return std::make_unique<VerbouwingKindT>(); });
         k.zetProces(slotZachteCriteria, [] { return std::make_unique<ZachteCriteriaKindT>(); });
+        k.zetPagina(slotMaximaal, [] { return std::make_unique<MaximaalKindT>(); });
         return k;
     }();
     return kinderen;

@@ -24,15 +24,16 @@ template <class L> auto &item(L &aLijst, int i)
 // flat housing-cost ratio of 25 %.
 //
 // The client, born 1 June 1985, single, earns 6,000 a month with 8 %
-// holiday pay and buys an existing home of 300,000 (forced-sale value
-// 270,000) on 1 March 2026 with one loan part of 250,000 over 30 years at
-// 4.5 % for ten years.
+// holiday pay and buys an existing home (house type 1) of 300,000
+// (forced-sale value 270,000) on 1 March 2026 with one loan part of 250,000
+// over 30 years at 4.5 % for ten years.
 class ReferentieDossierT : public NormToetsOmgevingT
 {
 public:
     static constexpr int kLener = 86;
 
-    ReferentieDossierT()
+    // On the shipped product database unless another is given.
+    explicit ReferentieDossierT(ProductDb *aDb = nullptr) : NormToetsOmgevingT(aDb)
     {
         AOWCalculationObjectT::setMaandbedragInAOWJaarBron([](int, const HuidigeSituatieFieldT &) { return 0.0; });
         for (int id : {0, 900, kLener})
@@ -69,6 +70,7 @@ public:
         OnderpandItemDataT &p = hs.OnderpandGegevens.getObject().Onderpand.getObject();
         p.VVW.setValue(300000.0);
         p.Eigendomspercentage.setValue(100.0);
+        p.SoortWoning.setValue(decltype(p.SoortWoning.getValue())(1)); // a type every shipped lender takes
 
         berekening.SoortScenario.setValue(ssAankoopBestaandeBouw);
         berekening.Ingangsdatum.setValue(MakeDate(1, 3, 2026));
@@ -79,13 +81,21 @@ public:
         fo.EigenGeld.setValue(60000.0);
         fo.NHG.setValue(false);
         berekening.MaximaalRenteVastPeriode.setValue(11); // "10 jaar"
-        LeningdeelDataT &deel = leningdeel(0);
+        vulLeningdeel(0, 250000, 30);
+    }
+
+    // Loan part i as an annuity of the lender's product "KLANN", ten years
+    // fixed at 4.5 %.
+    LeningdeelDataT &vulLeningdeel(int i, double aBedragBox1, int aJaren)
+    {
+        LeningdeelDataT &deel = leningdeel(i);
         deel.Arrangement.setValue(QStringLiteral("KLANN"));
         deel.RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
-        deel.BedragBox1.setValue(250000.0);
-        deel.Looptijd.setValue(30);
+        deel.BedragBox1.setValue(aBedragBox1);
+        deel.Looptijd.setValue(aJaren);
         deel.Rente.setValue(4.5);
         deel.Soort.setValue(SoortHypotheekT(1));
+        return deel;
     }
 
     LeningdeelDataT &leningdeel(int i)

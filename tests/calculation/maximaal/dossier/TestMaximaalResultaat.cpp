@@ -164,13 +164,7 @@ TEST_F(EenMaatschappijTest, ALenderThatDoesNotApplyGivesNoResult)
 
 TEST_F(EenMaatschappijTest, WithoutTheLastLoanPartTheRoomLeftGrowsAndTheSwitchIsClearedAfterwards)
 {
-    LeningdeelDataT &laatste = leningdeel(1);
-    laatste.Arrangement.setValue(QStringLiteral("KLANN"));
-    laatste.RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
-    laatste.BedragBox1.setValue(20000.0);
-    laatste.Looptijd.setValue(15);
-    laatste.Rente.setValue(4.5);
-    laatste.Soort.setValue(SoortHypotheekT(1));
+    vulLeningdeel(1, 20000, 15);
     std::unique_ptr<MaximaleHypotheekCalculationT> c = maak();
 
     std::unique_ptr<MaximaalCalculationResultT> met = c->BerekenVoorMaatschappij(kLener, QStringLiteral("KL"));
@@ -260,25 +254,13 @@ TEST_F(VerbruiktTest, TheBox3PartIsAYearlyTermWeightedByTheBox3CostFactor)
 
 TEST_F(VerbruiktTest, TheResidualDebtPartAndEverythingAfterAnEmptyPartAreLeftOut)
 {
-    LeningdeelDataT &leeg = leningdeel(1);
-    (void)leeg; // no product: the walk stops here
-    LeningdeelDataT &na = leningdeel(2);
-    na.Arrangement.setValue(QStringLiteral("KLANN"));
-    na.BedragBox1.setValue(40000.0);
-    na.Looptijd.setValue(30);
-    na.Rente.setValue(4.5);
-    na.Soort.setValue(SoortHypotheekT(1));
+    leningdeel(1); // no product: the walk stops here
+    vulLeningdeel(2, 40000, 30);
     EXPECT_NEAR(verbruikt(), jaarlast(250000, 4.5, 360), 1e-6);
 
     // Filled, the third part is the residual-debt loan part once a residual
     // debt is financed.
-    LeningdeelDataT &tweede = leningdeel(1);
-    tweede.Arrangement.setValue(QStringLiteral("KLANN"));
-    tweede.RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
-    tweede.BedragBox1.setValue(10000.0);
-    tweede.Looptijd.setValue(30);
-    tweede.Rente.setValue(4.5);
-    tweede.Soort.setValue(SoortHypotheekT(1));
+    vulLeningdeel(1, 10000, 30);
     const double drieDelen = verbruikt();
     berekening.AankoopBestaandeBouw.getObject().Restschuld.setValue(40000.0);
     EXPECT_NEAR(verbruikt(), jaarlast(250000, 4.5, 360) + jaarlast(10000, 4.5, 360), 1e-6);

@@ -16,6 +16,7 @@
 #include "ui/pages/addon/ZachteCriteriaPage.h"
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
 #include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "ui/pages/scenario/MaximaalOverzichtPage.h"
 #include "ui/pages/scenario/ScenarioSelectiePage.h"
 #include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
 #include "model/ModelFinanciering.h"
@@ -28,7 +29,7 @@ TEST(ScenarioAanvullingen, TheProgramFillsTheAddOnSlots)
 {
     const ScenarioKinderenT &k = ScenarioKinderenT::programma();
     for (int slot : {slotStarterslening, slotAdviesVergoeding, slotAankoopBestaandeBouw, slotVerbouwing,
-                     slotZachteCriteria})
+                     slotZachteCriteria, slotMaximaal})
         EXPECT_TRUE(k.heeft(slot)) << slot;
 }
 
@@ -76,6 +77,8 @@ protected:
             return QStringLiteral("H.7");
         if (t.page<ZachteCriteriaInventarisatiePage1ControllerT>())
             return QStringLiteral("ZC.1");
+        if (t.page<MaximaalOverzichtPageControllerT>())
+            return QStringLiteral("M.1");
         return QString();
     }
 
@@ -99,7 +102,7 @@ TEST_F(ScenarioAanvullingenWalk, TheAddOnPagesFollowUnderTheirConditions)
             break;
         weg << pagina();
     }
-    EXPECT_EQ(weg, (QStringList{"H.1", "H.sl1", "av.0", "H.2", "H.7", "ZC.1"}))
+    EXPECT_EQ(weg, (QStringList{"H.1", "H.sl1", "av.0", "H.2", "H.7", "ZC.1", "M.1"}))
         << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(v.StartersleningLooptijd.getValue(), 30)
         << "the starter loan page stored its default term";

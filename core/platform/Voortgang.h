@@ -1,0 +1,59 @@
+#pragma once
+
+// The progress window and busy cursor of a long run on the GUI thread, as
+// the running code sees them. Layers below the windows run with whatever the
+// shell installed at start-up (TfrmProgress and the hourglass); without
+// anything installed, as in the tests, a run shows nothing.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// A progress window: a caption, a title line at the top, a main bar and a
+// detail bar, each with its own maximum and count.
+class VoortgangT
+{
+public:
+    virtual ~VoortgangT() = default;
+
+    virtual void SetCaption(const QString &aText) = 0;
+    virtual void SetTopTitle(const QString &aText) = 0;
+    // Starts the main bar at 0 of aMax steps.
+    virtual void StartMain(int aMax) = 0;
+    // A new maximum for the main bar; the steps made stay.
+    virtual void SetMainMax(int aMax) = 0;
+    virtual void StepMain() = 0;
+    // Starts the detail bar at 0 of aMax steps, with its title.
+    virtual void StartDetail(int aMax, const QString &aTitle) = 0;
+    virtual void SetDetailMax(int aMax) = 0;
+    virtual void SetDetailTitle(const QString &aText) = 0;
+    virtual void StepDetail() = 0;
+    // Shows the window and paints it at once.
+    virtual void ShowAndRepaint() = 0;
+};
+
+// What the shell installs: a maker of progress windows of its own (null:
+// runs make none) and the busy cursor's begin and end (empty: none).
+struct VoortgangDienstenT
+{
+    std::function<std::unique_ptr<VoortgangT>()> maakVenster;
+    std::function<void()> beginBezig;
+    std::function<void()> eindeBezig;
+};
+
+// Installs the services; answers the ones installed before.
+VoortgangDienstenT InstalleerVoortgangDiensten(VoortgangDienstenT aDiensten);
+// A new progress window of the installed maker; none without one.
+std::unique_ptr<VoortgangT> MaakVoortgangVenster();
+
+// The busy cursor for the lifetime of the object, also when an exception
+// passes.
+class BezigT
+{
+public:
+    BezigT();
+    ~BezigT();
+    BezigT(const BezigT &) = delete;
+    BezigT &operator=(const BezigT &) = delete;
+};
