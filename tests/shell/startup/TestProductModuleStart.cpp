@@ -52,6 +52,20 @@ void zetRisicoGeval(VerzekeringBlackboxT &aModule)
     aModule.set(&InvoerT::invoerPremieTermijn, 1);
 }
 
+// A client born 1 June 1988, insured, on a policy from 1 February 2027 with
+// a monthly premium over the whole term: the policy case the program-level
+// tests of the capital and term-life libraries price.
+void zetPolisGeval(VerzekeringBlackboxT &aModule, int aMaanden = 240)
+{
+    using InvoerT = VerzekeringBlackboxT::InvoerT;
+    aModule.set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
+    aModule.set(&InvoerT::invoerMaandenLooptijd, aMaanden);
+    aModule.set(&InvoerT::invoerMaandenLooptijdPremieBetalen, aMaanden);
+    aModule.set(&InvoerT::invoerPremieTermijn, 1);
+    aModule.set(&InvoerT::invoerClientVerzekerd, true);
+    aModule.set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
+}
+
 } // namespace
 
 TEST(ProductModuleStart, TheProgramsControllerKnowsTheFamilies)
@@ -429,14 +443,9 @@ TEST(ProductModuleStart, TheFalconProductsAreOfferedAndComputeThroughTheirProgra
         [&meldingen](const QString &aTekst, const QString &, VerzekeringBlackboxT::MeldingSoortT) { meldingen << aTekst; });
     const auto plan = controller->CreateVerzekeringBlackbox(QStringLiteral("FAFP"), false);
     ASSERT_TRUE(plan);
-    plan->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
-    plan->set(&InvoerT::invoerMaandenLooptijd, 240);
-    plan->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
-    plan->set(&InvoerT::invoerPremieTermijn, 1);
+    zetPolisGeval(*plan);
     plan->set(&InvoerT::invoerKapitaal, 100000.0);
     plan->set(&InvoerT::invoerRendement, 4.0);
-    plan->set(&InvoerT::invoerClientVerzekerd, true);
-    plan->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
     plan->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend, 110% u.w."));
     const int antwoord = plan->bereken(7);
     VerzekeringBlackboxT::setMeldingVenster({});
@@ -1036,15 +1045,10 @@ TEST(ProductModuleStart, TheAbnAmroProductsAreOfferedAndComputeThroughTheirProgr
     using InvoerT = VerzekeringBlackboxT::InvoerT;
     const auto mgh = controller->CreateVerzekeringBlackbox(QStringLiteral("AAMG"), false);
     ASSERT_TRUE(mgh);
-    mgh->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
-    mgh->set(&InvoerT::invoerMaandenLooptijd, 240);
-    mgh->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
-    mgh->set(&InvoerT::invoerPremieTermijn, 1);
+    zetPolisGeval(*mgh);
     mgh->set(&InvoerT::invoerKEW, true);
     mgh->set(&InvoerT::invoerKapitaal, 100000.0);
     mgh->set(&InvoerT::invoerRendement, 4.0);
-    mgh->set(&InvoerT::invoerClientVerzekerd, true);
-    mgh->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
     mgh->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Percentage opgebouwd waarde"));
     mgh->set(&InvoerT::invoerClientPercentage, 90.0);
     ASSERT_EQ(mgh->bereken(7), 0) << mgh->foutmelding.toStdString();
@@ -1065,14 +1069,9 @@ TEST(ProductModuleStart, TheAxaPlanIsOfferedAndComputesThroughItsProgram)
     using InvoerT = VerzekeringBlackboxT::InvoerT;
     const auto plan = controller->CreateVerzekeringBlackbox(QStringLiteral("AXAVHP"), false);
     ASSERT_TRUE(plan);
-    plan->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
-    plan->set(&InvoerT::invoerMaandenLooptijd, 180);
-    plan->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 180);
-    plan->set(&InvoerT::invoerPremieTermijn, 1);
+    zetPolisGeval(*plan, 180);
     plan->set(&InvoerT::invoerKapitaal, 80000.0);
     plan->set(&InvoerT::invoerRendement, 4.0);
-    plan->set(&InvoerT::invoerClientVerzekerd, true);
-    plan->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
     plan->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
     plan->set(&InvoerT::invoerClientBedrag, 50000.0);
     ASSERT_EQ(plan->bereken(7), 0) << plan->foutmelding.toStdString();
@@ -1098,12 +1097,7 @@ TEST(ProductModuleStart, TheDazureProductsAreOfferedAndComputeThroughTheirProgra
     EXPECT_EQ(goud->info().infoRisicoDekkingen,
               (QStringList{QStringLiteral("Gelijkblijvend"), QStringLiteral("Lineair dalend"),
                            QStringLiteral("Annuitair dalend")}));
-    goud->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
-    goud->set(&InvoerT::invoerMaandenLooptijd, 240);
-    goud->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
-    goud->set(&InvoerT::invoerPremieTermijn, 1);
-    goud->set(&InvoerT::invoerClientVerzekerd, true);
-    goud->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
+    zetPolisGeval(*goud);
     goud->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
     goud->set(&InvoerT::invoerClientBedrag, 150000.0);
     ASSERT_EQ(goud->bereken(7), 0) << goud->foutmelding.toStdString();
@@ -1227,14 +1221,9 @@ TEST(ProductModuleStart, TheGoudseModuleProductsAreOfferedAndComputeThroughBbmai
     const auto plan = controller->CreateVerzekeringBlackbox(QStringLiteral("TUULX"), false);
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->MaatschappijNaam(), QStringLiteral("De Goudse Verzekeringen B.V."));
-    plan->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
-    plan->set(&InvoerT::invoerMaandenLooptijd, 240);
-    plan->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
-    plan->set(&InvoerT::invoerPremieTermijn, 1);
+    zetPolisGeval(*plan);
     plan->set(&InvoerT::invoerKapitaal, 80000.0);
     plan->set(&InvoerT::invoerRendement, 4.0);
-    plan->set(&InvoerT::invoerClientVerzekerd, true);
-    plan->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
     plan->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Verzekerd kapitaal"));
     plan->set(&InvoerT::invoerClientBedrag, 50000.0);
     ASSERT_EQ(plan->bereken(7), 0) << plan->foutmelding.toStdString();
@@ -1246,12 +1235,7 @@ TEST(ProductModuleStart, TheGoudseModuleProductsAreOfferedAndComputeThroughBbmai
 
     const auto risico = controller->CreateVerzekeringBlackbox(QStringLiteral("GDSRIS"), false);
     ASSERT_TRUE(risico);
-    risico->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
-    risico->set(&InvoerT::invoerMaandenLooptijd, 240);
-    risico->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
-    risico->set(&InvoerT::invoerPremieTermijn, 1);
-    risico->set(&InvoerT::invoerClientVerzekerd, true);
-    risico->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
+    zetPolisGeval(*risico);
     risico->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
     risico->set(&InvoerT::invoerClientBedrag, 150000.0);
     ASSERT_EQ(risico->bereken(22), 0) << risico->foutmelding.toStdString();
@@ -1272,12 +1256,7 @@ TEST(ProductModuleStart, TheZwitserlevenLibraryProductsAreOfferedAndComputeThrou
     using InvoerT = VerzekeringBlackboxT::InvoerT;
     const auto risico = controller->CreateVerzekeringBlackbox(QStringLiteral("ZLRISP"), false);
     ASSERT_TRUE(risico);
-    risico->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
-    risico->set(&InvoerT::invoerMaandenLooptijd, 240);
-    risico->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
-    risico->set(&InvoerT::invoerPremieTermijn, 1);
-    risico->set(&InvoerT::invoerClientVerzekerd, true);
-    risico->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
+    zetPolisGeval(*risico);
     risico->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
     risico->set(&InvoerT::invoerClientBedrag, 150000.0);
     ASSERT_EQ(risico->bereken(22), 0) << risico->foutmelding.toStdString();
@@ -1286,15 +1265,10 @@ TEST(ProductModuleStart, TheZwitserlevenLibraryProductsAreOfferedAndComputeThrou
 
     const auto plan = controller->CreateVerzekeringBlackbox(QStringLiteral("ZLBSP"), false);
     ASSERT_TRUE(plan);
-    plan->set(&InvoerT::invoerAanvangstDatum, MakeDate(1, 2, 2027));
-    plan->set(&InvoerT::invoerMaandenLooptijd, 240);
-    plan->set(&InvoerT::invoerMaandenLooptijdPremieBetalen, 240);
-    plan->set(&InvoerT::invoerPremieTermijn, 1);
+    zetPolisGeval(*plan);
     plan->set(&InvoerT::invoerKEW, false);
     plan->set(&InvoerT::invoerPremie, 200.0);
     plan->set(&InvoerT::invoerRendement, 4.0);
-    plan->set(&InvoerT::invoerClientVerzekerd, true);
-    plan->set(&InvoerT::invoerGeboorteDatumClient, MakeDate(1, 6, 1988));
     plan->set(&InvoerT::invoerClientDekkingMethode, QStringLiteral("Gelijkblijvend"));
     plan->set(&InvoerT::invoerClientBedrag, 50000.0);
     ASSERT_EQ(plan->bereken(0), 0) << plan->foutmelding.toStdString();
