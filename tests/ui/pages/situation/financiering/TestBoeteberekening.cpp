@@ -1,0 +1,245 @@
+// Dialog S.12: the penalty on the present-value method, the penalty after
+// tax, the tax percentages from the yearly figures, printing, and the
+// refinancing page's opener that keeps one dialog.
+
+#include "ui/pages/situation/financiering/oversluiten/Boeteberekening.h"
+
+#include "calculation/engine/Instellingen.h"
+#include "ui/framework/controls/DravelinControls.h"
+#include "ui/framework/controls/FormRunner.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const InstellingenObjectT &boeteCijfers()
+{
+    static const InstellingenObjectT cijfers{QString()};
+    return cijfers;
+}
+
+struct BoeteInvoerT
+{
+    double restschuld;
+    double maanden;
+    double boetevrij;
+    double contract; // percent
+    double markt;    // percent
+};
+
+void vulIn(TfrmBoeteberekening &f, const BoeteInvoerT &aInvoer)
+{
+    const std::pair<TQDWCustomNumEdit *, double> velden[] = {
+        {f.edtRestschuld, aInvoer.restschuld}, {f.edtResterendeRVP, aInvoer.maanden},
+        {f.edtBoetevrijeBedrag, aInvoer.boetevrij}, {f.edtContractRente, aInvoer.contract},
+        {f.edtMarktrente, aInvoer.markt}};
+    for (const auto &[edit, waarde] : velden) {
+        edit->setEditValue(waarde);
+        f.Change(edit);
+    }
+}
+
+// d × (1 − d^(n/12)) / (1 − d) × (c − m) × (R − F), d = 1 / (1 + m).
+double verwachteBoete(const BoeteInvoerT &i)
+{
+    const double c = i.contract / 100, m = i.markt / 100, d = 1 / (1 + m);
+    return d * (1 - std::pow(d, i.maanden / 12)) / (1 - d) * (c - m) * (i.restschuld - i.boetevrij);
+}
+
+TEST(Boeteberekening, TheWorkedExampleAndTheCasesWithoutPenalty)
+{
+    const BoeteInvoerT voorbeeld{200000, 60, 20000, 5.00, 3.00};
+    struct GevalT
+    {
+        const char *naam;
+        BoeteInvoerT invoer;
+        double boete;
+    } gevallen[] = {
+        {"worked example", voorbeeld, 16486.95},
+        {"penalty-free equal to the debt", {200000, 60, 200000, 5, 3}, 0},
+        {"penalty-free above the debt", {200000, 60, 250000, 5, 3}, 0},
+        {"empty contract rate", {200000, 60, 20000, 0, 3}, 0},
+        {"empty market rate", {200000, 60, 20000, 5, 0}, 0},
+        {"market rate above the contract rate", {200000, 60, 20000, 3, 5}, 0},
+        {"part of a year", {100000, 30, 0, 4.5, 3.2}, verwachteBoete({100000, 30, 0, 4.5, 3.2})},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TfrmBoeteberekening f(boeteCijfers());
+        vulIn(f, g.invoer);
+        EXPECT_NEAR(f.Boete(), g.boete, 0.01);
+        ASSERT_TRUE(f.edtBoete->EditValue().has_value());
+        EXPECT_GE(*f.edtBoete->EditValue(), 0.0);
+    }
+    EXPECT_NEAR(verwachteBoete(voorbeeld), 16486.95, 0.01);
+}
+
+TEST(Boeteberekening, NegativeInputsAreShownBackAsZero)
+{
+    TfrmBoeteberekening f(boeteCijfers());
+    vulIn(f, {200000, -12, -5000, 5, 3});
+    EXPECT_EQ(f.edtResterendeRVP->EditValue(), 0.0);
+    EXPECT_EQ(f.edtBoetevrijeBedrag->EditValue(), 0.0);
+    EXPECT_EQ(f.Boete(), 0.0);
+    // A broken period counts in whole months.
+    f.edtResterendeRVP->setEditValue(60.9);
+    f.Change(f.edtResterendeRVP);
+    EXPECT_EQ(f.berekening().getMaanden(), 60);
+}
+
+TEST(Boeteberekening, TheSevenTaxPercentagesComeFromTheYearlyFigures)
+{
+    const InstellingenObjectT &c = boeteCijfers();
+    const auto getal = [](double v) { return QLocale(QLocale::Dutch, QLocale::Netherlands).toString(v, 'g', 15); };
+    const double aow1 = c.getWaarde(Cijfer::Schijf1AOWPercentage);
+    const double aow2 = c.getWaarde(Cijfer::Schijf2AOWPercentage);
+    const QStringList verwacht{QStringLiteral("0"),
+                               getal(aow1),
+                               getal(aow2),
+                               getal(aow1 + c.getWaarde(Cijfer::Schijf1BelastingPercentage)),
+                               getal(aow2 + c.getWaarde(Cijfer::Schijf2BelastingPercentage)),
+                               getal(c.getWaarde(Cijfer::Schijf3BelastingPercentage)),
+                               getal(c.getWaarde(Cijfer::Schijf4BelastingPercentage))};
+    EXPECT_EQ(BoeteBelastingSchalen(c), verwacht);
+
+    TfrmBoeteberekening f(boeteCijfers());
+    ASSERT_EQ(f.cboSchaal->count(), 7);
+    // The top-bracket rate is preselected; it reads back as a number.
+    EXPECT_EQ(f.cboSchaal->currentText(), verwacht[5]);
+    EXPECT_DOUBLE_EQ(BoeteSchaalPercentage(f.cboSchaal->currentText()),
+                     c.getWaarde(Cijfer::Schijf3BelastingPercentage));
+    EXPECT_EQ(BoeteSchaalPercentage(QStringLiteral("geen getal")), 0.0);
+}
+
+TEST(Boeteberekening, TheIncomePicksTheLowestBracketWhoseLimitLiesAbove)
+{
+    const InstellingenObjectT &c = boeteCijfers();
+    const double grens1 = c.getWaarde(Cijfer::Schijf1BelastbareSom);
+    const double grens2 = c.getWaarde(Cijfer::Schijf2BelastbareSom);
+    const double grens3 = c.getWaarde(Cijfer::Schijf3BelastbareSom);
+    const auto getal = [](double v) { return QLocale(QLocale::Dutch, QLocale::Netherlands).toString(v, 'g', 15); };
+    const QString schijf1 = getal(c.getWaarde(Cijfer::Schijf1AOWPercentage) + c.getWaarde(Cijfer::Schijf1BelastingPercentage));
+    const QString schijf2 = getal(c.getWaarde(Cijfer::Schijf2AOWPercentage) + c.getWaarde(Cijfer::Schijf2BelastingPercentage));
+    const QString schijf4 = getal(c.getWaarde(Cijfer::Schijf4BelastingPercentage));
+    EXPECT_EQ(BoeteBelastingSchaalBijInkomen(c, 0), schijf1);
+    EXPECT_EQ(BoeteBelastingSchaalBijInkomen(c, grens1 - 1), schijf1);
+    // At the limit the next bracket applies.
+    EXPECT_EQ(BoeteBelastingSchaalBijInkomen(c, grens1), grens2 > grens1 ? schijf2 : schijf4);
+    EXPECT_EQ(BoeteBelastingSchaalBijInkomen(c, std::max(grens2, grens3) + 1), schijf4);
+
+    TfrmBoeteberekening f(boeteCijfers());
+    f.KiesSchaalBijInkomen(grens1 - 1);
+    EXPECT_EQ(f.cboSchaal->currentText(), schijf1);
+}
+
+TEST(Boeteberekening, ThePenaltyAfterTaxFollowsTheChosenPercentage)
+{
+    TfrmBoeteberekening f(boeteCijfers());
+    vulIn(f, {200000, 60, 20000, 5, 3});
+    f.cboSchaal->setCurrentIndex(0);
+    EXPECT_DOUBLE_EQ(f.BoeteNaAftrek(), f.Boete());
+    EXPECT_EQ(f.edtBoeteNaAftrek->EditValue(), f.edtBoete->EditValue());
+
+    f.cboSchaal->setCurrentIndex(6);
+    const double p = BoeteSchaalPercentage(f.cboSchaal->currentText());
+    ASSERT_GT(p, 0);
+    EXPECT_NEAR(f.BoeteNaAftrek(), f.Boete() * (1 - p / 100), 1e-9);
+    EXPECT_NEAR(*f.edtBoeteNaAftrek->EditValue(), f.Boete() * (1 - p / 100), 0.005);
+}
+
+TEST(Boeteberekening, PrintingWithoutAPenaltyShowsTheMessageAndPrintsNothing)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("boete.pdf"));
+    ScriptedDialogServiceT dialogen;
+    {
+        TfrmBoeteberekening f(boeteCijfers());
+        QPdfWriter pdf(pad);
+        f.SetPrinter(&pdf);
+        f.Activeer();
+        f.btnPrintClick();
+        EXPECT_EQ(dialogen.texts(), QStringList{kBoeteEerstBepalen});
+    }
+    EXPECT_FALSE(QFileInfo(pad).exists() && QFileInfo(pad).size() > 0);
+}
+
+TEST(Boeteberekening, APrintoutHoldsTheInputsAndResults)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("boete.pdf"));
+    ScriptedDialogServiceT dialogen;
+    TfrmBoeteberekening f(boeteCijfers());
+    vulIn(f, {200000, 60, 20000, 5, 3});
+    {
+        QPdfWriter pdf(pad);
+        pdf.setResolution(1200);
+        f.SetPrinter(&pdf);
+        f.btnPrintClick();
+    }
+    EXPECT_EQ(dialogen.count(), 0);
+    EXPECT_GT(QFileInfo(pad).size(), 0);
+
+    const std::vector<BoeteAfdrukRegelT> regels = f.AfdrukRegels();
+    ASSERT_EQ(regels.size(), 12u);
+    EXPECT_EQ(regels.front().tekst, QStringLiteral("Boeterente berekening"));
+    EXPECT_TRUE(regels.front().vet && regels.front().onderstreept);
+    EXPECT_EQ(regels.front().puntgrootte, 12);
+    EXPECT_EQ(regels[1].waarde, QStringLiteral("€ 200.000"));
+    EXPECT_EQ(regels[2].waarde, f.edtResterendeRVP->text() + QStringLiteral(" maanden"));
+    EXPECT_EQ(regels[3].waarde, QStringLiteral("€ 20.000"));
+    EXPECT_EQ(regels[8].y, 1675);
+    EXPECT_EQ(regels[8].waarde, QStringLiteral("€ 16.487"));
+    EXPECT_EQ(regels.back().y, 2300);
+}
+
+TEST(Boeteberekening, ThePickerKeepsItsDialogAndReturnsThePenaltyOnOk)
+{
+    BoeterenteKiezerT kiezer(boeteCijfers());
+    // The adviser types the loan's terms and cancels.
+    int getoond = 0;
+    {
+        ScopedFormRunnerT runner([&](QDialog &d) {
+            ++getoond;
+            auto &f = static_cast<TfrmBoeteberekening &>(d);
+            EXPECT_EQ(f.btnClose->text(), QStringLiteral("Annuleren"));
+            EXPECT_FALSE(f.btnOk->isHidden());
+            EXPECT_EQ(f.edtRestschuld->EditValue(), 200000.0);
+            vulIn(f, {200000, 60, 20000, 5, 3});
+            return int(QDialog::Rejected);
+        });
+        EXPECT_EQ(kiezer.toonBoeterente(200000, 50000), 0.0);
+    }
+    // Opened again, the previous inputs are there; OK hands back the penalty.
+    {
+        ScopedFormRunnerT runner([&](QDialog &d) {
+            ++getoond;
+            auto &f = static_cast<TfrmBoeteberekening &>(d);
+            EXPECT_EQ(f.edtBoetevrijeBedrag->EditValue(), 20000.0);
+            EXPECT_EQ(f.edtContractRente->EditValue(), 5.0);
+            EXPECT_EQ(f.edtResterendeRVP->EditValue(), 60.0);
+            return int(QDialog::Accepted);
+        });
+        EXPECT_NEAR(kiezer.toonBoeterente(200000, 50000), 16486.95, 0.01);
+    }
+    EXPECT_EQ(getoond, 2);
+    ASSERT_NE(kiezer.dialoog(), nullptr);
+}
+
+TEST(Boeteberekening, AsAPlainCalculatorTheDialogOffersOnlyClose)
+{
+    TfrmBoeteberekening f(boeteCijfers());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Boeteberekening"));
+    EXPECT_EQ(f.btnClose->text(), QStringLiteral("Sluiten"));
+    EXPECT_TRUE(f.btnOk->isHidden());
+}
+
+} // namespace
