@@ -104,9 +104,12 @@ void FinancieringsbehoefteT::Herbereken()
         return;
     fBezig = true;
     try {
+        const HerberekenSchemaT schema = fRekenwijze.schema();
+        fRekenwijze.ZetAfrondingsPas(schema.eersteAfrondendeTotalen <= 0);
         fRekenwijze.BerekenTotalen(fBlad);
-        for (int ronde = 0; ronde < fRekenwijze.schema().rondes; ++ronde) {
+        for (int ronde = 0; ronde < schema.rondes; ++ronde) {
             fRekenwijze.ZetStandaardwaarden(fBlad);
+            fRekenwijze.ZetAfrondingsPas(ronde + 1 >= schema.eersteAfrondendeTotalen);
             fRekenwijze.BerekenTotalen(fBlad);
         }
     } catch (...) {

@@ -91,6 +91,10 @@ BehoefteAfrondingT VerdeelAfronding(double aBehoefte);
 struct HerberekenSchemaT
 {
     int rondes = 3;
+    // The totals of a recalculation are counted from 0; from this one on
+    // they round the need into whole euros (the refinancing page rounds
+    // only in its last two).
+    int eersteAfrondendeTotalen = 0;
 };
 
 // The two own-money amounts the solver moves: the one that lowers the need
@@ -111,6 +115,8 @@ public:
     virtual double GetBasiskosten(const FinancieringsBladT &aBlad) const = 0;
     virtual void ZetStandaardwaarden(FinancieringsBladT &aBlad) = 0;
     virtual void BerekenTotalen(FinancieringsBladT &aBlad) = 0;
+    // Told before each totals of a recalculation whether they round.
+    virtual void ZetAfrondingsPas(bool) {}
 };
 
 // What the solver tells when the desired need cannot be reached.

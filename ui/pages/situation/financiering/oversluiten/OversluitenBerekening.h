@@ -1,0 +1,145 @@
+#pragma once
+
+// The arithmetic of a refinancing (page H.6) on its financing sheet: the
+// base costs (the current loan's remaining debt and what is paid off or
+// added), the financing costs with the penalty interest, the computed
+// defaults (valuation, notary, NHG fee, the credits and obligations to pay
+// off), the cost overview with the advice fees and the extra borrowing to
+// invest, and in the rounding totals the need in whole euros with the
+// registration raised to it. After every total outside a transfer the
+// refinancing object is stored and the own-home reserves followed. No
+// widgets; the page binds its controls to the sheet.
+
+#include "ui/pages/situation/financiering/FinancieringsBlad.h"
+
+#include <functional>
+#include <vector>
+
+class HuidigeSituatieFieldT;
+class HypInstellingenT;
+class HypotheekBerekeningItemDataT;
+class MaximaalProductDbT;
+class OversluitenDataT;
+
+// What the refinancing arithmetic reads besides the refinancing object.
+struct OversluitenOmgevingT
+{
+    OversluitenDataT *oversluiten = nullptr;
+    HuidigeSituatieFieldT *huidig = nullptr;
+    HypotheekBerekeningItemDataT *berekening = nullptr;
+    // None: the program's own settings and product database.
+    const HypInstellingenT *instellingen = nullptr;
+    MaximaalProductDbT *productDb = nullptr;
+    // The value of the home the valuation costs follow.
+    double woningwaarde = 0;
+    // A head-office dossier keeps the valuation and notary costs it has.
+    bool hoofdkantoorDossier = false;
+    // Inside the calculation's process: the credits and obligations it
+    // hands over become the defaults of the pay-off amounts.
+    bool inProces = false;
+    double box1KredietenClient = 0;
+    double box1KredietenPartner = 0;
+    bool heeftInTeLossen = false;
+    double inTeLossenBedrag = 0;
+    // The user settings "HypInschrVerhogingAan" and "HypInschrOversluit".
+    bool inschrijvingVerhogen = false;
+    double inschrijvingOpslag = 0;
+    // The notary service's costs of the mortgage deed for a registration.
+    std::function<double(double)> notarisServiceHypotheekakte;
+};
+
+struct OversluitenKeuzesT
+{
+    bool nhg = false;
+    bool notarisService = false;
+    bool fondsGekozen = false;
+};
+
+class OversluitenBerekeningT : public FinancieringsRekenwijzeT
+{
+public:
+    // The sheet's amounts and their model fields (with override fields).
+    static const std::vector<BladVeldT> &Velden();
+
+    explicit OversluitenBerekeningT(OversluitenOmgevingT anOmgeving);
+
+    // Totals, then four rounds of defaults and totals; the last two totals
+    // round.
+    HerberekenSchemaT schema() const override { return {4, 3}; }
+    // The solver lowers the need by own funds and raises it by extra
+    // box-3 borrowing.
+    SolverBedragenT solverBedragen() const override;
+    double GetBasiskosten(const FinancieringsBladT &aBlad) const override;
+    double GetFinancieringskosten(const FinancieringsBladT &aBlad) const;
+    void ZetStandaardwaarden(FinancieringsBladT &aBlad) override;
+    void BerekenTotalen(FinancieringsBladT &aBlad) override;
+    void ZetAfrondingsPas(bool anAfronden) override { fAfronden = anAfronden; }
+
+    void Laad(FinancieringsBladT &aBlad);
+    void Bewaar(const FinancieringsBladT &aBlad);
+
+    OversluitenKeuzesT keuzes;
+    // Set on entry by the page.
+    double schadeKoopsom = 0;
+    double uitvaartKoopsom = 0;
+    double snsHoofdsom = 0;
+    double extraBeleggersHypotheek = 0;
+    double extraFondsenMix = 0;
+    // While values move between the model and the page.
+    bool laden = false;
+
+    // Results of the last totals. The mortgage amount is whole euros after
+    // a rounding pass.
+    double hypotheekbedrag = 0;
+    // The investment extra; none when its inputs are incomplete (the
+    // caption then reads "-").
+    double vph2Bedrag = 0;
+    bool vph2Onvolledig = false;
+    // The investor or fund-mix amount shown instead (0: none).
+    double extraLenenBedrag = 0;
+    int opslagen = 0;
+
+private:
+    void volgEigenWoningReserve(FinancieringsBladT &aBlad);
+
+    OversluitenOmgevingT fOmgeving;
+    bool fAfronden = true;
+};
+
+// The model field names of the sheet's amounts on page H.6.
+namespace oversluiten {
+inline const QString kSchuldrestBox1 = QStringLiteral("SchuldrestBox1");
+inline const QString kSchuldrestBox3 = QStringLiteral("SchuldrestBox3");
+inline const QString kInlosBedragVerplichtingen = QStringLiteral("InlosBedragVerplichtingen");
+inline const QString kInlosBox1Client = QStringLiteral("InlosBox1KredietenClient");
+inline const QString kInlosBox1Partner = QStringLiteral("InlosBox1KredietenPartner");
+inline const QString kExtraBedragBox3 = QStringLiteral("ExtraBedragBox3");
+inline const QString kVerbouwingsbedrag = QStringLiteral("Verbouwingsbedrag");
+inline const QString kEnergieBesparend = QStringLiteral("EnergieBesparendeVoorzieningen");
+inline const QString kBedragAfkoopExPartner = QStringLiteral("BedragAfkoopExPartner");
+inline const QString kBedragAfkoopErfpacht = QStringLiteral("BedragAfkoopErfpacht");
+inline const QString kOverdrachtsbelasting = QStringLiteral("Overdrachtsbelasting");
+// "edtEigenvermogen" on the page.
+inline const QString kEigenGeld = QStringLiteral("EigenGeld");
+inline const QString kEigenWoningReserve = QStringLiteral("EigenWoningReserve");
+inline const QString kEigenWoningReservePartner = QStringLiteral("EigenWoningReservePartner");
+inline const QString kNHGStortingMeeFin = QStringLiteral("NHGStortingMeeFin");
+inline const QString kNHGStortingEigenGeld = QStringLiteral("NHGStortingEigenGeld");
+inline const QString kBoeterente = QStringLiteral("Boeterente");
+inline const QString kNotariskostenHypotheek = QStringLiteral("NotariskostenHypotheek");
+inline const QString kTaxatiekosten = QStringLiteral("Taxatiekosten");
+inline const QString kOverigeFinancieringskosten = QStringLiteral("OverigeFinancieringskosten");
+inline const QString kBereidstellingsProvisie = QStringLiteral("BereidstellingsProvisie");
+inline const QString kBorgtochtprovisieNHG = QStringLiteral("BorgtochtprovisieNHG");
+inline const QString kKostenBouwDepot = QStringLiteral("KostenBouwDepot");
+inline const QString kWoonAOVKoopsom = QStringLiteral("WoonAOVKoopsom");
+inline const QString kAfsluitprovisie = QStringLiteral("Afsluitprovisie");
+inline const QString kAfsluitprovisieBedrag = QStringLiteral("AfsluitprovisieBedrag");
+inline const QString kAdviesvergoedingBox3 = QStringLiteral("AdviesvergoedingBox3");
+inline const QString kHypothecaireInschrijving = QStringLiteral("HypothecaireInschrijving");
+inline const QString kVPH2Aflosvrij = QStringLiteral("ING_VPH2_Aflosvrij");
+inline const QString kVPH2Rendement = QStringLiteral("ING_VPH2_Rendement");
+inline const QString kVPH2Looptijd = QStringLiteral("ING_VPH2_LooptijdHypotheek");
+// The caption of the investment extra.
+inline const QString kExtraLenen = QStringLiteral("ExtraLenen");
+} // namespace oversluiten
