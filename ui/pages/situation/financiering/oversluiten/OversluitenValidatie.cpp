@@ -1,0 +1,198 @@
+#include "ui/pages/situation/financiering/oversluiten/OversluitenValidatie.h"
+
+#include "calculation/engine/FormatBedrag.h"
+#include "ui/pages/situation/financiering/FinancieringsBlad.h"
+#include "ui/pages/situation/financiering/oversluiten/OversluitenBerekening.h"
+
+#include <cmath>
+
+namespace {
+
+namespace ovv = oversluiten;
+
+const QString kOvIngevuld = QStringLiteral("Het veld [%1] dient ingevuld te worden.");
+const QString kOvNietNegatief = QStringLiteral("Het veld [%1] dient groter of gelijk aan nul te zijn.");
+const QString kOvLeegOfNietNegatief = QStringLiteral("Het veld [%1] dient leeg dan wel groter of gelijk aan nul te zijn.");
+
+class OvControleT
+{
+public:
+    OvControleT(FinancieringsBladT &aBlad) : b(aBlad) {}
+
+    void fout(const QString &aTekst, const QString &aFocus = {})
+    {
+        uit.meldingen.push_back({aTekst, aFocus});
+        uit.geldig = false;
+    }
+    // Empty or below 0 fails; false when it failed.
+    bool verplichtNietNegatief(const QString &aNaam, const QString &aVeld)
+    {
+        if (b.isLeeg(aNaam))
+            fout(kOvIngevuld.arg(aVeld), aNaam);
+        else if (b.waarde(aNaam) < 0)
+            fout(kOvNietNegatief.arg(aVeld), aNaam);
+        else
+            return true;
+        return false;
+    }
+    // Filled and below the bound fails.
+    bool minimaal(const QString &aNaam, const QString &aVeld, double aGrens, const QString &aRegel)
+    {
+        if (!b.isLeeg(aNaam) && b.waarde(aNaam) < aGrens) {
+            fout(aRegel.arg(aVeld), aNaam);
+            return false;
+        }
+        return true;
+    }
+
+    FinancieringsBladT &b;
+    OversluitenValidatieT uit;
+};
+
+QString ovEuro(double aBedrag)
+{
+    return FormatBedragKaal(aBedrag, true);
+}
+
+} // namespace
+
+OversluitenValidatieT ValideerOversluiten(FinancieringsBladT &b, const OversluitenValidatieInvoerT &in)
+{
+    OvControleT c(b);
+    if (b.waarde(blad::kBehoefte) < 0) {
+        c.fout(QStringLiteral("Totale financieringsbehoefte mag niet negatief zijn."));
+        return c.uit;
+    }
+
+    // Costs: the first failure ends the group.
+    const bool kostenOk =
+        c.verplichtNietNegatief(ovv::kBoeterente, QStringLiteral("Boeterente")) &&
+        c.verplichtNietNegatief(ovv::kNotariskostenHypotheek, QStringLiteral("Notariskosten hypotheek")) &&
+        c.minimaal(ovv::kTaxatiekosten, QStringLiteral("Taxatiekosten"), 0, kOvLeegOfNietNegatief) &&
+        c.minimaal(ovv::kOverigeFinancieringskosten, QStringLiteral("Overige financieringskosten"), 0,
+                   kOvLeegOfNietNegatief);
+    if (kostenOk && std::trunc(b.waarde(ovv::kHypothecaireInschrijving)) < std::trunc(in.hypotheekbedrag))
+        c.fout(QStringLiteral("Hypothecaire inschrijving moet minimaal het hypotheek bedrag zijn"),
+               ovv::kHypothecaireInschrijving);
+
+    const double energie = b.waarde(ovv::kEnergieBesparend);
+    if (c.uit.geldig && energie > 0) {
+        if (!in.nhg)
+            b.zet(ovv::kEnergieBesparend, 0.0);
+        else if (energie > b.waarde(ovv::kVerbouwingsbedrag))
+            c.fout(QStringLiteral("De energiebesparende voorzieningen zijn een onderdeel van de verbouwing.  Het "
+                                  "bedrag van de verbouwing kan dus niet kleiner zijn dan het bedrag van de "
+                                  "voorzieningen."),
+                   ovv::kVerbouwingsbedrag);
+    }
+
+    if (in.overdrachtsbelastingVerplicht && b.isLeeg(ovv::kOverdrachtsbelasting))
+        c.fout(QStringLiteral("Aangezien de eigendomsverhouding van het onderpand is gewijzigd moet het veld "
+                              "overdrachtbelasting gevuld worden (eventueel met € 0,-)"),
+               ovv::kOverdrachtsbelasting);
+    if (in.woningReserveVerplicht && b.isLeeg(ovv::kEigenWoningReserve))
+        c.fout(QStringLiteral("Inbreng woningreserve client mag niet leeg zijn"), ovv::kEigenWoningReserve);
+    if (in.woningReservePartnerVerplicht && b.isLeeg(ovv::kEigenWoningReservePartner))
+        c.fout(QStringLiteral("Inbreng woningreserve partner mag niet leeg zijn"), ovv::kEigenWoningReservePartner);
+
+    if (c.uit.geldig) {
+        const std::pair<QString, QString> bedragen[] = {
+            {ovv::kVerbouwingsbedrag, QStringLiteral("Bedrag verbouwing")},
+            {ovv::kExtraBedragBox3, QStringLiteral("Extra leenbedrag box3")},
+            {ovv::kBedragAfkoopExPartner, QStringLiteral("Bedrag afkoop Ex-partner")},
+            {ovv::kOverdrachtsbelasting, QStringLiteral("Overdrachtsbelasting aangekocht deel")},
+            {ovv::kBedragAfkoopErfpacht, QStringLiteral("Afkoop erfpachtcanon")}};
+        for (const auto &[naam, veld] : bedragen)
+            if (!c.minimaal(naam, veld, 0, kOvLeegOfNietNegatief))
+                break;
+    }
+    if (c.uit.geldig && in.inlosVerplichtingenAan && b.waarde(ovv::kInlosBedragVerplichtingen) > in.inTeLossenBedrag)
+        c.fout(QStringLiteral("Het bedrag kosten inlossen verplichtingen kan niet groter zijn dan de totale som "
+                              "van de af te lossen verplichtingen."));
+    if (c.uit.geldig && in.inlosBox1ClientAan && b.waarde(ovv::kInlosBox1Client) != in.box1VerplichtingClient)
+        c.fout(QStringLiteral("De kosten inlossen Box 1 kredieten moet gelijk zijn aan de som van de box 1 "
+                              "kredieten ( ") +
+               ovEuro(in.box1VerplichtingClient) +
+               QStringLiteral(" ) waarvoor aangegeven is dat ze moeten worden overgesloten. (client)"));
+    if (c.uit.geldig && in.inlosBox1PartnerAan && b.waarde(ovv::kInlosBox1Partner) != in.box1VerplichtingPartner)
+        c.fout(QStringLiteral("De kosten inlossen Box 1 kredieten moet gelijk zijn aan de som van de box 1 "
+                              "kredieten ( ") +
+               ovEuro(in.box1VerplichtingPartner) +
+               QStringLiteral(" ) waarvoor aangegeven is dat ze moeten worden overgesloten. (partner) "));
+    if (c.uit.geldig && in.nhg && b.waarde(ovv::kEnergieBesparend) > in.maxEnergiebesparing)
+        c.fout(QStringLiteral("De energiebesparende voorzieningen kunnen maximaal ") + ovEuro(in.maxEnergiebesparing) +
+                   QStringLiteral(" zijn."),
+               ovv::kEnergieBesparend);
+
+    if (in.snsExtraInkomen) {
+        if (in.nhg)
+            c.fout(QStringLiteral("De SNS Extra Inkomen Hypotheek kan niet worden gesloten met NHG-garantie."),
+                   ovv::kFocusNHG);
+        const double minimum = 0.5 * in.snsHoofdsom + in.hypotheekbedrag;
+        if (b.waarde(ovv::kHypothecaireInschrijving) < minimum)
+            c.fout(QStringLiteral("De hypothecaire inschrijving op het deel van de SNS Extra Inkomen Hypotheek moet "
+                                  "150% zijn.\rDe totale hypothecaire inschrijving moet dus minimaal ") +
+                       ovEuro(minimum) + QStringLiteral("  zijn."),
+                   ovv::kHypothecaireInschrijving);
+        if (in.snsUitzondering == 1 && std::trunc(0.75 * in.executiewaarde) < in.hypotheekbedrag)
+            c.fout(QStringLiteral("Er is aangegeven dat de uitzonderingsregel van de SNS Extra Inkomen Hypotheek "
+                                  "geldt.\rDit betekent onder andere dat de bevoorschotting niet hoger mag zijn dan "
+                                  "75% vd executiewaarde.\rAan deze eis is op dit moment niet voldaan. \rVerlaag het "
+                                  "hypotheekbedrag zodanig dat deze kleiner is dan ") +
+                   ovEuro(std::trunc(0.75 * in.executiewaarde)));
+        if (in.snsUitzondering == 2 && std::trunc(in.executiewaarde) < in.hypotheekbedrag)
+            c.fout(QStringLiteral("Er is aangegeven dat u gebruikt wilt maken van de SNS Extra Inkomen Hypotheek.\r"
+                                  "Dit betekent onder andere dat de bevoorschotting niet hoger mag zijn dan 100% vd "
+                                  "executiewaarde.\rAan deze eis is op dit moment niet voldaan. \rVerlaag het "
+                                  "hypotheekbedrag zodanig dat deze kleiner is dan ") +
+                   ovEuro(std::trunc(in.executiewaarde)));
+    }
+
+    if (in.snsPersoneel) {
+        const double box3 = in.bedragBox3;
+        if (std::round(2 * box3 / 100) < b.waarde(ovv::kAfsluitprovisieBedrag))
+            c.uit.meldingen.push_back(
+                {QStringLiteral("Let op: de afsluitprovisie bij SNS personeelshypotheken wordt berekend over het "
+                                "box3-deel van de hypotheek.\rHet bedrag dat nu is opgegeven is veel groter. (box3 = ") +
+                     ovEuro(box3) + QStringLiteral(").\r") + QStringLiteral("(deze validatie is niet stoppend)."),
+                 {},
+                 true});
+    }
+
+    if (in.beleggen) {
+        const auto zolangGeldig = [&](bool aFout, const QString &aTekst, const QString &aFocus = {}) {
+            if (c.uit.geldig && aFout)
+                c.fout(aTekst, aFocus);
+        };
+        zolangGeldig(!b.isLeeg(ovv::kVPH2Aflosvrij) && b.waarde(ovv::kVPH2Aflosvrij) < 0,
+                     kOvNietNegatief.arg(QStringLiteral("Aflossingsvrije deel (op tab ING VPH2)")), ovv::kVPH2Aflosvrij);
+        zolangGeldig(b.waarde(ovv::kVPH2Rendement) <= 0,
+                     QStringLiteral("Het veld [%1] moet groter dan nul zijn.").arg(QStringLiteral("Rendement (op tab ING VPH2)")),
+                     ovv::kVPH2Rendement);
+        zolangGeldig(b.waarde(ovv::kVPH2Looptijd) < 10,
+                     QStringLiteral("Het veld [%1] moet tenminste 10 zijn.").arg(QStringLiteral("Looptijd (op tab ING VPH2)")),
+                     ovv::kVPH2Looptijd);
+        zolangGeldig(b.waarde(ovv::kVPH2Rendement) > 7,
+                     QStringLiteral("Rendement (op tab ING VPH2) moet kleiner of gelijk zijn aan 7%"), ovv::kVPH2Rendement);
+        zolangGeldig(!in.fondsGekozen, QStringLiteral("Kies een beleggingspakket(op tab ING VPH2)"), ovv::kFocusFondsen);
+        // Without a forced-sale value no share can be judged.
+        const double ew = in.executiewaarde;
+        zolangGeldig(ew > 0 && b.waarde(ovv::kVPH2Aflosvrij) / ew > in.maxAflosvrijPercentage / 100,
+                     QStringLiteral("Het aflossingsvrije deel is groter dan ") +
+                         QString::number(std::trunc(in.maxAflosvrijPercentage)) +
+                         QStringLiteral("% van de executiewaarde. Dit is niet mogelijk.\r") +
+                         QStringLiteral("Druk de knop \"Maximaal\" om het maximum te krijgen."),
+                     ovv::kVPH2Aflosvrij);
+        zolangGeldig(ew > 0 && (in.hypotheekbedrag - in.extraBeleggen - b.waarde(ovv::kWoonAOVKoopsom)) / ew > 1.25,
+                     QStringLiteral("De financieringsbehoefte zonder het extra deel om te beleggen (en zonder een "
+                                    "eventuele WoonAOV koopsom) is groter dan 125% van de executiewaarde. Dit is niet "
+                                    "mogelijk."));
+        zolangGeldig(ew > 0 && in.hypotheekbedrag / ew > 1.5,
+                     QStringLiteral("De financieringsbehoefte is groter dan 150% van de executiewaarde. Dit is niet "
+                                    "mogelijk."));
+        zolangGeldig(in.extraBeleggen <= 0,
+                     QStringLiteral("Het bij te lenen bedrag voor ING VPH2 is nul. Er hoeft dus helemaal niet "
+                                    "bijgeleend te worden.\rZet \"extra lenen om te beleggen\" uit (aantal pagina's terug)."));
+    }
+    return c.uit;
+}
