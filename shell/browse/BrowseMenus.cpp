@@ -298,7 +298,7 @@ QList<BrowseWiringT> buildDossierWiring()
         {kHulp, QStringLiteral("&Annuïteiten lening"), C::Calculator},
         {kHulp, QStringLiteral("&Lineaire lening"), C::Calculator},
         {kHulp, QStringLiteral("&Executiewaarde bij Nieuwbouw"), C::Calculator},
-        {kHulp, QStringLiteral("&Boeteberekening"), C::Calculator},
+        {kHulp, QStringLiteral("&Boeteberekening"), C::PenaltyCalculator},
         {kHulp, QStringLiteral("Mi&ddelrente"), C::Calculator},
         {kHulp, QStringLiteral("&Oversluiten sneltoets"), C::Calculator},
         {kHulp, QStringLiteral("(Bank)spaar- en beleggingsrekening"), C::DepositCalculator},

@@ -32,6 +32,7 @@ enum class BrowseCommandT {
     // The intermediary menu.
     ShowHistoryTP, SetHandled, DocumentsToHeadOffice, DocumentsFromHeadOffice, CheckHeadOfficeOnce,
     CheckHeadOfficePeriodic, HeadOfficeMessages, TotalOverview, MakeSnapshot, ShowSnapshotDifferences,
+    PenaltyCalculator, // the penalty-interest dialog "Boeteberekening"
 };
 
 // Where an item lives: "toolbar", "popup", or a top-level menu's caption.

@@ -19,6 +19,7 @@
 #include "shell/browse/RateToolRuns.h"
 #include "ui/framework/controls/Hourglass.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/situation/financiering/oversluiten/Boeteberekening.h"
 
 #include <QAction>
 #include <QApplication>
@@ -259,6 +260,7 @@ void DossierBrowseControllerT::buildMenus()
         if (const auto &open = fServices.*dienst)
             registerCommand(command, [this, open] { open(form()); });
     registerCommand(C::ShowSnapshotDifferences, [this] { showSnapshotDifferences(false); });
+    registerCommand(C::PenaltyCalculator, [] { ToonBoeteberekening(); });
     // The base's items again (now with this window's commands), then its own.
     wireItems(BrowseWiring());
     wireItems(DossierBrowseWiring());

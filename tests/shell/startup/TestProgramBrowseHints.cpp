@@ -10,6 +10,7 @@
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/TopLevelControllerManager.h"
+#include "ui/framework/controls/FormRunner.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -129,4 +131,24 @@ TEST_F(ProgramBrowseHints, GreyedOutItemsOfPartsNotBuiltSayWhy)
         }
     }
     EXPECT_GT(nietGebouwd, 0) << "the program still has parts to come";
+}
+
+TEST_F(ProgramBrowseHints, ThePenaltyCalculatorOpensFromTheCalculationsMenu)
+{
+    QAction *action = form->action(QStringLiteral("H&ulpberekeningen"), QStringLiteral("&Boeteberekening"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->isEnabled());
+    QString sluiten;
+    bool okZichtbaar = true;
+    ScopedFormRunnerT runner([&](QDialog &aDialoog) {
+        if (auto *knop = aDialoog.findChild<QPushButton *>(QStringLiteral("btnClose")))
+            sluiten = knop->text();
+        if (auto *ok = aDialoog.findChild<QPushButton *>(QStringLiteral("btnOk")))
+            okZichtbaar = !ok->isHidden();
+        return int(QDialog::Rejected);
+    });
+    action->trigger();
+    EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("frmBoeteberekening")});
+    EXPECT_EQ(sluiten, QStringLiteral("Sluiten")) << "a plain calculator, no picker";
+    EXPECT_FALSE(okZichtbaar);
 }

@@ -275,6 +275,13 @@ void TfrmBoeteberekening::drukAf(QPagedPaintDevice &aPrinter) const
     }
 }
 
+void ToonBoeteberekening()
+{
+    TfrmBoeteberekening dialoog(InstellingenObjectT::getInstance());
+    dialoog.Activeer();
+    GetFormRunner().run(dialoog);
+}
+
 BoeterenteKiezerT::BoeterenteKiezerT(const InstellingenObjectT &aCijfers) : fCijfers(aCijfers) {}
 
 BoeterenteKiezerT::~BoeterenteKiezerT() = default;

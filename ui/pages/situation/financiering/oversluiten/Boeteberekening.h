@@ -100,6 +100,10 @@ private:
     QPagedPaintDevice *fPrinter = nullptr;
 };
 
+// The quick tools' plain calculator: the dialog without OK, on the
+// program's yearly figures.
+void ToonBoeteberekening();
+
 // The refinancing page's opener: one dialog per page, kept so the adviser
 // finds the previous inputs again.
 class BoeterenteKiezerT
