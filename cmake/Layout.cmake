@@ -162,6 +162,11 @@ endif()
 tarvo_tests(test_ui_advicefee tests/ui/pages/advicefee GUI DEPS tarvo_ui_advicefee Qt6::Test)
 tarvo_tests(test_ui_addon tests/ui/pages/addon GUI DEPS tarvo_ui_addon Qt6::Test)
 tarvo_tests(test_ui_situatie tests/ui/pages/situation/financiering GUI DEPS tarvo_ui_situatie Qt6::Test)
+if(TARGET test_ui_situatie)
+  # The forced-sale values per lender run the lender rules on the maximum
+  # tests' product database.
+  target_sources(test_ui_situatie PRIVATE ${CMAKE_SOURCE_DIR}/tests/calculation/maximaal/MaximaalTestSupport.cpp)
+endif()
 tarvo_tests(test_ui_dashboard tests/ui/pages/dashboard GUI DEPS tarvo_ui_dashboard Qt6::Test)
 tarvo_tests(test_ui_orientatie tests/ui/pages/orientatie GUI DEPS tarvo_ui_orientatie Qt6::Test)
 tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test)
