@@ -30,11 +30,13 @@ std::vector<NieuwbouwEWRijT> BerekenNieuwbouwExecutiewaarden(const NieuwbouwBedr
 {
     MaximaalProductDbT &db = aDb ? *aDb : MaximaalProductDbT::standaard();
     std::vector<NieuwbouwEWRijT> rijen;
+    // One test for all arrangements: it keeps a lender's rule tables loaded
+    // while the next arrangement is of the same lender.
+    BlackboxMaximaalT test(&db);
     for (const QString &code : db.arrangementLijst()) {
         const ArrangementBlackboxP arrangement = db.arrangement(code);
         if (!arrangement)
             continue;
-        BlackboxMaximaalT test(&db);
         test.Marktwaarde = b.koopsom;
         test.Meerwerk = b.meerwerk;
         test.VolumeMeerwerk = b.volumeMeerwerk;
