@@ -81,16 +81,21 @@ const OnderpandItemDataT *AankoopNieuwbouwBerekeningT::onderpand() const
     return fOmgeving.berekening->getScenariosVervolg().LinkedOnderpand.getOnderpandItem();
 }
 
+bool AankoopNieuwbouwBerekeningT::starterslening() const
+{
+    return fOmgeving.berekening && fOmgeving.berekening->getScenariosVervolg().Starterslening.getValue();
+}
+
 double AankoopNieuwbouwBerekeningT::startersleningBedrag() const
 {
-    if (!fOmgeving.berekening || !fOmgeving.berekening->getScenariosVervolg().Starterslening.getValue())
+    if (!starterslening())
         return 0.0;
     return fOmgeving.berekening->getScenariosVervolg().StartersleningBedrag.getValue();
 }
 
 double AankoopNieuwbouwBerekeningT::startersleningNetto() const
 {
-    if (!fOmgeving.berekening || !fOmgeving.berekening->getScenariosVervolg().Starterslening.getValue())
+    if (!starterslening())
         return 0.0;
     return fOmgeving.berekening->getScenariosVervolg().getStartersleningCorrectie();
 }
@@ -245,6 +250,7 @@ void AankoopNieuwbouwBerekeningT::BerekenTotalen(FinancieringsBladT &b)
 
     b.zetUitkomst(blad::kFinanciering, b.waarde(kBoeteVerkoop) + financiering + bankgarantie + uren + vast);
     double behoefte = totaal + financiering + koopsommen + vph2Bedrag - startersleningNetto();
+    ongerondeBehoefte = behoefte;
 
     const BehoefteAfrondingT afronding = VerdeelAfronding(behoefte);
     b.zetUitkomst(blad::kAfronding, afronding.afronding);

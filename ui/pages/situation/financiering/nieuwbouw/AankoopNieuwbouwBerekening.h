@@ -51,16 +51,22 @@ public:
     bool laden = false;
 
     double financieringsbehoefte = 0;
+    // The need before rounding to cents.
+    double ongerondeBehoefte = 0;
     double vph2Bedrag = 0;
     QString extraLenenTekst;
     double extraLenenBedrag = 0;
     double bankgarantie = 0;
     int opslagen = 0;
 
-private:
+    const AankoopOmgevingT &omgeving() const { return fOmgeving; }
+    NieuwbouwDataT *nieuwbouwObject() const { return fNieuwbouw; }
     const OnderpandItemDataT *onderpand() const;
+    bool starterslening() const;
     double startersleningBedrag() const;
     double startersleningNetto() const;
+
+private:
     void volgEigenWoningReserve(FinancieringsBladT &aBlad);
 
     NieuwbouwDataT *fNieuwbouw;
