@@ -159,6 +159,21 @@ TEST_F(NieuwbouwBerekening, ADesiredNeedWithinTwoEurosChangesOnlyTheResidue)
     EXPECT_EQ(b.waarde(kExtraBedrag), 0);
 }
 
+TEST_F(NieuwbouwBerekening, OwnMoneyAndTheExtraAmountExcludeEachOtherWhenLeft)
+{
+    b.typ(kEigenGeld, 5000);
+    b.typ(kExtraBedrag, 2000);
+    AankoopNieuwbouwBerekeningT::VeldVerlaten(b, kEigenGeld);
+    EXPECT_EQ(b.waarde(kExtraBedrag), 0);
+    EXPECT_EQ(b.waarde(kEigenGeld), 5000);
+    b.typ(kExtraBedrag, 2000);
+    AankoopNieuwbouwBerekeningT::VeldVerlaten(b, kExtraBedrag);
+    EXPECT_EQ(b.waarde(kEigenGeld), 0);
+    b.typ(kEigenGeld, 0.0);
+    AankoopNieuwbouwBerekeningT::VeldVerlaten(b, kEigenGeld);
+    EXPECT_EQ(b.waarde(kExtraBedrag), 2000) << "leaving with 0 changes nothing";
+}
+
 TEST_F(NieuwbouwBerekening, TheSheetComesFromTheNewBuildAndGoesBackWithItsMarks)
 {
     nieuwbouwObject().Aanneemsom.setValue(275000);

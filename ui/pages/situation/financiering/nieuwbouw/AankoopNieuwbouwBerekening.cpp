@@ -36,7 +36,7 @@ const std::vector<BladVeldT> &AankoopNieuwbouwBerekeningT::Velden()
         {kVolumeMeerwerk},
         {kRenteverlies, QStringLiteral("RenteverliesNotDefault")},
         {kExtraBedrag, QStringLiteral("ExtraBedragNotDefault")},
-        {kEigenGeld, QStringLiteral("EigenGeldNotDefault")},
+        {kEigenGeld},
         {kInlosBedragVerplichtingen, QStringLiteral("InlosBedragVerplichtingenNotDefault")},
         {kEigenWoningReserve, QStringLiteral("EigenWoningReserveNotDefault")},
         {kEigenWoningReservePartner, QStringLiteral("EigenWoningReservePartnerNotDefault")},
@@ -127,6 +127,15 @@ void AankoopNieuwbouwBerekeningT::MaximaalAflossingsvrij(FinancieringsBladT &b) 
 {
     b.zet(kVPH2Aflosvrij, GetGeschatteExecutiewaarde(b) *
                               situatie::Waarde(situatie::ExecutiewaardeAflossingsvrij, fOmgeving.productDb) / 100);
+}
+
+void AankoopNieuwbouwBerekeningT::VeldVerlaten(FinancieringsBladT &b, const QString &aNaam)
+{
+    // Own money and the extra box-3 amount exclude each other.
+    if (aNaam == kEigenGeld && b.waarde(kEigenGeld) > 0)
+        b.zet(kExtraBedrag, 0.0);
+    else if (aNaam == kExtraBedrag && b.waarde(kExtraBedrag) > 0)
+        b.zet(kEigenGeld, 0.0);
 }
 
 void AankoopNieuwbouwBerekeningT::ZetStandaardwaarden(FinancieringsBladT &b)

@@ -34,6 +34,10 @@ public:
     // the estimated forced-sale value the product database allows.
     void MaximaalAflossingsvrij(FinancieringsBladT &aBlad) const;
 
+    // The rules of leaving an amount field that are no recalculation: own
+    // money above 0 clears the extra box-3 amount, and the reverse.
+    static void VeldVerlaten(FinancieringsBladT &aBlad, const QString &aNaam);
+
     void Laad(FinancieringsBladT &aBlad);
     void Bewaar(const FinancieringsBladT &aBlad);
 
