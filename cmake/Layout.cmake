@@ -162,6 +162,11 @@ endif()
 tarvo_tests(test_ui_advicefee tests/ui/pages/advicefee GUI DEPS tarvo_ui_advicefee Qt6::Test)
 tarvo_tests(test_ui_addon tests/ui/pages/addon GUI DEPS tarvo_ui_addon Qt6::Test)
 tarvo_tests(test_ui_situatie tests/ui/pages/situation/financiering GUI DEPS tarvo_ui_situatie Qt6::Test)
+if(TARGET test_ui_situatie)
+  # The forced-sale values per lender run the lender rules on the maximum
+  # tests' product database.
+  target_sources(test_ui_situatie PRIVATE ${CMAKE_SOURCE_DIR}/tests/calculation/maximaal/MaximaalTestSupport.cpp)
+endif()
 tarvo_tests(test_ui_dashboard tests/ui/pages/dashboard GUI DEPS tarvo_ui_dashboard Qt6::Test)
 tarvo_tests(test_ui_orientatie tests/ui/pages/orientatie GUI DEPS tarvo_ui_orientatie Qt6::Test)
 tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test)
@@ -209,6 +214,7 @@ if(TARVO_BUILD_BENCH)
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchOrientatieRapport\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchFinancieringsbehoefte\\.cpp$")
   list(FILTER _bench_sources EXCLUDE REGEX "/BenchMaximaleHypotheek\\.cpp$")
+  list(FILTER _bench_sources EXCLUDE REGEX "/BenchNieuwbouwExecutiewaarden\\.cpp$")
   foreach(_src ${_bench_sources})
     get_filename_component(_bench ${_src} NAME_WE)
     tarvo_benchmark(${_bench} SOURCES ${_src} DEPS tarvo_bench_support)
@@ -242,6 +248,9 @@ if(TARVO_BUILD_BENCH)
   # The maximum mortgage over every arrangement, with the program's lender rules.
   tarvo_benchmark(BenchMaximaleHypotheek SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchMaximaleHypotheek.cpp
                   DEPS tarvo_maximaal_dossier tarvo_lenderrules)
+  # The forced-sale values per lender of a new build over 300 arrangements.
+  tarvo_benchmark(BenchNieuwbouwExecutiewaarden SOURCES ${CMAKE_SOURCE_DIR}/bench/BenchNieuwbouwExecutiewaarden.cpp
+                  DEPS tarvo_ui_situatie tarvo_lenderrules)
   if(TARVO_BUILD_TESTS)
     # The 1,000-object SQLite cases, each run briefly: the program still works
     # and an unchanged tree still saves without a statement.
