@@ -8,17 +8,22 @@
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
 #include "ui/framework/adapters/AdapterWidgets.h"
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
 #include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/inventory/OnderpandKeuzePage.h"
 #include "ui/pages/scenario/ScenarioSelectiePage.h"
 #include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
+#include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekPage.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+
+#include <typeinfo>
 
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
@@ -220,6 +225,82 @@ TEST_F(ProgramScenarioPages, TheExistingHomePurchaseFollowsTheAdviceFeeAndIsSave
     ASSERT_NE(h2, nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(h2->Plane().edtKoopsom->GetValue(), 400000);
     EXPECT_EQ(h2->Plane().lblTotaalBedrag->GetCaption(), behoefte);
+}
+
+// A second mortgage on the home the household owns: the same road leads to
+// page H.5 with its own header, and the page is stored when it is left.
+class ProgramTweedeHypotheek : public ProgramScenarioPages
+{
+protected:
+    void SetUp() override
+    {
+        startMetDossier(QStringLiteral("Tweede hypotheek Jansen"), QStringLiteral("Jansen"), [](NewDossierDataT &d) {
+            vulDossier(d);
+            // The client owns the present home, with a mortgage on it.
+            HuidigeSituatieDataT &hs = d.HuidigeSituatie.getHuidigeSituatie();
+            hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
+            HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+            koop.VVW.setValue(400000);
+            koop.Executiewaarde.setValue(360000);
+            koop.Deel1.BedragBox1->setValue(150000);
+        });
+    }
+    // The present home on the collateral choice, with a second mortgage on it.
+    void kiesTweedeHypotheek()
+    {
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
+        keuze->KiesOnderpand(0);
+        keuze->KiesMutatie(2);
+        forward();
+    }
+};
+
+TEST_F(ProgramTweedeHypotheek, TheSecondMortgagePageFollowsTheAdviceFeeAndIsSavedWhenLeft)
+{
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kAdviesItem);
+    dashboard_walk::voorbijDashboard(*this);
+    kiesTweedeHypotheek();
+    ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    forward();
+    auto *fee = page<AdviesVergoedingPageControllerT>();
+    ASSERT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
+    fee->Plane().VastBedrag1->SetValue(1000);
+    forward();
+
+    auto *h5 = page<TweedeHypotheekGegevensPageControllerT>();
+    ASSERT_NE(h5, nullptr) << dialogs.texts().join('|').toStdString() << " on "
+                           << (wizard->CurrentPage() ? typeid(*wizard->CurrentPage()).name() : "none");
+    TweedeHypotheekViewPlaneT &p = h5->Plane();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek);
+    EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Kosten tweede hypotheek"));
+    QApplication::processEvents();
+    page_layout::expectTidy(wizard->View()->Tabs()->widget(tabHypotheek)->findChildren<QGroupBox *>());
+
+    p.edtExtrabedragBox3->SetValue(30000);
+    p.edtExtrabedragBox3->DoExit();
+    // The ownership shares of the new situation differ from the present
+    // ones, so the transfer tax must be filled, if only with 0.
+    p.edtOverdrachtsbelasting->SetValue(0);
+    p.edtOverdrachtsbelasting->DoExit();
+    const QString behoefte = p.lblTotaalBedrag->GetCaption();
+    forward();
+    EXPECT_EQ(page<TweedeHypotheekGegevensPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    closeAnalysis();
+    dialogs.clear();
+    openFromBrowseWithoutMessages();
+    pickAndGoForward(DossierNode::kAdviesItem);
+    dashboard_walk::voorbijDashboard(*this);
+    kiesTweedeHypotheek();
+    forward();
+    ASSERT_NE(page<AdviesVergoedingPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    forward();
+    h5 = page<TweedeHypotheekGegevensPageControllerT>();
+    ASSERT_NE(h5, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(h5->Plane().edtExtrabedragBox3->GetValue(), 30000);
+    EXPECT_EQ(h5->Plane().lblTotaalBedrag->GetCaption(), behoefte);
 }
 
 } // namespace

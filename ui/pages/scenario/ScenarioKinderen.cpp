@@ -10,6 +10,7 @@
 #include "ui/pages/scenario/MaximaalOverzichtPage.h"
 #include "ui/pages/scenario/SnsEihPage.h"
 #include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
+#include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekPage.h"
 
 namespace {
 
@@ -124,6 +125,38 @@ public:
     void BindScenario(const ScenarioKindDataT &aData) override { SetData(aData.berekening, aData.huidigeSituatie); }
 };
 
+// The second mortgage or first mortgage on an unencumbered home (H.5) in
+// its one-page process, bound like the purchase page.
+class TweedeHypotheekKindT : public TweedeHypotheekGegevensProcessControllerT, public ScenarioKindT
+{
+public:
+    TweedeHypotheekKindT() : TweedeHypotheekGegevensProcessControllerT(diensten()) {}
+    void BindScenario(const ScenarioKindDataT &aData) override
+    {
+        ScenarioTotalenT totalen;
+        if (aData.proces) {
+            totalen.inTeLossenBedrag = aData.proces->InTeLossenBedrag();
+            totalen.heeftInTeLossen = aData.proces->heeftInTeLossen();
+            totalen.box1VerplichtingClient = aData.proces->Box1VerplichtingClient();
+            totalen.box1VerplichtingPartner = aData.proces->Box1VerplichtingPartner();
+        }
+        SetData(&aData.berekening->TweedeHypotheek.getTweedeHypotheek(), aData.huidigeSituatie, aData.berekening,
+                totalen);
+    }
+    void VerlaatScenario(const ScenarioKindDataT &) override { ClearData(); }
+
+private:
+    static TweedeHypotheekDienstenT diensten()
+    {
+        TweedeHypotheekDienstenT d;
+        d.notarisService = [](double anInschrijving) {
+            return NiaNotarisServiceControllerT(false, anInschrijving, 0, false).getKostenHypotheekakte();
+        };
+        d.toonNotarisVoorwaarden = [] { NiaNotarisServiceControllerT::ToonVoorwaarden(); };
+        return d;
+    }
+};
+
 } // namespace
 
 // The pages and processes that fill the calculation's slots, one line each,
@@ -140,6 +173,7 @@ const ScenarioKinderenT &ScenarioKinderenT::programma()
         k.zetPagina(slotVerbouwing, [] { return std::make_unique<VerbouwingKindT>(); });
         k.zetProces(slotZachteCriteria, [] { return std::make_unique<ZachteCriteriaKindT>(); });
         k.zetPagina(slotMaximaal, [] { return std::make_unique<MaximaalKindT>(); });
+        k.zetProces(slotTweedeHypotheek, [] { return std::make_unique<TweedeHypotheekKindT>(); });
         return k;
     }();
     return kinderen;

@@ -39,6 +39,12 @@ double Waarde(int anId, MaximaalProductDbT *aDb)
     return db.waarde(anId, Standaard(anId));
 }
 
+double WaardeMetStandaard(int anId, double aStandaard, MaximaalProductDbT *aDb)
+{
+    MaximaalProductDbT &db = aDb ? *aDb : MaximaalProductDbT::standaard();
+    return db.waarde(anId, aStandaard);
+}
+
 bool IsEnergieNeutraal(int anEnergieLabel)
 {
     return anEnergieLabel >= kLabelEnergieNeutraal;

@@ -22,6 +22,9 @@ enum WaardeT : int
 // database), else its default.
 double Waarde(int anId, MaximaalProductDbT *aDb = nullptr);
 double Standaard(int anId);
+// The same with the page's own default, where a page differs from the
+// shared one.
+double WaardeMetStandaard(int anId, double aStandaard, MaximaalProductDbT *aDb = nullptr);
 
 // The energy-saving limit of a home with this energy label: the higher
 // limit from label 12 ("0 Energie Neutraal") up, so "Nul-op-de-Meter" (13)

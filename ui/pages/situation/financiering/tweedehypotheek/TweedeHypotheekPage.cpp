@@ -1,0 +1,587 @@
+#include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekPage.h"
+
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/lenderrules/NHGHaalbaarheid.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/situation/financiering/KostenTools.h"
+#include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekControle.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace th = tweedehyp;
+using TweedeHypotheekPaginaT = TweedeHypotheekGegevensPageControllerT;
+
+const QString TweedeHypotheekPaginaT::kTitelTweede = QStringLiteral("Kosten tweede hypotheek");
+const QString TweedeHypotheekPaginaT::kOmschrijvingTweede =
+    QStringLiteral("Hier kunt u de kosten voor een tweede hypotheek invullen.");
+const QString TweedeHypotheekPaginaT::kTitelEerste = QStringLiteral("Kosten (eerste) hypotheek");
+const QString TweedeHypotheekPaginaT::kOmschrijvingEerste =
+    QStringLiteral("Hier kunt u de kosten voor het afsluiten van een (eerste) hypotheek op de eigen woning.");
+const QString TweedeHypotheekPaginaT::kAfrondHelp = QStringLiteral(
+    "Als u klikt op de pijl omhoog, wordt het bedrag naar boven afgerond.\r"
+    "Als u klikt op de pijl omlaag, wordt het bedrag naar beneden afgerond.\r\r"
+    "Op het hoofdscherm, in het menu \"Instellingen\", submenu \"Functionaliteit\", kunt u kiezen hoe u wilt "
+    "afronden. Keuze uit 100, 250, 500 of 1000 euro.");
+const QString TweedeHypotheekPaginaT::kAfkoopExPartnerInfo = QStringLiteral(
+    "In drie situaties kan een afkoopbedrag worden opgevoerd:\r- Echtscheiding\r- Beëindiging van een "
+    "geregistreerd partnerschap of duurzaam samenlevensverband\r- Verwerving uit onverdeelde boedel op grond van "
+    "erfopvolging.\rIn al deze situatie is sprake van vergroting van eigendom en het bedrag valt dus in Box 1.\r\r"
+    "LET OP: in sommige gevallen is overdrachtsbelasting verschuldigd!");
+const QString TweedeHypotheekPaginaT::kOverdrachtsbelastingInfo = QStringLiteral(
+    "In het geval van uitkopen van een ex-partner c.q. mede-eigenaar is in deze gevallen overdrachtsbelasting "
+    "verschuldigd: \r - de kopende partij is voor minder dan 40% eigenaar van de woning óf \r - de kopende partij is "
+    "voor méér dan 60% eigenaar van de woning.\r\rIn geval dat de eigendomsverhouding van het onderpand wijzigt, "
+    "bijvoorbeeld als de één een deel van het huis koopt van de ander, is overdrachtsbelasting verschuldigd over "
+    "het gedeelte dat gekocht wordt.");
+
+namespace {
+
+// The amounts of the page's controls on the sheet, by field name.
+struct ThKoppelT
+{
+    const QString &naam;
+    FloatControlAdapterT *TweedeHypotheekViewPlaneT::*adapter;
+};
+
+const std::vector<ThKoppelT> &thKoppels()
+{
+    using P = TweedeHypotheekViewPlaneT;
+    static const std::vector<ThKoppelT> koppels = {
+        {th::kExtraBedragBox3, &P::edtExtrabedragBox3},
+        {th::kVerbouwingsbedrag, &P::edtVerbouwingsbedrag},
+        {th::kEnergieBesparend, &P::edtEnergieBesparend},
+        {th::kInlosBedragVerplichtingen, &P::edtInlosBedragVerplichtingen},
+        {th::kInlosBox1Client, &P::edtInlosBox1KredietenClient},
+        {th::kInlosBox1Partner, &P::edtInlosBox1KredietenPartner},
+        {th::kBedragAfkoopExPartner, &P::edtBedragAfkoopExPartner},
+        {th::kOverdrachtsbelasting, &P::edtOverdrachtsbelasting},
+        {th::kBedragAfkoopErfpacht, &P::edtBedragAfkoopErfpacht},
+        {th::kEigenWoningReserve, &P::edtWoningReserve},
+        {th::kEigenWoningReservePartner, &P::edtWoningReservePartner},
+        {th::kEigenGeld, &P::edtEigenGeld},
+        {th::kNHGStortingMeeFin, &P::edtNHGStortingMeeFin},
+        {th::kNHGStortingEigenGeld, &P::edtNHGStortingEigenGeld},
+        {th::kNotariskostenHypotheek, &P::edtNotariskostenHypotheek},
+        {th::kAfsluitprovisie, &P::edtAfsluitprovisie},
+        {th::kAfsluitprovisieBedrag, &P::edtAfsluitprovisieBedrag},
+        {th::kAdviesvergoedingBox3, &P::edtAdviesvergoedingBox3},
+        {th::kTaxatiekosten, &P::edtTaxatiekosten},
+        {th::kBorgtochtprovisieNHG, &P::edtBorgtochtprovisieNHG},
+        {th::kOverigeFinancieringskosten, &P::edtOverigeFinancieringskosten},
+        {th::kWoonAOVKoopsom, &P::edtKoopsomWoonAOV},
+        {th::kHypothecaireInschrijving, &P::edtHypothecaireinschrijving},
+        {th::kBereidstellingsProvisie, &P::edtBereidstellingsProvisie},
+        {th::kKostenBouwDepot, &P::edtKostenBouwDepot},
+        {blad::kBehoefte, &P::edtBehoefte},
+    };
+    return koppels;
+}
+
+// The adviser chose this amount: it stays against the default.
+void thKies(FinancieringsBladT &aBlad, const QString &aNaam, double aWaarde)
+{
+    aBlad.zet(aNaam, aWaarde);
+    aBlad.zetNietStandaard(aNaam, true);
+}
+
+} // namespace
+
+TweedeHypotheekPaginaT::TweedeHypotheekGegevensPageControllerT(TweedeHypotheekDienstenT aDiensten)
+    : PlanePageControllerT(kTitelTweede, kOmschrijvingTweede), fDiensten(std::move(aDiensten))
+{
+    if (!fDiensten.kostenTools)
+        fDiensten.kostenTools = [] { return KostenToolsT::programma(); };
+    if (!fDiensten.nhgReden)
+        fDiensten.nhgReden = [](bool aReden, double aBehoefte, double aMarktwaarde, double aVerbouwing,
+                                double anErfpacht, double aHuidigeSchuld, double aOverigeKosten, double anAfkoop) {
+            QString reden;
+            ToetsNHGHaalbaarheid(nhgTweedeHypotheek, aReden, reden, aBehoefte, aMarktwaarde, aMarktwaarde, aVerbouwing,
+                                 anErfpacht, aHuidigeSchuld, aOverigeKosten, anAfkoop, 0, 0);
+            return reden;
+        };
+    if (!fDiensten.rondAf)
+        fDiensten.rondAf = [](bool anOmhoog, double aBedrag) {
+            return double(EnvironmentInstellingenObjectT::getInstance().roundAmount(anOmhoog, aBedrag));
+        };
+    if (!fDiensten.inschrijvingVerhogen)
+        fDiensten.inschrijvingVerhogen = [] {
+            return EnvironmentInstellingenObjectT::getInstance().getHypInschrVerhogingAan();
+        };
+    if (!fDiensten.inschrijvingOpslag)
+        fDiensten.inschrijvingOpslag = [] {
+            return double(std::max(0, EnvironmentInstellingenObjectT::getInstance().getHypInschr2deHyp()));
+        };
+    if (!fDiensten.piep)
+        fDiensten.piep = [] { QApplication::beep(); };
+}
+
+TweedeHypotheekPaginaT::~TweedeHypotheekGegevensPageControllerT() = default;
+
+std::unique_ptr<WizardPageViewT> TweedeHypotheekPaginaT::CreateView()
+{
+    auto view = std::make_unique<WizardPageViewT>(std::make_unique<TweedeHypotheekViewPlaneT>());
+    auto &p = static_cast<TweedeHypotheekViewPlaneT &>(view->Plane());
+    for (const ThKoppelT &k : thKoppels())
+        fKoppeling.koppel(k.naam, p.*k.adapter);
+    p.btnNotariskostenHypotheek->OnClick = [this](ControlAdapterT *) { BerekenNotariskostenHypotheek(); };
+    p.btnTaxatiekosten->OnClick = [this](ControlAdapterT *) { KiesTaxatiekosten(); };
+    p.btnSpecEigenInbreng->OnClick = [this](ControlAdapterT *) { SpecificeerEigenInbreng(); };
+    p.btnRondAfUp->OnClick = [this](ControlAdapterT *) { RondAf(true); };
+    p.btnRondAfDown->OnClick = [this](ControlAdapterT *) { RondAf(false); };
+    p.btnAfrondHelp->OnClick = [](ControlAdapterT *) { ShowMessageEx(kAfrondHelp); };
+    p.btnNHGhelp->OnClick = [this](ControlAdapterT *) { ShowErrorText(fNhgReden); };
+    p.btnAfkoopExPartner->OnClick = [this](ControlAdapterT *) { ShowErrorText(kAfkoopExPartnerInfo); };
+    p.btnInfoOverdrachtsbelasting->OnClick = [this](ControlAdapterT *) { ShowErrorText(kOverdrachtsbelastingInfo); };
+    p.btnNiaNotarisServiceHelp->OnClick = [this](ControlAdapterT *) {
+        if (fDiensten.toonNotarisVoorwaarden)
+            fDiensten.toonNotarisVoorwaarden();
+    };
+    p.btnSchade->OnClick = [](ControlAdapterT *) {
+        ShowMessageEx(QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar."));
+    };
+    p.btnClearSchade->OnClick = [this](ControlAdapterT *) { WisSchadeKoopsom(); };
+    return view;
+}
+
+bool TweedeHypotheekPaginaT::heeftPartner() const
+{
+    return fHuidig && fHuidig->heeftPartner();
+}
+
+KostenToolsT *TweedeHypotheekPaginaT::tools()
+{
+    KostenToolsT *t = fDiensten.kostenTools();
+    if (!t)
+        ShowMessageEx(kKostenToolNietBeschikbaar);
+    return t;
+}
+
+void TweedeHypotheekPaginaT::SetData(TweedeHypotheekDataT *aData, HuidigeSituatieFieldT *aHuidig,
+                                     HypotheekBerekeningItemDataT *aBerekening, const ScenarioTotalenT &aTotalen)
+{
+    GetView();
+    SetModified(false);
+    fData = aData;
+    fHuidig = aHuidig;
+    fBerekening = aBerekening;
+    fTotalen = aTotalen;
+    fEersteHypotheek = aBerekening && aBerekening->SoortScenario.getValue() == 9;
+
+    TweedeHypotheekOmgevingT o;
+    o.data = aData;
+    o.huidig = aHuidig;
+    o.berekening = aBerekening;
+    o.inTeLossenBedrag = aTotalen.inTeLossenBedrag;
+    o.heeftInTeLossen = aTotalen.heeftInTeLossen;
+    o.box1VerplichtingClient = aTotalen.box1VerplichtingClient;
+    o.box1VerplichtingPartner = aTotalen.box1VerplichtingPartner;
+    o.inschrijvingVerhogen = fDiensten.inschrijvingVerhogen();
+    o.inschrijvingOpslag = fDiensten.inschrijvingOpslag();
+    o.notarisService = fDiensten.notarisService;
+    fBlad = FinancieringsBladT();
+    fReken = std::make_unique<TweedeHypotheekBerekeningT>(o);
+    fBehoefte = std::make_unique<FinancieringsbehoefteT>(fBlad, *fReken);
+
+    TweedeHypotheekViewPlaneT &p = Plane();
+    const double percentage = aBerekening ? aBerekening->Adviesvergoedingen.getAfsluitPercentage() : 0.0;
+    p.edtAfsluitprovisie->SetVisible(percentage > 0);
+    fLaden = false;
+    TransferData(true);
+    if (percentage > 0) {
+        fBlad.zet(th::kAfsluitprovisie, percentage);
+        fKoppeling.naarControls(fBlad);
+    }
+}
+
+void TweedeHypotheekPaginaT::StoreData()
+{
+    TransferData(false);
+    SetModified(false);
+}
+
+void TweedeHypotheekPaginaT::leesKeuzes()
+{
+    TweedeHypotheekViewPlaneT &p = Plane();
+    TweedeHypotheekKeuzesT &k = fReken->keuzes;
+    k.nhg = p.chckbxNHG->GetValue();
+    k.notarisService = p.chckbxNiaNotarisService->GetValue();
+    k.afkoopExPartner = p.chkbxHeeftAfkoopExpartner->GetValue();
+    k.verkrijgenInEigendom = p.chkbxEigendom->GetValue();
+}
+
+void TweedeHypotheekPaginaT::TransferData(bool aLaden)
+{
+    if (fLaden || !fData || !fReken)
+        return;
+    fLaden = true;
+    fReken->laden = true;
+    TweedeHypotheekViewPlaneT &p = Plane();
+    if (aLaden) {
+        fReken->Laad(fBlad);
+        const TweedeHypotheekKeuzesT &k = fReken->keuzes;
+        p.chckbxNHG->SetValue(k.nhg);
+        p.chckbxNiaNotarisService->SetValue(k.notarisService);
+        p.chkbxHeeftAfkoopExpartner->SetValue(k.afkoopExPartner);
+        p.chkbxEigendom->SetValue(k.verkrijgenInEigendom);
+    } else {
+        leesKeuzes();
+        fReken->Bewaar(fBlad);
+    }
+    // The totals of a transfer do not store the page into the object.
+    leesKeuzes();
+    fBehoefte->Herbereken();
+    toonUitkomsten();
+    fReken->laden = false;
+    fLaden = false;
+}
+
+void TweedeHypotheekPaginaT::Herbereken()
+{
+    if (!fReken || fBehoefte->bezig() || fLaden)
+        return;
+    leesKeuzes();
+    fBehoefte->Herbereken();
+    toonUitkomsten();
+}
+
+void TweedeHypotheekPaginaT::toonUitkomsten()
+{
+    TweedeHypotheekViewPlaneT &p = Plane();
+    const bool wasLaden = fLaden;
+    fLaden = true;
+    fKoppeling.naarControls(fBlad);
+    fLaden = wasLaden;
+    p.lblBasisBedrag->SetCaption(FormatBedragKaal(fBlad.uitkomst(blad::kBasis), true));
+    p.lblAankoopBedrag->SetCaption(FormatBedragKaal(0, true));
+    p.lblFinancieringsBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kFinanciering), true));
+    p.lblTotaalBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kTotaal), true));
+    p.lblInbrengivmAfronding->SetVisible(true);
+    p.lblInbrengivmAfronding->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kAfronding), true));
+    p.lblSchadeResult->SetCaption(FormatBedragKaal(fReken->schadeKoopsom, true));
+    p.ZetSNSLabel(QString());
+    if (fReken->extraLenenBedrag > 0) {
+        p.ToonSNSRegel(true);
+        p.ZetSNSLabel(fReken->extraLenenTekst);
+        p.lblbedragSNS_EIH->SetCaption(FormatBedragKaal(fReken->extraLenenBedrag, true));
+    } else if (fReken->snsHoofdsom > 0) {
+        p.lblbedragSNS_EIH->SetCaption(FormatBedragKaal(fReken->snsHoofdsom, true));
+    }
+}
+
+void TweedeHypotheekPaginaT::Activate()
+{
+    PlanePageControllerT::Activate();
+    TweedeHypotheekViewPlaneT &p = Plane();
+    p.TitleCaption->SetCaption(fEersteHypotheek ? kTitelEerste : kTitelTweede);
+    p.DescriptionCaption->SetCaption(fEersteHypotheek ? kOmschrijvingEerste : kOmschrijvingTweede);
+    if (!fData || !fReken)
+        return;
+    fNhgReden.clear();
+    p.edtEigenGeld->SetEnabled(false);
+    for (FloatControlAdapterT *e : {p.edtAfsluitprovisie, p.edtAfsluitprovisieBedrag, p.edtAdviesvergoedingBox3})
+        e->SetReadOnly(true);
+    for (FloatControlAdapterT *e : {p.edtNotariskostenHypotheek, p.edtTaxatiekosten, p.edtBorgtochtprovisieNHG,
+                                    p.edtHypothecaireinschrijving})
+        e->Highlight();
+    if (fHuidig && fHuidig->isSNSPersoneel() && fBlad.isLeeg(th::kTaxatiekosten))
+        fBlad.zet(th::kTaxatiekosten, 0.0);
+    p.chckbxNiaNotarisService->SetVisible(true);
+
+    HypotheekBerekeningItemDataT *item = fBerekening;
+    // The SNS income mortgage and the investor-mortgage extras.
+    fReken->snsHoofdsom = 0;
+    fReken->extraBeleggersHypotheek = 0;
+    fReken->extraFondsenMix = 0;
+    p.ToonSNSRegel(false);
+    if (item) {
+        const ScenarioSpecialDataT &s = item->ScenarioSpecialsID.getScenarioSpecial();
+        if (s.SNSEIHaangevinkt.getValue()) {
+            p.ToonSNSRegel(true);
+            fReken->snsHoofdsom = s.SNSEIHhoofdsom.getValue();
+        }
+        fReken->extraBeleggersHypotheek =
+            s.ExtraLenenBeleggersHypotheek.getValue() ? s.ExtraLenenBedragBeleggersHypotheek.getValue() : 0.0;
+        fReken->extraFondsenMix = s.ExtraLenenFondsenMix.getValue() ? s.ExtraLenenBedragFondsenMix.getValue() : 0.0;
+    }
+
+    // Financed advice fee (credit check).
+    const HypotheekBerekeningVervolgItemDataT *vervolg = item ? &item->getScenariosVervolg() : nullptr;
+    const bool edr = vervolg && vervolg->EDRfinanciering.getValue();
+    p.lblEDRbedrag->SetVisible(edr);
+    if (edr) {
+        const double bedrag = vervolg->EDRHeleBedrag.getValue()
+                                  ? fBlad.waarde(th::kAfsluitprovisieBedrag) + fBlad.waarde(th::kAdviesvergoedingBox3)
+                                  : vervolg->EDRBedrag.getValue();
+        p.lblEDRbedrag->SetCaption(FormatBedragKaal(-bedrag, true));
+    } else {
+        p.lblEDRbedrag->SetCaption(QString());
+    }
+
+    // The repayments the process marked.
+    const TweedeHypotheekVeldStaatT staat = BepaalVeldStaat(*fReken);
+    p.edtInlosBedragVerplichtingen->SetEnabled(staat.inlosVerplichtingenAan);
+    if (!staat.inlosVerplichtingenAan) {
+        fBlad.zetNietStandaard(th::kInlosBedragVerplichtingen, false);
+        fBlad.zetStandaard(th::kInlosBedragVerplichtingen, 0);
+    }
+    const struct
+    {
+        FloatControlAdapterT *edit;
+        const QString &naam;
+        bool aan;
+        bool zichtbaar;
+    } kredieten[] = {{p.edtInlosBox1KredietenClient, th::kInlosBox1Client, staat.inlosBox1ClientAan, true},
+                     {p.edtInlosBox1KredietenPartner, th::kInlosBox1Partner, staat.inlosBox1PartnerAan, staat.partner}};
+    for (const auto &k : kredieten) {
+        k.edit->SetVisible(k.zichtbaar);
+        k.edit->SetEnabled(k.aan);
+        if (!k.aan) {
+            fBlad.zetNietStandaard(k.naam, false);
+            fBlad.zetStandaard(k.naam, 0);
+        }
+    }
+
+    Changed(p.chckbxNHG);
+    Changed(p.chkbxHeeftAfkoopExpartner);
+    p.edtBehoefte->SetEnabled(true);
+    p.edtBehoefte->SetVisible(true);
+
+    // Own-home reserves.
+    const bool vrij = item && item->BijzondereFiscaleSituatie.getValue();
+    p.edtWoningReserve->SetReadOnly(!vrij);
+    p.edtWoningReservePartner->SetReadOnly(!vrij);
+    p.edtWoningReservePartner->SetVisible(staat.partner);
+    p.ZetWoningReserveLabel(staat.partner ? QStringLiteral("Inbreng woningreserve client/partner")
+                                          : QStringLiteral("Inbreng woningreserve client"));
+    if (!staat.partner) {
+        fBlad.zetNietStandaard(th::kEigenWoningReservePartner, false);
+        fBlad.zetStandaard(th::kEigenWoningReservePartner, 0);
+        fBlad.zet(th::kEigenWoningReservePartner, 0.0);
+    }
+    if (staat.overdrachtsbelastingVerplicht)
+        p.edtOverdrachtsbelasting->Highlight();
+    else
+        p.edtOverdrachtsbelasting->Unhighlight();
+    p.edtWoningReserve->Unhighlight();
+    p.edtWoningReservePartner->Unhighlight();
+    if (staat.reservesVerplicht) {
+        p.edtWoningReserve->Highlight();
+        p.edtWoningReservePartner->Highlight();
+    }
+
+    // Ground lease.
+    p.edtBedragAfkoopErfpacht->SetEnabled(staat.erfpachtAan);
+    p.edtBedragAfkoopErfpacht->SetRequired(staat.erfpachtVerplicht);
+    p.chkbxEigendom->SetEnabled(staat.erfpachtAan);
+
+    p.edtKoopsomWoonAOV->SetReadOnly(true);
+    fReken->uitvaartKoopsom = 0;
+    Herbereken();
+    ControlExit(nullptr);
+    SetModified(false);
+}
+
+void TweedeHypotheekPaginaT::Changed(ControlAdapterT *anAdapter)
+{
+    PlanePageControllerT::Changed(anAdapter);
+    if (fLaden || fKoppeling.bezig() || !fReken || !anAdapter)
+        return;
+    TweedeHypotheekViewPlaneT &p = Plane();
+    if (anAdapter == p.chkbxHeeftAfkoopExpartner) {
+        const bool aan = p.chkbxHeeftAfkoopExpartner->GetValue();
+        p.edtBedragAfkoopExPartner->SetEnabled(aan);
+        p.btnAfkoopExPartner->SetEnabled(aan);
+        if (!aan)
+            fBlad.zet(th::kBedragAfkoopExPartner, 0.0);
+        ControlExit(p.chkbxHeeftAfkoopExpartner);
+    } else if (anAdapter == p.chckbxNHG) {
+        const bool nhg = p.chckbxNHG->GetValue();
+        p.edtBorgtochtprovisieNHG->SetEnabled(nhg);
+        p.ToonNHGOnderdelen(nhg);
+        Herbereken();
+    } else if (anAdapter == p.chckbxNiaNotarisService) {
+        Herbereken();
+    }
+}
+
+void TweedeHypotheekPaginaT::ControlExit(ControlAdapterT *anAdapter)
+{
+    if (anAdapter && anAdapter != Plane().chkbxHeeftAfkoopExpartner)
+        PlanePageControllerT::ControlExit(anAdapter);
+    if (fLaden || fKoppeling.bezig() || !fReken)
+        return;
+    TweedeHypotheekViewPlaneT &p = Plane();
+    if (anAdapter)
+        fKoppeling.vanControl(fBlad, anAdapter);
+    // Extra borrowing and own money exclude each other: the one left last wins.
+    if (anAdapter == p.edtEigenGeld && fBlad.waarde(th::kEigenGeld) > 0 && fBlad.waarde(th::kExtraBedragBox3) > 0)
+        fBlad.zet(th::kExtraBedragBox3, 0.0);
+    else if (anAdapter == p.edtExtrabedragBox3 && fBlad.waarde(th::kExtraBedragBox3) > 0 &&
+             fBlad.waarde(th::kEigenGeld) > 0)
+        fBlad.zet(th::kEigenGeld, 0.0);
+    if (anAdapter == p.edtBehoefte)
+        ZoekFinancieringsbehoefte();
+    Herbereken();
+    controleerNHG();
+}
+
+void TweedeHypotheekPaginaT::controleerNHG()
+{
+    TweedeHypotheekViewPlaneT &p = Plane();
+    if (!p.chckbxNHG->GetValue()) {
+        fNhgReden.clear();
+        p.NHGicoon(false);
+        return;
+    }
+    const HSKoopFieldT *koop = fReken->huidigeKoop();
+    const double marktwaarde = koop ? koop->VVW.getValue() : 0.0;
+    fNhgReden = fDiensten.nhgReden(
+        p.chkbxHeeftAfkoopExpartner->GetValue(), fBlad.waarde(blad::kBehoefte), marktwaarde,
+        fBlad.waarde(th::kVerbouwingsbedrag), fBlad.waarde(th::kBedragAfkoopErfpacht), fReken->huidigeHypotheek(),
+        fBlad.waarde(th::kAfsluitprovisieBedrag) + fReken->GetFinancieringskosten(fBlad),
+        fBlad.waarde(th::kBedragAfkoopExPartner) + fBlad.waarde(th::kOverdrachtsbelasting));
+    p.NHGicoon(!fNhgReden.isEmpty());
+}
+
+void TweedeHypotheekPaginaT::ZoekFinancieringsbehoefte()
+{
+    TweedeHypotheekViewPlaneT &p = Plane();
+    p.edtBehoefte->SetVisible(true);
+    p.edtBehoefte->SetEnabled(true);
+    leesKeuzes();
+    fBehoefte->ZoekFinancieringsbehoefte([this](const QString &aTekst) {
+        fDiensten.piep();
+        ShowErrorText(aTekst);
+    });
+    toonUitkomsten();
+}
+
+bool TweedeHypotheekPaginaT::Validate()
+{
+    if (!PlanePageControllerT::Validate())
+        return false;
+    if (!fReken)
+        return true;
+    Herbereken();
+    const std::vector<TweedeHypotheekMeldingT> meldingen =
+        ControleerTweedeHypotheek(fBlad, *fReken, BepaalVeldStaat(*fReken));
+    toonUitkomsten();
+    TweedeHypotheekViewPlaneT &p = Plane();
+    for (const TweedeHypotheekMeldingT &m : meldingen) {
+        SimpleDataControlAdapterT *focus = nullptr;
+        if (m.veld == th::kNHG)
+            focus = p.chckbxNHG;
+        else if (!m.veld.isEmpty())
+            focus = fKoppeling.adapter(m.veld);
+        ShowError(m.tekst, focus);
+    }
+    return ControleGeslaagd(meldingen);
+}
+
+// --- buttons -------------------------------------------------------------------------
+
+void TweedeHypotheekPaginaT::BerekenNotariskostenHypotheek()
+{
+    KostenToolsT *t = tools();
+    if (!t)
+        return;
+    TweedeHypotheekViewPlaneT &p = Plane();
+    const bool service = p.chckbxNiaNotarisService->GetValue();
+    const double inschrijving = fBlad.waarde(th::kHypothecaireInschrijving);
+    if (service) {
+        const KostenToolsT::NotarisUitkomstT uit = t->toonNotariskostenBeideAktes(service, 0, inschrijving, false);
+        if (uit.ok && uit.hypotheekakte > 0) {
+            fBlad.zetStandaard(th::kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+            fBlad.zet(th::kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+            p.chckbxNiaNotarisService->SetValue(uit.notarisService);
+        }
+    } else {
+        const KostenToolsT::NotarisUitkomstT uit = t->toonNotariskostenHypotheek(service, false, inschrijving, 0);
+        if (uit.ok && uit.hypotheekakte != 0) {
+            thKies(fBlad, th::kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+            p.chckbxNiaNotarisService->SetValue(uit.notarisService);
+        }
+    }
+    Herbereken();
+}
+
+void TweedeHypotheekPaginaT::KiesTaxatiekosten()
+{
+    KostenToolsT *t = tools();
+    if (!t)
+        return;
+    const double kosten = t->toonTaxatiekosten(fReken->waardeWoning());
+    if (kosten != 0)
+        thKies(fBlad, th::kTaxatiekosten, std::trunc(kosten));
+    Herbereken();
+}
+
+void TweedeHypotheekPaginaT::SpecificeerEigenInbreng()
+{
+    KostenToolsT *t = tools();
+    if (!t || !fBerekening)
+        return;
+    fBlad.zet(th::kEigenGeld, t->ToonSpecificatieEigenInbreng(*fBerekening, fBlad.waarde(th::kEigenGeld)));
+    fKoppeling.naarControls(fBlad);
+    ControlExit(Plane().edtEigenGeld);
+}
+
+void TweedeHypotheekPaginaT::WisSchadeKoopsom()
+{
+    fReken->schadeKoopsom = 0;
+    Herbereken();
+}
+
+void TweedeHypotheekPaginaT::RondAf(bool anOmhoog)
+{
+    TweedeHypotheekViewPlaneT &p = Plane();
+    p.edtBehoefte->SetValue(fDiensten.rondAf(anOmhoog, p.edtBehoefte->IsEmpty() ? 0.0 : p.edtBehoefte->GetValue()));
+    ControlExit(p.edtBehoefte);
+}
+
+// --- process ------------------------------------------------------------------------
+
+TweedeHypotheekGegevensProcessControllerT::TweedeHypotheekGegevensProcessControllerT(TweedeHypotheekDienstenT aDiensten)
+{
+    fPagina = static_cast<TweedeHypotheekGegevensPageControllerT *>(
+        AddChild(std::make_unique<TweedeHypotheekGegevensPageControllerT>(std::move(aDiensten))));
+}
+
+void TweedeHypotheekGegevensProcessControllerT::SetData(TweedeHypotheekDataT *aData, HuidigeSituatieFieldT *aHuidig,
+                                                        HypotheekBerekeningItemDataT *aBerekening,
+                                                        const ScenarioTotalenT &aTotalen)
+{
+    fData = aData;
+    fHuidig = aHuidig;
+    fBerekening = aBerekening;
+    fTotalen = aTotalen;
+}
+
+void TweedeHypotheekGegevensProcessControllerT::ClearData()
+{
+    fData = nullptr;
+}
+
+void TweedeHypotheekGegevensProcessControllerT::EnterChild(const WizardChildT &aChild)
+{
+    SerialProcessControllerT::EnterChild(aChild);
+    if (aChild.page() == fPagina)
+        fPagina->SetData(fData, fHuidig, fBerekening, fTotalen);
+}
+
+void TweedeHypotheekGegevensProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
+{
+    SerialProcessControllerT::LeaveChild(aChild, aBackward);
+    if (aChild.page() == fPagina && fData)
+        fPagina->StoreData();
+}
