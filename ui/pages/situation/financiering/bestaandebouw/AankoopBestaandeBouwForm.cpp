@@ -1,5 +1,6 @@
 // The form and view of page H.2.
 
+#include "ui/pages/situation/financiering/FinancieringsFormulier.h"
 #include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
 
 #include "ui/framework/adapters/EnumerationControlDecorators.h"
@@ -11,49 +12,7 @@
 
 namespace {
 
-PageControlSpecT h2Bedrag(const QString &aNaam, int aDecimalen = 0)
-{
-    PageControlSpecT spec{PageControlKindT::Amount, aNaam};
-    spec.decimals = aDecimalen;
-    spec.currency = true;
-    return spec;
-}
-
-PageRowSpecT h2Rij(const QString &aCaption, PageControlSpecT aControl, const QString &anInfo = {},
-                   const QString &anEenheid = {})
-{
-    return {aCaption, std::move(aControl), {}, anEenheid, anInfo};
-}
-
-PageRowSpecT h2Vinkje(const QString &aNaam, const QString &aTekst, const QString &anInfo = {})
-{
-    PageControlSpecT spec{PageControlKindT::Check, aNaam};
-    spec.text = aTekst;
-    return {QString(), spec, {}, {}, anInfo};
-}
-
-PageRowSpecT h2Uitkomst(const QString &aCaption, const QString &aNaam, const QString &anInfo = {})
-{
-    return {aCaption, {PageControlKindT::Value, aNaam, 140}, {}, {}, anInfo};
-}
-
-PageGroupSpecT h2Groep(const QString &aNaam, const QString &aCaption, QList<PageRowSpecT> aRijen)
-{
-    PageGroupSpecT g;
-    g.name = aNaam;
-    g.caption = aCaption;
-    g.rows = std::move(aRijen);
-    return g;
-}
-
-QPushButton *h2Knop(QGroupBox *aGroep, const QString &aNaam, const QString &aTekst, int aRij, int aKolom)
-{
-    auto *knop = new QPushButton(aTekst, aGroep);
-    knop->setObjectName(aNaam);
-    if (auto *grid = qobject_cast<QGridLayout *>(aGroep->layout()))
-        grid->addWidget(knop, aRij, aKolom, Qt::AlignLeft);
-    return knop;
-}
+namespace formulier = financieringsformulier;
 
 } // namespace
 
@@ -61,96 +20,151 @@ const PageFormSpecT &TfrmAankoopBestaandeBouw::Spec()
 {
     static const PageFormSpecT spec = [] {
         const QString eigenwoningreserve = QStringLiteral("Eigenwoningreserve client");
-        PageGroupSpecT aankoop = h2Groep(
+        PageGroupSpecT aankoop = formulier::groep(
             QStringLiteral("grpbxAankoop"), QStringLiteral(" Aankoop "),
-            {h2Rij(QStringLiteral("Koopvoorwaarde:"), {PageControlKindT::List, QStringLiteral("rdgrpKoopvoorwaarde"), 90}),
-             h2Rij(QStringLiteral("Koopsom:"), h2Bedrag(QStringLiteral("edtKoopsom"))),
-             h2Rij(QStringLiteral("waarvan roerend:"), h2Bedrag(QStringLiteral("edtKoopsomRoerend"))),
-             h2Rij(QStringLiteral("Extra leenbedrag (box 3)"), h2Bedrag(QStringLiteral("edtExtraBedrag"))),
-             h2Rij(QStringLiteral("Inbreng eigen vermogen"), h2Bedrag(QStringLiteral("edtEigenGeld")),
-                   QStringLiteral("btnSpecEigenInbreng")),
-             h2Rij(QStringLiteral("Kosten inlossen verplichtingen"),
-                   h2Bedrag(QStringLiteral("edtInlosBedragVerplichtingen"))),
-             h2Rij(eigenwoningreserve, h2Bedrag(QStringLiteral("edtWoningReserve"))),
-             h2Rij(QStringLiteral("Eigenwoningreserve partner"), h2Bedrag(QStringLiteral("edtWoningReservePartner"))),
-             h2Rij(QStringLiteral("Afkoop erfpachtcanon:"), h2Bedrag(QStringLiteral("edtBedragAfkoopErfpacht"))),
-             h2Vinkje(QStringLiteral("chkbxEigendom"), QStringLiteral("Verkrijgen eigendom")),
-             h2Rij(QStringLiteral("Verbouwingskosten:"), h2Bedrag(QStringLiteral("edtVerbouwingskosten"))),
-             h2Rij(QStringLiteral("waarvan energiebesparende voorzieningen:"),
-                   h2Bedrag(QStringLiteral("edtEnergieBesparend"))),
-             h2Rij(QStringLiteral("Box3-deel huidige hypotheek"), h2Bedrag(QStringLiteral("edtBox3HuidigeHypotheek"))),
-             h2Rij(QStringLiteral("Inlossen box 1 krediet"), h2Bedrag(QStringLiteral("edtInlosBox1KredietenClient"))),
-             h2Rij(QStringLiteral("Inlossen box 1 krediet partner"),
-                   h2Bedrag(QStringLiteral("edtInlosBox1KredietenPartner"))),
-             h2Rij(QStringLiteral("Restschuld"), h2Bedrag(QStringLiteral("edtRestschuld")))});
-        PageGroupSpecT kosten = h2Groep(
+            {formulier::rij(QStringLiteral("Koopvoorwaarde:"),
+                            {PageControlKindT::List, QStringLiteral("rdgrpKoopvoorwaarde"), 90}),
+             formulier::rij(QStringLiteral("Koopsom:"),
+                            formulier::bedrag(QStringLiteral("edtKoopsom"))),
+             formulier::rij(QStringLiteral("waarvan roerend:"),
+                            formulier::bedrag(QStringLiteral("edtKoopsomRoerend"))),
+             formulier::rij(QStringLiteral("Extra leenbedrag (box 3)"),
+                            formulier::bedrag(QStringLiteral("edtExtraBedrag"))),
+             formulier::rij(QStringLiteral("Inbreng eigen vermogen"),
+                            formulier::bedrag(QStringLiteral("edtEigenGeld")),
+                            QStringLiteral("btnSpecEigenInbreng")),
+             formulier::rij(QStringLiteral("Kosten inlossen verplichtingen"),
+                            formulier::bedrag(QStringLiteral("edtInlosBedragVerplichtingen"))),
+             formulier::rij(eigenwoningreserve,
+                            formulier::bedrag(QStringLiteral("edtWoningReserve"))),
+             formulier::rij(QStringLiteral("Eigenwoningreserve partner"),
+                            formulier::bedrag(QStringLiteral("edtWoningReservePartner"))),
+             formulier::rij(QStringLiteral("Afkoop erfpachtcanon:"),
+                            formulier::bedrag(QStringLiteral("edtBedragAfkoopErfpacht"))),
+             formulier::vinkje(QStringLiteral("chkbxEigendom"),
+                               QStringLiteral("Verkrijgen eigendom")),
+             formulier::rij(QStringLiteral("Verbouwingskosten:"),
+                            formulier::bedrag(QStringLiteral("edtVerbouwingskosten"))),
+             formulier::rij(QStringLiteral("waarvan energiebesparende voorzieningen:"),
+                            formulier::bedrag(QStringLiteral("edtEnergieBesparend"))),
+             formulier::rij(QStringLiteral("Box3-deel huidige hypotheek"),
+                            formulier::bedrag(QStringLiteral("edtBox3HuidigeHypotheek"))),
+             formulier::rij(QStringLiteral("Inlossen box 1 krediet"),
+                            formulier::bedrag(QStringLiteral("edtInlosBox1KredietenClient"))),
+             formulier::rij(QStringLiteral("Inlossen box 1 krediet partner"),
+                            formulier::bedrag(QStringLiteral("edtInlosBox1KredietenPartner"))),
+             formulier::rij(QStringLiteral("Restschuld"),
+                            formulier::bedrag(QStringLiteral("edtRestschuld")))});
+        PageGroupSpecT kosten = formulier::groep(
             QStringLiteral("grpbxAankoopkosten"), QStringLiteral(" Aankoopkosten "),
-            {h2Rij(QStringLiteral("Makelaarscourtage:"), h2Bedrag(QStringLiteral("edtMakelaarscourtage")),
-                   QStringLiteral("btnMakelaarscourtage")),
-             h2Rij(QStringLiteral("Overdrachtsbelasting:"), h2Bedrag(QStringLiteral("edtOverdrachtsbelasting"))),
-             h2Rij(QStringLiteral("Notariskosten levering:"), h2Bedrag(QStringLiteral("edtNotariskostenLevering")),
-                   QStringLiteral("btnNotariskostenLevering")),
-             h2Rij(QStringLiteral("Overige aankoopkosten:"), h2Bedrag(QStringLiteral("edtOverigeAankoopkosten"))),
-             h2Vinkje(QStringLiteral("chckbxGedeeldPerceel"), QStringLiteral("Gedeeld perceel"))});
-        PageGroupSpecT financiering = h2Groep(
+            {formulier::rij(QStringLiteral("Makelaarscourtage:"),
+                            formulier::bedrag(QStringLiteral("edtMakelaarscourtage")),
+                            QStringLiteral("btnMakelaarscourtage")),
+             formulier::rij(QStringLiteral("Overdrachtsbelasting:"),
+                            formulier::bedrag(QStringLiteral("edtOverdrachtsbelasting"))),
+             formulier::rij(QStringLiteral("Notariskosten levering:"),
+                            formulier::bedrag(QStringLiteral("edtNotariskostenLevering")),
+                            QStringLiteral("btnNotariskostenLevering")),
+             formulier::rij(QStringLiteral("Overige aankoopkosten:"),
+                            formulier::bedrag(QStringLiteral("edtOverigeAankoopkosten"))),
+             formulier::vinkje(QStringLiteral("chckbxGedeeldPerceel"),
+                               QStringLiteral("Gedeeld perceel"))});
+        PageGroupSpecT financiering = formulier::groep(
             QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "),
-            {h2Rij(QStringLiteral("Notariskosten hypotheek:"), h2Bedrag(QStringLiteral("edtNotariskostenHypotheek")),
-                   QStringLiteral("btnNotariskostenHypotheek")),
-             h2Rij(QStringLiteral("% afsluitprovisie"), {PageControlKindT::Percentage, QStringLiteral("edtAfsluitprovisie")}),
-             h2Rij(QStringLiteral("Adviesvergoeding"), h2Bedrag(QStringLiteral("edtAfsluitprovisieBedrag"), 2)),
-             h2Rij(QStringLiteral("Adviesvergoeding (box 3)"), h2Bedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2)),
-             h2Rij(QStringLiteral("Taxatiekosten:"), h2Bedrag(QStringLiteral("edtTaxatiekosten")),
-                   QStringLiteral("btnTaxatiekosten")),
-             h2Vinkje(QStringLiteral("chckbxNHG"), QStringLiteral("NHG:"), QStringLiteral("btnNHGhelp")),
-             h2Rij(QStringLiteral("Borgtochtprovisie NHG:"), h2Bedrag(QStringLiteral("edtBorgtochtprovisieNHG"), 2)),
-             h2Rij(QStringLiteral("Overige financieringskosten:"),
-                   h2Bedrag(QStringLiteral("edtOverigeFinancieringskosten"))),
-             h2Rij(QStringLiteral("Koopsom woon AOV:"), h2Bedrag(QStringLiteral("edtKoopsomWoonAOV"))),
-             h2Rij(QStringLiteral("Hypothecaire inschrijving:"), h2Bedrag(QStringLiteral("edtHypothecaireinschrijving"))),
-             h2Rij(QStringLiteral("Bereidstellingsprovisie"), h2Bedrag(QStringLiteral("edtBereidstellingsProvisie"))),
-             h2Rij(QStringLiteral("Kosten bouwdepot:"), h2Bedrag(QStringLiteral("edtKostenBouwDepot"))),
-             h2Rij(QStringLiteral("Boeterente vanwege verkoop"), h2Bedrag(QStringLiteral("edtBoeteVerkoop"))),
-             h2Vinkje(QStringLiteral("chckbxAktesOpEenDag"), QStringLiteral("Aktes op een dag:")),
-             h2Vinkje(QStringLiteral("chckbxNiaNotarisService"), QStringLiteral("Notarisservice:"),
-                      QStringLiteral("btnNiaNotarisServiceHelp"))});
-        PageGroupSpecT storting = h2Groep(
+            {formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
+                            formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),
+                            QStringLiteral("btnNotariskostenHypotheek")),
+             formulier::rij(QStringLiteral("% afsluitprovisie"),
+                            {PageControlKindT::Percentage, QStringLiteral("edtAfsluitprovisie")}),
+             formulier::rij(QStringLiteral("Adviesvergoeding"),
+                            formulier::bedrag(QStringLiteral("edtAfsluitprovisieBedrag"), 2)),
+             formulier::rij(QStringLiteral("Adviesvergoeding (box 3)"),
+                            formulier::bedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2)),
+             formulier::rij(QStringLiteral("Taxatiekosten:"),
+                            formulier::bedrag(QStringLiteral("edtTaxatiekosten")),
+                            QStringLiteral("btnTaxatiekosten")),
+             formulier::vinkje(QStringLiteral("chckbxNHG"), QStringLiteral("NHG:"),
+                               QStringLiteral("btnNHGhelp")),
+             formulier::rij(QStringLiteral("Borgtochtprovisie NHG:"),
+                            formulier::bedrag(QStringLiteral("edtBorgtochtprovisieNHG"), 2)),
+             formulier::rij(QStringLiteral("Overige financieringskosten:"),
+                            formulier::bedrag(QStringLiteral("edtOverigeFinancieringskosten"))),
+             formulier::rij(QStringLiteral("Koopsom woon AOV:"),
+                            formulier::bedrag(QStringLiteral("edtKoopsomWoonAOV"))),
+             formulier::rij(QStringLiteral("Hypothecaire inschrijving:"),
+                            formulier::bedrag(QStringLiteral("edtHypothecaireinschrijving"))),
+             formulier::rij(QStringLiteral("Bereidstellingsprovisie"),
+                            formulier::bedrag(QStringLiteral("edtBereidstellingsProvisie"))),
+             formulier::rij(QStringLiteral("Kosten bouwdepot:"),
+                            formulier::bedrag(QStringLiteral("edtKostenBouwDepot"))),
+             formulier::rij(QStringLiteral("Boeterente vanwege verkoop"),
+                            formulier::bedrag(QStringLiteral("edtBoeteVerkoop"))),
+             formulier::vinkje(QStringLiteral("chckbxAktesOpEenDag"),
+                               QStringLiteral("Aktes op een dag:")),
+             formulier::vinkje(QStringLiteral("chckbxNiaNotarisService"),
+                               QStringLiteral("Notarisservice:"),
+                               QStringLiteral("btnNiaNotarisServiceHelp"))});
+        PageGroupSpecT storting = formulier::groep(
             QStringLiteral("grpbxNHGEenmaligePremieStorting"),
             QStringLiteral(" Eenmalige (premie)storting levensverzekering / beleggingsrekening "),
-            {h2Rij(QStringLiteral("Meegefinancieerde storting"), h2Bedrag(QStringLiteral("edtNHGStortingMeeFin"))),
-             h2Rij(QStringLiteral("Storting uit eigen geld"), h2Bedrag(QStringLiteral("edtNHGStortingEigenGeld")))});
-        PageGroupSpecT subsidie = h2Groep(
+            {formulier::rij(QStringLiteral("Meegefinancieerde storting"),
+                            formulier::bedrag(QStringLiteral("edtNHGStortingMeeFin"))),
+             formulier::rij(QStringLiteral("Storting uit eigen geld"),
+                            formulier::bedrag(QStringLiteral("edtNHGStortingEigenGeld")))});
+        PageGroupSpecT subsidie = formulier::groep(
             QStringLiteral("grpKoopsubsidie"), QStringLiteral(" Koopsubsidie "),
-            {h2Vinkje(QStringLiteral("ChkbxKoopsubsidie"), QStringLiteral("Koopsubsidie in advies gebruiken"),
-                      QStringLiteral("btnKoopsubsidieInfo")),
-             {QString(), {PageControlKindT::Value, QStringLiteral("lblGeenKoopsubsidie"), 420}, {}, {}, {}}});
-        PageGroupSpecT vph2 = h2Groep(
+            {formulier::vinkje(QStringLiteral("ChkbxKoopsubsidie"),
+                               QStringLiteral("Koopsubsidie in advies gebruiken"),
+                               QStringLiteral("btnKoopsubsidieInfo")),
+             {QString(),
+              {PageControlKindT::Value, QStringLiteral("lblGeenKoopsubsidie"), 420},
+              {},
+              {},
+              {}}});
+        PageGroupSpecT vph2 = formulier::groep(
             QStringLiteral("grpbxVPH2"), QStringLiteral(" ING VPH 2 "),
-            {h2Rij(QStringLiteral("Gewenst aflossingsvrij deel"), h2Bedrag(QStringLiteral("edtINGVPH2aflossingsvrij")),
-                   QStringLiteral("btnVPH2_maxEW")),
-             h2Rij(QStringLiteral("Gewenst nettorendement"), {PageControlKindT::Percentage, QStringLiteral("edtRendement")},
-                   {}, QStringLiteral("% ")),
-             h2Rij(QStringLiteral("Beleggingspakket:"), {PageControlKindT::List, QStringLiteral("cmbFondsen"), 200}),
-             h2Rij(QStringLiteral("Looptijd Hypotheek"), {PageControlKindT::Number, QStringLiteral("edtING_VPH2_Looptijd")},
-                   {}, QStringLiteral("jaar")),
-             h2Rij(QStringLiteral("Uitkomst beleggingprofiel:"),
-                   {PageControlKindT::Text, QStringLiteral("edtUitkomstBeleggingsProfiel"), 200})});
-        PageGroupSpecT totalen = h2Groep(
+            {formulier::rij(QStringLiteral("Gewenst aflossingsvrij deel"),
+                            formulier::bedrag(QStringLiteral("edtINGVPH2aflossingsvrij")),
+                            QStringLiteral("btnVPH2_maxEW")),
+             formulier::rij(QStringLiteral("Gewenst nettorendement"),
+                            {PageControlKindT::Percentage, QStringLiteral("edtRendement")}, {},
+                            QStringLiteral("% ")),
+             formulier::rij(QStringLiteral("Beleggingspakket:"),
+                            {PageControlKindT::List, QStringLiteral("cmbFondsen"), 200}),
+             formulier::rij(QStringLiteral("Looptijd Hypotheek"),
+                            {PageControlKindT::Number, QStringLiteral("edtING_VPH2_Looptijd")}, {},
+                            QStringLiteral("jaar")),
+             formulier::rij(
+                 QStringLiteral("Uitkomst beleggingprofiel:"),
+                 {PageControlKindT::Text, QStringLiteral("edtUitkomstBeleggingsProfiel"), 200})});
+        PageGroupSpecT totalen = formulier::groep(
             QStringLiteral("grpbxTotalen"), QStringLiteral(" Financieringsbehoefte "),
-            {h2Uitkomst(QStringLiteral("Basiskosten"), QStringLiteral("lblBasisBedrag")),
-             h2Uitkomst(QStringLiteral("Aankoopkosten"), QStringLiteral("lblAankoopBedrag")),
-             h2Uitkomst(QStringLiteral("Financieringskosten"), QStringLiteral("lblFinancieringsBedrag")),
-             h2Uitkomst(QStringLiteral("Kosten bankgarantie"), QStringLiteral("lblBankgarantieBedrag")),
-             h2Uitkomst(QStringLiteral("Extra lenen om te beleggen"), QStringLiteral("lblING_VPH2bedrag")),
-             h2Uitkomst(QStringLiteral("Meeverhuisde hypotheek (-/-)"), QStringLiteral("lblMeeverhuisdbedrag")),
-             h2Uitkomst(QStringLiteral("Gefinancieerd via EDR works"), QStringLiteral("lblEDRbedrag")),
-             h2Uitkomst(QStringLiteral("Starterslening (minus kosten) (-/-)"), QStringLiteral("lblStartersleningbedrag")),
-             h2Uitkomst(QStringLiteral("Koopsom Schadeverzekeringen"), QStringLiteral("lblSchadeResult"),
-                        QStringLiteral("btnSchade")),
-             h2Uitkomst(QStringLiteral("Koopsom Uitvaartverzekeringen"), QStringLiteral("lblUitvaartResult")),
-             h2Uitkomst(QStringLiteral("Totale financieringsbehoefte"), QStringLiteral("lblTotaalBedrag")),
-             h2Uitkomst(QStringLiteral("Extra inbreng vanwege afronding"), QStringLiteral("lblAfronding")),
-             h2Rij(QStringLiteral("Gewenste financieringsbehoefte"), h2Bedrag(QStringLiteral("edtBehoefte")),
-                   QStringLiteral("btnAfrondHelp"))});
+            {formulier::uitkomst(QStringLiteral("Basiskosten"), QStringLiteral("lblBasisBedrag")),
+             formulier::uitkomst(QStringLiteral("Aankoopkosten"),
+                                 QStringLiteral("lblAankoopBedrag")),
+             formulier::uitkomst(QStringLiteral("Financieringskosten"),
+                                 QStringLiteral("lblFinancieringsBedrag")),
+             formulier::uitkomst(QStringLiteral("Kosten bankgarantie"),
+                                 QStringLiteral("lblBankgarantieBedrag")),
+             formulier::uitkomst(QStringLiteral("Extra lenen om te beleggen"),
+                                 QStringLiteral("lblING_VPH2bedrag")),
+             formulier::uitkomst(QStringLiteral("Meeverhuisde hypotheek (-/-)"),
+                                 QStringLiteral("lblMeeverhuisdbedrag")),
+             formulier::uitkomst(QStringLiteral("Gefinancieerd via EDR works"),
+                                 QStringLiteral("lblEDRbedrag")),
+             formulier::uitkomst(QStringLiteral("Starterslening (minus kosten) (-/-)"),
+                                 QStringLiteral("lblStartersleningbedrag")),
+             formulier::uitkomst(QStringLiteral("Koopsom Schadeverzekeringen"),
+                                 QStringLiteral("lblSchadeResult"), QStringLiteral("btnSchade")),
+             formulier::uitkomst(QStringLiteral("Koopsom Uitvaartverzekeringen"),
+                                 QStringLiteral("lblUitvaartResult")),
+             formulier::uitkomst(QStringLiteral("Totale financieringsbehoefte"),
+                                 QStringLiteral("lblTotaalBedrag")),
+             formulier::uitkomst(QStringLiteral("Extra inbreng vanwege afronding"),
+                                 QStringLiteral("lblAfronding")),
+             formulier::rij(QStringLiteral("Gewenste financieringsbehoefte"),
+                            formulier::bedrag(QStringLiteral("edtBehoefte")),
+                            QStringLiteral("btnAfrondHelp"))});
         return PageFormSpecT{aankoop, kosten, financiering, storting, subsidie, vph2, totalen};
     }();
     return spec;
@@ -163,14 +177,18 @@ TfrmAankoopBestaandeBouw::TfrmAankoopBestaandeBouw(QWidget *aParent)
     setWindowTitle(QStringLiteral("H.2 Kosten aankoop bestaande bouw"));
     QGroupBox *totalen = fControls.group(QStringLiteral("grpbxTotalen"));
     const int rij = totalen->layout() ? static_cast<QGridLayout *>(totalen->layout())->rowCount() : 0;
-    btnRondAfUp = h2Knop(totalen, QStringLiteral("btnRondAfUp"), QStringLiteral("▲"), rij, 1);
+    btnRondAfUp =
+        formulier::knop(totalen, QStringLiteral("btnRondAfUp"), QStringLiteral("▲"), rij, 1);
     btnRondAfUp->setToolTip(QStringLiteral("Naar boven afronden"));
-    btnRondAfDown = h2Knop(totalen, QStringLiteral("btnRondAfDown"), QStringLiteral("▼"), rij, 2);
+    btnRondAfDown =
+        formulier::knop(totalen, QStringLiteral("btnRondAfDown"), QStringLiteral("▼"), rij, 2);
     btnRondAfDown->setToolTip(QStringLiteral("Naar beneden afronden"));
-    btnClearSchade = h2Knop(totalen, QStringLiteral("btnClearSchade"), QStringLiteral("Verwijderen"), rij + 1, 1);
+    btnClearSchade = formulier::knop(totalen, QStringLiteral("btnClearSchade"),
+                                     QStringLiteral("Verwijderen"), rij + 1, 1);
     QGroupBox *financiering = fControls.group(QStringLiteral("grpbxFinancieringskosten"));
-    btnSNSprovisie = h2Knop(financiering, QStringLiteral("btnSNSprovisie"), QStringLiteral("..."),
-                            static_cast<QGridLayout *>(financiering->layout())->rowCount(), 1);
+    btnSNSprovisie =
+        formulier::knop(financiering, QStringLiteral("btnSNSprovisie"), QStringLiteral("..."),
+                        static_cast<QGridLayout *>(financiering->layout())->rowCount(), 1);
     btnSNSprovisie->hide();
     fControls.get<QLabel>(QStringLiteral("lblGeenKoopsubsidie"))->setWordWrap(true);
 }

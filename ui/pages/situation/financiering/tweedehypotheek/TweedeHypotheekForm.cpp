@@ -1,5 +1,6 @@
 // The form and view of page H.5.
 
+#include "ui/pages/situation/financiering/FinancieringsFormulier.h"
 #include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekPage.h"
 
 #include <QGridLayout>
@@ -9,48 +10,7 @@
 
 namespace {
 
-PageControlSpecT thBedrag(const QString &aNaam, int aDecimalen = 0)
-{
-    PageControlSpecT spec{PageControlKindT::Amount, aNaam};
-    spec.decimals = aDecimalen;
-    spec.currency = true;
-    return spec;
-}
-
-PageRowSpecT thRij(const QString &aCaption, PageControlSpecT aControl, const QString &anInfo = {})
-{
-    return {aCaption, std::move(aControl), {}, {}, anInfo};
-}
-
-PageRowSpecT thVinkje(const QString &aNaam, const QString &aTekst, const QString &anInfo = {})
-{
-    PageControlSpecT spec{PageControlKindT::Check, aNaam};
-    spec.text = aTekst;
-    return {QString(), spec, {}, {}, anInfo};
-}
-
-PageRowSpecT thUitkomst(const QString &aCaption, const QString &aNaam, const QString &anInfo = {})
-{
-    return {aCaption, {PageControlKindT::Value, aNaam, 140}, {}, {}, anInfo};
-}
-
-PageGroupSpecT thGroep(const QString &aNaam, const QString &aCaption, QList<PageRowSpecT> aRijen)
-{
-    PageGroupSpecT g;
-    g.name = aNaam;
-    g.caption = aCaption;
-    g.rows = std::move(aRijen);
-    return g;
-}
-
-QPushButton *thKnop(QGroupBox *aGroep, const QString &aNaam, const QString &aTekst, int aRij, int aKolom)
-{
-    auto *knop = new QPushButton(aTekst, aGroep);
-    knop->setObjectName(aNaam);
-    if (auto *grid = qobject_cast<QGridLayout *>(aGroep->layout()))
-        grid->addWidget(knop, aRij, aKolom, Qt::AlignLeft);
-    return knop;
-}
+namespace formulier = financieringsformulier;
 
 const QString kThSNSLabel = QStringLiteral("Hoofdsom SNS Extra Inkomen");
 
@@ -59,63 +19,96 @@ const QString kThSNSLabel = QStringLiteral("Hoofdsom SNS Extra Inkomen");
 const PageFormSpecT &TfrmTweedeHypotheek::Spec()
 {
     static const PageFormSpecT spec = [] {
-        PageGroupSpecT bestedingen = thGroep(
+        PageGroupSpecT bestedingen = formulier::groep(
             QStringLiteral("grpbxBestedingen"), QStringLiteral(" Bestedingen "),
-            {thRij(QStringLiteral("Extra leenbedrag (box3)"), thBedrag(QStringLiteral("edtExtrabedragBox3"))),
-             thRij(QStringLiteral("Verbouwingskosten:"), thBedrag(QStringLiteral("edtVerbouwingsbedrag"))),
-             thRij(QStringLiteral("waarvan energiebesparende voorzieningen:"),
-                   thBedrag(QStringLiteral("edtEnergieBesparend"))),
-             thRij(QStringLiteral("Kosten inlossen verplichtingen:"),
-                   thBedrag(QStringLiteral("edtInlosBedragVerplichtingen"))),
-             thRij(QStringLiteral("Inlossen box 1 krediet"), thBedrag(QStringLiteral("edtInlosBox1KredietenClient"))),
-             thRij(QStringLiteral("/"), thBedrag(QStringLiteral("edtInlosBox1KredietenPartner"))),
-             thVinkje(QStringLiteral("chkbxHeeftAfkoopExpartner"), QStringLiteral("Relatiebeëindiging en/of erfopvolging?")),
-             thRij(QStringLiteral("Afkoopbedrag"), thBedrag(QStringLiteral("edtBedragAfkoopExPartner")),
-                   QStringLiteral("btnAfkoopExPartner")),
-             thRij(QStringLiteral("Overdrachtsbelasting aangekocht deel"), thBedrag(QStringLiteral("edtOverdrachtsbelasting")),
-                   QStringLiteral("btnInfoOverdrachtsbelasting")),
-             thRij(QStringLiteral("Afkoop erfpachtcanon:"), thBedrag(QStringLiteral("edtBedragAfkoopErfpacht"))),
-             thVinkje(QStringLiteral("chkbxEigendom"), QStringLiteral("Verkrijgen van eigendom")),
-             thRij(QStringLiteral("Inbreng woningreserve client"), thBedrag(QStringLiteral("edtWoningReserve"))),
-             thRij(QStringLiteral("/"), thBedrag(QStringLiteral("edtWoningReservePartner"))),
-             thRij(QStringLiteral("Inbreng eigen vermogen"), thBedrag(QStringLiteral("edtEigenGeld")),
-                   QStringLiteral("btnSpecEigenInbreng"))});
-        PageGroupSpecT storting = thGroep(
+            {formulier::rij(QStringLiteral("Extra leenbedrag (box3)"),
+                            formulier::bedrag(QStringLiteral("edtExtrabedragBox3"))),
+             formulier::rij(QStringLiteral("Verbouwingskosten:"),
+                            formulier::bedrag(QStringLiteral("edtVerbouwingsbedrag"))),
+             formulier::rij(QStringLiteral("waarvan energiebesparende voorzieningen:"),
+                            formulier::bedrag(QStringLiteral("edtEnergieBesparend"))),
+             formulier::rij(QStringLiteral("Kosten inlossen verplichtingen:"),
+                            formulier::bedrag(QStringLiteral("edtInlosBedragVerplichtingen"))),
+             formulier::rij(QStringLiteral("Inlossen box 1 krediet"),
+                            formulier::bedrag(QStringLiteral("edtInlosBox1KredietenClient"))),
+             formulier::rij(QStringLiteral("/"),
+                            formulier::bedrag(QStringLiteral("edtInlosBox1KredietenPartner"))),
+             formulier::vinkje(QStringLiteral("chkbxHeeftAfkoopExpartner"),
+                               QStringLiteral("Relatiebeëindiging en/of erfopvolging?")),
+             formulier::rij(QStringLiteral("Afkoopbedrag"),
+                            formulier::bedrag(QStringLiteral("edtBedragAfkoopExPartner")),
+                            QStringLiteral("btnAfkoopExPartner")),
+             formulier::rij(QStringLiteral("Overdrachtsbelasting aangekocht deel"),
+                            formulier::bedrag(QStringLiteral("edtOverdrachtsbelasting")),
+                            QStringLiteral("btnInfoOverdrachtsbelasting")),
+             formulier::rij(QStringLiteral("Afkoop erfpachtcanon:"),
+                            formulier::bedrag(QStringLiteral("edtBedragAfkoopErfpacht"))),
+             formulier::vinkje(QStringLiteral("chkbxEigendom"),
+                               QStringLiteral("Verkrijgen van eigendom")),
+             formulier::rij(QStringLiteral("Inbreng woningreserve client"),
+                            formulier::bedrag(QStringLiteral("edtWoningReserve"))),
+             formulier::rij(QStringLiteral("/"),
+                            formulier::bedrag(QStringLiteral("edtWoningReservePartner"))),
+             formulier::rij(QStringLiteral("Inbreng eigen vermogen"),
+                            formulier::bedrag(QStringLiteral("edtEigenGeld")),
+                            QStringLiteral("btnSpecEigenInbreng"))});
+        PageGroupSpecT storting = formulier::groep(
             QStringLiteral("grpbxNHGEenmaligePremieStorting"),
             QStringLiteral(" Eenmalige (premie)storting levensverzekering / beleggingsrekening "),
-            {thRij(QStringLiteral("Meegefinancieerde storting"), thBedrag(QStringLiteral("edtNHGStortingMeeFin"))),
-             thRij(QStringLiteral("Storting uit eigen geld"), thBedrag(QStringLiteral("edtNHGStortingEigenGeld")))});
-        PageGroupSpecT financiering = thGroep(
+            {formulier::rij(QStringLiteral("Meegefinancieerde storting"),
+                            formulier::bedrag(QStringLiteral("edtNHGStortingMeeFin"))),
+             formulier::rij(QStringLiteral("Storting uit eigen geld"),
+                            formulier::bedrag(QStringLiteral("edtNHGStortingEigenGeld")))});
+        PageGroupSpecT financiering = formulier::groep(
             QStringLiteral("grpbxFinancieringskosten"), QStringLiteral(" Financieringskosten "),
-            {thRij(QStringLiteral("Notariskosten hypotheek:"), thBedrag(QStringLiteral("edtNotariskostenHypotheek")),
-                   QStringLiteral("btnNotariskostenHypotheek")),
-             thVinkje(QStringLiteral("chckbxNiaNotarisService"), QStringLiteral("Notarisservice:"),
-                      QStringLiteral("btnNiaNotarisServiceHelp")),
-             thRij(QStringLiteral("incl. % afsluitprovisie"), {PageControlKindT::Percentage, QStringLiteral("edtAfsluitprovisie")}),
-             thRij(QStringLiteral("Adviesvergoeding"), thBedrag(QStringLiteral("edtAfsluitprovisieBedrag"), 2)),
-             thRij(QStringLiteral("Adviesvergoeding (box 3):"), thBedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2)),
-             thRij(QStringLiteral("Taxatiekosten:"), thBedrag(QStringLiteral("edtTaxatiekosten")),
-                   QStringLiteral("btnTaxatiekosten")),
-             thVinkje(QStringLiteral("chckbxNHG"), QStringLiteral("NHG:"), QStringLiteral("btnNHGhelp")),
-             thRij(QStringLiteral("Borgtochtprovisie NHG:"), thBedrag(QStringLiteral("edtBorgtochtprovisieNHG"), 2)),
-             thRij(QStringLiteral("Overige financieringskosten:"), thBedrag(QStringLiteral("edtOverigeFinancieringskosten"))),
-             thRij(QStringLiteral("Koopsom woon AOV:"), thBedrag(QStringLiteral("edtKoopsomWoonAOV"))),
-             thRij(QStringLiteral("Hypothecaire inschrijving:"), thBedrag(QStringLiteral("edtHypothecaireinschrijving"))),
-             thRij(QStringLiteral("BereidstellingsProvisie"), thBedrag(QStringLiteral("edtBereidstellingsProvisie"))),
-             thRij(QStringLiteral("Kosten bouwdepot:"), thBedrag(QStringLiteral("edtKostenBouwDepot")))});
-        PageGroupSpecT totalen = thGroep(
+            {formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
+                            formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),
+                            QStringLiteral("btnNotariskostenHypotheek")),
+             formulier::vinkje(QStringLiteral("chckbxNiaNotarisService"),
+                               QStringLiteral("Notarisservice:"),
+                               QStringLiteral("btnNiaNotarisServiceHelp")),
+             formulier::rij(QStringLiteral("incl. % afsluitprovisie"),
+                            {PageControlKindT::Percentage, QStringLiteral("edtAfsluitprovisie")}),
+             formulier::rij(QStringLiteral("Adviesvergoeding"),
+                            formulier::bedrag(QStringLiteral("edtAfsluitprovisieBedrag"), 2)),
+             formulier::rij(QStringLiteral("Adviesvergoeding (box 3):"),
+                            formulier::bedrag(QStringLiteral("edtAdviesvergoedingBox3"), 2)),
+             formulier::rij(QStringLiteral("Taxatiekosten:"),
+                            formulier::bedrag(QStringLiteral("edtTaxatiekosten")),
+                            QStringLiteral("btnTaxatiekosten")),
+             formulier::vinkje(QStringLiteral("chckbxNHG"), QStringLiteral("NHG:"),
+                               QStringLiteral("btnNHGhelp")),
+             formulier::rij(QStringLiteral("Borgtochtprovisie NHG:"),
+                            formulier::bedrag(QStringLiteral("edtBorgtochtprovisieNHG"), 2)),
+             formulier::rij(QStringLiteral("Overige financieringskosten:"),
+                            formulier::bedrag(QStringLiteral("edtOverigeFinancieringskosten"))),
+             formulier::rij(QStringLiteral("Koopsom woon AOV:"),
+                            formulier::bedrag(QStringLiteral("edtKoopsomWoonAOV"))),
+             formulier::rij(QStringLiteral("Hypothecaire inschrijving:"),
+                            formulier::bedrag(QStringLiteral("edtHypothecaireinschrijving"))),
+             formulier::rij(QStringLiteral("BereidstellingsProvisie"),
+                            formulier::bedrag(QStringLiteral("edtBereidstellingsProvisie"))),
+             formulier::rij(QStringLiteral("Kosten bouwdepot:"),
+                            formulier::bedrag(QStringLiteral("edtKostenBouwDepot")))});
+        PageGroupSpecT totalen = formulier::groep(
             QStringLiteral("grpbxTotalen"), QStringLiteral(" Financieringsbehoefte "),
-            {thUitkomst(QStringLiteral("Basiskosten"), QStringLiteral("lblBasisBedrag")),
-             thUitkomst(QStringLiteral("Aankoopkosten"), QStringLiteral("lblAankoopBedrag")),
-             thUitkomst(QStringLiteral("Financieringskosten"), QStringLiteral("lblFinancieringsBedrag")),
-             thUitkomst(kThSNSLabel, QStringLiteral("lblbedragSNS_EIH")),
-             thUitkomst(QStringLiteral("Gefinancieerd via EDR works"), QStringLiteral("lblEDRbedrag")),
-             thUitkomst(QStringLiteral("Koopsom Schadeverzekeringen"), QStringLiteral("lblSchadeResult"),
-                        QStringLiteral("btnSchade")),
-             thUitkomst(QStringLiteral("Totale financieringsbehoefte"), QStringLiteral("lblTotaalBedrag")),
-             thUitkomst(QStringLiteral("Extra inbreng vanwege afronding"), QStringLiteral("lblInbrengivmAfronding")),
-             thRij(QStringLiteral("Gewenste financieringsbehoefte"), thBedrag(QStringLiteral("edtBehoefte")),
-                   QStringLiteral("btnAfrondHelp"))});
+            {formulier::uitkomst(QStringLiteral("Basiskosten"), QStringLiteral("lblBasisBedrag")),
+             formulier::uitkomst(QStringLiteral("Aankoopkosten"),
+                                 QStringLiteral("lblAankoopBedrag")),
+             formulier::uitkomst(QStringLiteral("Financieringskosten"),
+                                 QStringLiteral("lblFinancieringsBedrag")),
+             formulier::uitkomst(kThSNSLabel, QStringLiteral("lblbedragSNS_EIH")),
+             formulier::uitkomst(QStringLiteral("Gefinancieerd via EDR works"),
+                                 QStringLiteral("lblEDRbedrag")),
+             formulier::uitkomst(QStringLiteral("Koopsom Schadeverzekeringen"),
+                                 QStringLiteral("lblSchadeResult"), QStringLiteral("btnSchade")),
+             formulier::uitkomst(QStringLiteral("Totale financieringsbehoefte"),
+                                 QStringLiteral("lblTotaalBedrag")),
+             formulier::uitkomst(QStringLiteral("Extra inbreng vanwege afronding"),
+                                 QStringLiteral("lblInbrengivmAfronding")),
+             formulier::rij(QStringLiteral("Gewenste financieringsbehoefte"),
+                            formulier::bedrag(QStringLiteral("edtBehoefte")),
+                            QStringLiteral("btnAfrondHelp"))});
         return PageFormSpecT{bestedingen, storting, financiering, totalen};
     }();
     return spec;
@@ -128,11 +121,14 @@ TfrmTweedeHypotheek::TfrmTweedeHypotheek(QWidget *aParent)
     setWindowTitle(QStringLiteral("H.5 Kosten tweede hypotheek"));
     QGroupBox *totalen = fControls.group(QStringLiteral("grpbxTotalen"));
     const int rij = totalen->layout() ? static_cast<QGridLayout *>(totalen->layout())->rowCount() : 0;
-    btnRondAfUp = thKnop(totalen, QStringLiteral("btnRondAfUp"), QStringLiteral("▲"), rij, 1);
+    btnRondAfUp =
+        formulier::knop(totalen, QStringLiteral("btnRondAfUp"), QStringLiteral("▲"), rij, 1);
     btnRondAfUp->setToolTip(QStringLiteral("Naar boven afronden"));
-    btnRondAfDown = thKnop(totalen, QStringLiteral("btnRondAfDown"), QStringLiteral("▼"), rij, 2);
+    btnRondAfDown =
+        formulier::knop(totalen, QStringLiteral("btnRondAfDown"), QStringLiteral("▼"), rij, 2);
     btnRondAfDown->setToolTip(QStringLiteral("Naar beneden afronden"));
-    btnClearSchade = thKnop(totalen, QStringLiteral("btnClearSchade"), QStringLiteral("Verwijderen"), rij + 1, 1);
+    btnClearSchade = formulier::knop(totalen, QStringLiteral("btnClearSchade"),
+                                     QStringLiteral("Verwijderen"), rij + 1, 1);
 }
 
 TweedeHypotheekViewPlaneT::TweedeHypotheekViewPlaneT()

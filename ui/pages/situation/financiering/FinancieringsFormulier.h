@@ -1,0 +1,63 @@
+#pragma once
+
+// The building blocks the forms of the situation pages share: amount
+// fields in euros, rows, check boxes, results, groups and buttons placed in
+// a group's grid.
+
+#include "ui/pages/support/PageFormBuilder.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace financieringsformulier {
+
+inline PageControlSpecT bedrag(const QString &aNaam, int aDecimalen = 0)
+{
+    PageControlSpecT spec{PageControlKindT::Amount, aNaam};
+    spec.decimals = aDecimalen;
+    spec.currency = true;
+    return spec;
+}
+
+inline PageRowSpecT rij(const QString &aCaption, PageControlSpecT aControl,
+                        const QString &anInfo = {}, const QString &anEenheid = {})
+{
+    return {aCaption, std::move(aControl), {}, anEenheid, anInfo};
+}
+
+inline PageRowSpecT vinkje(const QString &aNaam, const QString &aTekst, const QString &anInfo = {})
+{
+    PageControlSpecT spec{PageControlKindT::Check, aNaam};
+    spec.text = aTekst;
+    return {QString(), spec, {}, {}, anInfo};
+}
+
+inline PageRowSpecT uitkomst(const QString &aCaption, const QString &aNaam,
+                             const QString &anInfo = {})
+{
+    return {aCaption, {PageControlKindT::Value, aNaam, 140}, {}, {}, anInfo};
+}
+
+inline PageGroupSpecT groep(const QString &aNaam, const QString &aCaption,
+                            QList<PageRowSpecT> aRijen)
+{
+    PageGroupSpecT g;
+    g.name = aNaam;
+    g.caption = aCaption;
+    g.rows = std::move(aRijen);
+    return g;
+}
+
+// A button in the group's grid at the row and column given.
+inline QPushButton *knop(QGroupBox *aGroep, const QString &aNaam, const QString &aTekst, int aRij,
+                         int aKolom)
+{
+    auto *knop = new QPushButton(aTekst, aGroep);
+    knop->setObjectName(aNaam);
+    if (auto *grid = qobject_cast<QGridLayout *>(aGroep->layout()))
+        grid->addWidget(knop, aRij, aKolom, Qt::AlignLeft);
+    return knop;
+}
+
+} // namespace financieringsformulier
