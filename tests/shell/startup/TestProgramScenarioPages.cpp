@@ -303,4 +303,79 @@ TEST_F(ProgramTweedeHypotheek, TheSecondMortgagePageFollowsTheAdviceFeeAndIsSave
     EXPECT_EQ(h5->Plane().lblTotaalBedrag->GetCaption(), behoefte);
 }
 
+// A first mortgage on a home the client owns free of any mortgage (kind 9):
+// the collateral choice offers it for the unencumbered home, and the same
+// page H.5 follows with the first-mortgage header.
+class ProgramEersteHypotheekOnbelast : public ProgramScenarioPages
+{
+protected:
+    void SetUp() override
+    {
+        startMetDossier(QStringLiteral("Eerste hypotheek Jansen"), QStringLiteral("Jansen"), [](NewDossierDataT &d) {
+            vulDossier(d);
+            HuidigeSituatieDataT &hs = d.HuidigeSituatie.getHuidigeSituatie();
+            hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
+            HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+            koop.HypothecairOnbelast.setValue(true);
+            koop.VVW.setValue(350000);
+            koop.Executiewaarde.setValue(320000);
+        });
+    }
+    void kiesEersteHypotheek()
+    {
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
+        keuze->KiesOnderpand(0);
+        ASSERT_TRUE(keuze->Toegestaan(ssEersteHypotheekOnbelast));
+        EXPECT_FALSE(keuze->Toegestaan(ssTweedeHypotheek)) << "no mortgage on the home to add to";
+        keuze->KiesMutatie(ssEersteHypotheekOnbelast);
+        forward();
+    }
+    TweedeHypotheekGegevensPageControllerT *naarH5()
+    {
+        openFromBrowseWithoutMessages();
+        pickAndGoForward(DossierNode::kAdviesItem);
+        dashboard_walk::voorbijDashboard(*this);
+        kiesEersteHypotheek();
+        forward();
+        auto *fee = page<AdviesVergoedingPageControllerT>();
+        if (!fee)
+            return nullptr;
+        if (fee->Plane().VastBedrag1->IsEmpty())
+            fee->Plane().VastBedrag1->SetValue(1000);
+        forward();
+        return page<TweedeHypotheekGegevensPageControllerT>();
+    }
+};
+
+TEST_F(ProgramEersteHypotheekOnbelast, TheFirstMortgagePageHasItsOwnHeaderAndIsSavedWhenLeft)
+{
+    TweedeHypotheekGegevensPageControllerT *h5 = naarH5();
+    ASSERT_NE(h5, nullptr) << dialogs.texts().join('|').toStdString() << " on "
+                           << (wizard->CurrentPage() ? typeid(*wizard->CurrentPage()).name() : "none");
+    TweedeHypotheekViewPlaneT &p = h5->Plane();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek);
+    EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Kosten (eerste) hypotheek"));
+    EXPECT_EQ(p.DescriptionCaption->GetCaption(),
+              QStringLiteral("Hier kunt u de kosten voor het afsluiten van een (eerste) hypotheek op de eigen woning."));
+    EXPECT_EQ(p.chckbxNiaNotarisService->GetCaption(), QStringLiteral("Notarisservice."));
+
+    p.edtExtrabedragBox3->SetValue(60000);
+    p.edtExtrabedragBox3->DoExit();
+    p.edtOverdrachtsbelasting->SetValue(0);
+    p.edtOverdrachtsbelasting->DoExit();
+    const QString behoefte = p.lblTotaalBedrag->GetCaption();
+    EXPECT_TRUE(behoefte.startsWith(QStringLiteral("€ 6"))) << behoefte.toStdString();
+    forward();
+    EXPECT_EQ(page<TweedeHypotheekGegevensPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    closeAnalysis();
+    dialogs.clear();
+
+    h5 = naarH5();
+    ASSERT_NE(h5, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(h5->Plane().TitleCaption->GetCaption(), QStringLiteral("Kosten (eerste) hypotheek"));
+    EXPECT_EQ(h5->Plane().edtExtrabedragBox3->GetValue(), 60000);
+    EXPECT_EQ(h5->Plane().lblTotaalBedrag->GetCaption(), behoefte);
+}
+
 } // namespace

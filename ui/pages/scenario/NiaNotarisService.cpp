@@ -22,6 +22,11 @@ constexpr double kBedragHoog = 150000;
 
 } // namespace
 
+QString NiaNotarisServiceControllerT::Naam()
+{
+    return kNaam;
+}
+
 NiaNotarisServiceControllerT::NiaNotarisServiceControllerT(bool aMetLevering,
                                                            double aHypothecaireInschrijving,
                                                            double aKoopsom, bool aGedeeldPerceel,

@@ -32,6 +32,9 @@ public:
     double getBijkomendHypotheek() const;
     double getBijkomendLevering() const;
 
+    // The service's name, as its conditions and the pages' boxes show it.
+    static QString Naam();
+
     // The service's conditions, shown modally (through the program's form
     // runner) in a window of their own.
     static void ToonVoorwaarden(QWidget *aParent = nullptr);

@@ -153,6 +153,7 @@ private:
             return NiaNotarisServiceControllerT(false, anInschrijving, 0, false).getKostenHypotheekakte();
         };
         d.toonNotarisVoorwaarden = [] { NiaNotarisServiceControllerT::ToonVoorwaarden(); };
+        d.notarisServiceNaam = [] { return NiaNotarisServiceControllerT::Naam(); };
         return d;
     }
 };

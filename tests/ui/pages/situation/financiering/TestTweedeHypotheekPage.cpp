@@ -4,7 +4,9 @@
 
 #include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekPage.h"
 
+#include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/HypInstellingen.h"
+#include "core/base/Numbers.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"
@@ -12,6 +14,8 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "ui/framework/adapters/ControlAdapterFramework.h"
 #include "ui/framework/wizard/WizardPageController.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +159,73 @@ TEST_F(TweedeHypotheekPagina, WithoutNHGAZeroFeePassesAndThePageIsStored)
     EXPECT_FALSE(pagina->Validate());
     ASSERT_FALSE(host.meldingen.empty());
     EXPECT_EQ(host.meldingen.back(), QStringLiteral("Het veld [Borgtochtprovisie NHG] moet groter dan nul zijn."));
+}
+
+TEST_F(TweedeHypotheekPagina, TheSNSBox3FeeButtonSetsTheFeeForStaffOnlyAndTheTotalsKeepIt)
+{
+    open();
+    vasteKosten();
+    EXPECT_FALSE(p().btnSNSprovisie->GetVisible()) << "hidden on entry";
+    typ(*p().edtExtrabedragBox3, 50000);
+    pagina->BerekenSNSProvisie();
+    EXPECT_EQ(p().edtAfsluitprovisieBedrag->GetValue(), 0) << "not SNS staff: the fee stays";
+
+    dossier.HuidigeSituatie.getHuidigeSituatie()
+        .AlgemeneGegevens.getAnalyseAlgemeen()
+        .ClientGegevens.SNSpersoneelslid.setValue(true);
+    open();
+    const double box3 = data().getBedragBox3(dossier.HuidigeSituatie);
+    ASSERT_GT(box3, 0);
+    pagina->BerekenSNSProvisie();
+    const double fee = RoundHalfEven(box3 / 100);
+    EXPECT_EQ(p().edtAfsluitprovisieBedrag->GetValue(), fee);
+    // A later recomputation keeps the fee over the box-3 part in the total.
+    typ(*p().edtOverigeFinancieringskosten, 100);
+    EXPECT_EQ(p().edtAfsluitprovisieBedrag->GetValue(), fee);
+    EXPECT_TRUE(p().lblFinancieringsBedrag->GetCaption().startsWith(FormatBedragKaal(fee + 100, true)))
+        << p().lblFinancieringsBedrag->GetCaption().toStdString();
+    pagina->StoreData();
+    EXPECT_EQ(data().AfsluitprovisieBedrag.getValue(), fee);
+}
+
+TEST_F(TweedeHypotheekPagina, TheNotaryBoxCarriesTheServiceNameAndTheNoNHGPictureFollowsTheReason)
+{
+    TweedeHypotheekDienstenT d;
+    d.notarisServiceNaam = [] { return QStringLiteral("Notarisservice."); };
+    d.nhgReden = [](bool, double, double, double, double, double, double, double) {
+        return QStringLiteral("NHG is niet mogelijk.");
+    };
+    pagina = std::make_unique<TweedeHypotheekGegevensPageControllerT>(d);
+    pagina->SetHost(&host);
+    open();
+    EXPECT_EQ(p().chckbxNiaNotarisService->GetCaption(), QStringLiteral("Notarisservice."));
+    const QLabel *plaatje = p().Form().ImageNHGNee;
+    EXPECT_FALSE(plaatje->pixmap().isNull());
+    EXPECT_FALSE(plaatje->isVisibleTo(&p().Form()));
+    p().chckbxNHG->SetValue(true);
+    p().chckbxNHG->DoChange();
+    p().edtExtrabedragBox3->DoExit();
+    EXPECT_TRUE(plaatje->isVisibleTo(&p().Form()));
+    EXPECT_TRUE(p().btnNHGhelp->GetVisible());
+    p().chckbxNHG->SetValue(false);
+    p().chckbxNHG->DoChange();
+    p().edtExtrabedragBox3->DoExit();
+    EXPECT_FALSE(plaatje->isVisibleTo(&p().Form()));
+}
+
+TEST_F(TweedeHypotheekPagina, TheNonLifeLumpSumIsShownAndFinancedAndCleared)
+{
+    open();
+    vasteKosten();
+    typ(*p().edtExtrabedragBox3, 50000);
+    pagina->ZetSchadeKoopsom(1500);
+    EXPECT_EQ(p().lblSchadeResult->GetCaption(), FormatBedragKaal(1500, true));
+    EXPECT_TRUE(p().lblTotaalBedrag->GetCaption().startsWith(QStringLiteral("€ 51.500")))
+        << p().lblTotaalBedrag->GetCaption().toStdString();
+    pagina->StoreData();
+    EXPECT_EQ(data().SchadeKoopsom.getValue(), 1500);
+    pagina->WisSchadeKoopsom();
+    EXPECT_TRUE(p().lblTotaalBedrag->GetCaption().startsWith(QStringLiteral("€ 50.000")));
 }
 
 } // namespace

@@ -179,6 +179,8 @@ void TweedeHypotheekBerekeningT::BerekenTotalen(FinancieringsBladT &b)
         uren = item->Adviesvergoedingen.getTotaalUren(false, kosten + totaal);
         vast = item->Adviesvergoedingen.getTotaalVast(false);
     }
+    if (provisieOverBox3)
+        uren = b.waarde(th::kAfsluitprovisieBedrag);
     b.zet(th::kAfsluitprovisieBedrag, uren);
     totaal += uren;
     if (edr)

@@ -83,6 +83,9 @@ public:
     double snsHoofdsom = 0;
     double extraBeleggersHypotheek = 0;
     double extraFondsenMix = 0;
+    // The closing fee was set over the box-3 part (SNS staff): the totals
+    // keep it instead of the advice fees' hourly part.
+    bool provisieOverBox3 = false;
     // While values move between the model and the page: the totals do not
     // store into the model.
     bool laden = false;

@@ -1,5 +1,6 @@
 // The form and view of page H.5.
 
+#include "ui/framework/wizard/GlyphsEnIconen.h"
 #include "ui/pages/situation/financiering/FinancieringsFormulier.h"
 #include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekPage.h"
 
@@ -12,7 +13,19 @@ namespace {
 
 namespace formulier = financieringsformulier;
 
+// The no-NHG picture: the error sign of the program's sign list.
+constexpr int kThTekenGeenNHG = 3;
+
 const QString kThSNSLabel = QStringLiteral("Hoofdsom SNS Extra Inkomen");
+
+// The grid row of a control in its group.
+int thRijVan(QGroupBox *aGroep, QWidget *aControl)
+{
+    auto *grid = static_cast<QGridLayout *>(aGroep->layout());
+    int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
+    grid->getItemPosition(grid->indexOf(aControl), &rij, &kolom, &rijen, &kolommen);
+    return rij;
+}
 
 } // namespace
 
@@ -64,9 +77,10 @@ const PageFormSpecT &TfrmTweedeHypotheek::Spec()
             {formulier::rij(QStringLiteral("Notariskosten hypotheek:"),
                             formulier::bedrag(QStringLiteral("edtNotariskostenHypotheek")),
                             QStringLiteral("btnNotariskostenHypotheek")),
-             formulier::vinkje(QStringLiteral("chckbxNiaNotarisService"),
-                               QStringLiteral("Notarisservice:"),
-                               QStringLiteral("btnNiaNotarisServiceHelp")),
+             // The box's own caption is the service's name, set on entry.
+             formulier::rij(QStringLiteral("Notarisservice:"),
+                            {PageControlKindT::Check, QStringLiteral("chckbxNiaNotarisService")},
+                            QStringLiteral("btnNiaNotarisServiceHelp")),
              formulier::rij(QStringLiteral("incl. % afsluitprovisie"),
                             {PageControlKindT::Percentage, QStringLiteral("edtAfsluitprovisie")}),
              formulier::rij(QStringLiteral("Adviesvergoeding"),
@@ -129,6 +143,24 @@ TfrmTweedeHypotheek::TfrmTweedeHypotheek(QWidget *aParent)
     btnRondAfDown->setToolTip(QStringLiteral("Naar beneden afronden"));
     btnClearSchade = formulier::knop(totalen, QStringLiteral("btnClearSchade"),
                                      QStringLiteral("Verwijderen"), rij + 1, 1);
+
+    // Beside the advice fee the (hidden) box-3 fee button, beside the NHG box
+    // the no-NHG picture; both in the column the amounts leave free.
+    QGroupBox *financiering = fControls.group(QStringLiteral("grpbxFinancieringskosten"));
+    auto *grid = static_cast<QGridLayout *>(financiering->layout());
+    btnSNSprovisie = formulier::knop(
+        financiering, QStringLiteral("btnSNSprovisie"), QStringLiteral("..."),
+        thRijVan(financiering, fControls.find(QStringLiteral("edtAfsluitprovisieBedrag"))), 2);
+    btnSNSprovisie->setToolTip(
+        QStringLiteral("Met deze knop berekent u de afsluitprovisie over het Box3-deel van de lening"));
+    btnSNSprovisie->hide();
+    ImageNHGNee = new QLabel(financiering);
+    ImageNHGNee->setObjectName(QStringLiteral("ImageNHGNee"));
+    const TImageListT &tekens = dmGlyphsEnIconen().GetSignImages();
+    ImageNHGNee->setPixmap(tekens.pixmap(kThTekenGeenNHG));
+    ImageNHGNee->hide();
+    grid->addWidget(ImageNHGNee, thRijVan(financiering, fControls.find(QStringLiteral("chckbxNHG"))), 2,
+                    Qt::AlignLeft);
 }
 
 TweedeHypotheekViewPlaneT::TweedeHypotheekViewPlaneT()
@@ -190,6 +222,7 @@ TweedeHypotheekViewPlaneT::TweedeHypotheekViewPlaneT()
     lblSchadeResult = uitkomst("lblSchadeResult");
     btnSchade = knop("btnSchade");
     btnClearSchade = AddAction(fForm->btnClearSchade);
+    btnSNSprovisie = AddAction(fForm->btnSNSprovisie);
     lblbedragSNS_EIH = uitkomst("lblbedragSNS_EIH");
     lblEDRbedrag = uitkomst("lblEDRbedrag");
 }
@@ -216,6 +249,7 @@ void TweedeHypotheekViewPlaneT::ToonNHGOnderdelen(bool aAan)
 void TweedeHypotheekViewPlaneT::NHGicoon(bool aZichtbaar)
 {
     fNHGicoon = aZichtbaar;
+    fForm->ImageNHGNee->setVisible(aZichtbaar);
     btnNHGhelp->SetVisible(aZichtbaar);
     const QColor kleur = aZichtbaar ? QColor(Qt::red) : QColor(Qt::black);
     chckbxNHG->SetColor(kleur);

@@ -2,6 +2,7 @@
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/lenderrules/NHGHaalbaarheid.h"
+#include "core/base/Numbers.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
@@ -146,9 +147,8 @@ std::unique_ptr<WizardPageViewT> TweedeHypotheekPaginaT::CreateView()
         if (fDiensten.toonNotarisVoorwaarden)
             fDiensten.toonNotarisVoorwaarden();
     };
-    p.btnSchade->OnClick = [](ControlAdapterT *) {
-        ShowMessageEx(QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar."));
-    };
+    p.btnSNSprovisie->OnClick = [this](ControlAdapterT *) { BerekenSNSProvisie(); };
+    p.btnSchade->OnClick = [this](ControlAdapterT *) { StartSchadeverzekeringen(); };
     p.btnClearSchade->OnClick = [this](ControlAdapterT *) { WisSchadeKoopsom(); };
     return view;
 }
@@ -296,6 +296,8 @@ void TweedeHypotheekPaginaT::Activate()
     if (fHuidig && fHuidig->isSNSPersoneel() && fBlad.isLeeg(th::kTaxatiekosten))
         fBlad.zet(th::kTaxatiekosten, 0.0);
     p.chckbxNiaNotarisService->SetVisible(true);
+    if (fDiensten.notarisServiceNaam)
+        p.chckbxNiaNotarisService->SetCaption(fDiensten.notarisServiceNaam());
 
     HypotheekBerekeningItemDataT *item = fBerekening;
     // The SNS income mortgage and the investor-mortgage extras.
@@ -384,6 +386,7 @@ void TweedeHypotheekPaginaT::Activate()
     p.edtBedragAfkoopErfpacht->SetRequired(staat.erfpachtVerplicht);
     p.chkbxEigendom->SetEnabled(staat.erfpachtAan);
 
+    p.btnSNSprovisie->SetVisible(false);
     p.edtKoopsomWoonAOV->SetReadOnly(true);
     fReken->uitvaartKoopsom = 0;
     Herbereken();
@@ -534,6 +537,33 @@ void TweedeHypotheekPaginaT::SpecificeerEigenInbreng()
     fBlad.zet(th::kEigenGeld, t->ToonSpecificatieEigenInbreng(*fBerekening, fBlad.waarde(th::kEigenGeld)));
     fKoppeling.naarControls(fBlad);
     ControlExit(Plane().edtEigenGeld);
+}
+
+void TweedeHypotheekPaginaT::BerekenSNSProvisie()
+{
+    if (!fReken || !fData || !fHuidig)
+        return;
+    if (fHuidig->isSNSPersoneel()) {
+        const double box3 = fData->getBedragBox3(*fHuidig);
+        fBlad.zet(th::kAfsluitprovisieBedrag, box3 > 0 ? RoundHalfEven(box3 / 100) : 0.0);
+        fReken->provisieOverBox3 = true;
+    }
+    Herbereken();
+}
+
+void TweedeHypotheekPaginaT::StartSchadeverzekeringen()
+{
+    // The program has no non-life calculation to link yet; as on the
+    // purchase page the adviser is told so.
+    ShowMessageEx(QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar."));
+}
+
+void TweedeHypotheekPaginaT::ZetSchadeKoopsom(double aKoopsom)
+{
+    if (!fReken)
+        return;
+    fReken->schadeKoopsom = aKoopsom;
+    Herbereken();
 }
 
 void TweedeHypotheekPaginaT::WisSchadeKoopsom()

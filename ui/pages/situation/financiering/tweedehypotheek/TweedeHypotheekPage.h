@@ -26,6 +26,7 @@
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 class KostenToolsT;
+class QLabel;
 class QPushButton;
 class TweedeHypotheekDataT;
 
@@ -40,6 +41,9 @@ public:
     QPushButton *btnRondAfUp;
     QPushButton *btnRondAfDown;
     QPushButton *btnClearSchade;
+    QPushButton *btnSNSprovisie;
+    // The no-NHG picture beside the NHG box.
+    QLabel *ImageNHGNee;
 
 private:
     PageFormControlsT fControls;
@@ -100,6 +104,7 @@ public:
     CaptionControlAdapterT *lblSchadeResult;
     ActionControlAdapterT *btnSchade;
     ActionControlAdapterT *btnClearSchade;
+    ActionControlAdapterT *btnSNSprovisie;
     CaptionControlAdapterT *lblbedragSNS_EIH;
     CaptionControlAdapterT *lblEDRbedrag;
 
@@ -108,7 +113,8 @@ public:
     void ZetSNSLabel(const QString &aTekst);
     void ToonSNSRegel(bool aZichtbaar);
     void ToonNHGOnderdelen(bool aAan);
-    // The NHG warning: the help button shows and the NHG captions turn red.
+    // The NHG warning: the no-NHG picture and the help button show and the
+    // NHG captions turn red.
     void NHGicoon(bool aZichtbaar);
     bool NHGicoonZichtbaar() const { return fNHGicoon; }
     void ZetWoningReserveLabel(const QString &aTekst);
@@ -124,6 +130,8 @@ struct TweedeHypotheekDienstenT
     // The notary service's cost of the mortgage deed for a registration.
     std::function<double(double)> notarisService;
     std::function<void()> toonNotarisVoorwaarden;
+    // The service's name, the caption of its box; none keeps the form's.
+    std::function<QString()> notarisServiceNaam;
     // The adviser's cost tools; none shows that they are not available yet.
     std::function<KostenToolsT *()> kostenTools;
     // The NHG feasibility reason (empty when NHG looks feasible).
@@ -171,6 +179,12 @@ public:
     void BerekenNotariskostenHypotheek();
     void KiesTaxatiekosten();
     void SpecificeerEigenInbreng();
+    // For SNS staff the closing fee over the box-3 part of the loan; the
+    // fee then stays until the page is bound again.
+    void BerekenSNSProvisie();
+    // The non-life calculation linked to this one and its lump sum.
+    void StartSchadeverzekeringen();
+    void ZetSchadeKoopsom(double aKoopsom);
     void WisSchadeKoopsom();
     void RondAf(bool anOmhoog);
 
