@@ -2,6 +2,8 @@
 // arrangements (100 lenders of 3 each, every lender with the rule document
 // of a shipped lender), one lender rule run per arrangement, then the
 // dialog built and filled offscreen. Goal: under a second.
+// The first opening of a process unpacks the lenders' rules and tables;
+// --benchmark_min_time=0.000001 measures that one on its own.
 
 #include "calculation/lenderrules/HypotheekValidatie.h"
 #include "calculation/lenderrules/HypotheekValidatieDB.h"

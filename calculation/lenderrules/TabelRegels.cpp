@@ -38,9 +38,10 @@ constexpr WoonquoteTabelT kWoonquoteBox3{"WoonquoteBox3", "Woonquote"};
 constexpr WoonquoteTabelT kWoonquoteNa65{"WoonquoteNa65", "woonquote"};
 constexpr WoonquoteTabelT kWoonquoteBox3NaAOW{"WoonquoteBox3naAOW", "Woonquote"};
 
-// The rows of a lender in a housing-ratio table, one band each; raises on a
-// database fault or a document that cannot be unpacked.
-RijenT leesRijen(TControllerDB &aLezer, const WoonquoteTabelT &aTabel, int aMaatschappijID)
+// The rows of a lender in a housing-ratio table, one band each, unpacked
+// from the database; raises on a database fault or a document that cannot
+// be unpacked.
+RijenT pakRijenUit(TControllerDB &aLezer, const WoonquoteTabelT &aTabel, int aMaatschappijID)
 {
     RijenT rijen;
     auto rs = aLezer.OpenQuery(QStringLiteral("SELECT * FROM %1 WHERE MaatschappijGUID = ?")
@@ -60,6 +61,19 @@ RijenT leesRijen(TControllerDB &aLezer, const WoonquoteTabelT &aTabel, int aMaat
         rijen.push_back(rij);
     }
     return rijen;
+}
+
+// The same rows, unpacked once per database and kept for the other lenders
+// (a failure is not kept: the next reader tries again).
+RijenT leesRijen(TControllerDB &aLezer, const WoonquoteTabelT &aTabel, int aMaatschappijID)
+{
+    ValidatieCacheT &cache = ValidatieCacheT::instance();
+    const QString tabel = QString::fromLatin1(aTabel.tabel);
+    ValidatieCacheT::TabelRijenP rijen = cache.tabelRijen(tabel, aMaatschappijID);
+    if (!rijen)
+        rijen = cache.bewaarTabelRijen(tabel, aMaatschappijID,
+                                       std::make_shared<const RijenT>(pakRijenUit(aLezer, aTabel, aMaatschappijID)));
+    return *rijen;
 }
 
 // The general rows when the lender takes them and there are any, else the

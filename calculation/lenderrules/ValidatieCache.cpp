@@ -40,6 +40,7 @@ void ValidatieCacheT::leegLocked()
     fRegelnamen.reset();
     fDocumentenGelezen = false;
     fDocumenten.clear();
+    fTabelRijen.clear();
     fCatalogusGelezen = false;
     fCatalogus.reset();
     fAlgemeen.reset();
@@ -74,6 +75,20 @@ ValidatieLijstP ValidatieCacheT::bewaar(int aMaatschappijID, ValidatieLijstP aLi
 {
     QMutexLocker locker(&fLock);
     return fLijsten.emplace(aMaatschappijID, std::move(aLijst)).first->second;
+}
+
+ValidatieCacheT::TabelRijenP ValidatieCacheT::tabelRijen(const QString &aTabel, int aMaatschappijID) const
+{
+    QMutexLocker locker(&fLock);
+    const auto it = fTabelRijen.find({aTabel, aMaatschappijID});
+    return it == fTabelRijen.end() ? nullptr : it->second;
+}
+
+ValidatieCacheT::TabelRijenP ValidatieCacheT::bewaarTabelRijen(const QString &aTabel, int aMaatschappijID,
+                                                               TabelRijenP aRijen)
+{
+    QMutexLocker locker(&fLock);
+    return fTabelRijen.emplace(std::pair{aTabel, aMaatschappijID}, std::move(aRijen)).first->second;
 }
 
 RegelnamenP ValidatieCacheT::regelnamen() const

@@ -9,6 +9,7 @@
 
 class BlackboxMeldingenT;
 class BlackboxValidatieT;
+class BlackboxValidatieArrayT;
 class ConstantenT;
 class ProductDb;
 class RegelDocumentT;
@@ -32,6 +33,7 @@ using RegelnamenP = std::shared_ptr<const std::vector<RegelnaamT>>;
 // What the lender-rule readers keep for the whole run, built on first use:
 // the completed rule lists per lender, the rule names, the rule documents of table
 // "ArrangementValidatie" per lender (read at once for all lenders), the
+// unpacked rows of the housing-ratio tables per table and lender, the
 // message catalogue of table "Geldmeldingen", the general (lender 0) reader
 // that all validation engines share, and the numbered values and lender
 // groups of the same database.
@@ -69,6 +71,15 @@ public:
     // table has no row for it.
     std::shared_ptr<const RegelDocumentT> document(const QString &aArrangement) const;
 
+    // ---- Housing-ratio rows ---------------------------------------------------------
+    // The rows of a lender (0: the general rows) in a housing-ratio table,
+    // each unpacked from its own document. Most lenders take the general
+    // rows, so they are unpacked once, not once per lender. Null before.
+    using TabelRijenP = std::shared_ptr<const std::vector<BlackboxValidatieArrayT>>;
+    TabelRijenP tabelRijen(const QString &aTabel, int aMaatschappijID) const;
+    // Keeps the rows unless some are kept already; answers the rows kept.
+    TabelRijenP bewaarTabelRijen(const QString &aTabel, int aMaatschappijID, TabelRijenP aRijen);
+
     // ---- Message catalogue ----------------------------------------------------------
     bool catalogusGelezen() const;
     void zetCatalogus(std::shared_ptr<BlackboxMeldingenT> aCatalogus);
@@ -97,6 +108,7 @@ private:
     RegelnamenP fRegelnamen;
     bool fDocumentenGelezen = false;
     QHash<QString, std::shared_ptr<const RegelDocumentT>> fDocumenten;
+    std::map<std::pair<QString, int>, TabelRijenP> fTabelRijen;
     bool fCatalogusGelezen = false;
     std::shared_ptr<BlackboxMeldingenT> fCatalogus;
     std::shared_ptr<TBlackboxHypotheekValidatieDB> fAlgemeen;

@@ -86,6 +86,26 @@ void verwachtTabelNaAOW(const BlackboxValidatieT *aRegel)
                    {83 * 12 + 11, {110000, 999999999, 41.7, 6.5, 100}}});
 }
 
+// The table rules of two readers hold the same rows.
+void verwachtZelfdeTabellen(TBlackboxHypotheekValidatieDB &aLezer, TBlackboxHypotheekValidatieDB &aVers)
+{
+    for (int valId : {255, 257, 258, 259, 260}) {
+        const BlackboxValidatieT *regel = aLezer.getValidatie(valId);
+        const BlackboxValidatieT *vers = aVers.getValidatie(valId);
+        ASSERT_EQ(regel == nullptr, vers == nullptr) << valId;
+        if (!regel)
+            continue;
+        ASSERT_EQ(regel->items.size(), vers->items.size()) << valId;
+        for (std::size_t i = 0; i < regel->items.size(); ++i) {
+            const BlackboxValidatieArrayT &a = regel->items[i];
+            const BlackboxValidatieArrayT &b = vers->items[i];
+            EXPECT_TRUE(a.MinBedrag == b.MinBedrag && a.MaxBedrag == b.MaxBedrag && a.Percentage == b.Percentage &&
+                        a.GrensMin == b.GrensMin && a.GrensMax == b.GrensMax)
+                << valId << " rij " << i;
+        }
+    }
+}
+
 } // namespace
 
 TEST_F(ValidatieTest, ShippedLenderRulesReadWithTheirKindsAndTables)
@@ -440,4 +460,50 @@ TEST_F(ValidatieTest, AsRuleTablesARuleWithoutValueIsAbsent)
     auto ing = lezer(db.db(), 86);
     EXPECT_TRUE(ing->inGroep(QStringLiteral("ING")));
     EXPECT_FALSE(ing->inGroep(QStringLiteral("NIB")));
+}
+
+TEST_F(ValidatieTest, HousingRatioRowsAreUnpackedOncePerDatabaseAndReadAsWhenFresh)
+{
+    // Two lenders on the general housing ratios (rule 57) with rows of
+    // their own for box 3.
+    RegelDocumentSchrijverT regels;
+    regels.ja(QStringLiteral("AlgemeneWoonquote"), true);
+    ValidatieProductDbT db(sqlDocument(501, regels) + sqlDocument(502, regels) +
+                           sqlBand(QStringLiteral("WoonquoteBox3"), 502, 0, 50000, 31));
+    ValidatieCacheT &cache = ValidatieCacheT::instance();
+    EXPECT_EQ(cache.tabelRijen(QStringLiteral("Woonquote"), 0), nullptr);
+    auto eerste = lezer(db.db(), 501);
+    ASSERT_EQ(eerste->foutTekst(), QString());
+    const ValidatieCacheT::TabelRijenP algemeen = cache.tabelRijen(QStringLiteral("Woonquote"), 0);
+    ASSERT_NE(algemeen, nullptr);
+    EXPECT_EQ(algemeen->size(), 99u * 12);
+
+    // The second lender takes the general rows already unpacked, and its
+    // own box-3 rows.
+    auto tweede = lezer(db.db(), 502);
+    EXPECT_EQ(cache.tabelRijen(QStringLiteral("Woonquote"), 0), algemeen);
+    verwachtTabelVoorAOW(tweede->getValidatie(255));
+    verwachtRijen(tweede->getValidatie(257), {{0, 50000, 31, 0, 99}});
+
+    // Each reads exactly as it does with nothing kept.
+    ValidatieCacheT::reset();
+    auto vers = lezer(db.db(), 502);
+    verwachtZelfdeTabellen(*tweede, *vers);
+    ValidatieCacheT::reset();
+    verwachtZelfdeTabellen(*eerste, *lezer(db.db(), 501));
+    // A table rule changed through one reader leaves the rows kept for the
+    // next lender alone.
+    eerste->setValidatieWaarde(255, 1);
+    verwachtTabelVoorAOW(lezer(db.db(), 502)->getValidatie(255));
+
+    // Another database, or the same one pointed at another file, reads its
+    // own rows.
+    ValidatieProductDbT ander(sqlDocument(501, regels) +
+                              QStringLiteral("DELETE FROM Woonquote WHERE MaatschappijGUID = 0;\n") +
+                              sqlBand(QStringLiteral("Woonquote"), 0, 0, 999999999, 20));
+    verwachtRijen(lezer(ander.db(), 501)->getValidatie(255), {{0, 999999999, 20, 0, 99}});
+    ProductDb wisselend(db.pad());
+    verwachtTabelVoorAOW(lezer(wisselend, 501)->getValidatie(255));
+    wisselend.setPath(ander.pad());
+    verwachtRijen(lezer(wisselend, 501)->getValidatie(255), {{0, 999999999, 20, 0, 99}});
 }
