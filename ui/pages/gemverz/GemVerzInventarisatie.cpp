@@ -440,7 +440,12 @@ void GemVerzInventarisatiePageControllerT::kiesUitgangspositie()
         }
         p.UitgangsSituatie->SetValue(keuze);
     }
-    p.getForm().rgUitgangsSituatie->setFixedHeight(GemVerzUitgangspositieHoogte(int(fPosities.size())));
+    // The list's designed height; never less than its buttons need on this
+    // platform, so none is cut off.
+    fPositieHoogte = GemVerzUitgangspositieHoogte(int(fPosities.size()));
+    TRadioGroup *lijst = p.getForm().rgUitgangsSituatie;
+    lijst->setMinimumHeight(0);
+    lijst->setMinimumHeight(std::max(fPositieHoogte, lijst->sizeHint().height()));
 }
 
 void GemVerzInventarisatiePageControllerT::kiesVerzekerden()

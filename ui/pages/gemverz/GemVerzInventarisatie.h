@@ -95,6 +95,9 @@ public:
     const VerzekeringBlackboxT *Module() const { return fModule.get(); }
     // The starting positions offered, in order.
     const QList<int> &Uitgangsposities() const { return fPosities; }
+    // The designed height of their list: 20 pixels a position plus 16, at
+    // least 75 (the list grows further where its buttons need it).
+    int UitgangspositieHoogte() const { return fPositieHoogte; }
 
     // Binds the page on entering: looks the product module up and loads.
     void SetData(GemengdeVerzekeringDataT *aPolis, HuidigeSituatieFieldT *aHuidigeSituatie,
@@ -138,6 +141,7 @@ private:
     std::unique_ptr<VerzekeringBlackboxT> fModule;
     QString fGekozenCode;
     QList<int> fPosities;
+    int fPositieHoogte = 0;
     bool fTransfer = false;
     ProductLijstT fProducten;
 };

@@ -70,7 +70,7 @@ TfrmGemVerzStortEnOnttrek::TfrmGemVerzStortEnOnttrek(QWidget *aParent)
 // --- view ---------------------------------------------------------------------------
 
 GemVerzStortEnOnttrekViewPlaneT::GemVerzStortEnOnttrekViewPlaneT()
-    : ViewPlaneT(new TfrmGemVerzStortEnOnttrek, true, QStringLiteral("NV.5"))
+    : ViewPlaneT(new TfrmGemVerzStortEnOnttrek, true, QString()) // the series pages have no page code
 {
     fForm = static_cast<TfrmGemVerzStortEnOnttrek *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();

@@ -1,6 +1,7 @@
 #include "tests/ui/pages/gemverz/GemVerzTestSupport.h"
 
 #include "model/ModelBeleggingsrekening.h"
+#include "model/ModelVermogen.h"
 #include "ui/framework/adapters/AdapterWidgets.h"
 #include "ui/pages/gemverz/GemVerzInventarisatie.h"
 #include "ui/pages/gemverz/GemVerzRegels.h"
@@ -84,13 +85,15 @@ TEST_F(EigenschappenPagina, TheStartingPositionsTheModuleAllowsAndTheirListHeigh
     mogelijkheden()[QStringLiteral("TSTGV")].posities = {0, 7, 30};
     open(QStringLiteral("TSTGV"));
     EXPECT_EQ(p().getForm().rgUitgangsSituatie->items(), (QStringList{QStringLiteral("Premie"), QStringLiteral("Doelvermogen")}));
-    EXPECT_EQ(p().getForm().rgUitgangsSituatie->maximumHeight(), 75);
+    EXPECT_EQ(page->UitgangspositieHoogte(), 75);
+    EXPECT_GE(p().getForm().rgUitgangsSituatie->minimumHeight(), 75);
     EXPECT_EQ(p().UitgangsSituatie->GetValue(), 7) << "none chosen: target capital";
 
     mogelijkheden()[QStringLiteral("TSTGV")].posities = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     open(QStringLiteral("TSTGV"));
     EXPECT_EQ(p().getForm().rgUitgangsSituatie->items().size(), 10);
-    EXPECT_EQ(p().getForm().rgUitgangsSituatie->maximumHeight(), 216);
+    EXPECT_EQ(page->UitgangspositieHoogte(), 216);
+    EXPECT_GE(p().getForm().rgUitgangsSituatie->minimumHeight(), 216);
 }
 
 TEST_F(EigenschappenPagina, TheFlexibleProductOfAnUl33OfficeOffersItsThreePositions)
@@ -100,7 +103,7 @@ TEST_F(EigenschappenPagina, TheFlexibleProductOfAnUl33OfficeOffersItsThreePositi
     QStringList drie = p().getForm().rgUitgangsSituatie->items();
     drie.sort();
     EXPECT_EQ(drie, (QStringList{QStringLiteral("Doelvermogen"), QStringLiteral("Koopsom"), QStringLiteral("Premie")}));
-    EXPECT_EQ(p().getForm().rgUitgangsSituatie->maximumHeight(), 76);
+    EXPECT_EQ(page->UitgangspositieHoogte(), 76);
     open(QStringLiteral("TUUL"), QStringLiteral("UL30"));
     EXPECT_EQ(p().getForm().rgUitgangsSituatie->items().size(), 5);
     EXPECT_EQ(p().UitgangsSituatie->GetValue(), 24) << "guarantee capital is chosen when offered";
@@ -203,6 +206,46 @@ TEST_F(EigenschappenPagina, BankSavingsOwnedApartWithAPartner)
     EXPECT_EQ(polis.Verzekeringnemers.getValue(), 4);
     EXPECT_DOUBLE_EQ(polis.BedragClient.getValue(), 0);
     EXPECT_TRUE(polis.IsBankspaar.getValue());
+}
+
+TEST_F(EigenschappenPagina, AContinuedPolicyIsTakenOverWithItsTermsShortened)
+{
+    AnalyseBestaandeVoorzieningenDataT &v =
+        hs.getHuidigeSituatie().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    v.AantalBestaandeLevenPolissen.setValue(1);
+    GemengdeVerzekeringDataT &oud = v.BestaandeLevenPolissen.getItems(0);
+    oud.BestaandePolisVerwerking.setValue(7); // continues silently into loan part 1
+    oud.BestaandePolisDatum.setValue(MakeDate(1, 1, 2020));
+    oud.BestaandePolisGeschatDoelvermogen.setValue(80000.0);
+    oud.Looptijd.setValue(20);
+    oud.LooptijdInMnd.setValue(0);
+    oud.FiscaleBehandeling.setValue(5);
+    berekening.Ingangsdatum.setValue(MakeDate(1, 7, 2024));
+    MogelijkhedenT &m = mogelijkheden()[QStringLiteral("TSTGV")];
+    m.posities = {1, 7, 8};
+    m.info.box1Mogelijk = true;
+    m.info.box3Mogelijk = true;
+    open(QStringLiteral("TSTGV"));
+    EXPECT_DOUBLE_EQ(polis.KapitaalBijLeven.getValue(), 80000);
+    // 54 months passed: 15 years and 6 months are left.
+    EXPECT_EQ(polis.Looptijd.getValue(), 15);
+    EXPECT_EQ(polis.LooptijdInMnd.getValue(), 6);
+    EXPECT_TRUE(polis.InbrengInNieuweContructie.getValue());
+    EXPECT_EQ(p().UitgangsSituatie->GetValue(), 8) << "a position with a single deposit";
+    EXPECT_EQ(p().FiscaleBehandeling->GetValue(), 5) << "taken from the old policy";
+    zet(*p().UitgangsSituatie, 7);
+    EXPECT_FALSE(page->Validate());
+    EXPECT_EQ(host.meldingen,
+              (QStringList{QStringLiteral("Geruisloos voortzetten in een box3-product is niet mogelijk."),
+                           QStringLiteral("Er moet een uitgangspositie gekozen worden waarbij een eenmalige storting "
+                                          "gedaan kan worden, vanwege de ingebrachte afkoopwaarde van de bestaande "
+                                          "polis(sen).")}));
+    host.meldingen.clear();
+    zet(*p().UitgangsSituatie, 8);
+    zet(*p().FiscaleBehandeling, 2);
+    EXPECT_TRUE(page->Validate()) << host.meldingen.join('|').toStdString();
+    page->StoreGemVerz(polis);
+    EXPECT_TRUE(polis.AfkoopwaardeDoorVoortzetting.getValue());
 }
 
 // A series page of a policy, outside a wizard.

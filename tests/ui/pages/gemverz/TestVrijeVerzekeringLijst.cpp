@@ -1,6 +1,12 @@
 #include "ui/pages/gemverz/VrijeVerzekeringLijst.h"
 
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/gemverz/VrijeVerzekeringPagina.h"
+
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -121,6 +127,87 @@ TEST_F(VrijeVerzekeringLijstTest, IncomeProtectionGetsTheDistinctInsurersWithout
     l->addVerzekering(QStringLiteral("C"), 40);
     l->addVerzekering(QStringLiteral("D"), 17);
     EXPECT_EQ(VrijeVerzekeringMaatschappijen(*l), (QStringList{QStringLiteral("Aegon"), QStringLiteral("Florius")}));
+}
+
+} // namespace
+
+// ---- the names dialog ---------------------------------------------------------------
+
+namespace {
+
+class NamenDialoog : public VrijeVerzekeringLijstTest
+{
+protected:
+    NamenDialoog()
+    {
+        lijst = list();
+        lijst->addVerzekering(QStringLiteral("Beta"), 17);
+        dialoog = std::make_unique<TfrmVrijeVerzekeringnamen>(
+            *lijst, QList<VrijeVerzekeringMaatschappijT>{{40, QStringLiteral("Aegon")},
+                                                         {18, QStringLiteral("Florius_oud")},
+                                                         {17, QStringLiteral("Florius")}});
+    }
+    QStringList rij(int aRij) const
+    {
+        return {dialoog->Grid()->item(aRij, 0)->text(), dialoog->Grid()->item(aRij, 1)->text()};
+    }
+
+    ScriptedDialogServiceT dialogs;
+    std::unique_ptr<LijstVrijeVerzekeringenT> lijst;
+    std::unique_ptr<TfrmVrijeVerzekeringnamen> dialoog;
+};
+
+TEST_F(NamenDialoog, OffersEveryInsurerSortedAndAddsASavedName)
+{
+    QStringList maatschappijen;
+    for (int i = 0; i < dialoog->Maatschappij()->count(); ++i)
+        maatschappijen << dialoog->Maatschappij()->itemText(i);
+    // The old insurers are in the dialog, only the income-protection pages leave them out.
+    EXPECT_EQ(maatschappijen, (QStringList{QStringLiteral("Aegon"), QStringLiteral("Florius"), QStringLiteral("Florius_oud")}));
+    EXPECT_FALSE(dialoog->Invoer()->isEnabled());
+    EXPECT_EQ(dialoog->Grid()->horizontalHeaderItem(0)->text(), QStringLiteral("Productnaam"));
+
+    dialoog->Toevoegen();
+    EXPECT_TRUE(dialoog->Invoer()->isEnabled());
+    EXPECT_FALSE(dialoog->Grid()->isEnabled());
+    dialoog->Naam()->setText(QStringLiteral("   "));
+    dialoog->Maatschappij()->setCurrentIndex(0);
+    dialoog->Ok();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Naam en maatschappij zijn verplichte gegevens.")});
+    EXPECT_EQ(dialoog->Modus(), TfrmVrijeVerzekeringnamen::ModusT::Toevoegen);
+    dialoog->Naam()->setText(QStringLiteral("  Alfa  "));
+    dialoog->Ok();
+    EXPECT_EQ(dialoog->Modus(), TfrmVrijeVerzekeringnamen::ModusT::Bladeren);
+    EXPECT_EQ(rij(0), (QStringList{QStringLiteral("Alfa"), QStringLiteral("Aegon")}));
+    EXPECT_EQ(list()->getNamen(), (QStringList{QStringLiteral("Alfa"), QStringLiteral("Beta")})) << "saved at once";
+}
+
+TEST_F(NamenDialoog, ChangesTheSelectedRowAndDeletesAfterTheQuestion)
+{
+    dialoog->Wijzigen();
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("niets geselecteerd")});
+    dialogs.clear();
+    dialoog->Grid()->setCurrentCell(0, 0);
+    dialoog->Wijzigen();
+    EXPECT_EQ(dialoog->Naam()->text(), QStringLiteral("Beta"));
+    EXPECT_EQ(dialoog->Maatschappij()->currentText(), QStringLiteral("Florius"));
+    dialoog->Naam()->setText(QStringLiteral("Gamma"));
+    dialoog->Maatschappij()->setCurrentIndex(0);
+    dialoog->Ok();
+    EXPECT_EQ(rij(0), (QStringList{QStringLiteral("Gamma"), QStringLiteral("Aegon")}));
+
+    dialoog->Grid()->setCurrentCell(0, 0);
+    dialogs.addAnswer(IDNO);
+    dialoog->Verwijderen();
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.texts().first(),
+              QStringLiteral("\"Gamma\" wordt verwijderd uit de lijst.\nEventuele hypotheekberekeningen waar deze naam "
+                             "voor gebruikt is, zullen hier last van hebben.\n\nDoorgaan met verwijderen ?"));
+    EXPECT_EQ(dialoog->Grid()->rowCount(), 1);
+    dialogs.addAnswer(IDYES);
+    dialoog->Verwijderen();
+    EXPECT_EQ(dialoog->Grid()->rowCount(), 0);
+    EXPECT_TRUE(list()->getNamen().isEmpty());
 }
 
 } // namespace
