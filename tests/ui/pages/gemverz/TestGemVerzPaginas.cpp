@@ -248,6 +248,22 @@ TEST_F(EigenschappenPagina, AContinuedPolicyIsTakenOverWithItsTermsShortened)
     EXPECT_TRUE(polis.AfkoopwaardeDoorVoortzetting.getValue());
 }
 
+TEST_F(EigenschappenPagina, ASubproductNarrowsBoxAndInsuredAndNamesItselfInTheTitle)
+{
+    metPartner();
+    MogelijkhedenT &m = mogelijkheden()[QStringLiteral("TSTGV")];
+    m.info.box1Mogelijk = true;
+    m.info.box3Mogelijk = true;
+    polis.Subproduct.setValue(QStringLiteral("SP_ovr3cl"));
+    polis.Verzekerden.setValue(1);
+    open(QStringLiteral("TSTGV"));
+    EXPECT_EQ(p().TitleCaption->GetCaption(),
+              QStringLiteral("Gemengde verzekering Testpolis Gemengd (Client Overlijden in box3)"));
+    EXPECT_EQ(p().getForm().rgFiscaal->items(), QStringList{QStringLiteral("Box3")});
+    EXPECT_EQ(p().Verzekerden->GetValue(), 2) << "the partner alone is not possible: both";
+    EXPECT_EQ(p().getForm().rgVerzekerden->items().size(), 1);
+}
+
 // A series page of a policy, outside a wizard.
 class SeriePagina : public ::testing::Test
 {
