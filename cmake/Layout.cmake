@@ -70,6 +70,7 @@ tarvo_library(tarvo_ui_advice ui/framework/advice
 # the wizard, and the wizard reaches them only through its step interface.
 tarvo_library(tarvo_ui_pages ui/pages EXCLUDE ui/pages/scenario ui/pages/construction ui/pages/advicefee
               ui/pages/addon ui/pages/dashboard ui/pages/orientatie ui/pages/situation/financiering
+              ui/pages/gemverz
               DEPS tarvo_ui_advice tarvo_model tarvo_maximaal tarvo_scenarios Qt6::Widgets)
 # The calculation's own step (collateral choice, starting points, the
 # situation and add-on pages in their slots) stands on the inventory pages
@@ -100,7 +101,11 @@ tarvo_library(tarvo_reports reports DEPS tarvo_core_platform tarvo_core_base Qt6
 tarvo_library(tarvo_ui_orientatie ui/pages/orientatie DEPS tarvo_ui_pages tarvo_product_modules tarvo_reports Qt6::Widgets Qt6::Charts)
 # The mortgage construction: the overview, the loan-part processes and page
 # C.2 with its rates; it reads the product layer's loan products and rates.
-tarvo_library(tarvo_ui_construction ui/pages/construction DEPS tarvo_ui_pages tarvo_ui_scenario tarvo_products tarvo_maximaal_dossier Qt6::Widgets)
+# The pages of a mixed insurance: the free-input list and selection, the
+# policy details and the deposit and withdrawal series, with their process.
+tarvo_library(tarvo_ui_gemverz ui/pages/gemverz DEPS tarvo_ui_pages tarvo_products tarvo_databases tarvo_calculation Qt6::Widgets)
+tarvo_library(tarvo_ui_construction ui/pages/construction DEPS tarvo_ui_pages tarvo_ui_scenario tarvo_products tarvo_maximaal_dossier Qt6::Widgets
+              tarvo_ui_gemverz)
 # The office administration: the office settings dialog with its list
 # editors, connection tests and company logo. The password policy and the
 # rights it needs arrive from the shell as services.
@@ -143,7 +148,8 @@ tarvo_tests(test_ui_advice tests/ui/framework/advice GUI DEPS tarvo_ui_advice Qt
 tarvo_tests(test_ui_pages tests/ui/pages GUI DEPS tarvo_ui_pages tarvo_databases tarvo_product_modules Qt6::Test
             EXCLUDE tests/ui/pages/scenario tests/ui/pages/construction tests/ui/pages/advicefee
                     tests/ui/pages/addon tests/ui/pages/dashboard tests/ui/pages/orientatie
-                    tests/ui/pages/situation/financiering)
+                    tests/ui/pages/situation/financiering
+                    tests/ui/pages/gemverz)
 if(TARGET test_ui_pages)
   # The existing-policy pages read their product lists from a product
   # database built as the product layer's tests build it.
@@ -160,6 +166,10 @@ if(TARGET test_ui_construction)
   target_sources(test_ui_construction PRIVATE ${CMAKE_SOURCE_DIR}/tests/products/ProductDbTestSupport.cpp)
 endif()
 tarvo_tests(test_ui_advicefee tests/ui/pages/advicefee GUI DEPS tarvo_ui_advicefee Qt6::Test)
+tarvo_tests(test_ui_gemverz tests/ui/pages/gemverz GUI DEPS tarvo_ui_gemverz tarvo_product_modules Qt6::Test)
+if(TARGET test_ui_gemverz)
+  target_sources(test_ui_gemverz PRIVATE ${CMAKE_SOURCE_DIR}/tests/products/ProductDbTestSupport.cpp)
+endif()
 tarvo_tests(test_ui_addon tests/ui/pages/addon GUI DEPS tarvo_ui_addon Qt6::Test)
 tarvo_tests(test_ui_situatie tests/ui/pages/situation/financiering GUI DEPS tarvo_ui_situatie Qt6::Test)
 if(TARGET test_ui_situatie)

@@ -149,6 +149,18 @@ public:
         int PremievrijstellingKeuze = 2;     // PremievrijstellingModus
         double MaxDekkingsPercentage = 100;
         bool GeenPremieDuurRegel = false;
+        // What the properties page of a mixed insurance offers: profit
+        // sharing, the premium damper, automatic switching of investments,
+        // interim withdrawals and deposits, separate ownership of a
+        // bank-savings account, and how the insured are chosen (1: products
+        // aimed at the client).
+        bool infoWinstdeling = false;
+        bool infoPremiedemper = false;
+        bool infoAutoBeleggingWissel = false;
+        bool infoOnttrekkingen = false;
+        bool infoStortingen = false;
+        bool infoAparteEigendom = false;
+        int infoVerzekerdenSoort = 0;
     };
 
     static constexpr const char *kStandaardVersie = "6.7.1";

@@ -3,6 +3,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "ui/pages/construction/BestaandePolisInConstructie.h"
 #include "ui/pages/construction/SnsEihConstructiePage.h"
+#include "ui/pages/gemverz/GemVerzProcess.h"
 
 namespace {
 
@@ -30,6 +31,18 @@ public:
     }
 };
 
+// The pages of one of the loan part's mixed insurances (items 0 to 3).
+class GemVerzKindT : public GemVerzProcessControllerT, public LeningdeelKindT
+{
+public:
+    using GemVerzProcessControllerT::GemVerzProcessControllerT;
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        SetData(aData.polis, aData.leningdeel, aData.huidigeSituatie, aData.berekening);
+    }
+    void VerlaatLeningdeel(const LeningdeelKindDataT &) override { StoreData(); }
+};
+
 } // namespace
 
 // The product pages that fill a loan part's slots, one line each, as their
@@ -42,6 +55,8 @@ const LeningdeelKinderenT &LeningdeelKinderenT::programma()
         k.zetPagina(slotSnsEihConstructie, [](int) { return std::make_unique<SnsEihConstructieKindT>(); });
         k.zetProces(slotBestaandePolissen,
                     [](int aNummer) { return std::make_unique<BestaandePolissenKindT>(aNummer); });
+        for (LeningdeelSlotT slot : {slotGemVerz1, slotGemVerz2, slotGemVerz3, slotGemVerz4})
+            k.zetProces(slot, [](int aNummer) { return std::make_unique<GemVerzKindT>(aNummer); });
         return k;
     }();
     return kinderen;

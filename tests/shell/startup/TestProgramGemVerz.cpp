@@ -1,0 +1,233 @@
+// The program's road to a mixed insurance of a loan part: a calculation
+// whose loan part 1 carries a policy of a test product module, opened from
+// the browse window; past the construction overview and C.2 of loan part 1
+// the policy's pages follow: the free-input selection C.5 for a free-input
+// policy, then the policy details NV.1, then its deposit series. Each page
+// stands uncut in a window of a usual size.
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelBeleggingsrekening.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelGemengdeVerzekering.h"
+#include "model/ModelHypConstructie.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/BlackboxRegistry.h"
+#include "products/modules/generic/GeneriekeFamilie.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbInstaller.h"
+#include "ui/framework/adapters/AdapterWidgets.h"
+#include "ui/pages/advicefee/AdviesVergoedingPage.h"
+#include "ui/pages/construction/ConstructieOverzicht.h"
+#include "ui/pages/construction/LeningdeelPage.h"
+#include "ui/pages/gemverz/GemVerzInventarisatie.h"
+#include "ui/pages/gemverz/GemVerzStortEnOnttrek.h"
+#include "ui/pages/gemverz/VrijeVerzekeringLijst.h"
+#include "ui/pages/gemverz/VrijeVerzekeringPagina.h"
+#include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "ui/pages/scenario/ScenarioSelectiePage.h"
+#include "ui/pages/voorzieningen/PolisProductBron.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A mixed insurance of a test insurer that allows deposits.
+class ProefGemengdBBT : public VerzekeringBlackboxT
+{
+public:
+    using VerzekeringBlackboxT::VerzekeringBlackboxT;
+    static VerzekeringModuleInfoT klasseInfo()
+    {
+        VerzekeringModuleInfoT info;
+        info.code = QStringLiteral("PRFGV");
+        info.naam = QStringLiteral("Proefpolis Gemengd");
+        info.maatschappijId = 320;
+        info.vorm = 1;
+        return info;
+    }
+    VerzekeringModuleInfoT moduleInfo() const override { return klasseInfo(); }
+    void Create() override
+    {
+        VerzekeringBlackboxT::Create();
+        info().infoStortingen = true;
+        info().infoOnttrekkingen = true;
+        info().box3Mogelijk = true;
+        UitgangsPositie() = BlackboxUitgangsPositieT::alleen({0, 7, 14});
+    }
+};
+
+class ProgramGemVerz : public ProgramWizardTest
+{
+protected:
+    ProgramGemVerz() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+
+    void start(const QString &aProduct)
+    {
+        ASSERT_TRUE(fData.isValid());
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+        // The general modules (the free-input policy among them) and the test
+        // module beside them.
+        BlackboxRegistryT registry;
+        registry.registreerFamilies({&registreerGeneriekeFamilie});
+        registry.registreer<ProefGemengdBBT>();
+        fController = std::make_unique<BlackboxControllerT>(ProductDb::instance(), std::move(registry));
+        fProducten = std::make_unique<PolisControllerOverrideT>(*fController);
+        sProduct = aProduct;
+        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
+    }
+    static void vulDossier(NewDossierDataT &dossier)
+    {
+        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+        h.ClientGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
+        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+        h.BurgerlijkeStaat.setValue(2);
+        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
+        OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        hoofd.Straat.setValue(QStringLiteral("Kerkstraat"));
+        hoofd.Huisnummer.setValue(QStringLiteral("3"));
+        hoofd.Plaats.setValue(QStringLiteral("Utrecht"));
+        hoofd.VVW.setValue(400000);
+        hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+        item.Omschrijving.setValue(QStringLiteral("Aankoop Kerkstraat"));
+        item.Ingangsdatum.setValue(MakeDate(1, 9, 2026));
+        item.SoortScenario.setValue(1);
+        item.ArrangementId.setValue(QStringLiteral("KL"));
+        item.MaximaalRenteVastPeriode.setValue(11);
+        item.MaximaalhypLooptijd.setValue(30);
+        LeningdeelArrayFieldT &delen = item.HypotheekConstructie.getHypConstructie().LeningDelen;
+        while (delen.getCount() < 5)
+            delen.addNew();
+        LeningdeelDataT &deel = delen.getItems(0);
+        GemengdeVerzekeringDataT &polis = deel.GemengdeVerzekeringen.getItems(0);
+        polis.Product.setValue(sProduct);
+        auto &storting = static_cast<ExtraStortingDataT &>(polis.ExtraStortingen.addNew());
+        storting.OpnameStorting.setValue(0);
+        storting.Omschrijving.setValue(QStringLiteral("Storting 1"));
+    }
+
+    void TearDown() override
+    {
+        ProgramWizardTest::TearDown();
+        fProducten.reset();
+        if (!fVorigePad.isNull())
+            ProductDb::instance().setPath(fVorigePad);
+    }
+
+    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
+
+    // From the browse window to the construction, loan part 1 with
+    // "Kustlicht Annuiteitenhypotheek", past its C.2.
+    void voorbijLeningdeel1()
+    {
+        openFromBrowseWithoutMessages();
+        wizard->View()->resize(1280, 800);
+        pickAndGoForward(DossierNode::kAdviesItem);
+        dashboard_walk::voorbijDashboard(*this);
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        ASSERT_NE(keuze, nullptr) << meldingen();
+        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
+                keuze->KiesOnderpand(i);
+        forward();
+        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
+        forward();
+        auto *fee = page<AdviesVergoedingPageControllerT>();
+        ASSERT_NE(fee, nullptr) << meldingen();
+        fee->Plane().VastBedrag1->SetValue(1000);
+        forward();
+        dashboard_walk::voorbijAanvullingen(*this);
+        auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+        ASSERT_NE(overzicht, nullptr) << meldingen();
+        overzicht->KiesLening(0, QStringLiteral("KLANN"));
+        forward();
+        auto *c2 = page<LeningdeelPageControllerT>();
+        ASSERT_NE(c2, nullptr) << meldingen();
+        ASSERT_EQ(c2->Nummer(), 1);
+        forward();
+    }
+
+    // The page on the construction tab: no control overlaps another or is
+    // cut off.
+    void netjes(QWidget *aReferentiePanel, const QString &aNaam)
+    {
+        QApplication::processEvents();
+        QList<QGroupBox *> groepen;
+        for (QGroupBox *g : wizard->View()->Tabs()->widget(tabConstructie)->findChildren<QGroupBox *>())
+            if (g->isVisible() && g != aReferentiePanel)
+                groepen << g;
+        page_layout::expectTidy(groepen);
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (!file.isEmpty())
+            EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), aNaam)));
+    }
+
+    QTemporaryDir fData;
+    QTemporaryDir fInstellingen;
+    QString fVorigePad;
+    std::unique_ptr<BlackboxControllerT> fController;
+    std::unique_ptr<PolisControllerOverrideT> fProducten;
+    static inline QString sProduct;
+};
+
+TEST_F(ProgramGemVerz, ALoanPartsMixedInsuranceShowsItsDetailsAndSeriesAfterC2)
+{
+    start(QStringLiteral("PRFGV"));
+    voorbijLeningdeel1();
+    auto *nv1 = page<GemVerzInventarisatiePageControllerT>();
+    ASSERT_NE(nv1, nullptr) << meldingen();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
+    EXPECT_EQ(nv1->Plane().getPageCode(), QStringLiteral("NV.1"));
+    EXPECT_EQ(nv1->LeningdeelNummer(), 1);
+    EXPECT_EQ(nv1->Plane().AantalStortingen->GetValue(), 1);
+    netjes(nv1->Plane().getForm().referentiePanel(), QStringLiteral("-nv1.png"));
+    forward();
+    auto *serie = page<GemVerzStortEnOnttrekPageControllerT>();
+    ASSERT_NE(serie, nullptr) << meldingen();
+    EXPECT_EQ(serie->Plane().DescriptionCaption->GetCaption(), QStringLiteral("Tussentijdse extra stortingen SERIE 1 van 1"));
+    EXPECT_EQ(serie->Plane().Begindatum->GetValue(), MakeDate(1, 9, 2026));
+    netjes(serie->Plane().getForm().referentiePanel(), QStringLiteral("-serie.png"));
+    // NV.1 was stored when it was left.
+    auto *item = wizard->GetBerekeningItem();
+    ASSERT_NE(item, nullptr);
+    const GemengdeVerzekeringDataT &polis =
+        item->HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).GemengdeVerzekeringen.getItems(0);
+    EXPECT_EQ(polis.FiscaleBehandeling.getValue(), 5);
+    EXPECT_EQ(polis.UitgangsSituatie.getValue(), 7);
+}
+
+TEST_F(ProgramGemVerz, AFreeInputPolicyStartsOnItsSelectionPage)
+{
+    LijstVrijeVerzekeringenT lijst(fInstellingen.path(), [](int) { return QStringLiteral("Polder Leven"); }, {});
+    lijst.addVerzekering(QStringLiteral("Spaarplan Plus"), 320);
+    LijstVrijeVerzekeringenOverrideT inPlaats(lijst);
+    start(QStringLiteral("VIAV"));
+    voorbijLeningdeel1();
+    auto *c5 = page<GemVerzVrijeInvoerPageControllerT>();
+    ASSERT_NE(c5, nullptr) << meldingen();
+    EXPECT_EQ(c5->Plane().TitleCaption->GetCaption(), QStringLiteral("Maatschappij selectie voor vrije invoer"));
+    netjes(c5->Plane().getForm().referentiePanel(), QStringLiteral("-c5.png"));
+    c5->KiesRij(0);
+    forward();
+    auto *nv1 = page<GemVerzInventarisatiePageControllerT>();
+    ASSERT_NE(nv1, nullptr) << meldingen();
+    EXPECT_EQ(nv1->Plane().TitleCaption->GetCaption(), QStringLiteral("Gemengde verzekering Spaarplan Plus van Polder Leven"));
+}
+
+} // namespace
