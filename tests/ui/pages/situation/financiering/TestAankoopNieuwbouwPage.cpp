@@ -42,17 +42,18 @@ public:
     QStringList meldingen;
 };
 
-// The adviser's own-contribution tool answers with a fixed amount.
-class H3EigenInbrengT : public KostenToolsT
+// The adviser's cost tools answer with fixed amounts.
+class H3KostenToolsT : public KostenToolsT
 {
 public:
     double toonCourtageTaxatiekosten(double) override { return 0; }
     double toonTaxatiekosten(double) override { return 0; }
     NotarisUitkomstT toonNotariskostenBeideAktes(bool, double, double, bool) override { return {}; }
-    NotarisUitkomstT toonNotariskostenHypotheek(bool, bool, double, double) override { return {}; }
+    NotarisUitkomstT toonNotariskostenHypotheek(bool, bool, double, double) override { return hypotheekakte; }
     NotarisUitkomstT toonNotariskostenLevering(bool, bool, double, double) override { return {}; }
     double ToonSpecificatieEigenInbreng(const HypotheekBerekeningItemDataT &, double) override { return inbreng; }
     double inbreng = 0;
+    NotarisUitkomstT hypotheekakte;
 };
 
 class NieuwbouwPagina : public ::testing::Test
@@ -124,7 +125,7 @@ protected:
     NewDossierDataT dossier;
     std::map<int, double> waarden;
     H3MeldingenHostT host;
-    H3EigenInbrengT tools;
+    H3KostenToolsT tools;
     struct NhgVraagT
     {
         double behoefte, koopsom, meerwerk;
@@ -194,6 +195,22 @@ TEST_F(NieuwbouwPagina, OwnMoneyAndTheExtraBox3AmountClearEachOther)
     pagina->SpecificeerEigenInbreng();
     typ(*p().edtExtraBedrag, 0);
     EXPECT_EQ(p().edtEigenGeld->GetValue(), 0) << "leaving either with 0 changes nothing";
+}
+
+TEST_F(NieuwbouwPagina, TheNotaryCostsDialogSetsTheMortgageDeedAndACancelledOneChangesNothing)
+{
+    open();
+    const double standaard = p().edtNotariskostenHypotheek->GetValue();
+    ASSERT_GT(standaard, 0);
+    p().btnNotariskostenHypotheek->Click();
+    EXPECT_EQ(p().edtNotariskostenHypotheek->GetValue(), standaard) << "cancelled";
+    EXPECT_FALSE(p().chckbxNiaNotarisService->GetValue());
+
+    tools.hypotheekakte = {true, 1111.7, 0, true};
+    p().btnNotariskostenHypotheek->Click();
+    EXPECT_EQ(p().edtNotariskostenHypotheek->GetValue(), 1111) << "whole euros";
+    EXPECT_TRUE(p().edtNotariskostenHypotheek->DeviatesFromDefault());
+    EXPECT_TRUE(p().chckbxNiaNotarisService->GetValue()) << "the dialog's service choice";
 }
 
 TEST_F(NieuwbouwPagina, TheCentsStandApartAndTheStoredPageOpensAsLeft)

@@ -11,7 +11,7 @@
 
 namespace {
 
-struct WoningT
+struct ArWoningT
 {
     bool eigen = false;
     double box1 = 0;
@@ -19,20 +19,20 @@ struct WoningT
     bool nhg = false;
 };
 
-struct RestschuldGevalT
+struct ArRestschuldGevalT
 {
     const char *naam;
     bool partner;
-    WoningT client;
-    WoningT partnerWoning;
+    ArWoningT client;
+    ArWoningT partnerWoning;
     bool buitenNHG;
 };
 
 // Each home is worth 200,000 and costs 5,000 to sell.
-class RestschuldOnderNHG : public ::testing::TestWithParam<RestschuldGevalT>
+class RestschuldOnderNHG : public ::testing::TestWithParam<ArRestschuldGevalT>
 {
 protected:
-    void zet(bool isClient, const WoningT &w)
+    void zet(bool isClient, const ArWoningT &w)
     {
         HuidigeSituatieDataT &h = dossier.HuidigeSituatie.getHuidigeSituatie();
         auto &spec = h.OnderpandGegevens.getSpecificatiegegevens();
@@ -49,7 +49,7 @@ protected:
 
 TEST_P(RestschuldOnderNHG, AHomeWithAShortfallAndNoNHGFails)
 {
-    const RestschuldGevalT &g = GetParam();
+    const ArRestschuldGevalT &g = GetParam();
     dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(
         g.partner ? 1 : 2);
     zet(true, g.client);
@@ -60,20 +60,20 @@ TEST_P(RestschuldOnderNHG, AHomeWithAShortfallAndNoNHGFails)
 INSTANTIATE_TEST_SUITE_P(
     Woningen, RestschuldOnderNHG,
     ::testing::Values(
-        RestschuldGevalT{"ClientShortfallWithoutNHG", false, {true, 220000, 0, false}, {}, true},
-        RestschuldGevalT{"ClientShortfallWithNHG", false, {true, 220000, 0, true}, {}, false},
-        RestschuldGevalT{"SellingCostsMakeTheShortfall", false, {true, 197000, 0, false}, {}, true},
-        RestschuldGevalT{"NoShortfall", false, {true, 190000, 0, false}, {}, false},
+        ArRestschuldGevalT{"ClientShortfallWithoutNHG", false, {true, 220000, 0, false}, {}, true},
+        ArRestschuldGevalT{"ClientShortfallWithNHG", false, {true, 220000, 0, true}, {}, false},
+        ArRestschuldGevalT{"SellingCostsMakeTheShortfall", false, {true, 197000, 0, false}, {}, true},
+        ArRestschuldGevalT{"NoShortfall", false, {true, 190000, 0, false}, {}, false},
         // The box-3 part moves to the new mortgage on its own line.
-        RestschuldGevalT{"OnlyTheBox3PartIsShort", false, {true, 150000, 80000, false}, {}, false},
-        RestschuldGevalT{"ARentedHomeDoesNotCount", false, {false, 220000, 0, false}, {}, false},
+        ArRestschuldGevalT{"OnlyTheBox3PartIsShort", false, {true, 150000, 80000, false}, {}, false},
+        ArRestschuldGevalT{"ARentedHomeDoesNotCount", false, {false, 220000, 0, false}, {}, false},
         // Two shortfalls of which one had NHG: the other's part of the debt
         // did not come from an NHG mortgage.
-        RestschuldGevalT{"TwoShortfallsOneWithNHG", true, {true, 220000, 0, true}, {true, 230000, 0, false}, true},
-        RestschuldGevalT{"TwoShortfallsBothWithNHG", true, {true, 220000, 0, true}, {true, 230000, 0, true}, false},
-        RestschuldGevalT{"ThePartnersHomeWithoutAPartner", false, {true, 190000, 0, false}, {true, 230000, 0, false},
+        ArRestschuldGevalT{"TwoShortfallsOneWithNHG", true, {true, 220000, 0, true}, {true, 230000, 0, false}, true},
+        ArRestschuldGevalT{"TwoShortfallsBothWithNHG", true, {true, 220000, 0, true}, {true, 230000, 0, true}, false},
+        ArRestschuldGevalT{"ThePartnersHomeWithoutAPartner", false, {true, 190000, 0, false}, {true, 230000, 0, false},
                          false}),
-    [](const ::testing::TestParamInfo<RestschuldGevalT> &anInfo) { return std::string(anInfo.param.naam); });
+    [](const ::testing::TestParamInfo<ArRestschuldGevalT> &anInfo) { return std::string(anInfo.param.naam); });
 
 TEST(Koopsubsidie, TheSpentBudgetDisablesTheBoxWhateverTheTest)
 {

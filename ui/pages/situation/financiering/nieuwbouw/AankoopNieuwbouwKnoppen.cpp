@@ -30,14 +30,22 @@ void h3Kies(FinancieringsBladT &aBlad, const QString &aNaam, double aWaarde)
     aBlad.zetNietStandaard(aNaam, true);
 }
 
-// Both deeds of the notary service, each as default and as value.
-void h3BeideAktes(FinancieringsBladT &aBlad, const KostenToolsT::NotarisUitkomstT &anUitkomst)
+// With the notary service one dialog prices both deeds; each becomes
+// default and value, and the dialog's service choice is kept. A cancelled
+// dialog changes nothing.
+void h3NotarisService(KostenToolsT &aTools, FinancieringsBladT &aBlad, AankoopNieuwbouwViewPlaneT &p)
 {
-    for (const auto &[naam, bedrag] : {std::pair{kNotariskostenHypotheek, anUitkomst.hypotheekakte},
-                                       std::pair{kNotariskostenLevering, anUitkomst.leveringsakte}}) {
+    const KostenToolsT::NotarisUitkomstT uit =
+        aTools.toonNotariskostenBeideAktes(true, aBlad.waarde(kAanneemsom), aBlad.waarde(kHypothecaireInschrijving),
+                                           p.chckbxGedeeldPerceel->GetValue());
+    if (!uit.ok || uit.hypotheekakte <= 0)
+        return;
+    for (const auto &[naam, bedrag] : {std::pair{kNotariskostenHypotheek, uit.hypotheekakte},
+                                       std::pair{kNotariskostenLevering, uit.leveringsakte}}) {
         aBlad.zetStandaard(naam, std::trunc(bedrag));
         aBlad.zet(naam, std::trunc(bedrag));
     }
+    p.chckbxNiaNotarisService->SetValue(uit.notarisService);
 }
 
 } // namespace
@@ -59,19 +67,12 @@ void NieuwbouwPaginaT::BerekenNotariskostenHypotheek()
     if (!t)
         return;
     AankoopNieuwbouwViewPlaneT &p = Plane();
-    const bool service = p.chckbxNiaNotarisService->GetValue();
-    const double koopsom = fBlad.waarde(kAanneemsom);
-    const double inschrijving = fBlad.waarde(kHypothecaireInschrijving);
-    if (service) {
-        const KostenToolsT::NotarisUitkomstT uit =
-            t->toonNotariskostenBeideAktes(service, koopsom, inschrijving, p.chckbxGedeeldPerceel->GetValue());
-        if (uit.ok && uit.hypotheekakte > 0) {
-            h3BeideAktes(fBlad, uit);
-            p.chckbxNiaNotarisService->SetValue(uit.notarisService);
-        }
+    if (p.chckbxNiaNotarisService->GetValue()) {
+        h3NotarisService(*t, fBlad, p);
     } else {
         const KostenToolsT::NotarisUitkomstT uit =
-            t->toonNotariskostenHypotheek(service, p.chckbxAktesOpEenDag->GetValue(), inschrijving, koopsom);
+            t->toonNotariskostenHypotheek(false, p.chckbxAktesOpEenDag->GetValue(),
+                                          fBlad.waarde(kHypothecaireInschrijving), fBlad.waarde(kAanneemsom));
         if (uit.ok && uit.hypotheekakte != 0) {
             h3Kies(fBlad, kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
             p.chckbxNiaNotarisService->SetValue(uit.notarisService);
@@ -86,18 +87,12 @@ void NieuwbouwPaginaT::BerekenNotariskostenLevering()
     if (!t)
         return;
     AankoopNieuwbouwViewPlaneT &p = Plane();
-    const bool service = p.chckbxNiaNotarisService->GetValue();
-    const double koopsom = fBlad.waarde(kAanneemsom);
-    const double inschrijving = fBlad.waarde(kHypothecaireInschrijving);
-    const bool gedeeld = p.chckbxGedeeldPerceel->GetValue();
-    if (service) {
-        const KostenToolsT::NotarisUitkomstT uit = t->toonNotariskostenBeideAktes(service, koopsom, inschrijving, gedeeld);
-        if (uit.ok && uit.hypotheekakte > 0) {
-            h3BeideAktes(fBlad, uit);
-            p.chckbxNiaNotarisService->SetValue(uit.notarisService);
-        }
+    if (p.chckbxNiaNotarisService->GetValue()) {
+        h3NotarisService(*t, fBlad, p);
     } else {
-        const KostenToolsT::NotarisUitkomstT uit = t->toonNotariskostenLevering(service, gedeeld, koopsom, inschrijving);
+        const KostenToolsT::NotarisUitkomstT uit =
+            t->toonNotariskostenLevering(false, p.chckbxGedeeldPerceel->GetValue(), fBlad.waarde(kAanneemsom),
+                                         fBlad.waarde(kHypothecaireInschrijving));
         if (uit.ok && uit.leveringsakte != 0) {
             h3Kies(fBlad, kNotariskostenLevering, std::trunc(uit.leveringsakte));
             p.chckbxNiaNotarisService->SetValue(uit.notarisService);

@@ -2,7 +2,6 @@
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/lenderrules/NHGHaalbaarheid.h"
-#include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -110,30 +109,7 @@ QString h3ProfielTekst(int aProfiel)
 NieuwbouwPaginaT::AankoopNieuwbouwGegevensPageControllerT(AankoopNieuwbouwDienstenT aDiensten)
     : PlanePageControllerT(kTitel, kOmschrijving), fDiensten(std::move(aDiensten))
 {
-    if (!fDiensten.kostenTools)
-        fDiensten.kostenTools = [] { return KostenToolsT::programma(); };
-    if (!fDiensten.nhgReden)
-        fDiensten.nhgReden = [](double aBehoefte, double aKoopsom, double aMarktwaarde, double aMeerwerk,
-                                double anErfpacht, double anExtra, double aRestschuld) {
-            QString reden;
-            ToetsNHGHaalbaarheid(nhgAankoopNieuwbouw, false, reden, aBehoefte, aKoopsom, aMarktwaarde, aMeerwerk,
-                                 anErfpacht, 0, 0, 0, anExtra, aRestschuld);
-            return reden;
-        };
-    if (!fDiensten.rondAf)
-        fDiensten.rondAf = [](bool anOmhoog, double aBedrag) {
-            return double(EnvironmentInstellingenObjectT::getInstance().roundAmount(anOmhoog, aBedrag));
-        };
-    if (!fDiensten.inschrijvingVerhogen)
-        fDiensten.inschrijvingVerhogen = [] {
-            return EnvironmentInstellingenObjectT::getInstance().getHypInschrVerhogingAan();
-        };
-    if (!fDiensten.inschrijvingOpslag)
-        fDiensten.inschrijvingOpslag = [] {
-            return double(std::max(0, EnvironmentInstellingenObjectT::getInstance().getHypInschrAanKoop()));
-        };
-    if (!fDiensten.waarde)
-        fDiensten.waarde = [](int anId) { return situatie::Waarde(anId); };
+    fDiensten.vulProgramma(nhgAankoopNieuwbouw);
     if (!fDiensten.toonExecutiewaarden)
         fDiensten.toonExecutiewaarden = [this](const NieuwbouwBedragenT &aBedragen) {
             ToonNieuwbouwExecutiewaarden(aBedragen, &Plane().Form());
