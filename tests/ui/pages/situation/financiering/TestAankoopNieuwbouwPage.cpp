@@ -179,6 +179,18 @@ TEST_F(NieuwbouwPagina, KKAddsBrokerageAndTransferDeedAndVONLeavesThemOutAndDisa
     EXPECT_FALSE(p().edtNotariskostenLevering->IsHighlighted());
 }
 
+TEST_F(NieuwbouwPagina, AnAmountBeingTypedCountsWhenItsFieldIsLeft)
+{
+    open();
+    const QString totaal = p().lblTotaalBedrag->GetCaption();
+    p().edtAanneemsom->SetValue(123456);
+    p().edtAanneemsom->DoChange();
+    EXPECT_EQ(p().edtAanneemsom->GetValue(), 123456) << "the typing stays";
+    EXPECT_EQ(p().lblTotaalBedrag->GetCaption(), totaal);
+    p().edtAanneemsom->DoExit();
+    EXPECT_NE(p().lblTotaalBedrag->GetCaption(), totaal);
+}
+
 TEST_F(NieuwbouwPagina, OwnMoneyAndTheExtraBox3AmountClearEachOther)
 {
     open();

@@ -351,11 +351,8 @@ void NieuwbouwPaginaT::activeerBeleggen()
     p.ToonVPH2(beleggen);
     if (!beleggen)
         return;
-    // Only the four "Optimaal Mix" funds; a stored choice among them stays.
-    const int fonds = p.cmbFondsen->IsEmpty() ? 0 : p.cmbFondsen->GetValue();
+    // Only the four "Optimaal Mix" funds.
     p.cmbFondsen->ApplyAllowedValues(ValueSetT{1, 2, 3, 4});
-    if (fonds >= 1 && fonds <= 4)
-        p.cmbFondsen->SetValue(fonds);
     p.edtINGVPH2aflossingsvrij->Highlight();
     p.cmbFondsen->Highlight();
     p.edtING_VPH2_Looptijd->Highlight();
@@ -594,7 +591,7 @@ void NieuwbouwPaginaT::Changed(ControlAdapterT *anAdapter)
         if (service)
             p.chckbxAktesOpEenDag->SetValue(false);
         p.chckbxAktesOpEenDag->SetEnabled(!service);
-    } else if (anAdapter != p.edtAanneemsom && dynamic_cast<FloatControlAdapterT *>(anAdapter)) {
+    } else if (dynamic_cast<FloatControlAdapterT *>(anAdapter)) {
         // An amount reaches the sheet when it is left; recalculating while
         // the adviser types would write the sheet over the typing.
         return;
