@@ -11,6 +11,7 @@
 #include "ui/pages/scenario/SnsEihPage.h"
 #include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
 #include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekPage.h"
+#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwPage.h"
 
 namespace {
 
@@ -158,6 +159,38 @@ private:
     }
 };
 
+// The purchase of a new build (H.3) in its one-page process, bound like the
+// purchase of an existing home.
+class AankoopNieuwbouwKindT : public AankoopNieuwbouwGegevensProcessControllerT, public ScenarioKindT
+{
+public:
+    AankoopNieuwbouwKindT() : AankoopNieuwbouwGegevensProcessControllerT(diensten()) {}
+    void BindScenario(const ScenarioKindDataT &aData) override
+    {
+        ScenarioTotalenT totalen;
+        if (aData.proces) {
+            totalen.inTeLossenBedrag = aData.proces->InTeLossenBedrag();
+            totalen.heeftInTeLossen = aData.proces->heeftInTeLossen();
+            totalen.box1VerplichtingClient = aData.proces->Box1VerplichtingClient();
+            totalen.box1VerplichtingPartner = aData.proces->Box1VerplichtingPartner();
+        }
+        SetData(&aData.berekening->AankoopNieuwbouw.getNieuwbouw(), aData.huidigeSituatie, aData.berekening, totalen);
+    }
+    void VerlaatScenario(const ScenarioKindDataT &) override { ClearData(); }
+
+private:
+    static AankoopNieuwbouwDienstenT diensten()
+    {
+        AankoopNieuwbouwDienstenT d;
+        d.notarisService = [](bool aLevering, double anInschrijving, double aKoopsom, bool aGedeeld) {
+            const NiaNotarisServiceControllerT service(aLevering, anInschrijving, aKoopsom, aGedeeld);
+            return std::pair<double, double>(service.getKostenHypotheekakte(), service.getKostenLeveringsakte());
+        };
+        d.toonNotarisVoorwaarden = [] { NiaNotarisServiceControllerT::ToonVoorwaarden(); };
+        return d;
+    }
+};
+
 } // namespace
 
 // The pages and processes that fill the calculation's slots, one line each,
@@ -175,6 +208,7 @@ const ScenarioKinderenT &ScenarioKinderenT::programma()
         k.zetProces(slotZachteCriteria, [] { return std::make_unique<ZachteCriteriaKindT>(); });
         k.zetPagina(slotMaximaal, [] { return std::make_unique<MaximaalKindT>(); });
         k.zetProces(slotTweedeHypotheek, [] { return std::make_unique<TweedeHypotheekKindT>(); });
+        k.zetProces(slotAankoopNieuwbouw, [] { return std::make_unique<AankoopNieuwbouwKindT>(); });
         return k;
     }();
     return kinderen;

@@ -10,6 +10,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 #include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/pages/situation/financiering/AankoopRegels.h"
 #include "ui/pages/situation/financiering/KostenTools.h"
 #include "ui/pages/situation/financiering/SituatieNormen.h"
 
@@ -138,60 +139,32 @@ void AankoopBestaandeBouwGegevensPageControllerT::ControleerKoopsubsidie()
     if (!fReken || !fHuidig || !fBerekening)
         return;
     AankoopBestaandeBouwViewPlaneT &p = Plane();
-    const bool partner = heeftPartner();
-    if (waarde(situatie::KoopsubsidieBudgetOp) == 1) {
-        p.ChkbxKoopsubsidie->SetValue(false);
-        p.ChkbxKoopsubsidie->SetEnabled(false);
-        fKoopsubsidieReden = QStringLiteral("Het beschikbare budget voor koopsubsidie is op. Er kan tot nader "
-                                            "bericht geen koopsubsidie meer worden aangevraagd.");
-        p.lblGeenKoopsubsidie->SetCaption(QStringLiteral("Het beschikbare budget voor koopsubsidie is op."));
-        p.btnKoopsubsidieInfo->SetVisible(true);
-        p.ToonKoopsubsidieIcoon(false);
-        return;
+    const bool budgetOp = waarde(situatie::KoopsubsidieBudgetOp) == 1;
+    bool mogelijk = false;
+    QString meldingen;
+    if (!budgetOp) {
+        TKoopsubsidieCalculator calculator;
+        calculator.NHG = p.chckbxNHG->GetValue();
+        calculator.Koopsom = fBlad.waarde(kKoopsom) - fBlad.waarde(kKoopsomRoerend);
+        calculator.GevraagdeHypotheek = fReken->financieringsbehoefte;
+        calculator.HuidigeSituatie = fHuidig;
+        calculator.Berekening = fBerekening;
+        calculator.Nieuwbouw = false;
+        mogelijk = calculator.IsKoopsubsidieMogelijk();
+        meldingen = calculator.Meldingen;
     }
-    TKoopsubsidieCalculator calculator;
-    calculator.NHG = p.chckbxNHG->GetValue();
-    calculator.Koopsom = fBlad.waarde(kKoopsom) - fBlad.waarde(kKoopsomRoerend);
-    calculator.GevraagdeHypotheek = fReken->financieringsbehoefte;
-    calculator.HuidigeSituatie = fHuidig;
-    calculator.Berekening = fBerekening;
-    calculator.Nieuwbouw = false;
-    const bool mogelijk = calculator.IsKoopsubsidieMogelijk();
-    p.ChkbxKoopsubsidie->SetEnabled(mogelijk);
-    fKoopsubsidieReden = calculator.Meldingen;
-    if (mogelijk) {
-        p.ToonKoopsubsidieIcoon(true);
-        p.lblGeenKoopsubsidie->SetCaption(partner
-                                              ? QStringLiteral("Aanvragers komen mogelijk in aanmerking voor koopsubsidie")
-                                              : QStringLiteral("Aanvrager komt mogelijk in aanmerking voor koopsubsidie"));
-        p.btnKoopsubsidieInfo->SetVisible(false);
-    } else {
+    const situatie::KoopsubsidieUitslagT u = situatie::BepaalKoopsubsidie(budgetOp, mogelijk, meldingen, heeftPartner());
+    if (!u.aan)
         p.ChkbxKoopsubsidie->SetValue(false);
-        p.lblGeenKoopsubsidie->SetCaption(partner
-                                              ? QStringLiteral("Aanvragers komen niet in aanmerking voor koopsubsidie")
-                                              : QStringLiteral("Aanvrager komt niet in aanmerking voor koopsubsidie"));
-        p.btnKoopsubsidieInfo->SetVisible(true);
-        p.ToonKoopsubsidieIcoon(false);
-    }
+    p.ChkbxKoopsubsidie->SetEnabled(u.aan);
+    fKoopsubsidieReden = u.reden;
+    p.lblGeenKoopsubsidie->SetCaption(u.label);
+    p.btnKoopsubsidieInfo->SetVisible(u.redenKnop);
+    p.ToonKoopsubsidieIcoon(u.icoon);
 }
 
 QString AankoopBestaandeBouwGegevensPageControllerT::KoopsubsidieRedenTekst() const
 {
-    const bool partner = heeftPartner();
-    const auto bedrag = [](double aBedrag) { return FormatBedragKaal(aBedrag, true); };
-    QString t = QStringLiteral("Een aanvraag voor koopsubsidie zal worden afgewezen.\r\r"
-                               "Met de gegevens die nu bekend zijn wordt niet voldaan aan deze voorwaarde(n): \r");
-    t += fKoopsubsidieReden;
-    t += QStringLiteral("\r\rKoopsubsidie kan alléén worden aangevraagd als wordt voldaan aan onderstaande voorwaarden :\r"
-                        "- Hoofdaanvrager 18 jaar of ouder\r"
-                        "- Hoofdaanvrager heeft afgelopen 3 jaar geen eigen woning gehad\r- ");
-    t += partner ? QStringLiteral("Gezamelijk vermogen kleiner of gelijk aan ") + bedrag(2 * waarde(280))
-                 : QStringLiteral("Vermogen kleiner of gelijk aan ") + bedrag(waarde(280));
-    t += QStringLiteral("\r- Koopsom (excl. roerende goederen) kleiner dan ") + bedrag(waarde(281));
-    t += QStringLiteral("\r- Maximaal hypotheekbedrag ") + bedrag(waarde(282));
-    t += QStringLiteral("\r- Géén lopende kredieten ! \r- NHG garantie is vereist.\r");
-    if (partner)
-        t += QStringLiteral("De \"hoofdaanvrager\" is diegene met het hoogste bruto (toets) inkomen.");
-    t += QStringLiteral("\r\r");
-    return t;
+    return situatie::KoopsubsidieRedenTekst(fKoopsubsidieReden, heeftPartner(), false,
+                                            [this](int anId) { return waarde(anId); });
 }

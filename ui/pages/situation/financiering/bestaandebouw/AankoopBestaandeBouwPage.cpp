@@ -12,6 +12,8 @@
 #include "ui/pages/situation/financiering/KostenTools.h"
 #include "ui/pages/situation/financiering/SituatieNormen.h"
 
+#include <QLabel>
+
 #include <cmath>
 
 using namespace aankoop;
@@ -92,34 +94,37 @@ bool h2Koopwoning(const HuidigeSituatieFieldT *aHuidig, bool isClient)
 
 } // namespace
 
+void AankoopBestaandeBouwDienstenT::vulProgramma(int anNhgSoort)
+{
+    if (!kostenTools)
+        kostenTools = [] { return KostenToolsT::programma(); };
+    if (!nhgReden)
+        nhgReden = [anNhgSoort](double aBehoefte, double aKoopsom, double aMarktwaarde, double aVerbouwing,
+                                double anErfpacht, double anExtra, double aRestschuld) {
+            QString reden;
+            ToetsNHGHaalbaarheid(anNhgSoort, false, reden, aBehoefte, aKoopsom, aMarktwaarde, aVerbouwing, anErfpacht,
+                                 0, 0, 0, anExtra, aRestschuld);
+            return reden;
+        };
+    if (!rondAf)
+        rondAf = [](bool anOmhoog, double aBedrag) {
+            return double(EnvironmentInstellingenObjectT::getInstance().roundAmount(anOmhoog, aBedrag));
+        };
+    if (!inschrijvingVerhogen)
+        inschrijvingVerhogen = [] { return EnvironmentInstellingenObjectT::getInstance().getHypInschrVerhogingAan(); };
+    if (!inschrijvingOpslag)
+        inschrijvingOpslag = [] {
+            return double(std::max(0, EnvironmentInstellingenObjectT::getInstance().getHypInschrAanKoop()));
+        };
+    if (!waarde)
+        waarde = [](int anId) { return situatie::Waarde(anId); };
+}
+
 AankoopBestaandeBouwGegevensPageControllerT::AankoopBestaandeBouwGegevensPageControllerT(
     AankoopBestaandeBouwDienstenT aDiensten)
     : PlanePageControllerT(kTitel, kOmschrijving), fDiensten(std::move(aDiensten))
 {
-    if (!fDiensten.kostenTools)
-        fDiensten.kostenTools = [] { return KostenToolsT::programma(); };
-    if (!fDiensten.nhgReden)
-        fDiensten.nhgReden = [](double aBehoefte, double aKoopsom, double aMarktwaarde, double aVerbouwing,
-                                double anErfpacht, double anExtra, double aRestschuld) {
-            QString reden;
-            ToetsNHGHaalbaarheid(nhgAankoopBestaand, false, reden, aBehoefte, aKoopsom, aMarktwaarde, aVerbouwing,
-                                 anErfpacht, 0, 0, 0, anExtra, aRestschuld);
-            return reden;
-        };
-    if (!fDiensten.rondAf)
-        fDiensten.rondAf = [](bool anOmhoog, double aBedrag) {
-            return double(EnvironmentInstellingenObjectT::getInstance().roundAmount(anOmhoog, aBedrag));
-        };
-    if (!fDiensten.inschrijvingVerhogen)
-        fDiensten.inschrijvingVerhogen = [] {
-            return EnvironmentInstellingenObjectT::getInstance().getHypInschrVerhogingAan();
-        };
-    if (!fDiensten.inschrijvingOpslag)
-        fDiensten.inschrijvingOpslag = [] {
-            return double(std::max(0, EnvironmentInstellingenObjectT::getInstance().getHypInschrAanKoop()));
-        };
-    if (!fDiensten.waarde)
-        fDiensten.waarde = [](int anId) { return situatie::Waarde(anId); };
+    fDiensten.vulProgramma(nhgAankoopBestaand);
 }
 
 AankoopBestaandeBouwGegevensPageControllerT::~AankoopBestaandeBouwGegevensPageControllerT() = default;

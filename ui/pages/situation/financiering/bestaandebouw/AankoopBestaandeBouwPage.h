@@ -164,6 +164,10 @@ struct AankoopBestaandeBouwDienstenT
     std::function<double()> inschrijvingOpslag;
     // The numbered values of the product database.
     std::function<double(int anId)> waarde;
+
+    // Fills in the program's own service for each one not given; the NHG
+    // check is asked about this kind of purchase.
+    void vulProgramma(int anNhgSoort);
 };
 
 // The obligation totals of the calculation's process.

@@ -13,6 +13,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 #include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/pages/situation/financiering/AankoopRegels.h"
 #include "ui/pages/situation/financiering/SituatieNormen.h"
 
 #include <cmath>
@@ -277,26 +278,10 @@ bool AankoopBestaandeBouwGegevensPageControllerT::ValideerAltijd()
         ok = false;
     }
 
-    // 15. Residual debt under NHG only from a mortgage that had NHG: any
-    // home with a shortfall whose mortgage had none fails.
-    if (nhg && fBlad.waarde(kRestschuld) > 0 && fHuidig) {
-        const HuidigeSituatieDataT &h = fHuidig->getHuidigeSituatie();
-        bool gemarkeerd = false;
-        for (bool isClient : {true, false}) {
-            if (!(isClient ? h.telWoningClient() : h.telWoningPartner()))
-                continue;
-            const HSKoopFieldT &koop = h.koop(isClient);
-            const double tekort = koop.getTotaalBedragBox1() + koop.VerkoopKosten.getValue() - koop.VVW.getValue();
-            if (tekort > 0 && !koop.NHGgarantie.getValue())
-                gemarkeerd = true;
-        }
-        if (gemarkeerd) {
-            ShowErrorText(QStringLiteral(
-                "Bij NHG kan alleen restschuld worden meegefinancieerd als de hypotheek waardoor de restschuld ontstaan "
-                "is, afgesloten was met NHG.\rZet NHG uit, of zet NHG aan bij de lopende hypotheek indien de lopende "
-                "hypotheek NHG-garantie geniet."));
-            ok = false;
-        }
+    // 15. Residual debt under NHG only from a mortgage that had NHG.
+    if (nhg && fBlad.waarde(kRestschuld) > 0 && fHuidig && situatie::RestschuldBuitenNHG(*fHuidig)) {
+        ShowErrorText(situatie::kRestschuldNHGTekst);
+        ok = false;
     }
 
     // 16. The NHG cost limit (a warning).

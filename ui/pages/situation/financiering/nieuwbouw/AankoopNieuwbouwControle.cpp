@@ -7,6 +7,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 #include "ui/framework/wizard/WizardPageController.h"
+#include "ui/pages/situation/financiering/AankoopRegels.h"
 #include "ui/pages/situation/financiering/SituatieNormen.h"
 #include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwBerekening.h"
 
@@ -129,7 +130,7 @@ bool AankoopNieuwbouwControleT::beleggen(const FinancieringsBladT &b)
         return false;
     }
     if (!fInvoer.fondsGekozen) {
-        meld(QStringLiteral("Kies een beleggingspakket(op tab ING VPH2)"), QStringLiteral("Fondsen"));
+        meld(QStringLiteral("Kies een beleggingspakket(op tab ING VPH2)"), kFocusFondsen);
         return false;
     }
     const double p = fInvoer.waarde(situatie::ExecutiewaardeAflossingsvrij);
@@ -286,34 +287,11 @@ bool AankoopNieuwbouwControleT::altijd(const FinancieringsBladT &b)
         ok = false;
     }
 
-    // Residual debt under NHG only from a mortgage that had NHG. Two
-    // shortfalls of which one had NHG only inform.
-    if (nhg && b.waarde(kRestschuld) > 0 && o.huidig) {
-        const HuidigeSituatieDataT &h = o.huidig->getHuidigeSituatie();
-        int tekorten = 0;
-        int zonderNHG = 0;
-        for (bool isClient : {true, false}) {
-            if (!isClient && !o.huidig->heeftPartner())
-                continue;
-            if (!(isClient ? h.telWoningClient() : h.telWoningPartner()))
-                continue;
-            const HSKoopFieldT &koop = h.koop(isClient);
-            const double tekort = koop.getTotaalBedragBox1() + koop.getTotaalBedragBox3() +
-                                  koop.VerkoopKosten.getValue() - koop.VVW.getValue();
-            if (tekort > 0) {
-                ++tekorten;
-                if (!koop.NHGgarantie.getValue())
-                    ++zonderNHG;
-            }
-        }
-        if (zonderNHG > 0) {
-            const bool blokkeert = tekorten == 1 || zonderNHG == 2;
-            meld(QStringLiteral("Bij NHG kan alleen restschuld worden meegefinancieerd als de hypotheek waardoor de "
-                                "restschuld ontstaan is, afgesloten was met NHG.\rZet NHG uit, of zet NHG aan bij de "
-                                "lopende hypotheek indien de lopende hypotheek NHG-garantie geniet."),
-                 {}, blokkeert);
-            ok = ok && !blokkeert;
-        }
+    // Residual debt under NHG only from a mortgage that had NHG, by the
+    // rule the existing-home purchase applies.
+    if (nhg && b.waarde(kRestschuld) > 0 && o.huidig && situatie::RestschuldBuitenNHG(*o.huidig)) {
+        meld(situatie::kRestschuldNHGTekst);
+        ok = false;
     }
 
     const double kostengrens = std::trunc(fInvoer.waarde(situatie::KostengrensNHG));

@@ -44,6 +44,9 @@ public:
     {
     }
 
+    // The focus of the fund choice, which is no amount.
+    static inline const QString kFocusFondsen = QStringLiteral("Fondsen");
+
     // Runs the checks on the last totals; the energy-saving part without
     // NHG is set to 0 on the sheet. Ok when no blocking finding fired.
     bool Valideer(FinancieringsBladT &aBlad);

@@ -4,6 +4,7 @@
 #include "calculation/maximaal/BlackboxMaximaal.h"
 #include "calculation/maximaal/MaximaalProductDb.h"
 #include "products/records/BlackboxRecords.h"
+#include "ui/framework/controls/FormRunner.h"
 #include "ui/framework/controls/Hourglass.h"
 
 #include <QFormLayout>
@@ -107,6 +108,7 @@ NieuwbouwExecutiewaardenDialoogT::NieuwbouwExecutiewaardenDialoogT(const Nieuwbo
                                                                    QWidget *aParent)
     : QDialog(aParent), fVolgorde(std::move(aRijen))
 {
+    setObjectName(QStringLiteral("frmTonenNieuwbouwEW"));
     setWindowTitle(QStringLiteral("Berekende Executiewaarde bij Nieuwbouw per geldverstrekker"));
     auto *layout = new QVBoxLayout(this);
     auto *velden = new QFormLayout;
@@ -189,5 +191,5 @@ void ToonNieuwbouwExecutiewaarden(const NieuwbouwBedragenT &aBedragen, QWidget *
         rijen = BerekenNieuwbouwExecutiewaarden(aBedragen, aDb);
     }
     NieuwbouwExecutiewaardenDialoogT dialoog(aBedragen, std::move(rijen), aParent);
-    dialoog.exec();
+    GetFormRunner().run(dialoog);
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+// Rules the two purchase pages (existing home and new build) share: what
+// the purchase-subsidy test shows on the page and the text of its "Reden..."
+// button, and whether residual debt may be financed under NHG.
+
+#include <QString>
+
+#include <functional>
+
+class HuidigeSituatieFieldT;
+
+namespace situatie {
+
+// What a purchase page shows of the purchase-subsidy test.
+struct KoopsubsidieUitslagT
+{
+    // The check box may be ticked; when not, it is unticked.
+    bool aan = false;
+    // Why a request would be refused ("Reden...").
+    QString reden;
+    // The text under the check box.
+    QString label;
+    bool redenKnop = true;
+    bool icoon = false;
+};
+// aBudgetOp: the product database says the subsidy budget is spent; the
+// calculator's test is then not asked. Otherwise aMogelijk and aMeldingen
+// are the calculator's verdict and reasons.
+KoopsubsidieUitslagT BepaalKoopsubsidie(bool aBudgetOp, bool aMogelijk, const QString &aMeldingen, bool aPartner);
+
+// The text of "Reden...": the reasons, then the conditions with the figures
+// of the product database (values 280 to 282). A new build names its price
+// without extra work, an existing home without movable goods.
+QString KoopsubsidieRedenTekst(const QString &aReden, bool aPartner, bool aNieuwbouw,
+                               const std::function<double(int)> &aWaarde);
+
+inline const QString kRestschuldNHGTekst = QStringLiteral(
+    "Bij NHG kan alleen restschuld worden meegefinancieerd als de hypotheek waardoor de restschuld ontstaan is, "
+    "afgesloten was met NHG.\rZet NHG uit, of zet NHG aan bij de lopende hypotheek indien de lopende hypotheek "
+    "NHG-garantie geniet.");
+
+// Residual debt may be financed under NHG only when the mortgage it came
+// from had NHG. Each present home an applicant owns (the partner's only with
+// a partner) counts when its sale leaves a shortfall: the box-1 total of its
+// mortgage plus the selling costs above its value, as the residual debt
+// itself is worked out (the box-3 part moves to the new mortgage on its own
+// line). True when such a home had no NHG, also when the other home's
+// mortgage had it: that part of the residual debt did not come from an NHG
+// mortgage.
+bool RestschuldBuitenNHG(const HuidigeSituatieFieldT &aHuidig);
+
+} // namespace situatie

@@ -1,0 +1,244 @@
+// The buttons of page H.3, its purchase-subsidy test, its information
+// texts and its check before the wizard moves forward.
+
+#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwPage.h"
+
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/maximaal/dossier/Koopsubsidie.h"
+#include "core/catalogue/SavingsInvestmentEnums.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/pages/situation/financiering/AankoopRegels.h"
+#include "ui/pages/situation/financiering/KostenTools.h"
+#include "ui/pages/situation/financiering/SituatieNormen.h"
+#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwControle.h"
+
+#include <cmath>
+
+using namespace aankoop;
+using namespace nieuwbouw;
+using NieuwbouwPaginaT = AankoopNieuwbouwGegevensPageControllerT;
+
+namespace {
+
+// The adviser chose this amount: it stays against the default.
+void h3Kies(FinancieringsBladT &aBlad, const QString &aNaam, double aWaarde)
+{
+    aBlad.zet(aNaam, aWaarde);
+    aBlad.zetNietStandaard(aNaam, true);
+}
+
+// With the notary service one dialog prices both deeds; each becomes
+// default and value, and the dialog's service choice is kept. A cancelled
+// dialog changes nothing.
+void h3NotarisService(KostenToolsT &aTools, FinancieringsBladT &aBlad, AankoopNieuwbouwViewPlaneT &p)
+{
+    const KostenToolsT::NotarisUitkomstT uit =
+        aTools.toonNotariskostenBeideAktes(true, aBlad.waarde(kAanneemsom), aBlad.waarde(kHypothecaireInschrijving),
+                                           p.chckbxGedeeldPerceel->GetValue());
+    if (!uit.ok || uit.hypotheekakte <= 0)
+        return;
+    for (const auto &[naam, bedrag] : {std::pair{kNotariskostenHypotheek, uit.hypotheekakte},
+                                       std::pair{kNotariskostenLevering, uit.leveringsakte}}) {
+        aBlad.zetStandaard(naam, std::trunc(bedrag));
+        aBlad.zet(naam, std::trunc(bedrag));
+    }
+    p.chckbxNiaNotarisService->SetValue(uit.notarisService);
+}
+
+} // namespace
+
+void NieuwbouwPaginaT::BerekenMakelaarscourtage()
+{
+    KostenToolsT *t = tools();
+    if (!t)
+        return;
+    const double courtage = t->toonCourtageTaxatiekosten(fBlad.waarde(kAanneemsom));
+    if (courtage != 0)
+        h3Kies(fBlad, kMakelaarscourtage, std::trunc(courtage));
+    Herbereken();
+}
+
+void NieuwbouwPaginaT::BerekenNotariskostenHypotheek()
+{
+    KostenToolsT *t = tools();
+    if (!t)
+        return;
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    if (p.chckbxNiaNotarisService->GetValue()) {
+        h3NotarisService(*t, fBlad, p);
+    } else {
+        const KostenToolsT::NotarisUitkomstT uit =
+            t->toonNotariskostenHypotheek(false, p.chckbxAktesOpEenDag->GetValue(),
+                                          fBlad.waarde(kHypothecaireInschrijving), fBlad.waarde(kAanneemsom));
+        if (uit.ok && uit.hypotheekakte != 0) {
+            h3Kies(fBlad, kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+            p.chckbxNiaNotarisService->SetValue(uit.notarisService);
+        }
+    }
+    Herbereken();
+}
+
+void NieuwbouwPaginaT::BerekenNotariskostenLevering()
+{
+    KostenToolsT *t = tools();
+    if (!t)
+        return;
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    if (p.chckbxNiaNotarisService->GetValue()) {
+        h3NotarisService(*t, fBlad, p);
+    } else {
+        const KostenToolsT::NotarisUitkomstT uit =
+            t->toonNotariskostenLevering(false, p.chckbxGedeeldPerceel->GetValue(), fBlad.waarde(kAanneemsom),
+                                         fBlad.waarde(kHypothecaireInschrijving));
+        if (uit.ok && uit.leveringsakte != 0) {
+            h3Kies(fBlad, kNotariskostenLevering, std::trunc(uit.leveringsakte));
+            p.chckbxNiaNotarisService->SetValue(uit.notarisService);
+        }
+    }
+    Herbereken();
+}
+
+void NieuwbouwPaginaT::SpecificeerEigenInbreng()
+{
+    KostenToolsT *t = tools();
+    if (!t || !fBerekening)
+        return;
+    fBlad.zet(kEigenGeld, t->ToonSpecificatieEigenInbreng(*fBerekening, fBlad.waarde(kEigenGeld)));
+    fKoppeling.naarControls(fBlad);
+    ControlExit(Plane().edtEigenGeld);
+}
+
+void NieuwbouwPaginaT::WisSchadeKoopsom()
+{
+    fReken->schadeKoopsom = 0;
+    Herbereken();
+}
+
+void NieuwbouwPaginaT::WisUitvaartKoopsom()
+{
+    fReken->uitvaartKoopsom = 0;
+    Plane().lblUitvaartResult->SetCaption(FormatBedragKaal(0, true));
+}
+
+void NieuwbouwPaginaT::RondAf(bool anOmhoog)
+{
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    p.edtBehoefte->SetValue(fDiensten.rondAf(anOmhoog, p.edtBehoefte->IsEmpty() ? 0.0 : p.edtBehoefte->GetValue()));
+    ControlExit(p.edtBehoefte);
+}
+
+void NieuwbouwPaginaT::FondsGewijzigd()
+{
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    const int fonds = p.cmbFondsen->IsEmpty() ? 0 : p.cmbFondsen->GetValue();
+    const int profiel = fBerekening ? fBerekening->BeleggingProfiel.DataEnumerationFieldT::getValue() : 0;
+    fBlad.zet(kVPH2Rendement, ING_VPHfondsenEnumerationT::getRendement(2, fonds, profiel));
+    fKoppeling.naarControls(fBlad);
+}
+
+NieuwbouwBedragenT NieuwbouwPaginaT::ExecutiewaardeBedragen() const
+{
+    NieuwbouwBedragenT b;
+    b.koopsom = fBlad.waarde(kAanneemsom);
+    b.meerwerk = fBlad.waarde(kMeerwerk);
+    b.volumeMeerwerk = fBlad.waarde(kVolumeMeerwerk);
+    b.renteverlies = fBlad.waarde(kRenteverlies);
+    b.behoefte = fReken ? fReken->financieringsbehoefte : 0.0;
+    // The purchase and financing costs without the lump sums, the woon-AOV
+    // premium and the interest loss, which the lenders count on their own.
+    b.financieringskosten = fBlad.uitkomst(blad::kAankoop) + fBlad.uitkomst(blad::kFinanciering) -
+                            (fReken ? fReken->schadeKoopsom + fReken->uitvaartKoopsom : 0.0) -
+                            fBlad.waarde(kWoonAOVKoopsom) - b.renteverlies;
+    return b;
+}
+
+void NieuwbouwPaginaT::ToonExecutiewaarden()
+{
+    if (fReken)
+        fDiensten.toonExecutiewaarden(ExecutiewaardeBedragen());
+}
+
+void NieuwbouwPaginaT::ToonNHGMelding()
+{
+    ShowErrorText(fNhgReden);
+}
+
+// --- purchase subsidy ----------------------------------------------------------------------
+
+void NieuwbouwPaginaT::ControleerKoopsubsidie()
+{
+    if (!fReken || !fHuidig || !fBerekening)
+        return;
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    const bool budgetOp = waarde(situatie::KoopsubsidieBudgetOp) == 1;
+    bool mogelijk = false;
+    QString meldingen;
+    if (!budgetOp) {
+        TKoopsubsidieCalculator calculator;
+        calculator.NHG = p.chckbxNHG->GetValue();
+        calculator.KoopAanneemsom = fBlad.waarde(kAanneemsom);
+        calculator.GevraagdeHypotheek = fReken->financieringsbehoefte;
+        calculator.HuidigeSituatie = fHuidig;
+        calculator.Berekening = fBerekening;
+        calculator.Nieuwbouw = true;
+        mogelijk = calculator.IsKoopsubsidieMogelijk();
+        meldingen = calculator.Meldingen;
+    }
+    const situatie::KoopsubsidieUitslagT u =
+        situatie::BepaalKoopsubsidie(budgetOp, mogelijk, meldingen, heeftPartner());
+    if (!u.aan)
+        p.ChkbxKoopsubsidie->SetValue(false);
+    p.ChkbxKoopsubsidie->SetEnabled(u.aan);
+    fKoopsubsidieReden = u.reden;
+    p.lblGeenKoopsubsidie->SetCaption(u.label);
+    p.btnKoopsubsidieInfo->SetVisible(u.redenKnop);
+    p.ToonKoopsubsidieIcoon(u.icoon);
+}
+
+QString NieuwbouwPaginaT::KoopsubsidieRedenTekst() const
+{
+    return situatie::KoopsubsidieRedenTekst(fKoopsubsidieReden, heeftPartner(), true,
+                                            [this](int anId) { return waarde(anId); });
+}
+
+void NieuwbouwPaginaT::ToonKoopsubsidieReden()
+{
+    ShowErrorText(KoopsubsidieRedenTekst());
+}
+
+// --- the check before leaving -----------------------------------------------------------
+
+bool NieuwbouwPaginaT::Validate()
+{
+    if (!PlanePageControllerT::Validate())
+        return false;
+    if (!fReken)
+        return true;
+    Herbereken();
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    NieuwbouwControleInvoerT invoer;
+    invoer.waarde = fDiensten.waarde;
+    invoer.koopsubsidie = p.ChkbxKoopsubsidie->GetValue();
+    invoer.fondsGekozen = fReken->keuzes.fondsGekozen;
+    invoer.inlosVerplichtingenAan = p.edtInlosBedragVerplichtingen->GetEnabled();
+    invoer.inlosBox1ClientAan = p.edtInlosBox1KredietenClient->GetEnabled();
+    invoer.inlosBox1PartnerAan = p.edtInlosBox1KredietenPartner->GetEnabled() && heeftPartner();
+    AankoopNieuwbouwControleT controle(*fReken, std::move(invoer));
+    const bool ok = controle.Valideer(fBlad);
+    // Without NHG the check clears the energy-saving part.
+    toonUitkomsten();
+    for (const NieuwbouwMeldingT &m : controle.meldingen()) {
+        SimpleDataControlAdapterT *focus = nullptr;
+        if (m.focus == kVPH2Looptijd)
+            focus = p.edtING_VPH2_Looptijd;
+        else if (m.focus == AankoopNieuwbouwControleT::kFocusFondsen)
+            focus = p.cmbFondsen;
+        else if (!m.focus.isEmpty())
+            focus = fKoppeling.adapter(m.focus);
+        ShowError(m.tekst, focus);
+    }
+    return ok;
+}

@@ -1,0 +1,684 @@
+#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwPage.h"
+
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/lenderrules/NHGHaalbaarheid.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelOnderpand.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/situation/financiering/KostenTools.h"
+#include "ui/pages/situation/financiering/SituatieNormen.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace aankoop;
+using namespace nieuwbouw;
+using NieuwbouwPaginaT = AankoopNieuwbouwGegevensPageControllerT;
+
+const QString NieuwbouwPaginaT::kTitel = QStringLiteral("Kosten aankoop nieuwbouw");
+const QString NieuwbouwPaginaT::kOmschrijving =
+    QStringLiteral("Hier kunt u de kosten voor aankoop van nieuwbouw invullen.");
+const QString NieuwbouwPaginaT::kAfrondHelp = QStringLiteral(
+    "Als u klikt op de pijl omhoog, wordt het bedrag naar boven afgerond.\r"
+    "Als u klikt op de pijl omlaag, wordt het bedrag naar beneden afgerond.\r\r"
+    "Op het hoofdscherm, in het menu \"Instellingen\", submenu \"Functionaliteit\", kunt u kiezen hoe u wilt "
+    "afronden. Keuze uit 100, 250, 500 of 1000 euro.");
+
+namespace {
+
+// The amounts of the page's controls on the sheet, by field name.
+struct H3KoppelT
+{
+    const QString &naam;
+    FloatControlAdapterT *AankoopNieuwbouwViewPlaneT::*adapter;
+};
+
+const std::vector<H3KoppelT> &h3Koppels()
+{
+    using P = AankoopNieuwbouwViewPlaneT;
+    static const std::vector<H3KoppelT> koppels = {
+        {kAanneemsom, &P::edtAanneemsom},
+        {kMeerwerk, &P::edtMeerwerk},
+        {kVolumeMeerwerk, &P::edtVolumeMeerwerk},
+        {kEnergieBesparend, &P::edtEnergieBesparend},
+        {kInlosBedragVerplichtingen, &P::edtInlosBedragVerplichtingen},
+        {kInlosBox1Client, &P::edtInlosBox1KredietenClient},
+        {kInlosBox1Partner, &P::edtInlosBox1KredietenPartner},
+        {kExtraBedrag, &P::edtExtraBedrag},
+        {kBox3HuidigeHypotheek, &P::edtBox3HuidigeHypotheek},
+        {kRestschuld, &P::edtRestschuld},
+        {kEigenGeld, &P::edtEigenGeld},
+        {kEigenWoningReserve, &P::edtWoningReserve},
+        {kEigenWoningReservePartner, &P::edtWoningReservePartner},
+        {kBedragAfkoopErfpacht, &P::edtBedragAfkoopErfpacht},
+        {kMakelaarscourtage, &P::edtMakelaarscourtage},
+        {kNotariskostenLevering, &P::edtNotariskostenLevering},
+        {kOverigeAankoopkosten, &P::edtOverigeAankoopkosten},
+        {kNotariskostenHypotheek, &P::edtNotariskostenHypotheek},
+        {kAfsluitprovisie, &P::edtAfsluitprovisie},
+        {kAfsluitprovisieBedrag, &P::edtAfsluitprovisieBedrag},
+        {kAdviesvergoedingBox3, &P::edtAdviesvergoedingBox3},
+        {kBorgtochtprovisieNHG, &P::edtBorgtochtprovisieNHG},
+        {kRenteverlies, &P::edtRenteverlies},
+        {kOverigeFinancieringskosten, &P::edtOverigeFinancieringskosten},
+        {kWoonAOVKoopsom, &P::edtKoopsomWoonAOV},
+        {kHypothecaireInschrijving, &P::edtHypothecaireinschrijving},
+        {kBereidstellingsProvisie, &P::edtBereidstellingsProvisie},
+        {kKostenBouwDepot, &P::edtKostenBouwDepot},
+        {kBoeteVerkoop, &P::edtBoeteVerkoop},
+        {kNHGStortingMeeFin, &P::edtNHGStortingMeeFin},
+        {kNHGStortingEigenGeld, &P::edtNHGStortingEigenGeld},
+        {kVPH2Aflosvrij, &P::edtINGVPH2aflossingsvrij},
+        {kVPH2Rendement, &P::edtRendement},
+        {blad::kBehoefte, &P::edtBehoefte},
+    };
+    return koppels;
+}
+
+bool h3Koopwoning(const HuidigeSituatieFieldT *aHuidig, bool isClient)
+{
+    if (!aHuidig || (!isClient && !aHuidig->heeftPartner()))
+        return false;
+    const HuidigeSituatieDataT &h = aHuidig->getHuidigeSituatie();
+    return isClient ? h.telWoningClient() : h.telWoningPartner();
+}
+
+// The text of the investment profile's outcome; empty for a profile that
+// leaves it as it is.
+QString h3ProfielTekst(int aProfiel)
+{
+    switch (aProfiel) {
+    case 5:
+        return QStringLiteral("Rendement Groei");
+    case 6:
+        return QStringLiteral("Groei");
+    case 7:
+        return QStringLiteral("Vermogens Groei");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+NieuwbouwPaginaT::AankoopNieuwbouwGegevensPageControllerT(AankoopNieuwbouwDienstenT aDiensten)
+    : PlanePageControllerT(kTitel, kOmschrijving), fDiensten(std::move(aDiensten))
+{
+    fDiensten.vulProgramma(nhgAankoopNieuwbouw);
+    if (!fDiensten.toonExecutiewaarden)
+        fDiensten.toonExecutiewaarden = [this](const NieuwbouwBedragenT &aBedragen) {
+            ToonNieuwbouwExecutiewaarden(aBedragen, &Plane().Form());
+        };
+}
+
+NieuwbouwPaginaT::~AankoopNieuwbouwGegevensPageControllerT() = default;
+
+std::unique_ptr<WizardPageViewT> NieuwbouwPaginaT::CreateView()
+{
+    auto view = std::make_unique<WizardPageViewT>(std::make_unique<AankoopNieuwbouwViewPlaneT>());
+    auto &p = static_cast<AankoopNieuwbouwViewPlaneT &>(view->Plane());
+    for (const H3KoppelT &k : h3Koppels())
+        fKoppeling.koppel(k.naam, p.*k.adapter);
+    auto klik = [this](void (NieuwbouwPaginaT::*aActie)()) {
+        return [this, aActie](ControlAdapterT *) { (this->*aActie)(); };
+    };
+    p.btnSpecEigenInbreng->OnClick = klik(&NieuwbouwPaginaT::SpecificeerEigenInbreng);
+    p.btnMakelaarscourtage->OnClick = klik(&NieuwbouwPaginaT::BerekenMakelaarscourtage);
+    p.btnNotariskostenHypotheek->OnClick = klik(&NieuwbouwPaginaT::BerekenNotariskostenHypotheek);
+    p.btnNotariskostenLevering->OnClick = klik(&NieuwbouwPaginaT::BerekenNotariskostenLevering);
+    p.btnRondAfUp->OnClick = [this](ControlAdapterT *) { RondAf(true); };
+    p.btnRondAfDown->OnClick = [this](ControlAdapterT *) { RondAf(false); };
+    p.btnAfrondHelp->OnClick = [](ControlAdapterT *) { ShowMessageEx(kAfrondHelp); };
+    p.btnNiaNotarisServiceHelp->OnClick = [this](ControlAdapterT *) {
+        if (fDiensten.toonNotarisVoorwaarden)
+            fDiensten.toonNotarisVoorwaarden();
+    };
+    p.btnToonEW->OnClick = klik(&NieuwbouwPaginaT::ToonExecutiewaarden);
+    p.btnNHGhelp->OnClick = klik(&NieuwbouwPaginaT::ToonNHGMelding);
+    p.btnKoopsubsidieInfo->OnClick = klik(&NieuwbouwPaginaT::ToonKoopsubsidieReden);
+    p.btnSchade->OnClick = [](ControlAdapterT *) {
+        ShowMessageEx(QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar."));
+    };
+    p.btnClearSchade->OnClick = klik(&NieuwbouwPaginaT::WisSchadeKoopsom);
+    p.btnClearUitvaart->OnClick = klik(&NieuwbouwPaginaT::WisUitvaartKoopsom);
+    // The funeral line never shows on this page.
+    p.btnClearUitvaart->SetVisible(false);
+    p.lblUitvaartResult->SetVisible(false);
+    return view;
+}
+
+bool NieuwbouwPaginaT::heeftPartner() const
+{
+    return fHuidig && fHuidig->heeftPartner();
+}
+
+double NieuwbouwPaginaT::waarde(int anId) const
+{
+    return fDiensten.waarde(anId);
+}
+
+KostenToolsT *NieuwbouwPaginaT::tools()
+{
+    KostenToolsT *t = fDiensten.kostenTools();
+    if (!t)
+        ShowMessageEx(kKostenToolNietBeschikbaar);
+    return t;
+}
+
+void NieuwbouwPaginaT::zetNul(const QString &aNaam)
+{
+    fBlad.zetNietStandaard(aNaam, false);
+    fBlad.zetStandaard(aNaam, 0);
+    fBlad.zet(aNaam, 0.0);
+}
+
+void NieuwbouwPaginaT::SetData(NieuwbouwDataT *aNieuwbouw, HuidigeSituatieFieldT *aHuidig,
+                               HypotheekBerekeningItemDataT *aBerekening, const ScenarioTotalenT &aTotalen)
+{
+    GetView();
+    SetModified(false);
+    fNieuwbouw = aNieuwbouw;
+    fHuidig = aHuidig;
+    fBerekening = aBerekening;
+    fTotalen = aTotalen;
+    fWaardeWoning = aBerekening && aHuidig ? aBerekening->getWaardeWoning(aHuidig->getHuidigeSituatie()) : 0.0;
+
+    AankoopOmgevingT o;
+    o.huidig = aHuidig;
+    o.berekening = aBerekening;
+    o.inTeLossenBedrag = aTotalen.inTeLossenBedrag;
+    o.heeftInTeLossen = aTotalen.heeftInTeLossen;
+    o.box1VerplichtingClient = aTotalen.box1VerplichtingClient;
+    o.box1VerplichtingPartner = aTotalen.box1VerplichtingPartner;
+    o.inschrijvingVerhogen = fDiensten.inschrijvingVerhogen();
+    o.inschrijvingOpslag = fDiensten.inschrijvingOpslag();
+    o.notarisService = fDiensten.notarisService;
+    fBlad = FinancieringsBladT();
+    fReken = std::make_unique<AankoopNieuwbouwBerekeningT>(aNieuwbouw, o);
+    fBehoefte = std::make_unique<FinancieringsbehoefteT>(fBlad, *fReken);
+
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    p.grpKoopsubsidie->SetVisible(false);
+    const double percentage = aBerekening ? aBerekening->Adviesvergoedingen.getAfsluitPercentage() : 0.0;
+    p.edtAfsluitprovisie->SetVisible(percentage > 0);
+    fLaden = false;
+    TransferData(true);
+    if (percentage > 0) {
+        fBlad.zet(kAfsluitprovisie, percentage);
+        fKoppeling.naarControls(fBlad);
+    }
+}
+
+void NieuwbouwPaginaT::StoreData()
+{
+    TransferData(false);
+    SetModified(false);
+}
+
+void NieuwbouwPaginaT::leesKeuzes()
+{
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    AankoopKeuzesT &k = fReken->keuzes;
+    k.nhg = p.chckbxNHG->GetValue();
+    k.von = !p.rdgrpKoopvoorwaarde->IsEmpty() && p.rdgrpKoopvoorwaarde->GetValue() == 1;
+    k.gedeeldPerceel = p.chckbxGedeeldPerceel->GetValue();
+    k.aktesOpEenDag = p.chckbxAktesOpEenDag->GetValue();
+    k.notarisService = p.chckbxNiaNotarisService->GetValue();
+    k.fondsGekozen = !p.cmbFondsen->IsEmpty() && p.cmbFondsen->GetValue() > 0;
+    fReken->maximaalAflossingsvrij = p.chkbxING_VPH2_MaxEW->GetValue();
+    if (p.edtING_VPH2_Looptijd->IsEmpty())
+        fBlad.zet(kVPH2Looptijd, std::nullopt);
+    else
+        fBlad.zet(kVPH2Looptijd, double(p.edtING_VPH2_Looptijd->GetValue()));
+}
+
+void NieuwbouwPaginaT::TransferData(bool aLaden)
+{
+    if (fLaden || !fNieuwbouw || !fReken)
+        return;
+    fLaden = true;
+    fReken->laden = true;
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    NieuwbouwDataT &n = *fNieuwbouw;
+    // Without the special tax situation the reserves always follow their
+    // defaults.
+    const bool vrij = fBerekening && fBerekening->BijzondereFiscaleSituatie.getValue();
+    if (aLaden) {
+        fReken->Laad(fBlad);
+        if (!vrij) {
+            fBlad.zetNietStandaard(kEigenWoningReserve, false);
+            fBlad.zetNietStandaard(kEigenWoningReservePartner, false);
+        }
+        const AankoopKeuzesT &k = fReken->keuzes;
+        if (n.Koopvoorwaarde.isNull())
+            p.rdgrpKoopvoorwaarde->Clear();
+        else
+            p.rdgrpKoopvoorwaarde->SetValue(k.von ? 1 : 0);
+        p.chckbxNHG->SetValue(k.nhg);
+        p.chckbxGedeeldPerceel->SetValue(k.gedeeldPerceel);
+        p.chckbxAktesOpEenDag->SetValue(k.aktesOpEenDag);
+        p.chckbxNiaNotarisService->SetValue(k.notarisService);
+        p.chkbxEigendom->SetValue(n.VerkrijgenInEigendom.getValue());
+        p.ChkbxKoopsubsidie->SetValue(n.HeeftKoopsubsidie.getValue());
+        p.chkbxING_VPH2_MaxEW->SetValue(fReken->maximaalAflossingsvrij);
+        if (n.ING_VPH2_Fondskeuze.isNull())
+            p.cmbFondsen->Clear();
+        else
+            p.cmbFondsen->SetValue(n.ING_VPH2_Fondskeuze.DataEnumerationFieldT::getValue());
+        if (n.ING_VPH2_LooptijdHypotheek.isNull())
+            p.edtING_VPH2_Looptijd->Clear();
+        else
+            p.edtING_VPH2_Looptijd->SetValue(n.ING_VPH2_LooptijdHypotheek.getValue());
+        if (fBerekening) {
+            const QString profiel = h3ProfielTekst(fBerekening->BeleggingProfiel.DataEnumerationFieldT::getValue());
+            if (!profiel.isEmpty())
+                p.edtUitkomstBeleggingsProfiel->SetText(profiel);
+        }
+        // The totals of loading do not store the page into the object.
+        leesKeuzes();
+        fBehoefte->Herbereken();
+        toonUitkomsten();
+    } else {
+        leesKeuzes();
+        fReken->Bewaar(fBlad);
+        if (!vrij) {
+            n.EigenWoningReserveNotDefault.setValue(false);
+            n.EigenWoningReservePartnerNotDefault.setValue(false);
+        }
+        n.VerkrijgenInEigendom.setValue(p.chkbxEigendom->GetValue());
+        n.HeeftKoopsubsidie.setValue(p.ChkbxKoopsubsidie->GetValue());
+        if (p.cmbFondsen->IsEmpty())
+            n.ING_VPH2_Fondskeuze.clear();
+        else
+            n.ING_VPH2_Fondskeuze.DataEnumerationFieldT::setValue(p.cmbFondsen->GetValue());
+    }
+    fReken->laden = false;
+    fLaden = false;
+    if (!aLaden)
+        Herbereken();
+}
+
+void NieuwbouwPaginaT::Herbereken()
+{
+    if (!fReken || fBehoefte->bezig() || fLaden)
+        return;
+    leesKeuzes();
+    fBehoefte->Herbereken();
+    toonUitkomsten();
+}
+
+void NieuwbouwPaginaT::toonUitkomsten()
+{
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    const bool wasLaden = fLaden;
+    fLaden = true;
+    fKoppeling.naarControls(fBlad);
+    const double looptijd = fBlad.waarde(kVPH2Looptijd);
+    if (!fBlad.isLeeg(kVPH2Looptijd) &&
+        (p.edtING_VPH2_Looptijd->IsEmpty() || p.edtING_VPH2_Looptijd->GetValue() != int(std::lround(looptijd))))
+        p.edtING_VPH2_Looptijd->SetValue(int(std::lround(looptijd)));
+    fLaden = wasLaden;
+    p.lblBasisBedrag->SetCaption(FormatBedragKaal(fBlad.uitkomst(blad::kBasis), true));
+    p.lblAankoopBedrag->SetCaption(FormatBedragKaal(fBlad.uitkomst(blad::kAankoop), true));
+    p.lblFinancieringsBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kFinanciering), true));
+    p.lblTotaalBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kTotaal), true));
+    p.lblInbrengivmAfronding->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kAfronding), true));
+    p.lblBankgarantieBedrag->SetCaption(FormatBedragKaal(fReken->bankgarantie, true));
+    p.lblSchadeResult->SetCaption(FormatBedragKaal(fReken->schadeKoopsom, true));
+    p.lblUitvaartResult->SetCaption(FormatBedragKaal(fReken->uitvaartKoopsom, true));
+    if (fReken->extraLenenBedrag > 0) {
+        p.ZetExtraLenenCaption(fReken->extraLenenTekst);
+        p.lblING_VPH2bedrag->SetVisible(true);
+        p.lblING_VPH2bedrag->SetCaption(FormatBedragKaal(fReken->extraLenenBedrag, true));
+    } else {
+        p.ZetExtraLenenCaption(QString());
+        p.lblING_VPH2bedrag->SetCaption(fReken->vph2Bedrag > 0 ? FormatBedragKaal(fReken->vph2Bedrag, true)
+                                                                : QStringLiteral("-"));
+    }
+}
+
+// --- entering -------------------------------------------------------------------------
+
+void NieuwbouwPaginaT::activeerBeleggen()
+{
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    const bool beleggen = fBerekening && fBerekening->ExtraLenenVoorBeleggen.getValue();
+    p.ToonVPH2(beleggen);
+    if (!beleggen)
+        return;
+    // Only the four "Optimaal Mix" funds.
+    p.cmbFondsen->ApplyAllowedValues(ValueSetT{1, 2, 3, 4});
+    p.edtINGVPH2aflossingsvrij->Highlight();
+    p.cmbFondsen->Highlight();
+    p.edtING_VPH2_Looptijd->Highlight();
+    p.edtUitkomstBeleggingsProfiel->SetReadOnly(true);
+    if (p.edtING_VPH2_Looptijd->IsEmpty())
+        p.edtING_VPH2_Looptijd->SetValue(30);
+    leesKeuzes();
+    if (fBlad.isLeeg(kVPH2Aflosvrij))
+        fReken->MaximaalAflossingsvrij(fBlad);
+    if (p.chkbxING_VPH2_MaxEW->GetValue())
+        Changed(p.chkbxING_VPH2_MaxEW);
+    if (fBlad.isLeeg(kVPH2Rendement))
+        FondsGewijzigd();
+    p.edtRendement->SetReadOnly(true);
+    // The investor mortgage goes without NHG.
+    p.chckbxNHG->SetValue(false);
+    p.chckbxNHG->SetEnabled(false);
+    zetNul(kBorgtochtprovisieNHG);
+    p.edtBorgtochtprovisieNHG->SetEnabled(false);
+}
+
+void NieuwbouwPaginaT::activeerVerplichtingen()
+{
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    p.edtInlosBedragVerplichtingen->SetEnabled(fTotalen.heeftInTeLossen);
+    if (!fTotalen.heeftInTeLossen) {
+        fBlad.zetNietStandaard(kInlosBedragVerplichtingen, false);
+        fBlad.zetStandaard(kInlosBedragVerplichtingen, 0);
+    }
+    const struct
+    {
+        FloatControlAdapterT *edit;
+        const QString &naam;
+        double bedrag;
+        bool zichtbaar;
+    } kredieten[] = {{p.edtInlosBox1KredietenClient, kInlosBox1Client, fTotalen.box1VerplichtingClient, true},
+                     {p.edtInlosBox1KredietenPartner, kInlosBox1Partner, fTotalen.box1VerplichtingPartner,
+                      heeftPartner()}};
+    for (const auto &k : kredieten) {
+        k.edit->SetVisible(k.zichtbaar);
+        const bool aan = k.zichtbaar && k.bedrag > 0;
+        k.edit->SetEnabled(aan);
+        if (!k.zichtbaar)
+            zetNul(k.naam);
+        else if (!aan) {
+            fBlad.zetNietStandaard(k.naam, false);
+            fBlad.zetStandaard(k.naam, 0);
+        }
+    }
+}
+
+void NieuwbouwPaginaT::activeerHuidigeWoning()
+{
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    const HypotheekBerekeningItemDataT *item = fBerekening;
+    const HypotheekBerekeningVervolgItemDataT *vervolg = item ? &item->getScenariosVervolg() : nullptr;
+
+    // A ported mortgage.
+    fReken->heeftMeeverhuisdeHypotheek = false;
+    fReken->meeverhuisdBedrag = 0;
+    if ((h3Koopwoning(fHuidig, true) || h3Koopwoning(fHuidig, false)) && vervolg &&
+        vervolg->HypotheekMeeverhuizen.getValue()) {
+        const HuidigeSituatieDataT &h = fHuidig->getHuidigeSituatie();
+        fReken->meeverhuisdBedrag = item->getMeeverhuisBedrag(h, true) + item->getMeeverhuisBedrag(h, false);
+        fReken->heeftMeeverhuisdeHypotheek = fReken->meeverhuisdBedrag > 0;
+    }
+    p.lblMeeverhuisdbedrag->SetVisible(fReken->heeftMeeverhuisdeHypotheek);
+    p.lblMeeverhuisdbedrag->SetCaption(FormatBedragKaal(fReken->meeverhuisdBedrag, true));
+
+    // The box-3 part of the present mortgages.
+    double box3 = 0;
+    for (bool isClient : {true, false})
+        if (h3Koopwoning(fHuidig, isClient))
+            box3 += std::max(0.0, fHuidig->getHuidigeSituatie().koop(isClient).getTotaalBedragBox3());
+    p.edtBox3HuidigeHypotheek->SetEnabled(box3 > 0);
+    if (box3 > 0)
+        fBlad.zetStandaard(kBox3HuidigeHypotheek, box3);
+    else
+        zetNul(kBox3HuidigeHypotheek);
+}
+
+void NieuwbouwPaginaT::Activate()
+{
+    PlanePageControllerT::Activate();
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    if (!fNieuwbouw || !fReken)
+        return;
+    HypotheekBerekeningItemDataT *item = fBerekening;
+    const HypotheekBerekeningVervolgItemDataT *vervolg = item ? &item->getScenariosVervolg() : nullptr;
+    fNhgReden.clear();
+    p.chckbxNHG->SetEnabled(true);
+
+    activeerBeleggen();
+
+    // Starter loan: it asks for NHG.
+    const bool starter = fReken->starterslening();
+    p.lblstartersleningbedrag->SetVisible(starter);
+    if (starter) {
+        p.lblstartersleningbedrag->SetCaption(FormatBedragKaal(fReken->startersleningNetto(), true));
+        p.chckbxNHG->SetValue(true);
+    } else if (item) {
+        item->getScenariosVervolg().StartersleningBedrag.setValue(0.0);
+        fNieuwbouw->BedragStarterslening.setValue(0.0);
+    }
+
+    // Financed advice fee (credit check).
+    const bool edr = vervolg && vervolg->EDRfinanciering.getValue();
+    p.lblEDRbedrag->SetVisible(edr);
+    if (edr) {
+        const double bedrag = vervolg->EDRHeleBedrag.getValue()
+                                  ? fBlad.waarde(kAfsluitprovisieBedrag) + fBlad.waarde(kAdviesvergoedingBox3)
+                                  : vervolg->EDRBedrag.getValue();
+        p.lblEDRbedrag->SetCaption(FormatBedragKaal(-bedrag, true));
+    } else {
+        p.lblEDRbedrag->SetCaption(QString());
+    }
+
+    // A non-conforming dossier goes without NHG.
+    if (fHuidig && fHuidig->getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().NonConforming.getValue()) {
+        p.chckbxNHG->SetValue(false);
+        p.chckbxNHG->SetEnabled(false);
+        zetNul(kBorgtochtprovisieNHG);
+        p.edtBorgtochtprovisieNHG->SetEnabled(false);
+    }
+
+    p.edtVolumeMeerwerk->SetEnabled(true);
+    for (FloatControlAdapterT *e : {p.edtAanneemsom, p.edtNotariskostenHypotheek, p.edtBorgtochtprovisieNHG,
+                                    p.edtRenteverlies, p.edtHypothecaireinschrijving})
+        e->Highlight();
+    p.edtBehoefte->SetEnabled(true);
+    p.edtBehoefte->SetVisible(true);
+    p.chckbxAktesOpEenDag->SetVisible(false);
+    p.ToonNotarisService(true);
+    const OnderpandItemDataT *pand = fReken->onderpand();
+    p.ToonBankgarantie(pand && pand->Bankgarantie.getValue());
+
+    activeerVerplichtingen();
+
+    // The purchase price starts at the property's value; empty costs are 0
+    // and a new page buys "V.O.N.".
+    fBlad.zetStandaard(kAanneemsom, fWaardeWoning);
+    if (fBlad.isLeeg(kAanneemsom))
+        fBlad.zet(kAanneemsom, fWaardeWoning);
+    for (const QString &naam :
+         {kMeerwerk, kVolumeMeerwerk, kOverigeAankoopkosten, kOverigeFinancieringskosten, kWoonAOVKoopsom, kRenteverlies})
+        if (fBlad.isLeeg(naam))
+            fBlad.zet(naam, 0.0);
+    if (p.rdgrpKoopvoorwaarde->IsEmpty())
+        p.rdgrpKoopvoorwaarde->SetValue(1);
+    for (FloatControlAdapterT *e : {p.edtAfsluitprovisie, p.edtAfsluitprovisieBedrag, p.edtAdviesvergoedingBox3})
+        e->SetReadOnly(true);
+
+    // Own-home reserves.
+    const bool vrij = item && item->BijzondereFiscaleSituatie.getValue();
+    p.edtWoningReserve->SetReadOnly(!vrij);
+    p.edtWoningReservePartner->SetVisible(heeftPartner());
+    p.edtWoningReservePartner->SetReadOnly(!vrij);
+    p.ZetWoningReserveLabel(heeftPartner() ? QStringLiteral("Eigenwoningreserve client/partner")
+                                           : QStringLiteral("Eigenwoningreserve client"));
+    if (!heeftPartner())
+        zetNul(kEigenWoningReservePartner);
+
+    Changed(p.chckbxNHG);
+    Changed(p.edtAanneemsom);
+    // The purchase condition's enabling rules hold for a stored page too.
+    Changed(p.rdgrpKoopvoorwaarde);
+
+    // Ground lease.
+    const bool erfpacht = pand && pand->Erfpacht.getValue();
+    p.edtBedragAfkoopErfpacht->SetEnabled(erfpacht && !pand->ErfpachtAfgekochtTot.isNull());
+    p.edtBedragAfkoopErfpacht->SetRequired(erfpacht && !pand->ErfpachtAfgekochtTot.isNull());
+    p.chkbxEigendom->SetEnabled(erfpacht);
+
+    activeerHuidigeWoning();
+    // Own money comes through its specification.
+    p.edtEigenGeld->SetEnabled(false);
+
+    p.ToonNHGOnderdelen(p.chckbxNHG->GetValue());
+    if (!p.chckbxNHG->GetValue())
+        p.ChkbxKoopsubsidie->SetValue(false);
+    fKoopsubsidieReden.clear();
+    ControleerKoopsubsidie();
+
+    if (item) {
+        const ScenarioSpecialDataT &s = item->ScenarioSpecialsID.getScenarioSpecial();
+        fReken->extraBeleggersHypotheek =
+            s.ExtraLenenBeleggersHypotheek.getValue() ? s.ExtraLenenBedragBeleggersHypotheek.getValue() : 0.0;
+        fReken->extraFondsenMix = s.ExtraLenenFondsenMix.getValue() ? s.ExtraLenenBedragFondsenMix.getValue() : 0.0;
+    }
+    p.btnSNSprovisie->SetVisible(false);
+    WisUitvaartKoopsom();
+
+    Herbereken();
+    p.edtKoopsomWoonAOV->SetReadOnly(true);
+    ControlExit(nullptr);
+    SetModified(false);
+}
+
+// --- changes -------------------------------------------------------------------------
+
+void NieuwbouwPaginaT::Changed(ControlAdapterT *anAdapter)
+{
+    PlanePageControllerT::Changed(anAdapter);
+    if (fLaden || fKoppeling.bezig() || !fReken || !anAdapter)
+        return;
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    if (anAdapter == p.rdgrpKoopvoorwaarde) {
+        const bool von = !p.rdgrpKoopvoorwaarde->IsEmpty() && p.rdgrpKoopvoorwaarde->GetValue() == 1;
+        // Under "V.O.N." the seller pays brokerage and the transfer deed.
+        for (ControlAdapterT *c : std::initializer_list<ControlAdapterT *>{
+                 p.edtMakelaarscourtage, p.btnMakelaarscourtage, p.edtNotariskostenLevering, p.btnNotariskostenLevering})
+            c->SetEnabled(!von);
+        if (von) {
+            zetNul(kMakelaarscourtage);
+            zetNul(kNotariskostenLevering);
+            p.edtNotariskostenLevering->Unhighlight();
+        } else {
+            p.edtNotariskostenLevering->Highlight();
+        }
+    } else if (anAdapter == p.chckbxNHG) {
+        const bool nhg = p.chckbxNHG->GetValue();
+        p.edtBorgtochtprovisieNHG->SetEnabled(nhg);
+        p.ToonNHGOnderdelen(nhg);
+        Herbereken();
+        // The forced-sale values per lender are for a mortgage without NHG.
+        p.grpbxEW->SetEnabled(!nhg);
+        p.lblToonEW->SetEnabled(!nhg);
+        p.btnToonEW->SetEnabled(!nhg);
+        return;
+    } else if (anAdapter == p.cmbFondsen) {
+        FondsGewijzigd();
+    } else if (anAdapter == p.chkbxING_VPH2_MaxEW) {
+        p.edtINGVPH2aflossingsvrij->SetReadOnly(p.chkbxING_VPH2_MaxEW->GetValue());
+    } else if (anAdapter == p.chckbxNiaNotarisService) {
+        const bool service = p.chckbxNiaNotarisService->GetValue();
+        if (service)
+            p.chckbxAktesOpEenDag->SetValue(false);
+        p.chckbxAktesOpEenDag->SetEnabled(!service);
+    } else if (dynamic_cast<FloatControlAdapterT *>(anAdapter)) {
+        // An amount reaches the sheet when it is left; recalculating while
+        // the adviser types would write the sheet over the typing.
+        return;
+    }
+    Herbereken();
+}
+
+void NieuwbouwPaginaT::ControlExit(ControlAdapterT *anAdapter)
+{
+    if (anAdapter)
+        PlanePageControllerT::ControlExit(anAdapter);
+    if (fLaden || fKoppeling.bezig() || !fReken)
+        return;
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    if (anAdapter)
+        fKoppeling.vanControl(fBlad, anAdapter);
+    if (anAdapter == p.edtBehoefte)
+        ZoekFinancieringsbehoefte();
+    else if (anAdapter == p.edtEigenGeld)
+        AankoopNieuwbouwBerekeningT::VeldVerlaten(fBlad, kEigenGeld);
+    else if (anAdapter == p.edtExtraBedrag)
+        AankoopNieuwbouwBerekeningT::VeldVerlaten(fBlad, kExtraBedrag);
+    ControleerKoopsubsidie();
+    Herbereken();
+    controleerNHG();
+}
+
+void NieuwbouwPaginaT::controleerNHG()
+{
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    if (!p.chckbxNHG->GetValue()) {
+        fNhgReden.clear();
+        p.NHGicoon(false);
+        return;
+    }
+    const OnderpandItemDataT *pand = fReken->onderpand();
+    fNhgReden = fDiensten.nhgReden(fBlad.waarde(blad::kBehoefte) + fReken->startersleningBedrag(),
+                                   fBlad.waarde(kAanneemsom), pand ? pand->VVW.getValue() : 0.0,
+                                   fBlad.waarde(kMeerwerk) + fBlad.waarde(kVolumeMeerwerk),
+                                   fBlad.waarde(kBedragAfkoopErfpacht), 0.0, fBlad.waarde(kRestschuld));
+    p.NHGicoon(!fNhgReden.isEmpty());
+}
+
+void NieuwbouwPaginaT::ZoekFinancieringsbehoefte()
+{
+    AankoopNieuwbouwViewPlaneT &p = Plane();
+    p.edtBehoefte->SetVisible(true);
+    p.edtBehoefte->SetEnabled(true);
+    leesKeuzes();
+    fBehoefte->ZoekFinancieringsbehoefte([this](const QString &aTekst) { ShowErrorText(aTekst); });
+    toonUitkomsten();
+}
+
+// --- process ------------------------------------------------------------------------
+
+AankoopNieuwbouwGegevensProcessControllerT::AankoopNieuwbouwGegevensProcessControllerT(
+    AankoopNieuwbouwDienstenT aDiensten)
+{
+    fPagina = static_cast<AankoopNieuwbouwGegevensPageControllerT *>(
+        AddChild(std::make_unique<AankoopNieuwbouwGegevensPageControllerT>(std::move(aDiensten))));
+}
+
+void AankoopNieuwbouwGegevensProcessControllerT::SetData(NieuwbouwDataT *aNieuwbouw, HuidigeSituatieFieldT *aHuidig,
+                                                         HypotheekBerekeningItemDataT *aBerekening,
+                                                         const ScenarioTotalenT &aTotalen)
+{
+    fNieuwbouw = aNieuwbouw;
+    fHuidig = aHuidig;
+    fBerekening = aBerekening;
+    fTotalen = aTotalen;
+}
+
+void AankoopNieuwbouwGegevensProcessControllerT::ClearData()
+{
+    fNieuwbouw = nullptr;
+}
+
+void AankoopNieuwbouwGegevensProcessControllerT::EnterChild(const WizardChildT &aChild)
+{
+    SerialProcessControllerT::EnterChild(aChild);
+    if (aChild.page() == fPagina)
+        fPagina->SetData(fNieuwbouw, fHuidig, fBerekening, fTotalen);
+}
+
+void AankoopNieuwbouwGegevensProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
+{
+    SerialProcessControllerT::LeaveChild(aChild, aBackward);
+    if (aChild.page() == fPagina && fNieuwbouw)
+        fPagina->StoreData();
+}
