@@ -262,3 +262,8 @@ endif()
 if(TARVO_BUILD_TESTS)
   add_test(NAME tarvo_starts_and_stops COMMAND ${CMAKE_SOURCE_DIR}/scripts/smoke.sh $<TARGET_FILE:tarvo>)
 endif()
+if(TARGET test_ui_scenario)
+  # The saving and withdrawal page is checked for a tidy layout as the
+  # program tests check theirs.
+  target_sources(test_ui_scenario PRIVATE ${CMAKE_SOURCE_DIR}/tests/shell/startup/PageLayoutCheck.cpp)
+endif()

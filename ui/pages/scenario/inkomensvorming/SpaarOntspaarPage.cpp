@@ -23,13 +23,13 @@
 #include "ui/pages/scenario/inkomensvorming/InstelSpaarOntspaar.h"
 #include "ui/pages/support/PageFormBuilder.h"
 
-#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -53,15 +53,16 @@ struct PeriodeRijT
     const char *caption;
     const char *naam;
     PageControlKindT soort;
+    int breedte = 0;
 };
 
 const PeriodeRijT kPeriodeRijen[] = {
-    {"Omschrijving periode:", "edtSOoms", PageControlKindT::Text},
-    {"Start periode in jaar:", "cbSOstartjaar", PageControlKindT::List},
-    {"Einde periode in jaar:", "cbSOeindjaar", PageControlKindT::List},
+    {"Omschrijving periode:", "edtSOoms", PageControlKindT::Text, 175},
+    {"Start periode in jaar:", "cbSOstartjaar", PageControlKindT::List, 80},
+    {"Einde periode in jaar:", "cbSOeindjaar", PageControlKindT::List, 80},
     {"Min. gewenst NBI (mnd):", "edtSOnbiMin", PageControlKindT::Amount},
     {"Max.  gewenst NBI (mnd):", "edtSOnbiMax", PageControlKindT::Amount},
-    {"Sparen door middel van:", "cbSOspaarmiddel", PageControlKindT::List},
+    {"Sparen door middel van:", "cbSOspaarmiddel", PageControlKindT::List, 130},
     {"Rendement:", "edtSORendement", PageControlKindT::Percentage},
     {"Contante waarde onder min. NBI", "lbSOinkomensverschil", PageControlKindT::Value},
     {"Contante waarde boven max. NBI:", "lbSObeschikbaarSparenBovenMax", PageControlKindT::Value},
@@ -121,8 +122,12 @@ TfrmSpaarOntspaarBronnen::TfrmSpaarOntspaarBronnen(QWidget *aParent) : TbaseForm
     QWidget *inhoud = referentiePanel();
     auto *vorm = new QVBoxLayout(inhoud);
 
+    // The sources: the grid with its button and the box-3 choice.
+    grpBronnen = new QGroupBox(QStringLiteral("Vermogensbronnen"), inhoud);
+    grpBronnen->setObjectName(QStringLiteral("grpBronnen"));
+    auto *bronnen = new QVBoxLayout(grpBronnen);
     // The grid's components, as the banded grid wants them.
-    GridForm = new QWidget(inhoud);
+    GridForm = new QWidget(grpBronnen);
     GridForm->setObjectName(QStringLiteral("pnlBronnen"));
     GridLayout = new QuantumLayoutT(GridForm);
     GridGrid = new QuantumGridT(GridLayout);
@@ -135,27 +140,32 @@ TfrmSpaarOntspaarBronnen::TfrmSpaarOntspaarBronnen(QWidget *aParent) : TbaseForm
     gridVorm->addWidget(GridLayout);
     GridStijlen = new QuantumStyleRepositoryT(GridForm);
     GridPrinter = new QuantumPrinterT(GridForm);
-    GridForm->setMinimumHeight(150);
-    vorm->addWidget(GridForm, 1);
+    GridForm->setMinimumHeight(140);
+    bronnen->addWidget(GridForm, 1);
     auto *knoppen = new QHBoxLayout;
-    btnWijzigBron = new QPushButton(QStringLiteral("Wijzig geselecteerde ontspaarbron"), inhoud);
+    btnWijzigBron = new QPushButton(QStringLiteral("Wijzig geselecteerde ontspaarbron"), grpBronnen);
     btnWijzigBron->setObjectName(QStringLiteral("btnWijzigBron"));
-    chkBox3 = new QCheckBox(QStringLiteral("Box3 belasting meenemen"), inhoud);
+    chkBox3 = new QCheckBox(QStringLiteral("Box3 belasting meenemen"), grpBronnen);
     chkBox3->setObjectName(QStringLiteral("chkBox3"));
     knoppen->addWidget(btnWijzigBron);
     knoppen->addWidget(chkBox3);
     knoppen->addStretch(1);
-    vorm->addLayout(knoppen);
+    bronnen->addLayout(knoppen);
+    vorm->addWidget(grpBronnen, 1);
 
     auto *onder = new QHBoxLayout;
-    pnlPerioden = new QWidget(inhoud);
-    pnlPerioden->setObjectName(QStringLiteral("pnlPerioden"));
+    pnlPerioden = new QGroupBox(QStringLiteral("Perioden"), inhoud);
+    pnlPerioden->setObjectName(QStringLiteral("grpPerioden"));
     onder->addWidget(pnlPerioden);
-    Grafiek = new QChartView(inhoud);
+    grpGrafiek = new QGroupBox(QStringLiteral("Netto besteedbaar inkomen per maand"), inhoud);
+    grpGrafiek->setObjectName(QStringLiteral("grpGrafiek"));
+    auto *grafiek = new QVBoxLayout(grpGrafiek);
+    Grafiek = new QChartView(grpGrafiek);
     Grafiek->setObjectName(QStringLiteral("chtSpaarOntspaar"));
-    Grafiek->setMinimumSize(420, 285);
+    Grafiek->setMinimumSize(380, 285);
     Grafiek->setRenderHint(QPainter::Antialiasing);
-    onder->addWidget(Grafiek, 1);
+    grafiek->addWidget(Grafiek);
+    onder->addWidget(grpGrafiek, 1);
     vorm->addLayout(onder, 2);
     bouwPerioden();
 }
@@ -163,7 +173,6 @@ TfrmSpaarOntspaarBronnen::TfrmSpaarOntspaarBronnen(QWidget *aParent) : TbaseForm
 void TfrmSpaarOntspaarBronnen::bouwPerioden()
 {
     auto *rooster = new QGridLayout(pnlPerioden);
-    rooster->setContentsMargins(0, 0, 0, 0);
     for (int p = 1; p <= 3; ++p) {
         PageControlSpecT check{PageControlKindT::Check, PeriodeNaam(QStringLiteral("cmbxPeriode"), p)};
         check.text = QStringLiteral("Periode %1").arg(p);
@@ -175,7 +184,7 @@ void TfrmSpaarOntspaarBronnen::bouwPerioden()
         label->setObjectName(QStringLiteral("lbl") + QLatin1String(r.naam));
         rooster->addWidget(label, rij, 0);
         for (int p = 1; p <= 3; ++p) {
-            PageControlSpecT spec{r.soort, PeriodeNaam(QLatin1String(r.naam), p)};
+            PageControlSpecT spec{r.soort, PeriodeNaam(QLatin1String(r.naam), p), r.breedte};
             if (r.soort == PageControlKindT::Amount) {
                 spec.currency = true;
                 spec.digits = 7;
@@ -248,8 +257,9 @@ SpaarOntspaarViewPlaneT::SpaarOntspaarViewPlaneT()
     auto control = [this](const char *aNaam, int aPeriode) {
         return fForm->PeriodeControl(QLatin1String(aNaam), aPeriode);
     };
-    auto label = [this](const char *aNaam) {
-        return fForm->findChild<QWidget *>(QStringLiteral("lbl") + QLatin1String(aNaam));
+    // A row's caption belongs to period 1 (it follows period 1's state).
+    auto label = [this](const char *aNaam, int aPeriode) {
+        return aPeriode == 1 ? fForm->findChild<QWidget *>(QStringLiteral("lbl") + QLatin1String(aNaam)) : nullptr;
     };
     // The year lists offer only their years.
     auto jaarLijst = [this](QWidget *aBox) {
@@ -258,14 +268,14 @@ SpaarOntspaarViewPlaneT::SpaarOntspaarViewPlaneT()
     for (int p = 1; p <= 3; ++p) {
         PeriodeAdaptersT &a = Perioden[static_cast<std::size_t>(p - 1)];
         a.aan = AddBoolean(control("cmbxPeriode", p));
-        a.omschrijving = AddString(control("edtSOoms", p), label("edtSOoms"));
+        a.omschrijving = AddString(control("edtSOoms", p), label("edtSOoms", p));
         a.beginJaar = jaarLijst(control("cbSOstartjaar", p));
         a.eindJaar = jaarLijst(control("cbSOeindjaar", p));
-        a.gewenstOnder = AddFloat(control("edtSOnbiMin", p), label("edtSOnbiMin"));
-        a.gewenstBoven = AddFloat(control("edtSOnbiMax", p), label("edtSOnbiMax"));
+        a.gewenstOnder = AddFloat(control("edtSOnbiMin", p), label("edtSOnbiMin", p));
+        a.gewenstBoven = AddFloat(control("edtSOnbiMax", p), label("edtSOnbiMax", p));
         a.spaarBron = AddControl(EnumerationControlAdapterDecoratorT::make<SpaarBronKeuzeT>(
-            control("cbSOspaarmiddel", p), label("cbSOspaarmiddel"), nullptr));
-        a.rendement = AddFloat(control("edtSORendement", p), label("edtSORendement"));
+            control("cbSOspaarmiddel", p), label("cbSOspaarmiddel", p), nullptr));
+        a.rendement = AddFloat(control("edtSORendement", p), label("edtSORendement", p));
         a.inkomensVerschilTekst = AddCaption(control("lbSOinkomensverschil", p));
         a.sparenBovenMaxTekst = AddCaption(control("lbSObeschikbaarSparenBovenMax", p));
         a.tekortOverschotTekst = AddCaption(control("lbTekortOverschot", p));
@@ -491,8 +501,8 @@ void SpaarOntspaarPageControllerT::TekenGrafiek()
     chart->setPlotAreaBackgroundBrush(QColor(QStringLiteral("#F5F5F5")));
     chart->setPlotAreaBackgroundVisible(true);
     const GrafiekReeksenT reeksen = GrafiekReeksen();
-    auto *as = new QCategoryAxis;
-    as->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    auto *as = new QValueAxis;
+    as->setLabelFormat(QStringLiteral("%d"));
     auto *waarden = new QValueAxis;
     waarden->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(as, Qt::AlignBottom);
@@ -513,7 +523,7 @@ void SpaarOntspaarPageControllerT::TekenGrafiek()
         lijn->setColor(QColor(QLatin1String(r.kleur)));
         for (int i = 0; i < r.waarden->size(); ++i) {
             const double waarde = std::round(r.waarden->at(i));
-            lijn->append(i, waarde);
+            lijn->append(reeksen.jaren.at(i), waarde);
             hoogste = std::max(hoogste, waarde);
             laagste = std::min(laagste, waarde);
         }
@@ -521,10 +531,10 @@ void SpaarOntspaarPageControllerT::TekenGrafiek()
         lijn->attachAxis(as);
         lijn->attachAxis(waarden);
     }
-    const int stap = std::max(1, static_cast<int>(reeksen.jaren.size()) / 10);
-    for (int i = 0; i < reeksen.jaren.size(); i += stap)
-        as->append(QString::number(reeksen.jaren.at(i)), i);
-    as->setRange(0, std::max(1, static_cast<int>(reeksen.jaren.size()) - 1));
+    if (!reeksen.jaren.isEmpty()) {
+        as->setRange(reeksen.jaren.first(), std::max(reeksen.jaren.last(), reeksen.jaren.first() + 1));
+        as->setTickCount(std::min(6, static_cast<int>(reeksen.jaren.size())));
+    }
     waarden->setRange(laagste, hoogste > laagste ? hoogste * 1.1 : laagste + 1.0);
     QChart *oud = view->chart();
     view->setChart(chart);
@@ -609,10 +619,13 @@ void SpaarOntspaarPageControllerT::markeerVerplicht(int aPeriode, bool aAan)
     for (SimpleDataControlAdapterT *veld :
          std::initializer_list<SimpleDataControlAdapterT *>{a.omschrijving, a.beginJaar, a.eindJaar, a.gewenstOnder}) {
         veld->SetRequired(aAan);
-        if (aAan)
+        if (aAan) {
             veld->Highlight();
-        else
+        } else {
             veld->Unhighlight();
+            // Unmarked, a field of a period that is off looks off again.
+            veld->SetEnabled(Periode(aPeriode).IsActief());
+        }
     }
 }
 

@@ -33,6 +33,7 @@ class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 class QChartView;
 class QCheckBox;
+class QGroupBox;
 class QPushButton;
 class ScenarioInkomensVormingFieldT;
 class ScenarioInkomensVormingPeriodeDataT;
@@ -56,7 +57,10 @@ public:
     QPushButton *btnWijzigBron;
     QCheckBox *chkBox3;
     QChartView *Grafiek;
-    QWidget *pnlPerioden;
+    // The groups: sources, periods, chart.
+    QGroupBox *grpBronnen;
+    QGroupBox *pnlPerioden;
+    QGroupBox *grpGrafiek;
 
 private:
     void bouwPerioden();

@@ -231,6 +231,44 @@ TEST(SpaarOntspaarPage, AtAYieldOfZeroTheDepositIsTheCapitalOverTheMonthsBeforeT
     EXPECT_NEAR(inleg * (std::pow(1 + q, 12) - 1) / q, 12000, 1e-6);
 }
 
+// The yield is asked in period 1; periods 2 and 3 follow it.
+TEST(SpaarOntspaarPage, PeriodOnesYieldIsCopiedToTheLaterPeriods)
+{
+    SpaarOntspaarPaginaT t;
+    t.periode1(1000);
+    t.open();
+    EXPECT_FALSE(t.a(2).rendement->GetEnabled());
+    t.a(1).rendement->SetValue(4);
+    t.a(1).rendement->DoChange();
+    EXPECT_DOUBLE_EQ(t.a(2).rendement->GetValue(), 4);
+    EXPECT_DOUBLE_EQ(t.a(3).rendement->GetValue(), 4);
+    EXPECT_NE(t.tekst(t.a(1).inlegTekst), E + "3.000") << "the deposit earns the yield";
+}
+
+// The box-3 tax of the savings pot with the program's income-tax
+// calculator: the year's results are left exactly as they were, and a pot
+// costs tax in the years it is held.
+TEST(SpaarOntspaarPage, TheBoxThreeEffectLeavesTheResultsAsTheyWere)
+{
+    SpaarOntspaarPaginaT t({60000, 30000, 0});
+    t.periode1(1000, QStringLiteral("2020"), QStringLiteral("2022"));
+    t.open();
+    AllePeriodenHandlerT &alle = t.pagina->Perioden();
+    const int items = t.resultaten->getYears(3).getResultItemCount();
+    const double inkomen = t.resultaten->getYears(3).getAmountForKinds({Categorie::Inkomen}, true, true);
+    // A deposit of 50,000 a month from now on builds a pot before 2020,
+    // large enough that its tax is more than the general tax credit.
+    t.pagina->Periode(1).setInlegPerMaand(50000);
+    alle.Box3Huishouden = true;
+    alle.BerekenBelastingEffect(true);
+    EXPECT_EQ(t.resultaten->getYears(3).getResultItemCount(), items);
+    EXPECT_DOUBLE_EQ(t.resultaten->getYears(3).getAmountForKinds({Categorie::Inkomen}, true, true), inkomen);
+    EXPECT_EQ(alle.BelastingEffect[0], 0) << "no pot yet at the start";
+    EXPECT_GT(alle.BelastingEffect[4], 0) << "a pot of some 2.4 million in 2019";
+    alle.BerekenBelastingEffect(false);
+    EXPECT_EQ(alle.BelastingEffect[4], 0);
+}
+
 TEST(SpaarOntspaarPage, PeriodThreeStaysOffWhilePeriodTwoIsOff)
 {
     SpaarOntspaarPaginaT t;
