@@ -344,6 +344,7 @@ void SpaarOntspaarPageControllerT::SetData(HuidigeSituatieFieldT *aHuidigeSituat
     fBerekening = aBerekening;
     fResultaten = aResultaten;
     fScenarioSoort = aScenarioSoort;
+    fInkomensvorming = anInkomensvorming;
     fWerk = std::make_unique<SparenOntsparenArrayFieldT>(QStringLiteral("tmp"));
     HuidigeSituatieDataT *situatie = aHuidigeSituatie ? &aHuidigeSituatie->getHuidigeSituatie() : nullptr;
     fAlle.Bronnen = fWerk.get();
@@ -462,10 +463,13 @@ void SpaarOntspaarPageControllerT::VulGrid()
     grid.Refresh();
     if (geselecteerd >= 0 && geselecteerd < fWerk->getCount())
         grid.SelecteerRij(geselecteerd);
-    if (grid.ViewCount() == 0)
+    // A double click opens the dialog; the grid keeps its view, so that is
+    // connected once per view.
+    if (grid.ViewCount() == 0 || grid.View(0)->Table() == fDubbelklikTabel)
         return;
-    static_cast<void>(QObject::connect(grid.View(0)->Table(), &QTableView::doubleClicked, grid.View(0)->Table(),
-                                       [this](const QModelIndex &) { WijzigBron(); }, Qt::UniqueConnection));
+    fDubbelklikTabel = grid.View(0)->Table();
+    QObject::connect(fDubbelklikTabel, &QTableView::doubleClicked, fDubbelklikTabel,
+                     [this](const QModelIndex &) { WijzigBron(); });
 }
 
 SpaarOntspaarPageControllerT::GrafiekReeksenT SpaarOntspaarPageControllerT::GrafiekReeksen() const
@@ -608,7 +612,8 @@ void SpaarOntspaarPageControllerT::WijzigBron()
         for (int i = 0; i < SparenOntsparenItemDataT::AantalInlegJaren; ++i)
             bron.setInlegJaar(i, 0.0);
     ZetOverwaardeInleg(fWerkBron, false);
-    SetModified(true);
+    if (fInkomensvorming)
+        Store(*fInkomensvorming);
     VulGrid();
     wijzigReactie(nullptr);
 }

@@ -21,7 +21,9 @@
 #include "ui/pages/scenario/inkomensvorming/SpaarOntspaarBronnen.h"
 #include "ui/pages/support/PlanePageController.h"
 
+#include <QPointer>
 #include <QString>
+#include <QTableView>
 
 #include <array>
 #include <functional>
@@ -179,10 +181,12 @@ private:
     std::array<ScenarioInkomensVormingPeriodeDataT *, 3> fPeriodeData{};
     HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
     HypotheekBerekeningItemDataT *fBerekening = nullptr;
+    ScenarioInkomensVormingFieldT *fInkomensvorming = nullptr;
     CalculationResultsT *fResultaten = nullptr;
     int fScenarioSoort = 0;
     int fPassen = 0;
     bool fBezig = false;
+    QPointer<QTableView> fDubbelklikTabel;
 };
 
 // The process the scenario results open for saving and withdrawing: one

@@ -439,6 +439,15 @@ TEST(SpaarOntspaarPage, TheSelectedSourceIsSetInItsDialog)
     EXPECT_EQ(t.pagina->Plane().Grid->GetRawCellText(SpaarOntspaarBronGridControlAdapterT::kBodem, 0),
               QStringLiteral("4000"));
     EXPECT_EQ(t.tekst(t.a(1).beschikbaarVermogenTekst), E + "16.000");
+    // A double click on a row opens the dialog once, however often the grid
+    // was filled.
+    QTableView *tabel = t.pagina->Plane().Grid->View(0)->Table();
+    emit tabel->doubleClicked(tabel->model()->index(0, 1));
+    EXPECT_EQ(t.dialogen, 2);
+    // Confirmed, the settings are stored at once.
+    const SparenOntsparenArrayFieldT &bewaard = t.h.inkomensvorming(6).SpaarOntspaarBronnen;
+    ASSERT_EQ(bewaard.getCount(), 1);
+    EXPECT_EQ(bewaard.getItems(0).OntspaarInfo.PlafondOfBodem.getValue(), 4000);
 }
 
 // "Bewaar" with a number that is not whole: the dialog stays, the field has
