@@ -88,7 +88,7 @@ tarvo_library(tarvo_ui_addon ui/pages/addon DEPS tarvo_ui_pages tarvo_products Q
 tarvo_library(tarvo_ui_situatie ui/pages/situation/financiering
               DEPS tarvo_ui_pages tarvo_lenderrules tarvo_maximaal tarvo_maximaal_dossier tarvo_calculation Qt6::Widgets)
 tarvo_library(tarvo_ui_scenario ui/pages/scenario DEPS tarvo_ui_pages tarvo_ui_advicefee tarvo_ui_addon tarvo_ui_situatie tarvo_lenderrules tarvo_databases Qt6::Widgets
-              tarvo_maximaal_dossier)
+              tarvo_maximaal_dossier tarvo_calculation_factory)
 # The inventory dashboard in front of the calculation's step on the tab
 # "Hypotheek", and the separate-products step (tab "Losse Producten").
 tarvo_library(tarvo_ui_dashboard ui/pages/dashboard DEPS tarvo_ui_scenario tarvo_ui_pages Qt6::Widgets)
@@ -271,4 +271,9 @@ endif()
 
 if(TARVO_BUILD_TESTS)
   add_test(NAME tarvo_starts_and_stops COMMAND ${CMAKE_SOURCE_DIR}/scripts/smoke.sh $<TARGET_FILE:tarvo>)
+endif()
+if(TARGET test_ui_scenario)
+  # The saving and withdrawal page is checked for a tidy layout as the
+  # program tests check theirs.
+  target_sources(test_ui_scenario PRIVATE ${CMAKE_SOURCE_DIR}/tests/shell/startup/PageLayoutCheck.cpp)
 endif()
