@@ -127,6 +127,8 @@ inline const QString kNHGStortingMeeFin = QStringLiteral("NHGStortingMeeFin");
 inline const QString kNHGStortingEigenGeld = QStringLiteral("NHGStortingEigenGeld");
 inline const QString kBoeterente = QStringLiteral("Boeterente");
 inline const QString kNotariskostenHypotheek = QStringLiteral("NotariskostenHypotheek");
+// The transfer deed: only on the increase page.
+inline const QString kNotariskostenLevering = QStringLiteral("NotariskostenLevering");
 inline const QString kTaxatiekosten = QStringLiteral("Taxatiekosten");
 inline const QString kOverigeFinancieringskosten = QStringLiteral("OverigeFinancieringskosten");
 inline const QString kBereidstellingsProvisie = QStringLiteral("BereidstellingsProvisie");
