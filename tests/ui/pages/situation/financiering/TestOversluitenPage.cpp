@@ -275,6 +275,42 @@ TEST_F(OversluitenPagina, ARegistrationBelowTheNeedIsRaisedToIt)
     EXPECT_EQ(p().edtHypothecaireinschrijving->GetValue(), 250000);
 }
 
+TEST_F(OversluitenPagina, TheIncreaseObjectRunsTheIncreaseColumnOfTheArithmetic)
+{
+    // The page of the family on an increase: the transfer deed counts, the
+    // AOV lump sum is a financing cost, every pass cuts the need to the
+    // cent, and the stored net amount moves once.
+    item().SoortScenario.setValue(3);
+    VerhogenDataT &v = item().Verhogen.getVerhogen();
+    v.Nettobedrag.setValue(30000);
+    v.Verbouwingsbedrag.setValue(10000);
+    v.WoonAOVKoopsom.setValue(1234.56);
+    eigenWoning();
+    OversluitenGegevensPageControllerT verhoging(diensten(), OversluitenVariantT::Verhoging());
+    verhoging.SetHost(&host);
+    verhoging.SetData(&v, &dossier.HuidigeSituatie, &item());
+    verhoging.Activate();
+    OversluitenViewPlaneT &h = verhoging.Plane();
+    EXPECT_EQ(h.getPageCode(), QStringLiteral("H.4"));
+    EXPECT_EQ(h.TitleCaption->GetCaption(), QStringLiteral("Kosten verhoging"));
+    EXPECT_EQ(v.Nettobedrag.getValue(), -1);
+    EXPECT_EQ(h.edtExtrabedragBox3->GetValue(), 20000);
+    EXPECT_EQ(h.edtNotariskostenHypotheek->GetValue(), 0) << "no notary default on an increase";
+    typ(*h.edtTaxatiekosten, 0);
+    typ(*h.edtNotariskostenLevering, 1000);
+
+    const FinancieringsBladT &b = verhoging.Blad();
+    EXPECT_EQ(b.uitkomst(blad::kBasis), 20000 + 10000 + 1000) << "no remaining debt on an increase";
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kFinanciering), 1234.56);
+    EXPECT_DOUBLE_EQ(b.waarde(blad::kBehoefte), 32234.56);
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kAfronding), 0.56);
+    EXPECT_EQ(verhoging.Berekening().hypotheekbedrag, 32234);
+
+    verhoging.StoreData();
+    EXPECT_EQ(v.NotariskostenLevering.getValue(), 1000);
+    EXPECT_EQ(v.ExtraBedragBox3.getValue(), 20000);
+}
+
 TEST(OversluitenVariant, TheIncreaseFormHasItsOwnRowsAndCaptions)
 {
     OversluitenViewPlaneT verhoging(OversluitenVariantT::Verhoging());

@@ -41,6 +41,7 @@ const OversluitenVariantT &OversluitenVariantT::Oversluiten()
         o.omschrijving = QStringLiteral("Hier kunt u de kosten voor het oversluiten invullen.");
         o.eigenGeld = QStringLiteral("edtEigenvermogen");
         o.extraLenen = QStringLiteral("Extra lenen om te beleggen");
+        o.oudExtraBedrag = QStringLiteral("ExtraBedrag");
         return o;
     }();
     return v;
@@ -57,6 +58,7 @@ const OversluitenVariantT &OversluitenVariantT::Verhoging()
         o.omschrijving = QStringLiteral("Hier kunt u de kosten voor een verhoging invullen.");
         o.eigenGeld = QStringLiteral("edtEigenGeld");
         o.extraLenen = QStringLiteral("Extra lenen");
+        o.oudExtraBedrag = QStringLiteral("Nettobedrag");
         o.schuldrest = false;
         o.boeterente = false;
         o.inschrijving = false;

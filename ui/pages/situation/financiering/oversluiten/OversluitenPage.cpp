@@ -101,15 +101,16 @@ void ovKies(FinancieringsBladT &aBlad, const QString &aNaam, double aWaarde)
 
 // An older calculation kept one extra amount; it becomes the extra box-3
 // amount (less the renovation) once, and -1 marks it as moved.
-void ovVerplaatsExtraBedrag(OversluitenDataT &d)
+void ovVerplaatsExtraBedrag(DataObjectT &d, const QString &anOudVeld)
 {
-    if (d.ExtraBedrag.isNull() || d.ExtraBedrag.getValue() < 0)
+    if (anOudVeld.isEmpty() || ov::IsLeeg(d, anOudVeld) || ov::LeesGetal(d, anOudVeld) < 0)
         return;
-    double extra = d.ExtraBedrag.getValue();
-    if (d.Verbouwingsbedrag.getValue() > 0)
-        extra -= d.Verbouwingsbedrag.getValue();
-    d.ExtraBedragBox3.setValue(extra);
-    d.ExtraBedrag.setValue(-1);
+    double extra = ov::LeesGetal(d, anOudVeld);
+    const double verbouwing = ov::LeesGetal(d, ov::kVerbouwingsbedrag);
+    if (verbouwing > 0)
+        extra -= verbouwing;
+    ov::ZetGetal(d, ov::kExtraBedragBox3, extra);
+    ov::ZetGetal(d, anOudVeld, -1);
 }
 
 } // namespace
@@ -123,7 +124,7 @@ OversluitenPaginaT::OversluitenGegevensPageControllerT(OversluitenDienstenT aDie
     if (!fDiensten.nhgReden)
         fDiensten.nhgReden = [](const OversluitenDienstenT::NhgInvoerT &n) {
             QString reden;
-            ToetsNHGHaalbaarheid(nhgOversluiten, n.reden, reden, n.behoefte, n.marktwaarde, n.marktwaarde, n.verbouwing,
+            ToetsNHGHaalbaarheid(n.soort, n.reden, reden, n.behoefte, n.marktwaarde, n.marktwaarde, n.verbouwing,
                                  n.afkoopErfpacht, n.huidigeSchuld, n.overigeKosten, n.afkoopExPartner, n.extraBedrag, 0);
             return reden;
         };
@@ -213,46 +214,69 @@ KostenToolsT *OversluitenPaginaT::tools()
     return t;
 }
 
-void OversluitenPaginaT::SetData(OversluitenDataT *aData, HuidigeSituatieFieldT *aHuidig,
-                                 HypotheekBerekeningItemDataT *aBerekening, const ScenarioTotalenT &aTotalen)
+OversluitenOmgevingT OversluitenPaginaT::omgeving(HuidigeSituatieFieldT *aHuidig,
+                                                 HypotheekBerekeningItemDataT *aBerekening,
+                                                 const ScenarioTotalenT &aTotalen)
 {
-    GetView();
-    SetModified(false);
-    fData = aData;
-    fHuidig = aHuidig;
-    fBerekening = aBerekening;
-    fTotalen = aTotalen;
-    fWaardeWoning = aBerekening && aHuidig ? aBerekening->getWaardeWoning(aHuidig->getHuidigeSituatie()) : 0.0;
-    // The remaining debt of the current loan parts; none without an
-    // owner-occupied home.
-    fSchuldrestBox1 = 0;
-    fSchuldrestBox3 = 0;
-    if (aHuidig && (aHuidig->getHuidigeSituatie().telWoningClient() || aHuidig->getHuidigeSituatie().telWoningPartner())) {
-        const HSKoopFieldT &koop = aHuidig->getHuidigeWoonsituatie().Koop;
-        fSchuldrestBox1 = koop.getTotaalBedragBox1();
-        fSchuldrestBox3 = koop.getTotaalBedragBox3();
-    }
-
     OversluitenOmgevingT o;
-    o.oversluiten = aData;
     o.huidig = aHuidig;
     o.berekening = aBerekening;
-    o.woningwaarde = fWaardeWoning;
+    o.woningwaarde = aBerekening && aHuidig ? aBerekening->getWaardeWoning(aHuidig->getHuidigeSituatie()) : 0.0;
     o.hoofdkantoorDossier = fDiensten.hoofdkantoorDossier();
     o.inProces = true;
     o.box1KredietenClient = aTotalen.box1VerplichtingClient;
-    o.box1KredietenPartner = heeftPartner() ? aTotalen.box1VerplichtingPartner : 0.0;
+    o.box1KredietenPartner = aHuidig && aHuidig->heeftPartner() ? aTotalen.box1VerplichtingPartner : 0.0;
     o.heeftInTeLossen = aTotalen.heeftInTeLossen;
     o.inTeLossenBedrag = aTotalen.inTeLossenBedrag;
     o.inschrijvingVerhogen = fDiensten.inschrijvingVerhogen();
     o.inschrijvingOpslag = fDiensten.inschrijvingOpslag();
     o.notarisServiceHypotheekakte = fDiensten.notarisService;
+    return o;
+}
+
+void OversluitenPaginaT::SetData(OversluitenDataT *aData, HuidigeSituatieFieldT *aHuidig,
+                                 HypotheekBerekeningItemDataT *aBerekening, const ScenarioTotalenT &aTotalen)
+{
+    OversluitenOmgevingT o = omgeving(aHuidig, aBerekening, aTotalen);
+    o.oversluiten = aData;
+    bind(aData, std::move(o), aTotalen);
+}
+
+void OversluitenPaginaT::SetData(VerhogenDataT *aData, HuidigeSituatieFieldT *aHuidig,
+                                 HypotheekBerekeningItemDataT *aBerekening, const ScenarioTotalenT &aTotalen)
+{
+    OversluitenOmgevingT o = omgeving(aHuidig, aBerekening, aTotalen);
+    o.verhogen = aData;
+    o.variant = OversluitenRekenVariantT::Verhoging();
+    bind(aData, std::move(o), aTotalen);
+}
+
+void OversluitenPaginaT::bind(DataObjectT *aData, OversluitenOmgevingT anOmgeving, const ScenarioTotalenT &aTotalen)
+{
+    GetView();
+    SetModified(false);
+    fData = aData;
+    fHuidig = anOmgeving.huidig;
+    fBerekening = anOmgeving.berekening;
+    fTotalen = aTotalen;
+    fWaardeWoning = anOmgeving.woningwaarde;
+    // The remaining debt of the current loan parts, on the page that shows
+    // it; none without an owner-occupied home.
+    fSchuldrestBox1 = 0;
+    fSchuldrestBox3 = 0;
+    const HuidigeSituatieFieldT *h = fHuidig;
+    if (fVariant.schuldrest && h &&
+        (h->getHuidigeSituatie().telWoningClient() || h->getHuidigeSituatie().telWoningPartner())) {
+        const HSKoopFieldT &koop = h->getHuidigeWoonsituatie().Koop;
+        fSchuldrestBox1 = koop.getTotaalBedragBox1();
+        fSchuldrestBox3 = koop.getTotaalBedragBox3();
+    }
     fBlad = FinancieringsBladT();
-    fReken = std::make_unique<OversluitenBerekeningT>(o);
+    fReken = std::make_unique<OversluitenBerekeningT>(std::move(anOmgeving));
     fBehoefte = std::make_unique<FinancieringsbehoefteT>(fBlad, *fReken);
 
     OversluitenViewPlaneT &p = Plane();
-    const double percentage = aBerekening ? aBerekening->Adviesvergoedingen.getAfsluitPercentage() : 0.0;
+    const double percentage = fBerekening ? fBerekening->Adviesvergoedingen.getAfsluitPercentage() : 0.0;
     p.edtAfsluitprovisie->SetVisible(percentage > 0);
     fLaden = false;
     TransferData(true);
@@ -290,34 +314,39 @@ void OversluitenPaginaT::TransferData(bool aLaden)
     fLaden = true;
     fReken->laden = true;
     OversluitenViewPlaneT &p = Plane();
-    OversluitenDataT &d = *fData;
+    DataObjectT &d = *fData;
+    OversluitenDataT *oversluiten = fReken->omgeving().oversluiten;
+    const QString afkoop = QStringLiteral("HeeftAfkoopExpartner");
+    const QString eigendom = QStringLiteral("VerkrijgenInEigendom");
     if (aLaden) {
-        ovVerplaatsExtraBedrag(d);
+        ovVerplaatsExtraBedrag(d, fVariant.oudExtraBedrag);
         fReken->Laad(fBlad);
-        fBlad.zet(ov::kSchuldrestBox1, fSchuldrestBox1);
-        fBlad.zet(ov::kSchuldrestBox3, fSchuldrestBox3);
+        if (fVariant.schuldrest) {
+            fBlad.zet(ov::kSchuldrestBox1, fSchuldrestBox1);
+            fBlad.zet(ov::kSchuldrestBox3, fSchuldrestBox3);
+        }
         const bool vrij = fBerekening && fBerekening->BijzondereFiscaleSituatie.getValue();
         if (!vrij) {
             fBlad.zetNietStandaard(ov::kEigenWoningReserve, false);
             fBlad.zetNietStandaard(ov::kEigenWoningReservePartner, false);
         }
-        fReken->vph2Bedrag = d.ExtraGeleendVoorBeleggen.getValue();
+        fReken->vph2Bedrag = ov::LeesGetal(d, QStringLiteral("ExtraGeleendVoorBeleggen"));
         p.chckbxNHG->SetValue(fReken->keuzes.nhg);
         if (p.chckbxNiaNotarisService)
             p.chckbxNiaNotarisService->SetValue(fReken->keuzes.notarisService);
-        p.chkbxHeeftAfkoopExpartner->SetValue(d.HeeftAfkoopExpartner.getValue());
-        p.chkbxEigendom->SetValue(d.VerkrijgenInEigendom.getValue());
-        if (p.cmbFondsen) {
-            if (d.ING_VPH2_Fondskeuze.isNull())
+        p.chkbxHeeftAfkoopExpartner->SetValue(ov::LeesVlag(d, afkoop));
+        p.chkbxEigendom->SetValue(ov::LeesVlag(d, eigendom));
+        if (p.cmbFondsen && oversluiten) {
+            if (oversluiten->ING_VPH2_Fondskeuze.isNull())
                 p.cmbFondsen->Clear();
             else
-                p.cmbFondsen->SetValue(d.ING_VPH2_Fondskeuze.DataEnumerationFieldT::getValue());
+                p.cmbFondsen->SetValue(oversluiten->ING_VPH2_Fondskeuze.DataEnumerationFieldT::getValue());
         }
-        if (p.edtING_VPH2_Looptijd) {
-            if (d.ING_VPH2_LooptijdHypotheek.isNull())
+        if (p.edtING_VPH2_Looptijd && oversluiten) {
+            if (oversluiten->ING_VPH2_LooptijdHypotheek.isNull())
                 p.edtING_VPH2_Looptijd->Clear();
             else
-                p.edtING_VPH2_Looptijd->SetValue(d.ING_VPH2_LooptijdHypotheek.getValue());
+                p.edtING_VPH2_Looptijd->SetValue(oversluiten->ING_VPH2_LooptijdHypotheek.getValue());
         }
         if (p.edtUitkomstBeleggingsProfiel && fBerekening) {
             const int profiel = fBerekening->BeleggingProfiel.DataEnumerationFieldT::getValue();
@@ -328,27 +357,27 @@ void OversluitenPaginaT::TransferData(bool aLaden)
     } else {
         leesKeuzes();
         fReken->Bewaar(fBlad);
-        d.HeeftAfkoopExpartner.setValue(p.chkbxHeeftAfkoopExpartner->GetValue());
-        d.VerkrijgenInEigendom.setValue(p.chkbxEigendom->GetValue());
-        if (p.cmbFondsen) {
+        ov::ZetVlag(d, afkoop, p.chkbxHeeftAfkoopExpartner->GetValue());
+        ov::ZetVlag(d, eigendom, p.chkbxEigendom->GetValue());
+        if (p.cmbFondsen && oversluiten) {
             if (p.cmbFondsen->IsEmpty())
-                d.ING_VPH2_Fondskeuze.clear();
+                oversluiten->ING_VPH2_Fondskeuze.clear();
             else
-                d.ING_VPH2_Fondskeuze.DataEnumerationFieldT::setValue(p.cmbFondsen->GetValue());
+                oversluiten->ING_VPH2_Fondskeuze.DataEnumerationFieldT::setValue(p.cmbFondsen->GetValue());
         }
         // The values after renovation: those not given, or all without a
         // renovation, are the current home's.
         if (fHuidig) {
             const HSKoopFieldT &koop = fHuidig->getHuidigeWoonsituatie().Koop;
             const bool geenVerbouwing = fBlad.waarde(ov::kVerbouwingsbedrag) == 0;
-            const std::pair<DataFloatFieldT *, const DataFloatFieldT *> waarden[] = {
-                {&d.WOZWaardeNaVerbouwing, &koop.WOZwaarde},
-                {&d.EWWaardeNaVerbouwing, &koop.Executiewaarde},
-                {&d.OZBWaardeNaVerbouwing, &koop.OZB},
-                {&d.VOVWaardeNaVerbouwing, &koop.VVW}};
+            const std::pair<QString, const DataFloatFieldT *> waarden[] = {
+                {QStringLiteral("WOZWaardeNaVerbouwing"), &koop.WOZwaarde},
+                {QStringLiteral("EWWaardeNaVerbouwing"), &koop.Executiewaarde},
+                {QStringLiteral("OZBWaardeNaVerbouwing"), &koop.OZB},
+                {QStringLiteral("VOVWaardeNaVerbouwing"), &koop.VVW}};
             for (const auto &[na, huidig] : waarden)
-                if (geenVerbouwing || na->isNull())
-                    na->setValue(huidig->getValue());
+                if (geenVerbouwing || ov::IsLeeg(d, na))
+                    ov::ZetGetal(d, na, huidig->getValue());
         }
     }
     // The totals of a transfer do not store the page into the object.
@@ -692,8 +721,8 @@ bool OversluitenPaginaT::Validate()
     in.box1VerplichtingPartner = fTotalen.box1VerplichtingPartner;
     in.maxEnergiebesparing = waarde(situatie::MaxEnergiebesparing);
     in.snsPersoneel = fHuidig && fHuidig->isSNSPersoneel();
-    if (in.snsPersoneel && fData)
-        in.bedragBox3 = fData->getBedragBox3(*fHuidig);
+    if (in.snsPersoneel)
+        in.bedragBox3 = fReken->boxverdeling().BedragBox3;
     if (item) {
         const ScenarioSpecialDataT &s = item->ScenarioSpecialsID.getScenarioSpecial();
         in.snsExtraInkomen = s.SNSEIHaangevinkt.getValue();
@@ -818,7 +847,7 @@ void OversluitenPaginaT::BerekenSNSProvisie()
 {
     if (!fHuidig || !fHuidig->isSNSPersoneel() || !fData)
         return;
-    const double box3 = fData->getBedragBox3(*fHuidig);
+    const double box3 = fReken->boxverdeling().BedragBox3;
     fBlad.zet(ov::kAfsluitprovisieBedrag, box3 > 0 ? std::round(box3 / 100) : 0.0);
     Herbereken();
 }

@@ -34,6 +34,7 @@ class HypotheekBerekeningItemDataT;
 class KostenToolsT;
 class OversluitenDataT;
 class QLabel;
+class VerhogenDataT;
 class QPushButton;
 
 // What one page of the refinancing family shows.
@@ -48,6 +49,9 @@ struct OversluitenVariantT
     QString eigenGeld;
     // The caption of the extra-lending line ("lblING_VPH2bedrag").
     QString extraLenen;
+    // The older field whose amount moves once into "ExtraBedragBox3"
+    // ("ExtraBedrag" on H.6, "Nettobedrag" on H.4).
+    QString oudExtraBedrag;
     // Rows the page has.
     bool schuldrest = true;     // the remaining debt of the current loan parts
     bool boeterente = true;     // the penalty interest and its button
@@ -192,6 +196,8 @@ struct OversluitenDienstenT
     // feasible), with the amounts the check weighs.
     struct NhgInvoerT
     {
+        // The kind of transaction the check weighs (3 refinancing, 4 increase).
+        int soort = 3;
         bool reden = false;
         double behoefte = 0;
         double marktwaarde = 0;
@@ -229,8 +235,12 @@ public:
 
     void SetData(OversluitenDataT *aData, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
                  const ScenarioTotalenT &aTotalen = {});
+    // The increase page binds its increase object, with the arithmetic's
+    // differences for it.
+    void SetData(VerhogenDataT *aData, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
+                 const ScenarioTotalenT &aTotalen = {});
     void StoreData();
-    // Loads (true) the page from the refinancing object or stores it (false).
+    // Loads (true) the page from the edited object or stores it (false).
     void TransferData(bool aLaden);
 
     void Activate() override;
@@ -261,10 +271,12 @@ public:
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
 
-private:
+    // What the increase page reuses and may change.
+    void bind(DataObjectT *aData, OversluitenOmgevingT anOmgeving, const ScenarioTotalenT &aTotalen);
     void toonUitkomsten();
     void leesKeuzes();
-    void controleerNHG();
+    // The NHG pre-check after every exit.
+    virtual void controleerNHG();
     void zetNHGUit();
     bool heeftPartner() const;
     double waarde(int anId) const;
@@ -272,7 +284,7 @@ private:
 
     OversluitenDienstenT fDiensten;
     OversluitenVariantT fVariant;
-    OversluitenDataT *fData = nullptr;
+    DataObjectT *fData = nullptr;
     HuidigeSituatieFieldT *fHuidig = nullptr;
     HypotheekBerekeningItemDataT *fBerekening = nullptr;
     ScenarioTotalenT fTotalen;
@@ -286,6 +298,10 @@ private:
     std::unique_ptr<BoeterenteKiezerT> fBoeteKiezer;
     bool fLaden = false;
     QString fNhgReden;
+
+private:
+    OversluitenOmgevingT omgeving(HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
+                                  const ScenarioTotalenT &aTotalen);
 };
 
 // The one-page process of H.6 in the calculation's step: binds the page when
