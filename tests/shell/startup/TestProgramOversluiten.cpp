@@ -2,7 +2,8 @@
 // home with a mortgage on it, its advice item picked and forward through
 // the collateral choice (refinancing), page H.1 and the advice fee to page
 // H.6 on the tab "Hypotheek", where the penalty button opens the penalty
-// dialog as a picker and its OK fills the penalty.
+// dialog as a picker and its OK fills the penalty. The wizard's menu opens
+// the same dialog as a plain calculator.
 
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
@@ -18,6 +19,7 @@
 #include "ui/pages/situation/financiering/oversluiten/OversluitenPage.h"
 #include "ui/framework/controls/DravelinControls.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -147,6 +149,27 @@ TEST_F(ProgramOversluiten, ARefinancingReachesH6WhereThePenaltyButtonFillsThePen
     EXPECT_EQ(item.SoortScenario.getValue(), 4);
     EXPECT_EQ(item.Oversluiten.getOversluiten().Boeterente.getValue(), boete);
     EXPECT_EQ(item.Oversluiten.getOversluiten().SchuldrestBox1.getValue(), 150000);
+}
+
+TEST_F(ProgramOversluiten, TheAdviceWizardsMenuOpensThePenaltyCalculator)
+{
+    openFromBrowseWithoutMessages();
+    QAction *action =
+        wizard->View()->MenuItem(QStringLiteral("H&ulpberekeningen"), QStringLiteral("&Boeteberekening"));
+    ASSERT_NE(action, nullptr);
+    QString sluiten;
+    bool okZichtbaar = true;
+    ScopedFormRunnerT runner([&](QDialog &aDialoog) {
+        if (auto *knop = aDialoog.findChild<QPushButton *>(QStringLiteral("btnClose")))
+            sluiten = knop->text();
+        if (auto *ok = aDialoog.findChild<QPushButton *>(QStringLiteral("btnOk")))
+            okZichtbaar = !ok->isHidden();
+        return int(QDialog::Rejected);
+    });
+    action->trigger();
+    EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("frmBoeteberekening")});
+    EXPECT_EQ(sluiten, QStringLiteral("Sluiten")) << "a plain calculator, no picker";
+    EXPECT_FALSE(okZichtbaar);
 }
 
 } // namespace
