@@ -21,6 +21,7 @@
 #include "ui/framework/controls/Hourglass.h"
 #include "ui/framework/controls/SafetyNet.h"
 #include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/situation/financiering/oversluiten/Boeteberekening.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -443,6 +444,7 @@ void OpenHypotheekWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
     services.applicationTitle = aDiensten.applicationTitle;
     services.rapportUitvoerFolder = aDiensten.rapportUitvoerFolder;
     services.servicerForLender = aDiensten.servicerForLender;
+    services.boeteberekening = [] { ToonBoeteberekening(); };
 
     auto wizard =
         std::make_unique<HypotheekWizardControllerT>(*g->advies, services, std::move(situatie));

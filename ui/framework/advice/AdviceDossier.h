@@ -144,4 +144,7 @@ struct AdviceServicesT
     // The type value of the product arrangement with that id; none when there
     // is no such arrangement; may raise. Unset: the product layer is asked.
     std::function<std::optional<int>(const QString &anArrangementId)> arrangementType;
+    // The penalty-interest calculator of the menu "H&ulpberekeningen"
+    // (a plain calculator, not bound to the dossier).
+    std::function<void()> boeteberekening;
 };

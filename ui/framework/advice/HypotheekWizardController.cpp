@@ -766,6 +766,8 @@ void HypotheekWizardControllerT::Start()
             navigator->setVisible(false);
         wire(kHDN, kValideer, [this] { ToggleHDNValidation(); });
         wire(kHDN, kOpnieuwVersturen, [this] { ResendHDNStatus(); });
+        if (fServices.boeteberekening)
+            wire(kHulp, QStringLiteral("&Boeteberekening"), [this] { fServices.boeteberekening(); });
         view->SetStatusPanel(2, userName());
         view->SetContainer(tabInventarisatie);
         view->SetTabVisible(tabPreResultaten, true);

@@ -12,6 +12,7 @@
 #include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
 #include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekPage.h"
 #include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwPage.h"
+#include "ui/pages/situation/financiering/oversluiten/OversluitenPage.h"
 
 namespace {
 
@@ -191,6 +192,37 @@ private:
     }
 };
 
+// The refinancing (H.6) in its one-page process, bound like the second
+// mortgage.
+class OversluitenKindT : public OversluitenGegevensProcessControllerT, public ScenarioKindT
+{
+public:
+    OversluitenKindT() : OversluitenGegevensProcessControllerT(diensten()) {}
+    void BindScenario(const ScenarioKindDataT &aData) override
+    {
+        ScenarioTotalenT totalen;
+        if (aData.proces) {
+            totalen.inTeLossenBedrag = aData.proces->InTeLossenBedrag();
+            totalen.heeftInTeLossen = aData.proces->heeftInTeLossen();
+            totalen.box1VerplichtingClient = aData.proces->Box1VerplichtingClient();
+            totalen.box1VerplichtingPartner = aData.proces->Box1VerplichtingPartner();
+        }
+        SetData(&aData.berekening->Oversluiten.getOversluiten(), aData.huidigeSituatie, aData.berekening, totalen);
+    }
+    void VerlaatScenario(const ScenarioKindDataT &) override { ClearData(); }
+
+private:
+    static OversluitenDienstenT diensten()
+    {
+        OversluitenDienstenT d;
+        d.notarisService = [](double anInschrijving) {
+            return double(NiaNotarisServiceControllerT(false, anInschrijving, 0, false).getKostenHypotheekakte());
+        };
+        d.toonNotarisVoorwaarden = [] { NiaNotarisServiceControllerT::ToonVoorwaarden(); };
+        return d;
+    }
+};
+
 } // namespace
 
 // The pages and processes that fill the calculation's slots, one line each,
@@ -209,6 +241,7 @@ const ScenarioKinderenT &ScenarioKinderenT::programma()
         k.zetPagina(slotMaximaal, [] { return std::make_unique<MaximaalKindT>(); });
         k.zetProces(slotTweedeHypotheek, [] { return std::make_unique<TweedeHypotheekKindT>(); });
         k.zetProces(slotAankoopNieuwbouw, [] { return std::make_unique<AankoopNieuwbouwKindT>(); });
+        k.zetProces(slotOversluiten, [] { return std::make_unique<OversluitenKindT>(); });
         return k;
     }();
     return kinderen;
