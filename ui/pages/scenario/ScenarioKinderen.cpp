@@ -11,6 +11,8 @@
 #include "ui/pages/scenario/SnsEihPage.h"
 #include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
 #include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekPage.h"
+#include "ui/pages/situation/financiering/meeverhuizen/HypotheekMeeverhuizenPage.h"
+#include "ui/pages/situation/financiering/omzetten/HypotheekOmzettenProcess.h"
 
 namespace {
 
@@ -157,6 +159,43 @@ private:
     }
 };
 
+// The obligation totals of the calculation's process, as the increase
+// pages receive them.
+ScenarioTotalenT verhogingTotalen(const ScenarioKindDataT &aData)
+{
+    ScenarioTotalenT totalen;
+    if (aData.proces) {
+        totalen.inTeLossenBedrag = aData.proces->InTeLossenBedrag();
+        totalen.heeftInTeLossen = aData.proces->heeftInTeLossen();
+        totalen.box1VerplichtingClient = aData.proces->Box1VerplichtingClient();
+        totalen.box1VerplichtingPartner = aData.proces->Box1VerplichtingPartner();
+    }
+    return totalen;
+}
+
+// Porting the current mortgage (H.8): bound with the current situation when
+// entered, the porting marks stored when left.
+class MeeverhuizenKindT : public HypotheekMeeverhuizenPageControllerT, public ScenarioKindT
+{
+public:
+    void BindScenario(const ScenarioKindDataT &aData) override { SetData(aData.huidigeSituatie, aData.berekening); }
+    void VerlaatScenario(const ScenarioKindDataT &) override { StoreData(); }
+};
+
+// Converting existing loan parts (H.121, then the increase) in its own
+// process, bound with the increase object and the process's obligation
+// totals.
+class OmzettenKindT : public HypotheekOmzettenProcessControllerT, public ScenarioKindT
+{
+public:
+    void BindScenario(const ScenarioKindDataT &aData) override
+    {
+        SetData(&aData.berekening->Verhogen.getVerhogen(), aData.huidigeSituatie, aData.berekening,
+                verhogingTotalen(aData));
+    }
+    void VerlaatScenario(const ScenarioKindDataT &) override { ClearData(); }
+};
+
 } // namespace
 
 // The pages and processes that fill the calculation's slots, one line each,
@@ -174,6 +213,8 @@ const ScenarioKinderenT &ScenarioKinderenT::programma()
         k.zetProces(slotZachteCriteria, [] { return std::make_unique<ZachteCriteriaKindT>(); });
         k.zetPagina(slotMaximaal, [] { return std::make_unique<MaximaalKindT>(); });
         k.zetProces(slotTweedeHypotheek, [] { return std::make_unique<TweedeHypotheekKindT>(); });
+        k.zetPagina(slotMeeverhuizen, [] { return std::make_unique<MeeverhuizenKindT>(); });
+        k.zetProces(slotOmzetten, [] { return std::make_unique<OmzettenKindT>(); });
         return k;
     }();
     return kinderen;

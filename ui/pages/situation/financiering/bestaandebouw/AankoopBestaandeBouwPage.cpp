@@ -12,6 +12,8 @@
 #include "ui/pages/situation/financiering/KostenTools.h"
 #include "ui/pages/situation/financiering/SituatieNormen.h"
 
+#include <QLabel>
+
 #include <cmath>
 
 using namespace aankoop;
