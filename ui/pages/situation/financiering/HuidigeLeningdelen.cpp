@@ -29,7 +29,7 @@ int kolomBreedte(const KolomT &aKolom)
     int breedte = 0;
     switch (aKolom.control.kind) {
     case PageControlKindT::Value:
-        breedte = 95;
+        breedte = aKolom.control.width > 0 ? aKolom.control.width : 95;
         break;
     case PageControlKindT::Check:
         breedte = 50;

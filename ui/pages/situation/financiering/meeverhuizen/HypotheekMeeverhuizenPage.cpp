@@ -49,8 +49,8 @@ const QList<KolomT> &meeverhuisKolommen()
         return QList<KolomT>{
             {QStringLiteral("(resterend) Bedrag Box1"), {PageControlKindT::Value, QStringLiteral("lblbedrag%1Box1")}},
             {QStringLiteral("(resterend) Bedrag Box3"), {PageControlKindT::Value, QStringLiteral("lblbedrag%1Box3")}},
-            {QStringLiteral("Huidige rente:"), {PageControlKindT::Value, QStringLiteral("lblRente%1")}},
-            {QStringLiteral("Hypotheekvorm:"), {PageControlKindT::Value, QStringLiteral("lblVorm%1")}},
+            {QStringLiteral("Huidige rente:"), {PageControlKindT::Value, QStringLiteral("lblRente%1"), 70}},
+            {QStringLiteral("Hypotheekvorm:"), {PageControlKindT::Value, QStringLiteral("lblVorm%1"), 165}},
             {QStringLiteral("Resterende rentevastper."), {PageControlKindT::Number, QStringLiteral("edtDeel%1RVP")},
              QStringLiteral("mnd")},
             {QStringLiteral("Originele looptijd"), {PageControlKindT::Number, QStringLiteral("edtDeel%1Looptijd")},
