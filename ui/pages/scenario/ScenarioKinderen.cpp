@@ -11,6 +11,7 @@
 #include "ui/pages/scenario/SnsEihPage.h"
 #include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
 #include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekPage.h"
+#include "ui/pages/situation/financiering/oversluiten/OversluitenPage.h"
 #include "ui/pages/situation/financiering/meeverhuizen/HypotheekMeeverhuizenPage.h"
 #include "ui/pages/situation/financiering/omzetten/HypotheekOmzettenProcess.h"
 
@@ -159,6 +160,37 @@ private:
     }
 };
 
+// The refinancing (H.6) in its one-page process, bound like the second
+// mortgage.
+class OversluitenKindT : public OversluitenGegevensProcessControllerT, public ScenarioKindT
+{
+public:
+    OversluitenKindT() : OversluitenGegevensProcessControllerT(diensten()) {}
+    void BindScenario(const ScenarioKindDataT &aData) override
+    {
+        ScenarioTotalenT totalen;
+        if (aData.proces) {
+            totalen.inTeLossenBedrag = aData.proces->InTeLossenBedrag();
+            totalen.heeftInTeLossen = aData.proces->heeftInTeLossen();
+            totalen.box1VerplichtingClient = aData.proces->Box1VerplichtingClient();
+            totalen.box1VerplichtingPartner = aData.proces->Box1VerplichtingPartner();
+        }
+        SetData(&aData.berekening->Oversluiten.getOversluiten(), aData.huidigeSituatie, aData.berekening, totalen);
+    }
+    void VerlaatScenario(const ScenarioKindDataT &) override { ClearData(); }
+
+private:
+    static OversluitenDienstenT diensten()
+    {
+        OversluitenDienstenT d;
+        d.notarisService = [](double anInschrijving) {
+            return double(NiaNotarisServiceControllerT(false, anInschrijving, 0, false).getKostenHypotheekakte());
+        };
+        d.toonNotarisVoorwaarden = [] { NiaNotarisServiceControllerT::ToonVoorwaarden(); };
+        return d;
+    }
+};
+
 // The obligation totals of the calculation's process, as the increase
 // pages receive them.
 ScenarioTotalenT verhogingTotalen(const ScenarioKindDataT &aData)
@@ -213,6 +245,7 @@ const ScenarioKinderenT &ScenarioKinderenT::programma()
         k.zetProces(slotZachteCriteria, [] { return std::make_unique<ZachteCriteriaKindT>(); });
         k.zetPagina(slotMaximaal, [] { return std::make_unique<MaximaalKindT>(); });
         k.zetProces(slotTweedeHypotheek, [] { return std::make_unique<TweedeHypotheekKindT>(); });
+        k.zetProces(slotOversluiten, [] { return std::make_unique<OversluitenKindT>(); });
         k.zetPagina(slotMeeverhuizen, [] { return std::make_unique<MeeverhuizenKindT>(); });
         k.zetProces(slotOmzetten, [] { return std::make_unique<OmzettenKindT>(); });
         return k;

@@ -7,11 +7,81 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "core/base/Numbers.h"
 #include "ui/pages/situation/financiering/SituatieNormen.h"
 
 #include <cmath>
 
 namespace ov = oversluiten;
+
+namespace {
+
+// Fields an object of the family may lack; the page then leaves them alone.
+template <class F> F *ovVeld(const DataObjectT &anObject, const QString &aNaam)
+{
+    return dynamic_cast<F *>(anObject.root().getFieldForName(aNaam));
+}
+
+} // namespace
+
+bool ov::LeesVlag(const DataObjectT &anObject, const QString &aNaam)
+{
+    auto *veld = ovVeld<DataBooleanFieldT>(anObject, aNaam);
+    return veld && veld->getValue();
+}
+
+void ov::ZetVlag(DataObjectT &anObject, const QString &aNaam, bool aWaarde)
+{
+    if (auto *veld = ovVeld<DataBooleanFieldT>(anObject, aNaam))
+        veld->setValue(aWaarde);
+}
+
+double ov::LeesGetal(const DataObjectT &anObject, const QString &aNaam)
+{
+    auto *veld = ovVeld<DataFloatFieldT>(anObject, aNaam);
+    return veld ? veld->getValue() : 0.0;
+}
+
+void ov::ZetGetal(DataObjectT &anObject, const QString &aNaam, double aWaarde)
+{
+    if (auto *veld = ovVeld<DataFloatFieldT>(anObject, aNaam))
+        veld->setValue(aWaarde);
+}
+
+bool ov::IsLeeg(const DataObjectT &anObject, const QString &aNaam)
+{
+    auto *veld = ovVeld<DataSimpleFieldT>(anObject, aNaam);
+    return !veld || veld->isNull();
+}
+
+const OversluitenRekenVariantT &OversluitenRekenVariantT::Oversluiten()
+{
+    static const OversluitenRekenVariantT v;
+    return v;
+}
+
+const OversluitenRekenVariantT &OversluitenRekenVariantT::Verhoging()
+{
+    static const OversluitenRekenVariantT v = [] {
+        OversluitenRekenVariantT h;
+        h.aovInFinanciering = true;
+        h.beleggen = false;
+        h.snsHoofdsom = false;
+        h.notarisService = false;
+        h.afrondenElkePas = true;
+        // Totals, then three rounds of defaults and totals.
+        h.schema = {3, 0};
+        return h;
+    }();
+    return v;
+}
+
+DataObjectT *OversluitenOmgevingT::financiering() const
+{
+    if (oversluiten)
+        return oversluiten;
+    return verhogen;
+}
 
 const std::vector<BladVeldT> &OversluitenBerekeningT::Velden()
 {
@@ -34,6 +104,7 @@ const std::vector<BladVeldT> &OversluitenBerekeningT::Velden()
         {ov::kNHGStortingEigenGeld},
         {ov::kBoeterente},
         {ov::kNotariskostenHypotheek, QStringLiteral("NotariskostenHypotheekNotDefault")},
+        {ov::kNotariskostenLevering},
         {ov::kTaxatiekosten, QStringLiteral("TaxatiekostenNotDefault")},
         {ov::kOverigeFinancieringskosten},
         {ov::kBereidstellingsProvisie},
@@ -48,6 +119,15 @@ const std::vector<BladVeldT> &OversluitenBerekeningT::Velden()
         {ov::kVPH2Rendement},
         {ov::kVPH2Looptijd},
     };
+    return velden;
+}
+
+std::vector<BladVeldT> OversluitenBerekeningT::Velden(const DataObjectT &anObject)
+{
+    std::vector<BladVeldT> velden;
+    for (const BladVeldT &v : Velden())
+        if (anObject.root().getFieldForName(v.naam))
+            velden.push_back(v);
     return velden;
 }
 
@@ -66,7 +146,8 @@ double OversluitenBerekeningT::GetBasiskosten(const FinancieringsBladT &b) const
     double basis = b.waarde(ov::kSchuldrestBox1) + b.waarde(ov::kSchuldrestBox3) + b.waarde(ov::kInlosBedragVerplichtingen) +
                    b.waarde(ov::kInlosBox1Client) + b.waarde(ov::kInlosBox1Partner) + b.waarde(ov::kExtraBedragBox3) +
                    b.waarde(ov::kVerbouwingsbedrag) + b.waarde(ov::kBedragAfkoopExPartner) +
-                   b.waarde(ov::kBedragAfkoopErfpacht) + b.waarde(ov::kOverdrachtsbelasting) - b.waarde(ov::kEigenGeld) -
+                   b.waarde(ov::kBedragAfkoopErfpacht) + b.waarde(ov::kOverdrachtsbelasting) +
+                   b.waarde(ov::kNotariskostenLevering) - b.waarde(ov::kEigenGeld) -
                    b.waarde(ov::kEigenWoningReserve) - b.waarde(ov::kEigenWoningReservePartner);
     if (keuzes.nhg)
         basis += b.waarde(ov::kNHGStortingMeeFin);
@@ -89,7 +170,9 @@ void OversluitenBerekeningT::ZetStandaardwaarden(FinancieringsBladT &b)
         const bool sns = fOmgeving.huidig && fOmgeving.huidig->isSNSPersoneel();
         b.zetStandaard(ov::kTaxatiekosten, sns ? 0.0 : berekenTaxatiekosten(fOmgeving.woningwaarde, inst));
         const double inschrijving = b.waarde(ov::kHypothecaireInschrijving);
-        if (keuzes.notarisService && fOmgeving.notarisServiceHypotheekakte)
+        if (!fOmgeving.variant.notarisService)
+            b.zetStandaard(ov::kNotariskostenHypotheek, 0);
+        else if (keuzes.notarisService && fOmgeving.notarisServiceHypotheekakte)
             b.zetStandaard(ov::kNotariskostenHypotheek, fOmgeving.notarisServiceHypotheekakte(inschrijving));
         else
             b.zetStandaard(ov::kNotariskostenHypotheek,
@@ -101,8 +184,10 @@ void OversluitenBerekeningT::ZetStandaardwaarden(FinancieringsBladT &b)
         KostenBronnenT bronnen;
         bronnen.productDb = fOmgeving.productDb;
         bronnen.hypInstellingen = fOmgeving.instellingen;
-        nhgKosten = BerekenBorgtochtprovisieNHG(
-            1, hypotheekbedrag - b.waarde(ov::kNHGStortingMeeFin) - b.waarde(ov::kNHGStortingEigenGeld), bronnen);
+        double grondslag = hypotheekbedrag - b.waarde(ov::kNHGStortingMeeFin) - b.waarde(ov::kNHGStortingEigenGeld);
+        if (fOmgeving.nhgGrondslag)
+            grondslag = fOmgeving.nhgGrondslag(grondslag);
+        nhgKosten = BerekenBorgtochtprovisieNHG(1, grondslag, bronnen);
     }
     b.zetStandaard(ov::kBorgtochtprovisieNHG, nhgKosten);
 
@@ -122,13 +207,16 @@ void OversluitenBerekeningT::BerekenTotalen(FinancieringsBladT &b)
     b.zetUitkomst(blad::kAankoop, 0);
     double totaal = basis;
 
-    const double financiering = GetFinancieringskosten(b) + b.waarde(ov::kKostenBouwDepot);
-    const double koopsommen = b.waarde(ov::kWoonAOVKoopsom) + uitvaartKoopsom + schadeKoopsom;
+    const OversluitenRekenVariantT &variant = fOmgeving.variant;
+    const double aov = b.waarde(ov::kWoonAOVKoopsom);
+    const double financiering =
+        GetFinancieringskosten(b) + b.waarde(ov::kKostenBouwDepot) + (variant.aovInFinanciering ? aov : 0.0);
+    const double koopsommen = (variant.aovInFinanciering ? 0.0 : aov) + uitvaartKoopsom + schadeKoopsom;
 
     // The extra borrowed to invest, on the interest-only part the adviser
     // wants; with incomplete inputs the last amount stands.
     vph2Onvolledig = false;
-    const bool beleggen = item && item->ExtraLenenVoorBeleggen.getValue();
+    const bool beleggen = variant.beleggen && item && item->ExtraLenenVoorBeleggen.getValue();
     if (keuzes.nhg || !beleggen) {
         vph2Bedrag = 0;
     } else if (!b.isLeeg(ov::kVPH2Aflosvrij) && b.waarde(ov::kVPH2Aflosvrij) >= 0 && b.waarde(ov::kVPH2Rendement) > 0 &&
@@ -146,7 +234,7 @@ void OversluitenBerekeningT::BerekenTotalen(FinancieringsBladT &b)
         vph2Onvolledig = true;
     }
     b.zetUitkomst(ov::kExtraLenen, vph2Bedrag);
-    totaal += vph2Bedrag + snsHoofdsom;
+    totaal += vph2Bedrag + (variant.snsHoofdsom ? snsHoofdsom : 0.0);
 
     extraLenenBedrag = extraBeleggersHypotheek > 0 ? extraBeleggersHypotheek
                        : extraFondsenMix > 0       ? extraFondsenMix
@@ -171,12 +259,26 @@ void OversluitenBerekeningT::BerekenTotalen(FinancieringsBladT &b)
 
     totaal += koopsommen + financiering;
 
-    if (!laden && fOmgeving.oversluiten && fOmgeving.huidig) {
+    if (!laden && fOmgeving.financiering() && fOmgeving.huidig) {
         Bewaar(b);
         ++opslagen;
         volgEigenWoningReserve(b);
     }
+    rondAf(b, totaal);
+}
 
+void OversluitenBerekeningT::rondAf(FinancieringsBladT &b, double totaal)
+{
+    if (fOmgeving.variant.afrondenElkePas) {
+        // The need to the cent; the mortgage amount in whole euros.
+        const double centen = RoundHalfEven((totaal - std::trunc(totaal)) * 100) / 100;
+        const double behoefte = std::trunc(totaal * 100) / 100;
+        b.zetUitkomst(blad::kAfronding, centen);
+        b.zet(blad::kBehoefte, behoefte);
+        b.zetUitkomst(blad::kTotaal, behoefte);
+        hypotheekbedrag = RoundHalfEven(behoefte - centen);
+        return;
+    }
     if (!fAfronden) {
         hypotheekbedrag = totaal;
         return;
@@ -197,7 +299,7 @@ void OversluitenBerekeningT::volgEigenWoningReserve(FinancieringsBladT &b)
 {
     // Storing worked out the reserves each person can apply; they become
     // the defaults, and the values too unless the tax situation is special.
-    const FinancieringBoxverdelingT box = fOmgeving.oversluiten->berekenBoxverdeling(*fOmgeving.huidig);
+    const FinancieringBoxverdelingT box = boxverdeling();
     const bool vrij = fOmgeving.berekening && fOmgeving.berekening->BijzondereFiscaleSituatie.getValue();
     auto volg = [&](const QString &aNaam, double aReserve) {
         if (!vrij)
@@ -208,41 +310,51 @@ void OversluitenBerekeningT::volgEigenWoningReserve(FinancieringsBladT &b)
     volg(ov::kEigenWoningReservePartner, fOmgeving.huidig->heeftPartner() ? box.EWRGebruiktPartner : 0.0);
 }
 
+FinancieringBoxverdelingT OversluitenBerekeningT::boxverdeling() const
+{
+    if (fOmgeving.oversluiten)
+        return fOmgeving.oversluiten->berekenBoxverdeling(*fOmgeving.huidig);
+    return fOmgeving.verhogen->berekenBoxverdeling(*fOmgeving.huidig);
+}
+
 void OversluitenBerekeningT::Laad(FinancieringsBladT &b)
 {
-    OversluitenDataT &o = *fOmgeving.oversluiten;
-    LaadBlad(b, o, Velden());
-    keuzes.nhg = o.NHG.getValue();
-    keuzes.notarisService = o.NIAnotaris.getValue();
-    keuzes.fondsGekozen = !o.ING_VPH2_Fondskeuze.isNull() && o.ING_VPH2_Fondskeuze.DataEnumerationFieldT::getValue() > 0;
-    schadeKoopsom = o.SchadeKoopsom.getValue();
-    uitvaartKoopsom = o.UitvaartKoopsom.getValue();
+    DataObjectT &o = *fOmgeving.financiering();
+    LaadBlad(b, o, Velden(o));
+    keuzes.nhg = ov::LeesVlag(o, QStringLiteral("NHG"));
+    keuzes.notarisService = ov::LeesVlag(o, QStringLiteral("NIAnotaris"));
+    keuzes.fondsGekozen = fOmgeving.oversluiten && !fOmgeving.oversluiten->ING_VPH2_Fondskeuze.isNull() &&
+                          fOmgeving.oversluiten->ING_VPH2_Fondskeuze.DataEnumerationFieldT::getValue() > 0;
+    schadeKoopsom = ov::LeesGetal(o, QStringLiteral("SchadeKoopsom"));
+    uitvaartKoopsom = ov::LeesGetal(o, QStringLiteral("UitvaartKoopsom"));
 }
 
 void OversluitenBerekeningT::Bewaar(const FinancieringsBladT &b)
 {
-    OversluitenDataT &o = *fOmgeving.oversluiten;
+    DataObjectT &o = *fOmgeving.financiering();
     const HypotheekBerekeningItemDataT *item = fOmgeving.berekening;
     const bool vrij = item && item->BijzondereFiscaleSituatie.getValue();
-    const bool reserveClient = o.EigenWoningReserveNotDefault.getValue();
-    const bool reservePartner = o.EigenWoningReservePartnerNotDefault.getValue();
-    BewaarBlad(b, o, Velden());
+    const bool reserveClient = ov::LeesVlag(o, QStringLiteral("EigenWoningReserveNotDefault"));
+    const bool reservePartner = ov::LeesVlag(o, QStringLiteral("EigenWoningReservePartnerNotDefault"));
+    BewaarBlad(b, o, Velden(o));
     if (vrij) {
-        o.EigenWoningReserveNotDefault.setValue(reserveClient);
-        o.EigenWoningReservePartnerNotDefault.setValue(reservePartner);
+        ov::ZetVlag(o, QStringLiteral("EigenWoningReserveNotDefault"), reserveClient);
+        ov::ZetVlag(o, QStringLiteral("EigenWoningReservePartnerNotDefault"), reservePartner);
     }
-    o.NHG.setValue(keuzes.nhg);
-    o.NIAnotaris.setValue(keuzes.notarisService);
-    o.SchadeKoopsom.setValue(schadeKoopsom);
-    o.UitvaartKoopsom.setValue(uitvaartKoopsom);
-    o.SNSextraInkomenHoofdsom.setValue(snsHoofdsom);
-    o.ExtraGeleendVoorBeleggen.setValue(vph2Bedrag);
+    ov::ZetVlag(o, QStringLiteral("NHG"), keuzes.nhg);
+    ov::ZetVlag(o, QStringLiteral("NIAnotaris"), keuzes.notarisService);
+    ov::ZetGetal(o, QStringLiteral("SchadeKoopsom"), schadeKoopsom);
+    ov::ZetGetal(o, QStringLiteral("UitvaartKoopsom"), uitvaartKoopsom);
+    if (fOmgeving.variant.snsHoofdsom)
+        ov::ZetGetal(o, QStringLiteral("SNSextraInkomenHoofdsom"), snsHoofdsom);
+    if (fOmgeving.variant.beleggen)
+        ov::ZetGetal(o, QStringLiteral("ExtraGeleendVoorBeleggen"), vph2Bedrag);
     const bool edr = item && item->getScenariosVervolg().EDRfinanciering.getValue();
-    o.EDRgefinancieerdBox1.setValue(edr ? item->getEDRBedragBox1() : 0.0);
-    o.EDRgefinancieerdBox3.setValue(edr ? item->getEDRBedragBox3() : 0.0);
+    ov::ZetGetal(o, QStringLiteral("EDRgefinancieerdBox1"), edr ? item->getEDRBedragBox1() : 0.0);
+    ov::ZetGetal(o, QStringLiteral("EDRgefinancieerdBox3"), edr ? item->getEDRBedragBox3() : 0.0);
     if (item) {
         const ScenarioSpecialDataT &s = item->ScenarioSpecialsID.getScenarioSpecial();
-        o.ExtraLenenBedragBH.setValue(s.ExtraLenenBeleggersHypotheek.getValue() ? extraBeleggersHypotheek : 0.0);
-        o.ExtraLenenBedragFM.setValue(s.ExtraLenenFondsenMix.getValue() ? extraFondsenMix : 0.0);
+        ov::ZetGetal(o, QStringLiteral("ExtraLenenBedragBH"), s.ExtraLenenBeleggersHypotheek.getValue() ? extraBeleggersHypotheek : 0.0);
+        ov::ZetGetal(o, QStringLiteral("ExtraLenenBedragFM"), s.ExtraLenenFondsenMix.getValue() ? extraFondsenMix : 0.0);
     }
 }

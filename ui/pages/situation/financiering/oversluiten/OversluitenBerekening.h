@@ -9,6 +9,11 @@
 // registration raised to it. After every total outside a transfer the
 // refinancing object is stored and the own-home reserves followed. No
 // widgets; the page binds its controls to the sheet.
+//
+// The increase page (H.4) runs the same arithmetic on its increase object;
+// where the two differ is data (OversluitenRekenVariantT). Amounts a page
+// does not have (the remaining debt, the penalty and the registration on
+// H.4, the transfer deed on H.6) are not in its object and count as 0.
 
 #include "ui/pages/situation/financiering/FinancieringsBlad.h"
 
@@ -20,11 +25,40 @@ class HypInstellingenT;
 class HypotheekBerekeningItemDataT;
 class MaximaalProductDbT;
 class OversluitenDataT;
+class VerhogenDataT;
+class DataObjectT;
+struct FinancieringBoxverdelingT;
+
+// Where the increase page's arithmetic differs from the refinancing page's.
+struct OversluitenRekenVariantT
+{
+    // The AOV lump sum counts with the financing costs (the other lump sums
+    // go to the total directly) rather than with the lump sums.
+    bool aovInFinanciering = false;
+    // The extra borrowing to invest is worked out.
+    bool beleggen = true;
+    // The SNS income mortgage's principal is added and stored.
+    bool snsHoofdsom = true;
+    // The notary service's costs are the notary default; without it the
+    // default is 0.
+    bool notarisService = true;
+    // Every totals pass rounds: the total cut to cents is the need and the
+    // mortgage amount that less the cents, no registration. Otherwise only
+    // the rounding passes, with the registration raised to the need.
+    bool afrondenElkePas = false;
+    HerberekenSchemaT schema{4, 3};
+
+    static const OversluitenRekenVariantT &Oversluiten();
+    static const OversluitenRekenVariantT &Verhoging();
+};
 
 // What the refinancing arithmetic reads besides the refinancing object.
 struct OversluitenOmgevingT
 {
+    // The object the page edits: the refinancing, or the increase.
     OversluitenDataT *oversluiten = nullptr;
+    VerhogenDataT *verhogen = nullptr;
+    OversluitenRekenVariantT variant = OversluitenRekenVariantT::Oversluiten();
     HuidigeSituatieFieldT *huidig = nullptr;
     HypotheekBerekeningItemDataT *berekening = nullptr;
     // None: the program's own settings and product database.
@@ -46,6 +80,13 @@ struct OversluitenOmgevingT
     double inschrijvingOpslag = 0;
     // The notary service's costs of the mortgage deed for a registration.
     std::function<double(double)> notarisServiceHypotheekakte;
+    // The amount the NHG fee is taken on, from the mortgage amount less the
+    // NHG deposits; none: that amount itself (a conversion adds the parts
+    // it converts).
+    std::function<double(double)> nhgGrondslag;
+
+    // The edited object (none when neither is set).
+    DataObjectT *financiering() const;
 };
 
 struct OversluitenKeuzesT
@@ -58,14 +99,16 @@ struct OversluitenKeuzesT
 class OversluitenBerekeningT : public FinancieringsRekenwijzeT
 {
 public:
-    // The sheet's amounts and their model fields (with override fields).
+    // The sheet's amounts and their model fields (with override fields);
+    // an object holds those of them it has.
     static const std::vector<BladVeldT> &Velden();
+    static std::vector<BladVeldT> Velden(const DataObjectT &anObject);
 
     explicit OversluitenBerekeningT(OversluitenOmgevingT anOmgeving);
 
     // Totals, then four rounds of defaults and totals; the last two totals
     // round.
-    HerberekenSchemaT schema() const override { return {4, 3}; }
+    HerberekenSchemaT schema() const override { return fOmgeving.variant.schema; }
     // The solver lowers the need by own funds and raises it by extra
     // box-3 borrowing.
     SolverBedragenT solverBedragen() const override;
@@ -77,6 +120,9 @@ public:
 
     void Laad(FinancieringsBladT &aBlad);
     void Bewaar(const FinancieringsBladT &aBlad);
+    const OversluitenOmgevingT &omgeving() const { return fOmgeving; }
+    // The object's box split for the household (own-home reserves, box 3).
+    FinancieringBoxverdelingT boxverdeling() const;
 
     OversluitenKeuzesT keuzes;
     // Set on entry by the page.
@@ -101,6 +147,7 @@ public:
 
 private:
     void volgEigenWoningReserve(FinancieringsBladT &aBlad);
+    void rondAf(FinancieringsBladT &aBlad, double aTotaal);
 
     OversluitenOmgevingT fOmgeving;
     bool fAfronden = true;
@@ -127,6 +174,8 @@ inline const QString kNHGStortingMeeFin = QStringLiteral("NHGStortingMeeFin");
 inline const QString kNHGStortingEigenGeld = QStringLiteral("NHGStortingEigenGeld");
 inline const QString kBoeterente = QStringLiteral("Boeterente");
 inline const QString kNotariskostenHypotheek = QStringLiteral("NotariskostenHypotheek");
+// The transfer deed: only on the increase page.
+inline const QString kNotariskostenLevering = QStringLiteral("NotariskostenLevering");
 inline const QString kTaxatiekosten = QStringLiteral("Taxatiekosten");
 inline const QString kOverigeFinancieringskosten = QStringLiteral("OverigeFinancieringskosten");
 inline const QString kBereidstellingsProvisie = QStringLiteral("BereidstellingsProvisie");
@@ -142,4 +191,12 @@ inline const QString kVPH2Rendement = QStringLiteral("ING_VPH2_Rendement");
 inline const QString kVPH2Looptijd = QStringLiteral("ING_VPH2_LooptijdHypotheek");
 // The caption of the investment extra.
 inline const QString kExtraLenen = QStringLiteral("ExtraLenen");
+
+// Fields of the refinancing or increase object by name; a field the object
+// lacks reads false or 0 and is not written.
+bool LeesVlag(const DataObjectT &anObject, const QString &aNaam);
+void ZetVlag(DataObjectT &anObject, const QString &aNaam, bool aWaarde);
+double LeesGetal(const DataObjectT &anObject, const QString &aNaam);
+void ZetGetal(DataObjectT &anObject, const QString &aNaam, double aWaarde);
+bool IsLeeg(const DataObjectT &anObject, const QString &aNaam);
 } // namespace oversluiten

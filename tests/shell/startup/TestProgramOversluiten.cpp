@@ -1,0 +1,152 @@
+// The program's road to a refinancing: a dossier whose client owns the
+// home with a mortgage on it, its advice item picked and forward through
+// the collateral choice (refinancing), page H.1 and the advice fee to page
+// H.6 on the tab "Hypotheek", where the penalty button opens the penalty
+// dialog as a picker and its OK fills the penalty.
+
+#include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "ui/framework/controls/FormRunner.h"
+#include "ui/pages/advicefee/AdviesVergoedingPage.h"
+#include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "ui/pages/scenario/ScenarioSelectiePage.h"
+#include "ui/pages/situation/financiering/oversluiten/Boeteberekening.h"
+#include "ui/pages/situation/financiering/oversluiten/OversluitenPage.h"
+#include "ui/framework/controls/DravelinControls.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <typeinfo>
+
+#include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramOversluiten : public ProgramWizardTest
+{
+protected:
+    ProgramOversluiten() : ProgramWizardTest(MakeDate(14, 6, 2024) + 0.4) {}
+
+    void SetUp() override
+    {
+        startMetDossier(QStringLiteral("Oversluiten Bakker"), QStringLiteral("Bakker"), [](NewDossierDataT &d) {
+            HuidigeSituatieDataT &hs = d.HuidigeSituatie.getHuidigeSituatie();
+            AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+            h.ClientGegevens.Achternaam.setValue(QStringLiteral("Bakker"));
+            h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1980));
+            h.BurgerlijkeStaat.setValue(2);
+            // The client owns the present home: 150,000 in box 1, 20,000 in box 3.
+            hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
+            HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+            koop.VVW.setValue(400000);
+            koop.Executiewaarde.setValue(360000);
+            koop.Deel1.BedragBox1->setValue(150000);
+            koop.Deel2.BedragBox3->setValue(20000);
+            hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+            auto &item = static_cast<HypotheekBerekeningItemDataT &>(d.Scenarios.addNew());
+            item.Omschrijving.setValue(QStringLiteral("Oversluiten"));
+            item.Ingangsdatum.setValue(MakeDate(1, 9, 2024));
+        });
+    }
+
+    // The present home on the collateral choice, refinanced; H.1 and the
+    // advice fee forward.
+    OversluitenGegevensPageControllerT *naarH6()
+    {
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        if (!keuze)
+            return nullptr;
+        keuze->KiesOnderpand(0);
+        keuze->KiesMutatie(4);
+        forward();
+        auto *selectie = page<ScenarioSelectiePageControllerT>();
+        if (!selectie)
+            return nullptr;
+        // A refinancing states its aim.
+        ScenarioSelectieViewPlaneT &h1 = selectie->Plane();
+        if (h1.cbDoelstellingOversluiten->GetVisible())
+            h1.cbDoelstellingOversluiten->SelectFirst();
+        if (h1.memoRedenOversluiten->GetVisible())
+            h1.memoRedenOversluiten->SetText(QStringLiteral("Lagere rente"));
+        forward();
+        auto *fee = page<AdviesVergoedingPageControllerT>();
+        if (!fee)
+            return nullptr;
+        fee->Plane().VastBedrag1->SetValue(1000);
+        forward();
+        return page<OversluitenGegevensPageControllerT>();
+    }
+};
+
+TEST_F(ProgramOversluiten, ARefinancingReachesH6WhereThePenaltyButtonFillsThePenalty)
+{
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kAdviesItem);
+    dashboard_walk::voorbijDashboard(*this);
+    OversluitenGegevensPageControllerT *h6 = naarH6();
+    ASSERT_NE(h6, nullptr) << dialogs.texts().join('|').toStdString() << " on "
+                           << (wizard->CurrentPage() ? typeid(*wizard->CurrentPage()).name() : "none");
+    OversluitenViewPlaneT &p = h6->Plane();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek);
+    EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Kosten oversluiten"));
+    EXPECT_EQ(p.edtSchuldrestBox1->GetValue(), 150000);
+    EXPECT_EQ(p.edtSchuldrestBox3->GetValue(), 20000);
+    QApplication::processEvents();
+    page_layout::expectTidy(wizard->View()->Tabs()->widget(tabHypotheek)->findChildren<QGroupBox *>());
+
+    // The penalty picker: the remaining debt of both boxes is handed over;
+    // the adviser fills the loan's terms and presses OK.
+    QString sluiten;
+    double restschuld = 0;
+    ScopedFormRunnerT runner([&](QDialog &aDialoog) {
+        auto *f = dynamic_cast<TfrmBoeteberekening *>(&aDialoog);
+        if (!f)
+            return int(QDialog::Rejected);
+        sluiten = f->btnClose->text();
+        restschuld = f->edtRestschuld->EditValue().value_or(0);
+        const std::pair<TQDWCustomNumEdit *, double> velden[] = {{f->edtResterendeRVP, 60},
+                                                                  {f->edtBoetevrijeBedrag, 20000},
+                                                                  {f->edtContractRente, 5},
+                                                                  {f->edtMarktrente, 3}};
+        for (const auto &[edit, waarde] : velden) {
+            edit->setEditValue(waarde);
+            f->Change(edit);
+        }
+        return int(QDialog::Accepted);
+    });
+    p.btnBoeterente->OnClick(p.btnBoeterente);
+    EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("frmBoeteberekening")});
+    EXPECT_EQ(sluiten, QStringLiteral("Annuleren"));
+    EXPECT_EQ(restschuld, 170000);
+    // 5 % against 3 % on 150,000 above the penalty-free part, five years.
+    EXPECT_GT(p.edtBoeterente->GetValue(), 12000);
+    EXPECT_EQ(p.edtBoeterente->GetValue(), std::trunc(p.edtBoeterente->GetValue()));
+
+    // Left forward, the page is stored in the calculation. The ownership
+    // shares of the new situation differ from the present ones, so the
+    // transfer tax must be filled, if only with 0.
+    for (FloatControlAdapterT *e : {p.edtNotariskostenHypotheek, p.edtTaxatiekosten, p.edtOverdrachtsbelasting}) {
+        e->SetValue(0);
+        e->DoExit();
+    }
+    const double boete = p.edtBoeterente->GetValue();
+    forward();
+    EXPECT_EQ(page<OversluitenGegevensPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    const auto &item = static_cast<const HypotheekBerekeningItemDataT &>(*h6->Berekening().omgeving().berekening);
+    EXPECT_EQ(item.SoortScenario.getValue(), 4);
+    EXPECT_EQ(item.Oversluiten.getOversluiten().Boeterente.getValue(), boete);
+    EXPECT_EQ(item.Oversluiten.getOversluiten().SchuldrestBox1.getValue(), 150000);
+}
+
+} // namespace

@@ -1,0 +1,343 @@
+// Page H.6 on its own: bound to a dossier's refinancing object, shown
+// offscreen with a host that records the page's messages, and driven
+// through its controls as the adviser would. The increase page's variant
+// builds the same form with its own rows.
+
+#include "ui/pages/situation/financiering/oversluiten/OversluitenPage.h"
+
+#include "calculation/engine/HypInstellingen.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelOnderpand.h"
+#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/framework/wizard/WizardPageController.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OvMeldingenHostT : public WizardPageHostT
+{
+public:
+    void ShowWarning(const QString &aText) override { meldingen << aText; }
+    bool GetRequiredCheck() const override { return false; }
+    void BeginWait() override {}
+    void EndWait() override {}
+    QStringList meldingen;
+};
+
+class OversluitenPagina : public ::testing::Test
+{
+protected:
+    OversluitenPagina()
+    {
+        HypInstellingenT::setProductWaardeLookup({});
+        HypInstellingenT::vergeet();
+        item().SoortScenario.setValue(4);
+        pagina = std::make_unique<OversluitenGegevensPageControllerT>(diensten());
+        pagina->SetHost(&host);
+    }
+    OversluitenDienstenT diensten()
+    {
+        OversluitenDienstenT d;
+        d.nhgReden = [this](const OversluitenDienstenT::NhgInvoerT &n) {
+            nhg.push_back(n);
+            return QStringLiteral("NHG is niet mogelijk.");
+        };
+        d.inschrijvingVerhogen = [] { return false; };
+        d.inschrijvingOpslag = [] { return 0.0; };
+        d.piep = [] {};
+        d.boeterente = [this](double aRestschuld, double anInkomen) {
+            restschulden.push_back(aRestschuld);
+            inkomens.push_back(anInkomen);
+            return boete;
+        };
+        d.waarde = [](int anId) { return anId == 159 ? 100.0 : 6500.0; };
+        return d;
+    }
+    HypotheekBerekeningItemDataT &item() { return dossier.getTijdelijkAdvies(); }
+    OversluitenDataT &data() { return item().Oversluiten.getOversluiten(); }
+    HuidigeSituatieDataT &huidig() { return dossier.HuidigeSituatie.getHuidigeSituatie(); }
+    OversluitenViewPlaneT &p() { return pagina->Plane(); }
+    // The client owns the home, with 150,000 in box 1 and 20,000 in box 3.
+    void eigenWoning()
+    {
+        huidig().OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(1);
+        HSKoopFieldT &koop = const_cast<HSKoopFieldT &>(huidig().koop(true));
+        koop.VVW.setValue(300000);
+        koop.Executiewaarde.setValue(280000);
+        koop.deel(1).BedragBox1->setValue(150000);
+        koop.deel(2).BedragBox3->setValue(20000);
+    }
+    void open(const ScenarioTotalenT &aTotalen = {})
+    {
+        pagina->SetData(&data(), &dossier.HuidigeSituatie, &item(), aTotalen);
+        pagina->Activate();
+        host.meldingen.clear();
+    }
+    static void typ(FloatControlAdapterT &anEdit, double aWaarde)
+    {
+        anEdit.SetValue(aWaarde);
+        anEdit.DoExit();
+    }
+    static void vink(BooleanControlAdapterT &aVinkje, bool aAan)
+    {
+        aVinkje.SetValue(aAan);
+        aVinkje.DoChange();
+        aVinkje.DoExit();
+    }
+    // Costs that would otherwise follow their defaults.
+    void vasteKosten()
+    {
+        for (FloatControlAdapterT *edit : {p().edtBoeterente, p().edtNotariskostenHypotheek, p().edtTaxatiekosten})
+            typ(*edit, 0);
+        typ(*p().edtHypothecaireinschrijving, 1000000);
+    }
+
+    NewDossierDataT dossier;
+    OvMeldingenHostT host;
+    std::vector<OversluitenDienstenT::NhgInvoerT> nhg;
+    std::vector<double> restschulden;
+    std::vector<double> inkomens;
+    double boete = 0;
+    std::unique_ptr<OversluitenGegevensPageControllerT> pagina;
+};
+
+TEST_F(OversluitenPagina, WithoutAnOwnedHomeTheRemainingDebtIsZeroAndReadOnly)
+{
+    // Stale loan amounts of a home the household no longer owns do not count.
+    const_cast<HSKoopFieldT &>(huidig().koop(true)).deel(1).BedragBox1->setValue(99000);
+    open();
+    EXPECT_EQ(p().getPageCode(), QStringLiteral("H.6"));
+    EXPECT_EQ(p().TitleCaption->GetCaption(), QStringLiteral("Kosten oversluiten"));
+    EXPECT_EQ(p().edtSchuldrestBox1->GetValue(), 0);
+    EXPECT_EQ(p().edtSchuldrestBox3->GetValue(), 0);
+    EXPECT_TRUE(p().edtSchuldrestBox1->IsReadOnly());
+    EXPECT_TRUE(p().edtSchuldrestBox3->IsReadOnly());
+}
+
+TEST_F(OversluitenPagina, TheRemainingDebtOfTheOwnedHomeIsTheBaseOfTheNeed)
+{
+    eigenWoning();
+    open();
+    vasteKosten();
+    EXPECT_EQ(p().edtSchuldrestBox1->GetValue(), 150000);
+    EXPECT_EQ(p().edtSchuldrestBox3->GetValue(), 20000);
+    EXPECT_EQ(p().lblBasisBedrag->GetCaption(), QStringLiteral("€ 170.000"));
+    EXPECT_EQ(p().edtBehoefte->GetValue(), 170000);
+    EXPECT_FALSE(p().edtEigenvermogen->GetEnabled()) << "own funds come from the specification and the solver";
+}
+
+TEST_F(OversluitenPagina, AnOldExtraAmountMovesOnceIntoTheExtraBox3Amount)
+{
+    data().ExtraBedrag.setValue(30000);
+    data().Verbouwingsbedrag.setValue(10000);
+    open();
+    EXPECT_EQ(p().edtExtrabedragBox3->GetValue(), 20000);
+    EXPECT_EQ(data().ExtraBedrag.getValue(), -1);
+    typ(*p().edtExtrabedragBox3, 25000);
+    pagina->StoreData();
+    open();
+    EXPECT_EQ(p().edtExtrabedragBox3->GetValue(), 25000) << "the move never runs again";
+}
+
+TEST_F(OversluitenPagina, ExtraBorrowingAndOwnFundsExcludeEachOtherTheLastLeftWins)
+{
+    open();
+    vasteKosten();
+    typ(*p().edtExtrabedragBox3, 10000);
+    p().edtEigenvermogen->SetEnabled(true);
+    typ(*p().edtEigenvermogen, 4000);
+    EXPECT_EQ(p().edtExtrabedragBox3->GetValue(), 0);
+    typ(*p().edtExtrabedragBox3, 6000);
+    EXPECT_EQ(p().edtEigenvermogen->GetValue(), 0);
+    EXPECT_EQ(p().edtBehoefte->GetValue(), 6000);
+}
+
+TEST_F(OversluitenPagina, WithoutAPartnerThePartnerFieldsAreHiddenAndThePreCheckCountsOnlyTheClient)
+{
+    eigenWoning();
+    ScenarioTotalenT totalen;
+    totalen.box1VerplichtingClient = 3000;
+    totalen.box1VerplichtingPartner = 2000;
+    open(totalen);
+    EXPECT_FALSE(p().edtInlosBox1KredietenPartner->GetVisible());
+    EXPECT_EQ(p().edtInlosBox1KredietenPartner->GetValue(), 0);
+    EXPECT_FALSE(p().edtWoningReservePartner->GetVisible());
+    EXPECT_EQ(p().edtWoningReservePartner->GetValue(), 0);
+    EXPECT_EQ(p().edtInlosBox1KredietenClient->GetValue(), 3000);
+    vink(*p().chckbxNHG, true);
+    ASSERT_FALSE(nhg.empty());
+    EXPECT_EQ(nhg.back().huidigeSchuld, 150000 + 3000 + 20000);
+    EXPECT_EQ(nhg.back().marktwaarde, 300000);
+    EXPECT_TRUE(p().NHGicoonZichtbaar());
+    EXPECT_TRUE(p().Form().ImageNHGNee->isVisibleTo(&p().Form()));
+
+    vink(*p().chckbxNHG, false);
+    EXPECT_FALSE(p().NHGicoonZichtbaar());
+    EXPECT_TRUE(pagina->nhgReden().isEmpty());
+}
+
+TEST_F(OversluitenPagina, WithAPartnerHisCreditsCountInThePreCheck)
+{
+    eigenWoning();
+    huidig().AlgemeneGegevens.getAnalyseAlgemeen().BurgerlijkeStaat.setValue(1);
+    ScenarioTotalenT totalen;
+    totalen.box1VerplichtingClient = 3000;
+    totalen.box1VerplichtingPartner = 2000;
+    open(totalen);
+    EXPECT_TRUE(p().edtInlosBox1KredietenPartner->GetVisible());
+    EXPECT_EQ(p().edtInlosBox1KredietenPartner->GetValue(), 2000);
+    vink(*p().chckbxNHG, true);
+    ASSERT_FALSE(nhg.empty());
+    EXPECT_EQ(nhg.back().huidigeSchuld, 150000 + 3000 + 2000 + 20000);
+}
+
+TEST_F(OversluitenPagina, InvestingSwitchesNHGOffAndOffersOnlyTheFourMixedFunds)
+{
+    eigenWoning();
+    data().NHG.setValue(true);
+    item().ExtraLenenVoorBeleggen.setValue(true);
+    open();
+    EXPECT_FALSE(p().chckbxNHG->GetValue());
+    EXPECT_FALSE(p().chckbxNHG->GetEnabled());
+    EXPECT_FALSE(p().edtBorgtochtprovisieNHG->GetEnabled());
+    EXPECT_TRUE(p().grpbxVPH2->GetVisible());
+    EXPECT_EQ(p().cmbFondsen->GetAllowedValues(), (ValueSetT{1, 2, 3, 4}));
+    EXPECT_EQ(p().edtING_VPH2_Looptijd->GetValue(), 30);
+    EXPECT_EQ(p().edtINGVPH2aflossingsvrij->GetValue(), 280000) << "the whole forced-sale value (value 159: 100 %)";
+    EXPECT_EQ(p().lblING_VPH2bedrag->GetCaption(), QStringLiteral("-")) << "no fund chosen yet";
+}
+
+TEST_F(OversluitenPagina, ThePenaltyButtonTakesThePickedPenaltyAndCancelGivesZero)
+{
+    eigenWoning();
+    open();
+    vasteKosten();
+    boete = 16486.95;
+    p().btnBoeterente->OnClick(p().btnBoeterente);
+    ASSERT_EQ(restschulden.size(), 1u);
+    EXPECT_EQ(restschulden.back(), 170000) << "box 1 and box 3 together";
+    EXPECT_EQ(p().edtBoeterente->GetValue(), 16486);
+    EXPECT_EQ(p().edtBehoefte->GetValue(), 170000 + 16486);
+
+    boete = 0; // cancelled
+    p().btnBoeterente->OnClick(p().btnBoeterente);
+    EXPECT_EQ(p().edtBoeterente->GetValue(), 0);
+    EXPECT_EQ(p().edtBehoefte->GetValue(), 170000);
+}
+
+TEST_F(OversluitenPagina, AnEmptyPenaltyIsRefusedFirstWithTheFocusOnIt)
+{
+    open();
+    typ(*p().edtHypothecaireinschrijving, 1000000);
+    p().edtBoeterente->Clear();
+    p().edtBoeterente->DoExit();
+    p().edtNotariskostenHypotheek->Clear();
+    p().edtNotariskostenHypotheek->DoExit();
+    EXPECT_FALSE(pagina->Validate());
+    ASSERT_EQ(host.meldingen.size(), 1);
+    EXPECT_EQ(host.meldingen.front(), QStringLiteral("Het veld [Boeterente] dient ingevuld te worden."));
+}
+
+TEST_F(OversluitenPagina, AValidPageStoresItsValuesAndWithoutNHGDropsTheEnergySaving)
+{
+    eigenWoning();
+    open();
+    vasteKosten();
+    typ(*p().edtVerbouwingsbedrag, 8000);
+    p().edtEnergieBesparend->SetVisible(true);
+    typ(*p().edtEnergieBesparend, 3000);
+    EXPECT_TRUE(pagina->Validate()) << host.meldingen.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(p().edtEnergieBesparend->GetValue(), 0);
+    pagina->StoreData();
+    EXPECT_EQ(data().SchuldrestBox1.getValue(), 150000);
+    EXPECT_EQ(data().Verbouwingsbedrag.getValue(), 8000);
+    EXPECT_EQ(data().EnergieBesparendeVoorzieningen.getValue(), 0);
+    EXPECT_EQ(data().HypothecaireInschrijving.getValue(), 1000000);
+    EXPECT_EQ(data().EWWaardeNaVerbouwing.getValue(), 280000) << "values after renovation default to the home's";
+}
+
+TEST_F(OversluitenPagina, ARegistrationBelowTheNeedIsRaisedToIt)
+{
+    eigenWoning();
+    open();
+    for (FloatControlAdapterT *edit : {p().edtBoeterente, p().edtNotariskostenHypotheek, p().edtTaxatiekosten})
+        typ(*edit, 0);
+    typ(*p().edtHypothecaireinschrijving, 100000);
+    EXPECT_EQ(p().edtHypothecaireinschrijving->GetValue(), 170000);
+    typ(*p().edtHypothecaireinschrijving, 250000);
+    EXPECT_EQ(p().edtHypothecaireinschrijving->GetValue(), 250000);
+}
+
+TEST_F(OversluitenPagina, TheIncreaseObjectRunsTheIncreaseColumnOfTheArithmetic)
+{
+    // The page of the family on an increase: the transfer deed counts, the
+    // AOV lump sum is a financing cost, every pass cuts the need to the
+    // cent, and the stored net amount moves once.
+    item().SoortScenario.setValue(3);
+    VerhogenDataT &v = item().Verhogen.getVerhogen();
+    v.Nettobedrag.setValue(30000);
+    v.Verbouwingsbedrag.setValue(10000);
+    v.WoonAOVKoopsom.setValue(1234.56);
+    eigenWoning();
+    OversluitenGegevensPageControllerT verhoging(diensten(), OversluitenVariantT::Verhoging());
+    verhoging.SetHost(&host);
+    verhoging.SetData(&v, &dossier.HuidigeSituatie, &item());
+    verhoging.Activate();
+    OversluitenViewPlaneT &h = verhoging.Plane();
+    EXPECT_EQ(h.getPageCode(), QStringLiteral("H.4"));
+    EXPECT_EQ(h.TitleCaption->GetCaption(), QStringLiteral("Kosten verhoging"));
+    EXPECT_EQ(v.Nettobedrag.getValue(), -1);
+    EXPECT_EQ(h.edtExtrabedragBox3->GetValue(), 20000);
+    EXPECT_EQ(h.edtNotariskostenHypotheek->GetValue(), 0) << "no notary default on an increase";
+    typ(*h.edtTaxatiekosten, 0);
+    typ(*h.edtNotariskostenLevering, 1000);
+
+    const FinancieringsBladT &b = verhoging.Blad();
+    EXPECT_EQ(b.uitkomst(blad::kBasis), 20000 + 10000 + 1000) << "no remaining debt on an increase";
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kFinanciering), 1234.56);
+    EXPECT_DOUBLE_EQ(b.waarde(blad::kBehoefte), 32234.56);
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kAfronding), 0.56);
+    EXPECT_EQ(verhoging.Berekening().hypotheekbedrag, 32234);
+
+    verhoging.StoreData();
+    EXPECT_EQ(v.NotariskostenLevering.getValue(), 1000);
+    EXPECT_EQ(v.ExtraBedragBox3.getValue(), 20000);
+}
+
+TEST(OversluitenVariant, TheIncreaseFormHasItsOwnRowsAndCaptions)
+{
+    OversluitenViewPlaneT verhoging(OversluitenVariantT::Verhoging());
+    EXPECT_EQ(verhoging.getPageCode(), QStringLiteral("H.4"));
+    EXPECT_EQ(verhoging.Form().objectName(), QStringLiteral("frmVerhoging"));
+    for (const void *afwezig : {static_cast<const void *>(verhoging.edtSchuldrestBox1),
+                                static_cast<const void *>(verhoging.edtBoeterente),
+                                static_cast<const void *>(verhoging.btnBoeterente),
+                                static_cast<const void *>(verhoging.edtHypothecaireinschrijving),
+                                static_cast<const void *>(verhoging.chckbxNiaNotarisService),
+                                static_cast<const void *>(verhoging.grpbxVPH2)})
+        EXPECT_EQ(afwezig, nullptr);
+    ASSERT_NE(verhoging.edtNotariskostenLevering, nullptr);
+    EXPECT_EQ(verhoging.edtEigenvermogen->GetControl()->objectName(), QStringLiteral("edtEigenGeld"));
+    const PageFormControlsT &c = verhoging.Form().Controls();
+    EXPECT_EQ(c.label(QStringLiteral("edtBorgtochtprovisieNHG"))->text(), QStringLiteral("Borgtochtprovisie NHG:"));
+    EXPECT_EQ(c.label(QStringLiteral("edtNotariskostenLevering"))->text(), QStringLiteral("Notariskosten levering:"));
+    EXPECT_EQ(c.label(QStringLiteral("lblING_VPH2bedrag"))->text(), QStringLiteral("Extra lenen"));
+
+    OversluitenViewPlaneT oversluiten;
+    EXPECT_EQ(oversluiten.edtNotariskostenLevering, nullptr);
+    EXPECT_EQ(oversluiten.Form().Controls().label(QStringLiteral("edtBorgtochtprovisieNHG"))->text(),
+              QStringLiteral("Borgtochtprovisie:"));
+    oversluiten.ZetExtraLenenTitel(QStringLiteral("Extra lenen (ING Beleggershypotheek)"));
+    oversluiten.ZetExtraLenenTitel(QString());
+    EXPECT_EQ(oversluiten.Form().Controls().label(QStringLiteral("lblING_VPH2bedrag"))->text(),
+              QStringLiteral("Extra lenen om te beleggen"));
+}
+
+} // namespace

@@ -1,0 +1,890 @@
+#include "ui/pages/situation/financiering/oversluiten/OversluitenPage.h"
+
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/lenderrules/NHGHaalbaarheid.h"
+#include "core/catalogue/SavingsInvestmentEnums.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/pages/situation/financiering/KostenTools.h"
+#include "ui/pages/situation/financiering/SituatieNormen.h"
+#include "ui/pages/situation/financiering/oversluiten/Boeteberekening.h"
+#include "ui/pages/situation/financiering/oversluiten/OversluitenValidatie.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ov = oversluiten;
+using OversluitenPaginaT = OversluitenGegevensPageControllerT;
+
+const QString OversluitenPaginaT::kAfrondHelp = QStringLiteral(
+    "Als u klikt op de pijl omhoog, wordt het bedrag naar boven afgerond.\r"
+    "Als u klikt op de pijl omlaag, wordt het bedrag naar beneden afgerond.\r\r"
+    "Op het hoofdscherm, in het menu \"Instellingen\", submenu \"Functionaliteit\", kunt u kiezen hoe u wilt "
+    "afronden. Keuze uit 100, 250, 500 of 1000 euro.");
+const QString OversluitenPaginaT::kAfkoopExPartnerInfo = QStringLiteral(
+    "In drie situaties kan een afkoopbedrag worden opgevoerd:\r- Echtscheiding\r- Beëindiging van een "
+    "geregistreerd partnerschap of duurzaam samenlevensverband\r- Verwerving uit onverdeelde boedel op grond van "
+    "erfopvolging.\rIn al deze situatie is sprake van vergroting van eigendom en het bedrag valt dus in Box 1.\r\r"
+    "LET OP: in sommige gevallen is overdrachtsbelasting verschuldigd!");
+const QString OversluitenPaginaT::kOverdrachtsbelastingInfo = QStringLiteral(
+    "In het geval van uitkopen van een ex-partner c.q. mede-eigenaar is in deze gevallen overdrachtsbelasting "
+    "verschuldigd: \r - de kopende partij is voor minder dan 40% eigenaar van de woning óf \r - de kopende partij is "
+    "voor méér dan 60% eigenaar van de woning.\r\rIn geval dat de eigendomsverhouding van het onderpand wijzigt, "
+    "bijvoorbeeld als de één een deel van het huis koopt van de ander, is overdrachtsbelasting verschuldigd over "
+    "het gedeelte dat gekocht wordt.");
+
+namespace {
+
+// The amounts of the page's controls on the sheet, by field name; a row the
+// variant leaves out has no control and is passed over.
+struct OvKoppelT
+{
+    const QString &naam;
+    FloatControlAdapterT *OversluitenViewPlaneT::*adapter;
+};
+
+const std::vector<OvKoppelT> &ovKoppels()
+{
+    using P = OversluitenViewPlaneT;
+    static const std::vector<OvKoppelT> koppels = {
+        {ov::kSchuldrestBox1, &P::edtSchuldrestBox1},
+        {ov::kSchuldrestBox3, &P::edtSchuldrestBox3},
+        {ov::kInlosBedragVerplichtingen, &P::edtInlosBedragVerplichtingen},
+        {ov::kInlosBox1Client, &P::edtInlosBox1KredietenClient},
+        {ov::kInlosBox1Partner, &P::edtInlosBox1KredietenPartner},
+        {ov::kExtraBedragBox3, &P::edtExtrabedragBox3},
+        {ov::kVerbouwingsbedrag, &P::edtVerbouwingsbedrag},
+        {ov::kEnergieBesparend, &P::edtEnergieBesparend},
+        {ov::kBedragAfkoopExPartner, &P::edtBedragAfkoopExPartner},
+        {ov::kOverdrachtsbelasting, &P::edtOverdrachtsbelasting},
+        {ov::kBedragAfkoopErfpacht, &P::edtBedragAfkoopErfpacht},
+        {ov::kEigenGeld, &P::edtEigenvermogen},
+        {ov::kEigenWoningReserve, &P::edtWoningReserve},
+        {ov::kEigenWoningReservePartner, &P::edtWoningReservePartner},
+        {ov::kNHGStortingMeeFin, &P::edtNHGStortingMeeFin},
+        {ov::kNHGStortingEigenGeld, &P::edtNHGStortingEigenGeld},
+        {ov::kBoeterente, &P::edtBoeterente},
+        {ov::kNotariskostenHypotheek, &P::edtNotariskostenHypotheek},
+        {ov::kNotariskostenLevering, &P::edtNotariskostenLevering},
+        {ov::kTaxatiekosten, &P::edtTaxatiekosten},
+        {ov::kOverigeFinancieringskosten, &P::edtOverigeFinancieringskosten},
+        {ov::kBereidstellingsProvisie, &P::edtBereidstellingsProvisie},
+        {ov::kBorgtochtprovisieNHG, &P::edtBorgtochtprovisieNHG},
+        {ov::kKostenBouwDepot, &P::edtKostenBouwDepot},
+        {ov::kWoonAOVKoopsom, &P::edtKoopsomWoonAOV},
+        {ov::kAfsluitprovisie, &P::edtAfsluitprovisie},
+        {ov::kAfsluitprovisieBedrag, &P::edtAfsluitprovisieBedrag},
+        {ov::kAdviesvergoedingBox3, &P::edtAdviesvergoedingBox3},
+        {ov::kHypothecaireInschrijving, &P::edtHypothecaireinschrijving},
+        {ov::kVPH2Aflosvrij, &P::edtINGVPH2aflossingsvrij},
+        {ov::kVPH2Rendement, &P::edtRendement},
+        {blad::kBehoefte, &P::edtBehoefte},
+    };
+    return koppels;
+}
+
+// The adviser chose this amount: it stays against the default.
+void ovKies(FinancieringsBladT &aBlad, const QString &aNaam, double aWaarde)
+{
+    aBlad.zet(aNaam, aWaarde);
+    aBlad.zetNietStandaard(aNaam, true);
+}
+
+// An older calculation kept one extra amount; it becomes the extra box-3
+// amount (less the renovation) once, and -1 marks it as moved.
+void ovVerplaatsExtraBedrag(DataObjectT &d, const QString &anOudVeld)
+{
+    if (anOudVeld.isEmpty() || ov::IsLeeg(d, anOudVeld) || ov::LeesGetal(d, anOudVeld) < 0)
+        return;
+    double extra = ov::LeesGetal(d, anOudVeld);
+    const double verbouwing = ov::LeesGetal(d, ov::kVerbouwingsbedrag);
+    if (verbouwing > 0)
+        extra -= verbouwing;
+    ov::ZetGetal(d, ov::kExtraBedragBox3, extra);
+    ov::ZetGetal(d, anOudVeld, -1);
+}
+
+} // namespace
+
+OversluitenPaginaT::OversluitenGegevensPageControllerT(OversluitenDienstenT aDiensten,
+                                                       const OversluitenVariantT &aVariant)
+    : PlanePageControllerT(aVariant.titel, aVariant.omschrijving), fDiensten(std::move(aDiensten)), fVariant(aVariant)
+{
+    if (!fDiensten.kostenTools)
+        fDiensten.kostenTools = [] { return KostenToolsT::programma(); };
+    if (!fDiensten.nhgReden)
+        fDiensten.nhgReden = [](const OversluitenDienstenT::NhgInvoerT &n) {
+            QString reden;
+            ToetsNHGHaalbaarheid(n.soort, n.reden, reden, n.behoefte, n.marktwaarde, n.marktwaarde, n.verbouwing,
+                                 n.afkoopErfpacht, n.huidigeSchuld, n.overigeKosten, n.afkoopExPartner, n.extraBedrag, 0);
+            return reden;
+        };
+    if (!fDiensten.rondAf)
+        fDiensten.rondAf = [](bool anOmhoog, double aBedrag) {
+            return double(EnvironmentInstellingenObjectT::getInstance().roundAmount(anOmhoog, aBedrag));
+        };
+    if (!fDiensten.inschrijvingVerhogen)
+        fDiensten.inschrijvingVerhogen = [] {
+            return EnvironmentInstellingenObjectT::getInstance().getHypInschrVerhogingAan();
+        };
+    if (!fDiensten.inschrijvingOpslag)
+        fDiensten.inschrijvingOpslag = [] {
+            return double(std::max(0, EnvironmentInstellingenObjectT::getInstance().getHypInschrOversluit()));
+        };
+    if (!fDiensten.piep)
+        fDiensten.piep = [] { QApplication::beep(); };
+    if (!fDiensten.boeterente)
+        fDiensten.boeterente = [this](double aRestschuld, double anInkomen) {
+            // One dialog for the page, kept so the adviser finds the last inputs again.
+            if (!fBoeteKiezer)
+                fBoeteKiezer = std::make_unique<BoeterenteKiezerT>(InstellingenObjectT::getInstance());
+            return fBoeteKiezer->toonBoeterente(aRestschuld, anInkomen);
+        };
+    if (!fDiensten.waarde)
+        fDiensten.waarde = [](int anId) { return situatie::Waarde(anId); };
+    if (!fDiensten.hoofdkantoorDossier)
+        fDiensten.hoofdkantoorDossier = [] { return false; };
+}
+
+OversluitenPaginaT::~OversluitenGegevensPageControllerT() = default;
+
+std::unique_ptr<WizardPageViewT> OversluitenPaginaT::CreateView()
+{
+    auto view = std::make_unique<WizardPageViewT>(std::make_unique<OversluitenViewPlaneT>(fVariant));
+    auto &p = static_cast<OversluitenViewPlaneT &>(view->Plane());
+    for (const OvKoppelT &k : ovKoppels())
+        if (FloatControlAdapterT *adapter = p.*k.adapter)
+            fKoppeling.koppel(k.naam, adapter);
+    auto klik = [this](void (OversluitenPaginaT::*aActie)()) {
+        return [this, aActie](ControlAdapterT *) { (this->*aActie)(); };
+    };
+    auto wijs = [](ActionControlAdapterT *aKnop, AdapterNotifyEventT anActie) {
+        if (aKnop)
+            aKnop->OnClick = std::move(anActie);
+    };
+    wijs(p.btnNotariskostenHypotheek, klik(&OversluitenPaginaT::BerekenNotariskostenHypotheek));
+    wijs(p.btnTaxatiekosten, klik(&OversluitenPaginaT::KiesTaxatiekosten));
+    wijs(p.btnBoeterente, klik(&OversluitenPaginaT::BerekenBoeterente));
+    wijs(p.btnNiaNotarisServiceHelp, [this](ControlAdapterT *) {
+        if (fDiensten.toonNotarisVoorwaarden)
+            fDiensten.toonNotarisVoorwaarden();
+    });
+    wijs(p.btnRondAfUp, [this](ControlAdapterT *) { RondAf(true); });
+    wijs(p.btnRondAfDown, [this](ControlAdapterT *) { RondAf(false); });
+    wijs(p.btnAfrondHelp, [](ControlAdapterT *) { ShowMessageEx(kAfrondHelp); });
+    wijs(p.btnAfkoopExPartner, [this](ControlAdapterT *) { ShowErrorText(kAfkoopExPartnerInfo); });
+    wijs(p.btnInfoOverdrachtsbelasting, [this](ControlAdapterT *) { ShowErrorText(kOverdrachtsbelastingInfo); });
+    wijs(p.btnVPH2_MaxEW, klik(&OversluitenPaginaT::MaximaalAflossingsvrij));
+    wijs(p.btnSNSprovisie, klik(&OversluitenPaginaT::BerekenSNSProvisie));
+    wijs(p.btnSpecEigenInbreng, klik(&OversluitenPaginaT::SpecificeerEigenInbreng));
+    wijs(p.btnNHGhelp, [this](ControlAdapterT *) { ShowErrorText(fNhgReden); });
+    wijs(p.btnSchade, [](ControlAdapterT *) {
+        ShowMessageEx(QStringLiteral("Het berekenen van schadeverzekeringen is in deze versie nog niet beschikbaar."));
+    });
+    wijs(p.btnClearSchade, klik(&OversluitenPaginaT::WisSchadeKoopsom));
+    // No funeral insurance on these pages.
+    p.VerbergUitvaart();
+    return view;
+}
+
+bool OversluitenPaginaT::heeftPartner() const
+{
+    return fHuidig && fHuidig->heeftPartner();
+}
+
+double OversluitenPaginaT::waarde(int anId) const
+{
+    return fDiensten.waarde(anId);
+}
+
+KostenToolsT *OversluitenPaginaT::tools()
+{
+    KostenToolsT *t = fDiensten.kostenTools();
+    if (!t)
+        ShowMessageEx(kKostenToolNietBeschikbaar);
+    return t;
+}
+
+OversluitenOmgevingT OversluitenPaginaT::omgeving(HuidigeSituatieFieldT *aHuidig,
+                                                 HypotheekBerekeningItemDataT *aBerekening,
+                                                 const ScenarioTotalenT &aTotalen)
+{
+    OversluitenOmgevingT o;
+    o.huidig = aHuidig;
+    o.berekening = aBerekening;
+    o.woningwaarde = aBerekening && aHuidig ? aBerekening->getWaardeWoning(aHuidig->getHuidigeSituatie()) : 0.0;
+    o.hoofdkantoorDossier = fDiensten.hoofdkantoorDossier();
+    o.inProces = true;
+    o.box1KredietenClient = aTotalen.box1VerplichtingClient;
+    o.box1KredietenPartner = aHuidig && aHuidig->heeftPartner() ? aTotalen.box1VerplichtingPartner : 0.0;
+    o.heeftInTeLossen = aTotalen.heeftInTeLossen;
+    o.inTeLossenBedrag = aTotalen.inTeLossenBedrag;
+    o.inschrijvingVerhogen = fDiensten.inschrijvingVerhogen();
+    o.inschrijvingOpslag = fDiensten.inschrijvingOpslag();
+    o.notarisServiceHypotheekakte = fDiensten.notarisService;
+    return o;
+}
+
+void OversluitenPaginaT::SetData(OversluitenDataT *aData, HuidigeSituatieFieldT *aHuidig,
+                                 HypotheekBerekeningItemDataT *aBerekening, const ScenarioTotalenT &aTotalen)
+{
+    OversluitenOmgevingT o = omgeving(aHuidig, aBerekening, aTotalen);
+    o.oversluiten = aData;
+    bind(aData, std::move(o), aTotalen);
+}
+
+void OversluitenPaginaT::SetData(VerhogenDataT *aData, HuidigeSituatieFieldT *aHuidig,
+                                 HypotheekBerekeningItemDataT *aBerekening, const ScenarioTotalenT &aTotalen)
+{
+    OversluitenOmgevingT o = omgeving(aHuidig, aBerekening, aTotalen);
+    o.verhogen = aData;
+    o.variant = OversluitenRekenVariantT::Verhoging();
+    bind(aData, std::move(o), aTotalen);
+}
+
+void OversluitenPaginaT::bind(DataObjectT *aData, OversluitenOmgevingT anOmgeving, const ScenarioTotalenT &aTotalen)
+{
+    GetView();
+    SetModified(false);
+    fData = aData;
+    fHuidig = anOmgeving.huidig;
+    fBerekening = anOmgeving.berekening;
+    fTotalen = aTotalen;
+    fWaardeWoning = anOmgeving.woningwaarde;
+    // The remaining debt of the current loan parts, on the page that shows
+    // it; none without an owner-occupied home.
+    fSchuldrestBox1 = 0;
+    fSchuldrestBox3 = 0;
+    const HuidigeSituatieFieldT *h = fHuidig;
+    if (fVariant.schuldrest && h &&
+        (h->getHuidigeSituatie().telWoningClient() || h->getHuidigeSituatie().telWoningPartner())) {
+        const HSKoopFieldT &koop = h->getHuidigeWoonsituatie().Koop;
+        fSchuldrestBox1 = koop.getTotaalBedragBox1();
+        fSchuldrestBox3 = koop.getTotaalBedragBox3();
+    }
+    fBlad = FinancieringsBladT();
+    fReken = std::make_unique<OversluitenBerekeningT>(std::move(anOmgeving));
+    fBehoefte = std::make_unique<FinancieringsbehoefteT>(fBlad, *fReken);
+
+    OversluitenViewPlaneT &p = Plane();
+    const double percentage = fBerekening ? fBerekening->Adviesvergoedingen.getAfsluitPercentage() : 0.0;
+    p.edtAfsluitprovisie->SetVisible(percentage > 0);
+    fLaden = false;
+    TransferData(true);
+    if (percentage > 0) {
+        fBlad.zet(ov::kAfsluitprovisie, percentage);
+        fKoppeling.naarControls(fBlad);
+    }
+}
+
+void OversluitenPaginaT::StoreData()
+{
+    TransferData(false);
+    SetModified(false);
+}
+
+void OversluitenPaginaT::leesKeuzes()
+{
+    OversluitenViewPlaneT &p = Plane();
+    OversluitenKeuzesT &k = fReken->keuzes;
+    k.nhg = p.chckbxNHG->GetValue();
+    k.notarisService = p.chckbxNiaNotarisService && p.chckbxNiaNotarisService->GetValue();
+    k.fondsGekozen = p.cmbFondsen && !p.cmbFondsen->IsEmpty() && p.cmbFondsen->GetValue() > 0;
+    if (p.edtING_VPH2_Looptijd) {
+        if (p.edtING_VPH2_Looptijd->IsEmpty())
+            fBlad.zet(ov::kVPH2Looptijd, std::nullopt);
+        else
+            fBlad.zet(ov::kVPH2Looptijd, double(p.edtING_VPH2_Looptijd->GetValue()));
+    }
+}
+
+void OversluitenPaginaT::TransferData(bool aLaden)
+{
+    if (fLaden || !fData || !fReken)
+        return;
+    fLaden = true;
+    fReken->laden = true;
+    OversluitenViewPlaneT &p = Plane();
+    DataObjectT &d = *fData;
+    OversluitenDataT *oversluiten = fReken->omgeving().oversluiten;
+    const QString afkoop = QStringLiteral("HeeftAfkoopExpartner");
+    const QString eigendom = QStringLiteral("VerkrijgenInEigendom");
+    if (aLaden) {
+        ovVerplaatsExtraBedrag(d, fVariant.oudExtraBedrag);
+        fReken->Laad(fBlad);
+        if (fVariant.schuldrest) {
+            fBlad.zet(ov::kSchuldrestBox1, fSchuldrestBox1);
+            fBlad.zet(ov::kSchuldrestBox3, fSchuldrestBox3);
+        }
+        const bool vrij = fBerekening && fBerekening->BijzondereFiscaleSituatie.getValue();
+        if (!vrij) {
+            fBlad.zetNietStandaard(ov::kEigenWoningReserve, false);
+            fBlad.zetNietStandaard(ov::kEigenWoningReservePartner, false);
+        }
+        fReken->vph2Bedrag = ov::LeesGetal(d, QStringLiteral("ExtraGeleendVoorBeleggen"));
+        p.chckbxNHG->SetValue(fReken->keuzes.nhg);
+        if (p.chckbxNiaNotarisService)
+            p.chckbxNiaNotarisService->SetValue(fReken->keuzes.notarisService);
+        p.chkbxHeeftAfkoopExpartner->SetValue(ov::LeesVlag(d, afkoop));
+        p.chkbxEigendom->SetValue(ov::LeesVlag(d, eigendom));
+        if (p.cmbFondsen && oversluiten) {
+            if (oversluiten->ING_VPH2_Fondskeuze.isNull())
+                p.cmbFondsen->Clear();
+            else
+                p.cmbFondsen->SetValue(oversluiten->ING_VPH2_Fondskeuze.DataEnumerationFieldT::getValue());
+        }
+        if (p.edtING_VPH2_Looptijd && oversluiten) {
+            if (oversluiten->ING_VPH2_LooptijdHypotheek.isNull())
+                p.edtING_VPH2_Looptijd->Clear();
+            else
+                p.edtING_VPH2_Looptijd->SetValue(oversluiten->ING_VPH2_LooptijdHypotheek.getValue());
+        }
+        if (p.edtUitkomstBeleggingsProfiel && fBerekening) {
+            const int profiel = fBerekening->BeleggingProfiel.DataEnumerationFieldT::getValue();
+            if (profiel >= 5 && profiel <= 7)
+                p.edtUitkomstBeleggingsProfiel->SetText(
+                    NamenBeleggingsProfielEnumerationT::getInstance().displayNameForValue(profiel + 20));
+        }
+    } else {
+        leesKeuzes();
+        fReken->Bewaar(fBlad);
+        ov::ZetVlag(d, afkoop, p.chkbxHeeftAfkoopExpartner->GetValue());
+        ov::ZetVlag(d, eigendom, p.chkbxEigendom->GetValue());
+        if (p.cmbFondsen && oversluiten) {
+            if (p.cmbFondsen->IsEmpty())
+                oversluiten->ING_VPH2_Fondskeuze.clear();
+            else
+                oversluiten->ING_VPH2_Fondskeuze.DataEnumerationFieldT::setValue(p.cmbFondsen->GetValue());
+        }
+        // The values after renovation: those not given, or all without a
+        // renovation, are the current home's.
+        if (fHuidig) {
+            const HSKoopFieldT &koop = fHuidig->getHuidigeWoonsituatie().Koop;
+            const bool geenVerbouwing = fBlad.waarde(ov::kVerbouwingsbedrag) == 0;
+            const std::pair<QString, const DataFloatFieldT *> waarden[] = {
+                {QStringLiteral("WOZWaardeNaVerbouwing"), &koop.WOZwaarde},
+                {QStringLiteral("EWWaardeNaVerbouwing"), &koop.Executiewaarde},
+                {QStringLiteral("OZBWaardeNaVerbouwing"), &koop.OZB},
+                {QStringLiteral("VOVWaardeNaVerbouwing"), &koop.VVW}};
+            for (const auto &[na, huidig] : waarden)
+                if (geenVerbouwing || ov::IsLeeg(d, na))
+                    ov::ZetGetal(d, na, huidig->getValue());
+        }
+    }
+    // The totals of a transfer do not store the page into the object.
+    leesKeuzes();
+    fBehoefte->Herbereken();
+    toonUitkomsten();
+    fReken->laden = false;
+    fLaden = false;
+}
+
+void OversluitenPaginaT::Herbereken()
+{
+    if (!fReken || fBehoefte->bezig() || fLaden)
+        return;
+    leesKeuzes();
+    fBehoefte->Herbereken();
+    toonUitkomsten();
+}
+
+void OversluitenPaginaT::toonUitkomsten()
+{
+    OversluitenViewPlaneT &p = Plane();
+    const bool wasLaden = fLaden;
+    fLaden = true;
+    fKoppeling.naarControls(fBlad);
+    if (p.edtING_VPH2_Looptijd && !fBlad.isLeeg(ov::kVPH2Looptijd)) {
+        const int looptijd = int(std::lround(fBlad.waarde(ov::kVPH2Looptijd)));
+        if (p.edtING_VPH2_Looptijd->IsEmpty() || p.edtING_VPH2_Looptijd->GetValue() != looptijd)
+            p.edtING_VPH2_Looptijd->SetValue(looptijd);
+    }
+    fLaden = wasLaden;
+    p.lblBasisBedrag->SetCaption(FormatBedragKaal(fBlad.uitkomst(blad::kBasis), true));
+    p.lblAankoopBedrag->SetCaption(FormatBedragKaal(0, true));
+    p.lblFinancieringsBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kFinanciering), true));
+    p.lblTotaalBedrag->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kTotaal), true));
+    p.lblInbrengivmAfronding->SetVisible(true);
+    p.lblInbrengivmAfronding->SetCaption(FormatBedragCenten(fBlad.uitkomst(blad::kAfronding), true));
+    p.lblSchadeResult->SetCaption(FormatBedragKaal(fReken->schadeKoopsom, true));
+    p.lblUitvaartResult->SetCaption(FormatBedragKaal(fReken->uitvaartKoopsom, true));
+    if (fReken->extraLenenBedrag > 0) {
+        p.ToonVPH2(true);
+        p.lblING_VPH2bedrag->SetCaption(FormatBedragKaal(fReken->extraLenenBedrag, true));
+    } else if (fReken->vph2Onvolledig) {
+        p.lblING_VPH2bedrag->SetCaption(QStringLiteral("-"));
+    } else {
+        p.lblING_VPH2bedrag->SetCaption(FormatBedragKaal(fReken->vph2Bedrag, true));
+    }
+}
+
+void OversluitenPaginaT::zetNHGUit()
+{
+    OversluitenViewPlaneT &p = Plane();
+    p.chckbxNHG->SetValue(false);
+    p.chckbxNHG->SetEnabled(false);
+    fBlad.zetNietStandaard(ov::kBorgtochtprovisieNHG, false);
+    fBlad.zetStandaard(ov::kBorgtochtprovisieNHG, 0);
+    fBlad.zet(ov::kBorgtochtprovisieNHG, 0.0);
+    p.edtBorgtochtprovisieNHG->SetEnabled(false);
+    p.ToonNHGStorting(false);
+}
+
+void OversluitenPaginaT::Activate()
+{
+    PlanePageControllerT::Activate();
+    if (!fData || !fReken)
+        return;
+    OversluitenViewPlaneT &p = Plane();
+    HypotheekBerekeningItemDataT *item = fBerekening;
+
+    // 1-2. Own funds are set by the specification and the solver; the
+    // remaining debt and the fees are shown, not typed.
+    p.edtEigenvermogen->SetEnabled(false);
+    fNhgReden.clear();
+    fBlad.zet(ov::kSchuldrestBox1, fSchuldrestBox1);
+    fBlad.zet(ov::kSchuldrestBox3, fSchuldrestBox3);
+    for (FloatControlAdapterT *e : {p.edtSchuldrestBox1, p.edtSchuldrestBox3, p.edtAfsluitprovisie,
+                                    p.edtAfsluitprovisieBedrag, p.edtAdviesvergoedingBox3})
+        if (e)
+            e->SetReadOnly(true);
+
+    // 3. SNS staff pay no valuation.
+    if (fHuidig && fHuidig->isSNSPersoneel() && fBlad.isLeeg(ov::kTaxatiekosten))
+        fBlad.zet(ov::kTaxatiekosten, 0.0);
+
+    // 4. Required input; the transfer tax when the ownership changes, the
+    // reserves when both partners own their home.
+    for (FloatControlAdapterT *e :
+         {p.edtBoeterente, p.edtNotariskostenHypotheek, p.edtBorgtochtprovisieNHG, p.edtHypothecaireinschrijving})
+        if (e)
+            e->Highlight();
+    bool overdrachtVerplicht = false;
+    bool reservesVerplicht = false;
+    bool erfpacht = false;
+    bool erfpachtVerplicht = false;
+    if (fHuidig) {
+        const HuidigeSituatieDataT &h = fHuidig->getHuidigeSituatie();
+        const SpecificatieOnderpandFieldT &spec = h.getSpecificatie();
+        const HSKoopFieldT &koop = fHuidig->getHuidigeWoonsituatie().Koop;
+        overdrachtVerplicht = std::lround(spec.EigendomsPercentageClientNieuweSituatie.getValue()) !=
+                              std::lround(koop.EigendomsPercentageClient.getValue());
+        reservesVerplicht = heeftPartner() && spec.HuidigeWoonSituatieClient.DataEnumerationFieldT::getValue() == 1 &&
+                            spec.HuidigeWoonSituatiePartner.DataEnumerationFieldT::getValue() == 1;
+        erfpacht = koop.Erfpacht.getValue();
+        erfpachtVerplicht = erfpacht && !koop.ErfpachtAfgekochtTot.isNull();
+    }
+    if (overdrachtVerplicht)
+        p.edtOverdrachtsbelasting->Highlight();
+    else
+        p.edtOverdrachtsbelasting->Unhighlight();
+    p.edtWoningReserve->Unhighlight();
+    p.edtWoningReservePartner->Unhighlight();
+    if (reservesVerplicht) {
+        p.edtWoningReserve->Highlight();
+        p.edtWoningReservePartner->Highlight();
+    }
+
+    // 5. The desired need and the notary service.
+    p.edtBehoefte->SetVisible(true);
+    p.edtBehoefte->SetEnabled(true);
+    if (p.chckbxNiaNotarisService) {
+        p.chckbxNiaNotarisService->SetVisible(true);
+        p.chckbxNiaNotarisService->SetCaption(QStringLiteral("Notarisservice:"));
+    }
+
+    // 6. The pay-offs the calculation's process marked.
+    const bool partner = heeftPartner();
+    p.edtInlosBedragVerplichtingen->SetEnabled(fTotalen.heeftInTeLossen);
+    if (!fTotalen.heeftInTeLossen) {
+        fBlad.zetNietStandaard(ov::kInlosBedragVerplichtingen, false);
+        fBlad.zetStandaard(ov::kInlosBedragVerplichtingen, 0);
+    }
+    p.lblInlosBox1Kredieten->SetEnabled(false);
+    const bool clientAan = fTotalen.box1VerplichtingClient > 0;
+    p.edtInlosBox1KredietenClient->SetEnabled(clientAan);
+    p.lblInlosBox1Kredieten->SetEnabled(clientAan);
+    if (!clientAan) {
+        fBlad.zetNietStandaard(ov::kInlosBox1Client, false);
+        fBlad.zetStandaard(ov::kInlosBox1Client, 0);
+    }
+    const bool partnerAan = partner && fTotalen.box1VerplichtingPartner > 0;
+    p.edtInlosBox1KredietenPartner->SetVisible(partner);
+    p.edtInlosBox1KredietenPartner->SetEnabled(partnerAan);
+    if (!partnerAan) {
+        fBlad.zetNietStandaard(ov::kInlosBox1Partner, false);
+        fBlad.zetStandaard(ov::kInlosBox1Partner, 0);
+        fBlad.zet(ov::kInlosBox1Partner, 0.0);
+    }
+
+    // 7. The advice fee financed through the credit check.
+    const HypotheekBerekeningVervolgItemDataT *vervolg = item ? &item->getScenariosVervolg() : nullptr;
+    const bool edr = vervolg && vervolg->EDRfinanciering.getValue();
+    p.lblEDRbedrag->SetVisible(edr);
+    if (edr) {
+        const double bedrag = vervolg->EDRHeleBedrag.getValue()
+                                  ? fBlad.waarde(ov::kAfsluitprovisieBedrag) + fBlad.waarde(ov::kAdviesvergoedingBox3)
+                                  : vervolg->EDRBedrag.getValue();
+        p.lblEDRbedrag->SetCaption(FormatBedragKaal(-bedrag, true));
+    } else {
+        p.lblEDRbedrag->SetCaption(QString());
+    }
+
+    // 8.
+    fLaden = true;
+    p.chckbxNHG->SetEnabled(true);
+    fLaden = false;
+    Changed(p.chckbxNHG);
+    Changed(p.chkbxHeeftAfkoopExpartner);
+
+    // 9. Extra borrowing to invest: NHG off, only the four mixed funds.
+    const bool beleggen = item && item->ExtraLenenVoorBeleggen.getValue() && p.grpbxVPH2;
+    p.ToonVPH2(beleggen);
+    if (beleggen) {
+        p.cmbFondsen->ApplyAllowedValues(ValueSetT{1, 2, 3, 4});
+        p.edtINGVPH2aflossingsvrij->Highlight();
+        p.cmbFondsen->Highlight();
+        p.edtING_VPH2_Looptijd->Highlight();
+        p.edtUitkomstBeleggingsProfiel->SetReadOnly(true);
+        if (p.edtING_VPH2_Looptijd->IsEmpty())
+            p.edtING_VPH2_Looptijd->SetValue(30);
+        if (fBlad.isLeeg(ov::kVPH2Aflosvrij))
+            MaximaalAflossingsvrij();
+        if (fBlad.isLeeg(ov::kVPH2Rendement))
+            FondsGewijzigd();
+        p.edtRendement->SetReadOnly(true);
+        zetNHGUit();
+    }
+
+    // 10. The SNS income mortgage; 14. the investor and fund-mix amounts.
+    fReken->snsHoofdsom = 0;
+    fReken->extraBeleggersHypotheek = 0;
+    fReken->extraFondsenMix = 0;
+    if (item) {
+        const ScenarioSpecialDataT &s = item->ScenarioSpecialsID.getScenarioSpecial();
+        fReken->snsHoofdsom = s.SNSEIHaangevinkt.getValue() ? s.SNSEIHhoofdsom.getValue() : 0.0;
+        fReken->extraBeleggersHypotheek =
+            s.ExtraLenenBeleggersHypotheek.getValue() ? s.ExtraLenenBedragBeleggersHypotheek.getValue() : 0.0;
+        fReken->extraFondsenMix = s.ExtraLenenFondsenMix.getValue() ? s.ExtraLenenBedragFondsenMix.getValue() : 0.0;
+    }
+
+    // 11. Own-home reserves: typed only in the special tax situation.
+    const bool vrij = item && item->BijzondereFiscaleSituatie.getValue();
+    p.edtWoningReservePartner->SetVisible(partner);
+    p.edtWoningReserve->SetReadOnly(!vrij);
+    p.edtWoningReservePartner->SetReadOnly(!vrij);
+    p.ZetWoningReserveLabel(partner ? QStringLiteral("Inbreng woningreserve client/partner")
+                                    : QStringLiteral("Inbreng woningreserve client"));
+    if (!partner) {
+        fBlad.zetNietStandaard(ov::kEigenWoningReservePartner, false);
+        fBlad.zetStandaard(ov::kEigenWoningReservePartner, 0);
+        fBlad.zet(ov::kEigenWoningReservePartner, 0.0);
+    }
+
+    // 12. A non-conforming household gets no NHG.
+    if (fHuidig && fHuidig->getAlgemeneGegevens().getAnalyseAlgemeen().NonConforming.getValue())
+        zetNHGUit();
+
+    // 13. Ground lease.
+    p.edtBedragAfkoopErfpacht->SetEnabled(erfpacht);
+    p.edtBedragAfkoopErfpacht->SetRequired(erfpachtVerplicht);
+    p.chkbxEigendom->SetEnabled(erfpacht);
+
+    // 15.
+    p.btnSNSprovisie->SetVisible(false);
+    p.edtKoopsomWoonAOV->SetReadOnly(true);
+    fReken->uitvaartKoopsom = 0;
+
+    // 16.
+    Herbereken();
+    ControlExit(nullptr);
+    SetModified(false);
+}
+
+void OversluitenPaginaT::Changed(ControlAdapterT *anAdapter)
+{
+    PlanePageControllerT::Changed(anAdapter);
+    if (fLaden || fKoppeling.bezig() || !fReken || !anAdapter)
+        return;
+    OversluitenViewPlaneT &p = Plane();
+    if (anAdapter == p.chkbxHeeftAfkoopExpartner) {
+        const bool aan = p.chkbxHeeftAfkoopExpartner->GetValue();
+        p.edtBedragAfkoopExPartner->SetEnabled(aan);
+        p.btnAfkoopExPartner->SetEnabled(aan);
+        if (!aan)
+            fBlad.zet(ov::kBedragAfkoopExPartner, 0.0);
+        ControlExit(p.chkbxHeeftAfkoopExpartner);
+    } else if (anAdapter == p.chckbxNHG) {
+        const bool nhg = p.chckbxNHG->GetValue();
+        p.ToonNHGStorting(nhg);
+        p.edtBorgtochtprovisieNHG->SetEnabled(nhg);
+        Herbereken();
+    } else if (p.cmbFondsen && anAdapter == p.cmbFondsen) {
+        FondsGewijzigd();
+        Herbereken();
+    } else if (p.chckbxNiaNotarisService && anAdapter == p.chckbxNiaNotarisService) {
+        Herbereken();
+    }
+}
+
+void OversluitenPaginaT::ControlExit(ControlAdapterT *anAdapter)
+{
+    OversluitenViewPlaneT &p = Plane();
+    if (anAdapter && anAdapter != p.chkbxHeeftAfkoopExpartner)
+        PlanePageControllerT::ControlExit(anAdapter);
+    if (fLaden || fKoppeling.bezig() || !fReken)
+        return;
+    if (anAdapter)
+        fKoppeling.vanControl(fBlad, anAdapter);
+    // Extra box-3 borrowing and own funds exclude each other: the one left last wins.
+    if (anAdapter == p.edtExtrabedragBox3 && fBlad.waarde(ov::kExtraBedragBox3) > 0 &&
+        fBlad.waarde(ov::kEigenGeld) > 0)
+        fBlad.zet(ov::kEigenGeld, 0.0);
+    else if (anAdapter == p.edtEigenvermogen && fBlad.waarde(ov::kEigenGeld) > 0 &&
+             fBlad.waarde(ov::kExtraBedragBox3) > 0)
+        fBlad.zet(ov::kExtraBedragBox3, 0.0);
+    if (anAdapter == p.edtBehoefte)
+        ZoekFinancieringsbehoefte();
+    Herbereken();
+    controleerNHG();
+}
+
+void OversluitenPaginaT::controleerNHG()
+{
+    OversluitenViewPlaneT &p = Plane();
+    if (!p.chckbxNHG->GetValue()) {
+        fNhgReden.clear();
+        p.NHGicoon(false);
+        return;
+    }
+    OversluitenDienstenT::NhgInvoerT n;
+    n.reden = p.chkbxHeeftAfkoopExpartner->GetValue();
+    n.behoefte = fBlad.waarde(blad::kBehoefte);
+    n.marktwaarde = fHuidig ? fHuidig->getHuidigeWoonsituatie().Koop.VVW.getValue() : 0.0;
+    n.verbouwing = fBlad.waarde(ov::kVerbouwingsbedrag);
+    n.afkoopErfpacht = fBlad.waarde(ov::kBedragAfkoopErfpacht);
+    // The current debt with the credits refinanced into it (the partner's
+    // only with a partner).
+    n.huidigeSchuld = fSchuldrestBox1 + fBlad.waarde(ov::kInlosBox1Client) + fSchuldrestBox3;
+    if (heeftPartner())
+        n.huidigeSchuld += fBlad.waarde(ov::kInlosBox1Partner);
+    n.overigeKosten = fBlad.waarde(ov::kAfsluitprovisieBedrag) + fReken->GetFinancieringskosten(fBlad);
+    n.afkoopExPartner = fBlad.waarde(ov::kBedragAfkoopExPartner) + fBlad.waarde(ov::kOverdrachtsbelasting);
+    n.extraBedrag = fBlad.waarde(ov::kExtraBedragBox3);
+    fNhgReden = fDiensten.nhgReden(n);
+    p.NHGicoon(!fNhgReden.isEmpty());
+}
+
+void OversluitenPaginaT::ZoekFinancieringsbehoefte()
+{
+    OversluitenViewPlaneT &p = Plane();
+    p.edtBehoefte->SetVisible(true);
+    p.edtBehoefte->SetEnabled(true);
+    leesKeuzes();
+    fBehoefte->ZoekFinancieringsbehoefte([this](const QString &aTekst) {
+        fDiensten.piep();
+        ShowErrorText(aTekst);
+    });
+    toonUitkomsten();
+}
+
+bool OversluitenPaginaT::Validate()
+{
+    if (!PlanePageControllerT::Validate())
+        return false;
+    if (!fReken)
+        return true;
+    Herbereken();
+    OversluitenViewPlaneT &p = Plane();
+    const HypotheekBerekeningItemDataT *item = fBerekening;
+    OversluitenValidatieInvoerT in;
+    in.nhg = p.chckbxNHG->GetValue();
+    in.hypotheekbedrag = fReken->hypotheekbedrag;
+    in.extraBeleggen = fReken->vph2Bedrag;
+    in.overdrachtsbelastingVerplicht = p.edtOverdrachtsbelasting->IsHighlighted();
+    in.woningReserveVerplicht = p.edtWoningReserve->IsHighlighted();
+    in.woningReservePartnerVerplicht = p.edtWoningReservePartner->GetVisible() && p.edtWoningReservePartner->IsHighlighted();
+    in.inlosVerplichtingenAan = p.edtInlosBedragVerplichtingen->GetEnabled();
+    in.inTeLossenBedrag = fTotalen.inTeLossenBedrag;
+    in.inlosBox1ClientAan = p.edtInlosBox1KredietenClient->GetEnabled();
+    in.box1VerplichtingClient = fTotalen.box1VerplichtingClient;
+    in.inlosBox1PartnerAan = p.edtInlosBox1KredietenPartner->GetVisible() && p.edtInlosBox1KredietenPartner->GetEnabled();
+    in.box1VerplichtingPartner = fTotalen.box1VerplichtingPartner;
+    in.maxEnergiebesparing = waarde(situatie::MaxEnergiebesparing);
+    in.snsPersoneel = fHuidig && fHuidig->isSNSPersoneel();
+    if (in.snsPersoneel)
+        in.bedragBox3 = fReken->boxverdeling().BedragBox3;
+    if (item) {
+        const ScenarioSpecialDataT &s = item->ScenarioSpecialsID.getScenarioSpecial();
+        in.snsExtraInkomen = s.SNSEIHaangevinkt.getValue();
+        in.snsHoofdsom = s.SNSEIHhoofdsom.getValue();
+        in.snsUitzondering = s.SNSEIHUitzondering.DataEnumerationFieldT::getValue();
+        in.beleggen = item->ExtraLenenVoorBeleggen.getValue();
+    }
+    in.executiewaarde = fHuidig ? fHuidig->getHuidigeWoonsituatie().Koop.Executiewaarde.getValue() : 0.0;
+    in.fondsGekozen = fReken->keuzes.fondsGekozen;
+    in.maxAflosvrijPercentage = waarde(situatie::ExecutiewaardeAflossingsvrij);
+
+    const OversluitenValidatieT uit = ValideerOversluiten(fBlad, in);
+    toonUitkomsten();
+    for (const OversluitenMeldingT &m : uit.meldingen) {
+        SimpleDataControlAdapterT *focus = nullptr;
+        if (m.focus == ov::kFocusNHG)
+            focus = p.chckbxNHG;
+        else if (m.focus == ov::kFocusFondsen)
+            focus = p.cmbFondsen;
+        else if (m.focus == ov::kVPH2Looptijd)
+            focus = p.edtING_VPH2_Looptijd;
+        else if (!m.focus.isEmpty())
+            focus = fKoppeling.adapter(m.focus);
+        if (focus)
+            ShowError(m.tekst, focus);
+        else
+            ShowErrorText(m.tekst);
+    }
+    return uit.geldig;
+}
+
+// --- buttons -------------------------------------------------------------------------
+
+void OversluitenPaginaT::BerekenNotariskostenHypotheek()
+{
+    KostenToolsT *t = tools();
+    if (!t)
+        return;
+    OversluitenViewPlaneT &p = Plane();
+    const bool service = p.chckbxNiaNotarisService && p.chckbxNiaNotarisService->GetValue();
+    const double inschrijving = fBlad.waarde(ov::kHypothecaireInschrijving);
+    if (service) {
+        const KostenToolsT::NotarisUitkomstT uit = t->toonNotariskostenBeideAktes(service, 0, inschrijving, false);
+        if (uit.ok && uit.hypotheekakte > 0) {
+            fBlad.zetStandaard(ov::kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+            fBlad.zet(ov::kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+        }
+        p.chckbxNiaNotarisService->SetValue(uit.notarisService);
+    } else {
+        const KostenToolsT::NotarisUitkomstT uit = t->toonNotariskostenHypotheek(service, false, inschrijving, 0);
+        if (uit.ok && uit.hypotheekakte != 0)
+            ovKies(fBlad, ov::kNotariskostenHypotheek, std::trunc(uit.hypotheekakte));
+        if (p.chckbxNiaNotarisService)
+            p.chckbxNiaNotarisService->SetValue(uit.notarisService);
+    }
+    Herbereken();
+}
+
+void OversluitenPaginaT::KiesTaxatiekosten()
+{
+    KostenToolsT *t = tools();
+    if (!t)
+        return;
+    const double kosten = t->toonTaxatiekosten(fWaardeWoning);
+    if (kosten != 0)
+        ovKies(fBlad, ov::kTaxatiekosten, std::trunc(kosten));
+    Herbereken();
+}
+
+void OversluitenPaginaT::BerekenBoeterente()
+{
+    if (!fReken)
+        return;
+    const double inkomen = fHuidig ? fHuidig->getInkomenGegevens().getBrutoJaarinkomen(true) : 0.0;
+    const double boete = fDiensten.boeterente(fSchuldrestBox1 + fSchuldrestBox3, inkomen);
+    fBlad.zet(ov::kBoeterente, boete > 0 ? std::trunc(boete) : 0.0);
+    Herbereken();
+}
+
+void OversluitenPaginaT::SpecificeerEigenInbreng()
+{
+    KostenToolsT *t = tools();
+    if (!t || !fBerekening)
+        return;
+    fBlad.zet(ov::kEigenGeld, t->ToonSpecificatieEigenInbreng(*fBerekening, fBlad.waarde(ov::kEigenGeld)));
+    fKoppeling.naarControls(fBlad);
+    ControlExit(Plane().edtEigenvermogen);
+}
+
+void OversluitenPaginaT::WisSchadeKoopsom()
+{
+    fReken->schadeKoopsom = 0;
+    Herbereken();
+}
+
+void OversluitenPaginaT::RondAf(bool anOmhoog)
+{
+    OversluitenViewPlaneT &p = Plane();
+    p.edtBehoefte->SetValue(fDiensten.rondAf(anOmhoog, p.edtBehoefte->IsEmpty() ? 0.0 : p.edtBehoefte->GetValue()));
+    ControlExit(p.edtBehoefte);
+}
+
+void OversluitenPaginaT::MaximaalAflossingsvrij()
+{
+    const double executiewaarde = fHuidig ? fHuidig->getHuidigeWoonsituatie().Koop.Executiewaarde.getValue() : 0.0;
+    fBlad.zet(ov::kVPH2Aflosvrij, executiewaarde * waarde(situatie::ExecutiewaardeAflossingsvrij) / 100);
+    Herbereken();
+}
+
+void OversluitenPaginaT::FondsGewijzigd()
+{
+    OversluitenViewPlaneT &p = Plane();
+    if (!p.cmbFondsen || p.cmbFondsen->IsEmpty() || !fBerekening)
+        return;
+    fBlad.zet(ov::kVPH2Rendement,
+              ING_VPHfondsenEnumerationT::getRendement(2, p.cmbFondsen->GetValue(),
+                                                       fBerekening->BeleggingProfiel.DataEnumerationFieldT::getValue()));
+    fKoppeling.naarControls(fBlad);
+}
+
+void OversluitenPaginaT::BerekenSNSProvisie()
+{
+    if (!fHuidig || !fHuidig->isSNSPersoneel() || !fData)
+        return;
+    const double box3 = fReken->boxverdeling().BedragBox3;
+    fBlad.zet(ov::kAfsluitprovisieBedrag, box3 > 0 ? std::round(box3 / 100) : 0.0);
+    Herbereken();
+}
+
+// --- process ------------------------------------------------------------------------
+
+OversluitenGegevensProcessControllerT::OversluitenGegevensProcessControllerT(OversluitenDienstenT aDiensten)
+{
+    fPagina = static_cast<OversluitenGegevensPageControllerT *>(
+        AddChild(std::make_unique<OversluitenGegevensPageControllerT>(std::move(aDiensten))));
+}
+
+void OversluitenGegevensProcessControllerT::SetData(OversluitenDataT *aData, HuidigeSituatieFieldT *aHuidig,
+                                                    HypotheekBerekeningItemDataT *aBerekening,
+                                                    const ScenarioTotalenT &aTotalen)
+{
+    fData = aData;
+    fHuidig = aHuidig;
+    fBerekening = aBerekening;
+    fTotalen = aTotalen;
+}
+
+void OversluitenGegevensProcessControllerT::ClearData()
+{
+    fData = nullptr;
+}
+
+void OversluitenGegevensProcessControllerT::EnterChild(const WizardChildT &aChild)
+{
+    SerialProcessControllerT::EnterChild(aChild);
+    if (aChild.page() == fPagina)
+        fPagina->SetData(fData, fHuidig, fBerekening, fTotalen);
+}
+
+void OversluitenGegevensProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
+{
+    SerialProcessControllerT::LeaveChild(aChild, aBackward);
+    if (aChild.page() == fPagina && fData)
+        fPagina->StoreData();
+}

@@ -1,0 +1,331 @@
+#pragma once
+
+// "Kosten oversluiten" (H.6): the situation page of a refinancing (kind 4),
+// the household moving the mortgage on its current home to another lender.
+// The page shows the remaining debt of the current loan parts, takes what
+// is paid off or added, the costs of the move and the own funds, and works
+// out the financing need that becomes the new mortgage amount. The amounts
+// live on the page's financing sheet (the arithmetic is
+// OversluitenBerekeningT, the checks ValideerOversluiten); the controls are
+// bound to it by name. The calculation's process binds the page when its
+// slot is entered and stores it when it is left.
+//
+// The increase page (H.4) is this form with other rows: which rows a page
+// of the family has, its captions, its own-funds control and its header are
+// data (OversluitenVariantT), so the form and view serve both pages.
+
+#include "ui/framework/controls/BaseForm.h"
+#include "ui/framework/view/ViewFramework.h"
+#include "ui/framework/wizard/WizardProcessController.h"
+#include "ui/pages/situation/financiering/BladKoppeling.h"
+#include "ui/pages/situation/financiering/FinancieringsBlad.h"
+#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
+#include "ui/pages/situation/financiering/oversluiten/OversluitenBerekening.h"
+#include "ui/pages/support/PageFormBuilder.h"
+#include "ui/pages/support/PlanePageController.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class BoeterenteKiezerT;
+class HuidigeSituatieFieldT;
+class HypotheekBerekeningItemDataT;
+class KostenToolsT;
+class OversluitenDataT;
+class QLabel;
+class VerhogenDataT;
+class QPushButton;
+
+// What one page of the refinancing family shows.
+struct OversluitenVariantT
+{
+    QString paginaCode;
+    QString formNaam;
+    QString vensterTitel;
+    QString titel;
+    QString omschrijving;
+    // The own-funds control ("edtEigenvermogen" on H.6, "edtEigenGeld" on H.4).
+    QString eigenGeld;
+    // The caption of the extra-lending line ("lblING_VPH2bedrag").
+    QString extraLenen;
+    // The older field whose amount moves once into "ExtraBedragBox3"
+    // ("ExtraBedrag" on H.6, "Nettobedrag" on H.4).
+    QString oudExtraBedrag;
+    // Rows the page has.
+    bool schuldrest = true;     // the remaining debt of the current loan parts
+    bool boeterente = true;     // the penalty interest and its button
+    bool inschrijving = true;   // the registration
+    bool notarisService = true; // the notary-service box
+    bool beleggen = true;       // the group of the extra borrowing to invest
+    bool leveringsakte = false; // the notary costs of a transfer deed
+    // Captions that differ from the refinancing page's, by control name.
+    std::map<QString, QString> opschriften;
+
+    QString opschrift(const QString &aControl, const QString &aStandaard) const;
+
+    static const OversluitenVariantT &Oversluiten();
+    static const OversluitenVariantT &Verhoging();
+};
+
+class TfrmOversluiten : public TbaseForm
+{
+    Q_OBJECT
+public:
+    explicit TfrmOversluiten(const OversluitenVariantT &aVariant = OversluitenVariantT::Oversluiten(),
+                             QWidget *aParent = nullptr);
+    const PageFormControlsT &Controls() const { return fControls; }
+    static PageFormSpecT Spec(const OversluitenVariantT &aVariant);
+
+    QPushButton *btnRondAfUp;
+    QPushButton *btnRondAfDown;
+    QPushButton *btnClearSchade;
+    QPushButton *btnClearUitvaart;
+    QPushButton *btnSNSprovisie;
+    // The no-NHG sign.
+    QLabel *ImageNHGNee;
+
+private:
+    PageFormControlsT fControls;
+};
+
+// The adapters of the form; a row the variant leaves out has none.
+class OversluitenViewPlaneT : public ViewPlaneT
+{
+public:
+    explicit OversluitenViewPlaneT(const OversluitenVariantT &aVariant = OversluitenVariantT::Oversluiten());
+    TfrmOversluiten &Form() const { return *fForm; }
+    const OversluitenVariantT &Variant() const { return fVariant; }
+
+    FloatControlAdapterT *edtSchuldrestBox1 = nullptr;
+    FloatControlAdapterT *edtSchuldrestBox3 = nullptr;
+    FloatControlAdapterT *edtInlosBedragVerplichtingen;
+    FloatControlAdapterT *edtInlosBox1KredietenClient;
+    FloatControlAdapterT *edtInlosBox1KredietenPartner;
+    CaptionControlAdapterT *lblInlosBox1Kredieten;
+    FloatControlAdapterT *edtExtrabedragBox3;
+    FloatControlAdapterT *edtVerbouwingsbedrag;
+    FloatControlAdapterT *edtEnergieBesparend;
+    BooleanControlAdapterT *chkbxHeeftAfkoopExpartner;
+    FloatControlAdapterT *edtBedragAfkoopExPartner;
+    ActionControlAdapterT *btnAfkoopExPartner;
+    FloatControlAdapterT *edtOverdrachtsbelasting;
+    ActionControlAdapterT *btnInfoOverdrachtsbelasting;
+    FloatControlAdapterT *edtBedragAfkoopErfpacht;
+    BooleanControlAdapterT *chkbxEigendom;
+    // "edtEigenvermogen" (H.6) or "edtEigenGeld" (H.4).
+    FloatControlAdapterT *edtEigenvermogen;
+    ActionControlAdapterT *btnSpecEigenInbreng;
+    FloatControlAdapterT *edtWoningReserve;
+    FloatControlAdapterT *edtWoningReservePartner;
+    FloatControlAdapterT *edtBoeterente = nullptr;
+    ActionControlAdapterT *btnBoeterente = nullptr;
+    FloatControlAdapterT *edtNotariskostenHypotheek;
+    ActionControlAdapterT *btnNotariskostenHypotheek;
+    FloatControlAdapterT *edtNotariskostenLevering = nullptr;
+    BooleanControlAdapterT *chckbxNiaNotarisService = nullptr;
+    ActionControlAdapterT *btnNiaNotarisServiceHelp = nullptr;
+    FloatControlAdapterT *edtTaxatiekosten;
+    ActionControlAdapterT *btnTaxatiekosten;
+    FloatControlAdapterT *edtOverigeFinancieringskosten;
+    FloatControlAdapterT *edtAfsluitprovisie;
+    FloatControlAdapterT *edtAfsluitprovisieBedrag;
+    FloatControlAdapterT *edtAdviesvergoedingBox3;
+    ActionControlAdapterT *btnSNSprovisie;
+    FloatControlAdapterT *edtKoopsomWoonAOV;
+    BooleanControlAdapterT *chckbxNHG;
+    ActionControlAdapterT *btnNHGhelp;
+    FloatControlAdapterT *edtBorgtochtprovisieNHG;
+    FloatControlAdapterT *edtHypothecaireinschrijving = nullptr;
+    FloatControlAdapterT *edtBereidstellingsProvisie;
+    FloatControlAdapterT *edtKostenBouwDepot;
+    ContainerControlAdapterT *grpbxNHGEenmaligePremieStorting;
+    FloatControlAdapterT *edtNHGStortingMeeFin;
+    FloatControlAdapterT *edtNHGStortingEigenGeld;
+    ContainerControlAdapterT *grpbxVPH2 = nullptr;
+    FloatControlAdapterT *edtINGVPH2aflossingsvrij = nullptr;
+    FloatControlAdapterT *edtRendement = nullptr;
+    EnumerationControlAdapterT *cmbFondsen = nullptr;
+    IntegerControlAdapterT *edtING_VPH2_Looptijd = nullptr;
+    StringControlAdapterT *edtUitkomstBeleggingsProfiel = nullptr;
+    ActionControlAdapterT *btnVPH2_MaxEW = nullptr;
+    CaptionControlAdapterT *lblBasisBedrag;
+    CaptionControlAdapterT *lblAankoopBedrag;
+    CaptionControlAdapterT *lblFinancieringsBedrag;
+    // The extra borrowing to invest (H.6) or the investor or fund-mix
+    // amount (both pages).
+    CaptionControlAdapterT *lblING_VPH2bedrag;
+    CaptionControlAdapterT *lblEDRbedrag;
+    CaptionControlAdapterT *lblSchadeResult;
+    ActionControlAdapterT *btnSchade;
+    ActionControlAdapterT *btnClearSchade;
+    CaptionControlAdapterT *lblUitvaartResult;
+    ActionControlAdapterT *btnClearUitvaart;
+    CaptionControlAdapterT *lblTotaalBedrag;
+    CaptionControlAdapterT *lblInbrengivmAfronding;
+    FloatControlAdapterT *edtBehoefte;
+    ActionControlAdapterT *btnRondAfUp;
+    ActionControlAdapterT *btnRondAfDown;
+    ActionControlAdapterT *btnAfrondHelp;
+
+    // The no-NHG sign and help button, the NHG captions red while shown.
+    void NHGicoon(bool aZichtbaar);
+    bool NHGicoonZichtbaar() const { return fNHGicoon; }
+    void ToonVPH2(bool aZichtbaar);
+    void ToonNHGStorting(bool aZichtbaar);
+    // The caption of the extra-lending line; empty restores the variant's.
+    void ZetExtraLenenTitel(const QString &aTekst);
+    void ZetWoningReserveLabel(const QString &aTekst);
+    // The funeral row is not used on these pages.
+    void VerbergUitvaart();
+
+private:
+    OversluitenVariantT fVariant;
+    TfrmOversluiten *fForm;
+    bool fNHGicoon = false;
+};
+
+// The page's services; each defaults to the program's own.
+struct OversluitenDienstenT
+{
+    // The notary service's cost of the mortgage deed for a registration.
+    std::function<double(double)> notarisService;
+    std::function<void()> toonNotarisVoorwaarden;
+    std::function<KostenToolsT *()> kostenTools;
+    // The NHG feasibility reason for a refinancing (empty when NHG looks
+    // feasible), with the amounts the check weighs.
+    struct NhgInvoerT
+    {
+        // The kind of transaction the check weighs (3 refinancing, 4 increase).
+        int soort = 3;
+        bool reden = false;
+        double behoefte = 0;
+        double marktwaarde = 0;
+        double verbouwing = 0;
+        double afkoopErfpacht = 0;
+        double huidigeSchuld = 0;
+        double overigeKosten = 0;
+        double afkoopExPartner = 0;
+        double extraBedrag = 0;
+    };
+    std::function<QString(const NhgInvoerT &)> nhgReden;
+    std::function<double(bool anOmhoog, double aBedrag)> rondAf;
+    // "HypInschrVerhogingAan" and "HypInschrOversluit".
+    std::function<bool()> inschrijvingVerhogen;
+    std::function<double()> inschrijvingOpslag;
+    std::function<void()> piep;
+    // The penalty dialog as a picker: the penalty on OK, 0 on cancel.
+    std::function<double(double aRestschuld, double aBrutoJaarinkomen)> boeterente;
+    // A numbered value of the product database (159, 275).
+    std::function<double(int)> waarde;
+    // A head-office dossier keeps its valuation and notary costs.
+    std::function<bool()> hoofdkantoorDossier;
+};
+
+class OversluitenGegevensPageControllerT : public PlanePageControllerT<OversluitenViewPlaneT>
+{
+public:
+    explicit OversluitenGegevensPageControllerT(OversluitenDienstenT aDiensten = {},
+                                                const OversluitenVariantT &aVariant = OversluitenVariantT::Oversluiten());
+    ~OversluitenGegevensPageControllerT() override;
+
+    static const QString kAfrondHelp;
+    static const QString kAfkoopExPartnerInfo;
+    static const QString kOverdrachtsbelastingInfo;
+
+    void SetData(OversluitenDataT *aData, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
+                 const ScenarioTotalenT &aTotalen = {});
+    // The increase page binds its increase object, with the arithmetic's
+    // differences for it.
+    void SetData(VerhogenDataT *aData, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
+                 const ScenarioTotalenT &aTotalen = {});
+    void StoreData();
+    // Loads (true) the page from the edited object or stores it (false).
+    void TransferData(bool aLaden);
+
+    void Activate() override;
+    void Changed(ControlAdapterT *anAdapter) override;
+    void ControlExit(ControlAdapterT *anAdapter) override;
+    bool Validate() override;
+
+    void Herbereken();
+    void ZoekFinancieringsbehoefte();
+
+    // The buttons.
+    void BerekenNotariskostenHypotheek();
+    void KiesTaxatiekosten();
+    void BerekenBoeterente();
+    void SpecificeerEigenInbreng();
+    void WisSchadeKoopsom();
+    void RondAf(bool anOmhoog);
+    void MaximaalAflossingsvrij();
+    void FondsGewijzigd();
+    void BerekenSNSProvisie();
+
+    FinancieringsBladT &Blad() { return fBlad; }
+    OversluitenBerekeningT &Berekening() { return *fReken; }
+    const QString &nhgReden() const { return fNhgReden; }
+    double schuldrestBox1() const { return fSchuldrestBox1; }
+    double schuldrestBox3() const { return fSchuldrestBox3; }
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override;
+
+    // What the increase page reuses and may change.
+    void bind(DataObjectT *aData, OversluitenOmgevingT anOmgeving, const ScenarioTotalenT &aTotalen);
+    void toonUitkomsten();
+    void leesKeuzes();
+    // The NHG pre-check after every exit.
+    virtual void controleerNHG();
+    void zetNHGUit();
+    bool heeftPartner() const;
+    double waarde(int anId) const;
+    KostenToolsT *tools();
+
+    OversluitenDienstenT fDiensten;
+    OversluitenVariantT fVariant;
+    DataObjectT *fData = nullptr;
+    HuidigeSituatieFieldT *fHuidig = nullptr;
+    HypotheekBerekeningItemDataT *fBerekening = nullptr;
+    ScenarioTotalenT fTotalen;
+    double fWaardeWoning = 0;
+    double fSchuldrestBox1 = 0;
+    double fSchuldrestBox3 = 0;
+    FinancieringsBladT fBlad;
+    BladKoppelingT fKoppeling;
+    std::unique_ptr<OversluitenBerekeningT> fReken;
+    std::unique_ptr<FinancieringsbehoefteT> fBehoefte;
+    std::unique_ptr<BoeterenteKiezerT> fBoeteKiezer;
+    bool fLaden = false;
+    QString fNhgReden;
+
+private:
+    OversluitenOmgevingT omgeving(HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
+                                  const ScenarioTotalenT &aTotalen);
+};
+
+// The one-page process of H.6 in the calculation's step: binds the page when
+// it is entered and stores it when it is left (the step saves the dossier
+// after every child it leaves).
+class OversluitenGegevensProcessControllerT : public SerialProcessControllerT
+{
+public:
+    explicit OversluitenGegevensProcessControllerT(OversluitenDienstenT aDiensten = {});
+
+    void SetData(OversluitenDataT *aData, HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
+                 const ScenarioTotalenT &aTotalen = {});
+    void ClearData();
+
+    OversluitenGegevensPageControllerT &Pagina() const { return *fPagina; }
+
+protected:
+    void EnterChild(const WizardChildT &aChild) override;
+    void LeaveChild(const WizardChildT &aChild, bool aBackward) override;
+
+private:
+    OversluitenGegevensPageControllerT *fPagina;
+    OversluitenDataT *fData = nullptr;
+    HuidigeSituatieFieldT *fHuidig = nullptr;
+    HypotheekBerekeningItemDataT *fBerekening = nullptr;
+    ScenarioTotalenT fTotalen;
+};
