@@ -14,6 +14,7 @@
 #include "ui/pages/situation/financiering/oversluiten/OversluitenPage.h"
 #include "ui/pages/situation/financiering/meeverhuizen/HypotheekMeeverhuizenPage.h"
 #include "ui/pages/situation/financiering/omzetten/HypotheekOmzettenProcess.h"
+#include "ui/pages/situation/financiering/verhoging/VerhogingPage.h"
 
 namespace {
 
@@ -228,6 +229,19 @@ public:
     void VerlaatScenario(const ScenarioKindDataT &) override { ClearData(); }
 };
 
+// The increase (H.4) in its one-page process, bound with the increase
+// object and the process's obligation totals.
+class VerhogingKindT : public VerhogingGegevensProcessControllerT, public ScenarioKindT
+{
+public:
+    void BindScenario(const ScenarioKindDataT &aData) override
+    {
+        SetData(&aData.berekening->Verhogen.getVerhogen(), aData.huidigeSituatie, aData.berekening,
+                verhogingTotalen(aData));
+    }
+    void VerlaatScenario(const ScenarioKindDataT &) override { ClearData(); }
+};
+
 } // namespace
 
 // The pages and processes that fill the calculation's slots, one line each,
@@ -248,6 +262,7 @@ const ScenarioKinderenT &ScenarioKinderenT::programma()
         k.zetProces(slotOversluiten, [] { return std::make_unique<OversluitenKindT>(); });
         k.zetPagina(slotMeeverhuizen, [] { return std::make_unique<MeeverhuizenKindT>(); });
         k.zetProces(slotOmzetten, [] { return std::make_unique<OmzettenKindT>(); });
+        k.zetProces(slotVerhoging, [] { return std::make_unique<VerhogingKindT>(); });
         return k;
     }();
     return kinderen;

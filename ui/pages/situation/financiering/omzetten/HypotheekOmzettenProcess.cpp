@@ -1,18 +1,21 @@
 #include "ui/pages/situation/financiering/omzetten/HypotheekOmzettenProcess.h"
 
 #include "ui/pages/situation/financiering/omzetten/HypotheekOmzettenPage.h"
+#include "ui/pages/situation/financiering/verhoging/VerhogingPage.h"
 
 HypotheekOmzettenProcessControllerT::HypotheekOmzettenProcessControllerT()
 {
     fPagina = static_cast<HypotheekOmzettenPageControllerT *>(
         AddChild(std::make_unique<HypotheekOmzettenPageControllerT>()));
+    fVerhoging = static_cast<VerhogingGegevensProcessControllerT *>(
+        AddChild(std::make_unique<VerhogingGegevensProcessControllerT>()));
 }
 
 void HypotheekOmzettenProcessControllerT::SetData(VerhogenDataT *aVerhoging, HuidigeSituatieFieldT *aHuidig,
                                                   HypotheekBerekeningItemDataT *aBerekening,
                                                   const ScenarioTotalenT &aTotalen)
 {
-    fVerhoging = aVerhoging;
+    fVerhogingData = aVerhoging;
     fHuidig = aHuidig;
     fBerekening = aBerekening;
     fTotalen = aTotalen;
@@ -20,7 +23,7 @@ void HypotheekOmzettenProcessControllerT::SetData(VerhogenDataT *aVerhoging, Hui
 
 void HypotheekOmzettenProcessControllerT::ClearData()
 {
-    fVerhoging = nullptr;
+    fVerhogingData = nullptr;
 }
 
 void HypotheekOmzettenProcessControllerT::EnterChild(const WizardChildT &aChild)
@@ -28,6 +31,8 @@ void HypotheekOmzettenProcessControllerT::EnterChild(const WizardChildT &aChild)
     AdviceProcessControllerT::EnterChild(aChild);
     if (aChild.page() == fPagina)
         fPagina->SetData(fHuidig, fBerekening);
+    else if (aChild.process() == fVerhoging)
+        fVerhoging->SetData(fVerhogingData, fHuidig, fBerekening, fTotalen);
 }
 
 void HypotheekOmzettenProcessControllerT::StoreChild(const WizardChildT &aChild, bool aBackward)
@@ -35,4 +40,15 @@ void HypotheekOmzettenProcessControllerT::StoreChild(const WizardChildT &aChild,
     AdviceProcessControllerT::StoreChild(aChild, aBackward);
     if (aChild.page() == fPagina)
         fPagina->TransferData(0);
+    else if (aChild.process() == fVerhoging)
+        fVerhoging->ClearData();
+}
+
+void HypotheekOmzettenProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
+{
+    // The framework saves after a page; the increase's process is saved too.
+    AdviceProcessControllerT::LeaveChild(aChild, aBackward);
+    if (aChild.process())
+        if (auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(FindWizardController()))
+            wizard->Save();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // The conversion of existing loan parts (kind 7) in the calculation's step:
-// first the conversion page H.121, then the increase that may go with it.
-// The process keeps what the calculation's process hands it and passes it
-// on to the increase. Leaving the conversion page writes the choices into
-// the current home's loan parts; the wizard saves after each child.
+// first the conversion page H.121, then the increase that may go with it
+// (H.4 in its own process). The process keeps what the calculation's
+// process hands it and passes it on to the increase. Leaving the conversion
+// page writes the choices into the current home's loan parts; the wizard
+// saves after each child.
 
 #include "ui/framework/advice/HypotheekWizardController.h"
 #include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
@@ -13,6 +14,7 @@ class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 class HypotheekOmzettenPageControllerT;
 class VerhogenDataT;
+class VerhogingGegevensProcessControllerT;
 
 class HypotheekOmzettenProcessControllerT : public AdviceProcessControllerT
 {
@@ -25,14 +27,17 @@ public:
     void ClearData();
 
     HypotheekOmzettenPageControllerT &Pagina() const { return *fPagina; }
+    VerhogingGegevensProcessControllerT &Verhoging() const { return *fVerhoging; }
 
 protected:
     void EnterChild(const WizardChildT &aChild) override;
     void StoreChild(const WizardChildT &aChild, bool aBackward) override;
+    void LeaveChild(const WizardChildT &aChild, bool aBackward) override;
 
 private:
     HypotheekOmzettenPageControllerT *fPagina;
-    VerhogenDataT *fVerhoging = nullptr;
+    VerhogingGegevensProcessControllerT *fVerhoging;
+    VerhogenDataT *fVerhogingData = nullptr;
     HuidigeSituatieFieldT *fHuidig = nullptr;
     HypotheekBerekeningItemDataT *fBerekening = nullptr;
     ScenarioTotalenT fTotalen;
