@@ -1,7 +1,8 @@
 // The program's road to the pages on the household's current mortgage: a
-// purchase with porting ticked on H.1 reaches the porting page H.8, and a
-// conversion of existing loan parts (kind 7) reaches page H.121. What the
-// adviser enters there is stored with the current mortgage and saved.
+// purchase with porting ticked on H.1 reaches the porting page H.8, an
+// increase (kind 3) reaches page H.4, and a conversion of existing loan
+// parts (kind 7) reaches page H.121 and then H.4. What the adviser enters on
+// H.8 and H.121 is stored with the current mortgage and saved.
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -15,6 +16,7 @@
 #include "ui/pages/scenario/ScenarioSelectiePage.h"
 #include "ui/pages/situation/financiering/meeverhuizen/HypotheekMeeverhuizenPage.h"
 #include "ui/pages/situation/financiering/omzetten/HypotheekOmzettenPage.h"
+#include "ui/pages/situation/financiering/verhoging/VerhogingPage.h"
 
 #include <QGroupBox>
 #include <QTabWidget>
@@ -54,6 +56,7 @@ protected:
         koop.Deel1.BedragBox1->setValue(150000);
         koop.Deel1.Rente->setValue(3.8);
         koop.Deel1.IngangsDatum->setValue(MakeDate(1, 6, 2016));
+        koop.HypothecaireInschrijving.setValue(250000);
         OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
         hoofd.Straat.setValue(QStringLiteral("Museumstraat"));
         hoofd.Huisnummer.setValue(QStringLiteral("1"));
@@ -153,8 +156,19 @@ TEST_F(ProgramHuidigeHypotheek, AConversionReachesTheConversionPage)
     p.Deel(1).Looptijd->SetValue(360);
     p.Deel(1).Nummer->SetText(QStringLiteral("88-1"));
     forward();
-    EXPECT_EQ(page<HypotheekOmzettenPageControllerT>(), nullptr) << waar();
+    auto *h4 = page<VerhogingGegevensPageControllerT>();
+    ASSERT_NE(h4, nullptr) << "the increase follows: " << waar();
+    EXPECT_TRUE(h4->Omzetting());
+    EXPECT_EQ(h4->Plane().getPageCode(), QStringLiteral("H.4"));
     EXPECT_TRUE(huidigeKoop().Deel1Omzetten.getValue()) << "stored";
+    QApplication::processEvents();
+    page_layout::expectTidy(wizard->View()->Tabs()->widget(tabHypotheek)->findChildren<QGroupBox *>());
+    // The ownership shares of the new situation differ from the present
+    // ones, so the transfer tax must be filled, if only with 0.
+    h4->Plane().edtOverdrachtsbelasting->SetValue(0);
+    h4->Plane().edtOverdrachtsbelasting->DoExit();
+    forward();
+    EXPECT_EQ(page<VerhogingGegevensPageControllerT>(), nullptr) << "the increase is left: " << waar();
 
     // Saved with the current mortgage: the calculation opened again shows it.
     closeAnalysis();
@@ -171,6 +185,39 @@ TEST_F(ProgramHuidigeHypotheek, AConversionReachesTheConversionPage)
     EXPECT_TRUE(h121->Plane().Deel(1).Vinkje->GetValue());
     EXPECT_EQ(h121->Plane().Deel(1).Nummer->GetText(), QStringLiteral("88-1"));
     EXPECT_EQ(h121->Plane().Deel(1).Looptijd->GetValue(), 360);
+}
+
+TEST_F(ProgramHuidigeHypotheek, AnIncreaseReachesTheIncreasePageAndIsStoredWhenLeft)
+{
+    naarKeuze();
+    auto *keuze = page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << waar();
+    keuze->KiesOnderpand(0);
+    keuze->KiesMutatie(3);
+    forward();
+    ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << waar();
+    forward();
+    auto *fee = page<AdviesVergoedingPageControllerT>();
+    ASSERT_NE(fee, nullptr) << waar();
+    fee->Plane().VastBedrag1->SetValue(1000);
+    forward();
+
+    auto *h4 = page<VerhogingGegevensPageControllerT>();
+    ASSERT_NE(h4, nullptr) << waar();
+    OversluitenViewPlaneT &p = h4->Plane();
+    EXPECT_FALSE(h4->Omzetting());
+    EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Kosten verhoging"));
+    QApplication::processEvents();
+    page_layout::expectTidy(wizard->View()->Tabs()->widget(tabHypotheek)->findChildren<QGroupBox *>());
+
+    p.edtExtrabedragBox3->SetValue(20000);
+    p.edtExtrabedragBox3->DoChange();
+    p.edtExtrabedragBox3->DoExit();
+    p.edtOverdrachtsbelasting->SetValue(0);
+    p.edtOverdrachtsbelasting->DoExit();
+    forward();
+    EXPECT_EQ(page<VerhogingGegevensPageControllerT>(), nullptr) << waar();
+    EXPECT_EQ(wizard->GetBerekeningItem()->Verhogen.getVerhogen().ExtraBedragBox3.getValue(), 20000);
 }
 
 } // namespace
