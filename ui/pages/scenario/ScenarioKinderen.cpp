@@ -13,6 +13,9 @@
 #include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekPage.h"
 #include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwPage.h"
 #include "ui/pages/situation/financiering/oversluiten/OversluitenPage.h"
+#include "ui/pages/situation/financiering/meeverhuizen/HypotheekMeeverhuizenPage.h"
+#include "ui/pages/situation/financiering/omzetten/HypotheekOmzettenProcess.h"
+#include "ui/pages/situation/financiering/verhoging/VerhogingPage.h"
 
 namespace {
 
@@ -223,6 +226,56 @@ private:
     }
 };
 
+// The obligation totals of the calculation's process, as the increase
+// pages receive them.
+ScenarioTotalenT verhogingTotalen(const ScenarioKindDataT &aData)
+{
+    ScenarioTotalenT totalen;
+    if (aData.proces) {
+        totalen.inTeLossenBedrag = aData.proces->InTeLossenBedrag();
+        totalen.heeftInTeLossen = aData.proces->heeftInTeLossen();
+        totalen.box1VerplichtingClient = aData.proces->Box1VerplichtingClient();
+        totalen.box1VerplichtingPartner = aData.proces->Box1VerplichtingPartner();
+    }
+    return totalen;
+}
+
+// Porting the current mortgage (H.8): bound with the current situation when
+// entered, the porting marks stored when left.
+class MeeverhuizenKindT : public HypotheekMeeverhuizenPageControllerT, public ScenarioKindT
+{
+public:
+    void BindScenario(const ScenarioKindDataT &aData) override { SetData(aData.huidigeSituatie, aData.berekening); }
+    void VerlaatScenario(const ScenarioKindDataT &) override { StoreData(); }
+};
+
+// Converting existing loan parts (H.121, then the increase) in its own
+// process, bound with the increase object and the process's obligation
+// totals.
+class OmzettenKindT : public HypotheekOmzettenProcessControllerT, public ScenarioKindT
+{
+public:
+    void BindScenario(const ScenarioKindDataT &aData) override
+    {
+        SetData(&aData.berekening->Verhogen.getVerhogen(), aData.huidigeSituatie, aData.berekening,
+                verhogingTotalen(aData));
+    }
+    void VerlaatScenario(const ScenarioKindDataT &) override { ClearData(); }
+};
+
+// The increase (H.4) in its one-page process, bound with the increase
+// object and the process's obligation totals.
+class VerhogingKindT : public VerhogingGegevensProcessControllerT, public ScenarioKindT
+{
+public:
+    void BindScenario(const ScenarioKindDataT &aData) override
+    {
+        SetData(&aData.berekening->Verhogen.getVerhogen(), aData.huidigeSituatie, aData.berekening,
+                verhogingTotalen(aData));
+    }
+    void VerlaatScenario(const ScenarioKindDataT &) override { ClearData(); }
+};
+
 } // namespace
 
 // The pages and processes that fill the calculation's slots, one line each,
@@ -242,6 +295,9 @@ const ScenarioKinderenT &ScenarioKinderenT::programma()
         k.zetProces(slotTweedeHypotheek, [] { return std::make_unique<TweedeHypotheekKindT>(); });
         k.zetProces(slotAankoopNieuwbouw, [] { return std::make_unique<AankoopNieuwbouwKindT>(); });
         k.zetProces(slotOversluiten, [] { return std::make_unique<OversluitenKindT>(); });
+        k.zetPagina(slotMeeverhuizen, [] { return std::make_unique<MeeverhuizenKindT>(); });
+        k.zetProces(slotOmzetten, [] { return std::make_unique<OmzettenKindT>(); });
+        k.zetProces(slotVerhoging, [] { return std::make_unique<VerhogingKindT>(); });
         return k;
     }();
     return kinderen;

@@ -65,6 +65,7 @@ const OversluitenVariantT &OversluitenVariantT::Verhoging()
         o.notarisService = false;
         o.beleggen = false;
         o.leveringsakte = true;
+        o.nhgUitBijNonConforming = false;
         o.opschriften = {
             {QStringLiteral("edtExtrabedragBox3"), QStringLiteral("Extra leenbedrag (box3)")},
             {QStringLiteral("edtEigenGeld"), QStringLiteral("Inbreng eigen vermogen")},

@@ -591,7 +591,8 @@ void OversluitenPaginaT::Activate()
     }
 
     // 12. A non-conforming household gets no NHG.
-    if (fHuidig && fHuidig->getAlgemeneGegevens().getAnalyseAlgemeen().NonConforming.getValue())
+    if (fVariant.nhgUitBijNonConforming && fHuidig &&
+        fHuidig->getAlgemeneGegevens().getAnalyseAlgemeen().NonConforming.getValue())
         zetNHGUit();
 
     // 13. Ground lease.
@@ -704,9 +705,18 @@ bool OversluitenPaginaT::Validate()
     if (!fReken)
         return true;
     Herbereken();
+    OversluitenValidatieInvoerT in;
+    vulValidatieInvoer(in);
+    const OversluitenValidatieT uit = ValideerOversluiten(fBlad, in);
+    toonUitkomsten();
+    toonMeldingen(uit);
+    return uit.geldig;
+}
+
+void OversluitenPaginaT::vulValidatieInvoer(OversluitenValidatieInvoerT &in)
+{
     OversluitenViewPlaneT &p = Plane();
     const HypotheekBerekeningItemDataT *item = fBerekening;
-    OversluitenValidatieInvoerT in;
     in.nhg = p.chckbxNHG->GetValue();
     in.hypotheekbedrag = fReken->hypotheekbedrag;
     in.extraBeleggen = fReken->vph2Bedrag;
@@ -733,9 +743,11 @@ bool OversluitenPaginaT::Validate()
     in.executiewaarde = fHuidig ? fHuidig->getHuidigeWoonsituatie().Koop.Executiewaarde.getValue() : 0.0;
     in.fondsGekozen = fReken->keuzes.fondsGekozen;
     in.maxAflosvrijPercentage = waarde(situatie::ExecutiewaardeAflossingsvrij);
+}
 
-    const OversluitenValidatieT uit = ValideerOversluiten(fBlad, in);
-    toonUitkomsten();
+void OversluitenPaginaT::toonMeldingen(const OversluitenValidatieT &uit)
+{
+    OversluitenViewPlaneT &p = Plane();
     for (const OversluitenMeldingT &m : uit.meldingen) {
         SimpleDataControlAdapterT *focus = nullptr;
         if (m.focus == ov::kFocusNHG)
@@ -751,7 +763,6 @@ bool OversluitenPaginaT::Validate()
         else
             ShowErrorText(m.tekst);
     }
-    return uit.geldig;
 }
 
 // --- buttons -------------------------------------------------------------------------

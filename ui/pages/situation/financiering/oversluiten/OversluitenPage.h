@@ -21,6 +21,7 @@
 #include "ui/pages/situation/financiering/FinancieringsBlad.h"
 #include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
 #include "ui/pages/situation/financiering/oversluiten/OversluitenBerekening.h"
+#include "ui/pages/situation/financiering/oversluiten/OversluitenValidatie.h"
 #include "ui/pages/support/PageFormBuilder.h"
 #include "ui/pages/support/PlanePageController.h"
 
@@ -59,6 +60,8 @@ struct OversluitenVariantT
     bool notarisService = true; // the notary-service box
     bool beleggen = true;       // the group of the extra borrowing to invest
     bool leveringsakte = false; // the notary costs of a transfer deed
+    // A non-conforming household gets no NHG (the refinancing page).
+    bool nhgUitBijNonConforming = true;
     // Captions that differ from the refinancing page's, by control name.
     std::map<QString, QString> opschriften;
 
@@ -281,6 +284,14 @@ protected:
     bool heeftPartner() const;
     double waarde(int anId) const;
     KostenToolsT *tools();
+    // The arithmetic's surroundings for the objects the pages bind.
+    OversluitenOmgevingT omgeving(HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
+                                  const ScenarioTotalenT &aTotalen);
+    // What the checks read of the page, the calculation and the process.
+    void vulValidatieInvoer(OversluitenValidatieInvoerT &anInvoer);
+    // Shows the findings of a check list in order, each with the focus on
+    // its control.
+    void toonMeldingen(const OversluitenValidatieT &aUitkomst);
 
     OversluitenDienstenT fDiensten;
     OversluitenVariantT fVariant;
@@ -299,9 +310,6 @@ protected:
     bool fLaden = false;
     QString fNhgReden;
 
-private:
-    OversluitenOmgevingT omgeving(HuidigeSituatieFieldT *aHuidig, HypotheekBerekeningItemDataT *aBerekening,
-                                  const ScenarioTotalenT &aTotalen);
 };
 
 // The one-page process of H.6 in the calculation's step: binds the page when

@@ -75,25 +75,8 @@ OversluitenValidatieT ValideerOversluiten(FinancieringsBladT &b, const Oversluit
         c.fout(QStringLiteral("Hypothecaire inschrijving moet minimaal het hypotheek bedrag zijn"),
                ovv::kHypothecaireInschrijving);
 
-    const double energie = b.waarde(ovv::kEnergieBesparend);
-    if (c.uit.geldig && energie > 0) {
-        if (!in.nhg)
-            b.zet(ovv::kEnergieBesparend, 0.0);
-        else if (energie > b.waarde(ovv::kVerbouwingsbedrag))
-            c.fout(QStringLiteral("De energiebesparende voorzieningen zijn een onderdeel van de verbouwing.  Het "
-                                  "bedrag van de verbouwing kan dus niet kleiner zijn dan het bedrag van de "
-                                  "voorzieningen."),
-                   ovv::kVerbouwingsbedrag);
-    }
-
-    if (in.overdrachtsbelastingVerplicht && b.isLeeg(ovv::kOverdrachtsbelasting))
-        c.fout(QStringLiteral("Aangezien de eigendomsverhouding van het onderpand is gewijzigd moet het veld "
-                              "overdrachtbelasting gevuld worden (eventueel met € 0,-)"),
-               ovv::kOverdrachtsbelasting);
-    if (in.woningReserveVerplicht && b.isLeeg(ovv::kEigenWoningReserve))
-        c.fout(QStringLiteral("Inbreng woningreserve client mag niet leeg zijn"), ovv::kEigenWoningReserve);
-    if (in.woningReservePartnerVerplicht && b.isLeeg(ovv::kEigenWoningReservePartner))
-        c.fout(QStringLiteral("Inbreng woningreserve partner mag niet leeg zijn"), ovv::kEigenWoningReservePartner);
+    oversluiten_regels::EnergieInVerbouwing(b, in.nhg, c.uit);
+    oversluiten_regels::VerplichteVelden(b, in, c.uit);
 
     if (c.uit.geldig) {
         const std::pair<QString, QString> bedragen[] = {
@@ -106,23 +89,8 @@ OversluitenValidatieT ValideerOversluiten(FinancieringsBladT &b, const Oversluit
             if (!c.minimaal(naam, veld, 0, kOvLeegOfNietNegatief))
                 break;
     }
-    if (c.uit.geldig && in.inlosVerplichtingenAan && b.waarde(ovv::kInlosBedragVerplichtingen) > in.inTeLossenBedrag)
-        c.fout(QStringLiteral("Het bedrag kosten inlossen verplichtingen kan niet groter zijn dan de totale som "
-                              "van de af te lossen verplichtingen."));
-    if (c.uit.geldig && in.inlosBox1ClientAan && b.waarde(ovv::kInlosBox1Client) != in.box1VerplichtingClient)
-        c.fout(QStringLiteral("De kosten inlossen Box 1 kredieten moet gelijk zijn aan de som van de box 1 "
-                              "kredieten ( ") +
-               ovEuro(in.box1VerplichtingClient) +
-               QStringLiteral(" ) waarvoor aangegeven is dat ze moeten worden overgesloten. (client)"));
-    if (c.uit.geldig && in.inlosBox1PartnerAan && b.waarde(ovv::kInlosBox1Partner) != in.box1VerplichtingPartner)
-        c.fout(QStringLiteral("De kosten inlossen Box 1 kredieten moet gelijk zijn aan de som van de box 1 "
-                              "kredieten ( ") +
-               ovEuro(in.box1VerplichtingPartner) +
-               QStringLiteral(" ) waarvoor aangegeven is dat ze moeten worden overgesloten. (partner) "));
-    if (c.uit.geldig && in.nhg && b.waarde(ovv::kEnergieBesparend) > in.maxEnergiebesparing)
-        c.fout(QStringLiteral("De energiebesparende voorzieningen kunnen maximaal ") + ovEuro(in.maxEnergiebesparing) +
-                   QStringLiteral(" zijn."),
-               ovv::kEnergieBesparend);
+    oversluiten_regels::Inlossingen(b, in, c.uit);
+    oversluiten_regels::EnergieMaximum(b, in, c.uit);
 
     if (in.snsExtraInkomen) {
         if (in.nhg)
@@ -148,16 +116,7 @@ OversluitenValidatieT ValideerOversluiten(FinancieringsBladT &b, const Oversluit
                    ovEuro(std::trunc(in.executiewaarde)));
     }
 
-    if (in.snsPersoneel) {
-        const double box3 = in.bedragBox3;
-        if (std::round(2 * box3 / 100) < b.waarde(ovv::kAfsluitprovisieBedrag))
-            c.uit.meldingen.push_back(
-                {QStringLiteral("Let op: de afsluitprovisie bij SNS personeelshypotheken wordt berekend over het "
-                                "box3-deel van de hypotheek.\rHet bedrag dat nu is opgegeven is veel groter. (box3 = ") +
-                     ovEuro(box3) + QStringLiteral(").\r") + QStringLiteral("(deze validatie is niet stoppend)."),
-                 {},
-                 true});
-    }
+    oversluiten_regels::SnsPersoneel(b, in, c.uit);
 
     if (in.beleggen) {
         const auto zolangGeldig = [&](bool aFout, const QString &aTekst, const QString &aFocus = {}) {
@@ -196,3 +155,86 @@ OversluitenValidatieT ValideerOversluiten(FinancieringsBladT &b, const Oversluit
     }
     return c.uit;
 }
+
+namespace oversluiten_regels {
+
+namespace {
+
+void ovFout(OversluitenValidatieT &aUit, const QString &aTekst, const QString &aFocus = {})
+{
+    aUit.meldingen.push_back({aTekst, aFocus});
+    aUit.geldig = false;
+}
+
+} // namespace
+
+void EnergieInVerbouwing(FinancieringsBladT &b, bool anNhg, OversluitenValidatieT &aUit)
+{
+    const double energie = b.waarde(ovv::kEnergieBesparend);
+    if (!aUit.geldig || energie <= 0)
+        return;
+    if (!anNhg)
+        b.zet(ovv::kEnergieBesparend, 0.0);
+    else if (energie > b.waarde(ovv::kVerbouwingsbedrag))
+        ovFout(aUit,
+               QStringLiteral("De energiebesparende voorzieningen zijn een onderdeel van de verbouwing.  Het "
+                              "bedrag van de verbouwing kan dus niet kleiner zijn dan het bedrag van de "
+                              "voorzieningen."),
+               ovv::kVerbouwingsbedrag);
+}
+
+void EnergieMaximum(const FinancieringsBladT &b, const OversluitenValidatieInvoerT &in, OversluitenValidatieT &aUit)
+{
+    if (aUit.geldig && in.nhg && b.waarde(ovv::kEnergieBesparend) > in.maxEnergiebesparing)
+        ovFout(aUit,
+               QStringLiteral("De energiebesparende voorzieningen kunnen maximaal ") + ovEuro(in.maxEnergiebesparing) +
+                   QStringLiteral(" zijn."),
+               ovv::kEnergieBesparend);
+}
+
+void VerplichteVelden(const FinancieringsBladT &b, const OversluitenValidatieInvoerT &in, OversluitenValidatieT &aUit)
+{
+    if (in.overdrachtsbelastingVerplicht && b.isLeeg(ovv::kOverdrachtsbelasting))
+        ovFout(aUit,
+               QStringLiteral("Aangezien de eigendomsverhouding van het onderpand is gewijzigd moet het veld "
+                              "overdrachtbelasting gevuld worden (eventueel met € 0,-)"),
+               ovv::kOverdrachtsbelasting);
+    if (in.woningReserveVerplicht && b.isLeeg(ovv::kEigenWoningReserve))
+        ovFout(aUit, QStringLiteral("Inbreng woningreserve client mag niet leeg zijn"), ovv::kEigenWoningReserve);
+    if (in.woningReservePartnerVerplicht && b.isLeeg(ovv::kEigenWoningReservePartner))
+        ovFout(aUit, QStringLiteral("Inbreng woningreserve partner mag niet leeg zijn"),
+               ovv::kEigenWoningReservePartner);
+}
+
+void Inlossingen(const FinancieringsBladT &b, const OversluitenValidatieInvoerT &in, OversluitenValidatieT &aUit)
+{
+    if (aUit.geldig && in.inlosVerplichtingenAan && b.waarde(ovv::kInlosBedragVerplichtingen) > in.inTeLossenBedrag)
+        ovFout(aUit, QStringLiteral("Het bedrag kosten inlossen verplichtingen kan niet groter zijn dan de totale som "
+                                    "van de af te lossen verplichtingen."));
+    if (aUit.geldig && in.inlosBox1ClientAan && b.waarde(ovv::kInlosBox1Client) != in.box1VerplichtingClient)
+        ovFout(aUit, QStringLiteral("De kosten inlossen Box 1 kredieten moet gelijk zijn aan de som van de box 1 "
+                                    "kredieten ( ") +
+                         ovEuro(in.box1VerplichtingClient) +
+                         QStringLiteral(" ) waarvoor aangegeven is dat ze moeten worden overgesloten. (client)"));
+    if (aUit.geldig && in.inlosBox1PartnerAan && b.waarde(ovv::kInlosBox1Partner) != in.box1VerplichtingPartner)
+        ovFout(aUit, QStringLiteral("De kosten inlossen Box 1 kredieten moet gelijk zijn aan de som van de box 1 "
+                                    "kredieten ( ") +
+                         ovEuro(in.box1VerplichtingPartner) +
+                         QStringLiteral(" ) waarvoor aangegeven is dat ze moeten worden overgesloten. (partner) "));
+}
+
+void SnsPersoneel(const FinancieringsBladT &b, const OversluitenValidatieInvoerT &in, OversluitenValidatieT &aUit)
+{
+    if (!in.snsPersoneel)
+        return;
+    const double box3 = in.bedragBox3;
+    if (std::round(2 * box3 / 100) < b.waarde(ovv::kAfsluitprovisieBedrag))
+        aUit.meldingen.push_back(
+            {QStringLiteral("Let op: de afsluitprovisie bij SNS personeelshypotheken wordt berekend over het "
+                            "box3-deel van de hypotheek.\rHet bedrag dat nu is opgegeven is veel groter. (box3 = ") +
+                 ovEuro(box3) + QStringLiteral(").\r") + QStringLiteral("(deze validatie is niet stoppend)."),
+             {},
+             true});
+}
+
+} // namespace oversluiten_regels

@@ -68,6 +68,27 @@ struct OversluitenValidatieT
 // sheet (the only change a check makes).
 OversluitenValidatieT ValideerOversluiten(FinancieringsBladT &aBlad, const OversluitenValidatieInvoerT &anInvoer);
 
+// The rule groups the increase page runs as well, in its own order. Each
+// adds its messages to the result; those marked "while valid" do nothing
+// once the result is invalid.
+namespace oversluiten_regels {
+// While valid: an energy-saving amount above 0 without NHG becomes 0; with
+// NHG it may not exceed the renovation amount.
+void EnergieInVerbouwing(FinancieringsBladT &aBlad, bool anNhg, OversluitenValidatieT &aUit);
+// While valid: with NHG at most the limit (value 275).
+void EnergieMaximum(const FinancieringsBladT &aBlad, const OversluitenValidatieInvoerT &anInvoer,
+                    OversluitenValidatieT &aUit);
+// Always: the transfer tax and the reserve fields marked as required and empty.
+void VerplichteVelden(const FinancieringsBladT &aBlad, const OversluitenValidatieInvoerT &anInvoer,
+                      OversluitenValidatieT &aUit);
+// While valid, each: the pay-off fields against the totals of the process.
+void Inlossingen(const FinancieringsBladT &aBlad, const OversluitenValidatieInvoerT &anInvoer,
+                 OversluitenValidatieT &aUit);
+// A warning for SNS staff whose closing fee is far above the box-3 part.
+void SnsPersoneel(const FinancieringsBladT &aBlad, const OversluitenValidatieInvoerT &anInvoer,
+                  OversluitenValidatieT &aUit);
+} // namespace oversluiten_regels
+
 // Focus names of the controls that are no sheet amounts.
 namespace oversluiten {
 inline const QString kFocusNHG = QStringLiteral("chckbxNHG");

@@ -1,0 +1,54 @@
+#include "ui/pages/situation/financiering/omzetten/HypotheekOmzettenProcess.h"
+
+#include "ui/pages/situation/financiering/omzetten/HypotheekOmzettenPage.h"
+#include "ui/pages/situation/financiering/verhoging/VerhogingPage.h"
+
+HypotheekOmzettenProcessControllerT::HypotheekOmzettenProcessControllerT()
+{
+    fPagina = static_cast<HypotheekOmzettenPageControllerT *>(
+        AddChild(std::make_unique<HypotheekOmzettenPageControllerT>()));
+    fVerhoging = static_cast<VerhogingGegevensProcessControllerT *>(
+        AddChild(std::make_unique<VerhogingGegevensProcessControllerT>()));
+}
+
+void HypotheekOmzettenProcessControllerT::SetData(VerhogenDataT *aVerhoging, HuidigeSituatieFieldT *aHuidig,
+                                                  HypotheekBerekeningItemDataT *aBerekening,
+                                                  const ScenarioTotalenT &aTotalen)
+{
+    fVerhogingData = aVerhoging;
+    fHuidig = aHuidig;
+    fBerekening = aBerekening;
+    fTotalen = aTotalen;
+}
+
+void HypotheekOmzettenProcessControllerT::ClearData()
+{
+    fVerhogingData = nullptr;
+}
+
+void HypotheekOmzettenProcessControllerT::EnterChild(const WizardChildT &aChild)
+{
+    AdviceProcessControllerT::EnterChild(aChild);
+    if (aChild.page() == fPagina)
+        fPagina->SetData(fHuidig, fBerekening);
+    else if (aChild.process() == fVerhoging)
+        fVerhoging->SetData(fVerhogingData, fHuidig, fBerekening, fTotalen);
+}
+
+void HypotheekOmzettenProcessControllerT::StoreChild(const WizardChildT &aChild, bool aBackward)
+{
+    AdviceProcessControllerT::StoreChild(aChild, aBackward);
+    if (aChild.page() == fPagina)
+        fPagina->TransferData(0);
+    else if (aChild.process() == fVerhoging)
+        fVerhoging->ClearData();
+}
+
+void HypotheekOmzettenProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
+{
+    // The framework saves after a page; the increase's process is saved too.
+    AdviceProcessControllerT::LeaveChild(aChild, aBackward);
+    if (aChild.process())
+        if (auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(FindWizardController()))
+            wizard->Save();
+}
