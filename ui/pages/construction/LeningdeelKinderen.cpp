@@ -3,6 +3,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "ui/pages/construction/BestaandePolisInConstructie.h"
 #include "ui/pages/construction/SnsEihConstructiePage.h"
+#include "ui/pages/voorzieningen/beleggen/BeleggenItemProcess.h"
 
 namespace {
 
@@ -30,6 +31,18 @@ public:
     }
 };
 
+// The general investment account (deposits, then costs and returns), bound
+// with the loan part's account.
+class BeleggenItemKindT : public BeleggenItemProcessControllerT, public LeningdeelKindT
+{
+public:
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        SetData(aData.rekening, aData.berekening, aData.huidigeSituatie);
+    }
+    void VerlaatLeningdeel(const LeningdeelKindDataT &) override { AfterLeave(); }
+};
+
 } // namespace
 
 // The product pages that fill a loan part's slots, one line each, as their
@@ -42,6 +55,7 @@ const LeningdeelKinderenT &LeningdeelKinderenT::programma()
         k.zetPagina(slotSnsEihConstructie, [](int) { return std::make_unique<SnsEihConstructieKindT>(); });
         k.zetProces(slotBestaandePolissen,
                     [](int aNummer) { return std::make_unique<BestaandePolissenKindT>(aNummer); });
+        k.zetProces(slotBeleggenAlgemeen, [](int) { return std::make_unique<BeleggenItemKindT>(); });
         return k;
     }();
     return kinderen;
