@@ -230,7 +230,8 @@ void SaldoGrafiekPlotterT::plotLists(const AbstractGrafiekValueListT &aList1, co
         }
 
     auto *links = new QValueAxis;
-    const double ruimte = (hoogste - laagste) * 0.05;
+    // A run of only zeros still gets an axis on which its lines show.
+    const double ruimte = hoogste > laagste ? (hoogste - laagste) * 0.05 : 1.0;
     links->setRange(laagste - ruimte, hoogste + ruimte);
     links->setLabelFormat(QStringLiteral("%.0f"));
     chart.addAxis(links, Qt::AlignLeft);

@@ -134,6 +134,11 @@ TEST_F(GrafiekPlotters, NegativeValuesWidenTheAxisAndAnEmptyRunDrawsNothing)
     plotter.plot(leeg, true);
     ASSERT_EQ(view.chart()->series().size(), 2);
     EXPECT_TRUE(punten(view.chart()->series()[0]).isEmpty());
+    // Only zeros: the axis keeps a range, so the lines at 0 show.
+    as = linkerAs(*view.chart());
+    ASSERT_NE(as, nullptr);
+    EXPECT_DOUBLE_EQ(as->min(), -1.0);
+    EXPECT_DOUBLE_EQ(as->max(), 1.0);
 }
 
 TEST_F(GrafiekPlotters, TheChartGetsThePopupMenuAndTheBackgroundPicture)

@@ -19,7 +19,10 @@
 #include "ui/framework/wizard/Navigator.h"
 
 #include <QChartView>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -67,13 +70,7 @@ PageFormSpecT beleggenSpec()
                    procentRij("Jaarlijkse kosten:", "edtJaarlijkseKosten"),
                    beleggenRij("Aankoopkosten bij herbeleggen:", PageControlKindT::Check,
                                "chkbxAankoopkostenHerbeleggen")};
-    PageGroupSpecT opbrengst;
-    opbrengst.name = QStringLiteral("grpOpbrengst");
-    opbrengst.caption = QStringLiteral(" Opbrengst ");
-    PageControlSpecT resultaat{PageControlKindT::Amount, QStringLiteral("edtBeleggingsresultaat")};
-    resultaat.currency = true;
-    opbrengst.rows = {{QStringLiteral("Beleggingsresultaat"), resultaat, {}, {}, {}}};
-    return {algemeen, rendement, kosten, opbrengst};
+    return {algemeen, rendement, kosten};
 }
 
 QChartView *grafiek(QWidget *aParent, const char *aNaam)
@@ -116,26 +113,29 @@ TBeleggenForm::TBeleggenForm(QWidget *aParent)
 {
     setObjectName(QStringLiteral("BeleggenForm"));
     setWindowTitle(QStringLiteral("Beleggingsrekening"));
-    QGroupBox *opbrengst = fControls.group(QStringLiteral("grpOpbrengst"));
-    auto *onder = new QWidget(opbrengst);
-    onder->setObjectName(QStringLiteral("pnlGrafieken"));
-    auto *kolom = new QVBoxLayout(onder);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    fBereken = new QPushButton(QStringLiteral("Bereken beleggingsresultaat"), onder);
+    // The yield group with its two charts stands beside the other groups,
+    // so the whole page fits a usual window.
+    auto *opbrengst = new QGroupBox(QStringLiteral(" Opbrengst "), referentiePanel());
+    opbrengst->setObjectName(QStringLiteral("grpOpbrengst"));
+    auto *grid = new QGridLayout(opbrengst);
+    PageControlSpecT resultaat{PageControlKindT::Amount, QStringLiteral("edtBeleggingsresultaat")};
+    resultaat.currency = true;
+    fResultaat = PageFormBuilderT::MakeControl(resultaat, opbrengst);
+    fResultaat->setObjectName(resultaat.name);
+    fResultaatLabel = new QLabel(QStringLiteral("Beleggingsresultaat"), opbrengst);
+    fResultaatLabel->setObjectName(QStringLiteral("lbledtBeleggingsresultaat"));
+    fBereken = new QPushButton(QStringLiteral("Bereken beleggingsresultaat"), opbrengst);
     fBereken->setObjectName(QStringLiteral("btnBereken"));
     fBereken->setToolTip(QStringLiteral("Met deze knop bepaalt u het koersdoel op basis van de ingevulde gegevens."));
-    kolom->addWidget(fBereken, 0, Qt::AlignLeft);
-    auto *rij = new QHBoxLayout;
-    fVermogen = grafiek(onder, "chrtVermogen");
-    fInkomenUitgaven = grafiek(onder, "chrtInkomenUitgaven");
-    rij->addWidget(fVermogen, 1);
-    rij->addWidget(fInkomenUitgaven, 1);
-    kolom->addLayout(rij);
-    // Under the result row of the group's grid.
-    if (auto *grid = qobject_cast<QGridLayout *>(opbrengst->layout()))
-        grid->addWidget(onder, grid->rowCount(), 0, 1, grid->columnCount());
-    else
-        opbrengst->layout()->addWidget(onder);
+    fVermogen = grafiek(opbrengst, "chrtVermogen");
+    fInkomenUitgaven = grafiek(opbrengst, "chrtInkomenUitgaven");
+    grid->addWidget(fResultaatLabel, 0, 0);
+    grid->addWidget(fResultaat, 0, 1, Qt::AlignLeft);
+    grid->addWidget(fBereken, 0, 2, Qt::AlignLeft);
+    grid->setColumnStretch(3, 1);
+    grid->addWidget(fVermogen, 1, 0, 1, 4);
+    grid->addWidget(fInkomenUitgaven, 2, 0, 1, 4);
+    PlaatsNaastGroepen(opbrengst, 1, Qt::AlignTop);
 }
 
 // --- view ---------------------------------------------------------------------------
@@ -176,8 +176,7 @@ BeleggenViewPlaneT::BeleggenViewPlaneT()
     edtVerkoopkosten = bedrag("edtVerkoopkosten");
     edtJaarlijkseKosten = bedrag("edtJaarlijkseKosten");
     chkbxAankoopkostenHerbeleggen = vink("chkbxAankoopkostenHerbeleggen");
-    edtBeleggingsresultaat = AddFloat(c.find(QStringLiteral("edtBeleggingsresultaat")),
-                                      c.label(QStringLiteral("edtBeleggingsresultaat")));
+    edtBeleggingsresultaat = AddFloat(fForm->edtBeleggingsresultaat(), fForm->lblBeleggingsresultaat());
     btnBereken = AddAction(fForm->btnBereken());
 }
 

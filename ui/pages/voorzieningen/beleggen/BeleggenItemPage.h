@@ -32,12 +32,16 @@ class TBeleggenForm : public TbaseForm
 public:
     explicit TBeleggenForm(QWidget *aParent = nullptr);
     const PageFormControlsT &Controls() const { return fControls; }
+    QWidget *edtBeleggingsresultaat() const { return fResultaat; }
+    QWidget *lblBeleggingsresultaat() const { return fResultaatLabel; }
     QPushButton *btnBereken() const { return fBereken; }
     QChartView *chrtVermogen() const { return fVermogen; }
     QChartView *chrtInkomenUitgaven() const { return fInkomenUitgaven; }
 
 private:
     PageFormControlsT fControls;
+    QWidget *fResultaat;
+    QWidget *fResultaatLabel;
     QPushButton *fBereken;
     QChartView *fVermogen;
     QChartView *fInkomenUitgaven;
