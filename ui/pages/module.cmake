@@ -20,3 +20,7 @@ qt_add_resources(${TARVO_TARGET} "beroepen"
 
 # The advice viewer prints its page.
 target_link_libraries(${TARVO_TARGET} PUBLIC Qt6::PrintSupport)
+
+# The investment-account pages run one account through the calculation
+# factory and draw its charts with the report framework's plotters.
+target_link_libraries(${TARVO_TARGET} PUBLIC tarvo_calculation_factory tarvo_reports)

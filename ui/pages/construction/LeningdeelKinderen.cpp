@@ -4,6 +4,7 @@
 #include "ui/pages/construction/BestaandePolisInConstructie.h"
 #include "ui/pages/construction/SnsEihConstructiePage.h"
 #include "ui/pages/gemverz/GemVerzProcess.h"
+#include "ui/pages/voorzieningen/beleggen/BeleggenItemProcess.h"
 
 namespace {
 
@@ -43,6 +44,18 @@ public:
     void VerlaatLeningdeel(const LeningdeelKindDataT &) override { StoreData(); }
 };
 
+// The general investment account (deposits, then costs and returns), bound
+// with the loan part's account.
+class BeleggenItemKindT : public BeleggenItemProcessControllerT, public LeningdeelKindT
+{
+public:
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        SetData(aData.rekening, aData.berekening, aData.huidigeSituatie);
+    }
+    void VerlaatLeningdeel(const LeningdeelKindDataT &) override { AfterLeave(); }
+};
+
 } // namespace
 
 // The product pages that fill a loan part's slots, one line each, as their
@@ -57,6 +70,7 @@ const LeningdeelKinderenT &LeningdeelKinderenT::programma()
                     [](int aNummer) { return std::make_unique<BestaandePolissenKindT>(aNummer); });
         for (LeningdeelSlotT slot : {slotGemVerz1, slotGemVerz2, slotGemVerz3, slotGemVerz4})
             k.zetProces(slot, [](int aNummer) { return std::make_unique<GemVerzKindT>(aNummer); });
+        k.zetProces(slotBeleggenAlgemeen, [](int) { return std::make_unique<BeleggenItemKindT>(); });
         return k;
     }();
     return kinderen;

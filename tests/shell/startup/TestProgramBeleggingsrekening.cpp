@@ -1,0 +1,211 @@
+// The program's road to the investment-account pages: a calculation whose
+// loan part 1 carries a general investment account ("BRALG"), opened from
+// the browse window; on the tab "Constructie" the loan product is chosen for
+// loan part 1, and after its C.2 come the account's deposits (AB.2) and its
+// costs and returns (AB.1). Both pages as they look in the wizard window.
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "model/ModelBeleggingsrekening.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHypConstructie.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbInstaller.h"
+#include "ui/framework/adapters/AdapterWidgets.h"
+#include "ui/pages/advicefee/AdviesVergoedingPage.h"
+#include "ui/pages/construction/ConstructieOverzicht.h"
+#include "ui/pages/construction/LeningdeelPage.h"
+#include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "ui/pages/scenario/ScenarioSelectiePage.h"
+#include "ui/pages/voorzieningen/beleggen/BeleggenItemPage.h"
+#include "ui/pages/voorzieningen/beleggen/ExtraStortingenPage.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramBeleggingsrekening : public ProgramWizardTest
+{
+protected:
+    ProgramBeleggingsrekening() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(fData.isValid());
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
+    }
+    void TearDown() override
+    {
+        ProgramWizardTest::TearDown();
+        ProductDb::instance().setPath(fVorigePad);
+    }
+
+    static void vulDossier(NewDossierDataT &dossier)
+    {
+        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+        h.ClientGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
+        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+        h.BurgerlijkeStaat.setValue(2);
+        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
+        OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        hoofd.Straat.setValue(QStringLiteral("Kerkstraat"));
+        hoofd.Huisnummer.setValue(QStringLiteral("3"));
+        hoofd.Plaats.setValue(QStringLiteral("Utrecht"));
+        hoofd.VVW.setValue(400000);
+        hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+        item.Omschrijving.setValue(QStringLiteral("Aankoop Kerkstraat"));
+        item.Ingangsdatum.setValue(MakeDate(1, 9, 2026));
+        item.SoortScenario.setValue(1);
+        item.ArrangementId.setValue(QStringLiteral("KL"));
+        item.MaximaalRenteVastPeriode.setValue(11);
+        item.MaximaalhypLooptijd.setValue(30);
+        // Loan part 1 repays from a general investment account.
+        LeningdeelArrayFieldT &delen = item.HypotheekConstructie.getHypConstructie().LeningDelen;
+        while (delen.getCount() < 5)
+            delen.addNew();
+        BeleggingsrekeningDataT &rekening = delen.getItems(0).BelegingsRekening.getBeleggingsrekening();
+        rekening.Product.setValue(QStringLiteral("BRALG"));
+        rekening.Looptijd.setValue(20);
+        // The run of a plain account grows its start deposit (the deposit
+        // records of AB.2 do not enter it yet).
+        rekening.Aanvangststorting.setValue(25000.0);
+        rekening.Koerswinst.setValue(4.0);
+    }
+
+    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
+
+    // From the browse window to C.2 of loan part 1, and on.
+    void naarRekening()
+    {
+        openFromBrowseWithoutMessages();
+        wizard->View()->resize(1280, 800);
+        pickAndGoForward(DossierNode::kAdviesItem);
+        dashboard_walk::voorbijDashboard(*this);
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        ASSERT_NE(keuze, nullptr) << meldingen();
+        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
+                keuze->KiesOnderpand(i);
+        forward();
+        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
+        forward();
+        auto *fee = page<AdviesVergoedingPageControllerT>();
+        ASSERT_NE(fee, nullptr) << meldingen();
+        fee->Plane().VastBedrag1->SetValue(1000);
+        forward();
+        dashboard_walk::voorbijAanvullingen(*this);
+        auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+        ASSERT_NE(overzicht, nullptr) << meldingen();
+        overzicht->KiesLening(0, QStringLiteral("KLANN"));
+        forward();
+        auto *c2 = page<LeningdeelPageControllerT>();
+        ASSERT_NE(c2, nullptr) << meldingen();
+        EXPECT_EQ(c2->Nummer(), 1);
+        forward();
+    }
+
+    // The page on the tab: no control overlaps another or is cut off (and a
+    // picture when asked for).
+    void netjes(QWidget *aReferentiePanel, const QString &aNaam)
+    {
+        QApplication::processEvents();
+        QList<QGroupBox *> groepen;
+        for (QGroupBox *g : wizard->View()->Tabs()->widget(tabConstructie)->findChildren<QGroupBox *>())
+            if (g->isVisible() && g != aReferentiePanel)
+                groepen << g;
+        ASSERT_FALSE(groepen.isEmpty());
+        page_layout::expectTidy(groepen);
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (!file.isEmpty()) {
+            EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), aNaam)));
+        }
+    }
+
+    BeleggingsrekeningDataT &rekening()
+    {
+        return wizard->GetBerekeningItem()
+            ->HypotheekConstructie.getHypConstructie()
+            .LeningDelen.getItems(0)
+            .BelegingsRekening.getBeleggingsrekening();
+    }
+
+    QTemporaryDir fData;
+    QString fVorigePad;
+};
+
+TEST_F(ProgramBeleggingsrekening, TheAccountOfALoanPartFollowsItsC2WithDepositsThenCostsAndReturns)
+{
+    naarRekening();
+    auto *stortingen = page<ExtraStortingenPageControllerT>();
+    ASSERT_NE(stortingen, nullptr) << meldingen();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
+    ExtraStortingViewPlaneT &s = stortingen->Plane();
+    EXPECT_TRUE(wizard->View()->Tabs()->widget(tabConstructie)->isAncestorOf(s.getForm().lstbxSelecteren()))
+        << "the page stands on its tab";
+    EXPECT_EQ(s.getForm().lblFrmNummer()->text(), QStringLiteral("AB.2"));
+    EXPECT_EQ(s.TitleCaption->GetCaption(), ExtraStortingenPageControllerT::kTitel);
+
+    // Without a deposit the adviser cannot go on.
+    forward();
+    EXPECT_NE(page<ExtraStortingenPageControllerT>(), nullptr);
+    EXPECT_TRUE(dialogs.texts().contains(ExtraStortingenPageControllerT::kMinstensEenStorting)) << meldingen();
+
+    s.btnNieuw->Click();
+    ExtraStortingDetailViewPlaneT &d = stortingen->Detail();
+    d.edtOmschrijving->SetText(QStringLiteral("Maandelijkse inleg"));
+    d.edtOmschrijving->DoChange();
+    d.edtBedrag->SetValue(150);
+    d.edtBedrag->DoChange();
+    netjes(s.getForm().referentiePanel(), QStringLiteral("-ab2.png"));
+    forward();
+    auto *kosten = page<BeleggenItemPageControllerT>();
+    ASSERT_NE(kosten, nullptr) << meldingen();
+    ASSERT_EQ(rekening().ExtraStortingen.getCount(), 1);
+    EXPECT_EQ(rekening().ExtraStortingen.getExtraStortingen(0).Omschrijving.getValue(),
+              QStringLiteral("Maandelijkse inleg"));
+
+    BeleggenViewPlaneT &r = kosten->Plane();
+    EXPECT_EQ(r.getForm().lblFrmNummer()->text(), QStringLiteral("AB.1"));
+    EXPECT_EQ(r.TitleCaption->GetCaption(), QStringLiteral("Beleggingsrekening (Kosten en Opbrengst)"));
+    // No partner: the client owns the account.
+    EXPECT_EQ(r.cmbxEigenaar->GetValue(), 0);
+    EXPECT_FALSE(r.cmbxEigenaar->GetEnabled());
+    r.cmbxBeleggingProfiel->SetValue(4);
+    r.cmbxBeleggingProfiel->DoChange();
+    r.btnBereken->Click();
+    ASSERT_FALSE(r.edtBeleggingsresultaat->IsEmpty()) << meldingen();
+    EXPECT_GT(r.edtBeleggingsresultaat->GetValue(), 25000.0);
+    EXPECT_EQ(r.getForm().chrtVermogen()->chart()->series().size(), 2);
+    EXPECT_EQ(r.getForm().chrtInkomenUitgaven()->chart()->series().size(), 2);
+    netjes(r.getForm().referentiePanel(), QStringLiteral("-ab1.png"));
+
+    // The construction is the calculation's last step so far: going on
+    // leaves the account page (its result stored) and asks to close.
+    forward();
+    EXPECT_TRUE(page<BeleggenItemPageControllerT>() == nullptr
+                || dialogs.texts().contains(QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?")))
+        << meldingen();
+    EXPECT_GT(rekening().Einddoel.getValue(), 25000.0);
+    EXPECT_EQ(rekening().BeleggingProfiel.getValue(), 4);
+}
+
+} // namespace
