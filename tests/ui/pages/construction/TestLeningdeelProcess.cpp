@@ -218,7 +218,9 @@ TEST_F(LeningdeelProcess, ALoanPartWalksItsProductPagesAndSavesAfterEachChild)
     deel(1).GemengdeVerzekeringen.getItems(0).Product.setValue(QStringLiteral("AEGSP"));
     deel(1).RisicoVerzekering.getRisicoVerzekering().Product.setValue(QStringLiteral("GDSRIS"));
     deel(1).BelegingsRekening.getBeleggingsrekening().Product.setValue(QStringLiteral("BRAEG"));
+    deel(1).BedragBox1.setValue(300000.0);
     plaats();
+    constructie->somBox1 = 300000;
     ASSERT_EQ(getoond(), slotLeningdeelPagina) << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(gevraagd, QStringList{QStringLiteral("BRAEG")});
     EXPECT_TRUE(constructie->processen[0]->StandaardRekening());
@@ -237,7 +239,9 @@ TEST_F(LeningdeelProcess, TheChildrenReceiveTheirOwnObjects)
     deel(2).GemengdeVerzekeringen.getItems(1).Product.setValue(QStringLiteral("AEGSP"));
     deel(1).Arrangement.setValue(QStringLiteral("KLANN"));
     deel(1).BedragBox1.setValue(100000.0);
+    deel(2).BedragBox1.setValue(200000.0);
     plaats();
+    constructie->somBox1 = 300000;
     t.forward();
     ASSERT_EQ(getoond(), slotLeningdeelPagina) << "loan part 1 has only C.2; loan part 2 follows";
     EXPECT_EQ(t.page<LeningdeelPageControllerT>()->Nummer(), 2);
@@ -262,7 +266,9 @@ TEST_F(LeningdeelProcess, TheExistingPoliciesFollowTheirLoanPart)
         .BestaandeSpaarPolissen.getItems(0)
         .BestaandePolisVerwerking.setValue(3);
     deel(1).BedragBox1.setValue(100000.0);
+    deel(2).BedragBox1.setValue(200000.0);
     plaats();
+    constructie->somBox1 = 300000;
     const std::vector<int> weg = doorloop();
     EXPECT_EQ(weg, (std::vector<int>{1, 1, 18})) << t.dialogs.texts().join('|').toStdString();
 }
