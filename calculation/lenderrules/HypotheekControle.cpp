@@ -4,6 +4,7 @@
 // NHG fee and the bridging loan). The construction validation page runs it.
 
 #include "calculation/lenderrules/HypotheekValidatie.h"
+#include "calculation/lenderrules/ValidatieControle.h"
 
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/lenderrules/HypotheekValidatieDB.h"
@@ -51,13 +52,11 @@ QString getal(double aWaarde)
 // One run of the mortgage checks on one engine, in the order they are
 // specified. H is the mortgage in the test, A the interest-only amount, EW
 // the forced-sale value.
-class HypotheekControleT
+class HypotheekControleT : private ValidatieControleT
 {
 public:
     explicit HypotheekControleT(BlackboxHypotheekValidatieT &anEngine)
-        : e(anEngine), fConstanten(ValidatieCacheT::instance().constanten(anEngine.fDb)),
-          fWaarden(ValidatieCacheT::instance().waarden(anEngine.fDb)), mij(anEngine.fMaatschappijID),
-          EW(hypotheekcontrole::of0(anEngine.Executiewaarde))
+        : ValidatieControleT(anEngine), EW(hypotheekcontrole::of0(anEngine.Executiewaarde))
     {
     }
 
@@ -66,25 +65,11 @@ public:
 private:
     using T = ValidatieInvoerT;
 
-    const BlackboxValidatieT *regel(int aValID)
-    {
-        const BlackboxValidatieT *r = e.getValidatie(aValID);
-        return r && !r->isLeeg() ? r : nullptr;
-    }
     double regelWaarde(int aValID)
     {
         const BlackboxValidatieT *r = regel(aValID);
         return r ? r->waardeFloat : 0.0;
     }
-    const BlackboxValidatieT *eigen(int aValID)
-    {
-        TBlackboxHypotheekValidatieDB *lezer = e.getMaatschappijValidatieDB();
-        const BlackboxValidatieT *r = lezer ? lezer->getValidatie(aValID) : nullptr;
-        return r && !r->isLeeg() ? r : nullptr;
-    }
-    double waarde(int anId, double aDefault) const { return fWaarden.GetWaarde(anId, aDefault); }
-    void melding(int aCode, double aWaarde = 0) { e.voegMeldingToe(aCode, aWaarde); }
-    bool groep(const char *aHoofdCode) { return fConstanten.inGroep(QLatin1String(aHoofdCode), mij); }
     int aantalDelen() const
     {
         return T::isOpgegeven(e.AantalLeningdelen)
@@ -122,10 +107,6 @@ private:
     void nhgProvisie();
     void overbrugging();
 
-    BlackboxHypotheekValidatieT &e;
-    ConstantenT &fConstanten;
-    const ValWaardenT &fWaarden;
-    const int mij;
     const double EW;
     double H = 0;
     double A = T::kNietOpgegeven;

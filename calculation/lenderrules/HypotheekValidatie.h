@@ -220,6 +220,7 @@ public:
     static double somKosten(bool aMetA, double aA, double aB, double aC);
 
 private:
+    friend class ValidatieControleT;
     friend class KlantgegevensControleT;
     friend class HypotheekControleT;
 
