@@ -13,15 +13,6 @@
 
 namespace {
 
-// Every message names its code and value; all block unless said otherwise.
-QString controleMeldingen(std::initializer_list<int> aCodes, int aNivo = 2)
-{
-    QString sql;
-    for (int code : aCodes)
-        sql += sqlMelding(code, QStringLiteral("M%1 #N").arg(code), aNivo);
-    return sql;
-}
-
 // Lender 611 lends up to 120 % of the forced-sale value, interest-only up to
 // 50 %, and requires no death cover; lender 212 is in the UCB group (a group holds ids below 256) with the
 // same rules; lender 613 keeps no rules.
@@ -38,8 +29,8 @@ QString controleSql()
     zonderLTV.integer(QStringLiteral("MinLooptijd"), 60).integer(QStringLiteral("MaxLooptijd"), 360);
     return sqlDocument(611, regels) + sqlDocument(212, regels) + sqlDocument(614, zonderLTV)
            + sqlGroep(711, QStringLiteral("UCB"), {212})
-           + controleMeldingen({1, 2, 3, 4, 8, 10, 33, 59, 60, 69, 71, 118, 182, 260, 261, 262})
-           + controleMeldingen({84}, 1);
+           + sqlMeldingen({1, 2, 3, 4, 8, 10, 33, 59, 60, 69, 71, 118, 182, 260, 261, 262})
+           + sqlMeldingen({84}, 1);
 }
 
 ProductDb &controleDb()
@@ -48,19 +39,9 @@ ProductDb &controleDb()
     return theDb.db();
 }
 
-class HypotheekControleTest : public ValidatieTest
+class HypotheekControleTest : public ValidatieOpDatumTest
 {
 protected:
-    void SetUp() override
-    {
-        ValidatieTest::SetUp();
-        fKlok = std::make_unique<ScopedClockOverrideT>(DateFromQDate(QDate(2026, 12, 15)));
-    }
-    void TearDown() override
-    {
-        fKlok.reset();
-        ValidatieTest::TearDown();
-    }
 
     // One Dutch applicant of 40 buying an existing home with one annuity
     // loan part of 200000 over 30 years; the forced-sale value 250000.
@@ -93,7 +74,6 @@ protected:
         return e.Meldingen.join(QStringLiteral(" | ")).toStdString();
     }
 
-    std::unique_ptr<ScopedClockOverrideT> fKlok;
 };
 
 } // namespace
