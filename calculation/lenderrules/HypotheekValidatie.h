@@ -182,6 +182,22 @@ public:
     // nothing with NHG or without a province. Adds its messages only.
     void ValideerMinimaleWaarde();
 
+    // ---- Whole-mortgage validation (HypotheekControle.cpp) --------------------------------------
+    static inline const QString kGeenValidatiegegevens = QStringLiteral("Deze maatschappij heeft geen validatiegegevens.");
+    static inline const QString kValidatieSuccesvol = QStringLiteral("Validatie succesvol !");
+    // Runs every check of the lender on the input: the applicant checks, the
+    // terms, loan-to-value, the interest-only and variable-rate shares, the
+    // lender specials, death cover, the NHG fee and the bridging loan. With
+    // NHG the general rules apply (NHGRegels is set). Returns 0 without a
+    // message of level 1 or higher, 1 with warnings only or for a lender
+    // without rules (ErgsteTekst says so), 2 with a blocking message or when
+    // a check failed unexpectedly (ErgsteTekst "Vreemde foutmelding: " and
+    // the failure; the messages raised before stay). ErgsteTekst is
+    // "Validatie succesvol !" when nothing was raised; with more than one
+    // blocking message ErgsteNivo is raised by 4. A few checks write their
+    // figures to the blackbox log.
+    int ValideerHypotheek();
+
     // ---- Derived amounts (AfgeleideBedragen.cpp) -----------------------------------------------
     // Writes Verwervingskosten, Koopsom and NHGKostengrens for the kind of
     // transaction: aKosten the financing and purchase costs, aKoopsom the
@@ -204,7 +220,9 @@ public:
     static double somKosten(bool aMetA, double aA, double aB, double aC);
 
 private:
+    friend class ValidatieControleT;
     friend class KlantgegevensControleT;
+    friend class HypotheekControleT;
 
     LeningdeelInvoerT &deel(int anIndex, const char *anAccessor);
     const LeningdeelInvoerT &deel(int anIndex, const char *anAccessor) const;

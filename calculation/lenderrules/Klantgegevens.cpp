@@ -4,6 +4,7 @@
 // messages of the lender's catalogue (voegMeldingToe).
 
 #include "calculation/lenderrules/HypotheekValidatie.h"
+#include "calculation/lenderrules/ValidatieControle.h"
 
 #include "calculation/lenderrules/HypotheekValidatieDB.h"
 #include "calculation/lenderrules/ValidatieCache.h"
@@ -120,13 +121,11 @@ const LTVTabelT kLTV133Afwijkend{85, {{"ELQWSA", 80}, {"ELQWSB", 75}, {"ELQWSC",
 
 // The checks of one run on one engine; B is the mortgage in the test, EW the
 // forced-sale value.
-class KlantgegevensControleT
+class KlantgegevensControleT : private ValidatieControleT
 {
 public:
     explicit KlantgegevensControleT(BlackboxHypotheekValidatieT &anEngine)
-        : e(anEngine), fConstanten(ValidatieCacheT::instance().constanten(anEngine.fDb)),
-          fWaarden(ValidatieCacheT::instance().waarden(anEngine.fDb)), mij(anEngine.fMaatschappijID),
-          B(bedrag(anEngine.Hypotheekbedrag)), EW(anEngine.Executiewaarde)
+        : ValidatieControleT(anEngine), B(bedrag(anEngine.Hypotheekbedrag)), EW(anEngine.Executiewaarde)
     {
     }
 
@@ -134,22 +133,6 @@ public:
     void minimaleWaarde();
 
 private:
-    // A rule with a value from the rules in force (general under NHG), or
-    // from the lender's own set; null when empty or missing.
-    const BlackboxValidatieT *regel(int aValID)
-    {
-        const BlackboxValidatieT *r = e.getValidatie(aValID);
-        return r && !r->isLeeg() ? r : nullptr;
-    }
-    const BlackboxValidatieT *eigen(int aValID)
-    {
-        TBlackboxHypotheekValidatieDB *lezer = e.getMaatschappijValidatieDB();
-        const BlackboxValidatieT *r = lezer ? lezer->getValidatie(aValID) : nullptr;
-        return r && !r->isLeeg() ? r : nullptr;
-    }
-    double waarde(int anId, double aDefault) const { return fWaarden.GetWaarde(anId, aDefault); }
-    void melding(int aCode, double aWaarde = 0) { e.voegMeldingToe(aCode, aWaarde); }
-    bool groep(const char *aHoofdCode) { return fConstanten.inGroep(QLatin1String(aHoofdCode), mij); }
     bool tweeAanvragers() const { return T::isOpgegeven(e.AantalAanvragers) && e.AantalAanvragers >= 2; }
     // A forced-sale value to divide by: given and not 0.
     bool ewBruikbaar() const { return T::isOpgegeven(EW) && EW != 0; }
@@ -183,10 +166,6 @@ private:
     void inkomenSoorten();
     void looptijd();
 
-    BlackboxHypotheekValidatieT &e;
-    ConstantenT &fConstanten;
-    const ValWaardenT &fWaarden;
-    const int mij;
     double B;
     const double EW;
     bool S = false;

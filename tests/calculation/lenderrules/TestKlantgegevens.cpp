@@ -14,16 +14,6 @@ constexpr int kNL = 26;
 constexpr int kBE = 4;
 constexpr int kUS = 62; // in none of the residence sets
 
-// Each message names its code, so a test sees which checks spoke; all block
-// (level 2) unless a test says otherwise.
-QString meldingen(std::initializer_list<int> aCodes, int aNivo = 2)
-{
-    QString sql;
-    for (int code : aCodes)
-        sql += sqlMelding(code, QStringLiteral("M%1 #N").arg(code), aNivo);
-    return sql;
-}
-
 // Lender 601 with an age window and a valuation age, lender 239 and 133
 // (the arrangement tables) without rules that matter, lender 602 whose
 // document leaves rule 149 out, and lender 203 in the NIB group and 204 in
@@ -41,9 +31,9 @@ QString klantSql()
     return sqlDocument(601, regels601) + sqlDocument(239, leeg) + sqlDocument(133, leeg) + sqlDocument(602, leeg) +
            sqlDocument(203, leeg) + sqlDocument(204, leeg) + sqlDocument(164, leeg) + sqlDocument(13, leeg) +
            sqlGroep(701, QStringLiteral("NIB"), {203}) + sqlGroep(702, QStringLiteral("BOS"), {204}) +
-           meldingen({1, 2, 29, 36, 38, 40, 41, 43, 46, 47, 48, 57, 82, 93, 108, 125, 162, 163, 185, 186, 189, 190,
+           sqlMeldingen({1, 2, 29, 36, 38, 40, 41, 43, 46, 47, 48, 57, 82, 93, 108, 125, 162, 163, 185, 186, 189, 190,
                       191, 192, 215, 216, 217, 218, 245, 246, 266}) +
-           meldingen({116, 121}, 1) + sqlWaarde(287, 470000) + sqlWaarde(285, 400000);
+           sqlMeldingen({116, 121}, 1) + sqlWaarde(287, 470000) + sqlWaarde(285, 400000);
 }
 
 ProductDb &klantDb()
@@ -52,19 +42,9 @@ ProductDb &klantDb()
     return theDb.db();
 }
 
-class KlantgegevensTest : public ValidatieTest
+class KlantgegevensTest : public ValidatieOpDatumTest
 {
 protected:
-    void SetUp() override
-    {
-        ValidatieTest::SetUp();
-        fKlok = std::make_unique<ScopedClockOverrideT>(DateFromQDate(QDate(2026, 12, 15)));
-    }
-    void TearDown() override
-    {
-        fKlok.reset();
-        ValidatieTest::TearDown();
-    }
 
     // A complete, ordinary input: one Dutch applicant of 40 buying an
     // existing home of 300000 with 200000 over 30 years.
@@ -91,7 +71,6 @@ protected:
         return e.Meldingen.contains(aTekst);
     }
 
-    std::unique_ptr<ScopedClockOverrideT> fKlok;
 };
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "products/productdb/ProductDbInstaller.h"
 
 #include <QStringList>
+#include <QDate>
 #include <QTemporaryDir>
+
+#include "core/base/Dates.h"
 
 struct ValidatieProductDbT::Impl
 {
@@ -107,6 +110,14 @@ QString sqlGroep(int aHoofdId, const QString &aHoofdCode, std::initializer_list<
     return sql;
 }
 
+QString sqlMeldingen(std::initializer_list<int> aCodes, int aNivo)
+{
+    QString sql;
+    for (int code : aCodes)
+        sql += sqlMelding(code, QStringLiteral("M%1 #N").arg(code), aNivo);
+    return sql;
+}
+
 // ---- ValidatieTest --------------------------------------------------------------------------
 
 void ValidatieTest::SetUp()
@@ -117,6 +128,18 @@ void ValidatieTest::SetUp()
 void ValidatieTest::TearDown()
 {
     ValidatieCacheT::reset();
+}
+
+void ValidatieOpDatumTest::SetUp()
+{
+    ValidatieTest::SetUp();
+    fKlok = std::make_unique<ScopedClockOverrideT>(DateFromQDate(QDate(2026, 12, 15)));
+}
+
+void ValidatieOpDatumTest::TearDown()
+{
+    fKlok.reset();
+    ValidatieTest::TearDown();
 }
 
 // ---- GeheugenRegelsT ----------------------------------------------------------------------------

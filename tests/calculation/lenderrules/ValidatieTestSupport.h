@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/Clock.h"
+
 #include <QString>
 #include <map>
 #include <memory>
@@ -36,6 +38,8 @@ QString sqlBand(const QString &aTabel, int aMaatschappijID, double aMinBedrag, d
 QString sqlWoningtype(int aMaatschappijID, int aType, double aMaxEW);
 QString sqlWaarde(int anId, double aWaarde);
 QString sqlMelding(int aCode, const QString &aTekst, int aNivo);
+// Messages that name their code and value ("M<code> #N"), all of one level.
+QString sqlMeldingen(std::initializer_list<int> aCodes, int aNivo = 2);
 // A lender row with or without rules; aHoofdCode makes it the head of a group.
 QString sqlMaatschappij(int anId, bool aHeeftValidatieInfo);
 QString sqlGroep(int aHoofdId, const QString &aHoofdCode, std::initializer_list<int> aLeden);
@@ -46,6 +50,17 @@ class ValidatieTest : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
+};
+
+// The same on 15 December 2026 by the system's clock.
+class ValidatieOpDatumTest : public ValidatieTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::unique_ptr<ScopedClockOverrideT> fKlok;
 };
 
 // Rule tables held in memory, for computations that only read rules.

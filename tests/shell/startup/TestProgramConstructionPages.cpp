@@ -13,13 +13,18 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
 #include "calculation/lenderrules/ValidatieFactories.h"
+#include "calculation/objects/AOWCalculationObject.h"
+#include "calculation/lenderrules/HypotheekValidatie.h"
+#include "calculation/maximaal/MaximaalProductDb.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
 #include "ui/pages/construction/ConstructieOverzicht.h"
+#include "ui/pages/construction/ConstructieValidatiePage.h"
 #include "ui/pages/construction/LeningdeelPage.h"
 #include "ui/pages/construction/OverbruggingPage.h"
 #include "ui/framework/adapters/AdapterWidgets.h"
+#include "ui/framework/adapters/ControlAdapters.h"
 #include "ui/pages/inventory/OnderpandKeuzePage.h"
 #include "ui/pages/scenario/ScenarioSelectiePage.h"
 
@@ -243,6 +248,65 @@ TEST_F(ProgramBridgingLoan, TheOverviewsBoxLeadsPastTheLoanPartsToTheBridgingLoa
     EXPECT_EQ(dossier->OverbruggingBedrag.getValue(), bedrag);
     EXPECT_EQ(dossier->OverbruggingDuur.getValue(), 12);
     EXPECT_EQ(dossier->OverbruggingKosten.getValue(), 150);
+}
+
+class ProgramConstructionValidation : public ProgramConstructionPages
+{
+protected:
+    // The lenders' rules as the start-up installs them; the income in the
+    // state-pension year, which the current situation's calculation gives,
+    // as the dossier tests set it.
+    ProgramConstructionValidation()
+    {
+        InstalleerValidatieFactories();
+        AOWCalculationObjectT::setMaandbedragInAOWJaarBron([](int, const HuidigeSituatieFieldT &) { return 0.0; });
+    }
+    ~ProgramConstructionValidation() override { AOWCalculationObjectT::setMaandbedragInAOWJaarBron({}); }
+};
+
+// A loan part of four years is shorter than the lender allows (its
+// "MinLooptijd" is 60 months): after the last loan part the construction
+// stops on the validation page, which lets the adviser go on only when the
+// findings are ignored.
+TEST_F(ProgramConstructionValidation, AConstructionThatBreaksALenderRuleStopsOnTheValidationPage)
+{
+    naarLeningdeel1();
+    auto *c2 = page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << dialogs.texts().join('|').toStdString();
+    c2->Plane().edtLooptijdInJaren->SetValue(4);
+    c2->Plane().edtLooptijdInJaren->DoChange();
+    dialogs.clear();
+    forward();
+    auto *cv = page<ConstructieValidatiePageControllerT>();
+    ASSERT_NE(cv, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
+    EXPECT_EQ(cv->Plane().getPageCode(), QStringLiteral("CV.1"));
+    EXPECT_EQ(cv->Plane().TitleCaption->GetCaption(), QStringLiteral("Validatie"));
+    EXPECT_FALSE(cv->NietGecontroleerd()) << cv->Regels().join('|').toStdString();
+    EXPECT_GE(cv->Nivo(), 2);
+    // The lender's checks found the term (the shipped catalogue has no text
+    // for it: its code shows). This dossier has no income, so the maximum
+    // test rejects it too, and that rejection is what the page lists.
+    const BlackboxMaatschappijP lener = MaximaalProductDbT::standaard().maatschappij(86);
+    ASSERT_NE(lener, nullptr);
+    BlackboxHypotheekValidatieT *regels = BlackboxHypotheekValidatieT::getValidatieVan(*lener);
+    ASSERT_NE(regels, nullptr);
+    EXPECT_TRUE(regels->Meldingen.contains(QStringLiteral("Onbekende fout 2 gevonden.")))
+        << regels->Meldingen.join('|').toStdString();
+    EXPECT_EQ(cv->LijstTeksten().value(0),
+              QStringLiteral("De gekozen hypotheekconstructie wordt afgewezen op de maximaalberekening."))
+        << cv->LijstTeksten().join('|').toStdString();
+
+    dialogs.clear();
+    forward();
+    EXPECT_EQ(page<ConstructieValidatiePageControllerT>(), cv);
+    EXPECT_EQ(dialogs.texts().value(0), QStringLiteral("Klik op 'Negeer deze validaties' om verder te gaan"));
+    cv->Plane().chkNegeerValidatie->SetValue(true);
+    dialogs.clear();
+    forward();
+    EXPECT_TRUE(page<ConstructieValidatiePageControllerT>() == nullptr
+                || dialogs.texts().value(0) == QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?"))
+        << dialogs.texts().join('|').toStdString();
 }
 
 } // namespace

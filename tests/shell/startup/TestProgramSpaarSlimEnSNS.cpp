@@ -15,6 +15,7 @@
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "ui/framework/adapters/AdapterWidgets.h"
+#include "ui/framework/adapters/ControlAdapters.h"
 #include "ui/pages/advicefee/AdviesVergoedingPage.h"
 #include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/construction/ConstructieSpecifiekPage.h"
@@ -244,6 +245,13 @@ TEST_F(ProgramSpaarSlimEnSNS, AnSnsExtraIncomeLoanPartShowsItsIncomeAccountAfter
     forward();
     auto *c2 = page<LeningdeelPageControllerT>();
     ASSERT_NE(c2, nullptr) << meldingen();
+    // The adviser picks the product's period; the principal agreed for the
+    // extra-income mortgage is what this only loan part holds in box 3.
+    LeningdeelViewPlaneT &p = c2->Plane();
+    p.cmbxRentevastperiode->SetItemIndex(0);
+    p.cmbxRentevastperiode->DoChange();
+    ASSERT_EQ(p.edtBedragBox1->GetValue(), 0);
+    wizard->GetBerekeningItem()->ScenarioSpecialsID.getObject().SNSEIHhoofdsom.setValue(p.edtBedragBox3->GetValue());
     forward();
     auto *sns = page<SnsEihConstructiePageControllerT>();
     ASSERT_NE(sns, nullptr) << meldingen();

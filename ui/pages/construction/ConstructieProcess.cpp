@@ -5,6 +5,7 @@
 #include "model/ModelHypConstructie.h"
 #include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/construction/ConstructieSpecifiekPage.h"
+#include "ui/pages/construction/ConstructieValidatiePage.h"
 #include "ui/pages/construction/LeningdeelProcess.h"
 #include "ui/pages/construction/OverbruggingPage.h"
 
@@ -17,6 +18,14 @@ ConstructieProcessControllerT::ConstructieProcessControllerT(LeningdeelProcessSe
 ConstructieProcessControllerT::ConstructieProcessControllerT(LeningdeelProcessServicesT aServices,
                                                              const LeningdeelKinderenT &aKinderen,
                                                              const ConstructieSpecifiekServicesT &aSpecifiek)
+    : ConstructieProcessControllerT(std::move(aServices), aKinderen, aSpecifiek, ConstructieValidatieServicesT{})
+{
+}
+
+ConstructieProcessControllerT::ConstructieProcessControllerT(LeningdeelProcessServicesT aServices,
+                                                             const LeningdeelKinderenT &aKinderen,
+                                                             const ConstructieSpecifiekServicesT &aSpecifiek,
+                                                             const ConstructieValidatieServicesT &aValidatie)
 {
     fOverzicht = static_cast<ConstructieLeningDeelPageControllerT *>(
         AddChild(std::make_unique<ConstructieLeningDeelPageControllerT>(aServices.producten)));
@@ -29,6 +38,8 @@ ConstructieProcessControllerT::ConstructieProcessControllerT(LeningdeelProcessSe
     overbrugging.producten = aServices.producten;
     fOverbrugging = static_cast<OverbruggingProcessControllerT *>(
         AddChild(std::make_unique<OverbruggingProcessControllerT>(overbrugging)));
+    fValidatie = static_cast<ConstructieValidatiePageControllerT *>(
+        AddChild(std::make_unique<ConstructieValidatiePageControllerT>(aValidatie)));
 }
 
 ConstructieProcessControllerT::~ConstructieProcessControllerT() = default;
@@ -143,6 +154,9 @@ bool ConstructieProcessControllerT::SkipChild(const WizardChildT &aChild) const
     // The bridging loan only when the overview asks for it.
     if (aChild.process() == fOverbrugging)
         return !fBerekening || !fBerekening->HypotheekConstructie.getHypConstructie().Overbrugging.getValue();
+    // The validation only when the construction does not fit the lender.
+    if (aChild.page() == fValidatie)
+        return !fBerekening || !fHuidigeSituatie || fValidatie->isConstructieGeldig(fBerekening, fHuidigeSituatie);
     const LeningdeelDataT *deel = leningdeel(nummerVan(aChild));
     return !deel || deel->isLeeg();
 }
@@ -161,6 +175,10 @@ void ConstructieProcessControllerT::EnterChild(const WizardChildT &aChild)
     }
     if (aChild.process() == fOverbrugging) {
         fOverbrugging->SetData(fBerekening, fHuidigeSituatie);
+        return;
+    }
+    if (aChild.page() == fValidatie) {
+        fValidatie->bindValidatie(fBerekening, fHuidigeSituatie);
         return;
     }
     if (const int n = nummerVan(aChild))

@@ -3,12 +3,12 @@
 // The wizard's step "Constructie" (a stand-in): the construction overview
 // C.1, the SpaarSlim page C.4 (asked through its skip rule), the five
 // loan-part processes and, when the overview's "Overbrugging" is ticked,
-// the bridging loan OB.1. A loan part is passed over while its
+// the bridging loan OB.1, then the validation page CV.1, which is passed
+// over when the construction fits the lender. A loan part is passed over while its
 // Arrangement is empty; entering it binds it with the loan-to-value
 // percentages against the forced-sale and the market value, leaving it
 // releases it, and the dossier is saved after every child. The full
-// construction process (the validation page and the overview's own page)
-// replaces it; what the loan-part pages ask of the
+// construction process (the overview's own page) replaces it; what the loan-part pages ask of the
 // construction (ConstructieVragenT) it already answers.
 
 #include "ui/framework/advice/HypotheekWizardController.h"
@@ -19,6 +19,8 @@
 
 class ConstructieLeningDeelPageControllerT;
 class ConstructieSpecifiekPageControllerT;
+class ConstructieValidatiePageControllerT;
+struct ConstructieValidatieServicesT;
 struct ConstructieSpecifiekServicesT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
@@ -37,6 +39,10 @@ public:
     // The same with the services of page C.4.
     ConstructieProcessControllerT(LeningdeelProcessServicesT aServices, const LeningdeelKinderenT &aKinderen,
                                   const ConstructieSpecifiekServicesT &aSpecifiek);
+    // The same with the services of page CV.1 as well.
+    ConstructieProcessControllerT(LeningdeelProcessServicesT aServices, const LeningdeelKinderenT &aKinderen,
+                                  const ConstructieSpecifiekServicesT &aSpecifiek,
+                                  const ConstructieValidatieServicesT &aValidatie);
     ~ConstructieProcessControllerT() override;
 
     void SetStapData(const HuidigeSituatieStapDataT &aData) override;
@@ -58,6 +64,7 @@ public:
     ConstructieSpecifiekPageControllerT &Specifiek() const { return *fSpecifiek; }
     LeningdeelProcessControllerT &Leningdeel(int aNummer) const { return *fLeningdelen[size_t(aNummer - 1)]; }
     OverbruggingProcessControllerT &Overbrugging() const { return *fOverbrugging; }
+    ConstructieValidatiePageControllerT &Validatie() const { return *fValidatie; }
 
 protected:
     bool SkipChild(const WizardChildT &aChild) const override;
@@ -76,6 +83,7 @@ private:
     ConstructieSpecifiekPageControllerT *fSpecifiek;
     std::array<LeningdeelProcessControllerT *, 5> fLeningdelen{};
     OverbruggingProcessControllerT *fOverbrugging;
+    ConstructieValidatiePageControllerT *fValidatie;
 };
 
 // Places the step on the wizard's tab "Constructie".

@@ -832,6 +832,13 @@ void LeningdeelPageControllerT::Activate()
         p.edtBedragBox1->SetValue(0);
         p.btnRestantBox1->SetEnabled(false);
     }
+    // The last loan part takes what the construction leaves (its amounts
+    // are not the adviser's to enter); its checks say when the others hold
+    // too much. The ING VPH2 part has its own amount (step 14).
+    if (fLaatste && fConstructie && fVerzekeringModus != 1 && code != QLatin1String("INGVPH2BEL")) {
+        RestantBox1Click();
+        RestantBox3Click();
+    }
     if (fVerzekeringModus == 1) {
         for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{p.edtBedragBox1, p.edtBedragBox3,
                                                                            p.btnRestantBox1, p.btnRestantBox3})

@@ -33,7 +33,9 @@ class QScrollArea;
 class QTabWidget;
 class QTextBrowser;
 class WWWlinkControlAdapterT;
+enum class LeningdeelVeldT;
 struct INGRenteAanvraagT;
+struct LeningdeelControleInvoerT;
 struct INGRentePeriodeT;
 struct RenteContextT;
 
@@ -171,6 +173,14 @@ public:
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
     void ControlExit(ControlAdapterT *anAdapter) override;
+    // The framework's check, then the amount chain, the general rules and
+    // the lender and product rules (LeningdeelControle.h); each finding is
+    // shown with the focus on its field, warnings let the page go. The ING
+    // VPH2 rule corrects the amounts shown and keeps the page once.
+    bool Validate() override;
+    // What the checks read: the controls for this loan part, the stored
+    // loan parts and the construction for the rest.
+    LeningdeelControleInvoerT ControleInvoer();
 
     // The "Restant" buttons: what the construction leaves over for box 1 or
     // box 3 of this loan part, never below 0, whole euros.
@@ -257,6 +267,7 @@ private:
     void duurTekst();
     void toonTotaalEnPercentage();
     void vulStandaardLooptijd();
+    SimpleDataControlAdapterT *veld(LeningdeelVeldT aVeld);
 
     int fNummer;
     LeningdeelPageServicesT fServices;

@@ -111,6 +111,19 @@ inline LeningdeelProductenT &producten()
     return theProducten;
 }
 
+// A mortgage of aBedrag on the existing-home purchase (its extra amount),
+// held in box 1 by loan part aNummer, so that page C.2's amount checks pass
+// on the way through the construction.
+inline void zetHypotheek(HypotheekBerekeningItemDataT &aBerekening, double aBedrag, int aNummer = 1)
+{
+    aBerekening.AankoopBestaandeBouw.getBestaandeBouw().ExtraBedrag.setValue(aBedrag);
+    LeningdeelArrayFieldT &delen = aBerekening.HypotheekConstructie.getHypConstructie().LeningDelen;
+    while (delen.getCount() < aNummer)
+        delen.addNew();
+    delen.getItems(aNummer - 1).BedragBox1.setValue(aBedrag);
+    delen.getItems(aNummer - 1).BedragBox3.setValue(0);
+}
+
 // A stand-in for a product page in a loan part's slot.
 class NepKindT : public WizardPageControllerT, public LeningdeelKindT
 {

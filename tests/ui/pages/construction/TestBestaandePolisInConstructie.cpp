@@ -240,6 +240,7 @@ TEST_F(BestaandePolissenInConstructie, TheLoanPartProcessShowsThemAfterItsLoanPa
     delen.getItems(0).Arrangement.setValue(QStringLiteral("KLANN"));
     delen.getItems(0).BedragBox1.setValue(100000.0);
     delen.getItems(1).Arrangement.setValue(QStringLiteral("KLANN"));
+    delen.getItems(1).BedragBox1.setValue(200000.0);
     v().AantalBestaandeSpaarPolissen.setValue(1);
     GemengdeVerzekeringDataT &spaar = v().BestaandeSpaarPolissen.getItems(0);
     spaar.BestaandePolisVerwerking.setValue(3);
@@ -250,7 +251,9 @@ TEST_F(BestaandePolissenInConstructie, TheLoanPartProcessShowsThemAfterItsLoanPa
         services.beleggingModule = [](const QString &, LeningdeelProcessServicesT::BeleggingModuleT &) {
             return false;
         };
-        aSituatie.AddTab(tabConstructie, std::make_unique<ProefConstructieT>(LeningdeelKinderenT::programma(), services));
+        auto stap = std::make_unique<ProefConstructieT>(LeningdeelKinderenT::programma(), services);
+        stap->somBox1 = 300000;
+        aSituatie.AddTab(tabConstructie, std::move(stap));
     };
     t.openAndEnter(dmHypotheekberekening);
     ASSERT_NE(t.page<LeningdeelPageControllerT>(), nullptr) << t.dialogs.texts().join('|').toStdString();

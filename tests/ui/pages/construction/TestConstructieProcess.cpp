@@ -137,6 +137,11 @@ TEST_F(ConstructieStap, EmptyLoanPartsArePassedOverAndTheTotalsCountFilledOnes)
     deel(2).BedragBox1.setValue(7777.0); // no arrangement: not counted
     deel(3).Arrangement.setValue(QStringLiteral("KLAF"));
     deel(3).BedragBox1.setValue(50000.0);
+    // The mortgage the filled parts make up, 5000 of it in box 3, so that
+    // C.2 lets each of them go.
+    berekening().AankoopBestaandeBouw.getBestaandeBouw().ExtraBedrag.setValue(155000.0);
+    berekening().BijzondereFiscaleSituatie.setValue(true);
+    berekening().OverruledBox3.setValue(5000.0);
     t.openAndEnter(dmHypotheekberekening);
     ASSERT_NE(overzicht(), nullptr) << meldingen();
     EXPECT_EQ(constructie->getSomBox1(), 150000);

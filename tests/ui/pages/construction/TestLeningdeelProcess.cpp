@@ -169,6 +169,7 @@ protected:
                 return true;
             };
             auto stap = std::make_unique<ProefConstructieT>(kinderen, services);
+            stap->somBox1 = somBox1;
             constructie = stap.get();
             aSituatie.AddTab(tabConstructie, std::move(stap));
         };
@@ -205,6 +206,8 @@ protected:
     std::vector<int> log;
     LeningdeelKinderenT kinderen = nepKinderen(log);
     QStringList gevraagd;
+    // The stored box-1 sum the construction answers.
+    double somBox1 = 0;
     PageWizardT t;
     ProefConstructieT *constructie = nullptr;
 };
@@ -218,6 +221,8 @@ TEST_F(LeningdeelProcess, ALoanPartWalksItsProductPagesAndSavesAfterEachChild)
     deel(1).GemengdeVerzekeringen.getItems(0).Product.setValue(QStringLiteral("AEGSP"));
     deel(1).RisicoVerzekering.getRisicoVerzekering().Product.setValue(QStringLiteral("GDSRIS"));
     deel(1).BelegingsRekening.getBeleggingsrekening().Product.setValue(QStringLiteral("BRAEG"));
+    deel(1).BedragBox1.setValue(300000.0);
+    somBox1 = 300000;
     plaats();
     ASSERT_EQ(getoond(), slotLeningdeelPagina) << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(gevraagd, QStringList{QStringLiteral("BRAEG")});
@@ -237,6 +242,8 @@ TEST_F(LeningdeelProcess, TheChildrenReceiveTheirOwnObjects)
     deel(2).GemengdeVerzekeringen.getItems(1).Product.setValue(QStringLiteral("AEGSP"));
     deel(1).Arrangement.setValue(QStringLiteral("KLANN"));
     deel(1).BedragBox1.setValue(100000.0);
+    deel(2).BedragBox1.setValue(200000.0);
+    somBox1 = 300000;
     plaats();
     t.forward();
     ASSERT_EQ(getoond(), slotLeningdeelPagina) << "loan part 1 has only C.2; loan part 2 follows";
@@ -262,6 +269,8 @@ TEST_F(LeningdeelProcess, TheExistingPoliciesFollowTheirLoanPart)
         .BestaandeSpaarPolissen.getItems(0)
         .BestaandePolisVerwerking.setValue(3);
     deel(1).BedragBox1.setValue(100000.0);
+    deel(2).BedragBox1.setValue(200000.0);
+    somBox1 = 300000;
     plaats();
     const std::vector<int> weg = doorloop();
     EXPECT_EQ(weg, (std::vector<int>{1, 1, 18})) << t.dialogs.texts().join('|').toStdString();

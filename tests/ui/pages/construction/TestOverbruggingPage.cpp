@@ -13,6 +13,7 @@
 #include "ui/framework/adapters/ControlAdapters.h"
 #include "ui/pages/construction/ConstructieOverzicht.h"
 #include "ui/pages/construction/ConstructieProcess.h"
+#include "ui/pages/construction/ConstructieValidatiePage.h"
 #include "ui/pages/construction/OverbruggingPage.h"
 
 namespace {
@@ -52,6 +53,7 @@ protected:
         berekening().MaximaalhypLooptijd.setValue(30);
         berekening().AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(false);
         berekening().HypotheekConstructie.getHypConstructie().Overbrugging.setValue(true);
+        zetHypotheek(berekening(), 250000);
         // The client's mortgaged home; the partner rents.
         woning(false, 300000, 350000, 200000);
         specificatie().HuidigeWoonSituatieClient.setValue(1);
@@ -96,7 +98,11 @@ protected:
         t.openAndEnter(dmHypotheekberekening);
         ASSERT_NE(t.page<ConstructieLeningDeelPageControllerT>(), nullptr) << meldingen();
         t.forward();
-        ASSERT_NE(t.page<LeningdeelPageControllerT>(), nullptr) << meldingen();
+        auto *c2 = t.page<LeningdeelPageControllerT>();
+        ASSERT_NE(c2, nullptr) << meldingen();
+        // The table has no rate for the SNS staff product: the adviser gives one.
+        if (c2->Plane().edtRente->GetValue() <= 0)
+            PageWizardT::type(*c2->Plane().edtRente, 4.5);
         t.forward();
     }
     OverbruggingPageControllerT *pagina() { return t.page<OverbruggingPageControllerT>(); }
@@ -350,7 +356,10 @@ TEST_F(OverbruggingPagina, WithoutTheBoxTheConstructionEndsAfterTheLoanParts)
     berekening().HypotheekConstructie.getHypConstructie().Overbrugging.setValue(false);
     open();
     EXPECT_EQ(pagina(), nullptr);
-    EXPECT_TRUE(t.leftTheStepOn(tabConstructie)) << meldingen();
+    // After the loan parts only the validation page may follow (when this
+    // bare dossier does not fit the lender).
+    EXPECT_TRUE(t.leftTheStepOn(tabConstructie) || t.page<ConstructieValidatiePageControllerT>() != nullptr)
+        << meldingen();
 }
 
 } // namespace

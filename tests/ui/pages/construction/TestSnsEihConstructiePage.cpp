@@ -175,8 +175,12 @@ protected:
             services.beleggingModule = [](const QString &, LeningdeelProcessServicesT::BeleggingModuleT &) {
                 return false;
             };
-            aSituatie.AddTab(tabConstructie,
-                             std::make_unique<ProefConstructieT>(LeningdeelKinderenT::programma(), services));
+            // The extra-income part holds its principal in box 3; the other
+            // part the rest in box 1.
+            auto stap = std::make_unique<ProefConstructieT>(LeningdeelKinderenT::programma(), services);
+            stap->box3 = stap->somBox3 = 100000;
+            stap->somBox1 = 200000;
+            aSituatie.AddTab(tabConstructie, std::move(stap));
         };
         t.openAndEnter(dmHypotheekberekening);
     }
@@ -184,8 +188,9 @@ protected:
 
 TEST_F(SnsInkomensrekeningInLeningdeel, FollowsC2OfAnSnsExtraIncomeLoanPart)
 {
-    deel(1).BedragBox1.setValue(100000.0);
+    deel(1).BedragBox3.setValue(100000.0);
     deel(2).Arrangement.setValue(QStringLiteral("KLANN"));
+    deel(2).BedragBox1.setValue(200000.0);
     plaats();
     auto *c2 = t.page<LeningdeelPageControllerT>();
     ASSERT_NE(c2, nullptr) << t.dialogs.texts().join('|').toStdString();

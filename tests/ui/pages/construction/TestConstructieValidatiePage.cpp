@@ -1,0 +1,324 @@
+// Page CV.1: the verdict of the maximum test and the lender's checks, the
+// list with its caption lines, the tax-exemption and client-profile
+// findings, ticking past the findings, and its place at the end of the
+// construction.
+
+#include "tests/ui/pages/construction/ConstructieTestSupport.h"
+
+#include "calculation/lenderrules/HypotheekValidatie.h"
+#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
+#include "core/base/Dates.h"
+#include "core/base/Exceptions.h"
+#include "model/ModelGemengdeVerzekering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelVermogen.h"
+#include "ui/framework/adapters/ControlAdapters.h"
+#include "ui/pages/construction/ConstructieProcess.h"
+#include "ui/pages/construction/ConstructieSpecifiekPage.h"
+#include "ui/pages/construction/ConstructieValidatiePage.h"
+
+#include <QDate>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace page_test;
+using namespace constructie_test;
+
+// The maximum test and the lender's verdict as a test sets them.
+struct ProefOordeelT
+{
+    int status = 0;
+    int toetsStatus = 0;
+    QString reden;
+    double maximum = 400000;
+    bool metResultaat = true;
+    // What the lender's checks answer, with their messages.
+    int resultaat = 0;
+    QStringList meldingen;
+    int nivo = 0;
+    std::vector<int> varianten;
+};
+
+class ConstructieValidatie : public ::testing::Test
+{
+protected:
+    ConstructieValidatie() : fEngine(productDb().db())
+    {
+        fEngine.setMaatschappij(86);
+        berekening().SoortScenario.setValue(1);
+        berekening().ArrangementId.setValue(QStringLiteral("KL"));
+        LeningdeelArrayFieldT &delen = berekening().HypotheekConstructie.getHypConstructie().LeningDelen;
+        while (delen.getCount() < 5)
+            delen.addNew();
+    }
+    HypotheekBerekeningItemDataT &berekening() { return t.dossier().getTijdelijkAdvies(); }
+    HuidigeSituatieFieldT &situatie() { return t.dossier().HuidigeSituatie; }
+    LeningdeelDataT &deel(int aNummer)
+    {
+        return berekening().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(aNummer - 1);
+    }
+
+    ConstructieValidatieServicesT services()
+    {
+        ConstructieValidatieServicesT s;
+        s.maatschappij = [this](HypotheekBerekeningItemDataT &) { return fMaatschappij; };
+        s.validatie = [this](int) { return fMetEngine ? &fEngine : nullptr; };
+        // The engine's input is the lender's business, not this page's.
+        s.vulInvoer = [this](HypotheekBerekeningItemDataT &, const HuidigeSituatieFieldT &,
+                             BlackboxHypotheekValidatieT &v, int) {
+            if (!fVulFout.isEmpty())
+                throw ETarvoError(fVulFout);
+            v.resetInvoer();
+        };
+        s.valideer = [this](BlackboxHypotheekValidatieT &v) {
+            v.wisResultaat();
+            v.Meldingen = oordeel.meldingen;
+            v.ErgsteNivo = oordeel.nivo;
+            v.ErgsteTekst = oordeel.meldingen.value(0);
+            return oordeel.resultaat;
+        };
+        s.maximum = [this](const HuidigeSituatieFieldT &, HypotheekBerekeningItemDataT &, int aVariant, int,
+                           const QString &) {
+            oordeel.varianten.push_back(aVariant);
+            if (!oordeel.metResultaat)
+                return std::unique_ptr<MaximaalCalculationResultT>();
+            auto r = std::make_unique<MaximaalCalculationResultT>();
+            r->Status = std::uint8_t(oordeel.status);
+            r->ToetsStatus = std::uint8_t(oordeel.toetsStatus);
+            r->StatusTekst = oordeel.reden;
+            r->MaxHypotheek = oordeel.maximum;
+            return r;
+        };
+        s.rvpMaanden = [](const QString &, const QString &aNaam) {
+            return aNaam == QLatin1String("10 jaar vast") ? 120 : 60;
+        };
+        s.klantProfiel = [this](const HuidigeSituatieFieldT &) { return antwoorden; };
+        return s;
+    }
+
+    ProefOordeelT oordeel;
+    std::optional<KlantProfielAntwoordenT> antwoorden;
+    int fMaatschappij = 86;
+    QString fVulFout;
+    bool fMetEngine = true;
+    BlackboxHypotheekValidatieT fEngine;
+    PageWizardT t;
+};
+
+TEST_F(ConstructieValidatie, APassingConstructionSkipsThePage)
+{
+    ConstructieValidatiePageControllerT pagina(services());
+    EXPECT_TRUE(pagina.isConstructieGeldig(&berekening(), &situatie()));
+    EXPECT_EQ(pagina.Nivo(), -1);
+    EXPECT_TRUE(pagina.Regels().isEmpty());
+    // The maximum test for the household only: there is no partner.
+    EXPECT_EQ(oordeel.varianten, std::vector<int>{0});
+}
+
+TEST_F(ConstructieValidatie, AFailedMaximumTestShowsItsReasonAndMaximumOverPassingChecks)
+{
+    oordeel.status = 1;
+    oordeel.reden = QStringLiteral("Het inkomen is te laag");
+    oordeel.maximum = 251234;
+    ConstructieValidatiePageControllerT pagina(services());
+    EXPECT_FALSE(pagina.isConstructieGeldig(&berekening(), &situatie()));
+    EXPECT_EQ(pagina.Nivo(), 2);
+    EXPECT_EQ(pagina.LijstTeksten(),
+              (QStringList{QStringLiteral("De gekozen hypotheekconstructie wordt afgewezen op de maximaalberekening."),
+                           QStringLiteral("Reden van afwijzing: Het inkomen is te laag. Het maximaal te lenen bedrag "
+                                          "is: € 251.234"),
+                           QString()}));
+    // The caption line carries the image, the line under it none.
+    const QTreeWidget &lijst = *pagina.Plane().getForm().ListView1;
+    EXPECT_FALSE(lijst.topLevelItem(0)->icon(0).isNull());
+    EXPECT_TRUE(lijst.topLevelItem(1)->icon(0).isNull());
+}
+
+TEST_F(ConstructieValidatie, TheMaximumTestPassesOnItsCalculatedStatuses)
+{
+    struct GevalT
+    {
+        int status;
+        int toets;
+        bool voldoet;
+    };
+    for (const GevalT &g : {GevalT{0, 5, true}, GevalT{20, 0, true}, GevalT{23, 0, true}, GevalT{23, 20, true},
+                            GevalT{23, 1, false}, GevalT{15, 0, false}}) {
+        oordeel.status = g.status;
+        oordeel.toetsStatus = g.toets;
+        ConstructieValidatiePageControllerT pagina(services());
+        EXPECT_EQ(pagina.isConstructieGeldig(&berekening(), &situatie()), g.voldoet) << g.status << "/" << g.toets;
+    }
+}
+
+TEST_F(ConstructieValidatie, TheLendersMessagesAreListedWithTheirSecondLines)
+{
+    oordeel.resultaat = 2;
+    oordeel.nivo = 6;
+    oordeel.meldingen = {QStringLiteral("De lening is te hoog.|Verlaag het bedrag."),
+                         QStringLiteral("De looptijd is te lang.")};
+    ConstructieValidatiePageControllerT pagina(services());
+    EXPECT_FALSE(pagina.isConstructieGeldig(&berekening(), &situatie()));
+    EXPECT_EQ(pagina.Nivo(), 6);
+    EXPECT_EQ(pagina.ErgsteTekst(), oordeel.meldingen[0]);
+    EXPECT_EQ(pagina.LijstTeksten(),
+              (QStringList{QStringLiteral("De lening is te hoog."), QStringLiteral("Verlaag het bedrag."), QString(),
+                           QStringLiteral("De looptijd is te lang."), QString()}));
+}
+
+TEST_F(ConstructieValidatie, AConstructionThatCouldNotBeCheckedIsShownAndMayBePassed)
+{
+    fMetEngine = false;
+    ConstructieValidatiePageControllerT pagina(services());
+    EXPECT_FALSE(pagina.isConstructieGeldig(&berekening(), &situatie()));
+    EXPECT_TRUE(pagina.NietGecontroleerd());
+    EXPECT_EQ(pagina.Regels(), QStringList{QStringLiteral("Validatie kon niet worden uitgevoerd.")});
+    EXPECT_TRUE(pagina.Validate());
+
+    // A lender without rules says so.
+    fMetEngine = true;
+    oordeel.resultaat = 1;
+    oordeel.nivo = 0;
+    ConstructieValidatieServicesT s = services();
+    s.valideer = [](BlackboxHypotheekValidatieT &v) {
+        v.wisResultaat();
+        v.ErgsteTekst = BlackboxHypotheekValidatieT::kGeenValidatiegegevens;
+        return 1;
+    };
+    ConstructieValidatiePageControllerT zonderRegels(s);
+    EXPECT_FALSE(zonderRegels.isConstructieGeldig(&berekening(), &situatie()));
+    EXPECT_EQ(zonderRegels.Regels(),
+              QStringList{QStringLiteral("Deze maatschappij heeft geen validatiegegevens.")});
+    EXPECT_TRUE(zonderRegels.Validate());
+
+    // A dossier the checks cannot read: the reason under the caption.
+    fVulFout = QStringLiteral("De berekening is niet beschikbaar.");
+    ConstructieValidatiePageControllerT onleesbaar(services());
+    EXPECT_FALSE(onleesbaar.isConstructieGeldig(&berekening(), &situatie()));
+    EXPECT_EQ(onleesbaar.LijstTeksten(), (QStringList{QStringLiteral("Validatie kon niet worden uitgevoerd."),
+                                                      fVulFout, QString()}));
+    EXPECT_TRUE(onleesbaar.Validate());
+}
+
+TEST_F(ConstructieValidatie, OldCapitalPoliciesAboveTheExemptionAreNamed)
+{
+    auto &voorzieningen = situatie().getBestaandeVoorzieningenGegevens().getAnalyseBestaandeVoorzieningen();
+    voorzieningen.AantalBestaandeLevenPolissen.setValue(1);
+    GemengdeVerzekeringDataT &polis = voorzieningen.BestaandeLevenPolissen.getItems(0);
+    polis.BestaandePolisDatum.setValue(DateFromQDate(QDate(1998, 3, 1)));
+    polis.FiscaleBehandeling.setValue(1);
+    polis.KapitaalBijLeven.setValue(150000.0);
+    ConstructieValidatiePageControllerT pagina(services());
+    pagina.bindValidatie(&berekening(), &situatie());
+    EXPECT_EQ(pagina.ToetsVrijstellingKapitaalverzekeringen(),
+              QStringList{QStringLiteral("Een deel van de opgebouwde waarde in de kapitaalverzekering(en) in box 3 "
+                                         "die voor 14 september 1999 zijn afgesloten is niet vrijgesteld omdat het "
+                                         "maximaal vrijgestelde bedrag is overschreden")});
+    // The finding makes the page stay even over a passing construction.
+    EXPECT_FALSE(pagina.isConstructieGeldig(&berekening(), &situatie()));
+    EXPECT_EQ(pagina.Nivo(), 2);
+    // Taken out after the date, the policy is no old capital.
+    polis.BestaandePolisDatum.setValue(DateFromQDate(QDate(1999, 9, 14)));
+    EXPECT_TRUE(pagina.ToetsVrijstellingKapitaalverzekeringen().isEmpty());
+}
+
+TEST_F(ConstructieValidatie, TheClientProfileAnswersAreComparedWithTheLoanParts)
+{
+    deel(1).Arrangement.setValue(QStringLiteral("KLAF"));
+    deel(1).Soort.setValue(shAflossingsvrijeHypotheek);
+    deel(1).Looptijd.setValue(30);
+    deel(1).RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
+    KlantProfielAntwoordenT a;
+    a.vraag4 = 9;
+    a.naam4 = QStringLiteral("Nee");
+    a.vraag9 = 30;
+    ConstructieValidatiePageControllerT pagina(services());
+    pagina.bindValidatie(&berekening(), &situatie());
+    const QStringList conflicten = pagina.KlantProfielConflicten(a);
+    ASSERT_EQ(conflicten.size(), 2);
+    EXPECT_EQ(conflicten[0],
+              QStringLiteral("De constructie is mogelijk tegenstrijdig met de gegeven antwoorden op een of meerdere "
+                             "vragen uit het klantprofiel.|Reden: Leningdeel(1) - aflossingsvrij komt niet overeen met "
+                             "het antwoord op de vraag uit het klantprofiel: Bent u bereid dit risico (restschuld) te "
+                             "lopen? antwoord: Nee"));
+    EXPECT_TRUE(conflicten[1].contains(QStringLiteral("Looptijd hypotheek (360 maanden) en de rvp van Leningdeel(1 - "
+                                                      "120 maanden)|")));
+
+    // Only a dossier on the questionnaire is compared.
+    antwoorden = a;
+    EXPECT_TRUE(pagina.isConstructieGeldig(&berekening(), &situatie()));
+    situatie().getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().KlantProfiel.getKlantProfiel()
+        .KlantProfielOnNew.setValue(true);
+    EXPECT_FALSE(pagina.isConstructieGeldig(&berekening(), &situatie()));
+    EXPECT_EQ(pagina.Regels(), conflicten);
+}
+
+// In the construction: the page follows the last loan part when the
+// construction does not fit, and stays until the findings are ignored.
+class ConstructieValidatieInStap : public ConstructieValidatie
+{
+protected:
+    void open()
+    {
+        berekening().MaximaalRenteVastPeriode.setValue(11);
+        berekening().MaximaalhypLooptijd.setValue(30);
+        zetHypotheek(berekening(), 200000);
+        deel(1).Arrangement.setValue(QStringLiteral("KLANN"));
+        t.extraStappen = [this](HuidigeSituatieProcessControllerT &aSituatie) {
+            LeningdeelProcessServicesT leningdeel;
+            leningdeel.producten = &producten();
+            leningdeel.beleggingModule = [](const QString &, LeningdeelProcessServicesT::BeleggingModuleT &) {
+                return false;
+            };
+            leningdeel.restschuldWoonlast = [](HuidigeSituatieFieldT &, HypotheekBerekeningItemDataT &, int) {
+                return std::optional<RestschuldWoonlastT>();
+            };
+            aSituatie.AddTab(tabConstructie, std::make_unique<ConstructieProcessControllerT>(
+                                                 leningdeel, LeningdeelKinderenT{}, ConstructieSpecifiekServicesT{},
+                                                 services()));
+        };
+        t.openAndEnter(dmHypotheekberekening);
+        t.forward(); // C.1 to C.2
+    }
+    std::string meldingen() const { return t.dialogs.texts().join('|').toStdString(); }
+};
+
+TEST_F(ConstructieValidatieInStap, AFailingConstructionStopsOnTheValidationPageAfterTheLastLoanPart)
+{
+    oordeel.resultaat = 2;
+    oordeel.nivo = 2;
+    oordeel.meldingen = {QStringLiteral("De lening is te hoog.")};
+    open();
+    ASSERT_NE(t.page<LeningdeelPageControllerT>(), nullptr) << meldingen();
+    t.forward();
+    auto *cv = t.page<ConstructieValidatiePageControllerT>();
+    ASSERT_NE(cv, nullptr) << meldingen();
+    EXPECT_EQ(cv->Plane().getPageCode(), QStringLiteral("CV.1"));
+    EXPECT_EQ(cv->Plane().TitleCaption->GetCaption(), QStringLiteral("Validatie"));
+    EXPECT_FALSE(cv->Plane().chkNegeerValidatie->GetValue());
+    EXPECT_EQ(cv->LijstTeksten(), (QStringList{QStringLiteral("De lening is te hoog."), QString()}));
+
+    t.dialogs.clear();
+    t.forward();
+    EXPECT_EQ(t.page<ConstructieValidatiePageControllerT>(), cv);
+    EXPECT_EQ(t.dialogs.texts().value(0), QStringLiteral("Klik op 'Negeer deze validaties' om verder te gaan"));
+
+    cv->Plane().chkNegeerValidatie->SetValue(true);
+    t.dialogs.clear();
+    t.forward();
+    EXPECT_TRUE(t.page<ConstructieValidatiePageControllerT>() == nullptr
+                || t.dialogs.texts().value(0) == QStringLiteral("Weet u zeker dat u de analyse wilt afsluiten ?"))
+        << meldingen();
+}
+
+TEST_F(ConstructieValidatieInStap, APassingConstructionEndsAfterTheLastLoanPart)
+{
+    open();
+    ASSERT_NE(t.page<LeningdeelPageControllerT>(), nullptr) << meldingen();
+    t.dialogs.clear();
+    t.forward();
+    EXPECT_EQ(t.page<ConstructieValidatiePageControllerT>(), nullptr) << meldingen();
+}
+
+} // namespace
