@@ -132,6 +132,8 @@ TEST_P(LeningdeelPersoneel, TheStaffDiscountOfTheLender)
     client().ASRpersoneelslid.setValue(true);
     t.hs().InkomenGegevens.getAnalyseInkomen().LoonInkomensClient.getItems(0).PercentageDeeltijd.setValue(
         int(g.deeltijd));
+    // An amount, so that the page lets the loan part go.
+    deel(1).BedragBox1.setValue(200000.0);
     openMet(QLatin1String(g.product));
     ASSERT_NE(pagina(), nullptr) << meldingen();
     LeningdeelViewPlaneT &p = plane();
@@ -142,7 +144,7 @@ TEST_P(LeningdeelPersoneel, TheStaffDiscountOfTheLender)
     EXPECT_NEAR(pagina()->Personeelsrente(), g.personeelsrente, 1e-9);
     EXPECT_NEAR(pagina()->PersoneelsrenteKorting(4.6), g.product == std::string("ASRPH") ? g.verwacht : 3.2, 1e-9);
     t.forward();
-    EXPECT_NEAR(deel(1).ASRrente.getValue(), g.personeelsrente, 1e-9) << "the staff rate is stored";
+    EXPECT_NEAR(deel(1).ASRrente.getValue(), g.personeelsrente, 1e-9) << "the staff rate is stored; " << meldingen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Leningdeel, LeningdeelPersoneel,
