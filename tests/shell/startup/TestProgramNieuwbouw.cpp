@@ -107,6 +107,8 @@ TEST_F(ProgramNieuwbouw, TheNewBuildPageShowsTheForcedSaleValuesAndIsSavedWhenLe
     EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Kosten aankoop nieuwbouw"));
     EXPECT_EQ(p.edtAanneemsom->GetValue(), 380000) << "the price starts at the property's value";
     EXPECT_EQ(p.rdgrpKoopvoorwaarde->GetValue(), 1) << "V.O.N.";
+    EXPECT_EQ(p.chckbxNiaNotarisService->GetCaption(), QStringLiteral("Notarisservice."))
+        << "the box carries the service's name";
     QApplication::processEvents();
     page_layout::expectTidy(wizard->View()->Tabs()->widget(tabHypotheek)->findChildren<QGroupBox *>());
 

@@ -102,6 +102,8 @@ TEST_F(ProgramOversluiten, ARefinancingReachesH6WhereThePenaltyButtonFillsThePen
     OversluitenViewPlaneT &p = h6->Plane();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek);
     EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Kosten oversluiten"));
+    EXPECT_EQ(p.chckbxNiaNotarisService->GetCaption(), QStringLiteral("Notarisservice."))
+        << "the box carries the service's name";
     EXPECT_EQ(p.edtSchuldrestBox1->GetValue(), 150000);
     EXPECT_EQ(p.edtSchuldrestBox3->GetValue(), 20000);
     QApplication::processEvents();

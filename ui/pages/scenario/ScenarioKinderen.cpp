@@ -191,16 +191,29 @@ private:
             return std::pair<double, double>(service.getKostenHypotheekakte(), service.getKostenLeveringsakte());
         };
         d.toonNotarisVoorwaarden = [] { NiaNotarisServiceControllerT::ToonVoorwaarden(); };
+        d.notarisServiceNaam = [] { return NiaNotarisServiceControllerT::Naam(); };
         return d;
     }
 };
+
+// The notary service as the refinancing page uses it.
+OversluitenDienstenT oversluitenDiensten()
+{
+    OversluitenDienstenT d;
+    d.notarisService = [](double anInschrijving) {
+        return double(NiaNotarisServiceControllerT(false, anInschrijving, 0, false).getKostenHypotheekakte());
+    };
+    d.toonNotarisVoorwaarden = [] { NiaNotarisServiceControllerT::ToonVoorwaarden(); };
+    d.notarisServiceNaam = [] { return NiaNotarisServiceControllerT::Naam(); };
+    return d;
+}
 
 // The refinancing (H.6) in its one-page process, bound like the second
 // mortgage.
 class OversluitenKindT : public OversluitenGegevensProcessControllerT, public ScenarioKindT
 {
 public:
-    OversluitenKindT() : OversluitenGegevensProcessControllerT(diensten()) {}
+    OversluitenKindT() : OversluitenGegevensProcessControllerT(oversluitenDiensten()) {}
     void BindScenario(const ScenarioKindDataT &aData) override
     {
         ScenarioTotalenT totalen;
@@ -213,17 +226,6 @@ public:
         SetData(&aData.berekening->Oversluiten.getOversluiten(), aData.huidigeSituatie, aData.berekening, totalen);
     }
     void VerlaatScenario(const ScenarioKindDataT &) override { ClearData(); }
-
-private:
-    static OversluitenDienstenT diensten()
-    {
-        OversluitenDienstenT d;
-        d.notarisService = [](double anInschrijving) {
-            return double(NiaNotarisServiceControllerT(false, anInschrijving, 0, false).getKostenHypotheekakte());
-        };
-        d.toonNotarisVoorwaarden = [] { NiaNotarisServiceControllerT::ToonVoorwaarden(); };
-        return d;
-    }
 };
 
 // The obligation totals of the calculation's process, as the increase

@@ -431,6 +431,8 @@ void AankoopBestaandeBouwGegevensPageControllerT::Activate()
     p.edtBehoefte->SetEnabled(true);
     p.edtBehoefte->SetVisible(true);
     p.ToonNotarisService(true);
+    if (fDiensten.notarisServiceNaam)
+        p.chckbxNiaNotarisService->SetCaption(fDiensten.notarisServiceNaam());
     const OnderpandItemDataT *pand = fReken->onderpand();
     p.ToonBankgarantie(pand && pand->Bankgarantie.getValue());
 

@@ -151,6 +151,8 @@ struct AankoopBestaandeBouwDienstenT
     // The notary service's costs of (mortgage deed, transfer deed).
     std::function<std::pair<double, double>(bool, double, double, bool)> notarisService;
     std::function<void()> toonNotarisVoorwaarden;
+    // The service's name on its box; none keeps the form's caption.
+    std::function<QString()> notarisServiceNaam;
     // The adviser's cost tools; none shows that they are not available yet.
     std::function<KostenToolsT *()> kostenTools;
     // The NHG feasibility reason (empty when NHG looks feasible).

@@ -486,6 +486,8 @@ void NieuwbouwPaginaT::Activate()
     p.edtBehoefte->SetVisible(true);
     p.chckbxAktesOpEenDag->SetVisible(false);
     p.ToonNotarisService(true);
+    if (fDiensten.notarisServiceNaam)
+        p.chckbxNiaNotarisService->SetCaption(fDiensten.notarisServiceNaam());
     const OnderpandItemDataT *pand = fReken->onderpand();
     p.ToonBankgarantie(pand && pand->Bankgarantie.getValue());
 

@@ -499,7 +499,8 @@ void OversluitenPaginaT::Activate()
     p.edtBehoefte->SetEnabled(true);
     if (p.chckbxNiaNotarisService) {
         p.chckbxNiaNotarisService->SetVisible(true);
-        p.chckbxNiaNotarisService->SetCaption(QStringLiteral("Notarisservice:"));
+        if (fDiensten.notarisServiceNaam)
+            p.chckbxNiaNotarisService->SetCaption(fDiensten.notarisServiceNaam());
     }
 
     // 6. The pay-offs the calculation's process marked.

@@ -194,6 +194,8 @@ struct OversluitenDienstenT
     // The notary service's cost of the mortgage deed for a registration.
     std::function<double(double)> notarisService;
     std::function<void()> toonNotarisVoorwaarden;
+    // The service's name on its box; none keeps the form's caption.
+    std::function<QString()> notarisServiceNaam;
     std::function<KostenToolsT *()> kostenTools;
     // The NHG feasibility reason for a refinancing (empty when NHG looks
     // feasible), with the amounts the check weighs.
