@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 
 #include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
 
@@ -72,28 +73,7 @@ protected:
     }
     bool fMetKoopwoning = false;
     bool fOverbrugging = false;
-    static void vulDossier(NewDossierDataT &dossier)
-    {
-        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
-        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
-        h.ClientGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
-        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
-        h.BurgerlijkeStaat.setValue(2);
-        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
-        OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
-        hoofd.Straat.setValue(QStringLiteral("Kerkstraat"));
-        hoofd.Huisnummer.setValue(QStringLiteral("3"));
-        hoofd.Plaats.setValue(QStringLiteral("Utrecht"));
-        hoofd.VVW.setValue(400000);
-        hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
-        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
-        item.Omschrijving.setValue(QStringLiteral("Aankoop Kerkstraat"));
-        item.Ingangsdatum.setValue(MakeDate(1, 9, 2026));
-        item.SoortScenario.setValue(1);
-        item.ArrangementId.setValue(QStringLiteral("KL"));
-        item.MaximaalRenteVastPeriode.setValue(11);
-        item.MaximaalhypLooptijd.setValue(30);
-    }
+    static void vulDossier(NewDossierDataT &dossier) { constructie_walk::vulAankoopKerkstraat(dossier); }
 
     void TearDown() override
     {

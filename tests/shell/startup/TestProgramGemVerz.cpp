@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
@@ -91,25 +92,7 @@ protected:
     }
     static void vulDossier(NewDossierDataT &dossier)
     {
-        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
-        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
-        h.ClientGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
-        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
-        h.BurgerlijkeStaat.setValue(2);
-        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
-        OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
-        hoofd.Straat.setValue(QStringLiteral("Kerkstraat"));
-        hoofd.Huisnummer.setValue(QStringLiteral("3"));
-        hoofd.Plaats.setValue(QStringLiteral("Utrecht"));
-        hoofd.VVW.setValue(400000);
-        hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
-        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
-        item.Omschrijving.setValue(QStringLiteral("Aankoop Kerkstraat"));
-        item.Ingangsdatum.setValue(MakeDate(1, 9, 2026));
-        item.SoortScenario.setValue(1);
-        item.ArrangementId.setValue(QStringLiteral("KL"));
-        item.MaximaalRenteVastPeriode.setValue(11);
-        item.MaximaalhypLooptijd.setValue(30);
+        HypotheekBerekeningItemDataT &item = constructie_walk::vulAankoopKerkstraat(dossier);
         LeningdeelArrayFieldT &delen = item.HypotheekConstructie.getHypConstructie().LeningDelen;
         while (delen.getCount() < 5)
             delen.addNew();
@@ -133,49 +116,13 @@ protected:
 
     // From the browse window to the construction, loan part 1 with
     // "Kustlicht Annuiteitenhypotheek", past its C.2.
-    void voorbijLeningdeel1()
-    {
-        openFromBrowseWithoutMessages();
-        wizard->View()->resize(1280, 800);
-        pickAndGoForward(DossierNode::kAdviesItem);
-        dashboard_walk::voorbijDashboard(*this);
-        auto *keuze = page<OnderpandKeuzePageControllerT>();
-        ASSERT_NE(keuze, nullptr) << meldingen();
-        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
-        for (int i = 0; i < items.size(); ++i)
-            if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
-                keuze->KiesOnderpand(i);
-        forward();
-        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
-        forward();
-        auto *fee = page<AdviesVergoedingPageControllerT>();
-        ASSERT_NE(fee, nullptr) << meldingen();
-        fee->Plane().VastBedrag1->SetValue(1000);
-        forward();
-        dashboard_walk::voorbijAanvullingen(*this);
-        auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-        ASSERT_NE(overzicht, nullptr) << meldingen();
-        overzicht->KiesLening(0, QStringLiteral("KLANN"));
-        forward();
-        auto *c2 = page<LeningdeelPageControllerT>();
-        ASSERT_NE(c2, nullptr) << meldingen();
-        ASSERT_EQ(c2->Nummer(), 1);
-        forward();
-    }
+    void voorbijLeningdeel1() { constructie_walk::voorbijLeningdeel1(*this); }
 
     // The page on the construction tab: no control overlaps another or is
     // cut off.
     void netjes(QWidget *aReferentiePanel, const QString &aNaam)
     {
-        QApplication::processEvents();
-        QList<QGroupBox *> groepen;
-        for (QGroupBox *g : wizard->View()->Tabs()->widget(tabConstructie)->findChildren<QGroupBox *>())
-            if (g->isVisible() && g != aReferentiePanel)
-                groepen << g;
-        page_layout::expectTidy(groepen);
-        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
-            EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), aNaam)));
+        constructie_walk::expectNetjes(*this, aReferentiePanel, aNaam);
     }
 
     QTemporaryDir fData;

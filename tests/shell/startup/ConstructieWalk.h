@@ -1,0 +1,113 @@
+#pragma once
+
+// The road of the construction's program tests: a client without a home of
+// her own buys "Kerkstraat 3" in Utrecht (value 400,000) with a calculation
+// of lender "KL", opened from the browse window; the walk passes the
+// dashboard, the collateral choice, H.1, the advice fee and the pages after
+// it, chooses "KLANN" for loan part 1 on the construction tab and leaves its
+// C.2. A test adds to the dossier what its pages need.
+
+#include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
+#include "ui/framework/adapters/AdapterWidgets.h"
+#include "ui/pages/advicefee/AdviesVergoedingPage.h"
+#include "ui/pages/construction/ConstructieOverzicht.h"
+#include "ui/pages/construction/LeningdeelPage.h"
+#include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "ui/pages/scenario/ScenarioSelectiePage.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QTabWidget>
+
+#include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+namespace constructie_walk {
+
+// The dossier's client, the home she buys and the calculation (purchase,
+// lender "KL", start 1 September 2026); returns the calculation.
+inline HypotheekBerekeningItemDataT &vulAankoopKerkstraat(NewDossierDataT &dossier)
+{
+    HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+    AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+    h.ClientGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
+    h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+    h.BurgerlijkeStaat.setValue(2);
+    hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(2);
+    OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+    hoofd.Straat.setValue(QStringLiteral("Kerkstraat"));
+    hoofd.Huisnummer.setValue(QStringLiteral("3"));
+    hoofd.Plaats.setValue(QStringLiteral("Utrecht"));
+    hoofd.VVW.setValue(400000);
+    hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+    auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+    item.Omschrijving.setValue(QStringLiteral("Aankoop Kerkstraat"));
+    item.Ingangsdatum.setValue(MakeDate(1, 9, 2026));
+    item.SoortScenario.setValue(1);
+    item.ArrangementId.setValue(QStringLiteral("KL"));
+    item.MaximaalRenteVastPeriode.setValue(11);
+    item.MaximaalhypLooptijd.setValue(30);
+    return item;
+}
+
+// From the browse window past C.2 of loan part 1 (product "KLANN").
+inline void voorbijLeningdeel1(ProgramWizardTest &t)
+{
+    const auto meldingen = [&t] { return t.dialogs.texts().join('|').toStdString(); };
+    t.openFromBrowseWithoutMessages();
+    t.wizard->View()->resize(1280, 800);
+    t.pickAndGoForward(DossierNode::kAdviesItem);
+    dashboard_walk::voorbijDashboard(t);
+    auto *keuze = t.page<OnderpandKeuzePageControllerT>();
+    ASSERT_NE(keuze, nullptr) << meldingen();
+    const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
+            keuze->KiesOnderpand(i);
+    t.forward();
+    ASSERT_NE(t.page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
+    t.forward();
+    auto *fee = t.page<AdviesVergoedingPageControllerT>();
+    ASSERT_NE(fee, nullptr) << meldingen();
+    fee->Plane().VastBedrag1->SetValue(1000);
+    t.forward();
+    dashboard_walk::voorbijAanvullingen(t);
+    auto *overzicht = t.page<ConstructieLeningDeelPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << meldingen();
+    overzicht->KiesLening(0, QStringLiteral("KLANN"));
+    t.forward();
+    auto *c2 = t.page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << meldingen();
+    ASSERT_EQ(c2->Nummer(), 1);
+    t.forward();
+}
+
+// The page on the construction tab: no control overlaps another or is cut
+// off (the page's own group boxes besides the wizard's reference panel);
+// a picture (the file name with aNaam for ".png") when
+// TARVO_PAGES_SCREENSHOT asks for one.
+inline void expectNetjes(ProgramWizardTest &t, QWidget *aReferentiePanel, const QString &aNaam)
+{
+    QApplication::processEvents();
+    QList<QGroupBox *> groepen;
+    for (QGroupBox *g : t.wizard->View()->Tabs()->widget(tabConstructie)->findChildren<QGroupBox *>())
+        if (g->isVisible() && g != aReferentiePanel)
+            groepen << g;
+    // A page that keeps its controls in the reference panel itself is
+    // checked there.
+    if (groepen.isEmpty() && aReferentiePanel)
+        if (auto *paneel = qobject_cast<QGroupBox *>(aReferentiePanel))
+            groepen << paneel;
+    ASSERT_FALSE(groepen.isEmpty());
+    page_layout::expectTidy(groepen);
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!file.isEmpty())
+        EXPECT_TRUE(t.wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), aNaam)));
+}
+
+} // namespace constructie_walk
