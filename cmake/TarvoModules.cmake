@@ -18,8 +18,16 @@ function(tarvo_use_shared_pch name)
   target_precompile_headers(${name} REUSE_FROM tarvo_pch)
 endfunction()
 
+# Opens a layer: the top-level folder whose libraries follow in Layout.cmake.
+macro(tarvo_layer folder)
+  set(TARVO_LAYER ${folder})
+endmacro()
+
 function(tarvo_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  if(NOT dir STREQUAL TARVO_LAYER AND NOT dir MATCHES "^${TARVO_LAYER}/")
+    message(FATAL_ERROR "${name}: ${dir} is not in the layer ${TARVO_LAYER} it is declared under")
+  endif()
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h
@@ -47,12 +55,13 @@ function(tarvo_library name dir)
 endfunction()
 
 # Test executable of one folder under tests/. GUI selects a QApplication main
-# (offscreen unless QT_QPA_PLATFORM says otherwise).
+# (offscreen unless QT_QPA_PLATFORM says otherwise); EXTRA names shared test
+# sources of other folders (relative to the tree).
 function(tarvo_tests name dir)
   if(NOT TARVO_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "GUI" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "DEPS;EXCLUDE;EXTRA" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h
@@ -63,7 +72,8 @@ function(tarvo_tests name dir)
   if(NOT _srcs)
     return()
   endif()
-  add_executable(${name} ${_srcs})
+  list(TRANSFORM ARG_EXTRA PREPEND ${CMAKE_SOURCE_DIR}/)
+  add_executable(${name} ${_srcs} ${ARG_EXTRA})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE tarvo_test_main_gui)
   else()

@@ -2,20 +2,20 @@
 # helpers share a name with those of another file of the same target. Prefer
 # renaming or sharing the helper; list a file here when that is not worth it.
 set(TARVO_UNITY_SKIP
-  calculation/maximaal/Leningdelen.cpp
-  calculation/maximaal/Maximaaltoets2015.cpp
-  calculation/maximaal/NHGNorm.cpp
-  calculation/maximaal/RenteKortingen.cpp
-  calculation/maximaal/Toetsrente.cpp
-  calculation/maximaal/VerplichteRisicodekking.cpp
+  calculation/maximum/Leningdelen.cpp
+  calculation/maximum/Maximaaltoets2015.cpp
+  calculation/maximum/NHGNorm.cpp
+  calculation/maximum/RenteKortingen.cpp
+  calculation/maximum/Toetsrente.cpp
+  calculation/maximum/VerplichteRisicodekking.cpp
   shell/browse/DossierBrowseController.cpp
-  tests/calculation/maximaal/TestToetsinkomen.cpp
-  tests/persistence/databases/TestHypotheekDatabase.cpp
-  tests/persistence/databases/TestKantoorDatabase.cpp
-  tests/products/modules/onderlinge/TestOnderlingeKapitaal.cpp
+  tests/calculation/maximum/TestToetsinkomen.cpp
+  tests/model/databases/TestHypotheekDatabase.cpp
+  tests/model/databases/TestKantoorDatabase.cpp
+  tests/insurers/onderlinge/TestOnderlingeKapitaal.cpp
   tests/shell/browse/TestDossierBrowse.cpp
-  ui/pages/housing/HSKoopForm.cpp
-  ui/pages/housing/OnderpandItemForm.cpp
+  pages/housing/HSKoopForm.cpp
+  pages/housing/OnderpandItemForm.cpp
 )
 list(TRANSFORM TARVO_UNITY_SKIP PREPEND ${CMAKE_SOURCE_DIR}/)
 set_source_files_properties(${TARVO_UNITY_SKIP} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

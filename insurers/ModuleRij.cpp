@@ -1,4 +1,4 @@
-#include "products/modules/ModuleRij.h"
+#include "insurers/ModuleRij.h"
 
 VerzekeringModuleInfoT moduleInfo(const ModuleRijT &aRij)
 {

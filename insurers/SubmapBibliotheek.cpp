@@ -1,4 +1,4 @@
-#include "products/modules/SubmapBibliotheek.h"
+#include "insurers/SubmapBibliotheek.h"
 
 #include "core/platform/PlatformPaths.h"
 #include "products/bridge/ComponentMap.h"

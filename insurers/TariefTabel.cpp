@@ -1,4 +1,4 @@
-#include "products/modules/TariefTabel.h"
+#include "insurers/TariefTabel.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/modules/Rookgedrag.h"
+#include "insurers/Rookgedrag.h"
 
 #include <QDomElement>
 #include <QString>

@@ -17,10 +17,3 @@ qt_add_resources(${TARVO_TARGET} "beroepen"
   PREFIX "/beroepen"
   BASE ${CMAKE_SOURCE_DIR}/resources/beroepen
   FILES ${CMAKE_SOURCE_DIR}/resources/beroepen/beroepen.txt)
-
-# The advice viewer prints its page.
-target_link_libraries(${TARVO_TARGET} PUBLIC Qt6::PrintSupport)
-
-# The investment-account pages run one account through the calculation
-# factory and draw its charts with the report framework's plotters.
-target_link_libraries(${TARVO_TARGET} PUBLIC tarvo_calculation_factory tarvo_reports)

@@ -5,7 +5,7 @@
 #include "core/platform/PrivateFiles.h"
 #include "core/platform/Log.h"
 #include "persistence/QueryCache.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 #include "shell/login/FormRunner.h"
 #include "shell/startup/CommandLine.h"
 #include "shell/startup/DefaultStartupServices.h"
@@ -13,8 +13,8 @@
 #include "shell/startup/ProgramStop.h"
 #include "shell/startup/StandardTranslations.h"
 #include "shell/startup/TarvoApplication.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QApplication>
 #include <QDir>

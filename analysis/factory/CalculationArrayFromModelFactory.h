@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculation/factory/FactoryExtensions.h"
+#include "analysis/factory/FactoryExtensions.h"
 #include "calculation/objects/InflatieCalculationObject.h"
 #include "calculation/scenario/ArbeidsongeschiktheidCalculationObjects.h"
 

@@ -3,7 +3,7 @@
 // The state of one build of CalculationArrayFromModelFactoryT, shared by its
 // source files; not part of the factory's contract.
 
-#include "calculation/factory/CalculationArrayFromModelFactory.h"
+#include "analysis/factory/CalculationArrayFromModelFactory.h"
 
 #include "calculation/engine/CalculationArray.h"
 #include "calculation/objects/LeningdeelCalculationObject.h"

@@ -1,6 +1,6 @@
-#include "calculation/factory/FactoryExtensions.h"
+#include "analysis/factory/FactoryExtensions.h"
 
-#include "calculation/factory/RekeningObjecten.h"
+#include "analysis/factory/RekeningObjecten.h"
 #include "calculation/objects/SpaarCalculationObject.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelGemengdeVerzekering.h"

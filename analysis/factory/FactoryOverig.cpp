@@ -4,9 +4,9 @@
 // advice's own loans beside its construction: the starter's loan, the
 // bridging loan and the financed advice fee.
 
+#include "analysis/factory/FactoryBouw.h"
 #include "calculation/engine/Instellingen.h"
 #include "calculation/engine/ResultaatCategorieen.h"
-#include "calculation/factory/FactoryBouw.h"
 #include "calculation/objects/InkomenCalculationObjects.h"
 #include "model/ModelDossier.h"
 

@@ -2,9 +2,9 @@
 // term-life and income-protection insurances, accounts and savings, and the
 // objects the scenario calculations add.
 
+#include "analysis/factory/FactoryBouw.h"
+#include "analysis/factory/VerzekeringBlackboxCache.h"
 #include "calculation/engine/HypInstellingen.h"
-#include "calculation/factory/FactoryBouw.h"
-#include "calculation/factory/VerzekeringBlackboxCache.h"
 #include "calculation/objects/KapitaalVerzekeringCalculationObject.h"
 #include "calculation/objects/LeningdeelCalculationObject.h"
 #include "calculation/objects/OverlijdensrisicoVerzekeringCalculationObject.h"

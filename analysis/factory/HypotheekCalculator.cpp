@@ -1,11 +1,11 @@
-#include "calculation/factory/HypotheekCalculator.h"
+#include "analysis/factory/HypotheekCalculator.h"
 
+#include "analysis/factory/CalculationArrayFromModelFactory.h"
 #include "calculation/engine/CalculationArray.h"
 #include "calculation/engine/CalculationError.h"
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/Instellingen.h"
-#include "calculation/factory/CalculationArrayFromModelFactory.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "model/ModelDossier.h"
 

@@ -1,4 +1,4 @@
-#include "calculation/factory/KindFeiten.h"
+#include "analysis/factory/KindFeiten.h"
 
 #include "calculation/engine/CalculationYearResults.h"
 #include "model/ModelHuidigeSituatie.h"

@@ -1,4 +1,4 @@
-#include "calculation/factory/RekeningObjecten.h"
+#include "analysis/factory/RekeningObjecten.h"
 
 #include "model/ModelBeleggingsrekening.h"
 

@@ -1,4 +1,4 @@
-#include "calculation/factory/VerzekeringBlackboxCache.h"
+#include "analysis/factory/VerzekeringBlackboxCache.h"
 
 #include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/BlackboxController.h"

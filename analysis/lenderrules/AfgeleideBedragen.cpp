@@ -2,12 +2,12 @@
 // rules, which the input filler, the checks, the maximum test and the current
 // home also ask for.
 
-#include "calculation/lenderrules/HypotheekValidatie.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
 
-#include "calculation/lenderrules/ValidatieCache.h"
-#include "calculation/maximaal/VerplichteRisicodekking.h"
+#include "analysis/lenderrules/ValidatieCache.h"
+#include "calculation/maximum/VerplichteRisicodekking.h"
 #include "core/base/Clock.h"
-#include "calculation/maximaal/NormWaarden.h"
+#include "calculation/maximum/NormWaarden.h"
 #include "core/base/Dates.h"
 #include "products/constants/Constanten.h"
 

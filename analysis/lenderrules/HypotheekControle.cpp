@@ -3,14 +3,14 @@
 // interest-only share, variable-rate share, lender specials, death cover,
 // NHG fee and the bridging loan). The construction validation page runs it.
 
-#include "calculation/lenderrules/HypotheekValidatie.h"
-#include "calculation/lenderrules/ValidatieControle.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/lenderrules/ValidatieControle.h"
 
+#include "analysis/lenderrules/HypotheekValidatieDB.h"
+#include "analysis/lenderrules/ValidatieCache.h"
 #include "calculation/engine/HypInstellingen.h"
-#include "calculation/lenderrules/HypotheekValidatieDB.h"
-#include "calculation/lenderrules/ValidatieCache.h"
-#include "calculation/maximaal/Aflossingsvrij.h"
-#include "calculation/maximaal/VerplichteRisicodekking.h"
+#include "calculation/maximum/Aflossingsvrij.h"
+#include "calculation/maximum/VerplichteRisicodekking.h"
 #include "core/base/Numbers.h"
 #include "products/constants/Constanten.h"
 #include "products/productdb/BlackboxSettings.h"

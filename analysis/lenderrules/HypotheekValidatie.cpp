@@ -1,7 +1,7 @@
-#include "calculation/lenderrules/HypotheekValidatie.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
 
-#include "calculation/lenderrules/HypotheekValidatieDB.h"
-#include "calculation/lenderrules/ValidatieCache.h"
+#include "analysis/lenderrules/HypotheekValidatieDB.h"
+#include "analysis/lenderrules/ValidatieCache.h"
 #include "core/base/Numbers.h"
 #include "model/ModelHypConstructie.h"
 #include "products/constants/BlackboxValidatie.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculation/lenderrules/ValidatieInvoer.h"
+#include "analysis/lenderrules/ValidatieInvoer.h"
 #include "products/records/BlackboxRecords.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
-#include "calculation/lenderrules/HypotheekValidatieDB.h"
+#include "analysis/lenderrules/HypotheekValidatieDB.h"
 
-#include "calculation/lenderrules/RegelDocument.h"
+#include "analysis/lenderrules/RegelDocument.h"
 #include "core/base/Texts.h"
 #include "products/constants/Constanten.h"
 #include "products/productdb/BlackBoxDatabaseController.h"

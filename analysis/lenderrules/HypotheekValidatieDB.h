@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculation/lenderrules/ValidatieCache.h"
-#include "calculation/maximaal/RegelTabellen.h"
+#include "analysis/lenderrules/ValidatieCache.h"
+#include "calculation/maximum/RegelTabellen.h"
 #include "products/constants/BlackboxValidatie.h"
 
 #include <map>

@@ -3,12 +3,12 @@
 // mortgage validation runs as one of its steps. Each check raises coded
 // messages of the lender's catalogue (voegMeldingToe).
 
-#include "calculation/lenderrules/HypotheekValidatie.h"
-#include "calculation/lenderrules/ValidatieControle.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/lenderrules/ValidatieControle.h"
 
-#include "calculation/lenderrules/HypotheekValidatieDB.h"
-#include "calculation/lenderrules/ValidatieCache.h"
-#include "calculation/maximaal/NormWaarden.h"
+#include "analysis/lenderrules/HypotheekValidatieDB.h"
+#include "analysis/lenderrules/ValidatieCache.h"
+#include "calculation/maximum/NormWaarden.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"

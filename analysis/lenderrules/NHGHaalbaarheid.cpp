@@ -1,8 +1,8 @@
-#include "calculation/lenderrules/NHGHaalbaarheid.h"
+#include "analysis/lenderrules/NHGHaalbaarheid.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/NormWaarden.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/NormWaarden.h"
 
 #include <algorithm>
 #include <cmath>

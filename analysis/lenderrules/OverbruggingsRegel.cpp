@@ -1,6 +1,6 @@
-#include "calculation/lenderrules/OverbruggingsRegel.h"
+#include "analysis/lenderrules/OverbruggingsRegel.h"
 
-#include "calculation/lenderrules/HypotheekValidatie.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
 
 double OverbruggingsRegelVanValidatieT::getMaximaleOverbrugging(bool aDefinitief, double &aWaarde1, double &aWaarde2,
                                                                 double aBedrag, TDateTime aPeildatum,

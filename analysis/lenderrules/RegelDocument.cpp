@@ -1,4 +1,4 @@
-#include "calculation/lenderrules/RegelDocument.h"
+#include "analysis/lenderrules/RegelDocument.h"
 
 #include "core/base/Exceptions.h"
 #include "core/base/Numbers.h"

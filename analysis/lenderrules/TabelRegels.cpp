@@ -3,9 +3,9 @@
 // own rule values because rules 57 and 143 choose between the general rows
 // (lender 0) and the lender's own.
 
-#include "calculation/lenderrules/HypotheekValidatieDB.h"
+#include "analysis/lenderrules/HypotheekValidatieDB.h"
 
-#include "calculation/lenderrules/RegelDocument.h"
+#include "analysis/lenderrules/RegelDocument.h"
 #include "products/productdb/BlackBoxDatabaseController.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
-#include "calculation/lenderrules/ValidatieCache.h"
+#include "analysis/lenderrules/ValidatieCache.h"
 
-#include "calculation/lenderrules/HypotheekValidatieDB.h"
-#include "calculation/lenderrules/RegelDocument.h"
+#include "analysis/lenderrules/HypotheekValidatieDB.h"
+#include "analysis/lenderrules/RegelDocument.h"
 #include "products/constants/BlackboxValidatie.h"
 #include "products/constants/Constanten.h"
 #include "products/productdb/ProductDb.h"

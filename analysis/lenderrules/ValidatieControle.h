@@ -5,9 +5,9 @@
 // rules, the numbered values, the lender groups and raising a message.
 // Private to the lender-rules library.
 
-#include "calculation/lenderrules/HypotheekValidatie.h"
-#include "calculation/lenderrules/HypotheekValidatieDB.h"
-#include "calculation/lenderrules/ValidatieCache.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/lenderrules/HypotheekValidatieDB.h"
+#include "analysis/lenderrules/ValidatieCache.h"
 #include "products/constants/Constanten.h"
 #include "products/productdb/ValWaarden.h"
 

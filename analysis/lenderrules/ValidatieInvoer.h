@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculation/maximaal/Inkomen.h"
+#include "calculation/maximum/Inkomen.h"
 #include "core/base/Types.h"
 
 #include <QString>

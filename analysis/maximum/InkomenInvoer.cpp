@@ -1,7 +1,7 @@
-#include "calculation/maximaal/dossier/InkomenInvoer.h"
+#include "analysis/maximum/InkomenInvoer.h"
 
 #include "calculation/engine/Instellingen.h"
-#include "calculation/maximaal/Inkomen.h"
+#include "calculation/maximum/Inkomen.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Numbers.h"
 #include "model/ModelBerekeningItem.h"

@@ -1,6 +1,6 @@
-#include "calculation/maximaal/dossier/InkomenVerloopBouwer.h"
+#include "analysis/maximum/InkomenVerloopBouwer.h"
 
-#include "calculation/maximaal/dossier/InkomenInvoer.h"
+#include "analysis/maximum/InkomenInvoer.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"

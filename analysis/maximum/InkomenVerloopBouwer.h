@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculation/maximaal/InkomenVerloop.h"
+#include "calculation/maximum/InkomenVerloop.h"
 #include "core/base/Types.h"
 
 #include <functional>

@@ -2,12 +2,12 @@
 // which arrangements take part, the run and validation of each, and the
 // arrangement's name and the lender's logo on its result.
 
-#include "calculation/lenderrules/HypotheekValidatie.h"
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
-#include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
-#include "calculation/maximaal/dossier/ValidatieInvoerVuller.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
+#include "analysis/maximum/ValidatieInvoerVuller.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/MaximaalProductDb.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "core/platform/Voortgang.h"

@@ -1,9 +1,9 @@
 // The maximum-mortgage runs for one lender on the input read by Create, and
 // the result record made from the test object.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
-#include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 #include "model/ModelHuidigeSituatie.h"
 
 namespace {

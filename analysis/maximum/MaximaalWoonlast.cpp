@@ -3,12 +3,12 @@
 // taken (the loan-part page's residual-debt help) and the responsible
 // mortgage of the personal financial advice.
 
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
 #include "calculation/engine/CalculationLening.h"
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/KostenHulp.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
-#include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/KostenHulp.h"
+#include "calculation/maximum/MaximaalProductDb.h"
 #include "core/base/Clock.h"
 #include "core/platform/Log.h"
 #include "model/ModelBerekeningItem.h"

@@ -3,14 +3,14 @@
 // the product options and the loan parts. The amounts of the financing
 // object per kind of transaction are in TransactieInvoer.cpp.
 
-#include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
 
+#include "analysis/maximum/InkomenVerloopBouwer.h"
+#include "analysis/maximum/TransactieInvoer.h"
 #include "calculation/engine/CalculationLening.h"
 #include "calculation/engine/Instellingen.h"
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/dossier/InkomenVerloopBouwer.h"
-#include "calculation/maximaal/dossier/TransactieInvoer.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/MaximaalProductDb.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"

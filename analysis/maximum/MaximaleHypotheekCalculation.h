@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calculation/maximaal/InkomenVerloop.h"
-#include "calculation/maximaal/VerantwoordeHypotheek.h"
-#include "calculation/maximaal/dossier/InkomenInvoer.h"
+#include "analysis/maximum/InkomenInvoer.h"
+#include "calculation/maximum/InkomenVerloop.h"
+#include "calculation/maximum/VerantwoordeHypotheek.h"
 
 #include <QString>
 #include <cstdint>

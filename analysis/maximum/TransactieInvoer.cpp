@@ -3,11 +3,11 @@
 // values, costs and extra amounts per kind of transaction, and the
 // registered credits of the dossier.
 
-#include "calculation/maximaal/dossier/TransactieInvoer.h"
+#include "analysis/maximum/TransactieInvoer.h"
 
 #include "calculation/engine/CalculationLening.h"
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/Executiewaarde.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/Executiewaarde.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"

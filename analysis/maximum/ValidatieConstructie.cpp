@@ -2,9 +2,9 @@
 // loan-part slots, the totals of the loan parts, and what the products
 // linked to them cover, save and cost per year.
 
-#include "calculation/maximaal/dossier/ValidatieConstructie.h"
+#include "analysis/maximum/ValidatieConstructie.h"
 
-#include "calculation/lenderrules/HypotheekValidatie.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
 #include "core/platform/Log.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"

@@ -3,12 +3,12 @@
 // incomes, and (outside maximum mode) the loan parts of the construction
 // with their linked products (ValidatieConstructie.cpp).
 
-#include "calculation/maximaal/dossier/ValidatieInvoerVuller.h"
+#include "analysis/maximum/ValidatieInvoerVuller.h"
 
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/maximum/InkomenInvoer.h"
+#include "analysis/maximum/ValidatieConstructie.h"
 #include "calculation/engine/Instellingen.h"
-#include "calculation/lenderrules/HypotheekValidatie.h"
-#include "calculation/maximaal/dossier/InkomenInvoer.h"
-#include "calculation/maximaal/dossier/ValidatieConstructie.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelAOV.h"
@@ -16,7 +16,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
-#include "persistence/databases/PostcodeDatabase.h"
+#include "model/databases/PostcodeDatabase.h"
 
 #include <array>
 #include <type_traits>

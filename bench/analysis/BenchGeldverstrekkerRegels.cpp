@@ -12,12 +12,12 @@
 //
 // A load that fails, or a rule that reads wrong, stops the program with 1.
 
-#include "calculation/lenderrules/HypotheekValidatie.h"
-#include "calculation/lenderrules/HypotheekValidatieDB.h"
-#include "calculation/lenderrules/ValidatieCache.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/lenderrules/HypotheekValidatieDB.h"
+#include "analysis/lenderrules/ValidatieCache.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
-#include "tests/calculation/lenderrules/RegelDocumentSchrijver.h"
+#include "tests/analysis/lenderrules/RegelDocumentSchrijver.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

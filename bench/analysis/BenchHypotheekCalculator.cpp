@@ -8,12 +8,12 @@
 // Also the advice run at 10, 30 and 60 years and with 10, 25 and 50
 // objects; items per second are object-years.
 
+#include "analysis/factory/CalculationArrayFromModelFactory.h"
+#include "analysis/factory/VerzekeringBlackboxCache.h"
 #include "calculation/engine/CalculationArray.h"
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/engine/Instellingen.h"
-#include "calculation/factory/CalculationArrayFromModelFactory.h"
-#include "calculation/factory/VerzekeringBlackboxCache.h"
 #include "calculation/objects/InkomenCalculationObjects.h"
 #include "calculation/scenario/ArbeidsongeschiktheidCalculationObjects.h"
 #include "calculation/scenario/ScenarioGebeurtenissen.h"

@@ -13,11 +13,11 @@
 // loaded a component (RekenmoduleGeladen) or called the service.
 
 #include "core/base/Dates.h"
-#include "exchange/uws/UniversalWebservice.h"
+#include "insurers/ModuleFamilies.h"
+#include "products/calculationservice/UniversalWebservice.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ModuleFamilies.h"
 #include "tests/products/ProductDbTestSupport.h"
 
 #include <benchmark/benchmark.h>

@@ -16,8 +16,8 @@
 #include "bench/support/BenchEnvironment.h"
 #include "bench/support/BenchRatios.h"
 #include "bench/support/BenchYardsticks.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "tests/persistence/databases/TestHypotheekMapping.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "tests/model/databases/TestHypotheekMapping.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -10,10 +10,10 @@
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/situation/financiering/SituatieNormen.h"
-#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -5,14 +5,14 @@
 // The first opening of a process unpacks the lenders' rules and tables;
 // --benchmark_min_time=0.000001 measures that one on its own.
 
-#include "calculation/lenderrules/HypotheekValidatie.h"
-#include "calculation/lenderrules/HypotheekValidatieDB.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/RegelTabellen.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/lenderrules/HypotheekValidatieDB.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/RegelTabellen.h"
+#include "pages/mortgage/financing/newbuild/NieuwbouwExecutiewaarden.h"
 #include "products/productdb/MaatschappijDB.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
-#include "ui/pages/situation/financiering/nieuwbouw/NieuwbouwExecutiewaarden.h"
 
 #include <QApplication>
 #include <QTableWidget>

@@ -3,10 +3,10 @@
 // filled into the shipped template and written as a Word document. Goal:
 // under three seconds.
 
-#include "reports/DocxReport.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "tests/ui/pages/orientatie/OrientatieRapportVoorbeeld.h"
-#include "ui/pages/orientatie/OrientatieRapport.h"
+#include "reports/framework/DocxReport.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "tests/pages/orientation/OrientatieRapportVoorbeeld.h"
+#include "pages/orientation/OrientatieRapport.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -8,10 +8,10 @@
 #include "bench/support/BenchEnvironment.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
-#include "persistence/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "shell/startup/Archiver.h"
-#include "tests/persistence/databases/TestHypotheekMapping.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "tests/model/databases/TestHypotheekMapping.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

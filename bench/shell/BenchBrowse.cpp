@@ -7,7 +7,7 @@
 #include "bench/support/BenchEnvironment.h"
 #include "core/base/Dates.h"
 #include "shell/browse/BaseBrowseController.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

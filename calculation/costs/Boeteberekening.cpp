@@ -1,4 +1,4 @@
-#include "calculation/kosten/Boeteberekening.h"
+#include "calculation/costs/Boeteberekening.h"
 
 #include "calculation/engine/CalculationUtils.h"
 

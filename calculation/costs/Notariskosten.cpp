@@ -1,4 +1,4 @@
-#include "calculation/kosten/Notariskosten.h"
+#include "calculation/costs/Notariskosten.h"
 
 #include "calculation/engine/HypInstellingen.h"
 #include "core/base/Numbers.h"

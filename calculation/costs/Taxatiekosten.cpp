@@ -1,4 +1,4 @@
-#include "calculation/kosten/Taxatiekosten.h"
+#include "calculation/costs/Taxatiekosten.h"
 
 #include "calculation/engine/HypInstellingen.h"
 #include "core/base/Numbers.h"

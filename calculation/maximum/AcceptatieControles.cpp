@@ -5,10 +5,10 @@
 // A check whose outcome depends on a further condition is two or more rows
 // with the same number; the first row that holds acts.
 
-#include "calculation/maximaal/MaximaalRun.h"
+#include "calculation/maximum/MaximaalRun.h"
 
-#include "calculation/maximaal/MaximaalHulp.h"
-#include "calculation/maximaal/NormWaarden.h"
+#include "calculation/maximum/MaximaalHulp.h"
+#include "calculation/maximum/NormWaarden.h"
 #include "core/base/Clock.h"
 #include "products/constants/Constanten.h"
 

@@ -1,7 +1,7 @@
-#include "calculation/maximaal/Aflossingsvrij.h"
+#include "calculation/maximum/Aflossingsvrij.h"
 
-#include "calculation/maximaal/MaximaalHulp.h"
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/MaximaalHulp.h"
+#include "calculation/maximum/RegelTabellen.h"
 #include "products/constants/Constanten.h"
 
 #include <algorithm>

@@ -2,16 +2,16 @@
 // maximum, the collateral, the rates, the 2015 income test, the choice of the
 // maximum and the end steps that keep the figures sane on every way out.
 
-#include "calculation/maximaal/MaximaalRun.h"
+#include "calculation/maximum/MaximaalRun.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/Aflossingsvrij.h"
-#include "calculation/maximaal/Gedragscode.h"
-#include "calculation/maximaal/MaximaalHulp.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/NormWaarden.h"
-#include "calculation/maximaal/RegelTabellen.h"
-#include "calculation/maximaal/VerplichteRisicodekking.h"
+#include "calculation/maximum/Aflossingsvrij.h"
+#include "calculation/maximum/Gedragscode.h"
+#include "calculation/maximum/MaximaalHulp.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/NormWaarden.h"
+#include "calculation/maximum/RegelTabellen.h"
+#include "calculation/maximum/VerplichteRisicodekking.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Dates.h"
 #include "core/platform/Log.h"

@@ -1,7 +1,7 @@
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/RegelTabellen.h"
 #include "core/platform/Log.h"
 
 #include <QMutex>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculation/maximaal/MaximaalInvoer.h"
-#include "calculation/maximaal/MaximaalResultaat.h"
+#include "calculation/maximum/MaximaalInvoer.h"
+#include "calculation/maximum/MaximaalResultaat.h"
 #include "products/constants/BlackboxValidatie.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
 // Small helpers of the maximum-mortgage test: ages, a lender's HDN number, the
 // fingerprint of an income course and the general housing-cost ratio.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/Woonquote.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/Woonquote.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/Log.h"

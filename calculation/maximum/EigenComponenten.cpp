@@ -3,12 +3,12 @@
 // Nationale-Nederlanden ("nnmaxv.dll"). Both ask the component with the
 // incomes the lender counts and its test rate, and explain its answer.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/NNMaximaal.h"
-#include "calculation/maximaal/RegelTabellen.h"
-#include "calculation/maximaal/WUHMaximaal.h"
+#include "calculation/maximum/NNMaximaal.h"
+#include "calculation/maximum/RegelTabellen.h"
+#include "calculation/maximum/WUHMaximaal.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"

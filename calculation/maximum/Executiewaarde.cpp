@@ -1,14 +1,14 @@
 // The forced-sale value of a new build by the lender's rules, and the valuation
 // helpers of the pages.
 
-#include "calculation/maximaal/Executiewaarde.h"
+#include "calculation/maximum/Executiewaarde.h"
 
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/engine/Instellingen.h"
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/MaximaalHulp.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/MaximaalHulp.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/RegelTabellen.h"
 #include "core/base/Numbers.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculation/maximaal/KostenHulp.h"
+#include "calculation/maximum/KostenHulp.h"
 
 #include <cstdint>
 

@@ -2,10 +2,10 @@
 // validation (135) and the intermediary's services offered as lenders (158,
 // 159, 160), whose maxima are a fixed frame.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/NormWaarden.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/NormWaarden.h"
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
 // The check of the requested loan against the code of conduct for mortgage
 // financing of August 2011.
 
-#include "calculation/maximaal/Gedragscode.h"
+#include "calculation/maximum/Gedragscode.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/KostenHulp.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/NormWaarden.h"
-#include "calculation/maximaal/RegelTabellen.h"
-#include "calculation/maximaal/Woonquote.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/KostenHulp.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/NormWaarden.h"
+#include "calculation/maximum/RegelTabellen.h"
+#include "calculation/maximum/Woonquote.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Numbers.h"
 

@@ -3,13 +3,13 @@
 // box-3 part at one and a half times the rate and a check of the reduced
 // income.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/MaximaalHulp.h"
-#include "calculation/maximaal/NNMaximaal.h"
-#include "calculation/maximaal/NormWaarden.h"
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/MaximaalHulp.h"
+#include "calculation/maximum/NNMaximaal.h"
+#include "calculation/maximum/NormWaarden.h"
+#include "calculation/maximum/RegelTabellen.h"
 #include "core/base/ProgramFormat.h"
 #include "products/constants/Constanten.h"
 

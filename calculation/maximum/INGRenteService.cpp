@@ -1,4 +1,4 @@
-#include "calculation/maximaal/INGRenteService.h"
+#include "calculation/maximum/INGRenteService.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,9 +1,9 @@
 // The income kinds A to X of the test income: how each one's amount is found
 // and which lender rule gives its percentage.
 
-#include "calculation/maximaal/Inkomen.h"
-#include "calculation/maximaal/MaximaalHulp.h"
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/Inkomen.h"
+#include "calculation/maximum/MaximaalHulp.h"
+#include "calculation/maximum/RegelTabellen.h"
 
 #include "core/base/Clock.h"
 

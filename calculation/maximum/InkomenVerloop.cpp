@@ -1,4 +1,4 @@
-#include "calculation/maximaal/InkomenVerloop.h"
+#include "calculation/maximum/InkomenVerloop.h"
 
 #include <cmath>
 #include <tuple>

@@ -1,11 +1,11 @@
 // The income course of the next ten years and the test of a reduced income.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
 #include "calculation/engine/CalculationLening.h"
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/MaximaalHulp.h"
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/MaximaalHulp.h"
+#include "calculation/maximum/RegelTabellen.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"

@@ -1,4 +1,4 @@
-#include "calculation/maximaal/KapitaalrenteBron.h"
+#include "calculation/maximum/KapitaalrenteBron.h"
 
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"

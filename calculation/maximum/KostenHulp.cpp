@@ -1,9 +1,9 @@
-#include "calculation/maximaal/KostenHulp.h"
+#include "calculation/maximum/KostenHulp.h"
 
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/engine/Instellingen.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/NormWaarden.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/NormWaarden.h"
 #include "core/base/Numbers.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "calculation/maximaal/Leningdelen.h"
+#include "calculation/maximum/Leningdelen.h"
 
 #include "core/platform/Log.h"
 #include "products/productdb/BlackBoxDatabaseController.h"

@@ -2,11 +2,11 @@
 // share: the incomes a lender counts, the registered credits of kind 2 and
 // the handling of a route's status.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
-#include "calculation/maximaal/Gedragscode.h"
-#include "calculation/maximaal/MaximaalHulp.h"
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/Gedragscode.h"
+#include "calculation/maximum/MaximaalHulp.h"
+#include "calculation/maximum/RegelTabellen.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Dates.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
 // The names under which the quick calculators, the scenario engine and its
 // export know the fields of the maximum-mortgage test, each mapped on the

@@ -1,6 +1,6 @@
-#include "calculation/maximaal/MaximaalComponent.h"
+#include "calculation/maximum/MaximaalComponent.h"
 
-#include "calculation/maximaal/MaximaalComponentAbi.h"
+#include "calculation/maximum/MaximaalComponentAbi.h"
 #include "core/platform/Log.h"
 #include "core/platform/MiscClasses.h"
 #include "core/platform/PlatformPaths.h"

@@ -1,4 +1,4 @@
-#include "calculation/maximaal/MaximaalInvoer.h"
+#include "calculation/maximum/MaximaalInvoer.h"
 
 #include <cmath>
 

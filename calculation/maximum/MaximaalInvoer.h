@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calculation/maximaal/Inkomen.h"
-#include "calculation/maximaal/InkomenVerloop.h"
-#include "calculation/maximaal/Leningdelen.h"
+#include "calculation/maximum/Inkomen.h"
+#include "calculation/maximum/InkomenVerloop.h"
+#include "calculation/maximum/Leningdelen.h"
 #include "core/base/Types.h"
 #include "products/records/BlackboxRecords.h"
 

@@ -1,4 +1,4 @@
-#include "calculation/maximaal/MaximaalProductDb.h"
+#include "calculation/maximum/MaximaalProductDb.h"
 
 #include "core/platform/Log.h"
 #include "products/constants/Constanten.h"

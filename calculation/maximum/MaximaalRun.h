@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,14 +1,14 @@
 // The scenario engine's maximum mortgage of one year row: the general ratio
 // over the incomes of the row, without the lender's run.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
 #include "calculation/engine/Instellingen.h"
-#include "calculation/maximaal/Inkomen.h"
-#include "calculation/maximaal/KostenHulp.h"
-#include "calculation/maximaal/NormWaarden.h"
-#include "calculation/maximaal/VerantwoordeHypotheek.h"
-#include "calculation/maximaal/Woonquote.h"
+#include "calculation/maximum/Inkomen.h"
+#include "calculation/maximum/KostenHulp.h"
+#include "calculation/maximum/NormWaarden.h"
+#include "calculation/maximum/VerantwoordeHypotheek.h"
+#include "calculation/maximum/Woonquote.h"
 #include "calculation/objects/AOWCalculationObject.h"
 
 #include <cmath>

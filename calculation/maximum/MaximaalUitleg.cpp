@@ -2,9 +2,9 @@
 // Uitleg, the income tables of InkomenUitleg, the NHG explanation of the
 // chosen maximum and the explanation of a loan above the forced-sale share.
 
-#include "calculation/maximaal/MaximaalRun.h"
+#include "calculation/maximum/MaximaalRun.h"
 
-#include "calculation/maximaal/NormWaarden.h"
+#include "calculation/maximum/NormWaarden.h"
 #include "products/constants/Constanten.h"
 
 #include <QLocale>

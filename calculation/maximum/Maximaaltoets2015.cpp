@@ -1,15 +1,15 @@
 // The income test of 2015: the housing-cost ratio of the joint income, the
 // housing cost of the loan parts and the maximum mortgage on what is left.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
 #include "calculation/engine/CalculationLening.h"
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/KostenHulp.h"
-#include "calculation/maximaal/NormWaarden.h"
-#include "calculation/maximaal/RegelTabellen.h"
-#include "calculation/maximaal/ToetsLeningdelen.h"
-#include "calculation/maximaal/Woonquote.h"
+#include "calculation/maximum/KostenHulp.h"
+#include "calculation/maximum/NormWaarden.h"
+#include "calculation/maximum/RegelTabellen.h"
+#include "calculation/maximum/ToetsLeningdelen.h"
+#include "calculation/maximum/Woonquote.h"
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"
 

@@ -1,10 +1,10 @@
-#include "calculation/maximaal/MinimaalInkomen.h"
+#include "calculation/maximum/MinimaalInkomen.h"
 
 #include "calculation/engine/Instellingen.h"
-#include "calculation/maximaal/KostenHulp.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/VerantwoordeHypotheek.h"
-#include "calculation/maximaal/Woonquote.h"
+#include "calculation/maximum/KostenHulp.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/VerantwoordeHypotheek.h"
+#include "calculation/maximum/Woonquote.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Numbers.h"
 

@@ -1,9 +1,9 @@
 // The NHG cost limit and the explanation of an exceeded NHG norm.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/NormWaarden.h"
+#include "calculation/maximum/NormWaarden.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"

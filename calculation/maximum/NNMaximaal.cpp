@@ -1,4 +1,4 @@
-#include "calculation/maximaal/NNMaximaal.h"
+#include "calculation/maximum/NNMaximaal.h"
 
 #include "core/base/Numbers.h"
 #include "products/bridge/UitwisselLog.h"

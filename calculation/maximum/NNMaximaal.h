@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculation/maximaal/MaximaalComponent.h"
-#include "calculation/maximaal/WUHMaximaal.h"
+#include "calculation/maximum/MaximaalComponent.h"
+#include "calculation/maximum/WUHMaximaal.h"
 
 #include <QString>
 #include <cstdint>

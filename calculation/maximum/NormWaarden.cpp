@@ -1,6 +1,6 @@
-#include "calculation/maximaal/NormWaarden.h"
+#include "calculation/maximum/NormWaarden.h"
 
-#include "calculation/maximaal/MaximaalProductDb.h"
+#include "calculation/maximum/MaximaalProductDb.h"
 #include "core/base/Numbers.h"
 
 #include <cmath>

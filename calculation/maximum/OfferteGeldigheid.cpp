@@ -1,9 +1,9 @@
 // Whether the passing date lies within the validity of the lender's offer.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
-#include "calculation/maximaal/MaximaalHulp.h"
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/MaximaalHulp.h"
+#include "calculation/maximum/RegelTabellen.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"

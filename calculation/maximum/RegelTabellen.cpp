@@ -1,4 +1,4 @@
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/RegelTabellen.h"
 
 #include "products/constants/BlackboxValidatie.h"
 #include "products/constants/Constanten.h"

@@ -3,12 +3,12 @@
 // lines it writes; and the ELQ surcharges by product class and
 // loan-to-value band.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/INGRenteService.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/NormWaarden.h"
+#include "calculation/maximum/INGRenteService.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/NormWaarden.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"

@@ -2,11 +2,11 @@
 // income alone decides, at the lender's housing-cost ratio and test rate,
 // with its own limits on income and the box-3 part.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/NNMaximaal.h"
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/NNMaximaal.h"
+#include "calculation/maximum/RegelTabellen.h"
 #include "core/base/ProgramFormat.h"
 
 #include <algorithm>

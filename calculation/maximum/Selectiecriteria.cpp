@@ -1,9 +1,9 @@
 // The selection criteria of an arrangement against the user's wishes.
 
-#include "calculation/maximaal/Selectiecriteria.h"
+#include "calculation/maximum/Selectiecriteria.h"
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/MaximaalProductDb.h"
 #include "core/catalogue/LoanEnums.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The loan parts of the income test, each with the rate it is tested at.
 
-#include "calculation/maximaal/ToetsLeningdelen.h"
+#include "calculation/maximum/ToetsLeningdelen.h"
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/MaximaalHulp.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/MaximaalHulp.h"
 #include "core/base/Dates.h"
 
 #include <algorithm>

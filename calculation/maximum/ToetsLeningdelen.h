@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculation/maximaal/Leningdelen.h"
+#include "calculation/maximum/Leningdelen.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 // The test income of one applicant at one lender and the rows of its income
 // table.
 
-#include "calculation/maximaal/Inkomen.h"
-#include "calculation/maximaal/MaximaalHulp.h"
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/Inkomen.h"
+#include "calculation/maximum/MaximaalHulp.h"
+#include "calculation/maximum/RegelTabellen.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/Instellingen.h"

@@ -1,13 +1,13 @@
 // The test rate of the lender-specific tests and the lender's rates for a
 // fixed-rate period.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
-#include "calculation/maximaal/INGRenteService.h"
-#include "calculation/maximaal/MaximaalHulp.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/NormWaarden.h"
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/INGRenteService.h"
+#include "calculation/maximum/MaximaalHulp.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/NormWaarden.h"
+#include "calculation/maximum/RegelTabellen.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"

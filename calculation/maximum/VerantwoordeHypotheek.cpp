@@ -1,9 +1,9 @@
-#include "calculation/maximaal/VerantwoordeHypotheek.h"
+#include "calculation/maximum/VerantwoordeHypotheek.h"
 
-#include "calculation/maximaal/KostenHulp.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/NormWaarden.h"
-#include "calculation/maximaal/Woonquote.h"
+#include "calculation/maximum/KostenHulp.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/NormWaarden.h"
+#include "calculation/maximum/Woonquote.h"
 
 #include <algorithm>
 #include <cmath>

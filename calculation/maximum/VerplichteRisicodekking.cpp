@@ -1,6 +1,6 @@
-#include "calculation/maximaal/VerplichteRisicodekking.h"
+#include "calculation/maximum/VerplichteRisicodekking.h"
 
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/RegelTabellen.h"
 #include "products/constants/BlackboxValidatie.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "calculation/maximaal/WUHMaximaal.h"
+#include "calculation/maximum/WUHMaximaal.h"
 
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculation/maximaal/MaximaalComponent.h"
+#include "calculation/maximum/MaximaalComponent.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The property value a lender counts.
 
-#include "calculation/maximaal/Gedragscode.h"
+#include "calculation/maximum/Gedragscode.h"
 
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/RegelTabellen.h"
 
 #include <algorithm>
 

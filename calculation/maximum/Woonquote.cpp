@@ -1,8 +1,8 @@
-#include "calculation/maximaal/Woonquote.h"
+#include "calculation/maximum/Woonquote.h"
 
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/NormWaarden.h"
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/NormWaarden.h"
+#include "calculation/maximum/RegelTabellen.h"
 #include "core/platform/Log.h"
 
 #include <QMutex>

@@ -1,9 +1,9 @@
 // The lender's own housing-cost table and the yearly charges of the credits.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 
-#include "calculation/maximaal/MaximaalHulp.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
+#include "calculation/maximum/MaximaalHulp.h"
+#include "calculation/maximum/MaximaalProductDb.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Numbers.h"
 #include "core/platform/Log.h"

@@ -1,4 +1,4 @@
-#include "scenarios/BlackboxNIBUD.h"
+#include "calculation/norms/BlackboxNIBUD.h"
 
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/ProductDb.h"

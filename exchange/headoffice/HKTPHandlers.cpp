@@ -1,4 +1,4 @@
-#include "exchange/HKTPHandlers.h"
+#include "exchange/headoffice/HKTPHandlers.h"
 
 QStringList SplitDocumentList(const QString &aList)
 {

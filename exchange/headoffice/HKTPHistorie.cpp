@@ -1,4 +1,4 @@
-#include "exchange/HKTPHistorie.h"
+#include "exchange/headoffice/HKTPHistorie.h"
 
 #include "core/base/Exceptions.h"
 #include "model/ModelBerekeningItem.h"

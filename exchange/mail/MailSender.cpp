@@ -1,4 +1,4 @@
-#include "exchange/MailSender.h"
+#include "exchange/mail/MailSender.h"
 
 #include <QProcess>
 #include <QRegularExpression>

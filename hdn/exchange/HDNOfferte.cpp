@@ -1,4 +1,4 @@
-#include "exchange/HDNOfferte.h"
+#include "hdn/exchange/HDNOfferte.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"

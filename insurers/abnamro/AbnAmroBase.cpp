@@ -1,4 +1,4 @@
-#include "products/modules/abnamro/AbnAmroBase.h"
+#include "insurers/abnamro/AbnAmroBase.h"
 
 #include "calculation/engine/IniBestand.h"
 #include "core/base/Dates.h"

@@ -1,8 +1,8 @@
-#include "products/modules/abnamro/AbnAmroLeden.h"
+#include "insurers/abnamro/AbnAmroLeden.h"
 
 #include "core/base/Dates.h"
+#include "insurers/generic/BankSpaarBase.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/generic/BankSpaarBase.h"
 
 namespace {
 

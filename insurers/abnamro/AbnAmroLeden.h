@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/modules/abnamro/AbnAmroBase.h"
+#include "insurers/abnamro/AbnAmroBase.h"
 
 class BlackboxRegistryT;
 

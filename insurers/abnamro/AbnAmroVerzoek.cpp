@@ -3,7 +3,7 @@
 // it was first written), amounts in the program's number settings, dates as
 // "ddmmyyyy".
 
-#include "products/modules/abnamro/AbnAmroBase.h"
+#include "insurers/abnamro/AbnAmroBase.h"
 
 #include "calculation/engine/IniBestand.h"
 #include "core/base/Dates.h"

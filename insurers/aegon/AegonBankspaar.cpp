@@ -1,4 +1,4 @@
-#include "products/modules/aegon/AegonBankspaar.h"
+#include "insurers/aegon/AegonBankspaar.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"

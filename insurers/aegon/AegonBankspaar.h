@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/modules/generic/BankSpaarBase.h"
+#include "insurers/generic/BankSpaarBase.h"
 
 class BlackboxRegistryT;
 

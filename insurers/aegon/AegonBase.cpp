@@ -1,14 +1,14 @@
-#include "products/modules/aegon/AegonBase.h"
+#include "insurers/aegon/AegonBase.h"
 
 #include "core/base/Numbers.h"
+#include "insurers/Rookgedrag.h"
+#include "insurers/aegon/AegonBibliotheek.h"
+#include "insurers/aegon/AegonRecords.h"
 #include "products/bridge/BezigSlot.h"
 #include "products/bridge/ComponentMap.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/RekenBibliotheek.h"
-#include "products/modules/Rookgedrag.h"
-#include "products/modules/aegon/AegonBibliotheek.h"
-#include "products/modules/aegon/AegonRecords.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "products/modules/aegon/AegonBase.h"
+#include "insurers/aegon/AegonBase.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "products/modules/aegon/AegonFamilie.h"
+#include "insurers/aegon/AegonFamilie.h"
 
-#include "products/modules/aegon/AegonBankspaar.h"
-#include "products/modules/aegon/AegonBase.h"
-#include "products/modules/aegon/AegonLijfrenteWs.h"
-#include "products/modules/aegon/AegonUvlWs.h"
+#include "insurers/aegon/AegonBankspaar.h"
+#include "insurers/aegon/AegonBase.h"
+#include "insurers/aegon/AegonLijfrenteWs.h"
+#include "insurers/aegon/AegonUvlWs.h"
 
 void registreerAegonFamilie(BlackboxRegistryT &aRegistry)
 {

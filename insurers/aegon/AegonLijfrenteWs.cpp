@@ -1,15 +1,15 @@
-#include "products/modules/aegon/AegonLijfrenteWs.h"
+#include "insurers/aegon/AegonLijfrenteWs.h"
 
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
-#include "exchange/uws/KPRAegon.h"
-#include "exchange/uws/UniversalWebservice.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/UwsModule.h"
+#include "insurers/aegon/AegonBase.h"
 #include "products/bridge/BezigSlot.h"
 #include "products/bridge/ComponentMelding.h"
+#include "products/calculationservice/KPRAegon.h"
+#include "products/calculationservice/UniversalWebservice.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/UwsModule.h"
-#include "products/modules/aegon/AegonBase.h"
 
 #include <QDomDocument>
 

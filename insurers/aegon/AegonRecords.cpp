@@ -1,4 +1,4 @@
-#include "products/modules/aegon/AegonRecords.h"
+#include "insurers/aegon/AegonRecords.h"
 
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"

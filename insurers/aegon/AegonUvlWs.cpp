@@ -1,14 +1,14 @@
-#include "products/modules/aegon/AegonUvlWs.h"
+#include "insurers/aegon/AegonUvlWs.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
-#include "exchange/uws/KPRAegon.h"
-#include "exchange/uws/UniversalWebservice.h"
+#include "insurers/Rookgedrag.h"
 #include "products/bridge/BezigSlot.h"
 #include "products/bridge/ComponentMelding.h"
+#include "products/calculationservice/KPRAegon.h"
+#include "products/calculationservice/UniversalWebservice.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/Rookgedrag.h"
 
 #include <QDomDocument>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/modules/aegon/AegonBase.h"
+#include "insurers/aegon/AegonBase.h"
 
 enum class AegonUvlProductT;
 

@@ -1,11 +1,10 @@
-#include "products/modules/allianz/AllianzBase.h"
+#include "insurers/allianz/AllianzBase.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
 #include "core/base/Windows1252.h"
-#include "exchange/uws/KPRRequest.h"
-#include "exchange/uws/UniversalWebservice.h"
+#include "insurers/ModuleRij.h"
 #include "products/bridge/BestandUitwisseling.h"
 #include "products/bridge/BezigSlot.h"
 #include "products/bridge/ComponentMap.h"
@@ -13,7 +12,8 @@
 #include "products/bridge/RekenProgramma.h"
 #include "products/bridge/UitwisselLog.h"
 #include "products/bridge/Werkmap.h"
-#include "products/modules/ModuleRij.h"
+#include "products/calculationservice/KPRRequest.h"
+#include "products/calculationservice/UniversalWebservice.h"
 #include "products/productdb/BlackboxSettings.h"
 
 #include <QDomDocument>

@@ -1,8 +1,8 @@
-#include "products/modules/allianz/AllianzKernFamilie.h"
+#include "insurers/allianz/AllianzKernFamilie.h"
 
+#include "insurers/allianz/AllianzKernSpaar.h"
+#include "insurers/allianz/AllianzRisicoNieuwLeven.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/allianz/AllianzKernSpaar.h"
-#include "products/modules/allianz/AllianzRisicoNieuwLeven.h"
 
 void registreerAllianzKernFamilie(BlackboxRegistryT &aRegistry)
 {

@@ -1,14 +1,14 @@
-#include "products/modules/allianz/AllianzKernSpaar.h"
+#include "insurers/allianz/AllianzKernSpaar.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
-#include "exchange/uws/KPRRequest.h"
-#include "exchange/uws/UniversalWebservice.h"
+#include "insurers/ModuleRij.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/UitwisselLog.h"
-#include "products/modules/ModuleRij.h"
+#include "products/calculationservice/KPRRequest.h"
+#include "products/calculationservice/UniversalWebservice.h"
 #include "products/productdb/BlackboxSettings.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/modules/allianz/AllianzBase.h"
+#include "insurers/allianz/AllianzBase.h"
 
 // The savings products that Allianz's calculation engine prices through the
 // universal calculation service ("AANVRAAG_ALLIANZ"): the module writes one

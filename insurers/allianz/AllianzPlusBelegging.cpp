@@ -1,12 +1,12 @@
-#include "products/modules/allianz/AllianzPlusBelegging.h"
+#include "insurers/allianz/AllianzPlusBelegging.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
-#include "exchange/uws/KPRRequest.h"
-#include "exchange/uws/UniversalWebservice.h"
 #include "products/bridge/KantoorBron.h"
 #include "products/bridge/UitwisselLog.h"
+#include "products/calculationservice/KPRRequest.h"
+#include "products/calculationservice/UniversalWebservice.h"
 
 #include <cfenv>
 #include <cmath>

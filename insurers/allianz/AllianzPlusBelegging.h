@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/modules/allianz/AllianzBase.h"
+#include "insurers/allianz/AllianzBase.h"
 
 #include <array>
 

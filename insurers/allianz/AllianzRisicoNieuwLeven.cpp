@@ -1,9 +1,9 @@
-#include "products/modules/allianz/AllianzRisicoNieuwLeven.h"
+#include "insurers/allianz/AllianzRisicoNieuwLeven.h"
 
 #include "calculation/engine/CalculationUtils.h"
 #include "core/base/ProgramFormat.h"
+#include "insurers/ModuleRij.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/ModuleRij.h"
 
 namespace {
 

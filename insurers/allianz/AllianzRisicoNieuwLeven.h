@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/modules/allianz/AllianzBase.h"
+#include "insurers/allianz/AllianzBase.h"
 
 // Allianz's term life ("ALIRNL"), priced by Allianz's wrapper program through
 // the base. The product adds the one-year-risk and commission attributes to

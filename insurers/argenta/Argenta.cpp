@@ -1,7 +1,7 @@
-#include "products/modules/argenta/Argenta.h"
+#include "insurers/argenta/Argenta.h"
 
 #include "core/base/Dates.h"
-#include "products/modules/TariefTabel.h"
+#include "insurers/TariefTabel.h"
 
 #include <cmath>
 

@@ -1,15 +1,15 @@
-#include "products/modules/argenta/ArgentaORV.h"
+#include "insurers/argenta/ArgentaORV.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Windows1252.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/Rookgedrag.h"
+#include "insurers/SubmapBibliotheek.h"
+#include "insurers/argenta/ArgentaORVAbi.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/Rookgedrag.h"
-#include "products/modules/SubmapBibliotheek.h"
-#include "products/modules/argenta/ArgentaORVAbi.h"
 
 #include <QDate>
 

@@ -2,9 +2,9 @@
 // Overlijden term life, and the bank-savings accounts of ASR Woongerust and
 // Obvion on the bank-savings base.
 
-#include "products/modules/asr/AsrVermogenBijOverlijden.h"
-#include "products/modules/asr/FortisASRBase.h"
-#include "products/modules/generic/BankSpaarBase.h"
+#include "insurers/asr/AsrVermogenBijOverlijden.h"
+#include "insurers/asr/FortisASRBase.h"
+#include "insurers/generic/BankSpaarBase.h"
 #include "products/productdb/ValWaarden.h"
 
 namespace {

@@ -1,15 +1,15 @@
-#include "products/modules/asr/AsrVermogenBijOverlijden.h"
+#include "insurers/asr/AsrVermogenBijOverlijden.h"
 
 #include "calculation/engine/CalculationUtils.h"
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
 #include "core/base/Windows1252.h"
+#include "insurers/asr/ASRVbO.h"
+#include "insurers/asr/FortisASRBase.h"
 #include "products/bridge/ComponentMap.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/RekenBibliotheek.h"
-#include "products/modules/asr/ASRVbO.h"
-#include "products/modules/asr/FortisASRBase.h"
 #include "products/productdb/BlackboxSettings.h"
 
 #include <array>

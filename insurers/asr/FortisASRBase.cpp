@@ -1,14 +1,14 @@
-#include "products/modules/asr/FortisASRBase.h"
+#include "insurers/asr/FortisASRBase.h"
 
 #include "core/base/ProgramFormat.h"
 #include "core/base/Windows1252.h"
 #include "core/platform/Utility.h"
+#include "insurers/asr/BPLeven.h"
 #include "products/bridge/ComponentMap.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/RekenBibliotheek.h"
 #include "products/bridge/UitwisselLog.h"
-#include "products/modules/asr/BPLeven.h"
 #include "products/productdb/BlackboxSettings.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "insurers/ModuleRij.h"
 #include "products/contract/VerzekeringBlackbox.h"
-#include "products/modules/ModuleRij.h"
 
 #include <QStringList>
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
+#include "insurers/asr/FortisASRBase.h"
 #include "products/bridge/KantoorBron.h"
-#include "products/modules/asr/FortisASRBase.h"
 
 #include <initializer_list>
 #include <utility>

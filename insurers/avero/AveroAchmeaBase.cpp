@@ -1,15 +1,15 @@
-#include "products/modules/avero/AveroAchmeaBase.h"
+#include "insurers/avero/AveroAchmeaBase.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"
 #include "core/base/Windows1252.h"
+#include "insurers/avero/Raadll.h"
 #include "products/bridge/ComponentMap.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/RekenBibliotheek.h"
 #include "products/bridge/Werkmap.h"
-#include "products/modules/avero/Raadll.h"
 
 #include <QStringList>
 #include <cmath>

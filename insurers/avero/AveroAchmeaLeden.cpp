@@ -1,9 +1,9 @@
-#include "products/modules/avero/AveroAchmeaLeden.h"
+#include "insurers/avero/AveroAchmeaLeden.h"
 
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
+#include "insurers/generic/BankSpaarBase.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/generic/BankSpaarBase.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/modules/avero/AveroAchmeaBase.h"
+#include "insurers/avero/AveroAchmeaBase.h"
 
 class BlackboxRegistryT;
 

@@ -1,4 +1,4 @@
-#include "products/modules/axa/AxaBase.h"
+#include "insurers/axa/AxaBase.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"

@@ -1,9 +1,9 @@
-#include "products/modules/blg/BLG.h"
+#include "insurers/blg/BLG.h"
 
-#include "products/modules/ModuleRij.h"
-#include "products/modules/Rookgedrag.h"
-#include "products/modules/TariefTabel.h"
-#include "products/modules/generic/SpaarHypotheek.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/Rookgedrag.h"
+#include "insurers/TariefTabel.h"
+#include "insurers/generic/SpaarHypotheek.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "products/modules/blg/BLGFamilie.h"
+#include "insurers/blg/BLGFamilie.h"
 
-#include "products/modules/ModuleRij.h"
-#include "products/modules/blg/BLG.h"
-#include "products/modules/generic/BankSpaarBase.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/blg/BLG.h"
+#include "insurers/generic/BankSpaarBase.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "products/modules/bouwfonds/Bouwfonds.h"
+#include "insurers/bouwfonds/Bouwfonds.h"
 
-#include "products/modules/ModuleRij.h"
-#include "products/modules/Rookgedrag.h"
-#include "products/modules/TariefTabel.h"
-#include "products/modules/generic/SpaarHypotheek.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/Rookgedrag.h"
+#include "insurers/TariefTabel.h"
+#include "insurers/generic/SpaarHypotheek.h"
 #include "products/productdb/BlackboxSettings.h"
 
 namespace {

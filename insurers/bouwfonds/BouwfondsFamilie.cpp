@@ -1,7 +1,7 @@
-#include "products/modules/bouwfonds/BouwfondsFamilie.h"
+#include "insurers/bouwfonds/BouwfondsFamilie.h"
 
+#include "insurers/bouwfonds/Bouwfonds.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/bouwfonds/Bouwfonds.h"
 
 void registreerBouwfondsFamilie(BlackboxRegistryT &aRegistry)
 {

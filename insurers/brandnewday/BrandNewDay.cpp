@@ -1,15 +1,15 @@
-#include "products/modules/brandnewday/BrandNewDay.h"
+#include "insurers/brandnewday/BrandNewDay.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
-#include "exchange/uws/SoapBericht.h"
-#include "exchange/uws/SoapKlant.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/Rookgedrag.h"
+#include "products/calculationservice/SoapBericht.h"
+#include "products/calculationservice/SoapKlant.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/Rookgedrag.h"
 
 #include <QDate>
 #include <cmath>

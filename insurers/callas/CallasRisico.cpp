@@ -1,13 +1,13 @@
-#include "products/modules/callas/CallasRisico.h"
+#include "insurers/callas/CallasRisico.h"
 
 #include "core/base/Dates.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
+#include "insurers/Rookgedrag.h"
+#include "insurers/SubmapBibliotheek.h"
+#include "insurers/callas/CallasAbi.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/Rookgedrag.h"
-#include "products/modules/SubmapBibliotheek.h"
-#include "products/modules/callas/CallasAbi.h"
 
 #include <QDate>
 #include <cmath>

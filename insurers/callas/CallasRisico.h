@@ -1,8 +1,8 @@
 #pragma once
 
+#include "insurers/ModuleRij.h"
+#include "insurers/erasmus/ErasmusBase.h"
 #include "products/bridge/RekenBibliotheek.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/erasmus/ErasmusBase.h"
 
 #include <span>
 

@@ -1,16 +1,16 @@
-#include "products/modules/cardif/CardifExternePolis.h"
+#include "insurers/cardif/CardifExternePolis.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"
+#include "insurers/Rookgedrag.h"
+#include "insurers/cardif/CarXMLIF.h"
 #include "products/bridge/ComponentMap.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/RekenBibliotheek.h"
 #include "products/bridge/UitwisselLog.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/Rookgedrag.h"
-#include "products/modules/cardif/CarXMLIF.h"
 
 #include <QDomDocument>
 #include <cmath>

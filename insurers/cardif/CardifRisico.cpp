@@ -1,4 +1,4 @@
-#include "products/modules/cardif/CardifRisico.h"
+#include "insurers/cardif/CardifRisico.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Windows1252.h"
@@ -7,9 +7,9 @@
 #include "products/bridge/ComponentTekst.h"
 #include "products/controller/BlackboxRegistry.h"
 #include "products/productdb/BlackboxSettings.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/Rookgedrag.h"
-#include "products/modules/SubmapBibliotheek.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/Rookgedrag.h"
+#include "insurers/SubmapBibliotheek.h"
 
 #include <QDate>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "insurers/cardif/CardifRisicoAbi.h"
 #include "products/bridge/RekenBibliotheek.h"
 #include "products/contract/VerzekeringBlackbox.h"
-#include "products/modules/cardif/CardifRisicoAbi.h"
 
 #include <QByteArray>
 #include <vector>

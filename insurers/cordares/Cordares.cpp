@@ -1,9 +1,9 @@
-#include "products/modules/cordares/Cordares.h"
+#include "insurers/cordares/Cordares.h"
 
 #include "core/base/Dates.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/Rookgedrag.h"
-#include "products/modules/TariefTabel.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/Rookgedrag.h"
+#include "insurers/TariefTabel.h"
 #include "products/productdb/BlackboxSettings.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "products/modules/cordares/CordaresFamilie.h"
+#include "insurers/cordares/CordaresFamilie.h"
 
+#include "insurers/cordares/Cordares.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/cordares/Cordares.h"
 
 void registreerCordaresFamilie(BlackboxRegistryT &aRegistry)
 {

@@ -1,4 +1,4 @@
-#include "products/modules/dazure/Dazure.h"
+#include "insurers/dazure/Dazure.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"

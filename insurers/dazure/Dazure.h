@@ -1,8 +1,8 @@
 #pragma once
 
+#include "insurers/ModuleRij.h"
 #include "products/bridge/RekenProgramma.h"
 #include "products/contract/VerzekeringBlackbox.h"
-#include "products/modules/ModuleRij.h"
 
 #include <QByteArray>
 #include <QString>

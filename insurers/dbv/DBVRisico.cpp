@@ -1,12 +1,12 @@
-#include "products/modules/dbv/DBVRisico.h"
+#include "insurers/dbv/DBVRisico.h"
 
 #include "core/base/Dates.h"
 #include "core/platform/PlatformPaths.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/Rookgedrag.h"
+#include "insurers/SubmapBibliotheek.h"
+#include "insurers/dbv/DBVRisicoAbi.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/Rookgedrag.h"
-#include "products/modules/SubmapBibliotheek.h"
-#include "products/modules/dbv/DBVRisicoAbi.h"
 
 #include <cmath>
 #include <vector>

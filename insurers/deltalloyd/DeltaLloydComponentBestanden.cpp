@@ -1,4 +1,4 @@
-#include "products/modules/deltalloyd/DeltaLloydComponentBestanden.h"
+#include "insurers/deltalloyd/DeltaLloydComponentBestanden.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "products/modules/deltalloyd/DeltaLloydFamilie.h"
+#include "insurers/deltalloyd/DeltaLloydFamilie.h"
 
-#include "products/modules/ModuleRij.h"
-#include "products/modules/deltalloyd/DeltaLloydWs.h"
-#include "products/modules/generic/BankSpaarBase.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/deltalloyd/DeltaLloydWs.h"
+#include "insurers/generic/BankSpaarBase.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "products/modules/deltalloyd/DeltaLloydItm.h"
+#include "insurers/deltalloyd/DeltaLloydItm.h"
 
 #include "core/base/Clock.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
+#include "insurers/deltalloyd/ItmBibliotheek.h"
 #include "products/bridge/BezigSlot.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/KantoorBron.h"
 #include "products/bridge/UitwisselLog.h"
-#include "products/modules/deltalloyd/ItmBibliotheek.h"
 #include "products/productdb/BlackboxSettings.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "insurers/ModuleRij.h"
+#include "insurers/deltalloyd/DeltaLloydItmBericht.h"
+#include "insurers/deltalloyd/DeltaLloydItmInstallatie.h"
 #include "products/bridge/RekenBibliotheek.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/deltalloyd/DeltaLloydItmBericht.h"
-#include "products/modules/deltalloyd/DeltaLloydItmInstallatie.h"
 
 // The Delta Lloyd products that Delta Lloyd's calculation box prices:
 // "DeltaLloyd/win32/ITM.dll", a library that drives a Java engine installed

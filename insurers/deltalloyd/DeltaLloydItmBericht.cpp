@@ -1,4 +1,4 @@
-#include "products/modules/deltalloyd/DeltaLloydItmBericht.h"
+#include "insurers/deltalloyd/DeltaLloydItmBericht.h"
 
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"

@@ -1,4 +1,4 @@
-#include "products/modules/deltalloyd/DeltaLloydItmInstallatie.h"
+#include "insurers/deltalloyd/DeltaLloydItmInstallatie.h"
 
 #include "core/base/Windows1252.h"
 #include "products/bridge/ComponentMap.h"

@@ -1,11 +1,11 @@
-#include "products/modules/direktbank/Direktbank.h"
+#include "insurers/direktbank/Direktbank.h"
 
 #include "calculation/objects/KapitaalVerzekeringCalculationObject.h"
 #include "core/base/Dates.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/Rookgedrag.h"
-#include "products/modules/TariefTabel.h"
-#include "products/modules/generic/SpaarHypotheek.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/Rookgedrag.h"
+#include "insurers/TariefTabel.h"
+#include "insurers/generic/SpaarHypotheek.h"
 
 #include <algorithm>
 #include <cmath>

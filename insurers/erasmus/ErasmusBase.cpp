@@ -1,8 +1,8 @@
-#include "products/modules/erasmus/ErasmusBase.h"
+#include "insurers/erasmus/ErasmusBase.h"
 
 #include "core/base/Dates.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/Rookgedrag.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/Rookgedrag.h"
 
 #include <QDate>
 #include <cmath>

@@ -1,16 +1,16 @@
-#include "products/modules/erasmus/ErasmusRisico.h"
+#include "insurers/erasmus/ErasmusRisico.h"
 
 #include "core/base/ProgramFormat.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
-#include "exchange/uws/KPRRequest.h"
-#include "exchange/uws/UniversalWebservice.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/SubmapBibliotheek.h"
+#include "insurers/erasmus/EolAbi.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/ComponentTekst.h"
+#include "products/calculationservice/KPRRequest.h"
+#include "products/calculationservice/UniversalWebservice.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/SubmapBibliotheek.h"
-#include "products/modules/erasmus/EolAbi.h"
 
 #include <QDomDocument>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "insurers/erasmus/ErasmusBase.h"
 #include "products/bridge/RekenBibliotheek.h"
-#include "products/modules/erasmus/ErasmusBase.h"
 
 class BlackboxRegistryT;
 

@@ -1,10 +1,10 @@
-#include "products/modules/europelife/EuropeLifeSpaar.h"
+#include "insurers/europelife/EuropeLifeSpaar.h"
 
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
 #include "core/platform/PlatformPaths.h"
+#include "insurers/europelife/DbvSpaarInvestAbi.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/europelife/DbvSpaarInvestAbi.h"
 
 #include <QDate>
 #include <QDomDocument>

@@ -1,4 +1,4 @@
-#include "products/modules/falcon/FalconBase.h"
+#include "insurers/falcon/FalconBase.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -7,6 +7,8 @@
 #include "core/base/Windows1252.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
+#include "insurers/falcon/FalconData.h"
+#include "insurers/falcon/FalconOfferte.h"
 #include "products/bridge/BestandUitwisseling.h"
 #include "products/bridge/BezigSlot.h"
 #include "products/bridge/ComponentMap.h"
@@ -14,8 +16,6 @@
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/RekenProgramma.h"
 #include "products/bridge/Werkmap.h"
-#include "products/modules/falcon/FalconData.h"
-#include "products/modules/falcon/FalconOfferte.h"
 #include "products/productdb/BlackboxSettings.h"
 
 #include <QDir>

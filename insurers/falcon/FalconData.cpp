@@ -1,4 +1,4 @@
-#include "products/modules/falcon/FalconData.h"
+#include "insurers/falcon/FalconData.h"
 
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"

@@ -1,14 +1,14 @@
 // The calculation record of the Falcon program, field group by field group.
 
-#include "products/modules/falcon/FalconBase.h"
+#include "insurers/falcon/FalconBase.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"
+#include "insurers/falcon/FalconData.h"
 #include "products/bridge/KantoorBron.h"
 #include "products/contract/HuidigeSituatieGegevens.h"
-#include "products/modules/falcon/FalconData.h"
 #include "products/productdb/ProductDb.h"
 
 #include <cmath>

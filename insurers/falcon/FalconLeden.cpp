@@ -2,7 +2,7 @@
 // belongs to its parent's family; what sets it apart within the family (the
 // guarantee, Interlloyd Hybride, NHP, the premium basis) are marks of its row.
 
-#include "products/modules/falcon/FalconBase.h"
+#include "insurers/falcon/FalconBase.h"
 
 #include "products/controller/BlackboxRegistry.h"
 

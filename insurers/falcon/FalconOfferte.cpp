@@ -1,4 +1,4 @@
-#include "products/modules/falcon/FalconOfferte.h"
+#include "insurers/falcon/FalconOfferte.h"
 
 #include "products/bridge/ComponentMap.h"
 

@@ -1,7 +1,7 @@
-#include "products/modules/florius/FloriusBase.h"
+#include "insurers/florius/FloriusBase.h"
 
-#include "products/modules/ModuleRij.h"
-#include "products/modules/TariefTabel.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/TariefTabel.h"
 
 namespace {
 

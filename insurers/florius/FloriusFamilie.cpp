@@ -1,9 +1,9 @@
-#include "products/modules/florius/FloriusFamilie.h"
+#include "insurers/florius/FloriusFamilie.h"
 
-#include "products/modules/ModuleRij.h"
-#include "products/modules/florius/FloriusRisico.h"
-#include "products/modules/florius/FloriusSpaar.h"
-#include "products/modules/generic/BankSpaarBase.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/florius/FloriusRisico.h"
+#include "insurers/florius/FloriusSpaar.h"
+#include "insurers/generic/BankSpaarBase.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "products/modules/florius/FloriusRisico.h"
+#include "insurers/florius/FloriusRisico.h"
 
 #include "products/productdb/BlackboxSettings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "products/modules/ModuleRij.h"
-#include "products/modules/florius/FloriusBase.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/florius/FloriusBase.h"
 
 // A Florius term-life member: its class-level values and the tariff it
 // prices with.

@@ -1,9 +1,9 @@
-#include "products/modules/florius/FloriusSpaar.h"
+#include "insurers/florius/FloriusSpaar.h"
 
 #include "core/base/Dates.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/TariefTabel.h"
-#include "products/modules/generic/SpaarHypotheek.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/TariefTabel.h"
+#include "insurers/generic/SpaarHypotheek.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/modules/florius/FloriusBase.h"
+#include "insurers/florius/FloriusBase.h"
 
 // The risk tariff of the Florius savings insurance: euros per 10,000 insured
 // by entry age 18 to 60 and duration 5 to 30 years; each operation answers

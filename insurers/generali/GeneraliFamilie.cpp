@@ -1,8 +1,8 @@
-#include "products/modules/generali/GeneraliFamilie.h"
+#include "insurers/generali/GeneraliFamilie.h"
 
-#include "products/modules/ModuleRij.h"
-#include "products/modules/generali/GeneraliRisico.h"
-#include "products/modules/generali/GeneraliSpaarToekomst.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/generali/GeneraliRisico.h"
+#include "insurers/generali/GeneraliSpaarToekomst.h"
 
 void GeneraliBasisBBT::Create()
 {

@@ -1,15 +1,15 @@
-#include "products/modules/generali/GeneraliRisico.h"
+#include "insurers/generali/GeneraliRisico.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/base/Windows1252.h"
 #include "core/platform/PlatformPaths.h"
+#include "insurers/generali/GeneraliRis.h"
 #include "products/bridge/ComponentMap.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/RekenBibliotheek.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/generali/GeneraliRis.h"
 
 #include <QDir>
 #include <cmath>

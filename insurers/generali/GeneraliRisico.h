@@ -1,7 +1,7 @@
 #pragma once
 
-#include "products/modules/ModuleRij.h"
-#include "products/modules/generali/GeneraliFamilie.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/generali/GeneraliFamilie.h"
 
 #include <memory>
 

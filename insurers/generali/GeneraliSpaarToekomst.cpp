@@ -1,14 +1,14 @@
-#include "products/modules/generali/GeneraliSpaarToekomst.h"
+#include "insurers/generali/GeneraliSpaarToekomst.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
+#include "insurers/generali/APGEN01.h"
 #include "products/bridge/ComponentMap.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/RekenBibliotheek.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/generali/APGEN01.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "products/modules/generic/AlgemeenRisicoPremie.h"
+#include "insurers/generic/AlgemeenRisicoPremie.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "products/modules/generic/AlgemeneLijfrente.h"
+#include "insurers/generic/AlgemeneLijfrente.h"
 
 #include "calculation/engine/CalculationUtils.h"
 #include "calculation/engine/Lijfrente.h"
 #include "core/base/Dates.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/generic/Termijnen.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/generic/Termijnen.h"
 
 #include <cmath>
 #include <exception>

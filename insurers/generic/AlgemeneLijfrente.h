@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/modules/generic/AlgemeneVerzekeringen.h"
+#include "insurers/generic/AlgemeneVerzekeringen.h"
 
 // The general annuity insurance ("ALIJF"): a capital built from a deposit
 // and yearly premiums at the chosen return (invoerRendement) until the

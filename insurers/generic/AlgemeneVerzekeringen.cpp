@@ -1,12 +1,12 @@
-#include "products/modules/generic/AlgemeneVerzekeringen.h"
+#include "insurers/generic/AlgemeneVerzekeringen.h"
 
 #include "calculation/engine/CalculationUtils.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
-#include "products/modules/generic/AlgemeenRisicoPremie.h"
-#include "products/modules/generic/Termijnen.h"
-#include "products/modules/ModuleRij.h"
+#include "insurers/generic/AlgemeenRisicoPremie.h"
+#include "insurers/generic/Termijnen.h"
+#include "insurers/ModuleRij.h"
 #include "products/productdb/BlackboxSettings.h"
 
 #include <algorithm>

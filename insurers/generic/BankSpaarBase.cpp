@@ -1,8 +1,8 @@
-#include "products/modules/generic/BankSpaarBase.h"
+#include "insurers/generic/BankSpaarBase.h"
 
 #include "calculation/engine/CalculationUtils.h"
 #include "core/base/Dates.h"
-#include "products/modules/generic/Termijnen.h"
+#include "insurers/generic/Termijnen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // The premium deposit of the bank-savings base: a deposit that pays (part of)
 // the deposits into the account, in its kinds.
 
-#include "products/modules/generic/BankSpaarBase.h"
+#include "insurers/generic/BankSpaarBase.h"
 
 #include "core/base/Numbers.h"
-#include "products/modules/generic/Termijnen.h"
+#include "insurers/generic/Termijnen.h"
 
 #include <cmath>
 #include <functional>

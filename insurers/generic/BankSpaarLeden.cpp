@@ -1,4 +1,4 @@
-#include "products/modules/generic/BankSpaarLeden.h"
+#include "insurers/generic/BankSpaarLeden.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "products/controller/BlackboxRegistry.h"

@@ -1,10 +1,10 @@
-#include "products/modules/generic/GeneriekeFamilie.h"
+#include "insurers/generic/GeneriekeFamilie.h"
 
-#include "products/modules/ModuleRij.h"
-#include "products/modules/generic/AlgemeneLijfrente.h"
-#include "products/modules/generic/AlgemeneVerzekeringen.h"
-#include "products/modules/generic/BankSpaarBase.h"
-#include "products/modules/generic/VrijeInvoer.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/generic/AlgemeneLijfrente.h"
+#include "insurers/generic/AlgemeneVerzekeringen.h"
+#include "insurers/generic/BankSpaarBase.h"
+#include "insurers/generic/VrijeInvoer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "products/modules/generic/SpaarHypotheek.h"
+#include "insurers/generic/SpaarHypotheek.h"
 
 #include "calculation/objects/KapitaalVerzekeringCalculationObject.h"
 #include "products/contract/VerzekeringBlackbox.h"

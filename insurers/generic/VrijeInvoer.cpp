@@ -1,4 +1,4 @@
-#include "products/modules/generic/VrijeInvoer.h"
+#include "insurers/generic/VrijeInvoer.h"
 
 void vrijeInvoerKopie(VerzekeringBlackboxT &aModule)
 {

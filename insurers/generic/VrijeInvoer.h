@@ -1,8 +1,8 @@
 #pragma once
 
+#include "insurers/ModuleRij.h"
+#include "insurers/generic/AlgemeneVerzekeringen.h"
 #include "products/contract/VerzekeringBlackbox.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/generic/AlgemeneVerzekeringen.h"
 
 #include <span>
 

@@ -1,14 +1,14 @@
-#include "products/modules/goudse/GoudseBelegging.h"
+#include "insurers/goudse/GoudseBelegging.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/PlatformPaths.h"
-#include "exchange/uws/SoapKlant.h"
+#include "insurers/goudse/GoudseBelKarakterAbi.h"
+#include "insurers/goudse/GoudseTypen.h"
+#include "insurers/goudse/Risicoprofiel.h"
 #include "products/bridge/RekenBibliotheek.h"
+#include "products/calculationservice/SoapKlant.h"
 #include "products/controller/BlackboxController.h"
-#include "products/modules/goudse/GoudseBelKarakterAbi.h"
-#include "products/modules/goudse/GoudseTypen.h"
-#include "products/modules/goudse/Risicoprofiel.h"
 
 #include <QFileInfo>
 

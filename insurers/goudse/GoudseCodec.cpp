@@ -1,7 +1,7 @@
-#include "products/modules/goudse/GoudseCodec.h"
+#include "insurers/goudse/GoudseCodec.h"
 
-#include "exchange/uws/SoapBericht.h"
-#include "products/modules/goudse/GoudseSpaarhypotheek.h"
+#include "insurers/goudse/GoudseSpaarhypotheek.h"
+#include "products/calculationservice/SoapBericht.h"
 
 #include <stdexcept>
 

@@ -1,13 +1,13 @@
-#include "products/modules/goudse/GoudseFlexxVermogensplan.h"
+#include "insurers/goudse/GoudseFlexxVermogensplan.h"
 
 #include "core/base/Dates.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
-#include "exchange/uws/SoapKlant.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/goudse/GoudseTypen.h"
 #include "products/bridge/BezigSlot.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/goudse/GoudseTypen.h"
+#include "products/calculationservice/SoapKlant.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "products/modules/goudse/GoudseSpaarSlim.h"
+#include "insurers/goudse/GoudseSpaarSlim.h"
 
 #include "core/base/Dates.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
-#include "exchange/uws/SoapBericht.h"
-#include "exchange/uws/SoapKlant.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/goudse/GoudseFlexxVermogensplan.h"
+#include "insurers/goudse/GoudseGarantieKapitaal.h"
+#include "insurers/goudse/GoudseSpaarhypotheek.h"
+#include "insurers/goudse/GoudseTransport.h"
 #include "products/bridge/BezigSlot.h"
 #include "products/bridge/ComponentMelding.h"
+#include "products/calculationservice/SoapBericht.h"
+#include "products/calculationservice/SoapKlant.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/goudse/GoudseFlexxVermogensplan.h"
-#include "products/modules/goudse/GoudseGarantieKapitaal.h"
-#include "products/modules/goudse/GoudseSpaarhypotheek.h"
-#include "products/modules/goudse/GoudseTransport.h"
 
 #include <cmath>
 

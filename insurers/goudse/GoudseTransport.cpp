@@ -1,11 +1,11 @@
-#include "products/modules/goudse/GoudseTransport.h"
+#include "insurers/goudse/GoudseTransport.h"
 
 #include "core/platform/PlatformPaths.h"
-#include "exchange/uws/SoapBericht.h"
-#include "exchange/uws/SoapKlant.h"
+#include "insurers/goudse/GoudseServerAbi.h"
 #include "products/bridge/RekenBibliotheek.h"
 #include "products/bridge/UitwisselLog.h"
-#include "products/modules/goudse/GoudseServerAbi.h"
+#include "products/calculationservice/SoapBericht.h"
+#include "products/calculationservice/SoapKlant.h"
 
 #include <QUrl>
 #include <vector>

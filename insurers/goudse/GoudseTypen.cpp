@@ -1,8 +1,8 @@
-#include "products/modules/goudse/GoudseTypen.h"
+#include "insurers/goudse/GoudseTypen.h"
 
-#include "exchange/uws/SoapBericht.h"
-#include "exchange/uws/SoapKlant.h"
-#include "products/modules/goudse/GoudseTransport.h"
+#include "insurers/goudse/GoudseTransport.h"
+#include "products/calculationservice/SoapBericht.h"
+#include "products/calculationservice/SoapKlant.h"
 
 // The tables follow the services' published message types element by element.
 namespace goudse {

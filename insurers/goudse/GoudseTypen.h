@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/modules/goudse/GoudseCodec.h"
+#include "insurers/goudse/GoudseCodec.h"
 
 // The services of De Goudse's libraries that the FlexxVermogensplan, the
 // guaranteed-capital insurance and the investment account call, with their

@@ -1,4 +1,4 @@
-#include "products/modules/goudse/Risicoprofiel.h"
+#include "insurers/goudse/Risicoprofiel.h"
 
 #include <QTextStream>
 

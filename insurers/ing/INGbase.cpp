@@ -1,15 +1,15 @@
-#include "products/modules/ing/INGbase.h"
+#include "insurers/ing/INGbase.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
+#include "insurers/ing/IOASYS_ING.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/RekenBibliotheek.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ing/IOASYS_ING.h"
 
 #include <QDir>
 #include <QFileInfo>

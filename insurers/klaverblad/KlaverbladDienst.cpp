@@ -1,7 +1,7 @@
-#include "products/modules/klaverblad/KlaverbladDienst.h"
+#include "insurers/klaverblad/KlaverbladDienst.h"
 
-#include "exchange/uws/SoapBericht.h"
-#include "exchange/uws/SoapKlant.h"
+#include "products/calculationservice/SoapBericht.h"
+#include "products/calculationservice/SoapKlant.h"
 
 
 namespace klaverblad {

@@ -1,15 +1,15 @@
-#include "products/modules/klaverblad/KlaverbladORV.h"
+#include "insurers/klaverblad/KlaverbladORV.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"
 #include "core/platform/Registry.h"
-#include "exchange/uws/SoapBericht.h"
-#include "exchange/uws/SoapKlant.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/klaverblad/KlaverbladDienst.h"
 #include "products/bridge/KantoorBron.h"
+#include "products/calculationservice/SoapBericht.h"
+#include "products/calculationservice/SoapKlant.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/klaverblad/KlaverbladDienst.h"
 
 #include <QRegularExpression>
 #include <QUrl>

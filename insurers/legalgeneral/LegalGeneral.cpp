@@ -1,12 +1,12 @@
-#include "products/modules/legalgeneral/LegalGeneral.h"
+#include "insurers/legalgeneral/LegalGeneral.h"
 
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
 #include "core/platform/Registry.h"
-#include "exchange/uws/SoapBericht.h"
-#include "exchange/uws/SoapKlant.h"
+#include "insurers/ModuleRij.h"
+#include "products/calculationservice/SoapBericht.h"
+#include "products/calculationservice/SoapKlant.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ModuleRij.h"
 
 #include <QDate>
 #include <QDomDocument>

@@ -1,14 +1,14 @@
-#include "products/modules/leidsche/LeidscheBase.h"
+#include "insurers/leidsche/LeidscheBase.h"
 
 #include "calculation/engine/CalculationUtils.h"
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
+#include "insurers/leidsche/LRMBibliotheek.h"
 #include "products/bridge/ComponentMap.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/RekenBibliotheek.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/leidsche/LRMBibliotheek.h"
 
 #include <QDomDocument>
 #include <cmath>

@@ -1,13 +1,13 @@
-#include "products/modules/mgm/MGMProfitsPlan.h"
+#include "insurers/mgm/MGMProfitsPlan.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Dates.h"
+#include "insurers/mgm/MGMIPlan.h"
 #include "products/bridge/ComponentMap.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/RekenBibliotheek.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/mgm/MGMIPlan.h"
 
 #include <QDir>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "products/modules/moneyou/MoneYou.h"
+#include "insurers/moneyou/MoneYou.h"
 
 #include "core/base/Dates.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/generic/SpaarHypotheek.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/generic/SpaarHypotheek.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "insurers/moneyou/MoneYouTarieven.h"
 #include "products/contract/VerzekeringBlackbox.h"
-#include "products/modules/moneyou/MoneYouTarieven.h"
 
 class BlackboxRegistryT;
 
@@ -55,7 +55,7 @@ public:
 
 // "MYSP": the savings insurance of a savings mortgage: the savings premium
 // that builds the target at the mortgage rate (the savings part shared by the
-// savings mortgages, products/modules/generic/SpaarHypotheek.h) plus a risk
+// savings mortgages, insurers/generic/SpaarHypotheek.h) plus a risk
 // part from the savings tariff.
 class MoneYouSpaarBBT final : public MoneYouBBT
 {

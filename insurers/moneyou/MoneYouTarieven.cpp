@@ -1,6 +1,6 @@
-#include "products/modules/moneyou/MoneYouTarieven.h"
+#include "insurers/moneyou/MoneYouTarieven.h"
 
-#include "products/modules/TariefTabel.h"
+#include "insurers/TariefTabel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "products/modules/nn/NNBase.h"
+#include "insurers/nn/NNBase.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"

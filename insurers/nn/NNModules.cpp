@@ -1,10 +1,10 @@
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/nn/NNBase.h"
+#include "insurers/nn/NNSpaar.h"
+#include "insurers/nn/NNWs.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/nn/NNBase.h"
-#include "products/modules/nn/NNSpaar.h"
-#include "products/modules/nn/NNWs.h"
 
 namespace {
 

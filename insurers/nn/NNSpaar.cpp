@@ -1,10 +1,10 @@
-#include "products/modules/nn/NNSpaar.h"
+#include "insurers/nn/NNSpaar.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
+#include "insurers/ModuleRij.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ModuleRij.h"
 
 #include <cmath>
 

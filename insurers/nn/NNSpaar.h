@@ -1,7 +1,7 @@
 #pragma once
 
-#include "products/modules/generic/BankSpaarBase.h"
-#include "products/modules/nn/NNBase.h"
+#include "insurers/generic/BankSpaarBase.h"
+#include "insurers/nn/NNBase.h"
 
 #include <functional>
 

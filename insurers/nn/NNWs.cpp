@@ -1,13 +1,13 @@
-#include "products/modules/nn/NNWs.h"
+#include "insurers/nn/NNWs.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
-#include "exchange/uws/KPRRequest.h"
-#include "exchange/uws/UniversalWebservice.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/UwsModule.h"
+#include "products/calculationservice/KPRRequest.h"
+#include "products/calculationservice/UniversalWebservice.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/UwsModule.h"
 
 #include <QDomDocument>
 

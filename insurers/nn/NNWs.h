@@ -1,7 +1,7 @@
 #pragma once
 
+#include "insurers/nn/NNBase.h"
 #include "products/contract/VerzekeringBlackbox.h"
-#include "products/modules/nn/NNBase.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
-#include "products/modules/onderlinge/OnderlingeKapitaal.h"
+#include "insurers/onderlinge/OnderlingeKapitaal.h"
 
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"
+#include "insurers/onderlinge/OnderlingeBase.h"
+#include "insurers/onderlinge/OnderlingeBibliotheek.h"
+#include "insurers/onderlinge/OnderlingeSessie.h"
+#include "insurers/onderlinge/OnderlingeTekst.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/onderlinge/OnderlingeBase.h"
-#include "products/modules/onderlinge/OnderlingeBibliotheek.h"
-#include "products/modules/onderlinge/OnderlingeSessie.h"
-#include "products/modules/onderlinge/OnderlingeTekst.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "products/modules/onderlinge/OnderlingeLeden.h"
+#include "insurers/onderlinge/OnderlingeLeden.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/modules/onderlinge/OnderlingeBase.h"
+#include "insurers/onderlinge/OnderlingeBase.h"
 
 class BlackboxRegistryT;
 

@@ -1,8 +1,8 @@
-#include "products/modules/onderlinge/OnderlingeSessie.h"
+#include "insurers/onderlinge/OnderlingeSessie.h"
 
 #include "core/base/Windows1252.h"
+#include "insurers/onderlinge/OnderlingeBibliotheek.h"
 #include "products/bridge/RekenBibliotheek.h"
-#include "products/modules/onderlinge/OnderlingeBibliotheek.h"
 
 #include <cstring>
 #include <iterator>

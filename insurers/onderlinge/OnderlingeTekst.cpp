@@ -1,4 +1,4 @@
-#include "products/modules/onderlinge/OnderlingeTekst.h"
+#include "insurers/onderlinge/OnderlingeTekst.h"
 
 #include "core/base/ProgramFormat.h"
 

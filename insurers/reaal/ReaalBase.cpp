@@ -1,4 +1,4 @@
-#include "products/modules/reaal/ReaalBase.h"
+#include "insurers/reaal/ReaalBase.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -6,14 +6,14 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
+#include "insurers/generic/Termijnen.h"
+#include "insurers/reaal/ReaalBibliotheek.h"
+#include "insurers/reaal/ReaalSleutelTekst.h"
 #include "products/bridge/ComponentMap.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/RekenBibliotheek.h"
 #include "products/bridge/UitwisselLog.h"
-#include "products/modules/generic/Termijnen.h"
-#include "products/modules/reaal/ReaalBibliotheek.h"
-#include "products/modules/reaal/ReaalSleutelTekst.h"
 #include "products/productdb/BlackboxSettings.h"
 
 #include <algorithm>

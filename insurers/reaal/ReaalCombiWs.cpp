@@ -2,17 +2,17 @@
 // the "OVL_IN" request through the universal calculation service and the
 // premium of its "OVL_UIT" answer.
 
-#include "products/modules/reaal/ReaalBase.h"
+#include "insurers/reaal/ReaalBase.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"
-#include "exchange/uws/KPRRequest.h"
-#include "exchange/uws/UniversalWebservice.h"
+#include "insurers/UwsModule.h"
+#include "insurers/reaal/ReaalSleutelTekst.h"
 #include "products/bridge/BezigSlot.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/UwsModule.h"
-#include "products/modules/reaal/ReaalSleutelTekst.h"
+#include "products/calculationservice/KPRRequest.h"
+#include "products/calculationservice/UniversalWebservice.h"
 
 #include <QDomDocument>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Numbers.h"
+#include "insurers/reaal/ReaalBase.h"
+#include "insurers/reaal/ReaalLijfrenteWs.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/reaal/ReaalBase.h"
-#include "products/modules/reaal/ReaalLijfrenteWs.h"
 
 namespace {
 

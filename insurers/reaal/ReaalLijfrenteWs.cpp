@@ -1,10 +1,10 @@
-#include "products/modules/reaal/ReaalLijfrenteWs.h"
+#include "insurers/reaal/ReaalLijfrenteWs.h"
 
 #include "core/base/ProgramFormat.h"
-#include "exchange/uws/KPRRequest.h"
-#include "exchange/uws/UniversalWebservice.h"
+#include "insurers/UwsModule.h"
+#include "products/calculationservice/KPRRequest.h"
+#include "products/calculationservice/UniversalWebservice.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/UwsModule.h"
 
 #include <QDomDocument>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "products/modules/reaal/ReaalSleutelTekst.h"
+#include "insurers/reaal/ReaalSleutelTekst.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"

@@ -1,4 +1,4 @@
-#include "products/modules/sns/PremiedepotCalculation.h"
+#include "insurers/sns/PremiedepotCalculation.h"
 
 #include <cmath>
 

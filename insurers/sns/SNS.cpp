@@ -1,11 +1,11 @@
-#include "products/modules/sns/SNS.h"
+#include "insurers/sns/SNS.h"
 
 #include "calculation/engine/CalculationUtils.h"
 #include "core/base/Dates.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/TariefTabel.h"
-#include "products/modules/generic/SpaarHypotheek.h"
-#include "products/modules/sns/PremiedepotCalculation.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/TariefTabel.h"
+#include "insurers/generic/SpaarHypotheek.h"
+#include "insurers/sns/PremiedepotCalculation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // engine codes, what they allow, and their error codes with texts (codes
 // without a row have no text of their own).
 
-#include "products/modules/taf/TAFBibliotheek.h"
-#include "products/modules/taf/TAFRisico.h"
+#include "insurers/taf/TAFBibliotheek.h"
+#include "insurers/taf/TAFRisico.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "products/modules/taf/TAFRisico.h"
+#include "insurers/taf/TAFRisico.h"
 
 #include "core/base/Dates.h"
 #include "core/platform/Utility.h"
+#include "insurers/taf/TAFBibliotheek.h"
 #include "products/bridge/ComponentMap.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/RekenBibliotheek.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/taf/TAFBibliotheek.h"
 
 #include <cmath>
 

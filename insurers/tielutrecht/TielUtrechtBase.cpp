@@ -1,14 +1,14 @@
-#include "products/modules/tielutrecht/TielUtrechtBase.h"
+#include "insurers/tielutrecht/TielUtrechtBase.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
+#include "insurers/generic/Termijnen.h"
+#include "insurers/tielutrecht/TielUtrechtBibliotheek.h"
 #include "products/bridge/ComponentMap.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/RekenBibliotheek.h"
 #include "products/bridge/UitwisselLog.h"
-#include "products/modules/generic/Termijnen.h"
-#include "products/modules/tielutrecht/TielUtrechtBibliotheek.h"
 #include "products/productdb/BlackboxSettings.h"
 
 #include <vector>

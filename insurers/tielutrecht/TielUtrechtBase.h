@@ -1,7 +1,7 @@
 #pragma once
 
+#include "insurers/tielutrecht/TielUtrechtTekst.h"
 #include "products/contract/VerzekeringBlackbox.h"
-#include "products/modules/tielutrecht/TielUtrechtTekst.h"
 
 #include <functional>
 #include <memory>

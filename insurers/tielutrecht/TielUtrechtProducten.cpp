@@ -1,4 +1,4 @@
-#include "products/modules/tielutrecht/TielUtrechtProducten.h"
+#include "insurers/tielutrecht/TielUtrechtProducten.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "products/modules/ModuleRij.h"
-#include "products/modules/tielutrecht/TielUtrechtBase.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/tielutrecht/TielUtrechtBase.h"
 
 // A unit-linked product of De Goudse on "Bbmain32.dll": its class-level
 // values, starting positions and whether the high-low ratio is free.

@@ -1,4 +1,4 @@
-#include "products/modules/tielutrecht/TielUtrechtTekst.h"
+#include "insurers/tielutrecht/TielUtrechtTekst.h"
 
 namespace tielutrecht {
 

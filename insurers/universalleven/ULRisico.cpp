@@ -1,9 +1,9 @@
-#include "products/modules/universalleven/ULRisico.h"
+#include "insurers/universalleven/ULRisico.h"
 
 #include "core/base/Dates.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/TariefTabel.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/TariefTabel.h"
 #include "products/productdb/BlackboxSettings.h"
 
 #include <algorithm>

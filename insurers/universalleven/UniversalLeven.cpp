@@ -1,7 +1,7 @@
-#include "products/modules/universalleven/UniversalLeven.h"
+#include "insurers/universalleven/UniversalLeven.h"
 
-#include "products/modules/Rookgedrag.h"
-#include "products/modules/universalleven/UniversalLevenProjectie.h"
+#include "insurers/Rookgedrag.h"
+#include "insurers/universalleven/UniversalLevenProjectie.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "products/modules/ModuleRij.h"
-#include "products/modules/allianz/AllianzBase.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/allianz/AllianzBase.h"
 
 // The capital insurances of Universal Leven (Allianz): unit-linked savings
 // with optional death cover for one or two insured and optional premium

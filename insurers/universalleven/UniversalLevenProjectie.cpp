@@ -1,7 +1,7 @@
-#include "products/modules/universalleven/UniversalLevenProjectie.h"
+#include "insurers/universalleven/UniversalLevenProjectie.h"
 
 #include "core/base/Dates.h"
-#include "products/modules/TariefTabel.h"
+#include "insurers/TariefTabel.h"
 
 #include <algorithm>
 #include <cmath>

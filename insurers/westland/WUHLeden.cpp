@@ -1,8 +1,8 @@
 // The Westland Utrecht members: they differ only in their class-level
 // values, their product id and the prefix of their answer nodes.
 
+#include "insurers/westland/WUHbase.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/westland/WUHbase.h"
 
 namespace {
 

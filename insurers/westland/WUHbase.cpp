@@ -1,13 +1,13 @@
-#include "products/modules/westland/WUHbase.h"
+#include "insurers/westland/WUHbase.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"
+#include "insurers/westland/WURekInt.h"
 #include "products/bridge/ComponentMap.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/ComponentTekst.h"
 #include "products/bridge/RekenBibliotheek.h"
-#include "products/modules/westland/WURekInt.h"
 
 #include <QDir>
 #include <QDomDocument>

@@ -1,12 +1,12 @@
-#include "products/modules/winterthur/WinterthurBase.h"
+#include "insurers/winterthur/WinterthurBase.h"
 
 #include "core/base/Dates.h"
 #include "core/platform/Utility.h"
+#include "insurers/winterthur/WinterthurRecord.h"
 #include "products/bridge/ComponentMap.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/RekenBibliotheek.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/winterthur/WinterthurRecord.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "products/modules/winterthur/WinterthurRecord.h"
+#include "insurers/winterthur/WinterthurRecord.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/modules/winterthur/WinterthurBibliotheek.h"
+#include "insurers/winterthur/WinterthurBibliotheek.h"
 
 #include <QByteArray>
 

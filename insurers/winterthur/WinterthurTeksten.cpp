@@ -1,6 +1,6 @@
 // The texts of the validation codes and status codes of "WT_K_reken.dll".
 
-#include "products/modules/winterthur/WinterthurBase.h"
+#include "insurers/winterthur/WinterthurBase.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
-#include "products/modules/woonfonds/Woonfonds.h"
+#include "insurers/woonfonds/Woonfonds.h"
 
 #include "calculation/engine/CalculationUtils.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/TariefTabel.h"
+#include "insurers/ModuleRij.h"
+#include "insurers/TariefTabel.h"
 
 #include <algorithm>
 #include <cmath>

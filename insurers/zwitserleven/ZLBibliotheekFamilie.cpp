@@ -1,9 +1,9 @@
-#include "products/modules/zwitserleven/ZLBibliotheekFamilie.h"
+#include "insurers/zwitserleven/ZLBibliotheekFamilie.h"
 
+#include "insurers/generic/BankSpaarBase.h"
+#include "insurers/zwitserleven/ZLRisico.h"
+#include "insurers/zwitserleven/ZLSpaarPlan.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/generic/BankSpaarBase.h"
-#include "products/modules/zwitserleven/ZLRisico.h"
-#include "products/modules/zwitserleven/ZLSpaarPlan.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "products/modules/zwitserleven/ZLRecords.h"
+#include "insurers/zwitserleven/ZLRecords.h"
 
 #include "core/base/Dates.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/modules/zwitserleven/ZLBibliotheek.h"
+#include "insurers/zwitserleven/ZLBibliotheek.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "products/modules/zwitserleven/ZLRekenmodule.h"
+#include "insurers/zwitserleven/ZLRekenmodule.h"
 
 #include "core/platform/Utility.h"
 #include "products/bridge/ComponentMap.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "products/modules/zwitserleven/ZLRecords.h"
+#include "insurers/zwitserleven/ZLRecords.h"
 
 #include <QString>
 

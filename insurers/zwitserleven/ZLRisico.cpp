@@ -1,11 +1,11 @@
-#include "products/modules/zwitserleven/ZLRisico.h"
+#include "insurers/zwitserleven/ZLRisico.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
+#include "insurers/ModuleRij.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/KantoorBron.h"
-#include "products/modules/ModuleRij.h"
 #include "products/productdb/BlackboxSettings.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "insurers/zwitserleven/ZLRekenmodule.h"
 #include "products/contract/VerzekeringBlackbox.h"
-#include "products/modules/zwitserleven/ZLRekenmodule.h"
 
 // Zwitserleven's term life "Risico Plusverzekering" ("ZLRISP"): the yearly
 // tariff premium comes from "zleven.dll" (entry c_16020, ZLRecords.h); the

@@ -1,14 +1,14 @@
-#include "products/modules/zwitserleven/ZLSpaarPlan.h"
+#include "insurers/zwitserleven/ZLSpaarPlan.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"
+#include "insurers/generic/Termijnen.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/KantoorBron.h"
 #include "products/bridge/UitwisselLog.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/generic/Termijnen.h"
 #include "products/productdb/BlackboxSettings.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "insurers/ModuleRij.h"
+#include "insurers/zwitserleven/ZLRekenmodule.h"
 #include "products/contract/VerzekeringBlackbox.h"
-#include "products/modules/ModuleRij.h"
-#include "products/modules/zwitserleven/ZLRekenmodule.h"
 
 // A Zwitserleven savings plan on "zleven.dll": what the BelegPlan and the
 // Zeker Wonen Plan send and allow.

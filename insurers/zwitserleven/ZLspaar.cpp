@@ -1,9 +1,9 @@
-#include "products/modules/zwitserleven/ZLspaar.h"
+#include "insurers/zwitserleven/ZLspaar.h"
 
 #include "core/base/Dates.h"
+#include "insurers/TariefTabel.h"
+#include "insurers/generic/SpaarHypotheek.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/TariefTabel.h"
-#include "products/modules/generic/SpaarHypotheek.h"
 
 #include <cstdlib>
 #include <exception>

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "insurers/ModuleRij.h"
 #include "products/contract/VerzekeringBlackbox.h"
-#include "products/modules/ModuleRij.h"
 
 class BlackboxRegistryT;
 
 // The Zwitserleven savings insurance of a savings mortgage, priced in the
 // program: the savings premium that builds the target capital at the
 // mortgage rate (the savings part shared by the savings mortgages, see
-// products/modules/generic/SpaarHypotheek.h) plus a monthly risk premium per
+// insurers/generic/SpaarHypotheek.h) plus a monthly risk premium per
 // 10,000 from the tariff "zwitserleven-spaar.tarief" (single and joint
 // lives, non-smokers and smokers, by rating age and term 15..30 years).
 // "ZLSP" and "ZLSPBVH" are rows: they differ only in code and name.

@@ -1,4 +1,4 @@
-#include "persistence/databases/DatabaseHulp.h"
+#include "model/databases/DatabaseHulp.h"
 
 #include "core/base/Exceptions.h"
 

@@ -1,9 +1,9 @@
-#include "persistence/databases/DossierBewerking.h"
+#include "model/databases/DossierBewerking.h"
 
 #include "core/base/Dates.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekSchema.h"
 #include "persistence/BDEObjectStore.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/HypotheekSchema.h"
 
 using namespace DossierBewerkingTeksten;
 

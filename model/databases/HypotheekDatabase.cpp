@@ -1,4 +1,4 @@
-#include "persistence/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -6,11 +6,11 @@
 #include "core/enum/GlobalObjectManager.h"
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
+#include "model/databases/DatabaseHulp.h"
+#include "model/databases/HypotheekDatabasePersonen.h"
+#include "model/databases/HypotheekSchema.h"
+#include "model/databases/SchadeDatabase.h"
 #include "persistence/TarvoVersion.h"
-#include "persistence/databases/DatabaseHulp.h"
-#include "persistence/databases/HypotheekDatabasePersonen.h"
-#include "persistence/databases/HypotheekSchema.h"
-#include "persistence/databases/SchadeDatabase.h"
 
 #include <QFileInfo>
 #include <QUuid>

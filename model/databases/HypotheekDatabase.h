@@ -15,11 +15,11 @@
 
 #include "model/ModelDossier.h"
 #include "model/ModelDossierLijst.h"
+#include "model/databases/DossierBewerking.h"
 #include "persistence/BDEBrowse.h"
 #include "persistence/BDEObjectStorage.h"
 #include "persistence/BDEObjectStore.h"
 #include "persistence/DatabaseConnectie.h"
-#include "persistence/databases/DossierBewerking.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "persistence/databases/HypotheekDatabasePersonen.h"
+#include "model/databases/HypotheekDatabasePersonen.h"
 
 #include "core/base/Clock.h"
 #include "core/platform/Log.h"
-#include "persistence/databases/DatabaseHulp.h"
+#include "model/databases/DatabaseHulp.h"
 
 namespace {
 

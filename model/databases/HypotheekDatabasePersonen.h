@@ -5,7 +5,7 @@
 // service number (BSN). They live in the dossier database and use its store.
 
 #include "model/ModelDossierLijst.h"
-#include "persistence/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "persistence/databases/HypotheekSchema.h"
+#include "model/databases/HypotheekSchema.h"
 
 #include "core/platform/Log.h"
 #include "persistence/DatabaseSession.h"

@@ -1,11 +1,11 @@
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 
 #include "core/base/Texts.h"
 #include "core/base/UtilityTexts.h"
 #include "core/enum/GlobalObjectManager.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
-#include "persistence/databases/DatabaseHulp.h"
+#include "model/databases/DatabaseHulp.h"
 
 #include <QSet>
 

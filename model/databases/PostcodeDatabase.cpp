@@ -1,4 +1,4 @@
-#include "persistence/databases/PostcodeDatabase.h"
+#include "model/databases/PostcodeDatabase.h"
 
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"

@@ -1,10 +1,10 @@
-#include "persistence/databases/SchadeDatabase.h"
+#include "model/databases/SchadeDatabase.h"
 
 #include "core/base/Clock.h"
 #include "core/enum/GlobalObjectManager.h"
 #include "core/platform/Log.h"
+#include "model/databases/DatabaseHulp.h"
 #include "persistence/TarvoVersion.h"
-#include "persistence/databases/DatabaseHulp.h"
 
 namespace {
 

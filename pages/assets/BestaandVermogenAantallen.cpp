@@ -1,7 +1,7 @@
-#include "ui/pages/vermogen/BestaandVermogenAantallen.h"
+#include "pages/assets/BestaandVermogenAantallen.h"
 
 #include "model/ModelVermogen.h"
-#include "ui/framework/wizard/Navigator.h"
+#include "ui/wizard/Navigator.h"
 
 HSBestaandVermogenGegevensPageControllerT::HSBestaandVermogenGegevensPageControllerT()
     : AantallenPageControllerT(Pagina())

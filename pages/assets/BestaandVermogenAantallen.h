@@ -4,7 +4,7 @@
 // to four): savings and cash, shares and other holdings, real estate. A
 // counting page like those of the existing provisions, with its own rows.
 
-#include "ui/pages/voorzieningen/AantallenPages.h"
+#include "pages/provisions/AantallenPages.h"
 
 using TfrmHSBestaandVermogen = TfrmAantallen;
 using HSBestaandVermogenViewPlaneT = AantallenViewPlaneT;

@@ -1,9 +1,9 @@
-#include "ui/pages/vermogen/BestaandVermogenPage.h"
+#include "pages/assets/BestaandVermogenPage.h"
 
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelVermogen.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/pages/support/PageFormBuilder.h"
+#include "pages/support/PageFormBuilder.h"
+#include "ui/adapters/AdapterValueTransfer.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,10 +8,10 @@
 
 #include "core/catalogue/SavingsInvestmentEnums.h"
 #include "model/ModelVermogen.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QString>
 

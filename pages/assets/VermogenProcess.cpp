@@ -1,8 +1,8 @@
-#include "ui/pages/vermogen/VermogenProcess.h"
+#include "pages/assets/VermogenProcess.h"
 
 #include "model/ModelVermogen.h"
-#include "ui/pages/vermogen/BestaandVermogenAantallen.h"
-#include "ui/pages/vermogen/BestaandVermogenPage.h"
+#include "pages/assets/BestaandVermogenAantallen.h"
+#include "pages/assets/BestaandVermogenPage.h"
 
 namespace {
 

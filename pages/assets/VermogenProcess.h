@@ -7,8 +7,8 @@
 // (the jump lands on "BV.0"). Every page is stored when it is left, and the
 // dossier saved.
 
-#include "ui/framework/advice/HuidigeSituatieStap.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/advice/HuidigeSituatieStap.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 #include <array>
 

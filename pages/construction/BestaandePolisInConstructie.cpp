@@ -1,11 +1,11 @@
-#include "ui/pages/construction/BestaandePolisInConstructie.h"
+#include "pages/construction/BestaandePolisInConstructie.h"
 
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "model/ModelVermogen.h"
-#include "ui/pages/voorzieningen/BestaandePolisProcess.h"
+#include "pages/provisions/BestaandePolisProcess.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 // The pages are those of the existing-provisions process with their own
 // texts, every field read-only; nothing is ever stored.
 
-#include "ui/framework/wizard/WizardProcessController.h"
-#include "ui/pages/voorzieningen/BestaandeBeleggingsRekeningPage.h"
-#include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
-#include "ui/pages/voorzieningen/BestaandeRisicoPolisPage.h"
+#include "pages/provisions/BestaandeBeleggingsRekeningPage.h"
+#include "pages/provisions/BestaandeLevenPolisPage.h"
+#include "pages/provisions/BestaandeRisicoPolisPage.h"
+#include "ui/wizard/WizardProcessController.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "ui/pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/ConstructieOverzicht.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHypConstructie.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/pages/construction/LeningdeelProducten.h"
+#include "pages/construction/LeningdeelProducten.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QCheckBox>
 #include <QComboBox>

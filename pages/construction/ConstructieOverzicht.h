@@ -14,9 +14,9 @@
 // arrangements in one choice above the panels. The full overview page (its
 // product lists per lender, the policies and accounts) replaces it.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
-#include "ui/pages/construction/ConstructieProcess.h"
+#include "pages/construction/ConstructieProcess.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHypConstructie.h"
-#include "ui/pages/construction/ConstructieOverzicht.h"
-#include "ui/pages/construction/ConstructieSpecifiekPage.h"
-#include "ui/pages/construction/ConstructieValidatiePage.h"
-#include "ui/pages/construction/LeningdeelProcess.h"
-#include "ui/pages/construction/OverbruggingPage.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/ConstructieSpecifiekPage.h"
+#include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/LeningdeelProcess.h"
+#include "pages/construction/OverbruggingPage.h"
 
 ConstructieProcessControllerT::ConstructieProcessControllerT(LeningdeelProcessServicesT aServices,
                                                              const LeningdeelKinderenT &aKinderen)

@@ -11,9 +11,9 @@
 // construction process (the overview's own page) replaces it; what the loan-part pages ask of the
 // construction (ConstructieVragenT) it already answers.
 
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/pages/construction/ConstructieVragen.h"
-#include "ui/pages/construction/LeningdeelProcess.h"
+#include "pages/construction/ConstructieVragen.h"
+#include "pages/construction/LeningdeelProcess.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 #include <array>
 

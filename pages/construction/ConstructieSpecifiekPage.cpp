@@ -1,4 +1,4 @@
-#include "ui/pages/construction/ConstructieSpecifiekPage.h"
+#include "pages/construction/ConstructieSpecifiekPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/platform/EnvironmentInstellingen.h"
@@ -7,9 +7,9 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHypConstructie.h"
 #include "products/constants/Constanten.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
 #include <QDir>

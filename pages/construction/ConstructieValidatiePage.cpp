@@ -1,12 +1,12 @@
-#include "ui/pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/ConstructieValidatiePage.h"
 
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
+#include "analysis/maximum/ValidatieInvoerVuller.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/Instellingen.h"
-#include "calculation/lenderrules/HypotheekValidatie.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
-#include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
-#include "calculation/maximaal/dossier/ValidatieInvoerVuller.h"
+#include "calculation/maximum/MaximaalProductDb.h"
 #include "core/base/Dates.h"
 #include "core/platform/Log.h"
 #include "model/ModelBerekeningItem.h"
@@ -16,9 +16,9 @@
 #include "model/ModelHypConstructie.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelVermogen.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
-#include "ui/pages/construction/LeningdeelProducten.h"
+#include "pages/construction/LeningdeelProducten.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QCheckBox>
 #include <QDate>

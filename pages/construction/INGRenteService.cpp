@@ -1,6 +1,6 @@
-#include "ui/pages/construction/INGRenteService.h"
+#include "pages/construction/INGRenteService.h"
 
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <atomic>
 

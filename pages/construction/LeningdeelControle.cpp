@@ -1,4 +1,4 @@
-#include "ui/pages/construction/LeningdeelControle.h"
+#include "pages/construction/LeningdeelControle.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Dates.h"

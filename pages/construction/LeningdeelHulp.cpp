@@ -1,19 +1,19 @@
 // Page C.2's two help panels: the help values beside the rate list and the
 // residual-debt help of the residual-debt loan part.
 
-#include "ui/pages/construction/LeningdeelPage.h"
+#include "pages/construction/LeningdeelPage.h"
 
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/lenderrules/HypotheekValidatie.h"
-#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
-#include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/pages/construction/ConstructieVragen.h"
+#include "pages/construction/ConstructieVragen.h"
+#include "ui/adapters/ControlAdapters.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
-#include "ui/pages/construction/LeningdeelProcess.h"
+#include "pages/construction/LeningdeelProcess.h"
 
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/pages/construction/BestaandePolisInConstructie.h"
-#include "ui/pages/construction/SnsEihConstructiePage.h"
-#include "ui/pages/gemverz/GemVerzProcess.h"
-#include "ui/pages/voorzieningen/beleggen/BeleggenItemProcess.h"
+#include "pages/construction/BestaandePolisInConstructie.h"
+#include "pages/construction/SnsEihConstructiePage.h"
+#include "pages/products/investment/BeleggenItemProcess.h"
+#include "pages/products/mixed/GemVerzProcess.h"
 
 namespace {
 

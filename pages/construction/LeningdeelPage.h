@@ -7,11 +7,11 @@
 // loan product (the loan part's Arrangement) are chosen on the construction
 // overview; this page reads them. Each loan-part process shows it first.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
-#include "ui/pages/construction/LeningdeelRestschuld.h"
-#include "ui/pages/support/PageFormBuilder.h"
+#include "pages/construction/LeningdeelRestschuld.h"
+#include "pages/support/PageFormBuilder.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ui/pages/construction/LeningdeelProcess.h"
+#include "pages/construction/LeningdeelProcess.h"
 
 #include "model/ModelAOV.h"
 #include "model/ModelBeleggingsrekening.h"
@@ -8,11 +8,11 @@
 #include "model/ModelHypConstructie.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "model/ModelVermogen.h"
+#include "pages/construction/ConstructieVragen.h"
+#include "pages/construction/LeningdeelPage.h"
 #include "products/constants/Constanten.h"
 #include "products/controller/MijDB.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/pages/construction/ConstructieVragen.h"
-#include "ui/pages/construction/LeningdeelPage.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 // --- the skip rule --------------------------------------------------------------
 

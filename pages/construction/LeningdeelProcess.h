@@ -10,8 +10,8 @@
 // slot nobody filled is passed over. The dossier is saved after every child
 // that is left, page or process.
 
-#include "ui/framework/wizard/WizardProcessController.h"
-#include "ui/pages/construction/LeningdeelRestschuld.h"
+#include "pages/construction/LeningdeelRestschuld.h"
+#include "ui/wizard/WizardProcessController.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/pages/construction/LeningdeelProducten.h"
+#include "pages/construction/LeningdeelProducten.h"
 
 #include "products/constants/Constanten.h"
 #include "products/productdb/BlackBoxDatabaseController.h"

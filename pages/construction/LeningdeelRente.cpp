@@ -1,13 +1,13 @@
-#include "ui/pages/construction/LeningdeelRente.h"
+#include "pages/construction/LeningdeelRente.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
 #include "core/base/Numbers.h"
 #include "model/ModelBerekeningItem.h"
+#include "pages/construction/INGRenteService.h"
+#include "pages/construction/LeningdeelProducten.h"
 #include "products/constants/Constanten.h"
 #include "products/records/MijDBLookups.h"
-#include "ui/pages/construction/INGRenteService.h"
-#include "ui/pages/construction/LeningdeelProducten.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "ui/pages/construction/LeningdeelRestschuld.h"
+#include "pages/construction/LeningdeelRestschuld.h"
 
 #include "calculation/engine/FormatBedrag.h"
 

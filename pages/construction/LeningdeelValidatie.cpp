@@ -1,7 +1,7 @@
 // Page C.2 before it is left: the page gathers what the checks read and
 // shows what they find (the checks themselves are LeningdeelControle).
 
-#include "ui/pages/construction/LeningdeelPage.h"
+#include "pages/construction/LeningdeelPage.h"
 
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
@@ -9,11 +9,11 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelHypConstructie.h"
 #include "model/ModelScenarioInstellingen.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/construction/ConstructieVragen.h"
-#include "ui/pages/construction/LeningdeelControle.h"
-#include "ui/pages/construction/LeningdeelProducten.h"
+#include "pages/construction/ConstructieVragen.h"
+#include "pages/construction/LeningdeelControle.h"
+#include "pages/construction/LeningdeelProducten.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QLabel>
 

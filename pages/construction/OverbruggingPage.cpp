@@ -1,4 +1,4 @@
-#include "ui/pages/construction/OverbruggingPage.h"
+#include "pages/construction/OverbruggingPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
@@ -10,13 +10,13 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelHypConstructie.h"
 #include "model/ModelOnderpand.h"
+#include "pages/construction/INGRenteService.h"
+#include "pages/construction/LeningdeelProducten.h"
 #include "products/constants/Constanten.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/pages/construction/INGRenteService.h"
-#include "ui/pages/construction/LeningdeelProducten.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 #include <QLabel>
 

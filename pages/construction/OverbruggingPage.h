@@ -7,11 +7,11 @@
 // first loan part bridges on the chosen home, proposes the lender's bridging
 // rate, a duration and the costs, and checks the input.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
-#include "ui/framework/wizard/WizardProcessController.h"
-#include "ui/pages/support/PageFormBuilder.h"
+#include "pages/support/PageFormBuilder.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardPageController.h"
+#include "ui/wizard/WizardProcessController.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
-#include "ui/pages/construction/SnsEihConstructiePage.h"
+#include "pages/construction/SnsEihConstructiePage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHypConstructie.h"
 #include "model/ModelScenarioInstellingen.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/pages/construction/LeningdeelProducten.h"
-#include "ui/pages/scenario/SnsEihInkomen.h"
+#include "pages/construction/LeningdeelProducten.h"
+#include "pages/mortgage/SnsEihInkomen.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapters.h"
 
 #include <QLabel>
 #include <QLocale>

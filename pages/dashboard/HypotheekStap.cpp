@@ -1,10 +1,10 @@
-#include "ui/pages/dashboard/HypotheekStap.h"
+#include "pages/dashboard/HypotheekStap.h"
 
 #include "model/ModelDossier.h"
-#include "ui/framework/advice/AdviceDossier.h"
-#include "ui/pages/dashboard/InventarisatiePage.h"
-#include "ui/pages/dashboard/InventarisatieWizard.h"
-#include "ui/pages/scenario/ScenarioItemProcess.h"
+#include "pages/dashboard/InventarisatiePage.h"
+#include "pages/dashboard/InventarisatieWizard.h"
+#include "pages/mortgage/ScenarioItemProcess.h"
+#include "ui/advice/AdviceDossier.h"
 
 HypotheekStapProcessT::HypotheekStapProcessT()
 {

@@ -6,7 +6,7 @@
 // dashboard is shown only when the dossier was opened on a calculation
 // (mode 6), and passed over while the wizard jumps to a tab.
 
-#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 #include <memory>
 

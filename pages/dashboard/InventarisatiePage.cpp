@@ -1,4 +1,4 @@
-#include "ui/pages/dashboard/InventarisatiePage.h"
+#include "pages/dashboard/InventarisatiePage.h"
 
 #include "core/platform/Utility.h"
 #include "model/ModelBerekeningItem.h"
@@ -9,12 +9,12 @@
 #include "model/ModelOnderpand.h"
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelScenarioInstellingen.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/pages/dashboard/InventarisatieWizard.h"
-#include "ui/pages/inventory/InventarisatieKeuze.h"
+#include "pages/dashboard/InventarisatieWizard.h"
+#include "pages/inventory/InventarisatieKeuze.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
-#include "ui/pages/dashboard/InventarisatieWizard.h"
+#include "pages/dashboard/InventarisatieWizard.h"
 
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/framework/wizard/WizardView.h"
+#include "ui/advice/HypotheekWizardController.h"
+#include "ui/wizard/WizardView.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,13 +1,13 @@
-#include "ui/pages/uitgaven/UitgavenPage.h"
+#include "pages/expenses/UitgavenPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
+#include "calculation/norms/BlackboxNIBUD.h"
 #include "core/base/Exceptions.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "scenarios/BlackboxNIBUD.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
-#include "ui/pages/uitgaven/UitgavenPosten.h"
+#include "pages/expenses/UitgavenPosten.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "ui/pages/uitgaven/UitgavenPosten.h"
+#include "pages/expenses/UitgavenPosten.h"
 
 #include "core/base/Numbers.h"
 #include "model/ModelHuidigeSituatie.h"

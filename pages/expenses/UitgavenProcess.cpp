@@ -1,7 +1,7 @@
-#include "ui/pages/uitgaven/UitgavenProcess.h"
+#include "pages/expenses/UitgavenProcess.h"
 
 #include "model/ModelUitgaven.h"
-#include "ui/pages/uitgaven/UitgavenPage.h"
+#include "pages/expenses/UitgavenPage.h"
 
 UitgavenGegevensProcessControllerT::UitgavenGegevensProcessControllerT(ProductDb *aNormenDb)
 {

@@ -4,8 +4,8 @@
 // page from the current situation's expenditure object; leaving it stores
 // the page back, whatever budget was chosen, and the dossier is saved.
 
-#include "ui/framework/advice/HuidigeSituatieStap.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/advice/HuidigeSituatieStap.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 class AnalyseUitgavenFieldT;
 class HuidigeSituatieDataT;

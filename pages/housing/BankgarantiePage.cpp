@@ -1,4 +1,4 @@
-#include "ui/pages/housing/BankgarantiePage.h"
+#include "pages/housing/BankgarantiePage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
@@ -7,10 +7,10 @@
 #include "model/HDNEnums.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/pages/housing/WoningPaginaHulp.h"
-#include "ui/pages/inventory/AdresHulp.h"
+#include "pages/housing/WoningPaginaHulp.h"
+#include "pages/inventory/AdresHulp.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -7,12 +7,12 @@
 // selling parties. The costs are shown; storing also writes the amount and
 // the costs into the property as amounts the adviser set.
 
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/housing/OnderpandProcess.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/housing/OnderpandProcess.h"
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <array>
 

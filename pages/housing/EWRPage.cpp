@@ -1,11 +1,11 @@
-#include "ui/pages/housing/EWRPage.h"
+#include "pages/housing/EWRPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "pages/housing/WoningPaginaHulp.h"
+#include "pages/support/MaximaalAdviesViewer.h"
 #include "products/productdb/ValWaarden.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/pages/housing/WoningPaginaHulp.h"
-#include "ui/pages/support/MaximaalAdviesViewer.h"
+#include "ui/adapters/AdapterValueTransfer.h"
 
 #include <QFile>
 #include <QGroupBox>

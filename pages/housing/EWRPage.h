@@ -6,12 +6,12 @@
 // sum, the reserve at purchase. Only the reserves are stored; a person
 // without a mortgage history has none. A button explains the rules.
 
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/housing/OnderpandProcess.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/housing/OnderpandProcess.h"
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <array>
 

@@ -2,11 +2,11 @@
 // the valuation and sale, the ownership, the mortgage and its four current
 // loan parts, and the sale proceeds.
 
-#include "ui/pages/housing/HSKoopPage.h"
+#include "pages/housing/HSKoopPage.h"
 
 #include "core/catalogue/PropertyEnums.h"
-#include "ui/pages/housing/WoningPaginaHulp.h"
-#include "ui/pages/inventory/PersoonAdapters.h"
+#include "pages/housing/WoningPaginaHulp.h"
+#include "pages/persons/PersoonAdapters.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "ui/pages/housing/HuidigeLeningen.h"
+#include "pages/housing/HuidigeLeningen.h"
 
 #include "core/base/Dates.h"
 #include "model/ModelHuidigeWoonsituatie.h"

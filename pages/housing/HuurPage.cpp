@@ -1,8 +1,8 @@
-#include "ui/pages/housing/HuurPage.h"
+#include "pages/housing/HuurPage.h"
 
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/controls/DravelinControls.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/controls/DravelinControls.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,15 +1,15 @@
-#include "ui/pages/housing/HypotheekAftrekVerledenPage.h"
+#include "pages/housing/HypotheekAftrekVerledenPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/Navigator.h"
-#include "ui/pages/housing/WoningPaginaHulp.h"
-#include "ui/pages/inventory/PersoonAdapters.h"
+#include "pages/housing/WoningPaginaHulp.h"
+#include "pages/persons/PersoonAdapters.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/Navigator.h"
 
 #include <QCheckBox>
 #include <QComboBox>

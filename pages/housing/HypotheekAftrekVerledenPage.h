@@ -12,12 +12,12 @@
 // kept.
 
 #include "core/base/Types.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/housing/HuidigeLeningen.h"
-#include "ui/pages/housing/OnderpandProcess.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/housing/HuidigeLeningen.h"
+#include "pages/housing/OnderpandProcess.h"
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <array>
 #include <vector>

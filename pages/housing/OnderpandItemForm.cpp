@@ -3,10 +3,10 @@
 // valuation and the bank guarantee. The view registers the controls in the
 // order the page has always registered them.
 
-#include "ui/pages/housing/OnderpandItemPage.h"
+#include "pages/housing/OnderpandItemPage.h"
 
 #include "core/catalogue/PropertyEnums.h"
-#include "ui/pages/housing/WoningPaginaHulp.h"
+#include "pages/housing/WoningPaginaHulp.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,20 +1,20 @@
-#include "ui/pages/housing/OnderpandItemPage.h"
+#include "pages/housing/OnderpandItemPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/engine/Instellingen.h"
-#include "calculation/maximaal/Executiewaarde.h"
-#include "calculation/maximaal/KostenHulp.h"
+#include "calculation/maximum/Executiewaarde.h"
+#include "calculation/maximum/KostenHulp.h"
 #include "core/base/Clock.h"
 #include "core/base/Texts.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/WizardView.h"
-#include "ui/pages/housing/WoningPaginaHulp.h"
-#include "ui/pages/inventory/AdresHulp.h"
+#include "pages/housing/WoningPaginaHulp.h"
+#include "pages/inventory/AdresHulp.h"
+#include "ui/advice/HypotheekWizardController.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/WizardView.h"
 
 #include <cmath>
 

@@ -8,12 +8,12 @@
 // override is stored. An own rented home ("Eigen huurwoning") takes the
 // address of the current home and pays no property tax.
 
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/housing/OnderpandProcess.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/housing/OnderpandProcess.h"
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 
 class TfrmOnderpand : public TbaseForm

@@ -1,16 +1,16 @@
-#include "ui/pages/housing/OnderpandProcess.h"
+#include "pages/housing/OnderpandProcess.h"
 
 #include "core/base/Exceptions.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/pages/housing/BankgarantiePage.h"
-#include "ui/pages/housing/EWRPage.h"
-#include "ui/pages/housing/HSKoopPage.h"
-#include "ui/pages/housing/HuurPage.h"
-#include "ui/pages/housing/HypotheekAftrekVerledenPage.h"
-#include "ui/pages/housing/OnderpandItemPage.h"
-#include "ui/pages/housing/WoningPaginaHulp.h"
+#include "pages/housing/BankgarantiePage.h"
+#include "pages/housing/EWRPage.h"
+#include "pages/housing/HSKoopPage.h"
+#include "pages/housing/HuurPage.h"
+#include "pages/housing/HypotheekAftrekVerledenPage.h"
+#include "pages/housing/OnderpandItemPage.h"
+#include "pages/housing/WoningPaginaHulp.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 // into it when it is left, forwards and backwards, after which the advice
 // wizard saves the dossier.
 
-#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 #include <array>
 #include <memory>

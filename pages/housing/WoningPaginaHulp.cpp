@@ -1,4 +1,4 @@
-#include "ui/pages/housing/WoningPaginaHulp.h"
+#include "pages/housing/WoningPaginaHulp.h"
 
 #include "core/base/Clock.h"
 

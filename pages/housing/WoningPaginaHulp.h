@@ -6,9 +6,9 @@
 // leasehold warning both home pages give.
 
 #include "core/base/Types.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/support/PageFormBuilder.h"
+#include "pages/support/PageFormBuilder.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/view/ViewFramework.h"
 
 class QLabel;
 class QPushButton;

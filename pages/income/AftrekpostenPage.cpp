@@ -1,7 +1,7 @@
-#include "ui/pages/income/AftrekpostenPage.h"
+#include "pages/income/AftrekpostenPage.h"
 
 #include "model/ModelInkomen.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 namespace aftrekposten {
 

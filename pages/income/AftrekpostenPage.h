@@ -4,7 +4,7 @@
 // annuity premiums and other deductions, each a yearly amount with its
 // remaining duration.
 
-#include "ui/pages/income/PersoonBlokPage.h"
+#include "pages/income/PersoonBlokPage.h"
 
 class AftrekpostenPageControllerT : public PersoonBlokPageControllerT
 {

@@ -1,12 +1,12 @@
-#include "ui/pages/income/AlimentatieKinderenRijen.h"
+#include "pages/income/AlimentatieKinderenRijen.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/view/ViewFramework.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/view/ViewFramework.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -7,7 +7,7 @@
 // pays it, the end date with the child's age then, and a button that puts
 // the end date on the day before the 18th or 21st birthday.
 
-#include "ui/pages/support/PageFormBuilder.h"
+#include "pages/support/PageFormBuilder.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/pages/situation/BeroepenTabel.h"
+#include "pages/income/BeroepenTabel.h"
 
 #include "core/base/Exceptions.h"
 

@@ -1,7 +1,7 @@
-#include "ui/pages/income/BijtellingenPage.h"
+#include "pages/income/BijtellingenPage.h"
 
 #include "model/ModelInkomen.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QComboBox>
 

@@ -4,7 +4,7 @@
 // the company car (catalogue value, own contribution, percentage) and other
 // additions, and one row per child for child alimony received.
 
-#include "ui/pages/income/PersoonBlokPage.h"
+#include "pages/income/PersoonBlokPage.h"
 
 class BijtellingenPageControllerT : public PersoonBlokPageControllerT
 {

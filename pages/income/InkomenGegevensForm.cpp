@@ -1,11 +1,11 @@
 // The form and the view of the employment page (I.2): one table of rows
 // gives both persons' columns.
 
-#include "ui/pages/income/InkomenGegevensPage.h"
+#include "pages/income/InkomenGegevensPage.h"
 
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
-#include "ui/pages/situation/BeroepenTabel.h"
+#include "pages/income/BeroepenTabel.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "ui/pages/income/InkomenGegevensPage.h"
+#include "pages/income/InkomenGegevensPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/Instellingen.h"
@@ -8,9 +8,9 @@
 #include "core/base/Texts.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/pages/income/InkomenKeuze.h"
-#include "ui/pages/support/MaximaalAdviesViewer.h"
+#include "pages/income/InkomenKeuze.h"
+#include "pages/support/MaximaalAdviesViewer.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -14,14 +14,14 @@
 // three years (the history dialog). The help button shows an explanation of
 // the income parts in the advice viewer.
 
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/income/InkomenProcess.h"
-#include "ui/pages/income/InkomensverledenDialog.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/income/InkomenProcess.h"
+#include "pages/income/InkomensverledenDialog.h"
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <array>
 

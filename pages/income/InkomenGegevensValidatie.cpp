@@ -2,15 +2,15 @@
 // client's column, then the partner's, with one verdict; warnings inform
 // and never stop the adviser.
 
-#include "ui/pages/income/InkomenGegevensPage.h"
+#include "pages/income/InkomenGegevensPage.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/income/InkomenKeuze.h"
+#include "pages/income/InkomenKeuze.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 namespace {
 

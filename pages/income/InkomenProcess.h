@@ -12,7 +12,7 @@
 // The advice wizard places one process on its tab "Inkomen"; the dossier
 // wizards of the shell run it in dossier-wizard mode for one person.
 
-#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 #include <array>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "ui/pages/income/InkomensverledenDialog.h"
+#include "pages/income/InkomensverledenDialog.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "ui/framework/controls/DravelinControls.h"
-#include "ui/framework/controls/FormRunner.h"
+#include "ui/controls/DravelinControls.h"
+#include "ui/controls/FormRunner.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
-#include "ui/pages/income/MijnPensioenOverzichtReader.h"
+#include "pages/income/MijnPensioenOverzichtReader.h"
 
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelZelfstandigInkomen.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QFile>
 #include <QHash>

@@ -7,12 +7,12 @@
 // on the specification page.
 
 #include "core/base/Types.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/income/InkomenProcess.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/income/InkomenProcess.h"
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <array>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "ui/pages/income/PersoonBlokPage.h"
+#include "pages/income/PersoonBlokPage.h"
 
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QLabel>
 

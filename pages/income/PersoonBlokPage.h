@@ -7,13 +7,13 @@
 // them, and on two of the pages the child-alimony rows. A page is a table
 // of blocks and rows; its own checks and extras are in its subclass.
 
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/income/AlimentatieKinderenRijen.h"
-#include "ui/pages/income/InkomenProcess.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/income/AlimentatieKinderenRijen.h"
+#include "pages/income/InkomenProcess.h"
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <array>
 #include <memory>

@@ -2,11 +2,11 @@
 // gives the form's controls and binds them to the specification's
 // sub-fields.
 
-#include "ui/pages/income/SpecBox1Box3Page.h"
+#include "pages/income/SpecBox1Box3Page.h"
 
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
-#include "ui/pages/income/MijnPensioenOverzichtReader.h"
+#include "pages/income/MijnPensioenOverzichtReader.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

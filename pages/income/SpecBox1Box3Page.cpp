@@ -1,16 +1,16 @@
-#include "ui/pages/income/SpecBox1Box3Page.h"
+#include "pages/income/SpecBox1Box3Page.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/Navigator.h"
-#include "ui/framework/wizard/ProductInfoBron.h"
-#include "ui/pages/income/MijnPensioenOverzichtReader.h"
+#include "pages/income/MijnPensioenOverzichtReader.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/Navigator.h"
+#include "ui/wizard/ProductInfoBron.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 // The form and the view of the pension statements page (UP.1).
 
-#include "ui/pages/income/UpoPage.h"
+#include "pages/income/UpoPage.h"
 
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/DateEdit.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/DateEdit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
-#include "ui/pages/income/UpoPage.h"
+#include "pages/income/UpoPage.h"
 
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <initializer_list>
 

@@ -1,11 +1,11 @@
-#include "ui/pages/income/VerplichtingenBKRPage.h"
+#include "pages/income/VerplichtingenBKRPage.h"
 
 #include "core/catalogue/ObligationEnums.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
 
 #include <QFile>
 #include <QLabel>

@@ -8,13 +8,13 @@
 // pages form a small process inside the income step; pages beyond the
 // current count stay but are passed over.
 
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/income/InkomenProcess.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/income/InkomenProcess.h"
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/advice/HypotheekWizardController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "ui/pages/income/VerplichtingenPage.h"
+#include "pages/income/VerplichtingenPage.h"
 
 #include "model/ModelInkomen.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

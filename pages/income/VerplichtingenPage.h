@@ -4,7 +4,7 @@
 // an instalment or personal loan, and one row per child for child alimony
 // owed. Box 1 credits are entered as other obligations (I.7).
 
-#include "ui/pages/income/PersoonBlokPage.h"
+#include "pages/income/PersoonBlokPage.h"
 
 class VerplichtingenPageControllerT : public PersoonBlokPageControllerT
 {

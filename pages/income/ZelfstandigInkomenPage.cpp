@@ -1,11 +1,11 @@
-#include "ui/pages/income/ZelfstandigInkomenPage.h"
+#include "pages/income/ZelfstandigInkomenPage.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
 
 #include <QComboBox>
 #include <QLabel>

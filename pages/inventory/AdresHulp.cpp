@@ -1,8 +1,8 @@
-#include "ui/pages/inventory/AdresHulp.h"
+#include "pages/inventory/AdresHulp.h"
 
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "persistence/databases/PostcodeDatabase.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "model/databases/PostcodeDatabase.h"
 
 #include <QVariant>
 

@@ -1,10 +1,10 @@
-#include "ui/pages/inventory/BronRijen.h"
+#include "pages/inventory/BronRijen.h"
 
 #include "model/ModelVermogen.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/pages/support/ModelLists.h"
-#include "ui/pages/support/PageFormBuilder.h"
+#include "pages/support/ModelLists.h"
+#include "pages/support/PageFormBuilder.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <algorithm>
 

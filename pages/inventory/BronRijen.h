@@ -14,7 +14,7 @@
 // stays empty. Storing writes only the sources the rows showed (see
 // ShownListItemsT): a fourth source the page cannot show is kept.
 
-#include "ui/pages/support/ShownListItems.h"
+#include "pages/support/ShownListItems.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/pages/inventory/IbanBic.h"
+#include "pages/inventory/IbanBic.h"
 
 #include <optional>
 

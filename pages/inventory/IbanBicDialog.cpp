@@ -1,9 +1,9 @@
-#include "ui/pages/inventory/IbanBicDialog.h"
+#include "pages/inventory/IbanBicDialog.h"
 
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
-#include "ui/pages/inventory/IbanBic.h"
+#include "pages/inventory/IbanBic.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QCheckBox>
 #include <QComboBox>

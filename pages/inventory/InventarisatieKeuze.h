@@ -4,7 +4,7 @@
 // control that offers (some of) its values.
 
 #include "core/enum/Enumeration.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
 
 namespace inventarisatie_tables {
 

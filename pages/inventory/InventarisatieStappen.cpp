@@ -1,13 +1,13 @@
-#include "ui/pages/inventory/InventarisatieStappen.h"
+#include "pages/inventory/InventarisatieStappen.h"
 
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/pages/housing/OnderpandProcess.h"
-#include "ui/pages/income/InkomenProcess.h"
-#include "ui/pages/inventory/PreResultaatProcess.h"
-#include "ui/pages/situation/AlgemeneGegevensProcess.h"
-#include "ui/pages/uitgaven/UitgavenProcess.h"
-#include "ui/pages/vermogen/VermogenProcess.h"
-#include "ui/pages/voorzieningen/BestaandeVoorzieningenProcess.h"
+#include "pages/assets/VermogenProcess.h"
+#include "pages/expenses/UitgavenProcess.h"
+#include "pages/housing/OnderpandProcess.h"
+#include "pages/income/InkomenProcess.h"
+#include "pages/persons/AlgemeneGegevensProcess.h"
+#include "pages/provisions/BestaandeVoorzieningenProcess.h"
+#include "pages/repayments/PreResultaatProcess.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 void AddInventarisatieStappen(HuidigeSituatieProcessControllerT &aSituatie)
 {

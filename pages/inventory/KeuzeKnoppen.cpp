@@ -1,4 +1,4 @@
-#include "ui/pages/inventory/KeuzeKnoppen.h"
+#include "pages/inventory/KeuzeKnoppen.h"
 
 #include "core/enum/Enumeration.h"
 

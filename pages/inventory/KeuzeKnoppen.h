@@ -5,7 +5,7 @@
 // one fixed value, whatever its position. Values that are not allowed hide
 // their button; a hidden button is never the choice.
 
-#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QList>
 #include <QPointer>

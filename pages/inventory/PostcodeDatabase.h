@@ -2,4 +2,4 @@
 
 // The postcode database moved to the database gateways, where the lender
 // validation's province lookup reads it as well.
-#include "persistence/databases/PostcodeDatabase.h"
+#include "model/databases/PostcodeDatabase.h"

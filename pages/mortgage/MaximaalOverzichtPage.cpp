@@ -1,8 +1,8 @@
-#include "ui/pages/scenario/MaximaalOverzichtPage.h"
+#include "pages/mortgage/MaximaalOverzichtPage.h"
 
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
-#include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 

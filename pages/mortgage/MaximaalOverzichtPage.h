@@ -8,9 +8,9 @@
 // loan, the status and its text, and the selected row's explanation below.
 // "Herberekenen" runs the pass again.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "ui/pages/scenario/NiaNotarisService.h"
+#include "pages/mortgage/NiaNotarisService.h"
 
 #include "calculation/engine/HypInstellingen.h"
-#include "ui/framework/controls/FormRunner.h"
+#include "ui/controls/FormRunner.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

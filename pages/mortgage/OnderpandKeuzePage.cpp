@@ -1,10 +1,10 @@
-#include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
 
 #include "model/ModelDossier.h"
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/inventory/BurgerlijkeStaat.h"
+#include "pages/persons/BurgerlijkeStaat.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -6,9 +6,9 @@
 // home, the kind of change. Created, loaded and stored by the calculation
 // item's process of the mortgage situation pages.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "ui/pages/scenario/ScenarioItemProcess.h"
+#include "pages/mortgage/ScenarioItemProcess.h"
 
 #include "core/base/Numbers.h"
 #include "model/ModelBerekeningItem.h"
@@ -6,9 +6,9 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelVerplichtingen.h"
-#include "ui/framework/wizard/WizardView.h"
-#include "ui/pages/inventory/OnderpandKeuzePage.h"
-#include "ui/pages/scenario/ScenarioSelectiePage.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
+#include "ui/wizard/WizardView.h"
 
 #include <cmath>
 

@@ -13,7 +13,7 @@
 // that are paid off through the new mortgage, which the situation pages
 // read from it.
 
-#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/pages/scenario/ScenarioSelectiePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
@@ -7,13 +7,13 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelKantoor.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 #include "products/constants/HDNLookups.h"
 #include "products/productdb/ValWaarden.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/Navigator.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/Navigator.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
-#include "ui/pages/scenario/SnsEihInkomen.h"
+#include "pages/mortgage/SnsEihInkomen.h"
 
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QString>
 

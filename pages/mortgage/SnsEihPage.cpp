@@ -1,13 +1,13 @@
-#include "ui/pages/scenario/SnsEihPage.h"
+#include "pages/mortgage/SnsEihPage.h"
 
 #include "core/catalogue/PersonEnums.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelScenarioInstellingen.h"
+#include "pages/mortgage/SnsEihInkomen.h"
 #include "products/controller/MijDB.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/pages/scenario/SnsEihInkomen.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -8,10 +8,10 @@
 // the page only explains that the data are asked on the loan part later
 // (page SNS.3). The lender's rates for the product stand beside it.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
-#include "ui/pages/support/PageFormBuilder.h"
+#include "pages/support/PageFormBuilder.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QList>
 #include <QPair>

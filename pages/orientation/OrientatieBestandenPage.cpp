@@ -1,6 +1,6 @@
-#include "ui/pages/orientatie/OrientatieBestandenPage.h"
+#include "pages/orientation/OrientatieBestandenPage.h"
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
@@ -10,15 +10,15 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOrientatie.h"
-#include "reports/DossierDocumenten.h"
-#include "reports/ReportGenerator.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/orientatie/OrientatieRapport.h"
-#include "ui/pages/orientatie/OrientatieResultset.h"
+#include "reports/framework/DossierDocumenten.h"
+#include "reports/generator/ReportGenerator.h"
+#include "ui/advice/HypotheekWizardController.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "pages/orientation/OrientatieRapport.h"
+#include "pages/orientation/OrientatieResultset.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -6,10 +6,10 @@
 // lists that folder's documents, newest first, to open, rename, print and
 // delete them.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/orientatie/OrientatiePagina.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/orientation/OrientatiePagina.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <QImage>
 

@@ -1,22 +1,22 @@
-#include "ui/pages/orientatie/OrientatieFinancieringPage.h"
+#include "pages/orientation/OrientatieFinancieringPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/Instellingen.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "insurers/generic/BankSpaarBase.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOrientatie.h"
+#include "pages/orientation/OrientatieGrafiek.h"
+#include "pages/orientation/OrientatieResultset.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
-#include "products/modules/generic/BankSpaarBase.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ValWaarden.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/pages/orientatie/OrientatieGrafiek.h"
-#include "ui/pages/orientatie/OrientatieResultset.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapters.h"
 
 #include <QChart>
 #include <QChartView>

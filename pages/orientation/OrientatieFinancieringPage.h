@@ -7,13 +7,13 @@
 // mortgages per month and draws the income scenarios (disability,
 // unemployment, death) with the responsible burden and mortgage under each.
 
-#include "calculation/maximaal/VerantwoordeHypotheek.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/orientatie/OrientatiePagina.h"
-#include "ui/pages/orientatie/OrientatieRekenen.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "calculation/maximum/VerantwoordeHypotheek.h"
+#include "pages/orientation/OrientatiePagina.h"
+#include "pages/orientation/OrientatieRekenen.h"
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
-#include "ui/pages/orientatie/OrientatieGegevensPage.h"
+#include "pages/orientation/OrientatieGegevensPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/BlackboxMaximaal.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -9,12 +9,12 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOrientatie.h"
+#include "pages/orientation/OrientatieRekenen.h"
+#include "pages/orientation/OrientatieResultset.h"
 #include "products/productdb/ValWaarden.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/pages/orientatie/OrientatieRekenen.h"
-#include "ui/pages/orientatie/OrientatieResultset.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -9,12 +9,12 @@
 // 6 %). The figures go into the dossier's orientation record and the
 // process's result record.
 
-#include "calculation/maximaal/VerantwoordeHypotheek.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/orientatie/OrientatiePagina.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "calculation/maximum/VerantwoordeHypotheek.h"
+#include "pages/orientation/OrientatiePagina.h"
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <array>
 #include <functional>

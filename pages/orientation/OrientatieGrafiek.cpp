@@ -1,4 +1,4 @@
-#include "ui/pages/orientatie/OrientatieGrafiek.h"
+#include "pages/orientation/OrientatieGrafiek.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

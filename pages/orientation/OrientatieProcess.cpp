@@ -1,11 +1,11 @@
-#include "ui/pages/orientatie/OrientatieProcess.h"
+#include "pages/orientation/OrientatieProcess.h"
 
 #include "model/ModelDossier.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/pages/orientatie/OrientatieBestandenPage.h"
-#include "ui/pages/orientatie/OrientatieFinancieringPage.h"
-#include "ui/pages/orientatie/OrientatieGegevensPage.h"
-#include "ui/pages/orientatie/OrientatieResultset.h"
+#include "pages/orientation/OrientatieBestandenPage.h"
+#include "pages/orientation/OrientatieFinancieringPage.h"
+#include "pages/orientation/OrientatieGegevensPage.h"
+#include "pages/orientation/OrientatieResultset.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 OrientatieProcessControllerT::OrientatieProcessControllerT(PaginasT aPaginas)
 {

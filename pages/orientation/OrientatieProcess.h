@@ -7,8 +7,8 @@
 // OrientatieResultset of the process, created when the first page is
 // entered and kept while the process exists; the report builds on it.
 
-#include "ui/framework/advice/HuidigeSituatieStap.h"
-#include "ui/framework/wizard/WizardProcessController.h"
+#include "ui/advice/HuidigeSituatieStap.h"
+#include "ui/wizard/WizardProcessController.h"
 
 #include <functional>
 #include <memory>

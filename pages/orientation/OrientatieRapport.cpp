@@ -1,10 +1,10 @@
-#include "ui/pages/orientatie/OrientatieRapport.h"
+#include "pages/orientation/OrientatieRapport.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/platform/PlatformPaths.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOrientatie.h"
-#include "reports/Report.h"
+#include "reports/framework/Report.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 // record of the orientation pages) and how it fills the report's bookmarks
 // with texts, tables and the scenario charts.
 
-#include "reports/ReportTable.h"
-#include "ui/pages/orientatie/OrientatieResultset.h"
+#include "pages/orientation/OrientatieResultset.h"
+#include "reports/framework/ReportTable.h"
 
 #include <QImage>
 #include <QString>

@@ -1,10 +1,10 @@
 // The orientation report's scenario charts: drawn as on the financing page,
 // in the report's look, and rendered to pictures on the GUI thread.
 
-#include "ui/pages/orientatie/OrientatieGrafiek.h"
-#include "ui/pages/orientatie/OrientatieRapport.h"
+#include "pages/orientation/OrientatieGrafiek.h"
+#include "pages/orientation/OrientatieRapport.h"
 
-#include "reports/Report.h"
+#include "reports/framework/Report.h"
 
 #include <QApplication>
 #include <QChart>

@@ -1,4 +1,4 @@
-#include "ui/pages/orientatie/OrientatieRekenen.h"
+#include "pages/orientation/OrientatieRekenen.h"
 
 #include "calculation/engine/CalculationLening.h"
 #include "core/base/Dates.h"

@@ -7,7 +7,7 @@
 // costs of the four example mortgages.
 
 #include "calculation/engine/CalculationFiscaal.h"
-#include "calculation/maximaal/VerantwoordeHypotheek.h"
+#include "calculation/maximum/VerantwoordeHypotheek.h"
 #include "core/base/Types.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
-#include "ui/pages/situation/AlgemeneGegevensProcess.h"
+#include "pages/persons/AlgemeneGegevensProcess.h"
 
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/pages/inventory/KinderenPage.h"
-#include "ui/pages/inventory/PersoonPage.h"
+#include "pages/persons/KinderenPage.h"
+#include "pages/persons/PersoonPage.h"
 
 AlgemeneGegevensProcessControllerT::AlgemeneGegevensProcessControllerT()
 {

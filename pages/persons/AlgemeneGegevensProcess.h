@@ -7,7 +7,7 @@
 // which the dossier is saved. Jumping to the step's tab stops at the
 // client's page.
 
-#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 class AnalyseAlgemeenFieldT;
 class HuidigeSituatieFieldT;

@@ -1,13 +1,13 @@
-#include "ui/pages/inventory/KinderenPage.h"
+#include "pages/persons/KinderenPage.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Texts.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/framework/controls/DateEdit.h"
-#include "ui/pages/inventory/KeuzeKnoppen.h"
+#include "pages/inventory/KeuzeKnoppen.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "ui/controls/DateEdit.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -11,10 +11,10 @@
 // page shows the first twelve, leaves the others as they are and counts
 // them on storing; adding stays off.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
-#include "ui/pages/inventory/PersoonAdapters.h"
+#include "pages/persons/PersoonAdapters.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QStringList>
 

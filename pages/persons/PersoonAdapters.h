@@ -3,7 +3,7 @@
 // The adapter classes of the enumerations the person and children pages
 // choose from; each offers what the pages offer of it.
 
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
 
 using NationaliteitTypeControlAdapterT = EnumerationControlAdapterOfT<NationaliteitTypeEnumerationT>;
 using VerblijfsVergunningTypeControlAdapterT = EnumerationControlAdapterOfT<VerblijfsVergunningTypeEnumerationT>;

@@ -1,8 +1,8 @@
-#include "ui/pages/inventory/PersoonForm.h"
+#include "pages/persons/PersoonForm.h"
 
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/framework/controls/DateEdit.h"
-#include "ui/framework/controls/DravelinControls.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "ui/controls/DateEdit.h"
+#include "ui/controls/DravelinControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 // below them the non-conforming box and the personnel box. Every control
 // carries the name the page's rules and tests use.
 
-#include "ui/framework/controls/BaseForm.h"
+#include "ui/controls/BaseForm.h"
 
 #include <QHash>
 

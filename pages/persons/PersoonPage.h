@@ -6,9 +6,9 @@
 // there are children. The general-data step shows it for the client and for
 // the partner; other wizards load it the same way.
 
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
-#include "ui/pages/inventory/PersoonAdapters.h"
+#include "pages/persons/PersoonAdapters.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/pages/inventory/PersoonRegels.h"
+#include "pages/persons/PersoonRegels.h"
 
 #include "core/base/Texts.h"
 

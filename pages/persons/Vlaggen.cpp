@@ -1,4 +1,4 @@
-#include "ui/pages/inventory/Vlaggen.h"
+#include "pages/persons/Vlaggen.h"
 
 #include "core/catalogue/PersonEnums.h"
 

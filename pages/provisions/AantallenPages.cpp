@@ -1,7 +1,7 @@
-#include "ui/pages/voorzieningen/AantallenPages.h"
+#include "pages/provisions/AantallenPages.h"
 
 #include "model/ModelVermogen.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/AdapterValueTransfer.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The form and view of "BA.2".
 
-#include "ui/pages/voorzieningen/BestaandeAOVPolisPage.h"
+#include "pages/provisions/BestaandeAOVPolisPage.h"
 
-#include "ui/pages/voorzieningen/BestaandePolisForm.h"
+#include "pages/provisions/BestaandePolisForm.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "ui/pages/voorzieningen/BestaandeAOVPolisPage.h"
+#include "pages/provisions/BestaandeAOVPolisPage.h"
 
 #include "core/base/Clock.h"
 #include "model/ModelAOV.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/pages/voorzieningen/PolisKeuzes.h"
+#include "pages/provisions/PolisKeuzes.h"
+#include "ui/adapters/AdapterValueTransfer.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 // pledge.
 
 #include "core/catalogue/InsuranceEnums.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/voorzieningen/BestaandePolisBasePage.h"
+#include "pages/provisions/BestaandePolisBasePage.h"
+#include "pages/support/PageFormBuilder.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 class AOVDataT;
 

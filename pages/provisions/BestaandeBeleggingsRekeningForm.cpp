@@ -1,8 +1,8 @@
 // The form and view of "BBR.1".
 
-#include "ui/pages/voorzieningen/BestaandeBeleggingsRekeningPage.h"
+#include "pages/provisions/BestaandeBeleggingsRekeningPage.h"
 
-#include "ui/pages/voorzieningen/BestaandePolisForm.h"
+#include "pages/provisions/BestaandePolisForm.h"
 
 #include <QGroupBox>
 #include <QLabel>

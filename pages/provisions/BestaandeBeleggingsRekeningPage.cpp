@@ -1,12 +1,12 @@
-#include "ui/pages/voorzieningen/BestaandeBeleggingsRekeningPage.h"
+#include "pages/provisions/BestaandeBeleggingsRekeningPage.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelDossier.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/pages/support/StortingMutaties.h"
-#include "ui/pages/voorzieningen/PolisKeuzes.h"
+#include "pages/provisions/PolisKeuzes.h"
+#include "pages/support/StortingMutaties.h"
+#include "ui/adapters/AdapterValueTransfer.h"
 
 namespace {
 

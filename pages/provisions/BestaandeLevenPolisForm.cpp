@@ -1,8 +1,8 @@
 // The form and view of "BR.2".
 
-#include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
+#include "pages/provisions/BestaandeLevenPolisPage.h"
 
-#include "ui/pages/voorzieningen/BestaandePolisForm.h"
+#include "pages/provisions/BestaandePolisForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,13 +1,13 @@
-#include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
+#include "pages/provisions/BestaandeLevenPolisPage.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
+#include "pages/provisions/PolisKeuzes.h"
+#include "pages/provisions/PolisProductBron.h"
 #include "persistence/BDEObjectStorage.h"
 #include "products/controller/BlackboxController.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/voorzieningen/PolisKeuzes.h"
-#include "ui/pages/voorzieningen/PolisProductBron.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "ui/pages/voorzieningen/BestaandeLijfrenteBasePage.h"
+#include "pages/provisions/BestaandeLijfrenteBasePage.h"
 
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
-#include "ui/pages/voorzieningen/PolisKeuzes.h"
+#include "pages/provisions/PolisKeuzes.h"
 
 const QString BestaandeLijfrenteBasePageT::kLeeftijdTekst = QStringLiteral("Verzekerde is dan ");
 

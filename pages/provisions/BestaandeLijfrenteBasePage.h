@@ -7,8 +7,8 @@
 // insured at a date of the page, and the fiscal regime from the origin of
 // the purchase sum.
 
-#include "ui/pages/voorzieningen/BestaandePolisBasePage.h"
-#include "ui/pages/voorzieningen/LijfrenteKeuze.h"
+#include "pages/provisions/BestaandePolisBasePage.h"
+#include "pages/provisions/LijfrenteKeuze.h"
 
 class LijfrenteDataT;
 

@@ -1,8 +1,8 @@
 // The form and view of "BLV.1".
 
-#include "ui/pages/voorzieningen/BestaandeLijfrentePage.h"
+#include "pages/provisions/BestaandeLijfrentePage.h"
 
-#include "ui/pages/voorzieningen/BestaandePolisForm.h"
+#include "pages/provisions/BestaandePolisForm.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

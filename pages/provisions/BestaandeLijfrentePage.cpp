@@ -1,4 +1,4 @@
-#include "ui/pages/voorzieningen/BestaandeLijfrentePage.h"
+#include "pages/provisions/BestaandeLijfrentePage.h"
 
 #include "calculation/engine/CalculationUtils.h"
 #include "core/base/Clock.h"
@@ -6,7 +6,7 @@
 #include "core/base/Numbers.h"
 #include "core/catalogue/SavingsInvestmentEnums.h"
 #include "model/ModelDossier.h"
-#include "ui/pages/voorzieningen/PolisKeuzes.h"
+#include "pages/provisions/PolisKeuzes.h"
 
 #include <cmath>
 #include <initializer_list>

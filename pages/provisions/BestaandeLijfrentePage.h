@@ -11,11 +11,11 @@
 // sets its fiscal regime from the origin and the start year.
 
 #include "core/catalogue/SavingsInvestmentEnums.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/voorzieningen/BestaandeLijfrenteBasePage.h"
+#include "pages/provisions/BestaandeLijfrenteBasePage.h"
+#include "pages/support/PageFormBuilder.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 class QPushButton;
 

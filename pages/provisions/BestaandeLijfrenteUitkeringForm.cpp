@@ -1,8 +1,8 @@
 // The form and view of "BULU.1".
 
-#include "ui/pages/voorzieningen/BestaandeLijfrenteUitkeringPage.h"
+#include "pages/provisions/BestaandeLijfrenteUitkeringPage.h"
 
-#include "ui/pages/voorzieningen/BestaandePolisForm.h"
+#include "pages/provisions/BestaandePolisForm.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

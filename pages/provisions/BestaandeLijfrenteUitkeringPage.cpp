@@ -1,9 +1,9 @@
-#include "ui/pages/voorzieningen/BestaandeLijfrenteUitkeringPage.h"
+#include "pages/provisions/BestaandeLijfrenteUitkeringPage.h"
 
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/voorzieningen/PolisKeuzes.h"
+#include "pages/provisions/PolisKeuzes.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <initializer_list>
 

@@ -9,7 +9,7 @@
 // annuity. Storing marks the annuity as a payout, paid yearly, and sets its
 // fiscal regime from the origin and the year the payout starts.
 
-#include "ui/pages/voorzieningen/BestaandeLijfrentePage.h"
+#include "pages/provisions/BestaandeLijfrentePage.h"
 
 using SoortLijfrenteControlAdapterT = EnumerationControlAdapterOfT<SoortLijfrenteEnumerationT>;
 

@@ -1,14 +1,14 @@
-#include "ui/pages/voorzieningen/BestaandePolisBasePage.h"
+#include "pages/provisions/BestaandePolisBasePage.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
+#include "pages/provisions/PolisKeuzes.h"
+#include "pages/provisions/PolisProductBron.h"
 #include "products/constants/HDNLookups.h"
 #include "products/controller/BlackboxController.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/pages/voorzieningen/PolisKeuzes.h"
-#include "ui/pages/voorzieningen/PolisProductBron.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapters.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

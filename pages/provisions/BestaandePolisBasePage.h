@@ -7,9 +7,9 @@
 // product choice, the risk covers of client and partner, the four free funds
 // and the transfer of a page's fields to and from its model item.
 
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/wizard/WizardPageController.h"
-#include "ui/pages/voorzieningen/BestaandePolisPagina.h"
+#include "pages/provisions/BestaandePolisPagina.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QString>
 #include <QStringList>

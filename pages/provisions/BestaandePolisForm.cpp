@@ -1,6 +1,6 @@
-#include "ui/pages/voorzieningen/BestaandePolisForm.h"
+#include "pages/provisions/BestaandePolisForm.h"
 
-#include "ui/framework/controls/BaseForm.h"
+#include "ui/controls/BaseForm.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -6,9 +6,9 @@
 // gegevens van de bestaande ... Deze gegevens zijn niet wijzigbaar."), and
 // the registration of a form's named controls as the view's fields.
 
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/support/PageFormBuilder.h"
+#include "pages/support/PageFormBuilder.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/view/ViewFramework.h"
 
 class QGridLayout;
 class QLabel;

@@ -1,13 +1,13 @@
-#include "ui/pages/voorzieningen/BestaandePolisProcess.h"
+#include "pages/provisions/BestaandePolisProcess.h"
 
 #include "model/ModelVermogen.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/framework/wizard/WizardPageController.h"
-#include "ui/pages/voorzieningen/BestaandeAOVPolisPage.h"
-#include "ui/pages/voorzieningen/BestaandeBeleggingsRekeningPage.h"
-#include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
-#include "ui/pages/voorzieningen/BestaandeLijfrenteUitkeringPage.h"
-#include "ui/pages/voorzieningen/BestaandeRisicoPolisPage.h"
+#include "pages/provisions/BestaandeAOVPolisPage.h"
+#include "pages/provisions/BestaandeBeleggingsRekeningPage.h"
+#include "pages/provisions/BestaandeLevenPolisPage.h"
+#include "pages/provisions/BestaandeLijfrenteUitkeringPage.h"
+#include "pages/provisions/BestaandeRisicoPolisPage.h"
+#include "ui/advice/HypotheekWizardController.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <memory>
 

@@ -12,8 +12,8 @@
 // a kind whose pages are not built has no pages, and the process passes it
 // over as if nothing were counted of it.
 
-#include "ui/framework/wizard/WizardProcessController.h"
-#include "ui/pages/voorzieningen/BestaandePolisPagina.h"
+#include "pages/provisions/BestaandePolisPagina.h"
+#include "ui/wizard/WizardProcessController.h"
 
 #include <array>
 

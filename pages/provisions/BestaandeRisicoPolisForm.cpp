@@ -1,8 +1,8 @@
 // The form and view of "BL.2".
 
-#include "ui/pages/voorzieningen/BestaandeRisicoPolisPage.h"
+#include "pages/provisions/BestaandeRisicoPolisPage.h"
 
-#include "ui/pages/voorzieningen/BestaandePolisForm.h"
+#include "pages/provisions/BestaandePolisForm.h"
 
 #include <QLabel>
 

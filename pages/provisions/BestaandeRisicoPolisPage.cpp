@@ -1,10 +1,10 @@
-#include "ui/pages/voorzieningen/BestaandeRisicoPolisPage.h"
+#include "pages/provisions/BestaandeRisicoPolisPage.h"
 
 #include "model/ModelDossier.h"
 #include "model/ModelRisicoVerzekering.h"
+#include "pages/provisions/PolisKeuzes.h"
+#include "pages/provisions/PolisProductBron.h"
 #include "products/controller/BlackboxController.h"
-#include "ui/pages/voorzieningen/PolisKeuzes.h"
-#include "ui/pages/voorzieningen/PolisProductBron.h"
 
 namespace {
 // The product kind of term life.

@@ -8,11 +8,11 @@
 // the free-input term-life module. The construction shows a linked policy
 // again, read-only, through the view operations below.
 
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/voorzieningen/BestaandePolisBasePage.h"
+#include "pages/provisions/BestaandePolisBasePage.h"
+#include "pages/support/PageFormBuilder.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "ui/pages/voorzieningen/BestaandeVoorzieningenProcess.h"
+#include "pages/provisions/BestaandeVoorzieningenProcess.h"
 
 #include "model/ModelVermogen.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/pages/voorzieningen/AantallenPages.h"
-#include "ui/pages/voorzieningen/BestaandePolisProcess.h"
+#include "pages/provisions/AantallenPages.h"
+#include "pages/provisions/BestaandePolisProcess.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 #include <memory>
 

@@ -10,8 +10,8 @@
 // While the advice wizard jumps to this step's tab, only "BV.1" is shown:
 // the jump lands on the first page of the step, whichever way it goes.
 
-#include "ui/framework/advice/HuidigeSituatieStap.h"
-#include "ui/framework/wizard/WizardProcessController.h"
+#include "ui/advice/HuidigeSituatieStap.h"
+#include "ui/wizard/WizardProcessController.h"
 
 class AnalyseBestaandeVoorzieningenFieldT;
 class BestaandeLijfrenteInventarisatiePageControllerT;

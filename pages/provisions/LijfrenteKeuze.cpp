@@ -1,10 +1,10 @@
-#include "ui/pages/voorzieningen/LijfrenteKeuze.h"
+#include "pages/provisions/LijfrenteKeuze.h"
 
 #include "core/base/Dates.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelLijfrente.h"
 #include "model/ModelVermogen.h"
-#include "ui/pages/voorzieningen/BestaandePolisProcess.h"
+#include "pages/provisions/BestaandePolisProcess.h"
 
 #include <algorithm>
 #include <array>

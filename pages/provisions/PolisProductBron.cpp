@@ -1,4 +1,4 @@
-#include "ui/pages/voorzieningen/PolisProductBron.h"
+#include "pages/provisions/PolisProductBron.h"
 
 #include "products/controller/MijDB.h"
 

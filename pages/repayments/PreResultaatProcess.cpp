@@ -1,8 +1,8 @@
-#include "ui/pages/inventory/PreResultaatProcess.h"
+#include "pages/repayments/PreResultaatProcess.h"
 
 #include "model/ModelDossier.h"
-#include "ui/pages/inventory/SpecialeUitgavenPage.h"
-#include "ui/pages/inventory/TussentijdsAflossenPage.h"
+#include "pages/repayments/SpecialeUitgavenPage.h"
+#include "pages/repayments/TussentijdsAflossenPage.h"
 
 preResultaatProcessControllerT::preResultaatProcessControllerT()
 {

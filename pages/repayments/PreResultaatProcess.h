@@ -6,7 +6,7 @@
 // (mode 11). Entering a page loads it from the dossier; every leave, forward
 // or back, stores it and then saves the dossier.
 
-#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 class HypotheekBerekeningItemDataT;
 class NewDossierDataT;

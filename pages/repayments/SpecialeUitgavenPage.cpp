@@ -1,13 +1,13 @@
-#include "ui/pages/inventory/SpecialeUitgavenPage.h"
+#include "pages/repayments/SpecialeUitgavenPage.h"
 
 #include "core/base/Clock.h"
 #include "model/ModelDossier.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/DravelinControls.h"
-#include "ui/pages/inventory/BronRijen.h"
-#include "ui/pages/support/JaarLijst.h"
-#include "ui/pages/support/ShownListItems.h"
+#include "pages/inventory/BronRijen.h"
+#include "pages/support/JaarLijst.h"
+#include "pages/support/ShownListItems.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/DravelinControls.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,16 +1,16 @@
-#include "ui/pages/inventory/TussentijdsAflossenPage.h"
+#include "pages/repayments/TussentijdsAflossenPage.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/enum/Enumerations.h"
 #include "model/ModelDossier.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/DravelinControls.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/inventory/BronRijen.h"
-#include "ui/pages/support/JaarLijst.h"
-#include "ui/pages/support/ShownListItems.h"
+#include "pages/inventory/BronRijen.h"
+#include "pages/support/JaarLijst.h"
+#include "pages/support/ShownListItems.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/DravelinControls.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "ui/pages/dashboard/LosseProductenProcess.h"
+#include "pages/separateproducts/LosseProductenProcess.h"
 
 #include "core/base/Clock.h"
 #include "model/ModelDossier.h"
-#include "ui/framework/advice/AdviceDossier.h"
-#include "ui/framework/wizard/WizardView.h"
+#include "ui/advice/AdviceDossier.h"
+#include "ui/wizard/WizardView.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 // LosseProductenKinderenT as their subsystems bring them; an empty slot is
 // passed over.
 
-#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 #include "core/base/Types.h"
 

@@ -1,6 +1,6 @@
-#include "ui/pages/support/JaarLijst.h"
+#include "pages/support/JaarLijst.h"
 
-#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QList>
 

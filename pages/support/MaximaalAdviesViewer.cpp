@@ -1,6 +1,6 @@
-#include "ui/pages/support/MaximaalAdviesViewer.h"
+#include "pages/support/MaximaalAdviesViewer.h"
 
-#include "ui/framework/controls/FormRunner.h"
+#include "ui/controls/FormRunner.h"
 
 #include <QButtonGroup>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "ui/pages/support/PageFormBuilder.h"
+#include "pages/support/PageFormBuilder.h"
 
 #include "core/base/Exceptions.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/controls/DateEdit.h"
-#include "ui/framework/controls/DravelinControls.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/controls/DateEdit.h"
+#include "ui/controls/DravelinControls.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QCheckBox>
 #include <QComboBox>

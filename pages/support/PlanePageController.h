@@ -5,8 +5,8 @@
 // page is shown, and one hook after every change the adviser makes (where a
 // page applies its enabling rules).
 
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QString>
 

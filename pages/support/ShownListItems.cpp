@@ -1,4 +1,4 @@
-#include "ui/pages/support/ShownListItems.h"
+#include "pages/support/ShownListItems.h"
 
 #include "core/model/ModelFields.h"
 

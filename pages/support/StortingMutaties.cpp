@@ -1,8 +1,8 @@
-#include "ui/pages/support/StortingMutaties.h"
+#include "pages/support/StortingMutaties.h"
 
 #include "core/enum/Enumerations.h"
 #include "model/ModelBeleggingsrekening.h"
-#include "ui/framework/adapters/ControlAdapters.h"
+#include "ui/adapters/ControlAdapters.h"
 
 #include <memory>
 #include <optional>

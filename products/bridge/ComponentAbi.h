@@ -3,7 +3,7 @@
 /*
  * How the program calls an outside calculation component that comes as a
  * shared library. Each component has a C header of its own beside its
- * module (for example products/modules/aegon/AegonBibliotheek.h) that names
+ * module (for example insurers/aegon/AegonBibliotheek.h) that names
  * its entries with these rules:
  *
  *   - Entries have C linkage and take the arguments in the order the

@@ -1,4 +1,4 @@
-#include "exchange/uws/KPRAegon.h"
+#include "products/calculationservice/KPRAegon.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/uws/KPRRequest.h"
+#include "products/calculationservice/KPRRequest.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "exchange/uws/KPRObject.h"
+#include "products/calculationservice/KPRObject.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "exchange/uws/KPRRequest.h"
+#include "products/calculationservice/KPRRequest.h"
 
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/uws/KPRObject.h"
+#include "products/calculationservice/KPRObject.h"
 
 #include <QString>
 

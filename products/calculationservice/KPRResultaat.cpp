@@ -1,4 +1,4 @@
-#include "exchange/uws/KPRResultaat.h"
+#include "products/calculationservice/KPRResultaat.h"
 
 #include <QTextStream>
 

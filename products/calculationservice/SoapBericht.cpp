@@ -1,4 +1,4 @@
-#include "exchange/uws/SoapBericht.h"
+#include "products/calculationservice/SoapBericht.h"
 
 #include <QMap>
 #include <QXmlStreamWriter>

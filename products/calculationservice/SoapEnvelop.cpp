@@ -1,4 +1,4 @@
-#include "exchange/uws/SoapEnvelop.h"
+#include "products/calculationservice/SoapEnvelop.h"
 
 #include <QXmlStreamReader>
 

@@ -1,7 +1,7 @@
-#include "exchange/uws/SoapKlant.h"
+#include "products/calculationservice/SoapKlant.h"
 
-#include "exchange/uws/SoapBericht.h"
-#include "exchange/uws/UniversalWebservice.h"
+#include "products/calculationservice/SoapBericht.h"
+#include "products/calculationservice/UniversalWebservice.h"
 
 #include <QEventLoop>
 #include <QHostAddress>

@@ -1,10 +1,10 @@
-#include "exchange/uws/UniversalWebservice.h"
+#include "products/calculationservice/UniversalWebservice.h"
 
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
-#include "exchange/uws/KPRRequest.h"
-#include "exchange/uws/SoapEnvelop.h"
+#include "products/calculationservice/KPRRequest.h"
+#include "products/calculationservice/SoapEnvelop.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

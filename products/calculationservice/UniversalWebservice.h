@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/uws/KPRResultaat.h"
+#include "products/calculationservice/KPRResultaat.h"
 
 #include <QString>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "reports/GrafiekPlotters.h"
+#include "reports/charts/GrafiekPlotters.h"
 
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "core/platform/EnvironmentInstellingen.h"
-#include "ui/framework/adapters/ChartControlAdapter.h"
+#include "ui/adapters/ChartControlAdapter.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,4 +1,4 @@
-#include "reports/DocxPakket.h"
+#include "reports/framework/DocxPakket.h"
 
 #include "core/base/Exceptions.h"
 

@@ -1,7 +1,7 @@
-#include "reports/DocxReport.h"
+#include "reports/framework/DocxReport.h"
 
 #include "core/base/Exceptions.h"
-#include "reports/DocxPakket.h"
+#include "reports/framework/DocxPakket.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -7,7 +7,7 @@
 // placeholder, the main part's content type becomes that of a document, and
 // the package is written as a .docx.
 
-#include "reports/Report.h"
+#include "reports/framework/Report.h"
 
 class DocxPakketT;
 

@@ -1,4 +1,4 @@
-#include "reports/DossierDocumenten.h"
+#include "reports/framework/DossierDocumenten.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "reports/Report.h"
+#include "reports/framework/Report.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"

@@ -6,7 +6,7 @@
 // in the order given, and the medium behind the report (a subclass) turns
 // them into the document. A bookmark filled twice keeps the last contents.
 
-#include "reports/ReportTable.h"
+#include "reports/framework/ReportTable.h"
 
 #include <QDateTime>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "reports/ReportMedium.h"
+#include "reports/framework/ReportMedium.h"
 
 #include "core/platform/PlatformPaths.h"
-#include "reports/DocxReport.h"
+#include "reports/framework/DocxReport.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // (the report output folder followed by the dossier's id) and makes the
 // reports; the Open XML medium writes Word documents without Word.
 
-#include "reports/Report.h"
+#include "reports/framework/Report.h"
 
 #include <memory>
 

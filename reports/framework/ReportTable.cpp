@@ -1,4 +1,4 @@
-#include "reports/ReportTable.h"
+#include "reports/framework/ReportTable.h"
 
 #include "core/base/Exceptions.h"
 

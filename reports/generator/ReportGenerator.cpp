@@ -1,4 +1,4 @@
-#include "reports/ReportGenerator.h"
+#include "reports/generator/ReportGenerator.h"
 
 #include "core/base/Exceptions.h"
 #include "core/platform/PlatformPaths.h"

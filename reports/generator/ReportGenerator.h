@@ -4,7 +4,7 @@
 // report being filled, puts the office logo in, and reports its progress
 // to the window that shows it.
 
-#include "reports/ReportMedium.h"
+#include "reports/framework/ReportMedium.h"
 
 #include <functional>
 #include <memory>

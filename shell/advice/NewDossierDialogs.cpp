@@ -4,7 +4,7 @@
 #include "core/catalogue/DossierEnums.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "shell/login/FormRunner.h"
-#include "ui/framework/controls/DateEdit.h"
+#include "ui/controls/DateEdit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

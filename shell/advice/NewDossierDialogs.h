@@ -6,7 +6,7 @@
 // (shell/login/FormRunner.h), so a test answers it without a modal loop.
 
 #include "core/base/Types.h"
-#include "ui/framework/controls/UnsizableForm.h"
+#include "ui/controls/UnsizableForm.h"
 
 #include <QString>
 #include <QStringList>

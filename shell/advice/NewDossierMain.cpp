@@ -10,9 +10,9 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossier.h"
 #include "shell/login/FormRunner.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QAction>
 #include <QDesktopServices>

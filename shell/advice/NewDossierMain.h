@@ -10,10 +10,10 @@
 // most 50 codes (4000-4049 advice items and so on).
 
 #include "shell/advice/NewDossierDialogs.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/advice/HypotheekWizardController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QList>
 #include <QString>

@@ -2,13 +2,13 @@
 
 #include "core/platform/PlatformPaths.h"
 #include "persistence/DatabaseSession.h"
-#include "ui/framework/controls/SafetyNet.h"
+#include "ui/controls/SafetyNet.h"
 #include "shell/browse/Samenvatting.h"
 
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/inventory/IbanBicDialog.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/wizard/GlyphsEnIconen.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "pages/inventory/IbanBicDialog.h"
 #include "core/platform/Log.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "exchange/ExchangeFile.h"
-#include "exchange/HKTPHandlers.h"
-#include "exchange/HKTPHistorie.h"
+#include "exchange/headoffice/HKTPHandlers.h"
+#include "exchange/headoffice/HKTPHistorie.h"
 #include "shell/browse/BrowseColumnHandler.h"
 #include "shell/browse/BrowseForm.h"
 #include "shell/browse/BrowseMenus.h"

@@ -1,6 +1,6 @@
 #include "shell/browse/BegeleidendeInformatie.h"
 
-#include "ui/framework/controls/FormRunner.h"
+#include "ui/controls/FormRunner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/Registry.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QDir>
 #include <QFile>

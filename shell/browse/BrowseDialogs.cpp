@@ -5,8 +5,8 @@
 #include "shell/browse/BrowseForm.h"
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -10,9 +10,9 @@
 #include "model/ModelDossier.h"
 #include "persistence/BDEObjectStorage.h"
 #include "shell/browse/ImportDialogs.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/SafetyNet.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/SafetyNet.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QFile>
 

@@ -4,8 +4,8 @@
 #include "shell/browse/BrowseTableModel.h"
 #include "shell/login/FormRunner.h"
 #include "core/catalogue/DossierEnums.h"
-#include "ui/framework/controls/DateEdit.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
+#include "ui/controls/DateEdit.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QAction>
 #include <QDragEnterEvent>

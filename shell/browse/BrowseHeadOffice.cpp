@@ -13,9 +13,9 @@
 #include "persistence/BDEObjectStorage.h"
 #include "shell/browse/IntermediaryPrintout.h"
 #include "shell/open/AanvraagToewijzen.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/SafetyNet.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/SafetyNet.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QMenu>

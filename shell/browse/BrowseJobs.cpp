@@ -4,8 +4,8 @@
 #include "core/base/Dates.h"
 #include "core/platform/Log.h"
 #include "core/platform/Registry.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,14 +9,14 @@
 #include "core/base/Dates.h"
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
-#include "exchange/HDNOfferte.h"
-#include "exchange/MailSender.h"
+#include "exchange/mail/MailSender.h"
+#include "hdn/exchange/HDNOfferte.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/SafetyNet.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/SafetyNet.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QDir>
 #include <QFileInfo>

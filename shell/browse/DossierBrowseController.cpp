@@ -8,18 +8,18 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelKantoor.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabasePersonen.h"
+#include "pages/mortgage/financing/refinancing/Boeteberekening.h"
 #include "persistence/TarvoVersion.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/HypotheekDatabasePersonen.h"
 #include "shell/browse/BrowseDifferences.h"
 #include "shell/browse/BrowseJobs.h"
 #include "shell/browse/BrowseLinks.h"
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "shell/browse/ModuleSelection.h"
 #include "shell/browse/RateToolRuns.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/situation/financiering/oversluiten/Boeteberekening.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QApplication>

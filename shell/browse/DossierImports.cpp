@@ -13,14 +13,14 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "persistence/BDEObjectStorage.h"
-#include "persistence/databases/HypotheekDatabase.h"
 #include "shell/browse/CrmMapping.h"
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "shell/browse/ImportDialogs.h"
 #include "shell/controls/FormProgress.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QCoreApplication>
 #include <QDir>

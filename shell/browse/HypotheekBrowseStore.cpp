@@ -10,7 +10,7 @@
 #include "persistence/BDEObjectStore.h"
 #include "persistence/BDEObjectStoreConfiguration.h"
 #include "persistence/DatabaseSession.h"
-#include "persistence/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
 

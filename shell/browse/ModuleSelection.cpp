@@ -2,7 +2,7 @@
 
 #include "core/platform/Log.h"
 #include "shell/browse/BrowseDialogs.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QDir>
 #include <QFileInfo>

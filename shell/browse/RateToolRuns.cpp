@@ -2,7 +2,7 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "shell/browse/Samenvatting.h"
 
+#include "model/databases/HypotheekDatabase.h"
 #include "persistence/DatabaseConnectie.h"
-#include "persistence/databases/HypotheekDatabase.h"
 #include "shell/browse/SamenvattingGegevens.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

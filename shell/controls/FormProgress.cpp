@@ -1,7 +1,7 @@
 #include "shell/controls/FormProgress.h"
 
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/ScreenScaling.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/ScreenScaling.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "shell/controls/SmallControls.h"
 
-#include "ui/framework/controls/ScreenScaling.h"
+#include "ui/controls/ScreenScaling.h"
 
 #include <QEnterEvent>
 #include <QImageReader>

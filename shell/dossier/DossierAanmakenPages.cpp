@@ -1,7 +1,7 @@
 #include "shell/dossier/DossierAanmakenPages.h"
 
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/BaseForm.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/BaseForm.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -4,8 +4,8 @@
 // ("Dosa.1"), on which the adviser chooses which data groups to enter now,
 // and the dossier-name page ("Dosa.2").
 
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "shell/dossier/DossierBSNDialoog.h"
 
+#include "pages/inventory/AdresHulp.h"
 #include "shell/dossier/DossierManager.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/inventory/AdresHulp.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -3,13 +3,13 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
-#include "persistence/databases/HypotheekDatabasePersonen.h"
+#include "model/databases/HypotheekDatabasePersonen.h"
 #include "shell/dossier/DossierWizards.h"
 #include "shell/dossier/DossierZoekResultaten.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/DateEdit.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/DateEdit.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,13 +4,13 @@
 #include "core/platform/Log.h"
 #include "model/ModelDossier.h"
 #include "model/ModelDossierLijst.h"
+#include "model/databases/HypotheekDatabasePersonen.h"
 #include "persistence/BDEObjectStorage.h"
-#include "persistence/databases/HypotheekDatabasePersonen.h"
 #include "shell/dossier/DossierBSNDialoog.h"
 #include "shell/dossier/DossierSynchronisatie.h"
 #include "shell/open/OpenBerekening.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 using namespace DossierVanBerekeningTeksten;
 

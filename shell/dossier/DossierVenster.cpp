@@ -6,18 +6,18 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelDossierLijst.h"
+#include "model/databases/HypotheekDatabasePersonen.h"
 #include "persistence/BDEObjectStorage.h"
-#include "persistence/databases/HypotheekDatabasePersonen.h"
-#include "reports/DossierDocumenten.h"
+#include "reports/framework/DossierDocumenten.h"
 #include "shell/dossier/DossierSynchronisatie.h"
 #include "shell/dossier/DossierWizards.h"
 #include "shell/dossier/DossierZoekResultaten.h"
 #include "shell/dossier/HypBerekeningenSelect.h"
 #include "shell/dossier/SynchroGegevensDialoog.h"
 #include "shell/startup/TopLevelControllerManager.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QLabel>

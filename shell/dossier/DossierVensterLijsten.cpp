@@ -10,10 +10,10 @@
 #include "model/ModelKlantProfiel.h"
 #include "model/ModelOnderpand.h"
 #include "persistence/BDEObjectStorage.h"
-#include "reports/DossierDocumenten.h"
+#include "reports/framework/DossierDocumenten.h"
 #include "shell/dossier/DossierWizards.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QFile>

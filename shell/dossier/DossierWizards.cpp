@@ -4,13 +4,13 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelKlantProfiel.h"
 #include "model/ModelOnderpand.h"
-#include "ui/pages/housing/HSKoopPage.h"
-#include "ui/pages/housing/HuurPage.h"
-#include "ui/pages/housing/HypotheekAftrekVerledenPage.h"
-#include "ui/pages/income/InkomenProcess.h"
-#include "ui/pages/inventory/KinderenPage.h"
-#include "ui/pages/inventory/PersoonPage.h"
-#include "ui/pages/voorzieningen/BestaandeVoorzieningenProcess.h"
+#include "pages/housing/HSKoopPage.h"
+#include "pages/housing/HuurPage.h"
+#include "pages/housing/HypotheekAftrekVerledenPage.h"
+#include "pages/income/InkomenProcess.h"
+#include "pages/persons/KinderenPage.h"
+#include "pages/persons/PersoonPage.h"
+#include "pages/provisions/BestaandeVoorzieningenProcess.h"
 
 namespace DossierWizardTeksten {
 const DossierWizardTekstenT kAanmaken{

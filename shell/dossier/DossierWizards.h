@@ -9,7 +9,7 @@
 // with its own data in the "client" slots of its objects.
 
 #include "shell/dossier/DossierAanmakenPages.h"
-#include "ui/framework/advice/DossierBaseWizard.h"
+#include "ui/advice/DossierBaseWizard.h"
 
 #include <QString>
 

@@ -3,9 +3,9 @@
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

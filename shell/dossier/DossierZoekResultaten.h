@@ -5,7 +5,7 @@
 // deleting one of them. Deleting keeps the dialog open with the rest.
 
 #include "core/base/Types.h"
-#include "persistence/databases/HypotheekDatabasePersonen.h"
+#include "model/databases/HypotheekDatabasePersonen.h"
 
 #include <QDialog>
 #include <QString>

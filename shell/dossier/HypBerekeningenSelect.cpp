@@ -3,9 +3,9 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelDossierLijst.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/DateEdit.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/DateEdit.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

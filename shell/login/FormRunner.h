@@ -4,4 +4,4 @@
 // run their dialogs through it too; this include keeps the shell's older
 // include path working.
 
-#include "ui/framework/controls/FormRunner.h"
+#include "ui/controls/FormRunner.h"

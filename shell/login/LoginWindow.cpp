@@ -7,7 +7,7 @@
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
 #include "shell/controls/SmallControls.h"
-#include "ui/framework/controls/ScreenScaling.h"
+#include "ui/controls/ScreenScaling.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "core/base/Texts.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelKantoor.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 #include "shell/login/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // The password policy of the login and of the user administration, and the
 // window in which a new password is chosen.
 
-#include "ui/framework/controls/UnsizableForm.h"
+#include "ui/controls/UnsizableForm.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "shell/office/HypInstellingenForm.h"
 
 #include "calculation/engine/HypInstellingen.h"
-#include "ui/framework/controls/FormRunner.h"
+#include "ui/controls/FormRunner.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -7,7 +7,7 @@
 // file only when something changed; it holds no data of its own and loads
 // the settings again on every activation.
 
-#include "ui/framework/controls/UnsizableForm.h"
+#include "ui/controls/UnsizableForm.h"
 
 class HypInstellingenT;
 class QCheckBox;

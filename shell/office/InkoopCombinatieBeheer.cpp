@@ -5,9 +5,9 @@
 #include "core/base/Texts.h"
 #include "model/ModelAdressen.h"
 #include "model/ModelKantoor.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/controls/UnsizableForm.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/controls/UnsizableForm.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -4,7 +4,7 @@
 #include "persistence/DatabaseConnectie.h"
 #include "persistence/DatabaseSession.h"
 #include "persistence/SQLResultSet.h"
-#include "ui/framework/controls/FormRunner.h"
+#include "ui/controls/FormRunner.h"
 
 #include <QCheckBox>
 #include <QComboBox>

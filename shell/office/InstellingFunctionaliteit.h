@@ -8,7 +8,7 @@
 // switches are user settings; the chapters are rows of the office database's
 // table "pfainstelling" (created empty when missing).
 
-#include "ui/framework/controls/UnsizableForm.h"
+#include "ui/controls/UnsizableForm.h"
 
 #include <QStringList>
 

@@ -3,9 +3,9 @@
 #include "core/platform/Log.h"
 #include "model/ModelKantoor.h"
 #include "shell/office/KantoorInstellingenForm.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

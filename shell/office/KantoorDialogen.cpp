@@ -1,7 +1,7 @@
 #include "shell/office/KantoorDialogen.h"
 
 #include "core/base/Exceptions.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

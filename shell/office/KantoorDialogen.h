@@ -3,7 +3,7 @@
 // The small dialogs of the office administration: the new office, the
 // survey-service user and its answer, and the logo test.
 
-#include "ui/framework/controls/UnsizableForm.h"
+#include "ui/controls/UnsizableForm.h"
 
 #include <QString>
 

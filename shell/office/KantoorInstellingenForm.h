@@ -5,7 +5,7 @@
 // and stores them back. The controls carry the names the controller and the
 // tests know them by, as members and as object names.
 
-#include "ui/framework/controls/UnsizableForm.h"
+#include "ui/controls/UnsizableForm.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include "model/ModelKantoor.h"
 #include "shell/office/KantoorController.h"
 #include "shell/office/KantoorInstellingenForm.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "core/base/Texts.h"
 #include "core/base/UtilityTexts.h"
 #include "model/ModelKantoor.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 
 namespace {
 

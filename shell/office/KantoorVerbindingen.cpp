@@ -8,9 +8,9 @@
 #include "shell/office/KantoorController.h"
 #include "shell/office/KantoorDialogen.h"
 #include "shell/office/KantoorInstellingenForm.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "model/ModelKantoorGeheimen.h"
 #include "persistence/TarvoVersion.h"
 #include "shell/office/KantoorController.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // that came from an intermediary to one of the office's users (the
 // acceptant).
 
-#include "ui/framework/controls/UnsizableForm.h"
+#include "ui/controls/UnsizableForm.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // The information window "Info": the installation's folders and the versions
 // of the program and its databases.
 
-#include "ui/framework/controls/UnsizableForm.h"
+#include "ui/controls/UnsizableForm.h"
 
 #include <QString>
 

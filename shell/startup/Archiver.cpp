@@ -5,13 +5,13 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
 #include "model/ModelDossier.h"
-#include "persistence/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "shell/controls/SmallControls.h"
 #include "shell/login/FormRunner.h"
 #include "shell/startup/ArchiveWindows.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QCheckBox>

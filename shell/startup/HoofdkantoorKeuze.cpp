@@ -3,10 +3,10 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
 #include "model/ModelKantoor.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 #include "shell/startup/Hoofdkantoren.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QCheckBox>
 #include <QFrame>

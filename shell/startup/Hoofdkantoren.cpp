@@ -4,7 +4,7 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
 #include "model/ModelKantoor.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 #include "products/productdb/ProductDb.h"
 
 #include <QDir>

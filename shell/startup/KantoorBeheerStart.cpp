@@ -1,7 +1,7 @@
 #include "shell/startup/KantoorBeheerStart.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
 #include "shell/login/Login.h"
@@ -12,10 +12,10 @@
 #include "shell/office/KantoorOpslag.h"
 #include "shell/office/RelatieBeheer.h"
 #include "shell/office/WebsiteInstellingen.h"
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/inventory/AdresHulp.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "pages/inventory/AdresHulp.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>

@@ -4,8 +4,8 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Log.h"
 #include "model/ModelKantoor.h"
+#include "model/databases/KantoorDatabase.h"
 #include "persistence/DatabaseConnectie.h"
-#include "persistence/databases/KantoorDatabase.h"
 
 #include <exception>
 

@@ -2,8 +2,8 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -2,13 +2,13 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
+#include "insurers/ModuleFamilies.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/MijDB.h"
-#include "products/modules/ModuleFamilies.h"
 #include "products/productdb/BlackboxSettings.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -3,7 +3,7 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
 #include "core/platform/Utility.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "shell/startup/ProgramStop.h"
 
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/KantoorDatabase.h"
+#include "model/databases/SchadeDatabase.h"
 #include "persistence/DatabaseConnectie.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/KantoorDatabase.h"
-#include "persistence/databases/SchadeDatabase.h"
 #include "products/productdb/ProductDb.h"
 #include "shell/startup/ProgramStart.h"
 #include "shell/startup/TopLevelControllerManager.h"

@@ -1,6 +1,6 @@
 #include "shell/startup/TarvoApplication.h"
 
-#include "ui/framework/controls/SafetyNet.h"
+#include "ui/controls/SafetyNet.h"
 
 TarvoApplicationT::TarvoApplicationT(int &argc, char **argv) : QApplication(argc, argv) {}
 

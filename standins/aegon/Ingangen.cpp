@@ -1,8 +1,8 @@
-// The entries of the demonstration "aegon.dll" (products/modules/aegon/
+// The entries of the demonstration "aegon.dll" (insurers/aegon/
 // AegonBibliotheek.h): each writes what it receives to SI_CAPTURE_DIR,
 // follows SI_SCENARIO and answers into the caller's buffer.
 
-#include "products/modules/aegon/AegonBibliotheek.h"
+#include "insurers/aegon/AegonBibliotheek.h"
 #include "standins/aegon/AegonStandin.h"
 #include "standins/core/SiTekst.h"
 

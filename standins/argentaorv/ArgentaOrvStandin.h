@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The demonstration "Argenta/ArgentaORV.DLL" (products/modules/argenta/
+// The demonstration "Argenta/ArgentaORV.DLL" (insurers/argenta/
 // ArgentaORVAbi.h). It prices with the stand-in core: the loaded yearly risk
 // premium of the insured and, with a second insured, of the partner, on the
 // one amount decreasing annuity-shaped at the percentage from the start to

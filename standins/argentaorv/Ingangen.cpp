@@ -1,6 +1,6 @@
 // The entry of the demonstration "ArgentaORV.DLL".
 
-#include "products/modules/argenta/ArgentaORVAbi.h"
+#include "insurers/argenta/ArgentaORVAbi.h"
 #include "standins/argentaorv/ArgentaOrvStandin.h"
 #include "standins/core/SiTekst.h"
 

@@ -1,11 +1,11 @@
 // The entries of the demonstration "FortisASR/BPLeven.DLL" and
-// "FortisASR/ASRVbO.dll" (products/modules/asr/BPLeven.h and ASRVbO.h). One
+// "FortisASR/ASRVbO.dll" (insurers/asr/BPLeven.h and ASRVbO.h). One
 // library is built under both names, each exporting both entries; the
 // program looks up only the entry of the library it loads. Each writes what
 // it receives to SI_CAPTURE_DIR and follows SI_SCENARIO.
 
-#include "products/modules/asr/ASRVbO.h"
-#include "products/modules/asr/BPLeven.h"
+#include "insurers/asr/ASRVbO.h"
+#include "insurers/asr/BPLeven.h"
 #include "standins/asr/AsrStandin.h"
 #include "standins/core/SiTekst.h"
 

@@ -1,9 +1,9 @@
-// The entry of the demonstration "Raadll.dll" (products/modules/avero/
+// The entry of the demonstration "Raadll.dll" (insurers/avero/
 // Raadll.h): it reads the request file, writes what it received to
 // SI_CAPTURE_DIR, follows SI_SCENARIO and writes the answer file.
 
 #include "core/base/Windows1252.h"
-#include "products/modules/avero/Raadll.h"
+#include "insurers/avero/Raadll.h"
 #include "standins/avero/AveroStandin.h"
 #include "standins/core/SiTekst.h"
 

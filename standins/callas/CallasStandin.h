@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The demonstration "Callas/CAL32STD04.dll" (products/modules/callas/
+// The demonstration "Callas/CAL32STD04.dll" (insurers/callas/
 // CallasAbi.h). It prices with the stand-in core: the loaded yearly risk
 // premium of the insured and the co-insured on the one amount (form 1
 // level, 2 linear to 0, 3 annuity-shaped at the percentage) over the term,

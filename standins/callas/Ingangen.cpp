@@ -1,6 +1,6 @@
 // The entries of the demonstration "CAL32STD04.dll".
 
-#include "products/modules/callas/CallasAbi.h"
+#include "insurers/callas/CallasAbi.h"
 #include "standins/callas/CallasStandin.h"
 #include "standins/core/SiTekst.h"
 

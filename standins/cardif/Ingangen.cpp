@@ -1,8 +1,8 @@
-// The entry of the demonstration "CarXMLIF.dll" (products/modules/cardif/
+// The entry of the demonstration "CarXMLIF.dll" (insurers/cardif/
 // CarXMLIF.h): it writes what it receives to SI_CAPTURE_DIR, follows
 // SI_SCENARIO and answers into the caller's buffer of the given size.
 
-#include "products/modules/cardif/CarXMLIF.h"
+#include "insurers/cardif/CarXMLIF.h"
 #include "standins/cardif/CardifStandin.h"
 #include "standins/core/SiTekst.h"
 

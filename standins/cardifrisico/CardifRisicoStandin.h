@@ -5,7 +5,7 @@
 #include <QString>
 
 // Cardif's demonstration term-life libraries "CRDORVBB.DLL" (Budget Life)
-// and "CrdOverlijdensRisico.dll" (Life Care), products/modules/cardif/
+// and "CrdOverlijdensRisico.dll" (Life Care), insurers/cardif/
 // CardifRisicoAbi.h. Both price with the stand-in core: the loaded yearly
 // risk premium of each insured person on the one amount over the term
 // (level, linear to 0, or annuity-shaped at the rate), paid over the

@@ -1,7 +1,7 @@
 // The entries of the demonstration "CRDORVBB.DLL" and
 // "CrdOverlijdensRisico.dll": one file built under both names.
 
-#include "products/modules/cardif/CardifRisicoAbi.h"
+#include "insurers/cardif/CardifRisicoAbi.h"
 #include "standins/cardifrisico/CardifRisicoStandin.h"
 #include "standins/core/SiTekst.h"
 

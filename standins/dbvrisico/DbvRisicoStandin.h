@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The demonstration "DBV/DBVRisico.DLL" (products/modules/dbv/
+// The demonstration "DBV/DBVRisico.DLL" (insurers/dbv/
 // DBVRisicoAbi.h). It prices with the stand-in core: the loaded yearly risk
 // premium of the first insured and, when there is one, the second, on the
 // one insured amount over the term in whole years (level, linear to 0, or

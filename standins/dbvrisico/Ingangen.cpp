@@ -1,6 +1,6 @@
 // The entry of the demonstration "DBVRisico.DLL".
 
-#include "products/modules/dbv/DBVRisicoAbi.h"
+#include "insurers/dbv/DBVRisicoAbi.h"
 #include "standins/core/SiTekst.h"
 #include "standins/dbvrisico/DbvRisicoStandin.h"
 

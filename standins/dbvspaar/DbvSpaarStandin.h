@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The demonstration savings server "DbvSpaarInvest.dll" (products/modules/
+// The demonstration savings server "DbvSpaarInvest.dll" (insurers/
 // europelife/DbvSpaarInvestAbi.h). It prices by the stand-in core's method
 // over the term in whole years x 12 months at the savings rate sent:
 //

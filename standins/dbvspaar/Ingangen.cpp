@@ -1,6 +1,6 @@
 // The four methods of the demonstration "DbvSpaarInvest.dll".
 
-#include "products/modules/europelife/DbvSpaarInvestAbi.h"
+#include "insurers/europelife/DbvSpaarInvestAbi.h"
 #include "standins/core/SiTekst.h"
 #include "standins/dbvspaar/DbvSpaarStandin.h"
 

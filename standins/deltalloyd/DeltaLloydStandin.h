@@ -5,7 +5,7 @@
 #include <QString>
 
 // The demonstration "DeltaLloyd/win32/ITM.dll" of Delta Lloyd
-// (products/modules/deltalloyd/ItmBibliotheek.h): it takes the itm-message's
+// (insurers/deltalloyd/ItmBibliotheek.h): it takes the itm-message's
 // parameters and answers an itm-message priced by the stand-in core:
 //
 //   group ORV_S (term life): the risk premium of the cover of

@@ -1,8 +1,8 @@
-// The entry of the demonstration "ITM.dll" (products/modules/deltalloyd/
+// The entry of the demonstration "ITM.dll" (insurers/deltalloyd/
 // ItmBibliotheek.h): it writes what it receives to SI_CAPTURE_DIR, follows
 // SI_SCENARIO and answers into the caller's buffer of the given size.
 
-#include "products/modules/deltalloyd/ItmBibliotheek.h"
+#include "insurers/deltalloyd/ItmBibliotheek.h"
 #include "standins/core/SiTekst.h"
 #include "standins/deltalloyd/DeltaLloydStandin.h"
 

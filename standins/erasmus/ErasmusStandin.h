@@ -6,7 +6,7 @@
 #include <QString>
 
 // Erasmus Leven's demonstration engine: the library "Erasmus/EOL_3.DLL"
-// (products/modules/erasmus/EolAbi.h) and the service function
+// (insurers/erasmus/EolAbi.h) and the service function
 // "AANVRAAG_ERASMUS_BEREKEN_ORV" of the demonstration service answer with it.
 //
 // It reads risicoInvoer and prices with the stand-in core: each verzekerde's

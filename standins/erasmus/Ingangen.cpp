@@ -1,6 +1,6 @@
 // The entry of the demonstration "EOL_3.DLL".
 
-#include "products/modules/erasmus/EolAbi.h"
+#include "insurers/erasmus/EolAbi.h"
 #include "standins/core/SiTekst.h"
 #include "standins/erasmus/ErasmusStandin.h"
 

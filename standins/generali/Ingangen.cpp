@@ -2,7 +2,7 @@
 // modules/generali/GeneraliRis.h): it writes what it receives to
 // SI_CAPTURE_DIR, follows SI_SCENARIO and answers by its error codes.
 
-#include "products/modules/generali/GeneraliRis.h"
+#include "insurers/generali/GeneraliRis.h"
 #include "standins/core/SiTekst.h"
 #include "standins/generali/GeneraliStandin.h"
 

@@ -6,7 +6,7 @@
 #include <QString>
 
 // The demonstration dispatcher "GoudseServer.dll" of De Goudse
-// (products/modules/goudse/GoudseServerAbi.h). It serves one service, the
+// (insurers/goudse/GoudseServerAbi.h). It serves one service, the
 // savings mortgage "spaarhypotheek" of "bbgoudse.dll" (any address whose
 // path ends in "/soap/spaarhypotheek", letter case ignored), through execute
 // and through its own web server on loopback.

@@ -1,6 +1,6 @@
 // The entries of the demonstration "GoudseServer.dll".
 
-#include "products/modules/goudse/GoudseServerAbi.h"
+#include "insurers/goudse/GoudseServerAbi.h"
 #include "standins/core/SiTekst.h"
 #include "standins/goudse/GoudseStandin.h"
 

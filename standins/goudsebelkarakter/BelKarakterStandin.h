@@ -3,7 +3,7 @@
 #include <QString>
 
 // The demonstration "GoudseBelKarakter.dll" of De Goudse
-// (products/modules/goudse/GoudseBelKarakterAbi.h).
+// (insurers/goudse/GoudseBelKarakterAbi.h).
 //
 // BeleggingsKarakter reads the twenty answers ("Vragen/Vraag/Antwoord/Id")
 // of the request. Each must be 1 to 5; otherwise "Resultaat" is

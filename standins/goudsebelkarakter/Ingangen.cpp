@@ -1,6 +1,6 @@
 // The entry of the demonstration "GoudseBelKarakter.dll".
 
-#include "products/modules/goudse/GoudseBelKarakterAbi.h"
+#include "insurers/goudse/GoudseBelKarakterAbi.h"
 #include "standins/core/SiScenario.h"
 #include "standins/core/SiTekst.h"
 #include "standins/goudsebelkarakter/BelKarakterStandin.h"

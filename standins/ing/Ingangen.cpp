@@ -1,8 +1,8 @@
-// The entry of the demonstration "ING/IOASYS_ING.dll" (products/modules/ing/
+// The entry of the demonstration "ING/IOASYS_ING.dll" (insurers/ing/
 // IOASYS_ING.h): it writes what it receives to SI_CAPTURE_DIR, follows
 // SI_SCENARIO and answers into the caller's UTF-16 buffer of the given size.
 
-#include "products/modules/ing/IOASYS_ING.h"
+#include "insurers/ing/IOASYS_ING.h"
 #include "standins/core/SiTekst.h"
 #include "standins/ing/IngStandin.h"
 

@@ -1,8 +1,8 @@
-// The entry of the demonstration "LRM.DLL" (products/modules/leidsche/
+// The entry of the demonstration "LRM.DLL" (insurers/leidsche/
 // LRMBibliotheek.h): it writes what it receives to SI_CAPTURE_DIR, follows
 // SI_SCENARIO and answers into the caller's buffer of the given size.
 
-#include "products/modules/leidsche/LRMBibliotheek.h"
+#include "insurers/leidsche/LRMBibliotheek.h"
 #include "standins/core/SiTekst.h"
 #include "standins/leidsche/LeidscheStandin.h"
 

@@ -1,11 +1,11 @@
 // The entries of the demonstration "WUCS.dll" and "nnmaxv.dll"
-// (calculation/maximaal/MaximaalComponentAbi.h). One library is built under
+// (calculation/maximum/MaximaalComponentAbi.h). One library is built under
 // both names, each exporting both entries; the program looks up only the
 // entry of the component it loads. Each writes what it receives to
 // SI_CAPTURE_DIR, follows SI_SCENARIO and answers into the caller's buffer of
 // the given size.
 
-#include "calculation/maximaal/MaximaalComponentAbi.h"
+#include "calculation/maximum/MaximaalComponentAbi.h"
 #include "standins/core/SiTekst.h"
 #include "standins/maximaal/MaximaalStandin.h"
 

@@ -1,8 +1,8 @@
-// The entries of the demonstration "MGMIPlan.dll" (products/modules/mgm/
+// The entries of the demonstration "MGMIPlan.dll" (insurers/mgm/
 // MGMIPlan.h): one plan object per MGMIPlan_Maak. At MGMIPlan_Bereken it
 // writes what the plan was given to SI_CAPTURE_DIR and follows SI_SCENARIO.
 
-#include "products/modules/mgm/MGMIPlan.h"
+#include "insurers/mgm/MGMIPlan.h"
 #include "standins/core/SiTekst.h"
 #include "standins/mgm/MgmStandin.h"
 

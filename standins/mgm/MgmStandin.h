@@ -7,7 +7,7 @@
 #include <vector>
 
 // The demonstration "MGMIPlan.dll": one plan object per MGMIPlan_Maak, as the
-// program's bridge expects (products/modules/mgm/MGMIPlan.h).
+// program's bridge expects (insurers/mgm/MGMIPlan.h).
 //
 // Method: the single deposit, less the stand-in core's 3 % costs, grows month
 // by month at the yearly growth rate (effective); withdrawals (mode 1) are

@@ -1,4 +1,4 @@
-// The entries of the demonstration "prdf_og.dll" (products/modules/onderlinge/
+// The entries of the demonstration "prdf_og.dll" (insurers/onderlinge/
 // OnderlingeBibliotheek.h). Besides SI_CAPTURE_DIR and SI_SCENARIO it
 // follows:
 //   SI_MELDINGNIVEAU   1, 2 or 3: every calculation answers a message of that
@@ -9,7 +9,7 @@
 // error output.
 
 #include "core/base/Windows1252.h"
-#include "products/modules/onderlinge/OnderlingeBibliotheek.h"
+#include "insurers/onderlinge/OnderlingeBibliotheek.h"
 #include "standins/core/SiTekst.h"
 #include "standins/onderlinge/OnderlingeStandin.h"
 

@@ -1,8 +1,8 @@
-// The entry of the demonstration "HHBlackBox.dll" (products/modules/reaal/
+// The entry of the demonstration "HHBlackBox.dll" (insurers/reaal/
 // ReaalBibliotheek.h): it writes what it receives to SI_CAPTURE_DIR, follows
 // SI_SCENARIO and answers into the caller's buffer of the given size.
 
-#include "products/modules/reaal/ReaalBibliotheek.h"
+#include "insurers/reaal/ReaalBibliotheek.h"
 #include "standins/core/SiTekst.h"
 #include "standins/reaal/ReaalStandin.h"
 

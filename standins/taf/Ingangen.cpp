@@ -1,7 +1,7 @@
 // The entry of the demonstration "t@f\htleven.dll" (generation A of
-// products/modules/taf/TAFBibliotheek.h).
+// insurers/taf/TAFBibliotheek.h).
 
-#include "products/modules/taf/TAFBibliotheek.h"
+#include "insurers/taf/TAFBibliotheek.h"
 #include "standins/taf/TAFStandin.h"
 
 #include <type_traits>

@@ -1,9 +1,9 @@
 // The entry of the demonstration "Bbmain32.dll"
-// (products/modules/tielutrecht/TielUtrechtBibliotheek.h): it writes the
+// (insurers/tielutrecht/TielUtrechtBibliotheek.h): it writes the
 // command it receives to SI_CAPTURE_DIR, follows SI_SCENARIO and answers into
 // the caller's buffers.
 
-#include "products/modules/tielutrecht/TielUtrechtBibliotheek.h"
+#include "insurers/tielutrecht/TielUtrechtBibliotheek.h"
 #include "standins/core/SiTekst.h"
 #include "standins/tielutrecht/TielUtrechtStandin.h"
 

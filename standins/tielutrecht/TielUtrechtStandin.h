@@ -5,7 +5,7 @@
 #include <QString>
 
 // The demonstration "Bbmain32.dll" of De Goudse: it reads the command the
-// program writes (products/modules/tielutrecht/TielUtrechtBibliotheek.h)
+// program writes (insurers/tielutrecht/TielUtrechtBibliotheek.h)
 // and answers with the stand-in core's method, in the module's groups.
 //
 //   QUOTUL01/QUOTUL03  unit-linked: the risk premium of a "KAPITAAL" cover

@@ -1,9 +1,9 @@
-// The entry of the demonstration "WU/WURekInt.dll" (products/modules/
+// The entry of the demonstration "WU/WURekInt.dll" (insurers/
 // westland/WURekInt.h): it writes what it receives to SI_CAPTURE_DIR,
 // follows SI_SCENARIO and answers into the caller's buffer of the given
 // size.
 
-#include "products/modules/westland/WURekInt.h"
+#include "insurers/westland/WURekInt.h"
 #include "standins/core/SiTekst.h"
 #include "standins/westland/WestlandStandin.h"
 

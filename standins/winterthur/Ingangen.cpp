@@ -1,9 +1,9 @@
 // The entries of the demonstration "WT_K_reken.dll"
-// (products/modules/winterthur/WinterthurBibliotheek.h): they write the
+// (insurers/winterthur/WinterthurBibliotheek.h): they write the
 // record they receive to SI_CAPTURE_DIR, follow SI_SCENARIO and answer into
 // the caller's code array and output record.
 
-#include "products/modules/winterthur/WinterthurBibliotheek.h"
+#include "insurers/winterthur/WinterthurBibliotheek.h"
 #include "standins/winterthur/WinterthurStandin.h"
 
 #include <cstring>

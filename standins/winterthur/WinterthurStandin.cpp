@@ -1,6 +1,6 @@
 #include "standins/winterthur/WinterthurStandin.h"
 
-#include "products/modules/winterthur/WinterthurBibliotheek.h"
+#include "insurers/winterthur/WinterthurBibliotheek.h"
 #include "standins/core/SiKern.h"
 
 #include <QDate>

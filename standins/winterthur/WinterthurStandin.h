@@ -6,7 +6,7 @@
 #include <QList>
 
 // The demonstration "WT_K_reken.dll" of Winterthur: it reads the input
-// record the program writes (products/modules/winterthur/
+// record the program writes (insurers/winterthur/
 // WinterthurBibliotheek.h) and answers with the stand-in core's method.
 //
 // Validation: a term under 5 years (code 3) or over 50 (4), a guarantee

@@ -1,9 +1,9 @@
 // The entries of the demonstration "zleven.dll"
-// (products/modules/zwitserleven/ZLBibliotheek.h): they write the record they
+// (insurers/zwitserleven/ZLBibliotheek.h): they write the record they
 // receive to SI_CAPTURE_DIR, follow SI_SCENARIO and answer into the record
 // and the caller's answer areas.
 
-#include "products/modules/zwitserleven/ZLBibliotheek.h"
+#include "insurers/zwitserleven/ZLBibliotheek.h"
 #include "standins/core/SiTekst.h"
 #include "standins/zwitserleven/ZwitserlevenStandin.h"
 

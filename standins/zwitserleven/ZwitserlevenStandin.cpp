@@ -1,7 +1,7 @@
 #include "standins/zwitserleven/ZwitserlevenStandin.h"
 
 #include "core/base/ProgramFormat.h"
-#include "products/modules/zwitserleven/ZLRecords.h"
+#include "insurers/zwitserleven/ZLRecords.h"
 #include "standins/core/SiKern.h"
 
 #include <algorithm>

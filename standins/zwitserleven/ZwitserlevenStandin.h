@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // The demonstration "zleven.dll" of Zwitserleven: it reads the records the
-// program writes (products/modules/zwitserleven/ZLBibliotheek.h and
+// program writes (insurers/zwitserleven/ZLBibliotheek.h and
 // ZLRecords.h) and answers with the stand-in core's method.
 //
 //   c_16020      the yearly tariff premium of the insured amount: level,

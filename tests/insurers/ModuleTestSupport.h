@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/base/Dates.h"
+#include "insurers/ModuleFamilies.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/ModuleFamilies.h"
 #include "tests/products/ProductDbTestSupport.h"
 
 #include <gtest/gtest.h>

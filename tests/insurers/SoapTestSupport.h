@@ -7,7 +7,7 @@
 
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
-#include "exchange/uws/SoapKlant.h"
+#include "products/calculationservice/SoapKlant.h"
 
 #include <QDir>
 #include <QDomDocument>

@@ -9,8 +9,8 @@
 // length it needs, as the calling rules ask.
 
 #include "core/base/Windows1252.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QByteArray>
 #include <QList>

@@ -5,7 +5,7 @@
 
 #include "products/controller/BlackboxController.h"
 #include "products/productdb/BlackBoxDatabaseController.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 #include <gmock/gmock.h>
 

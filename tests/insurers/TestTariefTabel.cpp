@@ -1,7 +1,7 @@
 // The tariff files: the reader's indexing and bounds, and the shipped files
 // with the structure of each tariff and its known values unchanged.
 
-#include "products/modules/TariefTabel.h"
+#include "insurers/TariefTabel.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // keeps what each module sent and answers what the test gives it. Helpers
 // read a sent request and write the service's answer envelope.
 
-#include "exchange/uws/KPRRequest.h"
-#include "exchange/uws/UniversalWebservice.h"
+#include "products/calculationservice/KPRRequest.h"
+#include "products/calculationservice/UniversalWebservice.h"
 
 #include <QDomDocument>
 #include <QStringList>

@@ -17,7 +17,7 @@
 #include "persistence/DatabaseSession.h"
 #include "persistence/QueryCache.h"
 #include "tests/model/ProductModelTestSupport.h"
-#include "tests/persistence/databases/TestHypotheekSupport.h"
+#include "tests/model/databases/TestHypotheekSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

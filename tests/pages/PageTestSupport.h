@@ -8,18 +8,18 @@
 // wizard, walks to its page and acts as the adviser would: choosing entries,
 // typing amounts, ticking boxes, pressing forward and back.
 
-#include "tests/ui/framework/advice/AdviceTestSupport.h"
+#include "tests/ui/advice/AdviceTestSupport.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/advice/AdviceDossierModel.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/WizardView.h"
-#include "ui/pages/inventory/InventarisatieStappen.h"
+#include "pages/inventory/InventarisatieStappen.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/advice/AdviceDossierModel.h"
+#include "ui/advice/HypotheekWizardController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/WizardView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

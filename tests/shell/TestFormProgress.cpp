@@ -1,5 +1,5 @@
 #include "shell/controls/FormProgress.h"
-#include "ui/framework/controls/ScreenScaling.h"
+#include "ui/controls/ScreenScaling.h"
 
 #include <gtest/gtest.h>
 

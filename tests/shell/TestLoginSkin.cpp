@@ -1,6 +1,6 @@
 #include "shell/startup/LoginSkin.h"
 #include "core/base/Exceptions.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <gtest/gtest.h>
 

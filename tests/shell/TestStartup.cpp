@@ -1,7 +1,7 @@
 #include "shell/startup/ProgramStart.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "core/base/Exceptions.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The demonstration "aegon.dll" in-process: its meta-info and calculations,
 // and one load of the built library.
 
-#include "products/modules/aegon/AegonBibliotheek.h"
+#include "insurers/aegon/AegonBibliotheek.h"
 #include "standins/aegon/AegonStandin.h"
 #include "standins/core/SiKern.h"
 #include "standins/core/SiTekst.h"

@@ -1,4 +1,4 @@
-#include "calculation/maximaal/MaximaalComponentAbi.h"
+#include "calculation/maximum/MaximaalComponentAbi.h"
 #include "standins/core/SiTekst.h"
 #include "standins/maximaal/MaximaalStandin.h"
 

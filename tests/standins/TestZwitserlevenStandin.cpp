@@ -2,7 +2,7 @@
 // records written field by field at the library's offsets.
 
 #include "core/base/ProgramFormat.h"
-#include "products/modules/zwitserleven/ZLRecords.h"
+#include "insurers/zwitserleven/ZLRecords.h"
 #include "standins/zwitserleven/ZwitserlevenStandin.h"
 
 #include <gtest/gtest.h>

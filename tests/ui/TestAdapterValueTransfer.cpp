@@ -1,8 +1,8 @@
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/controls/DateEdit.h"
-#include "ui/framework/controls/DravelinControls.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/controls/DateEdit.h"
+#include "ui/controls/DravelinControls.h"
 
 #include "core/catalogue/BasicFields.h"
 #include "core/model/ModelFields.h"

@@ -1,4 +1,4 @@
-#include "ui/framework/adapters/ChartControlAdapter.h"
+#include "ui/adapters/ChartControlAdapter.h"
 
 #include <QBarSeries>
 #include <QBarSet>

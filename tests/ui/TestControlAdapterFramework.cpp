@@ -1,9 +1,9 @@
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/controls/DateEdit.h"
-#include "ui/framework/controls/DravelinControls.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/controls/DateEdit.h"
+#include "ui/controls/DravelinControls.h"
 
 #include "AdapterTestSupport.h"
 

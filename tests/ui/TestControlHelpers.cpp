@@ -1,4 +1,4 @@
-#include "ui/framework/controls/ControlHelpers.h"
+#include "ui/controls/ControlHelpers.h"
 
 #include <QApplication>
 #include <QChart>

@@ -1,9 +1,9 @@
-#include "ui/framework/controls/DateEdit.h"
+#include "ui/controls/DateEdit.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
-#include "ui/framework/controls/DateText.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/DateText.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

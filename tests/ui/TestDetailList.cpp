@@ -1,10 +1,10 @@
-#include "ui/framework/view/DetailList.h"
+#include "ui/view/DetailList.h"
 
 #include "core/model/ModelFields.h"
 #include "core/model/ModelObject.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/view/ViewFramework.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/view/ViewFramework.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 // The form runner: modal windows and the file-open question go through the
 // runner in use, so tests answer them without a person.
 
-#include "ui/framework/controls/FormRunner.h"
+#include "ui/controls/FormRunner.h"
 
 #include <QDialog>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "core/base/Exceptions.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
 #include <QGroupBox>

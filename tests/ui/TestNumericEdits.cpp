@@ -1,4 +1,4 @@
-#include "ui/framework/controls/DravelinControls.h"
+#include "ui/controls/DravelinControls.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"

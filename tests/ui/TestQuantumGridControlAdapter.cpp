@@ -5,11 +5,11 @@
 // constructor and the print preview. The fixture window holds the grid as a
 // result form would.
 
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/QuantumGridComponents.h"
-#include "ui/framework/controls/QuantumGridControlAdapter.h"
-#include "ui/framework/controls/QuantumGridStyles.h"
-#include "ui/framework/controls/QuantumGridViews.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/QuantumGridComponents.h"
+#include "ui/controls/QuantumGridControlAdapter.h"
+#include "ui/controls/QuantumGridStyles.h"
+#include "ui/controls/QuantumGridViews.h"
 
 #include <QHeaderView>
 #include <QImage>

@@ -2,12 +2,12 @@
 // failure is logged with where it happened and shown once in Dutch, and the
 // program goes on.
 
-#include "ui/framework/controls/SafetyNet.h"
+#include "ui/controls/SafetyNet.h"
 
 #include "core/base/DatabaseError.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "UiTestSupport.h"
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/controls/FormQDWCustom.h"
-#include "ui/framework/controls/UnsizableForm.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/controls/FormQDWCustom.h"
+#include "ui/controls/UnsizableForm.h"
 
 #include <QApplication>
 #include <QFile>

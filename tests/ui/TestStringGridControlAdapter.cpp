@@ -4,9 +4,9 @@
 // help cursor, and the row model's look-ups. The fixture window holds the
 // grid as a result page would.
 
-#include "ui/framework/controls/FormHint.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/StringGridControlAdapter.h"
+#include "ui/controls/FormHint.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/StringGridControlAdapter.h"
 
 #include <QApplication>
 #include <QMouseEvent>

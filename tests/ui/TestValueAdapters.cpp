@@ -1,7 +1,7 @@
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/controls/DateEdit.h"
-#include "ui/framework/controls/DravelinControls.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/controls/DateEdit.h"
+#include "ui/controls/DravelinControls.h"
 
 #include "AdapterTestSupport.h"
 

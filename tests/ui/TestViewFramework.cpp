@@ -1,7 +1,7 @@
-#include "ui/framework/view/ViewFramework.h"
+#include "ui/view/ViewFramework.h"
 
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/framework/controls/BaseForm.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "ui/controls/BaseForm.h"
 
 #include "AdapterTestSupport.h"
 

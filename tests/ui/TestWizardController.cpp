@@ -1,14 +1,14 @@
-#include "ui/framework/wizard/Navigator.h"
-#include "ui/framework/wizard/WizardController.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/wizard/WizardView.h"
+#include "ui/wizard/Navigator.h"
+#include "ui/wizard/WizardController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/wizard/WizardView.h"
 
 #include "core/base/DatabaseError.h"
 #include "core/base/Exceptions.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/SafetyNet.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/view/ViewFramework.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/SafetyNet.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/view/ViewFramework.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/controls/DravelinControls.h"
-#include "ui/framework/wizard/ProductInfoBron.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/controls/DravelinControls.h"
+#include "ui/wizard/ProductInfoBron.h"
 
 #include "AdapterTestSupport.h"
 

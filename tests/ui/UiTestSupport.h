@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/controls/ScreenScaling.h"
+#include "ui/controls/ScreenScaling.h"
 
 #include <QTemporaryDir>
 

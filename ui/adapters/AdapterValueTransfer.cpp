@@ -1,8 +1,8 @@
-#include "ui/framework/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/AdapterValueTransfer.h"
 
 #include "core/base/Numbers.h"
 #include "core/model/ModelFields.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 namespace {
 

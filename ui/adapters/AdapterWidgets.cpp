@@ -1,4 +1,4 @@
-#include "ui/framework/adapters/AdapterWidgets.h"
+#include "ui/adapters/AdapterWidgets.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
-#include "ui/framework/adapters/ChartControlAdapter.h"
+#include "ui/adapters/ChartControlAdapter.h"
 
-#include "ui/framework/controls/ControlHelpers.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
+#include "ui/controls/ControlHelpers.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QBarSeries>
 #include <QBarSet>

@@ -3,7 +3,7 @@
 // The adapter of a chart: gives the chart its popup menu (print, export,
 // bar/line toggle, copy to the clipboard). Pages construct it directly.
 
-#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QPointer>
 

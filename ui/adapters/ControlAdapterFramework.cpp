@@ -1,12 +1,12 @@
-#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include "core/base/Numbers.h"
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/controls/ControlHelpers.h"
-#include "ui/framework/controls/DateEdit.h"
-#include "ui/framework/controls/DravelinControls.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/controls/ControlHelpers.h"
+#include "ui/controls/DateEdit.h"
+#include "ui/controls/DravelinControls.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,11 +4,11 @@
 // make factories of ControlAdapterFramework.h, which choose the class from
 // the control's class.
 
-#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QPointer>
 
-#include "ui/framework/adapters/AdapterWidgets.h"
+#include "ui/adapters/AdapterWidgets.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -13,7 +13,7 @@
 #include "core/catalogue/PersonEnums.h"
 #include "core/enum/Enumerations.h"
 #include "core/enum/GeneralEnumerations.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <initializer_list>
 

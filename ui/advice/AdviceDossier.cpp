@@ -1,4 +1,4 @@
-#include "ui/framework/advice/AdviceDossier.h"
+#include "ui/advice/AdviceDossier.h"
 
 QString BrowseNameOfClient(const AdviceClientT &aClient)
 {

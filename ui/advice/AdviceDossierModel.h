@@ -5,7 +5,7 @@
 // status block and its current calculation with the calculation's follow-up
 // object.
 
-#include "ui/framework/advice/AdviceDossier.h"
+#include "ui/advice/AdviceDossier.h"
 
 class NewDossierDataT;
 class HypotheekBerekeningItemDataT;

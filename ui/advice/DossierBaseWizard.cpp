@@ -1,14 +1,14 @@
-#include "ui/framework/advice/DossierBaseWizard.h"
+#include "ui/advice/DossierBaseWizard.h"
 
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossierLijst.h"
 #include "persistence/BDEObjectStorage.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/WizardView.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/WizardView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,9 +11,9 @@
 // It lives beside the advice wizard because it knows the dossier model; the
 // generic wizard framework below does not.
 
-#include "ui/framework/wizard/Navigator.h"
-#include "ui/framework/wizard/WizardController.h"
-#include "ui/framework/view/ViewFramework.h"
+#include "ui/wizard/Navigator.h"
+#include "ui/wizard/WizardController.h"
+#include "ui/view/ViewFramework.h"
 
 #include <QIcon>
 #include <QPointer>

@@ -12,7 +12,7 @@
 // the object or field found; an address that is neither in the tree nor in
 // the dossier is never dereferenced.
 
-#include "ui/framework/wizard/Navigator.h"
+#include "ui/wizard/Navigator.h"
 
 class AnalyseAlgemeenFieldT;
 class AnalyseInkomenFieldT;

@@ -1,4 +1,4 @@
-#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 #include "core/platform/PlatformPaths.h"
 
@@ -10,10 +10,10 @@
 
 #include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/SafetyNet.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/WizardView.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/SafetyNet.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/WizardView.h"
 
 #include <QAction>
 #include <QDir>

@@ -8,9 +8,9 @@
 // unwinding the open processes, switches HDN validation and re-sends HDN
 // applications.
 
-#include "ui/framework/advice/AdviceDossier.h"
-#include "ui/framework/advice/HuidigeSituatieStap.h"
-#include "ui/framework/wizard/WizardController.h"
+#include "ui/advice/AdviceDossier.h"
+#include "ui/advice/HuidigeSituatieStap.h"
+#include "ui/wizard/WizardController.h"
 
 #include <QList>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "ui/framework/controls/BaseForm.h"
+#include "ui/controls/BaseForm.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/controls/FormQDWCustom.h"
+#include "ui/controls/FormQDWCustom.h"
 
 #include <QColor>
 #include <QPixmap>

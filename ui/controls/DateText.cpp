@@ -1,4 +1,4 @@
-#include "ui/framework/controls/DateText.h"
+#include "ui/controls/DateText.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"

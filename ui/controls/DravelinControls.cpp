@@ -1,9 +1,9 @@
-#include "ui/framework/controls/DravelinControls.h"
+#include "ui/controls/DravelinControls.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
-#include "ui/framework/wizard/GlyphsEnIconen.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QAction>
 #include <QCalendarWidget>

@@ -1,4 +1,4 @@
-#include "ui/framework/controls/FormHint.h"
+#include "ui/controls/FormHint.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

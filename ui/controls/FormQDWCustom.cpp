@@ -1,6 +1,6 @@
-#include "ui/framework/controls/FormQDWCustom.h"
+#include "ui/controls/FormQDWCustom.h"
 
-#include "ui/framework/controls/ScreenScaling.h"
+#include "ui/controls/ScreenScaling.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/framework/controls/FormRunner.h"
+#include "ui/controls/FormRunner.h"
 
 #include <QFileDialog>
 

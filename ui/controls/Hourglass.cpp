@@ -1,4 +1,4 @@
-#include "ui/framework/controls/Hourglass.h"
+#include "ui/controls/Hourglass.h"
 
 #include <QApplication>
 #include <QCursor>

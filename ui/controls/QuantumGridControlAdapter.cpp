@@ -1,10 +1,10 @@
-#include "ui/framework/controls/QuantumGridControlAdapter.h"
+#include "ui/controls/QuantumGridControlAdapter.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/QuantumGridComponents.h"
-#include "ui/framework/controls/QuantumGridStyles.h"
-#include "ui/framework/controls/QuantumGridViews.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/QuantumGridComponents.h"
+#include "ui/controls/QuantumGridStyles.h"
+#include "ui/controls/QuantumGridViews.h"
 
 #include <QFrame>
 #include <QHeaderView>

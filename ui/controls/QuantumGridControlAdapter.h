@@ -10,8 +10,8 @@
 // (summaries, further drawing) through the two column hooks.
 
 #include "core/base/Exceptions.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/QuantumGridData.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/QuantumGridData.h"
 
 #include <QPointer>
 #include <QStringList>

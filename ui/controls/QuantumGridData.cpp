@@ -1,4 +1,4 @@
-#include "ui/framework/controls/QuantumGridData.h"
+#include "ui/controls/QuantumGridData.h"
 
 #include "calculation/engine/FormatBedrag.h"
 

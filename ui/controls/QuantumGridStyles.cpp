@@ -1,6 +1,6 @@
-#include "ui/framework/controls/QuantumGridStyles.h"
+#include "ui/controls/QuantumGridStyles.h"
 
-#include "ui/framework/controls/QuantumGridComponents.h"
+#include "ui/controls/QuantumGridComponents.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "ui/framework/controls/QuantumGridViews.h"
+#include "ui/controls/QuantumGridViews.h"
 
 #include <QFileInfo>
 #include <QStyleOptionViewItem>

@@ -1,9 +1,9 @@
-#include "ui/framework/controls/SafetyNet.h"
+#include "ui/controls/SafetyNet.h"
 
 #include "core/base/DatabaseError.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "ui/framework/controls/ScreenScaling.h"
+#include "ui/controls/ScreenScaling.h"
 
 #include "core/base/Numbers.h"
 

@@ -1,11 +1,11 @@
-#include "ui/framework/controls/StringGridControlAdapter.h"
+#include "ui/controls/StringGridControlAdapter.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/platform/EnvironmentInstellingen.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/ControlHelpers.h"
-#include "ui/framework/controls/FormHint.h"
-#include "ui/framework/controls/FormRunner.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/ControlHelpers.h"
+#include "ui/controls/FormHint.h"
+#include "ui/controls/FormRunner.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
-#include "ui/framework/wizard/GlyphsEnIconen.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "ui/framework/controls/UnsizableForm.h"
+#include "ui/controls/UnsizableForm.h"
 
-#include "ui/framework/controls/ScreenScaling.h"
+#include "ui/controls/ScreenScaling.h"
 
 #include <QApplication>
 #include <QKeyEvent>

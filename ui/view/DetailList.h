@@ -12,7 +12,7 @@
 // box and the add and delete buttons, and an empty group "Geselecteerd" that
 // a derived form fills with the detail controls.
 
-#include "ui/framework/controls/BaseForm.h"
+#include "ui/controls/BaseForm.h"
 
 #include <QString>
 #include <QStringList>

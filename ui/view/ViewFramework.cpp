@@ -1,10 +1,10 @@
-#include "ui/framework/view/ViewFramework.h"
+#include "ui/view/ViewFramework.h"
 
 #include <QLayout>
 
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/controls/ScreenScaling.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/controls/ScreenScaling.h"
 
 #include <QComboBox>
 #include <QGroupBox>

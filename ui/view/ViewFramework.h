@@ -6,7 +6,7 @@
 // that passes its page code to this base (the code must be known while the
 // base is built: it is stamped on every adapter and shown on the form).
 
-#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "ui/framework/wizard/GlyphsEnIconen.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include "core/base/Exceptions.h"
-#include "ui/framework/controls/ScreenScaling.h"
+#include "ui/controls/ScreenScaling.h"
 
 #include <QFile>
 #include <QGuiApplication>

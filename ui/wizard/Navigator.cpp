@@ -1,6 +1,6 @@
-#include "ui/framework/wizard/Navigator.h"
+#include "ui/wizard/Navigator.h"
 
-#include "ui/framework/wizard/WizardController.h"
+#include "ui/wizard/WizardController.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

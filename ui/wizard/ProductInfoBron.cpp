@@ -1,4 +1,4 @@
-#include "ui/framework/wizard/ProductInfoBron.h"
+#include "ui/wizard/ProductInfoBron.h"
 
 #include <QDesktopServices>
 #include <QMutex>

@@ -1,12 +1,12 @@
-#include "ui/framework/wizard/WizardController.h"
+#include "ui/wizard/WizardController.h"
 
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
-#include "ui/framework/controls/ControlHelpers.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/SafetyNet.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/WizardView.h"
+#include "ui/controls/ControlHelpers.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/SafetyNet.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/WizardView.h"
 #include "core/platform/EnvironmentInstellingen.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 // directly; they post a command, and the commands run one at a time from the
 // event loop under the busy cursor, each after the previous has returned.
 
-#include "ui/framework/wizard/WizardPageController.h"
-#include "ui/framework/wizard/WizardProcessController.h"
+#include "ui/wizard/WizardPageController.h"
+#include "ui/wizard/WizardProcessController.h"
 
 #include <QObject>
 #include <QPointer>

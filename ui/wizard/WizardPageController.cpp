@@ -1,10 +1,10 @@
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include "core/base/Numbers.h"
 #include "core/platform/EnvironmentInstellingen.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/controls/ControlHelpers.h"
-#include "ui/framework/wizard/ProductInfoBron.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/controls/ControlHelpers.h"
+#include "ui/wizard/ProductInfoBron.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 // The rule text a page passes to a check selects the check itself: a text
 // that matches none of the fixed rules performs no check.
 
-#include "ui/framework/view/ViewFramework.h"
+#include "ui/view/ViewFramework.h"
 
 #include <QPixmap>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "ui/framework/wizard/WizardProcessController.h"
+#include "ui/wizard/WizardProcessController.h"
 
-#include "ui/framework/wizard/WizardController.h"
-#include "ui/framework/wizard/Navigator.h"
+#include "ui/wizard/WizardController.h"
+#include "ui/wizard/Navigator.h"
 
 #include "core/base/Exceptions.h"
 

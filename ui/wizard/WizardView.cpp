@@ -1,12 +1,12 @@
-#include "ui/framework/wizard/WizardView.h"
+#include "ui/wizard/WizardView.h"
 
-#include "ui/framework/wizard/GlyphsEnIconen.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/WizardController.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/WizardController.h"
 
 #include <QAction>
 #include <QCloseEvent>

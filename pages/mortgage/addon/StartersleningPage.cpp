@@ -1,9 +1,9 @@
-#include "ui/pages/addon/StartersleningPage.h"
+#include "pages/mortgage/addon/StartersleningPage.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
-#include "ui/framework/adapters/ControlAdapters.h"
+#include "ui/adapters/ControlAdapters.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/pages/addon/VerbouwinggegevensPage.h"
+#include "pages/mortgage/addon/VerbouwinggegevensPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Numbers.h"
@@ -8,7 +8,7 @@
 #include "model/ModelOnderpand.h"
 #include "model/ModelRapportKeuzes.h"
 #include "products/productdb/ValWaarden.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/AdapterValueTransfer.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

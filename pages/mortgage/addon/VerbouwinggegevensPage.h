@@ -12,10 +12,10 @@
 // The calculation's process binds the page (SetData) when its slot is
 // entered and stores it (StoreData) when it is left.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <functional>
 

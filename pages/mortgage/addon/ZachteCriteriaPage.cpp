@@ -1,9 +1,9 @@
-#include "ui/pages/addon/ZachteCriteriaPage.h"
+#include "pages/mortgage/addon/ZachteCriteriaPage.h"
 
 #include "core/platform/Utility.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/AdapterValueTransfer.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "ui/pages/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Exceptions.h"
@@ -6,13 +6,13 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelRapportKeuzes.h"
+#include "pages/support/PageFormBuilder.h"
 #include "products/productdb/ValWaarden.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/support/PageFormBuilder.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -11,10 +11,10 @@
 // by Volgorde (0 no fee, 1 commission, 2 advice fee, 3..6 other fixed fees,
 // 7..9 hourly lines).
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/advicefee/EDRInfoHandler.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/mortgage/advicefee/EDRInfoHandler.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "ui/pages/advicefee/EDRBetaalLinkBrief.h"
+#include "pages/mortgage/advicefee/EDRBetaalLinkBrief.h"
 
 #include "core/base/Dates.h"
 #include "core/platform/PlatformPaths.h"

@@ -1,9 +1,9 @@
-#include "ui/pages/advicefee/EDRInfoHandler.h"
+#include "pages/mortgage/advicefee/EDRInfoHandler.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelKantoor.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "ui/pages/advicefee/EDRcreditcheckPage.h"
+#include "pages/mortgage/advicefee/EDRcreditcheckPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/HypInstellingen.h"
@@ -9,12 +9,12 @@
 #include "model/ModelBerekeningItemBuren.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/controls/Hourglass.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/advicefee/EDRBetaalLinkBrief.h"
-#include "ui/pages/support/PageFormBuilder.h"
+#include "pages/mortgage/advicefee/EDRBetaalLinkBrief.h"
+#include "pages/support/PageFormBuilder.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/controls/Hourglass.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,12 +13,12 @@
 // when it is left without a credit, so a later send changes that request
 // instead of creating a second credit at the provider.
 
-#include "ui/framework/advice/HuidigeSituatieStap.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/advicefee/EDRInfoHandler.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/mortgage/advicefee/EDRInfoHandler.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/advice/HuidigeSituatieStap.h"
+#include "ui/advice/HypotheekWizardController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "ui/pages/situation/financiering/AankoopRegels.h"
+#include "pages/mortgage/financing/AankoopRegels.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "model/ModelHuidigeSituatie.h"

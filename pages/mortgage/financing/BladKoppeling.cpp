@@ -1,7 +1,7 @@
-#include "ui/pages/situation/financiering/BladKoppeling.h"
+#include "pages/mortgage/financing/BladKoppeling.h"
 
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/pages/situation/financiering/FinancieringsBlad.h"
+#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "ui/pages/situation/financiering/FinancieringsBlad.h"
+#include "pages/mortgage/financing/FinancieringsBlad.h"
 
 #include "core/base/Exceptions.h"
 #include "core/base/Numbers.h"

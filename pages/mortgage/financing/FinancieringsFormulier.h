@@ -4,7 +4,7 @@
 // fields in euros, rows, check boxes, results, groups and buttons placed in
 // a group's grid.
 
-#include "ui/pages/support/PageFormBuilder.h"
+#include "pages/support/PageFormBuilder.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
-#include "ui/pages/situation/financiering/HuidigeLeningdelen.h"
+#include "pages/mortgage/financing/HuidigeLeningdelen.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Dates.h"
 #include "core/enum/Enumerations.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/view/ViewFramework.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/view/ViewFramework.h"
 
 #include <QFrame>
 #include <QGridLayout>

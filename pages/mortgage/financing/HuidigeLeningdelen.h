@@ -7,7 +7,7 @@
 // headings, each with the part's caption ("Leningdeel 1") in front.
 
 #include "core/base/Types.h"
-#include "ui/pages/support/PageFormBuilder.h"
+#include "pages/support/PageFormBuilder.h"
 
 #include <QList>
 #include <QString>

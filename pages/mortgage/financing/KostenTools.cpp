@@ -1,4 +1,4 @@
-#include "ui/pages/situation/financiering/KostenTools.h"
+#include "pages/mortgage/financing/KostenTools.h"
 
 namespace {
 std::unique_ptr<KostenToolsT> &geinstalleerdeKostenTools()

@@ -1,6 +1,6 @@
-#include "ui/pages/situation/financiering/SituatieNormen.h"
+#include "pages/mortgage/financing/SituatieNormen.h"
 
-#include "calculation/maximaal/MaximaalProductDb.h"
+#include "calculation/maximum/MaximaalProductDb.h"
 #include "core/base/Numbers.h"
 
 #include <algorithm>

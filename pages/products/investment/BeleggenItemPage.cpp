@@ -1,9 +1,9 @@
-#include "ui/pages/voorzieningen/beleggen/BeleggenItemPage.h"
+#include "pages/products/investment/BeleggenItemPage.h"
 
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/CalculationError.h"
-#include "calculation/factory/HypotheekCalculator.h"
+#include "analysis/factory/HypotheekCalculator.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
@@ -12,11 +12,11 @@
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "reports/GrafiekPlotters.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/wizard/Navigator.h"
+#include "reports/charts/GrafiekPlotters.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/wizard/Navigator.h"
 
 #include <QChartView>
 #include <QGridLayout>

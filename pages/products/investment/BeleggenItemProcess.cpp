@@ -1,4 +1,4 @@
-#include "ui/pages/voorzieningen/beleggen/BeleggenItemProcess.h"
+#include "pages/products/investment/BeleggenItemProcess.h"
 
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelHuidigeSituatie.h"

@@ -6,9 +6,9 @@
 // loan part or of the construction and hands it the account. Accounts of the
 // product "BRGDS" take no deposits and start on the second page.
 
-#include "ui/framework/wizard/WizardProcessController.h"
-#include "ui/pages/voorzieningen/beleggen/BeleggenItemPage.h"
-#include "ui/pages/voorzieningen/beleggen/ExtraStortingenPage.h"
+#include "pages/products/investment/BeleggenItemPage.h"
+#include "pages/products/investment/ExtraStortingenPage.h"
+#include "ui/wizard/WizardProcessController.h"
 
 class BeleggingsrekeningDataT;
 class HuidigeSituatieFieldT;

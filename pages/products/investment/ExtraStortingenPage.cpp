@@ -1,4 +1,4 @@
-#include "ui/pages/voorzieningen/beleggen/ExtraStortingenPage.h"
+#include "pages/products/investment/ExtraStortingenPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
@@ -8,14 +8,14 @@
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHypConstructie.h"
 #include "model/ModelRisicoVerzekering.h"
+#include "pages/provisions/PolisProductBron.h"
+#include "pages/support/PageFormBuilder.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/BlackboxController.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/wizard/Navigator.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/voorzieningen/PolisProductBron.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/wizard/Navigator.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -7,9 +7,9 @@
 // record from the policy and locks it. At least one record must be a
 // deposit before the adviser may go on.
 
-#include "ui/framework/view/DetailList.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/view/DetailList.h"
+#include "ui/view/ViewFramework.h"
 
 #include <QString>
 

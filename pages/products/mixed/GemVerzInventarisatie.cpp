@@ -1,4 +1,4 @@
-#include "ui/pages/gemverz/GemVerzInventarisatie.h"
+#include "pages/products/mixed/GemVerzInventarisatie.h"
 
 #include "core/catalogue/InsuranceEnums.h"
 #include "model/ModelBeleggingsrekening.h"
@@ -7,15 +7,15 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelKantoor.h"
 #include "model/ModelVermogen.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/KantoorDatabase.h"
+#include "pages/products/mixed/GemVerzRegels.h"
+#include "pages/provisions/PolisProductBron.h"
 #include "products/constants/HDNLookups.h"
 #include "products/controller/BlackboxController.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/pages/gemverz/GemVerzRegels.h"
-#include "ui/pages/voorzieningen/PolisProductBron.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
 
 #include <QBoxLayout>
 

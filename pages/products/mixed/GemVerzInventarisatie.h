@@ -9,11 +9,11 @@
 // offered follows from the product module of the policy's product code;
 // without a module nothing is offered and the page cannot be passed.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/voorzieningen/BestaandePolisBasePage.h"
+#include "pages/provisions/BestaandePolisBasePage.h"
+#include "pages/support/PageFormBuilder.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QString>
 

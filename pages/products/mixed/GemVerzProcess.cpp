@@ -1,12 +1,12 @@
-#include "ui/pages/gemverz/GemVerzProcess.h"
+#include "pages/products/mixed/GemVerzProcess.h"
 
 #include "model/ModelGemengdeVerzekering.h"
+#include "pages/products/mixed/GemVerzInventarisatie.h"
+#include "pages/products/mixed/GemVerzStortEnOnttrek.h"
+#include "pages/products/mixed/VrijeVerzekeringPagina.h"
+#include "pages/provisions/PolisProductBron.h"
 #include "products/controller/BlackboxController.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/pages/gemverz/GemVerzInventarisatie.h"
-#include "ui/pages/gemverz/GemVerzStortEnOnttrek.h"
-#include "ui/pages/gemverz/VrijeVerzekeringPagina.h"
-#include "ui/pages/voorzieningen/PolisProductBron.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 namespace {
 

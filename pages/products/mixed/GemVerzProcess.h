@@ -11,7 +11,7 @@
 // capital, HDN life application) are added as rows where they belong.
 // The dossier is saved after every child that is left.
 
-#include "ui/framework/wizard/WizardProcessController.h"
+#include "ui/wizard/WizardProcessController.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
-#include "ui/pages/gemverz/GemVerzStortEnOnttrek.h"
+#include "pages/products/mixed/GemVerzStortEnOnttrek.h"
 
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelGemengdeVerzekering.h"
+#include "pages/products/mixed/GemVerzRegels.h"
+#include "pages/provisions/PolisProductBron.h"
 #include "products/controller/BlackboxController.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/pages/gemverz/GemVerzRegels.h"
-#include "ui/pages/voorzieningen/PolisProductBron.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>

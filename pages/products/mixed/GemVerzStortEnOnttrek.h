@@ -7,11 +7,11 @@
 // only when the policy has that series. The properties page makes and
 // removes the series items; these pages change existing items only.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
-#include "ui/framework/wizard/WizardProcessController.h"
-#include "ui/pages/support/PageFormBuilder.h"
+#include "pages/support/PageFormBuilder.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardPageController.h"
+#include "ui/wizard/WizardProcessController.h"
 
 #include <QString>
 

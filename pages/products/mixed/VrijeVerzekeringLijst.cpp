@@ -1,10 +1,10 @@
-#include "ui/pages/gemverz/VrijeVerzekeringLijst.h"
+#include "pages/products/mixed/VrijeVerzekeringLijst.h"
 
 #include "calculation/engine/IniBestand.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "pages/provisions/PolisProductBron.h"
 #include "products/controller/BlackboxController.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/voorzieningen/PolisProductBron.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "ui/pages/gemverz/VrijeVerzekeringPagina.h"
+#include "pages/products/mixed/VrijeVerzekeringPagina.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelGemengdeVerzekering.h"
+#include "pages/products/mixed/VrijeVerzekeringLijst.h"
+#include "pages/provisions/PolisProductBron.h"
 #include "products/controller/BlackboxController.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/gemverz/VrijeVerzekeringLijst.h"
-#include "ui/pages/voorzieningen/PolisProductBron.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -5,9 +5,9 @@
 // verzekeringsproductenlijst"), and page C.5 on which a free-input policy
 // ("VIAV") gets its insurer and product from that list.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "ui/pages/scenario/inkomensvorming/InstelSpaarOntspaar.h"
+#include "pages/results/incomeplanning/InstelSpaarOntspaar.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Numbers.h"
 #include "model/ModelInkomensvorming.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,18 +1,18 @@
-#include "ui/pages/scenario/inkomensvorming/PeriodeHandlers.h"
+#include "pages/results/incomeplanning/PeriodeHandlers.h"
 
+#include "analysis/factory/KindFeiten.h"
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/CalculationUtils.h"
 #include "calculation/engine/CalculationYearResults.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/Instellingen.h"
-#include "calculation/factory/KindFeiten.h"
 #include "calculation/objects/InflatieCalculationObject.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomensvorming.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <algorithm>
 #include <cmath>

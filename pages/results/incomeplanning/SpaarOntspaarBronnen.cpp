@@ -1,4 +1,4 @@
-#include "ui/pages/scenario/inkomensvorming/SpaarOntspaarBronnen.h"
+#include "pages/results/incomeplanning/SpaarOntspaarBronnen.h"
 
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/CalculationYearResults.h"

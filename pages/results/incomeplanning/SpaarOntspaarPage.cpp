@@ -1,4 +1,4 @@
-#include "ui/pages/scenario/inkomensvorming/SpaarOntspaarPage.h"
+#include "pages/results/incomeplanning/SpaarOntspaarPage.h"
 
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/CalculationYearResults.h"
@@ -15,13 +15,13 @@
 #include "model/ModelScenarioInstellingen.h"
 #include <QMenu>
 
-#include "ui/framework/adapters/ChartControlAdapter.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/controls/QuantumGridComponents.h"
-#include "ui/framework/controls/QuantumGridViews.h"
-#include "ui/pages/scenario/inkomensvorming/InstelSpaarOntspaar.h"
-#include "ui/pages/support/PageFormBuilder.h"
+#include "pages/results/incomeplanning/InstelSpaarOntspaar.h"
+#include "pages/support/PageFormBuilder.h"
+#include "ui/adapters/ChartControlAdapter.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/controls/QuantumGridComponents.h"
+#include "ui/controls/QuantumGridViews.h"
 
 #include <QChart>
 #include <QChartView>

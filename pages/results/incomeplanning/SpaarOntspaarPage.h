@@ -12,14 +12,14 @@
 // computation is repeated until the periods' deposits settle (at most 20
 // passes). The chart is written as a picture for the advice documents.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/controls/QuantumGridComponents.h"
-#include "ui/framework/controls/QuantumGridControlAdapter.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/pages/scenario/inkomensvorming/PeriodeHandlers.h"
-#include "ui/pages/scenario/inkomensvorming/SpaarOntspaarBronnen.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/controls/QuantumGridComponents.h"
+#include "ui/controls/QuantumGridControlAdapter.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/advice/HypotheekWizardController.h"
+#include "pages/results/incomeplanning/PeriodeHandlers.h"
+#include "pages/results/incomeplanning/SpaarOntspaarBronnen.h"
+#include "pages/support/PlanePageController.h"
 
 #include <QPointer>
 #include <QString>

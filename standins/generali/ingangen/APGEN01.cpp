@@ -1,9 +1,9 @@
-// The entries of the demonstration "generali/APGEN01.DLL" (products/modules/
+// The entries of the demonstration "generali/APGEN01.DLL" (insurers/
 // generali/APGEN01.h): one calculator object per APGEN01_Maak. At
 // APGEN01_Bereken it writes the inputs to SI_CAPTURE_DIR and follows
 // SI_SCENARIO.
 
-#include "products/modules/generali/APGEN01.h"
+#include "insurers/generali/APGEN01.h"
 #include "standins/core/SiTekst.h"
 #include "standins/generali/GeneraliStandin.h"
 

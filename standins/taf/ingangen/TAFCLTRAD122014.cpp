@@ -1,6 +1,6 @@
 // The entry of the demonstration "t@f\TAFCLTRAD122014.dll" (generation E).
 
-#include "products/modules/taf/TAFBibliotheek.h"
+#include "insurers/taf/TAFBibliotheek.h"
 #include "standins/taf/TAFStandin.h"
 
 #include <type_traits>

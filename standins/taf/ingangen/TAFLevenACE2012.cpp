@@ -1,6 +1,6 @@
 // The entry of the demonstration "t@f\TAFLevenACE2012.dll" (generation C).
 
-#include "products/modules/taf/TAFBibliotheek.h"
+#include "insurers/taf/TAFBibliotheek.h"
 #include "standins/taf/TAFStandin.h"
 
 #include <type_traits>

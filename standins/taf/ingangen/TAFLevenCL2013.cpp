@@ -1,6 +1,6 @@
 // The entry of the demonstration "t@f\TAFLevenCL2013.dll" (generation D).
 
-#include "products/modules/taf/TAFBibliotheek.h"
+#include "insurers/taf/TAFBibliotheek.h"
 #include "standins/taf/TAFStandin.h"
 
 #include <type_traits>

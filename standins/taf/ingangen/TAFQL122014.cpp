@@ -1,6 +1,6 @@
 // The entry of the demonstration "t@f\TAFQL122014.dll" (generation B).
 
-#include "products/modules/taf/TAFBibliotheek.h"
+#include "insurers/taf/TAFBibliotheek.h"
 #include "standins/taf/TAFStandin.h"
 
 #include <type_traits>

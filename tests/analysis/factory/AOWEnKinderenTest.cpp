@@ -1,12 +1,12 @@
 // The AOW object's monthly amount in the AOW year, through the source
 // start-up installs, and the children's facts of the income tax.
 
-#include "tests/calculation/factory/FactoryTestSupport.h"
+#include "tests/analysis/factory/FactoryTestSupport.h"
 
+#include "analysis/factory/HypotheekCalculator.h"
+#include "analysis/factory/KindFeiten.h"
 #include "calculation/engine/CalculationError.h"
 #include "calculation/engine/CalculationYearResults.h"
-#include "calculation/factory/HypotheekCalculator.h"
-#include "calculation/factory/KindFeiten.h"
 #include "calculation/objects/AOWCalculationObject.h"
 
 #include <QFile>

@@ -2,11 +2,11 @@
 // situation it replaces, the years, start year and ages, what the advice
 // takes out of the current situation, and the error class.
 
-#include "tests/calculation/factory/FactoryTestSupport.h"
+#include "tests/analysis/factory/FactoryTestSupport.h"
 
+#include "analysis/factory/HypotheekCalculator.h"
 #include "calculation/engine/CalculationError.h"
 #include "calculation/engine/ResultaatCategorieen.h"
-#include "calculation/factory/HypotheekCalculator.h"
 
 #include <cmath>
 

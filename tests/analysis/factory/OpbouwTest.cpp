@@ -1,14 +1,14 @@
 // What the advice takes out of the current situation, the run of one part,
 // and what the scenario calculations read and add.
 
-#include "tests/calculation/factory/FactoryTestSupport.h"
+#include "tests/analysis/factory/FactoryTestSupport.h"
 
+#include "analysis/factory/CalculationArrayFromModelFactory.h"
+#include "analysis/factory/HypotheekCalculator.h"
+#include "analysis/factory/VerzekeringBlackboxCache.h"
 #include "calculation/engine/CalculationArray.h"
 #include "calculation/engine/CalculationError.h"
 #include "calculation/engine/ResultaatCategorieen.h"
-#include "calculation/factory/CalculationArrayFromModelFactory.h"
-#include "calculation/factory/HypotheekCalculator.h"
-#include "calculation/factory/VerzekeringBlackboxCache.h"
 #include "calculation/objects/InkomenCalculationObjects.h"
 #include "calculation/scenario/Inkomensvorming.h"
 #include "calculation/scenario/WoonAOVUitkeringCalculationObject.h"

@@ -4,13 +4,13 @@
 // bank-savings policies and own-home investment rights; the return a
 // saving/dissaving source gives accounts and policies.
 
-#include "tests/calculation/factory/FactoryTestSupport.h"
+#include "tests/analysis/factory/FactoryTestSupport.h"
 
+#include "analysis/factory/CalculationArrayFromModelFactory.h"
+#include "analysis/factory/HypotheekCalculator.h"
+#include "analysis/factory/VerzekeringBlackboxCache.h"
 #include "calculation/engine/CalculationArray.h"
 #include "calculation/engine/ResultaatCategorieen.h"
-#include "calculation/factory/CalculationArrayFromModelFactory.h"
-#include "calculation/factory/HypotheekCalculator.h"
-#include "calculation/factory/VerzekeringBlackboxCache.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelLijfrente.h"

@@ -2,14 +2,14 @@
 // the cache, a refusing module, the account builders by product code, the
 // cache's limit and reset, and the proxies registered per model object.
 
-#include "tests/calculation/factory/FactoryTestSupport.h"
+#include "tests/analysis/factory/FactoryTestSupport.h"
 
+#include "analysis/factory/CalculationArrayFromModelFactory.h"
+#include "analysis/factory/HypotheekCalculator.h"
+#include "analysis/factory/RekeningObjecten.h"
+#include "analysis/factory/VerzekeringBlackboxCache.h"
 #include "calculation/engine/CalculationArray.h"
 #include "calculation/engine/ResultaatCategorieen.h"
-#include "calculation/factory/CalculationArrayFromModelFactory.h"
-#include "calculation/factory/HypotheekCalculator.h"
-#include "calculation/factory/RekeningObjecten.h"
-#include "calculation/factory/VerzekeringBlackboxCache.h"
 #include "calculation/objects/SpaarCalculationObject.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelGemengdeVerzekering.h"

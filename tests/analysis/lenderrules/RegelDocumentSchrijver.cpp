@@ -1,4 +1,4 @@
-#include "tests/calculation/lenderrules/RegelDocumentSchrijver.h"
+#include "tests/analysis/lenderrules/RegelDocumentSchrijver.h"
 
 #include <QByteArray>
 #include <zlib.h>

@@ -2,8 +2,8 @@
 // texts, the loan-to-value rounding, a group rule, and the two checks that
 // must not fire on missing figures.
 
-#include "calculation/lenderrules/HypotheekValidatie.h"
-#include "tests/calculation/lenderrules/ValidatieTestSupport.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "tests/analysis/lenderrules/ValidatieTestSupport.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"

@@ -1,6 +1,6 @@
-#include "calculation/lenderrules/HypotheekValidatieDB.h"
-#include "calculation/lenderrules/ValidatieCache.h"
-#include "tests/calculation/lenderrules/ValidatieTestSupport.h"
+#include "analysis/lenderrules/HypotheekValidatieDB.h"
+#include "analysis/lenderrules/ValidatieCache.h"
+#include "tests/analysis/lenderrules/ValidatieTestSupport.h"
 
 #include "products/productdb/ProductDb.h"
 

@@ -1,6 +1,6 @@
-#include "calculation/lenderrules/HypotheekValidatie.h"
-#include "calculation/lenderrules/HypotheekValidatieDB.h"
-#include "tests/calculation/lenderrules/ValidatieTestSupport.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/lenderrules/HypotheekValidatieDB.h"
+#include "tests/analysis/lenderrules/ValidatieTestSupport.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"

@@ -1,7 +1,7 @@
-#include "calculation/lenderrules/NHGHaalbaarheid.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/NormWaarden.h"
-#include "tests/calculation/lenderrules/ValidatieTestSupport.h"
+#include "analysis/lenderrules/NHGHaalbaarheid.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/NormWaarden.h"
+#include "tests/analysis/lenderrules/ValidatieTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The housing-cost ratio tables of 2026 and the shipped lenders' rules as the
 // maximum test reads them from the shipped product database.
 
-#include "calculation/lenderrules/HypotheekValidatieDB.h"
-#include "calculation/lenderrules/RegelDocument.h"
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/Woonquote.h"
-#include "tests/calculation/lenderrules/ValidatieTestSupport.h"
+#include "analysis/lenderrules/HypotheekValidatieDB.h"
+#include "analysis/lenderrules/RegelDocument.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/Woonquote.h"
+#include "tests/analysis/lenderrules/ValidatieTestSupport.h"
 
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/ProductDb.h"

@@ -1,6 +1,6 @@
-#include "tests/calculation/lenderrules/ValidatieTestSupport.h"
+#include "tests/analysis/lenderrules/ValidatieTestSupport.h"
 
-#include "calculation/lenderrules/ValidatieCache.h"
+#include "analysis/lenderrules/ValidatieCache.h"
 #include "core/platform/PlatformPaths.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"

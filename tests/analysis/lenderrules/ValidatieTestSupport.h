@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/RegelTabellen.h"
 #include "products/constants/BlackboxValidatie.h"
-#include "tests/calculation/lenderrules/RegelDocumentSchrijver.h"
+#include "tests/analysis/lenderrules/RegelDocumentSchrijver.h"
 
 #include <gtest/gtest.h>
 

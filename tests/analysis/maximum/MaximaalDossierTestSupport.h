@@ -8,7 +8,7 @@
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "tests/calculation/maximaal/NormToetsTestSupport.h"
+#include "tests/calculation/maximum/NormToetsTestSupport.h"
 
 // Item i of a model list, appending empty items up to it.
 template <class L> auto &item(L &aLijst, int i)

@@ -1,7 +1,7 @@
 // The dossier's incomes read into the income objects of the maximum test.
 
-#include "calculation/maximaal/Inkomen.h"
-#include "calculation/maximaal/dossier/InkomenInvoer.h"
+#include "analysis/maximum/InkomenInvoer.h"
+#include "calculation/maximum/Inkomen.h"
 #include "core/base/Dates.h"
 #include "model/ModelBijAfVer.h"
 #include "model/ModelInkomen.h"

@@ -1,7 +1,7 @@
 // The income course of the maximum test: its months, its change-only records
 // and the course of a dossier.
 
-#include "calculation/maximaal/dossier/InkomenVerloopBouwer.h"
+#include "analysis/maximum/InkomenVerloopBouwer.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelBijAfVer.h"

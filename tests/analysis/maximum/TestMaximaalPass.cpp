@@ -2,16 +2,16 @@
 // filter and the progress bars, the validation's effect on a result, the
 // lender's logo and the guards of a running pass.
 
-#include "calculation/lenderrules/HypotheekValidatie.h"
-#include "calculation/lenderrules/HypotheekValidatieDB.h"
-#include "calculation/lenderrules/ValidatieCache.h"
-#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
-#include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/lenderrules/HypotheekValidatieDB.h"
+#include "analysis/lenderrules/ValidatieCache.h"
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Voortgang.h"
 #include "products/productdb/MaatschappijDB.h"
 #include "products/productdb/ProductDbBron.h"
-#include "tests/calculation/maximaal/dossier/MaximaalDossierTestSupport.h"
+#include "tests/analysis/maximum/MaximaalDossierTestSupport.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,10 +1,10 @@
 // The result record of one lender, the runs for one lender on a dossier and
 // the housing-cost questions of the documents and the loan-part page.
 
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
 #include "calculation/engine/CalculationLening.h"
-#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
-#include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
-#include "tests/calculation/maximaal/dossier/MaximaalDossierTestSupport.h"
+#include "tests/analysis/maximum/MaximaalDossierTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,16 +3,16 @@
 // credits, and a reference dossier run for one lender against a test object
 // filled by hand.
 
-#include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
-#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
+#include "analysis/maximum/MaximaalCalculationResult.h"
 
-#include "calculation/maximaal/dossier/TransactieInvoer.h"
+#include "analysis/maximum/TransactieInvoer.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "tests/calculation/maximaal/dossier/MaximaalDossierTestSupport.h"
+#include "tests/analysis/maximum/MaximaalDossierTestSupport.h"
 
 #include <gtest/gtest.h>
 

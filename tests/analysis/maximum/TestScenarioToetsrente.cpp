@@ -1,14 +1,14 @@
 // The test rate of a scenario over the new loan parts and the current home's
 // parts that stay.
 
-#include "calculation/maximaal/dossier/ScenarioToetsrente.h"
+#include "analysis/maximum/ScenarioToetsrente.h"
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/MaximaalProductDb.h"
 #include "core/base/Dates.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelHypConstructie.h"
-#include "tests/calculation/maximaal/MaximaalTestSupport.h"
+#include "tests/calculation/maximum/MaximaalTestSupport.h"
 
 #include <gtest/gtest.h>
 

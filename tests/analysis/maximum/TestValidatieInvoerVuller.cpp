@@ -2,11 +2,11 @@
 // inputs per kind of transaction in maximum mode, the construction outside
 // it, the applicants and their obligations, and a check run on the result.
 
-#include "calculation/maximaal/dossier/ValidatieConstructie.h"
-#include "calculation/maximaal/dossier/ValidatieInvoerVuller.h"
+#include "analysis/maximum/ValidatieConstructie.h"
+#include "analysis/maximum/ValidatieInvoerVuller.h"
 
-#include "calculation/lenderrules/HypotheekValidatie.h"
-#include "calculation/lenderrules/ValidatieCache.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/lenderrules/ValidatieCache.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -14,8 +14,8 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "model/ModelVermogen.h"
-#include "persistence/databases/PostcodeDatabase.h"
-#include "tests/calculation/maximaal/NormToetsTestSupport.h"
+#include "model/databases/PostcodeDatabase.h"
+#include "tests/calculation/maximum/NormToetsTestSupport.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // brokerage and valuation costs, and the early-repayment penalty, on the
 // program's built-in mortgage cost settings (VAT 21 %).
 
+#include "calculation/costs/Boeteberekening.h"
+#include "calculation/costs/Notariskosten.h"
+#include "calculation/costs/Taxatiekosten.h"
 #include "calculation/engine/HypInstellingen.h"
-#include "calculation/kosten/Boeteberekening.h"
-#include "calculation/kosten/Notariskosten.h"
-#include "calculation/kosten/Taxatiekosten.h"
 
 #include <gtest/gtest.h>
 

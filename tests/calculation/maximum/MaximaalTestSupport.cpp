@@ -1,4 +1,4 @@
-#include "tests/calculation/maximaal/MaximaalTestSupport.h"
+#include "tests/calculation/maximum/MaximaalTestSupport.h"
 
 #include "core/platform/MiscClasses.h"
 #include "core/platform/PlatformPaths.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculation/maximaal/RegelTabellen.h"
+#include "calculation/maximum/RegelTabellen.h"
 #include "products/constants/BlackboxValidatie.h"
 
 #include <QSet>

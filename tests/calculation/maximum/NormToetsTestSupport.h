@@ -1,12 +1,12 @@
 #pragma once
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/KapitaalrenteBron.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/Woonquote.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/KapitaalrenteBron.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/Woonquote.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
-#include "tests/calculation/maximaal/MaximaalTestSupport.h"
+#include "tests/calculation/maximum/MaximaalTestSupport.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calculation/maximaal/MaximaalComponent.h"
+#include "calculation/maximum/MaximaalComponent.h"
 #include "products/bridge/ComponentAbi.h"
-#include "tests/calculation/maximaal/NormToetsTestSupport.h"
+#include "tests/calculation/maximum/NormToetsTestSupport.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,10 +2,10 @@
 // 2026, the negative test rates, the acceptance checks, the results, the
 // energy exemption of 2026 and the explanation.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/MaximaalRun.h"
-#include "tests/calculation/maximaal/NormToetsTestSupport.h"
-#include "tests/calculation/maximaal/SpecifiekTestSupport.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/MaximaalRun.h"
+#include "tests/calculation/maximum/NormToetsTestSupport.h"
+#include "tests/calculation/maximum/SpecifiekTestSupport.h"
 
 #include <gtest/gtest.h>
 

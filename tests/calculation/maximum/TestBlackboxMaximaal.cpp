@@ -1,7 +1,7 @@
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/MaximaalAlias.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "tests/calculation/maximaal/MaximaalTestSupport.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/MaximaalAlias.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "tests/calculation/maximum/MaximaalTestSupport.h"
 
 #include "products/productdb/ProductDb.h"
 

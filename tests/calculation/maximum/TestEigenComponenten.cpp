@@ -1,9 +1,9 @@
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/MaximaalComponentAbi.h"
-#include "calculation/maximaal/NNMaximaal.h"
-#include "calculation/maximaal/WUHMaximaal.h"
+#include "calculation/maximum/MaximaalComponentAbi.h"
+#include "calculation/maximum/NNMaximaal.h"
+#include "calculation/maximum/WUHMaximaal.h"
 #include "core/platform/PlatformPaths.h"
-#include "tests/calculation/maximaal/SpecifiekTestSupport.h"
+#include "tests/calculation/maximum/SpecifiekTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "calculation/maximaal/Gedragscode.h"
-#include "tests/calculation/maximaal/NormToetsTestSupport.h"
+#include "calculation/maximum/Gedragscode.h"
+#include "tests/calculation/maximum/NormToetsTestSupport.h"
 
 #include <gtest/gtest.h>
 

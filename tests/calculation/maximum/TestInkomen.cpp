@@ -1,5 +1,5 @@
-#include "calculation/maximaal/Inkomen.h"
-#include "calculation/maximaal/InkomenVerloop.h"
+#include "calculation/maximum/Inkomen.h"
+#include "calculation/maximum/InkomenVerloop.h"
 
 #include "core/base/Exceptions.h"
 

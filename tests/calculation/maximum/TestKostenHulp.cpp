@@ -1,16 +1,16 @@
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/engine/Instellingen.h"
-#include "calculation/maximaal/Aflossingsvrij.h"
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/KapitaalrenteBron.h"
-#include "calculation/maximaal/KostenHulp.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/NormWaarden.h"
+#include "calculation/maximum/Aflossingsvrij.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/KapitaalrenteBron.h"
+#include "calculation/maximum/KostenHulp.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/NormWaarden.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/Log.h"
 #include "products/productdb/ProductDb.h"
-#include "tests/calculation/maximaal/MaximaalTestSupport.h"
+#include "tests/calculation/maximum/MaximaalTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "calculation/maximaal/NormWaarden.h"
-#include "tests/calculation/maximaal/SpecifiekTestSupport.h"
+#include "calculation/maximum/NormWaarden.h"
+#include "tests/calculation/maximum/SpecifiekTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "calculation/maximaal/MaximaalComponentAbi.h"
-#include "calculation/maximaal/NNMaximaal.h"
-#include "calculation/maximaal/WUHMaximaal.h"
+#include "calculation/maximum/MaximaalComponentAbi.h"
+#include "calculation/maximum/NNMaximaal.h"
+#include "calculation/maximum/WUHMaximaal.h"
 #include "core/platform/PlatformPaths.h"
 #include "products/bridge/UitwisselLog.h"
 #include "products/productdb/BlackboxSettings.h"
-#include "tests/calculation/maximaal/SpecifiekTestSupport.h"
+#include "tests/calculation/maximum/SpecifiekTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
 // The scenario engine's maximum mortgage of a year row on a test object it
 // fills itself.
 
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/Woonquote.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/Woonquote.h"
 #include "core/base/Dates.h"
-#include "tests/calculation/maximaal/NormToetsTestSupport.h"
+#include "tests/calculation/maximum/NormToetsTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "calculation/engine/CalculationLening.h"
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/ToetsLeningdelen.h"
+#include "calculation/maximum/ToetsLeningdelen.h"
 #include "core/base/ProgramFormat.h"
-#include "tests/calculation/maximaal/NormToetsTestSupport.h"
+#include "tests/calculation/maximum/NormToetsTestSupport.h"
 
 #include <gtest/gtest.h>
 

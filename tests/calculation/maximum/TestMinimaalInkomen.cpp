@@ -1,12 +1,12 @@
 // The minimum needed income of a scenario year: both phases, the stepping
 // search, the change test and the cases that cannot be computed.
 
-#include "calculation/maximaal/MinimaalInkomen.h"
+#include "calculation/maximum/MinimaalInkomen.h"
 
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/Woonquote.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/Woonquote.h"
 #include "core/base/Dates.h"
-#include "tests/calculation/maximaal/NormToetsTestSupport.h"
+#include "tests/calculation/maximum/NormToetsTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "calculation/maximaal/Executiewaarde.h"
+#include "calculation/maximum/Executiewaarde.h"
 #include "core/base/ProgramFormat.h"
-#include "tests/calculation/maximaal/NormToetsTestSupport.h"
+#include "tests/calculation/maximum/NormToetsTestSupport.h"
 
 #include <gtest/gtest.h>
 

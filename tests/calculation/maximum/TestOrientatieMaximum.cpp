@@ -2,10 +2,10 @@
 // income, the surcharge band with its cap, the share of the lower income and
 // the cases that cannot be computed.
 
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/VerantwoordeHypotheek.h"
-#include "calculation/maximaal/Woonquote.h"
-#include "tests/calculation/maximaal/NormToetsTestSupport.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/VerantwoordeHypotheek.h"
+#include "calculation/maximum/Woonquote.h"
+#include "tests/calculation/maximum/NormToetsTestSupport.h"
 
 #include <gtest/gtest.h>
 

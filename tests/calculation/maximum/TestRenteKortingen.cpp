@@ -1,6 +1,6 @@
-#include "calculation/maximaal/INGRenteService.h"
+#include "calculation/maximum/INGRenteService.h"
 #include "core/base/ProgramFormat.h"
-#include "tests/calculation/maximaal/NormToetsTestSupport.h"
+#include "tests/calculation/maximum/NormToetsTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/Selectiecriteria.h"
-#include "tests/calculation/maximaal/MaximaalTestSupport.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/Selectiecriteria.h"
+#include "tests/calculation/maximum/MaximaalTestSupport.h"
 
 #include <gtest/gtest.h>
 

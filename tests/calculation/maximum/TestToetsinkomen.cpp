@@ -1,5 +1,5 @@
-#include "calculation/maximaal/Inkomen.h"
-#include "tests/calculation/maximaal/MaximaalTestSupport.h"
+#include "calculation/maximum/Inkomen.h"
+#include "tests/calculation/maximum/MaximaalTestSupport.h"
 
 #include "calculation/engine/Instellingen.h"
 #include "calculation/objects/AOWCalculationObject.h"

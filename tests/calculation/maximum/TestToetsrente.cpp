@@ -1,9 +1,9 @@
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/INGRenteService.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/INGRenteService.h"
+#include "calculation/maximum/MaximaalProductDb.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
-#include "tests/calculation/maximaal/MaximaalTestSupport.h"
+#include "tests/calculation/maximum/MaximaalTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "calculation/maximaal/VerantwoordeHypotheek.h"
-#include "calculation/maximaal/Woonquote.h"
-#include "tests/calculation/maximaal/MaximaalTestSupport.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "calculation/maximum/VerantwoordeHypotheek.h"
+#include "calculation/maximum/Woonquote.h"
+#include "tests/calculation/maximum/MaximaalTestSupport.h"
 
 #include <gtest/gtest.h>
 

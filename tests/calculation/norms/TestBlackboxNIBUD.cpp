@@ -2,7 +2,7 @@
 // a household, the latest and the requested year, and what an empty or
 // unreadable table leaves.
 
-#include "scenarios/BlackboxNIBUD.h"
+#include "calculation/norms/BlackboxNIBUD.h"
 
 #include "products/productdb/ProductDb.h"
 #include "tests/products/ProductDbTestSupport.h"

@@ -2,7 +2,7 @@
 // it, the browse list's last messages per message kind, the placeholder of
 // the information dialog taken as "no message", and the snapshot.
 
-#include "exchange/HKTPHistorie.h"
+#include "exchange/headoffice/HKTPHistorie.h"
 
 #include "core/base/Exceptions.h"
 #include "model/ModelBerekeningItem.h"

@@ -5,12 +5,12 @@
 #include "calculation/engine/IniBestand.h"
 #include "core/base/ProgramFormat.h"
 #include "core/base/Windows1252.h"
+#include "insurers/abnamro/AbnAmroLeden.h"
+#include "insurers/generic/BankSpaarBase.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/abnamro/AbnAmroLeden.h"
-#include "products/modules/generic/BankSpaarBase.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>

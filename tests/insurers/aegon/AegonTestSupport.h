@@ -5,12 +5,12 @@
 // module runs its whole bridge (finding the file, loading, the UTF-16
 // buffers, the answer reading) against them.
 
-#include "products/modules/aegon/AegonBase.h"
-#include "products/modules/aegon/AegonBibliotheek.h"
-#include "products/modules/aegon/AegonRecords.h"
+#include "insurers/aegon/AegonBase.h"
+#include "insurers/aegon/AegonBibliotheek.h"
+#include "insurers/aegon/AegonRecords.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <cstring>
 

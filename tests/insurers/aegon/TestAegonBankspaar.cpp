@@ -1,5 +1,5 @@
-#include "products/modules/aegon/AegonBankspaar.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "insurers/aegon/AegonBankspaar.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "products/bridge/ComponentMelding.h"
 #include "products/productdb/BlackboxSettings.h"
 #include "core/base/ProgramFormat.h"
-#include "tests/products/modules/aegon/AegonTestSupport.h"
+#include "tests/insurers/aegon/AegonTestSupport.h"
 
 #include <QDir>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "tests/products/modules/aegon/AegonTestSupport.h"
+#include "tests/insurers/aegon/AegonTestSupport.h"
 
 using namespace aegontest;
 

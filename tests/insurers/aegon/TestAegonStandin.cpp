@@ -2,7 +2,7 @@
 // run through the Aegon modules from a temporary module folder.
 
 #include "products/bridge/ComponentMelding.h"
-#include "tests/products/modules/aegon/AegonTestSupport.h"
+#include "tests/insurers/aegon/AegonTestSupport.h"
 
 #include <QTemporaryDir>
 

@@ -4,13 +4,13 @@
 // service.
 
 #include "core/base/Dates.h"
-#include "exchange/uws/KPRAegon.h"
+#include "insurers/aegon/AegonUvlWs.h"
 #include "products/bridge/BezigSlot.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/aegon/AegonUvlWs.h"
-#include "tests/exchange/uws/UwsDienstSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/UwsTestSupport.h"
+#include "products/calculationservice/KPRAegon.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/UwsTestSupport.h"
+#include "tests/products/calculationservice/UwsDienstSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,12 +4,12 @@
 // version from the service.
 
 #include "core/base/ProgramFormat.h"
+#include "insurers/allianz/AllianzBase.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/allianz/AllianzBase.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/UwsTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/UwsTestSupport.h"
 
 #include <QDir>
 #include <QDomDocument>

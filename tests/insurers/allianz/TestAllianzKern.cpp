@@ -5,12 +5,12 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/allianz/AllianzKernSpaar.h"
-#include "products/modules/allianz/AllianzRisicoNieuwLeven.h"
+#include "insurers/allianz/AllianzKernSpaar.h"
+#include "insurers/allianz/AllianzRisicoNieuwLeven.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/exchange/uws/UwsDienstSupport.h"
-#include "tests/products/modules/UwsTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/products/calculationservice/UwsDienstSupport.h"
+#include "tests/insurers/UwsTestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -4,11 +4,11 @@
 
 #include "core/base/Clock.h"
 #include "core/base/ProgramFormat.h"
-#include "products/modules/allianz/AllianzPlusBelegging.h"
+#include "insurers/allianz/AllianzPlusBelegging.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/exchange/uws/UwsDienstSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/UwsTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/UwsTestSupport.h"
+#include "tests/products/calculationservice/UwsDienstSupport.h"
 
 namespace {
 

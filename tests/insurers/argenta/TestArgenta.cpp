@@ -1,8 +1,8 @@
 // The Argenta savings insurance: the projection, the premium search and the
 // checks, for each of its labels.
 
-#include "products/modules/argenta/Argenta.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "insurers/argenta/Argenta.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 #include <cmath>
 

@@ -3,10 +3,10 @@
 // library's message, against the demonstration library the build writes
 // into the program folder.
 
-#include "products/modules/argenta/ArgentaORV.h"
+#include "insurers/argenta/ArgentaORV.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QTemporaryDir>
 

@@ -5,12 +5,12 @@
 // arguments and fills the premium table the test chose.
 
 #include "core/base/Windows1252.h"
-#include "products/modules/asr/ASRVbO.h"
-#include "products/modules/asr/AsrVermogenBijOverlijden.h"
-#include "products/modules/asr/BPLeven.h"
-#include "products/modules/asr/FortisASRBase.h"
+#include "insurers/asr/ASRVbO.h"
+#include "insurers/asr/AsrVermogenBijOverlijden.h"
+#include "insurers/asr/BPLeven.h"
+#include "insurers/asr/FortisASRBase.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <cstring>
 #include <vector>

@@ -3,7 +3,7 @@
 
 #include "products/bridge/ComponentMelding.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/asr/AsrTestSupport.h"
+#include "tests/insurers/asr/AsrTestSupport.h"
 
 namespace {
 

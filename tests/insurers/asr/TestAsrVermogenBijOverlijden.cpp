@@ -2,7 +2,7 @@
 // "ASRVbO.dll", and the bank-savings accounts of ASR Woongerust and Obvion.
 
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/asr/AsrTestSupport.h"
+#include "tests/insurers/asr/AsrTestSupport.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "products/bridge/UitwisselLog.h"
 #include "products/productdb/BlackboxSettings.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/asr/AsrTestSupport.h"
+#include "tests/insurers/asr/AsrTestSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,10 @@
 // request file it is given and writes a fixed answer file (or none).
 
 #include "core/base/Windows1252.h"
-#include "products/modules/avero/AveroAchmeaLeden.h"
-#include "products/modules/avero/Raadll.h"
+#include "insurers/avero/AveroAchmeaLeden.h"
+#include "insurers/avero/Raadll.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QFile>
 

@@ -4,7 +4,7 @@
 #include "core/base/ProgramFormat.h"
 #include "products/bridge/ComponentMelding.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/avero/AveroTestSupport.h"
+#include "tests/insurers/avero/AveroTestSupport.h"
 
 using namespace averotest;
 

@@ -3,7 +3,7 @@
 
 #include "products/bridge/ComponentMelding.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/avero/AveroTestSupport.h"
+#include "tests/insurers/avero/AveroTestSupport.h"
 
 namespace {
 

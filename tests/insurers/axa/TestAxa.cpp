@@ -1,11 +1,11 @@
 // The AXA bridge: the request document, the answer document, and runs of the
 // demonstration program the build makes.
 
+#include "insurers/axa/AxaBase.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/axa/AxaBase.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QDir>
 #include <QDomDocument>

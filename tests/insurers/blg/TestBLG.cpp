@@ -1,8 +1,8 @@
 // The BLG risk tariff and savings insurance.
 
-#include "products/modules/blg/BLG.h"
-#include "products/modules/generic/SpaarHypotheek.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "insurers/blg/BLG.h"
+#include "insurers/generic/SpaarHypotheek.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 namespace {
 

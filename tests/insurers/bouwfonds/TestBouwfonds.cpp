@@ -1,7 +1,7 @@
 // The Bouwfonds risk tariff, term life and savings insurance.
 
-#include "products/modules/bouwfonds/Bouwfonds.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "insurers/bouwfonds/Bouwfonds.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 namespace {
 

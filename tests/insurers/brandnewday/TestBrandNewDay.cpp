@@ -3,11 +3,11 @@
 
 #include "core/base/Clock.h"
 #include "core/platform/SecretStore.h"
-#include "exchange/uws/SoapBericht.h"
-#include "products/modules/brandnewday/BrandNewDay.h"
+#include "insurers/brandnewday/BrandNewDay.h"
+#include "products/calculationservice/SoapBericht.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/SoapTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/SoapTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // fifteen arguments and the error codes, against the demonstration library
 // the build writes into the program folder.
 
-#include "products/modules/callas/CallasRisico.h"
+#include "insurers/callas/CallasRisico.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QTemporaryDir>
 

@@ -3,12 +3,12 @@
 // and the answer reading.
 
 #include "core/base/ProgramFormat.h"
+#include "insurers/cardif/CarXMLIF.h"
+#include "insurers/cardif/CardifExternePolis.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/cardif/CarXMLIF.h"
-#include "products/modules/cardif/CardifExternePolis.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/TekstBibliotheekTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/TekstBibliotheekTestSupport.h"
 
 #include <QRegularExpression>
 

@@ -4,10 +4,10 @@
 // keeps what it received) and the whole road through the demonstration
 // libraries the build writes into the program folder.
 
-#include "products/modules/cardif/CardifRisico.h"
+#include "insurers/cardif/CardifRisico.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QTemporaryDir>
 #include <cstring>

@@ -1,11 +1,11 @@
 // The demonstration "CarXMLIF.dll" the build writes into the program folder,
 // run through the Cardif modules.
 
+#include "insurers/cardif/CardifExternePolis.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/cardif/CardifExternePolis.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 
 namespace {

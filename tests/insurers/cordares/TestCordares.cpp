@@ -1,7 +1,7 @@
 // The Cordares Hypotheek Risico Plan: the monthly projection and its checks.
 
-#include "products/modules/cordares/Cordares.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "insurers/cordares/Cordares.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 // The Dazure survivor's insurances: the checks, the input document, the
 // output document, and runs of the demonstration program the build makes.
 
+#include "insurers/dazure/Dazure.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/dazure/Dazure.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>

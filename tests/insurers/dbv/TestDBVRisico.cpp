@@ -2,10 +2,10 @@
 // the premium-paying term rule, run against the demonstration library the
 // build writes into the program folder.
 
-#include "products/modules/dbv/DBVRisico.h"
+#include "insurers/dbv/DBVRisico.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QTemporaryDir>
 

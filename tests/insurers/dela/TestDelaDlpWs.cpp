@@ -3,10 +3,10 @@
 // demonstration service.
 
 #include "core/base/Dates.h"
-#include "products/modules/dela/DelaDlpWs.h"
-#include "tests/exchange/uws/UwsDienstSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/UwsTestSupport.h"
+#include "insurers/dela/DelaDlpWs.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/UwsTestSupport.h"
+#include "tests/products/calculationservice/UwsDienstSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The file lists of Delta Lloyd's calculation component.
 
-#include "products/modules/deltalloyd/DeltaLloydComponentBestanden.h"
+#include "insurers/deltalloyd/DeltaLloydComponentBestanden.h"
 
 #include <QDir>
 #include <QFile>

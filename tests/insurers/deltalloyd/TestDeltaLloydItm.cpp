@@ -6,13 +6,13 @@
 #include "core/base/Dates.h"
 #include "core/base/Windows1252.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "insurers/deltalloyd/DeltaLloydItm.h"
+#include "insurers/deltalloyd/ItmBibliotheek.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/KantoorBron.h"
-#include "products/modules/deltalloyd/DeltaLloydItm.h"
-#include "products/modules/deltalloyd/ItmBibliotheek.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,14 +4,14 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "insurers/deltalloyd/DeltaLloydWs.h"
 #include "products/bridge/BezigSlot.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/UitwisselLog.h"
-#include "products/modules/deltalloyd/DeltaLloydWs.h"
 #include "products/productdb/BlackboxSettings.h"
-#include "tests/exchange/uws/UwsDienstSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/UwsTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/UwsTestSupport.h"
+#include "tests/products/calculationservice/UwsDienstSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

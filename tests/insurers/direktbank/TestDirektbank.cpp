@@ -1,7 +1,7 @@
 // The Direktbank savings-mortgage insurance and its DIBA risk tariff.
 
-#include "products/modules/direktbank/Direktbank.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "insurers/direktbank/Direktbank.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 #include <cmath>
 

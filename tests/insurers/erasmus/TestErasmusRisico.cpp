@@ -2,15 +2,15 @@
 // the engine's answer, and both roads to the engine (its library, the
 // universal calculation service).
 
-#include "exchange/uws/UniversalWebservice.h"
+#include "products/calculationservice/UniversalWebservice.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/erasmus/ErasmusRisico.h"
-#include "products/modules/erasmus/EolAbi.h"
+#include "insurers/erasmus/ErasmusRisico.h"
+#include "insurers/erasmus/EolAbi.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/exchange/uws/UwsDienstSupport.h"
+#include "tests/products/calculationservice/UwsDienstSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/UwsTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/UwsTestSupport.h"
 
 #include <QTemporaryDir>
 

@@ -1,11 +1,11 @@
 // The savings insurances on the savings server: limits, the values passed,
 // the four methods and their answers, the year results.
 
-#include "products/modules/europelife/DbvSpaarInvestAbi.h"
-#include "products/modules/europelife/EuropeLifeSpaar.h"
+#include "insurers/europelife/DbvSpaarInvestAbi.h"
+#include "insurers/europelife/EuropeLifeSpaar.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 // program of the test's own under the name "LvnCalc.exe", an office source,
 // and a module with a capital-insurance set-up.
 
+#include "insurers/falcon/FalconBase.h"
+#include "insurers/falcon/FalconData.h"
 #include "products/bridge/KantoorBron.h"
-#include "products/modules/falcon/FalconBase.h"
-#include "products/modules/falcon/FalconData.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QFile>
 

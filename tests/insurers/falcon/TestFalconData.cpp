@@ -1,7 +1,7 @@
 // The Falcon exchange record and the value-overview reader.
 
 #include "core/base/ProgramFormat.h"
-#include "products/modules/falcon/FalconData.h"
+#include "insurers/falcon/FalconData.h"
 #include "tests/core/base/QtPrinters.h"
 
 #include <QFile>

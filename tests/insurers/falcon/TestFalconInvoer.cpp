@@ -6,7 +6,7 @@
 #include "core/base/ProgramFormat.h"
 #include "products/contract/HuidigeSituatieGegevens.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/falcon/FalconTestSupport.h"
+#include "tests/insurers/falcon/FalconTestSupport.h"
 
 
 namespace {

@@ -2,7 +2,7 @@
 // its family, and the capabilities the pages read.
 
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/falcon/FalconTestSupport.h"
+#include "tests/insurers/falcon/FalconTestSupport.h"
 
 
 TEST(FalconLeden, TheTwentyTwoMembersWithTheirClassValues)

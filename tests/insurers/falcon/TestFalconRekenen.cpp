@@ -5,9 +5,9 @@
 
 #include "core/base/Clock.h"
 #include "core/platform/EnvironmentInstellingen.h"
-#include "products/modules/falcon/FalconOfferte.h"
+#include "insurers/falcon/FalconOfferte.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/falcon/FalconTestSupport.h"
+#include "tests/insurers/falcon/FalconTestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // The Florius risk tariff and its three term-life members.
 
-#include "products/modules/TariefTabel.h"
-#include "products/modules/florius/FloriusRisico.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "insurers/TariefTabel.h"
+#include "insurers/florius/FloriusRisico.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // BLG and Bouwfonds savings insurances share.
 
 #include "calculation/objects/KapitaalVerzekeringCalculationObject.h"
-#include "products/modules/florius/FloriusSpaar.h"
-#include "products/modules/generic/SpaarHypotheek.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "insurers/florius/FloriusSpaar.h"
+#include "insurers/generic/SpaarHypotheek.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 #include <cmath>
 

@@ -3,11 +3,11 @@
 // the error table.
 
 #include "core/base/Dates.h"
-#include "products/modules/generali/GeneraliRis.h"
-#include "products/modules/generali/GeneraliRisico.h"
+#include "insurers/generali/GeneraliRis.h"
+#include "insurers/generali/GeneraliRisico.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <cstring>
 

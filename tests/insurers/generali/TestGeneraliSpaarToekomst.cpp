@@ -3,11 +3,11 @@
 // inputs in their order with the corrected fund shares, and the premium.
 
 #include "core/base/Dates.h"
-#include "products/modules/generali/APGEN01.h"
-#include "products/modules/generali/GeneraliSpaarToekomst.h"
+#include "insurers/generali/APGEN01.h"
+#include "insurers/generali/GeneraliSpaarToekomst.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 namespace {
 

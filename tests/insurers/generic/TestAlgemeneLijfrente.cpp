@@ -3,9 +3,9 @@
 #include "calculation/engine/CalculationUtils.h"
 #include "calculation/engine/Lijfrente.h"
 #include "core/base/Dates.h"
-#include "products/modules/generic/AlgemeneLijfrente.h"
+#include "insurers/generic/AlgemeneLijfrente.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 #include <cmath>
 

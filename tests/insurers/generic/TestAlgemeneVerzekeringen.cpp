@@ -1,6 +1,6 @@
 #include "core/base/Clock.h"
-#include "products/modules/generic/AlgemeneVerzekeringen.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "insurers/generic/AlgemeneVerzekeringen.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "products/modules/generic/BankSpaarBase.h"
-#include "products/modules/generic/Termijnen.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "insurers/generic/BankSpaarBase.h"
+#include "insurers/generic/Termijnen.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 #include <cmath>
 

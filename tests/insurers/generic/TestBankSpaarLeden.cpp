@@ -1,9 +1,9 @@
 // The bank-savings members: their rows, the ING rate overrides and the
 // loyalty bonus of the Westland Utrecht account.
 
-#include "products/modules/generic/BankSpaarLeden.h"
+#include "insurers/generic/BankSpaarLeden.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 namespace {
 

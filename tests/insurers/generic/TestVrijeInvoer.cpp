@@ -1,5 +1,5 @@
-#include "products/modules/generic/VrijeInvoer.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "insurers/generic/VrijeInvoer.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 namespace {
 

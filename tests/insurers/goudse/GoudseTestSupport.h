@@ -5,10 +5,10 @@
 // and the modules run their whole road against a library in the test.
 
 #include "core/base/Dates.h"
+#include "insurers/goudse/GoudseServerAbi.h"
+#include "insurers/goudse/GoudseSpaarhypotheek.h"
+#include "insurers/goudse/GoudseTransport.h"
 #include "products/bridge/RekenBibliotheek.h"
-#include "products/modules/goudse/GoudseServerAbi.h"
-#include "products/modules/goudse/GoudseSpaarhypotheek.h"
-#include "products/modules/goudse/GoudseTransport.h"
 #include "tests/core/base/QtPrinters.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
 

@@ -3,13 +3,13 @@
 // in-process dispatcher.
 
 #include "core/base/Exceptions.h"
-#include "exchange/uws/SoapBericht.h"
-#include "products/modules/goudse/GoudseBelKarakterAbi.h"
-#include "products/modules/goudse/GoudseBelegging.h"
-#include "products/modules/goudse/GoudseTypen.h"
-#include "products/modules/goudse/Risicoprofiel.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/goudse/GoudseTestSupport.h"
+#include "insurers/goudse/GoudseBelKarakterAbi.h"
+#include "insurers/goudse/GoudseBelegging.h"
+#include "insurers/goudse/GoudseTypen.h"
+#include "insurers/goudse/Risicoprofiel.h"
+#include "products/calculationservice/SoapBericht.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/goudse/GoudseTestSupport.h"
 
 #include <QDomDocument>
 

@@ -3,12 +3,12 @@
 // checked against golden messages: names, namespaces and element order.
 
 #include "core/base/Clock.h"
-#include "exchange/uws/SoapBericht.h"
-#include "products/modules/brandnewday/BrandNewDay.h"
-#include "products/modules/goudse/GoudseSpaarhypotheek.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/SoapTestSupport.h"
-#include "tests/products/modules/goudse/GoudseTestSupport.h"
+#include "insurers/brandnewday/BrandNewDay.h"
+#include "insurers/goudse/GoudseSpaarhypotheek.h"
+#include "products/calculationservice/SoapBericht.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/SoapTestSupport.h"
+#include "tests/insurers/goudse/GoudseTestSupport.h"
 
 #include <QDomDocument>
 

@@ -3,12 +3,12 @@
 // the answers read, and the checks of the deposit, through an in-process
 // dispatcher.
 
-#include "exchange/uws/SoapBericht.h"
-#include "products/modules/goudse/GoudseFlexxVermogensplan.h"
-#include "products/modules/goudse/GoudseGarantieKapitaal.h"
-#include "products/modules/goudse/GoudseTypen.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/goudse/GoudseTestSupport.h"
+#include "insurers/goudse/GoudseFlexxVermogensplan.h"
+#include "insurers/goudse/GoudseGarantieKapitaal.h"
+#include "insurers/goudse/GoudseTypen.h"
+#include "products/calculationservice/SoapBericht.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/goudse/GoudseTestSupport.h"
 
 #include <QDomDocument>
 

@@ -1,10 +1,10 @@
 // The SpaarSlim savings insurance: its checks, the request it sends through
 // the dispatcher and how it reads the answer.
 
-#include "exchange/uws/SoapBericht.h"
-#include "products/modules/goudse/GoudseSpaarSlim.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/goudse/GoudseTestSupport.h"
+#include "insurers/goudse/GoudseSpaarSlim.h"
+#include "products/calculationservice/SoapBericht.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/goudse/GoudseTestSupport.h"
 
 #include <QDomDocument>
 

@@ -1,14 +1,14 @@
 // The De Goudse transport: which road an address takes, the dispatcher's
 // load texts, the local web server per client and the exchange logs.
 
-#include "exchange/uws/SoapBericht.h"
-#include "exchange/uws/SoapKlant.h"
+#include "insurers/goudse/GoudseServerAbi.h"
+#include "insurers/goudse/GoudseTransport.h"
 #include "products/bridge/UitwisselLog.h"
-#include "products/modules/goudse/GoudseServerAbi.h"
-#include "products/modules/goudse/GoudseTransport.h"
+#include "products/calculationservice/SoapBericht.h"
+#include "products/calculationservice/SoapKlant.h"
 #include "products/productdb/BlackboxSettings.h"
+#include "tests/insurers/goudse/GoudseTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/goudse/GoudseTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

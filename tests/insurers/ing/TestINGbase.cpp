@@ -3,12 +3,12 @@
 
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
+#include "insurers/ing/INGbase.h"
+#include "insurers/ing/IOASYS_ING.h"
 #include "products/bridge/ComponentTekst.h"
-#include "products/modules/ing/INGbase.h"
-#include "products/modules/ing/IOASYS_ING.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QRegularExpression>
 #include <cstring>

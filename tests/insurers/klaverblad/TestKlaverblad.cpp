@@ -3,13 +3,13 @@
 // the XPV discount and the checked HTTPS road to the demonstration service.
 
 #include "core/platform/Registry.h"
-#include "exchange/uws/SoapBericht.h"
+#include "insurers/klaverblad/KlaverbladDienst.h"
+#include "insurers/klaverblad/KlaverbladORV.h"
 #include "products/bridge/KantoorBron.h"
-#include "products/modules/klaverblad/KlaverbladDienst.h"
-#include "products/modules/klaverblad/KlaverbladORV.h"
+#include "products/calculationservice/SoapBericht.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/SoapTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/SoapTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The Legal and General term life: the "lg" request document, the two
 // service operations and the reading of the answer document.
 
-#include "exchange/uws/SoapBericht.h"
-#include "products/modules/legalgeneral/LegalGeneral.h"
+#include "insurers/legalgeneral/LegalGeneral.h"
+#include "products/calculationservice/SoapBericht.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/exchange/uws/UwsDienstSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/SoapTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/SoapTestSupport.h"
+#include "tests/products/calculationservice/UwsDienstSupport.h"
 
 #include <QDomDocument>
 

@@ -3,12 +3,12 @@
 
 #include "calculation/engine/CalculationUtils.h"
 #include "core/base/ProgramFormat.h"
+#include "insurers/leidsche/LRMBibliotheek.h"
+#include "insurers/leidsche/LeidscheBase.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/leidsche/LRMBibliotheek.h"
-#include "products/modules/leidsche/LeidscheBase.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/TekstBibliotheekTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/TekstBibliotheekTestSupport.h"
 
 #include <QRegularExpression>
 

@@ -3,11 +3,11 @@
 // the year results.
 
 #include "core/base/Dates.h"
-#include "products/modules/mgm/MGMIPlan.h"
-#include "products/modules/mgm/MGMProfitsPlan.h"
+#include "insurers/mgm/MGMIPlan.h"
+#include "insurers/mgm/MGMProfitsPlan.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 namespace {
 

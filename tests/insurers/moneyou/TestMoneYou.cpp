@@ -2,9 +2,9 @@
 // year values.
 
 #include "calculation/objects/KapitaalVerzekeringCalculationObject.h"
-#include "products/modules/moneyou/MoneYou.h"
+#include "insurers/moneyou/MoneYou.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 #include <cmath>
 

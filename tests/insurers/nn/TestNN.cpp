@@ -3,10 +3,10 @@
 // own in the module folder (a shell script under the program's name) and
 // against the demonstration programs the build makes.
 
-#include "products/modules/nn/NNBase.h"
+#include "insurers/nn/NNBase.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QFile>
 

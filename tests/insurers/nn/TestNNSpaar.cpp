@@ -2,10 +2,10 @@
 // checks, the request lines, the reading of the answer, and runs through the
 // demonstration programs.
 
-#include "products/modules/nn/NNSpaar.h"
+#include "insurers/nn/NNSpaar.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QFile>
 

@@ -5,11 +5,11 @@
 
 #include "core/base/Clock.h"
 #include "core/base/ProgramFormat.h"
-#include "products/modules/nn/NNWs.h"
+#include "insurers/nn/NNWs.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/exchange/uws/UwsDienstSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/UwsTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/UwsTestSupport.h"
+#include "tests/products/calculationservice/UwsDienstSupport.h"
 
 #include <QDomDocument>
 

@@ -7,12 +7,12 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Windows1252.h"
-#include "products/modules/onderlinge/OnderlingeBase.h"
-#include "products/modules/onderlinge/OnderlingeBibliotheek.h"
-#include "products/modules/onderlinge/OnderlingeLeden.h"
+#include "insurers/onderlinge/OnderlingeBase.h"
+#include "insurers/onderlinge/OnderlingeBibliotheek.h"
+#include "insurers/onderlinge/OnderlingeLeden.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QByteArray>
 #include <QHash>

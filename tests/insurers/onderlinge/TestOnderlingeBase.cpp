@@ -5,7 +5,7 @@
 #include "products/bridge/BezigSlot.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/productdb/BlackboxSettings.h"
-#include "tests/products/modules/onderlinge/OnderlingeTestSupport.h"
+#include "tests/insurers/onderlinge/OnderlingeTestSupport.h"
 
 #include <gtest/gtest.h>
 

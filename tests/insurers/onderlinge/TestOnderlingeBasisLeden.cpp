@@ -1,7 +1,7 @@
 // The members of the Onderlinge family that calculate as the base does:
 // the two capital insurances and the term life, each with its own covers.
 
-#include "tests/products/modules/onderlinge/OnderlingeTestSupport.h"
+#include "tests/insurers/onderlinge/OnderlingeTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // target capital with their limits, the read-out and the year results.
 
 #include "core/base/ProgramFormat.h"
+#include "insurers/onderlinge/OnderlingeKapitaal.h"
+#include "insurers/onderlinge/OnderlingeTekst.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/onderlinge/OnderlingeKapitaal.h"
-#include "products/modules/onderlinge/OnderlingeTekst.h"
-#include "tests/products/modules/onderlinge/OnderlingeTestSupport.h"
+#include "tests/insurers/onderlinge/OnderlingeTestSupport.h"
 
 #include <gtest/gtest.h>
 

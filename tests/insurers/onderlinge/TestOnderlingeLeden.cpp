@@ -1,7 +1,7 @@
 // The members of the Onderlinge family: the annuity build-up, target saving
 // and the study insurance (rows of one class), and the funeral insurance.
 
-#include "tests/products/modules/onderlinge/OnderlingeTestSupport.h"
+#include "tests/insurers/onderlinge/OnderlingeTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The demonstration "prdf_og.dll" the build writes into the program folder,
 // run through the Onderlinge modules.
 
+#include "insurers/onderlinge/OnderlingeKapitaal.h"
+#include "insurers/onderlinge/OnderlingeSessie.h"
+#include "insurers/onderlinge/OnderlingeTekst.h"
 #include "products/bridge/ComponentMelding.h"
 #include "products/bridge/RekenBibliotheek.h"
-#include "products/modules/onderlinge/OnderlingeKapitaal.h"
-#include "products/modules/onderlinge/OnderlingeSessie.h"
-#include "products/modules/onderlinge/OnderlingeTekst.h"
-#include "tests/products/modules/onderlinge/OnderlingeTestSupport.h"
+#include "tests/insurers/onderlinge/OnderlingeTestSupport.h"
 
 #include <gtest/gtest.h>
 

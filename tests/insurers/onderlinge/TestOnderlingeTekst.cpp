@@ -2,10 +2,10 @@
 // fields and reads the library's values, series, codes and product list.
 
 #include "core/base/Dates.h"
-#include "products/modules/onderlinge/OnderlingeSessie.h"
-#include "products/modules/onderlinge/OnderlingeTekst.h"
+#include "insurers/onderlinge/OnderlingeSessie.h"
+#include "insurers/onderlinge/OnderlingeTekst.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/onderlinge/OnderlingeTestSupport.h"
+#include "tests/insurers/onderlinge/OnderlingeTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 // the file, loading, the 8-bit buffer of 50,000 bytes, the answer reading)
 // against it.
 
-#include "products/modules/reaal/ReaalBase.h"
-#include "products/modules/reaal/ReaalBibliotheek.h"
+#include "insurers/reaal/ReaalBase.h"
+#include "insurers/reaal/ReaalBibliotheek.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QByteArray>
 #include <cstring>

@@ -4,7 +4,7 @@
 
 #include "core/base/Clock.h"
 #include "products/bridge/ComponentMelding.h"
-#include "tests/products/modules/reaal/ReaalTestSupport.h"
+#include "tests/insurers/reaal/ReaalTestSupport.h"
 
 using namespace reaaltest;
 

@@ -2,8 +2,8 @@
 // universal calculation service and the reading of its "OVL_UIT" answer.
 
 #include "core/base/ProgramFormat.h"
-#include "tests/products/modules/UwsTestSupport.h"
-#include "tests/products/modules/reaal/ReaalTestSupport.h"
+#include "tests/insurers/UwsTestSupport.h"
+#include "tests/insurers/reaal/ReaalTestSupport.h"
 
 using namespace reaaltest;
 using namespace uwstest;

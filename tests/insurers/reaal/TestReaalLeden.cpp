@@ -2,8 +2,8 @@
 // of the term lives, the end-date record after a capital run and the checks
 // of the Direktbank savings insurance.
 
-#include "tests/products/modules/UwsTestSupport.h"
-#include "tests/products/modules/reaal/ReaalTestSupport.h"
+#include "tests/insurers/UwsTestSupport.h"
+#include "tests/insurers/reaal/ReaalTestSupport.h"
 
 using namespace reaaltest;
 

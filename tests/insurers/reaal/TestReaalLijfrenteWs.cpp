@@ -3,10 +3,10 @@
 
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
-#include "products/modules/reaal/ReaalLijfrenteWs.h"
+#include "insurers/reaal/ReaalLijfrenteWs.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/UwsTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/UwsTestSupport.h"
 
 namespace {
 

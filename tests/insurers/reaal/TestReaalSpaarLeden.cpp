@@ -2,7 +2,7 @@
 // runs around the base's calculations; the SNS term lives under the bank's
 // name.
 
-#include "tests/products/modules/reaal/ReaalTestSupport.h"
+#include "tests/insurers/reaal/ReaalTestSupport.h"
 
 using namespace reaaltest;
 

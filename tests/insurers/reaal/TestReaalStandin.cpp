@@ -3,9 +3,9 @@
 // the Reaal modules.
 
 #include "products/bridge/ComponentMelding.h"
-#include "tests/exchange/uws/UwsDienstSupport.h"
-#include "tests/products/modules/UwsTestSupport.h"
-#include "tests/products/modules/reaal/ReaalTestSupport.h"
+#include "tests/insurers/UwsTestSupport.h"
+#include "tests/insurers/reaal/ReaalTestSupport.h"
+#include "tests/products/calculationservice/UwsDienstSupport.h"
 
 using namespace reaaltest;
 using namespace bridgetest;

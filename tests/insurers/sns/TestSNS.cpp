@@ -2,9 +2,9 @@
 // calculator.
 
 #include "calculation/engine/CalculationUtils.h"
-#include "products/modules/sns/PremiedepotCalculation.h"
-#include "products/modules/sns/SNS.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "insurers/sns/PremiedepotCalculation.h"
+#include "insurers/sns/SNS.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 #include <cmath>
 

@@ -3,12 +3,12 @@
 // and against the demonstration libraries the build writes.
 
 #include "core/base/Dates.h"
+#include "insurers/taf/TAFBibliotheek.h"
+#include "insurers/taf/TAFRisico.h"
 #include "products/bridge/RekenBibliotheek.h"
-#include "products/modules/taf/TAFBibliotheek.h"
-#include "products/modules/taf/TAFRisico.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <cmath>
 

@@ -5,13 +5,13 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/base/ProgramFormat.h"
-#include "products/modules/tielutrecht/TielUtrechtBibliotheek.h"
-#include "products/modules/tielutrecht/TielUtrechtProducten.h"
+#include "insurers/tielutrecht/TielUtrechtBibliotheek.h"
+#include "insurers/tielutrecht/TielUtrechtProducten.h"
 #include "products/bridge/UitwisselLog.h"
 #include "products/productdb/BlackboxSettings.h"
 #include "tests/core/base/QtPrinters.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 namespace {
 

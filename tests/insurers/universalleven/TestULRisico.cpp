@@ -1,9 +1,9 @@
 // The Universal Leven term life: checks, commission, tables and the premium
 // that closes the monthly account.
 
-#include "products/modules/universalleven/ULRisico.h"
+#include "insurers/universalleven/ULRisico.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // The Universal Leven capital insurances: the tables, the monthly projection
 // and its premium search, and the modules' rules around it.
 
-#include "products/modules/universalleven/UniversalLeven.h"
-#include "products/modules/universalleven/UniversalLevenProjectie.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "insurers/universalleven/UniversalLeven.h"
+#include "insurers/universalleven/UniversalLevenProjectie.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 // The Westland Utrecht "Lage Lasten verzekering": a row of the family base
 // with its own product id and answer nodes.
 
-#include "products/modules/westland/WUHbase.h"
-#include "products/modules/westland/WURekInt.h"
+#include "insurers/westland/WUHbase.h"
+#include "insurers/westland/WURekInt.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/TekstBibliotheekTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/TekstBibliotheekTestSupport.h"
 
 #include <QRegularExpression>
 

@@ -1,11 +1,11 @@
 // The demonstration "WU/WURekInt.dll" the build writes into the program
 // folder, run through the Westland Utrecht modules.
 
+#include "insurers/westland/WUHbase.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/westland/WUHbase.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 
 namespace {

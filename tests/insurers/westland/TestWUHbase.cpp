@@ -2,12 +2,12 @@
 // "WU/WURekInt.dll": the request text, the answer reading, the checks and
 // the load failure.
 
+#include "insurers/westland/WUHbase.h"
+#include "insurers/westland/WURekInt.h"
 #include "products/bridge/ComponentMelding.h"
-#include "products/modules/westland/WUHbase.h"
-#include "products/modules/westland/WURekInt.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/ModuleTestSupport.h"
-#include "tests/products/modules/TekstBibliotheekTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
+#include "tests/insurers/TekstBibliotheekTestSupport.h"
 
 #include <QRegularExpression>
 

@@ -3,13 +3,13 @@
 // output record) and against the demonstration library the build writes.
 
 #include "core/base/Dates.h"
+#include "insurers/winterthur/WinterthurBase.h"
+#include "insurers/winterthur/WinterthurBibliotheek.h"
+#include "insurers/winterthur/WinterthurRecord.h"
 #include "products/bridge/RekenBibliotheek.h"
-#include "products/modules/winterthur/WinterthurBase.h"
-#include "products/modules/winterthur/WinterthurBibliotheek.h"
-#include "products/modules/winterthur/WinterthurRecord.h"
 #include "tests/core/base/QtPrinters.h"
+#include "tests/insurers/ModuleTestSupport.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
 
 #include <QtEndian>
 

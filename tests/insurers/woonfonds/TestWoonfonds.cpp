@@ -2,8 +2,8 @@
 // premium series.
 
 #include "calculation/engine/CalculationUtils.h"
-#include "products/modules/woonfonds/Woonfonds.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "insurers/woonfonds/Woonfonds.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 #include <cmath>
 

@@ -7,14 +7,14 @@
 #include "core/base/Numbers.h"
 #include "core/base/ProgramFormat.h"
 #include "products/bridge/UitwisselLog.h"
-#include "products/modules/zwitserleven/ZLBibliotheek.h"
+#include "insurers/zwitserleven/ZLBibliotheek.h"
 #include "products/productdb/BlackboxSettings.h"
-#include "products/modules/zwitserleven/ZLRecords.h"
-#include "products/modules/zwitserleven/ZLRisico.h"
-#include "products/modules/zwitserleven/ZLSpaarPlan.h"
+#include "insurers/zwitserleven/ZLRecords.h"
+#include "insurers/zwitserleven/ZLRisico.h"
+#include "insurers/zwitserleven/ZLSpaarPlan.h"
 #include "tests/core/base/QtPrinters.h"
 #include "tests/products/bridge/BridgeTestSupport.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 #include <QtEndian>
 

@@ -1,10 +1,10 @@
 // The Zwitserleven savings insurance: premium, risk part and year values.
 
 #include "core/base/Dates.h"
-#include "products/modules/TariefTabel.h"
-#include "products/modules/zwitserleven/ZLspaar.h"
+#include "insurers/TariefTabel.h"
+#include "insurers/zwitserleven/ZLspaar.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/products/modules/ModuleTestSupport.h"
+#include "tests/insurers/ModuleTestSupport.h"
 
 #include <cmath>
 

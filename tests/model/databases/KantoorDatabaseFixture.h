@@ -4,9 +4,9 @@
 // own office database on SQLite (a file) or PostgreSQL (a schema of its own,
 // dropped afterwards), with a private program, settings and secret folder.
 
+#include "model/databases/KantoorDatabase.h"
 #include "persistence/BDEObjectStoreConfiguration.h"
-#include "persistence/databases/KantoorDatabase.h"
-#include "tests/persistence/databases/TestHypotheekSupport.h"
+#include "tests/model/databases/TestHypotheekSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,12 +8,12 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabasePersonen.h"
+#include "model/databases/HypotheekSchema.h"
 #include "persistence/BDEObjectStore.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/HypotheekDatabasePersonen.h"
-#include "persistence/databases/HypotheekSchema.h"
-#include "tests/persistence/databases/TestHypotheekSupport.h"
-#include "tests/persistence/databases/TestWerkplek.h"
+#include "tests/model/databases/TestHypotheekSupport.h"
+#include "tests/model/databases/TestWerkplek.h"
 
 using namespace hypotheek_test;
 using namespace DossierBewerkingTeksten;

@@ -5,10 +5,10 @@
 // restored.
 
 #include "core/base/Clock.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/HypotheekDatabasePersonen.h"
-#include "persistence/databases/SchadeDatabase.h"
-#include "tests/persistence/databases/TestHypotheekSupport.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabasePersonen.h"
+#include "model/databases/SchadeDatabase.h"
+#include "tests/model/databases/TestHypotheekSupport.h"
 
 #include <QFile>
 

@@ -11,7 +11,7 @@
 #include "persistence/BDEObjectStoreConfiguration.h"
 #include "persistence/DatabaseConnectie.h"
 #include "persistence/QueryCache.h"
-#include "tests/persistence/databases/TestHypotheekMapping.h"
+#include "tests/model/databases/TestHypotheekMapping.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

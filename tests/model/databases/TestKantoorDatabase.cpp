@@ -8,9 +8,9 @@
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "core/platform/SecretStore.h"
+#include "model/databases/KantoorDatabase.h"
 #include "persistence/QueryCache.h"
-#include "persistence/databases/KantoorDatabase.h"
-#include "tests/persistence/databases/KantoorDatabaseFixture.h"
+#include "tests/model/databases/KantoorDatabaseFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

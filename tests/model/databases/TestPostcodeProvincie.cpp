@@ -1,6 +1,6 @@
 // The province of a postcode as the lender validation reads it.
 
-#include "persistence/databases/PostcodeDatabase.h"
+#include "model/databases/PostcodeDatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,11 +4,11 @@
 // generated instance of it is written and read back equal on SQLite and
 // PostgreSQL.
 
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/SchadeDatabase.h"
 #include "persistence/BDEObjectStorage.h"
 #include "persistence/BDEObjectStore.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/SchadeDatabase.h"
-#include "tests/persistence/databases/TestHypotheekSupport.h"
+#include "tests/model/databases/TestHypotheekSupport.h"
 
 using namespace hypotheek_test;
 

@@ -5,9 +5,9 @@
 // field by field with the tree that was saved, on SQLite and PostgreSQL.
 
 #include "core/base/Clock.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/SchadeDatabase.h"
-#include "tests/persistence/databases/TestHypotheekSupport.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/SchadeDatabase.h"
+#include "tests/model/databases/TestHypotheekSupport.h"
 
 using namespace hypotheek_test;
 

@@ -3,15 +3,15 @@
 // what leaving a page stores (all four blocks, the part set aside for the
 // mortgage kept within the value) and a save after every leave.
 
-#include "ui/pages/vermogen/VermogenProcess.h"
+#include "pages/assets/VermogenProcess.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelVermogen.h"
-#include "ui/pages/uitgaven/UitgavenPage.h"
-#include "ui/pages/vermogen/BestaandVermogenAantallen.h"
-#include "ui/pages/vermogen/BestaandVermogenPage.h"
+#include "pages/assets/BestaandVermogenAantallen.h"
+#include "pages/assets/BestaandVermogenPage.h"
+#include "pages/expenses/UitgavenPage.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -6,16 +6,16 @@
 // loan-part slots, a construction step whose totals the test sets, and a
 // scripted ING rate client.
 
+#include "tests/pages/PageTestSupport.h"
 #include "tests/products/ProductDbTestSupport.h"
-#include "tests/ui/pages/PageTestSupport.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHypConstructie.h"
-#include "ui/pages/construction/ConstructieVragen.h"
-#include "ui/pages/construction/INGRenteService.h"
-#include "ui/pages/construction/LeningdeelPage.h"
-#include "ui/pages/construction/LeningdeelProcess.h"
-#include "ui/pages/construction/LeningdeelProducten.h"
+#include "pages/construction/ConstructieVragen.h"
+#include "pages/construction/INGRenteService.h"
+#include "pages/construction/LeningdeelPage.h"
+#include "pages/construction/LeningdeelProcess.h"
+#include "pages/construction/LeningdeelProducten.h"
 
 #include <memory>
 #include <vector>

@@ -3,14 +3,14 @@
 // policies only, the texts and read-only fields of each kind, the covers of
 // whom a policy insures, and that nothing is ever written back.
 
-#include "tests/ui/pages/construction/ConstructieTestSupport.h"
+#include "tests/pages/construction/ConstructieTestSupport.h"
 
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "model/ModelVermogen.h"
-#include "ui/pages/construction/BestaandePolisInConstructie.h"
+#include "pages/construction/BestaandePolisInConstructie.h"
 
 #include <stdexcept>
 

@@ -3,10 +3,10 @@
 // first), the loan parts entered in order with their loan-to-value
 // percentages, the totals the loan-part pages ask for.
 
-#include "tests/ui/pages/construction/ConstructieTestSupport.h"
+#include "tests/pages/construction/ConstructieTestSupport.h"
 
-#include "ui/pages/construction/ConstructieOverzicht.h"
-#include "ui/pages/construction/ConstructieProcess.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/ConstructieProcess.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,14 +4,14 @@
 // checks in their order, the box-3 share, and its place in the construction
 // between C.1 and the loan parts.
 
-#include "tests/ui/pages/construction/ConstructieTestSupport.h"
+#include "tests/pages/construction/ConstructieTestSupport.h"
 
 #include "model/ModelFinanciering.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/pages/construction/ConstructieOverzicht.h"
-#include "ui/pages/construction/ConstructieProcess.h"
-#include "ui/pages/construction/ConstructieSpecifiekPage.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/ConstructieProcess.h"
+#include "pages/construction/ConstructieSpecifiekPage.h"
 
 #include <QDir>
 #include <QImage>

@@ -3,19 +3,19 @@
 // findings, ticking past the findings, and its place at the end of the
 // construction.
 
-#include "tests/ui/pages/construction/ConstructieTestSupport.h"
+#include "tests/pages/construction/ConstructieTestSupport.h"
 
-#include "calculation/lenderrules/HypotheekValidatie.h"
-#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/maximum/MaximaalCalculationResult.h"
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelVermogen.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/pages/construction/ConstructieProcess.h"
-#include "ui/pages/construction/ConstructieSpecifiekPage.h"
-#include "ui/pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/ConstructieProcess.h"
+#include "pages/construction/ConstructieSpecifiekPage.h"
+#include "pages/construction/ConstructieValidatiePage.h"
+#include "ui/adapters/ControlAdapters.h"
 
 #include <QDate>
 #include <QTreeWidget>

@@ -1,7 +1,7 @@
 // The checks of page C.2 without the page: the amount chain, the general
 // rules and the lender and product rules, with their order and gates.
 
-#include "ui/pages/construction/LeningdeelControle.h"
+#include "pages/construction/LeningdeelControle.h"
 
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"

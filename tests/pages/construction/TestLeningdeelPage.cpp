@@ -3,11 +3,11 @@
 // product's box-1 default, the last loan part, the rate texts (shown, never
 // run or followed) and the ING rate service through a scripted client.
 
-#include "tests/ui/pages/construction/ConstructieTestSupport.h"
+#include "tests/pages/construction/ConstructieTestSupport.h"
 
 #include "model/ModelFinanciering.h"
-#include "ui/pages/construction/LeningdeelRente.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
+#include "pages/construction/LeningdeelRente.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QLabel>
 #include <QPushButton>

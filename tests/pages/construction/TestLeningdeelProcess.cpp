@@ -3,7 +3,7 @@
 // loan part, the investment product's standard flag, and the walk in the
 // advice wizard with stand-in pages in the slots, saving after every child.
 
-#include "tests/ui/pages/construction/ConstructieTestSupport.h"
+#include "tests/pages/construction/ConstructieTestSupport.h"
 
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelGemengdeVerzekering.h"

@@ -2,10 +2,10 @@
 // guaranteed rate of an insurance period and the rate list with the periods
 // its combo offers.
 
-#include "tests/ui/pages/construction/ConstructieTestSupport.h"
+#include "tests/pages/construction/ConstructieTestSupport.h"
 
 #include "model/ModelRapportKeuzes.h"
-#include "ui/pages/construction/LeningdeelRente.h"
+#include "pages/construction/LeningdeelRente.h"
 
 #include <QLocale>
 

@@ -2,10 +2,10 @@
 // rule keeps it with the focus on its field, and the ING VPH2 rule corrects
 // box 1 once.
 
-#include "tests/ui/pages/construction/ConstructieTestSupport.h"
+#include "tests/pages/construction/ConstructieTestSupport.h"
 
 #include "model/ModelFinanciering.h"
-#include "ui/framework/adapters/ControlAdapters.h"
+#include "ui/adapters/ControlAdapters.h"
 
 namespace {
 

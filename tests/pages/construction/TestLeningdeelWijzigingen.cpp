@@ -3,19 +3,19 @@
 // lines), the "Restant" buttons and labels, the help values and the
 // residual-debt help, and the residual-debt term itself.
 
-#include "tests/ui/pages/construction/ConstructieTestSupport.h"
+#include "tests/pages/construction/ConstructieTestSupport.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/objects/AOWCalculationObject.h"
-#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
-#include "calculation/maximaal/dossier/MaximaleHypotheekCalculation.h"
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "analysis/maximum/MaximaleHypotheekCalculation.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/pages/construction/LeningdeelRente.h"
-#include "ui/pages/construction/LeningdeelRestschuld.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "pages/construction/LeningdeelRente.h"
+#include "pages/construction/LeningdeelRestschuld.h"
 
 #include <QLocale>
 #include <QPlainTextEdit>

@@ -3,18 +3,18 @@
 // the maximum on it, the lender's rate, the proposed duration and costs,
 // the checks with their texts, and storing on leaving.
 
-#include "tests/ui/pages/construction/ConstructieTestSupport.h"
+#include "tests/pages/construction/ConstructieTestSupport.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/pages/construction/ConstructieOverzicht.h"
-#include "ui/pages/construction/ConstructieProcess.h"
-#include "ui/pages/construction/ConstructieValidatiePage.h"
-#include "ui/pages/construction/OverbruggingPage.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/ConstructieProcess.h"
+#include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/OverbruggingPage.h"
+#include "ui/adapters/ControlAdapters.h"
 
 namespace {
 

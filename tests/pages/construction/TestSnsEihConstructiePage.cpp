@@ -3,12 +3,12 @@
 // rule, the checks, what is stored, and its place right after C.2 of such a
 // loan part.
 
-#include "tests/ui/pages/construction/ConstructieTestSupport.h"
+#include "tests/pages/construction/ConstructieTestSupport.h"
 
 #include "model/ModelScenarioInstellingen.h"
-#include "ui/pages/construction/SnsEihConstructiePage.h"
-#include "ui/pages/scenario/SnsEihInkomen.h"
-#include "ui/pages/scenario/SnsEihPage.h"
+#include "pages/construction/SnsEihConstructiePage.h"
+#include "pages/mortgage/SnsEihInkomen.h"
+#include "pages/mortgage/SnsEihPage.h"
 
 #include <QLocale>
 

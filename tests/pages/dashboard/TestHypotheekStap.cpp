@@ -2,16 +2,16 @@
 // calculation, then the calculation's own step; a jump to the tab passes
 // the dashboard; another mode never shows it.
 
-#include "ui/pages/dashboard/HypotheekStap.h"
+#include "pages/dashboard/HypotheekStap.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/advice/AdviceDossier.h"
-#include "ui/pages/dashboard/InventarisatiePage.h"
-#include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "pages/dashboard/InventarisatiePage.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "ui/advice/AdviceDossier.h"
 
 namespace {
 

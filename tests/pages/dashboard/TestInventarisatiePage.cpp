@@ -4,9 +4,9 @@
 // show, the target-saving list, and that merely opening the page stores
 // nothing.
 
-#include "ui/pages/dashboard/InventarisatiePage.h"
+#include "pages/dashboard/InventarisatiePage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -14,7 +14,7 @@
 #include "model/ModelOnderpand.h"
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelScenarioInstellingen.h"
-#include "ui/pages/dashboard/InventarisatieWizard.h"
+#include "pages/dashboard/InventarisatieWizard.h"
 
 #include <QLabel>
 

@@ -4,17 +4,17 @@
 // product database, the obligations of the regular budget, the totals and
 // their rounding, the household pictures and what leaving the page stores.
 
-#include "ui/pages/uitgaven/UitgavenPage.h"
+#include "pages/expenses/UitgavenPage.h"
 
+#include "tests/pages/PageTestSupport.h"
 #include "tests/products/ProductDbTestSupport.h"
-#include "tests/ui/pages/PageTestSupport.h"
 
+#include "calculation/norms/BlackboxNIBUD.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
+#include "pages/expenses/UitgavenPosten.h"
+#include "pages/expenses/UitgavenProcess.h"
 #include "products/productdb/ProductDb.h"
-#include "scenarios/BlackboxNIBUD.h"
-#include "ui/pages/uitgaven/UitgavenPosten.h"
-#include "ui/pages/uitgaven/UitgavenProcess.h"
 
 #include <QComboBox>
 #include <QGroupBox>

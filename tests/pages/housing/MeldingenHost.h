@@ -3,7 +3,7 @@
 // A host for a page tested on its own, outside a wizard: it keeps the
 // warnings the page shows and has the required-field check off.
 
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QStringList>
 

@@ -3,10 +3,10 @@
 // advice fee, the selling parties, the checks in their order, and storing
 // into the guarantee and the property.
 
-#include "ui/pages/housing/BankgarantiePage.h"
+#include "pages/housing/BankgarantiePage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
-#include "tests/ui/pages/housing/MeldingenHost.h"
+#include "tests/pages/PageTestSupport.h"
+#include "tests/pages/housing/MeldingenHost.h"
 
 #include "core/base/Clock.h"
 #include "model/ModelHuidigeSituatie.h"

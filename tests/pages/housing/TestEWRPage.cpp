@@ -3,17 +3,17 @@
 // without a reserve, the empty-field checks, the information page in a
 // folder of its own; and the page in the housing step of the advice wizard.
 
-#include "ui/pages/housing/EWRPage.h"
+#include "pages/housing/EWRPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
-#include "tests/ui/pages/housing/MeldingenHost.h"
+#include "tests/pages/PageTestSupport.h"
+#include "tests/pages/housing/MeldingenHost.h"
 
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/pages/housing/HypotheekAftrekVerledenPage.h"
-#include "ui/pages/housing/OnderpandItemPage.h"
-#include "ui/pages/inventory/PersoonAdapters.h"
-#include "ui/pages/support/MaximaalAdviesViewer.h"
+#include "pages/housing/HypotheekAftrekVerledenPage.h"
+#include "pages/housing/OnderpandItemPage.h"
+#include "pages/persons/PersoonAdapters.h"
+#include "pages/support/MaximaalAdviesViewer.h"
+#include "ui/controls/FormRunner.h"
 
 #include <QDir>
 #include <QFileInfo>

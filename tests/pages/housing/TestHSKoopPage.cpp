@@ -4,15 +4,15 @@
 // sale proceeds, the lender list and the change marks for the
 // past-deduction pages.
 
-#include "ui/pages/housing/HSKoopPage.h"
+#include "pages/housing/HSKoopPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
-#include "tests/ui/pages/voorzieningen/VoorzieningenTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
+#include "tests/pages/provisions/VoorzieningenTestSupport.h"
 
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/engine/Instellingen.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/pages/housing/HypotheekAftrekVerledenPage.h"
+#include "pages/housing/HypotheekAftrekVerledenPage.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,12 +2,12 @@
 // rent, the rent checks with their messages, and the yearly increase that is
 // always 3 %.
 
-#include "ui/pages/housing/HuurPage.h"
+#include "pages/housing/HuurPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/pages/housing/HypotheekAftrekVerledenPage.h"
+#include "pages/housing/HypotheekAftrekVerledenPage.h"
 
 #include <QLabel>
 

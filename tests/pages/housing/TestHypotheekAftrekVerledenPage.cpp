@@ -4,15 +4,15 @@
 // button; the rows stored sorted, with the items beyond the twentieth kept;
 // the starter remark and the checks in their order.
 
-#include "ui/pages/housing/HypotheekAftrekVerledenPage.h"
+#include "pages/housing/HypotheekAftrekVerledenPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
-#include "tests/ui/pages/voorzieningen/VoorzieningenTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
+#include "tests/pages/provisions/VoorzieningenTestSupport.h"
 
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/pages/housing/HSKoopPage.h"
-#include "ui/pages/housing/HuidigeLeningen.h"
-#include "ui/pages/inventory/PersoonAdapters.h"
+#include "pages/housing/HSKoopPage.h"
+#include "pages/housing/HuidigeLeningen.h"
+#include "pages/persons/PersoonAdapters.h"
 
 #include <QLabel>
 

@@ -5,14 +5,14 @@
 // tax, the building year and the postcode, the valuation-request tab, and
 // the guarantee of the fund that brings the bank-guarantee page.
 
-#include "ui/pages/housing/OnderpandItemPage.h"
+#include "pages/housing/OnderpandItemPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "calculation/engine/Instellingen.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/pages/housing/BankgarantiePage.h"
+#include "pages/housing/BankgarantiePage.h"
 
 #include <QFile>
 #include <QLabel>

@@ -2,18 +2,18 @@
 // advice wizard on a real dossier (the tab "Onderpand", the pages of the
 // housing choices in order, a save after every leave, forwards and back).
 
-#include "ui/pages/housing/OnderpandProcess.h"
+#include "pages/housing/OnderpandProcess.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/pages/housing/BankgarantiePage.h"
-#include "ui/pages/housing/EWRPage.h"
-#include "ui/pages/housing/HSKoopPage.h"
-#include "ui/pages/housing/HuurPage.h"
-#include "ui/pages/housing/HypotheekAftrekVerledenPage.h"
-#include "ui/pages/housing/OnderpandItemPage.h"
-#include "ui/pages/inventory/PersoonAdapters.h"
+#include "pages/housing/BankgarantiePage.h"
+#include "pages/housing/EWRPage.h"
+#include "pages/housing/HSKoopPage.h"
+#include "pages/housing/HuurPage.h"
+#include "pages/housing/HypotheekAftrekVerledenPage.h"
+#include "pages/housing/OnderpandItemPage.h"
+#include "pages/persons/PersoonAdapters.h"
 
 #include <QLabel>
 

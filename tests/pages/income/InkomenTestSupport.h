@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pages/income/InkomenGegevensPage.h"
+#include "pages/income/InkomenGegevensPage.h"
 
 // The person columns of the income pages.
 inline constexpr int kClient = 0;

@@ -3,15 +3,15 @@
 // economic-value note, the child-alimony rows with their end dates, ages,
 // owners and checks, the credit rules, and what is stored.
 
-#include "ui/pages/income/AftrekpostenPage.h"
-#include "ui/pages/income/BijtellingenPage.h"
-#include "ui/pages/income/VerplichtingenPage.h"
+#include "pages/income/AftrekpostenPage.h"
+#include "pages/income/BijtellingenPage.h"
+#include "pages/income/VerplichtingenPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
-#include "tests/ui/pages/income/InkomenTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
+#include "tests/pages/income/InkomenTestSupport.h"
 
 #include "model/ModelInkomen.h"
-#include "ui/pages/income/SpecBox1Box3Page.h"
+#include "pages/income/SpecBox1Box3Page.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,17 +3,17 @@
 // pages, the garnishment, history and fourteenth-month checks, what is
 // stored, the income history dialog and the help page in the advice viewer.
 
-#include "ui/pages/income/InkomenGegevensPage.h"
+#include "pages/income/InkomenGegevensPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelInkomen.h"
-#include "tests/ui/pages/income/InkomenTestSupport.h"
-#include "ui/framework/controls/DravelinControls.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/pages/income/SpecBox1Box3Page.h"
-#include "ui/pages/situation/BeroepenTabel.h"
-#include "ui/pages/support/MaximaalAdviesViewer.h"
+#include "pages/income/BeroepenTabel.h"
+#include "pages/income/SpecBox1Box3Page.h"
+#include "pages/support/MaximaalAdviesViewer.h"
+#include "tests/pages/income/InkomenTestSupport.h"
+#include "ui/controls/DravelinControls.h"
+#include "ui/controls/FormRunner.h"
 
 #include <QComboBox>
 #include <QDir>

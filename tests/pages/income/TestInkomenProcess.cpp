@@ -3,14 +3,14 @@
 // (the tab "Inkomen", forward to the other-income page, a save after every
 // page, a tab jump stopping on the specification page).
 
-#include "ui/pages/income/InkomenProcess.h"
+#include "pages/income/InkomenProcess.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelInkomen.h"
-#include "ui/pages/income/InkomenGegevensPage.h"
-#include "ui/pages/income/OverigInkomenPage.h"
-#include "ui/pages/income/SpecBox1Box3Page.h"
+#include "pages/income/InkomenGegevensPage.h"
+#include "pages/income/OverigInkomenPage.h"
+#include "pages/income/SpecBox1Box3Page.h"
 
 #include <QLabel>
 

@@ -4,12 +4,12 @@
 // "PensioenGegevens", a bad number, bad XML, a DTD) leaving the list as it
 // was.
 
-#include "ui/pages/income/MijnPensioenOverzichtReader.h"
+#include "pages/income/MijnPensioenOverzichtReader.h"
 
 #include "core/base/Exceptions.h"
 #include "model/ModelInkomen.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QFile>
 #include <QTemporaryDir>

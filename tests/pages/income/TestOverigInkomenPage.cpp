@@ -3,14 +3,14 @@
 // offered kinds, the checks and the end-date warnings, the blocks closed
 // without the tick, and what is stored.
 
-#include "ui/pages/income/OverigInkomenPage.h"
+#include "pages/income/OverigInkomenPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelInkomen.h"
-#include "tests/ui/pages/income/InkomenTestSupport.h"
-#include "ui/pages/income/InkomenGegevensPage.h"
-#include "ui/pages/income/SpecBox1Box3Page.h"
+#include "pages/income/InkomenGegevensPage.h"
+#include "pages/income/SpecBox1Box3Page.h"
+#include "tests/pages/income/InkomenTestSupport.h"
 
 #include <QComboBox>
 #include <QLabel>

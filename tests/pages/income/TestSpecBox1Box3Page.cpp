@@ -4,15 +4,15 @@
 // message, the checks in their order, the import buttons, the information
 // buttons and the logo; and the page in one-person mode.
 
-#include "ui/pages/income/SpecBox1Box3Page.h"
+#include "pages/income/SpecBox1Box3Page.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelInkomen.h"
-#include "tests/ui/pages/income/InkomenTestSupport.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/wizard/ProductInfoBron.h"
-#include "ui/pages/income/MijnPensioenOverzichtReader.h"
+#include "pages/income/MijnPensioenOverzichtReader.h"
+#include "tests/pages/income/InkomenTestSupport.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/wizard/ProductInfoBron.h"
 
 #include <QFile>
 #include <QLabel>

@@ -4,13 +4,13 @@
 // fields, storing the shown statement before another and when leaving, and
 // an age the adviser empties.
 
-#include "ui/pages/income/UpoPage.h"
+#include "pages/income/UpoPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelInkomen.h"
-#include "ui/pages/income/InkomenGegevensPage.h"
-#include "ui/pages/income/SpecBox1Box3Page.h"
+#include "pages/income/InkomenGegevensPage.h"
+#include "pages/income/SpecBox1Box3Page.h"
 
 #include <QLabel>
 #include <QListWidget>

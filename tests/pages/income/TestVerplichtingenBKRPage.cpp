@@ -3,13 +3,13 @@
 // repayment way against the monthly amount, the checks, the defaults that
 // are kept, and the provider lists.
 
-#include "ui/pages/income/VerplichtingenBKRPage.h"
+#include "pages/income/VerplichtingenBKRPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
-#include "tests/ui/pages/income/InkomenTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
+#include "tests/pages/income/InkomenTestSupport.h"
 
 #include "model/ModelInkomen.h"
-#include "ui/pages/income/SpecBox1Box3Page.h"
+#include "pages/income/SpecBox1Box3Page.h"
 
 #include <QComboBox>
 #include <QLabel>

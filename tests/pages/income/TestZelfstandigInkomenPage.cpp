@@ -3,13 +3,13 @@
 // checks, the expected pension income from age 56, the Chamber of Commerce
 // number, and what is stored.
 
-#include "ui/pages/income/ZelfstandigInkomenPage.h"
+#include "pages/income/ZelfstandigInkomenPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
-#include "tests/ui/pages/income/InkomenTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
+#include "tests/pages/income/InkomenTestSupport.h"
 
 #include "model/ModelInkomen.h"
-#include "ui/pages/income/SpecBox1Box3Page.h"
+#include "pages/income/SpecBox1Box3Page.h"
 
 #include <QComboBox>
 #include <QLabel>

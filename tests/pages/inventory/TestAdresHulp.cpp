@@ -3,13 +3,13 @@
 // house-number series, the province of a postcode, the 11-tests, and the
 // database's building and rebuilding in the data folder.
 
-#include "ui/pages/inventory/AdresHulp.h"
-#include "persistence/databases/PostcodeDatabase.h"
+#include "pages/inventory/AdresHulp.h"
+#include "model/databases/PostcodeDatabase.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "products/productdb/SqlTextDatabase.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QDir>
 #include <QFile>

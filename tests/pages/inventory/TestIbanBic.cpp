@@ -1,7 +1,7 @@
 // The IBAN check with its reasons, the BIC of a Dutch IBAN, the generation of
 // a Dutch IBAN from an old account number, and the bank guess.
 
-#include "ui/pages/inventory/IbanBic.h"
+#include "pages/inventory/IbanBic.h"
 
 #include <QSet>
 

@@ -2,9 +2,9 @@
 // leaving the field, choosing another bank, generating, the information
 // text, and the digits-only account field.
 
-#include "ui/pages/inventory/IbanBicDialog.h"
+#include "pages/inventory/IbanBicDialog.h"
 
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
 #include <QCheckBox>

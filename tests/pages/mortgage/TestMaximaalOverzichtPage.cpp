@@ -2,11 +2,11 @@
 // dossier and lists the arrangements with lender, maximum, status and
 // explanation.
 
-#include "ui/pages/scenario/MaximaalOverzichtPage.h"
+#include "pages/mortgage/MaximaalOverzichtPage.h"
 
-#include "calculation/maximaal/dossier/MaximaalCalculationResult.h"
-#include "tests/calculation/maximaal/dossier/MaximaalDossierTestSupport.h"
-#include "tests/ui/pages/housing/MeldingenHost.h"
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "tests/analysis/maximum/MaximaalDossierTestSupport.h"
+#include "tests/pages/housing/MeldingenHost.h"
 
 #include <QLabel>
 #include <QTextBrowser>

@@ -3,12 +3,12 @@
 // mutation buttons and the kinds they may choose, the kind a property to buy
 // decides itself, the three checks, and what the page stores.
 
-#include "ui/pages/inventory/InventarisatieKeuze.h"
-#include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "pages/inventory/InventarisatieKeuze.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
-#include "ui/framework/adapters/AdapterWidgets.h"
+#include "ui/adapters/AdapterWidgets.h"
 
 #include <QComboBox>
 #include <QLineEdit>

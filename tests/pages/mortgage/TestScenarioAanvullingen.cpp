@@ -3,22 +3,22 @@
 // renovation and tax page and the soft criteria, each bound to the
 // calculation.
 
-#include "ui/pages/scenario/ScenarioItemProcess.h"
+#include "pages/mortgage/ScenarioItemProcess.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/pages/addon/StartersleningPage.h"
-#include "ui/pages/addon/VerbouwinggegevensPage.h"
-#include "ui/pages/addon/ZachteCriteriaPage.h"
-#include "ui/pages/advicefee/AdviesVergoedingPage.h"
-#include "ui/pages/inventory/OnderpandKeuzePage.h"
-#include "ui/pages/scenario/MaximaalOverzichtPage.h"
-#include "ui/pages/scenario/ScenarioSelectiePage.h"
-#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "pages/mortgage/addon/StartersleningPage.h"
+#include "pages/mortgage/addon/VerbouwinggegevensPage.h"
+#include "pages/mortgage/addon/ZachteCriteriaPage.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/MaximaalOverzichtPage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 #include "model/ModelFinanciering.h"
 
 namespace {

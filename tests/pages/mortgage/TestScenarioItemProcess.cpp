@@ -3,17 +3,17 @@
 // marked lenders, and the walk in the advice wizard with stand-in pages in
 // the slots other subsystems fill.
 
-#include "ui/pages/scenario/ScenarioItemProcess.h"
-#include "ui/pages/scenario/ScenarioSelectiePage.h"
+#include "pages/mortgage/ScenarioItemProcess.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelVerplichtingen.h"
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/pages/inventory/OnderpandKeuzePage.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "ui/adapters/AdapterWidgets.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // obligations, notary), what the page stores, and the stored notary that
 // stays until the adviser chooses another.
 
-#include "ui/pages/scenario/ScenarioSelectiePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"

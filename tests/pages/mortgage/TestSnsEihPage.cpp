@@ -4,10 +4,10 @@
 // the messages: the panels of the exception choice, the checks in their
 // order, the term of a period and what the page stores.
 
-#include "ui/pages/scenario/SnsEihInkomen.h"
-#include "ui/pages/scenario/SnsEihPage.h"
+#include "pages/mortgage/SnsEihInkomen.h"
+#include "pages/mortgage/SnsEihPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelScenarioInstellingen.h"

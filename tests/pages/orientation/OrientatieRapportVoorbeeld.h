@@ -4,8 +4,8 @@
 // OR.1 and OR.2 left in the result record (the second applicant only when
 // asked). The report's tests and its benchmark share it.
 
-#include "ui/pages/orientatie/OrientatieRapport.h"
-#include "ui/pages/orientatie/OrientatieRekenen.h"
+#include "pages/orientation/OrientatieRapport.h"
+#include "pages/orientation/OrientatieRekenen.h"
 
 namespace orientatie_voorbeeld {
 

@@ -4,16 +4,16 @@
 // the test controls: a responsible-mortgage rule that shows its input, a
 // fixed general test rate, no premium table and a term-life module source.
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOrientatie.h"
-#include "ui/framework/advice/AdviceDossier.h"
-#include "ui/pages/orientatie/OrientatieFinancieringPage.h"
-#include "ui/pages/orientatie/OrientatieGegevensPage.h"
-#include "ui/pages/orientatie/OrientatieProcess.h"
-#include "ui/pages/orientatie/OrientatieResultset.h"
+#include "pages/orientation/OrientatieFinancieringPage.h"
+#include "pages/orientation/OrientatieGegevensPage.h"
+#include "pages/orientation/OrientatieProcess.h"
+#include "pages/orientation/OrientatieResultset.h"
+#include "ui/advice/AdviceDossier.h"
 
 #include <vector>
 

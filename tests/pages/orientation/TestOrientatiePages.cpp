@@ -1,9 +1,9 @@
 // The orientation step in the advice wizard: OR.1 and OR.2 as the adviser
 // uses them, the result record and the process's navigation.
 
-#include "tests/ui/pages/orientatie/OrientatieTestSupport.h"
+#include "tests/pages/orientation/OrientatieTestSupport.h"
 
-#include "ui/framework/adapters/ControlAdapters.h"
+#include "ui/adapters/ControlAdapters.h"
 
 #include <QLabel>
 #include <QPropertyAnimation>

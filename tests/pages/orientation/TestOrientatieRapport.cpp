@@ -2,16 +2,16 @@
 // texts, tables and charts at their bookmarks), and page OR.3 in the
 // wizard making real Word documents and keeping the folder's list.
 
-#include "tests/reports/DocxTestSupport.h"
-#include "tests/ui/pages/orientatie/OrientatieRapportVoorbeeld.h"
-#include "tests/ui/pages/orientatie/OrientatieTestSupport.h"
+#include "tests/pages/orientation/OrientatieRapportVoorbeeld.h"
+#include "tests/pages/orientation/OrientatieTestSupport.h"
+#include "tests/reports/framework/DocxTestSupport.h"
 
-#include "reports/DossierDocumenten.h"
-#include "reports/Report.h"
-#include "reports/ReportMedium.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/pages/orientatie/OrientatieBestandenPage.h"
-#include "ui/pages/orientatie/OrientatieRapport.h"
+#include "pages/orientation/OrientatieBestandenPage.h"
+#include "pages/orientation/OrientatieRapport.h"
+#include "reports/framework/DossierDocumenten.h"
+#include "reports/framework/Report.h"
+#include "reports/framework/ReportMedium.h"
+#include "ui/controls/FormRunner.h"
 
 #include "calculation/engine/FormatBedrag.h"
 

@@ -1,7 +1,7 @@
 // The figures behind the orientation pages: income, defaults, warnings,
 // scenarios, the term-life premium and the example mortgages.
 
-#include "ui/pages/orientatie/OrientatieRekenen.h"
+#include "pages/orientation/OrientatieRekenen.h"
 
 #include "calculation/engine/CalculationFiscaal.h"
 #include "core/base/Dates.h"

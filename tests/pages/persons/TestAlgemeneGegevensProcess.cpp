@@ -3,15 +3,15 @@
 // page is loaded from and stored into the household and the dossier saved
 // after it, and that a jump to the step's tab stops at the client's page.
 
-#include "ui/pages/situation/AlgemeneGegevensProcess.h"
+#include "pages/persons/AlgemeneGegevensProcess.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/pages/inventory/KinderenPage.h"
-#include "ui/pages/inventory/PersoonPage.h"
-#include "persistence/databases/PostcodeDatabase.h"
+#include "pages/persons/KinderenPage.h"
+#include "pages/persons/PersoonPage.h"
+#include "model/databases/PostcodeDatabase.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // the list and the persons, the surname suggestions, the carer choice, the
 // checks of the rows, and a household with more children than rows.
 
-#include "ui/pages/inventory/KinderenPage.h"
+#include "pages/persons/KinderenPage.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/pages/inventory/KeuzeKnoppen.h"
+#include "pages/inventory/KeuzeKnoppen.h"
 
 #include <QComboBox>
 #include <QFrame>

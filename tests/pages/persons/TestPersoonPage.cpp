@@ -3,17 +3,17 @@
 // the bank buttons, the postcode lookup, the nationality flag, and what the
 // page stores (and what survives reading the dossier again).
 
-#include "ui/pages/inventory/PersoonPage.h"
+#include "pages/persons/PersoonPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/framework/controls/DateEdit.h"
-#include "ui/pages/inventory/KeuzeKnoppen.h"
-#include "ui/pages/inventory/PersoonForm.h"
-#include "persistence/databases/PostcodeDatabase.h"
-#include "ui/pages/inventory/Vlaggen.h"
+#include "ui/controls/DateEdit.h"
+#include "pages/inventory/KeuzeKnoppen.h"
+#include "pages/persons/PersoonForm.h"
+#include "model/databases/PostcodeDatabase.h"
+#include "pages/persons/Vlaggen.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -3,7 +3,7 @@
 // from, the nationalities without a residence permit and the largest number
 // of AOW discount years.
 
-#include "ui/pages/inventory/PersoonRegels.h"
+#include "pages/persons/PersoonRegels.h"
 
 #include "core/base/Dates.h"
 

@@ -3,10 +3,10 @@
 // hides, the fields each cover makes mandatory, the contract durations
 // stored per cover, premium terms, and the checks with negative values.
 
-#include "ui/pages/voorzieningen/BestaandeAOVPolisPage.h"
+#include "pages/provisions/BestaandeAOVPolisPage.h"
 
-#include "tests/ui/pages/voorzieningen/FocusVeld.h"
-#include "tests/ui/pages/voorzieningen/VoorzieningenTestSupport.h"
+#include "tests/pages/provisions/FocusVeld.h"
+#include "tests/pages/provisions/VoorzieningenTestSupport.h"
 
 #include "model/ModelAOV.h"
 

@@ -3,13 +3,13 @@
 // the periodic deposit kept as a deposit item beside the deposits and
 // withdrawals the page does not show, and the checks in their order.
 
-#include "ui/pages/voorzieningen/BestaandeBeleggingsRekeningPage.h"
+#include "pages/provisions/BestaandeBeleggingsRekeningPage.h"
 
-#include "tests/ui/pages/voorzieningen/FocusVeld.h"
-#include "tests/ui/pages/voorzieningen/VoorzieningenTestSupport.h"
+#include "tests/pages/provisions/FocusVeld.h"
+#include "tests/pages/provisions/VoorzieningenTestSupport.h"
 
 #include "model/ModelBeleggingsrekening.h"
-#include "ui/pages/support/StortingMutaties.h"
+#include "pages/support/StortingMutaties.h"
 
 #include <QWidget>
 

@@ -3,11 +3,11 @@
 // the checks with the Part's worked cases, and step 1 of a restoration
 // advice.
 
-#include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
+#include "pages/provisions/BestaandeLevenPolisPage.h"
 
-#include "tests/ui/pages/voorzieningen/VoorzieningenTestSupport.h"
+#include "tests/pages/provisions/VoorzieningenTestSupport.h"
 
-#include "ui/pages/voorzieningen/BestaandePolisProcess.h"
+#include "pages/provisions/BestaandePolisProcess.h"
 
 namespace {
 

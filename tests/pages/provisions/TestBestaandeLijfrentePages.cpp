@@ -4,12 +4,12 @@
 // mandatory field reported, the bank page's own captions and lists, and
 // which annuity of the shared list each annuity page takes.
 
-#include "ui/pages/voorzieningen/BestaandeLijfrentePage.h"
+#include "pages/provisions/BestaandeLijfrentePage.h"
 
-#include "tests/ui/pages/voorzieningen/VoorzieningenTestSupport.h"
+#include "tests/pages/provisions/VoorzieningenTestSupport.h"
 
-#include "ui/pages/voorzieningen/BestaandeLijfrenteUitkeringPage.h"
-#include "ui/pages/voorzieningen/LijfrenteKeuze.h"
+#include "pages/provisions/BestaandeLijfrenteUitkeringPage.h"
+#include "pages/provisions/LijfrenteKeuze.h"
 
 #include <QPushButton>
 

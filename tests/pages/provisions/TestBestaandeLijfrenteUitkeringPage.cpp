@@ -3,9 +3,9 @@
 // five years of a temporary old-age annuity, the end of an old-age annuity,
 // the transitions for both insured, and what storing sets.
 
-#include "ui/pages/voorzieningen/BestaandeLijfrenteUitkeringPage.h"
+#include "pages/provisions/BestaandeLijfrenteUitkeringPage.h"
 
-#include "tests/ui/pages/voorzieningen/VoorzieningenTestSupport.h"
+#include "tests/pages/provisions/VoorzieningenTestSupport.h"
 
 namespace {
 

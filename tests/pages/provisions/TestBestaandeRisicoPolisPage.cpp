@@ -3,12 +3,12 @@
 // each, the other person's amounts zeroed by owner, the checks in their
 // order, and the product list.
 
-#include "ui/pages/voorzieningen/BestaandeRisicoPolisPage.h"
+#include "pages/provisions/BestaandeRisicoPolisPage.h"
 
-#include "tests/ui/pages/voorzieningen/FocusVeld.h"
-#include "tests/ui/pages/voorzieningen/VoorzieningenTestSupport.h"
+#include "tests/pages/provisions/FocusVeld.h"
+#include "tests/pages/provisions/VoorzieningenTestSupport.h"
 
-#include "ui/pages/voorzieningen/BestaandePolisProcess.h"
+#include "pages/provisions/BestaandePolisProcess.h"
 
 #include <QWidget>
 

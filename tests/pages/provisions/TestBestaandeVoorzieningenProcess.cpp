@@ -2,13 +2,13 @@
 // pages, which later pages the counts show, the annuity division that must
 // add up, the tab jump that lands on "BV.1", and a save after every leave.
 
-#include "ui/pages/voorzieningen/BestaandeVoorzieningenProcess.h"
+#include "pages/provisions/BestaandeVoorzieningenProcess.h"
 
-#include "tests/ui/pages/voorzieningen/VoorzieningenTestSupport.h"
+#include "tests/pages/provisions/VoorzieningenTestSupport.h"
 
-#include "ui/pages/voorzieningen/AantallenPages.h"
-#include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
-#include "ui/pages/voorzieningen/BestaandePolisProcess.h"
+#include "pages/provisions/AantallenPages.h"
+#include "pages/provisions/BestaandeLevenPolisPage.h"
+#include "pages/provisions/BestaandePolisProcess.h"
 
 namespace {
 

@@ -6,20 +6,20 @@
 // registered beside the general modules), the fixture of a page test and a
 // capital policy that passes every check of its page.
 
-#include "tests/ui/pages/PageTestSupport.h"
-#include "tests/ui/pages/voorzieningen/FocusVeld.h"
+#include "tests/pages/PageTestSupport.h"
+#include "tests/pages/provisions/FocusVeld.h"
 
 #include <QLabel>
 
 #include <functional>
 
+#include "insurers/generic/GeneriekeFamilie.h"
 #include "model/ModelDossier.h"
+#include "pages/provisions/BestaandePolisBasePage.h"
+#include "pages/provisions/PolisProductBron.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/generic/GeneriekeFamilie.h"
 #include "tests/products/ProductDbTestSupport.h"
-#include "ui/pages/voorzieningen/BestaandePolisBasePage.h"
-#include "ui/pages/voorzieningen/PolisProductBron.h"
 
 namespace voorzieningen_test {
 

@@ -1,12 +1,12 @@
 // The "Aflossen/Onttrekken" step: which of its two pages a dossier shows,
 // and that every leave stores the page and saves the dossier.
 
-#include "ui/pages/inventory/PreResultaatProcess.h"
+#include "pages/repayments/PreResultaatProcess.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
-#include "ui/pages/inventory/SpecialeUitgavenPage.h"
-#include "ui/pages/inventory/TussentijdsAflossenPage.h"
+#include "pages/repayments/SpecialeUitgavenPage.h"
+#include "pages/repayments/TussentijdsAflossenPage.h"
 
 namespace {
 

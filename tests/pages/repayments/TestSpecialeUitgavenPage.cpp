@@ -2,12 +2,12 @@
 // 36-year lists, the rows and sources that open one after another, its
 // checks, and what it stores (and keeps) when it is left.
 
-#include "ui/pages/inventory/SpecialeUitgavenPage.h"
+#include "pages/repayments/SpecialeUitgavenPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelVermogen.h"
-#include "ui/framework/controls/DravelinControls.h"
+#include "ui/controls/DravelinControls.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,13 +2,13 @@
 // its choice lists, the rows that open one after another, its checks, and
 // what it stores (and keeps) when it is left.
 
-#include "ui/pages/inventory/TussentijdsAflossenPage.h"
+#include "pages/repayments/TussentijdsAflossenPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelVermogen.h"
-#include "ui/framework/controls/DravelinControls.h"
-#include "ui/pages/inventory/BronRijen.h"
+#include "pages/inventory/BronRijen.h"
+#include "ui/controls/DravelinControls.h"
 
 #include <QGroupBox>
 #include <QLabel>

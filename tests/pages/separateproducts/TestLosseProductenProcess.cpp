@@ -2,14 +2,14 @@
 // the chosen product's kind; its tab is selected while that process runs
 // and the inventory's afterwards.
 
-#include "ui/pages/dashboard/LosseProductenProcess.h"
+#include "pages/separateproducts/LosseProductenProcess.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
 #include "model/ModelDossier.h"
 #include "model/ModelLosseProducten.h"
-#include "ui/framework/advice/AdviceDossier.h"
-#include "ui/framework/wizard/WizardView.h"
+#include "ui/advice/AdviceDossier.h"
+#include "ui/wizard/WizardView.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // page shown at once, a second click on the shown page that does not load
 // it again, and printing the shown page.
 
-#include "ui/pages/support/MaximaalAdviesViewer.h"
+#include "pages/support/MaximaalAdviesViewer.h"
 
 #include <QFile>
 #include <QFileInfo>

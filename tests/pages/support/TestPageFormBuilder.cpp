@@ -2,12 +2,12 @@
 // captions messages use, the partner column, and a layout in which every
 // control lies inside its group without overlapping another.
 
-#include "ui/pages/support/PageFormBuilder.h"
+#include "pages/support/PageFormBuilder.h"
 
 #include "core/base/Exceptions.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/controls/DateEdit.h"
-#include "ui/framework/controls/DravelinControls.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/controls/DateEdit.h"
+#include "ui/controls/DravelinControls.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The SOAP messages of the insurers' services and their transport rules.
 
-#include "exchange/uws/SoapBericht.h"
-#include "exchange/uws/SoapKlant.h"
+#include "products/calculationservice/SoapBericht.h"
+#include "products/calculationservice/SoapKlant.h"
 #include "tests/core/base/QtPrinters.h"
-#include "tests/exchange/uws/UwsDienstSupport.h"
+#include "tests/products/calculationservice/UwsDienstSupport.h"
 
 #include <QDomDocument>
 

@@ -4,10 +4,10 @@
 
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/SecretStore.h"
-#include "exchange/uws/KPRAegon.h"
-#include "exchange/uws/KPRRequest.h"
-#include "exchange/uws/UniversalWebservice.h"
-#include "tests/exchange/uws/UwsDienstSupport.h"
+#include "products/calculationservice/KPRAegon.h"
+#include "products/calculationservice/KPRRequest.h"
+#include "products/calculationservice/UniversalWebservice.h"
+#include "tests/products/calculationservice/UwsDienstSupport.h"
 
 #include <QDir>
 #include <QFile>

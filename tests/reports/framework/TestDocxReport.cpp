@@ -3,13 +3,13 @@
 // left-over bookmarks, and the written .docx is read back as another
 // program would read it.
 
-#include "tests/reports/DocxTestSupport.h"
+#include "tests/reports/framework/DocxTestSupport.h"
 
 #include "core/base/Exceptions.h"
-#include "reports/DocxPakket.h"
-#include "reports/DocxReport.h"
-#include "reports/ReportGenerator.h"
-#include "reports/ReportMedium.h"
+#include "reports/framework/DocxPakket.h"
+#include "reports/framework/DocxReport.h"
+#include "reports/framework/ReportMedium.h"
+#include "reports/generator/ReportGenerator.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The documents folder of a dossier: a name already taken gets a counter
 // before its extension.
 
-#include "reports/DossierDocumenten.h"
+#include "reports/framework/DossierDocumenten.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,11 +4,11 @@
 #include "core/base/Exceptions.h"
 #include "model/ModelDossier.h"
 #include "shell/login/FormRunner.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/advice/AdviceDossierModel.h"
-#include "ui/framework/controls/DateEdit.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/WizardView.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/advice/AdviceDossierModel.h"
+#include "ui/controls/DateEdit.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/WizardView.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -8,17 +8,17 @@
 #include "shell/browse/DossierBrowseController.h"
 
 #include "core/base/Clock.h"
-#include "exchange/HDNOfferte.h"
-#include "exchange/HKTPHandlers.h"
-#include "exchange/MailSender.h"
+#include "exchange/headoffice/HKTPHandlers.h"
+#include "exchange/mail/MailSender.h"
+#include "hdn/exchange/HDNOfferte.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelKantoor.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 #include "shell/browse/HypotheekBrowseStore.h"
-#include "tests/persistence/databases/TestHypotheekSupport.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "tests/model/databases/TestHypotheekSupport.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,5 +1,5 @@
 #include "shell/browse/BrowseColumnHandler.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QFile>
 #include <QSettings>

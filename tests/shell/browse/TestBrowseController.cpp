@@ -1,8 +1,8 @@
 #include "BrowseTestSupport.h"
 
 #include "core/base/Dates.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/controls/DateEdit.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/controls/DateEdit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
 #include "shell/login/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
 #include <QDir>

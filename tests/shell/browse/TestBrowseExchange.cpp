@@ -15,13 +15,13 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "persistence/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "tests/shell/browse/FakeCrm.h"
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "shell/browse/ImportDialogs.h"
-#include "tests/persistence/databases/TestHypotheekSupport.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "tests/model/databases/TestHypotheekSupport.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -8,11 +8,11 @@
 #include "BrowseTestSupport.h"
 
 #include "model/ModelDossier.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "persistence/BDEObjectStorage.h"
-#include "persistence/databases/HypotheekDatabase.h"
 #include "shell/browse/HypotheekBrowseStore.h"
-#include "tests/persistence/databases/TestHypotheekSupport.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "tests/model/databases/TestHypotheekSupport.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QLabel>

@@ -12,15 +12,15 @@
 #include "model/ModelKlantProfiel.h"
 #include "model/ModelProductRegistratie.h"
 #include "model/ModelScenarioRegistratie.h"
-#include "persistence/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BrowseForm.h"
 #include "shell/browse/BrowseTableModel.h"
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "shell/login/FormRunner.h"
-#include "tests/persistence/databases/TestHypotheekSupport.h"
-#include "ui/framework/controls/DateEdit.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "tests/model/databases/TestHypotheekSupport.h"
+#include "ui/controls/DateEdit.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "core/catalogue/DossierEnums.h"
 #include "shell/browse/BrowseColumnHandler.h"
 #include "tests/support/TestSupport.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 #include "persistence/DatabaseSession.h"
 
 #include <QSettings>

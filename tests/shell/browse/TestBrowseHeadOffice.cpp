@@ -8,7 +8,7 @@
 #include "shell/browse/BrowseDialogs.h"
 #include "shell/browse/BrowseForm.h"
 #include "shell/open/AanvraagToewijzen.h"
-#include "ui/framework/controls/FormRunner.h"
+#include "ui/controls/FormRunner.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -12,7 +12,7 @@
 #include "core/base/Dates.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QDir>
 #include <QFile>

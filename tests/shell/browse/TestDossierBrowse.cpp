@@ -8,13 +8,13 @@
 #include "core/base/Clock.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/HypotheekDatabasePersonen.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabasePersonen.h"
 #include "shell/browse/BrowseJobs.h"
 #include "shell/browse/BrowseLinks.h"
 #include "shell/browse/HypotheekBrowseStore.h"
-#include "tests/persistence/databases/TestHypotheekSupport.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "tests/model/databases/TestHypotheekSupport.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -4,9 +4,9 @@
 
 #include "BrowseTestSupport.h"
 
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/inventory/IbanBicDialog.h"
+#include "pages/inventory/IbanBicDialog.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "shell/browse/BrowseDialogs.h"
 #include "shell/browse/BrowseLinks.h"
 #include "shell/login/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QFile>
 #include <QListWidget>

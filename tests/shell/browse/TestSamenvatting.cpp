@@ -11,14 +11,14 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelKlantProfiel.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "persistence/BDEObjectStorage.h"
-#include "persistence/databases/HypotheekDatabase.h"
 #include "shell/browse/Samenvatting.h"
 #include "shell/browse/SamenvattingGegevens.h"
 #include "shell/browse/SamenvattingOpbouw.h"
-#include "tests/persistence/databases/TestHypotheekSupport.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "tests/model/databases/TestHypotheekSupport.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QLabel>
 

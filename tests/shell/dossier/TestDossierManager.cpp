@@ -4,16 +4,16 @@
 // (the dialog stays open), opening a found dossier, opening one out of a
 // list, and the start-up setting.
 
-#include "tests/ui/framework/advice/DossierWizardTestSupport.h"
+#include "tests/ui/advice/DossierWizardTestSupport.h"
 
 #include "core/base/Dates.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "shell/dossier/DossierManager.h"
 #include "shell/dossier/DossierZoekResultaten.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/DateEdit.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/DateEdit.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

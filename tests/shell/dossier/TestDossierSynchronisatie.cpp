@@ -5,11 +5,11 @@
 // cleared on the target only; the partner added to a one-person dossier; and
 // a dossier made from a calculation.
 
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabasePersonen.h"
 #include "persistence/BDEObjectStorage.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/HypotheekDatabasePersonen.h"
 #include "shell/dossier/DossierSynchronisatie.h"
-#include "tests/persistence/databases/TestHypotheekSupport.h"
+#include "tests/model/databases/TestHypotheekSupport.h"
 #include "tests/shell/dossier/DossierVensterTestSupport.h"
 
 #include <functional>

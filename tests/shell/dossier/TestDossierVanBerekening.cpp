@@ -4,15 +4,15 @@
 // dossier.
 
 #include "tests/shell/dossier/DossierVensterTestSupport.h"
-#include "tests/ui/framework/advice/DossierWizardTestSupport.h"
+#include "tests/ui/advice/DossierWizardTestSupport.h"
 
 #include "core/base/Clock.h"
-#include "persistence/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "shell/dossier/DossierBSNDialoog.h"
 #include "shell/dossier/DossierVanBerekening.h"
 #include "shell/open/OpenBerekening.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -7,17 +7,17 @@
 // the closing question.
 
 #include "tests/shell/dossier/DossierVensterTestSupport.h"
-#include "tests/ui/framework/advice/DossierWizardTestSupport.h"
+#include "tests/ui/advice/DossierWizardTestSupport.h"
 
 #include "core/base/Clock.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "reports/DossierDocumenten.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "reports/framework/DossierDocumenten.h"
 #include "shell/dossier/DossierVenster.h"
 #include "shell/dossier/HypBerekeningenSelect.h"
 #include "shell/dossier/SynchroGegevensDialoog.h"
 #include "shell/startup/TopLevelControllerManager.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,17 +4,17 @@
 // dossier name, the close box's question; and the housing wizard's rent
 // pages for the persons' situations.
 
-#include "tests/ui/framework/advice/DossierWizardTestSupport.h"
+#include "tests/ui/advice/DossierWizardTestSupport.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelOnderpand.h"
+#include "pages/housing/HuurPage.h"
+#include "pages/persons/KinderenPage.h"
+#include "pages/persons/PersoonPage.h"
 #include "shell/dossier/DossierWizards.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/housing/HuurPage.h"
-#include "ui/pages/inventory/KinderenPage.h"
-#include "ui/pages/inventory/PersoonPage.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QCheckBox>
 #include <QPushButton>

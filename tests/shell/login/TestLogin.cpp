@@ -3,12 +3,12 @@
 // first start of an office in which nobody has a password.
 
 #include "core/platform/EnvironmentInstellingen.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 #include "shell/login/FormRunner.h"
 #include "shell/login/Login.h"
 #include "shell/login/PasswordPolicy.h"
 #include "tests/shell/login/LoginTestSupport.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "shell/login/FormRunner.h"
 #include "shell/login/PasswordPolicy.h"
 #include "tests/shell/login/LoginTestSupport.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -8,7 +8,7 @@
 #include "shell/login/PasswordPolicy.h"
 #include "shell/login/ReloginToken.h"
 #include "tests/shell/login/LoginTestSupport.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QDir>
 #include <QFile>

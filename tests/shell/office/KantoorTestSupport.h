@@ -8,8 +8,8 @@
 #include "model/ModelKantoor.h"
 #include "shell/office/KantoorController.h"
 #include "shell/office/KantoorInstellingenForm.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -12,8 +12,8 @@
 #include "shell/office/HypInstellingenForm.h"
 #include "shell/office/InstellingFunctionaliteit.h"
 #include "tests/support/TestSupport.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

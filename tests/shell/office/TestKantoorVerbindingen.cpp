@@ -3,7 +3,7 @@
 
 #include "shell/office/KantoorDialogen.h"
 #include "tests/shell/office/KantoorTestSupport.h"
-#include "ui/framework/controls/Hourglass.h"
+#include "ui/controls/Hourglass.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

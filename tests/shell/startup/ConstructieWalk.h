@@ -12,12 +12,12 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/pages/advicefee/AdviesVergoedingPage.h"
-#include "ui/pages/construction/ConstructieOverzicht.h"
-#include "ui/pages/construction/LeningdeelPage.h"
-#include "ui/pages/inventory/OnderpandKeuzePage.h"
-#include "ui/pages/scenario/ScenarioSelectiePage.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/LeningdeelPage.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "ui/adapters/AdapterWidgets.h"
 
 #include <QApplication>
 #include <QGroupBox>

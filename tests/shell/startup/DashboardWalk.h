@@ -9,11 +9,11 @@
 
 #include "tests/shell/startup/ProgramWizardTest.h"
 
-#include "ui/pages/addon/VerbouwinggegevensPage.h"
-#include "ui/pages/addon/ZachteCriteriaPage.h"
-#include "ui/pages/dashboard/InventarisatiePage.h"
-#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
-#include "ui/pages/scenario/MaximaalOverzichtPage.h"
+#include "pages/mortgage/addon/VerbouwinggegevensPage.h"
+#include "pages/mortgage/addon/ZachteCriteriaPage.h"
+#include "pages/dashboard/InventarisatiePage.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/MaximaalOverzichtPage.h"
 
 namespace dashboard_walk {
 

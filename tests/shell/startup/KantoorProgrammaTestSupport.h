@@ -6,8 +6,8 @@
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelKantoor.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/TopLevelControllerManager.h"

@@ -6,8 +6,8 @@
 // counts, and the look of a page in the wizard window.
 
 #include "core/base/Dates.h"
+#include "pages/provisions/AantallenPages.h"
 #include "shell/startup/ProductModuleStart.h"
-#include "ui/pages/voorzieningen/AantallenPages.h"
 
 #include <QGroupBox>
 #include <QScrollArea>

@@ -8,17 +8,17 @@
 #include "core/base/Clock.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossier.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 #include "shell/advice/NewDossierMain.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BrowseForm.h"
 #include "shell/browse/BrowseTableModel.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/TopLevelControllerManager.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/WizardView.h"
+#include "ui/advice/HypotheekWizardController.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/WizardView.h"
 
 #include <QCoreApplication>
 #include <QPointer>

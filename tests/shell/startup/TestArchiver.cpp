@@ -8,12 +8,12 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
-#include "persistence/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "shell/controls/SmallControls.h"
 #include "shell/login/FormRunner.h"
 #include "shell/startup/ArchiveWindows.h"
-#include "tests/persistence/databases/TestHypotheekSupport.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "tests/model/databases/TestHypotheekSupport.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "tests/shell/login/LoginTestSupport.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // elements, and delete-after-use.
 
 #include "shell/startup/OpstartScript.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,15 +4,15 @@
 #include "products/contract/VerzekeringBlackbox.h"
 #include "core/base/Dates.h"
 #include "core/base/Clock.h"
-#include "exchange/uws/KPRRequest.h"
-#include "exchange/uws/UniversalWebservice.h"
+#include "products/calculationservice/KPRRequest.h"
+#include "products/calculationservice/UniversalWebservice.h"
 #include "products/controller/MijDB.h"
 #include "shell/startup/ProductModuleStart.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/orientatie/OrientatieRekenen.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "pages/orientation/OrientatieRekenen.h"
 #include "core/platform/Registry.h"
-#include "tests/products/modules/SoapTestSupport.h"
-#include "products/modules/goudse/GoudseBelegging.h"
+#include "tests/insurers/SoapTestSupport.h"
+#include "insurers/goudse/GoudseBelegging.h"
 
 #include <QDir>
 #include <QFile>

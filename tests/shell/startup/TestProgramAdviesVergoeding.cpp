@@ -9,13 +9,13 @@
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelKantoor.h"
-#include "persistence/databases/KantoorDatabase.h"
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/pages/advicefee/AdviesVergoedingPage.h"
-#include "ui/pages/advicefee/EDRcreditcheckPage.h"
-#include "ui/pages/construction/ConstructieOverzicht.h"
-#include "ui/pages/inventory/OnderpandKeuzePage.h"
-#include "ui/pages/scenario/ScenarioSelectiePage.h"
+#include "model/databases/KantoorDatabase.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/advicefee/EDRcreditcheckPage.h"
+#include "ui/adapters/AdapterWidgets.h"
 
 #include <QApplication>
 #include <QPushButton>

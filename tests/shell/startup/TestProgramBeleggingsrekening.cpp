@@ -14,14 +14,14 @@
 #include "model/ModelOnderpand.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/pages/advicefee/AdviesVergoedingPage.h"
-#include "ui/pages/construction/ConstructieOverzicht.h"
-#include "ui/pages/construction/LeningdeelPage.h"
-#include "ui/pages/inventory/OnderpandKeuzePage.h"
-#include "ui/pages/scenario/ScenarioSelectiePage.h"
-#include "ui/pages/voorzieningen/beleggen/BeleggenItemPage.h"
-#include "ui/pages/voorzieningen/beleggen/ExtraStortingenPage.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/LeningdeelPage.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
+#include "pages/products/investment/BeleggenItemPage.h"
+#include "pages/products/investment/ExtraStortingenPage.h"
 
 #include <QApplication>
 #include <QChart>

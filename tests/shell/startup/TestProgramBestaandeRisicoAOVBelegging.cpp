@@ -9,11 +9,11 @@
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelDossier.h"
 #include "model/ModelRisicoVerzekering.h"
+#include "pages/provisions/BestaandeAOVPolisPage.h"
+#include "pages/provisions/BestaandeBeleggingsRekeningPage.h"
+#include "pages/provisions/BestaandeRisicoPolisPage.h"
 #include "shell/advice/NewDossierMain.h"
-#include "ui/framework/wizard/WizardView.h"
-#include "ui/pages/voorzieningen/BestaandeAOVPolisPage.h"
-#include "ui/pages/voorzieningen/BestaandeBeleggingsRekeningPage.h"
-#include "ui/pages/voorzieningen/BestaandeRisicoPolisPage.h"
+#include "ui/wizard/WizardView.h"
 
 #include <QApplication>
 #include <QLabel>

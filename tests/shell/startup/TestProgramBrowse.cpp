@@ -4,8 +4,8 @@
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "persistence/DatabaseConnectie.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 #include "model/ModelKantoor.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BrowseDialogs.h"
@@ -14,7 +14,7 @@
 #include "shell/startup/ArchiveWindows.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/TopLevelControllerManager.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,14 +4,14 @@
 // greyed-out menu item whose part is not built tells why in its status tip.
 
 #include "core/platform/EnvironmentInstellingen.h"
-#include "persistence/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "shell/browse/BrowseForm.h"
 #include "shell/browse/BrowseMenus.h"
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/TopLevelControllerManager.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -12,7 +12,7 @@
 #include "core/platform/Registry.h"
 #include "core/platform/SignedManifest.h"
 #include "core/platform/Crypto.h"
-#include "persistence/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "shell/browse/BrowseJobs.h"
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/browse/LoaderUpdater.h"
@@ -22,7 +22,7 @@
 #include "shell/startup/Promotie.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "tests/shell/LoopbackHttpServer.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QApplication>

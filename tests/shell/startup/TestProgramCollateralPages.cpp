@@ -11,12 +11,12 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelTaxatie.h"
+#include "pages/housing/BankgarantiePage.h"
+#include "pages/housing/OnderpandItemPage.h"
 #include "shell/advice/NewDossierMain.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/framework/wizard/WizardView.h"
-#include "ui/pages/housing/BankgarantiePage.h"
-#include "ui/pages/housing/OnderpandItemPage.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/advice/HypotheekWizardController.h"
+#include "ui/wizard/WizardView.h"
 
 #include <QApplication>
 #include <QLabel>

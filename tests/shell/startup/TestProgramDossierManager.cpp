@@ -7,7 +7,9 @@
 // a calculation becomes a dossier through the popup "Aanmaken dossier".
 
 #include "core/base/Dates.h"
-#include "persistence/databases/HypotheekDatabasePersonen.h"
+#include "model/databases/HypotheekDatabasePersonen.h"
+#include "pages/inventory/KeuzeKnoppen.h"
+#include "pages/persons/PersoonPage.h"
 #include "shell/browse/BrowseMenus.h"
 #include "shell/dossier/DossierBSNDialoog.h"
 #include "shell/dossier/DossierManager.h"
@@ -16,13 +18,11 @@
 #include "shell/dossier/DossierWizards.h"
 #include "shell/dossier/DossierZoekResultaten.h"
 #include "shell/dossier/SynchroGegevensDialoog.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/pages/inventory/KeuzeKnoppen.h"
-#include "ui/pages/inventory/PersoonPage.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/FormRunner.h"
 
 #include "tests/shell/startup/ProgramWizardTest.h"
-#include "tests/ui/framework/advice/DossierWizardTestSupport.h"
+#include "tests/ui/advice/DossierWizardTestSupport.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,14 +9,14 @@
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
 #include "model/ModelInkomen.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/DravelinControls.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/wizard/WizardView.h"
-#include "ui/pages/income/InkomenGegevensPage.h"
-#include "ui/pages/income/SpecBox1Box3Page.h"
-#include "ui/pages/income/UpoPage.h"
-#include "ui/pages/support/MaximaalAdviesViewer.h"
+#include "pages/income/InkomenGegevensPage.h"
+#include "pages/income/SpecBox1Box3Page.h"
+#include "pages/income/UpoPage.h"
+#include "pages/support/MaximaalAdviesViewer.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/DravelinControls.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/wizard/WizardView.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,15 +5,15 @@
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelKantoor.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/startup/DefaultStartupServices.h"
 #include "shell/startup/HoofdkantoorKeuze.h"
 #include "shell/startup/Hoofdkantoren.h"
 #include "shell/startup/TopLevelControllerManager.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -11,15 +11,15 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
+#include "pages/housing/HSKoopPage.h"
+#include "pages/housing/HypotheekAftrekVerledenPage.h"
+#include "pages/income/SpecBox1Box3Page.h"
+#include "pages/persons/PersoonForm.h"
+#include "pages/persons/PersoonPage.h"
 #include "shell/advice/NewDossierMain.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/framework/wizard/WizardView.h"
-#include "ui/pages/housing/HSKoopPage.h"
-#include "ui/pages/housing/HypotheekAftrekVerledenPage.h"
-#include "ui/pages/income/SpecBox1Box3Page.h"
-#include "ui/pages/inventory/PersoonForm.h"
-#include "ui/pages/inventory/PersoonPage.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/advice/HypotheekWizardController.h"
+#include "ui/wizard/WizardView.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -30,9 +30,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include "tests/pages/income/InkomenTestSupport.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
-#include "tests/ui/pages/income/InkomenTestSupport.h"
 
 #include <gtest/gtest.h>
 

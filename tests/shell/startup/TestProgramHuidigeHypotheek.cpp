@@ -10,13 +10,13 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/pages/advicefee/AdviesVergoedingPage.h"
-#include "ui/pages/inventory/OnderpandKeuzePage.h"
-#include "ui/pages/scenario/ScenarioSelectiePage.h"
-#include "ui/pages/situation/financiering/meeverhuizen/HypotheekMeeverhuizenPage.h"
-#include "ui/pages/situation/financiering/omzetten/HypotheekOmzettenPage.h"
-#include "ui/pages/situation/financiering/verhoging/VerhogingPage.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/financing/conversion/HypotheekOmzettenPage.h"
+#include "pages/mortgage/financing/increase/VerhogingPage.h"
+#include "pages/mortgage/financing/porting/HypotheekMeeverhuizenPage.h"
+#include "ui/adapters/AdapterWidgets.h"
 
 #include <QGroupBox>
 #include <QTabWidget>

@@ -6,8 +6,8 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "core/platform/Registry.h"
 #include "model/ModelKantoor.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/KantoorDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/KantoorDatabase.h"
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/office/InstellingFunctionaliteit.h"
 #include "shell/office/KantoorInstellingenForm.h"
@@ -17,8 +17,8 @@
 #include "tests/shell/office/PorlaTestServer.h"
 #include "tests/shell/startup/KantoorProgrammaTestSupport.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QCoreApplication>

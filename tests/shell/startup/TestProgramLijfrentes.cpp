@@ -6,8 +6,8 @@
 // opened again; and both pages as they look in the wizard window.
 
 #include "model/ModelDossier.h"
+#include "pages/provisions/BestaandeLijfrenteUitkeringPage.h"
 #include "shell/advice/NewDossierMain.h"
-#include "ui/pages/voorzieningen/BestaandeLijfrenteUitkeringPage.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "shell/startup/DefaultStartupServices.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <gtest/gtest.h>
 

@@ -9,14 +9,14 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/pages/advicefee/AdviesVergoedingPage.h"
-#include "ui/pages/inventory/OnderpandKeuzePage.h"
-#include "ui/pages/scenario/ScenarioSelectiePage.h"
-#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwPage.h"
+#include "ui/adapters/AdapterWidgets.h"
+#include "ui/controls/FormRunner.h"
 
 #include <QGroupBox>
 #include <QTableWidget>

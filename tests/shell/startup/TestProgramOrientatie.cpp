@@ -10,10 +10,10 @@
 #include "model/ModelDossier.h"
 #include "model/ModelOrientatie.h"
 #include "persistence/BDEObjectStorage.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/pages/orientatie/OrientatieFinancieringPage.h"
-#include "ui/pages/orientatie/OrientatieGegevensPage.h"
-#include "ui/pages/orientatie/OrientatieBestandenPage.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "pages/orientation/OrientatieFinancieringPage.h"
+#include "pages/orientation/OrientatieGegevensPage.h"
+#include "pages/orientation/OrientatieBestandenPage.h"
 
 #include <QApplication>
 #include <QGroupBox>

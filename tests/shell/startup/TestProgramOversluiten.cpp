@@ -11,13 +11,13 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/pages/advicefee/AdviesVergoedingPage.h"
-#include "ui/pages/inventory/OnderpandKeuzePage.h"
-#include "ui/pages/scenario/ScenarioSelectiePage.h"
-#include "ui/pages/situation/financiering/oversluiten/Boeteberekening.h"
-#include "ui/pages/situation/financiering/oversluiten/OversluitenPage.h"
-#include "ui/framework/controls/DravelinControls.h"
+#include "ui/controls/FormRunner.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
+#include "pages/mortgage/financing/refinancing/Boeteberekening.h"
+#include "pages/mortgage/financing/refinancing/OversluitenPage.h"
+#include "ui/controls/DravelinControls.h"
 
 #include <QAction>
 #include <QGroupBox>

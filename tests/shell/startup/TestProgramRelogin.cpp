@@ -5,7 +5,7 @@
 // token and the new instance logs the same user in without the window.
 
 #include "core/platform/EnvironmentInstellingen.h"
-#include "persistence/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "shell/browse/BrowseForm.h"
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/login/FormRunner.h"
@@ -15,7 +15,7 @@
 #include "shell/startup/NewInstance.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "tests/shell/login/LoginTestSupport.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QAction>
 #include <QDir>

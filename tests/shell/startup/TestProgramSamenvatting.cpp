@@ -7,7 +7,7 @@
 #include "persistence/SQLResultSet.h"
 #include "shell/browse/Samenvatting.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
-#include "ui/framework/controls/FormRunner.h"
+#include "ui/controls/FormRunner.h"
 
 #include <QLabel>
 

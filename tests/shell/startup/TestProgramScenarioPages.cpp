@@ -10,13 +10,13 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/pages/advicefee/AdviesVergoedingPage.h"
-#include "ui/pages/construction/ConstructieOverzicht.h"
-#include "ui/pages/inventory/OnderpandKeuzePage.h"
-#include "ui/pages/scenario/ScenarioSelectiePage.h"
-#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
-#include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekPage.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
+#include "ui/adapters/AdapterWidgets.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -6,19 +6,19 @@
 // analysis closed and the calculation opened again shows every page as it
 // was left. And the pages as they look in the wizard window.
 
+#include "tests/pages/income/InkomenTestSupport.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/ProgramWizardTest.h"
-#include "tests/ui/pages/income/InkomenTestSupport.h"
 
 #include "core/base/Dates.h"
 #include "model/ModelInkomen.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/pages/income/AftrekpostenPage.h"
-#include "ui/pages/income/BijtellingenPage.h"
-#include "ui/pages/income/SpecBox1Box3Page.h"
-#include "ui/pages/income/VerplichtingenBKRPage.h"
-#include "ui/pages/income/VerplichtingenPage.h"
-#include "ui/pages/income/ZelfstandigInkomenPage.h"
+#include "pages/income/AftrekpostenPage.h"
+#include "pages/income/BijtellingenPage.h"
+#include "pages/income/SpecBox1Box3Page.h"
+#include "pages/income/VerplichtingenBKRPage.h"
+#include "pages/income/VerplichtingenPage.h"
+#include "pages/income/ZelfstandigInkomenPage.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QCheckBox>
 #include <QComboBox>

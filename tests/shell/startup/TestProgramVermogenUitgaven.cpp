@@ -6,18 +6,18 @@
 // the analysis closed (saved) and the calculation opened again; and both
 // pages as they look in the wizard window.
 
+#include "calculation/norms/BlackboxNIBUD.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelVermogen.h"
-#include "scenarios/BlackboxNIBUD.h"
+#include "pages/assets/BestaandVermogenAantallen.h"
+#include "pages/assets/BestaandVermogenPage.h"
+#include "pages/expenses/UitgavenPage.h"
 #include "shell/advice/NewDossierMain.h"
 #include "shell/startup/ProductModuleStart.h"
-#include "ui/framework/wizard/WizardView.h"
-#include "ui/pages/uitgaven/UitgavenPage.h"
-#include "ui/pages/vermogen/BestaandVermogenAantallen.h"
-#include "ui/pages/vermogen/BestaandVermogenPage.h"
+#include "ui/wizard/WizardView.h"
 
 #include <QApplication>
 #include <QGroupBox>

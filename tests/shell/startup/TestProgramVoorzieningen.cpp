@@ -6,9 +6,9 @@
 // it looks in the wizard window.
 
 #include "model/ModelDossier.h"
+#include "pages/provisions/BestaandeLevenPolisPage.h"
 #include "shell/advice/NewDossierMain.h"
-#include "ui/framework/wizard/WizardView.h"
-#include "ui/pages/voorzieningen/BestaandeLevenPolisPage.h"
+#include "ui/wizard/WizardView.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,10 +6,10 @@
 // model and its storage.
 
 #include "model/ModelDossier.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "persistence/BDEObjectStorage.h"
 #include "persistence/QueryCache.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "ui/framework/advice/AdviceDossier.h"
+#include "ui/advice/AdviceDossier.h"
 
 #include <QFile>
 #include <QFileInfo>

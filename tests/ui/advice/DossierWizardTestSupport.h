@@ -6,12 +6,12 @@
 // the wizard's queued commands have run.
 
 #include "model/ModelDossierLijst.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/HypotheekDatabasePersonen.h"
 #include "persistence/BDEObjectStorage.h"
 #include "persistence/QueryCache.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "persistence/databases/HypotheekDatabasePersonen.h"
-#include "ui/framework/wizard/WizardController.h"
-#include "ui/framework/wizard/WizardView.h"
+#include "ui/wizard/WizardController.h"
+#include "ui/wizard/WizardView.h"
 
 #include <QCoreApplication>
 #include <QDir>

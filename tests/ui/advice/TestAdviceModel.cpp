@@ -1,4 +1,4 @@
-#include "ui/framework/advice/AdviceDossierModel.h"
+#include "ui/advice/AdviceDossierModel.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"

@@ -3,11 +3,11 @@
 // and its page), the closing hook only for a dossier with an id, the custom
 // close, a failing save, and the end page.
 
-#include "tests/ui/framework/advice/DossierWizardTestSupport.h"
+#include "tests/ui/advice/DossierWizardTestSupport.h"
 
-#include "ui/framework/advice/DossierBaseWizard.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/WizardView.h"
+#include "ui/advice/DossierBaseWizard.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/WizardView.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/framework/advice/DossierNavigator.h"
+#include "ui/advice/DossierNavigator.h"
 
 #include "model/ModelAOV.h"
 #include "model/ModelBeleggingsrekening.h"
@@ -10,7 +10,7 @@
 #include "model/ModelKlantProfiel.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "model/ModelVermogen.h"
-#include "ui/framework/wizard/WizardController.h"
+#include "ui/wizard/WizardController.h"
 
 #include <QTreeWidgetItemIterator>
 #include <QWidget>

@@ -2,15 +2,15 @@
 // walks through for each mode and switch, tab picks, what every step is
 // handed when it is entered, and what leaving a step does.
 
-#include "ui/framework/advice/HypotheekWizardController.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 #include "AdviceTestSupport.h"
 
 #include "core/base/Exceptions.h"
 #include "model/ModelDossier.h"
-#include "ui/framework/advice/AdviceDossierModel.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/WizardView.h"
+#include "ui/advice/AdviceDossierModel.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/WizardView.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
-#include "ui/pages/situation/financiering/omzetten/HypotheekOmzettenPage.h"
+#include "pages/mortgage/financing/conversion/HypotheekOmzettenPage.h"
 
 #include "core/base/Clock.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/pages/situation/financiering/FinancieringsFormulier.h"
+#include "pages/mortgage/financing/FinancieringsFormulier.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QLabel>
 

@@ -8,11 +8,11 @@
 // directly, so the choices are stored with the dossier's current mortgage,
 // not with the calculation.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/situation/financiering/HuidigeLeningdelen.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/mortgage/financing/HuidigeLeningdelen.h"
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <array>
 #include <memory>

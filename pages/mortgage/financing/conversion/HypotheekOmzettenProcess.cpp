@@ -1,7 +1,7 @@
-#include "ui/pages/situation/financiering/omzetten/HypotheekOmzettenProcess.h"
+#include "pages/mortgage/financing/conversion/HypotheekOmzettenProcess.h"
 
-#include "ui/pages/situation/financiering/omzetten/HypotheekOmzettenPage.h"
-#include "ui/pages/situation/financiering/verhoging/VerhogingPage.h"
+#include "pages/mortgage/financing/conversion/HypotheekOmzettenPage.h"
+#include "pages/mortgage/financing/increase/VerhogingPage.h"
 
 HypotheekOmzettenProcessControllerT::HypotheekOmzettenProcessControllerT()
 {

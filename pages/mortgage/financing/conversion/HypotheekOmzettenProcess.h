@@ -7,8 +7,8 @@
 // page writes the choices into the current home's loan parts; the wizard
 // saves after each child.
 
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;

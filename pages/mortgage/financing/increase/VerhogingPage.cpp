@@ -1,12 +1,12 @@
-#include "ui/pages/situation/financiering/verhoging/VerhogingPage.h"
+#include "pages/mortgage/financing/increase/VerhogingPage.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/pages/situation/financiering/KostenTools.h"
-#include "ui/pages/situation/financiering/verhoging/VerhogingValidatie.h"
+#include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/increase/VerhogingValidatie.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <algorithm>
 #include <cmath>

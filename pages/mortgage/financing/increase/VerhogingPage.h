@@ -12,8 +12,8 @@
 // without NHG cannot get it), the registration room of the current home,
 // each person's own-home reserve and its own check list (ValideerVerhoging).
 
-#include "ui/framework/advice/HypotheekWizardController.h"
-#include "ui/pages/situation/financiering/oversluiten/OversluitenPage.h"
+#include "pages/mortgage/financing/refinancing/OversluitenPage.h"
+#include "ui/advice/HypotheekWizardController.h"
 
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;

@@ -1,9 +1,9 @@
-#include "ui/pages/situation/financiering/verhoging/VerhogingValidatie.h"
+#include "pages/mortgage/financing/increase/VerhogingValidatie.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "ui/framework/wizard/WizardPageController.h"
-#include "ui/pages/situation/financiering/FinancieringsBlad.h"
-#include "ui/pages/situation/financiering/oversluiten/OversluitenBerekening.h"
+#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/refinancing/OversluitenBerekening.h"
+#include "ui/wizard/WizardPageController.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // reserve), and what the NHG pre-check does when the NHG box changes. The
 // rule groups both pages share come from the refinancing checks.
 
-#include "ui/pages/situation/financiering/oversluiten/OversluitenValidatie.h"
+#include "pages/mortgage/financing/refinancing/OversluitenValidatie.h"
 
 #include <QString>
 

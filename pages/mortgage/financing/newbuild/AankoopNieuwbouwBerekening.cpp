@@ -1,13 +1,13 @@
-#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwBerekening.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwBerekening.h"
 
+#include "calculation/costs/Notariskosten.h"
 #include "calculation/engine/HypInstellingen.h"
-#include "calculation/kosten/Notariskosten.h"
-#include "calculation/maximaal/KostenHulp.h"
+#include "calculation/maximum/KostenHulp.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/pages/situation/financiering/SituatieNormen.h"
+#include "pages/mortgage/financing/SituatieNormen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 // existing-home purchase (settings, product database, the process's
 // obligation totals, the notary service) and works without widgets.
 
-#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwBerekening.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwBerekening.h"
 
 class NieuwbouwDataT;
 

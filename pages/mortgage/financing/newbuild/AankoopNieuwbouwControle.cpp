@@ -1,4 +1,4 @@
-#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwControle.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwControle.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Numbers.h"
@@ -6,10 +6,10 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/wizard/WizardPageController.h"
-#include "ui/pages/situation/financiering/AankoopRegels.h"
-#include "ui/pages/situation/financiering/SituatieNormen.h"
-#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwBerekening.h"
+#include "pages/mortgage/financing/AankoopRegels.h"
+#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwBerekening.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <cmath>
 

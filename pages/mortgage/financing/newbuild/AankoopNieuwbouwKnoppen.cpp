@@ -1,19 +1,19 @@
 // The buttons of page H.3, its purchase-subsidy test, its information
 // texts and its check before the wizard moves forward.
 
-#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwPage.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
 
+#include "analysis/maximum/Koopsubsidie.h"
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/dossier/Koopsubsidie.h"
 #include "core/catalogue/SavingsInvestmentEnums.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/pages/situation/financiering/AankoopRegels.h"
-#include "ui/pages/situation/financiering/KostenTools.h"
-#include "ui/pages/situation/financiering/SituatieNormen.h"
-#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwControle.h"
+#include "pages/mortgage/financing/AankoopRegels.h"
+#include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwControle.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <cmath>
 

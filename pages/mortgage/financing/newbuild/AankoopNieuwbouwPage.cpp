@@ -1,17 +1,17 @@
-#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwPage.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
 
+#include "analysis/lenderrules/NHGHaalbaarheid.h"
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/lenderrules/NHGHaalbaarheid.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelScenarioInstellingen.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/situation/financiering/KostenTools.h"
-#include "ui/pages/situation/financiering/SituatieNormen.h"
+#include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/SituatieNormen.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,16 +12,16 @@
 // process binds the page when its slot is entered and stores it when it is
 // left.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/wizard/WizardProcessController.h"
-#include "ui/pages/situation/financiering/BladKoppeling.h"
-#include "ui/pages/situation/financiering/FinancieringsBlad.h"
-#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
-#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwBerekening.h"
-#include "ui/pages/situation/financiering/nieuwbouw/NieuwbouwExecutiewaarden.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/mortgage/financing/BladKoppeling.h"
+#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwBerekening.h"
+#include "pages/mortgage/financing/newbuild/NieuwbouwExecutiewaarden.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardProcessController.h"
 
 #include <functional>
 #include <memory>

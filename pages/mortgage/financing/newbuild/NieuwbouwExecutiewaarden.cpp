@@ -1,11 +1,11 @@
-#include "ui/pages/situation/financiering/nieuwbouw/NieuwbouwExecutiewaarden.h"
+#include "pages/mortgage/financing/newbuild/NieuwbouwExecutiewaarden.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/maximaal/BlackboxMaximaal.h"
-#include "calculation/maximaal/MaximaalProductDb.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/MaximaalProductDb.h"
 #include "products/records/BlackboxRecords.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/Hourglass.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/Hourglass.h"
 
 #include <QFormLayout>
 #include <QHeaderView>

@@ -1,12 +1,12 @@
-#include "ui/pages/situation/financiering/meeverhuizen/HypotheekMeeverhuizenPage.h"
+#include "pages/mortgage/financing/porting/HypotheekMeeverhuizenPage.h"
 
 #include "core/base/Clock.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelVermogen.h"
-#include "ui/framework/adapters/AdapterValueTransfer.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/pages/situation/financiering/FinancieringsFormulier.h"
+#include "pages/mortgage/financing/FinancieringsFormulier.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <QLabel>
 

@@ -10,12 +10,12 @@
 // page when its slot is entered (SetData) and stores it when it is left
 // (StoreData).
 
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/pages/situation/financiering/HuidigeLeningdelen.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/mortgage/financing/HuidigeLeningdelen.h"
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
 
 #include <array>
 #include <memory>

@@ -1,15 +1,15 @@
-#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwBerekening.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwBerekening.h"
 
+#include "calculation/costs/Notariskosten.h"
+#include "calculation/costs/Taxatiekosten.h"
 #include "calculation/engine/HypInstellingen.h"
-#include "calculation/kosten/Notariskosten.h"
-#include "calculation/kosten/Taxatiekosten.h"
-#include "calculation/maximaal/KostenHulp.h"
+#include "calculation/maximum/KostenHulp.h"
 #include "core/base/Numbers.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/pages/situation/financiering/SituatieNormen.h"
+#include "pages/mortgage/financing/SituatieNormen.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // The form and view of page H.2.
 
-#include "ui/pages/situation/financiering/FinancieringsFormulier.h"
-#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/financing/FinancieringsFormulier.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,18 +1,18 @@
 // The cost buttons of page H.2 and its purchase-subsidy test.
 
-#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 
-#include "calculation/maximaal/dossier/Koopsubsidie.h"
+#include "analysis/maximum/Koopsubsidie.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Numbers.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/pages/situation/financiering/AankoopRegels.h"
-#include "ui/pages/situation/financiering/KostenTools.h"
-#include "ui/pages/situation/financiering/SituatieNormen.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "pages/mortgage/financing/AankoopRegels.h"
+#include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/SituatieNormen.h"
 
 #include <cmath>
 

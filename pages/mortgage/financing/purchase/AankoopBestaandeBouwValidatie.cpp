@@ -3,7 +3,7 @@
 // need, the own-home reserve, the registration, the obligations, and the
 // rules on the starter loan and NHG that always run.
 
-#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/HypInstellingen.h"
@@ -12,9 +12,9 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/pages/situation/financiering/AankoopRegels.h"
-#include "ui/pages/situation/financiering/SituatieNormen.h"
+#include "pages/mortgage/financing/AankoopRegels.h"
+#include "pages/mortgage/financing/SituatieNormen.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <cmath>
 

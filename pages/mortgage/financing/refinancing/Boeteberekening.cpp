@@ -1,10 +1,10 @@
-#include "ui/pages/situation/financiering/oversluiten/Boeteberekening.h"
+#include "pages/mortgage/financing/refinancing/Boeteberekening.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/Instellingen.h"
-#include "ui/framework/controls/DravelinControls.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/DravelinControls.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 // the refinancing page opens it as a picker (BoeterenteKiezerT) whose OK
 // hands the penalty to the page's penalty field.
 
-#include "calculation/kosten/Boeteberekening.h"
+#include "calculation/costs/Boeteberekening.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,14 +1,14 @@
-#include "ui/pages/situation/financiering/oversluiten/OversluitenBerekening.h"
+#include "pages/mortgage/financing/refinancing/OversluitenBerekening.h"
 
 #include "calculation/engine/HypInstellingen.h"
-#include "calculation/kosten/Notariskosten.h"
-#include "calculation/kosten/Taxatiekosten.h"
-#include "calculation/maximaal/KostenHulp.h"
+#include "calculation/costs/Notariskosten.h"
+#include "calculation/costs/Taxatiekosten.h"
+#include "calculation/maximum/KostenHulp.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "core/base/Numbers.h"
-#include "ui/pages/situation/financiering/SituatieNormen.h"
+#include "pages/mortgage/financing/SituatieNormen.h"
 
 #include <cmath>
 

@@ -15,7 +15,7 @@
 // does not have (the remaining debt, the penalty and the registration on
 // H.4, the transfer deed on H.6) are not in its object and count as 0.
 
-#include "ui/pages/situation/financiering/FinancieringsBlad.h"
+#include "pages/mortgage/financing/FinancieringsBlad.h"
 
 #include <functional>
 #include <vector>

@@ -1,10 +1,10 @@
 // The form and view of the refinancing family (H.6, and H.4 by its variant).
 
 #include "core/catalogue/SavingsInvestmentEnums.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/adapters/EnumerationControlDecorators.h"
-#include "ui/pages/situation/financiering/FinancieringsFormulier.h"
-#include "ui/pages/situation/financiering/oversluiten/OversluitenPage.h"
+#include "pages/mortgage/financing/FinancieringsFormulier.h"
+#include "pages/mortgage/financing/refinancing/OversluitenPage.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,7 +1,8 @@
-#include "ui/pages/situation/financiering/oversluiten/OversluitenPage.h"
+#include "pages/mortgage/financing/refinancing/OversluitenPage.h"
 
+#include "analysis/lenderrules/NHGHaalbaarheid.h"
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/lenderrules/NHGHaalbaarheid.h"
+#include "calculation/engine/Instellingen.h"
 #include "core/catalogue/SavingsInvestmentEnums.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelBerekeningItem.h"
@@ -10,12 +11,12 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/situation/financiering/KostenTools.h"
-#include "ui/pages/situation/financiering/SituatieNormen.h"
-#include "ui/pages/situation/financiering/oversluiten/Boeteberekening.h"
-#include "ui/pages/situation/financiering/oversluiten/OversluitenValidatie.h"
+#include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/refinancing/Boeteberekening.h"
+#include "pages/mortgage/financing/refinancing/OversluitenValidatie.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
 

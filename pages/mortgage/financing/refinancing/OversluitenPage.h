@@ -14,16 +14,16 @@
 // of the family has, its captions, its own-funds control and its header are
 // data (OversluitenVariantT), so the form and view serve both pages.
 
-#include "ui/framework/controls/BaseForm.h"
-#include "ui/framework/view/ViewFramework.h"
-#include "ui/framework/wizard/WizardProcessController.h"
-#include "ui/pages/situation/financiering/BladKoppeling.h"
-#include "ui/pages/situation/financiering/FinancieringsBlad.h"
-#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
-#include "ui/pages/situation/financiering/oversluiten/OversluitenBerekening.h"
-#include "ui/pages/situation/financiering/oversluiten/OversluitenValidatie.h"
-#include "ui/pages/support/PageFormBuilder.h"
-#include "ui/pages/support/PlanePageController.h"
+#include "pages/mortgage/financing/BladKoppeling.h"
+#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/financing/refinancing/OversluitenBerekening.h"
+#include "pages/mortgage/financing/refinancing/OversluitenValidatie.h"
+#include "pages/support/PageFormBuilder.h"
+#include "pages/support/PlanePageController.h"
+#include "ui/controls/BaseForm.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardProcessController.h"
 
 #include <functional>
 #include <map>

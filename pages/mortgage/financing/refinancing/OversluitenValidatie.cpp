@@ -1,8 +1,8 @@
-#include "ui/pages/situation/financiering/oversluiten/OversluitenValidatie.h"
+#include "pages/mortgage/financing/refinancing/OversluitenValidatie.h"
 
 #include "calculation/engine/FormatBedrag.h"
-#include "ui/pages/situation/financiering/FinancieringsBlad.h"
-#include "ui/pages/situation/financiering/oversluiten/OversluitenBerekening.h"
+#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/refinancing/OversluitenBerekening.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekBerekening.h"
+#include "pages/mortgage/financing/secondmortgage/TweedeHypotheekBerekening.h"
 
+#include "calculation/costs/Notariskosten.h"
+#include "calculation/costs/Taxatiekosten.h"
 #include "calculation/engine/HypInstellingen.h"
-#include "calculation/kosten/Notariskosten.h"
-#include "calculation/kosten/Taxatiekosten.h"
-#include "calculation/maximaal/KostenHulp.h"
+#include "calculation/maximum/KostenHulp.h"
 #include "core/base/Numbers.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"

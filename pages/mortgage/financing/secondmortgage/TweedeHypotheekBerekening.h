@@ -10,7 +10,7 @@
 // works on the model objects it is given, without widgets; the page binds
 // its controls to the sheet.
 
-#include "ui/pages/situation/financiering/FinancieringsBlad.h"
+#include "pages/mortgage/financing/FinancieringsBlad.h"
 
 #include <functional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekControle.h"
+#include "pages/mortgage/financing/secondmortgage/TweedeHypotheekControle.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Numbers.h"
@@ -8,9 +8,9 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelScenarioInstellingen.h"
-#include "ui/pages/situation/financiering/FinancieringsBlad.h"
-#include "ui/pages/situation/financiering/SituatieNormen.h"
-#include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekBerekening.h"
+#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/secondmortgage/TweedeHypotheekBerekening.h"
 
 #include <cmath>
 

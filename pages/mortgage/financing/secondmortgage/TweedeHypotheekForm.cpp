@@ -1,8 +1,8 @@
 // The form and view of page H.5.
 
-#include "ui/framework/wizard/GlyphsEnIconen.h"
-#include "ui/pages/situation/financiering/FinancieringsFormulier.h"
-#include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekPage.h"
+#include "pages/mortgage/financing/FinancieringsFormulier.h"
+#include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
+#include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

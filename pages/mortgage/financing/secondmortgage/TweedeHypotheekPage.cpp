@@ -1,7 +1,7 @@
-#include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekPage.h"
+#include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
 
+#include "analysis/lenderrules/NHGHaalbaarheid.h"
 #include "calculation/engine/FormatBedrag.h"
-#include "calculation/lenderrules/NHGHaalbaarheid.h"
 #include "core/base/Numbers.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelBerekeningItem.h"
@@ -9,10 +9,10 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelScenarioInstellingen.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/situation/financiering/KostenTools.h"
-#include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekControle.h"
+#include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/secondmortgage/TweedeHypotheekControle.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QApplication>
 

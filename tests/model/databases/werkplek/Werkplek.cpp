@@ -24,10 +24,10 @@
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Registry.h"
 #include "model/ModelDossier.h"
+#include "model/databases/HypotheekDatabase.h"
 #include "persistence/BDEObjectStore.h"
 #include "persistence/QueryCache.h"
-#include "persistence/databases/HypotheekDatabase.h"
-#include "tests/persistence/databases/TestHypotheekMapping.h"
+#include "tests/model/databases/TestHypotheekMapping.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 // A host that records the warnings a page shows, for the add-on page tests.
 
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QStringList>
 

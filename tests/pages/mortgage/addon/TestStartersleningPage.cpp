@@ -2,14 +2,14 @@
 // in their order, the test moments as years and the amount written to both
 // purchase objects.
 
-#include "ui/pages/addon/StartersleningPage.h"
+#include "pages/mortgage/addon/StartersleningPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
-#include "tests/ui/pages/addon/AddonTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
+#include "tests/pages/mortgage/addon/AddonTestSupport.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
-#include "ui/framework/adapters/ControlAdapters.h"
+#include "ui/adapters/ControlAdapters.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // market value after renovation, the manual box split with its reason, the
 // distribution of own capital with its maxima, and what the page stores.
 
-#include "ui/pages/addon/VerbouwinggegevensPage.h"
+#include "pages/mortgage/addon/VerbouwinggegevensPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
-#include "tests/ui/pages/addon/AddonTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
+#include "tests/pages/mortgage/addon/AddonTestSupport.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"

@@ -2,10 +2,10 @@
 // lists, each list offers its own values, NHG fixes two of them, and the
 // process loads and stores the calculation's criteria.
 
-#include "ui/pages/addon/ZachteCriteriaPage.h"
+#include "pages/mortgage/addon/ZachteCriteriaPage.h"
 
-#include "tests/ui/pages/PageTestSupport.h"
-#include "tests/ui/pages/addon/AddonTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
+#include "tests/pages/mortgage/addon/AddonTestSupport.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"

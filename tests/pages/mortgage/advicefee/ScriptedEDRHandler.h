@@ -4,10 +4,10 @@
 // recorded ("CreateFactuur 3", "UpdateInvoice 77", ...); answers come from
 // what the test set, and a set failure is raised by the next call.
 
-#include "ui/pages/advicefee/EDRInfoHandler.h"
+#include "pages/mortgage/advicefee/EDRInfoHandler.h"
 
 #include "core/base/Exceptions.h"
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QHash>
 

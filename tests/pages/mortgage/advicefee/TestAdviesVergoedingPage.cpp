@@ -2,17 +2,17 @@
 // fee lines, the new-calculation defaults, the gross/net choice, the rules
 // before the page is left and the provider's precheck.
 
-#include "ui/pages/advicefee/AdviesVergoedingPage.h"
+#include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 
-#include "tests/ui/pages/advicefee/ScriptedEDRHandler.h"
+#include "tests/pages/mortgage/advicefee/ScriptedEDRHandler.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelRapportKeuzes.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QCheckBox>
 

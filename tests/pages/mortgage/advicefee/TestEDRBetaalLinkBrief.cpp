@@ -1,6 +1,6 @@
 // The payment-link letter and the checks on what the provider hands back.
 
-#include "ui/pages/advicefee/EDRBetaalLinkBrief.h"
+#include "pages/mortgage/advicefee/EDRBetaalLinkBrief.h"
 
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItemBuren.h"

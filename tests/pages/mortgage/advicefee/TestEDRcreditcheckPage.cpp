@@ -3,9 +3,9 @@
 // invoices, the credit request with its letter and sample agreement, the
 // payment link, and the rules before the page is left.
 
-#include "ui/pages/advicefee/EDRcreditcheckPage.h"
+#include "pages/mortgage/advicefee/EDRcreditcheckPage.h"
 
-#include "tests/ui/pages/advicefee/ScriptedEDRHandler.h"
+#include "tests/pages/mortgage/advicefee/ScriptedEDRHandler.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/HypInstellingen.h"
@@ -15,8 +15,8 @@
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/advicefee/EDRBetaalLinkBrief.h"
+#include "pages/mortgage/advicefee/EDRBetaalLinkBrief.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 // purchase condition "V.O.N.", the seven-step recalculation and the solver
 // that moves own money to reach a desired need.
 
-#include "ui/pages/situation/financiering/FinancieringsBlad.h"
-#include "ui/pages/situation/financiering/SituatieNormen.h"
-#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwBerekening.h"
+#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwBerekening.h"
 
 #include "calculation/engine/HypInstellingen.h"
 #include "model/ModelBerekeningItem.h"

@@ -2,7 +2,7 @@
 // host that records the page's messages, and driven through its controls as
 // the adviser would (typing an amount and leaving the field, ticking a box).
 
-#include "ui/pages/situation/financiering/bestaandebouw/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 
 #include "calculation/engine/HypInstellingen.h"
 #include "model/ModelBerekeningItem.h"
@@ -10,8 +10,8 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <gtest/gtest.h>
 

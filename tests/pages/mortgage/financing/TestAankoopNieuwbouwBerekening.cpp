@@ -3,10 +3,10 @@
 // the estimated forced-sale value, rounding, the registration, negative
 // equity as residual debt and the solver's dead band.
 
-#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwBerekening.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwBerekening.h"
 
 #include "calculation/engine/HypInstellingen.h"
-#include "calculation/maximaal/KostenHulp.h"
+#include "calculation/maximum/KostenHulp.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"

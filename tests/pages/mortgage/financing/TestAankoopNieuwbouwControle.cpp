@@ -3,8 +3,8 @@
 // with and without NHG and the label's limit, the registration to the euro,
 // the NHG limit as a note, and residual debt under NHG.
 
-#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwControle.h"
-#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwBerekening.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwControle.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwBerekening.h"
 
 #include "calculation/engine/HypInstellingen.h"
 #include "model/ModelBerekeningItem.h"
@@ -12,7 +12,7 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/pages/situation/financiering/SituatieNormen.h"
+#include "pages/mortgage/financing/SituatieNormen.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // through its controls as the adviser would (typing an amount and leaving
 // the field, ticking a box, pressing a button).
 
-#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwPage.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwPage.h"
 
 #include "calculation/engine/HypInstellingen.h"
 #include "model/ModelBerekeningItem.h"
@@ -12,12 +12,12 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
-#include "ui/pages/situation/financiering/AankoopRegels.h"
-#include "ui/pages/situation/financiering/KostenTools.h"
-#include "ui/pages/situation/financiering/SituatieNormen.h"
-#include "ui/pages/situation/financiering/nieuwbouw/AankoopNieuwbouwControle.h"
+#include "pages/mortgage/financing/AankoopRegels.h"
+#include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/SituatieNormen.h"
+#include "pages/mortgage/financing/newbuild/AankoopNieuwbouwControle.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,12 +2,12 @@
 // tax, the tax percentages from the yearly figures, printing, and the
 // refinancing page's opener that keeps one dialog.
 
-#include "ui/pages/situation/financiering/oversluiten/Boeteberekening.h"
+#include "pages/mortgage/financing/refinancing/Boeteberekening.h"
 
 #include "calculation/engine/Instellingen.h"
-#include "ui/framework/controls/DravelinControls.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
+#include "ui/controls/DravelinControls.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QComboBox>
 #include <QFileInfo>

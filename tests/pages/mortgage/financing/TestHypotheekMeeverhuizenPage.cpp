@@ -2,7 +2,7 @@
 // offscreen with a host that records the page's messages, the clock fixed,
 // and driven through its controls as the adviser would.
 
-#include "ui/pages/situation/financiering/meeverhuizen/HypotheekMeeverhuizenPage.h"
+#include "pages/mortgage/financing/porting/HypotheekMeeverhuizenPage.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -10,8 +10,8 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelVermogen.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // with a host that records the page's messages, the clock fixed, and driven
 // through its controls as the adviser would.
 
-#include "ui/pages/situation/financiering/omzetten/HypotheekOmzettenPage.h"
+#include "pages/mortgage/financing/conversion/HypotheekOmzettenPage.h"
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // and its text, the orders of the table (values compared as numbers, also
 // above a hundred million), and the rows over the shipped product database.
 
-#include "ui/pages/situation/financiering/nieuwbouw/NieuwbouwExecutiewaarden.h"
+#include "pages/mortgage/financing/newbuild/NieuwbouwExecutiewaarden.h"
 
-#include "calculation/maximaal/MaximaalProductDb.h"
-#include "tests/calculation/maximaal/MaximaalTestSupport.h"
+#include "calculation/maximum/MaximaalProductDb.h"
+#include "tests/calculation/maximum/MaximaalTestSupport.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

@@ -3,8 +3,8 @@
 // need, the solver on extra box-3 borrowing and own funds, the investment
 // extra, and the totals storing into the refinancing object.
 
-#include "ui/pages/situation/financiering/FinancieringsBlad.h"
-#include "ui/pages/situation/financiering/oversluiten/OversluitenBerekening.h"
+#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/refinancing/OversluitenBerekening.h"
 
 #include "calculation/engine/HypInstellingen.h"
 #include "model/ModelBerekeningItem.h"

@@ -3,7 +3,7 @@
 // through its controls as the adviser would. The increase page's variant
 // builds the same form with its own rows.
 
-#include "ui/pages/situation/financiering/oversluiten/OversluitenPage.h"
+#include "pages/mortgage/financing/refinancing/OversluitenPage.h"
 
 #include "calculation/engine/HypInstellingen.h"
 #include "model/ModelBerekeningItem.h"
@@ -12,8 +12,8 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QLabel>
 

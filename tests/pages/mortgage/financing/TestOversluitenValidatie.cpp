@@ -3,9 +3,9 @@
 // euros, the energy-saving amount, the required fields that always run, the
 // SNS staff warning that does not stop, and the investor-mortgage bounds.
 
-#include "ui/pages/situation/financiering/FinancieringsBlad.h"
-#include "ui/pages/situation/financiering/oversluiten/OversluitenBerekening.h"
-#include "ui/pages/situation/financiering/oversluiten/OversluitenValidatie.h"
+#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/refinancing/OversluitenBerekening.h"
+#include "pages/mortgage/financing/refinancing/OversluitenValidatie.h"
 
 #include <gtest/gtest.h>
 

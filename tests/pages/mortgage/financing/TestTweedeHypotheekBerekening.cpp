@@ -4,12 +4,12 @@
 // mortgage, the energy-saving rules, the SNS income mortgage, the NHG fee
 // field and the unreachable desired need.
 
-#include "ui/pages/situation/financiering/FinancieringsBlad.h"
-#include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekBerekening.h"
-#include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekControle.h"
+#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/secondmortgage/TweedeHypotheekBerekening.h"
+#include "pages/mortgage/financing/secondmortgage/TweedeHypotheekControle.h"
 
 #include "calculation/engine/HypInstellingen.h"
-#include "calculation/maximaal/KostenHulp.h"
+#include "calculation/maximum/KostenHulp.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelFinanciering.h"

@@ -2,7 +2,7 @@
 // offscreen with a host that records the page's messages, and driven
 // through its controls as the adviser would.
 
-#include "ui/pages/situation/financiering/tweedehypotheek/TweedeHypotheekPage.h"
+#include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/engine/HypInstellingen.h"
@@ -12,8 +12,8 @@
 #include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QLabel>
 

@@ -3,7 +3,7 @@
 // through its controls as the adviser would; as the situation page of an
 // increase (kind 3) and as the second step of a conversion (kind 7).
 
-#include "ui/pages/situation/financiering/verhoging/VerhogingPage.h"
+#include "pages/mortgage/financing/increase/VerhogingPage.h"
 
 #include "calculation/engine/HypInstellingen.h"
 #include "model/ModelBerekeningItem.h"
@@ -12,8 +12,8 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // increase of a mortgage without NHG is refused, the registration room of
 // the current home and each person's own-home reserve bound the increase.
 
-#include "ui/pages/situation/financiering/FinancieringsBlad.h"
-#include "ui/pages/situation/financiering/oversluiten/OversluitenBerekening.h"
-#include "ui/pages/situation/financiering/verhoging/VerhogingValidatie.h"
+#include "pages/mortgage/financing/FinancieringsBlad.h"
+#include "pages/mortgage/financing/increase/VerhogingValidatie.h"
+#include "pages/mortgage/financing/refinancing/OversluitenBerekening.h"
 
 #include <gtest/gtest.h>
 

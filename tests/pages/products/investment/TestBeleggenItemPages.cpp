@@ -3,19 +3,19 @@
 // with its kind rule, checks and the result of a run of the one account,
 // and the process around them.
 
-#include "tests/ui/pages/PageTestSupport.h"
+#include "tests/pages/PageTestSupport.h"
 
+#include "analysis/factory/HypotheekCalculator.h"
 #include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/CalculationYearResults.h"
-#include "calculation/factory/HypotheekCalculator.h"
 #include "core/base/Numbers.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHypConstructie.h"
 #include "model/ModelRisicoVerzekering.h"
-#include "ui/framework/adapters/ControlAdapters.h"
-#include "ui/pages/voorzieningen/beleggen/BeleggenItemProcess.h"
+#include "pages/products/investment/BeleggenItemProcess.h"
+#include "ui/adapters/ControlAdapters.h"
 
 #include <QChart>
 #include <QChartView>

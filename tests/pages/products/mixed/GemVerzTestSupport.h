@@ -6,8 +6,8 @@
 // the page tests with one loan part's mixed-insurance process on the
 // construction tab.
 
+#include "tests/pages/PageTestSupport.h"
 #include "tests/products/ProductDbTestSupport.h"
-#include "tests/ui/pages/PageTestSupport.h"
 
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelGemengdeVerzekering.h"
@@ -15,10 +15,10 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/BlackboxRegistry.h"
-#include "products/modules/generic/GeneriekeFamilie.h"
-#include "ui/framework/advice/HuidigeSituatieStap.h"
-#include "ui/pages/gemverz/GemVerzProcess.h"
-#include "ui/pages/voorzieningen/PolisProductBron.h"
+#include "insurers/generic/GeneriekeFamilie.h"
+#include "ui/advice/HuidigeSituatieStap.h"
+#include "pages/products/mixed/GemVerzProcess.h"
+#include "pages/provisions/PolisProductBron.h"
 
 #include <map>
 

@@ -1,13 +1,13 @@
-#include "tests/ui/pages/gemverz/GemVerzTestSupport.h"
+#include "tests/pages/products/mixed/GemVerzTestSupport.h"
 
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelVermogen.h"
-#include "ui/framework/adapters/AdapterWidgets.h"
-#include "ui/pages/gemverz/GemVerzInventarisatie.h"
-#include "ui/pages/gemverz/GemVerzRegels.h"
-#include "ui/pages/gemverz/GemVerzStortEnOnttrek.h"
-#include "ui/pages/gemverz/VrijeVerzekeringLijst.h"
-#include "ui/pages/gemverz/VrijeVerzekeringPagina.h"
+#include "pages/products/mixed/GemVerzInventarisatie.h"
+#include "pages/products/mixed/GemVerzRegels.h"
+#include "pages/products/mixed/GemVerzStortEnOnttrek.h"
+#include "pages/products/mixed/VrijeVerzekeringLijst.h"
+#include "pages/products/mixed/VrijeVerzekeringPagina.h"
+#include "ui/adapters/AdapterWidgets.h"
 
 #include <QComboBox>
 #include <QTreeWidget>

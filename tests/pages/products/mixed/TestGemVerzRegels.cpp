@@ -1,4 +1,4 @@
-#include "ui/pages/gemverz/GemVerzRegels.h"
+#include "pages/products/mixed/GemVerzRegels.h"
 
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelGemengdeVerzekering.h"

@@ -1,7 +1,7 @@
-#include "ui/pages/gemverz/VrijeVerzekeringLijst.h"
+#include "pages/products/mixed/VrijeVerzekeringLijst.h"
 
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/pages/gemverz/VrijeVerzekeringPagina.h"
+#include "pages/products/mixed/VrijeVerzekeringPagina.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,9 +4,9 @@
 // come back by origin (also after the origin was uncounted and counted
 // again), and links that clear when their origin is deleted.
 
-#include "ui/pages/scenario/inkomensvorming/SpaarOntspaarBronnen.h"
+#include "pages/results/incomeplanning/SpaarOntspaarBronnen.h"
 
-#include "tests/ui/pages/scenario/inkomensvorming/SpaarOntspaarTestSupport.h"
+#include "tests/pages/results/incomeplanning/SpaarOntspaarTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -7,16 +7,16 @@
 // dialog (a wrong number copies nothing), and the chart's picture in the
 // dossier's folder (never outside it).
 
-#include "ui/pages/scenario/inkomensvorming/InstelSpaarOntspaar.h"
-#include "ui/pages/scenario/inkomensvorming/SpaarOntspaarPage.h"
+#include "pages/results/incomeplanning/InstelSpaarOntspaar.h"
+#include "pages/results/incomeplanning/SpaarOntspaarPage.h"
 
-#include "tests/ui/pages/scenario/inkomensvorming/SpaarOntspaarTestSupport.h"
+#include "tests/pages/results/incomeplanning/SpaarOntspaarTestSupport.h"
 
-#include "ui/framework/adapters/ControlAdapterFramework.h"
-#include "ui/framework/controls/FormRunner.h"
-#include "ui/framework/controls/QuantumGridViews.h"
-#include "ui/framework/controls/TarvoShowMessage.h"
-#include "ui/framework/wizard/WizardPageController.h"
+#include "ui/adapters/ControlAdapterFramework.h"
+#include "ui/controls/FormRunner.h"
+#include "ui/controls/QuantumGridViews.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/WizardPageController.h"
 
 #include <QComboBox>
 #include <QDir>

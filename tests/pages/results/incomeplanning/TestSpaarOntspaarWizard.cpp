@@ -5,14 +5,14 @@
 // and the sources' settings and has the dossier saved, so a later opening
 // finds them.
 
-#include "ui/pages/scenario/inkomensvorming/SpaarOntspaarPage.h"
+#include "pages/results/incomeplanning/SpaarOntspaarPage.h"
 
+#include "tests/pages/PageTestSupport.h"
+#include "tests/pages/results/incomeplanning/SpaarOntspaarTestSupport.h"
 #include "tests/shell/startup/PageLayoutCheck.h"
-#include "tests/ui/pages/PageTestSupport.h"
-#include "tests/ui/pages/scenario/inkomensvorming/SpaarOntspaarTestSupport.h"
 
 #include "model/ModelScenarioInstellingen.h"
-#include "ui/framework/controls/QuantumGridViews.h"
+#include "ui/controls/QuantumGridViews.h"
 
 #include <QApplication>
 #include <QChartView>
