@@ -67,7 +67,7 @@ tarvo_tests(test_norms tests/calculation/norms DEPS tarvo_norms
 # their registration.
 tarvo_layer(insurers)
 tarvo_library(tarvo_insurers insurers DEPS tarvo_products tarvo_calculation tarvo_calculationservice)
-tarvo_tests(test_insurers tests/insurers DEPS tarvo_insurers
+tarvo_tests(test_insurers tests/insurers SHARDS 2 DEPS tarvo_insurers
             EXTRA tests/products/ProductDbTestSupport.cpp)
 
 # ---- model: the dossier model (and the office and non-life models) and the
@@ -77,8 +77,8 @@ tarvo_layer(model)
 tarvo_library(tarvo_model model EXCLUDE model/databases
               DEPS tarvo_calculation tarvo_products tarvo_persistence)
 tarvo_library(tarvo_databases model/databases DEPS tarvo_model tarvo_persistence)
-tarvo_tests(test_model tests/model EXCLUDE tests/model/databases DEPS tarvo_model)
-tarvo_tests(test_databases tests/model/databases EXCLUDE tests/model/databases/werkplek DEPS tarvo_databases)
+tarvo_tests(test_model tests/model SHARDS 2 EXCLUDE tests/model/databases DEPS tarvo_model)
+tarvo_tests(test_databases tests/model/databases SHARDS 2 EXCLUDE tests/model/databases/werkplek DEPS tarvo_databases)
 
 # ---- analysis: the calculations of a dossier. The factory that builds the
 # engine's runs from the model, the lender rules on a dossier, the maximum
@@ -239,7 +239,6 @@ if(TARVO_BUILD_TESTS)
   target_link_libraries(tarvo_test_werkplek PRIVATE tarvo_databases)
   foreach(_test test_databases test_shell)
     add_dependencies(${_test} tarvo_test_werkplek)
-    target_compile_definitions(${_test} PRIVATE TARVO_TEST_WERKPLEK="$<TARGET_FILE:tarvo_test_werkplek>")
   endforeach()
 endif()
 
@@ -250,8 +249,6 @@ set_source_files_properties(shell/startup/CommandLine.cpp PROPERTIES
 if(TARGET test_shell)
   # The shell's tests start the program itself for its command-line answers.
   add_dependencies(test_shell tarvo)
-  set_source_files_properties(tests/shell/startup/TestProgramProcess.cpp PROPERTIES
-                              COMPILE_DEFINITIONS TARVO_PROGRAM="$<TARGET_FILE:tarvo>")
 endif()
 target_link_libraries(tarvo PRIVATE tarvo_shell)
 

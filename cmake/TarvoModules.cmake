@@ -1,21 +1,77 @@
 # Each folder of the layout becomes one static library. Sources are picked up
 # by glob so that adding a file needs no edit here; a file called main.cpp is
 # never part of a library.
-set(TARVO_PCH_HEADER ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+# Every library and test program sees the std and Qt headers of
+# cmake/CommonIncludes.h first. The file used to be a precompiled header, but
+# GCC writes a different precompiled header on every build, so every file
+# that used one missed the compiler cache in any other checkout. As a plain
+# forced include it is named by a relative path, the same in every clone; a
+# batch (below) parses it once for all its files.
+function(tarvo_common_includes name)
+  target_compile_options(${name} PRIVATE "SHELL:-include cmake/CommonIncludes.h")
+endfunction()
 
-# One precompiled header for the whole tree. Libraries and test programs all
-# compile with the same flags (Qt asks -fPIC of executables too), so they share
-# one copy: compiling a copy per target cost more than most small targets saved.
-function(tarvo_use_shared_pch name)
-  if(NOT TARGET tarvo_pch)
-    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tarvo_pch.cpp
-         CONTENT "// Holds the precompiled header the targets share.\n")
-    add_library(tarvo_pch OBJECT ${CMAKE_BINARY_DIR}/tarvo_pch.cpp)
-    target_link_libraries(tarvo_pch PRIVATE Qt6::Core)
-    set_target_properties(tarvo_pch PROPERTIES AUTOMOC OFF)
-    target_precompile_headers(tarvo_pch PRIVATE ${TARVO_PCH_HEADER})
+# Marks a target whose sources are compiled in batches (see
+# tarvo_write_batches).
+function(tarvo_batch name)
+  set_property(GLOBAL APPEND PROPERTY TARVO_BATCHED_TARGETS ${name})
+  set_property(TARGET ${name} PROPERTY TARVO_BATCH_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# Compiles the .cpp files of every marked target in batches of
+# TARVO_BATCH_SIZE: one generated file per batch includes them by their path
+# from the top of the tree (which every target has on its include path), so
+# a batch reads the same in every clone and the compiler cache serves one
+# checkout's objects to another. Most of a file's compile time goes to the
+# headers it includes; a batch parses them once. Called once, at the end of
+# the top-level CMakeLists.txt, when every source property is set: a file
+# with definitions or options of its own, a generated file, and a file listed
+# in cmake/UnitySkip.cmake (its file-local names clash with a neighbour's)
+# are compiled on their own.
+function(tarvo_write_batches)
+  if(NOT TARVO_UNITY_BUILD)
+    return()
   endif()
-  target_precompile_headers(${name} REUSE_FROM tarvo_pch)
+  get_property(_targets GLOBAL PROPERTY TARVO_BATCHED_TARGETS)
+  foreach(_target ${_targets})
+    get_target_property(_dir ${_target} TARVO_BATCH_DIR)
+    get_target_property(_sources ${_target} SOURCES)
+    set(_batch "")
+    set(_count 0)
+    set(_index 0)
+    set(_files "")
+    list(APPEND _sources "")  # flushes the last batch
+    foreach(_source IN LISTS _sources)
+      if(_source)
+        if(NOT _source MATCHES "\\.cpp$")
+          continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH _source BASE_DIRECTORY ${_dir} NORMALIZE OUTPUT_VARIABLE _path)
+        cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${_path}" NORMALIZE _inside)
+        cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${_path}" NORMALIZE _generated)
+        get_source_file_property(_skip ${_path} DIRECTORY ${_dir} SKIP_UNITY_BUILD_INCLUSION)
+        get_source_file_property(_defs ${_path} DIRECTORY ${_dir} COMPILE_DEFINITIONS)
+        get_source_file_property(_opts ${_path} DIRECTORY ${_dir} COMPILE_OPTIONS)
+        if(NOT _inside OR _generated OR _skip OR _defs OR _opts)
+          continue()
+        endif()
+        cmake_path(RELATIVE_PATH _path BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE _relative)
+        string(APPEND _batch "#include \"${_relative}\"\n")
+        list(APPEND _files ${_path})
+        math(EXPR _count "${_count} + 1")
+      endif()
+      if(_count GREATER 0 AND (_count EQUAL TARVO_BATCH_SIZE OR NOT _source))
+        set(_out ${CMAKE_BINARY_DIR}/batches/${_target}/batch_${_index}.cpp)
+        file(CONFIGURE OUTPUT ${_out} CONTENT "// Generated: compiles these files as one.\n${_batch}")
+        set_source_files_properties(${_files} DIRECTORY ${_dir} PROPERTIES HEADER_FILE_ONLY ON)
+        target_sources(${_target} PRIVATE ${_out})
+        math(EXPR _index "${_index} + 1")
+        set(_batch "")
+        set(_files "")
+        set(_count 0)
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 # Opens a layer: the top-level folder whose libraries follow in Layout.cmake.
@@ -46,7 +102,8 @@ function(tarvo_library name dir)
   add_library(${name} STATIC ${_srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  tarvo_use_shared_pch(${name})
+  tarvo_common_includes(${name})
+  tarvo_batch(${name})
   # A folder may add resources or extra settings in its own module.cmake.
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/module.cmake)
     set(TARVO_TARGET ${name})
@@ -57,11 +114,20 @@ endfunction()
 # Test executable of one folder under tests/. GUI selects a QApplication main
 # (offscreen unless QT_QPA_PLATFORM says otherwise); EXTRA names shared test
 # sources of other folders (relative to the tree).
+#
+# A test program runs whole, as one CTest test: one process builds its
+# fixtures once for all its cases. SHARDS n splits a large program into n
+# CTest tests that share out its cases (GoogleTest's sharding), so the
+# longest one does not hold up a machine with more cores. A GUI program runs
+# one process per test suite (cmake/SuiteTests.cmake): its suites drive the
+# whole program and its single instances. A failure names its test case in
+# the output (--gtest_brief prints failures and skips only); to run one case,
+# call the program with --gtest_filter.
 function(tarvo_tests name dir)
   if(NOT TARVO_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "GUI" "" "DEPS;EXCLUDE;EXTRA" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "SHARDS" "DEPS;EXCLUDE;EXTRA" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h
@@ -74,15 +140,36 @@ function(tarvo_tests name dir)
   endif()
   list(TRANSFORM ARG_EXTRA PREPEND ${CMAKE_SOURCE_DIR}/)
   add_executable(${name} ${_srcs} ${ARG_EXTRA})
+  # Beside the program and its stand-ins, which the tests find there.
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE tarvo_test_main_gui)
   else()
     target_link_libraries(${name} PRIVATE tarvo_test_main_core)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
-  tarvo_use_shared_pch(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  tarvo_common_includes(${name})
+  tarvo_batch(${name})
+  if(ARG_GUI)
+    set(_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+    file(GENERATE OUTPUT ${_script} CONTENT
+         "set(TARVO_TEST_PROGRAM \"$<TARGET_FILE:${name}>\")\nset(TARVO_TEST_NAME ${name})\ninclude(\"${CMAKE_SOURCE_DIR}/cmake/SuiteTests.cmake\")\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_script})
+    return()
+  endif()
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  math(EXPR _last "${ARG_SHARDS} - 1")
+  foreach(_shard RANGE ${_last})
+    set(_test ${name})
+    if(ARG_SHARDS GREATER 1)
+      set(_test ${name}/${_shard})
+    endif()
+    add_test(NAME ${_test} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${_test} PROPERTIES ENVIRONMENT
+                         "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${_shard}")
+  endforeach()
 endfunction()
 
 function(tarvo_benchmark name)
@@ -90,4 +177,5 @@ function(tarvo_benchmark name)
   find_package(benchmark REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  tarvo_batch(${name})
 endfunction()

@@ -6,6 +6,7 @@
 // service over TLS with a certificate authority the test makes itself.
 
 #include "core/platform/PlatformPaths.h"
+#include "tests/support/TestSupport.h"
 #include "core/platform/Registry.h"
 #include "products/calculationservice/SoapKlant.h"
 
@@ -142,7 +143,7 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("SI_SCENARIO"));
         fProces.setProcessEnvironment(env);
-        fProces.start(QDir(QStringLiteral(TARVO_PROGRAMMAMAP)).filePath(QStringLiteral("standins/si-uws")),
+        fProces.start(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-uws")),
                       {QStringLiteral("--poort"), QStringLiteral("0"), QStringLiteral("--tls-poort"), QStringLiteral("0"),
                        QStringLiteral("--certificaat"), aCa.pad("server.pem"), QStringLiteral("--sleutel"),
                        aCa.pad("server.key")});

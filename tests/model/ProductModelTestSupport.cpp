@@ -123,9 +123,7 @@ void MappingT::read(const QString &aFileName)
 
 QString mappingFolder()
 {
-    return QDir(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() +
-                QStringLiteral("/../../resources/mapping"))
-        .absolutePath();
+    return QStringLiteral(":/mapping");
 }
 
 MappingT readHypdbFragments()

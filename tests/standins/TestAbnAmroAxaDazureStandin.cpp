@@ -2,6 +2,7 @@
 // and one run of each as built.
 
 #include "standins/abnamro/AbnAmroStandin.h"
+#include "tests/support/TestSupport.h"
 #include "standins/axa/AxaStandin.h"
 #include "standins/core/SiKern.h"
 #include "standins/dazure/DazureStandin.h"
@@ -100,7 +101,7 @@ TEST(DazureStandin, TheProgramAnswersBesideItsInputAsBuilt)
     f.close();
     QProcess proces;
     proces.setWorkingDirectory(map.path());
-    proces.start(QDir(QStringLiteral(TARVO_PROGRAMMAMAP)).filePath(QStringLiteral("Dazure/Verne.ORVblackbox.exe")),
+    proces.start(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("Dazure/Verne.ORVblackbox.exe")),
                  {QStringLiteral("-F:") + invoer});
     ASSERT_TRUE(proces.waitForFinished(30000));
     EXPECT_EQ(proces.exitCode(), 0);

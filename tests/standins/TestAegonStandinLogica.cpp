@@ -2,6 +2,7 @@
 // and one load of the built library.
 
 #include "insurers/aegon/AegonBibliotheek.h"
+#include "tests/support/TestSupport.h"
 #include "standins/aegon/AegonStandin.h"
 #include "standins/core/SiKern.h"
 #include "standins/core/SiTekst.h"
@@ -158,7 +159,7 @@ TEST(AegonStandinLogica, RefusalsAndScenarios)
 
 TEST(AegonStandinLogica, TheBuiltLibraryAnswersThroughItsEntries)
 {
-    QLibrary bibliotheek(QDir(QStringLiteral(TARVO_PROGRAMMAMAP)).filePath(QStringLiteral("aegon.dll")));
+    QLibrary bibliotheek(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("aegon.dll")));
     ASSERT_TRUE(bibliotheek.load()) << bibliotheek.errorString().toStdString();
     const auto start = reinterpret_cast<AegonStartBerekeningF>(bibliotheek.resolve(AEGON_INGANG_STARTBEREKENING));
     ASSERT_TRUE(start);

@@ -3,6 +3,7 @@
 // functions, in-process and, for the programs, as built.
 
 #include "standins/allianz/AllianzStandin.h"
+#include "tests/support/TestSupport.h"
 #include "standins/core/SiKern.h"
 #include "standins/nn/NNStandin.h"
 #include "standins/uws/UwsStandin.h"
@@ -79,7 +80,7 @@ TEST(AllianzStandinLogica, TheWrapperProgramAnswersBesideItsRequest)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(kRisico);
     f.close();
-    const int code = QProcess::execute(QDir(QStringLiteral(TARVO_PROGRAMMAMAP)).filePath(QStringLiteral("Allianz/AllianzWrapperQDW.exe")),
+    const int code = QProcess::execute(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("Allianz/AllianzWrapperQDW.exe")),
                                        {verzoek});
     EXPECT_EQ(code, 0);
     QFile antwoord(map.filePath(QStringLiteral("ABC.out.xml")));

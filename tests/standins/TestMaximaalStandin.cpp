@@ -1,4 +1,5 @@
 #include "calculation/maximum/MaximaalComponentAbi.h"
+#include "tests/support/TestSupport.h"
 #include "standins/core/SiTekst.h"
 #include "standins/maximaal/MaximaalStandin.h"
 
@@ -101,7 +102,7 @@ TEST(MaximaalStandin, TheBuiltLibrariesAnswerThroughTheirEntries)
         const char *ingang;
     } componenten[] = {{WUH_COMPONENT_BESTAND, WUH_INGANG_BEREKEN}, {NNMAX_COMPONENT_BESTAND, NNMAX_INGANG_BEREKEN}};
     for (const auto &c : componenten) {
-        QLibrary bibliotheek(QDir(QStringLiteral(TARVO_PROGRAMMAMAP))
+        QLibrary bibliotheek(QDir(tarvo::test::programmaMap())
                                  .filePath(QStringLiteral(MAXIMAAL_COMPONENT_MAP "/") + QLatin1String(c.bestand)));
         ASSERT_TRUE(bibliotheek.load()) << bibliotheek.errorString().toStdString();
         const auto ingang = reinterpret_cast<MaximaalComponentF>(bibliotheek.resolve(c.ingang));

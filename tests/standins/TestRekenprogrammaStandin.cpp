@@ -1,6 +1,7 @@
 // The demonstration calculation program in-process and as a program.
 
 #include "core/base/Windows1252.h"
+#include "tests/support/TestSupport.h"
 #include "standins/rekenprogramma/Rekenprogramma.h"
 #include "tests/core/base/QtPrinters.h"
 
@@ -21,7 +22,7 @@ const QByteArray kVerzoek = Windows1252T::encode(QStringLiteral(
 
 QString programma()
 {
-    return QDir(QStringLiteral(TARVO_PROGRAMMAMAP)).filePath(QStringLiteral("standins/si-rekenprogramma"));
+    return QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-rekenprogramma"));
 }
 
 } // namespace

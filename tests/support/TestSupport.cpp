@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -9,6 +10,11 @@ namespace tarvo::test {
 QString postgresConnectionText()
 {
     return qEnvironmentVariable("TARVO_TEST_PGSQL").trimmed();
+}
+
+QString programmaMap()
+{
+    return QCoreApplication::applicationDirPath();
 }
 
 void isolateUserFolders()

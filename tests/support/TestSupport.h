@@ -9,6 +9,10 @@ namespace tarvo::test {
 // Empty when no server is available; tests that need one then GTEST_SKIP.
 QString postgresConnectionText();
 
+// The build folder: the program, its stand-ins and the test programs are
+// built there, so it is the folder of the running test program.
+QString programmaMap();
+
 // Points the XDG folders of this process at a private temporary folder.
 // The test mains call it before the application object exists.
 void isolateUserFolders();

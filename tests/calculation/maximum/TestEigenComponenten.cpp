@@ -1,4 +1,5 @@
 #include "calculation/engine/FormatBedrag.h"
+#include "tests/support/TestSupport.h"
 #include "calculation/maximum/MaximaalComponentAbi.h"
 #include "calculation/maximum/NNMaximaal.h"
 #include "calculation/maximum/WUHMaximaal.h"
@@ -319,7 +320,7 @@ TEST(NationaleNederlanden, TheRequestCarriesBothApplicantsChargesAndTheTerm)
 TEST(EigenComponentenStandins, BothRoutesRunThroughTheDemonstrationComponents)
 {
     MaximaalComponentT::VergeetMeldingen();
-    PlatformPathsT::setProgramFile(QDir(QStringLiteral(TARVO_PROGRAMMAMAP)).filePath(QStringLiteral("tarvo")));
+    PlatformPathsT::setProgramFile(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("tarvo")));
     MeldingVangerT meldingen;
     for (int id : {80, 7}) {
         SpecifiekOmgevingT omgeving(id);

@@ -22,13 +22,12 @@ using hypotheek_test::EngineT;
 using hypotheek_test::engineName;
 
 // The compiled-in office mapping with the class sections of the office
-// modules from the source tree (the sections may not be folded into the
-// resource yet; a section found twice keeps its first copy, so both agree).
+// modules (resources of their own; a section found twice keeps its first
+// copy, so both agree).
 inline QString kantoorMapping()
 {
     QString text = BDEObjectStoreConfigurationIniFileReaderT::resourceText(KantoorDatabaseT::kMappingNaam);
-    const QDir sections(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath()
-                        + QStringLiteral("/../../../resources/mapping/kantoordb"));
+    const QDir sections(QStringLiteral(":/mapping/kantoordb"));
     for (const QString &name : sections.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name)) {
         QFile file(sections.filePath(name));
         if (file.open(QIODevice::ReadOnly))

@@ -74,10 +74,10 @@ struct IniT
     }
 };
 
+// The mapping texts as the program has them compiled in.
 inline QString mappingMap()
 {
-    return QDir(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/../../../resources/mapping"))
-        .absolutePath();
+    return QStringLiteral(":/mapping");
 }
 
 // The main text of a mapping and its fragments, as the program merges them.

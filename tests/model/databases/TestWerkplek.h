@@ -28,7 +28,7 @@ public:
         else
             args << QStringLiteral("--pgsql")
                  << tarvo::test::postgresConnectionText() + QStringLiteral(" schema=") + aProfiel.schema;
-        fProces.setProgram(QStringLiteral(TARVO_TEST_WERKPLEK));
+        fProces.setProgram(tarvo::test::programmaMap() + QStringLiteral("/tarvo_test_werkplek"));
         fProces.setArguments(args);
         fProces.start();
     }

@@ -5,6 +5,7 @@
 // that the build writes into the program folder.
 
 #include "core/platform/PlatformPaths.h"
+#include "tests/support/TestSupport.h"
 #include "products/bridge/RekenBibliotheek.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ namespace bridgetest {
 // The folder the build writes the program and the stand-ins into.
 inline QString programmaMap()
 {
-    return QStringLiteral(TARVO_PROGRAMMAMAP);
+    return tarvo::test::programmaMap();
 }
 
 // A stand-in the build made, by its path in the program folder.

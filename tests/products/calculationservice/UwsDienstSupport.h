@@ -5,6 +5,7 @@
 // scenario and capture folder it asks for, and stopped with the test.
 
 #include <QDir>
+#include "tests/support/TestSupport.h"
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -28,7 +29,7 @@ public:
             env.insert(QStringLiteral("SI_CAPTURE_DIR"), aVangMap);
         env.insert(QStringLiteral("SI_HANG_SECONDEN"), QStringLiteral("20"));
         fProces.setProcessEnvironment(env);
-        fProces.start(QDir(QStringLiteral(TARVO_PROGRAMMAMAP)).filePath(QStringLiteral("standins/si-uws")),
+        fProces.start(QDir(tarvo::test::programmaMap()).filePath(QStringLiteral("standins/si-uws")),
                       {QStringLiteral("--poort"), QStringLiteral("0")});
         if (!fProces.waitForStarted(10000) || !fProces.waitForReadyRead(10000)) {
             ADD_FAILURE() << "the demonstration service did not start";

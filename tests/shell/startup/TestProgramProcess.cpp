@@ -3,6 +3,7 @@
 // starts the program.
 
 #include "shell/startup/CommandLine.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -57,7 +58,6 @@ TEST(CommandLine, TheHelpNamesEverySwitchTheProgramAccepts)
     EXPECT_NE(ProgramVersion(), QStringLiteral("0.0.0")) << "the build's version reaches the program";
 }
 
-#ifdef TARVO_PROGRAM
 // The program itself, without any display: it answers and ends, before any
 // window or database is touched. (How fast is not timed here: a loaded test
 // machine would make that a coin toss.)
@@ -76,7 +76,7 @@ TEST(CommandLine, TheProgramAnswersVersionAndHelpWithoutADisplay)
         SCOPED_TRACE(run.argument);
         QProcess program;
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(TARVO_PROGRAM), {QLatin1String(run.argument)});
+        program.start(tarvo::test::programmaMap() + QStringLiteral("/tarvo"), {QLatin1String(run.argument)});
         ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
@@ -105,7 +105,7 @@ TEST(ProgramFiles, AFirstStartInAFreshHomeLeavesFoldersAndFilesPrivate)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TARVO_PROGRAM), {QStringLiteral("--smoke")});
+    program.start(tarvo::test::programmaMap() + QStringLiteral("/tarvo"), {QStringLiteral("--smoke")});
     ASSERT_TRUE(program.waitForFinished(120000)) << "the smoke run did not end";
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
 
@@ -142,4 +142,3 @@ TEST(ProgramFiles, AFirstStartInAFreshHomeLeavesFoldersAndFilesPrivate)
     EXPECT_TRUE(database) << "the databases of the first start";
     EXPECT_TRUE(log) << "the log";
 }
-#endif

@@ -1,4 +1,5 @@
-// Precompiled header: std and Qt headers that nearly every file includes.
+// The std and Qt headers that nearly every file includes, seen first by every
+// library and test program (tarvo_common_includes in TarvoModules.cmake).
 #pragma once
 #ifdef __cplusplus
 #include <algorithm>
