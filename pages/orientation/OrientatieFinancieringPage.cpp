@@ -611,8 +611,10 @@ void OrientatieFinancieringGegevensPageControllerT::berekenBenodigd()
 void OrientatieFinancieringGegevensPageControllerT::controleerMarktwaarde()
 {
     OrientatieFinancieringViewPlaneT &p = Plane();
+    // Without the product database's figure: none, as under the rules of
+    // 2026 (at most 100 % of the market value).
     const double grens = orientatie::MarktwaardeGrens(
-        or2Waarde(p.edtMarktwaarde), fDiensten.valWaarde(kMargeBovenMarktwaarde, 0.05));
+        or2Waarde(p.edtMarktwaarde), fDiensten.valWaarde(kMargeBovenMarktwaarde, 0.0));
     p.lblVerantwoordeHypMarktwaarde->SetCaption(or2Bedrag(grens));
     if (fBenodigd > 0) {
         if (fWaarschuwMarktwaarde.zet(grens < fBenodigd))

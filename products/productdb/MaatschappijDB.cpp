@@ -45,10 +45,20 @@ QString TMaatschappijDB::booleanConditie(const QString &aKolom, bool aWaarde) co
     return aWaarde ? aKolom : QStringLiteral("not ") + aKolom;
 }
 
+void TMaatschappijDB::volgDatabase()
+{
+    if (const int generatie = fDb.generation(); generatie != fGeneratie) {
+        fCache.clear();
+        fGeldverstrekker.clear();
+        fGeneratie = generatie;
+    }
+}
+
 BlackboxMaatschappijP TMaatschappijDB::GetMaatschappij(int anId)
 {
     {
         QMutexLocker locker(&fLock);
+        volgDatabase();
         const auto it = fCache.constFind(anId);
         if (it != fCache.constEnd())
             return it.value();
@@ -86,6 +96,7 @@ bool TMaatschappijDB::isGeldverstrekker(int anId)
         return true;
     {
         QMutexLocker locker(&fLock);
+        volgDatabase();
         const auto it = fGeldverstrekker.constFind(anId);
         if (it != fGeldverstrekker.constEnd())
             return it.value();

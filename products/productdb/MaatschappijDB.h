@@ -36,6 +36,10 @@ private:
     ProductDb &fDb;
     bool fExpliciteBooleans = true;
     QMutex fLock;
+    // Under fLock: drops what was read from an earlier file of the database.
+    void volgDatabase();
+
     QHash<int, BlackboxMaatschappijP> fCache;
     QHash<int, bool> fGeldverstrekker;
+    int fGeneratie = -1; // of the database they came from
 };

@@ -111,6 +111,12 @@ QString ProductDb::path() const
     return fState.path;
 }
 
+int ProductDb::generation() const
+{
+    QMutexLocker locker(&fLock);
+    return fState.generation;
+}
+
 ProductDb::StateT ProductDb::state() const
 {
     QMutexLocker locker(&fLock);

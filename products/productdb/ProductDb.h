@@ -38,6 +38,10 @@ public:
     // their thread's next use.
     void setPath(const QString &aPath);
     QString path() const;
+    // Counts the files the database has pointed at: records read from it are
+    // kept with the generation they were read under and read afresh when it
+    // has moved on.
+    int generation() const;
 
     // This thread's read-only connection, opened on first use. Throws
     // ProductDbError when the file cannot be opened or is too old.

@@ -24,6 +24,10 @@ ArrangementBlackboxP ArrangementenT::GetArrangement(const QString &anId)
     const QString key = UpperCaseAscii(anId.trimmed());
     {
         QMutexLocker locker(&fLock);
+        if (const int generatie = fDb.generation(); generatie != fGeneratie) {
+            fCache.clear();
+            fGeneratie = generatie;
+        }
         const auto it = fCache.constFind(key);
         if (it != fCache.constEnd())
             return it.value();

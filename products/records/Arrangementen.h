@@ -32,5 +32,6 @@ private:
     TMaatschappijDB &fMaatschappijen;
     mutable QMutex fLock;
     QHash<QString, ArrangementBlackboxP> fCache; // by upper-cased id
+    int fGeneratie = -1;                         // of the database they came from
     QString fLastError;
 };

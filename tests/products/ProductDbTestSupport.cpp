@@ -2,7 +2,31 @@
 
 #include "products/productdb/ProductDbInstaller.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+
+namespace {
+
+// The shipped text, packed once per test program.
+const QString &shippedSqlOnce()
+{
+    static const QString sql = ProductDbInstallerT::shippedSql();
+    return sql;
+}
+
+// The shipped database, built once per test program; each test gets a copy.
+const QString &shippedDatabaseOnce()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath(QStringLiteral("productdb.db"));
+        ProductDbInstallerT::build(p, shippedSqlOnce() + QStringLiteral("\n"));
+        return p;
+    }();
+    return path;
+}
+
+} // namespace
 
 struct TestProductDbT::Impl
 {
@@ -13,7 +37,12 @@ TestProductDbT::TestProductDbT(const QString &anExtraSql)
     : fImpl(std::make_unique<Impl>())
 {
     fPath = fImpl->dir.filePath(QStringLiteral("productdb.db"));
-    ProductDbInstallerT::build(fPath, ProductDbInstallerT::shippedSql() + QStringLiteral("\n") + anExtraSql);
+    if (anExtraSql.isEmpty()) {
+        // A copy keeps the file read-only, as the build leaves it.
+        QFile::copy(shippedDatabaseOnce(), fPath);
+    } else {
+        ProductDbInstallerT::build(fPath, shippedSqlOnce() + QStringLiteral("\n") + anExtraSql);
+    }
     fDb = std::make_unique<ProductDb>(fPath);
 }
 

@@ -289,6 +289,25 @@ TEST_F(RecordsTest, UnknownArrangementGivesNoneAndKeepsTheText)
     EXPECT_EQ(arrangementen.GetArrangementLijst(), (QStringList{"KL", "OB", "ZB", "VH", "DN"}));
 }
 
+TEST(RecordsCache, ArrangementsAndLendersAreReadAfreshWhenTheDatabaseMovesToAnotherFile)
+{
+    TestProductDbT eerste;
+    TestProductDbT tweede(QStringLiteral("UPDATE Arrangement SET Naam = 'Kustlicht Ander' WHERE GUID = 'KL';\n"
+                                         "UPDATE Maatschappij SET Naam = 'Argenta Ander' WHERE GUID = 86;\n"));
+    ProductDb db(eerste.path());
+    TMaatschappijDB maatschappijen(db);
+    ArrangementenT arrangementen(db, maatschappijen);
+    ASSERT_TRUE(arrangementen.GetArrangement(QStringLiteral("KL")));
+    EXPECT_EQ(arrangementen.GetArrangement(QStringLiteral("KL"))->Naam, QStringLiteral("Kustlicht Woonhypotheek"));
+    const QString lenderNaam = maatschappijen.GetMaatschappij(86)->Naam;
+
+    // The program points the database at another file (an update installed).
+    db.setPath(tweede.path());
+    EXPECT_EQ(arrangementen.GetArrangement(QStringLiteral("KL"))->Naam, QStringLiteral("Kustlicht Ander"));
+    EXPECT_EQ(maatschappijen.GetMaatschappij(86)->Naam, QStringLiteral("Argenta Ander"));
+    EXPECT_NE(lenderNaam, QStringLiteral("Argenta Ander"));
+}
+
 TEST_F(RecordsTest, CompanyRecordsByIdNameAndLenderList)
 {
     const auto polder = fLookups.GetMaatschappijObject(320);

@@ -273,7 +273,7 @@ TEST_F(OrientatiePages, MarketValueLimitAndPremiumError)
     ASSERT_NE(or2(), nullptr);
     PageWizardT::type(*p2().edtMarktwaarde, 300000);
     verlaat(*p2().edtMarktwaarde);
-    EXPECT_EQ(p2().lblVerantwoordeHypMarktwaarde->GetCaption(), QStringLiteral("€ 315.000"));
+    EXPECT_EQ(p2().lblVerantwoordeHypMarktwaarde->GetCaption(), QStringLiteral("€ 300.000"));
     PageWizardT::type(*p2().edtKoopsom, 350000);
     verlaat(*p2().edtKoopsom);
     EXPECT_EQ(or2()->GespeeldMarktwaarde(), 1);

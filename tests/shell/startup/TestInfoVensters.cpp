@@ -28,6 +28,9 @@ class IntroductieTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The window shows the stored choice; another test of this program
+        // may have left it on.
+        EnvironmentInstellingenObjectT::getInstance().setIntoNietMeerTonen(false);
         faq = new QToolButton(&browse);
         faq->setObjectName(QStringLiteral("tlbtnFAQ"));
         docDir = new QToolButton(&browse);

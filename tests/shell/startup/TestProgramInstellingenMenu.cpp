@@ -31,6 +31,31 @@ namespace {
 
 const QString kInstellingenMenu = QStringLiteral("I&nstellingen");
 
+// A product-scope setting set for one test and put back when it ends: the
+// tests after it in the same program read the same settings store.
+class ScopedInstellingT
+{
+public:
+    ScopedInstellingT(const QString &aNaam, const QString &aWaarde)
+        : fNaam(aNaam)
+        , fVorige(register_().readString(aNaam))
+    {
+        register_().writeString(aNaam, aWaarde);
+    }
+    ~ScopedInstellingT()
+    {
+        if (fVorige)
+            register_().writeString(fNaam, *fVorige);
+        else
+            register_().deleteValue(fNaam);
+    }
+
+private:
+    static RegistryT &register_() { return EnvironmentInstellingenObjectT::getInstance().getRegistry(true, true); }
+    QString fNaam;
+    std::optional<QString> fVorige;
+};
+
 } // namespace
 
 TEST(ProgramInstellingenMenu, EachSettingsDialogOpensFromItsMenuItem)
@@ -39,9 +64,8 @@ TEST(ProgramInstellingenMenu, EachSettingsDialogOpensFromItsMenuItem)
     porlatest::PorlaTestServerT porla;
     porla.antwoorden[QStringLiteral("isLockedBy")] = QStringLiteral("false");
     porla.antwoorden[QStringLiteral("readInstellingenXML")] = QStringLiteral("<Dravelin><Versie>1</Versie></Dravelin>");
-    auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
-    instellingen.getRegistry(true, true).writeString(PorlaWebservice::kAdresInstelling, porla.adres());
-    instellingen.getRegistry(true, true).writeString(QStringLiteral("Klantcode"), QStringLiteral("K-7"));
+    const ScopedInstellingT adres(PorlaWebservice::kAdresInstelling, porla.adres());
+    const ScopedInstellingT klantcode(QStringLiteral("Klantcode"), QStringLiteral("K-7"));
 
     DefaultStartupServicesT services;
     DossierBrowseControllerT *controller = openKantoorProgramma(services, QStringLiteral("Beheer"), true);

@@ -117,7 +117,7 @@ TEST_F(ProgramOrientatie, TheOrientationNodeOpensOR1AndLeadsToOR2)
     q.edtKoopsom->DoExit();
     EXPECT_EQ(q.edtFinKosten->GetValue(), 15000) << "6 % of the purchase";
     EXPECT_EQ(or2->Benodigd(), 265000);
-    EXPECT_EQ(q.lblVerantwoordeHypMarktwaarde->GetCaption(), QStringLiteral("€ 315.000"));
+    EXPECT_EQ(q.lblVerantwoordeHypMarktwaarde->GetCaption(), QStringLiteral("€ 300.000"));
     EXPECT_EQ(q.lblVoorbeeld[0]->GetCaption(), QStringLiteral("100% annuitair"));
     EXPECT_FALSE(q.cel[6][0]->GetCaption().isEmpty());
     {
