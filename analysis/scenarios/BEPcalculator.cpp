@@ -143,12 +143,14 @@ void BEPcalculatorT::vergelijk(const CalculationResultsT &anOud, const Calculati
     const double kosten = fAdvies.Oversluiten.getOversluiten().getKosten();
 
     // The end of the fixed-rate period lies P years after the start date.
-    // Year end j (counted from the start year) lies j + 1 - w years after
-    // it, so the end falls in year floor(P + w), that part into it; a part
-    // of 0 is the year end before.
+    // With e the part of the start year gone before the start, year end j
+    // (counted from the start year) lies j + 1 - e years after it, so the
+    // end falls in year floor(P + e), that part into it; a part of 0 is the
+    // year end before. A start on 1 January has the whole year: e = 0.
+    const double verstreken = fJaarFractie >= 1.0 ? 0.0 : fJaarFractie;
     const double rvpJaren = fKortsteRVPMaanden / 12.0;
-    const int rvpJaar = static_cast<int>(std::floor(rvpJaren + fJaarFractie));
-    const double rvpDeel = rvpJaren + fJaarFractie - rvpJaar;
+    const int rvpJaar = static_cast<int>(std::floor(rvpJaren + verstreken));
+    const double rvpDeel = rvpJaren + verstreken - rvpJaar;
     bool rvpGezet = false;
 
     double oudTotaal = 0.0;

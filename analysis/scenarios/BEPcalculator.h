@@ -58,11 +58,13 @@ public:
     const std::vector<int> &getFinancieringskosten() const { return fKosten; }
     const std::vector<int> &getExtraFinanciering() const { return fExtraFinanciering; }
     int getKortsteRVPMaanden() const { return fKortsteRVPMaanden; }
-    // The saving at the end of the shortest fixed-rate period, between the
-    // year ends around it by the part of the year that has passed.
+    // The saving at the end of the shortest fixed-rate period: between the
+    // year ends around that date by the part of its year that has passed
+    // (the year fraction; none for a start on 1 January, whose first year
+    // counts whole).
     double getBesparingEindeRVP() const { return fBesparingEindeRVP; }
-    // The part of the start year before the advice's start date: its day of
-    // the year / 365, and 1 for a start on 1 January.
+    // The year fraction of the start date: its day of the year / 365, and 1
+    // for a start on 1 January (the whole first year).
     double getJaarFractie() const { return fJaarFractie; }
     // The gross income (category 2) of the current situation's first year.
     double getInkomenClient() const { return fInkomenClient; }
