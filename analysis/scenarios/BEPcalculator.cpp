@@ -44,9 +44,10 @@ public:
         }
         const TDateTime datum = AddMonths(12 * aJaar, aStart);
         if (fTekort == 0.0)
-            fDatum = aBesparing == 0.0
-                         ? aStart
-                         : datum + RoundHalfEven((365 - dagVanHetJaar(aStart)) * aDoel / aBesparing);
+            fDatum =
+                aBesparing == 0.0
+                    ? aStart
+                    : datum + RoundHalfEven((365 - dagVanHetJaar(aStart)) * aDoel / aBesparing);
         else
             fDatum = FirstDayOfYear(datum) +
                      RoundHalfEven(fTekort / (fTekort + (aBesparing - aDoel)) * 365.0);

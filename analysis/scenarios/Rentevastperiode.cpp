@@ -13,7 +13,8 @@ constexpr int kLeningdelen = 5;
 
 int getKortsteRVPMaanden(const HypotheekBerekeningItemDataT &anAdvies)
 {
-    const LeningdeelArrayFieldT &delen = anAdvies.HypotheekConstructie.getHypConstructie().LeningDelen;
+    const LeningdeelArrayFieldT &delen =
+        anAdvies.HypotheekConstructie.getHypConstructie().LeningDelen;
     int kortste = 0;
     for (int i = 0; i < std::min(kLeningdelen, delen.getCount()); ++i) {
         const LeningdeelDataT &deel = delen.getItems(i);

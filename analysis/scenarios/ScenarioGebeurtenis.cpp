@@ -18,8 +18,7 @@ namespace {
 
 const SpecificatieInkomenFieldT &inkomenSpecificatie(const ScenarioRunT &aRun)
 {
-    const AnalyseInkomenDataT &inkomen =
-        aRun.huidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+    const AnalyseInkomenDataT &inkomen = aRun.huidigeSituatie().InkomenGegevens.getAnalyseInkomen();
     return aRun.persoon == 1 ? inkomen.SpecInkomenPartner : inkomen.SpecInkomenClient;
 }
 
@@ -84,8 +83,8 @@ void voegMutatieLoonToe(const ScenarioRunT &aRun)
         return;
     // Stopping early changes the scenario person's own salary; every other
     // scenario the salary of the one who goes on working.
-    const int persoon = aRun.soort == ScenarioSoort::EerderStoppen ? aRun.persoon
-                                                                    : 1 - aRun.persoon;
+    const int persoon =
+        aRun.soort == ScenarioSoort::EerderStoppen ? aRun.persoon : 1 - aRun.persoon;
     aRun.run->addPreProcessor(
         std::make_unique<MutatieLoonCalculationObjectT>(aRun.scenarioDatum, mutatie, persoon));
 }

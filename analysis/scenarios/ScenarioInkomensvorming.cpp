@@ -52,10 +52,10 @@ void voegStortingenToe(const ScenarioRunT &aRun, SpaarOntspaarVermogenCalculatio
         const ScenarioInkomensVormingPeriodeDataT &periode = periodes.getPeriodes(i);
         if (!periode.Aan.getValue() || leeg(periode.BeginJaar))
             continue;
-        aRekening.addStorting(QStringLiteral("Sparen voor gewenst inkomen (%1)")
-                                  .arg(periode.Omschrijving.getValue()),
-                              begin, AddMonths(-12, LastDayOfYearOf(periode.BeginJaar.getValue())),
-                              periode.InlegSpaarBron.getValue());
+        aRekening.addStorting(
+            QStringLiteral("Sparen voor gewenst inkomen (%1)").arg(periode.Omschrijving.getValue()),
+            begin, AddMonths(-12, LastDayOfYearOf(periode.BeginJaar.getValue())),
+            periode.InlegSpaarBron.getValue());
     }
 }
 
@@ -75,11 +75,12 @@ InkomensvormingBronnenT ontspaarBronnen(const ScenarioRunT &aRun)
         const DataIntegerFieldT &prioriteit = bron.OntspaarInfo.Prioriteit;
         // The free equity is drawn to the end; its floor was taken off the
         // capital before the build.
-        const double bodem =
-            bron.hoortBij(aRun.huidigeSituatie()) ? 0.0 : bron.OntspaarInfo.PlafondOfBodem.getValue();
-        bronnen.emplace_back(std::move(proxy),
-                             prioriteit.isNull() ? kPrioriteitZonderVolgorde : prioriteit.getValue() + 2,
-                             bodem);
+        const double bodem = bron.hoortBij(aRun.huidigeSituatie())
+                                 ? 0.0
+                                 : bron.OntspaarInfo.PlafondOfBodem.getValue();
+        bronnen.emplace_back(
+            std::move(proxy),
+            prioriteit.isNull() ? kPrioriteitZonderVolgorde : prioriteit.getValue() + 2, bodem);
     }
     return bronnen;
 }
@@ -98,8 +99,8 @@ void zetOntsparen(const ScenarioRunT &aRun)
         if (bron.hoortBij(aRun.huidigeSituatie())) {
             OntsparenParametersT &o = aRun.fabriek.getOntsparen();
             o.vermogen = ontspaarVermogen(aRun) - bron.OntspaarInfo.PlafondOfBodem.getValue();
-            o.startDatum = leeg(bron.ActivationYear) ? 0.0
-                                                     : FirstDayOfYearOf(bron.ActivationYear.getValue());
+            o.startDatum =
+                leeg(bron.ActivationYear) ? 0.0 : FirstDayOfYearOf(bron.ActivationYear.getValue());
             o.hypotheekRentePercentage = bron.Hypotheekrente.getValue();
             o.rendementPercentage = bron.Rendement.getValue();
         } else if (bron.Bron.getBron() != nullptr) {
@@ -137,8 +138,8 @@ void voegInkomensvormingToe(const ScenarioRunT &aRun)
                 begin = ditJaar;
         }
         const int beginJaar = leeg(periode.BeginJaar) ? huidigJaar : periode.BeginJaar.getValue();
-        const TDateTime einde = LastDayOfYearOf(leeg(periode.EindJaar) ? beginJaar + 100
-                                                                       : periode.EindJaar.getValue());
+        const TDateTime einde =
+            LastDayOfYearOf(leeg(periode.EindJaar) ? beginJaar + 100 : periode.EindJaar.getValue());
         const QString naam = QStringLiteral("Periode \"%1\"").arg(periode.Omschrijving.getValue());
         const double boven = 12.0 * periode.GewenstBovenInkomen.getValue();
         const double onder = 12.0 * periode.GewenstOnderInkomen.getValue();

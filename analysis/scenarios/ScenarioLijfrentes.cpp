@@ -18,8 +18,8 @@ template <class F> void voorBestaandeLijfrentes(const HuidigeSituatieDataT &aHui
 {
     const AnalyseBestaandeVoorzieningenDataT &bv =
         aHuidig.BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
-    const int aantal =
-        std::clamp(bv.AantalBestaandeLijfrentesNew.getValue(), 0, bv.BestaandeLijfrentesNew.getCount());
+    const int aantal = std::clamp(bv.AantalBestaandeLijfrentesNew.getValue(), 0,
+                                  bv.BestaandeLijfrentesNew.getCount());
     for (int i = 0; i < aantal; ++i)
         aDoe(bv.BestaandeLijfrentesNew.getObjects(i));
 }
@@ -84,8 +84,7 @@ void voegLijfrenteUitkeringenToe(const ScenarioRunT &aRun)
         const TDateTime start = lijfrente->OpbouwEindDatum.getValue();
         aRun.run->addObject(std::make_unique<LijfrenteUitkeringOpbouwFaseCalculationObjectT>(
             QStringLiteral("Inkomen uit lijfrente ") + lijfrente->OpbouwProductNaam.getValue(),
-            lijfrenteJaarbedrag(instelling, *lijfrente, aRun.algemeen()),
-            overgangVan(instelling),
+            lijfrenteJaarbedrag(instelling, *lijfrente, aRun.algemeen()), overgangVan(instelling),
             Categorie::LijfrenteUitkeringOpbouw, opClient(*lijfrente) ? 100.0 : 0.0,
             TermijnSoortT::Jaar, start, AddMonths(12 * jaren, start)));
     }

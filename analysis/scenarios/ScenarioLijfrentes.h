@@ -24,4 +24,5 @@ double verwachtLijfrenteKapitaal(const HuidigeSituatieDataT &aHuidig, TDateTime 
 // survivor. The owner is the client when the annuity insures the client,
 // else the partner.
 double lijfrenteJaarbedrag(const ScenarioInstellingenLijfrenteDataT &anInstelling,
-                           const LijfrenteDataT &aLijfrente, const AnalyseAlgemeenDataT &anAlgemeen);
+                           const LijfrenteDataT &aLijfrente,
+                           const AnalyseAlgemeenDataT &anAlgemeen);

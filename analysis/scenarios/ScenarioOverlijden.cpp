@@ -22,8 +22,8 @@ constexpr int kNaANWUitkering = 1;
 constexpr int kLosseProducten = 12;
 
 // The desired income after the death, drawn from the solution's savings
-// account as long as it holds anything.
-void voegPeriodeNaOverlijdenToe(const ScenarioRunT &aRun)
+// account as long as it holds anything; what is drawn is the survivor's.
+void voegPeriodeNaOverlijdenToe(const ScenarioRunT &aRun, double anEigenaarAandeel)
 {
     const ScenarioInstellingenPersoonDataT &persoon =
         *(aRun.persoon == 1 ? aRun.instellingen.partner : aRun.instellingen.client)
@@ -34,7 +34,8 @@ void voegPeriodeNaOverlijdenToe(const ScenarioRunT &aRun)
         InkomensvormingBronObjectT(aRun.inkomensvormingRekening().getProxy(), 1, 0.0)};
     aRun.run->addPostProcessor(std::make_unique<InkomensvormingCalculationObjectT>(
         QStringLiteral("Periode na overlijden"), 0.0, jaarinkomen, jaarinkomen,
-        AddMonths(1200, begin), begin, std::move(bronnen), InkomensvormingBronnenT{}));
+        AddMonths(1200, begin), begin, std::move(bronnen), InkomensvormingBronnenT{},
+        anEigenaarAandeel));
 }
 
 } // namespace
@@ -76,8 +77,8 @@ void voegOverlijdenToe(const ScenarioRunT &aRun)
     // The ANW gap insurance pays the survivor, as the benefit it fills.
     if (aRun.parameters.anwHiaat)
         aRun.run->addObject(std::make_unique<ANWHiaatCalculationObjectT>(
-            QStringLiteral("ANWHiaat uitkering ") + n.naamOverledene, n.eigenaarAandeel,
-            n.inkomen, achttien, anw.eindDatum, n.aowDatum, datum));
+            QStringLiteral("ANWHiaat uitkering ") + n.naamOverledene, n.eigenaarAandeel, n.inkomen,
+            achttien, anw.eindDatum, n.aowDatum, datum));
 
     // Survivors' annuities need someone to pay.
     if (aRun.advies != nullptr && !n.alleen)
@@ -93,7 +94,7 @@ void voegOverlijdenToe(const ScenarioRunT &aRun)
     if (aRun.advies != nullptr) {
         if (aRun.huidigeSituatie().startKeuze == kLosseProducten)
             aRun.fabriek.addLosseRisicoVerzekering(*aRun.run);
-        voegPeriodeNaOverlijdenToe(aRun);
+        voegPeriodeNaOverlijdenToe(aRun, n.eigenaarAandeel);
     }
 }
 

@@ -27,7 +27,8 @@ NabestaandeT nabestaande(const HuidigeSituatieDataT &aHuidig, int anOverledene)
     // Without a partner the client's own data stand in for the survivor's.
     const bool nabestaandeIsClient = !clientOverlijdt || n.alleen;
     n.persoon = nabestaandeIsClient ? 0 : 1;
-    const PersoonsGegevensFieldT &p = nabestaandeIsClient ? alg.ClientGegevens : alg.PartnerGegevens;
+    const PersoonsGegevensFieldT &p =
+        nabestaandeIsClient ? alg.ClientGegevens : alg.PartnerGegevens;
     n.geboorteDatum = p.GeboorteDatum.getValue();
     n.aowDatum = n.geboorteDatum >= 1.0
                      ? InstellingenObjectT::getInstance().getAOWDatum(n.geboorteDatum)
@@ -42,8 +43,8 @@ NabestaandeT nabestaande(const HuidigeSituatieDataT &aHuidig, int anOverledene)
 TDateTime achttiendeVerjaardagJongsteKind(const AnalyseAlgemeenDataT &anAlgemeen)
 {
     const KinderenArrayFieldT &kinderen = anAlgemeen.KinderenGegevens;
-    const int aantal =
-        std::min(kinderen.getCount(), std::max(0, anAlgemeen.ClientGegevens.HOKinderAantal.getValue()));
+    const int aantal = std::min(kinderen.getCount(),
+                                std::max(0, anAlgemeen.ClientGegevens.HOKinderAantal.getValue()));
     TDateTime jongste = 0.0;
     for (int i = 0; i < aantal; ++i) {
         const KindDataT &kind = kinderen.getKind(i);

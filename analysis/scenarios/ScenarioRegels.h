@@ -19,11 +19,11 @@ namespace ScenarioRegels {
 // stand in and the benefits are told the person is alone (they pay nothing).
 struct NabestaandeT
 {
-    int persoon = 1;          // 0 client, 1 partner
-    bool alleen = false;      // no surviving partner
+    int persoon = 1;     // 0 client, 1 partner
+    bool alleen = false; // no surviving partner
     TDateTime geboorteDatum = 0.0;
     TDateTime aowDatum = 0.0;
-    int geslacht = 0;         // 0 man, 1 woman
+    int geslacht = 0; // 0 man, 1 woman
     // Yearly gross income, the income as self-employed included.
     double inkomen = 0.0;
     // The owner share of what the survivor receives: 0 when the client

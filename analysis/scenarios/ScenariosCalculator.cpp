@@ -49,7 +49,8 @@ SpaarOntspaarVermogenCalculationObjectT &ScenarioRunT::inkomensvormingRekening()
 {
     double rendement = 0.0;
     if (metOplossing) {
-        const ScenarioInkomensVormingPeriodesFieldT &periodes = instellingen.Inkomensvorming.Periodes;
+        const ScenarioInkomensVormingPeriodesFieldT &periodes =
+            instellingen.Inkomensvorming.Periodes;
         if (periodes.getCount() > 0 && periodes.getPeriodes(0).SpaarBron.getValue() == 1)
             rendement = periodes.getPeriodes(0).RendementSpaarBron.getValue();
     }
@@ -84,14 +85,11 @@ int leeftijdBijStart(TDateTime aGeboren, int aStartJaar)
 
 } // namespace
 
-ScenariosCalculatorT::ScenariosCalculatorT(const NewDossierDataT &aDossier,
-                                           const RisicoEnLifeCycleScenarioDataT &anInstellingen,
-                                           const HuidigeSituatieFieldT &aHuidigeSituatie,
-                                           const HypotheekBerekeningItemDataT *anAdvies,
-                                           TDateTime aStartDatum, bool isHuidigeSituatieRun,
-                                           const SpecificatieORVGatenFieldT *anORVGaten,
-                                           const SpecificatieAOVGatenFieldT *anAOVGaten,
-                                           bool aMetOplossing)
+ScenariosCalculatorT::ScenariosCalculatorT(
+    const NewDossierDataT &aDossier, const RisicoEnLifeCycleScenarioDataT &anInstellingen,
+    const HuidigeSituatieFieldT &aHuidigeSituatie, const HypotheekBerekeningItemDataT *anAdvies,
+    TDateTime aStartDatum, bool isHuidigeSituatieRun, const SpecificatieORVGatenFieldT *anORVGaten,
+    const SpecificatieAOVGatenFieldT *anAOVGaten, bool aMetOplossing)
     : fDossier(aDossier), fInstellingen(anInstellingen), fHuidig(aHuidigeSituatie),
       fAdvies(anAdvies), fStartDatum(aStartDatum), fHuidigeSituatieRun(isHuidigeSituatieRun),
       fORVGaten(anORVGaten), fAOVGaten(anAOVGaten), fMetOplossing(aMetOplossing),
@@ -135,8 +133,9 @@ bool ScenariosCalculatorT::Bereken(int aSoort, int aJaren, int aFactoryOptie)
     fResultaten->setLeeftijden(0, 0);
     if (fFout.isEmpty())
         fFout = QStringLiteral("onbekende fout");
-    TDebug::Log(QStringLiteral("Scenarioberekening (soort %1) afgebroken: %2").arg(aSoort).arg(fFout),
-                QStringLiteral("ScenariosCalculator"));
+    TDebug::Log(
+        QStringLiteral("Scenarioberekening (soort %1) afgebroken: %2").arg(aSoort).arg(fFout),
+        QStringLiteral("ScenariosCalculator"));
     return false;
 }
 
@@ -157,21 +156,19 @@ void ScenariosCalculatorT::draai(int aSoort, int aJaren, int aFactoryOptie)
         *fInstellingen.getInstScenario(static_cast<quint8>(aSoort)).getScenarioInstellingen();
     const bool metOplossing = fMetOplossing && fAdvies != nullptr && soortMetOplossing(aSoort) &&
                               instellingen.Inkomensvorming.Aan.getValue();
-    ScenarioRunT r{fabriek,       fDossier,   fHuidig,        fAdvies,  fHuidigeSituatieRun,
-                   instellingen,  fParameters, aSoort,        fPersoon, fScenarioDatum,
-                   fStartDatum,   metOplossing, fORVGaten,    fAOVGaten};
+    ScenarioRunT r{fabriek,      fDossier,     fHuidig,   fAdvies,  fHuidigeSituatieRun,
+                   instellingen, fParameters,  aSoort,    fPersoon, fScenarioDatum,
+                   fStartDatum,  metOplossing, fORVGaten, fAOVGaten};
 
     if (metOplossing)
         ScenarioOnderdelen::zetOntsparen(r);
     const ScenarioParametersT &p = fParameters;
     std::unique_ptr<CalculationArrayT> run =
         fHuidigeSituatieRun
-            ? fabriek.build(fHuidig, nullptr, p.aoDekking, p.aoPercentage,
-                            p.salarisPercentageJaar2, p.salarisPercentageJaar1,
-                            p.benutteRestcapaciteit, aSoort, fAdvies)
-            : fabriek.build(fHuidig, fAdvies, p.aoDekking, p.aoPercentage,
-                            p.salarisPercentageJaar2, p.salarisPercentageJaar1,
-                            p.benutteRestcapaciteit, aSoort, nullptr);
+            ? fabriek.build(fHuidig, nullptr, p.aoDekking, p.aoPercentage, p.salarisPercentageJaar2,
+                            p.salarisPercentageJaar1, p.benutteRestcapaciteit, aSoort, fAdvies)
+            : fabriek.build(fHuidig, fAdvies, p.aoDekking, p.aoPercentage, p.salarisPercentageJaar2,
+                            p.salarisPercentageJaar1, p.benutteRestcapaciteit, aSoort, nullptr);
     r.run = run.get();
 
     if (fAdvies != nullptr)

@@ -8,13 +8,8 @@ namespace referentie {
 
 namespace {
 
-TDateTime datum(int aDag, int aMaand, int aJaar)
-{
-    return MakeDate(aDag, aMaand, aJaar);
-}
-
-void zetPersoon(PersoonsGegevensFieldT &aPersoon, const char *aNaam, TDateTime aGeboren,
-                int aGeslacht)
+void zetReferentiePersoon(PersoonsGegevensFieldT &aPersoon, const char *aNaam, TDateTime aGeboren,
+                          int aGeslacht)
 {
     aPersoon.Voornaam.setValue(QString::fromLatin1(aNaam));
     aPersoon.Achternaam.setValue(QStringLiteral("Referentie"));
@@ -23,22 +18,22 @@ void zetPersoon(PersoonsGegevensFieldT &aPersoon, const char *aNaam, TDateTime a
 }
 
 // A labour income given as one yearly amount, with the work history.
-void zetLoon(SpecificatieInkomenFieldT &aSpec, double aJaarbedrag, int anArbeidsverleden)
+void zetReferentieLoon(SpecificatieInkomenFieldT &aSpec, double aJaarbedrag, int anArbeidsverleden)
 {
     aSpec.InkomenLoon.setValue(false);
     aSpec.Inkomen.setValue(aJaarbedrag);
     aSpec.Arbeidsverleden.setValue(anArbeidsverleden);
 }
 
-void bouwHuishouden(HuidigeSituatieDataT &aHuidig)
+void bouwReferentieHuishouden(HuidigeSituatieDataT &aHuidig)
 {
     AnalyseAlgemeenDataT &alg = aHuidig.AlgemeneGegevens.getAnalyseAlgemeen();
     alg.BurgerlijkeStaat.setValue(0);
     alg.PartnerAanwezig.setValue(true);
-    zetPersoon(alg.ClientGegevens, "Kees", datum(1, 6, 1986), 0);
-    zetPersoon(alg.PartnerGegevens, "Anna", datum(1, 3, 1988), 1);
+    zetReferentiePersoon(alg.ClientGegevens, "Kees", MakeDate(1, 6, 1986), 0);
+    zetReferentiePersoon(alg.PartnerGegevens, "Anna", MakeDate(1, 3, 1988), 1);
     alg.ClientGegevens.HOKinderAantal.setValue(2);
-    for (const TDateTime geboren : {datum(1, 5, 2018), datum(1, 3, 2021)}) {
+    for (const TDateTime geboren : {MakeDate(1, 5, 2018), MakeDate(1, 3, 2021)}) {
         KindDataT &kind = alg.KinderenGegevens.addNew();
         kind.Roepnaam.setValue(QStringLiteral("Kind"));
         kind.GeboorteDatum.setValue(geboren);
@@ -46,8 +41,8 @@ void bouwHuishouden(HuidigeSituatieDataT &aHuidig)
     }
 
     AnalyseInkomenDataT &inkomen = aHuidig.InkomenGegevens.getAnalyseInkomen();
-    zetLoon(inkomen.SpecInkomenClient, 60000.0, 10);
-    zetLoon(inkomen.SpecInkomenPartner, 30000.0, 8);
+    zetReferentieLoon(inkomen.SpecInkomenClient, 60000.0, 10);
+    zetReferentieLoon(inkomen.SpecInkomenPartner, 30000.0, 8);
 
     aHuidig.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Huur.Huur.setValue(900.0);
 
@@ -63,13 +58,13 @@ void bouwHuishouden(HuidigeSituatieDataT &aHuidig)
     lijfrente.OpbouwDekkingBijOverlijden.setValue(1);
     lijfrente.OpbouwTermijn.setValue(4);
     lijfrente.OpbouwAankoopPremie.setValue(150.0);
-    lijfrente.OpbouwAankoopDatum.setValue(datum(1, 1, 2020));
-    lijfrente.OpbouwEindDatum.setValue(datum(1, 6, 2053));
+    lijfrente.OpbouwAankoopDatum.setValue(MakeDate(1, 1, 2020));
+    lijfrente.OpbouwEindDatum.setValue(MakeDate(1, 6, 2053));
     lijfrente.OpbouwEindkapitaal.setValue(80000.0);
 }
 
-LeningdeelDataT &voegLeningdeelToe(HypConstructieItemDataT &aConstructie, SoortHypotheekT aSoort,
-                                   double aBedrag, double aRente)
+LeningdeelDataT &voegReferentieLeningdeelToe(HypConstructieItemDataT &aConstructie,
+                                             SoortHypotheekT aSoort, double aBedrag, double aRente)
 {
     LeningdeelDataT &deel = aConstructie.LeningDelen.addNew();
     deel.Arrangement.setValue(QStringLiteral("REF"));
@@ -82,7 +77,7 @@ LeningdeelDataT &voegLeningdeelToe(HypConstructieItemDataT &aConstructie, SoortH
     return deel;
 }
 
-void bouwAdvies(NewDossierDataT &aDossier)
+void bouwReferentieAdvies(NewDossierDataT &aDossier)
 {
     aDossier.HuidigeSituatie.getHuidigeSituatie()
         .OnderpandGegevens.getAnalyseOnderpand()
@@ -91,10 +86,10 @@ void bouwAdvies(NewDossierDataT &aDossier)
     HypotheekBerekeningItemDataT &advies = aDossier.Scenarios.addNew();
     advies.Omschrijving.setValue(QStringLiteral("Referentieadvies"));
     advies.SoortScenario.setValue(ssAankoopBestaandeBouw);
-    advies.Ingangsdatum.setValue(datum(1, 1, 2026));
+    advies.Ingangsdatum.setValue(MakeDate(1, 1, 2026));
     HypConstructieItemDataT &c = advies.HypotheekConstructie.getHypConstructie();
-    voegLeningdeelToe(c, shAnnuiteitenHypotheek, 250000.0, 4.0);
-    voegLeningdeelToe(c, shAflossingsvrijeHypotheek, 50000.0, 4.2);
+    voegReferentieLeningdeelToe(c, shAnnuiteitenHypotheek, 250000.0, 4.0);
+    voegReferentieLeningdeelToe(c, shAflossingsvrijeHypotheek, 50000.0, 4.2);
 
     RisicoVerzekeringDataT &orv = c.RisicoVerzekering.getObject();
     orv.Product.setValue(QStringLiteral("VIRV"));
@@ -116,7 +111,7 @@ void bouwAdvies(NewDossierDataT &aDossier)
     advies.getScenariosVervolg().DuurNabestaandeLijfrenteUitkering.setValue(10);
 }
 
-void zetScenario(ScenarioInstellingenFieldT &aVeld, int aJaar)
+void zetReferentieScenario(ScenarioInstellingenFieldT &aVeld, int aJaar)
 {
     ScenarioInstellingenDataT &s = *aVeld.getScenarioInstellingen();
     if (aJaar > 0)
@@ -126,14 +121,14 @@ void zetScenario(ScenarioInstellingenFieldT &aVeld, int aJaar)
         p->getScenarioInstellingenPersoon()->GewenstNettoinkomen.setValue(kGewenstNettoInkomen);
 }
 
-void bouwInstellingen(RisicoEnLifeCycleScenarioDataT &aInstellingen)
+void bouwReferentieInstellingen(RisicoEnLifeCycleScenarioDataT &aInstellingen)
 {
-    zetScenario(aInstellingen.InstScenarioOverlijden, kOverlijdenJaar);
-    zetScenario(aInstellingen.InstScenarioArbeidsongeschiktheid, kAOJaar);
-    zetScenario(aInstellingen.InstScenarioWerkloosheid, kWWJaar);
-    zetScenario(aInstellingen.InstScenarioEerderStoppen, kEerderStoppenJaar);
-    zetScenario(aInstellingen.InstScenarioLangLeven, 0);
-    zetScenario(aInstellingen.InstGeenScenario, 0);
+    zetReferentieScenario(aInstellingen.InstScenarioOverlijden, kOverlijdenJaar);
+    zetReferentieScenario(aInstellingen.InstScenarioArbeidsongeschiktheid, kAOJaar);
+    zetReferentieScenario(aInstellingen.InstScenarioWerkloosheid, kWWJaar);
+    zetReferentieScenario(aInstellingen.InstScenarioEerderStoppen, kEerderStoppenJaar);
+    zetReferentieScenario(aInstellingen.InstScenarioLangLeven, 0);
+    zetReferentieScenario(aInstellingen.InstGeenScenario, 0);
     aInstellingen.InstScenarioArbeidsongeschiktheid.getScenarioInstellingen()
         ->client.getScenarioInstellingenPersoon()
         ->AOPercentage.setValue(kAOPercentage);
@@ -147,14 +142,14 @@ void bouwInstellingen(RisicoEnLifeCycleScenarioDataT &aInstellingen)
         heeft->setValue(true);
 }
 
-std::unique_ptr<NewDossierDataT> bouw()
+std::unique_ptr<NewDossierDataT> bouwReferentie()
 {
     registerDossierModelClasses();
     auto dossier = std::make_unique<NewDossierDataT>();
     dossier->HypotheekId.setValue(QStringLiteral("REFERENTIE"));
-    bouwHuishouden(dossier->HuidigeSituatie.getHuidigeSituatie());
-    bouwAdvies(*dossier);
-    bouwInstellingen(dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario());
+    bouwReferentieHuishouden(dossier->HuidigeSituatie.getHuidigeSituatie());
+    bouwReferentieAdvies(*dossier);
+    bouwReferentieInstellingen(dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario());
     return dossier;
 }
 
@@ -162,12 +157,12 @@ std::unique_ptr<NewDossierDataT> bouw()
 
 TDateTime referentieVandaag()
 {
-    return datum(15, 3, 2026);
+    return MakeDate(15, 3, 2026);
 }
 
 const NewDossierDataT &referentieDossier()
 {
-    static const std::unique_ptr<NewDossierDataT> dossier = bouw();
+    static const std::unique_ptr<NewDossierDataT> dossier = bouwReferentie();
     return *dossier;
 }
 

@@ -37,8 +37,7 @@ inline TDateTime datum(int aDag, int aMaand, int aJaar)
 class ReferentieTest : public ::testing::Test
 {
 protected:
-    ReferentieTest()
-        : fKlok(referentieVandaag()), fCache([](const QString &) { return nullptr; })
+    ReferentieTest() : fKlok(referentieVandaag()), fCache([](const QString &) { return nullptr; })
     {
     }
     static void SetUpTestSuite()

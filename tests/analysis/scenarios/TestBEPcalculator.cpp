@@ -136,8 +136,10 @@ TEST_F(BEPTest, SavingThatNeverPassesTheCostsLeavesBothDatesZero)
 // that is no whole number of years would otherwise give).
 TEST_F(BEPTest, EighteenMonthPeriodGivesTheInterpolatedSaving)
 {
-    advies().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).DuurRVPMaanden.setValue(
-        18);
+    advies()
+        .HypotheekConstructie.getHypConstructie()
+        .LeningDelen.getItems(0)
+        .DuurRVPMaanden.setValue(18);
     const auto bep = bereken(datum(1, 7, 2026));
     EXPECT_EQ(bep->getKortsteRVPMaanden(), 18);
     const double w = 182.0 / 365;
@@ -147,8 +149,10 @@ TEST_F(BEPTest, EighteenMonthPeriodGivesTheInterpolatedSaving)
     EXPECT_NEAR(bep->getBesparingEindeRVP(), 18 * 2500.0 / 12, 10.0);
 
     // Ten years from 1 July 2026: between the year ends of 2035 and 2036.
-    advies().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).DuurRVPMaanden.setValue(
-        120);
+    advies()
+        .HypotheekConstructie.getHypConstructie()
+        .LeningDelen.getItems(0)
+        .DuurRVPMaanden.setValue(120);
     const auto tien = bereken(datum(1, 7, 2026));
     EXPECT_NEAR(tien->getBesparingEindeRVP(), 1250.0 + 2500.0 * 9 + 2500.0 * w, 0.01);
 }
@@ -165,7 +169,8 @@ TEST_F(BEPTest, OnlyARefinancingIsCompared)
 TEST_F(BEPTest, RunThatRaisesGivesNoResultsALogLineAndTheReason)
 {
     advies().Ingangsdatum.setValue(datum(1, 1, 2026));
-    BEPcalculatorT bep(*fDossier, fDossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario(),
+    BEPcalculatorT bep(*fDossier,
+                       fDossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario(),
                        fDossier->HuidigeSituatie, advies());
     bep.setBlackboxCache(&fCache);
     EXPECT_EQ(bep.BerekenRun(nullptr, datum(1, 1, 2026), -1), nullptr);

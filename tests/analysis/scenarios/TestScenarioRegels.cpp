@@ -38,7 +38,8 @@ struct OverlijdenGevalT
     std::optional<TDateTime> eindDatum;
 };
 
-class OverlijdenRegels : public ReferentieTest, public ::testing::WithParamInterface<OverlijdenGevalT>
+class OverlijdenRegels : public ReferentieTest,
+                         public ::testing::WithParamInterface<OverlijdenGevalT>
 {
 };
 
@@ -88,35 +89,103 @@ INSTANTIATE_TEST_SUITE_P(
     Tabel, OverlijdenRegels,
     ::testing::Values(
         // The reference: the youngest child's 18th birthday ends it.
-        OverlijdenGevalT{"referentie", true, MakeDate(1, 3, 1988),
-                         {{MakeDate(1, 5, 2018), 10}, {MakeDate(1, 3, 2021), 10}}, 2, 0, kDood,
-                         false, true, MakeDate(1, 3, 2039)},
+        OverlijdenGevalT{"referentie",
+                         true,
+                         MakeDate(1, 3, 1988),
+                         {{MakeDate(1, 5, 2018), 10}, {MakeDate(1, 3, 2021), 10}},
+                         2,
+                         0,
+                         kDood,
+                         false,
+                         true,
+                         MakeDate(1, 3, 2039)},
         // The partner dies: the client survives.
-        OverlijdenGevalT{"partner_overlijdt", true, MakeDate(1, 3, 1988),
-                         {{MakeDate(1, 3, 2021), 10}}, 1, 1, kDood, false, true,
+        OverlijdenGevalT{"partner_overlijdt",
+                         true,
+                         MakeDate(1, 3, 1988),
+                         {{MakeDate(1, 3, 2021), 10}},
+                         1,
+                         1,
+                         kDood,
+                         false,
+                         true,
                          MakeDate(1, 3, 2039)},
         // No partner: alone, on the client's own dates.
-        OverlijdenGevalT{"zonder_partner", false, 0.0, {{MakeDate(1, 3, 2021), 10}}, 1, 0, kDood,
-                         true, true, MakeDate(1, 3, 2039)},
+        OverlijdenGevalT{"zonder_partner",
+                         false,
+                         0.0,
+                         {{MakeDate(1, 3, 2021), 10}},
+                         1,
+                         0,
+                         kDood,
+                         true,
+                         true,
+                         MakeDate(1, 3, 2039)},
         // Born before 1950: up to the AOW date, whatever the children.
-        OverlijdenGevalT{"geboren_31_12_1949", true, MakeDate(31, 12, 1949), {}, 0, 0, kDood,
-                         false, true, std::nullopt},
+        OverlijdenGevalT{"geboren_31_12_1949",
+                         true,
+                         MakeDate(31, 12, 1949),
+                         {},
+                         0,
+                         0,
+                         kDood,
+                         false,
+                         true,
+                         std::nullopt},
         // Born on 1 January 1950: only while a child is under 18 ...
-        OverlijdenGevalT{"geboren_1_1_1950_met_kind", true, MakeDate(1, 1, 1950),
-                         {{MakeDate(1, 3, 2021), 10}}, 1, 0, kDood, false, true, std::nullopt},
+        OverlijdenGevalT{"geboren_1_1_1950_met_kind",
+                         true,
+                         MakeDate(1, 1, 1950),
+                         {{MakeDate(1, 3, 2021), 10}},
+                         1,
+                         0,
+                         kDood,
+                         false,
+                         true,
+                         std::nullopt},
         // ... and not when the youngest is already 18.
-        OverlijdenGevalT{"geboren_1_1_1950_kind_18", true, MakeDate(1, 1, 1950),
-                         {{MakeDate(1, 1, 2012), 10}}, 1, 0, kDood, false, false, std::nullopt},
-        OverlijdenGevalT{"geen_kinderen", true, MakeDate(1, 3, 1988), {}, 0, 0, kDood, false,
-                         false, std::nullopt},
+        OverlijdenGevalT{"geboren_1_1_1950_kind_18",
+                         true,
+                         MakeDate(1, 1, 1950),
+                         {{MakeDate(1, 1, 2012), 10}},
+                         1,
+                         0,
+                         kDood,
+                         false,
+                         false,
+                         std::nullopt},
+        OverlijdenGevalT{"geen_kinderen",
+                         true,
+                         MakeDate(1, 3, 1988),
+                         {},
+                         0,
+                         0,
+                         kDood,
+                         false,
+                         false,
+                         std::nullopt},
         // A ward born later does not extend it.
-        OverlijdenGevalT{"voogd", true, MakeDate(1, 3, 1988),
-                         {{MakeDate(1, 5, 2018), 10}, {MakeDate(1, 3, 2023), 11}}, 2, 0, kDood,
-                         false, true, MakeDate(1, 5, 2036)},
+        OverlijdenGevalT{"voogd",
+                         true,
+                         MakeDate(1, 3, 1988),
+                         {{MakeDate(1, 5, 2018), 10}, {MakeDate(1, 3, 2023), 11}},
+                         2,
+                         0,
+                         kDood,
+                         false,
+                         true,
+                         MakeDate(1, 5, 2036)},
         // Only as many children as the client's count says.
-        OverlijdenGevalT{"kinderaantal", true, MakeDate(1, 3, 1988),
-                         {{MakeDate(1, 5, 2018), 10}, {MakeDate(1, 3, 2021), 10}}, 1, 0, kDood,
-                         false, true, MakeDate(1, 5, 2036)}),
+        OverlijdenGevalT{"kinderaantal",
+                         true,
+                         MakeDate(1, 3, 1988),
+                         {{MakeDate(1, 5, 2018), 10}, {MakeDate(1, 3, 2021), 10}},
+                         1,
+                         0,
+                         kDood,
+                         false,
+                         true,
+                         MakeDate(1, 5, 2036)}),
     [](const ::testing::TestParamInfo<OverlijdenGevalT> &anInfo) {
         return std::string(anInfo.param.naam);
     });
@@ -141,23 +210,22 @@ TEST_P(Wachtjaren, WorkHistoryOfTheBenefit)
     EXPECT_EQ(jarenArbeidsverleden(10, g.jareneis, 2026, g.scenarioJaar, g.drempel), g.verwacht);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabel, Wachtjaren,
-    ::testing::Values(
-        // Unemployment one to three years after the start: 3 years, plus the
-        // years to the event; four years after: the own work history.
-        WachtjarenGevalT{"ww_zelfde_jaar", false, 2026, kDrempelWW, 3},
-        WachtjarenGevalT{"ww_1_jaar", false, 2027, kDrempelWW, 3 + 1},
-        WachtjarenGevalT{"ww_3_jaar", false, 2029, kDrempelWW, 3 + 3},
-        WachtjarenGevalT{"ww_4_jaar", false, 2030, kDrempelWW, 10 + 4},
-        WachtjarenGevalT{"ww_jareneis", true, 2027, kDrempelWW, 10 + 1},
-        // Disability: the same with a threshold of 2.
-        WachtjarenGevalT{"ao_1_jaar", false, 2027, kDrempelAO, 3 + 1},
-        WachtjarenGevalT{"ao_2_jaar", false, 2028, kDrempelAO, 10 + 2},
-        WachtjarenGevalT{"ao_jareneis", true, 2027, kDrempelAO, 10 + 1}),
-    [](const ::testing::TestParamInfo<WachtjarenGevalT> &anInfo) {
-        return std::string(anInfo.param.naam);
-    });
+INSTANTIATE_TEST_SUITE_P(Tabel, Wachtjaren,
+                         ::testing::Values(
+                             // Unemployment one to three years after the start: 3 years, plus the
+                             // years to the event; four years after: the own work history.
+                             WachtjarenGevalT{"ww_zelfde_jaar", false, 2026, kDrempelWW, 3},
+                             WachtjarenGevalT{"ww_1_jaar", false, 2027, kDrempelWW, 3 + 1},
+                             WachtjarenGevalT{"ww_3_jaar", false, 2029, kDrempelWW, 3 + 3},
+                             WachtjarenGevalT{"ww_4_jaar", false, 2030, kDrempelWW, 10 + 4},
+                             WachtjarenGevalT{"ww_jareneis", true, 2027, kDrempelWW, 10 + 1},
+                             // Disability: the same with a threshold of 2.
+                             WachtjarenGevalT{"ao_1_jaar", false, 2027, kDrempelAO, 3 + 1},
+                             WachtjarenGevalT{"ao_2_jaar", false, 2028, kDrempelAO, 10 + 2},
+                             WachtjarenGevalT{"ao_jareneis", true, 2027, kDrempelAO, 10 + 1}),
+                         [](const ::testing::TestParamInfo<WachtjarenGevalT> &anInfo) {
+                             return std::string(anInfo.param.naam);
+                         });
 
 struct OvergangGevalT
 {
@@ -178,9 +246,10 @@ TEST_P(LijfrenteOvergang, CostFactorOverTenYears)
     const NewDossierDataT &dossier = referentieDossier();
     const AnalyseAlgemeenDataT &alg =
         dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
-    const LijfrenteDataT &lijfrente = dossier.HuidigeSituatie.getHuidigeSituatie()
-                                          .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
-                                          .BestaandeLijfrentesNew.getObjects(0);
+    const LijfrenteDataT &lijfrente =
+        dossier.HuidigeSituatie.getHuidigeSituatie()
+            .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
+            .BestaandeLijfrentesNew.getObjects(0);
     ScenarioInstellingenLijfrenteDataT zonder;
     zonder.DuurLijfrenteUitkering.setValue(10);
     ScenarioInstellingenLijfrenteDataT met;
@@ -217,7 +286,8 @@ TEST_P(KortsteRVP, TwelveMonthsAndMoreOfThePartsInUse)
     const RVPGevalT &g = GetParam();
     HypotheekBerekeningItemDataT advies;
     for (const auto &[maanden, inGebruik] : g.delen) {
-        LeningdeelDataT &deel = advies.HypotheekConstructie.getHypConstructie().LeningDelen.addNew();
+        LeningdeelDataT &deel =
+            advies.HypotheekConstructie.getHypConstructie().LeningDelen.addNew();
         deel.DuurRVPMaanden.setValue(maanden);
         if (inGebruik)
             deel.Arrangement.setValue(QStringLiteral("REF"));
@@ -227,16 +297,17 @@ TEST_P(KortsteRVP, TwelveMonthsAndMoreOfThePartsInUse)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabel, KortsteRVP,
-    ::testing::Values(RVPGevalT{"referentie", {{120, true}, {120, true}}, 120},
-                      RVPGevalT{"kortste", {{120, true}, {60, true}}, 60},
-                      RVPGevalT{"twaalf_telt", {{120, true}, {12, true}}, 12},
-                      RVPGevalT{"onder_twaalf_telt_niet", {{6, true}, {120, true}}, 120},
-                      RVPGevalT{"achttien", {{18, true}}, 18},
-                      RVPGevalT{"niet_in_gebruik", {{24, false}, {120, true}}, 120},
-                      RVPGevalT{"zesde_deel", {{120, true}, {120, true}, {120, true}, {120, true},
-                                              {120, true}, {24, true}},
-                                120},
-                      RVPGevalT{"geen", {}, 12}),
+    ::testing::Values(
+        RVPGevalT{"referentie", {{120, true}, {120, true}}, 120},
+        RVPGevalT{"kortste", {{120, true}, {60, true}}, 60},
+        RVPGevalT{"twaalf_telt", {{120, true}, {12, true}}, 12},
+        RVPGevalT{"onder_twaalf_telt_niet", {{6, true}, {120, true}}, 120},
+        RVPGevalT{"achttien", {{18, true}}, 18},
+        RVPGevalT{"niet_in_gebruik", {{24, false}, {120, true}}, 120},
+        RVPGevalT{"zesde_deel",
+                  {{120, true}, {120, true}, {120, true}, {120, true}, {120, true}, {24, true}},
+                  120},
+        RVPGevalT{"geen", {}, 12}),
     [](const ::testing::TestParamInfo<RVPGevalT> &anInfo) {
         return std::string(anInfo.param.naam);
     });

@@ -1,6 +1,7 @@
 // The scenario runs of the reference dossier.
 
 #include "analysis/scenarios/ScenarioLijfrentes.h"
+#include "calculation/scenario/ANWCalculationObjects.h"
 #include "calculation/scenario/LijfrenteUitkeringCalculationObjects.h"
 #include "tests/analysis/scenarios/ScenarioTestSupport.h"
 
@@ -31,8 +32,7 @@ TEST_F(ReferentieTest, ThirtyYearsCollectThirtyOneCalendarYears)
 
 TEST_F(ReferentieTest, DeathOfTheClientPaysTheSurvivorsBenefitUntilTheYoungestIs18)
 {
-    const auto r =
-        draai(referentieDossier(), ScenarioSoort::Overlijden, 0, kOverlijdenJaar);
+    const auto r = draai(referentieDossier(), ScenarioSoort::Overlijden, 0, kOverlijdenJaar);
     const QString anw = QStringLiteral("ANW uitkering client");
     EXPECT_EQ(item(jaar(*r, 2029), C::ANWPartner, anw), -1.0);
     const double perJaar = item(jaar(*r, 2030), C::ANWPartner, anw);
@@ -53,13 +53,12 @@ TEST_F(ReferentieTest, DeathOfTheClientPaysTheSurvivorsBenefitUntilTheYoungestIs
 // the partner for 10 years, priced on the partner's life (38 at the start).
 TEST_F(ReferentieTest, SurvivorsAnnuityStandsUnder73From2030)
 {
-    const auto r =
-        draai(referentieDossier(), ScenarioSoort::Overlijden, 0, kOverlijdenJaar);
+    const auto r = draai(referentieDossier(), ScenarioSoort::Overlijden, 0, kOverlijdenJaar);
     const double verwacht =
         LijfrenteUitkeringBedrag::getNabestaandenJaarbedrag(80000.0, 38, 10, lijfrenteRente());
     ASSERT_GT(verwacht, 8000.0);
-    EXPECT_NE(verwacht,
-              LijfrenteUitkeringBedrag::getNabestaandenJaarbedrag(80000.0, 40, 10, lijfrenteRente()));
+    EXPECT_NE(verwacht, LijfrenteUitkeringBedrag::getNabestaandenJaarbedrag(80000.0, 40, 10,
+                                                                            lijfrenteRente()));
     EXPECT_EQ(beide(jaar(*r, 2029), C::LijfrenteUitkeringOpbouw), 0.0);
     for (int j = 2030; j < 2040; ++j) {
         EXPECT_NEAR(partner(jaar(*r, j), C::LijfrenteUitkeringOpbouw), verwacht, 0.01) << j;
@@ -79,6 +78,22 @@ TEST_F(ReferentieTest, SurvivorsAnnuitiesWaitForTheEndOfTheSurvivorsBenefitWhenA
     // The benefit ends on 1 March 2039; the annuity starts a month later.
     EXPECT_EQ(beide(jaar(*r, 2038), C::LijfrenteUitkeringOpbouw), 0.0);
     EXPECT_GT(partner(jaar(*r, 2039), C::LijfrenteUitkeringOpbouw), 8000.0);
+}
+
+// The ANW gap insurance pays the survivor the full survivors' benefit for
+// as long as the benefit runs; it does not end with the deceased.
+TEST_F(ReferentieTest, ANWGapInsurancePaysTheSurvivor)
+{
+    ScenarioParametersT p;
+    p.anwHiaat = true;
+    const auto r = draai(referentieDossier(), ScenarioSoort::Overlijden, 0, kOverlijdenJaar, p);
+    const QString hiaat = QStringLiteral("ANWHiaat uitkering client");
+    const double perJaar = item(jaar(*r, 2030), C::ANWHiaatUitkering, hiaat);
+    EXPECT_NEAR(perJaar, ANWCijfersT::uitInstellingen().getVolledigJaarbedrag(), 0.01);
+    EXPECT_NEAR(partner(jaar(*r, 2030), C::ANWHiaatUitkering), perJaar, 0.01);
+    EXPECT_EQ(client(jaar(*r, 2030), C::ANWHiaatUitkering), 0.0);
+    EXPECT_NEAR(item(jaar(*r, 2039), C::ANWHiaatUitkering, hiaat), perJaar * 2 / 12, 0.01);
+    EXPECT_EQ(item(jaar(*r, 2040), C::ANWHiaatUitkering, hiaat), -1.0);
 }
 
 // Without a partner no one survives: the benefits are told the client was
@@ -104,8 +119,9 @@ TEST_F(ReferentieTest, DeathOfAClientWithoutPartnerPaysNoSurvivorsBenefits)
 TEST_F(ReferentieTest, PeriodAfterDeathDrawsTheDesiredIncomeFromTheSavingsAccount)
 {
     auto dossier = kopieReferentieDossier();
-    ScenarioInstellingenDataT &dood = *dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
-                                           .InstScenarioOverlijden.getScenarioInstellingen();
+    ScenarioInstellingenDataT &dood =
+        *dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
+             .InstScenarioOverlijden.getScenarioInstellingen();
     dood.Inkomensvorming.Aan.setValue(true);
     ScenarioInkomensVormingPeriodeDataT &periode = dood.Inkomensvorming.Periodes.addNew();
     periode.Aan.setValue(true);
@@ -132,6 +148,8 @@ TEST_F(ReferentieTest, PeriodAfterDeathDrawsTheDesiredIncomeFromTheSavingsAccoun
     for (int j = 2031; j <= 2035; ++j)
         opgenomen += std::max(0.0, item(jaar(*met, j), C::Opname, naDood));
     EXPECT_GT(opgenomen, 0.0);
+    // Drawn for the survivor.
+    EXPECT_EQ(client(jaar(*met, 2031), C::Opname) + client(jaar(*met, 2032), C::Opname), 0.0);
     EXPECT_LT(beide(jaar(*met, 2035), C::VermogenSparenOntsparen), saldo2029);
     // Without the solution the account stays empty and nothing is drawn.
     for (int j = 2030; j <= 2035; ++j)
@@ -237,9 +255,10 @@ TEST_F(ReferentieTest, SalaryChangeFallsOnTheRightPerson)
 TEST_F(ReferentieTest, FollowUpAnnuityPaysFromTheEndOfItsBuildUp)
 {
     auto dossier = kopieReferentieDossier();
-    LijfrenteDataT &lijfrente = dossier->HuidigeSituatie.getHuidigeSituatie()
-                                    .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
-                                    .BestaandeLijfrentesNew.getItems(0);
+    LijfrenteDataT &lijfrente =
+        dossier->HuidigeSituatie.getHuidigeSituatie()
+            .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
+            .BestaandeLijfrentesNew.getItems(0);
     ScenarioInstellingenLijfrenteDataT &instelling =
         referentieAdvies(*dossier).getScenariosVervolg().Lijfrentes.addNew();
     instelling.Valid.setValue(true);
@@ -270,8 +289,9 @@ TEST_F(ReferentieTest, SolutionDrawsOnTheFreeEquityFromItsActivationYear)
     auto dossier = kopieReferentieDossier();
     HuidigeSituatieDataT &huidig = dossier->HuidigeSituatie.getHuidigeSituatie();
     referentieAdvies(*dossier).AankoopBestaandeBouw.getObject().ExtraBedrag.setValue(20000.0);
-    ScenarioInstellingenDataT &geen = *dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
-                                           .InstGeenScenario.getScenarioInstellingen();
+    ScenarioInstellingenDataT &geen =
+        *dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
+             .InstGeenScenario.getScenarioInstellingen();
     geen.Inkomensvorming.Aan.setValue(true);
     SparenOntsparenItemDataT &bron = geen.Inkomensvorming.SpaarOntspaarBronnen.addNew();
     bron.Bron.setBron(&huidig.AlgemeneGegevens.getObject());
@@ -287,6 +307,95 @@ TEST_F(ReferentieTest, SolutionDrawsOnTheFreeEquityFromItsActivationYear)
     const auto met = draai(*dossier, ScenarioSoort::Geen, 0, 2026, {}, true);
     EXPECT_EQ(item(jaar(*met, 2027), C::Bezit, naam), -1.0);
     EXPECT_NEAR(item(jaar(*met, 2028), C::Bezit, naam), 15000.0, 0.01);
+}
+
+// Each switched-on period of the solution draws its shortfall below the
+// lower bound from the dissaving sources and deposits its surplus above the
+// upper bound in the savings account, in the calendar years it covers.
+class InkomensvormingTest : public ReferentieTest
+{
+protected:
+    InkomensvormingTest() : fDossier(kopieReferentieDossier())
+    {
+        fGeen = fDossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
+                    .InstGeenScenario.getScenarioInstellingen();
+        fGeen->Inkomensvorming.Aan.setValue(true);
+    }
+
+    ScenarioInkomensVormingPeriodeDataT &periode(const char *aNaam, int aBegin, int anEinde,
+                                                 double anOnder, double aBoven)
+    {
+        ScenarioInkomensVormingPeriodeDataT &p = fGeen->Inkomensvorming.Periodes.addNew();
+        p.Aan.setValue(true);
+        p.Omschrijving.setValue(QString::fromLatin1(aNaam));
+        p.BeginJaar.setValue(aBegin);
+        p.EindJaar.setValue(anEinde);
+        p.GewenstOnderInkomen.setValue(anOnder);
+        p.GewenstBovenInkomen.setValue(aBoven);
+        return p;
+    }
+
+    double som(const CalculationResultsT &aResultaten, int aVan, int aTot, int aCategorie,
+               const QString &aTekst)
+    {
+        double totaal = 0.0;
+        for (int j = aVan; j <= aTot; ++j)
+            totaal += std::max(0.0, item(jaar(aResultaten, j), aCategorie, aTekst));
+        return totaal;
+    }
+
+    std::unique_ptr<NewDossierDataT> fDossier;
+    ScenarioInstellingenDataT *fGeen = nullptr;
+};
+
+TEST_F(InkomensvormingTest, PeriodsDrawTheirShortfallAndDepositTheirSurplus)
+{
+    ScenarioInkomensVormingPeriodeDataT &tekort = periode("Tekort", 2029, 2030, 10000.0, 0.0);
+    tekort.SpaarBron.setValue(1);
+    tekort.InlegSpaarBron.setValue(6000.0);
+    periode("Overschot", 2032, 2033, 0.0, 100.0);
+    const auto r = draai(*fDossier, ScenarioSoort::Geen, 0, 2026, {}, true);
+
+    const QString tekortNaam = QStringLiteral("Periode \"Tekort\"");
+    const QString overschotNaam = QStringLiteral("Periode \"Overschot\"");
+    // Saved 2026 to 2028 for the first period, drawn in 2029 and 2030.
+    EXPECT_NEAR(som(*r, 2026, 2028, C::SparenVoorGewenstInkomen,
+                    QStringLiteral("Sparen voor gewenst inkomen (Tekort)")),
+                3 * 6000.0, 0.01);
+    EXPECT_EQ(som(*r, 2026, 2028, C::Opname, tekortNaam), 0.0);
+    // Everything saved, the account bearing no return.
+    EXPECT_NEAR(som(*r, 2029, 2030, C::Opname, tekortNaam), 3 * 6000.0, 0.01);
+    EXPECT_EQ(som(*r, 2031, 2056, C::Opname, tekortNaam), 0.0);
+    EXPECT_NEAR(beide(jaar(*r, 2030), C::VermogenSparenOntsparen), 0.0, 0.01);
+    // The surplus of 2032 and 2033 goes into the account.
+    EXPECT_EQ(som(*r, 2026, 2031, C::Inleg, overschotNaam), 0.0);
+    EXPECT_GT(som(*r, 2032, 2032, C::Inleg, overschotNaam), 0.0);
+    EXPECT_GT(som(*r, 2033, 2033, C::Inleg, overschotNaam), 0.0);
+    EXPECT_EQ(som(*r, 2034, 2056, C::Inleg, overschotNaam), 0.0);
+    EXPECT_GT(beide(jaar(*r, 2033), C::VermogenSparenOntsparen), 0.0);
+}
+
+// A savings balance of the current situation as the only source: drawn
+// down to its floor.
+TEST_F(InkomensvormingTest, ASourceIsDrawnDownToItsFloor)
+{
+    AnalyseBestaandeVoorzieningenDataT &bv =
+        fDossier->HuidigeSituatie.getHuidigeSituatie()
+            .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    AnalyseHuidigVermogenDataT &tegoed = bv.BestaandeSpaartegoeden.getItems(0);
+    bv.AantalBestaandeSpaartegoeden.setValue(1);
+    tegoed.Omschrijving.setValue(QStringLiteral("Buffer"));
+    tegoed.HuidigeWaarde.setValue(20000.0);
+    SparenOntsparenItemDataT &bron = fGeen->Inkomensvorming.SpaarOntspaarBronnen.addNew();
+    bron.Bron.setBron(&tegoed);
+    bron.OntspaarInfo.Actief.setValue(true);
+    bron.OntspaarInfo.Prioriteit.setValue(1);
+    bron.OntspaarInfo.PlafondOfBodem.setValue(15000.0);
+    periode("Tekort", 2029, 2030, 10000.0, 0.0);
+    const auto r = draai(*fDossier, ScenarioSoort::Geen, 0, 2026, {}, true);
+
+    EXPECT_NEAR(som(*r, 2029, 2030, C::Opname, QStringLiteral("Periode \"Tekort\"")), 5000.0, 0.01);
+    EXPECT_NEAR(item(jaar(*r, 2030), C::Bezit, QStringLiteral("Buffer")), 15000.0, 0.01);
 }
 
 // A run of the current situation leaves the advice out: the rent goes on
@@ -334,8 +443,9 @@ TEST_F(ReferentieTest, ExpectedAnnuityCapitalOfTheExistingBuildUpAnnuities)
     auto dossier = kopieReferentieDossier();
     HuidigeSituatieDataT &huidig = dossier->HuidigeSituatie.getHuidigeSituatie();
     EXPECT_NEAR(verwachtLijfrenteKapitaal(huidig, datum(1, 1, 2030)), 80000.0, 0.01);
-    LijfrenteDataT &lijfrente = huidig.BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
-                                    .BestaandeLijfrentesNew.getItems(0);
+    LijfrenteDataT &lijfrente =
+        huidig.BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
+            .BestaandeLijfrentesNew.getItems(0);
     lijfrente.OpbouwDekkingBijOverlijden.setValue(0);
     EXPECT_EQ(verwachtLijfrenteKapitaal(huidig, datum(1, 1, 2030)), 0.0);
     // Without capital at death the death scenario buys no survivors' annuity.
