@@ -79,8 +79,9 @@ TEST_P(OverlijdenRegels, SurvivorAndSurvivorsBenefit)
     EXPECT_EQ(n.naamOverledene,
               g.overledene == 0 ? QStringLiteral("client") : QStringLiteral("partner"));
     EXPECT_EQ(n.eigenaarAandeel, g.overledene == 0 ? 0.0 : 100.0);
-    if (g.recht)
+    if (g.recht) {
         EXPECT_EQ(anw.eindDatum, g.eindDatum.value_or(n.aowDatum));
+    }
 }
 
 const TDateTime kDood = MakeDate(1, 1, 2030);
