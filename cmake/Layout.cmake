@@ -90,15 +90,20 @@ tarvo_library(tarvo_factory analysis/factory DEPS tarvo_model)
 tarvo_library(tarvo_lenderrules analysis/lenderrules DEPS tarvo_maximum tarvo_model)
 tarvo_library(tarvo_maximum_dossier analysis/maximum
               DEPS tarvo_maximum tarvo_model tarvo_lenderrules tarvo_databases Qt6::Gui)
-# The scenario runs of a dossier and what is made of them.
-tarvo_library(tarvo_scenarios analysis/scenarios DEPS tarvo_factory tarvo_model)
+# The scenario runs of a dossier and what is made of them: the result rows
+# test each year against the maximum-mortgage norms.
+tarvo_library(tarvo_scenarios analysis/scenarios
+              DEPS tarvo_factory tarvo_model tarvo_maximum tarvo_maximum_dossier)
 tarvo_tests(test_factory tests/analysis/factory DEPS tarvo_factory)
 tarvo_tests(test_lenderrules tests/analysis/lenderrules DEPS tarvo_lenderrules)
 tarvo_tests(test_maximum_dossier tests/analysis/maximum DEPS tarvo_maximum_dossier
             EXTRA tests/calculation/maximum/MaximaalTestSupport.cpp)
 # The reference dossier of the result pages (ReferentieDossier.cpp) is shared
 # with later test programs and the benchmarks through EXTRA.
-tarvo_tests(test_scenarios tests/analysis/scenarios DEPS tarvo_scenarios)
+# The result rows' tests read the maximum tests' product database and rule
+# tables in memory.
+tarvo_tests(test_scenarios tests/analysis/scenarios DEPS tarvo_scenarios
+            EXTRA tests/calculation/maximum/MaximaalTestSupport.cpp)
 
 # ---- ui: the user-interface framework (control adapters, views, the wizard
 # framework, base forms, own controls) and the advice wizard with its

@@ -87,6 +87,7 @@ void bouwReferentieAdvies(NewDossierDataT &aDossier)
     advies.Omschrijving.setValue(QStringLiteral("Referentieadvies"));
     advies.SoortScenario.setValue(ssAankoopBestaandeBouw);
     advies.Ingangsdatum.setValue(MakeDate(1, 1, 2026));
+    advies.ArrangementId.setValue(QString::fromLatin1(kArrangement));
     HypConstructieItemDataT &c = advies.HypotheekConstructie.getHypConstructie();
     voegReferentieLeningdeelToe(c, shAnnuiteitenHypotheek, 250000.0, 4.0);
     voegReferentieLeningdeelToe(c, shAflossingsvrijeHypotheek, 50000.0, 4.2);

@@ -21,6 +21,8 @@
 //            30 years, 15 a month); a free-entry income-protection cover
 //            (product 8) of 1,000 a month for disability and unemployment,
 //            10 years; the follow-up's survivors' annuity duration 10 years;
+//            the arrangement "KL" of the shipped product database (lender
+//            86), which the maximum-mortgage tests of the result rows read;
 //   settings death 2030, disability 2028 at 80 %, unemployment 2027,
 //            stopping early (the partner) 2035 at 50 %, long life and no
 //            scenario over 30 years; desired net income 3,000 a month.
@@ -49,6 +51,9 @@ inline constexpr int kEerderStoppenPersoon = 1;
 inline constexpr int kMinderWerkenPercentage = 50;
 inline constexpr int kScenarioDuur = 30;
 inline constexpr double kGewenstNettoInkomen = 3000.0;
+// The advice's arrangement and its lender in the shipped product database.
+inline constexpr const char *kArrangement = "KL";
+inline constexpr int kArrangementMaatschappij = 86;
 
 // The dossier, read-only; the model's classes are registered on first use.
 const NewDossierDataT &referentieDossier();

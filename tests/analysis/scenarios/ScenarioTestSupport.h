@@ -82,6 +82,41 @@ protected:
     FactoryExtensions fExtensies;
 };
 
+// The reference household owning its home with one interest-only part of
+// 250,000 at 5 % since 2016, and its advice turned into a refinancing of it
+// into one interest-only part of 250,000 at 4 %: the interest falls by 2,500
+// a year. The costs are 5,500 (a penalty of 4,500 and the notary's 1,000);
+// the new mortgage is 258,500, 8,500 above the current debt.
+inline void maakOversluiting(NewDossierDataT &aDossier)
+{
+    HuidigeSituatieDataT &hs = aDossier.HuidigeSituatie.getHuidigeSituatie();
+    hs.OnderpandGegevens.getAnalyseOnderpand()
+        .Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
+    HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+    koop.VVW.setValue(350000.0);
+    koop.WOZwaarde.setValue(350000.0);
+    const KoopLeningdeelVeldenT &deel = koop.deel(1);
+    deel.BedragBox1->setValue(250000.0);
+    deel.Rente->setValue(5.0);
+    deel.SoortHypotheek->setValue(shAflossingsvrijeHypotheek);
+    deel.IngangsDatum->setValue(MakeDate(1, 1, 2016));
+    deel.Looptijd->setValue(360);
+
+    HypotheekBerekeningItemDataT &a = referentieAdvies(aDossier);
+    a.SoortScenario.setValue(ssOversluiten);
+    LeningdeelArrayFieldT &delen = a.HypotheekConstructie.getHypConstructie().LeningDelen;
+    LeningdeelDataT &nieuw = delen.getItems(0);
+    nieuw.Soort.setValue(shAflossingsvrijeHypotheek);
+    nieuw.BedragBox1.setValue(250000.0);
+    nieuw.Rente.setValue(4.0);
+    delen.getItems(1).Arrangement.setValue(QString());
+    OversluitenDataT &o = a.Oversluiten.getOversluiten();
+    o.SchuldrestBox1.setValue(250000.0);
+    o.Boeterente.setValue(4500.0);
+    o.NotariskostenHypotheek.setValue(1000.0);
+    o.Verbouwingsbedrag.setValue(3000.0);
+}
+
 // The results of a calendar year.
 inline const CalculationYearResultsT &jaar(const CalculationResultsT &aResultaten, int aJaar)
 {

@@ -15,36 +15,7 @@ namespace {
 class BEPTest : public ReferentieTest
 {
 protected:
-    BEPTest() : fDossier(kopieReferentieDossier())
-    {
-        HuidigeSituatieDataT &hs = fDossier->HuidigeSituatie.getHuidigeSituatie();
-        hs.OnderpandGegevens.getAnalyseOnderpand()
-            .Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
-        HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
-        koop.VVW.setValue(350000.0);
-        koop.WOZwaarde.setValue(350000.0);
-        const KoopLeningdeelVeldenT &deel = koop.deel(1);
-        deel.BedragBox1->setValue(250000.0);
-        deel.Rente->setValue(5.0);
-        deel.SoortHypotheek->setValue(shAflossingsvrijeHypotheek);
-        deel.IngangsDatum->setValue(datum(1, 1, 2016));
-        deel.Looptijd->setValue(360);
-
-        HypotheekBerekeningItemDataT &a = advies();
-        a.SoortScenario.setValue(ssOversluiten);
-        LeningdeelArrayFieldT &delen = a.HypotheekConstructie.getHypConstructie().LeningDelen;
-        LeningdeelDataT &nieuw = delen.getItems(0);
-        nieuw.Soort.setValue(shAflossingsvrijeHypotheek);
-        nieuw.BedragBox1.setValue(250000.0);
-        nieuw.Rente.setValue(4.0);
-        delen.getItems(1).Arrangement.setValue(QString());
-        // Costs 5,500; the new mortgage 258,500, 8,500 above the current debt.
-        OversluitenDataT &o = a.Oversluiten.getOversluiten();
-        o.SchuldrestBox1.setValue(250000.0);
-        o.Boeterente.setValue(4500.0);
-        o.NotariskostenHypotheek.setValue(1000.0);
-        o.Verbouwingsbedrag.setValue(3000.0);
-    }
+    BEPTest() : fDossier(kopieReferentieDossier()) { maakOversluiting(*fDossier); }
 
     HypotheekBerekeningItemDataT &advies() { return referentieAdvies(*fDossier); }
 
