@@ -292,6 +292,12 @@ if(TARVO_BUILD_BENCH)
                   SOURCES bench/analysis/BenchHypotheekCalculator.cpp
                           tests/analysis/scenarios/ReferentieDossier.cpp
                   DEPS tarvo_scenarios)
+  # The scenario table of each kind on the reference dossier, with the
+  # program's lender rules on the shipped product database.
+  tarvo_benchmark(BenchScenarioResultaat
+                  SOURCES bench/analysis/BenchScenarioResultaat.cpp
+                          tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_bench_support tarvo_scenarios tarvo_lenderrules)
   # The lender-rule benchmark writes its rule documents with the tests' writer.
   tarvo_benchmark(BenchGeldverstrekkerRegels
                   SOURCES bench/analysis/BenchGeldverstrekkerRegels.cpp

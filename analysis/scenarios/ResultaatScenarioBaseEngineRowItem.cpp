@@ -133,26 +133,29 @@ const std::vector<RijRegelT> &rijRegels()
 }
 
 // The incomes of the scenario person and of the other: the same sources,
-// but the salary change counts for the other and the income of working
-// less, or the ANW gap payout, for the scenario person.
-const CategorieSetT &inkomenScenarioPersoon()
+// plus for the scenario person the ANW gap payout and the income of working
+// less, for the other the salary change.
+CategorieSetT persoonsInkomen(std::initializer_list<int> anEigen)
 {
     namespace C = Categorie;
-    static const CategorieSetT theSet{
-        C::LijfrenteUitkering, C::LijfrenteUitkeringBancair,  C::Arbeidsinkomen,
-        C::Ouderdomspensioen,  C::PeriodiekeBelasteUitkering, C::AOW,
-        C::AOWVakantiegeld,    C::Nabestaandenpensioen,       C::ANWHiaatUitkering,
-        C::InkomenMinderWerken};
+    CategorieSetT set{C::LijfrenteUitkering, C::LijfrenteUitkeringBancair,  C::Arbeidsinkomen,
+                      C::Ouderdomspensioen,  C::PeriodiekeBelasteUitkering, C::AOW,
+                      C::AOWVakantiegeld,    C::Nabestaandenpensioen};
+    for (int c : anEigen)
+        set.voegToe(c);
+    return set;
+}
+
+const CategorieSetT &inkomenScenarioPersoon()
+{
+    static const CategorieSetT theSet =
+        persoonsInkomen({Categorie::ANWHiaatUitkering, Categorie::InkomenMinderWerken});
     return theSet;
 }
 
 const CategorieSetT &inkomenAnderePersoon()
 {
-    namespace C = Categorie;
-    static const CategorieSetT theSet{
-        C::LijfrenteUitkering, C::LijfrenteUitkeringBancair,  C::Arbeidsinkomen,
-        C::Ouderdomspensioen,  C::PeriodiekeBelasteUitkering, C::AOW,
-        C::AOWVakantiegeld,    C::Nabestaandenpensioen,       C::MutatieBrutoloon};
+    static const CategorieSetT theSet = persoonsInkomen({Categorie::MutatieBrutoloon});
     return theSet;
 }
 

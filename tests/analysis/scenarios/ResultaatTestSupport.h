@@ -13,7 +13,7 @@
 #include "calculation/maximum/Woonquote.h"
 #include "tests/analysis/scenarios/ResultaatInstellingen.h"
 #include "tests/analysis/scenarios/ScenarioTestSupport.h"
-#include "tests/calculation/maximum/MaximaalTestSupport.h"
+#include "tests/calculation/maximum/NormToetsTestSupport.h"
 
 namespace scenarios_test {
 
@@ -41,17 +41,6 @@ inline MaximaalProductDbBouwerT &resultaatProductDb()
     return theDb;
 }
 
-inline BlackboxValidatieArrayT quoteRij(double aMin, double aMax, double aPercentage)
-{
-    BlackboxValidatieArrayT r;
-    r.MinBedrag = aMin;
-    r.MaxBedrag = aMax;
-    r.Percentage = aPercentage;
-    r.GrensMin = -100;
-    r.GrensMax = 100;
-    return r;
-}
-
 class ResultaatTest : public ReferentieTest
 {
 protected:
@@ -61,11 +50,11 @@ protected:
     {
         VergeetWoonquoteTabellen();
         regels(0)
-            .tabel(255, {quoteRij(0, 20000, 15), quoteRij(20000, 40000, 20),
-                         quoteRij(40000, 70000, 25), quoteRij(70000, 1e9, 30)})
-            .tabel(259, {quoteRij(0, 20000, 17), quoteRij(20000, 40000, 22),
-                         quoteRij(40000, 70000, 27), quoteRij(70000, 1e9, 32)})
-            .tabel(257, {quoteRij(0, 1e9, 22)});
+            .tabel(255, {woonquoteRij(0, 20000, 15), woonquoteRij(20000, 40000, 20),
+                         woonquoteRij(40000, 70000, 25), woonquoteRij(70000, 1e9, 30)})
+            .tabel(259, {woonquoteRij(0, 20000, 17), woonquoteRij(20000, 40000, 22),
+                         woonquoteRij(40000, 70000, 27), woonquoteRij(70000, 1e9, 32)})
+            .tabel(257, {woonquoteRij(0, 1e9, 22)});
         regels(kArrangementMaatschappij).bedrag(63, 100);
         fVorigeRente = BlackboxMaximaalT::setKapitaalrenteBron([](bool) { return kKapitaalrente; });
     }
