@@ -102,13 +102,6 @@ TEST_P(ResultaatSoortTest, EveryRowFilledAndTheDossierAsItWas)
         EXPECT_GE(r.get(RijVeldT::MaximaleHypotheek), 0.0);
         EXPECT_GE(r.getNetto().get(ItemVeldT::MinimaalInkomen), 0.0);
     }
-    if (qEnvironmentVariableIsSet("RESULTAAT_TOON"))
-        for (int i = 0; i < e->getRowCount(); i += 4) {
-            QStringList cellen;
-            for (int k : {3, 5, 4, 16, 6, 150, 1, 25, 23, 161, 30, 28, 29, 31, 34})
-                cellen << e->getRowItems(i).getCelWaarde(k);
-            std::fprintf(stderr, "%s\n", qPrintable(cellen.join(QLatin1Char('|'))));
-        }
     // The first year tests the mortgage against the incomes.
     EXPECT_GT(e->getRowItems(0).get(RijVeldT::MaximaleHypotheek), 0.0);
 
