@@ -82,16 +82,27 @@ tarvo_tests(test_databases tests/model/databases SHARDS 2 EXCLUDE tests/model/da
 
 # ---- analysis: the calculations of a dossier. The factory that builds the
 # engine's runs from the model, the lender rules on a dossier, the maximum
-# mortgage of a dossier. Uses the model and everything below it; start-up
+# mortgage of a dossier, the scenario runs. Uses the model and everything
+# below it; start-up
 # installs the lender rules' factories, so nothing below reaches them.
 tarvo_layer(analysis)
 tarvo_library(tarvo_factory analysis/factory DEPS tarvo_model)
 tarvo_library(tarvo_lenderrules analysis/lenderrules DEPS tarvo_maximum tarvo_model)
 tarvo_library(tarvo_maximum_dossier analysis/maximum
               DEPS tarvo_maximum tarvo_model tarvo_lenderrules tarvo_databases Qt6::Gui)
+# The scenario runs of a dossier and what is made of them: the result rows
+# test each year against the maximum-mortgage norms.
+tarvo_library(tarvo_scenarios analysis/scenarios
+              DEPS tarvo_factory tarvo_model tarvo_maximum tarvo_maximum_dossier)
 tarvo_tests(test_factory tests/analysis/factory DEPS tarvo_factory)
 tarvo_tests(test_lenderrules tests/analysis/lenderrules DEPS tarvo_lenderrules)
 tarvo_tests(test_maximum_dossier tests/analysis/maximum DEPS tarvo_maximum_dossier
+            EXTRA tests/calculation/maximum/MaximaalTestSupport.cpp)
+# The reference dossier of the result pages (ReferentieDossier.cpp) is shared
+# with later test programs and the benchmarks through EXTRA.
+# The result rows' tests read the maximum tests' product database and rule
+# tables in memory.
+tarvo_tests(test_scenarios tests/analysis/scenarios DEPS tarvo_scenarios
             EXTRA tests/calculation/maximum/MaximaalTestSupport.cpp)
 
 # ---- ui: the user-interface framework (control adapters, views, the wizard
@@ -274,8 +285,16 @@ if(TARVO_BUILD_BENCH)
   tarvo_benchmark(BenchDossierDatabase SOURCES bench/model/BenchDossierDatabase.cpp
                   DEPS tarvo_bench_support tarvo_databases)
   # A dossier's runs from the model through the calculation factory.
-  tarvo_benchmark(BenchHypotheekCalculator SOURCES bench/analysis/BenchHypotheekCalculator.cpp
-                  DEPS tarvo_factory)
+  tarvo_benchmark(BenchHypotheekCalculator
+                  SOURCES bench/analysis/BenchHypotheekCalculator.cpp
+                          tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_scenarios)
+  # The scenario table of each kind on the reference dossier, with the
+  # program's lender rules on the shipped product database.
+  tarvo_benchmark(BenchScenarioResultaat
+                  SOURCES bench/analysis/BenchScenarioResultaat.cpp
+                          tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_bench_support tarvo_scenarios tarvo_lenderrules)
   # The lender-rule benchmark writes its rule documents with the tests' writer.
   tarvo_benchmark(BenchGeldverstrekkerRegels
                   SOURCES bench/analysis/BenchGeldverstrekkerRegels.cpp

@@ -4,6 +4,7 @@
 // choice between the national budget standard and a tailored budget, and the
 // three subtotals the budget pages, scenarios and reports read.
 
+#include "core/base/Types.h"
 #include "core/enum/Enumeration.h"
 #include "model/ModelSupport.h"
 
@@ -71,6 +72,13 @@ public:
     DataFloatFieldT &OverigeHeffingen = addFloatField("OverigeHeffingen");
     DataFloatFieldT &OverigVervoer = addFloatField("OverigVervoer");
     DataFloatFieldT &Ontspanning = addFloatField("Ontspanning");
+
+    // The part of the expenses a scenario run counts, in percent of the
+    // amounts above, and the date the expenses are taken at. The scenario
+    // results set both for their runs (a survivor spends less, say) and put
+    // them back afterwards; not stored.
+    int percentageUitgaveTabel = 100;
+    TDateTime peildatumUitgaven = 0.0;
 
     // Fixed costs, reservation expenses and household expenses; not rounded.
     double getVasteLasten() const;

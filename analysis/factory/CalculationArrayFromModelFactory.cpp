@@ -392,11 +392,14 @@ void CalculationArrayFromModelFactoryT::Bouw::voegVerplichtingenEnUitgavenToe()
         fFabriek.registreer(
             &v, fRun.addObject(std::make_unique<PeriodiekBedragCalculationObjectT>(last)), nullptr);
     }
-    // The household's yearly expenses of the inventory.
-    const double uitgaven = huidig().UitgavenGegevens.getTotaalUitgaven();
+    // The household's yearly expenses of the inventory, at the part a
+    // scenario counts.
+    const AnalyseUitgavenDataT &uitgavenGegevens = huidig().UitgavenGegevens.getAnalyseUitgaven();
+    const double uitgaven = uitgavenGegevens.getTotaalUitgaven();
     if (uitgaven > 0.0) {
         PeriodiekBedragT kosten = PeriodiekeBedragen::kostenLevensonderhoud(
-            QStringLiteral("Kosten levensonderhoud"), uitgaven, 100.0);
+            QStringLiteral("Kosten levensonderhoud"), uitgaven,
+            uitgavenGegevens.percentageUitgaveTabel);
         kosten.persoon = -1;
         kosten.stoptBijOverlijden = false;
         kosten.startDatum = runStart;

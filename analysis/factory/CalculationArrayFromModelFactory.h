@@ -169,16 +169,22 @@ public:
     //   a term-life pair of a death gap specification (client, partner);
     //   an income-protection pair of a disability gap specification, each
     //     a benefit object through the extensions' handler;
-    //   the survivors' annuity of the advice's follow-up when it is on the
-    //     life of the one who dies (0 client, 1 partner) on aDatum and still
-    //     building up then: the capital at death by the annuity's cover,
-    //     paid to the survivor as a yearly amount over the follow-up's
-    //     duration from aLijfrenteStart (none: the date of death).
+    //   a survivors' annuity: a build-up annuity on the life of the one who
+    //     dies (0 client, 1 partner) on aDatum and still building up then
+    //     pays its capital at death (by the annuity's cover) to the survivor
+    //     as a yearly amount over aJaren years from aLijfrenteStart (none:
+    //     the date of death), priced as a life annuity at the survivor's
+    //     age; nothing without a survivor or with a duration of 0;
+    //   the same for the advice's follow-up's own annuity, over the
+    //     follow-up's duration.
     void addLosseRisicoVerzekering(CalculationArrayT &aRun);
     void addGatenORV(CalculationArrayT &aRun, const RisicoVerzekeringDataT *aClient,
                      const RisicoVerzekeringDataT *aPartner);
     void addGatenAOV(CalculationArrayT &aRun, const AOVDataT *aClient, const AOVDataT *aPartner,
                      bool aWerkloosheid);
+    void addNabestaandenLijfrente(CalculationArrayT &aRun, const LijfrenteDataT &aLijfrente,
+                                  int aJaren, int anOverledene, TDateTime aDatum,
+                                  TDateTime aLijfrenteStart = 0.0);
     void addNabestaandenLijfrente(CalculationArrayT &aRun,
                                   const HypotheekBerekeningItemDataT &anAdvies, int anOverledene,
                                   TDateTime aDatum, TDateTime aLijfrenteStart = 0.0);

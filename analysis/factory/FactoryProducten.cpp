@@ -378,35 +378,44 @@ void CalculationArrayFromModelFactoryT::addNabestaandenLijfrente(
     CalculationArrayT &aRun, const HypotheekBerekeningItemDataT &anAdvies, int anOverledene,
     TDateTime aDatum, TDateTime aLijfrenteStart)
 {
+    const HypotheekBerekeningVervolgItemDataT &vervolg = anAdvies.getScenariosVervolg();
+    addNabestaandenLijfrente(aRun, vervolg.Lijfrente.getObject(),
+                             vervolg.DuurNabestaandeLijfrenteUitkering.getValue(), anOverledene,
+                             aDatum, aLijfrenteStart);
+}
+
+void CalculationArrayFromModelFactoryT::addNabestaandenLijfrente(
+    CalculationArrayT &aRun, const LijfrenteDataT &aLijfrente, int aJaren, int anOverledene,
+    TDateTime aDatum, TDateTime aLijfrenteStart)
+{
     if (fHuidig == nullptr || aDatum < 1.0 || aDatum == kGeenDatum)
         return;
-    const HypotheekBerekeningVervolgItemDataT &vervolg = anAdvies.getScenariosVervolg();
-    const LijfrenteDataT &lijfrente = vervolg.Lijfrente.getObject();
-    const int jaren = vervolg.DuurNabestaandeLijfrenteUitkering.getValue();
-    if (!lijfrente.isOpbouw.getValue() || jaren <= 0)
+    if (!aLijfrente.isOpbouw.getValue() || aJaren <= 0 || !fHuidig->heeftPartner())
         return;
     // Only an annuity on the life of the deceased pays the survivor.
-    const bool opClient = lijfrente.OpbouwVerzekerden.getValue() == 0;
+    const bool opClient = aLijfrente.OpbouwVerzekerden.getValue() == 0;
     if (opClient != (anOverledene == 0))
         return;
-    const TDateTime eind = lijfrente.OpbouwEindDatum.getValue();
+    const TDateTime eind = aLijfrente.OpbouwEindDatum.getValue();
     if (eind >= 1.0 && eind < aDatum)
         return;
-    const double kapitaal = nabestaandenKapitaal(lijfrente, aDatum);
+    const double kapitaal = nabestaandenKapitaal(aLijfrente, aDatum);
     const AnalyseAlgemeenDataT &alg =
         fHuidig->getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    // The survivor is paid, so the life annuity is priced on the survivor's
+    // life, not on the life that has ended.
     const TDateTime geboren =
-        (anOverledene == 0 ? alg.ClientGegevens : alg.PartnerGegevens).GeboorteDatum.getValue();
+        (anOverledene == 0 ? alg.PartnerGegevens : alg.ClientGegevens).GeboorteDatum.getValue();
     const int leeftijd = YearOfDate(getStartDatum()) - YearOfDate(geboren);
     const double jaarbedrag = LijfrenteUitkeringBedrag::getNabestaandenJaarbedrag(
-        kapitaal, leeftijd, jaren, HypInstellingenT::getInstance().LijfRekenRente * 100.0);
+        kapitaal, leeftijd, aJaren, HypInstellingenT::getInstance().LijfRekenRente * 100.0);
     const TDateTime start =
         aLijfrenteStart >= 1.0 && aLijfrenteStart != kGeenDatum ? aLijfrenteStart : aDatum;
     aRun.addObject(std::make_unique<LijfrenteUitkeringOpbouwFaseNabestaandeCalculationObjectT>(
         QStringLiteral("Inkomen uit nabestaandenlijfrente '%1'")
-            .arg(lijfrente.OpbouwProductNaam.getValue()),
+            .arg(aLijfrente.OpbouwProductNaam.getValue()),
         jaarbedrag, 73, anOverledene == 0 ? 0.0 : 100.0, TermijnSoortT::Jaar, start,
-        AddMonths(12 * jaren, start)));
+        AddMonths(12 * aJaren, start)));
 }
 
 double CalculationArrayFromModelFactoryT::nabestaandenKapitaal(const LijfrenteDataT &aLijfrente,

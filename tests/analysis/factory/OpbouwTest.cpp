@@ -11,6 +11,7 @@
 #include "calculation/engine/ResultaatCategorieen.h"
 #include "calculation/objects/InkomenCalculationObjects.h"
 #include "calculation/scenario/Inkomensvorming.h"
+#include "calculation/scenario/LijfrenteUitkeringCalculationObjects.h"
 #include "calculation/scenario/WoonAOVUitkeringCalculationObject.h"
 #include "model/ModelAOV.h"
 #include "model/ModelLijfrente.h"
@@ -384,6 +385,42 @@ TEST_F(OpbouwTest, SurvivorsAnnuityOnlyForTheLifeOfTheDeceased)
     // Paid yearly to the partner (owner share 0) from the date of death.
     EXPECT_EQ(y2027->getAmount(73, ResultaatPersoonT::Client), 0.0);
     EXPECT_GT(y2027->getAmount(73, ResultaatPersoonT::Partner), 100000.0 / 10);
+}
+
+// The survivor is paid, so the life annuity is priced on the survivor's
+// life: a partner of 66 at the start gets more a year than the client's age
+// of 40 would give; a household without a partner gets nothing.
+TEST_F(OpbouwTest, SurvivorsAnnuityIsPricedOnTheSurvivorsLife)
+{
+    maakReferentieHuishouden(fDossier);
+    LijfrenteDataT lijfrente;
+    lijfrente.isOpbouw.setValue(true);
+    lijfrente.OpbouwVerzekerden.setValue(0);
+    lijfrente.OpbouwDekkingBijOverlijden.setValue(2);
+    lijfrente.OpbouwKapitaalBijOverlijden.setValue(100000.0);
+    lijfrente.OpbouwProductNaam.setValue(QStringLiteral("Polis"));
+    const double rente = HypInstellingenT::getInstance().LijfRekenRente * 100.0;
+
+    CalculationArrayFromModelFactoryT fabriek(&fDossier, 0);
+    fabriek.setBlackboxCache(&fCache);
+    auto alleen =
+        fabriek.build(fDossier.HuidigeSituatie, nullptr, 0, 0.0, 70.0, 100.0, 0.0, 0, nullptr);
+    const int voor = alleen->getAantalDeelnemers();
+    fabriek.addNabestaandenLijfrente(*alleen, lijfrente, 10, 0, datum(1, 1, 2027));
+    EXPECT_EQ(alleen->getAantalDeelnemers(), voor);
+
+    maakPartner(fDossier, datum(10, 2, 1960), 30000.0);
+    auto run =
+        fabriek.build(fDossier.HuidigeSituatie, nullptr, 0, 0.0, 70.0, 100.0, 0.0, 0, nullptr);
+    fabriek.addNabestaandenLijfrente(*run, lijfrente, 10, 0, datum(1, 1, 2027));
+    run->start(CalculationArrayFromModelFactoryT::getStartDatum());
+    run->nextYear();
+    const auto y2027 = run->nextYear();
+    const double bijNabestaande =
+        LijfrenteUitkeringBedrag::getNabestaandenJaarbedrag(100000.0, 66, 10, rente);
+    EXPECT_NEAR(y2027->getAmount(73, ResultaatPersoonT::Partner), bijNabestaande, 0.01);
+    EXPECT_GT(bijNabestaande,
+              LijfrenteUitkeringBedrag::getNabestaandenJaarbedrag(100000.0, 40, 10, rente) + 100.0);
 }
 
 } // namespace

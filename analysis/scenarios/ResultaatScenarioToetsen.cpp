@@ -1,0 +1,136 @@
+// The maximum-mortgage tests of a year row: the minimum income its mortgage
+// needs and the maximum mortgage its incomes carry, both by the general
+// norms of the code of conduct.
+
+#include "analysis/scenarios/ResultaatScenarioToetsen.h"
+
+#include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/MinimaalInkomen.h"
+
+#include "core/base/Dates.h"
+#include "core/base/Numbers.h"
+
+#include <algorithm>
+
+namespace {
+
+// The maximum-mortgage test of a year counts a loan of thirty years fixed
+// for ten.
+constexpr int kLooptijdJaren = 30;
+constexpr int kRentevastMaanden = 120;
+
+// A yearly income as the one employment of an applicant: as salary before
+// the state-pension age and as pension after it, so the test reads it
+// either way.
+void zetInkomen(InkomenT &anInkomen, double aJaarbedrag)
+{
+    anInkomen = InkomenT{};
+    InkomenPartT &deel = anInkomen.GetInkomenUitVerband(0);
+    deel.DertiendeMaand = false;
+    deel.Salaris = aJaarbedrag;
+    deel.Pensioen = aJaarbedrag;
+}
+
+} // namespace
+
+bool ResultaatToetsOmgevingT::naOverlijden(int aJaar) const
+{
+    return soort == ScenarioSoort::Overlijden && aJaar >= YearOfDate(scenarioStart);
+}
+
+double ResultaatScenarioBaseEngineRowItemT::BerekenMinimaalInkomen(
+    ResultaatToetsOmgevingT &anOmgeving, bool aTweePersonen, double aReferentie, double aToetsrente,
+    TDateTime aGeboorteDatumEen)
+{
+    TMinimaalBenodigdInkomenCHFData nieuw;
+    nieuw.BedragBox1 = std::max(0.0, get(RijVeldT::Hypotheek) - get(RijVeldT::HypotheekBox3) -
+                                         get(RijVeldT::Starterslening) -
+                                         get(RijVeldT::EnergiebesparendeVoorzieningen));
+    nieuw.BedragBox3 = get(RijVeldT::HypotheekBox3);
+    nieuw.ExtraJaarlast1 = get(RijVeldT::Erfpachtcanon);
+    nieuw.ExtraJaarlast2 = get(RijVeldT::OverigeToetslast);
+    nieuw.FactorLaagsteInkomen = aReferentie;
+    nieuw.Peildatum = FirstDayOfYearOf(fJaar);
+    nieuw.Toetsrente = aToetsrente;
+    nieuw.VerplichtingenJaar =
+        std::int32_t(RoundHalfEven(get(RijVeldT::Toetsverplichtingen) * 12.0));
+    if (aTweePersonen) {
+        nieuw.SoortHuishouden = 2;
+        nieuw.InkomenAnder = get(RijVeldT::JaarInkomenScenarioPersoon);
+        nieuw.LeeftijdGezocht = fEersteLeeftijd;
+        nieuw.LeeftijdAnder = fTweedeLeeftijd;
+        nieuw.GeboortedatumAnder = fGeboorteDatumClient;
+        nieuw.GeboortedatumGezocht = fGeboorteDatumPartner;
+    } else {
+        nieuw.SoortHuishouden = 1;
+        nieuw.InkomenAnder = 0.0;
+        nieuw.LeeftijdGezocht = fEersteLeeftijd;
+        nieuw.LeeftijdAnder = fEersteLeeftijd;
+        nieuw.GeboortedatumAnder = aGeboorteDatumEen;
+        nieuw.GeboortedatumGezocht = aGeboorteDatumEen;
+    }
+
+    // Consecutive years mostly ask the same: only a changed input computes.
+    if (!anOmgeving.minimaalCache)
+        anOmgeving.minimaalCache = std::make_unique<TMinimaalBenodigdInkomenCHFData>();
+    if (nieuw.isAnders(*anOmgeving.minimaalCache)) {
+        BerekenMinimaalBenodigdInkomen(nieuw, &anOmgeving.productDb);
+        anOmgeving.minimaalCache->Copy(nieuw);
+    }
+    const double perMaand = RoundHalfEven(anOmgeving.minimaalCache->MinimaalInkomen / 12.0);
+    setItems(ItemVeldT::MinimaalInkomen, perMaand);
+    return perMaand;
+}
+
+void ResultaatScenarioBaseEngineRowItemT::BerekenMaximaleHypotheek(
+    ResultaatToetsOmgevingT &anOmgeving, double aToetsrente, TDateTime aGeboorteDatumAnder)
+{
+    if (get(RijVeldT::MaximaleHypotheek) >= 0.0)
+        return;
+    if (fBruto.get(ItemVeldT::Box1Inkomen) <= 0.0) {
+        set(RijVeldT::MaximaleHypotheek, 0.0);
+        return;
+    }
+    const bool naOverlijden = anOmgeving.naOverlijden(fJaar);
+    const bool tweePersonen = anOmgeving.heeftPartner && !naOverlijden;
+    // The rows keep their own income figures: the scenario person's is the
+    // client's unless the partner is the scenario person (and the other way
+    // round from the year unemployment exchanges them).
+    const double scenario = get(RijVeldT::JaarInkomenScenarioPersoon);
+    const double ander = get(RijVeldT::JaarInkomenAnderePersoon);
+
+    BlackboxMaximaalT &m = anOmgeving.maximaal;
+    if (tweePersonen) {
+        // Each income with the birth date of the one who earns it.
+        const bool scenarioIsPartner = fPersoon == 1;
+        zetInkomen(m.InkomenClient, ander);
+        zetInkomen(m.InkomenPartner, scenario);
+        m.GeboortedatumClient = scenarioIsPartner ? fGeboorteDatumClient : fGeboorteDatumPartner;
+        m.GeboortedatumPartner = scenarioIsPartner ? fGeboorteDatumPartner : fGeboorteDatumClient;
+    } else {
+        zetInkomen(m.InkomenClient, naOverlijden ? scenario + ander : scenario);
+        zetInkomen(m.InkomenPartner, 0.0);
+        // A survivor without a known birth date counts with the client's.
+        m.GeboortedatumClient =
+            naOverlijden && aGeboorteDatumAnder >= 1.0 ? aGeboorteDatumAnder : fGeboorteDatumClient;
+        m.GeboortedatumPartner = 0.0;
+    }
+    m.MetPartner = tweePersonen;
+    m.ScenarioToets = true;
+    m.MaandlastOverigClient = get(RijVeldT::Toetsverplichtingen);
+    m.LooptijdJaren = kLooptijdJaren;
+    m.ToetsRVPMaanden = kRentevastMaanden;
+    m.Ingangsdatum = FirstDayOfYearOf(fJaar);
+    m.Peildatum = m.Ingangsdatum;
+    m.SoortWoning = std::uint8_t(anOmgeving.soortWoning);
+    m.HypotheekBox3 = get(RijVeldT::HypotheekBox3);
+
+    if (m.Bereken(tweePersonen, aToetsrente) == 0) {
+        set(RijVeldT::MaximaleHypotheek, std::max(0.0, RoundHalfEven(m.MaxHypotheekScenario)));
+        set(RijVeldT::ToetsinkomenToevoeging, RoundHalfEven(m.ToetsinkomenTotaal / 12.0));
+    } else {
+        set(RijVeldT::MaximaleHypotheek, 0.0);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/base/Types.h"
+
+#include <memory>
+
+class BlackboxMaximaalT;
+class MaximaalProductDbT;
+class TMinimaalBenodigdInkomenCHFData;
+
+// What the rows of one engine share for their maximum-mortgage tests: the
+// product database, the one-lender test they fill in turn, the last
+// minimum-income record (input and result, created empty on first use) and
+// the facts of the scenario the tests read.
+struct ResultaatToetsOmgevingT
+{
+    MaximaalProductDbT &productDb;
+    BlackboxMaximaalT &maximaal;
+    std::unique_ptr<TMinimaalBenodigdInkomenCHFData> &minimaalCache;
+    int soort = 8;
+    // 1 January of the scenario's year.
+    TDateTime scenarioStart = 0.0;
+    bool heeftPartner = false;
+    // The kind of dwelling of the advice, or of the current home.
+    int soortWoning = 0;
+    // From the scenario's year on, only the survivor counts.
+    bool naOverlijden(int aJaar) const;
+};

@@ -1,0 +1,208 @@
+// One row of the scenario table filled from a year's results made here:
+// the item value rule, the tax rates, the incomes, the grossed-up payouts,
+// the fiscal advantage and the housing costs.
+
+#include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
+#include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "calculation/engine/CalculationYearResults.h"
+#include "calculation/engine/Instellingen.h"
+
+#include "core/base/Dates.h"
+#include "core/base/Numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace C = Categorie;
+namespace K = ResultaatKolom;
+
+// A couple in 2026: the client earns 60,000 and pays 15,000 tax (25 %), the
+// partner 30,000 and pays 3,000 (10 %).
+class ResultaatRijTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InstellingenObjectT::herlaad(QString()); }
+
+    ResultaatRijTest()
+    {
+        jaar.addInkomenItem(C::Arbeidsinkomen, QStringLiteral("Loon"), 100.0, 60000.0, true);
+        jaar.addInkomenItem(C::Arbeidsinkomen, QStringLiteral("Loon partner"), 0.0, 30000.0, true);
+        jaar.getInkomstenBelastingen().client.totaal = 15000.0;
+        jaar.getInkomstenBelastingen().partner.totaal = 3000.0;
+        omgeving.jaar = 2026;
+        omgeving.heeftPartner = true;
+        omgeving.leeftijdClient = 40;
+        omgeving.leeftijdPartner = 38;
+        omgeving.geboorteDatumClient = MakeDate(1, 6, 1986);
+        omgeving.geboorteDatumPartner = MakeDate(1, 3, 1988);
+    }
+
+    ResultaatScenarioBaseEngineRowItemT vul()
+    {
+        ResultaatScenarioBaseEngineRowItemT r;
+        r.vul(jaar, omgeving);
+        return r;
+    }
+
+    CalculationYearResultsT jaar{2026};
+    ResultaatRijOmgevingT omgeving;
+};
+
+TEST_F(ResultaatRijTest, GrossAMonthOfTheYearNetAfterEachPersonsRate)
+{
+    jaar.addInkomenItem(C::AOW, QStringLiteral("AOW"), 100.0, 12000.0, true);
+    jaar.addInkomenItem(C::AOW, QStringLiteral("AOW partner"), 0.0, 6000.0, true);
+    // 25 % of 72,000 and 10 % of 36,000.
+    jaar.getInkomstenBelastingen().client.totaal = 18000.0;
+    jaar.getInkomstenBelastingen().partner.totaal = 3600.0;
+    ResultaatScenarioBaseEngineRowItemT r = vul();
+    EXPECT_DOUBLE_EQ(r.getNetto().getBelastingClient(), 0.25);
+    EXPECT_DOUBLE_EQ(r.getNetto().getBelastingPartner(), 0.10);
+    EXPECT_EQ(r.getCelWaarde(K::BelastingClient), QStringLiteral(" 25,0 %"));
+    // Gross 18,000 / 12; net (12,000 × 0.75 + 6,000 × 0.9) / 12.
+    EXPECT_EQ(r.getBruto().get(ItemVeldT::AOW), 1500.0);
+    EXPECT_EQ(r.getNetto().get(ItemVeldT::AOW), 1200.0);
+    EXPECT_TRUE(r.isNettoModus());
+    EXPECT_EQ(r.getCelWaarde(K::AOW), QStringLiteral("1200"));
+    r.setNettoModus(false);
+    EXPECT_EQ(r.getCelWaarde(K::AOW), QStringLiteral("1500"));
+
+    // The incomes: gross a twelfth of category 2, net after the rate of the
+    // taxed part.
+    EXPECT_EQ(r.getBruto().get(ItemVeldT::TotaalInkomenClient), 6000.0);
+    EXPECT_EQ(r.getNetto().get(ItemVeldT::TotaalInkomenClient), (72000.0 * 0.75) / 12);
+    EXPECT_EQ(r.getNetto().get(ItemVeldT::TotaalInkomenPartner), (36000.0 * 0.9) / 12);
+    EXPECT_EQ(r.getCelWaarde(K::TotaalInkomen), QStringLiteral("9000"));
+    // Box 1 less the income parts: the salaries.
+    EXPECT_EQ(r.getCelWaarde(K::OverigBox1Inkomen), QStringLiteral("7500"));
+}
+
+TEST_F(ResultaatRijTest, TheIncomesOfTheScenarioPersonAndTheOther)
+{
+    jaar.addInkomenItem(C::MutatieBrutoloon, QStringLiteral("Mutatie"), 0.0, 1200.0, true);
+    jaar.addInkomenItem(C::MutatieBrutoloon, QStringLiteral("Mutatie client"), 100.0, 2400.0, true);
+    ResultaatScenarioBaseEngineRowItemT r = vul();
+    // The salary change counts for the other person only.
+    EXPECT_EQ(r.get(RijVeldT::JaarInkomenScenarioPersoon), 60000.0);
+    EXPECT_EQ(r.get(RijVeldT::JaarInkomenAnderePersoon), 31200.0);
+    EXPECT_EQ(r.get(RijVeldT::InkomenAnderePersoon), 2600.0);
+    EXPECT_EQ(r.getLabel(), QStringLiteral("2026 (40/38)"));
+
+    omgeving.persoon = 1;
+    r = vul();
+    EXPECT_EQ(r.get(RijVeldT::JaarInkomenScenarioPersoon), 30000.0);
+    EXPECT_EQ(r.get(RijVeldT::JaarInkomenAnderePersoon), 62400.0);
+    EXPECT_EQ(r.getLabel(), QStringLiteral("2026 (38/40)"));
+
+    omgeving.heeftPartner = false;
+    omgeving.persoon = 0;
+    EXPECT_EQ(vul().getLabel(), QStringLiteral("2026 (40)"));
+}
+
+// Untaxed periodic payouts count in the test income as taxed income: grossed
+// up at the higher of the two rates.
+TEST_F(ResultaatRijTest, PeriodicUntaxedPayoutsGrossedUp)
+{
+    jaar.addInkomenItem(C::PeriodiekeOnbelasteUitkering, QStringLiteral("Woonlastenverzekering"),
+                        100.0, 12000.0, false);
+    jaar.addInkomenItem(C::Kinderbijslag, QStringLiteral("Kinderbijslag"), 100.0, 2400.0, false);
+    jaar.addInkomenItem(C::PeriodiekeBelasteUitkering, QStringLiteral("Uitkering"), 100.0, 3600.0,
+                        true);
+    // 25 % of the client's 78,000: the higher rate.
+    jaar.getInkomstenBelastingen().client.totaal = 19500.0;
+    ResultaatScenarioBaseEngineRowItemT r = vul();
+    EXPECT_EQ(r.getOpgebrutoUitkering(), RoundHalfEven(1000.0 / 0.75));
+    EXPECT_EQ(r.getCelWaarde(K::Toetsinkomen), QStringLiteral("1333"));
+    EXPECT_EQ(r.getCelWaarde(K::PeriodiekeOnbelasteUitkering), QStringLiteral("1000"));
+    EXPECT_EQ(r.getCelWaarde(K::PeriodiekeBelasteUitkering), QStringLiteral("1633"));
+    EXPECT_EQ(r.getCelWaarde(K::Kinderbijslag), QStringLiteral("200"));
+    EXPECT_EQ(r.getCelWaarde(K::OnbelastInkomen), QStringLiteral("1200"));
+    EXPECT_EQ(r.getCelWaarde(K::OverigOnbelastInkomen), QStringLiteral("0"));
+    // Without a minimum income the test income is all surplus.
+    EXPECT_EQ(r.getCelWaarde(K::ToetsinkomenMinusMinimaal), QStringLiteral("1333"));
+    EXPECT_EQ(r.getCelWaarde(K::TekortToetsinkomen), QStringLiteral("0"));
+    EXPECT_EQ(r.getBruto().get(ItemVeldT::PeriodiekeUitkering), 300.0);
+    EXPECT_EQ(r.getNetto().get(ItemVeldT::PeriodiekeUitkering), 0.0);
+
+    // In unemployment the benefits have columns of their own.
+    omgeving.soort = ScenarioSoort::WW;
+    EXPECT_EQ(vul().getBruto().get(ItemVeldT::PeriodiekeUitkering), 0.0);
+}
+
+// The net disposable income and the expenses at the caller's factor.
+TEST_F(ResultaatRijTest, DisposableIncomeAndExpenses)
+{
+    jaar.addResultItem(C::KostenLevensonderhoud, QStringLiteral("Kosten"), 100.0, 24000.0);
+    jaar.addResultItem(C::Uitgaven, QStringLiteral("Kosten"), 100.0, 24000.0);
+    jaar.addResultItem(C::SparenVoorGewenstInkomen, QStringLiteral("Sparen"), 100.0, 1200.0);
+    omgeving.uitgavenFactor = 50.0;
+    ResultaatScenarioBaseEngineRowItemT r = vul();
+    EXPECT_EQ(r.getCelWaarde(K::NBI), QStringLiteral("5400"));
+    EXPECT_EQ(r.getBruto().get(ItemVeldT::NBI), 0.0);
+    EXPECT_EQ(r.getCelWaarde(K::Uitgaven), QStringLiteral("1000"));
+}
+
+// The net housing cost is the gross less the tax the deduction of the own
+// home saves, taken per person from the tax table at the person's share.
+TEST_F(ResultaatRijTest, TheFiscalAdvantageOfTheOwnHome)
+{
+    jaar.addIBelastingItem(BelastingSoort::PersoonlijkInkomen, QStringLiteral("Loon"), 100.0,
+                           60000.0);
+    jaar.addIBelastingItem(BelastingSoort::PersoonlijkInkomen, QStringLiteral("Loon partner"), 0.0,
+                           30000.0);
+    jaar.addIBelastingItem(BelastingSoort::Eigenwoningforfait, QStringLiteral("Forfait"), 100.0,
+                           1400.0);
+    jaar.addResultItem(C::Hypotheekrente, QStringLiteral("Rente"), 100.0, 12000.0);
+    jaar.addResultItem(C::Aflossing, QStringLiteral("Aflossing"), 100.0, 6000.0);
+    jaar.setFiscaleVerdeling(75);
+    const InstellingenObjectT &t = InstellingenObjectT::getInstance();
+    auto besparing = [&t](int aLeeftijd, double aBox1, double anAandeel) {
+        return t.getInkomstenbelastingUitTabel(aLeeftijd, aBox1, 0.0) -
+               t.getInkomstenbelastingUitTabel(aLeeftijd, aBox1 - anAandeel * (12000.0 - 1400.0),
+                                               anAandeel * 12000.0);
+    };
+    const double voordeel =
+        RoundHalfEven((besparing(40, 60000.0, 0.75) + besparing(38, 30000.0, 0.25)) / 12.0);
+    ASSERT_GT(voordeel, 0.0);
+
+    ResultaatScenarioBaseEngineRowItemT r = vul();
+    EXPECT_EQ(r.get(RijVeldT::FiscaalVoordeel), voordeel);
+    EXPECT_EQ(r.getBruto().get(ItemVeldT::Hypotheekrente), 1000.0);
+    EXPECT_EQ(r.getNetto().get(ItemVeldT::Hypotheekrente), 1000.0 - voordeel);
+    EXPECT_EQ(r.getBruto().get(ItemVeldT::Woonlast), 1500.0);
+    EXPECT_EQ(r.getNetto().get(ItemVeldT::Woonlast), 1500.0 - voordeel);
+
+    // Solar panels earn back part of the housing cost, gross and net alike.
+    jaar.addResultItem(C::OpbrengstZonnepanelen, QStringLiteral("Zonnepanelen"), 100.0, 600.0);
+    omgeving.zonnepanelen = true;
+    r = vul();
+    EXPECT_EQ(r.getBruto().get(ItemVeldT::Woonlast), 1450.0);
+    EXPECT_EQ(r.getNetto().get(ItemVeldT::Woonlast), 1450.0 - voordeel);
+    EXPECT_EQ(r.get(RijVeldT::FiscaalVoordeel), voordeel);
+
+    // No deductible costs, no advantage.
+    CalculationYearResultsT leeg(2026);
+    leeg.addIBelastingItem(BelastingSoort::PersoonlijkInkomen, QStringLiteral("Loon"), 100.0,
+                           60000.0);
+    r.vul(leeg, omgeving);
+    EXPECT_EQ(r.get(RijVeldT::FiscaalVoordeel), 0.0);
+}
+
+TEST_F(ResultaatRijTest, TheMortgageFiguresOfTheYear)
+{
+    jaar.addResultItem(C::Hypotheek, QStringLiteral("Lening"), 100.0, 300000.4);
+    jaar.addResultItem(C::Overbruggingskrediet, QStringLiteral("Overbrugging"), 100.0, 50000.0);
+    jaar.addResultItem(C::HypotheekBox3, QStringLiteral("Box 3"), 100.0, 20000.0);
+    jaar.addResultItem(C::Starterslening, QStringLiteral("Starter"), 100.0, 12345.67);
+    ResultaatScenarioBaseEngineRowItemT r = vul();
+    EXPECT_EQ(r.getCelWaarde(K::HypotheekInclOverbrugging), QStringLiteral("300000"));
+    EXPECT_EQ(r.getCelWaarde(K::Hypotheek), QStringLiteral("250000"));
+    EXPECT_EQ(r.getCelWaarde(K::HypotheekBox3), QStringLiteral("20000"));
+    EXPECT_EQ(r.get(RijVeldT::Starterslening), 12345.67);
+    // No maximum before the tests.
+    EXPECT_EQ(r.get(RijVeldT::MaximaleHypotheek), -1.0);
+}
+
+} // namespace
