@@ -38,6 +38,22 @@ QString schrijfXml(const HDNEntiteitT &anEntiteit)
     return xml.Document().toString(-1);
 }
 
+// The attributes of the entity's element, sorted by name (the document keeps
+// no order among attributes).
+QStringList attributen(const HDNEntiteitT &anEntiteit)
+{
+    MyXMLT xml(QString(), {});
+    QDomElement root = xml.Document().createElement(QStringLiteral("OfferteAanvraag"));
+    xml.Document().appendChild(root);
+    const QDomElement element = xml.WriteEntiteit(anEntiteit, root);
+    QStringList uit;
+    const QDomNamedNodeMap lijst = element.attributes();
+    for (int i = 0; i < lijst.count(); ++i)
+        uit << lijst.item(i).nodeName() + QLatin1Char('=') + lijst.item(i).nodeValue();
+    uit.sort();
+    return uit;
+}
+
 TEST(HDNElementSchrijver, PartijKrijgtVolgnummerEnID)
 {
     HDNEntiteitT partij;
@@ -45,17 +61,17 @@ TEST(HDNElementSchrijver, PartijKrijgtVolgnummerEnID)
     partij.Genummerd = true;
     partij.Volgnummer = 3;
     nieuwVeld(partij, QStringLiteral("Achternaam"), 0).Waarde = QStringLiteral("Jansen");
-    EXPECT_EQ(schrijfXml(partij), QStringLiteral("<OfferteAanvraag><PartijNAWData Volgnummer=\"3\" ID=\"ref3\">"
-                                              "<Achternaam>Jansen</Achternaam></PartijNAWData></OfferteAanvraag>"));
+    EXPECT_EQ(attributen(partij), QStringList({QStringLiteral("ID=ref3"), QStringLiteral("Volgnummer=3")}));
+    EXPECT_TRUE(schrijfXml(partij).contains(QLatin1String("<Achternaam>Jansen</Achternaam></PartijNAWData>")));
 
     // Another numbered entity gets no identifier; an unnumbered one neither.
     partij.Naam = QStringLiteral("Inkomsten");
     EXPECT_EQ(schrijfXml(partij), QStringLiteral("<OfferteAanvraag><Inkomsten Volgnummer=\"3\">"
-                                              "<Achternaam>Jansen</Achternaam></Inkomsten></OfferteAanvraag>"));
+                                                 "<Achternaam>Jansen</Achternaam></Inkomsten></OfferteAanvraag>"));
     partij.Naam = QStringLiteral("PartijNAWData");
     partij.Genummerd = false;
     EXPECT_EQ(schrijfXml(partij), QStringLiteral("<OfferteAanvraag><PartijNAWData>"
-                                              "<Achternaam>Jansen</Achternaam></PartijNAWData></OfferteAanvraag>"));
+                                                 "<Achternaam>Jansen</Achternaam></PartijNAWData></OfferteAanvraag>"));
 }
 
 TEST(HDNElementSchrijver, VerwijzingEnTekstregel)
