@@ -6,6 +6,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 namespace {
@@ -110,18 +111,35 @@ bool IsEigenHDNDefinitie(const QString &aPad)
     return document.documentElement().attribute(kGemaaktDoor) == kTarvo;
 }
 
+namespace {
+
+// The files made from the compiled-in sources, by file name; made once.
+const QHash<QString, QByteArray> &eigenDefinities()
+{
+    static const QHash<QString, QByteArray> gemaakt = [] {
+        QHash<QString, QByteArray> lijst;
+        QByteArray bronnen[3];
+        for (const HDNDefinitieDoelT &doel : HDNDefinitieDoelen()) {
+            QByteArray &bron = bronnen[int(doel.soort)];
+            if (bron.isEmpty())
+                bron = HDNDefinitieBron(doel.soort);
+            lijst.insert(doel.bestand, MaakHDNDefinitie(bron, doel.soort, doel.versie));
+        }
+        return lijst;
+    }();
+    return gemaakt;
+}
+
+} // namespace
+
 QStringList InstalleerHDNDefinities(const QString &aMap)
 {
     QStringList problemen;
     if (!QDir().mkpath(aMap))
         return {QStringLiteral("De map voor de HDN-definities %1 kan niet worden gemaakt.").arg(aMap)};
 
-    QByteArray bronnen[3];
     for (const HDNDefinitieDoelT &doel : HDNDefinitieDoelen()) {
-        QByteArray &bron = bronnen[int(doel.soort)];
-        if (bron.isEmpty())
-            bron = HDNDefinitieBron(doel.soort);
-        const QByteArray inhoud = MaakHDNDefinitie(bron, doel.soort, doel.versie);
+        const QByteArray inhoud = eigenDefinities().value(doel.bestand);
         if (inhoud.isEmpty()) {
             problemen << QStringLiteral("De meegeleverde HDN-definitie %1 is onleesbaar.").arg(HDNBerichtSoortTekst(doel.soort));
             continue;

@@ -8,8 +8,8 @@
 #include "products/constants/ProductInfo.h"
 #include "products/controller/MijDB.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QRegularExpression>
 
 namespace {
@@ -83,9 +83,16 @@ void HDNObjectT::Fout(const QString &aTekst) const
 
 void HDNObjectT::zorgVoorDefinities()
 {
-    if (fDefinitiesGeinstalleerd)
-        return;
-    fDefinitiesGeinstalleerd = true;
+    // Once per folder in the life of the program: a program that ships other
+    // sources writes them on its first message.
+    static QMutex slot;
+    static QSet<QString> gedaan;
+    {
+        QMutexLocker locker(&slot);
+        if (gedaan.contains(fDefinitieMap))
+            return;
+        gedaan.insert(fDefinitieMap);
+    }
     for (const QString &probleem : InstalleerHDNDefinities(fDefinitieMap))
         Fout(probleem);
 }

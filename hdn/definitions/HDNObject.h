@@ -86,5 +86,4 @@ private:
     HDNProductGegevensT fProducten;
     QString fDefinitieMap;
     int fHuidigeHDNVersie = 150;
-    bool fDefinitiesGeinstalleerd = false;
 };

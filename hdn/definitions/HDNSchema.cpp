@@ -462,19 +462,6 @@ constexpr int kLeesOpties = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWA
 
 } // namespace
 
-QString HDNBerichtRoot(HDNBerichtSoortT aSoort)
-{
-    switch (aSoort) {
-    case HDNBerichtSoortT::AX:
-        return QStringLiteral("OfferteAanvraag");
-    case HDNBerichtSoortT::LX:
-        return QStringLiteral("LevenAanvraag");
-    case HDNBerichtSoortT::TX:
-        break;
-    }
-    return QStringLiteral("TaxatieAanvraag");
-}
-
 QByteArray MaakHDNSchema(const QDomElement &aDefinitie, HDNBerichtSoortT aSoort)
 {
     QByteArray uit;

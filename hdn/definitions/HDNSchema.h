@@ -24,9 +24,6 @@
 #include <QString>
 #include <QStringList>
 
-// The message root of a kind.
-QString HDNBerichtRoot(HDNBerichtSoortT aSoort);
-
 // The schema of a loaded definition (its document element).
 QByteArray MaakHDNSchema(const QDomElement &aDefinitie, HDNBerichtSoortT aSoort);
 

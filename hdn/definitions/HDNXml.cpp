@@ -51,19 +51,31 @@ constexpr TopEntiteitT kTopEntiteiten[] = {
     {"WoonlastenVerzekering", &maak<HDNWLVEntiteitT>, HDNSlotT::WoonlastenVerzekering},
 };
 
+// Per message kind, in the order of HDNBerichtSoortT: the root attribute
+// "bericht" of its definitions, the root element of its messages and what the
+// error callback hears when a definition is of another kind.
+struct BerichtSoortT
+{
+    const char *tekst;
+    const char *root;
+    const char *geenDefinitie;
+};
+constexpr BerichtSoortT kSoorten[] = {
+    {"AX", "OfferteAanvraag", "Het bestand is geen businessrule offerteaanvraag bestand"},
+    {"LX", "LevenAanvraag", "Het bestand is geen businessrule Levenverzekeringaanvraag bestand"},
+    {"TX", "TaxatieAanvraag", "Het bestand is geen businessrule Taxatieaanvraag bestand"},
+};
+
 } // namespace
 
 QString HDNBerichtSoortTekst(HDNBerichtSoortT aSoort)
 {
-    switch (aSoort) {
-    case HDNBerichtSoortT::AX:
-        return QStringLiteral("AX");
-    case HDNBerichtSoortT::LX:
-        return QStringLiteral("LX");
-    case HDNBerichtSoortT::TX:
-        break;
-    }
-    return QStringLiteral("TX");
+    return QString::fromLatin1(kSoorten[std::size_t(aSoort)].tekst);
+}
+
+QString HDNBerichtRoot(HDNBerichtSoortT aSoort)
+{
+    return QString::fromLatin1(kSoorten[std::size_t(aSoort)].root);
 }
 
 // ---- hdnxmlT ------------------------------------------------------------------
@@ -83,15 +95,7 @@ HDNControleUitkomstT hdnxmlT::Check(HDNBerichtSoortT aSoort) const
 {
     if (RootElement().attribute(QStringLiteral("bericht")) == HDNBerichtSoortTekst(aSoort))
         return {};
-    switch (aSoort) {
-    case HDNBerichtSoortT::AX:
-        return {1, QStringLiteral("Het bestand is geen businessrule offerteaanvraag bestand")};
-    case HDNBerichtSoortT::LX:
-        return {1, QStringLiteral("Het bestand is geen businessrule Levenverzekeringaanvraag bestand")};
-    case HDNBerichtSoortT::TX:
-        break;
-    }
-    return {1, QStringLiteral("Het bestand is geen businessrule Taxatieaanvraag bestand")};
+    return {1, QString::fromUtf8(kSoorten[std::size_t(aSoort)].geenDefinitie)};
 }
 
 HDNControleUitkomstT hdnxmlT::CheckAX() const

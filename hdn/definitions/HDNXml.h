@@ -20,6 +20,9 @@ enum class HDNBerichtSoortT { AX, LX, TX };
 
 // The kind's text as the root attribute "bericht" states it ("AX", "LX", "TX").
 QString HDNBerichtSoortTekst(HDNBerichtSoortT aSoort);
+// The message root of a kind ("OfferteAanvraag", "LevenAanvraag",
+// "TaxatieAanvraag").
+QString HDNBerichtRoot(HDNBerichtSoortT aSoort);
 
 // The outcome of a kind check: code 0 and no text when the root says the
 // kind; otherwise code 1 and the text for the error callback.
