@@ -1,5 +1,7 @@
 #include "hdn/definitions/HDNDefinitieNodes.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // No message nests this deep; a deeper file is not a definition.
@@ -23,6 +25,15 @@ int aantal(const QDomElement &aNode, const char *aNaam, const QString &anEntitei
         throw EHDNDefinitieFout(QStringLiteral("de entiteit \"%1\" heeft bij %2 de waarde \"%3\", dat is geen geheel getal")
                                     .arg(anEntiteit, QString::fromLatin1(aNaam), tekst));
     return waarde;
+}
+
+// A name becomes an element name of the message: only a plain XML name may.
+void controleerNaam(const QString &aNaam, const char *aSoort)
+{
+    static const QRegularExpression geldig(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.\\-]*$"));
+    if (!geldig.match(aNaam).hasMatch())
+        throw EHDNDefinitieFout(QStringLiteral("%1 met de naam \"%2\" kan geen element van een bericht worden")
+                                    .arg(QString::fromLatin1(aSoort), aNaam));
 }
 
 } // namespace
@@ -109,6 +120,7 @@ void HDNEntiteitT::LoadFromNode(const QDomElement &aNode, int aPositie)
 void HDNEntiteitT::laad(const QDomElement &aNode, int aPositie, int aDiepte)
 {
     Naam = attribuut(aNode, "naam");
+    controleerNaam(Naam, "een entiteit");
     if (aDiepte > kMaxDiepte)
         throw EHDNDefinitieFout(QStringLiteral("de entiteit \"%1\" ligt dieper dan %2 niveaus").arg(Naam).arg(kMaxDiepte));
     Label = attribuut(aNode, "label");
@@ -127,6 +139,7 @@ void HDNEntiteitT::laad(const QDomElement &aNode, int aPositie, int aDiepte)
         if (soort == QLatin1String("Veld")) {
             auto veld = std::make_unique<HDNVeldT>(QString());
             veld->LoadFromNode(kind, i);
+            controleerNaam(veld->Naam, "een veld");
             const QString naam = veld->Naam;
             Velden.Voegtoe(naam, std::move(veld));
         } else if (soort == QLatin1String("Entiteit")) {

@@ -24,7 +24,8 @@ class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 
 // A definition that cannot be read (an entity whose counts are no whole
-// numbers, nesting deeper than any message). Loading of the whole file stops.
+// numbers, a name that is no plain XML name, nesting deeper than any
+// message). Loading of the whole file stops.
 class EHDNDefinitieFout : public ETarvoError
 {
 public:
@@ -131,7 +132,8 @@ public:
 
     // Reads an entity node and, recursively, its "Veld", "Entiteit" and
     // "Controle" children; other children are skipped. Raises
-    // EHDNDefinitieFout when a count is no whole number.
+    // EHDNDefinitieFout when a count is no whole number or the name of an
+    // entity or field is no plain XML name.
     virtual void LoadFromNode(const QDomElement &aNode, int aPositie);
     // A deep copy as a plain entity marked as clone; the walk context
     // (Ouder, Berekening, ...) is not copied.

@@ -17,6 +17,20 @@ bool isTekstRegel(const QString &aNaam)
     return namen.contains(aNaam);
 }
 
+// Dossier texts may hold characters that XML 1.0 cannot carry; they are
+// left out so that the message stays well-formed.
+QString xmlTekst(const QString &aTekst)
+{
+    QString uit;
+    uit.reserve(aTekst.size());
+    for (const QChar teken : aTekst) {
+        const char16_t c = teken.unicode();
+        if (c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF))
+            uit.append(teken);
+    }
+    return uit;
+}
+
 bool wordtGeschreven(const HDNVeldT &aVeld)
 {
     return !aVeld.Weglaten && aVeld.Waarde.isGezet();
@@ -26,12 +40,12 @@ void schrijfVeld(QDomDocument &aDocument, const HDNVeldT &aVeld, QDomElement &an
 {
     QDomElement element = aDocument.createElement(aVeld.Naam);
     if (aVeld.IsReferentie && isTekstRegel(aVeld.Naam)) {
-        element.setAttribute(QStringLiteral("Regelnummer"), aVeld.Regelnummer);
-        element.appendChild(aDocument.createTextNode(aVeld.Waarde.tekst()));
+        element.setAttribute(QStringLiteral("Regelnummer"), xmlTekst(aVeld.Regelnummer));
+        element.appendChild(aDocument.createTextNode(xmlTekst(aVeld.Waarde.tekst())));
     } else if (aVeld.IsReferentie) {
-        element.setAttribute(QStringLiteral("IDREF"), aVeld.Waarde.tekst());
+        element.setAttribute(QStringLiteral("IDREF"), xmlTekst(aVeld.Waarde.tekst()));
     } else {
-        const QString tekst = aVeld.Waarde.tekst();
+        const QString tekst = xmlTekst(aVeld.Waarde.tekst());
         if (!tekst.isEmpty())
             element.appendChild(aDocument.createTextNode(tekst));
     }

@@ -182,6 +182,12 @@ TEST_F(LadenTest, BestandDatNietTeLadenIsWordtGetoond)
          ""},
         {"telling.xml", "<r bericht=\"AX\"><Entiteit naam=\"Header\" maxAantal=\"veel\"/></r>",
          "de entiteit \"Header\" heeft bij maxAantal de waarde \"veel\", dat is geen geheel getal"},
+        // A name becomes an element of the message: it must be a plain name.
+        {"veldnaam.xml", "<r bericht=\"AX\"><Entiteit naam=\"Header\"><Veld naam=\"a&gt;&lt;b\"/></Entiteit></r>",
+         "een veld met de naam \"a><b\" kan geen element van een bericht worden"},
+        {"entiteitnaam.xml",
+         "<r bericht=\"AX\"><Entiteit naam=\"Header\"><Entiteit naam=\"Verzend Dt\"/></Entiteit></r>",
+         "een entiteit met de naam \"Verzend Dt\" kan geen element van een bericht worden"},
     };
     for (const GevalT &geval : gevallen) {
         fGetoond.clear();

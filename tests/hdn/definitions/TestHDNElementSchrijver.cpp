@@ -136,6 +136,18 @@ TEST(HDNElementSchrijver, PositieVolgordeZonderStopBijEenGat)
                                               "<Drie>3</Drie><Vijf>5</Vijf></Header></OfferteAanvraag>"));
 }
 
+TEST(HDNElementSchrijver, TekensDieXMLNietDraagtVallenWeg)
+{
+    HDNEntiteitT partij;
+    partij.Naam = QStringLiteral("PartijNAWData");
+    nieuwVeld(partij, QStringLiteral("AchterNaam"), 0).Waarde = QStringLiteral("Jan\x01sen & <Zn>");
+    const QString xml = schrijfXml(partij);
+    EXPECT_EQ(xml, QStringLiteral("<OfferteAanvraag><PartijNAWData><AchterNaam>Jansen &amp; &lt;Zn></AchterNaam>"
+                                  "</PartijNAWData></OfferteAanvraag>"));
+    QDomDocument terug;
+    EXPECT_TRUE(terug.setContent(xml));
+}
+
 TEST(HDNElementSchrijver, VeldenRondOpmerkingUitHetBestand)
 {
     QDomDocument definitie;
