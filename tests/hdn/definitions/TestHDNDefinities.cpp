@@ -171,6 +171,14 @@ TEST_F(DefinitiesTest, VersieVarianten)
     EXPECT_TRUE(ax62->Slot(HDNSlotT::HuidigObject));
     EXPECT_FALSE(ax62->Slot(HDNSlotT::WoonlastenVerzekering));
 
+    const HDNEntiteitT *lening46 = ax46->Slot(HDNSlotT::Lening);
+    const HDNEntiteitT *lening62 = ax62->Slot(HDNSlotT::Lening);
+    ASSERT_TRUE(lening46 && lening62);
+    EXPECT_TRUE(lening46->Entiteiten.Zoek(QStringLiteral("LeningDeel")));
+    EXPECT_FALSE(lening46->Entiteiten.Zoek(QStringLiteral("Leningdeel")));
+    EXPECT_TRUE(lening62->Entiteiten.Zoek(QStringLiteral("Leningdeel")));
+    EXPECT_FALSE(lening62->Entiteiten.Zoek(QStringLiteral("LeningDeel")));
+
     EXPECT_TRUE(ax90->Slot(HDNSlotT::WoonlastenVerzekering));
     ASSERT_TRUE(ax90->Slot(HDNSlotT::WoonAOV));
     EXPECT_EQ(ax90->Slot(HDNSlotT::WoonAOV)->Naam, QStringLiteral("AOV"));
