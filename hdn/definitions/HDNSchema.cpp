@@ -522,6 +522,7 @@ QStringList ControleerHDNBericht(const QByteArray &aBericht, const QString &aDef
 
 QStringList ControleerHDNBericht(const QByteArray &aBericht, const QByteArray &aSchema)
 {
+    xmlInitParser();
     BevindingenT bevindingen;
 
     xmlSchemaParserCtxtPtr parser = xmlSchemaNewMemParserCtxt(aSchema.constData(), int(aSchema.size()));

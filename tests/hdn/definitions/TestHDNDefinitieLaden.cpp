@@ -102,6 +102,10 @@ TEST_F(LadenTest, LeestDeVeldenEnHunAttributen)
     EXPECT_EQ(header->Velden[2].Conditie, QStringLiteral("als er een adviseur is"));
     // "Ja" is not "ja".
     EXPECT_FALSE(header->Velden[3].IsCodelijst);
+    // No attributes at all: conditional without a condition.
+    EXPECT_EQ(header->Velden[4].Verplicht, 2);
+    EXPECT_TRUE(header->Velden[4].Conditie.isEmpty());
+    EXPECT_FALSE(header->Velden[4].IsCodelijst);
 
     // Positions count element children only: the comment takes none, the
     // unknown element takes one and is skipped.
