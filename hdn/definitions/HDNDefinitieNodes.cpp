@@ -73,18 +73,15 @@ void HDNVeldT::LoadFromNode(const QDomElement &aNode, int aPositie)
 
 std::unique_ptr<HDNVeldT> HDNVeldT::Clone() const
 {
-    auto kloon = std::make_unique<HDNVeldT>();
-    kloon->Naam = Naam;
-    kloon->Label = Label;
-    kloon->Omschrijving = Omschrijving;
-    kloon->Waarde = Waarde;
-    kloon->IsCodelijst = IsCodelijst;
-    kloon->Verplicht = Verplicht;
-    kloon->Conditie = Conditie;
-    kloon->Weglaten = Weglaten;
-    kloon->IsReferentie = IsReferentie;
-    kloon->Regelnummer = Regelnummer;
-    kloon->Positie = Positie;
+    // The definition, the value and its flags travel; what a resolver records
+    // of its walk stays behind.
+    auto kloon = std::make_unique<HDNVeldT>(*this);
+    kloon->Entiteit = nullptr;
+    kloon->Berekening = nullptr;
+    kloon->HuidigeSituatie = nullptr;
+    kloon->AanvraagVolgNrVeld = nullptr;
+    kloon->KantoorId.clear();
+    kloon->ToolExport = false;
     return kloon;
 }
 
@@ -101,13 +98,7 @@ void HDNControleFoutObjectT::LoadFromNode(const QDomElement &aNode, int aPositie
 
 std::unique_ptr<HDNControleFoutObjectT> HDNControleFoutObjectT::Clone() const
 {
-    auto kloon = std::make_unique<HDNControleFoutObjectT>();
-    kloon->Naam = Naam;
-    kloon->FoutConditie = FoutConditie;
-    kloon->FoutType = FoutType;
-    kloon->FoutOmschrijving = FoutOmschrijving;
-    kloon->Positie = Positie;
-    return kloon;
+    return std::make_unique<HDNControleFoutObjectT>(*this);
 }
 
 // ---- HDNEntiteitT ---------------------------------------------------------------

@@ -234,6 +234,8 @@ TEST_F(LadenTest, KloonIsEenGewoneEntiteitMetDezelfdeInhoud)
     origineel.Velden[0].Waarde = QStringLiteral("ref2");
     origineel.Velden[0].IsReferentie = true;
     origineel.Velden[0].Entiteit = &origineel;
+    origineel.Velden[0].ToolExport = true;
+    origineel.Velden[0].Regelnummer = QStringLiteral("4");
 
     const std::unique_ptr<HDNEntiteitT> kloon = origineel.Clone();
 
@@ -253,6 +255,10 @@ TEST_F(LadenTest, KloonIsEenGewoneEntiteitMetDezelfdeInhoud)
     EXPECT_EQ(kloon->Velden[0].Waarde, HDNWaardeT(QStringLiteral("ref2")));
     EXPECT_TRUE(kloon->Velden[0].IsReferentie);
     EXPECT_EQ(kloon->Velden[0].Entiteit, nullptr);
+    EXPECT_FALSE(kloon->Velden[0].ToolExport);
+    EXPECT_EQ(kloon->Velden[0].Regelnummer, QStringLiteral("4"));
+    EXPECT_EQ(kloon->Velden[0].Positie, origineel.Velden[0].Positie);
+    EXPECT_EQ(kloon->Velden[0].Verplicht, origineel.Velden[0].Verplicht);
     ASSERT_EQ(kloon->Entiteiten.Count(), 1);
     const HDNEntiteitT &werksituatie = kloon->Entiteiten[0];
     EXPECT_TRUE(werksituatie.IsKloon);
