@@ -160,8 +160,11 @@ QString HDNObjectT::GetLXDefinitionFile(const HypotheekBerekeningItemDataT &, co
 
     const std::optional<QString> verzekeraarCode =
         product.isEmpty() || !fProducten.verzekeraarHDNCode ? std::nullopt : fProducten.verzekeraarHDNCode(product);
-    if (!verzekeraarCode)
+    if (!verzekeraarCode) {
+        // The general file is written from the newest version.
+        fHuidigeHDNVersie = 150;
         return standaard(QStringLiteral("HDN-LX-BR.xml"));
+    }
 
     // A product module without its record in table Verzekering has no HDN
     // version or number: the newest standard file serves it.

@@ -168,6 +168,10 @@ TEST_P(LXKeuze, KiestHetBestand)
     EXPECT_EQ(bestandsnaam(object.GetLXDefinitionFile(berekening, nullptr, true, &risico)),
               QString::fromLatin1(geval.verwacht))
         << geval.omschrijving;
+    const int versie = QString::fromLatin1(geval.product) == QLatin1String("RIS") && geval.lxVersie != -1
+                           ? geval.lxVersie
+                           : 150;
+    EXPECT_EQ(object.HuidigeHDNVersie(), versie) << geval.omschrijving;
 }
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, LXKeuze, ::testing::ValuesIn(kLXGevallen));
