@@ -327,7 +327,7 @@ public:
         return false;
     }
     void processFTPindir() override {}
-    void processVerzendLog() override {}
+    QStringList processVerzendLog() override { return {}; }
     TDateTime clientRunStart(const QString &) override { return 0; }
     int passes = 0;
 };
