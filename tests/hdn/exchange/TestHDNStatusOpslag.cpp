@@ -4,13 +4,12 @@
 // dossiers opening with the new columns empty and the history keeping its
 // statuses.
 
-#include "core/base/Clock.h"
-#include "model/databases/HypotheekDatabase.h"
 #include "model/databases/HypotheekSchema.h"
 #include "persistence/DatabaseSession.h"
-#include "tests/model/databases/TestHypotheekSupport.h"
+#include "tests/hdn/exchange/HDNDossierTestSupport.h"
 
 using namespace hypotheek_test;
+using namespace hdn_test;
 
 namespace hdn_statusopslag_test {
 
@@ -24,58 +23,11 @@ int echteVerschillen(const DataDiffListT &aList)
     }));
 }
 
-NewDossierDataT &dossier(BDEObjectTreeStorageT &aStorage) { return static_cast<NewDossierDataT &>(*aStorage.getObject()); }
-
-StatusHDNDataT &blok(NewDossierDataT &aDossier) { return aDossier.Status.getStatus().statusHDN.getStatusHDN(); }
-
-class HDNStatusOpslagTest : public DatabaseFixtureT
+class HDNStatusOpslagTest : public HDNDossierFixtureT
 {
 protected:
-    void SetUp() override
-    {
-        DatabaseFixtureT::SetUp();
-        if (IsSkipped())
-            return;
-        HypotheekDatabaseT::registerClasses();
-        fProfiel = profiel(QStringLiteral("HypDatabase"));
-    }
-    void TearDown() override
-    {
-        fDb.reset();
-        DatabaseFixtureT::TearDown();
-    }
-    HypotheekDatabaseT &db()
-    {
-        if (!fDb) {
-            fDb = std::make_unique<HypotheekDatabaseT>(fProfiel, mappingTekst(QStringLiteral("hypdb")));
-            fDb->store().queryCache().setReportFolder(QString());
-            fDb->directeVerbinding().queryCache().setReportFolder(QString());
-        }
-        return *fDb;
-    }
-    // A second database object: nothing can come from the first's cache.
-    std::unique_ptr<BDEObjectTreeStorageT> leesOpnieuw(const QString &anId)
-    {
-        fDb.reset();
-        return db().openDossier(anId);
-    }
-    // A dossier with one calculation; aVul fills it before it is saved.
-    QString bewaar(const std::function<void(NewDossierDataT &)> &aVul)
-    {
-        auto storage = db().newDossier();
-        NewDossierDataT &d = dossier(*storage);
-        d.initialiseNew(false, QStringLiteral("KANTOOR1"));
-        NewDossierDataT::initialiseBerekening(d.Scenarios.addNew());
-        aVul(d);
-        storage->save();
-        return d.HypotheekId.getValue();
-    }
-
-    ScopedClockOverrideT fKlok{46000.5};
-    DatabaseProfileT fProfiel;
-    std::unique_ptr<HypotheekDatabaseT> fDb;
+    HDNStatusOpslagTest() : HDNDossierFixtureT(46000.5) {}
 };
-
 
 TEST_P(HDNStatusOpslagTest, BothHeadersEveryHistoryFieldAndTheDocumentStatusesReadBack)
 {

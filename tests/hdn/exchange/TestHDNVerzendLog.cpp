@@ -4,25 +4,22 @@
 // with its history row, keeps what it cannot do yet for the next run, and
 // puts aside what it cannot read.
 
-#include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "hdn/exchange/incoming/HDNVerzendStatusController.h"
-#include "model/databases/HypotheekDatabase.h"
-#include "tests/model/databases/TestHypotheekSupport.h"
+#include "tests/hdn/exchange/HDNDossierTestSupport.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QDomDocument>
 
 using namespace hypotheek_test;
+using namespace hdn_test;
 using namespace VerzendLogTeksten;
 
 namespace hdn_verzendlog_test {
 
 const QDateTime kNu(QDate(2026, 3, 2), QTime(10, 0, 0));
 const QString kTelefoon = QStringLiteral("030-1234567");
-
-NewDossierDataT &dossier(BDEObjectTreeStorageT &aStorage) { return static_cast<NewDossierDataT &>(*aStorage.getObject()); }
 
 // An application message of that kind as the message writer places it.
 QDomDocument bericht(const QString &aSoort, const QString &anId, int aVersie, const QDateTime &aVerzonden)
@@ -46,16 +43,16 @@ QDomDocument bericht(const QString &aSoort, const QString &anId, int aVersie, co
     return document;
 }
 
-class VerzendLogTest : public DatabaseFixtureT
+class VerzendLogTest : public HDNDossierFixtureT
 {
 protected:
+    VerzendLogTest() : HDNDossierFixtureT(DateTimeFromQDateTime(kNu)) {}
+
     void SetUp() override
     {
-        DatabaseFixtureT::SetUp();
+        HDNDossierFixtureT::SetUp();
         if (IsSkipped())
             return;
-        HypotheekDatabaseT::registerClasses();
-        fProfiel = profiel(QStringLiteral("HypDatabase"));
         EnvironmentInstellingenObjectT::getInstance().setGebruikersnaam(QStringLiteral("Verwerker"));
         fHDN = path("hdn");
         fMappen = std::make_unique<HDNMappenT>(fHDN);
@@ -64,30 +61,17 @@ protected:
     }
     void TearDown() override
     {
-        fDb.reset();
         EnvironmentInstellingenObjectT::getInstance().setGebruikersnaam(QString());
-        DatabaseFixtureT::TearDown();
+        HDNDossierFixtureT::TearDown();
     }
 
-    HypotheekDatabaseT &db()
-    {
-        if (!fDb) {
-            fDb = std::make_unique<HypotheekDatabaseT>(fProfiel, mappingTekst(QStringLiteral("hypdb")));
-            fDb->store().queryCache().setReportFolder(QString());
-            fDb->directeVerbinding().queryCache().setReportFolder(QString());
-        }
-        return *fDb;
-    }
     // A dossier in that HDN status (block and row); gives its HypotheekId.
     QString aanvraag(int aStatus)
     {
-        auto storage = db().newDossier();
-        NewDossierDataT &d = dossier(*storage);
-        d.initialiseNew(false, QStringLiteral("KANTOOR1"));
-        d.Status.getStatus().statusHDN.getStatusHDN().HDNStatus.setValue(aStatus);
-        d.HDNStatus.setValue(aStatus);
-        storage->save();
-        return d.HypotheekId.getValue();
+        return bewaar([aStatus](NewDossierDataT &d) {
+            blok(d).HDNStatus.setValue(aStatus);
+            d.HDNStatus.setValue(aStatus);
+        });
     }
     // The message placed and its log written; aWeg: the software took it.
     void plaats(const QString &aNaam, const QString &anId, int aVersie, const QDateTime &aVerzonden, bool aWeg,
@@ -126,16 +110,6 @@ protected:
         omgeving.gebruiker = QStringLiteral("Verwerker");
         return HDNVerzendStatusControllerT(omgeving).ProcessVerzendLog();
     }
-    // The dossier as stored now.
-    std::unique_ptr<BDEObjectTreeStorageT> lees(const QString &anId)
-    {
-        fDb.reset();
-        return db().openDossier(anId);
-    }
-
-    ScopedClockOverrideT fKlok{DateTimeFromQDateTime(kNu)};
-    DatabaseProfileT fProfiel;
-    std::unique_ptr<HypotheekDatabaseT> fDb;
     QString fHDN;
     std::unique_ptr<HDNMappenT> fMappen;
     ScriptedDialogServiceT fDialogen;
@@ -200,7 +174,7 @@ TEST_P(VerzendLogTest, EachMessageMovesItsDossierOnAsTheLogAndTheErrorCopiesSay)
     for (size_t i = 0; i < std::size(gevallen); ++i) {
         const auto &geval = gevallen[i];
         SCOPED_TRACE(geval.naam);
-        auto storage = lees(geplaatst[i].id);
+        auto storage = leesOpnieuw(geplaatst[i].id);
         ASSERT_NE(storage, nullptr);
         NewDossierDataT &d = dossier(*storage);
         const StatusHDNDataT &status = d.Status.getStatus().statusHDN.getStatusHDN();
@@ -229,7 +203,7 @@ TEST_P(VerzendLogTest, EachMessageMovesItsDossierOnAsTheLogAndTheErrorCopiesSay)
     // The next run finds the messages still waiting in status 87 and leaves
     // them, without a second history row.
     EXPECT_TRUE(run().isEmpty());
-    auto storage = lees(geplaatst[7].id);
+    auto storage = leesOpnieuw(geplaatst[7].id);
     EXPECT_EQ(dossier(*storage).Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory.getCount(), 1);
 }
 
@@ -246,7 +220,7 @@ TEST_P(VerzendLogTest, OnlyTheNewestVersionOfAnApplicationIsTracked)
     EXPECT_TRUE(QFileInfo::exists(logBestand(QStringLiteral("AX-v4.xml"))));
     EXPECT_TRUE(QFileInfo::exists(logBestand(QStringLiteral("LX-v1.xml"))));
     // Version 3 waited ten minutes, version 4 one: nothing is reported yet.
-    auto storage = lees(id);
+    auto storage = leesOpnieuw(id);
     EXPECT_EQ(int(dossier(*storage).HDNStatus.getValue()), 1);
 
     // An older version logged later is dropped in favour of the newer.
@@ -277,8 +251,27 @@ TEST_P(VerzendLogTest, ADossierInUseKeepsItsEntryAndItsErrorCopyUntilItIsFree)
     run();
     EXPECT_FALSE(QFileInfo::exists(logBestand(QStringLiteral("bezet.xml"))));
     EXPECT_FALSE(QFileInfo::exists(kopie));
-    auto storage = lees(id);
+    auto storage = leesOpnieuw(id);
     EXPECT_EQ(int(dossier(*storage).HDNStatus.getValue()), 14);
+}
+
+TEST_P(VerzendLogTest, ADossierThatCannotBeReadIsReportedAndKeepsItsEntry)
+{
+    const QString id = aanvraag(1);
+    plaats(QStringLiteral("kapot.xml"), id, 1, kNu.addSecs(-600), true);
+    // A table of the dossier's tree is gone: reading it fails.
+    db().store().session().execute(QStringLiteral("DROP TABLE HDNDAstatus"));
+
+    const QStringList meldingen = run();
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("HDN-status van aanvraag ") + id + QStringLiteral(" niet bijgewerkt: ")))
+        << meldingen.first().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(logBestand(QStringLiteral("kapot.xml")))) << "tried again next run";
+    auto rijen = db().directeVerbinding().executeSQL(
+        QStringLiteral("SELECT LockedBy FROM Hypotheek WHERE hypotheekId=") + db().directeVerbinding().dialect().stringLiteral(id),
+        false);
+    ASSERT_TRUE(rijen && !rijen->isEof());
+    EXPECT_TRUE(rijen->getFieldValues(0).isNull() || rijen->getFieldValues(0).toString().isEmpty()) << "no lock left behind";
 }
 
 TEST_P(VerzendLogTest, ALogFileWithoutAValidMomentIsPutAsideAndTheOthersGoOn)
@@ -314,7 +307,7 @@ TEST_P(VerzendLogTest, ALogFileWithoutAValidMomentIsPutAsideAndTheOthersGoOn)
         EXPECT_TRUE(QFileInfo::exists(QDir(fMappen->foutLog).filePath(naam))) << bestand.naam;
     }
     EXPECT_FALSE(QFileInfo::exists(leeg.fileName()));
-    auto storage = lees(id);
+    auto storage = leesOpnieuw(id);
     EXPECT_EQ(int(dossier(*storage).HDNStatus.getValue()), 2) << "the good entry went on";
 }
 
