@@ -37,7 +37,8 @@ QString HDNDAstatusArrayFieldT::getStatusToelichting(int aDocumentVolgNr) const
     return item ? item->StatusToelichting.getValue() : QString();
 }
 
-void HDNDAstatusArrayFieldT::setDocumentOntvangen(const QString &aSoort, const QString &aMap, DAPartijT aPartij)
+void HDNDAstatusArrayFieldT::setDocumentOntvangen(const QString &aSoort, const QString &aMap,
+                                                  DAPartijT aPartij)
 {
     bool getal = false;
     const int soort = aSoort.toInt(&getal);
@@ -103,9 +104,11 @@ void HDNDAstatusArrayFieldT::werkBij(const QString &anOud, const QString &aNieuw
         verwijder(aBasis + p);
 }
 
-void HDNDAstatusArrayFieldT::updateStatussen(const QString &anOudClient, const QString &aNieuwClient,
+void HDNDAstatusArrayFieldT::updateStatussen(const QString &anOudClient,
+                                             const QString &aNieuwClient,
                                              const QStringList &someToelichtingen, TDateTime aStamp,
-                                             const QString &aNieuwPartner, const QString &anOudPartner)
+                                             const QString &aNieuwPartner,
+                                             const QString &anOudPartner)
 {
     werkBij(anOudClient, aNieuwClient, 0, someToelichtingen, aStamp);
     werkBij(anOudPartner, aNieuwPartner, kPartnerNummer, someToelichtingen, aStamp);

@@ -103,13 +103,17 @@ public:
 };
 
 // The events in the order they happened: new ones are appended.
-class HDNStatusHistoryArrayFieldT : public FixedListFieldT<HDNStatusHistoryItemDataT, "HDNStatusHistoryArrayFieldT">
+class HDNStatusHistoryArrayFieldT
+    : public FixedListFieldT<HDNStatusHistoryItemDataT, "HDNStatusHistoryArrayFieldT">
 {
 public:
     using FixedListFieldT::FixedListFieldT;
     // The n-th event, counted from 0.
     HDNStatusHistoryItemDataT &getStatusHistory(int anIndex) { return getItems(anIndex); }
-    const HDNStatusHistoryItemDataT &getStatusHistory(int anIndex) const { return getItems(anIndex); }
+    const HDNStatusHistoryItemDataT &getStatusHistory(int anIndex) const
+    {
+        return getItems(anIndex);
+    }
 };
 
 // ---- the HDN block of a dossier --------------------------------------------------------------
@@ -122,7 +126,8 @@ public:
     HDNMXHeaderItemFieldT &HDNMX = addField<HDNMXHeaderItemFieldT>("HDNMX");
     HDNStatusFieldT &HDNStatus = addField<HDNStatusFieldT>("HDNStatus");
     HDNactieFieldT &HDNactie = addField<HDNactieFieldT>("HDNactie");
-    HDNStatusHistoryArrayFieldT &HDNStatusHistory = addField<HDNStatusHistoryArrayFieldT>("HDNStatusHistory");
+    HDNStatusHistoryArrayFieldT &HDNStatusHistory =
+        addField<HDNStatusHistoryArrayFieldT>("HDNStatusHistory");
 };
 
 class StatusHDNFieldT : public TypedObjectFieldT<StatusHDNDataT, "StatusHDNFieldT">
@@ -168,7 +173,12 @@ public:
 };
 
 // Whose document arrived.
-enum class DAPartijT { Client, Partner, Onbekend };
+enum class DAPartijT
+{
+    Client,
+    Partner,
+    Onbekend
+};
 
 // The documents of one request. A status text holds one character per
 // document kind: position p (from 1) is kind p; "0" means not requested,
@@ -193,20 +203,22 @@ public:
     // explanation is cleared. The party chooses the client's or the
     // partner's document; unknown marks both. A kind that is no number, or
     // not 1 to 999, changes nothing.
-    void setDocumentOntvangen(const QString &aSoort, const QString &aMap, DAPartijT aPartij = DAPartijT::Onbekend);
+    void setDocumentOntvangen(const QString &aSoort, const QString &aMap,
+                              DAPartijT aPartij = DAPartijT::Onbekend);
     // Brings the list in line with the status texts the adviser has just
     // set: a "0" removes the document, a new or changed digit sets stamp,
     // status and explanation (a document not yet listed is appended), and
     // positions beyond a shortened text are removed.
-    void updateStatussen(const QString &anOudClient, const QString &aNieuwClient, const QStringList &someToelichtingen,
-                         TDateTime aStamp, const QString &aNieuwPartner, const QString &anOudPartner);
+    void updateStatussen(const QString &anOudClient, const QString &aNieuwClient,
+                         const QStringList &someToelichtingen, TDateTime aStamp,
+                         const QString &aNieuwPartner, const QString &anOudPartner);
 
 private:
     const HDNDAstatusDataT *zoek(int aDocumentVolgNr) const;
     HDNDAstatusDataT *zoek(int aDocumentVolgNr);
     void verwijder(int aDocumentVolgNr);
-    void zet(HDNDAstatusDataT &anItem, int aDocumentVolgNr, int aStatus, const QStringList &someToelichtingen,
-             TDateTime aStamp);
-    void werkBij(const QString &anOud, const QString &aNieuw, int aBasis, const QStringList &someToelichtingen,
-                 TDateTime aStamp);
+    void zet(HDNDAstatusDataT &anItem, int aDocumentVolgNr, int aStatus,
+             const QStringList &someToelichtingen, TDateTime aStamp);
+    void werkBij(const QString &anOud, const QString &aNieuw, int aBasis,
+                 const QStringList &someToelichtingen, TDateTime aStamp);
 };

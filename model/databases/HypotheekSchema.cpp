@@ -54,7 +54,8 @@ void maakTabel(DatabaseSessionT &aSession, const SQLAdaptingInfoT &aDialect, con
     const std::pair<const char *, const char *> indexen[] = {
         {"OIDIndx", "ObjectID"}, {"ORfIndx", "ObjectRef"}, {"FRfIndx", "FieldRef"}};
     for (const auto &[index, kolom] : indexen)
-        aSession.execute(builder.newCreateIndex(aDialect.indexName(tekst(index), aTabel), aTabel, tekst(kolom))->getText());
+        aSession.execute(
+            builder.newCreateIndex(aDialect.indexName(tekst(index), aTabel), aTabel, tekst(kolom))->getText());
 }
 
 // aAantal keys of the store's counter, reserved as the store reserves them:
@@ -63,7 +64,8 @@ void maakTabel(DatabaseSessionT &aSession, const SQLAdaptingInfoT &aDialect, con
 qint64 reserveerSleutels(DatabaseSessionT &aSession, int aAantal)
 {
     for (int poging = 0; poging < 21; ++poging) {
-        const SQLRowSetPtr rijen = aSession.select(QStringLiteral("SELECT %1 FROM %2").arg(kSleutelVeld, kSleutelTabel));
+        const SQLRowSetPtr rijen =
+            aSession.select(QStringLiteral("SELECT %1 FROM %2").arg(kSleutelVeld, kSleutelTabel));
         if (!rijen || rijen->rows.size() != 1)
             throw ETarvoDBError(QStringLiteral("Error in PK table"));
         const QVariant waarde = rijen->rows.front().value(0);
@@ -85,7 +87,8 @@ void geefSleutels(DatabaseSessionT &aSession, const HypotheekSchemaKolomT &aKolo
         return;
     qint64 sleutel = reserveerSleutels(aSession, static_cast<int>(rijen->rows.size()));
     for (const QVariantList &rij : rijen->rows)
-        aSession.execute(QStringLiteral("UPDATE %1 SET %2=? WHERE ObjectID=?").arg(tabel, kolom), {sleutel++, rij.value(0)});
+        aSession.execute(QStringLiteral("UPDATE %1 SET %2=? WHERE ObjectID=?").arg(tabel, kolom),
+                         {sleutel++, rij.value(0)});
 }
 
 void voerUit(DatabaseSessionT &aSession, const SQLAdaptingInfoT &aDialect, const OntbrekendT &aNodig)

@@ -21,7 +21,9 @@ HDNCommunicatieDienstenT HDNCommunicatieDienstenT::programma()
             .readString(QStringLiteral("HDNSoftwareLeverancierTelefoon"), true)
             .trimmed();
     };
-    diensten.gebruiker = [] { return EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam(); };
+    diensten.gebruiker = [] {
+        return EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam();
+    };
     return diensten;
 }
 
@@ -35,7 +37,8 @@ QStringList HDNCommunicatieProgrammaT::processVerzendLog()
     VerzendLogOmgevingT omgeving;
     omgeving.database = fDiensten.database ? fDiensten.database() : nullptr;
     omgeving.hdnMap = fDiensten.hdnMap ? fDiensten.hdnMap() : QString();
-    omgeving.helpdeskTelefoon = fDiensten.helpdeskTelefoon ? fDiensten.helpdeskTelefoon() : QString();
+    omgeving.helpdeskTelefoon =
+        fDiensten.helpdeskTelefoon ? fDiensten.helpdeskTelefoon() : QString();
     omgeving.gebruiker = fDiensten.gebruiker ? fDiensten.gebruiker() : QString();
     return HDNVerzendStatusControllerT(std::move(omgeving)).ProcessVerzendLog();
 }

@@ -30,7 +30,8 @@ struct HDNCommunicatieDienstenT
 class HDNCommunicatieProgrammaT : public HDNCommunicatieT
 {
 public:
-    explicit HDNCommunicatieProgrammaT(HDNCommunicatieDienstenT aDiensten = HDNCommunicatieDienstenT::programma());
+    explicit HDNCommunicatieProgrammaT(
+        HDNCommunicatieDienstenT aDiensten = HDNCommunicatieDienstenT::programma());
 
     void checkStatusses() override {}
     bool processIndir() override { return false; }

@@ -2,7 +2,8 @@
 
 #include "model/databases/HypotheekDatabase.h"
 
-SlotUitkomstT BewerkOnderSlot(HypotheekDatabaseT &aDatabase, const QString &aHypotheekId, const QString &aGebruiker,
+SlotUitkomstT BewerkOnderSlot(HypotheekDatabaseT &aDatabase, const QString &aHypotheekId,
+                              const QString &aGebruiker,
                               const std::function<bool(NewDossierDataT &)> &aWijziging)
 {
     const SlotPogingT poging = aDatabase.neemSlot(aHypotheekId, aGebruiker);

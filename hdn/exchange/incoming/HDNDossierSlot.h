@@ -11,7 +11,8 @@
 class HypotheekDatabaseT;
 class NewDossierDataT;
 
-enum class SlotUitkomstT {
+enum class SlotUitkomstT
+{
     Bewerkt,     // changed and saved
     Ongewijzigd, // the change had nothing to do
     Onbekend,    // no dossier of that number
@@ -20,5 +21,6 @@ enum class SlotUitkomstT {
 
 // aWijziging changes the dossier and says whether it did. A failing
 // statement or save is raised (after the lock is released).
-SlotUitkomstT BewerkOnderSlot(HypotheekDatabaseT &aDatabase, const QString &aHypotheekId, const QString &aGebruiker,
+SlotUitkomstT BewerkOnderSlot(HypotheekDatabaseT &aDatabase, const QString &aHypotheekId,
+                              const QString &aGebruiker,
                               const std::function<bool(NewDossierDataT &)> &aWijziging);

@@ -30,7 +30,8 @@ QString splitOff(QString &aTekst, const QString &aScheiding)
 QStringList regels(const QByteArray &aInhoud)
 {
     QString tekst = QString::fromLatin1(aInhoud);
-    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList result = tekst.split(QLatin1Char('\n'));
     if (!result.isEmpty() && result.last().isEmpty())
         result.removeLast();
@@ -70,8 +71,9 @@ TDateTime momentVan(const MomentTokensT &aTokens)
 int GetMonthNumber(const QString &aText)
 {
     static const std::pair<const char *, int> kMaanden[] = {
-        {"JAN", 1}, {"FEB", 2}, {"MAR", 3}, {"MAA", 3}, {"APR", 4},  {"MAY", 5},  {"MEI", 5},
-        {"JUN", 6}, {"JUL", 7}, {"AUG", 8}, {"SEP", 9}, {"OCT", 10}, {"OKT", 10}, {"NOV", 11}, {"DEC", 12},
+        {"JAN", 1}, {"FEB", 2},  {"MAR", 3},  {"MAA", 3},  {"APR", 4},
+        {"MAY", 5}, {"MEI", 5},  {"JUN", 6},  {"JUL", 7},  {"AUG", 8},
+        {"SEP", 9}, {"OCT", 10}, {"OKT", 10}, {"NOV", 11}, {"DEC", 12},
     };
     const QString begin = aText.left(3).toUpper();
     for (const auto &[naam, nummer] : kMaanden)
@@ -82,9 +84,10 @@ int GetMonthNumber(const QString &aText)
 
 TDateTime THDNChecker::Check(const QString &aFolder, const QString &aFileName)
 {
-    const QString naam = !aFileName.isEmpty()
-        ? aFileName
-        : QStringLiteral("LGFILE%1.TXT").arg(DayOfDate(Today()), 2, 10, QLatin1Char('0'));
+    const QString naam =
+        !aFileName.isEmpty()
+            ? aFileName
+            : QStringLiteral("LGFILE%1.TXT").arg(DayOfDate(Today()), 2, 10, QLatin1Char('0'));
     const QString pad = QDir(aFolder).filePath(naam);
     const QFileInfo info(pad);
     if (!info.isFile() || info.size() > kGrootsteLog)

@@ -33,9 +33,10 @@ constexpr qint64 kGrootsteFoutkopie = 64 * 1024 * 1024;
 // The root element of each kind of application.
 QString wortelVan(const QString &aSoort)
 {
-    static const QHash<QString, QString> wortels{{QStringLiteral("AX"), QStringLiteral("OfferteAanvraag")},
-                                                 {QStringLiteral("LX"), QStringLiteral("LevenAanvraag")},
-                                                 {QStringLiteral("TX"), QStringLiteral("TaxatieAanvraag")}};
+    static const QHash<QString, QString> wortels{
+        {QStringLiteral("AX"), QStringLiteral("OfferteAanvraag")},
+        {QStringLiteral("LX"), QStringLiteral("LevenAanvraag")},
+        {QStringLiteral("TX"), QStringLiteral("TaxatieAanvraag")}};
     return wortels.value(aSoort.trimmed().toUpper());
 }
 
@@ -70,7 +71,8 @@ std::optional<QHash<QString, QString>> leesSectie(const QString &aPad, const QSt
     for (QString regel : regels) {
         regel = regel.trimmed();
         if (regel.startsWith(QLatin1Char('[')) && regel.endsWith(QLatin1Char(']'))) {
-            inSectie = regel.mid(1, regel.size() - 2).trimmed().compare(aSectie, Qt::CaseInsensitive) == 0;
+            inSectie =
+                regel.mid(1, regel.size() - 2).trimmed().compare(aSectie, Qt::CaseInsensitive) == 0;
             continue;
         }
         const qsizetype is = regel.indexOf(QLatin1Char('='));
@@ -98,7 +100,9 @@ std::optional<TDateTime> verzendMoment(const QHash<QString, QString> &someWaarde
     const char *sleutels[] = {"jaar", "maand", "dag", "uur", "minuut", "seconde"};
     for (int i = 0; i < 6; ++i) {
         bool ok = false;
-        delen[i] = someWaarden.value(QString::fromLatin1(sleutels[i]), QStringLiteral("0")).trimmed().toInt(&ok);
+        delen[i] = someWaarden.value(QString::fromLatin1(sleutels[i]), QStringLiteral("0"))
+                       .trimmed()
+                       .toInt(&ok);
         if (!ok)
             return std::nullopt;
     }
@@ -110,7 +114,10 @@ std::optional<TDateTime> verzendMoment(const QHash<QString, QString> &someWaarde
 }
 
 // The message a log file stands for: its name without the ".ini" it ends in.
-QString berichtNaam(const QString &aLogNaam) { return aLogNaam.left(aLogNaam.size() - 4); }
+QString berichtNaam(const QString &aLogNaam)
+{
+    return aLogNaam.left(aLogNaam.size() - 4);
+}
 
 bool isKlaargezet(int aStatus)
 {
@@ -140,19 +147,25 @@ const VerzendRegelT kRegels[] = {
 
 const VerzendRegelT *regelVoor(int aStatus)
 {
-    const auto *gevonden = std::find_if(std::begin(kRegels), std::end(kRegels),
-                                        [aStatus](const VerzendRegelT &r) { return r.status == aStatus; });
+    const auto *gevonden =
+        std::find_if(std::begin(kRegels), std::end(kRegels),
+                     [aStatus](const VerzendRegelT &r) { return r.status == aStatus; });
     return gevonden == std::end(kRegels) ? nullptr : gevonden;
 }
 
 QString uitkomstTekst(VerzendUitkomstT anUitkomst)
 {
     switch (anUitkomst) {
-    case VerzendUitkomstT::Gewijzigd: return QStringLiteral("bijgewerkt");
-    case VerzendUitkomstT::Ongewijzigd: return QStringLiteral("ongewijzigd");
-    case VerzendUitkomstT::Onbekend: return QStringLiteral("onbekend");
-    case VerzendUitkomstT::InGebruik: return QStringLiteral("in gebruik, volgende keer opnieuw");
-    case VerzendUitkomstT::Mislukt: return QStringLiteral("mislukt");
+    case VerzendUitkomstT::Gewijzigd:
+        return QStringLiteral("bijgewerkt");
+    case VerzendUitkomstT::Ongewijzigd:
+        return QStringLiteral("ongewijzigd");
+    case VerzendUitkomstT::Onbekend:
+        return QStringLiteral("onbekend");
+    case VerzendUitkomstT::InGebruik:
+        return QStringLiteral("in gebruik, volgende keer opnieuw");
+    case VerzendUitkomstT::Mislukt:
+        return QStringLiteral("mislukt");
     }
     return QString();
 }
@@ -172,20 +185,22 @@ HDNMappenT::HDNMappenT(const QString &aHDNMap)
 
 // ---- writing -----------------------------------------------------------------------------------
 
-bool WriteVerzendLog(const QDomDocument &aBericht, const QString &aHDNMap, const QString &aBestandsnaam,
-                     const QString &aSoort)
+bool WriteVerzendLog(const QDomDocument &aBericht, const QString &aHDNMap,
+                     const QString &aBestandsnaam, const QString &aSoort)
 {
     const HDNMappenT mappen(aHDNMap);
     if (!QDir().mkpath(mappen.verzendLog)) {
         ShowMessageEx(QStringLiteral("De folder \"") + QDir::toNativeSeparators(mappen.verzendLog) +
-                      QStringLiteral("\" kon niet worden gecreëerd. Er zal geen status van dit bericht kunnen "
-                                     "worden bijgehouden."));
+                      QStringLiteral(
+                          "\" kon niet worden gecreëerd. Er zal geen status van dit bericht kunnen "
+                          "worden bijgehouden."));
         return false;
     }
     const QString wortel = wortelVan(aSoort);
     // The log names the message by its file name: nothing outside the folder.
     if (wortel.isEmpty() || !PlatformPathsT::isPlainFileName(aBestandsnaam)) {
-        TDebug::Log(QStringLiteral("Geen verzendlog voor bericht \"%1\" van soort \"%2\"").arg(aBestandsnaam, aSoort),
+        TDebug::Log(QStringLiteral("Geen verzendlog voor bericht \"%1\" van soort \"%2\"")
+                        .arg(aBestandsnaam, aSoort),
                     kBron);
         return false;
     }
@@ -198,20 +213,24 @@ bool WriteVerzendLog(const QDomDocument &aBericht, const QString &aHDNMap, const
         {"Maand", {QStringLiteral("Header"), QStringLiteral("VerzendDt"), QStringLiteral("Maand")}},
         {"Dag", {QStringLiteral("Header"), QStringLiteral("VerzendDt"), QStringLiteral("Dag")}},
         {"Uur", {QStringLiteral("Header"), QStringLiteral("VerzendTijd"), QStringLiteral("Uur")}},
-        {"Minuut", {QStringLiteral("Header"), QStringLiteral("VerzendTijd"), QStringLiteral("Minuten")}},
-        {"Seconde", {QStringLiteral("Header"), QStringLiteral("VerzendTijd"), QStringLiteral("Seconden")}},
+        {"Minuut",
+         {QStringLiteral("Header"), QStringLiteral("VerzendTijd"), QStringLiteral("Minuten")}},
+        {"Seconde",
+         {QStringLiteral("Header"), QStringLiteral("VerzendTijd"), QStringLiteral("Seconden")}},
     };
     QString inhoud = QLatin1Char('[') + kSectie + QStringLiteral("]\r\n");
     for (const auto &[sleutel, pad] : regels) {
         const QString waarde = pad.isEmpty() ? aSoort.trimmed().toUpper() : tekstOp(aanvraag, pad);
         // One value a line: a line break in a message's text cannot add keys.
-        inhoud += QString::fromLatin1(sleutel) + QLatin1Char('=') + QString(waarde).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')) +
+        inhoud += QString::fromLatin1(sleutel) + QLatin1Char('=') +
+                  QString(waarde).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')) +
                   QStringLiteral("\r\n");
     }
     QFile bestand(QDir(mappen.verzendLog).filePath(aBestandsnaam + QStringLiteral(".ini")));
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate) || bestand.write(inhoud.toUtf8()) < 0) {
-        TDebug::Log(QStringLiteral("Verzendlog niet geschreven: ") + bestand.fileName() + QLatin1Char(' ') +
-                        bestand.errorString(),
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        bestand.write(inhoud.toUtf8()) < 0) {
+        TDebug::Log(QStringLiteral("Verzendlog niet geschreven: ") + bestand.fileName() +
+                        QLatin1Char(' ') + bestand.errorString(),
                     kBron);
         return false;
     }
@@ -220,7 +239,8 @@ bool WriteVerzendLog(const QDomDocument &aBericht, const QString &aHDNMap, const
 
 // ---- error copies ------------------------------------------------------------------------------
 
-QString ZoekVerzendFout(const QString &aHypotheekId, int aVersie, const QString &aSoort, const QString &aErrorsMap)
+QString ZoekVerzendFout(const QString &aHypotheekId, int aVersie, const QString &aSoort,
+                        const QString &aErrorsMap)
 {
     const QString wortel = wortelVan(aSoort);
     if (wortel.isEmpty())
@@ -233,7 +253,8 @@ QString ZoekVerzendFout(const QString &aHypotheekId, int aVersie, const QString 
         QDomDocument document;
         if (!bestand.open(QIODevice::ReadOnly) || !document.setContent(&bestand))
             continue;
-        const QDomElement header = aanvraagVan(document, wortel).firstChildElement(QStringLiteral("Header"));
+        const QDomElement header =
+            aanvraagVan(document, wortel).firstChildElement(QStringLiteral("Header"));
         if (header.firstChildElement(QStringLiteral("AanvraagVolgNr")).text() == aHypotheekId &&
             getal(header.firstChildElement(QStringLiteral("AanvraagVersie")).text()) == aVersie)
             return info.absoluteFilePath();
@@ -241,7 +262,8 @@ QString ZoekVerzendFout(const QString &aHypotheekId, int aVersie, const QString 
     return QString();
 }
 
-bool CheckVerzendFout(const QString &aHypotheekId, int aVersie, const QString &aSoort, const QString &aErrorsMap)
+bool CheckVerzendFout(const QString &aHypotheekId, int aVersie, const QString &aSoort,
+                      const QString &aErrorsMap)
 {
     const QString kopie = ZoekVerzendFout(aHypotheekId, aVersie, aSoort, aErrorsMap);
     return !kopie.isEmpty() && QFile::remove(kopie);
@@ -264,30 +286,38 @@ void HDNVerzendStatusControllerT::zetApart(const QString &aLogBestand, const QSt
 {
     const QString naam = QFileInfo(aLogBestand).fileName();
     const QString doel = QDir(fMappen.foutLog).filePath(naam);
-    const bool gelukt = QDir().mkpath(fMappen.foutLog) && (!QFile::exists(doel) || QFile::remove(doel)) &&
+    const bool gelukt = QDir().mkpath(fMappen.foutLog) &&
+                        (!QFile::exists(doel) || QFile::remove(doel)) &&
                         QFile::rename(aLogBestand, doel);
-    meld(QStringLiteral("Verzendlog \"%1\" %2: %3").arg(naam, gelukt ? QStringLiteral("apart gezet") : QStringLiteral("niet leesbaar"), aReden));
+    meld(QStringLiteral("Verzendlog \"%1\" %2: %3")
+             .arg(naam, gelukt ? QStringLiteral("apart gezet") : QStringLiteral("niet leesbaar"),
+                  aReden));
 }
 
-VerzendUitkomstT HDNVerzendStatusControllerT::UpdateHypotheekHDNStatus(const QString &aHypotheekId, int aStatus)
+VerzendUitkomstT HDNVerzendStatusControllerT::UpdateHypotheekHDNStatus(const QString &aHypotheekId,
+                                                                       int aStatus)
 {
     const VerzendRegelT *regel = regelVoor(aStatus);
     if (!regel || !fOmgeving.database)
         return VerzendUitkomstT::Ongewijzigd;
     try {
         const QString tekst = regel->tekst(fOmgeving.helpdeskTelefoon);
-        const SlotUitkomstT uitkomst =
-            BewerkOnderSlot(*fOmgeving.database, aHypotheekId, fOmgeving.gebruiker, [&](NewDossierDataT &aDossier) {
+        const SlotUitkomstT uitkomst = BewerkOnderSlot(
+            *fOmgeving.database, aHypotheekId, fOmgeving.gebruiker, [&](NewDossierDataT &aDossier) {
                 if (!regel->toegestaan(HuidigeHDNStatus(aDossier)))
                     return false;
                 WijzigHDNStatus(aDossier, aStatus, tekst);
                 return true;
             });
         switch (uitkomst) {
-        case SlotUitkomstT::Bewerkt: return VerzendUitkomstT::Gewijzigd;
-        case SlotUitkomstT::Ongewijzigd: return VerzendUitkomstT::Ongewijzigd;
-        case SlotUitkomstT::Onbekend: return VerzendUitkomstT::Onbekend;
-        case SlotUitkomstT::InGebruik: return VerzendUitkomstT::InGebruik;
+        case SlotUitkomstT::Bewerkt:
+            return VerzendUitkomstT::Gewijzigd;
+        case SlotUitkomstT::Ongewijzigd:
+            return VerzendUitkomstT::Ongewijzigd;
+        case SlotUitkomstT::Onbekend:
+            return VerzendUitkomstT::Onbekend;
+        case SlotUitkomstT::InGebruik:
+            return VerzendUitkomstT::InGebruik;
         }
     } catch (...) {
         meld(QStringLiteral("HDN-status van aanvraag %1 niet bijgewerkt: %2")
@@ -306,7 +336,8 @@ void HDNVerzendStatusControllerT::verwerk(const TIniRec &anEntry, TDateTime aNu)
             UpdateHypotheekHDNStatus(anEntry.hypotheekId, kBerichtNietVerzonden);
         return;
     }
-    const QString foutkopie = ZoekVerzendFout(anEntry.hypotheekId, anEntry.versie, anEntry.berichtType, fMappen.errors);
+    const QString foutkopie =
+        ZoekVerzendFout(anEntry.hypotheekId, anEntry.versie, anEntry.berichtType, fMappen.errors);
     const int status = foutkopie.isEmpty() ? kOfferteAanvraagVerstuurd : kMisluktHDNValidate;
     const VerzendUitkomstT uitkomst = UpdateHypotheekHDNStatus(anEntry.hypotheekId, status);
     TDebug::Log(QStringLiteral("Verzendlog %1: status %2 voor aanvraag %3 %4")

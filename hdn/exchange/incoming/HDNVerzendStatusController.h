@@ -31,7 +31,8 @@ inline const QString kErrors = QStringLiteral("errors");
 inline const QString kAfgewezen = QStringLiteral("Aanvraag afgewezen door HDN validate");
 inline const QString kVerzonden = QStringLiteral("Aanvraag succesvol verzonden");
 // Followed by the helpdesk's telephone number and ")".
-inline const QString kNietVerzonden = QStringLiteral(": Bericht niet verzonden (Bel Helpdesk RuVar: ");
+inline const QString kNietVerzonden =
+    QStringLiteral(": Bericht niet verzonden (Bel Helpdesk RuVar: ");
 } // namespace VerzendLogTeksten
 
 // The folders of the HDN communication software under its data folder (the
@@ -63,17 +64,20 @@ struct TIniRec
 // When the log folder cannot be made the adviser is told that no status of
 // the message can be kept; false then, and for a kind or file name the log
 // cannot take.
-bool WriteVerzendLog(const QDomDocument &aBericht, const QString &aHDNMap, const QString &aBestandsnaam,
-                     const QString &aSoort);
+bool WriteVerzendLog(const QDomDocument &aBericht, const QString &aHDNMap,
+                     const QString &aBestandsnaam, const QString &aSoort);
 
 // The software's error copy of that application and version of that kind in
 // aErrorsMap; empty when there is none. Files that are no XML are skipped.
-QString ZoekVerzendFout(const QString &aHypotheekId, int aVersie, const QString &aSoort, const QString &aErrorsMap);
+QString ZoekVerzendFout(const QString &aHypotheekId, int aVersie, const QString &aSoort,
+                        const QString &aErrorsMap);
 // As above, and the copy found is deleted; true when there was one.
-bool CheckVerzendFout(const QString &aHypotheekId, int aVersie, const QString &aSoort, const QString &aErrorsMap);
+bool CheckVerzendFout(const QString &aHypotheekId, int aVersie, const QString &aSoort,
+                      const QString &aErrorsMap);
 
 // How one status update of a dossier ended.
-enum class VerzendUitkomstT {
+enum class VerzendUitkomstT
+{
     Gewijzigd,   // the status changed, with its history row, and was saved
     Ongewijzigd, // the dossier's status does not allow this change
     Onbekend,    // no dossier of that number

@@ -10,7 +10,8 @@ int HuidigeHDNStatus(const NewDossierDataT &aDossier)
     return blok.isNull() ? int(aDossier.HDNStatus.getValue()) : int(blok.getValue());
 }
 
-HDNStatusHistoryItemDataT &WijzigHDNStatus(NewDossierDataT &aDossier, int aStatus, const QString &aDocument)
+HDNStatusHistoryItemDataT &WijzigHDNStatus(NewDossierDataT &aDossier, int aStatus,
+                                           const QString &aDocument)
 {
     const TDateTime nu = Now();
     StatusHDNDataT &blok = aDossier.Status.getStatus().statusHDN.getStatusHDN();
@@ -21,7 +22,8 @@ HDNStatusHistoryItemDataT &WijzigHDNStatus(NewDossierDataT &aDossier, int aStatu
     aDossier.WijzigingsDatum.setValue(nu);
 
     HDNStatusHistoryItemDataT &rij = blok.HDNStatusHistory.addNew();
-    const QString gebruiker = EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam().trimmed();
+    const QString gebruiker =
+        EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam().trimmed();
     rij.Persoon.setValue(gebruiker.isEmpty() ? QStringLiteral("Admin") : gebruiker);
     rij.Datum.setValue(nu);
     rij.Document.setValue(aDocument);

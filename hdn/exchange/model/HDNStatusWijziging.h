@@ -24,4 +24,5 @@ int HuidigeHDNStatus(const NewDossierDataT &aDossier);
 // none), the moment of the program's clock, the status and aDocument (the
 // message's file name or the text of the event); the caller fills the
 // row's other fields from its message. The caller saves the dossier.
-HDNStatusHistoryItemDataT &WijzigHDNStatus(NewDossierDataT &aDossier, int aStatus, const QString &aDocument = {});
+HDNStatusHistoryItemDataT &WijzigHDNStatus(NewDossierDataT &aDossier, int aStatus,
+                                           const QString &aDocument = {});

@@ -17,7 +17,10 @@ inline NewDossierDataT &dossier(BDEObjectTreeStorageT &aStorage)
     return static_cast<NewDossierDataT &>(*aStorage.getObject());
 }
 
-inline StatusHDNDataT &blok(NewDossierDataT &aDossier) { return aDossier.Status.getStatus().statusHDN.getStatusHDN(); }
+inline StatusHDNDataT &blok(NewDossierDataT &aDossier)
+{
+    return aDossier.Status.getStatus().statusHDN.getStatusHDN();
+}
 
 class HDNDossierFixtureT : public hypotheek_test::DatabaseFixtureT
 {
@@ -41,7 +44,8 @@ protected:
     HypotheekDatabaseT &db()
     {
         if (!fDb) {
-            fDb = std::make_unique<HypotheekDatabaseT>(fProfiel, hypotheek_test::mappingTekst(QStringLiteral("hypdb")));
+            fDb = std::make_unique<HypotheekDatabaseT>(
+                fProfiel, hypotheek_test::mappingTekst(QStringLiteral("hypdb")));
             fDb->store().queryCache().setReportFolder(QString());
             fDb->directeVerbinding().queryCache().setReportFolder(QString());
         }

@@ -19,7 +19,8 @@ const QDateTime kNu(QDate(2026, 10, 7), QTime(15, 30, 0));
 
 TDateTime moment(int aMaand, int aDag, int anUur, int aMinuut, int aSeconde)
 {
-    return DateTimeFromQDateTime(QDateTime(QDate(2026, aMaand, aDag), QTime(anUur, aMinuut, aSeconde)));
+    return DateTimeFromQDateTime(
+        QDateTime(QDate(2026, aMaand, aDag), QTime(anUur, aMinuut, aSeconde)));
 }
 
 class HDNProcessCheckerTest : public ::testing::Test
@@ -41,7 +42,6 @@ protected:
 };
 
 const QString kStart = QStringLiteral("Okt 07 14:58:01 pc01 INCA.EXE: 4711:Starting INCA");
-
 
 TEST_F(HDNProcessCheckerTest, NoLogForTodayGivesNothing)
 {
@@ -69,15 +69,33 @@ TEST_F(HDNProcessCheckerTest, StartAndLeaveLinesAsTheClientWritesThem)
         QStringList regels;
         bool lopend;
     } gevallen[] = {
-        {"start in any case", {QStringLiteral("Okt 07 14:58:01 pc01 inca.exe: 1:STARTING inca")}, true},
-        {"a number and Leave end it", {kStart, QStringLiteral("Okt 07 14:59:00 pc01 INCA.EXE: 4711:0:leave")}, false},
-        {"-1 is no end", {kStart, QStringLiteral("Okt 07 14:59:00 pc01 INCA.EXE: 4711:-1:Leave")}, true},
-        {"no number is no end", {kStart, QStringLiteral("Okt 07 14:59:00 pc01 INCA.EXE: 4711:x:Leave")}, true},
-        {"a blank before Leave is no end", {kStart, QStringLiteral("Okt 07 14:59:00 pc01 INCA.EXE: 4711:3: Leave")}, true},
-        {"a leading blank is no start", {QStringLiteral("Okt 07 14:58:01 pc01 INCA.EXE: 4711: Starting INCA")}, false},
-        {"another program starts nothing", {QStringLiteral("Okt 07 14:58:01 pc01 OTHER.EXE: 4711:Starting INCA")}, false},
-        {"double blanks are folded", {QStringLiteral("Okt  07  14:58:01 pc01 INCA.EXE: 4711:Starting INCA")}, true},
-        {"a new start after an end", {kStart, QStringLiteral("Okt 07 14:59:00 pc01 INCA.EXE: 4711:0:Leave"), kStart}, true},
+        {"start in any case",
+         {QStringLiteral("Okt 07 14:58:01 pc01 inca.exe: 1:STARTING inca")},
+         true},
+        {"a number and Leave end it",
+         {kStart, QStringLiteral("Okt 07 14:59:00 pc01 INCA.EXE: 4711:0:leave")},
+         false},
+        {"-1 is no end",
+         {kStart, QStringLiteral("Okt 07 14:59:00 pc01 INCA.EXE: 4711:-1:Leave")},
+         true},
+        {"no number is no end",
+         {kStart, QStringLiteral("Okt 07 14:59:00 pc01 INCA.EXE: 4711:x:Leave")},
+         true},
+        {"a blank before Leave is no end",
+         {kStart, QStringLiteral("Okt 07 14:59:00 pc01 INCA.EXE: 4711:3: Leave")},
+         true},
+        {"a leading blank is no start",
+         {QStringLiteral("Okt 07 14:58:01 pc01 INCA.EXE: 4711: Starting INCA")},
+         false},
+        {"another program starts nothing",
+         {QStringLiteral("Okt 07 14:58:01 pc01 OTHER.EXE: 4711:Starting INCA")},
+         false},
+        {"double blanks are folded",
+         {QStringLiteral("Okt  07  14:58:01 pc01 INCA.EXE: 4711:Starting INCA")},
+         true},
+        {"a new start after an end",
+         {kStart, QStringLiteral("Okt 07 14:59:00 pc01 INCA.EXE: 4711:0:Leave"), kStart},
+         true},
     };
     for (const auto &geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -100,8 +118,8 @@ TEST_F(HDNProcessCheckerTest, ALastMomentThatIsNoTimeGivesNothing)
 TEST(HDNMonthNumber, DutchAndEnglishNamesInAnyCase)
 {
     const std::pair<const char *, int> gevallen[] = {
-        {"Okt", 10}, {"okt", 10}, {"OCTOBER", 10}, {"Jan", 1}, {"maa", 3}, {"March", 3}, {"Mei", 5},
-        {"may", 5},  {"Dec", 12}, {"Xyz", 1},      {"", 1},    {"Ju", 1},
+        {"Okt", 10}, {"okt", 10}, {"OCTOBER", 10}, {"Jan", 1}, {"maa", 3}, {"March", 3},
+        {"Mei", 5},  {"may", 5},  {"Dec", 12},     {"Xyz", 1}, {"", 1},    {"Ju", 1},
     };
     for (const auto &[tekst, maand] : gevallen)
         EXPECT_EQ(GetMonthNumber(QString::fromLatin1(tekst)), maand) << tekst;

@@ -13,7 +13,10 @@ namespace hdn_statusmodel_test {
 
 const TDateTime kNu = 46100.5;
 
-StatusHDNDataT &blok(NewDossierDataT &aDossier) { return aDossier.Status.getStatus().statusHDN.getStatusHDN(); }
+StatusHDNDataT &blok(NewDossierDataT &aDossier)
+{
+    return aDossier.Status.getStatus().statusHDN.getStatusHDN();
+}
 
 // 2000 explanations: entry n names document number n.
 QStringList toelichtingen()
@@ -41,7 +44,6 @@ QList<int> nummers(const HDNDAstatusArrayFieldT &aLijst)
         result << aLijst.getItems(i).DocumentVolgNr.getValue();
     return result;
 }
-
 
 TEST(HDNStatusModel, StatusAndActionKeepTheLowSevenBitsAndReadZeroWhenNull)
 {
@@ -72,12 +74,14 @@ TEST(HDNStatusModel, TheSoftwaresReportsNameItsHelpdesk)
     } gevallen[] = {
         {86, "HDN Software melding: Bericht verzonden"},
         {87, "HDN Software melding: Bericht niet verzonden (Bel Helpdesk RuVar: 030-1234567)"},
-        {93, "HDN Software melding: Bestanden in directory worden niet verwerkt (Bel Helpdesk RuVar: 030-1234567)"},
+        {93, "HDN Software melding: Bestanden in directory worden niet verwerkt (Bel Helpdesk "
+             "RuVar: 030-1234567)"},
         {94, "Offerte doorgestuurd"},
         {46, "ASR:  Offerte aanvraag, Bankgarantie gesteld"},
     };
     for (const auto &geval : gevallen)
-        EXPECT_EQ(HDNStatusTekst(geval.status, QStringLiteral("030-1234567")), QString::fromUtf8(geval.tekst))
+        EXPECT_EQ(HDNStatusTekst(geval.status, QStringLiteral("030-1234567")),
+                  QString::fromUtf8(geval.tekst))
             << geval.status;
 }
 
@@ -91,7 +95,8 @@ TEST(HDNStatusModel, OneStatusChangeWritesTheBlockTheRowAndOneHistoryRow)
     dossier.HDNStatus.setValue(1);
     EXPECT_EQ(HuidigeHDNStatus(dossier), 1);
 
-    HDNStatusHistoryItemDataT &rij = WijzigHDNStatus(dossier, 2, QStringLiteral("Aanvraag succesvol verzonden"));
+    HDNStatusHistoryItemDataT &rij =
+        WijzigHDNStatus(dossier, 2, QStringLiteral("Aanvraag succesvol verzonden"));
     EXPECT_EQ(int(blok(dossier).HDNStatus.getValue()), 2);
     EXPECT_EQ(int(blok(dossier).HDNactie.getValue()), 1);
     EXPECT_EQ(int(dossier.HDNStatus.getValue()), 2);
@@ -110,7 +115,8 @@ TEST(HDNStatusModel, OneStatusChangeWritesTheBlockTheRowAndOneHistoryRow)
     instellingen.setGebruikersnaam(QString());
     WijzigHDNStatus(dossier, 130);
     ASSERT_EQ(blok(dossier).HDNStatusHistory.getCount(), 2);
-    EXPECT_EQ(blok(dossier).HDNStatusHistory.getStatusHistory(1).Persoon.getValue(), QStringLiteral("Admin"));
+    EXPECT_EQ(blok(dossier).HDNStatusHistory.getStatusHistory(1).Persoon.getValue(),
+              QStringLiteral("Admin"));
     EXPECT_EQ(int(blok(dossier).HDNStatusHistory.getStatusHistory(1).Status.getValue()), 2);
 }
 
@@ -182,7 +188,8 @@ TEST(HDNDAstatussen, NewStatusTextsAddChangeAndRemoveDocuments)
     // "102" to "1": positions 2 and 3 go, position 1 stays as it was.
     document(lijst, 1, 1);
     document(lijst, 3, 2);
-    lijst.updateStatussen(QStringLiteral("102"), QStringLiteral("1"), uitleg, kNu, QString(), QString());
+    lijst.updateStatussen(QStringLiteral("102"), QStringLiteral("1"), uitleg, kNu, QString(),
+                          QString());
     EXPECT_EQ(nummers(lijst), QList<int>{1});
     EXPECT_EQ(lijst.getItems(0).StatusToelichting.getValue(), QStringLiteral("oud 1"));
     EXPECT_DOUBLE_EQ(lijst.getItems(0).StatusStamp.getValue(), 46001.0);
@@ -197,22 +204,26 @@ TEST(HDNDAstatussen, NewStatusTextsAddChangeAndRemoveDocuments)
     EXPECT_DOUBLE_EQ(lijst.getItems(1).StatusStamp.getValue(), kNu);
 
     // A changed digit sets the listed document; an unlisted one is appended.
-    lijst.updateStatussen(QStringLiteral("0301"), QStringLiteral("0501"), uitleg, kNu + 1, QString(), QString());
+    lijst.updateStatussen(QStringLiteral("0301"), QStringLiteral("0501"), uitleg, kNu + 1,
+                          QString(), QString());
     EXPECT_EQ(nummers(lijst), (QList<int>{2, 4}));
     EXPECT_EQ(lijst.getItems(0).Status.getValue(), 5);
     EXPECT_DOUBLE_EQ(lijst.getItems(0).StatusStamp.getValue(), kNu + 1);
-    EXPECT_DOUBLE_EQ(lijst.getItems(1).StatusStamp.getValue(), kNu) << "an equal digit changes nothing";
-    lijst.updateStatussen(QStringLiteral("01"), QStringLiteral("07"), uitleg, kNu, QString(), QString());
+    EXPECT_DOUBLE_EQ(lijst.getItems(1).StatusStamp.getValue(), kNu)
+        << "an equal digit changes nothing";
+    lijst.updateStatussen(QStringLiteral("01"), QStringLiteral("07"), uitleg, kNu, QString(),
+                          QString());
     EXPECT_EQ(nummers(lijst), (QList<int>{2, 4})) << "position 2 was listed";
 
     // The partner's pass: "" to "01" appends 1002 with explanation 1002.
-    lijst.updateStatussen(QStringLiteral("0701"), QStringLiteral("0701"), uitleg, kNu, QStringLiteral("01"), QString());
+    lijst.updateStatussen(QStringLiteral("0701"), QStringLiteral("0701"), uitleg, kNu,
+                          QStringLiteral("01"), QString());
     ASSERT_EQ(nummers(lijst), (QList<int>{2, 4, 1002}));
     EXPECT_EQ(lijst.getItems(2).StatusToelichting.getValue(), QStringLiteral("toelichting 1002"));
     EXPECT_EQ(lijst.getItems(2).Status.getValue(), 1);
     // ... and a shortened partner text removes the positions beyond it.
-    lijst.updateStatussen(QStringLiteral("0701"), QStringLiteral("0701"), uitleg, kNu, QStringLiteral("0"),
-                          QStringLiteral("01"));
+    lijst.updateStatussen(QStringLiteral("0701"), QStringLiteral("0701"), uitleg, kNu,
+                          QStringLiteral("0"), QStringLiteral("01"));
     EXPECT_EQ(nummers(lijst), (QList<int>{2, 4}));
 }
 

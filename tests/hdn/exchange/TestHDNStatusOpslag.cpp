@@ -14,7 +14,8 @@ using namespace hdn_test;
 namespace hdn_statusopslag_test {
 
 // The process log goes into a folder of this test run (for the whole program).
-[[maybe_unused]] const auto *const kLogMap = ::testing::AddGlobalTestEnvironment(new LogMapOmgevingT);
+[[maybe_unused]] const auto *const kLogMap =
+    ::testing::AddGlobalTestEnvironment(new LogMapOmgevingT);
 
 int echteVerschillen(const DataDiffListT &aList)
 {
@@ -38,7 +39,8 @@ TEST_P(HDNStatusOpslagTest, BothHeadersEveryHistoryFieldAndTheDocumentStatusesRe
         VullerT vuller;
         vuller.vul(blok(d), 1);
         vuller.vul(blok(d).HDNStatusHistory.addNew(), 0);
-        HypotheekBerekeningVervolgItemDataT &vervolg = d.Scenarios.getHypotheekBerekening(0).getScenariosVervolg();
+        HypotheekBerekeningVervolgItemDataT &vervolg =
+            d.Scenarios.getHypotheekBerekening(0).getScenariosVervolg();
         for (int i = 0; i < 2; ++i)
             vuller.vul(vervolg.HDNDAstatussen.addNew(), 0);
         blokBewaard = std::make_unique<StatusHDNDataT>();
@@ -87,18 +89,21 @@ TEST_P(HDNStatusOpslagTest, ADatabaseOfThePreviousProgramOpensWithTheNewColumnsE
     // rows without fields.
     {
         DatabaseSessionT oud(fProfiel);
-        for (const char *opdracht : {"DROP TABLE HDN", "DROP TABLE HDNMX", "ALTER TABLE StatusHDN DROP COLUMN HDN",
-                                     "ALTER TABLE StatusHDN DROP COLUMN HDNMX",
-                                     "ALTER TABLE HDNStatusHistory ADD COLUMN HDNStatus INTEGER",
-                                     "UPDATE HDNStatusHistory SET HDNStatus=Status"})
+        for (const char *opdracht :
+             {"DROP TABLE HDN", "DROP TABLE HDNMX", "ALTER TABLE StatusHDN DROP COLUMN HDN",
+              "ALTER TABLE StatusHDN DROP COLUMN HDNMX",
+              "ALTER TABLE HDNStatusHistory ADD COLUMN HDNStatus INTEGER",
+              "UPDATE HDNStatusHistory SET HDNStatus=Status"})
             oud.execute(QString::fromLatin1(opdracht));
         for (const HypotheekSchemaKolomT &kolom : HypotheekSchemaT::toegevoegdeKolommen()) {
             const QString tabel = QString::fromLatin1(kolom.tabel);
             if (tabel == QLatin1String("HDNStatusHistory") || tabel == QLatin1String("HDNDAstatus"))
-                oud.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(tabel, QString::fromLatin1(kolom.kolom)));
+                oud.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                                .arg(tabel, QString::fromLatin1(kolom.kolom)));
         }
         ASSERT_FALSE(oud.tableExists(QStringLiteral("HDN")));
-        ASSERT_FALSE(oud.columnExists(QStringLiteral("HDNStatusHistory"), QStringLiteral("Status")));
+        ASSERT_FALSE(
+            oud.columnExists(QStringLiteral("HDNStatusHistory"), QStringLiteral("Status")));
     }
 
     // Opening brings it up to date once.
@@ -121,7 +126,8 @@ TEST_P(HDNStatusOpslagTest, ADatabaseOfThePreviousProgramOpensWithTheNewColumnsE
         EXPECT_TRUE(rij.Persoon.isNull());
         EXPECT_TRUE(rij.Document.isNull());
     }
-    const auto &documenten = dossier(*storage).Scenarios.getHypotheekBerekening(0).getScenariosVervolg().HDNDAstatussen;
+    const auto &documenten =
+        dossier(*storage).Scenarios.getHypotheekBerekening(0).getScenariosVervolg().HDNDAstatussen;
     ASSERT_EQ(documenten.getCount(), 1);
     EXPECT_TRUE(documenten.getItems(0).DocumentVolgNr.isNull());
 
@@ -132,12 +138,14 @@ TEST_P(HDNStatusOpslagTest, ADatabaseOfThePreviousProgramOpensWithTheNewColumnsE
     storage.reset();
     auto opnieuw = leesOpnieuw(id);
     ASSERT_NE(opnieuw, nullptr);
-    EXPECT_EQ(blok(dossier(*opnieuw)).HDN.getHDNHeader().Tekstregel1.getValue(), QStringLiteral("Graag spoed"));
-    EXPECT_EQ(blok(dossier(*opnieuw)).HDNMX.getHDNMXHeader().VrijeTekstregel3.getValue(), QStringLiteral("MX-regel"));
+    EXPECT_EQ(blok(dossier(*opnieuw)).HDN.getHDNHeader().Tekstregel1.getValue(),
+              QStringLiteral("Graag spoed"));
+    EXPECT_EQ(blok(dossier(*opnieuw)).HDNMX.getHDNMXHeader().VrijeTekstregel3.getValue(),
+              QStringLiteral("MX-regel"));
     EXPECT_EQ(blok(dossier(*opnieuw)).HDNStatusHistory.getCount(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, HDNStatusOpslagTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
-                         engineName);
+INSTANTIATE_TEST_SUITE_P(Engines, HDNStatusOpslagTest,
+                         ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL), engineName);
 
 } // namespace hdn_statusopslag_test

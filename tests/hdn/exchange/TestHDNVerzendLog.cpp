@@ -22,24 +22,27 @@ const QDateTime kNu(QDate(2026, 3, 2), QTime(10, 0, 0));
 const QString kTelefoon = QStringLiteral("030-1234567");
 
 // An application message of that kind as the message writer places it.
-QDomDocument bericht(const QString &aSoort, const QString &anId, int aVersie, const QDateTime &aVerzonden)
+QDomDocument bericht(const QString &aSoort, const QString &anId, int aVersie,
+                     const QDateTime &aVerzonden)
 {
-    const QString wortel = aSoort == QLatin1String("LX") ? QStringLiteral("LevenAanvraag")
+    const QString wortel = aSoort == QLatin1String("LX")   ? QStringLiteral("LevenAanvraag")
                            : aSoort == QLatin1String("TX") ? QStringLiteral("TaxatieAanvraag")
-                                                            : QStringLiteral("OfferteAanvraag");
+                                                           : QStringLiteral("OfferteAanvraag");
     QDomDocument document;
-    document.setContent(QStringLiteral("<%1><Header><AanvraagVolgNr>%2</AanvraagVolgNr><AanvraagVersie>%3</AanvraagVersie>"
-                                       "<VerzendDt><Jaar>%4</Jaar><Maand>%5</Maand><Dag>%6</Dag></VerzendDt>"
-                                       "<VerzendTijd><Uur>%7</Uur><Minuten>%8</Minuten><Seconden>%9</Seconden>"
-                                       "</VerzendTijd></Header></%1>")
-                            .arg(wortel, anId)
-                            .arg(aVersie)
-                            .arg(aVerzonden.date().year())
-                            .arg(aVerzonden.date().month())
-                            .arg(aVerzonden.date().day())
-                            .arg(aVerzonden.time().hour())
-                            .arg(aVerzonden.time().minute())
-                            .arg(aVerzonden.time().second()));
+    document.setContent(
+        QStringLiteral(
+            "<%1><Header><AanvraagVolgNr>%2</AanvraagVolgNr><AanvraagVersie>%3</AanvraagVersie>"
+            "<VerzendDt><Jaar>%4</Jaar><Maand>%5</Maand><Dag>%6</Dag></VerzendDt>"
+            "<VerzendTijd><Uur>%7</Uur><Minuten>%8</Minuten><Seconden>%9</Seconden>"
+            "</VerzendTijd></Header></%1>")
+            .arg(wortel, anId)
+            .arg(aVersie)
+            .arg(aVerzonden.date().year())
+            .arg(aVerzonden.date().month())
+            .arg(aVerzonden.date().day())
+            .arg(aVerzonden.time().hour())
+            .arg(aVerzonden.time().minute())
+            .arg(aVerzonden.time().second()));
     return document;
 }
 
@@ -53,7 +56,8 @@ protected:
         HDNDossierFixtureT::SetUp();
         if (IsSkipped())
             return;
-        EnvironmentInstellingenObjectT::getInstance().setGebruikersnaam(QStringLiteral("Verwerker"));
+        EnvironmentInstellingenObjectT::getInstance().setGebruikersnaam(
+            QStringLiteral("Verwerker"));
         fHDN = path("hdn");
         fMappen = std::make_unique<HDNMappenT>(fHDN);
         QDir().mkpath(fMappen->outdir);
@@ -74,8 +78,8 @@ protected:
         });
     }
     // The message placed and its log written; aWeg: the software took it.
-    void plaats(const QString &aNaam, const QString &anId, int aVersie, const QDateTime &aVerzonden, bool aWeg,
-                const QString &aSoort = QStringLiteral("AX"))
+    void plaats(const QString &aNaam, const QString &anId, int aVersie, const QDateTime &aVerzonden,
+                bool aWeg, const QString &aSoort = QStringLiteral("AX"))
     {
         const QDomDocument document = bericht(aSoort, anId, aVersie, aVerzonden);
         if (!aWeg) {
@@ -115,19 +119,18 @@ protected:
     ScriptedDialogServiceT fDialogen;
 };
 
-
 TEST_P(VerzendLogTest, EachMessageMovesItsDossierOnAsTheLogAndTheErrorCopiesSay)
 {
     const QString nietVerzonden = kNietVerzonden + kTelefoon + QLatin1Char(')');
     const struct
     {
         const char *naam;
-        int status;           // before the run
-        int minutenGeleden;   // the message's send moment
-        bool weg;             // the software took it
-        const char *kopie;    // "": no error copy; "zelfde", "envelop", "andere versie"
-        int verwacht;         // after the run
-        QString tekst;        // of the new history row; empty: none
+        int status;         // before the run
+        int minutenGeleden; // the message's send moment
+        bool weg;           // the software took it
+        const char *kopie;  // "": no error copy; "zelfde", "envelop", "andere versie"
+        int verwacht;       // after the run
+        QString tekst;      // of the new history row; empty: none
         bool logBlijft;
     } gevallen[] = {
         {"verzonden.xml", 1, 30, true, "", 2, kVerzonden, false},
@@ -189,7 +192,8 @@ TEST_P(VerzendLogTest, EachMessageMovesItsDossierOnAsTheLogAndTheErrorCopiesSay)
             EXPECT_EQ(rij.Document.getValue(), geval.tekst);
             EXPECT_EQ(int(rij.Status.getValue()), geval.verwacht);
             EXPECT_EQ(rij.Persoon.getValue(), QStringLiteral("Verwerker"));
-            EXPECT_NEAR(rij.Datum.getValue(), DateTimeFromQDateTime(kNu), 1e-6) << "the clock's moment, as stored";
+            EXPECT_NEAR(rij.Datum.getValue(), DateTimeFromQDateTime(kNu), 1e-6)
+                << "the clock's moment, as stored";
             EXPECT_EQ(int(status.HDNactie.getValue()), 1);
             EXPECT_EQ(int(d.HDNactie.getValue()), 1);
         }
@@ -204,7 +208,9 @@ TEST_P(VerzendLogTest, EachMessageMovesItsDossierOnAsTheLogAndTheErrorCopiesSay)
     // them, without a second history row.
     EXPECT_TRUE(run().isEmpty());
     auto storage = leesOpnieuw(geplaatst[7].id);
-    EXPECT_EQ(dossier(*storage).Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory.getCount(), 1);
+    EXPECT_EQ(
+        dossier(*storage).Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory.getCount(),
+        1);
 }
 
 TEST_P(VerzendLogTest, OnlyTheNewestVersionOfAnApplicationIsTracked)
@@ -244,7 +250,8 @@ TEST_P(VerzendLogTest, ADossierInUseKeepsItsEntryAndItsErrorCopyUntilItIsFree)
     {
         auto storage = db().store().openStorage(*db().store().findStorageIdentifier(id));
         EXPECT_EQ(int(dossier(*storage).HDNStatus.getValue()), 1);
-        EXPECT_EQ(dossier(*storage).LockedBy.getValue(), QStringLiteral("Adviseur")) << "the adviser's lock stays";
+        EXPECT_EQ(dossier(*storage).LockedBy.getValue(), QStringLiteral("Adviseur"))
+            << "the adviser's lock stays";
     }
 
     ASSERT_TRUE(db().unlock(*slot));
@@ -264,14 +271,18 @@ TEST_P(VerzendLogTest, ADossierThatCannotBeReadIsReportedAndKeepsItsEntry)
 
     const QStringList meldingen = run();
     ASSERT_EQ(meldingen.size(), 1);
-    EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("HDN-status van aanvraag ") + id + QStringLiteral(" niet bijgewerkt: ")))
+    EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("HDN-status van aanvraag ") + id +
+                                             QStringLiteral(" niet bijgewerkt: ")))
         << meldingen.first().toStdString();
-    EXPECT_TRUE(QFileInfo::exists(logBestand(QStringLiteral("kapot.xml")))) << "tried again next run";
+    EXPECT_TRUE(QFileInfo::exists(logBestand(QStringLiteral("kapot.xml"))))
+        << "tried again next run";
     auto rijen = db().directeVerbinding().executeSQL(
-        QStringLiteral("SELECT LockedBy FROM Hypotheek WHERE hypotheekId=") + db().directeVerbinding().dialect().stringLiteral(id),
+        QStringLiteral("SELECT LockedBy FROM Hypotheek WHERE hypotheekId=") +
+            db().directeVerbinding().dialect().stringLiteral(id),
         false);
     ASSERT_TRUE(rijen && !rijen->isEof());
-    EXPECT_TRUE(rijen->getFieldValues(0).isNull() || rijen->getFieldValues(0).toString().isEmpty()) << "no lock left behind";
+    EXPECT_TRUE(rijen->getFieldValues(0).isNull() || rijen->getFieldValues(0).toString().isEmpty())
+        << "no lock left behind";
 }
 
 TEST_P(VerzendLogTest, ALogFileWithoutAValidMomentIsPutAsideAndTheOthersGoOn)
@@ -283,7 +294,8 @@ TEST_P(VerzendLogTest, ALogFileWithoutAValidMomentIsPutAsideAndTheOthersGoOn)
         const char *naam;
         const char *inhoud;
     } slecht[] = {
-        {"a-dag32.xml", "[TARVOLOG]\r\nBerichtType=AX\r\nHypotheekID=X1\r\nVersie=1\r\nJaar=2026\r\nMaand=1\r\nDag=32\r\n"},
+        {"a-dag32.xml", "[TARVOLOG]\r\nBerichtType=AX\r\nHypotheekID=X1\r\nVersie=1\r\nJaar="
+                        "2026\r\nMaand=1\r\nDag=32\r\n"},
         {"a-geenjaar.xml", "[tarvolog]\r\nHypotheekID=X2\r\nVersie=1\r\nMaand=1\r\nDag=3\r\n"},
         {"a-tekst.xml", "[TarvoLog]\nHypotheekID=X3\nJaar=twee\nMaand=1\nDag=3\n"},
     };
@@ -300,10 +312,12 @@ TEST_P(VerzendLogTest, ALogFileWithoutAValidMomentIsPutAsideAndTheOthersGoOn)
 
     const QStringList meldingen = run();
     ASSERT_EQ(meldingen.size(), 3) << meldingen.join('|').toStdString();
-    EXPECT_TRUE(meldingen.first().contains(QStringLiteral("a-dag32.xml.ini"))) << meldingen.first().toStdString();
+    EXPECT_TRUE(meldingen.first().contains(QStringLiteral("a-dag32.xml.ini")))
+        << meldingen.first().toStdString();
     for (const auto &bestand : slecht) {
         const QString naam = QString::fromLatin1(bestand.naam) + QStringLiteral(".ini");
-        EXPECT_FALSE(QFileInfo::exists(logBestand(QString::fromLatin1(bestand.naam)))) << bestand.naam;
+        EXPECT_FALSE(QFileInfo::exists(logBestand(QString::fromLatin1(bestand.naam))))
+            << bestand.naam;
         EXPECT_TRUE(QFileInfo::exists(QDir(fMappen->foutLog).filePath(naam))) << bestand.naam;
     }
     EXPECT_FALSE(QFileInfo::exists(leeg.fileName()));
@@ -313,33 +327,41 @@ TEST_P(VerzendLogTest, ALogFileWithoutAValidMomentIsPutAsideAndTheOthersGoOn)
 
 TEST_P(VerzendLogTest, TheLogFileHoldsTheTenLinesOfTheMessagesHeader)
 {
-    plaats(QStringLiteral("AX0001.xml"), QStringLiteral("ABC-1"), 7, QDateTime(QDate(2026, 2, 9), QTime(8, 5, 3)), true);
+    plaats(QStringLiteral("AX0001.xml"), QStringLiteral("ABC-1"), 7,
+           QDateTime(QDate(2026, 2, 9), QTime(8, 5, 3)), true);
     QFile file(logBestand(QStringLiteral("AX0001.xml")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()),
-              QStringLiteral("[TARVOLOG]\r\nBerichtType=AX\r\nHypotheekID=ABC-1\r\nVersie=7\r\nJaar=2026\r\nMaand=2\r\n"
+              QStringLiteral("[TARVOLOG]\r\nBerichtType=AX\r\nHypotheekID=ABC-1\r\nVersie="
+                             "7\r\nJaar=2026\r\nMaand=2\r\n"
                              "Dag=9\r\nUur=8\r\nMinuut=5\r\nSeconde=3\r\n"));
     EXPECT_EQ(fDialogen.count(), 0);
 
     // A name that leaves the folder, or a kind without a log, writes nothing.
     const QDomDocument document = bericht(QStringLiteral("AX"), QStringLiteral("ABC-1"), 7, kNu);
-    EXPECT_FALSE(WriteVerzendLog(document, fHDN, QStringLiteral("../weg.xml"), QStringLiteral("AX")));
-    EXPECT_FALSE(WriteVerzendLog(document, fHDN, QStringLiteral("DA0001.xml"), QStringLiteral("DA")));
+    EXPECT_FALSE(
+        WriteVerzendLog(document, fHDN, QStringLiteral("../weg.xml"), QStringLiteral("AX")));
+    EXPECT_FALSE(
+        WriteVerzendLog(document, fHDN, QStringLiteral("DA0001.xml"), QStringLiteral("DA")));
     EXPECT_FALSE(QFileInfo::exists(QDir(fMappen->outdir).filePath(QStringLiteral("weg.xml.ini"))));
 
     // A log folder that cannot be made is told once, and nothing is written.
     QFile inDeWeg(path("bestand"));
     ASSERT_TRUE(inDeWeg.open(QIODevice::WriteOnly));
     inDeWeg.close();
-    EXPECT_FALSE(WriteVerzendLog(document, path("bestand"), QStringLiteral("AX0002.xml"), QStringLiteral("AX")));
+    EXPECT_FALSE(WriteVerzendLog(document, path("bestand"), QStringLiteral("AX0002.xml"),
+                                 QStringLiteral("AX")));
     ASSERT_EQ(fDialogen.count(), 1);
-    EXPECT_EQ(fDialogen.texts().first(),
-              QStringLiteral("De folder \"") + QDir::toNativeSeparators(path("bestand/outdir/TarvoVerzendLog")) +
-                  QStringLiteral("\" kon niet worden gecreëerd. Er zal geen status van dit bericht kunnen worden "
-                                 "bijgehouden."));
+    EXPECT_EQ(
+        fDialogen.texts().first(),
+        QStringLiteral("De folder \"") +
+            QDir::toNativeSeparators(path("bestand/outdir/TarvoVerzendLog")) +
+            QStringLiteral(
+                "\" kon niet worden gecreëerd. Er zal geen status van dit bericht kunnen worden "
+                "bijgehouden."));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, VerzendLogTest, ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL),
-                         engineName);
+INSTANTIATE_TEST_SUITE_P(Engines, VerzendLogTest,
+                         ::testing::Values(EngineT::SQLite, EngineT::PostgreSQL), engineName);
 
 } // namespace hdn_verzendlog_test

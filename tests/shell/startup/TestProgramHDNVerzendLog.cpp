@@ -85,7 +85,8 @@ protected:
     void product(const char *aNaam, const QString &aWaarde)
     {
         auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
-        ASSERT_TRUE(instellingen.getRegistry(true, true).writeString(QString::fromLatin1(aNaam), aWaarde));
+        ASSERT_TRUE(
+            instellingen.getRegistry(true, true).writeString(QString::fromLatin1(aNaam), aWaarde));
         instellingen.closeRegistries();
     }
     QString hdnMap() const { return fDir.filePath(QStringLiteral("hdn")); }
@@ -122,11 +123,15 @@ TEST_F(ProgramHDNVerzendLog, TheCommandMovesASentApplicationOnAndTheWatchdogWarn
     // software has taken it from its out folder since.
     QDomDocument bericht;
     ASSERT_TRUE(bericht.setContent(
-        QStringLiteral("<OfferteAanvraag><Header><AanvraagVolgNr>%1</AanvraagVolgNr><AanvraagVersie>1</AanvraagVersie>"
-                       "<VerzendDt><Jaar>2026</Jaar><Maand>6</Maand><Dag>15</Dag></VerzendDt><VerzendTijd><Uur>13</Uur>"
-                       "<Minuten>30</Minuten><Seconden>0</Seconden></VerzendTijd></Header></OfferteAanvraag>")
+        QStringLiteral(
+            "<OfferteAanvraag><Header><AanvraagVolgNr>%1</AanvraagVolgNr><AanvraagVersie>1</"
+            "AanvraagVersie>"
+            "<VerzendDt><Jaar>2026</Jaar><Maand>6</Maand><Dag>15</Dag></"
+            "VerzendDt><VerzendTijd><Uur>13</Uur>"
+            "<Minuten>30</Minuten><Seconden>0</Seconden></VerzendTijd></Header></OfferteAanvraag>")
             .arg(id)));
-    ASSERT_TRUE(WriteVerzendLog(bericht, hdnMap(), QStringLiteral("AX0001.xml"), QStringLiteral("AX")));
+    ASSERT_TRUE(
+        WriteVerzendLog(bericht, hdnMap(), QStringLiteral("AX0001.xml"), QStringLiteral("AX")));
     // The client's run started 25 minutes ago and has not left.
     QDir().mkpath(QDir(hdnMap()).filePath(QStringLiteral("log")));
     QFile clientLog(QDir(hdnMap()).filePath(QStringLiteral("log/LGFILE15.TXT")));
@@ -139,8 +144,8 @@ TEST_F(ProgramHDNVerzendLog, TheCommandMovesASentApplicationOnAndTheWatchdogWarn
     auto *browse = dynamic_cast<DossierBrowseControllerT *>(services.browseController());
     ASSERT_NE(browse, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(browse->form()));
-    QAction *command =
-        browse->form()->action(QStringLiteral("&HDN"), QStringLiteral("&Ontvangen en verwerken HDN-berichten"));
+    QAction *command = browse->form()->action(
+        QStringLiteral("&HDN"), QStringLiteral("&Ontvangen en verwerken HDN-berichten"));
     ASSERT_NE(command, nullptr);
     ASSERT_TRUE(command->isEnabled());
     dialogs.clear();
@@ -148,11 +153,16 @@ TEST_F(ProgramHDNVerzendLog, TheCommandMovesASentApplicationOnAndTheWatchdogWarn
 
     // The watchdog's warning, then the send log; the list follows a second later.
     const TDateTime start = DateTimeFromQDateTime(QDateTime(QDate(2026, 6, 15), QTime(13, 35, 0)));
-    EXPECT_TRUE(dialogs.texts().contains(browse->jobs().watchdogText(start))) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(dialogs.texts().contains(browse->jobs().watchdogText(start)))
+        << dialogs.texts().join('|').toStdString();
     // The warning names HDN's helpdesk (the line may break inside the number).
-    EXPECT_TRUE(browse->jobs().watchdogText(start).remove(QStringLiteral("\r\n")).contains(QStringLiteral("088-4362000")));
+    EXPECT_TRUE(browse->jobs()
+                    .watchdogText(start)
+                    .remove(QStringLiteral("\r\n"))
+                    .contains(QStringLiteral("088-4362000")));
     ASSERT_NE(browse->jobs().refreshOnceTimer(), nullptr);
-    ASSERT_TRUE(QMetaObject::invokeMethod(browse->jobs().refreshOnceTimer(), "timeout", Qt::DirectConnection));
+    ASSERT_TRUE(QMetaObject::invokeMethod(browse->jobs().refreshOnceTimer(), "timeout",
+                                          Qt::DirectConnection));
 
     BrowseTableModelT &list = browse->model();
     int rij = -1;
@@ -162,7 +172,8 @@ TEST_F(ProgramHDNVerzendLog, TheCommandMovesASentApplicationOnAndTheWatchdogWarn
     ASSERT_GE(rij, 0);
     EXPECT_EQ(list.cellText(8, *list.rowAt(rij)), QStringLiteral("Offerte aanvraag verstuurd"));
     EXPECT_EQ(list.cellText(31, *list.rowAt(rij)), QStringLiteral("Nieuwe actie"));
-    EXPECT_FALSE(QFile::exists(QDir(hdnMap()).filePath(QStringLiteral("outdir/TarvoVerzendLog/AX0001.xml.ini"))));
+    EXPECT_FALSE(QFile::exists(
+        QDir(hdnMap()).filePath(QStringLiteral("outdir/TarvoVerzendLog/AX0001.xml.ini"))));
     EXPECT_EQ(browse->form()->statusPanel(4)->text(), QString()) << "nothing failed";
 
     // A picture of the window for whoever looks at it.
