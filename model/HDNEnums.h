@@ -1,9 +1,9 @@
 #pragma once
 
 // The enumerations of the HDN exchange that the dossier model stores: the
-// kind of an insurance application, the party kind of a seller and the HDN
-// message status. Their field classes keep only the low 7 bits of a value,
-// as the exchange does.
+// kind of an insurance application, the party kind of a seller, the HDN
+// status and the action state of a dossier in the exchange. Their field
+// classes keep only the low 7 bits of a value, as the exchange does.
 
 #include "core/enum/Enumeration.h"
 #include "core/model/ModelEnumerationFields.h"
@@ -14,6 +14,13 @@ inline constexpr EnumerationTableItemT kSoortAanvraagTypeTable[] = {
     {"Polis", 0},
     {"Offerte", 1},
     {"Berekening", 2},
+};
+
+inline constexpr EnumerationTableItemT kHDNactieTable[] = {
+    {"Actie onbekend", 0},
+    {"Nieuwe actie", 1},
+    {"Actie verlengd", 2},
+    {"Actie afgesloten", 3},
 };
 
 inline constexpr EnumerationTableItemT kSoortPartijTypeTable[] = {
@@ -171,6 +178,10 @@ class HDNStatusEnumerationT final
 {
 };
 
+class HDNactieEnumerationT final : public TableEnumerationOfT<HDNactieEnumerationT, hdn_tables::kHDNactieTable>
+{
+};
+
 // An enumeration field that stores value and 127.
 template <class Enumeration, FieldClassNameT ClassName>
 class SevenBitEnumerationFieldT : public EnumerationFieldT<Enumeration, ClassName>
@@ -195,3 +206,33 @@ using SoortAanvraagTypeFieldT =
 using SoortPartijTypeFieldT =
     EnumerationFieldT<SoortPartijTypeEnumerationT, "SoortPartijTypeFieldT">;
 using HDNStatusFieldT = SevenBitEnumerationFieldT<HDNStatusEnumerationT, "HDNStatusFieldT">;
+using HDNactieFieldT = SevenBitEnumerationFieldT<HDNactieEnumerationT, "HDNactieFieldT">;
+
+// The statuses the HDN exchange names by number.
+namespace HDNStatusWaarden {
+inline constexpr int kOfferteAanvraagKlaargezet = 1;
+inline constexpr int kOfferteAanvraagVerstuurd = 2;
+inline constexpr int kMisluktHDNValidate = 14;
+inline constexpr int kLevenAanvraagKlaargezet = 82;
+inline constexpr int kRisicoAanvraagKlaargezet = 83;
+inline constexpr int kTaxatieAanvraagKlaargezet = 84;
+inline constexpr int kExtranetMislukt = 85;
+// Reports of the HDN communication software, shown with its helpdesk's number.
+inline constexpr int kEersteSoftwareMelding = 87;
+inline constexpr int kBerichtNietVerzonden = 87;
+inline constexpr int kLaatsteSoftwareMelding = 93;
+} // namespace HDNStatusWaarden
+
+// The action state every status change of the exchange sets ("Nieuwe actie").
+inline constexpr int kHDNNieuweActie = 1;
+
+// The text of a status as the adviser sees it: a report of the HDN
+// communication software (87 to 93) ends with " (Bel Helpdesk RuVar: ", the
+// helpdesk's telephone number (an installation setting) and ")".
+inline QString HDNStatusTekst(int aStatus, const QString &aHelpdeskTelefoon)
+{
+    const QString tekst = HDNStatusEnumerationT::getInstance().displayNameForValue(aStatus);
+    if (aStatus < HDNStatusWaarden::kEersteSoftwareMelding || aStatus > HDNStatusWaarden::kLaatsteSoftwareMelding)
+        return tekst;
+    return tekst + QStringLiteral(" (Bel Helpdesk RuVar: ") + aHelpdeskTelefoon + QLatin1Char(')');
+}

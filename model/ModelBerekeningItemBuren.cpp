@@ -1,4 +1,3 @@
 #include "model/ModelBerekeningItemBuren.h"
 
 TARVO_DATA_CLASS_DEFINITION(ProfielDataT, DataObjectT)
-TARVO_DATA_CLASS_DEFINITION(HDNDAstatusDataT, DataObjectT)

@@ -1,13 +1,14 @@
 #pragma once
 
 // Objects and enumerations that a calculation stores on behalf of other
-// parts of the program (the client's risk profile, the HDN status records
-// of a data request, the payment terms of a financed advice fee, the
-// collateral choice). The calculation only keeps them; their
-// contents are filled in by the subsystems that own them.
+// parts of the program (the client's risk profile, the payment terms of a
+// financed advice fee, the collateral choice; the documents of a lender's
+// document request come from ModelHDNStatus.h). The calculation only keeps
+// them; their contents are filled in by the subsystems that own them.
 
 #include "core/enum/Enumeration.h"
 #include "core/model/ModelEnumerationFields.h"
+#include "model/ModelHDNStatus.h"
 #include "model/ModelSupport.h"
 
 namespace berekening_tables {
@@ -64,10 +65,3 @@ public:
     const ProfielDataT &getProfiel() const { return getObject(); }
 };
 
-// One HDN status record of a data request.
-class HDNDAstatusDataT : public DataObjectT
-{
-    TARVO_DATA_CLASS_DECLARATION(HDNDAstatusDataT, DataObjectT)
-};
-
-using HDNDAstatusArrayFieldT = FixedListFieldT<HDNDAstatusDataT, "HDNDAstatusArrayFieldT">;

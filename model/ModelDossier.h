@@ -11,6 +11,7 @@
 #include "core/enum/Enumeration.h"
 #include "model/HDNEnums.h"
 #include "model/ModelBerekeningItem.h"
+#include "model/ModelHDNStatus.h"
 #include "model/ModelLosseProducten.h"
 #include "model/ModelOrientatie.h"
 #include "model/ModelVervroegdAflossen.h"
@@ -32,13 +33,6 @@ inline constexpr EnumerationTableItemT kContactModeTable[] = {
     {"Geen Contact", 2},
 };
 
-inline constexpr EnumerationTableItemT kHDNactieTable[] = {
-    {"Actie onbekend", 0},
-    {"Nieuwe actie", 1},
-    {"Actie verlengd", 2},
-    {"Actie afgesloten", 3},
-};
-
 } // namespace dossier_tables
 
 class ContactModeEnumerationT final
@@ -46,55 +40,6 @@ class ContactModeEnumerationT final
 {
 };
 using ContactModeFieldT = EnumerationFieldT<ContactModeEnumerationT, "ContactModeFieldT">;
-
-class HDNactieEnumerationT final : public TableEnumerationOfT<HDNactieEnumerationT, dossier_tables::kHDNactieTable>
-{
-};
-using HDNactieFieldT = EnumerationFieldT<HDNactieEnumerationT, "HDNactieFieldT">;
-
-// ---- HDN exchange state kept in the dossier --------------------------------------------------
-
-// One status change of the HDN exchange.
-class HDNStatusHistoryItemDataT : public DataObjectT
-{
-    TARVO_DATA_CLASS_DECLARATION(HDNStatusHistoryItemDataT, DataObjectT)
-public:
-    DataDateTimeFieldT &Datum = addDateTimeField("Datum");
-    HDNStatusFieldT &HDNStatus = addField<HDNStatusFieldT>("HDNStatus");
-};
-using HDNStatusHistoryArrayFieldT = FixedListFieldT<HDNStatusHistoryItemDataT, "HDNStatusHistoryArrayFieldT">;
-
-class StatusHDNDataT : public DataObjectT
-{
-    TARVO_DATA_CLASS_DECLARATION(StatusHDNDataT, DataObjectT)
-public:
-    HDNStatusFieldT &HDNStatus = addField<HDNStatusFieldT>("HDNStatus");
-    HDNStatusHistoryArrayFieldT &HDNStatusHistory = addField<HDNStatusHistoryArrayFieldT>("HDNStatusHistory");
-    HDNactieFieldT &HDNactie = addField<HDNactieFieldT>("HDNactie");
-};
-
-class StatusHDNFieldT : public TypedObjectFieldT<StatusHDNDataT, "StatusHDNFieldT">
-{
-public:
-    using TypedObjectFieldT::TypedObjectFieldT;
-    StatusHDNDataT &getStatusHDN() { return getObject(); }
-    const StatusHDNDataT &getStatusHDN() const { return getObject(); }
-};
-
-class StatusDataT : public DataObjectT
-{
-    TARVO_DATA_CLASS_DECLARATION(StatusDataT, DataObjectT)
-public:
-    StatusHDNFieldT &statusHDN = addField<StatusHDNFieldT>("statusHDN");
-};
-
-class StatusFieldT : public TypedObjectFieldT<StatusDataT, "StatusFieldT">
-{
-public:
-    using TypedObjectFieldT::TypedObjectFieldT;
-    StatusDataT &getStatus() { return getObject(); }
-    const StatusDataT &getStatus() const { return getObject(); }
-};
 
 // ---- exchange state between intermediary (TP) and head office (HK) ---------------------------
 

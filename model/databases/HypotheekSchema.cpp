@@ -2,22 +2,127 @@
 
 #include "core/platform/Log.h"
 #include "persistence/DatabaseSession.h"
+#include "persistence/SQLCommands.h"
+#include "persistence/SQLResultSet.h"
+
+#include <algorithm>
 
 namespace {
 
-std::vector<const HypotheekSchemaKolomT *> ontbrekend(DatabaseSessionT &aSession)
+// The object store's key counter (the mapping's PKTable and PKField).
+const QString kSleutelTabel = QStringLiteral("PKTable");
+const QString kSleutelVeld = QStringLiteral("PK");
+
+QString tekst(const char *aNaam) { return QString::fromLatin1(aNaam); }
+
+struct OntbrekendT
 {
-    std::vector<const HypotheekSchemaKolomT *> result;
+    std::vector<const char *> tabellen;
+    std::vector<const HypotheekSchemaKolomT *> kolommen;
+
+    bool leeg() const { return tabellen.empty() && kolommen.empty(); }
+    int aantal() const { return static_cast<int>(tabellen.size() + kolommen.size()); }
+};
+
+OntbrekendT ontbrekend(DatabaseSessionT &aSession)
+{
+    OntbrekendT result;
+    for (const char *tabel : HypotheekSchemaT::toegevoegdeTabellen())
+        if (!aSession.tableExists(tekst(tabel)))
+            result.tabellen.push_back(tabel);
     for (const HypotheekSchemaKolomT &kolom : HypotheekSchemaT::toegevoegdeKolommen())
-        if (!aSession.columnExists(QString::fromLatin1(kolom.tabel), QString::fromLatin1(kolom.kolom)))
-            result.push_back(&kolom);
+        if (!aSession.columnExists(tekst(kolom.tabel), tekst(kolom.kolom)))
+            result.kolommen.push_back(&kolom);
     return result;
+}
+
+bool isToegevoegd(const OntbrekendT &anOntbrekend, const char *aTabel, const char *aKolom)
+{
+    return std::any_of(anOntbrekend.kolommen.begin(), anOntbrekend.kolommen.end(), [&](const HypotheekSchemaKolomT *k) {
+        return tekst(k->tabel).compare(tekst(aTabel), Qt::CaseInsensitive) == 0 &&
+               tekst(k->kolom).compare(tekst(aKolom), Qt::CaseInsensitive) == 0;
+    });
+}
+
+void maakTabel(DatabaseSessionT &aSession, const SQLAdaptingInfoT &aDialect, const QString &aTabel)
+{
+    const SQLCommandBuilderT builder(aDialect);
+    auto create = builder.newCreateTable(aTabel);
+    for (const char *kolom : {"ObjectID", "ObjectRef", "FieldRef"})
+        create->addColumn(tekst(kolom), SQLColumnCategoryT::Integer);
+    aSession.execute(create->getText());
+    const std::pair<const char *, const char *> indexen[] = {
+        {"OIDIndx", "ObjectID"}, {"ORfIndx", "ObjectRef"}, {"FRfIndx", "FieldRef"}};
+    for (const auto &[index, kolom] : indexen)
+        aSession.execute(
+            builder.newCreateIndex(aDialect.indexName(tekst(index), aTabel), aTabel, tekst(kolom))->getText());
+}
+
+// aAantal keys of the store's counter, reserved as the store reserves them:
+// a conditional update, so a workstation reserving at the same moment gets
+// other keys. Gives the first.
+qint64 reserveerSleutels(DatabaseSessionT &aSession, int aAantal)
+{
+    for (int poging = 0; poging < 21; ++poging) {
+        const SQLRowSetPtr rijen =
+            aSession.select(QStringLiteral("SELECT %1 FROM %2").arg(kSleutelVeld, kSleutelTabel));
+        if (!rijen || rijen->rows.size() != 1)
+            throw ETarvoDBError(QStringLiteral("Error in PK table"));
+        const QVariant waarde = rijen->rows.front().value(0);
+        const qint64 huidig = waarde.isNull() ? 0 : waarde.toLongLong();
+        if (aSession.execute(QStringLiteral("UPDATE %1 SET %2=? WHERE %2=?").arg(kSleutelTabel, kSleutelVeld),
+                             {huidig + aAantal, huidig}) == 1)
+            return huidig + 1;
+    }
+    throw ETarvoDBError(QStringLiteral("Unable to generate a new PK"));
+}
+
+void geefSleutels(DatabaseSessionT &aSession, const HypotheekSchemaKolomT &aKolom)
+{
+    const QString tabel = tekst(aKolom.tabel);
+    const QString kolom = tekst(aKolom.kolom);
+    const SQLRowSetPtr rijen =
+        aSession.select(QStringLiteral("SELECT ObjectID FROM %1 WHERE %2 IS NULL ORDER BY ObjectID").arg(tabel, kolom));
+    if (!rijen || rijen->rows.empty())
+        return;
+    qint64 sleutel = reserveerSleutels(aSession, static_cast<int>(rijen->rows.size()));
+    for (const QVariantList &rij : rijen->rows)
+        aSession.execute(QStringLiteral("UPDATE %1 SET %2=? WHERE ObjectID=?").arg(tabel, kolom),
+                         {sleutel++, rij.value(0)});
+}
+
+void voerUit(DatabaseSessionT &aSession, const SQLAdaptingInfoT &aDialect, const OntbrekendT &aNodig)
+{
+    for (const char *tabel : aNodig.tabellen)
+        maakTabel(aSession, aDialect, tekst(tabel));
+    for (const HypotheekSchemaKolomT *kolom : aNodig.kolommen)
+        aSession.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                             .arg(tekst(kolom->tabel), tekst(kolom->kolom), aDialect.columnType(kolom->soort)));
+    for (const HypotheekSchemaOvernameT &overname : HypotheekSchemaT::overnames())
+        if (isToegevoegd(aNodig, overname.tabel, overname.naar) &&
+            aSession.columnExists(tekst(overname.tabel), tekst(overname.van)))
+            aSession.execute(QStringLiteral("UPDATE %1 SET %2=%3").arg(tekst(overname.tabel), tekst(overname.naar),
+                                                                       tekst(overname.van)));
+    for (const HypotheekSchemaKolomT *kolom : aNodig.kolommen)
+        if (kolom->sleutel)
+            geefSleutels(aSession, *kolom);
 }
 
 } // namespace
 
+const std::vector<const char *> &HypotheekSchemaT::toegevoegdeTabellen()
+{
+    static const std::vector<const char *> tabellen = {
+        // The extra header texts of outgoing HDN messages and of the MX channel.
+        "HDN",
+        "HDNMX",
+    };
+    return tabellen;
+}
+
 const std::vector<HypotheekSchemaKolomT> &HypotheekSchemaT::toegevoegdeKolommen()
 {
+    using C = SQLColumnCategoryT;
     static const std::vector<HypotheekSchemaKolomT> kolommen = {
         {"Hypotheek", "LockToken", SQLColumnCategoryT::Text},
         // The person dossier's client profiles and the questionnaire's switch.
@@ -28,21 +133,82 @@ const std::vector<HypotheekSchemaKolomT> &HypotheekSchemaT::toegevoegdeKolommen(
         {"KLProfKlant", "Doelstellingen", SQLColumnCategoryT::Integer},
         {"KLProfKlant", "Inkomensvoorzieningen", SQLColumnCategoryT::Integer},
         {"KLProfKlant", "Risicobereidheid", SQLColumnCategoryT::Integer},
+
+        // ---- the HDN block of a dossier: its headers, its history with every
+        // field of an event, and the documents of a document request.
+        {"StatusHDN", "HDN", C::Integer, true},
+        {"StatusHDN", "HDNMX", C::Integer, true},
+        {"HDN", "Tekstregel1", C::Text},
+        {"HDN", "Tekstregel2", C::Text},
+        {"HDN", "Tekstregel3", C::Text},
+        {"HDN", "Tekstregel4", C::Text},
+        {"HDN", "Tekstregel5", C::Text},
+        {"HDN", "HDNNrOntvangerKPG", C::Text},
+        {"HDN", "OntvangernaamKPG", C::Text},
+        {"HDN", "HDNNrOntvangerRKPG", C::Text},
+        {"HDN", "OntvangernaamRKPG", C::Text},
+        {"HDN", "AlgVoorwaarden", C::Integer},
+        {"HDNMX", "HeaderTekstregel1", C::Text},
+        {"HDNMX", "HeaderTekstregel2", C::Text},
+        {"HDNMX", "HeaderTekstregel3", C::Text},
+        {"HDNMX", "HeaderTekstregel4", C::Text},
+        {"HDNMX", "HeaderTekstregel5", C::Text},
+        {"HDNMX", "VrijeTekstregel1", C::Text},
+        {"HDNMX", "VrijeTekstregel2", C::Text},
+        {"HDNMX", "VrijeTekstregel3", C::Text},
+        {"HDNMX", "VrijeTekstregel4", C::Text},
+        {"HDNMX", "VrijeTekstregel5", C::Text},
+        {"HDNMX", "VrijeTekstregel6", C::Text},
+        {"HDNMX", "VrijeTekstregel7", C::Text},
+        {"HDNMX", "VrijeTekstregel8", C::Text},
+        {"HDNMX", "VrijeTekstregel9", C::Text},
+        {"HDNMX", "VrijeTekstregel10", C::Text},
+        {"HDNMX", "VerzenddatumHDNMX", C::Date},
+        {"HDNStatusHistory", "Persoon", C::Text},
+        {"HDNStatusHistory", "BerichtSoort", C::Text},
+        {"HDNStatusHistory", "Document", C::Text},
+        {"HDNStatusHistory", "Status", C::Integer},
+        {"HDNStatusHistory", "SpecifiekeStatus", C::Integer},
+        {"HDNStatusHistory", "OfferteData", C::Text},
+        {"HDNStatusHistory", "Verzendernaam", C::Text},
+        {"HDNStatusHistory", "Acceptatiedatum", C::Text},
+        {"HDNStatusHistory", "Geldigheidsdatum", C::Text},
+        {"HDNStatusHistory", "Financier", C::Text},
+        {"HDNStatusHistory", "PlaatsNaam", C::Text},
+        {"HDNStatusHistory", "KvKNummer", C::Integer},
+        {"HDNStatusHistory", "Kenmerk", C::Text},
+        {"HDNStatusHistory", "ResponsOpBerichtSoort", C::Text},
+        {"HDNStatusHistory", "DocumentOmschr", C::Text},
+        {"HDNStatusHistory", "Hypotheekgever", C::Text},
+        {"HDNStatusHistory", "RedenAanlevering", C::Text},
+        {"HDNDAstatus", "DocumentVolgNr", C::Integer},
+        {"HDNDAstatus", "StatusStamp", C::Date},
+        {"HDNDAstatus", "Status", C::Integer},
+        {"HDNDAstatus", "StatusToelichting", C::Text},
+        {"HDNDAstatus", "DocumentenOntvangen", C::Integer},
+        {"HDNDAstatus", "DocumentPad", C::Text},
     };
     return kolommen;
 }
 
+const std::vector<HypotheekSchemaOvernameT> &HypotheekSchemaT::overnames()
+{
+    static const std::vector<HypotheekSchemaOvernameT> overnames = {
+        // The status of an HDN event, kept in HDNStatus while the history
+        // held only the moment and the status.
+        {"HDNStatusHistory", "HDNStatus", "Status"},
+    };
+    return overnames;
+}
+
 int HypotheekSchemaT::bijwerken(DatabaseSessionT &aSession, const SQLAdaptingInfoT &aDialect)
 {
-    const auto nodig = ontbrekend(aSession);
-    if (nodig.empty())
+    const OntbrekendT nodig = ontbrekend(aSession);
+    if (nodig.leeg())
         return 0;
     aSession.beginTransaction();
     try {
-        for (const HypotheekSchemaKolomT *kolom : nodig)
-            aSession.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                                 .arg(QString::fromLatin1(kolom->tabel), QString::fromLatin1(kolom->kolom),
-                                      aDialect.columnType(kolom->soort)));
+        voerUit(aSession, aDialect, nodig);
         aSession.commit();
     } catch (const ETarvoError &error) {
         if (aSession.inTransaction()) {
@@ -53,16 +219,19 @@ int HypotheekSchemaT::bijwerken(DatabaseSessionT &aSession, const SQLAdaptingInf
             }
         }
         // Two workstations opening an older database at the same moment: the
-        // second finds the columns the first has just added.
-        if (ontbrekend(aSession).empty())
+        // second finds the tables and columns the first has just added.
+        if (ontbrekend(aSession).leeg())
             return 0;
         TDebug::Log(QStringLiteral("Dossierdatabase niet bij te werken: ") + error.message(),
                     QStringLiteral("HypotheekSchemaT.bijwerken"));
         throw;
     }
-    for (const HypotheekSchemaKolomT *kolom : nodig)
-        TDebug::Log(QStringLiteral("Dossierdatabase bijgewerkt: kolom %1 toegevoegd aan tabel %2")
-                        .arg(QString::fromLatin1(kolom->kolom), QString::fromLatin1(kolom->tabel)),
+    for (const char *tabel : nodig.tabellen)
+        TDebug::Log(QStringLiteral("Dossierdatabase bijgewerkt: tabel %1 toegevoegd").arg(tekst(tabel)),
                     QStringLiteral("HypotheekSchemaT.bijwerken"));
-    return static_cast<int>(nodig.size());
+    for (const HypotheekSchemaKolomT *kolom : nodig.kolommen)
+        TDebug::Log(QStringLiteral("Dossierdatabase bijgewerkt: kolom %1 toegevoegd aan tabel %2")
+                        .arg(tekst(kolom->kolom), tekst(kolom->tabel)),
+                    QStringLiteral("HypotheekSchemaT.bijwerken"));
+    return nodig.aantal();
 }

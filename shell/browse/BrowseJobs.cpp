@@ -156,8 +156,9 @@ void BrowseJobsT::communicationPass(bool aFromCommand)
     panel(5, hdn.processIndir() ? vendorAdvice() : QString());
     hdn.processFTPindir();
     panel(4, QString());
+    // What the send log could not do stays in the panel until the next pass.
     if (aFromCommand)
-        hdn.processVerzendLog();
+        panel(4, hdn.processVerzendLog().join(QLatin1Char(' ')));
 }
 
 void BrowseJobsT::armRefreshOnce()

@@ -9,6 +9,7 @@
 // are the controller's; they arrive as BrowseJobServicesT.
 
 #include "core/base/Types.h"
+#include "hdn/exchange/HDNCommunicatie.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,26 +19,6 @@
 #include <memory>
 
 class QTimer;
-
-// The HDN exchange a communication pass drives: the FTP and HDN message
-// processors, the HDN client's send log and its client log.
-class HDNCommunicatieT
-{
-public:
-    virtual ~HDNCommunicatieT() = default;
-    // The messages of calculations sent to servicers over FTP.
-    virtual void checkStatusses() = 0;
-    // The HDN client's incoming folder; true when the client signalled an
-    // error of its own software.
-    virtual bool processIndir() = 0;
-    virtual void processFTPindir() = 0;
-    // The client's send log updates the calculations' HDN status.
-    virtual void processVerzendLog() = 0;
-    // The start of a send/receive run of the HDN client that has not ended,
-    // from today's client log in the folder; 0 when there is none or the log
-    // cannot be read.
-    virtual TDateTime clientRunStart(const QString &aLogFolder) = 0;
-};
 
 struct BrowseJobServicesT
 {

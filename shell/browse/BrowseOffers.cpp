@@ -5,12 +5,12 @@
 
 #include "shell/browse/DossierBrowseController.h"
 
-#include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/Log.h"
 #include "core/platform/PlatformPaths.h"
 #include "exchange/mail/MailSender.h"
 #include "hdn/exchange/HDNOfferte.h"
+#include "hdn/exchange/model/HDNStatusWijziging.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/databases/HypotheekDatabase.h"
@@ -77,7 +77,7 @@ QString statusBijBestand(NewDossierDataT &aDossier, TDateTime aBestandsTijd)
             afstand = d;
         }
     }
-    return beste < 0 ? QString() : historie.getItems(beste).HDNStatus.getDisplayName();
+    return beste < 0 ? QString() : historie.getItems(beste).Status.getDisplayName();
 }
 
 QString titel(const NewDossierDataT &aDossier)
@@ -150,14 +150,32 @@ void DossierBrowseControllerT::showHDNStatusInfo()
         TDebug::Log(e.message(), QStringLiteral("DossierBrowseControllerT.showHDNStatusInfo"));
     }
     QList<THistoryData> rijen;
+    const QString telefoon = setting(QStringLiteral("HDNSoftwareLeverancierTelefoon"));
     HDNStatusHistoryArrayFieldT &historie = statusHistorie(*dossier);
     for (int i = 0; i < historie.getCount(); ++i) {
-        const HDNStatusHistoryItemDataT &item = historie.getItems(i);
+        const HDNStatusHistoryItemDataT &item = historie.getStatusHistory(i);
         THistoryData rij;
-        rij.status = item.HDNStatus.getDisplayName();
+        rij.persoon = item.Persoon.getValue();
+        rij.berichtSoort = item.BerichtSoort.getValue();
+        rij.status = item.Status.isNull() ? QString() : HDNStatusTekst(item.Status.getValue(), telefoon);
+        rij.specifiekeStatus =
+            item.SpecifiekeStatus.isNull() ? QString() : HDNStatusTekst(item.SpecifiekeStatus.getValue(), telefoon);
         rij.datum = item.Datum.getValue();
         rij.datumTekst = FormatDateTimeText(QStringLiteral("yyyymmdd"), rij.datum) + QLatin1Char(' ') +
                          FormatDateTimeText(QStringLiteral("d mmm yyyy"), rij.datum);
+        rij.verzenderNaam = item.Verzendernaam.getValue();
+        rij.acceptatieDatum = item.Acceptatiedatum.getValue();
+        rij.geldigheidsDatum = item.Geldigheidsdatum.getValue();
+        rij.financier = item.Financier.getValue();
+        rij.plaatsnaam = item.PlaatsNaam.getValue();
+        rij.kvkNummer = item.KvKNummer.isNull() ? QString() : QString::number(item.KvKNummer.getValue());
+        rij.referentie = item.Kenmerk.getValue();
+        rij.antwoordOpSoort = item.ResponsOpBerichtSoort.getValue();
+        rij.offerteData = item.OfferteData.getValue();
+        rij.document = item.Document.getValue();
+        rij.documentOmschrijving = item.DocumentOmschr.getValue();
+        rij.hypotheekgever = item.Hypotheekgever.getValue();
+        rij.redenAanlevering = item.RedenAanlevering.getValue();
         rij.pad = map + QLatin1Char('/') + rij.document;
         rijen << rij;
     }
@@ -301,11 +319,7 @@ void DossierBrowseControllerT::forwardOfferByEmail()
             NewDossierDataT *locked = dossierOf(aLocked);
             if (!locked)
                 return;
-            locked->Status.getStatus().statusHDN.getStatusHDN().HDNStatus.setValue(kOfferteDoorgestuurd);
-            locked->HDNStatus.setValue(kOfferteDoorgestuurd);
-            HDNStatusHistoryItemDataT &item = statusHistorie(*locked).addNew();
-            item.HDNStatus.setValue(kOfferteDoorgestuurd);
-            item.Datum.setValue(Now());
+            WijzigHDNStatus(*locked, kOfferteDoorgestuurd);
             aLocked.save();
         });
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "core/base/Dates.h"
 #include "core/base/Exceptions.h"
+#include "model/HDNEnums.h"
 
 #include <QColor>
 #include <QDir>
@@ -199,7 +200,10 @@ QString BrowseTableModelT::cellText(int aColumnNumber, const BrowseRowT &aRow) c
     case 5: return displayName(5, v(bfSoortAanvraag));
     case 6: return dateTimeText(v(bfAanmaakDatum));
     case 7: return dateTimeText(v(bfWijzigingsDatum));
-    case 8: return isSet(v(bfHDNStatus)) && v(bfHDNStatus).toInt() != 0 ? displayName(8, v(bfHDNStatus)) : QString();
+    case 8:
+        return isSet(v(bfHDNStatus)) && v(bfHDNStatus).toInt() != 0
+                   ? HDNStatusTekst(v(bfHDNStatus).toInt(), fHDNHelpdeskTelefoon)
+                   : QString();
     case 9: return aRow.text(bfLaatsteTPMelding);
     case 10: {
         const QString folder = fColumns.officeInfo().reportFolder;

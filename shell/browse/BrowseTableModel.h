@@ -49,6 +49,8 @@ public:
 
     // Icons of the icon columns (kept by the form's image list).
     void setIcons(const QHash<int, QIcon> &anIcons) { fIcons = anIcons; }
+    // The HDN software helpdesk's number its reports in the status column name.
+    void setHDNHelpdeskTelefoon(const QString &aTelefoon) { fHDNHelpdeskTelefoon = aTelefoon; }
 
 signals:
     // A page could not be read (the first time since the last requery);
@@ -72,4 +74,5 @@ private:
     mutable QHash<QString, QString> fOfficeNames;
     QHash<QPair<int, int>, QString> fOverrides;
     QHash<int, QIcon> fIcons;
+    QString fHDNHelpdeskTelefoon;
 };

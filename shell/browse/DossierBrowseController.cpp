@@ -57,6 +57,7 @@ DossierBrowseControllerT::DossierBrowseControllerT(BrowseServicesT aBase, Dossie
     // The base of the restart check; the jobs exist before the menus, which
     // start the communication of a polling workstation.
     fStartTime = Now();
+    model().setHDNHelpdeskTelefoon(setting(QStringLiteral("HDNSoftwareLeverancierTelefoon")));
     makeJobs();
     // The base ran its own wiring; the window's own items come on top.
     buildMenus();

@@ -31,6 +31,7 @@
 #include "model/ModelDossier.h"
 #include "shell/advice/NewDossierMain.h"
 #include "exchange/mail/MailSender.h"
+#include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BegeleidendeInformatie.h"
 #include "shell/browse/DossierBrowseController.h"
@@ -278,6 +279,7 @@ DossierBrowseServicesT programDossierBrowseServices()
     DossierBrowseServicesT services;
     services.database = &HypotheekDatabaseT::getInstance();
     services.programFolder = PlatformPathsT::programFolder();
+    services.hdn = &ProgramHDNCommunicatie();
     services.templateFolder = instellingen.getRapportTemplateFolder();
     services.applicationTitle = ApplicationTitle();
     services.officeKey = kantoor;

@@ -161,6 +161,34 @@ TEST(MessageDialogTest, TimedBoxCountsTheTimeOutAsYes)
     EXPECT_EQ(first.flags, MB_YESNO | MB_ICONINFORMATION);
 }
 
+TEST(MessageDialogTest, TimedBoxesTakeTheCallersButtonsAndTimeOut)
+{
+    ScriptedDialogServiceT dialogs;
+    // Left alone, the box closes itself with the time-out code.
+    EXPECT_EQ(TimedMessageBox(QStringLiteral("Doorgaan?"), QStringLiteral("Bevestig"), 10000, MB_YESNO), IDTIMEOUT);
+    EXPECT_EQ(IDTIMEOUT, 32000);
+    dialogs.addAnswer(IDCANCEL);
+    EXPECT_EQ(TimedMessageBox(QStringLiteral("Opnieuw?"), QStringLiteral("Vraag"), 2500, MB_OKCANCEL), IDCANCEL);
+    ShowTimedMessage(QStringLiteral("Tarvo start zo."), QStringLiteral("Waarschuwing"), 15000);
+    ASSERT_EQ(dialogs.count(), 3);
+    const DialogRequestT &vraag = dialogs.requests().at(1);
+    EXPECT_EQ(vraag.kind, DialogKindT::TimedBox);
+    EXPECT_EQ(vraag.timeoutMs, 2500);
+    EXPECT_EQ(vraag.flags, MB_OKCANCEL | MB_ICONINFORMATION);
+    const DialogRequestT &melding = dialogs.requests().at(2);
+    EXPECT_EQ(melding.kind, DialogKindT::TimedBox);
+    EXPECT_EQ(melding.caption, QStringLiteral("Waarschuwing"));
+    EXPECT_EQ(melding.timeoutMs, 15000);
+    EXPECT_EQ(melding.flags, MB_OK | MB_ICONINFORMATION);
+
+    // The box itself shows the buttons asked for, with the information picture.
+    const TformTarvoDialogbox form(melding);
+    EXPECT_TRUE(form.btnOK()->isVisibleTo(&form));
+    EXPECT_FALSE(form.btnJa()->isVisibleTo(&form));
+    EXPECT_FALSE(form.btnNee()->isVisibleTo(&form));
+    EXPECT_EQ(form.picture(), DialogPictureT::Information);
+}
+
 TEST(MessageDialogTest, TimedFormClosesItselfWithTheTimeOutResult)
 {
     // The real dialog, driven without blocking: a short time-out and a

@@ -133,14 +133,19 @@ void NewDossierAdviceT::SetAanvraagVersieNr(int aValue)
         item->getScenariosVervolg().HDNAXAanvraagVersieNr.setValue(aValue);
 }
 
+QString NewDossierAdviceT::EersteHistorieTekst() const
+{
+    const auto &historie = fDossier.Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory;
+    return historie.getCount() > 0 ? historie.getStatusHistory(0).Document.getValue() : QString();
+}
+
 void NewDossierAdviceT::AddHistorie(TDateTime aDatum, const QString &aGebruiker, const QString &aTekst, int aStatus)
 {
-    Q_UNUSED(aGebruiker);
-    Q_UNUSED(aTekst);
-    auto &item = static_cast<HDNStatusHistoryItemDataT &>(
-        fDossier.Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory.addNew());
+    HDNStatusHistoryItemDataT &item = fDossier.Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory.addNew();
+    item.Persoon.setValue(aGebruiker);
     item.Datum.setValue(aDatum);
-    item.HDNStatus.setValue(aStatus);
+    item.Document.setValue(aTekst);
+    item.Status.setValue(aStatus);
 }
 
 QString NewDossierAdviceT::ArrangementId() const

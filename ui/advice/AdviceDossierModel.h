@@ -40,8 +40,7 @@ public:
     void SetAanvraagVersieNr(int aValue) override;
     // The dossier keeps no message header of its own.
     QString BerichtHeaderDatum() const override { return QString(); }
-    // History items keep their date and status only.
-    QString EersteHistorieTekst() const override { return QString(); }
+    QString EersteHistorieTekst() const override;
     void AddHistorie(TDateTime aDatum, const QString &aGebruiker, const QString &aTekst, int aStatus) override;
     QString ArrangementId() const override;
     void WriteSaveFields(const AdviceSaveFieldsT &aFields) override;

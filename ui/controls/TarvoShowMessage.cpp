@@ -242,15 +242,21 @@ namespace {
 const bool kMeldingenInDialoog = (InstallTarvoMessageDialog(), true);
 } // namespace
 
-int TimedMessageBox(const QString &aText, const QString &aCaption, int aTimeoutMs)
+int TimedMessageBox(const QString &aText, const QString &aCaption, int aTimeoutMs, int aButtons)
 {
     DialogRequestT request;
     request.kind = DialogKindT::TimedBox;
     request.caption = captionOrProduct(aCaption);
     request.text = aText;
-    request.flags = MB_YESNO | MB_ICONINFORMATION;
+    // The caller chooses the buttons; the picture is always the information.
+    request.flags = (aButtons & 0xF) | MB_ICONINFORMATION;
     request.timeoutMs = aTimeoutMs;
     return GetDialogService().execute(request);
+}
+
+void ShowTimedMessage(const QString &aText, const QString &aCaption, int aTimeoutMs)
+{
+    TimedMessageBox(aText, aCaption, aTimeoutMs, MB_OK);
 }
 
 bool ConfirmTimed(const QString &aText, const QString &aCaption)

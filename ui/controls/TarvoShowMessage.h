@@ -78,7 +78,7 @@ int FlagsForMessageDlg(TMsgDlgType aType, TMsgDlgButtons aButtons);
 enum class DialogKindT {
     MessageBox,  // buttons and picture from the flags
     ShowMessage, // "Ok" only, no picture
-    TimedBox,    // "Ja"/"Nee" with the information picture; closes itself after timeoutMs
+    TimedBox,    // buttons and picture from the flags; closes itself after timeoutMs
 };
 struct DialogRequestT
 {
@@ -152,11 +152,15 @@ void ShowMelding(const QString &aText);
 // calculations also call) show its text in the message box above.
 void InstallTarvoMessageDialog();
 
-// The timed confirmation ("Ja"/"Nee", information picture, 10 seconds):
-// returns IDYES, IDNO or IDTIMEOUT. ConfirmTimed counts the time-out as yes.
+// A box that closes itself after aTimeoutMs milliseconds, with the
+// information picture and the caller's buttons (flags as for MessageBoxEx;
+// "Ja"/"Nee" unless given): returns the button pressed (IDOK, IDYES, ...)
+// or IDTIMEOUT. ConfirmTimed asks for 10 seconds and counts the time-out as
+// yes; ShowTimedMessage shows a text with "Ok" only.
 int TimedMessageBox(const QString &aText, const QString &aCaption,
-                    int aTimeoutMs = kTimedBoxMilliseconds);
+                    int aTimeoutMs = kTimedBoxMilliseconds, int aButtons = MB_YESNO);
 bool ConfirmTimed(const QString &aText, const QString &aCaption);
+void ShowTimedMessage(const QString &aText, const QString &aCaption, int aTimeoutMs);
 
 // The program's title for message boxes that show it ("Tarvo" when unset).
 QString ApplicationTitle();

@@ -49,7 +49,11 @@ public:
         return softwareError;
     }
     void processFTPindir() override { log << QStringLiteral("ftp-indir"); }
-    void processVerzendLog() override { log << QStringLiteral("verzendlog"); }
+    QStringList processVerzendLog() override
+    {
+        log << QStringLiteral("verzendlog");
+        return verzendLogMeldingen;
+    }
     TDateTime clientRunStart(const QString &aLogFolder) override
     {
         logFolders << aLogFolder;
@@ -60,6 +64,7 @@ public:
     QStringList logFolders;
     bool softwareError = false;
     TDateTime runStart = 0;
+    QStringList verzendLogMeldingen;
     std::function<void()> duringIndir;
 };
 
@@ -202,6 +207,20 @@ TEST_F(BrowseJobsTest, WithoutThePollMarkerEveryCommandRunsExactlyOnePassAndNoTi
     // One refresh pending at a time.
     fireJobTimer(jobs->refreshOnceTimer());
     EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(BrowseJobsTest, WhatTheSendLogCouldNotDoStaysInTheMessagePanel)
+{
+    make();
+    hdn.verzendLogMeldingen = {QStringLiteral("Verzendlog \"a.xml.ini\" apart gezet: onleesbaar."),
+                               QStringLiteral("HDN-status van aanvraag X niet bijgewerkt.")};
+    jobs->startHDNCommunication();
+    EXPECT_EQ(panels[4], QStringLiteral("Verzendlog \"a.xml.ini\" apart gezet: onleesbaar. HDN-status van aanvraag X "
+                                        "niet bijgewerkt."));
+    // A pass without trouble clears it; a poll tick does not read the send log.
+    hdn.verzendLogMeldingen.clear();
+    jobs->startHDNCommunication();
+    EXPECT_EQ(panels[4], QString());
 }
 
 TEST_F(BrowseJobsTest, APassThatStartsWhileAPassRunsDoesNothing)

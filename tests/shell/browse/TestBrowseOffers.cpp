@@ -136,7 +136,7 @@ TEST_P(OffersTest, TheOffersOfTheHdnFolderAreListedOldestFirstWithTheirStatus)
         // when there are more files than items.
         auto storage = lees(id);
         auto &item = dossier(*storage).Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory.addNew();
-        item.HDNStatus.setValue(kOfferteDoorgestuurd);
+        item.Status.setValue(kOfferteDoorgestuurd);
         item.Datum.setValue(DateTimeFromQDateTime(QDateTime(QDate(2026, 3, 2), QTime(9, 12))));
         storage->save();
     }
@@ -234,8 +234,13 @@ TEST_P(OffersTest, AnEmailForwardOffersTheMailAndRecordsItOnlyAfterYes)
     EXPECT_EQ(int(status.HDNStatus.getValue()), kOfferteDoorgestuurd);
     EXPECT_EQ(int(dossier(*opnieuw).HDNStatus.getValue()), kOfferteDoorgestuurd);
     ASSERT_EQ(status.HDNStatusHistory.getCount(), 1);
-    EXPECT_EQ(int(status.HDNStatusHistory.getItems(0).HDNStatus.getValue()), kOfferteDoorgestuurd);
+    EXPECT_EQ(int(status.HDNStatusHistory.getItems(0).Status.getValue()), kOfferteDoorgestuurd);
     EXPECT_DOUBLE_EQ(status.HDNStatusHistory.getItems(0).Datum.getValue(), 46100.5);
+    // The one status change of the exchange: a new action in the block and
+    // on the list's row, and who recorded it.
+    EXPECT_EQ(int(status.HDNactie.getValue()), 1);
+    EXPECT_EQ(int(dossier(*opnieuw).HDNactie.getValue()), 1);
+    EXPECT_FALSE(status.HDNStatusHistory.getItems(0).Persoon.getValue().isEmpty());
     EXPECT_EQ(lockedBy(id), QString());
 }
 
@@ -274,7 +279,7 @@ TEST_P(OffersTest, TheStatusHistoryIsShownOldestFirstUnderItsCaption)
         for (const auto &i : items) {
             auto &item = h.addNew();
             item.Datum.setValue(i.datum);
-            item.HDNStatus.setValue(i.status);
+            item.Status.setValue(i.status);
         }
     });
     make();

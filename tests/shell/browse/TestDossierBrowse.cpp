@@ -159,6 +159,32 @@ protected:
 
 // ---- tabs ------------------------------------------------------------------------------------
 
+TEST_P(DossierBrowseTest, TheStatusColumnNamesTheHelpdeskInTheSoftwaresReports)
+{
+    instellingen.insert(QStringLiteral("HDNSoftwareLeverancierTelefoon"), QStringLiteral("030-1234567"));
+    const struct
+    {
+        int status;
+        const char *tekst;
+    } gevallen[] = {
+        {2, "Offerte aanvraag verstuurd"},
+        {87, "HDN Software melding: Bericht niet verzonden (Bel Helpdesk RuVar: 030-1234567)"},
+        {92, "HDN Software melding: Bestanden in SBF worden niet verwerkt (Bel Helpdesk RuVar: 030-1234567)"},
+    };
+    QStringList ids;
+    for (const auto &geval : gevallen) {
+        ids << bewaar(QStringLiteral("Status %1").arg(geval.status));
+        fDb->directeVerbinding().executeCommand(QStringLiteral("UPDATE Hypotheek SET HDNStatus=? WHERE hypotheekId=?"),
+                                                {geval.status, ids.last()});
+    }
+    make();
+    BrowseTableModelT &lijst = controller->model();
+    for (int i = 0; i < ids.size(); ++i)
+        for (int row = 0; row < lijst.rowCount(); ++row)
+            if (lijst.keyAt(row) == ids[i])
+                EXPECT_EQ(lijst.cellText(8, *lijst.rowAt(row)), QString::fromUtf8(gevallen[i].tekst));
+}
+
 TEST_P(DossierBrowseTest, AFreshInstallationOpensOnTheDossierTabWithTheCalculationItemsDisabled)
 {
     bewaar(QStringLiteral("de Vries"));
@@ -327,7 +353,7 @@ public:
         return false;
     }
     void processFTPindir() override {}
-    void processVerzendLog() override {}
+    QStringList processVerzendLog() override { return {}; }
     TDateTime clientRunStart(const QString &) override { return 0; }
     int passes = 0;
 };

@@ -1,8 +1,8 @@
 // The browse window's background work in the running program: the rate tool
 // (a stand-in script that records its switches) starts when the window
 // shows and from "I&nstellingen|&Ombrel activeren"; the automatic import
-// asks its timed question and runs on its timer; the HDN command stays
-// disabled without the HDN exchange; the loader check asks the update
+// asks its timed question and runs on its timer; the HDN command is there
+// and nothing polls without the poll marker; the loader check asks the update
 // server for the signed manifest and refuses one the maker did not sign;
 // the promotion of the installation's prefix shows and reports to the
 // statistics service.
@@ -142,10 +142,11 @@ TEST_F(ProgramBrowseJobsTest, TheRateToolTheAutomaticImportAndTheHdnCommandInThe
     ombrel->trigger();
     EXPECT_EQ(rateToolRuns(2), (QStringList{"/auto", "/adminauto"}));
 
-    // Without the HDN exchange the command stays disabled and nothing polls.
+    // The program has its HDN exchange: the command is there; without the
+    // poll marker nothing polls.
     QAction *hdn = controller->form()->action(QStringLiteral("&HDN"), QStringLiteral("&Ontvangen en verwerken HDN-berichten"));
     ASSERT_NE(hdn, nullptr);
-    EXPECT_FALSE(hdn->isEnabled());
+    EXPECT_TRUE(hdn->isEnabled());
     EXPECT_EQ(controller->jobs().pollTimer(), nullptr);
     EXPECT_NE(controller->form()->statusPanel(5), nullptr);
 }

@@ -63,7 +63,10 @@ TEST(AdviceModel, SaveFieldsLockAndHDNStateReachTheDossier)
     EXPECT_EQ(d.berekening.getScenariosVervolg().HDNAXAanvraagVersieNr.getValue(), 1);
     const auto &history = d.dossier.Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory;
     ASSERT_EQ(history.getCount(), 1);
-    EXPECT_EQ(int(history.getItems(0).HDNStatus.getValue()), 81);
+    EXPECT_EQ(int(history.getItems(0).Status.getValue()), 81);
+    EXPECT_EQ(history.getItems(0).Persoon.getValue(), QStringLiteral("piet"));
+    EXPECT_EQ(history.getItems(0).Document.getValue(), QStringLiteral("x"));
+    EXPECT_EQ(advice.EersteHistorieTekst(), QStringLiteral("x"));
 
     advice.SetHDNActief(true);
     EXPECT_TRUE(d.dossier.HDNActief.getValue());

@@ -1,0 +1,55 @@
+#include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
+
+#include "core/platform/EnvironmentInstellingen.h"
+#include "hdn/exchange/incoming/HDNProcessChecker.h"
+#include "hdn/exchange/incoming/HDNVerzendStatusController.h"
+#include "model/ModelKantoor.h"
+#include "model/databases/HypotheekDatabase.h"
+#include "model/databases/KantoorDatabase.h"
+
+HDNCommunicatieDienstenT HDNCommunicatieDienstenT::programma()
+{
+    HDNCommunicatieDienstenT diensten;
+    diensten.database = [] { return &HypotheekDatabaseT::getInstance(); };
+    diensten.hdnMap = [] {
+        KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+        KantoorDataT *kantoor = database ? database->getKantoor() : nullptr;
+        return kantoor ? kantoor->HDNLiteMap.getValue() : QString();
+    };
+    diensten.helpdeskTelefoon = [] {
+        return EnvironmentInstellingenObjectT::getInstance()
+            .readString(QStringLiteral("HDNSoftwareLeverancierTelefoon"), true)
+            .trimmed();
+    };
+    diensten.gebruiker = [] {
+        return EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam();
+    };
+    return diensten;
+}
+
+HDNCommunicatieProgrammaT::HDNCommunicatieProgrammaT(HDNCommunicatieDienstenT aDiensten)
+    : fDiensten(std::move(aDiensten))
+{
+}
+
+QStringList HDNCommunicatieProgrammaT::processVerzendLog()
+{
+    VerzendLogOmgevingT omgeving;
+    omgeving.database = fDiensten.database ? fDiensten.database() : nullptr;
+    omgeving.hdnMap = fDiensten.hdnMap ? fDiensten.hdnMap() : QString();
+    omgeving.helpdeskTelefoon =
+        fDiensten.helpdeskTelefoon ? fDiensten.helpdeskTelefoon() : QString();
+    omgeving.gebruiker = fDiensten.gebruiker ? fDiensten.gebruiker() : QString();
+    return HDNVerzendStatusControllerT(std::move(omgeving)).ProcessVerzendLog();
+}
+
+TDateTime HDNCommunicatieProgrammaT::clientRunStart(const QString &aLogFolder)
+{
+    return THDNChecker::Check(aLogFolder, QString());
+}
+
+HDNCommunicatieT &ProgramHDNCommunicatie()
+{
+    static HDNCommunicatieProgrammaT communicatie;
+    return communicatie;
+}
