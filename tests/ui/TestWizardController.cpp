@@ -1,6 +1,7 @@
 #include "ui/wizard/Navigator.h"
 #include "ui/wizard/WizardController.h"
 #include "ui/controls/BaseForm.h"
+#include "ui/wizard/ProgrammaLogo.h"
 #include "ui/wizard/WizardView.h"
 
 #include "core/base/DatabaseError.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
@@ -654,10 +656,12 @@ TEST(WizardView, LogoAndIconFilesAreLoadedOrReportedAsDamaged)
         EXPECT_FALSE(view.windowIcon().isNull());
     }
     {
-        // A damaged logo is reported once; the icon is then not reported too.
+        // A damaged logo is reported once, and stays as it is; the icon is
+        // then not reported too.
         ScriptedDialogServiceT dialogs;
         LayoutFolderT layout;
         layout.damaged(QStringLiteral("logo.bmp"));
+        layout.damaged(QStringLiteral("logo.ico"));
         WizardControllerT wizard;
         wizard.SetLayoutFolder(layout.dir.path());
         WizardViewT &view = wizard.CreateView();
@@ -666,11 +670,15 @@ TEST(WizardView, LogoAndIconFilesAreLoadedOrReportedAsDamaged)
         EXPECT_EQ(dialogs.requests().at(0).text, damagedStart + layout.dir.filePath(QStringLiteral("logo.bmp")));
         EXPECT_EQ(dialogs.requests().at(0).flags & MB_ICONWARNING, MB_ICONWARNING);
         EXPECT_FALSE(view.HasLogo());
+        QFile logo(layout.dir.filePath(QStringLiteral("logo.bmp")));
+        ASSERT_TRUE(logo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(logo.readAll(), QByteArray("geen afbeelding")) << "never replaced";
     }
     {
         ScriptedDialogServiceT dialogs;
         LayoutFolderT layout;
         layout.picture(QStringLiteral("logo.bmp"), "BMP");
+        layout.damaged(QStringLiteral("logo.ico"));
         WizardControllerT wizard;
         wizard.SetLayoutFolder(layout.dir.path());
         wizard.CreateView();
@@ -678,6 +686,33 @@ TEST(WizardView, LogoAndIconFilesAreLoadedOrReportedAsDamaged)
         EXPECT_EQ(dialogs.requests().at(0).caption, QStringLiteral("Fout bij inladen van icoon bestand"));
         EXPECT_EQ(dialogs.requests().at(0).text, damagedStart + layout.dir.filePath(QStringLiteral("logo.ico")));
     }
+}
+
+TEST(WizardView, AnAbsentLogoOrIconIsNoFault)
+{
+    // An installation without an office logo: no message, no picture.
+    ScriptedDialogServiceT dialogs;
+    LayoutFolderT layout;
+    WizardControllerT wizard;
+    wizard.SetLayoutFolder(layout.dir.filePath(QStringLiteral("layout/special")));
+    WizardViewT &view = wizard.CreateView();
+    EXPECT_EQ(dialogs.count(), 0) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(view.HasLogo());
+    EXPECT_TRUE(QDir(layout.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+        << "a wizard writes nothing there";
+}
+
+TEST(WizardView, TheProgramsInstalledLogoAndIconLoadWithoutAMessage)
+{
+    ScriptedDialogServiceT dialogs;
+    LayoutFolderT layout;
+    ASSERT_EQ(InstalleerProgrammaLogo(layout.dir.path()).size(), 2);
+    WizardControllerT wizard;
+    wizard.SetLayoutFolder(layout.dir.path());
+    WizardViewT &view = wizard.CreateView();
+    EXPECT_EQ(dialogs.count(), 0) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(view.HasLogo());
+    EXPECT_FALSE(view.windowIcon().isNull());
 }
 
 TEST(WizardView, MenusStatusPanelsAndVersion)
