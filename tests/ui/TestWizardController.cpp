@@ -601,6 +601,20 @@ struct LayoutFolderT
     QTemporaryDir dir;
 };
 
+// A wizard window on the layout folder opens without a message; with a logo
+// (and then its icon) or without.
+void expectQuietWindow(const QString &aFolder, bool aLogo)
+{
+    ScriptedDialogServiceT dialogs;
+    WizardControllerT wizard;
+    wizard.SetLayoutFolder(aFolder);
+    WizardViewT &view = wizard.CreateView();
+    EXPECT_EQ(dialogs.count(), 0) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(view.HasLogo(), aLogo);
+    if (aLogo)
+        EXPECT_FALSE(view.windowIcon().isNull());
+}
+
 TEST(WizardController, ModalWizardRunsItsCommandsInsideShowModalAndEndsWithOk)
 {
     EventLogT log;
@@ -643,17 +657,11 @@ TEST(WizardView, LogoAndIconFilesAreLoadedOrReportedAsDamaged)
         "downloaden\r\nBestand: ");
     {
         // A PNG beside the bitmap is preferred; both files fine: no message.
-        ScriptedDialogServiceT dialogs;
         LayoutFolderT layout;
         layout.damaged(QStringLiteral("logo.bmp"));
         layout.picture(QStringLiteral("logo.png"), "PNG");
         layout.picture(QStringLiteral("logo.ico"), "ICO");
-        WizardControllerT wizard;
-        wizard.SetLayoutFolder(layout.dir.path());
-        WizardViewT &view = wizard.CreateView();
-        EXPECT_EQ(dialogs.count(), 0) << dialogs.texts().join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(view.HasLogo());
-        EXPECT_FALSE(view.windowIcon().isNull());
+        expectQuietWindow(layout.dir.path(), true);
     }
     {
         // A damaged logo is reported once, and stays as it is; the icon is
@@ -691,28 +699,17 @@ TEST(WizardView, LogoAndIconFilesAreLoadedOrReportedAsDamaged)
 TEST(WizardView, AnAbsentLogoOrIconIsNoFault)
 {
     // An installation without an office logo: no message, no picture.
-    ScriptedDialogServiceT dialogs;
     LayoutFolderT layout;
-    WizardControllerT wizard;
-    wizard.SetLayoutFolder(layout.dir.filePath(QStringLiteral("layout/special")));
-    WizardViewT &view = wizard.CreateView();
-    EXPECT_EQ(dialogs.count(), 0) << dialogs.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(view.HasLogo());
+    expectQuietWindow(layout.dir.filePath(QStringLiteral("layout/special")), false);
     EXPECT_TRUE(QDir(layout.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
         << "a wizard writes nothing there";
 }
 
 TEST(WizardView, TheProgramsInstalledLogoAndIconLoadWithoutAMessage)
 {
-    ScriptedDialogServiceT dialogs;
     LayoutFolderT layout;
     ASSERT_EQ(InstalleerProgrammaLogo(layout.dir.path()).size(), 2);
-    WizardControllerT wizard;
-    wizard.SetLayoutFolder(layout.dir.path());
-    WizardViewT &view = wizard.CreateView();
-    EXPECT_EQ(dialogs.count(), 0) << dialogs.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(view.HasLogo());
-    EXPECT_FALSE(view.windowIcon().isNull());
+    expectQuietWindow(layout.dir.path(), true);
 }
 
 TEST(WizardView, MenusStatusPanelsAndVersion)
