@@ -13,6 +13,7 @@
 // fields must follow the outcome (an emptied reserve, the EDR split) the page
 // flow calls verwerkBoxverdeling, which is idempotent.
 
+#include "calculation/engine/HypInstellingen.h"
 #include "core/catalogue/BasicFields.h"
 #include "core/catalogue/SavingsInvestmentFields.h"
 #include "model/ModelAOV.h"
@@ -29,9 +30,10 @@ class HuidigeSituatieFieldT;
 class FinancieringWaardenT
 {
 public:
-    // The NHG fee as a fraction (0.0055 when the product database has none).
-    static constexpr int kNHGProvisie = 196;
-    static constexpr double kNHGProvisieStandaard = 0.0055;
+    // The NHG fee as a fraction (the figure of 2026 when the product
+    // database has none).
+    static constexpr int kNHGProvisie = HypInstellingenT::kWaardeBorgtochtprovisieNHG;
+    static constexpr double kNHGProvisieStandaard = HypInstellingenT::kBorgtochtprovisieNHG2026;
     // 1: the per-person cost shares and the existing-debt rule are off.
     static constexpr int kBox1Regeling = 309;
     static constexpr double kBox1RegelingStandaard = 1.0;

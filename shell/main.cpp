@@ -17,9 +17,6 @@
 #include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QIcon>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -96,10 +93,7 @@ int main(int argc, char **argv)
     TMainForm mainForm(services, programFolder);
     (void)TdmGlyphsEnIconen::getInstance();
 
-    const QString icon = QDir(EnvironmentInstellingenObjectT::getInstance().getLayoutSpecialFolder())
-                             .filePath(QStringLiteral("logo.ico"));
-    if (QFileInfo::exists(icon))
-        QApplication::setWindowIcon(QIcon(icon));
+    InstalleerLogoEnIcoon(EnvironmentInstellingenObjectT::getInstance().getLayoutSpecialFolder());
 
     if (smoke)
         QTimer::singleShot(0, &app, &QApplication::quit); // queued after the start-up step

@@ -7,7 +7,7 @@ file(GLOB _tarvo_glyphs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/images/g
 qt_add_resources(${TARVO_TARGET} "tarvo_glyphs"
                  PREFIX "/images"
                  BASE ${CMAKE_SOURCE_DIR}/resources/images
-                 FILES ${_tarvo_glyphs})
+                 FILES ${_tarvo_glyphs} ${CMAKE_SOURCE_DIR}/resources/images/logo.svg)
 
 # The results grid prints through Qt's print preview.
 target_link_libraries(${TARVO_TARGET} PUBLIC Qt6::PrintSupport)

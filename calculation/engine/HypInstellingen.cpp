@@ -250,7 +250,7 @@ void HypInstellingenT::vergeet()
 void HypInstellingenT::zetStandaard()
 {
     Afsluitprovisie = -1;
-    BorgtochtprovisieNHG = 0.0055;
+    BorgtochtprovisieNHG = kBorgtochtprovisieNHG2026;
     BTW = 0.21;
     Overdrachtsbelasting = 0.06;
     executiewaardePercentage = 0.9;

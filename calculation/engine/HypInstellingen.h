@@ -62,6 +62,10 @@ class HypInstellingenT
 {
 public:
     static constexpr int kWaardeBorgtochtprovisieNHG = 196;
+    // The NHG fee of 2026 as a fraction of the loan (0.40 %, the figure of
+    // the shipped product database), for a product database without value
+    // 196. Source: Rijksoverheid, NHG-grens 2026 (8 October 2025).
+    static constexpr double kBorgtochtprovisieNHG2026 = 0.004;
     static constexpr int kWaardeBTW = 393;
     static constexpr int kWaardeOverdrachtsbelasting = 369;
 
@@ -97,7 +101,7 @@ public:
     QString getGebruikersBestand() const;
 
     double Afsluitprovisie = -1;
-    double BorgtochtprovisieNHG = 0.0055;
+    double BorgtochtprovisieNHG = kBorgtochtprovisieNHG2026;
     double BTW = 0.21;
     double Overdrachtsbelasting = 0.06;
     double executiewaardePercentage = 0.9;

@@ -1,5 +1,6 @@
 #include "calculation/maximum/NormWaarden.h"
 
+#include "calculation/engine/HypInstellingen.h"
 #include "calculation/maximum/MaximaalProductDb.h"
 #include "core/base/Numbers.h"
 
@@ -49,7 +50,7 @@ constexpr StandaardT kStandaarden[] = {
     {LooptijdOpslag167, 3},
     {ActieRente60Dagen, 0},
     {ActieRente60DagenOpslag, 0},
-    {BorgtochtprovisieNHG, 0.0055},
+    {BorgtochtprovisieNHG, HypInstellingenT::kBorgtochtprovisieNHG2026},
     {MaxEnergiebesparing, 8000},
     {MaxEnergiebesparingING, 8000},
     {InkomensgrensEnergie, 0},

@@ -11,11 +11,17 @@ bool isLeeg(const QVariant &aValue)
     return !aValue.isValid() || aValue.isNull();
 }
 
+QString zoekTekst(const QString &aTekst)
+{
+    return QString(aTekst).remove(QChar(0));
+}
+
 QString bevatPatroon(const QString &aTekst)
 {
+    const QString tekst = zoekTekst(aTekst);
     QString escaped;
-    escaped.reserve(aTekst.size() + 2);
-    for (const QChar c : aTekst) {
+    escaped.reserve(tekst.size() + 2);
+    for (const QChar c : tekst) {
         if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
             escaped += QLatin1Char('!');
         escaped += c;

@@ -32,8 +32,14 @@ template <class DatabaseT> struct InstantieT
 // A column value that is missing or NULL.
 bool isLeeg(const QVariant &aValue);
 
-// The text as a LIKE pattern that matches it anywhere, its own wildcards
-// taken literally ("!" is the escape character of the statement).
+// A search text as it may be bound to a statement: without NUL characters,
+// which a PostgreSQL text value cannot hold and which would end an SQLite
+// text early. Whatever surrounds them is searched for.
+QString zoekTekst(const QString &aTekst);
+
+// The search text (zoekTekst) as a LIKE pattern that matches it anywhere,
+// its own wildcards taken literally ("!" is the escape character of the
+// statement).
 QString bevatPatroon(const QString &aTekst);
 
 // The message of an error: our own errors' message, else what() as UTF-8.

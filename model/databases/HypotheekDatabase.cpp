@@ -442,24 +442,29 @@ std::vector<HypotheekZoekResultaatT> HypotheekDatabaseT::searchDossiers(const QS
                                                                         TDateTime aGeboortedatum)
 {
     std::vector<HypotheekZoekResultaatT> result;
-    if (!fBereik)
+    if (!fBereik || fBereik->isLeeg())
         return result;
-    const SQLAdaptingInfoT &dialect = fDirect->dialect();
+    // The search text may come from an import or a message as well as from
+    // the window: it reaches the statement only as a bound value, cleaned.
     QString sql = QStringLiteral("Select HypotheekID, BrowseOnlyOmschrijving, BrowseOnlyAchternaam, "
                                  "BrowseOnlyGeboortedatum, BrowseOnlyMij, BrowseOnlySoortAanvraag, aanmaakd, wijzigd, "
                                  "TPkantoorID from Hypotheek where ");
-    if (!fBereik->alleKantoren)
-        sql += QStringLiteral("(UPPER(TPkantoorID)=") + dialect.stringLiteral(fBereik->kantoorId) + QStringLiteral(") and ");
-    if (aOpGeboortedatum)
-        sql += QStringLiteral("(BrowseOnlyGeboortedatum=") + dialect.dateLiteral(aGeboortedatum) + QLatin1Char(')');
-    else
-        sql += QStringLiteral("(UPPER(BrowseOnlyAchternaam) like UPPER(") + dialect.stringLiteral(database_hulp::bevatPatroon(aTekst))
-            + QStringLiteral(") escape '!')");
+    QVariantList waarden;
+    if (!fBereik->alleKantoren) {
+        sql += QStringLiteral("(UPPER(TPkantoorID)=?) and ");
+        waarden << fBereik->kantoorId;
+    }
+    if (aOpGeboortedatum) {
+        sql += QStringLiteral("(BrowseOnlyGeboortedatum=") + fDirect->dialect().dateLiteral(aGeboortedatum) + QLatin1Char(')');
+    } else {
+        sql += QStringLiteral("(UPPER(BrowseOnlyAchternaam) like UPPER(?) escape '!')");
+        waarden << database_hulp::bevatPatroon(aTekst);
+    }
     sql += QStringLiteral(" order by wijzigd");
     try {
-        // Not from the cache: the rows change through the store's own
+        // Never from the cache: the rows change through the store's own
         // connection, which this cache does not see.
-        auto rows = fDirect->executeSQL(sql, false);
+        auto rows = fDirect->selectSQL(sql, waarden);
         for (; rows && !rows->isEof(); rows->next()) {
             auto record = std::make_unique<HypotheekBrowseDataT>();
             record->HypotheekId.setValue(tekst(rows->getFieldValues(0)));

@@ -49,6 +49,9 @@ struct DossierZoekBereikT
     // The scope of a logged-in user: every office only for an administrator
     // working in the master office.
     static DossierZoekBereikT voorGebruiker(const QString &aKantoorId, bool aBeheerder);
+    // No stored office id holds a NUL character: a scope of such an id
+    // holds no dossier (and is never cleaned into another office's).
+    bool isLeeg() const { return !alleKantoren && kantoorId.contains(QChar(0)); }
 };
 
 // One hit of a dossier search: the client's surname and the list record.
@@ -188,9 +191,10 @@ public:
 
     // ---- searching, copying, archiving ----
 
-    // Dossiers of the scope whose client surname contains aTekst (any case),
-    // or, with aOpGeboortedatum, whose client was born on aGeboortedatum;
-    // newest change last. A failure ends the list with the rows read so far.
+    // Dossiers of the scope whose client surname contains aTekst (any case;
+    // NUL characters in it are left out), or, with aOpGeboortedatum, whose
+    // client was born on aGeboortedatum; newest change last. A failure ends
+    // the list with the rows read so far.
     std::vector<HypotheekZoekResultaatT> searchDossiers(const QString &aTekst, bool aOpGeboortedatum,
                                                         TDateTime aGeboortedatum);
     // A copy under a new id without lock, exchange state or history, with

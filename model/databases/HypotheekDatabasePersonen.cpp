@@ -81,6 +81,9 @@ std::unique_ptr<BDEObjectTreeStorageT> DossierDatabaseT::openDossier(const QStri
 
 std::vector<DossierInfoT> DossierDatabaseT::getDossiersForHypotheek(const QString &aHypotheekId)
 {
+    // No stored id holds a NUL character (and PostgreSQL would refuse it).
+    if (aHypotheekId.contains(QChar(0)))
+        return {};
     return leesInfo(fDatabase.directeVerbinding(),
                     QStringLiteral("SELECT D.DossierID, D.DossierNaam, D.Achternaam1, D.Voorletters1, D.BSN1, "
                                    "D.Achternaam2, D.Voorletters2, D.BSN2, D.Aanmaakdatum, D.LaatstGeopendDatum "
@@ -106,11 +109,15 @@ std::vector<DossierInfoT> DossierDatabaseT::searchDossiers(const QString &aBSN, 
                                                            const QString &aDossierNaam, TDateTime aGeboortedatum)
 {
     const auto &bereik = fDatabase.getZoekBereik();
-    if (!bereik)
+    if (!bereik || bereik->isLeeg())
         return {};
     TControllerDB &db = fDatabase.directeVerbinding();
     const SQLAdaptingInfoT &d = db.dialect();
-    // Whatever the adviser typed reaches the statement only as a bound value.
+    // Whatever the adviser typed, or an import or a message passed on,
+    // reaches the statement only as a bound value, without NUL characters.
+    const QString nummer = database_hulp::zoekTekst(aBSN);
+    const QString achternaam = database_hulp::zoekTekst(anAchternaam);
+    const QString dossierNaam = database_hulp::zoekTekst(aDossierNaam);
     QStringList voorwaarden;
     QVariantList waarden;
     if (!bereik->alleKantoren) {
@@ -120,22 +127,22 @@ std::vector<DossierInfoT> DossierDatabaseT::searchDossiers(const QString &aBSN, 
     if (aGeboortedatum > 0) {
         const QString datum = d.dateLiteral(aGeboortedatum);
         voorwaarden << QStringLiteral("((Geboortedatum1=%1) or (Geboortedatum2=%1))").arg(datum);
-    } else if (!aBSN.isEmpty()) {
+    } else if (!nummer.isEmpty()) {
         QStringList bsn;
-        for (const QString &vorm : {aBSN, QString(aBSN).remove(QLatin1Char('.')),
-                                    QString(aBSN).replace(QLatin1Char('.'), QLatin1Char(' '))})
+        for (const QString &vorm : {nummer, QString(nummer).remove(QLatin1Char('.')),
+                                    QString(nummer).replace(QLatin1Char('.'), QLatin1Char(' '))})
             for (const char *kolom : {"BSN1", "BSN2"}) {
                 bsn << QStringLiteral("(%1=?)").arg(QLatin1String(kolom));
                 waarden << vorm;
             }
         voorwaarden << QLatin1Char('(') + bsn.join(QStringLiteral(" or ")) + QLatin1Char(')');
-    } else if (!anAchternaam.isEmpty()) {
+    } else if (!achternaam.isEmpty()) {
         voorwaarden << QStringLiteral("((UPPER(Achternaam1) like ? escape '!') or (UPPER(Achternaam2) like ? escape '!'))");
-        const QString patroon = database_hulp::bevatPatroon(anAchternaam.toUpper());
+        const QString patroon = database_hulp::bevatPatroon(achternaam.toUpper());
         waarden << patroon << patroon;
-    } else if (!aDossierNaam.isEmpty()) {
+    } else if (!dossierNaam.isEmpty()) {
         voorwaarden << QStringLiteral("(UPPER(DossierNaam) like ? escape '!')");
-        waarden << database_hulp::bevatPatroon(aDossierNaam.toUpper());
+        waarden << database_hulp::bevatPatroon(dossierNaam.toUpper());
     }
     QString sql = QStringLiteral("SELECT ") + kKolommen + QStringLiteral(" FROM Dossier");
     if (!voorwaarden.isEmpty())

@@ -43,7 +43,9 @@ public:
     // The first criterion given decides: birth date (above 0), BSN (as
     // typed, without dots, or with blanks for the dots), surname (part of
     // either person's), dossier name (part); none: every dossier of the
-    // scope. Only dossiers of the scope; none without a scope.
+    // scope. NUL characters in the texts are left out (a text of nothing
+    // else counts as not given). Only dossiers of the scope; none without
+    // a scope.
     std::vector<DossierInfoT> searchDossiers(const QString &aBSN, const QString &anAchternaam,
                                              const QString &aDossierNaam, TDateTime aGeboortedatum);
 

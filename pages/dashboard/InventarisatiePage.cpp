@@ -117,6 +117,36 @@ bool isEen(const QString &aNaam, std::initializer_list<const char *> someNamen)
 const std::initializer_list<const char *> kMutaties = {
     "btnOversluiten", "btnTweedeHypotheek", "btnVerhogen", "btnEersteHypotheek", "btnOmzetten"};
 
+// A tile's caption is its hint. A long one goes on as many lines as it
+// needs of about kRegelLengte characters, as evenly as the words allow, so
+// a row of tiles fits the wizard window.
+QString tegelTekst(const QString &aHint)
+{
+    constexpr int kRegelLengte = 18;
+    const QStringList woorden = aHint.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (aHint.size() <= kRegelLengte || woorden.size() < 2)
+        return aHint;
+    const qsizetype regels = (aHint.size() + kRegelLengte - 1) / kRegelLengte;
+    // The narrowest line in which the words fill no more lines than that.
+    for (qsizetype breedte = 1;; ++breedte) {
+        QStringList tekst{QString()};
+        bool past = true;
+        for (const QString &woord : woorden) {
+            QString &regel = tekst.last();
+            if (woord.size() > breedte)
+                past = false;
+            else if (regel.isEmpty())
+                regel = woord;
+            else if (regel.size() + 1 + woord.size() <= breedte)
+                regel += QLatin1Char(' ') + woord;
+            else
+                tekst << woord;
+        }
+        if (past && tekst.size() <= regels)
+            return tekst.join(QLatin1Char('\n'));
+    }
+}
+
 QIcon plaatje(QStyle *aStyle, bool anAan)
 {
     return aStyle->standardIcon(anAan ? QStyle::SP_DialogApplyButton
@@ -248,13 +278,17 @@ TfrmInventarisatie::TfrmInventarisatie(QWidget *aParent) : TbaseForm(aParent)
         "grpActiveren", QStringLiteral("Activeren in advies (meerdere keuzes mogelijk)"));
     int rij = 0;
     for (const TegelGroepT &g : kTegelGroepen) {
-        tegelGrid->addWidget(label(activeren, "", QString::fromUtf8(g.kop)), rij, 0);
+        QLabel *kop = label(activeren, "", QString::fromUtf8(g.kop));
+        kop->setWordWrap(true); // gives the tiles the room of the window
+        tegelGrid->addWidget(kop, rij, 0);
         int kolom = 1;
         for (const TegelRijT &t : g.tegels) {
+            // What the tile stands for, under its on/off picture.
             auto *knop =
                 new TegelKnopT(QLatin1String(t.naam), QString::fromUtf8(t.hint), activeren);
-            if (QLatin1String(t.naam) == QLatin1String("chkbxBesparen"))
-                knop->setText(QStringLiteral("Besparen"));
+            knop->setText(tegelTekst(QString::fromUtf8(t.hint)));
+            // The tiles of a column as wide, of a row as high, as their largest.
+            knop->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
             fKnoppen[QLatin1String(t.naam)] = knop;
             tegelGrid->addWidget(knop, rij, kolom++);
         }

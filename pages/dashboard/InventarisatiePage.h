@@ -28,7 +28,8 @@ class InventarisatieWizardT;
 class NewDossierDataT;
 class TRadioGroup;
 
-// A tile or choice button: a button with two pictures, 0 on and 1 off.
+// A tile or choice button: a button with two pictures, 0 on and 1 off, and
+// under the picture the caption of what it stands for.
 class TegelKnopT : public QToolButton
 {
     Q_OBJECT

@@ -4,10 +4,13 @@
 #include "core/platform/Log.h"
 #include "core/platform/Utility.h"
 #include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/ProgrammaLogo.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QTimer>
@@ -122,6 +125,14 @@ QString StaleWorkgroupWarningText()
         QStringLiteral("Verwijder het bestand uit de applicatie-map, of raadpleeg"),
         QStringLiteral("uw beheerder."),
     }.join(QStringLiteral("\r\n"));
+}
+
+void InstalleerLogoEnIcoon(const QString &aLayoutMap)
+{
+    InstalleerProgrammaLogo(aLayoutMap);
+    const QString icoon = QDir(aLayoutMap).filePath(QStringLiteral("logo.ico"));
+    if (QFileInfo::exists(icoon))
+        QApplication::setWindowIcon(QIcon(icoon));
 }
 
 void ShowStaleWorkgroupWarning()

@@ -108,3 +108,8 @@ QString StaleWorkgroupWarningText();
 constexpr int kStaleWarningMilliseconds = 15000;
 // Shows that warning; it closes itself after 15 seconds.
 void ShowStaleWorkgroupWarning();
+
+// A fresh installation gets the program's own logo and icon in its layout
+// folder (an office's own files stay); the icon there becomes the
+// application's window icon.
+void InstalleerLogoEnIcoon(const QString &aLayoutMap);

@@ -158,7 +158,7 @@ TEST_F(HypInstellingen, DrieWaardenKomenUitDeProductdatabase)
     // Without a product lookup: the defaults, never the file's 0.5.
     {
         const HypInstellingenT h = laad();
-        EXPECT_EQ(h.BorgtochtprovisieNHG, 0.0055);
+        EXPECT_EQ(h.BorgtochtprovisieNHG, 0.004) << "the NHG fee of 2026";
         EXPECT_EQ(h.getBTW(), 0.21);
         EXPECT_EQ(h.Overdrachtsbelasting, 0.06);
     }

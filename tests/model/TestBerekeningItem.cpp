@@ -360,10 +360,10 @@ TEST_F(BerekeningTest, StarterLoanCorrectionUsesTheProductValues)
 {
     HypotheekBerekeningVervolgItemDataT vervolg;
     vervolg.StartersleningBedrag.setValue(30000.0);
-    // Without product values: defaults 0.0055 and 1.5 give
-    // 30000 x (1 - 0.0055 - 0.015) = 29385, never a negative correction.
+    // Without product values: the NHG fee of 2026 (0.004) and 1.5 give
+    // 30000 x (1 - 0.004 - 0.015) = 29430, never a negative correction.
     FinancieringWaardenT::setLookup([](int, double aDefault) { return aDefault; });
-    EXPECT_DOUBLE_EQ(vervolg.getStartersleningCorrectie(), 29385.0);
+    EXPECT_DOUBLE_EQ(vervolg.getStartersleningCorrectie(), 29430.0);
     FinancieringWaardenT::setLookup([](int anId, double aDefault) {
         return anId == 196 ? 0.0 : anId == 395 ? 2.0 : aDefault;
     });

@@ -172,15 +172,16 @@ TEST(Financiering, StartersleningCorrectieMetStandaardwaarden)
     NieuwbouwDataT f;
     f.NHG.setValue(false);
     f.BedragStarterslening.setValue(10000.0);
-    // 10000 × (1 − (0.0055 + 1.5 / 100)); a default of 1.0 would give −150.
-    EXPECT_DOUBLE_EQ(f.getStartersleningCorrectie(), 9795.0);
+    // Value 196 absent: the NHG fee of 2026, 0.40 %.
+    // 10000 × (1 − (0.004 + 1.5 / 100)); a default of 1.0 would give −150.
+    EXPECT_DOUBLE_EQ(f.getStartersleningCorrectie(), 9810.0);
     f.Aanneemsom.setValue(300000.0);
-    EXPECT_DOUBLE_EQ(f.getBenodigdBedrag(), 300000.0 - 9795.0);
+    EXPECT_DOUBLE_EQ(f.getBenodigdBedrag(), 300000.0 - 9810.0);
 
     // The loan's own costs are deductible.
     HuishoudenT huishouden(false);
     huishouden.zetEigendomNieuw(100.0);
-    EXPECT_NEAR(f.getAftrekbareKostenClient(huishouden.H), 10000.0 * (0.015 + 0.0055), 1e-9);
+    EXPECT_NEAR(f.getAftrekbareKostenClient(huishouden.H), 10000.0 * (0.015 + 0.004), 1e-9);
 }
 
 TEST(Financiering, StartersleningCorrectieVolgtDeProductwaarden)
@@ -323,11 +324,12 @@ TEST(Financiering, Box3NooitBovenHetHypotheekbedrag)
     f.NHG.setValue(false);
     f.Aanneemsom.setValue(300000.0);
     f.BedragStarterslening.setValue(100000.0);
-    // The starter loan's correction is added back to the remainder.
-    ASSERT_DOUBLE_EQ(f.getHypotheekbedrag(), 202050.0);
+    // The starter loan's correction is added back to the remainder:
+    // 300000 - 100000 x (1 - 0.004 - 0.015), the NHG fee of 2026.
+    ASSERT_DOUBLE_EQ(f.getHypotheekbedrag(), 201900.0);
     const FinancieringBoxverdelingT box = f.berekenBoxverdeling(huishouden.H);
     EXPECT_DOUBLE_EQ(box.Box3Restant, 300000.0);
-    EXPECT_DOUBLE_EQ(box.BedragBox3, 202050.0);
+    EXPECT_DOUBLE_EQ(box.BedragBox3, 201900.0);
     EXPECT_TRUE(box.Geconvergeerd);
     EXPECT_EQ(box.Passen, 2);
 }

@@ -1,6 +1,7 @@
 #include "ui/wizard/Navigator.h"
 #include "ui/wizard/WizardController.h"
 #include "ui/controls/BaseForm.h"
+#include "ui/wizard/ProgrammaLogo.h"
 #include "ui/wizard/WizardView.h"
 
 #include "core/base/DatabaseError.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
@@ -599,6 +601,20 @@ struct LayoutFolderT
     QTemporaryDir dir;
 };
 
+// A wizard window on the layout folder opens without a message; with a logo
+// (and then its icon) or without.
+void expectQuietWindow(const QString &aFolder, bool aLogo)
+{
+    ScriptedDialogServiceT dialogs;
+    WizardControllerT wizard;
+    wizard.SetLayoutFolder(aFolder);
+    WizardViewT &view = wizard.CreateView();
+    EXPECT_EQ(dialogs.count(), 0) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(view.HasLogo(), aLogo);
+    if (aLogo)
+        EXPECT_FALSE(view.windowIcon().isNull());
+}
+
 TEST(WizardController, ModalWizardRunsItsCommandsInsideShowModalAndEndsWithOk)
 {
     EventLogT log;
@@ -641,23 +657,19 @@ TEST(WizardView, LogoAndIconFilesAreLoadedOrReportedAsDamaged)
         "downloaden\r\nBestand: ");
     {
         // A PNG beside the bitmap is preferred; both files fine: no message.
-        ScriptedDialogServiceT dialogs;
         LayoutFolderT layout;
         layout.damaged(QStringLiteral("logo.bmp"));
         layout.picture(QStringLiteral("logo.png"), "PNG");
         layout.picture(QStringLiteral("logo.ico"), "ICO");
-        WizardControllerT wizard;
-        wizard.SetLayoutFolder(layout.dir.path());
-        WizardViewT &view = wizard.CreateView();
-        EXPECT_EQ(dialogs.count(), 0) << dialogs.texts().join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(view.HasLogo());
-        EXPECT_FALSE(view.windowIcon().isNull());
+        expectQuietWindow(layout.dir.path(), true);
     }
     {
-        // A damaged logo is reported once; the icon is then not reported too.
+        // A damaged logo is reported once, and stays as it is; the icon is
+        // then not reported too.
         ScriptedDialogServiceT dialogs;
         LayoutFolderT layout;
         layout.damaged(QStringLiteral("logo.bmp"));
+        layout.damaged(QStringLiteral("logo.ico"));
         WizardControllerT wizard;
         wizard.SetLayoutFolder(layout.dir.path());
         WizardViewT &view = wizard.CreateView();
@@ -666,11 +678,15 @@ TEST(WizardView, LogoAndIconFilesAreLoadedOrReportedAsDamaged)
         EXPECT_EQ(dialogs.requests().at(0).text, damagedStart + layout.dir.filePath(QStringLiteral("logo.bmp")));
         EXPECT_EQ(dialogs.requests().at(0).flags & MB_ICONWARNING, MB_ICONWARNING);
         EXPECT_FALSE(view.HasLogo());
+        QFile logo(layout.dir.filePath(QStringLiteral("logo.bmp")));
+        ASSERT_TRUE(logo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(logo.readAll(), QByteArray("geen afbeelding")) << "never replaced";
     }
     {
         ScriptedDialogServiceT dialogs;
         LayoutFolderT layout;
         layout.picture(QStringLiteral("logo.bmp"), "BMP");
+        layout.damaged(QStringLiteral("logo.ico"));
         WizardControllerT wizard;
         wizard.SetLayoutFolder(layout.dir.path());
         wizard.CreateView();
@@ -678,6 +694,22 @@ TEST(WizardView, LogoAndIconFilesAreLoadedOrReportedAsDamaged)
         EXPECT_EQ(dialogs.requests().at(0).caption, QStringLiteral("Fout bij inladen van icoon bestand"));
         EXPECT_EQ(dialogs.requests().at(0).text, damagedStart + layout.dir.filePath(QStringLiteral("logo.ico")));
     }
+}
+
+TEST(WizardView, AnAbsentLogoOrIconIsNoFault)
+{
+    // An installation without an office logo: no message, no picture.
+    LayoutFolderT layout;
+    expectQuietWindow(layout.dir.filePath(QStringLiteral("layout/special")), false);
+    EXPECT_TRUE(QDir(layout.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+        << "a wizard writes nothing there";
+}
+
+TEST(WizardView, TheProgramsInstalledLogoAndIconLoadWithoutAMessage)
+{
+    LayoutFolderT layout;
+    ASSERT_EQ(InstalleerProgrammaLogo(layout.dir.path()).size(), 2);
+    expectQuietWindow(layout.dir.path(), true);
 }
 
 TEST(WizardView, MenusStatusPanelsAndVersion)

@@ -343,16 +343,22 @@ void WizardViewT::LoadLogoAndIcon(const QString &aFolder)
     const QString png = folder + QStringLiteral("logo.png");
     if (QFileInfo::exists(png))
         logo = png;
+    // An absent file is no fault (an installation without an office logo
+    // shows none); only a file that is there and does not load is reported.
     bool logoFailed = false;
-    if (QFileInfo::exists(logo) && isLoadableImage(logo)) {
-        fLogo->setPixmap(QPixmap(logo));
-    } else {
-        logoFailed = true;
-        TTarvoDialog::MessageBox(QStringLiteral("Fout bij inladen van logo afbeelding"), damagedText(logo),
-                                 MB_ICONWARNING);
+    if (QFileInfo::exists(logo)) {
+        if (isLoadableImage(logo)) {
+            fLogo->setPixmap(QPixmap(logo));
+        } else {
+            logoFailed = true;
+            TTarvoDialog::MessageBox(QStringLiteral("Fout bij inladen van logo afbeelding"), damagedText(logo),
+                                     MB_ICONWARNING);
+        }
     }
     const QString icon = folder + QStringLiteral("logo.ico");
-    if (QFileInfo::exists(icon) && isLoadableImage(icon))
+    if (!QFileInfo::exists(icon))
+        return;
+    if (isLoadableImage(icon))
         setWindowIcon(QIcon(icon));
     else if (!logoFailed)
         TTarvoDialog::MessageBox(QStringLiteral("Fout bij inladen van icoon bestand"), damagedText(icon),

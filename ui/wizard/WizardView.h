@@ -61,7 +61,8 @@ public:
     void UsePlainContainer();
 
     // Loads "logo.bmp" (or "logo.png" when there is one) and "logo.ico" from
-    // the folder; a damaged or missing file is reported and left out.
+    // the folder; a damaged file is reported and left out, a missing one
+    // left out without a word.
     void LoadLogoAndIcon(const QString &aFolder);
     bool HasLogo() const;
 

@@ -459,6 +459,64 @@ TEST_P(HypotheekDatabaseTest, PersonDossierSearchTakesTextLiterallyAndTheBirthDa
     EXPECT_EQ(personen.searchDossiers({}, QStringLiteral("hart"), {}, 0)[0].partnerNaam, QStringLiteral("Visser"));
 }
 
+// Imports, incoming messages and other callers reach the searches with text
+// the window never sees: a NUL character is left out, so the text around it
+// is searched for, and no statement fails on either engine.
+TEST_P(HypotheekDatabaseTest, SearchTextWithANulCharacterSearchesTheTextAroundIt)
+{
+    const auto mislukt = [] {
+        GetLog().flush();
+        QFile log(GetLog().getFileName());
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count("Zoeken afgebroken") : qsizetype(0);
+    };
+    const qsizetype mislukteVooraf = mislukt();
+    const QChar nul(0);
+    bewaar(QStringLiteral("Jansen"));
+    bewaar(QStringLiteral("Bakker"));
+    DossierDatabaseT personen(db());
+    bewaarPersoonsdossier(personen, QStringLiteral("KANTOOR1"), QStringLiteral("Bakker"), QStringLiteral("111.222.333"),
+                          30000.0, QStringLiteral("Huis Bakker"));
+    bewaarPersoonsdossier(personen, QStringLiteral("KANTOOR1"), QStringLiteral("Jansen"), QStringLiteral("444.555.666"),
+                          31000.0, QStringLiteral("Flat Jansen"));
+
+    EXPECT_EQ(namen(db().searchDossiers(QStringLiteral("jan") + nul + QStringLiteral("sen"), false, 0)),
+              QStringList{QStringLiteral("Jansen")});
+    EXPECT_EQ(namen(db().searchDossiers(nul + QStringLiteral("bak"), false, 0)), QStringList{QStringLiteral("Bakker")});
+    EXPECT_TRUE(db().searchDossiers(QStringLiteral("visser") + nul, false, 0).empty());
+    EXPECT_EQ(db().searchDossiers(QString(nul), false, 0).size(), 2u) << "as an empty text";
+
+    const auto clienten = [](const std::vector<DossierInfoT> &aLijst) {
+        QStringList result;
+        for (const DossierInfoT &info : aLijst)
+            result << info.clientNaam;
+        return result;
+    };
+    const struct
+    {
+        QString bsn, achternaam, dossierNaam;
+        QStringList verwacht;
+    } gevallen[] = {
+        {QStringLiteral("111.222") + nul + QStringLiteral(".333"), {}, {}, {QStringLiteral("Bakker")}},
+        {QString(nul), QStringLiteral("jans"), {}, {QStringLiteral("Jansen")}}, // only a NUL: no BSN given
+        {{}, QStringLiteral("bak") + nul + QStringLiteral("ker"), {}, {QStringLiteral("Bakker")}},
+        {{}, QStringLiteral("de") + nul + QStringLiteral("vries"), {}, {}},
+        {{}, {}, QStringLiteral("flat") + nul, {QStringLiteral("Jansen")}},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE((g.bsn + QLatin1Char('/') + g.achternaam + QLatin1Char('/') + g.dossierNaam).toStdString());
+        EXPECT_EQ(clienten(personen.searchDossiers(g.bsn, g.achternaam, g.dossierNaam, 0)), g.verwacht);
+    }
+    EXPECT_TRUE(personen.getDossiersForHypotheek(QStringLiteral("HYP") + nul).empty());
+
+    // An office id with a NUL character is no office: its scope holds
+    // nothing, and is never cleaned into the office without it.
+    db().setZoekBereik(DossierZoekBereikT::voorGebruiker(QStringLiteral("kantoor1") + nul, false));
+    EXPECT_TRUE(db().searchDossiers(QStringLiteral("jans"), false, 0).empty());
+    EXPECT_TRUE(personen.searchDossiers({}, QStringLiteral("jans"), {}, 0).empty());
+
+    EXPECT_EQ(mislukt(), mislukteVooraf) << "no search statement failed";
+}
+
 // ---- a whole dossier ---------------------------------------------------------------------------
 
 TEST_P(HypotheekDatabaseTest, WholeDossierIsCopiedArchivedAndRestored)

@@ -323,6 +323,60 @@ TEST_F(Dashboard, TheTilesDecideTheTabs)
     EXPECT_FALSE(page->TegelEnabled(QStringLiteral("chkbxOverbrug")));
 }
 
+// Every tile says what it stands for: its caption (on lines of about 18
+// characters) and its hint are the text of the tile table; switching it
+// leaves both.
+TEST_F(Dashboard, EveryTileShowsItsCaption)
+{
+    const struct
+    {
+        const char *naam, *tekst;
+    } tegels[] = {
+        {"chkbxWW", "Werkloosheidsscenario"},
+        {"chkbxAO", "Arbeidsongeschiktheidsscenario"},
+        {"chkbxOverlijden", "Overlijdensscenario"},
+        {"chkbxLangleven", "Financiele zekerheid bij Lang leven"},
+        {"chkbxEerderStoppen", "Financiele zekerheid bij Eerder stoppen met werken"},
+        {"chkbxMotivatie", "Motivatievelden"},
+        {"chkBxKlantprofiel", "Klantprofiel"},
+        {"chkbxDoelstellingen", "Wensen en Doelstellingen"},
+        {"chkbxIndexatie", "Indexatie in scenario"},
+        {"chkbxHDN", "Controle op correcte invoer voor HDN"},
+        {"chkbxSparenOntsparenBox1", "Tekorten aanvullen door lijfrente"},
+        {"chkbxSparenOntsparenBox3", "Tekorten aanvullen door sparen/ontsparen"},
+        {"chkbxGatenVerzekering", "Tekorten aanvullen door verzekeren"},
+        {"chkbxDoelsparen", "Doelsparen"},
+        {"chkbxBesparen", "Besparen"},
+        {"chkbxOverbrug", "Overbruggingskrediet"},
+        {"chkTussentijdsAflossen", "Tussentijds aflossen"},
+        {"chkOntrekkingen", "Onttrekkingen"},
+    };
+    open();
+    QStringList getoetst;
+    for (const auto &tegel : tegels) {
+        SCOPED_TRACE(tegel.naam);
+        TegelKnopT &k = knop(tegel.naam);
+        const QString tekst = QString::fromUtf8(tegel.tekst);
+        EXPECT_EQ(k.text().replace(QLatin1Char('\n'), QLatin1Char(' ')), tekst);
+        for (const QString &regel : k.text().split(QLatin1Char('\n')))
+            EXPECT_TRUE(regel.size() <= 20 || !regel.contains(QLatin1Char(' '))) << regel.toStdString();
+        EXPECT_EQ(k.toolTip(), tekst);
+        EXPECT_EQ(k.toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << "the on/off picture above it";
+        EXPECT_FALSE(k.icon().isNull());
+        getoetst << QLatin1String(tegel.naam);
+    }
+    QStringList alle = TfrmInventarisatie::Tegels();
+    alle.sort();
+    getoetst.sort();
+    EXPECT_EQ(getoetst, alle) << "every tile of the form";
+
+    const QString voor = knop("chkbxWW").text();
+    const bool aan = knop("chkbxWW").aan();
+    klik("chkbxWW");
+    EXPECT_NE(knop("chkbxWW").aan(), aan);
+    EXPECT_EQ(knop("chkbxWW").text(), voor);
+}
+
 TEST_F(Dashboard, TheHdnTileSwitchesTheWizardOnce)
 {
     open();

@@ -90,14 +90,25 @@ public: // also for the steps' shared test helpers
         openWizard();
         dialogs.clear();
     }
-    // The same, where the only message on the way in may be the one about
-    // the logo the test's installation lacks.
+    // The same, where no message may show on the way in (an installation
+    // without an office logo shows the program's own, without a word).
     void openFromBrowseWithoutMessages()
     {
         openWizard();
-        for (const QString &tekst : dialogs.texts())
-            EXPECT_TRUE(tekst.contains(QStringLiteral("logo"))) << tekst.toStdString();
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
         dialogs.clear();
+    }
+
+    // Opens the calculation from the browse window into the advice wizard,
+    // on its main page; the messages on the way in stay for the test.
+    void openWizard()
+    {
+        browse->form()->grid()->setCurrentIndex(browse->model().index(0, 0));
+        browse->openSelected();
+        wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
+        ASSERT_TRUE(wizard);
+        run();
+        ASSERT_NE(dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage()), nullptr);
     }
 
     // Clicks the node on the main page's tree.
@@ -153,16 +164,6 @@ public: // also for the steps' shared test helpers
     QPointer<HypotheekWizardControllerT> wizard;
 
 private:
-    void openWizard()
-    {
-        browse->form()->grid()->setCurrentIndex(browse->model().index(0, 0));
-        browse->openSelected();
-        wizard = dynamic_cast<HypotheekWizardControllerT *>(ActiveWizardController());
-        ASSERT_TRUE(wizard);
-        run();
-        ASSERT_NE(dynamic_cast<NewDossierMainPageControllerT *>(wizard->CurrentPage()), nullptr);
-    }
-
     // An office of its own for each test, so no test sees another's
     // calculations: the dossier database lives as long as the test
     // program's private home. Other program tests store calculations in

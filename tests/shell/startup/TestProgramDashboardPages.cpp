@@ -21,6 +21,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QTabWidget>
 
@@ -97,6 +98,27 @@ TEST_F(ProgramDashboardPages, ACalculationShowsTheDashboardFirstAndTheAddOnPages
     {
         SCOPED_TRACE("IN.0");
         netjes(tabHypotheek);
+        // Every tile says what it stands for, whole, under its on/off
+        // picture; at the window's first size (1032 x 740) the row of tiles
+        // still stands in view.
+        view.resize(1032, 740);
+        QApplication::processEvents();
+        QScrollArea *scroll = nullptr;
+        for (QWidget *w = dashboard->Plane().Form().Knop(QStringLiteral("chkbxWW")); w && !scroll;
+             w = w->parentWidget())
+            scroll = qobject_cast<QScrollArea *>(w);
+        ASSERT_NE(scroll, nullptr);
+        page_layout::expectTidy(*scroll, {QStringLiteral("grpActiveren")});
+        for (const QString &naam : TfrmInventarisatie::Tegels()) {
+            const TegelKnopT *tegel = dashboard->Plane().Form().Knop(naam);
+            ASSERT_NE(tegel, nullptr) << naam.toStdString();
+            EXPECT_TRUE(tegel->isVisible()) << naam.toStdString();
+            EXPECT_FALSE(tegel->text().trimmed().isEmpty()) << naam.toStdString();
+        }
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (!file.isEmpty())
+            EXPECT_TRUE(view.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-in0.png"))));
+        view.resize(1280, 900);
     }
     dashboard->Plane().Form().Knop(QStringLiteral("btnBestaandeBouw"))->click();
     forward();
