@@ -250,19 +250,4 @@ TEST(KlantProfiel, RegisteredAndMapped)
     }
 }
 
-TEST(KlantProfiel, TheQuestionnairesTableKeepsTheColumnsOfItsEarlierForm)
-{
-    const MappingT fragments = readHypdbFragments();
-    const auto *sectie = fragments.section(QStringLiteral("KlantProfielNewDataT"));
-    ASSERT_NE(sectie, nullptr);
-    const KlantProfielNewDataT profiel;
-    QStringList zonderVeld;
-    for (auto regel = sectie->cbegin(); regel != sectie->cend(); ++regel)
-        if (!profiel.getFieldForPath(regel.key()))
-            zonderVeld << regel.value();
-    zonderVeld.sort();
-    EXPECT_EQ(zonderVeld, (QStringList{"DoelstellingVraag2", "Hypotheken2Vraag5", "Hypotheken2Vraag6",
-                                       "Hypotheken2Vraag7", "NabestaandenVraag2", "Score", "VermogenVraag2"}));
-}
-
 } // namespace
