@@ -1,11 +1,13 @@
 #pragma once
 
 // Objects and enumerations that a calculation stores on behalf of other
-// parts of the program (the client's risk profile, the payment terms of a
-// financed advice fee, the collateral choice; the documents of a lender's
-// document request come from ModelHDNStatus.h). The calculation only keeps
-// them; their contents are filled in by the subsystems that own them.
+// parts of the program (the answers of an investor profile, the payment
+// terms of a financed advice fee, the collateral choice; the documents of a
+// lender's document request come from ModelHDNStatus.h). The calculation
+// only keeps them; their contents are filled in by the subsystems that own
+// them.
 
+#include "core/catalogue/ClientProfileFields.h"
 #include "core/enum/Enumeration.h"
 #include "core/model/ModelEnumerationFields.h"
 #include "model/ModelHDNStatus.h"
@@ -51,10 +53,20 @@ class OnderpandKeuzeEnumerationT final
 using EDRbetaaltermijnFieldT = EnumerationFieldT<EDRbetaaltermijnEnumerationT, "EDRbetaaltermijnFieldT">;
 using OnderpandKeuzeFieldT = EnumerationFieldT<OnderpandKeuzeEnumerationT, "OnderpandKeuzeFieldT">;
 
-// The client's risk profile of a calculation.
+// The answers of one insurer's fixed seven-question investor profile and
+// their points total (the investment pages ask them and add up the points).
 class ProfielDataT : public DataObjectT
 {
     TARVO_DATA_CLASS_DECLARATION(ProfielDataT, DataObjectT)
+public:
+    TypeVraagSoortFieldT &AegonQ1 = addField<TypeVraagSoortFieldT>("AegonQ1");
+    TypeVraagSoortFieldT &AegonQ2 = addField<TypeVraagSoortFieldT>("AegonQ2");
+    TypeVraagSoortFieldT &AegonQ3 = addField<TypeVraagSoortFieldT>("AegonQ3");
+    TypeVraagSoortFieldT &AegonQ4 = addField<TypeVraagSoortFieldT>("AegonQ4");
+    TypeVraagSoortFieldT &AegonQ5 = addField<TypeVraagSoortFieldT>("AegonQ5");
+    TypeVraagSoortFieldT &AegonQ6 = addField<TypeVraagSoortFieldT>("AegonQ6");
+    TypeVraagSoortFieldT &AegonQ7 = addField<TypeVraagSoortFieldT>("AegonQ7");
+    DataIntegerFieldT &PuntenAantal = addIntegerField("PuntenAantal");
 };
 
 class ProfielFieldT : public TypedObjectFieldT<ProfielDataT, "ProfielFieldT">

@@ -276,6 +276,14 @@ SQLColumnCategoryT columnCategoryOfField(const DataFieldT &aField)
     throw ETarvoError(QStringLiteral("Unsupported field class: ") + aField.className());
 }
 
+SQLColumnCategoryT columnCategoryOfPath(const DataObjectT &aPrototype, const QString &aPath)
+{
+    // A column the class has no field for is kept from an earlier form of the
+    // class; reading and writing pass it by.
+    const DataFieldT *field = aPrototype.getFieldForPath(aPath);
+    return field ? columnCategoryOfField(*field) : SQLColumnCategoryT::Integer;
+}
+
 void BDETableCreatorT::createTables()
 {
     const auto &configuration = fStore.configuration();
@@ -313,10 +321,7 @@ void BDETableCreatorT::createTables()
         for (int m = 0; m < mapping.getCount(); ++m) {
             const QString path = mapping.getKeys(m);
             const QString column = mapping.getValues(m);
-            const DataFieldT *field = prototype->getFieldForPath(path);
-            if (!field)
-                throw ETarvoError(QStringLiteral("Invalid field path: ") + path);
-            const SQLColumnCategoryT category = columnCategoryOfField(*field);
+            const SQLColumnCategoryT category = columnCategoryOfPath(*prototype, path);
             const bool known = std::any_of(found->columns.begin(), found->columns.end(),
                                            [&](const auto &c) { return SameTextI(c.first, column); });
             if (!known && !column.isEmpty())

@@ -163,7 +163,9 @@ private:
     BDEObjectStoreT &fStore;
 };
 
-// Creates and removes the tables a mapping describes.
+// Creates and removes the tables a mapping describes. A column the mapping
+// names for a path its class has no field for is created as an integer
+// column, so a database keeps the columns of an earlier form of a class.
 class BDETableCreatorT
 {
 public:
@@ -186,3 +188,6 @@ private:
 
 // The column category of a field class; others raise "Unsupported field class: ".
 SQLColumnCategoryT columnCategoryOfField(const DataFieldT &aField);
+// The category of the column mapped to a path of the class of aPrototype: that
+// of its field, and integer for a path the class has no field for.
+SQLColumnCategoryT columnCategoryOfPath(const DataObjectT &aPrototype, const QString &aPath);

@@ -239,6 +239,23 @@ bool DatabaseSessionT::tableExists(const QString &aTable) const
     return query.next();
 }
 
+QStringList DatabaseSessionT::columnNames(const QString &aTable) const
+{
+    QSqlQuery query(QSqlDatabase::database(fConnectionName, false));
+    if (fProfile.engine == DatabaseEngineT::PostgreSQL)
+        query.prepare(QStringLiteral("SELECT lower(column_name) FROM information_schema.columns "
+                                     "WHERE table_schema = current_schema() AND table_name = ?"));
+    else
+        query.prepare(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"));
+    query.addBindValue(aTable.toLower());
+    if (!query.exec())
+        throw ETarvoDBError(errorText(query.lastError()));
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
 bool DatabaseSessionT::columnExists(const QString &aTable, const QString &aColumn) const
 {
     QSqlQuery query(QSqlDatabase::database(fConnectionName, false));

@@ -5,6 +5,7 @@
 #include "persistence/SQLResultSet.h"
 
 #include <QString>
+#include <QStringList>
 
 // A stored tree whose root row does not exist (any more).
 class EStorageNotFoundError : public ETarvoDBError
@@ -73,6 +74,9 @@ public:
     bool tableExists(const QString &aTable) const;
     // The table has that column (names without regard to case).
     bool columnExists(const QString &aTable, const QString &aColumn) const;
+    // The table's columns in lower case, in one query; empty for a table that
+    // does not exist.
+    QStringList columnNames(const QString &aTable) const;
 
 private:
     QString fConnectionName;

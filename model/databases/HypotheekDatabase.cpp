@@ -120,7 +120,7 @@ void HypotheekDatabaseT::open(const std::optional<DatabaseProfileT> &aProfile, c
     }
     fVersie = fStore->readVersion(true);
     TarvoVersionT::getInstance().setDossierDatabaseVersion(fVersie.number, fVersie.text);
-    fSchemaBijgewerkt = HypotheekSchemaT::bijwerken(fStore->session(), fStore->dialect());
+    fSchemaBijgewerkt = HypotheekSchemaT::bijwerken(fStore->session(), fStore->dialect(), fStore->configuration());
     if (fSchemaBijgewerkt > 0) {
         fStore->queryCache().clear();
         fDirect->queryCache().clear();

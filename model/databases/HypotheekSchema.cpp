@@ -2,10 +2,14 @@
 
 #include "core/platform/Log.h"
 #include "persistence/DatabaseSession.h"
+#include "persistence/BDEObjectStore.h"
+#include "persistence/BDEObjectStoreConfiguration.h"
 #include "persistence/SQLCommands.h"
 #include "persistence/SQLResultSet.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -15,32 +19,81 @@ const QString kSleutelVeld = QStringLiteral("PK");
 
 QString tekst(const char *aNaam) { return QString::fromLatin1(aNaam); }
 
+// A column to add: one of the listed ones or a mapped one of a table that
+// grew with the mapping.
+struct OntbrekendeKolomT
+{
+    QString tabel;
+    QString kolom;
+    SQLColumnCategoryT soort;
+    bool sleutel = false;
+};
+
 struct OntbrekendT
 {
     std::vector<const char *> tabellen;
-    std::vector<const HypotheekSchemaKolomT *> kolommen;
+    std::vector<OntbrekendeKolomT> kolommen;
 
     bool leeg() const { return tabellen.empty() && kolommen.empty(); }
     int aantal() const { return static_cast<int>(tabellen.size() + kolommen.size()); }
 };
 
-OntbrekendT ontbrekend(DatabaseSessionT &aSession)
+// The columns of the database, read once per table (names in lower case); a
+// table that is not there yet has none.
+class BestaandeKolommenT
+{
+public:
+    explicit BestaandeKolommenT(DatabaseSessionT &aSession) : fSession(aSession) {}
+
+    // True when the column is there or already counted as missing; otherwise
+    // counts it as missing.
+    bool bekendOfNieuw(const QString &aTabel, const QString &aKolom)
+    {
+        auto gevonden = fKolommen.find(aTabel.toLower());
+        if (gevonden == fKolommen.end())
+            gevonden = fKolommen.emplace(aTabel.toLower(), fSession.columnNames(aTabel)).first;
+        if (gevonden->second.contains(aKolom.toLower()))
+            return true;
+        gevonden->second << aKolom.toLower();
+        return false;
+    }
+
+private:
+    DatabaseSessionT &fSession;
+    std::map<QString, QStringList> fKolommen;
+};
+
+OntbrekendT ontbrekend(DatabaseSessionT &aSession, const BDEObjectStoreConfigurationT &aMapping)
 {
     OntbrekendT result;
     for (const char *tabel : HypotheekSchemaT::toegevoegdeTabellen())
         if (!aSession.tableExists(tekst(tabel)))
             result.tabellen.push_back(tabel);
+    BestaandeKolommenT bestaand(aSession);
     for (const HypotheekSchemaKolomT &kolom : HypotheekSchemaT::toegevoegdeKolommen())
-        if (!aSession.columnExists(tekst(kolom.tabel), tekst(kolom.kolom)))
-            result.kolommen.push_back(&kolom);
+        if (!bestaand.bekendOfNieuw(tekst(kolom.tabel), tekst(kolom.kolom)))
+            result.kolommen.push_back({tekst(kolom.tabel), tekst(kolom.kolom), kolom.soort, kolom.sleutel});
+    for (int i = 0; i < aMapping.storageDescriptionCount(); ++i) {
+        const BDEDataClassStorageDescriptionT &klasse = aMapping.getDataClassStorageDescriptions(i);
+        if (!HypotheekSchemaT::aangevuldeTabellen().contains(klasse.tableName(), Qt::CaseInsensitive))
+            continue;
+        const std::unique_ptr<DataObjectT> voorbeeld = klasse.dataClass().create();
+        const StringDictionaryT &velden = klasse.fieldMapping();
+        for (int v = 0; v < velden.getCount(); ++v) {
+            const QString naam = velden.getValues(v);
+            if (!naam.isEmpty() && !bestaand.bekendOfNieuw(klasse.tableName(), naam))
+                result.kolommen.push_back(
+                    {klasse.tableName(), naam, columnCategoryOfPath(*voorbeeld, velden.getKeys(v))});
+        }
+    }
     return result;
 }
 
 bool isToegevoegd(const OntbrekendT &anOntbrekend, const char *aTabel, const char *aKolom)
 {
-    return std::any_of(anOntbrekend.kolommen.begin(), anOntbrekend.kolommen.end(), [&](const HypotheekSchemaKolomT *k) {
-        return tekst(k->tabel).compare(tekst(aTabel), Qt::CaseInsensitive) == 0 &&
-               tekst(k->kolom).compare(tekst(aKolom), Qt::CaseInsensitive) == 0;
+    return std::any_of(anOntbrekend.kolommen.begin(), anOntbrekend.kolommen.end(), [&](const OntbrekendeKolomT &k) {
+        return k.tabel.compare(tekst(aTabel), Qt::CaseInsensitive) == 0 &&
+               k.kolom.compare(tekst(aKolom), Qt::CaseInsensitive) == 0;
     });
 }
 
@@ -77,10 +130,10 @@ qint64 reserveerSleutels(DatabaseSessionT &aSession, int aAantal)
     throw ETarvoDBError(QStringLiteral("Unable to generate a new PK"));
 }
 
-void geefSleutels(DatabaseSessionT &aSession, const HypotheekSchemaKolomT &aKolom)
+void geefSleutels(DatabaseSessionT &aSession, const OntbrekendeKolomT &aKolom)
 {
-    const QString tabel = tekst(aKolom.tabel);
-    const QString kolom = tekst(aKolom.kolom);
+    const QString &tabel = aKolom.tabel;
+    const QString &kolom = aKolom.kolom;
     const SQLRowSetPtr rijen =
         aSession.select(QStringLiteral("SELECT ObjectID FROM %1 WHERE %2 IS NULL ORDER BY ObjectID").arg(tabel, kolom));
     if (!rijen || rijen->rows.empty())
@@ -95,17 +148,17 @@ void voerUit(DatabaseSessionT &aSession, const SQLAdaptingInfoT &aDialect, const
 {
     for (const char *tabel : aNodig.tabellen)
         maakTabel(aSession, aDialect, tekst(tabel));
-    for (const HypotheekSchemaKolomT *kolom : aNodig.kolommen)
+    for (const OntbrekendeKolomT &kolom : aNodig.kolommen)
         aSession.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                             .arg(tekst(kolom->tabel), tekst(kolom->kolom), aDialect.columnType(kolom->soort)));
+                             .arg(kolom.tabel, kolom.kolom, aDialect.columnType(kolom.soort)));
     for (const HypotheekSchemaOvernameT &overname : HypotheekSchemaT::overnames())
         if (isToegevoegd(aNodig, overname.tabel, overname.naar) &&
             aSession.columnExists(tekst(overname.tabel), tekst(overname.van)))
             aSession.execute(QStringLiteral("UPDATE %1 SET %2=%3").arg(tekst(overname.tabel), tekst(overname.naar),
                                                                        tekst(overname.van)));
-    for (const HypotheekSchemaKolomT *kolom : aNodig.kolommen)
-        if (kolom->sleutel)
-            geefSleutels(aSession, *kolom);
+    for (const OntbrekendeKolomT &kolom : aNodig.kolommen)
+        if (kolom.sleutel)
+            geefSleutels(aSession, kolom);
 }
 
 } // namespace
@@ -201,9 +254,17 @@ const std::vector<HypotheekSchemaOvernameT> &HypotheekSchemaT::overnames()
     return overnames;
 }
 
-int HypotheekSchemaT::bijwerken(DatabaseSessionT &aSession, const SQLAdaptingInfoT &aDialect)
+const QStringList &HypotheekSchemaT::aangevuldeTabellen()
 {
-    const OntbrekendT nodig = ontbrekend(aSession);
+    static const QStringList tabellen = {QStringLiteral("KLProfKlant"), QStringLiteral("KlantProfiel"),
+                                         QStringLiteral("KlantProfielMemo"), QStringLiteral("Profiel")};
+    return tabellen;
+}
+
+int HypotheekSchemaT::bijwerken(DatabaseSessionT &aSession, const SQLAdaptingInfoT &aDialect,
+                                const BDEObjectStoreConfigurationT &aMapping)
+{
+    const OntbrekendT nodig = ontbrekend(aSession, aMapping);
     if (nodig.leeg())
         return 0;
     aSession.beginTransaction();
@@ -220,7 +281,7 @@ int HypotheekSchemaT::bijwerken(DatabaseSessionT &aSession, const SQLAdaptingInf
         }
         // Two workstations opening an older database at the same moment: the
         // second finds the tables and columns the first has just added.
-        if (ontbrekend(aSession).leeg())
+        if (ontbrekend(aSession, aMapping).leeg())
             return 0;
         TDebug::Log(QStringLiteral("Dossierdatabase niet bij te werken: ") + error.message(),
                     QStringLiteral("HypotheekSchemaT.bijwerken"));
@@ -229,9 +290,9 @@ int HypotheekSchemaT::bijwerken(DatabaseSessionT &aSession, const SQLAdaptingInf
     for (const char *tabel : nodig.tabellen)
         TDebug::Log(QStringLiteral("Dossierdatabase bijgewerkt: tabel %1 toegevoegd").arg(tekst(tabel)),
                     QStringLiteral("HypotheekSchemaT.bijwerken"));
-    for (const HypotheekSchemaKolomT *kolom : nodig.kolommen)
+    for (const OntbrekendeKolomT &kolom : nodig.kolommen)
         TDebug::Log(QStringLiteral("Dossierdatabase bijgewerkt: kolom %1 toegevoegd aan tabel %2")
-                        .arg(tekst(kolom->kolom), tekst(kolom->tabel)),
+                        .arg(kolom.kolom, kolom.tabel),
                     QStringLiteral("HypotheekSchemaT.bijwerken"));
     return nodig.aantal();
 }

@@ -1,17 +1,21 @@
 #pragma once
 
 // The tables and columns this program added to the dossier database after its
-// schema version: the mapping (and with it the version number) stays as it
-// is, so the tables are those the mapping describes plus these. A database
-// made by an earlier program gets them when it is opened, all in one
-// transaction; a database that has them is left alone.
+// schema version: the version number stays as it is, so the tables are those
+// the mapping describes plus the tables listed here, with the columns listed
+// here and every mapped column of the tables that grew with the mapping. A
+// database made by an earlier program gets the missing ones when it is
+// opened, all in one transaction; a database that has them is left alone.
+// Existing rows keep the new columns empty (a key column excepted).
 
 #include "persistence/SQLAdaptingInfo.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
+class BDEObjectStoreConfigurationT;
 class DatabaseSessionT;
 
 struct HypotheekSchemaKolomT
@@ -47,8 +51,13 @@ public:
     static const std::vector<HypotheekSchemaKolomT> &toegevoegdeKolommen();
     static const std::vector<HypotheekSchemaOvernameT> &overnames();
 
+    // Tables that get every column the mapping names for them (the client
+    // profiles, which once held only a few of their fields).
+    static const QStringList &aangevuldeTabellen();
+
     // Adds the missing tables and columns in one transaction; gives how many
-    // were added (0: nothing to do, or another workstation did it at the
-    // same moment). A failure rolls everything back and is raised.
-    static int bijwerken(DatabaseSessionT &aSession, const SQLAdaptingInfoT &aDialect);
+    // were added (0: nothing to do, or another workstation did it at the same
+    // moment). A failure rolls everything back and is raised.
+    static int bijwerken(DatabaseSessionT &aSession, const SQLAdaptingInfoT &aDialect,
+                         const BDEObjectStoreConfigurationT &aMapping);
 };

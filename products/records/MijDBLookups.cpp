@@ -13,7 +13,7 @@ using productdb::TControllerDB;
 
 namespace {
 
-const QString kReader = QStringLiteral("RazIvazidevizodUZ");
+const QString kLookupReader = QStringLiteral("RazIvazidevizodUZ");
 
 // A rate as the page shows it: decimal comma, two decimals, a third only
 // when it is there (4,20 and 4,125).
@@ -39,7 +39,7 @@ TDateTime MijDBLookupsT::vandaag() const
 
 std::optional<MijDBLookupsT::PeriodeT> MijDBLookupsT::periode(const QString &aProduct, const QString &aNaam)
 {
-    TControllerDB reader(kReader, true, fDb);
+    TControllerDB reader(kLookupReader, true, fDb);
     // An active period wins over an inactive one of the same name.
     auto rs = reader.OpenQuery(
         QStringLiteral("SELECT RVP.*, Maatschappij.RVP_EWinclbovengrens AS MijInclBovengrens, "
@@ -75,7 +75,7 @@ int MijDBLookupsT::GetRVPLooptijd(const QString &aProduct, const QString &aNaam,
 
 QStringList MijDBLookupsT::GetRVPNamen(const QString &aProduct, bool aMet6, bool aMet7)
 {
-    TControllerDB reader(kReader, true, fDb);
+    TControllerDB reader(kLookupReader, true, fDb);
     auto rs = reader.OpenQuery(QStringLiteral("SELECT Naam, vorm FROM RVP WHERE LeningGUID = ? AND IFNULL(inactief, 0) = 0 "
                                               "ORDER BY volgorde DESC, LooptijdInMaanden, vorm, Naam"),
                                {aProduct.trimmed()});
@@ -143,7 +143,7 @@ RenteEnTekstT MijDBLookupsT::GetRenteEnTekst(const QString &aProduct, const QStr
 
 double MijDBLookupsT::GetOverbruggingsRente(const QString &aProduct)
 {
-    TControllerDB reader(kReader, true, fDb);
+    TControllerDB reader(kLookupReader, true, fDb);
     auto rs = reader.OpenQuery(QStringLiteral("SELECT GUID FROM RVP WHERE LeningGUID = ? AND vorm = 6 "
                                               "AND LooptijdInMaanden = 0 AND IFNULL(inactief, 0) = 0 "
                                               "ORDER BY volgorde DESC, GUID"),
@@ -186,7 +186,7 @@ BlackboxMaatschappijP MijDBLookupsT::GetMaatschappijObjectOpNaam(const QString &
     const QString naam = aNaam.trimmed();
     if (naam.isEmpty())
         return nullptr;
-    TControllerDB reader(kReader, true, fDb);
+    TControllerDB reader(kLookupReader, true, fDb);
     auto rs = reader.OpenQuery(QStringLiteral("SELECT GUID, Naam FROM Maatschappij ORDER BY GUID"));
     for (; !rs->Eof(); rs->Next())
         if (SameTextI(rs->textValue(QStringLiteral("Naam")).trimmed(), naam))
@@ -196,7 +196,7 @@ BlackboxMaatschappijP MijDBLookupsT::GetMaatschappijObjectOpNaam(const QString &
 
 QString MijDBLookupsT::GetHoofdkantoorAdres(int aHKID)
 {
-    TControllerDB reader(kReader, true, fDb);
+    TControllerDB reader(kLookupReader, true, fDb);
     auto rs = reader.OpenQuery(QStringLiteral("SELECT IPurl FROM HK WHERE HKID = ?"), {aHKID});
     return rs->Eof() ? QString() : rs->textValue(QStringLiteral("IPurl"));
 }

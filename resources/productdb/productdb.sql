@@ -755,6 +755,73 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, 
   ('AEGVBWGHYP-MIX', 'AEGVBWGHYP', 'Aegon Mixfonds', 'AEMIX', 0, 1, 1, 1995, 4, 5.4, 0.65, 0.55),
   ('AEGVBWGHYP-OBL', 'AEGVBWGHYP', 'Aegon Obligatiefonds', 'AEOBL', 0, 1, 1, 1995, 2, 3.1, 0.4, 0.35);
 
+-- Investor-profile questionnaires of insurers and banks: a definition (title,
+-- logo, how the points combine, up to eight named profiles with their point
+-- ranges under fixed column prefixes), its questions (ProfielGUID) and their
+-- answers (VraagGUID) with points. ScoreBerekening: 0 and 2 add the points
+-- up, 1 takes the lowest. A profile exists when its Naam is filled.
+-- MaatschappijNaam, MaatschappijID and Titel, VraagGUID, VraagNummer and
+-- Vraag, and Antwoord are required: after one of them is NULL the rest of its
+-- row reads empty.
+CREATE TABLE BeleggingsProfielDefinitie (
+  GUID TEXT PRIMARY KEY COLLATE NOCASE,
+  MaatschappijNaam TEXT,
+  MaatschappijID INTEGER,
+  ScoreBerekening INTEGER DEFAULT 0,
+  Titel TEXT,
+  Logo TEXT,
+  ProfielGUID TEXT COLLATE NOCASE,
+  ZeerDefensiefNaam TEXT, ZeerDefensiefMin INTEGER, ZeerDefensiefMax INTEGER,
+  DefensiefNaam TEXT, DefensiefMin INTEGER, DefensiefMax INTEGER,
+  GematigdDefensiefNaam TEXT, GematigdDefensiefMin INTEGER, GematigdDefensiefMax INTEGER,
+  NeutraalNaam TEXT, NeutraalMin INTEGER, NeutraalMax INTEGER,
+  GematigdOffensiefNaam TEXT, GematigdOffensiefMin INTEGER, GematigdOffensiefMax INTEGER,
+  OffensiefNaam TEXT, OffensiefMin INTEGER, OffensiefMax INTEGER,
+  ZeerOffensiefNaam TEXT, ZeerOffensiefMin INTEGER, ZeerOffensiefMax INTEGER,
+  ExtreemOffensiefNaam TEXT, ExtreemOffensiefMin INTEGER, ExtreemOffensiefMax INTEGER
+);
+CREATE TABLE BeleggingsProfielVragen (
+  VraagGUID TEXT PRIMARY KEY COLLATE NOCASE,
+  ProfielGUID TEXT COLLATE NOCASE,
+  VraagNummer TEXT,
+  Vraag TEXT,
+  RestVraag TEXT,
+  AntwoordType INTEGER DEFAULT 1,
+  AntwoordVerplicht INTEGER DEFAULT 1,
+  Volgorde INTEGER
+);
+CREATE TABLE BeleggingsProfielAntwoorden (
+  VraagGUID TEXT COLLATE NOCASE,
+  Antwoord TEXT,
+  Volgorde INTEGER,
+  Punten INTEGER
+);
+-- Demonstration data: one questionnaire of a made-up insurer "Demonstratie"
+-- (no row in Maatschappij), three questions, 3 to 9 points.
+INSERT INTO BeleggingsProfielDefinitie (GUID, MaatschappijNaam, MaatschappijID, ScoreBerekening, Titel, Logo,
+    ProfielGUID, DefensiefNaam, DefensiefMin, DefensiefMax, NeutraalNaam, NeutraalMin, NeutraalMax,
+    OffensiefNaam, OffensiefMin, OffensiefMax)
+  VALUES ('{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E01}', 'Demonstratie', 999, 0, 'Demonstratie beleggersprofiel', '',
+    '{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E02}', 'Defensief', 3, 4, 'Neutraal', 5, 7, 'Offensief', 8, 9);
+INSERT INTO BeleggingsProfielVragen (VraagGUID, ProfielGUID, VraagNummer, Vraag, RestVraag, AntwoordType,
+    AntwoordVerplicht, Volgorde) VALUES
+  ('{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E11}', '{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E02}', '1',
+    'Hoe lang wilt u het geld laten renderen?', '', 1, 1, 1),
+  ('{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E12}', '{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E02}', '2',
+    'Wat doet u als uw belegging in een jaar 20% minder waard wordt?', '', 1, 1, 2),
+  ('{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E13}', '{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E02}', '3',
+    'Hoeveel ervaring heeft u met beleggen', 'in aandelen of beleggingsfondsen?', 1, 1, 3);
+INSERT INTO BeleggingsProfielAntwoorden (VraagGUID, Antwoord, Volgorde, Punten) VALUES
+  ('{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E11}', 'Korter dan 5 jaar.', 1, 1),
+  ('{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E11}', 'Tussen de 5 en 15 jaar.', 2, 2),
+  ('{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E11}', 'Langer dan 15 jaar.', 3, 3),
+  ('{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E12}', 'Ik verkoop mijn beleggingen.', 1, 1),
+  ('{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E12}', 'Ik wacht af.', 2, 2),
+  ('{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E12}', 'Ik koop bij.', 3, 3),
+  ('{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E13}', 'Geen.', 1, 1),
+  ('{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E13}', 'Enige.', 2, 2),
+  ('{D3A5C0E1-7B42-4F19-9C6E-0A1B2C3D4E13}', 'Veel.', 3, 3);
+
 -- The products that compute through the insurers' XML calculation libraries:
 -- Westland Utrecht ("WU/WURekInt.dll").
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, actief)

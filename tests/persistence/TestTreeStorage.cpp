@@ -290,6 +290,31 @@ TEST_P(TreeOnEngine, AFieldTheClassDoesNotKnowStopsTheSave)
     }
 }
 
+TEST_P(TreeOnEngine, AMappedColumnWithoutAFieldIsCreatedAndLeftAlone)
+{
+    // The mapping keeps a column of an earlier form of the child class.
+    QString mapping = persistenceTestMapping();
+    mapping.replace(QStringLiteral("[PtChildT]\r\n"), QStringLiteral("[PtChildT]\r\nScore=Score\r\n"));
+    auto store = std::make_unique<BDEObjectStoreT>(
+        BDEObjectStoreConfigurationIniFileReaderT::fromText(mapping).readConfiguration(persistenceTestRegistry()),
+        fProfile);
+    store->queryCache().setReportFolder(QString());
+    ASSERT_TRUE(store->session().columnExists(QStringLiteral("PtChild"), QStringLiteral("Score")));
+    const qint32 key = saveSampleTree(*store);
+    store->executeQuery(QStringLiteral("UPDATE PtChild SET Score = 7"));
+
+    auto storage = store->openStorage(BDEObjectStorageIdentifierT(key));
+    auto &root = static_cast<PtRootT &>(*storage->getObject());
+    ASSERT_EQ(root.Items.getCount(), 3);
+    EXPECT_EQ(root.Items.getObjects(2).Naam.getValue(), QStringLiteral("item 2"));
+    root.Items.getObjects(2).Naam.setValue(QStringLiteral("gewijzigd"));
+    store->save(*storage);
+    store->queryCache().clear();
+    auto rows = store->openQuery(QStringLiteral("SELECT Naam, Score FROM PtChild WHERE Naam = 'gewijzigd'"));
+    ASSERT_FALSE(rows->isEof());
+    EXPECT_EQ(rows->getValueForFieldName(QStringLiteral("Score")).toInt(), 7) << "writing passes the column by";
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TreeOnEngine, ::testing::Values(PtEngineT::SQLite, PtEngineT::PostgreSQL),
                          engineName);
 

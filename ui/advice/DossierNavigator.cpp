@@ -252,27 +252,18 @@ void DossierNavigatorT::addSituatie(HuidigeSituatieFieldT &aSituatie)
 
 void DossierNavigatorT::addKlantProfiel(QTreeWidgetItem *aNode, KlantProfielFieldT &aProfiel)
 {
-    // Node text and the profile's switch of that subject. The profile is
-    // asked for its switch by name: a profile without it has no such advice.
-    struct OnderwerpT
-    {
-        const char *text;
-        const char *schakelaar;
-    };
-    static const OnderwerpT onderwerpen[] = {
-        {"Hypotheekadvies", "HypotheekAdvies"},
-        {"VermogensAdvies", "VermogensAdvies"},
-        {"ArbeidsOngeschiktheiktheidAdvies", "ArbeidsOngeschiktheidAdvies"},
-        {"PensioenAdvies", "PensioenAdvies"},
-        {"NabestaandeAdvies", "NabestaandeAdvies"},
-    };
+    // Node text and the profile's switch of that subject.
     KlantProfielDataT &profiel = aProfiel.getKlantProfiel();
-    for (const OnderwerpT &onderwerp : onderwerpen) {
-        auto *schakelaar = dynamic_cast<DataBooleanFieldT *>(
-            profiel.root().getFieldForName(QString::fromLatin1(onderwerp.schakelaar)));
-        if (schakelaar && schakelaar->getValue())
-            addNode(aNode, QString::fromLatin1(onderwerp.text), schakelaar);
-    }
+    const std::pair<const char *, DataBooleanFieldT *> onderwerpen[] = {
+        {"Hypotheekadvies", &profiel.HypotheekAdvies},
+        {"VermogensAdvies", &profiel.VermogensAdvies},
+        {"ArbeidsOngeschiktheiktheidAdvies", &profiel.ArbeidsOngeschiktheidAdvies},
+        {"PensioenAdvies", &profiel.PensioenAdvies},
+        {"NabestaandeAdvies", &profiel.NabestaandeAdvies},
+    };
+    for (const auto &[tekst, schakelaar] : onderwerpen)
+        if (schakelaar->getValue())
+            addNode(aNode, QString::fromLatin1(tekst), schakelaar);
     addNode(aNode, QStringLiteral("Samenvatting"), &aProfiel);
 }
 

@@ -1,6 +1,7 @@
 // Over the whole class registry, so that every class any module adds is
 // covered: each class the dossier or non-life mapping stores has a column
-// for every field path (and no line for a path that does not exist), and a
+// for every field path (and no line for a path that does not exist, but for
+// the few columns a table keeps from an earlier form of its class), and a
 // generated instance of it is written and read back equal on SQLite and
 // PostgreSQL.
 
@@ -47,6 +48,14 @@ std::vector<const DataClassT *> opgeslagenKlassen(IniT &aMapping, bool aAlleenMe
 
 bool alleenMetSectie(const QString &aMapping) { return aMapping == QLatin1String("schadedb"); }
 
+// The lines of the dossier mapping that name a column without a field: the
+// client-profile questionnaire's table keeps the columns of its earlier form.
+const QStringList kKolommenZonderVeld = {
+    "KlantProfielNewDataT.DoelstellingVraag2", "KlantProfielNewDataT.Hypotheken2Vraag5",
+    "KlantProfielNewDataT.Hypotheken2Vraag6",  "KlantProfielNewDataT.Hypotheken2Vraag7",
+    "KlantProfielNewDataT.VermogenVraag2",     "KlantProfielNewDataT.NabestaandenVraag2",
+    "KlantProfielNewDataT.Score"};
+
 class RegistryMappingTest : public ::testing::TestWithParam<const char *>
 {
 };
@@ -91,7 +100,9 @@ TEST_P(RegistryMappingTest, EveryStoredClassHasEveryFieldPathMapped)
                     onbekend << klasse->name() + QLatin1Char('.') + regel.first;
     }
     EXPECT_TRUE(ontbrekend.isEmpty()) << "without a column: " << ontbrekend.join(QStringLiteral(", ")).toStdString();
-    EXPECT_TRUE(onbekend.isEmpty()) << "no such field: " << onbekend.join(QStringLiteral(", ")).toStdString();
+    // Exactly the kept columns, no other line without a field.
+    EXPECT_EQ(onbekend, naam == QLatin1String("hypdb") ? kKolommenZonderVeld : QStringList())
+        << "no such field: " << onbekend.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(zonderTabel.isEmpty()) << "stored without a table: " << zonderTabel.join(QStringLiteral(", ")).toStdString();
 }
 

@@ -111,12 +111,12 @@ TEST(DossierNavigator, SectionsPersonsProfileIncomesAndAssets)
     t.algemeen().PartnerGegevens.Voornaam.setValue(QStringLiteral("Els"));
     t.algemeen().PartnerGegevens.Achternaam.setValue(QStringLiteral("de Vries"));
 
-    // The profile's advice subjects are switches asked for by name.
+    // The profile's advice subjects that are switched on.
     KlantProfielDataT &profiel = t.algemeen().KlantProfiel.getKlantProfiel();
-    profiel.addBooleanField(QStringLiteral("HypotheekAdvies")).setValue(true);
-    profiel.addBooleanField(QStringLiteral("VermogensAdvies")).setValue(false);
-    profiel.addBooleanField(QStringLiteral("ArbeidsOngeschiktheidAdvies")).setValue(true);
-    profiel.addBooleanField(QStringLiteral("NabestaandeAdvies")).setValue(true);
+    profiel.HypotheekAdvies.setValue(true);
+    profiel.VermogensAdvies.setValue(false);
+    profiel.ArbeidsOngeschiktheidAdvies.setValue(true);
+    profiel.NabestaandeAdvies.setValue(true);
 
     // Employment 1 and 2 chosen for the client, who has only one; employment
     // 3 for the partner, who has three.
@@ -278,7 +278,7 @@ TEST(DossierNavigator, RebuildFollowsTheClassOfTheObject)
     EXPECT_EQ(texts(t.navigator.topLevelItem(3)), (QStringList{"<Vermogen>"}));
 
     KlantProfielDataT &profiel = t.algemeen().KlantProfiel.getKlantProfiel();
-    profiel.addBooleanField(QStringLiteral("PensioenAdvies")).setValue(true);
+    profiel.PensioenAdvies.setValue(true);
     EXPECT_TRUE(t.navigator.Rebuild(&t.algemeen().KlantProfiel, false));
     EXPECT_EQ(texts(t.navigator.topLevelItem(0)), (QStringList{"PensioenAdvies", "Samenvatting"}));
 
