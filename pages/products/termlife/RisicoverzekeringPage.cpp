@@ -17,6 +17,8 @@
 #include "ui/wizard/GlyphsEnIconen.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
@@ -158,8 +160,37 @@ TfrmRisicoverzekering::TfrmRisicoverzekering(QWidget *aParent)
     rijKnoppen->addWidget(btnBereken);
     rijKnoppen->addWidget(btnPremieVerloop);
     rijKnoppen->addStretch(1);
-    if (auto *stapel = qobject_cast<QBoxLayout *>(referentiePanel()->layout()))
-        stapel->insertWidget(stapel->indexOf(fControls.group(QStringLiteral("grpPolis"))) + 1, knoppen);
+    auto *stapel = qobject_cast<QBoxLayout *>(referentiePanel()->layout());
+    if (!stapel)
+        return;
+    stapel->insertWidget(stapel->indexOf(fControls.group(QStringLiteral("grpPolis"))) + 1, knoppen);
+    // The cover of the client and of the partner side by side.
+    QGroupBox *client = fControls.group(QStringLiteral("grpRisicodekkingClient"));
+    QGroupBox *partner = fControls.group(QStringLiteral("grpRisicodekkingPartner"));
+    const int plaats = stapel->indexOf(client);
+    auto *dekkingen = new QWidget(referentiePanel());
+    dekkingen->setObjectName(QStringLiteral("pnlDekkingen"));
+    auto *naast = new QHBoxLayout(dekkingen);
+    naast->setContentsMargins(0, 0, 0, 0);
+    stapel->removeWidget(client);
+    stapel->removeWidget(partner);
+    naast->addWidget(client, 1);
+    naast->addWidget(partner, 1);
+    stapel->insertWidget(plaats, dekkingen);
+}
+
+QLabel *TfrmRisicoverzekering::Eenheid(const QString &aNaam) const
+{
+    QWidget *control = fControls.find(aNaam);
+    auto *grid = control && control->parentWidget() ? qobject_cast<QGridLayout *>(control->parentWidget()->layout())
+                                                    : nullptr;
+    const int index = grid ? grid->indexOf(control) : -1;
+    if (index < 0)
+        return nullptr;
+    int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
+    grid->getItemPosition(index, &rij, &kolom, &rijen, &kolommen);
+    QLayoutItem *eenheid = grid->itemAtPosition(rij, kolom + 1);
+    return eenheid ? qobject_cast<QLabel *>(eenheid->widget()) : nullptr;
 }
 
 // --- view ---------------------------------------------------------------------------
@@ -169,7 +200,6 @@ RisicoverzekeringViewPlaneT::RisicoverzekeringViewPlaneT(std::function<QString(R
 {
     fForm = static_cast<TfrmRisicoverzekering *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
-    const auto naam = [](const QString &aNaam) { return aNaam; };
     const auto geheel = [&](const QString &aNaam) { return AddInteger(c.find(aNaam), c.label(aNaam)); };
     const auto getal = [&](const QString &aNaam) {
         FloatControlAdapterT *a = AddFloat(c.find(aNaam), c.label(aNaam));
@@ -187,10 +217,15 @@ RisicoverzekeringViewPlaneT::RisicoverzekeringViewPlaneT(std::function<QString(R
             RisicoPortaalAdres(aPortaal, host), anOpener));
     };
 
-    edtLooptijdInJaren = geheel(naam(QStringLiteral("edtLooptijdInJaren")));
-    edtLooptijdInMnd = geheel(QStringLiteral("edtLooptijdInMnd"));
+    // The month fields go with their caption and unit, as they are hidden
+    // for modules without months.
+    const auto maanden = [&](const QString &aNaam) {
+        return AddInteger(c.find(aNaam), c.label(aNaam), fForm->Eenheid(aNaam));
+    };
+    edtLooptijdInJaren = geheel(QStringLiteral("edtLooptijdInJaren"));
+    edtLooptijdInMnd = maanden(QStringLiteral("edtLooptijdInMnd"));
     edtLooptijdPremieInJaren = geheel(QStringLiteral("edtLooptijdPremieInJaren"));
-    edtLooptijdPremieInMnd = geheel(QStringLiteral("edtLooptijdPremieInMnd"));
+    edtLooptijdPremieInMnd = maanden(QStringLiteral("edtLooptijdPremieInMnd"));
     cmbxPremieTermijn = keuze.operator()<TermijnControlAdapterT>(QStringLiteral("cmbxPremieTermijn"));
     edtPremie = getal(QStringLiteral("edtPremie"));
     edtKostenPerTermijn = getal(QStringLiteral("edtKostenPerTermijn"));
@@ -568,6 +603,21 @@ void RisicoverzekeringPageControllerT::productControls()
 {
     RisicoverzekeringViewPlaneT &p = Plane();
     const QString code = product();
+    // What the rules of another product changed on an earlier showing goes
+    // back to the page's own state: the premium-waiver boxes shown and the
+    // PVI choices hidden, the plain captions, the premium term writable.
+    for (DekkingT *d : {&p.Client, &p.Partner}) {
+        d->chckbxPremievrijstellingAO->SetVisible(true);
+        d->cmbxPVI->SetVisible(false);
+        if (CaptionControlAdapterT *label = d->edtBedragDaaltNaar->CaptionAdapter())
+            label->SetCaption(d == &p.Partner ? QStringLiteral("Bedrag daalt naar") : QStringLiteral("Bedrag daalt naar:"));
+        if (CaptionControlAdapterT *label = d->edtAnnuitairPercentage->CaptionAdapter())
+            label->SetCaption(QStringLiteral("Annuïtair dalend:"));
+    }
+    p.edtLooptijdPremieInJaren->SetReadOnly(false);
+    p.edtLooptijdPremieInMnd->SetReadOnly(false);
+    p.chkbxNietVerpand->SetVisible(true);
+    p.chkbxNietVerpand->SetEnabled(true);
     const bool digitaal = code == QLatin1String("DLORVWS");
     if (!digitaal)
         p.cmbDigitalePolisJN->Clear();
@@ -578,7 +628,6 @@ void RisicoverzekeringPageControllerT::productControls()
         p.cmbDigitalePolisJN->Unhighlight();
     if (code == QLatin1String("ARLORV")) {
         p.chkbxNietVerpand->SetValue(false);
-        p.chkbxNietVerpand->SetVisible(true);
         p.chkbxNietVerpand->SetEnabled(false);
     }
     const bool allianz = code == QLatin1String("ALIRNL");

@@ -28,6 +28,7 @@ class BlackboxControllerT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 class LeningdeelDataT;
+class QLabel;
 class QPushButton;
 class RisicoVerzekeringDataT;
 class VerzekeringBlackboxT;
@@ -40,6 +41,8 @@ public:
     explicit TfrmRisicoverzekering(QWidget *aParent = nullptr);
     const PageFormControlsT &Controls() const { return fControls; }
     static const PageFormSpecT &Spec();
+    // The unit label in the row of a control ("maanden"); none without one.
+    QLabel *Eenheid(const QString &aNaam) const;
 
     QPushButton *btnBereken;
     QPushButton *btnPremieVerloop;
