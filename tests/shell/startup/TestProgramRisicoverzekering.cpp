@@ -120,8 +120,10 @@ TEST_F(ProgramRisicoverzekering, ALoanPartsPolicyFollowsItsC2AndBerekenShowsTheP
     bereken(*rv1);
     constructie_walk::expectNetjes(*this, p.getForm().referentiePanel(), QStringLiteral("-rv1.png"));
     const double premie = p.edtPremie->GetValue();
-    forward();
-    // Stored when it was left.
+    // Left back to C.2: the page is stored whichever way it is left.
+    wizard->View()->BackButton()->click();
+    run();
+    ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << meldingen();
     const RisicoVerzekeringDataT &polis = wizard->GetBerekeningItem()
                                               ->HypotheekConstructie.getHypConstructie()
                                               .LeningDelen.getItems(0)
