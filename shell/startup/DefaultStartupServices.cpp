@@ -11,6 +11,7 @@
 #include "persistence/QueryCache.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
+#include "calculation/engine/CalculationUtils.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/lenderrules/ValidatieFactories.h"
@@ -432,6 +433,11 @@ DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> 
     : fLogin(aLogin ? std::move(aLogin) : std::make_unique<LoginControllerServiceT>())
 {
     InstallTarvoMessageDialog();
+    // The premium per year of a policy ("Toon premieverloop") in the
+    // program's message box.
+    JaarPremieWrapperT::setPresenter([](const QString &aTitel, const QStringList &aRegels) {
+        MessageBoxEx(aRegels.join(QLatin1Char('\n')), aTitel, MB_OK | MB_ICONINFORMATION);
+    });
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "tests/pages/products/termlife/RisicoTestSupport.h"
 
+#include "calculation/engine/CalculationUtils.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
 namespace {
@@ -335,6 +336,15 @@ TEST_F(RisicoverzekeringPage, AVariablePremiumShowsItsYearlyPremiums)
     EXPECT_TRUE(p().btnPremieVerloop->GetEnabled());
     page->Store();
     EXPECT_EQ(polis.JaarpremiesVariabel.getValue(), QStringLiteral("00=0#01=250#02=250#"));
+    QStringList getoond;
+    JaarPremieWrapperT::setPresenter([&getoond](const QString &aTitel, const QStringList &aRegels) {
+        getoond << aTitel << aRegels;
+    });
+    p().btnPremieVerloop->Click();
+    JaarPremieWrapperT::setPresenter({});
+    ASSERT_EQ(getoond.size(), 3);
+    EXPECT_EQ(getoond.at(0), QStringLiteral("Premieverloop"));
+    EXPECT_TRUE(getoond.at(1).startsWith(QStringLiteral("Jaar 1: "))) << getoond.at(1).toStdString();
     p().btnHelpVarPremie->Click();
     EXPECT_EQ(dialogs.texts().value(0), RisicoverzekeringPageControllerT::kHelpVariabelePremie);
 }
