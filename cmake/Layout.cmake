@@ -178,12 +178,13 @@ tarvo_library(tarvo_pages_dashboard pages/dashboard DEPS tarvo_pages_mortgage ta
 # the scenario charts, the term-life premium and its report.
 tarvo_library(tarvo_pages_orientation pages/orientation
               DEPS tarvo_pages tarvo_insurers tarvo_reports Qt6::Widgets Qt6::Charts)
-# The product pages of a construction, one folder per kind: mixed
-# insurances and their free-input list, investment accounts (run through
-# the calculation factory, charted with the report plotters).
+# The product pages of a construction and of separate products, one folder
+# per kind: mixed insurances and their free-input list, investment accounts
+# (run through the calculation factory, charted with the report plotters),
+# the term-life pages (with the premium-term rules of insurers' modules).
 tarvo_library(tarvo_pages_products pages/products
-              DEPS tarvo_pages tarvo_products tarvo_databases tarvo_calculation tarvo_factory tarvo_reports
-                   Qt6::Widgets)
+              DEPS tarvo_pages tarvo_products tarvo_insurers tarvo_databases tarvo_calculation tarvo_factory
+                   tarvo_reports Qt6::Widgets)
 # The mortgage construction (tab "Constructie"): the overview, the loan-part
 # processes and page C.2 with its rates, and the validation page.
 tarvo_library(tarvo_pages_construction pages/construction
@@ -232,7 +233,7 @@ tarvo_layer(shell)
 tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_framework Qt6::Widgets Qt6::Network)
 tarvo_library(tarvo_shell shell EXCLUDE shell/office
               DEPS tarvo_shell_office tarvo_pages_dashboard tarvo_pages_orientation tarvo_pages_mortgage
-                   tarvo_pages_construction tarvo_pages_advicefee tarvo_pages_results tarvo_pages tarvo_ui_advice
+                   tarvo_pages_construction tarvo_pages_products tarvo_pages_advicefee tarvo_pages_results tarvo_pages tarvo_ui_advice
                    tarvo_databases tarvo_exchange tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework
                    tarvo_calculation tarvo_factory tarvo_products tarvo_insurers Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)

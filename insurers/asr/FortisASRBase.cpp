@@ -77,6 +77,10 @@ void FortisASRbaseBBT::Create()
     i.infoPremieDepotMogelijk = false;
     if (isRisico())
         i.RendementInfoTekst = QStringLiteral("Risicoverzekeringen hebben geen rendement");
+    // The gross term life's premium term follows from the term and the cover
+    // (the term-life page's rule).
+    if (GetCode() == QLatin1String("FORV"))
+        i.infoEigenPremieduur = false;
     i.infoGarantieKapitaal = fRij.product == AsrProductT::Garantie;
     BlackboxLog(QString::fromUtf8(fRij.logRegel));
 }

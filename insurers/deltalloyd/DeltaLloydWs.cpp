@@ -156,6 +156,9 @@ void DeltaLloydRisicoWSBBT::Create()
     info().infoRookGedrag = {1, 2, 3, 4};
     info().toonDekkingsblok1 = true;
     info().infoPartnerAlleenMogelijk = true;
+    // The premium term follows from the term and the cover (the term-life
+    // page's band rule).
+    info().infoEigenPremieduur = false;
 }
 
 std::unique_ptr<BlackBoxRisicoDekkingT> DeltaLloydRisicoWSBBT::GetRisicoDekking(const QString &aNaam) const

@@ -5,6 +5,7 @@
 #include "pages/construction/SnsEihConstructiePage.h"
 #include "pages/products/investment/BeleggenItemProcess.h"
 #include "pages/products/mixed/GemVerzProcess.h"
+#include "pages/products/termlife/RisicoverzekeringProcess.h"
 
 namespace {
 
@@ -56,6 +57,18 @@ public:
     void VerlaatLeningdeel(const LeningdeelKindDataT &) override { AfterLeave(); }
 };
 
+// The loan part's term-life policy: bound with the policy and the loan part,
+// forgotten when the process is left.
+class RisicoverzekeringLeningdeelKindT : public RisicoverzekeringProcessControllerT, public LeningdeelKindT
+{
+public:
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        SetData(aData.risicoVerzekering, aData.leningdeel, aData.berekening, aData.huidigeSituatie);
+    }
+    void VerlaatLeningdeel(const LeningdeelKindDataT &aData) override { ClearData(aData.risicoVerzekering); }
+};
+
 } // namespace
 
 // The product pages that fill a loan part's slots, one line each, as their
@@ -70,6 +83,7 @@ const LeningdeelKinderenT &LeningdeelKinderenT::programma()
                     [](int aNummer) { return std::make_unique<BestaandePolissenKindT>(aNummer); });
         for (LeningdeelSlotT slot : {slotGemVerz1, slotGemVerz2, slotGemVerz3, slotGemVerz4})
             k.zetProces(slot, [](int aNummer) { return std::make_unique<GemVerzKindT>(aNummer); });
+        k.zetProces(slotRisicoverzekering, [](int) { return std::make_unique<RisicoverzekeringLeningdeelKindT>(); });
         k.zetProces(slotBeleggenAlgemeen, [](int) { return std::make_unique<BeleggenItemKindT>(); });
         return k;
     }();

@@ -141,6 +141,9 @@ public:
         bool box3Mogelijk = false;
         int AantalMogelijkeVerzekerden = 2;  // infoMaxAantalVerzekerden
         bool infoLooptijdInMaanden = false;
+        // The adviser may enter a premium-paying term other than the term
+        // (the term-life page offers it for editing).
+        bool infoEigenPremieduur = true;
         bool infoPaginaBerekent = false;
         bool infoDoelkapitaalIsLeningdeel = false;
         bool infoPartnerAlleenMogelijk = false;

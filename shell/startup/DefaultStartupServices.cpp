@@ -11,6 +11,7 @@
 #include "persistence/QueryCache.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
+#include "calculation/engine/CalculationUtils.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/lenderrules/ValidatieFactories.h"
@@ -65,6 +66,7 @@
 #include "pages/construction/ConstructieProcess.h"
 #include "pages/dashboard/HypotheekStap.h"
 #include "pages/separateproducts/LosseProductenProcess.h"
+#include "pages/products/termlife/RisicoverzekeringProcess.h"
 #include "pages/orientation/OrientatieProcess.h"
 #include "pages/income/BeroepenTabel.h"
 #include "pages/provisions/BestaandeLevenPolisPage.h"
@@ -104,6 +106,18 @@ bool LoginControllerServiceT::run()
 
 namespace {
 
+// The product processes of the tab "Losse Producten" that the program has,
+// each in the slot of its kind.
+const LosseProductenKinderenT &programLosseProducten()
+{
+    static const LosseProductenKinderenT kinderen = [] {
+        LosseProductenKinderenT k;
+        k.zet(slotLosRisico, &MaakLosseRisicoverzekering);
+        return k;
+    }();
+    return kinderen;
+}
+
 // Opening a calculation from the browse window (and from a start-up script
 // through it) into the advice wizard.
 OpenBerekeningServicesT programOpenBerekeningServices()
@@ -120,7 +134,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         AddHypotheekStap(aSituatie);
         AddConstructieStap(aSituatie);
         AddEDRStap(aSituatie);
-        AddLosseProductenStap(aSituatie);
+        AddLosseProductenStap(aSituatie, programLosseProducten());
         AddOrientatieStap(aSituatie);
     };
     return services;
@@ -421,6 +435,11 @@ DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> 
     : fLogin(aLogin ? std::move(aLogin) : std::make_unique<LoginControllerServiceT>())
 {
     InstallTarvoMessageDialog();
+    // The premium per year of a policy ("Toon premieverloop") in the
+    // program's message box.
+    JaarPremieWrapperT::setPresenter([](const QString &aTitel, const QStringList &aRegels) {
+        MessageBoxEx(aRegels.join(QLatin1Char('\n')), aTitel, MB_OK | MB_ICONINFORMATION);
+    });
 }
 
 namespace {

@@ -87,15 +87,16 @@ inline void voorbijLeningdeel1(ProgramWizardTest &t)
     t.forward();
 }
 
-// The page on the construction tab: no control overlaps another or is cut
-// off (the page's own group boxes besides the wizard's reference panel);
-// a picture (the file name with aNaam for ".png") when
+// The page on the construction tab (or another): no control overlaps
+// another or is cut off (the page's own group boxes besides the wizard's
+// reference panel); a picture (the file name with aNaam for ".png") when
 // TARVO_PAGES_SCREENSHOT asks for one.
-inline void expectNetjes(ProgramWizardTest &t, QWidget *aReferentiePanel, const QString &aNaam)
+inline void expectNetjes(ProgramWizardTest &t, QWidget *aReferentiePanel, const QString &aNaam,
+                         int aTab = tabConstructie)
 {
     QApplication::processEvents();
     QList<QGroupBox *> groepen;
-    for (QGroupBox *g : t.wizard->View()->Tabs()->widget(tabConstructie)->findChildren<QGroupBox *>())
+    for (QGroupBox *g : t.wizard->View()->Tabs()->widget(aTab)->findChildren<QGroupBox *>())
         if (g->isVisible() && g != aReferentiePanel)
             groepen << g;
     // A page that keeps its controls in the reference panel itself is
