@@ -299,7 +299,7 @@ bool rechtsUitlijnen(const QString &aTekst)
 class MaximaalGridT::TekenaarT : public QStyledItemDelegate
 {
 public:
-    TekenaarT(MaximaalGridT &aGrid) : QStyledItemDelegate(aGrid.fGrid), fGrid(aGrid) {}
+    explicit TekenaarT(MaximaalGridT &aGrid) : QStyledItemDelegate(aGrid.fGrid), fGrid(aGrid) {}
 
     void paint(QPainter *aPainter, const QStyleOptionViewItem &anOptie, const QModelIndex &anIndex) const override
     {
@@ -619,12 +619,9 @@ void MaximaalGridT::PasBreedtesAan(int anAantalResultaten)
     // The Info buttons need their full width.
     if (const int g = GridKolom(mkAdvies); g >= 0)
         fGrid->setColumnWidth(g, std::max(fGrid->columnWidth(g), ScaleToDPI(20) + 2));
-    int totaal = 0;
-    for (int k = 0; k < KolomAantal(); ++k)
-        if (!fGrid->isColumnHidden(k))
-            totaal += fGrid->columnWidth(k);
-    fGrid->setHorizontalScrollBarPolicy(totaal > fGrid->viewport()->width() ? Qt::ScrollBarAlwaysOn
-                                                                            : Qt::ScrollBarAlwaysOff);
+    // The table adds its horizontal bar whenever the columns are wider than
+    // it is, also after the window was resized.
+    fGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     fGrid->setVerticalScrollBarPolicy(anAantalResultaten > kRijenZonderSchuifbalk ? Qt::ScrollBarAlwaysOn
                                                                                  : Qt::ScrollBarAlwaysOff);
 }

@@ -179,7 +179,7 @@ public:
     std::function<void(int aRij, bool aMogelijk)> OnInfo;
 
     // Widths of a fill: wide enough for each text, then the fixed widths
-    // of the narrow and hidden columns; a horizontal scroll bar when the
+    // of the narrow and hidden columns; a horizontal scroll bar whenever the
     // columns do not fit, a vertical one from 15 results.
     void PasBreedtesAan(int anAantalResultaten);
     // The header widths of a fill: text width + 10, for two lines the wider.
