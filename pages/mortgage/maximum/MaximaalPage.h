@@ -8,8 +8,8 @@
 // extra pledge, the rate of the discussed mortgage and which incomes count),
 // and the choice of the arrangement the advice continues with.
 //
-// The tabs: "Maximale hypotheek" (the options bar and the grid,
-// MaximaalGrid.h), "Productgerelateerde kenmerken" (the arrangements'
+// The tabs (MaximaalForm.h): "Maximale hypotheek" (the options bar and the
+// grid, MaximaalGrid.h), "Productgerelateerde kenmerken" (the arrangements'
 // product features), "Kolommen (filter)" (the column switches,
 // MaximaalKolommen.h) and "Randvoorwaarden" (the income treatment).
 //
@@ -26,9 +26,9 @@
 // the Word export of the overview and the arrangement information behind
 // the Info buttons (both say that they are not available yet without them).
 
+#include "pages/mortgage/maximum/MaximaalForm.h"
 #include "pages/mortgage/maximum/MaximaalGrid.h"
 #include "pages/support/PlanePageController.h"
-#include "ui/controls/BaseForm.h"
 #include "ui/view/ViewFramework.h"
 
 #include <QString>
@@ -46,78 +46,8 @@ class MaximaalCalculationResultInfoT;
 class MaximaalCalculationResultT;
 class MaximaalProductDbT;
 class NewDossierDataT;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
 class ToetsRVPControlAdapterT;
 class VoortgangT;
-
-class TfrmMaximaalPerMaatschappij : public TbaseForm
-{
-    Q_OBJECT
-public:
-    explicit TfrmMaximaalPerMaatschappij(QWidget *aParent = nullptr);
-
-    enum TabT
-    {
-        tabMaximaal,
-        tabKenmerken,
-        tabKolommen,
-        tabRandvoorwaarden
-    };
-
-    QTabWidget *PageControl;
-
-    // The options bar above the grid.
-    QFrame *pnlOpties;
-    QLabel *lblToetsRVP;
-    QComboBox *cbToetsRVP;
-    QLabel *lblLooptijd;
-    QWidget *edtLooptijd;
-    QLabel *lblExtraStorting;
-    QWidget *edtExtraStorting;
-    QPushButton *btnExtraInfo;
-    QPushButton *btnPrint;
-    QCheckBox *chkbxAlleenMogelijkeTonen;
-    QGroupBox *grpbxRenteBespreek;
-    QLabel *lblRenteBespreek;
-    QWidget *edtRenteBespreek;
-    QLabel *lblBox1;
-    QLabel *lblbox3;
-    QLineEdit *edtSelectedId;
-    QCheckBox *chkUseSelectionCriteria;
-    QCheckBox *chkUseNHG;
-
-    QTableWidget *MainGrid;
-    // The failure of a pass, or that nothing is possible.
-    QLabel *lblMelding;
-    QLabel *lblKenmerkenNoot;
-    QLabel *lblAnnuitairNoot;
-
-    // The product features: the list and the panels of the arrangements.
-    QWidget *tsKenmerken;
-    QListWidget *lstviewSpecials;
-    QWidget *pnlABNAMRO;
-    QComboBox *cmbABNAMROTypeOnderpand;
-
-    // The column switches; the check boxes are made by the page.
-    QWidget *tsKolommen;
-    QPushButton *btnSaveKolommen;
-
-    // The income treatment.
-    QCheckBox *cbxInkomenZelfstandigNiet;
-    QCheckBox *cbxInkomenZelfstandigVast;
-    QCheckBox *cbxInkomenHuurNiet;
-    QCheckBox *cbxInkomenVermogenNiet;
-    QCheckBox *cbxInkomenBuitenlandNiet;
-};
 
 class MaximaalViewPlaneT : public ViewPlaneT
 {
