@@ -22,8 +22,13 @@ QString ArrangementenT::lastError() const
 ArrangementBlackboxP ArrangementenT::GetArrangement(const QString &anId)
 {
     const QString key = UpperCaseAscii(anId.trimmed());
+    const QString pad = fDb.path();
     {
         QMutexLocker locker(&fLock);
+        if (pad != fCachePad) {
+            fCache.clear();
+            fCachePad = pad;
+        }
         const auto it = fCache.constFind(key);
         if (it != fCache.constEnd())
             return it.value();
@@ -40,7 +45,8 @@ ArrangementBlackboxP ArrangementenT::GetArrangement(const QString &anId)
         fLastError = QStringLiteral("Fout bij inlezen van Arrangement met ID %1.").arg(anId);
         return nullptr;
     }
-    fCache.insert(key, arrangement);
+    if (pad == fCachePad)
+        fCache.insert(key, arrangement);
     return arrangement;
 }
 

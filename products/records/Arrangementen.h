@@ -9,9 +9,11 @@
 class ProductDb;
 class TMaatschappijDB;
 
-// The arrangements of the product database, each read once and kept. A
-// lookup that finds nothing answers none and keeps the error text for later
-// display (nothing is shown from here).
+// The arrangements of the product database, each read once and kept for as
+// long as the database stays the same file: pointing it at another file
+// (ProductDb::setPath) forgets what was read. A lookup that finds nothing
+// answers none and keeps the error text for later display (nothing is shown
+// from here).
 class ArrangementenT
 {
 public:
@@ -32,5 +34,6 @@ private:
     TMaatschappijDB &fMaatschappijen;
     mutable QMutex fLock;
     QHash<QString, ArrangementBlackboxP> fCache; // by upper-cased id
+    QString fCachePad; // the database file the cache was read from
     QString fLastError;
 };

@@ -261,6 +261,24 @@ TEST_F(RecordsTest, ShortLoanRecordOnlyForActiveProducts)
 
 // ---- Arrangements and lenders ------------------------------------------------------
 
+TEST(ArrangementenCache, AnotherDatabaseFileIsReadAfresh)
+{
+    TestProductDbT verscheept;
+    TestProductDbT uitgebreid(QStringLiteral("INSERT INTO ArrangementLening VALUES ('ZB', 'EXTRA', 2);"));
+    ProductDb db(verscheept.path());
+    TMaatschappijDB mij(db);
+    ArrangementenT arrangementen(db, mij);
+    const auto eerst = arrangementen.GetArrangement(QStringLiteral("ZB"));
+    ASSERT_TRUE(eerst);
+    EXPECT_EQ(eerst->leningen, QStringList{QStringLiteral("ZBBSP")});
+    EXPECT_EQ(arrangementen.GetArrangement(QStringLiteral("zb")), eerst) << "kept while the file stays";
+
+    db.setPath(uitgebreid.path());
+    const auto daarna = arrangementen.GetArrangement(QStringLiteral("ZB"));
+    ASSERT_TRUE(daarna);
+    EXPECT_EQ(daarna->leningen, (QStringList{QStringLiteral("ZBBSP"), QStringLiteral("EXTRA")}));
+}
+
 TEST_F(RecordsTest, UnknownArrangementGivesNoneAndKeepsTheText)
 {
     ArrangementenT arrangementen(fDb, fMij);
