@@ -110,8 +110,15 @@ MaximaalPageControllerT::MaximaalPageControllerT(DienstenT aDiensten)
 MaximaalPageControllerT::~MaximaalPageControllerT()
 {
     fVernietigen = true;
-    if (fGrid)
-        fGrid->OnInfo = nullptr;
+    if (!HasView())
+        return;
+    // The form goes after this object: what it signals while it goes must
+    // not reach the page any more.
+    TfrmMaximaalPerMaatschappij &f = Plane().Form();
+    QObject::disconnect(f.MainGrid, nullptr, &f, nullptr);
+    QObject::disconnect(f.MainGrid->horizontalHeader(), nullptr, &f, nullptr);
+    QObject::disconnect(f.PageControl, nullptr, &f, nullptr);
+    fGrid->OnInfo = nullptr;
 }
 
 KolommenHandlerT &MaximaalPageControllerT::Kolommen() const

@@ -3,16 +3,20 @@
 // Page M.1 on its own: a purchase of an existing home (market value
 // 300,000, mortgage 250,000) and a pass that answers the results the test
 // lays out; the column switches under a key of the test's own, the
-// deviating-rate message flag of the test, the page's messages kept.
+// deviating-rate message flag of the test, the page's messages kept; and
+// the user's settings file made unwritable for a failing save.
 
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "core/base/Dates.h"
+#include "core/platform/Registry.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "pages/mortgage/maximum/MaximaalKolommen.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "tests/pages/housing/MeldingenHost.h"
 
+#include <QDir>
+#include <QFile>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -49,6 +53,33 @@ inline QString eigenSleutel()
 {
     return QStringLiteral("SOFTWARE\\dravelin\\TarvoTest\\") + QUuid::createUuid().toString(QUuid::Id128);
 }
+
+// Makes the user's settings file unwritable for the length of a test: a
+// folder stands where the file was, which is put back afterwards.
+class OnschrijfbaarT
+{
+public:
+    OnschrijfbaarT() : fBestand(RegistryRootFile(HKEY_CURRENT_USER))
+    {
+        fBewaard = fBestand + QStringLiteral(".bewaard");
+        QFile::remove(fBewaard);
+        if (QFile::exists(fBestand))
+            QFile::rename(fBestand, fBewaard);
+        QDir().mkpath(fBestand);
+    }
+    ~OnschrijfbaarT()
+    {
+        QDir(fBestand).removeRecursively();
+        if (QFile::exists(fBewaard))
+            QFile::rename(fBewaard, fBestand);
+    }
+    OnschrijfbaarT(const OnschrijfbaarT &) = delete;
+    OnschrijfbaarT &operator=(const OnschrijfbaarT &) = delete;
+
+private:
+    QString fBestand;
+    QString fBewaard;
+};
 
 class MaximaalPageTest : public ::testing::Test
 {

@@ -7,41 +7,10 @@
 #include "model/ModelBerekeningItem.h"
 #include "tests/pages/mortgage/maximum/MaximaalPageTestSupport.h"
 
-#include <QDir>
-#include <QFile>
-
 #include <gtest/gtest.h>
 
+using maximaal_test::OnschrijfbaarT;
 using maximaal_test::eigenSleutel;
-
-namespace {
-
-// Makes the user's settings file unwritable for the length of a test: a
-// folder stands where the file was, which is put back afterwards.
-class OnschrijfbaarT
-{
-public:
-    OnschrijfbaarT() : fBestand(RegistryRootFile(HKEY_CURRENT_USER))
-    {
-        fBewaard = fBestand + QStringLiteral(".bewaard");
-        QFile::remove(fBewaard);
-        if (QFile::exists(fBestand))
-            QFile::rename(fBestand, fBewaard);
-        QDir().mkpath(fBestand);
-    }
-    ~OnschrijfbaarT()
-    {
-        QDir(fBestand).removeRecursively();
-        if (QFile::exists(fBewaard))
-            QFile::rename(fBewaard, fBestand);
-    }
-
-private:
-    QString fBestand;
-    QString fBewaard;
-};
-
-} // namespace
 
 TEST(MaximaalKolommen, WithoutStoredValuesAllButTheLastThreeAreOnAndWrittenBack)
 {

@@ -564,16 +564,10 @@ TEST_F(MaximaalPagina, AColumnSaveThatFailsSaysSo)
 {
     open();
     form().PageControl->setCurrentIndex(TfrmMaximaalPerMaatschappij::tabKolommen);
-    const QString bestand = RegistryRootFile(HKEY_CURRENT_USER);
-    const QString bewaard = bestand + QStringLiteral(".bewaard");
-    QFile::remove(bewaard);
-    if (QFile::exists(bestand))
-        QFile::rename(bestand, bewaard);
-    QDir().mkpath(bestand);
-    plane().btnSaveKolommen->Click();
-    QDir(bestand).removeRecursively();
-    if (QFile::exists(bewaard))
-        QFile::rename(bewaard, bestand);
+    {
+        const maximaal_test::OnschrijfbaarT onschrijfbaar;
+        plane().btnSaveKolommen->Click();
+    }
     EXPECT_EQ(host.teksten, QStringList{KolommenHandlerT::kBewaarFout});
 }
 
