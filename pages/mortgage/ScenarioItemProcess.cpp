@@ -298,6 +298,9 @@ bool ScenarioItemProcessControllerT::isGemarkeerdeMaatschappij(const QString &aC
         QStringLiteral("DAKSDHARGORV"), QStringLiteral("FFSL"),       QStringLiteral("FFSLARGORV"),
         QStringLiteral("ARSL"),         QStringLiteral("ARSLARGORV"), QStringLiteral("WLZ"),
         QStringLiteral("WLZARGORV"),
+        // Argenta's term-life arrangement of "ARSL", which has its feature
+        // panel on the maximum page like the other Argenta arrangements.
+        QStringLiteral("ARSLORV"),
     };
     if (gemarkeerd.contains(aCode, Qt::CaseSensitive))
         return true;
@@ -484,8 +487,11 @@ void ScenarioItemProcessControllerT::StoreChild(const WizardChildT &aChild, bool
     }
     ScenarioKindT *kind = aChild.page() ? dynamic_cast<ScenarioKindT *>(aChild.page())
                                         : dynamic_cast<ScenarioKindT *>(aChild.process());
-    if (kind)
-        kind->VerlaatScenario(kindData());
+    if (kind) {
+        ScenarioKindDataT data = kindData();
+        data.terug = aBackward;
+        kind->VerlaatScenario(data);
+    }
     if (slot == slotAdviesVergoeding)
         if (WizardControllerT *wizard = FindWizardController(); wizard && wizard->View())
             wizard->View()->SetTabVisible(

@@ -96,6 +96,8 @@ struct ScenarioKindDataT
     // Only for the maximum page: a situation page or the advice fee was
     // entered since it was last shown.
     bool situatieBetreden = false;
+    // Only on leaving: the child is left going back.
+    bool terug = false;
 };
 
 // Implemented by the pages and processes that fill a slot.
@@ -158,6 +160,12 @@ public:
     // Lenders whose names the maximum page marks; "INGVPH2" only with
     // extra lending for investment.
     static bool isGemarkeerdeMaatschappij(const QString &aCode, bool anExtraLenen);
+    // The same question as the maximum page asks it: the arrangement has
+    // product features the adviser can set (the marked lenders).
+    static bool HeeftProductKenmerken(const QString &anArrangementCode, bool anExtraLenen)
+    {
+        return isGemarkeerdeMaatschappij(anArrangementCode, anExtraLenen);
+    }
 
     // The obligation totals, worked out again from scratch.
     void berekenInTeLossenVerplichtingen();

@@ -7,7 +7,6 @@
 #include "pages/mortgage/addon/ZachteCriteriaPage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/mortgage/NiaNotarisService.h"
-#include "pages/mortgage/MaximaalOverzichtPage.h"
 #include "pages/mortgage/SnsEihPage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
@@ -16,6 +15,7 @@
 #include "pages/mortgage/financing/porting/HypotheekMeeverhuizenPage.h"
 #include "pages/mortgage/financing/conversion/HypotheekOmzettenProcess.h"
 #include "pages/mortgage/financing/increase/VerhogingPage.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
 
 namespace {
 
@@ -122,12 +122,21 @@ private:
     }
 };
 
-// The maximum mortgage over all lenders (M.1): calculated again on every
-// entering.
-class MaximaalKindT : public MaximaalOverzichtPageControllerT, public ScenarioKindT
+// The maximum mortgage over all lenders (M.1): loaded (and so calculated
+// again) on every entering, its choice stored when it is left going
+// forward.
+class MaximaalKindT : public MaximaalPageControllerT, public ScenarioKindT
 {
 public:
-    void BindScenario(const ScenarioKindDataT &aData) override { SetData(aData.berekening, aData.huidigeSituatie); }
+    void BindScenario(const ScenarioKindDataT &aData) override
+    {
+        SetData(aData.berekening, aData.huidigeSituatie, aData.situatieBetreden, aData.dossier);
+    }
+    void VerlaatScenario(const ScenarioKindDataT &aData) override
+    {
+        if (!aData.terug && aData.berekening)
+            GetData(*aData.berekening);
+    }
 };
 
 // The second mortgage or first mortgage on an unencumbered home (H.5) in

@@ -22,9 +22,10 @@ QString ArrangementenT::lastError() const
 ArrangementBlackboxP ArrangementenT::GetArrangement(const QString &anId)
 {
     const QString key = UpperCaseAscii(anId.trimmed());
+    const int generatie = fDb.generation();
     {
         QMutexLocker locker(&fLock);
-        if (const int generatie = fDb.generation(); generatie != fGeneratie) {
+        if (generatie != fGeneratie) {
             fCache.clear();
             fGeneratie = generatie;
         }
@@ -44,7 +45,9 @@ ArrangementBlackboxP ArrangementenT::GetArrangement(const QString &anId)
         fLastError = QStringLiteral("Fout bij inlezen van Arrangement met ID %1.").arg(anId);
         return nullptr;
     }
-    fCache.insert(key, arrangement);
+    // Kept only when read from the file the cache holds.
+    if (generatie == fGeneratie)
+        fCache.insert(key, arrangement);
     return arrangement;
 }
 

@@ -261,6 +261,31 @@ TEST_F(RecordsTest, ShortLoanRecordOnlyForActiveProducts)
 
 // ---- Arrangements and lenders ------------------------------------------------------
 
+TEST(ArrangementenCache, AnotherDatabaseFileIsReadAfresh)
+{
+    TestProductDbT verscheept;
+    TestProductDbT uitgebreid(QStringLiteral("INSERT INTO ArrangementLening VALUES ('ZB', 'EXTRA', 2);\n"
+                                             "UPDATE Maatschappij SET Naam = 'Ander' WHERE GUID = 86;"));
+    ProductDb db(verscheept.path());
+    TMaatschappijDB mij(db);
+    ArrangementenT arrangementen(db, mij);
+    const auto eerst = arrangementen.GetArrangement(QStringLiteral("ZB"));
+    ASSERT_TRUE(eerst);
+    EXPECT_EQ(eerst->leningen, QStringList{QStringLiteral("ZBBSP")});
+    EXPECT_EQ(arrangementen.GetArrangement(QStringLiteral("zb")), eerst) << "kept while the file stays";
+    const BlackboxMaatschappijP lender = mij.GetMaatschappij(86);
+    ASSERT_TRUE(lender);
+    EXPECT_EQ(mij.GetMaatschappij(86), lender) << "kept while the file stays";
+
+    db.setPath(uitgebreid.path());
+    const auto daarna = arrangementen.GetArrangement(QStringLiteral("ZB"));
+    ASSERT_TRUE(daarna);
+    EXPECT_EQ(daarna->leningen, (QStringList{QStringLiteral("ZBBSP"), QStringLiteral("EXTRA")}));
+    // The lenders follow the file too.
+    EXPECT_EQ(mij.GetMaatschappij(86)->Naam, QStringLiteral("Ander"));
+    EXPECT_NE(lender->Naam, QStringLiteral("Ander"));
+}
+
 TEST_F(RecordsTest, UnknownArrangementGivesNoneAndKeepsTheText)
 {
     ArrangementenT arrangementen(fDb, fMij);
@@ -287,25 +312,6 @@ TEST_F(RecordsTest, UnknownArrangementGivesNoneAndKeepsTheText)
     EXPECT_EQ(dn->leningMaatschappij->GUID, 290);
     EXPECT_TRUE(dn->leningMaatschappij->VerouderdProduct);
     EXPECT_EQ(arrangementen.GetArrangementLijst(), (QStringList{"KL", "OB", "ZB", "VH", "DN"}));
-}
-
-TEST(RecordsCache, ArrangementsAndLendersAreReadAfreshWhenTheDatabaseMovesToAnotherFile)
-{
-    TestProductDbT eerste;
-    TestProductDbT tweede(QStringLiteral("UPDATE Arrangement SET Naam = 'Kustlicht Ander' WHERE GUID = 'KL';\n"
-                                         "UPDATE Maatschappij SET Naam = 'Argenta Ander' WHERE GUID = 86;\n"));
-    ProductDb db(eerste.path());
-    TMaatschappijDB maatschappijen(db);
-    ArrangementenT arrangementen(db, maatschappijen);
-    ASSERT_TRUE(arrangementen.GetArrangement(QStringLiteral("KL")));
-    EXPECT_EQ(arrangementen.GetArrangement(QStringLiteral("KL"))->Naam, QStringLiteral("Kustlicht Woonhypotheek"));
-    const QString lenderNaam = maatschappijen.GetMaatschappij(86)->Naam;
-
-    // The program points the database at another file (an update installed).
-    db.setPath(tweede.path());
-    EXPECT_EQ(arrangementen.GetArrangement(QStringLiteral("KL"))->Naam, QStringLiteral("Kustlicht Ander"));
-    EXPECT_EQ(maatschappijen.GetMaatschappij(86)->Naam, QStringLiteral("Argenta Ander"));
-    EXPECT_NE(lenderNaam, QStringLiteral("Argenta Ander"));
 }
 
 TEST_F(RecordsTest, CompanyRecordsByIdNameAndLenderList)

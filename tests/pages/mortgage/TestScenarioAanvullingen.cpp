@@ -16,7 +16,7 @@
 #include "pages/mortgage/addon/ZachteCriteriaPage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
-#include "pages/mortgage/MaximaalOverzichtPage.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 #include "model/ModelFinanciering.h"
@@ -77,7 +77,7 @@ protected:
             return QStringLiteral("H.7");
         if (t.page<ZachteCriteriaInventarisatiePage1ControllerT>())
             return QStringLiteral("ZC.1");
-        if (t.page<MaximaalOverzichtPageControllerT>())
+        if (t.page<MaximaalPageControllerT>())
             return QStringLiteral("M.1");
         return QString();
     }

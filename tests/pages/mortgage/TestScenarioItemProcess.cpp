@@ -165,9 +165,14 @@ public:
         ASSERT_TRUE(aData.berekening);
         ASSERT_TRUE(aData.proces);
     }
-    void VerlaatScenario(const ScenarioKindDataT &) override { ++verlaten; }
+    void VerlaatScenario(const ScenarioKindDataT &aData) override
+    {
+        ++verlaten;
+        laatstTerug = aData.terug;
+    }
     int Slot() const { return fSlot; }
     int verlaten = 0;
+    bool laatstTerug = false;
 
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override
@@ -389,6 +394,25 @@ TEST(ScenarioItemProcessLenders, MarkedLendersAreComparedExactly)
         ScenarioItemProcessControllerT::isGemarkeerdeMaatschappij(QStringLiteral("INGVPH2"), true));
 }
 
+// The arrangements whose product features the maximum page offers.
+TEST(ScenarioItemProcessLenders, TheArrangementsWithProductFeatures)
+{
+    const char *const metKenmerken[] = {
+        "ABN",  "ABNB",   "ABNWZ", "ABNBZ", "SNSB",   "SNSRB",  "PBV",    "UCB2",         "ZLRC", "ING",
+        "LEEFM", "WOONFT", "WOONMT", "FOASRB", "MYE",   "ZLBV",   "WUH",    "WUBM",         "IN",   "INV",
+        "INWV", "WOONMB", "MTV",   "SNSP",  "AEG",    "AEGCMB", "HW",     "WLS",          "FOASR", "DAKSDH",
+        "DAKSDHARGORV", "FFSL", "FFSLARGORV", "ARSL", "ARSLORV", "WLZ", "WLZARGORV"};
+    EXPECT_EQ(std::size(metKenmerken), 37u);
+    for (const char *code : metKenmerken) {
+        EXPECT_TRUE(ScenarioItemProcessControllerT::HeeftProductKenmerken(QLatin1String(code), false)) << code;
+        EXPECT_TRUE(ScenarioItemProcessControllerT::HeeftProductKenmerken(QLatin1String(code), true)) << code;
+    }
+    EXPECT_FALSE(ScenarioItemProcessControllerT::HeeftProductKenmerken(QStringLiteral("INGVPH2"), false));
+    EXPECT_TRUE(ScenarioItemProcessControllerT::HeeftProductKenmerken(QStringLiteral("INGVPH2"), true));
+    for (const char *code : {"KL", "OB", "BLG", "abn", "ARSLORV ", ""})
+        EXPECT_FALSE(ScenarioItemProcessControllerT::HeeftProductKenmerken(QLatin1String(code), true)) << code;
+}
+
 TEST_F(ScenarioItemProcess, AnEmptySlotIsPassedOver)
 {
     ScenarioKinderenT alleenFee;
@@ -447,6 +471,11 @@ TEST_F(ScenarioItemProcess, GoingBackPassesTheSamePages)
         terug.push_back(getoond());
     }
     EXPECT_EQ(terug, (std::vector<int>{19, 17, 12, 10, 2, 1}));
+    // The maximum page learnt that it was left going back.
+    const auto *maximaal = dynamic_cast<const NepKindT *>(process->Slot(slotMaximaal)->page());
+    ASSERT_NE(maximaal, nullptr);
+    EXPECT_EQ(maximaal->verlaten, 1);
+    EXPECT_TRUE(maximaal->laatstTerug);
 }
 
 TEST_F(ScenarioItemProcess, AJumpToTheTabStopsAtTheCollateralChoice)
@@ -456,6 +485,10 @@ TEST_F(ScenarioItemProcess, AJumpToTheTabStopsAtTheCollateralChoice)
     kiesOnderpand();
     doorloop();
     ASSERT_EQ(t.wizard->View()->GetSelectedTab(), tabConstructie);
+    const auto *maximaal = dynamic_cast<const NepKindT *>(process->Slot(slotMaximaal)->page());
+    ASSERT_NE(maximaal, nullptr);
+    EXPECT_EQ(maximaal->verlaten, 1);
+    EXPECT_FALSE(maximaal->laatstTerug) << "left going forward";
     ASSERT_TRUE(t.wizard->CanChangeTab());
     t.wizard->SelectTabPage(tabHypotheek);
     t.run();

@@ -13,7 +13,7 @@
 #include "pages/mortgage/addon/ZachteCriteriaPage.h"
 #include "pages/dashboard/InventarisatiePage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
-#include "pages/mortgage/MaximaalOverzichtPage.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
 
 namespace dashboard_walk {
 
@@ -32,7 +32,7 @@ inline void voorbijAanvullingen(ProgramWizardTest &aTest)
         if (aTest.page<AankoopBestaandeBouwGegevensPageControllerT>() ||
             aTest.page<VerbouwinggegevensPageControllerT>() ||
             aTest.page<ZachteCriteriaInventarisatiePage1ControllerT>() ||
-            aTest.page<MaximaalOverzichtPageControllerT>())
+            aTest.page<MaximaalPageControllerT>())
             aTest.forward();
 }
 

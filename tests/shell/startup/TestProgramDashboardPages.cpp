@@ -15,7 +15,7 @@
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "analysis/maximum/MaximaalCalculationResult.h"
-#include "pages/mortgage/MaximaalOverzichtPage.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 
@@ -195,12 +195,13 @@ TEST_F(ProgramDashboardPages, ACalculationShowsTheDashboardFirstAndTheAddOnPages
 
     // The step ends on the maximum over all lenders, calculated on entering
     // from the program's product database and lender rules.
-    auto *maximaal = page<MaximaalOverzichtPageControllerT>();
+    auto *maximaal = page<MaximaalPageControllerT>();
     ASSERT_NE(maximaal, nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(view.Tabs()->currentIndex(), tabHypotheek);
     EXPECT_EQ(maximaal->Plane().getPageCode(), QStringLiteral("M.1"));
     ASSERT_NE(maximaal->Resultaten(), nullptr) << maximaal->Plane().Form().lblMelding->text().toStdString();
-    EXPECT_EQ(maximaal->Plane().Form().lstResultaten->topLevelItemCount(), maximaal->Resultaten()->Count());
+    // One grid row per arrangement under the header.
+    EXPECT_EQ(maximaal->RijAantal() - 1, maximaal->Resultaten()->Count());
     EXPECT_GT(maximaal->Resultaten()->Count(), 0);
     {
         SCOPED_TRACE("M.1");

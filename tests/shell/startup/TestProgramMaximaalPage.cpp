@@ -1,0 +1,206 @@
+// The program's road to the maximum page M.1 and past it: a purchase whose
+// calculation has no arrangement yet, opened from the browse window, through
+// the collateral choice, H.1 and the advice fee to M.1, the last page of the
+// tab "Hypotheek". M.1 shows the lender grid of the shipped product database;
+// the adviser clicks another arrangement's row and goes forward: the
+// calculation keeps that arrangement and the construction tab offers its
+// loan products. The dossier is the construction tests' purchase with an
+// income of its own.
+
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "core/base/Dates.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/mortgage/addon/VerbouwinggegevensPage.h"
+#include "pages/mortgage/addon/ZachteCriteriaPage.h"
+#include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/maximum/MaximaalPage.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbInstaller.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/shell/startup/ConstructieWalk.h"
+#include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramMaximaalPage : public ProgramWizardTest
+{
+protected:
+    ProgramMaximaalPage() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(fData.isValid());
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
+    }
+    void TearDown() override
+    {
+        ProgramWizardTest::TearDown();
+        ProductDb::instance().setPath(fVorigePad);
+    }
+
+    // The purchase of "Kerkstraat 3" (a house type every shipped lender
+    // takes) for 400,000 (forced-sale value 360,000) with 200,000 of own
+    // money, without an arrangement; the client earns 6,000 a month with
+    // 8 % holiday pay.
+    static void vulDossier(NewDossierDataT &dossier)
+    {
+        HypotheekBerekeningItemDataT &item = constructie_walk::vulAankoopKerkstraat(dossier);
+        item.ArrangementId.setValue(QString());
+        BestaandeBouwDataT &aankoop = item.AankoopBestaandeBouw.getBestaandeBouw();
+        aankoop.Koopsom.setValue(400000.0);
+        aankoop.VOVWaardeNaVerbouwing.setValue(400000.0);
+        aankoop.EWWaardeNaVerbouwing.setValue(360000.0);
+        aankoop.EigenGeld.setValue(200000.0);
+        aankoop.NHG.setValue(false);
+        OnderpandItemDataT &woning =
+            dossier.HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        woning.SoortWoning.setValue(decltype(woning.SoortWoning.getValue())(1)); // a type every shipped lender takes
+        AnalyseInkomenDataT &ink = dossier.HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+        ink.maakStandaardLoonInkomens();
+        InkomenItemDataT &loon = ink.LoonInkomensClient.getItems(0);
+        loon.Inkomen.setValue(6000.0);
+        loon.InkomenTermijn.setValue(1);
+        loon.Vakantiegeld.setValue(8.0);
+        loon.UrenPerWeek.setValue(40);
+        loon.DatumInDienst.setValue(MakeDate(1, 1, 2015));
+        ink.SpecInkomenClient.InkomenLoon.setValue(true);
+    }
+
+    // From the browse window to M.1.
+    void naarMaximaal()
+    {
+        const auto meldingen = [this] { return dialogs.texts().join('|').toStdString(); };
+        openFromBrowseWithoutMessages();
+        wizard->View()->resize(1280, 800);
+        pickAndGoForward(DossierNode::kAdviesItem);
+        dashboard_walk::voorbijDashboard(*this);
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        ASSERT_NE(keuze, nullptr) << meldingen();
+        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
+                keuze->KiesOnderpand(i);
+        forward();
+        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << meldingen();
+        forward();
+        auto *fee = page<AdviesVergoedingPageControllerT>();
+        ASSERT_NE(fee, nullptr) << meldingen();
+        fee->Plane().VastBedrag1->SetValue(1000);
+        forward();
+        for (int i = 0; i < 4 && !page<MaximaalPageControllerT>(); ++i)
+            if (page<AankoopBestaandeBouwGegevensPageControllerT>() || page<VerbouwinggegevensPageControllerT>() ||
+                page<ZachteCriteriaInventarisatiePage1ControllerT>())
+                forward();
+        ASSERT_NE(page<MaximaalPageControllerT>(), nullptr) << meldingen();
+    }
+
+    QTemporaryDir fData;
+    QString fVorigePad;
+};
+
+} // namespace
+
+TEST_F(ProgramMaximaalPage, ChoosingAnArrangementOnM1LeadsToItsProductsOnTheConstructionTab)
+{
+    // The product layer and the lender rules as start-up builds them.
+    services.startProductBuild();
+    services.waitForProductBuild();
+    naarMaximaal();
+    auto *maximaal = page<MaximaalPageControllerT>();
+    ASSERT_NE(maximaal, nullptr);
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek);
+    EXPECT_EQ(maximaal->Plane().getPageCode(), QStringLiteral("M.1"));
+    EXPECT_EQ(maximaal->Plane().TitleCaption->GetCaption(), MaximaalPageControllerT::kTitel);
+    EXPECT_TRUE(maximaal->Plane().DescriptionCaption->GetCaption().startsWith(QStringLiteral("Benodigd bedrag is ")));
+
+    // The grid of the shipped arrangements that offer the purchase.
+    const MaximaalGridT &grid = maximaal->Grid();
+    ASSERT_NE(maximaal->Resultaten(), nullptr) << maximaal->Plane().Form().lblMelding->text().toStdString();
+    ASSERT_GT(maximaal->Resultaten()->Count(), 1);
+    ASSERT_EQ(maximaal->RijAantal() - 1, maximaal->Resultaten()->Count());
+    QStringList ids;
+    for (int r = 1; r < maximaal->RijAantal(); ++r)
+        ids << grid.Cel(mkID, r);
+    EXPECT_TRUE(ids.contains(QStringLiteral("KL"))) << ids.join('|').toStdString();
+    ASSERT_TRUE(ids.contains(QStringLiteral("OB"))) << ids.join('|').toStdString();
+    EXPECT_FALSE(ids.contains(QStringLiteral("VH"))) << "lender 355 never takes part";
+    EXPECT_TRUE(grid.Toont(mkMarktwaarde)) << "a purchase shows the loan-to-value";
+    EXPECT_EQ(grid.Cel(mkMarktwaarde, 1).isEmpty(), false);
+    // The possible arrangements come first; without an arrangement the
+    // first row is chosen.
+    EXPECT_EQ(grid.Cel(mkExplain, 1), QStringLiteral("1"));
+    EXPECT_EQ(maximaal->GekozenId(), ids.value(0));
+    EXPECT_TRUE(maximaal->Mogelijk());
+
+    {
+        SCOPED_TRACE("M.1");
+        QApplication::processEvents();
+        QList<QGroupBox *> groepen;
+        for (QGroupBox *g : wizard->View()->Tabs()->widget(tabHypotheek)->findChildren<QGroupBox *>())
+            if (g->isVisible())
+                groepen << g;
+        ASSERT_FALSE(groepen.isEmpty());
+        page_layout::expectTidy(groepen);
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (!file.isEmpty())
+            EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"),
+                                                                          QStringLiteral("-M1.png"))));
+    }
+
+    // The adviser clicks the row of "OB" and goes forward.
+    QTableWidget &tabel = *maximaal->Plane().Form().MainGrid;
+    const int rij = int(ids.indexOf(QStringLiteral("OB")));
+    const QModelIndex cel = tabel.model()->index(rij, grid.GridKolom(mkProduct));
+    tabel.scrollTo(cel);
+    QTest::mouseClick(tabel.viewport(), Qt::LeftButton, {}, tabel.visualRect(cel).center());
+    EXPECT_EQ(maximaal->GekozenId(), QStringLiteral("OB"));
+    EXPECT_TRUE(maximaal->RijGekozen());
+    EXPECT_TRUE(maximaal->Mogelijk()) << grid.Cel(mkInformatie, rij + 1).toStdString();
+    forward();
+
+    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
+    HypotheekBerekeningItemDataT *item = wizard->GetBerekeningItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->ArrangementId.getValue(), QStringLiteral("OB"));
+    EXPECT_EQ(item->MaximaalhypLooptijd.getValue(), 30);
+    EXPECT_EQ(item->MaximaalRenteVastPeriode.getValue(), 11);
+    const QStringList producten = overzicht->Plane().GetLening(0)->GetItems();
+    EXPECT_TRUE(producten.contains(QStringLiteral("Oranjebank Annuiteitenhypotheek"))) << producten.join('|').toStdString();
+    EXPECT_FALSE(producten.contains(QStringLiteral("Kustlicht Annuiteitenhypotheek")))
+        << producten.join('|').toStdString();
+}
+
+TEST_F(ProgramMaximaalPage, GoingBackFromM1KeepsTheCalculationsArrangement)
+{
+    services.startProductBuild();
+    services.waitForProductBuild();
+    naarMaximaal();
+    auto *maximaal = page<MaximaalPageControllerT>();
+    ASSERT_NE(maximaal, nullptr);
+    ASSERT_FALSE(maximaal->GekozenId().isEmpty());
+    wizard->View()->BackButton()->click();
+    run();
+    EXPECT_EQ(page<MaximaalPageControllerT>(), nullptr);
+    HypotheekBerekeningItemDataT *item = wizard->GetBerekeningItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->ArrangementId.getValue(), QString()) << "only going forward stores the choice";
+}
