@@ -57,8 +57,8 @@ bool LosseProductenKinderenT::heeft(int aSlot) const
 const LosseProductenKinderenT &LosseProductenKinderenT::programma()
 {
     // The product processes of term life, funeral, income protection,
-    // annuity and mixed insurance join here, one line each, when they are
-    // built.
+    // annuity and mixed insurance lie above this library: the program puts
+    // them in its own list.
     static const LosseProductenKinderenT kinderen;
     return kinderen;
 }
@@ -146,7 +146,7 @@ void LosseProductenProcessControllerT::LeaveChild(const WizardChildT &aChild, bo
         kind->VerlaatLosProduct();
 }
 
-void AddLosseProductenStap(HuidigeSituatieProcessControllerT &aSituatie)
+void AddLosseProductenStap(HuidigeSituatieProcessControllerT &aSituatie, const LosseProductenKinderenT &aKinderen)
 {
-    aSituatie.AddTab(tabLosseProducten, std::make_unique<LosseProductenProcessControllerT>());
+    aSituatie.AddTab(tabLosseProducten, std::make_unique<LosseProductenProcessControllerT>(aKinderen));
 }

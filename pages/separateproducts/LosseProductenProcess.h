@@ -67,7 +67,9 @@ public:
     using FabriekT = std::function<std::unique_ptr<WizardProcessControllerT>()>;
     void zet(LosProductSlotT aSlot, FabriekT aFabriek);
     bool heeft(int aSlot) const;
-    // The program's list; empty until the product processes are built.
+    // The list of this library: empty, for the product processes live in the
+    // libraries above it; the program gives its own list to
+    // AddLosseProductenStap.
     static const LosseProductenKinderenT &programma();
 
 private:
@@ -103,5 +105,7 @@ private:
     std::array<int, kLosProductSlots + 1> fSlotIndex{};
 };
 
-// Places the step on the wizard's tab "Losse Producten".
-void AddLosseProductenStap(HuidigeSituatieProcessControllerT &aSituatie);
+// Places the step on the wizard's tab "Losse Producten", with the product
+// processes of the list.
+void AddLosseProductenStap(HuidigeSituatieProcessControllerT &aSituatie,
+                           const LosseProductenKinderenT &aKinderen = LosseProductenKinderenT::programma());

@@ -64,6 +64,7 @@
 #include "pages/construction/ConstructieProcess.h"
 #include "pages/dashboard/HypotheekStap.h"
 #include "pages/separateproducts/LosseProductenProcess.h"
+#include "pages/products/annuities/LijfrentesProcess.h"
 #include "pages/orientation/OrientatieProcess.h"
 #include "pages/income/BeroepenTabel.h"
 #include "pages/provisions/BestaandeLevenPolisPage.h"
@@ -103,6 +104,18 @@ bool LoginControllerServiceT::run()
 
 namespace {
 
+// The product processes of the tab "Losse Producten" that the program has,
+// each in the slot of its kind.
+const LosseProductenKinderenT &programLosseProducten()
+{
+    static const LosseProductenKinderenT kinderen = [] {
+        LosseProductenKinderenT k;
+        k.zet(slotLosLijfrente, &MaakLosseLijfrente);
+        return k;
+    }();
+    return kinderen;
+}
+
 // Opening a calculation from the browse window (and from a start-up script
 // through it) into the advice wizard.
 OpenBerekeningServicesT programOpenBerekeningServices()
@@ -119,7 +132,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         AddHypotheekStap(aSituatie);
         AddConstructieStap(aSituatie);
         AddEDRStap(aSituatie);
-        AddLosseProductenStap(aSituatie);
+        AddLosseProductenStap(aSituatie, programLosseProducten());
         AddOrientatieStap(aSituatie);
     };
     return services;
