@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-const QString JaarruimteCalculatorT::kMaxPremiegrondslag =
-    QStringLiteral("(gemaximeerd obv maximale premiegrondslag)");
-const QString JaarruimteCalculatorT::kJaarruimteJaar = QStringLiteral("(gemaximeerd obv jaarruimte desbetreffende jaar)");
+const QString JaarruimteCalculatorT::kMaxPremiegrondslag = QStringLiteral("(gemaximeerd obv maximale premiegrondslag)");
+const QString JaarruimteCalculatorT::kJaarruimteJaar =
+    QStringLiteral("(gemaximeerd obv jaarruimte desbetreffende jaar)");
 const QString JaarruimteCalculatorT::kMaxReservering55Plus =
     QStringLiteral("(gemaximeerd obv maximale reserveringsruimte 55+)");
 const QString JaarruimteCalculatorT::kMaxReservering55Min =

@@ -24,13 +24,12 @@ public:
     // maximum basis) times the year's percentage, less factor A times the
     // year's multiplier, less the other reservations. -1 for a position
     // outside the table.
-    double berekenJaarruimte(int aJaar, QString &aMelding, double anAFactor, double anInkomen,
-                             double anOverige) const;
+    double berekenJaarruimte(int aJaar, QString &aMelding, double anAFactor, double anInkomen, double anOverige) const;
     // The reservation room that the earlier year at position aJaar still
     // offers: that year's room (without factor A), at most this year's room
     // and at most the age's cap, less the room already used.
-    double berekenReserveringsruimte(int aJaar, QString &aMelding, double anInkomen, double anOverige,
-                                     bool is55Plus, double aBenut) const;
+    double berekenReserveringsruimte(int aJaar, QString &aMelding, double anInkomen, double anOverige, bool is55Plus,
+                                     double aBenut) const;
 
     // Shows the standalone dialog modally on the program's figures.
     void toonDialoog() const;

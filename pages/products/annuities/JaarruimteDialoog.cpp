@@ -19,14 +19,14 @@ namespace {
 
 constexpr int kAantalJaren = 13;
 
-TQDWCustomNumEdit *bedragVeld(QWidget *aOuder, const QString &aNaam)
+TQDWCustomNumEdit *dialoogBedragVeld(QWidget *aOuder, const QString &aNaam)
 {
     auto *veld = new TEuroControlEx(aOuder);
     veld->setObjectName(aNaam);
     return veld;
 }
 
-double waarde(const TQDWCustomNumEdit *aVeld)
+double dialoogWaarde(const TQDWCustomNumEdit *aVeld)
 {
     return aVeld->EditValue().value_or(0.0);
 }
@@ -76,18 +76,20 @@ void TFormJaarRuimte::bouwForm()
     cmbxJaar = new QComboBox(grpJaarruimte);
     cmbxJaar->setObjectName(QStringLiteral("cmbxJaar"));
     regel(QStringLiteral("Jaar"), cmbxJaar);
-    editWinstUitOnderneming = bedragVeld(grpJaarruimte, QStringLiteral("editWinstUitOnderneming"));
+    editWinstUitOnderneming = dialoogBedragVeld(grpJaarruimte, QStringLiteral("editWinstUitOnderneming"));
     regel(QStringLiteral("Winst uit onderneming"), editWinstUitOnderneming);
-    edtInkomenUitTegenwoordigeArbeid = bedragVeld(grpJaarruimte, QStringLiteral("edtInkomenUitTegenwoordigeArbeid"));
+    edtInkomenUitTegenwoordigeArbeid =
+        dialoogBedragVeld(grpJaarruimte, QStringLiteral("edtInkomenUitTegenwoordigeArbeid"));
     regel(QStringLiteral("Inkomen uit tegenwoordige dienstbetrekking"), edtInkomenUitTegenwoordigeArbeid);
-    edtBelasteOverigeWerkzaamheden = bedragVeld(grpJaarruimte, QStringLiteral("edtBelasteOverigeWerkzaamheden"));
+    edtBelasteOverigeWerkzaamheden = dialoogBedragVeld(grpJaarruimte, QStringLiteral("edtBelasteOverigeWerkzaamheden"));
     regel(QStringLiteral("Belastbaar resultaat overige werkzaamheden"), edtBelasteOverigeWerkzaamheden);
-    edtBelastbarePeriodiekeUitkering = bedragVeld(grpJaarruimte, QStringLiteral("edtBelastbarePeriodiekeUitkering"));
+    edtBelastbarePeriodiekeUitkering =
+        dialoogBedragVeld(grpJaarruimte, QStringLiteral("edtBelastbarePeriodiekeUitkering"));
     regel(QStringLiteral("Belastbare periodieke uitkeringen en verstrekkingen"), edtBelastbarePeriodiekeUitkering);
-    edtFOR = bedragVeld(grpJaarruimte, QStringLiteral("edtFOR"));
+    edtFOR = dialoogBedragVeld(grpJaarruimte, QStringLiteral("edtFOR"));
     regel(QStringLiteral("Oudedagsreserve (toename minus afname)"), edtFOR);
     edtBetaaldePensioenPremiesUitSpaarloon =
-        bedragVeld(grpJaarruimte, QStringLiteral("edtBetaaldePensioenPremiesUitSpaarloon"));
+        dialoogBedragVeld(grpJaarruimte, QStringLiteral("edtBetaaldePensioenPremiesUitSpaarloon"));
     regel(QStringLiteral("Vrijwillige betaalde pensioenpremie uit spaarloon"), edtBetaaldePensioenPremiesUitSpaarloon);
     edtAFactor = new TQDWCustomNumEdit(grpJaarruimte);
     edtAFactor->setObjectName(QStringLiteral("edtAFactor"));
@@ -134,13 +136,13 @@ void TFormJaarRuimte::zetAFactorOpmaak(bool aHuidigJaar)
 
 double TFormJaarRuimte::inkomen() const
 {
-    return waarde(editWinstUitOnderneming) + waarde(edtInkomenUitTegenwoordigeArbeid)
-           + waarde(edtBelasteOverigeWerkzaamheden) + waarde(edtBelastbarePeriodiekeUitkering);
+    return dialoogWaarde(editWinstUitOnderneming) + dialoogWaarde(edtInkomenUitTegenwoordigeArbeid) +
+           dialoogWaarde(edtBelasteOverigeWerkzaamheden) + dialoogWaarde(edtBelastbarePeriodiekeUitkering);
 }
 
 double TFormJaarRuimte::overigeReserveringen() const
 {
-    return waarde(edtFOR) + waarde(edtBetaaldePensioenPremiesUitSpaarloon);
+    return dialoogWaarde(edtFOR) + dialoogWaarde(edtBetaaldePensioenPremiesUitSpaarloon);
 }
 
 void TFormJaarRuimte::herbereken()
@@ -162,10 +164,11 @@ void TFormJaarRuimte::herbereken()
     lblAFactor->setText(huidigJaar ? kAFactor : kBenutteJaarruimte);
     zetAFactorOpmaak(huidigJaar);
     if (huidigJaar)
-        ruimte = fCalculator.berekenJaarruimte(0, melding, waarde(edtAFactor), inkomen(), overigeReserveringen());
+        ruimte =
+            fCalculator.berekenJaarruimte(0, melding, dialoogWaarde(edtAFactor), inkomen(), overigeReserveringen());
     else
         ruimte = fCalculator.berekenReserveringsruimte(k, melding, inkomen(), overigeReserveringen(),
-                                                       chkbx55->isChecked(), waarde(edtAFactor));
+                                                       chkbx55->isChecked(), dialoogWaarde(edtAFactor));
     lblJaarRuimteInfo->setText(melding);
     lbl55->setVisible(!huidigJaar);
     chkbx55->setVisible(!huidigJaar);

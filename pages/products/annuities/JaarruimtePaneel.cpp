@@ -45,17 +45,17 @@ QPushButton *paneelKnop(QWidget *aOuder, const QString &aTekst, const QString &a
     return knop;
 }
 
-double bedrag(const TQDWCustomNumEdit *aVeld)
+double paneelWaarde(const TQDWCustomNumEdit *aVeld)
 {
     return aVeld->EditValue().value_or(0.0);
 }
 
-QString kaal(double aBedrag)
+QString paneelKaal(double aBedrag)
 {
     return FormatBedragKaal(aBedrag, true);
 }
 
-void zetInvoer(TQDWCustomNumEdit *aVeld, bool anInvoer)
+void paneelInvoer(TQDWCustomNumEdit *aVeld, bool anInvoer)
 {
     aVeld->setEnabled(anInvoer);
     aVeld->setReadOnly(!anInvoer);
@@ -229,9 +229,9 @@ void JaarruimtePaneelT::laadJaar()
     }
     // This year's income is the dossier's; an earlier year's the adviser
     // types.
-    zetInvoer(edtJaarinkomen, !ditJaar);
-    zetInvoer(edtZelfstandig, !ditJaar);
-    zetInvoer(edtAFactor, true);
+    paneelInvoer(edtJaarinkomen, !ditJaar);
+    paneelInvoer(edtZelfstandig, !ditJaar);
+    paneelInvoer(edtAFactor, true);
 }
 
 void JaarruimtePaneelT::BerekenRuimte()
@@ -244,24 +244,24 @@ void JaarruimtePaneelT::BerekenRuimte()
         // Without a date of birth the lower cap holds.
         is55Plus = geboren > 0 && WholeYearsBetween(Today(), geboren) >= kLeeftijd55;
     }
-    const double inkomen = bedrag(edtJaarinkomen) + bedrag(edtZelfstandig) + bedrag(edtInkomenOverig);
-    const double overige = bedrag(edtPensioenPremie);
+    const double inkomen = paneelWaarde(edtJaarinkomen) + paneelWaarde(edtZelfstandig) + paneelWaarde(edtInkomenOverig);
+    const double overige = paneelWaarde(edtPensioenPremie);
     const int k = jaarIndex();
     QString melding;
     if (k == 0) {
         fJaarruimteDitJaar =
-            std::max(0.0, fCalculator.berekenJaarruimte(0, melding, bedrag(edtAFactor), inkomen, overige));
+            std::max(0.0, fCalculator.berekenJaarruimte(0, melding, paneelWaarde(edtAFactor), inkomen, overige));
         fMaxReserveringDitJaar =
             std::max(0.0, fCalculator.berekenReserveringsruimte(0, melding, inkomen, overige, is55Plus, 0));
         fGetoondeRuimte = fJaarruimteDitJaar;
     } else {
         // For an earlier year the factor-A field holds the room already used.
-        fGetoondeRuimte = std::max(
-            0.0, fCalculator.berekenReserveringsruimte(k, melding, inkomen, overige, is55Plus, bedrag(edtAFactor)));
+        fGetoondeRuimte = std::max(0.0, fCalculator.berekenReserveringsruimte(k, melding, inkomen, overige, is55Plus,
+                                                                              paneelWaarde(edtAFactor)));
     }
-    lblJaarruimteBedrag->setText(kaal(fGetoondeRuimte));
+    lblJaarruimteBedrag->setText(paneelKaal(fGetoondeRuimte));
     if (k == 0)
-        lblJaarRuimteNuBedrag->setText(kaal(fJaarruimteDitJaar));
+        lblJaarRuimteNuBedrag->setText(paneelKaal(fJaarruimteDitJaar));
     btnKopieerRuimte->setVisible(k != 0);
     if (!(fJaarruimteDitJaar > 0))
         toonPrompt();
@@ -281,14 +281,14 @@ void JaarruimtePaneelT::Samenvatting()
 {
     double som = 0;
     for (const TQDWCustomNumEdit *veld : edtJaarMin)
-        som += bedrag(veld);
+        som += paneelWaarde(veld);
     fBenutteReservering = std::min(som, fMaxReserveringDitJaar);
-    lblMaxResRuimteNubedrag->setText(fBenutteReservering < 0 ? prompt() : kaal(fBenutteReservering));
+    lblMaxResRuimteNubedrag->setText(fBenutteReservering < 0 ? prompt() : paneelKaal(fBenutteReservering));
     const double totaal = fBenutteReservering + fJaarruimteDitJaar;
     if (totaal >= 0) {
         const double heel = std::trunc(totaal);
-        lblMaxAftrekbaarPremiesBedrag->setText(kaal(heel) + QStringLiteral("  (") + kaal(std::trunc(heel / 12))
-                                               + QStringLiteral(" per maand)"));
+        lblMaxAftrekbaarPremiesBedrag->setText(paneelKaal(heel) + QStringLiteral("  (") +
+                                               paneelKaal(std::trunc(heel / 12)) + QStringLiteral(" per maand)"));
     } else {
         lblMaxAftrekbaarPremiesBedrag->setText(prompt());
     }

@@ -1,8 +1,8 @@
 #include "pages/products/annuities/LijfrenteProducten.h"
 
+#include "core/model/ModelFields.h"
 #include "pages/provisions/PolisProductBron.h"
 #include "products/constants/ProductInfo.h"
-#include "core/model/ModelFields.h"
 #include "products/controller/BlackboxController.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
@@ -10,8 +10,8 @@
 
 bool IsVrijeInvoerLijfrente(const QString &aCode)
 {
-    return aCode == kVrijeInvoerLijfrenteOpbouw || aCode == kVrijeInvoerLijfrenteUitkering
-           || aCode == kVrijeInvoerBancairOpbouw || aCode == kVrijeInvoerBancairUitkering;
+    return aCode == kVrijeInvoerLijfrenteOpbouw || aCode == kVrijeInvoerLijfrenteUitkering ||
+           aCode == kVrijeInvoerBancairOpbouw || aCode == kVrijeInvoerBancairUitkering;
 }
 
 // --- the products ----------------------------------------------------------------------

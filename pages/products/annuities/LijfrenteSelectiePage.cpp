@@ -79,7 +79,6 @@ void LijfrentesSelectiePageControllerT::StoreData()
     LijfrenteSelectieViewPlaneT &p = Plane();
     LijfrenteDataT &l = *fLijfrente;
     fOpbouw.Bewaar(*p.opbouw, fProducten, l.OpbouwProductID, l.OpbouwProductNaam, l.OpbouwMaatschappij);
-    fUitkering.Bewaar(*p.uitkering, fProducten, l.UitkeringProductID, l.UitkeringProductNaam,
-                      l.UitkeringMaatschappij);
+    fUitkering.Bewaar(*p.uitkering, fProducten, l.UitkeringProductID, l.UitkeringProductNaam, l.UitkeringMaatschappij);
     l.isBancair.setValue(fBancair);
 }

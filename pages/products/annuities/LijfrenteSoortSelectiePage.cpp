@@ -72,8 +72,8 @@ LijfrenteSoortSelectieViewPlaneT::LijfrenteSoortSelectieViewPlaneT()
 {
     fForm = static_cast<TfrmLijfrenteSoortSelectie *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
-    soort = AddControl(
-        EnumerationControlAdapterDecoratorT::make<LijfrenteSoortControlAdapterT>(fForm->rdgrpLijfrenteSoorten, nullptr, nullptr));
+    soort = AddControl(EnumerationControlAdapterDecoratorT::make<LijfrenteSoortControlAdapterT>(
+        fForm->rdgrpLijfrenteSoorten, nullptr, nullptr));
     soort->setAllowedValues(aangeboden());
     const auto lijst = [&](const char *aNaam) {
         const QString naam = QLatin1String(aNaam);
@@ -202,11 +202,12 @@ void LijfrentesSoortSelectiePageControllerT::StoreData()
     LijfrenteDataT &l = *fLijfrente;
     const bool opbouw = rij.productSoort == kLijfrenteOpbouw;
     if (opbouw)
-        lijst(rij.waarde).Bewaar(p.Lijst(rij.waarde), fProducten, l.OpbouwProductID, l.OpbouwProductNaam,
-                                 l.OpbouwMaatschappij);
+        lijst(rij.waarde)
+            .Bewaar(p.Lijst(rij.waarde), fProducten, l.OpbouwProductID, l.OpbouwProductNaam, l.OpbouwMaatschappij);
     else
-        lijst(rij.waarde).Bewaar(p.Lijst(rij.waarde), fProducten, l.UitkeringProductID, l.UitkeringProductNaam,
-                                 l.UitkeringMaatschappij);
+        lijst(rij.waarde)
+            .Bewaar(p.Lijst(rij.waarde), fProducten, l.UitkeringProductID, l.UitkeringProductNaam,
+                    l.UitkeringMaatschappij);
     (opbouw ? l.UitkeringProductID : l.OpbouwProductID).setValue(QString());
     l.isBancair.setValue(rij.bancair);
     l.isOpbouw.setValue(opbouw);

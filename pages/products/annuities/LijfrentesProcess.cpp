@@ -17,8 +17,8 @@ constexpr int kLosProductLijfrente = 4;
 
 bool IsLosseLijfrenteDossier(const NewDossierDataT *aDossier)
 {
-    return aDossier && aDossier->getDossierMode() == dmLosProduct
-           && aDossier->getLosProductSoort() == kLosProductLijfrente;
+    return aDossier && aDossier->getDossierMode() == dmLosProduct &&
+           aDossier->getLosProductSoort() == kLosProductLijfrente;
 }
 
 bool LijfrenteSlotOvergeslagen(int aSlot, const LijfrenteDataT &aLijfrente, bool aLosseLijfrente)

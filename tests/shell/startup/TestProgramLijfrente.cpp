@@ -11,12 +11,14 @@
 #include "pages/products/annuities/LijfrenteUitkeringCalculator.h"
 #include "shell/advice/NewDossierMain.h"
 #include "ui/adapters/AdapterWidgets.h"
+#include "ui/controls/DravelinControls.h"
 #include "ui/controls/FormRunner.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSpinBox>
 
 #include "tests/shell/startup/ProgramVoorzieningenTest.h"
 
@@ -31,9 +33,8 @@ class ProgramLijfrente : public ProgramVoorzieningenTest
 protected:
     void SetUp() override
     {
-        start(QStringLiteral("Losse lijfrente"), QStringLiteral("Visser"), [](NewDossierDataT &dossier) {
-            dossier.LosseProducten.getObject().Lijfrentes.addNew();
-        });
+        start(QStringLiteral("Losse lijfrente"), QStringLiteral("Visser"),
+              [](NewDossierDataT &dossier) { dossier.LosseProducten.getObject().Lijfrentes.addNew(); });
     }
     LijfrentesSoortSelectiePageControllerT *soortPagina() const
     {
@@ -115,8 +116,8 @@ TEST_F(ProgramLijfrente, ScreenshotOfTheKindPage)
 TEST_F(ProgramLijfrente, TheAdviceWizardsMenuOpensTheRoomAndPayoutCalculators)
 {
     openFromBrowseWithoutMessages();
-    QAction *jaarruimte = wizard->View()->MenuItem(QStringLiteral("H&ulpberekeningen"),
-                                                   QStringLiteral("Jaarruimte/reserveringsruimte"));
+    QAction *jaarruimte =
+        wizard->View()->MenuItem(QStringLiteral("H&ulpberekeningen"), QStringLiteral("Jaarruimte/reserveringsruimte"));
     QAction *uitkering =
         wizard->View()->MenuItem(QStringLiteral("H&ulpberekeningen"), QStringLiteral("Lijfrente uitkering"));
     ASSERT_NE(jaarruimte, nullptr);
@@ -129,7 +130,8 @@ TEST_F(ProgramLijfrente, TheAdviceWizardsMenuOpensTheRoomAndPayoutCalculators)
 
 TEST_F(ProgramLijfrente, TheBrowseWindowsMenuOpensThemToo)
 {
-    for (const QString &item : {QStringLiteral("Jaarruimte/reserveringsruimte"), QStringLiteral("Lijfrente uitkering")}) {
+    for (const QString &item :
+         {QStringLiteral("Jaarruimte/reserveringsruimte"), QStringLiteral("Lijfrente uitkering")}) {
         QAction *action = browse->form()->action(QStringLiteral("H&ulpberekeningen"), item);
         ASSERT_NE(action, nullptr) << item.toStdString();
         EXPECT_TRUE(action->isEnabled()) << item.toStdString();
@@ -158,7 +160,9 @@ TEST_F(ProgramLijfrente, ScreenshotsOfTheDialogs)
         aDialoog.hide();
         return int(QDialog::Accepted);
     });
-    browse->form()->action(QStringLiteral("H&ulpberekeningen"), QStringLiteral("Jaarruimte/reserveringsruimte"))->trigger();
+    browse->form()
+        ->action(QStringLiteral("H&ulpberekeningen"), QStringLiteral("Jaarruimte/reserveringsruimte"))
+        ->trigger();
     browse->form()->action(QStringLiteral("H&ulpberekeningen"), QStringLiteral("Lijfrente uitkering"))->trigger();
     EXPECT_EQ(runner.shown(), (QStringList{"FormJaarRuimte", "frmLijfrenteUitkering"}));
 }

@@ -26,7 +26,7 @@ namespace {
 // Current year: franchise 10,000 and income up to 110,000 (a premium basis
 // of at most 100,000); caps 8,000 and 13,800. Row 0's own franchise and
 // maximum differ, so the current year's room shows which it used.
-JaarruimteCijfersT testCijfers()
+JaarruimteCijfersT jaarruimteTestCijfers()
 {
     JaarruimteCijfersT c;
     c.franchise = 10000;
@@ -44,7 +44,7 @@ JaarruimteCijfersT testCijfers()
 class Jaarruimte : public ::testing::Test
 {
 protected:
-    JaarruimteCalculatorT calculator{testCijfers()};
+    JaarruimteCalculatorT calculator{jaarruimteTestCijfers()};
     QString melding = QStringLiteral("vorige melding");
 };
 
@@ -159,7 +159,7 @@ protected:
     double resultaat() const { return dialoog.edtJaarruimte->EditValue().value_or(-99); }
 
     ScopedClockOverrideT klok{MakeDate(3, 2, 2026) + 0.4};
-    JaarruimteCalculatorT calculator{testCijfers()};
+    JaarruimteCalculatorT calculator{jaarruimteTestCijfers()};
     TFormJaarRuimte dialoog{calculator};
 };
 
@@ -229,7 +229,7 @@ TEST(JaarruimteToonDialoog, ShowsTheDialogModally)
         getoond << aDialoog.windowTitle();
         return int(QDialog::Accepted);
     });
-    JaarruimteCalculatorT(testCijfers()).toonDialoog();
+    JaarruimteCalculatorT(jaarruimteTestCijfers()).toonDialoog();
     EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("FormJaarRuimte")});
     EXPECT_EQ(getoond, QStringList{QStringLiteral("Jaarruimte")});
 }
@@ -253,7 +253,7 @@ protected:
 
     ScopedClockOverrideT klok{MakeDate(3, 2, 2026) + 0.4};
     HuidigeSituatieFieldT hs{QStringLiteral("HuidigeSituatie")};
-    JaarruimtePaneelT paneel{JaarruimteCalculatorT(testCijfers()), nullptr};
+    JaarruimtePaneelT paneel{JaarruimteCalculatorT(jaarruimteTestCijfers()), nullptr};
     QStringList meldingen;
 };
 
@@ -261,7 +261,8 @@ TEST_F(JaarruimtePaneel, ThePromptNamesTheCurrentYear)
 {
     const QString prompt = QStringLiteral("Bereken jaarruimte 2026");
     EXPECT_EQ(paneel.prompt(), prompt);
-    for (QLabel *l : {paneel.lblJaarRuimteNuBedrag, paneel.lblMaxResRuimteNubedrag, paneel.lblMaxAftrekbaarPremiesBedrag})
+    for (QLabel *l :
+         {paneel.lblJaarRuimteNuBedrag, paneel.lblMaxResRuimteNubedrag, paneel.lblMaxAftrekbaarPremiesBedrag})
         EXPECT_EQ(l->text(), prompt);
     ASSERT_EQ(paneel.cmbxJaar->count(), 8);
     EXPECT_EQ(paneel.cmbxJaar->itemText(7), QStringLiteral("2019"));
@@ -292,7 +293,8 @@ TEST_F(JaarruimtePaneel, AnEarlierYearBeforeThisYearLeavesThePrompts)
     paneel.BerekenRuimte();
     EXPECT_EQ(paneel.lblJaarruimteBedrag->text(), QStringLiteral("€ 6.900"));
     EXPECT_FALSE(paneel.btnKopieerRuimte->isHidden());
-    for (QLabel *l : {paneel.lblJaarRuimteNuBedrag, paneel.lblMaxResRuimteNubedrag, paneel.lblMaxAftrekbaarPremiesBedrag})
+    for (QLabel *l :
+         {paneel.lblJaarRuimteNuBedrag, paneel.lblMaxResRuimteNubedrag, paneel.lblMaxAftrekbaarPremiesBedrag})
         EXPECT_EQ(l->text(), paneel.prompt());
 }
 

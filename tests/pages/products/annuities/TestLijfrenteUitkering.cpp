@@ -20,12 +20,12 @@ namespace {
 
 constexpr double kRente = 0.03;
 
-LijfrenteUitkeringCalculatorT::RenteT rente()
+LijfrenteUitkeringCalculatorT::RenteT uitkeringRente()
 {
     return [] { return kRente; };
 }
 
-QStringList items(const QComboBox &aLijst)
+QStringList lijstItems(const QComboBox &aLijst)
 {
     QStringList r;
     for (int i = 0; i < aLijst.count(); ++i)
@@ -35,11 +35,11 @@ QStringList items(const QComboBox &aLijst)
 
 TEST(LijfrenteUitkering, LifelongIsEstimatedAsTwentyFiveYears)
 {
-    LijfrenteUitkeringCalculatorT c(false, 100000, rente());
+    LijfrenteUitkeringCalculatorT c(false, 100000, uitkeringRente());
     TfrmLijfrenteUitkering &f = c.form();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Lijfrente uitkering"));
     EXPECT_EQ(f.lblPaginaNummer->text(), QStringLiteral("S.2"));
-    ASSERT_EQ(items(*f.cbxLooptijd), LijfrenteLooptijden());
+    ASSERT_EQ(lijstItems(*f.cbxLooptijd), LijfrenteLooptijden());
     ASSERT_EQ(LijfrenteLooptijden().size(), 22);
     EXPECT_EQ(LijfrenteLooptijden().at(1), QStringLiteral("25 Jaar"));
     EXPECT_EQ(LijfrenteLooptijden().at(21), QStringLiteral("5 Jaar"));
@@ -67,29 +67,29 @@ class LijfrenteEigenaar : public ::testing::TestWithParam<EigenaarGevalT>
 
 TEST_P(LijfrenteEigenaar, TheTermsEndWhereABankAnnuitysPayoutMayEnd)
 {
-    LijfrenteUitkeringCalculatorT c(true, 50000, rente());
+    LijfrenteUitkeringCalculatorT c(true, 50000, uitkeringRente());
     TfrmLijfrenteUitkering &f = c.form();
     EXPECT_EQ(f.lblLeeftijd->text(), QStringLiteral("Leeftijd eigenaar"));
     EXPECT_TRUE(f.cb2Levens->isHidden());
     f.edtLeeftijd->setValue(GetParam().leeftijd);
-    const QStringList termijnen = items(*f.cbxLooptijd);
+    const QStringList termijnen = lijstItems(*f.cbxLooptijd);
     EXPECT_EQ(termijnen.value(0), QString::fromLatin1(GetParam().eerste));
     EXPECT_EQ(termijnen.last(), QStringLiteral("5 Jaar"));
     EXPECT_FALSE(termijnen.contains(QStringLiteral("Levenslang")));
     // The first term offered is the one computed.
     const int jaren = termijnen.value(0).section(QLatin1Char(' '), 0, 0).toInt();
-    EXPECT_EQ(c.uitkering(),
-              int(std::trunc(50000 / TijdelijkeLijfrenteFactor(GetParam().leeftijd, jaren, kRente))));
+    EXPECT_EQ(c.uitkering(), int(std::trunc(50000 / TijdelijkeLijfrenteFactor(GetParam().leeftijd, jaren, kRente))));
 }
 
-const EigenaarGevalT kEigenaars[] = {{65, "20 Jaar"}, {70, "20 Jaar"}, {60, "25 Jaar"}, {63, "22 Jaar"}, {18, "25 Jaar"}};
+const EigenaarGevalT kEigenaars[] = {
+    {65, "20 Jaar"}, {70, "20 Jaar"}, {60, "25 Jaar"}, {63, "22 Jaar"}, {18, "25 Jaar"}};
 
 INSTANTIATE_TEST_SUITE_P(LijfrenteUitkering, LijfrenteEigenaar, ::testing::ValuesIn(kEigenaars),
                          [](const auto &anInfo) { return "Leeftijd" + std::to_string(anInfo.param.leeftijd); });
 
 TEST(LijfrenteUitkering, AnOwnersTermStaysChosenWhileTheListStillHasIt)
 {
-    LijfrenteUitkeringCalculatorT c(true, 50000, rente());
+    LijfrenteUitkeringCalculatorT c(true, 50000, uitkeringRente());
     TfrmLijfrenteUitkering &f = c.form();
     f.edtLeeftijd->setValue(60);
     f.cbxLooptijd->setCurrentIndex(3);
@@ -110,7 +110,7 @@ TEST(LijfrenteUitkering, TheSurchargeOnTwoLivesDoublesEveryFiveYears)
     EXPECT_DOUBLE_EQ(LijfrenteTweeLevensOpslag(1, 5), 0.015);
     EXPECT_DOUBLE_EQ(LijfrenteTweeLevensOpslag(2, 15), 0.052);
 
-    LijfrenteUitkeringCalculatorT c(false, 100000, rente());
+    LijfrenteUitkeringCalculatorT c(false, 100000, uitkeringRente());
     TfrmLijfrenteUitkering &f = c.form();
     EXPECT_TRUE(f.cbxOvergang->isHidden());
     f.cbxLooptijd->setCurrentIndex(21);
@@ -130,7 +130,7 @@ TEST(LijfrenteUitkering, TheSurchargeOnTwoLivesDoublesEveryFiveYears)
 
 TEST(LijfrenteUitkering, NoPurchaseSumBuysNothing)
 {
-    LijfrenteUitkeringCalculatorT c(false, 0, rente());
+    LijfrenteUitkeringCalculatorT c(false, 0, uitkeringRente());
     c.herbereken();
     EXPECT_EQ(c.uitkering(), 0);
     EXPECT_EQ(c.form().edtUitkering->text(), QStringLiteral("0"));
@@ -138,7 +138,7 @@ TEST(LijfrenteUitkering, NoPurchaseSumBuysNothing)
 
 TEST(LijfrenteUitkering, APresetAgeFixesAgeAndLives)
 {
-    LijfrenteUitkeringCalculatorT c(false, 80000, rente());
+    LijfrenteUitkeringCalculatorT c(false, 80000, uitkeringRente());
     c.setLeeftijd(62);
     c.setLevens(2);
     bool leeftijdVrij = true;
@@ -164,7 +164,7 @@ TEST(LijfrenteUitkering, APresetAgeFixesAgeAndLives)
 
 TEST(LijfrenteUitkering, WithoutPresetsAgeAndLivesStayOpen)
 {
-    LijfrenteUitkeringCalculatorT c(false, 80000, rente());
+    LijfrenteUitkeringCalculatorT c(false, 80000, uitkeringRente());
     bool vrij = false;
     ScopedFormRunnerT runner([&](QDialog &aDialoog) {
         auto &f = static_cast<TfrmLijfrenteUitkering &>(aDialoog);

@@ -95,8 +95,9 @@ TEST_F(LosseLijfrente, OpensOnTheKindPageWithTheProductsOfEachKind)
               (QStringList{"(Geen selectie)", "Vrije invoer bancaire lijfrente", "Zuiderbank Lijfrentesparen"}));
     EXPECT_EQ(entries(*p().uitkeringVerzekering),
               (QStringList{"(Geen selectie)", "Polder Lijfrente Uitkering", "Vrije invoer lijfrenteuitkering"}));
-    EXPECT_EQ(entries(*p().uitkeringBancair),
-              (QStringList{"(Geen selectie)", "Vrije invoer bancaire lijfrenteuitkering", "Zuiderbank Lijfrente Uitkeren"}));
+    EXPECT_EQ(
+        entries(*p().uitkeringBancair),
+        (QStringList{"(Geen selectie)", "Vrije invoer bancaire lijfrenteuitkering", "Zuiderbank Lijfrente Uitkeren"}));
     for (int soort : {lkVerzekeringOpbouw, lkVerzekeringUitkering, lkBancairOpbouw, lkBancairUitkering})
         EXPECT_FALSE(p().Lijst(soort).GetVisible()) << "no kind chosen yet: " << soort;
 }
@@ -263,8 +264,8 @@ TEST_F(ScenarioLijfrente, ShowsTheProductChoiceOfEachSideAndNeverTheKindPage)
     EXPECT_EQ(p().Form().titleLabel()->text(), QStringLiteral("Bancaire lijfrente"));
     EXPECT_EQ(entries(*p().opbouw),
               (QStringList{"(Geen selectie)", "Vrije invoer bancaire lijfrente", "Zuiderbank Lijfrentesparen"}));
-    EXPECT_EQ(entries(*p().uitkering),
-              (QStringList{"(Geen selectie)", "Vrije invoer bancaire lijfrenteuitkering", "Zuiderbank Lijfrente Uitkeren"}));
+    EXPECT_EQ(entries(*p().uitkering), (QStringList{"(Geen selectie)", "Vrije invoer bancaire lijfrenteuitkering",
+                                                    "Zuiderbank Lijfrente Uitkeren"}));
     EXPECT_EQ(p().opbouw->GetItemIndex(), 0) << "the insurance product is not on the bank side";
 }
 
