@@ -120,6 +120,14 @@ inline constexpr const char *OnderpandMaximumPrijsBestaand = "_OnderpandMaximumP
 inline constexpr const char *OnderpandMaximumPrijsNieuwbouw = "_OnderpandMaximumPrijsNieuwbouw";
 inline constexpr const char *MeetelVerbouwExecutiewaardePercentage = "_MeetelVerbouwExecutiewaardePercentage";
 inline constexpr const char *RekenrenteLijfrente = "_RekenrenteLijfrente";
+// Annuity premiums of the current year: the franchise and the highest
+// income counted for the annual room ("jaarruimte"), and the most that
+// unused room of earlier years ("reserveringsruimte") may add, for someone
+// under 55 and from 55 on (the law now sets one amount for both).
+inline constexpr const char *Pensioenfranchise = "_Pensioenfranchise";
+inline constexpr const char *MaxPensioengrondslag = "_MaxPensioengrondslag";
+inline constexpr const char *MaxReserveringsruimte = "_MaxReserveringsruimte";
+inline constexpr const char *MaxReserveringsruimte55 = "_MaxReserveringsruimte55";
 inline constexpr const char *VrijstellingKVEigenWoning15 = "_VrijstellingKVEigenWoning15";
 inline constexpr const char *VrijstellingKVEigenWoning = "_VrijstellingKVEigenWoning";
 inline constexpr const char *BrutoMinimumloon = "_BrutoMinimumloon";

@@ -1365,6 +1365,9 @@ UPDATE Verzekering SET isBancair = 1, LeningGUID = 'WUHBSH' WHERE code = 'WUHSEW
 UPDATE Verzekering SET isBancair = 1, LeningGUID = 'DBBSH' WHERE code = 'DBBS';
 UPDATE Verzekering SET isBancair = 1, LeningGUID = 'WLRBSH' WHERE code = 'WLRBSP';
 UPDATE Verzekering SET isBancair = 1 WHERE code IN ('INGSEWV2X2', 'MYESEW');
+-- The bank annuities (the free-input bank annuity, bank saving for an
+-- annuity) are offered on the bank side of the annuity pages.
+UPDATE Verzekering SET isBancair = 1 WHERE code IN ('VIBL', 'VIBLU', 'NNBSO', 'NNBSU');
 UPDATE Verzekering SET LeningGUID = 'REALSPHH' WHERE code = 'REALSPH';
 UPDATE Verzekering SET LeningGUID = 'WLHSPH' WHERE code = 'WLHSP';
 UPDATE Verzekering SET LeningGUID = 'WLSSPH' WHERE code = 'WLSSP';

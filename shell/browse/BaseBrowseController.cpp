@@ -9,6 +9,8 @@
 #include "ui/wizard/GlyphsEnIconen.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "pages/inventory/IbanBicDialog.h"
+#include "pages/products/annuities/JaarruimteCalculator.h"
+#include "pages/products/annuities/LijfrenteUitkeringCalculator.h"
 #include "core/platform/Log.h"
 
 #include <QAction>
@@ -176,6 +178,8 @@ void BaseBrowseControllerT::buildMenus()
         TfrmIBANBIC dialoog;
         dialoog.execute();
     });
+    registerCommand(BrowseCommandT::AnnualRoomCalculator, [] { JaarruimteCalculatorT().toonDialoog(); });
+    registerCommand(BrowseCommandT::AnnuityPayoutCalculator, [] { ToonLijfrenteUitkering(); });
     if (fServices.officeQueryToLines)
         registerCommand(BrowseCommandT::ExportUsersCsv, [this] { exportUsersCsv(); });
     registerHeadOfficeCommands();

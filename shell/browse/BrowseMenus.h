@@ -33,6 +33,8 @@ enum class BrowseCommandT {
     ShowHistoryTP, SetHandled, DocumentsToHeadOffice, DocumentsFromHeadOffice, CheckHeadOfficeOnce,
     CheckHeadOfficePeriodic, HeadOfficeMessages, TotalOverview, MakeSnapshot, ShowSnapshotDifferences,
     PenaltyCalculator, // the penalty-interest dialog "Boeteberekening"
+    AnnualRoomCalculator,    // the annual-room dialog "Jaarruimte"
+    AnnuityPayoutCalculator, // the annuity-payout dialog "Lijfrente uitkering"
 };
 
 // Where an item lives: "toolbar", "popup", or a top-level menu's caption.

@@ -12,6 +12,8 @@
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
 #include "pages/mortgage/financing/refinancing/Boeteberekening.h"
+#include "pages/products/annuities/JaarruimteCalculator.h"
+#include "pages/products/annuities/LijfrenteUitkeringCalculator.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/MijDB.h"
 #include "shell/login/Login.h"
@@ -445,6 +447,8 @@ void OpenHypotheekWizard(std::unique_ptr<BDEObjectTreeStorageT> aStorage,
     services.rapportUitvoerFolder = aDiensten.rapportUitvoerFolder;
     services.servicerForLender = aDiensten.servicerForLender;
     services.boeteberekening = [] { ToonBoeteberekening(); };
+    services.jaarruimte = [] { JaarruimteCalculatorT().toonDialoog(); };
+    services.lijfrenteUitkering = [] { ToonLijfrenteUitkering(); };
 
     auto wizard =
         std::make_unique<HypotheekWizardControllerT>(*g->advies, services, std::move(situatie));

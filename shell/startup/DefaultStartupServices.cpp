@@ -66,6 +66,7 @@
 #include "pages/construction/ConstructieProcess.h"
 #include "pages/dashboard/HypotheekStap.h"
 #include "pages/separateproducts/LosseProductenProcess.h"
+#include "pages/products/annuities/LijfrentesProcess.h"
 #include "pages/products/termlife/RisicoverzekeringProcess.h"
 #include "pages/orientation/OrientatieProcess.h"
 #include "pages/income/BeroepenTabel.h"
@@ -113,6 +114,7 @@ const LosseProductenKinderenT &programLosseProducten()
     static const LosseProductenKinderenT kinderen = [] {
         LosseProductenKinderenT k;
         k.zet(slotLosRisico, &MaakLosseRisicoverzekering);
+        k.zet(slotLosLijfrente, &MaakLosseLijfrente);
         return k;
     }();
     return kinderen;

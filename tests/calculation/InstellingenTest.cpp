@@ -64,7 +64,8 @@ TEST(Cijfers, IngebouwdeCijfersVan2026)
           Cijfer::Schijf2AOWPercentage, Cijfer::OZBPer2500Default, Cijfer::MeetelVerbouwExecutiewaardePercentage,
           Cijfer::RekenrenteLijfrente, Cijfer::VrijstellingKVEigenWoning15, Cijfer::MaximumHuurwaarde,
           Cijfer::BrutoMinimumloon, Cijfer::MAXDAGLOON, "_Pensioenfranchise", "_MaxPensioengrondslag",
-          "_MaxReserveringsruimte", Cijfer::VrijstellingKVEigenWoning, "_VrijstellingForfaitairRendement",
+          "_MaxReserveringsruimte", Cijfer::MaxReserveringsruimte55, Cijfer::VrijstellingKVEigenWoning,
+          "_VrijstellingForfaitairRendement",
           "_VrijstellingBox3Kinderen", "_BelastPercentageVermogen", "_BelastingsPercentageVermogen",
           Cijfer::AOWJaarbedragAlleenstaand, Cijfer::AOWJaarbedragSamenwonend, Cijfer::AOWVakantiegeldAlleenstaand,
           Cijfer::AOWVakantiegeldSamenwonend, Cijfer::OuderenkortingMax, Cijfer::AlleenstaandeOuderenkorting})

@@ -147,4 +147,8 @@ struct AdviceServicesT
     // The penalty-interest calculator of the menu "H&ulpberekeningen"
     // (a plain calculator, not bound to the dossier).
     std::function<void()> boeteberekening;
+    // The annual-room and annuity-payout calculators of that menu
+    // ("Jaarruimte/reserveringsruimte", "Lijfrente uitkering"), plain too.
+    std::function<void()> jaarruimte;
+    std::function<void()> lijfrenteUitkering;
 };

@@ -768,6 +768,10 @@ void HypotheekWizardControllerT::Start()
         wire(kHDN, kOpnieuwVersturen, [this] { ResendHDNStatus(); });
         if (fServices.boeteberekening)
             wire(kHulp, QStringLiteral("&Boeteberekening"), [this] { fServices.boeteberekening(); });
+        if (fServices.jaarruimte)
+            wire(kHulp, QStringLiteral("Jaarruimte/reserveringsruimte"), [this] { fServices.jaarruimte(); });
+        if (fServices.lijfrenteUitkering)
+            wire(kHulp, QStringLiteral("Lijfrente uitkering"), [this] { fServices.lijfrenteUitkering(); });
         view->SetStatusPanel(2, userName());
         view->SetContainer(tabInventarisatie);
         view->SetTabVisible(tabPreResultaten, true);

@@ -1,0 +1,63 @@
+#include "pages/products/annuities/JaarruimteCalculator.h"
+
+#include "pages/products/annuities/JaarruimteDialoog.h"
+#include "ui/controls/FormRunner.h"
+
+#include <algorithm>
+
+const QString JaarruimteCalculatorT::kMaxPremiegrondslag = QStringLiteral("(gemaximeerd obv maximale premiegrondslag)");
+const QString JaarruimteCalculatorT::kJaarruimteJaar =
+    QStringLiteral("(gemaximeerd obv jaarruimte desbetreffende jaar)");
+const QString JaarruimteCalculatorT::kMaxReservering55Plus =
+    QStringLiteral("(gemaximeerd obv maximale reserveringsruimte 55+)");
+const QString JaarruimteCalculatorT::kMaxReservering55Min =
+    QStringLiteral("(gemaximeerd obv maximale reserveringsruimte 55-)");
+
+JaarruimteCalculatorT::JaarruimteCalculatorT() : JaarruimteCalculatorT(JaarruimteCijfersT::programma()) {}
+
+JaarruimteCalculatorT::JaarruimteCalculatorT(JaarruimteCijfersT aCijfers) : fCijfers(std::move(aCijfers)) {}
+
+double JaarruimteCalculatorT::berekenJaarruimte(int aJaar, QString &aMelding, double anAFactor, double anInkomen,
+                                                double anOverige) const
+{
+    aMelding.clear();
+    if (aJaar < 0 || aJaar >= int(fCijfers.jaren.size()))
+        return -1;
+    const JaarruimteJaarcijferT &jaar = fCijfers.jaren[size_t(aJaar)];
+    const double franchise = aJaar == 0 ? fCijfers.franchise : jaar.franchise;
+    const double max = aJaar == 0 ? fCijfers.maxPremiegrondslag() : jaar.maxPremiegrondslag();
+    const double grondslag = std::min(max, anInkomen - franchise);
+    if (grondslag == max)
+        aMelding = kMaxPremiegrondslag;
+    const double ruimte = grondslag * jaar.percentage / 100 - anAFactor * jaar.aFactorVermenigvuldiger - anOverige;
+    return ruimte >= 0 ? ruimte : -1;
+}
+
+double JaarruimteCalculatorT::berekenReserveringsruimte(int aJaar, QString &aMelding, double anInkomen,
+                                                        double anOverige, bool is55Plus, double aBenut) const
+{
+    aMelding.clear();
+    if (aJaar < 0 || aJaar >= int(fCijfers.jaren.size()))
+        return -1;
+    // The earlier year on its own figures, also for position 0.
+    const JaarruimteJaarcijferT &jaar = fCijfers.jaren[size_t(aJaar)];
+    const double jaarRuimte =
+        std::min(jaar.maxPremiegrondslag(), anInkomen - jaar.franchise) * jaar.percentage / 100 - anOverige;
+    const double nuRuimte = berekenJaarruimte(0, aMelding, 0, anInkomen, anOverige);
+    aMelding.clear();
+    if (nuRuimte < jaarRuimte)
+        aMelding = kJaarruimteJaar;
+    double ruimte = std::min(nuRuimte, jaarRuimte);
+    const double max = is55Plus ? fCijfers.maxReservering55 : fCijfers.maxReservering;
+    ruimte = std::min(max, ruimte);
+    if (ruimte == max)
+        aMelding = is55Plus ? kMaxReservering55Plus : kMaxReservering55Min;
+    const double resultaat = ruimte - aBenut;
+    return resultaat >= 0 ? resultaat : -1;
+}
+
+void JaarruimteCalculatorT::toonDialoog() const
+{
+    TFormJaarRuimte dialoog(*this);
+    GetFormRunner().run(dialoog);
+}
