@@ -121,8 +121,8 @@ tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test)
 # resolvers, exchange). So far the calculation's HDN folder and what the
 # browse window's HDN commands need.
 tarvo_layer(hdn)
-tarvo_library(tarvo_hdn hdn DEPS tarvo_core_base tarvo_core_platform tarvo_model tarvo_products Qt6::Xml LibXml2::LibXml2)
-tarvo_tests(test_hdn tests/hdn DEPS tarvo_hdn)
+tarvo_library(tarvo_hdn hdn DEPS tarvo_core_base tarvo_core_platform tarvo_model tarvo_products Qt6::Xml LibXml2::LibXml2 tarvo_ui_advice)
+tarvo_tests(test_hdn tests/hdn DEPS tarvo_hdn EXTRA tests/products/ProductDbTestSupport.cpp)
 
 # ---- exchange: outside services and the head-office exchange, one folder per
 # service; the program's own exchange file of a calculation. Uses the model.

@@ -31,6 +31,7 @@
 #include "model/ModelDossier.h"
 #include "shell/advice/NewDossierMain.h"
 #include "exchange/mail/MailSender.h"
+#include "hdn/definitions/HDNObject.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BegeleidendeInformatie.h"
 #include "shell/browse/DossierBrowseController.h"
@@ -419,6 +420,8 @@ DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> 
     : fLogin(aLogin ? std::move(aLogin) : std::make_unique<LoginControllerServiceT>())
 {
     InstallTarvoMessageDialog();
+    // Every advice wizard gets its HDN message object from the HDN layer.
+    InstalleerAdviceHDNObject();
 }
 
 namespace {
