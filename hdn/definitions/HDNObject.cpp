@@ -1,5 +1,7 @@
 #include "hdn/definitions/HDNObject.h"
 
+#include "hdn/definitions/HDNAdviesObject.h"
+
 #include "core/platform/EnvironmentInstellingen.h"
 #include "hdn/definitions/HDNDefinitieInstallatie.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
@@ -12,6 +14,7 @@
 #include "products/controller/MijDB.h"
 
 #include <QMutex>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QRegularExpression>
 
@@ -237,23 +240,6 @@ int HDNObjectT::GetHDNVersie(const HypotheekBerekeningItemDataT &aBerekening)
 
 // ---- preparing a message ---------------------------------------------------------
 
-namespace {
-
-// Refuses a second preparation while one runs and frees the object again
-// however the first one ends.
-class BezigT
-{
-public:
-    explicit BezigT(bool &aBezig) : fBezig(aBezig) { fBezig = true; }
-    ~BezigT() { fBezig = false; }
-    BezigT(const BezigT &) = delete;
-    BezigT &operator=(const BezigT &) = delete;
-
-private:
-    bool &fBezig;
-};
-
-} // namespace
 
 void HDNObjectT::leeg()
 {
@@ -294,7 +280,8 @@ bool HDNObjectT::PrepareMessage(const HDNBerichtOptiesT &anOpties)
         Fout(QStringLiteral("Er wordt al een HDN-bericht voorbereid; wacht tot dat klaar is."));
         return false;
     }
-    const BezigT bezig(fBezig);
+    // Free again however this preparation ends.
+    const QScopedValueRollback<bool> bezig(fBezig, true);
     // A failed preparation must not leave the previous message, possibly of
     // another dossier, behind as if it were this one.
     leeg();

@@ -229,6 +229,3 @@ private:
     std::function<NewDossierDataT *()> fDossierBron;
 };
 
-// Makes the advice wizard's HDN object from this class (the program's
-// start-up calls it once).
-void InstalleerAdviceHDNObject();

@@ -31,7 +31,7 @@
 #include "model/ModelDossier.h"
 #include "shell/advice/NewDossierMain.h"
 #include "exchange/mail/MailSender.h"
-#include "hdn/definitions/HDNObject.h"
+#include "hdn/definitions/HDNAdviesObject.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BegeleidendeInformatie.h"
 #include "shell/browse/DossierBrowseController.h"

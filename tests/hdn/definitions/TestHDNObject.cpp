@@ -3,6 +3,7 @@
 // values that live for one preparation, the required marks of the NHG choice
 // and the advice wizard's object.
 
+#include "hdn/definitions/HDNAdviesObject.h"
 #include "hdn/definitions/HDNDefinitieInstallatie.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNObject.h"
