@@ -168,7 +168,12 @@ private:
     void object();
     void lening();
     void financieleDekkingen();
+    // The occurrences of the calculation's income-protection policies and the
+    // first two existing ones continued unchanged, whose cover counts.
     std::vector<WoonAOVOccurrenceT> woonAOVPlan(const std::function<bool(int aDekking)> &aTelt, int aMaximum);
+    // One occurrence per planned person; none planned: one dropped clone.
+    void woonAOVOccurrences(HDNBerichtLijstT aLijst, HDNSlotT aSlot, HDNWalkerSoortT aWalker,
+                            const std::vector<WoonAOVOccurrenceT> &aPlan);
     void woonAOV();
     void woonlastenVerzekeringen();
 
@@ -560,6 +565,22 @@ void HDNVullingT::financieleDekkingen()
     }
 }
 
+void HDNVullingT::woonAOVOccurrences(HDNBerichtLijstT aLijst, HDNSlotT aSlot, HDNWalkerSoortT aWalker,
+                                     const std::vector<WoonAOVOccurrenceT> &aPlan)
+{
+    if (aPlan.empty()) {
+        leeg(aLijst, aSlot);
+        return;
+    }
+    occurrences(aLijst, aSlot, aWalker, int(aPlan.size()), [&aPlan](int anIndex, HDNWandelInvoerT &in) {
+        const WoonAOVOccurrenceT &p = aPlan[std::size_t(anIndex)];
+        in.anAOVPolis = p.polis;
+        in.aPersoon = p.persoon;
+        in.aBestaandeAOVPolis = p.bestaand;
+        in.aPolisIndex = p.polisIndex;
+    });
+}
+
 std::vector<WoonAOVOccurrenceT> HDNVullingT::woonAOVPlan(const std::function<bool(int)> &aTelt, int aMaximum)
 {
     std::vector<WoonAOVOccurrenceT> plan;
@@ -593,18 +614,7 @@ void HDNVullingT::woonAOV()
     const bool elkeDekking = isCode(kAOVElkeDekking);
     const std::vector<WoonAOVOccurrenceT> plan =
         woonAOVPlan([elkeDekking](int aDekking) { return elkeDekking || aDekking == 0; }, kMaxWoonAOV);
-    if (plan.empty()) {
-        leeg(HDNBerichtLijstT::BRWoonAOV, HDNSlotT::WoonAOV);
-        return;
-    }
-    occurrences(HDNBerichtLijstT::BRWoonAOV, HDNSlotT::WoonAOV, HDNWalkerSoortT::WalkWoonAOV, int(plan.size()),
-                [&plan](int anIndex, HDNWandelInvoerT &in) {
-                    const WoonAOVOccurrenceT &p = plan[std::size_t(anIndex)];
-                    in.anAOVPolis = p.polis;
-                    in.aPersoon = p.persoon;
-                    in.aBestaandeAOVPolis = p.bestaand;
-                    in.aPolisIndex = p.polisIndex;
-                });
+    woonAOVOccurrences(HDNBerichtLijstT::BRWoonAOV, HDNSlotT::WoonAOV, HDNWalkerSoortT::WalkWoonAOV, plan);
 }
 
 void HDNVullingT::woonlastenVerzekeringen()
@@ -619,18 +629,8 @@ void HDNVullingT::woonlastenVerzekeringen()
     }
     const std::vector<WoonAOVOccurrenceT> plan =
         woonAOVPlan([](int aDekking) { return aDekking >= 1 && aDekking <= 7; }, kMaxWLV);
-    if (plan.empty()) {
-        leeg(HDNBerichtLijstT::BRWLV, HDNSlotT::WoonlastenVerzekering);
-        return;
-    }
-    occurrences(HDNBerichtLijstT::BRWLV, HDNSlotT::WoonlastenVerzekering, HDNWalkerSoortT::WalkWoonlastenVerzekering,
-                int(plan.size()), [&plan](int anIndex, HDNWandelInvoerT &in) {
-                    const WoonAOVOccurrenceT &p = plan[std::size_t(anIndex)];
-                    in.anAOVPolis = p.polis;
-                    in.aPersoon = p.persoon;
-                    in.aBestaandeAOVPolis = p.bestaand;
-                    in.aPolisIndex = p.polisIndex;
-                });
+    woonAOVOccurrences(HDNBerichtLijstT::BRWLV, HDNSlotT::WoonlastenVerzekering,
+                       HDNWalkerSoortT::WalkWoonlastenVerzekering, plan);
 }
 
 // ---- HDNObjectT ---------------------------------------------------------------------------

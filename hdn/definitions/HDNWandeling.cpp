@@ -4,7 +4,6 @@
 #include "core/base/UtilityTexts.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNHeaderWalker.h"
-#include "hdn/definitions/HDNObject.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
 #include <cmath>
