@@ -133,8 +133,8 @@ tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test)
 # browse window's HDN commands need.
 tarvo_layer(hdn)
 tarvo_library(tarvo_hdn hdn DEPS tarvo_core_base tarvo_core_platform tarvo_databases tarvo_model tarvo_products
-              tarvo_ui_framework Qt6::Xml LibXml2::LibXml2)
-tarvo_tests(test_hdn tests/hdn DEPS tarvo_hdn)
+              tarvo_ui_framework tarvo_ui_advice Qt6::Xml LibXml2::LibXml2)
+tarvo_tests(test_hdn tests/hdn DEPS tarvo_hdn EXTRA tests/products/ProductDbTestSupport.cpp)
 
 # ---- exchange: outside services and the head-office exchange, one folder per
 # service; the program's own exchange file of a calculation. Uses the model.

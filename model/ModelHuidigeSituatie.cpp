@@ -5,6 +5,7 @@
 #include "core/base/Numbers.h"
 
 #include <mutex>
+#include <utility>
 
 TARVO_DATA_CLASS_DEFINITION(KindDataT, DataObjectT)
 TARVO_DATA_CLASS_DEFINITION(HuidigeSituatieDataT, DataObjectT)
@@ -157,6 +158,11 @@ const HuidigeWoonsituatieFieldT &HuidigeSituatieDataT::getHuidigeWoonsituatie() 
     if (heeftPartner() && getSpecificatie().WoningPartnerWordtGezamelijk.getValue())
         return HuidigeWoonsituatiePartner.getHuidigeWoonsituatie();
     return HuidigeWoonsituatieClient.getHuidigeWoonsituatie();
+}
+
+HuidigeWoonsituatieFieldT &HuidigeSituatieDataT::getHuidigeWoonsituatie()
+{
+    return const_cast<HuidigeWoonsituatieFieldT &>(std::as_const(*this).getHuidigeWoonsituatie());
 }
 
 bool HuidigeSituatieDataT::telWoningClient() const

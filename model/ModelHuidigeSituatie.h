@@ -205,6 +205,7 @@ public:
     const SpecificatieOnderpandFieldT &getSpecificatie() const { return OnderpandGegevens.getSpecificatiegegevens(); }
     // The partner's home when it becomes the joint home, else the client's.
     const HuidigeWoonsituatieFieldT &getHuidigeWoonsituatie() const;
+    HuidigeWoonsituatieFieldT &getHuidigeWoonsituatie();
 
     // Existing mortgage (the home counts when the housing says "Koopwoning").
     bool telWoningClient() const;

@@ -127,7 +127,7 @@ bool AnalyseBestaandeVoorzieningenDataT::isBeleggingsRekeningGekoppeld(int anInd
     const auto *r = getBeleggingsRekening(anIndex);
     return r && gekoppeld(r->BestaandeRekeningVerwerking);
 }
-bool AnalyseBestaandeVoorzieningenDataT::isAOVPolisOngewijzigd(int anIndex) const
+bool AnalyseBestaandeVoorzieningenDataT::isAOVOngewijzigdVoortgezet(int anIndex) const
 {
     const auto *p = getAOVPolis(anIndex);
     return p && p->BestaandePolisVerwerking.getValue() == 1;

@@ -169,7 +169,8 @@ public:
     bool isSpaarPolisGekoppeld(int anIndex) const;
     bool isRisicoPolisGekoppeld(int anIndex) const;
     bool isBeleggingsRekeningGekoppeld(int anIndex) const;
-    bool isAOVPolisOngewijzigd(int anIndex) const;
+    // The existing income-protection policy of that index is continued unchanged.
+    bool isAOVOngewijzigdVoortgezet(int anIndex) const;
     int getAantalVoortgezetteAOVPolissen() const;
     // The last of life policies 0..3 and savings policies 0..3 processed with
     // choice 1..5 ("geruisloos voortzetten in leningdeel" 1..5), or none.

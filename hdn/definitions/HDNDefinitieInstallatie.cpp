@@ -44,7 +44,7 @@ QByteArray leesBestand(const QString &aPad)
     QFile file(aPad);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
-    return file.read(MyXMLT::kMaxBestandsGrootte);
+    return file.read(hdn::MyXMLT::kMaxBestandsGrootte);
 }
 
 } // namespace

@@ -19,9 +19,9 @@
 
 class DataStringFieldT;
 class HDNEntiteitT;
-class HDNHeaderItemFieldT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
+struct HDNHeaderGegevensT;
 
 // A definition that cannot be read (an entity whose counts are no whole
 // numbers, a name that is no plain XML name, nesting deeper than any
@@ -155,7 +155,7 @@ public:
     HDNEntiteitT *Ouder = nullptr;
     HypotheekBerekeningItemDataT *Berekening = nullptr;
     HuidigeSituatieFieldT *HuidigeSituatie = nullptr;
-    HDNHeaderItemFieldT *HDNHeader = nullptr;
+    const HDNHeaderGegevensT *HDNHeader = nullptr;
     DataStringFieldT *AanvraagVolgNrVeld = nullptr;
 
 private:

@@ -1,14 +1,20 @@
 #include "hdn/definitions/HDNObject.h"
 
+#include "hdn/definitions/HDNAdviesObject.h"
+
 #include "core/platform/EnvironmentInstellingen.h"
 #include "hdn/definitions/HDNDefinitieInstallatie.h"
+#include "hdn/definitions/HDNDefinitieNodes.h"
+#include "hdn/definitions/HDNXml.h"
 #include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "products/constants/ProductInfo.h"
 #include "products/controller/MijDB.h"
 
 #include <QMutex>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QRegularExpression>
 
@@ -47,20 +53,38 @@ bool isVeiligeCode(const QString &aCode)
 
 } // namespace
 
-HDNProductGegevensT HDNProductGegevensT::programma()
+namespace {
+
+// The lookups on the controller aController gives, asked at each lookup.
+template <class C>
+HDNProductGegevensT productGegevens(C aController)
 {
     HDNProductGegevensT gegevens;
-    gegevens.arrangement = [](const QString &anId) { return TMijDB::Instance().Controller().GetArrangement(anId); };
-    gegevens.maatschappij = [](int anId) { return TMijDB::Instance().Controller().GetMaatschappij(anId); };
-    gegevens.verzekeraarHDNCode = [](const QString &aProduct) -> std::optional<QString> {
-        const std::unique_ptr<VerzekeringBlackboxT> module =
-            TMijDB::Instance().Controller().CreateVerzekeringBlackbox(aProduct);
+    gegevens.arrangement = [aController](const QString &anId) { return aController().GetArrangement(anId); };
+    gegevens.maatschappij = [aController](int anId) { return aController().GetMaatschappij(anId); };
+    gegevens.verzekeraarHDNCode = [aController](const QString &aProduct) -> std::optional<QString> {
+        const std::unique_ptr<VerzekeringBlackboxT> module = aController().CreateVerzekeringBlackbox(aProduct);
         if (!module)
             return std::nullopt;
         return module->Maatschappij() ? module->Maatschappij()->HDNcode : QString();
     };
-    gegevens.verzekeringInfo = [](const QString &aProduct) { return GetVerzekeringInfo(aProduct); };
+    gegevens.verzekeringInfo = [aController](const QString &aProduct) {
+        VerzekeringenLijstBBT lijst(aController().db());
+        return lijst.GetVerzekeringInfo(aProduct);
+    };
     return gegevens;
+}
+
+} // namespace
+
+HDNProductGegevensT HDNProductGegevensT::programma()
+{
+    return productGegevens([]() -> BlackboxControllerT & { return TMijDB::Instance().Controller(); });
+}
+
+HDNProductGegevensT HDNProductGegevensT::van(BlackboxControllerT &aController)
+{
+    return productGegevens([&aController]() -> BlackboxControllerT & { return aController; });
 }
 
 HDNObjectT::HDNObjectT(const QString &aKantoorId, HDNMeldingT anOnFout, HDNProductGegevensT aProducten,
@@ -71,6 +95,7 @@ HDNObjectT::HDNObjectT(const QString &aKantoorId, HDNMeldingT anOnFout, HDNProdu
 {
     if (!fDefinitieMap.endsWith(QLatin1Char('/')))
         fDefinitieMap += QLatin1Char('/');
+    fOpgeslagenVeldStatus.fill(3);
 }
 
 HDNObjectT::~HDNObjectT() = default;
@@ -211,4 +236,129 @@ int HDNObjectT::GetHDNVersie(const HypotheekBerekeningItemDataT &aBerekening)
         return 1;
     const std::shared_ptr<BlackboxMaatschappijT> geldgever = fProducten.maatschappij(arrangement->LeningMaatschappijID);
     return geldgever ? geldgever->HDNversie : 1;
+}
+
+// ---- preparing a message ---------------------------------------------------------
+
+
+void HDNObjectT::leeg()
+{
+    fHeader.reset();
+    fTussenPersoon.reset();
+    fLening.reset();
+    fTaxatie.reset();
+    for (auto &lijst : fLijsten)
+        lijst.clear();
+    fDossier = nullptr;
+    fBerekening = nullptr;
+    fHuidigeSituatie = nullptr;
+    fAanvraagVolgNrVeld = nullptr;
+    fHDNHeader.reset();
+    fArrangement.reset();
+    fGeldverstrekker.reset();
+    fBevindingen.clear();
+}
+
+std::optional<QString> HDNObjectT::kiesDefinitie(const HDNBerichtOptiesT &anOpties,
+                                                 HypotheekBerekeningItemDataT &aBerekening)
+{
+    switch (anOpties.Soort()) {
+    case HDNBerichtSoortT::LX:
+        return GetLXDefinitionFile(aBerekening, anOpties.aGemengdeVerzekering, anOpties.aRisicoAanvraag,
+                                   anOpties.aRisicoVerzekering);
+    case HDNBerichtSoortT::TX:
+        return GetTXDefinitionFile(anOpties.aTaxateurNummer, anOpties.aTaxateurVersie);
+    case HDNBerichtSoortT::AX:
+        break;
+    }
+    return GetAXDefinitionFile(aBerekening);
+}
+
+bool HDNObjectT::PrepareMessage(const HDNBerichtOptiesT &anOpties)
+{
+    if (fBezig) {
+        Fout(QStringLiteral("Er wordt al een HDN-bericht voorbereid; wacht tot dat klaar is."));
+        return false;
+    }
+    // Free again however this preparation ends.
+    const QScopedValueRollback<bool> bezig(fBezig, true);
+    // A failed preparation must not leave the previous message, possibly of
+    // another dossier, behind as if it were this one.
+    leeg();
+
+    const auto weiger = [this](const QString &aTekst) {
+        fBevindingen.append(aTekst);
+        Fout(aTekst);
+        return false;
+    };
+    if (!anOpties.aDossier)
+        return weiger(QStringLiteral("Er is geen dossier om een HDN-bericht van te maken."));
+    HypotheekBerekeningItemDataT *berekening = anOpties.aDossier->getHypotheekBerekening();
+    if (!berekening)
+        return weiger(QStringLiteral("Het dossier heeft geen berekening om een HDN-bericht van te maken."));
+    const bool heeftPolis = anOpties.aRisicoAanvraag ? anOpties.aRisicoVerzekering != nullptr
+                                                     : anOpties.aGemengdeVerzekering != nullptr;
+    if (anOpties.aLevenAanvraag && !heeftPolis)
+        return weiger(QStringLiteral("Voor de levensverzekeringsaanvraag is geen verzekering gekozen."));
+
+    const std::optional<QString> pad = kiesDefinitie(anOpties, *berekening);
+    if (!pad) {
+        fBevindingen.append(QStringLiteral("De HDN-definitie van het bericht kon niet worden gekozen."));
+        return false;
+    }
+    hdnxmlT xml(fKantoorId, fOnFout);
+    const std::unique_ptr<BusinessruleObjectT> definitie = LaadBusinessrules(xml, *pad, anOpties.Soort());
+    if (!definitie) {
+        fBevindingen.append(QStringLiteral("De HDN-definitie \"%1\" kon niet worden geladen.").arg(*pad));
+        return false;
+    }
+    FillEntities(*definitie, anOpties);
+    return true;
+}
+
+// ---- the lists -------------------------------------------------------------------
+
+std::vector<std::unique_ptr<HDNEntiteitT>> &HDNObjectT::lijst(HDNBerichtLijstT aLijst)
+{
+    return fLijsten[std::size_t(aLijst)];
+}
+
+const std::vector<std::unique_ptr<HDNEntiteitT>> &HDNObjectT::lijst(HDNBerichtLijstT aLijst) const
+{
+    return fLijsten[std::size_t(aLijst)];
+}
+
+int HDNObjectT::getBRCount(HDNBerichtLijstT aLijst) const
+{
+    return int(lijst(aLijst).size());
+}
+
+HDNEntiteitT &HDNObjectT::getBR(HDNBerichtLijstT aLijst, int anInteger) const
+{
+    const auto &items = lijst(aLijst);
+    if (anInteger < 0 || anInteger >= int(items.size()))
+        throw EHDNIndexFout(QStringLiteral("Geen occurrence %1 in een lijst van %2.").arg(anInteger).arg(items.size()));
+    return *items[std::size_t(anInteger)];
+}
+
+void HDNObjectT::setBR(HDNBerichtLijstT aLijst, int anInteger, std::unique_ptr<HDNEntiteitT> Value)
+{
+    auto &items = lijst(aLijst);
+    if (anInteger < 0 || anInteger > int(items.size()))
+        throw EHDNIndexFout(QStringLiteral("Geen plaats %1 in een lijst van %2.").arg(anInteger).arg(items.size()));
+    if (anInteger == int(items.size()))
+        items.push_back(std::move(Value));
+    else
+        items[std::size_t(anInteger)] = std::move(Value);
+}
+
+// ---- the wizard's object ---------------------------------------------------------
+
+void InstalleerAdviceHDNObject()
+{
+    SetAdviceHDNObjectFabriek([](const AdviceHDNObjectOmgevingT &anOmgeving) -> std::unique_ptr<AdviceHDNObjectT> {
+        auto object = std::make_unique<HDNObjectT>(QString(), anOmgeving.onFout);
+        object->setDossierBron(anOmgeving.dossier);
+        return object;
+    });
 }

@@ -1,22 +1,39 @@
 #pragma once
 
-// The HDN message object: here the choice of the definition file for a
-// message (by kind, the lender's, insurer's or valuer's HDN version and
-// code) and the version that choice keeps for the writer. Preparing and
-// filling a message build on it.
+// The HDN message object: it prepares one message (a mortgage application,
+// a life application or a valuation request) for the current calculation of
+// a dossier. It chooses and loads the definition file of the message kind,
+// counts how many occurrences of each entity the calculation needs, fills a
+// clone of the definition per occurrence through the walkers and keeps the
+// clones in one list per kind, which the message writer reads afterwards. The
+// advice wizard keeps one per wizard and also marks through it the dossier
+// fields a lender's message needs.
 
+#include "core/base/Exceptions.h"
+#include "hdn/definitions/HDNBerichtOpties.h"
+#include "hdn/definitions/HDNWandeling.h"
 #include "hdn/definitions/MyXML.h"
+#include "products/records/BlackboxRecords.h"
+#include "ui/advice/AdviceHDNObject.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
-class ArrangementBlackboxT;
-class BlackboxMaatschappijT;
+class BlackboxControllerT;
+class BusinessruleObjectT;
+class DataStringFieldT;
 class GemengdeVerzekeringDataT;
+class HDNEntiteitT;
+class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
+class NewDossierDataT;
 class RisicoVerzekeringDataT;
 class VerzekeringInfoBBT;
 
@@ -34,10 +51,43 @@ struct HDNProductGegevensT
     // The product's record of table Verzekering, or none.
     std::function<std::unique_ptr<VerzekeringInfoBBT>(const QString &aProduct)> verzekeringInfo;
 
+    // The program's: the process-wide product database.
     static HDNProductGegevensT programma();
+    // The lookups of one controller (a test's product database).
+    static HDNProductGegevensT van(BlackboxControllerT &aController);
 };
 
-class HDNObjectT
+// The occurrence lists of a message, under their names in the message object.
+enum class HDNBerichtLijstT {
+    BRHuidigObject,
+    BRAanvrager,
+    BRBorgsteller,
+    BRPartijNAWData,
+    BRMakelaar,
+    BRNotaris,
+    BRObject,
+    BRFinancieleDekking,
+    BRWoonAOV,
+    BRWLV,
+    BRVerzekeringNemer,
+    BRVerzekerde,
+    BRPremieBetaler,
+    BRVerzorger,
+    BROpdrachtgever,
+};
+constexpr int kHDNAantalLijsten = int(HDNBerichtLijstT::BROpdrachtgever) + 1;
+
+// An index outside an occurrence list.
+class EHDNIndexFout : public ETarvoError
+{
+public:
+    using ETarvoError::ETarvoError;
+};
+
+// The number of dossier fields whose state the NHG choice marks.
+constexpr int kHDNAantalVeldStatussen = 20;
+
+class HDNObjectT : public AdviceHDNObjectT
 {
 public:
     // aDefinitieMap: the folder of the definition files; empty for the
@@ -45,7 +95,69 @@ public:
     HDNObjectT(const QString &aKantoorId, HDNMeldingT anOnFout,
                HDNProductGegevensT aProducten = HDNProductGegevensT::programma(),
                const QString &aDefinitieMap = QString());
-    virtual ~HDNObjectT();
+    ~HDNObjectT() override;
+    HDNObjectT(const HDNObjectT &) = delete;
+    HDNObjectT &operator=(const HDNObjectT &) = delete;
+
+    // Prepares one message for the current calculation of the options'
+    // dossier: first empties every list and the findings, then chooses and
+    // loads the definition and fills it. False, with the lists empty, when
+    // the definition cannot be loaded or is of another kind, when there is
+    // nothing to send, or when a preparation is already under way (the
+    // reason goes to the error callback or the loader's message).
+    bool PrepareMessage(const HDNBerichtOptiesT &anOpties);
+    // Fills the lists from a loaded definition (see HDNBerichtVullen.cpp for
+    // the counts and the order) and keeps the field states the walk left.
+    void FillEntities(const BusinessruleObjectT &aBusinessrule, const HDNBerichtOptiesT &anOpties);
+    // Clones the definition's Header into the message and walks it.
+    void FillHeader(const BusinessruleObjectT &aBusinessrule, const HDNBerichtOptiesT &anOpties,
+                    HDNWandelingT &aWandeling);
+
+    // ---- the filled message ----------------------------------------------
+    int getBRCount(HDNBerichtLijstT aLijst) const;
+    // The occurrence at a 0-based index; raises EHDNIndexFout outside the list.
+    HDNEntiteitT &getBR(HDNBerichtLijstT aLijst, int anInteger) const;
+    // Replaces the occurrence at the index, or appends at the count; raises
+    // EHDNIndexFout beyond it.
+    void setBR(HDNBerichtLijstT aLijst, int anInteger, std::unique_ptr<HDNEntiteitT> Value);
+    // The single occurrences; none when the message has none.
+    HDNEntiteitT *Header() const { return fHeader.get(); }
+    HDNEntiteitT *TussenPersoon() const { return fTussenPersoon.get(); }
+    HDNEntiteitT *Lening() const { return fLening.get(); }
+    HDNEntiteitT *Taxatie() const { return fTaxatie.get(); }
+
+    // The dossier, calculation, current situation and sequence-text field of
+    // the last preparation.
+    NewDossierDataT *Dossier() const { return fDossier; }
+    HypotheekBerekeningItemDataT *Berekening() const { return fBerekening; }
+    HuidigeSituatieFieldT *HuidigeSituatie() const { return fHuidigeSituatie; }
+    DataStringFieldT *AanvraagVolgNrVeld() const { return fAanvraagVolgNrVeld; }
+    // The lending arrangement and lender of the last preparation's calculation.
+    ArrangementBlackboxP Arrangement() const { return fArrangement; }
+    BlackboxMaatschappijP Geldverstrekker() const { return fGeldverstrekker; }
+    // What the adviser should know before sending: the definition could not
+    // be loaded, data that could not be filled.
+    const QStringList &Bevindingen() const { return fBevindingen; }
+    bool IsBezig() const { return fBezig; }
+
+    // ---- the required marks of the dossier -------------------------------
+    // True: the 20 fields get state 0 (required). False: nothing while true
+    // was never given, else each field gets back its kept state.
+    void SetVeldStatus(bool aVerplicht) override;
+    // Keeps the states of the 20 fields (the last step of every filling).
+    void BewaarVeldStatus();
+    bool VeldStatusOngewijzigd() const { return fVeldStatusOngewijzigd; }
+    const std::array<std::uint8_t, kHDNAantalVeldStatussen> &OpgeslagenVeldStatus() const
+    {
+        return fOpgeslagenVeldStatus;
+    }
+    // The owner's dossier, whose fields are marked when no message was
+    // prepared yet (the wizard's).
+    void setDossierBron(std::function<NewDossierDataT *()> aBron) { fDossierBron = std::move(aBron); }
+
+    // The walkers, resolvers and services of the preparations (the program's
+    // by default).
+    void setWandelOmgeving(HDNWandelOmgevingT anOmgeving) { fOmgeving = std::move(anOmgeving); }
 
     // The definition file of a mortgage application: the lender's own
     // ("HDN" + version + code + "-AX-BR.xml") when present, else the file of
@@ -74,6 +186,14 @@ public:
     void Fout(const QString &aTekst) const;
 
 private:
+    friend class HDNVullingT;
+
+    void leeg();
+    std::vector<std::unique_ptr<HDNEntiteitT>> &lijst(HDNBerichtLijstT aLijst);
+    const std::vector<std::unique_ptr<HDNEntiteitT>> &lijst(HDNBerichtLijstT aLijst) const;
+    HuidigeSituatieFieldT *veldStatusSituatie() const;
+    std::optional<QString> kiesDefinitie(const HDNBerichtOptiesT &anOpties, HypotheekBerekeningItemDataT &aBerekening);
+
     QString pad(const QString &aBestand) const;
     QString standaard(const QString &aBestand) const;
     // The lender-specific path when its code is fit for a file name and the
@@ -86,4 +206,26 @@ private:
     HDNProductGegevensT fProducten;
     QString fDefinitieMap;
     int fHuidigeHDNVersie = 150;
+
+    HDNWandelOmgevingT fOmgeving = HDNWandelOmgevingT::programma();
+    std::unique_ptr<HDNEntiteitT> fHeader;
+    std::unique_ptr<HDNEntiteitT> fTussenPersoon;
+    std::unique_ptr<HDNEntiteitT> fLening;
+    std::unique_ptr<HDNEntiteitT> fTaxatie;
+    std::array<std::vector<std::unique_ptr<HDNEntiteitT>>, kHDNAantalLijsten> fLijsten;
+    NewDossierDataT *fDossier = nullptr;
+    HypotheekBerekeningItemDataT *fBerekening = nullptr;
+    HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
+    DataStringFieldT *fAanvraagVolgNrVeld = nullptr;
+    // The header data of the preparation, which its occurrences point at.
+    std::optional<HDNHeaderGegevensT> fHDNHeader;
+    ArrangementBlackboxP fArrangement;
+    BlackboxMaatschappijP fGeldverstrekker;
+    QStringList fBevindingen;
+    bool fBezig = false;
+
+    bool fVeldStatusOngewijzigd = true;
+    std::array<std::uint8_t, kHDNAantalVeldStatussen> fOpgeslagenVeldStatus;
+    std::function<NewDossierDataT *()> fDossierBron;
 };
+

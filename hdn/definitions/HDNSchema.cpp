@@ -491,7 +491,7 @@ HDNSchemaT HDNSchemaVoorBestand(const QString &aDefinitieBestand)
     }
 
     HDNSchemaT schema;
-    MyXMLT definitie(QString(), {});
+    hdn::MyXMLT definitie(QString(), {});
     try {
         definitie.LaadBestand(aDefinitieBestand);
         const QString bericht = definitie.DocumentElement().attribute(QStringLiteral("bericht"));

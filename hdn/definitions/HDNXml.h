@@ -33,10 +33,10 @@ struct HDNControleUitkomstT
     bool isGoed() const { return foutCode == 0; }
 };
 
-class hdnxmlT : public MyXMLT
+class hdnxmlT : public hdn::MyXMLT
 {
 public:
-    using MyXMLT::MyXMLT;
+    using hdn::MyXMLT::MyXMLT;
 
     // Loads the file; on failure the user sees "HDN Businessrule " + path +
     // ": " + the loader's text and the answer is none.

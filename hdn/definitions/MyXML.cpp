@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+namespace hdn {
+
 MyXMLT::MyXMLT(const QString &aKantoorId, HDNMeldingT aMelding)
     : fKantoorId(aKantoorId), fMelding(std::move(aMelding))
 {
@@ -45,3 +47,5 @@ void MyXMLT::Melding(const QString &aTekst) const
     if (fMelding)
         fMelding(aTekst);
 }
+
+} // namespace hdn

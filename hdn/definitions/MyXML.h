@@ -2,7 +2,9 @@
 
 // The XML document of the HDN work: it loads a definition or message file
 // and writes entities into a message. The definition loader (hdnxmlT)
-// extends it, and so does the message writer of the HDN exchange.
+// extends it, and so does the message writer of the HDN exchange. It lives
+// in namespace hdn: the exchange file of the program has a MyXMLT of its
+// own, and both are linked into the program.
 
 #include "core/base/Exceptions.h"
 
@@ -22,6 +24,8 @@ public:
 
 // Where progress and error texts of the HDN work go (a page's error display).
 using HDNMeldingT = std::function<void(const QString &aTekst)>;
+
+namespace hdn {
 
 class MyXMLT
 {
@@ -54,3 +58,5 @@ private:
     QString fKantoorId;
     HDNMeldingT fMelding;
 };
+
+} // namespace hdn

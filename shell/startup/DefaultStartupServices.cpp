@@ -32,6 +32,7 @@
 #include "model/ModelDossier.h"
 #include "shell/advice/NewDossierMain.h"
 #include "exchange/mail/MailSender.h"
+#include "hdn/definitions/HDNAdviesObject.h"
 #include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BegeleidendeInformatie.h"
@@ -442,6 +443,8 @@ DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> 
     JaarPremieWrapperT::setPresenter([](const QString &aTitel, const QStringList &aRegels) {
         MessageBoxEx(aRegels.join(QLatin1Char('\n')), aTitel, MB_OK | MB_ICONINFORMATION);
     });
+    // Every advice wizard gets its HDN message object from the HDN layer.
+    InstalleerAdviceHDNObject();
 }
 
 namespace {

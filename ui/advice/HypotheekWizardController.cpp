@@ -665,6 +665,14 @@ HypotheekBerekeningItemDataT *HypotheekWizardControllerT::GetBerekeningItem() co
     return dossier ? dossier->getHypotheekBerekening() : nullptr;
 }
 
+AdviceHDNObjectT *HypotheekWizardControllerT::GetHDNObject()
+{
+    if (!fHDNObject)
+        fHDNObject = MaakAdviceHDNObject(
+            {[this](const QString &aTekst) { ShowWarning(aTekst); }, [this] { return GetDossierData(); }});
+    return fHDNObject.get();
+}
+
 TDateTime HypotheekWizardControllerT::now() const
 {
     return fServices.now ? fServices.now() : TDateTime(0);

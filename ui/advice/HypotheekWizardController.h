@@ -9,6 +9,7 @@
 // applications.
 
 #include "ui/advice/AdviceDossier.h"
+#include "ui/advice/AdviceHDNObject.h"
 #include "ui/advice/HuidigeSituatieStap.h"
 #include "ui/wizard/WizardController.h"
 
@@ -289,6 +290,9 @@ public:
     // The dossier root's current calculation; none without one.
     HypotheekBerekeningItemDataT *GetBerekeningItem() const;
     const AdviceServicesT &Services() const { return fServices; }
+    // The wizard's HDN message object, made on first use with ShowWarning as
+    // its error callback; none when the program installed no factory.
+    AdviceHDNObjectT *GetHDNObject();
 
     // Writes the save fields and the storage; a failure is shown and the
     // wizard stays open with its data in memory. False on failure.
@@ -342,4 +346,5 @@ private:
     int fTargetDepth = 2;
     bool fRecalculate = true;
     bool fMaximaalVerouderd = false;
+    std::unique_ptr<AdviceHDNObjectT> fHDNObject;
 };

@@ -31,7 +31,7 @@ HDNEntiteitT &nieuweSub(HDNEntiteitT &anEntiteit, const QString &aNaam, int aPos
 // The entity written under a root, as compact XML.
 QString schrijfXml(const HDNEntiteitT &anEntiteit)
 {
-    MyXMLT xml(QString(), {});
+    hdn::MyXMLT xml(QString(), {});
     QDomElement root = xml.Document().createElement(QStringLiteral("OfferteAanvraag"));
     xml.Document().appendChild(root);
     xml.WriteEntiteit(anEntiteit, root);
@@ -42,7 +42,7 @@ QString schrijfXml(const HDNEntiteitT &anEntiteit)
 // no order among attributes).
 QStringList attributen(const HDNEntiteitT &anEntiteit)
 {
-    MyXMLT xml(QString(), {});
+    hdn::MyXMLT xml(QString(), {});
     QDomElement root = xml.Document().createElement(QStringLiteral("OfferteAanvraag"));
     xml.Document().appendChild(root);
     const QDomElement element = xml.WriteEntiteit(anEntiteit, root);

@@ -9,6 +9,7 @@
 #include "model/ModelOnderpand.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/NHGVeldStatus.h"
 #include "pages/mortgage/financing/SituatieNormen.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -577,6 +578,7 @@ void NieuwbouwPaginaT::Changed(ControlAdapterT *anAdapter)
     } else if (anAdapter == p.chckbxNHG) {
         const bool nhg = p.chckbxNHG->GetValue();
         p.edtBorgtochtprovisieNHG->SetEnabled(nhg);
+        VolgNHGInHDNVelden(*this, nhg);
         p.ToonNHGOnderdelen(nhg);
         Herbereken();
         // The forced-sale values per lender are for a mortgage without NHG.

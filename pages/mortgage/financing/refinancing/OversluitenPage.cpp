@@ -12,6 +12,7 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/NHGVeldStatus.h"
 #include "pages/mortgage/financing/SituatieNormen.h"
 #include "pages/mortgage/financing/refinancing/Boeteberekening.h"
 #include "pages/mortgage/financing/refinancing/OversluitenValidatie.h"
@@ -630,6 +631,7 @@ void OversluitenPaginaT::Changed(ControlAdapterT *anAdapter)
         const bool nhg = p.chckbxNHG->GetValue();
         p.ToonNHGStorting(nhg);
         p.edtBorgtochtprovisieNHG->SetEnabled(nhg);
+        VolgNHGInHDNVelden(*this, nhg);
         Herbereken();
     } else if (p.cmbFondsen && anAdapter == p.cmbFondsen) {
         FondsGewijzigd();

@@ -10,6 +10,7 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/mortgage/financing/KostenTools.h"
+#include "pages/mortgage/financing/NHGVeldStatus.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekControle.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -410,6 +411,7 @@ void TweedeHypotheekPaginaT::Changed(ControlAdapterT *anAdapter)
     } else if (anAdapter == p.chckbxNHG) {
         const bool nhg = p.chckbxNHG->GetValue();
         p.edtBorgtochtprovisieNHG->SetEnabled(nhg);
+        VolgNHGInHDNVelden(*this, nhg);
         p.ToonNHGOnderdelen(nhg);
         Herbereken();
     } else if (anAdapter == p.chckbxNiaNotarisService) {

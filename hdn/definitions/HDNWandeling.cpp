@@ -1,0 +1,107 @@
+#include "hdn/definitions/HDNWandeling.h"
+
+#include "core/base/Clock.h"
+#include "core/base/UtilityTexts.h"
+#include "hdn/definitions/HDNDefinitieNodes.h"
+#include "hdn/definitions/HDNHeaderWalker.h"
+#include "products/contract/VerzekeringBlackbox.h"
+
+#include <cmath>
+
+namespace {
+
+// In the order of HDNWalkerSoortT.
+constexpr const char *kWalkerNamen[] = {
+    "WalkHeader",
+    "WalkHuidigObject",
+    "WalkAanvrager",
+    "WalkPartijNAWData",
+    "WalkMakelaar",
+    "WalkNotaris",
+    "WalkObject",
+    "WalkLening",
+    "WalkLosseFinancieleDekking",
+    "WalkLosseRisicoDekking",
+    "WalkWoonAOV",
+    "WalkWoonlastenVerzekering",
+    "WalkVerzekeringNemer",
+    "WalkVerzekeringNemerContractant",
+    "WalkVerzekerde",
+    "WalkVerzekerdeDebiteur",
+    "WalkPremieBetaler",
+    "WalkTaxatie",
+    "WalkOpdrachtgever",
+};
+static_assert(std::size(kWalkerNamen) == kHDNAantalWalkers);
+
+} // namespace
+
+QString HDNWalkerNaam(HDNWalkerSoortT aSoort)
+{
+    return QString::fromLatin1(kWalkerNamen[std::size_t(aSoort)]);
+}
+
+const HDNResolverT *HDNResolverTabelT::Zoek(const QString &aSoort) const
+{
+    const auto it = fResolvers.constFind(aSoort);
+    return it == fResolvers.cend() || !*it ? nullptr : &*it;
+}
+
+TDateTime HDNWandelDienstenT::vandaag() const
+{
+    return std::floor(nu ? nu() : Today());
+}
+
+HDNWandelDienstenT HDNWandelDienstenT::programma()
+{
+    return {[] { return Now(); }, [] { return TUtilityTexts::NewGUIDText(); }};
+}
+
+HDNWandelOmgevingT HDNWandelOmgevingT::programma()
+{
+    // Every walker that is built is listed here; a kind not listed keeps its
+    // occurrences unwalked. The resolvers are added by kind the same way.
+    HDNWandelOmgevingT omgeving;
+    omgeving.walkers.Zet(HDNWalkerSoortT::WalkHeader, &WalkHeader);
+    omgeving.diensten = HDNWandelDienstenT::programma();
+    return omgeving;
+}
+
+HDNWandelingT::HDNWandelingT(NewDossierDataT &aDossier, HypotheekBerekeningItemDataT &aBerekening,
+                             HuidigeSituatieFieldT &aHuidigeSituatie, const HDNWandelOmgevingT &anOmgeving,
+                             const HDNProductGegevensT &aProducten)
+    : fDossier(aDossier), fBerekening(aBerekening), fHuidigeSituatie(aHuidigeSituatie), fOmgeving(anOmgeving),
+      fProducten(aProducten)
+{
+}
+
+HDNWandelingT::~HDNWandelingT() = default;
+
+bool HDNWandelingT::Walk(HDNWalkerSoortT aSoort, HDNEntiteitT &anEntiteit, const HDNWandelInvoerT &anInvoer)
+{
+    const HDNWalkerT &walker = fOmgeving.walkers[aSoort];
+    if (!walker) {
+        Bevinding(QStringLiteral("De gegevens van \"%1\" kunnen nog niet in het bericht worden gevuld.")
+                      .arg(anEntiteit.Naam));
+        return false;
+    }
+    walker(anEntiteit, *this, anInvoer);
+    return true;
+}
+
+void HDNWandelingT::Resolve(const QString &aSoort, HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep)
+{
+    if (const HDNResolverT *resolver = fOmgeving.resolvers.Zoek(aSoort)) {
+        (*resolver)(aVeld, anAanroep);
+        return;
+    }
+    if (aVeld.Verplicht == hdnVerplicht)
+        Bevinding(QStringLiteral("Het verplichte veld \"%1.%2\" kan nog niet worden gevuld.")
+                      .arg(anAanroep.invoer.aPad, aVeld.Naam));
+}
+
+void HDNWandelingT::Bevinding(const QString &aTekst)
+{
+    if (!fBevindingen.contains(aTekst))
+        fBevindingen.append(aTekst);
+}

@@ -1,0 +1,119 @@
+// The rules every walker follows: the walk context stored in the occurrence,
+// fields first to the kind's resolver, sub-entities counted once, and a
+// repeated sub-entity that keeps the position of the one it repeats.
+
+#include "hdn/definitions/HDNDefinitieNodes.h"
+#include "hdn/definitions/HDNElementSchrijver.h"
+#include "hdn/definitions/HDNWandelRegels.h"
+#include "core/base/Dates.h"
+#include "model/ModelDossier.h"
+
+#include "tests/hdn/HDNTestSupport.h"
+
+#include <QDomDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// <Entiteit naam="Lening"> with a field, a repeated sub-entity "Deel" and a
+// field after it.
+std::unique_ptr<HDNEntiteitT> lening()
+{
+    QDomDocument document;
+    EXPECT_TRUE(document.setContent(QByteArrayLiteral(
+        "<Entiteit naam=\"Lening\">"
+        "<Veld naam=\"Bedrag\" verplicht=\"ja\"/>"
+        "<Entiteit naam=\"Deel\"><Veld naam=\"Nummer\"/></Entiteit>"
+        "<Veld naam=\"Slot\" verplicht=\"nee\"/>"
+        "</Entiteit>")));
+    auto entiteit = std::make_unique<HDNEntiteitT>();
+    entiteit->LoadFromNode(document.documentElement(), 0);
+    return entiteit;
+}
+
+TEST(HDNWandelRegels, ARepeatedSubEntityFollowsItsOriginalInTheMessage)
+{
+    std::unique_ptr<NewDossierDataT> dossier = MaakHDNReferentieDossier();
+    HDNVasteKlokT klok(MakeDate(15, 6, 2026));
+    HDNOpnemerT opnemer;
+    const HDNWandelOmgevingT omgeving = opnemer.omgeving(klok.diensten(), false, {QStringLiteral("Lening")});
+    const HDNProductGegevensT producten;
+    HDNWandelingT wandeling(*dossier, *dossier->getHypotheekBerekening(), dossier->HuidigeSituatie, omgeving,
+                            producten);
+    std::unique_ptr<HDNEntiteitT> entiteit = lening();
+    HDNWandelInvoerT invoer;
+    invoer.aPad = QStringLiteral("Lening");
+
+    HDNWandelaarT walk(*entiteit, wandeling, invoer);
+    EXPECT_EQ(entiteit->Berekening, dossier->getHypotheekBerekening());
+    EXPECT_EQ(entiteit->HuidigeSituatie, &dossier->HuidigeSituatie);
+    walk.Velden(QStringLiteral("Lening"));
+    ASSERT_EQ(opnemer.resolves.size(), 2u);
+    EXPECT_EQ(opnemer.resolves[1].veld, QStringLiteral("Slot"));
+    EXPECT_EQ(opnemer.resolves[1].veldNummer, 2);
+    EXPECT_EQ(entiteit->Velden[0].Entiteit, entiteit.get());
+
+    int bezocht = 0;
+    walk.SubEntiteiten([&](HDNEntiteitT &aSub) {
+        ++bezocht;
+        HDNWandelaarT::Nummer(aSub, 1);
+        aSub.Velden[0].Waarde = HDNWaardeT(1);
+        for (int n = 2; n <= 3; ++n)
+            walk.Herhaal(aSub, n, [&](HDNEntiteitT &aKloon) {
+                EXPECT_EQ(walk.SubInvoer(aKloon).aPad, QStringLiteral("Lening.Deel"));
+                aKloon.Velden[0].Waarde = HDNWaardeT(n);
+            });
+    });
+    EXPECT_EQ(bezocht, 1) << "clones appended during the loop are not visited";
+    ASSERT_EQ(entiteit->Entiteiten.Count(), 3);
+    EXPECT_EQ(entiteit->Entiteiten[2].Positie, entiteit->Entiteiten[0].Positie);
+    EXPECT_EQ(entiteit->Entiteiten[2].Volgnummer, 3);
+
+    entiteit->Velden[0].Waarde = HDNWaardeT(1000.0);
+    entiteit->Velden[1].Waarde = HDNWaardeT(QStringLiteral("eind"));
+    QDomDocument document;
+    const QDomElement element = SchrijfHDNEntiteit(document, *entiteit, document);
+    QStringList volgorde;
+    for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        volgorde << e.tagName() + e.attribute(QStringLiteral("Volgnummer"));
+    EXPECT_EQ(volgorde, (QStringList{QStringLiteral("Bedrag"), QStringLiteral("Deel1"), QStringLiteral("Deel2"),
+                                     QStringLiteral("Deel3"), QStringLiteral("Slot")}));
+}
+
+TEST(HDNWandelRegels, TheFirstFiveCoverFlagsAreClearedBeforeEachCover)
+{
+    HDNResultaatVlaggenT vlaggen;
+    vlaggen.verplichting = true;
+    vlaggen.lening.fill(true);
+    vlaggen.WisDekkingVlaggen();
+    EXPECT_TRUE(vlaggen.verplichting);
+    EXPECT_TRUE(vlaggen.lening[0]) << "the loan's own flag";
+    for (std::size_t i = 1; i <= 5; ++i)
+        EXPECT_FALSE(vlaggen.lening[i]) << i;
+    EXPECT_TRUE(vlaggen.lening[6]);
+}
+
+TEST(HDNWandelRegels, ResetOptionsKeepOnlyDossierHeaderAndSequenceText)
+{
+    HDNHeaderGegevensT header;
+    HDNBerichtOptiesT o;
+    o.aHDNHeader = &header;
+    o.aToolExport = true;
+    o.aTaxatieAanvraag = true;
+    o.aTaxateurNummer = QStringLiteral("12");
+    o.aTaxateurVersie = 80;
+    o.aCRMToDo = true;
+    const HDNBerichtOptiesT r = o.Gereset();
+    EXPECT_EQ(r.aHDNHeader, &header);
+    EXPECT_FALSE(r.aToolExport);
+    EXPECT_FALSE(r.aTaxatieAanvraag);
+    EXPECT_EQ(r.aTaxateurNummer, QStringLiteral("0"));
+    EXPECT_EQ(r.aTaxateurVersie, 70);
+    EXPECT_FALSE(r.aCRMToDo);
+    EXPECT_EQ(o.BerichtSoort(), QStringLiteral("TX"));
+    o.aLevenAanvraag = true;
+    EXPECT_EQ(o.BerichtSoort(), QStringLiteral("LX"));
+}
+
+} // namespace
