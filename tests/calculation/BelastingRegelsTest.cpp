@@ -37,22 +37,22 @@ TEST_P(Box1Schijven, Heffing)
         << g.inkomen << " " << g.aowAandeel;
 }
 
-// The first bracket ends at exactly 38,884; the AOW premium of 17.90 % is
+// The first bracket ends at exactly 38,883; the AOW premium of 17.90 % is
 // due for the part of the year before the AOW age.
 INSTANTIATE_TEST_SUITE_P(
     Grenzen2026, Box1Schijven,
     ::testing::Values(Box1Geval{0.0, 0.0, false, 0.0}, Box1Geval{-500.0, 0.0, false, 0.0},
-                      Box1Geval{38884.0, 0.0, false, 38884.0 * 0.3575},
-                      Box1Geval{38885.0, 0.0, false, 38884.0 * 0.3575 + 0.3756},
-                      Box1Geval{38884.0, 1.0, false, 38884.0 * 0.1785},
-                      Box1Geval{38884.0, 0.5, false, 38884.0 * 0.2680},
-                      Box1Geval{78426.0, 0.0, false, 38884.0 * 0.3575 + 39542.0 * 0.3756},
+                      Box1Geval{38883.0, 0.0, false, 38883.0 * 0.3575},
+                      Box1Geval{38884.0, 0.0, false, 38883.0 * 0.3575 + 0.3756},
+                      Box1Geval{38883.0, 1.0, false, 38883.0 * 0.1785},
+                      Box1Geval{38883.0, 0.5, false, 38883.0 * 0.2680},
+                      Box1Geval{78426.0, 0.0, false, 38883.0 * 0.3575 + 39543.0 * 0.3756},
                       Box1Geval{100000.0, 0.0, false,
-                                38884.0 * 0.3575 + 39542.0 * 0.3756 + 21574.0 * 0.495},
+                                38883.0 * 0.3575 + 39543.0 * 0.3756 + 21574.0 * 0.495},
                       // Born before 1946, past the AOW age all year: a longer first bracket.
                       Box1Geval{41123.0, 1.0, true, 41123.0 * 0.1785},
                       Box1Geval{45000.0, 1.0, true, 41123.0 * 0.1785 + 3877.0 * 0.3756},
-                      Box1Geval{45000.0, 1.0, false, 38884.0 * 0.1785 + 6116.0 * 0.3756}));
+                      Box1Geval{45000.0, 1.0, false, 38883.0 * 0.1785 + 6117.0 * 0.3756}));
 
 TEST(Box1Aftrek, VoordeelTegenTenHoogste3756)
 {

@@ -55,13 +55,13 @@ TEST(Box1, SchijvenOnderEnBovenDeAOWLeeftijd)
     const auto &c = cijfers2026();
     EXPECT_EQ(BerekenBox1Belasting(c, 0.0, false), 0.0);
     EXPECT_EQ(BerekenBox1Belasting(c, -500.0, false), 0.0);
-    EXPECT_NEAR(BerekenBox1Belasting(c, 38884.0, false), 38884.0 * 0.3575, 1e-6);
-    EXPECT_NEAR(BerekenBox1Belasting(c, 38884.0, true), 38884.0 * 0.1785, 1e-6);
+    EXPECT_NEAR(BerekenBox1Belasting(c, 38883.0, false), 38883.0 * 0.3575, 1e-6);
+    EXPECT_NEAR(BerekenBox1Belasting(c, 38883.0, true), 38883.0 * 0.1785, 1e-6);
     EXPECT_NEAR(BerekenBox1Belasting(c, 100000.0, false),
-                38884.0 * 0.3575 + (78426.0 - 38884.0) * 0.3756 + (100000.0 - 78426.0) * 0.495,
+                38883.0 * 0.3575 + (78426.0 - 38883.0) * 0.3756 + (100000.0 - 78426.0) * 0.495,
                 1e-6);
     EXPECT_NEAR(BerekenBox1Belasting(c, 100000.0, true),
-                38884.0 * 0.1785 + (78426.0 - 38884.0) * 0.3756 + (100000.0 - 78426.0) * 0.495,
+                38883.0 * 0.1785 + (78426.0 - 38883.0) * 0.3756 + (100000.0 - 78426.0) * 0.495,
                 1e-6);
 }
 
@@ -86,7 +86,7 @@ TEST(NettoJaarinkomen, BrutoMinBelastingPlusKortingen)
     const auto &c = cijfers2026();
     EXPECT_EQ(BerekenIndicatiefNettoJaarinkomen(c, false, 0.0), 0.0);
     EXPECT_EQ(BerekenIndicatiefNettoJaarinkomen(c, false, -100.0), -100.0);
-    const double belasting = 38884.0 * 0.3575 + (50000.0 - 38884.0) * 0.3756;
+    const double belasting = 38883.0 * 0.3575 + (50000.0 - 38883.0) * 0.3756;
     const double kortingen = (3115.0 - 0.06398 * (50000.0 - 29736.0)) + (5685.0 - 0.0651 * (50000.0 - 45592.0));
     EXPECT_NEAR(BerekenIndicatiefNettoJaarinkomen(c, false, 50000.0), 50000.0 - belasting + kortingen, 1e-6);
     // Credits above the tax do not pay out.
@@ -118,7 +118,7 @@ TEST(Maandlasten, VerdelingOverDePartnersInStappenVanTien)
     // Both earn 40,000: 1,117 of each income lies in bracket 2, so half each
     // keeps twice as much deduction at 37.56 % as one person alone.
     const double aftrek = 12000.0 - 1120.0;
-    const double inSchijf2 = 40000.0 - 38884.0;
+    const double inSchijf2 = 40000.0 - 38883.0;
     const double helft = 2 * (inSchijf2 * 0.3756 + (aftrek / 2 - inSchijf2) * 0.3575);
     const MaandlastenT m = BerekenMaandlasten(c, false, false, 400000.0, 4.0, 0.0, 0.0, 300000.0, 40000.0, 40000.0);
     EXPECT_NEAR(m.netto, 1000.0 - helft / 12.0, 1e-6);

@@ -27,7 +27,7 @@ TEST(Cijfers, IngebouwdeCijfersVan2026)
     const InstellingenObjectT c{QString()};
     // The law's first bracket ends at 38,883 (38,884 is where the second one
     // starts in whole euros).
-    EXPECT_EQ(c.getWaarde(k(Cijfer::Schijf1BelastbareSom)), 38884.0);
+    EXPECT_EQ(c.getWaarde(k(Cijfer::Schijf1BelastbareSom)), 38883.0);
     EXPECT_EQ(c.getBelastingjaar(), 2026);
     EXPECT_EQ(c.getWaarde(k(Cijfer::Schijf2BelastbareSom)), 78426.0);
     // Below the state-pension age both parts, past it the AOW rate alone.

@@ -22,7 +22,7 @@ namespace {
 double belasting2026(double anEigenWoning)
 {
     const double inkomen = 60000.0 + anEigenWoning;
-    const double schijven = 38884.0 * 0.3575 + (inkomen - 38884.0) * 0.3756;
+    const double schijven = 38883.0 * 0.3575 + (inkomen - 38883.0) * 0.3756;
     const double algemeen = 3115.0 - 0.06398 * (inkomen - 29736.0);
     const double arbeid = 5685.0 - 0.0651 * (60000.0 - 45592.0);
     return schijven - algemeen - arbeid;
@@ -134,8 +134,8 @@ TEST_F(HypotheekCalculatorTest, TaxCentsComeFromTheUnroundedLevy)
             g.calculator.getResults().getYears(0).getInkomstenBelastingen().client;
         EXPECT_NEAR(p.belastbaarInkomen, g.belastbaar, 0.005);
         const double x = p.belastbaarInkomen;
-        const double schijf1 = std::min(x, 38884.0);
-        const double schijf2 = std::max(x - 38884.0, 0.0);
+        const double schijf1 = std::min(x, 38883.0);
+        const double schijf2 = std::max(x - 38883.0, 0.0);
         const double kortingen = p.algemeneHeffingskorting + p.arbeidskorting;
         const double exact = schijf1 * 0.3575 + schijf2 * 0.3756 - kortingen;
         const double afgekapt = centenAf(schijf1 * 0.1785) + centenAf(schijf1 * 0.1790) +
