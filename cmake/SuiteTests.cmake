@@ -10,8 +10,9 @@ if(NOT EXISTS "${TARVO_TEST_PROGRAM}")
   add_test("${TARVO_TEST_NAME}" "${TARVO_TEST_PROGRAM}")
   return()
 endif()
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen
-                        "${TARVO_TEST_PROGRAM}" --gtest_list_tests
+# CTest reads this file as a script of its own: no CMAKE_COMMAND to lean on.
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND "${TARVO_TEST_PROGRAM}" --gtest_list_tests
                 OUTPUT_VARIABLE _list RESULT_VARIABLE _result ERROR_QUIET)
 if(NOT _result EQUAL 0)
   add_test("${TARVO_TEST_NAME}" "${TARVO_TEST_PROGRAM}" --gtest_brief=1)
