@@ -14,18 +14,20 @@ class QVariant;
 namespace database_hulp {
 
 // The program's instance of a database class and the lock around its
-// creation and release.
+// creation and release. Both are never destroyed: the instance is released
+// by the program's global objects at exit, which may run after the statics
+// of this file are gone, so the holder and the lock must outlive them.
 template <class DatabaseT> struct InstantieT
 {
     static std::unique_ptr<DatabaseT> &houder()
     {
-        static std::unique_ptr<DatabaseT> theHouder;
-        return theHouder;
+        static auto *theHouder = new std::unique_ptr<DatabaseT>;
+        return *theHouder;
     }
     static std::recursive_mutex &slot()
     {
-        static std::recursive_mutex theSlot;
-        return theSlot;
+        static auto *theSlot = new std::recursive_mutex;
+        return *theSlot;
     }
 };
 

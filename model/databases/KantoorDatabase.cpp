@@ -7,6 +7,7 @@
 #include "core/platform/Log.h"
 #include "model/databases/DatabaseHulp.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace {
@@ -224,11 +225,22 @@ KantoorDatabaseT::FoutMelderT &foutMelder()
     return melder;
 }
 
-// Frees the instance when the global objects are freed at program end.
+// Frees the instance when the global objects are freed at program end. Once
+// the application object is gone, so is Qt's list of SQL connections: the
+// instance is then let go unclosed (the process ends; the program itself
+// releases it in order before that).
 class KantoorDatabaseOpruimerT : public GlobalObjectT
 {
 public:
-    ~KantoorDatabaseOpruimerT() override { KantoorDatabaseT::releaseInstance(); }
+    ~KantoorDatabaseOpruimerT() override
+    {
+        if (QCoreApplication::instance()) {
+            KantoorDatabaseT::releaseInstance();
+            return;
+        }
+        std::lock_guard<std::recursive_mutex> lock(database_hulp::InstantieT<KantoorDatabaseT>::slot());
+        (void)database_hulp::InstantieT<KantoorDatabaseT>::houder().release();
+    }
 };
 
 QString foutKlasse(const std::exception &anError)
