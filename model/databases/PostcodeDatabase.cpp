@@ -28,6 +28,7 @@ struct LocatieT
     QMutex slot;
     QString gekozen;       // setPath
     QString geinstalleerd; // the data folder's, once installed
+    QString installatieMap; // the folder it was installed for
 };
 
 LocatieT &locatie()
@@ -93,15 +94,17 @@ QString PostcodeDatabaseT::path()
     QMutexLocker lock(&l.slot);
     if (!l.gekozen.isEmpty())
         return l.gekozen;
-    if (l.geinstalleerd.isEmpty()) {
-        // A data folder that is not there is not made: a folder beside the
-        // program would be taken for an installation's on the next start.
-        // The dossier database's folder serves instead.
-        QString map = EnvironmentInstellingenObjectT::getInstance().getDataMap();
-        if (!QDir(map).exists())
-            map = TControllerDB::getDataMap();
+    // A data folder that is not there is not made: a folder beside the
+    // program would be taken for an installation's on the next start. The
+    // dossier database's folder serves instead. The file installed is kept
+    // only while the data folder stays the same.
+    QString map = EnvironmentInstellingenObjectT::getInstance().getDataMap();
+    if (!QDir(map).exists())
+        map = TControllerDB::getDataMap();
+    if (l.geinstalleerd.isEmpty() || l.installatieMap != map) {
         try {
             l.geinstalleerd = install(map);
+            l.installatieMap = map;
         } catch (const ETarvoError &e) {
             // Without the file the lookups find nothing; the adviser types
             // the address.
