@@ -63,6 +63,7 @@ void ScenarioCacheT::bewaak(const DataObjectT *anObject)
 {
     if (!anObject)
         return;
+    // Watching changes nothing of the object but its list of receivers.
     if (fBewaakt[anObject]++ == 0)
         const_cast<DataObjectT *>(anObject)->destroyReceivers().addReceiver(
             DestroyCallbackT::of<&ScenarioCacheT::objectVernietigd>(this));

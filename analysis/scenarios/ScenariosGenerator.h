@@ -42,6 +42,7 @@
 // reason in getFout()). Main thread only.
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "analysis/scenarios/ScenarioSoort.h"
 
 #include <QString>
 
@@ -86,7 +87,7 @@ struct ScenarioVerzoekT
     HuidigeSituatieFieldT *huidigeSituatie = nullptr;
     // The advice; none for the current situation alone.
     const HypotheekBerekeningItemDataT *advies = nullptr;
-    int soort = 8;
+    int soort = ScenarioSoort::Geen;
     // 0 client, 1 partner (any other value counts as the client).
     int persoon = 0;
     // The adviser's solutions (gap insurances, income formation) count.
@@ -103,7 +104,7 @@ struct ScenarioVerzoekT
 struct ScenarioConfiguratieT
 {
     // The kind the engine is made with (2, 3 and 4 as 1).
-    int engineSoort = 8;
+    int engineSoort = ScenarioSoort::Geen;
     bool nettoModus = true;
     // The person's graph line (the result chart's colour).
     QString graphLine;

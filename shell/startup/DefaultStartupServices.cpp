@@ -14,6 +14,7 @@
 #include "calculation/engine/HypInstellingen.h"
 #include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/lenderrules/ValidatieFactories.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/maximum/KapitaalrenteBron.h"
 #include "shell/controls/FormProgress.h"
 #include "calculation/engine/Instellingen.h"
@@ -59,6 +60,7 @@
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "ui/wizard/ProductInfoBron.h"
+#include "ui/wizard/WizardController.h"
 #include "pages/inventory/InventarisatieStappen.h"
 #include "pages/mortgage/advicefee/EDRcreditcheckPage.h"
 #include "pages/construction/ConstructieProcess.h"
@@ -419,6 +421,10 @@ DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> 
     : fLogin(aLogin ? std::move(aLogin) : std::make_unique<LoginControllerServiceT>())
 {
     InstallTarvoMessageDialog();
+    // The wizard drops the scenario engines the result pages and reports
+    // share when its tab "Rapportage" is left, on a tab jump and when it
+    // closes: the dossier may have changed.
+    SetScenarioCacheClearer(&ScenariosGeneratorT::ClearCache);
 }
 
 namespace {
