@@ -33,11 +33,11 @@ const ScenarioInstellingenDataT *ScenarioInstellingenFieldT::getScenarioInstelli
     return dynamic_cast<const ScenarioInstellingenDataT *>(&DataObjectFieldT::getObject());
 }
 
-void ScenarioInstellingenDataT::getGewenstInkomenPerJaar(bool isPartner, GewenstInkomenPerJaarT &aResult) const
+void ScenarioInstellingenDataT::getNbiList(bool isPartner, std::vector<int> &aLijst, int anAantal) const
 {
-    aResult.fill(0);
+    aLijst.assign(static_cast<std::size_t>(std::max(anAantal, 0)), 0);
     const int eersteJaar = CurrentYear();
-    const int aantal = static_cast<int>(aResult.size());
+    const qint64 aantal = static_cast<qint64>(aLijst.size());
     const ScenarioInkomensVormingPeriodesFieldT &periodes = Inkomensvorming.Periodes;
 
     bool periodeGeldt = false;
@@ -55,13 +55,20 @@ void ScenarioInstellingenDataT::getGewenstInkomenPerJaar(bool isPartner, Gewenst
         const qint64 van = std::max<qint64>(qint64(begin) - eersteJaar, 0);
         const qint64 tot = std::min<qint64>(qint64(eind) - eersteJaar, aantal - 1);
         for (qint64 i = van; i <= tot; ++i)
-            aResult[static_cast<std::size_t>(i)] = bedrag;
+            aLijst[static_cast<std::size_t>(i)] = bedrag;
     }
     if (periodeGeldt)
         return;
 
     const ScenarioInstellingenPersoonDataT &persoon = (isPartner ? partner : client).getObject();
-    aResult.fill(static_cast<int>(RoundHalfEven(persoon.GewenstNettoinkomen.getValue())));
+    std::fill(aLijst.begin(), aLijst.end(), static_cast<int>(RoundHalfEven(persoon.GewenstNettoinkomen.getValue())));
+}
+
+void ScenarioInstellingenDataT::getGewenstInkomenPerJaar(bool isPartner, GewenstInkomenPerJaarT &aResult) const
+{
+    std::vector<int> lijst;
+    getNbiList(isPartner, lijst, static_cast<int>(aResult.size()));
+    std::copy(lijst.begin(), lijst.end(), aResult.begin());
 }
 
 ScenarioInstellingenFieldT &RisicoEnLifeCycleScenarioDataT::getInstScenario(quint8 aScenario)

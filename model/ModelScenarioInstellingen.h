@@ -15,6 +15,7 @@
 #include "model/ModelSupport.h"
 
 #include <array>
+#include <vector>
 
 // The settings of one person in one scenario.
 class ScenarioInstellingenPersoonDataT : public DataObjectT
@@ -85,10 +86,14 @@ public:
 
     DataIntegerFieldT &getScenarioJaar() { return ScenarioJaar; }
 
-    // Entry i is the desired income of calendar year CurrentYear() + i: the
-    // switched-on periods in list order (a later one overwrites an earlier
-    // one), or, when no period qualifies, the person's desired net income in
-    // every entry. Period years outside the 100 entries are skipped.
+    // The desired net income per month of aAantal years, whole euros: entry
+    // i is calendar year CurrentYear() + i. The switched-on periods with a
+    // start year (and an end not before it) write their minimum in list
+    // order, a later one over an earlier one; when no period qualifies,
+    // every entry is the person's GewenstNettoinkomen. Period years outside
+    // the list are skipped. A negative count gives an empty list.
+    void getNbiList(bool isPartner, std::vector<int> &aLijst, int anAantal = 100) const;
+    // The same for the first 100 years.
     void getGewenstInkomenPerJaar(bool isPartner, GewenstInkomenPerJaarT &aResult) const;
 };
 

@@ -54,6 +54,16 @@ struct ResultaatScenarioInstellingenT
     const SpecificatieAOVGatenFieldT *aovGaten = nullptr;
 };
 
+// What an engine reads besides the dossier: the calculation factory's
+// extensions, the product modules' cache and the product database of the
+// maximum-mortgage tests; each left none is the program's own.
+struct ResultaatOmgevingT
+{
+    const FactoryExtensions *extensies = nullptr;
+    VerzekeringBlackboxCacheT *blackboxCache = nullptr;
+    MaximaalProductDbT *productDb = nullptr;
+};
+
 // The figures of a refinancing ("Oversluiten") in the plain scenario (kind
 // 8): when it pays for itself within the shortest fixed-rate period.
 struct ResultaatOversluitenT
@@ -110,6 +120,12 @@ public:
     void setExtensies(const FactoryExtensions *anExtensies) { fExtensies = anExtensies; }
     void setBlackboxCache(VerzekeringBlackboxCacheT *aCache) { fCache = aCache; }
     void setProductDb(MaximaalProductDbT *aProductDb) { fProductDb = aProductDb; }
+    void setOmgeving(const ResultaatOmgevingT &anOmgeving)
+    {
+        setExtensies(anOmgeving.extensies);
+        setBlackboxCache(anOmgeving.blackboxCache);
+        setProductDb(anOmgeving.productDb);
+    }
 
     // The two runs and the rows for the person (0 client, 1 partner);
     // aUitgavenFactor is the percentage of the expenses the rows show (100
@@ -150,6 +166,8 @@ public:
     // The kind the engine runs (9..11 as 0, 1, 5).
     int getSoort() const { return fSoort; }
     int getJaren() const { return fScenario.jaren; }
+    // The settings the engine was made with.
+    const ResultaatScenarioInstellingenT &getInstellingen() const { return fScenario; }
     TDateTime getScenarioStart() const { return fScenarioStart; }
 
     // The runs of the last BerekenRijen; none before it or when one failed.

@@ -14,6 +14,13 @@
 //   arrangement the product database lacks, so no row is tested; against
 //   Rijen/<kind> it gives the share of the tests. Not for the current
 //   situation alone, which tests every row whatever the arrangement.
+// - Generator/UitCache: a request of the plain scenario that the scenario
+//   generator's cache already holds: the configuration of the request and
+//   the look-up. Goal: under 10 µs.
+// - Generator/ZesSoorten: the six kinds of the result page (death,
+//   disability at 100 %, unemployment, stopping early, long life, no
+//   scenario) through the generator from an empty cache, as a result page
+//   or report asks them first.
 //
 // A run that gives no rows stops the program with 1.
 
@@ -21,6 +28,8 @@
 #include "analysis/factory/VerzekeringBlackboxCache.h"
 #include "analysis/lenderrules/HypotheekValidatieDB.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "analysis/scenarios/ScenarioCache.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
 #include "bench/support/BenchRatios.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/engine/Instellingen.h"
@@ -34,7 +43,6 @@
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
-#include "tests/analysis/scenarios/ResultaatInstellingen.h"
 
 #include "core/base/Clock.h"
 
@@ -102,12 +110,16 @@ struct OmgevingT
         auto e = std::make_unique<ResultaatScenarioBaseEngineT>(
             aDossier, aDossier.RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario(),
             aDossier.HuidigeSituatie, &referentieAdvies(aDossier), aGeval.soort,
-            generatorInstellingen(aDossier, aGeval.soort, aGeval.persoon));
+            ConfigureerScenario(ScenarioVerzoekT::voor(aDossier, &referentieAdvies(aDossier),
+                                                       aGeval.soort, aGeval.persoon))
+                .engine);
         e->setExtensies(&extensies);
         e->setBlackboxCache(&cache);
         e->setProductDb(&productDb);
         return e;
     }
+
+    ResultaatOmgevingT resultaatOmgeving() { return {&extensies, &cache, &productDb}; }
 
     ScopedClockOverrideT klok;
     VerzekeringBlackboxCacheT cache;
@@ -162,8 +174,50 @@ void Rijen(benchmark::State &aState, GevalT aGeval, bool metToetsen)
     controleer(aState, *e, metToetsen);
 }
 
+// The plain scenario asked again of the generator's cache.
+void GeneratorUitCache(benchmark::State &aState)
+{
+    OmgevingT &o = omgeving();
+    std::unique_ptr<NewDossierDataT> d = o.dossier(kGevallen[5], true);
+    ScenarioCacheT::programma().setOmgeving(o.resultaatOmgeving());
+    const ScenariosGeneratorT eerste(*d, &referentieAdvies(*d), ScenarioSoort::Geen, 0);
+    bool uitCache = true;
+    for (auto _ : aState) {
+        const ScenariosGeneratorT g(*d, &referentieAdvies(*d), ScenarioSoort::Geen, 0);
+        uitCache = uitCache && g.kwamUitCache();
+        benchmark::DoNotOptimize(g.getRijVoorJaar(0, 0));
+    }
+    if (!uitCache || !controleer(aState, eerste.getEngine(), true))
+        gFout = true;
+    ScenariosGeneratorT::ClearCache();
+}
+
+// The result page's six kinds from an empty cache.
+void GeneratorZesSoorten(benchmark::State &aState)
+{
+    OmgevingT &o = omgeving();
+    std::unique_ptr<NewDossierDataT> d = o.dossier(kGevallen[5], true);
+    ScenarioCacheT::programma().setOmgeving(o.resultaatOmgeving());
+    for (auto _ : aState) {
+        ScenariosGeneratorT::ClearCache();
+        for (const GevalT &g : kGevallen) {
+            if (g.huidigeSituatie)
+                continue;
+            const ScenariosGeneratorT generator(*d, &referentieAdvies(*d), g.soort, g.persoon);
+            if (generator.getEngine().getRowCount() == 0) {
+                gFout = true;
+                aState.SkipWithError(("geen rijen: " + generator.getEngine().getFout().toStdString()).c_str());
+            }
+        }
+    }
+    aState.counters["engines"] = ScenarioCacheT::programma().getAantal();
+    ScenariosGeneratorT::ClearCache();
+}
+
 void registreer(BenchRatioReporterT &aReporter)
 {
+    benchmark::RegisterBenchmark("Generator/UitCache", GeneratorUitCache)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Generator/ZesSoorten", GeneratorZesSoorten)->Unit(benchmark::kMillisecond);
     for (const GevalT &g : kGevallen) {
         const std::string naam = g.naam;
         benchmark::RegisterBenchmark(("Engine/" + naam).c_str(), Engine, g)

@@ -15,6 +15,7 @@
 #include "calculation/engine/HypInstellingen.h"
 #include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/lenderrules/ValidatieFactories.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/maximum/KapitaalrenteBron.h"
 #include "shell/controls/FormProgress.h"
 #include "calculation/engine/Instellingen.h"
@@ -62,6 +63,7 @@
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "ui/wizard/ProductInfoBron.h"
+#include "ui/wizard/WizardController.h"
 #include "pages/inventory/InventarisatieStappen.h"
 #include "pages/mortgage/advicefee/EDRcreditcheckPage.h"
 #include "pages/construction/ConstructieProcess.h"
@@ -445,6 +447,10 @@ DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> 
     });
     // Every advice wizard gets its HDN message object from the HDN layer.
     InstalleerAdviceHDNObject();
+    // The wizard drops the scenario engines the result pages and reports
+    // share when its tab "Rapportage" is left, on a tab jump and when it
+    // closes: the dossier may have changed.
+    SetScenarioCacheClearer(&ScenariosGeneratorT::ClearCache);
 }
 
 namespace {

@@ -116,6 +116,31 @@ TEST_F(GewenstInkomen, YearsOutsideTheHundredEntriesAreSkippedWithoutWritingOuts
     EXPECT_EQ(bereken()[99], 7);
 }
 
+// The list has the years asked: a period beyond the hundredth year is
+// kept when the list reaches it, and the fallback fills every entry.
+TEST_F(GewenstInkomen, TheListHasTheYearsAsked)
+{
+    std::vector<int> lijst{1, 2, 3};
+    fInstellingen.getNbiList(true, lijst, 150);
+    ASSERT_EQ(lijst.size(), 150u);
+    for (int value : lijst)
+        ASSERT_EQ(value, 24002);
+
+    voegPeriodeToe(fInstellingen, true, 2120, 2140, 1500);
+    fInstellingen.getNbiList(false, lijst, 120);
+    ASSERT_EQ(lijst.size(), 120u);
+    for (std::size_t i = 0; i < lijst.size(); ++i)
+        ASSERT_EQ(lijst[i], i >= 94 && i <= 114 ? 1500 : 0) << "entry " << i;
+
+    fInstellingen.getNbiList(false, lijst);
+    EXPECT_EQ(lijst.size(), 100u);
+    EXPECT_EQ(lijst[99], 1500);
+    for (int aantal : {0, -5}) {
+        fInstellingen.getNbiList(false, lijst, aantal);
+        EXPECT_TRUE(lijst.empty()) << aantal;
+    }
+}
+
 TEST(ScenarioInstellingen, ScenarioCodesChooseTheirSettings)
 {
     RisicoEnLifeCycleScenarioDataT scenario;

@@ -14,6 +14,8 @@
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cmath>
 
@@ -501,8 +503,11 @@ void AllePeriodenHandlerT::BerekenRenteEffect()
         for (int i = 0; i < SparenOntsparenItemDataT::AantalInlegJaren; ++i)
             som += bron.getInlegJaar(i);
         const double rente = bron.Hypotheekrente.getValue() * som / 100.0;
-        for (int i = std::max(0, bron.ActivationYear.getValue() - huidig); i < kJaren; ++i)
-            RenteEffect[static_cast<std::size_t>(i)] = rente;
+        // Every source's interest counts: they add up from each one's own
+        // activation year (64-bit: the year is typed in).
+        const qint64 vanaf = std::max<qint64>(0, qint64(bron.ActivationYear.getValue()) - huidig);
+        for (qint64 i = vanaf; i < kJaren; ++i)
+            RenteEffect[static_cast<std::size_t>(i)] += rente;
     }
 }
 
@@ -539,10 +544,12 @@ void AllePeriodenHandlerT::BerekenBelastingEffect(bool aBox3)
         const double aandeel = (Box3Huishouden || Box3ZonderPartner) ? 100.0 : 0.0;
         jaar.addResultItem(Categorie::SpaarpotSparenOntsparen, QStringLiteral("Spaarpot sparen/ontsparen"),
                            aandeel, pot);
+        // The pot goes again however the tax calculation ends: the results
+        // are left exactly as they were.
+        const int potItem = jaar.getResultItemCount() - 1;
+        const auto haalWeg = qScopeGuard([&jaar, potItem] { jaar.removeResultItem(potItem); });
         BelastingEffect[static_cast<std::size_t>(y)] =
             BelastingInJaar(jaar, Resultaten->startYear() ? Resultaten->startYear() + y : kalenderjaar) - basis;
-        // The results are left exactly as they were.
-        jaar.removeResultItem(jaar.getResultItemCount() - 1);
     }
 }
 

@@ -162,10 +162,13 @@ public:
     // AantalJarenZonderResultaten without results.
     int AantalJaren() const;
     // Interest per year on the active equity sources of the current
-    // situation, from their activation year on.
+    // situation, each from its activation year on, added up.
     void BerekenRenteEffect();
     // The extra income tax per year of holding the savings pot; cleared,
-    // and left so, without aBox3.
+    // and left so, without aBox3. The pot is added to a year's results for
+    // its tax calculation and taken out again on every way out: a tax
+    // calculation that raises reaches the caller with the results as they
+    // were.
     void BerekenBelastingEffect(bool aBox3);
     double BelastingInJaar(const CalculationYearResultsT &aJaar, int aKalenderjaar) const;
     // The value of a source (or, without one, of a plain deposit) aJaren

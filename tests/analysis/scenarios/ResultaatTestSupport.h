@@ -8,10 +8,10 @@
 // 100). The capital rate is 5 %.
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/maximum/BlackboxMaximaal.h"
 #include "calculation/maximum/MaximaalProductDb.h"
 #include "calculation/maximum/Woonquote.h"
-#include "tests/analysis/scenarios/ResultaatInstellingen.h"
 #include "tests/analysis/scenarios/ScenarioTestSupport.h"
 #include "tests/calculation/maximum/NormToetsTestSupport.h"
 
@@ -39,6 +39,17 @@ inline MaximaalProductDbBouwerT &resultaatProductDb()
 {
     static MaximaalProductDbBouwerT theDb(resultaatTestSql());
     return theDb;
+}
+
+// The settings the scenario generator gives an engine of the kind for the
+// person, on the dossier's first advice (none without one), with the kind's
+// usual disability figures.
+inline ResultaatScenarioInstellingenT generatorInstellingen(NewDossierDataT &aDossier, int aSoort,
+                                                            int aPersoon)
+{
+    const HypotheekBerekeningItemDataT *advies =
+        aDossier.Scenarios.getCount() > 0 ? &referentieAdvies(aDossier) : nullptr;
+    return ConfigureerScenario(ScenarioVerzoekT::voor(aDossier, advies, aSoort, aPersoon)).engine;
 }
 
 class ResultaatTest : public ReferentieTest
@@ -79,9 +90,7 @@ protected:
             aDossier.HuidigeSituatie,
             aDossier.Scenarios.getCount() > 0 ? &referentieAdvies(aDossier) : nullptr, aSoort,
             std::move(aScenario));
-        e->setExtensies(&fExtensies);
-        e->setBlackboxCache(&fCache);
-        e->setProductDb(&fProductDb);
+        e->setOmgeving(omgeving());
         return e;
     }
 
@@ -94,6 +103,10 @@ protected:
         EXPECT_NE(e->BerekenRijen(aPersoon, 100.0), nullptr) << e->getFout().toStdString();
         return e;
     }
+
+    // What the tests' engines read: no product modules, the maximum tests'
+    // product database.
+    ResultaatOmgevingT omgeving() { return {&fExtensies, &fCache, &fProductDb}; }
 
     // The row of a calendar year.
     static const ResultaatScenarioBaseEngineRowItemT &

@@ -5,6 +5,7 @@
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
 #include "calculation/engine/CalculationYearResults.h"
+#include "core/base/Numbers.h"
 #include "tests/analysis/scenarios/ResultaatTestSupport.h"
 
 #include <functional>

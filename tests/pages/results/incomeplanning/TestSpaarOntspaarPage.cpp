@@ -12,6 +12,7 @@
 
 #include "tests/pages/results/incomeplanning/SpaarOntspaarTestSupport.h"
 
+#include "core/base/Exceptions.h"
 #include "ui/adapters/ControlAdapterFramework.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/QuantumGridViews.h"
@@ -269,6 +270,34 @@ TEST(SpaarOntspaarPage, TheBoxThreeEffectLeavesTheResultsAsTheyWere)
     EXPECT_EQ(alle.BelastingEffect[4], 0);
 }
 
+// A tax calculation that raises reaches the caller, and the year's results
+// are as they were: the pot is taken out again on that way out too.
+TEST(SpaarOntspaarPage, ATaxCalculationThatRaisesLeavesTheResultsAsTheyWere)
+{
+    SpaarOntspaarPaginaT t({60000, 30000, 0});
+    t.periode1(1000, QStringLiteral("2020"), QStringLiteral("2022"));
+    t.open();
+    AllePeriodenHandlerT &alle = t.pagina->Perioden();
+    t.pagina->Periode(1).setInlegPerMaand(50000);
+    alle.Box3Huishouden = true;
+    std::vector<int> items;
+    for (int y = 0; y < t.resultaten->getYearCount(); ++y)
+        items.push_back(t.resultaten->getYears(y).getResultItemCount());
+    const double inkomen = t.resultaten->getYears(3).getAmountForKinds({Categorie::Inkomen}, true, true);
+    alle.setBelastingBron([](const AllePeriodenHandlerT &, const CalculationYearResultsT &aJaar, int) -> double {
+        EXPECT_GT(aJaar.getAmountForKinds({Categorie::SpaarpotSparenOntsparen}, true, true), 0.0)
+            << "the pot counts in the tax calculation";
+        throw ETarvoError(QStringLiteral("Belasting niet te berekenen"));
+    });
+    EXPECT_THROW(alle.BerekenBelastingEffect(true), ETarvoError);
+    for (int y = 0; y < t.resultaten->getYearCount(); ++y) {
+        EXPECT_EQ(t.resultaten->getYears(y).getResultItemCount(), items[std::size_t(y)]) << y;
+        EXPECT_EQ(t.resultaten->getYears(y).getAmountForKinds({Categorie::SpaarpotSparenOntsparen}, true, true), 0.0)
+            << y;
+    }
+    EXPECT_DOUBLE_EQ(t.resultaten->getYears(3).getAmountForKinds({Categorie::Inkomen}, true, true), inkomen);
+}
+
 TEST(SpaarOntspaarPage, PeriodThreeStaysOffWhilePeriodTwoIsOff)
 {
     SpaarOntspaarPaginaT t;
@@ -358,6 +387,57 @@ TEST(SpaarOntspaarPage, TheEquityInterestRunsFromItsActivationYear)
     EXPECT_EQ(alle.RenteEffect[1], 0);
     EXPECT_DOUBLE_EQ(alle.RenteEffect[2], 4000) << "5 % of 80,000";
     EXPECT_DOUBLE_EQ(alle.RenteEffect[99], 4000);
+}
+
+// Two equity sources of the current situation: their interest adds up, each
+// from its own activation year. A source that draws nothing, or belongs to
+// no current situation, adds none.
+TEST(SpaarOntspaarPage, TheInterestOfEverySourceAddsUp)
+{
+    HuishoudenT h(MakeDate(15, 6, 2026));
+    AllePeriodenHandlerT alle;
+    SparenOntsparenArrayFieldT bronnen(QStringLiteral("Bronnen"));
+    alle.HuidigeSituatie = &h.hs();
+    alle.Bronnen = &bronnen;
+    const struct
+    {
+        double inleg;
+        int vanaf;
+        bool actief;
+        bool vanHuidigeSituatie;
+    } gevallen[] = {
+        {10000, 2027, true, true}, // 5 % of 10,000: 500
+        {6000, 2030, true, true},  // 300
+        {8000, 2027, false, true},
+        {8000, 2027, true, false},
+    };
+    AnalyseAlgemeenDataT anderHuishouden;
+    for (const auto &g : gevallen) {
+        SparenOntsparenItemDataT &bron = bronnen.addNew();
+        bron.Bron.setBron(g.vanHuidigeSituatie ? static_cast<DataObjectT *>(&h.hs().AlgemeneGegevens.getAnalyseAlgemeen())
+                                               : &anderHuishouden);
+        bron.OntspaarInfo.Actief.setValue(g.actief);
+        bron.Hypotheekrente.setValue(5);
+        bron.ActivationYear.setValue(g.vanaf);
+        bron.setInlegJaar(2, g.inleg / 2);
+        bron.setInlegJaar(40, g.inleg / 2);
+    }
+    alle.BerekenRenteEffect();
+    EXPECT_EQ(alle.RenteEffect[0], 0);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(alle.RenteEffect[std::size_t(i)], 500) << 2026 + i;
+    for (int i = 4; i < AllePeriodenHandlerT::kJaren; ++i)
+        ASSERT_DOUBLE_EQ(alle.RenteEffect[std::size_t(i)], 800) << 2026 + i;
+
+    // Computed again, the same: the table starts empty each time.
+    alle.BerekenRenteEffect();
+    EXPECT_DOUBLE_EQ(alle.RenteEffect[99], 800);
+    // An activation year far ahead writes nothing; one long past, from now.
+    bronnen.getItems(0).ActivationYear.setValue(2147483647);
+    bronnen.getItems(1).ActivationYear.setValue(-2147483647);
+    alle.BerekenRenteEffect();
+    EXPECT_DOUBLE_EQ(alle.RenteEffect[0], 300);
+    EXPECT_DOUBLE_EQ(alle.RenteEffect[99], 300);
 }
 
 // Period 1's checks, in order, each with its own text.

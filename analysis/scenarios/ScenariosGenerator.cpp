@@ -1,0 +1,241 @@
+#include "analysis/scenarios/ScenariosGenerator.h"
+
+#include "analysis/scenarios/ScenarioCache.h"
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "calculation/engine/Instellingen.h"
+#include "model/ModelDossier.h"
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "core/base/Exceptions.h"
+#include "core/base/Numbers.h"
+
+#include <algorithm>
+
+namespace {
+
+namespace S = ScenarioSoort;
+
+// The death scenario's "ANW Hiaat" (VerzekeringORV).
+constexpr int kVerzekeringANWHiaat = 1;
+constexpr int kStandaardJaren = 30;
+// The years after the AOW date every scenario shows.
+constexpr int kJarenNaAOW = 6;
+
+bool isOverlijden(int aSoort)
+{
+    return aSoort == S::Overlijden || aSoort == S::OverlijdenZonderVoorzieningen;
+}
+
+bool isAO(int aSoort)
+{
+    return (aSoort >= S::AO && aSoort <= S::AOEigenPercentages) || aSoort == S::AOZonderVoorzieningen;
+}
+
+// The settings code of a kind (RisicoEnLifeCycleScenarioDataT::getInstScenario).
+quint8 instellingenVan(int aSoort)
+{
+    if (isOverlijden(aSoort))
+        return quint8(S::Overlijden);
+    if (isAO(aSoort))
+        return quint8(S::AO);
+    if (aSoort == S::WW || aSoort == S::WWZonderVoorzieningen)
+        return quint8(S::WW);
+    if (aSoort == S::EerderStoppen || aSoort == S::LangLeven)
+        return quint8(aSoort);
+    return quint8(S::Geen);
+}
+
+TDateTime scenarioDatumVan(const ScenarioInstellingenDataT &s)
+{
+    const int jaar = s.ScenarioJaar.getValue();
+    return jaar >= 1900 && jaar <= 9999 ? FirstDayOfYearOf(jaar) : FirstDayOfYearOf(CurrentYear() + 1);
+}
+
+// The whole years from today to the AOW date of someone born on the date.
+int jarenTotAOW(TDateTime aGeboren)
+{
+    return WholeYearsBetween(InstellingenObjectT::getInstance().getAOWDatum(aGeboren), Today());
+}
+
+// The slot of the kind as asked: 0..11 each their own, every other value one.
+int soortSlot(int aSoort)
+{
+    return aSoort >= 0 && aSoort < ScenarioSleutelT::kAndereSoort ? aSoort : ScenarioSleutelT::kAndereSoort;
+}
+
+ScenarioSleutelT sleutelVan(const ScenarioVerzoekT &v)
+{
+    ScenarioSleutelT k;
+    k.dossier = v.dossier;
+    k.instellingen = v.instellingen;
+    k.huidigeSituatie = &v.huidigeSituatie->getHuidigeSituatie();
+    k.advies = v.advies;
+    k.metOplossing = v.metOplossing;
+    k.persoon = v.persoon == 1 ? 1 : 0;
+    k.soort = soortSlot(v.soort);
+    // The disability figures shape only the disability kinds' engines.
+    if (isAO(v.soort)) {
+        k.aoPercentage = v.ao.aoPercentage;
+        k.benutteRestCapaciteit = v.ao.benutteRestCapaciteit;
+        k.nietDuurzaam = v.ao.nietDuurzaam;
+        k.hiaatBedrag = v.ao.hiaatBedrag;
+        k.hiaatDuur = v.ao.hiaatDuur;
+    }
+    return k;
+}
+
+} // namespace
+
+ScenarioAOParametersT ScenarioAOParametersT::voorSoort(int aSoort)
+{
+    ScenarioAOParametersT p;
+    if (aSoort == S::AO50Benut50 || aSoort == S::AO50Benut0) {
+        p.aoPercentage = 50;
+        p.benutteRestCapaciteit = aSoort == S::AO50Benut50 ? 50 : 0;
+    }
+    return p;
+}
+
+ScenarioVerzoekT ScenarioVerzoekT::voor(NewDossierDataT &aDossier, const HypotheekBerekeningItemDataT *anAdvies,
+                                        int aSoort, int aPersoon, bool aMetOplossing)
+{
+    ScenarioVerzoekT v;
+    v.dossier = &aDossier;
+    v.instellingen = &aDossier.RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario();
+    v.huidigeSituatie = &aDossier.HuidigeSituatie;
+    v.advies = anAdvies;
+    v.soort = aSoort;
+    v.persoon = aPersoon;
+    v.metOplossing = aMetOplossing;
+    v.ao = ScenarioAOParametersT::voorSoort(aSoort);
+    return v;
+}
+
+ScenarioConfiguratieT ConfigureerScenario(const ScenarioVerzoekT &v)
+{
+    if (!v.dossier || !v.instellingen || !v.huidigeSituatie)
+        throw ETarvoError(QStringLiteral("Een scenario is gevraagd zonder dossier, instellingen of huidige situatie."));
+    const HuidigeSituatieDataT &huidig = v.huidigeSituatie->getHuidigeSituatie();
+    const AnalyseAlgemeenDataT &algemeen = huidig.AlgemeneGegevens.getAnalyseAlgemeen();
+    const bool alleen = !huidig.heeftPartner();
+    const int soort = v.soort;
+    const bool partner = v.persoon == 1;
+    const ScenarioInstellingenDataT &s =
+        *v.instellingen->getInstScenario(instellingenVan(soort)).getScenarioInstellingen();
+    const bool clientInstellingen = !partner || soort == S::LangLeven || (isOverlijden(soort) && alleen);
+    const ScenarioInstellingenPersoonDataT &p =
+        *(clientInstellingen ? s.client : s.partner).getScenarioInstellingenPersoon();
+
+    ScenarioConfiguratieT c;
+    ResultaatScenarioInstellingenT &e = c.engine;
+    ScenarioParametersT &par = e.parameters;
+    c.engineSoort = soort >= S::AO50Benut50 && soort <= S::AOEigenPercentages ? S::AO : soort;
+    c.nettoModus = !s.BrutoMode.getValue();
+    e.scenarioDatum = scenarioDatumVan(s);
+    // An expense percentage never filled in counts the expenses in full.
+    e.percentageUitgaveTabel = p.PercentageUitgaveTabel.isNull() ? 100 : p.PercentageUitgaveTabel.getValue();
+    e.jaren = s.ScenarioDuur.getValue();
+    par.mutatieLoon = int(RoundHalfEven(p.MutatieBrutoLoon.getValue()));
+    c.graphLine = p.GraphLine.getValue();
+
+    if (isOverlijden(soort) && alleen) {
+        const int jaar = s.ScenarioJaar.getValue();
+        e.jaren = jaar < 1900 ? 8 : jaar - CurrentYear() + kJarenNaAOW;
+    }
+    if (soort == S::EerderStoppen)
+        par.minderWerken = p.PercentageMinderWerken.getValue();
+    if (soort == S::LangLeven)
+        e.scenarioDatum =
+            InstellingenObjectT::getInstance().getAOWDatum(algemeen.ClientGegevens.GeboorteDatum.getValue());
+    if (soort == S::Geen) {
+        e.percentageUitgaveTabel = 100;
+        e.scenarioDatum = Today();
+        if (s.ScenarioDuur.isNull() || e.jaren <= 0)
+            e.jaren = kStandaardJaren;
+        par.mutatieLoon = 0;
+        c.graphLine.clear();
+    }
+
+    const TDateTime geboren =
+        (partner ? algemeen.PartnerGegevens : algemeen.ClientGegevens).GeboorteDatum.getValue();
+    e.jaren = std::clamp(std::max({e.jaren, jarenTotAOW(geboren) + kJarenNaAOW, kStandaardJaren}),
+                         kStandaardJaren, kMaxScenarioJaren);
+
+    e.alleenHuidigeSituatie = huidig.isHuidigeSituatie();
+    if (e.alleenHuidigeSituatie && e.scenarioDatum <= 0.0)
+        e.scenarioDatum = Today();
+
+    e.kolomSet = c.nettoModus ? ResultaatKolomSetT{6, 150} : ResultaatKolomSetT{4, 5};
+    if (soort == S::Geen && v.advies && v.advies->SoortScenario.getValue() == ssOversluiten)
+        e.kolomSet = ResultaatKolomSetT{154, 155};
+
+    s.getNbiList(partner, e.gewensteNettoInkomens, e.jaren);
+    e.metOplossing = v.metOplossing;
+    e.factoryOptie = 0;
+
+    if (v.metOplossing && v.advies) {
+        if (isOverlijden(soort)) {
+            e.orvGaten = &v.advies->ScenarioOverlijden.getScenarioOverlijden().specGaten;
+        } else if ((isAO(soort) && soort != S::AOZonderVoorzieningen) || soort == S::WW ||
+                   soort == S::WWZonderVoorzieningen) {
+            const ScenarioZAODataT &zao = v.advies->ScenarioZAO.getScenarioZAO();
+            if (zao.specGatenEnabled.getValue())
+                e.aovGaten = &zao.specGaten;
+        }
+    }
+
+    if (isAO(soort)) {
+        par.nietDuurzaam = v.ao.nietDuurzaam;
+        par.benutteRestcapaciteit = v.ao.benutteRestCapaciteit;
+        par.aoPercentage = v.ao.aoPercentage;
+        par.aoHiaatBedrag = v.ao.hiaatBedrag;
+        par.aoHiaatDuur = v.ao.hiaatDuur;
+        par.salarisPercentageJaar1 = RoundHalfEven(p.TweedeJaarSalaris.getPercentageEersteJaar());
+        par.salarisPercentageJaar2 = RoundHalfEven(p.TweedeJaarSalaris.getPercentageTweedeJaar());
+        par.aoDekking = p.VerzekeringAO.getValue();
+    }
+    if (isOverlijden(soort))
+        par.anwHiaat = p.VerzekeringORV.getValue() == kVerzekeringANWHiaat;
+    return c;
+}
+
+ScenariosGeneratorT::ScenariosGeneratorT(const ScenarioVerzoekT &aVerzoek)
+    : fVerzoek(aVerzoek), fConfiguratie(ConfigureerScenario(aVerzoek))
+{
+    ScenarioCacheT &cache = ScenarioCacheT::programma();
+    const ScenarioSleutelT sleutel = sleutelVan(fVerzoek);
+    fEngine = cache.zoek(sleutel);
+    fUitCache = fEngine != nullptr;
+    if (fUitCache)
+        return;
+    auto engine = std::make_unique<ResultaatScenarioBaseEngineT>(
+        *fVerzoek.dossier, *fVerzoek.instellingen, *fVerzoek.huidigeSituatie, fVerzoek.advies,
+        fConfiguratie.engineSoort, fConfiguratie.engine);
+    engine->setOmgeving(cache.getOmgeving());
+    engine->setNettoModus(fConfiguratie.nettoModus);
+    // A run that fails leaves the engine without rows; it is kept all the
+    // same, so the pages and reports do not repeat it.
+    engine->BerekenRijen(sleutel.persoon, 100.0);
+    fEngine = &cache.bewaar(sleutel, std::move(engine));
+}
+
+ScenariosGeneratorT::ScenariosGeneratorT(NewDossierDataT &aDossier, const HypotheekBerekeningItemDataT *anAdvies,
+                                         int aSoort, int aPersoon, bool aMetOplossing)
+    : ScenariosGeneratorT(ScenarioVerzoekT::voor(aDossier, anAdvies, aSoort, aPersoon, aMetOplossing))
+{
+}
+
+const ResultaatScenarioBaseEngineRowItemT *ScenariosGeneratorT::getRijVoorJaar(int aJaar, int anOffset) const
+{
+    const int jaar = (aJaar > 0 ? aJaar : CurrentYear() + 1) + anOffset;
+    for (int i = 0; i < fEngine->getRowCount(); ++i)
+        if (fEngine->getRowItems(i).getJaar() == jaar)
+            return &fEngine->getRowItems(i);
+    return nullptr;
+}
+
+void ScenariosGeneratorT::ClearCache()
+{
+    ScenarioCacheT::programma().ClearCache();
+}

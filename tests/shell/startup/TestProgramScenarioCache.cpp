@@ -1,0 +1,102 @@
+// The scenario engines the generator keeps for the result pages and the
+// reports are dropped by the wizard: start-up hands it the generator's
+// ClearCache, which the wizard calls when the tab "Rapportage" is left and
+// when the analysis closes.
+
+#include "analysis/scenarios/ScenarioCache.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
+#include "core/base/Dates.h"
+#include "model/ModelDossier.h"
+#include "ui/advice/HuidigeSituatieStap.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/WizardPageController.h"
+
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <QTabWidget>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A step on the tab "Rapportage", whose own pages are not in the program
+// yet: a page that says when it is shown and left.
+class RapportageStapT : public WizardPageControllerT, public HuidigeSituatieStapT
+{
+public:
+    void Activate() override
+    {
+        WizardPageControllerT::Activate();
+        ++getoond;
+    }
+    void SetStapData(const HuidigeSituatieStapDataT &) override {}
+    void VerlaatStap(const HuidigeSituatieStapDataT &) override { ++verlaten; }
+
+    int getoond = 0;
+    int verlaten = 0;
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override
+    {
+        return std::make_unique<WizardPageViewT>(
+            std::make_unique<ViewPlaneT>(new QWidget, true, QStringLiteral("Rapportage")));
+    }
+};
+
+class ProgramScenarioCache : public ProgramWizardTest
+{
+protected:
+    ProgramScenarioCache() : ProgramWizardTest(MakeDate(14, 6, 2026) + 0.4) {}
+
+    void SetUp() override
+    {
+        startMetDossier(QStringLiteral("Scenario Jansen"), QStringLiteral("Jansen"), [](NewDossierDataT &d) {
+            HuidigeSituatieDataT &hs = d.HuidigeSituatie.getHuidigeSituatie();
+            hs.AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+        });
+        fKlad.HuidigeSituatie.getHuidigeSituatie()
+            .AlgemeneGegevens.getAnalyseAlgemeen()
+            .ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+    }
+    void TearDown() override
+    {
+        ScenariosGeneratorT::ClearCache();
+        ProgramWizardTest::TearDown();
+    }
+
+    // A report asks a scenario: the cache holds an engine.
+    void vraagScenario()
+    {
+        const ScenariosGeneratorT generator(fKlad, nullptr, ScenarioSoort::Geen, 0);
+        EXPECT_FALSE(generator.kwamUitCache());
+        ASSERT_EQ(cache().getAantal(), 1);
+    }
+    static ScenarioCacheT &cache() { return ScenarioCacheT::programma(); }
+
+    NewDossierDataT fKlad;
+};
+
+TEST_F(ProgramScenarioCache, LeavingTheTabRapportageOrClosingTheAnalysisDropsTheScenarios)
+{
+    openFromBrowse();
+    auto stap = std::make_unique<RapportageStapT>();
+    RapportageStapT *rapportage = stap.get();
+    wizard->Root().Situatie().AddTab(tabRapportage, std::move(stap));
+    // The documents of the dossier are on the tab "Rapportage".
+    pickAndGoForward(DossierNode::kDocumenten);
+    ASSERT_EQ(page<RapportageStapT>(), rapportage) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabRapportage);
+
+    vraagScenario();
+    wizard->PostAction(waBack);
+    run();
+    EXPECT_EQ(rapportage->verlaten, 1);
+    EXPECT_EQ(cache().getAantal(), 0) << "left: dropped";
+
+    vraagScenario();
+    closeAnalysis();
+    EXPECT_EQ(cache().getAantal(), 0) << "closed: dropped";
+}
+
+} // namespace
