@@ -82,9 +82,9 @@ tarvo_tests(test_databases tests/model/databases SHARDS 2 EXCLUDE tests/model/da
 
 # ---- analysis: the calculations of a dossier. The factory that builds the
 # engine's runs from the model, the lender rules on a dossier, the maximum
-# mortgage of a dossier, the scenario runs. Uses the model and everything
-# below it; start-up
-# installs the lender rules' factories, so nothing below reaches them.
+# mortgage of a dossier, the scenario runs, the income-protection handlers.
+# Uses the model and everything below it; start-up installs the lender
+# rules' factories and the handler source, so nothing below reaches them.
 tarvo_layer(analysis)
 tarvo_library(tarvo_factory analysis/factory DEPS tarvo_model)
 tarvo_library(tarvo_lenderrules analysis/lenderrules DEPS tarvo_maximum tarvo_model)
@@ -94,6 +94,9 @@ tarvo_library(tarvo_maximum_dossier analysis/maximum
 # test each year against the maximum-mortgage norms.
 tarvo_library(tarvo_scenarios analysis/scenarios
               DEPS tarvo_factory tarvo_model tarvo_maximum tarvo_maximum_dossier)
+# The insurers' housing income-protection handlers and their set-up for the
+# runs of a dossier; start-up installs them as the factory's handler source.
+tarvo_library(tarvo_incomeprotection analysis/incomeprotection DEPS tarvo_factory tarvo_model tarvo_insurers)
 tarvo_tests(test_factory tests/analysis/factory DEPS tarvo_factory)
 tarvo_tests(test_lenderrules tests/analysis/lenderrules DEPS tarvo_lenderrules)
 tarvo_tests(test_maximum_dossier tests/analysis/maximum DEPS tarvo_maximum_dossier
@@ -104,6 +107,9 @@ tarvo_tests(test_maximum_dossier tests/analysis/maximum DEPS tarvo_maximum_dossi
 # tables in memory.
 tarvo_tests(test_scenarios tests/analysis/scenarios DEPS tarvo_scenarios
             EXTRA tests/calculation/maximum/MaximaalTestSupport.cpp)
+# The handlers' benefits in the scenario runs of the reference dossier.
+tarvo_tests(test_incomeprotection tests/analysis/incomeprotection DEPS tarvo_incomeprotection tarvo_scenarios
+            EXTRA tests/analysis/scenarios/ReferentieDossier.cpp)
 
 # ---- ui: the user-interface framework (control adapters, views, the wizard
 # framework, base forms, own controls) and the advice wizard with its
@@ -235,8 +241,8 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
               DEPS tarvo_shell_office tarvo_pages_dashboard tarvo_pages_orientation tarvo_pages_mortgage
                    tarvo_pages_construction tarvo_pages_products tarvo_pages_advicefee tarvo_pages_results tarvo_pages tarvo_ui_advice
                    tarvo_databases tarvo_exchange tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework
-                   tarvo_calculation tarvo_factory tarvo_scenarios tarvo_products tarvo_insurers Qt6::Widgets
-                   Qt6::Network)
+                   tarvo_calculation tarvo_factory tarvo_scenarios tarvo_incomeprotection tarvo_products
+                   tarvo_insurers Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test EXCLUDE tests/shell/office)
 

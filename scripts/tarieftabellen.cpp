@@ -1,5 +1,6 @@
 // Rebuilds the built-in tariff tables of the term-life and savings modules
-// that price in the program's own code: resources/tarieven/*.tarief.
+// and the housing income-protection handlers that price in the program's own
+// code: resources/tarieven/*.tarief.
 //
 // Only a few values of each published tariff are known ("telling values");
 // every file made here is a placeholder, marked so in its header. A table
@@ -787,6 +788,82 @@ std::vector<Tabel> universalLevenRisico()
     return uit;
 }
 
+// ---- TAF and DLH housing income protection: single-premium factors ---------------------------
+//
+// Per option combination a disability factor (ao-) and a combined factor for
+// disability and unemployment (totaal-); rows in the place of ages: 0 a
+// waiting period of 12 months, 1 any other; columns the contract years
+// 5..30. Known are the values at 5, 10 and 30 years of the rows below; the
+// rest is a placeholder:
+//   a row with known values: linear between them;
+//   the other row of an option combination: its row 0 times the ratio of
+//     the two rows without options at the same contract;
+//   the combined factor of an option combination: its disability factor
+//     plus the unemployment part (combined less disability) without options,
+//     same row and contract: the options concern the disability cover.
+
+std::vector<Tabel> tafAOV()
+{
+    constexpr int kEerste = 5, kLaatste = 30;
+    constexpr int kBekendeJaren[3] = {5, 10, 30};
+    const auto leeg = [](const std::string &naam) {
+        return Tabel{naam, 0, 1, kEerste, kLaatste, 2, {}, std::vector<double>(2 * (kLaatste - kEerste + 1), 0)};
+    };
+    // A row through its three known values, linear between them.
+    const auto lineair = [&](Tabel &t, int rij, const std::array<double, 3> &v) {
+        for (int j = kEerste; j <= kLaatste; ++j) {
+            const int k = j <= 10 ? 0 : 1;
+            const double w = double(j - kBekendeJaren[k]) / double(kBekendeJaren[k + 1] - kBekendeJaren[k]);
+            t.at(rij, j) = afgerond(v[k] + w * (v[k + 1] - v[k]), 2);
+        }
+        for (int k = 0; k < 3; ++k)
+            t.at(rij, kBekendeJaren[k]) = v[k];
+    };
+    const auto bekendTekst = [](const std::string &rijen) {
+        return "; bekend (exact): " + rijen + " bij 5, 10 en 30 jaar; de andere cellen zijn PLAATSHOUDER:\n; ";
+    };
+
+    Tabel aoZonder = leeg("ao-zonder");
+    lineair(aoZonder, 0, {2.27, 4.38, 11.52});
+    lineair(aoZonder, 1, {3.1, 6.11, 16.74});
+    aoZonder.herkomst = bekendTekst("rij 0 en rij 1") + "lineair tussen de bekende looptijden";
+    Tabel totaalZonder = leeg("totaal-zonder");
+    lineair(totaalZonder, 0, {4.14, 8, 20.88});
+    lineair(totaalZonder, 1, {4.84, 9.54, 25.92});
+    totaalZonder.herkomst = aoZonder.herkomst;
+
+    struct Optie
+    {
+        const char *naam;
+        std::array<double, 3> rij0;
+    };
+    const Optie opties[] = {
+        {"verlengd", {2.27, 8.29, 28.22}},
+        {"passend", {3.03, 5.86, 15.37}},
+        {"beide", {3.03, 11.06, 37.69}},
+    };
+    std::vector<Tabel> uit;
+    uit.push_back(aoZonder);
+    uit.push_back(totaalZonder);
+    for (const Optie &o : opties) {
+        Tabel ao = leeg(std::string("ao-") + o.naam);
+        lineair(ao, 0, o.rij0);
+        for (int j = kEerste; j <= kLaatste; ++j)
+            ao.at(1, j) = afgerond(ao.at(0, j) * aoZonder.at(1, j) / aoZonder.at(0, j), 2);
+        ao.herkomst = bekendTekst("rij 0") + "rij 0 lineair tussen de bekende looptijden; rij 1 = rij 0 x " +
+                      "[ao-zonder] rij 1 / rij 0 bij dezelfde looptijd";
+        Tabel totaal = leeg(std::string("totaal-") + o.naam);
+        for (int r = 0; r <= 1; ++r)
+            for (int j = kEerste; j <= kLaatste; ++j)
+                totaal.at(r, j) = afgerond(ao.at(r, j) + totaalZonder.at(r, j) - aoZonder.at(r, j), 2);
+        totaal.herkomst = std::string("; niets bekend; PLAATSHOUDER: [ao-") + o.naam +
+                          "] + [totaal-zonder] - [ao-zonder], zelfde rij en looptijd";
+        uit.push_back(ao);
+        uit.push_back(totaal);
+    }
+    return uit;
+}
+
 std::vector<Bestand> bestanden()
 {
     return {
@@ -878,6 +955,18 @@ std::vector<Bestand> bestanden()
          "; bij 0, 1, 18, 25, 30, 40, 50, ..., 110; die staan er ongewijzigd in. De andere liggen\n"
          "; log-lineair ertussen; van 110 loopt de lijn naar 1 bij 114 (ook een plaatshouder: de\n"
          "; tafels bereiken 1 tussen 112 en 115) en blijft 1 tot en met 120.\n"},
+        {"taf-aov.tarief",
+         "TAF en De Limburg hypotheekbescherming (woonlastenverzekering): koopsomfactoren per\n"
+         "; euro verzekerd maandbedrag naar contractduur 5..30 jaar. ao-: arbeidsongeschiktheid;\n"
+         "; totaal-: arbeidsongeschiktheid en werkloosheid samen (werkloosheid = totaal - ao).\n"
+         "; Per optie: zonder, verlengd (verlengde uitkeringsduur), passend (extra passende\n"
+         "; arbeid), beide. Op de plaats van de leeftijd staat de rij: 0 bij een eigen risico van\n"
+         "; 12 maanden, 1 bij een ander eigen risico. Enkele precisie, zoals de verzekeraar.",
+         true, tafAOV(),
+         "; PLAATSHOUDER: dit is niet het tarief van de verzekeraar (jaar onbekend: SCHATTING).\n"
+         "; Bekend zijn de waarden die een sectie als bekend noemt; die staan er ongewijzigd in.\n"
+         "; De andere cellen zijn plaatshouders, gemaakt zoals de sectie zegt, afgerond op 2\n"
+         "; decimalen.\n"},
     };
 }
 

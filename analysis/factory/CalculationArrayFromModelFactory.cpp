@@ -605,8 +605,8 @@ void CalculationArrayFromModelFactoryT::Bouw::voegAdviesToe()
         voegRisicoVerzekeringToe(constructie.RisicoVerzekering.getObject(), start, nullptr, false);
     if (!constructie.BelegingsRekening.getObject().isLeeg())
         voegRekeningToe(constructie.BelegingsRekening.getObject(), start, nullptr, false);
-    voegWoonAOVToe(constructie.WoonAOV.getObject(), start, false);
-    voegWoonAOVToe(constructie.WoonAOV2.getObject(), start, false);
+    voegWoonAOVToe(constructie.WoonAOV.getObject(), start, WoonAOVUitkeringenT::VolgensDekking);
+    voegWoonAOVToe(constructie.WoonAOV2.getObject(), start, WoonAOVUitkeringenT::VolgensDekking);
     voegAdviesLeningenToe();
 }
 

@@ -81,7 +81,10 @@ struct OntsparenParametersT
 // Around them: the indexation pre-processor and the household's income-tax
 // post-processor. Policies get their yearly capitals from their product
 // module (through the cache); a module that refuses leaves the policy
-// without module capitals and its text in getMeldingen().
+// without module capitals and its text in getMeldingen(). A housing
+// income-protection policy pays through its insurer's handler (the
+// extensions' handler source, which may add messages too) and only from its
+// person's disability or unemployment in the run, after its waiting period.
 class CalculationArrayFromModelFactoryT
 {
 public:
@@ -168,7 +171,8 @@ public:
     //   the term-life insurance of the dossier's separate products;
     //   a term-life pair of a death gap specification (client, partner);
     //   an income-protection pair of a disability gap specification, each
-    //     a benefit object through the extensions' handler;
+    //     a benefit object through the extensions' handler that pays from
+    //     its person's disability (unemployment) in the run;
     //   a survivors' annuity: a build-up annuity on the life of the one who
     //     dies (0 client, 1 partner) on aDatum and still building up then
     //     pays its capital at death (by the annuity's cover) to the survivor

@@ -47,7 +47,17 @@ public:
                                   bool aBestaand);
     void voegRekeningToe(const BeleggingsrekeningDataT &aRekening, TDateTime aStart,
                          std::shared_ptr<OpnameStortingProxyT> aBestemming, bool aBestaand);
-    void voegWoonAOVToe(const AOVDataT &aPolis, TDateTime aStart, bool aWerkloosheid);
+    // The benefits of a housing income-protection policy: for a policy
+    // those its cover insures (disability, unemployment), for a gap
+    // insurance of a scenario the one asked; each waits for its person's
+    // event in the run.
+    enum class WoonAOVUitkeringenT
+    {
+        VolgensDekking,
+        AlleenAO,
+        AlleenWW,
+    };
+    void voegWoonAOVToe(const AOVDataT &aPolis, TDateTime aStart, WoonAOVUitkeringenT aUitkeringen);
 
     // The client's share in percent of an item owned by aEigenaar (values of
     // the owner enumeration).

@@ -3,6 +3,7 @@
 #include "calculation/engine/BeleggenSparenCalculationObject.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -14,6 +15,7 @@ class AOVDataT;
 class AOVUitkeringHandlerT;
 class BeleggingsrekeningDataT;
 class GemengdeVerzekeringDataT;
+class HuidigeSituatieDataT;
 class VerzekeringBlackboxT;
 
 // The expected capital per year of an account whose projection comes from
@@ -36,6 +38,18 @@ struct PolisContextT
     int leningLooptijdMaanden = 0;
 };
 
+// What a run tells the handler source of one housing income-protection
+// policy: the policy, the household it insures, the policy's first day in
+// the run and the run's messages (getMeldingen), where the source puts what
+// the adviser should read about the policy.
+struct AOVHandlerVraagT
+{
+    const AOVDataT &polis;
+    const HuidigeSituatieDataT &huidigeSituatie;
+    TDateTime ingangsDatum;
+    QStringList &meldingen;
+};
+
 // What the calculation factory needs from the product pages, the reports and
 // the insurer modules, which live above it: each is installed by start-up or
 // a test, and each has a default that works without them.
@@ -47,7 +61,8 @@ struct PolisContextT
 //                     account; the builder zeroes the table before it asks,
 //                     so a reader that finds nothing leaves zeros;
 //   benefit handlers  the insurer's handler of a housing income-protection
-//                     policy, for its benefit object; none: no benefit object;
+//                     policy, asked once per policy and build and shared by
+//                     the policy's benefit objects; none: no benefit object;
 //   mixed-policy filler  copies a mixed policy into its product module before
 //                     the module calculates.
 class FactoryExtensions
@@ -57,8 +72,8 @@ public:
         const BeleggingsrekeningDataT &aRekening, BeleggenSparenParametersT aParameters)>;
     using PortefeuilleLezerT =
         std::function<void(const BeleggingsrekeningDataT &aRekening, PortefeuilleTabelT &aTabel)>;
-    using AOVHandlerBronT = std::function<std::shared_ptr<const AOVUitkeringHandlerT>(
-        const AOVDataT &aPolis, int aPersoon)>;
+    using AOVHandlerBronT =
+        std::function<std::shared_ptr<const AOVUitkeringHandlerT>(const AOVHandlerVraagT &aVraag)>;
     using GemengdeVullerT =
         std::function<void(VerzekeringBlackboxT &aModule, const GemengdeVerzekeringDataT &aPolis,
                            const PolisContextT &aContext)>;

@@ -249,25 +249,54 @@ void CalculationArrayFromModelFactoryT::Bouw::voegRekeningToe(
 }
 
 void CalculationArrayFromModelFactoryT::Bouw::voegWoonAOVToe(const AOVDataT &aPolis,
-                                                             TDateTime aStart, bool aWerkloosheid)
+                                                             TDateTime aStart,
+                                                             WoonAOVUitkeringenT aUitkeringen)
 {
     const FactoryExtensions::AOVHandlerBronT bron = fFabriek.extensies().getAOVHandlerBron();
-    if (!bron || aPolis.VerzekerdBedrag.getValue() <= 0.0)
+    if (!bron)
         return;
-    for (int persoon = 0;
-         persoon < (aPolis.MetPartner.getValue() && huidig().heeftPartner() ? 2 : 1); ++persoon) {
-        std::shared_ptr<const AOVUitkeringHandlerT> handler = bron(aPolis, persoon);
-        if (!handler)
-            continue;
+    // Cover forms (AOVVormEnumerationT) with a disability and with an
+    // unemployment benefit; serious illness and survivors pay a capital.
+    const int dekking = aPolis.Dekking.getValue();
+    const bool dektAO = dekking == 0 || dekking == 1 || dekking == 2 || dekking == 3 ||
+                        dekking == 6 || dekking == 7;
+    const bool dektWW = dekking == 1 || dekking == 3 || dekking == 5 || dekking == 7 || dekking == 8;
+    const bool ao = aPolis.VerzekerdBedrag.getValue() > 0.0 &&
+                    (aUitkeringen == WoonAOVUitkeringenT::AlleenAO ||
+                     (aUitkeringen == WoonAOVUitkeringenT::VolgensDekking && dektAO));
+    const bool ww = aUitkeringen == WoonAOVUitkeringenT::AlleenWW
+                        ? aPolis.VerzekerdBedrag.getValue() > 0.0
+                        : aUitkeringen == WoonAOVUitkeringenT::VolgensDekking && dektWW &&
+                              aPolis.VerzekerdBedragWW.getValue() > 0.0;
+    if (!ao && !ww)
+        return;
+    // One handler per policy: it knows whom the policy insures and answers
+    // 0 for anyone else.
+    const std::shared_ptr<const AOVUitkeringHandlerT> handler =
+        bron(AOVHandlerVraagT{aPolis, huidig(), aStart, fFabriek.fMeldingen});
+    if (!handler)
+        return;
+    const int verzekerden = aPolis.Verzekerden.getValue();
+    const bool partner = huidig().heeftPartner() &&
+                         (aPolis.MetPartner.getValue() || verzekerden == 1 || verzekerden == 2);
+    bool geregistreerd = false;
+    for (int persoon = 0; persoon < (partner ? 2 : 1); ++persoon) {
         const int looptijd =
             persoon == 0 ? aPolis.Looptijd.getValue() : aPolis.PartnerLooptijd.getValue();
-        auto *object = fRun.addObject(std::make_unique<WoonAOVUitkeringCalculationObjectT>(
-            QStringLiteral("Woonlastenverzekering %1")
-                .arg(persoon == 0 ? QStringLiteral("client") : QStringLiteral("partner")),
-            std::move(handler), persoon, 100.0, aWerkloosheid, persoon == 0 ? 100.0 : 0.0, aStart,
-            looptijd > 0 ? AddMonths(12 * looptijd, aStart) : kGeenDatum));
-        if (persoon == 0)
-            fFabriek.registreer(&aPolis, object, nullptr);
+        for (const bool werkloosheid : {false, true}) {
+            if (!(werkloosheid ? ww : ao))
+                continue;
+            auto object = std::make_unique<WoonAOVUitkeringCalculationObjectT>(
+                QStringLiteral("Woonlastenverzekering %1")
+                    .arg(persoon == 0 ? QStringLiteral("client") : QStringLiteral("partner")),
+                handler, persoon, 100.0, werkloosheid, persoon == 0 ? 100.0 : 0.0, aStart,
+                looptijd > 0 ? AddMonths(12 * looptijd, aStart) : kGeenDatum);
+            object->wachtOpGebeurtenis(aPolis.EigenRisicoDuur.getValue());
+            auto *toegevoegd = fRun.addObject(std::move(object));
+            if (!geregistreerd)
+                fFabriek.registreer(&aPolis, toegevoegd, nullptr);
+            geregistreerd = true;
+        }
     }
 }
 
@@ -307,7 +336,7 @@ void CalculationArrayFromModelFactoryT::Bouw::voegBestaandeVoorzieningenToe()
             voegRekeningToe(*rekening, runStart,
                             bv.isBeleggingsRekeningGekoppeld(i) ? fHuidigDeel : nullptr, true);
         if (const AOVDataT *aov = bv.getAOVPolis(i); aov != nullptr)
-            voegWoonAOVToe(*aov, runStart, false);
+            voegWoonAOVToe(*aov, runStart, WoonAOVUitkeringenT::VolgensDekking);
     }
 
     // Savings balances and other assets.
@@ -371,7 +400,9 @@ void CalculationArrayFromModelFactoryT::addGatenAOV(CalculationArrayT &aRun,
     Bouw bouw(*this, aRun, *fHuidig, nullptr, 0);
     for (const AOVDataT *polis : {aClient, aPartner})
         if (polis != nullptr)
-            bouw.voegWoonAOVToe(*polis, getStartDatum(), aWerkloosheid);
+            bouw.voegWoonAOVToe(*polis, getStartDatum(),
+                                aWerkloosheid ? Bouw::WoonAOVUitkeringenT::AlleenWW
+                                              : Bouw::WoonAOVUitkeringenT::AlleenAO);
 }
 
 void CalculationArrayFromModelFactoryT::addNabestaandenLijfrente(

@@ -90,7 +90,7 @@ struct OmgevingT
         InstellingenObjectT::herlaad(QString());
         HypInstellingenT::setMappen(QString(), QString());
         extensies.setAOVHandlerBron(
-            [](const AOVDataT &, int) { return std::make_shared<VasteHandlerT>(); });
+            [](const AOVHandlerVraagT &) { return std::make_shared<VasteHandlerT>(); });
         breidUit();
     }
 

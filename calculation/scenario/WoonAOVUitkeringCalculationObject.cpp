@@ -1,5 +1,10 @@
 #include "calculation/scenario/WoonAOVUitkeringCalculationObject.h"
 
+#include "core/base/Dates.h"
+
+#include <algorithm>
+#include <cmath>
+
 AOVUitkeringHandlerT::~AOVUitkeringHandlerT() = default;
 
 WoonAOVUitkeringCalculationObjectT::WoonAOVUitkeringCalculationObjectT(
@@ -13,6 +18,32 @@ WoonAOVUitkeringCalculationObjectT::WoonAOVUitkeringCalculationObjectT(
                                      QStringLiteral("Bruto Uitkering : ") + aNaam}
 {
     setIndexatieOnderdeel(IndexatieOnderdeelT::Geen);
+}
+
+void WoonAOVUitkeringCalculationObjectT::wachtOpGebeurtenis(int aWachttijdMaanden)
+{
+    fWacht = true;
+    fGebeurd = false;
+    fWachttijdMaanden = std::max(0, aWachttijdMaanden);
+    fUitkeringStart = kGeenDatum;
+    setPeriode(kGeenDatum, getEinde());
+}
+
+void WoonAOVUitkeringCalculationObjectT::onEvent(const CalcEvent &anEvent)
+{
+    MaandUitkeringCalculationObjectT::onEvent(anEvent);
+    if (!fWacht || fGebeurd || anEvent.persoon != getPersoon())
+        return;
+    const CalcEventSoortT verzekerd =
+        fWerkloosheid ? CalcEventSoortT::Werkloosheid : CalcEventSoortT::Arbeidsongeschiktheid;
+    if (anEvent.soort != verzekerd)
+        return;
+    // The first such event counts; the benefit then runs its own course.
+    fGebeurd = true;
+    if (!fWerkloosheid)
+        fAOPercentage = anEvent.percentage;
+    fUitkeringStart = AddMonths(fWachttijdMaanden, std::floor(anEvent.datum));
+    setPeriode(fUitkeringStart, getEinde());
 }
 
 void WoonAOVUitkeringCalculationObjectT::betaalMaand(TDateTime aDatum, int)

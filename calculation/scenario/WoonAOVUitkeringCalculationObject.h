@@ -29,6 +29,12 @@ public:
 // adds the answer to the year. The year stands as "Bruto Uitkering : " +
 // name under 38, untaxed (its premium is not deductible), with the owner
 // share; the amounts are the insurer's and are not indexed.
+//
+// A policy pays only when its insured event happens: after
+// wachtOpGebeurtenis the object pays nothing until the run tells it that
+// its person became disabled (the unemployment object: lost work). The
+// benefit then starts the waiting period after that day, at the degree the
+// event gives; the end date stays.
 class WoonAOVUitkeringCalculationObjectT : public MaandUitkeringCalculationObjectT
 {
 public:
@@ -38,9 +44,16 @@ public:
                                        double anEigenaarAandeel, TDateTime aStart,
                                        TDateTime anEinde);
 
+    // From now on the benefit waits for its person's event; aWachttijdMaanden
+    // is the policy's waiting period.
+    void wachtOpGebeurtenis(int aWachttijdMaanden);
+
     bool isWerkloosheid() const { return fWerkloosheid; }
+    bool wachtOpGebeurtenis() const { return fWacht; }
     double getAOPercentage() const { return fAOPercentage; }
     TDateTime getUitkeringStart() const { return fUitkeringStart; }
+
+    void onEvent(const CalcEvent &anEvent) override;
 
 protected:
     void betaalMaand(TDateTime aDatum, int aMaand) override;
@@ -51,4 +64,7 @@ private:
     bool fWerkloosheid;
     TDateTime fUitkeringStart;
     UitkeringPostT fPost;
+    bool fWacht = false;
+    bool fGebeurd = false;
+    int fWachttijdMaanden = 0;
 };

@@ -14,6 +14,7 @@
 #include "calculation/engine/CalculationUtils.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "analysis/factory/HypotheekCalculator.h"
+#include "analysis/incomeprotection/AOVKoopsomController.h"
 #include "analysis/lenderrules/ValidatieFactories.h"
 #include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/maximum/KapitaalrenteBron.h"
@@ -517,6 +518,9 @@ void DefaultStartupServicesT::startProductBuild()
     // The AOW object's monthly amount in the AOW year runs the current
     // situation through the calculation factory.
     installeerMaandbedragInAOWJaar();
+    // Every run's housing income-protection benefits come from the insurer's
+    // handler of the insurance's product.
+    installeerAOVHandlerBron();
     StartProductModuleBuild(TControllerDB::getDataMap());
     // The settings and the model read numbered values and product names of
     // the product database from here on.

@@ -288,10 +288,11 @@ TEST_F(OpbouwTest, GapIncomeProtectionThroughTheBenefitHandler)
 
     int gevraagd = 0;
     extensies.setAOVHandlerBron(
-        [&](const AOVDataT &aPolis, int aPersoon) -> std::shared_ptr<const AOVUitkeringHandlerT> {
+        [&](const AOVHandlerVraagT &aVraag) -> std::shared_ptr<const AOVUitkeringHandlerT> {
             ++gevraagd;
-            EXPECT_EQ(&aPolis, &gat);
-            EXPECT_EQ(aPersoon, 0);
+            EXPECT_EQ(&aVraag.polis, &gat);
+            EXPECT_EQ(&aVraag.huidigeSituatie, &fDossier.HuidigeSituatie.getHuidigeSituatie());
+            EXPECT_EQ(aVraag.ingangsDatum, CalculationArrayFromModelFactoryT::getStartDatum());
             return std::make_shared<VasteUitkeringT>();
         });
     fabriek.addGatenAOV(*run, &gat, nullptr, true);

@@ -12,10 +12,10 @@
 #include "products/productdb/MaatschappijDB.h"
 #include "products/productdb/ProductDbBron.h"
 #include "tests/analysis/maximum/MaximaalDossierTestSupport.h"
+#include "tests/core/platform/LogVanger.h"
 
 #include <QDir>
 #include <QImage>
-#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -298,36 +298,6 @@ TEST_F(PassTest, AWarningChangesOnlyAPassingResultAStopChangesAny)
         }
     }
 }
-
-namespace {
-
-// Catches the lines of the debug log while it lives.
-class LogVangerT
-{
-public:
-    LogVangerT()
-    {
-        sRegels = &regels;
-        QLoggingCategory::setFilterRules(QStringLiteral("tarvo.log.debug=true"));
-        fVorige = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &aRegel) {
-            if (sRegels)
-                sRegels->append(aRegel);
-        });
-    }
-    ~LogVangerT()
-    {
-        qInstallMessageHandler(fVorige);
-        QLoggingCategory::setFilterRules(QStringLiteral("tarvo.log.debug=false"));
-        sRegels = nullptr;
-    }
-    QStringList regels;
-
-private:
-    static inline QStringList *sRegels = nullptr;
-    QtMessageHandler fVorige;
-};
-
-} // namespace
 
 TEST(MaximaalLogo, AMissingLogoLeavesNoImageButKeepsTheFileNameAndIsLogged)
 {

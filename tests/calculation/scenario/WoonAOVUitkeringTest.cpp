@@ -1,4 +1,5 @@
 #include "calculation/scenario/WoonAOVUitkeringCalculationObject.h"
+#include "calculation/scenario/ScenarioGebeurtenissen.h"
 
 #include "tests/calculation/scenario/ScenarioTestSupport.h"
 
@@ -96,4 +97,44 @@ TEST_F(ScenarioTest, WoonAOVVoorDeNietVerzekerdeNiets)
     // From the first month after the start: April to December.
     EXPECT_EQ(handler->vragen.size(), 9u);
     EXPECT_EQ(som(*jaren[0], C::PeriodiekeOnbelasteUitkering), 0.0);
+}
+
+TEST_F(ScenarioTest, WoonAOVWachtOpDeGebeurtenisVanZijnPersoon)
+{
+    // Events of 2028 in order: the partner's disability and the client's
+    // unemployment concern other objects; the client's disability on
+    // 15 March at 60 % starts the disability benefit after a waiting period
+    // of two months (15 May: paid from June); a second disability changes
+    // nothing.
+    for (const bool ww : {false, true}) {
+        SCOPED_TRACE(ww);
+        auto handler = std::make_shared<TestHandlerT>();
+        handler->einde = datum(1, 1, 2040);
+        CalculationArrayT run;
+        const auto gebeurtenis = [&run](int aMaand, CalcEvent anEvent) {
+            run.addPreProcessor(std::make_unique<GebeurtenisCalculationObjectT>(
+                QStringLiteral("Gebeurtenis"), datum(15, aMaand, 2028), anEvent));
+        };
+        gebeurtenis(1, CalcEvent::arbeidsongeschiktheid(1, 100.0, false));
+        gebeurtenis(2, ww ? CalcEvent::arbeidsongeschiktheid(0, 100.0, false)
+                          : CalcEvent::werkloosheid(0));
+        gebeurtenis(3, ww ? CalcEvent::werkloosheid(0)
+                          : CalcEvent::arbeidsongeschiktheid(0, 60.0, false));
+        gebeurtenis(8, ww ? CalcEvent::werkloosheid(0)
+                          : CalcEvent::arbeidsongeschiktheid(0, 100.0, false));
+        auto object = std::make_unique<WoonAOVUitkeringCalculationObjectT>(
+            QStringLiteral("Woonlastenverzekering"), handler, 0, 100.0, ww, 100.0,
+            datum(1, 1, 2027), datum(1, 1, 2040));
+        object->wachtOpGebeurtenis(2);
+        run.addObject(std::move(object));
+        const JarenT jaren = draai(run, 2027, 2);
+
+        EXPECT_EQ(som(*jaren[0], C::PeriodiekeOnbelasteUitkering), 0.0);
+        ASSERT_EQ(handler->vragen.size(), 7u);
+        EXPECT_EQ(handler->vragen.front().datum, datum(1, 6, 2028));
+        EXPECT_EQ(handler->vragen.front().start, datum(15, 5, 2028));
+        EXPECT_EQ(handler->vragen.front().percentage, ww ? 100.0 : 60.0);
+        EXPECT_NEAR(som(*jaren[1], C::PeriodiekeOnbelasteUitkering), 7 * (ww ? 800.0 : 600.0),
+                    1e-6);
+    }
 }
