@@ -15,6 +15,7 @@
 #include "ui/controls/FormRunner.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 const QString TfrmMaximaalServiceResultaat::kTitel = QStringLiteral("Resultaten van de maximaalberekening");
 const QString TfrmMaximaalServiceResultaat::kTitelJuli =
@@ -98,12 +100,10 @@ std::unique_ptr<RegelTabellenT> validatieRegelsVan(int anId, const BlackboxMaats
     return regels;
 }
 
-// A lender takes part when it is neither of the two excluded ones, its rule
-// 134 is off and rule 106 or 107 is on.
-bool neemtDeel(int anId, RegelTabellenT *aRegels)
+// A lender takes part when its rule 134 is off and rule 106 or 107 is on.
+bool neemtDeel(RegelTabellenT *aRegels)
 {
-    return !staatIn(kNooitBerekend, anId) && aRegels && !aRegels->regelJa(134) &&
-           (aRegels->regelJa(106) || aRegels->regelJa(107));
+    return aRegels && !aRegels->regelJa(134) && (aRegels->regelJa(106) || aRegels->regelJa(107));
 }
 
 // The texts of the value columns after a run that gave a result.
@@ -148,10 +148,12 @@ QStringList zonderResultaat(const QString &aReden)
 
 QIcon icoonVan(const QString &aBestand)
 {
-    if (aBestand.isEmpty())
+    const QString pad =
+        MaximaalServiceLogoPad(EnvironmentInstellingenObjectT::getInstance().getLayoutMaatschappijFolder(), aBestand);
+    if (pad.isEmpty())
         return {};
     QImage logo;
-    if (!logo.load(EnvironmentInstellingenObjectT::getInstance().getLayoutMaatschappijFolder() + aBestand))
+    if (!logo.load(pad))
         return {};
     return QIcon(QPixmap::fromImage(
         logo.scaled(kLogoZijde, kLogoZijde, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
@@ -251,6 +253,14 @@ void sorteerLijst(QTreeWidget &aLijst, int aKolom, bool anOplopend)
 
 } // namespace
 
+QString MaximaalServiceLogoPad(const QString &aMap, const QString &aNaam)
+{
+    if (aNaam.isEmpty() || aNaam == QLatin1String(".") || aNaam == QLatin1String("..") ||
+        aNaam.contains(QLatin1Char('/')) || aNaam.contains(QLatin1Char('\\')))
+        return {};
+    return QDir(aMap).filePath(aNaam);
+}
+
 double MaximaalServiceSorteerGetal(const QString &aTekst)
 {
     QString getal = aTekst.trimmed();
@@ -282,7 +292,7 @@ TfrmMaximaalServiceResultaat::TfrmMaximaalServiceResultaat(DienstenT aDiensten, 
     setDescription(QStringLiteral("Indicatieve uitkomsten; klik op een kolomkop om op die kolom te sorteren."));
     Label2 = lblFrmNummer();
     setPageCode(QStringLiteral("S.11"));
-    resize(900, 560);
+    resize(1000, 560); // wide enough for every column at its caption width
 
     auto *stapel = qobject_cast<QVBoxLayout *>(referentiePanel()->layout());
     if (!stapel)
@@ -374,9 +384,11 @@ void TfrmMaximaalServiceResultaat::Toon(BlackboxMaximaalT &aBerekening, bool aPe
     const bool nhg = aBerekening.NHG;
     for (const RijBronT &bron : bronnen) {
         try {
+            if (staatIn(kNooitBerekend, bron.maatschappijId))
+                continue;
             const BlackboxMaatschappijP mij = db.maatschappij(bron.maatschappijId);
             std::unique_ptr<RegelTabellenT> regels = validatieRegelsVan(bron.maatschappijId, mij.get());
-            if (!neemtDeel(bron.maatschappijId, regels.get()))
+            if (!neemtDeel(regels.get()))
                 continue;
             voortgang.titel(mij ? weergaveNaam(*mij) : bron.naam);
             const std::uint8_t uitkomst = fDiensten.bereken(aBerekening, bron.maatschappijId, bron.arrangementCode);
@@ -483,8 +495,10 @@ bool TfrmMaximaalServiceResultaat::Exporteer()
             throw std::runtime_error("er is geen berekening om te exporteren");
         if (!fExportMap)
             fExportMap = std::make_unique<QTemporaryDir>();
-        if (!fExportMap->isValid())
+        if (!fExportMap->isValid()) {
             fout = fExportMap->errorString();
+            fExportMap.reset(); // the next export tries again
+        }
         if (fout.isEmpty()) {
             const TarvoVersionT &versie = TarvoVersionT::getInstance();
             const QString html = MaximaalServiceExportHtml(

@@ -81,6 +81,9 @@ public:
     // The lender id each row keeps.
     int MaatschappijVanRij(int aRij) const;
 
+    // Closing removes the exported pages, whichever way the window closes.
+    void done(int aResultaat) override;
+
     QTreeWidget *mainView;
     QLabel *Label1; // the explanation of the calculation
     QLabel *Label2; // the form number
@@ -89,8 +92,6 @@ public:
     QLabel *Label5;
     QPushButton *btnSluiten;
     QPushButton *btnExport;
-
-    void done(int aResultaat) override;
 
 private:
     void zetUitleg(const BlackboxMaximaalT &aBerekening);
@@ -112,3 +113,8 @@ void ToonMaximaalServiceResultaat(BlackboxMaximaalT &aBerekening, bool aPerArran
 // read as the decimal sign, a trailing "%" left off; 0 for a text that is no
 // number ("Geen dekking nodig", "-").
 double MaximaalServiceSorteerGetal(const QString &aTekst);
+
+// The file of a row's logo: the name the product database gives, in the
+// lenders' layout folder. Empty for an empty name or one that holds a path,
+// so that no name reaches outside that folder.
+QString MaximaalServiceLogoPad(const QString &aMap, const QString &aNaam);

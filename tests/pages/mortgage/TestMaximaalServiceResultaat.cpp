@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -257,6 +258,18 @@ TEST_F(MaximaalServiceResultaat, TextsThatAreNoNumberSortAsZero)
     }
 }
 
+// A logo name from the product database stays inside the lenders' layout
+// folder: a name that holds a path gives no logo at all.
+TEST(MaximaalServiceLogo, ANameHoldingAPathGivesNoFile)
+{
+    const QString map = QStringLiteral("/opt/tarvo/layout/maatschappij/");
+    EXPECT_EQ(MaximaalServiceLogoPad(map, QStringLiteral("Kustlicht.bmp")),
+              QStringLiteral("/opt/tarvo/layout/maatschappij/Kustlicht.bmp"));
+    for (const char *naam : {"", ".", "..", "../../etc/passwd", "..\\..\\ini\\tarvo.ini", "/etc/passwd",
+                             "sub/Kustlicht.bmp", "C:\\logo.bmp"})
+        EXPECT_TRUE(MaximaalServiceLogoPad(map, QString::fromUtf8(naam)).isEmpty()) << naam;
+}
+
 TEST_F(MaximaalServiceResultaat, PerArrangementListsTheArrangementsOfTheLendersThatTakePart)
 {
     uitkomsten[86] = UitkomstT{0, 0, 250000};
@@ -329,6 +342,33 @@ TEST_F(MaximaalServiceResultaat, AFailedExportSaysWhyAndLeavesNothing)
     ASSERT_EQ(geopend.size(), 1);
     venster->reject();
     EXPECT_FALSE(QFileInfo::exists(geopend.first()));
+
+    // No folder can be made for the page: the message names the reason and
+    // the next export tries again.
+    {
+        QTemporaryDir map;
+        const QString geenMap = map.filePath(QStringLiteral("bestand"));
+        QFile blokkade(geenMap);
+        ASSERT_TRUE(blokkade.open(QIODevice::WriteOnly));
+        blokkade.close();
+        const bool wasGezet = qEnvironmentVariableIsSet("TMPDIR");
+        const QByteArray vorige = qgetenv("TMPDIR");
+        qputenv("TMPDIR", geenMap.toLocal8Bit());
+        auto tweede = toon();
+        openLukt = true;
+        meldingen.meldingen.clear();
+        EXPECT_FALSE(tweede->Exporteer());
+        if (wasGezet)
+            qputenv("TMPDIR", vorige);
+        else
+            qunsetenv("TMPDIR");
+        ASSERT_EQ(meldingen.meldingen.size(), 1);
+        EXPECT_TRUE(meldingen.meldingen.first().startsWith(
+            QStringLiteral("Er is iets misgegaan bij de export van de gegevens. Dit is de foutmelding: \"")));
+        EXPECT_TRUE(tweede->ExportBestanden().isEmpty());
+        EXPECT_TRUE(tweede->Exporteer());
+        EXPECT_EQ(tweede->ExportBestanden().size(), 1);
+    }
 
     // A window without a calculation has nothing to export.
     TfrmMaximaalServiceResultaat leeg(diensten());
