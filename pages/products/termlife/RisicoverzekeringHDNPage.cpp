@@ -11,6 +11,7 @@
 #include "ui/wizard/Navigator.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 
@@ -49,7 +50,8 @@ const PageFormSpecT &TfrmRisicoVerzekeringHDN::Spec()
             hdnRij(QStringLiteral("Naam maatschappij van andere lopende polis 2:"), K::Text,
                    QStringLiteral("edtHDNLXNaamPolis2")),
             hdnRij(QStringLiteral("Polisnummer andere lopende polis 2:"), K::Text, QStringLiteral("edtHDNLXPolisnummer2")),
-            hdnRij(QStringLiteral("VerzekeringsMotief:"), K::List, QStringLiteral("cmbxVerzekeringsMotief")),
+            // The motives' texts are long.
+            {QStringLiteral("VerzekeringsMotief:"), {K::List, QStringLiteral("cmbxVerzekeringsMotief"), 320}},
         };
         return PageFormSpecT{g};
     }();
@@ -64,6 +66,9 @@ TfrmRisicoVerzekeringHDN::TfrmRisicoVerzekeringHDN(QWidget *aParent)
     fControls.get<QLabel>(QStringLiteral("lblBestaandeRisico1"))
         ->setText(QStringLiteral("Bij bestaande voorzieningen zijn de volgende lopende "));
     fControls.get<QLabel>(QStringLiteral("lblBestaandeRisico2"))->setText(QStringLiteral("risicoverzekeringen opgegeven:"));
+    // The explanation holds Florius's fixed text of three lines and more:
+    // room for them and for the scroll bar the memo then shows.
+    fControls.get<QPlainTextEdit>(QStringLiteral("edtHeaderHDNRisicoaanvraag"))->setFixedHeight(100);
 }
 
 // --- view ---------------------------------------------------------------------------
