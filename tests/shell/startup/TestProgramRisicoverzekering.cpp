@@ -8,6 +8,7 @@
 // to the HDN question, which a dossier asks only while it validates for HDN.
 // Every page stands uncut in a usual window.
 
+#include "analysis/lenderrules/ValidatieFactories.h"
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -51,6 +52,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fData.isValid());
+        // The lenders' rules as the start-up installs them: a loan part
+        // checked for HDN reads its lender with them.
+        InstalleerValidatieFactories();
         fVorigePad = ProductDb::instance().path();
         ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         // The program's product families on the installed database, as the
