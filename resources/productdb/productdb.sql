@@ -1547,3 +1547,6 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, 
   ('3500', 'ZLBSP', 'Zwitserleven Mixfonds', 'ZLMIX', 0, 1, 1, 1996, 4, 5.2, 0.6, 0.5),
   ('3501', 'ZLBSP', 'Zwitserleven Aandelenfonds', 'ZLAAND', 0, 1, 1, 1996, 5, 6.3, 0.7, 0.6),
   ('3502', 'ZLBSP', 'Zwitserleven Obligatiefonds', 'ZLOBL', 0, 1, 1, 1996, 2, 3.3, 0.4, 0.35);
+-- The term-life products whose insurers take applications through HDN: the
+-- policy page asks "Risicoverzekering met HDN aanvragen?" for these.
+UPDATE Verzekering SET MagHDNLevenaanvragen = 1 WHERE code IN ('FLRRN', 'FLRR2L', 'DLORVWS', 'LGORV', 'DELALDP');

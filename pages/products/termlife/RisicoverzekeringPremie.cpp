@@ -5,6 +5,8 @@
 
 #include "pages/products/termlife/RisicoverzekeringPage.h"
 
+#include "pages/products/termlife/RisicoModulePersoon.h"
+
 #include "calculation/engine/CalculationUtils.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -29,64 +31,8 @@ constexpr int kRisicoPremie = 22;
 constexpr int kRoker = 4;
 constexpr int kNooitGerookt = 1;
 
-// The inputs of the first (client) or the second (partner) insured of a
-// module.
-struct ModulePersoonT
-{
-    bool InvoerT::*verzekerd;
-    int InvoerT::*geslacht;
-    TDateTime InvoerT::*geboorteDatum;
-    QString InvoerT::*beroepsklasse;
-    int InvoerT::*lengte;
-    int InvoerT::*gewicht;
-    int InvoerT::*levensstijl;
-    bool InvoerT::*dga;
-    TDateTime InvoerT::*rookStop;
-    int InvoerT::*rookAantal;
-    int InvoerT::*opleiding;
-    int InvoerT::*rookgedrag;
-    double InvoerT::*inkomen;
-    double InvoerT::*vermogen;
-    bool InvoerT::*premievrijstelling;
-    QString InvoerT::*dekkingMethode;
-    double InvoerT::*bedrag;
-    double InvoerT::*bedragDaaltNaar;
-    double InvoerT::*percentage;
-    QString InvoerT::*achternaam;
-    int InvoerT::*beroepssoort;
-    int InvoerT::*soortInkomen;
-    int InvoerT::*pvi;
-};
-
-constexpr ModulePersoonT kEerste{
-    &InvoerT::invoerClientVerzekerd,       &InvoerT::invoerGeslachtClient,
-    &InvoerT::invoerGeboorteDatumClient,   &InvoerT::invoerBeroepsklasseClient,
-    &InvoerT::invoerLengteClient,          &InvoerT::invoerGewichtClient,
-    &InvoerT::invoerLevensstijlClient,     &InvoerT::invoerDGAClient,
-    &InvoerT::invoerRookStopDatumClient,   &InvoerT::invoerAantalSigarettenClient,
-    &InvoerT::invoerOpleidingsNiveauClient, &InvoerT::invoerRookgedragClient,
-    &InvoerT::invoerInkomenClient,         &InvoerT::invoerVermogenClient,
-    &InvoerT::invoerPremievrijstellingAOClient, &InvoerT::invoerClientDekkingMethode,
-    &InvoerT::invoerClientBedrag,          &InvoerT::invoerClientBedragDaaltNaar,
-    &InvoerT::invoerClientPercentage,      &InvoerT::invoerAchternaamClient,
-    &InvoerT::invoerBeroepssoortClient,    &InvoerT::invoerSoortInkomenClient,
-    &InvoerT::invoerPVIClient,
-};
-
-constexpr ModulePersoonT kTweede{
-    &InvoerT::invoerPartnerVerzekerd,      &InvoerT::invoerGeslachtPartner,
-    &InvoerT::invoerGeboorteDatumPartner,  &InvoerT::invoerBeroepsklassePartner,
-    &InvoerT::invoerLengtePartner,         &InvoerT::invoerGewichtPartner,
-    &InvoerT::invoerLevensstijlPartner,    &InvoerT::invoerDGAPartner,
-    &InvoerT::invoerRookStopDatumPartner,  &InvoerT::invoerAantalSigarettenPartner,
-    &InvoerT::invoerOpleidingsNiveauPartner, &InvoerT::invoerRookgedragPartner,
-    &InvoerT::invoerInkomenPartner,        &InvoerT::invoerVermogenPartner,
-    &InvoerT::invoerPremievrijstellingAOPartner, &InvoerT::invoerPartnerDekkingMethode,
-    &InvoerT::invoerPartnerBedrag,         &InvoerT::invoerPartnerBedragDaaltNaar,
-    &InvoerT::invoerPartnerPercentage,     &InvoerT::invoerAchternaamPartner,
-    &InvoerT::invoerBeroepssoortPartner,   &InvoerT::invoerSoortInkomenPartner,
-    &InvoerT::invoerPVIPartner,
-};
+using risico_module::kEerste;
+using risico_module::kTweede;
 
 // The products whose modules know only smokers and those who never smoked.
 bool alleenRokerOfNooit(const QString &aProduct)
@@ -200,7 +146,7 @@ void RisicoverzekeringPageControllerT::geefInvoer(VerzekeringBlackboxT &aModule)
 
 void RisicoverzekeringPageControllerT::geefPersoon(VerzekeringBlackboxT &aModule, bool aAlsPartner, bool aVanPartner)
 {
-    const ModulePersoonT &in = aAlsPartner ? kTweede : kEerste;
+    const RisicoModulePersoonT &in = aAlsPartner ? kTweede : kEerste;
     const DekkingT &d = aVanPartner ? Plane().Partner : Plane().Client;
     if (fHuidigeSituatie) {
         const HuidigeSituatieDataT &h = fHuidigeSituatie->getHuidigeSituatie();

@@ -2,6 +2,9 @@
 
 #include "model/ModelDossier.h"
 #include "model/ModelRisicoVerzekering.h"
+#include "pages/products/termlife/RisVergelijkGegevensPage.h"
+#include "pages/products/termlife/RisicoverzekeringDifferentatiePage.h"
+#include "pages/products/termlife/RisicoverzekeringHDNPage.h"
 #include "pages/separateproducts/LosseProductenProcess.h"
 #include "ui/advice/HypotheekWizardController.h"
 
@@ -43,9 +46,13 @@ bool RisicoverzekeringKinderenT::heeft(int aSlot) const
 
 const RisicoverzekeringKinderenT &RisicoverzekeringKinderenT::programma()
 {
-    // The comparison, the health discount and the HDN screen join here, one
-    // line each, when they are built.
-    static const RisicoverzekeringKinderenT kinderen;
+    static const RisicoverzekeringKinderenT kinderen = [] {
+        RisicoverzekeringKinderenT k;
+        k.zet(slotRisicoVergelijking, [] { return std::make_unique<RisVergelijkGegevensPageControllerT>(); });
+        k.zet(slotRisicoDifferentiatie, [] { return std::make_unique<RisicoverzekeringDifferentatiePageControllerT>(); });
+        k.zet(slotRisicoHDN, [] { return std::make_unique<RisicoverzekeringHDNPageControllerT>(); });
+        return k;
+    }();
     return kinderen;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // The pages of one term-life policy, in a fixed order of four slots: the
-// premium comparison, the health discount (RV.0), the policy itself (RV.1)
-// and the HDN application screen (RV.2). The policy page is the process's
-// own; the other three plug in through RisicoverzekeringKinderenT as they
-// are built, and a slot nobody filled is passed over. The loan-part process
+// premium comparison ("Risico keuze"), the health discount (RV.0), the
+// policy itself (RV.1) and the HDN application screen (RV.2). The policy
+// page is the process's own; the other three plug in through
+// RisicoverzekeringKinderenT, and a slot nobody filled is passed over. The loan-part process
 // (its slot for the loan part's policy) and the separate products (a
 // free-standing policy) bind the process before they enter it; every page
 // that is left is stored and the dossier is saved.
@@ -69,8 +69,7 @@ public:
     using FabriekT = std::function<std::unique_ptr<WizardPageControllerT>()>;
     void zet(RisicoSlotT aSlot, FabriekT aFabriek);
     bool heeft(int aSlot) const;
-    // The program's list: the comparison, health-discount and HDN pages add
-    // their line in RisicoverzekeringProcess.cpp when they are built.
+    // The program's list: the comparison, health-discount and HDN pages.
     static const RisicoverzekeringKinderenT &programma();
 
 private:

@@ -1,10 +1,14 @@
-// The program's roads to the term-life policy page RV.1, with the general
-// term-life product of the shipped product database ("ARIS"): a loan part's
-// policy follows the loan part's C.2 on the tab "Constructie"; a
-// free-standing policy opens on the tab "Losse Producten" when the adviser
-// picks it on the dossier's main page. On both "Bereken" asks the product's
-// module for the premium and the page stands uncut in a usual window.
+// The program's roads to the term-life pages, with the product modules of
+// the shipped product database: a loan part's policy follows the loan
+// part's C.2 on the tab "Constructie"; a free-standing policy opens on the
+// tab "Losse Producten" when the adviser picks it on the dossier's main
+// page, on the comparison "Risico keuze" while it has no product. Each page
+// after the health discount RV.0: the policy page RV.1, where "Bereken" asks
+// the product's module for the premium, and the HDN screen RV.2 after "Ja"
+// to the HDN question, which a dossier asks only while it validates for HDN.
+// Every page stands uncut in a usual window.
 
+#include "analysis/lenderrules/ValidatieFactories.h"
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
@@ -13,6 +17,9 @@
 #include "model/ModelLosseProducten.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "insurers/ModuleFamilies.h"
+#include "pages/products/termlife/RisVergelijkGegevensPage.h"
+#include "pages/products/termlife/RisicoverzekeringDifferentatiePage.h"
+#include "pages/products/termlife/RisicoverzekeringHDNPage.h"
 #include "pages/products/termlife/RisicoverzekeringPage.h"
 #include "pages/provisions/PolisProductBron.h"
 #include "products/controller/BlackboxController.h"
@@ -24,6 +31,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include "tests/shell/startup/ConstructieWalk.h"
@@ -43,6 +52,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fData.isValid());
+        // The lenders' rules as the start-up installs them: a loan part
+        // checked for HDN reads its lender with them.
+        InstalleerValidatieFactories();
         fVorigePad = ProductDb::instance().path();
         ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         // The program's product families on the installed database, as the
@@ -61,7 +73,7 @@ protected:
 
     // The purchase of the construction's walk; loan part 1 carries the
     // term-life policy.
-    static void metLeningdeelPolis(NewDossierDataT &dossier)
+    static RisicoVerzekeringDataT &vulLeningdeelPolis(NewDossierDataT &dossier)
     {
         HypotheekBerekeningItemDataT &item = constructie_walk::vulAankoopKerkstraat(dossier);
         LeningdeelArrayFieldT &delen = item.HypotheekConstructie.getHypConstructie().LeningDelen;
@@ -72,7 +84,9 @@ protected:
         polis.BedragClient.setValue(250000.0);
         // The general tariff insures up to 70: 25 years for a client of 41.
         polis.Looptijd.setValue(25);
+        return polis;
     }
+    static void metLeningdeelPolis(NewDossierDataT &dossier) { vulLeningdeelPolis(dossier); }
 
     // The household without a calculation, with a free-standing policy.
     static void metLossePolis(NewDossierDataT &dossier)
@@ -87,7 +101,44 @@ protected:
         polis.Looptijd.setValue(25);
     }
 
+    // A free-standing policy without a product, for a client alone.
+    static void metLossePolisZonderProduct(NewDossierDataT &dossier)
+    {
+        metLossePolis(dossier);
+        RisicoVerzekeringDataT &polis = dossier.LosseProducten.getObject().Risicos.getItems(0);
+        polis.Product.setValue(QString());
+        polis.Looptijd.setValue(20);
+        polis.LooptijdPremie.setValue(20);
+        polis.DekkingClient.setValue(QStringLiteral("Gelijkblijvend"));
+    }
+
+    // Loan part 1 carries Florius's policy for one life, in a dossier that
+    // validates for HDN: the policy page asks its HDN question only then.
+    static void metHdnLeningdeelPolis(NewDossierDataT &dossier)
+    {
+        RisicoVerzekeringDataT &polis = vulLeningdeelPolis(dossier);
+        dossier.HDNActief.setValue(true);
+        // The price the purchase pages would have stored, so the loan part
+        // has a mortgage to share.
+        dossier.Scenarios.getHypotheekBerekening(0)
+            .AankoopBestaandeBouw.getBestaandeBouw()
+            .Koopsom.setValue(250000.0);
+        polis.Product.setValue(QStringLiteral("FLRRN"));
+        polis.Looptijd.setValue(20);
+        polis.LooptijdPremie.setValue(20);
+    }
+
     std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
+
+    // The health discount RV.0, which every policy passes on its way to RV.1.
+    void voorbijRv0(const QString &aScreenshot, int aTab)
+    {
+        auto *rv0 = page<RisicoverzekeringDifferentatiePageControllerT>();
+        ASSERT_NE(rv0, nullptr) << meldingen();
+        EXPECT_EQ(rv0->Plane().getForm().lblFrmNummer()->text(), QStringLiteral("RV.0"));
+        constructie_walk::expectNetjes(*this, rv0->Plane().getForm().referentiePanel(), aScreenshot, aTab);
+        forward();
+    }
 
     // "Bereken" as the adviser clicks it: the premium comes from the module.
     void bereken(RisicoverzekeringPageControllerT &aPagina)
@@ -110,6 +161,7 @@ TEST_F(ProgramRisicoverzekering, ALoanPartsPolicyFollowsItsC2AndBerekenShowsTheP
 {
     startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), metLeningdeelPolis);
     constructie_walk::voorbijLeningdeel1(*this);
+    voorbijRv0(QStringLiteral("-rv0.png"), tabConstructie);
     auto *rv1 = page<RisicoverzekeringPageControllerT>();
     ASSERT_NE(rv1, nullptr) << meldingen();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
@@ -120,7 +172,11 @@ TEST_F(ProgramRisicoverzekering, ALoanPartsPolicyFollowsItsC2AndBerekenShowsTheP
     bereken(*rv1);
     constructie_walk::expectNetjes(*this, p.getForm().referentiePanel(), QStringLiteral("-rv1.png"));
     const double premie = p.edtPremie->GetValue();
-    // Left back to C.2: the page is stored whichever way it is left.
+    // Left back to C.2 past RV.0: the page is stored whichever way it is
+    // left.
+    wizard->View()->BackButton()->click();
+    run();
+    ASSERT_NE(page<RisicoverzekeringDifferentatiePageControllerT>(), nullptr) << meldingen();
     wizard->View()->BackButton()->click();
     run();
     ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << meldingen();
@@ -138,15 +194,120 @@ TEST_F(ProgramRisicoverzekering, AFreeStandingPolicyOpensOnTheSeparateProductsTa
     openFromBrowseWithoutMessages();
     wizard->View()->resize(1280, 800);
     pickAndGoForward(DossierNode::kLosProduct);
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLosseProducten);
+    voorbijRv0(QStringLiteral("-rv0-los.png"), tabLosseProducten);
     auto *rv1 = page<RisicoverzekeringPageControllerT>();
     ASSERT_NE(rv1, nullptr) << meldingen();
-    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLosseProducten);
     RisicoverzekeringViewPlaneT &p = rv1->Plane();
     EXPECT_EQ(p.edtLooptijdInJaren->GetValue(), 25);
     EXPECT_EQ(p.DescriptionCaption->GetCaption(), QStringLiteral("Gerekend wordt met niet-rokerstarief voor client"));
     bereken(*rv1);
     constructie_walk::expectNetjes(*this, p.getForm().referentiePanel(), QStringLiteral("-rv1-los.png"),
                                    tabLosseProducten);
+}
+
+// A free-standing policy without a product: the comparison lists the
+// shipped modules, the adviser picks Florius's policy for one life and passes
+// RV.0 to the policy page RV.1 of the chosen product.
+TEST_F(ProgramRisicoverzekering, AFreeStandingPolicyWithoutProductIsChosenOnTheComparison)
+{
+    startMetDossier(QStringLiteral("Risicokeuze De Vries"), QStringLiteral("De Vries"), metLossePolisZonderProduct);
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kLosProduct);
+    auto *keuze = page<RisVergelijkGegevensPageControllerT>();
+    ASSERT_NE(keuze, nullptr) << meldingen();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLosseProducten);
+    RisVergelijkGegevensViewPlaneT &v = keuze->Plane();
+    EXPECT_EQ(v.getForm().lblFrmNummer()->text(), QStringLiteral("RV.1"));
+    EXPECT_EQ(v.TitleCaption->GetCaption(), QStringLiteral("Risico keuze"));
+    QStringList codes;
+    int florius = 0;
+    for (int r = 1; r <= keuze->Rijen(); ++r) {
+        codes << keuze->getcells(TfrmRisVergelijk::kolCode, r);
+        if (codes.last() == QStringLiteral("FLRRN"))
+            florius = r;
+    }
+    EXPECT_GT(codes.size(), 20) << codes.join(' ').toStdString();
+    EXPECT_FALSE(codes.contains(QStringLiteral("FLRR2L"))) << "a client alone";
+    ASSERT_GT(florius, 0) << codes.join(' ').toStdString();
+    EXPECT_TRUE(keuze->getcells(TfrmRisVergelijk::kolPremie, florius).startsWith(QStringLiteral("€ ")))
+        << keuze->getcells(TfrmRisVergelijk::kolOpmerking, florius).toStdString();
+    EXPECT_FALSE(keuze->getcells(TfrmRisVergelijk::kolVerzekering, florius).isEmpty());
+    constructie_walk::expectNetjes(*this, v.getForm().referentiePanel(), QStringLiteral("-risicokeuze.png"),
+                                   tabLosseProducten);
+    // The adviser clicks the row.
+    QTableWidget *grid = v.getForm().MainGrid;
+    grid->scrollToItem(grid->item(florius - 1, TfrmRisVergelijk::kolVerzekering));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->item(florius - 1, TfrmRisVergelijk::kolVerzekering)).center());
+    EXPECT_EQ(keuze->GekozenProduct(), QStringLiteral("FLRRN"));
+    forward();
+    voorbijRv0(QStringLiteral("-rv0-florius.png"), tabLosseProducten);
+    auto *rv1 = page<RisicoverzekeringPageControllerT>();
+    ASSERT_NE(rv1, nullptr) << meldingen();
+    RisicoverzekeringViewPlaneT &p = rv1->Plane();
+    EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Risicoverzekering Florius risicoverzekering voor 1 leven"));
+    // A dossier opened on a separate product never validates for HDN, so
+    // the policy page does not ask its HDN question there.
+    EXPECT_FALSE(p.grpHDN->GetVisible());
+    EXPECT_EQ(wizard->GetDossierData()->LosseProducten.getObject().Risicos.getItems(0).Product.getValue(),
+              QStringLiteral("FLRRN"));
+}
+
+// A loan part's term-life policy with Florius's product in a dossier that
+// validates for HDN: past RV.0 the policy page asks "Risicoverzekering met HDN
+// aanvragen?"; "Ja" brings the HDN screen RV.2, which Florius's explanation
+// fills and its Yes lets go.
+TEST_F(ProgramRisicoverzekering, ALoanPartsPolicyAppliedForThroughHdnReachesTheHdnScreen)
+{
+    startMetDossier(QStringLiteral("Aankoop HDN De Vries"), QStringLiteral("De Vries"), metHdnLeningdeelPolis);
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kAdviesItem);
+    // With HDN validation on the walk goes through the HDN pages first; the
+    // adviser clicks the tab "Constructie" instead.
+    selectTab(tabConstructie);
+    auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << meldingen();
+    overzicht->KiesLening(0, QStringLiteral("KLANN"));
+    forward();
+    auto *c2 = page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << meldingen();
+    c2->Plane().getForm().btnRestantBox1->click();
+    run();
+    EXPECT_GT(c2->Plane().edtBedragBox1->GetValue(), 0);
+    forward();
+    voorbijRv0(QStringLiteral("-rv0-hdn.png"), tabConstructie);
+    auto *rv1 = page<RisicoverzekeringPageControllerT>();
+    ASSERT_NE(rv1, nullptr) << meldingen();
+    RisicoverzekeringViewPlaneT &p = rv1->Plane();
+    EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Risicoverzekering Florius risicoverzekering voor 1 leven"));
+    ASSERT_TRUE(p.grpHDN->GetVisible()) << "Florius takes applications through HDN";
+    p.cmbHDNRisicoAanvraag->SetValue(1);
+    p.cmbHDNRisicoAanvraag->DoChange();
+    bereken(*rv1);
+    forward();
+    auto *rv2 = page<RisicoverzekeringHDNPageControllerT>();
+    ASSERT_NE(rv2, nullptr) << meldingen();
+    RisicoVerzekeringHDNT &h = rv2->Plane();
+    EXPECT_EQ(h.getForm().lblFrmNummer()->text(), QStringLiteral("RV.2"));
+    EXPECT_EQ(h.edtHeaderHDNRisicoaanvraag->GetText(), RisicoverzekeringHDNPageControllerT::kFloriusToelichting);
+    constructie_walk::expectNetjes(*this, h.getForm().referentiePanel(), QStringLiteral("-rv2.png"), tabConstructie);
+    h.cmbxHDNSoortAanvraag->SetValue(0);
+    h.cmbxHDNSoortAanvraag->DoChange();
+    dialogs.clear();
+    dialogs.addAnswer(IDYES);
+    forward();
+    EXPECT_EQ(dialogs.texts().value(0), RisicoverzekeringHDNPageControllerT::kFloriusVraag);
+    ASSERT_EQ(page<RisicoverzekeringHDNPageControllerT>(), nullptr) << meldingen();
+    const RisicoVerzekeringDataT &polis = wizard->GetBerekeningItem()
+                                              ->HypotheekConstructie.getHypConstructie()
+                                              .LeningDelen.getItems(0)
+                                              .RisicoVerzekering.getRisicoVerzekering();
+    EXPECT_EQ(polis.HDNRisicoaanvraag.getValue(), 1);
+    EXPECT_EQ(polis.HDNSoortAanvraag.getValue(), 0);
+    EXPECT_EQ(polis.HeaderHDNRisicoaanvraag.getValue(), RisicoverzekeringHDNPageControllerT::kFloriusToelichting);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "core/base/Exceptions.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHypConstructie.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -41,6 +43,7 @@ struct ProductT
 {
     QString naam = QStringLiteral("Testrisico");
     QString maatschappij = QStringLiteral("Polder Leven");
+    int maatschappijId = 320;
     std::vector<DekkingRijT> dekkingen{{QStringLiteral("Gelijkblijvend"), 2, 0},
                                        {QStringLiteral("Annuitair dalend"), 4, 2},
                                        {QStringLiteral("Lineair dalend"), 3, 1}};
@@ -54,6 +57,15 @@ struct ProductT
     QString weigering;
     // The premium term (months) the module settles on; -1 takes the input.
     int premieMaanden = -1;
+    // How many may be insured, and whether the partner may be insured alone.
+    int aantalVerzekerden = 2;
+    bool partnerAlleen = false;
+    // A fixed premium per term in place of the per-mille rule (when 0 or more).
+    double premie = -1;
+    // The module raises while it calculates.
+    bool gooit = false;
+    // Sees the inputs of every calculation.
+    std::function<void(const VerzekeringBlackboxT::InvoerT &)> bijBerekenen;
 };
 
 // The products by code, read each time a module is made.
@@ -70,7 +82,10 @@ inline const QStringList &testCodes()
                                       QStringLiteral("TAFOVR"), QStringLiteral("AEGOVR"), QStringLiteral("AEGOVRWS"),
                                       QStringLiteral("ERMORV"), QStringLiteral("DLORVWS"), QStringLiteral("FORV"),
                                       QStringLiteral("LGORV"), QStringLiteral("ULRV"), QStringLiteral("DBVRV"),
-                                      QStringLiteral("OLORV")};
+                                      QStringLiteral("OLORV"), QStringLiteral("FLRRN"), QStringLiteral("FLRR2L"),
+                                      QStringLiteral("KBORV"), QStringLiteral("NNRIS"), QStringLiteral("NNRISWS"),
+                                      QStringLiteral("REALRIS"), QStringLiteral("ALIRNL"), QStringLiteral("DELALDP"),
+                                      QStringLiteral("WFORV")};
     return theCodes;
 }
 
@@ -89,7 +104,7 @@ public:
         i.code = fCode;
         i.naam = product().naam;
         i.maatschappijNaam = product().maatschappij;
-        i.maatschappijId = 320;
+        i.maatschappijId = product().maatschappijId;
         i.vorm = 4;
         return i;
     }
@@ -107,6 +122,8 @@ public:
         i.infoEigenPremieduur = p.eigenPremieduur;
         i.PremievrijstellingKeuze = p.vrijstelling;
         i.VariabelePremieMogelijk = p.variabel;
+        i.AantalMogelijkeVerzekerden = p.aantalVerzekerden;
+        i.infoPartnerAlleenMogelijk = p.partnerAlleen;
         UitgangsPositie() = BlackboxUitgangsPositieT::alleen({22});
     }
     std::unique_ptr<BlackBoxRisicoDekkingT> GetRisicoDekking(const QString &aNaam) const override
@@ -121,15 +138,19 @@ public:
     int berekenPremie() override
     {
         const ProductT &p = product();
+        if (p.bijBerekenen)
+            p.bijBerekenen(invoer());
+        if (p.gooit)
+            throw ETarvoError(QStringLiteral("Rekenkern niet gevonden"));
+        if (p.premieMaanden >= 0)
+            invoerDirect().invoerMaandenLooptijdPremieBetalen = p.premieMaanden;
         if (!p.weigering.isEmpty())
             return weiger(p.weigering);
         const InvoerT &in = invoer();
         const double jaar =
             (in.invoerClientBedrag + (in.invoerPartnerVerzekerd ? in.invoerPartnerBedrag : 0.0)) / 1000.0;
-        if (p.premieMaanden >= 0)
-            invoerDirect().invoerMaandenLooptijdPremieBetalen = p.premieMaanden;
         const int perJaar = in.invoerPremieTermijn == 0 ? 1 : in.invoerPremieTermijn == 5 ? 1 : 12;
-        uitvoerDirect().uitvoerPremie = jaar / perJaar;
+        uitvoerDirect().uitvoerPremie = p.premie >= 0 ? p.premie : jaar / perJaar;
         uitvoerDirect().uitvoerJaarPremies = p.variabel ? QStringLiteral("00=0#01=%1#02=%1#").arg(jaar) : QString();
         return 0;
     }

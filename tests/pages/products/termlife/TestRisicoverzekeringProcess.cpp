@@ -8,6 +8,9 @@
 
 #include "model/ModelDossier.h"
 #include "model/ModelLosseProducten.h"
+#include "pages/products/termlife/RisVergelijkGegevensPage.h"
+#include "pages/products/termlife/RisicoverzekeringDifferentatiePage.h"
+#include "pages/products/termlife/RisicoverzekeringHDNPage.h"
 #include "pages/products/termlife/RisicoverzekeringProcess.h"
 #include "pages/separateproducts/LosseProductenProcess.h"
 #include "ui/advice/AdviceDossier.h"
@@ -263,10 +266,75 @@ TEST(LosseRisicoverzekering, TheSeparateProductsSlotRunsThePolicyPage)
         AddLosseProductenStap(aSituatie, kinderen);
     };
     t.openAndEnter(dmLosProduct);
+    // The health discount comes first.
+    ASSERT_NE(t.page<RisicoverzekeringDifferentatiePageControllerT>(), nullptr) << t.dialogs.texts().join('|').toStdString();
+    t.forward();
     auto *rv1 = t.page<RisicoverzekeringPageControllerT>();
     ASSERT_NE(rv1, nullptr) << t.dialogs.texts().join('|').toStdString();
     EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabLosseProducten);
     EXPECT_EQ(rv1->Plane().edtLooptijdInJaren->GetValue(), 30) << "free-standing: 30 years";
+}
+
+TEST(LosseRisicoverzekering, TheProgramsListFillsTheThreeSlots)
+{
+    RisicoverzekeringProcessControllerT proces;
+    EXPECT_NE(dynamic_cast<RisVergelijkGegevensPageControllerT *>(proces.Slot(slotRisicoVergelijking)->page()), nullptr);
+    EXPECT_NE(dynamic_cast<RisicoverzekeringDifferentatiePageControllerT *>(proces.Slot(slotRisicoDifferentiatie)->page()),
+              nullptr);
+    EXPECT_EQ(proces.Slot(slotRisicoPolis)->page(), &proces.PolisPagina());
+    EXPECT_NE(dynamic_cast<RisicoverzekeringHDNPageControllerT *>(proces.Slot(slotRisicoHDN)->page()), nullptr);
+}
+
+// The separate products' slot with the program's pages: a policy without a
+// product starts on the comparison; the row chosen there is the product of
+// the health discount, the policy page and the HDN screen after "Ja".
+TEST(LosseRisicoverzekering, TheSeparateProductsSlotRunsTheProgramsPages)
+{
+    producten().clear();
+    for (const QString &code : testCodes())
+        producten()[code] = ProductT{};
+    PolisControllerOverrideT productLaag{risicoController()};
+    LosseProductenKinderenT kinderen;
+    kinderen.zet(slotLosRisico, &MaakLosseRisicoverzekering);
+    PageWizardT t;
+    RisicoVerzekeringDataT &r = t.dossier().LosseProducten.getObject().Risicos.getItems(0);
+    r.BedragClient.setValue(150000.0);
+    r.Looptijd.setValue(20);
+    t.dossier().setLosProduct(1, &r);
+    t.extraStappen = [&kinderen](HuidigeSituatieProcessControllerT &aSituatie) {
+        AddLosseProductenStap(aSituatie, kinderen);
+    };
+    t.open(dmLosProduct);
+    t.wizard->SetRequiredCheck(true);
+    t.forward();
+    auto *keuze = t.page<RisVergelijkGegevensPageControllerT>();
+    ASSERT_NE(keuze, nullptr) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabLosseProducten);
+    int rij = 0;
+    for (int i = 1; i <= keuze->Rijen(); ++i)
+        if (keuze->getcells(TfrmRisVergelijk::kolCode, i) == QStringLiteral("TSTRV"))
+            rij = i;
+    ASSERT_TRUE(keuze->KiesRij(rij));
+    t.forward();
+    EXPECT_EQ(r.Product.getValue(), QStringLiteral("TSTRV"));
+    auto *rv0 = t.page<RisicoverzekeringDifferentatiePageControllerT>();
+    ASSERT_NE(rv0, nullptr) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(rv0->Plane().getPageCode(), QStringLiteral("RV.0"));
+    t.forward();
+    auto *rv1 = t.page<RisicoverzekeringPageControllerT>();
+    ASSERT_NE(rv1, nullptr) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(rv1->Plane().edtLooptijdInJaren->GetValue(), 20);
+    kies(*rv1->Plane().cmbHDNRisicoAanvraag, 1);
+    t.forward();
+    auto *rv2 = t.page<RisicoverzekeringHDNPageControllerT>();
+    ASSERT_NE(rv2, nullptr) << t.dialogs.texts().join('|').toStdString();
+    kies(*rv2->Plane().cmbxHDNSoortAanvraag, 1);
+    t.forward();
+    EXPECT_EQ(r.HDNSoortAanvraag.getValue(), 1) << "stored when left";
+    // Entered again the product stands: the comparison is passed over.
+    t.open(dmLosProduct);
+    t.forward();
+    EXPECT_NE(t.page<RisicoverzekeringDifferentatiePageControllerT>(), nullptr);
 }
 
 } // namespace
