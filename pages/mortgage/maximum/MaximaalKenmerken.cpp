@@ -534,11 +534,19 @@ QString eersteCode(HypotheekBerekeningItemDataT &b)
     return delen.getCount() > 0 ? delen.getItems(0).Arrangement.getValue() : QString();
 }
 
-// The feature's value when it is offered, else the default.
+// Whether the calculation holds the feature at all (a value of 0 is a
+// choice: "dalrente").
+bool heeftOfferteKenmerk(const HypotheekBerekeningItemDataT &b, int aKenmerk)
+{
+    return (QStringLiteral("#") + b.ProductKenmerken.getValue())
+        .contains(QStringLiteral("#%1=").arg(aKenmerk));
+}
+
+// The feature's value when it is there and offered, else the default.
 OfferteRenteKeuzeT uitKenmerk(HypotheekBerekeningItemDataT &b, int aKenmerk, const ValueSetT &aToegestaan,
                               int aStandaard)
 {
-    const int waarde = b.getProductKenmerk(aKenmerk);
+    const int waarde = heeftOfferteKenmerk(b, aKenmerk) ? b.getProductKenmerk(aKenmerk) : -1;
     return {aToegestaan, aToegestaan.contains(waarde) ? waarde : aStandaard};
 }
 

@@ -123,19 +123,19 @@ void MaximaalKenmerkenT::verbind()
         auto verwerk = [this, paneel] { Verwerk(*paneel); };
         switch (optie.soort) {
         case KenmerkControlT::Vinkje:
-            QObject::connect(static_cast<QCheckBox *>(w), &QCheckBox::clicked, fLijst, verwerk);
+            QObject::connect(static_cast<QCheckBox *>(w), &QCheckBox::clicked, &fOntvanger, verwerk);
             break;
         case KenmerkControlT::Keuze:
-            QObject::connect(static_cast<QComboBox *>(w), &QComboBox::activated, fLijst, verwerk);
+            QObject::connect(static_cast<QComboBox *>(w), &QComboBox::activated, &fOntvanger, verwerk);
             break;
         case KenmerkControlT::Bedrag:
-            QObject::connect(static_cast<QLineEdit *>(w), &QLineEdit::editingFinished, fLijst, verwerk);
+            QObject::connect(static_cast<QLineEdit *>(w), &QLineEdit::editingFinished, &fOntvanger, verwerk);
             break;
         case KenmerkControlT::Tekst:
             break;
         }
     }
-    QObject::connect(fLijst, &QListWidget::currentItemChanged, fLijst, [this](QListWidgetItem *anItem) {
+    QObject::connect(fLijst, &QListWidget::currentItemChanged, &fOntvanger, [this](QListWidgetItem *anItem) {
         if (anItem)
             ArrangementGekozen(anItem->data(Qt::UserRole).toString());
         else

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <QObject>
+
 #include <functional>
 
 class HuidigeSituatieFieldT;
@@ -83,6 +85,9 @@ private:
     QCheckBox *vinkje(const char *aNaam) const;
     QWidget *widget(const char *aNaam) const;
 
+    // The receiver of the widgets' signals: they stop reaching the tab when
+    // it goes, also when the form stays a while longer.
+    QObject fOntvanger;
     const MaximaalKenmerkWidgetsT &fWidgets;
     QListWidget *fLijst;
     MaximaalKenmerkDienstenT fDiensten;

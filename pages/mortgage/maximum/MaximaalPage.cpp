@@ -304,8 +304,8 @@ void MaximaalPageControllerT::GetData(HypotheekBerekeningItemDataT &b)
         b.OverruledBox1.setValue(b.getHypotheekbedrag() - box3);
         b.OverruledBox3.setValue(box3);
     }
-    bewaarRekenwijzen(b);
     fKenmerken->GetData(b);
+    bewaarRekenwijzen(b);
 
     if (const MaximaalCalculationResultT *r = Resultaat(fGekozenId)) {
         fRenteOpslag = r->RenteEffect;
