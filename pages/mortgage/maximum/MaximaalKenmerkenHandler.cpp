@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -41,20 +42,6 @@ bool heeftLabel(const KenmerkOptieT &anOptie)
 {
     return *anOptie.aan || *anOptie.uit;
 }
-
-// Sets a flag for the length of a scope.
-class KenmerkVlagT
-{
-public:
-    explicit KenmerkVlagT(bool &aVlag) : fVlag(aVlag), fVorig(aVlag) { fVlag = true; }
-    ~KenmerkVlagT() { fVlag = fVorig; }
-    KenmerkVlagT(const KenmerkVlagT &) = delete;
-    KenmerkVlagT &operator=(const KenmerkVlagT &) = delete;
-
-private:
-    bool &fVlag;
-    bool fVorig;
-};
 
 } // namespace
 
@@ -480,7 +467,7 @@ void MaximaalKenmerkenT::SetData(HypotheekBerekeningItemDataT *aBerekening,
     fHuidigeSituatie = aHuidigeSituatie;
     if (!fBerekening)
         return;
-    KenmerkVlagT laden(fLaden);
+    const QScopedValueRollback laden(fLaden, true);
     HypotheekBerekeningItemDataT &b = *fBerekening;
     b.NNBoetevrij.setValue(true);
     b.SNSRegioBudgetWoonlastenVerz.setValue(false);
