@@ -462,6 +462,13 @@ TEST_F(MaximaalKenmerkenPagina, ZeroGoesOnlyWithoutTheFourMonthsValidity)
     EXPECT_FALSE(vinkje("chkWoonMatchZero")->isChecked());
     EXPECT_EQ(berekening.getProductKenmerk(54), 0);
     EXPECT_TRUE(page->CanLeave()) << "a warning never blocks";
+    // MoneYou without closing commission while the calculation has some.
+    kiesArrangement(QStringLiteral("MYE"));
+    host.teksten.clear();
+    vinkje("chkbxMYEgeenAfsluitprovisie")->click();
+    EXPECT_EQ(host.teksten,
+              QStringList{QStringLiteral("In de financieringsopzet is rekening gehouden met 0,50% afsluitprovisie.")});
+    EXPECT_EQ(berekening.getProductKenmerk(35), 1);
 }
 
 TEST_F(MaximaalKenmerkenPagina, TheWuPanelsShareTheirValuesAndMarkTheCalculationModified)
