@@ -163,16 +163,11 @@ TfrmMaximaalPerMaatschappij::TfrmMaximaalPerMaatschappij(QWidget *aParent) : Tba
     lstviewSpecials->setFixedWidth(ScaleToDPI(260));
     lijstKolom->addWidget(lstviewSpecials, 1);
     kenmerken->addLayout(lijstKolom);
-    pnlABNAMRO = new QWidget(tsKenmerken);
-    pnlABNAMRO->setObjectName(QStringLiteral("pnlABNAMRO"));
-    auto *abn = new QVBoxLayout(pnlABNAMRO);
-    cmbABNAMROTypeOnderpand = static_cast<QComboBox *>(
-        maakControl(PageControlKindT::List, QStringLiteral("cmbABNAMROTypeOnderpand"), pnlABNAMRO, 260));
-    abn->addWidget(cmbABNAMROTypeOnderpand);
-    abn->addStretch();
-    pnlABNAMRO->hide();
-    kenmerken->addWidget(pnlABNAMRO, 1);
-    kenmerken->addStretch();
+    auto *panelen = new QVBoxLayout;
+    Kenmerken = BouwKenmerkPanelen(tsKenmerken, panelen);
+    pnlABNAMRO = Kenmerken.get<QWidget>(QStringLiteral("pnlABNAMRO"));
+    cmbABNAMROTypeOnderpand = Kenmerken.get<QComboBox>(QStringLiteral("cmbABNAMROTypeOnderpand"));
+    kenmerken->addLayout(panelen, 1);
     PageControl->addTab(tsKenmerken, QStringLiteral("Productgerelateerde kenmerken"));
 
     // "Kolommen (filter)": the page places a check box per column.

@@ -8,6 +8,7 @@
 // income treatment). Built in code; the controls carry the program's own
 // names.
 
+#include "pages/mortgage/maximum/MaximaalKenmerkenForm.h"
 #include "ui/controls/BaseForm.h"
 
 class QCheckBox;
@@ -63,9 +64,11 @@ public:
     QLabel *lblKenmerkenNoot;
     QLabel *lblAnnuitairNoot;
 
-    // The product features: the list and the panels of the arrangements.
+    // The product features: the list and the panels of the arrangements,
+    // one shown at a time.
     QWidget *tsKenmerken;
     QListWidget *lstviewSpecials;
+    MaximaalKenmerkWidgetsT Kenmerken;
     QWidget *pnlABNAMRO;
     QComboBox *cmbABNAMROTypeOnderpand;
 

@@ -10,19 +10,23 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "pages/mortgage/ScenarioItemProcess.h"
 #include "pages/mortgage/maximum/MaximaalKolommen.h"
+#include "ui/adapters/ControlAdapters.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 #include "ui/advice/HypotheekWizardController.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QUrl>
 
 // --- view ------------------------------------------------------------------------------------
 
@@ -153,10 +157,18 @@ std::unique_ptr<WizardPageViewT> MaximaalPageControllerT::CreateView()
             SelecteerRegel(aRij + 1);
     });
     QObject::connect(f.PageControl, &QTabWidget::currentChanged, &f, [this](int aTab) { TabGewisseld(aTab); });
-    f.cmbABNAMROTypeOnderpand->addItems({QStringLiteral("Type onderpand: Regulier"),
-                                         QStringLiteral("Type onderpand: Woon- winkelpand"),
-                                         QStringLiteral("Type onderpand: Gedeeltelijk vehuurd"),
-                                         QStringLiteral("Type onderpand: Recreactie woning")});
+    MaximaalKenmerkDienstenT kenmerken;
+    kenmerken.waarde = fDiensten.waarde;
+    kenmerken.tabActief = [&f] { return f.PageControl->currentWidget() == f.tsKenmerken; };
+    kenmerken.meld = [this](const QString &aTekst) { meld(aTekst); };
+    kenmerken.gewijzigd = [this] { SetModified(true); };
+    fKenmerken = std::make_unique<MaximaalKenmerkenT>(f.Kenmerken, f.lstviewSpecials, std::move(kenmerken));
+    auto openAdres = fDiensten.openAdres;
+    if (!openAdres)
+        openAdres = [](const QString &anAdres) { return QDesktopServices::openUrl(QUrl(anAdres)); };
+    p.lblArgentaSpecialInfo = p.AddControl(std::make_unique<WWWlinkControlAdapterT>(
+        f.Kenmerken.get<QLabel>(QStringLiteral("lblArgentaSpecialInfo")), CaptionControlAdapterT::make(nullptr, nullptr),
+        ArgentaAdres(), std::move(openAdres)));
     return view;
 }
 
@@ -200,6 +212,7 @@ void MaximaalPageControllerT::SetData(HypotheekBerekeningItemDataT *aBerekening,
     p.cbxInkomenHuurNiet->SetValue(specials.InkomenHuurRekenwijze.getValue() == 1);
     p.cbxInkomenVermogenNiet->SetValue(specials.InkomenVermogenRekenwijze.getValue() == 1);
     p.cbxInkomenBuitenlandNiet->SetValue(specials.InkomenBuitenLandRekenwijze.getValue() == 1);
+    fKenmerken->SetData(fBerekening, fHuidigeSituatie);
 }
 
 void MaximaalPageControllerT::zetToegestaneRVP()
@@ -291,6 +304,7 @@ void MaximaalPageControllerT::GetData(HypotheekBerekeningItemDataT &b)
         b.OverruledBox1.setValue(b.getHypotheekbedrag() - box3);
         b.OverruledBox3.setValue(box3);
     }
+    fKenmerken->GetData(b);
     bewaarRekenwijzen(b);
 
     if (const MaximaalCalculationResultT *r = Resultaat(fGekozenId)) {
@@ -366,6 +380,7 @@ void MaximaalPageControllerT::Activate()
     TfrmMaximaalPerMaatschappij &f = p.Form();
     fGeenHerberekening = true;
     f.PageControl->setCurrentIndex(TfrmMaximaalPerMaatschappij::tabMaximaal);
+    fKenmerken->VerbergPanelen();
     fNonConforming =
         fHuidigeSituatie &&
         fHuidigeSituatie->getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().NonConforming.getValue();
@@ -693,6 +708,27 @@ void MaximaalPageControllerT::TabGewisseld(int aTab)
     }
     if (aTab == TfrmMaximaalPerMaatschappij::tabMaximaal)
         Bereken();
+    // A new pass gives the list its arrangements again.
+    if (aTab == TfrmMaximaalPerMaatschappij::tabKenmerken && fFiltersGebouwd && fLijstVan != fResultaten.get()) {
+        fKenmerken->BouwLijst(fResultaten.get());
+        fLijstVan = fResultaten.get();
+    }
+}
+
+void MaximaalPageControllerT::ArrangementGekozen(const QString &aCode)
+{
+    fKenmerken->ArrangementGekozen(aCode);
+}
+
+QString MaximaalPageControllerT::ArgentaAdres()
+{
+    QString server = EnvironmentInstellingenObjectT::getInstance().readString(QStringLiteral("HelpdeskServer"), true)
+                         .trimmed();
+    if (server.isEmpty())
+        server = QStringLiteral("https://www.dravelin.nl/helpdesk/");
+    if (!server.endsWith(u'/'))
+        server += u'/';
+    return server + kArgentaPagina;
 }
 
 void MaximaalPageControllerT::BouwFilters()
@@ -700,6 +736,8 @@ void MaximaalPageControllerT::BouwFilters()
     if (!fBerekening)
         return;
     MaximaalViewPlaneT &p = Plane();
+    fKenmerken->BouwLijst(fResultaten.get());
+    fLijstVan = fResultaten.get();
     QWidget *blad = p.Form().tsKolommen;
     const bool omzetting = fBerekening->SoortScenario.getValue() == ssOmzetten;
     for (int k = 0; k <= mkInformatie; ++k) {

@@ -28,6 +28,7 @@
 
 #include "pages/mortgage/maximum/MaximaalForm.h"
 #include "pages/mortgage/maximum/MaximaalGrid.h"
+#include "pages/mortgage/maximum/MaximaalKenmerkenHandler.h"
 #include "pages/support/PlanePageController.h"
 #include "ui/view/ViewFramework.h"
 
@@ -48,6 +49,7 @@ class MaximaalProductDbT;
 class NewDossierDataT;
 class ToetsRVPControlAdapterT;
 class VoortgangT;
+class WWWlinkControlAdapterT;
 
 class MaximaalViewPlaneT : public ViewPlaneT
 {
@@ -76,6 +78,8 @@ public:
     ContainerControlAdapterT *pnlOpties;
     StringControlAdapterT *cmbABNAMROTypeOnderpand;
     ActionControlAdapterT *btnSaveKolommen;
+    // The information link of the Argenta panel, once the page has made it.
+    WWWlinkControlAdapterT *lblArgentaSpecialInfo = nullptr;
     // The column tab's check boxes 0 to 18, once the page has made them.
     std::array<BooleanControlAdapterT *, mkInformatie + 1> chkbox{};
 
@@ -118,6 +122,11 @@ struct MaximaalDienstenT
     // Whether the deviating-rate message was shown; none: the program's own
     // flag (once per program run).
     bool *chfMeldingGetoond = nullptr;
+    // The product database's numbered values of the features tab; none: the
+    // program's own.
+    std::function<double(int, double)> waarde;
+    // Opens the information page of the Argenta panel; none: the desktop.
+    std::function<bool(const QString &)> openAdres;
 };
 
 class MaximaalPageControllerT : public PlanePageControllerT<MaximaalViewPlaneT>
@@ -161,7 +170,14 @@ public:
     // A click on the header (aRij 0: sort on the column) or on a data row.
     void GridMuisLos(int aKolom, int aRij);
     void TabGewisseld(int aTab);
+    // Builds the column switches and the list "Kies een arrangement", once.
     void BouwFilters();
+    // The list's choice: the panel of the arrangement code shown.
+    void ArrangementGekozen(const QString &aCode);
+    MaximaalKenmerkenT &Kenmerken() const { return *fKenmerken; }
+    // The address of the Argenta panel's information page: the help-desk
+    // server of the settings.
+    static QString ArgentaAdres();
     void KolommenOpslaan();
     void ExportWord();
     void ToonExtraInfo();
@@ -220,6 +236,9 @@ private:
 
     DienstenT fDiensten;
     MaximaalGridT *fGrid = nullptr;
+    std::unique_ptr<MaximaalKenmerkenT> fKenmerken;
+    // The results the arrangement list was built from.
+    const MaximaalCalculationResultInfoT *fLijstVan = nullptr;
     HypotheekBerekeningItemDataT *fBerekening = nullptr;
     HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
     const NewDossierDataT *fDossier = nullptr;

@@ -17,14 +17,19 @@
 #include "pages/mortgage/addon/VerbouwinggegevensPage.h"
 #include "pages/mortgage/addon/ZachteCriteriaPage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/maximum/MaximaalKenmerkenForm.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -203,4 +208,83 @@ TEST_F(ProgramMaximaalPage, GoingBackFromM1KeepsTheCalculationsArrangement)
     HypotheekBerekeningItemDataT *item = wizard->GetBerekeningItem();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->ArrangementId.getValue(), QString()) << "only going forward stores the choice";
+}
+
+namespace {
+
+// The same road with the shipped product data of which the arrangement "OB"
+// carries the code "ABN", an arrangement with product features.
+class ProgramMaximaalKenmerken : public ProgramMaximaalPage
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fData.isValid());
+        fVorigePad = ProductDb::instance().path();
+        fAbnPad = fData.path() + QStringLiteral("/productdb-abn.db");
+        ProductDbInstallerT::build(fAbnPad, ProductDbInstallerT::shippedSql().replace(QStringLiteral("'OB'"),
+                                                                                       QStringLiteral("'ABN'")));
+        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
+    }
+
+    // The program installs the shipped data when it starts; the changed copy
+    // takes its place afterwards.
+    QString fAbnPad;
+};
+
+} // namespace
+
+TEST_F(ProgramMaximaalKenmerken, TheFeaturesTabShowsThePanelOfAnArrangementWithItsLiveTotal)
+{
+    services.startProductBuild();
+    services.waitForProductBuild();
+    ProductDb::instance().setPath(fAbnPad);
+    naarMaximaal();
+    auto *maximaal = page<MaximaalPageControllerT>();
+    ASSERT_NE(maximaal, nullptr);
+    TfrmMaximaalPerMaatschappij &f = maximaal->Plane().Form();
+
+    // The adviser opens the tab "Productgerelateerde kenmerken".
+    QTabBar *tabs = f.PageControl->tabBar();
+    ASSERT_EQ(tabs->tabText(TfrmMaximaalPerMaatschappij::tabKenmerken), QStringLiteral("Productgerelateerde kenmerken"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TfrmMaximaalPerMaatschappij::tabKenmerken).center());
+    ASSERT_EQ(f.PageControl->currentIndex(), int(TfrmMaximaalPerMaatschappij::tabKenmerken));
+    QListWidget *lijst = f.lstviewSpecials;
+    ASSERT_TRUE(lijst->isVisible());
+    QListWidgetItem *abn = nullptr;
+    QStringList codes;
+    for (int i = 0; i < lijst->count(); ++i) {
+        codes << lijst->item(i)->data(Qt::UserRole).toString();
+        if (codes.last() == QLatin1String("ABN"))
+            abn = lijst->item(i);
+    }
+    QStringList resultaten;
+    for (int i = 0; maximaal->Resultaten() && i < maximaal->Resultaten()->Count(); ++i)
+        resultaten << maximaal->Resultaten()->GetResult(i)->ArrangementCode;
+    ASSERT_NE(abn, nullptr) << codes.join('|').toStdString() << " of " << resultaten.join('|').toStdString();
+    EXPECT_FALSE(codes.contains(QStringLiteral("KL"))) << "an arrangement without features is not listed";
+    EXPECT_EQ(abn->text(), QStringLiteral("Oranjebank Hypotheek"));
+
+    // Choosing it shows its panel; checking the payment package changes the
+    // total at once.
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualItemRect(abn).center());
+    auto *paneel = f.Kenmerken.get<QGroupBox>(QStringLiteral("pnlABNAMRO"));
+    EXPECT_TRUE(paneel->isVisible());
+    auto *totaal = f.Kenmerken.get<QLabel>(QStringLiteral("lblABNAMROTotaal"));
+    EXPECT_EQ(totaal->text(), QStringLiteral("0,0%"));
+    auto *betaalpakket = f.Kenmerken.get<QCheckBox>(QStringLiteral("chkABNAMROBetaalrek"));
+    ASSERT_TRUE(betaalpakket->isVisible());
+    QTest::mouseClick(betaalpakket, Qt::LeftButton, {}, QPoint(8, betaalpakket->height() / 2));
+    EXPECT_TRUE(betaalpakket->isChecked());
+    EXPECT_EQ(totaal->text(), QStringLiteral("-0,2%"));
+    QApplication::processEvents();
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!file.isEmpty())
+        EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"),
+                                                                      QStringLiteral("-M1-kenmerken.png"))));
+
+    // The calculation holds the option at once.
+    HypotheekBerekeningItemDataT *item = wizard->GetBerekeningItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->ABNAMROBetaalrek.getValue());
 }

@@ -427,7 +427,16 @@ TEST_F(MaximaalPageTest, TheRateTextsOfBLGAndSNSB)
               QStringLiteral("Bij deze leningdelen geldt een rentekorting van 0,1% vanwege provisieloze hypotheek:\r"
                              "  spaarrekening-, beleggers- en de rendementhypotheek\r"
                              "  en de hypotheek met duurzame asn-fondsen.\r"));
+    // Leaving writes feature 64 as 2 before the text is made: the SNS
+    // Budget is always taken without commission.
     berekening.setProductKenmerk(64, 1);
+    open();
+    page->GetData(berekening);
+    EXPECT_EQ(berekening.getProductKenmerk(64), 2);
+    EXPECT_TRUE(berekening.RenteOpslagTekst.getValue().startsWith(QStringLiteral("Bij deze leningdelen")));
+    // Another arrangement gets no text.
+    voegToe(resultaat(QStringLiteral("KL"), 0, 300000, 4.3));
+    berekening.ArrangementId.setValue(QStringLiteral("KL"));
     open();
     page->GetData(berekening);
     EXPECT_EQ(berekening.RenteOpslagTekst.getValue(), QString());
