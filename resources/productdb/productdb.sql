@@ -1079,6 +1079,13 @@ INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('01', 'Identiteitsbewijs');
 INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('02', 'Werkgeversverklaring');
 INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('03', 'Taxatierapport');
 
+-- The HDN code of a tailor-made-solution motivation (the calculation's
+-- MotivatieReden). Demonstration values: the codes are examples of the form
+-- the HDN code list uses, not taken from it.
+CREATE TABLE MotivatieRedenen (enumvalue INTEGER PRIMARY KEY, HDNMaatwerkOplCode TEXT);
+INSERT INTO MotivatieRedenen VALUES (12, '01 Maatwerk inkomen');
+INSERT INTO MotivatieRedenen VALUES (51, '02 Maatwerk binnen leennormen');
+
 -- Pictures and links of products in the product lists.
 CREATE TABLE ProductInfo (
   productkey TEXT PRIMARY KEY COLLATE NOCASE,
