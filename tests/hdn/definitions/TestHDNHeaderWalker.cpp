@@ -223,7 +223,9 @@ TEST_F(HeaderWalker, AnUnlistedSubEntityIsLeftAsLoaded)
 TEST_F(HeaderWalker, WithoutTheHeaderResolverTheRequiredFieldsAreReportedAndNotWritten)
 {
     const auto def = definitie(HDNBerichtSoortT::AX);
-    HDNWandelOmgevingT omgeving = HDNWandelOmgevingT::programma();
+    // The program's walker with an empty resolver table.
+    HDNWandelOmgevingT omgeving;
+    omgeving.walkers.Zet(HDNWalkerSoortT::WalkHeader, &WalkHeader);
     omgeving.diensten = klok.diensten();
     HDNWandelingT w(*dossier, *dossier->getHypotheekBerekening(), dossier->HuidigeSituatie, omgeving, producten);
     std::unique_ptr<HDNEntiteitT> h = def->Slot(HDNSlotT::Header)->Clone();
@@ -242,6 +244,26 @@ TEST_F(HeaderWalker, WithoutTheHeaderResolverTheRequiredFieldsAreReportedAndNotW
     QDomDocument document;
     const QDomElement element = SchrijfHDNEntiteit(document, *h, document);
     EXPECT_TRUE(element.firstChildElement().isNull()) << "no field of the Header is written";
+}
+
+TEST_F(HeaderWalker, WithTheProgramsResolverTheRequiredFieldsAreWritten)
+{
+    const auto def = definitie(HDNBerichtSoortT::AX);
+    HDNWandelOmgevingT omgeving = HDNWandelOmgevingT::programma();
+    omgeving.diensten = klok.diensten();
+    HDNWandelingT w(*dossier, *dossier->getHypotheekBerekening(), dossier->HuidigeSituatie, omgeving, producten);
+    std::unique_ptr<HDNEntiteitT> h = def->Slot(HDNSlotT::Header)->Clone();
+    HDNWandelInvoerT invoer;
+    invoer.aPad = QStringLiteral("Header");
+    invoer.opties = opties(true);
+    WalkHeader(*h, w, invoer);
+    for (const QString &veld : {QStringLiteral("BerichtSoort"), QStringLiteral("Valuta")}) {
+        ASSERT_NE(h->Velden.Zoek(veld), nullptr);
+        EXPECT_TRUE(h->Velden.Zoek(veld)->Waarde.isGezet()) << veld.toStdString();
+        EXPECT_FALSE(w.Bevindingen().contains(
+            QStringLiteral("Het verplichte veld \"Header.%1\" kan nog niet worden gevuld.").arg(veld)));
+    }
+    EXPECT_EQ(h->Velden.Zoek(QStringLiteral("Valuta"))->Waarde.tekst(), QStringLiteral("002 EUR"));
 }
 
 } // namespace
