@@ -4,6 +4,7 @@
 #include "hdn/definitions/HDNProductOpzoekingen.h"
 
 #include "model/ModelBerekeningItem.h"
+#include "products/controller/BlackboxController.h"
 #include "tests/hdn/HDNTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -55,4 +56,19 @@ TEST(HDNProductOpzoekingen, ArrangementenVanDeLeningdelen)
     EXPECT_FALSE(LeningdeelHeeftArrangement(berekening, delen.getCount(), QString()));
     EXPECT_TRUE(ConstructieHeeftArrangement(berekening, QStringLiteral("HDN-MT")));
     EXPECT_FALSE(ConstructieHeeftArrangement(berekening, QStringLiteral("HDN-XX")));
+}
+
+TEST(HDNProductOpzoekingen, GeleverdeGeldverstrekkersSprekenDeHuidigeVersie)
+{
+    BlackboxControllerT &controller = GedeeldeHDNProductDb().controller();
+    for (const int id : {86, 167, 272, 290, 355}) {
+        SCOPED_TRACE(id);
+        const BlackboxMaatschappijP mij = controller.GetMaatschappij(id);
+        ASSERT_TRUE(mij);
+        EXPECT_EQ(mij->HDNversie, 150);
+        EXPECT_FALSE(mij->HDNcode.isEmpty());
+        EXPECT_FALSE(mij->FictiefHDNcode.isEmpty());
+    }
+    EXPECT_FALSE(controller.GetMaatschappij(290)->EchteHDN);
+    EXPECT_TRUE(controller.GetMaatschappij(86)->EchteHDN);
 }
