@@ -253,3 +253,14 @@ TEST(HDNBerichtBestanden, EnvelopDieNietKanWordenGeschrevenMeldtEnGeeftOnwaar)
     EXPECT_FALSE(b.object.WriteSBF(QStringLiteral("../AX1"), QString(), QStringLiteral("AX1.xml"), client2.path()));
     EXPECT_EQ(b.meldingen.size(), 2);
 }
+
+TEST(HDNBerichtBestanden, NaamMeldtEenVolgnummerDatNietKanWordenBijgehouden)
+{
+    BestandenT b;
+    b.legVolgnummer("kapot");
+    const auto berekening = berekeningBij(HDNProductDbT::arrangement(QStringLiteral("MT")));
+    EXPECT_EQ(b.object.MakeMessageFileName(QStringLiteral("AX"), nullptr, QStringLiteral("0"), nullptr, berekening.get()),
+              QStringLiteral("AX319668_050324140709.xml"));
+    ASSERT_EQ(b.meldingen.size(), 1);
+    EXPECT_TRUE(b.meldingen.first().contains(QStringLiteral(" kan niet worden beschreven.")));
+}

@@ -281,3 +281,61 @@ TEST_F(HDNHeaderResolverTest, AanvraagVersieVanDeVerzondenBerekening)
     EXPECT_EQ(header_(QStringLiteral("AanvraagVersie")).waarde, QStringLiteral("4"));
     EXPECT_EQ(header_(QStringLiteral("PakketNaam")).waarde, QStringLiteral("Tarvo"));
 }
+
+TEST_F(HDNHeaderResolverTest, VerzendmomentInDatumEnTijd)
+{
+    berekening().HOVerzendDatum.setValue(MakeDate(5, 3, 2024) + (14 * 3600 + 7 * 60 + 9) / 86400.0);
+    const std::pair<const char *, const char *> kDelen[] = {{"Dag", "5"}, {"Maand", "3"}, {"Jaar", "2024"}};
+    for (const auto &[veld, waarde] : kDelen)
+        EXPECT_EQ(los(QStringLiteral("VerzendDt"), QStringLiteral("Header.VerzendDt"), QString::fromLatin1(veld)).waarde,
+                  QString::fromLatin1(waarde));
+    const std::pair<const char *, const char *> kTijd[] = {{"Uur", "14"}, {"Minuten", "7"}, {"Seconden", "9"}};
+    for (const auto &[veld, waarde] : kTijd)
+        EXPECT_EQ(
+            los(QStringLiteral("VerzendTijd"), QStringLiteral("Header.VerzendTijd"), QString::fromLatin1(veld)).waarde,
+            QString::fromLatin1(waarde));
+}
+
+TEST_F(HDNHeaderResolverTest, AanvullendeVerzendwijzeVanafVersie110)
+{
+    kantoor().HDNVoorkeursRetournering.setValue(QStringLiteral("Per fax"));
+    geldgever.versie = 100;
+    EXPECT_TRUE(tussenpersoon(QStringLiteral("AanvullendeVerzendwijze")).weglaten);
+    geldgever.versie = 150;
+    EXPECT_EQ(tussenpersoon(QStringLiteral("AanvullendeVerzendwijze")).waarde, QStringLiteral("02 Fax"));
+    geldgever.code = QStringLiteral("IN");
+    EXPECT_EQ(tussenpersoon(QStringLiteral("AanvullendeVerzendwijze")).waarde, QStringLiteral("01 Post"));
+    geldgever.code = QStringLiteral("BL");
+    EXPECT_EQ(tussenpersoon(QStringLiteral("AanvullendeVerzendwijze")).waarde, QStringLiteral("03 Email"));
+    kantoor().HDNVoorkeursRetournering.setValue(QString());
+    EXPECT_TRUE(tussenpersoon(QStringLiteral("AanvullendeVerzendwijze")).weglaten);
+}
+
+TEST_F(HDNHeaderResolverTest, EmailVanDeGebruikerEnDeDistributieAdressen)
+{
+    kantoor().Gebruikers.getItems(0).Email.setValue(QStringLiteral("jan@demonstratie.example"));
+    EXPECT_EQ(tussenpersoon(QStringLiteral("E-mailadres")).waarde, QStringLiteral("jan@demonstratie.example"));
+    geldgever.code = QStringLiteral("BN");
+    EXPECT_EQ(tussenpersoon(QStringLiteral("E-mailadres")).waarde, HDNDistributieAdressenT::tweede);
+    geldgever.code = QStringLiteral("GM");
+    EXPECT_EQ(tussenpersoon(QStringLiteral("E-mailadres")).waarde, HDNDistributieAdressenT::derde);
+    // A user without an address leaves the field out.
+    geldgever.code = QStringLiteral("XX");
+    kantoor().Gebruikers.getItems(0).Email.setValue(QString());
+    EXPECT_TRUE(tussenpersoon(QStringLiteral("E-mailadres")).weglaten);
+}
+
+TEST_F(HDNHeaderResolverTest, VasteTekstenEnRegistratienummers)
+{
+    EXPECT_EQ(tussenpersoon(QStringLiteral("PrinterType")).waarde, QStringLiteral("02 HP laserjet (compatible)"));
+    EXPECT_EQ(tussenpersoon(QStringLiteral("OntvBevestJN")).waarde, QStringLiteral("J Ja"));
+    EXPECT_EQ(tussenpersoon(QStringLiteral("AlgVoorwaardenJN")).waarde, QStringLiteral("N Nee"));
+    header.AlgVoorwaarden = true;
+    EXPECT_EQ(tussenpersoon(QStringLiteral("AlgVoorwaardenJN")).waarde, QStringLiteral("J Ja"));
+    EXPECT_EQ(tussenpersoon(QStringLiteral("AFMRegistratieNr")).waarde, QStringLiteral("12000001"));
+    EXPECT_TRUE(tussenpersoon(QStringLiteral("SERRegistratieNr")).weglaten);
+    const UitkomstT ref = tussenpersoon(QStringLiteral("RefContactPersoonData"));
+    EXPECT_TRUE(ref.isReferentie);
+    EXPECT_EQ(ref.waarde, QStringLiteral("ref1"));
+    EXPECT_TRUE(tussenpersoon(QStringLiteral("TelefoonNrMobiel")).weglaten);
+}
