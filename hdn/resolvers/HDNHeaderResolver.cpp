@@ -482,6 +482,17 @@ void ResolveProductCode(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep)
 
 void ResolveHeader(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep)
 {
+    // The field keeps what it was resolved for; the walk the header data.
+    HDNWandelingT &wandeling = anAanroep.wandeling;
+    const HDNBerichtOptiesT &opties = anAanroep.invoer.opties;
+    aVeld.Entiteit = &anAanroep.entiteit;
+    aVeld.Berekening = &wandeling.Berekening();
+    aVeld.HuidigeSituatie = &wandeling.HuidigeSituatie();
+    aVeld.AanvraagVolgNrVeld = opties.anAanvraagVolgNr;
+    aVeld.ToolExport = opties.aToolExport;
+    if (opties.aHDNHeader)
+        wandeling.HuidigeHDNHeader = opties.aHDNHeader;
+
     const QString &entiteit = anAanroep.entiteit.Naam;
     if (entiteit == QLatin1String("Header")) {
         ResolveProductCode(aVeld, anAanroep);

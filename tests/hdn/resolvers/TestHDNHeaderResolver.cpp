@@ -339,3 +339,23 @@ TEST_F(HDNHeaderResolverTest, VasteTekstenEnRegistratienummers)
     EXPECT_EQ(ref.waarde, QStringLiteral("ref1"));
     EXPECT_TRUE(tussenpersoon(QStringLiteral("TelefoonNrMobiel")).weglaten);
 }
+
+TEST_F(HDNHeaderResolverTest, ExportDraagtDeTussenpersoonVanHetVerzondenDossier)
+{
+    HKTPTussenpersoonDataT &tussenpersoon = kantoor().HKTPTPS.addNew();
+    tussenpersoon.HKTPNummer.setValue(QStringLiteral("TP-77"));
+    tussenpersoon.bedrijfsnaam.setValue(QStringLiteral("Aangesloten Adviseurs Demonstratie"));
+    opties.aToolExport = true;
+    // The dossier being sent names its intermediary; nothing open on the
+    // screen takes part.
+    EXPECT_TRUE(header_(QStringLiteral("VerzenderNaam")).waarde.isEmpty());
+    dossier->HKTPTPNR.setValue(QStringLiteral("TP-77"));
+    EXPECT_EQ(header_(QStringLiteral("VerzenderNaam")).waarde, QStringLiteral("Aangesloten Adviseurs Demonstratie"));
+    EXPECT_EQ(this->tussenpersoon(QStringLiteral("BedrijfsNaam")).waarde,
+              QStringLiteral("Aangesloten Adviseurs Demonstratie"));
+    // An office id that is no whole number sends as 9999.
+    EXPECT_EQ(header_(QStringLiteral("VerzenderNrHDN")).waarde, QStringLiteral("9999"));
+    berekening().getScenariosVervolg().TussenpersoonLicentieNr.setValue(QStringLiteral("abcdtp123-x"));
+    EXPECT_EQ(this->tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("123"));
+    EXPECT_EQ(header_(QStringLiteral("PakketNaam")).waarde, QStringLiteral("Tarvo"));
+}
