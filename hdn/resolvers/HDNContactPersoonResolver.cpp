@@ -141,12 +141,10 @@ void tussenpersoonNr(const HDNHeaderContextT &c)
             const HDNProductGegevensT &producten = c.wandeling.Producten();
             const BlackboxMaatschappijP verzekeraar =
                 producten.maatschappij ? producten.maatschappij(info->MaatschappijID) : nullptr;
+            // The office keeps its insurer numbers under the insurer's
+            // arrangement name.
             const QString naam = verzekeraarArrangementNaam(c, *info, verzekeraar ? verzekeraar->Naam : QString());
-            QString nummer;
-            for (int i = 0; i < kantoor->TPIDs.getCount() && nummer.isEmpty(); ++i)
-                if (kantoor->TPIDs.getItems(i).arrangementnaam.getValue() == naam)
-                    nummer = kantoor->TPIDs.getItems(i).tpnummerverzekeraar.getValue();
-            c.zet(nummer.left(35));
+            c.zet(kantoor->TPIDs.getTPNummerVerzekeraar(naam).left(35));
         }
     }
     if (overrule)

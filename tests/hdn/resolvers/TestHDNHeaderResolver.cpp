@@ -9,6 +9,8 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelKantoor.h"
+#include "model/ModelRisicoVerzekering.h"
+#include "products/constants/ProductInfo.h"
 #include "tests/hdn/HDNTestSupport.h"
 
 #include <QDir>
@@ -66,6 +68,12 @@ protected:
             return arrangement;
         };
         p.maatschappij = [g](int anId) -> BlackboxMaatschappijP {
+            if (anId == 231) {
+                auto verzekeraar = std::make_shared<BlackboxMaatschappijT>();
+                verzekeraar->GUID = 231;
+                verzekeraar->Naam = QStringLiteral("Demonstratie Leven");
+                return verzekeraar;
+            }
             if (anId != g.id)
                 return nullptr;
             auto m = std::make_shared<BlackboxMaatschappijT>();
@@ -76,6 +84,18 @@ protected:
             m->HDNversie = g.versie;
             m->EchteHDN = g.echteHDN;
             return m;
+        };
+        // Term-life product "ORV" of insurer 231.
+        p.verzekeringInfo = [](const QString &aProduct) -> std::unique_ptr<VerzekeringInfoBBT> {
+            if (aProduct != QLatin1String("ORV"))
+                return nullptr;
+            auto info = std::make_unique<VerzekeringInfoBBT>();
+            info->code = aProduct;
+            info->MaatschappijID = 231;
+            info->HDNLXNummer = QStringLiteral("LX231");
+            info->HDNLXVersie = 110;
+            info->HDNOntvangercode = QStringLiteral("DLV01");
+            return info;
         };
         return p;
     }
@@ -358,4 +378,28 @@ TEST_F(HDNHeaderResolverTest, ExportDraagtDeTussenpersoonVanHetVerzondenDossier)
     berekening().getScenariosVervolg().TussenpersoonLicentieNr.setValue(QStringLiteral("abcdtp123-x"));
     EXPECT_EQ(this->tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("123"));
     EXPECT_EQ(header_(QStringLiteral("PakketNaam")).waarde, QStringLiteral("Tarvo"));
+}
+
+TEST_F(HDNHeaderResolverTest, LevenaanvraagGaatNaarDeVerzekeraar)
+{
+    RisicoVerzekeringDataT polis;
+    polis.Product.setValue(QStringLiteral("ORV"));
+    polis.HDNSoortAanvraag.setValue(2);
+    opties.aLevenAanvraag = true;
+    opties.aRisicoAanvraag = true;
+    opties.aRisicoVerzekering = &polis;
+    // The office keeps its number at this insurer under the insurer's
+    // arrangement name.
+    TPIDDataT &tpid = kantoor().TPIDs.addNew();
+    tpid.mijdid.setValue(QStringLiteral("AXA Woonvrij"));
+    tpid.tpnummerverzekeraar.setValue(QStringLiteral("TPV-AXA"));
+
+    EXPECT_EQ(header_(QStringLiteral("BerichtSoort")).waarde, QStringLiteral("LX LevenAanvraag"));
+    EXPECT_EQ(header_(QStringLiteral("BerichtVersie")).waarde, QStringLiteral("11.0"));
+    EXPECT_EQ(header_(QStringLiteral("OntvangerNrHDN")).waarde, QStringLiteral("LX231"));
+    EXPECT_EQ(header_(QStringLiteral("OntvangerNaam")).waarde, QStringLiteral("Demonstratie Leven"));
+    EXPECT_EQ(header_(QStringLiteral("OntvangerCode")).waarde, QStringLiteral("DLV01"));
+    EXPECT_EQ(header_(QStringLiteral("SoortAanvraag")).waarde, QStringLiteral("03 Berekening"));
+    EXPECT_EQ(header_(QStringLiteral("AanvraagVersie")).waarde, QStringLiteral("1"));
+    EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TPV-AXA"));
 }
