@@ -354,7 +354,12 @@ const std::pair<const char *, HDNVeldRegelT> kHDNHeaderVelden[] = {
     {"OntvangerNrHDN", &ontvangerNr},
     {"OntvangerNaam", &ontvangerNaam},
     {"BerichtSoort", &berichtSoort},
-    {"BerichtVersie", [](const HDNHeaderContextT &c) { c.zet(HDNBerichtVersieTekst(c.wandeling.BerichtHDNVersie)); }},
+    {"BerichtVersie",
+     [](const HDNHeaderContextT &c) {
+         // Without a lender the version is unknown: the field stays untouched.
+         if (c.wandeling.BerichtHDNVersie > 0)
+             c.zet(HDNBerichtVersieTekst(c.wandeling.BerichtHDNVersie));
+     }},
     {"BuRuleNaam", [](const HDNHeaderContextT &c) { c.laatWeg(); }},
     {"MaatschappijVersie", [](const HDNHeaderContextT &c) { c.laatWeg(); }},
     {"RefVerzekeringNr", [](const HDNHeaderContextT &c) { c.laatWeg(); }},

@@ -403,3 +403,14 @@ TEST_F(HDNHeaderResolverTest, LevenaanvraagGaatNaarDeVerzekeraar)
     EXPECT_EQ(header_(QStringLiteral("AanvraagVersie")).waarde, QStringLiteral("1"));
     EXPECT_EQ(tussenpersoon(QStringLiteral("TussenpersoonNr")).waarde, QStringLiteral("TPV-AXA"));
 }
+
+TEST_F(HDNHeaderResolverTest, ZonderGeldverstrekkerBlijvenDeAfhankelijkeVeldenOnaangeroerd)
+{
+    berekening().ArrangementId.setValue(QStringLiteral("ONBEKEND"));
+    EXPECT_FALSE(header_(QStringLiteral("BerichtVersie")).gezet);
+    EXPECT_FALSE(header_(QStringLiteral("OntvangerNrHDN")).gezet);
+    EXPECT_FALSE(header_(QStringLiteral("OntvangerNaam")).gezet);
+    EXPECT_FALSE(tussenpersoon(QStringLiteral("TussenpersoonNr")).gezet);
+    EXPECT_FALSE(tussenpersoon(QStringLiteral("RefContactPersoonData")).gezet);
+    EXPECT_EQ(header_(QStringLiteral("VerzenderNrHDN")).waarde, QStringLiteral("123456"));
+}
