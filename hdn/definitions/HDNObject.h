@@ -16,6 +16,7 @@
 #include "products/records/BlackboxRecords.h"
 #include "ui/advice/AdviceHDNObject.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -82,6 +83,31 @@ class EHDNIndexFout : public ETarvoError
 {
 public:
     using ETarvoError::ETarvoError;
+};
+
+// A sequence number of the message files: the three digits, or the message
+// for the adviser when "Volgnummer.txt" cannot be kept.
+struct HDNVolgnummerT
+{
+    QString nummer;
+    QString melding;
+
+    bool ok() const { return melding.isEmpty(); }
+};
+
+// The stamps of the message file names handed out by one program: a stamp
+// that would repeat (two names in one second) moves on a second, so the
+// second message cannot overwrite the first.
+class HDNBestandsStempelsT
+{
+public:
+    // The stamp "ddMMyyhhmmss" of a moment, later than every earlier one.
+    QString Stempel(TDateTime aNu);
+    // The program's.
+    static std::shared_ptr<HDNBestandsStempelsT> programma();
+
+private:
+    std::optional<QDateTime> fLaatste;
 };
 
 // The number of dossier fields whose state the NHG choice marks.
@@ -180,6 +206,28 @@ public:
     int HuidigeHDNVersie() const { return fHuidigeHDNVersie; }
     void setHuidigeHDNVersie(int aVersie) { fHuidigeHDNVersie = aVersie; }
 
+    // ---- the message files ------------------------------------------------
+    // The name of a message file: kind ("AX", "LX", "TX") + receiver code +
+    // "_" + stamp + ".xml". The receiver is the number passed for a life
+    // policy or a valuation, else the lender of the calculation being sent
+    // (aBerekening; without it the last preparation's), empty without one.
+    // Draws a sequence number on every call, as the HDN software counts on;
+    // a failure to keep it goes to the error callback.
+    QString MakeMessageFileName(const QString &aBerichtSoort, const GemengdeVerzekeringDataT *aGemengdeVerzekering,
+                                const QString &aOntvangerNummer, const RisicoVerzekeringDataT *aRisicoVerzekering,
+                                const HypotheekBerekeningItemDataT *aBerekening = nullptr);
+    // The next sequence number from "Volgnummer.txt" in the definitions
+    // folder (001 to 998, then 001 again), under a lock file.
+    HDNVolgnummerT NextVolgnummer();
+    // Writes the envelope through which the HDN client picks up a message
+    // from its out folder (found whatever its case, else made "OUTDIR").
+    // The destination is not used. False, with the reason to the error
+    // callback, when it cannot be written.
+    bool WriteSBF(const QString &aBasisNaam, const QString &aBestemming, const QString &aBerichtBestand,
+                  const QString &aHDNClientMap);
+    // The stamps the file names are made with (the program's by default).
+    void setStempels(std::shared_ptr<HDNBestandsStempelsT> aStempels) { fStempels = std::move(aStempels); }
+
     const QString &KantoorId() const { return fKantoorId; }
     const QString &DefinitieMap() const { return fDefinitieMap; }
     // Hands a failure of the preparation to the error callback.
@@ -208,6 +256,7 @@ private:
     int fHuidigeHDNVersie = 150;
 
     HDNWandelOmgevingT fOmgeving = HDNWandelOmgevingT::programma();
+    std::shared_ptr<HDNBestandsStempelsT> fStempels = HDNBestandsStempelsT::programma();
     std::unique_ptr<HDNEntiteitT> fHeader;
     std::unique_ptr<HDNEntiteitT> fTussenPersoon;
     std::unique_ptr<HDNEntiteitT> fLening;

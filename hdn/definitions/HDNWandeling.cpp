@@ -2,8 +2,11 @@
 
 #include "core/base/Clock.h"
 #include "core/base/UtilityTexts.h"
+#include "core/platform/EnvironmentInstellingen.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNHeaderWalker.h"
+#include "hdn/resolvers/HDNHeaderResolver.h"
+#include "model/databases/KantoorDatabase.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
 #include <cmath>
@@ -54,7 +57,16 @@ TDateTime HDNWandelDienstenT::vandaag() const
 
 HDNWandelDienstenT HDNWandelDienstenT::programma()
 {
-    return {[] { return Now(); }, [] { return TUtilityTexts::NewGUIDText(); }};
+    HDNWandelDienstenT diensten;
+    diensten.nu = [] { return Now(); };
+    diensten.nieuweGUID = [] { return TUtilityTexts::NewGUIDText(); };
+    diensten.kantoor = [](const QString &aKantoorId) -> KantoorDataT * {
+        KantoorDatabaseT *database = KantoorDatabaseT::getInstance();
+        return database ? database->getKantoor(aKantoorId) : nullptr;
+    };
+    diensten.gebruikersnaam = [] { return EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam(); };
+    diensten.iniMap = [] { return EnvironmentInstellingenObjectT::getInstance().getIniFolder(); };
+    return diensten;
 }
 
 HDNWandelOmgevingT HDNWandelOmgevingT::programma()
@@ -63,6 +75,7 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
     // occurrences unwalked. The resolvers are added by kind the same way.
     HDNWandelOmgevingT omgeving;
     omgeving.walkers.Zet(HDNWalkerSoortT::WalkHeader, &WalkHeader);
+    omgeving.resolvers.Zet(kHDNHeaderResolver, &ResolveHeader);
     omgeving.diensten = HDNWandelDienstenT::programma();
     return omgeving;
 }

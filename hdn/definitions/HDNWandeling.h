@@ -30,6 +30,7 @@ class HDNWandelingT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 class InkomenItemDataT;
+class KantoorDataT;
 class NewDossierDataT;
 class PersoonsGegevensFieldT;
 class SpecificatieInkomenFieldT;
@@ -107,11 +108,18 @@ private:
     QHash<QString, HDNResolverT> fResolvers;
 };
 
-// The moment and the GUIDs a message is made with.
+// The moment and the GUIDs a message is made with, and what the sender's
+// fields read of the office and the installation.
 struct HDNWandelDienstenT
 {
     std::function<TDateTime()> nu;
     std::function<QString()> nieuweGUID;
+    // The office of an id (empty: the current office); none when unknown.
+    std::function<KantoorDataT *(const QString &aKantoorId)> kantoor;
+    // The login name of the program's user.
+    std::function<QString()> gebruikersnaam;
+    // The folder of the installation's INI files.
+    std::function<QString()> iniMap;
 
     // Today at midnight, from nu.
     TDateTime vandaag() const;

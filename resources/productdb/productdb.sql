@@ -196,30 +196,36 @@ INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode
   VALUES (0, 'Algemene geldverstrekker', 'Algemeen', '', '', 'ZZ', 'ZZ Anders', 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
   VALUES (6, 'Algemeen', 'Algemeen', 'Algemeen.bmp', '', 'XX', 'XX Algemeen', 1);
+-- The HDN data of the lenders (HDNcode, FictiefHDNcode, HDNOntvangercode,
+-- HDNversie, EchteHDN) are demonstration values: every lender that takes
+-- applications speaks the current message version 150; NHP sends through
+-- its fictitious code.
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode, HDNMaatschappijNaam,
     HDNOntvangercode, HDNversie, EchteHDN, Adminkosten, AdminKostenAlsFinVerpl, HeeftGeldRekenbox, HeeftValidatieInfo,
     KantoorAdres, KantoorPostcode, KantoorPlaats, NatHypBondBankID, NatHypBondVerzID, RenteobvMW, MaxPercentageMW,
     RVP_EWinclbovengrens)
   VALUES (86, 'Argenta', 'Argenta', 'Kustlicht.bmp', 'KL', 'KL', 'KL', 'KL Argenta',
-    'KLH01', 21, 1, 12.5, 0, 1, 1,
+    'KLH01', 150, 1, 12.5, 0, 1, 1,
     'Boulevard 12', '2586 AB', 'Den Haag', 4101, 0, 1, 100, 1);
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode, HDNMaatschappijNaam,
     HDNOntvangercode, HDNversie, EchteHDN, IsStater, Adminkosten, HeeftValidatieInfo,
     KantoorAdres, KantoorPostcode, KantoorPlaats, NatHypBondBankID, RenteobvMW, RVP_EWinclbovengrens)
   VALUES (272, 'ING', 'ING', 'Oranjebank.bmp', 'IN', 'OB', 'OB', 'OB ING',
-    'OBH01', 20, 1, 1, 0, 1,
+    'OBH01', 150, 1, 1, 0, 1,
     'Singel 250', '1016 AB', 'Amsterdam', 4202, 0, 0);
-INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, HDNversie,
-    EchteHDN, KantoorAdres, KantoorPostcode, KantoorPlaats, RVP_EWinclbovengrens)
-  VALUES (167, 'SNS Bank', 'SNS Bank', 'Zuiderbank.bmp', 'SN', 'ZB', 'ZB SNS Bank', 20,
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode,
+    HDNMaatschappijNaam, HDNOntvangercode, HDNversie, EchteHDN, KantoorAdres, KantoorPostcode, KantoorPlaats,
+    RVP_EWinclbovengrens)
+  VALUES (167, 'SNS Bank', 'SNS Bank', 'Zuiderbank.bmp', 'SN', 'ZB', 'ZB', 'ZB SNS Bank', 'ZBH01', 150,
     1, 'Markt 1', '5211 JV', '''s-Hertogenbosch', 1);
-INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, HDNversie,
-    EchteHDN, VerouderdProduct, KantoorAdres, KantoorPostcode, KantoorPlaats)
-  VALUES (290, 'NHP', 'NHP', 'DeltaNoval.bmp', 'DN', 'DN', 'DN NHP', 19,
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode,
+    HDNMaatschappijNaam, HDNversie, EchteHDN, VerouderdProduct, KantoorAdres, KantoorPostcode, KantoorPlaats)
+  VALUES (290, 'NHP', 'NHP', 'DeltaNoval.bmp', 'DN', 'DN', 'DNF', 'DN NHP', 150,
     0, 1, 'Havenstraat 4', '3011 AB', 'Rotterdam');
-INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, HDNversie,
-    EchteHDN, Provisieloos, KantoorAdres, KantoorPostcode, KantoorPlaats)
-  VALUES (355, 'Veluwe Hypotheekfonds', 'Veluwe', '', 'VH', 'VH', 'VH Veluwe Hypotheekfonds', 20,
+INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, FictiefHDNcode,
+    HDNMaatschappijNaam, HDNOntvangercode, HDNversie, EchteHDN, Provisieloos, KantoorAdres, KantoorPostcode,
+    KantoorPlaats)
+  VALUES (355, 'Veluwe Hypotheekfonds', 'Veluwe', '', 'VH', 'VH', 'VH', 'VH Veluwe Hypotheekfonds', 'VHH01', 150,
     1, 1, 'Stationsplein 3', '7311 NZ', 'Apeldoorn');
 INSERT INTO Maatschappij (GUID, Naam, DisplayNaam, IconNaam, MaatspCode, HDNcode, HDNMaatschappijNaam, actief)
   VALUES (320, 'ASR Woongerust', 'ASR Woongerust', 'PolderLeven.bmp', 'PL', 'PL', 'PL ASR Woongerust', 1);
@@ -1078,6 +1084,13 @@ CREATE TABLE HDNkeuzelijstSoortDocumentType (code TEXT NOT NULL, omschrijving TE
 INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('01', 'Identiteitsbewijs');
 INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('02', 'Werkgeversverklaring');
 INSERT INTO HDNkeuzelijstSoortDocumentType VALUES ('03', 'Taxatierapport');
+
+-- The HDN code of a tailor-made-solution motivation (the calculation's
+-- MotivatieReden). Demonstration values: the codes are examples of the form
+-- the HDN code list uses, not taken from it.
+CREATE TABLE MotivatieRedenen (enumvalue INTEGER PRIMARY KEY, HDNMaatwerkOplCode TEXT);
+INSERT INTO MotivatieRedenen VALUES (12, '01 Maatwerk inkomen');
+INSERT INTO MotivatieRedenen VALUES (51, '02 Maatwerk binnen leennormen');
 
 -- Pictures and links of products in the product lists.
 CREATE TABLE ProductInfo (

@@ -188,8 +188,12 @@ HDNWandelDienstenT HDNVasteKlokT::diensten()
 {
     const TDateTime nu = fNu;
     std::shared_ptr<int> teller = fTeller;
-    return {[nu] { return nu; },
-            [teller] { return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(++*teller, 12, 10, QLatin1Char('0')); }};
+    HDNWandelDienstenT diensten;
+    diensten.nu = [nu] { return nu; };
+    diensten.nieuweGUID = [teller] {
+        return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(++*teller, 12, 10, QLatin1Char('0'));
+    };
+    return diensten;
 }
 
 // ---- recording walkers and resolvers ---------------------------------------------------

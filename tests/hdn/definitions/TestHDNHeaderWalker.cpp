@@ -73,6 +73,23 @@ protected:
         return kloon;
     }
 
+    // Walks the AX Header with the walkers and resolvers of anOmgeving and
+    // the fixed clock.
+    std::unique_ptr<HDNEntiteitT> walkAXHeaderIn(HDNWandelOmgevingT anOmgeving)
+    {
+        fOmgeving = std::move(anOmgeving);
+        fOmgeving.diensten = klok.diensten();
+        wandeling = std::make_unique<HDNWandelingT>(*dossier, *dossier->getHypotheekBerekening(),
+                                                    dossier->HuidigeSituatie, fOmgeving, producten);
+        const auto def = definitie(HDNBerichtSoortT::AX);
+        std::unique_ptr<HDNEntiteitT> h = def->Slot(HDNSlotT::Header)->Clone();
+        HDNWandelInvoerT invoer;
+        invoer.aPad = QStringLiteral("Header");
+        invoer.opties = opties(true);
+        WalkHeader(*h, *wandeling, invoer);
+        return h;
+    }
+
     HDNBerichtOptiesT opties(bool aMetHeader) const
     {
         HDNBerichtOptiesT o;
@@ -222,15 +239,11 @@ TEST_F(HeaderWalker, AnUnlistedSubEntityIsLeftAsLoaded)
 
 TEST_F(HeaderWalker, WithoutTheHeaderResolverTheRequiredFieldsAreReportedAndNotWritten)
 {
-    const auto def = definitie(HDNBerichtSoortT::AX);
-    HDNWandelOmgevingT omgeving = HDNWandelOmgevingT::programma();
-    omgeving.diensten = klok.diensten();
-    HDNWandelingT w(*dossier, *dossier->getHypotheekBerekening(), dossier->HuidigeSituatie, omgeving, producten);
-    std::unique_ptr<HDNEntiteitT> h = def->Slot(HDNSlotT::Header)->Clone();
-    HDNWandelInvoerT invoer;
-    invoer.aPad = QStringLiteral("Header");
-    invoer.opties = opties(true);
-    WalkHeader(*h, w, invoer);
+    // The program's walker with an empty resolver table.
+    HDNWandelOmgevingT omgeving;
+    omgeving.walkers.Zet(HDNWalkerSoortT::WalkHeader, &WalkHeader);
+    const std::unique_ptr<HDNEntiteitT> h = walkAXHeaderIn(std::move(omgeving));
+    const HDNWandelingT &w = *wandeling;
     int verplicht = 0;
     for (int i = 0; i < h->Velden.Count(); ++i)
         if (h->Velden[i].Verplicht == hdnVerplicht) {
@@ -242,6 +255,19 @@ TEST_F(HeaderWalker, WithoutTheHeaderResolverTheRequiredFieldsAreReportedAndNotW
     QDomDocument document;
     const QDomElement element = SchrijfHDNEntiteit(document, *h, document);
     EXPECT_TRUE(element.firstChildElement().isNull()) << "no field of the Header is written";
+}
+
+TEST_F(HeaderWalker, WithTheProgramsResolverTheRequiredFieldsAreWritten)
+{
+    const std::unique_ptr<HDNEntiteitT> h = walkAXHeaderIn(HDNWandelOmgevingT::programma());
+    const HDNWandelingT &w = *wandeling;
+    for (const QString &veld : {QStringLiteral("BerichtSoort"), QStringLiteral("Valuta")}) {
+        ASSERT_NE(h->Velden.Zoek(veld), nullptr);
+        EXPECT_TRUE(h->Velden.Zoek(veld)->Waarde.isGezet()) << veld.toStdString();
+        EXPECT_FALSE(w.Bevindingen().contains(
+            QStringLiteral("Het verplichte veld \"Header.%1\" kan nog niet worden gevuld.").arg(veld)));
+    }
+    EXPECT_EQ(h->Velden.Zoek(QStringLiteral("Valuta"))->Waarde.tekst(), QStringLiteral("002 EUR"));
 }
 
 } // namespace
