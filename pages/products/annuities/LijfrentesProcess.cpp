@@ -2,6 +2,7 @@
 
 #include "model/ModelDossier.h"
 #include "model/ModelLijfrente.h"
+#include "pages/products/annuities/LijfrenteOpbouwPage.h"
 #include "pages/products/annuities/LijfrenteSelectiePage.h"
 #include "pages/products/annuities/LijfrenteSoortSelectiePage.h"
 #include "pages/separateproducts/LosseProductenProcess.h"
@@ -52,9 +53,13 @@ bool LijfrentesKinderenT::heeft(int aSlot) const
 
 const LijfrentesKinderenT &LijfrentesKinderenT::programma()
 {
-    // The build-up page (LRV.1) and the payout page (LRU.1) join here, one
-    // line each, when they are built.
-    static const LijfrentesKinderenT kinderen;
+    // The build-up page (LRV.1); the payout page (LRU.1) joins with a line
+    // of its own when it is built.
+    static const LijfrentesKinderenT kinderen = [] {
+        LijfrentesKinderenT k;
+        k.zet(slotLijfrenteOpbouw, &MaakLijfrenteOpbouwPagina);
+        return k;
+    }();
     return kinderen;
 }
 
