@@ -4,6 +4,7 @@
 #include "model/ModelLijfrente.h"
 #include "pages/products/annuities/LijfrenteOpbouwPage.h"
 #include "pages/products/annuities/LijfrenteSelectiePage.h"
+#include "pages/products/annuities/LijfrenteUitkeringPage.h"
 #include "pages/products/annuities/LijfrenteSoortSelectiePage.h"
 #include "pages/separateproducts/LosseProductenProcess.h"
 #include "ui/advice/AdviceDossier.h"
@@ -53,11 +54,11 @@ bool LijfrentesKinderenT::heeft(int aSlot) const
 
 const LijfrentesKinderenT &LijfrentesKinderenT::programma()
 {
-    // The build-up page (LRV.1); the payout page (LRU.1) joins with a line
-    // of its own when it is built.
+    // The build-up page (LRV.1) and the payout page (LRU.1).
     static const LijfrentesKinderenT kinderen = [] {
         LijfrentesKinderenT k;
         k.zet(slotLijfrenteOpbouw, &MaakLijfrenteOpbouwPagina);
+        k.zet(slotLijfrenteUitkering, &MaakLijfrenteUitkeringPagina);
         return k;
     }();
     return kinderen;

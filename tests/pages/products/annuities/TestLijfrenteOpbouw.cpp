@@ -3,6 +3,7 @@
 // result, the indication without a module; and the page reached through
 // the separate annuity's process.
 
+#include "tests/pages/products/annuities/LijfrenteFaseTestSupport.h"
 #include "tests/pages/products/annuities/LijfrenteTestSupport.h"
 #include "tests/pages/housing/MeldingenHost.h"
 
@@ -14,83 +15,14 @@
 
 namespace {
 
-// A build-up module of the tests: the end capital is the purchase sum plus
-// ten premiums (position 31), the premium of a target a tenth of it
-// (position 32); with a fixed result set, that result.
-inline std::optional<double> gOpbouwVasteUitkomst;
-
-class OpbouwTestBBT : public VerzekeringBlackboxT
-{
-public:
-    using VerzekeringBlackboxT::VerzekeringBlackboxT;
-    VerzekeringModuleInfoT moduleInfo() const override
-    {
-        VerzekeringModuleInfoT i;
-        i.code = QStringLiteral("TSTOPB");
-        i.naam = QStringLiteral("Opbouw test");
-        i.maatschappijNaam = QStringLiteral("Polder Leven");
-        i.maatschappijId = 320;
-        i.vorm = 9;
-        return i;
-    }
-    int berekenLijfrenteEindkapitaal() override
-    {
-        const InvoerT &in = invoer();
-        UitvoerT &uit = uitvoerDirect();
-        if (berekenUitgangspositie() == 31)
-            uit.uitvoerLijfrenteEindkapitaal =
-                gOpbouwVasteUitkomst.value_or(in.invoerLijfrenteKoopsom + 10 * in.invoerLijfrentePeriodiekeInleg);
-        else
-            uit.uitvoerLijfrentePeriodiekeInleg = gOpbouwVasteUitkomst.value_or(in.invoerLijfrenteDoelkapitaal / 10);
-        return 0;
-    }
-};
-
-// The codes the page knows by name, two ordinary products (an insurance
-// and a bank annuity) and the free-input ones of the general family.
-struct OpbouwProductT
-{
-    const char *code;
-    bool bancair;
-};
-constexpr OpbouwProductT kOpbouwProducten[] = {
-    {"AEGGK", false}, {"OLLYF", false}, {"NNBSO", false}, {"TSTOV", false}, {"TSTOB", true},
-};
-
-BlackboxControllerT &opbouwController()
-{
-    static TestProductDbT theDb([] {
-        // The demonstration database has the free-input products and may
-        // have the named ones.
-        QString sql = QStringLiteral("INSERT OR IGNORE INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief, "
-                                     "isBancair) VALUES ");
-        for (const OpbouwProductT &p : kOpbouwProducten)
-            sql += QStringLiteral("%3('%1', 'Opbouw %1', 9, 320, 1, %2)")
-                       .arg(QLatin1String(p.code))
-                       .arg(p.bancair ? 1 : 0)
-                       .arg(&p == kOpbouwProducten ? QString() : QStringLiteral(", "));
-        return sql + QLatin1Char(';');
-    }());
-    static const std::unique_ptr<BlackboxControllerT> theController = [] {
-        BlackboxRegistryT registry;
-        registry.registreerFamilies({&registreerGeneriekeFamilie});
-        for (const OpbouwProductT &p : kOpbouwProducten) {
-            VerzekeringModuleInfoT info;
-            info.code = QLatin1String(p.code);
-            info.vorm = 9;
-            registry.voegToe(info, [](ProductDb &aDb) { return std::make_unique<OpbouwTestBBT>(aDb); });
-        }
-        return std::make_unique<BlackboxControllerT>(theDb.db(), std::move(registry));
-    }();
-    return *theController;
-}
+using namespace lijfrente_fase_test;
 
 class LijfrenteOpbouw : public ::testing::Test
 {
 protected:
     LijfrenteOpbouw()
     {
-        gOpbouwVasteUitkomst.reset();
+        gVasteUitkomst.reset();
         AnalyseAlgemeenDataT &a = hs.getAlgemeneGegevens().getAnalyseAlgemeen();
         a.BurgerlijkeStaat.setValue(0);
         a.ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 5, 1970));
@@ -139,7 +71,7 @@ protected:
     const VerzekeringBlackboxT::InvoerT &moduleInvoer() const { return page.Fase().Module()->invoer(); }
 
     ScopedClockOverrideT klok{MakeDate(15, 12, 2025) + 0.4};
-    PolisControllerOverrideT producten{opbouwController()};
+    PolisControllerOverrideT producten{faseController()};
     HuidigeSituatieFieldT hs{QStringLiteral("HuidigeSituatie")};
     LijfrenteDataT lijfrente;
     housing_test::MeldingenT host;
@@ -344,12 +276,12 @@ TEST_F(LijfrenteOpbouw, AResultNotAboveZeroIsAnError)
 {
     open("TSTOV");
     vulKoopsom();
-    gOpbouwVasteUitkomst = 0.0;
+    gVasteUitkomst = 0.0;
     page.Bereken();
     EXPECT_EQ(host.teksten, QStringList{LijfrenteFaseT::kFoutInBerekening});
 }
 
-class LijfrenteOpbouwVrij : public LijfrenteOpbouw, public ::testing::WithParamInterface<OpbouwProductT>
+class LijfrenteOpbouwVrij : public LijfrenteOpbouw, public ::testing::WithParamInterface<FaseProductT>
 {
 };
 
@@ -365,7 +297,7 @@ TEST_P(LijfrenteOpbouwVrij, NeverCallsAModuleAndKeepsTheEndCapitalTyped)
     EXPECT_EQ(page.Fase().Module()->berekenUitgangspositie(), 0);
 }
 
-const OpbouwProductT kVrijeProducten[] = {{"VILV", false}, {"VIBL", true}};
+const FaseProductT kVrijeProducten[] = {{"VILV", false}, {"VIBL", true}};
 INSTANTIATE_TEST_SUITE_P(Lijfrente, LijfrenteOpbouwVrij, ::testing::ValuesIn(kVrijeProducten),
                          [](const auto &anInfo) { return std::string(anInfo.param.code); });
 
