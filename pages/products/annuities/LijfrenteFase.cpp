@@ -8,6 +8,7 @@
 #include "pages/provisions/PolisProductBron.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/BlackboxController.h"
+#include "ui/adapters/ControlAdapters.h"
 
 const QString LijfrenteFaseT::kLeeftijdTekst = QStringLiteral("Verzekerde is dan ");
 const QString LijfrenteFaseT::kFoutInBerekening = QStringLiteral("Fout in berekening!");
@@ -98,4 +99,14 @@ void LijfrenteFaseT::ZetVerzekerden(VerzekeringBlackboxT &aModule, int anEigenaa
 QStringList LijfrenteFaseT::Maatschappijen()
 {
     return PolisBlackboxController().GetHDNMaatschappijen();
+}
+
+void LijfrenteFaseT::VulMaatschappijen(StringControlAdapterT &aLijst)
+{
+    const QString gekozen = aLijst.GetText();
+    aLijst.ClearItems();
+    for (const QString &naam : Maatschappijen())
+        aLijst.AddItem(naam);
+    aLijst.ItemsChanged();
+    aLijst.SetText(gekozen);
 }

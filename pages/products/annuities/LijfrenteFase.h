@@ -22,6 +22,7 @@
 #include <optional>
 
 class HuidigeSituatieDataT;
+class StringControlAdapterT;
 class VerzekeringBlackboxT;
 
 using LijfrenteRekenmethodeControlAdapterT = EnumerationControlAdapterOfT<LijfrenteRekenmethodeEnumerationT>;
@@ -74,6 +75,9 @@ public:
 
     // The company names the insurer of a free-input product is chosen from.
     static QStringList Maatschappijen();
+    // Fills a free-input product's insurer list with them, keeping the typed
+    // name.
+    static void VulMaatschappijen(StringControlAdapterT &aLijst);
 
     static const QString kLeeftijdTekst;
     static const QString kFoutInBerekening;

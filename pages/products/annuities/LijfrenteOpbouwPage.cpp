@@ -334,12 +334,7 @@ void LijfrentesOpbouwPageControllerT::Activate()
                                             static_cast<SimpleDataControlAdapterT *>(p.edtProductnaam)})
         veld->SetEnabled(vrij);
     if (vrij) {
-        const QString gekozen = p.cmbxMaatschappij->GetText();
-        p.cmbxMaatschappij->ClearItems();
-        for (const QString &naam : LijfrenteFaseT::Maatschappijen())
-            p.cmbxMaatschappij->AddItem(naam);
-        p.cmbxMaatschappij->ItemsChanged();
-        p.cmbxMaatschappij->SetText(gekozen);
+        LijfrenteFaseT::VulMaatschappijen(*p.cmbxMaatschappij);
     } else if (l) {
         p.cmbxMaatschappij->SetText(l->OpbouwMaatschappij.getValue());
         p.edtProductnaam->SetText(l->OpbouwProductNaam.getValue());

@@ -312,12 +312,7 @@ void LijfrentesUitkeringPageControllerT::Activate()
     p.cmbxUitkeringMaatschappij->SetEnabled(vrij);
     p.edtUitkeringProductnaam->SetEnabled(vrij);
     if (vrij) {
-        const QString gekozen = p.cmbxUitkeringMaatschappij->GetText();
-        p.cmbxUitkeringMaatschappij->ClearItems();
-        for (const QString &naam : LijfrenteFaseT::Maatschappijen())
-            p.cmbxUitkeringMaatschappij->AddItem(naam);
-        p.cmbxUitkeringMaatschappij->ItemsChanged();
-        p.cmbxUitkeringMaatschappij->SetText(gekozen);
+        LijfrenteFaseT::VulMaatschappijen(*p.cmbxUitkeringMaatschappij);
     } else if (l) {
         p.cmbxUitkeringMaatschappij->SetText(l->UitkeringMaatschappij.getValue());
         p.edtUitkeringProductnaam->SetText(l->UitkeringProductNaam.getValue());

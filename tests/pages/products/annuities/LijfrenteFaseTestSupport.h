@@ -10,6 +10,7 @@
 #include "products/controller/BlackboxController.h"
 #include "products/controller/BlackboxRegistry.h"
 #include "products/contract/VerzekeringBlackbox.h"
+#include "ui/adapters/ControlAdapterFramework.h"
 
 #include <optional>
 
@@ -98,6 +99,23 @@ inline BlackboxControllerT &faseController()
         return std::make_unique<BlackboxControllerT>(theDb.db(), std::move(registry));
     }();
     return *theController;
+}
+
+// The adviser's hand on a choice, a date and an amount.
+inline void kies(EnumerationControlAdapterT &anAdapter, int aWaarde)
+{
+    anAdapter.SetValue(aWaarde);
+    anAdapter.DoChange();
+}
+inline void datum(DateTimeControlAdapterT &aDatum, TDateTime aWaarde)
+{
+    aDatum.SetValue(aWaarde);
+    aDatum.DoChange();
+}
+inline void bedrag(FloatControlAdapterT &aBedrag, double aWaarde)
+{
+    aBedrag.SetValue(aWaarde);
+    aBedrag.DoChange();
 }
 
 } // namespace lijfrente_fase_test

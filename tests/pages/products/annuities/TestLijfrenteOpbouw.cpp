@@ -41,21 +41,6 @@ protected:
         return page.Plane();
     }
     LijfrenteverzekeringenViewPlaneT &p() { return page.Plane(); }
-    template <class A> void kies(A &anAdapter, int aWaarde)
-    {
-        anAdapter.SetValue(aWaarde);
-        anAdapter.DoChange();
-    }
-    void datum(DateTimeControlAdapterT &aDatum, TDateTime aWaarde)
-    {
-        aDatum.SetValue(aWaarde);
-        aDatum.DoChange();
-    }
-    void bedrag(FloatControlAdapterT &aBedrag, double aWaarde)
-    {
-        aBedrag.SetValue(aWaarde);
-        aBedrag.DoChange();
-    }
     // A purchase of 10000 by method 2 from the first of next month for ten
     // years at 4 %.
     void vulKoopsom()

@@ -48,21 +48,6 @@ protected:
         return page.Plane();
     }
     LijfrenteuitkeringenViewPlaneT &p() { return page.Plane(); }
-    template <class A> void kies(A &anAdapter, int aWaarde)
-    {
-        anAdapter.SetValue(aWaarde);
-        anAdapter.DoChange();
-    }
-    void datum(DateTimeControlAdapterT &aDatum, TDateTime aWaarde)
-    {
-        aDatum.SetValue(aWaarde);
-        aDatum.DoChange();
-    }
-    void bedrag(FloatControlAdapterT &aBedrag, double aWaarde)
-    {
-        aBedrag.SetValue(aWaarde);
-        aBedrag.DoChange();
-    }
     // An old-age payout of a purchase of 200000 from 1 February 2026, paid
     // monthly, without growth.
     void vul(int aSoort = 1)
