@@ -2,6 +2,8 @@
 
 #include "model/ModelLijfrente.h"
 
+#include <QLabel>
+
 namespace {
 
 const PageFormSpecT &selectieFormulier()

@@ -2,7 +2,9 @@
 
 #include "model/ModelDossier.h"
 #include "model/ModelLijfrente.h"
+#include "pages/products/annuities/LijfrenteOpbouwPage.h"
 #include "pages/products/annuities/LijfrenteSelectiePage.h"
+#include "pages/products/annuities/LijfrenteUitkeringPage.h"
 #include "pages/products/annuities/LijfrenteSoortSelectiePage.h"
 #include "pages/separateproducts/LosseProductenProcess.h"
 #include "ui/advice/AdviceDossier.h"
@@ -52,9 +54,13 @@ bool LijfrentesKinderenT::heeft(int aSlot) const
 
 const LijfrentesKinderenT &LijfrentesKinderenT::programma()
 {
-    // The build-up page (LRV.1) and the payout page (LRU.1) join here, one
-    // line each, when they are built.
-    static const LijfrentesKinderenT kinderen;
+    // The build-up page (LRV.1) and the payout page (LRU.1).
+    static const LijfrentesKinderenT kinderen = [] {
+        LijfrentesKinderenT k;
+        k.zet(slotLijfrenteOpbouw, &MaakLijfrenteOpbouwPagina);
+        k.zet(slotLijfrenteUitkering, &MaakLijfrenteUitkeringPagina);
+        return k;
+    }();
     return kinderen;
 }
 

@@ -1,14 +1,18 @@
 // The program's road to the annuity pages and calculators: a dossier's
 // separate annuity picked on the main page opens on the kind page LSs.1 on
-// the tab "Losse Producten" (and what it stores survives reopening), and
+// the tab "Losse Producten" (and what it stores survives reopening), a
+// build-up product leads on to the build-up page LRV.1, whose "Bereken"
+// asks the product's module for the end capital, and
 // the menu "Hulpberekeningen" of the advice wizard and of the browse window
 // opens the annual-room dialog S.8 and the annuity-payout dialog S.2.
 
 #include "model/ModelDossier.h"
 #include "model/ModelLosseProducten.h"
 #include "pages/products/annuities/JaarruimteDialoog.h"
+#include "pages/products/annuities/LijfrenteOpbouwPage.h"
 #include "pages/products/annuities/LijfrenteSoortSelectiePage.h"
 #include "pages/products/annuities/LijfrenteUitkeringCalculator.h"
+#include "products/contract/VerzekeringBlackbox.h"
 #include "shell/advice/NewDossierMain.h"
 #include "ui/adapters/AdapterWidgets.h"
 #include "ui/controls/DravelinControls.h"
@@ -34,7 +38,12 @@ protected:
     void SetUp() override
     {
         start(QStringLiteral("Losse lijfrente"), QStringLiteral("Visser"),
-              [](NewDossierDataT &dossier) { dossier.LosseProducten.getObject().Lijfrentes.addNew(); });
+              [](NewDossierDataT &dossier) {
+                  dossier.LosseProducten.getObject().Lijfrentes.addNew();
+                  dossier.HuidigeSituatie.getHuidigeSituatie()
+                      .AlgemeneGegevens.getAnalyseAlgemeen()
+                      .ClientGegevens.GeboorteDatum.setValue(MakeDate(1, 5, 1970));
+              });
     }
     LijfrentesSoortSelectiePageControllerT *soortPagina() const
     {
@@ -83,6 +92,20 @@ TEST_F(ProgramLijfrente, ASeparateAnnuityOpensOnTheKindPage)
 
     kies(*p.soort, lkBancairOpbouw);
     kiesTekst(*p.opbouwBancair, QStringLiteral("Vrije invoer bancaire lijfrente"));
+    forward();
+    // The build-up page follows; a free-input bank annuity is typed in full.
+    auto *lrv = page<LijfrentesOpbouwPageControllerT>();
+    ASSERT_NE(lrv, nullptr) << dialogs.texts().join('|').toStdString();
+    LijfrenteverzekeringenViewPlaneT &v = lrv->Plane();
+    v.cmbxMaatschappij->SetText(QStringLiteral("Zuiderbank"));
+    v.edtProductnaam->SetText(QStringLiteral("Lijfrentesparen"));
+    kies(*v.cmbxRekenmethodeOpbouw, 3);
+    datum(*v.clndrAankoopdatum, MakeDate(1, 7, 2024));
+    datum(*v.clndrEinddatum, MakeDate(1, 7, 2044));
+    bedrag(*v.edtAankoopKoopsom, 10000);
+    kies(*v.cmbxHerkomstKoopsom, 7);
+    bedrag(*v.edtRendement, 3);
+    bedrag(*v.edtEindkapitaal, 18000);
     forwardAndClose();
 
     dialogs.clear();
@@ -96,6 +119,44 @@ TEST_F(ProgramLijfrente, ASeparateAnnuityOpensOnTheKindPage)
     EXPECT_EQ(l->OpbouwProductID.getValue(), QStringLiteral("VIBL"));
     EXPECT_TRUE(l->isBancair.getValue());
     EXPECT_TRUE(l->isOpbouw.getValue());
+}
+
+TEST_F(ProgramLijfrente, ABuildUpProductLeadsToTheBuildUpPageWhoseModuleGivesTheEndCapital)
+{
+    // The demonstration rate of Onderlinge holds for 40 days from 1 December
+    // 2026.
+    ScopedClockOverrideT inDecember(MakeDate(15, 12, 2026) + 0.4);
+    naarLosseLijfrente();
+    LijfrentesSoortSelectiePageControllerT *lss = soortPagina();
+    ASSERT_NE(lss, nullptr) << dialogs.texts().join('|').toStdString();
+    kies(*lss->Plane().soort, lkVerzekeringOpbouw);
+    const QStringList producten = lss->Plane().opbouwVerzekering->GetItems();
+    const auto onderlinge = std::find_if(producten.begin(), producten.end(),
+                                         [](const QString &aNaam) { return aNaam.contains(QStringLiteral("Onderlinge")); });
+    ASSERT_NE(onderlinge, producten.end()) << producten.join('|').toStdString();
+    kiesTekst(*lss->Plane().opbouwVerzekering, *onderlinge);
+    forward();
+
+    auto *lrv = page<LijfrentesOpbouwPageControllerT>();
+    ASSERT_NE(lrv, nullptr) << dialogs.texts().join('|').toStdString();
+    LijfrenteverzekeringenViewPlaneT &p = lrv->Plane();
+    EXPECT_EQ(p.getPageCode(), QStringLiteral("LRV.1"));
+    EXPECT_EQ(wizard->View()->GetSelectedTab(), tabLosseProducten);
+    EXPECT_TRUE(wizard->View()->Tabs()->widget(tabLosseProducten)->isAncestorOf(p.Form().btnBerekenOpbouw));
+    // 1200 a year for twenty years, the end capital paid at a death.
+    kies(*p.cmbxRekenmethodeOpbouw, 4);
+    datum(*p.clndrAankoopdatum, MakeDate(1, 1, 2027));
+    datum(*p.clndrEinddatum, MakeDate(1, 1, 2047));
+    bedrag(*p.edtAankoopPremie, 1200);
+    kies(*p.cmbxPremieTermijn, 1);
+    kies(*p.cmbxDekkingbijOverlijden, 1);
+    wizard->View()->resize(1280, 800);
+    QTest::mouseClick(p.Form().btnBerekenOpbouw, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_GT(p.edtEindkapitaal->GetValue(), 24000 * 0.97);
+    EXPECT_EQ(lrv->Fase().Module()->berekenUitgangspositie(), 31);
+    QApplication::processEvents();
+    bewaarSchermafdruk(QStringLiteral("-lrv1"));
 }
 
 TEST_F(ProgramLijfrente, ScreenshotOfTheKindPage)

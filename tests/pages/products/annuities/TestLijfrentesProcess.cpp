@@ -5,6 +5,7 @@
 
 #include "tests/pages/products/annuities/LijfrenteTestSupport.h"
 
+#include "pages/products/annuities/LijfrenteOpbouwPage.h"
 #include "ui/adapters/AdapterWidgets.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(LosseLijfrente, BankBuildUpStoresItsFlagsAndClearsThePayout)
     kiesSoort(p(), lkBancairOpbouw);
     page_test::PageWizardT::choose(*p().opbouwBancair, QStringLiteral("Zuiderbank Lijfrentesparen"));
     t.forward();
-    EXPECT_TRUE(t.leftTheStepOn(tabLosseProducten)) << t.meldingen();
+    EXPECT_NE(t.page<LijfrentesOpbouwPageControllerT>(), nullptr) << "the build-up page follows; " << t.meldingen();
     EXPECT_EQ(t.page<LijfrentesSelectiePageControllerT>(), nullptr) << "no scenario choice (LRS.1) follows";
     EXPECT_TRUE(l.isBancair.getValue());
     EXPECT_TRUE(l.isOpbouw.getValue());
