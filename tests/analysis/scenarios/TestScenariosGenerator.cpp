@@ -429,7 +429,7 @@ TEST_F(GeneratorTest, EnginesArePerDossierAndAdviceAndGoWithThem)
 TEST_F(GeneratorTest, AnEngineWhoseRunFailedIsKeptWithoutRows)
 {
     int gevraagd = 0;
-    fExtensies.setAOVHandlerBron([&gevraagd](const AOVDataT &, int) -> std::shared_ptr<const AOVUitkeringHandlerT> {
+    fExtensies.setAOVHandlerBron([&gevraagd](const AOVHandlerVraagT &) -> std::shared_ptr<const AOVUitkeringHandlerT> {
         ++gevraagd;
         throw ETarvoError(QStringLiteral("De verzekeraar is niet bereikbaar."));
     });
