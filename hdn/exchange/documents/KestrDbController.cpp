@@ -77,7 +77,9 @@ std::unique_ptr<DatabaseSessionT> openSessie(const DatabaseProfileT &aProfiel)
     }
 }
 
-QVariant alsTekst(const QString &aWaarde) { return QVariant(aWaarde); }
+// A text column is never Null: an element the message leaves out is the
+// empty text (Null would sort differently on each engine).
+QVariant alsTekst(const QString &aWaarde) { return QVariant(aWaarde.isNull() ? QStringLiteral("") : aWaarde); }
 
 QString kolomTekst(const QVariantList &aRij, const SQLRowSetT &aRijen, const char *aKolom)
 {

@@ -138,7 +138,7 @@ inline QString documentAanvraag(const QString &anAanvraag, const QList<DADocT> &
                                 const QList<DAPartijDataT> &somePartijen, const QString &aPakketVersie = "4.2",
                                 const QString &anIndeling = QStringLiteral("eind"))
 {
-    QString kop = QStringLiteral("<Header><VerzenderNrHDN>8811</VerzenderNrHDN><VerzenderNaam>Oranjebank"
+    QString kop = QStringLiteral("<Header><VerzenderNrHDN>8811</VerzenderNrHDN><VerzenderNaam>ING"
                                  "</VerzenderNaam><OntvangerNrHDN>123456</OntvangerNrHDN><OntvangerNaam>Adviesbureau"
                                  "</OntvangerNaam><BerichtSoort>DA DocumentAanvraag</BerichtSoort><AanvraagVolgNr>%1"
                                  "</AanvraagVolgNr><AanvraagVersie>2</AanvraagVersie><PakketNaam>Bankpakket"
@@ -290,9 +290,12 @@ protected:
     }
     TKestrDbController &kestrum()
     {
-        if (!fKestrum)
-            fKestrum = std::make_unique<TKestrDbController>(profiel(QStringLiteral("Kestrum")),
-                                                            QStringLiteral("Tarvo"), QStringLiteral("26.1.0.7"));
+        if (!fKestrum) {
+            if (!fKestrumProfiel)
+                fKestrumProfiel = profiel(QStringLiteral("Kestrum"));
+            fKestrum = std::make_unique<TKestrDbController>(*fKestrumProfiel, QStringLiteral("Tarvo"),
+                                                            QStringLiteral("26.1.0.7"));
+        }
         return *fKestrum;
     }
     // One pass; gives the software-error flag.
@@ -323,6 +326,7 @@ protected:
     std::unique_ptr<HDNClientNepT> fClient;
     std::unique_ptr<HDNBerichtProcessorT> fProcessor;
     std::unique_ptr<TKestrDbController> fKestrum;
+    std::optional<DatabaseProfileT> fKestrumProfiel;
     QStringList fMeldingen;
     std::function<void(const QString &, BDEObjectTreeStorageT *)> fPunt;
 };
