@@ -122,7 +122,7 @@ tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test)
 # browse window's HDN commands need.
 tarvo_layer(hdn)
 tarvo_library(tarvo_hdn hdn DEPS tarvo_core_base tarvo_core_platform tarvo_databases tarvo_model tarvo_ui_framework)
-tarvo_tests(test_hdn tests/hdn DEPS tarvo_hdn)
+tarvo_tests(test_hdn tests/hdn EXCLUDE tests/hdn/exchange/inkomend DEPS tarvo_hdn)
 
 # ---- exchange: outside services and the head-office exchange, one folder per
 # service; the program's own exchange file of a calculation. Uses the model.
@@ -241,6 +241,12 @@ if(TARVO_BUILD_TESTS)
     add_dependencies(${_test} tarvo_test_werkplek)
     target_compile_definitions(${_test} PRIVATE TARVO_TEST_WERKPLEK="$<TARGET_FILE:tarvo_test_werkplek>")
   endforeach()
+  # A workstation working through the HDN in folder, which the incoming
+  # messages' tests stop at named points.
+  add_executable(tarvo_test_hdn_inkomend tests/hdn/exchange/inkomend/HDNInkomendProgramma.cpp)
+  target_link_libraries(tarvo_test_hdn_inkomend PRIVATE tarvo_hdn)
+  add_dependencies(test_hdn tarvo_test_hdn_inkomend)
+  target_compile_definitions(test_hdn PRIVATE TARVO_TEST_HDN_INKOMEND="$<TARGET_FILE:tarvo_test_hdn_inkomend>")
 endif()
 
 add_executable(tarvo shell/main.cpp)
