@@ -129,6 +129,14 @@ QString kolomTijd(const QVariantList &aRij, const SQLRowSetT &aRijen, const char
     return tijd.isValid() ? tijd.toString(QStringLiteral("hh:mm:ss")) : QString();
 }
 
+// A statement that failed, with its text and what the database said.
+ETarvoDBError kestrumQueryFout(const QString &aSql, const ETarvoError &aFout)
+{
+    return ETarvoDBError(QStringLiteral("Deze sql-query kan niet worden uitgevoerd: ") + kKestrumRegel +
+                         QLatin1Char('"') + aSql + QLatin1Char('"') + kKestrumRegel +
+                         QStringLiteral("Systeemmelding: ") + aFout.message());
+}
+
 } // namespace
 
 // ---- where it lives ----------------------------------------------------------------------------
@@ -209,8 +217,7 @@ SQLRowSetPtr TKestrDbController::OpenQuery(const QString &aSql, const QVariantLi
     try {
         return fSessie->select(aSql, someWaarden);
     } catch (const ETarvoError &fout) {
-        throw ETarvoDBError(QStringLiteral("Deze sql-query kan niet worden uitgevoerd: ") + kKestrumRegel + QLatin1Char('"') +
-                            aSql + QLatin1Char('"') + kKestrumRegel + QStringLiteral("Systeemmelding: ") + fout.message());
+        throw kestrumQueryFout(aSql, fout);
     }
 }
 
@@ -219,8 +226,7 @@ int TKestrDbController::ExecuteSQL(const QString &aSql, const QVariantList &some
     try {
         return fSessie->execute(aSql, someWaarden);
     } catch (const ETarvoError &fout) {
-        throw ETarvoDBError(QStringLiteral("Deze sql-query kan niet worden uitgevoerd: ") + kKestrumRegel + QLatin1Char('"') +
-                            aSql + QLatin1Char('"') + kKestrumRegel + QStringLiteral("Systeemmelding: ") + fout.message());
+        throw kestrumQueryFout(aSql, fout);
     }
 }
 
