@@ -302,6 +302,9 @@ if(TARVO_BUILD_BENCH)
   # The forced-sale values per lender of a new build over 300 arrangements.
   tarvo_benchmark(BenchNieuwbouwExecutiewaarden SOURCES bench/pages/BenchNieuwbouwExecutiewaarden.cpp
                   DEPS tarvo_pages_financing tarvo_lenderrules)
+  # The HDN in folder: 200 messages for 40 dossiers against opening, changing
+  # and saving them as often.
+  tarvo_benchmark(BenchHDNInkomend SOURCES bench/hdn/BenchHDNInkomend.cpp DEPS tarvo_bench_support tarvo_hdn)
   # The browse window and archiving need the shell itself.
   tarvo_benchmark(BenchBrowse SOURCES bench/shell/BenchBrowse.cpp DEPS tarvo_bench_support tarvo_shell)
   tarvo_benchmark(BenchArchive SOURCES bench/shell/BenchArchive.cpp DEPS tarvo_bench_support tarvo_shell)
