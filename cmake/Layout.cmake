@@ -140,7 +140,7 @@ tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test)
 tarvo_layer(hdn)
 tarvo_library(tarvo_hdn hdn DEPS tarvo_core_base tarvo_core_platform tarvo_databases tarvo_model tarvo_products
               tarvo_ui_framework tarvo_ui_advice Qt6::Xml LibXml2::LibXml2)
-tarvo_tests(test_hdn tests/hdn DEPS tarvo_hdn EXTRA tests/products/ProductDbTestSupport.cpp)
+tarvo_tests(test_hdn tests/hdn EXCLUDE tests/hdn/exchange/inkomend DEPS tarvo_hdn EXTRA tests/products/ProductDbTestSupport.cpp)
 
 # ---- exchange: outside services and the head-office exchange, one folder per
 # service; the program's own exchange file of a calculation. Uses the model.
@@ -260,6 +260,11 @@ if(TARVO_BUILD_TESTS)
   foreach(_test test_databases test_shell)
     add_dependencies(${_test} tarvo_test_werkplek)
   endforeach()
+  # A workstation working through the HDN in folder, which the incoming
+  # messages' tests stop at named points.
+  add_executable(tarvo_test_hdn_inkomend tests/hdn/exchange/inkomend/HDNInkomendProgramma.cpp)
+  target_link_libraries(tarvo_test_hdn_inkomend PRIVATE tarvo_hdn)
+  add_dependencies(test_hdn tarvo_test_hdn_inkomend)
 endif()
 
 add_executable(tarvo shell/main.cpp)
@@ -321,6 +326,9 @@ if(TARVO_BUILD_BENCH)
   # The forced-sale values per lender of a new build over 300 arrangements.
   tarvo_benchmark(BenchNieuwbouwExecutiewaarden SOURCES bench/pages/BenchNieuwbouwExecutiewaarden.cpp
                   DEPS tarvo_pages_financing tarvo_lenderrules)
+  # The HDN in folder: 200 messages for 40 dossiers against opening, changing
+  # and saving them as often.
+  tarvo_benchmark(BenchHDNInkomend SOURCES bench/hdn/BenchHDNInkomend.cpp DEPS tarvo_bench_support tarvo_hdn)
   # The browse window and archiving need the shell itself.
   tarvo_benchmark(BenchBrowse SOURCES bench/shell/BenchBrowse.cpp DEPS tarvo_bench_support tarvo_shell)
   tarvo_benchmark(BenchArchive SOURCES bench/shell/BenchArchive.cpp DEPS tarvo_bench_support tarvo_shell)

@@ -210,8 +210,11 @@ using HDNactieFieldT = SevenBitEnumerationFieldT<HDNactieEnumerationT, "HDNactie
 
 // The statuses the HDN exchange names by number.
 namespace HDNStatusWaarden {
+inline constexpr int kInitieleStatus = 0;
 inline constexpr int kOfferteAanvraagKlaargezet = 1;
 inline constexpr int kOfferteAanvraagVerstuurd = 2;
+inline constexpr int kAanvraagFout = 11;
+inline constexpr int kOfferteOntvangen = 12;
 inline constexpr int kMisluktHDNValidate = 14;
 inline constexpr int kLevenAanvraagKlaargezet = 82;
 inline constexpr int kRisicoAanvraagKlaargezet = 83;
@@ -221,6 +224,9 @@ inline constexpr int kExtranetMislukt = 85;
 inline constexpr int kEersteSoftwareMelding = 87;
 inline constexpr int kBerichtNietVerzonden = 87;
 inline constexpr int kLaatsteSoftwareMelding = 93;
+inline constexpr int kDocumentberichtOntvangen = 97;
+inline constexpr int kDocumentAanvraagOntvangen = 100;
+inline constexpr int kDocumentAanvraagAfgerond = 101;
 } // namespace HDNStatusWaarden
 
 // The action state every status change of the exchange sets ("Nieuwe actie").

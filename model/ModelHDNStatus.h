@@ -100,6 +100,9 @@ public:
     DataStringFieldT &DocumentOmschr = addStringField("DocumentOmschr");
     DataStringFieldT &Hypotheekgever = addStringField("Hypotheekgever");
     DataStringFieldT &RedenAanlevering = addStringField("RedenAanlevering");
+    // The SHA-256 of the received message that caused the event (hex): a
+    // message found again in the in folder is then only filed.
+    DataStringFieldT &BerichtHash = addStringField("BerichtHash");
 };
 
 // The events in the order they happened: new ones are appended.

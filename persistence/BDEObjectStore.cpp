@@ -431,12 +431,17 @@ BDEObjectStoreT::findStorageIdentifierForClass(const QString &aClassName, const 
 
 QString BDEObjectStoreT::findHypotheekIdByVolgnummer(const QString &aVolgnummer)
 {
-    return firstText(openQuery(
+    // The number comes from a received message: bound, never written into
+    // the statement (and so never from the cache).
+    ++fStatementCount;
+    const SQLRowSetPtr rows = fSession->select(
         QStringLiteral("SELECT h.hypotheekid, sv.OorspHDNAanvraagVolgNr FROM Hypotheek AS h, Scenarios AS s, "
-                       "ScenariosVervolg AS sv WHERE (OorspHDNAanvraagVolgNr=")
-        + fDialect->stringLiteral(aVolgnummer)
-        + QStringLiteral(" AND s.ScenariosVervolgID=sv.FieldRef AND s.ObjectID=sv.ObjectRef AND h.ScnosID=s.FieldRef "
-                         "AND h.ObjectID=s.ObjectRef)")));
+                       "ScenariosVervolg AS sv WHERE (OorspHDNAanvraagVolgNr=? AND s.ScenariosVervolgID=sv.FieldRef "
+                       "AND s.ObjectID=sv.ObjectRef AND h.ScnosID=s.FieldRef AND h.ObjectID=s.ObjectRef)"),
+        {aVolgnummer});
+    if (!rows || rows->rows.empty() || rows->rows.front().value(0).isNull())
+        return {};
+    return rows->rows.front().value(0).toString();
 }
 
 QString BDEObjectStoreT::getHKId(const QString &aHypotheekId)

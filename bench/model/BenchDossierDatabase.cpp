@@ -13,11 +13,11 @@
 // A save without a change must send no statement; a case that finds
 // otherwise fails and the program exits with 1.
 
+#include "bench/support/BenchDossiers.h"
 #include "bench/support/BenchEnvironment.h"
 #include "bench/support/BenchRatios.h"
 #include "bench/support/BenchYardsticks.h"
 #include "model/databases/HypotheekDatabase.h"
-#include "tests/model/databases/TestHypotheekMapping.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -35,26 +35,6 @@ constexpr int kLeningdelen = 5;
 
 BenchEnvironmentT *gEnvironment = nullptr;
 bool gChecksFailed = false;
-
-// Every list of the tree gets one item two levels deep (products, loan
-// parts, incomes, ...); then the calculations and snapshots are added.
-void bouwDossier(NewDossierDataT &aDossier)
-{
-    hypotheek_test::VullerT().vul(aDossier, 2);
-    auto &alg = aDossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
-    alg.BurgerlijkeStaat.setValue(0);
-    for (int k = alg.KinderenGegevens.getCount(); k < 3; ++k)
-        hypotheek_test::VullerT().vul(alg.KinderenGegevens.addNew(), 1);
-    while (aDossier.Scenarios.getCount() < kBerekeningen)
-        hypotheek_test::VullerT().vul(aDossier.Scenarios.addNew(), 2);
-    for (int b = 0; b < aDossier.Scenarios.getCount(); ++b) {
-        auto &delen = aDossier.Scenarios.getHypotheekBerekening(b).HypotheekConstructie.getHypConstructie().LeningDelen;
-        while (delen.getCount() < kLeningdelen)
-            hypotheek_test::VullerT().vul(delen.addNew(), 1);
-    }
-    while (aDossier.HistoryHK.getCount() < 2)
-        hypotheek_test::VullerT().vul(aDossier.HistoryHK.addNew(), 2);
-}
 
 int telObjecten(BDEObjectTreeStorageT &aStorage) { return aStorage.objectStorageCount(); }
 
@@ -78,7 +58,8 @@ std::unique_ptr<BDEObjectTreeStorageT> nieuwDossier(HypotheekDatabaseT &aDatabas
 {
     auto storage = aDatabase.newDossier();
     auto &dossier = static_cast<NewDossierDataT &>(*storage->getObject());
-    bouwDossier(dossier);
+    bouwBenchDossier(dossier,
+                     {.kinderen = 3, .berekeningen = kBerekeningen, .leningdelen = kLeningdelen, .snapshots = 2});
     dossier.HypotheekId.setValue(NewDossierDataT::newHypotheekId());
     dossier.LockedBy.setNull();
     return storage;

@@ -17,8 +17,9 @@ public:
     // The messages of calculations sent to servicers over FTP.
     virtual void checkStatusses() = 0;
     // The HDN client's incoming folder; true when the client signalled an
-    // error of its own software.
-    virtual bool processIndir() = 0;
+    // error of its own software. What the adviser must read about it (files
+    // set aside, settings missing) is appended to aMeldingen.
+    virtual bool processIndir(QStringList &aMeldingen) = 0;
     virtual void processFTPindir() = 0;
     // The client's send log updates the calculations' HDN status; gives what
     // could not be done, for the window's message panel (empty: all went well).

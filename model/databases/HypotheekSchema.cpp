@@ -234,6 +234,7 @@ const std::vector<HypotheekSchemaKolomT> &HypotheekSchemaT::toegevoegdeKolommen(
         {"HDNStatusHistory", "DocumentOmschr", C::Text},
         {"HDNStatusHistory", "Hypotheekgever", C::Text},
         {"HDNStatusHistory", "RedenAanlevering", C::Text},
+        {"HDNStatusHistory", "BerichtHash", C::Text},
         {"HDNDAstatus", "DocumentVolgNr", C::Integer},
         {"HDNDAstatus", "StatusStamp", C::Date},
         {"HDNDAstatus", "Status", C::Integer},

@@ -153,12 +153,14 @@ void BrowseJobsT::communicationPass(bool aFromCommand)
         processEvents();
     }
     hdn.checkStatusses();
-    panel(5, hdn.processIndir() ? vendorAdvice() : QString());
+    QStringList meldingen;
+    panel(5, hdn.processIndir(meldingen) ? vendorAdvice() : QString());
     hdn.processFTPindir();
-    panel(4, QString());
-    // What the send log could not do stays in the panel until the next pass.
+    // What the in folder and the send log could not do stays in the panel
+    // until the next pass.
     if (aFromCommand)
-        panel(4, hdn.processVerzendLog().join(QLatin1Char(' ')));
+        meldingen << hdn.processVerzendLog();
+    panel(4, meldingen.join(QLatin1Char(' ')));
 }
 
 void BrowseJobsT::armRefreshOnce()

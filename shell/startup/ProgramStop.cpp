@@ -1,5 +1,6 @@
 #include "shell/startup/ProgramStop.h"
 
+#include "hdn/exchange/documents/KestrDbController.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
 #include "model/databases/SchadeDatabase.h"
@@ -20,6 +21,7 @@ QStringList StopProgram(StartupServicesT &aServices)
     TopLevelControllerManagerT::getInstance().clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The gateways before the shared connections they may still use.
+    TKestrDbController::releaseInstance();
     HypotheekDatabaseT::releaseInstance();
     SchadeDatabaseT::releaseInstance();
     KantoorDatabaseT::releaseInstance();

@@ -24,12 +24,24 @@ HDNCommunicatieDienstenT HDNCommunicatieDienstenT::programma()
     diensten.gebruiker = [] {
         return EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam();
     };
+    diensten.berichten = HDNBerichtDienstenT::programma();
     return diensten;
 }
 
 HDNCommunicatieProgrammaT::HDNCommunicatieProgrammaT(HDNCommunicatieDienstenT aDiensten)
     : fDiensten(std::move(aDiensten))
 {
+}
+
+bool HDNCommunicatieProgrammaT::processIndir(QStringList &aMeldingen)
+{
+    if (!fProcessor)
+        fProcessor = std::make_unique<HDNBerichtProcessorT>(
+            QString(), QString(), [this](const QString &aTekst) { fMeldingen << aTekst; }, fDiensten.berichten);
+    fMeldingen.clear();
+    const bool xx = fProcessor->ProcessIndir();
+    aMeldingen << fMeldingen;
+    return xx;
 }
 
 QStringList HDNCommunicatieProgrammaT::processVerzendLog()

@@ -1,15 +1,17 @@
 #pragma once
 
-// The HDN exchange as the program's browse window drives it: the send log of
-// the HDN communication software and the watchdog on its client log. The
-// HDN in folder and the servicers' FTP folders are not read here yet: their
-// passes do nothing.
+// The HDN exchange as the program's browse window drives it: the HDN in
+// folder, the send log of the HDN communication software and the watchdog
+// on its client log. The servicers' FTP folders are not read here yet:
+// their passes do nothing.
 
 #include "hdn/exchange/HDNCommunicatie.h"
+#include "hdn/exchange/incoming/HDNBerichtProcessor.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class HypotheekDatabaseT;
 
@@ -22,6 +24,8 @@ struct HDNCommunicatieDienstenT
     std::function<QString()> helpdeskTelefoon;
     // The logged-in user.
     std::function<QString()> gebruiker;
+    // What the in folder's processor uses.
+    HDNBerichtDienstenT berichten;
 
     // The program's: its dossier database, its office, its settings.
     static HDNCommunicatieDienstenT programma();
@@ -34,13 +38,17 @@ public:
         HDNCommunicatieDienstenT aDiensten = HDNCommunicatieDienstenT::programma());
 
     void checkStatusses() override {}
-    bool processIndir() override { return false; }
+    bool processIndir(QStringList &aMeldingen) override;
     void processFTPindir() override {}
     QStringList processVerzendLog() override;
     TDateTime clientRunStart(const QString &aLogFolder) override;
 
 private:
     HDNCommunicatieDienstenT fDiensten;
+    // Made on the first pass, for the current office; it keeps the
+    // settings it accepted.
+    std::unique_ptr<HDNBerichtProcessorT> fProcessor;
+    QStringList fMeldingen;
 };
 
 // The program's one instance, for the browse window.

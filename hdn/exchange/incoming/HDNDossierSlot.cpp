@@ -4,7 +4,8 @@
 
 SlotUitkomstT BewerkOnderSlot(HypotheekDatabaseT &aDatabase, const QString &aHypotheekId,
                               const QString &aGebruiker,
-                              const std::function<bool(NewDossierDataT &)> &aWijziging)
+                              const std::function<bool(NewDossierDataT &)> &aWijziging,
+                              const std::function<void(BDEObjectTreeStorageT &)> &aVoorOpslaan)
 {
     const SlotPogingT poging = aDatabase.neemSlot(aHypotheekId, aGebruiker);
     if (!poging.bestaat)
@@ -24,6 +25,8 @@ SlotUitkomstT BewerkOnderSlot(HypotheekDatabaseT &aDatabase, const QString &aHyp
         return SlotUitkomstT::Onbekend;
     if (!aWijziging(*dossier))
         return SlotUitkomstT::Ongewijzigd;
+    if (aVoorOpslaan)
+        aVoorOpslaan(*storage);
     storage->save();
     return SlotUitkomstT::Bewerkt;
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class BDEObjectTreeStorageT;
 class HypotheekDatabaseT;
 class NewDossierDataT;
 
@@ -19,8 +20,10 @@ enum class SlotUitkomstT
     InGebruik,   // held by another opening
 };
 
-// aWijziging changes the dossier and says whether it did. A failing
+// aWijziging changes the dossier and says whether it did; aVoorOpslaan, when
+// given, sees the changed storage right before it is saved. A failing
 // statement or save is raised (after the lock is released).
 SlotUitkomstT BewerkOnderSlot(HypotheekDatabaseT &aDatabase, const QString &aHypotheekId,
                               const QString &aGebruiker,
-                              const std::function<bool(NewDossierDataT &)> &aWijziging);
+                              const std::function<bool(NewDossierDataT &)> &aWijziging,
+                              const std::function<void(BDEObjectTreeStorageT &)> &aVoorOpslaan = {});

@@ -41,11 +41,12 @@ class FakeHDNT : public HDNCommunicatieT
 {
 public:
     void checkStatusses() override { log << QStringLiteral("ftp-status"); }
-    bool processIndir() override
+    bool processIndir(QStringList &aMeldingen) override
     {
         log << QStringLiteral("hdn-indir");
         if (duringIndir)
             duringIndir();
+        aMeldingen << indirMeldingen;
         return softwareError;
     }
     void processFTPindir() override { log << QStringLiteral("ftp-indir"); }
@@ -65,6 +66,7 @@ public:
     bool softwareError = false;
     TDateTime runStart = 0;
     QStringList verzendLogMeldingen;
+    QStringList indirMeldingen;
     std::function<void()> duringIndir;
 };
 
@@ -220,6 +222,23 @@ TEST_F(BrowseJobsTest, WhatTheSendLogCouldNotDoStaysInTheMessagePanel)
     // A pass without trouble clears it; a poll tick does not read the send log.
     hdn.verzendLogMeldingen.clear();
     jobs->startHDNCommunication();
+    EXPECT_EQ(panels[4], QString());
+}
+
+TEST_F(BrowseJobsTest, WhatTheInFolderReportsLeadsTheMessagePanelOnTheCommandAndOnATick)
+{
+    touch(BrowseJobTeksten::kPollPc);
+    make();
+    hdn.indirMeldingen = {QStringLiteral("Het HDN-bericht x.xml is apart gezet: het element Header/AanvraagVolgNr "
+                                         "ontbreekt.")};
+    hdn.verzendLogMeldingen = {QStringLiteral("HDN-status van aanvraag X niet bijgewerkt.")};
+    jobs->startHDNCommunication();
+    EXPECT_EQ(panels[4], hdn.indirMeldingen.front() + QLatin1Char(' ') + hdn.verzendLogMeldingen.front());
+    // A tick reads no send log, but shows what the in folder reported.
+    fireJobTimer(jobs->pollTimer());
+    EXPECT_EQ(panels[4], hdn.indirMeldingen.front());
+    hdn.indirMeldingen.clear();
+    fireJobTimer(jobs->pollTimer());
     EXPECT_EQ(panels[4], QString());
 }
 

@@ -347,7 +347,7 @@ class DossierBrowseHdnT : public HDNCommunicatieT
 {
 public:
     void checkStatusses() override {}
-    bool processIndir() override
+    bool processIndir(QStringList &) override
     {
         ++passes;
         return false;

@@ -4,19 +4,13 @@
 // verstuurd" in the list's status column, and warns when the client's run
 // has been going for 25 minutes.
 
-#include "core/base/Clock.h"
-#include "core/base/Dates.h"
-#include "core/platform/EnvironmentInstellingen.h"
 #include "hdn/exchange/incoming/HDNVerzendStatusController.h"
-#include "model/ModelKantoor.h"
 #include "model/databases/HypotheekDatabase.h"
-#include "model/databases/KantoorDatabase.h"
 #include "shell/browse/BrowseJobs.h"
 #include "shell/browse/BrowseTableModel.h"
 #include "shell/browse/DossierBrowseController.h"
 #include "shell/startup/DefaultStartupServices.h"
-#include "shell/startup/TopLevelControllerManager.h"
-#include "ui/controls/TarvoShowMessage.h"
+#include "tests/shell/startup/HDNProgrammaTestSupport.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,7 +18,6 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -37,46 +30,21 @@ const QString kKantoor = QStringLiteral("HDN7");
 // 15 June 2026, 14:00.
 const QDateTime kNu(QDate(2026, 6, 15), QTime(14, 0, 0));
 
-class ProgramHDNVerzendLog : public ::testing::Test
+class ProgramHDNVerzendLog : public HDNProgrammaTest
 {
 protected:
+    ProgramHDNVerzendLog() : HDNProgrammaTest(kKantoor, kNu) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(fDir.isValid());
-        KantoorDatabaseT::releaseInstance();
-        auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
-        instellingen.setGebruikersnaam(QStringLiteral("Jan"));
-        // An office of its own: the dossiers other tests count are not touched.
-        instellingen.setKantoornaam(kKantoor);
-        fIntroNietMeerTonen = instellingen.getIntoNietMeerTonen();
-        instellingen.setIntoNietMeerTonen(true);
         product("HDNSoftwareLeverancierTelefoon", QStringLiteral("030-1234567"));
         product("HDNHelpdeskTelefoon", QStringLiteral("088-4362000"));
-        KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance();
-        ASSERT_NE(kantoren, nullptr);
-        KantoorDataT *kantoor = kantoren->getKantoorData();
-        ASSERT_NE(kantoor, nullptr);
-        fVorigeMap = kantoor->HDNLiteMap.getValue();
-        fVorigNummer = kantoor->HDNnummer.getValue();
-        kantoor->HDNLiteMap.setValue(hdnMap());
-        kantoor->HDNnummer.setValue(QStringLiteral("123456"));
-        kantoren->saveKantoor();
+        HDNProgrammaTest::SetUp();
     }
     void TearDown() override
     {
-        TopLevelControllerManagerT::getInstance().clear();
-        QCoreApplication::processEvents();
-        HypotheekDatabaseT::releaseInstance();
-        // The office record is the installation's one: it gets its folder back.
-        if (KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance())
-            if (KantoorDataT *kantoor = kantoren->getKantoorData()) {
-                kantoor->HDNLiteMap.setValue(fVorigeMap);
-                kantoor->HDNnummer.setValue(fVorigNummer);
-                kantoren->saveKantoor();
-            }
-        KantoorDatabaseT::releaseInstance();
+        HDNProgrammaTest::TearDown();
         auto &instellingen = EnvironmentInstellingenObjectT::getInstance();
-        instellingen.setIntoNietMeerTonen(fIntroNietMeerTonen);
         for (const char *naam : {"HDNSoftwareLeverancierTelefoon", "HDNHelpdeskTelefoon"})
             instellingen.getRegistry(true, true).deleteValue(QString::fromLatin1(naam));
         instellingen.closeRegistries();
@@ -89,28 +57,9 @@ protected:
             instellingen.getRegistry(true, true).writeString(QString::fromLatin1(aNaam), aWaarde));
         instellingen.closeRegistries();
     }
-    QString hdnMap() const { return fDir.filePath(QStringLiteral("hdn")); }
 
     // A dossier of the office in HDN status 1 (its application placed).
-    QString klaargezet()
-    {
-        auto storage = HypotheekDatabaseT::getInstance().newDossier();
-        auto &d = static_cast<NewDossierDataT &>(*storage->getObject());
-        d.initialiseNew(false, kKantoor);
-        d.BrowseOnlyNaamClient.setValue(QStringLiteral("Verzendlog"));
-        d.BrowseOnlyOmschrijving.setValue(QStringLiteral("Aankoop via HDN"));
-        d.Status.getStatus().statusHDN.getStatusHDN().HDNStatus.setValue(1);
-        d.HDNStatus.setValue(1);
-        storage->save();
-        return d.HypotheekId.getValue();
-    }
-
-    QTemporaryDir fDir;
-    bool fIntroNietMeerTonen = false;
-    QString fVorigeMap;
-    QString fVorigNummer;
-    ScopedClockOverrideT fKlok{DateTimeFromQDateTime(kNu)};
-    ScriptedDialogServiceT dialogs;
+    QString klaargezet() { return hdnDossier(QStringLiteral("Verzendlog"), 1); }
 };
 
 TEST_F(ProgramHDNVerzendLog, TheCommandMovesASentApplicationOnAndTheWatchdogWarns)
