@@ -278,9 +278,9 @@ HDNVerwerkingT leesDocumentAanvraag(const QDomElement &aWortel)
 
 } // namespace
 
-const QList<HDNBerichtSoortT> &HDNBerichtSoorten()
+const QList<HDNInkomendSoortT> &HDNBerichtSoorten()
 {
-    static const QList<HDNBerichtSoortT> soorten = {
+    static const QList<HDNInkomendSoortT> soorten = {
         {{QStringLiteral("StatusMelding"), QStringLiteral("Statusmelding")},
          QStringLiteral("Verwerken van de status berichten"),
          {QStringLiteral("Header/AanvraagVolgNr"), QStringLiteral("Status/ResponsOpBerichtSoort")},
@@ -324,11 +324,11 @@ const QList<HDNBerichtSoortT> &HDNBerichtSoorten()
     return soorten;
 }
 
-const HDNBerichtSoortT *HDNBerichtSoort(const QString &aWortel)
+const HDNInkomendSoortT *HDNBerichtSoort(const QString &aWortel)
 {
-    const QList<HDNBerichtSoortT> &soorten = HDNBerichtSoorten();
+    const QList<HDNInkomendSoortT> &soorten = HDNBerichtSoorten();
     const auto gevonden = std::find_if(soorten.begin(), soorten.end(),
-                                       [&](const HDNBerichtSoortT &s) { return s.wortels.contains(aWortel); });
+                                       [&](const HDNInkomendSoortT &s) { return s.wortels.contains(aWortel); });
     return gevonden == soorten.end() ? nullptr : &*gevonden;
 }
 

@@ -68,7 +68,7 @@ struct HDNVerwerkingT
     std::function<HDNStatusHistoryItemDataT &(NewDossierDataT &, const HDNContextT &)> pasToe;
 };
 
-struct HDNBerichtSoortT
+struct HDNInkomendSoortT
 {
     QStringList wortels;
     QString caption;
@@ -85,9 +85,9 @@ struct HDNBerichtSoortT
 };
 
 // Every kind, in the order of the table.
-const QList<HDNBerichtSoortT> &HDNBerichtSoorten();
+const QList<HDNInkomendSoortT> &HDNBerichtSoorten();
 // The kind of a root element (compared exactly); none for any other root.
-const HDNBerichtSoortT *HDNBerichtSoort(const QString &aWortel);
+const HDNInkomendSoortT *HDNBerichtSoort(const QString &aWortel);
 
 // The HDN status of a message-specific status code of an application kind
 // ("AX", "LX" or "TX"): the first code of the kind's list with which the
@@ -97,5 +97,5 @@ int StatusForSpecificatie(const QString &aCode, const QString &aSoort);
 // The file type of a "PrintDoc" by its "BestandType" ("PRN Printfile",
 // "PDF PDF-file", "TIFF TIFF-file", any case); -1 for a type not saved.
 int HDNBijlageType(const QString &aBestandType);
-// The elements at a path as HDNBerichtSoortT.verplicht reads it.
+// The elements at a path as HDNInkomendSoortT.verplicht reads it.
 QList<QDomElement> HDNElementen(const QDomElement &aWortel, const QString &aPad);

@@ -26,7 +26,7 @@ struct HDNBerichtT
     // recognised by it.
     QString hash;
     QDomDocument document;
-    const HDNBerichtSoortT *soort = nullptr;
+    const HDNInkomendSoortT *soort = nullptr;
     HDNVerwerkingT verwerking;
 };
 
