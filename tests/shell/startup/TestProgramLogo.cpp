@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QTemporaryDir>
 
 using namespace dossier_wizard_test;
 
@@ -35,8 +36,13 @@ protected:
 
     void SetUp() override
     {
-        // The test program shares one installation: whatever logo another
-        // test left goes, so this one starts as a fresh installation.
+        // The layout folder of an installation of its own: the installation
+        // beside the test programs is shared by the test processes running
+        // at the same time, which must not meet this test's broken logo.
+        ASSERT_TRUE(fInstallatie.isValid());
+        ASSERT_TRUE(QDir(fInstallatie.path()).mkpath(QStringLiteral("data/database")));
+        const QString dataMap = fInstallatie.filePath(QStringLiteral("data/database"));
+        EnvironmentInstellingenObjectT::setDataMapProvider([dataMap] { return dataMap; });
         ruimOp();
         EnvironmentInstellingenObjectT::getInstance().setStartMetDossier(true);
         startMetDossier(QStringLiteral("Aankoop Smit"), QStringLiteral("Smit"), [](NewDossierDataT &) {});
@@ -44,8 +50,10 @@ protected:
     void TearDown() override
     {
         ProgramWizardTest::TearDown();
-        ruimOp();
+        EnvironmentInstellingenObjectT::setDataMapProvider({});
     }
+
+    QTemporaryDir fInstallatie;
 
     static QString layout() { return EnvironmentInstellingenObjectT::getInstance().getLayoutSpecialFolder(); }
     static QString pad(const QString &aNaam) { return QDir(layout()).filePath(aNaam); }
