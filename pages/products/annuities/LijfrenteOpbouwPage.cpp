@@ -205,7 +205,7 @@ const QString LijfrentesOpbouwPageControllerT::kEindeVoorAankoop =
     QStringLiteral("De einddatum moet na de aankoopdatum liggen.");
 
 LijfrentesOpbouwPageControllerT::LijfrentesOpbouwPageControllerT(LijfrenteOpbouwDienstenT aDiensten)
-    : PlanePageControllerT(kTitel, QString()), fDiensten(std::move(aDiensten))
+    : LijfrenteFasePaginaT(kTitel, QString()), fDiensten(std::move(aDiensten))
 {
     if (!fDiensten.aanvraagAdres)
         fDiensten.aanvraagAdres = &lrvAanvraagAdres;
@@ -229,32 +229,10 @@ std::unique_ptr<WizardPageViewT> LijfrentesOpbouwPageControllerT::CreateView()
     return std::make_unique<WizardPageViewT>(std::move(plane));
 }
 
-int LijfrentesOpbouwPageControllerT::methode() const
-{
-    auto &p = const_cast<LijfrentesOpbouwPageControllerT *>(this)->Plane();
-    return p.cmbxRekenmethodeOpbouw->IsEmpty() ? -1 : p.cmbxRekenmethodeOpbouw->GetValue();
-}
-
-int LijfrentesOpbouwPageControllerT::eigenaar() const
-{
-    auto &p = const_cast<LijfrentesOpbouwPageControllerT *>(this)->Plane();
-    return p.cmbxVerzekerden->IsEmpty() ? leClient : p.cmbxVerzekerden->GetValue();
-}
-
 bool LijfrentesOpbouwPageControllerT::heeftMethode(std::initializer_list<int> someMethoden) const
 {
     const int m = methode();
     return std::find(someMethoden.begin(), someMethoden.end(), m) != someMethoden.end();
-}
-
-void LijfrentesOpbouwPageControllerT::BindLijfrente(const LijfrenteKindDataT &aData)
-{
-    SetData(aData.huidigeSituatie, aData.berekening, aData.lijfrente);
-}
-
-void LijfrentesOpbouwPageControllerT::BewaarLijfrente(const LijfrenteKindDataT &)
-{
-    Leave();
 }
 
 void LijfrentesOpbouwPageControllerT::SetData(HuidigeSituatieFieldT *aHuidigeSituatie,
@@ -285,7 +263,7 @@ void LijfrentesOpbouwPageControllerT::transfer(bool aLaden)
     if (!l)
         return;
     LijfrenteverzekeringenViewPlaneT &p = Plane();
-    const std::pair<SimpleDataControlAdapterT *, DataSimpleFieldT *> velden[] = {
+    const LijfrenteVeldKoppelingT velden[] = {
         {p.cmbxVerzekerden, &l->OpbouwVerzekerden},
         {p.clndrAankoopdatum, &l->OpbouwAankoopDatum},
         {p.edtAankoopKoopsom, &l->OpbouwAankoopBedrag},
@@ -304,20 +282,12 @@ void LijfrentesOpbouwPageControllerT::transfer(bool aLaden)
         {p.cmbxMaatschappij, &l->OpbouwMaatschappij},
         {p.edtProductnaam, &l->OpbouwProductNaam},
     };
-    const auto richting = aLaden ? TransferDirectionT::FieldToControl : TransferDirectionT::ControlToField;
-    for (const auto &[adapter, veld] : velden)
-        TransferAdapterValue(*adapter, *veld, richting);
+    transferVelden(velden, aLaden);
     if (aLaden)
         return;
     l->isOpbouw.setValue(true);
     if (l->isBancair.getValue())
         l->OpbouwPremieBox3.setValue(false);
-}
-
-void LijfrentesOpbouwPageControllerT::Leave()
-{
-    if (fFase.Module() || fFase.VrijeInvoer())
-        transfer(false);
 }
 
 void LijfrentesOpbouwPageControllerT::Activate()
@@ -328,17 +298,8 @@ void LijfrentesOpbouwPageControllerT::Activate()
     const bool bancair = l && l->isBancair.getValue();
     const bool vrij = fFase.VrijeInvoer();
     p.TitleCaption->SetCaption(bancair ? kTitelBancair : kTitel);
-    p.DescriptionCaption->SetCaption(l ? l->OpbouwProductNaam.getValue() : QString());
+    toonProduct(l ? &l->OpbouwMaatschappij : nullptr, l ? &l->OpbouwProductNaam : nullptr);
     p.btnBerekenOpbouw->SetVisible(!vrij);
-    for (SimpleDataControlAdapterT *veld : {static_cast<SimpleDataControlAdapterT *>(p.cmbxMaatschappij),
-                                            static_cast<SimpleDataControlAdapterT *>(p.edtProductnaam)})
-        veld->SetEnabled(vrij);
-    if (vrij) {
-        LijfrenteFaseT::VulMaatschappijen(*p.cmbxMaatschappij);
-    } else if (l) {
-        p.cmbxMaatschappij->SetText(l->OpbouwMaatschappij.getValue());
-        p.edtProductnaam->SetText(l->OpbouwProductNaam.getValue());
-    }
 
     // An empty owner is the client; an empty method and term the product's
     // first.
@@ -361,10 +322,7 @@ void LijfrentesOpbouwPageControllerT::Activate()
              p.cmbxVerzekerden, p.cmbxRekenmethodeOpbouw, p.clndrAankoopdatum, p.clndrEinddatum, p.edtAankoopKoopsom,
              p.cmbxPremieTermijn, p.edtEindkapitaal})
         veld->Highlight();
-    if (vrij) {
-        p.cmbxMaatschappij->Highlight();
-        p.edtProductnaam->Highlight();
-    }
+    markeerProduct();
     toonVoorbeelden(false);
     const bool onderlinge = fFase.Code() == QLatin1String("OLLYF");
     for (WWWlinkControlAdapterT *link : {p.lblOGConnect, p.lblXtraInfoLink}) {
