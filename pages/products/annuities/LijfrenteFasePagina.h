@@ -4,15 +4,18 @@
 // phase they show (LijfrenteFaseT), binding and storing through the annuity
 // process, reading the owner and calculation method, moving the page's
 // controls to and from the annuity, and showing the phase's insurer and
-// product name.
+// product name. LijfrenteAdapterMakerT builds both planes' adapters.
 //
 // The plane P names the controls both pages have in FaseVelden().
 
 #include "model/ModelLijfrente.h"
 #include "pages/products/annuities/LijfrenteFase.h"
+#include "pages/support/PageFormBuilder.h"
 #include "pages/support/PlanePageController.h"
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/ControlAdapters.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/view/ViewFramework.h"
 
 #include <span>
 #include <utility>
@@ -24,6 +27,40 @@ struct LijfrenteFaseVeldenT
     LijfrenteRekenmethodeControlAdapterT *methode;
     StringControlAdapterT *maatschappij;
     StringControlAdapterT *productnaam;
+};
+
+// Makes a phase plane's adapters from its form's controls by name, each with
+// the caption label of its row.
+class LijfrenteAdapterMakerT
+{
+public:
+    LijfrenteAdapterMakerT(ViewPlaneT &aPlane, const PageFormControlsT &aControls)
+        : fPlane(aPlane), fControls(aControls)
+    {
+    }
+
+    QWidget *veld(const char *aNaam) const { return fControls.find(QLatin1String(aNaam)); }
+    QLabel *label(const char *aNaam) const { return fControls.label(QLatin1String(aNaam)); }
+    template <class A> A *keuze(const char *aNaam) const
+    {
+        return fPlane.AddControl(
+            EnumerationControlAdapterDecoratorT::make<A>(veld(aNaam), label(aNaam), nullptr));
+    }
+    FloatControlAdapterT *bedrag(const char *aNaam) const
+    {
+        return fPlane.AddFloat(veld(aNaam), label(aNaam));
+    }
+    // A percentage: shown with its decimals.
+    FloatControlAdapterT *procent(const char *aNaam) const
+    {
+        FloatControlAdapterT *a = bedrag(aNaam);
+        a->SetShowDecimals(true);
+        return a;
+    }
+
+private:
+    ViewPlaneT &fPlane;
+    const PageFormControlsT &fControls;
 };
 
 // A control and the annuity's field it shows.

@@ -149,46 +149,36 @@ LijfrenteverzekeringenViewPlaneT::LijfrenteverzekeringenViewPlaneT(const QString
 {
     fForm = static_cast<TfrmLijfrente *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
-    const auto veld = [&c](const char *aNaam) { return c.find(QLatin1String(aNaam)); };
-    const auto label = [&c](const char *aNaam) { return c.label(QLatin1String(aNaam)); };
-    const auto keuze = [&]<class A>(const char *aNaam) {
-        return AddControl(EnumerationControlAdapterDecoratorT::make<A>(veld(aNaam), label(aNaam), nullptr));
-    };
-    const auto bedrag = [&](const char *aNaam) { return AddFloat(veld(aNaam), label(aNaam)); };
-    const auto procent = [&](const char *aNaam) {
-        FloatControlAdapterT *a = AddFloat(veld(aNaam), label(aNaam));
-        a->SetShowDecimals(true);
-        return a;
-    };
+    const LijfrenteAdapterMakerT maak(*this, c);
     const auto link = [&](const char *aNaam, const QString &anAdres) {
         return AddControl(std::make_unique<WWWlinkControlAdapterT>(c.get<QLabel>(QLatin1String(aNaam)),
                                                                    CaptionControlAdapterT::make(nullptr, nullptr),
                                                                    anAdres, anOpener));
     };
 
-    cmbxMaatschappij = AddString(veld("cmbxMaatschappij"), label("cmbxMaatschappij"));
-    edtProductnaam = AddString(veld("edtProductnaam"), label("edtProductnaam"));
-    cmbxVerzekerden = keuze.operator()<EigenaarControlAdapterT>("cmbxVerzekerden");
-    lblToonLeeftijd = AddCaption(veld("lblToonLeeftijd"));
-    cmbxRekenmethodeOpbouw = keuze.operator()<LijfrenteRekenmethodeControlAdapterT>("cmbxRekenmethodeOpbouw");
-    clndrAankoopdatum = AddDate(veld("clndrAankoopdatum"), label("clndrAankoopdatum"));
-    clndrEinddatum = AddDate(veld("clndrEinddatum"), label("clndrEinddatum"));
-    edtAankoopKoopsom = bedrag("edtAankoopKoopsom");
-    cmbxHerkomstKoopsom = keuze.operator()<HerkomstKoopsomControlAdapterT>("cmbxHerkomstKoopsom");
-    edtAankoopPremie = bedrag("edtAankoopPremie");
-    cmbxPremieTermijn = keuze.operator()<OpbouwTermijnControlAdapterT>("cmbxPremieTermijn");
-    edtRendement = procent("edtRendement");
-    cmbxFiscaleRegeling = keuze.operator()<FiscaleRegelingControlAdapterT>("cmbxFiscaleRegeling");
-    chckbxBox3 = AddBoolean(veld("chckbxBox3"), label("chckbxBox3"));
-    cmbxDekkingbijOverlijden = keuze.operator()<LijfrenteOverlijdenDekkingControlAdapterT>("cmbxDekkingbijOverlijden");
-    edtKapitaalBijOverlijden = bedrag("edtKapitaalBijOverlijden");
-    edtPercentageBijOverlijden = procent("edtPercentageBijOverlijden");
-    edtEindkapitaal = bedrag("edtEindkapitaal");
+    cmbxMaatschappij = AddString(maak.veld("cmbxMaatschappij"), maak.label("cmbxMaatschappij"));
+    edtProductnaam = AddString(maak.veld("edtProductnaam"), maak.label("edtProductnaam"));
+    cmbxVerzekerden = maak.keuze<EigenaarControlAdapterT>("cmbxVerzekerden");
+    lblToonLeeftijd = AddCaption(maak.veld("lblToonLeeftijd"));
+    cmbxRekenmethodeOpbouw = maak.keuze<LijfrenteRekenmethodeControlAdapterT>("cmbxRekenmethodeOpbouw");
+    clndrAankoopdatum = AddDate(maak.veld("clndrAankoopdatum"), maak.label("clndrAankoopdatum"));
+    clndrEinddatum = AddDate(maak.veld("clndrEinddatum"), maak.label("clndrEinddatum"));
+    edtAankoopKoopsom = maak.bedrag("edtAankoopKoopsom");
+    cmbxHerkomstKoopsom = maak.keuze<HerkomstKoopsomControlAdapterT>("cmbxHerkomstKoopsom");
+    edtAankoopPremie = maak.bedrag("edtAankoopPremie");
+    cmbxPremieTermijn = maak.keuze<OpbouwTermijnControlAdapterT>("cmbxPremieTermijn");
+    edtRendement = maak.procent("edtRendement");
+    cmbxFiscaleRegeling = maak.keuze<FiscaleRegelingControlAdapterT>("cmbxFiscaleRegeling");
+    chckbxBox3 = AddBoolean(maak.veld("chckbxBox3"), maak.label("chckbxBox3"));
+    cmbxDekkingbijOverlijden = maak.keuze<LijfrenteOverlijdenDekkingControlAdapterT>("cmbxDekkingbijOverlijden");
+    edtKapitaalBijOverlijden = maak.bedrag("edtKapitaalBijOverlijden");
+    edtPercentageBijOverlijden = maak.procent("edtPercentageBijOverlijden");
+    edtEindkapitaal = maak.bedrag("edtEindkapitaal");
     btnBerekenOpbouw = AddAction(fForm->btnBerekenOpbouw);
     btnBerekenIndicatieEindkapitaal = AddAction(fForm->btnBerekenIndicatieEindkapitaal);
     btnBerekenIndicatieUitkering = AddAction(fForm->btnBerekenIndicatieUitkering);
     grpVoorbeeld = AddContainer(c.group(QStringLiteral("grpVoorbeeld")));
-    lblVoorbeeldKapTitel = AddCaption(veld("lblVoorbeeldKapTitel"));
+    lblVoorbeeldKapTitel = AddCaption(maak.veld("lblVoorbeeldKapTitel"));
     for (int i = 0; i < 3; ++i)
         lblVoorbeeldKap[size_t(i)] = AddCaption(c.find(QStringLiteral("lblVoorbeeldKap%1").arg(i + 1)));
     lblOGConnect = link("lblOGConnect", anAanvraagAdres);

@@ -135,33 +135,25 @@ LijfrenteuitkeringenViewPlaneT::LijfrenteuitkeringenViewPlaneT()
 {
     fForm = static_cast<TfrmLijfrenteuitkeringen *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
-    const auto veld = [&c](const char *aNaam) { return c.find(QLatin1String(aNaam)); };
-    const auto label = [&c](const char *aNaam) { return c.label(QLatin1String(aNaam)); };
-    const auto keuze = [&]<class A>(const char *aNaam) {
-        return AddControl(EnumerationControlAdapterDecoratorT::make<A>(veld(aNaam), label(aNaam), nullptr));
-    };
-    const auto bedrag = [&](const char *aNaam) { return AddFloat(veld(aNaam), label(aNaam)); };
-    const auto procent = [&](const char *aNaam) {
-        FloatControlAdapterT *a = AddFloat(veld(aNaam), label(aNaam));
-        a->SetShowDecimals(true);
-        return a;
-    };
-    cmbxUitkeringMaatschappij = AddString(veld("cmbxUitkeringMaatschappij"), label("cmbxUitkeringMaatschappij"));
-    edtUitkeringProductnaam = AddString(veld("edtUitkeringProductnaam"), label("edtUitkeringProductnaam"));
-    cmbxVerzekerdenUitkering = keuze.operator()<EigenaarControlAdapterT>("cmbxVerzekerdenUitkering");
-    lblToonLeeftijd = AddCaption(veld("lblToonLeeftijd"));
-    cmbxRekenmethodeUitkering = keuze.operator()<LijfrenteRekenmethodeControlAdapterT>("cmbxRekenmethodeUitkering");
-    cmbxSoortLijfrente = keuze.operator()<SoortLijfrenteControlAdapterT>("cmbxSoortLijfrente");
-    cmbxHerkomstKoopsomUitkering = keuze.operator()<HerkomstKoopsomControlAdapterT>("cmbxHerkomstKoopsomUitkering");
-    cmbxUitkeringFiscaleRegeling = keuze.operator()<FiscaleRegelingControlAdapterT>("cmbxUitkeringFiscaleRegeling");
-    cmbxUitkeringsTermijn = keuze.operator()<UitkeringsTermijnControlAdapterT>("cmbxUitkeringsTermijn");
-    clndrIngangsdatumUitkering = AddDate(veld("clndrIngangsdatumUitkering"), label("clndrIngangsdatumUitkering"));
-    clndrEinddatumUitkering = AddDate(veld("clndrEinddatumUitkering"), label("clndrEinddatumUitkering"));
-    edtStijgingUitkering = procent("edtStijgingUitkering");
-    edtOvergangClient = procent("edtOvergangClient");
-    edtOvergangPartner = procent("edtOvergangPartner");
-    edtKoopsom = bedrag("edtKoopsom");
-    edtUitkeringsbedrag = bedrag("edtUitkeringsbedrag");
+    const LijfrenteAdapterMakerT maak(*this, c);
+    cmbxUitkeringMaatschappij =
+        AddString(maak.veld("cmbxUitkeringMaatschappij"), maak.label("cmbxUitkeringMaatschappij"));
+    edtUitkeringProductnaam = AddString(maak.veld("edtUitkeringProductnaam"), maak.label("edtUitkeringProductnaam"));
+    cmbxVerzekerdenUitkering = maak.keuze<EigenaarControlAdapterT>("cmbxVerzekerdenUitkering");
+    lblToonLeeftijd = AddCaption(maak.veld("lblToonLeeftijd"));
+    cmbxRekenmethodeUitkering = maak.keuze<LijfrenteRekenmethodeControlAdapterT>("cmbxRekenmethodeUitkering");
+    cmbxSoortLijfrente = maak.keuze<SoortLijfrenteControlAdapterT>("cmbxSoortLijfrente");
+    cmbxHerkomstKoopsomUitkering = maak.keuze<HerkomstKoopsomControlAdapterT>("cmbxHerkomstKoopsomUitkering");
+    cmbxUitkeringFiscaleRegeling = maak.keuze<FiscaleRegelingControlAdapterT>("cmbxUitkeringFiscaleRegeling");
+    cmbxUitkeringsTermijn = maak.keuze<UitkeringsTermijnControlAdapterT>("cmbxUitkeringsTermijn");
+    clndrIngangsdatumUitkering =
+        AddDate(maak.veld("clndrIngangsdatumUitkering"), maak.label("clndrIngangsdatumUitkering"));
+    clndrEinddatumUitkering = AddDate(maak.veld("clndrEinddatumUitkering"), maak.label("clndrEinddatumUitkering"));
+    edtStijgingUitkering = maak.procent("edtStijgingUitkering");
+    edtOvergangClient = maak.procent("edtOvergangClient");
+    edtOvergangPartner = maak.procent("edtOvergangPartner");
+    edtKoopsom = maak.bedrag("edtKoopsom");
+    edtUitkeringsbedrag = maak.bedrag("edtUitkeringsbedrag");
     btnBerekenUitkering = AddAction(fForm->btnBerekenUitkering);
     btnBerekenSchattingUitkering = AddAction(fForm->btnBerekenSchattingUitkering);
     btnSoortLijfrenteInfo = AddAction(fForm->btnSoortLijfrenteInfo);
