@@ -313,10 +313,10 @@ if(TARVO_BUILD_BENCH)
   tarvo_benchmark(BenchGeldverstrekkerRegels
                   SOURCES bench/analysis/BenchGeldverstrekkerRegels.cpp
                           tests/analysis/lenderrules/RegelDocumentSchrijver.cpp
-                  DEPS tarvo_lenderrules)
+                  DEPS tarvo_bench_support tarvo_lenderrules)
   # The maximum mortgage over every arrangement, with the program's lender rules.
   tarvo_benchmark(BenchMaximaleHypotheek SOURCES bench/analysis/BenchMaximaleHypotheek.cpp
-                  DEPS tarvo_maximum_dossier tarvo_lenderrules)
+                  DEPS tarvo_bench_support tarvo_maximum_dossier tarvo_lenderrules)
   # The orientation report: charts, tables and the Word document.
   tarvo_benchmark(BenchOrientatieRapport SOURCES bench/pages/BenchOrientatieRapport.cpp
                   DEPS tarvo_pages_orientation)

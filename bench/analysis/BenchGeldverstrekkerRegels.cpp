@@ -15,11 +15,11 @@
 #include "analysis/lenderrules/HypotheekValidatie.h"
 #include "analysis/lenderrules/HypotheekValidatieDB.h"
 #include "analysis/lenderrules/ValidatieCache.h"
+#include "bench/support/BenchStart.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "tests/analysis/lenderrules/RegelDocumentSchrijver.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -190,16 +190,10 @@ BENCHMARK(GetValidatieEngine)->Unit(benchmark::kNanosecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchStartT<> start(argc, argv);
+    if (!start.isReady())
         return 1;
-
-    QTemporaryDir map;
-    if (!map.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
-        return 1;
-    }
+    const QTemporaryDir &map = start.folder();
     const QString pad = map.filePath(QStringLiteral("productdb.db"));
     try {
         ProductDbInstallerT::build(pad, ProductDbInstallerT::shippedSql() + QStringLiteral("\n") + bouwSql());

@@ -20,6 +20,7 @@
 #include "analysis/lenderrules/ValidatieCache.h"
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "analysis/maximum/MaximaleHypotheekCalculation.h"
+#include "bench/support/BenchStart.h"
 #include "calculation/maximum/BlackboxMaximaal.h"
 #include "calculation/maximum/KapitaalrenteBron.h"
 #include "calculation/maximum/MaximaalProductDb.h"
@@ -34,7 +35,6 @@
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -235,16 +235,10 @@ BENCHMARK(PassNaWijziging)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchStartT<> start(argc, argv);
+    if (!start.isReady())
         return 1;
-
-    QTemporaryDir map;
-    if (!map.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
-        return 1;
-    }
+    const QTemporaryDir &map = start.folder();
     std::unique_ptr<ProductDb> databases[2];
     try {
         const QString verscheept = map.filePath(QStringLiteral("verscheept.db"));

@@ -31,6 +31,7 @@
 #include "analysis/scenarios/ScenarioCache.h"
 #include "analysis/scenarios/ScenariosGenerator.h"
 #include "bench/support/BenchRatios.h"
+#include "bench/support/BenchStart.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "calculation/engine/Instellingen.h"
 #include "calculation/maximum/BlackboxMaximaal.h"
@@ -46,7 +47,6 @@
 
 #include "core/base/Clock.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -239,16 +239,10 @@ void registreer(BenchRatioReporterT &aReporter)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchStartT<> start(argc, argv);
+    if (!start.isReady())
         return 1;
-
-    QTemporaryDir map;
-    if (!map.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
-        return 1;
-    }
+    const QTemporaryDir &map = start.folder();
     std::unique_ptr<ProductDb> productDb;
     try {
         const QString pad = map.filePath(QStringLiteral("verscheept.db"));

@@ -15,12 +15,12 @@
 #include "bench/support/BenchDossiers.h"
 #include "bench/support/BenchEnvironment.h"
 #include "bench/support/BenchRatios.h"
+#include "bench/support/BenchStart.h"
 #include "core/base/Dates.h"
 #include "hdn/exchange/documents/KestrDbController.h"
 #include "hdn/exchange/incoming/HDNBerichtProcessor.h"
 #include "model/databases/HypotheekDatabase.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -202,16 +202,10 @@ void benchOpenWijzigBewaar(benchmark::State &aState)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchStartT<BenchEnvironmentT> start(argc, argv);
+    if (!start.isReady())
         return 1;
-    BenchEnvironmentT environment;
-    if (!environment.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
-        return 1;
-    }
-    gEnvironment = &environment;
+    gEnvironment = &start.folder();
     BenchRatioReporterT reporter;
     benchmark::RegisterBenchmark("SQLite/HDNInkomend/200Berichten", benchInkomend)
         ->UseRealTime()

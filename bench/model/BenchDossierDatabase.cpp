@@ -16,10 +16,10 @@
 #include "bench/support/BenchDossiers.h"
 #include "bench/support/BenchEnvironment.h"
 #include "bench/support/BenchRatios.h"
+#include "bench/support/BenchStart.h"
 #include "bench/support/BenchYardsticks.h"
 #include "model/databases/HypotheekDatabase.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -248,16 +248,10 @@ void registerCases(EngineT anEngine, BenchRatioReporterT &aReporter)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchStartT<BenchEnvironmentT> start(argc, argv);
+    if (!start.isReady())
         return 1;
-    BenchEnvironmentT environment;
-    if (!environment.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
-        return 1;
-    }
-    gEnvironment = &environment;
+    gEnvironment = &start.folder();
     BenchRatioReporterT reporter;
     registerCases(EngineT::SQLite, reporter);
     if (!BenchEnvironmentT::postgresConnectionText().isEmpty())

@@ -12,6 +12,7 @@
 
 #include "bench/support/BenchEnvironment.h"
 #include "bench/support/BenchRatios.h"
+#include "bench/support/BenchStart.h"
 #include "bench/support/BenchYardsticks.h"
 #include "core/model/ModelObject.h"
 #include "persistence/BDEObjectStorage.h"
@@ -19,7 +20,6 @@
 #include "persistence/BDEObjectStoreConfiguration.h"
 #include "persistence/BDEOperations.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -388,17 +388,10 @@ void registerCases(EngineT anEngine, BenchRatioReporterT &aReporter)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchStartT<BenchEnvironmentT> start(argc, argv);
+    if (!start.isReady())
         return 1;
-
-    BenchEnvironmentT environment;
-    if (!environment.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
-        return 1;
-    }
-    gEnvironment = &environment;
+    gEnvironment = &start.folder();
     BenchDatabasesT databases;
     gDatabases = &databases;
     BenchRatioReporterT reporter;

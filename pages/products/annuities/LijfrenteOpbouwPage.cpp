@@ -149,46 +149,36 @@ LijfrenteverzekeringenViewPlaneT::LijfrenteverzekeringenViewPlaneT(const QString
 {
     fForm = static_cast<TfrmLijfrente *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
-    const auto veld = [&c](const char *aNaam) { return c.find(QLatin1String(aNaam)); };
-    const auto label = [&c](const char *aNaam) { return c.label(QLatin1String(aNaam)); };
-    const auto keuze = [&]<class A>(const char *aNaam) {
-        return AddControl(EnumerationControlAdapterDecoratorT::make<A>(veld(aNaam), label(aNaam), nullptr));
-    };
-    const auto bedrag = [&](const char *aNaam) { return AddFloat(veld(aNaam), label(aNaam)); };
-    const auto procent = [&](const char *aNaam) {
-        FloatControlAdapterT *a = AddFloat(veld(aNaam), label(aNaam));
-        a->SetShowDecimals(true);
-        return a;
-    };
+    const LijfrenteAdapterMakerT maak(*this, c);
     const auto link = [&](const char *aNaam, const QString &anAdres) {
         return AddControl(std::make_unique<WWWlinkControlAdapterT>(c.get<QLabel>(QLatin1String(aNaam)),
                                                                    CaptionControlAdapterT::make(nullptr, nullptr),
                                                                    anAdres, anOpener));
     };
 
-    cmbxMaatschappij = AddString(veld("cmbxMaatschappij"), label("cmbxMaatschappij"));
-    edtProductnaam = AddString(veld("edtProductnaam"), label("edtProductnaam"));
-    cmbxVerzekerden = keuze.operator()<EigenaarControlAdapterT>("cmbxVerzekerden");
-    lblToonLeeftijd = AddCaption(veld("lblToonLeeftijd"));
-    cmbxRekenmethodeOpbouw = keuze.operator()<LijfrenteRekenmethodeControlAdapterT>("cmbxRekenmethodeOpbouw");
-    clndrAankoopdatum = AddDate(veld("clndrAankoopdatum"), label("clndrAankoopdatum"));
-    clndrEinddatum = AddDate(veld("clndrEinddatum"), label("clndrEinddatum"));
-    edtAankoopKoopsom = bedrag("edtAankoopKoopsom");
-    cmbxHerkomstKoopsom = keuze.operator()<HerkomstKoopsomControlAdapterT>("cmbxHerkomstKoopsom");
-    edtAankoopPremie = bedrag("edtAankoopPremie");
-    cmbxPremieTermijn = keuze.operator()<OpbouwTermijnControlAdapterT>("cmbxPremieTermijn");
-    edtRendement = procent("edtRendement");
-    cmbxFiscaleRegeling = keuze.operator()<FiscaleRegelingControlAdapterT>("cmbxFiscaleRegeling");
-    chckbxBox3 = AddBoolean(veld("chckbxBox3"), label("chckbxBox3"));
-    cmbxDekkingbijOverlijden = keuze.operator()<LijfrenteOverlijdenDekkingControlAdapterT>("cmbxDekkingbijOverlijden");
-    edtKapitaalBijOverlijden = bedrag("edtKapitaalBijOverlijden");
-    edtPercentageBijOverlijden = procent("edtPercentageBijOverlijden");
-    edtEindkapitaal = bedrag("edtEindkapitaal");
+    cmbxMaatschappij = AddString(maak.veld("cmbxMaatschappij"), maak.label("cmbxMaatschappij"));
+    edtProductnaam = AddString(maak.veld("edtProductnaam"), maak.label("edtProductnaam"));
+    cmbxVerzekerden = maak.keuze<EigenaarControlAdapterT>("cmbxVerzekerden");
+    lblToonLeeftijd = AddCaption(maak.veld("lblToonLeeftijd"));
+    cmbxRekenmethodeOpbouw = maak.keuze<LijfrenteRekenmethodeControlAdapterT>("cmbxRekenmethodeOpbouw");
+    clndrAankoopdatum = AddDate(maak.veld("clndrAankoopdatum"), maak.label("clndrAankoopdatum"));
+    clndrEinddatum = AddDate(maak.veld("clndrEinddatum"), maak.label("clndrEinddatum"));
+    edtAankoopKoopsom = maak.bedrag("edtAankoopKoopsom");
+    cmbxHerkomstKoopsom = maak.keuze<HerkomstKoopsomControlAdapterT>("cmbxHerkomstKoopsom");
+    edtAankoopPremie = maak.bedrag("edtAankoopPremie");
+    cmbxPremieTermijn = maak.keuze<OpbouwTermijnControlAdapterT>("cmbxPremieTermijn");
+    edtRendement = maak.procent("edtRendement");
+    cmbxFiscaleRegeling = maak.keuze<FiscaleRegelingControlAdapterT>("cmbxFiscaleRegeling");
+    chckbxBox3 = AddBoolean(maak.veld("chckbxBox3"), maak.label("chckbxBox3"));
+    cmbxDekkingbijOverlijden = maak.keuze<LijfrenteOverlijdenDekkingControlAdapterT>("cmbxDekkingbijOverlijden");
+    edtKapitaalBijOverlijden = maak.bedrag("edtKapitaalBijOverlijden");
+    edtPercentageBijOverlijden = maak.procent("edtPercentageBijOverlijden");
+    edtEindkapitaal = maak.bedrag("edtEindkapitaal");
     btnBerekenOpbouw = AddAction(fForm->btnBerekenOpbouw);
     btnBerekenIndicatieEindkapitaal = AddAction(fForm->btnBerekenIndicatieEindkapitaal);
     btnBerekenIndicatieUitkering = AddAction(fForm->btnBerekenIndicatieUitkering);
     grpVoorbeeld = AddContainer(c.group(QStringLiteral("grpVoorbeeld")));
-    lblVoorbeeldKapTitel = AddCaption(veld("lblVoorbeeldKapTitel"));
+    lblVoorbeeldKapTitel = AddCaption(maak.veld("lblVoorbeeldKapTitel"));
     for (int i = 0; i < 3; ++i)
         lblVoorbeeldKap[size_t(i)] = AddCaption(c.find(QStringLiteral("lblVoorbeeldKap%1").arg(i + 1)));
     lblOGConnect = link("lblOGConnect", anAanvraagAdres);
@@ -205,7 +195,7 @@ const QString LijfrentesOpbouwPageControllerT::kEindeVoorAankoop =
     QStringLiteral("De einddatum moet na de aankoopdatum liggen.");
 
 LijfrentesOpbouwPageControllerT::LijfrentesOpbouwPageControllerT(LijfrenteOpbouwDienstenT aDiensten)
-    : PlanePageControllerT(kTitel, QString()), fDiensten(std::move(aDiensten))
+    : LijfrenteFasePaginaT(kTitel, QString()), fDiensten(std::move(aDiensten))
 {
     if (!fDiensten.aanvraagAdres)
         fDiensten.aanvraagAdres = &lrvAanvraagAdres;
@@ -229,32 +219,10 @@ std::unique_ptr<WizardPageViewT> LijfrentesOpbouwPageControllerT::CreateView()
     return std::make_unique<WizardPageViewT>(std::move(plane));
 }
 
-int LijfrentesOpbouwPageControllerT::methode() const
-{
-    auto &p = const_cast<LijfrentesOpbouwPageControllerT *>(this)->Plane();
-    return p.cmbxRekenmethodeOpbouw->IsEmpty() ? -1 : p.cmbxRekenmethodeOpbouw->GetValue();
-}
-
-int LijfrentesOpbouwPageControllerT::eigenaar() const
-{
-    auto &p = const_cast<LijfrentesOpbouwPageControllerT *>(this)->Plane();
-    return p.cmbxVerzekerden->IsEmpty() ? leClient : p.cmbxVerzekerden->GetValue();
-}
-
 bool LijfrentesOpbouwPageControllerT::heeftMethode(std::initializer_list<int> someMethoden) const
 {
     const int m = methode();
     return std::find(someMethoden.begin(), someMethoden.end(), m) != someMethoden.end();
-}
-
-void LijfrentesOpbouwPageControllerT::BindLijfrente(const LijfrenteKindDataT &aData)
-{
-    SetData(aData.huidigeSituatie, aData.berekening, aData.lijfrente);
-}
-
-void LijfrentesOpbouwPageControllerT::BewaarLijfrente(const LijfrenteKindDataT &)
-{
-    Leave();
 }
 
 void LijfrentesOpbouwPageControllerT::SetData(HuidigeSituatieFieldT *aHuidigeSituatie,
@@ -285,7 +253,7 @@ void LijfrentesOpbouwPageControllerT::transfer(bool aLaden)
     if (!l)
         return;
     LijfrenteverzekeringenViewPlaneT &p = Plane();
-    const std::pair<SimpleDataControlAdapterT *, DataSimpleFieldT *> velden[] = {
+    const LijfrenteVeldKoppelingT velden[] = {
         {p.cmbxVerzekerden, &l->OpbouwVerzekerden},
         {p.clndrAankoopdatum, &l->OpbouwAankoopDatum},
         {p.edtAankoopKoopsom, &l->OpbouwAankoopBedrag},
@@ -304,20 +272,12 @@ void LijfrentesOpbouwPageControllerT::transfer(bool aLaden)
         {p.cmbxMaatschappij, &l->OpbouwMaatschappij},
         {p.edtProductnaam, &l->OpbouwProductNaam},
     };
-    const auto richting = aLaden ? TransferDirectionT::FieldToControl : TransferDirectionT::ControlToField;
-    for (const auto &[adapter, veld] : velden)
-        TransferAdapterValue(*adapter, *veld, richting);
+    transferVelden(velden, aLaden);
     if (aLaden)
         return;
     l->isOpbouw.setValue(true);
     if (l->isBancair.getValue())
         l->OpbouwPremieBox3.setValue(false);
-}
-
-void LijfrentesOpbouwPageControllerT::Leave()
-{
-    if (fFase.Module() || fFase.VrijeInvoer())
-        transfer(false);
 }
 
 void LijfrentesOpbouwPageControllerT::Activate()
@@ -328,17 +288,8 @@ void LijfrentesOpbouwPageControllerT::Activate()
     const bool bancair = l && l->isBancair.getValue();
     const bool vrij = fFase.VrijeInvoer();
     p.TitleCaption->SetCaption(bancair ? kTitelBancair : kTitel);
-    p.DescriptionCaption->SetCaption(l ? l->OpbouwProductNaam.getValue() : QString());
+    toonProduct(l ? &l->OpbouwMaatschappij : nullptr, l ? &l->OpbouwProductNaam : nullptr);
     p.btnBerekenOpbouw->SetVisible(!vrij);
-    for (SimpleDataControlAdapterT *veld : {static_cast<SimpleDataControlAdapterT *>(p.cmbxMaatschappij),
-                                            static_cast<SimpleDataControlAdapterT *>(p.edtProductnaam)})
-        veld->SetEnabled(vrij);
-    if (vrij) {
-        LijfrenteFaseT::VulMaatschappijen(*p.cmbxMaatschappij);
-    } else if (l) {
-        p.cmbxMaatschappij->SetText(l->OpbouwMaatschappij.getValue());
-        p.edtProductnaam->SetText(l->OpbouwProductNaam.getValue());
-    }
 
     // An empty owner is the client; an empty method and term the product's
     // first.
@@ -361,10 +312,7 @@ void LijfrentesOpbouwPageControllerT::Activate()
              p.cmbxVerzekerden, p.cmbxRekenmethodeOpbouw, p.clndrAankoopdatum, p.clndrEinddatum, p.edtAankoopKoopsom,
              p.cmbxPremieTermijn, p.edtEindkapitaal})
         veld->Highlight();
-    if (vrij) {
-        p.cmbxMaatschappij->Highlight();
-        p.edtProductnaam->Highlight();
-    }
+    markeerProduct();
     toonVoorbeelden(false);
     const bool onderlinge = fFase.Code() == QLatin1String("OLLYF");
     for (WWWlinkControlAdapterT *link : {p.lblOGConnect, p.lblXtraInfoLink}) {

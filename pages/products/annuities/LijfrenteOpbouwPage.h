@@ -15,10 +15,9 @@
 // LijfrenteOpbouwRegels.cpp, where the page's change rules are too; the
 // calculations are in LijfrenteOpbouwBerekening.cpp.
 
-#include "pages/products/annuities/LijfrenteFase.h"
+#include "pages/products/annuities/LijfrenteFasePagina.h"
 #include "pages/provisions/BestaandeLijfrentePage.h"
 #include "pages/support/PageFormBuilder.h"
-#include "pages/support/PlanePageController.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/controls/BaseForm.h"
 
@@ -53,6 +52,10 @@ public:
     LijfrenteverzekeringenViewPlaneT(const QString &anAanvraagAdres, const QString &aBrochureAdres, OpenerT anOpener);
     TfrmLijfrente &Form() const { return *fForm; }
     JaarruimtePaneelT &Paneel() const { return *fForm->pnlJaarruimte; }
+    LijfrenteFaseVeldenT FaseVelden() const
+    {
+        return {cmbxVerzekerden, cmbxRekenmethodeOpbouw, cmbxMaatschappij, edtProductnaam};
+    }
 
     StringControlAdapterT *cmbxMaatschappij;
     StringControlAdapterT *edtProductnaam;
@@ -95,8 +98,7 @@ struct LijfrenteOpbouwDienstenT
     WWWlinkControlAdapterT::OpenerT openAdres;
 };
 
-class LijfrentesOpbouwPageControllerT : public PlanePageControllerT<LijfrenteverzekeringenViewPlaneT>,
-                                        public LijfrenteKindT
+class LijfrentesOpbouwPageControllerT : public LijfrenteFasePaginaT<LijfrenteverzekeringenViewPlaneT>
 {
 public:
     explicit LijfrentesOpbouwPageControllerT(LijfrenteOpbouwDienstenT aDiensten = {});
@@ -106,12 +108,7 @@ public:
     // restricts the choices to what the product offers and loads the
     // controls from the annuity.
     void SetData(HuidigeSituatieFieldT *aHuidigeSituatie, HypotheekBerekeningItemDataT *aBerekening,
-                 LijfrenteDataT *aLijfrente);
-    // When the page is left: the controls go to the annuity.
-    void Leave();
-
-    void BindLijfrente(const LijfrenteKindDataT &aData) override;
-    void BewaarLijfrente(const LijfrenteKindDataT &aData) override;
+                 LijfrenteDataT *aLijfrente) override;
 
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
@@ -127,8 +124,6 @@ public:
     // "Uitkeringindicatie": the payout estimate of the end capital.
     virtual void UitkeringIndicatie();
 
-    const LijfrenteFaseT &Fase() const { return fFase; }
-
     static const QString kTitel;
     static const QString kTitelBancair;
     static const QString kAankoopInVerleden;
@@ -138,12 +133,9 @@ protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
 
 private:
-    int methode() const;
-    int eigenaar() const;
     bool heeftMethode(std::initializer_list<int> someMethoden) const;
 
-    // Loading and storing.
-    void transfer(bool aLaden);
+    void transfer(bool aLaden) override;
 
     // The change rules (LijfrenteOpbouwRegels.cpp).
     void beperkKeuzes();
@@ -159,8 +151,6 @@ private:
     void zetModuleInvoer(VerzekeringBlackboxT &aModule) const;
 
     LijfrenteOpbouwDienstenT fDiensten;
-    LijfrenteFaseT fFase;
-    bool fLaden = false;
 };
 
 // The program's build-up page for the annuity process.

@@ -135,33 +135,25 @@ LijfrenteuitkeringenViewPlaneT::LijfrenteuitkeringenViewPlaneT()
 {
     fForm = static_cast<TfrmLijfrenteuitkeringen *>(ViewPlaneT::Form());
     const PageFormControlsT &c = fForm->Controls();
-    const auto veld = [&c](const char *aNaam) { return c.find(QLatin1String(aNaam)); };
-    const auto label = [&c](const char *aNaam) { return c.label(QLatin1String(aNaam)); };
-    const auto keuze = [&]<class A>(const char *aNaam) {
-        return AddControl(EnumerationControlAdapterDecoratorT::make<A>(veld(aNaam), label(aNaam), nullptr));
-    };
-    const auto bedrag = [&](const char *aNaam) { return AddFloat(veld(aNaam), label(aNaam)); };
-    const auto procent = [&](const char *aNaam) {
-        FloatControlAdapterT *a = AddFloat(veld(aNaam), label(aNaam));
-        a->SetShowDecimals(true);
-        return a;
-    };
-    cmbxUitkeringMaatschappij = AddString(veld("cmbxUitkeringMaatschappij"), label("cmbxUitkeringMaatschappij"));
-    edtUitkeringProductnaam = AddString(veld("edtUitkeringProductnaam"), label("edtUitkeringProductnaam"));
-    cmbxVerzekerdenUitkering = keuze.operator()<EigenaarControlAdapterT>("cmbxVerzekerdenUitkering");
-    lblToonLeeftijd = AddCaption(veld("lblToonLeeftijd"));
-    cmbxRekenmethodeUitkering = keuze.operator()<LijfrenteRekenmethodeControlAdapterT>("cmbxRekenmethodeUitkering");
-    cmbxSoortLijfrente = keuze.operator()<SoortLijfrenteControlAdapterT>("cmbxSoortLijfrente");
-    cmbxHerkomstKoopsomUitkering = keuze.operator()<HerkomstKoopsomControlAdapterT>("cmbxHerkomstKoopsomUitkering");
-    cmbxUitkeringFiscaleRegeling = keuze.operator()<FiscaleRegelingControlAdapterT>("cmbxUitkeringFiscaleRegeling");
-    cmbxUitkeringsTermijn = keuze.operator()<UitkeringsTermijnControlAdapterT>("cmbxUitkeringsTermijn");
-    clndrIngangsdatumUitkering = AddDate(veld("clndrIngangsdatumUitkering"), label("clndrIngangsdatumUitkering"));
-    clndrEinddatumUitkering = AddDate(veld("clndrEinddatumUitkering"), label("clndrEinddatumUitkering"));
-    edtStijgingUitkering = procent("edtStijgingUitkering");
-    edtOvergangClient = procent("edtOvergangClient");
-    edtOvergangPartner = procent("edtOvergangPartner");
-    edtKoopsom = bedrag("edtKoopsom");
-    edtUitkeringsbedrag = bedrag("edtUitkeringsbedrag");
+    const LijfrenteAdapterMakerT maak(*this, c);
+    cmbxUitkeringMaatschappij =
+        AddString(maak.veld("cmbxUitkeringMaatschappij"), maak.label("cmbxUitkeringMaatschappij"));
+    edtUitkeringProductnaam = AddString(maak.veld("edtUitkeringProductnaam"), maak.label("edtUitkeringProductnaam"));
+    cmbxVerzekerdenUitkering = maak.keuze<EigenaarControlAdapterT>("cmbxVerzekerdenUitkering");
+    lblToonLeeftijd = AddCaption(maak.veld("lblToonLeeftijd"));
+    cmbxRekenmethodeUitkering = maak.keuze<LijfrenteRekenmethodeControlAdapterT>("cmbxRekenmethodeUitkering");
+    cmbxSoortLijfrente = maak.keuze<SoortLijfrenteControlAdapterT>("cmbxSoortLijfrente");
+    cmbxHerkomstKoopsomUitkering = maak.keuze<HerkomstKoopsomControlAdapterT>("cmbxHerkomstKoopsomUitkering");
+    cmbxUitkeringFiscaleRegeling = maak.keuze<FiscaleRegelingControlAdapterT>("cmbxUitkeringFiscaleRegeling");
+    cmbxUitkeringsTermijn = maak.keuze<UitkeringsTermijnControlAdapterT>("cmbxUitkeringsTermijn");
+    clndrIngangsdatumUitkering =
+        AddDate(maak.veld("clndrIngangsdatumUitkering"), maak.label("clndrIngangsdatumUitkering"));
+    clndrEinddatumUitkering = AddDate(maak.veld("clndrEinddatumUitkering"), maak.label("clndrEinddatumUitkering"));
+    edtStijgingUitkering = maak.procent("edtStijgingUitkering");
+    edtOvergangClient = maak.procent("edtOvergangClient");
+    edtOvergangPartner = maak.procent("edtOvergangPartner");
+    edtKoopsom = maak.bedrag("edtKoopsom");
+    edtUitkeringsbedrag = maak.bedrag("edtUitkeringsbedrag");
     btnBerekenUitkering = AddAction(fForm->btnBerekenUitkering);
     btnBerekenSchattingUitkering = AddAction(fForm->btnBerekenSchattingUitkering);
     btnSoortLijfrenteInfo = AddAction(fForm->btnSoortLijfrenteInfo);
@@ -180,7 +172,7 @@ const QString LijfrentesUitkeringPageControllerT::kIngangTeVer =
     QStringLiteral("Ingangsdatum mag maximaal 6 maanden in de toekomst liggen!");
 
 LijfrentesUitkeringPageControllerT::LijfrentesUitkeringPageControllerT(LijfrenteUitkeringDienstenT aDiensten)
-    : PlanePageControllerT(QStringLiteral("Lijfrente"), QString()), fDiensten(std::move(aDiensten))
+    : LijfrenteFasePaginaT(QStringLiteral("Lijfrente"), QString()), fDiensten(std::move(aDiensten))
 {
     if (!fDiensten.schatting)
         fDiensten.schatting = &lruProgrammaSchatting;
@@ -197,18 +189,6 @@ std::unique_ptr<WizardPageViewT> LijfrentesUitkeringPageControllerT::CreateView(
     return std::make_unique<WizardPageViewT>(std::move(plane));
 }
 
-int LijfrentesUitkeringPageControllerT::methode() const
-{
-    auto &p = const_cast<LijfrentesUitkeringPageControllerT *>(this)->Plane();
-    return p.cmbxRekenmethodeUitkering->IsEmpty() ? -1 : p.cmbxRekenmethodeUitkering->GetValue();
-}
-
-int LijfrentesUitkeringPageControllerT::eigenaar() const
-{
-    auto &p = const_cast<LijfrentesUitkeringPageControllerT *>(this)->Plane();
-    return p.cmbxVerzekerdenUitkering->IsEmpty() ? leClient : p.cmbxVerzekerdenUitkering->GetValue();
-}
-
 bool LijfrentesUitkeringPageControllerT::bancair() const
 {
     return fFase.Lijfrente() && fFase.Lijfrente()->isBancair.getValue();
@@ -220,16 +200,6 @@ std::optional<TDateTime> LijfrentesUitkeringPageControllerT::ingang() const
     if (p.clndrIngangsdatumUitkering->IsEmpty())
         return std::nullopt;
     return p.clndrIngangsdatumUitkering->GetValue();
-}
-
-void LijfrentesUitkeringPageControllerT::BindLijfrente(const LijfrenteKindDataT &aData)
-{
-    SetData(aData.huidigeSituatie, aData.berekening, aData.lijfrente);
-}
-
-void LijfrentesUitkeringPageControllerT::BewaarLijfrente(const LijfrenteKindDataT &)
-{
-    Leave();
 }
 
 void LijfrentesUitkeringPageControllerT::SetData(HuidigeSituatieFieldT *aHuidigeSituatie,
@@ -270,7 +240,7 @@ void LijfrentesUitkeringPageControllerT::transfer(bool aLaden)
     if (!l)
         return;
     LijfrenteuitkeringenViewPlaneT &p = Plane();
-    const std::pair<SimpleDataControlAdapterT *, DataSimpleFieldT *> velden[] = {
+    const LijfrenteVeldKoppelingT velden[] = {
         {p.cmbxVerzekerdenUitkering, &l->UitkeringVerzekerden},
         {p.cmbxSoortLijfrente, &l->UitkeringSoortLijfrente},
         {p.cmbxHerkomstKoopsomUitkering, &l->UitkeringHerkomstKoopsom},
@@ -287,17 +257,9 @@ void LijfrentesUitkeringPageControllerT::transfer(bool aLaden)
         {p.cmbxUitkeringMaatschappij, &l->UitkeringMaatschappij},
         {p.edtUitkeringProductnaam, &l->UitkeringProductNaam},
     };
-    const auto richting = aLaden ? TransferDirectionT::FieldToControl : TransferDirectionT::ControlToField;
-    for (const auto &[adapter, veld] : velden)
-        TransferAdapterValue(*adapter, *veld, richting);
+    transferVelden(velden, aLaden);
     if (!aLaden)
         l->isUitkering.setValue(true);
-}
-
-void LijfrentesUitkeringPageControllerT::Leave()
-{
-    if (fFase.Module() || fFase.VrijeInvoer())
-        transfer(false);
 }
 
 void LijfrentesUitkeringPageControllerT::Activate()
@@ -306,17 +268,9 @@ void LijfrentesUitkeringPageControllerT::Activate()
     LijfrenteuitkeringenViewPlaneT &p = Plane();
     const LijfrenteDataT *l = fFase.Lijfrente();
     const bool vrij = fFase.VrijeInvoer();
-    p.DescriptionCaption->SetCaption(l ? l->UitkeringProductNaam.getValue() : QString());
+    toonProduct(l ? &l->UitkeringMaatschappij : nullptr, l ? &l->UitkeringProductNaam : nullptr);
     p.btnBerekenUitkering->SetVisible(!vrij);
     p.btnBerekenSchattingUitkering->SetVisible(vrij);
-    p.cmbxUitkeringMaatschappij->SetEnabled(vrij);
-    p.edtUitkeringProductnaam->SetEnabled(vrij);
-    if (vrij) {
-        LijfrenteFaseT::VulMaatschappijen(*p.cmbxUitkeringMaatschappij);
-    } else if (l) {
-        p.cmbxUitkeringMaatschappij->SetText(l->UitkeringMaatschappij.getValue());
-        p.edtUitkeringProductnaam->SetText(l->UitkeringProductNaam.getValue());
-    }
 
     const bool bank = bancair();
     p.cmbxUitkeringFiscaleRegeling->SetVisible(fFase.Code() != kLruAegon);
@@ -350,10 +304,7 @@ void LijfrentesUitkeringPageControllerT::Activate()
         veld->Highlight();
     if (bank)
         p.clndrEinddatumUitkering->Highlight();
-    if (vrij) {
-        p.cmbxUitkeringMaatschappij->Highlight();
-        p.edtUitkeringProductnaam->Highlight();
-    }
+    markeerProduct();
     SetModified(false);
 }
 

@@ -8,10 +8,9 @@
 // estimated with the payout dialog (S.2), which gets the insured's age and
 // lives preset.
 
-#include "pages/products/annuities/LijfrenteFase.h"
+#include "pages/products/annuities/LijfrenteFasePagina.h"
 #include "pages/provisions/BestaandeLijfrentePage.h"
 #include "pages/support/PageFormBuilder.h"
-#include "pages/support/PlanePageController.h"
 #include "ui/controls/BaseForm.h"
 
 #include <functional>
@@ -41,6 +40,11 @@ class LijfrenteuitkeringenViewPlaneT : public ViewPlaneT
 public:
     LijfrenteuitkeringenViewPlaneT();
     TfrmLijfrenteuitkeringen &Form() const { return *fForm; }
+    LijfrenteFaseVeldenT FaseVelden() const
+    {
+        return {cmbxVerzekerdenUitkering, cmbxRekenmethodeUitkering, cmbxUitkeringMaatschappij,
+                edtUitkeringProductnaam};
+    }
 
     StringControlAdapterT *cmbxUitkeringMaatschappij;
     StringControlAdapterT *edtUitkeringProductnaam;
@@ -74,8 +78,7 @@ struct LijfrenteUitkeringDienstenT
     std::function<int(bool aBancair, double aKoopsom, int aLeeftijd, int aLevens)> schatting;
 };
 
-class LijfrentesUitkeringPageControllerT : public PlanePageControllerT<LijfrenteuitkeringenViewPlaneT>,
-                                           public LijfrenteKindT
+class LijfrentesUitkeringPageControllerT : public LijfrenteFasePaginaT<LijfrenteuitkeringenViewPlaneT>
 {
 public:
     explicit LijfrentesUitkeringPageControllerT(LijfrenteUitkeringDienstenT aDiensten = {});
@@ -84,12 +87,7 @@ public:
     // Binds the page when it is entered: makes the payout product's module,
     // restricts the methods to the product's and loads the controls.
     void SetData(HuidigeSituatieFieldT *aHuidigeSituatie, HypotheekBerekeningItemDataT *aBerekening,
-                 LijfrenteDataT *aLijfrente);
-    // When the page is left: the controls go to the annuity.
-    void Leave();
-
-    void BindLijfrente(const LijfrenteKindDataT &aData) override;
-    void BewaarLijfrente(const LijfrenteKindDataT &aData) override;
+                 LijfrenteDataT *aLijfrente) override;
 
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
@@ -104,8 +102,6 @@ public:
     // The note on bridging annuities.
     void SoortInfo();
 
-    const LijfrenteFaseT &Fase() const { return fFase; }
-
     static const QString kSoortInfo;
     static const QString kIngangVoorScenario;
     static const QString kEindeVoorIngang;
@@ -115,13 +111,11 @@ protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
 
 private:
-    int methode() const;
-    int eigenaar() const;
     bool bancair() const;
     std::optional<TDateTime> ingang() const;
     // The kinds, origins and owners the product and the household offer.
     void beperkKeuzes();
-    void transfer(bool aLaden);
+    void transfer(bool aLaden) override;
     void overgangRegel();
     void methodeRegel();
     void herkomstRegel();
@@ -131,8 +125,6 @@ private:
     static int maximaleDuur(int aLeeftijd);
 
     LijfrenteUitkeringDienstenT fDiensten;
-    LijfrenteFaseT fFase;
-    bool fLaden = false;
 };
 
 // The program's payout page for the annuity process.
