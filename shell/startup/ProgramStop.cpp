@@ -12,11 +12,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSqlDatabase>
+#include <QThreadPool>
 
 QStringList StopProgram(StartupServicesT &aServices)
 {
-    // The build reads the product database on its own thread.
+    // The build reads the product database on its own thread; other
+    // background work runs on the global pool.
     aServices.waitForProductBuild();
+    QThreadPool::globalInstance()->waitForDone(10000);
     // Windows hold calculations, stores and the browse list's connection.
     TopLevelControllerManagerT::getInstance().clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

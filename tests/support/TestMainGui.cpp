@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QThreadPool>
 #include <gmock/gmock.h>
 
 #include "tests/support/TestSupport.h"
@@ -11,5 +12,9 @@ int main(int argc, char **argv)
     tarvo::test::isolateUserFolders();
     QApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Background work a test left running ends while the application and
+    // Qt's connections still exist, not in the static teardown after main.
+    QThreadPool::globalInstance()->waitForDone(30000);
+    return result;
 }
