@@ -3,6 +3,7 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "core/enum/Enumerations.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDoelsparen.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -320,7 +321,7 @@ void DoelsparenPageControllerT::Enter(HuidigeSituatieFieldT *aSituatie, Doelspar
     for (const QString &code : fDiensten.productCodes())
         p.cmbxProducten->AddItem(fDiensten.productNaam(code));
     const bool partner = fSituatie && fSituatie->getAlgemeneGegevens().heeftPartner();
-    p.cmbxVerzekerde->SetAllowedValues(partner ? ValueSetT{leClient, lePartner} : ValueSetT{leClient});
+    p.cmbxVerzekerde->SetAllowedValues(partner ? ValueSetT{kDoelsparenClient, kDoelsparenPartner} : ValueSetT{kDoelsparenClient});
     fLaden = false;
     TransferData(1);
 }

@@ -28,6 +28,10 @@
 
 class DoelsparenDataT;
 class HuidigeSituatieFieldT;
+
+// The insured persons the page offers (values of the owner field).
+inline constexpr int kDoelsparenClient = 0;
+inline constexpr int kDoelsparenPartner = 1;
 class QChart;
 class QChartView;
 class QLabel;

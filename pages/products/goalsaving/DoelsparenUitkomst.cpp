@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -107,6 +108,14 @@ void TekenDoelsparenGrafiek(const DoelsparenUitkomstT &aUitkomst, QChart &aGrafi
     vul(*doelsparenLijn(aGrafiek, QStringLiteral("Cumulatief betaald"), kDoelsparenBetaald, 2),
         [](const DoelsparenJaarT &j) { return j.cumulatiefBetaald; });
 
+    // The axes span the points drawn; the years from just before the first
+    // to just after the last, as the plot leaves a margin at both ends.
+    double laatsteJaar = 1, hoogste = 1;
+    for (QAbstractSeries *s : aGrafiek.series())
+        for (const QPointF &punt : static_cast<QLineSeries *>(s)->points()) {
+            laatsteJaar = std::max(laatsteJaar, punt.x());
+            hoogste = std::max(hoogste, punt.y());
+        }
     auto *x = new QValueAxis(&aGrafiek);
     x->setGridLineVisible(false);
     x->setLabelFormat(QStringLiteral("%d"));
@@ -119,6 +128,8 @@ void TekenDoelsparenGrafiek(const DoelsparenUitkomstT &aUitkomst, QChart &aGrafi
         s->attachAxis(x);
         s->attachAxis(y);
     }
+    x->setRange(-0.01 * laatsteJaar, 1.01 * laatsteJaar);
+    y->setRange(0, hoogste);
     y->applyNiceNumbers();
     aGrafiek.legend()->setVisible(true);
     aGrafiek.legend()->setAlignment(Qt::AlignBottom);

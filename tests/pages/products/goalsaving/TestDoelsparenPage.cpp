@@ -100,7 +100,7 @@ protected:
         PageWizardT::type(*v.edtDoelbedrag, 20000);
         PageWizardT::choose(*v.cmbxProducten, naamVan(QLatin1String(aProduct)));
         v.cmbxTermijn->SetValue(termijnMaand);
-        v.cmbxVerzekerde->SetValue(leClient);
+        v.cmbxVerzekerde->SetValue(kDoelsparenClient);
         p->ControlExit(nullptr);
         w.dialogs.clear();
         return *p;
