@@ -187,10 +187,11 @@ tarvo_library(tarvo_pages_orientation pages/orientation
 # The product pages of a construction and of separate products, one folder
 # per kind: mixed insurances and their free-input list, investment accounts
 # (run through the calculation factory, charted with the report plotters),
-# the term-life pages (with the premium-term rules of insurers' modules).
+# the term-life pages (with the premium-term rules of insurers' modules), the
+# goal-saving page with its chart.
 tarvo_library(tarvo_pages_products pages/products
               DEPS tarvo_pages tarvo_products tarvo_insurers tarvo_databases tarvo_calculation tarvo_factory
-                   tarvo_reports Qt6::Widgets)
+                   tarvo_reports Qt6::Widgets Qt6::Charts)
 # The mortgage construction (tab "Constructie"): the overview, the loan-part
 # processes and page C.2 with its rates, and the validation page.
 tarvo_library(tarvo_pages_construction pages/construction

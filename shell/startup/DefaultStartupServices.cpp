@@ -73,6 +73,7 @@
 #include "pages/products/annuities/LijfrentesProcess.h"
 #include "pages/products/termlife/RisicoverzekeringProcess.h"
 #include "pages/orientation/OrientatieProcess.h"
+#include "pages/products/goalsaving/DoelsparenProcess.h"
 #include "pages/income/BeroepenTabel.h"
 #include "pages/provisions/BestaandeLevenPolisPage.h"
 
@@ -142,6 +143,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         AddEDRStap(aSituatie);
         AddLosseProductenStap(aSituatie, programLosseProducten());
         AddOrientatieStap(aSituatie);
+        AddDoelsparenStap(aSituatie);
     };
     return services;
 }
