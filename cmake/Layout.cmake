@@ -176,8 +176,9 @@ tarvo_library(tarvo_pages_mortgage pages/mortgage
               EXCLUDE pages/mortgage/advicefee pages/mortgage/addon pages/mortgage/financing
               DEPS tarvo_pages tarvo_pages_advicefee tarvo_pages_addon tarvo_pages_financing tarvo_lenderrules
                    tarvo_databases tarvo_maximum_dossier tarvo_factory Qt6::Widgets)
-# The result pages (tab "Scenario's"); so far the saving and withdrawal page.
-tarvo_library(tarvo_pages_results pages/results DEPS tarvo_pages tarvo_factory Qt6::Widgets)
+# The result pages (tab "Scenario's"): the saving and withdrawal page, the
+# scenario table's columns, layouts and chart.
+tarvo_library(tarvo_pages_results pages/results DEPS tarvo_pages tarvo_factory tarvo_scenarios Qt6::Widgets Qt6::Charts)
 # The inventory dashboard in front of the calculation's step.
 tarvo_library(tarvo_pages_dashboard pages/dashboard DEPS tarvo_pages_mortgage tarvo_pages Qt6::Widgets)
 # The orientation (tab "Orientatie"): its pages with the example mortgages,
