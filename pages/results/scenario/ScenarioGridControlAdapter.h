@@ -1,0 +1,35 @@
+#pragma once
+
+// The banded grid of the scenario result page: shows the table of a
+// columns handler and gives each built column the handler's layout (width
+// when the column is added; shown or hidden and its place once all columns
+// are placed).
+
+#include "ui/controls/QuantumGridControlAdapter.h"
+
+class ScenarioGridColumnsHandlerT;
+
+class ScenarioGridControlAdapterT : public QuantumGridControlAdapterT
+{
+public:
+    using QuantumGridControlAdapterT::QuantumGridControlAdapterT;
+
+    // The handler whose table the grid shows; none before the first redraw.
+    ScenarioGridColumnsHandlerT *ColumnsHandler() const { return fHandler; }
+
+    // Replaces the grid's descriptions and rows by the handler's table and
+    // builds the views; the handler must outlive the next redraw.
+    void ToonTabel(ScenarioGridColumnsHandlerT &aHandler);
+
+    // The table view of the summary level; none before ToonTabel.
+    QTableView *Tabel() const;
+
+protected:
+    void ColumnCreated(ColumnInfoT &aColumn) override;
+
+private:
+    // Hides the hidden columns and puts the shown ones in their order.
+    void ColumnsPlaced();
+
+    ScenarioGridColumnsHandlerT *fHandler = nullptr;
+};

@@ -1,0 +1,90 @@
+// The scenario grid shows a columns handler's table: every cell, the widths
+// of the layout, hidden columns hidden and the shown ones in their order.
+
+#include "pages/results/scenario/ScenarioGridControlAdapter.h"
+
+#include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "core/platform/PlatformPaths.h"
+#include "pages/results/scenario/ScenarioGridBron.h"
+#include "pages/results/scenario/ScenarioGridColumnsHandler.h"
+#include "ui/controls/QuantumGridComponents.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace GridKolom = ResultaatKolom;
+
+// Three years of a disability scenario; each cell names its column and row.
+class GridTestBronT : public ScenarioGridBronT
+{
+public:
+    GridTestBronT() : fCatalogus(false, false)
+    {
+        fCatalogus.setKind(ScenarioSoort::AO);
+        fCatalogus.setKolomSet(fSet);
+    }
+    ResultaatScenarioBaseEngineColumnHandlerT &kolommen() override { return fCatalogus; }
+    const ResultaatKolomSetT &kolomSet() const override { return fSet; }
+    QString soortNaam() const override { return ResultaatScenarioBaseEngineT::scenarioNaam(ScenarioSoort::AO); }
+    int rijen() const override { return 3; }
+    QString celTekst(int aKolom, int aRij) const override
+    {
+        return aKolom == GridKolom::JaarLeeftijd ? QStringLiteral("%1 (45)").arg(2026 + aRij)
+                                                 : QString::number(aKolom * 100 + aRij);
+    }
+
+private:
+    ResultaatKolomSetT fSet{GridKolom::Jaar,       GridKolom::JaarLeeftijd, GridKolom::MinimaalInkomen,
+                            GridKolom::Toetsinkomen, GridKolom::NBI,          GridKolom::Hypotheek};
+    ResultaatScenarioBaseEngineColumnHandlerT fCatalogus;
+};
+
+TEST(ScenarioGridControlAdapter, ShowsTheHandlersTableWithItsLayout)
+{
+    QTemporaryDir map;
+    PlatformPathsT::setUserConfigFolder(map.filePath(QStringLiteral("config")));
+    QWidget form;
+    auto *layout = new QuantumLayoutT(&form);
+    auto *grid = new QuantumGridT(layout);
+    auto *printer = new QuantumPrinterT(&form);
+    auto *stijlen = new QuantumStyleRepositoryT(&form);
+    ScenarioGridControlAdapterT adapter(layout, true, false, printer, stijlen, grid);
+
+    GridTestBronT bron;
+    ScenarioGridColumnsHandlerT handler(bron, true, false, false);
+    handler.fillGrid(SOL_SAMENVATTING, true);
+    handler.zoekKolom(GridKolom::Hypotheek)->positie = 0; // dragged to the front
+    handler.zoekKolom(GridKolom::MinimaalInkomen)->breedte = 90;
+    adapter.ToonTabel(handler);
+
+    QTableView *tabel = adapter.Tabel();
+    ASSERT_NE(tabel, nullptr);
+    ASSERT_EQ(tabel->model()->columnCount(), 6);
+    ASSERT_EQ(tabel->model()->rowCount(), 3);
+    EXPECT_EQ(adapter.GetRawCellText(1, 2), QStringLiteral("2028 (45)"));
+    EXPECT_EQ(adapter.GetRawCellText(5, 1), QStringLiteral("2201"));
+
+    for (int i = 0; i < handler.kolomAantal(); ++i)
+        EXPECT_EQ(tabel->isColumnHidden(i), !handler.gridKolommen()[size_t(i)].zichtbaar) << i;
+    EXPECT_TRUE(tabel->isColumnHidden(4)); // NBI is not shown by default
+    EXPECT_EQ(tabel->columnWidth(2), 90);
+    EXPECT_EQ(tabel->columnWidth(5), ScenarioGridColumnsHandlerT::kStandaardBreedte);
+    EXPECT_EQ(tabel->horizontalHeader()->logicalIndex(0), 5);
+
+    // A second redraw replaces the table.
+    handler.fillGrid(SOL_SAMENVATTING, false);
+    adapter.ToonTabel(handler);
+    ASSERT_NE(adapter.Tabel(), nullptr);
+    EXPECT_EQ(adapter.Tabel()->model()->columnCount(), 6);
+    EXPECT_EQ(adapter.ViewCount(), 1);
+    PlatformPathsT::resetOverrides();
+}
+
+} // namespace
