@@ -5,6 +5,8 @@
 // when the column is added; shown or hidden and its place once all columns
 // are placed).
 
+// The grid adapter's inline accessors need the components complete.
+#include "ui/controls/QuantumGridComponents.h"
 #include "ui/controls/QuantumGridControlAdapter.h"
 
 class ScenarioGridColumnsHandlerT;
