@@ -8,6 +8,13 @@
 
 #include <memory>
 
+ScenarioGridControlAdapterT::ScenarioGridControlAdapterT(QuantumLayoutT *aLayout, QuantumPrinterT *aPrinter,
+                                                         QuantumStyleRepositoryT *aRepository, QuantumGridT *aGrid)
+    : QuantumGridControlAdapterT(aLayout, true, false, aPrinter, aRepository, aGrid)
+{
+    ShowNegativeAmounts = true;
+}
+
 void ScenarioGridControlAdapterT::ToonTabel(ScenarioGridColumnsHandlerT &aHandler)
 {
     fHandler = &aHandler;

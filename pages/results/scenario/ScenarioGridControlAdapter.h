@@ -3,7 +3,8 @@
 // The banded grid of the scenario result page: shows the table of a
 // columns handler and gives each built column the handler's layout (width
 // when the column is added; shown or hidden and its place once all columns
-// are placed).
+// are placed). Negative amounts show with their minus and in red, and a zero
+// amount as an amount.
 
 // The grid adapter's inline accessors need the components complete.
 #include "ui/controls/QuantumGridComponents.h"
@@ -14,7 +15,8 @@ class ScenarioGridColumnsHandlerT;
 class ScenarioGridControlAdapterT : public QuantumGridControlAdapterT
 {
 public:
-    using QuantumGridControlAdapterT::QuantumGridControlAdapterT;
+    ScenarioGridControlAdapterT(QuantumLayoutT *aLayout, QuantumPrinterT *aPrinter,
+                                QuantumStyleRepositoryT *aRepository, QuantumGridT *aGrid);
 
     // The handler whose table the grid shows; none before the first redraw.
     ScenarioGridColumnsHandlerT *ColumnsHandler() const { return fHandler; }

@@ -12,6 +12,7 @@
 #include "ui/controls/QuantumGridComponents.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -36,8 +37,11 @@ public:
     int rijen() const override { return 3; }
     QString celTekst(int aKolom, int aRij) const override
     {
-        return aKolom == GridKolom::JaarLeeftijd ? QStringLiteral("%1 (45)").arg(2026 + aRij)
-                                                 : QString::number(aKolom * 100 + aRij);
+        if (aKolom == GridKolom::JaarLeeftijd)
+            return QStringLiteral("%1 (45)").arg(2026 + aRij);
+        if (aKolom == GridKolom::Toetsinkomen)
+            return aRij == 0 ? QStringLiteral("-150") : QStringLiteral("0");
+        return QString::number(aKolom * 100 + aRij);
     }
 
 private:
@@ -55,7 +59,7 @@ TEST(ScenarioGridControlAdapter, ShowsTheHandlersTableWithItsLayout)
     auto *grid = new QuantumGridT(layout);
     auto *printer = new QuantumPrinterT(&form);
     auto *stijlen = new QuantumStyleRepositoryT(&form);
-    ScenarioGridControlAdapterT adapter(layout, true, false, printer, stijlen, grid);
+    ScenarioGridControlAdapterT adapter(layout, printer, stijlen, grid);
 
     GridTestBronT bron;
     ScenarioGridColumnsHandlerT handler(bron, true, false, false);
@@ -77,6 +81,28 @@ TEST(ScenarioGridControlAdapter, ShowsTheHandlersTableWithItsLayout)
     EXPECT_EQ(tabel->columnWidth(2), 90);
     EXPECT_EQ(tabel->columnWidth(5), ScenarioGridColumnsHandlerT::kStandaardBreedte);
     EXPECT_EQ(tabel->horizontalHeader()->logicalIndex(0), 5);
+
+    // A negative amount keeps its minus and is drawn red; a zero amount
+    // shows as an amount.
+    const QModelIndex negatief = tabel->model()->index(0, 3);
+    const QString negatiefTekst = negatief.data().toString();
+    EXPECT_TRUE(negatiefTekst.startsWith(QLatin1Char('-'))) << negatiefTekst.toStdString();
+    EXPECT_TRUE(negatiefTekst.contains(QStringLiteral("150"))) << negatiefTekst.toStdString();
+    const QString nulTekst = tabel->model()->index(1, 3).data().toString();
+    EXPECT_NE(nulTekst, QStringLiteral("-"));
+    EXPECT_TRUE(nulTekst.contains(QLatin1Char('0'))) << nulTekst.toStdString();
+    form.resize(900, 300);
+    layout->resize(900, 300);
+    grid->resize(900, 300);
+    form.show();
+    const QImage beeld = tabel->viewport()->grab(tabel->visualRect(negatief)).toImage();
+    bool rood = false;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x) {
+            const QColor c = beeld.pixelColor(x, y);
+            rood = rood || (c.red() > 200 && c.green() < 80 && c.blue() < 80);
+        }
+    EXPECT_TRUE(rood);
 
     // A second redraw replaces the table.
     handler.fillGrid(SOL_SAMENVATTING, false);
