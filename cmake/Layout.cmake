@@ -213,9 +213,11 @@ tarvo_tests(test_pages_mortgage tests/pages/mortgage GUI DEPS tarvo_pages_mortga
             EXCLUDE tests/pages/mortgage/advicefee tests/pages/mortgage/addon tests/pages/mortgage/financing
             EXTRA tests/calculation/maximum/MaximaalTestSupport.cpp)
 # The saving and withdrawal page is checked for a tidy layout as the
-# program tests check theirs.
+# program tests check theirs; the scenario table is filled from engines on
+# the reference dossier with the maximum tests' product database.
 tarvo_tests(test_pages_results tests/pages/results GUI DEPS tarvo_pages_results Qt6::Test
-            EXTRA tests/shell/startup/PageLayoutCheck.cpp)
+            EXTRA tests/shell/startup/PageLayoutCheck.cpp tests/analysis/scenarios/ReferentieDossier.cpp
+                  tests/calculation/maximum/MaximaalTestSupport.cpp)
 tarvo_tests(test_pages_dashboard tests/pages/dashboard GUI DEPS tarvo_pages_dashboard Qt6::Test)
 tarvo_tests(test_pages_orientation tests/pages/orientation GUI DEPS tarvo_pages_orientation Qt6::Test)
 tarvo_tests(test_pages_products tests/pages/products GUI DEPS tarvo_pages_products tarvo_insurers Qt6::Test

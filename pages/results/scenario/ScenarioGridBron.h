@@ -18,7 +18,7 @@ public:
     // The catalogue of the result's columns; the grid keeps its state of a
     // column in the catalogue's item.
     virtual ResultaatScenarioBaseEngineColumnHandlerT &kolommen() = 0;
-    // The columns of the current result.
+    // The result's display-column set (the lines the chart shows by default).
     virtual const ResultaatKolomSetT &kolomSet() const = 0;
     // The name of the kind the layouts are kept under ("AO", "Normaal", ...).
     virtual QString soortNaam() const = 0;

@@ -19,7 +19,20 @@ ScenarioGridColumnsHandlerT::ScenarioGridColumnsHandlerT(ScenarioGridBronT &aBro
 
 ScenarioGridColumnsHandlerT::~ScenarioGridColumnsHandlerT() = default;
 
-ResultaatKolomSetT ScenarioGridColumnsHandlerT::getColumns() const { return fBron.kolomSet(); }
+// Every column of the catalogue; the numbers without a column of their own
+// ("Onbekend", always 0) are left out, so the column chooser does not offer
+// dozens of empty columns.
+ResultaatKolomSetT ScenarioGridColumnsHandlerT::getColumns() const
+{
+    const ResultaatScenarioBaseEngineColumnHandlerT &catalogus = fBron.kolommen();
+    ResultaatKolomSetT set;
+    for (int nummer = 0; nummer < ResultaatKolom::kAantal; ++nummer) {
+        if (catalogus.getHeaderItems(nummer).heeftKolom())
+            set.voegToe(nummer);
+    }
+    set.setVlag(fBron.kolomSet().getVlag());
+    return set;
+}
 
 ResultaatKolomSetT ScenarioGridColumnsHandlerT::getChartColumns() const
 {
@@ -156,10 +169,12 @@ void ScenarioGridColumnsHandlerT::saveColumnLayout()
         item.positie = plek != getoond.end() ? int(plek - getoond.begin()) : kolom.positie;
         item.breedte = kolom.breedte;
     }
+    std::vector<ScenarioKolomIndelingT::KolomT> indeling;
     for (const ScenarioGridKolomT &kolom : fGridKolommen) {
         const ResultaatScenarioBaseEngineColumnItemT &item = catalogus.getHeaderItems(kolom.nummer);
-        fIndeling.bewaar(kolom.nummer, item.zichtbaar, item.positie, item.breedte);
+        indeling.push_back({kolom.nummer, item.zichtbaar, item.positie, item.breedte});
     }
+    fIndeling.bewaar(indeling);
 }
 
 void ScenarioGridColumnsHandlerT::resetColumnLayout() { fIndeling.herstel(); }

@@ -63,8 +63,8 @@ public:
     bool isNetto() const { return fNetto; }
     const ScenarioKolomIndelingT &indeling() const { return fIndeling; }
 
-    // Clears the table and fills it anew: every column of the result's set
-    // in ascending number, one band of kBandBreedte, every row's cells; a
+    // Clears the table and fills it anew: every column of getColumns in
+    // ascending number, one band of kBandBreedte, every row's cells; a
     // handler that is not plain applies the layout.
     void fillGrid(ScenarioLevelT aLevel, bool aNetto);
 
@@ -104,7 +104,7 @@ public:
 
     // The catalogue columns the chart may show (always the year, column 0).
     virtual ResultaatKolomSetT getChartColumns() const;
-    // The columns of the current result.
+    // The columns of the table: every catalogue column with a column of its own.
     virtual ResultaatKolomSetT getColumns() const;
 
     // The catalogue's explanation of the column with that caption.

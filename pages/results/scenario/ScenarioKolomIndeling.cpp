@@ -4,9 +4,8 @@
 
 namespace {
 
-const QString kIndelingZichtbaar = QStringLiteral("KolomZichtbaar");
-const QString kIndelingVolgorde = QStringLiteral("KolomShowVolgorde");
-const QString kIndelingBreedte = QStringLiteral("KolomBreedte");
+enum IndelingInstellingT { kIndelingZichtbaar, kIndelingVolgorde, kIndelingBreedte };
+const char *const kIndelingNamen[] = {"KolomZichtbaar", "KolomShowVolgorde", "KolomBreedte"};
 
 QString indelingWaardeNaam(int aKolom) { return QString::number(aKolom); }
 
@@ -23,16 +22,31 @@ ScenarioKolomIndelingT::ScenarioKolomIndelingT(bool isHuidigeSituatie, const QSt
 {
 }
 
+ScenarioKolomIndelingT::~ScenarioKolomIndelingT() = default;
+
 // Whether a value exists is asked of the user scope's root (it may be set
 // to another root), the value itself is read from the current user's.
-std::optional<int> ScenarioKolomIndelingT::leesGetal(const QString &anInstelling, int aKolom) const
+std::optional<int> ScenarioKolomIndelingT::leesGetal(int anInstelling, int aKolom) const
 {
-    const QString pad = fSleutel + QLatin1Char('\\') + anInstelling;
+    const size_t i = size_t(anInstelling);
+    const QString pad = fSleutel + QLatin1Char('\\') + QLatin1String(kIndelingNamen[i]);
+    if (!fBestaat[i]) {
+        fBestaat[i] = std::make_unique<RegistryT>(UserRegistryRoot(), pad, false);
+        fLees[i] = std::make_unique<RegistryT>(HKEY_CURRENT_USER, pad, false);
+    }
     const QString naam = indelingWaardeNaam(aKolom);
-    if (!RegistryT(UserRegistryRoot(), pad, false).valueExists(naam))
+    if (!fBestaat[i]->valueExists(naam))
         return std::nullopt;
     // A value that does not read as a number counts as -1, as a failed read did.
-    return RegistryT(HKEY_CURRENT_USER, pad, false).readInteger(naam).value_or(-1);
+    return fLees[i]->readInteger(naam).value_or(-1);
+}
+
+void ScenarioKolomIndelingT::vergeet()
+{
+    for (auto &sleutel : fBestaat)
+        sleutel.reset();
+    for (auto &sleutel : fLees)
+        sleutel.reset();
 }
 
 std::optional<bool> ScenarioKolomIndelingT::zichtbaar(int aKolom) const
@@ -53,14 +67,25 @@ std::optional<int> ScenarioKolomIndelingT::breedte(int aKolom) const
     return leesGetal(kIndelingBreedte, aKolom);
 }
 
-bool ScenarioKolomIndelingT::bewaar(int aKolom, bool isZichtbaar, int aVolgorde, int aBreedte)
+bool ScenarioKolomIndelingT::bewaar(const std::vector<KolomT> &aKolommen)
 {
-    const QString naam = indelingWaardeNaam(aKolom);
+    vergeet();
     const QString basis = fSleutel + QLatin1Char('\\');
-    bool gelukt = RegistryT(HKEY_CURRENT_USER, basis + kIndelingZichtbaar, true).writeBool(naam, isZichtbaar);
-    gelukt = RegistryT(HKEY_CURRENT_USER, basis + kIndelingVolgorde, true).writeInteger(naam, aVolgorde) && gelukt;
-    gelukt = RegistryT(HKEY_CURRENT_USER, basis + kIndelingBreedte, true).writeInteger(naam, aBreedte) && gelukt;
+    RegistryT zichtbaar(HKEY_CURRENT_USER, basis + QLatin1String(kIndelingNamen[kIndelingZichtbaar]), true);
+    RegistryT volgorde(HKEY_CURRENT_USER, basis + QLatin1String(kIndelingNamen[kIndelingVolgorde]), true);
+    RegistryT breedte(HKEY_CURRENT_USER, basis + QLatin1String(kIndelingNamen[kIndelingBreedte]), true);
+    bool gelukt = true;
+    for (const KolomT &kolom : aKolommen) {
+        const QString naam = indelingWaardeNaam(kolom.kolom);
+        gelukt = zichtbaar.writeBool(naam, kolom.zichtbaar) && gelukt;
+        gelukt = volgorde.writeInteger(naam, kolom.volgorde) && gelukt;
+        gelukt = breedte.writeInteger(naam, kolom.breedte) && gelukt;
+    }
     return gelukt;
 }
 
-void ScenarioKolomIndelingT::herstel() { RegistryT::deleteKey(HKEY_CURRENT_USER, fSleutel); }
+void ScenarioKolomIndelingT::herstel()
+{
+    vergeet();
+    RegistryT::deleteKey(HKEY_CURRENT_USER, fSleutel);
+}

@@ -8,7 +8,12 @@
 
 #include <QString>
 
+#include <array>
+#include <memory>
 #include <optional>
+#include <vector>
+
+class RegistryT;
 
 class ScenarioKolomIndelingT
 {
@@ -19,6 +24,9 @@ public:
     // aSoortNaam as the engine names its kind ("Overlijden", "AO", "WW",
     // "LangLeven", "BrutoNetto", "Normaal").
     ScenarioKolomIndelingT(bool isHuidigeSituatie, const QString &aSoortNaam);
+    ~ScenarioKolomIndelingT();
+    ScenarioKolomIndelingT(const ScenarioKolomIndelingT &) = delete;
+    ScenarioKolomIndelingT &operator=(const ScenarioKolomIndelingT &) = delete;
 
     // "Software\Dravelin\<group>\<kind>".
     const QString &sleutel() const { return fSleutel; }
@@ -28,13 +36,30 @@ public:
     std::optional<int> volgorde(int aKolom) const;
     std::optional<int> breedte(int aKolom) const;
 
+    struct KolomT
+    {
+        int kolom = 0;
+        bool zichtbaar = false;
+        int volgorde = 0;
+        int breedte = 0;
+    };
     // Keys are made when missing; false when a value could not be written.
-    bool bewaar(int aKolom, bool isZichtbaar, int aVolgorde, int aBreedte);
+    bool bewaar(const std::vector<KolomT> &aKolommen);
+    bool bewaar(int aKolom, bool isZichtbaar, int aVolgorde, int aBreedte)
+    {
+        return bewaar({KolomT{aKolom, isZichtbaar, aVolgorde, aBreedte}});
+    }
     // Forgets the whole layout of this kind.
     void herstel();
 
 private:
-    std::optional<int> leesGetal(const QString &anInstelling, int aKolom) const;
+    std::optional<int> leesGetal(int anInstelling, int aKolom) const;
+    void vergeet();
 
     QString fSleutel;
+    // Per setting the key opened for reading, in the user scope's root (is
+    // there a value) and in the current user's (the value); opened on first
+    // use, so a table of many columns reads its file once.
+    mutable std::array<std::unique_ptr<RegistryT>, 3> fBestaat;
+    mutable std::array<std::unique_ptr<RegistryT>, 3> fLees;
 };

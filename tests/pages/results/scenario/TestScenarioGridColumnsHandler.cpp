@@ -107,9 +107,14 @@ TEST_F(ScenarioGridColumnsHandler, WithoutStoredSettingsEveryColumnTakesTheCatal
     ScenarioGridColumnsHandlerT handler(bron, true, false, false);
     handler.fillGrid(SOL_SAMENVATTING, true);
 
-    ASSERT_EQ(handler.kolomAantal(), 14);
+    // Every catalogue column with a column of its own, in ascending number.
+    int eigen = 0;
+    for (int nummer = 0; nummer < KolomNr::kAantal; ++nummer)
+        eigen += bron.kolommen().getHeaderItems(nummer).heeftKolom() ? 1 : 0;
+    ASSERT_EQ(handler.kolomAantal(), eigen);
     EXPECT_EQ(handler.gridKolommen().front().nummer, KolomNr::Jaar);
-    EXPECT_EQ(handler.gridKolommen().back().nummer, KolomNr::GrafiekNBI);
+    EXPECT_EQ(handler.gridKolommen().back().nummer, KolomNr::Hypotheekrente);
+    EXPECT_EQ(handler.zoekKolom(36), nullptr);
     EXPECT_EQ(handler.rijAantal(), 5);
     verwachtCatalogusIndeling(handler, bron);
 
@@ -118,7 +123,7 @@ TEST_F(ScenarioGridColumnsHandler, WithoutStoredSettingsEveryColumnTakesTheCatal
     ASSERT_EQ(level.bands.size(), 1u);
     EXPECT_EQ(level.bands[0].caption, QStringLiteral("Samenvatting"));
     EXPECT_EQ(level.bands[0].width, ScenarioGridColumnsHandlerT::kBandBreedte);
-    EXPECT_EQ(level.ColumnCount(), 14);
+    EXPECT_EQ(level.ColumnCount(), eigen);
     EXPECT_EQ(handler.getLevelInfo(SOLLOS_SAMENVATTING).bands[0].caption, QStringLiteral("Samenvatting los"));
 
     const HeaderInfoT kop = handler.getHeaderInfo(SOL_SAMENVATTING, KolomNr::JaarLeeftijd);
@@ -216,7 +221,8 @@ TEST_F(ScenarioGridColumnsHandler, EachKindKeepsItsOwnLayoutAndTheCurrentSituati
     handlerLos.zoekKolom(KolomNr::NBI)->zichtbaar = false;
     handlerLos.saveColumnLayout();
     EXPECT_TRUE(opgeslagenSleutels().contains(QStringLiteral("Software/Dravelin/ScenarioKolommenLos/AO/KolomZichtbaar/6")));
-    EXPECT_EQ(opgeslagenSleutels().filter(QStringLiteral("ScenarioKolommen/AO/KolomZichtbaar/6")).size(), 1);
+    EXPECT_EQ(opgeslagenSleutels().count(QStringLiteral("Software/Dravelin/ScenarioKolommen/AO/KolomZichtbaar/6")), 1);
+    EXPECT_FALSE(zichtbaar(ScenarioSoort::AO, true, KolomNr::NBI));
 }
 
 TEST_F(ScenarioGridColumnsHandler, AnAmountOutsideTheChosenViewGetsTheAlwaysGrossStyle)

@@ -70,25 +70,27 @@ TEST(ScenarioGridControlAdapter, ShowsTheHandlersTableWithItsLayout)
 
     QTableView *tabel = adapter.Tabel();
     ASSERT_NE(tabel, nullptr);
-    ASSERT_EQ(tabel->model()->columnCount(), 6);
+    ASSERT_EQ(tabel->model()->columnCount(), handler.kolomAantal());
+    // Below 36 a column's place in the table is its number.
+    ASSERT_EQ(handler.gridKolommen()[size_t(GridKolom::Hypotheek)].nummer, GridKolom::Hypotheek);
     ASSERT_EQ(tabel->model()->rowCount(), 3);
-    EXPECT_EQ(adapter.GetRawCellText(1, 2), QStringLiteral("2028 (45)"));
-    EXPECT_EQ(adapter.GetRawCellText(5, 1), QStringLiteral("2201"));
+    EXPECT_EQ(adapter.GetRawCellText(GridKolom::JaarLeeftijd, 2), QStringLiteral("2028 (45)"));
+    EXPECT_EQ(adapter.GetRawCellText(GridKolom::Hypotheek, 1), QStringLiteral("2201"));
 
     for (int i = 0; i < handler.kolomAantal(); ++i)
         EXPECT_EQ(tabel->isColumnHidden(i), !handler.gridKolommen()[size_t(i)].zichtbaar) << i;
-    EXPECT_TRUE(tabel->isColumnHidden(4)); // NBI is not shown by default
-    EXPECT_EQ(tabel->columnWidth(2), 90);
-    EXPECT_EQ(tabel->columnWidth(5), ScenarioGridColumnsHandlerT::kStandaardBreedte);
-    EXPECT_EQ(tabel->horizontalHeader()->logicalIndex(0), 5);
+    EXPECT_TRUE(tabel->isColumnHidden(GridKolom::NBI)); // not shown by default
+    EXPECT_EQ(tabel->columnWidth(GridKolom::MinimaalInkomen), 90);
+    EXPECT_EQ(tabel->columnWidth(GridKolom::Toetsinkomen), ScenarioGridColumnsHandlerT::kStandaardBreedte);
+    EXPECT_EQ(tabel->horizontalHeader()->logicalIndex(0), GridKolom::Hypotheek);
 
     // A negative amount keeps its minus and is drawn red; a zero amount
     // shows as an amount.
-    const QModelIndex negatief = tabel->model()->index(0, 3);
+    const QModelIndex negatief = tabel->model()->index(0, GridKolom::Toetsinkomen);
     const QString negatiefTekst = negatief.data().toString();
     EXPECT_TRUE(negatiefTekst.startsWith(QLatin1Char('-'))) << negatiefTekst.toStdString();
     EXPECT_TRUE(negatiefTekst.contains(QStringLiteral("150"))) << negatiefTekst.toStdString();
-    const QString nulTekst = tabel->model()->index(1, 3).data().toString();
+    const QString nulTekst = tabel->model()->index(1, GridKolom::Toetsinkomen).data().toString();
     EXPECT_NE(nulTekst, QStringLiteral("-"));
     EXPECT_TRUE(nulTekst.contains(QLatin1Char('0'))) << nulTekst.toStdString();
     form.resize(900, 300);
@@ -108,7 +110,7 @@ TEST(ScenarioGridControlAdapter, ShowsTheHandlersTableWithItsLayout)
     handler.fillGrid(SOL_SAMENVATTING, false);
     adapter.ToonTabel(handler);
     ASSERT_NE(adapter.Tabel(), nullptr);
-    EXPECT_EQ(adapter.Tabel()->model()->columnCount(), 6);
+    EXPECT_EQ(adapter.Tabel()->model()->columnCount(), handler.kolomAantal());
     EXPECT_EQ(adapter.ViewCount(), 1);
     PlatformPathsT::resetOverrides();
 }
