@@ -45,7 +45,6 @@ struct ScenarioGridKolomT
 class ScenarioGridColumnsHandlerT
 {
 public:
-    static constexpr int kHintDuurMs = 5000;
     static constexpr int kStandaardBreedte = 50;
     static constexpr int kBandBreedte = 200;
     static inline const QString kStijlKop = QStringLiteral("stBlueDarkBold");

@@ -1,6 +1,7 @@
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
 
 #include "pages/results/scenario/ScenarioGridColumnsHandler.h"
+#include "pages/results/scenario/ScenarioKolomHint.h"
 #include "ui/controls/QuantumGridViews.h"
 
 #include <QHeaderView>
@@ -18,6 +19,7 @@ ScenarioGridControlAdapterT::ScenarioGridControlAdapterT(QuantumLayoutT *aLayout
 void ScenarioGridControlAdapterT::ToonTabel(ScenarioGridColumnsHandlerT &aHandler)
 {
     fHandler = &aHandler;
+    fHint = nullptr; // went with the old table's header
     CreateData();
     const std::vector<ScenarioGridKolomT> &kolommen = aHandler.gridKolommen();
     // The grid's text rows hold the drawn columns side by side, so a header
@@ -42,6 +44,11 @@ void ScenarioGridControlAdapterT::ToonTabel(ScenarioGridColumnsHandlerT &aHandle
             SetCellText(i, rij, aHandler.gridCel(i, rij));
     Refresh();
     ColumnsPlaced();
+    if (aHandler.isHintsAan() && !aHandler.isPlain() && Tabel()) {
+        ScenarioGridColumnsHandlerT *handler = &aHandler;
+        fHint = new ScenarioKolomHintT(*Tabel()->horizontalHeader(),
+                                       [handler](const QString &aCaption) { return handler->kolomHint(aCaption); });
+    }
 }
 
 QTableView *ScenarioGridControlAdapterT::Tabel() const { return ViewCount() > 0 ? View(0)->Table() : nullptr; }

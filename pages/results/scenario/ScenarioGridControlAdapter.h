@@ -11,6 +11,7 @@
 #include "ui/controls/QuantumGridControlAdapter.h"
 
 class ScenarioGridColumnsHandlerT;
+class ScenarioKolomHintT;
 
 class ScenarioGridControlAdapterT : public QuantumGridControlAdapterT
 {
@@ -27,6 +28,9 @@ public:
 
     // The table view of the summary level; none before ToonTabel.
     QTableView *Tabel() const;
+    // The column explanations of the shown table; none when the handler's
+    // hints are off or it is plain.
+    ScenarioKolomHintT *KolomHint() const { return fHint; }
 
 protected:
     void ColumnCreated(ColumnInfoT &aColumn) override;
@@ -36,4 +40,5 @@ private:
     void ColumnsPlaced();
 
     ScenarioGridColumnsHandlerT *fHandler = nullptr;
+    ScenarioKolomHintT *fHint = nullptr; // owned by the table's header
 };

@@ -9,10 +9,13 @@
 #include "core/platform/PlatformPaths.h"
 #include "pages/results/scenario/ScenarioGridBron.h"
 #include "pages/results/scenario/ScenarioGridColumnsHandler.h"
+#include "pages/results/scenario/ScenarioKolomHint.h"
 #include "ui/controls/QuantumGridComponents.h"
 
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QTimer>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -105,6 +108,20 @@ TEST(ScenarioGridControlAdapter, ShowsTheHandlersTableWithItsLayout)
             rood = rood || (c.red() > 200 && c.green() < 80 && c.blue() < 80);
         }
     EXPECT_TRUE(rood);
+
+    // The column's explanation shows at the header for five seconds.
+    ScenarioKolomHintT *hint = adapter.KolomHint();
+    ASSERT_NE(hint, nullptr);
+    hint->beweeg(GridKolom::Hypotheek, QPoint(10, 10));
+    EXPECT_TRUE(hint->venster()->isVisible());
+    EXPECT_EQ(hint->venster()->text(), bron.kolommen().getHint(bron.kolommen().getCaption(GridKolom::Hypotheek)));
+    EXPECT_NE(hint->venster()->text(), QStringLiteral("onbekende kolom voor hints"));
+    EXPECT_LE(hint->venster()->width(), ScenarioKolomHintT::kMaxBreedte);
+    EXPECT_TRUE(hint->timer()->isActive());
+    EXPECT_EQ(hint->timer()->interval(), ScenarioKolomHintT::kDuurMs);
+    hint->beweeg(-1, QPoint(10, 10)); // off the headers
+    EXPECT_FALSE(hint->venster()->isVisible());
+    EXPECT_FALSE(hint->timer()->isActive());
 
     // A second redraw replaces the table.
     handler.fillGrid(SOL_SAMENVATTING, false);
