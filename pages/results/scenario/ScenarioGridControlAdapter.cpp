@@ -1,10 +1,16 @@
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
 
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "pages/results/scenario/ScenarioGridAfdruk.h"
 #include "pages/results/scenario/ScenarioGridColumnsHandler.h"
 #include "pages/results/scenario/ScenarioKolomHint.h"
+#include "ui/controls/FormRunner.h"
 #include "ui/controls/QuantumGridViews.h"
 
 #include <QHeaderView>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTableView>
 
 #include <memory>
@@ -49,6 +55,21 @@ void ScenarioGridControlAdapterT::ToonTabel(ScenarioGridColumnsHandlerT &aHandle
         fHint = new ScenarioKolomHintT(*Tabel()->horizontalHeader(),
                                        [handler](const QString &aCaption) { return handler->kolomHint(aCaption); });
     }
+}
+
+void ScenarioGridControlAdapterT::PrintTabel()
+{
+    if (!fHandler)
+        return;
+    ScenarioGridColumnsHandlerT *handler = fHandler;
+    const QDateTime moment = QDateTimeFromDate(Now());
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, Grid() ? Grid()->window() : nullptr);
+    dialog.setObjectName(QStringLiteral("PrintPreview"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [handler, moment](QPrinter *aPrinter) {
+        ScenarioGridAfdrukT(*handler, moment).druk(*aPrinter);
+    });
+    GetFormRunner().run(dialog);
 }
 
 QTableView *ScenarioGridControlAdapterT::Tabel() const { return ViewCount() > 0 ? View(0)->Table() : nullptr; }

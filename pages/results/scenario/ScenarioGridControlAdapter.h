@@ -26,6 +26,10 @@ public:
     // builds the views; the handler must outlive the next redraw.
     void ToonTabel(ScenarioGridColumnsHandlerT &aHandler);
 
+    // The print preview of the shown table (A4 portrait, date and time in
+    // the header, page numbers in the footer); nothing before ToonTabel.
+    void PrintTabel();
+
     // The table view of the summary level; none before ToonTabel.
     QTableView *Tabel() const;
     // The column explanations of the shown table; none when the handler's

@@ -10,11 +10,14 @@
 #include "pages/results/scenario/ScenarioGridBron.h"
 #include "pages/results/scenario/ScenarioGridColumnsHandler.h"
 #include "pages/results/scenario/ScenarioKolomHint.h"
+#include "ui/controls/FormRunner.h"
 #include "ui/controls/QuantumGridComponents.h"
 
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTimer>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -122,6 +125,22 @@ TEST(ScenarioGridControlAdapter, ShowsTheHandlersTableWithItsLayout)
     hint->beweeg(-1, QPoint(10, 10)); // off the headers
     EXPECT_FALSE(hint->venster()->isVisible());
     EXPECT_FALSE(hint->timer()->isActive());
+
+    // Print opens the preview of the table's pages.
+    {
+        int paginas = 0;
+        ScopedFormRunnerT runner([&paginas](QDialog &aDialog) {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(&aDialog);
+            if (preview) {
+                preview->show(); // lays the pages out
+                paginas = preview->findChild<QPrintPreviewWidget *>()->pageCount();
+            }
+            return int(QDialog::Rejected);
+        });
+        adapter.PrintTabel();
+        EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("PrintPreview")});
+        EXPECT_EQ(paginas, 1);
+    }
 
     // A second redraw replaces the table.
     handler.fillGrid(SOL_SAMENVATTING, false);
