@@ -57,6 +57,23 @@ void ScenarioGridControlAdapterT::ToonTabel(ScenarioGridColumnsHandlerT &aHandle
     }
 }
 
+void ScenarioGridControlAdapterT::BewaarIndeling()
+{
+    QTableView *tabel = Tabel();
+    if (!fHandler || !tabel)
+        return;
+    const QHeaderView *kop = tabel->horizontalHeader();
+    std::vector<ScenarioGridKolomT> &kolommen = fHandler->gridKolommen();
+    for (int i = 0; i < int(kolommen.size()) && i < kop->count(); ++i) {
+        ScenarioGridKolomT &kolom = kolommen[size_t(i)];
+        kolom.zichtbaar = !tabel->isColumnHidden(i);
+        kolom.positie = kop->visualIndex(i);
+        if (kolom.zichtbaar)
+            kolom.breedte = tabel->columnWidth(i);
+    }
+    fHandler->saveColumnLayout();
+}
+
 void ScenarioGridControlAdapterT::PrintTabel()
 {
     if (!fHandler)

@@ -26,6 +26,11 @@ public:
     // builds the views; the handler must outlive the next redraw.
     void ToonTabel(ScenarioGridColumnsHandlerT &aHandler);
 
+    // The page's layout-changed event: takes what the adviser did to the
+    // table (columns hidden, moved, widened) into the handler's columns and
+    // stores the layout.
+    void BewaarIndeling();
+
     // The print preview of the shown table (A4 portrait, date and time in
     // the header, page numbers in the footer); nothing before ToonTabel.
     void PrintTabel();

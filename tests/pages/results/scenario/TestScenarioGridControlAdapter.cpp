@@ -142,6 +142,29 @@ TEST(ScenarioGridControlAdapter, ShowsTheHandlersTableWithItsLayout)
         EXPECT_EQ(paginas, 1);
     }
 
+    // The adviser moves the required income to the front, widens it and
+    // hides the mortgage; the next table has it so.
+    QHeaderView *kop = tabel->horizontalHeader();
+    kop->moveSection(kop->visualIndex(GridKolom::MinimaalInkomen), 0);
+    tabel->setColumnWidth(GridKolom::MinimaalInkomen, 140);
+    tabel->setColumnHidden(GridKolom::Hypotheek, true);
+    adapter.BewaarIndeling();
+    {
+        ScenarioGridColumnsHandlerT volgende(bron, false, false, false);
+        volgende.fillGrid(SOL_SAMENVATTING, true);
+        QWidget tweedeForm; // a page of its own, as after a restart
+        auto *tweedeLayout = new QuantumLayoutT(&tweedeForm);
+        ScenarioGridControlAdapterT tweede(tweedeLayout, new QuantumPrinterT(&tweedeForm),
+                                           new QuantumStyleRepositoryT(&tweedeForm), new QuantumGridT(tweedeLayout));
+        tweede.ToonTabel(volgende);
+        QTableView *nieuw = tweede.Tabel();
+        ASSERT_NE(nieuw, nullptr);
+        EXPECT_EQ(nieuw->horizontalHeader()->logicalIndex(0), GridKolom::MinimaalInkomen);
+        EXPECT_EQ(nieuw->columnWidth(GridKolom::MinimaalInkomen), 140);
+        EXPECT_TRUE(nieuw->isColumnHidden(GridKolom::Hypotheek));
+        EXPECT_FALSE(nieuw->isColumnHidden(GridKolom::Toetsinkomen));
+    }
+
     // A second redraw replaces the table.
     handler.fillGrid(SOL_SAMENVATTING, false);
     adapter.ToonTabel(handler);
