@@ -176,8 +176,9 @@ tarvo_library(tarvo_pages_mortgage pages/mortgage
               EXCLUDE pages/mortgage/advicefee pages/mortgage/addon pages/mortgage/financing
               DEPS tarvo_pages tarvo_pages_advicefee tarvo_pages_addon tarvo_pages_financing tarvo_lenderrules
                    tarvo_databases tarvo_maximum_dossier tarvo_factory Qt6::Widgets)
-# The result pages (tab "Scenario's"); so far the saving and withdrawal page.
-tarvo_library(tarvo_pages_results pages/results DEPS tarvo_pages tarvo_factory Qt6::Widgets)
+# The result pages (tab "Scenario's"): the saving and withdrawal page, the
+# scenario table's columns, layouts and chart.
+tarvo_library(tarvo_pages_results pages/results DEPS tarvo_pages tarvo_factory tarvo_scenarios Qt6::Widgets Qt6::Charts)
 # The inventory dashboard in front of the calculation's step.
 tarvo_library(tarvo_pages_dashboard pages/dashboard DEPS tarvo_pages_mortgage tarvo_pages Qt6::Widgets)
 # The orientation (tab "Orientatie"): its pages with the example mortgages,
@@ -213,9 +214,11 @@ tarvo_tests(test_pages_mortgage tests/pages/mortgage GUI DEPS tarvo_pages_mortga
             EXCLUDE tests/pages/mortgage/advicefee tests/pages/mortgage/addon tests/pages/mortgage/financing
             EXTRA tests/calculation/maximum/MaximaalTestSupport.cpp)
 # The saving and withdrawal page is checked for a tidy layout as the
-# program tests check theirs.
+# program tests check theirs; the scenario table is filled from engines on
+# the reference dossier with the maximum tests' product database.
 tarvo_tests(test_pages_results tests/pages/results GUI DEPS tarvo_pages_results Qt6::Test
-            EXTRA tests/shell/startup/PageLayoutCheck.cpp)
+            EXTRA tests/shell/startup/PageLayoutCheck.cpp tests/analysis/scenarios/ReferentieDossier.cpp
+                  tests/calculation/maximum/MaximaalTestSupport.cpp)
 tarvo_tests(test_pages_dashboard tests/pages/dashboard GUI DEPS tarvo_pages_dashboard Qt6::Test)
 tarvo_tests(test_pages_orientation tests/pages/orientation GUI DEPS tarvo_pages_orientation Qt6::Test)
 tarvo_tests(test_pages_products tests/pages/products GUI DEPS tarvo_pages_products tarvo_insurers Qt6::Test

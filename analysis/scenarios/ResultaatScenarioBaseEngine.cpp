@@ -176,9 +176,11 @@ ResultaatScenarioBaseEngineT::getRowItems(int anIndex) const
     return *fRijen[std::size_t(anIndex)];
 }
 
-QString ResultaatScenarioBaseEngineT::getScenarioNaam() const
+QString ResultaatScenarioBaseEngineT::getScenarioNaam() const { return scenarioNaam(fSoort); }
+
+QString ResultaatScenarioBaseEngineT::scenarioNaam(int aSoort)
 {
-    switch (fSoort) {
+    switch (aSoort) {
     case ScenarioSoort::Overlijden:
         return QStringLiteral("Overlijden");
     case ScenarioSoort::AO:

@@ -161,6 +161,8 @@ public:
     // "Overlijden" (0), "AO" (1..3), "WW" (5), "LangLeven" (7), "BrutoNetto"
     // (8), else "Normaal".
     QString getScenarioNaam() const;
+    // The same name for a kind the engine runs (0..8).
+    static QString scenarioNaam(int aSoort);
     bool isPersoon(int aPersoon) const { return fPersoon == aPersoon; }
     int getPersoon() const { return fPersoon; }
     // The kind the engine runs (9..11 as 0, 1, 5).
