@@ -1,11 +1,15 @@
 #include "pages/mortgage/maximum/MaximaalPage.h"
 
+#include "analysis/lenderrules/HypotheekValidatie.h"
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "analysis/maximum/MaximaleHypotheekCalculation.h"
+#include "analysis/maximum/ValidatieInvoerVuller.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/maximum/BlackboxMaximaal.h"
+#include "calculation/maximum/MaximaalProductDb.h"
 #include "core/base/Numbers.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "core/platform/Log.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "pages/mortgage/ScenarioItemProcess.h"
@@ -69,8 +73,6 @@ const QString MaximaalPageControllerT::kLooptijdMaximaal =
     QStringLiteral("De toetsing moet gedaan worden op een hypotheeklooptijd van maximaal 30 jaar.");
 const QString MaximaalPageControllerT::kExportNietBeschikbaar =
     QStringLiteral("Het maximaaloverzicht naar MS-Word exporteren is in deze versie nog niet beschikbaar.");
-const QString MaximaalPageControllerT::kInfoNietBeschikbaar =
-    QStringLiteral("De informatie bij het arrangement is in deze versie nog niet beschikbaar.");
 
 namespace {
 
@@ -790,8 +792,10 @@ void MaximaalPageControllerT::toonInfo(int aRij, bool aMogelijk)
         return;
     if (fDiensten.toonInfo)
         fDiensten.toonInfo(*r, aMogelijk);
+    else if (aMogelijk)
+        MaximaalAdviesPaginasT::ToonArrangementInfo(*r, infoContext());
     else
-        meld(kInfoNietBeschikbaar);
+        MaximaalAdviesPaginasT::ToonValidatieInfo(*r, ValideerArrangement(r->ArrangementCode), infoContext());
 }
 
 void MaximaalPageControllerT::ToonExtraInfo()
@@ -802,7 +806,44 @@ void MaximaalPageControllerT::ToonExtraInfo()
     if (fDiensten.toonExtraInfo)
         fDiensten.toonExtraInfo(*r);
     else
-        meld(kInfoNietBeschikbaar);
+        MaximaalAdviesPaginasT::ToonExtraInfo(*r, infoContext());
+}
+
+MaximaalInfoContextT MaximaalPageControllerT::infoContext()
+{
+    MaximaalInfoContextT context;
+    context.omzetten = fBerekening && fBerekening->SoortScenario.getValue() == ssOmzetten;
+    context.nhg = fBerekening && fBerekening->getNHG();
+    context.nonConforming = fNonConforming;
+    context.meld = [this](const QString &aTekst) { meld(aTekst); };
+    return context;
+}
+
+MaximaalValidatieUitslagT MaximaalPageControllerT::ValideerArrangement(const QString &anId)
+{
+    return fDiensten.valideer ? fDiensten.valideer(anId) : programmaValidatie(anId);
+}
+
+MaximaalValidatieUitslagT MaximaalPageControllerT::programmaValidatie(const QString &anId)
+{
+    if (!fBerekening || !fHuidigeSituatie)
+        return {};
+    MaximaalProductDbT &db = fDiensten.productDb ? *fDiensten.productDb : MaximaalProductDbT::standaard();
+    try {
+        const ArrangementBlackboxP arrangement = db.arrangement(anId);
+        if (!arrangement)
+            return {};
+        const BlackboxMaatschappijP lener = db.maatschappij(arrangement->LeningMaatschappijID);
+        BlackboxHypotheekValidatieT *validatie = lener ? BlackboxHypotheekValidatieT::getValidatieVan(*lener) : nullptr;
+        if (!validatie)
+            return {};
+        VulValidatieInvoer(fBerekening, fHuidigeSituatie, validatie, anId, true, arrangement->LeningMaatschappijID);
+        const int ernst = validatie->ValideerKlantgegevens(true);
+        return {validatie->ErgsteTekst, ernst};
+    } catch (const std::exception &anError) {
+        TDebug::Log(QString::fromUtf8(anError.what()), QStringLiteral("Maximaal"));
+        return {};
+    }
 }
 
 // --- changes ---------------------------------------------------------------------------------

@@ -23,9 +23,11 @@
 // What the page needs of subsystems built elsewhere comes in as services
 // (MaximaalDienstenT): the pass itself (the program's own by default), the
 // lenders' communication choices for the WFD column (blank without them),
-// the Word export of the overview and the arrangement information behind
-// the Info buttons (both say that they are not available yet without them).
+// the Word export of the overview (not available yet without it) and the
+// arrangement information behind the Info buttons (the advice pages of
+// MaximaalAdviesPaginas.h by default).
 
+#include "pages/mortgage/maximum/MaximaalAdviesPaginas.h"
 #include "pages/mortgage/maximum/MaximaalForm.h"
 #include "pages/mortgage/maximum/MaximaalGrid.h"
 #include "pages/mortgage/maximum/MaximaalKenmerkenHandler.h"
@@ -114,9 +116,12 @@ struct MaximaalDienstenT
     // The overview as a Word document; none: not available yet.
     std::function<void(const MaximaalExportT &)> exportWord;
     // The information pages of a row's Info button and of "Toon rente op-
-    // en afslagen"; none: not available yet.
+    // en afslagen"; none: the advice pages in the advice viewer.
     std::function<void(const MaximaalCalculationResultT &, bool aMogelijk)> toonInfo;
     std::function<void(const MaximaalCalculationResultT &)> toonExtraInfo;
+    // The lender's validation of an arrangement on the calculation; none:
+    // the validation engine of the arrangement's lending lender.
+    std::function<MaximaalValidatieUitslagT(const QString &anArrangement)> valideer;
     // The column switches; none: the program's shared ones.
     KolommenHandlerT *kolommen = nullptr;
     // Whether the deviating-rate message was shown; none: the program's own
@@ -141,7 +146,6 @@ public:
     static const QString kNietBerekend;
     static const QString kLooptijdMaximaal;
     static const QString kExportNietBeschikbaar;
-    static const QString kInfoNietBeschikbaar;
 
     // Binds the calculation and the dossier's current situation and loads
     // the page; the flag is not used. The next activation calculates again.
@@ -181,6 +185,9 @@ public:
     void KolommenOpslaan();
     void ExportWord();
     void ToonExtraInfo();
+    // What the lending lender's validation says of the arrangement on the
+    // calculation; empty and 0 without such an arrangement or engine.
+    MaximaalValidatieUitslagT ValideerArrangement(const QString &anId);
 
     // The header's description for the calculation.
     static QString Omschrijving(const HypotheekBerekeningItemDataT &aBerekening,
@@ -231,6 +238,8 @@ private:
     void toonChfMelding();
     void meld(const QString &aTekst);
     void toonInfo(int aRij, bool aMogelijk);
+    MaximaalInfoContextT infoContext();
+    MaximaalValidatieUitslagT programmaValidatie(const QString &anId);
     bool toonKolom(int aKolom) const;
     std::shared_ptr<MaximaalCalculationResultInfoT> berekenAlles();
 

@@ -17,13 +17,17 @@
 #include "pages/mortgage/addon/VerbouwinggegevensPage.h"
 #include "pages/mortgage/addon/ZachteCriteriaPage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "pages/mortgage/maximum/MaximaalAdviesPaginas.h"
 #include "pages/mortgage/maximum/MaximaalKenmerkenForm.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
+#include "pages/support/MaximaalAdviesViewer.h"
+#include "ui/controls/FormRunner.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -32,6 +36,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
@@ -192,6 +198,58 @@ TEST_F(ProgramMaximaalPage, ChoosingAnArrangementOnM1LeadsToItsProductsOnTheCons
     EXPECT_TRUE(producten.contains(QStringLiteral("Oranjebank Annuiteitenhypotheek"))) << producten.join('|').toStdString();
     EXPECT_FALSE(producten.contains(QStringLiteral("Kustlicht Annuiteitenhypotheek")))
         << producten.join('|').toStdString();
+}
+
+TEST_F(ProgramMaximaalPage, TheInfoButtonOfARowShowsTheArrangementsAdvicePages)
+{
+    services.startProductBuild();
+    services.waitForProductBuild();
+    naarMaximaal();
+    auto *maximaal = page<MaximaalPageControllerT>();
+    ASSERT_NE(maximaal, nullptr);
+    const MaximaalGridT &grid = maximaal->Grid();
+    // A row the lender would refuse when there is one, else the last row.
+    int rij = maximaal->RijAantal() - 1;
+    for (int r = 1; r < maximaal->RijAantal(); ++r)
+        if (grid.Cel(mkExplain, r) != QLatin1String("1")) {
+            rij = r;
+            break;
+        }
+    ASSERT_GE(rij, 1);
+    const bool mogelijk = grid.Cel(mkExplain, rij) == QLatin1String("1");
+    const QString id = grid.Cel(mkID, rij);
+    QString titel;
+    QString map;
+    int paginas = 0;
+    ScopedFormRunnerT runner([&](QDialog &aVenster) {
+        auto &venster = dynamic_cast<TfrmMaximaalAdvies &>(aVenster);
+        titel = venster.windowTitle();
+        map = venster.Map();
+        venster.resize(900, 600);
+        venster.show();
+        QApplication::processEvents();
+        for (int k = 1; k <= TfrmMaximaalAdvies::kKnoppen; ++k)
+            paginas += venster.SpeedButton(k)->isEnabled() ? 1 : 0;
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (!file.isEmpty()) {
+            EXPECT_TRUE(venster.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-M1-info.png"))));
+        }
+        venster.hide();
+        return int(QDialog::Rejected);
+    });
+    QToolButton *knop = grid.InfoKnop(rij);
+    ASSERT_NE(knop, nullptr);
+    knop->click();
+    EXPECT_EQ(maximaal->GekozenId(), id);
+    const MaximaalCalculationResultT *r = maximaal->Resultaat(id);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(titel, (mogelijk ? MaximaalAdviesPaginasT::kTitelArrangement : MaximaalAdviesPaginasT::kTitelValidatie) +
+                         r->ProductNaam())
+        << dialogs.texts().join('|').toStdString();
+    EXPECT_GT(paginas, 0);
+    EXPECT_FALSE(map.isEmpty());
+    EXPECT_FALSE(QDir(map).exists()) << "the pages are gone once the viewer closed";
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
 }
 
 TEST_F(ProgramMaximaalPage, GoingBackFromM1KeepsTheCalculationsArrangement)

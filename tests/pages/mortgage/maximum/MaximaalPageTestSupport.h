@@ -117,6 +117,10 @@ protected:
         };
         d.kolommen = &kolommen;
         d.chfMeldingGetoond = &chfGetoond;
+        d.valideer = [this](const QString &anId) {
+            gevalideerd << anId;
+            return validatie;
+        };
         return d;
     }
 
@@ -149,6 +153,9 @@ protected:
     bool chfGetoond = false;
     int berekeningen = 0;
     QString fout;
+    // What the lender's validation answers, and for which arrangements it ran.
+    MaximaalValidatieUitslagT validatie;
+    QStringList gevalideerd;
     housing_test::MeldingenT host;
     std::unique_ptr<MaximaalPageControllerT> page;
 };

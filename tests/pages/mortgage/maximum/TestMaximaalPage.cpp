@@ -10,6 +10,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "tests/analysis/maximum/MaximaalDossierTestSupport.h"
 #include "tests/pages/mortgage/maximum/MaximaalPageTestSupport.h"
+#include "ui/controls/FormRunner.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 
 #include <QCheckBox>
@@ -518,9 +519,18 @@ TEST_F(MaximaalPagina, TheInfoButtonsChooseTheirRow)
     QToolButton *knop = grid().InfoKnop(3);
     ASSERT_NE(knop, nullptr);
     EXPECT_EQ(knop->toolTip(), QStringLiteral("Info"));
-    knop->click();
+    {
+        QString titel;
+        ScopedFormRunnerT runner([&titel](QDialog &aVenster) {
+            titel = aVenster.windowTitle();
+            return int(QDialog::Rejected);
+        });
+        knop->click();
+        EXPECT_EQ(titel, MaximaalAdviesPaginasT::kTitelValidatie + QStringLiteral("Arrangement ZB"));
+    }
     EXPECT_EQ(page->GekozenId(), QStringLiteral("ZB"));
-    EXPECT_EQ(host.teksten, QStringList{MaximaalPageControllerT::kInfoNietBeschikbaar});
+    EXPECT_EQ(gevalideerd, QStringList{QStringLiteral("ZB")});
+    EXPECT_TRUE(host.teksten.isEmpty()) << host.teksten.join('|').toStdString();
 
     QString getoond;
     bool mogelijk = false;
