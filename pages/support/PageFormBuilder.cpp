@@ -58,24 +58,9 @@ QLabel *newLabel(const QString &aText, const QString &aName, QWidget *aParent)
 
 // --- the index ------------------------------------------------------------------
 
-QWidget *PageFormControlsT::find(const QString &aName) const
-{
-    const auto it = fWidgets.find(aName);
-    return it == fWidgets.end() ? nullptr : it->second;
-}
-
 QWidget *PageFormControlsT::find(const QString &aPattern, int aRow) const
 {
     return find(rowName(aPattern, aRow));
-}
-
-QWidget *PageFormControlsT::require(const QString &aName, const QMetaObject &aType) const
-{
-    QWidget *widget = find(aName);
-    if (!widget || !aType.cast(widget))
-        throw ETarvoError(QStringLiteral("Het formulier heeft geen %1 \"%2\".")
-                              .arg(QString::fromLatin1(aType.className()), aName));
-    return widget;
 }
 
 QLabel *PageFormControlsT::label(const QString &aName) const

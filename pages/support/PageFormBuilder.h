@@ -19,6 +19,8 @@
 // caption, with "Cliënt - " or "Partner - " in front in a two-person group,
 // and the column caption followed by the row number in a numbered group.
 
+#include "pages/support/NamedWidgets.h"
+
 #include <QList>
 #include <QString>
 
@@ -112,20 +114,15 @@ struct PageGroupSpecT
 using PageFormSpecT = QList<PageGroupSpecT>;
 
 // The controls of a built form by name.
-class PageFormControlsT
+// find and get by name (a control, group, label or button) come from
+// NamedWidgetsT.
+class PageFormControlsT : public NamedWidgetsT
 {
 public:
-    // The control (or group, label, button) of that name; none when there is
-    // no such widget.
-    QWidget *find(const QString &aName) const;
+    using NamedWidgetsT::find;
+    using NamedWidgetsT::get;
     // The control of a numbered row: the name with "%1" filled in.
     QWidget *find(const QString &aPattern, int aRow) const;
-    // As find, but a missing or differently typed widget is a programming
-    // error (the raised ETarvoError names it).
-    template <class W> W *get(const QString &aName) const
-    {
-        return static_cast<W *>(require(aName, W::staticMetaObject));
-    }
     template <class W> W *get(const QString &aPattern, int aRow) const
     {
         return get<W>(rowName(aPattern, aRow));
@@ -152,9 +149,7 @@ public:
 
 private:
     friend class PageFormBuilderT;
-    QWidget *require(const QString &aName, const QMetaObject &aType) const;
 
-    std::map<QString, QWidget *> fWidgets;
     std::map<QString, QLabel *> fLabels;
     std::map<QString, QString> fCaptions;
     std::map<QString, QList<QWidget *>> fPartnerColumns;

@@ -1,6 +1,5 @@
 #include "pages/mortgage/maximum/MaximaalKenmerkenForm.h"
 
-#include "core/base/Exceptions.h"
 #include "pages/mortgage/maximum/MaximaalKenmerken.h"
 #include "pages/support/PageFormBuilder.h"
 #include "ui/controls/ScreenScaling.h"
@@ -193,21 +192,6 @@ private:
 };
 
 } // namespace
-
-QWidget *MaximaalKenmerkWidgetsT::find(const QString &aNaam) const
-{
-    const auto it = fWidgets.find(aNaam);
-    return it == fWidgets.end() ? nullptr : it->second;
-}
-
-QWidget *MaximaalKenmerkWidgetsT::require(const QString &aNaam, const QMetaObject &aSoort) const
-{
-    QWidget *widget = find(aNaam);
-    if (!widget || !aSoort.cast(widget))
-        throw ETarvoError(QStringLiteral("Het formulier heeft geen %1 \"%2\".")
-                              .arg(QString::fromLatin1(aSoort.className()), aNaam));
-    return widget;
-}
 
 QLabel *MaximaalKenmerkWidgetsT::caption(const QString &aNaam) const
 {

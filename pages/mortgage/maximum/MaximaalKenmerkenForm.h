@@ -8,6 +8,8 @@
 // table of savings discounts and the information link. Every panel starts
 // hidden; options the adviser does not set are hidden for good.
 
+#include "pages/support/NamedWidgets.h"
+
 #include <QString>
 
 #include <map>
@@ -17,27 +19,18 @@ class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QWidget;
-struct QMetaObject;
 
-class MaximaalKenmerkWidgetsT
+// find and get a panel, option or label by name come from NamedWidgetsT.
+class MaximaalKenmerkWidgetsT : public NamedWidgetsT
 {
 public:
-    // The widget of that name (panel, option, label); none when absent.
-    QWidget *find(const QString &aNaam) const;
-    // As find; a missing or differently typed widget is a programming error.
-    template <class W> W *get(const QString &aNaam) const
-    {
-        return static_cast<W *>(require(aNaam, W::staticMetaObject));
-    }
     // The caption label of a choice, an amount or a model label.
     QLabel *caption(const QString &aNaam) const;
     const std::vector<QGroupBox *> &panelen() const { return fPanelen; }
 
 private:
     friend MaximaalKenmerkWidgetsT BouwKenmerkPanelen(QWidget *aOuder, QBoxLayout *aPlaats);
-    QWidget *require(const QString &aNaam, const QMetaObject &aSoort) const;
 
-    std::map<QString, QWidget *> fWidgets;
     std::map<QString, QLabel *> fCaptions;
     std::vector<QGroupBox *> fPanelen;
 };
