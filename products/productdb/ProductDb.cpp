@@ -2,6 +2,7 @@
 
 #include "products/productdb/ProductDbError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSqlError>
@@ -25,6 +26,12 @@ struct ConnectionT
     {
         if (name.isEmpty())
             return;
+        // A pool thread that ends after the application object (at process
+        // end) finds Qt's list of connections gone: nothing to close then.
+        if (!QCoreApplication::instance()) {
+            name.clear();
+            return;
+        }
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);
             if (db.isValid())
