@@ -19,6 +19,7 @@
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNWandelRegels.h"
 #include "hdn/definitions/HDNXml.h"
+#include "hdn/walkers/HDNPartijen.h"
 #include "model/ModelAOV.h"
 #include "model/ModelAdressen.h"
 #include "model/ModelBerekeningItem.h"
@@ -365,27 +366,9 @@ void HDNVullingT::taxatie()
 
 void HDNVullingT::partijen()
 {
-    int aantal = 0;
-    const TaxatieDataT &tax = berekening.Taxatieaanvraag.getTaxatie();
-    switch (opties.Soort()) {
-    case HDNBerichtSoortT::LX: {
-        const LevenPolisT polis(opties);
-        aantal = polis.beiden() && !polis.eenVerzekerde() ? 3 : 2;
-        break;
-    }
-    case HDNBerichtSoortT::TX: {
-        const int opdrachtgever = int(tax.TaxBetOpdrachtgever.getValue());
-        aantal = 1 + (opdrachtgever == 1 ? 1 : 0) + (opdrachtgever == kBeiden ? 2 : 0) +
-                 (tax.TaxMakelaarOpnemen.getValue() ? 1 : 0) + (tax.TaxNotarisOpnemen.getValue() ? 1 : 0);
-        break;
-    }
-    case HDNBerichtSoortT::AX:
-        aantal = 2 + (heeftPartner() ? 1 : 0) +
-                 (berekening.NotarisID.getNotaris().NotarisGUID.getValue().isEmpty() ? 0 : 1);
-        break;
-    }
+    // One occurrence per party of the message's party list.
     occurrences(HDNBerichtLijstT::BRPartijNAWData, HDNSlotT::PartijNAWData, HDNWalkerSoortT::WalkPartijNAWData,
-                aantal, [this](int, HDNWandelInvoerT &in) {
+                HDNPartijLijstT::van(opties, berekening, situatie).Aantal(), [this](int, HDNWandelInvoerT &in) {
                     in.aRisicoPolis = opties.aRisicoVerzekering;
                     in.aVerzekerden = verzekerden;
                 });

@@ -6,6 +6,8 @@
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNHeaderWalker.h"
 #include "hdn/resolvers/HDNHeaderResolver.h"
+#include "hdn/resolvers/HDNPartijResolver.h"
+#include "hdn/walkers/HDNPartijWalkers.h"
 #include "model/databases/KantoorDatabase.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
@@ -76,6 +78,12 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
     HDNWandelOmgevingT omgeving;
     omgeving.walkers.Zet(HDNWalkerSoortT::WalkHeader, &WalkHeader);
     omgeving.resolvers.Zet(kHDNHeaderResolver, &ResolveHeader);
+    omgeving.walkers.Zet(HDNWalkerSoortT::WalkPartijNAWData, &WalkPartijNAWData);
+    omgeving.walkers.Zet(HDNWalkerSoortT::WalkMakelaar, &WalkMakelaar);
+    omgeving.walkers.Zet(HDNWalkerSoortT::WalkNotaris, &WalkNotaris);
+    omgeving.resolvers.Zet(kHDNPartijResolver, &ResolvePartijNAWData);
+    omgeving.resolvers.Zet(kHDNMakelaarResolver, &ResolveMakelaar);
+    omgeving.resolvers.Zet(kHDNNotarisResolver, &ResolveNotaris);
     omgeving.diensten = HDNWandelDienstenT::programma();
     return omgeving;
 }

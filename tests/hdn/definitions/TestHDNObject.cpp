@@ -195,8 +195,10 @@ TEST_F(HDNObjectTest, AKindWithoutItsWalkerIsKeptAsLoadedAndTold)
     EXPECT_TRUE(object->Bevindingen().contains(
         QStringLiteral("De gegevens van \"%1\" kunnen nog niet in het bericht worden gevuld.")
             .arg(object->getBR(L::BRAanvrager, 0).Naam)));
-    EXPECT_EQ(object->Bevindingen().count(QStringLiteral("De gegevens van \"PartijNAWData\" kunnen nog niet in het "
-                                                         "bericht worden gevuld.")),
+    // Two applicants, one finding.
+    EXPECT_EQ(object->Bevindingen().count(QStringLiteral("De gegevens van \"%1\" kunnen nog niet in het "
+                                                         "bericht worden gevuld.")
+                                              .arg(object->getBR(L::BRAanvrager, 0).Naam)),
               1)
         << "once per kind";
     // The Header is walked by its walker: its copy of the header data.
