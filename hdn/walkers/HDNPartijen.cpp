@@ -102,26 +102,35 @@ QString HDNPartijLijstT::Referentie(const QString &aRol) const
     return plaats < 0 ? QString() : QStringLiteral("ref%1").arg(plaats + 1);
 }
 
+namespace {
+
+// The first item of an office list whose company name equals aNaam ignoring
+// case.
+template <class T, class F>
+T *partijZoekOpNaam(KantoorAdresLijstT<T> &aLijst, const QString &aNaam, F aBedrijfsNaam)
+{
+    if (aNaam.trimmed().isEmpty())
+        return nullptr;
+    for (int i = 0; i < aLijst.getCount(); ++i)
+        if (aBedrijfsNaam(aLijst.getItem(i)).compare(aNaam, Qt::CaseInsensitive) == 0)
+            return &aLijst.getItem(i);
+    return nullptr;
+}
+
+} // namespace
+
 MakelaarDataT *HDNZoekMakelaar(KantoorDataT *aKantoor, const QString &aNaam)
 {
-    if (!aKantoor || aNaam.trimmed().isEmpty())
-        return nullptr;
-    MakelaarsArrayT &lijst = aKantoor->getMakelaars();
-    for (int i = 0; i < lijst.getCount(); ++i)
-        if (lijst.getMakelaar(i).MakBedrijfsNaam.getValue().compare(aNaam, Qt::CaseInsensitive) == 0)
-            return &lijst.getMakelaar(i);
-    return nullptr;
+    return aKantoor ? partijZoekOpNaam(aKantoor->getMakelaars(), aNaam,
+                                       [](const MakelaarDataT &m) { return m.MakBedrijfsNaam.getValue(); })
+                    : nullptr;
 }
 
 NotarisDataT *HDNZoekNotaris(KantoorDataT *aKantoor, const QString &aNaam)
 {
-    if (!aKantoor || aNaam.trimmed().isEmpty())
-        return nullptr;
-    NotarissenArrayT &lijst = aKantoor->getNotarissen();
-    for (int i = 0; i < lijst.getCount(); ++i)
-        if (lijst.getNotaris(i).BedrijfsNaam.getValue().compare(aNaam, Qt::CaseInsensitive) == 0)
-            return &lijst.getNotaris(i);
-    return nullptr;
+    return aKantoor ? partijZoekOpNaam(aKantoor->getNotarissen(), aNaam,
+                                       [](const NotarisDataT &n) { return n.BedrijfsNaam.getValue(); })
+                    : nullptr;
 }
 
 namespace {
