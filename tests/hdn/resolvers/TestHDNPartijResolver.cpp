@@ -193,6 +193,10 @@ TEST_F(HDNPartijResolverTest, TelefoonBurgerlijkeStaatEnBSN)
     EXPECT_EQ(w(QStringLiteral("BurgerlijkeStaat"), kPartijP),
               QStringLiteral("04 ") + algemeen().BurgerlijkeStaat.getDisplayName());
 
+    // A marital status never entered sends no code "01 ".
+    algemeen().BurgerlijkeStaat.setNull();
+    EXPECT_EQ(w(QStringLiteral("BurgerlijkeStaat"), kPartijC), QStringLiteral("<weg>"));
+
     const QString id = QStringLiteral("PartijNAWData.Identificatie");
     EXPECT_EQ(w(QStringLiteral("BSN"), kPartijC), QStringLiteral("<weg>"));
     EXPECT_EQ(w(QStringLiteral("BSN"), kPartijC, id), QStringLiteral("Onbekend"));

@@ -194,6 +194,13 @@ TEST_F(HDNPartijWalkerTest, NotarisAlleenRekeningMetNummer)
     for (const char *naam : {"GeboorteDt", "Identificatie", "VerblijfsVergunningEindDt", "RekeningNummer"})
         EXPECT_FALSE(sub(*n, QString::fromLatin1(naam)).Opnemen) << naam;
     EXPECT_EQ(veld(*n, QStringLiteral("BedrijfsNaam")), QStringLiteral("<weg>"));
+    // The notary's walk never sends the identity date of the person walked
+    // before it.
+    client().LegitimatieDatum.setValue(MakeDate(2, 2, 2022));
+    partner().LegitimatieDatum.setValue(MakeDate(3, 3, 2023));
+    n = partijWalk(3);
+    EXPECT_FALSE(sub(*n, QStringLiteral("LegitimatieAfgifteDt")).Opnemen);
+    EXPECT_EQ(veld(sub(*n, QStringLiteral("LegitimatieAfgifteDt")), QStringLiteral("Jaar")), QStringLiteral("<weg>"));
 
     berekening().NotarisID.getNotaris().Rekeningnummer.setValue(QStringLiteral(" NL91DEMO0123456789 "));
     n = partijWalk(3);
@@ -296,6 +303,11 @@ TEST_F(HDNPartijWalkerTest, TaxatieReferentiesVanMakelaarEnNotaris)
             EXPECT_EQ(veld(*n, QStringLiteral("BedrijfsNaam")), QStringLiteral("Notariskantoor Passerend"));
         }
     }
+    // The company of the office's notary of the request, also when the
+    // calculation has no notary of its own.
+    berekening().NotarisID.getNotaris().NotarisGUID.setValue(QString());
+    std::unique_ptr<HDNEntiteitT> n = walk(HDNSlotT::Notaris, &WalkNotaris, 0);
+    EXPECT_EQ(veld(*n, QStringLiteral("BedrijfsNaam")), QStringLiteral("Notariskantoor Passerend"));
 }
 
 TEST_F(HDNPartijWalkerTest, MakelaarBuitenDeLijstEnZijnRol)
