@@ -5,11 +5,13 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "hdn/definitions/HDNDefinitieInstallatie.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
+#include "hdn/definitions/HDNProductOpzoekingen.h"
 #include "hdn/definitions/HDNXml.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelRisicoVerzekering.h"
+#include "products/constants/HDNLookups.h"
 #include "products/constants/ProductInfo.h"
 #include "products/controller/MijDB.h"
 
@@ -71,6 +73,15 @@ HDNProductGegevensT productGegevens(C aController)
     gegevens.verzekeringInfo = [aController](const QString &aProduct) {
         VerzekeringenLijstBBT lijst(aController().db());
         return lijst.GetVerzekeringInfo(aProduct);
+    };
+    gegevens.leningProduct = [aController](const QString &aCode) -> std::shared_ptr<HypotheekBlackboxT> {
+        return aController().GetHypotheekBlackbox(aCode);
+    };
+    gegevens.hdnMaatschappijCode = [aController](const QString &aNaam) {
+        return GetHDNMaatschappijCode(aController().db(), aNaam);
+    };
+    gegevens.maatwerkOplCode = [aController](int aMotivatie, QString &aCode) {
+        LookupMaatwerkOplCode(aController().db(), aMotivatie, aCode);
     };
     return gegevens;
 }

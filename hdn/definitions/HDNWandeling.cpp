@@ -6,6 +6,7 @@
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNHeaderWalker.h"
 #include "hdn/resolvers/HDNHeaderResolver.h"
+#include "hdn/walkers/HDNLeningResolver.h"
 #include "model/databases/KantoorDatabase.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
@@ -76,6 +77,7 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
     HDNWandelOmgevingT omgeving;
     omgeving.walkers.Zet(HDNWalkerSoortT::WalkHeader, &WalkHeader);
     omgeving.resolvers.Zet(kHDNHeaderResolver, &ResolveHeader);
+    omgeving.resolvers.Zet(kHDNLeningResolver, &ResolveLening);
     omgeving.diensten = HDNWandelDienstenT::programma();
     return omgeving;
 }
