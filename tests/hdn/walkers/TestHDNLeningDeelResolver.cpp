@@ -1,0 +1,205 @@
+// The loan-part resolver: identity, product, amounts, repayment and tax of a
+// new or carried-over loan part, its discount arrangement and commission
+// choice.
+
+#include "hdn/walkers/HDNLeningDeelResolver.h"
+
+#include "core/base/Dates.h"
+#include "hdn/definitions/HDNDefinitieNodes.h"
+#include "hdn/definitions/HDNObject.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelHypConstructie.h"
+#include "tests/hdn/HDNTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DeelUitkomstT
+{
+    QString waarde;
+    bool gezet = false;
+    bool weglaten = false;
+};
+
+class HDNLeningDeelResolverTest : public ::testing::Test
+{
+protected:
+    HypotheekBerekeningItemDataT &b() { return *dossier->getHypotheekBerekening(); }
+    LeningdeelDataT &deel() { return b().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0); }
+    HSKoopFieldT &koopClient()
+    {
+        return dossier->HuidigeSituatie.getHuidigeSituatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+    }
+
+    // Resolves a field of a new part (the first loan part) or of carried-over
+    // part aBestaandNr of the client's home.
+    DeelUitkomstT los(const QString &aPad, const QString &aVeld, int aBestaandNr = 0, bool aWeglaten = false)
+    {
+        HDNWandelOmgevingT omgeving = HDNWandelOmgevingT::programma();
+        omgeving.diensten = fKlok.diensten();
+        HDNProductGegevensT producten;
+        producten.leningProduct = [this](const QString &aCode) -> std::shared_ptr<HypotheekBlackboxT> {
+            if (aCode == QLatin1String("ONBEKEND"))
+                return nullptr;
+            auto p = std::make_shared<HypotheekBlackboxT>();
+            p->naam = aCode;
+            p->Hypotheekvorm = hypotheekvorm;
+            p->HDNProductnaamLeningDeel = QStringLiteral("Demonstratie leningdeel");
+            p->HDNProductcode = QStringLiteral("DEMO-LD");
+            p->Betaling = betaling;
+            return p;
+        };
+        HDNWandelingT wandeling(*dossier, b(), dossier->HuidigeSituatie, omgeving, producten);
+        if (!code.isEmpty()) {
+            auto m = std::make_shared<BlackboxMaatschappijT>();
+            m->MaatspCode = code;
+            m->HDNversie = 150;
+            wandeling.HuidigeMaatschappij = m;
+        }
+        HDNEntiteitT entiteit;
+        entiteit.Naam = aPad.section(QLatin1Char('.'), -1);
+        HDNVeldT &veld = entiteit.Velden.Voegtoe(aVeld, std::make_unique<HDNVeldT>());
+        veld.Naam = aVeld;
+        veld.Weglaten = aWeglaten;
+        HDNWandelInvoerT invoer;
+        invoer.aPad = aPad;
+        HDNLeningDeelInvoerT deelInvoer;
+        if (aBestaandNr > 0) {
+            deelInvoer.aBestaandDeel = true;
+            deelInvoer.aBestaandDeelNr = aBestaandNr;
+            deelInvoer.aBestaandVanClient = true;
+        } else {
+            deelInvoer.aLeningdeel = &deel();
+        }
+        deelInvoer.aOmzetting = b().SoortScenario.getValue() == 7;
+        ResolveLeningDeel(veld, HDNResolveAanroepT{entiteit, wandeling, invoer, 1}, deelInvoer);
+        return {veld.Waarde.tekst(), veld.Waarde.isGezet(), veld.Weglaten};
+    }
+    QString nieuw(const QString &aVeld) { return los(QStringLiteral("Leningdeel"), aVeld).waarde; }
+    QString bestaand(const QString &aVeld, int aNr) { return los(QStringLiteral("Leningdeel"), aVeld, aNr).waarde; }
+
+    HDNVasteKlokT fKlok{MakeDate(15, 6, 2026) + 0.5};
+    std::unique_ptr<NewDossierDataT> dossier = MaakHDNReferentieDossier();
+    QString code = QStringLiteral("XX");
+    int hypotheekvorm = 2;
+    bool betaling = false;
+};
+
+TEST_F(HDNLeningDeelResolverTest, CodeLeningDeelNaarSoortEnProduct)
+{
+    const QString veld = QStringLiteral("CodeLeningDeel");
+    EXPECT_EQ(nieuw(veld), QStringLiteral("1 Nieuw"));
+    b().SoortScenario.setValue(3);
+    EXPECT_EQ(nieuw(veld), QStringLiteral("5 Verhoging (hoger geldbedrag)"));
+    b().SoortScenario.setValue(1);
+    deel().Arrangement.setValue(QStringLiteral("INFMEL"));
+    EXPECT_EQ(nieuw(veld), QStringLiteral("5 Verhoging (hoger geldbedrag)"));
+    b().SoortScenario.setValue(7);
+    EXPECT_EQ(nieuw(veld), QStringLiteral("4 Omzetting (andere aflosvorm)"));
+    EXPECT_EQ(bestaand(veld, 1), QStringLiteral("2 Meeneem (zelfde geldgever, ander object)"));
+}
+
+TEST_F(HDNLeningDeelResolverTest, MeegenomenDeelUitDeHuidigeWoning)
+{
+    const KoopLeningdeelVeldenT &deel2 = koopClient().deel(2);
+    deel2.Looptijd->setValue(240);
+    deel2.BedragBox1->setValue(100000.0);
+    deel2.BedragBox3->setValue(25000.0);
+    EXPECT_EQ(bestaand(QStringLiteral("DuurInMnd"), 2), QStringLiteral("240"));
+    EXPECT_EQ(bestaand(QStringLiteral("LeningDeelBedrag"), 2), QStringLiteral("125000.00"));
+    EXPECT_EQ(bestaand(QStringLiteral("PctConsumptief"), 2), QStringLiteral("20.000"));
+    EXPECT_EQ(bestaand(QStringLiteral("ConsumptiefBedrag"), 2), QStringLiteral("25000.00"));
+    EXPECT_EQ(bestaand(QStringLiteral("AflossingsVorm"), 2), QStringLiteral("01 Annuiteit"));
+    EXPECT_EQ(bestaand(QStringLiteral("NrBestaandLeningdeel"), 1), QStringLiteral("H-4711-1"));
+    // The product fields of a carried-over part are left out, also when
+    // they were not left out before.
+    EXPECT_TRUE(los(QStringLiteral("Leningdeel"), QStringLiteral("ProduktNaam"), 2).weglaten);
+}
+
+TEST_F(HDNLeningDeelResolverTest, NieuwDeelDuurBedragenEnAandelen)
+{
+    deel().Looptijd.setValue(30);
+    deel().LooptijdInMnd.setValue(0);
+    EXPECT_EQ(nieuw(QStringLiteral("DuurInMnd")), QStringLiteral("360"));
+    const struct
+    {
+        double box1, box3;
+        const char *aftrek, *consumptief;
+    } kGevallen[] = {{0, 0, "0.000", "0.000"}, {-10, 10, "0.000", "100.000"}, {75000, 25000, "75.000", "25.000"}};
+    for (const auto &g : kGevallen) {
+        deel().BedragBox1.setValue(g.box1);
+        deel().BedragBox3.setValue(g.box3);
+        EXPECT_EQ(nieuw(QStringLiteral("RentePctBelastingAftrek")), QLatin1String(g.aftrek)) << g.box1;
+        EXPECT_EQ(nieuw(QStringLiteral("PctConsumptief")), QLatin1String(g.consumptief)) << g.box1;
+    }
+    EXPECT_EQ(deel().BedragBox1.getState(), 3);
+    los(QStringLiteral("Leningdeel"), QStringLiteral("LeningDeelBedrag"));
+    EXPECT_NE(deel().BedragBox1.getState(), 3);
+}
+
+TEST_F(HDNLeningDeelResolverTest, FiscaalRegimeNaarIngangsdatum)
+{
+    koopClient().deel(1).IngangsDatum->setValue(MakeDate(31, 12, 2012));
+    EXPECT_EQ(bestaand(QStringLiteral("FiscaalRegime"), 1), QStringLiteral("01 Regime 2001"));
+    koopClient().deel(1).IngangsDatum->setValue(MakeDate(1, 1, 2013));
+    EXPECT_EQ(bestaand(QStringLiteral("FiscaalRegime"), 1), QStringLiteral("02 Regime 2013"));
+    // Without a start date no regime is guessed.
+    koopClient().deel(1).IngangsDatum->setNull();
+    EXPECT_TRUE(los(QStringLiteral("Leningdeel"), QStringLiteral("FiscaalRegime"), 1).weglaten);
+    EXPECT_EQ(nieuw(QStringLiteral("FiscaalRegime")), QStringLiteral("02 Regime 2013"));
+}
+
+TEST_F(HDNLeningDeelResolverTest, AflossingsVormVanHetProduct)
+{
+    deel().Arrangement.setValue(QStringLiteral("AEGKRT"));
+    hypotheekvorm = 2;
+    EXPECT_EQ(nieuw(QStringLiteral("AflossingsVorm")), QStringLiteral("05 Aflossingsvrij"));
+    deel().Arrangement.setValue(QStringLiteral("XXLIN"));
+    hypotheekvorm = 3;
+    EXPECT_EQ(nieuw(QStringLiteral("AflossingsVorm")), QStringLiteral("02 Lineair"));
+    deel().Arrangement.setValue(QStringLiteral("ABNMG"));
+    EXPECT_EQ(nieuw(QStringLiteral("AflossingsVorm")), QStringLiteral("03 Levensverzekering"));
+}
+
+TEST_F(HDNLeningDeelResolverTest, BetalingAchterafEnOnbekendProduct)
+{
+    EXPECT_EQ(nieuw(QStringLiteral("BetalingAchteraf")), QStringLiteral("J Ja"));
+    betaling = true;
+    EXPECT_EQ(nieuw(QStringLiteral("BetalingAchteraf")), QStringLiteral("N Nee"));
+    code = QStringLiteral("NN");
+    EXPECT_EQ(nieuw(QStringLiteral("BetalingAchteraf")), QStringLiteral("J Ja"));
+    // A new part whose product is not known leaves every field untouched.
+    deel().Arrangement.setValue(QStringLiteral("ONBEKEND"));
+    EXPECT_FALSE(los(QStringLiteral("Leningdeel"), QStringLiteral("CodeLeningDeel")).gezet);
+}
+
+TEST_F(HDNLeningDeelResolverTest, KortingsRegelingVanEenNieuwDeel)
+{
+    deel().INGloyaliteitsbonus.setValue(1500.0);
+    const QString pad = QStringLiteral("Leningdeel.KortingsRegeling");
+    EXPECT_EQ(los(pad, QStringLiteral("KortingsSoort")).waarde, QStringLiteral("2"));
+    EXPECT_EQ(los(pad, QStringLiteral("KortingsPct")).waarde, QStringLiteral("1.000"));
+    EXPECT_EQ(los(pad, QStringLiteral("KortingsBedrag")).waarde, QStringLiteral("1500.00"));
+    EXPECT_TRUE(los(pad, QStringLiteral("KortingsDuurInMnd")).weglaten);
+}
+
+TEST_F(HDNLeningDeelResolverTest, AegonProvisieInstelling)
+{
+    b().ArrangementId.setValue(QStringLiteral("AEG"));
+    deel().AEGONprovisieinstelling.setValue(8);
+    const QString pad = QStringLiteral("Leningdeel.ProvisieKeuze");
+    EXPECT_EQ(los(pad, QStringLiteral("ProvisieKeuzeAfwijkend")).waarde, QStringLiteral("J Ja"));
+    EXPECT_EQ(los(pad, QStringLiteral("ProvisieCodeMij")).waarde,
+              QStringLiteral("AE008 AP 0,735; DP 0,0315: Korting AF 0,00 RE 0,000"));
+    deel().AEGONprovisieinstelling.setValue(0);
+    EXPECT_EQ(los(pad, QStringLiteral("ProvisieKeuzeAfwijkend")).waarde, QStringLiteral("N Nee"));
+    EXPECT_TRUE(los(pad, QStringLiteral("ProvisieCodeMij")).weglaten);
+    // A carried-over part has no commission setting.
+    EXPECT_TRUE(los(pad, QStringLiteral("ProvisieKeuzeAfwijkend"), 1).weglaten);
+}
+
+} // namespace
