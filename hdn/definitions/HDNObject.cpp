@@ -83,6 +83,13 @@ HDNProductGegevensT productGegevens(C aController)
     gegevens.maatwerkOplCode = [aController](int aMotivatie, QString &aCode) {
         LookupMaatwerkOplCode(aController().db(), aMotivatie, aCode);
     };
+    gegevens.hdnMaatschappijGUID = [aController](const QString &aNaam) {
+        return GetHDNMaatschappijGUID(aController().db(), aNaam);
+    };
+    gegevens.codeDeelMijType = [aController](int anId, int aVorm) {
+        return GetCodeDeelMijType(aController().db(), anId, aVorm);
+    };
+    gegevens.leningGUID = [aController](int anId, int aVorm) { return GetLeningGUID(aController().db(), anId, aVorm); };
     return gegevens;
 }
 

@@ -1,5 +1,7 @@
 #include "hdn/walkers/HDNLeningDeelResolver.h"
 
+#include "hdn/walkers/HDNLeningDeelContext.h"
+
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
@@ -11,53 +13,13 @@
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelHypConstructie.h"
 #include "model/ModelOnderpand.h"
+#include "model/ModelVermogen.h"
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
-
-// What one call reads: the field, the walk, the loan part or the carried-
-// over part's fields in its home, and the loan product of a new part.
-struct LdContextT
-{
-    HDNVeldT &veld;
-    HDNWandelingT &wandeling;
-    HypotheekBerekeningItemDataT &berekening;
-    HuidigeSituatieFieldT &huidig;
-    const HDNLeningDeelInvoerT &invoer;
-    // A new part and its loan product.
-    LeningdeelDataT *deel = nullptr;
-    std::shared_ptr<HypotheekBlackboxT> product;
-    // A carried-over part: its home's purchase data and part fields.
-    HSKoopFieldT *koop = nullptr;
-    const KoopLeningdeelVeldenT *bestaand = nullptr;
-
-    void zet(const HDNWaardeT &aWaarde) const { veld.Waarde = aWaarde; }
-    void leeg() const
-    {
-        veld.Waarde = QString();
-        veld.Weglaten = true;
-    }
-    void bedrag(double aBedrag) const { zet(FloatToDotText(aBedrag)); }
-    void percentage(double aPercentage) const { zet(FloatToDotText3(aPercentage)); }
-    void jaNee(bool aJa) const { zet(aJa ? QStringLiteral("J Ja") : QStringLiteral("N Nee")); }
-    void markeer(DataFieldT &aBron) const { aBron.setState(veld.Verplicht); }
-    const BlackboxMaatschappijP &mij() const { return wandeling.HuidigeMaatschappij; }
-    bool isCode(const char *aCode) const { return mij() && mij()->MaatspCode == QLatin1String(aCode); }
-    bool isArrangement(std::initializer_list<const char *> anIds) const
-    {
-        const QString id = berekening.ArrangementId.getValue();
-        return std::any_of(anIds.begin(), anIds.end(), [&id](const char *a) { return id == QLatin1String(a); });
-    }
-    // The part's arrangement is one of the codes.
-    bool isProduct(std::initializer_list<const char *> aCodes) const
-    {
-        const QString code = deel ? deel->Arrangement.getValue() : QString();
-        return std::any_of(aCodes.begin(), aCodes.end(), [&code](const char *a) { return code == QLatin1String(a); });
-    }
-    int soortHypotheek() const { return bestaand ? bestaand->SoortHypotheek->getValue() : 0; }
-};
 
 // The share of box 3 (or box 1) in a part, in percent; negative amounts
 // count as 0, and a part without either gives 0.
@@ -90,7 +52,7 @@ constexpr std::array<const char *, 12> kLdAflossingsVormen = {
 
 // The conversion home of kind 7: the home that becomes the joint home and is
 // owned; the partner's when both are.
-HSKoopFieldT *ldOmzettingsWoning(const LdContextT &c)
+HSKoopFieldT *ldOmzettingsWoning(const HDNLeningDeelContextT &c)
 {
     HuidigeSituatieDataT &hs = c.huidig.getHuidigeSituatie();
     const SpecificatieOnderpandFieldT &spec = hs.OnderpandGegevens.getSpecificatiegegevens();
@@ -102,19 +64,19 @@ HSKoopFieldT *ldOmzettingsWoning(const LdContextT &c)
     return koop;
 }
 
-void ldLeeg(const LdContextT &c)
+void ldLeeg(const HDNLeningDeelContextT &c)
 {
     c.leeg();
 }
 
 // ---- the rules of the LeningDeel fields, existing part | new part ---------------------------------
 
-void ldCodeBestaand(const LdContextT &c)
+void ldCodeBestaand(const HDNLeningDeelContextT &c)
 {
     c.zet(QStringLiteral("2 Meeneem (zelfde geldgever, ander object)"));
 }
 
-void ldCodeNieuw(const LdContextT &c)
+void ldCodeNieuw(const HDNLeningDeelContextT &c)
 {
     if (c.invoer.aOmzetting)
         c.zet(QStringLiteral("4 Omzetting (andere aflosvorm)"));
@@ -124,7 +86,7 @@ void ldCodeNieuw(const LdContextT &c)
         c.zet(QStringLiteral("1 Nieuw"));
 }
 
-void ldNummerBestaand(const LdContextT &c)
+void ldNummerBestaand(const HDNLeningDeelContextT &c)
 {
     if (c.berekening.SoortScenario.getValue() == 7)
         return;
@@ -134,7 +96,7 @@ void ldNummerBestaand(const LdContextT &c)
         c.leeg();
 }
 
-void ldNummerNieuw(const LdContextT &c)
+void ldNummerNieuw(const HDNLeningDeelContextT &c)
 {
     if (c.berekening.SoortScenario.getValue() != 7) {
         c.leeg();
@@ -146,7 +108,7 @@ void ldNummerNieuw(const LdContextT &c)
         c.zet(woning->deel(k).Nummer->getValue().left(35));
 }
 
-void ldReferentie(const LdContextT &c)
+void ldReferentie(const HDNLeningDeelContextT &c)
 {
     if (!c.mij())
         return;
@@ -154,7 +116,7 @@ void ldReferentie(const LdContextT &c)
     c.zet(QStringLiteral("ref2"));
 }
 
-void ldProductNaamNieuw(const LdContextT &c)
+void ldProductNaamNieuw(const HDNLeningDeelContextT &c)
 {
     const QString naam = c.product->HDNProductnaamLeningDeel;
     if (!c.mij() || c.isCode("LL") || naam.isEmpty())
@@ -163,7 +125,7 @@ void ldProductNaamNieuw(const LdContextT &c)
         c.zet(naam.left(35));
 }
 
-void ldProductCodeNieuw(const LdContextT &c)
+void ldProductCodeNieuw(const HDNLeningDeelContextT &c)
 {
     const QString code = c.product->HDNProductcode;
     if (code.isEmpty())
@@ -172,29 +134,29 @@ void ldProductCodeNieuw(const LdContextT &c)
         c.zet(code.left(35));
 }
 
-void ldDuurBestaand(const LdContextT &c)
+void ldDuurBestaand(const HDNLeningDeelContextT &c)
 {
     c.zet(c.bestaand->Looptijd->getValue());
 }
 
-void ldDuurNieuw(const LdContextT &c)
+void ldDuurNieuw(const HDNLeningDeelContextT &c)
 {
     c.zet(c.deel->Looptijd.getValue() * 12 + c.deel->LooptijdInMnd.getValue());
     c.markeer(c.deel->Looptijd);
 }
 
-void ldBedragBestaand(const LdContextT &c)
+void ldBedragBestaand(const HDNLeningDeelContextT &c)
 {
     c.bedrag(c.bestaand->getBedrag());
 }
 
-void ldBedragNieuw(const LdContextT &c)
+void ldBedragNieuw(const HDNLeningDeelContextT &c)
 {
     c.bedrag(c.deel->BedragBox1.getValue() + c.deel->BedragBox3.getValue());
     c.markeer(c.deel->BedragBox1);
 }
 
-void ldAflossingsVormBestaand(const LdContextT &c)
+void ldAflossingsVormBestaand(const HDNLeningDeelContextT &c)
 {
     const int soort = c.soortHypotheek();
     const QString vorm = soort >= 0 && soort < int(kLdAflossingsVormen.size())
@@ -206,7 +168,7 @@ void ldAflossingsVormBestaand(const LdContextT &c)
         c.zet(vorm);
 }
 
-void ldAflossingsVormNieuw(const LdContextT &c)
+void ldAflossingsVormNieuw(const HDNLeningDeelContextT &c)
 {
     QString vorm = c.product->getHDNAflossingsVorm();
     const bool vanaf47 = c.mij() && c.mij()->HDNversie > 46;
@@ -223,31 +185,110 @@ void ldAflossingsVormNieuw(const LdContextT &c)
     c.zet(vorm);
 }
 
-void ldBetalingsTermijn(const LdContextT &c)
+void ldBetalingsTermijn(const HDNLeningDeelContextT &c)
 {
     c.zet(QStringLiteral("01 per maand"));
 }
 
-// Payment in arrears: by the product's own payment flag.
-void ldBetalingAchteraf(const LdContextT &c, bool aLenerJa)
+// Payment in arrears: by the payment flag of the part's own loan product
+// (a carried-over part's own, not whatever product was looked up last).
+void ldBetalingAchteraf(const HDNLeningDeelContextT &c, bool aLenerJa, const HypotheekBlackboxT *aProduct)
 {
     if (aLenerJa)
         c.jaNee(true);
-    else if (c.wandeling.HuidigLeningProduct)
-        c.jaNee(!c.wandeling.HuidigLeningProduct->Betaling);
+    else if (aProduct)
+        c.jaNee(!aProduct->Betaling);
 }
 
-void ldBetalingAchterafBestaand(const LdContextT &c)
+void ldBetalingAchterafBestaand(const HDNLeningDeelContextT &c)
 {
-    ldBetalingAchteraf(c, c.isCode("DL") || c.isCode("NN"));
+    ldBetalingAchteraf(c, c.isCode("DL") || c.isCode("NN"), c.bestaandProduct.get());
 }
 
-void ldBetalingAchterafNieuw(const LdContextT &c)
+void ldBetalingAchterafNieuw(const HDNLeningDeelContextT &c)
 {
-    ldBetalingAchteraf(c, c.isCode("NN"));
+    ldBetalingAchteraf(c, c.isCode("NN"), c.product.get());
 }
 
-void ldBancaireDekkingNieuw(const LdContextT &c)
+// ---- the lender's code of the part --------------------------------------------------------------
+
+// ING's codes of a carried-over part by its kind (SoortHypotheekT).
+constexpr std::array<const char *, 12> kLdINGCodes = {
+    "IN001 Aflossingsvrije Hypotheek", "IN002 Annuiteitenhypotheek", "IN003 Lineaire Hypotheek",
+    "IN010 Spaarhypotheek",           "IN006 Levenhypotheek",       "IN008 Krediethypotheek",
+    "IN007 Beleggershypotheek",       "IN006 Levenhypotheek",       "IN006 Levenhypotheek",
+    "IN016 Bankspaarhypotheek",       "IN007 Beleggershypotheek",   "",
+};
+
+void ldCodeDeelMijBestaand(const HDNLeningDeelContextT &c)
+{
+    const int soort = c.soortHypotheek();
+    if (c.isCode("IN") && (soort == shEffectenHypotheek || soort == shBEWhypotheek)) {
+        c.zet(c.rekeningNaam);
+        return;
+    }
+    const HypotheekBlackboxT *product = c.bestaandProduct.get();
+    const int mijId = product && product->MaatschappijID != c.bestaandMijId ? product->MaatschappijID : c.bestaandMijId;
+    const HDNProductGegevensT &producten = c.wandeling.Producten();
+    QString code = producten.codeDeelMijType ? producten.codeDeelMijType(mijId, c.bestaandVorm) : QString();
+    if (product && code.startsWith(QLatin1String("NN001")))
+        code = QStringLiteral("NN002 Spaarhypotheek");
+    if (!code.isEmpty()) {
+        c.zet(code);
+    } else if (c.isCode("IN")) {
+        if (soort >= 0 && soort < int(kLdINGCodes.size()) && *kLdINGCodes[std::size_t(soort)])
+            c.zet(QString::fromUtf8(kLdINGCodes[std::size_t(soort)]));
+    } else {
+        c.leeg();
+    }
+}
+
+// The residual-debt codes by lender: annuity (form 2) and linear (form 3).
+struct LdRestschuldCodeT
+{
+    const char *code;
+    const char *annuitair;
+    const char *lineair;
+};
+
+constexpr LdRestschuldCodeT kLdRestschuldCodes[] = {
+    {"DL", "DL036 Restschuld Annuïtair terugbetalen", "DL037 Restschuld Lineair terugbetalen"},
+    {"IN", "IN017 Restschuldfinanciering Annuitair", "IN018 Restschuldfinanciering Lineair"},
+    {"FH", "FH012 Florius Restschuld hypotheek", "FH013 Florius Restschuld hypotheek lineair"},
+    {"AA", "AA016 ABN AMRO Restschuld hypotheek annuitair", "AA017 ABN AMRO Restschuld hypotheek lineair"},
+    {"NI", "NI005 NIBC Direct Restschuld Annuïteit", "NI004 NIBC Direct Restschuld Lineair"},
+    {"WF", "WF016 Restschuld Annuïtair", "WF017 Restschuld Lineair"},
+};
+
+void ldCodeDeelMijNieuw(const HDNLeningDeelContextT &c)
+{
+    const QString type = c.product->HDNCodeDeelMijType;
+    if (type.isEmpty()) {
+        c.leeg();
+        return;
+    }
+    const bool restschuldGeldgever = c.isArrangement({"SNSB", "IN", "SNSRB"}) || c.isCode("BL") || c.isCode("IN") ||
+                                     c.isCode("FH") || c.isCode("NI") || c.isCode("DL");
+    if (!c.mij() || !restschuldGeldgever || !c.berekening.isOmzettingLeningdeel(*c.deel)) {
+        c.zet(type);
+        return;
+    }
+    QString code;
+    if (c.isArrangement({"SNSB"}))
+        code = QStringLiteral("SN115 SNS Budget Restschuldfinanciering");
+    if (c.isCode("BL"))
+        code = QStringLiteral("BL008 BLG Restschuldfinanciering");
+    if (c.isArrangement({"SNSRB"}))
+        code = QStringLiteral("RG110 Regiobank Budget Restschuldfinanciering");
+    const int vorm = c.product->Hypotheekvorm;
+    for (const LdRestschuldCodeT &rij : kLdRestschuldCodes)
+        if (c.isCode(rij.code) && (vorm == 2 || vorm == 3))
+            code = QString::fromUtf8(vorm == 2 ? rij.annuitair : rij.lineair);
+    if (!code.isEmpty())
+        c.zet(code);
+}
+
+void ldBancaireDekkingNieuw(const HDNLeningDeelContextT &c)
 {
     if (!c.mij() || !c.mij()->BancaireDekkingJN) {
         c.jaNee(false);
@@ -261,43 +302,43 @@ void ldBancaireDekkingNieuw(const LdContextT &c)
     c.jaNee(bankspaar || rekening);
 }
 
-void ldProvisieBedragNieuw(const LdContextT &c)
+void ldProvisieBedragNieuw(const HDNLeningDeelContextT &c)
 {
     c.bedrag(c.deel->HOProvisiebedrag.getValue());
     c.markeer(c.deel->HOProvisiebedrag);
 }
 
-void ldEen(const LdContextT &c)
+void ldEen(const HDNLeningDeelContextT &c)
 {
     c.zet(1);
 }
 
-void ldBelastingAftrekNieuw(const LdContextT &c)
+void ldBelastingAftrekNieuw(const HDNLeningDeelContextT &c)
 {
     c.percentage(ldAandeel(c.deel->BedragBox1.getValue(), c.deel->BedragBox3.getValue(), false));
 }
 
-void ldConsumptiefBestaand(const LdContextT &c)
+void ldConsumptiefBestaand(const HDNLeningDeelContextT &c)
 {
     c.percentage(ldAandeel(c.bestaand->BedragBox1->getValue(), c.bestaand->BedragBox3->getValue(), true));
 }
 
-void ldConsumptiefNieuw(const LdContextT &c)
+void ldConsumptiefNieuw(const HDNLeningDeelContextT &c)
 {
     c.percentage(ldAandeel(c.deel->BedragBox1.getValue(), c.deel->BedragBox3.getValue(), true));
 }
 
-void ldConsumptiefBedragBestaand(const LdContextT &c)
+void ldConsumptiefBedragBestaand(const HDNLeningDeelContextT &c)
 {
     c.bedrag(c.bestaand->BedragBox3->getValue());
 }
 
-void ldConsumptiefBedragNieuw(const LdContextT &c)
+void ldConsumptiefBedragNieuw(const HDNLeningDeelContextT &c)
 {
     c.bedrag(c.deel->BedragBox3.getValue());
 }
 
-void ldNrBestaandeHypBestaand(const LdContextT &c)
+void ldNrBestaandeHypBestaand(const HDNLeningDeelContextT &c)
 {
     const QString nummer = c.huidig.getHuidigeSituatie().getHuidigeWoonsituatie().Koop.HypotheekNummer.getValue();
     if (nummer.isEmpty())
@@ -308,7 +349,7 @@ void ldNrBestaandeHypBestaand(const LdContextT &c)
 
 // The tax regime of the part's start: before 2013 the regime of 2001. An
 // existing part without a start date gives no guess.
-void ldFiscaalRegimeBestaand(const LdContextT &c)
+void ldFiscaalRegimeBestaand(const HDNLeningDeelContextT &c)
 {
     const DataDateFieldT &ingang = *c.bestaand->IngangsDatum;
     if (ingang.isNull() || ingang.getValue() == 0)
@@ -317,24 +358,12 @@ void ldFiscaalRegimeBestaand(const LdContextT &c)
         c.zet(ingang.getValue() < MakeDate(1, 1, 2013) ? QStringLiteral("01 Regime 2001") : QStringLiteral("02 Regime 2013"));
 }
 
-void ldFiscaalRegimeNieuw(const LdContextT &c)
+void ldFiscaalRegimeNieuw(const HDNLeningDeelContextT &c)
 {
     c.zet(QStringLiteral("02 Regime 2013"));
 }
 
-using LdRegelT = void (*)(const LdContextT &c);
-
-// A field of the loan part: whether its omission is cleared before the rule
-// runs, and the rule of an existing and of a new part (none: untouched).
-struct LdVeldT
-{
-    const char *veld;
-    bool wissen;
-    LdRegelT bestaand;
-    LdRegelT nieuw;
-};
-
-constexpr LdVeldT kLdVelden[] = {
+constexpr HDNLeningDeelVeldT kLdVelden[] = {
     {"CodeLeningDeel", false, &ldCodeBestaand, &ldCodeNieuw},
     {"BelastingBox", false, &ldLeeg, &ldLeeg},
     {"NrBestaandLeningdeel", true, &ldNummerBestaand, &ldNummerNieuw},
@@ -343,6 +372,7 @@ constexpr LdVeldT kLdVelden[] = {
     {"ProduktNaam", true, &ldLeeg, &ldProductNaamNieuw},
     {"ProductNaam", true, &ldLeeg, &ldProductNaamNieuw},
     {"ProduktCodeNaam", true, &ldLeeg, &ldProductCodeNieuw},
+    {"CodeDeelMij", true, &ldCodeDeelMijBestaand, &ldCodeDeelMijNieuw},
     {"DuurInMnd", true, &ldDuurBestaand, &ldDuurNieuw},
     {"LeningDeelBedrag", true, &ldBedragBestaand, &ldBedragNieuw},
     {"AflossingsVorm", true, &ldAflossingsVormBestaand, &ldAflossingsVormNieuw},
@@ -367,7 +397,7 @@ constexpr LdVeldT kLdVelden[] = {
 
 // ---- the sub-entities ----------------------------------------------------------------------------
 
-void ldKorting(const LdContextT &c)
+void ldKorting(const HDNLeningDeelContextT &c)
 {
     const QString &naam = c.veld.Naam;
     if (naam == QLatin1String("KortingsSoort"))
@@ -408,7 +438,7 @@ QString ldAegonProvisieTekst(int aWaarde)
                : QString();
 }
 
-void ldProvisieKeuze(const LdContextT &c)
+void ldProvisieKeuze(const HDNLeningDeelContextT &c)
 {
     const QString &naam = c.veld.Naam;
     const bool aegon = c.isArrangement({"AEG", "AEGCMB"});
@@ -427,7 +457,7 @@ void ldProvisieKeuze(const LdContextT &c)
     }
 }
 
-void ldProvisieKeuzeSpec(const LdContextT &c)
+void ldProvisieKeuzeSpec(const HDNLeningDeelContextT &c)
 {
     const QString &naam = c.veld.Naam;
     const bool nn = c.isArrangement({"NN", "NNB"});
@@ -446,11 +476,84 @@ void ldProvisieKeuzeSpec(const LdContextT &c)
     }
 }
 
-const std::pair<const char *, LdRegelT> kLdPaden[] = {
+const std::pair<const char *, HDNLeningDeelRegelT> kLdPaden[] = {
     {"Leningdeel.KortingsRegeling", &ldKorting},
     {"Leningdeel.ProvisieKeuze", &ldProvisieKeuze},
     {"Leningdeel.ProvisieKeuze.ProvisieKeuzeSpec", &ldProvisieKeuzeSpec},
 };
+
+} // namespace
+
+std::optional<BlackboxRVPT> HDNRentevastPeriode(const HypotheekBlackboxT *aProduct, const QString &aNaam)
+{
+    if (!aProduct)
+        return std::nullopt;
+    for (const BlackboxRVPT &rvp : aProduct->rvps)
+        if (rvp.Naam == aNaam)
+            return rvp;
+    return std::nullopt;
+}
+
+namespace {
+
+// The repayment form of the product database of a loan kind (SoortHypotheekT).
+constexpr std::array<int, 12> kLdVormVanSoort = {1, 2, 3, 4, 5, 12, 6, 8, 9, 10, 11, 1};
+
+// Lenders whose investment mortgages name the linked existing account.
+constexpr int kLdRekeningGeldgevers[] = {3, 43, 187, 197, 265, 272, 274, 275, 276};
+
+// The name of the last existing investment account linked to part N.
+QString ldGekoppeldeRekening(const HDNLeningDeelContextT &c)
+{
+    const bool geldgever = std::find(std::begin(kLdRekeningGeldgevers), std::end(kLdRekeningGeldgevers),
+                                     c.bestaandMijId) != std::end(kLdRekeningGeldgevers);
+    if (!geldgever || (c.bestaandVorm != 6 && c.bestaandVorm != 11))
+        return QString();
+    AnalyseBestaandeVoorzieningenDataT &bestaand =
+        c.huidig.getBestaandeVoorzieningenGegevens().getAnalyseBestaandeVoorzieningen();
+    const int aantal =
+        std::min(bestaand.AantalBestaandeBeleggingsRekeningen.getValue(), bestaand.BestaandeBeleggingsRekeningen.getCount());
+    QString naam;
+    for (int i = 0; i < aantal; ++i) {
+        const BeleggingsrekeningDataT &rekening = bestaand.BestaandeBeleggingsRekeningen.getItems(i);
+        if (rekening.BestaandeRekeningVerwerking.getValue() == 21 + c.invoer.aBestaandDeelNr)
+            naam = rekening.VrijeProductNaam.getValue();
+    }
+    return naam;
+}
+
+// The context of a carried-over part: its fields, the lender of the current
+// mortgage, its form, its own loan product and fixed-rate period.
+void ldBestaandeContext(HDNLeningDeelContextT &c)
+{
+    const HDNLeningDeelInvoerT &invoer = c.invoer;
+    HuidigeSituatieDataT &hs = c.huidig.getHuidigeSituatie();
+    c.koop = &(invoer.aBestaandVanClient ? hs.HuidigeWoonsituatieClient : hs.HuidigeWoonsituatiePartner)
+                  .getHuidigeWoonsituatie()
+                  .Koop;
+    c.bestaand = &c.koop->deel(invoer.aBestaandDeelNr);
+    const HDNProductGegevensT &producten = c.wandeling.Producten();
+    bool geheel = false;
+    const int id = producten.hdnMaatschappijGUID ? producten.hdnMaatschappijGUID(c.koop->Geldverstrekker.getValue()).toInt(&geheel)
+                                                 : 0;
+    c.bestaandMijId = geheel ? id : 0;
+    const int soort = c.soortHypotheek();
+    c.bestaandVorm = soort >= 0 && soort < int(kLdVormVanSoort.size()) ? kLdVormVanSoort[std::size_t(soort)] : 1;
+    c.rekeningNaam = ldGekoppeldeRekening(c);
+    const QString leningId = producten.leningGUID ? producten.leningGUID(c.bestaandMijId, c.bestaandVorm) : QString();
+    QString periode = c.bestaand->Rentevastperiode->getValue();
+    c.bestaandProductId = leningId;
+    if (leningId.isEmpty()) {
+        c.bestaandProductId = QStringLiteral("135");
+        if (periode.isEmpty())
+            periode = QStringLiteral("10 jaar rentevast");
+    }
+    const std::shared_ptr<HypotheekBlackboxT> rvpProduct =
+        producten.leningProduct ? producten.leningProduct(c.bestaandProductId) : nullptr;
+    if (!leningId.isEmpty())
+        c.bestaandProduct = rvpProduct;
+    c.rvp = HDNRentevastPeriode(rvpProduct.get(), periode);
+}
 
 } // namespace
 
@@ -460,17 +563,13 @@ void ResolveLeningDeel(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, con
     aVeld.Entiteit = &anAanroep.entiteit;
     aVeld.Berekening = &wandeling.Berekening();
     aVeld.HuidigeSituatie = &wandeling.HuidigeSituatie();
-    LdContextT c{aVeld, wandeling, wandeling.Berekening(), wandeling.HuidigeSituatie(), aDeel};
+    HDNLeningDeelContextT c{aVeld, wandeling, wandeling.Berekening(), wandeling.HuidigeSituatie(), aDeel};
 
     if (aDeel.isBestaand()) {
         // A number outside the home's four parts describes nothing.
         if (aDeel.aBestaandDeelNr > 4)
             return;
-        HuidigeSituatieDataT &hs = c.huidig.getHuidigeSituatie();
-        c.koop = &(aDeel.aBestaandVanClient ? hs.HuidigeWoonsituatieClient : hs.HuidigeWoonsituatiePartner)
-                      .getHuidigeWoonsituatie()
-                      .Koop;
-        c.bestaand = &c.koop->deel(aDeel.aBestaandDeelNr);
+        ldBestaandeContext(c);
     } else {
         if (!aDeel.aLeningdeel)
             return;
@@ -481,20 +580,24 @@ void ResolveLeningDeel(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, con
         c.product = wandeling.HuidigLeningProduct;
         if (!c.product)
             return;
+        c.rvp = HDNRentevastPeriode(c.product.get(), c.deel->RentevastPeriode.getValue());
+        wandeling.HuidigeRVP = c.rvp;
     }
 
     const QString &entiteit = anAanroep.entiteit.Naam;
     if (entiteit == QLatin1String("LeningDeel") || entiteit == QLatin1String("Leningdeel")) {
-        for (const LdVeldT &rij : kLdVelden) {
-            if (aVeld.Naam != QLatin1String(rij.veld))
-                continue;
-            if (rij.wissen)
-                aVeld.Weglaten = false;
-            const LdRegelT regel = c.bestaand ? rij.bestaand : rij.nieuw;
-            if (regel)
-                regel(c);
-            return;
-        }
+        for (const std::span<const HDNLeningDeelVeldT> tabel : {std::span<const HDNLeningDeelVeldT>(kLdVelden),
+                                                                  HDNLeningDeelRenteVelden()})
+            for (const HDNLeningDeelVeldT &rij : tabel) {
+                if (aVeld.Naam != QLatin1String(rij.veld))
+                    continue;
+                if (rij.wissen)
+                    aVeld.Weglaten = false;
+                const HDNLeningDeelRegelT regel = c.bestaand ? rij.bestaand : rij.nieuw;
+                if (regel)
+                    regel(c);
+                return;
+            }
         return;
     }
     for (const auto &[pad, regel] : kLdPaden)

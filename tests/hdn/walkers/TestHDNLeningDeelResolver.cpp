@@ -8,6 +8,7 @@
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNObject.h"
 #include "model/ModelBerekeningItem.h"
+#include "model/ModelFinanciering.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
@@ -28,6 +29,8 @@ struct DeelUitkomstT
 class HDNLeningDeelResolverTest : public ::testing::Test
 {
 protected:
+    HDNLeningDeelResolverTest() { koopClient().Geldverstrekker.setValue(QStringLiteral("Demonstratie Bank")); }
+
     HypotheekBerekeningItemDataT &b() { return *dossier->getHypotheekBerekening(); }
     LeningdeelDataT &deel() { return b().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0); }
     HSKoopFieldT &koopClient()
@@ -51,13 +54,25 @@ protected:
             p->HDNProductnaamLeningDeel = QStringLiteral("Demonstratie leningdeel");
             p->HDNProductcode = QStringLiteral("DEMO-LD");
             p->Betaling = betaling;
+            p->MaatschappijID = productMij;
+            p->HDNCodeDeelMijType = codeDeelMijType;
+            p->rvps = rvps;
             return p;
         };
+        // The lender of the current mortgage is 77; its loan table gives
+        // loanTable for every form.
+        producten.hdnMaatschappijGUID = [](const QString &aNaam) {
+            return aNaam == QLatin1String("Demonstratie Bank") ? QStringLiteral("77") : QString();
+        };
+        producten.codeDeelMijType = [this](int anId, int aVorm) {
+            return anId == 77 && aVorm >= 1 ? leningTabel : QString();
+        };
+        producten.leningGUID = [this](int anId, int) { return anId == 77 && bestaandProduct ? QStringLiteral("L77") : QString(); };
         HDNWandelingT wandeling(*dossier, b(), dossier->HuidigeSituatie, omgeving, producten);
         if (!code.isEmpty()) {
             auto m = std::make_shared<BlackboxMaatschappijT>();
             m->MaatspCode = code;
-            m->HDNversie = 150;
+            m->HDNversie = versie;
             wandeling.HuidigeMaatschappij = m;
         }
         HDNEntiteitT entiteit;
@@ -77,6 +92,7 @@ protected:
         }
         deelInvoer.aOmzetting = b().SoortScenario.getValue() == 7;
         ResolveLeningDeel(veld, HDNResolveAanroepT{entiteit, wandeling, invoer, 1}, deelInvoer);
+        bevindingen = wandeling.Bevindingen();
         return {veld.Waarde.tekst(), veld.Waarde.isGezet(), veld.Weglaten};
     }
     QString nieuw(const QString &aVeld) { return los(QStringLiteral("Leningdeel"), aVeld).waarde; }
@@ -87,6 +103,28 @@ protected:
     QString code = QStringLiteral("XX");
     int hypotheekvorm = 2;
     bool betaling = false;
+    int versie = 150;
+    int productMij = 77;
+    QString codeDeelMijType = QStringLiteral("XX010 Demonstratie annuiteit");
+    QString leningTabel = QStringLiteral("XX020 Demonstratie bestaand");
+    bool bestaandProduct = true;
+    std::vector<BlackboxRVPT> rvps;
+    QStringList bevindingen;
+
+    // The loan part's fixed-rate period.
+    void zetRVP(int aVorm, int aMaanden, int aBedenktijdVorm, int aBedenktijd = 0)
+    {
+        BlackboxRVPT rvp;
+        rvp.Naam = QStringLiteral("Periode");
+        rvp.Vorm = aVorm;
+        rvp.LooptijdInMaanden = aMaanden;
+        rvp.RentebedenktijdVorm = aBedenktijdVorm;
+        rvp.Rentebedenktijd = aBedenktijd;
+        rvp.bandbreedteBoven = 0.5;
+        rvp.bandbreedteOnder = 0.25;
+        rvps = {rvp};
+        deel().RentevastPeriode.setValue(rvp.Naam);
+    }
 };
 
 TEST_F(HDNLeningDeelResolverTest, CodeLeningDeelNaarSoortEnProduct)
@@ -200,6 +238,120 @@ TEST_F(HDNLeningDeelResolverTest, AegonProvisieInstelling)
     EXPECT_TRUE(los(pad, QStringLiteral("ProvisieCodeMij")).weglaten);
     // A carried-over part has no commission setting.
     EXPECT_TRUE(los(pad, QStringLiteral("ProvisieKeuzeAfwijkend"), 1).weglaten);
+}
+
+TEST_F(HDNLeningDeelResolverTest, CodeDeelMijVanEenNieuwDeel)
+{
+    EXPECT_EQ(nieuw(QStringLiteral("CodeDeelMij")), QStringLiteral("XX010 Demonstratie annuiteit"));
+    // A residual-debt part of ING, linear.
+    code = QStringLiteral("IN");
+    hypotheekvorm = 3;
+    b().AankoopBestaandeBouw.getBestaandeBouw().Restschuld.setValue(20000.0);
+    ASSERT_TRUE(b().heeftRestschuld());
+    LeningdeelArrayFieldT &delen = b().HypotheekConstructie.getHypConstructie().LeningDelen;
+    EXPECT_FALSE(b().isOmzettingLeningdeel(delen.getItems(0)));
+    ASSERT_TRUE(b().isOmzettingLeningdeel(delen.getItems(delen.getCount() - 1)));
+    delen.getItems(delen.getCount() - 1).Arrangement.setValue(QString());
+    ASSERT_TRUE(b().isOmzettingLeningdeel(deel()));
+    EXPECT_EQ(nieuw(QStringLiteral("CodeDeelMij")), QStringLiteral("IN018 Restschuldfinanciering Lineair"));
+    codeDeelMijType.clear();
+    EXPECT_TRUE(los(QStringLiteral("Leningdeel"), QStringLiteral("CodeDeelMij")).weglaten);
+}
+
+TEST_F(HDNLeningDeelResolverTest, CodeDeelMijVanEenMeegenomenDeel)
+{
+    EXPECT_EQ(bestaand(QStringLiteral("CodeDeelMij"), 1), QStringLiteral("XX020 Demonstratie bestaand"));
+    leningTabel = QStringLiteral("NN001 Demonstratie");
+    EXPECT_EQ(bestaand(QStringLiteral("CodeDeelMij"), 1), QStringLiteral("NN002 Spaarhypotheek"));
+    // No loan product of that lender and form: the table's own code.
+    bestaandProduct = false;
+    EXPECT_EQ(bestaand(QStringLiteral("CodeDeelMij"), 1), QStringLiteral("NN001 Demonstratie"));
+    leningTabel.clear();
+    code = QStringLiteral("IN");
+    EXPECT_EQ(bestaand(QStringLiteral("CodeDeelMij"), 1), QStringLiteral("IN002 Annuiteitenhypotheek"));
+    code = QStringLiteral("XX");
+    EXPECT_TRUE(los(QStringLiteral("Leningdeel"), QStringLiteral("CodeDeelMij"), 1).weglaten);
+}
+
+TEST_F(HDNLeningDeelResolverTest, RenteVanEenNieuwDeel)
+{
+    // SNS (version 100), fixed for 120 months without reflection.
+    code = QStringLiteral("SN");
+    versie = 100;
+    zetRVP(1, 120, 1);
+    EXPECT_EQ(nieuw(QStringLiteral("RenteAfspraak")), QStringLiteral("01 rentevast"));
+    EXPECT_EQ(nieuw(QStringLiteral("RenteVastInMnd")), QStringLiteral("120"));
+    EXPECT_EQ(nieuw(QStringLiteral("RenteBedenktijd")), QStringLiteral("01 geen"));
+    EXPECT_TRUE(los(QStringLiteral("Leningdeel"), QStringLiteral("RenteBedenktijdInMnd")).weglaten);
+    EXPECT_EQ(nieuw(QStringLiteral("CodeRenteMij")), QStringLiteral("SN001 SNS Rentevast"));
+    // Damped: the stable rate of 240 months has no margins.
+    zetRVP(3, 240, 1);
+    EXPECT_EQ(nieuw(QStringLiteral("CodeRenteMij")), QStringLiteral("SN006 SNS Stabielrente"));
+    EXPECT_TRUE(los(QStringLiteral("Leningdeel"), QStringLiteral("RentePctBovenMarge")).weglaten);
+    zetRVP(3, 120, 1);
+    EXPECT_EQ(nieuw(QStringLiteral("CodeRenteMij")), QStringLiteral("SN002 SNS Rentedemper"));
+    EXPECT_EQ(nieuw(QStringLiteral("RentePctBovenMarge")), QStringLiteral("0.500"));
+    EXPECT_EQ(nieuw(QStringLiteral("RentePctOnderMarge")), QStringLiteral("0.250"));
+    // AEGON's orientation rate.
+    code = QStringLiteral("AE");
+    zetRVP(1, 120, 2);
+    EXPECT_EQ(nieuw(QStringLiteral("RenteAfspraak")), QStringLiteral("03 continu variabel"));
+    EXPECT_EQ(nieuw(QStringLiteral("CodeRenteMij")), QStringLiteral("AE004 Orientatie rente"));
+    // ING reflects afterwards.
+    code = QStringLiteral("IN");
+    zetRVP(1, 120, 2, 24);
+    EXPECT_EQ(nieuw(QStringLiteral("RenteBedenktijd")), QStringLiteral("03 achteraf"));
+    EXPECT_EQ(nieuw(QStringLiteral("RenteBedenktijdInMnd")), QStringLiteral("24"));
+    EXPECT_EQ(nieuw(QStringLiteral("CodeRenteMij")), QStringLiteral("IN003 Actuele Rente"));
+    // A lender of version 46 gets no code.
+    versie = 46;
+    EXPECT_TRUE(los(QStringLiteral("Leningdeel"), QStringLiteral("CodeRenteMij")).weglaten);
+}
+
+TEST_F(HDNLeningDeelResolverTest, OverbruggingHeeftGeenRenteafspraak)
+{
+    zetRVP(6, 6, 1);
+    const DeelUitkomstT uitkomst = los(QStringLiteral("Leningdeel"), QStringLiteral("RenteAfspraak"));
+    EXPECT_TRUE(uitkomst.weglaten);
+    EXPECT_EQ(uitkomst.waarde, QString());
+    ASSERT_EQ(bevindingen.size(), 1);
+    EXPECT_TRUE(bevindingen.first().contains(QStringLiteral("Periode"))) << bevindingen.first().toStdString();
+}
+
+TEST_F(HDNLeningDeelResolverTest, KortingEnOfferteRente)
+{
+    zetRVP(1, 60, 1);
+    deel().Korting.setValue(0.2);
+    deel().HOOpslagPctNaKorting.setValue(0.35);
+    EXPECT_EQ(nieuw(QStringLiteral("KortingsPct")), QStringLiteral("0.200"));
+    EXPECT_EQ(nieuw(QStringLiteral("KortingsDuurInMnd")), QStringLiteral("60"));
+    EXPECT_EQ(nieuw(QStringLiteral("OpslagPctNaKorting")), QStringLiteral("0.350"));
+    EXPECT_EQ(deel().HOOpslagPctNaKorting.getState(), hdnVerplicht);
+    deel().Korting.setValue(0.0);
+    for (const char *veld : {"KortingsPct", "KortingsDuurInMnd", "OpslagPctNaKorting"})
+        EXPECT_TRUE(los(QStringLiteral("Leningdeel"), QString::fromLatin1(veld)).weglaten) << veld;
+
+    code = QStringLiteral("BL");
+    EXPECT_EQ(nieuw(QStringLiteral("OfferteRente")), QStringLiteral("02 offerterente"));
+    code = QStringLiteral("NN");
+    EXPECT_TRUE(los(QStringLiteral("Leningdeel"), QStringLiteral("OfferteRente")).weglaten);
+    deel().HOOfferteRenteType.setValue(3);
+    EXPECT_EQ(nieuw(QStringLiteral("OfferteRente")), QStringLiteral("04 dagrente"));
+}
+
+TEST_F(HDNLeningDeelResolverTest, RenteVanEenMeegenomenDeel)
+{
+    const KoopLeningdeelVeldenT &deel1 = koopClient().deel(1);
+    deel1.OorsprRVP->setValue(6);
+    deel1.RBT->setValue(0);
+    EXPECT_EQ(bestaand(QStringLiteral("RenteAfspraak"), 1), QStringLiteral("03 continu variabel"));
+    EXPECT_EQ(bestaand(QStringLiteral("RenteBedenktijd"), 1), QStringLiteral("01 geen"));
+    EXPECT_EQ(bestaand(QStringLiteral("RenteBedenktijdInMnd"), 1), QStringLiteral("0"));
+    code = QStringLiteral("IN");
+    deel1.MeeverhuisRenteIdentiek->setValue(true);
+    EXPECT_EQ(bestaand(QStringLiteral("CodeRenteMij"), 1), QStringLiteral("IN002 Restant Rentevaste Periode"));
+    deel1.MeeverhuisRenteIdentiek->setValue(false);
+    EXPECT_EQ(bestaand(QStringLiteral("CodeRenteMij"), 1), QStringLiteral("IN001 Middelrente"));
 }
 
 } // namespace
