@@ -12,7 +12,9 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHypConstructie.h"
+#include "model/ModelOnderpand.h"
 #include "tests/hdn/HDNTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,7 @@ protected:
             auto m = std::make_shared<BlackboxMaatschappijT>();
             m->MaatspCode = code;
             m->HDNversie = versie;
+            m->BancaireDekkingJN = bancair;
             wandeling.HuidigeMaatschappij = m;
         }
         HDNEntiteitT entiteit;
@@ -110,6 +113,7 @@ protected:
     bool bestaandProduct = true;
     std::vector<BlackboxRVPT> rvps;
     QStringList bevindingen;
+    bool bancair = false;
 
     // The loan part's fixed-rate period.
     void zetRVP(int aVorm, int aMaanden, int aBedenktijdVorm, int aBedenktijd = 0)
@@ -352,6 +356,31 @@ TEST_F(HDNLeningDeelResolverTest, RenteVanEenMeegenomenDeel)
     EXPECT_EQ(bestaand(QStringLiteral("CodeRenteMij"), 1), QStringLiteral("IN002 Restant Rentevaste Periode"));
     deel1.MeeverhuisRenteIdentiek->setValue(false);
     EXPECT_EQ(bestaand(QStringLiteral("CodeRenteMij"), 1), QStringLiteral("IN001 Middelrente"));
+}
+
+TEST_F(HDNLeningDeelResolverTest, OmzettingNummerUitDeGezamenlijkeWoning)
+{
+    b().SoortScenario.setValue(7);
+    SpecificatieOnderpandFieldT &spec =
+        dossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens;
+    deel().BestaandLeningdeelNrOmzetting.setValue(3);
+    // No home becomes the joint home: the number stays untouched.
+    EXPECT_FALSE(los(QStringLiteral("Leningdeel"), QStringLiteral("NrHuidigLeningdeel")).gezet);
+    spec.WoningClientWordtGezamelijk.setValue(true);
+    EXPECT_EQ(nieuw(QStringLiteral("NrHuidigLeningdeel")), QStringLiteral("H-4711-3"));
+    // A carried-over part of kind 7 has no number of its own.
+    EXPECT_FALSE(los(QStringLiteral("Leningdeel"), QStringLiteral("NrBestaandLeningdeel"), 1).gezet);
+}
+
+TEST_F(HDNLeningDeelResolverTest, BancaireDekkingVanEenNieuwDeel)
+{
+    bancair = false;
+    EXPECT_EQ(nieuw(QStringLiteral("BancaireDekkingJN")), QStringLiteral("N Nee"));
+    bancair = true;
+    // The first part's policy is a savings insurance, not bank savings.
+    EXPECT_EQ(nieuw(QStringLiteral("BancaireDekkingJN")), QStringLiteral("N Nee"));
+    deel().GemengdeVerzekeringen.getItems(0).IsBankspaar.setValue(true);
+    EXPECT_EQ(nieuw(QStringLiteral("BancaireDekkingJN")), QStringLiteral("J Ja"));
 }
 
 } // namespace
