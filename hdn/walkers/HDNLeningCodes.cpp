@@ -114,7 +114,8 @@ void lcoFinancier(const HDNLeningContextT &c)
 QString lcoProductNaam(const HDNLeningContextT &c)
 {
     const LcoEigenProductT *eigen = lcoEigenProduct(c);
-    return (eigen ? QString::fromLatin1(eigen->productNaam) : c.arrangement()->HDNProductnaam).left(35);
+    return (eigen ? QString::fromLatin1(eigen->productNaam) : c.arrangement()->HDNProductnaam)
+        .left(35);
 }
 
 void lcoProduktNaam(const HDNLeningContextT &c)
@@ -160,7 +161,8 @@ void lcoProduktCodeNaam(const HDNLeningContextT &c)
     }
     if (!c.arrangement()->HDNProductcode.isEmpty()) {
         const LcoEigenProductT *eigen = lcoEigenProduct(c);
-        c.zet((eigen ? QString::fromLatin1(eigen->productCode) : c.arrangement()->HDNProductcode).left(35));
+        c.zet((eigen ? QString::fromLatin1(eigen->productCode) : c.arrangement()->HDNProductcode)
+                  .left(35));
         return;
     }
     if (!c.isArrangement({"ABN"})) {
@@ -183,10 +185,18 @@ struct LcoTransparantT
 };
 
 const LcoTransparantT kLcoTransparant[] = {
-    {"LEEFM", [](const HypotheekBerekeningItemDataT &b) { return b.TransparantHypOfferteLengte.getValue(); }, 194, 193},
-    {"WOONFT", [](const HypotheekBerekeningItemDataT &b) { return b.WoonFlexxTransparantHypOfferteLengte.getValue(); },
+    {"LEEFM",
+     [](const HypotheekBerekeningItemDataT &b) { return b.TransparantHypOfferteLengte.getValue(); },
+     194, 193},
+    {"WOONFT",
+     [](const HypotheekBerekeningItemDataT &b) {
+         return b.WoonFlexxTransparantHypOfferteLengte.getValue();
+     },
      200, 199},
-    {"WOONMT", [](const HypotheekBerekeningItemDataT &b) { return b.WoonMatchTransparantHypOfferteLengte.getValue(); },
+    {"WOONMT",
+     [](const HypotheekBerekeningItemDataT &b) {
+         return b.WoonMatchTransparantHypOfferteLengte.getValue();
+     },
      202, 201},
 };
 
@@ -195,7 +205,8 @@ constexpr std::pair<int, int> kLcoMYEKenmerken[] = {{30, 266}, {31, 318}, {32, 3
 
 // Arrangements sent under the office's name only after a successful lender
 // validation of the construction.
-constexpr const char *kLcoGevalideerd[] = {"GMAX", "GBAS", "GMTP", "GMT", "GSEL", "GDSSS", "GOVER", "GSMART", "GCOM"};
+constexpr const char *kLcoGevalideerd[] = {"GMAX",  "GBAS",  "GMTP",   "GMT", "GSEL",
+                                           "GDSSS", "GOVER", "GSMART", "GCOM"};
 
 std::optional<int> lcoTransparantNummer(const HDNLeningContextT &c)
 {
@@ -262,7 +273,8 @@ void lcoArrangementsNr(const HDNLeningContextT &c)
         lcoArrangementsNrMetNaam(c, naam);
 }
 
-// ---- the loan code -------------------------------------------------------------------------------
+// ---- the loan code
+// -------------------------------------------------------------------------------
 
 // A lender's own code that replaces the arrangement's loan type. A row
 // applies when the arrangement is one of its arrangements (any when it has
@@ -280,7 +292,8 @@ bool lcoDrieSterren(const HDNLeningContextT &c)
 {
     // A position the calculation does not have simply does not match.
     return c.deelOpHeeft(1, {"DL3AFBB"}) ||
-           c.deelOpHeeft(2, {"DL3AFBBAO", "DL3AFNB", "DL3AFNBAO", "DL3ULFVPBB", "DL3ULFVPBBAO", "DL3ULFVPNB"}) ||
+           c.deelOpHeeft(2, {"DL3AFBBAO", "DL3AFNB", "DL3AFNBAO", "DL3ULFVPBB", "DL3ULFVPBBAO",
+                             "DL3ULFVPNB"}) ||
            c.deelOpHeeft(3, {"DL3ULFVPNBAO"});
 }
 
@@ -295,10 +308,18 @@ const LcoLeningCodeRijT kLcoLeningCodes[] = {
     {{"BLG"}, 0, nullptr, "BL001 BLG Hypotheek"},
     {{"AXAL"},
      0,
-     [](const HDNLeningContextT &c) { return c.deelHeeft({"AXAWBAF", "AXAWBEFF", "AXAWBLEV"}); },
+     [](const HDNLeningContextT &c) {
+         return c.deelHeeft({"AXAWBAF", "AXAWBEFF", "AXAWBLEV"});
+     },
      "AX002 AXA WoonVrij Basis"},
-    {{"NN"}, 0, [](const HDNLeningContextT &c) { return c.deelHeeft({"NNSTART"}); }, "NN005 Startershypotheek"},
-    {{"NNB"}, 0, [](const HDNLeningContextT &c) { return c.deelHeeft({"NNBSTART"}); }, "NN005 Startershypotheek"},
+    {{"NN"},
+     0,
+     [](const HDNLeningContextT &c) { return c.deelHeeft({"NNSTART"}); },
+     "NN005 Startershypotheek"},
+    {{"NNB"},
+     0,
+     [](const HDNLeningContextT &c) { return c.deelHeeft({"NNBSTART"}); },
+     "NN005 Startershypotheek"},
     {{"LEEFM"},
      0,
      [](const HDNLeningContextT &c) { return c.berekening.TransparantHypOfferteLengte.getValue(); },
@@ -307,16 +328,29 @@ const LcoLeningCodeRijT kLcoLeningCodes[] = {
     {{"WOONMT"}, 0, nullptr, "MN018 MNF WoonMatch TPH (2 maanden)"},
     {{"WOONMT"},
      0,
-     [](const HDNLeningContextT &c) { return c.berekening.WoonMatchTransparantHypOfferteLengte.getValue(); },
+     [](const HDNLeningContextT &c) {
+         return c.berekening.WoonMatchTransparantHypOfferteLengte.getValue();
+     },
      "MN019 MNF WoonMatch TPH  (4 maanden)"},
-    {{"WOONMT"}, 0, [](const HDNLeningContextT &c) { return c.kenmerk(54); }, "MN027 MNF WoonMatch Zero TPH (2 maanden)"},
+    {{"WOONMT"},
+     0,
+     [](const HDNLeningContextT &c) { return c.kenmerk(54); },
+     "MN027 MNF WoonMatch Zero TPH (2 maanden)"},
     {{"WOONMB"}, 0, nullptr, "MN017 MNF WoonMatch Basic"},
-    {{"WOONMB"}, 0, [](const HDNLeningContextT &c) { return c.kenmerk(55); }, "MN028 MNF WoonMatch Basic Zero"},
+    {{"WOONMB"},
+     0,
+     [](const HDNLeningContextT &c) { return c.kenmerk(55); },
+     "MN028 MNF WoonMatch Basic Zero"},
     {{"WOONFT"},
      0,
-     [](const HDNLeningContextT &c) { return c.berekening.WoonFlexxTransparantHypOfferteLengte.getValue(); },
+     [](const HDNLeningContextT &c) {
+         return c.berekening.WoonFlexxTransparantHypOfferteLengte.getValue();
+     },
      "MN016 MNF WoonFlexx TPH (4 maanden)"},
-    {{"MTV"}, 0, [](const HDNLeningContextT &c) { return c.kenmerk(56); }, "MN033 MNF mo-T-vate Zero Hypotheek"},
+    {{"MTV"},
+     0,
+     [](const HDNLeningContextT &c) { return c.kenmerk(56); },
+     "MN033 MNF mo-T-vate Zero Hypotheek"},
     {{"WLR"},
      0,
      [](const HDNLeningContextT &c) { return c.berekening.getAfsluitprovisieBedrag() == 0; },
@@ -331,7 +365,8 @@ const LcoLeningCodeRijT kLcoLeningCodes[] = {
 bool lcoRijGeldt(const LcoLeningCodeRijT &aRij, const HDNLeningContextT &c)
 {
     return (!aRij.arrangementen[0] || c.isArrangementIn(aRij.arrangementen)) &&
-           (aRij.maatschappijId == 0 || aRij.maatschappijId == c.maatschappijId()) && (!aRij.test || aRij.test(c));
+           (aRij.maatschappijId == 0 || aRij.maatschappijId == c.maatschappijId()) &&
+           (!aRij.test || aRij.test(c));
 }
 
 // The loan code of an arrangement with a loan type.
@@ -339,8 +374,9 @@ QString lcoLeningCodeMetType(const HDNLeningContextT &c)
 {
     const QString type = c.arrangement()->HDNCodeLeningMijType;
     if (const LcoEigenProductT *rij = lcoEigenProductVanMaatschappij(c))
-        return lcoKantoorArrangementNaam(c) == QLatin1String(rij->kantoorNaam) ? QString::fromLatin1(rij->leningCode)
-                                                                                 : type;
+        return lcoKantoorArrangementNaam(c) == QLatin1String(rij->kantoorNaam)
+                   ? QString::fromLatin1(rij->leningCode)
+                   : type;
     QString code = type;
     if (c.mij() && c.mij()->HDNversie > 46)
         for (const LcoLeningCodeRijT &rij : kLcoLeningCodes)
@@ -350,9 +386,10 @@ QString lcoLeningCodeMetType(const HDNLeningContextT &c)
 }
 
 // ZLBV's codes by the value of feature 36.
-constexpr std::pair<int, const char *> kLcoZLBVCodes[] = {{1, "ZL006 Bestedingsvrijheid Hypotheek Een"},
-                                                          {2, "ZL007 Bestedingsvrijheid Hypotheek Twee"},
-                                                          {3, "ZL008 Bestedingsvrijheid Hypotheek Drie"}};
+constexpr std::pair<int, const char *> kLcoZLBVCodes[] = {
+    {1, "ZL006 Bestedingsvrijheid Hypotheek Een"},
+    {2, "ZL007 Bestedingsvrijheid Hypotheek Twee"},
+    {3, "ZL008 Bestedingsvrijheid Hypotheek Drie"}};
 
 // MoneYou Easy by features 35 (no closing commission) and 34 (four months).
 constexpr const char *kLcoMYECodes[2][2] = {
@@ -414,11 +451,12 @@ constexpr HDNLeningVeldRegelT kLcoCodeRegels[] = {
      }},
 };
 
-// ---- the commission choice --------------------------------------------------------------------------
+// ---- the commission choice
+// --------------------------------------------------------------------------
 
 // Arrangements whose deviating commission follows the closing percentage.
 constexpr const char *kLcoProvisieAfwijkend[] = {
-    "ALK", "HW",  "BLG",  "CVH",  "REAALVH", "RP", "BNPCONF", "BNPCONFV", "BNPBP", "CBP", "BOS",
+    "ALK",  "HW",   "BLG", "CVH", "REAALVH", "RP", "BNPCONF", "BNPCONFV", "BNPBP", "CBP", "BOS",
     "BOSB", "DLNB", "DL3", "DL5", "DLB",     "OV", "OVB",     "OVCMP",    "SNSRB", "VWH"};
 
 // The product feature that decides instead for an arrangement of that list.

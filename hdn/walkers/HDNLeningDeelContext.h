@@ -57,19 +57,24 @@ struct HDNLeningDeelContextT
     void jaNee(bool aJa) const { zet(aJa ? QStringLiteral("J Ja") : QStringLiteral("N Nee")); }
     void markeer(DataFieldT &aBron) const { aBron.setState(veld.Verplicht); }
     const BlackboxMaatschappijP &mij() const { return wandeling.HuidigeMaatschappij; }
-    bool isCode(const char *aCode) const { return mij() && mij()->MaatspCode == QLatin1String(aCode); }
+    bool isCode(const char *aCode) const
+    {
+        return mij() && mij()->MaatspCode == QLatin1String(aCode);
+    }
     bool vanaf47() const { return mij() && mij()->HDNversie > 46; }
     bool isArrangement(std::initializer_list<const char *> anIds) const
     {
         const QString id = berekening.ArrangementId.getValue();
-        return std::any_of(anIds.begin(), anIds.end(), [&id](const char *a) { return id == QLatin1String(a); });
+        return std::any_of(anIds.begin(), anIds.end(),
+                           [&id](const char *a) { return id == QLatin1String(a); });
     }
     // The part's product is one of the codes: a new part's arrangement, a
     // carried-over part's loan product key.
     bool isProduct(std::initializer_list<const char *> aCodes) const
     {
         const QString code = deel ? deel->Arrangement.getValue() : bestaandProductId;
-        return std::any_of(aCodes.begin(), aCodes.end(), [&code](const char *a) { return code == QLatin1String(a); });
+        return std::any_of(aCodes.begin(), aCodes.end(),
+                           [&code](const char *a) { return code == QLatin1String(a); });
     }
     int soortHypotheek() const { return bestaand ? bestaand->SoortHypotheek->getValue() : 0; }
 };
@@ -93,4 +98,5 @@ std::span<const HDNLeningDeelVeldT> HDNLeningDeelRenteVelden();
 
 // The fixed-rate period of a loan product by its name; none when the product
 // has no such period.
-std::optional<BlackboxRVPT> HDNRentevastPeriode(const HypotheekBlackboxT *aProduct, const QString &aNaam);
+std::optional<BlackboxRVPT> HDNRentevastPeriode(const HypotheekBlackboxT *aProduct,
+                                                const QString &aNaam);

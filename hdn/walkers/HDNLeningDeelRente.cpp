@@ -28,7 +28,8 @@ void rntAfspraakBestaand(const HDNLeningDeelContextT &c)
     if (rntRBT(c) != 0)
         c.zet(QStringLiteral("02 rentedempend systeem"));
     else
-        c.zet(rntOorsprRVP(c) >= 12 ? QStringLiteral("01 rentevast") : QStringLiteral("03 continu variabel"));
+        c.zet(rntOorsprRVP(c) >= 12 ? QStringLiteral("01 rentevast")
+                                    : QStringLiteral("03 continu variabel"));
 }
 
 void rntVastBestaand(const HDNLeningDeelContextT &c)
@@ -41,7 +42,8 @@ void rntBedenktijdBestaand(const HDNLeningDeelContextT &c)
     if (rntRBT(c) == 0)
         c.zet(QStringLiteral("01 geen"));
     else
-        c.zet(c.bestaand->Looptijd->getValue() == rntRBT(c) ? QStringLiteral("02 vooraf") : QStringLiteral("03 achteraf"));
+        c.zet(c.bestaand->Looptijd->getValue() == rntRBT(c) ? QStringLiteral("02 vooraf")
+                                                            : QStringLiteral("03 achteraf"));
 }
 
 void rntBedenktijdInMndBestaand(const HDNLeningDeelContextT &c)
@@ -61,8 +63,9 @@ void rntOfferteRenteBestaand(const HDNLeningDeelContextT &c)
         return;
     }
     const int soort = c.soortHypotheek();
-    c.zet(soort == shAnnuiteitenHypotheek || soort == shLineaireHypotheek ? QStringLiteral("02 offerterente")
-                                                                          : QStringLiteral("04 dagrente"));
+    c.zet(soort == shAnnuiteitenHypotheek || soort == shLineaireHypotheek
+              ? QStringLiteral("02 offerterente")
+              : QStringLiteral("04 dagrente"));
 }
 
 void rntLeeg(const HDNLeningDeelContextT &c)
@@ -70,7 +73,8 @@ void rntLeeg(const HDNLeningDeelContextT &c)
     c.leeg();
 }
 
-// ---- new part --------------------------------------------------------------------------------------
+// ---- new part
+// --------------------------------------------------------------------------------------
 
 void rntAfspraakNieuw(const HDNLeningDeelContextT &c)
 {
@@ -85,9 +89,10 @@ void rntAfspraakNieuw(const HDNLeningDeelContextT &c)
     // read.
     if (c.rvp->Vorm == 6 || c.rvp->Vorm == 7) {
         c.leeg();
-        c.wandeling.Bevinding(QStringLiteral("De rentevastperiode \"%1\" van leningdeel \"%2\" heeft geen "
-                                             "renteafspraak die in een HDN-aanvraag kan worden verstuurd.")
-                                  .arg(c.rvp->Naam, c.deel->Arrangement.getValue()));
+        c.wandeling.Bevinding(
+            QStringLiteral("De rentevastperiode \"%1\" van leningdeel \"%2\" heeft geen "
+                           "renteafspraak die in een HDN-aanvraag kan worden verstuurd.")
+                .arg(c.rvp->Naam, c.deel->Arrangement.getValue()));
         return;
     }
     c.zet(c.rvp->getHDNRenteAfspraak());
@@ -181,8 +186,7 @@ void rntOpslagNieuw(const HDNLeningDeelContextT &c)
 
 // The margins of a damped rate at SNS and RegioBank, but not of their
 // twenty-year stable rate.
-template <bool Boven>
-void rntMargeNieuw(const HDNLeningDeelContextT &c)
+template <bool Boven> void rntMargeNieuw(const HDNLeningDeelContextT &c)
 {
     if (c.vanaf47() && (c.isCode("SN") || c.isCode("RG")) && c.rvp && c.rvp->Vorm == 3 &&
         c.rvp->LooptijdInMaanden != 240)
@@ -191,8 +195,8 @@ void rntMargeNieuw(const HDNLeningDeelContextT &c)
         c.leeg();
 }
 
-constexpr const char *kRntOfferteRenteTypen[] = {"01 dalrente", "02 offerterente", "03 toetsrente", "04 dagrente",
-                                                 "05 offerterente plus termijn"};
+constexpr const char *kRntOfferteRenteTypen[] = {"01 dalrente", "02 offerterente", "03 toetsrente",
+                                                 "04 dagrente", "05 offerterente plus termijn"};
 
 void rntOfferteRenteNieuw(const HDNLeningDeelContextT &c)
 {
@@ -217,7 +221,8 @@ void rntOmschrijvingNieuw(const HDNLeningDeelContextT &c)
     c.markeer(c.deel->RentevastPeriode);
 }
 
-// ---- the lender's interest code --------------------------------------------------------------------
+// ---- the lender's interest code
+// --------------------------------------------------------------------
 
 // A row of the interest-code table: the first row whose test holds decides,
 // also when its cell gives no value. A cell that reads the fixed-rate period
@@ -229,7 +234,8 @@ struct RntCodeRijT
 };
 
 // The code of the period's kind (Vorm); none leaves the field untouched.
-void rntPerVorm(const HDNLeningDeelContextT &c, std::initializer_list<std::pair<int, const char *>> aCodes)
+void rntPerVorm(const HDNLeningDeelContextT &c,
+                std::initializer_list<std::pair<int, const char *>> aCodes)
 {
     if (!c.rvp)
         return;
@@ -268,7 +274,8 @@ const RntCodeRijT kRntCodesAlgemeen[] = {
          } else if (c.rvp && c.rvp->Vorm == 1) {
              if (c.rvp->RentebedenktijdVorm == 2)
                  c.zet(QStringLiteral("AE004 Orientatie rente"));
-             else if (c.isProduct({"AEGAFoff", "AEGANoff", "AEGBELoff", "AEGLEVoff", "AEGLEVLoff", "AEGSPoff"}) ||
+             else if (c.isProduct({"AEGAFoff", "AEGANoff", "AEGBELoff", "AEGLEVoff", "AEGLEVLoff",
+                                   "AEGSPoff"}) ||
                       c.berekening.getProductKenmerk(61) == 1)
                  c.zet(QStringLiteral("AE002 Vaste rente offerterente"));
              else
@@ -279,10 +286,14 @@ const RntCodeRijT kRntCodesAlgemeen[] = {
      }},
     {[](const HDNLeningDeelContextT &c) { return c.isCode("RG"); },
      [](const HDNLeningDeelContextT &c) {
-         rntPerVorm(c, {{1, "RG001 Rentevast"}, {3, "RG002 Rentedemper"}, {2, "RG003 Variabele rente"},
+         rntPerVorm(c, {{1, "RG001 Rentevast"},
+                        {3, "RG002 Rentedemper"},
+                        {2, "RG003 Variabele rente"},
                         {5, "RG004 Plafondrente"}});
      }},
-    {[](const HDNLeningDeelContextT &c) { return c.isProduct({"HTBAF", "HTBAN", "HTBBEL", "HTBLEV", "HTBLIN"}); },
+    {[](const HDNLeningDeelContextT &c) {
+         return c.isProduct({"HTBAF", "HTBAN", "HTBBEL", "HTBLEV", "HTBLIN"});
+     },
      [](const HDNLeningDeelContextT &c) { c.zet(QStringLiteral("HT006 BP Budgetproduct")); }},
     {[](const HDNLeningDeelContextT &c) { return c.isCode("BL"); },
      [](const HDNLeningDeelContextT &c) {
@@ -292,14 +303,17 @@ const RntCodeRijT kRntCodesAlgemeen[] = {
          if (c.rvp->Vorm == 1)
              c.zet(QStringLiteral("BL001 BLG Rentevast"));
          else if (c.rvp->Vorm == 2 && (maanden == 1 || maanden == 120))
-             c.zet(maanden == 1 ? QStringLiteral("BL003 BLG Variabele rente") : QStringLiteral("BL007 BLG Middelrente"));
+             c.zet(maanden == 1 ? QStringLiteral("BL003 BLG Variabele rente")
+                                : QStringLiteral("BL007 BLG Middelrente"));
          else if (c.rvp->Vorm == 5)
              c.zet(QStringLiteral("BL005 BLG Plafondrente"));
          else if (c.rvp->Vorm != 2 && c.rvp->RentebedenktijdVorm == 2)
              c.zet(QStringLiteral("BL004 BLG Startrente"));
      }},
     {[](const HDNLeningDeelContextT &c) { return c.isCode("AR"); },
-     [](const HDNLeningDeelContextT &c) { rntVariabelOfVast(c, "AR001 Variabele Rente", "AR002 Vaste Rente"); }},
+     [](const HDNLeningDeelContextT &c) {
+         rntVariabelOfVast(c, "AR001 Variabele Rente", "AR002 Vaste Rente");
+     }},
     {[](const HDNLeningDeelContextT &c) { return c.isArrangement({"HTT"}); },
      [](const HDNLeningDeelContextT &c) { c.zet(QStringLiteral("HT009 Hypotrust Trend")); }},
     {[](const HDNLeningDeelContextT &c) { return c.isCode("OV"); },
@@ -316,18 +330,24 @@ const RntCodeRijT kRntCodesAlgemeen[] = {
          if (!c.rvp)
              return;
          if (c.rvp->Vorm == 2 || c.rvp->Vorm == 1)
-             c.zet(c.rvp->Vorm == 2 ? QStringLiteral("AZ003 Variabele rente") : QStringLiteral("AZ001 Standaard voorwaarde"));
+             c.zet(c.rvp->Vorm == 2 ? QStringLiteral("AZ003 Variabele rente")
+                                    : QStringLiteral("AZ001 Standaard voorwaarde"));
          else
              c.leeg();
      }},
     {[](const HDNLeningDeelContextT &c) { return c.isArrangement({"HTOK"}); },
      [](const HDNLeningDeelContextT &c) {
-         rntVariabelOfVast(c, "HT013 Hypotrust OK Variabele Rente", "HT012 Hypotrust OK Vaste Rente");
+         rntVariabelOfVast(c, "HT013 Hypotrust OK Variabele Rente",
+                           "HT012 Hypotrust OK Vaste Rente");
      }},
     {[](const HDNLeningDeelContextT &c) { return c.isArrangement({"HTGSH"}); },
-     [](const HDNLeningDeelContextT &c) { rntPerVorm(c, {{1, "HT014 Hypotrust Goede Start Vaste Rente"}}); }},
+     [](const HDNLeningDeelContextT &c) {
+         rntPerVorm(c, {{1, "HT014 Hypotrust Goede Start Vaste Rente"}});
+     }},
     {[](const HDNLeningDeelContextT &c) { return c.isArrangement({"HTWBH"}); },
-     [](const HDNLeningDeelContextT &c) { rntPerVorm(c, {{1, "HT015 Hypotrust Woon Bewust Vaste Rente"}}); }},
+     [](const HDNLeningDeelContextT &c) {
+         rntPerVorm(c, {{1, "HT015 Hypotrust Woon Bewust Vaste Rente"}});
+     }},
 };
 
 bool rntAltijd(const HDNLeningDeelContextT &)
@@ -337,7 +357,9 @@ bool rntAltijd(const HDNLeningDeelContextT &)
 
 const RntCodeRijT kRntCodesBestaand[] = {
     {[](const HDNLeningDeelContextT &c) { return c.isArrangement({"HTPRT"}); },
-     [](const HDNLeningDeelContextT &c) { rntPerVorm(c, {{1, "HT022 Hypotrust Comfort Profijt Vast"}}); }},
+     [](const HDNLeningDeelContextT &c) {
+         rntPerVorm(c, {{1, "HT022 Hypotrust Comfort Profijt Vast"}});
+     }},
     {[](const HDNLeningDeelContextT &c) { return c.isCode("IN"); },
      [](const HDNLeningDeelContextT &c) {
          const int nr = c.invoer.aBestaandDeelNr;
@@ -347,15 +369,18 @@ const RntCodeRijT kRntCodesBestaand[] = {
                                    .getHuidigeWoonsituatie()
                                    .Koop.deel(nr)
                                    .MeeverhuisRenteIdentiek->getValue();
-         c.zet(identiek ? QStringLiteral("IN002 Restant Rentevaste Periode") : QStringLiteral("IN001 Middelrente"));
+         c.zet(identiek ? QStringLiteral("IN002 Restant Rentevaste Periode")
+                        : QStringLiteral("IN001 Middelrente"));
      }},
     {[](const HDNLeningDeelContextT &c) { return c.isArrangement({"HT"}); },
      [](const HDNLeningDeelContextT &c) {
-         rntVariabelOfVast(c, "HT021 Hypotrust Comfort Standaard Variabel", "HT020 Hypotrust Comfort Standaard Vast");
+         rntVariabelOfVast(c, "HT021 Hypotrust Comfort Standaard Variabel",
+                           "HT020 Hypotrust Comfort Standaard Vast");
      }},
     {[](const HDNLeningDeelContextT &c) { return c.isArrangement({"HTELAN"}); },
      [](const HDNLeningDeelContextT &c) {
-         rntVariabelOfVast(c, "HT019 Hypotrust ELAN Variabele Rente", "HT018 Hypotrust ELAN Vaste Rente");
+         rntVariabelOfVast(c, "HT019 Hypotrust ELAN Variabele Rente",
+                           "HT018 Hypotrust ELAN Vaste Rente");
      }},
     {&rntAltijd, &rntLeeg},
 };

@@ -36,18 +36,18 @@ double ldAandeel(double aBox1, double aBox3, bool aBox3Aandeel)
 
 // The repayment of an existing part by its kind (SoortHypotheekT, 0 to 11).
 constexpr std::array<const char *, 12> kLdAflossingsVormen = {
-    "05 Aflossingsvrij",          // aflossingsvrij
-    "01 Annuiteit",               // annuïteiten
-    "02 Lineair",                 // lineair
-    "03 Levensverzekering",       // spaar
-    "03 Levensverzekering",       // leven
+    "05 Aflossingsvrij",           // aflossingsvrij
+    "01 Annuiteit",                // annuïteiten
+    "02 Lineair",                  // lineair
+    "03 Levensverzekering",        // spaar
+    "03 Levensverzekering",        // leven
     "09 Krediet of bankhypotheek", // krediet
-    "10 Beleggingshypotheek",     // effecten
-    "03 Levensverzekering",       // hybride
-    "03 Levensverzekering",       // unit linked
-    "13 Spaarrekening",           // bankspaar
-    "10 Beleggingshypotheek",     // BEW
-    "",                           // ongedefinieerd
+    "10 Beleggingshypotheek",      // effecten
+    "03 Levensverzekering",        // hybride
+    "03 Levensverzekering",        // unit linked
+    "13 Spaarrekening",            // bankspaar
+    "10 Beleggingshypotheek",      // BEW
+    "",                            // ongedefinieerd
 };
 
 // The conversion home of kind 7: the home that becomes the joint home and is
@@ -57,9 +57,11 @@ HSKoopFieldT *ldOmzettingsWoning(const HDNLeningDeelContextT &c)
     HuidigeSituatieDataT &hs = c.huidig.getHuidigeSituatie();
     const SpecificatieOnderpandFieldT &spec = hs.OnderpandGegevens.getSpecificatiegegevens();
     HSKoopFieldT *koop = nullptr;
-    if (spec.WoningClientWordtGezamelijk.getValue() && spec.HuidigeWoonSituatieClient.getValue() == 1)
+    if (spec.WoningClientWordtGezamelijk.getValue() &&
+        spec.HuidigeWoonSituatieClient.getValue() == 1)
         koop = &hs.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
-    if (spec.WoningPartnerWordtGezamelijk.getValue() && spec.HuidigeWoonSituatiePartner.getValue() == 1)
+    if (spec.WoningPartnerWordtGezamelijk.getValue() &&
+        spec.HuidigeWoonSituatiePartner.getValue() == 1)
         koop = &hs.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop;
     return koop;
 }
@@ -69,7 +71,8 @@ void ldLeeg(const HDNLeningDeelContextT &c)
     c.leeg();
 }
 
-// ---- the rules of the LeningDeel fields, existing part | new part ---------------------------------
+// ---- the rules of the LeningDeel fields, existing part | new part
+// ---------------------------------
 
 void ldCodeBestaand(const HDNLeningDeelContextT &c)
 {
@@ -173,10 +176,12 @@ void ldAflossingsVormNieuw(const HDNLeningDeelContextT &c)
     QString vorm = c.product->getHDNAflossingsVorm();
     const bool vanaf47 = c.mij() && c.mij()->HDNversie > 46;
     const bool levensverzekering =
-        (vanaf47 && c.isCode("HT") && c.isProduct({"HTZWST", "HTZWPST", "HTZWBST", "HTST", "HTPST", "HTBST"})) ||
+        (vanaf47 && c.isCode("HT") &&
+         c.isProduct({"HTZWST", "HTZWPST", "HTZWBST", "HTST", "HTPST", "HTBST"})) ||
         (vanaf47 && c.isProduct({"ZLBVSEW", "SNSRSEW", "NNVSP", "NNBVSP", "NNLEV", "NNBLEV"})) ||
-        (c.mij() && c.isProduct({"ABNMG", "ALKKV", "CHKV", "CBPKV", "CVHKV", "REAALVHKV", "RPKV", "VWHKV", "SNSAFLEV",
-                                 "SNSBAFLEVDAG", "SNSBAFLEVOFF", "SNSPB_AFLEV", "SNSPAFLEV"})) ||
+        (c.mij() &&
+         c.isProduct({"ABNMG", "ALKKV", "CHKV", "CBPKV", "CVHKV", "REAALVHKV", "RPKV", "VWHKV",
+                      "SNSAFLEV", "SNSBAFLEVDAG", "SNSBAFLEVOFF", "SNSPB_AFLEV", "SNSPAFLEV"})) ||
         (c.isCode("SY") && c.isProduct({"SYNCSP", "SYNBSP"}));
     if (levensverzekering)
         vorm = QStringLiteral("03 Levensverzekering");
@@ -192,7 +197,8 @@ void ldBetalingsTermijn(const HDNLeningDeelContextT &c)
 
 // Payment in arrears: by the payment flag of the part's own loan product
 // (a carried-over part's own, not whatever product was looked up last).
-void ldBetalingAchteraf(const HDNLeningDeelContextT &c, bool aLenerJa, const HypotheekBlackboxT *aProduct)
+void ldBetalingAchteraf(const HDNLeningDeelContextT &c, bool aLenerJa,
+                        const HypotheekBlackboxT *aProduct)
 {
     if (aLenerJa)
         c.jaNee(true);
@@ -214,10 +220,18 @@ void ldBetalingAchterafNieuw(const HDNLeningDeelContextT &c)
 
 // ING's codes of a carried-over part by its kind (SoortHypotheekT).
 constexpr std::array<const char *, 12> kLdINGCodes = {
-    "IN001 Aflossingsvrije Hypotheek", "IN002 Annuiteitenhypotheek", "IN003 Lineaire Hypotheek",
-    "IN010 Spaarhypotheek",           "IN006 Levenhypotheek",       "IN008 Krediethypotheek",
-    "IN007 Beleggershypotheek",       "IN006 Levenhypotheek",       "IN006 Levenhypotheek",
-    "IN016 Bankspaarhypotheek",       "IN007 Beleggershypotheek",   "",
+    "IN001 Aflossingsvrije Hypotheek",
+    "IN002 Annuiteitenhypotheek",
+    "IN003 Lineaire Hypotheek",
+    "IN010 Spaarhypotheek",
+    "IN006 Levenhypotheek",
+    "IN008 Krediethypotheek",
+    "IN007 Beleggershypotheek",
+    "IN006 Levenhypotheek",
+    "IN006 Levenhypotheek",
+    "IN016 Bankspaarhypotheek",
+    "IN007 Beleggershypotheek",
+    "",
 };
 
 void ldCodeDeelMijBestaand(const HDNLeningDeelContextT &c)
@@ -228,9 +242,12 @@ void ldCodeDeelMijBestaand(const HDNLeningDeelContextT &c)
         return;
     }
     const HypotheekBlackboxT *product = c.bestaandProduct.get();
-    const int mijId = product && product->MaatschappijID != c.bestaandMijId ? product->MaatschappijID : c.bestaandMijId;
+    const int mijId = product && product->MaatschappijID != c.bestaandMijId
+                          ? product->MaatschappijID
+                          : c.bestaandMijId;
     const HDNProductGegevensT &producten = c.wandeling.Producten();
-    QString code = producten.codeDeelMijType ? producten.codeDeelMijType(mijId, c.bestaandVorm) : QString();
+    QString code =
+        producten.codeDeelMijType ? producten.codeDeelMijType(mijId, c.bestaandVorm) : QString();
     if (product && code.startsWith(QLatin1String("NN001")))
         code = QStringLiteral("NN002 Spaarhypotheek");
     if (!code.isEmpty()) {
@@ -255,7 +272,8 @@ constexpr LdRestschuldCodeT kLdRestschuldCodes[] = {
     {"DL", "DL036 Restschuld Annuïtair terugbetalen", "DL037 Restschuld Lineair terugbetalen"},
     {"IN", "IN017 Restschuldfinanciering Annuitair", "IN018 Restschuldfinanciering Lineair"},
     {"FH", "FH012 Florius Restschuld hypotheek", "FH013 Florius Restschuld hypotheek lineair"},
-    {"AA", "AA016 ABN AMRO Restschuld hypotheek annuitair", "AA017 ABN AMRO Restschuld hypotheek lineair"},
+    {"AA", "AA016 ABN AMRO Restschuld hypotheek annuitair",
+     "AA017 ABN AMRO Restschuld hypotheek lineair"},
     {"NI", "NI005 NIBC Direct Restschuld Annuïteit", "NI004 NIBC Direct Restschuld Lineair"},
     {"WF", "WF016 Restschuld Annuïtair", "WF017 Restschuld Lineair"},
 };
@@ -267,8 +285,9 @@ void ldCodeDeelMijNieuw(const HDNLeningDeelContextT &c)
         c.leeg();
         return;
     }
-    const bool restschuldGeldgever = c.isArrangement({"SNSB", "IN", "SNSRB"}) || c.isCode("BL") || c.isCode("IN") ||
-                                     c.isCode("FH") || c.isCode("NI") || c.isCode("DL");
+    const bool restschuldGeldgever = c.isArrangement({"SNSB", "IN", "SNSRB"}) || c.isCode("BL") ||
+                                     c.isCode("IN") || c.isCode("FH") || c.isCode("NI") ||
+                                     c.isCode("DL");
     if (!c.mij() || !restschuldGeldgever || !c.berekening.isOmzettingLeningdeel(*c.deel)) {
         c.zet(type);
         return;
@@ -297,8 +316,9 @@ void ldBancaireDekkingNieuw(const HDNLeningDeelContextT &c)
     GemengdeVerzekeringArrayFieldT &polissen = c.deel->GemengdeVerzekeringen;
     const bool bankspaar = polissen.getCount() > 0 && polissen.getItems(0).IsBankspaar.getValue() &&
                            !polissen.getItems(0).Product.getValue().isEmpty();
-    const bool rekening = !c.deel->BelegingsRekening.getBeleggingsrekening().Product.getValue().isEmpty() &&
-                          !c.isCode("BL");
+    const bool rekening =
+        !c.deel->BelegingsRekening.getBeleggingsrekening().Product.getValue().isEmpty() &&
+        !c.isCode("BL");
     c.jaNee(bankspaar || rekening);
 }
 
@@ -320,7 +340,8 @@ void ldBelastingAftrekNieuw(const HDNLeningDeelContextT &c)
 
 void ldConsumptiefBestaand(const HDNLeningDeelContextT &c)
 {
-    c.percentage(ldAandeel(c.bestaand->BedragBox1->getValue(), c.bestaand->BedragBox3->getValue(), true));
+    c.percentage(
+        ldAandeel(c.bestaand->BedragBox1->getValue(), c.bestaand->BedragBox3->getValue(), true));
 }
 
 void ldConsumptiefNieuw(const HDNLeningDeelContextT &c)
@@ -340,7 +361,8 @@ void ldConsumptiefBedragNieuw(const HDNLeningDeelContextT &c)
 
 void ldNrBestaandeHypBestaand(const HDNLeningDeelContextT &c)
 {
-    const QString nummer = c.huidig.getHuidigeSituatie().getHuidigeWoonsituatie().Koop.HypotheekNummer.getValue();
+    const QString nummer =
+        c.huidig.getHuidigeSituatie().getHuidigeWoonsituatie().Koop.HypotheekNummer.getValue();
     if (nummer.isEmpty())
         c.leeg();
     else
@@ -355,7 +377,8 @@ void ldFiscaalRegimeBestaand(const HDNLeningDeelContextT &c)
     if (ingang.isNull() || ingang.getValue() == 0)
         c.leeg();
     else
-        c.zet(ingang.getValue() < MakeDate(1, 1, 2013) ? QStringLiteral("01 Regime 2001") : QStringLiteral("02 Regime 2013"));
+        c.zet(ingang.getValue() < MakeDate(1, 1, 2013) ? QStringLiteral("01 Regime 2001")
+                                                       : QStringLiteral("02 Regime 2013"));
 }
 
 void ldFiscaalRegimeNieuw(const HDNLeningDeelContextT &c)
@@ -395,7 +418,8 @@ constexpr HDNLeningDeelVeldT kLdVelden[] = {
     {"FiscaalRegime", false, &ldFiscaalRegimeBestaand, &ldFiscaalRegimeNieuw},
 };
 
-// ---- the sub-entities ----------------------------------------------------------------------------
+// ---- the sub-entities
+// ----------------------------------------------------------------------------
 
 void ldKorting(const HDNLeningDeelContextT &c)
 {
@@ -417,17 +441,28 @@ void ldKorting(const HDNLeningDeelContextT &c)
 // The HDN codes of the Aegon commission settings 1 to 23, kept exactly as
 // the lender spells them.
 constexpr std::array<const char *, 23> kLdAegonProvisie = {
-    "AE001 AP 2,00; DP 0.090; Korting AF 0,00 RE 0,000", "AE002 AP 1,00; DP 0,200: Korting AF 0,00 RE 0,000",
-    "AE003 AP 0,50; DP 0,200: Korting AF 0,50 RE 0,000", "AE004 AP 0,50; DP 0,100: Korting AF 0,50 RE 0,100",
-    "AE005 AP 0,00; DP 0,100: Korting AF 1,00 RE 0,100", "AE006 AP 0,00; DP 0,200: Korting AF 1,00 RE 0,000",
-    "AE007 AP 0,00; DP 0,000: Korting AF 1,00 RE 0,200", "AE008 AP 0,735; DP 0,0315: Korting AF 0,00 RE 0,000",
-    "AE009 AP 0,45; DP 0,045: Korting AF 0,00 RE 0,000", "AE010 AP 0,00; DP 0,098; Korting AF 0,00 RE 0,000",
-    "AE011 AP 0,00; DP 0,000: Korting AF 0,75 RE 0,000", "AE012 AP 0,75; DP 0,000: Korting AF 0,00 RE 0,000",
-    "AE013 AP 1,20: DP 0,080: Korting AF 1,00 RE 0,000", "AE014 AP 1,80: DP 0,120: Korting AF 0,00 RE 0,000",
-    "AE015 AP 0,66: DP 0,044: Korting AF 0,00 RE 0,000", "AE016 AP 1,65: DP 0,120: Korting AF 0,00 RE 0,000",
-    "AE017 AP 0,51: DP 0,044: Korting AF 0,00 RE 0,000", "AE018 AP 0,60: DP 0,000: Korting AF 0,00 RE 0,000",
-    "AE019 AP 1,50: DP 0,150: Korting AF 0,00 RE 0,000", "AE020 AP 1,00: DP 0,100: Korting AF 1,00 RE 0,000",
-    "AE021 AP 1,43: DP 0,143: Korting AF 0,00 RE 0,000", "AE022 AP 0,55: DP 0,055: Korting AF 0,00 RE 0,000",
+    "AE001 AP 2,00; DP 0.090; Korting AF 0,00 RE 0,000",
+    "AE002 AP 1,00; DP 0,200: Korting AF 0,00 RE 0,000",
+    "AE003 AP 0,50; DP 0,200: Korting AF 0,50 RE 0,000",
+    "AE004 AP 0,50; DP 0,100: Korting AF 0,50 RE 0,100",
+    "AE005 AP 0,00; DP 0,100: Korting AF 1,00 RE 0,100",
+    "AE006 AP 0,00; DP 0,200: Korting AF 1,00 RE 0,000",
+    "AE007 AP 0,00; DP 0,000: Korting AF 1,00 RE 0,200",
+    "AE008 AP 0,735; DP 0,0315: Korting AF 0,00 RE 0,000",
+    "AE009 AP 0,45; DP 0,045: Korting AF 0,00 RE 0,000",
+    "AE010 AP 0,00; DP 0,098; Korting AF 0,00 RE 0,000",
+    "AE011 AP 0,00; DP 0,000: Korting AF 0,75 RE 0,000",
+    "AE012 AP 0,75; DP 0,000: Korting AF 0,00 RE 0,000",
+    "AE013 AP 1,20: DP 0,080: Korting AF 1,00 RE 0,000",
+    "AE014 AP 1,80: DP 0,120: Korting AF 0,00 RE 0,000",
+    "AE015 AP 0,66: DP 0,044: Korting AF 0,00 RE 0,000",
+    "AE016 AP 1,65: DP 0,120: Korting AF 0,00 RE 0,000",
+    "AE017 AP 0,51: DP 0,044: Korting AF 0,00 RE 0,000",
+    "AE018 AP 0,60: DP 0,000: Korting AF 0,00 RE 0,000",
+    "AE019 AP 1,50: DP 0,150: Korting AF 0,00 RE 0,000",
+    "AE020 AP 1,00: DP 0,100: Korting AF 1,00 RE 0,000",
+    "AE021 AP 1,43: DP 0,143: Korting AF 0,00 RE 0,000",
+    "AE022 AP 0,55: DP 0,055: Korting AF 0,00 RE 0,000",
     "AE023 AP 0,48: DP 0,048: Korting AF 0,00 RE 0,000",
 };
 
@@ -447,9 +482,12 @@ void ldProvisieKeuze(const HDNLeningDeelContextT &c)
         if (!c.deel || !(aegon || eigenKeuze))
             c.leeg();
         else
-            c.jaNee(aegon ? c.deel->AEGONprovisieinstelling.getValue() != 0 : c.deel->ProvisiekeuzeAfwijkendJN.getValue());
+            c.jaNee(aegon ? c.deel->AEGONprovisieinstelling.getValue() != 0
+                          : c.deel->ProvisiekeuzeAfwijkendJN.getValue());
     } else if (naam == QLatin1String("ProvisieCodeMij")) {
-        const QString tekst = aegon && c.deel ? ldAegonProvisieTekst(c.deel->AEGONprovisieinstelling.getValue()) : QString();
+        const QString tekst = aegon && c.deel
+                                  ? ldAegonProvisieTekst(c.deel->AEGONprovisieinstelling.getValue())
+                                  : QString();
         if (tekst.isEmpty())
             c.leeg();
         else
@@ -484,7 +522,8 @@ const std::pair<const char *, HDNLeningDeelRegelT> kLdPaden[] = {
 
 } // namespace
 
-std::optional<BlackboxRVPT> HDNRentevastPeriode(const HypotheekBlackboxT *aProduct, const QString &aNaam)
+std::optional<BlackboxRVPT> HDNRentevastPeriode(const HypotheekBlackboxT *aProduct,
+                                                const QString &aNaam)
 {
     if (!aProduct)
         return std::nullopt;
@@ -505,17 +544,19 @@ constexpr int kLdRekeningGeldgevers[] = {3, 43, 187, 197, 265, 272, 274, 275, 27
 // The name of the last existing investment account linked to part N.
 QString ldGekoppeldeRekening(const HDNLeningDeelContextT &c)
 {
-    const bool geldgever = std::find(std::begin(kLdRekeningGeldgevers), std::end(kLdRekeningGeldgevers),
-                                     c.bestaandMijId) != std::end(kLdRekeningGeldgevers);
+    const bool geldgever =
+        std::find(std::begin(kLdRekeningGeldgevers), std::end(kLdRekeningGeldgevers),
+                  c.bestaandMijId) != std::end(kLdRekeningGeldgevers);
     if (!geldgever || (c.bestaandVorm != 6 && c.bestaandVorm != 11))
         return QString();
     AnalyseBestaandeVoorzieningenDataT &bestaand =
         c.huidig.getBestaandeVoorzieningenGegevens().getAnalyseBestaandeVoorzieningen();
-    const int aantal =
-        std::min(bestaand.AantalBestaandeBeleggingsRekeningen.getValue(), bestaand.BestaandeBeleggingsRekeningen.getCount());
+    const int aantal = std::min(bestaand.AantalBestaandeBeleggingsRekeningen.getValue(),
+                                bestaand.BestaandeBeleggingsRekeningen.getCount());
     QString naam;
     for (int i = 0; i < aantal; ++i) {
-        const BeleggingsrekeningDataT &rekening = bestaand.BestaandeBeleggingsRekeningen.getItems(i);
+        const BeleggingsrekeningDataT &rekening =
+            bestaand.BestaandeBeleggingsRekeningen.getItems(i);
         if (rekening.BestaandeRekeningVerwerking.getValue() == 21 + c.invoer.aBestaandDeelNr)
             naam = rekening.VrijeProductNaam.getValue();
     }
@@ -528,19 +569,24 @@ void ldBestaandeContext(HDNLeningDeelContextT &c)
 {
     const HDNLeningDeelInvoerT &invoer = c.invoer;
     HuidigeSituatieDataT &hs = c.huidig.getHuidigeSituatie();
-    c.koop = &(invoer.aBestaandVanClient ? hs.HuidigeWoonsituatieClient : hs.HuidigeWoonsituatiePartner)
-                  .getHuidigeWoonsituatie()
-                  .Koop;
+    c.koop =
+        &(invoer.aBestaandVanClient ? hs.HuidigeWoonsituatieClient : hs.HuidigeWoonsituatiePartner)
+             .getHuidigeWoonsituatie()
+             .Koop;
     c.bestaand = &c.koop->deel(invoer.aBestaandDeelNr);
     const HDNProductGegevensT &producten = c.wandeling.Producten();
     bool geheel = false;
-    const int id = producten.hdnMaatschappijGUID ? producten.hdnMaatschappijGUID(c.koop->Geldverstrekker.getValue()).toInt(&geheel)
-                                                 : 0;
+    const int id =
+        producten.hdnMaatschappijGUID
+            ? producten.hdnMaatschappijGUID(c.koop->Geldverstrekker.getValue()).toInt(&geheel)
+            : 0;
     c.bestaandMijId = geheel ? id : 0;
     const int soort = c.soortHypotheek();
-    c.bestaandVorm = soort >= 0 && soort < int(kLdVormVanSoort.size()) ? kLdVormVanSoort[std::size_t(soort)] : 1;
+    c.bestaandVorm =
+        soort >= 0 && soort < int(kLdVormVanSoort.size()) ? kLdVormVanSoort[std::size_t(soort)] : 1;
     c.rekeningNaam = ldGekoppeldeRekening(c);
-    const QString leningId = producten.leningGUID ? producten.leningGUID(c.bestaandMijId, c.bestaandVorm) : QString();
+    const QString leningId =
+        producten.leningGUID ? producten.leningGUID(c.bestaandMijId, c.bestaandVorm) : QString();
     QString periode = c.bestaand->Rentevastperiode->getValue();
     c.bestaandProductId = leningId;
     if (leningId.isEmpty()) {
@@ -557,13 +603,15 @@ void ldBestaandeContext(HDNLeningDeelContextT &c)
 
 } // namespace
 
-void ResolveLeningDeel(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, const HDNLeningDeelInvoerT &aDeel)
+void ResolveLeningDeel(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
+                       const HDNLeningDeelInvoerT &aDeel)
 {
     HDNWandelingT &wandeling = anAanroep.wandeling;
     aVeld.Entiteit = &anAanroep.entiteit;
     aVeld.Berekening = &wandeling.Berekening();
     aVeld.HuidigeSituatie = &wandeling.HuidigeSituatie();
-    HDNLeningDeelContextT c{aVeld, wandeling, wandeling.Berekening(), wandeling.HuidigeSituatie(), aDeel};
+    HDNLeningDeelContextT c{aVeld, wandeling, wandeling.Berekening(), wandeling.HuidigeSituatie(),
+                            aDeel};
 
     if (aDeel.isBestaand()) {
         // A number outside the home's four parts describes nothing.
@@ -576,7 +624,8 @@ void ResolveLeningDeel(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, con
         c.deel = aDeel.aLeningdeel;
         const HDNProductGegevensT &producten = wandeling.Producten();
         wandeling.HuidigLeningProduct =
-            producten.leningProduct ? producten.leningProduct(c.deel->Arrangement.getValue()) : nullptr;
+            producten.leningProduct ? producten.leningProduct(c.deel->Arrangement.getValue())
+                                    : nullptr;
         c.product = wandeling.HuidigLeningProduct;
         if (!c.product)
             return;
@@ -586,8 +635,8 @@ void ResolveLeningDeel(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, con
 
     const QString &entiteit = anAanroep.entiteit.Naam;
     if (entiteit == QLatin1String("LeningDeel") || entiteit == QLatin1String("Leningdeel")) {
-        for (const std::span<const HDNLeningDeelVeldT> tabel : {std::span<const HDNLeningDeelVeldT>(kLdVelden),
-                                                                  HDNLeningDeelRenteVelden()})
+        for (const std::span<const HDNLeningDeelVeldT> tabel :
+             {std::span<const HDNLeningDeelVeldT>(kLdVelden), HDNLeningDeelRenteVelden()})
             for (const HDNLeningDeelVeldT &rij : tabel) {
                 if (aVeld.Naam != QLatin1String(rij.veld))
                     continue;

@@ -35,4 +35,5 @@ struct HDNLeningDeelInvoerT
     bool isBestaand() const { return aBestaandDeel && aBestaandDeelNr > 0; }
 };
 
-void ResolveLeningDeel(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, const HDNLeningDeelInvoerT &aDeel);
+void ResolveLeningDeel(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
+                       const HDNLeningDeelInvoerT &aDeel);

@@ -24,9 +24,9 @@
 // ---- the context ---------------------------------------------------------------------
 
 HDNLeningContextT::HDNLeningContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep)
-    : veld(aVeld), aanroep(anAanroep), wandeling(anAanroep.wandeling), berekening(anAanroep.wandeling.Berekening()),
-      huidig(anAanroep.wandeling.HuidigeSituatie()), soort(berekening.SoortScenario.getValue()),
-      arrangementId(berekening.ArrangementId.getValue())
+    : veld(aVeld), aanroep(anAanroep), wandeling(anAanroep.wandeling),
+      berekening(anAanroep.wandeling.Berekening()), huidig(anAanroep.wandeling.HuidigeSituatie()),
+      soort(berekening.SoortScenario.getValue()), arrangementId(berekening.ArrangementId.getValue())
 {
     const HDNWandelDienstenT &diensten = wandeling.Diensten();
     kantoor = diensten.kantoor ? diensten.kantoor(aVeld.KantoorId) : nullptr;
@@ -68,13 +68,15 @@ bool HDNLeningContextT::isCode(std::initializer_list<const char *> aCodes) const
     if (!mij())
         return false;
     const QString eigen = mij()->MaatspCode;
-    return std::any_of(aCodes.begin(), aCodes.end(), [&eigen](const char *aCode) { return eigen == QLatin1String(aCode); });
+    return std::any_of(aCodes.begin(), aCodes.end(),
+                       [&eigen](const char *aCode) { return eigen == QLatin1String(aCode); });
 }
 
 bool HDNLeningContextT::isArrangementIn(std::span<const char *const> anIds) const
 {
-    return std::any_of(anIds.begin(), anIds.end(),
-                       [this](const char *anId) { return anId && arrangementId == QLatin1String(anId); });
+    return std::any_of(anIds.begin(), anIds.end(), [this](const char *anId) {
+        return anId && arrangementId == QLatin1String(anId);
+    });
 }
 
 int HDNLeningContextT::maatschappijId() const
@@ -121,7 +123,8 @@ namespace {
 
 bool lenBevat(std::initializer_list<const char *> aLijst, const QString &aTekst)
 {
-    return std::any_of(aLijst.begin(), aLijst.end(), [&aTekst](const char *t) { return aTekst == QLatin1String(t); });
+    return std::any_of(aLijst.begin(), aLijst.end(),
+                       [&aTekst](const char *t) { return aTekst == QLatin1String(t); });
 }
 
 } // namespace
@@ -135,7 +138,8 @@ bool HDNLeningContextT::deelHeeft(std::initializer_list<const char *> anArrangem
     return false;
 }
 
-bool HDNLeningContextT::deelOpHeeft(int aPositie, std::initializer_list<const char *> anArrangementen) const
+bool HDNLeningContextT::deelOpHeeft(int aPositie,
+                                    std::initializer_list<const char *> anArrangementen) const
 {
     LeningdeelArrayFieldT &delen = berekening.HypotheekConstructie.getHypConstructie().LeningDelen;
     return aPositie >= 1 && aPositie <= delen.getCount() &&
@@ -150,8 +154,9 @@ HSKoopFieldT &HDNLeningContextT::koop() const
 QString HDNLeningContextT::huidigeMijCode() const
 {
     const HDNProductGegevensT &producten = wandeling.Producten();
-    return producten.hdnMaatschappijCode ? producten.hdnMaatschappijCode(koop().Geldverstrekker.getValue())
-                                         : QStringLiteral("ZZ");
+    return producten.hdnMaatschappijCode
+               ? producten.hdnMaatschappijCode(koop().Geldverstrekker.getValue())
+               : QStringLiteral("ZZ");
 }
 
 OnderpandItemDataT &HDNLeningContextT::onderpand() const
@@ -206,7 +211,8 @@ void lenHypotheekBedrag(const HDNLeningContextT &c)
 
 void lenHypothecaireInschrijving(const HDNLeningContextT &c)
 {
-    c.bedrag(std::max(c.berekening.getHypothecaireInschrijvingFT(c.huidig), c.berekening.getHypotheekbedrag()));
+    c.bedrag(std::max(c.berekening.getHypothecaireInschrijvingFT(c.huidig),
+                      c.berekening.getHypotheekbedrag()));
     // The registration of each purchase and refinancing kind (not of the
     // increase) shows what the lender needs.
     c.markeer(c.berekening.AankoopNieuwbouw.getNieuwbouw().HypothecaireInschrijving);
@@ -240,8 +246,10 @@ void lenIngebEigenMiddelen(const HDNLeningContextT &c)
 // The penalty interest of a sale, by kind: 0 new build, 1 existing home.
 double lenBoeteVanwegeVerkoop(const HDNLeningContextT &c)
 {
-    return c.soort == 0 ? c.berekening.AankoopNieuwbouw.getNieuwbouw().BoeteRenteVanwegeVerkoop.getValue()
-                        : c.berekening.AankoopBestaandeBouw.getBestaandeBouw().BoeteRenteVanwegeVerkoop.getValue();
+    return c.soort == 0
+               ? c.berekening.AankoopNieuwbouw.getNieuwbouw().BoeteRenteVanwegeVerkoop.getValue()
+               : c.berekening.AankoopBestaandeBouw.getBestaandeBouw()
+                     .BoeteRenteVanwegeVerkoop.getValue();
 }
 
 void lenBoeteRente(const HDNLeningContextT &c)
@@ -308,8 +316,9 @@ void lenBemiddelingsKosten(const HDNLeningContextT &c)
 
 void lenBetalingsmethode(const HDNLeningContextT &c)
 {
-    c.zet(c.berekening.Adviesvergoedingen.heeftGeenProvisie() ? QStringLiteral("01 Voldoen uit eigen middelen")
-                                                              : QStringLiteral("02 Meefinancieren in de hypotheek"));
+    c.zet(c.berekening.Adviesvergoedingen.heeftGeenProvisie()
+              ? QStringLiteral("01 Voldoen uit eigen middelen")
+              : QStringLiteral("02 Meefinancieren in de hypotheek"));
 }
 
 void lenAdvieskosten(const HDNLeningContextT &c)
@@ -347,8 +356,9 @@ void lenRegeling(const HDNLeningContextT &c)
     else if (c.soort == 0 || c.soort == 1)
         zet("01 eerste hypotheek (nieuw)");
     else if (c.soort == 4)
-        zet(c.arrangement() && c.mij() && c.huidigeMijCode() == c.code() ? "07 interne oversluiting"
-                                                                          : "08 oversluiting andere geldgever");
+        zet(c.arrangement() && c.mij() && c.huidigeMijCode() == c.code()
+                ? "07 interne oversluiting"
+                : "08 oversluiting andere geldgever");
     else if (!c.arrangement())
         zet("09 tweede of hoger in rang hypotheek");
     else if (!c.mij())
@@ -406,7 +416,8 @@ constexpr std::array<const char *, 29> kLenMutaties = {
     "28 Kwaliteitsverbetering",
     "29 Verwerving volle eigendom",
 };
-constexpr const char *kLenMutatieOnderpandRij1 = "02 Echtscheiding, ontslag uit hoofdelijke aansprakelijk";
+constexpr const char *kLenMutatieOnderpandRij1 =
+    "02 Echtscheiding, ontslag uit hoofdelijke aansprakelijk";
 
 // Kinds on an existing home read the mutation of the current home.
 bool lenOpHuidigeWoning(int aSoort)
@@ -427,7 +438,8 @@ void lenMutatie(const HDNLeningContextT &c)
     const int waarde = bron.getValue();
     if (waarde < 0 || waarde >= int(kLenMutaties.size()))
         return;
-    c.zet(QString::fromUtf8(waarde == 1 && !huidigeWoning ? kLenMutatieOnderpandRij1 : kLenMutaties[std::size_t(waarde)]));
+    c.zet(QString::fromUtf8(waarde == 1 && !huidigeWoning ? kLenMutatieOnderpandRij1
+                                                          : kLenMutaties[std::size_t(waarde)]));
 }
 
 void lenNrBestaandeHyp(const HDNLeningContextT &c)
@@ -477,16 +489,17 @@ void lenNrBestaandeHyp(const HDNLeningContextT &c)
 
 void lenMaatwerkOplossing(const HDNLeningContextT &c)
 {
-    c.jaNee(!(c.berekening.CHFoke.getValue() || c.nhg() || !c.mij() || ConstantenT::IsMijGroep10(c.mij()->GUID)));
+    c.jaNee(!(c.berekening.CHFoke.getValue() || c.nhg() || !c.mij() ||
+              ConstantenT::IsMijGroep10(c.mij()->GUID)));
 }
 
 void lenBespreekZaak(const HDNLeningContextT &c)
 {
     if (c.isCode({"IN"})) {
         const AnalyseInkomenFieldT &inkomen = c.huidig.getInkomenGegevens();
-        const bool zelfstandig =
-            inkomen.getSpecInkomenClient().InkomenZelfstandige.getValue() ||
-            (inkomen.getSpecInkomenPartner().InkomenZelfstandige.getValue() && c.huidig.getAlgemeneGegevens().heeftPartner());
+        const bool zelfstandig = inkomen.getSpecInkomenClient().InkomenZelfstandige.getValue() ||
+                                 (inkomen.getSpecInkomenPartner().InkomenZelfstandige.getValue() &&
+                                  c.huidig.getAlgemeneGegevens().heeftPartner());
         c.jaNee(zelfstandig || !(c.berekening.CHFoke.getValue() || c.nhg()));
     } else if (c.isCode({"BL"})) {
         c.jaNee(false);
@@ -501,22 +514,26 @@ const AOVDataT *lenTellendePolis(const HDNLeningContextT &c, int k)
 {
     if (!c.berekening.AOVKoopsomMeeFinancieren.getValue())
         return nullptr;
-    const AOVDataT &polis = (k == 1 ? c.berekening.WoonAOVKoopsomPolis1 : c.berekening.WoonAOVKoopsomPolis2).getAOV();
+    const AOVDataT &polis =
+        (k == 1 ? c.berekening.WoonAOVKoopsomPolis1 : c.berekening.WoonAOVKoopsomPolis2).getAOV();
     return polis.isLeeg() ? nullptr : &polis;
 }
 
 // Some existing income-protection policy is continued unchanged (and,
 // with aDekkingen, covers one of them).
-bool lenBestaandeVoortgezet(const HDNLeningContextT &c, std::span<const int> aDekkingen, bool aOpDekking)
+bool lenBestaandeVoortgezet(const HDNLeningContextT &c, std::span<const int> aDekkingen,
+                            bool aOpDekking)
 {
     AnalyseBestaandeVoorzieningenDataT &bestaand =
         c.huidig.getBestaandeVoorzieningenGegevens().getAnalyseBestaandeVoorzieningen();
-    const int aantal = std::min(bestaand.AantalBestaandeAOVPolissen.getValue(), bestaand.BestaandeAOVPolissen.getCount());
+    const int aantal = std::min(bestaand.AantalBestaandeAOVPolissen.getValue(),
+                                bestaand.BestaandeAOVPolissen.getCount());
     for (int i = 0; i < aantal; ++i) {
         if (!bestaand.isAOVOngewijzigdVoortgezet(i))
             continue;
         const int dekking = bestaand.BestaandeAOVPolissen.getItems(i).Dekking.getValue();
-        if (!aOpDekking || std::find(aDekkingen.begin(), aDekkingen.end(), dekking) != aDekkingen.end())
+        if (!aOpDekking ||
+            std::find(aDekkingen.begin(), aDekkingen.end(), dekking) != aDekkingen.end())
             return true;
     }
     return false;
@@ -525,7 +542,8 @@ bool lenBestaandeVoortgezet(const HDNLeningContextT &c, std::span<const int> aDe
 void lenDekkingsRegel(const HDNLeningContextT &c, std::span<const int> aDekkingen)
 {
     const auto dekt = [aDekkingen](const AOVDataT &aPolis) {
-        return std::find(aDekkingen.begin(), aDekkingen.end(), aPolis.Dekking.getValue()) != aDekkingen.end();
+        return std::find(aDekkingen.begin(), aDekkingen.end(), aPolis.Dekking.getValue()) !=
+               aDekkingen.end();
     };
     const AOVDataT *polis1 = lenTellendePolis(c, 1);
     const AOVDataT *polis2 = lenTellendePolis(c, 2);
@@ -547,7 +565,8 @@ void lenAOV(const HDNLeningContextT &c)
     if (c.isCode({"NN", "BL", "SN", "RG"}))
         c.jaNee(false);
     else if (c.isCode({"AR", "DL", "BN", "BO", "HT"}))
-        c.jaNee(lenTellendePolis(c, 1) || lenTellendePolis(c, 2) || lenBestaandeVoortgezet(c, {}, false));
+        c.jaNee(lenTellendePolis(c, 1) || lenTellendePolis(c, 2) ||
+                lenBestaandeVoortgezet(c, {}, false));
     else
         lenDekkingsRegel(c, kLenAOVDekkingen);
 }
@@ -569,8 +588,7 @@ void lenGeenWaarde(const HDNLeningContextT &c)
 
 // Rules that give no value without a lender record: the rule itself is
 // only asked with one.
-template <HDNLeningRegelT R>
-void lenMetGeldverstrekker(const HDNLeningContextT &c)
+template <HDNLeningRegelT R> void lenMetGeldverstrekker(const HDNLeningContextT &c)
 {
     if (c.mij())
         R(c);
@@ -668,7 +686,8 @@ void lenVoorlopigeOfferteDatum(const HDNLeningContextT &c)
 
 constexpr HDNLeningVeldRegelT kLenKortingsRegels[] = {
     {"KortingsSoort", [](const HDNLeningContextT &c) { c.zet(QStringLiteral("1")); }},
-    {"KortingsCode", [](const HDNLeningContextT &c) { c.zet(c.vervolg().INGCalculatiecode.getValue().left(20)); }},
+    {"KortingsCode",
+     [](const HDNLeningContextT &c) { c.zet(c.vervolg().INGCalculatiecode.getValue().left(20)); }},
 };
 
 // The tailor-made solution's code comes from the motivation of the
@@ -708,8 +727,14 @@ struct HDNLeningPadT
     std::span<const HDNLeningVeldRegelT> (*regels)();
 };
 
-std::span<const HDNLeningVeldRegelT> lenKortingsRegels() { return kLenKortingsRegels; }
-std::span<const HDNLeningVeldRegelT> lenMaatwerkRegels() { return kLenMaatwerkRegels; }
+std::span<const HDNLeningVeldRegelT> lenKortingsRegels()
+{
+    return kLenKortingsRegels;
+}
+std::span<const HDNLeningVeldRegelT> lenMaatwerkRegels()
+{
+    return kLenMaatwerkRegels;
+}
 
 const HDNLeningPadT kLenPaden[] = {
     {"Lening.IngangsDtHypotheek", &lenIngangsdatum, nullptr},

@@ -8,11 +8,11 @@
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNObject.h"
 #include "model/ModelBerekeningItem.h"
-#include "model/ModelFinanciering.h"
 #include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
-#include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHypConstructie.h"
 #include "model/ModelOnderpand.h"
 #include "tests/hdn/HDNTestSupport.h"
@@ -31,23 +31,33 @@ struct DeelUitkomstT
 class HDNLeningDeelResolverTest : public ::testing::Test
 {
 protected:
-    HDNLeningDeelResolverTest() { koopClient().Geldverstrekker.setValue(QStringLiteral("Demonstratie Bank")); }
+    HDNLeningDeelResolverTest()
+    {
+        koopClient().Geldverstrekker.setValue(QStringLiteral("Demonstratie Bank"));
+    }
 
     HypotheekBerekeningItemDataT &b() { return *dossier->getHypotheekBerekening(); }
-    LeningdeelDataT &deel() { return b().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0); }
+    LeningdeelDataT &deel()
+    {
+        return b().HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+    }
     HSKoopFieldT &koopClient()
     {
-        return dossier->HuidigeSituatie.getHuidigeSituatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+        return dossier->HuidigeSituatie.getHuidigeSituatie()
+            .HuidigeWoonsituatieClient.getHuidigeWoonsituatie()
+            .Koop;
     }
 
     // Resolves a field of a new part (the first loan part) or of carried-over
     // part aBestaandNr of the client's home.
-    DeelUitkomstT los(const QString &aPad, const QString &aVeld, int aBestaandNr = 0, bool aWeglaten = false)
+    DeelUitkomstT los(const QString &aPad, const QString &aVeld, int aBestaandNr = 0,
+                      bool aWeglaten = false)
     {
         HDNWandelOmgevingT omgeving = HDNWandelOmgevingT::programma();
         omgeving.diensten = fKlok.diensten();
         HDNProductGegevensT producten;
-        producten.leningProduct = [this](const QString &aCode) -> std::shared_ptr<HypotheekBlackboxT> {
+        producten.leningProduct =
+            [this](const QString &aCode) -> std::shared_ptr<HypotheekBlackboxT> {
             if (aCode == QLatin1String("ONBEKEND"))
                 return nullptr;
             auto p = std::make_shared<HypotheekBlackboxT>();
@@ -69,7 +79,9 @@ protected:
         producten.codeDeelMijType = [this](int anId, int aVorm) {
             return anId == 77 && aVorm >= 1 ? leningTabel : QString();
         };
-        producten.leningGUID = [this](int anId, int) { return anId == 77 && bestaandProduct ? QStringLiteral("L77") : QString(); };
+        producten.leningGUID = [this](int anId, int) {
+            return anId == 77 && bestaandProduct ? QStringLiteral("L77") : QString();
+        };
         HDNWandelingT wandeling(*dossier, b(), dossier->HuidigeSituatie, omgeving, producten);
         if (!code.isEmpty()) {
             auto m = std::make_shared<BlackboxMaatschappijT>();
@@ -99,7 +111,10 @@ protected:
         return {veld.Waarde.tekst(), veld.Waarde.isGezet(), veld.Weglaten};
     }
     QString nieuw(const QString &aVeld) { return los(QStringLiteral("Leningdeel"), aVeld).waarde; }
-    QString bestaand(const QString &aVeld, int aNr) { return los(QStringLiteral("Leningdeel"), aVeld, aNr).waarde; }
+    QString bestaand(const QString &aVeld, int aNr)
+    {
+        return los(QStringLiteral("Leningdeel"), aVeld, aNr).waarde;
+    }
 
     HDNVasteKlokT fKlok{MakeDate(15, 6, 2026) + 0.5};
     std::unique_ptr<NewDossierDataT> dossier = MaakHDNReferentieDossier();
@@ -171,11 +186,14 @@ TEST_F(HDNLeningDeelResolverTest, NieuwDeelDuurBedragenEnAandelen)
     {
         double box1, box3;
         const char *aftrek, *consumptief;
-    } kGevallen[] = {{0, 0, "0.000", "0.000"}, {-10, 10, "0.000", "100.000"}, {75000, 25000, "75.000", "25.000"}};
+    } kGevallen[] = {{0, 0, "0.000", "0.000"},
+                     {-10, 10, "0.000", "100.000"},
+                     {75000, 25000, "75.000", "25.000"}};
     for (const auto &g : kGevallen) {
         deel().BedragBox1.setValue(g.box1);
         deel().BedragBox3.setValue(g.box3);
-        EXPECT_EQ(nieuw(QStringLiteral("RentePctBelastingAftrek")), QLatin1String(g.aftrek)) << g.box1;
+        EXPECT_EQ(nieuw(QStringLiteral("RentePctBelastingAftrek")), QLatin1String(g.aftrek))
+            << g.box1;
         EXPECT_EQ(nieuw(QStringLiteral("PctConsumptief")), QLatin1String(g.consumptief)) << g.box1;
     }
     EXPECT_EQ(deel().BedragBox1.getState(), 3);
@@ -257,14 +275,16 @@ TEST_F(HDNLeningDeelResolverTest, CodeDeelMijVanEenNieuwDeel)
     ASSERT_TRUE(b().isOmzettingLeningdeel(delen.getItems(delen.getCount() - 1)));
     delen.getItems(delen.getCount() - 1).Arrangement.setValue(QString());
     ASSERT_TRUE(b().isOmzettingLeningdeel(deel()));
-    EXPECT_EQ(nieuw(QStringLiteral("CodeDeelMij")), QStringLiteral("IN018 Restschuldfinanciering Lineair"));
+    EXPECT_EQ(nieuw(QStringLiteral("CodeDeelMij")),
+              QStringLiteral("IN018 Restschuldfinanciering Lineair"));
     codeDeelMijType.clear();
     EXPECT_TRUE(los(QStringLiteral("Leningdeel"), QStringLiteral("CodeDeelMij")).weglaten);
 }
 
 TEST_F(HDNLeningDeelResolverTest, CodeDeelMijVanEenMeegenomenDeel)
 {
-    EXPECT_EQ(bestaand(QStringLiteral("CodeDeelMij"), 1), QStringLiteral("XX020 Demonstratie bestaand"));
+    EXPECT_EQ(bestaand(QStringLiteral("CodeDeelMij"), 1),
+              QStringLiteral("XX020 Demonstratie bestaand"));
     leningTabel = QStringLiteral("NN001 Demonstratie");
     EXPECT_EQ(bestaand(QStringLiteral("CodeDeelMij"), 1), QStringLiteral("NN002 Spaarhypotheek"));
     // No loan product of that lender and form: the table's own code.
@@ -272,7 +292,8 @@ TEST_F(HDNLeningDeelResolverTest, CodeDeelMijVanEenMeegenomenDeel)
     EXPECT_EQ(bestaand(QStringLiteral("CodeDeelMij"), 1), QStringLiteral("NN001 Demonstratie"));
     leningTabel.clear();
     code = QStringLiteral("IN");
-    EXPECT_EQ(bestaand(QStringLiteral("CodeDeelMij"), 1), QStringLiteral("IN002 Annuiteitenhypotheek"));
+    EXPECT_EQ(bestaand(QStringLiteral("CodeDeelMij"), 1),
+              QStringLiteral("IN002 Annuiteitenhypotheek"));
     code = QStringLiteral("XX");
     EXPECT_TRUE(los(QStringLiteral("Leningdeel"), QStringLiteral("CodeDeelMij"), 1).weglaten);
 }
@@ -315,11 +336,13 @@ TEST_F(HDNLeningDeelResolverTest, RenteVanEenNieuwDeel)
 TEST_F(HDNLeningDeelResolverTest, OverbruggingHeeftGeenRenteafspraak)
 {
     zetRVP(6, 6, 1);
-    const DeelUitkomstT uitkomst = los(QStringLiteral("Leningdeel"), QStringLiteral("RenteAfspraak"));
+    const DeelUitkomstT uitkomst =
+        los(QStringLiteral("Leningdeel"), QStringLiteral("RenteAfspraak"));
     EXPECT_TRUE(uitkomst.weglaten);
     EXPECT_EQ(uitkomst.waarde, QString());
     ASSERT_EQ(bevindingen.size(), 1);
-    EXPECT_TRUE(bevindingen.first().contains(QStringLiteral("Periode"))) << bevindingen.first().toStdString();
+    EXPECT_TRUE(bevindingen.first().contains(QStringLiteral("Periode")))
+        << bevindingen.first().toStdString();
 }
 
 TEST_F(HDNLeningDeelResolverTest, KortingEnOfferteRente)
@@ -353,7 +376,8 @@ TEST_F(HDNLeningDeelResolverTest, RenteVanEenMeegenomenDeel)
     EXPECT_EQ(bestaand(QStringLiteral("RenteBedenktijdInMnd"), 1), QStringLiteral("0"));
     code = QStringLiteral("IN");
     deel1.MeeverhuisRenteIdentiek->setValue(true);
-    EXPECT_EQ(bestaand(QStringLiteral("CodeRenteMij"), 1), QStringLiteral("IN002 Restant Rentevaste Periode"));
+    EXPECT_EQ(bestaand(QStringLiteral("CodeRenteMij"), 1),
+              QStringLiteral("IN002 Restant Rentevaste Periode"));
     deel1.MeeverhuisRenteIdentiek->setValue(false);
     EXPECT_EQ(bestaand(QStringLiteral("CodeRenteMij"), 1), QStringLiteral("IN001 Middelrente"));
 }
@@ -361,15 +385,17 @@ TEST_F(HDNLeningDeelResolverTest, RenteVanEenMeegenomenDeel)
 TEST_F(HDNLeningDeelResolverTest, OmzettingNummerUitDeGezamenlijkeWoning)
 {
     b().SoortScenario.setValue(7);
-    SpecificatieOnderpandFieldT &spec =
-        dossier->HuidigeSituatie.getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens;
+    SpecificatieOnderpandFieldT &spec = dossier->HuidigeSituatie.getHuidigeSituatie()
+                                            .OnderpandGegevens.getAnalyseOnderpand()
+                                            .Specificatiegegevens;
     deel().BestaandLeningdeelNrOmzetting.setValue(3);
     // No home becomes the joint home: the number stays untouched.
     EXPECT_FALSE(los(QStringLiteral("Leningdeel"), QStringLiteral("NrHuidigLeningdeel")).gezet);
     spec.WoningClientWordtGezamelijk.setValue(true);
     EXPECT_EQ(nieuw(QStringLiteral("NrHuidigLeningdeel")), QStringLiteral("H-4711-3"));
     // A carried-over part of kind 7 has no number of its own.
-    EXPECT_FALSE(los(QStringLiteral("Leningdeel"), QStringLiteral("NrBestaandLeningdeel"), 1).gezet);
+    EXPECT_FALSE(
+        los(QStringLiteral("Leningdeel"), QStringLiteral("NrBestaandLeningdeel"), 1).gezet);
 }
 
 TEST_F(HDNLeningDeelResolverTest, BancaireDekkingVanEenNieuwDeel)

@@ -71,14 +71,18 @@ protected:
     {
         return hs().OnderpandGegevens.getAnalyseOnderpand().getOnderpand().getOnderpandItem();
     }
-    LeningdeelArrayFieldT &delen() { return b().HypotheekConstructie.getHypConstructie().LeningDelen; }
+    LeningdeelArrayFieldT &delen()
+    {
+        return b().HypotheekConstructie.getHypConstructie().LeningDelen;
+    }
     // The loan parts' arrangements, in order ("" for a part without one).
     void zetDelen(const QStringList &anArrangementen)
     {
         while (delen().getCount() < anArrangementen.size())
             delen().addNew();
         for (int i = 0; i < delen().getCount(); ++i)
-            delen().getItems(i).Arrangement.setValue(i < anArrangementen.size() ? anArrangementen.at(i) : QString());
+            delen().getItems(i).Arrangement.setValue(
+                i < anArrangementen.size() ? anArrangementen.at(i) : QString());
     }
 
     HDNProductGegevensT producten()
@@ -104,7 +108,8 @@ protected:
         return p;
     }
 
-    LeningUitkomstT los(const QString &aPad, const QString &aVeld, std::uint8_t aVerplicht = hdnConditioneel)
+    LeningUitkomstT los(const QString &aPad, const QString &aVeld,
+                        std::uint8_t aVerplicht = hdnConditioneel)
     {
         HDNWandelOmgevingT omgeving = HDNWandelOmgevingT::programma();
         omgeving.diensten = fKlok.diensten();
@@ -127,7 +132,8 @@ protected:
             m->Naam = QStringLiteral("Demonstratie ") + geldgever.code;
             m->MaatspCode = geldgever.code;
             m->HDNversie = geldgever.versie;
-            m->HDNMaatschappijNaam = geldgever.code + QStringLiteral(" Demonstratie ") + geldgever.code;
+            m->HDNMaatschappijNaam =
+                geldgever.code + QStringLiteral(" Demonstratie ") + geldgever.code;
             wandeling.HuidigeMaatschappij = m;
         }
         wandeling.IsABN = isABN;
@@ -140,7 +146,8 @@ protected:
         veld.Verplicht = aVerplicht;
         HDNWandelInvoerT invoer;
         invoer.aPad = aPad;
-        wandeling.Resolve(kHDNLeningResolver, veld, HDNResolveAanroepT{entiteit, wandeling, invoer, 1});
+        wandeling.Resolve(kHDNLeningResolver, veld,
+                          HDNResolveAanroepT{entiteit, wandeling, invoer, 1});
         laatsteProduct = wandeling.HuidigLeningProduct;
         return {veld.Waarde.tekst(), veld.Waarde.isGezet(), veld.Weglaten, veld.IsReferentie};
     }
@@ -185,13 +192,15 @@ TEST_F(HDNLeningResolverTest, HypotheekBedragOmzettingTeltDeDelenMetArrangement)
         delen().getItems(i).BedragBox1.setValue(box[i][0]);
         delen().getItems(i).BedragBox3.setValue(box[i][1]);
     }
-    EXPECT_EQ(waarde(QStringLiteral("HypotheekBedrag")), FloatToDotText(b().getHypotheekbedrag() + 126234.5));
+    EXPECT_EQ(waarde(QStringLiteral("HypotheekBedrag")),
+              FloatToDotText(b().getHypotheekbedrag() + 126234.5));
 }
 
 TEST_F(HDNLeningResolverTest, BedragenMetTweeDecimalen)
 {
     onderpand().Bankgarantie.setValue(true);
-    const std::pair<double, const char *> kGevallen[] = {{150000.0, "150000.00"}, {1234.5, "1234.50"}, {0.004, "0.00"}};
+    const std::pair<double, const char *> kGevallen[] = {
+        {150000.0, "150000.00"}, {1234.5, "1234.50"}, {0.004, "0.00"}};
     for (const auto &[bedrag, tekst] : kGevallen) {
         onderpand().Bankgarantiebedrag.setValue(bedrag);
         EXPECT_EQ(waarde(QStringLiteral("BankGarantieBedrag")), QLatin1String(tekst)) << bedrag;
@@ -205,12 +214,17 @@ TEST_F(HDNLeningResolverTest, InschrijvingNooitLagerDanHypotheekEnMarkeertVierFi
     BestaandeBouwDataT &bouw = b().AankoopBestaandeBouw.getBestaandeBouw();
     bouw.Koopsom.setValue(300000.0);
     bouw.HypothecaireInschrijving.setValue(100000.0);
-    ASSERT_GT(b().getHypotheekbedrag(), b().getHypothecaireInschrijvingFT(dossier->HuidigeSituatie));
-    EXPECT_EQ(los(QStringLiteral("Lening"), QStringLiteral("HypothecaireInschrijving"), hdnOptioneel).waarde,
-              FloatToDotText(b().getHypotheekbedrag()));
-    EXPECT_EQ(b().AankoopNieuwbouw.getNieuwbouw().HypothecaireInschrijving.getState(), hdnOptioneel);
+    ASSERT_GT(b().getHypotheekbedrag(),
+              b().getHypothecaireInschrijvingFT(dossier->HuidigeSituatie));
+    EXPECT_EQ(
+        los(QStringLiteral("Lening"), QStringLiteral("HypothecaireInschrijving"), hdnOptioneel)
+            .waarde,
+        FloatToDotText(b().getHypotheekbedrag()));
+    EXPECT_EQ(b().AankoopNieuwbouw.getNieuwbouw().HypothecaireInschrijving.getState(),
+              hdnOptioneel);
     EXPECT_EQ(bouw.HypothecaireInschrijving.getState(), hdnOptioneel);
-    EXPECT_EQ(b().TweedeHypotheek.getTweedeHypotheek().HypothecaireInschrijving.getState(), hdnOptioneel);
+    EXPECT_EQ(b().TweedeHypotheek.getTweedeHypotheek().HypothecaireInschrijving.getState(),
+              hdnOptioneel);
     EXPECT_EQ(b().Oversluiten.getOversluiten().HypothecaireInschrijving.getState(), hdnOptioneel);
 
     bouw.HypothecaireInschrijving.setValue(900000.0);
@@ -243,7 +257,8 @@ TEST_F(HDNLeningResolverTest, BoeteRenteBijNNVoorNHGOversluitingVanAndereGeldgev
 TEST_F(HDNLeningResolverTest, AdvieskostenZonderProvisieEnZonderTotaal)
 {
     b().Adviesvergoedingen.addNew().GeenProvisie.setValue(true);
-    EXPECT_EQ(waarde(QStringLiteral("BetalingsmethodeAdvieskosten")), QStringLiteral("01 Voldoen uit eigen middelen"));
+    EXPECT_EQ(waarde(QStringLiteral("BetalingsmethodeAdvieskosten")),
+              QStringLiteral("01 Voldoen uit eigen middelen"));
     geldgever.code = QStringLiteral("DL");
     EXPECT_EQ(waarde(QStringLiteral("BrutoAdvieskosten")), QStringLiteral("0.00"));
     EXPECT_EQ(waarde(QStringLiteral("NettoAdvieskosten")), QStringLiteral("0.00"));
@@ -265,7 +280,8 @@ TEST_F(HDNLeningResolverTest, OversluitenBijDezelfdeOfEenAndereGeldgever)
     EXPECT_EQ(waarde(QStringLiteral("NrBestaandeHyp")), QStringLiteral("onbekend"));
 
     huidigeCode = QStringLiteral("AB");
-    EXPECT_EQ(waarde(QStringLiteral("Regeling")), QStringLiteral("08 oversluiting andere geldgever"));
+    EXPECT_EQ(waarde(QStringLiteral("Regeling")),
+              QStringLiteral("08 oversluiting andere geldgever"));
     expectWeg(lening(QStringLiteral("NrBestaandeHyp")));
 }
 
@@ -277,7 +293,8 @@ TEST_F(HDNLeningResolverTest, TweedeHypotheekNummerMetHoofdletterEnMarkering)
     koop().HypotheekNummer.setValue(QStringLiteral("H-0123456789-0123456789"));
     EXPECT_EQ(waarde(QStringLiteral("NrBestaandeHyp")), QStringLiteral("H-0123456789-0123456"));
     EXPECT_EQ(koop().HypotheekNummer.getState(), hdnVerplicht);
-    EXPECT_EQ(waarde(QStringLiteral("Regeling")), QStringLiteral("09 tweede of hoger in rang hypotheek"));
+    EXPECT_EQ(waarde(QStringLiteral("Regeling")),
+              QStringLiteral("09 tweede of hoger in rang hypotheek"));
     EXPECT_EQ(lening(QStringLiteral("RangOrde")).waarde, QStringLiteral("2"));
 }
 
@@ -291,7 +308,8 @@ TEST_F(HDNLeningResolverTest, MutatieNaarDeBronVanDeSoort)
     EXPECT_EQ(koop().HOCodeSoortMutatie.getState(), hdnVerplicht);
     b().SoortScenario.setValue(1);
     onderpand().HOCodeSoortMutatie.setValue(1);
-    EXPECT_EQ(waarde(QStringLiteral("Mutatie")), QStringLiteral("02 Echtscheiding, ontslag uit hoofdelijke aansprakelijk"));
+    EXPECT_EQ(waarde(QStringLiteral("Mutatie")),
+              QStringLiteral("02 Echtscheiding, ontslag uit hoofdelijke aansprakelijk"));
     onderpand().HOCodeSoortMutatie.setValue(28);
     EXPECT_EQ(waarde(QStringLiteral("Mutatie")), QStringLiteral("29 Verwerving volle eigendom"));
     onderpand().HOCodeSoortMutatie.setNull();
@@ -379,28 +397,36 @@ TEST_F(HDNLeningResolverTest, ElkVeldVanDePasseerdatumMarkeertDeIngangsdatum)
     b().Ingangsdatum.setValue(MakeDate(1, 9, 2026));
     EXPECT_FALSE(los(QStringLiteral("Lening.PasseerDt"), QStringLiteral("Tijdstip")).gezet);
     EXPECT_EQ(b().Ingangsdatum.getState(), hdnVerplicht);
-    EXPECT_EQ(los(QStringLiteral("Lening.PasseerDt"), QStringLiteral("Dag")).waarde, QStringLiteral("1"));
-    EXPECT_EQ(los(QStringLiteral("Lening.IngangsDtHypotheek"), QStringLiteral("Maand")).waarde, QStringLiteral("9"));
-    EXPECT_EQ(los(QStringLiteral("Lening.VoorlopigeVerstDt"), QStringLiteral("Jaar")).waarde, QStringLiteral("2026"));
+    EXPECT_EQ(los(QStringLiteral("Lening.PasseerDt"), QStringLiteral("Dag")).waarde,
+              QStringLiteral("1"));
+    EXPECT_EQ(los(QStringLiteral("Lening.IngangsDtHypotheek"), QStringLiteral("Maand")).waarde,
+              QStringLiteral("9"));
+    EXPECT_EQ(los(QStringLiteral("Lening.VoorlopigeVerstDt"), QStringLiteral("Jaar")).waarde,
+              QStringLiteral("2026"));
 }
 
 TEST_F(HDNLeningResolverTest, MaatwerkOplossingVanDeVerzondenBerekening)
 {
     b().MotivatieReden.setValue(5);
-    EXPECT_EQ(los(QStringLiteral("Lening.MaatwerkOplSpec"), QStringLiteral("MaatwerkOplCodeMij")).waarde,
-              QStringLiteral("MW005 Maatwerk vijf"));
+    EXPECT_EQ(
+        los(QStringLiteral("Lening.MaatwerkOplSpec"), QStringLiteral("MaatwerkOplCodeMij")).waarde,
+        QStringLiteral("MW005 Maatwerk vijf"));
     b().MotivatieReden.setValue(6);
-    const LeningUitkomstT zonder = los(QStringLiteral("Lening.MaatwerkOplSpec"), QStringLiteral("MaatwerkOplCodeMij"));
+    const LeningUitkomstT zonder =
+        los(QStringLiteral("Lening.MaatwerkOplSpec"), QStringLiteral("MaatwerkOplCodeMij"));
     EXPECT_TRUE(zonder.gezet);
     EXPECT_FALSE(zonder.weglaten);
     EXPECT_EQ(zonder.waarde, QString());
-    const LeningUitkomstT ref = los(QStringLiteral("Lening.MaatwerkOplSpec"), QStringLiteral("RefPartijNAWData"));
+    const LeningUitkomstT ref =
+        los(QStringLiteral("Lening.MaatwerkOplSpec"), QStringLiteral("RefPartijNAWData"));
     EXPECT_TRUE(ref.isReferentie);
     EXPECT_EQ(ref.waarde, QStringLiteral("ref2"));
-    expectWeg(los(QStringLiteral("Lening.MaatwerkOplSpec"), QStringLiteral("MaatwerkOplToelichting")));
+    expectWeg(
+        los(QStringLiteral("Lening.MaatwerkOplSpec"), QStringLiteral("MaatwerkOplToelichting")));
 }
 
-// ---- lender, product and loan codes ----------------------------------------------------------------
+// ---- lender, product and loan codes
+// ----------------------------------------------------------------
 
 TEST_F(HDNLeningResolverTest, EigenProductVanDeGeldverstrekkerBijKantoorNaam)
 {
@@ -468,7 +494,8 @@ TEST_F(HDNLeningResolverTest, LeningCodeVanDeGeldverstrekker)
         b().WoonMatchTransparantHypOfferteLengte.setValue(g.transparant);
         if (g.afsluitPercentage > 0)
             b().Adviesvergoedingen.addNew().AfsluitPercentage.setValue(g.afsluitPercentage);
-        EXPECT_EQ(waarde(QStringLiteral("CodeLeningMij")), QString::fromUtf8(g.code)) << g.arrangement;
+        EXPECT_EQ(waarde(QStringLiteral("CodeLeningMij")), QString::fromUtf8(g.code))
+            << g.arrangement;
     }
 }
 
@@ -492,9 +519,11 @@ TEST_F(HDNLeningResolverTest, DrieSterrenAlleenOpPositiesDieErZijn)
     ASSERT_EQ(delen().getCount(), 1);
     EXPECT_EQ(waarde(QStringLiteral("CodeLeningMij")), QStringLiteral("XX001 Demonstratie"));
     zetDelen({QStringLiteral("DL3AFBB")});
-    EXPECT_EQ(waarde(QStringLiteral("CodeLeningMij")), QStringLiteral("DL015 DrieSterrenHypotheek"));
+    EXPECT_EQ(waarde(QStringLiteral("CodeLeningMij")),
+              QStringLiteral("DL015 DrieSterrenHypotheek"));
     zetDelen({QStringLiteral("X"), QStringLiteral("DL3AFNB")});
-    EXPECT_EQ(waarde(QStringLiteral("CodeLeningMij")), QStringLiteral("DL015 DrieSterrenHypotheek"));
+    EXPECT_EQ(waarde(QStringLiteral("CodeLeningMij")),
+              QStringLiteral("DL015 DrieSterrenHypotheek"));
 }
 
 TEST_F(HDNLeningResolverTest, ArrangementsNummers)
@@ -527,7 +556,8 @@ TEST_F(HDNLeningResolverTest, FinancierEnPropositie)
 {
     EXPECT_EQ(waarde(QStringLiteral("Financier")), QStringLiteral("XX Demonstratie XX"));
     arrangement.maatschappijId = 320;
-    EXPECT_EQ(waarde(QStringLiteral("Financier")), QStringLiteral("BN BNP Paribas Personal Finance"));
+    EXPECT_EQ(waarde(QStringLiteral("Financier")),
+              QStringLiteral("BN BNP Paribas Personal Finance"));
     arrangement.aanwezig = false;
     EXPECT_FALSE(lening(QStringLiteral("Financier")).gezet);
     expectWeg(lening(QStringLiteral("CodeLeningMij")));
@@ -536,7 +566,8 @@ TEST_F(HDNLeningResolverTest, FinancierEnPropositie)
               QStringLiteral("SN004 geen boete bij verhuizing, geen WLV+ privérekening"));
 }
 
-// ---- the commission choice ------------------------------------------------------------------------
+// ---- the commission choice
+// ------------------------------------------------------------------------
 
 TEST_F(HDNLeningResolverTest, ProvisieKeuzePercentages)
 {
@@ -560,14 +591,18 @@ TEST_F(HDNLeningResolverTest, ProvisieCodeEnSpecificatieVanAV)
 {
     geldgever.code = QStringLiteral("AV");
     const QString pad = QStringLiteral("Lening.ProvisieKeuze");
-    EXPECT_EQ(los(pad, QStringLiteral("ProvisieCodeMij")).waarde, QStringLiteral("AV003 Geen provisie"));
+    EXPECT_EQ(los(pad, QStringLiteral("ProvisieCodeMij")).waarde,
+              QStringLiteral("AV003 Geen provisie"));
     b().Adviesvergoedingen.addNew().AfsluitPercentage.setValue(0.8);
-    EXPECT_EQ(los(pad, QStringLiteral("ProvisieCodeMij")).waarde, QStringLiteral("AV002 Percentage"));
-    EXPECT_EQ(los(pad + QStringLiteral(".ProvisieKeuzeSpec"), QStringLiteral("ProvisiePercentage")).waarde,
+    EXPECT_EQ(los(pad, QStringLiteral("ProvisieCodeMij")).waarde,
+              QStringLiteral("AV002 Percentage"));
+    EXPECT_EQ(los(pad + QStringLiteral(".ProvisieKeuzeSpec"), QStringLiteral("ProvisiePercentage"))
+                  .waarde,
               QStringLiteral("0.800"));
     b().AankoopBestaandeBouw.getBestaandeBouw().AfsluitprovisieBedragLeidend.setValue(true);
     EXPECT_EQ(los(pad, QStringLiteral("ProvisieCodeMij")).waarde, QStringLiteral("AV001 Bedrag"));
-    expectWeg(los(pad + QStringLiteral(".ProvisieKeuzeSpec"), QStringLiteral("ProvisiePercentage")));
+    expectWeg(
+        los(pad + QStringLiteral(".ProvisieKeuzeSpec"), QStringLiteral("ProvisiePercentage")));
 }
 
 TEST_F(HDNLeningResolverTest, HetProgrammaKentDeLeningResolver)
@@ -586,7 +621,8 @@ TEST(HDNLeningProducten, ZoekenInDeProductDatabase)
     const HDNProductGegevensT gegevens = db.gegevens();
     ASSERT_TRUE(gegevens.leningProduct && gegevens.hdnMaatschappijCode && gegevens.maatwerkOplCode);
     EXPECT_EQ(gegevens.leningProduct(QStringLiteral("GEEN-PRODUCT")), nullptr);
-    EXPECT_EQ(gegevens.hdnMaatschappijCode(QStringLiteral("Geen geldverstrekker")), QStringLiteral("ZZ"));
+    EXPECT_EQ(gegevens.hdnMaatschappijCode(QStringLiteral("Geen geldverstrekker")),
+              QStringLiteral("ZZ"));
     QString code = QStringLiteral("ongewijzigd");
     gegevens.maatwerkOplCode(-1, code);
     EXPECT_EQ(code, QStringLiteral("ongewijzigd"));
