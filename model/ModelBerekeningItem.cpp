@@ -4,6 +4,7 @@
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <mutex>
@@ -208,6 +209,17 @@ bool HypotheekBerekeningItemDataT::heeftKoopsubsidie() const
         else
             return false;
     });
+}
+
+bool HypotheekBerekeningItemDataT::isOmzettingLeningdeel(const LeningdeelDataT &aDeel) const
+{
+    if (!heeftRestschuld())
+        return false;
+    const LeningdeelArrayFieldT &delen = HypotheekConstructie.getHypConstructie().LeningDelen;
+    for (int i = std::min(delen.getCount(), 5) - 1; i >= 0; --i)
+        if (!delen.getItems(i).Arrangement.getValue().isEmpty())
+            return &delen.getItems(i) == &aDeel;
+    return false;
 }
 
 bool HypotheekBerekeningItemDataT::heeftRestschuld() const

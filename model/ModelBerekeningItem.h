@@ -412,6 +412,9 @@ public:
     // The purchase's residual debt less the part paid from own means is
     // above 0.
     bool heeftRestschuld() const;
+    // The calculation finances a residual debt and the loan part is the last
+    // of the construction's first five parts that has an arrangement.
+    bool isOmzettingLeningdeel(const LeningdeelDataT &aDeel) const;
     // Purchase under "K.K." (Koopvoorwaarde 0).
     bool isKostenKoper() const;
     bool isAfsluitprovisieBedragLeidend() const;

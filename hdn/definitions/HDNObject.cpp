@@ -5,11 +5,13 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "hdn/definitions/HDNDefinitieInstallatie.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
+#include "hdn/definitions/HDNProductOpzoekingen.h"
 #include "hdn/definitions/HDNXml.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelRisicoVerzekering.h"
+#include "products/constants/HDNLookups.h"
 #include "products/constants/ProductInfo.h"
 #include "products/controller/MijDB.h"
 
@@ -72,6 +74,22 @@ HDNProductGegevensT productGegevens(C aController)
         VerzekeringenLijstBBT lijst(aController().db());
         return lijst.GetVerzekeringInfo(aProduct);
     };
+    gegevens.leningProduct = [aController](const QString &aCode) -> std::shared_ptr<HypotheekBlackboxT> {
+        return aController().GetHypotheekBlackbox(aCode);
+    };
+    gegevens.hdnMaatschappijCode = [aController](const QString &aNaam) {
+        return GetHDNMaatschappijCode(aController().db(), aNaam);
+    };
+    gegevens.maatwerkOplCode = [aController](int aMotivatie, QString &aCode) {
+        LookupMaatwerkOplCode(aController().db(), aMotivatie, aCode);
+    };
+    gegevens.hdnMaatschappijGUID = [aController](const QString &aNaam) {
+        return GetHDNMaatschappijGUID(aController().db(), aNaam);
+    };
+    gegevens.codeDeelMijType = [aController](int anId, int aVorm) {
+        return GetCodeDeelMijType(aController().db(), anId, aVorm);
+    };
+    gegevens.leningGUID = [aController](int anId, int aVorm) { return GetLeningGUID(aController().db(), anId, aVorm); };
     return gegevens;
 }
 

@@ -51,6 +51,21 @@ struct HDNProductGegevensT
     std::function<std::optional<QString>(const QString &aProduct)> verzekeraarHDNCode;
     // The product's record of table Verzekering, or none.
     std::function<std::unique_ptr<VerzekeringInfoBBT>(const QString &aProduct)> verzekeringInfo;
+    // The loan product of a code (case ignored), or none.
+    std::function<std::shared_ptr<HypotheekBlackboxT>(const QString &aCode)> leningProduct;
+    // The HDN code of a lender's name in the HDN company table; "ZZ" when
+    // the name is not there.
+    std::function<QString(const QString &aNaam)> hdnMaatschappijCode;
+    // The HDN code of a tailor-made-solution motivation; aCode keeps the
+    // caller's value when the motivation has none.
+    std::function<void(int aMotivatie, QString &aCode)> maatwerkOplCode;
+    // The company id (as text) of a lender's name in the HDN company table;
+    // empty when the name is not there.
+    std::function<QString(const QString &aNaam)> hdnMaatschappijGUID;
+    // The HDN type code and the key of a lender's first loan product of a
+    // loan form; empty when it has none.
+    std::function<QString(int aMaatschappijId, int aHypotheekvorm)> codeDeelMijType;
+    std::function<QString(int aMaatschappijId, int aHypotheekvorm)> leningGUID;
 
     // The program's: the process-wide product database.
     static HDNProductGegevensT programma();

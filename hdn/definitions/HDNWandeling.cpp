@@ -8,6 +8,7 @@
 #include "hdn/resolvers/HDNHeaderResolver.h"
 #include "hdn/resolvers/HDNPartijResolver.h"
 #include "hdn/walkers/HDNPartijWalkers.h"
+#include "hdn/walkers/HDNLeningResolver.h"
 #include "model/databases/KantoorDatabase.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
@@ -84,6 +85,7 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
     omgeving.resolvers.Zet(kHDNPartijResolver, &ResolvePartijNAWData);
     omgeving.resolvers.Zet(kHDNMakelaarResolver, &ResolveMakelaar);
     omgeving.resolvers.Zet(kHDNNotarisResolver, &ResolveNotaris);
+    omgeving.resolvers.Zet(kHDNLeningResolver, &ResolveLening);
     omgeving.diensten = HDNWandelDienstenT::programma();
     return omgeving;
 }
