@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -37,6 +38,21 @@ QString vergelijkerPlaatje(const QString &aCel)
         return {};
     const qsizetype einde = aCel.indexOf(QStringLiteral("##"), 2);
     return einde < 0 ? QString() : aCel.mid(2, einde - 2);
+}
+
+// The unit label ("%") beside a row control of a built form, so that it hides
+// with the control.
+QWidget *vergelijkerEenheid(QWidget *aControl)
+{
+    auto *grid = aControl && aControl->parentWidget() ? qobject_cast<QGridLayout *>(aControl->parentWidget()->layout())
+                                                      : nullptr;
+    const int index = grid ? grid->indexOf(aControl) : -1;
+    if (index < 0)
+        return nullptr;
+    int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
+    grid->getItemPosition(index, &rij, &kolom, &rijen, &kolommen);
+    QLayoutItem *eenheid = grid->itemAtPosition(rij, kolom + 1);
+    return eenheid ? qobject_cast<QLabel *>(eenheid->widget()) : nullptr;
 }
 
 void vergelijkerIcoon(const QString &aCel, const std::function<void(const QIcon &)> &aZet)
@@ -178,7 +194,11 @@ void VerzekeringVergelijkerT::bouwAdapters()
     edtUitkeringBijOverlijdenRisico = bedrag("edtUitkeringBijOverlijdenRisico");
     cmbxDekkingsmethodeRisico = keuze.operator()<OverlijdensdekkingMethodeControlAdapterT>("cmbxDekkingsmethodeRisico");
     cmbxDekkingsmethodeRisico->SetAllowedValues(kVergelijkerRisicoMethoden);
-    edtPercentageAnnuitair = bedrag("edtPercentageAnnuitair");
+    {
+        QWidget *veld = c->find(QStringLiteral("edtPercentageAnnuitair"));
+        edtPercentageAnnuitair =
+            p->AddFloat(veld, c->label(QStringLiteral("edtPercentageAnnuitair")), vergelijkerEenheid(veld));
+    }
     edtPercentageAnnuitair->SetShowDecimals(true);
 
     std::tie(p, c) = plane("kapitaalTab");
