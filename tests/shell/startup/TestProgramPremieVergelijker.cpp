@@ -85,6 +85,7 @@ TEST_F(ProgramPremieVergelijker, TheComparerComputesTheShippedTermLifeModulesAnd
     QString titel;
     bool herladenVerborgen = false;
     bool foto = false;
+    int kapitaal = 0;
     ScopedFormRunnerT runner([&](QDialog &aDialoog) {
         auto *venster = qobject_cast<TfrmVergelijken *>(&aDialoog);
         if (!venster)
@@ -102,6 +103,15 @@ TEST_F(ProgramPremieVergelijker, TheComparerComputesTheShippedTermLifeModulesAnd
         foto = venster->grab().save(pad.isEmpty() ? fotoMap.filePath(QStringLiteral("vergelijker.png"))
                                                   : QString(pad).replace(QStringLiteral(".png"),
                                                                          QStringLiteral("-vergelijker.png")));
+        // The capital tab over the shipped capital insurances.
+        venster->pgcVergelijken->setCurrentIndex(2);
+        venster->btnBerekeneKapitaal->click();
+        kapitaal = venster->cxKapVerzGrid->topLevelItemCount();
+        if (!pad.isEmpty()) {
+            venster->grab().save(QString(pad).replace(QStringLiteral(".png"), QStringLiteral("-kapitaal.png")));
+            venster->pgcVergelijken->setCurrentIndex(0);
+            venster->grab().save(QString(pad).replace(QStringLiteral(".png"), QStringLiteral("-personen.png")));
+        }
         venster->hide();
         return int(QDialog::Accepted);
     });
@@ -116,6 +126,7 @@ TEST_F(ProgramPremieVergelijker, TheComparerComputesTheShippedTermLifeModulesAnd
     ASSERT_EQ(desktop.geopend.size(), 1);
     EXPECT_TRUE(desktop.geopend.front().toLocalFile().endsWith(QStringLiteral(".html")));
     EXPECT_TRUE(foto);
+    EXPECT_GT(kapitaal, 0) << "the shipped capital insurances marked for the comparer";
 }
 
 } // namespace
