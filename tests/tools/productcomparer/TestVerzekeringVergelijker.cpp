@@ -99,10 +99,17 @@ TEST_F(Vergelijker, ADossierWithAPartnerOffersBothAndAReload)
 TEST_F(Vergelijker, TheAnnuityPercentageShowsOnlyForTheAnnuityCover)
 {
     VerzekeringVergelijkerT &v = open();
-    EXPECT_TRUE(f().Controls(QStringLiteral("risicoTab")).find(QStringLiteral("edtPercentageAnnuitair"))->isHidden());
+    QWidget *veld = f().Controls(QStringLiteral("risicoTab")).find(QStringLiteral("edtPercentageAnnuitair"));
+    EXPECT_TRUE(veld->isHidden());
+    const auto eenheden = veld->parentWidget()->findChildren<QLabel *>();
+    const auto procent = std::find_if(eenheden.begin(), eenheden.end(),
+                                      [](const QLabel *l) { return l->text() == QStringLiteral("%"); });
+    ASSERT_NE(procent, eenheden.end());
+    EXPECT_TRUE((*procent)->isHidden()) << "the unit hides with its field";
     v.cmbxDekkingsmethodeRisico->SetValue(6);
     v.cmbxDekkingsmethodeRisico->DoChange();
-    EXPECT_FALSE(f().Controls(QStringLiteral("risicoTab")).find(QStringLiteral("edtPercentageAnnuitair"))->isHidden());
+    EXPECT_FALSE(veld->isHidden());
+    EXPECT_FALSE((*procent)->isHidden());
     // A changed general benefit becomes the tab's default.
     v.edtUitkeringBijOverlijdenDefault->SetValue(150000);
     v.edtUitkeringBijOverlijdenDefault->DoChange();
