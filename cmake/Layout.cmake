@@ -229,6 +229,12 @@ tarvo_tests(test_pages_construction tests/pages/construction GUI
 
 # ---- tools: the adviser's tools and planners (not started).
 tarvo_layer(tools)
+tarvo_library(tarvo_tools_productcomparer tools/productcomparer
+              DEPS tarvo_pages_products tarvo_pages tarvo_ui_framework tarvo_products tarvo_model tarvo_calculation
+                   Qt6::Widgets)
+tarvo_tests(test_tools_productcomparer tests/tools/productcomparer GUI
+            DEPS tarvo_tools_productcomparer tarvo_insurers Qt6::Test
+            EXTRA tests/products/ProductDbTestSupport.cpp)
 
 # ---- modules: the side modules, non-life, funeral, savings check and
 # restoration advice (not started).
@@ -246,7 +252,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_pages_construction tarvo_pages_products tarvo_pages_advicefee tarvo_pages_results tarvo_pages tarvo_ui_advice
                    tarvo_databases tarvo_exchange tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework
                    tarvo_calculation tarvo_factory tarvo_scenarios tarvo_incomeprotection tarvo_products
-                   tarvo_insurers Qt6::Widgets Qt6::Network)
+                   tarvo_insurers tarvo_tools_productcomparer Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test EXCLUDE tests/shell/office)
 

@@ -1372,6 +1372,10 @@ INSERT INTO Lening VALUES ('SYNSPH', 'Syntrus Achmea Spaarhypotheek', 342, 1, 4,
   0, 1, 0, 1, 'SA', 'Spaar', 'SYNSPH', 0, 1, 0);
 UPDATE Verzekering SET isBancair = 1, LeningGUID = 'INGBSH1' WHERE code = 'INGSEWV1';
 UPDATE Verzekering SET isBancair = 1, LeningGUID = 'INGBSH2' WHERE code = 'INGSEWV2';
+-- The products the premium comparer of the browse window offers (term life
+-- and capital insurances whose modules take its inputs).
+UPDATE Verzekering SET CompatibelPremieVergelijker = 1
+  WHERE code IN ('AEGOVR', 'CHRP', 'FLRRN', 'FLRR2L', 'NNRIS', 'REALHYPRIS', 'BLGRIS', 'WFORV', 'AEGVBWG', 'NNLH');
 UPDATE Verzekering SET isBancair = 1, LeningGUID = 'SNSBSH' WHERE code = 'SNSBSP';
 UPDATE Verzekering SET isBancair = 1, LeningGUID = 'SRBBSH' WHERE code = 'SRBBSP';
 UPDATE Verzekering SET isBancair = 1, LeningGUID = 'WUHBSH' WHERE code = 'WUHSEW';

@@ -18,6 +18,7 @@
 #include "shell/browse/HypotheekBrowseStore.h"
 #include "shell/browse/ModuleSelection.h"
 #include "shell/browse/RateToolRuns.h"
+#include "tools/productcomparer/VerzekeringVergelijker.h"
 #include "ui/controls/Hourglass.h"
 #include "ui/controls/TarvoShowMessage.h"
 
@@ -262,6 +263,7 @@ void DossierBrowseControllerT::buildMenus()
             registerCommand(command, [this, open] { open(form()); });
     registerCommand(C::ShowSnapshotDifferences, [this] { showSnapshotDifferences(false); });
     registerCommand(C::PenaltyCalculator, [] { ToonBoeteberekening(); });
+    registerCommand(C::PremiumComparer, [this] { openPremiumComparer(); });
     // The base's items again (now with this window's commands), then its own.
     wireItems(BrowseWiring());
     wireItems(DossierBrowseWiring());
@@ -785,6 +787,15 @@ void DossierBrowseControllerT::sendSurvey()
     } catch (const ETarvoError &e) {
         MessageBoxEx(e.message(), ApplicationTitle(), MB_OK | MB_ICONERROR);
     }
+}
+
+void DossierBrowseControllerT::openPremiumComparer()
+{
+    std::unique_ptr<BDEObjectTreeStorageT> storage;
+    if (form()->pageController()->currentIndex() == form()->listTabIndex() && isRowSelected())
+        storage = loadStorage(selectedObjectId(), 1);
+    const auto *dossier = storage ? dynamic_cast<const NewDossierDataT *>(storage->getObject()) : nullptr;
+    ToonPremieVergelijker(dossier, form());
 }
 
 void DossierBrowseControllerT::selectLenders()

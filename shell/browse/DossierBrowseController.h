@@ -316,6 +316,10 @@ public:
     void showAXMessage();
     void resetScenarioSettings();
     void sendSurvey();
+    // "Premie Vergelijker": the product comparer on the selected row's
+    // dossier when the calculations tab is active and a row is selected,
+    // else without one.
+    void openPremiumComparer();
     void selectLenders();
     void selectInsurers();
     void archiveSelected();

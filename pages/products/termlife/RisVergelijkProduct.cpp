@@ -111,6 +111,11 @@ QString vergelijkWeigering(const VerzekeringBlackboxT &aModule, const RisVergeli
 
 } // namespace
 
+QString RisVergelijkDekking(VerzekeringBlackboxT &aModule, int aDekkingsmethode)
+{
+    return vergelijkDekking(aModule, vergelijkDekkingtype(aDekkingsmethode));
+}
+
 int RisVergelijkLengte(int aLengte, int aGeslacht)
 {
     return aLengte != 0 ? aLengte : aGeslacht != 0 ? 171 : 185;
@@ -137,12 +142,17 @@ std::optional<RisVergelijkRijT> VergelijkRisicoProduct(const QString &aCode, con
     const int v = anInvoer.verzekerden;
     const std::unique_ptr<VerzekeringBlackboxT> module = aBron.producten.CreateVerzekeringBlackbox(aCode);
     if (!module || vergelijkCodeIn(aCode, {"FLRR", "WUHORV", "DLORV", "WLRISBR"})
-        || (aCode == QLatin1String("FLRRN") && v == 2) || (aCode == QLatin1String("FLRR2L") && v != 2)
-        || !VerzekeringenLijstBBT(aBron.producten.db()).GetVerzekeringInfo(aCode))
+        || (aCode == QLatin1String("FLRRN") && v == 2) || (aCode == QLatin1String("FLRR2L") && v != 2))
+        return std::nullopt;
+    const std::unique_ptr<VerzekeringInfoBBT> record = VerzekeringenLijstBBT(aBron.producten.db()).GetVerzekeringInfo(aCode);
+    if (!record
+        || (anInvoer.vergelijker
+            && (!record->CompatibelPremieVergelijker || vergelijkCodeIn(module->GetCode(), {"ARIS", "VRV"}))))
         return std::nullopt;
     VerzekeringBlackboxT &m = *module;
     RisVergelijkRijT rij;
     rij.code = aCode;
+    rij.product = m.VerzekeringsNaam();
     m.set(&InvoerT::invoerPremieSoort, kVergelijkNettoPremie);
     m.set(&InvoerT::invoerAanvangstDatum, aBron.aanvang);
     // The first insured is the client.
@@ -183,7 +193,8 @@ std::optional<RisVergelijkRijT> VergelijkRisicoProduct(const QString &aCode, con
     // The policy covers a loan of the benefit.
     m.set(&InvoerT::invoerLeningBedrag, anInvoer.uitkering);
     m.set(&InvoerT::invoerHypotheekRente, kVergelijkHypotheekRente);
-    m.set(&InvoerT::invoerVerpand, true);
+    if (!anInvoer.vergelijker)
+        m.set(&InvoerT::invoerVerpand, true);
     try {
         if (m.bereken(kVergelijkRisicoPremie) == 1)
             rij.opmerking = vergelijkWeigering(m, anInvoer);

@@ -34,6 +34,10 @@ struct RisVergelijkInvoerT
     int gewichtClient = 0;
     int lengtePartner = 0;
     int gewichtPartner = 0;
+    // The product comparer of the browse window: only the products marked
+    // for it (column CompatibelPremieVergelijker) and none of the general
+    // products, and the policy is not pledged to a loan.
+    bool vergelijker = false;
 };
 
 // The dossier's client and partner.
@@ -62,6 +66,8 @@ struct RisVergelijkRijT
     QString premie;
     QString opmerking;
     QString code;
+    // The product's own name (the module's).
+    QString product;
 };
 
 // The row of a product; none when the comparison leaves it out.
@@ -74,6 +80,12 @@ std::optional<RisVergelijkRijT> VergelijkRisicoProduct(const QString &aCode, con
 // significant digits) in the program's number format: "€   7,50",
 // "€  42,10", "€ 123,46".
 QString RisVergelijkPremieTekst(double aPremie);
+
+// The name of the module's first cover whose course matches a death-cover
+// method (4 linear, 6 annuity-shaped, 8 premium restitution, any other
+// level); empty when the module has none.
+class VerzekeringBlackboxT;
+QString RisVergelijkDekking(VerzekeringBlackboxT &aModule, int aDekkingsmethode);
 
 // The length (cm) and weight (kg) a module gets: the typed value, or for 0
 // 171 and 70 for a woman and 185 and 85 for a man.
