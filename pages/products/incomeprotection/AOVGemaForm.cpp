@@ -110,8 +110,10 @@ AOVGemaViewPlaneT::AOVGemaViewPlaneT() : ViewPlaneT(new TfrmAOVGema, true, QStri
         anAdapter->Name = aNaam;
     };
     auto tekst = [this, &c](const QString &aNaam) { return AddString(c.get<QWidget>(aNaam), c.label(aNaam)); };
-    auto vinkje = [this, &c](const QString &aNaam) { return AddBoolean(c.get<QWidget>(aNaam)); };
-    auto label = [this, &c](const QString &aNaam) { return AddCaption(c.get<QWidget>(aNaam)); };
+    // A check box and a help text take their row's (empty) caption label
+    // with them, so a hidden one leaves no gap.
+    auto vinkje = [this, &c](const QString &aNaam) { return AddBoolean(c.get<QWidget>(aNaam), c.label(aNaam)); };
+    auto label = [this, &c](const QString &aNaam) { return AddCaption(c.get<QWidget>(aNaam), c.label(aNaam)); };
     auto groep = [this, &c](const QString &aNaam) { return AddContainer(c.group(aNaam)); };
 
     keuze(QStringLiteral("cmbxDekking"), cmbxDekking);
