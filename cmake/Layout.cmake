@@ -170,12 +170,25 @@ tarvo_library(tarvo_pages_addon pages/mortgage/addon DEPS tarvo_pages tarvo_prod
 tarvo_library(tarvo_pages_financing pages/mortgage/financing
               DEPS tarvo_pages tarvo_lenderrules tarvo_maximum tarvo_maximum_dossier tarvo_calculation
                    Qt6::Widgets)
+# The product pages of a construction and of separate products, one folder
+# per kind: mixed insurances and their free-input list, investment accounts
+# (run through the calculation factory, charted with the report plotters),
+# the term-life pages (with the premium-term rules of insurers' modules), the
+# goal-saving page with its chart.
+tarvo_library(tarvo_pages_products pages/products EXCLUDE pages/products/incomeprotection
+              DEPS tarvo_pages tarvo_products tarvo_insurers tarvo_databases tarvo_calculation tarvo_factory
+                   tarvo_reports Qt6::Widgets Qt6::Charts)
+# The housing income-protection process and its pages, priced by the
+# insurers' handlers; the free-entry page offers the free-input list's
+# insurers. The calculation's step nests the process.
+tarvo_library(tarvo_pages_incomeprotection pages/products/incomeprotection
+              DEPS tarvo_pages tarvo_pages_products tarvo_incomeprotection tarvo_calculation Qt6::Widgets)
 # The calculation's step on the tab "Hypotheek": collateral choice, starting
 # points, the slots of the situation and add-on pages, the maximum page.
 tarvo_library(tarvo_pages_mortgage pages/mortgage
               EXCLUDE pages/mortgage/advicefee pages/mortgage/addon pages/mortgage/financing
               DEPS tarvo_pages tarvo_pages_advicefee tarvo_pages_addon tarvo_pages_financing tarvo_lenderrules
-                   tarvo_databases tarvo_maximum_dossier tarvo_factory Qt6::Widgets)
+                   tarvo_databases tarvo_maximum_dossier tarvo_factory tarvo_pages_incomeprotection Qt6::Widgets)
 # The result pages (tab "Scenario's"): the saving and withdrawal page, the
 # scenario table's columns, layouts and chart.
 tarvo_library(tarvo_pages_results pages/results DEPS tarvo_pages tarvo_factory tarvo_scenarios Qt6::Widgets Qt6::Charts)
@@ -185,14 +198,6 @@ tarvo_library(tarvo_pages_dashboard pages/dashboard DEPS tarvo_pages_mortgage ta
 # the scenario charts, the term-life premium and its report.
 tarvo_library(tarvo_pages_orientation pages/orientation
               DEPS tarvo_pages tarvo_insurers tarvo_reports Qt6::Widgets Qt6::Charts)
-# The product pages of a construction and of separate products, one folder
-# per kind: mixed insurances and their free-input list, investment accounts
-# (run through the calculation factory, charted with the report plotters),
-# the term-life pages (with the premium-term rules of insurers' modules), the
-# goal-saving page with its chart.
-tarvo_library(tarvo_pages_products pages/products
-              DEPS tarvo_pages tarvo_products tarvo_insurers tarvo_databases tarvo_calculation tarvo_factory
-                   tarvo_reports Qt6::Widgets Qt6::Charts)
 # The mortgage construction (tab "Constructie"): the overview, the loan-part
 # processes and page C.2 with its rates, and the validation page.
 tarvo_library(tarvo_pages_construction pages/construction
@@ -222,7 +227,10 @@ tarvo_tests(test_pages_results tests/pages/results GUI DEPS tarvo_pages_results 
 tarvo_tests(test_pages_dashboard tests/pages/dashboard GUI DEPS tarvo_pages_dashboard Qt6::Test)
 tarvo_tests(test_pages_orientation tests/pages/orientation GUI DEPS tarvo_pages_orientation Qt6::Test)
 tarvo_tests(test_pages_products tests/pages/products GUI DEPS tarvo_pages_products tarvo_insurers Qt6::Test
+            EXCLUDE tests/pages/products/incomeprotection
             EXTRA tests/products/ProductDbTestSupport.cpp)
+tarvo_tests(test_pages_incomeprotection tests/pages/products/incomeprotection GUI
+            DEPS tarvo_pages_incomeprotection Qt6::Test)
 tarvo_tests(test_pages_construction tests/pages/construction GUI
             DEPS tarvo_pages_construction tarvo_databases Qt6::Test
             EXTRA tests/products/ProductDbTestSupport.cpp)
@@ -249,7 +257,8 @@ tarvo_layer(shell)
 tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_framework Qt6::Widgets Qt6::Network)
 tarvo_library(tarvo_shell shell EXCLUDE shell/office
               DEPS tarvo_shell_office tarvo_pages_dashboard tarvo_pages_orientation tarvo_pages_mortgage
-                   tarvo_pages_construction tarvo_pages_products tarvo_pages_advicefee tarvo_pages_results tarvo_pages tarvo_ui_advice
+                   tarvo_pages_construction tarvo_pages_products tarvo_pages_incomeprotection tarvo_pages_advicefee
+                   tarvo_pages_results tarvo_pages tarvo_ui_advice
                    tarvo_databases tarvo_exchange tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework
                    tarvo_calculation tarvo_factory tarvo_scenarios tarvo_incomeprotection tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer Qt6::Widgets Qt6::Network)

@@ -16,6 +16,8 @@
 #include "pages/mortgage/financing/conversion/HypotheekOmzettenProcess.h"
 #include "pages/mortgage/financing/increase/VerhogingPage.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
+#include "pages/products/incomeprotection/AOVProcess.h"
+#include "pages/products/incomeprotection/AOVSelectiePage.h"
 
 namespace {
 
@@ -287,6 +289,35 @@ public:
     void VerlaatScenario(const ScenarioKindDataT &) override { ClearData(); }
 };
 
+// The products of the two income-protection policies whose single premium
+// is financed with the mortgage (AO.4).
+class AOVSelectieKindT : public AOVSelectiePageControllerT, public ScenarioKindT
+{
+public:
+    void BindScenario(const ScenarioKindDataT &aData) override
+    {
+        LoadData(&aData.berekening->WoonAOVKoopsomPolis1.getObject(),
+                 &aData.berekening->WoonAOVKoopsomPolis2.getObject());
+    }
+    void VerlaatScenario(const ScenarioKindDataT &) override { StoreData(); }
+};
+
+// One financed policy's process: single premiums only (page mode 0), priced
+// from the calculation's start; its single premiums rounded when it is left.
+class AOVPolisKindT : public AOVProcessControllerT, public ScenarioKindT
+{
+public:
+    explicit AOVPolisKindT(int aPolis) : AOVProcessControllerT(0, aPolis) {}
+    void BindScenario(const ScenarioKindDataT &aData) override
+    {
+        AOVItemFieldT &polis =
+            PolisNummer() == 1 ? aData.berekening->WoonAOVKoopsomPolis1 : aData.berekening->WoonAOVKoopsomPolis2;
+        SetData(&polis.getObject(), aData.huidigeSituatie, aData.berekening,
+                aData.berekening->Ingangsdatum.getValue());
+    }
+    void VerlaatScenario(const ScenarioKindDataT &) override { RondBedragenAf(); }
+};
+
 } // namespace
 
 // The pages and processes that fill the calculation's slots, one line each,
@@ -309,6 +340,9 @@ const ScenarioKinderenT &ScenarioKinderenT::programma()
         k.zetPagina(slotMeeverhuizen, [] { return std::make_unique<MeeverhuizenKindT>(); });
         k.zetProces(slotOmzetten, [] { return std::make_unique<OmzettenKindT>(); });
         k.zetProces(slotVerhoging, [] { return std::make_unique<VerhogingKindT>(); });
+        k.zetPagina(slotAOVSelectie, [] { return std::make_unique<AOVSelectieKindT>(); });
+        k.zetProces(slotAOVPolis1, [] { return std::make_unique<AOVPolisKindT>(1); });
+        k.zetProces(slotAOVPolis2, [] { return std::make_unique<AOVPolisKindT>(2); });
         return k;
     }();
     return kinderen;

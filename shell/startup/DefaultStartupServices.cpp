@@ -72,6 +72,7 @@
 #include "pages/separateproducts/LosseProductenProcess.h"
 #include "pages/products/annuities/LijfrentesProcess.h"
 #include "pages/products/termlife/RisicoverzekeringProcess.h"
+#include "pages/products/incomeprotection/AOVProcess.h"
 #include "pages/orientation/OrientatieProcess.h"
 #include "pages/products/goalsaving/DoelsparenProcess.h"
 #include "pages/income/BeroepenTabel.h"
@@ -120,6 +121,7 @@ const LosseProductenKinderenT &programLosseProducten()
         LosseProductenKinderenT k;
         k.zet(slotLosRisico, &MaakLosseRisicoverzekering);
         k.zet(slotLosLijfrente, &MaakLosseLijfrente);
+        k.zet(slotLosAOV, &MaakLosseAOV);
         return k;
     }();
     return kinderen;

@@ -182,7 +182,7 @@ QStringList VrijeVerzekeringMaatschappijen(const LijstVrijeVerzekeringenT &aLijs
     QStringList namen;
     for (const QString &naam : aLijst.getNamen()) {
         const QString maatschappij = aLijst.getMaatschappijNaam(naam);
-        if (!maatschappij.contains(QLatin1String("_oud")) && !namen.contains(maatschappij))
+        if (!maatschappij.contains(QLatin1String("_oud"), Qt::CaseInsensitive) && !namen.contains(maatschappij))
             namen.append(maatschappij);
     }
     namen.sort(Qt::CaseInsensitive);

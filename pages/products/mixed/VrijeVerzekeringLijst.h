@@ -87,5 +87,5 @@ private:
 };
 
 // The insurers the income-protection pages offer: the distinct insurer
-// names of the list, without those containing "_oud", sorted.
+// names of the list, without those containing "_oud" in any case, sorted.
 QStringList VrijeVerzekeringMaatschappijen(const LijstVrijeVerzekeringenT &aLijst);

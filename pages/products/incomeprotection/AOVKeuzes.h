@@ -1,0 +1,16 @@
+#pragma once
+
+// The choice adapters of the income-protection pages, one per enumeration of
+// an insurance's field.
+
+#include "core/catalogue/InsuranceEnums.h"
+#include "ui/adapters/EnumerationControlDecorators.h"
+
+// The product of an insurance (0 "(Geen selectie)" and the insurers'
+// products).
+using AOVProductControlAdapterT = EnumerationControlAdapterOfT<AOVProductEnumerationT>;
+// The cover form (disability, unemployment, serious illness, survivors).
+using AOVVormControlAdapterT = EnumerationControlAdapterOfT<AOVVormEnumerationT>;
+// How the benefit is split when both are insured.
+using VerdeelsleutelControlAdapterT = EnumerationControlAdapterOfT<VerdeelsleutelEnumerationT>;
+using AOVClaimbeoordelingControlAdapterT = EnumerationControlAdapterOfT<AOVClaimbeoordelingEnumerationT>;

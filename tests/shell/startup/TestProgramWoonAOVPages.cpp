@@ -1,0 +1,192 @@
+// The program's road to the housing income-protection pages: a calculation
+// that finances a single premium, opened from the browse window, through
+// the collateral choice and H.1 to AO.4 on the tab "Hypotheek"; the SNS
+// policy's tariff page AO.2 prices it with "Bereken" (disability,
+// unemployment and total), and leaving it stores the rounded single
+// premiums in the calculation. A dossier made as a separate
+// income-protection product opens on the insurer choice AOs.1 on the tab
+// "Losse Producten".
+
+#include "calculation/engine/FormatBedrag.h"
+#include "core/base/Dates.h"
+#include "model/ModelAOV.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "pages/mortgage/OnderpandKeuzePage.h"
+#include "pages/mortgage/ScenarioSelectiePage.h"
+#include "pages/products/incomeprotection/AOVGemaPage.h"
+#include "pages/products/incomeprotection/AOVSelectiePage.h"
+#include "pages/products/incomeprotection/AOVerzekeraarPage.h"
+#include "model/ModelLosseProducten.h"
+#include "ui/wizard/WizardView.h"
+#include "ui/adapters/AdapterWidgets.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "tests/shell/startup/DashboardWalk.h"
+#include "tests/shell/startup/PageLayoutCheck.h"
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class ProgramWoonAOV : public ProgramWizardTest
+{
+protected:
+    ProgramWoonAOV() : ProgramWizardTest(MakeDate(14, 6, 2024) + 0.4) {}
+
+    void SetUp() override
+    {
+        startMetDossier(QStringLiteral("Aankoop met woonlastenverzekering"), QStringLiteral("Jansen"), vulDossier);
+    }
+    static void vulDossier(NewDossierDataT &dossier)
+    {
+        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        AnalyseAlgemeenDataT &h = hs.AlgemeneGegevens.getAnalyseAlgemeen();
+        h.ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
+        h.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+        h.ClientGegevens.Geslacht.setValue(0);
+        h.BurgerlijkeStaat.setValue(2);
+        hs.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(2);
+        OnderpandItemDataT &hoofd = hs.OnderpandGegevens.getAnalyseOnderpand().Onderpand.getOnderpandItem();
+        hoofd.Straat.setValue(QStringLiteral("Museumstraat"));
+        hoofd.Huisnummer.setValue(QStringLiteral("1"));
+        hoofd.Plaats.setValue(QStringLiteral("Amsterdam"));
+        hoofd.VVW.setValue(450000);
+        hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+        auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
+        item.Omschrijving.setValue(QStringLiteral("Aankoop Museumstraat"));
+        item.Ingangsdatum.setValue(MakeDate(1, 9, 2024));
+        item.AOVKoopsomMeeFinancieren.setValue(true);
+        AOVDataT &polis = item.WoonAOVKoopsomPolis1.getObject();
+        polis.Product.setValue(9);
+        polis.Dekking.setValue(1);
+        polis.VerzekerdBedrag.setValue(1000.0);
+        polis.EigenRisicoDuur.setValue(12);
+        polis.Contractduur.setValue(5);
+        polis.Verzekerden.setValue(0);
+    }
+
+    HypotheekBerekeningItemDataT *berekening() const
+    {
+        NewDossierDataT *dossier = wizard ? wizard->GetDossierData() : nullptr;
+        return dossier ? dossier->getHypotheekBerekening() : nullptr;
+    }
+    void kiesOnderpand()
+    {
+        auto *keuze = page<OnderpandKeuzePageControllerT>();
+        ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
+        const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).startsWith(QStringLiteral("Museumstraat")))
+                keuze->KiesOnderpand(i);
+        forward();
+    }
+    void bewaarSchermafdruk(const QString &anAchtervoegsel)
+    {
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (file.isEmpty())
+            return;
+        EXPECT_TRUE(wizard->View()->grab().save(
+            QString(file).replace(QStringLiteral(".png"), anAchtervoegsel + QStringLiteral(".png"))));
+    }
+};
+
+TEST_F(ProgramWoonAOV, TheFinancedPolicyIsChosenOnAO4AndPricedOnAO2)
+{
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kAdviesItem);
+    dashboard_walk::voorbijDashboard(*this);
+    kiesOnderpand();
+    ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+    forward();
+
+    auto *selectie = page<AOVSelectiePageControllerT>();
+    ASSERT_NE(selectie, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(wizard->View()->GetSelectedTab(), tabHypotheek);
+    EXPECT_EQ(selectie->Plane().cmbxAOV1->GetValueName(), QStringLiteral("SNS Woonlastenverzekering"));
+    QApplication::processEvents();
+    page_layout::expectTidy({selectie->Plane().Form().Controls().group(QStringLiteral("grpAOVSelectie"))});
+    bewaarSchermafdruk(QStringLiteral("-ao4"));
+    forward();
+
+    auto *sns = page<AOVGemaPageControllerT>();
+    ASSERT_NE(sns, nullptr) << dialogs.texts().join('|').toStdString();
+    AOVGemaViewPlaneT &p = sns->Plane();
+    EXPECT_EQ(p.Form().titleLabel()->text(), QStringLiteral("SNS Woonlastenverzekering"));
+    auto *bereken = wizard->View()->findChild<QPushButton *>(QStringLiteral("btnBereken"));
+    ASSERT_NE(bereken, nullptr);
+    ASSERT_TRUE(bereken->isVisible());
+    dialogs.clear();
+    bereken->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    const auto label = [&p](const char *aNaam) {
+        return p.Form().Controls().get<QLabel>(QString::fromLatin1(aNaam))->text();
+    };
+    EXPECT_TRUE(label("lblBerekendeAO").startsWith(QStringLiteral("€ "))) << label("lblBerekendeAO").toStdString();
+    EXPECT_TRUE(label("lblBerekendeWW").startsWith(QStringLiteral("€ "))) << label("lblBerekendeWW").toStdString();
+    EXPECT_TRUE(label("lblBerekendeTOT").startsWith(QStringLiteral("€ "))) << label("lblBerekendeTOT").toStdString();
+    EXPECT_GT(sns->BedragAO(), 0.0);
+    EXPECT_GT(sns->BedragWW(), 0.0);
+    EXPECT_EQ(label("lblBerekendeTOT"), FormatBedragCenten(sns->BedragAO() + sns->BedragWW(), true));
+    page_layout::expectTidy({p.Form().Controls().group(QStringLiteral("grpbxClient")),
+                             p.Form().Controls().group(QStringLiteral("grpbxGemaOpties")),
+                             p.Form().Controls().group(QStringLiteral("grpPremie"))});
+    EXPECT_LT(p.Form().Controls().group(QStringLiteral("grpbxGemaOpties"))->height(), 120)
+        << "the hidden options leave no gap";
+    bewaarSchermafdruk(QStringLiteral("-ao2"));
+
+    const double ao = sns->BedragAO();
+    forward();
+    EXPECT_NE(page<AOVGemaPageControllerT>(), sns) << dialogs.texts().join('|').toStdString();
+    ASSERT_NE(berekening(), nullptr);
+    const AOVDataT &polis = berekening()->WoonAOVKoopsomPolis1.getObject();
+    EXPECT_EQ(polis.Koopsom.getValue(), ao);
+    EXPECT_EQ(polis.Koopsom.getValue(), std::round(polis.Koopsom.getValue()));
+    EXPECT_GT(polis.KoopsomWW.getValue(), 0.0);
+}
+
+// The household without a calculation, with a separate income-protection
+// insurance that has no product yet.
+void metLosseAOV(NewDossierDataT &dossier)
+{
+    AnalyseAlgemeenDataT &a = dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    a.ClientGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
+    a.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+    a.BurgerlijkeStaat.setValue(2);
+    dossier.LosseProducten.getObject().AOs.getItems(0).Product.setValue(0);
+}
+
+TEST_F(ProgramWoonAOV, ASeparateInsuranceStartsOnTheInsurerChoice)
+{
+    startMetDossier(QStringLiteral("Woonlastenverzekering De Vries"), QStringLiteral("De Vries"), metLosseAOV);
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kLosProduct);
+    auto *keuze = page<AOVerzekeraarPageControllerT>();
+    ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLosseProducten);
+    QApplication::processEvents();
+    TRadioGroup &groep = *keuze->Plane().Form().rdgrpAOVerzekeraar;
+    ASSERT_EQ(groep.items().size(), 15);
+    EXPECT_TRUE(groep.button(0)->isVisible());
+    EXPECT_EQ(groep.button(0)->text(), QStringLiteral("Goudse Hypotheek AOV"));
+    bewaarSchermafdruk(QStringLiteral("-aos1"));
+    keuze->Plane().rdgrpAOVerzekeraar->setValue(3);
+    keuze->Plane().rdgrpAOVerzekeraar->DoChange();
+    forward();
+    auto *nia = page<AOVGemaPageControllerT>();
+    ASSERT_NE(nia, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(nia->Product(), 3);
+    EXPECT_EQ(nia->Plane().cmbxPremieTermijn->GetValue(), 1) << "a separate product pays monthly unless chosen";
+}
+
+} // namespace
