@@ -11,6 +11,15 @@ function(tarvo_common_includes name)
   target_compile_options(${name} PRIVATE "SHELL:-include cmake/CommonIncludes.h")
 endfunction()
 
+# The tests' own sources are mostly test macros and fixtures that run once:
+# optimising them fully costs half their compile time and buys nothing.
+# -O1 compiles faster than -O0 here (far less code to write out), and the
+# code under test stays in the libraries, optimised as the adviser's program
+# is. Only for an optimised tree: a Debug tree keeps its own flags.
+function(tarvo_test_optimisation name)
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
+endfunction()
+
 # Marks a target whose sources are compiled in batches (see
 # tarvo_write_batches).
 function(tarvo_batch name)
@@ -148,6 +157,7 @@ function(tarvo_tests name dir)
     target_link_libraries(${name} PRIVATE tarvo_test_main_core)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  tarvo_test_optimisation(${name})
   tarvo_common_includes(${name})
   tarvo_batch(${name})
   if(ARG_GUI)

@@ -22,7 +22,9 @@ const AlimentatieKinderenSoortT kAlimentatieBetalen = {
 namespace {
 
 // The columns of a row; the button's column is left for MaakKnoppen.
-enum AlimentatieKolomT { Naam, Geboorte, Bedrag, Eigenaar, Einddatum, EindLeeftijd, Knop };
+namespace AlimentatieKolom {
+enum { Naam, Geboorte, Bedrag, Eigenaar, Einddatum, EindLeeftijd, Knop };
+}
 
 const QString kNaam = QStringLiteral("lblAliNaam%1");
 const QString kGeboorte = QStringLiteral("lblAliLeeftijd%1");
@@ -69,7 +71,7 @@ void AlimentatieKinderenRijenT::MaakKnoppen(const AlimentatieKinderenSoortT &aSo
         auto *knop = new QPushButton(QString::fromLatin1(aSoort.knop), groep);
         knop->setObjectName(PageFormControlsT::rowName(kKnop, n));
         knop->setFixedWidth(knop->sizeHint().width());
-        grid->addWidget(knop, n, Knop);
+        grid->addWidget(knop, n, AlimentatieKolom::Knop);
     }
 }
 

@@ -35,7 +35,7 @@ void zetUitkering(VerzekeringBlackboxT &aModule)
 }
 
 // The module's own request text inside the service request.
-QDomDocument verzonden(const uwstest::NepUwsT &aDienst)
+QDomDocument verzondenLijfrenteVerzoek(const uwstest::NepUwsT &aDienst)
 {
     QDomDocument doc;
     doc.setContent(aDienst.laatste().documentElement().firstChildElement(QStringLiteral("XMLINVOER")).text());
@@ -97,7 +97,7 @@ TEST(ReaalLijfrenteWs, TheLurRequestWritesTwentyYearsAndNoMonths)
     EXPECT_DOUBLE_EQ(m->uitvoer().uitvoerLijfrenteUitkering, 612.34);
     EXPECT_EQ(m->uitvoer().uitvoerLijfrenteKoopsom, 0.0);
 
-    const QDomDocument doc = verzonden(dienst);
+    const QDomDocument doc = verzondenLijfrenteVerzoek(dienst);
     const QDomElement root = doc.documentElement();
     EXPECT_EQ(root.tagName(), QStringLiteral("objLijfrenteUitkeringsRekening"));
     EXPECT_EQ(kinderen(root),
@@ -123,7 +123,7 @@ TEST(ReaalLijfrenteWs, TheUlrRequestPutsTheDepositInItsOwnBlock)
     auto m = lijfrenteModule("RULR");
     zetUitkering(*m);
     ASSERT_EQ(m->bereken(34), 0) << m->foutmelding;
-    const QDomDocument doc = verzonden(dienst);
+    const QDomDocument doc = verzondenLijfrenteVerzoek(dienst);
     EXPECT_EQ(doc.documentElement().tagName(), QStringLiteral("objUitgesteldeLijfrenteUitkeringsRekening"));
     const QStringList namen = kinderen(doc.documentElement());
     EXPECT_EQ(namen.mid(18), (QStringList{"EigenRente", "Deposito", "MaximerenDirectToepassen"}));
@@ -140,7 +140,7 @@ TEST(ReaalLijfrenteWs, TheDilRequestWritesTheSecondInsuredOnlyForTwo)
     zetUitkering(*m);
     m->invoerDirect().invoerLijfrentePercentageOvergang1 = 70.9;
     ASSERT_EQ(m->bereken(33), 0) << m->foutmelding;
-    QDomDocument doc = verzonden(dienst);
+    QDomDocument doc = verzondenLijfrenteVerzoek(dienst);
     EXPECT_EQ(kinderen(doc.documentElement()),
               (QStringList{"PercentageKoopsomProvisie", "AantalDagenGeldig", "Verzekerde1", "Offerte", "Storting", "Uitkering"}));
     EXPECT_EQ(uwstest::tekst(doc, QStringLiteral("Verzekerde1/CodeGeslacht")), QStringLiteral("V"));
@@ -152,7 +152,7 @@ TEST(ReaalLijfrenteWs, TheDilRequestWritesTheSecondInsuredOnlyForTwo)
     m->invoerDirect().invoerLijfrenteGeboorteDatum2 = MakeDate(1, 2, 1958);
     m->invoerDirect().invoerLijfrentePercentageOvergang2 = 100;
     ASSERT_EQ(m->bereken(33), 0) << m->foutmelding;
-    doc = verzonden(dienst);
+    doc = verzondenLijfrenteVerzoek(dienst);
     EXPECT_EQ(uwstest::tekst(doc, QStringLiteral("Verzekerde2/CodeGeslacht")), QStringLiteral("M"));
     EXPECT_EQ(uwstest::tekst(doc, QStringLiteral("Verzekerde2/DatumGeboorte")), QStringLiteral("01-02-1958"));
     EXPECT_EQ(uwstest::tekst(doc, QStringLiteral("Uitkering/IndicatieUitkering2Levens")), QStringLiteral("true"));
@@ -173,7 +173,7 @@ TEST(ReaalLijfrenteWs, TheBuildUpAccountSendsItsOwnRequestAndReadsTheCapital)
     in.invoerLijfrentePeriodiekeInleg = 250;
     ASSERT_EQ(m->bereken(31), 0) << m->foutmelding;
     EXPECT_EQ(dienst.functies, QStringList{QStringLiteral("AANVRAAG_REAAL_BEREKEN_LOR")});
-    const QDomDocument doc = verzonden(dienst);
+    const QDomDocument doc = verzondenLijfrenteVerzoek(dienst);
     // Never an empty request.
     EXPECT_EQ(doc.documentElement().tagName(), QStringLiteral("objLijfrenteOpbouwRekening"));
     EXPECT_EQ(uwstest::tekst(doc, QStringLiteral("LooptijdInJaren")), QStringLiteral("20"));
