@@ -66,47 +66,99 @@ QString runs(const QString &aTekst, const QString &anRPr)
     for (qsizetype i = 0; i < regels.size(); ++i) {
         if (i > 0)
             xml += QStringLiteral("<w:r>%1<w:br/></w:r>").arg(anRPr);
-        if (!regels[i].isEmpty())
-            xml += QStringLiteral("<w:r>%1<w:t xml:space=\"preserve\">%2</w:t></w:r>").arg(anRPr, xmlTekst(regels[i]));
+        const QStringList stukken = regels[i].split(QLatin1Char('\t'));
+        for (qsizetype j = 0; j < stukken.size(); ++j) {
+            if (j > 0)
+                xml += QStringLiteral("<w:r>%1<w:tab/></w:r>").arg(anRPr);
+            if (!stukken[j].isEmpty())
+                xml += QStringLiteral("<w:r>%1<w:t xml:space=\"preserve\">%2</w:t></w:r>").arg(anRPr, xmlTekst(stukken[j]));
+        }
     }
     return xml;
 }
 
+// The look of a cell's runs: bold, italic, underline, colour (a Windows
+// value, $00BBGGRR) and a size adjusted from the body's.
+QString celOpmaak(const ReportTableT &aTabel, int aKolom, int aRij)
+{
+    QString rPr;
+    if (aTabel.getCellTextsBold(aKolom, aRij))
+        rPr += QStringLiteral("<w:b/>");
+    if (aTabel.getCellTextsItalic(aKolom, aRij))
+        rPr += QStringLiteral("<w:i/>");
+    if (aTabel.getCellTextsUnderline(aKolom, aRij))
+        rPr += QStringLiteral("<w:u w:val=\"single\"/>");
+    if (const TColor kleur = aTabel.getCellTextsColor(aKolom, aRij); kleur != 0)
+        rPr += QStringLiteral("<w:color w:val=\"%1%2%3\"/>")
+                   .arg(kleur & 0xFFu, 2, 16, QLatin1Char('0'))
+                   .arg((kleur >> 8) & 0xFFu, 2, 16, QLatin1Char('0'))
+                   .arg((kleur >> 16) & 0xFFu, 2, 16, QLatin1Char('0'))
+                   .toUpper();
+    const int basis = aTabel.fontsize > 0 ? aTabel.fontsize : DocxReportT::kBasisPunten;
+    if (const int aanpassing = aTabel.getCellFontSizeAdjustment(aKolom, aRij); aanpassing != 0 || aTabel.fontsize > 0) {
+        const int halvePunten = std::max(2, (basis + aanpassing) * 2);
+        rPr += QStringLiteral("<w:sz w:val=\"%1\"/><w:szCs w:val=\"%1\"/>").arg(halvePunten);
+    }
+    return rPr.isEmpty() ? rPr : QStringLiteral("<w:rPr>") + rPr + QStringLiteral("</w:rPr>");
+}
+
+QString celUitlijning(CellAlignmentT anUitlijning)
+{
+    switch (anUitlijning) {
+    case catRightJustify:
+        return QStringLiteral("<w:jc w:val=\"right\"/>");
+    case catCenter:
+        return QStringLiteral("<w:jc w:val=\"center\"/>");
+    case catLeftJustify:
+        break;
+    }
+    return {};
+}
+
 QString tabelXml(const ReportT::InhoudT &anInhoud)
 {
-    const FilledInReportTableT &t = *anInhoud.tabel;
+    const ReportTableT &t = *anInhoud.tabel;
     const std::vector<double> &breedtes = anInhoud.kolomBreedtes;
-    QString xml = QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"5000\" w:type=\"pct\"/><w:tblLayout w:type=\"fixed\"/>");
-    if (anInhoud.opmaak1 == 0) {
+    std::vector<int> zichtbaar;
+    double totaal = 0;
+    for (int c = 0; c < t.getColumnCount(); ++c)
+        if (!t.isColumnHidden(c)) {
+            zichtbaar.push_back(c);
+            totaal += breedtes[size_t(c)];
+        }
+    // Hidden columns give their width to the others; a table narrower than
+    // the page takes its own share of it.
+    const double schaal = (totaal > 0 ? 100.0 / totaal : 1.0) * (t.passedWidth() > 0 ? t.passedWidth() / 100.0 : 1.0);
+    auto twips = [&](int aKolom) { return qRound(kTekstbreedteTwips * breedtes[size_t(aKolom)] * schaal / 100.0); };
+    QString xml = QStringLiteral("<w:tbl><w:tblPr>");
+    xml += QStringLiteral("<w:tblW w:w=\"%1\" w:type=\"pct\"/><w:tblLayout w:type=\"fixed\"/>")
+               .arg(t.passedWidth() > 0 ? t.passedWidth() * 50 : 5000);
+    QStringList kanten;
+    if (t.frame)
+        kanten = {QStringLiteral("top"), QStringLiteral("left"), QStringLiteral("bottom"), QStringLiteral("right")};
+    else if (!t.basic && anInhoud.opmaak1 == 0)
+        kanten = {QStringLiteral("top"), QStringLiteral("left"), QStringLiteral("bottom"), QStringLiteral("right"),
+                  QStringLiteral("insideH"), QStringLiteral("insideV")};
+    if (!kanten.isEmpty()) {
         xml += QStringLiteral("<w:tblBorders>");
-        for (const char *kant : {"top", "left", "bottom", "right", "insideH", "insideV"})
-            xml += QStringLiteral("<w:%1 w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"808080\"/>")
-                       .arg(QLatin1String(kant));
+        for (const QString &kant : kanten)
+            xml += QStringLiteral("<w:%1 w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"808080\"/>").arg(kant);
         xml += QStringLiteral("</w:tblBorders>");
     }
     xml += QStringLiteral("<w:tblCellMar><w:left w:w=\"57\" w:type=\"dxa\"/><w:right w:w=\"57\" w:type=\"dxa\"/>"
                           "</w:tblCellMar></w:tblPr><w:tblGrid>");
-    for (int c = 0; c < t.columnCount(); ++c)
-        xml += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(qRound(kTekstbreedteTwips * breedtes[size_t(c)] / 100.0));
+    for (int c : zichtbaar)
+        xml += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(twips(c));
     xml += QStringLiteral("</w:tblGrid>");
-    for (int r = 0; r < t.rowCount(); ++r) {
+    for (int r = 0; r < t.getRowCount(); ++r) {
         xml += QStringLiteral("<w:tr>");
         if (r == 0 && anInhoud.opmaak2 == 1)
             xml += QStringLiteral("<w:trPr><w:tblHeader/></w:trPr>");
-        for (int c = 0; c < t.columnCount(); ++c) {
-            QString rPr;
-            if (t.cellBold(c, r))
-                rPr += QStringLiteral("<w:b/>");
-            if (const int aanpassing = t.cellFontSizeAdjustment(c, r); aanpassing != 0) {
-                const int halvePunten = std::max(2, (DocxReportT::kBasisPunten + aanpassing) * 2);
-                rPr += QStringLiteral("<w:sz w:val=\"%1\"/><w:szCs w:val=\"%1\"/>").arg(halvePunten);
-            }
-            if (!rPr.isEmpty())
-                rPr = QStringLiteral("<w:rPr>") + rPr + QStringLiteral("</w:rPr>");
+        for (int c : zichtbaar) {
             xml += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/></w:tcPr>"
-                                  "<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\"/></w:pPr>%2</w:p></w:tc>")
-                       .arg(qRound(kTekstbreedteTwips * breedtes[size_t(c)] / 100.0))
-                       .arg(runs(t.cellText(c, r), rPr));
+                                  "<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\"/>%2</w:pPr>%3</w:p></w:tc>")
+                       .arg(twips(c))
+                       .arg(celUitlijning(t.getCellAlignments(c, r)), runs(t.getCellTexts(c, r), celOpmaak(t, c, r)));
         }
         xml += QStringLiteral("</w:tr>");
     }

@@ -23,11 +23,11 @@ void ReportT::SetBookmarkText(const QString &aBookmark, const QString &aText, bo
     i.enabled = anEnabled;
 }
 
-void ReportT::SetBookmarkTable(const QString &aBookmark, const FilledInReportTableT &aTable, int aLines,
+void ReportT::SetBookmarkTable(const QString &aBookmark, const ReportTableT &aTable, int aLines,
                                int aHeading)
 {
     InhoudT &i = plaats(aBookmark, SoortT::Tabel);
-    i.tabel.emplace(aTable);
+    i.tabel = std::make_shared<StoredReportTableT>(aTable);
     i.kolomBreedtes = aTable.columnWidths();
     i.opmaak1 = aLines;
     i.opmaak2 = aHeading;

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,7 +31,8 @@ public:
         QString bookmark;
         QString tekst;
         bool enabled = true;
-        std::optional<FilledInReportTableT> tabel;
+        // Every answer of the caller's table, taken when it was placed.
+        std::shared_ptr<const StoredReportTableT> tabel;
         // The table's widths, asked when it was placed (the caller's table
         // may be gone by the time the document is made).
         std::vector<double> kolomBreedtes;
@@ -52,7 +54,7 @@ public:
     // A table at a bookmark: it takes the bookmark's paragraph. aLines 0
     // draws the cell borders, 1 leaves them out; aHeading 1 repeats the
     // first row on every page, 0 does not.
-    void SetBookmarkTable(const QString &aBookmark, const FilledInReportTableT &aTable, int aLines,
+    void SetBookmarkTable(const QString &aBookmark, const ReportTableT &aTable, int aLines,
                           int aHeading);
     // A picture (a chart drawn to an image, a logo) at a bookmark, at the
     // image's size in pixels of 1/96 inch. Option 0: inline with the text.
