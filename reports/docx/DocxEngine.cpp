@@ -2,8 +2,10 @@
 
 #include "core/base/Exceptions.h"
 #include "core/base/UtilityTexts.h"
-#include "reports/framework/DocxPakket.h"
-#include "reports/framework/DocxReport.h"
+#include "core/platform/MiscClasses.h"
+#include "reports/docx/DocxPakket.h"
+#include "reports/docx/DocxVuller.h"
+#include "reports/docx/SjabloonBron.h"
 #include "reports/framework/Report.h"
 
 #include <QDir>
@@ -28,14 +30,6 @@ QDomDocument engineXml(const QByteArray &aBytes, const QString &aWhat)
     if (!doc.setContent(aBytes, false, &fout, &regel))
         throw ETarvoError(QStringLiteral("%1 is geen geldige XML (regel %2: %3)").arg(aWhat).arg(regel).arg(fout));
     return doc;
-}
-
-QByteArray engineXmlBytes(const QDomDocument &aDoc)
-{
-    QByteArray tekst = aDoc.toByteArray(-1);
-    if (!tekst.startsWith("<?xml"))
-        tekst.prepend("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
-    return tekst;
 }
 
 // The parts that hold text (main part, headers, footers) as the content
@@ -155,16 +149,23 @@ std::vector<ReportT::InhoudT> contentsOf(const QDomElement &aRoot)
         nieuw(ReportT::SoortT::Tekst, childText(e, "name")).tekst = TUtilityTexts::DecodeHTML(childText(e, "value"));
     });
     entries("Paragraphs", [&](const QDomElement &e) {
-        QStringList regels;
+        std::vector<ReportT::RegelT> regels;
         for (QDomElement l = e.firstChildElement(QStringLiteral("line")); !l.isNull();
              l = l.nextSiblingElement(QStringLiteral("line"))) {
-            QStringList delen;
-            for (QDomElement p = l.firstChildElement(QStringLiteral("part")); !p.isNull();
-                 p = p.nextSiblingElement(QStringLiteral("part")))
-                delen << p.text();
-            regels << delen.join(QLatin1Char('\t'));
+            ReportT::RegelT regel;
+            for (QDomElement p = l.firstChildElement(); !p.isNull(); p = p.nextSiblingElement()) {
+                if (p.tagName() == QLatin1String("part"))
+                    regel.delen << p.text();
+                else if (p.text() == QLatin1String("bold"))
+                    regel.stijl |= AbstactLineT::kBold;
+                else if (p.text() == QLatin1String("underline"))
+                    regel.stijl |= AbstactLineT::kUnderline;
+                else if (p.text() == QLatin1String("italic"))
+                    regel.stijl |= AbstactLineT::kItalic;
+            }
+            regels.push_back(std::move(regel));
         }
-        nieuw(ReportT::SoortT::Tekst, childText(e, "name")).tekst = regels.join(QLatin1Char('\r'));
+        nieuw(ReportT::SoortT::Regels, childText(e, "name")).regels = std::move(regels);
     });
     entries("Tables", [&](const QDomElement &e) {
         ReportT::InhoudT &i = nieuw(ReportT::SoortT::Tabel, childText(e, "name"));
@@ -177,11 +178,37 @@ std::vector<ReportT::InhoudT> contentsOf(const QDomElement &aRoot)
         const QString naam = childText(e, "name");
         nieuw(ReportT::SoortT::Plaatje, naam).plaatje = pictureFromValue(childText(e, "value"), naam);
     });
+    // A bitmap is a table cell's picture when a table names it, else the
+    // picture of a bookmark.
+    std::map<QString, ReportT::InhoudT *> celPlaatjes;
+    for (ReportT::InhoudT &i : inhoud)
+        if (i.tabel)
+            for (int r = 0; r < i.tabel->getRowCount(); ++r)
+                for (int c = 0; c < i.tabel->getColumnCount(); ++c)
+                    if (const QString naam = i.tabel->getCellImageTexts(c, r); !naam.isEmpty())
+                        celPlaatjes[naam] = &i;
+    std::vector<std::pair<QString, QImage>> bladwijzerPlaatjes;
     entries("Bitmaps", [&](const QDomElement &e) {
         const QString naam = childText(e, "name");
-        nieuw(ReportT::SoortT::Plaatje, naam).plaatje = pictureFromValue(childText(e, "value"), naam);
+        QImage plaatje = pictureFromValue(childText(e, "value"), naam);
+        if (const auto it = celPlaatjes.find(naam); it != celPlaatjes.end())
+            it->second->celPlaatjes[naam] = std::move(plaatje);
+        else
+            bladwijzerPlaatjes.emplace_back(naam, std::move(plaatje));
     });
+    for (auto &[naam, plaatje] : bladwijzerPlaatjes)
+        nieuw(ReportT::SoortT::Plaatje, naam).plaatje = std::move(plaatje);
     return inhoud;
+}
+
+std::vector<std::pair<QString, QString>> variablesOf(const QDomElement &aRoot)
+{
+    std::vector<std::pair<QString, QString>> variabelen;
+    const QDomElement sectie = aRoot.firstChildElement(QStringLiteral("DocVars"));
+    for (QDomElement e = sectie.firstChildElement(QStringLiteral("DocVar")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("DocVar")))
+        variabelen.emplace_back(childText(e, "name"), TUtilityTexts::DecodeHTML(childText(e, "value")));
+    return variabelen;
 }
 
 } // namespace
@@ -208,7 +235,8 @@ QStringList DocxEngineT::Bookmarks(const QString &aTemplate)
         const QDomNodeList starts = doc.elementsByTagName(QStringLiteral("w:bookmarkStart"));
         for (int i = 0; i < starts.size(); ++i) {
             const QString naam = starts.at(i).toElement().attribute(QStringLiteral("w:name"));
-            if (!naam.isEmpty() && !naam.startsWith(QLatin1Char('_')) && !namen.contains(naam))
+            if (!naam.isEmpty() && !naam.startsWith(QLatin1Char('_')) && !naam.startsWith(SjabloonBronT::kAlsPrefix)
+                && !namen.contains(naam))
                 namen << naam;
         }
     }
@@ -238,34 +266,15 @@ void DocxEngineT::Generate(const QString &aDescription)
     if (uitvoer.isEmpty())
         throw ETarvoError(QStringLiteral("Er is geen uitvoerbestand voor het document opgegeven"));
     DocxPakketT pakket = readTemplate(sjabloon);
-    DocxReportT::Vul(pakket, contentsOf(root));
+    DocxVullerT::Vul(pakket, contentsOf(root));
+    DocxVullerT::ZetVariabelen(pakket, variablesOf(root));
     pakket.schrijf(uitvoer);
 }
 
 void DocxEngineT::Lock(const QString &aDocument)
 {
     DocxPakketT pakket = readTemplate(aDocument);
-    for (const QString &deel : engineTextParts(pakket)) {
-        if (!pakket.heeft(deel))
-            continue;
-        QDomDocument doc = engineXml(pakket.deel(deel), deel);
-        bool gewijzigd = false;
-        const QDomNodeList simpel = doc.elementsByTagName(QStringLiteral("w:fldSimple"));
-        for (int i = 0; i < simpel.size(); ++i) {
-            simpel.at(i).toElement().setAttribute(QStringLiteral("w:fldLock"), QStringLiteral("1"));
-            gewijzigd = true;
-        }
-        const QDomNodeList tekens = doc.elementsByTagName(QStringLiteral("w:fldChar"));
-        for (int i = 0; i < tekens.size(); ++i) {
-            QDomElement teken = tekens.at(i).toElement();
-            if (teken.attribute(QStringLiteral("w:fldCharType")) == QLatin1String("begin")) {
-                teken.setAttribute(QStringLiteral("w:fldLock"), QStringLiteral("1"));
-                gewijzigd = true;
-            }
-        }
-        if (gewijzigd)
-            pakket.zet(deel, engineXmlBytes(doc));
-    }
+    DocxVullerT::VergrendelVelden(pakket);
     pakket.schrijf(aDocument);
 }
 
@@ -307,4 +316,23 @@ void SetDocGenerator(std::shared_ptr<IDocGenerator> aGenerator)
     DocGeneratorHolderT &h = docGeneratorHolder();
     std::lock_guard<std::mutex> slot(h.lock);
     h.generator = std::move(aGenerator);
+}
+
+namespace {
+
+class DocxFieldUpdaterT : public WordFieldUpdaterT
+{
+public:
+    bool updateAndLockFields(const QString &aDocument) override
+    {
+        GetDocGenerator().Lock(aDocument);
+        return true;
+    }
+};
+
+} // namespace
+
+void InstallDocxFieldUpdater()
+{
+    SetWordFieldUpdater(std::make_shared<DocxFieldUpdaterT>());
 }

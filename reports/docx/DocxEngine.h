@@ -24,9 +24,14 @@ public:
     void GeneratePdf(const QString &aDescription) override;
 
     // The bookmark names of a template's body, headers and footers, in
-    // document order; Word's own (starting with "_") left out.
+    // document order; Word's own (starting with "_") and the conditions of
+    // paragraphs left out.
     static QStringList Bookmarks(const QString &aTemplate);
 
 private:
     static DocxPakketT readTemplate(const QString &aTemplate);
 };
+
+// Lets "update and lock the fields" of finished documents (the platform's
+// UpdateAndLockWordFields) run in our engine, without Word.
+void InstallDocxFieldUpdater();

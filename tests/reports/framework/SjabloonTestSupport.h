@@ -4,7 +4,7 @@
 // the given body, a header with the given contents and, when asked, a
 // settings part.
 
-#include "reports/framework/DocxPakket.h"
+#include "reports/docx/DocxPakket.h"
 
 #include <QByteArray>
 #include <QString>
