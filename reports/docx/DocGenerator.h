@@ -5,6 +5,7 @@
 // reason when it fails.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -28,3 +29,9 @@ public:
 IDocGenerator &GetDocGenerator();
 // Replaces the engine (a test's); an empty pointer restores ours.
 void SetDocGenerator(std::shared_ptr<IDocGenerator> aGenerator);
+
+// The bookmark lists of the work folder ("docbookmark.txt", "bookmark.txt"):
+// UTF-8, one name a line. Reading a missing file gives no names; writing
+// raises ETarvoError.
+QStringList ReadNameList(const QString &aFile);
+void WriteNameList(const QString &aFile, const QStringList &aNames);

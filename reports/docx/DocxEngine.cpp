@@ -15,6 +15,7 @@
 #include <QSaveFile>
 
 #include <map>
+#include <tuple>
 #include <mutex>
 #include <utility>
 
@@ -122,11 +123,14 @@ std::shared_ptr<StoredReportTableT> tableFromEntry(const QDomElement &anEntry)
     return tabel;
 }
 
-QImage pictureFromValue(const QString &aValue, const QString &aName)
+QImage pictureFromValue(const QString &aValue, const QString &aName, QByteArray *aPng = nullptr)
 {
+    const QByteArray bytes = QByteArray::fromBase64(aValue.toLatin1());
     QImage plaatje;
-    if (!plaatje.loadFromData(QByteArray::fromBase64(aValue.toLatin1())))
+    if (!plaatje.loadFromData(bytes))
         throw ETarvoError(QStringLiteral("Het plaatje voor %1 is geen leesbaar plaatje").arg(aName));
+    if (aPng && bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        *aPng = bytes;
     return plaatje;
 }
 
@@ -176,7 +180,8 @@ std::vector<ReportT::InhoudT> contentsOf(const QDomElement &aRoot)
     });
     entries("Metafiles", [&](const QDomElement &e) {
         const QString naam = childText(e, "name");
-        nieuw(ReportT::SoortT::Plaatje, naam).plaatje = pictureFromValue(childText(e, "value"), naam);
+        ReportT::InhoudT &i = nieuw(ReportT::SoortT::Plaatje, naam);
+        i.plaatje = pictureFromValue(childText(e, "value"), naam, &i.plaatjePng);
     });
     // A bitmap is a table cell's picture when a table names it, else the
     // picture of a bookmark.
@@ -187,17 +192,21 @@ std::vector<ReportT::InhoudT> contentsOf(const QDomElement &aRoot)
                 for (int c = 0; c < i.tabel->getColumnCount(); ++c)
                     if (const QString naam = i.tabel->getCellImageTexts(c, r); !naam.isEmpty())
                         celPlaatjes[naam] = &i;
-    std::vector<std::pair<QString, QImage>> bladwijzerPlaatjes;
+    std::vector<std::tuple<QString, QImage, QByteArray>> bladwijzerPlaatjes;
     entries("Bitmaps", [&](const QDomElement &e) {
         const QString naam = childText(e, "name");
-        QImage plaatje = pictureFromValue(childText(e, "value"), naam);
+        QByteArray png;
+        QImage plaatje = pictureFromValue(childText(e, "value"), naam, &png);
         if (const auto it = celPlaatjes.find(naam); it != celPlaatjes.end())
             it->second->celPlaatjes[naam] = std::move(plaatje);
         else
-            bladwijzerPlaatjes.emplace_back(naam, std::move(plaatje));
+            bladwijzerPlaatjes.emplace_back(naam, std::move(plaatje), std::move(png));
     });
-    for (auto &[naam, plaatje] : bladwijzerPlaatjes)
-        nieuw(ReportT::SoortT::Plaatje, naam).plaatje = std::move(plaatje);
+    for (auto &[naam, plaatje, png] : bladwijzerPlaatjes) {
+        ReportT::InhoudT &i = nieuw(ReportT::SoortT::Plaatje, naam);
+        i.plaatje = std::move(plaatje);
+        i.plaatjePng = std::move(png);
+    }
     return inhoud;
 }
 
@@ -245,12 +254,7 @@ QStringList DocxEngineT::Bookmarks(const QString &aTemplate)
 
 void DocxEngineT::ListBookmarks(const QString &aTemplate, const QString &aListFile)
 {
-    const QStringList namen = Bookmarks(aTemplate);
-    QSaveFile lijst(aListFile);
-    const QByteArray tekst = namen.isEmpty() ? QByteArray() : (namen.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-    if (!lijst.open(QIODevice::WriteOnly) || lijst.write(tekst) < 0 || !lijst.commit())
-        throw ETarvoError(QStringLiteral("De lijst %1 kan niet worden geschreven: %2")
-                              .arg(QDir::toNativeSeparators(aListFile), lijst.errorString()));
+    WriteNameList(aListFile, Bookmarks(aTemplate));
 }
 
 void DocxEngineT::Generate(const QString &aDescription)
@@ -266,8 +270,7 @@ void DocxEngineT::Generate(const QString &aDescription)
     if (uitvoer.isEmpty())
         throw ETarvoError(QStringLiteral("Er is geen uitvoerbestand voor het document opgegeven"));
     DocxPakketT pakket = readTemplate(sjabloon);
-    DocxVullerT::Vul(pakket, contentsOf(root));
-    DocxVullerT::ZetVariabelen(pakket, variablesOf(root));
+    DocxVullerT::Vul(pakket, contentsOf(root), variablesOf(root));
     pakket.schrijf(uitvoer);
 }
 
@@ -309,6 +312,27 @@ IDocGenerator &GetDocGenerator()
     if (!h.generator)
         h.generator = std::make_shared<DocxEngineT>();
     return *h.generator;
+}
+
+QStringList ReadNameList(const QString &aFile)
+{
+    QFile bestand(aFile);
+    QStringList namen;
+    if (!bestand.open(QIODevice::ReadOnly))
+        return namen;
+    for (const QString &regel : QString::fromUtf8(bestand.readAll()).split(QLatin1Char('\n')))
+        if (const QString naam = regel.trimmed(); !naam.isEmpty())
+            namen << naam;
+    return namen;
+}
+
+void WriteNameList(const QString &aFile, const QStringList &aNames)
+{
+    QSaveFile lijst(aFile);
+    const QByteArray tekst = aNames.isEmpty() ? QByteArray() : (aNames.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    if (!lijst.open(QIODevice::WriteOnly) || lijst.write(tekst) < 0 || !lijst.commit())
+        throw ETarvoError(QStringLiteral("De lijst %1 kan niet worden geschreven: %2")
+                              .arg(QDir::toNativeSeparators(aFile), lijst.errorString()));
 }
 
 void SetDocGenerator(std::shared_ptr<IDocGenerator> aGenerator)

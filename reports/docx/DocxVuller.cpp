@@ -210,18 +210,41 @@ QString plaatjeXml(const QString &aRelatie, int anId, const QString &aNaam, cons
         .arg(xmlTekst(aNaam), aRelatie);
 }
 
-// Parses a fragment written with the package's prefixes into nodes of aDoc.
-QList<QDomNode> fragment(QDomDocument &aDoc, const QString &aXml)
+// Pieces of XML made as text go into the part's text where their place
+// holders stand when the part is written: parsing and importing each piece
+// into the part would cost more than the whole part.
+class PlekkenT
 {
-    QDomDocument los;
-    QString fout;
-    if (!los.setContent(QStringLiteral("<fragment>") + aXml + QStringLiteral("</fragment>"), false, &fout))
-        throw ETarvoError(QStringLiteral("Interne fout bij het opbouwen van het document: ") + fout);
-    QList<QDomNode> nodes;
-    for (QDomNode n = los.documentElement().firstChild(); !n.isNull(); n = n.nextSibling())
-        nodes << aDoc.importNode(n, true);
-    return nodes;
-}
+public:
+    QDomElement plek(QDomDocument &aDoc, QString aXml)
+    {
+        QDomElement e = aDoc.createElement(QStringLiteral("tarvo-plek"));
+        e.setAttribute(QStringLiteral("n"), int(fXml.size()));
+        fXml.push_back(std::move(aXml));
+        return e;
+    }
+    QByteArray schrijf(const QDomDocument &aDoc) const
+    {
+        const QByteArray tekst = schrijfXml(aDoc);
+        if (fXml.empty())
+            return tekst;
+        static const QByteArray kBegin = "<tarvo-plek n=\"";
+        QByteArray uit;
+        uit.reserve(tekst.size() * 2);
+        qsizetype vanaf = 0;
+        for (qsizetype i = tekst.indexOf(kBegin); i >= 0; i = tekst.indexOf(kBegin, vanaf)) {
+            const qsizetype einde = tekst.indexOf("\"/>", i);
+            const int n = tekst.mid(i + kBegin.size(), einde - i - kBegin.size()).toInt();
+            uit += tekst.mid(vanaf, i - vanaf);
+            uit += fXml[size_t(n)].toUtf8();
+            vanaf = einde + 3;
+        }
+        return uit + tekst.mid(vanaf);
+    }
+
+private:
+    std::vector<QString> fXml;
+};
 
 // The relationships of one part, read when first needed and written back
 // at the end.
@@ -287,6 +310,11 @@ private:
 
 // What a filled package shares between its parts: pictures get unique
 // names and drawing ids across the document.
+// Defined with the document variables below.
+bool vulVelden(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden);
+bool pasVoorwaardenToe(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden);
+void zetDocVars(DocxPakketT &aPakket, const std::vector<std::pair<QString, QString>> &aVariabelen);
+
 struct VulStaatT
 {
     DocxPakketT &pakket;
@@ -295,15 +323,15 @@ struct VulStaatT
     int volgendId = 1000;
     bool pngNodig = false;
     bool tabelStijl = false;
+    // The document variables by name.
+    std::map<QString, QString> waarden{};
 };
 
 QString plaatjeInvoegen(VulStaatT &aStaat, RelatiesT &aRelaties, const QString &aDeel, const QString &aNaam,
-                        const QImage &aPlaatje)
+                        const QImage &aPlaatje, QByteArray png = QByteArray())
 {
-    QByteArray png;
     QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (aPlaatje.isNull() || !aPlaatje.save(&buffer, "PNG"))
+    if (png.isEmpty() && (aPlaatje.isNull() || !buffer.open(QIODevice::WriteOnly) || !aPlaatje.save(&buffer, "PNG")))
         throw ETarvoError(QStringLiteral("Het plaatje voor bladwijzer %1 kan niet worden opgeslagen").arg(aNaam));
     const int nummer = aStaat.volgendPlaatje++;
     const QString bestand = QStringLiteral("media/tarvo_%1.png").arg(nummer);
@@ -340,13 +368,14 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
     for (int i = 0; i < gevonden.size(); ++i)
         starts.push_back(gevonden.at(i).toElement());
     bool gewijzigd = false;
+    PlekkenT plekken;
     for (QDomElement start : starts) {
         const QString naam = start.attribute(QStringLiteral("w:name"));
         const QString id = start.attribute(QStringLiteral("w:id"));
         if (naam.startsWith(QLatin1Char('_')))
             continue; // Word's own hidden bookmarks
         if (naam.startsWith(SjabloonBronT::kAlsPrefix))
-            continue; // a condition on a variable, kept for ZetVariabelen
+            continue; // a condition on a variable, handled with the fields
         // The placeholder between the start and the end within the
         // paragraph goes; its first run lends its look to the new runs.
         QString rPr;
@@ -381,8 +410,8 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
                     throw ETarvoError(QStringLiteral("Het plaatje %1 van de tabel %2 ontbreekt").arg(aNaam, naam));
                 return plaatjeInvoegen(aStaat, relaties, aDeel, aNaam, gevonden->second);
             };
-            for (const QDomNode &tabel : fragment(doc, tabelXml(*inhoud, celPlaatje, aStaat.tabelStijl)))
-                paragraaf.parentNode().insertBefore(tabel, paragraaf);
+            paragraaf.parentNode().insertBefore(plekken.plek(doc, tabelXml(*inhoud, celPlaatje, aStaat.tabelStijl)),
+                                                paragraaf);
             paragraaf.parentNode().removeChild(paragraaf);
             continue;
         }
@@ -396,9 +425,11 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
                 QTextStream stroom(&pPr);
                 eigen.save(stroom, -1);
             }
+            QString alineas;
             for (const ReportT::RegelT &regel : inhoud->regels)
-                for (const QDomNode &p : fragment(doc, QStringLiteral("<w:p>%1%2</w:p>").arg(pPr, runs(regel.delen.join(QLatin1Char('\t')), regelOpmaak(regel.stijl)))))
-                    paragraaf.parentNode().insertBefore(p, paragraaf);
+                alineas += QStringLiteral("<w:p>%1%2</w:p>")
+                               .arg(pPr, runs(regel.delen.join(QLatin1Char('\t')), regelOpmaak(regel.stijl)));
+            paragraaf.parentNode().insertBefore(plekken.plek(doc, alineas), paragraaf);
             paragraaf.parentNode().removeChild(paragraaf);
             continue;
         }
@@ -406,7 +437,7 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
         if (inhoud && inhoud->soort == ReportT::SoortT::Tekst && inhoud->enabled)
             xml = runs(inhoud->tekst, rPr);
         else if (inhoud && inhoud->soort == ReportT::SoortT::Plaatje)
-            xml = plaatjeInvoegen(aStaat, relaties, aDeel, inhoud->bookmark, inhoud->plaatje);
+            xml = plaatjeInvoegen(aStaat, relaties, aDeel, inhoud->bookmark, inhoud->plaatje, inhoud->plaatjePng);
         if (xml.isEmpty()) {
             // An unfilled bookmark alone in its paragraph takes the
             // paragraph with it; a table cell keeps its paragraph.
@@ -415,12 +446,13 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
                 paragraaf.parentNode().removeChild(paragraaf);
             continue;
         }
-        QDomNode na = start;
-        for (const QDomNode &node : fragment(doc, xml))
-            na = paragraaf.insertAfter(node, na);
+        paragraaf.insertAfter(plekken.plek(doc, xml), start);
     }
+    // Fields and conditions in the same pass: a part is read once.
+    gewijzigd |= vulVelden(doc, aStaat.waarden);
+    gewijzigd |= pasVoorwaardenToe(doc, aStaat.waarden);
     if (gewijzigd)
-        aStaat.pakket.zet(aDeel, schrijfXml(doc));
+        aStaat.pakket.zet(aDeel, plekken.schrijf(doc));
     relaties.bewaar();
 }
 
@@ -461,9 +493,12 @@ QStringList tekstDelen(DocxPakketT &aPakket, bool aPngNodig)
 
 } // namespace
 
-void DocxVullerT::Vul(DocxPakketT &aPakket, const std::vector<ReportT::InhoudT> &anInhoud)
+void DocxVullerT::Vul(DocxPakketT &aPakket, const std::vector<ReportT::InhoudT> &anInhoud,
+                      const std::vector<std::pair<QString, QString>> &aVariabelen)
 {
     VulStaatT staat{aPakket, {}};
+    for (const auto &[naam, waarde] : aVariabelen)
+        staat.waarden[naam] = waarde;
     staat.tabelStijl = aPakket.deel(QStringLiteral("word/styles.xml")).contains("w:styleId=\"Tabel\"");
     bool plaatjes = false;
     for (const ReportT::InhoudT &i : anInhoud) {
@@ -480,6 +515,7 @@ void DocxVullerT::Vul(DocxPakketT &aPakket, const std::vector<ReportT::InhoudT> 
     }
     if (!hoofddeel)
         throw ETarvoError(QStringLiteral("Het sjabloon heeft geen hoofddocument"));
+    zetDocVars(aPakket, aVariabelen);
 }
 
 void DocxVullerT::ZetBeschrijving(DocxPakketT &aPakket, const QString &aTitel, const QString &anAuteur,
@@ -738,22 +774,16 @@ bool pasVoorwaardenToe(QDomDocument &aDoc, const std::map<QString, QString> &aWa
 
 } // namespace
 
-void DocxVullerT::ZetVariabelen(DocxPakketT &aPakket, const std::vector<std::pair<QString, QString>> &aVariabelen)
+namespace {
+
+void zetDocVars(DocxPakketT &aPakket, const std::vector<std::pair<QString, QString>> &aVariabelen)
 {
-    std::map<QString, QString> waarden;
+    std::map<QString, QString> waarden{};
     QStringList volgorde;
     for (const auto &[naam, waarde] : aVariabelen) {
         if (!waarden.count(naam))
             volgorde << naam;
         waarden[naam] = waarde;
-    }
-    for (const QString &deel : veldDelen(aPakket)) {
-        if (!aPakket.heeft(deel))
-            continue;
-        QDomDocument tekst = leesXml(aPakket, deel);
-        const bool velden = vulVelden(tekst, waarden);
-        if (pasVoorwaardenToe(tekst, waarden) || velden)
-            aPakket.zet(deel, schrijfXml(tekst));
     }
     if (volgorde.isEmpty())
         return;
@@ -779,6 +809,8 @@ void DocxVullerT::ZetVariabelen(DocxPakketT &aPakket, const std::vector<std::pai
     }
     aPakket.zet(instellingen, schrijfXml(doc));
 }
+
+} // namespace
 
 void DocxVullerT::VergrendelVelden(DocxPakketT &aPakket)
 {

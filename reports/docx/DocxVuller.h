@@ -24,14 +24,14 @@ public:
     // their size from it.
     static constexpr int kBasisPunten = 10;
 
-    // Raises ETarvoError with the reason (a damaged part, a bookmark of a
-    // table outside a paragraph, no main part).
-    static void Vul(DocxPakketT &aPakket, const std::vector<ReportT::InhoudT> &anInhoud);
-    // Name and value of each variable, in order; a later value of a name
-    // wins. The settings get w:docVars (made when the template has no
-    // settings part), every DOCVARIABLE field of a name shows its value, and
-    // a paragraph kept only when a variable is "True" stays or goes.
-    static void ZetVariabelen(DocxPakketT &aPakket, const std::vector<std::pair<QString, QString>> &aVariabelen);
+    // aVariabelen: name and value of each document variable, in order; a
+    // later value of a name wins. The settings get w:docVars (made when the
+    // template has no settings part), every DOCVARIABLE field of a name
+    // shows its value, and a paragraph kept only when a variable is "True"
+    // stays or goes. Raises ETarvoError with the reason (a damaged part, a
+    // bookmark of a table outside a paragraph, no main part).
+    static void Vul(DocxPakketT &aPakket, const std::vector<ReportT::InhoudT> &anInhoud,
+                    const std::vector<std::pair<QString, QString>> &aVariabelen = {});
     // Locks every field against updating; a table of contents is marked to
     // be refreshed when the document is opened.
     static void VergrendelVelden(DocxPakketT &aPakket);

@@ -9,33 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
 const QString kBookmarkListName = QStringLiteral("bookmark.txt");
 const QString kTemplateBookmarkListName = QStringLiteral("docbookmark.txt");
-
-QStringList readBookmarkLines(const QString &aFile)
-{
-    QFile bestand(aFile);
-    QStringList regels;
-    if (!bestand.open(QIODevice::ReadOnly | QIODevice::Text))
-        return regels;
-    for (const QString &regel : QString::fromUtf8(bestand.readAll()).split(QLatin1Char('\n')))
-        if (const QString naam = regel.trimmed(); !naam.isEmpty())
-            regels << naam;
-    return regels;
-}
-
-void writeBookmarkLines(const QString &aFile, const QStringList &aNames)
-{
-    QSaveFile bestand(aFile);
-    const QByteArray tekst = aNames.isEmpty() ? QByteArray() : (aNames.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(tekst) < 0 || !bestand.commit())
-        throw ETarvoError(QStringLiteral("De lijst %1 kan niet worden geschreven: %2")
-                              .arg(QDir::toNativeSeparators(aFile), bestand.errorString()));
-}
 
 // The engine's failures reach the adviser and the caller alike.
 [[noreturn]] void showAndRaise(const QString &aPrefix, const ETarvoError &anError)
@@ -101,7 +79,7 @@ OpenXMLDocumentControllerT::OpenXMLDocumentControllerT(const QString &aTemplate,
             fFailed = true;
             return;
         }
-        gatherBookmarks(readBookmarkLines(lijst));
+        gatherBookmarks(ReadNameList(lijst));
     }
     fDescription = std::make_unique<DocumentDescriptionT>(fDescriptionFileName);
     fDescription->addFile(aTemplate);
@@ -110,8 +88,8 @@ OpenXMLDocumentControllerT::OpenXMLDocumentControllerT(const QString &aTemplate,
 void OpenXMLDocumentControllerT::gatherBookmarks(const QStringList &aTemplateBookmarks)
 {
     const QString verzameld = fWorkFolder + kBookmarkListName;
-    fTemplateBookmarks = readBookmarkLines(verzameld) + aTemplateBookmarks;
-    writeBookmarkLines(verzameld, fTemplateBookmarks);
+    fTemplateBookmarks = ReadNameList(verzameld) + aTemplateBookmarks;
+    WriteNameList(verzameld, fTemplateBookmarks);
     QFile::remove(fWorkFolder + kTemplateBookmarkListName);
 }
 

@@ -54,6 +54,9 @@ public:
         int opmaak1 = 0;
         int opmaak2 = 0;
         QImage plaatje;
+        // The picture's PNG file as it came, when it came as one: written
+        // unchanged instead of encoding the picture again.
+        QByteArray plaatjePng;
     };
 
     explicit ReportT(QString aTemplate) : fTemplate(std::move(aTemplate)) {}
