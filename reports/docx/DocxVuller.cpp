@@ -310,6 +310,16 @@ private:
 
 // What a filled package shares between its parts: pictures get unique
 // names and drawing ids across the document.
+std::vector<QDomElement> elementenVan(const QDomDocument &aDoc, const QString &aNaam)
+{
+    const QDomNodeList lijst = aDoc.elementsByTagName(aNaam);
+    std::vector<QDomElement> elementen;
+    elementen.reserve(size_t(lijst.size()));
+    for (int i = 0; i < lijst.size(); ++i)
+        elementen.push_back(lijst.at(i).toElement());
+    return elementen;
+}
+
 // Defined with the document variables below.
 bool vulVelden(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden);
 bool pasVoorwaardenToe(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden);
@@ -363,10 +373,7 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
         if (!wortel.hasAttribute(prefix))
             wortel.setAttribute(prefix, ns);
 
-    const QDomNodeList gevonden = doc.elementsByTagName(QStringLiteral("w:bookmarkStart"));
-    std::vector<QDomElement> starts;
-    for (int i = 0; i < gevonden.size(); ++i)
-        starts.push_back(gevonden.at(i).toElement());
+    const std::vector<QDomElement> starts = elementenVan(doc, QStringLiteral("w:bookmarkStart"));
     bool gewijzigd = false;
     PlekkenT plekken;
     for (QDomElement start : starts) {
@@ -678,11 +685,7 @@ QString fldCharSoort(const QDomElement &aRun)
 bool vulVelden(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden)
 {
     bool gewijzigd = false;
-    const QDomNodeList simpel = aDoc.elementsByTagName(QStringLiteral("w:fldSimple"));
-    std::vector<QDomElement> simpele;
-    for (int i = 0; i < simpel.size(); ++i)
-        simpele.push_back(simpel.at(i).toElement());
-    for (QDomElement veld : simpele) {
+    for (QDomElement veld : elementenVan(aDoc, QStringLiteral("w:fldSimple"))) {
         const auto it = aWaarden.find(veldVariabele(veld.attribute(QStringLiteral("w:instr"))));
         if (it == aWaarden.end())
             continue;
@@ -694,10 +697,7 @@ bool vulVelden(QDomDocument &aDoc, const std::map<QString, QString> &aWaarden)
         gewijzigd = true;
     }
     // Complex fields: begin, instruction runs, separate, result runs, end.
-    const QDomNodeList alleRuns = aDoc.elementsByTagName(QStringLiteral("w:r"));
-    std::vector<QDomElement> runs;
-    for (int i = 0; i < alleRuns.size(); ++i)
-        runs.push_back(alleRuns.at(i).toElement());
+    const std::vector<QDomElement> runs = elementenVan(aDoc, QStringLiteral("w:r"));
     for (size_t i = 0; i < runs.size(); ++i) {
         if (fldCharSoort(runs[i]) != QLatin1String("begin"))
             continue;
@@ -819,22 +819,20 @@ void DocxVullerT::VergrendelVelden(DocxPakketT &aPakket)
         if (!aPakket.heeft(deel))
             continue;
         QDomDocument doc = leesXml(aPakket, deel);
-        const QDomNodeList simpel = doc.elementsByTagName(QStringLiteral("w:fldSimple"));
-        for (int i = 0; i < simpel.size(); ++i) {
-            QDomElement veld = simpel.at(i).toElement();
+        // Taken out of the live lists first: changing the document while
+        // walking such a list makes it search the document again each step.
+        const std::vector<QDomElement> simpel = elementenVan(doc, QStringLiteral("w:fldSimple"));
+        for (QDomElement veld : simpel) {
             veld.setAttribute(QStringLiteral("w:fldLock"), QStringLiteral("1"));
             inhoudsopgave |= veld.attribute(QStringLiteral("w:instr")).simplified().startsWith(QLatin1String("TOC"));
         }
-        const QDomNodeList tekens = doc.elementsByTagName(QStringLiteral("w:fldChar"));
-        for (int i = 0; i < tekens.size(); ++i) {
-            QDomElement teken = tekens.at(i).toElement();
+        const std::vector<QDomElement> tekens = elementenVan(doc, QStringLiteral("w:fldChar"));
+        for (QDomElement teken : tekens)
             if (teken.attribute(QStringLiteral("w:fldCharType")) == QLatin1String("begin"))
                 teken.setAttribute(QStringLiteral("w:fldLock"), QStringLiteral("1"));
-        }
-        const QDomNodeList instructies = doc.elementsByTagName(QStringLiteral("w:instrText"));
-        for (int i = 0; i < instructies.size(); ++i)
-            inhoudsopgave |= instructies.at(i).toElement().text().simplified().startsWith(QLatin1String("TOC"));
-        if (simpel.size() + tekens.size() > 0)
+        for (const QDomElement &instructie : elementenVan(doc, QStringLiteral("w:instrText")))
+            inhoudsopgave |= instructie.text().simplified().startsWith(QLatin1String("TOC"));
+        if (!simpel.empty() || !tekens.empty())
             aPakket.zet(deel, schrijfXml(doc));
     }
     if (!inhoudsopgave)

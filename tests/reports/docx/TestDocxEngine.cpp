@@ -152,6 +152,35 @@ TEST_F(DocxEngine, LockingMarksATableOfContentsForRefreshAndIsTheFieldUpdater)
     EXPECT_TRUE(deel(uit, QStringLiteral("word/_rels/document.xml.rels")).contains("settings.xml"));
 }
 
+TEST_F(DocxEngine, BmpAndGifPicturesBecomePng)
+{
+    schrijfSjabloon(sjabloon, bladwijzerAlinea(QStringLiteral("Bmp"), 1) + bladwijzerAlinea(QStringLiteral("Gif"), 2));
+    QImage beeld(16, 8, QImage::Format_RGB32);
+    beeld.fill(Qt::red);
+    const QString bmp = map.path() + QStringLiteral("/beeld.bmp");
+    const QString gif = map.path() + QStringLiteral("/beeld.gif");
+    ASSERT_TRUE(beeld.save(bmp, "BMP"));
+    const bool metGif = beeld.save(gif, "GIF");
+    {
+        OpenXMLApplicationControllerT app(QStringLiteral("HYP9"), map.path() + QStringLiteral("/uitvoer"));
+        auto doc = app.OpenDocument(sjabloon);
+        ASSERT_NE(doc, nullptr);
+        doc->InsertPictureFile(QStringLiteral("Bmp"), bmp);
+        if (metGif)
+            doc->InsertPictureFile(QStringLiteral("Gif"), gif);
+        doc->SetOutputFile(uit);
+        doc->SaveDescription();
+        doc->Generate();
+    }
+    const QByteArray png = deel(uit, QStringLiteral("word/media/tarvo_1.png"));
+    EXPECT_TRUE(png.startsWith("\x89PNG")) << "BMP";
+    EXPECT_TRUE(QImage::fromData(png).size() == QSize(16, 8));
+    if (metGif) {
+        EXPECT_TRUE(deel(uit, QStringLiteral("word/media/tarvo_2.png")).startsWith("\x89PNG")) << "GIF";
+    }
+    EXPECT_TRUE(deel(uit, QStringLiteral("[Content_Types].xml")).contains("image/png"));
+}
+
 TEST_F(DocxEngine, LibreOfficeOpensTheDocument)
 {
     maak();
