@@ -259,7 +259,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
               DEPS tarvo_shell_office tarvo_pages_dashboard tarvo_pages_orientation tarvo_pages_mortgage
                    tarvo_pages_construction tarvo_pages_products tarvo_pages_incomeprotection tarvo_pages_advicefee
                    tarvo_pages_results tarvo_pages tarvo_ui_advice
-                   tarvo_databases tarvo_exchange tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework
+                   tarvo_databases tarvo_exchange tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_scenarios tarvo_incomeprotection tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
@@ -336,6 +336,8 @@ if(TARVO_BUILD_BENCH)
   # The maximum mortgage over every arrangement, with the program's lender rules.
   tarvo_benchmark(BenchMaximaleHypotheek SOURCES bench/analysis/BenchMaximaleHypotheek.cpp
                   DEPS tarvo_bench_support tarvo_maximum_dossier tarvo_lenderrules)
+  # The document engine: a 40-page description into a Word document.
+  tarvo_benchmark(BenchDocumentEngine SOURCES bench/reports/BenchDocumentEngine.cpp DEPS tarvo_reports)
   # The orientation report: charts, tables and the Word document.
   tarvo_benchmark(BenchOrientatieRapport SOURCES bench/pages/BenchOrientatieRapport.cpp
                   DEPS tarvo_pages_orientation)

@@ -4,6 +4,7 @@
 #include "core/platform/PlatformPaths.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOrientatie.h"
+#include "reports/docx/Sjablonen.h"
 #include "reports/framework/Report.h"
 
 #include <QDir>
@@ -338,14 +339,7 @@ void VulToelichting(ReportT &aReport, const RapportInvoerT &in)
 
 QString InstalleerSjabloon(const QString &aTemplateMap)
 {
-    const QString pad = PlatformPathsT::withDelimiter(aTemplateMap) + kRapportSjabloon;
-    if (QFileInfo::exists(pad) || aTemplateMap.trimmed().isEmpty())
-        return pad;
-    // A copy of a resource is read-only; the installed template may be
-    // replaced by the office's own later.
-    if (QDir().mkpath(aTemplateMap) && QFile::copy(QStringLiteral(":/rapport/template/") + kRapportSjabloon, pad))
-        QFile::setPermissions(pad, QFile::permissions(pad) | QFileDevice::WriteOwner);
-    return pad;
+    return ::InstalleerSjabloon(aTemplateMap, kRapportSjabloon);
 }
 
 } // namespace orientatie

@@ -2,6 +2,9 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "core/base/Exceptions.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -23,14 +26,43 @@ void ReportT::SetBookmarkText(const QString &aBookmark, const QString &aText, bo
     i.enabled = anEnabled;
 }
 
-void ReportT::SetBookmarkTable(const QString &aBookmark, const FilledInReportTableT &aTable, int aLines,
+void ReportT::SetBookmarkTable(const QString &aBookmark, const ReportTableT &aTable, int aLines,
                                int aHeading)
 {
+    auto tabel = std::make_shared<StoredReportTableT>(aTable);
+    std::map<QString, QImage> plaatjes;
+    for (int r = 0; r < tabel->getRowCount(); ++r)
+        for (int c = 0; c < tabel->getColumnCount(); ++c)
+            if (const QString bestand = tabel->getCellImageTexts(c, r); !bestand.isEmpty() && !plaatjes.count(bestand)) {
+                QImage plaatje(bestand);
+                if (plaatje.isNull())
+                    throw ETarvoError(QStringLiteral("Het plaatje %1 kan niet worden gelezen").arg(QDir::toNativeSeparators(bestand)));
+                plaatjes[bestand] = plaatje;
+            }
     InhoudT &i = plaats(aBookmark, SoortT::Tabel);
-    i.tabel.emplace(aTable);
+    i.tabel = std::move(tabel);
+    i.celPlaatjes = std::move(plaatjes);
     i.kolomBreedtes = aTable.columnWidths();
     i.opmaak1 = aLines;
     i.opmaak2 = aHeading;
+}
+
+void ReportT::SetBookmarkLines(const QString &aBookmark, const LineListT &aLines)
+{
+    std::vector<RegelT> regels;
+    for (const auto &line : aLines) {
+        if (!line || line->Hidden)
+            continue;
+        RegelT regel;
+        regel.delen << line->Part1;
+        if (!line->Part2.isEmpty())
+            regel.delen << line->Part2;
+        if (!line->Part3.isEmpty())
+            regel.delen << line->Part3;
+        regel.stijl = line->Style;
+        regels.push_back(std::move(regel));
+    }
+    plaats(aBookmark, SoortT::Regels).regels = std::move(regels);
 }
 
 void ReportT::SetBookmarkChart(const QString &aBookmark, const QImage &anImage, int anOption)

@@ -6,12 +6,17 @@
 // in the order given, and the medium behind the report (a subclass) turns
 // them into the document. A bookmark filled twice keeps the last contents.
 
+#include "reports/framework/AbstractDocumentController.h"
 #include "reports/framework/ReportTable.h"
 
 #include <QDateTime>
 #include <QImage>
 #include <QString>
 
+#include <QStringList>
+
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,7 +27,15 @@ public:
     {
         Tekst,
         Tabel,
-        Plaatje
+        Plaatje,
+        Regels
+    };
+    // One visible line of a paragraph: its texts (label, value, ...) and
+    // its style bits (AbstactLineT).
+    struct RegelT
+    {
+        QStringList delen;
+        int stijl = 0;
     };
     struct InhoudT
     {
@@ -30,13 +43,20 @@ public:
         QString bookmark;
         QString tekst;
         bool enabled = true;
-        std::optional<FilledInReportTableT> tabel;
+        // Every answer of the caller's table, taken when it was placed.
+        std::shared_ptr<const StoredReportTableT> tabel;
         // The table's widths, asked when it was placed (the caller's table
         // may be gone by the time the document is made).
         std::vector<double> kolomBreedtes;
+        // The pictures of the table's picture cells, by the cell's name.
+        std::map<QString, QImage> celPlaatjes;
+        std::vector<RegelT> regels;
         int opmaak1 = 0;
         int opmaak2 = 0;
         QImage plaatje;
+        // The picture's PNG file as it came, when it came as one: written
+        // unchanged instead of encoding the picture again.
+        QByteArray plaatjePng;
     };
 
     explicit ReportT(QString aTemplate) : fTemplate(std::move(aTemplate)) {}
@@ -49,11 +69,16 @@ public:
     // A text at a bookmark; "\r" (or "\n") starts a new line. A text that
     // is not enabled leaves the bookmark empty.
     void SetBookmarkText(const QString &aBookmark, const QString &aText, bool anEnabled = true);
-    // A table at a bookmark: it takes the bookmark's paragraph. aLines 0
+    // A table at a bookmark: it takes the bookmark's paragraph. The pictures
+    // of picture cells are read now; one that cannot be read raises
+    // ETarvoError and places nothing. aLines 0
     // draws the cell borders, 1 leaves them out; aHeading 1 repeats the
     // first row on every page, 0 does not.
-    void SetBookmarkTable(const QString &aBookmark, const FilledInReportTableT &aTable, int aLines,
+    void SetBookmarkTable(const QString &aBookmark, const ReportTableT &aTable, int aLines,
                           int aHeading);
+    // The visible lines of a paragraph at a bookmark, one paragraph each
+    // with the bookmark paragraph's layout.
+    void SetBookmarkLines(const QString &aBookmark, const LineListT &aLines);
     // A picture (a chart drawn to an image, a logo) at a bookmark, at the
     // image's size in pixels of 1/96 inch. Option 0: inline with the text.
     void SetBookmarkChart(const QString &aBookmark, const QImage &anImage, int anOption = 0);

@@ -31,6 +31,7 @@
 #include "products/productdb/ValWaarden.h"
 #include "core/base/Texts.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "reports/docx/DocxEngine.h"
 #include "model/ModelDossier.h"
 #include "shell/advice/NewDossierMain.h"
 #include "exchange/mail/MailSender.h"
@@ -445,6 +446,8 @@ DefaultStartupServicesT::DefaultStartupServicesT(std::unique_ptr<LoginServiceT> 
     : fLogin(aLogin ? std::move(aLogin) : std::make_unique<LoginControllerServiceT>())
 {
     InstallTarvoMessageDialog();
+    // Finished documents get their fields locked by our document engine.
+    InstallDocxFieldUpdater();
     // The premium per year of a policy ("Toon premieverloop") in the
     // program's message box.
     JaarPremieWrapperT::setPresenter([](const QString &aTitel, const QStringList &aRegels) {

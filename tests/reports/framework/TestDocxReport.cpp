@@ -6,7 +6,7 @@
 #include "tests/reports/framework/DocxTestSupport.h"
 
 #include "core/base/Exceptions.h"
-#include "reports/framework/DocxPakket.h"
+#include "reports/docx/DocxPakket.h"
 #include "reports/framework/DocxReport.h"
 #include "reports/framework/ReportMedium.h"
 #include "reports/generator/ReportGenerator.h"

@@ -1,4 +1,4 @@
-#include "reports/framework/DocxPakket.h"
+#include "reports/docx/DocxPakket.h"
 
 #include "core/base/Exceptions.h"
 

@@ -1,0 +1,15 @@
+#pragma once
+
+// The report templates the program ships (built from resources/rapport/
+// sjablonen and embedded), installed into the report template folder.
+
+#include <QString>
+#include <QStringList>
+
+// The templates the program carries, as installed names ("orientatie.dotx",
+// "PFANew/Handtekening.dotx").
+QStringList MeegeleverdeSjablonen();
+// Installs the template under its name when the folder does not have it
+// (an office's own file is never overwritten); answers the template's path
+// in the folder, installed or not.
+QString InstalleerSjabloon(const QString &aTemplateMap, const QString &aNaam);

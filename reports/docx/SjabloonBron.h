@@ -1,0 +1,41 @@
+#pragma once
+
+// A report template written as readable text and built into an OpenXML
+// template (.dotx). The markup, one paragraph a line (resources/rapport/
+// README.md has it in full):
+//
+//   # ...                 a comment
+//   = Titel / == Kop / === Subkop   the title and two levels of headings
+//   [Naam]                a bookmark paragraph ("[Naam]" its placeholder);
+//   [Naam] tabs 4253 6000 the same with tab stops (twentieths of a point)
+//   [[DocVarBasis]]       a hidden marker bookmark
+//   ?Naam: tekst          a paragraph kept only when variable Naam is "True"
+//   ---                   a page break
+//   {{inhoudsopgave}}     a table of contents
+//   kop: ... / voet: ...  a paragraph of the page header or footer
+//   anything else         a paragraph; {Naam} in it is a DOCVARIABLE field
+//
+// The shared styles (with the table style "Tabel") and the default page
+// header (with "LogoMainHeader") are XML texts beside the sources.
+
+#include <QByteArray>
+#include <QString>
+
+class DocxPakketT;
+
+class SjabloonBronT
+{
+public:
+    // The prefix of the bookmark around a paragraph kept only when its
+    // variable is "True": "Als_" + variable + "_" + number.
+    static inline const QString kAlsPrefix = QStringLiteral("Als_");
+
+    // aStijlen: the styles part; aStandaardKop: the paragraphs of the page
+    // header when the source has no "kop:" lines. Raises ETarvoError on a
+    // line it cannot read (with its number).
+    static DocxPakketT Bouw(const QString &aBron, const QByteArray &aStijlen, const QByteArray &aStandaardKop);
+
+    // The installed name of a source: "PFANew/Handtekening.sjabloon" gives
+    // "PFANew/Handtekening.dotx".
+    static QString SjabloonNaam(const QString &aBronPad);
+};

@@ -1,0 +1,25 @@
+# The report templates: built from their readable sources
+# (resources/rapport/sjablonen) by a program of the project while building,
+# and embedded; the program installs each into the report template folder
+# when it is missing there.
+set(_sjabloon_bron ${CMAKE_SOURCE_DIR}/resources/rapport/sjablonen)
+set(_sjabloon_doel ${CMAKE_BINARY_DIR}/rapport/sjablonen)
+file(GLOB_RECURSE _sjabloon_bronnen CONFIGURE_DEPENDS RELATIVE ${_sjabloon_bron} ${_sjabloon_bron}/*.sjabloon)
+set(_sjabloon_uit)
+set(_sjabloon_in ${_sjabloon_bron}/stijlen.xml ${_sjabloon_bron}/kop.xml)
+foreach(_b IN LISTS _sjabloon_bronnen)
+  string(REGEX REPLACE "\\.sjabloon$" ".dotx" _u ${_b})
+  list(APPEND _sjabloon_uit ${_sjabloon_doel}/${_u})
+  list(APPEND _sjabloon_in ${_sjabloon_bron}/${_b})
+endforeach()
+add_executable(sjablonen ${CMAKE_SOURCE_DIR}/scripts/sjablonen.cpp)
+target_include_directories(sjablonen PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(sjablonen PRIVATE Qt6::Core PkgConfig::LIBZIP)
+add_custom_command(OUTPUT ${_sjabloon_uit}
+                   COMMAND sjablonen ${_sjabloon_bron} ${_sjabloon_doel}
+                   DEPENDS sjablonen ${_sjabloon_in}
+                   COMMENT "Rapportsjablonen bouwen uit resources/rapport/sjablonen")
+qt_add_resources(${TARVO_TARGET} "tarvo_rapport_sjablonen"
+                 PREFIX "/rapport/sjablonen"
+                 BASE ${_sjabloon_doel}
+                 FILES ${_sjabloon_uit})

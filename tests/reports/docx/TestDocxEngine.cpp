@@ -1,0 +1,198 @@
+// The document engine: a template filled from the description the OpenXML
+// back end wrote, read back as another program reads a Word document.
+
+#include "tests/reports/framework/DocxTestSupport.h"
+#include "tests/reports/framework/SjabloonTestSupport.h"
+
+#include "core/base/Exceptions.h"
+#include "core/platform/MiscClasses.h"
+#include "reports/docx/DocxEngine.h"
+#include "reports/framework/OpenXMLDocumentController.h"
+#include "reports/framework/Word97Line.h"
+#include "ui/controls/TarvoShowMessage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace docx_test;
+
+// A paragraph with a complex DOCVARIABLE field and one with a simple one.
+const QByteArray kVelden =
+    "<w:p><w:r><w:t xml:space=\"preserve\">Naam: </w:t></w:r>"
+    "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\"> DOCVARIABLE DocVarNaam </w:instrText></w:r>"
+    "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>oud</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>"
+    "<w:p><w:fldSimple w:instr=\" DOCVARIABLE DocVarJa \"><w:r><w:t>?</w:t></w:r></w:fldSimple></w:p>";
+
+const QByteArray kRegelAlinea =
+    "<w:p><w:pPr><w:tabs><w:tab w:val=\"left\" w:pos=\"4253\"/></w:tabs></w:pPr>"
+    "<w:bookmarkStart w:id=\"7\" w:name=\"InventarisatieAlgemeen\"/><w:r><w:t>[InventarisatieAlgemeen]</w:t></w:r>"
+    "<w:bookmarkEnd w:id=\"7\"/></w:p>";
+
+class DocxEngine : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(map.isValid());
+        sjabloon = map.path() + QStringLiteral("/advies.dotx");
+        uit = map.path() + QStringLiteral("/advies.docx");
+        schrijfSjabloon(sjabloon,
+                        kVelden + bladwijzerAlinea(QStringLiteral("Reden"), 1) + bladwijzerAlinea(QStringLiteral("TabelKinderen"), 2)
+                            + kRegelAlinea + bladwijzerAlinea(QStringLiteral("Grafiek"), 3)
+                            + bladwijzerAlinea(QStringLiteral("Leeg"), 4),
+                        bladwijzerAlinea(QStringLiteral("LogoMainHeader"), 9),
+                        "<w:zoom w:percent=\"100\"/><w:rsids><w:rsidRoot w:val=\"00A1\"/></w:rsids>");
+        logo = map.path() + QStringLiteral("/logo.png");
+        QImage beeld(40, 20, QImage::Format_RGB32);
+        beeld.fill(Qt::blue);
+        ASSERT_TRUE(beeld.save(logo));
+    }
+
+    // Fills a document as the report of a generator does.
+    void maak()
+    {
+        OpenXMLApplicationControllerT app(QStringLiteral("HYP9"), map.path() + QStringLiteral("/uitvoer"));
+        auto doc = app.OpenDocument(sjabloon);
+        ASSERT_NE(doc, nullptr);
+        doc->SetVariable(QStringLiteral("DocVarNaam"), QStringLiteral("Jansen & Zn: <B.V.>"));
+        doc->SetVariable(QStringLiteral("DocVarJa"), true);
+        doc->SetBookmarkText(QStringLiteral("Reden"), QStringLiteral("Eerste regel\rTweede"));
+        MaxFilledInScenarioReportTableT tabel(2, 3);
+        tabel.setCellTexts(0, 0, QStringLiteral("Kop"));
+        tabel.setCellTextsBold(0, 0, true);
+        tabel.setCellTexts(1, 1, QStringLiteral("€ 1.000,-"));
+        tabel.setCellTextsColor(2, 1, 255);
+        tabel.setCellTexts(2, 1, QStringLiteral("rood"));
+        tabel.setCellImageTexts(2, 0, logo);
+        doc->InsertTable(QStringLiteral("TabelKinderen"), tabel, false, 0);
+        LineListT regels;
+        regels.push_back(Word97LineT::CreateText(QStringLiteral("Achternaam:"), QStringLiteral("Jansen"), 2, 0));
+        regels.push_back(Word97LineT::CreateText(QStringLiteral("Tussenvoegsel:"), QString(), 0, 0));
+        regels.push_back(Word97LineT::CreateDate(QStringLiteral("Geboren:"), 36526, 0, 0));
+        doc->InsertParagraph(QStringLiteral("InventarisatieAlgemeen"), std::move(regels), 0, false);
+        QImage grafiek(300, 100, QImage::Format_RGB32);
+        grafiek.fill(Qt::green);
+        doc->InsertMetafile(QStringLiteral("Grafiek"), grafiek);
+        doc->InsertPictureFile(QStringLiteral("LogoMainHeader"), logo);
+        doc->SetOutputFile(uit);
+        doc->SaveDescription();
+        doc->Generate();
+        doc->Lock(uit);
+    }
+
+    QTemporaryDir map;
+    ScriptedDialogServiceT dialogen;
+    QString sjabloon;
+    QString uit;
+    QString logo;
+};
+
+TEST_F(DocxEngine, ListsTheBookmarksOfBodyHeadersAndFooters)
+{
+    EXPECT_EQ(DocxEngineT::Bookmarks(sjabloon),
+              (QStringList{QStringLiteral("Reden"), QStringLiteral("TabelKinderen"), QStringLiteral("InventarisatieAlgemeen"),
+                           QStringLiteral("Grafiek"), QStringLiteral("Leeg"), QStringLiteral("LogoMainHeader")}));
+}
+
+TEST_F(DocxEngine, TheDocumentHoldsEverythingTheDescriptionAsks)
+{
+    maak();
+    EXPECT_EQ(dialogen.count(), 0) << dialogen.texts().join(QLatin1Char('|')).toStdString();
+    const QByteArray body = deel(uit, QStringLiteral("word/document.xml"));
+    ASSERT_FALSE(body.isEmpty());
+    EXPECT_EQ(xmlFout(body), QString());
+    const QString tekst = docx_test::tekst(body);
+    for (const char *verwacht : {"Eerste regel", "Tweede", "Kop", "€ 1.000,-", "rood", "Achternaam:", "Jansen", "Geboren:",
+                                 "01-01-2000", "Jansen & Zn: <B.V.>", "True"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(verwacht))) << verwacht;
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Tussenvoegsel"))) << "a hidden line";
+    EXPECT_FALSE(tekst.contains(QLatin1Char('['))) << "no placeholder left: " << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("oud"))) << "the field's old result is gone";
+    EXPECT_EQ(aantal(body, QStringLiteral("w:tbl")), 1);
+    EXPECT_TRUE(body.contains("<w:jc w:val=\"right\"/>"));
+    EXPECT_TRUE(body.contains("<w:b/>"));
+    EXPECT_TRUE(body.contains("<w:color w:val=\"FF0000\"/>"));
+    EXPECT_EQ(aantal(body, QStringLiteral("w:drawing")), 2) << "the chart and the table cell's picture";
+    EXPECT_EQ(aantal(body, QStringLiteral("w:fldSimple")), 1);
+    EXPECT_TRUE(body.contains("w:fldLock=\"1\"")) << "the fields are locked";
+    EXPECT_EQ(aantal(body, QStringLiteral("w:tabs")), 2) << "each line keeps the bookmark paragraph's tab stops";
+
+    const QByteArray kop = deel(uit, QStringLiteral("word/header1.xml"));
+    EXPECT_EQ(xmlFout(kop), QString());
+    EXPECT_EQ(aantal(kop, QStringLiteral("w:drawing")), 1);
+
+    const QByteArray instellingen = deel(uit, QStringLiteral("word/settings.xml"));
+    EXPECT_EQ(xmlFout(instellingen), QString());
+    EXPECT_TRUE(instellingen.contains("w:name=\"DocVarNaam\""));
+    EXPECT_TRUE(instellingen.contains("w:val=\"Jansen &amp; Zn: &lt;B.V.>\"") || instellingen.contains("w:val=\"Jansen &amp; Zn: &lt;B.V.&gt;\""));
+    EXPECT_LT(instellingen.indexOf("w:docVars"), instellingen.indexOf("w:rsids")) << "in the schema's order";
+    EXPECT_TRUE(deel(uit, QStringLiteral("[Content_Types].xml")).contains("wordprocessingml.document.main+xml"));
+    EXPECT_FALSE(deel(uit, QStringLiteral("[Content_Types].xml")).contains("template.main+xml"));
+}
+
+TEST_F(DocxEngine, LockingMarksATableOfContentsForRefreshAndIsTheFieldUpdater)
+{
+    schrijfSjabloon(sjabloon, "<w:p><w:fldSimple w:instr=\" TOC \\o &quot;1-3&quot; \"><w:r><w:t>inhoud</w:t></w:r></w:fldSimple></w:p>");
+    QFile::copy(sjabloon, uit);
+    InstallDocxFieldUpdater();
+    EXPECT_TRUE(UpdateAndLockWordFields(uit));
+    SetWordFieldUpdater({});
+    EXPECT_TRUE(deel(uit, QStringLiteral("word/document.xml")).contains("w:fldLock=\"1\""));
+    const QByteArray instellingen = deel(uit, QStringLiteral("word/settings.xml"));
+    EXPECT_EQ(xmlFout(instellingen), QString());
+    EXPECT_TRUE(instellingen.contains("<w:updateFields w:val=\"true\"/>")) << "settings made where the template had none";
+    EXPECT_TRUE(deel(uit, QStringLiteral("word/_rels/document.xml.rels")).contains("settings.xml"));
+}
+
+TEST_F(DocxEngine, BmpAndGifPicturesBecomePng)
+{
+    schrijfSjabloon(sjabloon, bladwijzerAlinea(QStringLiteral("Bmp"), 1) + bladwijzerAlinea(QStringLiteral("Gif"), 2));
+    QImage beeld(16, 8, QImage::Format_RGB32);
+    beeld.fill(Qt::red);
+    const QString bmp = map.path() + QStringLiteral("/beeld.bmp");
+    const QString gif = map.path() + QStringLiteral("/beeld.gif");
+    ASSERT_TRUE(beeld.save(bmp, "BMP"));
+    const bool metGif = beeld.save(gif, "GIF");
+    {
+        OpenXMLApplicationControllerT app(QStringLiteral("HYP9"), map.path() + QStringLiteral("/uitvoer"));
+        auto doc = app.OpenDocument(sjabloon);
+        ASSERT_NE(doc, nullptr);
+        doc->InsertPictureFile(QStringLiteral("Bmp"), bmp);
+        if (metGif)
+            doc->InsertPictureFile(QStringLiteral("Gif"), gif);
+        doc->SetOutputFile(uit);
+        doc->SaveDescription();
+        doc->Generate();
+    }
+    const QByteArray png = deel(uit, QStringLiteral("word/media/tarvo_1.png"));
+    EXPECT_TRUE(png.startsWith("\x89PNG")) << "BMP";
+    EXPECT_TRUE(QImage::fromData(png).size() == QSize(16, 8));
+    if (metGif) {
+        EXPECT_TRUE(deel(uit, QStringLiteral("word/media/tarvo_2.png")).startsWith("\x89PNG")) << "GIF";
+    }
+    EXPECT_TRUE(deel(uit, QStringLiteral("[Content_Types].xml")).contains("image/png"));
+}
+
+TEST_F(DocxEngine, LibreOfficeOpensTheDocument)
+{
+    maak();
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    QProcess p;
+    p.start(soffice, {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + map.path() + QStringLiteral("/lo"),
+                      QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), map.path(), uit});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_GT(QFileInfo(map.path() + QStringLiteral("/advies.pdf")).size(), 0);
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// Templates written as readable text: built into a .dotx, listed and
+// filled by the document engine, and the templates the program ships.
+
+#include "tests/reports/framework/DocxTestSupport.h"
+
+#include "core/base/Exceptions.h"
+#include "reports/docx/DocxEngine.h"
+#include "reports/docx/DocxPakket.h"
+#include "reports/docx/SjabloonBron.h"
+#include "reports/docx/Sjablonen.h"
+#include "reports/framework/OpenXMLDocumentController.h"
+#include "ui/controls/TarvoShowMessage.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace docx_test;
+
+const char *const kHandtekening =
+    "# De ondertekening.\n"
+    "[[DocVarBasis]]\n"
+    "= Advies\n"
+    "== Ondertekening\n"
+    "{{inhoudsopgave}}\n"
+    "Aldus opgemaakt te {DocVarPlaats}.\n"
+    "[Handtekeningen] tabs 4819 7000\n"
+    "---\n"
+    "?DocVarPartner: Handtekening partner\n"
+    "?DocVarGeenPartner: Geen partner\n"
+    "[TabelKinderen]\n"
+    "kop: [LogoMainHeader]\n"
+    "voet: Pagina van {DocVarKantoor}\n";
+
+const QByteArray kStijlen =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+    "<w:style w:type=\"table\" w:styleId=\"Tabel\"><w:name w:val=\"Tabel\"/></w:style></w:styles>";
+
+TEST(SjabloonBron, TheInstalledNameOfASource)
+{
+    EXPECT_EQ(SjabloonBronT::SjabloonNaam(QStringLiteral("PFANew/Handtekening.sjabloon")), QStringLiteral("PFANew/Handtekening.dotx"));
+    EXPECT_EQ(SjabloonBronT::SjabloonNaam(QStringLiteral("orientatie.sjabloon")), QStringLiteral("orientatie.dotx"));
+}
+
+TEST(SjabloonBron, ATemplateBuiltFromItsSourceIsListedAndFilled)
+{
+    QTemporaryDir map;
+    const QString sjabloon = map.path() + QStringLiteral("/Handtekening.dotx");
+    SjabloonBronT::Bouw(QString::fromUtf8(kHandtekening), kStijlen, QByteArray()).schrijf(sjabloon);
+    for (const char *deelNaam : {"word/document.xml", "word/header1.xml", "word/footer1.xml", "word/settings.xml"})
+        EXPECT_EQ(xmlFout(deel(sjabloon, QString::fromLatin1(deelNaam))), QString()) << deelNaam;
+    EXPECT_EQ(DocxEngineT::Bookmarks(sjabloon),
+              (QStringList{QStringLiteral("DocVarBasis"), QStringLiteral("Handtekeningen"), QStringLiteral("TabelKinderen"),
+                           QStringLiteral("LogoMainHeader")}));
+
+    ScriptedDialogServiceT dialogen;
+    const QString uit = map.path() + QStringLiteral("/uit.docx");
+    {
+        OpenXMLApplicationControllerT app(QStringLiteral("HYP1"), map.path());
+        auto doc = app.OpenDocument(sjabloon);
+        ASSERT_NE(doc, nullptr);
+        EXPECT_TRUE(doc->Contains(QStringLiteral("docvarbasis")));
+        doc->SetVariable(QStringLiteral("DocVarPlaats"), QStringLiteral("Utrecht"));
+        doc->SetVariable(QStringLiteral("DocVarKantoor"), QStringLiteral("Kantoor & Co"));
+        doc->SetVariable(QStringLiteral("DocVarPartner"), true);
+        doc->SetVariable(QStringLiteral("DocVarGeenPartner"), false);
+        doc->SetBookmarkText(QStringLiteral("Handtekeningen"), QStringLiteral("Cliënt\tPartner"));
+        FilledInReportTableT tabel(1, 2);
+        tabel.setCellTexts(0, 0, QStringLiteral("Kind"));
+        doc->InsertTable(QStringLiteral("TabelKinderen"), tabel, false, 0);
+        doc->SetOutputFile(uit);
+        doc->SaveDescription();
+        doc->Generate();
+        doc->Lock(uit);
+    }
+    EXPECT_EQ(dialogen.count(), 0);
+    const QByteArray body = deel(uit, QStringLiteral("word/document.xml"));
+    EXPECT_EQ(xmlFout(body), QString());
+    const QString tekst = docx_test::tekst(body);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Aldus opgemaakt te Utrecht."))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Handtekening partner")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Geen partner"))) << "kept only when its variable is True";
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Cliënt")));
+    EXPECT_FALSE(tekst.contains(QLatin1Char('['))) << tekst.toStdString();
+    EXPECT_FALSE(body.contains("Als_")) << "the condition's bookmark is gone";
+    EXPECT_TRUE(body.contains("<w:tblStyle w:val=\"Tabel\"/>"));
+    EXPECT_TRUE(body.contains("w:type=\"page\""));
+    EXPECT_TRUE(body.contains("w:fldLock=\"1\""));
+    EXPECT_TRUE(docx_test::tekst(deel(uit, QStringLiteral("word/footer1.xml"))).contains(QStringLiteral("Kantoor & Co")));
+    const QByteArray instellingen = deel(uit, QStringLiteral("word/settings.xml"));
+    EXPECT_TRUE(instellingen.contains("w:docVars"));
+    EXPECT_TRUE(instellingen.contains("<w:updateFields w:val=\"true\"/>")) << "the table of contents is refreshed on opening";
+}
+
+TEST(SjabloonBron, AnUnreadableLineIsReportedWithItsNumber)
+{
+    try {
+        SjabloonBronT::Bouw(QStringLiteral("= Titel\n[Geen bladwijzer!]\n"), kStijlen, QByteArray());
+        ADD_FAILURE() << "no error";
+    } catch (const ETarvoError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Regel 2: "))) << e.message().toStdString();
+    }
+    EXPECT_THROW(SjabloonBronT::Bouw(QStringLiteral("==== Te diep"), kStijlen, QByteArray()), ETarvoError);
+}
+
+TEST(Sjablonen, TheShippedTemplatesAreInstalledWithoutOverwriting)
+{
+    EXPECT_TRUE(MeegeleverdeSjablonen().contains(QStringLiteral("orientatie.dotx")));
+    QTemporaryDir map;
+    const QString pad = InstalleerSjabloon(map.path() + QStringLiteral("/template"), QStringLiteral("orientatie.dotx"));
+    ASSERT_TRUE(QFile::exists(pad));
+    EXPECT_TRUE(DocxEngineT::Bookmarks(pad).contains(QStringLiteral("tabelinkomen")));
+    EXPECT_TRUE(DocxEngineT::Bookmarks(pad).contains(QStringLiteral("LogoMainHeader")));
+    QFile eigen(pad);
+    ASSERT_TRUE(eigen.open(QIODevice::WriteOnly));
+    eigen.write("van het kantoor");
+    eigen.close();
+    EXPECT_EQ(InstalleerSjabloon(map.path() + QStringLiteral("/template"), QStringLiteral("orientatie.dotx")), pad);
+    ASSERT_TRUE(eigen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eigen.readAll(), QByteArray("van het kantoor")) << "an office's own file stays";
+}
+
+} // namespace
