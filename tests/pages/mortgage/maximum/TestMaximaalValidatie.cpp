@@ -8,8 +8,8 @@
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelFinanciering.h"
-#include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelRapportKeuzes.h"
 #include "products/constants/Constanten.h"
@@ -31,14 +31,15 @@ using maximaal_test::resultaat;
 
 namespace {
 
-const QString kNietStoppend =
-    QStringLiteral("Volgens de in TARVO ingeregelde validatieregels is deze hypotheek onmogelijk bij deze "
-                   "geldverstrekker.\rU kunt echter toch voor deze geldverstrekker kiezen omdat deze "
-                   "validatiemelding niet stoppend is.");
-const QString kHypotrust = QStringLiteral("Bij De Hypotrust GoedeStart hypotheek is NHG verplicht.");
-const QString kBespreekHint =
-    QStringLiteral("Wist u dat u de rente van de bespreekhypotheek die getoond wordt in dit maximaalscherm, kunt "
-                   "aanpassen? U doet dit op het tabblad \"randvoorwaarden\".");
+const QString kNietStoppend = QStringLiteral(
+    "Volgens de in TARVO ingeregelde validatieregels is deze hypotheek onmogelijk bij deze "
+    "geldverstrekker.\rU kunt echter toch voor deze geldverstrekker kiezen omdat deze "
+    "validatiemelding niet stoppend is.");
+const QString kHypotrust =
+    QStringLiteral("Bij De Hypotrust GoedeStart hypotheek is NHG verplicht.");
+const QString kBespreekHint = QStringLiteral(
+    "Wist u dat u de rente van de bespreekhypotheek die getoond wordt in dit maximaalscherm, kunt "
+    "aanpassen? U doet dit op het tabblad \"randvoorwaarden\".");
 
 // KL possible (row 1), OB just short (row 2), ZB refused by a validation
 // that does not stop (row 3); each arrangement lends through its own lender.
@@ -79,7 +80,9 @@ protected:
             const auto it = maatschappijen.find(anId);
             return it == maatschappijen.end() ? BlackboxMaatschappijP() : it->second;
         };
-        d.inGroep = [this](const QString &aHoofdCode, int anId) { return groepen[aHoofdCode].count(anId) > 0; };
+        d.inGroep = [this](const QString &aHoofdCode, int anId) {
+            return groepen[aHoofdCode].count(anId) > 0;
+        };
         d.regel = [this](int anId, int aRegel) {
             const auto it = regels.find({anId, aRegel});
             return it == regels.end() ? std::optional<bool>() : std::optional<bool>(it->second);
@@ -120,14 +123,16 @@ TEST_F(MaximaalValidatie, OnlyTheGridTabMayBeLeftAndOnlyWithAChoice)
     openValidatie();
     form().PageControl->setCurrentIndex(TfrmMaximaalPerMaatschappij::tabKolommen);
     EXPECT_FALSE(page->Validate());
-    EXPECT_EQ(host.teksten, QStringList{QStringLiteral(
-                                "Het tabblad \"Maximale hypotheek\" moet zichtbaar zijn, alvorens door te kunnen gaan.")});
+    EXPECT_EQ(host.teksten,
+              QStringList{QStringLiteral("Het tabblad \"Maximale hypotheek\" moet zichtbaar zijn, "
+                                         "alvorens door te kunnen gaan.")});
     EXPECT_EQ(form().PageControl->currentIndex(), TfrmMaximaalPerMaatschappij::tabMaximaal);
 
     host.teksten.clear();
     plane().edtSelectedId->SetText(QString());
     EXPECT_FALSE(page->Validate());
-    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Selecteer eerst een geldverstrekker voordat u verder gaat.")});
+    EXPECT_EQ(host.teksten, QStringList{QStringLiteral(
+                                "Selecteer eerst een geldverstrekker voordat u verder gaat.")});
 }
 
 TEST_F(MaximaalValidatie, AStopThatDoesNotStopIsShownAndAccepted)
@@ -152,7 +157,8 @@ TEST_F(MaximaalValidatie, AnELQRowAsksAndANoStillShowsTheLaterNotes)
     EXPECT_FALSE(page->Validate());
     ASSERT_EQ(vragen.count(), 1);
     EXPECT_TRUE(vragen.texts().at(0).startsWith(
-        QStringLiteral("Binnen het gekozen product en scenario zal deze hypotheekaanvraag mogelijk worden afgewezen")));
+        QStringLiteral("Binnen het gekozen product en scenario zal deze hypotheekaanvraag mogelijk "
+                       "worden afgewezen")));
     EXPECT_EQ(host.teksten, QStringList{kHypotrust});
 
     // Outside the group the question speaks of the lender.
@@ -179,7 +185,8 @@ TEST_F(MaximaalValidatie, AnObsoleteLenderIsAskedAboutOnlyForNewApplications)
     vragen.addAnswer(IDNO);
     EXPECT_FALSE(page->Validate());
     ASSERT_EQ(vragen.count(), 1);
-    EXPECT_TRUE(vragen.texts().at(0).startsWith(QStringLiteral("Dit is een verouderd product en/of geldverstrekker.")));
+    EXPECT_TRUE(vragen.texts().at(0).startsWith(
+        QStringLiteral("Dit is een verouderd product en/of geldverstrekker.")));
 }
 
 TEST_F(MaximaalValidatie, ARowWithoutArrangementIsNoChoice)
@@ -191,7 +198,8 @@ TEST_F(MaximaalValidatie, ARowWithoutArrangementIsNoChoice)
         host.teksten.clear();
         page->SelecteerRegel(rij);
         EXPECT_FALSE(page->Validate()) << rij;
-        EXPECT_EQ(host.teksten, QStringList{QStringLiteral("De geselecteerde regel is geen kiesbare geldverstrekker.")});
+        EXPECT_EQ(host.teksten, QStringList{QStringLiteral(
+                                    "De geselecteerde regel is geen kiesbare geldverstrekker.")});
     }
 }
 
@@ -203,10 +211,11 @@ TEST_F(MaximaalValidatie, AChangedArrangementIsConfirmed)
     vragen.addAnswer(IDNO);
     EXPECT_FALSE(page->Validate());
     ASSERT_EQ(vragen.count(), 1);
-    EXPECT_EQ(vragen.texts().at(0),
-              QStringLiteral("Uw vorige arrangementkeuze (Arrangement OB) wijkt af van uw huidige keuze.\rDit betekent "
-                             "dat wanneer u doorgaat de eerder gemaakte hypotheekconstructie op basis van Arrangement "
-                             "OB verloren gaat.\rDoorgaan?"));
+    EXPECT_EQ(vragen.texts().at(0), QStringLiteral("Uw vorige arrangementkeuze (Arrangement OB) "
+                                                   "wijkt af van uw huidige keuze.\rDit betekent "
+                                                   "dat wanneer u doorgaat de eerder gemaakte "
+                                                   "hypotheekconstructie op basis van Arrangement "
+                                                   "OB verloren gaat.\rDoorgaan?"));
 }
 
 TEST_F(MaximaalValidatie, AboveTheNHGCollateralNormIsAsked)
@@ -221,7 +230,8 @@ TEST_F(MaximaalValidatie, AboveTheNHGCollateralNormIsAsked)
     EXPECT_FALSE(page->Validate());
     ASSERT_EQ(vragen.count(), 1);
     EXPECT_TRUE(vragen.texts().at(0).startsWith(
-        QStringLiteral("De gewenste hypotheek is hoger dan de onderpandsnorm van GHF (104% marktwaarde = € 100.000).")))
+        QStringLiteral("De gewenste hypotheek is hoger dan de onderpandsnorm van GHF (104% "
+                       "marktwaarde = € 100.000).")))
         << vragen.texts().at(0).toStdString();
 }
 
@@ -245,10 +255,12 @@ TEST_F(MaximaalValidatie, EveryViolatedLenderRuleIsShownBeforeTheRefusal)
     berekening.Adviesvergoedingen.addNew().AfsluitPercentage.setValue(1.0);
     openValidatie();
     EXPECT_FALSE(page->Validate());
-    EXPECT_EQ(host.teksten,
-              (QStringList{kHypotrust, QStringLiteral("Bij Geldverstrekker 398 kan alléén nog provisieloos worden "
-                                                      "afgesloten. Kies voor Nettohypotheek om verder te kunnen gaan "
-                                                      "met de aanvraag.")}));
+    EXPECT_EQ(
+        host.teksten,
+        (QStringList{kHypotrust,
+                     QStringLiteral("Bij Geldverstrekker 398 kan alléén nog provisieloos worden "
+                                    "afgesloten. Kies voor Nettohypotheek om verder te kunnen gaan "
+                                    "met de aanvraag.")}));
 
     // A net mortgage may be closed with a fee.
     host.teksten.clear();
@@ -264,7 +276,8 @@ TEST_F(MaximaalValidatie, AnABNAMROArrangementWithFeeNeedsAPercentage)
     openValidatie();
     EXPECT_FALSE(page->Validate());
     ASSERT_EQ(host.teksten.size(), 1);
-    EXPECT_TRUE(host.teksten.at(0).startsWith(QStringLiteral("U heeft gekozen voor een ABN AMRO arrangement")));
+    EXPECT_TRUE(host.teksten.at(0).startsWith(
+        QStringLiteral("U heeft gekozen voor een ABN AMRO arrangement")));
     zetArrangement(QStringLiteral("KL"), 347);
     host.teksten.clear();
     EXPECT_TRUE(page->Validate());
@@ -298,7 +311,8 @@ TEST_F(MaximaalValidatie, INGsBasisVoordeelIsRefusedWithNHGWhateverElse)
     EXPECT_FALSE(page->Validate());
     ASSERT_EQ(host.teksten.size(), 1);
     EXPECT_TRUE(host.teksten.at(0).startsWith(
-        QStringLiteral("U heeft gekozen voor de BasisVoordeel hypotheek bij ING Bank, echter gezien de aanvraag is dit "
+        QStringLiteral("U heeft gekozen voor de BasisVoordeel hypotheek bij ING Bank, echter "
+                       "gezien de aanvraag is dit "
                        "niet mogelijk.\rEr wordt niet voldaan aan een van de volgende criteria:")));
 
     host.teksten.clear();
@@ -316,53 +330,64 @@ TEST_F(MaximaalValidatie, INGsDiscountRateNeedsEmployedApplicants)
     EXPECT_TRUE(page->Validate()) << "without the switch of the product database no check";
     waarden[189] = 1;
     EXPECT_TRUE(page->Validate()) << host.teksten.join('|').toStdString();
-    H.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen().SpecInkomenClient.InkomenZelfstandige.setValue(true);
+    H.getHuidigeSituatie()
+        .InkomenGegevens.getAnalyseInkomen()
+        .SpecInkomenClient.InkomenZelfstandige.setValue(true);
     EXPECT_FALSE(page->Validate());
     ASSERT_EQ(host.teksten.size(), 1);
-    EXPECT_TRUE(host.teksten.at(0).startsWith(QStringLiteral("U heeft gekozen voor de optie \"kortingsrente van 0,4%\"")));
+    EXPECT_TRUE(host.teksten.at(0).startsWith(
+        QStringLiteral("U heeft gekozen voor de optie \"kortingsrente van 0,4%\"")));
 }
 
 namespace {
 
-const QString kBLGKredieten =
-    QStringLiteral("LET OP! BLG bekijkt een aanvraag zeer kritisch als er kredieten worden overgesloten in de "
-                   "hypotheek !\r\rHypotheekaanvragen waarvan een gedeelte nodig is voor het saneren van kredieten "
-                   "worden zeer kritisch bekeken en zullen altijd lopen via de Bespreekdesk. Wanneer de Bespreekdesk "
-                   "komt tot een positief advies, dan geldt altijd de voorwaarde dat het deel van de hypotheek dat "
-                   "gebruikt wordt voor kredietsanering op annuïtaire basis binnen 10 jaar moet worden afgelost."
-                   "\r\rBinnen TARVO wordt hierop op geen enkele manier gecontroleerd.");
+const QString kBLGKredieten = QStringLiteral(
+    "LET OP! BLG bekijkt een aanvraag zeer kritisch als er kredieten worden overgesloten in de "
+    "hypotheek !\r\rHypotheekaanvragen waarvan een gedeelte nodig is voor het saneren van "
+    "kredieten "
+    "worden zeer kritisch bekeken en zullen altijd lopen via de Bespreekdesk. Wanneer de "
+    "Bespreekdesk "
+    "komt tot een positief advies, dan geldt altijd de voorwaarde dat het deel van de hypotheek "
+    "dat "
+    "gebruikt wordt voor kredietsanering op annuïtaire basis binnen 10 jaar moet worden afgelost."
+    "\r\rBinnen TARVO wordt hierop op geen enkele manier gecontroleerd.");
 QString woonschip(const char *aGeldverstrekker)
 {
-    return QStringLiteral("U heeft bij de huidige woonsituatie gekozen voor soort woning woonschip.\rDit woningtype "
+    return QStringLiteral("U heeft bij de huidige woonsituatie gekozen voor soort woning "
+                          "woonschip.\rDit woningtype "
                           "wordt niet door ") +
            QLatin1String(aGeldverstrekker) + QStringLiteral(" ondersteund.");
 }
-const QString kASRBasis =
-    QStringLiteral("U heeft gekozen voor ASR Basisrente. U heeft op het productgerelateerde kenmerken scherm beide "
-                   "opties Dalrente en Boetevrij aangevinkt.\rDit is bij de ASR Basisrente niet toegestaan. Kies voor "
-                   "de ASR regulier hypotheek.");
-const QString kInschrijving =
-    QStringLiteral("Bij deze geldverstrekker is het NIET mogelijk om een verhoogde inschrijving te nemen.\rMaak de "
-                   "verhoogde inschrijving gelijk aan het benodigde financieringsbedrag of kies een andere "
-                   "geldverstrekker.");
-const QString kBuitenlands =
-    QStringLiteral("Let op!\rBij Geldverstrekker 40 moeten aanvragers met buitenlandse nationaliteit tenminste 3 jaar "
-                   "in nederland wonen en bij hetzelfde bedrijf werken.");
-const QString kNietAnnuitair =
-    QStringLiteral("Let op\rBij Geldverstrekker 174 wordt gerekend met een niet-annuitaïre-toets. \rU heeft echter "
-                   "geen verzekeringspremie ingevoerd onder aan het venster waardoor de gedane toets mogelijk te "
-                   "positief uitvalt.\rNa het opvoeren van de hypotheekconstructie kan het mogelijk zijn dat de "
-                   "maximaaltoets alsnog de aanvraag afwijst.");
-const QString kBovenGHF =
-    QStringLiteral("Geldverstrekker 40 verstrekt geen hypotheken boven de GHF-norm, ook niet als deze wel voldoet aan "
-                   "de NHG-normen.\r\rIn de meeste gevallen zal deze aanvraag daarom worden AFGEWEZEN !\r\rWilt u "
-                   "toch doorgaan ?");
-const QString kHypotheeknummer =
-    QStringLiteral("Let op: u dient voor een correcte hdn-aanvraag het hypotheeknummer bij de huidige geldgever op "
-                   "te geven, wilt u toch doorgaan?");
-const QString kFlexwerker =
-    QStringLiteral("Let op: Deze geldverstrekker ondersteund voor HDN geen flexwerker als dienstverband. wilt u toch "
-                   "doorgaan?");
+const QString kASRBasis = QStringLiteral("U heeft gekozen voor ASR Basisrente. U heeft op het "
+                                         "productgerelateerde kenmerken scherm beide "
+                                         "opties Dalrente en Boetevrij aangevinkt.\rDit is bij de "
+                                         "ASR Basisrente niet toegestaan. Kies voor "
+                                         "de ASR regulier hypotheek.");
+const QString kInschrijving = QStringLiteral(
+    "Bij deze geldverstrekker is het NIET mogelijk om een verhoogde inschrijving te nemen.\rMaak "
+    "de "
+    "verhoogde inschrijving gelijk aan het benodigde financieringsbedrag of kies een andere "
+    "geldverstrekker.");
+const QString kBuitenlands = QStringLiteral("Let op!\rBij Geldverstrekker 40 moeten aanvragers met "
+                                            "buitenlandse nationaliteit tenminste 3 jaar "
+                                            "in nederland wonen en bij hetzelfde bedrijf werken.");
+const QString kNietAnnuitair = QStringLiteral(
+    "Let op\rBij Geldverstrekker 174 wordt gerekend met een niet-annuitaïre-toets. \rU heeft "
+    "echter "
+    "geen verzekeringspremie ingevoerd onder aan het venster waardoor de gedane toets mogelijk te "
+    "positief uitvalt.\rNa het opvoeren van de hypotheekconstructie kan het mogelijk zijn dat de "
+    "maximaaltoets alsnog de aanvraag afwijst.");
+const QString kBovenGHF = QStringLiteral(
+    "Geldverstrekker 40 verstrekt geen hypotheken boven de GHF-norm, ook niet als deze wel voldoet "
+    "aan "
+    "de NHG-normen.\r\rIn de meeste gevallen zal deze aanvraag daarom worden AFGEWEZEN !\r\rWilt u "
+    "toch doorgaan ?");
+const QString kHypotheeknummer = QStringLiteral("Let op: u dient voor een correcte hdn-aanvraag "
+                                                "het hypotheeknummer bij de huidige geldgever op "
+                                                "te geven, wilt u toch doorgaan?");
+const QString kFlexwerker = QStringLiteral("Let op: Deze geldverstrekker ondersteund voor HDN geen "
+                                           "flexwerker als dienstverband. wilt u toch "
+                                           "doorgaan?");
 
 class MaximaalAcceptatie;
 
@@ -379,7 +404,8 @@ struct AcceptatieGevalT
     int antwoord = IDYES;
 };
 
-class MaximaalAcceptatie : public MaximaalValidatie, public ::testing::WithParamInterface<AcceptatieGevalT>
+class MaximaalAcceptatie : public MaximaalValidatie,
+                           public ::testing::WithParamInterface<AcceptatieGevalT>
 {
 public:
     using MaximaalValidatie::berekening;
@@ -393,7 +419,10 @@ public:
 
     HuidigeSituatieDataT &huidig() { return H.getHuidigeSituatie(); }
     HSKoopFieldT &koop() { return huidig().getHuidigeWoonsituatie().Koop; }
-    void zetWoning(int aSoort) { koop().SoortWoning.setValue(decltype(koop().SoortWoning.getValue())(aSoort)); }
+    void zetWoning(int aSoort)
+    {
+        koop().SoortWoning.setValue(decltype(koop().SoortWoning.getValue())(aSoort));
+    }
     void zetNHG(bool anNHG) { berekening.AankoopBestaandeBouw.getObject().NHG.setValue(anNHG); }
     // KL's maximum under the code of conduct below the mortgage of 250,000.
     void bovenGHF()
@@ -438,124 +467,159 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptatieGevalT{"BLGNoteOnRefinancedCredits",
                          [](MaximaalAcceptatie &t) {
                              t.zetArrangement(QStringLiteral("KL"), ConstantenT::MijBLG);
-                             t.berekening.AflVerplClient2.setValue(decltype(t.berekening.AflVerplClient2.getValue())(2));
+                             t.berekening.AflVerplClient2.setValue(
+                                 decltype(t.berekening.AflVerplClient2.getValue())(2));
                          },
-                         true, {kBLGKredieten}},
+                         true,
+                         {kBLGKredieten}},
         AcceptatieGevalT{"BLGPartnersCreditsCountOnlyWithAPartner",
                          [](MaximaalAcceptatie &t) {
                              t.zetArrangement(QStringLiteral("KL"), ConstantenT::MijBLG);
                              t.berekening.AflVerplPartner1.setValue(
                                  decltype(t.berekening.AflVerplPartner1.getValue())(2));
                          },
-                         true, {}},
+                         true,
+                         {}},
         AcceptatieGevalT{"BLGRefusesAHouseboat",
                          [](MaximaalAcceptatie &t) {
                              t.zetArrangement(QStringLiteral("KL"), ConstantenT::MijBLG);
                              t.host.verplicht = true;
                              t.zetWoning(15);
                          },
-                         false, {woonschip("BLG")}},
+                         false,
+                         {woonschip("BLG")}},
         AcceptatieGevalT{"AHouseboatPassesWithoutTheRequiredFieldCheck",
                          [](MaximaalAcceptatie &t) {
                              t.zetArrangement(QStringLiteral("KL"), ConstantenT::MijBLG);
                              t.zetWoning(16);
                          },
-                         true, {}},
+                         true,
+                         {}},
         AcceptatieGevalT{"AnSNSGroupLenderRefusesAHouseboat",
                          [](MaximaalAcceptatie &t) {
                              t.groepen[QStringLiteral("SNS")] = {40};
                              t.host.verplicht = true;
                              t.zetWoning(17);
                          },
-                         false, {woonschip("SNS")}},
+                         false,
+                         {woonschip("SNS")}},
         AcceptatieGevalT{"Lender283IsAnSNSLender",
                          [](MaximaalAcceptatie &t) {
                              t.zetArrangement(QStringLiteral("KL"), 283);
                              t.host.verplicht = true;
                              t.zetWoning(17);
                          },
-                         false, {woonschip("SNS")}},
+                         false,
+                         {woonschip("SNS")}},
         AcceptatieGevalT{"AboveTheCodeOfConductTheLenderWhoDoesNotLendThereIsAskedNo",
                          [](MaximaalAcceptatie &t) {
                              t.bovenGHF();
                              t.regels[{40, 163}] = true;
                          },
-                         false, {}, {kBovenGHF}, IDNO},
+                         false,
+                         {},
+                         {kBovenGHF},
+                         IDNO},
         AcceptatieGevalT{"AboveTheCodeOfConductAYesGoesOn",
                          [](MaximaalAcceptatie &t) {
                              t.bovenGHF();
                              t.regels[{40, 163}] = true;
                          },
-                         true, {}, {kBovenGHF}, IDYES},
+                         true,
+                         {},
+                         {kBovenGHF},
+                         IDYES},
         AcceptatieGevalT{"AboveTheCodeOfConductOnlyTheRuleAsks",
                          [](MaximaalAcceptatie &t) {
                              t.bovenGHF();
                              t.regels[{40, 163}] = false;
                          },
-                         true, {}},
+                         true,
+                         {}},
         AcceptatieGevalT{"ASRBasisRefusesBothOptions",
                          [](MaximaalAcceptatie &t) {
                              t.zetArrangement(QStringLiteral("KL"), 255);
                              t.berekening.FortisBoetevrij.setValue(true);
                              t.berekening.FortisDalrente.setValue(true);
                          },
-                         false, {kASRBasis}},
+                         false,
+                         {kASRBasis}},
         AcceptatieGevalT{"ASRBasisTakesOneOption",
                          [](MaximaalAcceptatie &t) {
                              t.zetArrangement(QStringLiteral("KL"), 255);
                              t.berekening.FortisDalrente.setValue(true);
                          },
-                         true, {}},
+                         true,
+                         {}},
         AcceptatieGevalT{"AHigherRegistrationIsRefusedWhereTheRuleSaysNo",
                          [](MaximaalAcceptatie &t) {
                              t.regels[{40, 124}] = false;
-                             t.berekening.AankoopBestaandeBouw.getObject().HypothecaireInschrijving.setValue(300000.0);
+                             t.berekening.AankoopBestaandeBouw.getObject()
+                                 .HypothecaireInschrijving.setValue(300000.0);
                          },
-                         false, {kInschrijving}},
+                         false,
+                         {kInschrijving}},
         AcceptatieGevalT{"AHigherRegistrationIsTakenWhereTheRuleAllowsIt",
                          [](MaximaalAcceptatie &t) {
                              t.regels[{40, 124}] = true;
-                             t.berekening.AankoopBestaandeBouw.getObject().HypothecaireInschrijving.setValue(300000.0);
+                             t.berekening.AankoopBestaandeBouw.getObject()
+                                 .HypothecaireInschrijving.setValue(300000.0);
                          },
-                         true, {}},
+                         true,
+                         {}},
         AcceptatieGevalT{"ARegistrationOfTheMortgageIsNoHigherRegistration",
-                         [](MaximaalAcceptatie &t) { t.regels[{40, 124}] = false; }, true, {}},
+                         [](MaximaalAcceptatie &t) {
+                             t.regels[{40, 124}] = false;
+                         },
+                         true,
+                         {}},
         AcceptatieGevalT{"ForeignApplicantsGetANoteWithoutNHG",
                          [](MaximaalAcceptatie &t) {
                              t.groepen[QStringLiteral("UCB")] = {40};
                              t.zetNHG(false);
                          },
-                         true, {kBuitenlands}},
-        AcceptatieGevalT{"DutchApplicantsGetNoNote",
-                         [](MaximaalAcceptatie &t) {
-                             t.groepen[QStringLiteral("UCB")] = {40};
-                             t.zetNHG(false);
-                             auto &n = t.huidig().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.HONationaliteit;
-                             n.setValue(decltype(n.getValue())(26));
-                         },
-                         true, {}},
+                         true,
+                         {kBuitenlands}},
+        AcceptatieGevalT{
+            "DutchApplicantsGetNoNote",
+            [](MaximaalAcceptatie &t) {
+                t.groepen[QStringLiteral("UCB")] = {40};
+                t.zetNHG(false);
+                auto &n =
+                    t.huidig().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.HONationaliteit;
+                n.setValue(decltype(n.getValue())(26));
+            },
+            true,
+            {}},
         AcceptatieGevalT{"WithNHGForeignApplicantsGetNoNote",
-                         [](MaximaalAcceptatie &t) { t.groepen[QStringLiteral("UCB")] = {40}; }, true, {}},
+                         [](MaximaalAcceptatie &t) { t.groepen[QStringLiteral("UCB")] = {40}; },
+                         true,
+                         {}},
         AcceptatieGevalT{"ANonAnnuityTestWithoutPremiumAboveTheCodeOfConductIsNoted",
                          [](MaximaalAcceptatie &t) {
                              t.zetArrangement(QStringLiteral("KL"), ConstantenT::MijId174);
                              t.bovenGHF();
                              t.zetNHG(false);
                          },
-                         true, {kNietAnnuitair}},
+                         true,
+                         {kNietAnnuitair}},
         AcceptatieGevalT{"ANonAnnuityTestWithinTheCodeOfConductIsNotNoted",
                          [](MaximaalAcceptatie &t) {
                              t.zetArrangement(QStringLiteral("KL"), ConstantenT::MijId174);
                              t.zetNHG(false);
                          },
-                         true, {}},
+                         true,
+                         {}},
         AcceptatieGevalT{"AnIncreaseAsksForTheCurrentMortgagesNumber",
                          [](MaximaalAcceptatie &t) {
                              t.host.verplicht = true;
                              t.berekening.SoortScenario.setValue(ssVerhogen);
                              t.koop().Deel1.BedragBox1->setValue(100000.0);
                          },
-                         false, {}, {kHypotheeknummer}, IDNO},
+                         false,
+                         {},
+                         {kHypotheeknummer},
+                         IDNO},
         AcceptatieGevalT{"AnIncreaseWithTheNumberAsksNothing",
                          [](MaximaalAcceptatie &t) {
                              t.host.verplicht = true;
@@ -563,21 +627,26 @@ INSTANTIATE_TEST_SUITE_P(
                              t.koop().Deel1.BedragBox1->setValue(100000.0);
                              t.koop().HypotheekNummer.setValue(QStringLiteral("123456"));
                          },
-                         true, {}},
+                         true,
+                         {}},
         AcceptatieGevalT{"AFlexworkerIsAskedAboutAtHDNVersion61",
                          [](MaximaalAcceptatie &t) {
                              t.host.verplicht = true;
                              t.maatschappijen[40]->HDNversie = 61;
                              t.zetDienstverband(15);
                          },
-                         false, {}, {kFlexwerker}, IDNO},
+                         false,
+                         {},
+                         {kFlexwerker},
+                         IDNO},
         AcceptatieGevalT{"AFlexworkerBeforeVersion61IsNotAskedAbout",
                          [](MaximaalAcceptatie &t) {
                              t.host.verplicht = true;
                              t.maatschappijen[40]->HDNversie = 60;
                              t.zetDienstverband(15);
                          },
-                         true, {}}),
+                         true,
+                         {}}),
     naamVan);
 
 // Extra work on a new build counts at some lenders only when it enlarges the
@@ -594,10 +663,14 @@ TEST_F(MaximaalValidatie, ExtraWorkNeededForTheFinancingIsNoted)
     };
     const auto tekst = [](const char *aBij) {
         return QStringLiteral("Let op!\r") + QLatin1String(aBij) +
-               QStringLiteral(" wordt alleen VOLUMEVERGROTEND meerwerk meegerekend in de bepaling van de "
-                              "executiewaarde.\rAangezien het nu opgegeven meerwerk benodigd is voor de financering, "
-                              "is het dus nodig dat dit meerwerk volumevergrotend is.\rMocht dit niet het geval zijn, "
-                              "geef dan alleen het volumevergrotende meerwerk op of kies een andere geldverstrekker.");
+               QStringLiteral(
+                   " wordt alleen VOLUMEVERGROTEND meerwerk meegerekend in de bepaling van de "
+                   "executiewaarde.\rAangezien het nu opgegeven meerwerk benodigd is voor de "
+                   "financering, "
+                   "is het dus nodig dat dit meerwerk volumevergrotend is.\rMocht dit niet het "
+                   "geval zijn, "
+                   "geef dan alleen het volumevergrotende meerwerk op of kies een andere "
+                   "geldverstrekker.");
     };
     berekening.AankoopBestaandeBouw.getObject().NHG.setValue(false);
     groepen[QStringLiteral("GMAC")] = {105};
