@@ -1,6 +1,7 @@
 #include "pages/mortgage/maximum/MaximaalPage.h"
 
 #include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/lenderrules/HypotheekValidatieDB.h"
 #include "analysis/maximum/MaximaalCalculationResult.h"
 #include "analysis/maximum/MaximaleHypotheekCalculation.h"
 #include "analysis/maximum/ValidatieInvoerVuller.h"
@@ -14,6 +15,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "pages/mortgage/ScenarioItemProcess.h"
 #include "pages/mortgage/maximum/MaximaalKolommen.h"
+#include "products/productdb/ValWaarden.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
 #include "ui/advice/HypotheekWizardController.h"
@@ -111,6 +113,31 @@ private:
 MaximaalPageControllerT::MaximaalPageControllerT(DienstenT aDiensten)
     : PlanePageControllerT(kTitel, QString()), fDiensten(std::move(aDiensten))
 {
+    MaximaalProductDbT *db = fDiensten.productDb;
+    const auto productDb = [db]() -> MaximaalProductDbT & { return db ? *db : MaximaalProductDbT::standaard(); };
+    if (!fDiensten.arrangement)
+        fDiensten.arrangement = [productDb](const QString &aCode) { return productDb().arrangement(aCode); };
+    if (!fDiensten.maatschappij)
+        fDiensten.maatschappij = [productDb](int anId) { return productDb().maatschappij(anId); };
+    if (!fDiensten.waarde)
+        fDiensten.waarde = [](int anId, double aStandaard) {
+            return ValWaardenT::Instance().GetWaarde(anId, aStandaard);
+        };
+    if (!fDiensten.inGroep)
+        fDiensten.inGroep = [productDb](const QString &aHoofdCode, int anId) {
+            return productDb().inGroep(aHoofdCode, anId);
+        };
+    if (!fDiensten.regel)
+        fDiensten.regel = [productDb](int anId, int aRegel) -> std::optional<bool> {
+            const BlackboxMaatschappijP lener = productDb().maatschappij(anId);
+            BlackboxHypotheekValidatieT *validatie =
+                lener ? BlackboxHypotheekValidatieT::getValidatieVan(*lener) : nullptr;
+            TBlackboxHypotheekValidatieDB *regels = validatie ? validatie->getMaatschappijValidatieDB() : nullptr;
+            const BlackboxValidatieT *r = regels ? regels->getValidatie(aRegel) : nullptr;
+            if (!r || r->isLeeg())
+                return std::nullopt;
+            return r->waardeBoolean;
+        };
 }
 
 MaximaalPageControllerT::~MaximaalPageControllerT()
@@ -828,12 +855,11 @@ MaximaalValidatieUitslagT MaximaalPageControllerT::programmaValidatie(const QStr
 {
     if (!fBerekening || !fHuidigeSituatie)
         return {};
-    MaximaalProductDbT &db = fDiensten.productDb ? *fDiensten.productDb : MaximaalProductDbT::standaard();
     try {
-        const ArrangementBlackboxP arrangement = db.arrangement(anId);
+        const ArrangementBlackboxP arrangement = fDiensten.arrangement(anId);
         if (!arrangement)
             return {};
-        const BlackboxMaatschappijP lener = db.maatschappij(arrangement->LeningMaatschappijID);
+        const BlackboxMaatschappijP lener = fDiensten.maatschappij(arrangement->LeningMaatschappijID);
         BlackboxHypotheekValidatieT *validatie = lener ? BlackboxHypotheekValidatieT::getValidatieVan(*lener) : nullptr;
         if (!validatie)
             return {};

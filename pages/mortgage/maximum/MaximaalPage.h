@@ -32,6 +32,7 @@
 #include "pages/mortgage/maximum/MaximaalGrid.h"
 #include "pages/mortgage/maximum/MaximaalKenmerkenHandler.h"
 #include "pages/support/PlanePageController.h"
+#include "products/records/BlackboxRecords.h"
 #include "ui/view/ViewFramework.h"
 
 #include <QString>
@@ -39,6 +40,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BooleanControlAdapterT;
@@ -122,6 +124,14 @@ struct MaximaalDienstenT
     // The lender's validation of an arrangement on the calculation; none:
     // the validation engine of the arrangement's lending lender.
     std::function<MaximaalValidatieUitslagT(const QString &anArrangement)> valideer;
+    // The arrangement and lender records and the lender groups (by head
+    // lender code) the acceptance checks read; none: the product database's.
+    std::function<ArrangementBlackboxP(const QString &anArrangement)> arrangement;
+    std::function<BlackboxMaatschappijP(int aMaatschappij)> maatschappij;
+    std::function<bool(const QString &aHoofdCode, int aMaatschappij)> inGroep;
+    // A yes/no rule of a lender's own validation rules; empty when the
+    // lender gives it no value. None: the rules of the lender's record.
+    std::function<std::optional<bool>(int aMaatschappij, int aRegel)> regel;
     // The column switches; none: the program's shared ones.
     KolommenHandlerT *kolommen = nullptr;
     // Whether the deviating-rate message was shown; none: the program's own
@@ -160,6 +170,10 @@ public:
     void ControlExit(ControlAdapterT *anAdapter) override;
     // False while the page loads or calculates.
     bool CanLeave() override { return !fLaden; }
+    // The lender's acceptance of the chosen arrangement when the page is
+    // left going forward: asks, warns and refuses with false
+    // (MaximaalValidatie.cpp).
+    bool Validate() override;
 
     // Calculates when needed and fills the grid; nothing while recalculation
     // is suppressed.
@@ -239,6 +253,19 @@ private:
     void meld(const QString &aTekst);
     void toonInfo(int aRij, bool aMogelijk);
     MaximaalInfoContextT infoContext();
+    bool vraag(const QString &aTekst);
+    // The checks every chosen row gets; the verdict so far comes in and the
+    // verdict after them goes out.
+    bool controleerGeldverstrekker(const ArrangementBlackboxT *anArrangement, const BlackboxMaatschappijT *aLener,
+                                   const MaximaalCalculationResultT *aResultaat, bool anOordeel);
+    // The questions of the lender's HDN and the current mortgage's number
+    // for a possible row; false when the adviser stops.
+    bool vraagAanvraaggegevens(const BlackboxMaatschappijT *aLener);
+    // The current home is a houseboat the lender of that name does not take
+    // (with the required-field check on): shown, true.
+    bool woonschipGeweigerd(const QString &aGeldverstrekker);
+    bool verplicht() const;
+    QString maatschappijNaam(int aMaatschappij);
     MaximaalValidatieUitslagT programmaValidatie(const QString &anId);
     bool toonKolom(int aKolom) const;
     std::shared_ptr<MaximaalCalculationResultInfoT> berekenAlles();
@@ -269,4 +296,6 @@ private:
     bool fGewijzigd = false;
     double fRenteOpslag = 0;
     QString fRenteOpslagTekst;
+    // The hint on the discussed mortgage's rate was shown by this page.
+    bool fBespreekHintGetoond = false;
 };

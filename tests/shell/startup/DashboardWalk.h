@@ -13,6 +13,7 @@
 #include "pages/mortgage/addon/ZachteCriteriaPage.h"
 #include "pages/dashboard/InventarisatiePage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
+#include "model/ModelBerekeningItem.h"
 #include "pages/mortgage/maximum/MaximaalPage.h"
 
 namespace dashboard_walk {
@@ -26,14 +27,39 @@ inline void voorbijDashboard(ProgramWizardTest &aTest)
         << aTest.dialogs.texts().join('|').toStdString();
 }
 
+// The adviser chooses the arrangement M.1 is left with: the calculation's
+// own when the grid shows it, otherwise the first row the lenders take.
+inline void kiesArrangement(ProgramWizardTest &aTest)
+{
+    auto *maximaal = aTest.page<MaximaalPageControllerT>();
+    if (!maximaal)
+        return;
+    const MaximaalGridT &grid = maximaal->Grid();
+    const HypotheekBerekeningItemDataT *item = aTest.wizard->GetBerekeningItem();
+    const QString eigen = item ? item->ArrangementId.getValue() : QString();
+    int mogelijk = 0;
+    for (int r = 1; r < maximaal->RijAantal(); ++r) {
+        if (!eigen.isEmpty() && grid.Cel(mkID, r) == eigen) {
+            maximaal->SelecteerRegel(r);
+            return;
+        }
+        if (mogelijk == 0 && grid.Cel(mkExplain, r) == QLatin1String("1"))
+            mogelijk = r;
+    }
+    if (mogelijk > 0)
+        maximaal->SelecteerRegel(mogelijk);
+}
+
 inline void voorbijAanvullingen(ProgramWizardTest &aTest)
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
+        kiesArrangement(aTest);
         if (aTest.page<AankoopBestaandeBouwGegevensPageControllerT>() ||
             aTest.page<VerbouwinggegevensPageControllerT>() ||
             aTest.page<ZachteCriteriaInventarisatiePage1ControllerT>() ||
             aTest.page<MaximaalPageControllerT>())
             aTest.forward();
+    }
 }
 
 } // namespace dashboard_walk

@@ -15,12 +15,15 @@
 #include "pages/mortgage/ScenarioSelectiePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/mortgage/advicefee/EDRcreditcheckPage.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include "tests/shell/startup/PageLayoutCheck.h"
 #include "tests/shell/startup/DashboardWalk.h"
@@ -45,7 +48,16 @@ protected:
         kantoor->EDRaan.setValue(true);
         kantoor->EDRtestserver.setValue(false);
         kantoren->saveKantoor();
+        // The shipped lenders, of which the calculation's own is chosen on M.1.
+        ASSERT_TRUE(fData.isValid());
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("Aankoop Jansen"), QStringLiteral("Jansen"), vulDossier);
+    }
+    void TearDown() override
+    {
+        ProgramWizardTest::TearDown();
+        ProductDb::instance().setPath(fVorigePad);
     }
     static void vulDossier(NewDossierDataT &dossier)
     {
@@ -64,6 +76,8 @@ protected:
         auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
         item.Omschrijving.setValue(QStringLiteral("Aankoop Museumstraat"));
         item.Ingangsdatum.setValue(MakeDate(1, 9, 2024));
+        // The lender the adviser chose on M.1 before.
+        item.ArrangementId.setValue(QStringLiteral("KL"));
         // What the purchase page marks as financed through the provider.
         item.AankoopBestaandeBouw.getBestaandeBouw().EDRgefinancieerdBox1.setValue(1000.0);
     }
@@ -91,6 +105,9 @@ protected:
         forward();
         return page<AdviesVergoedingPageControllerT>();
     }
+    QTemporaryDir fData;
+    QString fVorigePad;
+
     static void klik(QWidget *aKnop)
     {
         auto *knop = qobject_cast<QPushButton *>(aKnop);

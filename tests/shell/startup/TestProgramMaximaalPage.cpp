@@ -252,6 +252,33 @@ TEST_F(ProgramMaximaalPage, TheInfoButtonOfARowShowsTheArrangementsAdvicePages)
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
 }
 
+TEST_F(ProgramMaximaalPage, ForwardOnARowTheLenderRefusesStaysOnM1)
+{
+    services.startProductBuild();
+    services.waitForProductBuild();
+    naarMaximaal();
+    auto *maximaal = page<MaximaalPageControllerT>();
+    ASSERT_NE(maximaal, nullptr);
+    const MaximaalGridT &grid = maximaal->Grid();
+    int rij = 0;
+    for (int r = 1; r < maximaal->RijAantal() && rij == 0; ++r)
+        if (grid.Cel(mkExplain, r) != QLatin1String("1") && grid.Cel(mkExplain, r) != QLatin1String("4"))
+            rij = r;
+    ASSERT_GE(rij, 1) << "the shipped products hold a row the lender refuses";
+    maximaal->SelecteerRegel(rij);
+    ASSERT_FALSE(maximaal->Mogelijk());
+    dialogs.clear();
+    dialogs.addAnswer(IDNO);
+    forward();
+    EXPECT_EQ(page<MaximaalPageControllerT>(), maximaal) << "the page stays";
+    ASSERT_FALSE(dialogs.texts().isEmpty());
+    EXPECT_TRUE(dialogs.texts().at(0).endsWith(QStringLiteral("Doorgaan?")) ||
+                dialogs.texts().at(0).endsWith(QStringLiteral("Wilt u toch doorgaan?")))
+        << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(wizard->GetBerekeningItem()->ArrangementId.getValue().isEmpty());
+    dialogs.clear();
+}
+
 TEST_F(ProgramMaximaalPage, GoingBackFromM1KeepsTheCalculationsArrangement)
 {
     services.startProductBuild();

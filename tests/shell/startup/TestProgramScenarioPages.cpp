@@ -16,12 +16,15 @@
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/mortgage/financing/purchase/AankoopBestaandeBouwPage.h"
 #include "pages/mortgage/financing/secondmortgage/TweedeHypotheekPage.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbInstaller.h"
 #include "ui/adapters/AdapterWidgets.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <typeinfo>
 
@@ -42,6 +45,19 @@ protected:
     {
         startMetDossier(QStringLiteral("Aankoop Jansen"), QStringLiteral("Jansen"), vulDossier);
     }
+    void TearDown() override
+    {
+        ProgramWizardTest::TearDown();
+        if (!fVorigePad.isNull())
+            ProductDb::instance().setPath(fVorigePad);
+    }
+    // The shipped lenders, of which M.1 chooses the calculation's own.
+    void metLeningProducten()
+    {
+        ASSERT_TRUE(fData.isValid());
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+    }
     static void vulDossier(NewDossierDataT &dossier)
     {
         HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
@@ -60,6 +76,8 @@ protected:
         auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
         item.Omschrijving.setValue(QStringLiteral("Aankoop Museumstraat"));
         item.Ingangsdatum.setValue(MakeDate(1, 9, 2024));
+        // The lender the adviser chose on M.1 before.
+        item.ArrangementId.setValue(QStringLiteral("KL"));
     }
 
     // Past the collateral choice with the dossier's property.
@@ -73,10 +91,14 @@ protected:
                 keuze->KiesOnderpand(i);
         forward();
     }
+
+    QTemporaryDir fData;
+    QString fVorigePad;
 };
 
 TEST_F(ProgramScenarioPages, AnAdviceItemLeadsToItsStartingPointsOnTheTabHypotheek)
 {
+    metLeningProducten();
     openFromBrowseWithoutMessages();
     pickAndGoForward(DossierNode::kAdviesItem);
     dashboard_walk::voorbijDashboard(*this);
