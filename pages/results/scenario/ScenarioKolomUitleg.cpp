@@ -1,0 +1,58 @@
+#include "pages/results/scenario/ScenarioKolomUitleg.h"
+
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "pages/support/MededelingenViewer.h"
+#include "ui/controls/TarvoShowMessage.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ScenarioKolomUitleg {
+
+QString anker(int aSoort)
+{
+    switch (aSoort) {
+    case ScenarioSoort::Overlijden:
+        return QStringLiteral("_TocOVL");
+    case ScenarioSoort::AO:
+        return QStringLiteral("_TocAO");
+    case ScenarioSoort::WW:
+        return QStringLiteral("_TocWW");
+    case ScenarioSoort::EerderStoppen:
+        return QStringLiteral("_TocES");
+    case ScenarioSoort::LangLeven:
+        return QStringLiteral("_TocLL");
+    default:
+        return {};
+    }
+}
+
+QUrl adres(int aSoort, const QString &anIniMap, const QString &aIngebouwd)
+{
+    QUrl url;
+    const QString geinstalleerd = anIniMap.isEmpty() ? QString() : QDir(anIniMap).filePath(kBestand);
+    if (!geinstalleerd.isEmpty() && QFileInfo(geinstalleerd).isFile())
+        url = QUrl::fromLocalFile(geinstalleerd);
+    else if (aIngebouwd.startsWith(QLatin1Char(':')) && QFileInfo(aIngebouwd).isFile())
+        url = QUrl(QStringLiteral("qrc") + aIngebouwd);
+    else
+        return {};
+    const QString a = anker(aSoort);
+    if (!a.isEmpty())
+        url.setFragment(a);
+    return url;
+}
+
+bool toon(int aSoort, const QString &anIniMap, TfrmMededelingen &aVenster,
+          const std::function<void(TfrmMededelingen &)> &aToon, const QString &aIngebouwd)
+{
+    if (!aVenster.Navigeer(adres(aSoort, anIniMap, aIngebouwd))) {
+        ShowMessageEx(kGeenHelp);
+        return false;
+    }
+    aVenster.setWindowTitle(QStringLiteral("Uitleg van de kolommen"));
+    aToon(aVenster);
+    return true;
+}
+
+} // namespace ScenarioKolomUitleg
