@@ -1,6 +1,6 @@
 #include "pages/results/scenario/ScenarioKolomUitleg.h"
 
-#include "analysis/scenarios/ScenarioSoort.h"
+#include "pages/results/scenario/ScenarioKeuzes.h"
 #include "pages/support/MededelingenViewer.h"
 #include "ui/controls/TarvoShowMessage.h"
 
@@ -9,23 +9,7 @@
 
 namespace ScenarioKolomUitleg {
 
-QString anker(int aSoort)
-{
-    switch (aSoort) {
-    case ScenarioSoort::Overlijden:
-        return QStringLiteral("_TocOVL");
-    case ScenarioSoort::AO:
-        return QStringLiteral("_TocAO");
-    case ScenarioSoort::WW:
-        return QStringLiteral("_TocWW");
-    case ScenarioSoort::EerderStoppen:
-        return QStringLiteral("_TocES");
-    case ScenarioSoort::LangLeven:
-        return QStringLiteral("_TocLL");
-    default:
-        return {};
-    }
-}
+QString anker(int aSoort) { return ScenarioKeuzes::anker(aSoort); }
 
 QUrl adres(int aSoort, const QString &anIniMap, const QString &aIngebouwd)
 {
