@@ -41,6 +41,8 @@ ResultaatScenarioBaseViewPlaneT::ResultaatScenarioBaseViewPlaneT(
     Grid = AddControl(std::make_unique<ScenarioGridControlAdapterT>(f.lcLayoutControl, f.dxComponentPrinter1,
                                                                     f.cxGridStyleRep, f.cxScenarioGrid));
     f.cxScenarioGrid->Tabs()->hide();
+    // Moving a column is the drag over the table: the adviser may refresh.
+    Grid->OnKolomVerplaatst = [&f] { f.cxScenarioGridDragOver(); };
 
     // person and refresh
     cmbxPersoon = keuze.operator()<ScenarioCategorieControlAdapterT>("cmbxPersoon", "lblPersoon");

@@ -23,6 +23,7 @@
 #include <QChartView>
 #include <QDragEnterEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -259,6 +260,13 @@ TEST_F(RsbViewTest, OnThisPageANegativeCellIsRedAndAZeroAmountShowsAsAnAmount)
             rood = c.red() > 200 && c.green() < 80 && c.blue() < 80;
         }
     EXPECT_TRUE(rood);
+
+    // The adviser drags a column elsewhere: "Verversen" shows.
+    f.btnUpdate->hide();
+    QHeaderView *kop = tabel->horizontalHeader();
+    EXPECT_TRUE(kop->sectionsMovable());
+    kop->moveSection(kop->visualIndex(kolom), 0);
+    EXPECT_FALSE(f.btnUpdate->isHidden());
 }
 
 TEST_F(RsbViewTest, TheFormHasItsTabsHintsAndTableFirst)
