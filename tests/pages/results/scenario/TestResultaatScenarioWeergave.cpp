@@ -1,0 +1,123 @@
+// What the scenario result page shows of a run: the header texts, and the
+// reference dossier's scenarios drawn in the page's table and chart (the
+// current-situation page at its own level and with its own layouts, the
+// cost overview charting its first twenty years, a reset that brings the
+// catalogue's layout back).
+
+#include "pages/results/scenario/ResultaatScenarioWeergave.h"
+
+#include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
+#include "core/platform/PlatformPaths.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "pages/results/scenario/ResultaatScenarioBaseView.h"
+#include "pages/results/scenario/ScenarioGridColumnsHandler.h"
+#include "pages/results/scenario/ScenarioGridControlAdapter.h"
+#include "tests/analysis/scenarios/ResultaatTestSupport.h"
+
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QLineSeries>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ResultaatScenarioWeergave, HeaderTextsOfTheResult)
+{
+    EXPECT_EQ(ResultaatScenarioWeergave::paginaTitel(QStringLiteral("Hypotheekberekening"), ScenarioSoort::Overlijden),
+              QStringLiteral("Resultaten Hypotheekberekening bij Scenario Overlijden"));
+    EXPECT_EQ(ResultaatScenarioWeergave::grafiekTitel(ScenarioSoort::LangLeven),
+              QStringLiteral("Scenario Lang leven grafisch"));
+
+    PersoonsGegevensFieldT persoon(QStringLiteral("Client"));
+    persoon.Voornaam.setValue(QStringLiteral("Jan"));
+    persoon.Achternaam.setValue(QStringLiteral("Vries"));
+    persoon.Voorvoegsel.setValue(QStringLiteral("de"));
+    persoon.Geslacht.setValue(0);
+    EXPECT_EQ(ResultaatScenarioWeergave::persoonNaam(persoon), QStringLiteral("De heer Jan de Vries"));
+    persoon.Voornaam.setValue(QStringLiteral("Anna"));
+    persoon.Voorvoegsel.setValue(QString());
+    persoon.Geboortenaam.setValue(QStringLiteral("Jansen"));
+    persoon.Geslacht.setValue(1);
+    EXPECT_EQ(ResultaatScenarioWeergave::persoonNaam(persoon), QStringLiteral("Mevrouw Anna Vries-Jansen"));
+}
+
+class ResultaatScenarioTabelTest : public scenarios_test::ResultaatTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fMap.isValid());
+        PlatformPathsT::setUserConfigFolder(fMap.filePath(QStringLiteral("config")));
+        fDossier = referentie::kopieReferentieDossier();
+    }
+    void TearDown() override { PlatformPathsT::resetOverrides(); }
+
+    QTemporaryDir fMap;
+    std::unique_ptr<NewDossierDataT> fDossier;
+};
+
+TEST_F(ResultaatScenarioTabelTest, DrawsTheRunInTableAndChartAndResetsTheLayout)
+{
+    auto e = engine(*fDossier, ScenarioSoort::Overlijden);
+    ResultaatScenarioBaseViewPlaneT view;
+    ResultaatScenarioTabelT tabel;
+    EXPECT_EQ(tabel.handler(), nullptr);
+    tabel.toon(view, *e, ScenarioSoort::Overlijden, true, false);
+    ScenarioGridColumnsHandlerT *handler = tabel.handler();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(view.Grid->ColumnsHandler(), handler);
+    EXPECT_EQ(handler->level(), SOL_SAMENVATTING);
+    EXPECT_TRUE(handler->isHintsAan());
+    EXPECT_FALSE(handler->isPlain());
+    EXPECT_EQ(handler->indeling().sleutel(), QStringLiteral("Software\\Dravelin\\ScenarioKolommen\\Overlijden"));
+    ASSERT_NE(view.Grid->Tabel(), nullptr);
+    EXPECT_EQ(view.Grid->Tabel()->model()->rowCount(), e->getRowCount());
+    EXPECT_EQ(view.Grafiek().title(), QStringLiteral("Scenario Overlijden grafisch"));
+    ASSERT_FALSE(view.Grafiek().series().isEmpty());
+    EXPECT_EQ(qobject_cast<QLineSeries *>(view.Grafiek().series().first())->count(), e->getRowCount());
+
+    // The adviser hid a shown column and stored it; a reset brings it back.
+    ScenarioGridKolomT *kolom = nullptr;
+    for (ScenarioGridKolomT &k : handler->gridKolommen())
+        if (k.zichtbaar && k.nummer != 0) {
+            kolom = &k;
+            break;
+        }
+    ASSERT_NE(kolom, nullptr);
+    const int nummer = kolom->nummer;
+    kolom->zichtbaar = false;
+    handler->saveColumnLayout();
+    tabel.toon(view, *e, ScenarioSoort::Overlijden, true, false);
+    EXPECT_FALSE(tabel.handler()->zoekKolom(nummer)->zichtbaar);
+    tabel.herstelIndeling(view);
+    EXPECT_TRUE(tabel.handler()->zoekKolom(nummer)->zichtbaar);
+    EXPECT_EQ(view.Grid->ColumnsHandler(), tabel.handler());
+}
+
+TEST_F(ResultaatScenarioTabelTest, TheCurrentSituationAndTheCostOverview)
+{
+    auto e = engine(*fDossier, ScenarioSoort::Geen);
+    ASSERT_GT(e->getRowCount(), ResultaatScenarioWeergave::kLastenGrafiekJaren);
+    e->setKolomSet(ResultaatKolomSetT{ResultaatKolom::BreakEvenTotaal, ResultaatKolom::BreakEvenKosten});
+    ResultaatScenarioBaseViewPlaneT view;
+    ResultaatScenarioTabelT tabel;
+    tabel.toon(view, *e, ScenarioSoort::Geen, false, true);
+    ScenarioGridColumnsHandlerT *handler = tabel.handler();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->level(), SOLLOS_SAMENVATTING);
+    EXPECT_FALSE(handler->isNetto());
+    EXPECT_EQ(handler->indeling().sleutel(), QStringLiteral("Software\\Dravelin\\ScenarioKolommenLos\\BrutoNetto"));
+    EXPECT_EQ(view.Grafiek().title(), QStringLiteral("Lasten overzicht grafisch"));
+    // The years on the chart's axis (this advice has no break-even figures
+    // to draw).
+    const auto *jaren = qobject_cast<QBarCategoryAxis *>(view.Grafiek().axes(Qt::Horizontal).value(0));
+    ASSERT_NE(jaren, nullptr);
+    EXPECT_EQ(jaren->count(), ResultaatScenarioWeergave::kLastenGrafiekJaren);
+    for (QAbstractSeries *s : view.Grafiek().series())
+        EXPECT_EQ(qobject_cast<QLineSeries *>(s)->count(), ResultaatScenarioWeergave::kLastenGrafiekJaren);
+}
+
+} // namespace
