@@ -179,6 +179,40 @@ const TImageListT &rsfGlyphs(RsfGlyphLijstT aLijst)
 
 QString rsfNaam(const char *aNaam) { return QString::fromLatin1(aNaam); }
 
+// The numbers from aVan to aTot by aStap, as a list's items.
+QStringList rsfGetallen(int aVan, int aTot, int aStap)
+{
+    QStringList items;
+    for (int getal = aVan; getal <= aTot; getal += aStap)
+        items.append(QString::number(getal));
+    return items;
+}
+
+// The fixed items of the lists of the scenario's starting points.
+struct RsfLijstT
+{
+    const char *naam;
+    QStringList items;
+};
+
+const QStringList kRsfAOPercentages = {"35", "40", "50", "60", "70", "80", "90", "100"};
+
+const RsfLijstT kRsfLijsten[] = {
+    {"cmbResterendeUitgave", rsfGetallen(0, 100, 10)},
+    {"cmbxAO", kRsfAOPercentages},
+    {"cmbxWGAAO1", kRsfAOPercentages},
+    {"cmbxWGAAO2", kRsfAOPercentages},
+    {"cmbxWGAAO3", kRsfAOPercentages},
+    {"cmbxBRVC", rsfGetallen(0, 100, 10)},
+    {"cmbxWGARV1", rsfGetallen(0, 100, 10)},
+    {"cmbxWGARV2", rsfGetallen(0, 100, 10)},
+    {"cmbxWGARV3", rsfGetallen(0, 100, 10)},
+    {"cmbxWGAduur1", rsfGetallen(1, 40, 1)},
+    {"cmbxWGAduur2", rsfGetallen(1, 40, 1)},
+    {"cmbxWGAduur3", rsfGetallen(1, 40, 1)},
+    {"cmbxWGAduur4", rsfGetallen(1, 40, 1)},
+};
+
 } // namespace
 
 // --- building ---------------------------------------------------------------------
@@ -270,6 +304,11 @@ TfrmResultaatScenarioBase::TfrmResultaatScenarioBase(QWidget *aParent) : TbaseFo
     sbLangLeven = fControls.get<QScrollArea>(QStringLiteral("sbLangLeven"));
     bouwBijTabs();
     zetHints();
+    for (const RsfLijstT &lijst : kRsfLijsten) {
+        auto *box = fControls.get<QComboBox>(rsfNaam(lijst.naam));
+        box->addItems(lijst.items);
+        box->setCurrentIndex(-1);
+    }
 
     // FormCreate: the table first.
     pgCtrl->setCurrentIndex(tabTabel);

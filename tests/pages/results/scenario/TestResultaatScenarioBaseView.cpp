@@ -21,6 +21,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -306,6 +307,26 @@ TEST_F(RsbViewTest, TheFormHasItsTabsHintsAndTableFirst)
     EXPECT_EQ(f.cmbxLooptijd->currentText(), QStringLiteral("30"));
     EXPECT_EQ(f.cmbxNettoBruto->itemText(0), QStringLiteral("Netto bedragen"));
     EXPECT_EQ(f.cmbxNettoBruto->itemText(1), QStringLiteral("Bruto bedragen"));
+
+    // The fixed lists of the starting points, empty until the page loads them.
+    const struct {
+        const char *naam;
+        int aantal;
+        const char *eerste;
+        const char *laatste;
+    } lijsten[] = {{"cmbResterendeUitgave", 11, "0", "100"}, {"cmbxAO", 8, "35", "100"},
+                   {"cmbxWGAAO2", 8, "35", "100"},         {"cmbxBRVC", 11, "0", "100"},
+                   {"cmbxWGARV2", 11, "0", "100"},         {"cmbxWGAduur4", 40, "1", "40"}};
+    for (const auto &l : lijsten) {
+        auto *box = f.Controls().get<QComboBox>(QLatin1String(l.naam));
+        ASSERT_EQ(box->count(), l.aantal) << l.naam;
+        EXPECT_EQ(box->itemText(0), QLatin1String(l.eerste)) << l.naam;
+        EXPECT_EQ(box->itemText(l.aantal - 1), QLatin1String(l.laatste)) << l.naam;
+        EXPECT_EQ(box->currentIndex(), -1) << l.naam;
+    }
+    // Item 5 of the degrees is 80 %, of the rest capacities 50 %.
+    EXPECT_EQ(f.Controls().get<QComboBox>(QStringLiteral("cmbxAO"))->itemText(5), QStringLiteral("80"));
+    EXPECT_EQ(f.Controls().get<QComboBox>(QStringLiteral("cmbxWGARV2"))->itemText(5), QStringLiteral("50"));
 
     const std::pair<QWidget *, const char *> hints[] = {
         {f.btnUpdate, "Verversen van het resultaat door herberekenen"},
