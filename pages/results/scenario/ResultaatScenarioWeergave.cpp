@@ -2,6 +2,7 @@
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
+#include "analysis/scenarios/ScenarioSoort.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "pages/results/scenario/ResultaatScenarioBaseView.h"
 #include "pages/results/scenario/ScenarioGridBron.h"
@@ -30,6 +31,15 @@ QString persoonNaam(const PersoonsGegevensFieldT &aPersoon)
 QString grafiekTitel(int aSoort)
 {
     return ScenarioKeuzes::kopNaam(aSoort) + QStringLiteral(" grafisch");
+}
+
+ResultaatKolomSetT weergaveKolommen(int aSoort, bool isNetto)
+{
+    if (aSoort == ScenarioSoort::Geen)
+        return ResultaatKolomSetT{ResultaatKolom::BreakEvenTotaal, ResultaatKolom::BreakEvenKosten};
+    if (isNetto)
+        return ResultaatKolomSetT{ResultaatKolom::NBI, ResultaatKolom::GrafiekGewenstNBI};
+    return ResultaatKolomSetT{ResultaatKolom::MinimaalInkomen, ResultaatKolom::Toetsinkomen};
 }
 
 } // namespace ResultaatScenarioWeergave

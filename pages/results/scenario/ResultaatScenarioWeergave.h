@@ -11,6 +11,7 @@
 #include <memory>
 
 class EngineGridBronT;
+class ResultaatKolomSetT;
 class PersoonsGegevensFieldT;
 class ResultaatScenarioBaseEngineT;
 class ResultaatScenarioBaseViewPlaneT;
@@ -28,6 +29,9 @@ QString paginaTitel(const QString &aTitel, int aSoort);
 QString persoonNaam(const PersoonsGegevensFieldT &aPersoon);
 // The kind's header name + " grafisch".
 QString grafiekTitel(int aSoort);
+// The display columns the engine gets: the net set (6, 150) or the gross
+// set (4, 5); the cost overview its own (154, 155) either way.
+ResultaatKolomSetT weergaveKolommen(int aSoort, bool isNetto);
 
 } // namespace ResultaatScenarioWeergave
 

@@ -31,6 +31,16 @@ TEST(ResultaatScenarioWeergave, HeaderTextsOfTheResult)
     EXPECT_EQ(ResultaatScenarioWeergave::grafiekTitel(ScenarioSoort::LangLeven),
               QStringLiteral("Scenario Lang leven grafisch"));
 
+    using namespace ResultaatKolom;
+    EXPECT_EQ(ResultaatScenarioWeergave::weergaveKolommen(ScenarioSoort::Overlijden, true),
+              (ResultaatKolomSetT{NBI, GrafiekGewenstNBI}));
+    EXPECT_EQ(ResultaatScenarioWeergave::weergaveKolommen(ScenarioSoort::AO, false),
+              (ResultaatKolomSetT{MinimaalInkomen, Toetsinkomen}));
+    EXPECT_EQ(ResultaatScenarioWeergave::weergaveKolommen(ScenarioSoort::Geen, true),
+              (ResultaatKolomSetT{BreakEvenTotaal, BreakEvenKosten}));
+    EXPECT_EQ(ResultaatScenarioWeergave::weergaveKolommen(ScenarioSoort::Geen, false),
+              (ResultaatKolomSetT{BreakEvenTotaal, BreakEvenKosten}));
+
     PersoonsGegevensFieldT persoon(QStringLiteral("Client"));
     persoon.Voornaam.setValue(QStringLiteral("Jan"));
     persoon.Achternaam.setValue(QStringLiteral("Vries"));
