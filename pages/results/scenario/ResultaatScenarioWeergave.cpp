@@ -42,6 +42,34 @@ ResultaatKolomSetT weergaveKolommen(int aSoort, bool isNetto)
     return ResultaatKolomSetT{ResultaatKolom::MinimaalInkomen, ResultaatKolom::Toetsinkomen};
 }
 
+void zetScenarioKeuzes(ResultaatScenarioBaseViewPlaneT &aView, int anOpties, int anOnthouden)
+{
+    StringControlAdapterT &lijst = *aView.cmbScenarioKeuze;
+    lijst.ClearItems();
+    const QStringList opties = ScenarioKeuzes::opties(anOpties);
+    for (const QString &optie : opties)
+        lijst.AddItem(optie);
+    lijst.SetItemIndex(ScenarioKeuzes::keuzeIndex(opties, anOnthouden));
+}
+
+void toonScenarioKeuze(ResultaatScenarioBaseViewPlaneT &aView)
+{
+    StringControlAdapterT &lijst = *aView.cmbScenarioKeuze;
+    if (lijst.GetItemIndex() < 0 && lijst.GetItemCount() > 0)
+        lijst.SetItemIndex(0);
+    const bool alleenLasten = lijst.GetItemCount() == 1
+                              && ScenarioKeuzes::soortVan(lijst.GetItem(0)) == ScenarioSoort::Geen;
+    lijst.SetVisible(!alleenLasten);
+}
+
+void zetScenarioJaren(ResultaatScenarioBaseViewPlaneT &aView, int aStartJaar)
+{
+    StringControlAdapterT &lijst = *aView.cbScenarioJaar;
+    lijst.ClearItems();
+    for (int jaar = aStartJaar + 1; jaar <= aStartJaar + kScenarioJaren; ++jaar)
+        lijst.AddItem(QString::number(jaar));
+}
+
 } // namespace ResultaatScenarioWeergave
 
 ResultaatScenarioTabelT::ResultaatScenarioTabelT() = default;

@@ -21,6 +21,8 @@ namespace ResultaatScenarioWeergave {
 
 // The cost overview charts its first years only.
 inline constexpr int kLastenGrafiekJaren = 20;
+// The years a scenario may start in.
+inline constexpr int kScenarioJaren = 36;
 
 // "Resultaten " + title + " bij " + the kind's header name.
 QString paginaTitel(const QString &aTitel, int aSoort);
@@ -32,6 +34,16 @@ QString grafiekTitel(int aSoort);
 // The display columns the engine gets: the net set (6, 150) or the gross
 // set (4, 5); the cost overview its own (154, 155) either way.
 ResultaatKolomSetT weergaveKolommen(int aSoort, bool isNetto);
+
+// Fills "Scenario" with the options of the option bits and selects the
+// remembered kind (or "Pensioen (lang leven)"; nothing when neither is
+// offered).
+void zetScenarioKeuzes(ResultaatScenarioBaseViewPlaneT &aView, int anOpties, int anOnthouden);
+// On showing the page: the first option when none is selected; the list is
+// hidden when the cost overview is its only option.
+void toonScenarioKeuze(ResultaatScenarioBaseViewPlaneT &aView);
+// "Jaar": the 36 years after the start year.
+void zetScenarioJaren(ResultaatScenarioBaseViewPlaneT &aView, int aStartJaar);
 
 } // namespace ResultaatScenarioWeergave
 

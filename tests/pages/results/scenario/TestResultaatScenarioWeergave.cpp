@@ -54,6 +54,41 @@ TEST(ResultaatScenarioWeergave, HeaderTextsOfTheResult)
     EXPECT_EQ(ResultaatScenarioWeergave::persoonNaam(persoon), QStringLiteral("Mevrouw Anna Vries-Jansen"));
 }
 
+TEST(ResultaatScenarioWeergave, TheScenarioChoiceAndTheYears)
+{
+    QTemporaryDir map;
+    PlatformPathsT::setUserConfigFolder(map.filePath(QStringLiteral("config")));
+    ResultaatScenarioBaseViewPlaneT view;
+    StringControlAdapterT &keuze = *view.cmbScenarioKeuze;
+
+    // The cost overview alone: the choice is hidden.
+    ResultaatScenarioWeergave::zetScenarioKeuzes(view, 2, ScenarioSoort::Overlijden);
+    ResultaatScenarioWeergave::toonScenarioKeuze(view);
+    EXPECT_EQ(keuze.GetItems(), QStringList{QStringLiteral("Lasten overzicht")});
+    EXPECT_EQ(keuze.GetText(), QStringLiteral("Lasten overzicht"));
+    EXPECT_FALSE(keuze.GetVisible());
+
+    // Any other single option shows it.
+    ResultaatScenarioWeergave::zetScenarioKeuzes(view, 16, ScenarioSoort::Overlijden);
+    ResultaatScenarioWeergave::toonScenarioKeuze(view);
+    EXPECT_EQ(keuze.GetText(), QStringLiteral("Arbeidsongeschiktheid"));
+    EXPECT_TRUE(keuze.GetVisible());
+
+    // All six, the remembered kind selected; a kind without an option leaves
+    // "Pensioen (lang leven)".
+    ResultaatScenarioWeergave::zetScenarioKeuzes(view, 0, ScenarioSoort::WW);
+    EXPECT_EQ(keuze.GetItemCount(), 6);
+    EXPECT_EQ(keuze.GetText(), QStringLiteral("Werkloosheid"));
+    ResultaatScenarioWeergave::zetScenarioKeuzes(view, 0, ScenarioSoort::AO50Benut0);
+    EXPECT_EQ(keuze.GetText(), QStringLiteral("Pensioen (lang leven)"));
+
+    ResultaatScenarioWeergave::zetScenarioJaren(view, 2026);
+    ASSERT_EQ(view.cbScenarioJaar->GetItemCount(), 36);
+    EXPECT_EQ(view.cbScenarioJaar->GetItem(0), QStringLiteral("2027"));
+    EXPECT_EQ(view.cbScenarioJaar->GetItem(35), QStringLiteral("2062"));
+    PlatformPathsT::resetOverrides();
+}
+
 class ResultaatScenarioTabelTest : public scenarios_test::ResultaatTest
 {
 protected:
