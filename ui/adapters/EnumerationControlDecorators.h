@@ -10,7 +10,9 @@
 // Classes that offer every value are plain aliases of the template; the few
 // that leave values out say which in one line.
 
+#include "core/catalogue/InsuranceEnums.h"
 #include "core/catalogue/PersonEnums.h"
+#include "core/catalogue/SavingsInvestmentEnums.h"
 #include "core/enum/Enumerations.h"
 #include "core/enum/GeneralEnumerations.h"
 #include "ui/adapters/ControlAdapterFramework.h"
@@ -87,6 +89,12 @@ using KoopvoorwaardeControlAdapterT = EnumerationControlAdapterOfT<Koopvoorwaard
 using WoonsituatieControlAdapterT = EnumerationControlAdapterOfT<WoonsituatieEnumerationT>;
 using VerzekeringUitgangssituatieControlAdapterT =
     EnumerationControlAdapterOfT<VerzekeringUitgangssituatieEnumerationT>;
+using ZAOHiaatExcedentControlAdapterT = EnumerationControlAdapterOfT<ZAOHiaatExcedentEnumerationT>;
+using ZAO1e2ejaarsalarisControlAdapterT = EnumerationControlAdapterOfT<ZAO1e2ejaarsalarisEnumerationT>;
+using InflatieControlAdapterT = EnumerationControlAdapterOfT<InflatieEnumerationT>;
+using JaNeeNVTControlAdapterT = EnumerationControlAdapterOfT<JaNeeNVTEnumerationT>;
+using ScenarioOverlijdenVerzekeringControlAdapterT =
+    EnumerationControlAdapterOfT<ScenarioOverlijdenVerzekeringEnumerationT>;
 
 // "Ongedefinieerd" (11) is never offered.
 using SoortHypotheekControlAdapterT =

@@ -1,6 +1,7 @@
 #include "pages/results/scenario/ScenarioGrafiek.h"
 
 #include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFont>
 #include <QFontDatabase>
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QPainter>
 #include <QPen>
 #include <QValueAxis>
@@ -26,6 +28,23 @@ QFont grafiekLettertype()
     font.setPointSize(kLetterGrootte);
     return font;
 }
+
+// The chart library formats value labels through Latin-1, which has no euro
+// sign: the amounts are written as labels of their own at the axis's ticks.
+void zetBedragLabels(QCategoryAxis &anAs)
+{
+    const int ticks = std::max(anAs.tickCount(), 2);
+    const double stap = (anAs.max() - anAs.min()) / (ticks - 1);
+    // A label stands at the end of its category; the first ends at the minimum.
+    anAs.setStartValue(anAs.min() - stap / 1000.0);
+    const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
+    for (int i = 0; i < ticks; ++i) {
+        const double waarde = anAs.min() + i * stap;
+        anAs.append(QStringLiteral("€ ") + nl.toString(qRound64(waarde)), waarde);
+    }
+}
+
+constexpr int kJarenLiggend = 15;
 
 // A cell as the engine writes it: a whole number, perhaps with a minus.
 double grafiekWaarde(const QString &aTekst)
@@ -63,18 +82,21 @@ void vul(QChart &aChart, const std::vector<ScenarioGrafiekReeksT> &aReeksen, con
     aChart.legend()->setAlignment(Qt::AlignBottom);
 
     auto *jaren = new QBarCategoryAxis(&aChart);
-    auto *bedragen = new QValueAxis(&aChart);
+    auto *bedragen = new QCategoryAxis(&aChart);
+    bedragen->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     for (QAbstractAxis *as : {static_cast<QAbstractAxis *>(jaren), static_cast<QAbstractAxis *>(bedragen)}) {
         as->setLabelsFont(font);
         as->setLabelsColor(QColor(kKleurTekst));
     }
-    bedragen->setLabelFormat(QStringLiteral("€ %.0f"));
     aChart.addAxis(jaren, Qt::AlignBottom);
     aChart.addAxis(bedragen, Qt::AlignLeft);
 
     if (aReeksen.empty())
         return;
     jaren->append(aReeksen.front().waarden);
+    // Many years only fit upright.
+    if (aReeksen.front().waarden.size() > kJarenLiggend)
+        jaren->setLabelsAngle(-90);
 
     double laagste = 0.0;
     double hoogste = 0.0;
@@ -98,6 +120,7 @@ void vul(QChart &aChart, const std::vector<ScenarioGrafiekReeksT> &aReeksen, con
     }
     bedragen->setRange(laagste, hoogste > laagste ? hoogste : laagste + 1.0);
     bedragen->applyNiceNumbers();
+    zetBedragLabels(*bedragen);
 }
 
 QImage teken(QChart &aChart, QSize aGrootte)

@@ -50,6 +50,14 @@ void ScenarioGridControlAdapterT::ToonTabel(ScenarioGridColumnsHandlerT &aHandle
             SetCellText(i, rij, aHandler.gridCel(i, rij));
     Refresh();
     ColumnsPlaced();
+    if (!aHandler.isPlain() && Tabel()) {
+        QHeaderView *kop = Tabel()->horizontalHeader();
+        kop->setSectionsMovable(true);
+        QObject::connect(kop, &QHeaderView::sectionMoved, kop, [this] {
+            if (OnKolomVerplaatst)
+                OnKolomVerplaatst();
+        });
+    }
     if (aHandler.isHintsAan() && !aHandler.isPlain() && Tabel()) {
         ScenarioGridColumnsHandlerT *handler = &aHandler;
         fHint = new ScenarioKolomHintT(*Tabel()->horizontalHeader(),

@@ -10,6 +10,8 @@
 #include "ui/controls/QuantumGridComponents.h"
 #include "ui/controls/QuantumGridControlAdapter.h"
 
+#include <functional>
+
 class ScenarioGridColumnsHandlerT;
 class ScenarioKolomHintT;
 
@@ -34,6 +36,10 @@ public:
     // The print preview of the shown table (A4 portrait, date and time in
     // the header, page numbers in the footer); nothing before ToonTabel.
     void PrintTabel();
+
+    // Called when the adviser drags a column of the shown table to another
+    // place (the columns of a table that is not plain can be moved).
+    std::function<void()> OnKolomVerplaatst;
 
     // The table view of the summary level; none before ToonTabel.
     QTableView *Tabel() const;
