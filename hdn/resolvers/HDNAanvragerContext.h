@@ -56,6 +56,10 @@ struct HDNAanvragerContextT : HDNHeaderContextT
     // The fixed and variable gross yearly income of the current entry.
     double vastJaarinkomen() const { return inkomens.getVastJaarinkomen(isClient, aanvrager.inkomenIndex); }
     double variabelJaarinkomen() const { return inkomens.getVariabelInkomen(isClient, aanvrager.inkomenIndex); }
+    // The salary with the thirteenth and fourteenth month alone (the
+    // unspecified "Inkomen" instead when it is filled), as lenders AU and WU
+    // take the fixed income.
+    double vastExtraJaarinkomen() const;
 
     // ---- giving a value -----------------------------------------------------------
     void behoud() const { veld.Weglaten = false; }

@@ -586,6 +586,15 @@ double HDNAanvragerContextT::pensioenJaarinkomen() const
     return inkomens.getPensioenInkomen(isClient, samenwonend(), leeftijd(), persoon.KortingsjarenAOW.getValue());
 }
 
+double HDNAanvragerContextT::vastExtraJaarinkomen() const
+{
+    const double vast = vastJaarinkomen();
+    if (spec.Inkomen.getValue() > 0.0 || !inkomen || !vlag())
+        return vast;
+    return vast - inkomen->VastEindeJaar.getValue() - inkomen->getOnregelmatigheidsToeslagPerJaar() -
+           inkomen->getOverwerkPerJaar();
+}
+
 void HDNAanvragerContextT::bedrag(double aBedrag) const
 {
     zet(FloatToDotText(aBedrag));

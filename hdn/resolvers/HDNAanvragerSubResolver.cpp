@@ -511,7 +511,9 @@ void aanvrSubBrutoJaarInkBoxEen(const HDNAanvragerContextT &c)
     const bool geenVerdiensten = c.isSoort({9, 10}) || huishouden == 0.0 ||
                                  (huishouden > 0.0 && !c.geenInkomensbescheiden() &&
                                   (!c.vlag() || c.spec.Inkomen.getValue() > 0.0));
-    if (c.isMij({"NN"}) && geenVerdiensten)
+    if (c.isMij({"AU", "WU"}))
+        c.bedrag(c.vastExtraJaarinkomen());
+    else if (c.isMij({"NN"}) && geenVerdiensten)
         c.bedrag(0.0);
     else
         c.bedrag(c.vastJaarinkomen());

@@ -57,7 +57,16 @@ public:
             const TDateTime dag = vandaag;
             o.diensten.nu = [dag] { return dag + 0.5; };
         }
-        const HDNProductGegevensT p = producten();
+        HDNProductGegevensT p = producten();
+        if (stater) {
+            auto maatschappij = p.maatschappij;
+            p.maatschappij = [maatschappij](int anId) -> BlackboxMaatschappijP {
+                BlackboxMaatschappijP m = maatschappij(anId);
+                if (m)
+                    m->IsStater = true;
+                return m;
+            };
+        }
         HDNWandelingT wandeling(*dossier, berekening(), dossier->HuidigeSituatie, o, p);
         HDNWandelInvoerT in = invoer(anIndex);
         in.aPad = aPad;
@@ -85,6 +94,7 @@ public:
     }
 
     TDateTime vandaag = 0.0;
+    bool stater = false;
     QStringList bevindingen;
     bool opgenomen = true;
     bool geheel = false;

@@ -246,3 +246,43 @@ TEST_F(HDNAanvragerResolverTest, DienstVerbandCodes)
     for (const auto &[soort, tekst] : kGevallen)
         EXPECT_EQ(HDNDienstVerbandCode(soort), QString::fromUtf8(tekst)) << soort;
 }
+
+TEST_F(HDNAanvragerResolverTest, VerminderdInkomenBijStaterVanafDePensioenInkomenLeeftijd)
+{
+    berekening().AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(false);
+    loon().Pensioen.setValue(1000.0);
+    EXPECT_EQ(a(kHG, QStringLiteral("VerminderdInk")), QStringLiteral("<weg>"));
+    stater = true;
+    // 46 years old: below the 56 that holds without the lender's own figure.
+    EXPECT_EQ(a(kHG, QStringLiteral("VerminderdInk")), QStringLiteral("0.00"));
+    client().GeboorteDatum.setValue(MakeDate(1, 1, 1968));
+    const double bedrag = a(kHG, QStringLiteral("VerminderdInk")).toDouble();
+    EXPECT_GE(bedrag, 1000.0);
+    HDNStaterRegelsT::programma().pensioenInkomenLeeftijd = [](const BlackboxMaatschappijT &) { return 60; };
+    EXPECT_EQ(a(kHG, QStringLiteral("VerminderdInk")), QStringLiteral("0.00"));
+    HDNStaterRegelsT::programma().pensioenInkomenLeeftijd = nullptr;
+    // A limited income duration sends the amount whoever the lender is.
+    stater = false;
+    loon().HOInkomenDuurInMnd.setValue(24);
+    EXPECT_EQ(a(kHG, QStringLiteral("VerminderdInk")).toDouble(), bedrag);
+}
+
+TEST_F(HDNAanvragerResolverTest, BrutoJaarinkomenVanDeWerksituatiePerGeldverstrekker)
+{
+    const QString ws = kHG + QStringLiteral(".Werksituatie");
+    InkomenItemDataT &l = loon();
+    l.InkomenTermijn.setValue(1);
+    l.Inkomen.setValue(4000.0);
+    l.Overwerk.setValue(100.0);
+    l.Maand13.setValue(true);
+    // 13 × 4000 salary and 12 × 100 overtime.
+    EXPECT_EQ(a(ws, QStringLiteral("BrutoJaarInkBoxEen")), QStringLiteral("53200.00"));
+    code = QStringLiteral("AU");
+    EXPECT_EQ(a(ws, QStringLiteral("BrutoJaarInkBoxEen")), QStringLiteral("52000.00"));
+    EXPECT_EQ(a(ws, QStringLiteral("InkomenIncl13eMndJN")), QStringLiteral("J Ja"));
+    EXPECT_EQ(a(ws, QStringLiteral("InclOverwerkPerJaarJN")), QStringLiteral("J Ja"));
+    code = QStringLiteral("NN");
+    // The unspecified income counts as no earnings of the entry for NN.
+    spec().Inkomen.setValue(30000.0);
+    EXPECT_EQ(a(ws, QStringLiteral("BrutoJaarInkBoxEen")), QStringLiteral("0.00"));
+}
