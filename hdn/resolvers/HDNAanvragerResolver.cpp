@@ -8,6 +8,7 @@
 #include "core/base/Texts.h"
 #include "hdn/definitions/HDNCodeLijsten.h"
 #include "hdn/resolvers/HDNAanvragerContext.h"
+#include "hdn/resolvers/HDNVeldNamen.h"
 #include "hdn/walkers/HDNPartijen.h"
 #include "model/ModelBerekeningItem.h"
 #include "products/constants/Constanten.h"
@@ -493,15 +494,6 @@ const AanvrRijT kAanvrRijen[] = {
     {"VerblijfsVergunningNr", &aanvrVerblijfsVergunningNr},
 };
 
-bool aanvrVeldIn(const char *aVelden, const QString &aNaam)
-{
-    const QString velden = QString::fromLatin1(aVelden);
-    for (const QStringView naam : QStringView(velden).split(QLatin1Char(' ')))
-        if (naam == aNaam)
-            return true;
-    return false;
-}
-
 } // namespace
 
 // ---- the context --------------------------------------------------------------------
@@ -658,7 +650,7 @@ void ResolveHypotheekgever(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
         return;
     }
     for (const AanvrRijT &rij : kAanvrRijen)
-        if (aanvrVeldIn(rij.velden, aVeld.Naam)) {
+        if (HDNVeldNaamIn(rij.velden, aVeld.Naam)) {
             rij.regel(c);
             return;
         }

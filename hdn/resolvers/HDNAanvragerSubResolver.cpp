@@ -5,6 +5,7 @@
 #include "core/base/Numbers.h"
 #include "core/base/Texts.h"
 #include "hdn/resolvers/HDNAanvragerContext.h"
+#include "hdn/resolvers/HDNVeldNamen.h"
 
 #include <algorithm>
 
@@ -577,19 +578,10 @@ const AanvrSubRijT kAanvrSubFaillissement[] = {
     {"FaillissementLopend", &aanvrSubFaillissementLopend},
 };
 
-bool aanvrSubVeldIn(const char *aVelden, const QString &aNaam)
-{
-    const QString velden = QString::fromLatin1(aVelden);
-    for (const QStringView naam : QStringView(velden).split(QLatin1Char(' ')))
-        if (naam == aNaam)
-            return true;
-    return false;
-}
-
 template <std::size_t N> void aanvrSubVelden(const HDNAanvragerContextT &c, const AanvrSubRijT (&aRijen)[N])
 {
     for (const AanvrSubRijT &rij : aRijen)
-        if (aanvrSubVeldIn(rij.velden, c.veld.Naam)) {
+        if (HDNVeldNaamIn(rij.velden, c.veld.Naam)) {
             rij.regel(c);
             return;
         }

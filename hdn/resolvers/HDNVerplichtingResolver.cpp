@@ -7,6 +7,7 @@
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
 #include "hdn/resolvers/HDNHeaderContext.h"
+#include "hdn/resolvers/HDNVeldNamen.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelBijAfVer.h"
 #include "model/ModelVerplichtingen.h"
@@ -406,21 +407,12 @@ const VerplRijT kVerplRijen[] = {
     {"PctConsumptief", {&verplHonderd, &verplHonderd, &verplHonderd, &registerPctConsumptief}},
 };
 
-bool verplVeldIn(const char *aVelden, const QString &aNaam)
-{
-    const QString velden = QString::fromLatin1(aVelden);
-    for (const QStringView naam : QStringView(velden).split(QLatin1Char(' ')))
-        if (naam == aNaam)
-            return true;
-    return false;
-}
-
 void verplResolve(const VerplContextT &c)
 {
     if (c.aanroep.invoer.aPad != kHDNVerplichtingenPad)
         return;
     for (const VerplRijT &rij : kVerplRijen) {
-        if (!verplVeldIn(rij.velden, c.veld.Naam))
+        if (!HDNVeldNaamIn(rij.velden, c.veld.Naam))
             continue;
         if (VerplRegelT regel = rij.regel[int(c.bron)])
             regel(c);
