@@ -286,3 +286,69 @@ TEST_F(HDNAanvragerResolverTest, BrutoJaarinkomenVanDeWerksituatiePerGeldverstre
     spec().Inkomen.setValue(30000.0);
     EXPECT_EQ(a(ws, QStringLiteral("BrutoJaarInkBoxEen")), QStringLiteral("0.00"));
 }
+
+TEST_F(HDNAanvragerResolverTest, PersoonsVeldenPerGeldverstrekker)
+{
+    const auto w = [this](const char *aVeld) { return a(kHG, QString::fromLatin1(aVeld)); };
+    EXPECT_EQ(w("GeboortePlaats"), QStringLiteral("<weg>"));
+    code = QStringLiteral("FH");
+    // Lender FH requires the place of birth and gets it even when empty.
+    EXPECT_EQ(w("GeboortePlaats"), QString());
+    EXPECT_EQ(client().HOGeboortePlaats.getState(), hdnVerplicht);
+    code = QStringLiteral("XX");
+
+    EXPECT_EQ(w("KinderenAantal"), QStringLiteral("<weg>"));
+    client().HOKinderAantal.setValue(2);
+    EXPECT_EQ(w("KinderenAantal"), QStringLiteral("2"));
+    EXPECT_EQ(w("HuwelijkOntbonden"), QStringLiteral("N Nee"));
+    EXPECT_EQ(w("AlimenOntv"), QStringLiteral("<weg>"));
+    spec().BijtellingAlimentatie.setValue(true);
+    bijAfVer().AlimentatieOntvangsten.Bedrag.setValue(1200.0);
+    EXPECT_EQ(w("HuwelijkOntbonden"), QStringLiteral("J Ja"));
+    EXPECT_EQ(w("AlimenOntvJN"), QStringLiteral("J Ja"));
+    EXPECT_EQ(w("AlimenOntv"), QStringLiteral("1200.00"));
+    EXPECT_EQ(w("EersteHypotheekOoit"), QStringLiteral("<weg>"));
+    client().HOOoitHypotheekGehad.setValue(1);
+    EXPECT_EQ(w("EersteHypotheekOoit"), QStringLiteral("J Ja"));
+    EXPECT_EQ(w("WerksituatieUitgefaseerdJN"), QStringLiteral("N Nee"));
+    EXPECT_EQ(w("GeboorteLand"), QStringLiteral("<weg>"));
+    EXPECT_EQ(w("OnbekendVeld"), QStringLiteral("<ongemoeid>"));
+
+    EXPECT_EQ(w("Beroep"), QStringLiteral("9999 overig"));
+    EXPECT_EQ(w("BeroepsOmschr"), QStringLiteral("Adviseur"));
+    loon().InkomenTermijn.setValue(1);
+    EXPECT_EQ(w("OverwerkPerJaar"), QStringLiteral("1800.00"));
+    EXPECT_EQ(w("OnregelmatigheidsToeslag"), QStringLiteral("<weg>"));
+    code = QStringLiteral("IN");
+    EXPECT_EQ(w("OnregelmatigheidsToeslag"), QStringLiteral("0.00"));
+}
+
+TEST_F(HDNAanvragerResolverTest, WerksituatieVelden)
+{
+    const QString ws = kHG + QStringLiteral(".Werksituatie");
+    const auto w = [this, &ws](const char *aVeld) { return a(ws, QString::fromLatin1(aVeld)); };
+    EXPECT_EQ(w("LandBelastingVerplichting"), QStringLiteral("<weg>"));
+    EXPECT_EQ(w("Ambtenaar"), QStringLiteral("N Nee"));
+    EXPECT_EQ(w("PlaatsNaam"), QStringLiteral("Onbekend"));
+    EXPECT_EQ(loon().PLaatsWerkgever.getState(), hdnVerplicht);
+    EXPECT_EQ(w("Werkgever"), QStringLiteral("Demonstratie Werkgever"));
+    EXPECT_EQ(w("BeroepsOmschr"), QStringLiteral("Adviseur"));
+    EXPECT_EQ(w("Beroep"), QStringLiteral("9999 overig"));
+    EXPECT_EQ(w("AoSoort"), QStringLiteral("<weg>"));
+    // With NHG the allowance is sent, 0 when there is none.
+    EXPECT_EQ(w("OnregelmatigheidsToeslag"), QStringLiteral("0.00"));
+    EXPECT_EQ(w("VerklaringSoort"), QStringLiteral("02 Eigen verklaring"));
+    code = QStringLiteral("NN");
+    EXPECT_EQ(w("LandBelastingVerplichting"), QStringLiteral("NL Nederland"));
+    EXPECT_EQ(w("InkomenFlexibel1jr"), QStringLiteral("0.00"));
+    EXPECT_EQ(w("InkomenFlexibel2jr"), QStringLiteral("0.00"));
+    // A flexible worker under the flexible-work arrangement.
+    loon().SoortDienstverband.setValue(16);
+    loon().HOHDNFlexwerkreg.setValue(1);
+    EXPECT_EQ(w("InkomenFlexibel2jr"), QStringLiteral("<weg>"));
+    EXPECT_EQ(w("FlexWerker"), QStringLiteral("J Ja"));
+    // Without periods the salary makes no household income.
+    EXPECT_EQ(w("DienstVerband"), QStringLiteral("11 geen beroep"));
+    loon().InkomenTermijn.setValue(1);
+    EXPECT_EQ(w("DienstVerband"), QStringLiteral("17 Seizoensarbeider"));
+}
