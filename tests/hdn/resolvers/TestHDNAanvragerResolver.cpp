@@ -352,3 +352,20 @@ TEST_F(HDNAanvragerResolverTest, WerksituatieVelden)
     loon().InkomenTermijn.setValue(1);
     EXPECT_EQ(w("DienstVerband"), QStringLiteral("17 Seizoensarbeider"));
 }
+
+TEST_F(HDNAanvragerResolverTest, DatumsEnFaillissementPerVersie)
+{
+    client().LegitimatieDatum.setValue(MakeDate(5, 11, 2021));
+    const QString afgifte = kHG + QStringLiteral(".LegitimatieAfgifteDt");
+    EXPECT_EQ(a(afgifte, QStringLiteral("Maand")), QStringLiteral("11"));
+    EXPECT_EQ(client().LegitimatieDatum.getState(), hdnConditioneel);
+    EXPECT_EQ(a(kHG + QStringLiteral(".HuidigAdresDt"), QStringLiteral("Dag")), QStringLiteral("<weg>"));
+    // Without bankruptcy data the bankruptcy is not running and has no legal form.
+    EXPECT_EQ(a(kHG + QStringLiteral(".Faillissement"), QStringLiteral("FaillissementLopend")), QStringLiteral("N Nee"));
+    EXPECT_EQ(a(kHG + QStringLiteral(".Faillissement"), QStringLiteral("RechtsVorm")), QStringLiteral("<ongemoeid>"));
+    // Up to version 46 those paths do not exist below "Aanvrager".
+    versie = 46;
+    EXPECT_EQ(a(kAV + QStringLiteral(".LegitimatieAfgifteDt"), QStringLiteral("Maand")), QStringLiteral("<ongemoeid>"));
+    EXPECT_EQ(a(kAV + QStringLiteral(".Faillissement"), QStringLiteral("FaillissementLopend")),
+              QStringLiteral("<ongemoeid>"));
+}
