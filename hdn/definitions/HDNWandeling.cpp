@@ -5,6 +5,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "hdn/definitions/HDNDefinitieNodes.h"
 #include "hdn/definitions/HDNHeaderWalker.h"
+#include "hdn/resolvers/HDNAanvragerResolver.h"
 #include "hdn/resolvers/HDNHeaderResolver.h"
 #include "hdn/resolvers/HDNPartijResolver.h"
 #include "hdn/walkers/HDNPartijWalkers.h"
@@ -86,6 +87,9 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
     omgeving.resolvers.Zet(kHDNMakelaarResolver, &ResolveMakelaar);
     omgeving.resolvers.Zet(kHDNNotarisResolver, &ResolveNotaris);
     omgeving.resolvers.Zet(kHDNLeningResolver, &ResolveLening);
+    omgeving.resolvers.Zet(kHDNAanvragerResolver, [](HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep) {
+        ResolveHypotheekgever(aVeld, anAanroep);
+    });
     omgeving.diensten = HDNWandelDienstenT::programma();
     return omgeving;
 }
