@@ -48,16 +48,6 @@ QString ftpHashVan(const QString &aPad)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-bool ftpHeeftBericht(NewDossierDataT &aDossier, const QString &aHash)
-{
-    const HDNStatusHistoryArrayFieldT &historie =
-        aDossier.Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory;
-    for (int i = 0; i < historie.getCount(); ++i)
-        if (historie.getStatusHistory(i).BerichtHash.getValue() == aHash)
-            return true;
-    return false;
-}
-
 // The name part of a history row's document (it may hold a path).
 QString ftpDocumentNaam(const QString &aDocument)
 {
@@ -126,7 +116,8 @@ void FTPBerichtProcessorT::meldEenmaal(const QString &aSleutel, const QString &a
 
 bool FTPBerichtProcessorT::CheckSettings()
 {
-    if (!checker().IniBestaat())
+    // Without its settings folder and secret store there is no FTP exchange.
+    if (!fDiensten.iniMap || !fDiensten.kluis || !checker().IniBestaat())
         return false;
     if (fInstellingenGoed)
         return true;
@@ -151,6 +142,8 @@ std::unique_ptr<FtpVerbindingT> FTPBerichtProcessorT::verbinding(FTPSwitchEnum a
     if (!server.tls)
         TDebug::Log(FTPTeksten::kZonderTLS.arg(FTPCheckerT::servicerNaam(aServicer), FTPCheckerT::bestandsnaam(aServicer)),
                     kFtpBron);
+    if (!fDiensten.verbinding)
+        throw ETarvoError(QStringLiteral("er is geen FTP-verbinding beschikbaar"));
     return fDiensten.verbinding(server);
 }
 
@@ -162,65 +155,64 @@ QString FTPBerichtProcessorT::GetDossierHDNDir(const QString &aHypotheekId) cons
 
 // ---- the four operations -----------------------------------------------------------------------
 
+bool FTPBerichtProcessorT::opServer(FTPSwitchEnum aServicer, const std::function<void(FtpVerbindingT &)> &aWerk,
+                                    const std::function<QString(const QString &)> &aMelding)
+{
+    // An unknown servicer does nothing, and nothing is reported as done.
+    if (aServicer < ftpStater || aServicer > ftpABNAMRO)
+        return false;
+    try {
+        aWerk(*verbinding(aServicer));
+        return true;
+    } catch (...) {
+        meld(aMelding(ExceptionText(std::current_exception())));
+        return false;
+    }
+}
+
 QStringList FTPBerichtProcessorT::ftpList(FTPSwitchEnum aServicer)
 {
-    if (aServicer < ftpStater || aServicer > ftpABNAMRO)
-        return {};
     const QString soort = aServicer == ftpABNAMRO ? QStringLiteral(".xml") : QStringLiteral(".bat");
-    try {
-        QStringList namen;
-        for (const QString &naam : verbinding(aServicer)->lijst(QStringLiteral("OUT")))
-            if (naam.endsWith(soort, Qt::CaseInsensitive))
-                namen << naam;
-        return namen;
-    } catch (...) {
-        meld(QStringLiteral("Tarvo: Fout bij het ophalen van HDN berichten middels FTP, procedure ftpList(FTPSwitchEnum: ") +
-             FTPCheckerT::clientNaam(aServicer) + QStringLiteral(") :") + ExceptionText(std::current_exception()));
-        return {};
-    }
+    QStringList namen;
+    opServer(
+        aServicer,
+        [&](FtpVerbindingT &aVerbinding) {
+            for (const QString &naam : aVerbinding.lijst(QStringLiteral("OUT")))
+                if (naam.endsWith(soort, Qt::CaseInsensitive))
+                    namen << naam;
+        },
+        [&](const QString &aFout) {
+            return QStringLiteral("Tarvo: Fout bij het ophalen van HDN berichten middels FTP, procedure "
+                                  "ftpList(FTPSwitchEnum: ") +
+                   FTPCheckerT::clientNaam(aServicer) + QStringLiteral(") :") + aFout;
+        });
+    return namen;
 }
 
 bool FTPBerichtProcessorT::ftpget(const QString &aNaam, const QString &aDoel, FTPSwitchEnum aServicer)
 {
-    if (aServicer < ftpStater || aServicer > ftpABNAMRO)
-        return false;
-    try {
-        verbinding(aServicer)->haal(QStringLiteral("OUT"), aNaam, aDoel);
-        return true;
-    } catch (...) {
-        meld(QStringLiteral("Tarvo: Fout bij het ophalen van HDN berichten middels FTP, procedure ftpget(FTPSwitchEnum: ") +
-             FTPCheckerT::clientNaam(aServicer) + QStringLiteral(" ; FileName: ") + aNaam +
-             QStringLiteral(" Destination: ") + QDir::toNativeSeparators(aDoel) + QStringLiteral(")") +
-             ExceptionText(std::current_exception()));
-        return false;
-    }
+    return opServer(
+        aServicer, [&](FtpVerbindingT &aVerbinding) { aVerbinding.haal(QStringLiteral("OUT"), aNaam, aDoel); },
+        [&](const QString &aFout) {
+            return QStringLiteral("Tarvo: Fout bij het ophalen van HDN berichten middels FTP, procedure "
+                                  "ftpget(FTPSwitchEnum: ") +
+                   FTPCheckerT::clientNaam(aServicer) + QStringLiteral(" ; FileName: ") + aNaam +
+                   QStringLiteral(" Destination: ") + QDir::toNativeSeparators(aDoel) + QStringLiteral(")") + aFout;
+        });
 }
 
 bool FTPBerichtProcessorT::ftpDelete(const QString &aNaam, FTPSwitchEnum aServicer)
 {
-    if (aServicer < ftpStater || aServicer > ftpABNAMRO)
-        return false;
-    try {
-        verbinding(aServicer)->verwijder(QStringLiteral("OUT"), aNaam);
-        return true;
-    } catch (...) {
-        meld(FTPTeksten::kFoutDelete + ExceptionText(std::current_exception()));
-        return false;
-    }
+    return opServer(
+        aServicer, [&](FtpVerbindingT &aVerbinding) { aVerbinding.verwijder(QStringLiteral("OUT"), aNaam); },
+        [](const QString &aFout) { return FTPTeksten::kFoutDelete + aFout; });
 }
 
 bool FTPBerichtProcessorT::ftpPut(const QString &aBron, FTPSwitchEnum aServicer)
 {
-    // Nothing was sent: never reported as sent.
-    if (aServicer < ftpStater || aServicer > ftpABNAMRO)
-        return false;
-    try {
-        verbinding(aServicer)->zet(QStringLiteral("IN"), aBron);
-        return true;
-    } catch (...) {
-        meld(FTPTeksten::kFoutPut + ExceptionText(std::current_exception()));
-        return false;
-    }
+    return opServer(
+        aServicer, [&](FtpVerbindingT &aVerbinding) { aVerbinding.zet(QStringLiteral("IN"), aBron); },
+        [](const QString &aFout) { return FTPTeksten::kFoutPut + aFout; });
 }
 
 // ---- sending -----------------------------------------------------------------------------------
@@ -383,7 +375,7 @@ bool FTPBerichtProcessorT::ProcessOfferteIni(const QString &aPad, int aStatus, F
                 return false;
             hdnMap = GetDossierHDNDir(aHypotheekId);
             // Recorded by an earlier run that ended before the server's copies went.
-            if (ftpHeeftBericht(aDossier, hash)) {
+            if (HeeftBerichtHash(aDossier, hash)) {
                 klaar = true;
                 return false;
             }

@@ -101,6 +101,10 @@ private:
     bool zetApart(const QString &aPad, const QString &aReden);
     bool stuurOp(const QString &aHypotheekId);
     std::unique_ptr<FtpVerbindingT> verbinding(FTPSwitchEnum aServicer);
+    // Runs aWerk on a connection to the servicer; a failure is reported with
+    // aMelding's text and gives false.
+    bool opServer(FTPSwitchEnum aServicer, const std::function<void(FtpVerbindingT &)> &aWerk,
+                  const std::function<QString(const QString &aFout)> &aMelding);
     HDNBerichtProcessorT &hdnProcessor();
     void meld(const QString &aTekst);
     void meldEenmaal(const QString &aSleutel, const QString &aTekst);
