@@ -139,7 +139,7 @@ tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test)
 # browse window's HDN commands need.
 tarvo_layer(hdn)
 tarvo_library(tarvo_hdn hdn DEPS tarvo_core_base tarvo_core_platform tarvo_databases tarvo_model tarvo_products
-              tarvo_ui_framework tarvo_ui_advice Qt6::Xml LibXml2::LibXml2)
+              tarvo_calculation tarvo_ui_framework tarvo_ui_advice Qt6::Xml Qt6::Network LibXml2::LibXml2 CURL::libcurl)
 tarvo_tests(test_hdn tests/hdn EXCLUDE tests/hdn/exchange/inkomend DEPS tarvo_hdn EXTRA tests/products/ProductDbTestSupport.cpp)
 
 # ---- exchange: outside services and the head-office exchange, one folder per

@@ -37,6 +37,7 @@
 #include "exchange/mail/MailSender.h"
 #include "hdn/definitions/HDNAdviesObject.h"
 #include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
+#include "hdn/exchange/messages/AdviesPortaal.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BegeleidendeInformatie.h"
 #include "shell/browse/DossierBrowseController.h"
@@ -338,6 +339,13 @@ DossierBrowseServicesT programDossierBrowseServices()
             TDebug::Log(ExceptionText(std::current_exception()), QStringLiteral("moduleCatalogue"));
             return QList<ModuleCatalogusT::ModuleT>();
         }
+    };
+    // The next waiting lead of the advice portal; empty when it is not
+    // configured. Its transfer errors end the lead polling (which logs them).
+    services.imports.fetchLead = [] {
+        QString antwoord;
+        CallAdviesPortaalHDN(true, QString(), antwoord);
+        return antwoord;
     };
     // One archiver for the window's life, on the database the window lists.
     auto archiver = std::make_shared<ArchiverT>(*services.database);

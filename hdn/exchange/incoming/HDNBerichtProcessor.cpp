@@ -10,6 +10,7 @@
 #include "hdn/exchange/incoming/HDNBerichtBestanden.h"
 #include "hdn/exchange/incoming/HDNBerichtLezer.h"
 #include "hdn/exchange/incoming/HDNDossierSlot.h"
+#include "hdn/exchange/model/HDNStatusWijziging.h"
 #include "model/ModelDossier.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/HypotheekDatabase.h"
@@ -56,16 +57,6 @@ QStringList berichtenNieuwsteEerst(const QString &anIndir)
     for (const QFileInfo &info : std::as_const(lijst))
         paden << info.absoluteFilePath();
     return paden;
-}
-
-bool heeftBericht(NewDossierDataT &aDossier, const QString &aHash)
-{
-    const HDNStatusHistoryArrayFieldT &historie =
-        aDossier.Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory;
-    for (int i = 0; i < historie.getCount(); ++i)
-        if (historie.getStatusHistory(i).BerichtHash.getValue() == aHash)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -326,7 +317,7 @@ void HDNBerichtProcessorT::pasToe(HDNBerichtT &aBericht, const QString &aHypothe
         *fDiensten.database(), aHypotheekId, fDiensten.gebruiker ? fDiensten.gebruiker() : QString(),
         [&](NewDossierDataT &aDossier) {
             // Recorded by an earlier pass that ended before filing it.
-            if (heeftBericht(aDossier, aBericht.hash))
+            if (HeeftBerichtHash(aDossier, aBericht.hash))
                 return false;
             HDNStatusHistoryItemDataT &rij = verwerking.pasToe(aDossier, context);
             rij.BerichtHash.setValue(aBericht.hash);

@@ -1,5 +1,6 @@
 #include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
 
+#include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "hdn/exchange/incoming/HDNProcessChecker.h"
 #include "hdn/exchange/incoming/HDNVerzendStatusController.h"
@@ -25,6 +26,7 @@ HDNCommunicatieDienstenT HDNCommunicatieDienstenT::programma()
         return EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam();
     };
     diensten.berichten = HDNBerichtDienstenT::programma();
+    diensten.ftp = FTPBerichtDienstenT::programma();
     return diensten;
 }
 
@@ -33,8 +35,36 @@ HDNCommunicatieProgrammaT::HDNCommunicatieProgrammaT(HDNCommunicatieDienstenT aD
 {
 }
 
+FTPBerichtProcessorT &HDNCommunicatieProgrammaT::ftp()
+{
+    if (!fFtp)
+        fFtp = std::make_unique<FTPBerichtProcessorT>(
+            QString(), [this](const QString &aTekst) { fFtpMeldingen << aTekst; }, fDiensten.ftp);
+    return *fFtp;
+}
+
+void HDNCommunicatieProgrammaT::checkStatusses()
+{
+    try {
+        ftp().CheckStatusses();
+    } catch (...) {
+        fFtpMeldingen << ExceptionText(std::current_exception());
+    }
+}
+
+void HDNCommunicatieProgrammaT::processFTPindir()
+{
+    try {
+        ftp().processFTPindir();
+    } catch (...) {
+        fFtpMeldingen << ExceptionText(std::current_exception());
+    }
+}
+
 bool HDNCommunicatieProgrammaT::processIndir(QStringList &aMeldingen)
 {
+    aMeldingen << fFtpMeldingen;
+    fFtpMeldingen.clear();
     if (!fProcessor)
         fProcessor = std::make_unique<HDNBerichtProcessorT>(
             QString(), QString(), [this](const QString &aTekst) { fMeldingen << aTekst; }, fDiensten.berichten);

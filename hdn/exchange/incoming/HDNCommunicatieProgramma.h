@@ -1,11 +1,12 @@
 #pragma once
 
 // The HDN exchange as the program's browse window drives it: the HDN in
-// folder, the send log of the HDN communication software and the watchdog
-// on its client log. The servicers' FTP folders are not read here yet:
-// their passes do nothing.
+// folder, the send log of the HDN communication software, the watchdog on
+// its client log and the servicers' FTP folders. What the FTP passes could
+// not do is shown with the in folder's messages of the next pass.
 
 #include "hdn/exchange/HDNCommunicatie.h"
+#include "hdn/exchange/incoming/FTPBerichtProcessor.h"
 #include "hdn/exchange/incoming/HDNBerichtProcessor.h"
 
 #include <QString>
@@ -26,6 +27,8 @@ struct HDNCommunicatieDienstenT
     std::function<QString()> gebruiker;
     // What the in folder's processor uses.
     HDNBerichtDienstenT berichten;
+    // What the FTP processor uses.
+    FTPBerichtDienstenT ftp;
 
     // The program's: its dossier database, its office, its settings.
     static HDNCommunicatieDienstenT programma();
@@ -37,9 +40,9 @@ public:
     explicit HDNCommunicatieProgrammaT(
         HDNCommunicatieDienstenT aDiensten = HDNCommunicatieDienstenT::programma());
 
-    void checkStatusses() override {}
+    void checkStatusses() override;
     bool processIndir(QStringList &aMeldingen) override;
-    void processFTPindir() override {}
+    void processFTPindir() override;
     QStringList processVerzendLog() override;
     TDateTime clientRunStart(const QString &aLogFolder) override;
 
@@ -48,7 +51,11 @@ private:
     // Made on the first pass, for the current office; it keeps the
     // settings it accepted.
     std::unique_ptr<HDNBerichtProcessorT> fProcessor;
+    std::unique_ptr<FTPBerichtProcessorT> fFtp;
     QStringList fMeldingen;
+    QStringList fFtpMeldingen;
+
+    FTPBerichtProcessorT &ftp();
 };
 
 // The program's one instance, for the browse window.

@@ -30,3 +30,12 @@ HDNStatusHistoryItemDataT &WijzigHDNStatus(NewDossierDataT &aDossier, int aStatu
     rij.Status.assign(blok.HDNStatus);
     return rij;
 }
+
+bool HeeftBerichtHash(const NewDossierDataT &aDossier, const QString &aHash)
+{
+    const HDNStatusHistoryArrayFieldT &historie = aDossier.Status.getStatus().statusHDN.getStatusHDN().HDNStatusHistory;
+    for (int i = 0; i < historie.getCount(); ++i)
+        if (historie.getStatusHistory(i).BerichtHash.getValue() == aHash)
+            return true;
+    return false;
+}

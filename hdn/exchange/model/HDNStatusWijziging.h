@@ -26,3 +26,7 @@ int HuidigeHDNStatus(const NewDossierDataT &aDossier);
 // row's other fields from its message. The caller saves the dossier.
 HDNStatusHistoryItemDataT &WijzigHDNStatus(NewDossierDataT &aDossier, int aStatus,
                                            const QString &aDocument = {});
+
+// Whether a history row of the dossier records the message whose content
+// has this hash: a message found again is not applied twice.
+bool HeeftBerichtHash(const NewDossierDataT &aDossier, const QString &aHash);

@@ -1,0 +1,200 @@
+#include "hdn/exchange/transport/FtpVerbinding.h"
+
+#include "core/base/Exceptions.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QSaveFile>
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+bool IsGewoneBestandsnaam(const QString &aNaam)
+{
+    if (aNaam.isEmpty() || aNaam.size() > 255 || aNaam == QLatin1String(".") || aNaam == QLatin1String(".."))
+        return false;
+    for (const QChar teken : aNaam)
+        if (teken.unicode() < 0x20 || teken.unicode() == 0x7f || teken == QLatin1Char('/') ||
+            teken == QLatin1Char('\\') || teken == QLatin1Char(':'))
+            return false;
+    // Blanks around a name and names the other platform reserves for devices.
+    if (aNaam.trimmed() != aNaam || aNaam.endsWith(QLatin1Char('.')))
+        return false;
+    static const QRegularExpression apparaat(QStringLiteral("^(con|prn|aux|nul|com[0-9]|lpt[0-9])(\\..*)?$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return !apparaat.match(aNaam).hasMatch();
+}
+
+namespace {
+
+void curlEenmaalStarten()
+{
+    static std::once_flag gestart;
+    std::call_once(gestart, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool isGeldigeHost(const QString &aHost)
+{
+    static const QRegularExpression host(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]{0,251}[A-Za-z0-9])?$"));
+    return host.match(aHost).hasMatch();
+}
+
+struct CurlLijstT
+{
+    curl_slist *lijst = nullptr;
+    ~CurlLijstT() { curl_slist_free_all(lijst); }
+};
+
+size_t ftpSchrijfNaarBuffer(char *aData, size_t aGrootte, size_t aAantal, void *aBuffer)
+{
+    static_cast<QByteArray *>(aBuffer)->append(aData, qsizetype(aGrootte * aAantal));
+    return aGrootte * aAantal;
+}
+
+size_t ftpSchrijfNaarBestand(char *aData, size_t aGrootte, size_t aAantal, void *aBestand)
+{
+    const qint64 n = static_cast<QSaveFile *>(aBestand)->write(aData, qint64(aGrootte * aAantal));
+    return n < 0 ? 0 : size_t(n);
+}
+
+size_t ftpLeesUitBestand(char *aData, size_t aGrootte, size_t aAantal, void *aBestand)
+{
+    const qint64 n = static_cast<QFile *>(aBestand)->read(aData, qint64(aGrootte * aAantal));
+    return n < 0 ? CURL_READFUNC_ABORT : size_t(n);
+}
+
+class CurlFtpVerbindingT : public FtpVerbindingT
+{
+public:
+    explicit CurlFtpVerbindingT(FtpServerT aServer) : fServer(std::move(aServer)) { curlEenmaalStarten(); }
+
+    QStringList lijst(const QString &aMap) override
+    {
+        QByteArray antwoord;
+        voerUit(url(aMap), [&](CURL *aCurl) {
+            curl_easy_setopt(aCurl, CURLOPT_DIRLISTONLY, 1L);
+            curl_easy_setopt(aCurl, CURLOPT_WRITEFUNCTION, ftpSchrijfNaarBuffer);
+            curl_easy_setopt(aCurl, CURLOPT_WRITEDATA, &antwoord);
+        });
+        QStringList namen;
+        for (const QByteArray &regel : antwoord.split('\n')) {
+            QByteArray naam = regel;
+            if (naam.endsWith('\r'))
+                naam.chop(1);
+            if (!naam.isEmpty())
+                namen << QString::fromUtf8(naam);
+        }
+        return namen;
+    }
+
+    void haal(const QString &aMap, const QString &aNaam, const QString &aDoel) override
+    {
+        controleerNaam(aNaam);
+        QSaveFile doel(aDoel);
+        if (!doel.open(QIODevice::WriteOnly))
+            throw ETarvoError(QStringLiteral("Het bestand %1 kan niet worden geschreven: %2").arg(aDoel, doel.errorString()));
+        voerUit(url(aMap, aNaam), [&](CURL *aCurl) {
+            curl_easy_setopt(aCurl, CURLOPT_WRITEFUNCTION, ftpSchrijfNaarBestand);
+            curl_easy_setopt(aCurl, CURLOPT_WRITEDATA, &doel);
+        });
+        if (!doel.commit())
+            throw ETarvoError(QStringLiteral("Het bestand %1 kan niet worden geschreven: %2").arg(aDoel, doel.errorString()));
+    }
+
+    void zet(const QString &aMap, const QString &aBron) override
+    {
+        const QString naam = aBron.mid(aBron.lastIndexOf(QLatin1Char('/')) + 1);
+        controleerNaam(naam);
+        QFile bron(aBron);
+        if (!bron.open(QIODevice::ReadOnly))
+            throw ETarvoError(QStringLiteral("Het bestand %1 kan niet worden gelezen: %2").arg(aBron, bron.errorString()));
+        voerUit(url(aMap, naam), [&](CURL *aCurl) {
+            curl_easy_setopt(aCurl, CURLOPT_UPLOAD, 1L);
+            curl_easy_setopt(aCurl, CURLOPT_READFUNCTION, ftpLeesUitBestand);
+            curl_easy_setopt(aCurl, CURLOPT_READDATA, &bron);
+            curl_easy_setopt(aCurl, CURLOPT_INFILESIZE_LARGE, curl_off_t(bron.size()));
+        });
+    }
+
+    void verwijder(const QString &aMap, const QString &aNaam) override
+    {
+        controleerNaam(aNaam);
+        CurlLijstT opdrachten;
+        // In the folder, after changing into it; no transfer.
+        opdrachten.lijst = curl_slist_append(nullptr, ("DELE " + aNaam.toUtf8()).constData());
+        voerUit(url(aMap), [&](CURL *aCurl) {
+            curl_easy_setopt(aCurl, CURLOPT_NOBODY, 1L);
+            curl_easy_setopt(aCurl, CURLOPT_POSTQUOTE, opdrachten.lijst);
+        });
+    }
+
+private:
+    static void controleerNaam(const QString &aNaam)
+    {
+        if (!IsGewoneBestandsnaam(aNaam))
+            throw ETarvoError(QStringLiteral("\"%1\" is geen gewone bestandsnaam").arg(aNaam));
+    }
+
+    QByteArray url(const QString &aMap, const QString &aNaam = QString()) const
+    {
+        if (fServer.host.isEmpty())
+            throw ETarvoError(QStringLiteral("er is geen FTP-server ingesteld"));
+        if (!isGeldigeHost(fServer.host))
+            throw ETarvoError(QStringLiteral("de FTP-server \"%1\" is geen geldige hostnaam").arg(fServer.host));
+        if (fServer.poort <= 0 || fServer.poort > 65535)
+            throw ETarvoError(QStringLiteral("de poort %1 van de FTP-server is ongeldig").arg(fServer.poort));
+        controleerNaam(aMap);
+        return "ftp://" + fServer.host.toLatin1() + ':' + QByteArray::number(fServer.poort) + '/' +
+               QUrl::toPercentEncoding(aMap) + '/' + QUrl::toPercentEncoding(aNaam);
+    }
+
+    template <class Instellen>
+    void voerUit(const QByteArray &anUrl, Instellen anInstellen)
+    {
+        CURL *curl = curl_easy_init();
+        if (!curl)
+            throw ETarvoError(QStringLiteral("de FTP-verbinding kan niet worden gemaakt"));
+        struct OpruimenT
+        {
+            CURL *curl;
+            ~OpruimenT() { curl_easy_cleanup(curl); }
+        } opruimen{curl};
+        char fout[CURL_ERROR_SIZE] = {0};
+        const QByteArray gebruiker = fServer.gebruiker.toUtf8();
+        const QByteArray wachtwoord = fServer.wachtwoord.toUtf8();
+        const QByteArray ca = QFile::encodeName(fServer.caBestand);
+        curl_easy_setopt(curl, CURLOPT_URL, anUrl.constData());
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, fout);
+        curl_easy_setopt(curl, CURLOPT_USERNAME, gebruiker.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, wachtwoord.constData());
+        curl_easy_setopt(curl, CURLOPT_FTPPORT, nullptr); // passive
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(fServer.verbindTijd));
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(fServer.bewerkingTijd));
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, fServer.tls ? long(CURLUSESSL_ALL) : long(CURLUSESSL_NONE));
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!ca.isEmpty())
+            curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
+        anInstellen(curl);
+        const CURLcode uitkomst = curl_easy_perform(curl);
+        if (uitkomst != CURLE_OK) {
+            QString tekst = QString::fromUtf8(fout).trimmed();
+            if (tekst.isEmpty())
+                tekst = QString::fromUtf8(curl_easy_strerror(uitkomst));
+            throw ETarvoError(tekst);
+        }
+    }
+
+    FtpServerT fServer;
+};
+
+} // namespace
+
+std::unique_ptr<FtpVerbindingT> MaakCurlFtpVerbinding(const FtpServerT &aServer)
+{
+    return std::make_unique<CurlFtpVerbindingT>(aServer);
+}
