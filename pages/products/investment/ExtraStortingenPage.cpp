@@ -29,8 +29,6 @@ constexpr int kOpname = 1;
 constexpr int kEenmalig = 0;
 constexpr int kMaand = 1;
 
-const QString kVeldIngevuld = QStringLiteral("Het veld [%s] dient ingevuld te worden.");
-
 QString veldTekst(const QString &aRegel, const QString &aVeld)
 {
     return QString(aRegel).replace(QStringLiteral("%s"), aVeld);
@@ -359,7 +357,7 @@ bool ExtraStortingListControllerT::ValidateDetail()
         if (!datum->IsEmpty() && datum->GetValue() < vandaag)
             datum->SetValue(vandaag);
     if (d.edtOmschrijving->GetText().trimmed().isEmpty()) {
-        ShowMessage(veldTekst(kVeldIngevuld, QStringLiteral("Omschrijving")), d.edtOmschrijving);
+        ShowMessage(veldTekst(WizardRules::kVeldIngevuld, QStringLiteral("Omschrijving")), d.edtOmschrijving);
         return false;
     }
     if (d.cmbxOpnameStorting->IsEmpty()) {
@@ -368,7 +366,7 @@ bool ExtraStortingListControllerT::ValidateDetail()
         return false;
     }
     if (d.edtBedrag->IsEmpty()) {
-        ShowMessage(veldTekst(kVeldIngevuld, QStringLiteral("Bedrag")), d.edtBedrag);
+        ShowMessage(veldTekst(WizardRules::kVeldIngevuld, QStringLiteral("Bedrag")), d.edtBedrag);
         return false;
     }
     if (d.edtBedrag->GetValue() <= 0) {
@@ -377,7 +375,7 @@ bool ExtraStortingListControllerT::ValidateDetail()
         return false;
     }
     if (d.cmbxTermijn->IsEmpty()) {
-        ShowMessage(veldTekst(kVeldIngevuld, QStringLiteral("Termijn")), d.cmbxTermijn);
+        ShowMessage(veldTekst(WizardRules::kVeldIngevuld, QStringLiteral("Termijn")), d.cmbxTermijn);
         return false;
     }
     if (d.cmbxTermijn->GetValue() != kEenmalig && !d.edtEindDatum->IsEmpty() && !d.edtBeginDatum->IsEmpty()
