@@ -1,7 +1,9 @@
 #include "analysis/generator/LeningZoeker.h"
 
 #include "analysis/generator/GeneratorRegels.h"
+#include "products/controller/BlackboxController.h"
 #include "products/productdb/BlackBoxDatabaseController.h"
+#include "products/records/BlackboxRecords.h"
 
 namespace {
 
@@ -116,4 +118,18 @@ std::optional<GekozenLeningT> KiesGoedkoopsteLening(const std::vector<Tdata> &aR
         }
     }
     return gekozen;
+}
+
+QHash<int, ArrangementVerwijzingT> GeefArrangementenPerMaatschappij(BlackboxControllerT &aController)
+{
+    QHash<int, ArrangementVerwijzingT> perMaatschappij;
+    for (const QString &naam : aController.GetArrangementLijst()) {
+        const ArrangementBlackboxP arrangement = aController.GetArrangement(naam);
+        if (!arrangement || (arrangement->leningMaatschappij && arrangement->leningMaatschappij->VerouderdProduct))
+            continue;
+        if (!perMaatschappij.contains(arrangement->LeningMaatschappijID))
+            perMaatschappij.insert(arrangement->LeningMaatschappijID,
+                                   {arrangement->GUID, arrangement->LeningMaatschappijID});
+    }
+    return perMaatschappij;
 }

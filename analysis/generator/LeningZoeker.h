@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class BlackboxControllerT;
+
 namespace productdb {
 class TControllerDB;
 }
@@ -64,6 +66,11 @@ struct ArrangementVerwijzingT
     QString id;
     int maatschappijId = 0;
 };
+
+// Every arrangement of the product list under the id of its lending
+// company, the first of each company kept; arrangements whose lending
+// company is outdated are left out.
+QHash<int, ArrangementVerwijzingT> GeefArrangementenPerMaatschappij(BlackboxControllerT &aController);
 
 struct LeningZoekContextT
 {

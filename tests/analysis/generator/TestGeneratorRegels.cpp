@@ -5,6 +5,15 @@
 
 namespace {
 
+MixVerhoudingT mixVoor(double aBedrag, double aRente, int aJaren = 30)
+{
+    MixInvoerT invoer;
+    invoer.hypotheekbedrag = aBedrag;
+    invoer.rente = aRente;
+    invoer.looptijdJaren = aJaren;
+    return BepaalMixVerhouding(invoer);
+}
+
 TEST(GeneratorIngangsdatum, EersteVanDeVolgendeMaandEnInDecemberJanuariVanHetVolgendeJaar)
 {
     EXPECT_EQ(GeneratorIngangsdatum(MakeDate(15, 6, 2026)), MakeDate(1, 7, 2026));
@@ -57,12 +66,9 @@ TEST(GeneratorLtv, HonderdDrieMinEigenMiddelenAlsPercentage)
 
 TEST(BepaalMixVerhouding, BedragenInHeleDuizendtallenDieSamenHetBedragZijn)
 {
-    MixInvoerT invoer;
-    invoer.hypotheekbedrag = 301234.0;
-    invoer.rente = 4.0;
-    const MixVerhoudingT mix = BepaalMixVerhouding(invoer);
+    const MixVerhoudingT mix = mixVoor(301234.0, 4.0);
     EXPECT_EQ(std::fmod(mix.annuiteit, 1000.0), 0.0);
-    EXPECT_DOUBLE_EQ(mix.annuiteit + mix.lineair, invoer.hypotheekbedrag);
+    EXPECT_DOUBLE_EQ(mix.annuiteit + mix.lineair, 301234.0);
     EXPECT_GE(mix.aandeel, 0);
     EXPECT_LE(mix.aandeel, 100);
 }
@@ -70,10 +76,7 @@ TEST(BepaalMixVerhouding, BedragenInHeleDuizendtallenDieSamenHetBedragZijn)
 TEST(BepaalMixVerhouding, ZonderRenteIsAllesLineairAlVlak)
 {
     // At 0 % every split costs the same each month: the lowest share stays.
-    MixInvoerT invoer;
-    invoer.hypotheekbedrag = 240000.0;
-    invoer.rente = 0.0;
-    const MixVerhoudingT mix = BepaalMixVerhouding(invoer);
+    const MixVerhoudingT mix = mixVoor(240000.0, 0.0);
     EXPECT_EQ(mix.aandeel, 0);
     EXPECT_EQ(mix.annuiteit, 0.0);
     EXPECT_EQ(mix.lineair, 240000.0);
@@ -83,10 +86,7 @@ TEST(BepaalMixVerhouding, BijRenteEenDeelAnnuiteitVoorEenVlakkereNettoLast)
 {
     // With interest the linear net cost falls over time and the annuity net
     // cost rises; a blend lies between them.
-    MixInvoerT invoer;
-    invoer.hypotheekbedrag = 300000.0;
-    invoer.rente = 4.0;
-    const MixVerhoudingT mix = BepaalMixVerhouding(invoer);
+    const MixVerhoudingT mix = mixVoor(300000.0, 4.0);
     EXPECT_GT(mix.aandeel, 0);
     EXPECT_LT(mix.aandeel, 100);
     EXPECT_EQ(mix.annuiteit, mix.aandeel * 3000.0);
@@ -94,11 +94,7 @@ TEST(BepaalMixVerhouding, BijRenteEenDeelAnnuiteitVoorEenVlakkereNettoLast)
 
 TEST(BepaalMixVerhouding, LooptijdNulGeeftAllesLineair)
 {
-    MixInvoerT invoer;
-    invoer.looptijdJaren = 0;
-    invoer.hypotheekbedrag = 100000.0;
-    invoer.rente = 4.0;
-    const MixVerhoudingT mix = BepaalMixVerhouding(invoer);
+    const MixVerhoudingT mix = mixVoor(100000.0, 4.0, 0);
     EXPECT_EQ(mix.annuiteit, 0.0);
     EXPECT_EQ(mix.lineair, 100000.0);
 }

@@ -1,4 +1,6 @@
 #include "analysis/generator/LeningZoeker.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/BlackboxRegistry.h"
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "tests/products/ProductDbTestSupport.h"
 
@@ -194,6 +196,17 @@ TEST_F(LeningQuery, MaatschappijLijsten)
     EXPECT_TRUE(lijsten.inactief.contains(504));
     EXPECT_TRUE(lijsten.renteObvMarktwaarde.contains(501));
     EXPECT_FALSE(lijsten.renteObvMarktwaarde.contains(502));
+}
+
+TEST_F(LeningQuery, ArrangementenOnderHunGeldverstrekker)
+{
+    BlackboxControllerT controller(db.db(), BlackboxRegistryT{});
+    const auto perMaatschappij = GeefArrangementenPerMaatschappij(controller);
+    EXPECT_FALSE(perMaatschappij.contains(290)) << "Delta Noval lends through 290, an outdated company";
+    EXPECT_FALSE(perMaatschappij.contains(410)) << "arrangements are keyed by their lending company";
+    EXPECT_EQ(perMaatschappij.value(167).id, QStringLiteral("ZB"));
+    EXPECT_EQ(perMaatschappij.value(167).maatschappijId, 167);
+    EXPECT_EQ(perMaatschappij.value(86).id, QStringLiteral("KL"));
 }
 
 } // namespace
