@@ -97,8 +97,13 @@ tarvo_library(tarvo_scenarios analysis/scenarios
 # The insurers' housing income-protection handlers and their set-up for the
 # runs of a dossier; start-up installs them as the factory's handler source.
 tarvo_library(tarvo_incomeprotection analysis/incomeprotection DEPS tarvo_factory tarvo_model tarvo_insurers)
+# The cheapest-construction generator of the new-dossier page: the loan
+# search on the product database and the annuity/linear split.
+tarvo_library(tarvo_generator analysis/generator DEPS tarvo_products tarvo_calculation)
 tarvo_tests(test_factory tests/analysis/factory DEPS tarvo_factory)
 tarvo_tests(test_lenderrules tests/analysis/lenderrules DEPS tarvo_lenderrules)
+tarvo_tests(test_generator tests/analysis/generator DEPS tarvo_generator
+            EXTRA tests/products/ProductDbTestSupport.cpp)
 tarvo_tests(test_maximum_dossier tests/analysis/maximum DEPS tarvo_maximum_dossier
             EXTRA tests/calculation/maximum/MaximaalTestSupport.cpp)
 # The reference dossier of the result pages (ReferentieDossier.cpp) is shared
