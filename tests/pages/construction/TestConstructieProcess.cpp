@@ -1,10 +1,13 @@
-// The construction overview's view and the stand-in construction step: the
-// loan products of the calculation's arrangement (or an arrangement chosen
-// first), the loan parts entered in order with their loan-to-value
-// percentages, the totals the loan-part pages ask for.
+// The construction overview's view and the construction step: its children
+// in their slots, the loan products of the calculation's arrangement (or an
+// arrangement chosen first), the income protection of client and partner,
+// the loan parts entered in order with their loan-to-value percentages, the
+// totals the loan-part pages ask for.
 
 #include "tests/pages/construction/ConstructieTestSupport.h"
 
+#include "core/enum/Enumerations.h"
+#include "model/ModelAOV.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/ConstructieProcess.h"
 #include "pages/construction/ConstructieSpecifiekPage.h"
@@ -18,6 +21,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -227,6 +231,47 @@ TEST_F(ConstructieStap, TheLastLoanPartEndsAtTheFirstEmptyOneAndTheClientsIncome
     t.forward();
     EXPECT_NE(t.page<AOVKoopsomOverigPageControllerT>(), nullptr)
         << "the client's free-input income protection follows the loan part; " << meldingen();
+}
+
+TEST(ConstructieOverzichtRegels, IncomeProtectionPerLenderAndTheFormsSoort)
+{
+    for (int mij : {167, 383, 2})
+        EXPECT_EQ(ConstructieAOVProducten(mij), std::vector<int>{0}) << "lender " << mij;
+    EXPECT_EQ(ConstructieAOVProducten(128), (std::vector<int>{0, 2, 8, 12, 13, 14, 23, 24}));
+    const std::vector<std::pair<int, int>> vormen = {
+        {1, shAflossingsvrijeHypotheek}, {2, shAnnuiteitenHypotheek}, {3, shLineaireHypotheek},
+        {4, shSpaarHypotheek},           {5, shLevenHypotheek},       {6, shEffectenHypotheek},
+        {7, shLevenHypotheek},           {8, shHybridehypotheek},     {9, shLevenHypotheek},
+        {10, shBankspaar},               {11, shBEWhypotheek},        {12, shKredietHypotheek},
+        {0, -1},                         {13, -1},
+    };
+    for (const auto &[vorm, soort] : vormen)
+        EXPECT_EQ(ConstructieSoortVoorVorm(vorm), soort) << "form " << vorm;
+}
+
+TEST_F(ConstructieStap, ClearingTheClientsIncomeProtectionClearsAndDisablesThePartners)
+{
+    berekening().ArrangementId.setValue(QStringLiteral("KL"));
+    HypConstructieItemDataT &c = berekening().HypotheekConstructie.getHypConstructie();
+    c.WoonAOV.getAOV().Product.setValue(8);
+    c.WoonAOV2.getAOV().Product.setValue(2);
+    t.openAndEnter(dmHypotheekberekening);
+    ASSERT_NE(overzicht(), nullptr) << meldingen();
+    ConstructieLeningDeelViewPlaneT &p = overzicht()->Plane();
+    const auto &producten = overzicht()->AOVProducten();
+    ASSERT_EQ(producten.size(), 8u);
+    EXPECT_EQ(p.cmbxWoonAOV->GetItemIndex(), 2) << "product 8";
+    EXPECT_EQ(p.cmbxWoonAOV2->GetItemIndex(), 1) << "product 2";
+    EXPECT_TRUE(p.cmbxWoonAOV2->GetEnabled());
+    PageWizardT::choose(*p.cmbxWoonAOV, p.cmbxWoonAOV->GetItems().at(0));
+    EXPECT_EQ(p.cmbxWoonAOV2->GetItemIndex(), 0);
+    EXPECT_FALSE(p.cmbxWoonAOV2->GetEnabled());
+    overzicht()->KiesLening(0, QStringLiteral("KLANN"));
+    t.forward();
+    ASSERT_NE(t.page<LeningdeelPageControllerT>(), nullptr) << meldingen();
+    EXPECT_EQ(c.WoonAOV.getAOV().Product.getValue(), 0);
+    EXPECT_EQ(c.WoonAOV2.getAOV().Product.getValue(), 0);
+    EXPECT_EQ(deel(1).Soort.getValue(), int(shAnnuiteitenHypotheek)) << "KLANN is of form 2";
 }
 
 } // namespace
