@@ -218,7 +218,8 @@ int ConstructieSoortVoorVorm(int aVorm)
 const QString ConstructieLeningDeelPageControllerT::kTitel = QStringLiteral("Constructie");
 const QString ConstructieLeningDeelPageControllerT::kOmschrijving =
     QStringLiteral("Kies per leningdeel het leningproduct van het arrangement");
-const QString ConstructieLeningDeelPageControllerT::kGeenArrangement = QStringLiteral("Kies eerst een arrangement.");
+const QString ConstructieLeningDeelPageControllerT::kGeenArrangement =
+    QStringLiteral("De gegevens zijn nog niet compleet, selecteer eerst een maatschappij!");
 const QString ConstructieLeningDeelPageControllerT::kGeenLening =
     QStringLiteral("Kies voor leningdeel 1 een leningproduct.");
 
