@@ -206,8 +206,8 @@ tarvo_library(tarvo_pages_orientation pages/orientation
 # The mortgage construction (tab "Constructie"): the overview, the loan-part
 # processes and page C.2 with its rates, and the validation page.
 tarvo_library(tarvo_pages_construction pages/construction
-              DEPS tarvo_pages tarvo_pages_mortgage tarvo_pages_products tarvo_products tarvo_maximum_dossier
-                   Qt6::Widgets)
+              DEPS tarvo_pages tarvo_pages_mortgage tarvo_pages_products tarvo_pages_incomeprotection tarvo_products
+                   tarvo_maximum_dossier Qt6::Widgets)
 tarvo_tests(test_pages tests/pages GUI DEPS tarvo_pages tarvo_databases tarvo_insurers Qt6::Test
             EXCLUDE tests/pages/mortgage tests/pages/dashboard tests/pages/orientation tests/pages/products
                     tests/pages/construction tests/pages/results

@@ -1,9 +1,14 @@
 #include "pages/construction/ConstructieOverzicht.h"
 
+#include "core/catalogue/InsuranceEnums.h"
+#include "core/enum/Enumerations.h"
+#include "model/ModelAOV.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHypConstructie.h"
 #include "pages/construction/LeningdeelProducten.h"
 #include "ui/adapters/ControlAdapterFramework.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -179,12 +184,42 @@ StringControlAdapterT *ConstructieLeningDeelViewPlaneT::GetBelRek(int aLeningDee
     return aLeningDeel >= 0 && aLeningDeel < 5 ? fBelRek[size_t(aLeningDeel)] : nullptr;
 }
 
+// --- the rules the full page keeps -------------------------------------------------
+
+std::vector<int> ConstructieAOVProducten(int aMaatschappij)
+{
+    if (aMaatschappij == 167 || aMaatschappij == 383 || aMaatschappij == 2)
+        return {0};
+    return {0, 2, 8, 12, 13, 14, 23, 24};
+}
+
+int ConstructieSoortVoorVorm(int aVorm)
+{
+    static const std::array<int, 13> soorten = {
+        -1,
+        shAflossingsvrijeHypotheek,
+        shAnnuiteitenHypotheek,
+        shLineaireHypotheek,
+        shSpaarHypotheek,
+        shLevenHypotheek,
+        shEffectenHypotheek,
+        shLevenHypotheek,
+        shHybridehypotheek,
+        shLevenHypotheek,
+        shBankspaar,
+        shBEWhypotheek,
+        shKredietHypotheek,
+    };
+    return aVorm >= 1 && aVorm <= 12 ? soorten[size_t(aVorm)] : -1;
+}
+
 // --- stand-in page ------------------------------------------------------------------
 
 const QString ConstructieLeningDeelPageControllerT::kTitel = QStringLiteral("Constructie");
 const QString ConstructieLeningDeelPageControllerT::kOmschrijving =
     QStringLiteral("Kies per leningdeel het leningproduct van het arrangement");
-const QString ConstructieLeningDeelPageControllerT::kGeenArrangement = QStringLiteral("Kies eerst een arrangement.");
+const QString ConstructieLeningDeelPageControllerT::kGeenArrangement =
+    QStringLiteral("De gegevens zijn nog niet compleet, selecteer eerst een maatschappij!");
 const QString ConstructieLeningDeelPageControllerT::kGeenLening =
     QStringLiteral("Kies voor leningdeel 1 een leningproduct.");
 
@@ -270,20 +305,66 @@ void ConstructieLeningDeelPageControllerT::Activate()
     for (int i = 0; i < 5; ++i)
         for (StringControlAdapterT *a : {p.GetGemVerz(i), p.GetRis(i), p.GetBelRek(i)})
             a->SetEnabled(false);
-    for (StringControlAdapterT *a : {p.cmbxWoonAOV, p.GetRis(5), p.cmbxWoonAOV2})
-        a->SetEnabled(false);
+    p.GetRis(5)->SetEnabled(false);
     p.lblRestschuldHelp->SetVisible(fBerekening->heeftRestschuld());
     p.lblMeeverhuizenTip->SetVisible(fBerekening->getScenariosVervolg().HypotheekMeeverhuizen.getValue());
     p.chkOverbrug->SetValue(fBerekening->HypotheekConstructie.getHypConstructie().Overbrugging.getValue());
     vulLeningen();
+    vulAOV();
     SetModified(false);
+}
+
+void ConstructieLeningDeelPageControllerT::vulAOV()
+{
+    ConstructieLeningDeelViewPlaneT &p = Plane();
+    const ArrangementBlackboxP arrangement = producten(fProducten).arrangement(arrangementId());
+    fAOVProducten = ConstructieAOVProducten(arrangement ? arrangement->MaatschappijGUID : 0);
+    const AOVProductEnumerationT &namen = AOVProductEnumerationT::getInstance();
+    HypConstructieItemDataT &c = fBerekening->HypotheekConstructie.getHypConstructie();
+    for (StringControlAdapterT *combo : {p.cmbxWoonAOV, p.cmbxWoonAOV2}) {
+        combo->ClearItems();
+        for (int product : fAOVProducten)
+            combo->AddItem(namen.displayNameForValue(product));
+        combo->ItemsChanged();
+        combo->SetEnabled(fAOVProducten.size() > 1);
+    }
+    kiesAOV(*p.cmbxWoonAOV, c.WoonAOV.getAOV().Product.getValue());
+    kiesAOV(*p.cmbxWoonAOV2, c.WoonAOV2.getAOV().Product.getValue());
+    // Without the client's income protection there is none for the partner.
+    if (p.cmbxWoonAOV->GetItemIndex() <= 0) {
+        p.cmbxWoonAOV2->SetItemIndex(0);
+        p.cmbxWoonAOV2->SetEnabled(false);
+    }
+}
+
+void ConstructieLeningDeelPageControllerT::kiesAOV(StringControlAdapterT &aCombo, int aProduct)
+{
+    const auto at = std::find(fAOVProducten.begin(), fAOVProducten.end(), aProduct);
+    // A product the lender does not allow shows as "(Geen selectie)".
+    aCombo.SetItemIndex(at != fAOVProducten.end() ? int(at - fAOVProducten.begin()) : 0);
+}
+
+int ConstructieLeningDeelPageControllerT::gekozenAOV(const StringControlAdapterT &aCombo) const
+{
+    const int at = aCombo.GetItemIndex();
+    return at >= 0 && at < int(fAOVProducten.size()) ? fAOVProducten[size_t(at)] : 0;
 }
 
 void ConstructieLeningDeelPageControllerT::Changed(ControlAdapterT *anAdapter)
 {
     WizardPageControllerT::Changed(anAdapter);
-    if (fBerekening && anAdapter == Plane().cmbxArrangement)
+    if (!fBerekening)
+        return;
+    ConstructieLeningDeelViewPlaneT &p = Plane();
+    if (anAdapter == p.cmbxArrangement) {
         vulLeningen();
+        vulAOV();
+    } else if (anAdapter == p.cmbxWoonAOV) {
+        const bool client = p.cmbxWoonAOV->GetItemIndex() > 0;
+        if (!client)
+            p.cmbxWoonAOV2->SetItemIndex(0);
+        p.cmbxWoonAOV2->SetEnabled(client);
+    }
 }
 
 void ConstructieLeningDeelPageControllerT::KiesLening(int aLeningDeel, const QString &aCode)
@@ -324,9 +405,16 @@ void ConstructieLeningDeelPageControllerT::GetData()
     for (int i = 0; i < 5; ++i) {
         const int at = p.GetLening(i)->GetItemIndex();
         const QString code = at >= 1 && at - 1 < fCodes.size() ? fCodes.at(at - 1) : QString();
-        if (delen.getItems(i).Arrangement.getValue() != code)
-            delen.getItems(i).Arrangement.setValue(code);
+        LeningdeelDataT &deel = delen.getItems(i);
+        if (deel.Arrangement.getValue() != code)
+            deel.Arrangement.setValue(code);
+        if (const auto lening = code.isEmpty() ? nullptr : producten(fProducten).lening(code))
+            if (const int soort = ConstructieSoortVoorVorm(lening->Hypotheekvorm); soort >= 0)
+                deel.Soort.setValue(SoortHypotheekT(soort));
     }
+    HypConstructieItemDataT &c = fBerekening->HypotheekConstructie.getHypConstructie();
+    c.WoonAOV.getAOV().Product.setValue(gekozenAOV(*p.cmbxWoonAOV));
+    c.WoonAOV2.getAOV().Product.setValue(gekozenAOV(*p.cmbxWoonAOV2));
     fBerekening->HypotheekConstructie.getHypConstructie().Overbrugging.setValue(p.chkOverbrug->GetValue());
     SetModified(false);
 }

@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
@@ -86,6 +87,13 @@ private:
     std::array<StringControlAdapterT *, 5> fBelRek{};
 };
 
+// The income-protection products the overview offers (value 0 "(Geen
+// selectie)" first); only "(Geen selectie)" for the lenders 167, 383 and 2.
+std::vector<int> ConstructieAOVProducten(int aMaatschappij);
+// The loan part's Soort (SoortHypotheekT) for a loan product's form 1..12;
+// -1 for any other form.
+int ConstructieSoortVoorVorm(int aVorm);
+
 // Stand-in for the construction overview's page controller (see above).
 class ConstructieLeningDeelPageControllerT : public WizardPageControllerT
 {
@@ -105,6 +113,8 @@ public:
     void Changed(ControlAdapterT *anAdapter) override;
     bool Validate() override;
 
+    // The income-protection products the two combos offer, in their order.
+    const std::vector<int> &AOVProducten() const { return fAOVProducten; }
     // The loan-product codes the row offers after its empty first entry.
     const QStringList &LeningCodes() const { return fCodes; }
     // Chooses a loan product for a loan part (0-based) by its code.
@@ -121,11 +131,15 @@ protected:
 private:
     QString arrangementId() const;
     void vulLeningen();
+    void vulAOV();
+    void kiesAOV(StringControlAdapterT &aCombo, int aProduct);
+    int gekozenAOV(const StringControlAdapterT &aCombo) const;
 
     LeningdeelProductenT *fProducten;
     HypotheekBerekeningItemDataT *fBerekening = nullptr;
     HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
     QStringList fArrangementen;
     QStringList fCodes;
+    std::vector<int> fAOVProducten;
     bool fKiestArrangement = false;
 };

@@ -1,21 +1,28 @@
 #pragma once
 
-// The wizard's step "Constructie" (a stand-in): the construction overview
-// C.1, the SpaarSlim page C.4 (asked through its skip rule), the five
-// loan-part processes and, when the overview's "Overbrugging" is ticked,
-// the bridging loan OB.1, then the validation page CV.1, which is passed
-// over when the construction fits the lender. A loan part is passed over while its
-// Arrangement is empty; entering it binds it with the loan-to-value
-// percentages against the forced-sale and the market value, leaving it
-// releases it, and the dossier is saved after every child. The full
-// construction process (the overview's own page) replaces it; what the loan-part pages ask of the
-// construction (ConstructieVragenT) it already answers.
+// The wizard's step "Constructie": the construction of the calculation's new
+// mortgage in 25 children of a fixed order (ConstructieSlotT): the overview
+// C.1, the conversion, distribution and linking pages, C.4, the five
+// loan-part processes, the income protection of client and partner, the
+// free-standing term-life policy, the current loan parts, the NHG
+// motivation, the bridging loan OB.1, the construction's investment account
+// AB.1, the purchase subsidy, the compliance, validation and sending pages,
+// and the client-profile, quality-mark and advice-report steps. C.1, C.4,
+// the loan parts, OB.1 and CV.1 are its own; the others plug in through the
+// list of ConstructieKinderenT as their subsystems bring them, and a slot
+// nobody filled is passed over. Which child is shown is ConstructieRegels'
+// rule; entering a child binds it, leaving it stores it and the dossier is
+// saved after every child. What the loan-part pages ask of the construction
+// (ConstructieVragenT) it answers.
 
+#include "pages/construction/ConstructieRegels.h"
 #include "pages/construction/ConstructieVragen.h"
 #include "pages/construction/LeningdeelProcess.h"
 #include "ui/advice/HypotheekWizardController.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 
 class ConstructieLeningDeelPageControllerT;
 class ConstructieSpecifiekPageControllerT;
@@ -26,6 +33,64 @@ class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 class LeningdeelProductenT;
 class OverbruggingProcessControllerT;
+
+// What a child in a slot receives when it is entered and left.
+struct ConstructieKindDataT
+{
+    int slot = 0;
+    HypotheekBerekeningItemDataT *berekening = nullptr;
+    HuidigeSituatieFieldT *huidigeSituatie = nullptr;
+    QString arrangementId;
+    bool isNHG = false;
+    bool huidigeSituatieModus = false;
+    double bestaandBedrag = 0;
+    double executiewaarde = 0;
+    double marktwaarde = 0;
+    double percentageExecutiewaarde = 0;
+    double percentageMarktwaarde = 0;
+};
+
+// Implemented by the pages and processes that fill a slot of another
+// subsystem.
+class ConstructieKindT
+{
+public:
+    virtual ~ConstructieKindT() = default;
+    // Before the child is shown.
+    virtual void BindConstructie(const ConstructieKindDataT &aData) = 0;
+    // After the child was left: it stores or releases what it holds.
+    virtual void VerlaatConstructie(const ConstructieKindDataT &aData) { (void)aData; }
+    // For C.4, B.4 and CV.1 kinds of page: nothing to show (asked by the
+    // skip rule).
+    virtual bool IsOverbodig(const ConstructieKindDataT &aData) { (void)aData; return false; }
+};
+
+// The fillers of the slots that are not the construction's own.
+class ConstructieKinderenT
+{
+public:
+    using PaginaFabriekT = std::function<std::unique_ptr<WizardPageControllerT>()>;
+    using ProcesFabriekT = std::function<std::unique_ptr<WizardProcessControllerT>()>;
+
+    void zetPagina(ConstructieSlotT aSlot, PaginaFabriekT aFabriek);
+    void zetProces(ConstructieSlotT aSlot, ProcesFabriekT aFabriek);
+    bool heeft(int aSlot) const;
+    // The slots the construction fills itself.
+    static bool isEigenSlot(int aSlot);
+
+    // The program's list; the other subsystems add their line in
+    // ConstructieKinderen.cpp.
+    static const ConstructieKinderenT &programma();
+
+private:
+    friend class ConstructieProcessControllerT;
+    struct FabriekT
+    {
+        PaginaFabriekT pagina;
+        ProcesFabriekT proces;
+    };
+    std::array<FabriekT, kConstructieSlots + 1> fFabrieken;
+};
 
 class ConstructieProcessControllerT : public SerialProcessControllerT,
                                       public HuidigeSituatieStapT,
@@ -39,11 +104,20 @@ public:
     // The same with the services of page C.4.
     ConstructieProcessControllerT(LeningdeelProcessServicesT aServices, const LeningdeelKinderenT &aKinderen,
                                   const ConstructieSpecifiekServicesT &aSpecifiek);
-    // The same with the services of page CV.1 as well.
+    // The same with the services of page CV.1 as well, and the fillers of
+    // the other slots.
     ConstructieProcessControllerT(LeningdeelProcessServicesT aServices, const LeningdeelKinderenT &aKinderen,
                                   const ConstructieSpecifiekServicesT &aSpecifiek,
-                                  const ConstructieValidatieServicesT &aValidatie);
+                                  const ConstructieValidatieServicesT &aValidatie,
+                                  const ConstructieKinderenT &aConstructieKinderen = ConstructieKinderenT::programma());
     ~ConstructieProcessControllerT() override;
+
+    // Binds the calculation: the NHG flag, the arrangement, the part of the
+    // current mortgage that stays, the forced-sale value and the market
+    // value; the current-situation mode is read from the field now.
+    void SetData(HypotheekBerekeningItemDataT *aBerekening, bool aNHG, const QString &anArrangement,
+                 HuidigeSituatieFieldT *aHuidigeSituatie, double aBestaandBedrag, double anExecutiewaarde,
+                 double aMarktwaarde);
 
     void SetStapData(const HuidigeSituatieStapDataT &aData) override;
     void VerlaatStap(const HuidigeSituatieStapDataT &aData) override;
@@ -55,16 +129,27 @@ public:
     double getSomBox1() const override;
     double getSomBox3() const override;
 
-    // Percentages of the mortgage total against the forced-sale value and
-    // the market value (0 without a value).
+    // The loan parts end at the first one without Arrangement (from the
+    // second on); see ::IsLaatsteLeningdeel.
+    bool IsLaatsteLeningdeel(const LeningdeelDataT &aLeningdeel) const;
+    // For a conversion the converted mortgage, otherwise the calculation's.
+    double TeFinancierenBedrag() const;
+
+    // Percentages of the mortgage plus the existing amount against the
+    // forced-sale value (0 with NHG) and the market value; 0 without a
+    // value.
     double PercentageEW() const;
     double PercentageMW() const;
+    bool IsHuidigeSituatieModus() const { return fHuidigeSituatieModus; }
 
     ConstructieLeningDeelPageControllerT &Overzicht() const { return *fOverzicht; }
     ConstructieSpecifiekPageControllerT &Specifiek() const { return *fSpecifiek; }
     LeningdeelProcessControllerT &Leningdeel(int aNummer) const { return *fLeningdelen[size_t(aNummer - 1)]; }
     OverbruggingProcessControllerT &Overbrugging() const { return *fOverbrugging; }
     ConstructieValidatiePageControllerT &Validatie() const { return *fValidatie; }
+    // The child of a slot; none for an empty slot.
+    const WizardChildT *Slot(int aSlot) const;
+    int SlotVan(const WizardChildT &aChild) const;
 
 protected:
     bool SkipChild(const WizardChildT &aChild) const override;
@@ -72,11 +157,16 @@ protected:
     void LeaveChild(const WizardChildT &aChild, bool aBackward) override;
 
 private:
-    int nummerVan(const WizardChildT &aChild) const;
     LeningdeelDataT *leningdeel(int aNummer) const;
+    ConstructieKindDataT kindData(int aSlot) const;
+    bool kindOverbodig(int aSlot, const WizardChildT &aChild) const;
 
     HypotheekBerekeningItemDataT *fBerekening = nullptr;
     HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
+    bool fNHG = false;
+    QString fArrangement;
+    bool fHuidigeSituatieModus = false;
+    double fBestaandBedrag = 0;
     double fExecutiewaarde = 0;
     double fMarktwaarde = 0;
     ConstructieLeningDeelPageControllerT *fOverzicht;
@@ -84,6 +174,7 @@ private:
     std::array<LeningdeelProcessControllerT *, 5> fLeningdelen{};
     OverbruggingProcessControllerT *fOverbrugging;
     ConstructieValidatiePageControllerT *fValidatie;
+    std::array<int, kConstructieSlots + 1> fSlotIndex{};
 };
 
 // Places the step on the wizard's tab "Constructie".

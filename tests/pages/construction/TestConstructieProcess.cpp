@@ -1,17 +1,28 @@
-// The construction overview's view and the stand-in construction step: the
-// loan products of the calculation's arrangement (or an arrangement chosen
-// first), the loan parts entered in order with their loan-to-value
-// percentages, the totals the loan-part pages ask for.
+// The construction overview's view and the construction step: its children
+// in their slots, the loan products of the calculation's arrangement (or an
+// arrangement chosen first), the income protection of client and partner,
+// the loan parts entered in order with their loan-to-value percentages, the
+// totals the loan-part pages ask for.
 
 #include "tests/pages/construction/ConstructieTestSupport.h"
 
+#include "core/enum/Enumerations.h"
+#include "model/ModelAOV.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/ConstructieProcess.h"
+#include "pages/construction/ConstructieSpecifiekPage.h"
+#include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/products/incomeprotection/AOVKoopsomOverigPage.h"
+#include "pages/products/incomeprotection/AOVProcess.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +62,49 @@ TEST(ConstructieOverzichtView, HandsOutTheControlsByLoanPart)
     EXPECT_EQ(f.chkOverbrug->text(), QStringLiteral("Overbrugging"));
     EXPECT_EQ(f.lblRestschuldHelp->text(),
               QStringLiteral("Het laatste leningdeel dient de GEHELE en ENKEL de financiering van de restschuld te bevatten !"));
+}
+
+TEST(ConstructieSlots, OwnChildrenAndTheProgramsFillersTakeTheirSlotsInOrder)
+{
+    ConstructieProcessControllerT proces;
+    const std::vector<int> gevuld = {slotConstructieOverzicht, slotConstructieSpecifiek, slotLeningdeel1,
+                                     slotLeningdeel2, slotLeningdeel3, slotLeningdeel4, slotLeningdeel5,
+                                     slotAOVClient, slotAOVPartner, slotLosseRisicoverzekering, slotOverbrugging,
+                                     slotBeleggen, slotConstructieValidatie};
+    int vorige = -1;
+    for (int slot = 1; slot <= kConstructieSlots; ++slot) {
+        const bool verwacht = std::find(gevuld.begin(), gevuld.end(), slot) != gevuld.end();
+        const WizardChildT *kind = proces.Slot(slot);
+        EXPECT_EQ(kind != nullptr, verwacht) << "slot " << slot;
+        if (!kind)
+            continue;
+        EXPECT_EQ(proces.SlotVan(*kind), slot);
+        EXPECT_GT(proces.IndexOfChild(*kind), vorige) << "slot " << slot << " keeps the navigation order";
+        vorige = proces.IndexOfChild(*kind);
+    }
+    EXPECT_EQ(proces.ChildCount(), int(gevuld.size()));
+    auto *client = dynamic_cast<AOVProcessControllerT *>(proces.Slot(slotAOVClient)->process());
+    auto *partner = dynamic_cast<AOVProcessControllerT *>(proces.Slot(slotAOVPartner)->process());
+    ASSERT_NE(client, nullptr);
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(client->PolisNummer(), 1);
+    EXPECT_EQ(partner->PolisNummer(), 2);
+    EXPECT_EQ(proces.Slot(0), nullptr);
+    EXPECT_EQ(proces.Slot(26), nullptr);
+}
+
+TEST(ConstructieSlots, AFillerCannotTakeAnOwnSlot)
+{
+    ConstructieKinderenT kinderen;
+    kinderen.zetPagina(slotConstructieOverzicht, [] { return std::unique_ptr<WizardPageControllerT>(); });
+    kinderen.zetProces(slotLeningdeel2, [] { return std::unique_ptr<WizardProcessControllerT>(); });
+    EXPECT_TRUE(kinderen.heeft(slotConstructieOverzicht)) << "its own";
+    EXPECT_FALSE(kinderen.heeft(slotKoopsubsidie));
+    EXPECT_FALSE(kinderen.heeft(0));
+    ConstructieProcessControllerT proces(LeningdeelProcessServicesT{}, LeningdeelKinderenT::programma(),
+                                         ConstructieSpecifiekServicesT{}, ConstructieValidatieServicesT{}, kinderen);
+    EXPECT_EQ(proces.Slot(slotAOVClient), nullptr) << "an empty list fills nothing";
+    EXPECT_EQ(proces.ChildCount(), 9);
 }
 
 class ConstructieStap : public ::testing::Test
@@ -157,6 +211,67 @@ TEST_F(ConstructieStap, EmptyLoanPartsArePassedOverAndTheTotalsCountFilledOnes)
     ASSERT_NE(c2, nullptr) << meldingen();
     EXPECT_EQ(c2->Nummer(), 3) << "loan part 2 has no arrangement";
     EXPECT_TRUE(c2->IsLaatsteLeningdeel());
+}
+
+TEST_F(ConstructieStap, TheLastLoanPartEndsAtTheFirstEmptyOneAndTheClientsIncomeProtectionFollows)
+{
+    berekening().ArrangementId.setValue(QStringLiteral("KL"));
+    deel(1).Arrangement.setValue(QStringLiteral("KLANN"));
+    deel(1).BedragBox1.setValue(155000.0);
+    berekening().AankoopBestaandeBouw.getBestaandeBouw().ExtraBedrag.setValue(155000.0);
+    berekening().HypotheekConstructie.getHypConstructie().WoonAOV.getAOV().Product.setValue(8);
+    t.openAndEnter(dmHypotheekberekening);
+    ASSERT_NE(overzicht(), nullptr) << meldingen();
+    deel(3).Arrangement.setValue(QStringLiteral("KLAF"));
+    EXPECT_TRUE(constructie->IsLaatsteLeningdeel(deel(1))) << "loan part 2 is empty";
+    EXPECT_FALSE(constructie->IsLaatsteLeningdeel(deel(3)));
+    deel(3).Arrangement.setValue(QString());
+    t.forward();
+    ASSERT_NE(t.page<LeningdeelPageControllerT>(), nullptr) << meldingen();
+    t.forward();
+    EXPECT_NE(t.page<AOVKoopsomOverigPageControllerT>(), nullptr)
+        << "the client's free-input income protection follows the loan part; " << meldingen();
+}
+
+TEST(ConstructieOverzichtRegels, IncomeProtectionPerLenderAndTheFormsSoort)
+{
+    for (int mij : {167, 383, 2})
+        EXPECT_EQ(ConstructieAOVProducten(mij), std::vector<int>{0}) << "lender " << mij;
+    EXPECT_EQ(ConstructieAOVProducten(128), (std::vector<int>{0, 2, 8, 12, 13, 14, 23, 24}));
+    const std::vector<std::pair<int, int>> vormen = {
+        {1, shAflossingsvrijeHypotheek}, {2, shAnnuiteitenHypotheek}, {3, shLineaireHypotheek},
+        {4, shSpaarHypotheek},           {5, shLevenHypotheek},       {6, shEffectenHypotheek},
+        {7, shLevenHypotheek},           {8, shHybridehypotheek},     {9, shLevenHypotheek},
+        {10, shBankspaar},               {11, shBEWhypotheek},        {12, shKredietHypotheek},
+        {0, -1},                         {13, -1},
+    };
+    for (const auto &[vorm, soort] : vormen)
+        EXPECT_EQ(ConstructieSoortVoorVorm(vorm), soort) << "form " << vorm;
+}
+
+TEST_F(ConstructieStap, ClearingTheClientsIncomeProtectionClearsAndDisablesThePartners)
+{
+    berekening().ArrangementId.setValue(QStringLiteral("KL"));
+    HypConstructieItemDataT &c = berekening().HypotheekConstructie.getHypConstructie();
+    c.WoonAOV.getAOV().Product.setValue(8);
+    c.WoonAOV2.getAOV().Product.setValue(2);
+    t.openAndEnter(dmHypotheekberekening);
+    ASSERT_NE(overzicht(), nullptr) << meldingen();
+    ConstructieLeningDeelViewPlaneT &p = overzicht()->Plane();
+    const auto &producten = overzicht()->AOVProducten();
+    ASSERT_EQ(producten.size(), 8u);
+    EXPECT_EQ(p.cmbxWoonAOV->GetItemIndex(), 2) << "product 8";
+    EXPECT_EQ(p.cmbxWoonAOV2->GetItemIndex(), 1) << "product 2";
+    EXPECT_TRUE(p.cmbxWoonAOV2->GetEnabled());
+    PageWizardT::choose(*p.cmbxWoonAOV, p.cmbxWoonAOV->GetItems().at(0));
+    EXPECT_EQ(p.cmbxWoonAOV2->GetItemIndex(), 0);
+    EXPECT_FALSE(p.cmbxWoonAOV2->GetEnabled());
+    overzicht()->KiesLening(0, QStringLiteral("KLANN"));
+    t.forward();
+    ASSERT_NE(t.page<LeningdeelPageControllerT>(), nullptr) << meldingen();
+    EXPECT_EQ(c.WoonAOV.getAOV().Product.getValue(), 0);
+    EXPECT_EQ(c.WoonAOV2.getAOV().Product.getValue(), 0);
+    EXPECT_EQ(deel(1).Soort.getValue(), int(shAnnuiteitenHypotheek)) << "KLANN is of form 2";
 }
 
 } // namespace
