@@ -54,21 +54,6 @@ QString kapitaalPremie(double aPremie)
     return ProgramFormatT().vast(RoundHalfEven(aPremie), 0);
 }
 
-void kapitaalPersoon(VerzekeringBlackboxT &m, const RisicoModulePersoonT &in, const VergelijkerPersoonT &aPersoon,
-                     bool aVerzekerd, double anUitkering)
-{
-    m.set(in.verzekerd, aVerzekerd);
-    m.set(in.geslacht, aPersoon.geslacht);
-    m.set(in.geboorteDatum, aPersoon.geboorteDatum);
-    m.set(in.rookgedrag, aPersoon.roker ? kKapitaalRoker : kKapitaalNietRoker);
-    m.set(in.premievrijstelling, false);
-    m.set(in.extra, 0.0);
-    m.set(in.bedragDaaltNaar, 0.0);
-    m.set(in.bedrag, anUitkering);
-    m.set(in.beroepsklasse, m.getAantalBeroepsKlassen() > 0 ? m.getInfoBeroepsKlasse(0) : QString());
-    m.set(in.percentage, kKapitaalPercentage);
-}
-
 // The remark on a module without a cover of the chosen course.
 QString kapitaalGeenDekking(const VerzekeringBlackboxT &m, int aMethode)
 {
@@ -141,7 +126,7 @@ std::optional<KapitaalVergelijkingRijT> kapitaalProduct(const QString &aCode, co
     KapitaalVergelijkingRijT rij;
 
     m.set(&KapInvoerT::invoerAanvangstDatum, aBron.aanvang);
-    kapitaalPersoon(m, risico_module::kEerste, in.gegevens.client, v == 0 || v == 2, in.uitkeringBijOverlijden);
+    KapitaalModulePersoon(m, risico_module::kEerste, in.gegevens.client, v == 0 || v == 2, in.uitkeringBijOverlijden);
     QString naam = m.VerzekeringsNaam();
     const BlackboxMaatschappijP maatschappij = aBron.producten.GetMaatschappij(m.MaatschappijID());
     if (maatschappij) {
@@ -163,7 +148,7 @@ std::optional<KapitaalVergelijkingRijT> kapitaalProduct(const QString &aCode, co
         rij.cellen[kapOpmerkingVergelijking] = kv::kEenVerzekerde;
         return rij;
     }
-    kapitaalPersoon(m, risico_module::kTweede, in.gegevens.partner, v == 1 || v == 2, in.uitkeringBijOverlijden);
+    KapitaalModulePersoon(m, risico_module::kTweede, in.gegevens.partner, v == 1 || v == 2, in.uitkeringBijOverlijden);
     m.set(&KapInvoerT::invoerPartnerDekkingMethode, dekking);
     if (aCode == QLatin1String("INGMWH")) {
         if (in.dekkingsmethode != kKapitaalGelijkblijvend) {
@@ -264,6 +249,21 @@ std::optional<KapitaalVergelijkingRijT> kapitaalProduct(const QString &aCode, co
 
 } // namespace
 
+void KapitaalModulePersoon(VerzekeringBlackboxT &m, const RisicoModulePersoonT &in, const VergelijkerPersoonT &aPersoon,
+                           bool aVerzekerd, double anUitkering)
+{
+    m.set(in.verzekerd, aVerzekerd);
+    m.set(in.geslacht, aPersoon.geslacht);
+    m.set(in.geboorteDatum, aPersoon.geboorteDatum);
+    m.set(in.rookgedrag, aPersoon.roker ? kKapitaalRoker : kKapitaalNietRoker);
+    m.set(in.premievrijstelling, false);
+    m.set(in.extra, 0.0);
+    m.set(in.bedragDaaltNaar, 0.0);
+    m.set(in.bedrag, anUitkering);
+    m.set(in.beroepsklasse, m.getAantalBeroepsKlassen() > 0 ? m.getInfoBeroepsKlasse(0) : QString());
+    m.set(in.percentage, kKapitaalPercentage);
+}
+
 double KapitaalVergelijkingsrendement(int aProfiel)
 {
     switch (aProfiel) {
@@ -317,7 +317,7 @@ double KapitaalFondsRendement(const BlackBoxFondsT &aFonds)
 }
 
 double VerdeelKapitaalFondsen(std::vector<BlackBoxFondsT> &someFondsen, const std::vector<int> &someGenomen,
-                              double aSpaarRente)
+                              std::optional<double> aSpaarRente)
 {
     for (BlackBoxFondsT &f : someFondsen)
         f.Deelname = 0;
@@ -329,7 +329,7 @@ double VerdeelKapitaalFondsen(std::vector<BlackBoxFondsT> &someFondsen, const st
         const int deel = std::max(f.MinVerdeling, int(RoundHalfEven(100.0 / n)));
         const bool rest = k == n - 1 || totaal + deel >= 100;
         f.Deelname = rest ? 100 - totaal : deel;
-        verwacht += f.IsSpaarFonds ? f.Deelname * aSpaarRente / 100.0 : KapitaalFondsRendement(f);
+        verwacht += f.IsSpaarFonds && aSpaarRente ? f.Deelname * *aSpaarRente / 100.0 : KapitaalFondsRendement(f);
         if (rest)
             break;
         totaal += deel;

@@ -15,9 +15,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class BlackBoxFondsT;
+class VerzekeringBlackboxT;
+struct RisicoModulePersoonT;
 
 // The gross comparison return of an investment profile (percent): 2 2.5,
 // 3 3, 4 3.5, 5 4, 6 5, 7 6, 8 6.5, any other 2.
@@ -41,12 +44,19 @@ KapitaalFondskeuzeT KiesKapitaalFondsen(const std::vector<BlackBoxFondsT> &someF
 // an equal part; the last or the one that reaches 100 takes the rest) and
 // sets each chosen fund's Deelname; every other fund gets 0. Returns the
 // expected gross return of the mix: a savings fund adds share x rate / 100,
-// any other fund its gross return in the mix.
+// any other fund its gross return in the mix; without a savings rate every
+// fund adds its gross return in the mix.
 double VerdeelKapitaalFondsen(std::vector<BlackBoxFondsT> &someFondsen, const std::vector<int> &someGenomen,
-                              double aSpaarRente);
+                              std::optional<double> aSpaarRente);
 // (historical return + management costs) x share, rounded half to even,
 // divided by 100.
 double KapitaalFondsRendement(const BlackBoxFondsT &aFonds);
+
+// One person's inputs of a target-capital module: start-date-free person
+// data, no premium waiver, the benefit at death, the first occupation class
+// and the annuity percentage 7.
+void KapitaalModulePersoon(VerzekeringBlackboxT &aModule, const RisicoModulePersoonT &aRol,
+                           const VergelijkerPersoonT &aPersoon, bool aVerzekerd, double anUitkering);
 
 struct KapitaalVergelijkingInvoerT
 {

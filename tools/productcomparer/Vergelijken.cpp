@@ -1,14 +1,18 @@
 #include "tools/productcomparer/Vergelijken.h"
 
+#include "tools/productcomparer/SpaarVergelijking.h"
 #include "ui/controls/BaseForm.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -76,6 +80,50 @@ void vergelijkenKnoppenRij(TbaseForm &aTab, std::initializer_list<QWidget *> som
     }
 }
 
+// The caption of a row turned into an option button of the same text, so
+// that the row's control belongs to the option.
+QRadioButton *vergelijkenOptie(const PageFormControlsT &someControls, const QString &aControl, const QString &aNaam)
+{
+    QLabel *label = someControls.label(aControl);
+    auto *grid = label && label->parentWidget() ? qobject_cast<QGridLayout *>(label->parentWidget()->layout()) : nullptr;
+    const int index = grid ? grid->indexOf(label) : -1;
+    if (index < 0)
+        return nullptr;
+    int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
+    grid->getItemPosition(index, &rij, &kolom, &rijen, &kolommen);
+    auto *optie = new QRadioButton(label->text(), label->parentWidget());
+    optie->setObjectName(aNaam);
+    label->setVisible(false);
+    grid->addWidget(optie, rij, kolom, rijen, kolommen);
+    return optie;
+}
+
+QComboBox *vergelijkenLijst(const PageFormControlsT &someControls, const QString &aNaam, const QStringList &someItems)
+{
+    auto *lijst = qobject_cast<QComboBox *>(someControls.find(aNaam));
+    if (lijst) {
+        lijst->clear();
+        lijst->addItems(someItems);
+    }
+    return lijst;
+}
+
+QTableWidget *vergelijkenTabel(const QString &aNaam, const QStringList &someKoppen, std::initializer_list<int> someBreedtes,
+                               QWidget *aOuder)
+{
+    auto *grid = new QTableWidget(0, int(someKoppen.size()), aOuder);
+    grid->setObjectName(aNaam);
+    grid->setHorizontalHeaderLabels(someKoppen);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->setVisible(false);
+    grid->setIconSize(QSize(24, 24));
+    int k = 0;
+    for (int breedte : someBreedtes)
+        grid->setColumnWidth(k++, breedte);
+    grid->setMinimumHeight(300);
+    return grid;
+}
+
 } // namespace
 
 const QString TfrmVergelijken::kTitel = QStringLiteral("Vergelijken van Verzekeringen en Beleggingsrekeningen");
@@ -85,12 +133,13 @@ const QString TfrmVergelijken::kLetOp = QStringLiteral(
 
 const std::vector<TfrmVergelijken::TabT> &TfrmVergelijken::Tabs()
 {
-    // The investment-account, savings-insurance and bank-savings tabs follow
-    // as rows of their own.
     static const std::vector<TabT> tabs{
         {"algTab", "Persoonsgegevens", &TfrmVergelijken::bouwPersonen},
         {"risicoTab", "Risicoverzekering", &TfrmVergelijken::bouwRisico},
         {"kapitaalTab", "Kapitaalverzekering", &TfrmVergelijken::bouwKapitaal},
+        {"BeleggingTab", "Beleggingsrekening", &TfrmVergelijken::bouwBelegging},
+        {"Spaarverzekering", "Spaarverzekering", &TfrmVergelijken::bouwSpaar},
+        {"BankspaarTab", "Banksparen", &TfrmVergelijken::bouwBankspaar},
     };
     return tabs;
 }
@@ -264,4 +313,104 @@ void TfrmVergelijken::bouwKapitaal(TbaseForm &aTab)
                           {lblKapitaalVergRendement, btnBerekeneKapitaal, btnStopKapitaal, btnPrintKapitaal,
                            lblKapitaalWachtff},
                           cxKapVerzGrid);
+}
+
+void TfrmVergelijken::bouwBelegging(TbaseForm &aTab)
+{
+    using K = VergelijkenKindT;
+    PageGroupSpecT g;
+    g.name = QStringLiteral("grpBelegging");
+    g.caption = QStringLiteral("Beleggingsrekening");
+    g.rows = {
+        vergelijkenRij(QStringLiteral("Doelvermogen:"), K::Amount, QStringLiteral("edtDoelvermogenBelRek"), 10),
+        vergelijkenRij(QStringLiteral("Fondsprofielkeuze:"), K::List, QStringLiteral("cmbxProfielKeuzeBelRek")),
+    };
+    bouw(aTab, {g});
+    lblBelRekVergRendement = vergelijkenLabel(QString(), QStringLiteral("lblBelRekVergRendement"), &aTab);
+    btnBerekenBelegging = vergelijkenKnop(QStringLiteral("Bereken"), QStringLiteral("btnBerekenBelegging"), &aTab);
+    btnPrintRekening = vergelijkenPrintKnop(QStringLiteral("btnPrintRekening"), &aTab);
+    lblBelegWachtFF = vergelijkenLabel(QStringLiteral("Even geduld..."), QStringLiteral("lblBelegWachtFF"), &aTab);
+    cxBelRekGrid = new QTreeWidget(&aTab);
+    cxBelRekGrid->setObjectName(QStringLiteral("cxBelRekGrid"));
+    cxBelRekGrid->setColumnCount(6);
+    cxBelRekGrid->setHeaderLabels({QStringLiteral("Beleggingsrekening"), QStringLiteral("Inleg"),
+                                   QStringLiteral("Opmerking"), QStringLiteral("Inleg"),
+                                   QStringLiteral("Bruto rendement"), QStringLiteral("Opmerking")});
+    cxBelRekGrid->setIconSize(QSize(24, 24));
+    const int breedtes[] = {280, 70, 200, 70, 100, 200};
+    for (int k = 0; k < 6; ++k)
+        cxBelRekGrid->setColumnWidth(k, breedtes[k]);
+    cxBelRekGrid->setMinimumHeight(300);
+    vergelijkenKnoppenRij(aTab, {lblBelRekVergRendement, btnBerekenBelegging, btnPrintRekening, lblBelegWachtFF},
+                          cxBelRekGrid);
+}
+
+void TfrmVergelijken::bouwSpaar(TbaseForm &aTab)
+{
+    using K = VergelijkenKindT;
+    PageGroupSpecT g;
+    g.name = QStringLiteral("grpSpaar");
+    g.caption = QStringLiteral("Spaarverzekering");
+    g.rows = {
+        vergelijkenRij(QStringLiteral("Hypotheekbedrag:"), K::Amount, QStringLiteral("edtUitkeringBijLevenSpaar"), 10,
+                       QStringLiteral("(Hypotheekbedrag  = doelvermogen = uitkering bij overlijden)")),
+        vergelijkenRij(QStringLiteral("Verzekerde:"), K::List, QStringLiteral("cmbVerzekerdenSpaar")),
+        vergelijkenRij(QStringLiteral("Hypotheekrente:"), K::Percentage, QStringLiteral("edtHypotheekRenteSpaar"), 0,
+                       QStringLiteral("%  (Hypotheekrente  = rendement)")),
+        vergelijkenRij(QStringLiteral("Te gebruiken rente:"), K::List, QStringLiteral("cbSpaarVerzEW")),
+        vergelijkenRij(QStringLiteral("Rentevaste periode :"), K::List, QStringLiteral("cbSpaarVerzRVP")),
+        vergelijkenRij(QStringLiteral("Aanvangsstorting:"), K::Amount, QStringLiteral("edtEersteStortingSpaar"), 10,
+                       QStringLiteral("(eventueel)")),
+    };
+    const PageFormControlsT &c = bouw(aTab, {g});
+    rbVasteRenteSpaarV = vergelijkenOptie(c, QStringLiteral("edtHypotheekRenteSpaar"), QStringLiteral("rbVasteRenteSpaarV"));
+    rbWerkelijkeRenteSpaarV =
+        vergelijkenOptie(c, QStringLiteral("cbSpaarVerzEW"), QStringLiteral("rbWerkelijkeRenteSpaarV"));
+    cbSpaarVerzEW = vergelijkenLijst(c, QStringLiteral("cbSpaarVerzEW"), SpaarBanden());
+    cbSpaarVerzRVP = vergelijkenLijst(c, QStringLiteral("cbSpaarVerzRVP"), SpaarRentevastePerioden());
+    btnBerekenSpaar = vergelijkenKnop(QStringLiteral("Bereken"), QStringLiteral("btnBerekenSpaar"), &aTab);
+    btnPrintSpaar = vergelijkenPrintKnop(QStringLiteral("btnPrintSpaar"), &aTab);
+    lblSpaarWachtFF = vergelijkenLabel(QStringLiteral("Even geduld..."), QStringLiteral("lblSpaarWachtFF"), &aTab);
+    cxSpaarVerzGrid = vergelijkenTabel(QStringLiteral("cxSpaarVerzGrid"),
+                                       {QStringLiteral("Verzekering"), QStringLiteral("Versie"), QStringLiteral("Premie"),
+                                        QStringLiteral("Rente"), QStringLiteral("Opmerking")},
+                                       {300, 70, 70, 70, 300}, &aTab);
+    vergelijkenKnoppenRij(aTab, {btnBerekenSpaar, btnPrintSpaar, lblSpaarWachtFF}, cxSpaarVerzGrid);
+}
+
+void TfrmVergelijken::bouwBankspaar(TbaseForm &aTab)
+{
+    using K = VergelijkenKindT;
+    PageGroupSpecT g;
+    g.name = QStringLiteral("grpBankspaar");
+    g.caption = QStringLiteral("Banksparen");
+    g.rows = {
+        vergelijkenRij(QStringLiteral("Beoogd spaarkapitaal :"), K::Amount, QStringLiteral("edtHypotheekBedragBanksparen"),
+                       10, QStringLiteral("(Hypotheekbedrag  = doelvermogen)")),
+        vergelijkenRij(QStringLiteral("éénmalige storting : "), K::Amount, QStringLiteral("edtAanvangsStortingBanksparen"),
+                       10, QStringLiteral("(eventueel)")),
+        vergelijkenRij(QStringLiteral("Hypotheekrente:"), K::Percentage, QStringLiteral("edtHypotheekRenteBankSpaar"), 0,
+                       QStringLiteral("%")),
+        vergelijkenRij(QStringLiteral("Te gebruiken rente:"), K::List, QStringLiteral("cbPercEW")),
+        vergelijkenRij(QStringLiteral("Rentevaste periode :"), K::List, QStringLiteral("cbRVP")),
+        vergelijkenRij(QStringLiteral("Percentage inkomenbelasting:"), K::List, QStringLiteral("cboSchaal")),
+    };
+    const PageFormControlsT &c = bouw(aTab, {g});
+    rbVasteRenteBankSpaar =
+        vergelijkenOptie(c, QStringLiteral("edtHypotheekRenteBankSpaar"), QStringLiteral("rbVasteRenteBankSpaar"));
+    rbWerkelijkeRenteBankSpaar = vergelijkenOptie(c, QStringLiteral("cbPercEW"), QStringLiteral("rbWerkelijkeRenteBankSpaar"));
+    cbPercEW = vergelijkenLijst(c, QStringLiteral("cbPercEW"), SpaarBanden());
+    cbRVP = vergelijkenLijst(c, QStringLiteral("cbRVP"), SpaarRentevastePerioden());
+    cboSchaal = vergelijkenLijst(c, QStringLiteral("cboSchaal"), {});
+    BtnBerekenBankSpaar = vergelijkenKnop(QStringLiteral("Bereken"), QStringLiteral("BtnBerekenBankSpaar"), &aTab);
+    btnPrintBankspaar = vergelijkenPrintKnop(QStringLiteral("btnPrintBankspaar"), &aTab);
+    lblBankSpaarWachtFF = vergelijkenLabel(QStringLiteral("Even geduld..."), QStringLiteral("lblBankSpaarWachtFF"), &aTab);
+    QLabel *perMaand =
+        vergelijkenLabel(QStringLiteral("(Storting in overzicht is per maand)"), QStringLiteral("lblPerMaand"), &aTab);
+    cxBankSpaarGrid = vergelijkenTabel(QStringLiteral("cxBankSpaarGrid"),
+                                       {QStringLiteral("Bank"), QStringLiteral("Nettolast"), QStringLiteral("Storting"),
+                                        QStringLiteral("Opmerking"), QStringLiteral("Rente")},
+                                       {280, 110, 100, 340, 70}, &aTab);
+    vergelijkenKnoppenRij(aTab, {BtnBerekenBankSpaar, btnPrintBankspaar, lblBankSpaarWachtFF, perMaand},
+                          cxBankSpaarGrid);
 }

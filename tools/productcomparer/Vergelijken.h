@@ -14,9 +14,11 @@
 #include <map>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QTableWidget;
 class QTabWidget;
 class QTreeWidget;
@@ -64,11 +66,39 @@ public:
     QLabel *lblKapitaalWachtff = nullptr;
     QLabel *lblKapitaalVergRendement = nullptr;
     QTreeWidget *cxKapVerzGrid = nullptr;
+    // "Beleggingsrekening"
+    QPushButton *btnBerekenBelegging = nullptr;
+    QPushButton *btnPrintRekening = nullptr;
+    QLabel *lblBelegWachtFF = nullptr;
+    QLabel *lblBelRekVergRendement = nullptr;
+    QTreeWidget *cxBelRekGrid = nullptr;
+    // "Spaarverzekering"
+    QRadioButton *rbVasteRenteSpaarV = nullptr;
+    QRadioButton *rbWerkelijkeRenteSpaarV = nullptr;
+    QComboBox *cbSpaarVerzEW = nullptr;
+    QComboBox *cbSpaarVerzRVP = nullptr;
+    QPushButton *btnBerekenSpaar = nullptr;
+    QPushButton *btnPrintSpaar = nullptr;
+    QLabel *lblSpaarWachtFF = nullptr;
+    QTableWidget *cxSpaarVerzGrid = nullptr;
+    // "Banksparen"
+    QRadioButton *rbVasteRenteBankSpaar = nullptr;
+    QRadioButton *rbWerkelijkeRenteBankSpaar = nullptr;
+    QComboBox *cbPercEW = nullptr;
+    QComboBox *cbRVP = nullptr;
+    QComboBox *cboSchaal = nullptr;
+    QPushButton *BtnBerekenBankSpaar = nullptr;
+    QPushButton *btnPrintBankspaar = nullptr;
+    QLabel *lblBankSpaarWachtFF = nullptr;
+    QTableWidget *cxBankSpaarGrid = nullptr;
 
 private:
     void bouwPersonen(TbaseForm &aTab);
     void bouwRisico(TbaseForm &aTab);
     void bouwKapitaal(TbaseForm &aTab);
+    void bouwBelegging(TbaseForm &aTab);
+    void bouwSpaar(TbaseForm &aTab);
+    void bouwBankspaar(TbaseForm &aTab);
     // The controls of a tab built from its description.
     const PageFormControlsT &bouw(TbaseForm &aTab, const PageFormSpecT &aSpec);
 

@@ -56,6 +56,24 @@ QString overzichtTekst(const QString &aTekst)
     return r;
 }
 
+const QString kOverzichtLetOpHoud = QString(kOverzichtLetOp).replace(QStringLiteral("Houdt u"), QStringLiteral("Houd u"));
+
+// The rate the savings tabs calculated with.
+void overzichtRente(QList<VergelijkerUitgangspuntT> &r, const SpaarRenteKeuzeT &aRente)
+{
+    if (!aRente.werkelijk) {
+        r << VergelijkerUitgangspuntT{QStringLiteral("Opgegeven rente"),
+                                      ProgramFormatT().algemeen(aRente.rente) + QStringLiteral("%")};
+        return;
+    }
+    if (aRente.band == 0)
+        r << VergelijkerUitgangspuntT{QStringLiteral("Werkelijke rente bij "), QStringLiteral("NHG")};
+    else
+        r << VergelijkerUitgangspuntT{QStringLiteral("Werkelijke rente bij bevoorschottingspercentage van "),
+                                      SpaarBanden().value(aRente.band)};
+    r << VergelijkerUitgangspuntT{QStringLiteral("Rentevastperiode"), SpaarRentevastePerioden().value(aRente.periode)};
+}
+
 QString overzichtDekking(int aMethode)
 {
     return OverlijdensdekkingMethodeEnumerationT::getInstance().displayNameForValue(aMethode);
@@ -71,6 +89,64 @@ QString RisicoOverzichtKop()
 QString KapitaalOverzichtKop()
 {
     return QStringLiteral("<h1>Vergelijking beleggingsverzekeringen</h1><p>") + kOverzichtLetOp;
+}
+
+QString BeleggingOverzichtKop()
+{
+    return QStringLiteral("<h1>Vergelijking beleggingsrekening</h1><p>") + kOverzichtLetOpHoud;
+}
+
+QString SpaarOverzichtKop()
+{
+    return QStringLiteral("<h1>Vergelijking Spaarhypotheekverzekeringen</h1><p>") + kOverzichtLetOpHoud;
+}
+
+QString BankspaarOverzichtKop()
+{
+    return QStringLiteral("<h1>Vergelijking bankspaarrekeningen</h1><p>") + kOverzichtLetOpHoud;
+}
+
+QList<VergelijkerUitgangspuntT> BeleggingUitgangspunten(const BeleggingVergelijkingInvoerT &anInvoer,
+                                                        TDateTime anAanvang)
+{
+    const ProgramFormatT f;
+    return {{QStringLiteral("Ingangsdatum beleggingsrekening"), f.datum(anAanvang)},
+            {QStringLiteral("Stortingstermijn"), QStringLiteral("maand")},
+            {QStringLiteral("Looptijd beleggingsrekening"),
+             QString::number(anInvoer.gegevens.looptijd) + QStringLiteral(" jaar")},
+            {QStringLiteral("Beoogd doelkapitaal"), FormatBedragKaal(anInvoer.doelvermogen, false)},
+            {QStringLiteral("Risicoprofiel"),
+             BeleggingProfielEnumerationT::getInstance().displayNameForValue(anInvoer.profiel)},
+            {QStringLiteral("Bruto vergelijkingrendement"),
+             f.algemeen(KapitaalVergelijkingsrendement(anInvoer.profiel)) + QStringLiteral("%")}};
+}
+
+QList<VergelijkerUitgangspuntT> SpaarUitgangspunten(const SpaarVergelijkingInvoerT &anInvoer, TDateTime anAanvang)
+{
+    QList<VergelijkerUitgangspuntT> r{
+        {QStringLiteral("Ingangsdatum spaarverzekering"), ProgramFormatT().datum(anAanvang)},
+        {QStringLiteral("Premietermijn"), QStringLiteral("maand")},
+        {QStringLiteral("Looptijd verzekering"), QString::number(anInvoer.gegevens.looptijd) + QStringLiteral(" jaar")},
+        {QStringLiteral("Doelkapitaal"), FormatBedragKaal(anInvoer.hypotheekBedrag, false)}};
+    overzichtPersonen(r, anInvoer.gegevens, anInvoer.verzekerden, false);
+    overzichtRente(r, anInvoer.rente);
+    r << VergelijkerUitgangspuntT{QStringLiteral("Aanvangsstorting"), FormatBedragKaal(anInvoer.aanvangsStorting, false)};
+    return r;
+}
+
+QList<VergelijkerUitgangspuntT> BankspaarUitgangspunten(const BankspaarVergelijkingInvoerT &anInvoer,
+                                                        TDateTime anAanvang, const QString &aBelasting)
+{
+    QList<VergelijkerUitgangspuntT> r{
+        {QStringLiteral("Ingangsdatum bankspaarrekening"), ProgramFormatT().datum(anAanvang)},
+        {QStringLiteral("Stortingstermijn"), QStringLiteral("maand")},
+        {QStringLiteral("Looptijd bankspaarrekening"),
+         QString::number(anInvoer.gegevens.looptijd) + QStringLiteral(" jaar")},
+        {QStringLiteral("Doelkapitaal"), FormatBedragKaal(anInvoer.doelkapitaal, false)},
+        {QStringLiteral("Aangenomen inkomstenbelasting"), aBelasting + QStringLiteral("% ")}};
+    overzichtRente(r, anInvoer.rente);
+    r << VergelijkerUitgangspuntT{QStringLiteral("Aanvangsstorting"), FormatBedragKaal(anInvoer.aanvangsStorting, false)};
+    return r;
 }
 
 QList<VergelijkerUitgangspuntT> RisicoUitgangspunten(const RisicoVergelijkingInvoerT &anInvoer, TDateTime anAanvang)
@@ -114,7 +190,7 @@ QString VergelijkerHtml(const VergelijkerOverzichtT &o)
 {
     QStringList h;
     h << QStringLiteral("<HTML><body bgcolor=#E3F1FE STYLE=\"font-family: sans-serif; font-size: 10pt;\">") << o.kop
-      << QStringLiteral("<b>UITGANGSPUNTEN premieberekeningen</b><br><table>");
+      << QStringLiteral("<b>") + o.uitgangspuntenKop + QStringLiteral("</b><br><table>");
     for (const VergelijkerUitgangspuntT &u : o.uitgangspunten)
         h << QStringLiteral("<tr><td>") + overzichtTekst(u.first) + QStringLiteral("</td><td>")
                  + overzichtTekst(u.second) + QStringLiteral("</td>");

@@ -6,8 +6,10 @@
 // markup is written as markup. The files live in a temporary folder owned by
 // the window and are removed with it.
 
+#include "tools/productcomparer/BeleggingVergelijking.h"
 #include "tools/productcomparer/KapitaalVergelijking.h"
 #include "tools/productcomparer/RisicoVergelijking.h"
+#include "tools/productcomparer/SpaarVergelijking.h"
 
 #include <QList>
 #include <QPair>
@@ -25,10 +27,20 @@ QList<VergelijkerUitgangspuntT> RisicoUitgangspunten(const RisicoVergelijkingInv
 QList<VergelijkerUitgangspuntT> KapitaalUitgangspunten(const KapitaalVergelijkingInvoerT &anInvoer,
                                                        TDateTime anAanvang);
 
+// The starting points of the investment-account, savings-insurance and
+// bank-savings overviews; the bank-savings ones name the tax choice's text.
+QList<VergelijkerUitgangspuntT> BeleggingUitgangspunten(const BeleggingVergelijkingInvoerT &anInvoer,
+                                                        TDateTime anAanvang);
+QList<VergelijkerUitgangspuntT> SpaarUitgangspunten(const SpaarVergelijkingInvoerT &anInvoer, TDateTime anAanvang);
+QList<VergelijkerUitgangspuntT> BankspaarUitgangspunten(const BankspaarVergelijkingInvoerT &anInvoer,
+                                                        TDateTime anAanvang, const QString &aBelasting);
+
 struct VergelijkerOverzichtT
 {
     // The page's own markup of the title and disclaimer.
     QString kop;
+    // The heading of the starting points.
+    QString uitgangspuntenKop = QStringLiteral("UITGANGSPUNTEN premieberekeningen");
     QList<VergelijkerUitgangspuntT> uitgangspunten;
     QStringList kolommen;
     // Cells of a second header row, written as they are ("&nbsp" or text).
@@ -43,6 +55,9 @@ QString VergelijkerHtml(const VergelijkerOverzichtT &anOverzicht);
 // The heads of the two overviews.
 QString RisicoOverzichtKop();
 QString KapitaalOverzichtKop();
+QString BeleggingOverzichtKop();
+QString SpaarOverzichtKop();
+QString BankspaarOverzichtKop();
 
 // The folder of one window's overviews: each overview a new file in it,
 // handed to the desktop to open; the folder goes when the window does.

@@ -2,8 +2,11 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
+#include "calculation/engine/Instellingen.h"
+#include "core/base/Exceptions.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "pages/provisions/PolisProductBron.h"
+#include "products/productdb/ValWaarden.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/Hourglass.h"
@@ -12,9 +15,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -76,8 +82,10 @@ public:
     {
         TfrmVergelijken &f = fV.Form();
         fV.fBezig = true;
-        fKnoppen = {f.btnBerekenRisicoNet, f.BtnPrintRisico, f.btnBerekeneKapitaal, f.btnPrintKapitaal,
-                    f.btnHerladen,         f.btnOK,          f.btnCancel};
+        fKnoppen = {f.btnBerekenRisicoNet, f.BtnPrintRisico,      f.btnBerekeneKapitaal, f.btnPrintKapitaal,
+                    f.btnBerekenBelegging, f.btnPrintRekening,    f.btnBerekenSpaar,     f.btnPrintSpaar,
+                    f.BtnBerekenBankSpaar, f.btnPrintBankspaar,   f.btnHerladen,         f.btnOK,
+                    f.btnCancel};
         for (QPushButton *knop : fKnoppen)
             knop->setEnabled(false);
         f.pgcVergelijken->tabBar()->setEnabled(false);
@@ -126,7 +134,13 @@ VerzekeringVergelijkerT::VerzekeringVergelijkerT(VergelijkerServicesT aServices,
     }
     if (!fServices.verwerkBerichten)
         fServices.verwerkBerichten = [] { QCoreApplication::processEvents(); };
+    if (!fServices.cijfers)
+        fServices.cijfers = []() -> const InstellingenObjectT & { return InstellingenObjectT::getInstance(); };
     fForm = std::make_unique<TfrmVergelijken>(aParent);
+    if (!fServices.meld)
+        fServices.meld = [form = fForm.get()](const QString &aTekst) {
+            QMessageBox::warning(form, TfrmVergelijken::kTitel, aTekst);
+        };
     fOverzichten = std::make_unique<VergelijkerOverzichtMapT>(fServices.openen);
     bouwAdapters();
     TfrmVergelijken &f = *fForm;
@@ -134,12 +148,31 @@ VerzekeringVergelijkerT::VerzekeringVergelijkerT(VergelijkerServicesT aServices,
     f.btnStopKapitaal->setVisible(false);
     f.lblRisicoWachtff->setVisible(false);
     f.lblKapitaalWachtff->setVisible(false);
+    for (QLabel *wacht : {f.lblBelegWachtFF, f.lblSpaarWachtFF, f.lblBankSpaarWachtFF})
+        wacht->setVisible(false);
+    try {
+        f.cboSchaal->addItems(SpaarBelastingKeuzes(fServices.cijfers()));
+    } catch (const ETarvoError &) {
+        // Without the year's figures only "0" is offered.
+        f.cboSchaal->addItem(QStringLiteral("0"));
+    }
     QObject::connect(f.btnHerladen, &QPushButton::clicked, f.btnHerladen, [this] { LaadGegevens(); });
     QObject::connect(f.btnBerekenRisicoNet, &QPushButton::clicked, f.btnBerekenRisicoNet, [this] { BerekenRisico(); });
     QObject::connect(f.BtnPrintRisico, &QPushButton::clicked, f.BtnPrintRisico, [this] { PrintRisico(); });
     QObject::connect(f.btnBerekeneKapitaal, &QPushButton::clicked, f.btnBerekeneKapitaal, [this] { BerekenKapitaal(); });
     QObject::connect(f.btnStopKapitaal, &QPushButton::clicked, f.btnStopKapitaal, [this] { StopKapitaal(); });
     QObject::connect(f.btnPrintKapitaal, &QPushButton::clicked, f.btnPrintKapitaal, [this] { PrintKapitaal(); });
+    QObject::connect(f.btnBerekenBelegging, &QPushButton::clicked, f.btnBerekenBelegging,
+                     [this] { BerekenBeleggingsrekening(); });
+    QObject::connect(f.btnPrintRekening, &QPushButton::clicked, f.btnPrintRekening, [this] { PrintRekening(); });
+    QObject::connect(f.btnBerekenSpaar, &QPushButton::clicked, f.btnBerekenSpaar, [this] { BerekenSpaar(); });
+    QObject::connect(f.btnPrintSpaar, &QPushButton::clicked, f.btnPrintSpaar, [this] { PrintSpaar(); });
+    QObject::connect(f.BtnBerekenBankSpaar, &QPushButton::clicked, f.BtnBerekenBankSpaar, [this] { BerekenBankspaar(); });
+    QObject::connect(f.btnPrintBankspaar, &QPushButton::clicked, f.btnPrintBankspaar, [this] { PrintBankspaar(); });
+    for (QRadioButton *optie : {f.rbVasteRenteSpaarV, f.rbWerkelijkeRenteSpaarV})
+        QObject::connect(optie, &QRadioButton::clicked, optie, [this] { SpaarRenteKeuze(); });
+    for (QRadioButton *optie : {f.rbVasteRenteBankSpaar, f.rbWerkelijkeRenteBankSpaar})
+        QObject::connect(optie, &QRadioButton::clicked, optie, [this] { BankspaarRenteKeuze(); });
     LaadGegevens();
 }
 
@@ -209,6 +242,27 @@ void VerzekeringVergelijkerT::bouwAdapters()
     edtUitkeringBijOverlijdenKapitaal = bedrag("edtUitkeringBijOverlijdenKapitaal");
     edtUitkeringBijLevenKapitaal = bedrag("edtUitkeringBijLevenKapitaal");
     cmbxProfielKeuzeKapitaal = keuze.operator()<BeleggingProfielKeuzeAdapterT>("cmbxProfielKeuzeKapitaal");
+
+    std::tie(p, c) = plane("BeleggingTab");
+    edtDoelvermogenBelRek = bedrag("edtDoelvermogenBelRek");
+    cmbxProfielKeuzeBelRek = keuze.operator()<BeleggingProfielKeuzeAdapterT>("cmbxProfielKeuzeBelRek");
+
+    const auto procent = [&](const char *aNaam) {
+        QWidget *veld = c->find(naam(aNaam));
+        FloatControlAdapterT *a = p->AddFloat(veld, c->label(naam(aNaam)), vergelijkerEenheid(veld));
+        a->SetShowDecimals(true);
+        return a;
+    };
+    std::tie(p, c) = plane("Spaarverzekering");
+    edtUitkeringBijLevenSpaar = bedrag("edtUitkeringBijLevenSpaar");
+    cmbVerzekerdenSpaar = keuze.operator()<EigenaarControlAdapterT>("cmbVerzekerdenSpaar");
+    edtHypotheekRenteSpaar = procent("edtHypotheekRenteSpaar");
+    edtEersteStortingSpaar = bedrag("edtEersteStortingSpaar");
+
+    std::tie(p, c) = plane("BankspaarTab");
+    edtHypotheekBedragBanksparen = bedrag("edtHypotheekBedragBanksparen");
+    edtAanvangsStortingBanksparen = bedrag("edtAanvangsStortingBanksparen");
+    edtHypotheekRenteBankSpaar = procent("edtHypotheekRenteBankSpaar");
 }
 
 void VerzekeringVergelijkerT::Bind(const NewDossierDataT *aDossier)
@@ -270,13 +324,40 @@ void VerzekeringVergelijkerT::LaadGegevens()
     edtUitkeringBijLevenKapitaal->SetDefaultValue(standaard.uitkeringBijLeven);
     edtUitkeringBijLevenKapitaal->SetValue(standaard.uitkeringBijLeven);
     cmbxProfielKeuzeKapitaal->SetValue(kVergelijkerNeutraal);
+    cmbxProfielKeuzeBelRek->SetValue(kVergelijkerNeutraal);
     ToonVergelijkingsrendement();
-
+    for (FloatControlAdapterT *veld : {edtDoelvermogenBelRek, edtUitkeringBijLevenSpaar, edtHypotheekBedragBanksparen}) {
+        veld->SetDefaultValue(standaard.uitkeringBijLeven);
+        veld->SetValue(standaard.uitkeringBijLeven);
+    }
+    const SpaarRenteKeuzeT rente;
     TfrmVergelijken &f = *fForm;
+    for (FloatControlAdapterT *veld : {edtHypotheekRenteSpaar, edtHypotheekRenteBankSpaar})
+        veld->SetValue(rente.rente);
+    for (FloatControlAdapterT *veld : {edtEersteStortingSpaar, edtAanvangsStortingBanksparen})
+        veld->SetValue(0.0);
+    for (QComboBox *band : {f.cbSpaarVerzEW, f.cbPercEW})
+        band->setCurrentIndex(rente.band);
+    for (QComboBox *periode : {f.cbSpaarVerzRVP, f.cbRVP})
+        periode->setCurrentIndex(rente.periode);
+    f.cboSchaal->setCurrentIndex(0);
+    f.rbVasteRenteSpaarV->setChecked(true);
+    f.rbVasteRenteBankSpaar->setChecked(true);
+    SpaarRenteKeuze();
+    BankspaarRenteKeuze();
+
     f.cxRisVergGrid->setRowCount(0);
     f.cxKapVerzGrid->clear();
+    f.cxBelRekGrid->clear();
+    f.cxSpaarVerzGrid->setRowCount(0);
+    f.cxBankSpaarGrid->setRowCount(0);
     fRisicoRijen.clear();
     fKapitaalRijen.clear();
+    fBeleggingRijen.clear();
+    fSpaarRijen.clear();
+    fBankspaarRijen.clear();
+    for (QPushButton *print : {f.btnPrintRekening, f.btnPrintSpaar, f.btnPrintBankspaar})
+        print->setVisible(false);
     f.lblRisicoNiveau->setText(QStringLiteral("Overzicht risicoverzekeringen"));
     f.BtnPrintRisico->setVisible(false);
     f.btnPrintKapitaal->setVisible(false);
@@ -292,7 +373,8 @@ void VerzekeringVergelijkerT::PartnerGewijzigd()
             set.include(v);
         return set;
     }();
-    for (EigenaarControlAdapterT *lijst : {cmbxVerzekerdenDefault, cmbVerzekerdenRisico, cmbVerzekerdenKapitaal}) {
+    for (EigenaarControlAdapterT *lijst :
+         {cmbxVerzekerdenDefault, cmbVerzekerdenRisico, cmbVerzekerdenKapitaal, cmbVerzekerdenSpaar}) {
         lijst->SetAllowedValues(keuzes);
         lijst->SetValue(VergelijkerVerzekerdenStandaard(partner));
     }
@@ -306,7 +388,7 @@ void VerzekeringVergelijkerT::wijzig(ControlAdapterT *anAdapter)
         PartnerGewijzigd();
     } else if (anAdapter == cmbxDekkingsmethodeRisico) {
         edtPercentageAnnuitair->SetVisible(cmbxDekkingsmethodeRisico->GetValue() == kVergelijkerAnnuitair);
-    } else if (anAdapter == cmbxProfielKeuzeKapitaal) {
+    } else if (anAdapter == cmbxProfielKeuzeKapitaal || anAdapter == cmbxProfielKeuzeBelRek) {
         ToonVergelijkingsrendement();
     } else if (anAdapter == edtUitkeringBijOverlijdenDefault) {
         // The tabs take a changed general benefit as their default.
@@ -316,14 +398,60 @@ void VerzekeringVergelijkerT::wijzig(ControlAdapterT *anAdapter)
             veld->ResetToDefault();
         }
     } else if (anAdapter == edtUitkeringBijLevenDefault) {
-        edtUitkeringBijLevenKapitaal->SetDefaultValue(edtUitkeringBijLevenDefault->GetValue());
-        edtUitkeringBijLevenKapitaal->ResetToDefault();
+        for (FloatControlAdapterT *veld : {edtUitkeringBijLevenKapitaal, edtDoelvermogenBelRek, edtUitkeringBijLevenSpaar,
+                                           edtHypotheekBedragBanksparen}) {
+            veld->SetDefaultValue(edtUitkeringBijLevenDefault->GetValue());
+            veld->ResetToDefault();
+        }
     }
 }
 
 void VerzekeringVergelijkerT::ToonVergelijkingsrendement()
 {
     fForm->lblKapitaalVergRendement->setText(KapitaalRendementLabel(cmbxProfielKeuzeKapitaal->GetValue()));
+    fForm->lblBelRekVergRendement->setText(KapitaalRendementLabel(cmbxProfielKeuzeBelRek->GetValue()));
+}
+
+namespace {
+
+// The rate choices of a savings tab follow its options.
+void vergelijkerRenteKeuze(QRadioButton *aWerkelijk, FloatControlAdapterT *aRente, QComboBox *aBand,
+                           std::initializer_list<QComboBox *> someVerder)
+{
+    const bool werkelijk = aWerkelijk->isChecked();
+    if (werkelijk)
+        aBand->setCurrentIndex(0);
+    aBand->setEnabled(werkelijk);
+    for (QComboBox *lijst : someVerder)
+        lijst->setEnabled(werkelijk);
+    aRente->SetEnabled(!werkelijk);
+    if (QWidget *eenheid = vergelijkerEenheid(aRente->GetControl()))
+        eenheid->setEnabled(!werkelijk);
+}
+
+SpaarRenteKeuzeT vergelijkerRente(QRadioButton *aWerkelijk, FloatControlAdapterT *aRente, QComboBox *aBand,
+                                  QComboBox *aPeriode)
+{
+    SpaarRenteKeuzeT r;
+    r.werkelijk = aWerkelijk->isChecked();
+    r.rente = aRente->GetValue();
+    r.band = aBand->currentIndex();
+    r.periode = aPeriode->currentIndex();
+    return r;
+}
+
+} // namespace
+
+void VerzekeringVergelijkerT::SpaarRenteKeuze()
+{
+    TfrmVergelijken &f = *fForm;
+    vergelijkerRenteKeuze(f.rbWerkelijkeRenteSpaarV, edtHypotheekRenteSpaar, f.cbSpaarVerzEW, {f.cbSpaarVerzRVP});
+}
+
+void VerzekeringVergelijkerT::BankspaarRenteKeuze()
+{
+    TfrmVergelijken &f = *fForm;
+    vergelijkerRenteKeuze(f.rbWerkelijkeRenteBankSpaar, edtHypotheekRenteBankSpaar, f.cbPercEW, {f.cbRVP});
 }
 
 VergelijkerGegevensT VerzekeringVergelijkerT::Gegevens() const
@@ -366,6 +494,43 @@ KapitaalVergelijkingInvoerT VerzekeringVergelijkerT::KapitaalInvoer() const
     in.uitkeringBijOverlijden = edtUitkeringBijOverlijdenKapitaal->GetValue();
     in.uitkeringBijLeven = edtUitkeringBijLevenKapitaal->GetValue();
     in.profiel = cmbxProfielKeuzeKapitaal->GetValue();
+    return in;
+}
+
+BeleggingVergelijkingInvoerT VerzekeringVergelijkerT::BeleggingInvoer() const
+{
+    BeleggingVergelijkingInvoerT in;
+    in.gegevens = Gegevens();
+    in.doelvermogen = edtDoelvermogenBelRek->GetValue();
+    in.profiel = cmbxProfielKeuzeBelRek->GetValue();
+    return in;
+}
+
+SpaarVergelijkingInvoerT VerzekeringVergelijkerT::SpaarInvoer() const
+{
+    const TfrmVergelijken &f = *fForm;
+    SpaarVergelijkingInvoerT in;
+    in.gegevens = Gegevens();
+    in.verzekerden = cmbVerzekerdenSpaar->GetValue();
+    in.hypotheekBedrag = edtUitkeringBijLevenSpaar->GetValue();
+    in.rente = vergelijkerRente(f.rbWerkelijkeRenteSpaarV, edtHypotheekRenteSpaar, f.cbSpaarVerzEW, f.cbSpaarVerzRVP);
+    in.aanvangsStorting = edtEersteStortingSpaar->GetValue();
+    return in;
+}
+
+BankspaarVergelijkingInvoerT VerzekeringVergelijkerT::BankspaarInvoer() const
+{
+    const TfrmVergelijken &f = *fForm;
+    BankspaarVergelijkingInvoerT in;
+    in.gegevens = Gegevens();
+    in.doelkapitaal = edtHypotheekBedragBanksparen->GetValue();
+    in.aanvangsStorting = edtAanvangsStortingBanksparen->GetValue();
+    in.rente = vergelijkerRente(f.rbWerkelijkeRenteBankSpaar, edtHypotheekRenteBankSpaar, f.cbPercEW, f.cbRVP);
+    try {
+        in.belastingPercentage = SpaarBelastingPercentage(fServices.cijfers(), f.cboSchaal->currentIndex());
+    } catch (const ETarvoError &) {
+        in.belastingPercentage = 0;
+    }
     return in;
 }
 
@@ -462,6 +627,159 @@ void VerzekeringVergelijkerT::BerekenKapitaal()
     f.btnPrintKapitaal->setVisible(true);
     f.btnBerekeneKapitaal->setVisible(true);
     f.btnStopKapitaal->setVisible(false);
+}
+
+void VerzekeringVergelijkerT::toonBeleggingRij(const BeleggingVergelijkingRijT &aRij)
+{
+    fBeleggingRijen.push_back(aRij);
+    auto *item = new QTreeWidgetItem(fForm->cxBelRekGrid);
+    for (int k = 0; k < belAantal; ++k)
+        item->setText(k, VergelijkerZichtbareTekst(aRij.cellen[k]));
+    vergelijkerIcoon(aRij.cellen[belRekening], [item](const QIcon &anIcoon) { item->setIcon(0, anIcoon); });
+    for (const QStringList &fonds : aRij.fondsen) {
+        auto *detail = new QTreeWidgetItem(item);
+        for (int k = 0; k < fonds.size(); ++k) {
+            // A share in the mix is marked and shown shaded.
+            const bool gemarkeerd = fonds.at(k).startsWith(belegging_vergelijking::kMarkering);
+            detail->setText(k, gemarkeerd ? fonds.at(k).mid(2) : fonds.at(k));
+            if (gemarkeerd)
+                detail->setBackground(k, QColor(0xC0, 0xC0, 0xC0));
+        }
+    }
+    fForm->cxBelRekGrid->repaint();
+    fServices.verwerkBerichten();
+}
+
+void VerzekeringVergelijkerT::toonTabelRij(QTableWidget *aGrid, const SpaarVergelijkingRijT &aRij)
+{
+    const int r = aGrid->rowCount();
+    aGrid->setRowCount(r + 1);
+    for (int k = 0; k < int(aRij.cellen.size()); ++k) {
+        auto *item = new QTableWidgetItem(VergelijkerZichtbareTekst(aRij.cellen[k]));
+        if (k == 0)
+            vergelijkerIcoon(aRij.cellen[k], [item](const QIcon &anIcoon) { item->setIcon(anIcoon); });
+        aGrid->setItem(r, k, item);
+    }
+    aGrid->repaint();
+    fServices.verwerkBerichten();
+}
+
+void VerzekeringVergelijkerT::draai(QLabel *aWacht, QPushButton *aPrint, const std::function<void()> &aRun)
+{
+    if (fBezig)
+        return;
+    QString melding;
+    try {
+        const BezigT bezig(*this, aWacht);
+        aRun();
+    } catch (const ETarvoError &e) {
+        melding = e.message();
+    } catch (const std::exception &e) {
+        melding = QString::fromLocal8Bit(e.what());
+    }
+    aPrint->setVisible(true);
+    // Told after the window is usable again.
+    if (!melding.isEmpty())
+        fServices.meld(melding);
+}
+
+void VerzekeringVergelijkerT::BerekenBeleggingsrekening()
+{
+    TfrmVergelijken &f = *fForm;
+    draai(f.lblBelegWachtFF, f.btnPrintRekening, [this, &f] {
+        f.cxBelRekGrid->clear();
+        fBeleggingRijen.clear();
+        const std::shared_ptr<ValWaardenT> waarden = std::make_shared<ValWaardenT>(fServices.producten().db());
+        BeleggingVergelijkingVolgT volg;
+        volg.voortgang = [this](int aGedaan, int anAantal) { zetVoortgang(aGedaan, anAantal); };
+        volg.rij = [this](const BeleggingVergelijkingRijT &aRij) { toonBeleggingRij(aRij); };
+        volg.waarde = [waarden](int anId) { return waarden->GetWaarde(anId, 0); };
+        VergelijkBeleggingsrekeningen(BeleggingInvoer(), bron(), volg);
+    });
+}
+
+void VerzekeringVergelijkerT::BerekenSpaar()
+{
+    TfrmVergelijken &f = *fForm;
+    draai(f.lblSpaarWachtFF, f.btnPrintSpaar, [this, &f] {
+        f.cxSpaarVerzGrid->setRowCount(0);
+        fSpaarRijen.clear();
+        SpaarVergelijkingVolgT volg;
+        volg.voortgang = [this](int aGedaan, int anAantal) { zetVoortgang(aGedaan, anAantal); };
+        volg.rij = [this, &f](const SpaarVergelijkingRijT &aRij) {
+            fSpaarRijen.push_back(aRij);
+            toonTabelRij(f.cxSpaarVerzGrid, aRij);
+        };
+        VergelijkSpaarverzekeringen(SpaarInvoer(), bron(), volg);
+    });
+}
+
+void VerzekeringVergelijkerT::BerekenBankspaar()
+{
+    TfrmVergelijken &f = *fForm;
+    draai(f.lblBankSpaarWachtFF, f.btnPrintBankspaar, [this, &f] {
+        f.cxBankSpaarGrid->setRowCount(0);
+        fBankspaarRijen.clear();
+        SpaarVergelijkingVolgT volg;
+        volg.voortgang = [this](int aGedaan, int anAantal) { zetVoortgang(aGedaan, anAantal); };
+        volg.rij = [this, &f](const SpaarVergelijkingRijT &aRij) {
+            fBankspaarRijen.push_back(aRij);
+            toonTabelRij(f.cxBankSpaarGrid, aRij);
+        };
+        VergelijkBankspaarrekeningen(BankspaarInvoer(), bron(), volg);
+    });
+}
+
+namespace {
+
+QStringList vergelijkerKoppen(QTableWidget *aGrid)
+{
+    QStringList koppen;
+    for (int k = 0; k < aGrid->columnCount(); ++k)
+        koppen << aGrid->horizontalHeaderItem(k)->text();
+    return koppen;
+}
+
+} // namespace
+
+void VerzekeringVergelijkerT::PrintRekening()
+{
+    VergelijkerOverzichtT o;
+    o.kop = BeleggingOverzichtKop();
+    o.uitgangspuntenKop = QStringLiteral("UITGANGSPUNTEN berekeningen");
+    o.uitgangspunten = BeleggingUitgangspunten(BeleggingInvoer(), aanvang());
+    for (int k = 0; k < belAantal; ++k)
+        o.kolommen << fForm->cxBelRekGrid->headerItem()->text(k);
+    const QString leeg = QStringLiteral("&nbsp");
+    o.tweedeKop = {leeg, QStringLiteral("o.b.v. bruto vergelijkingrendement"), leeg,
+                   QStringLiteral("o.b.v. bruto hist.rendement"), leeg, leeg};
+    o.procentKolommen = {belBrutoRendement};
+    for (const BeleggingVergelijkingRijT &r : fBeleggingRijen)
+        o.rijen << QStringList(r.cellen.begin(), r.cellen.end());
+    fOverzichten->toon(VergelijkerHtml(o));
+}
+
+void VerzekeringVergelijkerT::PrintSpaar()
+{
+    VergelijkerOverzichtT o;
+    o.kop = SpaarOverzichtKop();
+    o.uitgangspunten = SpaarUitgangspunten(SpaarInvoer(), aanvang());
+    o.kolommen = vergelijkerKoppen(fForm->cxSpaarVerzGrid);
+    for (const SpaarVergelijkingRijT &r : fSpaarRijen)
+        o.rijen << QStringList(r.cellen.begin(), r.cellen.end());
+    fOverzichten->toon(VergelijkerHtml(o));
+}
+
+void VerzekeringVergelijkerT::PrintBankspaar()
+{
+    VergelijkerOverzichtT o;
+    o.kop = BankspaarOverzichtKop();
+    o.uitgangspuntenKop = QStringLiteral("UITGANGSPUNTEN berekeningen");
+    o.uitgangspunten = BankspaarUitgangspunten(BankspaarInvoer(), aanvang(), fForm->cboSchaal->currentText());
+    o.kolommen = vergelijkerKoppen(fForm->cxBankSpaarGrid);
+    for (const SpaarVergelijkingRijT &r : fBankspaarRijen)
+        o.rijen << QStringList(r.cellen.begin(), r.cellen.end());
+    fOverzichten->toon(VergelijkerHtml(o));
 }
 
 void VerzekeringVergelijkerT::PrintRisico()

@@ -8,8 +8,10 @@
 // progress bar repaint); the overviews are written into a temporary folder
 // of the window that goes with it.
 
+#include "tools/productcomparer/BeleggingVergelijking.h"
 #include "tools/productcomparer/KapitaalVergelijking.h"
 #include "tools/productcomparer/RisicoVergelijking.h"
+#include "tools/productcomparer/SpaarVergelijking.h"
 #include "tools/productcomparer/Vergelijken.h"
 #include "tools/productcomparer/VergelijkerOverzicht.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
@@ -22,8 +24,12 @@
 #include <vector>
 
 class BlackboxControllerT;
+class InstellingenObjectT;
 class NewDossierDataT;
 class ViewPlaneT;
+class QLabel;
+class QPushButton;
+class QTableWidget;
 
 using BeleggingProfielKeuzeAdapterT = EnumerationControlAdapterOfT<BeleggingProfielEnumerationT>;
 
@@ -42,6 +48,10 @@ struct VergelijkerServicesT
     VergelijkerOverzichtMapT::OpenerT openen;
     // Lets the window repaint between products.
     std::function<void()> verwerkBerichten;
+    // The year's tax figures (the income-tax choices of the bank-savings tab).
+    std::function<const InstellingenObjectT &()> cijfers;
+    // Tells the adviser why a comparison ended early.
+    std::function<void(const QString &aTekst)> meld;
 };
 
 class VerzekeringVergelijkerT
@@ -72,17 +82,33 @@ public:
     void StopKapitaal() { fStop = true; }
     void PrintKapitaal();
     void ToonVergelijkingsrendement();
+    void BerekenBeleggingsrekening();
+    void PrintRekening();
+    void BerekenSpaar();
+    void PrintSpaar();
+    void BerekenBankspaar();
+    void PrintBankspaar();
+    // The rate options of the savings tabs: the lender's rate enables the
+    // band (reset to "NHG") and period, the entered rate its field.
+    void SpaarRenteKeuze();
+    void BankspaarRenteKeuze();
 
     bool Bezig() const { return fBezig; }
     TfrmVergelijken &Form() const { return *fForm; }
     const VergelijkerOverzichtMapT &Overzichten() const { return *fOverzichten; }
     const std::vector<RisicoVergelijkingRijT> &RisicoRijen() const { return fRisicoRijen; }
     const std::vector<KapitaalVergelijkingRijT> &KapitaalRijen() const { return fKapitaalRijen; }
+    const std::vector<BeleggingVergelijkingRijT> &BeleggingRijen() const { return fBeleggingRijen; }
+    const std::vector<SpaarVergelijkingRijT> &SpaarRijen() const { return fSpaarRijen; }
+    const std::vector<SpaarVergelijkingRijT> &BankspaarRijen() const { return fBankspaarRijen; }
 
     // The inputs as the tabs hold them.
     VergelijkerGegevensT Gegevens() const;
     RisicoVergelijkingInvoerT RisicoInvoer() const;
     KapitaalVergelijkingInvoerT KapitaalInvoer() const;
+    BeleggingVergelijkingInvoerT BeleggingInvoer() const;
+    SpaarVergelijkingInvoerT SpaarInvoer() const;
+    BankspaarVergelijkingInvoerT BankspaarInvoer() const;
 
     // "Persoonsgegevens"
     SexControlAdapterT *rdgrpGeslachtClient;
@@ -114,6 +140,18 @@ public:
     FloatControlAdapterT *edtUitkeringBijOverlijdenKapitaal;
     FloatControlAdapterT *edtUitkeringBijLevenKapitaal;
     BeleggingProfielKeuzeAdapterT *cmbxProfielKeuzeKapitaal;
+    // "Beleggingsrekening"
+    FloatControlAdapterT *edtDoelvermogenBelRek;
+    BeleggingProfielKeuzeAdapterT *cmbxProfielKeuzeBelRek;
+    // "Spaarverzekering"
+    FloatControlAdapterT *edtUitkeringBijLevenSpaar;
+    EigenaarControlAdapterT *cmbVerzekerdenSpaar;
+    FloatControlAdapterT *edtHypotheekRenteSpaar;
+    FloatControlAdapterT *edtEersteStortingSpaar;
+    // "Banksparen"
+    FloatControlAdapterT *edtHypotheekBedragBanksparen;
+    FloatControlAdapterT *edtAanvangsStortingBanksparen;
+    FloatControlAdapterT *edtHypotheekRenteBankSpaar;
 
 private:
     class BezigT;
@@ -122,6 +160,11 @@ private:
     void zetVoortgang(int aGedaan, int anAantal);
     void toonRisicoRij(const RisicoVergelijkingRijT &aRij);
     void toonKapitaalRij(const KapitaalVergelijkingRijT &aRij);
+    void toonBeleggingRij(const BeleggingVergelijkingRijT &aRij);
+    void toonTabelRij(QTableWidget *aGrid, const SpaarVergelijkingRijT &aRij);
+    // Runs a comparison under the busy guard; a product database that fails
+    // ends it with its message.
+    void draai(QLabel *aWacht, QPushButton *aPrint, const std::function<void()> &aRun);
     VergelijkerBronT bron() const;
     TDateTime aanvang() const;
 
@@ -132,6 +175,9 @@ private:
     const NewDossierDataT *fDossier = nullptr;
     std::vector<RisicoVergelijkingRijT> fRisicoRijen;
     std::vector<KapitaalVergelijkingRijT> fKapitaalRijen;
+    std::vector<BeleggingVergelijkingRijT> fBeleggingRijen;
+    std::vector<SpaarVergelijkingRijT> fSpaarRijen;
+    std::vector<SpaarVergelijkingRijT> fBankspaarRijen;
     bool fBezig = false;
     bool fStop = false;
 };

@@ -1,7 +1,8 @@
 // The product comparer in the running program: the browse window's menu
 // "Vergelijker" opens it, the term-life tab computes the shipped modules
-// marked for the comparer into its grid, and the print button hands the
-// overview to the desktop.
+// marked for the comparer into its grid, the print button hands the
+// overview to the desktop, and the capital and bank-savings tabs compute the
+// shipped products.
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "insurers/ModuleFamilies.h"
@@ -86,6 +87,7 @@ TEST_F(ProgramPremieVergelijker, TheComparerComputesTheShippedTermLifeModulesAnd
     bool herladenVerborgen = false;
     bool foto = false;
     int kapitaal = 0;
+    QStringList banken;
     ScopedFormRunnerT runner([&](QDialog &aDialoog) {
         auto *venster = qobject_cast<TfrmVergelijken *>(&aDialoog);
         if (!venster)
@@ -107,7 +109,16 @@ TEST_F(ProgramPremieVergelijker, TheComparerComputesTheShippedTermLifeModulesAnd
         venster->pgcVergelijken->setCurrentIndex(2);
         venster->btnBerekeneKapitaal->click();
         kapitaal = venster->cxKapVerzGrid->topLevelItemCount();
+        // The bank-savings tab over the shipped bank-savings loans.
+        venster->pgcVergelijken->setCurrentIndex(5);
+        venster->BtnBerekenBankSpaar->click();
+        for (int r = 0; r < venster->cxBankSpaarGrid->rowCount(); ++r)
+            banken << venster->cxBankSpaarGrid->item(r, 0)->text() + QStringLiteral(" | ")
+                          + venster->cxBankSpaarGrid->item(r, 2)->text();
+        if (!pad.isEmpty())
+            venster->grab().save(QString(pad).replace(QStringLiteral(".png"), QStringLiteral("-banksparen.png")));
         if (!pad.isEmpty()) {
+            venster->pgcVergelijken->setCurrentIndex(2);
             venster->grab().save(QString(pad).replace(QStringLiteral(".png"), QStringLiteral("-kapitaal.png")));
             venster->pgcVergelijken->setCurrentIndex(0);
             venster->grab().save(QString(pad).replace(QStringLiteral(".png"), QStringLiteral("-personen.png")));
@@ -127,6 +138,10 @@ TEST_F(ProgramPremieVergelijker, TheComparerComputesTheShippedTermLifeModulesAnd
     EXPECT_TRUE(desktop.geopend.front().toLocalFile().endsWith(QStringLiteral(".html")));
     EXPECT_TRUE(foto);
     EXPECT_GT(kapitaal, 0) << "the shipped capital insurances marked for the comparer";
+    ASSERT_FALSE(banken.isEmpty()) << "the shipped bank-savings loans";
+    const bool metStorting = std::any_of(banken.begin(), banken.end(),
+                                         [](const QString &b) { return b.contains(QStringLiteral("€")); });
+    EXPECT_TRUE(metStorting) << banken.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -51,7 +51,8 @@ TEST_F(Vergelijker, TheWindowHasItsTabsAndWithoutADossierTheDefaultPersons)
     for (int i = 0; i < f().pgcVergelijken->count(); ++i)
         tabs << f().pgcVergelijken->tabText(i);
     EXPECT_EQ(tabs, (QStringList{QStringLiteral("Persoonsgegevens"), QStringLiteral("Risicoverzekering"),
-                                 QStringLiteral("Kapitaalverzekering")}));
+                                 QStringLiteral("Kapitaalverzekering"), QStringLiteral("Beleggingsrekening"),
+                                 QStringLiteral("Spaarverzekering"), QStringLiteral("Banksparen")}));
     EXPECT_EQ(f().pgcVergelijken->currentIndex(), 0);
     EXPECT_TRUE(f().btnHerladen->isHidden()) << "no original to reload";
     EXPECT_EQ(v.rdgrpGeslachtClient->GetValue(), 0);
