@@ -276,9 +276,9 @@ TEST_F(RisVergelijkPage, TheChosenRowBecomesThePolicysProduct)
     v().getForm().MainGrid->setCurrentCell(vpage->Rijen(), 1);
     EXPECT_EQ(vpage->GekozenProduct(), QStringLiteral("TSTRV"));
     EXPECT_TRUE(vpage->Validate());
-    kies(*v().cmbxDekkingsmethodeRisico, 4);
+    risico_test::kies(*v().cmbxDekkingsmethodeRisico, 4);
     typ(*v().edtLengteClient, 181);
-    kies(*v().cmbVerzekerdenRisico, 1);
+    risico_test::kies(*v().cmbVerzekerdenRisico, 1);
     vpage->Store();
     EXPECT_EQ(polis.Product.getValue(), QStringLiteral("TSTRV"));
     EXPECT_EQ(polis.DekkingClient.getValue(), QStringLiteral("Lineair dalend tot nul"));
