@@ -356,3 +356,36 @@ TEST_F(CardifUitkeringTest, SetUpRowsOfTheCalculationRun)
 }
 
 } // namespace
+
+namespace {
+
+// The stand-in the build writes into the program folder, through the handler.
+class CardifHopStandinRunTest : public aov_test::AOVTest
+{
+protected:
+    bridgetest::StandinProgrammaMapT fMap;
+};
+
+TEST_F(CardifHopStandinRunTest, PricesAndRefusesThroughTheHandler)
+{
+    CardifAovHandlerT h;
+    vulCardifVoorbeeld(h);
+    double k[3] = {}, p[3] = {};
+    QString fout;
+    h.BerekenKoopsomEnPremie(k[0], k[1], k[2], p[0], p[1], p[2], fout);
+    EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+    EXPECT_GT(k[0], 0.0);
+    EXPECT_GT(k[1], 0.0);
+    EXPECT_GT(p[0], 0.0);
+    EXPECT_EQ(k[2], 0.0);
+    EXPECT_TRUE(h.ProvisieTekst.contains(QStringLiteral("\tgedurende 120 maanden\r\r")));
+
+    h.VerzekerdBedragAO = 12.0 * 3000.0;
+    h.BerekenKoopsom(k[0], k[1], k[2], fout);
+    EXPECT_TRUE(fout.startsWith(CardifAovHandlerT::foutVoorvoegsel() +
+                                QStringLiteral("Demonstratie: het verzekerd bedrag")))
+        << fout.toStdString();
+    EXPECT_EQ(k[0], 0.0);
+}
+
+} // namespace
