@@ -248,8 +248,6 @@ void AOVCardifPageControllerT::Activate()
     const QString naam = fHandler->GetProductNaam();
     p.TitleCaption->SetCaption(naam);
     p.DescriptionCaption->SetCaption(QStringLiteral("Hier kunt u de gegevens over de %1 invullen.").arg(naam));
-    if (p.cmbxEigenRisicoDuur->GetText().isEmpty() && p.cmbxEigenRisicoDuur->GetItemCount() > 2)
-        p.cmbxEigenRisicoDuur->SetItemIndex(2);
     if (p.cmbxPremieTermijn->IsEmpty())
         p.cmbxPremieTermijn->setValue(TermijnT(fPaginaModus == 1 ? kCardifMaand : kCardifEenmalig));
     for (FloatControlAdapterT *provisie : {p.edtAfsluitProvisie, p.edtDoorlopendeProvisie}) {
@@ -268,6 +266,9 @@ void AOVCardifPageControllerT::Activate()
              p.cmbbxVerzekerde, p.cmbxDekking, p.chkbxCombinatiebetaling, p.chkbxFiscaalAftrekken,
              p.cmbxPremieTermijn})
         Changed(veld);
+    // After the owner's change has refilled the waiting periods.
+    if (p.cmbxEigenRisicoDuur->GetText().isEmpty() && p.cmbxEigenRisicoDuur->GetItemCount() > 2)
+        p.cmbxEigenRisicoDuur->SetItemIndex(2);
     SetModified(false);
 }
 

@@ -98,6 +98,13 @@ TEST_F(AOVCardifPage, CombinedPaymentFollowsTheDurationAndShowsTwoPremiums)
     EXPECT_TRUE(polis.UitvoerString.getValue().contains(QStringLiteral("\tgedurende 120 maanden")));
 }
 
+TEST_F(AOVCardifPage, AnEmptyWaitingPeriodTakesTheThirdEntry)
+{
+    polis.EigenRisicoDuur.setNull();
+    pagina();
+    EXPECT_EQ(p().cmbxEigenRisicoDuur->GetText(), QStringLiteral("12"));
+}
+
 TEST_F(AOVCardifPage, SelfEmployedClientIsOfferedTwelveAndTwentyFour)
 {
     t.hs().InkomenGegevens.getAnalyseInkomen().SpecInkomenClient.InkomenZelfstandige.setValue(true);
