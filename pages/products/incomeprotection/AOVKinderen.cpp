@@ -1,7 +1,7 @@
 // The pages of the income-protection process, one line per slot, as the
 // insurers' pages are built. A slot without a line is passed over: its
 // product's insurance goes through the process without a page and keeps its
-// values. The pages of the Goudse (slot 2), Cardif (3, 4), Aegon (12),
+// values. The pages of the Goudse (slot 2), Aegon (12),
 // Florius (13), Waerdevol, IFN, HH and Callas (15 to 17, 19) and TAF (20,
 // 21) products add their line here.
 
