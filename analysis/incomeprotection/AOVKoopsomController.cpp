@@ -2,6 +2,7 @@
 
 #include "analysis/incomeprotection/AOVHandler.h"
 #include "analysis/incomeprotection/AOVTariefHandlers.h"
+#include "analysis/incomeprotection/CardifAovHandler.h"
 #include "model/ModelAOV.h"
 #include "model/ModelHuidigeSituatie.h"
 
@@ -19,6 +20,25 @@ template <class HandlerT> AOVKoopsomControllerT::ProductRijT rij()
 {
     AOVKoopsomControllerT::ProductRijT r;
     r.maak = [] { return std::make_shared<HandlerT>(); };
+    return r;
+}
+
+// The Cardif products: the commission from the code in Provisie, the
+// combined payment's duration in months; the CO variant for product 18.
+template <class HandlerT> AOVKoopsomControllerT::ProductRijT cardifRij(bool aVariantCO)
+{
+    AOVKoopsomControllerT::ProductRijT r;
+    r.maak = [aVariantCO] {
+        auto handler = std::make_shared<HandlerT>();
+        handler->SetVariantCO(aVariantCO);
+        return handler;
+    };
+    r.combinatieDuurInMaanden = true;
+    r.productStap = [](AOVHandlerT &aHandler, const AOVDataT &aPolis,
+                       const AOVKoopsomControllerT::MelderT &) {
+        CardifAovHandlerT::ProvisieUitCode(aPolis.Provisie.getValue(), aHandler.AfsluitProvisie,
+                                           aHandler.DoorlopendeProvisie);
+    };
     return r;
 }
 
@@ -62,6 +82,9 @@ bool heeftNabestaanden(int aDekking)
 const AOVKoopsomControllerT::ProductTabelT &AOVKoopsomControllerT::programmaTabel()
 {
     static const ProductTabelT tabel = {
+        {2, cardifRij<CardifAovHandlerT>(false)},
+        {18, cardifRij<CardifAovHandlerT>(true)},
+        {24, cardifRij<Cardif4SNSAovHandlerT>(false)},
         {3, rij<NiaAOVHandlerT>()},    {4, rij<DHPAOVHandlerT>()},
         {5, rij<NAFDAOVHandlerT>()},   {6, rij<TAFAOVHandlerT>()},
         {7, rij<DLHAOVHandlerT>()},    {8, rij<KoopsomOverigAOVHandlerT>()},

@@ -5,7 +5,8 @@
 // unemployment and total), and leaving it stores the rounded single
 // premiums in the calculation. A dossier made as a separate
 // income-protection product opens on the insurer choice AOs.1 on the tab
-// "Losse Producten".
+// "Losse Producten"; choosing Cardif there leads to AO.3, which prices the
+// insurance with Cardif's rating engine (the demonstration stand-in).
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Dates.h"
@@ -15,6 +16,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
+#include "pages/products/incomeprotection/AOVCardifPage.h"
 #include "pages/products/incomeprotection/AOVGemaPage.h"
 #include "pages/products/incomeprotection/AOVSelectiePage.h"
 #include "pages/products/incomeprotection/AOVerzekeraarPage.h"
@@ -187,6 +189,39 @@ TEST_F(ProgramWoonAOV, ASeparateInsuranceStartsOnTheInsurerChoice)
     ASSERT_NE(nia, nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(nia->Product(), 3);
     EXPECT_EQ(nia->Plane().cmbxPremieTermijn->GetValue(), 1) << "a separate product pays monthly unless chosen";
+}
+
+TEST_F(ProgramWoonAOV, CardifFromTheInsurerChoiceIsPricedOnAO3)
+{
+    startMetDossier(QStringLiteral("Woonlastenverzekering De Vries"), QStringLiteral("De Vries"), metLosseAOV);
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kLosProduct);
+    auto *keuze = page<AOVerzekeraarPageControllerT>();
+    ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
+    keuze->Plane().rdgrpAOVerzekeraar->setValue(2);
+    keuze->Plane().rdgrpAOVerzekeraar->DoChange();
+    forward();
+    auto *cardif = page<AOVCardifPageControllerT>();
+    ASSERT_NE(cardif, nullptr) << dialogs.texts().join('|').toStdString();
+    AOVCardifViewPlaneT &p = cardif->Plane();
+    EXPECT_EQ(p.TitleCaption->GetCaption(), QStringLiteral("Cardif Hypotheek Opvang Polis"));
+    p.cmbxDekking->SetValue(1);
+    p.cmbxDekking->DoChange();
+    p.edtVerzekerdBedragAO->SetValue(1000.0);
+    p.edtVerzekerdBedragWW->SetValue(800.0);
+    p.cmbxContractduur->SetText(QStringLiteral("10"));
+    p.cmbxContractduurWW->SetText(QStringLiteral("5"));
+    QApplication::processEvents();
+    auto *bereken = wizard->View()->findChild<QPushButton *>(QStringLiteral("btnBereken"));
+    ASSERT_NE(bereken, nullptr);
+    bereken->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_GT(cardif->Bedrag(0), 0.0);
+    EXPECT_GT(cardif->Bedrag(1), 0.0);
+    EXPECT_EQ(p.lblBerekendeTOT->GetCaption(), FormatBedragCenten(cardif->Bedrag(0) + cardif->Bedrag(1), true));
+    bewaarSchermafdruk(QStringLiteral("-ao3"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "tests/pages/products/incomeprotection/AOVTestSupport.h"
 
+#include "pages/products/incomeprotection/AOVCardifPage.h"
 #include "pages/products/incomeprotection/AOVGemaPage.h"
 #include "pages/products/incomeprotection/AOVKoopsomOverigPage.h"
 #include "pages/products/incomeprotection/AOVerzekeraarPage.h"
@@ -55,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(AOVProcess, AOVSkipRegel,
                                            AOVSkipGevalT{15, false, {}},
                                            AOVSkipGevalT{0, false, {}}));
 
-// The program's list: the insurer choice, the eight tariff products and the
-// free entry; the other insurers' slots are empty until their pages come.
+// The program's list: the insurer choice, the eight tariff products, the
+// Cardif page and its SNS form, and the free entry; the other insurers' slots are empty until their pages come.
 TEST(AOVProcess, TheProgramsListFillsTheSlotsOfThePagesThatExist)
 {
     AOVProcessControllerT proces(1, 0);
@@ -70,10 +71,14 @@ TEST(AOVProcess, TheProgramsListFillsTheSlotsOfThePagesThatExist)
         EXPECT_EQ(AOVSlotVoorProduct(product), slot);
     }
     EXPECT_NE(dynamic_cast<AOVKoopsomOverigPageControllerT *>(proces.Slot(slotAOVVrijeInvoer)->page()), nullptr);
-    for (int leeg : {slotAOVGoudse, slotAOVCardif, slotAOVCardifSNS, slotAOVAegon, slotAOVFlorius, slotAOVWaerdevol,
+    auto *cardif = proces.Slot(slotAOVCardif)->page();
+    EXPECT_NE(dynamic_cast<AOVCardifPageControllerT *>(cardif), nullptr);
+    EXPECT_EQ(dynamic_cast<AOVCardif4SNSPageControllerT *>(cardif), nullptr);
+    EXPECT_NE(dynamic_cast<AOVCardif4SNSPageControllerT *>(proces.Slot(slotAOVCardifSNS)->page()), nullptr);
+    for (int leeg : {slotAOVGoudse, slotAOVAegon, slotAOVFlorius, slotAOVWaerdevol,
                      slotAOVIFN, slotAOVHH, slotAOVCallas, slotAOVTAFQuantum, slotAOVTAFCreditLife})
         EXPECT_EQ(proces.Slot(leeg), nullptr) << leeg;
-    EXPECT_EQ(proces.ChildCount(), 10);
+    EXPECT_EQ(proces.ChildCount(), 12);
 }
 
 TEST(AOVProcess, RondBedragenAfRoundsTheSinglePremiumsHalfToEven)
