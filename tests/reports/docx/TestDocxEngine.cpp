@@ -7,6 +7,7 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/MiscClasses.h"
 #include "reports/docx/DocxEngine.h"
+#include "reports/framework/LibreOffice.h"
 #include "reports/framework/OpenXMLDocumentController.h"
 #include "reports/framework/Word97Line.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -193,6 +194,20 @@ TEST_F(DocxEngine, LibreOfficeOpensTheDocument)
     ASSERT_TRUE(p.waitForFinished(120000));
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_GT(QFileInfo(map.path() + QStringLiteral("/advies.pdf")).size(), 0);
+}
+
+TEST_F(DocxEngine, TheDocumentConvertsToPdfThroughLibreOffice)
+{
+    maak();
+    const LibreOfficeT office;
+    if (!office.Installed())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    // A file name with spaces, quotes and ";" is passed as it is.
+    const QString vreemd = map.path() + QStringLiteral("/Advies \"De Vries\"; deel 1.docx");
+    ASSERT_TRUE(QFile::copy(uit, vreemd));
+    const QString pdf = office.ConvertToPdf(vreemd, map.path() + QStringLiteral("/pdf"));
+    EXPECT_EQ(QFileInfo(pdf).fileName(), QStringLiteral("Advies \"De Vries\"; deel 1.pdf"));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 } // namespace
