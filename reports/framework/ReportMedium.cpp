@@ -1,7 +1,12 @@
 #include "reports/framework/ReportMedium.h"
 
 #include "core/base/Exceptions.h"
+#include "core/platform/PlatformPaths.h"
+#include "core/platform/Utility.h"
 #include "reports/framework/OpenXMLDocumentController.h"
+
+#include <QFileInfo>
+#include <QSettings>
 
 ReportMediumT::WordBackEndT &ReportMediumT::WordBackEnd()
 {
@@ -13,11 +18,23 @@ ReportMediumT::ReportMediumT(const QString &anOutputFolderName)
 {
     Q_UNUSED(anOutputFolderName);
     const WordBackEndT &maakWord = WordBackEnd();
-    SetApplication(maakWord ? maakWord() : nullptr,
+    const QString ini = PlatformPathsT::withDelimiter(TUtility::GetApplicationFolder()) + QStringLiteral("dcom.ini");
+    SetApplication(maakWord ? maakWord(WordServer(ini)) : nullptr,
                    QStringLiteral("(referentie naar) Microsoft Word niet gevonden."));
 }
 
 ReportMediumT::~ReportMediumT() = default;
+
+QString ReportMediumT::WordServer(const QString &aDcomIni)
+{
+    if (!QFileInfo(aDcomIni).isFile())
+        return {};
+    QSettings ini(aDcomIni, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Default"));
+    const int enabled = ini.value(QStringLiteral("Enabled"), 0).toInt();
+    const QString server = ini.value(QStringLiteral("Server")).toString().trimmed();
+    return enabled == 1 ? server : QString();
+}
 
 void ReportMediumT::SetApplication(std::unique_ptr<AbstractApplicationControllerT> anApplication,
                                    const QString &aReason)

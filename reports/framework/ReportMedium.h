@@ -15,12 +15,19 @@
 class ReportMediumT
 {
 public:
-    // What makes Word's application controller; null (the default) when
-    // Word automation is not installed on this computer.
-    using WordBackEndT = std::function<std::unique_ptr<AbstractApplicationControllerT>()>;
+    // What makes Word's application controller, on the named computer
+    // (empty: this one); null (the default) when Word automation is not
+    // installed here.
+    using WordBackEndT = std::function<std::unique_ptr<AbstractApplicationControllerT>(const QString &aServer)>;
     static WordBackEndT &WordBackEnd();
 
-    // The Word medium; the folder name is not used by Word.
+    // The computer that runs Word according to "dcom.ini" (section
+    // "Default": "Enabled" 1 and a "Server"); empty for this computer, also
+    // when the file is missing.
+    static QString WordServer(const QString &aDcomIni);
+
+    // The Word medium, on the computer "dcom.ini" beside the program names;
+    // the folder name is not used by Word.
     explicit ReportMediumT(const QString &anOutputFolderName);
     virtual ~ReportMediumT();
     ReportMediumT(const ReportMediumT &) = delete;

@@ -244,7 +244,7 @@ TEST(ReportMedium, FreeingAGeneratorFreesItsReportAndDocumentNotTheMedium)
 {
     auto log = std::make_shared<RecordingLogT>();
     auto applicatieWeg = std::make_shared<bool>(false);
-    ReportMediumT::WordBackEnd() = [&] {
+    ReportMediumT::WordBackEnd() = [&](const QString &) {
         return std::make_unique<RecordingApplicationControllerT>(log, QStringList(QStringLiteral("LogoMain")),
                                                                  applicatieWeg);
     };
@@ -283,6 +283,34 @@ TEST(ReportMedium, TheOpenXMLMediumIsAvailableForAPlainDossierIdOnly)
     EXPECT_FALSE(fout.Available());
     EXPECT_FALSE(fout.Reason().isEmpty());
     EXPECT_FALSE(fout.NewReport(QStringLiteral("x.dotx"))->HasDocument());
+}
+
+
+TEST(ReportMedium, DcomIniNamesTheComputerOfWordOnlyWhenEnabledWithAServer)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    struct GevalT
+    {
+        const char *inhoud;
+        const char *server;
+    };
+    const GevalT gevallen[] = {
+        {"[Default]\nEnabled=1\nServer=PC7\n", "PC7"},
+        {"[Default]\nEnabled=1\nServer=\n", ""},
+        {"[Default]\nEnabled=2\nServer=PC7\n", ""},
+        {"[Default]\nServer=PC7\n", ""},
+    };
+    const QString ini = map.filePath(QStringLiteral("dcom.ini"));
+    EXPECT_EQ(ReportMediumT::WordServer(ini), QString()) << "no file";
+    for (const GevalT &geval : gevallen) {
+        SCOPED_TRACE(geval.inhoud);
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(geval.inhoud);
+        f.close();
+        EXPECT_EQ(ReportMediumT::WordServer(ini), QString::fromUtf8(geval.server));
+    }
 }
 
 } // namespace
