@@ -11,7 +11,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOrientatie.h"
 #include "reports/framework/DossierDocumenten.h"
-#include "reports/generator/ReportGenerator.h"
+#include "reports/generator/InhoudReportGenerator.h"
 #include "ui/advice/HypotheekWizardController.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/controls/FormRunner.h"
@@ -159,18 +159,18 @@ OrientatieBestandenPageControllerT::OrientatieBestandenPageControllerT(DienstenT
         fDiensten.ghfToetsrente = [] { return BlackboxMaximaalT::getKapitaalrente(true); };
     if (!fDiensten.logo)
         fDiensten.logo = [] {
-            return ReportGeneratorT::KantoorLogo(EnvironmentInstellingenObjectT::getInstance().getLayoutSpecialFolder());
+            return InhoudReportGeneratorT::KantoorLogo(EnvironmentInstellingenObjectT::getInstance().getLayoutSpecialFolder());
         };
     if (!fDiensten.medium)
-        fDiensten.medium = [](const QString &anId, const QString &aMap) -> std::unique_ptr<ReportMediumT> {
-            return std::make_unique<OpenXMLReportMediumT>(anId, aMap);
+        fDiensten.medium = [](const QString &anId, const QString &aMap) -> std::unique_ptr<InhoudMediumT> {
+            return std::make_unique<DocxInhoudMediumT>(anId, aMap);
         };
     if (!fDiensten.open)
         fDiensten.open = [](const QString &aPad) { QDesktopServices::openUrl(QUrl::fromLocalFile(aPad)); };
     if (!fDiensten.printer)
         fDiensten.printer = std::make_shared<DocumentPrinterT>();
     if (!fDiensten.genereer)
-        fDiensten.genereer = [](ReportT &aReport) { ReportGeneratorT::GenerateInBackground(aReport); };
+        fDiensten.genereer = [](InhoudReportT &aReport) { InhoudReportGeneratorT::GenerateInBackground(aReport); };
 }
 
 OrientatieBestandenPageControllerT::~OrientatieBestandenPageControllerT() = default;
@@ -364,14 +364,14 @@ QString OrientatieBestandenPageControllerT::maakRapport()
             throw ETarvoError(QStringLiteral("het dossiernummer \"%1\" is geen geldige mapnaam").arg(id));
         if (!fDossier || !fHuidigeSituatie || !fResultaat)
             throw ETarvoError(QStringLiteral("de oriëntatie is nog niet doorgerekend"));
-        std::unique_ptr<ReportMediumT> medium = fDiensten.medium(id, uitvoer);
+        std::unique_ptr<InhoudMediumT> medium = fDiensten.medium(id, uitvoer);
         if (!DossierDocumentenT(fRapportMap).maakMap())
             throw ETarvoError(QStringLiteral("de map %1 kan niet worden aangemaakt").arg(QDir::toNativeSeparators(fRapportMap)));
         const QString sjabloon = PlatformPathsT::withDelimiter(fDiensten.templateMap()) + orientatie::kRapportSjabloon;
-        ReportGeneratorT generator(sjabloon, *medium, fDiensten.logo);
+        InhoudReportGeneratorT generator(sjabloon, *medium, fDiensten.logo);
         generator.SetProgress(stap);
         generator.Step();
-        ReportT &report = generator.Report();
+        InhoudReportT &report = generator.Report();
 
         // Two reports within one second get a counter rather than one
         // overwriting the other.

@@ -5,7 +5,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOrientatie.h"
 #include "reports/docx/Sjablonen.h"
-#include "reports/framework/Report.h"
+#include "reports/framework/InhoudReport.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,7 +136,7 @@ RapportInvoerT RapportInvoer(const OrientatieFaseDataT &aFase, const AnalyseAlge
     return in;
 }
 
-void VulTabellen(ReportT &aReport, const RapportInvoerT &in)
+void VulTabellen(InhoudReportT &aReport, const RapportInvoerT &in)
 {
     const AanleidingTekstT aanleiding = rapAanleidingTekst(in.aanleiding);
     const OrientatieResultset &r = in.resultaat;
@@ -263,7 +263,7 @@ void VulTabellen(ReportT &aReport, const RapportInvoerT &in)
     aReport.SetBookmarkTable(QStringLiteral("tabelscenarios"), scenarios, 0, 1);
 }
 
-void VulToelichting(ReportT &aReport, const RapportInvoerT &in)
+void VulToelichting(InhoudReportT &aReport, const RapportInvoerT &in)
 {
     if (!in.toelichting.isEmpty())
         aReport.SetBookmarkText(QStringLiteral("toelichting"), in.toelichting);

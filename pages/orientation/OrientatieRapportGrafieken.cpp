@@ -4,7 +4,7 @@
 #include "pages/orientation/OrientatieGrafiek.h"
 #include "pages/orientation/OrientatieRapport.h"
 
-#include "reports/framework/Report.h"
+#include "reports/framework/InhoudReport.h"
 
 #include <QApplication>
 #include <QChart>
@@ -33,7 +33,7 @@ void rapOpmaakAssen(QChart &aChart)
         as->setGridLineVisible(false);
 }
 
-void rapPlaatsGrafiek(ReportT &aReport, const QString &aBladwijzer, const QString &aTitel, int aHoogte,
+void rapPlaatsGrafiek(InhoudReportT &aReport, const QString &aBladwijzer, const QString &aTitel, int aHoogte,
                    const std::array<double, 6> &aLasten, const std::array<double, 6> &aWaarden, double aHuidigeLast)
 {
     QChart chart;
@@ -95,7 +95,7 @@ QImage GrafiekAfbeelding(QChart &aChart, const QSize &aGrootte)
     return beeld;
 }
 
-void VulGrafieken(ReportT &aReport, const RapportInvoerT &in)
+void VulGrafieken(InhoudReportT &aReport, const RapportInvoerT &in)
 {
     const OrientatieResultset &r = in.resultaat;
     const int hoogte = in.partner ? 180 : 300;

@@ -6,7 +6,7 @@
 #include "reports/docx/DocxPakket.h"
 #include "reports/docx/DocxVuller.h"
 #include "reports/docx/SjabloonBron.h"
-#include "reports/framework/Report.h"
+#include "reports/framework/InhoudReport.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -135,11 +135,11 @@ QImage pictureFromValue(const QString &aValue, const QString &aName, QByteArray 
 }
 
 // Everything the description asks for, by bookmark.
-std::vector<ReportT::InhoudT> contentsOf(const QDomElement &aRoot)
+std::vector<InhoudReportT::InhoudT> contentsOf(const QDomElement &aRoot)
 {
-    std::vector<ReportT::InhoudT> inhoud;
-    auto nieuw = [&](ReportT::SoortT aSoort, const QString &aBookmark) -> ReportT::InhoudT & {
-        ReportT::InhoudT &i = inhoud.emplace_back();
+    std::vector<InhoudReportT::InhoudT> inhoud;
+    auto nieuw = [&](InhoudReportT::SoortT aSoort, const QString &aBookmark) -> InhoudReportT::InhoudT & {
+        InhoudReportT::InhoudT &i = inhoud.emplace_back();
         i.soort = aSoort;
         i.bookmark = aBookmark;
         return i;
@@ -150,13 +150,13 @@ std::vector<ReportT::InhoudT> contentsOf(const QDomElement &aRoot)
             aDo(e);
     };
     entries("Bookmarks", [&](const QDomElement &e) {
-        nieuw(ReportT::SoortT::Tekst, childText(e, "name")).tekst = TUtilityTexts::DecodeHTML(childText(e, "value"));
+        nieuw(InhoudReportT::SoortT::Tekst, childText(e, "name")).tekst = TUtilityTexts::DecodeHTML(childText(e, "value"));
     });
     entries("Paragraphs", [&](const QDomElement &e) {
-        std::vector<ReportT::RegelT> regels;
+        std::vector<InhoudReportT::RegelT> regels;
         for (QDomElement l = e.firstChildElement(QStringLiteral("line")); !l.isNull();
              l = l.nextSiblingElement(QStringLiteral("line"))) {
-            ReportT::RegelT regel;
+            InhoudReportT::RegelT regel;
             for (QDomElement p = l.firstChildElement(); !p.isNull(); p = p.nextSiblingElement()) {
                 if (p.tagName() == QLatin1String("part"))
                     regel.delen << p.text();
@@ -169,10 +169,10 @@ std::vector<ReportT::InhoudT> contentsOf(const QDomElement &aRoot)
             }
             regels.push_back(std::move(regel));
         }
-        nieuw(ReportT::SoortT::Regels, childText(e, "name")).regels = std::move(regels);
+        nieuw(InhoudReportT::SoortT::Regels, childText(e, "name")).regels = std::move(regels);
     });
     entries("Tables", [&](const QDomElement &e) {
-        ReportT::InhoudT &i = nieuw(ReportT::SoortT::Tabel, childText(e, "name"));
+        InhoudReportT::InhoudT &i = nieuw(InhoudReportT::SoortT::Tabel, childText(e, "name"));
         auto tabel = tableFromEntry(e);
         i.kolomBreedtes = tabel->columnWidths();
         i.opmaak1 = tabel->basic ? 1 : 0;
@@ -180,13 +180,13 @@ std::vector<ReportT::InhoudT> contentsOf(const QDomElement &aRoot)
     });
     entries("Metafiles", [&](const QDomElement &e) {
         const QString naam = childText(e, "name");
-        ReportT::InhoudT &i = nieuw(ReportT::SoortT::Plaatje, naam);
+        InhoudReportT::InhoudT &i = nieuw(InhoudReportT::SoortT::Plaatje, naam);
         i.plaatje = pictureFromValue(childText(e, "value"), naam, &i.plaatjePng);
     });
     // A bitmap is a table cell's picture when a table names it, else the
     // picture of a bookmark.
-    std::map<QString, ReportT::InhoudT *> celPlaatjes;
-    for (ReportT::InhoudT &i : inhoud)
+    std::map<QString, InhoudReportT::InhoudT *> celPlaatjes;
+    for (InhoudReportT::InhoudT &i : inhoud)
         if (i.tabel)
             for (int r = 0; r < i.tabel->getRowCount(); ++r)
                 for (int c = 0; c < i.tabel->getColumnCount(); ++c)
@@ -203,7 +203,7 @@ std::vector<ReportT::InhoudT> contentsOf(const QDomElement &aRoot)
             bladwijzerPlaatjes.emplace_back(naam, std::move(plaatje), std::move(png));
     });
     for (auto &[naam, plaatje, png] : bladwijzerPlaatjes) {
-        ReportT::InhoudT &i = nieuw(ReportT::SoortT::Plaatje, naam);
+        InhoudReportT::InhoudT &i = nieuw(InhoudReportT::SoortT::Plaatje, naam);
         i.plaatje = std::move(plaatje);
         i.plaatjePng = std::move(png);
     }

@@ -97,6 +97,11 @@ public:
     // A document on the template; none when it cannot be opened (the
     // reason has been shown). The base opens none.
     virtual std::unique_ptr<AbstractDocumentControllerT> OpenDocument(const QString &aTemplate);
+    // The application's window (Word's); a back end without one is never
+    // visible and has nothing to end.
+    virtual bool IsVisible() const { return false; }
+    virtual void SetVisible(bool aVisible) { Q_UNUSED(aVisible); }
+    virtual void Quit() {}
 
 protected:
     AbstractApplicationControllerT() = default;

@@ -4,12 +4,12 @@
 // (.dotx) is filled by the document engine's filler and written as a
 // .docx at the output file.
 
-#include "reports/framework/Report.h"
+#include "reports/framework/InhoudReport.h"
 
-class DocxReportT : public ReportT
+class DocxReportT : public InhoudReportT
 {
 public:
-    using ReportT::ReportT;
+    using InhoudReportT::InhoudReportT;
 
     void Generate() override;
 };

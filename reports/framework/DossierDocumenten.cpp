@@ -1,5 +1,7 @@
 #include "reports/framework/DossierDocumenten.h"
 
+#include "reports/framework/LibreOffice.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +13,9 @@ bool DocumentPrinterT::print(const QString &aPad)
     // The path is one argument of the command, never parsed by a shell.
     // LibreOffice prints what it can open (a Word document among them) on
     // the default printer; without it the print spooler gets the file.
-    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (!office.isEmpty())
-        return QProcess::startDetached(office, {QStringLiteral("--headless"), QStringLiteral("-p"), aPad});
+    const LibreOfficeT office;
+    if (office.Installed())
+        return office.Print(aPad);
     return QProcess::startDetached(QStringLiteral("lp"), {QStringLiteral("--"), aPad});
 }
 

@@ -38,6 +38,17 @@ OpenXMLApplicationControllerT::OpenXMLApplicationControllerT(const QString &aOut
         QFile::remove(map.filePath(QLatin1String(naam)));
 }
 
+void OpenXMLApplicationControllerT::DeleteWorkFiles(const QString &aReportOutputFolder,
+                                                    const QString &anOutputFolderName)
+{
+    if (!PlatformPathsT::isPlainFileName(anOutputFolderName) || aReportOutputFolder.trimmed().isEmpty())
+        return;
+    const QDir map(PlatformPathsT::withDelimiter(aReportOutputFolder) + anOutputFolderName);
+    for (const char *naam : kWorkFiles)
+        QFile::remove(map.filePath(QLatin1String(naam)));
+    QFile::remove(map.filePath(QStringLiteral("missingdoc.txt")));
+}
+
 std::unique_ptr<AbstractDocumentControllerT> OpenXMLApplicationControllerT::OpenDocument(const QString &aTemplate)
 {
     auto document = std::make_unique<OpenXMLDocumentControllerT>(aTemplate, fReportOutputFolder, fOutputFolderName);

@@ -30,6 +30,11 @@ public:
     // The work files of the back end in a work folder.
     static inline const char *const kWorkFiles[] = {"docvar.xml", "bookmark.txt", "docbookmark.txt"};
 
+    // Removes the work files of a finished run, the list of missing chapter
+    // templates ("missingdoc.txt") among them, from the dossier's folder; an
+    // id that is no plain file name is left alone.
+    static void DeleteWorkFiles(const QString &aReportOutputFolder, const QString &anOutputFolderName);
+
 private:
     QString fOutputFolderName;
     QString fReportOutputFolder;

@@ -1,85 +1,182 @@
 #include "reports/framework/Report.h"
 
-#include "core/base/Clock.h"
-#include "core/base/Dates.h"
-#include "core/base/Exceptions.h"
+#include <QChart>
+#include <QChartView>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
 
-#include <QDir>
+ReportT::ReportT(std::unique_ptr<AbstractDocumentControllerT> aController) : fController(std::move(aController)) {}
 
-#include <algorithm>
+ReportT::~ReportT() = default;
 
-ReportT::InhoudT &ReportT::plaats(const QString &aBookmark, SoortT aSoort)
+void ReportT::SetVariable(const QString &aName, const QVariant &aValue)
 {
-    fInhoud.erase(std::remove_if(fInhoud.begin(), fInhoud.end(),
-                                 [&](const InhoudT &i) { return i.bookmark == aBookmark; }),
-                  fInhoud.end());
-    InhoudT &inhoud = fInhoud.emplace_back();
-    inhoud.soort = aSoort;
-    inhoud.bookmark = aBookmark;
-    return inhoud;
+    if (!fController)
+        return;
+    const bool leeg = !aValue.isValid() || aValue.isNull();
+    fController->SetVariable(aName, leeg ? QVariant(QStringLiteral(" ")) : aValue);
 }
 
-void ReportT::SetBookmarkText(const QString &aBookmark, const QString &aText, bool anEnabled)
+void ReportT::SetCheckBox(const QString &aName, bool aChecked)
 {
-    InhoudT &i = plaats(aBookmark, SoortT::Tekst);
-    i.tekst = aText;
-    i.enabled = anEnabled;
+    if (fController && fController->Contains(aName))
+        fController->SetCheckBox(aName, aChecked);
 }
 
-void ReportT::SetBookmarkTable(const QString &aBookmark, const ReportTableT &aTable, int aLines,
-                               int aHeading)
+void ReportT::UpdateFields()
 {
-    auto tabel = std::make_shared<StoredReportTableT>(aTable);
-    std::map<QString, QImage> plaatjes;
-    for (int r = 0; r < tabel->getRowCount(); ++r)
-        for (int c = 0; c < tabel->getColumnCount(); ++c)
-            if (const QString bestand = tabel->getCellImageTexts(c, r); !bestand.isEmpty() && !plaatjes.count(bestand)) {
-                QImage plaatje(bestand);
-                if (plaatje.isNull())
-                    throw ETarvoError(QStringLiteral("Het plaatje %1 kan niet worden gelezen").arg(QDir::toNativeSeparators(bestand)));
-                plaatjes[bestand] = plaatje;
+    if (fController)
+        fController->UpdateFields();
+}
+
+void ReportT::SetOutputFile(const QString &aFile)
+{
+    if (fController)
+        fController->SetOutputFile(aFile);
+}
+
+void ReportT::Generate()
+{
+    if (fController)
+        fController->Generate();
+}
+
+void ReportT::GeneratePdf()
+{
+    if (fController)
+        fController->GeneratePdf();
+}
+
+void ReportT::Lock(const QString &aFile)
+{
+    if (fController)
+        fController->Lock(aFile);
+}
+
+void ReportT::PasteIncomeExpenses()
+{
+    if (fController)
+        fController->PasteIncomeExpenses();
+}
+
+void ReportT::InsertMetafile(const QString &aBookmark, const QImage &aPicture)
+{
+    if (fController)
+        fController->InsertMetafile(aBookmark, aPicture);
+}
+
+void ReportT::InsertParagraph(const QString &aBookmark, LineListT aLines, int aLayout, bool aFlag)
+{
+    if (fController)
+        fController->InsertParagraph(aBookmark, std::move(aLines), aLayout, aFlag);
+}
+
+void ReportT::InsertChart(const QString &aBookmark, QWidget &aChart, bool aKeepProportions)
+{
+    // The size is the caller's either way; the flag only told the old chart
+    // pack how to scale.
+    Q_UNUSED(aKeepProportions);
+    const QPointer<QWidget> vorigeOuder = aChart.parentWidget();
+    const Qt::WindowFlags vorigeVlaggen = aChart.windowFlags();
+    const QSize maat = aChart.size();
+    QImage plaatje;
+    {
+        // A hidden window of our own to draw in; the chart goes back to its
+        // own parent afterwards, also when drawing fails.
+        QWidget verborgen;
+        verborgen.setAttribute(Qt::WA_DontShowOnScreen);
+        struct TerugT
+        {
+            QWidget &chart;
+            const QPointer<QWidget> &ouder;
+            Qt::WindowFlags vlaggen;
+            QSize maat;
+            ~TerugT()
+            {
+                chart.setParent(ouder.data(), vlaggen);
+                chart.resize(maat);
             }
-    InhoudT &i = plaats(aBookmark, SoortT::Tabel);
-    i.tabel = std::move(tabel);
-    i.celPlaatjes = std::move(plaatjes);
-    i.kolomBreedtes = aTable.columnWidths();
-    i.opmaak1 = aLines;
-    i.opmaak2 = aHeading;
-}
-
-void ReportT::SetBookmarkLines(const QString &aBookmark, const LineListT &aLines)
-{
-    std::vector<RegelT> regels;
-    for (const auto &line : aLines) {
-        if (!line || line->Hidden)
-            continue;
-        RegelT regel;
-        regel.delen << line->Part1;
-        if (!line->Part2.isEmpty())
-            regel.delen << line->Part2;
-        if (!line->Part3.isEmpty())
-            regel.delen << line->Part3;
-        regel.stijl = line->Style;
-        regels.push_back(std::move(regel));
+        } terug{aChart, vorigeOuder, vorigeVlaggen, maat};
+        aChart.setParent(&verborgen);
+        aChart.resize(maat);
+        plaatje = QImage(maat, QImage::Format_ARGB32_Premultiplied);
+        plaatje.fill(Qt::transparent);
+        QPainter schilder(&plaatje);
+        aChart.render(&schilder, QPoint(), QRegion(), QWidget::DrawChildren);
     }
-    plaats(aBookmark, SoortT::Regels).regels = std::move(regels);
+    InsertMetafile(aBookmark, plaatje);
 }
 
-void ReportT::SetBookmarkChart(const QString &aBookmark, const QImage &anImage, int anOption)
+void ReportT::InsertTable(const QString &aBookmark, const ReportTableT *aTable, bool anAutoFit, int anAlignment)
 {
-    InhoudT &i = plaats(aBookmark, SoortT::Plaatje);
-    i.plaatje = anImage;
-    i.opmaak1 = anOption;
+    if (fController && aTable)
+        fController->InsertTable(aBookmark, *aTable, anAutoFit, anAlignment);
 }
 
-void ReportT::SaveDescription(const QString &aTitle, const QString &anAuthor)
+void ReportT::PrepareOWCChart(QChartView &aChart, bool aLarge)
 {
-    fDescription = DescriptionT{aTitle, anAuthor, QDateTimeFromDate(Now())};
+    if (aLarge)
+        aChart.resize(700, 700);
+    else
+        aChart.resize(350, 180);
+    aChart.setBackgroundBrush(Qt::NoBrush);
+    aChart.setStyleSheet(QStringLiteral("background: transparent"));
+    if (aChart.chart())
+        aChart.chart()->setBackgroundBrush(Qt::transparent);
 }
 
-const ReportT::InhoudT *ReportT::Bij(const QString &aBookmark) const
+void ReportT::SetBookmarkText(const QString &aBookmark, const QString &aText)
 {
-    const auto it = std::find_if(fInhoud.begin(), fInhoud.end(),
-                                 [&](const InhoudT &i) { return i.bookmark == aBookmark; });
-    return it == fInhoud.end() ? nullptr : &*it;
+    if (fController)
+        fController->SetBookmarkText(aBookmark, aText);
+}
+
+void ReportT::UpdateTablesOfContents()
+{
+    if (fController)
+        fController->UpdateTablesOfContents();
+}
+
+bool ReportT::Contains(const QString &aName) const
+{
+    return fController && fController->Contains(aName);
+}
+
+void ReportT::LockFields()
+{
+    if (fController)
+        fController->LockFields();
+}
+
+void ReportT::InsertPictureFile(const QString &aFile, const QString &aBookmark)
+{
+    if (fController && QFileInfo(aFile).isFile())
+        fController->InsertPictureFile(aBookmark, aFile);
+}
+
+void ReportT::SaveDescription()
+{
+    if (fController)
+        fController->SaveDescription();
+}
+
+void ReportT::placeTable(bool anEnabled, const QString &aBookmark, bool anAutoFit, int anAlignment,
+                         const std::function<TablePtr()> &aBuild)
+{
+    if (!anEnabled || !Contains(aBookmark))
+        return;
+    const TablePtr tabel = aBuild();
+    InsertTable(aBookmark, tabel.get(), anAutoFit, anAlignment);
+}
+
+void ReportT::placeChart(bool anEnabled, const QString &aBookmark, const std::function<ChartPtr()> &aBuild)
+{
+    if (!anEnabled || !Contains(aBookmark))
+        return;
+    const ChartPtr chart = aBuild();
+    if (chart)
+        InsertChart(aBookmark, *chart, false);
 }

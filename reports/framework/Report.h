@@ -1,119 +1,171 @@
 #pragma once
 
-// One document being filled: texts, tables and pictures (charts, the office
-// logo) at the bookmarks of its template, its output file and its
-// description. The caller fills it, then generates: the contents are kept
-// in the order given, and the medium behind the report (a subclass) turns
-// them into the document. A bookmark filled twice keeps the last contents.
+// A document being built from one template. Every operation goes to the
+// document controller of a back end (the OpenXML description or Word), so
+// the same calls make the same document through either. A generator asks
+// Contains first and fills only the bookmarks the template has; the placing
+// operations do that for it and call a table's or chart's builder only when
+// the template asks for it.
+//
+// A report without document (the back end could not open the template)
+// does nothing at all: every operation is then skipped and Contains answers
+// false, so a generator that forgot to test HasDocument cannot crash.
 
 #include "reports/framework/AbstractDocumentController.h"
 #include "reports/framework/ReportTable.h"
 
-#include <QDateTime>
-#include <QImage>
 #include <QString>
+#include <QVariant>
 
-#include <QStringList>
-
-#include <map>
+#include <functional>
 #include <memory>
-#include <optional>
-#include <vector>
+#include <utility>
+
+class QChartView;
+class QWidget;
 
 class ReportT
 {
 public:
-    enum class SoortT
-    {
-        Tekst,
-        Tabel,
-        Plaatje,
-        Regels
-    };
-    // One visible line of a paragraph: its texts (label, value, ...) and
-    // its style bits (AbstactLineT).
-    struct RegelT
-    {
-        QStringList delen;
-        int stijl = 0;
-    };
-    struct InhoudT
-    {
-        SoortT soort = SoortT::Tekst;
-        QString bookmark;
-        QString tekst;
-        bool enabled = true;
-        // Every answer of the caller's table, taken when it was placed.
-        std::shared_ptr<const StoredReportTableT> tabel;
-        // The table's widths, asked when it was placed (the caller's table
-        // may be gone by the time the document is made).
-        std::vector<double> kolomBreedtes;
-        // The pictures of the table's picture cells, by the cell's name.
-        std::map<QString, QImage> celPlaatjes;
-        std::vector<RegelT> regels;
-        int opmaak1 = 0;
-        int opmaak2 = 0;
-        QImage plaatje;
-        // The picture's PNG file as it came, when it came as one: written
-        // unchanged instead of encoding the picture again.
-        QByteArray plaatjePng;
-    };
-
-    explicit ReportT(QString aTemplate) : fTemplate(std::move(aTemplate)) {}
-    virtual ~ReportT() = default;
+    // Takes the controller over; null when the back end failed to open the
+    // template.
+    explicit ReportT(std::unique_ptr<AbstractDocumentControllerT> aController);
+    virtual ~ReportT();
     ReportT(const ReportT &) = delete;
     ReportT &operator=(const ReportT &) = delete;
 
-    const QString &Template() const { return fTemplate; }
+    // The document's name in the generator's own messages; the report does
+    // not read it.
+    QString DocumentName;
 
-    // A text at a bookmark; "\r" (or "\n") starts a new line. A text that
-    // is not enabled leaves the bookmark empty.
-    void SetBookmarkText(const QString &aBookmark, const QString &aText, bool anEnabled = true);
-    // A table at a bookmark: it takes the bookmark's paragraph. The pictures
-    // of picture cells are read now; one that cannot be read raises
-    // ETarvoError and places nothing. aLines 0
-    // draws the cell borders, 1 leaves them out; aHeading 1 repeats the
-    // first row on every page, 0 does not.
-    void SetBookmarkTable(const QString &aBookmark, const ReportTableT &aTable, int aLines,
-                          int aHeading);
-    // The visible lines of a paragraph at a bookmark, one paragraph each
-    // with the bookmark paragraph's layout.
-    void SetBookmarkLines(const QString &aBookmark, const LineListT &aLines);
-    // A picture (a chart drawn to an image, a logo) at a bookmark, at the
-    // image's size in pixels of 1/96 inch. Option 0: inline with the text.
-    void SetBookmarkChart(const QString &aBookmark, const QImage &anImage, int anOption = 0);
+    bool HasDocument() const { return fController != nullptr; }
+    AbstractDocumentControllerT *Controller() const { return fController.get(); }
 
-    void SetOutputFile(const QString &aFile) { fOutputFile = aFile; }
-    const QString &OutputFile() const { return fOutputFile; }
+    // A null (or invalid) value is written as one space.
+    virtual void SetVariable(const QString &aName, const QVariant &aValue);
+    // Only for a form field the template has.
+    virtual void SetCheckBox(const QString &aName, bool aChecked);
+    virtual void UpdateFields();
+    virtual void SetOutputFile(const QString &aFile);
+    virtual void Generate();
+    virtual void GeneratePdf();
+    virtual void Lock(const QString &aFile);
+    virtual void PasteIncomeExpenses();
+    virtual void InsertMetafile(const QString &aBookmark, const QImage &aPicture);
+    // The back end takes the lines over.
+    virtual void InsertParagraph(const QString &aBookmark, LineListT aLines, int aLayout, bool aFlag);
+    // Draws the chart offscreen at its own size and places the picture. The
+    // chart stays its caller's, with its size and parent as they were.
+    virtual void InsertChart(const QString &aBookmark, QWidget &aChart, bool aKeepProportions);
+    // A null table places nothing.
+    virtual void InsertTable(const QString &aBookmark, const ReportTableT *aTable, bool anAutoFit,
+                             int anAlignment);
+    // Sizes a chart for export: 700 x 700 when large, else 350 wide and 180
+    // high, on a transparent background.
+    virtual void PrepareOWCChart(QChartView &aChart, bool aLarge);
+    virtual void SetBookmarkText(const QString &aBookmark, const QString &aText);
+    virtual void UpdateTablesOfContents();
+    virtual bool Contains(const QString &aName) const;
 
-    // The document gets its description (title, author, moment) in its
-    // properties when it is generated.
-    void SaveDescription(const QString &aTitle = QString(), const QString &anAuthor = QString());
-    bool DescriptionSaved() const { return fDescription.has_value(); }
+    void LockFields();
+    // A missing file is skipped without a message.
+    void InsertPictureFile(const QString &aFile, const QString &aBookmark);
+    // Commits what was collected (OpenXML: writes the description).
+    void SaveDescription();
 
-    const std::vector<InhoudT> &Inhoud() const { return fInhoud; }
-    // The contents of a bookmark; none when it was not filled.
-    const InhoudT *Bij(const QString &aBookmark) const;
+    // ---- Placing operations. Each is skipped when not enabled, when its
+    // extra condition fails (a calculation item absent, a negative year
+    // index) or when the template lacks the bookmark; only then is the
+    // builder called. A builder answering null places nothing. The report
+    // frees what its builder made once it is placed.
+    using TablePtr = std::unique_ptr<ReportTableT>;
+    using ChartPtr = std::unique_ptr<QWidget>;
 
-    // Makes the document at the output file; raises ETarvoError with the
-    // reason when that fails (no output file, an unreadable template, a
-    // file that cannot be written).
-    virtual void Generate() = 0;
-
-protected:
-    struct DescriptionT
+    template <class Dossier, class Builder>
+    void InsertTableFromDossier(bool anEnabled, const QString &aBookmark, const Dossier &aDossier,
+                                Builder &&aBuilder, bool anAutoFit = false, int anAlignment = 0)
     {
-        QString title;
-        QString author;
-        QDateTime moment;
-    };
-    const std::optional<DescriptionT> &Description() const { return fDescription; }
+        placeTable(anEnabled, aBookmark, anAutoFit, anAlignment, [&] { return aBuilder(aDossier); });
+    }
+    template <class Field, class Builder>
+    void InsertTableFromField(bool anEnabled, const QString &aBookmark, const Field &aField, Builder &&aBuilder,
+                              bool anAutoFit = false, int anAlignment = 0)
+    {
+        placeTable(anEnabled, aBookmark, anAutoFit, anAlignment, [&] { return aBuilder(aField); });
+    }
+    template <class Field, class Item, class Builder>
+    void InsertTableFromFieldItem(bool anEnabled, const QString &aBookmark, const Field &aField, const Item *anItem,
+                                  Builder &&aBuilder, bool anAutoFit = false, int anAlignment = 0)
+    {
+        if (anItem)
+            placeTable(anEnabled, aBookmark, anAutoFit, anAlignment, [&] { return aBuilder(aField, *anItem); });
+    }
+    template <class Dossier, class Item, class Builder>
+    void InsertTableFromDossierItem(bool anEnabled, const QString &aBookmark, const Dossier &aDossier,
+                                    const Item *anItem, Builder &&aBuilder, bool anAutoFit = false,
+                                    int anAlignment = 0)
+    {
+        if (anItem)
+            placeTable(anEnabled, aBookmark, anAutoFit, anAlignment, [&] { return aBuilder(aDossier, *anItem); });
+    }
+    template <class Results, class Builder>
+    void InsertTableFromResults(bool anEnabled, const QString &aBookmark, const Results &aResults,
+                                Builder &&aBuilder, bool anAutoFit = false, int anAlignment = 0)
+    {
+        placeTable(anEnabled, aBookmark, anAutoFit, anAlignment, [&] { return aBuilder(aResults); });
+    }
+    template <class Info, class Builder>
+    void InsertTableFromMaximum(bool anEnabled, const QString &aBookmark, const Info &anInfo, int anIndex,
+                                Builder &&aBuilder, bool anAutoFit = false, int anAlignment = 0)
+    {
+        placeTable(anEnabled, aBookmark, anAutoFit, anAlignment, [&] { return aBuilder(anInfo, anIndex); });
+    }
+    template <class Results, class Builder>
+    void InsertTableFromTwoResults(bool anEnabled, const QString &aBookmark, const Results &aFirst,
+                                   const Results &aSecond, bool aFlag, int aYearIndex, Builder &&aBuilder,
+                                   bool anAutoFit = false, int anAlignment = 0)
+    {
+        placeTable(anEnabled, aBookmark, anAutoFit, anAlignment,
+                   [&] { return aBuilder(aFirst, aSecond, aFlag, aYearIndex); });
+    }
+    template <class Objects, class Builder>
+    void InsertChartFromObjects(bool anEnabled, const QString &aBookmark, const Objects &anObjects,
+                                Builder &&aBuilder)
+    {
+        placeChart(anEnabled, aBookmark, [&] { return aBuilder(anObjects); });
+    }
+    template <class Field, class Builder>
+    void InsertChartFromField(bool anEnabled, const QString &aBookmark, const Field &aField, Builder &&aBuilder)
+    {
+        placeChart(anEnabled, aBookmark, [&] { return aBuilder(aField); });
+    }
+    // aFurther is passed to the builder unchanged.
+    template <class Dossier, class Further, class Field, class Item, class Builder>
+    void InsertChartFromDossierItem(bool anEnabled, const QString &aBookmark, const Dossier &aDossier,
+                                    const Further &aFurther, const Field &aField, const Item *anItem,
+                                    Builder &&aBuilder)
+    {
+        if (anItem)
+            placeChart(anEnabled, aBookmark, [&] { return aBuilder(aDossier, aFurther, aField, *anItem); });
+    }
+    template <class Results, class Builder>
+    void InsertChartFromResults(bool anEnabled, const QString &aBookmark, const Results &aResults,
+                                Builder &&aBuilder)
+    {
+        placeChart(anEnabled, aBookmark, [&] { return aBuilder(aResults); });
+    }
+    template <class Results, class Builder>
+    void InsertChartFromResultsYear(bool anEnabled, const QString &aBookmark, const Results &aResults,
+                                    int aYearIndex, Builder &&aBuilder)
+    {
+        if (aYearIndex >= 0)
+            placeChart(anEnabled, aBookmark, [&] { return aBuilder(aResults, aYearIndex); });
+    }
 
 private:
-    InhoudT &plaats(const QString &aBookmark, SoortT aSoort);
+    void placeTable(bool anEnabled, const QString &aBookmark, bool anAutoFit, int anAlignment,
+                    const std::function<TablePtr()> &aBuild);
+    void placeChart(bool anEnabled, const QString &aBookmark, const std::function<ChartPtr()> &aBuild);
 
-    QString fTemplate;
-    QString fOutputFile;
-    std::vector<InhoudT> fInhoud;
-    std::optional<DescriptionT> fDescription;
+    std::unique_ptr<AbstractDocumentControllerT> fController;
 };

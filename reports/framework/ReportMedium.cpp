@@ -1,41 +1,78 @@
 #include "reports/framework/ReportMedium.h"
 
+#include "core/base/Exceptions.h"
 #include "core/platform/PlatformPaths.h"
-#include "reports/framework/DocxReport.h"
+#include "core/platform/Utility.h"
+#include "reports/framework/OpenXMLDocumentController.h"
 
-#include <QDir>
-#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 
-namespace {
-
-QString dossierMap(const QString &anUitvoerMap, const QString &aHypotheekId)
+ReportMediumT::WordBackEndT &ReportMediumT::WordBackEnd()
 {
-    return PlatformPathsT::withDelimiter(anUitvoerMap) + aHypotheekId;
+    static WordBackEndT wordBackEnd;
+    return wordBackEnd;
 }
 
-} // namespace
-
-OpenXMLReportMediumT::OpenXMLReportMediumT(const QString &aHypotheekId, const QString &anUitvoerMap)
+ReportMediumT::ReportMediumT(const QString &anOutputFolderName)
 {
-    if (!PlatformPathsT::isPlainFileName(aHypotheekId)) {
-        fReden = QStringLiteral("het dossiernummer \"%1\" is geen geldige mapnaam").arg(aHypotheekId);
-        return;
+    Q_UNUSED(anOutputFolderName);
+    const WordBackEndT &maakWord = WordBackEnd();
+    const QString ini = PlatformPathsT::withDelimiter(TUtility::GetApplicationFolder()) + QStringLiteral("dcom.ini");
+    SetApplication(maakWord ? maakWord(WordServer(ini)) : nullptr,
+                   QStringLiteral("(referentie naar) Microsoft Word niet gevonden."));
+}
+
+ReportMediumT::~ReportMediumT() = default;
+
+QString ReportMediumT::WordServer(const QString &aDcomIni)
+{
+    if (!QFileInfo(aDcomIni).isFile())
+        return {};
+    QSettings ini(aDcomIni, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Default"));
+    const int enabled = ini.value(QStringLiteral("Enabled"), 0).toInt();
+    const QString server = ini.value(QStringLiteral("Server")).toString().trimmed();
+    return enabled == 1 ? server : QString();
+}
+
+void ReportMediumT::SetApplication(std::unique_ptr<AbstractApplicationControllerT> anApplication,
+                                   const QString &aReason)
+{
+    fApplication = std::move(anApplication);
+    fAvailable = fApplication != nullptr;
+    fReason = fAvailable ? QString() : aReason;
+}
+
+bool ReportMediumT::IsVisible() const
+{
+    return fApplication && fApplication->IsVisible();
+}
+
+void ReportMediumT::SetVisible(bool aVisible)
+{
+    if (fApplication)
+        fApplication->SetVisible(aVisible);
+}
+
+void ReportMediumT::Quit()
+{
+    if (fApplication)
+        fApplication->Quit();
+}
+
+std::unique_ptr<ReportT> ReportMediumT::NewReport(const QString &aTemplate)
+{
+    return std::make_unique<ReportT>(fApplication ? fApplication->OpenDocument(aTemplate) : nullptr);
+}
+
+OpenXMLReportMediumT::OpenXMLReportMediumT(const QString &anOutputFolderName, const QString &aReportOutputFolder)
+    : ReportMediumT(OpenXMLTag{})
+{
+    try {
+        SetApplication(std::make_unique<OpenXMLApplicationControllerT>(anOutputFolderName, aReportOutputFolder),
+                       QString());
+    } catch (const ETarvoError &fout) {
+        SetApplication(nullptr, fout.message());
     }
-    fWerkMap = dossierMap(anUitvoerMap, aHypotheekId);
-    if (anUitvoerMap.trimmed().isEmpty() || !QDir().mkpath(fWerkMap))
-        fReden = QStringLiteral("de map %1 kan niet worden aangemaakt").arg(QDir::toNativeSeparators(fWerkMap));
-}
-
-std::unique_ptr<ReportT> OpenXMLReportMediumT::CreateReport(const QString &aTemplate)
-{
-    return std::make_unique<DocxReportT>(aTemplate);
-}
-
-void PFAGeneratorT::DeleteWorkFiles(const QString &aUitvoerMap, const QString &aHypotheekId)
-{
-    if (!PlatformPathsT::isPlainFileName(aHypotheekId) || aUitvoerMap.trimmed().isEmpty())
-        return;
-    const QDir map(dossierMap(aUitvoerMap, aHypotheekId));
-    for (const char *naam : kWerkbestanden)
-        QFile::remove(map.filePath(QLatin1String(naam)));
 }

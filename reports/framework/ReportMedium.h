@@ -1,47 +1,74 @@
 #pragma once
 
-// Where a report is made. The medium of a dossier holds its work folder
-// (the report output folder followed by the dossier's id) and makes the
-// reports; the Open XML medium writes Word documents without Word.
+// The report media: each owns the application controller of one document
+// back end for a run of documents and hands out reports. ReportMediumT is
+// the Word medium (its back end is installed by the Word automation layer;
+// without one it is not available); OpenXMLReportMediumT writes the
+// document description in the dossier's work folder and lets the document
+// engine make the documents.
 
 #include "reports/framework/Report.h"
 
+#include <functional>
 #include <memory>
 
 class ReportMediumT
 {
 public:
-    virtual ~ReportMediumT() = default;
-    // False when no report can be made; Reden() tells why.
-    virtual bool Ready() const = 0;
-    virtual QString Reden() const { return {}; }
-    // A new, empty report on a template.
-    virtual std::unique_ptr<ReportT> CreateReport(const QString &aTemplate) = 0;
+    // What makes Word's application controller, on the named computer
+    // (empty: this one); null (the default) when Word automation is not
+    // installed here.
+    using WordBackEndT = std::function<std::unique_ptr<AbstractApplicationControllerT>(const QString &aServer)>;
+    static WordBackEndT &WordBackEnd();
+
+    // The computer that runs Word according to "dcom.ini" (section
+    // "Default": "Enabled" 1 and a "Server"); empty for this computer, also
+    // when the file is missing.
+    static QString WordServer(const QString &aDcomIni);
+
+    // The Word medium, on the computer "dcom.ini" beside the program names;
+    // the folder name is not used by Word.
+    explicit ReportMediumT(const QString &anOutputFolderName);
+    virtual ~ReportMediumT();
+    ReportMediumT(const ReportMediumT &) = delete;
+    ReportMediumT &operator=(const ReportMediumT &) = delete;
+
+    // Callers test it before making any report.
+    bool Available() const { return fAvailable; }
+    // Why the medium is not available (empty when it is).
+    const QString &Reason() const { return fReason; }
+    AbstractApplicationControllerT *Application() const { return fApplication.get(); }
+
+    virtual bool IsVisible() const;
+    virtual void SetVisible(bool aVisible);
+    virtual void Quit();
+
+    // A report on the template; without document when the back end could
+    // not open it (or the medium is not available).
+    std::unique_ptr<ReportT> NewReport(const QString &aTemplate);
+
+protected:
+    struct OpenXMLTag
+    {
+    };
+    explicit ReportMediumT(OpenXMLTag) {}
+    void SetApplication(std::unique_ptr<AbstractApplicationControllerT> anApplication, const QString &aReason);
+
+private:
+    std::unique_ptr<AbstractApplicationControllerT> fApplication;
+    bool fAvailable = false;
+    QString fReason;
 };
 
 class OpenXMLReportMediumT : public ReportMediumT
 {
 public:
-    // The dossier's id must be a plain file name (it names a folder); the
-    // work folder is made when missing.
-    OpenXMLReportMediumT(const QString &aHypotheekId, const QString &anUitvoerMap);
+    // anOutputFolderName: the dossier's id (its "HypotheekId"), the folder
+    // of the work files below the report output folder. An id that is no
+    // plain file name leaves the medium unavailable, with the reason.
+    OpenXMLReportMediumT(const QString &anOutputFolderName, const QString &aReportOutputFolder);
 
-    bool Ready() const override { return fReden.isEmpty(); }
-    QString Reden() const override { return fReden; }
-    const QString &WerkMap() const { return fWerkMap; }
-    std::unique_ptr<ReportT> CreateReport(const QString &aTemplate) override;
-
-private:
-    QString fWerkMap;
-    QString fReden;
-};
-
-// The work files the document generator leaves in a dossier's folder.
-class PFAGeneratorT
-{
-public:
-    static inline const char *const kWerkbestanden[] = {"docvar.xml", "bookmark.txt", "missingdoc.txt"};
-    // Deletes them from the dossier's folder (aUitvoerMap + the id); an id
-    // that is no plain file name is left alone.
-    static void DeleteWorkFiles(const QString &aUitvoerMap, const QString &aHypotheekId);
+    bool IsVisible() const override { return false; }
+    void SetVisible(bool aVisible) override { Q_UNUSED(aVisible); }
+    void Quit() override {}
 };

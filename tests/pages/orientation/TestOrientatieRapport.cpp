@@ -9,8 +9,8 @@
 #include "pages/orientation/OrientatieBestandenPage.h"
 #include "pages/orientation/OrientatieRapport.h"
 #include "reports/framework/DossierDocumenten.h"
-#include "reports/framework/Report.h"
-#include "reports/framework/ReportMedium.h"
+#include "reports/framework/InhoudReport.h"
+#include "reports/framework/InhoudMedium.h"
 #include "ui/controls/FormRunner.h"
 
 #include "calculation/engine/FormatBedrag.h"
@@ -30,10 +30,10 @@ using orientatie::RapportInvoerT;
 using orientatie_voorbeeld::huishouden;
 
 // Keeps what was put in it; making the document only counts.
-class OpnameRapportT : public ReportT
+class OpnameRapportT : public InhoudReportT
 {
 public:
-    OpnameRapportT() : ReportT(QStringLiteral("orientatie.dotx")) {}
+    OpnameRapportT() : InhoudReportT(QStringLiteral("orientatie.dotx")) {}
     void Generate() override { ++gemaakt; }
     int gemaakt = 0;
 
@@ -191,7 +191,7 @@ TEST(OrientatieRapportInhoud, ChartsPerApplicantAtTheirSizes)
         const int hoogte = partner ? 180 : 300;
         int grafieken = 0;
         for (const auto &i : r.Inhoud())
-            if (i.soort == ReportT::SoortT::Plaatje) {
+            if (i.soort == InhoudReportT::SoortT::Plaatje) {
                 ++grafieken;
                 EXPECT_EQ(i.plaatje.size(), QSize(601, hoogte)) << i.bookmark.toStdString();
                 // The grey border and a drawn chart inside it.

@@ -7,6 +7,9 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/MiscClasses.h"
 #include "reports/docx/DocxEngine.h"
+#include "reports/framework/LibreOffice.h"
+#include "reports/framework/ReportMedium.h"
+#include "reports/generator/BaseReportGenerator.h"
 #include "reports/framework/OpenXMLDocumentController.h"
 #include "reports/framework/Word97Line.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -193,6 +196,73 @@ TEST_F(DocxEngine, LibreOfficeOpensTheDocument)
     ASSERT_TRUE(p.waitForFinished(120000));
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_GT(QFileInfo(map.path() + QStringLiteral("/advies.pdf")).size(), 0);
+}
+
+TEST_F(DocxEngine, TheDocumentConvertsToPdfThroughLibreOffice)
+{
+    maak();
+    const LibreOfficeT office;
+    if (!office.Installed())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    // A file name with spaces, quotes and ";" is passed as it is.
+    const QString vreemd = map.path() + QStringLiteral("/Advies \"De Vries\"; deel 1.docx");
+    ASSERT_TRUE(QFile::copy(uit, vreemd));
+    const QString pdf = office.ConvertToPdf(vreemd, map.path() + QStringLiteral("/pdf"));
+    EXPECT_EQ(QFileInfo(pdf).fileName(), QStringLiteral("Advies \"De Vries\"; deel 1.pdf"));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+
+std::unique_ptr<ReportTableT> CreateTabelKinderenVoorbeeld(const QStringList &aNamen)
+{
+    auto tabel = std::make_unique<FilledInReportTableT>(0, 1);
+    for (const QString &naam : aNamen) {
+        tabel->AddRows(1);
+        tabel->setCellTexts(0, tabel->getRowCount() - 1, naam);
+    }
+    return tabel;
+}
+
+TEST_F(DocxEngine, AReportOnTheOpenXMLMediumMakesTheDocumentAndItsPdf)
+{
+    OpenXMLReportMediumT medium(QStringLiteral("HYP9"), map.path() + QStringLiteral("/uitvoer"));
+    ASSERT_TRUE(medium.Available());
+    {
+        BaseReportGeneratorT generator(medium, sjabloon);
+        ReportT &report = generator.Report();
+        ASSERT_TRUE(report.HasDocument());
+        report.SetVariable(QStringLiteral("DocVarNaam"), QStringLiteral("Jansen"));
+        report.SetVariable(QStringLiteral("DocVarJa"), QVariant());
+        report.SetBookmarkText(QStringLiteral("Reden"), QStringLiteral("Kopen"));
+        report.InsertTableFromField(true, QStringLiteral("TabelKinderen"),
+                                    QStringList({QStringLiteral("Anna"), QStringLiteral("Bram")}),
+                                    CreateTabelKinderenVoorbeeld);
+        report.InsertTableFromField(true, QStringLiteral("TabelOntbreekt"), QStringList(), CreateTabelKinderenVoorbeeld);
+        QImage grafiek(200, 100, QImage::Format_RGB32);
+        grafiek.fill(Qt::green);
+        report.InsertMetafile(QStringLiteral("Grafiek"), grafiek);
+        for (const QString &leeg : {QStringLiteral("Leeg"), QStringLiteral("LogoMainHeader"),
+                                    QStringLiteral("InventarisatieAlgemeen")})
+            report.SetBookmarkText(leeg, QString());
+        report.LockFields();
+        report.SetOutputFile(uit);
+        report.SaveDescription();
+        report.Generate();
+    }
+    EXPECT_EQ(dialogen.count(), 0) << dialogen.texts().join(QLatin1Char('|')).toStdString();
+    const QByteArray body = deel(uit, QStringLiteral("word/document.xml"));
+    ASSERT_FALSE(body.isEmpty());
+    const QString tekst = docx_test::tekst(body);
+    for (const char *verwacht : {"Kopen", "Anna", "Bram", "Jansen"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(verwacht))) << verwacht;
+    EXPECT_FALSE(tekst.contains(QLatin1Char('['))) << "no placeholder left: " << tekst.toStdString();
+    EXPECT_EQ(aantal(body, QStringLiteral("w:tbl")), 1);
+    EXPECT_EQ(aantal(body, QStringLiteral("w:drawing")), 1);
+
+    const LibreOfficeT office;
+    if (!office.Installed())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    EXPECT_GT(QFileInfo(office.ConvertToPdf(uit, map.path() + QStringLiteral("/pdf"))).size(), 0);
 }
 
 } // namespace

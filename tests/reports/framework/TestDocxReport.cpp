@@ -8,8 +8,8 @@
 #include "core/base/Exceptions.h"
 #include "reports/docx/DocxPakket.h"
 #include "reports/framework/DocxReport.h"
-#include "reports/framework/ReportMedium.h"
-#include "reports/generator/ReportGenerator.h"
+#include "reports/framework/InhoudMedium.h"
+#include "reports/generator/InhoudReportGenerator.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,10 +204,10 @@ TEST_F(DocxReport, TheWorkerThreadGeneratesAndPassesAnErrorOn)
     DocxReportT report(sjabloon);
     report.SetBookmarkText(QStringLiteral("reden"), QStringLiteral("Achtergrond"));
     report.SetOutputFile(uit);
-    ReportGeneratorT::GenerateInBackground(report);
+    InhoudReportGeneratorT::GenerateInBackground(report);
     EXPECT_TRUE(tekst(deel(uit, QStringLiteral("word/document.xml"))).contains(QStringLiteral("Achtergrond")));
     DocxReportT zonder(sjabloon);
-    EXPECT_THROW(ReportGeneratorT::GenerateInBackground(zonder), ETarvoError);
+    EXPECT_THROW(InhoudReportGeneratorT::GenerateInBackground(zonder), ETarvoError);
 }
 
 TEST_F(DocxReport, LibreOfficeConvertsTheDocumentToPdf)
@@ -244,11 +244,11 @@ TEST(ReportMedium, TheDossierIdMustNameAFolderOfItsOwn)
 {
     QTemporaryDir map;
     for (const char *id : {"../buiten", "..\\buiten", "a/b", ""}) {
-        const OpenXMLReportMediumT medium(QString::fromLatin1(id), map.path());
+        const DocxInhoudMediumT medium(QString::fromLatin1(id), map.path());
         EXPECT_FALSE(medium.Ready()) << id;
         EXPECT_FALSE(medium.Reden().isEmpty()) << id;
     }
-    const OpenXMLReportMediumT medium(QStringLiteral("HYP123"), map.path());
+    const DocxInhoudMediumT medium(QStringLiteral("HYP123"), map.path());
     EXPECT_TRUE(medium.Ready()) << medium.Reden().toStdString();
     EXPECT_TRUE(QDir(map.path() + QStringLiteral("/HYP123")).exists()) << "the work folder is made";
 
@@ -263,17 +263,17 @@ TEST(ReportGenerator, TheLogoGoesToBothBookmarksOnlyWhenTheOfficeHasOne)
 {
     QTemporaryDir map;
     const QString sjabloon = maakSjabloon(map.path());
-    const OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
-    auto &m = const_cast<OpenXMLReportMediumT &>(medium);
-    ReportGeneratorT met(sjabloon, m, [] { return plaatje(30, 10); });
+    const DocxInhoudMediumT medium(QStringLiteral("HYP1"), map.path());
+    auto &m = const_cast<DocxInhoudMediumT &>(medium);
+    InhoudReportGeneratorT met(sjabloon, m, [] { return plaatje(30, 10); });
     met.InsertLogo(true);
-    ASSERT_NE(met.Report().Bij(ReportGeneratorT::kLogoMain), nullptr);
-    EXPECT_EQ(met.Report().Bij(ReportGeneratorT::kLogoMainHeader)->soort, ReportT::SoortT::Plaatje);
-    ReportGeneratorT zonder(sjabloon, m, [] { return QImage(); });
+    ASSERT_NE(met.Report().Bij(InhoudReportGeneratorT::kLogoMain), nullptr);
+    EXPECT_EQ(met.Report().Bij(InhoudReportGeneratorT::kLogoMainHeader)->soort, InhoudReportT::SoortT::Plaatje);
+    InhoudReportGeneratorT zonder(sjabloon, m, [] { return QImage(); });
     zonder.InsertLogo(true);
-    ASSERT_NE(zonder.Report().Bij(ReportGeneratorT::kLogoMain), nullptr);
-    EXPECT_FALSE(zonder.Report().Bij(ReportGeneratorT::kLogoMain)->enabled) << "emptied, not a picture";
-    EXPECT_THROW(ReportGeneratorT(map.path() + QStringLiteral("/weg.dotx"), m), ETarvoError);
+    ASSERT_NE(zonder.Report().Bij(InhoudReportGeneratorT::kLogoMain), nullptr);
+    EXPECT_FALSE(zonder.Report().Bij(InhoudReportGeneratorT::kLogoMain)->enabled) << "emptied, not a picture";
+    EXPECT_THROW(InhoudReportGeneratorT(map.path() + QStringLiteral("/weg.dotx"), m), ETarvoError);
 }
 
 } // namespace

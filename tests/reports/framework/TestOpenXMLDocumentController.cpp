@@ -341,4 +341,25 @@ TEST_F(OpenXMLController, AFailedGenerationIsShownAndRaised)
     EXPECT_TRUE(dialogen.texts().back().startsWith(QStringLiteral("OpenXML lock fout: ")));
 }
 
+TEST(OpenXMLWorkFiles, DeleteWorkFilesClearsTheDossiersFolderOnly)
+{
+    QTemporaryDir uitvoer;
+    ASSERT_TRUE(uitvoer.isValid());
+    const QString map = uitvoer.path() + QStringLiteral("/HYP1");
+    ASSERT_TRUE(QDir().mkpath(map));
+    const QStringList werk = {QStringLiteral("docvar.xml"), QStringLiteral("bookmark.txt"),
+                              QStringLiteral("docbookmark.txt"), QStringLiteral("missingdoc.txt")};
+    for (const QString &naam : werk + QStringList(QStringLiteral("advies.docx"))) {
+        QFile f(map + QLatin1Char('/') + naam);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // An id that is no plain file name removes nothing.
+    OpenXMLApplicationControllerT::DeleteWorkFiles(uitvoer.path(), QStringLiteral("../HYP1"));
+    EXPECT_TRUE(QFile::exists(map + QStringLiteral("/docvar.xml")));
+    OpenXMLApplicationControllerT::DeleteWorkFiles(uitvoer.path(), QStringLiteral("HYP1"));
+    for (const QString &naam : werk)
+        EXPECT_FALSE(QFile::exists(map + QLatin1Char('/') + naam)) << naam.toStdString();
+    EXPECT_TRUE(QFile::exists(map + QStringLiteral("/advies.docx")));
+}
+
 } // namespace

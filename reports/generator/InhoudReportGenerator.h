@@ -1,15 +1,16 @@
 #pragma once
 
-// The generator of a document from a template on a medium: it owns the
+// The generator of the orientation report on the contents medium (until
+// that report moves onto ReportT and BaseReportGeneratorT): it owns the
 // report being filled, puts the office logo in, and reports its progress
 // to the window that shows it.
 
-#include "reports/framework/ReportMedium.h"
+#include "reports/framework/InhoudMedium.h"
 
 #include <functional>
 #include <memory>
 
-class ReportGeneratorT
+class InhoudReportGeneratorT
 {
 public:
     // The logo bookmarks of every template: the body and the page header.
@@ -18,9 +19,9 @@ public:
 
     // Raises ETarvoError when the medium is not ready or the template is
     // missing. aLogo gives the office's logo (a null image: none).
-    ReportGeneratorT(const QString &aTemplate, ReportMediumT &aMedium, std::function<QImage()> aLogo = {});
+    InhoudReportGeneratorT(const QString &aTemplate, InhoudMediumT &aMedium, std::function<QImage()> aLogo = {});
 
-    ReportT &Report() const { return *fReport; }
+    InhoudReportT &Report() const { return *fReport; }
 
     // The progress window's step, called as the document is made.
     void SetProgress(std::function<void()> aStap) { fStap = std::move(aStap); }
@@ -41,10 +42,10 @@ public:
     // Generates the report on a worker thread of low priority while this
     // thread's event loop keeps running (the progress window repaints; the
     // adviser's input waits); an error of the generation is raised here.
-    static void GenerateInBackground(ReportT &aReport);
+    static void GenerateInBackground(InhoudReportT &aReport);
 
 private:
-    std::unique_ptr<ReportT> fReport;
+    std::unique_ptr<InhoudReportT> fReport;
     std::function<QImage()> fLogo;
     std::function<void()> fStap;
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+// LibreOffice as the program's converter and printer of documents: a
+// document to PDF (headless, with a private profile of its own, so a
+// LibreOffice the adviser has open, or a stuck earlier run, never blocks
+// it) and a document to the default printer. The program is started with
+// its arguments as a list, never through a shell; one conversion runs at a
+// time; a conversion that does not finish within the time-out is stopped.
+
+#include <QString>
+
+class LibreOfficeT
+{
+public:
+    static inline const QString kNietGeinstalleerd =
+        QStringLiteral("LibreOffice is niet geïnstalleerd; het document kan niet naar PDF worden omgezet.");
+    static inline const QString kReageertNiet =
+        QStringLiteral("LibreOffice reageert niet; de omzetting naar PDF is afgebroken.");
+    static inline const QString kOmzettenMislukt =
+        QStringLiteral("LibreOffice kon het document \"%1\" niet naar PDF omzetten.");
+
+    static constexpr int kStandaardTimeOutMs = 120000;
+
+    // The program found on the search path ("soffice", else
+    // "libreoffice"); empty when LibreOffice is not installed.
+    static QString FindProgram();
+
+    explicit LibreOfficeT(QString aProgram = FindProgram(), int aTimeOutMs = kStandaardTimeOutMs);
+
+    bool Installed() const { return !fProgram.isEmpty(); }
+    const QString &Program() const { return fProgram; }
+
+    // Converts aDocument to a PDF of the same base name in anOutputFolder
+    // and answers its path; raises ETarvoError with one of the texts above.
+    QString ConvertToPdf(const QString &aDocument, const QString &anOutputFolder) const;
+
+    // Hands the document to the default printer; false when LibreOffice is
+    // missing or could not be started.
+    bool Print(const QString &aDocument) const;
+
+private:
+    QString fProgram;
+    int fTimeOutMs;
+};

@@ -1,0 +1,66 @@
+#include "reports/generator/BaseReportGenerator.h"
+
+#include "core/platform/PlatformPaths.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImage>
+#include <QThread>
+
+#include <exception>
+
+BaseReportGeneratorT::BaseReportGeneratorT(ReportMediumT &aMedium, const QString &aTemplateFileName,
+                                           std::function<QImage()> aLogo)
+    : fTemplateFileName(aTemplateFileName), fReport(aMedium.NewReport(aTemplateFileName)), fLogo(std::move(aLogo))
+{
+}
+
+BaseReportGeneratorT::~BaseReportGeneratorT() = default;
+
+void BaseReportGeneratorT::InsertLogo(bool aForced)
+{
+    const QImage logo = fLogo ? fLogo() : QImage();
+    for (const QString &bookmark : {kLogoMain, kLogoMainHeader}) {
+        if (!fReport->Contains(bookmark))
+            continue;
+        if (!logo.isNull())
+            fReport->InsertMetafile(bookmark, logo);
+        else if (aForced)
+            fReport->SetBookmarkText(bookmark, QString());
+    }
+}
+
+QImage BaseReportGeneratorT::KantoorLogo(const QString &aLayoutSpecialMap)
+{
+    // Installed by the office settings; the program's own logo does not
+    // count as the office's.
+    const QString pad = PlatformPathsT::withDelimiter(aLayoutSpecialMap) + QStringLiteral("logo_uitvoer_user.bmp");
+    return QFileInfo(pad).isFile() ? QImage(pad) : QImage();
+}
+
+void BaseReportGeneratorT::GenerateInBackground(const std::function<void()> &aWork)
+{
+    std::exception_ptr fout;
+    QThread *werker = QThread::create([&aWork, &fout] {
+        try {
+            aWork();
+        } catch (...) {
+            fout = std::current_exception();
+        }
+    });
+    QEventLoop wacht;
+    QObject::connect(werker, &QThread::finished, &wacht, &QEventLoop::quit);
+    // The priority only takes effect once the thread runs.
+    werker->start(QThread::LowPriority);
+    if (!werker->isFinished())
+        wacht.exec(QEventLoop::ExcludeUserInputEvents);
+    werker->wait();
+    delete werker;
+    if (fout)
+        std::rethrow_exception(fout);
+}
+
+void BaseReportGeneratorT::GenerateInBackground(ReportT &aReport)
+{
+    GenerateInBackground([&aReport] { aReport.Generate(); });
+}
