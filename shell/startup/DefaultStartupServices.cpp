@@ -33,6 +33,7 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossier.h"
 #include "shell/advice/NewDossierMain.h"
+#include "pages/results/ResultaatPagesProcess.h"
 #include "exchange/mail/MailSender.h"
 #include "hdn/definitions/HDNAdviesObject.h"
 #include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
@@ -144,6 +145,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         AddLosseProductenStap(aSituatie, programLosseProducten());
         AddOrientatieStap(aSituatie);
         AddDoelsparenStap(aSituatie);
+        AddResultaatStap(aSituatie);
     };
     return services;
 }
