@@ -1,10 +1,12 @@
 // The scenario result page on the reference dossier: shown, it runs the
 // remembered scenario and draws it with its header texts; switching net and
 // gross only redraws; a change of scenario keeps the settings of each kind
-// apart. And the result pages process: the
-// options its pages get, and its place on the tab "Scenario's".
+// apart. And the result pages process on the tab "Scenario's": the options
+// its first page gets, and the saving/dissaving pages that follow it only
+// when the scenario's income forming is on.
 
 #include "pages/results/ResultaatPagesProcess.h"
+#include "pages/results/incomeplanning/SpaarOntspaarPage.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
 
 #include "analysis/scenarios/RecalculatieScenario.h"
@@ -173,6 +175,32 @@ TEST_F(ResultaatPagesWizardT, ModeCalculationGivesTheFirstPageTheCostOverviewOnl
     ASSERT_NE(pagina, nullptr);
     EXPECT_EQ(pagina->Plane().cmbScenarioKeuze->GetItems(), QStringList{QStringLiteral("Lasten overzicht")});
     EXPECT_FALSE(pagina->Plane().cmbScenarioKeuze->GetVisible());
+}
+
+TEST_F(ResultaatPagesWizardT, SavingAndDissavingFollowsOnlyWithIncomeFormingOnAndResults)
+{
+    // The cost overview is the remembered kind of a new wizard.
+    w.dossier()
+        .RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
+        .getInstScenario(ScenarioSoort::Geen)
+        .getScenarioInstellingen()
+        ->Inkomensvorming.Aan.setValue(true);
+    auto *pagina = openMet(dmScenario, false);
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(pagina->Plane().cmbScenarioKeuze->GetText(), QStringLiteral("Lasten overzicht"));
+    ASSERT_NE(pagina->Resultaten(), nullptr) << pagina->Fout().toStdString();
+    w.forward();
+    EXPECT_NE(w.page<SpaarOntspaarPageControllerT>(), nullptr);
+}
+
+TEST_F(ResultaatPagesWizardT, WithoutIncomeFormingSavingAndDissavingIsPassedOver)
+{
+    auto *pagina = openMet(dmScenario, false);
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_NE(pagina->Resultaten(), nullptr) << pagina->Fout().toStdString();
+    w.forward();
+    EXPECT_EQ(w.page<SpaarOntspaarPageControllerT>(), nullptr);
+    EXPECT_EQ(w.page<ResultaatScenarioBaseSpaarOntspaarPageControllerT>(), nullptr);
 }
 
 } // namespace
