@@ -1,0 +1,111 @@
+#include "pages/results/ResultaatPagesProcess.h"
+
+#include "core/catalogue/DossierEnums.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelKlantProfiel.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "pages/results/ResultaatPaginaVlaggen.h"
+#include "pages/results/incomeplanning/SpaarOntspaarPage.h"
+#include "pages/results/scenario/ResultaatScenarioPagina.h"
+
+ResultaatPagesProcessControllerT::ResultaatPagesProcessControllerT()
+{
+    fResultaat = static_cast<ResultaatScenarioBasePageControllerT *>(
+        AddChild(std::make_unique<ResultaatScenarioBasePageControllerT>()));
+    fSpaarOntspaar =
+        static_cast<SpaarOntspaarProcessControllerT *>(AddChild(std::make_unique<SpaarOntspaarProcessControllerT>()));
+    fNaSparen = static_cast<ResultaatScenarioBaseSpaarOntspaarPageControllerT *>(
+        AddChild(std::make_unique<ResultaatScenarioBaseSpaarOntspaarPageControllerT>()));
+    // The two gap processes take their places after these when they exist.
+}
+
+void ResultaatPagesProcessControllerT::ZetGegevens(NewDossierDataT &aDossier,
+                                                   RisicoEnLifeCycleScenarioFieldT &aScenarioSchakelaars,
+                                                   int aReserve, HypotheekBerekeningItemDataT *anAdviesItem,
+                                                   HuidigeSituatieFieldT &aHuidigeSituatieField)
+{
+    fDossier = &aDossier;
+    fSchakelaars = &aScenarioSchakelaars;
+    fReserve = aReserve;
+    fAdviesItem = anAdviesItem;
+    fHuidigeSituatieField = &aHuidigeSituatieField;
+    fIsHuidigeSituatie = aHuidigeSituatieField.isHuidigeSituatie();
+    fDossierMode = aDossier.getDossierMode();
+    if (auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(FindWizardController()))
+        fDossierMode = wizard->Dossier().DossierMode();
+    fPaginaVlaggen = ResultaatPaginaVlaggen::bereken(aScenarioSchakelaars.getRisicoEnLifeCycleScenario(), fDossierMode);
+    fKlantProfiel = &aHuidigeSituatieField.getHuidigeSituatie()
+                         .AlgemeneGegevens.getAnalyseAlgemeen()
+                         .KlantProfielNew.getKlantProfielNew();
+}
+
+void ResultaatPagesProcessControllerT::SetStapData(const HuidigeSituatieStapDataT &aData)
+{
+    if (!aData.dossier || !aData.huidigeSituatieField)
+        return;
+    ZetGegevens(*aData.dossier, aData.dossier->RisicoEnLifeCycleScenario, 0, aData.berekening,
+                *aData.huidigeSituatieField);
+}
+
+QString ResultaatPagesProcessControllerT::PaginaTitel() const
+{
+    if (!fAdviesItem)
+        return {};
+    for (const EnumerationTableItemT &item : enumeration_tables::kDossierModeTable)
+        if (item.value == fDossierMode)
+            return QString::fromUtf8(item.name);
+    return {};
+}
+
+bool ResultaatPagesProcessControllerT::SkipChild(const WizardChildT &aChild) const
+{
+    if (AdviceProcessControllerT::SkipChild(aChild))
+        return true;
+    if (aChild.page() == fResultaat)
+        return fPaginaVlaggen == 0;
+    if (aChild.process() == fSpaarOntspaar || aChild.page() == fNaSparen) {
+        const ScenarioInstellingenDataT *instellingen = fResultaat->getScenarioInstellingen();
+        return fPaginaVlaggen == 0 || !fResultaat->Resultaten() || !instellingen ||
+               !instellingen->Inkomensvorming.Aan.getValue();
+    }
+    return false;
+}
+
+void ResultaatPagesProcessControllerT::geefPaginaData(ResultaatScenarioBasePageControllerT &aPagina, int aVlaggen)
+{
+    aPagina.setWizard(FindWizardController());
+    aPagina.initPage(PaginaTitel(), *fDossier, fKlantProfiel, aVlaggen, fIsHuidigeSituatie, fAdviesItem,
+                     fHuidigeSituatieField, fSchakelaars);
+}
+
+void ResultaatPagesProcessControllerT::EnterChild(const WizardChildT &aChild)
+{
+    AdviceProcessControllerT::EnterChild(aChild);
+    if (!fDossier)
+        return;
+    if (aChild.page() == fResultaat) {
+        geefPaginaData(*fResultaat, ResultaatPaginaVlaggen::voorResultaatPagina(fPaginaVlaggen, fDossierMode));
+    } else if (aChild.process() == fSpaarOntspaar) {
+        ScenarioInstellingenDataT *instellingen = fResultaat->getScenarioInstellingen();
+        fSpaarOntspaar->SetData(fHuidigeSituatieField, fAdviesItem, 0, fResultaat->VanafVandaag() ? 1 : 0,
+                                fResultaat->rememberedKind(), fResultaat->Resultaten(),
+                                instellingen ? &instellingen->Inkomensvorming : nullptr, false);
+    } else if (aChild.page() == fNaSparen) {
+        geefPaginaData(*fNaSparen, fPaginaVlaggen);
+    }
+}
+
+void ResultaatPagesProcessControllerT::StoreChild(const WizardChildT &aChild, bool aBackward)
+{
+    AdviceProcessControllerT::StoreChild(aChild, aBackward);
+    if (aChild.page() == fResultaat)
+        fResultaat->transferScenarioSettings(TransferDirectionT::ControlToField);
+    else if (aChild.page() == fNaSparen)
+        fNaSparen->transferScenarioSettings(TransferDirectionT::ControlToField);
+}
+
+void AddResultaatStap(HuidigeSituatieProcessControllerT &aSituatie)
+{
+    aSituatie.AddTab(tabResultaten, std::make_unique<ResultaatPagesProcessControllerT>());
+}

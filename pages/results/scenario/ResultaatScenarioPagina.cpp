@@ -1,0 +1,560 @@
+#include "pages/results/scenario/ResultaatScenarioPagina.h"
+
+#include "analysis/scenarios/RecalculatieScenario.h"
+#include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "calculation/objects/AOWCalculationObject.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "pages/results/scenario/ScenarioAOInvoer.h"
+#include "pages/results/scenario/ScenarioKeuzes.h"
+#include "pages/results/scenario/ScenarioKolomUitleg.h"
+#include "pages/support/MededelingenViewer.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/view/ViewFramework.h"
+#include "ui/wizard/GlyphsEnIconen.h"
+#include "ui/wizard/WizardController.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using RsbVeldKiezerT = std::function<DataSimpleFieldT &(ScenarioInstellingenDataT &, ScenarioInstellingenPersoonDataT &)>;
+
+// One binding of a control to a setting of the kind or of the chosen person.
+struct RsbBindingT
+{
+    std::function<SimpleDataControlAdapterT *(ResultaatScenarioBaseViewPlaneT &)> control;
+    RsbVeldKiezerT veld;
+};
+
+#define RSB_KIND(Control, Veld)                                                                                \
+    RsbBindingT{[](ResultaatScenarioBaseViewPlaneT &v) -> SimpleDataControlAdapterT * { return v.Control; },   \
+                [](ScenarioInstellingenDataT &s, ScenarioInstellingenPersoonDataT &) -> DataSimpleFieldT & {   \
+                    return s.Veld;                                                                             \
+                }}
+#define RSB_PERSOON(Control, Veld)                                                                             \
+    RsbBindingT{[](ResultaatScenarioBaseViewPlaneT &v) -> SimpleDataControlAdapterT * { return v.Control; },   \
+                [](ScenarioInstellingenDataT &, ScenarioInstellingenPersoonDataT &p) -> DataSimpleFieldT & {   \
+                    return p.Veld;                                                                             \
+                }}
+
+const std::vector<RsbBindingT> &rsbBindingen()
+{
+    static const std::vector<RsbBindingT> bindingen{
+        RSB_KIND(cbScenarioJaar, ScenarioJaar),
+        RSB_KIND(cmbxLooptijd, ScenarioDuur),
+        RSB_KIND(chkbxSparenOntsparen, Inkomensvorming.Aan),
+        RSB_KIND(cmbxInflatie, InflatieKeuze),
+        RSB_PERSOON(cmbResterendeUitgave, PercentageUitgaveTabel),
+        RSB_PERSOON(edtMutatieLoon, MutatieBrutoLoon),
+        RSB_PERSOON(edtPercentageMinderwerken, PercentageMinderWerken),
+        RSB_PERSOON(edtGewenstInkomen, GewenstNettoinkomen),
+        RSB_PERSOON(cmbxGraphSelectie, GraphLine),
+        RSB_PERSOON(cmbxORV, VerzekeringORV),
+        RSB_PERSOON(cmbxAO, AOPercentage),
+        RSB_PERSOON(chkBtnNietDuurzaam, NietDuurzaam),
+        RSB_PERSOON(cmbxBRVC, BenutteRestCapaciteit),
+        RSB_PERSOON(cbAOEersteTweedeJaar, TweedeJaarSalaris),
+        RSB_PERSOON(cmbxVerzekering, VerzekeringAO),
+        RSB_PERSOON(cmbxWGAAO[0], HIAATAO1),
+        RSB_PERSOON(cmbxWGAAO[1], HIAATAO2),
+        RSB_PERSOON(cmbxWGAAO[2], HIAATAO3),
+        RSB_PERSOON(cmbxWGARV[0], HIAATRV1),
+        RSB_PERSOON(cmbxWGARV[1], HIAATRV2),
+        RSB_PERSOON(cmbxWGARV[2], HIAATRV3),
+        RSB_PERSOON(edtWGAbedrag[0], HIAATBedrag1),
+        RSB_PERSOON(edtWGAbedrag[1], HIAATBedrag2),
+        RSB_PERSOON(edtWGAbedrag[2], HIAATBedrag3),
+        RSB_PERSOON(edtWGAbedrag[3], HIAATBedrag4),
+        RSB_PERSOON(cmbxWGAduur[0], HiaatDuur1),
+        RSB_PERSOON(cmbxWGAduur[1], HiaatDuur2),
+        RSB_PERSOON(cmbxWGAduur[2], HiaatDuur3),
+        RSB_PERSOON(cmbxWGAduur[3], HiaatDuur4),
+        RSB_PERSOON(cbToonAO[0], toonHiaatAO1),
+        RSB_PERSOON(cbToonAO[1], toonHiaatAO2),
+        RSB_PERSOON(cbToonAO[2], toonHiaatAO3),
+        RSB_PERSOON(cbToonAO[3], toonHiaatAO4),
+    };
+    return bindingen;
+}
+
+#undef RSB_KIND
+#undef RSB_PERSOON
+
+const QString kRsbBruto = QStringLiteral("Bruto bedragen");
+
+// Controls whose change waits for "Herberekenen".
+bool rsbWachtOpHerberekenen(ResultaatScenarioBaseViewPlaneT &v, ControlAdapterT *a)
+{
+    const std::vector<ControlAdapterT *> wachtend{v.edtMutatieLoon, v.cmbxVerzekering, v.cmbxORV,
+                                                  v.cmbxBRVC,       v.cmbResterendeUitgave, v.cmbxLooptijd,
+                                                  v.cbScenarioJaar, v.cbAOEersteTweedeJaar, v.edtGewenstInkomen};
+    if (std::find(wachtend.begin(), wachtend.end(), a) != wachtend.end())
+        return true;
+    for (int i = 0; i < 3; ++i)
+        if (a == v.cmbxWGAAO[size_t(i)] || a == v.cmbxWGARV[size_t(i)])
+            return true;
+    for (int i = 0; i < 4; ++i)
+        if (a == v.edtWGAbedrag[size_t(i)] || a == v.cmbxWGAduur[size_t(i)])
+            return true;
+    return false;
+}
+
+} // namespace
+
+ResultaatScenarioBasePageControllerT::ResultaatScenarioBasePageControllerT()
+    : fStandaardLooptijd(EnvironmentInstellingenObjectT::getInstance().getStandaardLooptijdTabel())
+{
+    if (fStandaardLooptijd <= 0)
+        fStandaardLooptijd = 30;
+}
+
+ResultaatScenarioBasePageControllerT::~ResultaatScenarioBasePageControllerT()
+{
+    if (fKnipper)
+        fKnipper->stop();
+}
+
+std::unique_ptr<WizardPageViewT> ResultaatScenarioBasePageControllerT::CreateView()
+{
+    return std::make_unique<WizardPageViewT>(std::make_unique<ResultaatScenarioBaseViewPlaneT>());
+}
+
+void ResultaatScenarioBasePageControllerT::BindView()
+{
+    WizardPageControllerT::BindView();
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    fKnipper = new QTimer(&v.getForm());
+    fKnipper->setInterval(kKnipperMs);
+    QObject::connect(fKnipper, &QTimer::timeout, fKnipper, [this] {
+        fKnipperFase = 1 - fKnipperFase;
+        if (auto *knop = qobject_cast<QPushButton *>(Plane().getForm().btnUpdate))
+            knop->setIcon(TdmGlyphsEnIconen::getInstance().GetIndicatorImages().icon(fKnipperFase));
+    });
+    v.btnUpdate->OnClick = [this](ControlAdapterT *) {
+        transferScenarioSettings(TransferDirectionT::ControlToField);
+        recalculate();
+    };
+    v.btnSamenvatting->OnClick = [this](ControlAdapterT *) {
+        Plane().SetGridVisible(true);
+        Plane().btnSamenvatting->SetVisible(false);
+        Plane().btnGrafisch->SetVisible(true);
+        Changed(Plane().cmbxNettoBruto);
+    };
+    v.btnGrafisch->OnClick = [this](ControlAdapterT *) {
+        Plane().SetGridVisible(false);
+        Plane().btnGrafisch->SetVisible(false);
+        Plane().btnSamenvatting->SetVisible(true);
+        Changed(Plane().cmbxNettoBruto);
+    };
+    v.btnReset->OnClick = [this](ControlAdapterT *) { fTabel.herstelIndeling(Plane()); };
+    v.btnHelp->OnClick = [this](ControlAdapterT *) {
+        TfrmMededelingen venster(&Plane().getForm());
+        if (!ScenarioKolomUitleg::toon(scenarioSoort(), EnvironmentInstellingenObjectT::getInstance().getIniFolder(),
+                                       venster, [](TfrmMededelingen &aVenster) { aVenster.execute(); }))
+            ShowErrorText(ScenarioKolomUitleg::kGeenHelp);
+    };
+    v.cmbxLooptijd->SetText(QString::number(fStandaardLooptijd));
+}
+
+void ResultaatScenarioBasePageControllerT::initPage(const QString &aTitel, NewDossierDataT &aDossier,
+                                                    KlantProfielNewDataT *aKlantProfiel, int anOpties,
+                                                    bool aVanafVandaag, HypotheekBerekeningItemDataT *anAdviesItem,
+                                                    HuidigeSituatieFieldT *aHuidigeSituatieField,
+                                                    RisicoEnLifeCycleScenarioFieldT *aScenarioField)
+{
+    fInitialiseren = true;
+    fTitel = aTitel;
+    fDossier = &aDossier;
+    fKlantProfiel = aKlantProfiel;
+    fOpties = anOpties;
+    fVanafVandaag = aVanafVandaag;
+    fAdviesItem = anAdviesItem;
+    fHuidigeSituatieField = aHuidigeSituatieField;
+    fScenarioField = aScenarioField ? aScenarioField : &aDossier.RisicoEnLifeCycleScenario;
+    // A page handed other data runs anew.
+    fRecalculatie.reset();
+    fResultaten = nullptr;
+
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    ResultaatScenarioWeergave::zetScenarioKeuzes(v, anOpties, rememberedKind());
+    ResultaatScenarioWeergave::zetScenarioJaren(v, CurrentYear());
+    v.cmbxPersoon->SetVisible(true);
+    transferScenarioSettings(TransferDirectionT::FieldToControl);
+    if (v.cmbxPersoon->IsEmpty())
+        v.cmbxPersoon->SetValue(0);
+    fInitialiseren = false;
+}
+
+int ResultaatScenarioBasePageControllerT::rememberedKind() const
+{
+    return fWizard ? fWizard->ScenarioKind() : fOnthouden;
+}
+
+void ResultaatScenarioBasePageControllerT::rememberScenarioKind(int aSoort)
+{
+    fOnthouden = aSoort;
+    if (fWizard)
+        fWizard->SetScenarioKind(aSoort);
+}
+
+int ResultaatScenarioBasePageControllerT::scenarioSoort()
+{
+    if (!HasView())
+        return ScenarioSoort::Geen;
+    return ScenarioKeuzes::soortVan(Plane().cmbScenarioKeuze->GetText());
+}
+
+ScenarioInstellingenDataT *ResultaatScenarioBasePageControllerT::getScenarioInstellingen() const
+{
+    if (!fScenarioField)
+        return nullptr;
+    return fScenarioField->getRisicoEnLifeCycleScenario()
+        .getInstScenario(static_cast<quint8>(rememberedKind()))
+        .getScenarioInstellingen();
+}
+
+bool ResultaatScenarioBasePageControllerT::heeftPartner() const
+{
+    return fDossier && fDossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.heeftPartner();
+}
+
+bool ResultaatScenarioBasePageControllerT::isHerfinanciering() const
+{
+    return fAdviesItem && fAdviesItem->SoortScenario.getValue() == 4;
+}
+
+bool ResultaatScenarioBasePageControllerT::Knippert() const
+{
+    return fKnipper && fKnipper->isActive();
+}
+
+void ResultaatScenarioBasePageControllerT::startKnipperen()
+{
+    if (fKnipper && !fKnipper->isActive())
+        fKnipper->start();
+}
+
+void ResultaatScenarioBasePageControllerT::stopKnipperen()
+{
+    if (!fKnipper)
+        return;
+    fKnipper->stop();
+    fKnipperFase = 0;
+    if (auto *knop = qobject_cast<QPushButton *>(Plane().getForm().btnUpdate))
+        knop->setIcon(TdmGlyphsEnIconen::getInstance().GetIndicatorImages().icon(0));
+}
+
+void ResultaatScenarioBasePageControllerT::zetKopTekst(const QString &aTitel, const QString &aOmschrijving)
+{
+    fPaginaTitel = aTitel;
+    fOmschrijving = aOmschrijving;
+    Plane().TitleCaption->SetCaption(aTitel);
+    Plane().DescriptionCaption->SetCaption(aOmschrijving);
+}
+
+void ResultaatScenarioBasePageControllerT::Activate()
+{
+    fActiveren = true;
+    WizardPageControllerT::Activate();
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    v.edtPercentageMinderwerken->SetVisible(false);
+    v.cmbxInflatie->SetVisible(true);
+    v.cmbxInflatie->SetAllowedValues({0, 1});
+    if (v.cmbxInflatie->IsEmpty())
+        v.cmbxInflatie->SetValue(0);
+    ResultaatScenarioWeergave::toonScenarioKeuze(v);
+    Changed(nullptr);
+    v.SetMotivatieAfstandAOVVisible(false);
+    const int soort = scenarioSoort();
+    const bool knoppen = soort != ScenarioSoort::Geen || isHerfinanciering();
+    v.btnGrafisch->SetEnabled(knoppen);
+    v.btnSamenvatting->SetEnabled(knoppen);
+    stopKnipperen();
+    fActiveren = false;
+}
+
+void ResultaatScenarioBasePageControllerT::Changed(ControlAdapterT *anAdapter)
+{
+    if (fInWijziging || fInitialiseren)
+        return;
+    fInWijziging = true;
+    WizardPageControllerT::Changed(anAdapter);
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    const int soort = scenarioSoort();
+    bool algemeen = false;
+    if (anAdapter == v.chkbxGaten || anAdapter == v.chkbxSparenOntsparen) {
+        auto *dit = static_cast<BooleanControlAdapterT *>(anAdapter);
+        auto *ander = anAdapter == v.chkbxGaten ? v.chkbxSparenOntsparen : v.chkbxGaten;
+        if (dit->GetValue())
+            ander->SetValue(false);
+    } else if (anAdapter == v.cmbScenarioKeuze) {
+        transferScenarioSettings(TransferDirectionT::ControlToField);
+        rememberScenarioKind(soort);
+        v.chkbxSparenOntsparen->SetVisible(soort == ScenarioSoort::EerderStoppen || soort == ScenarioSoort::LangLeven);
+        const bool knoppen = soort != ScenarioSoort::Geen || isHerfinanciering();
+        v.btnGrafisch->SetEnabled(knoppen);
+        v.btnSamenvatting->SetEnabled(knoppen);
+        fSlaVolgendeOpslagOver = true;
+        algemeen = true;
+    } else if (anAdapter == v.cmbxInflatie) {
+        transferScenarioSettings(TransferDirectionT::ControlToField);
+        recalculate();
+    } else if (anAdapter == v.cmbxNettoBruto) {
+        redraw();
+    } else if (anAdapter == v.cmbxVerzekering) {
+        const bool vrij = v.cmbxVerzekering->GetValue() == ScenarioAOInvoer::kVrijInTeVullen;
+        for (int i = 0; i < 4; ++i) {
+            v.edtWGAbedrag[size_t(i)]->SetEnabled(vrij);
+            v.cmbxWGAduur[size_t(i)]->SetEnabled(vrij);
+        }
+        startKnipperen();
+    } else if (anAdapter == v.cmbxAO) {
+        if (v.cmbxAO->GetText().isEmpty()) {
+            v.cmbxAO->SetItemIndex(5);
+            v.chkBtnNietDuurzaam->SetValue(true);
+        }
+        v.chkBtnNietDuurzaam->SetEnabled(v.cmbxAO->GetItemIndex() >= 5);
+        startKnipperen();
+    } else if (auto it = std::find(v.cbToonAO.begin(), v.cbToonAO.end(), anAdapter); it != v.cbToonAO.end()) {
+        for (BooleanControlAdapterT *box : v.cbToonAO)
+            box->SetValue(box == anAdapter);
+        startKnipperen();
+    } else if (anAdapter && rsbWachtOpHerberekenen(v, anAdapter)) {
+        startKnipperen();
+    } else {
+        algemeen = true;
+    }
+    if (algemeen)
+        algemeneWijziging();
+    fInWijziging = false;
+}
+
+void ResultaatScenarioBasePageControllerT::zetZichtbaarheid(int aSoort)
+{
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    using namespace ScenarioSoort;
+    v.edtPercentageMinderwerken->SetVisible(aSoort == EerderStoppen);
+    v.cbScenarioJaar->SetVisible(aSoort != LangLeven && aSoort != Geen);
+    v.cmbResterendeUitgave->SetVisible(aSoort != Geen);
+    v.cmbxGraphSelectie->SetVisible(false);
+    v.cmbxORV->SetVisible(aSoort == Overlijden);
+    v.cmbxPersoon->SetVisible(aSoort != LangLeven && aSoort != Geen);
+    v.edtMutatieLoon->SetVisible(heeftPartner() && (aSoort == Overlijden || aSoort == AO || aSoort == WW));
+    v.pnlAO->SetVisible(aSoort == AO);
+    v.chkbxGaten->SetVisible(fAdviesItem && (aSoort == Overlijden || aSoort == AO || aSoort == WW));
+    if (aSoort == Geen)
+        v.chkbxGaten->SetValue(false);
+}
+
+void ResultaatScenarioBasePageControllerT::algemeneWijziging()
+{
+    transferScenarioSettings(TransferDirectionT::ControlToField);
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    fPersoon = heeftPartner() && !v.cmbxPersoon->IsEmpty() ? v.cmbxPersoon->GetValue() : 0;
+    zetZichtbaarheid(scenarioSoort());
+    transferScenarioSettings(TransferDirectionT::FieldToControl);
+    recalculate();
+}
+
+void ResultaatScenarioBasePageControllerT::transferScenarioSettings(TransferDirectionT aRichting)
+{
+    if (!HasView() || !fScenarioField)
+        return;
+    const bool opslaan = aRichting == TransferDirectionT::ControlToField;
+    if (opslaan && (fSlaVolgendeOpslagOver || fActiveren))
+        return;
+    if (!opslaan)
+        fSlaVolgendeOpslagOver = false;
+    ScenarioInstellingenDataT *instellingen = getScenarioInstellingen();
+    if (!instellingen)
+        return;
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    ScenarioInstellingenPersoonDataT &persoon = fPersoon == 0
+                                                    ? *instellingen->client.getScenarioInstellingenPersoon()
+                                                    : *instellingen->partner.getScenarioInstellingenPersoon();
+    for (const RsbBindingT &b : rsbBindingen())
+        TransferAdapterValue(*b.control(v), b.veld(*instellingen, persoon), aRichting);
+    if (opslaan) {
+        instellingen->BrutoMode.setValue(v.cmbxNettoBruto->GetText() == kRsbBruto);
+        return;
+    }
+
+    // What an empty control becomes after loading.
+    if (instellingen->BrutoMode.isNull())
+        instellingen->BrutoMode.setValue(true);
+    v.cmbxNettoBruto->SetItemIndex(instellingen->BrutoMode.getValue() ? 1 : 0);
+    fNetto = !instellingen->BrutoMode.getValue();
+    auto leeg = [](StringControlAdapterT &aLijst, int anIndex) {
+        if (aLijst.GetText().isEmpty() && anIndex < aLijst.GetItemCount())
+            aLijst.SetItemIndex(anIndex);
+    };
+    leeg(*v.cbScenarioJaar, 1);
+    if (v.cmbxLooptijd->GetText().isEmpty())
+        v.cmbxLooptijd->SetText(QString::number(fStandaardLooptijd));
+    leeg(*v.cmbResterendeUitgave, 10);
+    if (v.cmbxInflatie->IsEmpty())
+        v.cmbxInflatie->SetValue(0);
+    if (v.cmbxORV->IsEmpty())
+        v.cmbxORV->SetValue(0);
+    if (v.cmbxAO->GetText().isEmpty()) {
+        v.cmbxAO->SetItemIndex(5);
+        v.chkBtnNietDuurzaam->SetEnabled(true);
+        v.chkBtnNietDuurzaam->SetValue(true);
+    }
+    if (v.cbAOEersteTweedeJaar->IsEmpty())
+        v.cbAOEersteTweedeJaar->SetValue(0);
+    if (v.cmbxVerzekering->IsEmpty())
+        v.cmbxVerzekering->SetValue(0);
+    for (FloatControlAdapterT *f : {v.edtMutatieLoon, v.edtGewenstInkomen})
+        if (f->IsEmpty())
+            f->SetValue(0);
+    for (int i = 0; i < 4; ++i) {
+        if (v.edtWGAbedrag[size_t(i)]->IsEmpty())
+            v.edtWGAbedrag[size_t(i)]->SetValue(0);
+        leeg(*v.cmbxWGAduur[size_t(i)], 0);
+    }
+    const bool eenVanDrie = v.cbToonAO[0]->GetValue() || v.cbToonAO[1]->GetValue() || v.cbToonAO[2]->GetValue();
+    v.cbToonAO[3]->SetValue(!eenVanDrie);
+    if (!v.cbScenarioJaar->GetVisible() && v.cbScenarioJaar->GetItemCount() > 0)
+        v.cbScenarioJaar->SetItemIndex(0);
+    if (!v.edtMutatieLoon->GetVisible())
+        v.edtMutatieLoon->SetValue(0);
+}
+
+int ResultaatScenarioBasePageControllerT::leesGetal(StringControlAdapterT &aLijst, int aTerugvalIndex)
+{
+    bool ok = false;
+    const int waarde = aLijst.GetText().trimmed().toInt(&ok);
+    if (ok)
+        return waarde;
+    if (aTerugvalIndex < aLijst.GetItemCount())
+        aLijst.SetItemIndex(aTerugvalIndex);
+    return aLijst.GetText().trimmed().toInt();
+}
+
+void ResultaatScenarioBasePageControllerT::vulParameters(RecalculatieScenarioT &aRun, int aSoort)
+{
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    aRun.Soort = aSoort;
+    if (aSoort == ScenarioSoort::Geen) {
+        aRun.ScenarioDatum = FirstDayOfYearOf(CurrentYear());
+    } else if (aSoort == ScenarioSoort::LangLeven) {
+        const auto &client = fDossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getClientGegevens();
+        aRun.ScenarioDatum = AOWCalculationObjectT::getAOWDatum(client.GeboorteDatum.getValue());
+    } else {
+        aRun.ScenarioDatum = FirstDayOfYearOf(leesGetal(*v.cbScenarioJaar, 0));
+    }
+    if (!v.cmbResterendeUitgave->GetVisible())
+        aRun.ResterendeUitgave = 100;
+    else if (v.cmbResterendeUitgave->GetText().isEmpty())
+        aRun.ResterendeUitgave = 0;
+    else
+        aRun.ResterendeUitgave = leesGetal(*v.cmbResterendeUitgave, 0);
+    aRun.Looptijd = leesGetal(*v.cmbxLooptijd, 4);
+    aRun.MutatieLoon = v.edtMutatieLoon->GetVisible() ? qRound(v.edtMutatieLoon->GetValue()) : 0;
+    aRun.PercentageMinderWerken =
+        v.edtPercentageMinderwerken->GetVisible() ? v.edtPercentageMinderwerken->GetValue() : 0;
+    aRun.KolomSoorten = ResultaatScenarioWeergave::weergaveKolommen(ScenarioSoort::AO, fNetto);
+    aRun.VanafVandaag = fVanafVandaag;
+    aRun.SparenOntsparen = fSparenOntsparen;
+    aRun.Instellingen = getScenarioInstellingen();
+    aRun.Indexatie = v.cmbxInflatie->IsEmpty() ? 0 : v.cmbxInflatie->GetValue();
+    aRun.Lijfrentes = fAdviesItem ? &fAdviesItem->getScenariosVervolg().Lijfrentes : nullptr;
+    if (aSoort == ScenarioSoort::AO) {
+        const ScenarioAOInvoerT ao = ScenarioAOInvoer::lees(v);
+        aRun.RVPercentage = ao.rvPercentage;
+        aRun.AOPercentage = ao.aoPercentage;
+        aRun.HiaatBedrag = ao.hiaatBedrag;
+        aRun.HiaatDuur = ao.hiaatDuur;
+        aRun.NietDuurzaam = ao.nietDuurzaam;
+        aRun.Salaris1eJaar = ao.salaris1eJaar;
+        aRun.Salaris2eJaar = ao.salaris2eJaar;
+        aRun.VerzekeringSoort = ao.verzekeringSoort;
+    }
+    if (aSoort == ScenarioSoort::Overlijden)
+        aRun.ANWHiaat = !v.cmbxORV->IsEmpty() && v.cmbxORV->GetValue() == 1;
+    aRun.Persoon = fPersoon;
+}
+
+void ResultaatScenarioBasePageControllerT::recalculate()
+{
+    if (fInitialiseren || !fDossier || !fHuidigeSituatieField)
+        return;
+    BeginWait();
+    const int soort = scenarioSoort();
+    if (!fRecalculatie) {
+        fRecalculatie = std::make_unique<RecalculatieScenarioT>(
+            *fDossier, getAdviesItem(), *getHuidigeSituatieField(), fScenarioField->getRisicoEnLifeCycleScenario());
+        fRecalculatie->Omgeving = fOmgeving;
+    } else {
+        fRecalculatie->AdviesItem = getAdviesItem();
+        fRecalculatie->HuidigeSituatieField = getHuidigeSituatieField();
+    }
+    vulParameters(*fRecalculatie, soort);
+    ++fAantalBerekeningen;
+    fResultaten = fRecalculatie->Bereken();
+    fFout = fResultaten || !fRecalculatie->getEngine() ? QString() : fRecalculatie->getEngine()->getFout();
+    if (!fResultaten && fFout.isEmpty())
+        fFout = QStringLiteral("onbekende oorzaak");
+    showResult();
+    stopKnipperen();
+    EndWait();
+}
+
+void ResultaatScenarioBasePageControllerT::redraw()
+{
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    fNetto = v.cmbxNettoBruto->GetText() != kRsbBruto;
+    if (fResultaten && fRecalculatie && fRecalculatie->getEngine())
+        fTabel.toon(v, *fRecalculatie->getEngine(), scenarioSoort(), fNetto,
+                    fHuidigeSituatieField && fHuidigeSituatieField->isHuidigeSituatie());
+}
+
+void ResultaatScenarioBasePageControllerT::showResult()
+{
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    const int soort = scenarioSoort();
+    QString omschrijving;
+    if (fDossier) {
+        const auto &algemeen = fDossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens;
+        const bool partner = heeftPartner();
+        omschrijving = ResultaatScenarioWeergave::persoonNaam(
+            fPersoon != 0 && partner ? algemeen.getPartnerGegevens() : algemeen.getClientGegevens());
+        if (soort == ScenarioSoort::Geen && partner)
+            omschrijving += QStringLiteral(" en ") + ResultaatScenarioWeergave::persoonNaam(algemeen.getPartnerGegevens());
+    }
+    if (!fFout.isEmpty())
+        omschrijving = kMislukt + fFout;
+    zetKopTekst(ResultaatScenarioWeergave::paginaTitel(fTitel, soort), omschrijving);
+    v.pnlTweedeTitel->SetVisible(false);
+    redraw();
+}
+
+void ResultaatScenarioBaseSpaarOntspaarPageControllerT::Activate()
+{
+    ResultaatScenarioBasePageControllerT::Activate();
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    zetKopTekst(Titel() + kNaSparen, Omschrijving());
+    v.lblTweedeTitel->SetCaption(kTweedeTitel);
+    v.chkbxGaten->SetVisible(false);
+    v.chkbxSparenOntsparen->SetVisible(false);
+    v.cmbScenarioKeuze->SetEnabled(false);
+    for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{
+             v.cmbxPersoon, v.cbScenarioJaar, v.cmbResterendeUitgave, v.edtGewenstInkomen, v.cmbxLooptijd,
+             v.edtMutatieLoon, v.cmbxGraphSelectie, v.cmbxInflatie, v.cmbxORV})
+        a->SetEnabled(false);
+    for (int i = 0; i < 3; ++i) {
+        v.cmbxWGAAO[size_t(i)]->SetEnabled(false);
+        v.cmbxWGARV[size_t(i)]->SetEnabled(false);
+    }
+}
