@@ -38,7 +38,7 @@ using browsetest::FakeCrmT;
 
 namespace {
 
-const QString kBestand = QStringLiteral("&Bestand");
+const QString kUitwisselBestand = QStringLiteral("&Bestand");
 
 // The window with a count of its export readings and a way to make them fail.
 class CountingBrowseT : public DossierBrowseControllerT
@@ -508,10 +508,10 @@ TEST_P(BrowseExchangeTest, ACrmRelationBecomesANewCalculationThroughTheTargetWin
                                  {QStringLiteral("Voorletters"), QStringLiteral("K.")}}},
                                {}};
     open(a, QStringLiteral("HypDatabase"), QStringLiteral("KANTOOR1"));
-    ASSERT_TRUE(a.window->form()->action(kBestand, QStringLiteral("CRM Koppeling"))->isEnabled());
+    ASSERT_TRUE(a.window->form()->action(kUitwisselBestand, QStringLiteral("CRM Koppeling"))->isEnabled());
     auto runner = doel(TfrmImportTarget::NieuwStandaard);
     dialogs.addAnswer(IDNO);
-    a.window->form()->action(kBestand, QStringLiteral("CRM Koppeling"))->trigger();
+    a.window->form()->action(kUitwisselBestand, QStringLiteral("CRM Koppeling"))->trigger();
     EXPECT_EQ(fCrm.shown, 1);
     ASSERT_EQ(ids(a).size(), 1) << dialogs.texts().join('|').toStdString();
     auto storage = lees(a, ids(a).first());
@@ -625,10 +625,10 @@ TEST_P(BrowseExchangeTest, EveryImportCommandIsReachableFromTheMenusAndTheServic
     open(a, QStringLiteral("HypDatabase"), QStringLiteral("KANTOOR1"));
     TbrowseForm *form = a.window->form();
     for (const char *caption : {"&Exporteren", "&Importeren", "Importeren klantprofiel", "Importeren uitgavenformulier"})
-        EXPECT_TRUE(form->action(kBestand, QString::fromUtf8(caption))->isEnabled()) << caption;
+        EXPECT_TRUE(form->action(kUitwisselBestand, QString::fromUtf8(caption))->isEnabled()) << caption;
     EXPECT_TRUE(form->action(kPopup, QStringLiteral("Importeren"))->isEnabled());
     for (const char *caption : {"Importeren online klantprofiel", "Importeren online uitgavenformulier", "CRM Koppeling"})
-        EXPECT_FALSE(form->action(kBestand, QString::fromUtf8(caption))->isEnabled()) << caption;
+        EXPECT_FALSE(form->action(kUitwisselBestand, QString::fromUtf8(caption))->isEnabled()) << caption;
     EXPECT_FALSE(form->action(QStringLiteral("&Info"), QStringLiteral("&Berekening naar helpdesk"))->isEnabled());
     EXPECT_TRUE(form->acceptDrops());
 }

@@ -21,7 +21,7 @@ ColumnItemT column(int aNumber)
     return c;
 }
 
-TDateTime day(int aDay, int aMonth, int aYear) { return MakeDate(aDay, aMonth, aYear); }
+TDateTime filterDag(int aDay, int aMonth, int aYear) { return MakeDate(aDay, aMonth, aYear); }
 
 // One filter of each kind: its stored text and the condition with its bound
 // values on both engines.
@@ -45,7 +45,7 @@ std::vector<FilterCase> filterCases()
     text.text = QStringLiteral("jan");
     text.textMatch = 1 << kMatchStartsWith;
     ColumnItemT date = column(2); // kind 4
-    date.upper = day(31, 12, 2020);
+    date.upper = filterDag(31, 12, 2020);
     ColumnItemT office = column(18); // kind 5
     office.text = QStringLiteral("tp001");
     office.textMatch = 1;
@@ -60,7 +60,7 @@ std::vector<FilterCase> filterCases()
         {"date", date, QStringLiteral("30-12-1899separator31-12-2020"),
          QStringLiteral("([BrowseOnlyGeboortedatum] >= ? AND [BrowseOnlyGeboortedatum] < ?)"),
          QStringLiteral("(\"browseonlygeboortedatum\" >= ? AND \"browseonlygeboortedatum\" < ?)"),
-         {day(1, 1, 1900), day(31, 12, 2020) + 1}},
+         {filterDag(1, 1, 1900), filterDag(31, 12, 2020) + 1}},
         {"office", office, QStringLiteral("tp001"), QStringLiteral("([HKTPTPNR] LIKE ? ESCAPE '\\')"),
          QStringLiteral("(\"hktptpnr\" ILIKE ? ESCAPE '\\')"), {QStringLiteral("tp001")}},
     };
@@ -183,13 +183,13 @@ TEST_F(FilterDatabase, TypedWildcardsAndQuotesMatchOnlyThemselves)
 
 TEST_F(FilterDatabase, ADateRangeIncludesItsUpperDayAndANullEnumerationMatchesValueZero)
 {
-    db.add({{bfAchternaamClient, "op"}, {bfGeboorteDatumClient, day(31, 12, 2020)}, {bfTPStatusHK, 3}});
-    db.add({{bfAchternaamClient, "laat"}, {bfGeboorteDatumClient, day(31, 12, 2020) + 0.75}, {bfTPStatusHK, 0}});
-    db.add({{bfAchternaamClient, "na"}, {bfGeboorteDatumClient, day(1, 1, 2021)}});
+    db.add({{bfAchternaamClient, "op"}, {bfGeboorteDatumClient, filterDag(31, 12, 2020)}, {bfTPStatusHK, 3}});
+    db.add({{bfAchternaamClient, "laat"}, {bfGeboorteDatumClient, filterDag(31, 12, 2020) + 0.75}, {bfTPStatusHK, 0}});
+    db.add({{bfAchternaamClient, "na"}, {bfGeboorteDatumClient, filterDag(1, 1, 2021)}});
     ColumnItemT date = column(2);
-    date.upper = day(31, 12, 2020);
+    date.upper = filterDag(31, 12, 2020);
     EXPECT_EQ(names(BuildBrowseFilter({date}, {})), (QStringList{"laat", "op"}));
-    date.lower = day(1, 1, 2021);
+    date.lower = filterDag(1, 1, 2021);
     date.upper = 0;
     EXPECT_EQ(names(BuildBrowseFilter({date}, {})), QStringList{"na"});
     // {0, 3}: Null or 3, not a stored 0.
@@ -258,8 +258,8 @@ TEST(BrowseFilterPostgres, EveryKindRunsOnTheServer)
         ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO hypotheek (objectid, browseonlyachternaam, tpstatushk, "
                                           "browseonlytpgroep, browseonlygeboortedatum, hktptpnr) VALUES "
                                           "(1, 'Jansen', 3, 1, %1, 'tp001'), (2, '100% Pietersen', 2, 2, %2, 'tp002')")
-                               .arg(day(31, 12, 2020))
-                               .arg(day(1, 1, 2021))));
+                               .arg(filterDag(31, 12, 2020))
+                               .arg(filterDag(1, 1, 2021))));
         SqlBrowseRowSourceT rows(connection, DatabaseEngineT::PostgreSQL);
         for (const FilterCase &c : filterCases()) {
             const int count = rows.count(BuildBrowseFilter({c.item}, {}));

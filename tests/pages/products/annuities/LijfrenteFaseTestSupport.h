@@ -102,7 +102,7 @@ inline BlackboxControllerT &faseController()
 }
 
 // The adviser's hand on a choice, a date and an amount.
-inline void kies(EnumerationControlAdapterT &anAdapter, int aWaarde)
+inline void kiesFase(EnumerationControlAdapterT &anAdapter, int aWaarde)
 {
     anAdapter.SetValue(aWaarde);
     anAdapter.DoChange();

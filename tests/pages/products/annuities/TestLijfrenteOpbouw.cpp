@@ -45,13 +45,13 @@ protected:
     // years at 4 %.
     void vulKoopsom()
     {
-        kies(*p().cmbxRekenmethodeOpbouw, 2);
+        kiesFase(*p().cmbxRekenmethodeOpbouw, 2);
         datum(*p().clndrAankoopdatum, MakeDate(1, 1, 2026));
         datum(*p().clndrEinddatum, MakeDate(1, 1, 2036));
         bedrag(*p().edtAankoopKoopsom, 10000);
-        kies(*p().cmbxHerkomstKoopsom, 5);
+        kiesFase(*p().cmbxHerkomstKoopsom, 5);
         bedrag(*p().edtRendement, 4);
-        kies(*p().cmbxDekkingbijOverlijden, 0);
+        kiesFase(*p().cmbxDekkingbijOverlijden, 0);
     }
     const VerzekeringBlackboxT::InvoerT &moduleInvoer() const { return page.Fase().Module()->invoer(); }
 
@@ -123,7 +123,7 @@ TEST_F(LijfrenteOpbouw, AegonOffersOnlyTheSinglePremiumWithoutPremiumOrReturn)
 TEST_F(LijfrenteOpbouw, APeriodicPremiumTicksBox3ExceptForOnderlinge)
 {
     open("TSTOV");
-    kies(*p().cmbxRekenmethodeOpbouw, 4);
+    kiesFase(*p().cmbxRekenmethodeOpbouw, 4);
     EXPECT_TRUE(p().chckbxBox3->GetValue());
     EXPECT_TRUE(p().edtAankoopPremie->GetEnabled());
     EXPECT_FALSE(p().edtAankoopKoopsom->GetEnabled());
@@ -132,7 +132,7 @@ TEST_F(LijfrenteOpbouw, APeriodicPremiumTicksBox3ExceptForOnderlinge)
     // A fresh annuity of Onderlinge: its Box 3 is not ticked.
     lijfrente.OpbouwPremieBox3.setValue(false);
     open("OLLYF");
-    kies(*p().cmbxRekenmethodeOpbouw, 4);
+    kiesFase(*p().cmbxRekenmethodeOpbouw, 4);
     EXPECT_FALSE(p().chckbxBox3->GetEnabled());
     EXPECT_FALSE(p().chckbxBox3->GetValue());
 }
@@ -143,31 +143,31 @@ TEST_F(LijfrenteOpbouw, AStoredEndCapitalSurvivesEnteringAndAMethodChangeClearsI
     lijfrente.OpbouwEindkapitaal.setValue(12345);
     open("TSTOV");
     EXPECT_EQ(p().edtEindkapitaal->GetValue(), 12345);
-    kies(*p().cmbxRekenmethodeOpbouw, 6);
+    kiesFase(*p().cmbxRekenmethodeOpbouw, 6);
     EXPECT_TRUE(p().edtEindkapitaal->IsEmpty());
-    kies(*p().cmbxRekenmethodeOpbouw, 2);
+    kiesFase(*p().cmbxRekenmethodeOpbouw, 2);
     EXPECT_FALSE(p().edtEindkapitaal->GetEnabled());
 }
 
 TEST_F(LijfrenteOpbouw, TheOriginOfThePurchaseLimitsTheFiscalTreatments)
 {
     open("NNBSO");
-    kies(*p().cmbxHerkomstKoopsom, 0);
+    kiesFase(*p().cmbxHerkomstKoopsom, 0);
     EXPECT_EQ(p().cmbxFiscaleRegeling->GetAllowedValues(), (ValueSetT{0, 1, 2, 5}));
-    kies(*p().cmbxHerkomstKoopsom, 4);
+    kiesFase(*p().cmbxHerkomstKoopsom, 4);
     EXPECT_EQ(p().cmbxFiscaleRegeling->GetAllowedValues(), (ValueSetT{3, 4, 5}));
 }
 
 TEST_F(LijfrenteOpbouw, TheCoverAtDeathShowsItsAmountOrPercentage)
 {
     open("NNBSO");
-    kies(*p().cmbxDekkingbijOverlijden, 2);
+    kiesFase(*p().cmbxDekkingbijOverlijden, 2);
     EXPECT_TRUE(p().edtKapitaalBijOverlijden->GetVisible());
     EXPECT_FALSE(p().edtPercentageBijOverlijden->GetVisible());
-    kies(*p().cmbxDekkingbijOverlijden, 4);
+    kiesFase(*p().cmbxDekkingbijOverlijden, 4);
     EXPECT_FALSE(p().edtKapitaalBijOverlijden->GetVisible());
     EXPECT_TRUE(p().edtPercentageBijOverlijden->GetEnabled());
-    kies(*p().cmbxDekkingbijOverlijden, 0);
+    kiesFase(*p().cmbxDekkingbijOverlijden, 0);
     EXPECT_FALSE(p().edtPercentageBijOverlijden->GetVisible());
 }
 
@@ -177,7 +177,7 @@ TEST_F(LijfrenteOpbouw, TheAgeTextFollowsTheInsuredAndTheEndDate)
     EXPECT_TRUE(p().lblToonLeeftijd->GetCaption().isEmpty());
     datum(*p().clndrEinddatum, MakeDate(1, 6, 2035));
     EXPECT_EQ(p().lblToonLeeftijd->GetCaption(), QStringLiteral("Verzekerde is dan 65"));
-    kies(*p().cmbxVerzekerden, lePartner);
+    kiesFase(*p().cmbxVerzekerden, lePartner);
     EXPECT_EQ(p().lblToonLeeftijd->GetCaption(), QStringLiteral("Verzekerde is dan 62"));
 }
 
@@ -233,7 +233,7 @@ TEST_F(LijfrenteOpbouw, BothInsuredGiveTheModuleTwoInsured)
 {
     open("TSTOV");
     vulKoopsom();
-    kies(*p().cmbxVerzekerden, leBeiden);
+    kiesFase(*p().cmbxVerzekerden, leBeiden);
     page.Bereken();
     const VerzekeringBlackboxT::InvoerT &in = moduleInvoer();
     EXPECT_EQ(in.invoerLijfrenteAantalVerz, 2);
@@ -244,11 +244,11 @@ TEST_F(LijfrenteOpbouw, BothInsuredGiveTheModuleTwoInsured)
 TEST_F(LijfrenteOpbouw, ATargetCapitalGivesThePremium)
 {
     open("OLLYF");
-    kies(*p().cmbxRekenmethodeOpbouw, 9);
+    kiesFase(*p().cmbxRekenmethodeOpbouw, 9);
     datum(*p().clndrAankoopdatum, MakeDate(1, 1, 2026));
     datum(*p().clndrEinddatum, MakeDate(1, 1, 2046));
-    kies(*p().cmbxPremieTermijn, 1);
-    kies(*p().cmbxDekkingbijOverlijden, 1);
+    kiesFase(*p().cmbxPremieTermijn, 1);
+    kiesFase(*p().cmbxDekkingbijOverlijden, 1);
     ASSERT_TRUE(p().edtEindkapitaal->GetEnabled());
     bedrag(*p().edtEindkapitaal, 50000);
     page.Bereken();
@@ -275,7 +275,7 @@ TEST_P(LijfrenteOpbouwVrij, NeverCallsAModuleAndKeepsTheEndCapitalTyped)
     open(GetParam().code, GetParam().bancair);
     EXPECT_FALSE(p().btnBerekenOpbouw->GetVisible());
     EXPECT_TRUE(p().btnBerekenIndicatieEindkapitaal->GetVisible());
-    kies(*p().cmbxRekenmethodeOpbouw, 3);
+    kiesFase(*p().cmbxRekenmethodeOpbouw, 3);
     EXPECT_TRUE(p().edtEindkapitaal->GetEnabled());
     EXPECT_TRUE(p().cmbxMaatschappij->GetEnabled());
     page.Bereken();
@@ -301,10 +301,10 @@ TEST_F(LijfrenteOpbouw, TheIndicationAddsWholeYearsOfPremiums)
 {
     open("TSTOV");
     vulKoopsom();
-    kies(*p().cmbxRekenmethodeOpbouw, 6);
+    kiesFase(*p().cmbxRekenmethodeOpbouw, 6);
     bedrag(*p().edtAankoopKoopsom, 10000);
     bedrag(*p().edtAankoopPremie, 1000);
-    kies(*p().cmbxPremieTermijn, 1);
+    kiesFase(*p().cmbxPremieTermijn, 1);
     page.IndicatieEindkapitaal();
     // 14801 + trunc(1000 x (1.04^10 - 1) / 0.04) = 14801 + 12006.
     EXPECT_EQ(p().edtEindkapitaal->GetValue(), 14801 + 12006);
@@ -328,7 +328,7 @@ TEST_F(LijfrenteOpbouw, TheIndicationWaitsForAReturnAndDatesInOrder)
 TEST_F(LijfrenteOpbouw, LeavingStoresTheBuildUpAndABankAnnuityHasNoBox3)
 {
     open("TSTOB", true);
-    kies(*p().cmbxRekenmethodeOpbouw, 5);
+    kiesFase(*p().cmbxRekenmethodeOpbouw, 5);
     bedrag(*p().edtAankoopPremie, 250);
     p().chckbxBox3->SetValue(true);
     page.Leave();

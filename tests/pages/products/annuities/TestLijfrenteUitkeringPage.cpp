@@ -52,9 +52,9 @@ protected:
     // monthly, without growth.
     void vul(int aSoort = 1)
     {
-        kies(*p().cmbxSoortLijfrente, aSoort);
-        kies(*p().cmbxUitkeringsTermijn, 0);
-        kies(*p().cmbxRekenmethodeUitkering, 0);
+        kiesFase(*p().cmbxSoortLijfrente, aSoort);
+        kiesFase(*p().cmbxUitkeringsTermijn, 0);
+        kiesFase(*p().cmbxRekenmethodeUitkering, 0);
         datum(*p().clndrIngangsdatumUitkering, MakeDate(1, 2, 2026));
         bedrag(*p().edtKoopsom, 200000);
         if (p().edtStijgingUitkering->GetVisible())
@@ -101,9 +101,9 @@ TEST_F(LijfrenteUitkeringPage, ABankAnnuityOffersOldAgeKindsAndOwnersWithoutBoth
 TEST_F(LijfrenteUitkeringPage, TheOriginLimitsTheFiscalTreatmentsAegonHasItsOwn)
 {
     open("TSTUV");
-    kies(*p().cmbxHerkomstKoopsomUitkering, 0);
+    kiesFase(*p().cmbxHerkomstKoopsomUitkering, 0);
     EXPECT_EQ(p().cmbxUitkeringFiscaleRegeling->GetAllowedValues(), (ValueSetT{2, 10, 11}));
-    kies(*p().cmbxHerkomstKoopsomUitkering, 2);
+    kiesFase(*p().cmbxHerkomstKoopsomUitkering, 2);
     EXPECT_EQ(p().cmbxUitkeringFiscaleRegeling->GetAllowedValues(), (ValueSetT{3, 4, 8, 9}));
     page.Leave();
     lijfrente.UitkeringHerkomstKoopsom.setValue(6);
@@ -118,16 +118,16 @@ TEST_F(LijfrenteUitkeringPage, AnOldAgeInsuranceHasNoEndDateABankAnnuityKeepsIt)
 {
     lijfrente.UitkeringEindeDatum.setValue(MakeDate(1, 2, 2040));
     open("TSTUV");
-    kies(*p().cmbxSoortLijfrente, 0);
+    kiesFase(*p().cmbxSoortLijfrente, 0);
     EXPECT_TRUE(p().clndrEinddatumUitkering->GetEnabled());
-    kies(*p().cmbxSoortLijfrente, 1);
+    kiesFase(*p().cmbxSoortLijfrente, 1);
     EXPECT_FALSE(p().clndrEinddatumUitkering->GetEnabled());
     EXPECT_TRUE(p().clndrEinddatumUitkering->IsEmpty());
 
     page.Leave();
     lijfrente.UitkeringEindeDatum.setValue(MakeDate(1, 2, 2040));
     open("TSTUB", true);
-    kies(*p().cmbxSoortLijfrente, 1);
+    kiesFase(*p().cmbxSoortLijfrente, 1);
     EXPECT_EQ(p().clndrEinddatumUitkering->GetValue(), MakeDate(1, 2, 2040));
 }
 
@@ -135,7 +135,7 @@ TEST_F(LijfrenteUitkeringPage, TheTransitionsAreForBothInsured)
 {
     open("TSTUV");
     EXPECT_FALSE(p().edtOvergangClient->GetEnabled());
-    kies(*p().cmbxVerzekerdenUitkering, leBeiden);
+    kiesFase(*p().cmbxVerzekerdenUitkering, leBeiden);
     EXPECT_TRUE(p().edtOvergangClient->GetEnabled());
     EXPECT_TRUE(p().edtOvergangPartner->GetEnabled());
 }
@@ -146,7 +146,7 @@ TEST_F(LijfrenteUitkeringPage, TheMethodChoosesWhatIsTyped)
     vul();
     EXPECT_TRUE(p().edtKoopsom->GetEnabled());
     EXPECT_FALSE(p().edtUitkeringsbedrag->GetEnabled());
-    kies(*p().cmbxRekenmethodeUitkering, 1);
+    kiesFase(*p().cmbxRekenmethodeUitkering, 1);
     EXPECT_TRUE(p().edtKoopsom->IsEmpty());
     EXPECT_TRUE(p().edtUitkeringsbedrag->GetEnabled());
 }
@@ -156,7 +156,7 @@ TEST_F(LijfrenteUitkeringPage, TheAgeTextFollowsTheStartDate)
     open("TSTUV");
     vul();
     EXPECT_EQ(p().lblToonLeeftijd->GetCaption(), QStringLiteral("Verzekerde is dan 60"));
-    kies(*p().cmbxVerzekerdenUitkering, lePartner);
+    kiesFase(*p().cmbxVerzekerdenUitkering, lePartner);
     EXPECT_EQ(p().lblToonLeeftijd->GetCaption(), QStringLiteral("Verzekerde is dan 66"));
 }
 
@@ -170,7 +170,7 @@ TEST_F(LijfrenteUitkeringPage, TheInfoButtonExplainsTheBridgingAnnuity)
 
 // --- the checks -------------------------------------------------------------------------
 
-struct DuurGevalT
+struct UitkeringDuurGevalT
 {
     const char *naam;
     int eigenaar;
@@ -178,30 +178,30 @@ struct DuurGevalT
     const char *melding; // empty: accepted
 };
 
-class LijfrenteUitkeringDuur : public LijfrenteUitkeringPage, public ::testing::WithParamInterface<DuurGevalT>
+class LijfrenteUitkeringDuur : public LijfrenteUitkeringPage, public ::testing::WithParamInterface<UitkeringDuurGevalT>
 {
 };
 
 // The client is 60 and the partner 66 on 1 February 2026.
 TEST_P(LijfrenteUitkeringDuur, ABankAnnuityPaysOutAtMostByAge)
 {
-    const DuurGevalT &g = GetParam();
+    const UitkeringDuurGevalT &g = GetParam();
     open("TSTUB", true);
     vul();
-    kies(*p().cmbxVerzekerdenUitkering, g.eigenaar);
+    kiesFase(*p().cmbxVerzekerdenUitkering, g.eigenaar);
     datum(*p().clndrEinddatumUitkering, g.einde);
     EXPECT_EQ(page.Validate(), *g.melding == 0);
     EXPECT_EQ(melding(), QString::fromUtf8(g.melding));
 }
 
-const DuurGevalT kDuurGevallen[] = {
+const UitkeringDuurGevalT kUitkeringDuurGevallen[] = {
     {"SixtyJustUnder25Years", leClient, MakeDate(31, 1, 2051), ""},
     {"Sixty25Years", leClient, MakeDate(1, 2, 2051), "De duur uitkering mag maximaal 25 jaar zijn!"},
     {"SixtySixJustUnder20Years", lePartner, MakeDate(31, 1, 2046), ""},
     {"SixtySix20Years", lePartner, MakeDate(1, 2, 2046), "De duur uitkering mag maximaal 20 jaar zijn!"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lijfrente, LijfrenteUitkeringDuur, ::testing::ValuesIn(kDuurGevallen),
+INSTANTIATE_TEST_SUITE_P(Lijfrente, LijfrenteUitkeringDuur, ::testing::ValuesIn(kUitkeringDuurGevallen),
                          [](const auto &anInfo) { return std::string(anInfo.param.naam); });
 
 TEST_F(LijfrenteUitkeringPage, AStartMoreThanSixMonthsAheadIsRefusedExceptForAegon)
@@ -247,7 +247,7 @@ TEST_F(LijfrenteUitkeringPage, CalculatesThePayoutOrThePurchaseSum)
     EXPECT_EQ(p().edtUitkeringsbedrag->GetValue(), 10000);
     EXPECT_TRUE(page.Fase().Module()->invoer().invoerLijfrenteLevenslang);
 
-    kies(*p().cmbxRekenmethodeUitkering, 1);
+    kiesFase(*p().cmbxRekenmethodeUitkering, 1);
     bedrag(*p().edtUitkeringsbedrag, 500);
     page.Bereken();
     EXPECT_EQ(page.Fase().Module()->berekenUitgangspositie(), 34);
@@ -269,7 +269,7 @@ TEST_F(LijfrenteUitkeringPage, TheEstimateOfBothInsuredIsOnTwoLivesAndTakesThePa
     EXPECT_TRUE(p().btnBerekenSchattingUitkering->GetVisible());
     EXPECT_FALSE(p().btnBerekenUitkering->GetVisible());
     vul();
-    kies(*p().cmbxVerzekerdenUitkering, leBeiden);
+    kiesFase(*p().cmbxVerzekerdenUitkering, leBeiden);
     p().btnBerekenSchattingUitkering->Click();
     EXPECT_FALSE(vraag.bancair);
     EXPECT_EQ(vraag.koopsom, 200000);
@@ -282,7 +282,7 @@ TEST_F(LijfrenteUitkeringPage, TheEstimateOfThePartnerIsOnOneLife)
 {
     open("VIBLU", true);
     vul();
-    kies(*p().cmbxVerzekerdenUitkering, lePartner);
+    kiesFase(*p().cmbxVerzekerdenUitkering, lePartner);
     page.Schatting();
     EXPECT_TRUE(vraag.bancair);
     EXPECT_EQ(vraag.leeftijd, 65);
