@@ -34,6 +34,7 @@
 #include "reports/docx/DocxEngine.h"
 #include "model/ModelDossier.h"
 #include "shell/advice/NewDossierMain.h"
+#include "pages/results/ResultaatPagesProcess.h"
 #include "exchange/mail/MailSender.h"
 #include "hdn/definitions/HDNAdviesObject.h"
 #include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
@@ -148,6 +149,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         AddLosseProductenStap(aSituatie, programLosseProducten());
         AddOrientatieStap(aSituatie);
         AddDoelsparenStap(aSituatie);
+        AddResultaatStap(aSituatie);
     };
     return services;
 }
