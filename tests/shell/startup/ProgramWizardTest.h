@@ -10,6 +10,7 @@
 #include "model/ModelDossier.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
+#include "pages/results/scenario/ResultaatScenarioPagina.h"
 #include "shell/advice/NewDossierMain.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BrowseForm.h"
@@ -148,7 +149,18 @@ public: // also for the steps' shared test helpers
     }
 
     // Forward past the last step closes the analysis: both questions yes.
-    void forwardAndClose() { closeWith(*wizard->View()->ForwardButton()); }
+    // Where the scenario results follow the step, forward shows them first
+    // and the adviser closes the analysis there.
+    void forwardAndClose()
+    {
+        dialogs.addAnswer(IDYES);
+        dialogs.addAnswer(IDYES);
+        wizard->View()->ForwardButton()->click();
+        run();
+        if (wizard && dynamic_cast<ResultaatScenarioBasePageControllerT *>(wizard->CurrentPage()))
+            wizard->View()->CloseButton()->click();
+        waitUntilClosed();
+    }
     // The close button closes the analysis: both questions yes.
     void closeAnalysis() { closeWith(*wizard->View()->CloseButton()); }
 
@@ -179,6 +191,10 @@ private:
         dialogs.addAnswer(IDYES);
         dialogs.addAnswer(IDYES);
         aKnop.click();
+        waitUntilClosed();
+    }
+    void waitUntilClosed()
+    {
         for (int i = 0; i < 200 && wizard; ++i)
             QTest::qWait(5);
         EXPECT_FALSE(wizard) << "closed and freed";
