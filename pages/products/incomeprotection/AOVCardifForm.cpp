@@ -1,6 +1,7 @@
 // The form and view of "AO.3".
 
 #include "pages/products/incomeprotection/AOVCardifPage.h"
+#include "pages/products/incomeprotection/AOVFormRijen.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -8,13 +9,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-PageControlSpecT aovCardifVinkje(const QString &aNaam, const QString &aTekst)
-{
-    PageControlSpecT spec{PageControlKindT::Check, aNaam};
-    spec.text = aTekst;
-    return spec;
-}
 
 const PageFormSpecT &aovCardifFormulier()
 {
@@ -27,7 +21,7 @@ const PageFormSpecT &aovCardifFormulier()
             {QStringLiteral("Dekking"), {KindT::List, QStringLiteral("cmbxDekking"), 260}},
             {QStringLiteral("Verzekerde"), {KindT::List, QStringLiteral("cmbbxVerzekerde"), 120}},
             {QStringLiteral("Premietermijn"), {KindT::List, QStringLiteral("cmbxPremieTermijn"), 120}},
-            {QString(), aovCardifVinkje(QStringLiteral("chkbxCombinatiebetaling"), QStringLiteral("Combinatiebetaling"))},
+            {QString(), AOVVinkje(QStringLiteral("chkbxCombinatiebetaling"), QStringLiteral("Combinatiebetaling"))},
             {QStringLiteral("Duur koopsom"), {KindT::Number, QStringLiteral("edtDuurKoopsom"), 70}, {},
              QStringLiteral("maand(en)")},
             {QStringLiteral("Afsluitprovisie"), {KindT::Percentage, QStringLiteral("edtAfsluitProvisie"), 70}},
@@ -46,7 +40,7 @@ const PageFormSpecT &aovCardifFormulier()
              QStringLiteral("maand(en)")},
             {QStringLiteral("Uitkeringskeuze"), {KindT::List, QStringLiteral("cmbbxAOuitkering"), 200}},
             {QStringLiteral("AO beoordeling"), {KindT::List, QStringLiteral("cmbbxAOkeuring"), 200}},
-            {QString(), aovCardifVinkje(QStringLiteral("chkbxFiscaalAftrekken"), QStringLiteral("AO fiscaal aftrekken"))},
+            {QString(), AOVVinkje(QStringLiteral("chkbxFiscaalAftrekken"), QStringLiteral("AO fiscaal aftrekken"))},
             {QString(), {KindT::Value, QStringLiteral("lblFiscaalAftrekkenHulp")}},
         };
         PageGroupSpecT ww;

@@ -1,6 +1,7 @@
 // The form and view of "AO.2".
 
 #include "pages/products/incomeprotection/AOVGemaPage.h"
+#include "pages/products/incomeprotection/AOVFormRijen.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -8,13 +9,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-PageControlSpecT aovGemaVinkje(const QString &aNaam, const QString &aTekst)
-{
-    PageControlSpecT spec{PageControlKindT::Check, aNaam};
-    spec.text = aTekst;
-    return spec;
-}
 
 const PageFormSpecT &aovGemaFormulier()
 {
@@ -39,14 +33,14 @@ const PageFormSpecT &aovGemaFormulier()
         opties.name = QStringLiteral("grpbxGemaOpties");
         opties.caption = QStringLiteral(" Opties cliënt");
         opties.rows = {
-            {QString(), aovGemaVinkje(QStringLiteral("chkbxExtraKorting"), QStringLiteral("Extra korting"))},
-            {QString(), aovGemaVinkje(QStringLiteral("chkbxVerlengdeUitkeringsduur"),
+            {QString(), AOVVinkje(QStringLiteral("chkbxExtraKorting"), QStringLiteral("Extra korting"))},
+            {QString(), AOVVinkje(QStringLiteral("chkbxVerlengdeUitkeringsduur"),
                                       QStringLiteral("Verlengde uitkeringsduur"))},
             {QString(), {KindT::Value, QStringLiteral("lblVerlengdeUitkeringsduurHulp")}},
-            {QString(), aovGemaVinkje(QStringLiteral("chkbxExtraPassendeArbeid"),
+            {QString(), AOVVinkje(QStringLiteral("chkbxExtraPassendeArbeid"),
                                       QStringLiteral("Extra passende arbeid 35%"))},
             {QString(), {KindT::Value, QStringLiteral("lblExtraPassendeArbeidHulp")}},
-            {QString(), aovGemaVinkje(QStringLiteral("chkbxFiscaalAftrekken"), QStringLiteral("AO fiscaal aftrekken"))},
+            {QString(), AOVVinkje(QStringLiteral("chkbxFiscaalAftrekken"), QStringLiteral("AO fiscaal aftrekken"))},
             {QString(), {KindT::Value, QStringLiteral("lblFiscaalAftrekkenHulp")}},
         };
         PageGroupSpecT premie;

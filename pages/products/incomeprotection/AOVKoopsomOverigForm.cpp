@@ -1,6 +1,7 @@
 // The form and view of "AO.5".
 
 #include "pages/products/incomeprotection/AOVKoopsomOverigPage.h"
+#include "pages/products/incomeprotection/AOVFormRijen.h"
 
 #include <QLabel>
 
@@ -10,13 +11,6 @@ PageControlSpecT overigBedrag(const QString &aNaam, int aDecimalen = 0)
 {
     PageControlSpecT spec{PageControlKindT::Amount, aNaam};
     spec.decimals = aDecimalen;
-    return spec;
-}
-
-PageControlSpecT overigVinkje(const QString &aNaam, const QString &aTekst)
-{
-    PageControlSpecT spec{PageControlKindT::Check, aNaam};
-    spec.text = aTekst;
     return spec;
 }
 
@@ -36,9 +30,9 @@ const PageFormSpecT &aovKoopsomOverigFormulier()
             {QStringLiteral("Verzekerde"), {KindT::List, QStringLiteral("cmbbxVerzekerde"), 120}},
             {QStringLiteral("Dekking"), {KindT::List, QStringLiteral("cmbxDekking"), 260}},
             {QStringLiteral("Premietermijn"), {KindT::List, QStringLiteral("chkbxPremietermijn"), 120}},
-            {QString(), overigVinkje(QStringLiteral("chkbxCombinatiebetaling"), QStringLiteral("Combinatiebetaling"))},
+            {QString(), AOVVinkje(QStringLiteral("chkbxCombinatiebetaling"), QStringLiteral("Combinatiebetaling"))},
             {QStringLiteral("Startdatum premieperiode"), {KindT::Date, QStringLiteral("dpStartdatumPremie")}},
-            {QString(), overigVinkje(QStringLiteral("chkbxZelfstandige"), QStringLiteral("Zelfstandige"))},
+            {QString(), AOVVinkje(QStringLiteral("chkbxZelfstandige"), QStringLiteral("Zelfstandige"))},
         };
         PageGroupSpecT ao;
         ao.name = QStringLiteral("grpbxAO");
@@ -51,7 +45,7 @@ const PageFormSpecT &aovKoopsomOverigFormulier()
             {QStringLiteral("Uitkeringsduur bij AO"), {KindT::Number, QStringLiteral("edtUitkeringsduurBijAO")}, {},
              maanden},
             {QStringLiteral("Claimbeoordeling bij AO"), {KindT::List, QStringLiteral("cmbxClaimbeoordeling"), 160}},
-            {QString(), overigVinkje(QStringLiteral("chkbxFiscaalAftrekken"), QStringLiteral("AO fiscaal aftrekken"))},
+            {QString(), AOVVinkje(QStringLiteral("chkbxFiscaalAftrekken"), QStringLiteral("AO fiscaal aftrekken"))},
             {QString(), {KindT::Value, QStringLiteral("lblFiscaalAftrekkenHulp")}},
             {QStringLiteral("Koopsom AO-deel"), overigBedrag(QStringLiteral("edtkoopsomAO"), 2)},
             {QStringLiteral("Premie AO-deel"), overigBedrag(QStringLiteral("edtPremieAO"), 2)},
