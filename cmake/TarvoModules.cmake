@@ -37,6 +37,13 @@ endfunction()
 # with definitions or options of its own, a generated file, and a file listed
 # in cmake/UnitySkip.cmake (its file-local names clash with a neighbour's)
 # are compiled on their own.
+#
+# The moc output of a target's headers (AUTOMOC's one generated
+# mocs_compilation.cpp) joins the target's last batch: compiled alone it
+# parses the Qt headers once more for every target. It is named by its path
+# from the top of the tree too, so a build tree inside the checkout reads the
+# same in every clone. The target's autogen step runs before any of its
+# sources compile, so the file exists when the batch needs it.
 function(tarvo_write_batches)
   if(NOT TARVO_UNITY_BUILD)
     return()
@@ -49,6 +56,13 @@ function(tarvo_write_batches)
     set(_count 0)
     set(_index 0)
     set(_files "")
+    get_target_property(_automoc ${_target} AUTOMOC)
+    get_target_property(_binary ${_target} BINARY_DIR)
+    set(_moc "")
+    if(_automoc)
+      set(_moc ${_binary}/${_target}_autogen/mocs_compilation.cpp)
+      set_source_files_properties(${_moc} DIRECTORY ${_dir} PROPERTIES HEADER_FILE_ONLY ON)
+    endif()
     list(APPEND _sources "")  # flushes the last batch
     foreach(_source IN LISTS _sources)
       if(_source)
@@ -67,6 +81,11 @@ function(tarvo_write_batches)
         cmake_path(RELATIVE_PATH _path BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE _relative)
         string(APPEND _batch "#include \"${_relative}\"\n")
         list(APPEND _files ${_path})
+        math(EXPR _count "${_count} + 1")
+      endif()
+      if(NOT _source AND _moc)
+        cmake_path(RELATIVE_PATH _moc BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE _relative)
+        string(APPEND _batch "#include \"${_relative}\"\n")
         math(EXPR _count "${_count} + 1")
       endif()
       if(_count GREATER 0 AND (_count EQUAL TARVO_BATCH_SIZE OR NOT _source))
