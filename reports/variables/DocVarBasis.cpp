@@ -172,6 +172,19 @@ DocVarValueT FormatDocVar(const DocVarPropertyT &aProperty, bool aShowCurrencySi
     return out;
 }
 
+void CollectPublishedNames(const DocVarBasisT &aSet, QStringList &aList)
+{
+    aList.clear();
+    QSet<QString> seen;
+    for (const DocVarPropertyT &p : aSet.Properties()) {
+        const QString name = QString::fromLatin1(p.name);
+        if (!seen.contains(name.toLower())) {
+            seen.insert(name.toLower());
+            aList << name;
+        }
+    }
+}
+
 const DocVarPropertyListT &DocVarBasisT::Properties() const
 {
     ensureTable();
@@ -191,15 +204,10 @@ void DocVarBasisT::ensureTable() const
     // The table holds addresses of this object's members; the object cannot
     // be copied or moved, so they stay valid for its life.
     const_cast<DocVarBasisT *>(this)->CollectProperties(fProperties);
-    for (int k = 0; k < static_cast<int>(fProperties.size()); ++k) {
-        const QString name = QString::fromLatin1(fProperties[std::size_t(k)].name);
-        const QString key = name.toLower();
-        if (fIndexByName.contains(key))
-            continue;
-        fIndexByName.insert(key, k);
-        fNames << name;
-    }
     fTableReady = true;
+    CollectPublishedNames(*this, fNames);
+    for (int k = static_cast<int>(fProperties.size()) - 1; k >= 0; --k)
+        fIndexByName.insert(QString::fromLatin1(fProperties[std::size_t(k)].name).toLower(), k);
 }
 
 const DocVarPropertyT *DocVarBasisT::find(const QString &aName) const
@@ -240,13 +248,13 @@ void DocVarBasisT::FillVariable(const QString &aName)
         SetVariable(aName, prefix);
 }
 
-void DocVarBasisT::fillNames(const std::function<void(const QString &)> &aWrite)
+void DocVarBasisT::fillNames(const QStringList &aNames,
+                             const std::function<void(const QString &)> &aWrite)
 {
-    const QStringList &names = VariableNames();
     if (fProgress)
-        fProgress->StartDetail(static_cast<int>(names.size()),
+        fProgress->StartDetail(static_cast<int>(aNames.size()),
                                QStringLiteral("Gegevens verzamelen en verwerken"));
-    for (const QString &name : names) {
+    for (const QString &name : aNames) {
         aWrite(name);
         if (fProgress)
             fProgress->StepDetail();
@@ -258,12 +266,13 @@ void DocVarBasisT::fillNames(const std::function<void(const QString &)> &aWrite)
 
 void DocVarBasisT::FillAll()
 {
-    fillNames([this](const QString &aName) { FillVariable(aName); });
+    fillNames(VariableNames(), [this](const QString &aName) { FillVariable(aName); });
 }
 
 void DocVarBasisT::FillAllOf(DocVarBasisT &aSet, const QString &aPrefix)
 {
-    aSet.fillNames([&](const QString &aName) { aSet.SetVariable(aName, aPrefix); });
+    fillNames(aSet.VariableNames(),
+              [&](const QString &aName) { aSet.SetVariable(aName, aPrefix); });
 }
 
 bool DocVarBasisT::Validate(QString &aMessage)

@@ -118,12 +118,13 @@ protected:
     void SetPrefixes(QStringList aPrefixes) { fPrefixes = std::move(aPrefixes); }
 
     // Writes every name of another set from that set (to its report) under
-    // a prefix chosen here, with its own run of the detail bar: the person
+    // a prefix chosen here, with a run of this set's detail bar: the person
     // sets within the term-life and annuity sets.
-    static void FillAllOf(DocVarBasisT &aSet, const QString &aPrefix);
+    void FillAllOf(DocVarBasisT &aSet, const QString &aPrefix);
 
-    // Runs every name through FillVariable with a run of the detail bar.
-    void fillNames(const std::function<void(const QString &)> &aWrite);
+    // Runs aWrite for every name, stepping the detail bar after each and
+    // clearing it at the end.
+    void fillNames(const QStringList &aNames, const std::function<void(const QString &)> &aWrite);
 
     template <class C, std::size_t N>
     static void AddFields(DocVarPropertyListT &aList, C &anObject,
@@ -150,6 +151,10 @@ private:
     mutable QStringList fNames;
     mutable QHash<QString, int> fIndexByName; // lower-case name -> first entry
 };
+
+// Clears the list and adds the set's variable names, each once, in table
+// order (inherited names first).
+void CollectPublishedNames(const DocVarBasisT &aSet, QStringList &aList);
 
 // The text a variable is written with, and whether it is a Boolean instead;
 // the formatting rules of the sets, for the sets and their tests.

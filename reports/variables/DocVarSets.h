@@ -95,9 +95,9 @@ public:
     {
         DocVarBasisT::FillAll();
         if (ClientSet)
-            DocVarBasisT::FillAllOf(*ClientSet, ClientPrefix.toString());
+            this->FillAllOf(*ClientSet, ClientPrefix.toString());
         if (PartnerSet)
-            DocVarBasisT::FillAllOf(*PartnerSet, PartnerPrefix.toString());
+            this->FillAllOf(*PartnerSet, PartnerPrefix.toString());
     }
 };
 

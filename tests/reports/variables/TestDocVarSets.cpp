@@ -343,6 +343,24 @@ TEST(DocVarSets, FillAllStepsTheDetailBarOncePerVariableAndClearsIt)
     EXPECT_EQ(r.calls().size(), 21);
 }
 
+TEST(DocVarSets, TheTermLifeSetRunsTheDetailBarOncePerSetItWrites)
+{
+    RecordedReportT r;
+    DocVarProgressLogT progress;
+    DocVarPersoonT client(true);
+    client.Attach(&r.report, nullptr);
+    DocVarRisicoVerzekeringT termLife;
+    termLife.Attach(&r.report, &progress);
+    termLife.ClientSet = &client;
+    termLife.FillAll();
+    EXPECT_EQ(progress.calls.filter(QStringLiteral("start ")),
+              (QStringList{QStringLiteral("start 83 Gegevens verzamelen en verwerken"),
+                           QStringLiteral("start 0 "),
+                           QStringLiteral("start 211 Gegevens verzamelen en verwerken"),
+                           QStringLiteral("start 0 ")}));
+    EXPECT_EQ(progress.calls.count(QStringLiteral("step")), 83 + 211);
+}
+
 TEST(DocVarSets, ResetEmptiesEveryVariableAndTheFilledFlag)
 {
     DocVarLeningdeelT set(1);
@@ -453,6 +471,9 @@ TEST(DocVarSets, TheFlexxSetNamesEachVariableOnceInheritedFirst)
     EXPECT_EQ(flexx.VariableNames().size(), 168 + 72 - 3);
     EXPECT_EQ(flexx.VariableNames().mid(0, 168), mixed.VariableNames());
     EXPECT_EQ(flexx.VariableNames().count(QStringLiteral("HeeftAanvangststorting")), 1);
+    QStringList names{QStringLiteral("vooraf")};
+    CollectPublishedNames(flexx, names);
+    EXPECT_EQ(names, flexx.VariableNames());
 
     RecordedReportT r;
     flexx.Attach(&r.report, nullptr);
