@@ -17,9 +17,9 @@ namespace {
 using docvar_test::RecordedReportT;
 
 // The main set of a document whose template has the given markers.
-struct MainSetFixtureT
+struct DocVarMainSetFixtureT
 {
-    explicit MainSetFixtureT(QStringList aMarkers) : r(std::move(aMarkers))
+    explicit DocVarMainSetFixtureT(QStringList aMarkers) : r(std::move(aMarkers))
     {
         docVar.Attach(&r.report, nullptr);
     }
@@ -27,7 +27,7 @@ struct MainSetFixtureT
     DocVarT docVar;
 };
 
-struct FillForTemplateCaseT
+struct DocVarFillForTemplateCaseT
 {
     const char *what;
     QStringList markers;
@@ -38,14 +38,14 @@ struct FillForTemplateCaseT
     QStringList notWritten; // not written
 };
 
-const QString kCardifMessage =
+const QString kDocVarCardifMessage =
     QStringLiteral("Cardif Agentnummer is een verplicht gegeven voor dit document.\r Vul dit "
                    "nummer in bij het \"TP nummer "
                    "Hypotheken\" van Cardif, bij Kantoor instellingen, tab Communicatie.");
 
 TEST(DocVar, ATemplateWithoutMarkersGetsOnlyTheFiveAlwaysWrittenVariables)
 {
-    MainSetFixtureT f({});
+    DocVarMainSetFixtureT f({});
     f.docVar.SoortAanvraag = QStringLiteral("Aankoop");
     f.docVar.PrepareLeningdeel(1);
     f.docVar.PreparePersoonClient();
@@ -61,7 +61,7 @@ TEST(DocVar, ATemplateWithoutMarkersGetsOnlyTheFiveAlwaysWrittenVariables)
 
 TEST(DocVar, FillForTemplateWritesAndRefusesByTheTemplatesMarkers)
 {
-    const FillForTemplateCaseT cases[] = {
+    const DocVarFillForTemplateCaseT cases[] = {
         {"basis without client set",
          {QStringLiteral("DocVarBasis")},
          [](DocVarT &) {},
@@ -121,7 +121,7 @@ TEST(DocVar, FillForTemplateWritesAndRefusesByTheTemplatesMarkers)
          {QStringLiteral("DocVarCardifTPNrVerplicht"), QStringLiteral("DocVarBasis")},
          [](DocVarT &d) { d.PreparePersoonClient()->Naam = QStringLiteral("Jansen"); },
          false,
-         kCardifMessage,
+         kDocVarCardifMessage,
          {QStringLiteral("clientNaam"), QStringLiteral("KantoorCardifTPnummer")},
          {}},
         {"Cardif number filled",
@@ -240,8 +240,8 @@ TEST(DocVar, FillForTemplateWritesAndRefusesByTheTemplatesMarkers)
          {},
          {}},
     };
-    for (const FillForTemplateCaseT &c : cases) {
-        MainSetFixtureT f(c.markers);
+    for (const DocVarFillForTemplateCaseT &c : cases) {
+        DocVarMainSetFixtureT f(c.markers);
         c.prepare(f.docVar);
         QString message;
         EXPECT_EQ(f.docVar.FillForTemplate(message), c.answer) << c.what;
@@ -285,7 +285,7 @@ TEST(DocVar, TheLoanPartAccessorSetsItsPresenceFlags)
 
 TEST(DocVar, AGroupAccessorCreatesAndAttachesTheWholeGroup)
 {
-    MainSetFixtureT f({});
+    DocVarMainSetFixtureT f({});
     DocVarBestaandeLevenT *second = f.docVar.PrepareBestaandeLeven(2);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Number, 2);
@@ -298,7 +298,7 @@ TEST(DocVar, AGroupAccessorCreatesAndAttachesTheWholeGroup)
 
 TEST(DocVar, AccessorsAttachTheirSetToTheMainSetsReport)
 {
-    MainSetFixtureT f({});
+    DocVarMainSetFixtureT f({});
     RecordedReportT elsewhere;
     DocVarUitvaartT *funeral = f.docVar.PrepareUitvaart();
     DocVarGoudsePriveT *prive = f.docVar.PrepareGoudsePrive();
