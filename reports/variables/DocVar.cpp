@@ -8,18 +8,27 @@
 namespace {
 
 // The sets that a template requires or takes when present, in the order
-// they are written. An empty message: written when present, never required.
+// they are written. A set is written when the template has the marker or
+// the second marker and the slot holds it. When the slot is empty, the
+// template has the marker, not the exempting marker, and (for the
+// income-protection set) no PDF form takes the set's place, the document is
+// refused with the message; without message a set is never required.
 struct DocVarRequiredSetT
 {
     const char *marker;
     int slot;
     const char *message;
+    const char *alsoWrittenBy = nullptr;
+    const char *exemptedBy = nullptr;
+    bool pdfFormReplaces = false;
 };
 
 const DocVarRequiredSetT kDocVarRequiredSets[] = {
     {docvar_marker::kGoudseRisico, DocVarT::kSlotGoudseRisicoVerzekering,
      "Er moet een Risicopolis gedefineerd zijn."},
-    // The income-protection set: between these two rows (see writeRequiredSets).
+    {docvar_marker::kGoudseAOV, DocVarT::kSlotAOVVerzekering,
+     "Er moet een AOV-verzekering gedefineerd zijn.", docvar_marker::kAOVifExist,
+     docvar_marker::kAOVifExist, true},
     {docvar_marker::kGoudseBeleg, DocVarT::kSlotGoudseBelegging,
      "Er moet een Goudse Beleggingsrekening gedefineerd zijn."},
     {docvar_marker::kGoudsePrive, DocVarT::kSlotGoudsePrive, "Goudse Prive moet gedefineerd zijn."},
@@ -30,14 +39,17 @@ const DocVarRequiredSetT kDocVarRequiredSets[] = {
     {docvar_marker::kOL, DocVarT::kSlotOnderlinge,
      "Er moet een gemengde verzekering van Onderlinge gedefineerd zijn."},
     {docvar_marker::kSpaar, DocVarT::kSlotSpaarHypotheek, "Spaarhypotheek moet gedefineerd zijn."},
-    {docvar_marker::kSpaarIfExist, DocVarT::kSlotSpaarHypotheek, ""},
+    {docvar_marker::kSpaarIfExist, DocVarT::kSlotSpaarHypotheek, nullptr},
     {docvar_marker::kNIABasisPolis, DocVarT::kSlotNIABasisPolis,
      "BasisPolis moet gedefineerd zijn."},
     {docvar_marker::kABNAMRO, DocVarT::kSlotABNAMRO,
      "Er moet een ABN AMRO beleggingsprofiel gedefineerd zijn."},
     {docvar_marker::kUitvaart, DocVarT::kSlotUitvaart, "Er moet een uitvaart gedefineerd zijn."},
     {docvar_marker::kAegon, DocVarT::kSlotAegon, "Er moet een Aegon verzekering gedefineerd zijn."},
-    {docvar_marker::kAegonIfExists, DocVarT::kSlotAegon, ""},
+    {docvar_marker::kAegonIfExists, DocVarT::kSlotAegon, nullptr},
+    {docvar_marker::kAegonAVR, DocVarT::kSlotAegonAVR,
+     "Er moet een Aegon vermogensrekening gedefinieerd zijn.", docvar_marker::kAegonAVRIfExist,
+     docvar_marker::kAegonAVRIfExist},
 };
 
 // The existing provisions written with the loan parts, in this order: life
@@ -342,43 +354,25 @@ bool DocVarT::Validate(QString &aMessage)
 
 bool DocVarT::writeRequiredSets(QString &aMessage)
 {
-    const auto required = [&](const DocVarRequiredSetT &aRow) {
-        if (!templateHas(aRow.marker))
-            return true;
-        if (SubSet(aRow.slot)) {
-            write(aRow.slot);
-            return true;
+    for (const DocVarRequiredSetT &row : kDocVarRequiredSets) {
+        const bool asked = templateHas(row.marker);
+        if (!asked && !(row.alsoWrittenBy && templateHas(row.alsoWrittenBy)))
+            continue;
+        if (SubSet(row.slot)) {
+            write(row.slot);
+            continue;
         }
-        if (*aRow.message == '\0')
-            return true;
-        aMessage = QString::fromUtf8(aRow.message);
-        return false;
-    };
-
-    if (!required(kDocVarRequiredSets[0]))
-        return false;
-    // The income-protection set: required only by the Goudse marker, and
-    // not when the marker for an optional set is there or a PDF form takes
-    // its place.
-    if (templateHas(docvar_marker::kGoudseAOV) || templateHas(docvar_marker::kAOVifExist)) {
-        if (SubSet(kSlotAOVVerzekering))
-            write(kSlotAOVVerzekering);
-        else if (templateHas(docvar_marker::kGoudseAOV) &&
-                 !templateHas(docvar_marker::kAOVifExist) && !HasPdfAov()) {
-            aMessage = QStringLiteral("Er moet een AOV-verzekering gedefineerd zijn.");
+        const bool required = asked && row.message &&
+                              !(row.exemptedBy && templateHas(row.exemptedBy)) &&
+                              !(row.pdfFormReplaces && HasPdfAov());
+        if (required) {
+            aMessage = QString::fromUtf8(row.message);
             return false;
         }
     }
-    for (std::size_t k = 1; k < std::size(kDocVarRequiredSets); ++k)
-        if (!required(kDocVarRequiredSets[k]))
-            return false;
 
-    if (templateHas(docvar_marker::kAegonAVRIfExist))
-        write(kSlotAegonAVR);
-    else if (!required({docvar_marker::kAegonAVR, kSlotAegonAVR,
-                        "Er moet een Aegon vermogensrekening gedefinieerd zijn."}))
-        return false;
-
+    // Without the Goudse investment account its choice variables are
+    // emptied, so the template shows no field codes.
     if (templateHas(docvar_marker::kGoudseBelegIfExist)) {
         if (SubSet(kSlotGoudseBelegging))
             write(kSlotGoudseBelegging);
