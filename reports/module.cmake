@@ -23,3 +23,13 @@ qt_add_resources(${TARVO_TARGET} "tarvo_rapport_sjablonen"
                  PREFIX "/rapport/sjablonen"
                  BASE ${_sjabloon_doel}
                  FILES ${_sjabloon_uit})
+
+# The members and tables of the document-variable sets are generated from
+# their readable lists (resources/rapport/docvars) by scripts/docvars.cpp;
+# the test checks that the generated files are current.
+if(TARVO_BUILD_TESTS)
+  add_executable(docvars "${CMAKE_SOURCE_DIR}/scripts/docvars.cpp")
+  add_test(NAME docvars_gelijk_aan_lijsten
+           COMMAND docvars --controleer "${CMAKE_SOURCE_DIR}/resources/rapport/docvars"
+                   "${CMAKE_SOURCE_DIR}/reports/variables")
+endif()
