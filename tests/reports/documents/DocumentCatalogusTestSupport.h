@@ -35,6 +35,15 @@ struct SleutelRijT
     const char *documentName;
 };
 
+// A list of names as the catalogues answer them.
+inline QStringList namen(std::initializer_list<const char *> aNamen)
+{
+    QStringList result;
+    for (const char *naam : aNamen)
+        result << QString::fromUtf8(naam);
+    return result;
+}
+
 inline QString sqlTekst(const char *aTekst)
 {
     return QStringLiteral("'") + QString::fromUtf8(aTekst).replace(QLatin1Char('\''), QStringLiteral("''")) +

@@ -28,6 +28,7 @@
 namespace {
 
 using doccat_test::HypRijT;
+using doccat_test::namen;
 using GroepT = HypotheekDocumentMatcherT::GroepT;
 
 // A catalogue of the given rows, with the messages it showed while loading.
@@ -43,14 +44,6 @@ struct HypCatalogusT
     QStringList meldingen;
     std::unique_ptr<HypotheekDocumentMatcherT> matcher;
 };
-
-QStringList namen(std::initializer_list<const char *> aNamen)
-{
-    QStringList result;
-    for (const char *naam : aNamen)
-        result << QString::fromUtf8(naam);
-    return result;
-}
 
 // ---- matching of one group ---------------------------------------------------
 

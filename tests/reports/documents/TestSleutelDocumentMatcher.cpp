@@ -11,15 +11,6 @@
 
 namespace {
 
-using doccat_test::SleutelRijT;
-
-QStringList sleutelNamen(std::initializer_list<const char *> aNamen)
-{
-    QStringList result;
-    for (const char *naam : aNamen)
-        result << QString::fromUtf8(naam);
-    return result;
-}
 
 TEST(SchadeDocumentMatcher, BothInsurersCoversGiveTheirDocumentsInKeyOrder)
 {
@@ -33,12 +24,12 @@ TEST(SchadeDocumentMatcher, BothInsurersCoversGiveTheirDocumentsInKeyOrder)
     SchadeDekkingenT dekkingen;
     EXPECT_TRUE(matcher.getDocuments(dekkingen).isEmpty());
     dekkingen.AansprakelijkheidsVerzGoudse = true;
-    EXPECT_EQ(matcher.getDocuments(dekkingen), sleutelNamen({"Woonhuis", "Inboedel"}));
+    EXPECT_EQ(matcher.getDocuments(dekkingen), doccat_test::namen({"Woonhuis", "Inboedel"}));
     dekkingen.OngVerzUnigarant = true;
-    EXPECT_EQ(matcher.getDocuments(dekkingen), sleutelNamen({"Woonhuis", "Inboedel", "Pakketpolis"}));
+    EXPECT_EQ(matcher.getDocuments(dekkingen), doccat_test::namen({"Woonhuis", "Inboedel", "Pakketpolis"}));
     dekkingen = SchadeDekkingenT();
     dekkingen.RechtVerzUnigarant = true;
-    EXPECT_EQ(matcher.getDocuments(dekkingen), sleutelNamen({"Pakketpolis"}));
+    EXPECT_EQ(matcher.getDocuments(dekkingen), doccat_test::namen({"Pakketpolis"}));
 
     // Every row is in the file-name dictionary; only Vorm 7 rows are offered.
     EXPECT_EQ(matcher.getFileName(QStringLiteral("Alleen bekend")), QStringLiteral("bekend.dotx"));
@@ -57,10 +48,10 @@ TEST(UitvaartDocumentMatcher, TheInsurersKeyChoosesAndTheEntriesWithoutKeyServeT
                                                     {7, "", "Brochure", "brochure.dotx"}}));
     const UitvaartDocumentMatcherT matcher(db.db());
     // Names are not merged: the same name twice is listed twice.
-    EXPECT_EQ(matcher.getDocuments(uvDela), sleutelNamen({"Aanvraag Dela", "Aanvraag Dela"}));
-    EXPECT_EQ(matcher.getDocuments(uvKlaverblad), sleutelNamen({"Aanvraag Klaverblad"}));
-    EXPECT_EQ(matcher.getDocuments(uvYarden), sleutelNamen({"Dienstenwijzer", "Brochure"}));
-    EXPECT_EQ(matcher.getDocuments(17), sleutelNamen({"Dienstenwijzer", "Brochure"}));
+    EXPECT_EQ(matcher.getDocuments(uvDela), doccat_test::namen({"Aanvraag Dela", "Aanvraag Dela"}));
+    EXPECT_EQ(matcher.getDocuments(uvKlaverblad), doccat_test::namen({"Aanvraag Klaverblad"}));
+    EXPECT_EQ(matcher.getDocuments(uvYarden), doccat_test::namen({"Dienstenwijzer", "Brochure"}));
+    EXPECT_EQ(matcher.getDocuments(17), doccat_test::namen({"Dienstenwijzer", "Brochure"}));
     EXPECT_EQ(matcher.getFileName(QStringLiteral("Aanvraag Dela")), QStringLiteral("dela2.dotx"));
 
     const struct
@@ -79,7 +70,7 @@ TEST(UitvaartDocumentMatcher, ATemplateNameOutsideTheTemplateFolderIsNotFiled)
                                                    {{7, "367", "Buiten", "..\\..\\Buiten.dotx"},
                                                     {7, "", "Dienstenwijzer", "wijzer.dotx"}}));
     const UitvaartDocumentMatcherT matcher(db.db());
-    EXPECT_EQ(matcher.getDocuments(uvDela), sleutelNamen({"Dienstenwijzer"}));
+    EXPECT_EQ(matcher.getDocuments(uvDela), doccat_test::namen({"Dienstenwijzer"}));
     EXPECT_TRUE(matcher.getFileName(QStringLiteral("Buiten")).isEmpty());
 }
 
