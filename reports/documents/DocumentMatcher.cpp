@@ -23,9 +23,11 @@ bool isVeiligeSjabloonNaam(const QString &aNaam)
 
 void meldOnveiligeSjabloonNaam(const QString &aTabel, int aRecord, const QString &aNaam)
 {
-    TDebug::Log(QStringLiteral("Documentcatalogus: record %1 van tabel \"%2\" overgeslagen, de bestandsnaam \"%3\" "
-                               "valt buiten de sjablonenmap")
-                    .arg(aRecord)
-                    .arg(aTabel, aNaam),
-                QStringLiteral("DocumentMatcher"));
+    TDebug::Log(
+        QStringLiteral(
+            "Documentcatalogus: record %1 van tabel \"%2\" overgeslagen, de bestandsnaam \"%3\" "
+            "valt buiten de sjablonenmap")
+            .arg(aRecord)
+            .arg(aTabel, aNaam),
+        QStringLiteral("DocumentMatcher"));
 }

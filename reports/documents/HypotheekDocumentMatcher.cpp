@@ -31,31 +31,40 @@ using GroepT = HypotheekDocumentMatcherT::GroepT;
 const QString kHypDocReader = QStringLiteral("Razivazidevizoduz");
 const QString kHypDocTabel = QStringLiteral("Documentendefinitie");
 
-// The group of a row's Vorm; none for the groups that are only in the
-// file-name dictionary (16, 17) and for unknown codes.
+// The group of each Vorm; rows of 16, 17 and of unknown codes go only into
+// the file-name dictionary.
+struct HypDocVormGroepT
+{
+    int vorm;
+    GroepT groep;
+};
+constexpr HypDocVormGroepT kHypDocVormGroepen[] = {
+    {0, GroepT::Geldverstrekker},
+    {8, GroepT::Geldverstrekker},
+    {1, GroepT::GemengdeVerzekering},
+    {2, GroepT::Risicoverzekering},
+    {3, GroepT::AOV},
+    {4, GroepT::GeldverstrekkerAlgemeen},
+    {5, GroepT::Taxatie},
+    {7, GroepT::Taxatie},
+    {6, GroepT::Bankgarantie},
+    {9, GroepT::Beleggingsrekening},
+    {10, GroepT::Subproduct},
+    {11, GroepT::Apart},
+    {12, GroepT::AnderSubproduct},
+    {13, GroepT::Arrangement},
+    {14, GroepT::Oversluiten},
+    {15, GroepT::Koopsubsidie},
+    {18, GroepT::Lijfrente},
+    {19, GroepT::Bewaard},
+};
+
 std::optional<GroepT> hypDocGroepVanVorm(int aVorm)
 {
-    switch (aVorm) {
-    case 0:
-    case 8: return GroepT::Geldverstrekker;
-    case 1: return GroepT::GemengdeVerzekering;
-    case 2: return GroepT::Risicoverzekering;
-    case 3: return GroepT::AOV;
-    case 4: return GroepT::GeldverstrekkerAlgemeen;
-    case 5:
-    case 7: return GroepT::Taxatie;
-    case 6: return GroepT::Bankgarantie;
-    case 9: return GroepT::Beleggingsrekening;
-    case 10: return GroepT::Subproduct;
-    case 11: return GroepT::Apart;
-    case 12: return GroepT::AnderSubproduct;
-    case 13: return GroepT::Arrangement;
-    case 14: return GroepT::Oversluiten;
-    case 15: return GroepT::Koopsubsidie;
-    case 18: return GroepT::Lijfrente;
-    case 19: return GroepT::Bewaard;
-    default: return std::nullopt;
-    }
+    for (const auto &rij : kHypDocVormGroepen)
+        if (rij.vorm == aVorm)
+            return rij.groep;
+    return std::nullopt;
 }
 
 // Groups whose rows must name their module.
@@ -87,9 +96,10 @@ void hypDocVoegToe(QStringList &aResultaat, const DisplayNamesHolderT &anEntry)
 void hypDocVoegGesorteerdToe(QStringList &aLijst, const QStringList &aNamen)
 {
     for (const QString &naam : aNamen) {
-        const auto plek = std::lower_bound(aLijst.begin(), aLijst.end(), naam, [](const QString &a, const QString &b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-        });
+        const auto plek = std::lower_bound(
+            aLijst.begin(), aLijst.end(), naam, [](const QString &a, const QString &b) {
+                return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+            });
         if (plek != aLijst.end() && QString::compare(*plek, naam, Qt::CaseInsensitive) == 0)
             continue;
         aLijst.insert(plek, naam);
@@ -114,7 +124,8 @@ void HypotheekDocumentMatcherT::Load(ProductDb &aDb)
 {
     try {
         productdb::TControllerDB reader(kHypDocReader, true, aDb);
-        auto rs = reader.OpenQuery(QStringLiteral("Select * from Documentendefinitie where actief"));
+        auto rs =
+            reader.OpenQuery(QStringLiteral("Select * from Documentendefinitie where actief"));
         int record = 0;
         for (; !rs->Eof(); rs->Next()) {
             ++record;
@@ -141,7 +152,8 @@ void HypotheekDocumentMatcherT::Load(ProductDb &aDb)
             fBestanden.setisDocGenProcessedForKey(naam, entry.isDocGenProcessed);
 
             if (hypDocVormVraagtModule(vorm) && entry.ModuleID == 0)
-                fMelding(QStringLiteral("Fout in \"Documentendefinitie tabel\".\rModule niet opgegeven in record ") +
+                fMelding(QStringLiteral("Fout in \"Documentendefinitie tabel\".\rModule niet "
+                                        "opgegeven in record ") +
                          QString::number(record) + QStringLiteral(" ") + bestand);
             if (vorm == 10)
                 entry.MijId = kSubproductMaatschappij;
@@ -164,18 +176,21 @@ void HypotheekDocumentMatcherT::Load(ProductDb &aDb)
 
 bool HypotheekDocumentMatcherT::isSpecialProduct(const QString &aMijId, const QString &aProdId)
 {
-    static const int kBijzondereGeldverstrekkers[] = {8, 91, 102, 103, 105, 106, 132, 136, 137, 164, 170};
+    static const int kBijzondereGeldverstrekkers[] = {8,   91,  102, 103, 105, 106,
+                                                      132, 136, 137, 164, 170};
     bool isGetal = false;
     const int mij = aMijId.trimmed().toInt(&isGetal);
-    if (isGetal && std::find(std::begin(kBijzondereGeldverstrekkers), std::end(kBijzondereGeldverstrekkers), mij) !=
-                       std::end(kBijzondereGeldverstrekkers))
+    if (isGetal &&
+        std::find(std::begin(kBijzondereGeldverstrekkers), std::end(kBijzondereGeldverstrekkers),
+                  mij) != std::end(kBijzondereGeldverstrekkers))
         return true;
     const QString product = hypDocSleutel(aProdId);
     return product == ConstantenT::CodeGoudseFlexx || product == ConstantenT::CodeGoudseSpaarSlim;
 }
 
-QStringList HypotheekDocumentMatcherT::Match(const std::vector<DisplayNamesHolderT> &aLijst, const QString &aMijId,
-                                             const QString &aProdId, int aModuleKey1, int aModuleKey2,
+QStringList HypotheekDocumentMatcherT::Match(const std::vector<DisplayNamesHolderT> &aLijst,
+                                             const QString &aMijId, const QString &aProdId,
+                                             int aModuleKey1, int aModuleKey2,
                                              bool anAlleenLosScenario)
 {
     const QString mij = aMijId.trimmed();
@@ -213,15 +228,18 @@ QStringList HypotheekDocumentMatcherT::Match(const std::vector<DisplayNamesHolde
     if (resultaat.isEmpty())
         for (const auto &e : aLijst)
             if (geschikt(e) && e.ModuleID != 0 &&
-                (e.Vorm == QLatin1String("8") || e.ModuleID == aModuleKey1 || e.ModuleID == aModuleKey2))
+                (e.Vorm == QLatin1String("8") || e.ModuleID == aModuleKey1 ||
+                 e.ModuleID == aModuleKey2))
                 hypDocVoegToe(resultaat, e);
-    if (!aLijst.empty() && (aLijst.back().Vorm == QLatin1String("14") || aLijst.back().Vorm == QLatin1String("19")))
+    if (!aLijst.empty() &&
+        (aLijst.back().Vorm == QLatin1String("14") || aLijst.back().Vorm == QLatin1String("19")))
         hypDocVoegToe(resultaat, aLijst.back());
     return resultaat;
 }
 
-QStringList HypotheekDocumentMatcherT::match(GroepT aGroep, const QString &aMijId, const QString &aProdId, int aKey1,
-                                             int aKey2, bool anAlleenLos) const
+QStringList HypotheekDocumentMatcherT::match(GroepT aGroep, const QString &aMijId,
+                                             const QString &aProdId, int aKey1, int aKey2,
+                                             bool anAlleenLos) const
 {
     return Match(entries(aGroep), aMijId, aProdId, aKey1, aKey2, anAlleenLos);
 }
@@ -231,48 +249,56 @@ const std::vector<DisplayNamesHolderT> &HypotheekDocumentMatcherT::entries(Groep
     return fGroepen[std::size_t(aGroep)];
 }
 
-QStringList HypotheekDocumentMatcherT::getLenderDocuments(const QString &aMijId, const QString &aProdId,
+QStringList HypotheekDocumentMatcherT::getLenderDocuments(const QString &aMijId,
+                                                          const QString &aProdId,
                                                           bool anAlleenLosScenario) const
 {
     return match(GroepT::Geldverstrekker, aMijId, aProdId, -1, -1, anAlleenLosScenario);
 }
 
-QStringList HypotheekDocumentMatcherT::getLenderGeneralDocuments(const QString &aMijId, bool anAlleenLosScenario) const
+QStringList HypotheekDocumentMatcherT::getLenderGeneralDocuments(const QString &aMijId,
+                                                                 bool anAlleenLosScenario) const
 {
     return match(GroepT::GeldverstrekkerAlgemeen, aMijId, QString(), -1, -1, anAlleenLosScenario);
 }
 
-QStringList HypotheekDocumentMatcherT::getMixedInsuranceDocuments(const QString &aMijId, const QString &aProdId,
+QStringList HypotheekDocumentMatcherT::getMixedInsuranceDocuments(const QString &aMijId,
+                                                                  const QString &aProdId,
                                                                   bool anAlleenLosScenario) const
 {
     return match(GroepT::GemengdeVerzekering, aMijId, aProdId, -1, -1, anAlleenLosScenario);
 }
 
-QStringList HypotheekDocumentMatcherT::getTermLifeDocuments(const QString &aMijId, const QString &aProdId,
+QStringList HypotheekDocumentMatcherT::getTermLifeDocuments(const QString &aMijId,
+                                                            const QString &aProdId,
                                                             bool anAlleenLosScenario) const
 {
     return match(GroepT::Risicoverzekering, aMijId, aProdId, -1, -1, anAlleenLosScenario);
 }
 
-QStringList HypotheekDocumentMatcherT::getIncomeProtectionDocuments(const QString &aMijId, const QString &aProdId,
+QStringList HypotheekDocumentMatcherT::getIncomeProtectionDocuments(const QString &aMijId,
+                                                                    const QString &aProdId,
                                                                     bool anAlleenLosScenario) const
 {
     return match(GroepT::AOV, aMijId, aProdId, -1, -1, anAlleenLosScenario);
 }
 
-QStringList HypotheekDocumentMatcherT::getInvestmentAccountDocuments(const QString &aMijId, const QString &aProdId,
+QStringList HypotheekDocumentMatcherT::getInvestmentAccountDocuments(const QString &aMijId,
+                                                                     const QString &aProdId,
                                                                      bool anAlleenLosScenario) const
 {
     return match(GroepT::Beleggingsrekening, aMijId, aProdId, -1, -1, anAlleenLosScenario);
 }
 
-QStringList HypotheekDocumentMatcherT::getAnnuityDocuments(const QString &aMijId, const QString &aProdId,
+QStringList HypotheekDocumentMatcherT::getAnnuityDocuments(const QString &aMijId,
+                                                           const QString &aProdId,
                                                            bool anAlleenLosScenario) const
 {
     return match(GroepT::Lijfrente, aMijId, aProdId, -1, -1, anAlleenLosScenario);
 }
 
-QStringList HypotheekDocumentMatcherT::getSubproductDocuments(const QString &aMijId, const QString &aProdId,
+QStringList HypotheekDocumentMatcherT::getSubproductDocuments(const QString &aMijId,
+                                                              const QString &aProdId,
                                                               bool anAlleenLosScenario) const
 {
     return match(GroepT::Subproduct, aMijId, aProdId, -1, -1, anAlleenLosScenario);
@@ -284,17 +310,20 @@ QStringList HypotheekDocumentMatcherT::getOtherSubproductDocuments(const QString
     return match(GroepT::AnderSubproduct, QString(), aProdId, -1, -1, anAlleenLosScenario);
 }
 
-QStringList HypotheekDocumentMatcherT::getArrangementDocuments(const QString &aProdId, bool anAlleenLosScenario) const
+QStringList HypotheekDocumentMatcherT::getArrangementDocuments(const QString &aProdId,
+                                                               bool anAlleenLosScenario) const
 {
     return match(GroepT::Arrangement, QString(), aProdId, -1, -1, anAlleenLosScenario);
 }
 
-QStringList HypotheekDocumentMatcherT::getValuationDocuments(int aModuleKey, bool anAlleenLosScenario) const
+QStringList HypotheekDocumentMatcherT::getValuationDocuments(int aModuleKey,
+                                                             bool anAlleenLosScenario) const
 {
     return match(GroepT::Taxatie, QString(), QString(), aModuleKey, -1, anAlleenLosScenario);
 }
 
-QStringList HypotheekDocumentMatcherT::getBankGuaranteeDocuments(int aModuleKey, const QString &aProdId,
+QStringList HypotheekDocumentMatcherT::getBankGuaranteeDocuments(int aModuleKey,
+                                                                 const QString &aProdId,
                                                                  bool anAlleenLosScenario) const
 {
     return match(GroepT::Bankgarantie, QString(), aProdId, aModuleKey, -1, anAlleenLosScenario);
@@ -326,6 +355,38 @@ QStringList HypotheekDocumentMatcherT::getDocuments(const HypotheekBerekeningIte
     return getDocuments(anItem, aSituatie, TMijDB::Instance().Controller());
 }
 
+QStringList HypotheekDocumentMatcherT::leningdeelDocumenten(const LeningdeelDataT &aDeel,
+                                                            BlackboxControllerT &aController,
+                                                            bool anAlleenLos) const
+{
+    QStringList namen;
+    const auto &polissen = aDeel.GemengdeVerzekeringen;
+    if (polissen.getCount() > 0 && !polissen.getObjects(0).Product.getValue().isEmpty()) {
+        const GemengdeVerzekeringDataT &eerste = polissen.getObjects(0);
+        namen += getMixedInsuranceDocuments(QString(), eerste.Product.getValue(), anAlleenLos);
+        // The insurer of the product decides whether its sub-products have
+        // documents of their own.
+        if (const auto module = aController.CreateVerzekeringBlackbox(eerste.Product.getValue())) {
+            if (module->MaatschappijID() == kSubproductMaatschappij.toInt()) {
+                for (int p = 0; p < std::min(4, polissen.getCount()); ++p)
+                    if (!polissen.getObjects(p).Subproduct.getValue().isEmpty())
+                        namen += getSubproductDocuments(
+                            kSubproductMaatschappij, polissen.getObjects(p).Subproduct.getValue(),
+                            anAlleenLos);
+            } else if (module->MaatschappijID() == kAnderSubproductMaatschappij) {
+                namen += getOtherSubproductDocuments(eerste.Subproduct.getValue(), anAlleenLos);
+            }
+        }
+    }
+    const RisicoVerzekeringDataT &risico = aDeel.RisicoVerzekering.getRisicoVerzekering();
+    if (!risico.Product.getValue().isEmpty())
+        namen += getTermLifeDocuments(QString(), risico.Product.getValue(), anAlleenLos);
+    const BeleggingsrekeningDataT &rekening = aDeel.BelegingsRekening.getBeleggingsrekening();
+    if (!rekening.Product.getValue().isEmpty())
+        namen += getInvestmentAccountDocuments(QString(), rekening.Product.getValue(), anAlleenLos);
+    return namen;
+}
+
 QStringList HypotheekDocumentMatcherT::getDocuments(const HypotheekBerekeningItemDataT &anItem,
                                                     const HuidigeSituatieFieldT &aSituatie,
                                                     BlackboxControllerT &aController) const
@@ -335,16 +396,20 @@ QStringList HypotheekDocumentMatcherT::getDocuments(const HypotheekBerekeningIte
     // alone: the next dossier is asked afresh.
     const bool los = aSituatie.isHuidigeSituatie();
     QStringList lijst;
-    const auto voeg = [&lijst](const QStringList &aNamen) { hypDocVoegGesorteerdToe(lijst, aNamen); };
+    const auto voeg = [&lijst](const QStringList &aNamen) {
+        hypDocVoegGesorteerdToe(lijst, aNamen);
+    };
     const auto aov = [&](const AOVDataT &aPolis) {
-        voeg(getIncomeProtectionDocuments(QString(), QString::number(int(aPolis.Product.getValue())), los));
+        voeg(getIncomeProtectionDocuments(QString(),
+                                          QString::number(int(aPolis.Product.getValue())), los));
     };
 
     // The arrangement's lender and product.
     QString mij;
     QString product;
     if (!anItem.ArrangementId.getValue().trimmed().isEmpty())
-        if (const ArrangementBlackboxP arrangement = aController.GetArrangement(anItem.ArrangementId.getValue())) {
+        if (const ArrangementBlackboxP arrangement =
+                aController.GetArrangement(anItem.ArrangementId.getValue())) {
             mij = QString::number(arrangement->MaatschappijGUID);
             product = arrangement->GUID;
         }
@@ -352,33 +417,12 @@ QStringList HypotheekDocumentMatcherT::getDocuments(const HypotheekBerekeningIte
 
     // The policies and accounts of the loan parts.
     const HypConstructieItemDataT &constructie = anItem.HypotheekConstructie.getHypConstructie();
-    for (int i = 0; i < constructie.LeningDelen.getCount(); ++i) {
-        const LeningdeelDataT &deel = constructie.LeningDelen.getItems(i);
-        const auto &polissen = deel.GemengdeVerzekeringen;
-        if (polissen.getCount() > 0 && !polissen.getObjects(0).Product.getValue().isEmpty()) {
-            const GemengdeVerzekeringDataT &eerste = polissen.getObjects(0);
-            voeg(getMixedInsuranceDocuments(QString(), eerste.Product.getValue(), los));
-            if (const auto module = aController.CreateVerzekeringBlackbox(eerste.Product.getValue())) {
-                if (module->MaatschappijID() == kSubproductMaatschappij.toInt()) {
-                    for (int p = 0; p < std::min(4, polissen.getCount()); ++p)
-                        if (!polissen.getObjects(p).Subproduct.getValue().isEmpty())
-                            voeg(getSubproductDocuments(kSubproductMaatschappij,
-                                                        polissen.getObjects(p).Subproduct.getValue(), los));
-                } else if (module->MaatschappijID() == kAnderSubproductMaatschappij) {
-                    voeg(getOtherSubproductDocuments(eerste.Subproduct.getValue(), los));
-                }
-            }
-        }
-        const RisicoVerzekeringDataT &risico = deel.RisicoVerzekering.getRisicoVerzekering();
-        if (!risico.Product.getValue().isEmpty())
-            voeg(getTermLifeDocuments(QString(), risico.Product.getValue(), los));
-        const BeleggingsrekeningDataT &rekening = deel.BelegingsRekening.getBeleggingsrekening();
-        if (!rekening.Product.getValue().isEmpty())
-            voeg(getInvestmentAccountDocuments(QString(), rekening.Product.getValue(), los));
-    }
+    for (int i = 0; i < constructie.LeningDelen.getCount(); ++i)
+        voeg(leningdeelDocumenten(constructie.LeningDelen.getItems(i), aController, los));
 
     // The construction's own policies.
-    const GemengdeVerzekeringDataT &gemengd = constructie.GemengdeVerzekering.getGemengdeVerzekering();
+    const GemengdeVerzekeringDataT &gemengd =
+        constructie.GemengdeVerzekering.getGemengdeVerzekering();
     if (!gemengd.isLeeg())
         voeg(getMixedInsuranceDocuments(QString(), gemengd.Product.getValue(), los));
     const RisicoVerzekeringDataT &risico = constructie.RisicoVerzekering.getRisicoVerzekering();
@@ -390,7 +434,8 @@ QStringList HypotheekDocumentMatcherT::getDocuments(const HypotheekBerekeningIte
 
     // The income-protection policies whose single premium is financed.
     if (anItem.AOVKoopsomMeeFinancieren.getValue())
-        for (const AOVItemFieldT *veld : {&anItem.WoonAOVKoopsomPolis1, &anItem.WoonAOVKoopsomPolis2})
+        for (const AOVItemFieldT *veld :
+             {&anItem.WoonAOVKoopsomPolis1, &anItem.WoonAOVKoopsomPolis2})
             if (!veld->getAOV().isLeeg())
                 aov(veld->getAOV());
 
@@ -401,7 +446,8 @@ QStringList HypotheekDocumentMatcherT::getDocuments(const HypotheekBerekeningIte
     else if (lijfrente.isUitkering.getValue())
         voeg(getAnnuityDocuments(QString(), lijfrente.UitkeringGUID.getValue(), los));
 
-    if (anItem.SoortScenario.getValue() == ssOversluiten && !anItem.DoelstellingOversluiten.getValue().isEmpty())
+    if (anItem.SoortScenario.getValue() == ssOversluiten &&
+        !anItem.DoelstellingOversluiten.getValue().isEmpty())
         voeg(getRefinancingDocuments(los));
 
     voeg(getLenderGeneralDocuments(mij, los));
@@ -417,34 +463,45 @@ QStringList HypotheekDocumentMatcherT::getDocuments(const HypotheekBerekeningIte
         if (taxatie.vijfpunt20TaxatieAanvraag.getValue())
             voeg(getValuationDocuments(1015, los));
         break;
-    case 9: voeg(getValuationDocuments(1117, los)); break;
-    default: break;
+    case 9:
+        voeg(getValuationDocuments(1117, los));
+        break;
+    default:
+        break;
     }
 
     // The bank guarantee of the current situation's property.
-    const OnderpandItemDataT &onderpand = aSituatie.getHuidigeSituatie().OnderpandGegevens.getOnderpand().getObject();
+    const OnderpandItemDataT &onderpand =
+        aSituatie.getHuidigeSituatie().OnderpandGegevens.getOnderpand().getObject();
     if (onderpand.Bankgarantie.getValue()) {
         for (const int sleutel : {1059, 1041, 1042, 1085})
             voeg(getBankGuaranteeDocuments(sleutel, QString(), los));
         voeg(getBankGuaranteeDocuments(
-            373, QString::number(int(onderpand.BankgarantieID.getBankgarantie().ProductID.getValue())), los));
+            373,
+            QString::number(int(onderpand.BankgarantieID.getBankgarantie().ProductID.getValue())),
+            los));
     }
 
     if (anItem.heeftKoopsubsidie() && anItem.KoopsubsidieMaandBijdrage.getValue() > 0)
         voeg(getPurchaseSubsidyDocuments(los));
 
-    if (constructie.LeningDelen.getCount() > 0 && !constructie.LeningDelen.getItems(0).Arrangement.getValue().isEmpty())
-        voeg(getArrangementDocuments(constructie.LeningDelen.getItems(0).Arrangement.getValue(), los));
+    if (constructie.LeningDelen.getCount() > 0 &&
+        !constructie.LeningDelen.getItems(0).Arrangement.getValue().isEmpty())
+        voeg(getArrangementDocuments(constructie.LeningDelen.getItems(0).Arrangement.getValue(),
+                                     los));
 
     // The products that close the gaps of the death and disability scenarios.
     const ScenarioOverlijdenDataT &overlijden = anItem.ScenarioOverlijden.getScenarioOverlijden();
     if (overlijden.specGatenEnabled.getValue())
         for (const RisicoVerzekeringItemFieldT *veld :
-             {&overlijden.specGaten.ORVConstructieLening1, &overlijden.specGaten.ORVConstructieLening2})
+             {&overlijden.specGaten.ORVConstructieLening1,
+              &overlijden.specGaten.ORVConstructieLening2})
             if (!veld->getRisicoVerzekering().Product.getValue().isEmpty())
-                voeg(getTermLifeDocuments(QString(), veld->getRisicoVerzekering().Product.getValue(), los));
+                voeg(getTermLifeDocuments(QString(),
+                                          veld->getRisicoVerzekering().Product.getValue(), los));
     const ScenarioZAODataT &zao = anItem.ScenarioZAO.getScenarioZAO();
-    for (const AOVItemFieldT *veld : {&zao.specGaten.AOVConstructieLos1, &zao.specGaten.AOVConstructieLos2})
+    for (const AOVItemFieldT *veld :
+         {&zao.specGaten.AOVConstructieLos1, &zao.specGaten.AOVConstructieLos2})
         if (!veld->getAOV().isLeeg())
             aov(veld->getAOV());
     return lijst;

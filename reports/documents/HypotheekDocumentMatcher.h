@@ -17,6 +17,7 @@
 class BlackboxControllerT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
+class LeningdeelDataT;
 class ProductDb;
 
 class HypotheekDocumentMatcherT
@@ -25,22 +26,22 @@ public:
     // The groups of the catalogue; "Vorm" of a row chooses its group.
     enum class GroepT
     {
-        Geldverstrekker,        // 0, 8: the arrangement's lender and product
-        GemengdeVerzekering,    // 1
-        Risicoverzekering,      // 2
-        AOV,                    // 3
-        GeldverstrekkerAlgemeen,// 4
-        Taxatie,                // 5, 7
-        Bankgarantie,           // 6
-        Beleggingsrekening,     // 9
-        Subproduct,             // 10: of a mixed insurance of insurer 128
-        Apart,                  // 11: read, never offered
-        AnderSubproduct,        // 12: of a mixed insurance of insurer 121
-        Arrangement,            // 13: by arrangement code
-        Oversluiten,            // 14
-        Koopsubsidie,           // 15
-        Lijfrente,              // 18
-        Bewaard,                // 19: kept, never offered
+        Geldverstrekker,         // 0, 8: the arrangement's lender and product
+        GemengdeVerzekering,     // 1
+        Risicoverzekering,       // 2
+        AOV,                     // 3
+        GeldverstrekkerAlgemeen, // 4
+        Taxatie,                 // 5, 7
+        Bankgarantie,            // 6
+        Beleggingsrekening,      // 9
+        Subproduct,              // 10: of a mixed insurance of insurer 128
+        Apart,                   // 11: read, never offered
+        AnderSubproduct,         // 12: of a mixed insurance of insurer 121
+        Arrangement,             // 13: by arrangement code
+        Oversluiten,             // 14
+        Koopsubsidie,            // 15
+        Lijfrente,               // 18
+        Bewaard,                 // 19: kept, never offered
         Aantal
     };
 
@@ -62,7 +63,8 @@ public:
     // entries meant for separate scenarios are offered. The second form
     // creates the insurers' product modules through the program's
     // controller.
-    QStringList getDocuments(const HypotheekBerekeningItemDataT &anItem, const HuidigeSituatieFieldT &aSituatie,
+    QStringList getDocuments(const HypotheekBerekeningItemDataT &anItem,
+                             const HuidigeSituatieFieldT &aSituatie,
                              BlackboxControllerT &aController) const;
     QStringList getDocuments(const HypotheekBerekeningItemDataT &anItem,
                              const HuidigeSituatieFieldT &aSituatie) const;
@@ -71,7 +73,8 @@ public:
     // -1; with anAlleenLosScenario only entries for separate scenarios count.
     QStringList getLenderDocuments(const QString &aMijId, const QString &aProdId,
                                    bool anAlleenLosScenario = false) const;
-    QStringList getLenderGeneralDocuments(const QString &aMijId, bool anAlleenLosScenario = false) const;
+    QStringList getLenderGeneralDocuments(const QString &aMijId,
+                                          bool anAlleenLosScenario = false) const;
     QStringList getMixedInsuranceDocuments(const QString &aMijId, const QString &aProdId,
                                            bool anAlleenLosScenario = false) const;
     QStringList getTermLifeDocuments(const QString &aMijId, const QString &aProdId,
@@ -84,8 +87,10 @@ public:
                                     bool anAlleenLosScenario = false) const;
     QStringList getSubproductDocuments(const QString &aMijId, const QString &aProdId,
                                        bool anAlleenLosScenario = false) const;
-    QStringList getOtherSubproductDocuments(const QString &aProdId, bool anAlleenLosScenario = false) const;
-    QStringList getArrangementDocuments(const QString &aProdId, bool anAlleenLosScenario = false) const;
+    QStringList getOtherSubproductDocuments(const QString &aProdId,
+                                            bool anAlleenLosScenario = false) const;
+    QStringList getArrangementDocuments(const QString &aProdId,
+                                        bool anAlleenLosScenario = false) const;
     QStringList getValuationDocuments(int aModuleKey, bool anAlleenLosScenario = false) const;
     QStringList getBankGuaranteeDocuments(int aModuleKey, const QString &aProdId = QString(),
                                           bool anAlleenLosScenario = false) const;
@@ -108,12 +113,16 @@ public:
     // none fit the entries of the module keys. A group whose last entry is of
     // Vorm "14" or "19" always adds that entry.
     static QStringList Match(const std::vector<DisplayNamesHolderT> &aLijst, const QString &aMijId,
-                             const QString &aProdId, int aModuleKey1, int aModuleKey2, bool anAlleenLosScenario);
+                             const QString &aProdId, int aModuleKey1, int aModuleKey2,
+                             bool anAlleenLosScenario);
 
 private:
     void Load(ProductDb &aDb);
-    QStringList match(GroepT aGroep, const QString &aMijId, const QString &aProdId, int aKey1, int aKey2,
-                      bool anAlleenLos) const;
+    QStringList match(GroepT aGroep, const QString &aMijId, const QString &aProdId, int aKey1,
+                      int aKey2, bool anAlleenLos) const;
+    // The documents of a loan part's policies and account, unsorted.
+    QStringList leningdeelDocumenten(const LeningdeelDataT &aDeel, BlackboxControllerT &aController,
+                                     bool anAlleenLos) const;
 
     DocumentMeldingT fMelding;
     std::array<std::vector<DisplayNamesHolderT>, std::size_t(GroepT::Aantal)> fGroepen;

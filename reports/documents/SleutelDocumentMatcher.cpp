@@ -27,7 +27,8 @@ const std::array<std::pair<int, const char *>, 5> kUitvaartSleutels{{
 
 } // namespace
 
-SleutelDocumentMatcherT::SleutelDocumentMatcherT(ProductDb &aDb, const QString &aTabel, bool aMetDocGenVlag)
+SleutelDocumentMatcherT::SleutelDocumentMatcherT(ProductDb &aDb, const QString &aTabel,
+                                                 bool aMetDocGenVlag)
 {
     try {
         productdb::TControllerDB reader(kSleutelDocReader, true, aDb);
@@ -59,7 +60,8 @@ SleutelDocumentMatcherT::SleutelDocumentMatcherT(ProductDb &aDb, const QString &
     } catch (const ProductDbError &error) {
         fEntries.clear();
         fBestanden = StringDictionaryT();
-        TDebug::Log(QStringLiteral("Documentcatalogus \"%1\" niet geladen: %2").arg(aTabel, error.message()),
+        TDebug::Log(QStringLiteral("Documentcatalogus \"%1\" niet geladen: %2")
+                        .arg(aTabel, error.message()),
                     QStringLiteral("DocumentMatcher"));
     }
 }
@@ -96,7 +98,8 @@ SchadeDocumentMatcherT &SchadeDocumentMatcherT::getInstance()
 QStringList SchadeDocumentMatcherT::getDocuments(const SchadeDekkingenT &aDekkingen) const
 {
     QStringList resultaat;
-    if (aDekkingen.WoonhuisVerzGoudse || aDekkingen.InboedelVerzGoudse || aDekkingen.AansprakelijkheidsVerzGoudse)
+    if (aDekkingen.WoonhuisVerzGoudse || aDekkingen.InboedelVerzGoudse ||
+        aDekkingen.AansprakelijkheidsVerzGoudse)
         resultaat += Match(kSchadeSleutelGoudse);
     if (aDekkingen.WhsVerzUnigarant || aDekkingen.InbVerzUnigarant || aDekkingen.AvpVerzUnigarant ||
         aDekkingen.RechtVerzUnigarant || aDekkingen.OngVerzUnigarant)

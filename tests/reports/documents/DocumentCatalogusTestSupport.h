@@ -46,7 +46,8 @@ inline QStringList namen(std::initializer_list<const char *> aNamen)
 
 inline QString sqlTekst(const char *aTekst)
 {
-    return QStringLiteral("'") + QString::fromUtf8(aTekst).replace(QLatin1Char('\''), QStringLiteral("''")) +
+    return QStringLiteral("'") +
+           QString::fromUtf8(aTekst).replace(QLatin1Char('\''), QStringLiteral("''")) +
            QStringLiteral("'");
 }
 
@@ -54,11 +55,14 @@ inline QString hypRijenSql(std::initializer_list<HypRijT> aRijen)
 {
     QString sql = QStringLiteral("DELETE FROM Documentendefinitie;\n");
     for (const HypRijT &r : aRijen)
-        sql += QStringLiteral("INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, ModuleID, "
-                              "InLosScenario, NietVoorSNS, isDocGenProcessed) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, "
+        sql += QStringLiteral("INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, "
+                              "DisplayName, ModuleID, "
+                              "InLosScenario, NietVoorSNS, isDocGenProcessed) VALUES (%1, %2, %3, "
+                              "%4, %5, %6, %7, %8, "
                               "%9);\n")
                    .arg(r.vorm)
-                   .arg(sqlTekst(r.mijId), sqlTekst(r.prodId), sqlTekst(r.filenaam), sqlTekst(r.displayName))
+                   .arg(sqlTekst(r.mijId), sqlTekst(r.prodId), sqlTekst(r.filenaam),
+                        sqlTekst(r.displayName))
                    .arg(r.moduleId)
                    .arg(int(r.inLosScenario))
                    .arg(int(r.nietVoorSNS))
@@ -70,7 +74,8 @@ inline QString sleutelRijenSql(const char *aTabel, std::initializer_list<Sleutel
 {
     QString sql = QStringLiteral("DELETE FROM %1;\n").arg(QString::fromLatin1(aTabel));
     for (const SleutelRijT &r : aRijen)
-        sql += QStringLiteral("INSERT INTO %1 (Vorm, MijId, ProdId, DisplayName, DocumentName) VALUES (%2, %3, '', %4, "
+        sql += QStringLiteral("INSERT INTO %1 (Vorm, MijId, ProdId, DisplayName, DocumentName) "
+                              "VALUES (%2, %3, '', %4, "
                               "%5);\n")
                    .arg(QString::fromLatin1(aTabel))
                    .arg(r.vorm)

@@ -36,7 +36,8 @@ struct HypCatalogusT
 {
     explicit HypCatalogusT(std::initializer_list<HypRijT> aRijen)
         : db(doccat_test::hypRijenSql(aRijen)),
-          matcher(std::make_unique<HypotheekDocumentMatcherT>(db.db(), [this](const QString &t) { meldingen << t; }))
+          matcher(std::make_unique<HypotheekDocumentMatcherT>(
+              db.db(), [this](const QString &t) { meldingen << t; }))
     {
     }
 
@@ -65,26 +66,30 @@ TEST(HypotheekDocumentMatcher, ALendersOwnEntryForTheProductHidesTheGenericOne)
         {"", "", namen({"Offerte algemeen"})},
     };
     for (const auto &g : gevallen)
-        EXPECT_EQ(cat.matcher->getLenderDocuments(QString::fromUtf8(g.mij), QString::fromUtf8(g.product)), g.verwacht)
+        EXPECT_EQ(
+            cat.matcher->getLenderDocuments(QString::fromUtf8(g.mij), QString::fromUtf8(g.product)),
+            g.verwacht)
             << g.mij << "/" << g.product;
 }
 
 TEST(HypotheekDocumentMatcher, SpecialProductsGetGenericEntriesOnlyWithAModule)
 {
-    HypCatalogusT cat({{2, "", "", "orv.dotx", "ORV algemeen"}, {2, "", "", "orvmodule.dotx", "ORV module", 1200}});
+    HypCatalogusT cat({{2, "", "", "orv.dotx", "ORV algemeen"},
+                       {2, "", "", "orvmodule.dotx", "ORV module", 1200}});
     const struct
     {
         const char *mij;
         const char *product;
         bool bijzonder;
     } gevallen[] = {
-        {"8", "X", true}, {"170", "", true}, {"86", "tuul", true}, {"86", " GDSSS", true},
-        {"86", "X", false}, {"", "", false}, {"8a", "", false},
+        {"8", "X", true},   {"170", "", true}, {"86", "tuul", true}, {"86", " GDSSS", true},
+        {"86", "X", false}, {"", "", false},   {"8a", "", false},
     };
     for (const auto &g : gevallen) {
         const QString mij = QString::fromUtf8(g.mij);
         const QString product = QString::fromUtf8(g.product);
-        EXPECT_EQ(HypotheekDocumentMatcherT::isSpecialProduct(mij, product), g.bijzonder) << g.mij << "/" << g.product;
+        EXPECT_EQ(HypotheekDocumentMatcherT::isSpecialProduct(mij, product), g.bijzonder)
+            << g.mij << "/" << g.product;
         EXPECT_EQ(cat.matcher->getTermLifeDocuments(mij, product),
                   g.bijzonder ? namen({"ORV module"}) : namen({"ORV algemeen", "ORV module"}))
             << g.mij << "/" << g.product;
@@ -93,12 +98,15 @@ TEST(HypotheekDocumentMatcher, SpecialProductsGetGenericEntriesOnlyWithAModule)
 
 TEST(HypotheekDocumentMatcher, SubproductRowsBelongToInsurer128WhateverTheTableSays)
 {
-    HypCatalogusT cat({{10, "999", "SUB1", "sub.dotx", "Subproduct een"}, {10, "", "SUB2", "sub.dotx", "Subproduct twee"}});
+    HypCatalogusT cat({{10, "999", "SUB1", "sub.dotx", "Subproduct een"},
+                       {10, "", "SUB2", "sub.dotx", "Subproduct twee"}});
     ASSERT_EQ(cat.matcher->entries(GroepT::Subproduct).size(), 2u);
     for (const auto &entry : cat.matcher->entries(GroepT::Subproduct))
         EXPECT_EQ(entry.MijId, QStringLiteral("128"));
-    EXPECT_EQ(cat.matcher->getSubproductDocuments(QStringLiteral("128"), QStringLiteral("SUB1")), namen({"Subproduct een"}));
-    EXPECT_TRUE(cat.matcher->getSubproductDocuments(QStringLiteral("999"), QStringLiteral("SUB1")).isEmpty());
+    EXPECT_EQ(cat.matcher->getSubproductDocuments(QStringLiteral("128"), QStringLiteral("SUB1")),
+              namen({"Subproduct een"}));
+    EXPECT_TRUE(cat.matcher->getSubproductDocuments(QStringLiteral("999"), QStringLiteral("SUB1"))
+                    .isEmpty());
     EXPECT_TRUE(cat.matcher->getSubproductDocuments(QString(), QStringLiteral("SUB2")).isEmpty());
 }
 
@@ -112,11 +120,13 @@ TEST(HypotheekDocumentMatcher, ModuleKeysChooseWhenNothingElseFits)
     EXPECT_EQ(cat.matcher->getValuationDocuments(1011), namen({"Taxatie NTS"}));
     EXPECT_EQ(cat.matcher->getValuationDocuments(1015), namen({"Taxatie 5punt20"}));
     EXPECT_TRUE(cat.matcher->getValuationDocuments(-1).isEmpty());
-    EXPECT_EQ(cat.matcher->getBankGuaranteeDocuments(373, QStringLiteral("2")), namen({"Bankgarantie product 2"}));
+    EXPECT_EQ(cat.matcher->getBankGuaranteeDocuments(373, QStringLiteral("2")),
+              namen({"Bankgarantie product 2"}));
     EXPECT_EQ(cat.matcher->getBankGuaranteeDocuments(373, QStringLiteral("5")),
               namen({"Bankgarantie product 2", "Bankgarantie product 3"}));
     // A lender-group entry with a module is offered whatever the keys.
-    EXPECT_EQ(cat.matcher->getLenderDocuments(QStringLiteral("86"), QStringLiteral("KL")), namen({"Leningmodule"}));
+    EXPECT_EQ(cat.matcher->getLenderDocuments(QStringLiteral("86"), QStringLiteral("KL")),
+              namen({"Leningmodule"}));
 }
 
 TEST(HypotheekDocumentMatcher, AListEndingInAVorm14Or19EntryAddsThatEntry)
@@ -127,13 +137,14 @@ TEST(HypotheekDocumentMatcher, AListEndingInAVorm14Or19EntryAddsThatEntry)
                        {19, "272", "", "d.dotx", "Bewaard twee"}});
     // Nothing fits the refinancing question's empty ids: only the last entry.
     EXPECT_EQ(cat.matcher->getRefinancingDocuments(), namen({"Oversluiten Oranjebank"}));
-    EXPECT_EQ(HypotheekDocumentMatcherT::Match(cat.matcher->entries(GroepT::Bewaard), QStringLiteral("86"), QString(),
-                                               -1, -1, false),
+    EXPECT_EQ(HypotheekDocumentMatcherT::Match(cat.matcher->entries(GroepT::Bewaard),
+                                               QStringLiteral("86"), QString(), -1, -1, false),
               namen({"Bewaard een", "Bewaard twee"}));
 
-    HypCatalogusT metAlgemeen(
-        {{14, "", "", "g.dotx", "Oversluiten algemeen"}, {14, "272", "", "b.dotx", "Oversluiten Oranjebank"}});
-    EXPECT_EQ(metAlgemeen.matcher->getRefinancingDocuments(), namen({"Oversluiten algemeen", "Oversluiten Oranjebank"}));
+    HypCatalogusT metAlgemeen({{14, "", "", "g.dotx", "Oversluiten algemeen"},
+                               {14, "272", "", "b.dotx", "Oversluiten Oranjebank"}});
+    EXPECT_EQ(metAlgemeen.matcher->getRefinancingDocuments(),
+              namen({"Oversluiten algemeen", "Oversluiten Oranjebank"}));
     // The list does not end in such an entry: nothing is added.
     HypCatalogusT anders({{2, "272", "", "r.dotx", "ORV Oranjebank"}});
     EXPECT_TRUE(anders.matcher->getTermLifeDocuments(QString(), QString()).isEmpty());
@@ -147,8 +158,9 @@ TEST(HypotheekDocumentMatcher, ARowWithoutItsModuleIsReportedWithItsNumberAndFil
                        {2, "", "", "orv.dotx", "ORV algemeen"},
                        {5, "", "", "Taxatie zonder module.dotx", "Taxatie zonder module"},
                        {6, "", "", "bg.dotx", "Bankgarantie", 1059}});
-    EXPECT_EQ(cat.meldingen, QStringList{QStringLiteral("Fout in \"Documentendefinitie tabel\".\rModule niet opgegeven "
-                                                        "in record 3 Taxatie zonder module.dotx")});
+    EXPECT_EQ(cat.meldingen, QStringList{QStringLiteral(
+                                 "Fout in \"Documentendefinitie tabel\".\rModule niet opgegeven "
+                                 "in record 3 Taxatie zonder module.dotx")});
     ASSERT_EQ(cat.matcher->entries(GroepT::Taxatie).size(), 1u);
     EXPECT_EQ(cat.matcher->getValuationDocuments(1011), namen({"Taxatie zonder module"}));
     EXPECT_EQ(cat.matcher->getFileName(QStringLiteral("Taxatie zonder module")),
@@ -164,16 +176,19 @@ TEST(HypotheekDocumentMatcher, ATemplateNameThatLeavesTheTemplateFolderIsNotFile
     EXPECT_EQ(cat.matcher->getTermLifeDocuments(QString(), QString()), namen({"In een submap"}));
     for (const char *naam : {"Buiten de map", "Andere schijf", "Absoluut"})
         EXPECT_TRUE(cat.matcher->getFileName(QString::fromUtf8(naam)).isEmpty()) << naam;
-    EXPECT_EQ(cat.matcher->getFileName(QStringLiteral("In een submap")), QStringLiteral("PFANew\\Hoofdstuk.dotx"));
+    EXPECT_EQ(cat.matcher->getFileName(QStringLiteral("In een submap")),
+              QStringLiteral("PFANew\\Hoofdstuk.dotx"));
     EXPECT_TRUE(cat.meldingen.isEmpty());
 }
 
 TEST(HypotheekDocumentMatcher, TemplateNamesAreCheckedPartByPart)
 {
-    for (const char *naam : {"..\\Buiten.dotx", "../Buiten.dotx", "sub/../../Buiten.dotx", "sub\\..", "C:\\x.dotx",
-                             "c:x.dotx", "\\\\server\\deel\\x.dotx", "/tmp/x.dotx", "\\x.dotx", "", "  "})
+    for (const char *naam :
+         {"..\\Buiten.dotx", "../Buiten.dotx", "sub/../../Buiten.dotx", "sub\\..", "C:\\x.dotx",
+          "c:x.dotx", "\\\\server\\deel\\x.dotx", "/tmp/x.dotx", "\\x.dotx", "", "  "})
         EXPECT_FALSE(isVeiligeSjabloonNaam(QString::fromUtf8(naam))) << naam;
-    for (const char *naam : {"Aanvraag ORV Demonstratie.dotx", "PFANew\\Hoofdstuk.dotx", "sub/x..y.dotx", "..x.dotx"})
+    for (const char *naam :
+         {"Aanvraag ORV Demonstratie.dotx", "PFANew\\Hoofdstuk.dotx", "sub/x..y.dotx", "..x.dotx"})
         EXPECT_TRUE(isVeiligeSjabloonNaam(QString::fromUtf8(naam))) << naam;
 }
 
@@ -183,15 +198,19 @@ TEST(HypotheekDocumentMatcher, FileNamesAndGeneratorFlagsComeFromTheLastRowOfANa
                        {16, "", "", "alleen.dotx", "Alleen bekend", 0, false, false, false},
                        {3, "", "", "nietsns.dotx", "Niet voor SNS", 0, false, true, true},
                        {3, "", "", "tweede.dotx", "ORV aanvraag", 0, false, false, false}});
-    EXPECT_EQ(cat.matcher->getFileName(QStringLiteral("ORV aanvraag")), QStringLiteral("tweede.dotx"));
+    EXPECT_EQ(cat.matcher->getFileName(QStringLiteral("ORV aanvraag")),
+              QStringLiteral("tweede.dotx"));
     EXPECT_FALSE(cat.matcher->isDocGenProcessed(QStringLiteral("ORV aanvraag")));
-    EXPECT_EQ(cat.matcher->getFileName(QStringLiteral("Alleen bekend")), QStringLiteral("alleen.dotx"));
+    EXPECT_EQ(cat.matcher->getFileName(QStringLiteral("Alleen bekend")),
+              QStringLiteral("alleen.dotx"));
     EXPECT_FALSE(cat.matcher->isDocGenProcessed(QStringLiteral("Alleen bekend")));
-    EXPECT_EQ(cat.matcher->getFileName(QStringLiteral("Niet voor SNS")), QStringLiteral("nietsns.dotx"));
+    EXPECT_EQ(cat.matcher->getFileName(QStringLiteral("Niet voor SNS")),
+              QStringLiteral("nietsns.dotx"));
     EXPECT_TRUE(cat.matcher->getFileName(QStringLiteral("Onbekend")).isEmpty());
     EXPECT_TRUE(cat.matcher->isDocGenProcessed(QStringLiteral("Onbekend")));
     // Rows never offered: Vorm 16 and a row not for SNS.
-    EXPECT_EQ(cat.matcher->getIncomeProtectionDocuments(QString(), QString()), namen({"ORV aanvraag"}));
+    EXPECT_EQ(cat.matcher->getIncomeProtectionDocuments(QString(), QString()),
+              namen({"ORV aanvraag"}));
 }
 
 TEST(HypotheekDocumentMatcher, ADatabaseThatCannotBeOpenedLeavesTheCatalogueEmptyWithoutAMessage)
@@ -268,9 +287,10 @@ TEST(HypotheekDocumentMatcherDossier, TheCalculationsProductsAndSituationsBringT
     constructie.WoonAOV.getAOV().Product.setValue(16);
 
     EXPECT_EQ(f.documenten(),
-              namen({"Aanvraag LevenHypotheek", "Aanvraag Zeker+", "AOV constructie", "Beleggingsrekening",
-                     "Machtiging Kustlicht", "Offerte Kustlicht", "Onderlinge subproduct", "ORV leningdeel",
-                     "Productvoorwaarden", "Subproduct 1", "Subproduct 2"}));
+              namen({"Aanvraag LevenHypotheek", "Aanvraag Zeker+", "AOV constructie",
+                     "Beleggingsrekening", "Machtiging Kustlicht", "Offerte Kustlicht",
+                     "Onderlinge subproduct", "ORV leningdeel", "Productvoorwaarden",
+                     "Subproduct 1", "Subproduct 2"}));
 
     // Purchase subsidy with a monthly contribution, refinancing with its
     // aim, and the products that close the scenario gaps.
@@ -287,7 +307,8 @@ TEST(HypotheekDocumentMatcherDossier, TheCalculationsProductsAndSituationsBringT
     EXPECT_TRUE(f.documenten().contains(QStringLiteral("Oversluiten")));
 
     ScenarioOverlijdenDataT &overlijden = f.item.ScenarioOverlijden.getScenarioOverlijden();
-    overlijden.specGaten.ORVConstructieLening2.getRisicoVerzekering().Product.setValue(QStringLiteral("GATORV"));
+    overlijden.specGaten.ORVConstructieLening2.getRisicoVerzekering().Product.setValue(
+        QStringLiteral("GATORV"));
     EXPECT_FALSE(f.documenten().contains(QStringLiteral("ORV overlijdensgat")));
     overlijden.specGatenEnabled.setValue(true);
     EXPECT_TRUE(f.documenten().contains(QStringLiteral("ORV overlijdensgat")));
@@ -307,12 +328,9 @@ TEST(HypotheekDocumentMatcherDossier, TheValuationChannelChoosesItsModuleKey)
         bool vijfpunt20;
         QStringList verwacht;
     } gevallen[] = {
-        {2, true, false, namen({"Taxatie NTS"})},
-        {2, false, true, {}},
-        {1, false, true, namen({"Taxatie 5punt20"})},
-        {1, true, false, {}},
-        {9, false, false, namen({"Taxatie Hometaxaties"})},
-        {0, true, true, {}},
+        {2, true, false, namen({"Taxatie NTS"})},           {2, false, true, {}},
+        {1, false, true, namen({"Taxatie 5punt20"})},       {1, true, false, {}},
+        {9, false, false, namen({"Taxatie Hometaxaties"})}, {0, true, true, {}},
     };
     for (const auto &g : gevallen) {
         TaxatieDataT &taxatie = f.item.Taxatieaanvraag.getTaxatie();
@@ -333,7 +351,8 @@ TEST(HypotheekDocumentMatcherDossier, ABankGuaranteeAsksItsFourKeysAndThenItsPro
                              {6, "", "3", "b.dotx", "Bankgarantie product 3", 373},
                              {6, "1200", "", "b.dotx", "Bankgarantie andere module", 1200}});
     EXPECT_TRUE(f.documenten().isEmpty());
-    OnderpandItemDataT &onderpand = f.situatie.getHuidigeSituatie().OnderpandGegevens.getObject().Onderpand.getObject();
+    OnderpandItemDataT &onderpand =
+        f.situatie.getHuidigeSituatie().OnderpandGegevens.getObject().Onderpand.getObject();
     onderpand.Bankgarantie.setValue(true);
     onderpand.BankgarantieID.getBankgarantie().ProductID.setValue(2);
     EXPECT_EQ(f.documenten(), namen({"Bankgarantie 1041", "Bankgarantie 1042", "Bankgarantie 1059",
@@ -346,19 +365,22 @@ TEST(HypotheekDocumentMatcherDossier, ANameFromTwoQuestionsIsListedOnce)
                              {4, "", "", "d.dotx", "Dienstverleningsdocument"},
                              {4, "", "", "d.dotx", "dienstverleningsdocument"},
                              {2, "", "PLRIS", "r.dotx", "ORV"}});
-    f.item.HypotheekConstructie.getHypConstructie().RisicoVerzekering.getRisicoVerzekering().Product.setValue(
-        QStringLiteral("PLRIS"));
+    f.item.HypotheekConstructie.getHypConstructie()
+        .RisicoVerzekering.getRisicoVerzekering()
+        .Product.setValue(QStringLiteral("PLRIS"));
     EXPECT_EQ(f.documenten(), namen({"Dienstverleningsdocument", "ORV"}));
 }
 
-TEST(HypotheekDocumentMatcherDossier, ASeparateScenarioOffersOnlyItsDocumentsAndTheNextDossierAllAgain)
+TEST(HypotheekDocumentMatcherDossier,
+     ASeparateScenarioOffersOnlyItsDocumentsAndTheNextDossierAllAgain)
 {
     HypDocumentenFixtureT f({{0, "86", "KL", "o.dotx", "Offerte Kustlicht"},
                              {4, "", "", "m.dotx", "Machtiging", 0, true},
                              {2, "", "PLRIS", "r.dotx", "ORV", 0, true},
                              {2, "", "", "r.dotx", "ORV algemeen"}});
-    f.item.HypotheekConstructie.getHypConstructie().RisicoVerzekering.getRisicoVerzekering().Product.setValue(
-        QStringLiteral("PLRIS"));
+    f.item.HypotheekConstructie.getHypConstructie()
+        .RisicoVerzekering.getRisicoVerzekering()
+        .Product.setValue(QStringLiteral("PLRIS"));
     const QStringList alles = namen({"Machtiging", "Offerte Kustlicht", "ORV"});
     EXPECT_EQ(f.documenten(), alles);
 
@@ -372,7 +394,8 @@ TEST(HypotheekDocumentMatcherDossier, ASeparateScenarioOffersOnlyItsDocumentsAnd
 
 TEST(HypotheekDocumentMatcherDossier, WithoutArrangementTheLenderQuestionsAskTheGenericEntries)
 {
-    HypDocumentenFixtureT f({{0, "86", "KL", "o.dotx", "Offerte Kustlicht"}, {0, "", "", "a.dotx", "Offerte"}});
+    HypDocumentenFixtureT f(
+        {{0, "86", "KL", "o.dotx", "Offerte Kustlicht"}, {0, "", "", "a.dotx", "Offerte"}});
     f.item.ArrangementId.setValue(QString());
     EXPECT_EQ(f.documenten(), namen({"Offerte"}));
     f.item.ArrangementId.setValue(QStringLiteral("BESTAATNIET"));

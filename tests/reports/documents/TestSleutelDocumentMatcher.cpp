@@ -11,7 +11,6 @@
 
 namespace {
 
-
 TEST(SchadeDocumentMatcher, BothInsurersCoversGiveTheirDocumentsInKeyOrder)
 {
     TestProductDbT db(doccat_test::sleutelRijenSql("Schadedocdefinitie",
@@ -26,7 +25,8 @@ TEST(SchadeDocumentMatcher, BothInsurersCoversGiveTheirDocumentsInKeyOrder)
     dekkingen.AansprakelijkheidsVerzGoudse = true;
     EXPECT_EQ(matcher.getDocuments(dekkingen), doccat_test::namen({"Woonhuis", "Inboedel"}));
     dekkingen.OngVerzUnigarant = true;
-    EXPECT_EQ(matcher.getDocuments(dekkingen), doccat_test::namen({"Woonhuis", "Inboedel", "Pakketpolis"}));
+    EXPECT_EQ(matcher.getDocuments(dekkingen),
+              doccat_test::namen({"Woonhuis", "Inboedel", "Pakketpolis"}));
     dekkingen = SchadeDekkingenT();
     dekkingen.RechtVerzUnigarant = true;
     EXPECT_EQ(matcher.getDocuments(dekkingen), doccat_test::namen({"Pakketpolis"}));
@@ -40,12 +40,12 @@ TEST(SchadeDocumentMatcher, BothInsurersCoversGiveTheirDocumentsInKeyOrder)
 
 TEST(UitvaartDocumentMatcher, TheInsurersKeyChoosesAndTheEntriesWithoutKeyServeTheOthers)
 {
-    TestProductDbT db(doccat_test::sleutelRijenSql("Uitvaartdocdefinitie",
-                                                   {{7, "367", "Aanvraag Dela", "dela.dotx"},
-                                                    {7, "367", "Aanvraag Dela", "dela2.dotx"},
-                                                    {7, "362", "Aanvraag Klaverblad", "klaverblad.dotx"},
-                                                    {7, "", "Dienstenwijzer", "wijzer.dotx"},
-                                                    {7, "", "Brochure", "brochure.dotx"}}));
+    TestProductDbT db(doccat_test::sleutelRijenSql(
+        "Uitvaartdocdefinitie", {{7, "367", "Aanvraag Dela", "dela.dotx"},
+                                 {7, "367", "Aanvraag Dela", "dela2.dotx"},
+                                 {7, "362", "Aanvraag Klaverblad", "klaverblad.dotx"},
+                                 {7, "", "Dienstenwijzer", "wijzer.dotx"},
+                                 {7, "", "Brochure", "brochure.dotx"}}));
     const UitvaartDocumentMatcherT matcher(db.db());
     // Names are not merged: the same name twice is listed twice.
     EXPECT_EQ(matcher.getDocuments(uvDela), doccat_test::namen({"Aanvraag Dela", "Aanvraag Dela"}));
@@ -58,17 +58,22 @@ TEST(UitvaartDocumentMatcher, TheInsurersKeyChoosesAndTheEntriesWithoutKeyServeT
     {
         int waarde;
         const char *sleutel;
-    } sleutels[] = {{uvYarden, "344"}, {uvNorthWestUitvaartCompleet, "345"}, {uvNorthWestCaelesta, "346"},
-                    {uvKlaverblad, "362"}, {uvDela, "367"}, {5, ""}};
+    } sleutels[] = {{uvYarden, "344"},
+                    {uvNorthWestUitvaartCompleet, "345"},
+                    {uvNorthWestCaelesta, "346"},
+                    {uvKlaverblad, "362"},
+                    {uvDela, "367"},
+                    {5, ""}};
     for (const auto &s : sleutels)
-        EXPECT_EQ(UitvaartDocumentMatcherT::sleutelVoor(s.waarde), QString::fromLatin1(s.sleutel)) << s.waarde;
+        EXPECT_EQ(UitvaartDocumentMatcherT::sleutelVoor(s.waarde), QString::fromLatin1(s.sleutel))
+            << s.waarde;
 }
 
 TEST(UitvaartDocumentMatcher, ATemplateNameOutsideTheTemplateFolderIsNotFiled)
 {
-    TestProductDbT db(doccat_test::sleutelRijenSql("Uitvaartdocdefinitie",
-                                                   {{7, "367", "Buiten", "..\\..\\Buiten.dotx"},
-                                                    {7, "", "Dienstenwijzer", "wijzer.dotx"}}));
+    TestProductDbT db(doccat_test::sleutelRijenSql(
+        "Uitvaartdocdefinitie",
+        {{7, "367", "Buiten", "..\\..\\Buiten.dotx"}, {7, "", "Dienstenwijzer", "wijzer.dotx"}}));
     const UitvaartDocumentMatcherT matcher(db.db());
     EXPECT_EQ(matcher.getDocuments(uvDela), doccat_test::namen({"Dienstenwijzer"}));
     EXPECT_TRUE(matcher.getFileName(QStringLiteral("Buiten")).isEmpty());
@@ -80,11 +85,13 @@ TEST(DocumentCatalogus, TheShippedRowsNameShippedTemplates)
 {
     const QStringList sjablonen = MeegeleverdeSjablonen();
     const auto bekend = [&sjablonen](const QString &aBestand) {
-        return !aBestand.isEmpty() && sjablonen.contains(QString(aBestand).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        return !aBestand.isEmpty() &&
+               sjablonen.contains(QString(aBestand).replace(QLatin1Char('\\'), QLatin1Char('/')));
     };
 
     QStringList meldingen;
-    const HypotheekDocumentMatcherT hyp(sharedTestProductDb(), [&meldingen](const QString &t) { meldingen << t; });
+    const HypotheekDocumentMatcherT hyp(sharedTestProductDb(),
+                                        [&meldingen](const QString &t) { meldingen << t; });
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('\n')).toStdString();
     int aantal = 0;
     for (int g = 0; g < int(HypotheekDocumentMatcherT::GroepT::Aantal); ++g)
@@ -97,8 +104,9 @@ TEST(DocumentCatalogus, TheShippedRowsNameShippedTemplates)
 
     const SchadeDocumentMatcherT schade(sharedTestProductDb());
     const UitvaartDocumentMatcherT uitvaart(sharedTestProductDb());
-    for (const SleutelDocumentMatcherT *matcher : {static_cast<const SleutelDocumentMatcherT *>(&schade),
-                                                   static_cast<const SleutelDocumentMatcherT *>(&uitvaart)}) {
+    for (const SleutelDocumentMatcherT *matcher :
+         {static_cast<const SleutelDocumentMatcherT *>(&schade),
+          static_cast<const SleutelDocumentMatcherT *>(&uitvaart)}) {
         EXPECT_FALSE(matcher->entries().empty());
         for (const auto &entry : matcher->entries())
             for (const QString &naam : entry.DisplayNames)
@@ -110,8 +118,10 @@ TEST(DocumentCatalogus, TheShippedRowsNameShippedTemplates)
               QStringList{QStringLiteral("Offerteaanvraag Kustlicht Woonhypotheek")});
     SchadeDekkingenT dekkingen;
     dekkingen.WoonhuisVerzGoudse = true;
-    EXPECT_EQ(schade.getDocuments(dekkingen), QStringList{QStringLiteral("Aanvraag woonhuis- en inboedelverzekering")});
-    EXPECT_EQ(uitvaart.getDocuments(uvDela), QStringList{QStringLiteral("Aanvraag uitvaartverzekering Dela")});
+    EXPECT_EQ(schade.getDocuments(dekkingen),
+              QStringList{QStringLiteral("Aanvraag woonhuis- en inboedelverzekering")});
+    EXPECT_EQ(uitvaart.getDocuments(uvDela),
+              QStringList{QStringLiteral("Aanvraag uitvaartverzekering Dela")});
 }
 
 } // namespace
