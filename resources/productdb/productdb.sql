@@ -1567,3 +1567,75 @@ INSERT INTO Fondsen (GUID, ProductCode, Naam, Code, IsSpaarFonds, Bestaat5jaar, 
 -- The term-life products whose insurers take applications through HDN: the
 -- policy page asks "Risicoverzekering met HDN aanvragen?" for these.
 UPDATE Verzekering SET MagHDNLevenaanvragen = 1 WHERE code IN ('FLRRN', 'FLRR2L', 'DLORVWS', 'LGORV', 'DELALDP');
+
+-- The document catalogue: which templates (in the report template folder) an
+-- adviser may generate for a dossier. DEMONSTRATION ROWS: every file named
+-- here is a demonstration template the program ships
+-- (resources/rapport/sjablonen); no row is a real company's document.
+-- Vorm is the group of a row: 0 and 8 the arrangement's lender (and product),
+-- 1 mixed insurance, 2 term life, 3 income protection, 4 the lender in
+-- general, 5 and 7 valuation, 6 bank guarantee, 9 investment account,
+-- 10 and 12 sub-products of a mixed insurance, 13 an arrangement code,
+-- 14 refinancing, 15 purchase subsidy, 18 annuity; 11, 16, 17 and 19 are
+-- kept without being offered. An empty MijId or ProdId fits any lender or
+-- product; ModuleID names the module a row belongs to (0: none). A generic
+-- row (no MijId, no ProdId) with a module is offered whatever the module, so
+-- the rows of one valuation channel or guarantee module carry its module
+-- number as MijId and are chosen by their module. A row with NietVoorSNS is
+-- never offered, only its file name is known.
+CREATE TABLE Documentendefinitie (
+  Vorm INTEGER NOT NULL,
+  MijId TEXT,
+  ProdId TEXT COLLATE NOCASE,
+  Filenaam TEXT NOT NULL,
+  DisplayName TEXT NOT NULL,
+  ModuleID INTEGER DEFAULT 0,
+  InLosScenario INTEGER DEFAULT 0,
+  NietVoorSNS INTEGER DEFAULT 0,
+  isDocGenProcessed INTEGER DEFAULT 1,
+  actief INTEGER DEFAULT 1
+);
+INSERT INTO Documentendefinitie (Vorm, MijId, ProdId, Filenaam, DisplayName, ModuleID, InLosScenario) VALUES
+  (0, '86', 'KL', 'Offerteaanvraag Demonstratie.dotx', 'Offerteaanvraag Kustlicht Woonhypotheek', 0, 0),
+  (0, '272', '', 'Offerteaanvraag Demonstratie.dotx', 'Offerteaanvraag Oranjebank', 0, 0),
+  (0, '', '', 'Offerteaanvraag Demonstratie.dotx', 'Offerteaanvraag hypotheek', 0, 0),
+  (13, '', 'KL', 'Productvoorwaarden Demonstratie.dotx', 'Productvoorwaarden Kustlicht Woonhypotheek', 0, 0),
+  (1, '', 'AEGLHV', 'Aanvraag Levensverzekering Demonstratie.dotx', 'Aanvraag AEGON LevenHypotheek Verzekering', 0, 0),
+  (1, '', 'OLGEM', 'Aanvraag Levensverzekering Demonstratie.dotx', 'Aanvraag Onderlinge Zeker+', 0, 0),
+  (2, '', '', 'Aanvraag ORV Demonstratie.dotx', 'Aanvraag overlijdensrisicoverzekering', 0, 1),
+  (3, '', '', 'Aanvraag AOV Demonstratie.dotx', 'Aanvraag woonlastenverzekering', 0, 1),
+  (4, '', '', 'Machtiging Demonstratie.dotx', 'Machtiging doorlopende incasso', 0, 1),
+  (5, '1011', '', 'Taxatieopdracht Demonstratie.dotx', 'Taxatieopdracht NTS', 1011, 0),
+  (5, '1015', '', 'Taxatieopdracht Demonstratie.dotx', 'Taxatieopdracht 5punt20', 1015, 0),
+  (5, '1117', '', 'Taxatieopdracht Demonstratie.dotx', 'Taxatieopdracht Hometaxaties', 1117, 0),
+  (6, '1059', '', 'Bankgarantie Demonstratie.dotx', 'Aanvraag bankgarantie', 1059, 0),
+  (14, '', '', 'Oversluiten Demonstratie.dotx', 'Toelichting oversluiten', 0, 1),
+  (15, '', '', 'Koopsubsidie Demonstratie.dotx', 'Aanvraag koopsubsidie', 0, 0);
+
+-- The non-life and funeral documents: only rows of Vorm 7 are offered, by
+-- insurer key in MijId ("1014" and "1017" for the two non-life insurers'
+-- covers; "344", "345", "346", "362" and "367" for the funeral insurers);
+-- rows without MijId serve a key that has none of its own. DEMONSTRATION
+-- ROWS, as above.
+CREATE TABLE Schadedocdefinitie (
+  Vorm INTEGER NOT NULL,
+  MijId TEXT,
+  ProdId TEXT,
+  DisplayName TEXT NOT NULL,
+  DocumentName TEXT NOT NULL
+);
+INSERT INTO Schadedocdefinitie (Vorm, MijId, ProdId, DisplayName, DocumentName) VALUES
+  (7, '1014', '', 'Aanvraag woonhuis- en inboedelverzekering', 'Schadeaanvraag Demonstratie.dotx'),
+  (7, '1017', '', 'Aanvraag pakketpolis', 'Schadeaanvraag Demonstratie.dotx'),
+  (7, '', '', 'Dienstenwijzer schadeverzekeringen', 'Dienstenwijzer Demonstratie.dotx');
+CREATE TABLE Uitvaartdocdefinitie (
+  Vorm INTEGER NOT NULL,
+  MijId TEXT,
+  ProdId TEXT,
+  DisplayName TEXT NOT NULL,
+  DocumentName TEXT NOT NULL,
+  isDocGenProcessed INTEGER DEFAULT 1
+);
+INSERT INTO Uitvaartdocdefinitie (Vorm, MijId, ProdId, DisplayName, DocumentName) VALUES
+  (7, '367', '', 'Aanvraag uitvaartverzekering Dela', 'Uitvaartaanvraag Demonstratie.dotx'),
+  (7, '', '', 'Dienstenwijzer uitvaartverzekeringen', 'Dienstenwijzer Demonstratie.dotx');

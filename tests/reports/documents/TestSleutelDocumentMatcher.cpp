@@ -1,0 +1,127 @@
+// The catalogues of the non-life and funeral documents, and the shipped
+// catalogue rows, which must lead to templates the program carries.
+
+#include "reports/documents/HypotheekDocumentMatcher.h"
+#include "reports/documents/SleutelDocumentMatcher.h"
+
+#include "reports/docx/Sjablonen.h"
+#include "tests/reports/documents/DocumentCatalogusTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SchadeDocumentMatcher, BothInsurersCoversGiveTheirDocumentsInKeyOrder)
+{
+    TestProductDbT db(doccat_test::sleutelRijenSql("Schadedocdefinitie",
+                                                   {{7, "1017", "Pakketpolis", "pakket.dotx"},
+                                                    {7, "1014", "Woonhuis", "woonhuis.dotx"},
+                                                    {7, "1014", "Inboedel", "inboedel.dotx"},
+                                                    {7, "", "Dienstenwijzer", "wijzer.dotx"},
+                                                    {3, "1014", "Alleen bekend", "bekend.dotx"}}));
+    const SchadeDocumentMatcherT matcher(db.db());
+    SchadeDekkingenT dekkingen;
+    EXPECT_TRUE(matcher.getDocuments(dekkingen).isEmpty());
+    dekkingen.AansprakelijkheidsVerzGoudse = true;
+    EXPECT_EQ(matcher.getDocuments(dekkingen), doccat_test::namen({"Woonhuis", "Inboedel"}));
+    dekkingen.OngVerzUnigarant = true;
+    EXPECT_EQ(matcher.getDocuments(dekkingen),
+              doccat_test::namen({"Woonhuis", "Inboedel", "Pakketpolis"}));
+    dekkingen = SchadeDekkingenT();
+    dekkingen.RechtVerzUnigarant = true;
+    EXPECT_EQ(matcher.getDocuments(dekkingen), doccat_test::namen({"Pakketpolis"}));
+
+    // Every row is in the file-name dictionary; only Vorm 7 rows are offered.
+    EXPECT_EQ(matcher.getFileName(QStringLiteral("Alleen bekend")), QStringLiteral("bekend.dotx"));
+    EXPECT_EQ(matcher.getFileName(QStringLiteral("woonhuis")), QStringLiteral("woonhuis.dotx"));
+    EXPECT_TRUE(matcher.getFileName(QStringLiteral("Onbekend")).isEmpty());
+    EXPECT_EQ(matcher.entries().size(), 4u);
+}
+
+TEST(UitvaartDocumentMatcher, TheInsurersKeyChoosesAndTheEntriesWithoutKeyServeTheOthers)
+{
+    TestProductDbT db(doccat_test::sleutelRijenSql(
+        "Uitvaartdocdefinitie", {{7, "367", "Aanvraag Dela", "dela.dotx"},
+                                 {7, "367", "Aanvraag Dela", "dela2.dotx"},
+                                 {7, "362", "Aanvraag Klaverblad", "klaverblad.dotx"},
+                                 {7, "", "Dienstenwijzer", "wijzer.dotx"},
+                                 {7, "", "Brochure", "brochure.dotx"}}));
+    const UitvaartDocumentMatcherT matcher(db.db());
+    // Names are not merged: the same name twice is listed twice.
+    EXPECT_EQ(matcher.getDocuments(uvDela), doccat_test::namen({"Aanvraag Dela", "Aanvraag Dela"}));
+    EXPECT_EQ(matcher.getDocuments(uvKlaverblad), doccat_test::namen({"Aanvraag Klaverblad"}));
+    EXPECT_EQ(matcher.getDocuments(uvYarden), doccat_test::namen({"Dienstenwijzer", "Brochure"}));
+    EXPECT_EQ(matcher.getDocuments(17), doccat_test::namen({"Dienstenwijzer", "Brochure"}));
+    EXPECT_EQ(matcher.getFileName(QStringLiteral("Aanvraag Dela")), QStringLiteral("dela2.dotx"));
+
+    const struct
+    {
+        int waarde;
+        const char *sleutel;
+    } sleutels[] = {{uvYarden, "344"},
+                    {uvNorthWestUitvaartCompleet, "345"},
+                    {uvNorthWestCaelesta, "346"},
+                    {uvKlaverblad, "362"},
+                    {uvDela, "367"},
+                    {5, ""}};
+    for (const auto &s : sleutels)
+        EXPECT_EQ(UitvaartDocumentMatcherT::sleutelVoor(s.waarde), QString::fromLatin1(s.sleutel))
+            << s.waarde;
+}
+
+TEST(UitvaartDocumentMatcher, ATemplateNameOutsideTheTemplateFolderIsNotFiled)
+{
+    TestProductDbT db(doccat_test::sleutelRijenSql(
+        "Uitvaartdocdefinitie",
+        {{7, "367", "Buiten", "..\\..\\Buiten.dotx"}, {7, "", "Dienstenwijzer", "wijzer.dotx"}}));
+    const UitvaartDocumentMatcherT matcher(db.db());
+    EXPECT_EQ(matcher.getDocuments(uvDela), doccat_test::namen({"Dienstenwijzer"}));
+    EXPECT_TRUE(matcher.getFileName(QStringLiteral("Buiten")).isEmpty());
+}
+
+// The shipped demonstration rows name templates that the program carries,
+// so every document the lists offer can be made.
+TEST(DocumentCatalogus, TheShippedRowsNameShippedTemplates)
+{
+    const QStringList sjablonen = MeegeleverdeSjablonen();
+    const auto bekend = [&sjablonen](const QString &aBestand) {
+        return !aBestand.isEmpty() &&
+               sjablonen.contains(QString(aBestand).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    };
+
+    QStringList meldingen;
+    const HypotheekDocumentMatcherT hyp(sharedTestProductDb(),
+                                        [&meldingen](const QString &t) { meldingen << t; });
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('\n')).toStdString();
+    int aantal = 0;
+    for (int g = 0; g < int(HypotheekDocumentMatcherT::GroepT::Aantal); ++g)
+        for (const auto &entry : hyp.entries(HypotheekDocumentMatcherT::GroepT(g)))
+            for (const QString &naam : entry.DisplayNames) {
+                ++aantal;
+                EXPECT_TRUE(bekend(hyp.getFileName(naam))) << naam.toStdString();
+            }
+    EXPECT_GE(aantal, 10);
+
+    const SchadeDocumentMatcherT schade(sharedTestProductDb());
+    const UitvaartDocumentMatcherT uitvaart(sharedTestProductDb());
+    for (const SleutelDocumentMatcherT *matcher :
+         {static_cast<const SleutelDocumentMatcherT *>(&schade),
+          static_cast<const SleutelDocumentMatcherT *>(&uitvaart)}) {
+        EXPECT_FALSE(matcher->entries().empty());
+        for (const auto &entry : matcher->entries())
+            for (const QString &naam : entry.DisplayNames)
+                EXPECT_TRUE(bekend(matcher->getFileName(naam))) << naam.toStdString();
+    }
+
+    // The demonstration lender of arrangement "KL" has its own offer.
+    EXPECT_EQ(hyp.getLenderDocuments(QStringLiteral("86"), QStringLiteral("KL")),
+              QStringList{QStringLiteral("Offerteaanvraag Kustlicht Woonhypotheek")});
+    SchadeDekkingenT dekkingen;
+    dekkingen.WoonhuisVerzGoudse = true;
+    EXPECT_EQ(schade.getDocuments(dekkingen),
+              QStringList{QStringLiteral("Aanvraag woonhuis- en inboedelverzekering")});
+    EXPECT_EQ(uitvaart.getDocuments(uvDela),
+              QStringList{QStringLiteral("Aanvraag uitvaartverzekering Dela")});
+}
+
+} // namespace
