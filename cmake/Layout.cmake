@@ -340,6 +340,12 @@ if(TARVO_BUILD_BENCH)
                   SOURCES bench/analysis/BenchGeldverstrekkerRegels.cpp
                           tests/analysis/lenderrules/RegelDocumentSchrijver.cpp
                   DEPS tarvo_bench_support tarvo_lenderrules)
+  # The cheapest mortgage and mix of the reference dossier, on the shipped
+  # product database with the generator's linear product.
+  tarvo_benchmark(BenchGoedkoopsteHypotheek
+                  SOURCES bench/analysis/BenchGoedkoopsteHypotheek.cpp
+                          tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_bench_support tarvo_generator tarvo_lenderrules tarvo_insurers)
   # The maximum mortgage over every arrangement, with the program's lender rules.
   tarvo_benchmark(BenchMaximaleHypotheek SOURCES bench/analysis/BenchMaximaleHypotheek.cpp
                   DEPS tarvo_bench_support tarvo_maximum_dossier tarvo_lenderrules)

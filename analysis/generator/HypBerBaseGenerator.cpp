@@ -94,11 +94,12 @@ LeningdeelDataT &generatorLeningdeel(HypConstructieItemDataT &aConstructie, int 
     return aConstructie.LeningDelen.getObjects(anIndex);
 }
 
-// A new loan part of the generator: not existing, no discount, the fixed
-// period of ten years.
-void generatorNieuwDeel(LeningdeelDataT &aDeel, SoortHypotheekT aSoort, double aBedrag)
+// A new loan part of the generator over the term asked: not existing, no
+// discount, the fixed period of ten years.
+void generatorNieuwDeel(LeningdeelDataT &aDeel, SoortHypotheekT aSoort, double aBedrag, int aLooptijdJaren)
 {
     aDeel.Soort.setValue(aSoort);
+    aDeel.Looptijd.setValue(aLooptijdJaren);
     aDeel.BedragBox3.setValue(0.0);
     aDeel.BedragBox1.setValue(aBedrag);
     aDeel.RentevastPeriode.setValue(QString::number(kGeneratorRvpMaanden));
@@ -153,7 +154,7 @@ bool HypBerBaseGeneratorT::GenereerGoedkoopste(int aLooptijdJaren, int anEigenGe
         fBerekening.Ingangsdatum.setValue(fIngangsdatum);
         fBerekening.getScenariosVervolg().LinkedOnderpand.setOnderpandItem(&onderpand);
         fDossier.setGekozenOnderpandItem(&onderpand);
-        vulLeningdeel1(aMarktwaarde, anEigenGeld);
+        vulLeningdeel1(aLooptijdJaren, aMarktwaarde, anEigenGeld);
 
         const double reserve = vulReserveEnRestschuld();
         const int ltv = GeneratorLtvSchatting(anEigenGeld, reserve, aMarktwaarde);
@@ -211,13 +212,14 @@ void PasMixVerhoudingToe(HypotheekBerekeningItemDataT &aBerekening, const MixVer
     HypConstructieItemDataT &constructie = aBerekening.HypotheekConstructie.getHypConstructie();
     LeningdeelDataT &lineair = generatorLeningdeel(constructie, 0);
     const double renteLineair = lineair.Rente.getValue();
+    const int looptijd = lineair.Looptijd.getValue();
     LeningdeelDataT *annuitair = &lineair;
     if (aMix.lineair != 0) {
         lineair.BedragBox1.setValue(aMix.lineair);
         aBerekening.Omschrijving.setValue(QStringLiteral("Goedkoopste Hypotheek Mix"));
         annuitair = &generatorLeningdeel(constructie, 1);
     }
-    generatorNieuwDeel(*annuitair, shAnnuiteitenHypotheek, aMix.annuiteit);
+    generatorNieuwDeel(*annuitair, shAnnuiteitenHypotheek, aMix.annuiteit, looptijd);
     annuitair->Arrangement.setValue(anAnnuiteitProduct.lenGUID);
     // Without a rate of its own the annuity part follows the linear part.
     annuitair->Rente.setValue(anAnnuiteitProduct.rente.value_or(renteLineair));
@@ -267,10 +269,11 @@ void HypBerBaseGeneratorT::vulAankoop(bool aNieuwbouw, int aMarktwaarde, int anE
     bb.Overdrachtsbelasting.setValue(fDiensten.overdrachtsbelasting(aMarktwaarde));
 }
 
-void HypBerBaseGeneratorT::vulLeningdeel1(int aMarktwaarde, int anEigenGeld)
+void HypBerBaseGeneratorT::vulLeningdeel1(int aLooptijdJaren, int aMarktwaarde, int anEigenGeld)
 {
     HypConstructieItemDataT &constructie = fBerekening.HypotheekConstructie.getHypConstructie();
-    generatorNieuwDeel(generatorLeningdeel(constructie, 0), shLineaireHypotheek, double(aMarktwaarde - anEigenGeld));
+    generatorNieuwDeel(generatorLeningdeel(constructie, 0), shLineaireHypotheek, double(aMarktwaarde - anEigenGeld),
+                       aLooptijdJaren);
     constructie.Omschrijving.setValue(QStringLiteral("wordt dit ergens getoond?"));
     constructie.Overbrugging.setValue(false);
     constructie.Spaardeel.setValue(0.0);

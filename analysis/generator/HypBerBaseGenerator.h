@@ -96,7 +96,7 @@ public:
 private:
     void kopieerVanEersteBerekening();
     void vulAankoop(bool aNieuwbouw, int aMarktwaarde, int anEigenGeld);
-    void vulLeningdeel1(int aMarktwaarde, int anEigenGeld);
+    void vulLeningdeel1(int aLooptijdJaren, int aMarktwaarde, int anEigenGeld);
     // Own-home reserve and residual debt of the household; returns the
     // reserve the own means count with.
     double vulReserveEnRestschuld();

@@ -120,6 +120,7 @@ TEST(HypBerBaseGenerator, VultAankoopOnderpandEnLineairLeningdeel)
     EXPECT_DOUBLE_EQ(deel.BedragBox1.getValue(), 280000.0);
     EXPECT_EQ(deel.RentevastPeriode.getValue(), QStringLiteral("120"));
     EXPECT_EQ(deel.DuurRVPMaanden.getValue(), 120);
+    EXPECT_EQ(deel.Looptijd.getValue(), 30) << "the term asked";
     EXPECT_EQ(deel.Arrangement.getValue(), QStringLiteral("GXLIN"));
     EXPECT_DOUBLE_EQ(deel.Rente.getValue(), 3.8);
     // Taken over from the first calculation.
