@@ -24,6 +24,7 @@
 #include "insurers/ModuleFamilies.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelHypConstructie.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/BlackboxRegistry.h"
 #include "products/productdb/ProductDb.h"
@@ -60,7 +61,12 @@ void goedkoopsteRun(benchmark::State &aState, bool aMix)
             aState.SkipWithError(qPrintable(generator.foutTekst()));
             return;
         }
-        aState.counters["leningdelen"] = item.HypotheekConstructie.getHypConstructie().LeningDelen.getCount();
+        const auto &delen = item.HypotheekConstructie.getHypConstructie().LeningDelen;
+        int gevuld = 0;
+        for (int i = 0; i < delen.getCount(); ++i)
+            gevuld += delen.getObjects(i).BedragBox1.getValue() > 0 ? 1 : 0;
+        aState.counters["leningdelen"] = gevuld;
+        aState.counters["lineairVanKL"] = arrangement == QLatin1String("KL") ? 1 : 0;
     }
 }
 
