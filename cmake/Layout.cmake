@@ -98,8 +98,10 @@ tarvo_library(tarvo_scenarios analysis/scenarios
 # runs of a dossier; start-up installs them as the factory's handler source.
 tarvo_library(tarvo_incomeprotection analysis/incomeprotection DEPS tarvo_factory tarvo_model tarvo_insurers)
 # The cheapest-construction generator of the new-dossier page: the loan
-# search on the product database and the annuity/linear split.
-tarvo_library(tarvo_generator analysis/generator DEPS tarvo_products tarvo_calculation)
+# search on the product database, the lenders' maximum-mortgage test, the
+# term-life quotes and the annuity/linear split, filling a new calculation.
+tarvo_library(tarvo_generator analysis/generator
+              DEPS tarvo_products tarvo_calculation tarvo_model tarvo_maximum_dossier)
 tarvo_tests(test_factory tests/analysis/factory DEPS tarvo_factory)
 tarvo_tests(test_lenderrules tests/analysis/lenderrules DEPS tarvo_lenderrules)
 tarvo_tests(test_generator tests/analysis/generator DEPS tarvo_generator
@@ -273,7 +275,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_pages_construction tarvo_pages_products tarvo_pages_incomeprotection tarvo_pages_advicefee
                    tarvo_pages_results tarvo_pages tarvo_ui_advice
                    tarvo_databases tarvo_exchange tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
-                   tarvo_calculation tarvo_factory tarvo_scenarios tarvo_incomeprotection tarvo_products
+                   tarvo_calculation tarvo_factory tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test EXCLUDE tests/shell/office)
@@ -346,6 +348,12 @@ if(TARVO_BUILD_BENCH)
                   SOURCES bench/analysis/BenchGeldverstrekkerRegels.cpp
                           tests/analysis/lenderrules/RegelDocumentSchrijver.cpp
                   DEPS tarvo_bench_support tarvo_lenderrules)
+  # The cheapest mortgage and mix of the reference dossier, on the shipped
+  # product database with the generator's linear product.
+  tarvo_benchmark(BenchGoedkoopsteHypotheek
+                  SOURCES bench/analysis/BenchGoedkoopsteHypotheek.cpp
+                          tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_bench_support tarvo_generator tarvo_lenderrules tarvo_insurers)
   # The maximum mortgage over every arrangement, with the program's lender rules.
   tarvo_benchmark(BenchMaximaleHypotheek SOURCES bench/analysis/BenchMaximaleHypotheek.cpp
                   DEPS tarvo_bench_support tarvo_maximum_dossier tarvo_lenderrules)

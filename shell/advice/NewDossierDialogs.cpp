@@ -181,22 +181,47 @@ TfrmHypotheekGenerator::TfrmHypotheekGenerator(QWidget *aParent) : TUnsizableFor
     setWindowTitle(QStringLiteral("Hypotheek Generator"));
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
-    fLooptijd = geheelGetal(this, "edtLooptijd", 99);
+    fLooptijd = geheelGetal(this, "edtHypDuur", 99);
     fLooptijd->setValue(30);
     fEigenGeld = geheelGetal(this, "edtEigenGeld", 999999999);
-    fMarktwaarde = geheelGetal(this, "edtMarktwaarde", 999999999);
+    fMarktwaarde = geheelGetal(this, "edtMarktwaardeWoning", 999999999);
     fNieuwbouw = new QCheckBox(QStringLiteral("Nieuwbouw woning"), this);
-    fNieuwbouw->setObjectName(QStringLiteral("chkNieuwbouw"));
-    grid->addWidget(new QLabel(QStringLiteral("Looptijd hypotheek in jaren"), this), 0, 0);
-    grid->addWidget(fLooptijd, 0, 1);
+    fNieuwbouw->setObjectName(QStringLiteral("chkbxNieuwbouw"));
+    grid->addWidget(new QLabel(QStringLiteral("Marktwaarde woning"), this), 0, 0);
+    grid->addWidget(fMarktwaarde, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Inbreng eigen geld"), this), 1, 0);
     grid->addWidget(fEigenGeld, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Marktwaarde woning"), this), 2, 0);
-    grid->addWidget(fMarktwaarde, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Looptijd hypotheek in jaren"), this), 2, 0);
+    grid->addWidget(fLooptijd, 2, 1);
     grid->addWidget(fNieuwbouw, 3, 1);
     layout->addLayout(grid);
-    knoppenRij(this, layout, fOk, QStringLiteral("Ok"), fAnnuleer, QStringLiteral("Annuleer"));
+    fFout = new QLabel(this);
+    fFout->setObjectName(QStringLiteral("lblFout"));
+    fFout->setStyleSheet(QStringLiteral("color: #C00000"));
+    fFout->hide();
+    layout->addWidget(fFout);
+    knoppenRij(this, layout, fOk, QStringLiteral("Ok"), fAnnuleer, QStringLiteral("Annuleren"));
+    QObject::disconnect(fOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(fOk, &QPushButton::clicked, this, &TfrmHypotheekGenerator::bevestig);
     AfterConstruction();
+}
+
+void TfrmHypotheekGenerator::bevestig()
+{
+    const QString fout = HypotheekGeneratorInvoerFout(Invoer());
+    fFout->setText(fout);
+    fFout->setVisible(!fout.isEmpty());
+    if (fout.isEmpty())
+        accept();
+}
+
+QString HypotheekGeneratorInvoerFout(const HypotheekGeneratorInvoerT &anInvoer)
+{
+    if (anInvoer.marktwaarde <= 0)
+        return QStringLiteral("Vul een marktwaarde groter dan nul in.");
+    if (anInvoer.looptijdJaren < 1)
+        return QStringLiteral("Vul een looptijd van minstens 1 jaar in.");
+    return {};
 }
 
 void TfrmHypotheekGenerator::setMarktwaarde(int aWaarde)

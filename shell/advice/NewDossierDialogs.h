@@ -109,6 +109,10 @@ struct HypotheekGeneratorInvoerT
     bool nieuwbouw = false;
 };
 
+// Why the generator cannot run on this input (a market value of 0, a term
+// under a year); empty when it can.
+QString HypotheekGeneratorInvoerFout(const HypotheekGeneratorInvoerT &anInvoer);
+
 // "Hypotheek Generator": term, own funds, market value and new build.
 class TfrmHypotheekGenerator : public TUnsizableForm
 {
@@ -126,8 +130,13 @@ public:
     QCheckBox *chkNieuwbouw() const { return fNieuwbouw; }
     QPushButton *btnOk() const { return fOk; }
     QPushButton *btnAnnuleer() const { return fAnnuleer; }
+    QLabel *lblFout() const { return fFout; }
 
 private:
+    // Ok closes the dialog only on input the generator can use.
+    void bevestig();
+
+    QLabel *fFout;
     QSpinBox *fLooptijd;
     QSpinBox *fEigenGeld;
     QSpinBox *fMarktwaarde;

@@ -1234,6 +1234,11 @@ void NewDossierMainPageControllerT::genereer(NewDossierMainServicesT::GeneratorM
     dialog.setMarktwaarde(int(RoundHalfEven(eigen.VVW.getValue())));
     if (GetFormRunner().run(dialog) != QDialog::Accepted)
         return;
+    // The generator divides by the market value and splits over the term.
+    if (const QString fout = HypotheekGeneratorInvoerFout(dialog.Invoer()); !fout.isEmpty()) {
+        ShowErrorText(fout);
+        return;
+    }
     HypotheekBerekeningItemDataT &item = fDossier->Scenarios.addNew();
     fDossier->initAdvies(item);
     item.Omschrijving.setValue(anOmschrijving);

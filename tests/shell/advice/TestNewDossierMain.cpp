@@ -921,6 +921,50 @@ TEST(NewDossierMain, GeneratorFailureLeavesNoAdviceItem)
     EXPECT_EQ(w.text(kHypotheekberekeningen), QStringLiteral("Hypotheekberekeningen (3)"));
 }
 
+TEST(NewDossierMain, GeneratorDialogRefusesAMarketValueOfZeroAndATermUnderAYear)
+{
+    TfrmHypotheekGenerator dialog;
+    EXPECT_EQ(dialog.btnAnnuleer()->text(), QStringLiteral("Annuleren"));
+    EXPECT_EQ(dialog.edtMarktwaarde()->objectName(), QStringLiteral("edtMarktwaardeWoning"));
+    EXPECT_EQ(dialog.edtLooptijd()->objectName(), QStringLiteral("edtHypDuur"));
+    EXPECT_EQ(dialog.edtEigenGeld()->objectName(), QStringLiteral("edtEigenGeld"));
+    EXPECT_EQ(dialog.chkNieuwbouw()->objectName(), QStringLiteral("chkbxNieuwbouw"));
+    dialog.setMarktwaarde(0);
+    dialog.btnOk()->click();
+    EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dialog.lblFout()->text(), QStringLiteral("Vul een marktwaarde groter dan nul in."));
+    dialog.setMarktwaarde(300000);
+    dialog.edtLooptijd()->setValue(0);
+    dialog.btnOk()->click();
+    EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dialog.lblFout()->text(), QStringLiteral("Vul een looptijd van minstens 1 jaar in."));
+    dialog.edtLooptijd()->setValue(1);
+    dialog.btnOk()->click();
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+}
+
+TEST(NewDossierMain, GeneratorInputWithoutMarketValueAddsNoAdviceItem)
+{
+    MainPageWizardT w(true);
+    int aanroepen = 0;
+    w.services.genereerHypotheek = [&](NewDossierDataT &, HypotheekBerekeningItemDataT &,
+                                       NewDossierMainServicesT::GeneratorMethodeT,
+                                       const HypotheekGeneratorInvoerT &, QString &) {
+        ++aanroepen;
+        return true;
+    };
+    w.start();
+    ScopedFormRunnerT runner([](QDialog &aForm) {
+        static_cast<TfrmHypotheekGenerator &>(aForm).setMarktwaarde(0);
+        return int(QDialog::Accepted);
+    });
+    w.form().tlbtnGenereerOptimaal->trigger();
+    EXPECT_EQ(w.dossier.Scenarios.getCount(), 2);
+    EXPECT_EQ(aanroepen, 0);
+    EXPECT_EQ(w.dialogs.texts(), QStringList{"Vul een marktwaarde groter dan nul in."});
+    EXPECT_EQ(w.saves, 0);
+}
+
 TEST(NewDossierMain, GeneratorThatThrowsLeavesNoAdviceItem)
 {
     MainPageWizardT w(true);
