@@ -165,6 +165,8 @@ protected:
     // The state-pension date of the person asked: the partner's own when
     // both are insured, else the insured person's.
     TDateTime aowDatumVan(int aPersoon) const;
+    // The birth date of the person asked by that rule.
+    TDateTime geboortedatumVan(int aPersoon) const;
 
 private:
     // The base benefit rule shared by the three covers.
