@@ -172,4 +172,9 @@ QString maximaleLeeftijdBijLooptijd(int aJaren, int aLeeftijd)
                .arg(aLeeftijd);
 }
 
+QString alleenMaandpremie()
+{
+    return QStringLiteral("Voor dit product is alleen een maandpremie mogelijk.");
+}
+
 } // namespace AOVMelding

@@ -189,5 +189,8 @@ QString minimaleLeeftijd(int aLeeftijd);
 QString maximaleLeeftijd(int aLeeftijd);
 // The age limit of the client at a contract of so many years.
 QString maximaleLeeftijdBijLooptijd(int aJaren, int aLeeftijd);
+// A product with a monthly premium only, asked for a single premium (no
+// acceptance message, so without the prefix).
+QString alleenMaandpremie();
 
 } // namespace AOVMelding

@@ -3,6 +3,8 @@
 #include "analysis/incomeprotection/AOVHandler.h"
 #include "analysis/incomeprotection/AOVTariefHandlers.h"
 #include "analysis/incomeprotection/CardifAovHandler.h"
+#include "analysis/incomeprotection/FloriusEHBTHandler.h"
+#include "analysis/incomeprotection/TafMaandlastHandler.h"
 #include "analysis/incomeprotection/WoonlastenAovHandler.h"
 #include "model/ModelAOV.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -70,6 +72,14 @@ AOVKoopsomControllerT::ProductRijT callasRij(int aProduct)
     return r;
 }
 
+// Florius' gross (21) and net (22) product.
+AOVKoopsomControllerT::ProductRijT floriusRij(int aProduct)
+{
+    AOVKoopsomControllerT::ProductRijT r;
+    r.maak = [aProduct] { return std::make_shared<FloriusEHBTaovHandler>(aProduct); };
+    return r;
+}
+
 // A contract of n years as the handler's index n - 1; no term gives 0.
 std::uint8_t contractIndex(int aJaren)
 {
@@ -120,6 +130,8 @@ const AOVKoopsomControllerT::ProductTabelT &AOVKoopsomControllerT::programmaTabe
         {19, rij<INGAOVHandlerT>()},   {20, rij<JHPAOVHandlerT>()},
         {12, waerdevolRij()},          {16, callasRij(16)},
         {17, callasRij(17)},           {23, callasRij(23)},
+        {13, rij<TAFmlQLHandlerT>()},  {14, rij<TAFmlCLHandlerT>()},
+        {21, floriusRij(21)},          {22, floriusRij(22)},
     };
     return tabel;
 }

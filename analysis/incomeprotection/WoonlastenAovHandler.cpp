@@ -1,5 +1,6 @@
 #include "analysis/incomeprotection/WoonlastenAovHandler.h"
 
+#include "analysis/incomeprotection/AOVRekenkern.h"
 #include "analysis/incomeprotection/CallasWoonRekenkern.h"
 #include "analysis/incomeprotection/ProvisieCode.h"
 #include "analysis/incomeprotection/WaerdevolRekenkern.h"
@@ -7,8 +8,6 @@
 #include "core/base/Numbers.h"
 #include "core/catalogue/InsuranceEnums.h"
 #include "core/platform/Log.h"
-#include "products/bridge/ComponentMap.h"
-#include "products/contract/VerzekeringBlackbox.h"
 
 #include <QStringList>
 
@@ -106,7 +105,7 @@ WoonlastenAOVHandlerT::~WoonlastenAOVHandlerT() = default;
 
 QString WoonlastenAOVHandlerT::OnbruikbaarTekst()
 {
-    return QStringLiteral("Rekenkern niet gevonden of onbruikbaar.");
+    return AOVRekenkernOnbruikbaarTekst();
 }
 
 QString WoonlastenAOVHandlerT::Controleer() const
@@ -140,23 +139,11 @@ bool WoonlastenAOVHandlerT::LaadEngine()
 {
     if (EngineGeladen)
         return true;
-    // Only the installation's folder (the program's, which is the
-    // executable's): never a folder a setting or the current folder gives.
-    const QString naam = QStringLiteral("%1/%2").arg(QString::fromLatin1(fSoort.map),
-                                                     QString::fromLatin1(fSoort.bestand));
-    const QString map = VerzekeringBlackboxT::GetModuleMap();
-    const QString pad = ZoekInMap(map, naam);
-    if (pad.isEmpty()) {
-        fLaadFout = ontbrekendTekst(map + QString::fromLatin1(fSoort.map) + QLatin1Char('/') +
-                                    QString::fromLatin1(fSoort.bestand));
-        TDebug::Log(fLaadFout + QStringLiteral(" (niet gevonden: ") + map + naam + QLatin1Char(')'),
-                    kWoonlastenLogBron);
-        return false;
-    }
-    if (!fEngine.laad(pad, {fSoort.ingang, fSoort.versieIngang})) {
-        fLaadFout = OnbruikbaarTekst();
-        TDebug::Log(fLaadFout + QStringLiteral(" ") + pad + QStringLiteral(": ") + fEngine.reden(),
-                    kWoonlastenLogBron);
+    QString gezocht;
+    if (!LaadAOVRekenkern(fEngine, QString::fromLatin1(fSoort.map), QString::fromLatin1(fSoort.bestand),
+                          {fSoort.ingang, fSoort.versieIngang}, kWoonlastenLogBron, &gezocht)) {
+        // A file that was found but could not be used, or no file at all.
+        fLaadFout = fEngine.geprobeerd() ? OnbruikbaarTekst() : ontbrekendTekst(gezocht);
         return false;
     }
     EngineGeladen = true;
@@ -167,7 +154,7 @@ bool WoonlastenAOVHandlerT::LaadEngine()
     } catch (...) {
         EngineGeladen = false;
         fLaadFout = OnbruikbaarTekst();
-        TDebug::Log(fLaadFout + QStringLiteral(" ") + pad, kWoonlastenLogBron);
+        TDebug::Log(fLaadFout + QStringLiteral(" ") + fEngine.pad(), kWoonlastenLogBron);
     }
     return EngineGeladen;
 }
