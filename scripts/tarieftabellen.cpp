@@ -864,6 +864,42 @@ std::vector<Tabel> tafAOV()
     return uit;
 }
 
+// ---- Florius Eerste Hulp Bij Tegenslagen: serious illness -----------------------------------
+//
+// Monthly rate per 1,000 of insured capital by age 18..61 at the start and
+// contract years 5..30, per sex and smoking; 0 where age + term exceeds 66.
+// Six values of each table are known. The log-bilinear law runs exactly
+// through four of them (18/5, 18/30, 40/20, 61/5); the other two (30/10,
+// 50/10) are written as known over it; all other cells are placeholders.
+
+std::vector<Tabel> floriusEHBT()
+{
+    struct Bekend
+    {
+        const char *naam;
+        double waarde[6]; // 18/5, 18/30, 30/10, 40/20, 50/10, 61/5
+    };
+    const Bekend bekend[] = {
+        {"man-roker", {0.09, 0.23, 0.26, 1.21, 2.09, 5.19}},
+        {"man-nietroker", {0.09, 0.15, 0.17, 0.52, 0.86, 2.22}},
+        {"vrouw-roker", {0.06, 0.25, 0.33, 1.16, 1.76, 2.80}},
+        {"vrouw-nietroker", {0.04, 0.15, 0.21, 0.64, 0.92, 1.43}},
+    };
+    const auto buiten = [](int l, int d) { return l + d > 66; };
+    std::vector<Tabel> uit;
+    for (const Bekend &b : bekend) {
+        const double *w = b.waarde;
+        Tabel t = doorPunten(b.naam, {18, 61, 5, 30}, {{18, 5, w[0]}, {18, 30, w[1]}, {40, 20, w[3]}, {61, 5, w[5]}},
+                             buiten);
+        t.at(30, 10) = w[2];
+        t.at(50, 10) = w[4];
+        t.herkomst += "; bekend ook (30, 10) = " + getal(w[2], 2) + " en (50, 10) = " + getal(w[4], 2) +
+                      "; 0 waar leeftijd + looptijd boven 66";
+        uit.push_back(t);
+    }
+    return uit;
+}
+
 std::vector<Bestand> bestanden()
 {
     return {
@@ -963,6 +999,16 @@ std::vector<Bestand> bestanden()
          "; arbeid), beide. Op de plaats van de leeftijd staat de rij: 0 bij een eigen risico van\n"
          "; 12 maanden, 1 bij een ander eigen risico. Enkele precisie, zoals de verzekeraar.",
          true, tafAOV(),
+         "; PLAATSHOUDER: dit is niet het tarief van de verzekeraar (jaar onbekend: SCHATTING).\n"
+         "; Bekend zijn de waarden die een sectie als bekend noemt; die staan er ongewijzigd in.\n"
+         "; De andere cellen zijn plaatshouders, gemaakt zoals de sectie zegt, afgerond op 2\n"
+         "; decimalen.\n"},
+        {"florius-ehbt.tarief",
+         "Florius Eerste Hulp Bij Tegenslagen: premie per maand per 1.000 euro verzekerd bedrag\n"
+         "; bij ernstige aandoeningen (EA) naar leeftijd 18..61 op de ingangsdatum en\n"
+         "; contractduur 5..30 jaar, per geslacht en rookgedrag; 0 waar leeftijd + contractduur\n"
+         "; boven 66 ligt.",
+         true, floriusEHBT(),
          "; PLAATSHOUDER: dit is niet het tarief van de verzekeraar (jaar onbekend: SCHATTING).\n"
          "; Bekend zijn de waarden die een sectie als bekend noemt; die staan er ongewijzigd in.\n"
          "; De andere cellen zijn plaatshouders, gemaakt zoals de sectie zegt, afgerond op 2\n"

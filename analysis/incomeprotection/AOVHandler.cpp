@@ -75,12 +75,15 @@ double AOVHandlerT::bedragVoor(int aPersoon, double aJaarbedrag) const
     return Verzekerden == 2 || aPersoon == Verzekerden ? aJaarbedrag : 0.0;
 }
 
+TDateTime AOVHandlerT::geboortedatumVan(int aPersoon) const
+{
+    return aPersoon == 1 && Verzekerden == 2 && GeboortedatumPartner >= 1.0 ? GeboortedatumPartner
+                                                                            : Geboortedatum;
+}
+
 TDateTime AOVHandlerT::aowDatumVan(int aPersoon) const
 {
-    const TDateTime geboren =
-        aPersoon == 1 && Verzekerden == 2 && GeboortedatumPartner >= 1.0 ? GeboortedatumPartner
-                                                                         : Geboortedatum;
-    return InstellingenObjectT::getInstance().getAOWDatum(geboren);
+    return InstellingenObjectT::getInstance().getAOWDatum(geboortedatumVan(aPersoon));
 }
 
 double AOVHandlerT::uitkering(double aBedrag, int aUitkeringsduur, int aContractduurIndex,
@@ -167,6 +170,11 @@ QString maximaleLeeftijdBijLooptijd(int aJaren, int aLeeftijd)
                           "verzekerde (client) maximaal %2 jaar zijn")
                .arg(aJaren)
                .arg(aLeeftijd);
+}
+
+QString alleenMaandpremie()
+{
+    return QStringLiteral("Voor dit product is alleen een maandpremie mogelijk.");
 }
 
 } // namespace AOVMelding

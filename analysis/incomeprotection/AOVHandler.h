@@ -165,6 +165,8 @@ protected:
     // The state-pension date of the person asked: the partner's own when
     // both are insured, else the insured person's.
     TDateTime aowDatumVan(int aPersoon) const;
+    // The birth date of the person asked by that rule.
+    TDateTime geboortedatumVan(int aPersoon) const;
 
 private:
     // The base benefit rule shared by the three covers.
@@ -187,5 +189,8 @@ QString minimaleLeeftijd(int aLeeftijd);
 QString maximaleLeeftijd(int aLeeftijd);
 // The age limit of the client at a contract of so many years.
 QString maximaleLeeftijdBijLooptijd(int aJaren, int aLeeftijd);
+// A product with a monthly premium only, asked for a single premium (no
+// acceptance message, so without the prefix).
+QString alleenMaandpremie();
 
 } // namespace AOVMelding

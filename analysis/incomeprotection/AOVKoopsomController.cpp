@@ -3,6 +3,9 @@
 #include "analysis/incomeprotection/AOVHandler.h"
 #include "analysis/incomeprotection/AOVTariefHandlers.h"
 #include "analysis/incomeprotection/CardifAovHandler.h"
+#include "analysis/incomeprotection/FloriusEHBTHandler.h"
+#include "analysis/incomeprotection/TafMaandlastHandler.h"
+#include "analysis/incomeprotection/WoonlastenAovHandler.h"
 #include "model/ModelAOV.h"
 #include "model/ModelHuidigeSituatie.h"
 
@@ -39,6 +42,41 @@ template <class HandlerT> AOVKoopsomControllerT::ProductRijT cardifRij(bool aVar
         CardifAovHandlerT::ProvisieUitCode(aPolis.Provisie.getValue(), aHandler.AfsluitProvisie,
                                            aHandler.DoorlopendeProvisie);
     };
+    return r;
+}
+
+// Waerdevol: the engine reads the employment from the first occupation
+// entry, which the insurance's occupation fills.
+AOVKoopsomControllerT::ProductRijT waerdevolRij()
+{
+    AOVKoopsomControllerT::ProductRijT r = rij<WAERDEVOLAOVHandlerT>();
+    r.productStap = [](AOVHandlerT &aHandler, const AOVDataT &aPolis,
+                       const AOVKoopsomControllerT::MelderT &) {
+        const bool zelfstandig =
+            aPolis.Beroep.getValue().toLower() == QStringLiteral("zelfstandige");
+        const QString dienstverband =
+            zelfstandig ? QStringLiteral("Zelfstandige") : QStringLiteral("Loondienst");
+        if (aHandler.Beroepen.isEmpty())
+            aHandler.Beroepen.append(dienstverband);
+        else
+            aHandler.Beroepen[0] = dienstverband;
+    };
+    return r;
+}
+
+// Callas' engine under its own name and the IFN and HH labels.
+AOVKoopsomControllerT::ProductRijT callasRij(int aProduct)
+{
+    AOVKoopsomControllerT::ProductRijT r;
+    r.maak = [aProduct] { return std::make_shared<CallasAOVHandlerT>(aProduct); };
+    return r;
+}
+
+// Florius' gross (21) and net (22) product.
+AOVKoopsomControllerT::ProductRijT floriusRij(int aProduct)
+{
+    AOVKoopsomControllerT::ProductRijT r;
+    r.maak = [aProduct] { return std::make_shared<FloriusEHBTaovHandler>(aProduct); };
     return r;
 }
 
@@ -90,6 +128,10 @@ const AOVKoopsomControllerT::ProductTabelT &AOVKoopsomControllerT::programmaTabe
         {7, rij<DLHAOVHandlerT>()},    {8, rij<KoopsomOverigAOVHandlerT>()},
         {9, rij<SNSAOVHandlerT>()},    {10, rij<REAALAOVHandlerT>()},
         {19, rij<INGAOVHandlerT>()},   {20, rij<JHPAOVHandlerT>()},
+        {12, waerdevolRij()},          {16, callasRij(16)},
+        {17, callasRij(17)},           {23, callasRij(23)},
+        {13, rij<TAFmlQLHandlerT>()},  {14, rij<TAFmlCLHandlerT>()},
+        {21, floriusRij(21)},          {22, floriusRij(22)},
     };
     return tabel;
 }

@@ -1,6 +1,7 @@
 #include "analysis/incomeprotection/CardifAovHandler.h"
 
 #include "analysis/incomeprotection/CardifRekenkern.h"
+#include "analysis/incomeprotection/ProvisieCode.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
@@ -334,27 +335,10 @@ double CardifAovHandlerT::GetUitkeringAO(int aPersoon, double anAOPercentage, TD
 void CardifAovHandlerT::ProvisieUitCode(const QString &aCode, double &anAfsluit,
                                         double &aDoorlopend)
 {
-    anAfsluit = 0.0;
-    aDoorlopend = 0.0;
-    if (!aCode.startsWith(QStringLiteral("cardif "), Qt::CaseSensitive))
-        return;
-    const QString rest = aCode.mid(7);
-    const qsizetype p = rest.indexOf(QLatin1Char('D'));
-    bool ok = false;
-    if (p > 1) {
-        const int afsluit = rest.mid(1, p - 1).toInt(&ok);
-        if (ok)
-            anAfsluit = afsluit / 100.0;
-    }
-    const int doorlopend = rest.mid(p + 1).toInt(&ok);
-    if (ok)
-        aDoorlopend = doorlopend / 100.0;
+    ProvisieCode::lees(QStringLiteral("cardif "), aCode, anAfsluit, aDoorlopend);
 }
 
 QString CardifAovHandlerT::CodeUitProvisie(double anAfsluit, double aDoorlopend)
 {
-    // The tolerance keeps 2.3 (229.99999... hundredths) at 230.
-    const auto afsluit = static_cast<long long>(std::trunc(anAfsluit * 100.0 + 1e-6));
-    const auto doorlopend = static_cast<long long>(RoundHalfEven(aDoorlopend * 100.0));
-    return QStringLiteral("cardif A%1D%2").arg(afsluit).arg(doorlopend);
+    return ProvisieCode::maak(QStringLiteral("cardif "), anAfsluit, aDoorlopend);
 }

@@ -4,4 +4,5 @@
 qt_add_resources(${TARVO_TARGET} "tarvo_tarieven_aov"
   PREFIX "/tarvo/tarieven"
   BASE "${CMAKE_SOURCE_DIR}/resources/tarieven"
-  FILES "${CMAKE_SOURCE_DIR}/resources/tarieven/taf-aov.tarief")
+  FILES "${CMAKE_SOURCE_DIR}/resources/tarieven/taf-aov.tarief"
+        "${CMAKE_SOURCE_DIR}/resources/tarieven/florius-ehbt.tarief")

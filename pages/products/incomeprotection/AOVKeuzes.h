@@ -14,3 +14,9 @@ using AOVVormControlAdapterT = EnumerationControlAdapterOfT<AOVVormEnumerationT>
 // How the benefit is split when both are insured.
 using VerdeelsleutelControlAdapterT = EnumerationControlAdapterOfT<VerdeelsleutelEnumerationT>;
 using AOVClaimbeoordelingControlAdapterT = EnumerationControlAdapterOfT<AOVClaimbeoordelingEnumerationT>;
+// The discount of the Waerdevol product (" 0%" to " 30%").
+using AOVKortingControlAdapterT = EnumerationControlAdapterOfT<AOVKortingEnumerationT>;
+// The TAF products' benefit durations ("12 maanden" to "gehele looptijd").
+using AOVuitkeringsduurTAFControlAdapterT = EnumerationControlAdapterOfT<AOVuitkeringsduurTAFEnumerationT>;
+// The benefit level: by degree or full.
+using AOVUitkeringshoogteControlAdapterT = EnumerationControlAdapterOfT<AOVUitkeringshoogteEnumerationT>;

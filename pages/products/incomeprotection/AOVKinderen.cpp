@@ -1,14 +1,16 @@
 // The pages of the income-protection process, one line per slot, as the
 // insurers' pages are built. A slot without a line is passed over: its
 // product's insurance goes through the process without a page and keeps its
-// values. The pages of the Goudse (slot 2), Aegon (12),
-// Florius (13), Waerdevol, IFN, HH and Callas (15 to 17, 19) and TAF (20,
-// 21) products add their line here.
+// values. The pages of the Goudse (slot 2) and Aegon (12) products add
+// their line here.
 
 #include "pages/products/incomeprotection/AOVCardifPage.h"
+#include "pages/products/incomeprotection/AOVFloriusEHBTPage.h"
 #include "pages/products/incomeprotection/AOVGemaPage.h"
 #include "pages/products/incomeprotection/AOVKoopsomOverigPage.h"
 #include "pages/products/incomeprotection/AOVProcess.h"
+#include "pages/products/incomeprotection/AOVWaerdevolPage.h"
+#include "pages/products/incomeprotection/AOVtafPage.h"
 #include "pages/products/incomeprotection/AOVerzekeraarPage.h"
 
 namespace {
@@ -17,6 +19,11 @@ namespace {
 constexpr std::pair<AOVSlotT, int> kAOVGemaSlots[] = {
     {slotAOVNia, 3}, {slotAOVDHP, 4},  {slotAOVNAFD, 5}, {slotAOVJHP, 20},
     {slotAOVDeLimburg, 7}, {slotAOVSNS, 9}, {slotAOVREAAL, 10}, {slotAOVING, 19},
+};
+
+// The products of the Woon AOV page, by slot.
+constexpr std::pair<AOVSlotT, int> kAOVWoonSlots[] = {
+    {slotAOVWaerdevol, 12}, {slotAOVIFN, 16}, {slotAOVHH, 17}, {slotAOVCallas, 23},
 };
 
 } // namespace
@@ -30,6 +37,14 @@ const AOVKinderenT &AOVKinderenT::programma()
             k.zet(slot, [product = product](int aPaginaModus) {
                 return std::make_unique<AOVGemaPageControllerT>(aPaginaModus, product);
             });
+        for (const auto &[slot, product] : kAOVWoonSlots)
+            k.zet(slot, [product = product](int aPaginaModus) {
+                return std::make_unique<AOVWaerdevolPageControllerT>(aPaginaModus, product);
+            });
+        k.zet(slotAOVTAFQuantum, [](int aPaginaModus) { return std::make_unique<AOVtafPageControllerT>(aPaginaModus, 13); });
+        k.zet(slotAOVTAFCreditLife,
+              [](int aPaginaModus) { return std::make_unique<AOVtafPageControllerT>(aPaginaModus, 14); });
+        k.zet(slotAOVFlorius, [](int) { return std::make_unique<AOVFloriusEHBTPageControllerT>(); });
         k.zet(slotAOVCardif,
               [](int aPaginaModus) { return std::make_unique<AOVCardifPageControllerT>(aPaginaModus); });
         k.zet(slotAOVCardifSNS,

@@ -7,8 +7,11 @@
 #include "tests/pages/products/incomeprotection/AOVTestSupport.h"
 
 #include "pages/products/incomeprotection/AOVCardifPage.h"
+#include "pages/products/incomeprotection/AOVFloriusEHBTPage.h"
 #include "pages/products/incomeprotection/AOVGemaPage.h"
 #include "pages/products/incomeprotection/AOVKoopsomOverigPage.h"
+#include "pages/products/incomeprotection/AOVWaerdevolPage.h"
+#include "pages/products/incomeprotection/AOVtafPage.h"
 #include "pages/products/incomeprotection/AOVerzekeraarPage.h"
 
 #include <vector>
@@ -57,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(AOVProcess, AOVSkipRegel,
                                            AOVSkipGevalT{0, false, {}}));
 
 // The program's list: the insurer choice, the eight tariff products, the
-// Cardif page and its SNS form, and the free entry; the other insurers' slots are empty until their pages come.
+// Cardif page and its SNS form, the free entry, the Woon AOV page of
+// Waerdevol, IFN, HH and Callas, the TAF pages and the Florius page; the
+// other insurers' slots are empty until their pages come.
 TEST(AOVProcess, TheProgramsListFillsTheSlotsOfThePagesThatExist)
 {
     AOVProcessControllerT proces(1, 0);
@@ -75,10 +80,22 @@ TEST(AOVProcess, TheProgramsListFillsTheSlotsOfThePagesThatExist)
     EXPECT_NE(dynamic_cast<AOVCardifPageControllerT *>(cardif), nullptr);
     EXPECT_EQ(dynamic_cast<AOVCardif4SNSPageControllerT *>(cardif), nullptr);
     EXPECT_NE(dynamic_cast<AOVCardif4SNSPageControllerT *>(proces.Slot(slotAOVCardifSNS)->page()), nullptr);
-    for (int leeg : {slotAOVGoudse, slotAOVAegon, slotAOVFlorius, slotAOVWaerdevol,
-                     slotAOVIFN, slotAOVHH, slotAOVCallas, slotAOVTAFQuantum, slotAOVTAFCreditLife})
+    const std::pair<int, int> woon[] = {{slotAOVWaerdevol, 12}, {slotAOVIFN, 16}, {slotAOVHH, 17}, {slotAOVCallas, 23}};
+    for (const auto &[slot, product] : woon) {
+        auto *pagina = dynamic_cast<AOVWaerdevolPageControllerT *>(proces.Slot(slot)->page());
+        ASSERT_NE(pagina, nullptr) << slot;
+        EXPECT_EQ(pagina->Product(), product);
+        EXPECT_EQ(AOVSlotVoorProduct(product), slot);
+    }
+    for (const auto &[slot, product] : {std::pair{slotAOVTAFQuantum, 13}, std::pair{slotAOVTAFCreditLife, 14}}) {
+        auto *pagina = dynamic_cast<AOVtafPageControllerT *>(proces.Slot(slot)->page());
+        ASSERT_NE(pagina, nullptr) << slot;
+        EXPECT_EQ(pagina->Product(), product);
+    }
+    EXPECT_NE(dynamic_cast<AOVFloriusEHBTPageControllerT *>(proces.Slot(slotAOVFlorius)->page()), nullptr);
+    for (int leeg : {slotAOVGoudse, slotAOVAegon})
         EXPECT_EQ(proces.Slot(leeg), nullptr) << leeg;
-    EXPECT_EQ(proces.ChildCount(), 12);
+    EXPECT_EQ(proces.ChildCount(), 19);
 }
 
 TEST(AOVProcess, RondBedragenAfRoundsTheSinglePremiumsHalfToEven)
