@@ -2,6 +2,7 @@
 
 #include "analysis/incomeprotection/AOVHandler.h"
 #include "analysis/incomeprotection/AOVTariefHandlers.h"
+#include "analysis/incomeprotection/AegonAOVHandler.h"
 #include "analysis/incomeprotection/CardifAovHandler.h"
 #include "model/ModelAOV.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -38,6 +39,18 @@ template <class HandlerT> AOVKoopsomControllerT::ProductRijT cardifRij(bool aVar
                        const AOVKoopsomControllerT::MelderT &) {
         CardifAovHandlerT::ProvisieUitCode(aPolis.Provisie.getValue(), aHandler.AfsluitProvisie,
                                            aHandler.DoorlopendeProvisie);
+    };
+    return r;
+}
+
+// AEGON: the commission in tenths of a percent from the code in Provisie.
+AOVKoopsomControllerT::ProductRijT aegonRij()
+{
+    AOVKoopsomControllerT::ProductRijT r = rij<AEGONaovHandler>();
+    r.productStap = [](AOVHandlerT &aHandler, const AOVDataT &aPolis,
+                       const AOVKoopsomControllerT::MelderT &aMelder) {
+        aHandler.AfsluitProvisie =
+            AOVKoopsomControllerT::provisieInTienden(aPolis.Provisie.getValue(), aMelder);
     };
     return r;
 }
@@ -90,6 +103,7 @@ const AOVKoopsomControllerT::ProductTabelT &AOVKoopsomControllerT::programmaTabe
         {7, rij<DLHAOVHandlerT>()},    {8, rij<KoopsomOverigAOVHandlerT>()},
         {9, rij<SNSAOVHandlerT>()},    {10, rij<REAALAOVHandlerT>()},
         {19, rij<INGAOVHandlerT>()},   {20, rij<JHPAOVHandlerT>()},
+        {11, aegonRij()},
     };
     return tabel;
 }
