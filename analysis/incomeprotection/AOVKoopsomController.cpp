@@ -3,6 +3,7 @@
 #include "analysis/incomeprotection/AOVHandler.h"
 #include "analysis/incomeprotection/AOVTariefHandlers.h"
 #include "analysis/incomeprotection/AegonAOVHandler.h"
+#include "analysis/incomeprotection/GoudseAOVHandler.h"
 #include "analysis/incomeprotection/CardifAovHandler.h"
 #include "model/ModelAOV.h"
 #include "model/ModelHuidigeSituatie.h"
@@ -40,6 +41,14 @@ template <class HandlerT> AOVKoopsomControllerT::ProductRijT cardifRij(bool aVar
         CardifAovHandlerT::ProvisieUitCode(aPolis.Provisie.getValue(), aHandler.AfsluitProvisie,
                                            aHandler.DoorlopendeProvisie);
     };
+    return r;
+}
+
+// De Goudse prices the occupation chosen on its page, not the income's.
+AOVKoopsomControllerT::ProductRijT goudseRij()
+{
+    AOVKoopsomControllerT::ProductRijT r = rij<GoudseAOVHandlerT>();
+    r.eigenBeroep = true;
     return r;
 }
 
@@ -103,7 +112,7 @@ const AOVKoopsomControllerT::ProductTabelT &AOVKoopsomControllerT::programmaTabe
         {7, rij<DLHAOVHandlerT>()},    {8, rij<KoopsomOverigAOVHandlerT>()},
         {9, rij<SNSAOVHandlerT>()},    {10, rij<REAALAOVHandlerT>()},
         {19, rij<INGAOVHandlerT>()},   {20, rij<JHPAOVHandlerT>()},
-        {11, aegonRij()},
+        {1, goudseRij()},              {11, aegonRij()},
     };
     return tabel;
 }
