@@ -7,7 +7,9 @@
 #include "tests/pages/products/incomeprotection/AOVTestSupport.h"
 
 #include "pages/products/incomeprotection/AOVCardifPage.h"
+#include "pages/products/incomeprotection/AOVAegonPage.h"
 #include "pages/products/incomeprotection/AOVGemaPage.h"
+#include "pages/products/incomeprotection/AOVGoudsePage.h"
 #include "pages/products/incomeprotection/AOVKoopsomOverigPage.h"
 #include "pages/products/incomeprotection/AOVerzekeraarPage.h"
 
@@ -75,10 +77,12 @@ TEST(AOVProcess, TheProgramsListFillsTheSlotsOfThePagesThatExist)
     EXPECT_NE(dynamic_cast<AOVCardifPageControllerT *>(cardif), nullptr);
     EXPECT_EQ(dynamic_cast<AOVCardif4SNSPageControllerT *>(cardif), nullptr);
     EXPECT_NE(dynamic_cast<AOVCardif4SNSPageControllerT *>(proces.Slot(slotAOVCardifSNS)->page()), nullptr);
-    for (int leeg : {slotAOVGoudse, slotAOVAegon, slotAOVFlorius, slotAOVWaerdevol,
+    EXPECT_NE(dynamic_cast<AOVGoudsePageControllerT *>(proces.Slot(slotAOVGoudse)->page()), nullptr);
+    EXPECT_NE(dynamic_cast<AOV_AEGONPageControllerT *>(proces.Slot(slotAOVAegon)->page()), nullptr);
+    for (int leeg : {slotAOVFlorius, slotAOVWaerdevol,
                      slotAOVIFN, slotAOVHH, slotAOVCallas, slotAOVTAFQuantum, slotAOVTAFCreditLife})
         EXPECT_EQ(proces.Slot(leeg), nullptr) << leeg;
-    EXPECT_EQ(proces.ChildCount(), 12);
+    EXPECT_EQ(proces.ChildCount(), 14);
 }
 
 TEST(AOVProcess, RondBedragenAfRoundsTheSinglePremiumsHalfToEven)
