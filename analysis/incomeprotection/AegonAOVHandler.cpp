@@ -368,28 +368,41 @@ double AEGONaovHandler::PolisKosten(bool aKoopsom) const
     return RoundHalfEven(k / (1.0 - AfsluitProvisie / 100.0), 2);
 }
 
+const AEGONAOVdataT *AEGONaovHandler::aanvaard(QString &aFout)
+{
+    aFout = Controleer();
+    return aFout.isEmpty() ? Tabellen(aFout) : nullptr;
+}
+
+std::optional<double> AEGONaovHandler::tariefBedrag(const AEGONAOVdataT &aTabellen, bool aKoopsom) const
+{
+    const int leeftijd = leeftijdOp(Ingangsdatum);
+    const int uitkeringJaren = UitkeringsduurAO / 12;
+    const double r =
+        aKoopsom ? aTabellen.KoopsomTarief(zelfstandig(), EigenRisicoDuur, leeftijd, contractJaren(), uitkeringJaren)
+                 : aTabellen.PremieTarief(zelfstandig(), EigenRisicoDuur, leeftijd, contractJaren(), uitkeringJaren);
+    if (r < 0.0)
+        return std::nullopt;
+    // The rate with AEGON's loading (1.05 self-employed, else 1.15) after
+    // commission, to one decimal, on the yearly amount.
+    const double z = zelfstandig() ? 1.05 : 1.15;
+    const double t = RoundHalfEven(r * 1.17 * z / (1.0 - AfsluitProvisie / 100.0), 1);
+    return RoundHalfEven(t * VerzekerdBedragAO / 1000.0, 2);
+}
+
 void AEGONaovHandler::BerekenKoopsomAegon(double &aKoopsomAO, double &aKoopsomWW, QString &aFout)
 {
     aKoopsomAO = 0.0;
     aKoopsomWW = 0.0;
-    aFout = Controleer();
-    if (!aFout.isEmpty())
-        return;
-    const AEGONAOVdataT *tabellen = Tabellen(aFout);
+    const AEGONAOVdataT *tabellen = aanvaard(aFout);
     if (tabellen == nullptr)
         return;
     const double d = 1.0 - AfsluitProvisie / 100.0;
-    const double z = zelfstandig() ? 1.05 : 1.15;
     const int n = contractJaren();
-    const double r = tabellen->KoopsomTarief(zelfstandig(), EigenRisicoDuur, leeftijdOp(Ingangsdatum),
-                                             n, UitkeringsduurAO / 12);
-    if (r < 0.0) {
+    if (const std::optional<double> v = tariefBedrag(*tabellen, true))
+        aKoopsomAO = RoundHalfEven(*v + PolisKosten(true));
+    else
         aFout = QStringLiteral("Zoeksleutel niet gevonden. Koopsom onberekenbaar.");
-    } else {
-        const double t = RoundHalfEven(r * 1.17 * z / d, 1);
-        const double v = RoundHalfEven(t * VerzekerdBedragAO / 1000.0, 2);
-        aKoopsomAO = RoundHalfEven(v + PolisKosten(true));
-    }
     if (Dekking != 1)
         return;
     const double p = std::min(0.25, 0.05 + (n - 5) / 100.0);
@@ -407,10 +420,7 @@ void AEGONaovHandler::BerekenPremieAegon(double &aPremieAO, double &aPremieWW, Q
 {
     aPremieAO = 0.0;
     aPremieWW = 0.0;
-    aFout = Controleer();
-    if (!aFout.isEmpty())
-        return;
-    const AEGONAOVdataT *tabellen = Tabellen(aFout);
+    const AEGONAOVdataT *tabellen = aanvaard(aFout);
     if (tabellen == nullptr)
         return;
     const double f = aegonTermijnFactor(PremieTermijn);
@@ -420,17 +430,13 @@ void AEGONaovHandler::BerekenPremieAegon(double &aPremieAO, double &aPremieWW, Q
         return;
     }
     const double d = 1.0 - AfsluitProvisie / 100.0;
-    const double z = zelfstandig() ? 1.05 : 1.15;
     const int n = contractJaren();
-    const double r = tabellen->PremieTarief(zelfstandig(), EigenRisicoDuur, leeftijdOp(Ingangsdatum),
-                                            n, UitkeringsduurAO / 12);
-    if (r < 0.0) {
+    const std::optional<double> v = tariefBedrag(*tabellen, false);
+    if (!v) {
         aFout = QStringLiteral("Zoeksleutel niet gevonden. Premie onberekenbaar.");
         return;
     }
-    const double t = RoundHalfEven(r * 1.17 * z / d, 1);
-    const double v = RoundHalfEven(t * VerzekerdBedragAO / 1000.0, 2);
-    const double s = v + PolisKosten(false);
+    const double s = *v + PolisKosten(false);
     double m = 0.0;
     if (Dekking == 1) {
         const double w = tabellen->PremieTariefWW(n);

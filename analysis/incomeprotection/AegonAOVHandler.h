@@ -125,6 +125,11 @@ public:
 
 private:
     bool zelfstandig() const;
+    // The tables once the acceptance rules pass; none, with the reason.
+    const AEGONAOVdataT *aanvaard(QString &aFout);
+    // The disability rate's amount per year (single premium or periodic)
+    // before policy costs; none for a key the table lacks.
+    std::optional<double> tariefBedrag(const AEGONAOVdataT &aTabellen, bool aKoopsom) const;
     int contractJaren() const { return ContractduurIndex + 1; }
     int leeftijdOp(TDateTime aDatum) const;
 

@@ -18,8 +18,8 @@ const PageFormSpecT &aovAegonFormulier()
         client.name = QStringLiteral("grpbxClient");
         client.caption = QStringLiteral(" Gegevens ");
         client.rows = {
-            {QStringLiteral("Verzekerde"), {KindT::List, QStringLiteral("cmbbxVerzekerde"), 120}},
-            {QStringLiteral("Dienstverband"), {KindT::List, QStringLiteral("cmbxBeroep"), 140}},
+            {QStringLiteral("Verzekerde"), {KindT::List, QStringLiteral("cmbbxVerzekerde"), 180}},
+            {QStringLiteral("Dienstverband"), {KindT::List, QStringLiteral("cmbxBeroep"), 180}},
             {QStringLiteral("Dekking"), {KindT::List, QStringLiteral("cmbxClientDekking"), 260}},
             {QStringLiteral("Verzekerd bedrag:"), AmountFromZero(QStringLiteral("edtVerzekerdBedrag")), {},
              QStringLiteral("per maand")},
@@ -29,7 +29,7 @@ const PageFormSpecT &aovAegonFormulier()
              {}, QStringLiteral("jaar")},
             {QStringLiteral("Eigen risicotermijn bij AO"),
              {KindT::List, QStringLiteral("cmbxClientEigenRisicoDuur"), 70}, {}, QStringLiteral("maand(en)")},
-            {QStringLiteral("Premietermijn"), {KindT::List, QStringLiteral("cmbxPremieTermijn"), 120}},
+            {QStringLiteral("Premietermijn"), {KindT::List, QStringLiteral("cmbxPremieTermijn"), 180}},
             {QStringLiteral("Productcode :"), {KindT::List, QStringLiteral("cmbbxClientProvisie"), 70}, {}, {},
              QStringLiteral("btnClientInfo")},
             {QString(), AOVVinkje(QStringLiteral("chkbxFiscaalAftrekken"), QStringLiteral("AO fiscaal aftrekken"))},

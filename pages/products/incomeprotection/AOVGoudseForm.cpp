@@ -25,7 +25,7 @@ PageGroupSpecT goudseGroep(bool aPartner)
     groep.name = aPartner ? QStringLiteral("grpPartner") : QStringLiteral("grpClient");
     groep.caption = aPartner ? QStringLiteral("Partner") : QStringLiteral("Cliënt");
     groep.rows = {
-        {QStringLiteral("Beroep"), {KindT::List, goudseNaam("cmbx", "Beroep", aPartner), 260}},
+        {QStringLiteral("Beroep"), {KindT::List, goudseNaam("cmbx", "Beroep", aPartner), 320}},
         {QString(), AOVVinkje(goudseNaam("chkbx", "HoutBewerking", aPartner), QStringLiteral("Mach. houtbewerking"))},
         {QString(), AOVVinkje(goudseNaam("chkbx", "PassendeArbeid", aPartner), QStringLiteral("Passende arbeid"))},
         {QString(), AOVVinkje(goudseNaam("chkbx", "Motorrijden", aPartner), QStringLiteral("Motorrijden verzekeren")),
