@@ -64,24 +64,10 @@ TfrmAOV_AEGON::TfrmAOV_AEGON(QWidget *aParent)
     : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, aovAegonFormulier()))
 {
     setObjectName(QStringLiteral("frmAOV_AEGON"));
-    auto *hulp = fControls.get<QLabel>(QStringLiteral("lblFiscaalAftrekkenHulp"));
-    hulp->setText(QStringLiteral(
-        "(De uitkering wordt dan gezien als inkomen box 1 en is dus onderhevig aan inkomstenbelasting)"));
-    hulp->setWordWrap(true);
-    hulp->setFixedWidth(420);
+    AOVFiscaalAftrekkenHulp(fControls);
     fControls.get<QLabel>(QStringLiteral("lblEersteJaarWW"))->setText(QStringLiteral("n.v.t.  (geen dekking)"));
-    auto *stapel = qobject_cast<QVBoxLayout *>(referentiePanel()->layout());
-    const struct
-    {
-        const char *naam;
-        const char *tekst;
-    } knoppen[] = {{"btnBereken", "Bereken"}, {"Button1", "Documenten AEGON"}};
-    for (const auto &k : knoppen) {
-        auto *knop = new QPushButton(QString::fromUtf8(k.tekst), this);
-        knop->setObjectName(QString::fromLatin1(k.naam));
-        if (stapel)
-            stapel->insertWidget(stapel->count() - 1, knop, 0, Qt::AlignLeft);
-    }
+    AOVFormKnop(*this, QStringLiteral("btnBereken"), QStringLiteral("Bereken"));
+    AOVFormKnop(*this, QStringLiteral("Button1"), QStringLiteral("Documenten AEGON"));
 }
 
 AOV_AEGONViewPlaneT::AOV_AEGONViewPlaneT() : ViewPlaneT(new TfrmAOV_AEGON, true, QStringLiteral("AO.6"))

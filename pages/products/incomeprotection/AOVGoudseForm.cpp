@@ -55,10 +55,7 @@ TfrmAOVGoudse::TfrmAOVGoudse(QWidget *aParent)
     : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, aovGoudseFormulier()))
 {
     setObjectName(QStringLiteral("frmAOVGoudse"));
-    auto *knop = new QPushButton(QStringLiteral("Bereken"), this);
-    knop->setObjectName(QStringLiteral("btnBereken"));
-    if (auto *stapel = qobject_cast<QVBoxLayout *>(referentiePanel()->layout()))
-        stapel->insertWidget(stapel->count() - 1, knop, 0, Qt::AlignLeft);
+    AOVFormKnop(*this, QStringLiteral("btnBereken"), QStringLiteral("Bereken"));
 }
 
 AOVGoudseViewPlaneT::AOVGoudseViewPlaneT() : ViewPlaneT(new TfrmAOVGoudse, true, QStringLiteral("AO.1"))
