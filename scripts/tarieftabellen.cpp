@@ -54,7 +54,7 @@ struct Tabel
     double &at(int l, int d)
     {
         const int kolommen = eersteDuur == 0 && laatsteDuur == 0 ? 1 : laatsteDuur - eersteDuur + 1;
-        return waarden[std::size_t((l - eersteLeeftijd) * kolommen + (eersteDuur == 0 ? 0 : d - eersteDuur))];
+        return waarden[std::size_t((l - eersteLeeftijd) * kolommen + (kolommen == 1 ? 0 : d - eersteDuur))];
     }
 };
 
@@ -900,6 +900,196 @@ std::vector<Tabel> floriusEHBT()
     return uit;
 }
 
+// ---- Goudse housing income protection: tariff, survival table, occupations -------------------
+//
+// The tariff: the yearly premium per 1,000 of yearly insured amount by entry
+// age 20..63 (rows) and end age (columns 0..6 for 40, 45, 50, 55, 60, 62 and
+// 65); 0 where the combination is not sold (fewer than 2 years to the end
+// age, as in the known rows). Known are the rows 20, 30, 38, 39, 49 and 63.
+// The rest is a placeholder: per column linear between the known rows where
+// both sell; after the last known row that sells, the line of the two known
+// rows before it, continued.
+
+constexpr std::array<int, 7> kGoudseEindLeeftijden{40, 45, 50, 55, 60, 62, 65};
+
+std::vector<Tabel> goudseAOV()
+{
+    struct Rij
+    {
+        int leeftijd;
+        std::array<double, 7> waarden;
+    };
+    const std::vector<Rij> bekend = {
+        {20, {36.1219, 49.1744, 63.3243, 78.6005, 95.0414, 101.9220, 112.4917}},
+        {30, {30.6690, 48.1859, 67.1396, 87.8079, 110.4127, 119.9974, 134.8695}},
+        {38, {5.9276, 27.9261, 51.4663, 77.3536, 106.2140, 118.6356, 138.1268}},
+        {39, {0, 24.1878, 48.4492, 75.0769, 104.8359, 117.6709, 137.8426}},
+        {49, {0, 0, 0, 36.3853, 77.1296, 95.0488, 123.7190}},
+        {63, {0, 0, 0, 0, 0, 0, 18.0543}},
+    };
+    Tabel tarief{"tarief", 20, 63, 0, 6, 4,
+                 "; kolommen 0..6: eindleeftijd 40, 45, 50, 55, 60, 62, 65; 0: niet verkocht\n"
+                 "; bekend (exact): leeftijd 20, 30, 38, 39, 49 en 63; de andere rijen zijn PLAATSHOUDER:\n"
+                 "; per kolom lineair tussen bekende rijen die verkopen, na de laatste bekende rij die\n"
+                 "; verkoopt de lijn van de twee bekende rijen ervoor",
+                 std::vector<double>(44 * 7, 0)};
+    for (int k = 0; k < 7; ++k) {
+        const auto verkocht = [&](int leeftijd) { return kGoudseEindLeeftijden[std::size_t(k)] - leeftijd >= 2; };
+        std::vector<Rij> verkopend;
+        for (const Rij &r : bekend)
+            if (r.waarden[std::size_t(k)] > 0)
+                verkopend.push_back(r);
+        for (int l = 20; l <= 63; ++l) {
+            if (!verkocht(l))
+                continue;
+            std::size_t i = 1;
+            while (i + 1 < verkopend.size() && verkopend[i].leeftijd < l)
+                ++i;
+            const Rij &a = verkopend[i - 1];
+            const Rij &b = verkopend[i];
+            const double va = a.waarden[std::size_t(k)], vb = b.waarden[std::size_t(k)];
+            tarief.at(l, k) = afgerond(va + (vb - va) * double(l - a.leeftijd) / double(b.leeftijd - a.leeftijd), 4);
+        }
+        for (const Rij &r : bekend)
+            tarief.at(r.leeftijd, k) = r.waarden[std::size_t(k)];
+    }
+
+    // l(x): known at 0 and 20, 30, ..., 70; log-linear in between, after 70
+    // the line of 65..70 continued, to 100.
+    const std::vector<std::pair<int, double>> levend = {
+        {0, 10000000}, {20, 9946704}, {30, 9874907}, {40, 9762527}, {45, 9664531}, {50, 9510446},
+        {55, 9260791}, {60, 8852127}, {65, 8190015}, {70, 7154807}};
+    Tabel l{"levenden", 0, 100, 0, 0, 0,
+            "; aantal levenden l(x) naar leeftijd; bekend (exact): 0, 20, 30, 40, 45, 50, 55, 60, 65 en 70;\n"
+            "; de andere leeftijden zijn PLAATSHOUDER: log-lineair ertussen, na 70 de lijn van 65..70",
+            std::vector<double>(101, 0)};
+    for (int x = 0; x <= 100; ++x) {
+        std::size_t i = 1;
+        while (i + 1 < levend.size() && levend[i].first < x)
+            ++i;
+        const auto &a = levend[i - 1];
+        const auto &b = levend[i];
+        const double w = double(x - a.first) / double(b.first - a.first);
+        l.at(x, 0) = afgerond(std::exp(std::log(a.second) + w * (std::log(b.second) - std::log(a.second))), 0);
+    }
+    for (const auto &[x, waarde] : levend)
+        l.at(x, 0) = waarde;
+    return {tarief, l};
+}
+
+// The occupation table: 891 rows "name|end-age group|class" in alphabetical
+// order. Known are the counts per class and per group and the rows named
+// below; the other rows are placeholders ("Plaatshouder beroep nnn") whose
+// groups and classes make the counts come out.
+std::string goudseBeroepen()
+{
+    struct Beroep
+    {
+        std::string naam, groep, klasse;
+    };
+    std::vector<Beroep> rijen = {
+        {"Aannemer commercieel", "0", "2"}, {"Aannemer grondwerken", "3", "5"},
+        {"Aannemer meewerkend", "3", "4"}, {"Accountant", "0", "1"},
+        {"Bloembollen kwekersknecht2", "0", ""}, {"Classificeerder", "0", "0"},
+        {"Duiker", "8", "0"}, {"Edelsmid", "2", "2"}, {"Geen beroep", "0", "0"},
+        {"Handelaar auto&apos;s", "0", ""}, {"Helikoptervlieger", "2", "5"},
+        {"Huisvrouw huisman", "0", "0"}, {"Radio tv antenneplaatser", "1", "5"},
+        {"Schoonmaker schepen wagons auto&apos;s", "0", ""}, {"Zinkwerker", "3", "4"},
+        {"Zwemleraar", "0", "4"},
+    };
+    // What the placeholders must add to the named rows.
+    std::vector<std::pair<std::string, int>> klassen = {{"1", 173}, {"2", 173}, {"3", 146}, {"4", 283}, {"5", 100}};
+    std::vector<std::pair<std::string, int>> groepen = {{"0", 627}, {"3", 205}, {"7", 23}, {"2", 10},
+                                                        {"6", 8},   {"1", 1},   {"8", 1}};
+    const auto volgende = [](std::vector<std::pair<std::string, int>> &lijst, std::size_t &i) {
+        while (lijst[i].second == 0)
+            ++i;
+        --lijst[i].second;
+        return lijst[i].first;
+    };
+    std::size_t k = 0, g = 0;
+    std::vector<Beroep> plaatshouders;
+    for (int n = 1; n <= 875; ++n) {
+        char naam[40];
+        std::snprintf(naam, sizeof naam, "Plaatshouder beroep %03d", n);
+        const std::string klasse = volgende(klassen, k);
+        const std::string groep = volgende(groepen, g);
+        plaatshouders.push_back({naam, groep, klasse});
+    }
+    // The named rows around the placeholders, in alphabetical order.
+    std::vector<Beroep> alle;
+    for (const Beroep &b : rijen)
+        if (b.naam < "Plaatshouder")
+            alle.push_back(b);
+    alle.insert(alle.end(), plaatshouders.begin(), plaatshouders.end());
+    for (const Beroep &b : rijen)
+        if (b.naam > "Plaatshouder")
+            alle.push_back(b);
+
+    std::ostringstream s;
+    s << "; Goudse Hypotheek AOV: beroepen met eindleeftijdgroep (0..9) en beroepsklasse (0..5;\n"
+      << "; leeg: onbekend), in alfabetische volgorde; velden gescheiden door '|'.\n;\n"
+      << "; PLAATSHOUDER: dit is niet de beroepenlijst van de verzekeraar. Bekend zijn het aantal\n"
+      << "; rijen (891), de aantallen per klasse en per groep en de rijen met een echte naam; die\n"
+      << "; staan er ongewijzigd in. De rijen \"Plaatshouder beroep nnn\" vullen de aantallen aan.\n;\n"
+      << "; Gemaakt door scripts/tarieftabellen.cpp. De lijst van de verzekeraar in dezelfde vorm\n"
+      << "; vervangt dit bestand zonder wijziging van het programma.\n";
+    for (const Beroep &b : alle)
+        s << b.naam << '|' << b.groep << '|' << b.klasse << "\n";
+    return s.str();
+}
+
+// ---- Aegon housing-cost insurance: the rate files beside the program -------------------------
+//
+// Demonstration files in the insurer's format (";"-separated, no comments):
+// the rates of the worked example (waiting period 12 months employed,
+// benefit 5 years, contract 10 years, below 45: 10.0 single, 1.0 periodic;
+// unemployment at 10 years: 5.0 single, 0.5 periodic) and, for the other
+// keys, those rates scaled by benefit, contract, age band and waiting
+// period. The first line's key "DEMONSTRATIE" marks the files.
+
+std::string aegonAO()
+{
+    struct Wacht
+    {
+        const char *voorvoegsel;
+        int maanden;
+        double factor;
+    };
+    const Wacht wachten[] = {{"L365", 12, 1.0}, {"L730", 24, 0.85}, {"Z30", 1, 1.6},
+                             {"Z90", 3, 1.3},   {"Z180", 6, 1.1},   {"Z365", 12, 0.95}};
+    std::ostringstream s;
+    s << "DEMONSTRATIE;D;0;D;0;0;0;0;0;0\n";
+    for (const Wacht &w : wachten)
+        for (const int band : {40, 45})
+            for (int n = 3; n <= 30; ++n)
+                for (int u = 1; u <= std::min(n, 10); ++u) {
+                    const double f = w.factor * (band == 45 ? 1.4 : 1.0) * double(u) / 5.0 * std::sqrt(double(n) / 10.0);
+                    for (const bool koopsom : {true, false})
+                        s << w.voorvoegsel << (koopsom ? "K" : "1") << u << n << band << ";A;" << u << ";B;" << n
+                          << ';' << band << ';' << w.maanden << ';' << getal(afgerond(1.0 * f, 2), 2) << ';'
+                          << getal(afgerond(10.0 * f, 2), 2) << ";0\n";
+                }
+    return s.str();
+}
+
+std::string aegonWW()
+{
+    std::ostringstream s;
+    s << "DEMONSTRATIE;D;D;0;0;0\n";
+    for (int n = 3; n <= 30; ++n)
+        for (const bool koopsom : {true, false})
+            s << (koopsom ? "LK" : "L1") << n << ";W;L;" << n << ';' << getal(afgerond(0.5 * n / 10.0, 2), 2)
+              << ';' << getal(afgerond(5.0 * n / 10.0, 2), 2) << "\n";
+    return s.str();
+}
+
+// Files that are not tariff tables: name and content.
+std::vector<std::pair<std::string, std::string>> tekstBestanden()
+{
+    return {{"goudse-beroepen.tabel", goudseBeroepen()}, {"Aegonaov.csv", aegonAO()}, {"AegonaovWW.csv", aegonWW()}};
+}
+
 std::vector<Bestand> bestanden()
 {
     return {
@@ -1013,6 +1203,13 @@ std::vector<Bestand> bestanden()
          "; Bekend zijn de waarden die een sectie als bekend noemt; die staan er ongewijzigd in.\n"
          "; De andere cellen zijn plaatshouders, gemaakt zoals de sectie zegt, afgerond op 2\n"
          "; decimalen.\n"},
+        {"goudse-aov.tarief",
+         "Goudse Hypotheek AOV: jaarpremie per 1.000 verzekerd jaarbedrag naar instapleeftijd\n"
+         "; 20..63 en eindleeftijd (tarief), en het aantal levenden naar leeftijd (levenden).",
+         true, goudseAOV(),
+         "; PLAATSHOUDER: dit is niet het tarief van de verzekeraar (jaar onbekend: SCHATTING).\n"
+         "; Bekend zijn de waarden die een sectie als bekend noemt; die staan er ongewijzigd in.\n"
+         "; De andere zijn plaatshouders, gemaakt zoals de sectie zegt.\n"},
     };
 }
 
@@ -1035,9 +1232,13 @@ int main(int argc, char **argv)
     }
     const std::string map = argv[argc - 1];
     int uitkomst = 0;
-    for (const Bestand &b : bestanden()) {
-        const std::string pad = map + "/" + b.naam;
-        const std::string inhoud = tekst(b);
+    std::vector<std::pair<std::string, std::string>> alle;
+    for (const Bestand &b : bestanden())
+        alle.emplace_back(b.naam, tekst(b));
+    for (const auto &t : tekstBestanden())
+        alle.push_back(t);
+    for (const auto &[naam, inhoud] : alle) {
+        const std::string pad = map + "/" + naam;
         if (controleer) {
             if (lees(pad) != inhoud) {
                 std::cerr << pad << " wijkt af van wat de generator maakt\n";
@@ -1051,7 +1252,7 @@ int main(int argc, char **argv)
             std::cerr << "Kan " << pad << " niet schrijven\n";
             return 1;
         }
-        std::cout << pad << ": " << b.tabellen.size() << " tabellen\n";
+        std::cout << pad << "\n";
     }
     return uitkomst;
 }

@@ -607,6 +607,13 @@ void CalculationArrayFromModelFactoryT::Bouw::voegAdviesToe()
         voegRekeningToe(constructie.BelegingsRekening.getObject(), start, nullptr, false);
     voegWoonAOVToe(constructie.WoonAOV.getObject(), start, WoonAOVUitkeringenT::VolgensDekking);
     voegWoonAOVToe(constructie.WoonAOV2.getObject(), start, WoonAOVUitkeringenT::VolgensDekking);
+    // The policies whose single premium the mortgage finances (chosen on the
+    // calculation's own pages) insure from the advice's start as well; when
+    // the premium is not financed they are not part of the advice.
+    if (advies.AOVKoopsomMeeFinancieren.getValue())
+        for (const AOVItemFieldT *polis : {&advies.WoonAOVKoopsomPolis1, &advies.WoonAOVKoopsomPolis2})
+            if (!polis->getAOV().isLeeg())
+                voegWoonAOVToe(polis->getAOV(), start, WoonAOVUitkeringenT::VolgensDekking);
     voegAdviesLeningenToe();
 }
 

@@ -2,6 +2,8 @@
 
 #include "analysis/incomeprotection/AOVHandler.h"
 #include "analysis/incomeprotection/AOVTariefHandlers.h"
+#include "analysis/incomeprotection/AegonAOVHandler.h"
+#include "analysis/incomeprotection/GoudseAOVHandler.h"
 #include "analysis/incomeprotection/CardifAovHandler.h"
 #include "analysis/incomeprotection/FloriusEHBTHandler.h"
 #include "analysis/incomeprotection/TafMaandlastHandler.h"
@@ -60,6 +62,26 @@ AOVKoopsomControllerT::ProductRijT waerdevolRij()
             aHandler.Beroepen.append(dienstverband);
         else
             aHandler.Beroepen[0] = dienstverband;
+    };
+    return r;
+}
+
+// De Goudse prices the occupation chosen on its page, not the income's.
+AOVKoopsomControllerT::ProductRijT goudseRij()
+{
+    AOVKoopsomControllerT::ProductRijT r = rij<GoudseAOVHandlerT>();
+    r.eigenBeroep = true;
+    return r;
+}
+
+// AEGON: the commission in tenths of a percent from the code in Provisie.
+AOVKoopsomControllerT::ProductRijT aegonRij()
+{
+    AOVKoopsomControllerT::ProductRijT r = rij<AEGONaovHandler>();
+    r.productStap = [](AOVHandlerT &aHandler, const AOVDataT &aPolis,
+                       const AOVKoopsomControllerT::MelderT &aMelder) {
+        aHandler.AfsluitProvisie =
+            AOVKoopsomControllerT::provisieInTienden(aPolis.Provisie.getValue(), aMelder);
     };
     return r;
 }
@@ -132,6 +154,7 @@ const AOVKoopsomControllerT::ProductTabelT &AOVKoopsomControllerT::programmaTabe
         {17, callasRij(17)},           {23, callasRij(23)},
         {13, rij<TAFmlQLHandlerT>()},  {14, rij<TAFmlCLHandlerT>()},
         {21, floriusRij(21)},          {22, floriusRij(22)},
+        {1, goudseRij()},              {11, aegonRij()},
     };
     return tabel;
 }

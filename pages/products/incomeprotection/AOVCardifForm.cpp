@@ -96,11 +96,7 @@ TfrmAOVCardif::TfrmAOVCardif(QWidget *aParent)
     : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, aovCardifFormulier()))
 {
     setObjectName(QStringLiteral("frmAOVCardif"));
-    auto *hulp = fControls.get<QLabel>(QStringLiteral("lblFiscaalAftrekkenHulp"));
-    hulp->setText(QStringLiteral(
-        "(De uitkering wordt dan gezien als inkomen box 1 en is dus onderhevig aan inkomstenbelasting)"));
-    hulp->setWordWrap(true);
-    hulp->setFixedWidth(420);
+    AOVFiscaalAftrekkenHulp(fControls);
     fControls.get<QLabel>(QStringLiteral("lblInfoOnScreen"))->setWordWrap(true);
     auto *knop = new QPushButton(QStringLiteral("Bereken"), fControls.group(QStringLiteral("grpPremie")));
     knop->setObjectName(QStringLiteral("btnBereken"));

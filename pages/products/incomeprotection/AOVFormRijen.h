@@ -20,15 +20,32 @@ inline PageControlSpecT AOVVinkje(const QString &aNaam, const QString &aTekst)
     return spec;
 }
 
-// "Bereken" under the results, as the default-size button of the form's
-// reference panel: its object name is "btnBereken".
-inline QPushButton *AOVBerekenKnop(TbaseForm &aForm, QWidget *aOuder)
+// The help under "AO fiscaal aftrekken", as a form's label of that name.
+inline void AOVFiscaalAftrekkenHulp(const PageFormControlsT &aControls)
 {
-    auto *knop = new QPushButton(QStringLiteral("Bereken"), aOuder);
-    knop->setObjectName(QStringLiteral("btnBereken"));
+    auto *hulp = aControls.get<QLabel>(QStringLiteral("lblFiscaalAftrekkenHulp"));
+    hulp->setText(QStringLiteral(
+        "(De uitkering wordt dan gezien als inkomen box 1 en is dus onderhevig aan inkomstenbelasting)"));
+    hulp->setWordWrap(true);
+    hulp->setFixedWidth(420);
+}
+
+// A button of the form ("Bereken", ...) below its panel's other rows, as a
+// default-size button of the form's reference panel.
+inline QPushButton *AOVFormKnop(TbaseForm &aForm, const QString &aNaam, const QString &aTekst,
+                                QWidget *aOuder = nullptr)
+{
+    auto *knop = new QPushButton(aTekst, aOuder ? aOuder : &aForm);
+    knop->setObjectName(aNaam);
     if (auto *stapel = qobject_cast<QVBoxLayout *>(aForm.referentiePanel()->layout()))
         stapel->insertWidget(stapel->count() - 1, knop, 0, Qt::AlignLeft);
     return knop;
+}
+
+// "Bereken" under the results: its object name is "btnBereken".
+inline QPushButton *AOVBerekenKnop(TbaseForm &aForm, QWidget *aOuder)
+{
+    return AOVFormKnop(aForm, QStringLiteral("btnBereken"), QStringLiteral("Bereken"), aOuder);
 }
 
 // Binds a built form's controls, by name, to the adapters of a view plane,

@@ -1,12 +1,13 @@
 // The pages of the income-protection process, one line per slot, as the
 // insurers' pages are built. A slot without a line is passed over: its
 // product's insurance goes through the process without a page and keeps its
-// values. The pages of the Goudse (slot 2) and Aegon (12) products add
-// their line here.
+// values.
 
+#include "pages/products/incomeprotection/AOVAegonPage.h"
 #include "pages/products/incomeprotection/AOVCardifPage.h"
 #include "pages/products/incomeprotection/AOVFloriusEHBTPage.h"
 #include "pages/products/incomeprotection/AOVGemaPage.h"
+#include "pages/products/incomeprotection/AOVGoudsePage.h"
 #include "pages/products/incomeprotection/AOVKoopsomOverigPage.h"
 #include "pages/products/incomeprotection/AOVProcess.h"
 #include "pages/products/incomeprotection/AOVWaerdevolPage.h"
@@ -49,6 +50,8 @@ const AOVKinderenT &AOVKinderenT::programma()
               [](int aPaginaModus) { return std::make_unique<AOVCardifPageControllerT>(aPaginaModus); });
         k.zet(slotAOVCardifSNS,
               [](int aPaginaModus) { return std::make_unique<AOVCardif4SNSPageControllerT>(aPaginaModus); });
+        k.zet(slotAOVGoudse, [](int aPaginaModus) { return std::make_unique<AOVGoudsePageControllerT>(aPaginaModus); });
+        k.zet(slotAOVAegon, [](int aPaginaModus) { return std::make_unique<AOV_AEGONPageControllerT>(aPaginaModus); });
         k.zet(slotAOVVrijeInvoer,
               [](int aPaginaModus) { return std::make_unique<AOVKoopsomOverigPageControllerT>(aPaginaModus); });
         return k;

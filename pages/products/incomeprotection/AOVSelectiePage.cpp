@@ -90,6 +90,15 @@ void AOVSelectiePageControllerT::LoadData(AOVDataT *aPolis1, AOVDataT *aPolis2)
     AOVSelectieViewPlaneT &p = Plane();
     fPolis1 = aPolis1;
     fPolis2 = aPolis2;
+    // A policy that already holds a product outside the choice (made in the
+    // construction, or AEGON's) keeps it: the combo offers it as well, so
+    // storing does not take the policy and its amounts away.
+    for (const auto &[keuze, polis] : {std::pair{p.cmbxAOV1, fPolis1}, std::pair{p.cmbxAOV2, fPolis2}}) {
+        ValueSetT aangeboden = AangebodenProducten();
+        if (polis && !polis->Product.isNull() && polis->Product.getValue() > 0)
+            aangeboden.include(polis->Product.getValue());
+        keuze->setAllowedValues(aangeboden);
+    }
     if (fPolis1) {
         TransferAdapterValue(*p.cmbxAOV1, fPolis1->Product, TransferDirectionT::FieldToControl);
         fPolis1->MetPartner.setValue(false);

@@ -11,6 +11,7 @@
 #include "calculation/scenario/ScenarioGebeurtenissen.h"
 #include "calculation/scenario/WoonAOVUitkeringCalculationObject.h"
 #include "model/ModelAOV.h"
+#include "model/ModelBerekeningItem.h"
 #include "products/contract/VerzekeringBlackbox.h"
 
 #include <vector>
@@ -153,6 +154,46 @@ TEST_F(WoonAOVTest, NoHandlerNoBenefitObject)
     fHandler = nullptr;
     auto zonder = bouw(fabriek);
     EXPECT_EQ(zonder->getAantalDeelnemers(), met - 4);
+}
+
+// The calculation's policies whose single premium the mortgage finances:
+// insured from the advice's start while the premium is financed.
+TEST_F(WoonAOVTest, FinancedPoliciesOfTheCalculationInsureWhileFinanced)
+{
+    fPolis->VerzekerdBedrag.setValue(0.0); // the construction's cover insures nothing
+    fPolis->VerzekerdBedragWW.setValue(0.0);
+    std::vector<const AOVDataT *> gevraagd;
+    fExtensies.setAOVHandlerBron([&](const AOVHandlerVraagT &aVraag) {
+        gevraagd.push_back(&aVraag.polis);
+        EXPECT_EQ(aVraag.ingangsDatum, datum(1, 1, 2026));
+        return fHandler;
+    });
+    AOVDataT &eerste = fAdvies->WoonAOVKoopsomPolis1.getObject();
+    eerste.Product.setValue(9);
+    eerste.Dekking.setValue(0);
+    eerste.VerzekerdBedrag.setValue(700.0);
+    AOVDataT &tweede = fAdvies->WoonAOVKoopsomPolis2.getObject(); // "(Geen selectie)"
+
+    for (const bool gefinancierd : {false, true}) {
+        gevraagd.clear();
+        fAdvies->AOVKoopsomMeeFinancieren.setValue(gefinancierd);
+        CalculationArrayFromModelFactoryT fabriek(&fDossier, 0);
+        auto run = bouw(fabriek);
+        run->addPreProcessor(std::make_unique<GebeurtenisCalculationObjectT>(
+            QStringLiteral("AO"), datum(1, 1, 2028), CalcEvent::arbeidsongeschiktheid(0, 80.0, false)));
+        run->start(CalculationArrayFromModelFactoryT::getStartDatum());
+        run->nextYear();
+        run->nextYear();
+        const double ao2028 = uitkering(*run->nextYear());
+        if (gefinancierd) {
+            EXPECT_EQ(gevraagd, std::vector<const AOVDataT *>{&eerste});
+            EXPECT_NEAR(ao2028, 12 * 700.0, 1e-6);
+        } else {
+            EXPECT_TRUE(gevraagd.empty());
+            EXPECT_EQ(ao2028, 0.0);
+        }
+    }
+    EXPECT_TRUE(tweede.isLeeg());
 }
 
 } // namespace

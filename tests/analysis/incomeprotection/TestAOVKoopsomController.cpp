@@ -7,6 +7,8 @@
 #include "analysis/factory/VerzekeringBlackboxCache.h"
 #include "analysis/incomeprotection/AOVKoopsomController.h"
 #include "analysis/incomeprotection/AOVTariefHandlers.h"
+#include "analysis/incomeprotection/AegonAOVHandler.h"
+#include "analysis/incomeprotection/GoudseAOVHandler.h"
 #include "calculation/engine/CalculationArray.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "model/ModelDossier.h"
@@ -105,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ProductGevalT{9, "SNS Woonlastenverzekering", is<SNSAOVHandlerT>()},
                       ProductGevalT{10, "REAAL Woonlastenverzekering", is<REAALAOVHandlerT>()},
                       ProductGevalT{19, "ING Woonlastenverzekering", is<INGAOVHandlerT>()},
-                      ProductGevalT{20, "Jubilee Hypotheek Protector", is<JHPAOVHandlerT>()}),
+                      ProductGevalT{20, "Jubilee Hypotheek Protector", is<JHPAOVHandlerT>()},
+                      ProductGevalT{11, "AEGON Woonlastenverzekering", is<AEGONaovHandler>()},
+                      ProductGevalT{1, "Goudse Hypotheek AOV", is<GoudseAOVHandlerT>()}),
     [](const ::testing::TestParamInfo<ProductGevalT> &anInfo) {
         return "Product" + std::to_string(anInfo.param.product);
     });
@@ -336,6 +340,29 @@ TEST_F(AOVKoopsomControllerTest, TheRowsOwnOccupationDurationAndStep)
     EXPECT_EQ(zetOp(tabel)->CombinatieKoopsomDuur, 30);
     polis.Product.setValue(1);
     EXPECT_EQ(zetOp(tabel)->Beroep, QStringLiteral("Loondienst"));
+}
+
+TEST_F(AOVKoopsomControllerTest, AegonsCommissionInTenthsAndTheIncomesOccupation)
+{
+    polis.Product.setValue(11);
+    polis.Provisie.setValue(QStringLiteral("25"));
+    polis.Beroep.setValue(QStringLiteral("Zelfstandige"));
+    const auto h = zetOp();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->AfsluitProvisie, 2.5);
+    EXPECT_EQ(h->Beroep, QStringLiteral("Timmerman"));
+    EXPECT_TRUE(meldingen.isEmpty());
+}
+
+TEST_F(AOVKoopsomControllerTest, GoudsePricesItsOwnOccupation)
+{
+    polis.Product.setValue(1);
+    polis.Beroep.setValue(QStringLiteral("Accountant"));
+    polis.Looptijd.setValue(60);
+    const auto h = zetOp();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->Beroep, QStringLiteral("Accountant"));
+    EXPECT_EQ(h->Looptijd, 60);
 }
 
 // ---- The factory's handler source ------------------------------------------

@@ -4,6 +4,8 @@
 
 #include "analysis/incomeprotection/AOVKoopsomController.h"
 #include "calculation/engine/ResultaatCategorieen.h"
+#include "model/ModelAOV.h"
+#include "model/ModelBerekeningItem.h"
 #include "tests/analysis/scenarios/ScenarioTestSupport.h"
 
 // Inside the support's namespace: its names stay out of the other files of
@@ -76,6 +78,57 @@ TEST_F(AOVReferentieTest, NothingWithoutTheInsuredEvent)
     EXPECT_EQ(item(jaar(*r, 2029), Categorie::PeriodiekeOnbelasteUitkering,
                    QStringLiteral("Bruto Uitkering : Woonlastenverzekering partner")),
               -1.0);
+}
+
+// The calculation's financed policy instead of the construction's cover:
+// SNS's cover for the client, 1,000 a month, chosen on the calculation's
+// selection page with its single premium financed.
+class AOVKoopsomPolisTest : public AOVReferentieTest
+{
+protected:
+    AOVKoopsomPolisTest()
+    {
+        HypotheekBerekeningItemDataT &advies = referentieAdvies(*fDossier);
+        advies.HypotheekConstructie.getHypConstructie().WoonAOV.getObject().Product.setValue(0);
+        advies.AOVKoopsomMeeFinancieren.setValue(true);
+        vul(advies.WoonAOVKoopsomPolis1.getObject());
+    }
+    static void vul(AOVDataT &aPolis)
+    {
+        aPolis.Product.setValue(9);
+        aPolis.Dekking.setValue(0);
+        aPolis.Verzekerden.setValue(0);
+        aPolis.VerzekerdBedrag.setValue(1000.0);
+        aPolis.Contractduur.setValue(10);
+        aPolis.Koopsom.setValue(4321.0);
+    }
+};
+
+TEST_F(AOVKoopsomPolisTest, DisabilityRunPaysTheFinancedPolicyBySNSRules)
+{
+    const auto r = draai(*fDossier, ScenarioSoort::AO, 0, kAOJaar);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(uitkering(*r, kAOJaar - 1), -1.0);
+    // SNS pays at most 60 months from the start of the disability.
+    for (int j = kAOJaar; j < kAOJaar + 5; ++j)
+        EXPECT_NEAR(uitkering(*r, j), 12000.0, 1e-6) << j;
+    EXPECT_EQ(uitkering(*r, kAOJaar + 5), -1.0);
+}
+
+TEST_F(AOVKoopsomPolisTest, NotFinancedNotInsured)
+{
+    referentieAdvies(*fDossier).AOVKoopsomMeeFinancieren.setValue(false);
+    const auto r = draai(*fDossier, ScenarioSoort::AO, 0, kAOJaar);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(uitkering(*r, kAOJaar), -1.0);
+}
+
+TEST_F(AOVKoopsomPolisTest, TheSecondPolicyCountsAsWell)
+{
+    vul(referentieAdvies(*fDossier).WoonAOVKoopsomPolis2.getObject());
+    const auto r = draai(*fDossier, ScenarioSoort::AO, 0, kAOJaar);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(client(jaar(*r, kAOJaar), Categorie::PeriodiekeOnbelasteUitkering), 24000.0, 1e-6);
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "tests/pages/products/incomeprotection/AOVTestSupport.h"
 
 #include "pages/products/incomeprotection/AOVCardifPage.h"
+#include "pages/products/incomeprotection/AOVAegonPage.h"
 #include "pages/products/incomeprotection/AOVFloriusEHBTPage.h"
 #include "pages/products/incomeprotection/AOVGemaPage.h"
+#include "pages/products/incomeprotection/AOVGoudsePage.h"
 #include "pages/products/incomeprotection/AOVKoopsomOverigPage.h"
 #include "pages/products/incomeprotection/AOVWaerdevolPage.h"
 #include "pages/products/incomeprotection/AOVtafPage.h"
@@ -93,9 +95,9 @@ TEST(AOVProcess, TheProgramsListFillsTheSlotsOfThePagesThatExist)
         EXPECT_EQ(pagina->Product(), product);
     }
     EXPECT_NE(dynamic_cast<AOVFloriusEHBTPageControllerT *>(proces.Slot(slotAOVFlorius)->page()), nullptr);
-    for (int leeg : {slotAOVGoudse, slotAOVAegon})
-        EXPECT_EQ(proces.Slot(leeg), nullptr) << leeg;
-    EXPECT_EQ(proces.ChildCount(), 19);
+    EXPECT_NE(dynamic_cast<AOVGoudsePageControllerT *>(proces.Slot(slotAOVGoudse)->page()), nullptr);
+    EXPECT_NE(dynamic_cast<AOV_AEGONPageControllerT *>(proces.Slot(slotAOVAegon)->page()), nullptr);
+    EXPECT_EQ(proces.ChildCount(), 21);
 }
 
 TEST(AOVProcess, RondBedragenAfRoundsTheSinglePremiumsHalfToEven)

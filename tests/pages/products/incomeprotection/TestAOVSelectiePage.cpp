@@ -88,4 +88,17 @@ TEST_F(AOVSelectiePage, AChangedProductTakesItsPolicysAmountsAway)
     EXPECT_EQ(polis2.Premie.getValue(), 12.0);
 }
 
+TEST_F(AOVSelectiePage, AProductOutsideTheChoiceIsKeptWithItsAmounts)
+{
+    polis1.Product.setValue(11); // AEGON, which the choice does not offer
+    toon();
+    EXPECT_EQ(p().cmbxAOV1->GetValue(), 11);
+    EXPECT_EQ(p().cmbxAOV1->GetValueName(), QStringLiteral("AEGON Woonlastenverzekering"));
+    EXPECT_EQ(p().Form().Controls().get<QComboBox>(QStringLiteral("cmbxAOV2"))->count(), 16);
+    EXPECT_TRUE(pagina.Validate());
+    pagina.StoreData();
+    EXPECT_EQ(polis1.Product.getValue(), 11);
+    EXPECT_EQ(polis1.Koopsom.getValue(), 1500.0);
+}
+
 } // namespace
