@@ -165,7 +165,9 @@ LeningdeelDataT *ConstructieProcessControllerT::leningdeel(int aNummer) const
 
 bool ConstructieProcessControllerT::isLaatsteLeningdeel(const LeningdeelDataT &aLeningdeel) const
 {
-    return fBerekening && fBerekening->isLaatsteLeningdeel(aLeningdeel);
+    // The overview stores its loan parts without gaps, so the first empty
+    // one ends the list.
+    return IsLaatsteLeningdeel(aLeningdeel);
 }
 
 bool ConstructieProcessControllerT::IsLaatsteLeningdeel(const LeningdeelDataT &aLeningdeel) const

@@ -148,7 +148,8 @@ TEST_F(ConstructieStap, TheArrangementsLoanProductsAreOfferedAndTheChoiceLeadsTo
     EXPECT_FALSE(p.pnlArrangement->GetVisible()) << "the calculation has its arrangement";
     EXPECT_EQ(overzicht()->LeningCodes(), (QStringList{QStringLiteral("KLANN"), QStringLiteral("KLAF")}));
     EXPECT_EQ(p.GetLening(0)->GetItems(),
-              (QStringList{QString(), QStringLiteral("Kustlicht Annuiteitenhypotheek"),
+              (QStringList{ConstructieLeningDeelPageControllerT::kGeenSelectie,
+                           QStringLiteral("Kustlicht Annuiteitenhypotheek"),
                            QStringLiteral("Kustlicht Aflossingsvrije hypotheek")}));
     overzicht()->KiesLening(0, QStringLiteral("KLANN"));
     PageWizardT::tick(*p.chkOverbrug, true);
@@ -182,7 +183,7 @@ TEST_F(ConstructieStap, WithoutArrangementOneIsChosenAboveThePanels)
     EXPECT_EQ(deel(1).Arrangement.getValue(), QStringLiteral("OBAN"));
 }
 
-TEST_F(ConstructieStap, EmptyLoanPartsArePassedOverAndTheTotalsCountFilledOnes)
+TEST_F(ConstructieStap, AGapInTheLoanPartsClosesOnLeavingC1AndTheTotalsCountFilledOnes)
 {
     berekening().ArrangementId.setValue(QStringLiteral("KL"));
     deel(1).Arrangement.setValue(QStringLiteral("KLANN"));
@@ -200,17 +201,25 @@ TEST_F(ConstructieStap, EmptyLoanPartsArePassedOverAndTheTotalsCountFilledOnes)
     ASSERT_NE(overzicht(), nullptr) << meldingen();
     EXPECT_EQ(constructie->getSomBox1(), 150000);
     EXPECT_EQ(constructie->getSomBox3(), 5000);
-    EXPECT_TRUE(constructie->isLaatsteLeningdeel(deel(3)));
-    EXPECT_FALSE(constructie->isLaatsteLeningdeel(deel(1)));
     t.forward();
+    // The overview closed the gap: loan part 3 with its amount is part 2
+    // now, the empty part after it.
+    EXPECT_EQ(deel(2).Arrangement.getValue(), QStringLiteral("KLAF"));
+    EXPECT_EQ(deel(2).BedragBox1.getValue(), 50000.0);
+    EXPECT_TRUE(deel(3).isLeeg());
+    EXPECT_EQ(constructie->getSomBox1(), 150000);
+    EXPECT_TRUE(constructie->isLaatsteLeningdeel(deel(2)));
+    EXPECT_FALSE(constructie->isLaatsteLeningdeel(deel(1)));
     auto *c2 = t.page<LeningdeelPageControllerT>();
     ASSERT_NE(c2, nullptr) << meldingen();
     EXPECT_EQ(c2->Nummer(), 1);
     t.forward();
     c2 = t.page<LeningdeelPageControllerT>();
     ASSERT_NE(c2, nullptr) << meldingen();
-    EXPECT_EQ(c2->Nummer(), 3) << "loan part 2 has no arrangement";
+    EXPECT_EQ(c2->Nummer(), 2);
     EXPECT_TRUE(c2->IsLaatsteLeningdeel());
+    t.forward();
+    EXPECT_EQ(t.page<LeningdeelPageControllerT>(), nullptr) << "loan part 3 is empty and passed over";
 }
 
 TEST_F(ConstructieStap, TheLastLoanPartEndsAtTheFirstEmptyOneAndTheClientsIncomeProtectionFollows)
