@@ -632,20 +632,8 @@ void ConstructieLeningDeelPageControllerT::laadArrangement()
     if (fArrangement->maatschappij)
         fBerekening->administratiekosten.setValue(fArrangement->maatschappij->Adminkosten
                                                   + fArrangement->maatschappij->AdminKostenAlsFinVerpl);
-    // SpaarSlim: the savings part is the first loan part.
-    if (id.compare(QLatin1String("GDSSS"), Qt::CaseInsensitive) == 0)
-        for (const QString &code : fCodes)
-            if (const auto lening = leningUitCache(fCache->leningen, producten(fProducten), code);
-                lening && lening->Hypotheekvorm == 4) {
-                KiesCode(p.GetLening(0), code);
-                VulProductenVanRij(0);
-                for (StringControlAdapterT *combo : {p.GetLening(0), p.GetGemVerz(0)}) {
-                    combo->SetEnabled(false);
-                    combo->SetReadOnly(true);
-                }
-                break;
-            }
     Changed(p.GetLening(0));
+    vasteLeningdelen(id);
     VulLosseRisicoverzekeringen();
     vulAOV();
     KiesCode(p.GetRis(5), c.RisicoVerzekering.getRisicoVerzekering().Product.getValue());
@@ -657,6 +645,46 @@ void ConstructieLeningDeelPageControllerT::laadArrangement()
         fOnthouden[size_t(rij + 5)] = p.GetRis(rij)->GetText();
     }
     fOnthouden[10] = p.GetRis(5)->GetText();
+}
+
+QString ConstructieLeningDeelPageControllerT::eersteLeningVanVorm(int aVorm)
+{
+    for (const QString &code : fCodes)
+        if (const auto lening = leningUitCache(fCache->leningen, producten(fProducten), code);
+            lening && lening->Hypotheekvorm == aVorm)
+            return code;
+    return {};
+}
+
+void ConstructieLeningDeelPageControllerT::vasteLeningdelen(const QString &anId)
+{
+    ConstructieLeningDeelViewPlaneT &p = Plane();
+    const auto vast = [this](StringControlAdapterT *aCombo) {
+        aCombo->SetEnabled(false);
+        aCombo->SetReadOnly(true);
+    };
+    const auto eerste = [&](int aRij, int aVorm) {
+        const QString code = eersteLeningVanVorm(aVorm);
+        if (code.isEmpty() || !KiesCode(p.GetLening(aRij), code))
+            return false;
+        Changed(p.GetLening(aRij));
+        vast(p.GetLening(aRij));
+        return true;
+    };
+    // SpaarSlim: the savings part is the first loan part.
+    if (anId.compare(QLatin1String("GDSSS"), Qt::CaseInsensitive) == 0 && eerste(0, 4))
+        vast(p.GetGemVerz(0));
+    // ING VPH2: the investment part with its own account first, the
+    // interest-only part after it when the calculation has one.
+    if (anId.compare(QLatin1String("INGVPH2"), Qt::CaseInsensitive) == 0 && eerste(0, 6)) {
+        vast(p.GetGemVerz(0));
+        KiesCode(p.GetBelRek(0), QStringLiteral("INGVPH2"));
+        vast(p.GetBelRek(0));
+        if (fBerekening->getING_VPH2_Aflosvrij() <= 0 || !eerste(1, 1)) {
+            p.GetLening(1)->SetEnabled(true);
+            p.GetLening(1)->SetReadOnly(false);
+        }
+    }
 }
 
 void ConstructieLeningDeelPageControllerT::vulAOV()

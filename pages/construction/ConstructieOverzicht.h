@@ -153,6 +153,9 @@ private:
     void kiesAOV(StringControlAdapterT &aCombo, int aProduct);
     int gekozenAOV(const StringControlAdapterT &aCombo) const;
     void laadArrangement();
+    QString eersteLeningVanVorm(int aVorm);
+    // The loan parts some arrangements fix.
+    void vasteLeningdelen(const QString &anId);
 
     // The row helpers (0-based rows).
     void vul(StringControlAdapterT *aCombo, const ConstructieKeuzesT &aKeuzes);

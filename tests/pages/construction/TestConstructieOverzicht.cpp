@@ -280,6 +280,13 @@ INSERT INTO ArrangementLening VALUES ('NN', 'NNFONDSL', 4);
 INSERT INTO ArrangementLening VALUES ('NN', 'NNBFONDSL', 5);
 INSERT INTO ArrangementLening VALUES ('NN', 'NNFONDSEL', 6);
 INSERT INTO ArrangementLening VALUES ('NN', 'NNBFONDSEL', 7);
+INSERT INTO Arrangement VALUES ('INGVPH2', 'ING VPH2 Hypotheek', 272, 272, 1, 'TP-VPH2', '',
+  'VPH2', 'ING VPH2 Hypotheek', 'OB', 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO Lening VALUES ('INGVPH2AF', 'ING VPH2 aflossingsvrij', 272, 1, 1, 46350,
+  0, 0, 0, 0, 'OB', 'Aflossingsvrij', 'INGVPH2AF', 0, 0, 0);
+INSERT INTO ArrangementLening VALUES ('INGVPH2', 'INGVPH2AF', 1);
+INSERT INTO ArrangementLening VALUES ('INGVPH2', 'INGVPH2BEL', 2);
+INSERT INTO Beleggingrekening (code, Naam, MaatschappijID) VALUES ('INGVPH2', 'ING VPH2 Beleggingsrekening', 272);
 )");
 
 LeningdeelProductenT &overzichtProducten()
@@ -485,6 +492,27 @@ TEST_F(ConstructieOverzichtPagina, TheNNFundProductsFollowTheOfficesEntryWhichDo
     ASSERT_NE(overzicht(), nullptr) << meldingen();
     EXPECT_EQ(overzicht()->GekozenCode(p().GetLening(0)), QStringLiteral("NNFONDSL"));
     EXPECT_EQ(kantoor->aangemaakt, 0) << "the page only reads the office's entry";
+}
+
+TEST_F(ConstructieOverzichtPagina, INGVPH2FixesItsInvestmentPartAndItsInterestOnlyPart)
+{
+    berekening().AankoopBestaandeBouw.getBestaandeBouw().ING_VPH2_Aflosvrij.setValue(40000.0);
+    open(QStringLiteral("INGVPH2"));
+    EXPECT_EQ(overzicht()->GekozenCode(p().GetLening(0)), QStringLiteral("INGVPH2BEL"));
+    EXPECT_EQ(overzicht()->GekozenCode(p().GetBelRek(0)), QStringLiteral("INGVPH2"));
+    EXPECT_EQ(overzicht()->GekozenCode(p().GetLening(1)), QStringLiteral("INGVPH2AF"));
+    for (StringControlAdapterT *vast : {p().GetLening(0), p().GetGemVerz(0), p().GetBelRek(0), p().GetLening(1)})
+        EXPECT_FALSE(vast->GetEnabled()) << vast->Name.toStdString();
+    EXPECT_TRUE(p().GetLening(2)->GetEnabled());
+    EXPECT_FALSE(overzicht()->Modified());
+}
+
+TEST_F(ConstructieOverzichtPagina, INGVPH2WithoutAnInterestOnlyAmountLeavesTheSecondRowOpen)
+{
+    open(QStringLiteral("INGVPH2"));
+    EXPECT_EQ(overzicht()->GekozenCode(p().GetLening(0)), QStringLiteral("INGVPH2BEL"));
+    EXPECT_TRUE(overzicht()->GekozenCode(p().GetLening(1)).isEmpty());
+    EXPECT_TRUE(p().GetLening(1)->GetEnabled());
 }
 
 } // namespace
