@@ -308,9 +308,11 @@ ConstructieKeuzeContextT ConstructieLeningDeelPageControllerT::context() const
         c.extraLenenBeleggers = s.ExtraLenenBeleggersHypotheek.getValue();
         c.extraLenenFondsenMix = s.ExtraLenenFondsenMix.getValue();
     }
-    // The office's own setting is read; the page never adds an entry.
-    if (const auto nn = GetKantoorBron()->provisie(QStringLiteral("NNFH")))
-        c.nnDoorlopend = nn->Doorlopend;
+    // The office's own setting is read, for the NN arrangements only; the
+    // page never adds an entry.
+    if (IsNNArrangement(c.arrangement))
+        if (const auto nn = GetKantoorBron()->provisie(QStringLiteral("NNFH")))
+            c.nnDoorlopend = nn->Doorlopend;
     if (fHuidigeSituatie) {
         c.heeftPartner = fHuidigeSituatie->getHuidigeSituatie().heeftPartner();
         const AnalyseBestaandeVoorzieningenDataT &v =
@@ -381,7 +383,10 @@ void ConstructieLeningDeelPageControllerT::ActiveerCombo(StringControlAdapterT *
 
 void ConstructieLeningDeelPageControllerT::BlokkeerCombo(StringControlAdapterT *aCombo)
 {
-    aCombo->SetItemIndex(aCombo->GetItemCount() > 0 ? 0 : -1);
+    // A combo never filled still shows that nothing is chosen.
+    if (aCombo->GetItemCount() == 0)
+        vul(aCombo, {});
+    aCombo->SetItemIndex(0);
     aCombo->SetEnabled(false);
     aCombo->SetReadOnly(true);
 }
