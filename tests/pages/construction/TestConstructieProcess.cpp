@@ -284,3 +284,38 @@ TEST_F(ConstructieStap, ClearingTheClientsIncomeProtectionClearsAndDisablesThePa
 }
 
 } // namespace
+
+namespace {
+
+class LegePaginaT : public WizardPageControllerT
+{
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override { return nullptr; }
+};
+
+// The sending page to the mortgage association follows the office's switch.
+class ConstructieSkipT : public ConstructieProcessControllerT
+{
+public:
+    using ConstructieProcessControllerT::ConstructieProcessControllerT;
+    using ConstructieProcessControllerT::SkipChild;
+};
+
+TEST(ConstructieSlots, TheMortgageAssociationPageFollowsTheOfficesSwitch)
+{
+    for (bool aan : {true, false}) {
+        ConstructieKinderenT kinderen;
+        kinderen.zetPagina(slotNatHypBond, [] { return std::make_unique<LegePaginaT>(); });
+        kinderen.zetNatHypBond([aan] { return aan; });
+        ConstructieSkipT proces(LeningdeelProcessServicesT{}, LeningdeelKinderenT::programma(),
+                                ConstructieSpecifiekServicesT{}, ConstructieValidatieServicesT{}, kinderen);
+        HypotheekBerekeningItemDataT berekening;
+        proces.SetData(&berekening, false, QStringLiteral("KL"), nullptr, 0, 0, 0);
+        const WizardChildT *kind = proces.Slot(slotNatHypBond);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(proces.SkipChild(*kind), !aan) << "NatHypoBondAAN " << aan;
+    }
+    EXPECT_FALSE(ConstructieKinderenT().natHypBondAan()) << "without a source the office does not send";
+}
+
+} // namespace
