@@ -383,6 +383,8 @@ TEST_F(ConstructieOverzichtPagina, OnlyTheFirstEmptyRowIsOpenAndAGapClosesOnStor
         return rijen;
     };
     EXPECT_EQ(open(), (QList<bool>{true, false, false, false, false}));
+    for (int i = 0; i <= 5; ++i)
+        EXPECT_EQ(p().GetPanel(i)->Tag, 0xF4DAC3) << "panel " << i << " has the required-field colour";
     overzicht()->KiesLening(0, QStringLiteral("KLANN"));
     overzicht()->KiesLening(1, QStringLiteral("KLAF"));
     overzicht()->KiesLening(2, QStringLiteral("KLZR"));
