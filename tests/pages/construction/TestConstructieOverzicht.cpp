@@ -335,12 +335,7 @@ protected:
         berekening().MaximaalRenteVastPeriode.setValue(11);
         berekening().MaximaalhypLooptijd.setValue(30);
         t.extraStappen = [this](HuidigeSituatieProcessControllerT &aSituatie) {
-            LeningdeelProcessServicesT services;
-            services.producten = &overzichtProducten();
-            services.beleggingModule = [](const QString &, LeningdeelProcessServicesT::BeleggingModuleT &) {
-                return false;
-            };
-            auto stap = std::make_unique<ConstructieProcessControllerT>(services);
+            auto stap = std::make_unique<ConstructieProcessControllerT>(constructieServices(overzichtProducten()));
             aSituatie.AddTab(tabConstructie, std::move(stap));
         };
     }

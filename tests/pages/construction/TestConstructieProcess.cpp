@@ -116,12 +116,7 @@ protected:
         berekening().MaximaalRenteVastPeriode.setValue(11);
         berekening().MaximaalhypLooptijd.setValue(30);
         t.extraStappen = [this](HuidigeSituatieProcessControllerT &aSituatie) {
-            LeningdeelProcessServicesT services;
-            services.producten = &producten();
-            services.beleggingModule = [](const QString &, LeningdeelProcessServicesT::BeleggingModuleT &) {
-                return false;
-            };
-            auto stap = std::make_unique<ConstructieProcessControllerT>(services);
+            auto stap = std::make_unique<ConstructieProcessControllerT>(constructieServices(producten()));
             constructie = stap.get();
             aSituatie.AddTab(tabConstructie, std::move(stap));
         };
