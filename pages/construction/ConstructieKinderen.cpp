@@ -4,6 +4,8 @@
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHypConstructie.h"
+#include "model/ModelKantoor.h"
+#include "model/databases/KantoorDatabase.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "pages/products/incomeprotection/AOVProcess.h"
 #include "pages/products/investment/BeleggenItemProcess.h"
@@ -76,6 +78,11 @@ const ConstructieKinderenT &ConstructieKinderenT::programma()
         k.zetProces(slotAOVPartner, [] { return std::make_unique<ConstructieAOVKindT>(2); });
         k.zetProces(slotLosseRisicoverzekering, [] { return std::make_unique<ConstructieLosseRisicoKindT>(); });
         k.zetProces(slotBeleggen, [] { return std::make_unique<ConstructieBeleggenKindT>(); });
+        k.zetNatHypBond([] {
+            KantoorDatabaseT *db = KantoorDatabaseT::getInstance();
+            const KantoorDataT *kantoor = db ? db->getKantoor() : nullptr;
+            return kantoor && kantoor->NatHypoBondAAN.getValue();
+        });
         return k;
     }();
     return kinderen;

@@ -7,8 +7,20 @@
 #include "model/ModelHypConstructie.h"
 #include "pages/construction/LeningdeelProducten.h"
 #include "ui/adapters/ControlAdapterFramework.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelBeleggingsrekening.h"
+#include "model/ModelGemengdeVerzekering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelRisicoVerzekering.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "model/ModelVermogen.h"
+#include "products/bridge/KantoorBron.h"
+#include "ui/controls/TarvoShowMessage.h"
+#include "ui/wizard/Navigator.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -213,20 +225,31 @@ int ConstructieSoortVoorVorm(int aVorm)
     return aVorm >= 1 && aVorm <= 12 ? soorten[size_t(aVorm)] : -1;
 }
 
-// --- stand-in page ------------------------------------------------------------------
+// --- page ---------------------------------------------------------------------------
 
-const QString ConstructieLeningDeelPageControllerT::kTitel = QStringLiteral("Constructie");
-const QString ConstructieLeningDeelPageControllerT::kOmschrijving =
-    QStringLiteral("Kies per leningdeel het leningproduct van het arrangement");
+const QString ConstructieLeningDeelPageControllerT::kTitel = QStringLiteral("Hypotheekconstructie");
+const QString ConstructieLeningDeelPageControllerT::kGeenSelectie = QStringLiteral("(Geen selectie)");
 const QString ConstructieLeningDeelPageControllerT::kGeenArrangement =
     QStringLiteral("De gegevens zijn nog niet compleet, selecteer eerst een maatschappij!");
 const QString ConstructieLeningDeelPageControllerT::kGeenLening =
     QStringLiteral("Kies voor leningdeel 1 een leningproduct.");
 
+// What the page read of the product database once: it does not change while
+// the program runs.
+struct ConstructieLeningDeelPageControllerT::CacheT
+{
+    std::optional<QList<TProductInfo>> verzekeringen;
+    std::optional<ConstructieKeuzesT> beleggingen;
+    std::map<QString, std::shared_ptr<HypotheekBlackboxT>> leningen;
+    std::map<QString, QList<TProductInfo>> verplicht;
+};
+
 ConstructieLeningDeelPageControllerT::ConstructieLeningDeelPageControllerT(LeningdeelProductenT *aProducten)
-    : fProducten(aProducten)
+    : fProducten(aProducten), fCache(std::make_unique<CacheT>())
 {
 }
+
+ConstructieLeningDeelPageControllerT::~ConstructieLeningDeelPageControllerT() = default;
 
 std::unique_ptr<WizardPageViewT> ConstructieLeningDeelPageControllerT::CreateView()
 {
@@ -251,43 +274,315 @@ QString ConstructieLeningDeelPageControllerT::arrangementId() const
     return fBerekening->ArrangementId.getValue();
 }
 
+namespace {
+
+std::shared_ptr<HypotheekBlackboxT> leningUitCache(std::map<QString, std::shared_ptr<HypotheekBlackboxT>> &aCache,
+                                                   LeningdeelProductenT &aDb, const QString &aCode)
+{
+    const QString sleutel = aCode.trimmed().toUpper();
+    if (sleutel.isEmpty())
+        return nullptr;
+    auto at = aCache.find(sleutel);
+    if (at == aCache.end())
+        at = aCache.emplace(sleutel, aDb.lening(sleutel)).first;
+    return at->second;
+}
+
+bool isINGBasisArrangement(const QString &anId)
+{
+    const QString id = anId.trimmed().toUpper();
+    return id == u"IN" || id == u"INV" || id == u"INW" || id == u"INWV";
+}
+
+} // namespace
+
+ConstructieKeuzeContextT ConstructieLeningDeelPageControllerT::context() const
+{
+    ConstructieKeuzeContextT c;
+    c.arrangement = arrangementId();
+    c.maatschappij = fArrangement ? fArrangement->MaatschappijGUID : 0;
+    c.isNOVALMij = producten(fProducten).isNOVALMij(c.maatschappij);
+    if (fBerekening) {
+        c.soortScenario = fBerekening->SoortScenario.getValue();
+        const ScenarioSpecialDataT &s = fBerekening->ScenarioSpecialsID.getObject();
+        c.extraLenenBeleggers = s.ExtraLenenBeleggersHypotheek.getValue();
+        c.extraLenenFondsenMix = s.ExtraLenenFondsenMix.getValue();
+    }
+    // The office's own setting is read, for the NN arrangements only; the
+    // page never adds an entry.
+    if (IsNNArrangement(c.arrangement))
+        if (const auto nn = GetKantoorBron()->provisie(QStringLiteral("NNFH")))
+            c.nnDoorlopend = nn->Doorlopend;
+    if (fHuidigeSituatie) {
+        c.heeftPartner = fHuidigeSituatie->getHuidigeSituatie().heeftPartner();
+        const AnalyseBestaandeVoorzieningenDataT &v =
+            fHuidigeSituatie->getBestaandeVoorzieningenGegevens().getAnalyseBestaandeVoorzieningen();
+        for (int i = 0; const GemengdeVerzekeringDataT *polis = v.getLevenPolis(i); ++i)
+            c.levenPolissen << polis->VrijeMaatschappijNaam.getValue();
+        for (int i = 0; i < 4; ++i)
+            if (const GemengdeVerzekeringDataT *polis = v.getSpaarPolis(i))
+                c.spaarPolissen << ConstructieSpaarPolisT{polis->IsBankspaar.getValue(),
+                                                          polis->VrijeMaatschappijNaam.getValue()};
+        for (int i = 0; const RisicoVerzekeringDataT *polis = v.getRisicoPolis(i); ++i)
+            c.risicoPolissen << polis->BestaandMaatschappij.getValue();
+        for (int i = 0; i < 4; ++i)
+            if (const BeleggingsrekeningDataT *rekening = v.getBeleggingsRekening(i))
+                c.rekeningen << int(rekening->FiscaleBehandeling.getValue());
+    }
+    return c;
+}
+
+// --- row helpers -------------------------------------------------------------------
+
+void ConstructieLeningDeelPageControllerT::vul(StringControlAdapterT *aCombo, const ConstructieKeuzesT &aKeuzes)
+{
+    QStringList &codes = fKeuzeCodes[aCombo];
+    codes.clear();
+    aCombo->ClearItems();
+    aCombo->AddItem(kGeenSelectie);
+    for (const ConstructieKeuzeT &k : aKeuzes) {
+        aCombo->AddItem(k.naam);
+        codes << k.code;
+    }
+    aCombo->ItemsChanged();
+    aCombo->SetItemIndex(0);
+}
+
+QStringList ConstructieLeningDeelPageControllerT::Codes(const StringControlAdapterT *aCombo) const
+{
+    const auto at = fKeuzeCodes.find(aCombo);
+    return at != fKeuzeCodes.end() ? at->second : QStringList();
+}
+
+QString ConstructieLeningDeelPageControllerT::GekozenCode(const StringControlAdapterT *aCombo) const
+{
+    const QStringList codes = Codes(aCombo);
+    const int at = aCombo ? aCombo->GetItemIndex() : -1;
+    return at >= 1 && at - 1 < codes.size() ? codes.at(at - 1) : QString();
+}
+
+bool ConstructieLeningDeelPageControllerT::KiesCode(StringControlAdapterT *aCombo, const QString &aCode)
+{
+    aCombo->SetItemIndex(aCombo->GetItemCount() > 0 ? 0 : -1);
+    if (aCode.isEmpty())
+        return false;
+    const int at = int(Codes(aCombo).indexOf(aCode));
+    if (at < 0)
+        return false;
+    aCombo->SetItemIndex(at + 1);
+    return true;
+}
+
+void ConstructieLeningDeelPageControllerT::ActiveerCombo(StringControlAdapterT *aCombo)
+{
+    aCombo->SetEnabled(true);
+    aCombo->SetReadOnly(false);
+    if (aCombo->GetItemCount() <= 1)
+        BlokkeerCombo(aCombo);
+}
+
+void ConstructieLeningDeelPageControllerT::BlokkeerCombo(StringControlAdapterT *aCombo)
+{
+    // A combo never filled still shows that nothing is chosen.
+    if (aCombo->GetItemCount() == 0)
+        vul(aCombo, {});
+    aCombo->SetItemIndex(0);
+    aCombo->SetEnabled(false);
+    aCombo->SetReadOnly(true);
+}
+
+void ConstructieLeningDeelPageControllerT::LeegRij(int aRij, bool anEnabled)
+{
+    ConstructieLeningDeelViewPlaneT &p = Plane();
+    StringControlAdapterT *lening = p.GetLening(aRij);
+    lening->SetItemIndex(lening->GetItemCount() > 0 ? 0 : -1);
+    lening->SetEnabled(anEnabled);
+    lening->SetReadOnly(!anEnabled);
+    for (StringControlAdapterT *combo : {p.GetGemVerz(aRij), p.GetRis(aRij), p.GetBelRek(aRij)})
+        BlokkeerCombo(combo);
+}
+
+void ConstructieLeningDeelPageControllerT::MarkeerLegeRijen()
+{
+    ConstructieLeningDeelViewPlaneT &p = Plane();
+    fGevuldeRijen = 0;
+    bool eersteLege = true;
+    for (int rij = 0; rij < 5; ++rij) {
+        if (p.GetLening(rij)->GetItemIndex() > 0) {
+            ++fGevuldeRijen;
+            continue;
+        }
+        // Only the first empty row can be chosen: the rows stay without gaps.
+        LeegRij(rij, eersteLege);
+        eersteLege = false;
+    }
+}
+
+void ConstructieLeningDeelPageControllerT::VerplaatsRij(int aVan, int aNaar)
+{
+    ConstructieLeningDeelViewPlaneT &p = Plane();
+    p.GetLening(aNaar)->SetItemIndex(p.GetLening(aVan)->GetItemIndex());
+    VulProductenVanRij(aNaar);
+    using Getter = StringControlAdapterT *(ConstructieLeningDeelViewPlaneT::*)(int) const;
+    for (Getter get : {&ConstructieLeningDeelViewPlaneT::GetLening, &ConstructieLeningDeelViewPlaneT::GetGemVerz,
+                       &ConstructieLeningDeelViewPlaneT::GetRis, &ConstructieLeningDeelViewPlaneT::GetBelRek}) {
+        StringControlAdapterT *van = (p.*get)(aVan);
+        StringControlAdapterT *naar = (p.*get)(aNaar);
+        if (get != &ConstructieLeningDeelViewPlaneT::GetLening)
+            KiesCode(naar, GekozenCode(van));
+        naar->SetEnabled(van->GetEnabled());
+        naar->SetReadOnly(van->IsReadOnly());
+    }
+    LeegRij(aVan, false);
+}
+
+void ConstructieLeningDeelPageControllerT::SchuifRijenOp()
+{
+    ConstructieLeningDeelViewPlaneT &p = Plane();
+    for (int doel = 0; doel < 4; ++doel) {
+        if (p.GetLening(doel)->GetItemIndex() > 0)
+            continue;
+        for (int van = doel + 1; van < 5; ++van)
+            if (p.GetLening(van)->GetItemIndex() > 0) {
+                VerplaatsRij(van, doel);
+                break;
+            }
+    }
+}
+
+void ConstructieLeningDeelPageControllerT::OrdenRijen()
+{
+    SchuifRijenOp();
+    MarkeerLegeRijen();
+}
+
+void ConstructieLeningDeelPageControllerT::KleurPanelen()
+{
+    const int kleur = int(EnvironmentInstellingenObjectT::getInstance().getVerplichtKleur());
+    for (int i = 0; i <= 5; ++i)
+        Plane().GetPanel(i)->Tag = kleur;
+}
+
+// --- product lists -----------------------------------------------------------------
+
 void ConstructieLeningDeelPageControllerT::vulLeningen()
 {
     ConstructieLeningDeelViewPlaneT &p = Plane();
     LeningdeelProductenT &db = producten(fProducten);
+    const ConstructieKeuzeContextT c = context();
     fCodes.clear();
-    QStringList namen;
-    if (const ArrangementBlackboxP arrangement = db.arrangement(arrangementId())) {
-        for (const QString &code : arrangement->leningen) {
-            const auto lening = db.lening(code);
-            if (!lening || !lening->actief)
+    ConstructieKeuzesT keuzes;
+    if (fArrangement)
+        for (const QString &code : fArrangement->leningen) {
+            const auto lening = leningUitCache(fCache->leningen, db, code);
+            if (!lening || !lening->actief || !ConstructieLeningAangeboden(c, lening->GUID))
                 continue;
             fCodes << lening->GUID;
-            namen << lening->naam;
+            keuzes << ConstructieKeuzeT{lening->naam, lening->GUID};
         }
+    for (int i = 0; i < 5; ++i)
+        vul(p.GetLening(i), keuzes);
+}
+
+void ConstructieLeningDeelPageControllerT::VulProducten(const QString &aCode, int aRij)
+{
+    LeningdeelProductenT &db = producten(fProducten);
+    const auto lening = leningUitCache(fCache->leningen, db, aCode);
+    // A code the database does not know leaves the row's lists as they are.
+    if (!lening)
+        return;
+    if (!fCache->verzekeringen)
+        fCache->verzekeringen = db.verzekeringen();
+    if (!fCache->beleggingen) {
+        fCache->beleggingen.emplace();
+        for (const auto &[code, naam] : db.beleggingen())
+            fCache->beleggingen->append({naam, code});
     }
-    LeningdeelArrayFieldT &delen = leningDelen(*fBerekening);
-    for (int i = 0; i < 5; ++i) {
-        StringControlAdapterT &rij = *p.GetLening(i);
-        const QString gekozen = delen.getItems(i).Arrangement.getValue();
-        rij.ClearItems();
-        rij.AddItem(QString());
-        for (const QString &naam : namen)
-            rij.AddItem(naam);
-        rij.ItemsChanged();
-        const int at = int(fCodes.indexOf(gekozen));
-        rij.SetItemIndex(at >= 0 ? at + 1 : 0);
+    QList<TProductInfo> verplicht;
+    QList<TProductInfo> verplichtRisico;
+    if (lening->VerzekeringPerLeningVerplicht) {
+        auto at = fCache->verplicht.find(lening->GUID.toUpper());
+        if (at == fCache->verplicht.end())
+            at = fCache->verplicht.emplace(lening->GUID.toUpper(), db.verplichteVerzekeringen(lening->GUID)).first;
+        for (const TProductInfo &v : at->second)
+            (v.soort == 4 ? verplichtRisico : verplicht) << v;
+    }
+    const ConstructieKeuzeContextT c = context();
+    ConstructieLeningDeelViewPlaneT &p = Plane();
+    const auto toon = [this](StringControlAdapterT *aCombo, const ConstructieRijKeuzesT &aKeuzes) {
+        const QString onthouden = GekozenCode(aCombo);
+        vul(aCombo, aKeuzes.keuzes);
+        if (!aKeuzes.open) {
+            BlokkeerCombo(aCombo);
+            return;
+        }
+        ActiveerCombo(aCombo);
+        if (!KiesCode(aCombo, onthouden))
+            KiesCode(aCombo, aKeuzes.standaard);
+    };
+    toon(p.GetGemVerz(aRij), ConstructieGemengdeKeuzes(c, lening->GUID, lening->Hypotheekvorm,
+                                                       *fCache->verzekeringen, verplicht));
+    toon(p.GetRis(aRij), ConstructieRisicoKeuzes(c, *fCache->verzekeringen, verplichtRisico));
+    // The product database names no accounts per loan product: a loan
+    // product that demands one chooses from all.
+    toon(p.GetBelRek(aRij), ConstructieRekeningKeuzes(c, lening->Hypotheekvorm, *fCache->beleggingen, {}));
+}
+
+void ConstructieLeningDeelPageControllerT::VulProductenVanRij(int aRij)
+{
+    VulProducten(GekozenCode(Plane().GetLening(aRij)), aRij);
+}
+
+void ConstructieLeningDeelPageControllerT::VulLosseRisicoverzekeringen()
+{
+    if (!fCache->verzekeringen)
+        fCache->verzekeringen = producten(fProducten).verzekeringen();
+    StringControlAdapterT *combo = Plane().GetRis(5);
+    const QString onthouden = GekozenCode(combo);
+    vul(combo, ConstructieLosseRisicoKeuzes(context(), *fCache->verzekeringen));
+    combo->SetEnabled(true);
+    KiesCode(combo, onthouden);
+}
+
+void ConstructieLeningDeelPageControllerT::LaadLeningdeel(LeningdeelDataT &aDeel, int aRij)
+{
+    ConstructieLeningDeelViewPlaneT &p = Plane();
+    const QString code =
+        ConstructieGetoondeLening(fArrangement ? fArrangement->MaatschappijGUID : 0, aDeel.Arrangement.getValue());
+    StringControlAdapterT *lening = p.GetLening(aRij);
+    VulProducten(KiesCode(lening, code) ? code : QString(), aRij);
+    KiesCode(p.GetGemVerz(aRij), aDeel.GemengdeVerzekeringen.getItems(0).Product.getValue());
+    KiesCode(p.GetRis(aRij), aDeel.RisicoVerzekering.getRisicoVerzekering().Product.getValue());
+    KiesCode(p.GetBelRek(aRij), aDeel.BelegingsRekening.getBeleggingsrekening().Product.getValue());
+}
+
+void ConstructieLeningDeelPageControllerT::blokkeerNietToegestaan()
+{
+    ConstructieLeningDeelViewPlaneT &p = Plane();
+    LeningdeelProductenT &db = producten(fProducten);
+    for (int rij = 0; rij < 5; ++rij) {
+        const auto lening = leningUitCache(fCache->leningen, db, GekozenCode(p.GetLening(rij)));
+        if (!lening)
+            continue;
+        if (lening->RisicoverzNietToestaan)
+            BlokkeerCombo(p.GetRis(rij));
+        if (lening->BeleggingNietToestaan)
+            BlokkeerCombo(p.GetBelRek(rij));
     }
 }
+
+// --- activation --------------------------------------------------------------------
 
 void ConstructieLeningDeelPageControllerT::Activate()
 {
     WizardPageControllerT::Activate();
     ConstructieLeningDeelViewPlaneT &p = Plane();
     p.TitleCaption->SetCaption(kTitel);
-    p.DescriptionCaption->SetCaption(kOmschrijving);
     if (!fBerekening)
         return;
+    fVult = true;
+    // Stand-in: until the maximum page sets the calculation's arrangement,
+    // the adviser chooses it above the panels.
     fKiestArrangement = fBerekening->ArrangementId.getValue().isEmpty();
     p.pnlArrangement->SetVisible(fKiestArrangement);
     if (fKiestArrangement) {
@@ -302,23 +597,105 @@ void ConstructieLeningDeelPageControllerT::Activate()
         p.cmbxArrangement->ItemsChanged();
         p.cmbxArrangement->SetItemIndex(0);
     }
-    for (int i = 0; i < 5; ++i)
-        for (StringControlAdapterT *a : {p.GetGemVerz(i), p.GetRis(i), p.GetBelRek(i)})
-            a->SetEnabled(false);
-    p.GetRis(5)->SetEnabled(false);
     p.lblRestschuldHelp->SetVisible(fBerekening->heeftRestschuld());
     p.lblMeeverhuizenTip->SetVisible(fBerekening->getScenariosVervolg().HypotheekMeeverhuizen.getValue());
-    p.chkOverbrug->SetValue(fBerekening->HypotheekConstructie.getHypConstructie().Overbrugging.getValue());
-    vulLeningen();
-    vulAOV();
+    laadArrangement();
+    fVult = false;
     SetModified(false);
+}
+
+void ConstructieLeningDeelPageControllerT::laadArrangement()
+{
+    ConstructieLeningDeelViewPlaneT &p = Plane();
+    const QString id = arrangementId();
+    fArrangement = producten(fProducten).arrangement(id);
+    if (!fArrangement) {
+        if (!fKiestArrangement)
+            ShowMessageEx(kGeenArrangement);
+        fCodes.clear();
+        for (int rij = 0; rij < 5; ++rij) {
+            vul(p.GetLening(rij), {});
+            LeegRij(rij, rij == 0);
+        }
+        vulAOV();
+        return;
+    }
+    fGevuldeRijen = 0;
+    LeegRij(0, true);
+    p.DescriptionCaption->SetCaption(QStringLiteral("Definieer hier uw hypotheekconstructie op basis van '")
+                                     + fArrangement->Naam + QStringLiteral("'"));
+    KleurPanelen();
+    // The NN fund products follow an office setting that may have changed.
+    if (id != fGevuldArrangement || isINGBasisArrangement(id) || IsNNArrangement(id)) {
+        vulLeningen();
+        fGevuldArrangement = id;
+    }
+    HypConstructieItemDataT &c = fBerekening->HypotheekConstructie.getHypConstructie();
+    LeningdeelArrayFieldT &delen = leningDelen(*fBerekening);
+    for (int rij = 0; rij < 5; ++rij)
+        LaadLeningdeel(delen.getItems(rij), rij);
+    if (fArrangement->maatschappij)
+        fBerekening->administratiekosten.setValue(fArrangement->maatschappij->Adminkosten
+                                                  + fArrangement->maatschappij->AdminKostenAlsFinVerpl);
+    Changed(p.GetLening(0));
+    vasteLeningdelen(id);
+    VulLosseRisicoverzekeringen();
+    vulAOV();
+    KiesCode(p.GetRis(5), c.RisicoVerzekering.getRisicoVerzekering().Product.getValue());
+    p.chkOverbrug->SetValue(c.Overbrugging.getValue());
+    Changed(p.cmbxWoonAOV);
+    // What the adviser saw, to tell a changed policy on storing.
+    for (int rij = 0; rij < 5; ++rij) {
+        fOnthouden[size_t(rij)] = p.GetGemVerz(rij)->GetText();
+        fOnthouden[size_t(rij + 5)] = p.GetRis(rij)->GetText();
+    }
+    fOnthouden[10] = p.GetRis(5)->GetText();
+}
+
+QString ConstructieLeningDeelPageControllerT::eersteLeningVanVorm(int aVorm)
+{
+    for (const QString &code : fCodes)
+        if (const auto lening = leningUitCache(fCache->leningen, producten(fProducten), code);
+            lening && lening->Hypotheekvorm == aVorm)
+            return code;
+    return {};
+}
+
+void ConstructieLeningDeelPageControllerT::vasteLeningdelen(const QString &anId)
+{
+    ConstructieLeningDeelViewPlaneT &p = Plane();
+    const auto vast = [this](StringControlAdapterT *aCombo) {
+        aCombo->SetEnabled(false);
+        aCombo->SetReadOnly(true);
+    };
+    const auto eerste = [&](int aRij, int aVorm) {
+        const QString code = eersteLeningVanVorm(aVorm);
+        if (code.isEmpty() || !KiesCode(p.GetLening(aRij), code))
+            return false;
+        Changed(p.GetLening(aRij));
+        vast(p.GetLening(aRij));
+        return true;
+    };
+    // SpaarSlim: the savings part is the first loan part.
+    if (anId.compare(QLatin1String("GDSSS"), Qt::CaseInsensitive) == 0 && eerste(0, 4))
+        vast(p.GetGemVerz(0));
+    // ING VPH2: the investment part with its own account first, the
+    // interest-only part after it when the calculation has one.
+    if (anId.compare(QLatin1String("INGVPH2"), Qt::CaseInsensitive) == 0 && eerste(0, 6)) {
+        vast(p.GetGemVerz(0));
+        KiesCode(p.GetBelRek(0), QStringLiteral("INGVPH2"));
+        vast(p.GetBelRek(0));
+        if (fBerekening->getING_VPH2_Aflosvrij() <= 0 || !eerste(1, 1)) {
+            p.GetLening(1)->SetEnabled(true);
+            p.GetLening(1)->SetReadOnly(false);
+        }
+    }
 }
 
 void ConstructieLeningDeelPageControllerT::vulAOV()
 {
     ConstructieLeningDeelViewPlaneT &p = Plane();
-    const ArrangementBlackboxP arrangement = producten(fProducten).arrangement(arrangementId());
-    fAOVProducten = ConstructieAOVProducten(arrangement ? arrangement->MaatschappijGUID : 0);
+    fAOVProducten = ConstructieAOVProducten(fArrangement ? fArrangement->MaatschappijGUID : 0);
     const AOVProductEnumerationT &namen = AOVProductEnumerationT::getInstance();
     HypConstructieItemDataT &c = fBerekening->HypotheekConstructie.getHypConstructie();
     for (StringControlAdapterT *combo : {p.cmbxWoonAOV, p.cmbxWoonAOV2}) {
@@ -357,14 +734,24 @@ void ConstructieLeningDeelPageControllerT::Changed(ControlAdapterT *anAdapter)
         return;
     ConstructieLeningDeelViewPlaneT &p = Plane();
     if (anAdapter == p.cmbxArrangement) {
-        vulLeningen();
-        vulAOV();
-    } else if (anAdapter == p.cmbxWoonAOV) {
+        fVult = true;
+        laadArrangement();
+        fVult = false;
+        return;
+    }
+    if (anAdapter == p.cmbxWoonAOV) {
         const bool client = p.cmbxWoonAOV->GetItemIndex() > 0;
         if (!client)
             p.cmbxWoonAOV2->SetItemIndex(0);
-        p.cmbxWoonAOV2->SetEnabled(client);
+        p.cmbxWoonAOV2->SetEnabled(client && fAOVProducten.size() > 1);
     }
+    for (int rij = 0; rij < 5; ++rij)
+        if (anAdapter == p.GetLening(rij)) {
+            if (p.GetLening(rij)->GetItemIndex() > 0)
+                VulProductenVanRij(rij);
+            MarkeerLegeRijen();
+        }
+    blokkeerNietToegestaan();
 }
 
 void ConstructieLeningDeelPageControllerT::KiesLening(int aLeningDeel, const QString &aCode)
@@ -372,9 +759,15 @@ void ConstructieLeningDeelPageControllerT::KiesLening(int aLeningDeel, const QSt
     StringControlAdapterT *rij = Plane().GetLening(aLeningDeel);
     if (!rij)
         return;
-    const int at = int(fCodes.indexOf(aCode));
-    rij->SetItemIndex(at >= 0 ? at + 1 : 0);
-    if (auto *data = dynamic_cast<SimpleDataControlAdapterT *>(rij))
+    KiesProduct(rij, aCode);
+}
+
+void ConstructieLeningDeelPageControllerT::KiesProduct(StringControlAdapterT *aCombo, const QString &aCode)
+{
+    if (!aCombo || !aCombo->GetEnabled())
+        return;
+    KiesCode(aCombo, aCode);
+    if (auto *data = dynamic_cast<SimpleDataControlAdapterT *>(aCombo))
         data->DoChange();
 }
 
@@ -382,39 +775,136 @@ bool ConstructieLeningDeelPageControllerT::Validate()
 {
     if (!WizardPageControllerT::Validate())
         return false;
-    if (arrangementId().isEmpty()) {
+    if (arrangementId().isEmpty() || !fArrangement) {
         ShowError(kGeenArrangement, Plane().cmbxArrangement);
         return false;
     }
-    if (Plane().GetLening(0)->GetItemIndex() < 1) {
+    if (Plane().GetLening(0)->GetItemIndex() < 1 && fGevuldeRijen == 0) {
         ShowError(kGeenLening, Plane().GetLening(0));
         return false;
     }
     return true;
 }
 
+// --- storing -----------------------------------------------------------------------
+
+void ConstructieLeningDeelPageControllerT::schuifLeningdelen()
+{
+    // The loan parts move along with their rows, amounts and policies
+    // included: the filled ones first in their order, the empty ones after.
+    ConstructieLeningDeelViewPlaneT &p = Plane();
+    LeningdeelArrayFieldT &delen = leningDelen(*fBerekening);
+    bool gat = false;
+    bool nodig = false;
+    for (int rij = 0; rij < 5; ++rij) {
+        const bool gevuld = p.GetLening(rij)->GetItemIndex() > 0;
+        nodig = nodig || (gevuld && gat);
+        gat = gat || !gevuld;
+    }
+    if (!nodig)
+        return;
+    std::vector<std::unique_ptr<DataObjectT>> genomen = delen.takeItemsFrom(0);
+    std::vector<std::unique_ptr<DataObjectT>> geordend;
+    for (bool gevuld : {true, false})
+        for (size_t rij = 0; rij < genomen.size(); ++rij)
+            if (genomen[rij] && (rij < 5 && p.GetLening(int(rij))->GetItemIndex() > 0) == gevuld)
+                geordend.push_back(std::move(genomen[rij]));
+    delen.appendTaken(std::move(geordend));
+}
+
 void ConstructieLeningDeelPageControllerT::GetData()
 {
-    if (!fBerekening)
+    if (!fBerekening || !HasView())
         return;
     ConstructieLeningDeelViewPlaneT &p = Plane();
     const QString arrangement = arrangementId();
     if (fKiestArrangement && !arrangement.isEmpty())
         fBerekening->ArrangementId.setValue(arrangement);
     LeningdeelArrayFieldT &delen = leningDelen(*fBerekening);
-    for (int i = 0; i < 5; ++i) {
-        const int at = p.GetLening(i)->GetItemIndex();
-        const QString code = at >= 1 && at - 1 < fCodes.size() ? fCodes.at(at - 1) : QString();
-        LeningdeelDataT &deel = delen.getItems(i);
-        if (deel.Arrangement.getValue() != code)
-            deel.Arrangement.setValue(code);
-        if (const auto lening = code.isEmpty() ? nullptr : producten(fProducten).lening(code))
-            if (const int soort = ConstructieSoortVoorVorm(lening->Hypotheekvorm); soort >= 0)
-                deel.Soort.setValue(SoortHypotheekT(soort));
-    }
+    // The remembered texts belong to the rows as they were shown.
+    std::array<QString, 11> onthouden = fOnthouden;
+    std::array<int, 5> vanRij{};
+    for (int rij = 0, naar = 0; rij < 5; ++rij)
+        if (p.GetLening(rij)->GetItemIndex() > 0)
+            vanRij[size_t(naar++)] = rij;
+    schuifLeningdelen();
+    for (int rij = 0, naar = 0; rij < 5; ++rij)
+        if (p.GetLening(rij)->GetItemIndex() > 0) {
+            const int van = vanRij[size_t(naar++)];
+            onthouden[size_t(rij)] = fOnthouden[size_t(van)];
+            onthouden[size_t(rij + 5)] = fOnthouden[size_t(van + 5)];
+        }
+    OrdenRijen();
     HypConstructieItemDataT &c = fBerekening->HypotheekConstructie.getHypConstructie();
+    for (int rij = 0; rij < 5; ++rij) {
+        LeningdeelDataT &deel = delen.getItems(rij);
+        // A changed linked product needs a new application.
+        if (p.GetGemVerz(rij)->GetText() != onthouden[size_t(rij)])
+            deel.GemengdeVerzekeringen.getItems(0).HDNLXGemAanvraagVersieNr.setValue(0);
+        if (p.GetRis(rij)->GetText() != onthouden[size_t(rij + 5)])
+            deel.RisicoVerzekering.getRisicoVerzekering().HDNLXORVaanvraagVersieNr.setValue(0);
+        BewaarLeningdeel(deel, rij);
+    }
+    if (p.GetRis(5)->GetText() != fOnthouden[10])
+        c.RisicoVerzekering.getRisicoVerzekering().HDNLXORVaanvraagVersieNr.setValue(0);
+    // A single loan part carries the whole mortgage, split over the boxes.
+    if (delen.getItems(1).isLeeg() && !delen.getItems(0).isLeeg() && fHuidigeSituatie) {
+        const double box3 = fBerekening->getBedragBox3InclOmzetting(*fHuidigeSituatie, false);
+        delen.getItems(0).BedragBox3.setValue(box3);
+        delen.getItems(0).BedragBox1.setValue(fBerekening->getHypotheekbedragInclOmzettingFT(*fHuidigeSituatie) - box3);
+    }
     c.WoonAOV.getAOV().Product.setValue(gekozenAOV(*p.cmbxWoonAOV));
     c.WoonAOV2.getAOV().Product.setValue(gekozenAOV(*p.cmbxWoonAOV2));
-    fBerekening->HypotheekConstructie.getHypConstructie().Overbrugging.setValue(p.chkOverbrug->GetValue());
+    c.RisicoVerzekering.getRisicoVerzekering().Product.setValue(GekozenCode(p.GetRis(5)));
+    c.Overbrugging.setValue(p.chkOverbrug->GetValue());
+    fBerekening->Overbrugging.setValue(p.chkOverbrug->GetValue());
+    if (NavigatorT *navigator = GetNavigator())
+        navigator->Rebuild(&fBerekening->HypotheekConstructie, false);
+    for (int rij = 0; rij < 5; ++rij) {
+        fOnthouden[size_t(rij)] = p.GetGemVerz(rij)->GetText();
+        fOnthouden[size_t(rij + 5)] = p.GetRis(rij)->GetText();
+    }
+    fOnthouden[10] = p.GetRis(5)->GetText();
     SetModified(false);
+}
+
+void ConstructieLeningDeelPageControllerT::BewaarLeningdeel(LeningdeelDataT &aDeel, int aRij)
+{
+    ConstructieLeningDeelViewPlaneT &p = Plane();
+    const QString code = GekozenCode(p.GetLening(aRij));
+    if (aDeel.Arrangement.getValue() != code)
+        aDeel.Arrangement.setValue(code);
+    if (const auto lening = leningUitCache(fCache->leningen, producten(fProducten), code))
+        if (const int soort = ConstructieSoortVoorVorm(lening->Hypotheekvorm); soort >= 0)
+            aDeel.Soort.setValue(SoortHypotheekT(soort));
+
+    GemengdeVerzekeringDataT &gemengd = aDeel.GemengdeVerzekeringen.getItems(0);
+    const QString verzekering = GekozenCode(p.GetGemVerz(aRij));
+    if (verzekering.isEmpty()) {
+        if (GemengdeVerzekeringDataT *gekoppeld = getGekoppeldePolis(gemengd.Linked)) {
+            setGekoppeldePolis(gekoppeld->Linked, nullptr);
+            setGekoppeldePolis(gemengd.Linked, nullptr);
+        }
+    }
+    gemengd.Product.setValue(verzekering);
+    if (verzekering != kKoppelLeven.code && verzekering != kKoppelBankspaar.code && verzekering != kKoppelSpaar.code)
+        gemengd.GekoppeldeBestaandeVerzekering.setValue(false);
+    RisicoVerzekeringDataT &risico = aDeel.RisicoVerzekering.getRisicoVerzekering();
+    const QString risicoCode = GekozenCode(p.GetRis(aRij));
+    if (risicoCode != kKoppelRisico.code)
+        risico.GekoppeldeBestaandeVerzekering.setValue(false);
+    BeleggingsrekeningDataT &rekening = aDeel.BelegingsRekening.getBeleggingsrekening();
+    const QString rekeningCode = GekozenCode(p.GetBelRek(aRij));
+    if (rekeningCode != kKoppelBelegging.code && rekeningCode != kKoppelBEW.code)
+        rekening.GekoppeldeBestaandeRekening.setValue(false);
+    for (int i = 0; i < 4; ++i) {
+        GemengdeVerzekeringDataT &g = aDeel.GemengdeVerzekeringen.getItems(i);
+        g.Subproduct.setValue(QString());
+        g.BeleggingsProfielID.setValue(QString());
+        if (i > 0)
+            g.Product.setValue(QString());
+    }
+    risico.Product.setValue(risicoCode);
+    rekening.Product.setValue(rekeningCode);
+    rekening.BeleggingsProfielID.setValue(QString());
 }

@@ -6,14 +6,8 @@
 // that belong to the mortgage as a whole. The view only builds the controls
 // and hands them out by loan-part index.
 //
-// ConstructieLeningDeelPageControllerT here is a stand-in: it offers the
-// loan products of the calculation's arrangement for each loan part and the
-// bridging-loan tick, and writes the loan parts' Arrangement and the
-// construction's Overbrugging. While the calculation has no arrangement yet
-// (it is chosen on the maximum page, not built yet) it offers the
-// arrangements in one choice above the panels. The full overview page (its
-// product lists per lender, the policies and accounts) replaces it.
 
+#include "pages/construction/ConstructieKeuzes.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/view/ViewFramework.h"
 #include "ui/wizard/WizardPageController.h"
@@ -21,10 +15,13 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <vector>
 
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
+class LeningdeelDataT;
 class LeningdeelProductenT;
 class QCheckBox;
 class QComboBox;
@@ -51,7 +48,8 @@ public:
     QComboBox *cmbxWoonAOV2;
     QLabel *lblRestschuldHelp;
     QLabel *lblMeeverhuizenTip;
-    // The stand-in's arrangement choice above the panels.
+    // Stand-in for the arrangement the maximum page sets: a choice above the
+    // panels, shown only while the calculation has no arrangement.
     QGroupBox *pnlArrangement;
     QComboBox *cmbxArrangement;
 };
@@ -94,11 +92,18 @@ std::vector<int> ConstructieAOVProducten(int aMaatschappij);
 // -1 for any other form.
 int ConstructieSoortVoorVorm(int aVorm);
 
-// Stand-in for the construction overview's page controller (see above).
+// The construction overview's page: the loan products of the calculation's
+// arrangement in five rows kept free of gaps, per row the mixed insurance,
+// term-life insurance and investment account its loan product allows (with
+// the choices that link an existing policy or account), the income
+// protection of client and partner, the free-standing term-life insurance
+// and the bridging loan. Storing writes the rows into the loan parts in
+// their order.
 class ConstructieLeningDeelPageControllerT : public WizardPageControllerT
 {
 public:
     explicit ConstructieLeningDeelPageControllerT(LeningdeelProductenT *aProducten = nullptr);
+    ~ConstructieLeningDeelPageControllerT() override;
 
     ConstructieLeningDeelViewPlaneT &Plane()
     {
@@ -106,22 +111,32 @@ public:
     }
 
     void SetData(HypotheekBerekeningItemDataT *aBerekening, HuidigeSituatieFieldT *aHuidigeSituatie);
-    // Writes the chosen loan products, the arrangement chosen here and the
-    // bridging tick.
+    // Stores the rows into the construction (StoreData).
     void GetData();
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
     bool Validate() override;
+    // Gives the six panels the required-field colour as their tag.
+    virtual void KleurPanelen();
 
     // The income-protection products the two combos offer, in their order.
     const std::vector<int> &AOVProducten() const { return fAOVProducten; }
     // The loan-product codes the row offers after its empty first entry.
     const QStringList &LeningCodes() const { return fCodes; }
-    // Chooses a loan product for a loan part (0-based) by its code.
+    // The codes of a product combo's entries after "(Geen selectie)".
+    QStringList Codes(const StringControlAdapterT *aCombo) const;
+    // The code shown by a product combo; empty for "(Geen selectie)".
+    QString GekozenCode(const StringControlAdapterT *aCombo) const;
+    // Chooses a loan product for a loan part (0-based) by its code, as the
+    // adviser does.
     void KiesLening(int aLeningDeel, const QString &aCode);
+    // Chooses a product in a product combo by its code, as the adviser does.
+    void KiesProduct(StringControlAdapterT *aCombo, const QString &aCode);
+    // The rows with a loan product.
+    int GevuldeRijen() const { return fGevuldeRijen; }
 
     static const QString kTitel;
-    static const QString kOmschrijving;
+    static const QString kGeenSelectie;
     static const QString kGeenArrangement;
     static const QString kGeenLening;
 
@@ -129,17 +144,49 @@ protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
 
 private:
+    struct CacheT;
+
     QString arrangementId() const;
+    ConstructieKeuzeContextT context() const;
     void vulLeningen();
     void vulAOV();
     void kiesAOV(StringControlAdapterT &aCombo, int aProduct);
     int gekozenAOV(const StringControlAdapterT &aCombo) const;
+    void laadArrangement();
+    QString eersteLeningVanVorm(int aVorm);
+    // The loan parts some arrangements fix.
+    void vasteLeningdelen(const QString &anId);
+
+    // The row helpers (0-based rows).
+    void vul(StringControlAdapterT *aCombo, const ConstructieKeuzesT &aKeuzes);
+    bool KiesCode(StringControlAdapterT *aCombo, const QString &aCode);
+    void ActiveerCombo(StringControlAdapterT *aCombo);
+    void BlokkeerCombo(StringControlAdapterT *aCombo);
+    void LeegRij(int aRij, bool anEnabled);
+    void MarkeerLegeRijen();
+    void VerplaatsRij(int aVan, int aNaar);
+    void SchuifRijenOp();
+    void OrdenRijen();
+    void LaadLeningdeel(LeningdeelDataT &aDeel, int aRij);
+    void VulProducten(const QString &aCode, int aRij);
+    void VulProductenVanRij(int aRij);
+    void VulLosseRisicoverzekeringen();
+    void BewaarLeningdeel(LeningdeelDataT &aDeel, int aRij);
+    void blokkeerNietToegestaan();
+    void schuifLeningdelen();
 
     LeningdeelProductenT *fProducten;
     HypotheekBerekeningItemDataT *fBerekening = nullptr;
     HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
+    ArrangementBlackboxP fArrangement;
+    QString fGevuldArrangement;
     QStringList fArrangementen;
     QStringList fCodes;
+    std::map<const StringControlAdapterT *, QStringList> fKeuzeCodes;
     std::vector<int> fAOVProducten;
+    std::unique_ptr<CacheT> fCache;
+    std::array<QString, 11> fOnthouden;
+    int fGevuldeRijen = 0;
     bool fKiestArrangement = false;
+    bool fVult = false;
 };

@@ -71,6 +71,7 @@ ConstructieProcessControllerT::ConstructieProcessControllerT(LeningdeelProcessSe
                                                              const ConstructieSpecifiekServicesT &aSpecifiek,
                                                              const ConstructieValidatieServicesT &aValidatie,
                                                              const ConstructieKinderenT &aConstructieKinderen)
+    : fNatHypBond(aConstructieKinderen.fNatHypBond)
 {
     fSlotIndex.fill(-1);
     for (int slot = 1; slot <= kConstructieSlots; ++slot) {
@@ -165,7 +166,9 @@ LeningdeelDataT *ConstructieProcessControllerT::leningdeel(int aNummer) const
 
 bool ConstructieProcessControllerT::isLaatsteLeningdeel(const LeningdeelDataT &aLeningdeel) const
 {
-    return fBerekening && fBerekening->isLaatsteLeningdeel(aLeningdeel);
+    // The overview stores its loan parts without gaps, so the first empty
+    // one ends the list.
+    return IsLaatsteLeningdeel(aLeningdeel);
 }
 
 bool ConstructieProcessControllerT::IsLaatsteLeningdeel(const LeningdeelDataT &aLeningdeel) const
@@ -283,6 +286,8 @@ bool ConstructieProcessControllerT::SkipChild(const WizardChildT &aChild) const
     invoer.huidigeSituatieModus = fHuidigeSituatieModus;
     if (WizardControllerT *wizard = FindWizardController())
         invoer.sprong = wizard->TabJumpMode();
+    if (slot == slotNatHypBond)
+        invoer.natHypoBondAan = fNatHypBond && fNatHypBond();
     // The children's own answers are asked only when the rules before them
     // let the child through.
     if (slot == slotConstructieSpecifiek || slot == slotConstructieValidatie || slot == slotCompliance) {

@@ -72,7 +72,13 @@ public:
     using PaginaFabriekT = std::function<std::unique_ptr<WizardPageControllerT>()>;
     using ProcesFabriekT = std::function<std::unique_ptr<WizardProcessControllerT>()>;
 
+    // Whether the office sends to the mortgage association (the office
+    // record's NatHypoBondAAN): without it the sending page is passed over.
+    using NatHypBondT = std::function<bool()>;
+
     void zetPagina(ConstructieSlotT aSlot, PaginaFabriekT aFabriek);
+    void zetNatHypBond(NatHypBondT aAan) { fNatHypBond = std::move(aAan); }
+    bool natHypBondAan() const { return fNatHypBond && fNatHypBond(); }
     void zetProces(ConstructieSlotT aSlot, ProcesFabriekT aFabriek);
     bool heeft(int aSlot) const;
     // The slots the construction fills itself.
@@ -90,6 +96,7 @@ private:
         ProcesFabriekT proces;
     };
     std::array<FabriekT, kConstructieSlots + 1> fFabrieken;
+    NatHypBondT fNatHypBond;
 };
 
 class ConstructieProcessControllerT : public SerialProcessControllerT,
@@ -175,6 +182,7 @@ private:
     OverbruggingProcessControllerT *fOverbrugging;
     ConstructieValidatiePageControllerT *fValidatie;
     std::array<int, kConstructieSlots + 1> fSlotIndex{};
+    ConstructieKinderenT::NatHypBondT fNatHypBond;
 };
 
 // Places the step on the wizard's tab "Constructie".

@@ -85,3 +85,63 @@ bool LeningdeelProductenT::isSNSMij(int aMaatschappij)
 {
     return fConstanten->IsSNSMij(aMaatschappij);
 }
+
+bool LeningdeelProductenT::isNOVALMij(int aMaatschappij)
+{
+    return fConstanten->IsNOVALMij(aMaatschappij);
+}
+
+namespace {
+
+QList<TProductInfo> leesVerzekeringen(ProductDb &aDb, const QString &aSql, const QVariantList &aWaarden)
+{
+    QList<TProductInfo> producten;
+    try {
+        productdb::TControllerDB reader(QStringLiteral("RazIvazidevizodUZ"), true, aDb);
+        for (auto rs = reader.OpenQuery(aSql, aWaarden); !rs->Eof(); rs->Next()) {
+            TProductInfo p;
+            p.code = rs->textValue(QStringLiteral("code"));
+            p.naam = rs->textValue(QStringLiteral("Naam"));
+            p.soort = rs->intValue(QStringLiteral("VerzekeringsVorm"));
+            p.maatschappijId = rs->intValue(QStringLiteral("MaatschappijID"));
+            producten << p;
+        }
+    } catch (const std::exception &) {
+        // A database without the table offers nothing.
+        producten.clear();
+    }
+    return producten;
+}
+
+} // namespace
+
+QList<TProductInfo> LeningdeelProductenT::verzekeringen()
+{
+    return leesVerzekeringen(fDb,
+                             QStringLiteral("SELECT code, Naam, VerzekeringsVorm, MaatschappijID FROM Verzekering "
+                                            "WHERE actief <> 0 ORDER BY rowid"),
+                             {});
+}
+
+QList<TProductInfo> LeningdeelProductenT::verplichteVerzekeringen(const QString &aLening)
+{
+    return leesVerzekeringen(fDb,
+                             QStringLiteral("SELECT code, Naam, VerzekeringsVorm, MaatschappijID FROM Verzekering "
+                                            "WHERE actief <> 0 AND LeningGUID = ? ORDER BY rowid"),
+                             {aLening.trimmed()});
+}
+
+QList<std::pair<QString, QString>> LeningdeelProductenT::beleggingen()
+{
+    QList<std::pair<QString, QString>> producten;
+    try {
+        productdb::TControllerDB reader(QStringLiteral("RazIvazidevizodUZ"), true, fDb);
+        for (auto rs = reader.OpenQuery(
+                 QStringLiteral("SELECT code, Naam FROM Beleggingrekening WHERE actief <> 0 ORDER BY rowid"));
+             !rs->Eof(); rs->Next())
+            producten.append({rs->textValue(QStringLiteral("code")), rs->textValue(QStringLiteral("Naam"))});
+    } catch (const std::exception &) {
+        producten.clear();
+    }
+    return producten;
+}

@@ -10,10 +10,12 @@
 #include "products/records/MijDBLookups.h"
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class ArrangementenT;
 class ConstantenT;
@@ -76,6 +78,15 @@ public:
     bool inGroep(const QString &aHoofdCode, int aMaatschappij);
     // Lender 283 or one of the SNS group.
     bool isSNSMij(int aMaatschappij);
+    // A sub-lender of the NOVAL group.
+    bool isNOVALMij(int aMaatschappij);
+
+    // The listed insurance products (active, placeholders left out) in the
+    // database's order, and those a loan product demands.
+    QList<TProductInfo> verzekeringen();
+    QList<TProductInfo> verplichteVerzekeringen(const QString &aLening);
+    // The active investment products: code and name, in the database's order.
+    QList<std::pair<QString, QString>> beleggingen();
 
 private:
     ProductDb &fDb;

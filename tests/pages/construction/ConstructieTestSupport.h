@@ -111,6 +111,16 @@ inline LeningdeelProductenT &producten()
     return theProducten;
 }
 
+// The services of a construction step on the test's products: no investment
+// module is known.
+inline LeningdeelProcessServicesT constructieServices(LeningdeelProductenT &aProducten)
+{
+    LeningdeelProcessServicesT services;
+    services.producten = &aProducten;
+    services.beleggingModule = [](const QString &, LeningdeelProcessServicesT::BeleggingModuleT &) { return false; };
+    return services;
+}
+
 // A mortgage of aBedrag on the existing-home purchase (its extra amount),
 // held in box 1 by loan part aNummer, so that page C.2's amount checks pass
 // on the way through the construction.

@@ -116,12 +116,7 @@ protected:
         berekening().MaximaalRenteVastPeriode.setValue(11);
         berekening().MaximaalhypLooptijd.setValue(30);
         t.extraStappen = [this](HuidigeSituatieProcessControllerT &aSituatie) {
-            LeningdeelProcessServicesT services;
-            services.producten = &producten();
-            services.beleggingModule = [](const QString &, LeningdeelProcessServicesT::BeleggingModuleT &) {
-                return false;
-            };
-            auto stap = std::make_unique<ConstructieProcessControllerT>(services);
+            auto stap = std::make_unique<ConstructieProcessControllerT>(constructieServices(producten()));
             constructie = stap.get();
             aSituatie.AddTab(tabConstructie, std::move(stap));
         };
@@ -148,7 +143,8 @@ TEST_F(ConstructieStap, TheArrangementsLoanProductsAreOfferedAndTheChoiceLeadsTo
     EXPECT_FALSE(p.pnlArrangement->GetVisible()) << "the calculation has its arrangement";
     EXPECT_EQ(overzicht()->LeningCodes(), (QStringList{QStringLiteral("KLANN"), QStringLiteral("KLAF")}));
     EXPECT_EQ(p.GetLening(0)->GetItems(),
-              (QStringList{QString(), QStringLiteral("Kustlicht Annuiteitenhypotheek"),
+              (QStringList{ConstructieLeningDeelPageControllerT::kGeenSelectie,
+                           QStringLiteral("Kustlicht Annuiteitenhypotheek"),
                            QStringLiteral("Kustlicht Aflossingsvrije hypotheek")}));
     overzicht()->KiesLening(0, QStringLiteral("KLANN"));
     PageWizardT::tick(*p.chkOverbrug, true);
@@ -182,7 +178,7 @@ TEST_F(ConstructieStap, WithoutArrangementOneIsChosenAboveThePanels)
     EXPECT_EQ(deel(1).Arrangement.getValue(), QStringLiteral("OBAN"));
 }
 
-TEST_F(ConstructieStap, EmptyLoanPartsArePassedOverAndTheTotalsCountFilledOnes)
+TEST_F(ConstructieStap, AGapInTheLoanPartsClosesOnLeavingC1AndTheTotalsCountFilledOnes)
 {
     berekening().ArrangementId.setValue(QStringLiteral("KL"));
     deel(1).Arrangement.setValue(QStringLiteral("KLANN"));
@@ -200,17 +196,25 @@ TEST_F(ConstructieStap, EmptyLoanPartsArePassedOverAndTheTotalsCountFilledOnes)
     ASSERT_NE(overzicht(), nullptr) << meldingen();
     EXPECT_EQ(constructie->getSomBox1(), 150000);
     EXPECT_EQ(constructie->getSomBox3(), 5000);
-    EXPECT_TRUE(constructie->isLaatsteLeningdeel(deel(3)));
-    EXPECT_FALSE(constructie->isLaatsteLeningdeel(deel(1)));
     t.forward();
+    // The overview closed the gap: loan part 3 with its amount is part 2
+    // now, the empty part after it.
+    EXPECT_EQ(deel(2).Arrangement.getValue(), QStringLiteral("KLAF"));
+    EXPECT_EQ(deel(2).BedragBox1.getValue(), 50000.0);
+    EXPECT_TRUE(deel(3).isLeeg());
+    EXPECT_EQ(constructie->getSomBox1(), 150000);
+    EXPECT_TRUE(constructie->isLaatsteLeningdeel(deel(2)));
+    EXPECT_FALSE(constructie->isLaatsteLeningdeel(deel(1)));
     auto *c2 = t.page<LeningdeelPageControllerT>();
     ASSERT_NE(c2, nullptr) << meldingen();
     EXPECT_EQ(c2->Nummer(), 1);
     t.forward();
     c2 = t.page<LeningdeelPageControllerT>();
     ASSERT_NE(c2, nullptr) << meldingen();
-    EXPECT_EQ(c2->Nummer(), 3) << "loan part 2 has no arrangement";
+    EXPECT_EQ(c2->Nummer(), 2);
     EXPECT_TRUE(c2->IsLaatsteLeningdeel());
+    t.forward();
+    EXPECT_EQ(t.page<LeningdeelPageControllerT>(), nullptr) << "loan part 3 is empty and passed over";
 }
 
 TEST_F(ConstructieStap, TheLastLoanPartEndsAtTheFirstEmptyOneAndTheClientsIncomeProtectionFollows)
@@ -272,6 +276,41 @@ TEST_F(ConstructieStap, ClearingTheClientsIncomeProtectionClearsAndDisablesThePa
     EXPECT_EQ(c.WoonAOV.getAOV().Product.getValue(), 0);
     EXPECT_EQ(c.WoonAOV2.getAOV().Product.getValue(), 0);
     EXPECT_EQ(deel(1).Soort.getValue(), int(shAnnuiteitenHypotheek)) << "KLANN is of form 2";
+}
+
+} // namespace
+
+namespace {
+
+class LegePaginaT : public WizardPageControllerT
+{
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override { return nullptr; }
+};
+
+// The sending page to the mortgage association follows the office's switch.
+class ConstructieSkipT : public ConstructieProcessControllerT
+{
+public:
+    using ConstructieProcessControllerT::ConstructieProcessControllerT;
+    using ConstructieProcessControllerT::SkipChild;
+};
+
+TEST(ConstructieSlots, TheMortgageAssociationPageFollowsTheOfficesSwitch)
+{
+    for (bool aan : {true, false}) {
+        ConstructieKinderenT kinderen;
+        kinderen.zetPagina(slotNatHypBond, [] { return std::make_unique<LegePaginaT>(); });
+        kinderen.zetNatHypBond([aan] { return aan; });
+        ConstructieSkipT proces(LeningdeelProcessServicesT{}, LeningdeelKinderenT::programma(),
+                                ConstructieSpecifiekServicesT{}, ConstructieValidatieServicesT{}, kinderen);
+        HypotheekBerekeningItemDataT berekening;
+        proces.SetData(&berekening, false, QStringLiteral("KL"), nullptr, 0, 0, 0);
+        const WizardChildT *kind = proces.Slot(slotNatHypBond);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(proces.SkipChild(*kind), !aan) << "NatHypoBondAAN " << aan;
+    }
+    EXPECT_FALSE(ConstructieKinderenT().natHypBondAan()) << "without a source the office does not send";
 }
 
 } // namespace

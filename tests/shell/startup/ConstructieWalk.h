@@ -21,6 +21,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabWidget>
 
 #include "tests/shell/startup/DashboardWalk.h"
@@ -109,6 +112,23 @@ inline void expectNetjes(ProgramWizardTest &t, QWidget *aReferentiePanel, const 
     const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
     if (!file.isEmpty())
         EXPECT_TRUE(t.wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), aNaam)));
+}
+
+// Changes the product database the program was given (a copy installed for
+// the test), so that the overview offers what the test's dossier holds.
+inline void wijzigProductDb(const QString &aPad, const QStringList &someSql)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("walk-productdb"));
+        db.setDatabaseName(aPad);
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        for (const QString &sql : someSql) {
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("walk-productdb"));
 }
 
 } // namespace constructie_walk

@@ -48,7 +48,14 @@ protected:
     {
         ASSERT_TRUE(fData.isValid());
         fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+        const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
+        // The overview offers the general account beside a loan product
+        // that allows an account.
+        constructie_walk::wijzigProductDb(
+            pad, {QStringLiteral("UPDATE Lening SET BeleggingNietToestaan = 0 WHERE GUID = 'KLANN'"),
+                  QStringLiteral("INSERT INTO Beleggingrekening (code, Naam, MaatschappijID, IsAlgemeen) "
+                                 "VALUES ('BRALG', 'Algemene beleggingsrekening', 6, 1)")});
+        ProductDb::instance().setPath(pad);
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
     }
     void TearDown() override
@@ -64,6 +71,7 @@ protected:
         LeningdeelArrayFieldT &delen = item.HypotheekConstructie.getHypConstructie().LeningDelen;
         while (delen.getCount() < 5)
             delen.addNew();
+        delen.getItems(0).Arrangement.setValue(QStringLiteral("KLANN"));
         BeleggingsrekeningDataT &rekening = delen.getItems(0).BelegingsRekening.getBeleggingsrekening();
         rekening.Product.setValue(QStringLiteral("BRALG"));
         rekening.Looptijd.setValue(20);

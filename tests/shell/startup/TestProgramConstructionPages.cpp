@@ -85,9 +85,8 @@ protected:
     QString fVorigePad;
 
     // From the browse window past the collateral choice and H.1 to the
-    // construction, and there to C.2 of loan part 1 with "Kustlicht
-    // Annuiteitenhypotheek".
-    void naarLeningdeel1(bool aGrootVenster = false)
+    // construction's overview C.1.
+    ConstructieLeningDeelPageControllerT *naarOverzicht(bool aGrootVenster)
     {
         openFromBrowseWithoutMessages();
         if (aGrootVenster)
@@ -95,26 +94,41 @@ protected:
         pickAndGoForward(DossierNode::kAdviesItem);
         dashboard_walk::voorbijDashboard(*this);
         auto *keuze = page<OnderpandKeuzePageControllerT>();
-        ASSERT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
+        EXPECT_NE(keuze, nullptr) << dialogs.texts().join('|').toStdString();
+        if (!keuze)
+            return nullptr;
         const QStringList items = keuze->Plane().Form().pnlOnderpandKeuze->items();
         for (int i = 0; i < items.size(); ++i)
             if (items.at(i).startsWith(QStringLiteral("Kerkstraat")))
                 keuze->KiesOnderpand(i);
         forward();
-        ASSERT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
+        EXPECT_NE(page<ScenarioSelectiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
         forward();
         // The advice fee is the step's last page before the construction.
         auto *fee = page<AdviesVergoedingPageControllerT>();
-        ASSERT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
+        EXPECT_NE(fee, nullptr) << dialogs.texts().join('|').toStdString();
+        if (!fee)
+            return nullptr;
         fee->Plane().VastBedrag1->SetValue(1000);
         forward();
         dashboard_walk::voorbijAanvullingen(*this);
         auto *overzicht = page<ConstructieLeningDeelPageControllerT>();
-        ASSERT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();
+        EXPECT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();
+        if (!overzicht)
+            return nullptr;
         EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
         EXPECT_EQ(wizard->View()->Tabs()->tabText(tabConstructie), QStringLiteral("Constructie"));
-        ASSERT_TRUE(overzicht->Plane().GetLening(0)->GetItems().contains(QStringLiteral("Kustlicht Annuiteitenhypotheek")))
+        EXPECT_TRUE(overzicht->Plane().GetLening(0)->GetItems().contains(QStringLiteral("Kustlicht Annuiteitenhypotheek")))
             << overzicht->Plane().GetLening(0)->GetItems().join('|').toStdString();
+        return overzicht;
+    }
+
+    // On from C.1 to C.2 of loan part 1 with "Kustlicht
+    // Annuiteitenhypotheek".
+    void naarLeningdeel1(bool aGrootVenster = false)
+    {
+        auto *overzicht = naarOverzicht(aGrootVenster);
+        ASSERT_NE(overzicht, nullptr);
         overzicht->KiesLening(0, QStringLiteral("KLANN"));
         if (fOverbrugging) {
             overzicht->Plane().chkOverbrug->SetValue(true);
@@ -123,6 +137,34 @@ protected:
         forward();
     }
 };
+
+TEST_F(ProgramConstructionPages, TheOverviewListsTheArrangementsLoanProductsAndTwoRowsLeadToLoanPart1)
+{
+    auto *overzicht = naarOverzicht(true);
+    ASSERT_NE(overzicht, nullptr);
+    ConstructieLeningDeelViewPlaneT &p = overzicht->Plane();
+    EXPECT_TRUE(wizard->View()->Tabs()->widget(tabConstructie)->isAncestorOf(p.getForm().pnlLeningDeel[0]))
+        << "the page stands on its tab";
+    EXPECT_EQ(p.GetLening(0)->GetItems(),
+              (QStringList{QStringLiteral("(Geen selectie)"), QStringLiteral("Kustlicht Annuiteitenhypotheek"),
+                           QStringLiteral("Kustlicht Aflossingsvrije hypotheek")}));
+    EXPECT_FALSE(p.GetLening(1)->GetEnabled()) << "a second row after the first";
+    overzicht->KiesLening(0, QStringLiteral("KLANN"));
+    overzicht->KiesLening(1, QStringLiteral("KLAF"));
+    EXPECT_TRUE(p.GetLening(2)->GetEnabled());
+    EXPECT_FALSE(p.GetLening(3)->GetEnabled());
+    EXPECT_GT(p.GetRis(0)->GetItemCount(), 1) << "term-life insurances beside the annuity part";
+    constructie_walk::expectNetjes(*this, p.getForm().referentiePanel(), QStringLiteral("-c1.png"));
+    forward();
+    auto *c2 = page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(c2->Nummer(), 1);
+    auto *item = wizard->GetBerekeningItem();
+    ASSERT_NE(item, nullptr);
+    const LeningdeelArrayFieldT &delen = item->HypotheekConstructie.getHypConstructie().LeningDelen;
+    EXPECT_EQ(delen.getItems(0).Arrangement.getValue(), QStringLiteral("KLANN"));
+    EXPECT_EQ(delen.getItems(1).Arrangement.getValue(), QStringLiteral("KLAF"));
+}
 
 TEST_F(ProgramConstructionPages, ALoanProductChosenOnTheOverviewLeadsToItsLoanPartPage)
 {

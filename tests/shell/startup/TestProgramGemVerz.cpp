@@ -79,7 +79,14 @@ protected:
     {
         ASSERT_TRUE(fData.isValid());
         fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+        const QString pad = ProductDbInstallerT::install(fData.path() + QStringLiteral("/"));
+        // A mixed insurance goes with a life mortgage: loan product KLANN is
+        // one here, and the test insurer's policy is in the list.
+        constructie_walk::wijzigProductDb(
+            pad, {QStringLiteral("UPDATE Lening SET hypotheekvorm = 5 WHERE GUID = 'KLANN'"),
+                  QStringLiteral("INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) "
+                                 "VALUES ('PRFGV', 'Proefpolis Gemengd', 1, 320, 1)")});
+        ProductDb::instance().setPath(pad);
         // The general modules (the free-input policy among them) and the test
         // module beside them.
         BlackboxRegistryT registry;
@@ -97,6 +104,7 @@ protected:
         while (delen.getCount() < 5)
             delen.addNew();
         LeningdeelDataT &deel = delen.getItems(0);
+        deel.Arrangement.setValue(QStringLiteral("KLANN"));
         GemengdeVerzekeringDataT &polis = deel.GemengdeVerzekeringen.getItems(0);
         polis.Product.setValue(sProduct);
         auto &storting = static_cast<ExtraStortingDataT &>(polis.ExtraStortingen.addNew());

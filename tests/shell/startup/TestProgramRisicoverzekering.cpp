@@ -79,6 +79,8 @@ protected:
         LeningdeelArrayFieldT &delen = item.HypotheekConstructie.getHypConstructie().LeningDelen;
         while (delen.getCount() < 5)
             delen.addNew();
+        // The overview shows a loan part's policies beside its loan product.
+        delen.getItems(0).Arrangement.setValue(QStringLiteral("KLANN"));
         RisicoVerzekeringDataT &polis = delen.getItems(0).RisicoVerzekering.getRisicoVerzekering();
         polis.Product.setValue(kProduct);
         polis.BedragClient.setValue(250000.0);
