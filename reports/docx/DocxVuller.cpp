@@ -118,8 +118,9 @@ QString celUitlijning(CellAlignmentT anUitlijning)
 using CelPlaatjeT = std::function<QString(const QString &aNaam)>;
 
 // aTabelStijl: the template has the table style "Tabel", which a table
-// that is neither plain nor framed takes.
-QString tabelXml(const InhoudReportT::InhoudT &anInhoud, const CelPlaatjeT &aPlaatje, bool aTabelStijl)
+// that is neither plain nor framed takes. Such a report table opens with
+// its heading row, which repeats on every page the table runs over.
+QString tabelXml(const DocxInhoudT &anInhoud, const CelPlaatjeT &aPlaatje, bool aTabelStijl)
 {
     const ReportTableT &t = *anInhoud.tabel;
     const std::vector<double> &breedtes = anInhoud.kolomBreedtes;
@@ -159,7 +160,7 @@ QString tabelXml(const InhoudReportT::InhoudT &anInhoud, const CelPlaatjeT &aPla
     xml += QStringLiteral("</w:tblGrid>");
     for (int r = 0; r < t.getRowCount(); ++r) {
         xml += QStringLiteral("<w:tr>");
-        if (r == 0 && anInhoud.opmaak2 == 1)
+        if (r == 0 && (anInhoud.opmaak2 == 1 || stijl))
             xml += QStringLiteral("<w:trPr><w:tblHeader/></w:trPr>");
         for (int c : zichtbaar) {
             xml += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/></w:tcPr>"
@@ -328,7 +329,7 @@ void zetDocVars(DocxPakketT &aPakket, const std::vector<std::pair<QString, QStri
 struct VulStaatT
 {
     DocxPakketT &pakket;
-    std::map<QString, const InhoudReportT::InhoudT *> inhoud;
+    std::map<QString, const DocxInhoudT *> inhoud;
     int volgendPlaatje = 1;
     int volgendId = 1000;
     bool pngNodig = false;
@@ -407,8 +408,8 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
         gewijzigd = true;
         QDomElement paragraaf = start.parentNode().toElement();
         const auto it = aStaat.inhoud.find(naam);
-        const InhoudReportT::InhoudT *inhoud = it == aStaat.inhoud.end() ? nullptr : it->second;
-        if (inhoud && inhoud->soort == InhoudReportT::SoortT::Tabel) {
+        const DocxInhoudT *inhoud = it == aStaat.inhoud.end() ? nullptr : it->second;
+        if (inhoud && inhoud->soort == DocxInhoudT::SoortT::Tabel) {
             if (paragraaf.tagName() != QLatin1String("w:p"))
                 throw ETarvoError(QStringLiteral("De bladwijzer %1 staat niet in een alinea").arg(naam));
             const CelPlaatjeT celPlaatje = [&](const QString &aNaam) {
@@ -422,7 +423,7 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
             paragraaf.parentNode().removeChild(paragraaf);
             continue;
         }
-        if (inhoud && inhoud->soort == InhoudReportT::SoortT::Regels) {
+        if (inhoud && inhoud->soort == DocxInhoudT::SoortT::Regels) {
             if (paragraaf.tagName() != QLatin1String("w:p"))
                 throw ETarvoError(QStringLiteral("De bladwijzer %1 staat niet in een alinea").arg(naam));
             // One paragraph a line, each with the bookmark paragraph's
@@ -433,7 +434,7 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
                 eigen.save(stroom, -1);
             }
             QString alineas;
-            for (const InhoudReportT::RegelT &regel : inhoud->regels)
+            for (const DocxInhoudT::RegelT &regel : inhoud->regels)
                 alineas += QStringLiteral("<w:p>%1%2</w:p>")
                                .arg(pPr, runs(regel.delen.join(QLatin1Char('\t')), regelOpmaak(regel.stijl)));
             paragraaf.parentNode().insertBefore(plekken.plek(doc, alineas), paragraaf);
@@ -441,9 +442,9 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
             continue;
         }
         QString xml;
-        if (inhoud && inhoud->soort == InhoudReportT::SoortT::Tekst && inhoud->enabled)
+        if (inhoud && inhoud->soort == DocxInhoudT::SoortT::Tekst && inhoud->enabled)
             xml = runs(inhoud->tekst, rPr);
-        else if (inhoud && inhoud->soort == InhoudReportT::SoortT::Plaatje)
+        else if (inhoud && inhoud->soort == DocxInhoudT::SoortT::Plaatje)
             xml = plaatjeInvoegen(aStaat, relaties, aDeel, inhoud->bookmark, inhoud->plaatje, inhoud->plaatjePng);
         if (xml.isEmpty()) {
             // An unfilled bookmark alone in its paragraph takes the
@@ -500,7 +501,7 @@ QStringList tekstDelen(DocxPakketT &aPakket, bool aPngNodig)
 
 } // namespace
 
-void DocxVullerT::Vul(DocxPakketT &aPakket, const std::vector<InhoudReportT::InhoudT> &anInhoud,
+void DocxVullerT::Vul(DocxPakketT &aPakket, const std::vector<DocxInhoudT> &anInhoud,
                       const std::vector<std::pair<QString, QString>> &aVariabelen)
 {
     VulStaatT staat{aPakket, {}};
@@ -508,9 +509,9 @@ void DocxVullerT::Vul(DocxPakketT &aPakket, const std::vector<InhoudReportT::Inh
         staat.waarden[naam] = waarde;
     staat.tabelStijl = aPakket.deel(QStringLiteral("word/styles.xml")).contains("w:styleId=\"Tabel\"");
     bool plaatjes = false;
-    for (const InhoudReportT::InhoudT &i : anInhoud) {
+    for (const DocxInhoudT &i : anInhoud) {
         staat.inhoud[i.bookmark] = &i;
-        plaatjes |= i.soort == InhoudReportT::SoortT::Plaatje || !i.celPlaatjes.empty();
+        plaatjes |= i.soort == DocxInhoudT::SoortT::Plaatje || !i.celPlaatjes.empty();
     }
     const QStringList delen = tekstDelen(aPakket, plaatjes);
     bool hoofddeel = false;

@@ -7,7 +7,7 @@
 // and the main part's content type becomes that of a document. Document
 // variables go into the settings and into the DOCVARIABLE fields.
 
-#include "reports/framework/InhoudReport.h"
+#include "reports/docx/DocxInhoud.h"
 
 #include <QDateTime>
 #include <QString>
@@ -30,7 +30,7 @@ public:
     // shows its value, and a paragraph kept only when a variable is "True"
     // stays or goes. Raises ETarvoError with the reason (a damaged part, a
     // bookmark of a table outside a paragraph, no main part).
-    static void Vul(DocxPakketT &aPakket, const std::vector<InhoudReportT::InhoudT> &anInhoud,
+    static void Vul(DocxPakketT &aPakket, const std::vector<DocxInhoudT> &anInhoud,
                     const std::vector<std::pair<QString, QString>> &aVariabelen = {});
     // Locks every field against updating; a table of contents is marked to
     // be refreshed when the document is opened.
