@@ -188,10 +188,8 @@ QString regelOpmaak(int aStijl)
     return rPr.isEmpty() ? rPr : QStringLiteral("<w:rPr>") + rPr + QStringLiteral("</w:rPr>");
 }
 
-QString plaatjeXml(const QString &aRelatie, int anId, const QString &aNaam, const QSize &aGrootte)
+QString plaatjeXmlEmu(const QString &aRelatie, int anId, const QString &aNaam, qint64 cx, qint64 cy)
 {
-    const qint64 cx = qint64(aGrootte.width()) * kEmuPerPixel;
-    const qint64 cy = qint64(aGrootte.height()) * kEmuPerPixel;
     return QStringLiteral(
                "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
                "<wp:extent cx=\"%1\" cy=\"%2\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
@@ -209,6 +207,12 @@ QString plaatjeXml(const QString &aRelatie, int anId, const QString &aNaam, cons
         .arg(cy)
         .arg(anId)
         .arg(xmlTekst(aNaam), aRelatie);
+}
+
+QString plaatjeXml(const QString &aRelatie, int anId, const QString &aNaam, const QSize &aGrootte)
+{
+    return plaatjeXmlEmu(aRelatie, anId, aNaam, qint64(aGrootte.width()) * kEmuPerPixel,
+                         qint64(aGrootte.height()) * kEmuPerPixel);
 }
 
 // Pieces of XML made as text go into the part's text where their place
@@ -813,6 +817,11 @@ void zetDocVars(DocxPakketT &aPakket, const std::vector<std::pair<QString, QStri
 
 } // namespace
 
+namespace {
+std::map<QString, QString> docVarsVan(const DocxPakketT &aPakket);
+void zetBijwerkenBijOpenen(DocxPakketT &aPakket);
+} // namespace
+
 void DocxVullerT::VergrendelVelden(DocxPakketT &aPakket)
 {
     bool inhoudsopgave = false;
@@ -836,8 +845,129 @@ void DocxVullerT::VergrendelVelden(DocxPakketT &aPakket)
         if (!simpel.empty() || !tekens.empty())
             aPakket.zet(deel, schrijfXml(doc));
     }
-    if (!inhoudsopgave)
-        return;
+    if (inhoudsopgave)
+        zetBijwerkenBijOpenen(aPakket);
+}
+
+void DocxVullerT::VerversInhoudsopgaven(DocxPakketT &aPakket)
+{
+    bool inhoudsopgave = false;
+    for (const QString &deel : veldDelen(aPakket)) {
+        if (!aPakket.heeft(deel))
+            continue;
+        const QDomDocument doc = leesXml(aPakket, deel);
+        for (const QDomElement &veld : elementenVan(doc, QStringLiteral("w:fldSimple")))
+            inhoudsopgave |= veld.attribute(QStringLiteral("w:instr")).simplified().startsWith(QLatin1String("TOC"));
+        for (const QDomElement &instructie : elementenVan(doc, QStringLiteral("w:instrText")))
+            inhoudsopgave |= instructie.text().simplified().startsWith(QLatin1String("TOC"));
+    }
+    if (inhoudsopgave)
+        zetBijwerkenBijOpenen(aPakket);
+}
+
+QStringList DocxVullerT::TekstDelen(const DocxPakketT &aPakket)
+{
+    return veldDelen(const_cast<DocxPakketT &>(aPakket));
+}
+
+QDomDocument DocxVullerT::LeesDeel(const DocxPakketT &aPakket, const QString &aDeel)
+{
+    return leesXml(aPakket, aDeel);
+}
+
+void DocxVullerT::SchrijfDeel(DocxPakketT &aPakket, const QString &aDeel, const QDomDocument &aDoc)
+{
+    aPakket.zet(aDeel, schrijfXml(aDoc));
+}
+
+QStringList DocxVullerT::Variabelen(const DocxPakketT &aPakket)
+{
+    QStringList namen;
+    DocxPakketT &pakket = const_cast<DocxPakketT &>(aPakket);
+    for (const QString &deel : veldDelen(pakket)) {
+        if (!aPakket.heeft(deel))
+            continue;
+        const QDomDocument doc = leesXml(aPakket, deel);
+        for (const QDomElement &veld : elementenVan(doc, QStringLiteral("w:fldSimple")))
+            namen << veldVariabele(veld.attribute(QStringLiteral("w:instr")));
+        QString instructie;
+        for (const QDomElement &run : elementenVan(doc, QStringLiteral("w:r"))) {
+            const QString soort = fldCharSoort(run);
+            if (soort == QLatin1String("begin"))
+                instructie.clear();
+            else if (soort == QLatin1String("separate") || soort == QLatin1String("end"))
+                namen << veldVariabele(instructie);
+            else
+                instructie += run.firstChildElement(QStringLiteral("w:instrText")).text();
+        }
+    }
+    for (const auto &[naam, waarde] : docVarsVan(aPakket))
+        namen << naam;
+    namen.removeAll(QString());
+    namen.removeDuplicates();
+    return namen;
+}
+
+void DocxVullerT::ZetVariabele(DocxPakketT &aPakket, const QString &aNaam, const QString &aWaarde)
+{
+    zetDocVars(aPakket, {{aNaam, aWaarde}});
+}
+
+void DocxVullerT::WerkVeldenBij(DocxPakketT &aPakket)
+{
+    const std::map<QString, QString> waarden = docVarsVan(aPakket);
+    for (const QString &deel : veldDelen(aPakket)) {
+        if (!aPakket.heeft(deel))
+            continue;
+        QDomDocument doc = leesXml(aPakket, deel);
+        if (vulVelden(doc, waarden))
+            aPakket.zet(deel, schrijfXml(doc));
+    }
+}
+
+void DocxVullerT::MaakDocument(DocxPakketT &aPakket)
+{
+    tekstDelen(aPakket, false);
+}
+
+QString DocxVullerT::VoegPlaatjeToe(DocxPakketT &aPakket, const QString &aDeel, const QByteArray &aPng,
+                                    const QString &aNaam, qint64 aBreedteEmu, qint64 aHoogteEmu)
+{
+    tekstDelen(aPakket, true);
+    const QString map = QFileInfo(aDeel).path();
+    const QString voor = map == QLatin1String(".") ? QString() : map + QLatin1Char('/');
+    int nummer = 1;
+    while (aPakket.heeft(voor + QStringLiteral("media/word_%1.png").arg(nummer)))
+        ++nummer;
+    const QString bestand = QStringLiteral("media/word_%1.png").arg(nummer);
+    aPakket.zet(voor + bestand, aPng);
+    RelatiesT relaties(aPakket, relatiesVan(aDeel));
+    const QString rel = relaties.voegToe(kPlaatjeRel, bestand);
+    relaties.bewaar();
+    return plaatjeXmlEmu(rel, 2000 + nummer, aNaam, aBreedteEmu, aHoogteEmu);
+}
+
+namespace {
+
+// The document variables of the settings, by name.
+std::map<QString, QString> docVarsVan(const DocxPakketT &aPakket)
+{
+    std::map<QString, QString> waarden{};
+    const QDomDocument typen = leesXml(aPakket, kInhoudTypen);
+    const QDomNodeList overrides = typen.documentElement().elementsByTagName(QStringLiteral("Override"));
+    for (int i = 0; i < overrides.size(); ++i) {
+        if (overrides.at(i).toElement().attribute(QStringLiteral("ContentType")) != kInstellingenType)
+            continue;
+        const QDomDocument doc = leesXml(aPakket, overrides.at(i).toElement().attribute(QStringLiteral("PartName")).mid(1));
+        const QDomElement docVars = doc.documentElement().firstChildElement(QStringLiteral("w:docVars"));
+        for (QDomElement e = docVars.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            waarden[e.attribute(QStringLiteral("w:name"))] = e.attribute(QStringLiteral("w:val"));
+    }
+    return waarden;
+}
+
+void zetBijwerkenBijOpenen(DocxPakketT &aPakket)
+{
     const QString instellingen = instellingenDeel(aPakket, hoofdDeel(aPakket));
     QDomDocument doc = leesXml(aPakket, instellingen);
     QDomElement wortel = doc.documentElement();
@@ -848,3 +978,5 @@ void DocxVullerT::VergrendelVelden(DocxPakketT &aPakket)
         aPakket.zet(instellingen, schrijfXml(doc));
     }
 }
+
+} // namespace
