@@ -129,14 +129,15 @@ tarvo_tests(test_ui_framework tests/ui EXCLUDE tests/ui/advice GUI DEPS tarvo_ui
 tarvo_tests(test_ui_advice tests/ui/advice GUI DEPS tarvo_ui_advice Qt6::Test)
 
 # ---- reports: the documents. The report framework (reports filled at the
-# bookmarks of a template and written as Word documents on libzip, the
+# bookmarks of a template and written as Word documents on libzip, PDF
+# forms filled on libqpdf, the
 # medium, the documents folder of a dossier), the charts drawn from a run,
 # the generator; later the report tables, the advice report and its
 # product clauses. Uses the engine and the chart adapter of ui.
 tarvo_layer(reports)
 tarvo_library(tarvo_reports reports
               DEPS tarvo_core_platform tarvo_core_base tarvo_calculation tarvo_ui_framework
-                   Qt6::Gui Qt6::Xml Qt6::Charts PkgConfig::LIBZIP)
+                   Qt6::Gui Qt6::Xml Qt6::Charts PkgConfig::LIBZIP PkgConfig::LIBQPDF)
 tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test)
 
 # ---- hdn: the HDN messages to and from lenders (definitions, walkers,

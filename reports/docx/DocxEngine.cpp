@@ -5,10 +5,12 @@
 #include "core/platform/MiscClasses.h"
 #include "reports/docx/DocxPakket.h"
 #include "reports/docx/DocxVuller.h"
+#include "reports/docx/PdfFormulier.h"
 #include "reports/docx/SjabloonBron.h"
 #include "reports/docx/DocxInhoud.h"
 #include "reports/framework/AbstractDocumentController.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -284,8 +286,23 @@ void DocxEngineT::Lock(const QString &aDocument)
 
 void DocxEngineT::GeneratePdf(const QString &aDescription)
 {
-    throw ETarvoError(QStringLiteral("PDF-formulieren kunnen nog niet worden gevuld (%1)")
-                          .arg(QDir::toNativeSeparators(aDescription)));
+    QFile bestand(aDescription);
+    if (!bestand.open(QIODevice::ReadOnly))
+        throw ETarvoError(QStringLiteral("De documentbeschrijving %1 kan niet worden gelezen: %2")
+                              .arg(QDir::toNativeSeparators(aDescription), bestand.errorString()));
+    const QDomDocument beschrijving = engineXml(bestand.readAll(), QDir::toNativeSeparators(aDescription));
+    const QDomElement root = beschrijving.documentElement();
+    const QString formulier = lastValue(root, "Files");
+    const QString uitvoer = lastValue(root, "OutputFiles");
+    if (uitvoer.isEmpty())
+        throw ETarvoError(QStringLiteral("Er is geen uitvoerbestand voor het PDF-formulier opgegeven"));
+    if (QFileInfo(formulier).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+        throw ETarvoError(QStringLiteral("%1 is geen PDF-formulier").arg(QDir::toNativeSeparators(formulier)));
+    // The document variables name the fields; a set serves several forms,
+    // so a name one form lacks is only noted.
+    for (const QString &naam : PdfFormulierT::Vul(formulier, uitvoer, variablesOf(root)))
+        qInfo().noquote() << QStringLiteral("PDF-formulier %1 heeft geen veld %2; overgeslagen")
+                                 .arg(QFileInfo(formulier).fileName(), naam);
 }
 
 // ---- the engine of the process

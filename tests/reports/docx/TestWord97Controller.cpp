@@ -229,9 +229,11 @@ TEST_F(Word97Back, TheSavedDocumentIsWellFormedAndConvertsToPdf)
     doc->LockFields();
     const QString uit = map.filePath(QStringLiteral("brief.docx"));
     doc->SetOutputFile(uit);
-    for (const QString &naam : namen(uit))
-        if (naam.endsWith(QLatin1String(".xml")) || naam.endsWith(QLatin1String(".rels")))
+    for (const QString &naam : namen(uit)) {
+        if (naam.endsWith(QLatin1String(".xml")) || naam.endsWith(QLatin1String(".rels"))) {
             EXPECT_EQ(xmlFout(deel(uit, naam)), QString()) << naam.toStdString();
+        }
+    }
     const QByteArray xml = deel(uit, QStringLiteral("word/document.xml"));
     EXPECT_EQ(attributen(xml, QStringLiteral("w:checked"), {QStringLiteral("w:val")}), QStringList{QStringLiteral("1")});
     EXPECT_EQ(attributen(xml, QStringLiteral("w:fldChar"), {QStringLiteral("w:fldLock")}).count(QStringLiteral("1")), 2);
