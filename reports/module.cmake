@@ -23,6 +23,14 @@ qt_add_resources(${TARVO_TARGET} "tarvo_rapport_sjablonen"
                  PREFIX "/rapport/sjablonen"
                  BASE ${_sjabloon_doel}
                  FILES ${_sjabloon_uit})
+# The PDF application forms: kept as readable QDF text (a PDF qpdf writes
+# for reading and editing) and embedded as they are, installed beside the
+# templates.
+file(GLOB_RECURSE _formulieren CONFIGURE_DEPENDS ${_sjabloon_bron}/*.pdf)
+qt_add_resources(${TARVO_TARGET} "tarvo_rapport_formulieren"
+                 PREFIX "/rapport/sjablonen"
+                 BASE ${_sjabloon_bron}
+                 FILES ${_formulieren})
 
 # The members and tables of the document-variable sets are generated from
 # their readable lists (resources/rapport/docvars) by scripts/docvars.cpp;

@@ -1,9 +1,10 @@
 // Speed of the orientation report: a two-applicant household's report with
 // its four scenario charts (drawn and rendered to pictures) and six tables,
-// filled into the shipped template and written as a Word document. Goal:
+// described for the OpenXML back end and written by the document engine
+// from the shipped template as a Word document. Goal:
 // under three seconds.
 
-#include "reports/framework/DocxReport.h"
+#include "reports/framework/ReportMedium.h"
 #include "ui/controls/TarvoShowMessage.h"
 #include "tests/pages/orientation/OrientatieRapportVoorbeeld.h"
 #include "pages/orientation/OrientatieRapport.h"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -25,13 +27,14 @@ void BM_OrientatieRapport(benchmark::State &aState)
     orientatie::RapportInvoerT invoer = orientatie_voorbeeld::huishouden(true);
     invoer.toelichting = QStringLiteral("Toelichting van de adviseur op deze oriëntatie.");
     for (auto _ : aState) {
-        DocxReportT report(sjabloon);
-        orientatie::VulTabellen(report, invoer);
-        orientatie::VulGrafieken(report, invoer);
-        orientatie::VulToelichting(report, invoer);
-        report.SaveDescription(QStringLiteral("Oriëntatie"));
-        report.SetOutputFile(gMap->filePath(QStringLiteral("orientatie.docx")));
-        report.Generate();
+        OpenXMLReportMediumT medium(QStringLiteral("BENCH"), gMap->path());
+        const std::unique_ptr<ReportT> report = medium.NewReport(sjabloon);
+        report->SetOutputFile(gMap->filePath(QStringLiteral("orientatie.docx")));
+        orientatie::VulTabellen(*report, invoer);
+        orientatie::VulGrafieken(*report, invoer);
+        orientatie::VulToelichting(*report, invoer);
+        report->SaveDescription();
+        report->Generate();
     }
     aState.counters["docx_bytes"] = double(QFileInfo(gMap->filePath(QStringLiteral("orientatie.docx"))).size());
 }

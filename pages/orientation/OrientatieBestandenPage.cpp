@@ -11,7 +11,8 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOrientatie.h"
 #include "reports/framework/DossierDocumenten.h"
-#include "reports/generator/InhoudReportGenerator.h"
+#include "reports/framework/OpenXMLDocumentController.h"
+#include "reports/generator/BaseReportGenerator.h"
 #include "ui/advice/HypotheekWizardController.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/controls/FormRunner.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -159,18 +161,18 @@ OrientatieBestandenPageControllerT::OrientatieBestandenPageControllerT(DienstenT
         fDiensten.ghfToetsrente = [] { return BlackboxMaximaalT::getKapitaalrente(true); };
     if (!fDiensten.logo)
         fDiensten.logo = [] {
-            return InhoudReportGeneratorT::KantoorLogo(EnvironmentInstellingenObjectT::getInstance().getLayoutSpecialFolder());
+            return BaseReportGeneratorT::KantoorLogo(EnvironmentInstellingenObjectT::getInstance().getLayoutSpecialFolder());
         };
     if (!fDiensten.medium)
-        fDiensten.medium = [](const QString &anId, const QString &aMap) -> std::unique_ptr<InhoudMediumT> {
-            return std::make_unique<DocxInhoudMediumT>(anId, aMap);
+        fDiensten.medium = [](const QString &anId, const QString &aMap) -> std::unique_ptr<ReportMediumT> {
+            return std::make_unique<OpenXMLReportMediumT>(anId, aMap);
         };
     if (!fDiensten.open)
         fDiensten.open = [](const QString &aPad) { QDesktopServices::openUrl(QUrl::fromLocalFile(aPad)); };
     if (!fDiensten.printer)
         fDiensten.printer = std::make_shared<DocumentPrinterT>();
     if (!fDiensten.genereer)
-        fDiensten.genereer = [](InhoudReportT &aReport) { InhoudReportGeneratorT::GenerateInBackground(aReport); };
+        fDiensten.genereer = [](ReportT &aReport) { BaseReportGeneratorT::GenerateInBackground(aReport); };
 }
 
 OrientatieBestandenPageControllerT::~OrientatieBestandenPageControllerT() = default;
@@ -359,46 +361,51 @@ QString OrientatieBestandenPageControllerT::maakRapport()
     const QString uitvoer = fDiensten.uitvoerMap();
     QString document;
     try {
-        PFAGeneratorT::DeleteWorkFiles(uitvoer, id);
+        OpenXMLApplicationControllerT::DeleteWorkFiles(uitvoer, id);
         if (fRapportMap.isEmpty())
             throw ETarvoError(QStringLiteral("het dossiernummer \"%1\" is geen geldige mapnaam").arg(id));
         if (!fDossier || !fHuidigeSituatie || !fResultaat)
             throw ETarvoError(QStringLiteral("de oriëntatie is nog niet doorgerekend"));
-        std::unique_ptr<InhoudMediumT> medium = fDiensten.medium(id, uitvoer);
+        std::unique_ptr<ReportMediumT> medium = fDiensten.medium(id, uitvoer);
+        if (!medium->Available())
+            throw ETarvoError(medium->Reason());
         if (!DossierDocumentenT(fRapportMap).maakMap())
             throw ETarvoError(QStringLiteral("de map %1 kan niet worden aangemaakt").arg(QDir::toNativeSeparators(fRapportMap)));
         const QString sjabloon = PlatformPathsT::withDelimiter(fDiensten.templateMap()) + orientatie::kRapportSjabloon;
-        InhoudReportGeneratorT generator(sjabloon, *medium, fDiensten.logo);
-        generator.SetProgress(stap);
-        generator.Step();
-        InhoudReportT &report = generator.Report();
+        if (!QFileInfo(sjabloon).isFile())
+            throw ETarvoError(QStringLiteral("Het sjabloon %1 is niet gevonden").arg(QDir::toNativeSeparators(sjabloon)));
+        BaseReportGeneratorT generator(*medium, sjabloon, fDiensten.logo);
+        stap();
+        ReportT &report = generator.Report();
+        // Without document the back end has told the adviser why.
+        if (report.HasDocument()) {
+            // Two reports within one second get a counter rather than one
+            // overwriting the other.
+            const QString naam = QDateTimeFromDate(Now()).toString(QStringLiteral("yyyy-MM-dd   hh-mm-ss    "))
+                                 + orientatie::kRapportNaam;
+            document = fRapportMap + DossierDocumentenT(fRapportMap).vrijeNaam(naam);
+            report.SetOutputFile(document);
+            generator.InsertLogo(true);
 
-        // Two reports within one second get a counter rather than one
-        // overwriting the other.
-        const QString naam = QDateTimeFromDate(Now()).toString(QStringLiteral("yyyy-MM-dd   hh-mm-ss    "))
-                             + orientatie::kRapportNaam;
-        document = fRapportMap + DossierDocumentenT(fRapportMap).vrijeNaam(naam);
-        report.SetOutputFile(document);
-        generator.InsertLogo(true);
+            const AnalyseAlgemeenDataT &algemeen = fHuidigeSituatie->AlgemeneGegevens.getAnalyseAlgemeen();
+            OrientatieFaseDataT &fase = fDossier->OrientatieFase.getOrientatieFase();
+            const orientatie::RapportInvoerT invoer = orientatie::RapportInvoer(
+                fase, algemeen, fHuidigeSituatie->heeftPartner(), *fResultaat, fDiensten.ghfToetsrente());
+            orientatie::VulTabellen(report, invoer);
+            stap();
+            orientatie::VulGrafieken(report, invoer);
+            stap();
+            orientatie::VulToelichting(report, invoer);
+            stap();
 
-        const AnalyseAlgemeenDataT &algemeen = fHuidigeSituatie->AlgemeneGegevens.getAnalyseAlgemeen();
-        OrientatieFaseDataT &fase = fDossier->OrientatieFase.getOrientatieFase();
-        const orientatie::RapportInvoerT invoer = orientatie::RapportInvoer(
-            fase, algemeen, fHuidigeSituatie->heeftPartner(), *fResultaat, fDiensten.ghfToetsrente());
-        orientatie::VulTabellen(report, invoer);
-        generator.Step();
-        orientatie::VulGrafieken(report, invoer);
-        generator.Step();
-        orientatie::VulToelichting(report, invoer);
-        generator.Step();
-
-        fase.RapportTimeStamp.setValue(Now());
-        if (auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(Host()))
-            wizard->Save();
-        report.SaveDescription(QStringLiteral("Oriëntatie"), EnvironmentInstellingenObjectT::getInstance().getGebruikersnaam());
-        fDiensten.genereer(report);
-        generator.Step();
-        PFAGeneratorT::DeleteWorkFiles(uitvoer, id);
+            fase.RapportTimeStamp.setValue(Now());
+            if (auto *wizard = dynamic_cast<HypotheekWizardControllerT *>(Host()))
+                wizard->Save();
+            report.SaveDescription();
+            fDiensten.genereer(report);
+            stap();
+        }
+        OpenXMLApplicationControllerT::DeleteWorkFiles(uitvoer, id);
     } catch (const ETarvoError &e) {
         document.clear();
         ShowMessageEx(QStringLiteral("Fout: ") + e.message());

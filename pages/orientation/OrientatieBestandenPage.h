@@ -19,8 +19,8 @@
 class DocumentPrinterT;
 class QPushButton;
 class QTreeWidget;
-class InhoudMediumT;
-class InhoudReportT;
+class ReportMediumT;
+class ReportT;
 
 class TfrmOrientatieBestanden : public TbaseForm
 {
@@ -63,12 +63,13 @@ public:
         std::function<double()> ghfToetsrente;
         // The office logo; a null image without one.
         std::function<QImage()> logo;
-        std::function<std::unique_ptr<InhoudMediumT>(const QString &aHypotheekId, const QString &anUitvoerMap)> medium;
+        // The report medium of a dossier (default: the OpenXML medium).
+        std::function<std::unique_ptr<ReportMediumT>(const QString &aHypotheekId, const QString &anUitvoerMap)> medium;
         // Hands a document to the desktop to open.
         std::function<void(const QString &aPad)> open;
         std::shared_ptr<DocumentPrinterT> printer;
         // Makes the filled report's document (default: on a worker thread).
-        std::function<void(InhoudReportT &)> genereer;
+        std::function<void(ReportT &)> genereer;
     };
     explicit OrientatieBestandenPageControllerT(DienstenT aDiensten = {});
     ~OrientatieBestandenPageControllerT() override;

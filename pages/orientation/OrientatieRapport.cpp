@@ -5,7 +5,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelOrientatie.h"
 #include "reports/docx/Sjablonen.h"
-#include "reports/framework/InhoudReport.h"
+#include "reports/framework/Report.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,7 +136,7 @@ RapportInvoerT RapportInvoer(const OrientatieFaseDataT &aFase, const AnalyseAlge
     return in;
 }
 
-void VulTabellen(InhoudReportT &aReport, const RapportInvoerT &in)
+void VulTabellen(ReportT &aReport, const RapportInvoerT &in)
 {
     const AanleidingTekstT aanleiding = rapAanleidingTekst(in.aanleiding);
     const OrientatieResultset &r = in.resultaat;
@@ -160,7 +160,7 @@ void VulTabellen(InhoudReportT &aReport, const RapportInvoerT &in)
             inkomen.setCellTexts(3, rij, rapBedrag(client[size_t(rij)] + tweede[size_t(rij)]));
         inkomen.setCellTexts(3, 10, rapBedrag(in.box3deel));
     }
-    aReport.SetBookmarkTable(QStringLiteral("tabelinkomen"), inkomen, 0, 1);
+    aReport.InsertTable(QStringLiteral("tabelinkomen"), &inkomen, false, 0);
     if (in.box3deel > 0)
         aReport.SetBookmarkText(QStringLiteral("aterixtabelinkomen"),
                                 QStringLiteral("* De rente over het box3 gedeelte van de hypotheek mag niet worden "
@@ -183,7 +183,7 @@ void VulTabellen(InhoudReportT &aReport, const RapportInvoerT &in)
         rente.setCellTexts(2, i + 1, rapBedrag(r.verantwoord[wie][0][i]));
     }
     rente.setCellTexts(3, 3, QStringLiteral("(Toetsrente GHF)"));
-    aReport.SetBookmarkTable(QStringLiteral("tabelrente"), rente, 0, 1);
+    aReport.InsertTable(QStringLiteral("tabelrente"), &rente, false, 0);
 
     const QString benodigd = rapBedrag(in.Benodigd());
     aReport.SetBookmarkText(QStringLiteral("uitlegtabelkosten"),
@@ -199,7 +199,7 @@ void VulTabellen(InhoudReportT &aReport, const RapportInvoerT &in)
     rapKolom(kosten, 1, {rapBedrag(in.koopsom), rapBedrag(in.kostenKoper), rapBedrag(in.verbouwing)});
     rapKolom(kosten, 2, {QStringLiteral("Extra te lenen"), QStringLiteral("Eigen geld"), QStringLiteral("Benodigde hypotheek")});
     rapKolom(kosten, 3, {rapBedrag(in.extraLeenbedrag), rapBedrag(in.eigenGeld), benodigd});
-    aReport.SetBookmarkTable(QStringLiteral("tabelkosten"), kosten, 0, 1);
+    aReport.InsertTable(QStringLiteral("tabelkosten"), &kosten, false, 0);
 
     aReport.SetBookmarkText(
         QStringLiteral("uitlegtabelconstructie"),
@@ -235,7 +235,7 @@ void VulTabellen(InhoudReportT &aReport, const RapportInvoerT &in)
             constructie.setCellTexts(k + 1, v + 1, geenPremie ? QStringLiteral("<fout>") : rapBedrag(waarde));
         }
     }
-    aReport.SetBookmarkTable(QStringLiteral("tabelconstructie"), constructie, 0, 1);
+    aReport.InsertTable(QStringLiteral("tabelconstructie"), &constructie, false, 0);
     aReport.SetBookmarkText(QStringLiteral("uitlegtabelconstructie2"),
                             in.overgangsregeling
                                 ? QStringLiteral("* Bij annuiteit zijn voor rente, aflossing en netto maandlasten de "
@@ -260,10 +260,10 @@ void VulTabellen(InhoudReportT &aReport, const RapportInvoerT &in)
         for (int s = 0; s < 6; ++s)
             scenarios.setCellTexts(2, s + 1, rapBedrag(r.scenariosPartner[s][0]));
     }
-    aReport.SetBookmarkTable(QStringLiteral("tabelscenarios"), scenarios, 0, 1);
+    aReport.InsertTable(QStringLiteral("tabelscenarios"), &scenarios, false, 0);
 }
 
-void VulToelichting(InhoudReportT &aReport, const RapportInvoerT &in)
+void VulToelichting(ReportT &aReport, const RapportInvoerT &in)
 {
     if (!in.toelichting.isEmpty())
         aReport.SetBookmarkText(QStringLiteral("toelichting"), in.toelichting);
@@ -334,7 +334,7 @@ void VulToelichting(InhoudReportT &aReport, const RapportInvoerT &in)
                 QStringLiteral("De exacte hoogte en duur van een eventuele werkloosheidsuitkering wordt weergegeven in de persoonlijke berekening.")});
     alinea(17, {QStringLiteral("De inkomensscenario’s zijn op hoofdlijnen doorgerekend waarbij er rekening wordt gehouden met het maximum dagloon. Bij het "),
                 QStringLiteral("maken van een persoonlijke berekening zal de volledige inkomenssituatie per scenario in kaart worden gebracht.")});
-    aReport.SetBookmarkTable(QStringLiteral("tabeltoelichting"), tabel, 0, 1);
+    aReport.InsertTable(QStringLiteral("tabeltoelichting"), &tabel, false, 0);
 }
 
 QString InstalleerSjabloon(const QString &aTemplateMap)

@@ -15,7 +15,7 @@ class AnalyseAlgemeenDataT;
 class OrientatieFaseDataT;
 class PersoonsGegevensFieldT;
 class QChart;
-class InhoudReportT;
+class ReportT;
 
 // The construction table: the example names take a quarter of the width.
 class MyFilledInReportTableT : public FilledInReportTableT
@@ -67,13 +67,13 @@ RapportInvoerT RapportInvoer(const OrientatieFaseDataT &aFase, const AnalyseAlge
 
 // The texts and tables in the report's order: the reason, the income,
 // rate, cost, construction and scenario tables with their explanations.
-void VulTabellen(InhoudReportT &aReport, const RapportInvoerT &anInvoer);
+void VulTabellen(ReportT &aReport, const RapportInvoerT &anInvoer);
 // The scenario charts with their texts: the income chart and the
 // maximum-mortgage chart of each applicant, drawn at 601 pixels wide and
 // 180 high with a partner, 300 without.
-void VulGrafieken(InhoudReportT &aReport, const RapportInvoerT &anInvoer);
+void VulGrafieken(ReportT &aReport, const RapportInvoerT &anInvoer);
 // The adviser's own explanation and the fixed explanation table.
-void VulToelichting(InhoudReportT &aReport, const RapportInvoerT &anInvoer);
+void VulToelichting(ReportT &aReport, const RapportInvoerT &anInvoer);
 
 // The report chart's look: size, white and flat, no legend, a bold title.
 void OpmaakGrafiek(QChart &aChart, const QString &aTitel, int aHoogte);

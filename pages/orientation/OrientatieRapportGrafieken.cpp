@@ -4,7 +4,7 @@
 #include "pages/orientation/OrientatieGrafiek.h"
 #include "pages/orientation/OrientatieRapport.h"
 
-#include "reports/framework/InhoudReport.h"
+#include "reports/framework/Report.h"
 
 #include <QApplication>
 #include <QChart>
@@ -33,14 +33,14 @@ void rapOpmaakAssen(QChart &aChart)
         as->setGridLineVisible(false);
 }
 
-void rapPlaatsGrafiek(InhoudReportT &aReport, const QString &aBladwijzer, const QString &aTitel, int aHoogte,
+void rapPlaatsGrafiek(ReportT &aReport, const QString &aBladwijzer, const QString &aTitel, int aHoogte,
                    const std::array<double, 6> &aLasten, const std::array<double, 6> &aWaarden, double aHuidigeLast)
 {
     QChart chart;
     OpmaakGrafiek(chart, aTitel, aHoogte);
     TekenScenarioGrafiek(chart, true, true, aLasten, aWaarden, aHuidigeLast);
     rapOpmaakAssen(chart);
-    aReport.SetBookmarkChart(aBladwijzer, GrafiekAfbeelding(chart, QSize(kRapGrafiekBreedte, aHoogte)), 0);
+    aReport.InsertMetafile(aBladwijzer, GrafiekAfbeelding(chart, QSize(kRapGrafiekBreedte, aHoogte)));
 }
 
 // [scenario][income, burden, mortgage] as the chart's rows.
@@ -95,7 +95,7 @@ QImage GrafiekAfbeelding(QChart &aChart, const QSize &aGrootte)
     return beeld;
 }
 
-void VulGrafieken(InhoudReportT &aReport, const RapportInvoerT &in)
+void VulGrafieken(ReportT &aReport, const RapportInvoerT &in)
 {
     const OrientatieResultset &r = in.resultaat;
     const int hoogte = in.partner ? 180 : 300;

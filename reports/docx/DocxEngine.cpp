@@ -5,9 +5,12 @@
 #include "core/platform/MiscClasses.h"
 #include "reports/docx/DocxPakket.h"
 #include "reports/docx/DocxVuller.h"
+#include "reports/docx/PdfFormulier.h"
 #include "reports/docx/SjabloonBron.h"
-#include "reports/framework/InhoudReport.h"
+#include "reports/docx/DocxInhoud.h"
+#include "reports/framework/AbstractDocumentController.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -135,11 +138,11 @@ QImage pictureFromValue(const QString &aValue, const QString &aName, QByteArray 
 }
 
 // Everything the description asks for, by bookmark.
-std::vector<InhoudReportT::InhoudT> contentsOf(const QDomElement &aRoot)
+std::vector<DocxInhoudT> contentsOf(const QDomElement &aRoot)
 {
-    std::vector<InhoudReportT::InhoudT> inhoud;
-    auto nieuw = [&](InhoudReportT::SoortT aSoort, const QString &aBookmark) -> InhoudReportT::InhoudT & {
-        InhoudReportT::InhoudT &i = inhoud.emplace_back();
+    std::vector<DocxInhoudT> inhoud;
+    auto nieuw = [&](DocxInhoudT::SoortT aSoort, const QString &aBookmark) -> DocxInhoudT & {
+        DocxInhoudT &i = inhoud.emplace_back();
         i.soort = aSoort;
         i.bookmark = aBookmark;
         return i;
@@ -150,13 +153,13 @@ std::vector<InhoudReportT::InhoudT> contentsOf(const QDomElement &aRoot)
             aDo(e);
     };
     entries("Bookmarks", [&](const QDomElement &e) {
-        nieuw(InhoudReportT::SoortT::Tekst, childText(e, "name")).tekst = TUtilityTexts::DecodeHTML(childText(e, "value"));
+        nieuw(DocxInhoudT::SoortT::Tekst, childText(e, "name")).tekst = TUtilityTexts::DecodeHTML(childText(e, "value"));
     });
     entries("Paragraphs", [&](const QDomElement &e) {
-        std::vector<InhoudReportT::RegelT> regels;
+        std::vector<DocxInhoudT::RegelT> regels;
         for (QDomElement l = e.firstChildElement(QStringLiteral("line")); !l.isNull();
              l = l.nextSiblingElement(QStringLiteral("line"))) {
-            InhoudReportT::RegelT regel;
+            DocxInhoudT::RegelT regel;
             for (QDomElement p = l.firstChildElement(); !p.isNull(); p = p.nextSiblingElement()) {
                 if (p.tagName() == QLatin1String("part"))
                     regel.delen << p.text();
@@ -169,10 +172,10 @@ std::vector<InhoudReportT::InhoudT> contentsOf(const QDomElement &aRoot)
             }
             regels.push_back(std::move(regel));
         }
-        nieuw(InhoudReportT::SoortT::Regels, childText(e, "name")).regels = std::move(regels);
+        nieuw(DocxInhoudT::SoortT::Regels, childText(e, "name")).regels = std::move(regels);
     });
     entries("Tables", [&](const QDomElement &e) {
-        InhoudReportT::InhoudT &i = nieuw(InhoudReportT::SoortT::Tabel, childText(e, "name"));
+        DocxInhoudT &i = nieuw(DocxInhoudT::SoortT::Tabel, childText(e, "name"));
         auto tabel = tableFromEntry(e);
         i.kolomBreedtes = tabel->columnWidths();
         i.opmaak1 = tabel->basic ? 1 : 0;
@@ -180,13 +183,13 @@ std::vector<InhoudReportT::InhoudT> contentsOf(const QDomElement &aRoot)
     });
     entries("Metafiles", [&](const QDomElement &e) {
         const QString naam = childText(e, "name");
-        InhoudReportT::InhoudT &i = nieuw(InhoudReportT::SoortT::Plaatje, naam);
+        DocxInhoudT &i = nieuw(DocxInhoudT::SoortT::Plaatje, naam);
         i.plaatje = pictureFromValue(childText(e, "value"), naam, &i.plaatjePng);
     });
     // A bitmap is a table cell's picture when a table names it, else the
     // picture of a bookmark.
-    std::map<QString, InhoudReportT::InhoudT *> celPlaatjes;
-    for (InhoudReportT::InhoudT &i : inhoud)
+    std::map<QString, DocxInhoudT *> celPlaatjes;
+    for (DocxInhoudT &i : inhoud)
         if (i.tabel)
             for (int r = 0; r < i.tabel->getRowCount(); ++r)
                 for (int c = 0; c < i.tabel->getColumnCount(); ++c)
@@ -203,7 +206,7 @@ std::vector<InhoudReportT::InhoudT> contentsOf(const QDomElement &aRoot)
             bladwijzerPlaatjes.emplace_back(naam, std::move(plaatje), std::move(png));
     });
     for (auto &[naam, plaatje, png] : bladwijzerPlaatjes) {
-        InhoudReportT::InhoudT &i = nieuw(InhoudReportT::SoortT::Plaatje, naam);
+        DocxInhoudT &i = nieuw(DocxInhoudT::SoortT::Plaatje, naam);
         i.plaatje = std::move(plaatje);
         i.plaatjePng = std::move(png);
     }
@@ -283,8 +286,23 @@ void DocxEngineT::Lock(const QString &aDocument)
 
 void DocxEngineT::GeneratePdf(const QString &aDescription)
 {
-    throw ETarvoError(QStringLiteral("PDF-formulieren kunnen nog niet worden gevuld (%1)")
-                          .arg(QDir::toNativeSeparators(aDescription)));
+    QFile bestand(aDescription);
+    if (!bestand.open(QIODevice::ReadOnly))
+        throw ETarvoError(QStringLiteral("De documentbeschrijving %1 kan niet worden gelezen: %2")
+                              .arg(QDir::toNativeSeparators(aDescription), bestand.errorString()));
+    const QDomDocument beschrijving = engineXml(bestand.readAll(), QDir::toNativeSeparators(aDescription));
+    const QDomElement root = beschrijving.documentElement();
+    const QString formulier = lastValue(root, "Files");
+    const QString uitvoer = lastValue(root, "OutputFiles");
+    if (uitvoer.isEmpty())
+        throw ETarvoError(QStringLiteral("Er is geen uitvoerbestand voor het PDF-formulier opgegeven"));
+    if (QFileInfo(formulier).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+        throw ETarvoError(QStringLiteral("%1 is geen PDF-formulier").arg(QDir::toNativeSeparators(formulier)));
+    // The document variables name the fields; a set serves several forms,
+    // so a name one form lacks is only noted.
+    for (const QString &naam : PdfFormulierT::Vul(formulier, uitvoer, variablesOf(root)))
+        qInfo().noquote() << QStringLiteral("PDF-formulier %1 heeft geen veld %2; overgeslagen")
+                                 .arg(QFileInfo(formulier).fileName(), naam);
 }
 
 // ---- the engine of the process

@@ -20,7 +20,9 @@ public:
     // Every field gets w:fldLock; tables of contents are refreshed when the
     // document is opened.
     void Lock(const QString &aDocument) override;
-    // PDF forms are not filled yet: raises with the reason.
+    // Fills the PDF form the description names ("File") from its document
+    // variables and writes it as the "OutputFile"; a variable the form has
+    // no field for is skipped (logged).
     void GeneratePdf(const QString &aDescription) override;
 
     // The bookmark names of a template's body, headers and footers, in

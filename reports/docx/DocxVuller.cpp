@@ -118,8 +118,9 @@ QString celUitlijning(CellAlignmentT anUitlijning)
 using CelPlaatjeT = std::function<QString(const QString &aNaam)>;
 
 // aTabelStijl: the template has the table style "Tabel", which a table
-// that is neither plain nor framed takes.
-QString tabelXml(const InhoudReportT::InhoudT &anInhoud, const CelPlaatjeT &aPlaatje, bool aTabelStijl)
+// that is neither plain nor framed takes. Such a report table opens with
+// its heading row, which repeats on every page the table runs over.
+QString tabelXml(const DocxInhoudT &anInhoud, const CelPlaatjeT &aPlaatje, bool aTabelStijl)
 {
     const ReportTableT &t = *anInhoud.tabel;
     const std::vector<double> &breedtes = anInhoud.kolomBreedtes;
@@ -159,7 +160,7 @@ QString tabelXml(const InhoudReportT::InhoudT &anInhoud, const CelPlaatjeT &aPla
     xml += QStringLiteral("</w:tblGrid>");
     for (int r = 0; r < t.getRowCount(); ++r) {
         xml += QStringLiteral("<w:tr>");
-        if (r == 0 && anInhoud.opmaak2 == 1)
+        if (r == 0 && (anInhoud.opmaak2 == 1 || stijl))
             xml += QStringLiteral("<w:trPr><w:tblHeader/></w:trPr>");
         for (int c : zichtbaar) {
             xml += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/></w:tcPr>"
@@ -187,10 +188,8 @@ QString regelOpmaak(int aStijl)
     return rPr.isEmpty() ? rPr : QStringLiteral("<w:rPr>") + rPr + QStringLiteral("</w:rPr>");
 }
 
-QString plaatjeXml(const QString &aRelatie, int anId, const QString &aNaam, const QSize &aGrootte)
+QString plaatjeXmlEmu(const QString &aRelatie, int anId, const QString &aNaam, qint64 cx, qint64 cy)
 {
-    const qint64 cx = qint64(aGrootte.width()) * kEmuPerPixel;
-    const qint64 cy = qint64(aGrootte.height()) * kEmuPerPixel;
     return QStringLiteral(
                "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
                "<wp:extent cx=\"%1\" cy=\"%2\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
@@ -208,6 +207,12 @@ QString plaatjeXml(const QString &aRelatie, int anId, const QString &aNaam, cons
         .arg(cy)
         .arg(anId)
         .arg(xmlTekst(aNaam), aRelatie);
+}
+
+QString plaatjeXml(const QString &aRelatie, int anId, const QString &aNaam, const QSize &aGrootte)
+{
+    return plaatjeXmlEmu(aRelatie, anId, aNaam, qint64(aGrootte.width()) * kEmuPerPixel,
+                         qint64(aGrootte.height()) * kEmuPerPixel);
 }
 
 // Pieces of XML made as text go into the part's text where their place
@@ -328,7 +333,7 @@ void zetDocVars(DocxPakketT &aPakket, const std::vector<std::pair<QString, QStri
 struct VulStaatT
 {
     DocxPakketT &pakket;
-    std::map<QString, const InhoudReportT::InhoudT *> inhoud;
+    std::map<QString, const DocxInhoudT *> inhoud;
     int volgendPlaatje = 1;
     int volgendId = 1000;
     bool pngNodig = false;
@@ -407,8 +412,8 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
         gewijzigd = true;
         QDomElement paragraaf = start.parentNode().toElement();
         const auto it = aStaat.inhoud.find(naam);
-        const InhoudReportT::InhoudT *inhoud = it == aStaat.inhoud.end() ? nullptr : it->second;
-        if (inhoud && inhoud->soort == InhoudReportT::SoortT::Tabel) {
+        const DocxInhoudT *inhoud = it == aStaat.inhoud.end() ? nullptr : it->second;
+        if (inhoud && inhoud->soort == DocxInhoudT::SoortT::Tabel) {
             if (paragraaf.tagName() != QLatin1String("w:p"))
                 throw ETarvoError(QStringLiteral("De bladwijzer %1 staat niet in een alinea").arg(naam));
             const CelPlaatjeT celPlaatje = [&](const QString &aNaam) {
@@ -422,7 +427,7 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
             paragraaf.parentNode().removeChild(paragraaf);
             continue;
         }
-        if (inhoud && inhoud->soort == InhoudReportT::SoortT::Regels) {
+        if (inhoud && inhoud->soort == DocxInhoudT::SoortT::Regels) {
             if (paragraaf.tagName() != QLatin1String("w:p"))
                 throw ETarvoError(QStringLiteral("De bladwijzer %1 staat niet in een alinea").arg(naam));
             // One paragraph a line, each with the bookmark paragraph's
@@ -433,7 +438,7 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
                 eigen.save(stroom, -1);
             }
             QString alineas;
-            for (const InhoudReportT::RegelT &regel : inhoud->regels)
+            for (const DocxInhoudT::RegelT &regel : inhoud->regels)
                 alineas += QStringLiteral("<w:p>%1%2</w:p>")
                                .arg(pPr, runs(regel.delen.join(QLatin1Char('\t')), regelOpmaak(regel.stijl)));
             paragraaf.parentNode().insertBefore(plekken.plek(doc, alineas), paragraaf);
@@ -441,9 +446,9 @@ void vulDeel(VulStaatT &aStaat, const QString &aDeel)
             continue;
         }
         QString xml;
-        if (inhoud && inhoud->soort == InhoudReportT::SoortT::Tekst && inhoud->enabled)
+        if (inhoud && inhoud->soort == DocxInhoudT::SoortT::Tekst && inhoud->enabled)
             xml = runs(inhoud->tekst, rPr);
-        else if (inhoud && inhoud->soort == InhoudReportT::SoortT::Plaatje)
+        else if (inhoud && inhoud->soort == DocxInhoudT::SoortT::Plaatje)
             xml = plaatjeInvoegen(aStaat, relaties, aDeel, inhoud->bookmark, inhoud->plaatje, inhoud->plaatjePng);
         if (xml.isEmpty()) {
             // An unfilled bookmark alone in its paragraph takes the
@@ -500,7 +505,7 @@ QStringList tekstDelen(DocxPakketT &aPakket, bool aPngNodig)
 
 } // namespace
 
-void DocxVullerT::Vul(DocxPakketT &aPakket, const std::vector<InhoudReportT::InhoudT> &anInhoud,
+void DocxVullerT::Vul(DocxPakketT &aPakket, const std::vector<DocxInhoudT> &anInhoud,
                       const std::vector<std::pair<QString, QString>> &aVariabelen)
 {
     VulStaatT staat{aPakket, {}};
@@ -508,9 +513,9 @@ void DocxVullerT::Vul(DocxPakketT &aPakket, const std::vector<InhoudReportT::Inh
         staat.waarden[naam] = waarde;
     staat.tabelStijl = aPakket.deel(QStringLiteral("word/styles.xml")).contains("w:styleId=\"Tabel\"");
     bool plaatjes = false;
-    for (const InhoudReportT::InhoudT &i : anInhoud) {
+    for (const DocxInhoudT &i : anInhoud) {
         staat.inhoud[i.bookmark] = &i;
-        plaatjes |= i.soort == InhoudReportT::SoortT::Plaatje || !i.celPlaatjes.empty();
+        plaatjes |= i.soort == DocxInhoudT::SoortT::Plaatje || !i.celPlaatjes.empty();
     }
     const QStringList delen = tekstDelen(aPakket, plaatjes);
     bool hoofddeel = false;
@@ -812,6 +817,11 @@ void zetDocVars(DocxPakketT &aPakket, const std::vector<std::pair<QString, QStri
 
 } // namespace
 
+namespace {
+std::map<QString, QString> docVarsVan(const DocxPakketT &aPakket);
+void zetBijwerkenBijOpenen(DocxPakketT &aPakket);
+} // namespace
+
 void DocxVullerT::VergrendelVelden(DocxPakketT &aPakket)
 {
     bool inhoudsopgave = false;
@@ -835,8 +845,129 @@ void DocxVullerT::VergrendelVelden(DocxPakketT &aPakket)
         if (!simpel.empty() || !tekens.empty())
             aPakket.zet(deel, schrijfXml(doc));
     }
-    if (!inhoudsopgave)
-        return;
+    if (inhoudsopgave)
+        zetBijwerkenBijOpenen(aPakket);
+}
+
+void DocxVullerT::VerversInhoudsopgaven(DocxPakketT &aPakket)
+{
+    bool inhoudsopgave = false;
+    for (const QString &deel : veldDelen(aPakket)) {
+        if (!aPakket.heeft(deel))
+            continue;
+        const QDomDocument doc = leesXml(aPakket, deel);
+        for (const QDomElement &veld : elementenVan(doc, QStringLiteral("w:fldSimple")))
+            inhoudsopgave |= veld.attribute(QStringLiteral("w:instr")).simplified().startsWith(QLatin1String("TOC"));
+        for (const QDomElement &instructie : elementenVan(doc, QStringLiteral("w:instrText")))
+            inhoudsopgave |= instructie.text().simplified().startsWith(QLatin1String("TOC"));
+    }
+    if (inhoudsopgave)
+        zetBijwerkenBijOpenen(aPakket);
+}
+
+QStringList DocxVullerT::TekstDelen(const DocxPakketT &aPakket)
+{
+    return veldDelen(const_cast<DocxPakketT &>(aPakket));
+}
+
+QDomDocument DocxVullerT::LeesDeel(const DocxPakketT &aPakket, const QString &aDeel)
+{
+    return leesXml(aPakket, aDeel);
+}
+
+void DocxVullerT::SchrijfDeel(DocxPakketT &aPakket, const QString &aDeel, const QDomDocument &aDoc)
+{
+    aPakket.zet(aDeel, schrijfXml(aDoc));
+}
+
+QStringList DocxVullerT::Variabelen(const DocxPakketT &aPakket)
+{
+    QStringList namen;
+    DocxPakketT &pakket = const_cast<DocxPakketT &>(aPakket);
+    for (const QString &deel : veldDelen(pakket)) {
+        if (!aPakket.heeft(deel))
+            continue;
+        const QDomDocument doc = leesXml(aPakket, deel);
+        for (const QDomElement &veld : elementenVan(doc, QStringLiteral("w:fldSimple")))
+            namen << veldVariabele(veld.attribute(QStringLiteral("w:instr")));
+        QString instructie;
+        for (const QDomElement &run : elementenVan(doc, QStringLiteral("w:r"))) {
+            const QString soort = fldCharSoort(run);
+            if (soort == QLatin1String("begin"))
+                instructie.clear();
+            else if (soort == QLatin1String("separate") || soort == QLatin1String("end"))
+                namen << veldVariabele(instructie);
+            else
+                instructie += run.firstChildElement(QStringLiteral("w:instrText")).text();
+        }
+    }
+    for (const auto &[naam, waarde] : docVarsVan(aPakket))
+        namen << naam;
+    namen.removeAll(QString());
+    namen.removeDuplicates();
+    return namen;
+}
+
+void DocxVullerT::ZetVariabele(DocxPakketT &aPakket, const QString &aNaam, const QString &aWaarde)
+{
+    zetDocVars(aPakket, {{aNaam, aWaarde}});
+}
+
+void DocxVullerT::WerkVeldenBij(DocxPakketT &aPakket)
+{
+    const std::map<QString, QString> waarden = docVarsVan(aPakket);
+    for (const QString &deel : veldDelen(aPakket)) {
+        if (!aPakket.heeft(deel))
+            continue;
+        QDomDocument doc = leesXml(aPakket, deel);
+        if (vulVelden(doc, waarden))
+            aPakket.zet(deel, schrijfXml(doc));
+    }
+}
+
+void DocxVullerT::MaakDocument(DocxPakketT &aPakket)
+{
+    tekstDelen(aPakket, false);
+}
+
+QString DocxVullerT::VoegPlaatjeToe(DocxPakketT &aPakket, const QString &aDeel, const QByteArray &aPng,
+                                    const QString &aNaam, qint64 aBreedteEmu, qint64 aHoogteEmu)
+{
+    tekstDelen(aPakket, true);
+    const QString map = QFileInfo(aDeel).path();
+    const QString voor = map == QLatin1String(".") ? QString() : map + QLatin1Char('/');
+    int nummer = 1;
+    while (aPakket.heeft(voor + QStringLiteral("media/word_%1.png").arg(nummer)))
+        ++nummer;
+    const QString bestand = QStringLiteral("media/word_%1.png").arg(nummer);
+    aPakket.zet(voor + bestand, aPng);
+    RelatiesT relaties(aPakket, relatiesVan(aDeel));
+    const QString rel = relaties.voegToe(kPlaatjeRel, bestand);
+    relaties.bewaar();
+    return plaatjeXmlEmu(rel, 2000 + nummer, aNaam, aBreedteEmu, aHoogteEmu);
+}
+
+namespace {
+
+// The document variables of the settings, by name.
+std::map<QString, QString> docVarsVan(const DocxPakketT &aPakket)
+{
+    std::map<QString, QString> waarden{};
+    const QDomDocument typen = leesXml(aPakket, kInhoudTypen);
+    const QDomNodeList overrides = typen.documentElement().elementsByTagName(QStringLiteral("Override"));
+    for (int i = 0; i < overrides.size(); ++i) {
+        if (overrides.at(i).toElement().attribute(QStringLiteral("ContentType")) != kInstellingenType)
+            continue;
+        const QDomDocument doc = leesXml(aPakket, overrides.at(i).toElement().attribute(QStringLiteral("PartName")).mid(1));
+        const QDomElement docVars = doc.documentElement().firstChildElement(QStringLiteral("w:docVars"));
+        for (QDomElement e = docVars.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            waarden[e.attribute(QStringLiteral("w:name"))] = e.attribute(QStringLiteral("w:val"));
+    }
+    return waarden;
+}
+
+void zetBijwerkenBijOpenen(DocxPakketT &aPakket)
+{
     const QString instellingen = instellingenDeel(aPakket, hoofdDeel(aPakket));
     QDomDocument doc = leesXml(aPakket, instellingen);
     QDomElement wortel = doc.documentElement();
@@ -847,3 +978,5 @@ void DocxVullerT::VergrendelVelden(DocxPakketT &aPakket)
         aPakket.zet(instellingen, schrijfXml(doc));
     }
 }
+
+} // namespace

@@ -7,9 +7,11 @@
 // and the main part's content type becomes that of a document. Document
 // variables go into the settings and into the DOCVARIABLE fields.
 
-#include "reports/framework/InhoudReport.h"
+#include "reports/docx/DocxInhoud.h"
 
 #include <QDateTime>
+#include <QDomDocument>
+#include <QStringList>
 #include <QString>
 
 #include <utility>
@@ -30,7 +32,7 @@ public:
     // shows its value, and a paragraph kept only when a variable is "True"
     // stays or goes. Raises ETarvoError with the reason (a damaged part, a
     // bookmark of a table outside a paragraph, no main part).
-    static void Vul(DocxPakketT &aPakket, const std::vector<InhoudReportT::InhoudT> &anInhoud,
+    static void Vul(DocxPakketT &aPakket, const std::vector<DocxInhoudT> &anInhoud,
                     const std::vector<std::pair<QString, QString>> &aVariabelen = {});
     // Locks every field against updating; a table of contents is marked to
     // be refreshed when the document is opened.
@@ -38,4 +40,29 @@ public:
     // Writes the document properties (title, author, creation moment).
     static void ZetBeschrijving(DocxPakketT &aPakket, const QString &aTitel, const QString &anAuteur,
                                 const QDateTime &aMoment);
+
+    // ---- Single steps, for a back end that changes a package call by call.
+
+    // The parts that hold text: the main part, headers and footers.
+    static QStringList TekstDelen(const DocxPakketT &aPakket);
+    // A part parsed as written (prefixed names, no namespace processing);
+    // raises ETarvoError when it is no XML.
+    static QDomDocument LeesDeel(const DocxPakketT &aPakket, const QString &aDeel);
+    static void SchrijfDeel(DocxPakketT &aPakket, const QString &aDeel, const QDomDocument &aDoc);
+    // The names of the document variables the template has: its w:docVar
+    // entries and the variables its DOCVARIABLE fields name.
+    static QStringList Variabelen(const DocxPakketT &aPakket);
+    // Sets (or adds) one document variable in the settings.
+    static void ZetVariabele(DocxPakketT &aPakket, const QString &aNaam, const QString &aWaarde);
+    // Every DOCVARIABLE field shows its variable's value from the settings.
+    static void WerkVeldenBij(DocxPakketT &aPakket);
+    // Tables of contents are refreshed when the document is opened.
+    static void VerversInhoudsopgaven(DocxPakketT &aPakket);
+    // The main part typed as a document rather than a template.
+    static void MaakDocument(DocxPakketT &aPakket);
+    // Stores a PNG picture beside the part with its relationship (and the
+    // PNG content type) and answers the run of an inline picture of that
+    // size in EMU.
+    static QString VoegPlaatjeToe(DocxPakketT &aPakket, const QString &aDeel, const QByteArray &aPng,
+                                  const QString &aNaam, qint64 aBreedteEmu, qint64 aHoogteEmu);
 };

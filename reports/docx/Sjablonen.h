@@ -1,7 +1,8 @@
 #pragma once
 
 // The report templates the program ships (built from resources/rapport/
-// sjablonen and embedded), installed into the report template folder.
+// sjablonen and embedded), and its PDF forms ("formulieren/..."), installed
+// into the report template folder.
 
 #include <QString>
 #include <QStringList>

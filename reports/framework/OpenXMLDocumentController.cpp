@@ -6,20 +6,26 @@
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 namespace {
 
 const QString kBookmarkListName = QStringLiteral("bookmark.txt");
 const QString kTemplateBookmarkListName = QStringLiteral("docbookmark.txt");
 
-// The engine's failures reach the adviser and the caller alike.
+// The engine's failures reach the adviser and the caller alike. A document
+// made on a worker thread (in the background) cannot open a message window
+// there: its caller gets the error on the GUI thread and shows it.
 [[noreturn]] void showAndRaise(const QString &aPrefix, const ETarvoError &anError)
 {
     const QString tekst = aPrefix + anError.message();
-    ShowMessageEx(tekst);
+    const QCoreApplication *programma = QCoreApplication::instance();
+    if (programma && QThread::currentThread() == programma->thread())
+        ShowMessageEx(tekst);
     throw ETarvoError(tekst);
 }
 

@@ -67,7 +67,8 @@ public:
     void UpdateFields() override {}
     void PasteIncomeExpenses() override {}
     void SetOutputFile(const QString &aFile) override;
-    // Both show "OpenXML fout: " and the reason, and raise it.
+    // Both show "OpenXML fout: " and the reason (on the GUI thread only), and
+    // raise it.
     void Generate() override;
     void GeneratePdf() override;
     // Shows "OpenXML lock fout: " and the reason, and raises it.

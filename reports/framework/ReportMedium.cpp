@@ -3,6 +3,7 @@
 #include "core/base/Exceptions.h"
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Utility.h"
+#include "reports/docx/Word97Controller.h"
 #include "reports/framework/OpenXMLDocumentController.h"
 
 #include <QFileInfo>
@@ -10,7 +11,10 @@
 
 ReportMediumT::WordBackEndT &ReportMediumT::WordBackEnd()
 {
-    static WordBackEndT wordBackEnd;
+    // Our own Word back end, which needs no Word; a test may put another.
+    static WordBackEndT wordBackEnd = [](const QString &aServer) -> std::unique_ptr<AbstractApplicationControllerT> {
+        return std::make_unique<Word97ApplicationControllerT>(aServer);
+    };
     return wordBackEnd;
 }
 

@@ -2,8 +2,8 @@
 
 // The report media: each owns the application controller of one document
 // back end for a run of documents and hands out reports. ReportMediumT is
-// the Word medium (its back end is installed by the Word automation layer;
-// without one it is not available); OpenXMLReportMediumT writes the
+// the Word medium (by default the Word back end that writes the documents
+// itself, without Word); OpenXMLReportMediumT writes the
 // document description in the dossier's work folder and lets the document
 // engine make the documents.
 
@@ -16,8 +16,9 @@ class ReportMediumT
 {
 public:
     // What makes Word's application controller, on the named computer
-    // (empty: this one); null (the default) when Word automation is not
-    // installed here.
+    // (empty: this one); by default the back end without Word, which makes
+    // the documents on this computer whatever "dcom.ini" names. Null: the
+    // Word medium is not available.
     using WordBackEndT = std::function<std::unique_ptr<AbstractApplicationControllerT>(const QString &aServer)>;
     static WordBackEndT &WordBackEnd();
 

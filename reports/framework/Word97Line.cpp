@@ -68,13 +68,13 @@ std::unique_ptr<Word97LineT> Word97LineT::CreateDate(const QString &aLabel, TDat
                     aDate == 0 ? QString() : ProgramFormatT().datum(aDate), aStyle, anIndent, aDate == 0);
 }
 
-QString Word97LineT::WordText() const
+QString Word97LineT::WordTextOf(const AbstactLineT &aLine)
 {
-    QString tekst(qMax(0, Indent) * 5, QLatin1Char(' '));
-    tekst += Part1;
-    if (!Part2.isEmpty())
-        tekst += QLatin1Char('\t') + Part2;
-    if (!Part3.isEmpty())
-        tekst += QLatin1Char('\t') + Part3;
+    QString tekst(qMax(0, aLine.Indent) * 5, QLatin1Char(' '));
+    tekst += aLine.Part1;
+    if (!aLine.Part2.isEmpty())
+        tekst += QLatin1Char('\t') + aLine.Part2;
+    if (!aLine.Part3.isEmpty())
+        tekst += QLatin1Char('\t') + aLine.Part3;
     return tekst + QStringLiteral("\r\n");
 }

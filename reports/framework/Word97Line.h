@@ -36,7 +36,8 @@ public:
 
     // The line as a Word paragraph takes it: the indent as five spaces a
     // step, the label, a tab and each further text that is not empty, CR LF.
-    QString WordText() const;
+    QString WordText() const { return WordTextOf(*this); }
+    static QString WordTextOf(const AbstactLineT &aLine);
 
 private:
     Word97LineT() = default;

@@ -87,7 +87,7 @@ HDNBerichtDienstenT HDNBerichtDienstenT::programma()
 
 // ---- the processor -----------------------------------------------------------------------------
 
-HDNBerichtProcessorT::HDNBerichtProcessorT(QString aKantoorId, QString anIndir, InhoudReportT aReport,
+HDNBerichtProcessorT::HDNBerichtProcessorT(QString aKantoorId, QString anIndir, ProblemReportT aReport,
                                            HDNBerichtDienstenT aDiensten)
     : fKantoorId(std::move(aKantoorId)), fIndir(std::move(anIndir)), fReport(std::move(aReport)),
       fDiensten(std::move(aDiensten))

@@ -96,11 +96,11 @@ struct HDNBerichtDienstenT
 class HDNBerichtProcessorT
 {
 public:
-    using InhoudReportT = std::function<void(const QString &aTekst)>;
+    using ProblemReportT = std::function<void(const QString &aTekst)>;
 
     // anIndir: the in folder (empty: from the office's settings); aReport
     // receives every problem the adviser must see.
-    HDNBerichtProcessorT(QString aKantoorId, QString anIndir, InhoudReportT aReport,
+    HDNBerichtProcessorT(QString aKantoorId, QString anIndir, ProblemReportT aReport,
                          HDNBerichtDienstenT aDiensten = HDNBerichtDienstenT::programma());
     ~HDNBerichtProcessorT();
 
@@ -141,7 +141,7 @@ private:
     QString fOutdir;
     bool fInstellingenGoed = false;
     HDNKantoorInstellingenT fKantoor;
-    InhoudReportT fReport;
+    ProblemReportT fReport;
     HDNBerichtDienstenT fDiensten;
     std::unique_ptr<HDNEnveloppenT> fEnveloppen;
     QSet<QString> fGemeld;

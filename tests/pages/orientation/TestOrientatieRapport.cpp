@@ -1,17 +1,23 @@
-// The orientation report: its contents through a recording report (the
-// texts, tables and charts at their bookmarks), and page OR.3 in the
-// wizard making real Word documents and keeping the folder's list.
+// The orientation report: its contents through a report on the recording
+// back end (the texts, tables and charts at their bookmarks, and the whole
+// run of calls of page OR.3), and page OR.3 in the wizard making real Word
+// documents and keeping the folder's list.
 
 #include "tests/pages/orientation/OrientatieRapportVoorbeeld.h"
 #include "tests/pages/orientation/OrientatieTestSupport.h"
 #include "tests/reports/framework/DocxTestSupport.h"
+#include "tests/reports/framework/RecordingDocumentController.h"
 
 #include "pages/orientation/OrientatieBestandenPage.h"
 #include "pages/orientation/OrientatieRapport.h"
 #include "reports/framework/DossierDocumenten.h"
-#include "reports/framework/InhoudReport.h"
-#include "reports/framework/InhoudMedium.h"
+#include "reports/docx/DocxEngine.h"
+#include "reports/framework/LibreOffice.h"
+#include "reports/framework/OpenXMLDocumentController.h"
+#include "reports/framework/Report.h"
+#include "reports/framework/ReportMedium.h"
 #include "ui/controls/FormRunner.h"
+#include "core/platform/PlatformPaths.h"
 
 #include "calculation/engine/FormatBedrag.h"
 
@@ -29,25 +35,28 @@ using namespace orientatie_test;
 using orientatie::RapportInvoerT;
 using orientatie_voorbeeld::huishouden;
 
-// Keeps what was put in it; making the document only counts.
-class OpnameRapportT : public InhoudReportT
+// A report on the recording back end: what reached each bookmark.
+class OpnameRapportT : public ReportT
 {
 public:
-    OpnameRapportT() : InhoudReportT(QStringLiteral("orientatie.dotx")) {}
-    void Generate() override { ++gemaakt; }
-    int gemaakt = 0;
+    OpnameRapportT() : OpnameRapportT(std::make_shared<report_test::RecordingLogT>()) {}
 
-    QString tekst(const char *aBladwijzer) const
+    QString tekst(const char *aBladwijzer) const { return log->text(QLatin1String(aBladwijzer)); }
+    const StoredReportTableT &tabel(const char *aBladwijzer) const
     {
-        const InhoudT *i = Bij(QLatin1String(aBladwijzer));
-        return i ? i->tekst : QStringLiteral("<leeg>");
-    }
-    const FilledInReportTableT &tabel(const char *aBladwijzer) const
-    {
-        const InhoudT *i = Bij(QLatin1String(aBladwijzer));
-        if (!i || !i->tabel)
+        const StoredReportTableT *t = log->table(QLatin1String(aBladwijzer));
+        if (!t)
             throw std::runtime_error(std::string("geen tabel bij ") + aBladwijzer);
-        return *i->tabel;
+        return *t;
+    }
+    bool plaatje(const char *aBladwijzer) const { return log->pictures.count(QLatin1String(aBladwijzer)) > 0; }
+
+    std::shared_ptr<report_test::RecordingLogT> log;
+
+private:
+    explicit OpnameRapportT(std::shared_ptr<report_test::RecordingLogT> aLog)
+        : ReportT(std::make_unique<report_test::RecordingDocumentControllerT>(aLog, QStringList())), log(std::move(aLog))
+    {
     }
 };
 
@@ -112,7 +121,7 @@ TEST(OrientatieRapportInhoud, WithoutPartnerOnlyTheFirstTwoIncomeColumnsAreFille
         EXPECT_TRUE(t.cellText(3, rij).isEmpty()) << rij;
     }
     EXPECT_EQ(t.cellText(1, 0), QStringLiteral("Dhr. J. Bakker"));
-    EXPECT_EQ(r.Bij(QStringLiteral("aterixtabelinkomen")), nullptr) << "no box-3 part, no footnote";
+    EXPECT_EQ(r.tekst("aterixtabelinkomen"), QStringLiteral("<leeg>")) << "no box-3 part, no footnote";
     EXPECT_TRUE(r.tabel("tabelscenarios").cellText(2, 0).isEmpty());
 }
 
@@ -152,7 +161,7 @@ TEST(OrientatieRapportInhoud, TheConstructionTableFollowsTheTransitionalRule)
         EXPECT_EQ(t.cellText(1, 2), QStringLiteral("€ 200,-")) << "gross interest of the second example";
         EXPECT_EQ(t.cellText(6, 1), QStringLiteral("<fout>")) << "no premium, as on the financing page";
         EXPECT_EQ(t.cellText(6, 2), QStringLiteral("€ 205,-"));
-        EXPECT_EQ(r.Bij(QStringLiteral("tabelconstructie"))->kolomBreedtes.front(), 25) << "the names take a quarter";
+        EXPECT_EQ(t.columnWidths().front(), 25) << "the names take a quarter";
         EXPECT_TRUE(r.tekst("uitlegtabelconstructie").contains(regel ? QStringLiteral("vóór 2013") : QStringLiteral("starter")));
         EXPECT_EQ(r.tekst("uitlegtabelconstructie2").startsWith(QStringLiteral("* Bij annuiteit en lineair")), !regel);
     }
@@ -189,22 +198,19 @@ TEST(OrientatieRapportInhoud, ChartsPerApplicantAtTheirSizes)
         OpnameRapportT r;
         orientatie::VulGrafieken(r, huishouden(partner));
         const int hoogte = partner ? 180 : 300;
-        int grafieken = 0;
-        for (const auto &i : r.Inhoud())
-            if (i.soort == InhoudReportT::SoortT::Plaatje) {
-                ++grafieken;
-                EXPECT_EQ(i.plaatje.size(), QSize(601, hoogte)) << i.bookmark.toStdString();
-                // The grey border and a drawn chart inside it.
-                EXPECT_EQ(i.plaatje.pixelColor(0, 0), QColor(0x80, 0x80, 0x80));
-                bool getekend = false;
-                for (int x = 10; x < 590 && !getekend; x += 7)
-                    for (int y = 10; y < hoogte - 10 && !getekend; y += 7)
-                        getekend = i.plaatje.pixelColor(x, y) != Qt::white;
-                EXPECT_TRUE(getekend) << i.bookmark.toStdString();
-            }
-        EXPECT_EQ(grafieken, partner ? 4 : 2);
-        EXPECT_EQ(r.Bij(QStringLiteral("grafiekinkomenpartner")) != nullptr, partner);
-        EXPECT_EQ(r.Bij(QStringLiteral("grafiekmaxhyppartner")) != nullptr, partner);
+        for (const auto &[bladwijzer, plaatje] : r.log->pictures) {
+            EXPECT_EQ(plaatje.size(), QSize(601, hoogte)) << bladwijzer.toStdString();
+            // The grey border and a drawn chart inside it.
+            EXPECT_EQ(plaatje.pixelColor(0, 0), QColor(0x80, 0x80, 0x80));
+            bool getekend = false;
+            for (int x = 10; x < 590 && !getekend; x += 7)
+                for (int y = 10; y < hoogte - 10 && !getekend; y += 7)
+                    getekend = plaatje.pixelColor(x, y) != Qt::white;
+            EXPECT_TRUE(getekend) << bladwijzer.toStdString();
+        }
+        EXPECT_EQ(r.log->pictures.size(), partner ? 4u : 2u);
+        EXPECT_EQ(r.plaatje("grafiekinkomenpartner"), partner);
+        EXPECT_EQ(r.plaatje("grafiekmaxhyppartner"), partner);
         EXPECT_TRUE(r.tekst("uitleggrafiekinkomen").startsWith(partner ? QStringLiteral("Onderstaande grafieken laten zien")
                                                                        : QStringLiteral("Onderstaande grafiek laat zien")));
         EXPECT_TRUE(r.tekst("uitleggrafiekmaxhyp").endsWith(QStringLiteral("met een looptijd van 30 jaar")));
@@ -216,7 +222,7 @@ TEST(OrientatieRapportInhoud, TheExplanationTableAndTheAdvisersText)
     RapportInvoerT in = huishouden(false);
     OpnameRapportT zonder;
     orientatie::VulToelichting(zonder, in);
-    EXPECT_EQ(zonder.Bij(QStringLiteral("toelichting")), nullptr) << "an empty explanation is left out";
+    EXPECT_EQ(zonder.tekst("toelichting"), QStringLiteral("<leeg>")) << "an empty explanation is left out";
     const FilledInReportTableT &t = zonder.tabel("tabeltoelichting");
     ASSERT_EQ(t.rowCount(), 18);
     for (int rij : {2, 5, 8, 11, 14}) {
@@ -233,6 +239,26 @@ TEST(OrientatieRapportInhoud, TheExplanationTableAndTheAdvisersText)
 }
 
 // ---- page OR.3 in the wizard ---------------------------------------------------------------
+
+// The report medium on the recording back end.
+class OpnameMediumT : public ReportMediumT
+{
+public:
+    OpnameMediumT(std::shared_ptr<report_test::RecordingLogT> aLog, QStringList aBladwijzers) : ReportMediumT(OpenXMLTag{})
+    {
+        SetApplication(std::make_unique<report_test::RecordingApplicationControllerT>(std::move(aLog), std::move(aBladwijzers)),
+                       QString());
+    }
+};
+
+// A call as the golden list holds it: long texts and tables cut short,
+// the output file whole.
+QString kortOpgenomen(const QString &aCall)
+{
+    if (aCall.startsWith(QLatin1String("SetOutputFile")) || aCall.size() <= 64)
+        return aCall;
+    return aCall.left(61) + QStringLiteral("...");
+}
 
 class DrukkerT : public DocumentPrinterT
 {
@@ -260,6 +286,8 @@ protected:
             d.logo = [] { return QImage(); };
             d.open = [this](const QString &aPad) { geopend << aPad; };
             d.printer = drukker;
+            if (medium)
+                d.medium = medium;
             return std::make_unique<OrientatieBestandenPageControllerT>(d);
         };
         sjabloonMap = sjablonen.path();
@@ -306,7 +334,57 @@ protected:
     QString sjabloonMap;
     QStringList geopend;
     std::shared_ptr<DrukkerT> drukker = std::make_shared<DrukkerT>();
+    std::function<std::unique_ptr<ReportMediumT>(const QString &, const QString &)> medium;
 };
+
+TEST_F(OrientatieRapportPage, OnTheRecordingBackEndTheReportMakesItsGoldenContents)
+{
+    auto log = std::make_shared<report_test::RecordingLogT>();
+    const QStringList bladwijzers =
+        DocxEngineT::Bookmarks(PlatformPathsT::withDelimiter(sjabloonMap) + orientatie::kRapportSjabloon);
+    medium = [&](const QString &, const QString &) { return std::make_unique<OpnameMediumT>(log, bladwijzers); };
+    open(true);
+    or3()->Plane().btnMaak->Click();
+    EXPECT_TRUE(t.dialogs.texts().isEmpty()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    // The logo bookmarks emptied (the office has no logo), the output file
+    // first, the description saved before the document is made.
+    QStringList opgenomen;
+    for (const QString &call : log->calls)
+        opgenomen << kortOpgenomen(QString(call).replace(QDir(uitvoer.path()).absolutePath(), QStringLiteral("<map>")));
+    const char *const goud[] = {
+        "SetOutputFile(<map>/HYP-77/Orientatie/2024-06-14   09-36-00    orientatie.docx)",
+        "SetBookmarkText(LogoMain=)",
+        "SetBookmarkText(LogoMainHeader=)",
+        "SetBookmarkText(orientatiereden=U heeft aangegeven interesse ...",
+        "InsertTable(tabelinkomen,11x4,0,0,Wie|Dhr. Aanvrager 1 Bakker...",
+        "SetBookmarkText(uitlegtabelinkomen=Aan de hand van bovenstaan...",
+        "InsertTable(tabelrente,5x4,0,0,Voorbeeld rente|Maximaal te le...",
+        "SetBookmarkText(uitlegtabelkosten=Voor de aankoop van de woni...",
+        "InsertTable(tabelkosten,3x4,0,0,Koopsom|€ 0,-|Extra te lenen|...",
+        "SetBookmarkText(uitlegtabelconstructie=Op basis van een benod...",
+        "InsertTable(tabelconstructie,5x10,0,0,Voorbeeld hypotheek|Bru...",
+        "SetBookmarkText(uitlegtabelconstructie2=* Bij annuiteit en li...",
+        "SetBookmarkText(uitlegscenarios=Gedurende de looptijd van de ...",
+        "InsertTable(tabelscenarios,7x3,0,0,Inkomensscenario's|Dhr. Aa...",
+        "SetBookmarkText(uitleggrafiekinkomen=Onderstaande grafieken l...",
+        "InsertMetafile(grafiekinkomenclient,601x180)",
+        "SetBookmarkText(uitleggrafiekinkomenclient=Gezamenlijk inkome...",
+        "InsertMetafile(grafiekinkomenpartner,601x180)",
+        "SetBookmarkText(uitleggrafiekinkomenpartner=Gezamenlijk inkom...",
+        "SetBookmarkText(uitleggrafiekmaxhyp=Onderstaande grafieken la...",
+        "InsertMetafile(grafiekmaxhypclient,601x180)",
+        "InsertMetafile(grafiekmaxhyppartner,601x180)",
+        "InsertTable(tabeltoelichting,18x1,0,0,Het afsluiten van een h...",
+        "SaveDescription",
+        "Generate",
+    };
+    QStringList verwacht;
+    for (const char *regel : goud)
+        verwacht << QString::fromUtf8(regel);
+    EXPECT_EQ(opgenomen.join(QLatin1Char('\n')).toStdString(), verwacht.join(QLatin1Char('\n')).toStdString());
+    EXPECT_TRUE(log->destroyed) << "the generator freed its document";
+    EXPECT_TRUE(or3()->Bestanden().isEmpty()) << "the recording back end writes no file";
+}
 
 TEST_F(OrientatieRapportPage, GenerateWritesARealDocumentIntoTheOrientationFolder)
 {
@@ -333,10 +411,27 @@ TEST_F(OrientatieRapportPage, GenerateWritesARealDocumentIntoTheOrientationFolde
     EXPECT_TRUE(tekst.contains(QStringLiteral("Wat kunt u maximaal lenen?")));
     EXPECT_FALSE(tekst.contains(QLatin1Char('['))) << "no bookmark placeholder is left";
     EXPECT_EQ(docx_test::aantal(document, QStringLiteral("w:tbl")), 6);
+    EXPECT_EQ(document.count("<w:tblStyle w:val=\"Tabel\"/>"), 6) << "every table keeps its grid through the style";
     EXPECT_EQ(docx_test::aantal(document, QStringLiteral("w:drawing")), 4) << "two charts per applicant";
     EXPECT_FALSE(docx_test::deel(map() + naam, QStringLiteral("[Content_Types].xml")).contains("template.main"));
-    for (const char *werk : PFAGeneratorT::kWerkbestanden)
+    for (const char *werk : {"docvar.xml", "bookmark.txt", "docbookmark.txt", "missingdoc.txt"})
         EXPECT_FALSE(QFile::exists(uitvoer.path() + QStringLiteral("/HYP-77/") + QLatin1String(werk)));
+}
+
+TEST_F(OrientatieRapportPage, TheRealDocumentConvertsToPdfWhereLibreOfficeIsInstalled)
+{
+    const LibreOfficeT office;
+    if (!office.Installed())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the conversion is not tried";
+    open(true);
+    const QString document = or3()->GenereerRapport();
+    ASSERT_FALSE(document.isEmpty()) << t.dialogs.texts().join(QLatin1Char('|')).toStdString();
+    QTemporaryDir pdfMap;
+    const QString pdf = office.ConvertToPdf(document, pdfMap.path());
+    QFile bestand(pdf);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << pdf.toStdString();
+    EXPECT_TRUE(bestand.read(5) == "%PDF-");
+    EXPECT_GT(bestand.size(), 10000) << "the tables and four charts";
 }
 
 TEST_F(OrientatieRapportPage, TwoReportsWithinOneSecondBothRemain)

@@ -3,7 +3,9 @@
 // A document back end that records every call with its arguments, for tests
 // of reports and generators. Contains answers from a bookmark list (case
 // ignored, as the back ends do); the calls are kept as lines such as
-// "SetVariable(Naam= )" in order, pictures by their size.
+// "SetVariable(Naam= )" in order, pictures by their size. What a bookmark
+// got last is kept whole too (its text, a copy of its table, its picture),
+// for tests that read a generator's contents.
 
 #include "reports/framework/AbstractDocumentController.h"
 
@@ -12,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <map>
 #include <memory>
 
 namespace report_test {
@@ -21,6 +24,22 @@ struct RecordingLogT
     QStringList calls;
     QSize lastPicture;
     bool destroyed = false;
+    std::map<QString, QString> texts;
+    std::map<QString, std::shared_ptr<const StoredReportTableT>> tables;
+    std::map<QString, QImage> pictures;
+
+    // The text at a bookmark; "<leeg>" when none was set.
+    QString text(const QString &aBookmark) const
+    {
+        const auto it = texts.find(aBookmark);
+        return it == texts.end() ? QStringLiteral("<leeg>") : it->second;
+    }
+    // The table at a bookmark; null when none was placed.
+    const StoredReportTableT *table(const QString &aBookmark) const
+    {
+        const auto it = tables.find(aBookmark);
+        return it == tables.end() ? nullptr : it->second.get();
+    }
 };
 
 class RecordingDocumentControllerT : public AbstractDocumentControllerT
@@ -35,6 +54,7 @@ public:
     void InsertMetafile(const QString &aBookmark, const QImage &aPicture) override
     {
         fLog->lastPicture = aPicture.size();
+        fLog->pictures[aBookmark] = aPicture;
         record(QStringLiteral("InsertMetafile(%1,%2x%3)").arg(aBookmark).arg(aPicture.width()).arg(aPicture.height()));
     }
     void InsertPictureFile(const QString &aBookmark, const QString &aFile) override
@@ -55,10 +75,12 @@ public:
     }
     void SetBookmarkText(const QString &aBookmark, const QString &aText) override
     {
+        fLog->texts[aBookmark] = aText;
         record(QStringLiteral("SetBookmarkText(%1=%2)").arg(aBookmark, aText));
     }
     void InsertTable(const QString &aBookmark, const ReportTableT &aTable, bool anAutoFit, int anAlignment) override
     {
+        fLog->tables[aBookmark] = std::make_shared<StoredReportTableT>(aTable);
         QStringList eerste;
         for (int k = 0; k < aTable.getColumnCount() && aTable.getRowCount() > 0; ++k)
             eerste << aTable.getCellTexts(k, 0);

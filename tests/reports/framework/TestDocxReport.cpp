@@ -1,16 +1,20 @@
-// The report written as a Word document: a small template with bookmarks
-// in its body and header is filled with a text, a table, a picture and
-// left-over bookmarks, and the written .docx is read back as another
-// program would read it.
+// The report written as a Word document through the OpenXML back end and
+// the document engine: a small template with bookmarks in its body and
+// header is filled with a text, a table, a picture and left-over
+// bookmarks, and the written .docx is read back as another program would
+// read it.
 
 #include "tests/reports/framework/DocxTestSupport.h"
 
 #include "core/base/Exceptions.h"
 #include "reports/docx/DocxPakket.h"
-#include "reports/framework/DocxReport.h"
-#include "reports/framework/InhoudMedium.h"
-#include "reports/generator/InhoudReportGenerator.h"
+#include "reports/docx/DocxVuller.h"
+#include "reports/framework/OpenXMLDocumentController.h"
+#include "reports/framework/ReportMedium.h"
+#include "reports/generator/BaseReportGenerator.h"
+#include "ui/controls/TarvoShowMessage.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -36,7 +40,8 @@ QByteArray bladwijzer(const char *aNaam, int anId)
 }
 
 // A template as Word writes one: the main part typed as a template, a
-// header with its own bookmark, no picture content type yet.
+// header with its own bookmark, the report table style "Tabel", no picture
+// content type yet.
 QString maakSjabloon(const QString &aMap)
 {
     DocxPakketT p;
@@ -46,6 +51,7 @@ QString maakSjabloon(const QString &aMap)
           "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
           "<Override PartName=\"/word/document.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml\"/>"
           "<Override PartName=\"/word/header1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>"
+          "<Override PartName=\"/word/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
           "</Types>");
     p.zet(QStringLiteral("_rels/.rels"),
           "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
@@ -54,7 +60,11 @@ QString maakSjabloon(const QString &aMap)
     p.zet(QStringLiteral("word/_rels/document.xml.rels"),
           "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
           "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" Target=\"header1.xml\"/>"
+          "<Relationship Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" Target=\"styles.xml\"/>"
           "</Relationships>");
+    p.zet(QStringLiteral("word/styles.xml"), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:styles xmlns:w=\"") + kW
+                                                 + "\"><w:style w:type=\"table\" w:styleId=\"Tabel\"><w:name w:val=\"Tabel\"/>"
+                                                   "</w:style></w:styles>");
     QByteArray body = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"") + kW + "\"><w:body>"
                       + "<w:p><w:r><w:t>Vast</w:t></w:r></w:p>" + bladwijzer("reden", 1) + bladwijzer("tabel", 2)
                       + bladwijzer("grafiek", 3) + bladwijzer("leeg", 4) + bladwijzer("uit", 5)
@@ -84,8 +94,14 @@ protected:
         sjabloon = maakSjabloon(map.path());
         uit = map.path() + QStringLiteral("/uit.docx");
     }
-    // Fills the report as a generator's caller does and writes it.
-    void vulEnMaak(DocxReportT &aReport)
+    // A report on the template through the OpenXML medium of dossier "HYP1".
+    std::unique_ptr<ReportT> nieuw(const QString &aSjabloon)
+    {
+        return medium.NewReport(aSjabloon);
+    }
+    // Fills the report as a generator does and writes it; "uit" and "leeg"
+    // are left unfilled.
+    void vulEnMaak(ReportT &aReport)
     {
         aReport.SetBookmarkText(QStringLiteral("reden"), QStringLiteral("Eerste regel & <meer>\rTweede"));
         FilledInReportTableT tabel(2, 3);
@@ -93,23 +109,26 @@ protected:
         tabel.setCellTextsBold(0, 0, true);
         tabel.setCellFontSizeAdjustment(0, 0, 2);
         tabel.setCellTexts(2, 1, QStringLiteral("€ 1.000,-"));
-        aReport.SetBookmarkTable(QStringLiteral("tabel"), tabel, 0, 1);
-        aReport.SetBookmarkChart(QStringLiteral("grafiek"), plaatje(601, 180), 0);
-        aReport.SetBookmarkChart(QStringLiteral("LogoMainHeader"), plaatje(40, 20), 0);
-        aReport.SetBookmarkText(QStringLiteral("uit"), QStringLiteral("niet tonen"), false);
+        aReport.InsertTable(QStringLiteral("tabel"), &tabel, false, 0);
+        aReport.InsertMetafile(QStringLiteral("grafiek"), plaatje(601, 180));
+        aReport.InsertMetafile(QStringLiteral("LogoMainHeader"), plaatje(40, 20));
         aReport.SetOutputFile(uit);
+        aReport.SaveDescription();
         aReport.Generate();
     }
 
     QTemporaryDir map;
+    ScriptedDialogServiceT dialogen;
+    OpenXMLReportMediumT medium{QStringLiteral("HYP1"), map.path()};
     QString sjabloon;
     QString uit;
 };
 
 TEST_F(DocxReport, EveryBookmarkGetsItsContentsAndNoPlaceholderIsLeft)
 {
-    DocxReportT report(sjabloon);
-    vulEnMaak(report);
+    const auto report = nieuw(sjabloon);
+    ASSERT_TRUE(report->HasDocument());
+    vulEnMaak(*report);
     const QByteArray document = deel(uit, QStringLiteral("word/document.xml"));
     ASSERT_FALSE(document.isEmpty()) << "the document holds its main part";
     EXPECT_EQ(xmlFout(document), QString());
@@ -117,11 +136,11 @@ TEST_F(DocxReport, EveryBookmarkGetsItsContentsAndNoPlaceholderIsLeft)
     EXPECT_TRUE(tekst.contains(QStringLiteral("VastEerste regel & <meer>Tweede"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("Kop€ 1.000,-"))) << "the table's cells in order";
     EXPECT_FALSE(tekst.contains(QLatin1Char('['))) << "no placeholder is left: " << tekst.toStdString();
-    EXPECT_FALSE(tekst.contains(QStringLiteral("niet tonen"))) << "a disabled text is not shown";
     EXPECT_TRUE(document.contains("<w:i/></w:rPr><w:t xml:space=\"preserve\">Eerste"))
         << "the text takes the placeholder's look";
     EXPECT_EQ(aantal(document, QStringLiteral("w:br")), 1) << "the line break of the text";
     EXPECT_EQ(aantal(document, QStringLiteral("w:tbl")), 2) << "the table took its paragraph's place";
+    EXPECT_TRUE(document.contains("<w:tblStyle w:val=\"Tabel\"/>")) << "the grid of the report style";
     EXPECT_TRUE(document.contains("<w:b/><w:sz w:val=\"24\"/>")) << "bold and 10 + 2 points";
     EXPECT_TRUE(document.contains("<w:tblHeader/>")) << "the heading row repeats";
     EXPECT_EQ(aantal(document, QStringLiteral("w:drawing")), 1);
@@ -132,12 +151,13 @@ TEST_F(DocxReport, EveryBookmarkGetsItsContentsAndNoPlaceholderIsLeft)
     EXPECT_TRUE(document.contains("w:name=\"incel\"")) << "a table cell keeps its paragraph";
     // "Vast", the text, the picture, the cell's own and the six of the table.
     EXPECT_EQ(aantal(document, QStringLiteral("w:p")), 10);
+    EXPECT_TRUE(dialogen.texts().isEmpty()) << dialogen.texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(DocxReport, PicturesAreStoredWithTheirRelationAndContentType)
 {
-    DocxReportT report(sjabloon);
-    vulEnMaak(report);
+    const auto report = nieuw(sjabloon);
+    vulEnMaak(*report);
     const QByteArray typen = deel(uit, QStringLiteral("[Content_Types].xml"));
     EXPECT_TRUE(typen.contains("wordprocessingml.document.main+xml"));
     EXPECT_FALSE(typen.contains("template.main+xml")) << "the main part is a document now";
@@ -156,9 +176,10 @@ TEST_F(DocxReport, PicturesAreStoredWithTheirRelationAndContentType)
 
 TEST_F(DocxReport, TheDescriptionGoesIntoTheDocumentProperties)
 {
-    DocxReportT report(sjabloon);
-    report.SaveDescription(QStringLiteral("Oriëntatie"), QStringLiteral("Jan"));
-    vulEnMaak(report);
+    DocxPakketT pakket = DocxPakketT::lees(sjabloon);
+    DocxVullerT::ZetBeschrijving(pakket, QStringLiteral("Oriëntatie"), QStringLiteral("Jan"),
+                                 QDateTime(QDate(2024, 6, 14), QTime(9, 36)));
+    pakket.schrijf(uit);
     const QByteArray core = deel(uit, QStringLiteral("docProps/core.xml"));
     EXPECT_EQ(xmlFout(core), QString());
     EXPECT_TRUE(QString::fromUtf8(core).contains(QStringLiteral("<dc:title>Oriëntatie</dc:title>")));
@@ -166,48 +187,65 @@ TEST_F(DocxReport, TheDescriptionGoesIntoTheDocumentProperties)
     EXPECT_TRUE(deel(uit, QStringLiteral("[Content_Types].xml")).contains("/docProps/core.xml"));
 }
 
-TEST_F(DocxReport, FailuresRaiseTheirReasonAndWriteNothing)
+TEST_F(DocxReport, FailuresAreShownRaiseTheirReasonAndWriteNothing)
 {
+    // A template that is missing or no package opens no document; the
+    // adviser is told why and the report ignores what follows.
+    QFile kapot(map.path() + QStringLiteral("/kapot.dotx"));
+    ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+    kapot.write("geen zip");
+    kapot.close();
+    for (const QString &fout : {map.path() + QStringLiteral("/weg.dotx"), kapot.fileName()}) {
+        dialogen.clear();
+        const auto report = nieuw(fout);
+        EXPECT_FALSE(report->HasDocument()) << fout.toStdString();
+        ASSERT_EQ(dialogen.count(), 1);
+        EXPECT_TRUE(dialogen.texts().front().startsWith(QStringLiteral("OpenXML fout: ")));
+        report->SetOutputFile(uit);
+        report->Generate();
+    }
     {
-        DocxReportT report(map.path() + QStringLiteral("/weg.dotx"));
-        report.SetOutputFile(uit);
+        const auto report = nieuw(sjabloon);
+        report->SetOutputFile(map.path() + QStringLiteral("/geen/map/uit.docx"));
+        report->SaveDescription();
+        EXPECT_THROW(report->Generate(), ETarvoError);
+    }
+    {
+        OpenXMLReportMediumT ander(QStringLiteral("HYP2"), map.path());
+        const auto report = ander.NewReport(sjabloon);
+        report->SaveDescription();
         try {
-            report.Generate();
-            ADD_FAILURE() << "a missing template";
+            report->Generate();
+            ADD_FAILURE() << "no output file";
         } catch (const ETarvoError &e) {
-            EXPECT_TRUE(e.message().contains(QStringLiteral("niet gevonden"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("OpenXML fout: "))) << e.message().toStdString();
         }
-    }
-    {
-        QFile kapot(map.path() + QStringLiteral("/kapot.dotx"));
-        ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
-        kapot.write("geen zip");
-        kapot.close();
-        DocxReportT report(kapot.fileName());
-        report.SetOutputFile(uit);
-        EXPECT_THROW(report.Generate(), ETarvoError);
-    }
-    {
-        DocxReportT report(sjabloon);
-        report.SetOutputFile(map.path() + QStringLiteral("/geen/map/uit.docx"));
-        EXPECT_THROW(report.Generate(), ETarvoError);
-    }
-    {
-        DocxReportT report(sjabloon);
-        EXPECT_THROW(report.Generate(), ETarvoError) << "no output file";
     }
     EXPECT_FALSE(QFile::exists(uit));
 }
 
-TEST_F(DocxReport, TheWorkerThreadGeneratesAndPassesAnErrorOn)
+TEST_F(DocxReport, TheWorkerThreadGeneratesAndPassesAnErrorOnWithoutAWindow)
 {
-    DocxReportT report(sjabloon);
-    report.SetBookmarkText(QStringLiteral("reden"), QStringLiteral("Achtergrond"));
-    report.SetOutputFile(uit);
-    InhoudReportGeneratorT::GenerateInBackground(report);
+    const auto report = nieuw(sjabloon);
+    report->SetBookmarkText(QStringLiteral("reden"), QStringLiteral("Achtergrond"));
+    report->SetOutputFile(uit);
+    report->SaveDescription();
+    BaseReportGeneratorT::GenerateInBackground(*report);
     EXPECT_TRUE(tekst(deel(uit, QStringLiteral("word/document.xml"))).contains(QStringLiteral("Achtergrond")));
-    DocxReportT zonder(sjabloon);
-    EXPECT_THROW(InhoudReportGeneratorT::GenerateInBackground(zonder), ETarvoError);
+
+    // No message window can open on the worker thread: the error reaches
+    // the caller, who shows it.
+    OpenXMLReportMediumT ander(QStringLiteral("HYP2"), map.path());
+    const auto zonder = ander.NewReport(sjabloon);
+    zonder->SaveDescription();
+    dialogen.clear();
+    try {
+        BaseReportGeneratorT::GenerateInBackground(*zonder);
+        ADD_FAILURE() << "no output file";
+    } catch (const ETarvoError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("OpenXML fout: "))) << e.message().toStdString();
+    }
+    EXPECT_TRUE(dialogen.texts().isEmpty()) << dialogen.texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(DocxReport, LibreOfficeConvertsTheDocumentToPdf)
@@ -215,8 +253,8 @@ TEST_F(DocxReport, LibreOfficeConvertsTheDocumentToPdf)
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (office.isEmpty())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed";
-    DocxReportT report(sjabloon);
-    vulEnMaak(report);
+    const auto report = nieuw(sjabloon);
+    vulEnMaak(*report);
     QProcess soffice;
     soffice.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                            QStringLiteral("--outdir"), map.path(), uit});
@@ -244,36 +282,50 @@ TEST(ReportMedium, TheDossierIdMustNameAFolderOfItsOwn)
 {
     QTemporaryDir map;
     for (const char *id : {"../buiten", "..\\buiten", "a/b", ""}) {
-        const DocxInhoudMediumT medium(QString::fromLatin1(id), map.path());
-        EXPECT_FALSE(medium.Ready()) << id;
-        EXPECT_FALSE(medium.Reden().isEmpty()) << id;
+        const OpenXMLReportMediumT medium(QString::fromLatin1(id), map.path());
+        EXPECT_FALSE(medium.Available()) << id;
+        EXPECT_FALSE(medium.Reason().isEmpty()) << id;
     }
-    const DocxInhoudMediumT medium(QStringLiteral("HYP123"), map.path());
-    EXPECT_TRUE(medium.Ready()) << medium.Reden().toStdString();
+    OpenXMLReportMediumT medium(QStringLiteral("HYP123"), map.path());
+    EXPECT_TRUE(medium.Available()) << medium.Reason().toStdString();
+    ScriptedDialogServiceT dialogen;
+    medium.NewReport(maakSjabloon(map.path()));
     EXPECT_TRUE(QDir(map.path() + QStringLiteral("/HYP123")).exists()) << "the work folder is made";
 
     QFile werk(map.path() + QStringLiteral("/HYP123/docvar.xml"));
     ASSERT_TRUE(werk.open(QIODevice::WriteOnly));
     werk.close();
-    PFAGeneratorT::DeleteWorkFiles(map.path(), QStringLiteral("HYP123"));
+    OpenXMLApplicationControllerT::DeleteWorkFiles(map.path(), QStringLiteral("HYP123"));
     EXPECT_FALSE(werk.exists());
 }
 
-TEST(ReportGenerator, TheLogoGoesToBothBookmarksOnlyWhenTheOfficeHasOne)
+TEST(ReportGenerator, TheLogoGoesToTheTemplatesLogoBookmarksOnlyWhenTheOfficeHasOne)
 {
     QTemporaryDir map;
     const QString sjabloon = maakSjabloon(map.path());
-    const DocxInhoudMediumT medium(QStringLiteral("HYP1"), map.path());
-    auto &m = const_cast<DocxInhoudMediumT &>(medium);
-    InhoudReportGeneratorT met(sjabloon, m, [] { return plaatje(30, 10); });
-    met.InsertLogo(true);
-    ASSERT_NE(met.Report().Bij(InhoudReportGeneratorT::kLogoMain), nullptr);
-    EXPECT_EQ(met.Report().Bij(InhoudReportGeneratorT::kLogoMainHeader)->soort, InhoudReportT::SoortT::Plaatje);
-    InhoudReportGeneratorT zonder(sjabloon, m, [] { return QImage(); });
-    zonder.InsertLogo(true);
-    ASSERT_NE(zonder.Report().Bij(InhoudReportGeneratorT::kLogoMain), nullptr);
-    EXPECT_FALSE(zonder.Report().Bij(InhoudReportGeneratorT::kLogoMain)->enabled) << "emptied, not a picture";
-    EXPECT_THROW(InhoudReportGeneratorT(map.path() + QStringLiteral("/weg.dotx"), m), ETarvoError);
+    OpenXMLReportMediumT medium(QStringLiteral("HYP1"), map.path());
+    const QString uit = map.path() + QStringLiteral("/uit.docx");
+    {
+        BaseReportGeneratorT met(medium, sjabloon, [] { return plaatje(30, 10); });
+        met.InsertLogo(true);
+        met.Report().SetOutputFile(uit);
+        met.Report().SaveDescription();
+        met.Report().Generate();
+    }
+    EXPECT_EQ(aantal(deel(uit, QStringLiteral("word/header1.xml")), QStringLiteral("w:drawing")), 1);
+    EXPECT_EQ(aantal(deel(uit, QStringLiteral("word/document.xml")), QStringLiteral("w:drawing")), 0)
+        << "the body has no logo bookmark";
+    OpenXMLReportMediumT tweede(QStringLiteral("HYP2"), map.path());
+    {
+        BaseReportGeneratorT zonder(tweede, sjabloon, [] { return QImage(); });
+        zonder.InsertLogo(true);
+        zonder.Report().SetOutputFile(uit);
+        zonder.Report().SaveDescription();
+        zonder.Report().Generate();
+    }
+    const QByteArray kop = deel(uit, QStringLiteral("word/header1.xml"));
+    EXPECT_EQ(aantal(kop, QStringLiteral("w:drawing")), 0);
+    EXPECT_FALSE(tekst(kop).contains(QLatin1Char('['))) << "emptied, not a picture";
 }
 
 } // namespace

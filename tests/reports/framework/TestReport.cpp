@@ -244,6 +244,7 @@ TEST(ReportMedium, FreeingAGeneratorFreesItsReportAndDocumentNotTheMedium)
 {
     auto log = std::make_shared<RecordingLogT>();
     auto applicatieWeg = std::make_shared<bool>(false);
+    const ReportMediumT::WordBackEndT standaard = ReportMediumT::WordBackEnd();
     ReportMediumT::WordBackEnd() = [&](const QString &) {
         return std::make_unique<RecordingApplicationControllerT>(log, QStringList(QStringLiteral("LogoMain")),
                                                                  applicatieWeg);
@@ -270,6 +271,7 @@ TEST(ReportMedium, FreeingAGeneratorFreesItsReportAndDocumentNotTheMedium)
     EXPECT_TRUE(*applicatieWeg);
     ReportMediumT::WordBackEnd() = nullptr;
     EXPECT_FALSE(ReportMediumT(QStringLiteral("D1")).Available());
+    ReportMediumT::WordBackEnd() = standaard;
 }
 
 TEST(ReportMedium, TheOpenXMLMediumIsAvailableForAPlainDossierIdOnly)

@@ -16,6 +16,9 @@
 #include "pages/orientation/OrientatieBestandenPage.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -182,6 +185,15 @@ TEST_F(ProgramOrientatie, OR3MakesTheReportAndOpensItOnTheDesktop)
     EXPECT_TRUE(QFileInfo(map + naam).size() > 0);
     EXPECT_TRUE(QFile::exists(sjablonen.filePath(QStringLiteral("orientatie.dotx")))) << "installed on first use";
     EXPECT_GT(browseDossierFase().RapportTimeStamp.getValue(), 0) << "the report's moment is saved";
+    // The document is the OpenXML back end's: its work files are gone.
+    const QString werkMap = QDir::cleanPath(map + QStringLiteral(".."));
+    for (const char *werk : {"docvar.xml", "bookmark.txt", "docbookmark.txt"})
+        EXPECT_FALSE(QFile::exists(werkMap + QLatin1Char('/') + QLatin1String(werk))) << werk;
+    // The page with its new document listed, as the adviser sees it.
+    const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+    if (!file.isEmpty()) {
+        EXPECT_TRUE(view.grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-or3.png"))));
+    }
 
     // The progress window has gone; the wizard window is the active one.
     view.window()->activateWindow();
