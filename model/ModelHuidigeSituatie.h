@@ -90,6 +90,13 @@ public:
     DataIntegerFieldT &KortingsjarenAOW = addIntegerField("KortingsjarenAOW");
     DataBooleanFieldT &ASRpersoneelslid = addBooleanField("ASRpersoneelslid");
     DataStringFieldT &IBAN = addStringField("IBAN");
+    // A bankruptcy of the person (or of the person's business), with its
+    // legal form, whether it still runs and the date of the ruling.
+    DataBooleanFieldT &HOFaillissement = addBooleanField("HOFaillissement");
+    FaillissementRechtsvormFieldT &HOFaillissementRechtsvorm =
+        addField<FaillissementRechtsvormFieldT>("HOFaillissementRechtsvorm");
+    DataBooleanFieldT &HOFaillissementLopend = addBooleanField("HOFaillissementLopend");
+    DataDateFieldT &HOFaillissementUitspraakDatum = addDateField("HOFaillissementUitspraakDatum");
 
     QString getVolledigeNaam() const;
     QString getAdresregel() const;

@@ -274,6 +274,23 @@ inline constexpr EnumerationTableItemT kRechtsVormTable[] = {
     {"Onderlinge waarborgmaatschappij", 12},
 };
 
+// The legal form of a bankrupt business, numbered from 0 as the HDN code
+// list numbers it from "01".
+inline constexpr EnumerationTableItemT kFaillissementRechtsvormTable[] = {
+    {"Eenmanszaak", 0},
+    {"Maatschap", 1},
+    {"Vennootschap onder firma (VOF)", 2},
+    {"Commanditaire vennootschap (CV)", 3},
+    {"Besloten vennootschap (BV)", 4},
+    {"Naamloze vennootschap (NV)", 5},
+    {"Vereniging", 6},
+    {"Stichting", 7},
+    {"Coöp. met beperkte aanspr. (BA)", 8},
+    {"Coöp. met uitgesloten aanspr. (UA)", 9},
+    {"Coöp. met wettelijke aanspr. (WA)", 10},
+    {"Onderlinge waarborgmaatschappij", 11},
+};
+
 inline constexpr EnumerationTableItemT kOverigInkomenNonConformingTypeTable[] = {
     {"Onbekend", 0},
     {"Overige inkomsten DGA", 1},
@@ -422,6 +439,13 @@ class OndernemingSoortEnumerationT final
 // Legal form of a self-employed person's business; value 0 (empty text) means not filled in.
 class RechtsVormEnumerationT final
     : public TableEnumerationOfT<RechtsVormEnumerationT, enumeration_tables::kRechtsVormTable>
+{
+};
+
+// Legal form of the business of a person's bankruptcy; empty when not chosen.
+class FaillissementRechtsvormEnumerationT final
+    : public TableEnumerationOfT<FaillissementRechtsvormEnumerationT,
+                                 enumeration_tables::kFaillissementRechtsvormTable>
 {
 };
 

@@ -64,6 +64,8 @@ using InkomenVerklaringTypeFieldT =
 using OndernemingSoortFieldT =
     EnumerationFieldT<OndernemingSoortEnumerationT, "OndernemingSoortFieldT">;
 using RechtsVormFieldT = EnumerationFieldT<RechtsVormEnumerationT, "RechtsVormFieldT">;
+using FaillissementRechtsvormFieldT =
+    EnumerationFieldT<FaillissementRechtsvormEnumerationT, "FaillissementRechtsvormFieldT">;
 using OverigInkomenNonConformingTypeFieldT =
     EnumerationFieldT<OverigInkomenNonConformingTypeEnumerationT,
                       "OverigInkomenNonConformingTypeFieldT">;

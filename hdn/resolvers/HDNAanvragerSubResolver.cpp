@@ -18,12 +18,6 @@ TDateTime aanvrSubDatum(const DataDateFieldT &aDatum)
     return aDatum.isNull() ? 0.0 : aDatum.getValue();
 }
 
-// A person's date field by name; none while the person data lack it.
-DataDateFieldT *aanvrSubPersoonDatum(const HDNAanvragerContextT &c, const char *aNaam)
-{
-    return dynamic_cast<DataDateFieldT *>(c.persoon.getFieldForName(QString::fromLatin1(aNaam)));
-}
-
 void aanvrSubPersoonsDatum(const HDNAanvragerContextT &c, DataDateFieldT *aDatum, bool aMarkeerDag, bool aMarkeerAlle,
                            bool aVerplicht)
 {
@@ -69,7 +63,7 @@ void aanvrSubVerblijfsVergunningEindDt(const HDNAanvragerContextT &c)
 }
 void aanvrSubUitspraakDt(const HDNAanvragerContextT &c)
 {
-    aanvrSubPersoonsDatum(c, aanvrSubPersoonDatum(c, "HOFaillissementUitspraakDatum"), false, false, false);
+    aanvrSubPersoonsDatum(c, &c.persoon.HOFaillissementUitspraakDatum, false, false, false);
 }
 void aanvrSubAfstudeerDt(const HDNAanvragerContextT &c)
 {
@@ -129,17 +123,16 @@ void aanvrSubRechtsVorm(const HDNAanvragerContextT &c)
         "10 Coöperatie met uitgesloten aansprakelijkheid (UA)",
         "11 Coöperatie met wettelijke aansprakelijkheid (WA)",
         "12 Onderlinge waarborgmaatschappij"};
-    auto *vorm = dynamic_cast<DataSimpleFieldT *>(c.persoon.getFieldForName(QStringLiteral("HOFaillissementRechtsvorm")));
-    if (!vorm || vorm->isNull())
+    const FaillissementRechtsvormFieldT &vorm = c.persoon.HOFaillissementRechtsvorm;
+    if (vorm.isNull())
         return;
-    const QString code = HDNAanvragerCode(kVormen, vorm->value().integerValue());
+    const QString code = HDNAanvragerCode(kVormen, vorm.getValue());
     if (!code.isEmpty())
         c.zet(code);
 }
 void aanvrSubFaillissementLopend(const HDNAanvragerContextT &c)
 {
-    auto *lopend = dynamic_cast<DataBooleanFieldT *>(c.persoon.getFieldForName(QStringLiteral("HOFaillissementLopend")));
-    c.jaNee(lopend && lopend->getValue());
+    c.jaNee(c.persoon.HOFaillissementLopend.getValue());
 }
 
 void aanvrSubWeg(const HDNAanvragerContextT &c)

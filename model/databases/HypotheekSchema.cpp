@@ -186,6 +186,15 @@ const std::vector<HypotheekSchemaKolomT> &HypotheekSchemaT::toegevoegdeKolommen(
         {"KLProfKlant", "Doelstellingen", SQLColumnCategoryT::Integer},
         {"KLProfKlant", "Inkomensvoorzieningen", SQLColumnCategoryT::Integer},
         {"KLProfKlant", "Risicobereidheid", SQLColumnCategoryT::Integer},
+        // A person's bankruptcy.
+        {"HuidigAnalyseAlgemeen", "FaillissementCl", C::Integer},
+        {"HuidigAnalyseAlgemeen", "FaillissementRechtsvormCl", C::Integer},
+        {"HuidigAnalyseAlgemeen", "FaillissementLopendCl", C::Integer},
+        {"HuidigAnalyseAlgemeen", "FaillissementUitspraakDatumCl", C::Date},
+        {"HuidigAnalyseAlgemeen", "FaillissementPnr", C::Integer},
+        {"HuidigAnalyseAlgemeen", "FaillissementRechtsvormPnr", C::Integer},
+        {"HuidigAnalyseAlgemeen", "FaillissementLopendPnr", C::Integer},
+        {"HuidigAnalyseAlgemeen", "FaillissementUitspraakDatumPnr", C::Date},
 
         // ---- the HDN block of a dossier: its headers, its history with every
         // field of an event, and the documents of a document request.

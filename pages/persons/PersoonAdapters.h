@@ -10,6 +10,7 @@ using VerblijfsVergunningTypeControlAdapterT = EnumerationControlAdapterOfT<Verb
 using SoortontbondenTypeControlAdapterT = EnumerationControlAdapterOfT<SoortontbondenTypeEnumerationT>;
 using OpleidingsNiveauTypeControlAdapterT = EnumerationControlAdapterOfT<OpleidingsNiveauTypeEnumerationT>;
 using LegitimatieSoortControlAdapterT = EnumerationControlAdapterOfT<LegitimatieSoortEnumerationT>;
+using FaillissementRechtsvormControlAdapterT = EnumerationControlAdapterOfT<FaillissementRechtsvormEnumerationT>;
 // "Ja" and "Nee"; the empty answer is not offered.
 class JaNeeControlAdapterT : public EnumerationControlAdapterOfT<JaNeeEnumerationT>
 {

@@ -290,6 +290,24 @@ TfrmPersoon::TfrmPersoon(QWidget *aParent) : TbaseForm(aParent)
         column->addWidget(chkbxASRpersoneel);
     }
     onder->addWidget(grbbxSNSpersoneelslid, 0, Qt::AlignTop);
+    gbxFaillissement = benoemd(new QGroupBox(QStringLiteral(" Faillissement "), panel), "gbxFaillissement");
+    {
+        RijenT rijen(gbxFaillissement, fLabels);
+        chkbxFaillissement = benoemd(
+            new QCheckBox(QStringLiteral("Er is sprake (geweest) van een faillissement"), gbxFaillissement),
+            "chkbxFaillissement");
+        rijen.breed(chkbxFaillissement);
+        cmbxFaillissementRechtsvorm = keuzeLijst(gbxFaillissement, "cmbxFaillissementRechtsvorm", 260);
+        rijen.rij(QStringLiteral("Rechtsvorm"), cmbxFaillissementRechtsvorm);
+        edtFaillissementUitspraakDatum = datum(gbxFaillissement, "edtFaillissementUitspraakDatum");
+        rijen.rij(QStringLiteral("Datum uitspraak"), edtFaillissementUitspraakDatum);
+        chkbxFaillissementLopend =
+            benoemd(new QCheckBox(QStringLiteral("Het faillissement loopt nog"), gbxFaillissement),
+                    "chkbxFaillissementLopend");
+        rijen.breed(chkbxFaillissementLopend);
+        rijen.sluit();
+    }
+    onder->addWidget(gbxFaillissement, 0, Qt::AlignTop);
     onder->addStretch(1);
     stack->addStretch(1);
 }

@@ -3,7 +3,8 @@
 // The form of the person page (P.1): the name, address and civil-state data
 // of one person on the left ("NAW gegevens"), the identification, bank,
 // education and smoking data on the right ("Aanvullende gegevens"), and
-// below them the non-conforming box and the personnel box. Every control
+// below them the non-conforming box, the personnel box and the bankruptcy
+// box. Every control
 // carries the name the page's rules and tests use.
 
 #include "ui/controls/BaseForm.h"
@@ -91,6 +92,11 @@ public:
     QGroupBox *grbbxSNSpersoneelslid;
     QCheckBox *chkxSNSpersoneelslid;
     QCheckBox *chkbxASRpersoneel;
+    QGroupBox *gbxFaillissement;
+    QCheckBox *chkbxFaillissement;
+    QComboBox *cmbxFaillissementRechtsvorm;
+    QCheckBox *chkbxFaillissementLopend;
+    TDateEdit *edtFaillissementUitspraakDatum;
 
     // The caption label of a control (none for check boxes and buttons).
     QLabel *Label(const QWidget *aControl) const;

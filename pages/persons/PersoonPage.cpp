@@ -163,6 +163,11 @@ PersoonViewPlaneT::PersoonViewPlaneT()
     NonConforming = vink(f.chkbxBKR);
     SNSPersoneel = vink(f.chkxSNSpersoneelslid);
     ASRPersoneel = vink(f.chkbxASRpersoneel);
+    Faillissement = vink(f.chkbxFaillissement);
+    FaillissementRechtsvorm = keuzeAdapter<FaillissementRechtsvormControlAdapterT>(
+        *this, f.cmbxFaillissementRechtsvorm, f.Label(f.cmbxFaillissementRechtsvorm));
+    FaillissementLopend = vink(f.chkbxFaillissementLopend);
+    FaillissementUitspraakDatum = datum(f.edtFaillissementUitspraakDatum);
     Leeftijd = AddCaption(f.lblLeeftijd);
     Gefeliciteerd = AddCaption(f.lblGefeli);
     BIC = AddCaption(f.lblBIC);
@@ -176,6 +181,7 @@ PersoonViewPlaneT::PersoonViewPlaneT()
     Aanvullend = AddContainer(f.GroupBox1);
     NonConfBox = AddContainer(f.gbxBKR);
     PersoneelBox = AddContainer(f.grbbxSNSpersoneelslid);
+    FaillissementBox = AddContainer(f.gbxFaillissement);
 
     fVlagTimer->setSingleShot(true);
     fVlagTimer->setInterval(20);
@@ -365,6 +371,10 @@ void PersoonPageControllerT::transfer(bool aLaden)
         {p.GerooktTot, &persoon.GerooktTotDatum},
         {p.SNSPersoneel, &persoon.SNSpersoneelslid},
         {p.ASRPersoneel, &persoon.ASRpersoneelslid},
+        {p.Faillissement, &persoon.HOFaillissement},
+        {p.FaillissementRechtsvorm, &persoon.HOFaillissementRechtsvorm},
+        {p.FaillissementLopend, &persoon.HOFaillissementLopend},
+        {p.FaillissementUitspraakDatum, &persoon.HOFaillissementUitspraakDatum},
     };
     for (const auto &[adapter, field] : velden)
         t(adapter, *field);
@@ -443,6 +453,20 @@ void PersoonPageControllerT::ontbondenRegel()
         p.SoortOntbonden->Clear();
         p.SoortOntbonden->Unhighlight();
         p.SoortOntbonden->SetEnabled(false);
+    }
+}
+
+void PersoonPageControllerT::faillissementRegel()
+{
+    PersoonViewPlaneT &p = Plane();
+    const bool faillissement = p.Faillissement->GetValue();
+    for (SimpleDataControlAdapterT *detail :
+         {static_cast<SimpleDataControlAdapterT *>(p.FaillissementRechtsvorm),
+          static_cast<SimpleDataControlAdapterT *>(p.FaillissementUitspraakDatum),
+          static_cast<SimpleDataControlAdapterT *>(p.FaillissementLopend)}) {
+        if (!faillissement)
+            detail->Clear();
+        detail->SetEnabled(faillissement);
     }
 }
 
@@ -600,6 +624,7 @@ void PersoonPageControllerT::Activate()
     p.LegitimatieType->setAllowedValues(ValueSetT{1, 2, 4, 6});
 
     ontbondenRegel();
+    faillissementRegel();
     if (!fIsClient) {
         if (fHuishouden && fHuishouden->NonConforming.getValue())
             p.TelPrive->Highlight();
@@ -676,6 +701,8 @@ void PersoonPageControllerT::wijzigRegels(ControlAdapterT *anAdapter)
         p.VlagTimer().start();
     } else if (anAdapter == p.HuwelijkOntbonden) {
         ontbondenRegel();
+    } else if (anAdapter == p.Faillissement) {
+        faillissementRegel();
     } else if (anAdapter == p.Roker || anAdapter == p.OoitGerookt) {
         rookRegels(anAdapter);
     }

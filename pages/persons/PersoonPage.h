@@ -55,9 +55,12 @@ public:
     JaNeeControlAdapterT *OoitGerookt;
     DateTimeControlAdapterT *GerooktTot;
     BooleanControlAdapterT *NonConforming, *SNSPersoneel, *ASRPersoneel;
+    BooleanControlAdapterT *Faillissement, *FaillissementLopend;
+    FaillissementRechtsvormControlAdapterT *FaillissementRechtsvorm;
+    DateTimeControlAdapterT *FaillissementUitspraakDatum;
     CaptionControlAdapterT *Leeftijd, *Gefeliciteerd, *BIC, *BICLabel, *CheckBank, *NonConfUitleg;
     ActionControlAdapterT *Kopieer, *NaarIBAN, *CheckBankKnop;
-    ContainerControlAdapterT *NAW, *Aanvullend, *NonConfBox, *PersoneelBox;
+    ContainerControlAdapterT *NAW, *Aanvullend, *NonConfBox, *PersoneelBox, *FaillissementBox;
 
     // The one-shot timer (20 ms) after which the flag picture follows the
     // nationality.
@@ -123,6 +126,8 @@ private:
     void verlaatRegels(ControlAdapterT *anAdapter);
     void burgerlijkeStaatRegel();
     void ontbondenRegel();
+    // The bankruptcy's details only with a bankruptcy.
+    void faillissementRegel();
     void vergunningRegel();
     void rookRegels(ControlAdapterT *anAdapter);
     void adresClientRegel();

@@ -15,6 +15,8 @@
 #include "calculation/engine/HypInstellingen.h"
 #include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/incomeprotection/AOVKoopsomController.h"
+#include "analysis/lenderrules/HypotheekValidatie.h"
+#include "analysis/lenderrules/RegelOpNaam.h"
 #include "analysis/lenderrules/ValidatieFactories.h"
 #include "analysis/scenarios/ScenariosGenerator.h"
 #include "calculation/maximum/KapitaalrenteBron.h"
@@ -40,6 +42,7 @@
 #include "hdn/definitions/HDNAdviesObject.h"
 #include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
 #include "hdn/exchange/messages/AdviesPortaal.h"
+#include "hdn/resolvers/HDNAanvragerResolver.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BegeleidendeInformatie.h"
 #include "shell/browse/DossierBrowseController.h"
@@ -517,6 +520,21 @@ bool DefaultStartupServicesT::checkLogin(const QString &aLogin, const QString &a
     return fLogin->checkLogin(aLogin, aPassword, anOffice);
 }
 
+namespace {
+
+// The age from which a Stater lender counts a person's pension income in an
+// application: the rule "PensioenInkomenLeeftijd" of the lender's rules.
+void installeerStaterPensioenInkomenLeeftijd()
+{
+    HDNStaterRegelsT::programma().pensioenInkomenLeeftijd = [](const BlackboxMaatschappijT &aMij) {
+        BlackboxHypotheekValidatieT *regels = BlackboxHypotheekValidatieT::getValidatieVan(aMij);
+        TBlackboxHypotheekValidatieDB *lezer = regels ? regels->getMaatschappijValidatieDB() : nullptr;
+        return lezer ? RegelGeheelOpNaam(*lezer, QStringLiteral("PensioenInkomenLeeftijd")).value_or(0) : 0;
+    };
+}
+
+} // namespace
+
 bool DefaultStartupServicesT::runLogin()
 {
     return fLogin->run();
@@ -528,6 +546,8 @@ void DefaultStartupServicesT::startProductBuild()
     // Before the build reads its first lender: every lender record gets its
     // validation engine, and the maximum test its rule tables.
     InstalleerValidatieFactories();
+    // HDN applications to Stater lenders read a lender rule by its name.
+    installeerStaterPensioenInkomenLeeftijd();
     // The maximum test's capital rate: the product database's test rate, or
     // the user's own deviating rate.
     InstalleerKapitaalrenteBron();

@@ -90,8 +90,28 @@ TDateTime HDNCommunicatieProgrammaT::clientRunStart(const QString &aLogFolder)
     return THDNChecker::Check(aLogFolder, QString());
 }
 
-HDNCommunicatieT &ProgramHDNCommunicatie()
+void HDNCommunicatieProgrammaT::vergeet()
+{
+    fProcessor.reset();
+    fFtp.reset();
+    fMeldingen.clear();
+    fFtpMeldingen.clear();
+}
+
+namespace {
+HDNCommunicatieProgrammaT &programHDNCommunicatieProgramma()
 {
     static HDNCommunicatieProgrammaT communicatie;
     return communicatie;
+}
+} // namespace
+
+HDNCommunicatieT &ProgramHDNCommunicatie()
+{
+    return programHDNCommunicatieProgramma();
+}
+
+void VergeetProgramHDNCommunicatie()
+{
+    programHDNCommunicatieProgramma().vergeet();
 }

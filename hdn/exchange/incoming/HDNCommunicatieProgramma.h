@@ -46,6 +46,10 @@ public:
     QStringList processVerzendLog() override;
     TDateTime clientRunStart(const QString &aLogFolder) override;
 
+    // Forgets the processors and what they accepted: the next pass starts
+    // afresh for the office then logged in.
+    void vergeet();
+
 private:
     HDNCommunicatieDienstenT fDiensten;
     // Made on the first pass, for the current office; it keeps the
@@ -60,3 +64,6 @@ private:
 
 // The program's one instance, for the browse window.
 HDNCommunicatieT &ProgramHDNCommunicatie();
+// Its processors forgotten, as at the start of the program (another office,
+// or another installation's settings in the tests).
+void VergeetProgramHDNCommunicatie();

@@ -65,6 +65,9 @@ inline const EnumerationExpectationT kEnumerationExpectations[] = {
     {"RechtsVormEnumerationT",
      []() -> const EnumerationT & { return RechtsVormEnumerationT::getInstance(); }, 13, 13, 0, "",
      12, "Onderlinge waarborgmaatschappij", 12, 13},
+    {"FaillissementRechtsvormEnumerationT",
+     []() -> const EnumerationT & { return FaillissementRechtsvormEnumerationT::getInstance(); }, 12, 12,
+     0, "Eenmanszaak", 11, "Onderlinge waarborgmaatschappij", 11, 12},
     {"OverigInkomenNonConformingTypeEnumerationT",
      []() -> const EnumerationT & {
          return OverigInkomenNonConformingTypeEnumerationT::getInstance();

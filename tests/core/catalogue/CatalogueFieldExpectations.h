@@ -119,6 +119,12 @@ inline const FieldClassExpectationT kFieldClassExpectations[] = {
              new RechtsVormFieldT(QStringLiteral("Veld")));
      },
      []() -> const EnumerationT * { return &RechtsVormEnumerationT::getInstance(); }},
+    {"FaillissementRechtsvormFieldT",
+     [] {
+         return std::unique_ptr<DataEnumerationFieldT>(
+             new FaillissementRechtsvormFieldT(QStringLiteral("Veld")));
+     },
+     []() -> const EnumerationT * { return &FaillissementRechtsvormEnumerationT::getInstance(); }},
     {"OverigInkomenNonConformingTypeFieldT",
      [] {
          return std::unique_ptr<DataEnumerationFieldT>(

@@ -24,7 +24,7 @@ void verifyFieldClasses(std::span<const FieldClassExpectationT> someExpectations
 
 TEST(CatalogueFields, EveryFieldClassIsBoundToItsEnumeration)
 {
-    EXPECT_EQ(std::size(kFieldClassExpectations), 113u);
+    EXPECT_EQ(std::size(kFieldClassExpectations), 114u);
     verifyFieldClasses(kFieldClassExpectations);
 }
 

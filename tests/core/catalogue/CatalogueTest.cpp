@@ -18,7 +18,7 @@ namespace {
 
 TEST(Catalogue, EveryEnumerationHasTheShapeOfItsTable)
 {
-    EXPECT_EQ(std::size(kEnumerationExpectations), 123u);
+    EXPECT_EQ(std::size(kEnumerationExpectations), 124u);
     std::set<std::string> names;
     for (const auto &expected : kEnumerationExpectations) {
         EXPECT_TRUE(names.insert(expected.name).second) << expected.name;

@@ -369,3 +369,34 @@ TEST_F(HDNAanvragerResolverTest, DatumsEnFaillissementPerVersie)
     EXPECT_EQ(a(kAV + QStringLiteral(".Faillissement"), QStringLiteral("FaillissementLopend")),
               QStringLiteral("<ongemoeid>"));
 }
+
+TEST_F(HDNAanvragerResolverTest, FaillissementUitDePersoon)
+{
+    const QString faillissement = kHG + QStringLiteral(".Faillissement");
+    client().HOFaillissement.setValue(true);
+    client().HOFaillissementLopend.setValue(true);
+    client().HOFaillissementUitspraakDatum.setValue(MakeDate(14, 2, 2019));
+    EXPECT_EQ(a(faillissement, QStringLiteral("FaillissementLopend")), QStringLiteral("J Ja"));
+    const QString uitspraak = faillissement + QStringLiteral(".UitspraakDt");
+    EXPECT_EQ(a(uitspraak, QStringLiteral("Dag")), QStringLiteral("14"));
+    EXPECT_EQ(a(uitspraak, QStringLiteral("Maand")), QStringLiteral("2"));
+    EXPECT_EQ(a(uitspraak, QStringLiteral("Jaar")), QStringLiteral("2019"));
+    const struct
+    {
+        int vorm;
+        const char *code;
+    } vormen[] = {{0, "01 Eenmanszaak"},
+                  {4, "05 Besloten venootschap (BV)"},
+                  {8, "09 Coöperatie met beperkte aansprakelijkheid (BA)"},
+                  {11, "12 Onderlinge waarborgmaatschappij"}};
+    for (const auto &rij : vormen) {
+        client().HOFaillissementRechtsvorm.setValue(rij.vorm);
+        EXPECT_EQ(a(faillissement, QStringLiteral("RechtsVorm")), QString::fromUtf8(rij.code)) << rij.vorm;
+    }
+    // The partner's own data, not the client's.
+    EXPECT_EQ(a(faillissement, QStringLiteral("FaillissementLopend"), 1), QStringLiteral("N Nee"));
+    EXPECT_EQ(a(faillissement, QStringLiteral("RechtsVorm"), 1), QStringLiteral("<ongemoeid>"));
+    // No ruling date: the date's elements are left out.
+    client().HOFaillissementUitspraakDatum.setNull();
+    EXPECT_EQ(a(uitspraak, QStringLiteral("Jaar")), QStringLiteral("<weg>"));
+}

@@ -545,6 +545,56 @@ TEST_F(PersoonPage, TheSmokingAndMarriageRules)
     EXPECT_EQ(p.BurgerlijkeStaatToekomst->GetValue(), 7);
 }
 
+TEST_F(PersoonPage, TheBankruptcyIsEnteredWithItsFlagAndSurvivesReadingTheDossierAgain)
+{
+    vulClient(t);
+    openClient();
+    PersoonViewPlaneT &p = plane();
+    EXPECT_FALSE(form().gbxFaillissement->isHidden());
+    EXPECT_EQ(form().gbxFaillissement->title(), QStringLiteral(" Faillissement "));
+    QStringList vormen;
+    for (int i = 0; i < form().cmbxFaillissementRechtsvorm->count(); ++i)
+        vormen << form().cmbxFaillissementRechtsvorm->itemText(i);
+    ASSERT_EQ(vormen.size(), 12);
+    EXPECT_EQ(vormen.first(), QStringLiteral("Eenmanszaak"));
+    EXPECT_EQ(vormen.at(4), QStringLiteral("Besloten vennootschap (BV)"));
+    EXPECT_EQ(vormen.last(), QStringLiteral("Onderlinge waarborgmaatschappij"));
+    const std::initializer_list<ControlAdapterT *> details = {p.FaillissementRechtsvorm, p.FaillissementLopend,
+                                                              p.FaillissementUitspraakDatum};
+    for (ControlAdapterT *detail : details)
+        EXPECT_FALSE(detail->GetEnabled()) << "the details wait for the bankruptcy";
+
+    PageWizardT::tick(*p.Faillissement, true);
+    for (ControlAdapterT *detail : details)
+        EXPECT_TRUE(detail->GetEnabled());
+    p.FaillissementRechtsvorm->setValue(4);
+    PageWizardT::tick(*p.FaillissementLopend, true);
+    p.FaillissementUitspraakDatum->SetValue(MakeDate(14, 2, 2019));
+    t.forward();
+    ASSERT_GE(t.saves, 1);
+    t.reread();
+    const PersoonsGegevensFieldT &c = huishouden(t).ClientGegevens;
+    EXPECT_TRUE(c.HOFaillissement.getValue());
+    EXPECT_EQ(c.HOFaillissementRechtsvorm.getValue(), 4);
+    EXPECT_TRUE(c.HOFaillissementLopend.getValue());
+    EXPECT_DOUBLE_EQ(c.HOFaillissementUitspraakDatum.getValue(), MakeDate(14, 2, 2019));
+
+    // Shown again; taking the bankruptcy away empties its details.
+    openClient();
+    PersoonViewPlaneT &weer = plane();
+    EXPECT_TRUE(weer.Faillissement->GetValue());
+    EXPECT_EQ(weer.FaillissementRechtsvorm->GetValue(), 4);
+    EXPECT_TRUE(weer.FaillissementRechtsvorm->GetEnabled());
+    PageWizardT::tick(*weer.Faillissement, false);
+    EXPECT_TRUE(weer.FaillissementRechtsvorm->IsEmpty());
+    EXPECT_FALSE(weer.FaillissementLopend->GetValue());
+    EXPECT_FALSE(weer.FaillissementUitspraakDatum->GetEnabled());
+    t.page<PersoonPageControllerT>()->StorePersoon();
+    EXPECT_FALSE(huishouden(t).ClientGegevens.HOFaillissement.getValue());
+    EXPECT_TRUE(huishouden(t).ClientGegevens.HOFaillissementRechtsvorm.isNull());
+    EXPECT_FALSE(huishouden(t).ClientGegevens.HOFaillissementLopend.getValue());
+}
+
 TEST_F(PersoonPage, WhatIsEnteredSurvivesReadingTheDossierAgain)
 {
     vulClient(t);

@@ -9,6 +9,7 @@
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/EnvironmentInstellingen.h"
+#include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
 #include "model/ModelKantoor.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
@@ -59,6 +60,8 @@ protected:
     {
         TopLevelControllerManagerT::getInstance().clear();
         QCoreApplication::processEvents();
+        // The program's exchange accepted this test's folders and servers.
+        VergeetProgramHDNCommunicatie();
         HypotheekDatabaseT::releaseInstance();
         if (KantoorDatabaseT *kantoren = KantoorDatabaseT::getInstance())
             if (KantoorDataT *kantoor = kantoren->getKantoorData()) {

@@ -1,9 +1,10 @@
 // The program's own road to the person and children pages: a calculation
 // opened from the browse window, "Huidige situatie" picked on the main
 // page's tree, forward to the client's page on the tab "Persoon", a postcode
-// typed that the postcode database knows, on to the partner's page and the
-// children page, the analysis closed (saved) and the calculation opened
-// again. And the pages as they look in the wizard window.
+// typed that the postcode database knows, on to the partner's page (with a
+// bankruptcy ticked in its box) and the children page, the analysis closed
+// (saved) and the calculation opened again. And the pages as they look in
+// the wizard window.
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -135,6 +136,13 @@ TEST_F(ProgramPersonPages, ThePersonsAndChildrenAreEnteredOnTheirTabAndSurviveRe
     EXPECT_TRUE(partnerForm.edtStraatnaam->isEnabled());
     partner->Plane().WoningSituatie->Knop(1)->click();
     QTest::keyClicks(partner->Plane().Form().edtHuisnummer, QStringLiteral("1"));
+    // The partner's private company went bankrupt and is still being wound up.
+    EXPECT_TRUE(partnerForm.gbxFaillissement->isVisible());
+    EXPECT_FALSE(partnerForm.cmbxFaillissementRechtsvorm->isEnabled());
+    partnerForm.chkbxFaillissement->click();
+    ASSERT_TRUE(partnerForm.cmbxFaillissementRechtsvorm->isEnabled());
+    partnerForm.cmbxFaillissementRechtsvorm->setCurrentIndex(4);
+    partnerForm.chkbxFaillissementLopend->click();
     forward();
 
     KinderenPageControllerT *kind = kinderen();
@@ -162,6 +170,9 @@ TEST_F(ProgramPersonPages, ThePersonsAndChildrenAreEnteredOnTheirTabAndSurviveRe
     EXPECT_FALSE(persoon()->IsClient()) << dialogs.texts().join('|').toStdString();
     EXPECT_FALSE(persoon()->Plane().IsAdresClient->GetValue());
     EXPECT_EQ(persoon()->Plane().WoningSituatie->GetValue(), 1);
+    EXPECT_TRUE(persoon()->Plane().Faillissement->GetValue());
+    EXPECT_EQ(persoon()->Plane().FaillissementRechtsvorm->GetValueName(), QStringLiteral("Besloten vennootschap (BV)"));
+    EXPECT_TRUE(persoon()->Plane().FaillissementLopend->GetValue());
     forward();
     kind = kinderen();
     ASSERT_NE(kind, nullptr);
