@@ -6,6 +6,8 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelVermogen.h"
+#include "reports/tables/BestaandeVoorzieningenTabellen.h"
+#include "reports/tables/PersoonlijkeGegevensTabel.h"
 
 namespace {
 
@@ -33,8 +35,9 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelWensenDoelstellingenToelichting", "CreateTabelWensenDoelstellingenToelichting",
                         SoortT::Advies, P, RegelT::PFAAdviesVerwerken),
         dossierTabelRij("TabelPersoonlijkeGegevens", "CreateTabelPersoonlijkeGegevens", SoortT::Situatie, A,
-                        RegelT::Altijd),
-        dossierTabelRij("TabelKinderen", "CreateTabelKinderen", SoortT::Situatie, A, RegelT::HeeftKinderen),
+                        RegelT::Altijd, SituatieTabelBouwerT(&CreateTabelPersoonlijkeGegevens)),
+        dossierTabelRij("TabelKinderen", "CreateTabelKinderen", SoortT::Situatie, A, RegelT::HeeftKinderen,
+                        SituatieTabelBouwerT(&CreateTabelKinderen)),
         dossierTabelRij("TabelSamenvattingBestaandeVoorzieningen", "CreateTabelSamenvattingBestaandeVoorzieningen",
                         SoortT::Situatie, A, RegelT::HeeftBestaandeVoorzieningen),
         dossierTabelRij("TabelSamenvattingOpgegevenVermogen", "CreateTabelSamenvattingOpgegevenVermogen",
