@@ -8,6 +8,7 @@
 #include "model/ModelVermogen.h"
 #include "reports/tables/BestaandeVoorzieningenTabellen.h"
 #include "reports/tables/PersoonlijkeGegevensTabel.h"
+#include "reports/tables/WensenDoelstellingenTabellen.h"
 
 namespace {
 
@@ -31,9 +32,10 @@ std::vector<DossierTabelT> maakDossierTabellen()
                         RegelT::Altijd),
         dossierTabelRij("TabelDoelDoelsparen", "CreateTabelDoelDoelsparen", SoortT::DossierAdvies, P, RegelT::Altijd),
         dossierTabelRij("TabelWensenDoelstellingen", "CreateTabelWensenDoelstellingen", SoortT::Dossier, P,
-                        RegelT::Altijd),
+                        RegelT::Altijd, DossierTabelBouwerT(&CreateTabelWensenDoelstellingen)),
         dossierTabelRij("TabelWensenDoelstellingenToelichting", "CreateTabelWensenDoelstellingenToelichting",
-                        SoortT::Advies, P, RegelT::PFAAdviesVerwerken),
+                        SoortT::Advies, P, RegelT::PFAAdviesVerwerken,
+                        AdviesTabelBouwerT(&CreateTabelWensenDoelstellingenToelichting)),
         dossierTabelRij("TabelPersoonlijkeGegevens", "CreateTabelPersoonlijkeGegevens", SoortT::Situatie, A,
                         RegelT::Altijd, SituatieTabelBouwerT(&CreateTabelPersoonlijkeGegevens)),
         dossierTabelRij("TabelKinderen", "CreateTabelKinderen", SoortT::Situatie, A, RegelT::HeeftKinderen,
