@@ -7,6 +7,7 @@
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelVermogen.h"
 #include "reports/tables/BestaandeVoorzieningenTabellen.h"
+#include "reports/tables/PensioenopgaveTabellen.h"
 #include "reports/tables/PersoonlijkeGegevensTabel.h"
 #include "reports/tables/WensenDoelstellingenTabellen.h"
 
@@ -54,9 +55,9 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelOverlijdenNBIPartner", "CreateTabelOverlijdenNBIPartner", SoortT::Dossier, A,
                         RegelT::HeeftPartner),
         dossierTabelRij("TabelSamenvattingOpgegevenUPO", "CreateTabelSamenvattingOpgegevenUPO", SoortT::Situatie, A,
-                        RegelT::HeeftPensioenopgave),
+                        RegelT::HeeftPensioenopgave, SituatieTabelBouwerT(&CreateTabelSamenvattingOpgegevenUPO)),
         dossierTabelRij("TabelSamenvattingOpgegevenWP", "CreateTabelSamenvattingOpgegevenWP", SoortT::Situatie, A,
-                        RegelT::HeeftPensioenopgaveEnKinderen),
+                        RegelT::HeeftPensioenopgaveEnKinderen, SituatieTabelBouwerT(&CreateTabelSamenvattingOpgegevenWP)),
         dossierTabelRij("RisicoProfielKennisTabel", "CreateRisicoProfielKennisTabel", SoortT::Situatie, A,
                         RegelT::Altijd),
         dossierTabelRij("RisicoProfielBereidheidTabel", "CreateRisicoProfielBereidheidTabel", SoortT::Situatie, A,
