@@ -7,6 +7,7 @@
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelVermogen.h"
 #include "reports/tables/BestaandeVoorzieningenTabellen.h"
+#include "reports/tables/OverlijdenTabellen.h"
 #include "reports/tables/PensioenopgaveTabellen.h"
 #include "reports/tables/PersoonlijkeGegevensTabel.h"
 #include "reports/tables/WensenDoelstellingenTabellen.h"
@@ -47,13 +48,13 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelSamenvattingOpgegevenVermogen", "CreateTabelSamenvattingOpgegevenVermogen",
                         SoortT::Situatie, A, RegelT::HeeftOpgegevenVermogen,
                         SituatieTabelBouwerT(&CreateTabelSamenvattingOpgegevenVermogen)),
-        dossierTabelRij("TabelOverlijdenClient", "CreateTabelOverlijdenClient", SoortT::Situatie, A, RegelT::Altijd),
+        dossierTabelRij("TabelOverlijdenClient", "CreateTabelOverlijdenClient", SoortT::Situatie, A, RegelT::Altijd, SituatieTabelBouwerT(&CreateTabelOverlijdenClient)),
         dossierTabelRij("TabelOverlijdenPartner", "CreateTabelOverlijdenPartner", SoortT::Situatie, A,
-                        RegelT::HeeftPartner),
+                        RegelT::HeeftPartner, SituatieTabelBouwerT(&CreateTabelOverlijdenPartner)),
         dossierTabelRij("TabelOverlijdenNBIClient", "CreateTabelOverlijdenNBIClient", SoortT::Dossier, A,
-                        RegelT::Altijd),
+                        RegelT::Altijd, DossierTabelBouwerT(&CreateTabelOverlijdenNBIClient)),
         dossierTabelRij("TabelOverlijdenNBIPartner", "CreateTabelOverlijdenNBIPartner", SoortT::Dossier, A,
-                        RegelT::HeeftPartner),
+                        RegelT::HeeftPartner, DossierTabelBouwerT(&CreateTabelOverlijdenNBIPartner)),
         dossierTabelRij("TabelSamenvattingOpgegevenUPO", "CreateTabelSamenvattingOpgegevenUPO", SoortT::Situatie, A,
                         RegelT::HeeftPensioenopgave, SituatieTabelBouwerT(&CreateTabelSamenvattingOpgegevenUPO)),
         dossierTabelRij("TabelSamenvattingOpgegevenWP", "CreateTabelSamenvattingOpgegevenWP", SoortT::Situatie, A,
