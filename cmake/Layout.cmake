@@ -151,7 +151,7 @@ tarvo_tests(test_report_documents tests/reports/documents DEPS tarvo_report_docu
             EXTRA tests/products/ProductDbTestSupport.cpp)
 # The tables filled from dossier and advice data, with the list of their
 # bookmarks that the advice report and the personal financial advice walk.
-tarvo_library(tarvo_report_tables reports/tables DEPS tarvo_reports tarvo_model tarvo_products)
+tarvo_library(tarvo_report_tables reports/tables DEPS tarvo_reports tarvo_model tarvo_products tarvo_insurers)
 tarvo_tests(test_report_tables tests/reports/tables DEPS tarvo_report_tables)
 
 # ---- hdn: the HDN messages to and from lenders (definitions, walkers,

@@ -7,6 +7,7 @@
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelVermogen.h"
 #include "reports/tables/BestaandeVoorzieningenTabellen.h"
+#include "reports/tables/DoelsparenTabellen.h"
 #include "reports/tables/OverlijdenTabellen.h"
 #include "reports/tables/PensioenopgaveTabellen.h"
 #include "reports/tables/PersoonlijkeGegevensTabel.h"
@@ -31,8 +32,9 @@ std::vector<DossierTabelT> maakDossierTabellen()
     const auto P = DocT::PFA;
     return {
         dossierTabelRij("TabelProductDoelsparen", "CreateTabelProductDoelsparen", SoortT::DossierAdvies, P,
-                        RegelT::Altijd),
-        dossierTabelRij("TabelDoelDoelsparen", "CreateTabelDoelDoelsparen", SoortT::DossierAdvies, P, RegelT::Altijd),
+                        RegelT::Altijd, DossierAdviesTabelBouwerT(&CreateTabelProductDoelsparen)),
+        dossierTabelRij("TabelDoelDoelsparen", "CreateTabelDoelDoelsparen", SoortT::DossierAdvies, P, RegelT::Altijd,
+                        DossierAdviesTabelBouwerT(&CreateTabelDoelDoelsparen)),
         dossierTabelRij("TabelWensenDoelstellingen", "CreateTabelWensenDoelstellingen", SoortT::Dossier, P,
                         RegelT::Altijd, DossierTabelBouwerT(&CreateTabelWensenDoelstellingen)),
         dossierTabelRij("TabelWensenDoelstellingenToelichting", "CreateTabelWensenDoelstellingenToelichting",
