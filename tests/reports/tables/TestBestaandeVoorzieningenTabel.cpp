@@ -10,9 +10,13 @@
 #include "model/ModelVermogen.h"
 #include "reports/tables/BestaandeVoorzieningenTabellen.h"
 
+#include "tests/reports/tables/TabelTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+
+using tabel_test::Rij;
 
 class BestaandeVoorzieningen : public ::testing::Test
 {
@@ -37,14 +41,6 @@ protected:
         polis.Termijn.setValue(static_cast<TermijnT>(aTermijn));
         return polis;
     }
-    // The texts of one row, columns joined by "|".
-    static QString rij(const ReportTableT &aTabel, int aRij)
-    {
-        QStringList cellen;
-        for (int kolom = 0; kolom < aTabel.getColumnCount(); ++kolom)
-            cellen << aTabel.getCellTexts(kolom, aRij);
-        return cellen.join(QLatin1Char('|'));
-    }
 
     HuidigeSituatieFieldT situatie{QStringLiteral("HuidigeSituatie")};
 };
@@ -63,12 +59,12 @@ TEST_F(BestaandeVoorzieningen, TwoPoliciesAnEmptyRowAndTheMonthlyAverage)
     EXPECT_FALSE(tabel->basic);
     EXPECT_EQ(tabel->fontsize, 8);
     EXPECT_EQ(tabel->getCellTexts(7, 0), QStringLiteral("Belasting Box"));
-    EXPECT_EQ(rij(*tabel, 1), QStringLiteral("KEW|Spaarplan|%1|Demonstratie Leven|€ 25.000,-|€ 50,-|Maand|1")
+    EXPECT_EQ(Rij(*tabel, 1), QStringLiteral("KEW|Spaarplan|%1|Demonstratie Leven|€ 25.000,-|€ 50,-|Maand|1")
                                   .arg(leven.Verzekerden.getDisplayName()));
     EXPECT_EQ(tabel->getCellTexts(0, 2), QStringLiteral("ORV"));
     EXPECT_EQ(tabel->getCellTexts(7, 2), QStringLiteral("3"));
-    EXPECT_EQ(rij(*tabel, 3), QStringLiteral("|||||||"));
-    EXPECT_EQ(rij(*tabel, 4), QStringLiteral("Gemiddeld|||||€ 100,-|Maand|"));
+    EXPECT_EQ(Rij(*tabel, 3), QStringLiteral("|||||||"));
+    EXPECT_EQ(Rij(*tabel, 4), QStringLiteral("Gemiddeld|||||€ 100,-|Maand|"));
     EXPECT_EQ(tabel->getCellAlignments(5, 4), catRightJustify);
     EXPECT_EQ(tabel->getCellAlignments(6, 4), catLeftJustify);
 }
@@ -78,7 +74,7 @@ TEST_F(BestaandeVoorzieningen, AOneOffPremiumGivesTheTotalRow)
     levenPolis(5000, 0);
     const auto tabel = CreateTabelSamenvattingBestaandeVoorzieningen(situatie);
     ASSERT_EQ(tabel->getRowCount(), 4);
-    EXPECT_EQ(rij(*tabel, 3), QStringLiteral("Totaal|||||€ 5.000,-|Eenmalig|"));
+    EXPECT_EQ(Rij(*tabel, 3), QStringLiteral("Totaal|||||€ 5.000,-|Eenmalig|"));
 }
 
 TEST_F(BestaandeVoorzieningen, FourWeeklyCountsAsThirteenTwelfthsAndPremiumFreeAsNothing)
@@ -87,7 +83,7 @@ TEST_F(BestaandeVoorzieningen, FourWeeklyCountsAsThirteenTwelfthsAndPremiumFreeA
     levenPolis(300, 6);
     const auto tabel = CreateTabelSamenvattingBestaandeVoorzieningen(situatie);
     ASSERT_EQ(tabel->getRowCount(), 5);
-    EXPECT_EQ(rij(*tabel, 4), QStringLiteral("Gemiddeld|||||€ 108,-|Maand|"));
+    EXPECT_EQ(Rij(*tabel, 4), QStringLiteral("Gemiddeld|||||€ 108,-|Maand|"));
 }
 
 TEST_F(BestaandeVoorzieningen, TheInsuredAmountOfATermLifePolicyForBoth)
@@ -134,8 +130,8 @@ TEST_F(BestaandeVoorzieningen, AnAnnuityBuiltUpAndPaidOutGivesTwoLinesInsideTheT
     EXPECT_EQ(tabel->getCellTexts(5, 1), QStringLiteral("€ 1.200,-/€ 10.000,-"));
     EXPECT_TRUE(tabel->getCellTexts(6, 1).endsWith(QStringLiteral("/Eenmalig")));
     EXPECT_EQ(tabel->getCellTexts(0, 2), QStringLiteral("Uitgestelde lijfrente uitkering"));
-    EXPECT_EQ(rij(*tabel, 4), QStringLiteral("Gemiddeld|||||€ 100,-|Maand|"));
-    EXPECT_EQ(rij(*tabel, 5), QStringLiteral("Totaal|||||€ 30.000,-|Eenmalig|"));
+    EXPECT_EQ(Rij(*tabel, 4), QStringLiteral("Gemiddeld|||||€ 100,-|Maand|"));
+    EXPECT_EQ(Rij(*tabel, 5), QStringLiteral("Totaal|||||€ 30.000,-|Eenmalig|"));
 }
 
 TEST_F(BestaandeVoorzieningen, ACountPastTheListReadsEmptyItemsAndLeavesTheDossierAlone)
@@ -148,7 +144,7 @@ TEST_F(BestaandeVoorzieningen, ACountPastTheListReadsEmptyItemsAndLeavesTheDossi
     // Two empty income-protection lines; the annuity that is neither built
     // up nor paid out writes none.
     ASSERT_EQ(tabel->getRowCount(), 4);
-    EXPECT_TRUE(rij(*tabel, 1).startsWith(QStringLiteral("WLV/AOV||||€ 0,-|€ 0,-||"))) << rij(*tabel, 1).toStdString();
+    EXPECT_TRUE(Rij(*tabel, 1).startsWith(QStringLiteral("WLV/AOV||||€ 0,-|€ 0,-||"))) << Rij(*tabel, 1).toStdString();
 }
 
 TEST_F(BestaandeVoorzieningen, WithoutProductsAnEmptyEightByEight)
@@ -176,9 +172,9 @@ TEST_F(BestaandeVoorzieningen, DeclaredAssetsWithoutDepositsStillShowTheAverage)
     EXPECT_EQ(tabel->getCellTexts(3, 0), QStringLiteral("Huidige waarde / jaarlijkse opbrengst"));
     EXPECT_EQ(tabel->getCellTexts(1, 1), QStringLiteral("Spaarrekening"));
     EXPECT_EQ(tabel->getCellTexts(3, 1), QStringLiteral("€ 12.500,-"));
-    EXPECT_EQ(rij(*tabel, 2), QStringLiteral("|||€ 6.000,-|n.v.t.|n.v.t."));
-    EXPECT_EQ(rij(*tabel, 3), QStringLiteral("|||||"));
-    EXPECT_EQ(rij(*tabel, 4), QStringLiteral("Gemiddeld||||€ 0,-|Maand"));
+    EXPECT_EQ(Rij(*tabel, 2), QStringLiteral("|||€ 6.000,-|n.v.t.|n.v.t."));
+    EXPECT_EQ(Rij(*tabel, 3), QStringLiteral("|||||"));
+    EXPECT_EQ(Rij(*tabel, 4), QStringLiteral("Gemiddeld||||€ 0,-|Maand"));
     EXPECT_EQ(tabel->getCellAlignments(4, 4), catRightJustify);
 
     spaar.PeriodiekeInleg.setValue(300);

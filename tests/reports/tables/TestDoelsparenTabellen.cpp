@@ -6,6 +6,8 @@
 #include "model/ModelDossier.h"
 #include "reports/tables/DoelsparenTabellen.h"
 
+#include "tests/reports/tables/TabelTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,13 +35,6 @@ protected:
     void TearDown() override { SetDoelsparenProductDienst({}); }
 
     DoelsparenDataT &doel() { return item.getScenariosVervolg().getDoelsparen(); }
-    QStringList labels(const ReportTableT &aTabel)
-    {
-        QStringList teksten;
-        for (int rij = 0; rij < aTabel.getRowCount(); ++rij)
-            teksten << aTabel.getCellTexts(0, rij);
-        return teksten;
-    }
 
     NewDossierDataT dossier;
     HypotheekBerekeningItemDataT item;
@@ -51,7 +46,7 @@ TEST_F(DoelsparenTabellen, AnyOtherProductSavesWithTheReturnNote)
 {
     doel().ProductID.setValue(QStringLiteral("BANKSPAAR"));
     const auto tabel = CreateTabelProductDoelsparen(dossier, item);
-    EXPECT_EQ(labels(*tabel), QStringList({QStringLiteral("Product"), QStringLiteral("Premietermijn"),
+    EXPECT_EQ(tabel_test::Kolom(*tabel, 0), QStringList({QStringLiteral("Product"), QStringLiteral("Premietermijn"),
                                            QStringLiteral("Inleg"), QString(),
                                            QStringLiteral("Hierbij wordt uitgegaan van een gemiddeld rendement op "
                                                           "de inleg van 2,5%.")}));

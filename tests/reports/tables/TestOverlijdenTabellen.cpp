@@ -12,6 +12,8 @@
 #include "model/ModelZelfstandigInkomen.h"
 #include "reports/tables/OverlijdenTabellen.h"
 
+#include "tests/reports/tables/TabelTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,13 +46,6 @@ protected:
     void overlijdenIn(int aJaar)
     {
         dossier.RisicoEnLifeCycleScenario.getObject().InstScenarioOverlijden.getObject().ScenarioJaar.setValue(aJaar);
-    }
-    QStringList kolom0(const ReportTableT &aTabel)
-    {
-        QStringList teksten;
-        for (int rij = 0; rij < aTabel.getRowCount(); ++rij)
-            teksten << aTabel.getCellTexts(0, rij);
-        return teksten;
     }
 
     ScopedClockOverrideT klok{kVandaag};
@@ -130,7 +125,7 @@ TEST_F(OverlijdenTabellen, OrphansRowsByTheChildrensAgesOnTheFirstOfJanuaryOfThe
         SCOPED_TRACE(geval.jaar);
         overlijdenIn(geval.jaar);
         const auto tabel = CreateTabelOverlijdenNBIClient(dossier);
-        EXPECT_EQ(kolom0(*tabel).mid(6), geval.extra);
+        EXPECT_EQ(tabel_test::Kolom(*tabel, 0).mid(6), geval.extra);
     }
     overlijdenIn(2026);
     const auto tabel = CreateTabelOverlijdenNBIClient(dossier);
@@ -147,7 +142,7 @@ TEST_F(OverlijdenTabellen, TheSurvivorsStatePensionDateStandsForTheSixtyFifthBir
     inkomen().UPOCL.addNew();
     kind(40179);
     overlijdenIn(2040);
-    EXPECT_EQ(kolom0(*CreateTabelOverlijdenNBIClient(dossier)).mid(6),
+    EXPECT_EQ(tabel_test::Kolom(*CreateTabelOverlijdenNBIClient(dossier), 0).mid(6),
               QStringList({QStringLiteral("Halfwezenpensioen tot 21 jaar")}));
 }
 

@@ -5,9 +5,13 @@
 #include "model/ModelZelfstandigInkomen.h"
 #include "reports/tables/PensioenopgaveTabellen.h"
 
+#include "tests/reports/tables/TabelTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+
+using tabel_test::Rij;
 
 class Pensioenopgaven : public ::testing::Test
 {
@@ -31,13 +35,6 @@ protected:
     {
         situatie.getHuidigeSituatie().AlgemeneGegevens.getObject().PartnerAanwezig.setValue(true);
     }
-    static QString rij(const ReportTableT &aTabel, int aRij)
-    {
-        QStringList cellen;
-        for (int kolom = 0; kolom < aTabel.getColumnCount(); ++kolom)
-            cellen << aTabel.getCellTexts(kolom, aRij);
-        return cellen.join(QLatin1Char('|'));
-    }
 
     HuidigeSituatieFieldT situatie{QStringLiteral("HuidigeSituatie")};
 };
@@ -51,11 +48,11 @@ TEST_F(Pensioenopgaven, OneClientStatementWithoutPartnerGivesSixColumnsAndFiveRo
     ASSERT_EQ(tabel->getRowCount(), 5);
     EXPECT_FALSE(tabel->basic);
     EXPECT_EQ(tabel->getCellTexts(1, 0), QStringLiteral("pensioen-\ruitvoerder\r/werkgever"));
-    EXPECT_EQ(rij(*tabel, 1), QStringLiteral("|||||"));
+    EXPECT_EQ(Rij(*tabel, 1), QStringLiteral("|||||"));
     // No early pension: its age stays empty, the old-age age shows.
-    EXPECT_EQ(rij(*tabel, 2), QStringLiteral("cliënt|Pensioenfonds Zorg|€ 0,-||€ 12.000,-|68"));
-    EXPECT_EQ(rij(*tabel, 3), QStringLiteral("|||||"));
-    EXPECT_EQ(rij(*tabel, 4), QStringLiteral("Totaal||€ 0,-||€ 12.000,-|"));
+    EXPECT_EQ(Rij(*tabel, 2), QStringLiteral("cliënt|Pensioenfonds Zorg|€ 0,-||€ 12.000,-|68"));
+    EXPECT_EQ(Rij(*tabel, 3), QStringLiteral("|||||"));
+    EXPECT_EQ(Rij(*tabel, 4), QStringLiteral("Totaal||€ 0,-||€ 12.000,-|"));
     EXPECT_EQ(tabel->getColumnWidthInPercentage(1), 17);
     EXPECT_EQ(tabel->getColumnWidthInPercentage(6), 0);
     EXPECT_EQ(tabel->getCellAlignments(2, 2), catRightJustify);
@@ -73,12 +70,12 @@ TEST_F(Pensioenopgaven, StatementsOfBothGiveNPlusSevenRowsAndATotalPerPerson)
     ASSERT_EQ(tabel->getRowCount(), 3 + 7);
     EXPECT_EQ(tabel->getCellTexts(6, 0),
               QStringLiteral("Nabestaanden-\rpensioen\rbij overlijden voor\rpensioenleeftijd"));
-    EXPECT_EQ(rij(*tabel, 2),
+    EXPECT_EQ(Rij(*tabel, 2),
               QStringLiteral("cliënt|Pensioenfonds Zorg|€ 5.000,-|62|€ 12.000,-|68|€ 4.000,-|€ 3.000,-"));
-    EXPECT_EQ(rij(*tabel, 5), QStringLiteral("Totaal||€ 5.000,-||€ 15.000,-||€ 8.000,-|€ 6.000,-"));
-    EXPECT_EQ(rij(*tabel, 6), QStringLiteral("|||||||"));
+    EXPECT_EQ(Rij(*tabel, 5), QStringLiteral("Totaal||€ 5.000,-||€ 15.000,-||€ 8.000,-|€ 6.000,-"));
+    EXPECT_EQ(Rij(*tabel, 6), QStringLiteral("|||||||"));
     EXPECT_EQ(tabel->getCellTexts(0, 7), QStringLiteral("Partner"));
-    EXPECT_EQ(rij(*tabel, 9), QStringLiteral("Totaal||€ 0,-||€ 9.000,-||€ 4.000,-|€ 3.000,-"));
+    EXPECT_EQ(Rij(*tabel, 9), QStringLiteral("Totaal||€ 0,-||€ 9.000,-||€ 4.000,-|€ 3.000,-"));
 }
 
 TEST_F(Pensioenopgaven, PartnerStatementsWithoutPartnerFlagStillFit)
@@ -98,10 +95,10 @@ TEST_F(Pensioenopgaven, TheOrphansPensionsPerPerson)
     const auto tabel = CreateTabelSamenvattingOpgegevenWP(situatie);
     ASSERT_EQ(tabel->getColumnCount(), 6);
     ASSERT_EQ(tabel->getRowCount(), 2 + 7);
-    EXPECT_EQ(rij(*tabel, 0),
+    EXPECT_EQ(Rij(*tabel, 0),
               QStringLiteral("Eigenaar|pensioen uitvoerder/ werkgever|Wezenpensioen|Tot Leeftijd|Wezenpensioen|Tot Leeftijd"));
-    EXPECT_EQ(rij(*tabel, 2), QStringLiteral("cliënt|Pensioenfonds Zorg|€ 800,-|18|€ 600,-|21"));
-    EXPECT_EQ(rij(*tabel, 4), QStringLiteral("Totaal||€ 800,-||€ 600,-|"));
+    EXPECT_EQ(Rij(*tabel, 2), QStringLiteral("cliënt|Pensioenfonds Zorg|€ 800,-|18|€ 600,-|21"));
+    EXPECT_EQ(Rij(*tabel, 4), QStringLiteral("Totaal||€ 800,-||€ 600,-|"));
     EXPECT_EQ(tabel->getCellTexts(0, 6), QStringLiteral("partner"));
     EXPECT_EQ(tabel->getColumnWidthInPercentage(0), 0);
     EXPECT_EQ(tabel->getCellAlignments(5, 6), catRightJustify);
