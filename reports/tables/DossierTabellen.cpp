@@ -159,3 +159,11 @@ void PlaatsDossierTabel(ReportT &aReport, const DossierTabelT &aTabel, const New
     else if (const auto *bouwer = std::get_if<DossierAdviesTabelBouwerT>(&aTabel.Bouwer))
         aReport.InsertTableFromDossierItem(aan, aTabel.Bladwijzer, aDossier, anItem, *bouwer);
 }
+
+void PlaatsDossierTabellen(ReportT &aReport, TabelDocumentT aDocument, const NewDossierDataT &aDossier,
+                           const HypotheekBerekeningItemDataT *anItem)
+{
+    for (const DossierTabelT &tabel : DossierTabellen())
+        if (tabel.Document == aDocument)
+            PlaatsDossierTabel(aReport, tabel, aDossier, anItem);
+}

@@ -65,3 +65,8 @@ bool IsIngeschakeld(TabelVoorwaardeT aVoorwaarde, const NewDossierDataT &aDossie
 // advice kinds also need a calculation item.
 void PlaatsDossierTabel(ReportT &aReport, const DossierTabelT &aTabel, const NewDossierDataT &aDossier,
                         const HypotheekBerekeningItemDataT *anItem);
+
+// Places every row of one document in the list's order (the advice report
+// from the personal data on, the personal financial advice its four).
+void PlaatsDossierTabellen(ReportT &aReport, TabelDocumentT aDocument, const NewDossierDataT &aDossier,
+                           const HypotheekBerekeningItemDataT *anItem);

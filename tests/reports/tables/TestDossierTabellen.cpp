@@ -11,6 +11,7 @@
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelVermogen.h"
 #include "model/ModelZelfstandigInkomen.h"
+#include "reports/tables/DoelsparenTabellen.h"
 #include "reports/tables/DossierTabellen.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,35 @@ TEST_F(DossierTabelRegels, ARowIsPlacedThroughTheOperationOfItsKind)
         PlaatsDossierTabel(report, rij, dossier, &item);
     EXPECT_EQ(log->calls.size(), 4);
     EXPECT_EQ(log->calls.value(3), QStringLiteral("InsertTable(D,1x1,0,0,dossier en advies)"));
+}
+
+TEST_F(DossierTabelRegels, TheAdviceReportPlacesItsBuiltTablesThatAreEnabledAndAskedFor)
+{
+    situatie().AlgemeneGegevens.getObject().ClientGegevens.Voornaam.setValue(QStringLiteral("Anna"));
+    situatie().AlgemeneGegevens.getObject().KinderenGegevens.addNew();
+    auto log = std::make_shared<RecordingLogT>();
+    QStringList bladwijzers;
+    for (const DossierTabelT &tabel : DossierTabellen())
+        bladwijzers << tabel.Bladwijzer;
+    ReportT report(std::make_unique<RecordingDocumentControllerT>(log, bladwijzers));
+    PlaatsDossierTabellen(report, TabelDocumentT::Adviesrapport, dossier, &item);
+    QStringList geplaatst;
+    for (const QString &aanroep : log->calls)
+        geplaatst << aanroep.section(QLatin1Char('('), 1).section(QLatin1Char(','), 0, 0);
+    // No partner, statements, provisions or assets: their tables stay out.
+    EXPECT_EQ(geplaatst, QStringList({QStringLiteral("TabelPersoonlijkeGegevens"), QStringLiteral("TabelKinderen"),
+                                      QStringLiteral("TabelOverlijdenClient"),
+                                      QStringLiteral("TabelOverlijdenNBIClient")}));
+
+    // The goal-saving product's name without a product database.
+    SetDoelsparenProductDienst({[](const QString &) { return QStringLiteral("Demonstratie Doelsparen"); },
+                                [](const DoelsparenDataT &, const HuidigeSituatieFieldT &) {
+                                    return std::optional<DoelsparenVoorbeeldKapitalenT>();
+                                }});
+    log->calls.clear();
+    PlaatsDossierTabellen(report, TabelDocumentT::PFA, dossier, &item);
+    SetDoelsparenProductDienst({});
+    EXPECT_EQ(log->calls.size(), 3); // the remarks only when the advice is taken in
 }
 
 TEST(TabelBouwers, BulletRowsAndTheRowCounterGrowTheTable)
