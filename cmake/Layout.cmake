@@ -137,18 +137,23 @@ tarvo_tests(test_ui_advice tests/ui/advice GUI DEPS tarvo_ui_advice Qt6::Test)
 # the generator; later the report tables, the advice report and its
 # product clauses. Uses the engine and the chart adapter of ui.
 tarvo_layer(reports)
-tarvo_library(tarvo_reports reports EXCLUDE reports/documents
+tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables
               DEPS tarvo_core_platform tarvo_core_base tarvo_calculation tarvo_ui_framework
                    Qt6::Gui Qt6::Xml Qt6::Charts PkgConfig::LIBZIP PkgConfig::LIBQPDF)
 # The documents beside the advice report; first the catalogue of the
 # product database that tells which templates fit a dossier's advice, its
 # non-life and its funeral insurance.
 tarvo_library(tarvo_report_documents reports/documents DEPS tarvo_reports tarvo_model tarvo_products)
-tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test EXCLUDE tests/reports/documents)
+tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test EXCLUDE tests/reports/documents
+            tests/reports/tables)
 # The catalogue's questions run on the demonstration product database with
 # the program's product families.
 tarvo_tests(test_report_documents tests/reports/documents DEPS tarvo_report_documents tarvo_insurers
             EXTRA tests/products/ProductDbTestSupport.cpp)
+# The tables filled from dossier and advice data, with the list of their
+# bookmarks that the advice report and the personal financial advice walk.
+tarvo_library(tarvo_report_tables reports/tables DEPS tarvo_reports tarvo_model tarvo_products tarvo_insurers)
+tarvo_tests(test_report_tables tests/reports/tables DEPS tarvo_report_tables)
 
 # ---- hdn: the HDN messages to and from lenders (definitions, walkers,
 # resolvers, exchange). So far the calculation's HDN folder and what the

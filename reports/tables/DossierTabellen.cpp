@@ -1,0 +1,169 @@
+#include "reports/tables/DossierTabellen.h"
+
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelRapportKeuzes.h"
+#include "model/ModelVermogen.h"
+#include "reports/tables/BestaandeVoorzieningenTabellen.h"
+#include "reports/tables/DoelsparenTabellen.h"
+#include "reports/tables/OverlijdenTabellen.h"
+#include "reports/tables/PensioenopgaveTabellen.h"
+#include "reports/tables/PersoonlijkeGegevensTabel.h"
+#include "reports/tables/WensenDoelstellingenTabellen.h"
+
+namespace {
+
+using SoortT = TabelBouwerSoortT;
+using DocT = TabelDocumentT;
+using RegelT = TabelVoorwaardeT;
+
+DossierTabelT dossierTabelRij(const char *aBladwijzer, const char *aBouwer, SoortT aSoort, DocT aDocument,
+                              RegelT aRegel, TabelBouwerVariantT aBouwerFunctie = {})
+{
+    return {QString::fromUtf8(aBladwijzer), QString::fromUtf8(aBouwer), aSoort, aDocument, aRegel,
+            std::move(aBouwerFunctie)};
+}
+
+std::vector<DossierTabelT> maakDossierTabellen()
+{
+    const auto A = DocT::Adviesrapport;
+    const auto P = DocT::PFA;
+    return {
+        dossierTabelRij("TabelProductDoelsparen", "CreateTabelProductDoelsparen", SoortT::DossierAdvies, P,
+                        RegelT::Altijd, DossierAdviesTabelBouwerT(&CreateTabelProductDoelsparen)),
+        dossierTabelRij("TabelDoelDoelsparen", "CreateTabelDoelDoelsparen", SoortT::DossierAdvies, P, RegelT::Altijd,
+                        DossierAdviesTabelBouwerT(&CreateTabelDoelDoelsparen)),
+        dossierTabelRij("TabelWensenDoelstellingen", "CreateTabelWensenDoelstellingen", SoortT::Dossier, P,
+                        RegelT::Altijd, DossierTabelBouwerT(&CreateTabelWensenDoelstellingen)),
+        dossierTabelRij("TabelWensenDoelstellingenToelichting", "CreateTabelWensenDoelstellingenToelichting",
+                        SoortT::Advies, P, RegelT::PFAAdviesVerwerken,
+                        AdviesTabelBouwerT(&CreateTabelWensenDoelstellingenToelichting)),
+        dossierTabelRij("TabelPersoonlijkeGegevens", "CreateTabelPersoonlijkeGegevens", SoortT::Situatie, A,
+                        RegelT::Altijd, SituatieTabelBouwerT(&CreateTabelPersoonlijkeGegevens)),
+        dossierTabelRij("TabelKinderen", "CreateTabelKinderen", SoortT::Situatie, A, RegelT::HeeftKinderen,
+                        SituatieTabelBouwerT(&CreateTabelKinderen)),
+        dossierTabelRij("TabelSamenvattingBestaandeVoorzieningen", "CreateTabelSamenvattingBestaandeVoorzieningen",
+                        SoortT::Situatie, A, RegelT::HeeftBestaandeVoorzieningen,
+                        SituatieTabelBouwerT(&CreateTabelSamenvattingBestaandeVoorzieningen)),
+        dossierTabelRij("TabelSamenvattingOpgegevenVermogen", "CreateTabelSamenvattingOpgegevenVermogen",
+                        SoortT::Situatie, A, RegelT::HeeftOpgegevenVermogen,
+                        SituatieTabelBouwerT(&CreateTabelSamenvattingOpgegevenVermogen)),
+        dossierTabelRij("TabelOverlijdenClient", "CreateTabelOverlijdenClient", SoortT::Situatie, A, RegelT::Altijd, SituatieTabelBouwerT(&CreateTabelOverlijdenClient)),
+        dossierTabelRij("TabelOverlijdenPartner", "CreateTabelOverlijdenPartner", SoortT::Situatie, A,
+                        RegelT::HeeftPartner, SituatieTabelBouwerT(&CreateTabelOverlijdenPartner)),
+        dossierTabelRij("TabelOverlijdenNBIClient", "CreateTabelOverlijdenNBIClient", SoortT::Dossier, A,
+                        RegelT::Altijd, DossierTabelBouwerT(&CreateTabelOverlijdenNBIClient)),
+        dossierTabelRij("TabelOverlijdenNBIPartner", "CreateTabelOverlijdenNBIPartner", SoortT::Dossier, A,
+                        RegelT::HeeftPartner, DossierTabelBouwerT(&CreateTabelOverlijdenNBIPartner)),
+        dossierTabelRij("TabelSamenvattingOpgegevenUPO", "CreateTabelSamenvattingOpgegevenUPO", SoortT::Situatie, A,
+                        RegelT::HeeftPensioenopgave, SituatieTabelBouwerT(&CreateTabelSamenvattingOpgegevenUPO)),
+        dossierTabelRij("TabelSamenvattingOpgegevenWP", "CreateTabelSamenvattingOpgegevenWP", SoortT::Situatie, A,
+                        RegelT::HeeftPensioenopgaveEnKinderen, SituatieTabelBouwerT(&CreateTabelSamenvattingOpgegevenWP)),
+        dossierTabelRij("RisicoProfielKennisTabel", "CreateRisicoProfielKennisTabel", SoortT::Situatie, A,
+                        RegelT::Altijd),
+        dossierTabelRij("RisicoProfielBereidheidTabel", "CreateRisicoProfielBereidheidTabel", SoortT::Situatie, A,
+                        RegelT::Altijd),
+        dossierTabelRij("RisicoProfielScore", "CreateRisicoProfielScore", SoortT::Situatie, A, RegelT::Altijd),
+        dossierTabelRij("RisicoProfielIndicatie", "CreateRisicoProfielIndicatie", SoortT::Situatie, A,
+                        RegelT::Altijd),
+        dossierTabelRij("RisicoProfielLegenda", "CreateRisicoProfielLegenda", SoortT::Situatie, A, RegelT::Altijd),
+        dossierTabelRij("TabelWoonsituatie", "CreateTabelWoonsituatie", SoortT::Situatie, A, RegelT::Altijd),
+        dossierTabelRij("TabelHuidigeLeningdelenClient", "CreateTabelHuidigeLeningdelenClient", SoortT::Situatie, A,
+                        RegelT::HuidigeLeningdelen),
+        dossierTabelRij("TabelHuidigeLeningdelenPartner", "CreateTabelHuidigeLeningdelenPartner", SoortT::Situatie,
+                        A, RegelT::HuidigeLeningdelen),
+        dossierTabelRij("TabelFinancieringsopzet", "CreateTabelFinancieringsopzet", SoortT::Advies, A,
+                        RegelT::Altijd),
+        dossierTabelRij("TabelWoonsituatieToekomst", "CreateTabelWoonsituatieToekomst", SoortT::Advies, A,
+                        RegelT::Altijd),
+        dossierTabelRij("TabelSamenvattingNieuweHypotheek", "CreateTabelSamenvattingNieuweHypotheek", SoortT::Advies,
+                        A, RegelT::Altijd),
+        dossierTabelRij("TabelAdviesPolissen", "CreateTabelAdviesPolissen", SoortT::Advies, A, RegelT::Altijd),
+        dossierTabelRij("TabelWensenNieuweHypotheek", "CreateTabelWensenNieuweHypotheek", SoortT::Advies, A,
+                        RegelT::Altijd),
+        dossierTabelRij("TabelKostenLevensonderhoud", "CreateTabelKostenLevensonderhoud", SoortT::Advies, A,
+                        RegelT::Altijd),
+        dossierTabelRij("TabelTotKostenLevensonderhoud", "CreateTabelTotKostenLevensonderhoud", SoortT::Advies, A,
+                        RegelT::Altijd),
+        dossierTabelRij("TabelKlantProfielVrij", "CreateTabelKlantProfielVrij", SoortT::Advies, A, RegelT::Altijd),
+        dossierTabelRij("TabelAdviesPolissenUitgebreid", "CreateTabelAdviesPolissenUitgebreid", SoortT::Advies, A,
+                        RegelT::Altijd),
+    };
+}
+
+const HuidigeSituatieDataT &situatieVan(const NewDossierDataT &aDossier)
+{
+    return aDossier.HuidigeSituatie.getHuidigeSituatie();
+}
+
+} // namespace
+
+const std::vector<DossierTabelT> &DossierTabellen()
+{
+    static const std::vector<DossierTabelT> tabellen = maakDossierTabellen();
+    return tabellen;
+}
+
+const DossierTabelT *ZoekDossierTabel(const QString &aBladwijzer)
+{
+    for (const DossierTabelT &tabel : DossierTabellen())
+        if (tabel.Bladwijzer.compare(aBladwijzer, Qt::CaseInsensitive) == 0)
+            return &tabel;
+    return nullptr;
+}
+
+bool IsIngeschakeld(TabelVoorwaardeT aVoorwaarde, const NewDossierDataT &aDossier,
+                    const HypotheekBerekeningItemDataT *anItem)
+{
+    const HuidigeSituatieDataT &situatie = situatieVan(aDossier);
+    const AnalyseBestaandeVoorzieningenDataT &voorzieningen = situatie.BestaandeVoorzieningenGegevens.getObject();
+    const bool heeftKinderen = situatie.AlgemeneGegevens.heeftKinderen();
+    const bool heeftOpgave = situatie.InkomenGegevens.heeftUPO();
+    switch (aVoorwaarde) {
+    case TabelVoorwaardeT::Altijd:
+    case TabelVoorwaardeT::HuidigeLeningdelen:
+        return true;
+    case TabelVoorwaardeT::HeeftKinderen:
+        return heeftKinderen;
+    case TabelVoorwaardeT::HeeftPartner:
+        return situatie.heeftPartner();
+    case TabelVoorwaardeT::HeeftBestaandeVoorzieningen:
+        return voorzieningen.AantalBestaandeLevenPolissen.getValue() > 0 ||
+               voorzieningen.AantalBestaandeSpaarPolissen.getValue() > 0 ||
+               voorzieningen.AantalBestaandeBeleggingsRekeningen.getValue() > 0;
+    case TabelVoorwaardeT::HeeftOpgegevenVermogen:
+        return voorzieningen.heeftVermogen();
+    case TabelVoorwaardeT::HeeftPensioenopgave:
+        return heeftOpgave;
+    case TabelVoorwaardeT::HeeftPensioenopgaveEnKinderen:
+        return heeftOpgave && heeftKinderen;
+    case TabelVoorwaardeT::PFAAdviesVerwerken:
+        return anItem && anItem->RapportageAdvies.getRapportageAdvies().PFAAdviesInPFAVerwerken.getValue() == 1;
+    }
+    return false;
+}
+
+void PlaatsDossierTabel(ReportT &aReport, const DossierTabelT &aTabel, const NewDossierDataT &aDossier,
+                        const HypotheekBerekeningItemDataT *anItem)
+{
+    const bool aan = IsIngeschakeld(aTabel.Voorwaarde, aDossier, anItem);
+    const HuidigeSituatieFieldT &situatie = aDossier.HuidigeSituatie;
+    if (const auto *bouwer = std::get_if<DossierTabelBouwerT>(&aTabel.Bouwer))
+        aReport.InsertTableFromDossier(aan, aTabel.Bladwijzer, aDossier, *bouwer);
+    else if (const auto *bouwer = std::get_if<SituatieTabelBouwerT>(&aTabel.Bouwer))
+        aReport.InsertTableFromField(aan, aTabel.Bladwijzer, situatie, *bouwer);
+    else if (const auto *bouwer = std::get_if<AdviesTabelBouwerT>(&aTabel.Bouwer))
+        aReport.InsertTableFromFieldItem(aan, aTabel.Bladwijzer, situatie, anItem, *bouwer);
+    else if (const auto *bouwer = std::get_if<DossierAdviesTabelBouwerT>(&aTabel.Bouwer))
+        aReport.InsertTableFromDossierItem(aan, aTabel.Bladwijzer, aDossier, anItem, *bouwer);
+}
+
+void PlaatsDossierTabellen(ReportT &aReport, TabelDocumentT aDocument, const NewDossierDataT &aDossier,
+                           const HypotheekBerekeningItemDataT *anItem)
+{
+    for (const DossierTabelT &tabel : DossierTabellen())
+        if (tabel.Document == aDocument)
+            PlaatsDossierTabel(aReport, tabel, aDossier, anItem);
+}

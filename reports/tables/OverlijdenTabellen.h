@@ -1,0 +1,22 @@
+#pragma once
+
+// What the household keeps when the client or the partner dies (advice
+// report): the joint net monthly income before and after, and the
+// survivor's yearly incomes before and after the survivor's pension date.
+// Amounts are whole euros without ",-" ("€ 3.674", "€ 0").
+
+#include "reports/tables/TabelBouwers.h"
+
+// Net monthly income of one person: the employment income less the tax
+// table's tax for this year and the person's age today, over 12. The
+// partner's is 0 without partner.
+double NettoMaandinkomen(const HuidigeSituatieFieldT &aSituatie, bool aClient);
+
+ReportT::TablePtr CreateTabelOverlijdenClient(const HuidigeSituatieFieldT &aSituatie);
+ReportT::TablePtr CreateTabelOverlijdenPartner(const HuidigeSituatieFieldT &aSituatie);
+
+// Six rows, then the half-orphans' pension rows when the children are young
+// enough on 1 January of the death scenario's year or on the survivor's
+// state-pension date.
+ReportT::TablePtr CreateTabelOverlijdenNBIClient(const NewDossierDataT &aDossier);
+ReportT::TablePtr CreateTabelOverlijdenNBIPartner(const NewDossierDataT &aDossier);

@@ -1,0 +1,149 @@
+// The death tables: the joint net monthly income before and after a death
+// and the survivor's yearly incomes with the half-orphans' pensions.
+
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/engine/Instellingen.h"
+#include "calculation/objects/AOWCalculationObject.h"
+#include "core/base/Clock.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "model/ModelZelfstandigInkomen.h"
+#include "reports/tables/OverlijdenTabellen.h"
+
+#include "tests/reports/tables/TabelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr TDateTime kVandaag = 46188; // 15-06-2026
+
+class OverlijdenTabellen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InstellingenObjectT::herlaad(QString()); // the built-in figures of 2026
+        algemeen().ClientGegevens.Voornaam.setValue(QStringLiteral("Anna"));
+        algemeen().ClientGegevens.GeboorteDatum.setValue(31413); // 01-01-1986: 40
+        inkomen().SpecInkomenClient.InkomenLoon.setValue(false); // one amount, not per employment
+        inkomen().SpecInkomenClient.Inkomen.setValue(60000);
+    }
+    void TearDown() override { InstellingenObjectT::vergeet(); }
+
+    HuidigeSituatieDataT &situatie() { return dossier.HuidigeSituatie.getHuidigeSituatie(); }
+    AnalyseAlgemeenDataT &algemeen() { return situatie().AlgemeneGegevens.getObject(); }
+    AnalyseInkomenDataT &inkomen() { return situatie().InkomenGegevens.getObject(); }
+    void metPartner(TDateTime aGeboren)
+    {
+        algemeen().PartnerAanwezig.setValue(true);
+        algemeen().PartnerGegevens.Voornaam.setValue(QStringLiteral("Piet"));
+        algemeen().PartnerGegevens.GeboorteDatum.setValue(aGeboren);
+    }
+    void kind(TDateTime aGeboren) { algemeen().KinderenGegevens.addNew().GeboorteDatum.setValue(aGeboren); }
+    void overlijdenIn(int aJaar)
+    {
+        dossier.RisicoEnLifeCycleScenario.getObject().InstScenarioOverlijden.getObject().ScenarioJaar.setValue(aJaar);
+    }
+
+    ScopedClockOverrideT klok{kVandaag};
+    NewDossierDataT dossier;
+};
+
+TEST_F(OverlijdenTabellen, WithoutPartnerThePartnersIncomeIsZeroAndTheSumTheClients)
+{
+    // 60,000 less the table's 15,906.47 at 40 in 2026: 44,094 a year.
+    EXPECT_DOUBLE_EQ(NettoMaandinkomen(dossier.HuidigeSituatie, true), 44094.0 / 12.0);
+    const auto tabel = CreateTabelOverlijdenClient(dossier.HuidigeSituatie);
+    ASSERT_EQ(tabel->getRowCount(), 2);
+    ASSERT_EQ(tabel->getColumnCount(), 4);
+    EXPECT_EQ(tabel->getCellTexts(0, 0), QStringLiteral("Onvoorziene situatie"));
+    EXPECT_EQ(tabel->getCellTexts(2, 0), QStringLiteral("Netto maandinkomen voor  naar"));
+    EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("Overlijden Anna"));
+    EXPECT_EQ(tabel->getCellTexts(1, 1), QStringLiteral("€ 3.674"));
+    EXPECT_EQ(tabel->getCellTexts(2, 1), QStringLiteral("€ 0"));
+    EXPECT_EQ(tabel->getCellTexts(3, 1), QStringLiteral("€ 3.674"));
+}
+
+TEST_F(OverlijdenTabellen, ThePartnersDeathExchangesTheRoles)
+{
+    metPartner(32143); // 01-01-1988
+    const auto tabel = CreateTabelOverlijdenPartner(dossier.HuidigeSituatie);
+    EXPECT_EQ(tabel->getCellTexts(2, 0), QStringLiteral("Netto maandinkomen voor Anna naar"));
+    EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("Overlijden Piet"));
+    EXPECT_EQ(tabel->getCellTexts(2, 1), QStringLiteral("€ 3.674"));
+    EXPECT_EQ(tabel->getCellTexts(3, 1), QStringLiteral("€ 0"));
+}
+
+TEST_F(OverlijdenTabellen, TheSurvivorsIncomesBeforeAndAfterThePensionDate)
+{
+    metPartner(32143);
+    inkomen().SpecInkomenPartner.InkomenLoon.setValue(false);
+    inkomen().SpecInkomenPartner.Inkomen.setValue(30000);
+    algemeen().PartnerGegevens.KortingsjarenAOW.setValue(5);
+    UPODataT &client = inkomen().UPOCL.addNew();
+    client.UpoNPvoorPD.setValue(4000);
+    client.UpoNPnaPD.setValue(2500);
+    inkomen().UPOPA.addNew().UpoOP.setValue(7000);
+    const auto tabel = CreateTabelOverlijdenNBIClient(dossier);
+    ASSERT_EQ(tabel->getRowCount(), 6);
+    ASSERT_EQ(tabel->getColumnCount(), 3);
+    EXPECT_EQ(tabel->getCellTexts(0, 0), QStringLiteral("Overlijden van de cliënt"));
+    EXPECT_TRUE(tabel->getCellTextsBold(0, 0));
+    EXPECT_EQ(tabel->getCellTexts(0, 2), QStringLiteral("Bruto-inkomen partner"));
+    EXPECT_EQ(tabel->getCellTexts(1, 2), QStringLiteral("€ 30.000"));
+    EXPECT_EQ(tabel->getCellTexts(2, 2), QStringLiteral("€ 0"));
+    EXPECT_EQ(tabel->getCellTexts(2, 3), QStringLiteral("€ 7.000"));
+    EXPECT_EQ(tabel->getCellTexts(2, 4),
+              FormatBedragKaal(12 * AOWCalculationObjectT::getAOWPerMaand(5, false), true));
+    EXPECT_EQ(tabel->getCellTexts(1, 5), QStringLiteral("€ 4.000"));
+    EXPECT_EQ(tabel->getCellTexts(2, 5), QStringLiteral("€ 2.500"));
+}
+
+TEST_F(OverlijdenTabellen, OrphansRowsByTheChildrensAgesOnTheFirstOfJanuaryOfTheDeathYear)
+{
+    metPartner(32143);
+    UPODataT &client = inkomen().UPOCL.addNew();
+    client.upoWP18voorPD.setValue(900);
+    client.upoWPvoorPD.setValue(700);
+    kind(38869); // 01-06-2006
+    kind(38504); // 01-06-2005
+    struct GevalT
+    {
+        int jaar;
+        QStringList extra;
+    };
+    const GevalT gevallen[] = {
+        {2026, {QStringLiteral("Halfwezenpensioen tot 21 jaar")}}, // 19 and 20
+        {2027, {QStringLiteral("Halfwezenpensioen tot 21 jaar")}}, // 20 and 21
+        {2028, {}},                                                // 21 and 22
+        {2024, {QStringLiteral("Halfwezenpensioen tot 18 jaar"), QStringLiteral("Halfwezenpensioen tot 21 jaar")}},
+    };
+    for (const GevalT &geval : gevallen) {
+        SCOPED_TRACE(geval.jaar);
+        overlijdenIn(geval.jaar);
+        const auto tabel = CreateTabelOverlijdenNBIClient(dossier);
+        EXPECT_EQ(tabel_test::Kolom(*tabel, 0).mid(6), geval.extra);
+    }
+    overlijdenIn(2026);
+    const auto tabel = CreateTabelOverlijdenNBIClient(dossier);
+    ASSERT_EQ(tabel->getRowCount(), 7);
+    EXPECT_EQ(tabel->getCellTexts(1, 6), QStringLiteral("€ 700"));
+}
+
+TEST_F(OverlijdenTabellen, TheSurvivorsStatePensionDateStandsForTheSixtyFifthBirthday)
+{
+    // Partner born 1962: the 65th birthday falls in 2027, the state pension
+    // starts in 2029. A child born in 2010 is 17 at the first, 19 at the
+    // second: only the row up to 21.
+    metPartner(22647);
+    inkomen().UPOCL.addNew();
+    kind(40179);
+    overlijdenIn(2040);
+    EXPECT_EQ(tabel_test::Kolom(*CreateTabelOverlijdenNBIClient(dossier), 0).mid(6),
+              QStringList({QStringLiteral("Halfwezenpensioen tot 21 jaar")}));
+}
+
+} // namespace
