@@ -268,7 +268,9 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_calculation tarvo_factory tarvo_scenarios tarvo_incomeprotection tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
-tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test EXCLUDE tests/shell/office)
+# The program test of the scenario results opens the reference dossier.
+tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test EXCLUDE tests/shell/office
+            EXTRA tests/analysis/scenarios/ReferentieDossier.cpp)
 
 # ---- standins: the stand-ins of the insurers' outside components, programs
 # and libraries of their own (standins/CMakeLists.txt) built beside the

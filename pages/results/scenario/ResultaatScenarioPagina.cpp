@@ -3,14 +3,18 @@
 #include "analysis/scenarios/RecalculatieScenario.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
 #include "analysis/scenarios/ScenarioSoort.h"
+#include "calculation/engine/FormatBedrag.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossier.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/results/scenario/ScenarioAOInvoer.h"
+#include "pages/results/scenario/ScenarioGridControlAdapter.h"
 #include "pages/results/scenario/ScenarioKeuzes.h"
 #include "pages/results/scenario/ScenarioKolomUitleg.h"
 #include "pages/support/MededelingenViewer.h"
@@ -157,6 +161,7 @@ void ResultaatScenarioBasePageControllerT::BindView()
         Changed(Plane().cmbxNettoBruto);
     };
     v.btnReset->OnClick = [this](ControlAdapterT *) { fTabel.herstelIndeling(Plane()); };
+    v.btnPrint->OnClick = [this](ControlAdapterT *) { Plane().Grid->PrintTabel(); };
     v.btnHelp->OnClick = [this](ControlAdapterT *) {
         TfrmMededelingen venster(&Plane().getForm());
         if (!ScenarioKolomUitleg::toon(scenarioSoort(), EnvironmentInstellingenObjectT::getInstance().getIniFolder(),
@@ -350,10 +355,79 @@ void ResultaatScenarioBasePageControllerT::zetZichtbaarheid(int aSoort)
     v.cmbxORV->SetVisible(aSoort == Overlijden);
     v.cmbxPersoon->SetVisible(aSoort != LangLeven && aSoort != Geen);
     v.edtMutatieLoon->SetVisible(heeftPartner() && (aSoort == Overlijden || aSoort == AO || aSoort == WW));
-    v.pnlAO->SetVisible(aSoort == AO);
-    v.chkbxGaten->SetVisible(fAdviesItem && (aSoort == Overlijden || aSoort == AO || aSoort == WW));
+    // With gaps in box 3 the desired income of saving and dissaving comes
+    // from the income periods.
+    v.edtGewenstInkomen->SetVisible(!((aSoort == EerderStoppen || aSoort == LangLeven) && heeftBox3Gaten()));
+    v.pnlAO->SetVisible(aSoort == AO && !zelfstandigZonderLoon());
+    v.SetScenarioTabVisible(ResultaatScenarioBaseViewPlaneT::kTabScenariosAO, aSoort == AO);
+}
+
+// What the shortfalls of the kind may be solved by: insurances for death,
+// disability and unemployment, saving and dissaving when stopping early or
+// living long; the cost overview has no shortfalls to solve.
+void ResultaatScenarioBasePageControllerT::zetTekortVakjes(int aSoort)
+{
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    using namespace ScenarioSoort;
+    v.SetScenarioTabVisible(ResultaatScenarioBaseViewPlaneT::kTabGewenstNBI, aSoort != Geen);
+    if (fSparenOntsparen) {
+        v.chkbxGaten->SetVisible(false);
+        v.chkbxSparenOntsparen->SetVisible(false);
+        return;
+    }
+    v.chkbxSparenOntsparen->SetVisible(aSoort == EerderStoppen || aSoort == LangLeven);
     if (aSoort == Geen)
         v.chkbxGaten->SetValue(false);
+    v.chkbxGaten->SetVisible(fAdviesItem && (aSoort == Overlijden || aSoort == AO || aSoort == WW));
+}
+
+bool ResultaatScenarioBasePageControllerT::heeftBox3Gaten() const
+{
+    return fAdviesItem && fAdviesItem->getScenariosVervolg().Heeftbox3gaten.getValue();
+}
+
+// A self-employed person without a salary has no employee's disability
+// insurance to set up.
+bool ResultaatScenarioBasePageControllerT::zelfstandigZonderLoon() const
+{
+    if (!fDossier)
+        return false;
+    const AnalyseInkomenDataT &inkomen =
+        fDossier->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+    const SpecificatieInkomenFieldT &spec =
+        fPersoon != 0 && heeftPartner() ? inkomen.SpecInkomenPartner : inkomen.SpecInkomenClient;
+    return spec.InkomenZelfstandige.getValue() && !spec.InkomenLoon.getValue();
+}
+
+// The break-even figures of a refinancing, on their own tab beside the
+// starting points of the cost overview.
+void ResultaatScenarioBasePageControllerT::toonBreakEven(int aSoort)
+{
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    const ResultaatScenarioBaseEngineT *engine = fResultaten && fRecalculatie ? fRecalculatie->getEngine() : nullptr;
+    const bool tonen =
+        aSoort == ScenarioSoort::Geen && isHerfinanciering() && engine && engine->getOversluiten().actief;
+    v.SetScenarioTabVisible(ResultaatScenarioBaseViewPlaneT::kTabBreakEven, tonen);
+    v.pnlBep->SetVisible(tonen);
+    if (!tonen)
+        return;
+    const ResultaatOversluitenT &o = engine->getOversluiten();
+    v.lblBesparingPerMaand->SetCaption(FormatBedragKaal(o.voordeelPerMaand, true));
+    v.lblBesparingTotaal->SetCaption(FormatBedragKaal(o.voordeel, true) + kKortsteRVP.arg(o.maanden));
+    v.lblTerugVerdientijdInMaanden->SetCaption(o.terugverdienTekst);
+}
+
+// The report may show the scenarios once they were run.
+void ResultaatScenarioBasePageControllerT::zetKlaarVoorScenarios()
+{
+    const auto zet = [](DataBooleanFieldT &aVeld) {
+        if (!aVeld.getValue())
+            aVeld.setValue(true);
+    };
+    if (fHuidigeSituatieField && fHuidigeSituatieField->isHuidigeSituatie())
+        zet(fHuidigeSituatieField->getHuidigeSituatie().ready4Scenarios);
+    if (fAdviesItem)
+        zet(fAdviesItem->getScenariosVervolg().ready4Scenarios);
 }
 
 void ResultaatScenarioBasePageControllerT::algemeneWijziging()
@@ -379,6 +453,8 @@ void ResultaatScenarioBasePageControllerT::transferScenarioSettings(TransferDire
     if (!instellingen)
         return;
     ResultaatScenarioBaseViewPlaneT &v = Plane();
+    if (!opslaan)
+        zetTekortVakjes(rememberedKind());
     ScenarioInstellingenPersoonDataT &persoon = fPersoon == 0
                                                     ? *instellingen->client.getScenarioInstellingenPersoon()
                                                     : *instellingen->partner.getScenarioInstellingenPersoon();
@@ -507,6 +583,8 @@ void ResultaatScenarioBasePageControllerT::recalculate()
     if (!fResultaten && fFout.isEmpty())
         fFout = QStringLiteral("onbekende oorzaak");
     showResult();
+    toonBreakEven(soort);
+    zetKlaarVoorScenarios();
     stopKnipperen();
     EndWait();
 }
@@ -515,9 +593,15 @@ void ResultaatScenarioBasePageControllerT::redraw()
 {
     ResultaatScenarioBaseViewPlaneT &v = Plane();
     fNetto = v.cmbxNettoBruto->GetText() != kRsbBruto;
-    if (fResultaten && fRecalculatie && fRecalculatie->getEngine())
-        fTabel.toon(v, *fRecalculatie->getEngine(), scenarioSoort(), fNetto,
-                    fHuidigeSituatieField && fHuidigeSituatieField->isHuidigeSituatie());
+    ResultaatScenarioBaseEngineT *engine = fResultaten && fRecalculatie ? fRecalculatie->getEngine() : nullptr;
+    if (!engine)
+        return;
+    // The columns of the table and chart follow the net or gross choice
+    // without a new run.
+    const int soort = scenarioSoort();
+    engine->setKolomSet(ResultaatScenarioWeergave::weergaveKolommen(soort, fNetto));
+    engine->setNettoModus(fNetto);
+    fTabel.toon(v, *engine, soort, fNetto, fHuidigeSituatieField && fHuidigeSituatieField->isHuidigeSituatie());
 }
 
 void ResultaatScenarioBasePageControllerT::showResult()

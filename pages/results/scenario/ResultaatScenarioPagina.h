@@ -34,6 +34,7 @@ class ResultaatScenarioBasePageControllerT : public WizardPageControllerT
 {
 public:
     static inline const QString kMislukt = QStringLiteral("De berekening van het scenario is mislukt: ");
+    static inline const QString kKortsteRVP = QStringLiteral("   (kortste RVP is %1 maanden)");
     // The blink of "Herberekenen" while a change waits for a new run.
     static constexpr int kKnipperMs = 500;
 
@@ -101,6 +102,11 @@ private:
     void rememberScenarioKind(int aSoort);
     void algemeneWijziging();
     void zetZichtbaarheid(int aSoort);
+    void zetTekortVakjes(int aSoort);
+    void toonBreakEven(int aSoort);
+    void zetKlaarVoorScenarios();
+    bool heeftBox3Gaten() const;
+    bool zelfstandigZonderLoon() const;
     void startKnipperen();
     void stopKnipperen();
     void redraw();
