@@ -349,6 +349,12 @@ if(TARVO_BUILD_BENCH)
   tarvo_benchmark(BenchOrientatieRapport SOURCES bench/pages/BenchOrientatieRapport.cpp
                   DEPS tarvo_pages_orientation)
   # The solver of the situation pages on the purchase page H.2.
+  # One recalculation of the reference dossier on the scenario result page,
+  # offscreen: engine, table and chart.
+  tarvo_benchmark(BenchScenarioResultaatPagina
+                  SOURCES bench/pages/BenchScenarioResultaatPagina.cpp
+                          tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_bench_support tarvo_pages_results tarvo_lenderrules)
   tarvo_benchmark(BenchFinancieringsbehoefte SOURCES bench/pages/BenchFinancieringsbehoefte.cpp
                   DEPS tarvo_pages_financing)
   # The forced-sale values per lender of a new build over 300 arrangements.
