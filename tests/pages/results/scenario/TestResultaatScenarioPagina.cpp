@@ -193,6 +193,24 @@ TEST_F(ResultaatPagesWizardT, SavingAndDissavingFollowsOnlyWithIncomeFormingOnAn
     EXPECT_NE(w.page<SpaarOntspaarPageControllerT>(), nullptr);
 }
 
+// Right after a jump to the tab the wizard offers its first page only: the
+// saving pages are passed over even with income forming on.
+TEST_F(ResultaatPagesWizardT, InSinglePageModeOnlyTheResultPageIsOffered)
+{
+    w.dossier()
+        .RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
+        .getInstScenario(ScenarioSoort::Geen)
+        .getScenarioInstellingen()
+        ->Inkomensvorming.Aan.setValue(true);
+    auto *pagina = openMet(dmScenario, false);
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_NE(pagina->Resultaten(), nullptr) << pagina->Fout().toStdString();
+    w.wizard->SetTabJumpMode(true);
+    w.forward();
+    EXPECT_EQ(w.page<SpaarOntspaarPageControllerT>(), nullptr);
+    EXPECT_EQ(w.page<ResultaatScenarioBaseSpaarOntspaarPageControllerT>(), nullptr);
+}
+
 TEST_F(ResultaatPagesWizardT, WithoutIncomeFormingSavingAndDissavingIsPassedOver)
 {
     auto *pagina = openMet(dmScenario, false);
