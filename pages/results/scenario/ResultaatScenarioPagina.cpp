@@ -12,6 +12,8 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelInkomensvorming.h"
+#include "model/ModelKlantProfiel.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/results/scenario/ScenarioAOInvoer.h"
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
@@ -169,6 +171,48 @@ void ResultaatScenarioBasePageControllerT::BindView()
             ShowErrorText(ScenarioKolomUitleg::kGeenHelp);
     };
     v.cmbxLooptijd->SetText(QString::number(fStandaardLooptijd));
+    for (int n = 1; n <= 3; ++n)
+        fPerioden[size_t(n - 1)] = std::make_unique<periodeHandlerT>(n, fAllePerioden, v.Perioden[size_t(n - 1)]);
+}
+
+bool ResultaatScenarioBasePageControllerT::isPeriodeAdapter(const ControlAdapterT *anAdapter) const
+{
+    for (const auto &p : fPerioden)
+        if (p && p->IsPeriodeAdapter(anAdapter))
+            return true;
+    return false;
+}
+
+// The year lists of the periods in order: period 1 from this year, each
+// next one after the end year of the one before.
+void ResultaatScenarioBasePageControllerT::vulPeriodeJaren()
+{
+    if (!fPerioden[0])
+        return;
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    bool ok = false;
+    const int duur = v.cmbxLooptijd->GetText().trimmed().toInt(&ok);
+    if (ok)
+        fAllePerioden.AantalJarenZonderResultaten = duur + 1;
+    fPerioden[0]->VulJaarLijsten(QString::number(CurrentYear()), true);
+    fPerioden[1]->VulJaarLijsten(v.Perioden[0].eindJaar->GetText(), true);
+    fPerioden[2]->VulJaarLijsten(v.Perioden[1].eindJaar->GetText(), true);
+}
+
+// The periods of the remembered kind's income forming; three always exist.
+void ResultaatScenarioBasePageControllerT::transferPerioden(TransferDirectionT aRichting)
+{
+    ScenarioInstellingenDataT *instellingen = getScenarioInstellingen();
+    if (!instellingen || !fPerioden[0])
+        return;
+    ScenarioInkomensVormingPeriodesFieldT &periodes = instellingen->Inkomensvorming.Periodes;
+    while (periodes.getCount() < 3)
+        periodes.addNew();
+    const int richting = aRichting == TransferDirectionT::ControlToField ? 0 : 1;
+    if (richting == 1)
+        vulPeriodeJaren();
+    for (int i = 0; i < 3; ++i)
+        fPerioden[size_t(i)]->TransferPeriode(periodes.getPeriodes(i), richting);
 }
 
 void ResultaatScenarioBasePageControllerT::initPage(const QString &aTitel, NewDossierDataT &aDossier,
@@ -193,6 +237,9 @@ void ResultaatScenarioBasePageControllerT::initPage(const QString &aTitel, NewDo
     ResultaatScenarioBaseViewPlaneT &v = Plane();
     ResultaatScenarioWeergave::zetScenarioKeuzes(v, anOpties, rememberedKind());
     ResultaatScenarioWeergave::zetScenarioJaren(v, CurrentYear());
+    fAllePerioden.StartMaand = anAdviesItem && !aVanafVandaag ? MonthOfDate(anAdviesItem->getIngangsdatum())
+                                                              : MonthOfDate(Today());
+    fAllePerioden.HuidigeSituatie = aHuidigeSituatieField ? &aHuidigeSituatieField->getHuidigeSituatie() : nullptr;
     v.cmbxPersoon->SetVisible(true);
     transferScenarioSettings(TransferDirectionT::FieldToControl);
     if (v.cmbxPersoon->IsEmpty())
@@ -277,6 +324,7 @@ void ResultaatScenarioBasePageControllerT::Activate()
     v.cmbxInflatie->SetAllowedValues({0, 1});
     if (v.cmbxInflatie->IsEmpty())
         v.cmbxInflatie->SetValue(0);
+    zetProfielOpNieuw();
     ResultaatScenarioWeergave::toonScenarioKeuze(v);
     Changed(nullptr);
     v.SetMotivatieAfstandAOVVisible(false);
@@ -302,6 +350,9 @@ void ResultaatScenarioBasePageControllerT::Changed(ControlAdapterT *anAdapter)
         auto *ander = anAdapter == v.chkbxGaten ? v.chkbxSparenOntsparen : v.chkbxGaten;
         if (dit->GetValue())
             ander->SetValue(false);
+    } else if (anAdapter && isPeriodeAdapter(anAdapter)) {
+        vulPeriodeJaren();
+        startKnipperen();
     } else if (anAdapter == v.cmbScenarioKeuze) {
         transferScenarioSettings(TransferDirectionT::ControlToField);
         rememberScenarioKind(soort);
@@ -417,6 +468,22 @@ void ResultaatScenarioBasePageControllerT::toonBreakEven(int aSoort)
     v.lblTerugVerdientijdInMaanden->SetCaption(o.terugverdienTekst);
 }
 
+// The result pages ask the standard client profile, with its motivations.
+void ResultaatScenarioBasePageControllerT::zetProfielOpNieuw()
+{
+    const auto zet = [](DataBooleanFieldT &aVeld) {
+        if (!aVeld.getValue())
+            aVeld.setValue(true);
+    };
+    if (fDossier)
+        zet(fDossier->HuidigeSituatie.getHuidigeSituatie()
+                .AlgemeneGegevens.getAnalyseAlgemeen()
+                .KlantProfiel.getKlantProfiel()
+                .KlantProfielOnNew);
+    if (fKlantProfiel)
+        zet(fKlantProfiel->KFDMotivatie);
+}
+
 // The report may show the scenarios once they were run.
 void ResultaatScenarioBasePageControllerT::zetKlaarVoorScenarios()
 {
@@ -460,6 +527,7 @@ void ResultaatScenarioBasePageControllerT::transferScenarioSettings(TransferDire
                                                     : *instellingen->partner.getScenarioInstellingenPersoon();
     for (const RsbBindingT &b : rsbBindingen())
         TransferAdapterValue(*b.control(v), b.veld(*instellingen, persoon), aRichting);
+    transferPerioden(aRichting);
     if (opslaan) {
         instellingen->BrutoMode.setValue(v.cmbxNettoBruto->GetText() == kRsbBruto);
         return;
@@ -641,4 +709,9 @@ void ResultaatScenarioBaseSpaarOntspaarPageControllerT::Activate()
         v.cmbxWGAAO[size_t(i)]->SetEnabled(false);
         v.cmbxWGARV[size_t(i)]->SetEnabled(false);
     }
+    for (const PeriodeAdaptersT &p : v.Perioden)
+        for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{p.aan, p.omschrijving, p.beginJaar,
+                                                                           p.eindJaar, p.gewenstOnder})
+            if (a)
+                a->SetEnabled(false);
 }

@@ -10,6 +10,7 @@
 // engine's reason, and the page may still be left.
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "pages/results/incomeplanning/PeriodeHandlers.h"
 #include "pages/results/scenario/ResultaatScenarioBaseView.h"
 #include "pages/results/scenario/ResultaatScenarioWeergave.h"
 #include "ui/adapters/AdapterValueTransfer.h"
@@ -17,6 +18,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class CalculationResultsT;
@@ -105,6 +107,10 @@ private:
     void zetTekortVakjes(int aSoort);
     void toonBreakEven(int aSoort);
     void zetKlaarVoorScenarios();
+    void zetProfielOpNieuw();
+    bool isPeriodeAdapter(const ControlAdapterT *anAdapter) const;
+    void vulPeriodeJaren();
+    void transferPerioden(TransferDirectionT aRichting);
     bool heeftBox3Gaten() const;
     bool zelfstandigZonderLoon() const;
     void startKnipperen();
@@ -134,6 +140,10 @@ private:
     int fPersoon = 0;
     int fStandaardLooptijd = 30;
     int fAantalBerekeningen = 0;
+
+    // The three income periods of "Gewenst N.B.I." (the short form).
+    AllePeriodenHandlerT fAllePerioden;
+    std::array<std::unique_ptr<periodeHandlerT>, 3> fPerioden;
 
     std::unique_ptr<RecalculatieScenarioT> fRecalculatie;
     const CalculationResultsT *fResultaten = nullptr;

@@ -13,6 +13,9 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelInkomensvorming.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "model/ModelKlantProfiel.h"
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/analysis/scenarios/ResultaatTestSupport.h"
@@ -154,6 +157,49 @@ TEST_F(RsbRegelsTest, ARunMarksTheAdviceReadyForItsScenarios)
     EXPECT_TRUE(adviesItem().getScenariosVervolg().ready4Scenarios.getValue());
     // The page on the advice leaves the current situation's own mark alone.
     EXPECT_FALSE(fDossier->HuidigeSituatie.getHuidigeSituatie().ready4Scenarios.getValue());
+}
+
+// Shown, the page asks the standard client profile with its motivations.
+TEST_F(RsbRegelsTest, ShownThePageTurnsTheStandardProfileAndItsMotivationsOn)
+{
+    AnalyseAlgemeenDataT &algemeen = fDossier->HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    KlantProfielNewDataT &profiel = algemeen.KlantProfielNew.getKlantProfielNew();
+    ASSERT_FALSE(profiel.KFDMotivatie.getValue());
+    fPagina.initPage(QStringLiteral("Hypotheekberekening"), *fDossier, &profiel, 0, false, &adviesItem(),
+                     &fDossier->HuidigeSituatie, &fDossier->RisicoEnLifeCycleScenario);
+    fPagina.Activate();
+    EXPECT_TRUE(profiel.KFDMotivatie.getValue());
+    EXPECT_TRUE(algemeen.KlantProfiel.getKlantProfiel().KlantProfielOnNew.getValue());
+}
+
+// The income periods of "Gewenst N.B.I." come from the kind's income
+// forming and go back to it with "Herberekenen".
+TEST_F(RsbRegelsTest, TheIncomePeriodsOfTheKindAreShownAndStored)
+{
+    ScenarioInkomensVormingPeriodesFieldT &perioden = fDossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
+                                                          .getInstScenario(ScenarioSoort::LangLeven)
+                                                          .getScenarioInstellingen()
+                                                          ->Inkomensvorming.Periodes;
+    if (perioden.getCount() == 0)
+        perioden.addNew();
+    perioden.getPeriodes(0).Omschrijving.setValue(QStringLiteral("Na het pensioen"));
+    perioden.getPeriodes(0).GewenstOnderInkomen.setValue(2500.0);
+    open();
+    kies(QStringLiteral("Pensioen (lang leven)"));
+    const PeriodeAdaptersT &eerste = v().Perioden[0];
+    EXPECT_EQ(eerste.omschrijving->GetText(), QStringLiteral("Na het pensioen"));
+    EXPECT_EQ(eerste.gewenstOnder->GetValue(), 2500.0);
+    EXPECT_GT(eerste.beginJaar->GetItemCount(), 0) << "the year lists are filled";
+    EXPECT_EQ(perioden.getCount(), 3) << "three periods always exist";
+
+    eerste.gewenstOnder->SetValue(2800.0);
+    fPagina.Changed(eerste.gewenstOnder);
+    EXPECT_TRUE(fPagina.Knippert());
+    v().btnUpdate->Click();
+    EXPECT_EQ(perioden.getPeriodes(0).GewenstOnderInkomen.getValue(), 2800.0);
+    // Another kind has periods of its own.
+    kies(QStringLiteral("Overlijden"));
+    EXPECT_NE(v().Perioden[0].gewenstOnder->GetValue(), 2800.0);
 }
 
 TEST_F(RsbRegelsTest, PrintOpensThePreviewOfTheTable)
