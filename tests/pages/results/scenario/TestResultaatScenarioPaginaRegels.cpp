@@ -19,6 +19,7 @@
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/analysis/scenarios/ResultaatTestSupport.h"
+#include "tests/pages/results/scenario/RsbPaginaTestSupport.h"
 #include "ui/controls/FormRunner.h"
 
 #include <QDialog>
@@ -30,36 +31,15 @@ namespace {
 
 using RsbViewT = ResultaatScenarioBaseViewPlaneT;
 
-class RsbRegelsTest : public scenarios_test::ResultaatTest
+class RsbRegelsTest : public rsb_test::RsbPaginaTestT
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(fMap.isValid());
-        PlatformPathsT::setUserConfigFolder(fMap.filePath(QStringLiteral("config")));
-        fDossier = referentie::kopieReferentieDossier();
-        fPagina.setOmgeving(omgeving());
-    }
-    void TearDown() override { PlatformPathsT::resetOverrides(); }
-
-    void open()
-    {
-        fPagina.initPage(QStringLiteral("Hypotheekberekening"), *fDossier, nullptr, 0, false,
-                         &referentie::referentieAdvies(*fDossier), &fDossier->HuidigeSituatie,
-                         &fDossier->RisicoEnLifeCycleScenario);
-        fPagina.Activate();
-    }
     void kies(const QString &aScenario)
     {
         v().cmbScenarioKeuze->SetText(aScenario);
         fPagina.Changed(v().cmbScenarioKeuze);
     }
-    RsbViewT &v() { return fPagina.Plane(); }
     HypotheekBerekeningItemDataT &adviesItem() { return referentie::referentieAdvies(*fDossier); }
-
-    QTemporaryDir fMap;
-    std::unique_ptr<NewDossierDataT> fDossier;
-    ResultaatScenarioBasePageControllerT fPagina;
 };
 
 // The refinancing of the reference home saves 25,000 within the ten fixed
