@@ -284,7 +284,9 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_calculation tarvo_factory tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
-tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test EXCLUDE tests/shell/office)
+# The program test of the scenario results opens the reference dossier.
+tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test EXCLUDE tests/shell/office
+            EXTRA tests/analysis/scenarios/ReferentieDossier.cpp)
 
 # ---- standins: the stand-ins of the insurers' outside components, programs
 # and libraries of their own (standins/CMakeLists.txt) built beside the
@@ -369,6 +371,12 @@ if(TARVO_BUILD_BENCH)
   tarvo_benchmark(BenchOrientatieRapport SOURCES bench/pages/BenchOrientatieRapport.cpp
                   DEPS tarvo_pages_orientation)
   # The solver of the situation pages on the purchase page H.2.
+  # One recalculation of the reference dossier on the scenario result page,
+  # offscreen: engine, table and chart.
+  tarvo_benchmark(BenchScenarioResultaatPagina
+                  SOURCES bench/pages/BenchScenarioResultaatPagina.cpp
+                          tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_bench_support tarvo_pages_results tarvo_lenderrules)
   tarvo_benchmark(BenchFinancieringsbehoefte SOURCES bench/pages/BenchFinancieringsbehoefte.cpp
                   DEPS tarvo_pages_financing)
   # The forced-sale values per lender of a new build over 300 arrangements.

@@ -195,7 +195,7 @@ void BestaandeBeleggingsRekeningPageControllerT::TransferData(bool aLaden)
     checkMutaties(r, aLaden, stortingen);
 }
 
-FondsRijenT BestaandeBeleggingsRekeningPageControllerT::fondsRijen()
+PolisFondsRijenT BestaandeBeleggingsRekeningPageControllerT::fondsRijen()
 {
     BestaandeBeleggingsRekeningViewPlaneT &p = Plane();
     return {p.fondsNaam, p.fondsPerc};

@@ -130,7 +130,7 @@ private:
     void ingFonds(const StringControlAdapterT &aLijst);
     void fiscaal();
     void termijn();
-    FondsRijenT fondsRijen();
+    PolisFondsRijenT fondsRijen();
 
     BeleggingsrekeningDataT *fRekening = nullptr;
 };

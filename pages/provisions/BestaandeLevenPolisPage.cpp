@@ -215,7 +215,7 @@ DekkingVeldenT BestaandePolisPageControllerT::partnerVelden()
     return {p.dekkingPartner, p.bedragPartner, p.daaltNaarPartner, p.percentagePartner, p.premievrijPartner};
 }
 
-FondsRijenT BestaandePolisPageControllerT::fondsRijen()
+PolisFondsRijenT BestaandePolisPageControllerT::fondsRijen()
 {
     BestaandeLevenPolisViewPlaneT &p = Plane();
     return {p.fondsNaam, p.fondsPerc};

@@ -184,7 +184,7 @@ protected:
     void product();
     DekkingVeldenT clientVelden();
     DekkingVeldenT partnerVelden();
-    FondsRijenT fondsRijen();
+    PolisFondsRijenT fondsRijen();
     // The premium per year for the term; 0 without premium.
     double jaarPremie();
     void vulPremies();

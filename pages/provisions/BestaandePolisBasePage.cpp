@@ -198,7 +198,7 @@ void DekkingVeldenT::Open(int aSoort) const
 
 // --- the funds --------------------------------------------------------------------------
 
-void FondsRijenT::Open() const
+void PolisFondsRijenT::Open() const
 {
     naam[0]->SetEnabled(true);
     perc[0]->SetEnabled(true);
@@ -215,7 +215,7 @@ void FondsRijenT::Open() const
     }
 }
 
-void FondsRijenT::NaamGewijzigd(int aRij) const
+void PolisFondsRijenT::NaamGewijzigd(int aRij) const
 {
     if (naam[size_t(aRij)]->IsEmpty())
         perc[size_t(aRij)]->Unhighlight();
@@ -223,7 +223,7 @@ void FondsRijenT::NaamGewijzigd(int aRij) const
         perc[size_t(aRij)]->Highlight();
 }
 
-void FondsRijenT::PercentageGewijzigd(int aRij) const
+void PolisFondsRijenT::PercentageGewijzigd(int aRij) const
 {
     if (aRij >= 3)
         return;
@@ -283,7 +283,7 @@ void BestaandePolisBasePageT::Verplicht(std::initializer_list<ControlAdapterT *>
         Verplicht(veld);
 }
 
-bool BestaandePolisBasePageT::CheckFondsen(const FondsRijenT &aFondsen,
+bool BestaandePolisBasePageT::CheckFondsen(const PolisFondsRijenT &aFondsen,
                                            const std::function<QString(int)> &aNaamMelding,
                                            const QString &aSomMelding)
 {

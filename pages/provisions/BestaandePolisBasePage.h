@@ -128,7 +128,7 @@ struct DekkingVeldenT
 };
 
 // The four free funds with their percentages.
-struct FondsRijenT
+struct PolisFondsRijenT
 {
     const std::array<StringControlAdapterT *, 4> &naam;
     const std::array<IntegerControlAdapterT *, 4> &perc;
@@ -235,7 +235,7 @@ protected:
     }
     // The funds: a percentage without a name shows aNaamMelding of its row
     // (1 to 4); percentages that do not add up to 100 show aSomMelding.
-    bool CheckFondsen(const FondsRijenT &aFondsen, const std::function<QString(int)> &aNaamMelding,
+    bool CheckFondsen(const PolisFondsRijenT &aFondsen, const std::function<QString(int)> &aNaamMelding,
                       const QString &aSomMelding);
 
     // The value of a list, -1 when nothing is chosen.

@@ -8,6 +8,7 @@
 #include "pages/results/ResultaatPaginaVlaggen.h"
 #include "pages/results/incomeplanning/SpaarOntspaarPage.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
+#include "ui/wizard/WizardController.h"
 
 ResultaatPagesProcessControllerT::ResultaatPagesProcessControllerT()
 {
@@ -61,6 +62,10 @@ QString ResultaatPagesProcessControllerT::PaginaTitel() const
 bool ResultaatPagesProcessControllerT::SkipChild(const WizardChildT &aChild) const
 {
     if (AdviceProcessControllerT::SkipChild(aChild))
+        return true;
+    // Right after a jump to the tab only the result page is offered.
+    const WizardControllerT *wizard = FindWizardController();
+    if (wizard && wizard->TabJumpMode() && aChild.page() != fResultaat)
         return true;
     if (aChild.page() == fResultaat)
         return fPaginaVlaggen == 0;

@@ -7,6 +7,7 @@
 
 #include <QChartView>
 #include <QFrame>
+#include <QTabWidget>
 
 namespace {
 
@@ -177,6 +178,23 @@ void ResultaatScenarioBaseViewPlaneT::SetMotivatieAfstandAOVVisible(bool aVisibl
 {
     grpbxMotivatieAfstandAOV->SetVisible(aVisible);
     memoMotivatieAfstandAOV->SetVisible(aVisible);
+}
+
+void ResultaatScenarioBaseViewPlaneT::SetScenarioTabVisible(const QString &aTab, bool aVisible)
+{
+    QTabWidget &tabs = *fForm->pgScenControl;
+    for (int i = 0; i < tabs.count(); ++i)
+        if (tabs.widget(i)->objectName() == aTab)
+            tabs.setTabVisible(i, aVisible);
+}
+
+bool ResultaatScenarioBaseViewPlaneT::IsScenarioTabVisible(const QString &aTab) const
+{
+    const QTabWidget &tabs = *fForm->pgScenControl;
+    for (int i = 0; i < tabs.count(); ++i)
+        if (tabs.widget(i)->objectName() == aTab)
+            return tabs.isTabVisible(i);
+    return false;
 }
 
 JaNeeNVTControlAdapterT *ResultaatScenarioBaseViewPlaneT::GetChecklistAOAdapter(int aVraag) const

@@ -40,6 +40,13 @@ public:
     void SetGridVisible(bool aVisible);
     // The waiver's group and memo together.
     void SetMotivatieAfstandAOVVisible(bool aVisible);
+    // The tabs of the scenario's starting points beside "Uitgangspunten
+    // scenario", by the object name of their page.
+    static inline const QString kTabBreakEven = QStringLiteral("TabBep");
+    static inline const QString kTabGewenstNBI = QStringLiteral("tbshtNBI");
+    static inline const QString kTabScenariosAO = QStringLiteral("tbshtWGAHiaat");
+    void SetScenarioTabVisible(const QString &aTab, bool aVisible);
+    bool IsScenarioTabVisible(const QString &aTab) const;
     // Question n (from 1) of a checklist; none outside its questions.
     JaNeeNVTControlAdapterT *GetChecklistAOAdapter(int aVraag) const;
     JaNeeNVTControlAdapterT *GetChecklistWWAdapter(int aVraag) const;

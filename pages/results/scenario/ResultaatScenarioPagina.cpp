@@ -3,14 +3,20 @@
 #include "analysis/scenarios/RecalculatieScenario.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
 #include "analysis/scenarios/ScenarioSoort.h"
+#include "calculation/engine/FormatBedrag.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelDossier.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelInkomensvorming.h"
+#include "model/ModelKlantProfiel.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/results/scenario/ScenarioAOInvoer.h"
+#include "pages/results/scenario/ScenarioGridControlAdapter.h"
 #include "pages/results/scenario/ScenarioKeuzes.h"
 #include "pages/results/scenario/ScenarioKolomUitleg.h"
 #include "pages/support/MededelingenViewer.h"
@@ -157,6 +163,7 @@ void ResultaatScenarioBasePageControllerT::BindView()
         Changed(Plane().cmbxNettoBruto);
     };
     v.btnReset->OnClick = [this](ControlAdapterT *) { fTabel.herstelIndeling(Plane()); };
+    v.btnPrint->OnClick = [this](ControlAdapterT *) { Plane().Grid->PrintTabel(); };
     v.btnHelp->OnClick = [this](ControlAdapterT *) {
         TfrmMededelingen venster(&Plane().getForm());
         if (!ScenarioKolomUitleg::toon(scenarioSoort(), EnvironmentInstellingenObjectT::getInstance().getIniFolder(),
@@ -164,6 +171,48 @@ void ResultaatScenarioBasePageControllerT::BindView()
             ShowErrorText(ScenarioKolomUitleg::kGeenHelp);
     };
     v.cmbxLooptijd->SetText(QString::number(fStandaardLooptijd));
+    for (int n = 1; n <= 3; ++n)
+        fPerioden[size_t(n - 1)] = std::make_unique<periodeHandlerT>(n, fAllePerioden, v.Perioden[size_t(n - 1)]);
+}
+
+bool ResultaatScenarioBasePageControllerT::isPeriodeAdapter(const ControlAdapterT *anAdapter) const
+{
+    for (const auto &p : fPerioden)
+        if (p && p->IsPeriodeAdapter(anAdapter))
+            return true;
+    return false;
+}
+
+// The year lists of the periods in order: period 1 from this year, each
+// next one after the end year of the one before.
+void ResultaatScenarioBasePageControllerT::vulPeriodeJaren()
+{
+    if (!fPerioden[0])
+        return;
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    bool ok = false;
+    const int duur = v.cmbxLooptijd->GetText().trimmed().toInt(&ok);
+    if (ok)
+        fAllePerioden.AantalJarenZonderResultaten = duur + 1;
+    fPerioden[0]->VulJaarLijsten(QString::number(CurrentYear()), true);
+    fPerioden[1]->VulJaarLijsten(v.Perioden[0].eindJaar->GetText(), true);
+    fPerioden[2]->VulJaarLijsten(v.Perioden[1].eindJaar->GetText(), true);
+}
+
+// The periods of the remembered kind's income forming; three always exist.
+void ResultaatScenarioBasePageControllerT::transferPerioden(TransferDirectionT aRichting)
+{
+    ScenarioInstellingenDataT *instellingen = getScenarioInstellingen();
+    if (!instellingen || !fPerioden[0])
+        return;
+    ScenarioInkomensVormingPeriodesFieldT &periodes = instellingen->Inkomensvorming.Periodes;
+    while (periodes.getCount() < 3)
+        periodes.addNew();
+    const int richting = aRichting == TransferDirectionT::ControlToField ? 0 : 1;
+    if (richting == 1)
+        vulPeriodeJaren();
+    for (int i = 0; i < 3; ++i)
+        fPerioden[size_t(i)]->TransferPeriode(periodes.getPeriodes(i), richting);
 }
 
 void ResultaatScenarioBasePageControllerT::initPage(const QString &aTitel, NewDossierDataT &aDossier,
@@ -188,6 +237,9 @@ void ResultaatScenarioBasePageControllerT::initPage(const QString &aTitel, NewDo
     ResultaatScenarioBaseViewPlaneT &v = Plane();
     ResultaatScenarioWeergave::zetScenarioKeuzes(v, anOpties, rememberedKind());
     ResultaatScenarioWeergave::zetScenarioJaren(v, CurrentYear());
+    fAllePerioden.StartMaand = anAdviesItem && !aVanafVandaag ? MonthOfDate(anAdviesItem->getIngangsdatum())
+                                                              : MonthOfDate(Today());
+    fAllePerioden.HuidigeSituatie = aHuidigeSituatieField ? &aHuidigeSituatieField->getHuidigeSituatie() : nullptr;
     v.cmbxPersoon->SetVisible(true);
     transferScenarioSettings(TransferDirectionT::FieldToControl);
     if (v.cmbxPersoon->IsEmpty())
@@ -272,6 +324,7 @@ void ResultaatScenarioBasePageControllerT::Activate()
     v.cmbxInflatie->SetAllowedValues({0, 1});
     if (v.cmbxInflatie->IsEmpty())
         v.cmbxInflatie->SetValue(0);
+    zetProfielOpNieuw();
     ResultaatScenarioWeergave::toonScenarioKeuze(v);
     Changed(nullptr);
     v.SetMotivatieAfstandAOVVisible(false);
@@ -297,6 +350,9 @@ void ResultaatScenarioBasePageControllerT::Changed(ControlAdapterT *anAdapter)
         auto *ander = anAdapter == v.chkbxGaten ? v.chkbxSparenOntsparen : v.chkbxGaten;
         if (dit->GetValue())
             ander->SetValue(false);
+    } else if (anAdapter && isPeriodeAdapter(anAdapter)) {
+        vulPeriodeJaren();
+        startKnipperen();
     } else if (anAdapter == v.cmbScenarioKeuze) {
         transferScenarioSettings(TransferDirectionT::ControlToField);
         rememberScenarioKind(soort);
@@ -350,10 +406,95 @@ void ResultaatScenarioBasePageControllerT::zetZichtbaarheid(int aSoort)
     v.cmbxORV->SetVisible(aSoort == Overlijden);
     v.cmbxPersoon->SetVisible(aSoort != LangLeven && aSoort != Geen);
     v.edtMutatieLoon->SetVisible(heeftPartner() && (aSoort == Overlijden || aSoort == AO || aSoort == WW));
-    v.pnlAO->SetVisible(aSoort == AO);
-    v.chkbxGaten->SetVisible(fAdviesItem && (aSoort == Overlijden || aSoort == AO || aSoort == WW));
+    // With gaps in box 3 the desired income of saving and dissaving comes
+    // from the income periods.
+    v.edtGewenstInkomen->SetVisible(!((aSoort == EerderStoppen || aSoort == LangLeven) && heeftBox3Gaten()));
+    v.pnlAO->SetVisible(aSoort == AO && !zelfstandigZonderLoon());
+    v.SetScenarioTabVisible(ResultaatScenarioBaseViewPlaneT::kTabScenariosAO, aSoort == AO);
+}
+
+// What the shortfalls of the kind may be solved by: insurances for death,
+// disability and unemployment, saving and dissaving when stopping early or
+// living long; the cost overview has no shortfalls to solve.
+void ResultaatScenarioBasePageControllerT::zetTekortVakjes(int aSoort)
+{
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    using namespace ScenarioSoort;
+    v.SetScenarioTabVisible(ResultaatScenarioBaseViewPlaneT::kTabGewenstNBI, aSoort != Geen);
+    if (fSparenOntsparen) {
+        v.chkbxGaten->SetVisible(false);
+        v.chkbxSparenOntsparen->SetVisible(false);
+        return;
+    }
+    v.chkbxSparenOntsparen->SetVisible(aSoort == EerderStoppen || aSoort == LangLeven);
     if (aSoort == Geen)
         v.chkbxGaten->SetValue(false);
+    v.chkbxGaten->SetVisible(fAdviesItem && (aSoort == Overlijden || aSoort == AO || aSoort == WW));
+}
+
+bool ResultaatScenarioBasePageControllerT::heeftBox3Gaten() const
+{
+    return fAdviesItem && fAdviesItem->getScenariosVervolg().Heeftbox3gaten.getValue();
+}
+
+// A self-employed person without a salary has no employee's disability
+// insurance to set up.
+bool ResultaatScenarioBasePageControllerT::zelfstandigZonderLoon() const
+{
+    if (!fDossier)
+        return false;
+    const AnalyseInkomenDataT &inkomen =
+        fDossier->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen();
+    const SpecificatieInkomenFieldT &spec =
+        fPersoon != 0 && heeftPartner() ? inkomen.SpecInkomenPartner : inkomen.SpecInkomenClient;
+    return spec.InkomenZelfstandige.getValue() && !spec.InkomenLoon.getValue();
+}
+
+// The break-even figures of a refinancing, on their own tab beside the
+// starting points of the cost overview.
+void ResultaatScenarioBasePageControllerT::toonBreakEven(int aSoort)
+{
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    const ResultaatScenarioBaseEngineT *engine = fResultaten && fRecalculatie ? fRecalculatie->getEngine() : nullptr;
+    const bool tonen =
+        aSoort == ScenarioSoort::Geen && isHerfinanciering() && engine && engine->getOversluiten().actief;
+    v.SetScenarioTabVisible(ResultaatScenarioBaseViewPlaneT::kTabBreakEven, tonen);
+    v.pnlBep->SetVisible(tonen);
+    if (!tonen)
+        return;
+    const ResultaatOversluitenT &o = engine->getOversluiten();
+    v.lblBesparingPerMaand->SetCaption(FormatBedragKaal(o.voordeelPerMaand, true));
+    v.lblBesparingTotaal->SetCaption(FormatBedragKaal(o.voordeel, true) + kKortsteRVP.arg(o.maanden));
+    v.lblTerugVerdientijdInMaanden->SetCaption(o.terugverdienTekst);
+}
+
+// The result pages ask the standard client profile, with its motivations.
+void ResultaatScenarioBasePageControllerT::zetProfielOpNieuw()
+{
+    const auto zet = [](DataBooleanFieldT &aVeld) {
+        if (!aVeld.getValue())
+            aVeld.setValue(true);
+    };
+    if (fDossier)
+        zet(fDossier->HuidigeSituatie.getHuidigeSituatie()
+                .AlgemeneGegevens.getAnalyseAlgemeen()
+                .KlantProfiel.getKlantProfiel()
+                .KlantProfielOnNew);
+    if (fKlantProfiel)
+        zet(fKlantProfiel->KFDMotivatie);
+}
+
+// The report may show the scenarios once they were run.
+void ResultaatScenarioBasePageControllerT::zetKlaarVoorScenarios()
+{
+    const auto zet = [](DataBooleanFieldT &aVeld) {
+        if (!aVeld.getValue())
+            aVeld.setValue(true);
+    };
+    if (fHuidigeSituatieField && fHuidigeSituatieField->isHuidigeSituatie())
+        zet(fHuidigeSituatieField->getHuidigeSituatie().ready4Scenarios);
+    if (fAdviesItem)
+        zet(fAdviesItem->getScenariosVervolg().ready4Scenarios);
 }
 
 void ResultaatScenarioBasePageControllerT::algemeneWijziging()
@@ -379,11 +520,14 @@ void ResultaatScenarioBasePageControllerT::transferScenarioSettings(TransferDire
     if (!instellingen)
         return;
     ResultaatScenarioBaseViewPlaneT &v = Plane();
+    if (!opslaan)
+        zetTekortVakjes(rememberedKind());
     ScenarioInstellingenPersoonDataT &persoon = fPersoon == 0
                                                     ? *instellingen->client.getScenarioInstellingenPersoon()
                                                     : *instellingen->partner.getScenarioInstellingenPersoon();
     for (const RsbBindingT &b : rsbBindingen())
         TransferAdapterValue(*b.control(v), b.veld(*instellingen, persoon), aRichting);
+    transferPerioden(aRichting);
     if (opslaan) {
         instellingen->BrutoMode.setValue(v.cmbxNettoBruto->GetText() == kRsbBruto);
         return;
@@ -507,6 +651,8 @@ void ResultaatScenarioBasePageControllerT::recalculate()
     if (!fResultaten && fFout.isEmpty())
         fFout = QStringLiteral("onbekende oorzaak");
     showResult();
+    toonBreakEven(soort);
+    zetKlaarVoorScenarios();
     stopKnipperen();
     EndWait();
 }
@@ -515,9 +661,15 @@ void ResultaatScenarioBasePageControllerT::redraw()
 {
     ResultaatScenarioBaseViewPlaneT &v = Plane();
     fNetto = v.cmbxNettoBruto->GetText() != kRsbBruto;
-    if (fResultaten && fRecalculatie && fRecalculatie->getEngine())
-        fTabel.toon(v, *fRecalculatie->getEngine(), scenarioSoort(), fNetto,
-                    fHuidigeSituatieField && fHuidigeSituatieField->isHuidigeSituatie());
+    ResultaatScenarioBaseEngineT *engine = fResultaten && fRecalculatie ? fRecalculatie->getEngine() : nullptr;
+    if (!engine)
+        return;
+    // The columns of the table and chart follow the net or gross choice
+    // without a new run.
+    const int soort = scenarioSoort();
+    engine->setKolomSet(ResultaatScenarioWeergave::weergaveKolommen(soort, fNetto));
+    engine->setNettoModus(fNetto);
+    fTabel.toon(v, *engine, soort, fNetto, fHuidigeSituatieField && fHuidigeSituatieField->isHuidigeSituatie());
 }
 
 void ResultaatScenarioBasePageControllerT::showResult()
@@ -557,4 +709,9 @@ void ResultaatScenarioBaseSpaarOntspaarPageControllerT::Activate()
         v.cmbxWGAAO[size_t(i)]->SetEnabled(false);
         v.cmbxWGARV[size_t(i)]->SetEnabled(false);
     }
+    for (const PeriodeAdaptersT &p : v.Perioden)
+        for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{p.aan, p.omschrijving, p.beginJaar,
+                                                                           p.eindJaar, p.gewenstOnder})
+            if (a)
+                a->SetEnabled(false);
 }

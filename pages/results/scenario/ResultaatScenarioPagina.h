@@ -10,6 +10,7 @@
 // engine's reason, and the page may still be left.
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "pages/results/incomeplanning/PeriodeHandlers.h"
 #include "pages/results/scenario/ResultaatScenarioBaseView.h"
 #include "pages/results/scenario/ResultaatScenarioWeergave.h"
 #include "ui/adapters/AdapterValueTransfer.h"
@@ -17,6 +18,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class CalculationResultsT;
@@ -34,6 +36,7 @@ class ResultaatScenarioBasePageControllerT : public WizardPageControllerT
 {
 public:
     static inline const QString kMislukt = QStringLiteral("De berekening van het scenario is mislukt: ");
+    static inline const QString kKortsteRVP = QStringLiteral("   (kortste RVP is %1 maanden)");
     // The blink of "Herberekenen" while a change waits for a new run.
     static constexpr int kKnipperMs = 500;
 
@@ -101,6 +104,15 @@ private:
     void rememberScenarioKind(int aSoort);
     void algemeneWijziging();
     void zetZichtbaarheid(int aSoort);
+    void zetTekortVakjes(int aSoort);
+    void toonBreakEven(int aSoort);
+    void zetKlaarVoorScenarios();
+    void zetProfielOpNieuw();
+    bool isPeriodeAdapter(const ControlAdapterT *anAdapter) const;
+    void vulPeriodeJaren();
+    void transferPerioden(TransferDirectionT aRichting);
+    bool heeftBox3Gaten() const;
+    bool zelfstandigZonderLoon() const;
     void startKnipperen();
     void stopKnipperen();
     void redraw();
@@ -128,6 +140,10 @@ private:
     int fPersoon = 0;
     int fStandaardLooptijd = 30;
     int fAantalBerekeningen = 0;
+
+    // The three income periods of "Gewenst N.B.I." (the short form).
+    AllePeriodenHandlerT fAllePerioden;
+    std::array<std::unique_ptr<periodeHandlerT>, 3> fPerioden;
 
     std::unique_ptr<RecalculatieScenarioT> fRecalculatie;
     const CalculationResultsT *fResultaten = nullptr;

@@ -17,6 +17,7 @@
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/analysis/scenarios/ResultaatTestSupport.h"
+#include "tests/pages/results/scenario/RsbPaginaTestSupport.h"
 #include "tests/pages/PageTestSupport.h"
 
 #include <QTableView>
@@ -26,37 +27,8 @@
 
 namespace {
 
-class RsbPaginaTest : public scenarios_test::ResultaatTest
+class RsbPaginaTest : public rsb_test::RsbPaginaTestT
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(fMap.isValid());
-        PlatformPathsT::setUserConfigFolder(fMap.filePath(QStringLiteral("config")));
-        fDossier = referentie::kopieReferentieDossier();
-        fPagina.setOmgeving(omgeving());
-    }
-    void TearDown() override { PlatformPathsT::resetOverrides(); }
-
-    void open(int anOpties = 0)
-    {
-        fPagina.initPage(QStringLiteral("Hypotheekberekening"), *fDossier, nullptr, anOpties, false,
-                         &referentie::referentieAdvies(*fDossier), &fDossier->HuidigeSituatie,
-                         &fDossier->RisicoEnLifeCycleScenario);
-        fPagina.Activate();
-    }
-    ScenarioInstellingenPersoonDataT &client(int aSoort)
-    {
-        return *fDossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
-                    .getInstScenario(static_cast<quint8>(aSoort))
-                    .getScenarioInstellingen()
-                    ->client.getScenarioInstellingenPersoon();
-    }
-    ResultaatScenarioBaseViewPlaneT &v() { return fPagina.Plane(); }
-
-    QTemporaryDir fMap;
-    std::unique_ptr<NewDossierDataT> fDossier;
-    ResultaatScenarioBasePageControllerT fPagina;
 };
 
 TEST_F(RsbPaginaTest, ShownItRunsTheChosenScenarioAndDrawsItWithItsHeader)
@@ -158,6 +130,18 @@ protected:
         return pagina;
     }
 
+    // The same in mode "Scenario" with the income forming of the cost
+    // overview, the remembered kind of a new wizard, on.
+    ResultaatScenarioBasePageControllerT *openMetInkomensvorming()
+    {
+        w.dossier()
+            .RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
+            .getInstScenario(ScenarioSoort::Geen)
+            .getScenarioInstellingen()
+            ->Inkomensvorming.Aan.setValue(true);
+        return openMet(dmScenario, false);
+    }
+
     page_test::PageWizardT w;
 };
 
@@ -179,18 +163,25 @@ TEST_F(ResultaatPagesWizardT, ModeCalculationGivesTheFirstPageTheCostOverviewOnl
 
 TEST_F(ResultaatPagesWizardT, SavingAndDissavingFollowsOnlyWithIncomeFormingOnAndResults)
 {
-    // The cost overview is the remembered kind of a new wizard.
-    w.dossier()
-        .RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
-        .getInstScenario(ScenarioSoort::Geen)
-        .getScenarioInstellingen()
-        ->Inkomensvorming.Aan.setValue(true);
-    auto *pagina = openMet(dmScenario, false);
+    auto *pagina = openMetInkomensvorming();
     ASSERT_NE(pagina, nullptr);
     EXPECT_EQ(pagina->Plane().cmbScenarioKeuze->GetText(), QStringLiteral("Lasten overzicht"));
     ASSERT_NE(pagina->Resultaten(), nullptr) << pagina->Fout().toStdString();
     w.forward();
     EXPECT_NE(w.page<SpaarOntspaarPageControllerT>(), nullptr);
+}
+
+// Right after a jump to the tab the wizard offers its first page only: the
+// saving pages are passed over even with income forming on.
+TEST_F(ResultaatPagesWizardT, InSinglePageModeOnlyTheResultPageIsOffered)
+{
+    auto *pagina = openMetInkomensvorming();
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_NE(pagina->Resultaten(), nullptr) << pagina->Fout().toStdString();
+    w.wizard->SetTabJumpMode(true);
+    w.forward();
+    EXPECT_EQ(w.page<SpaarOntspaarPageControllerT>(), nullptr);
+    EXPECT_EQ(w.page<ResultaatScenarioBaseSpaarOntspaarPageControllerT>(), nullptr);
 }
 
 TEST_F(ResultaatPagesWizardT, WithoutIncomeFormingSavingAndDissavingIsPassedOver)

@@ -1,0 +1,209 @@
+// The scenario results in the running program: the reference household's
+// calculation opened from the browse window, its scenario node on the main
+// page's tree and forward: the tab "Scenario's" with the scenario result
+// page, which the adviser turns to the death of the client in 2030, to the
+// cost overview and back; and with the shortfalls solved by saving and
+// dissaving, the saving page and the result page after it follow.
+
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelInkomensvorming.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "pages/results/scenario/ResultaatScenarioBaseView.h"
+#include "pages/results/scenario/ResultaatScenarioPagina.h"
+#include "pages/results/scenario/ScenarioGridControlAdapter.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbInstaller.h"
+#include "shell/advice/NewDossierMain.h"
+#include "tests/analysis/scenarios/ReferentieDossier.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/wizard/WizardView.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramResultaatScenario : public ProgramWizardTest
+{
+protected:
+    ProgramResultaatScenario() : ProgramWizardTest(referentie::referentieVandaag() + 0.4) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(fData.isValid());
+        // The shipped lenders: the reference advice's arrangement is one.
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+        startMetDossier(QStringLiteral("Referentie"), QStringLiteral("Referentie"), vulMetReferentie);
+    }
+    void TearDown() override
+    {
+        ProgramWizardTest::TearDown();
+        if (!fVorigePad.isNull())
+            ProductDb::instance().setPath(fVorigePad);
+    }
+
+    // The reference household in the stored calculation, its advice gone
+    // through; what the browse
+    // window and the office know it by stays.
+    static void vulMetReferentie(NewDossierDataT &aDossier)
+    {
+        const QString id = aDossier.HypotheekId.getValue();
+        const QString kantoor = aDossier.TPKantoorId.getValue();
+        const QString omschrijving = aDossier.BrowseOnlyOmschrijving.getValue();
+        const QString naam = aDossier.BrowseOnlyNaamClient.getValue();
+        aDossier.assign(referentie::referentieDossier());
+        aDossier.HypotheekId.setValue(id);
+        aDossier.TPKantoorId.setValue(kantoor);
+        aDossier.BrowseOnlyOmschrijving.setValue(omschrijving);
+        aDossier.BrowseOnlyNaamClient.setValue(naam);
+        // The adviser went through the advice before: its scenarios may be
+        // opened from the tree.
+        referentie::referentieAdvies(aDossier).getScenariosVervolg().ready4Scenarios.setValue(true);
+        // And the net income wished for after the pension.
+        ScenarioInkomensVormingPeriodesFieldT &perioden = aDossier.RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
+                                                              .getInstScenario(ScenarioSoort::LangLeven)
+                                                              .getScenarioInstellingen()
+                                                              ->Inkomensvorming.Periodes;
+        if (perioden.getCount() == 0)
+            perioden.addNew();
+        perioden.getPeriodes(0).Omschrijving.setValue(QStringLiteral("Na het pensioen"));
+        perioden.getPeriodes(0).GewenstOnderInkomen.setValue(referentie::kGewenstNettoInkomen);
+    }
+
+    // The advice's scenarios on the main page's tree, forward: the tab
+    // "Scenario's" on the result page.
+    ResultaatScenarioBasePageControllerT *naarScenarios()
+    {
+        openFromBrowse();
+        pick(DossierNode::kScenarioAdvies);
+        if (!wizard->View()->ForwardButton()->isEnabled())
+            return nullptr;
+        forward();
+        return page<ResultaatScenarioBasePageControllerT>();
+    }
+
+    // The adviser picks an item of a combo box on the page.
+    void kiesUit(ResultaatScenarioBasePageControllerT &aPagina, const QString &aCombo, const QString &anItem)
+    {
+        auto *combo = qobject_cast<QComboBox *>(aPagina.Plane().getForm().Controls().find(aCombo));
+        ASSERT_NE(combo, nullptr) << aCombo.toStdString();
+        const int index = combo->findText(anItem);
+        ASSERT_GE(index, 0) << anItem.toStdString();
+        combo->setCurrentIndex(index);
+        run();
+    }
+    void kiesScenario(ResultaatScenarioBasePageControllerT &aPagina, const QString &aScenario)
+    {
+        kiesUit(aPagina, QStringLiteral("cmbScenarioKeuze"), aScenario);
+    }
+
+    // The page code of the page shown; the saving page is known by its own.
+    QString paginaCode() const
+    {
+        return wizard && wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode() : QString();
+    }
+
+    void schermafdruk(const QString &anAchtervoegsel)
+    {
+        QApplication::processEvents();
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (!file.isEmpty())
+            EXPECT_TRUE(wizard->View()->grab().save(
+                QString(file).replace(QStringLiteral(".png"), anAchtervoegsel + QStringLiteral(".png"))));
+    }
+
+    QTemporaryDir fData;
+    QString fVorigePad;
+};
+
+TEST_F(ProgramResultaatScenario, TheScenarioNodeLeadsToTheResultPageOfTheChosenScenario)
+{
+    ResultaatScenarioBasePageControllerT *pagina = naarScenarios();
+    ASSERT_NE(pagina, nullptr) << dialogs.texts().join('|').toStdString();
+    WizardViewT &view = *wizard->View();
+    EXPECT_EQ(view.Tabs()->currentIndex(), tabResultaten);
+    EXPECT_EQ(view.Tabs()->tabText(tabResultaten), QStringLiteral("Scenario's"));
+    EXPECT_EQ(pagina->Plane().getPageCode(), QStringLiteral("RSB.1"));
+    // The scenario mode offers all six.
+    ResultaatScenarioBaseViewPlaneT &v = pagina->Plane();
+    EXPECT_EQ(v.cmbScenarioKeuze->GetItemCount(), 6);
+    EXPECT_TRUE(v.cmbScenarioKeuze->GetVisible());
+
+    kiesScenario(*pagina, QStringLiteral("Overlijden"));
+    EXPECT_EQ(wizard->ScenarioKind(), ScenarioSoort::Overlijden);
+    ASSERT_NE(pagina->Resultaten(), nullptr) << pagina->Fout().toStdString();
+    EXPECT_TRUE(pagina->Titel().startsWith(QStringLiteral("Resultaten "))) << pagina->Titel().toStdString();
+    EXPECT_TRUE(pagina->Titel().endsWith(QStringLiteral(" bij Scenario Overlijden"))) << pagina->Titel().toStdString();
+    EXPECT_TRUE(pagina->Omschrijving().startsWith(QStringLiteral("De heer "))) << pagina->Omschrijving().toStdString();
+    EXPECT_EQ(v.cbScenarioJaar->GetText(), QString::number(referentie::kOverlijdenJaar));
+    EXPECT_EQ(v.cmbxPersoon->GetValue(), 0);
+    QTableView *tabel = v.Grid->Tabel();
+    ASSERT_NE(tabel, nullptr);
+    EXPECT_GE(tabel->model()->rowCount(), 20);
+    // The adviser turns to net amounts: drawn again, not run again; the
+    // chart shows the net income against the one wished for.
+    const int runs = pagina->AantalBerekeningen();
+    kiesUit(*pagina, QStringLiteral("cmbxNettoBruto"), QStringLiteral("Netto bedragen"));
+    EXPECT_EQ(pagina->AantalBerekeningen(), runs);
+    EXPECT_FALSE(v.Grafiek().series().isEmpty());
+    EXPECT_EQ(v.Grafiek().title(), QStringLiteral("Scenario Overlijden grafisch"));
+    EXPECT_TRUE(view.Tabs()->widget(tabResultaten)->isAncestorOf(v.getForm().pgCtrl)) << "the page stands on its tab";
+    schermafdruk(QStringLiteral("-RSB1-overlijden"));
+
+    // The cost overview and back: the death settings are as they were.
+    kiesScenario(*pagina, QStringLiteral("Lasten overzicht"));
+    EXPECT_TRUE(pagina->Titel().endsWith(QStringLiteral(" bij Lasten overzicht"))) << pagina->Titel().toStdString();
+    EXPECT_FALSE(v.cbScenarioJaar->GetVisible());
+    schermafdruk(QStringLiteral("-RSB1-lasten"));
+    kiesScenario(*pagina, QStringLiteral("Overlijden"));
+    EXPECT_TRUE(pagina->Titel().endsWith(QStringLiteral(" bij Scenario Overlijden")));
+    EXPECT_EQ(v.cbScenarioJaar->GetText(), QString::number(referentie::kOverlijdenJaar));
+    ASSERT_NE(pagina->Resultaten(), nullptr) << pagina->Fout().toStdString();
+
+    closeAnalysis();
+}
+
+TEST_F(ProgramResultaatScenario, SavingAndDissavingOnLeadsToTheSavingPageAndTheResultAfterIt)
+{
+    ResultaatScenarioBasePageControllerT *pagina = naarScenarios();
+    ASSERT_NE(pagina, nullptr) << dialogs.texts().join('|').toStdString();
+    ResultaatScenarioBaseViewPlaneT &v = pagina->Plane();
+    kiesScenario(*pagina, QStringLiteral("Pensioen (lang leven)"));
+    ASSERT_NE(pagina->Resultaten(), nullptr) << pagina->Fout().toStdString();
+    ASSERT_TRUE(v.chkbxSparenOntsparen->GetVisible());
+    auto *vinkje = qobject_cast<QCheckBox *>(v.getForm().Controls().find(QStringLiteral("chkbxSparenOntsparen")));
+    ASSERT_NE(vinkje, nullptr);
+    vinkje->click();
+    run();
+    EXPECT_TRUE(v.chkbxSparenOntsparen->GetValue());
+
+    forward();
+    ASSERT_EQ(paginaCode(), QStringLiteral("SPB.1")) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabResultaten);
+    schermafdruk(QStringLiteral("-SPB1"));
+    // The saving pages end on the result after saving and dissaving.
+    for (int stap = 0; stap < 5 && paginaCode() == QStringLiteral("SPB.1"); ++stap)
+        forward();
+    auto *na = page<ResultaatScenarioBaseSpaarOntspaarPageControllerT>();
+    ASSERT_NE(na, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(na->Titel().endsWith(ResultaatScenarioBaseSpaarOntspaarPageControllerT::kNaSparen))
+        << na->Titel().toStdString();
+    EXPECT_FALSE(na->Plane().cmbScenarioKeuze->GetEnabled());
+    schermafdruk(QStringLiteral("-RSB1-na-sparen"));
+
+    closeAnalysis();
+}
+
+} // namespace
