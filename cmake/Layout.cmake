@@ -142,11 +142,11 @@ tarvo_library(tarvo_reports reports EXCLUDE reports/documents
 # The documents beside the advice report; first the catalogue of the
 # product database that tells which templates fit a dossier's advice, its
 # non-life and its funeral insurance.
-tarvo_library(tarvo_report_documents reports/documents DEPS tarvo_reports tarvo_model tarvo_products)
+tarvo_library(tarvo_report_documents reports/documents DEPS tarvo_reports tarvo_model tarvo_products tarvo_ui_framework)
 tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test EXCLUDE tests/reports/documents)
 # The catalogue's questions run on the demonstration product database with
 # the program's product families.
-tarvo_tests(test_report_documents tests/reports/documents DEPS tarvo_report_documents tarvo_insurers
+tarvo_tests(test_report_documents tests/reports/documents GUI DEPS tarvo_report_documents tarvo_insurers
             EXTRA tests/products/ProductDbTestSupport.cpp)
 
 # ---- hdn: the HDN messages to and from lenders (definitions, walkers,
