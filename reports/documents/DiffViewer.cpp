@@ -4,9 +4,11 @@
 #include "ui/controls/FormRunner.h"
 #include "ui/controls/StringGridControlAdapter.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +25,8 @@ TDiffForm::TDiffForm(QWidget *aParent) : QDialog(aParent)
     setWindowTitle(QStringLiteral("Vergelijkingsrapport"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(625, 522);
+    if (QScreen *scherm = QGuiApplication::primaryScreen())
+        move(scherm->availableGeometry().center() - rect().center());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
