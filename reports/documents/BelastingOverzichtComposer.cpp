@@ -112,17 +112,9 @@ BelastingOverzichtComposerT::BelastingOverzichtComposerT(StringGridControlAdapte
 
 void BelastingOverzichtComposerT::compose(int aStartIndex)
 {
-    for (int i = 0; i < InkomstenUitgavenOverzichtComposerT::kMaxJaren && aStartIndex + i < results->getYearCount(); ++i)
+    for (int i = 0; i < shownYears(*results, aStartIndex); ++i)
         markLines(results->getYears(aStartIndex + i).getInkomstenBelastingen());
-    QStringList titels{QString::number(results->startYear() + aStartIndex)};
-    int kolommen = 0;
-    for (int i = 0; i < InkomstenUitgavenOverzichtComposerT::kMaxJaren && aStartIndex + i < results->getYearCount(); ++i) {
-        titels << QString::number(results->startYear() + aStartIndex + i + 1);
-        column = i;
-        composeYear(aStartIndex + i);
-        ++kolommen;
-    }
-    showRows(kolommen, titels);
+    composeColumns(*results, aStartIndex, [this](int aYearIndex) { composeYear(aYearIndex); });
 }
 
 void BelastingOverzichtComposerT::markLines(const InkomstenBelastingenResultT &aResult)
@@ -149,12 +141,11 @@ void BelastingOverzichtComposerT::composeYear(int aYearIndex)
         composePerson(1, (100 - aandeel) / 100.0);
 }
 
-double BelastingOverzichtComposerT::addItemGroup(GridRowT &aPersonRow, const QString &aGroup,
-                                                 std::initializer_list<int> anAdded, int aPerson,
-                                                 std::initializer_list<int> aSubtracted)
+double BelastingOverzichtComposerT::addTaxItems(GridRowT &aParent, std::initializer_list<int> anAdded,
+                                                std::initializer_list<int> aSubtracted,
+                                                const std::function<double(const IBelastingResultItemT &)> &aPart,
+                                                const QString &aSuffix)
 {
-    GridRowT *groep = aGroup.isNull() ? nullptr : &findOrAddRow(&aPersonRow, aGroup, 0);
-    GridRowT &ouder = groep ? *groep : aPersonRow;
     const CalculationYearResultsT &jaar = results->getYears(yearIndex);
     double som = 0;
     for (int i = 0; i < jaar.getIBelastingItemCount(); ++i) {
@@ -162,13 +153,26 @@ double BelastingOverzichtComposerT::addItemGroup(GridRowT &aPersonRow, const QSt
         const bool erbij = belastingIn(anAdded, item.getSoort());
         if (!erbij && !belastingIn(aSubtracted, item.getSoort()))
             continue;
-        const double deel = item.getAmountForOwner(aPerson == 0, aPerson == 1);
+        const double deel = aPart(item);
         if (std::abs(deel) < MinimumBedrag())
             continue;
-        addAmountRowWithHint(&ouder, (erbij ? QStringLiteral("BIJ : ") : QStringLiteral("AF  : ")) + item.getTekst(), 0,
+        addAmountRowWithHint(&aParent,
+                             (erbij ? QStringLiteral("BIJ : ") : QStringLiteral("AF  : ")) + item.getTekst() + aSuffix, 0,
                              &item.getHints(), deel);
         som += erbij ? deel : -deel;
     }
+    return som;
+}
+
+double BelastingOverzichtComposerT::addItemGroup(GridRowT &aPersonRow, const QString &aGroup,
+                                                 std::initializer_list<int> anAdded, int aPerson,
+                                                 std::initializer_list<int> aSubtracted)
+{
+    GridRowT *groep = aGroup.isNull() ? nullptr : &findOrAddRow(&aPersonRow, aGroup, 0);
+    const double som = addTaxItems(groep ? *groep : aPersonRow, anAdded, aSubtracted,
+                                   [aPerson](const IBelastingResultItemT &anItem) {
+                                       return anItem.getAmountForOwner(aPerson == 0, aPerson == 1);
+                                   });
     if (groep)
         groep->SetAmount(column + 2, som);
     return som;
@@ -179,22 +183,9 @@ double BelastingOverzichtComposerT::addShareGroup(GridRowT &aPersonRow, const QS
                                                   std::initializer_list<int> aSubtracted)
 {
     GridRowT &groep = findOrAddRow(&aPersonRow, aGroup, 0);
-    const CalculationYearResultsT &jaar = results->getYears(yearIndex);
-    const QString achtervoegsel = QStringLiteral(" (%1%)").arg(qRound(aShare * 100));
-    double som = 0;
-    for (int i = 0; i < jaar.getIBelastingItemCount(); ++i) {
-        const IBelastingResultItemT &item = jaar.getIBelastingItems(i);
-        const bool erbij = belastingIn(anAdded, item.getSoort());
-        if (!erbij && !belastingIn(aSubtracted, item.getSoort()))
-            continue;
-        const double deel = item.getBedrag() * aShare;
-        if (std::abs(deel) < MinimumBedrag())
-            continue;
-        addAmountRowWithHint(&groep,
-                             (erbij ? QStringLiteral("BIJ : ") : QStringLiteral("AF  : ")) + item.getTekst() + achtervoegsel,
-                             0, &item.getHints(), deel);
-        som += erbij ? deel : -deel;
-    }
+    const double som = addTaxItems(
+        groep, anAdded, aSubtracted, [aShare](const IBelastingResultItemT &anItem) { return anItem.getBedrag() * aShare; },
+        QStringLiteral(" (%1%)").arg(qRound(aShare * 100)));
     groep.SetAmount(column + 2, som);
     return som;
 }

@@ -8,7 +8,9 @@
 #include "reports/documents/OverzichtComposer.h"
 
 #include <array>
+#include <functional>
 
+class IBelastingResultItemT;
 struct InkomstenBelastingenResultT;
 struct InkomstenBelastingPersoonlijkResultT;
 
@@ -52,6 +54,11 @@ private:
     void composePerson(int aPerson, double aShare);
     double addItemGroup(GridRowT &aPersonRow, const QString &aGroup, std::initializer_list<int> anAdded, int aPerson,
                         std::initializer_list<int> aSubtracted);
+    // The items of the kinds under aParent, each with its part; the sum of
+    // the added less the subtracted parts.
+    double addTaxItems(GridRowT &aParent, std::initializer_list<int> anAdded, std::initializer_list<int> aSubtracted,
+                       const std::function<double(const IBelastingResultItemT &)> &aPart,
+                       const QString &aSuffix = QString());
     double addShareGroup(GridRowT &aPersonRow, const QString &aGroup, double aShare, std::initializer_list<int> anAdded,
                          std::initializer_list<int> aSubtracted);
 

@@ -6,6 +6,7 @@
 #include "ui/controls/FormHint.h"
 #include "ui/controls/StringGridControlAdapter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -75,13 +76,27 @@ GridRowT &OverzichtComposerT::addAmountRowWithHint(GridRowT *aParent, const QStr
     return rij;
 }
 
-void OverzichtComposerT::showRows(int aColumns, const QStringList &aTitles)
+int OverzichtComposerT::shownYears(const CalculationResultsT &aResults, int aStartIndex)
 {
+    return std::clamp(aResults.getYearCount() - aStartIndex, 0, kMaxJaren);
+}
+
+void OverzichtComposerT::composeColumns(const CalculationResultsT &aResults, int aStartIndex,
+                                        const std::function<void(int)> &aComposeYear)
+{
+    // The grid titles value column i with entry i; the last entry is not shown.
+    QStringList titels{QString::number(aResults.startYear() + aStartIndex)};
+    const int kolommen = shownYears(aResults, aStartIndex);
+    for (int i = 0; i < kolommen; ++i) {
+        titels << QString::number(aResults.startYear() + aStartIndex + i + 1);
+        column = i;
+        aComposeYear(aStartIndex + i);
+    }
     if (!fAdapter)
         return;
-    auto data = std::make_unique<GridDataT>(std::move(fRows), aColumns, *fAdapter);
+    auto data = std::make_unique<GridDataT>(std::move(fRows), kolommen, *fAdapter);
     fRows.clear();
-    data->SetTitles(std::make_unique<QStringList>(aTitles));
+    data->SetTitles(std::make_unique<QStringList>(titels));
     GridDataT &gevuld = *data;
     fAdapter->SetGridData(std::move(data));
     gevuld.Fill();
@@ -95,15 +110,7 @@ InkomstenUitgavenOverzichtComposerT::InkomstenUitgavenOverzichtComposerT(StringG
 
 void InkomstenUitgavenOverzichtComposerT::compose(int aStartIndex)
 {
-    QStringList titels{QString::number(results->startYear() + aStartIndex)};
-    int kolommen = 0;
-    for (int i = 0; i < kMaxJaren && aStartIndex + i < results->getYearCount(); ++i) {
-        titels << QString::number(results->startYear() + aStartIndex + i + 1);
-        column = i;
-        composeYear(aStartIndex + i);
-        ++kolommen;
-    }
-    showRows(kolommen, titels);
+    composeColumns(*results, aStartIndex, [this](int aYearIndex) { composeYear(aYearIndex); });
 }
 
 void InkomstenUitgavenOverzichtComposerT::composeYear(int aYearIndex)

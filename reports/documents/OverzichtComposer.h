@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,9 +44,15 @@ public:
     int yearIndex = 0; // the year being composed
     std::vector<std::unique_ptr<GridRowT>> &rows() { return fRows; }
 
+    static constexpr int kMaxJaren = 9;
+
 protected:
-    // Hands the rows to the grid under the titles and fills it.
-    void showRows(int aColumns, const QStringList &aTitles);
+    // Up to nine year columns from aStartIndex, each filled by aComposeYear
+    // with `column` set, titled with their calendar years; then shown.
+    void composeColumns(const CalculationResultsT &aResults, int aStartIndex,
+                        const std::function<void(int aYearIndex)> &aComposeYear);
+    // How many years from aStartIndex the window shows.
+    static int shownYears(const CalculationResultsT &aResults, int aStartIndex);
     StringGridControlAdapterT *adapter() const { return fAdapter; }
 
 private:
@@ -59,7 +66,6 @@ public:
     // Neither is owned; the results must outlive the grid (its hints are theirs).
     InkomstenUitgavenOverzichtComposerT(StringGridControlAdapterT *anAdapter, const CalculationResultsT *aResults);
 
-    static constexpr int kMaxJaren = 9;
     // Up to nine year columns from aStartIndex, then shows them.
     void compose(int aStartIndex);
     // Fills the current column from one year.
