@@ -53,7 +53,7 @@ void verplichtingTekst(LineListT &aLines, const QString &aLabel, const DataStrin
 
 OverzichtVerplichtingenComposerT::OverzichtVerplichtingenComposerT(const HuidigeSituatieFieldT &aSituatie,
                                                                    BaseReportGeneratorT &aGenerator)
-    : fSituatie(aSituatie), fGenerator(aGenerator)
+    : OverzichtComposerT(nullptr), fSituatie(aSituatie), fGenerator(aGenerator)
 {
 }
 

@@ -9,6 +9,7 @@
 // other obligations (VerplichtingenOverig), as in the comparison document;
 // the child-alimony flag says nothing about registered credits.
 
+#include "reports/documents/OverzichtComposer.h"
 #include "reports/framework/AbstractDocumentController.h"
 
 #include <QString>
@@ -20,7 +21,8 @@ class VerplichtingBKRDataT;
 class VerplichtingFieldT;
 class BijAfVerItemDataT;
 
-class OverzichtVerplichtingenComposerT
+// An overview composer without grid: its lines go into the document.
+class OverzichtVerplichtingenComposerT : public OverzichtComposerT
 {
 public:
     static inline const QString kBookmark = QStringLiteral("TabelOverzichtVerplichtingen");
