@@ -140,15 +140,16 @@ tarvo_layer(reports)
 tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables
               DEPS tarvo_core_platform tarvo_core_base tarvo_calculation tarvo_ui_framework
                    Qt6::Gui Qt6::Xml Qt6::Charts PkgConfig::LIBZIP PkgConfig::LIBQPDF)
-# The documents beside the advice report; first the catalogue of the
-# product database that tells which templates fit a dossier's advice, its
-# non-life and its funeral insurance.
-tarvo_library(tarvo_report_documents reports/documents DEPS tarvo_reports tarvo_model tarvo_products)
+# The documents beside the advice report: the catalogue of the product
+# database that tells which templates fit a dossier's advice, its non-life
+# and its funeral insurance; the year overviews and the credit paragraph;
+# the difference report of two versions of a dossier with its window.
+tarvo_library(tarvo_report_documents reports/documents DEPS tarvo_reports tarvo_model tarvo_products tarvo_ui_framework)
 tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test EXCLUDE tests/reports/documents
             tests/reports/tables)
 # The catalogue's questions run on the demonstration product database with
 # the program's product families.
-tarvo_tests(test_report_documents tests/reports/documents DEPS tarvo_report_documents tarvo_insurers
+tarvo_tests(test_report_documents tests/reports/documents GUI DEPS tarvo_report_documents tarvo_insurers
             EXTRA tests/products/ProductDbTestSupport.cpp)
 # The tables filled from dossier and advice data, with the list of their
 # bookmarks that the advice report and the personal financial advice walk.
@@ -279,7 +280,7 @@ tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_fram
 tarvo_library(tarvo_shell shell EXCLUDE shell/office
               DEPS tarvo_shell_office tarvo_pages_dashboard tarvo_pages_orientation tarvo_pages_mortgage
                    tarvo_pages_construction tarvo_pages_products tarvo_pages_incomeprotection tarvo_pages_advicefee
-                   tarvo_pages_results tarvo_pages tarvo_ui_advice
+                   tarvo_pages_results tarvo_pages tarvo_ui_advice tarvo_report_documents
                    tarvo_databases tarvo_exchange tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer Qt6::Widgets Qt6::Network)

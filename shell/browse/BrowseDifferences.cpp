@@ -4,15 +4,13 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "reports/documents/DiffViewer.h"
 #include "ui/controls/Hourglass.h"
 #include "ui/controls/TarvoShowMessage.h"
 
-using namespace VerschilTeksten;
+#include <optional>
 
-BrowseDifferencesT::BrowseDifferencesT(DiffReporterT *aReporter, DiffViewerT *aViewer)
-    : fReporter(aReporter), fViewer(aViewer)
-{
-}
+using namespace VerschilTeksten;
 
 bool BrowseDifferencesT::compare(const NewDossierHistoryDataT *aNewerSnapshot, const NewDossierDataT *aCurrent,
                                  const NewDossierHistoryDataT &anOlder, DataDiffListT &aList)
@@ -32,17 +30,16 @@ bool BrowseDifferencesT::compare(const NewDossierHistoryDataT *aNewerSnapshot, c
 void BrowseDifferencesT::show(const NewDossierHistoryDataT *aNewerSnapshot, const NewDossierDataT *aCurrent,
                               const NewDossierHistoryDataT &anOlder)
 {
-    HourglassGuardT busy;
+    std::optional<HourglassGuardT> busy(std::in_place);
     DataDiffListT verschillen;
     if (!compare(aNewerSnapshot, aCurrent, anOlder, verschillen)) {
         MessageBoxEx(kGeenVerschillen, kVerschillenraport, MB_OK);
         return;
     }
-    if (!fReporter || !fViewer) {
-        ShowMessageEx(kRapportNietBeschikbaar);
-        return;
-    }
-    fViewer->show(fReporter->report(verschillen), kHuidigeWaarde, kOorspronkelijkeWaarde);
+    DiffItemListT rijen = DiffReporterT().buildReport(verschillen);
+    busy.reset(); // the window is for reading, not waiting
+    DiffViewerT viewer;
+    viewer.show(std::move(rijen), kHuidigeWaarde, kOorspronkelijkeWaarde);
 }
 
 void BrowseDifferencesT::showSnapshotDifferences(NewDossierDataT &aDossier, bool aHoofdkantoor)

@@ -3,9 +3,9 @@
 // The difference report between two versions of a calculation: the current
 // data against a snapshot of the history, or two snapshots against each
 // other. The comparison runs here (current situation, a caption entry, then
-// the calculations, into one list); turning the list into a report and
-// showing it belong to the report layer, behind DiffReporterT and
-// DiffViewerT.
+// the calculations, into one list); the report layer turns the list into rows
+// (DiffReporterT) and shows them in the "Vergelijkingsrapport" window
+// (DiffViewerT).
 
 #include "core/model/ModelFields.h"
 
@@ -15,22 +15,6 @@
 class HistoryArrayFieldT;
 class NewDossierDataT;
 class NewDossierHistoryDataT;
-
-// Makes the report of a list of differences.
-class DiffReporterT
-{
-public:
-    virtual ~DiffReporterT() = default;
-    virtual QString report(const DataDiffListT &aDifferences) = 0;
-};
-
-// Shows a report; the two captions head the value columns.
-class DiffViewerT
-{
-public:
-    virtual ~DiffViewerT() = default;
-    virtual void show(const QString &aReport, const QString &aCurrentCaption, const QString &anOriginalCaption) = 0;
-};
 
 namespace VerschilTeksten {
 inline const QString kGeenSnapshot = QStringLiteral("Geen snapshot gevonden");
@@ -42,17 +26,11 @@ inline const QString kRegelZonderGegevens =
     QStringLiteral("Geselecteerde regel bevat geen gegevens om te vergelijken");
 inline const QString kTweedeRegelZonderGegevens =
     QStringLiteral("De tweede geselecteerde regel bevat geen gegevens om te vergelijken");
-inline const QString kRapportNietBeschikbaar =
-    QStringLiteral("Het verschillenrapport is in deze versie nog niet beschikbaar.");
 } // namespace VerschilTeksten
 
 class BrowseDifferencesT
 {
 public:
-    // Without a reporter or viewer a found difference is only reported as
-    // not available yet. Neither is owned.
-    BrowseDifferencesT(DiffReporterT *aReporter = nullptr, DiffViewerT *aViewer = nullptr);
-
     // The calculation against the last snapshot that holds data of its
     // head-office (aHoofdkantoor) or intermediary history.
     void showSnapshotDifferences(NewDossierDataT &aDossier, bool aHoofdkantoor);
@@ -69,7 +47,4 @@ public:
 private:
     void show(const NewDossierHistoryDataT *aNewerSnapshot, const NewDossierDataT *aCurrent,
               const NewDossierHistoryDataT &anOlder);
-
-    DiffReporterT *fReporter;
-    DiffViewerT *fViewer;
 };

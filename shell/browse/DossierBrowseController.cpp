@@ -53,7 +53,7 @@ QString userKey() { return BrowseSettingsT::productKey(); }
 DossierBrowseControllerT::DossierBrowseControllerT(BrowseServicesT aBase, DossierBrowseServicesT aServices,
                                                    QObject *aParent)
     : BaseBrowseControllerT(std::move(aBase), aParent), fServices(std::move(aServices)),
-      fDifferences(std::make_unique<BrowseDifferencesT>(fServices.diffReporter, fServices.diffViewer))
+      fDifferences(std::make_unique<BrowseDifferencesT>())
 {
     // The base of the restart check; the jobs exist before the menus, which
     // start the communication of a polling workstation.

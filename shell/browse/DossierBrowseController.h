@@ -32,9 +32,7 @@ class MailSenderT;
 class OfferteDoorsturenVensterT;
 class CrmKoppelingT;
 class ModelXmlElementT;
-class DiffReporterT;
 struct DossierInfoT;
-class DiffViewerT;
 class HypotheekDatabaseT;
 class NewDossierDataT;
 class NewDossierHistoryDataT;
@@ -106,9 +104,6 @@ struct DossierBrowseServicesT
     std::function<bool(BDEObjectTreeStorageT &aCalculation)> archiveOne;
     std::function<void(QWidget *aParent)> restoreFromArchive;
 
-    // The difference report (none: found differences are only announced).
-    DiffReporterT *diffReporter = nullptr;
-    DiffViewerT *diffViewer = nullptr;
     // The office record's "EDRtestserver"; none when there is no record.
     std::function<std::optional<bool>()> edrTestServer;
 

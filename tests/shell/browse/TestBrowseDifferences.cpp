@@ -6,7 +6,11 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "reports/documents/DiffViewer.h"
+#include "ui/controls/FormRunner.h"
 #include "ui/controls/TarvoShowMessage.h"
+
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -14,23 +18,19 @@ namespace {
 
 using namespace VerschilTeksten;
 
-struct ReporterT : DiffReporterT
+// Reads the difference window instead of showing it: the titles of the
+// value columns, then the rows' descriptions.
+struct ViewerT
 {
-    QString report(const DataDiffListT &aDifferences) override
-    {
-        lengte = int(aDifferences.size());
-        return QStringLiteral("rapport");
-    }
-    int lengte = 0;
-};
-
-struct ViewerT : DiffViewerT
-{
-    void show(const QString &aReport, const QString &aCurrent, const QString &anOriginal) override
-    {
-        getoond << aReport << aCurrent << anOriginal;
-    }
+    ScopedFormRunnerT runner{[this](QDialog &aForm) {
+        QTableWidget *grid = static_cast<TDiffForm &>(aForm).DiffStringGrid();
+        getoond << grid->item(0, 1)->text() << grid->item(0, 2)->text();
+        for (int r = 1; r < grid->rowCount(); ++r)
+            rijen << grid->item(r, 0)->text();
+        return int(QDialog::Accepted);
+    }};
     QStringList getoond;
+    QStringList rijen;
 };
 
 class BrowseDifferencesTest : public ::testing::Test
@@ -59,9 +59,8 @@ protected:
 
     ScriptedDialogServiceT dialogs;
     NewDossierDataT dossier;
-    ReporterT reporter;
     ViewerT viewer;
-    BrowseDifferencesT verschillen{&reporter, &viewer};
+    BrowseDifferencesT verschillen;
 };
 
 } // namespace
@@ -82,8 +81,10 @@ TEST_F(BrowseDifferencesTest, TheLastSnapshotOfTheChosenHistoryIsComparedWithThe
     snapshot(dossier.HistoryHK);
     naam(dossier.HuidigeSituatie.getHuidigeSituatie()).setValue(QStringLiteral("de Boer"));
     verschillen.showSnapshotDifferences(dossier, true);
-    EXPECT_EQ(viewer.getoond, (QStringList{"rapport", kHuidigeWaarde, kOorspronkelijkeWaarde}));
-    EXPECT_GT(reporter.lengte, 1) << "the name and the caption entry between the two steps";
+    EXPECT_EQ(viewer.getoond, (QStringList{kHuidigeWaarde, kOorspronkelijkeWaarde}));
+    EXPECT_EQ(viewer.runner.shown(), QStringList{QStringLiteral("TDiffForm")});
+    EXPECT_TRUE(viewer.rijen.contains(QStringLiteral("Hypotheekberekening")))
+        << "the caption entry between the two steps";
 
     naam(dossier.HuidigeSituatie.getHuidigeSituatie()).setValue(QStringLiteral("Jansen-de Boer"));
     viewer.getoond.clear();
@@ -109,7 +110,7 @@ TEST_F(BrowseDifferencesTest, HistoryRowsOneAgainstTheCurrentTwoAgainstEachOther
     verschillen.showHistoryDifferences(dossier, {&nieuw}); // equal to the current data
     EXPECT_EQ(dialogs.texts(), QStringList{kGeenVerschillen});
     verschillen.showHistoryDifferences(dossier, {&nieuw, &oud});
-    EXPECT_EQ(viewer.getoond.size(), 3);
+    EXPECT_EQ(viewer.getoond.size(), 2);
 
     dialogs.clear();
     verschillen.showHistoryDifferences(dossier, {&leeg});
@@ -117,11 +118,15 @@ TEST_F(BrowseDifferencesTest, HistoryRowsOneAgainstTheCurrentTwoAgainstEachOther
     EXPECT_EQ(dialogs.texts(), (QStringList{kRegelZonderGegevens, kTweedeRegelZonderGegevens}));
 }
 
-TEST_F(BrowseDifferencesTest, WithoutTheReportLayerAFoundDifferenceIsOnlyAnnounced)
+TEST_F(BrowseDifferencesTest, AFoundDifferenceShowsItsRowsInTheComparisonWindow)
 {
     snapshot(dossier.HistoryHK);
     naam(dossier.HuidigeSituatie.getHuidigeSituatie()).setValue(QStringLiteral("Anders"));
-    BrowseDifferencesT zonder;
-    zonder.showSnapshotDifferences(dossier, true);
-    EXPECT_EQ(dialogs.texts(), QStringList{kRapportNietBeschikbaar});
+    verschillen.showSnapshotDifferences(dossier, true);
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+    const auto achternaam = std::find_if(viewer.rijen.cbegin(), viewer.rijen.cend(), [](const QString &aRij) {
+        return aRij.trimmed() == QStringLiteral("Achternaam");
+    });
+    ASSERT_NE(achternaam, viewer.rijen.cend()) << viewer.rijen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(achternaam->startsWith(QStringLiteral("     "))) << "a nested field is indented";
 }

@@ -1,0 +1,145 @@
+#include "reports/documents/OverzichtVerplichtingenComposer.h"
+
+#include "calculation/engine/FormatBedrag.h"
+#include "core/base/Numbers.h"
+#include "model/ModelBijAfVer.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelVerplichtingen.h"
+#include "reports/framework/Report.h"
+#include "reports/framework/Word97Line.h"
+#include "reports/generator/BaseReportGenerator.h"
+
+#include <functional>
+
+namespace {
+
+constexpr int kVerplichtingStijl = 1;
+
+void verplichtingRegel(LineListT &aLines, const QString &aLabel, const QString &aTweede)
+{
+    aLines.push_back(Word97LineT::CreateText(aLabel, aTweede, kVerplichtingStijl, 0));
+}
+
+// A field line, written only when the field holds a value.
+void verplichtingVeld(LineListT &aLines, const QString &aLabel, const DataSimpleFieldT &aField,
+                      const std::function<QString()> &aWaarde)
+{
+    if (!aField.isNull())
+        verplichtingRegel(aLines, aLabel, QStringLiteral("\t") + aWaarde());
+}
+
+void verplichtingBedrag(LineListT &aLines, const QString &aLabel, const DataFloatFieldT &aField)
+{
+    verplichtingVeld(aLines, aLabel, aField, [&] { return FormatBedragKaal(true, true, aField.getValue()); });
+}
+
+void verplichtingRente(LineListT &aLines, const QString &aLabel, const DataFloatFieldT &aField)
+{
+    verplichtingVeld(aLines, aLabel, aField, [&] { return FloatToText3(aField.getValue()); });
+}
+
+void verplichtingKeuze(LineListT &aLines, const QString &aLabel, const DataEnumerationFieldT &aField)
+{
+    verplichtingVeld(aLines, aLabel, aField, [&] { return aField.getDisplayName(); });
+}
+
+void verplichtingTekst(LineListT &aLines, const QString &aLabel, const DataStringFieldT &aField)
+{
+    verplichtingVeld(aLines, aLabel, aField, [&] { return aField.getValue(); });
+}
+
+} // namespace
+
+OverzichtVerplichtingenComposerT::OverzichtVerplichtingenComposerT(const HuidigeSituatieFieldT &aSituatie,
+                                                                   BaseReportGeneratorT &aGenerator)
+    : OverzichtComposerT(nullptr), fSituatie(aSituatie), fGenerator(aGenerator)
+{
+}
+
+void OverzichtVerplichtingenComposerT::compose()
+{
+    fGenerator.Report().InsertParagraph(kBookmark, buildLines(fSituatie), 2, true);
+}
+
+LineListT OverzichtVerplichtingenComposerT::buildLines(const HuidigeSituatieFieldT &aSituatie)
+{
+    LineListT lines;
+    const HuidigeSituatieDataT &situatie = aSituatie.getObject();
+    const AnalyseInkomenDataT &inkomen = situatie.InkomenGegevens.getObject();
+    addCreditSection(lines, inkomen.BijAfVersClient.getObject(), inkomen.SpecInkomenClient);
+    if (situatie.heeftPartner()) {
+        addBlankLines(lines, 1);
+        addCreditSection(lines, inkomen.BijAfVersPartner.getObject(), inkomen.SpecInkomenPartner);
+        addBlankLines(lines, 1);
+    }
+    addBKRSection(lines, aSituatie);
+    addBlankLines(lines, 2);
+    return lines;
+}
+
+void OverzichtVerplichtingenComposerT::addCreditSection(LineListT &aLines, const BijAfVerItemDataT &aBijAfVer,
+                                                        const SpecificatieInkomenFieldT &aSpecificatie)
+{
+    addHeading(aLines, QStringLiteral("Krediet Verplichtingen:"));
+    addCreditBlock(aLines, aBijAfVer.ConsumptiefKrediet1, aSpecificatie);
+    addCreditBlock(aLines, aBijAfVer.ConsumptiefKrediet2, aSpecificatie);
+}
+
+void OverzichtVerplichtingenComposerT::addCreditBlock(LineListT &aLines, const VerplichtingFieldT &aKrediet,
+                                                      const SpecificatieInkomenFieldT &aSpecificatie)
+{
+    if (!aSpecificatie.VerplichtingDK.getValue())
+        return;
+    addHeading(aLines, QStringLiteral("\tConsumptief krediet"));
+    verplichtingBedrag(aLines, QStringLiteral("Bedrag"), aKrediet.Bedrag);
+    verplichtingRente(aLines, QStringLiteral("Rente"), aKrediet.Rente);
+    verplichtingVeld(aLines, QStringLiteral("Duur"), aKrediet.Duur,
+                     [&] { return QString::number(aKrediet.Duur.getValue()); });
+    verplichtingBedrag(aLines, QStringLiteral("Limiet"), aKrediet.Limiet);
+    verplichtingBedrag(aLines, QStringLiteral("Opgenomen"), aKrediet.Opgenomen);
+    addBlankLines(aLines, 1);
+}
+
+void OverzichtVerplichtingenComposerT::addBKRSection(LineListT &aLines, const HuidigeSituatieFieldT &aSituatie)
+{
+    const AnalyseInkomenDataT &inkomen = aSituatie.getObject().InkomenGegevens.getObject();
+    if (!inkomen.SpecInkomenClient.VerplichtingenOverig.getValue() &&
+        !inkomen.SpecInkomenPartner.VerplichtingenOverig.getValue())
+        return;
+    const VerplichtingenBKRFieldT &lijst = inkomen.Verplichtingen;
+    for (int i = 0; i < lijst.getCount(); ++i)
+        addBKRObligation(aLines, lijst.getVerplichtingenBKR(i));
+}
+
+void OverzichtVerplichtingenComposerT::addBKRObligation(LineListT &aLines, const VerplichtingBKRDataT &aVerplichting)
+{
+    addHeading(aLines, aVerplichting.Soort.getDisplayName());
+    verplichtingRegel(aLines, QString(), QStringLiteral("\t"));
+    verplichtingKeuze(aLines, QStringLiteral("Soort"), aVerplichting.Soort);
+    verplichtingKeuze(aLines, QStringLiteral("Contracttant"), aVerplichting.Contractant);
+    verplichtingTekst(aLines, QStringLiteral("ContractNummer"), aVerplichting.Contractnummer);
+    verplichtingBedrag(aLines, QStringLiteral("Limiet"), aVerplichting.Limiet);
+    verplichtingBedrag(aLines, QStringLiteral("UitstaandSaldo"), aVerplichting.UitstaandSaldo);
+    verplichtingBedrag(aLines, QStringLiteral("Maandtermijn"), aVerplichting.Maandtermijn);
+    verplichtingRente(aLines, QStringLiteral("Rente"), aVerplichting.Rente);
+    verplichtingKeuze(aLines, QStringLiteral("Afloswijze"), aVerplichting.Afloswijze);
+    verplichtingKeuze(aLines, QStringLiteral("BKRCode"), aVerplichting.BKRCode);
+    verplichtingKeuze(aLines, QStringLiteral("Ontstaan"), aVerplichting.Ontstaan);
+    verplichtingKeuze(aLines, QStringLiteral("Afgelost"), aVerplichting.Afgelost);
+    verplichtingKeuze(aLines, QStringLiteral("Aflossen"), aVerplichting.Aflossen);
+    verplichtingBedrag(aLines, QStringLiteral("Aflossen tot"), aVerplichting.AflossenTot);
+    verplichtingTekst(aLines, QStringLiteral("Type verstrekker"), aVerplichting.TypeVerstrekker);
+    verplichtingTekst(aLines, QStringLiteral("Naam verstrekker"), aVerplichting.NaamVerstrekker);
+}
+
+void OverzichtVerplichtingenComposerT::addHeading(LineListT &aLines, const QString &aText)
+{
+    verplichtingRegel(aLines, aText, QStringLiteral("\t"));
+}
+
+void OverzichtVerplichtingenComposerT::addBlankLines(LineListT &aLines, int aCount)
+{
+    for (int i = 0; i < aCount; ++i)
+        verplichtingRegel(aLines, QStringLiteral(" "), QStringLiteral("\t"));
+}

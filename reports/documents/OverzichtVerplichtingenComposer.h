@@ -1,0 +1,50 @@
+#pragma once
+
+// The household's credit obligations as a paragraph of label-and-value lines
+// at the bookmark "TabelOverzichtVerplichtingen" of the advice report: the
+// consumer credits client and partner entered among their additions and
+// deductions, and the registered (BKR) obligations of the current situation.
+//
+// The registered obligations are listed when client or partner declared
+// other obligations (VerplichtingenOverig), as in the comparison document;
+// the child-alimony flag says nothing about registered credits.
+
+#include "reports/documents/OverzichtComposer.h"
+#include "reports/framework/AbstractDocumentController.h"
+
+#include <QString>
+
+class BaseReportGeneratorT;
+class HuidigeSituatieFieldT;
+class SpecificatieInkomenFieldT;
+class VerplichtingBKRDataT;
+class VerplichtingFieldT;
+class BijAfVerItemDataT;
+
+// An overview composer without grid: its lines go into the document.
+class OverzichtVerplichtingenComposerT : public OverzichtComposerT
+{
+public:
+    static inline const QString kBookmark = QStringLiteral("TabelOverzichtVerplichtingen");
+
+    // Neither is owned; both must outlive the composer.
+    OverzichtVerplichtingenComposerT(const HuidigeSituatieFieldT &aSituatie, BaseReportGeneratorT &aGenerator);
+
+    // Builds the paragraph and places it through the generator's report.
+    void compose();
+    // The paragraph's lines for a current situation.
+    static LineListT buildLines(const HuidigeSituatieFieldT &aSituatie);
+
+private:
+    static void addCreditSection(LineListT &aLines, const BijAfVerItemDataT &aBijAfVer,
+                                 const SpecificatieInkomenFieldT &aSpecificatie);
+    static void addCreditBlock(LineListT &aLines, const VerplichtingFieldT &aKrediet,
+                               const SpecificatieInkomenFieldT &aSpecificatie);
+    static void addBKRSection(LineListT &aLines, const HuidigeSituatieFieldT &aSituatie);
+    static void addBKRObligation(LineListT &aLines, const VerplichtingBKRDataT &aVerplichting);
+    static void addHeading(LineListT &aLines, const QString &aText);
+    static void addBlankLines(LineListT &aLines, int aCount);
+
+    const HuidigeSituatieFieldT &fSituatie;
+    BaseReportGeneratorT &fGenerator;
+};

@@ -1,0 +1,111 @@
+// The income-tax overview: marked lines stand in every column, unmarked
+// ones from their first year; box II keeps its place; joint income is split
+// by the client's share; the total is red and bold.
+
+#include "reports/documents/BelastingOverzichtComposer.h"
+
+#include "calculation/engine/CalculationResults.h"
+#include "calculation/engine/CalculationYearResults.h"
+#include "ui/controls/FormHint.h"
+#include "ui/controls/StringGridControlAdapter.h"
+
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BelastingOverzichtTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resultaten.setStartYear(2026);
+        for (int i = 0; i < 3; ++i)
+            resultaten.append(std::make_unique<CalculationYearResultsT>(2026 + i));
+    }
+    InkomstenBelastingenResultT &belasting(int aJaar) { return resultaten.getYears(aJaar).getInkomstenBelastingen(); }
+    static int index(const GridRowT &aOuder, const QString &aNaam)
+    {
+        for (int i = 0; i < aOuder.RowCount(); ++i)
+            if (aOuder.getRows(i).Text() == aNaam)
+                return i;
+        return -1;
+    }
+    static QStringList bedragen(const GridRowT &aRij)
+    {
+        QStringList uit;
+        for (int k = 2; k < 5; ++k)
+            uit << (k < aRij.CellCount() ? aRij.getCells(k).text : QString());
+        return uit;
+    }
+
+    CalculationResultsT resultaten;
+    QTableWidget grid;
+    StringGridControlAdapterT adapter{&grid};
+};
+
+} // namespace
+
+TEST_F(BelastingOverzichtTest, MarkedLinesStandInEveryColumnUnmarkedOnesFromTheirFirstYear)
+{
+    belasting(2).client.ouderenkorting = 300;
+    belasting(2).client.kindgebondenBudget = 500;
+    BelastingOverzichtComposerT composer(&adapter, false, &resultaten);
+    composer.compose(0);
+    EXPECT_TRUE(composer.hasLineFlag(BelastingOverzichtComposerT::Ouderenkorting, 0));
+    ASSERT_EQ(adapter.Data()->RowCount(), 1) << "without partner no \"Partner\" row";
+    GridRowT &client = adapter.Data()->getRows(0);
+    EXPECT_EQ(client.Text(), QStringLiteral("Cliënt"));
+    const int ouderen = index(client, QStringLiteral("AF  : Ouderenkorting"));
+    const int kind = index(client, QStringLiteral("AF  : Kindgebonden budget"));
+    ASSERT_GE(ouderen, 0);
+    ASSERT_GE(kind, 0);
+    EXPECT_EQ(bedragen(client.getRows(ouderen)), (QStringList{"€ 0", "€ 0", "€ 300"}));
+    EXPECT_EQ(bedragen(client.getRows(kind)), (QStringList{"", "", "€ 500"}));
+    EXPECT_EQ(kind, client.RowCount() - 1) << "appended after the rows that existed";
+
+    const GridRowT &totaal = client.getRows(index(client, QStringLiteral("Totaal belasting")));
+    EXPECT_EQ(totaal.getCells(4).colour, QColor(255, 0, 0));
+    EXPECT_TRUE(totaal.getCells(4).style.testFlag(FontStyleT::fsBold));
+    EXPECT_EQ(totaal.getCells(4).text, QStringLiteral("€ -800"));
+    for (int i : {5, 7, 8, 9})
+        EXPECT_GE(index(client, QString(i, u' ')), 0) << i << " blanks";
+    EXPECT_LT(index(client, QString(6, u' ')), 0) << "the box II spacer only with box II";
+}
+
+TEST_F(BelastingOverzichtTest, BoxTwoInTheSecondColumnAlreadyStandsInTheFirst)
+{
+    belasting(1).client.inkomenBox2 = 10000;
+    belasting(1).client.belastingBox2 = 0; // income without tax keeps the rows
+    resultaten.getYears(1).addIBelastingItem(9, QStringLiteral("Dividend BV"), 100, 10000);
+    BelastingOverzichtComposerT composer(&adapter, false, &resultaten);
+    composer.compose(0);
+    GridRowT &client = adapter.Data()->getRows(0);
+    const int dividend = index(client, QStringLiteral("Dividend aanmerkelijk belang"));
+    const int subtotaal = index(client, QStringLiteral("Subtotaal belasting box II "));
+    ASSERT_GE(dividend, 0);
+    EXPECT_EQ(subtotaal, dividend + 1);
+    EXPECT_LT(dividend, index(client, QStringLiteral("Vermogensbestanddelen voor forfaitair rendement")));
+    EXPECT_EQ(bedragen(client.getRows(dividend)), (QStringList{"", "€ 10.000", ""}));
+    EXPECT_EQ(bedragen(client.getRows(subtotaal)).first(), QString());
+}
+
+TEST_F(BelastingOverzichtTest, JointIncomeIsSplitByTheClientsShare)
+{
+    belasting(0).fiscaleVerdeling = 60;
+    resultaten.getYears(0).addIBelastingItem(14, QStringLiteral("Rente"), 100, 1000);
+    BelastingOverzichtComposerT composer(nullptr, true, &resultaten);
+    composer.composeYear(0);
+    GridRowT *client = composer.findRow(nullptr, QStringLiteral("Cliënt"));
+    GridRowT *partner = composer.findRow(nullptr, QStringLiteral("Partner"));
+    ASSERT_TRUE(client && partner);
+    GridRowT *groepC = client->FindChild(QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen"));
+    GridRowT *groepP = partner->FindChild(QStringLiteral("Niet-Persoonlijke Inkomensbestanddelen"));
+    ASSERT_TRUE(groepC && groepP);
+    ASSERT_EQ(groepC->RowCount(), 1);
+    EXPECT_EQ(groepC->getRows(0).Text(), QStringLiteral("BIJ : Rente (60%)"));
+    EXPECT_EQ(groepC->getRows(0).getCells(2).text, QStringLiteral("€ 600"));
+    EXPECT_EQ(groepP->getRows(0).Text(), QStringLiteral("BIJ : Rente (40%)"));
+    EXPECT_EQ(groepP->getRows(0).getCells(2).text, QStringLiteral("€ 400"));
+}

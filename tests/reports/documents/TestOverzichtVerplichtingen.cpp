@@ -1,0 +1,120 @@
+// The credit obligations paragraph of the advice report: the consumer
+// credits per person, the partner's section framed by blank lines, and the
+// registered obligations when client or partner declared other obligations.
+
+#include "reports/documents/OverzichtVerplichtingenComposer.h"
+
+#include "model/ModelBijAfVer.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelVerplichtingen.h"
+#include "reports/framework/ReportMedium.h"
+#include "reports/generator/BaseReportGenerator.h"
+#include "tests/reports/framework/RecordingDocumentController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OverzichtVerplichtingenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerDossierModelClasses();
+        dossier.initialiseNew(false, QStringLiteral("K1"));
+        algemeen().BurgerlijkeStaat.setValue(2);
+        ASSERT_FALSE(situatie().getObject().heeftPartner());
+    }
+    HuidigeSituatieFieldT &situatie() { return dossier.HuidigeSituatie; }
+    AnalyseAlgemeenDataT &algemeen() { return situatie().getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen(); }
+    AnalyseInkomenDataT &inkomen() { return situatie().getHuidigeSituatie().InkomenGegevens.getObject(); }
+
+    // Each line as "first|second".
+    QStringList regels()
+    {
+        QStringList uit;
+        for (const auto &regel : OverzichtVerplichtingenComposerT::buildLines(dossier.HuidigeSituatie)) {
+            EXPECT_EQ(regel->Style, 1);
+            EXPECT_EQ(regel->Indent, 0);
+            uit << regel->Part1 + u'|' + regel->Part2;
+        }
+        return uit;
+    }
+
+    NewDossierDataT dossier;
+};
+
+const QString kLeeg = QStringLiteral(" |\t");
+const QString kKop = QStringLiteral("Krediet Verplichtingen:|\t");
+
+} // namespace
+
+TEST_F(OverzichtVerplichtingenTest, ASingleClientWithoutCreditsGivesTheHeadingAndTwoBlankLines)
+{
+    EXPECT_EQ(regels(), (QStringList{kKop, kLeeg, kLeeg}));
+}
+
+TEST_F(OverzichtVerplichtingenTest, ACreditBlockWritesOnlyItsFilledFields)
+{
+    inkomen().SpecInkomenClient.VerplichtingDK.setValue(true);
+    VerplichtingFieldT &krediet = inkomen().BijAfVersClient.getObject().ConsumptiefKrediet1;
+    krediet.Limiet.setValue(10000.0);
+    krediet.Opgenomen.setValue(2500.0);
+    EXPECT_EQ(regels(), (QStringList{kKop, QStringLiteral("\tConsumptief krediet|\t"), QStringLiteral("Limiet|\t€ 10.000"),
+                                     QStringLiteral("Opgenomen|\t€ 2.500"), kLeeg,
+                                     QStringLiteral("\tConsumptief krediet|\t"), kLeeg, kLeeg, kLeeg}))
+        << "the second credit is empty: its heading and blank line only";
+}
+
+TEST_F(OverzichtVerplichtingenTest, ThePartnersSectionIsFramedByBlankLines)
+{
+    algemeen().BurgerlijkeStaat.setValue(0);
+    ASSERT_TRUE(situatie().getObject().heeftPartner());
+    EXPECT_EQ(regels(), (QStringList{kKop, kLeeg, kKop, kLeeg, kLeeg, kLeeg}));
+}
+
+TEST_F(OverzichtVerplichtingenTest, RegisteredObligationsFollowTheOtherObligationsFlagOfEitherPerson)
+{
+    auto &bkr = static_cast<VerplichtingBKRDataT &>(inkomen().Verplichtingen.addNew());
+    bkr.Contractnummer.setValue(QStringLiteral("C-12"));
+    bkr.Maandtermijn.setValue(150.0);
+    bkr.NaamVerstrekker.setValue(QStringLiteral("Demobank"));
+    inkomen().SpecInkomenClient.VerplichtingAliKind.setValue(true);
+    EXPECT_EQ(regels(), (QStringList{kKop, kLeeg, kLeeg})) << "child alimony says nothing about registered credits";
+
+    inkomen().SpecInkomenPartner.VerplichtingenOverig.setValue(true);
+    const QStringList metSoortNull = regels();
+    ASSERT_GE(metSoortNull.size(), 5);
+    EXPECT_EQ(metSoortNull.mid(1, 5),
+              (QStringList{QStringLiteral("|\t"), QStringLiteral("|\t"), QStringLiteral("ContractNummer|\tC-12"),
+                           QStringLiteral("Maandtermijn|\t€ 150"), QStringLiteral("Naam verstrekker|\tDemobank")}))
+        << "a null kind: an empty heading and no \"Soort\" line";
+
+    bkr.Soort.setValue(0);
+    const QStringList metSoort = regels();
+    ASSERT_GE(metSoort.size(), 4);
+    EXPECT_EQ(metSoort.at(1), bkr.Soort.getDisplayName() + QStringLiteral("|\t"));
+    EXPECT_EQ(metSoort.at(3), QStringLiteral("Soort|\t") + bkr.Soort.getDisplayName());
+}
+
+TEST_F(OverzichtVerplichtingenTest, ComposePlacesTheParagraphAtItsBookmark)
+{
+    auto log = std::make_shared<report_test::RecordingLogT>();
+    auto applicatieWeg = std::make_shared<bool>(false);
+    ReportMediumT::WordBackEnd() = [&](const QString &) {
+        return std::make_unique<report_test::RecordingApplicationControllerT>(
+            log, QStringList(OverzichtVerplichtingenComposerT::kBookmark), applicatieWeg);
+    };
+    {
+        ReportMediumT medium(QStringLiteral("D1"));
+        BaseReportGeneratorT generator(medium, QStringLiteral("advies.dotx"));
+        ASSERT_TRUE(generator.Report().HasDocument());
+        OverzichtVerplichtingenComposerT(dossier.HuidigeSituatie, generator).compose();
+        medium.Quit();
+    }
+    ReportMediumT::WordBackEnd() = nullptr;
+    EXPECT_TRUE(log->calls.contains(QStringLiteral("InsertParagraph(TabelOverzichtVerplichtingen,3 regels,2,1)")))
+        << log->calls.join(u'|').toStdString();
+}
