@@ -105,7 +105,7 @@ tarvo_library(tarvo_generator analysis/generator
 tarvo_tests(test_factory tests/analysis/factory DEPS tarvo_factory)
 tarvo_tests(test_lenderrules tests/analysis/lenderrules DEPS tarvo_lenderrules)
 tarvo_tests(test_generator tests/analysis/generator DEPS tarvo_generator
-            EXTRA tests/products/ProductDbTestSupport.cpp)
+            EXTRA tests/products/ProductDbTestSupport.cpp tests/analysis/scenarios/ReferentieDossier.cpp)
 tarvo_tests(test_maximum_dossier tests/analysis/maximum DEPS tarvo_maximum_dossier
             EXTRA tests/calculation/maximum/MaximaalTestSupport.cpp)
 # The reference dossier of the result pages (ReferentieDossier.cpp) is shared

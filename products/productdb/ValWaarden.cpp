@@ -5,15 +5,30 @@
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/ProductDb.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <cmath>
 #include <limits>
+#include <map>
+#include <memory>
 
 using productdb::TControllerDB;
 
 ValWaardenT &ValWaardenT::Instance()
 {
-    static ValWaardenT theInstance(ProductDb::instance());
-    return theInstance;
+    // One table per database the process-wide product database has pointed
+    // at: a new path (an update, a test's copy) is read afresh, and a table
+    // handed out before stays valid for whoever still holds it.
+    static QMutex theLock;
+    static std::map<int, std::unique_ptr<ValWaardenT>> theTabellen;
+    ProductDb &db = ProductDb::instance();
+    const int generatie = db.generation();
+    QMutexLocker locker(&theLock);
+    std::unique_ptr<ValWaardenT> &tabel = theTabellen[generatie];
+    if (!tabel)
+        tabel = std::make_unique<ValWaardenT>(db);
+    return *tabel;
 }
 
 ValWaardenT::ValWaardenT(ProductDb &aDb)

@@ -11,8 +11,8 @@ class ProductDb;
 class ValWaardenT
 {
 public:
-    // The one instance, on the process-wide product database; created on
-    // first use, safe from any thread.
+    // The values of the process-wide product database as it is now: read on
+    // first use after each change of its path, safe from any thread.
     static ValWaardenT &Instance();
 
     // Reads every value of aDb now. A database that cannot be read leaves the

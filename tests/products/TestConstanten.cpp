@@ -3,6 +3,7 @@
 #include "products/constants/HDNLookups.h"
 #include "products/constants/ProductInfo.h"
 #include "products/constants/ValWaardenBron.h"
+#include "products/productdb/ProductDb.h"
 #include "products/productdb/ValWaarden.h"
 #include "tests/products/ProductDbTestSupport.h"
 
@@ -345,4 +346,25 @@ TEST(ValWaardenBronTest, AnswersTheProductDatabasesValuesOrTheDefault)
     EXPECT_DOUBLE_EQ(ProductValuesSourceT::current()->waarde(287, 0), 470000);
     ProductValuesSourceT::setCurrent(nullptr);
     EXPECT_DOUBLE_EQ(ProductValuesSourceT::current()->waarde(287, 7), 7);
+}
+
+// The numbered values of the process-wide database follow its path: a value
+// read before the path changes never hides the new database's, and a table
+// handed out before stays readable.
+TEST(ValWaardenInstanceTest, FollowsThePathOfTheProcessWideDatabase)
+{
+    const QString vorigPad = ProductDb::instance().path();
+    TestProductDbT eerste(QStringLiteral("INSERT OR REPLACE INTO WaardenAllerlei (ID, waarde) VALUES (9901, 1.5);"));
+    TestProductDbT tweede(QStringLiteral("INSERT OR REPLACE INTO WaardenAllerlei (ID, waarde) VALUES (9901, 2.5);"));
+
+    ProductDb::instance().setPath(eerste.path());
+    const ValWaardenT &eerder = ValWaardenT::Instance();
+    EXPECT_DOUBLE_EQ(eerder.GetWaarde(9901, 0.0), 1.5);
+    EXPECT_EQ(&ValWaardenT::Instance(), &eerder) << "read once while the path stays";
+
+    ProductDb::instance().setPath(tweede.path());
+    EXPECT_DOUBLE_EQ(ValWaardenT::Instance().GetWaarde(9901, 0.0), 2.5);
+    EXPECT_DOUBLE_EQ(eerder.GetWaarde(9901, 0.0), 1.5);
+
+    ProductDb::instance().setPath(vorigPad);
 }
