@@ -22,13 +22,7 @@ namespace program_voorzieningen {
 // The product layer as the program starts it, once per test program.
 inline void startProductlaag()
 {
-    static QTemporaryDir data;
-    static const bool gestart = [] {
-        StartProductModuleBuild(data.path());
-        WaitForProductModuleBuild();
-        return true;
-    }();
-    ASSERT_TRUE(gestart);
+    ASSERT_TRUE(startProductlaagVanHetProgramma());
 }
 
 // The adviser's hand on the pages.

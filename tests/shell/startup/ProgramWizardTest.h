@@ -16,6 +16,7 @@
 #include "shell/browse/BrowseForm.h"
 #include "shell/browse/BrowseTableModel.h"
 #include "shell/startup/DefaultStartupServices.h"
+#include "shell/startup/ProductModuleStart.h"
 #include "shell/startup/TopLevelControllerManager.h"
 #include "ui/advice/HypotheekWizardController.h"
 #include "ui/controls/TarvoShowMessage.h"
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -32,10 +34,31 @@
 
 #include <functional>
 
+// The product layer as the program starts it, once per test program: the
+// product database installed in a data folder of its own and the controller
+// built with the program's product families. The controller is built once
+// per process, so the first wizard test must not build it on a product layer
+// the program never has (without the families, on a test's own database).
+inline bool startProductlaagVanHetProgramma()
+{
+    static QTemporaryDir data;
+    static const bool gestart = [] {
+        StartProductModuleBuild(data.path());
+        WaitForProductModuleBuild();
+        return true;
+    }();
+    return gestart && data.isValid();
+}
+
 class ProgramWizardTest : public ::testing::Test
 {
 public: // also for the steps' shared test helpers
-    explicit ProgramWizardTest(TDateTime aNu) : klok{aNu} {}
+    explicit ProgramWizardTest(TDateTime aNu) : klok{aNu}
+    {
+        // Before a test's SetUp: a test that points the product database at
+        // a file of its own returns it to the program's in its TearDown.
+        EXPECT_TRUE(startProductlaagVanHetProgramma());
+    }
 
     // Stores one new calculation, filled by aVul, in the office's dossier
     // database and opens the browse window on it.
