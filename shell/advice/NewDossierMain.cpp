@@ -1,5 +1,7 @@
 #include "shell/advice/NewDossierMain.h"
 
+#include "shell/advice/HypotheekGeneratorDienst.h"
+
 #include "core/platform/PlatformPaths.h"
 
 #include "core/base/Clock.h"
@@ -44,8 +46,6 @@ const QString kGroepVol =
     QStringLiteral("Er kunnen niet meer dan 50 onderdelen in deze groep worden opgenomen.");
 const QString kAktieOnvolledig = QStringLiteral(
     "De aktie is niet opgeslagen: vul een omschrijving en een datum van de aktie in.");
-const QString kGeneratorNietBeschikbaar =
-    QStringLiteral("Het genereren van een hypotheekberekening is nog niet beschikbaar.");
 const QString kGeneratieMislukt =
     QStringLiteral("Het genereren van de hypotheekberekening is mislukt.");
 const QString kVergelijkerNietBeschikbaar =
@@ -382,6 +382,8 @@ NewDossierMainPageControllerT::NewDossierMainPageControllerT(NewDossierMainServi
         fServices.arrangementNaam = [](const QString &anId) { return GetProductNaam(anId); };
     if (!fServices.productNaam)
         fServices.productNaam = [](const QString &aCode) { return GetProductNaam(aCode); };
+    if (!fServices.genereerHypotheek)
+        fServices.genereerHypotheek = ProgramHypotheekGenerator();
     if (!fServices.openDocument)
         fServices.openDocument = [](const QString &aPath) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(aPath));
@@ -1221,10 +1223,6 @@ void NewDossierMainPageControllerT::genereer(NewDossierMainServicesT::GeneratorM
 {
     if (!fDossier)
         return;
-    if (!fServices.genereerHypotheek) {
-        notAvailable(kGeneratorNietBeschikbaar);
-        return;
-    }
     if (!groupHasRoom(fDossier->Scenarios.getCount()))
         return;
     const OnderpandItemDataT &eigen = fDossier->HuidigeSituatie.getHuidigeSituatie()

@@ -141,7 +141,8 @@ struct NewDossierMainServicesT
     // The product module's name of a product code; the product names by default.
     std::function<QString(const QString &aProductCode)> productNaam;
     // Fills a new advice item of the dossier by the method; false with an
-    // error text when it could not.
+    // error text when it could not. The cheapest-construction generator on
+    // the program's product database by default.
     std::function<bool(NewDossierDataT &aDossier, HypotheekBerekeningItemDataT &anItem,
                        GeneratorMethodeT aMethode, const HypotheekGeneratorInvoerT &anInvoer,
                        QString &anError)>

@@ -35,7 +35,6 @@
 #include "core/platform/EnvironmentInstellingen.h"
 #include "reports/docx/DocxEngine.h"
 #include "model/ModelDossier.h"
-#include "shell/advice/HypotheekGeneratorDienst.h"
 #include "shell/advice/NewDossierMain.h"
 #include "pages/results/ResultaatPagesProcess.h"
 #include "exchange/mail/MailSender.h"
@@ -145,7 +144,6 @@ OpenBerekeningServicesT programOpenBerekeningServices()
                                  NewDossierDataT &aDossier) {
         NewDossierMainServicesT main;
         main.openHerstelAdvies = &BestaandePolisPageControllerT::StartHerstelAdvies;
-        main.genereerHypotheek = ProgramHypotheekGenerator();
         AddNewDossierTab(aSituatie, &aStorage, aDossier, std::move(main));
         AddInventarisatieStappen(aSituatie);
         AddHypotheekStap(aSituatie);

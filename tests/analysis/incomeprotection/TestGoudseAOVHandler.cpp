@@ -129,7 +129,7 @@ TEST_F(GoudseAOVTest, YearlyAndMonthlyPremium)
     h.ContractduurIndex = 2;
     EXPECT_EQ(premie(p, true), QString());
     EXPECT_NEAR(p, 51.135, 1e-9);
-    // From 80 %: the tariff part 0.6 / 0.75 of that from 55 %.
+    // From 80 %: 0.6 / 0.75 of the tariff from 55 %.
     h.ContractduurIndex = 4;
     h.PeriodiekeBetaling = false;
     h.Variatie = 1;

@@ -984,14 +984,6 @@ TEST(NewDossierMain, MissingSubsystemsSayTheyAreNotAvailable)
 {
     MainPageWizardT w(true);
     w.start();
-    ScopedFormRunnerT runner([](QDialog &) { return int(QDialog::Accepted); });
-    w.form().tlbtnGenereerStarter->trigger();
-    EXPECT_TRUE(runner.shown().isEmpty());
-    EXPECT_EQ(w.dossier.Scenarios.getCount(), 2);
-    EXPECT_EQ(w.dialogs.texts(),
-              QStringList{"Het genereren van een hypotheekberekening is nog niet beschikbaar."});
-
-    w.dialogs.clear();
     w.select({kHerstelAdvies + 1});
     EXPECT_EQ(w.dialogs.texts(),
               QStringList{"Het openen van een hersteladvies is nog niet beschikbaar."});
