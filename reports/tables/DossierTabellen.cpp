@@ -8,6 +8,7 @@
 #include "model/ModelVermogen.h"
 #include "reports/tables/BestaandeVoorzieningenTabellen.h"
 #include "reports/tables/DoelsparenTabellen.h"
+#include "reports/tables/FinancieringsopzetTabel.h"
 #include "reports/tables/OverlijdenTabellen.h"
 #include "reports/tables/PensioenopgaveTabellen.h"
 #include "reports/tables/PersoonlijkeGegevensTabel.h"
@@ -75,7 +76,7 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelHuidigeLeningdelenPartner", "CreateTabelHuidigeLeningdelenPartner", SoortT::Situatie,
                         A, RegelT::HuidigeLeningdelen),
         dossierTabelRij("TabelFinancieringsopzet", "CreateTabelFinancieringsopzet", SoortT::Advies, A,
-                        RegelT::Altijd),
+                        RegelT::Altijd, AdviesTabelBouwerT(&CreateTabelFinancieringsopzet)),
         dossierTabelRij("TabelWoonsituatieToekomst", "CreateTabelWoonsituatieToekomst", SoortT::Advies, A,
                         RegelT::Altijd),
         dossierTabelRij("TabelSamenvattingNieuweHypotheek", "CreateTabelSamenvattingNieuweHypotheek", SoortT::Advies,
