@@ -12,6 +12,7 @@
 #include "reports/tables/OverlijdenTabellen.h"
 #include "reports/tables/PensioenopgaveTabellen.h"
 #include "reports/tables/PersoonlijkeGegevensTabel.h"
+#include "reports/tables/SamenvattingNieuweHypotheekTabel.h"
 #include "reports/tables/WensenDoelstellingenTabellen.h"
 
 namespace {
@@ -80,7 +81,7 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelWoonsituatieToekomst", "CreateTabelWoonsituatieToekomst", SoortT::Advies, A,
                         RegelT::Altijd),
         dossierTabelRij("TabelSamenvattingNieuweHypotheek", "CreateTabelSamenvattingNieuweHypotheek", SoortT::Advies,
-                        A, RegelT::Altijd),
+                        A, RegelT::Altijd, AdviesTabelBouwerT(&CreateTabelSamenvattingNieuweHypotheek)),
         dossierTabelRij("TabelAdviesPolissen", "CreateTabelAdviesPolissen", SoortT::Advies, A, RegelT::Altijd),
         dossierTabelRij("TabelWensenNieuweHypotheek", "CreateTabelWensenNieuweHypotheek", SoortT::Advies, A,
                         RegelT::Altijd),
