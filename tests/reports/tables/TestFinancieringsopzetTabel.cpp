@@ -179,6 +179,101 @@ TEST_F(Financieringsopzet, ANewBuildFreeOfCostsShowsNoAgentOrNotaryAndCountsNeit
     EXPECT_TRUE(tabel->getCellTextsBold(2, totaal));
 }
 
+TEST_F(Financieringsopzet, AnExistingHomeShowsTheGoodsAndTransferTaxAndCountsTheWholePrice)
+{
+    bestaand().Koopsom.setValue(400000);
+    bestaand().KoopsomRoerend.setValue(15000);
+    bestaand().Overdrachtsbelasting.setValue(8000);
+    bestaand().Makelaarscourtage.setValue(4000);
+    bestaand().NotariskostenLevering.setValue(1000);
+    bestaand().Restschuld.setValue(-500); // a negative rest debt neither shows nor counts
+    struct GevalT
+    {
+        int koopvoorwaarde;
+        QStringList rijen;
+        const char *totaal;
+    };
+    const GevalT gevallen[] = {
+        {0,
+         {QStringLiteral("Koopsom woning k.k.|€ 385.000,-||"), QStringLiteral("Waarvan Roerende zaken|€ 15.000,-||"),
+          QStringLiteral("Overdrachtsbelasting|€ 8.000,-||"), QStringLiteral("Makelaarscourtage|€ 4.000,-||"),
+          QStringLiteral("Notariskosten levering|€ 1.000,-||")},
+         "€ 413.000,-"},
+        {1,
+         {QStringLiteral("Koopsom woning v.o.n.|€ 385.000,-||"), QStringLiteral("Waarvan Roerende zaken|€ 15.000,-||")},
+         "€ 400.000,-"},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.koopvoorwaarde);
+        bestaand().Koopvoorwaarde.setValue(g.koopvoorwaarde);
+        const auto tabel = bouw(1);
+        EXPECT_EQ(tussen(*tabel, QStringLiteral("Aankoopkosten"), QStringLiteral("Totaal aankoopkosten")), g.rijen);
+        EXPECT_EQ(tabel->getCellTexts(2, rijVan(*tabel, QStringLiteral("Totaal aankoopkosten"))),
+                  QString::fromUtf8(g.totaal));
+    }
+}
+
+TEST_F(Financieringsopzet, TheFinancingCostsOfThePurchasesAndWhatCountsUnderNHG)
+{
+    struct GevalT
+    {
+        int soort;
+        bool nhg;
+        QStringList rijen;
+        const char *totaal;
+        const char *overig;
+    };
+    const QString notaris = QStringLiteral("Notariskosten hypotheek*|€ 900,-||");
+    const QString boete = QStringLiteral("Boeterente vanwege verkoop*|€ 700,-||");
+    const QString borg = QStringLiteral("Borgtochtprovisie NHG(*/***)|€ 1.100,-||");
+    const QString bank = QStringLiteral("Kosten bankgarantie|€ 200,-||");
+    const QString overige = QStringLiteral("Overige financieringskosten|€ 300,-||");
+    const QString bereid = QStringLiteral("Bereidstellingsprovisie*|€ 400,-||");
+    const QString depot = QStringLiteral("Kosten bouwdepot*|€ 500,-||");
+    const GevalT gevallen[] = {
+        {0, true,
+         {notaris, boete, borg, QStringLiteral("Renteverlies tijdens de bouw*|€ 600,-||"), bank, overige, bereid, depot},
+         "€ 4.700,-", "€ 2.250,-"},
+        {0, false,
+         {notaris, boete, QStringLiteral("Renteverlies tijdens de bouw*|€ 600,-||"), bank, overige, bereid, depot},
+         "€ 3.600,-", "€ 2.000,-"},
+        {1, true, {notaris, QStringLiteral("Taxatiekosten*|€ 650,-||"), boete, borg, bank, overige, bereid, depot},
+         "€ 4.750,-", "€ 2.250,-"},
+    };
+    const auto vul = [](auto &f) {
+        f.NotariskostenHypotheek.setValue(900);
+        f.BoeteRenteVanwegeVerkoop.setValue(700);
+        f.BorgtochtprovisieNHG.setValue(1100);
+        f.KostenBankgarantie.setValue(200);
+        f.OverigeFinancieringskosten.setValue(300);
+        f.BereidstellingsProvisie.setValue(400);
+        f.KostenBouwDepot.setValue(500);
+        f.WoonAOVKoopsom.setValue(1200);
+        f.SchadeKoopsom.setValue(800);
+        f.NHGStortingMeeFin.setValue(250);
+    };
+    vul(nieuwbouw());
+    vul(bestaand());
+    nieuwbouw().Renteverlies.setValue(600);
+    bestaand().Taxatiekosten.setValue(650);
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.soort);
+        nieuwbouw().NHG.setValue(g.nhg);
+        bestaand().NHG.setValue(g.nhg);
+        const auto tabel = bouw(g.soort);
+        EXPECT_EQ(tussen(*tabel, QStringLiteral("Financieringskosten"), QStringLiteral("Totaal financieringskosten")),
+                  g.rijen);
+        EXPECT_EQ(tabel->getCellTexts(2, rijVan(*tabel, QStringLiteral("Totaal financieringskosten"))),
+                  QString::fromUtf8(g.totaal));
+        QStringList overig{QStringLiteral("Koopsom woon-AOV|€ 1.200,-||"), QStringLiteral("Koopsom schade|€ 800,-||")};
+        if (g.nhg)
+            overig << QStringLiteral("Meegefinancierde premiestorting|€ 250,-||");
+        EXPECT_EQ(tussen(*tabel, QStringLiteral("Overige kosten"), QStringLiteral("Totaal overige kosten")), overig);
+        EXPECT_EQ(tabel->getCellTexts(2, rijVan(*tabel, QStringLiteral("Totaal overige kosten"))),
+                  QString::fromUtf8(g.overig));
+    }
+}
+
 TEST_F(Financieringsopzet, BuildingWorkShowsItsEnergySavingPartUnderNHGAndCountsItOnce)
 {
     struct GevalT
