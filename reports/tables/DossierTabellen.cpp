@@ -8,9 +8,11 @@
 #include "model/ModelVermogen.h"
 #include "reports/tables/BestaandeVoorzieningenTabellen.h"
 #include "reports/tables/DoelsparenTabellen.h"
+#include "reports/tables/FinancieringsopzetTabel.h"
 #include "reports/tables/OverlijdenTabellen.h"
 #include "reports/tables/PensioenopgaveTabellen.h"
 #include "reports/tables/PersoonlijkeGegevensTabel.h"
+#include "reports/tables/SamenvattingNieuweHypotheekTabel.h"
 #include "reports/tables/WensenDoelstellingenTabellen.h"
 
 namespace {
@@ -75,11 +77,11 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelHuidigeLeningdelenPartner", "CreateTabelHuidigeLeningdelenPartner", SoortT::Situatie,
                         A, RegelT::HuidigeLeningdelen),
         dossierTabelRij("TabelFinancieringsopzet", "CreateTabelFinancieringsopzet", SoortT::Advies, A,
-                        RegelT::Altijd),
+                        RegelT::Altijd, AdviesTabelBouwerT(&CreateTabelFinancieringsopzet)),
         dossierTabelRij("TabelWoonsituatieToekomst", "CreateTabelWoonsituatieToekomst", SoortT::Advies, A,
                         RegelT::Altijd),
         dossierTabelRij("TabelSamenvattingNieuweHypotheek", "CreateTabelSamenvattingNieuweHypotheek", SoortT::Advies,
-                        A, RegelT::Altijd),
+                        A, RegelT::Altijd, AdviesTabelBouwerT(&CreateTabelSamenvattingNieuweHypotheek)),
         dossierTabelRij("TabelAdviesPolissen", "CreateTabelAdviesPolissen", SoortT::Advies, A, RegelT::Altijd),
         dossierTabelRij("TabelWensenNieuweHypotheek", "CreateTabelWensenNieuweHypotheek", SoortT::Advies, A,
                         RegelT::Altijd),

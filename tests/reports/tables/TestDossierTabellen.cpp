@@ -13,6 +13,7 @@
 #include "model/ModelZelfstandigInkomen.h"
 #include "reports/tables/DoelsparenTabellen.h"
 #include "reports/tables/DossierTabellen.h"
+#include "reports/tables/SamenvattingNieuweHypotheekTabel.h"
 
 #include <gtest/gtest.h>
 
@@ -183,14 +184,19 @@ TEST_F(DossierTabelRegels, TheAdviceReportPlacesItsBuiltTablesThatAreEnabledAndA
     for (const DossierTabelT &tabel : DossierTabellen())
         bladwijzers << tabel.Bladwijzer;
     ReportT report(std::make_unique<RecordingDocumentControllerT>(log, bladwijzers));
+    // The new-mortgage summary asks the product layer for the arrangement.
+    SetSamenvattingProductDienst({[](const QString &) { return true; }, {}, {}, {}});
     PlaatsDossierTabellen(report, TabelDocumentT::Adviesrapport, dossier, &item);
+    SetSamenvattingProductDienst({});
     QStringList geplaatst;
     for (const QString &aanroep : log->calls)
         geplaatst << aanroep.section(QLatin1Char('('), 1).section(QLatin1Char(','), 0, 0);
     // No partner, statements, provisions or assets: their tables stay out.
     EXPECT_EQ(geplaatst, QStringList({QStringLiteral("TabelPersoonlijkeGegevens"), QStringLiteral("TabelKinderen"),
                                       QStringLiteral("TabelOverlijdenClient"),
-                                      QStringLiteral("TabelOverlijdenNBIClient")}));
+                                      QStringLiteral("TabelOverlijdenNBIClient"),
+                                      QStringLiteral("TabelFinancieringsopzet"),
+                                      QStringLiteral("TabelSamenvattingNieuweHypotheek")}));
 
     // The goal-saving product's name without a product database.
     SetDoelsparenProductDienst({[](const QString &) { return QStringLiteral("Demonstratie Doelsparen"); },

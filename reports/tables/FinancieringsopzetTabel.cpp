@@ -1,0 +1,229 @@
+// The dispatcher and the two purchase variants of the financing set-up.
+
+#include "reports/tables/FinancieringsopzetTabel.h"
+
+#include "core/base/Numbers.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelOnderpand.h"
+#include "reports/tables/FinancieringsopzetOpbouw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace {
+
+using namespace financieringsopzet;
+
+constexpr int kKostenKoperOpzet = 0;  // "k.k."
+constexpr int kVrijOpNaamOpzet = 1;   // "v.o.n."
+
+template <class F> bool isKostenKoperOpzet(const F &f)
+{
+    return static_cast<int>(f.Koopvoorwaarde.getValue()) == kKostenKoperOpzet;
+}
+
+// The purchase-price row under the label of the purchase condition; the
+// price itself counts whatever the condition (aTelt).
+OpzetRijT koopsomRij(int aKoopvoorwaarde, double aToonBedrag, double aTelt)
+{
+    OpzetRijT rij = BedragRij(aKoopvoorwaarde == kVrijOpNaamOpzet ? QStringLiteral("Koopsom woning v.o.n.")
+                                                                   : QStringLiteral("Koopsom woning k.k."),
+                              aToonBedrag,
+                              aKoopvoorwaarde == kKostenKoperOpzet || aKoopvoorwaarde == kVrijOpNaamOpzet);
+    rij.telt = aTelt;
+    return rij;
+}
+
+// Rows after the building work, shared by both purchases.
+template <class F> void voegAankoopRestToe(std::vector<OpzetRijT> &aRijen, const F &f)
+{
+    const double restschuld = f.Restschuld.getValue();
+    aRijen.push_back(AlsGetoond(BedragRij(QStringLiteral("Restschuld"), restschuld)));
+    aRijen.push_back(BedragRij(QStringLiteral("Afkoop erfpachtcanon*"), f.BedragAfkoopErfpacht.getValue()));
+    aRijen.push_back(BedragRij(QStringLiteral("Inlossen verplichtingen"), f.InlosBedragVerplichtingen.getValue()));
+    aRijen.push_back(BedragRij(QStringLiteral("Inlossen box 1 krediet"),
+                               f.InlosBox1KredietenClient.getValue() + f.InlosBox1KredietenPartner.getValue()));
+    aRijen.push_back(BedragRij(QStringLiteral("Box3-deel huidige hypotheek"), f.Box3HuidigeHypotheek.getValue()));
+    aRijen.push_back(BedragRij(QStringLiteral("Overige aankoopkosten"), f.OverigeAankoopkosten.getValue()));
+}
+
+std::vector<OpzetRijT> aankoopkostenNieuwbouw(const NieuwbouwDataT &f)
+{
+    const bool kk = isKostenKoperOpzet(f);
+    const double aanneemsom = f.Aanneemsom.getValue();
+    std::vector<OpzetRijT> rijen{koopsomRij(static_cast<int>(f.Koopvoorwaarde.getValue()), aanneemsom, aanneemsom)};
+    OpzetRijT courtage = BedragRij(QStringLiteral("Makelaarscourtage"), f.Makelaarscourtage.getValue(), kk);
+    OpzetRijT levering = BedragRij(QStringLiteral("Notariskosten levering"), f.NotariskostenLevering.getValue(), kk);
+    rijen.push_back(kk ? courtage : TeltNiet(courtage));
+    rijen.push_back(kk ? levering : TeltNiet(levering));
+    VoegBouwwerkToe(rijen, QStringLiteral("Meerwerk"), f.Meerwerk.getValue(), f.NHG.getValue(),
+                    f.EnergieBesparendeVoorzieningen.getValue());
+    rijen.push_back(BedragRij(QStringLiteral("Volumevergrotend meerwerk"), f.VolumeMeerwerk.getValue()));
+    voegAankoopRestToe(rijen, f);
+    return rijen;
+}
+
+std::vector<OpzetRijT> aankoopkostenBestaandeBouw(const BestaandeBouwDataT &f)
+{
+    const bool kk = isKostenKoperOpzet(f);
+    const double koopsom = f.Koopsom.getValue();
+    const double roerend = f.KoopsomRoerend.getValue();
+    std::vector<OpzetRijT> rijen{koopsomRij(static_cast<int>(f.Koopvoorwaarde.getValue()), koopsom - roerend, koopsom)};
+    rijen.push_back(TeltNiet(BedragRij(QStringLiteral("Waarvan Roerende zaken"), roerend)));
+    for (OpzetRijT rij : {BedragRij(QStringLiteral("Overdrachtsbelasting"), f.Overdrachtsbelasting.getValue(), kk),
+                          BedragRij(QStringLiteral("Makelaarscourtage"), f.Makelaarscourtage.getValue(), kk),
+                          BedragRij(QStringLiteral("Notariskosten levering"), f.NotariskostenLevering.getValue(), kk)})
+        rijen.push_back(kk ? rij : TeltNiet(rij));
+    VoegBouwwerkToe(rijen, QStringLiteral("Verbouwingskosten"), f.Verbouwingskosten.getValue(), f.NHG.getValue(),
+                    f.EnergieBesparendeVoorzieningen.getValue());
+    voegAankoopRestToe(rijen, f);
+    return rijen;
+}
+
+template <class F>
+std::vector<OpzetRijT> financieringskostenAankoop(const F &f, const HypotheekBerekeningItemDataT &anItem)
+{
+    constexpr bool nieuwbouw = std::is_same_v<F, NieuwbouwDataT>;
+    const bool nhg = f.NHG.getValue();
+    std::vector<OpzetRijT> rijen{BedragRij(QStringLiteral("Notariskosten hypotheek*"),
+                                           f.NotariskostenHypotheek.getValue())};
+    if constexpr (!nieuwbouw)
+        rijen.push_back(BedragRij(QStringLiteral("Taxatiekosten*"), f.Taxatiekosten.getValue()));
+    rijen.push_back(BedragRij(QStringLiteral("Boeterente vanwege verkoop*"), f.BoeteRenteVanwegeVerkoop.getValue()));
+    OpzetRijT borgtocht = BedragRij(QStringLiteral("Borgtochtprovisie NHG(*/***)"), f.BorgtochtprovisieNHG.getValue(), nhg);
+    rijen.push_back(nhg ? borgtocht : TeltNiet(borgtocht));
+    for (OpzetRijT &rij : AdviesvergoedingRijen(anItem.Adviesvergoedingen, f.getBenodigdBedrag()))
+        rijen.push_back(std::move(rij));
+    if constexpr (nieuwbouw)
+        rijen.push_back(BedragRij(QStringLiteral("Renteverlies tijdens de bouw*"), f.Renteverlies.getValue()));
+    rijen.push_back(AlsGetoond(BedragRij(QStringLiteral("Kosten bankgarantie"), f.KostenBankgarantie.getValue())));
+    rijen.push_back(BedragRij(QStringLiteral("Overige financieringskosten"), f.OverigeFinancieringskosten.getValue()));
+    rijen.push_back(BedragRij(QStringLiteral("Bereidstellingsprovisie*"), f.BereidstellingsProvisie.getValue()));
+    rijen.push_back(BedragRij(QStringLiteral("Kosten bouwdepot*"), f.KostenBouwDepot.getValue()));
+    return rijen;
+}
+
+template <class F> std::vector<OpzetRijT> overigeKostenAankoop(const F &f)
+{
+    const double extra = f.ExtraBedrag.getValue();
+    // The cents the mortgage amount drops come off the extra amount.
+    const double extraNetto = extra - f.getAfronding();
+    const OpzetRijT extraRij{QStringLiteral("Extra bedrag consumptief"), extraNetto, extra > 0,
+                             extra > 0 ? extraNetto : 0.0};
+    return {BedragRij(QStringLiteral("Koopsom woon-AOV"), f.WoonAOVKoopsom.getValue()),
+            BedragRij(QStringLiteral("Koopsom schade"), f.SchadeKoopsom.getValue()), extraRij,
+            AlsGetoond(BedragRij(QStringLiteral("Meegefinancierde premiestorting"), f.NHGStortingMeeFin.getValue(),
+                                 f.NHG.getValue()))};
+}
+
+template <class F>
+std::vector<OpzetRijT> eigenMiddelenAankoop(const F &f, const HypotheekBerekeningItemDataT &anItem,
+                                            const HuidigeSituatieFieldT &aSituatie)
+{
+    std::vector<OpzetRijT> rijen;
+    const double eigenGeld = f.EigenGeld.getValue();
+    if (eigenGeld > 0) {
+        const double restschuld = f.RestSchuldUitEigenVermogen.getValue();
+        const double finKosten = f.FinKostenUitEigenVermogen.getValue();
+        const double advieskosten = f.AdvieskostenUitEigenVermogen.getValue();
+        const double verlaging = eigenGeld + f.getAfronding() - restschuld - finKosten - advieskosten;
+        rijen.push_back(BedragRij(QStringLiteral("Restschuld uit eigen vermogen"), restschuld));
+        rijen.push_back(BedragRij(QStringLiteral("Fin. kosten uit eigen vermogen"), finKosten));
+        rijen.push_back(BedragRij(QStringLiteral("Advieskosten uit eigen vermogen"), advieskosten));
+        OpzetRijT verlagingRij{QStringLiteral("Verlaging door eigen vermogen"), verlaging,
+                               RoundHalfEven(verlaging) > 0, verlaging};
+        rijen.push_back(verlagingRij);
+    }
+    if (auto edr = EDRRij(anItem, f.AfsluitprovisieBedrag.getValue() + f.AdviesvergoedingBox3.getValue()))
+        rijen.push_back(*edr);
+    const HypotheekBerekeningVervolgItemDataT &vervolg = anItem.getScenariosVervolg();
+    if (vervolg.Starterslening.getValue()) {
+        // Net of its costs as the model computes it; never below 0.
+        const double netto = std::max(0.0, f.getStartersleningCorrectie());
+        rijen.push_back({QStringLiteral("Starterslening (minus kosten)"), netto, true, netto});
+    }
+    const int soort = static_cast<int>(anItem.SoortScenario.getValue());
+    if ((soort == ssAankoopNieuwbouw || soort == ssAankoopBestaandeBouw) && vervolg.HypotheekMeeverhuizen.getValue()) {
+        const HSKoopFieldT &koop = aSituatie.getHuidigeWoonsituatie().Koop;
+        const double meeverhuisd = koop.getMeeverhuisBedragBox1() + koop.getMeeverhuisBedragBox3();
+        rijen.push_back({QStringLiteral("Meeverhuisde leningdelen"), meeverhuisd, true, meeverhuisd});
+    }
+    rijen.push_back(NietNulRij(QStringLiteral("Eigenwoningreserve cliënt"), f.EigenWoningReserve.getValue()));
+    rijen.push_back(NietNulRij(QStringLiteral("Eigenwoningreserve partner"), f.EigenWoningReservePartner.getValue()));
+    return rijen;
+}
+
+template <class F>
+ReportT::TablePtr bouwAankoop(const F &f, const QString &aTitel, std::vector<OpzetRijT> anAankoopkosten,
+                              const HypotheekBerekeningItemDataT &anItem, const HuidigeSituatieFieldT &aSituatie)
+{
+    OpzetInvoerT invoer;
+    invoer.titel = MetOfZonderNHG(aTitel, f.NHG.getValue());
+    invoer.eersteKop = QStringLiteral("Aankoopkosten");
+    invoer.eersteSectie = std::move(anAankoopkosten);
+    invoer.eersteTotaal = QStringLiteral("Totaal aankoopkosten");
+    invoer.financieringskosten = financieringskostenAankoop(f, anItem);
+    invoer.overigeKop = f.WoonAOVKoopsom.getValue() > 0 || f.SchadeKoopsom.getValue() > 0 ||
+                        f.ExtraBedrag.getValue() > 0 || f.NHGStortingMeeFin.getValue() > 0;
+    invoer.overigeKosten = overigeKostenAankoop(f);
+    invoer.eigenMiddelen = eigenMiddelenAankoop(f, anItem, aSituatie);
+    invoer.eigenTotaal = f.EigenGeld.getValue() != 0 || f.EigenWoningReserve.getValue() != 0;
+    VulAfsluiting(invoer, anItem, aSituatie);
+    invoer.inschrijving = f.HypothecaireInschrijving.getValue();
+    const OnderpandItemDataT &onderpand =
+        aSituatie.getHuidigeSituatie().OnderpandGegevens.getOnderpand().getOnderpandItem();
+    if (onderpand.Bankgarantie.getValue())
+        invoer.bankgarantie = onderpand.Bankgarantiebedrag.getValue();
+    return BouwOpzet(invoer);
+}
+
+} // namespace
+
+ReportT::TablePtr CreateFinancieringsopzetNieuwbouw(const HypotheekBerekeningItemDataT &anItem,
+                                                    const HuidigeSituatieFieldT &aSituatie)
+{
+    const NieuwbouwDataT &f = anItem.AankoopNieuwbouw.getNieuwbouw();
+    return bouwAankoop(f, QStringLiteral("Aankoop nieuwbouw"), aankoopkostenNieuwbouw(f), anItem, aSituatie);
+}
+
+ReportT::TablePtr CreateFinancieringsopzetBestaandeBouw(const HypotheekBerekeningItemDataT &anItem,
+                                                        const HuidigeSituatieFieldT &aSituatie)
+{
+    const BestaandeBouwDataT &f = anItem.AankoopBestaandeBouw.getBestaandeBouw();
+    return bouwAankoop(f, QStringLiteral("Aankoop bestaande bouw"), aankoopkostenBestaandeBouw(f), anItem,
+                       aSituatie);
+}
+
+ReportT::TablePtr CreateTabelFinancieringsopzet(const HuidigeSituatieFieldT &aSituatie,
+                                                const HypotheekBerekeningItemDataT &anItem)
+{
+    ReportT::TablePtr tabel;
+    switch (static_cast<int>(anItem.SoortScenario.getValue())) {
+    case ssAankoopNieuwbouw:
+        tabel = CreateFinancieringsopzetNieuwbouw(anItem, aSituatie);
+        break;
+    case ssAankoopBestaandeBouw:
+    case ssUitponden:
+        tabel = CreateFinancieringsopzetBestaandeBouw(anItem, aSituatie);
+        break;
+    case ssTweedeHypotheek:
+    case ssEersteHypotheekOnbelast:
+        tabel = CreateFinancieringsopzetTweedeHypotheek(anItem, aSituatie);
+        break;
+    case ssVerhogen:
+    case ssOmzetten:
+        tabel = CreateFinancieringsopzetVerhogen(anItem, aSituatie);
+        break;
+    case ssOversluiten:
+        tabel = CreateFinancieringsopzetOversluiten(anItem, aSituatie);
+        break;
+    default:
+        return nullptr;
+    }
+    tabel->width = 70;
+    return tabel;
+}

@@ -1,0 +1,635 @@
+// The financing set-up table: the dispatch by kind of calculation, the frame
+// all variants share and the rows where the variants differ.
+
+#include "tests/reports/framework/RecordingDocumentController.h"
+#include "tests/reports/tables/TabelTestSupport.h"
+
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelOnderpand.h"
+#include "model/ModelRapportKeuzes.h"
+#include "reports/tables/DossierTabellen.h"
+#include "reports/tables/FinancieringsopzetTabel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tabel_test;
+
+class Financieringsopzet : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The NHG fee and the starter loan's cost percentage as the product
+        // database gives them.
+        FinancieringWaardenT::setLookup([this](int anId, double aDefault) {
+            if (anId == FinancieringWaardenT::kNHGProvisie)
+                return nhgWaarde;
+            return anId == FinancieringWaardenT::kStartersleningKosten ? 1.5 : aDefault;
+        });
+        // The box split is fixed, so the closing rows do not hang on the
+        // household's box-1 room.
+        item.BijzondereFiscaleSituatie.setValue(true);
+        item.OverruledBox3.setValue(0);
+    }
+    void TearDown() override { FinancieringWaardenT::setLookup({}); }
+
+    HuidigeSituatieFieldT &situatie() { return dossier.HuidigeSituatie; }
+    NieuwbouwDataT &nieuwbouw() { return item.AankoopNieuwbouw.getNieuwbouw(); }
+    BestaandeBouwDataT &bestaand() { return item.AankoopBestaandeBouw.getBestaandeBouw(); }
+    TweedeHypotheekDataT &tweede() { return item.TweedeHypotheek.getTweedeHypotheek(); }
+    VerhogenDataT &verhogen() { return item.Verhogen.getVerhogen(); }
+    OversluitenDataT &oversluiten() { return item.Oversluiten.getOversluiten(); }
+    AdviesVergoedingDataT &vergoeding() { return item.Adviesvergoedingen.addNew(); }
+
+    std::unique_ptr<ReportTableT> bouw(int aSoort)
+    {
+        item.SoortScenario.setValue(aSoort);
+        return CreateTabelFinancieringsopzet(situatie(), item);
+    }
+
+    double nhgWaarde = 0.0055;
+    NewDossierDataT dossier;
+    HypotheekBerekeningItemDataT item;
+};
+
+int rijVan(const ReportTableT &aTabel, const QString &aLabel)
+{
+    return static_cast<int>(Kolom(aTabel, 0).indexOf(aLabel));
+}
+
+// The row of a label, all four cells; empty when the label is not there.
+QString rijMet(const ReportTableT &aTabel, const QString &aLabel)
+{
+    const int rij = rijVan(aTabel, aLabel);
+    return rij < 0 ? QString() : Rij(aTabel, rij);
+}
+
+// The rows between two labels (both excluded), as "label|amount|total|sign".
+QStringList tussen(const ReportTableT &aTabel, const QString &aVan, const QString &aTot)
+{
+    QStringList rijen;
+    const int van = rijVan(aTabel, aVan);
+    const int tot = rijVan(aTabel, aTot);
+    for (int rij = van + 1; van >= 0 && rij < tot; ++rij)
+        rijen << Rij(aTabel, rij);
+    return rijen;
+}
+
+TEST_F(Financieringsopzet, EachKindHasItsVariantAndTitleTheOthersNoTable)
+{
+    struct GevalT
+    {
+        int soort;
+        bool nhg;
+        const char *titel;
+        const char *eersteKop;
+    };
+    const GevalT gevallen[] = {
+        {0, false, "Aankoop nieuwbouw zonder NHG", "Aankoopkosten"},
+        {0, true, "Aankoop nieuwbouw met NHG", "Aankoopkosten"},
+        {1, false, "Aankoop bestaande bouw zonder NHG", "Aankoopkosten"},
+        {5, true, "Aankoop bestaande bouw met NHG", "Aankoopkosten"},
+        {2, false, "Tweede hypotheek zonder NHG", "Basiskosten"},
+        {9, true, "Eerste hypotheek met NHG", "Basiskosten"},
+        {3, true, "Verhogen met NHG", "Basiskosten"},
+        {7, false, "Omzetten zonder NHG", "Basiskosten"},
+        {4, true, "Oversluiten met NHG", "Basiskosten"},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.soort);
+        nieuwbouw().NHG.setValue(g.nhg);
+        bestaand().NHG.setValue(g.nhg);
+        tweede().NHG.setValue(g.nhg);
+        verhogen().NHG.setValue(g.nhg);
+        oversluiten().NHG.setValue(g.nhg);
+        const auto tabel = bouw(g.soort);
+        ASSERT_TRUE(tabel);
+        EXPECT_EQ(tabel->getCellTexts(0, 0), QString::fromUtf8(g.titel));
+        EXPECT_TRUE(tabel->getCellTextsBold(0, 0));
+        EXPECT_EQ(tabel->getCellFontSizeAdjustment(0, 0), 2);
+        EXPECT_EQ(Rij(*tabel, 1), QStringLiteral("|||"));
+        EXPECT_EQ(tabel->getCellTexts(0, 2), QString::fromUtf8(g.eersteKop));
+        EXPECT_TRUE(tabel->getCellTextsBold(0, 2));
+        EXPECT_EQ(tabel->width, 70);
+        EXPECT_TRUE(tabel->basic);
+        EXPECT_EQ(tabel->getColumnCount(), 4);
+        // Every row that was added is filled.
+        EXPECT_NE(Rij(*tabel, tabel->getRowCount() - 1), QStringLiteral("|||"));
+    }
+    for (int soort : {6, 8, 10}) {
+        SCOPED_TRACE(soort);
+        EXPECT_FALSE(bouw(soort));
+    }
+}
+
+TEST_F(Financieringsopzet, LabelsAndSignsLeftAmountsRight)
+{
+    const auto tabel = bouw(0);
+    for (int rij : {0, 5})
+        for (int kolom = 0; kolom < 4; ++kolom)
+            EXPECT_EQ(tabel->getCellAlignments(kolom, rij), kolom == 0 || kolom == 3 ? catLeftJustify : catRightJustify);
+    EXPECT_EQ(tabel->getColumnWidthInPercentage(1), 0);
+}
+
+TEST_F(Financieringsopzet, TheReportPlacesTheSetUpOnlyForAKindThatHasOne)
+{
+    auto log = std::make_shared<report_test::RecordingLogT>();
+    ReportT report(std::make_unique<report_test::RecordingDocumentControllerT>(
+        log, QStringList{QStringLiteral("TabelFinancieringsopzet")}));
+    const DossierTabelT *rij = ZoekDossierTabel(QStringLiteral("TabelFinancieringsopzet"));
+    ASSERT_TRUE(rij);
+    for (int soort : {6, 8, 10}) {
+        item.SoortScenario.setValue(soort);
+        PlaatsDossierTabel(report, *rij, dossier, &item);
+    }
+    EXPECT_TRUE(log->calls.isEmpty());
+    item.SoortScenario.setValue(1);
+    PlaatsDossierTabel(report, *rij, dossier, &item);
+    ASSERT_EQ(log->calls.size(), 1);
+    EXPECT_TRUE(log->calls.front().startsWith(QStringLiteral("InsertTable(TabelFinancieringsopzet,")));
+}
+
+TEST_F(Financieringsopzet, ANewBuildFreeOfCostsShowsNoAgentOrNotaryAndCountsNeither)
+{
+    nieuwbouw().Aanneemsom.setValue(300000);
+    nieuwbouw().Makelaarscourtage.setValue(5000);
+    nieuwbouw().NotariskostenLevering.setValue(2000);
+
+    nieuwbouw().Koopvoorwaarde.setValue(1);
+    auto tabel = bouw(0);
+    EXPECT_EQ(tussen(*tabel, QStringLiteral("Aankoopkosten"), QStringLiteral("Totaal aankoopkosten")),
+              QStringList({QStringLiteral("Koopsom woning v.o.n.|€ 300.000,-||")}));
+    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Totaal aankoopkosten")), QStringLiteral("Totaal aankoopkosten||€ 300.000,-|"));
+
+    nieuwbouw().Koopvoorwaarde.setValue(0);
+    tabel = bouw(0);
+    EXPECT_EQ(tussen(*tabel, QStringLiteral("Aankoopkosten"), QStringLiteral("Totaal aankoopkosten")),
+              QStringList({QStringLiteral("Koopsom woning k.k.|€ 300.000,-||"),
+                           QStringLiteral("Makelaarscourtage|€ 5.000,-||"),
+                           QStringLiteral("Notariskosten levering|€ 2.000,-||")}));
+    const int totaal = rijVan(*tabel, QStringLiteral("Totaal aankoopkosten"));
+    EXPECT_EQ(Rij(*tabel, totaal), QStringLiteral("Totaal aankoopkosten||€ 307.000,-|"));
+    EXPECT_TRUE(tabel->getCellTextsBold(0, totaal));
+    EXPECT_TRUE(tabel->getCellTextsBold(2, totaal));
+}
+
+TEST_F(Financieringsopzet, AnExistingHomeShowsTheGoodsAndTransferTaxAndCountsTheWholePrice)
+{
+    bestaand().Koopsom.setValue(400000);
+    bestaand().KoopsomRoerend.setValue(15000);
+    bestaand().Overdrachtsbelasting.setValue(8000);
+    bestaand().Makelaarscourtage.setValue(4000);
+    bestaand().NotariskostenLevering.setValue(1000);
+    bestaand().Restschuld.setValue(-500); // a negative rest debt neither shows nor counts
+    struct GevalT
+    {
+        int koopvoorwaarde;
+        QStringList rijen;
+        const char *totaal;
+    };
+    const GevalT gevallen[] = {
+        {0,
+         {QStringLiteral("Koopsom woning k.k.|€ 385.000,-||"), QStringLiteral("Waarvan Roerende zaken|€ 15.000,-||"),
+          QStringLiteral("Overdrachtsbelasting|€ 8.000,-||"), QStringLiteral("Makelaarscourtage|€ 4.000,-||"),
+          QStringLiteral("Notariskosten levering|€ 1.000,-||")},
+         "€ 413.000,-"},
+        {1,
+         {QStringLiteral("Koopsom woning v.o.n.|€ 385.000,-||"), QStringLiteral("Waarvan Roerende zaken|€ 15.000,-||")},
+         "€ 400.000,-"},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.koopvoorwaarde);
+        bestaand().Koopvoorwaarde.setValue(g.koopvoorwaarde);
+        const auto tabel = bouw(1);
+        EXPECT_EQ(tussen(*tabel, QStringLiteral("Aankoopkosten"), QStringLiteral("Totaal aankoopkosten")), g.rijen);
+        EXPECT_EQ(tabel->getCellTexts(2, rijVan(*tabel, QStringLiteral("Totaal aankoopkosten"))),
+                  QString::fromUtf8(g.totaal));
+    }
+}
+
+TEST_F(Financieringsopzet, TheFinancingCostsOfThePurchasesAndWhatCountsUnderNHG)
+{
+    struct GevalT
+    {
+        int soort;
+        bool nhg;
+        QStringList rijen;
+        const char *totaal;
+        const char *overig;
+    };
+    const QString notaris = QStringLiteral("Notariskosten hypotheek*|€ 900,-||");
+    const QString boete = QStringLiteral("Boeterente vanwege verkoop*|€ 700,-||");
+    const QString borg = QStringLiteral("Borgtochtprovisie NHG(*/***)|€ 1.100,-||");
+    const QString bank = QStringLiteral("Kosten bankgarantie|€ 200,-||");
+    const QString overige = QStringLiteral("Overige financieringskosten|€ 300,-||");
+    const QString bereid = QStringLiteral("Bereidstellingsprovisie*|€ 400,-||");
+    const QString depot = QStringLiteral("Kosten bouwdepot*|€ 500,-||");
+    const GevalT gevallen[] = {
+        {0, true,
+         {notaris, boete, borg, QStringLiteral("Renteverlies tijdens de bouw*|€ 600,-||"), bank, overige, bereid, depot},
+         "€ 4.700,-", "€ 2.250,-"},
+        {0, false,
+         {notaris, boete, QStringLiteral("Renteverlies tijdens de bouw*|€ 600,-||"), bank, overige, bereid, depot},
+         "€ 3.600,-", "€ 2.000,-"},
+        {1, true, {notaris, QStringLiteral("Taxatiekosten*|€ 650,-||"), boete, borg, bank, overige, bereid, depot},
+         "€ 4.750,-", "€ 2.250,-"},
+    };
+    const auto vul = [](auto &f) {
+        f.NotariskostenHypotheek.setValue(900);
+        f.BoeteRenteVanwegeVerkoop.setValue(700);
+        f.BorgtochtprovisieNHG.setValue(1100);
+        f.KostenBankgarantie.setValue(200);
+        f.OverigeFinancieringskosten.setValue(300);
+        f.BereidstellingsProvisie.setValue(400);
+        f.KostenBouwDepot.setValue(500);
+        f.WoonAOVKoopsom.setValue(1200);
+        f.SchadeKoopsom.setValue(800);
+        f.NHGStortingMeeFin.setValue(250);
+    };
+    vul(nieuwbouw());
+    vul(bestaand());
+    nieuwbouw().Renteverlies.setValue(600);
+    bestaand().Taxatiekosten.setValue(650);
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.soort);
+        nieuwbouw().NHG.setValue(g.nhg);
+        bestaand().NHG.setValue(g.nhg);
+        const auto tabel = bouw(g.soort);
+        EXPECT_EQ(tussen(*tabel, QStringLiteral("Financieringskosten"), QStringLiteral("Totaal financieringskosten")),
+                  g.rijen);
+        EXPECT_EQ(tabel->getCellTexts(2, rijVan(*tabel, QStringLiteral("Totaal financieringskosten"))),
+                  QString::fromUtf8(g.totaal));
+        QStringList overig{QStringLiteral("Koopsom woon-AOV|€ 1.200,-||"), QStringLiteral("Koopsom schade|€ 800,-||")};
+        if (g.nhg)
+            overig << QStringLiteral("Meegefinancierde premiestorting|€ 250,-||");
+        EXPECT_EQ(tussen(*tabel, QStringLiteral("Overige kosten"), QStringLiteral("Totaal overige kosten")), overig);
+        EXPECT_EQ(tabel->getCellTexts(2, rijVan(*tabel, QStringLiteral("Totaal overige kosten"))),
+                  QString::fromUtf8(g.overig));
+    }
+}
+
+TEST_F(Financieringsopzet, BuildingWorkShowsItsEnergySavingPartUnderNHGAndCountsItOnce)
+{
+    struct GevalT
+    {
+        int soort;
+        bool nhg;
+        double energie;
+        QStringList rijen;
+    };
+    const QString meerwerk = QStringLiteral("Meerwerk|€ 10.000,-||");
+    const QString verbouwing = QStringLiteral("Verbouwingskosten|€ 10.000,-||");
+    const QString incl = QStringLiteral("- incl. energiebesparende voorzieningen(€ 4.000,-)|||");
+    const GevalT gevallen[] = {
+        {0, true, 4000, {meerwerk, incl}},
+        {0, false, 4000, {meerwerk}},
+        {0, true, 0, {meerwerk, QStringLiteral("- geen energiebesparende voorzieningen|||")}},
+        {1, true, 4000, {verbouwing, incl}},
+        {2, true, 4000, {verbouwing, incl}},
+        {4, false, 4000, {verbouwing}},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.soort);
+        nieuwbouw().Meerwerk.setValue(10000);
+        nieuwbouw().NHG.setValue(g.nhg);
+        nieuwbouw().EnergieBesparendeVoorzieningen.setValue(g.energie);
+        bestaand().Verbouwingskosten.setValue(10000);
+        bestaand().NHG.setValue(g.nhg);
+        bestaand().EnergieBesparendeVoorzieningen.setValue(g.energie);
+        tweede().Verbouwingsbedrag.setValue(10000);
+        tweede().NHG.setValue(g.nhg);
+        tweede().EnergieBesparendeVoorzieningen.setValue(g.energie);
+        oversluiten().Verbouwingsbedrag.setValue(10000);
+        oversluiten().NHG.setValue(g.nhg);
+        oversluiten().EnergieBesparendeVoorzieningen.setValue(g.energie);
+        const auto tabel = bouw(g.soort);
+        const QString kop = g.soort <= 1 ? QStringLiteral("Aankoopkosten") : QStringLiteral("Basiskosten");
+        const QString totaal = g.soort == 2 ? QStringLiteral("Totaal basiskosten")
+                                            : QStringLiteral("Totaal aankoopkosten");
+        EXPECT_EQ(tussen(*tabel, kop, totaal), g.rijen);
+        EXPECT_EQ(tabel->getCellTexts(2, rijVan(*tabel, totaal)), QStringLiteral("€ 10.000,-"));
+    }
+}
+
+TEST_F(Financieringsopzet, AnHourlyFeeShowsItsHoursAndRate)
+{
+    struct GevalT
+    {
+        double uren;
+        const char *naam;
+        QStringList rijen;
+    };
+    const GevalT gevallen[] = {
+        {0.5, "", {QStringLiteral("Adviesvergoeding op uurbasis*|||"), QStringLiteral("- (,5 uur á € 120,-)|€ 60,-||")}},
+        {2, "Advies", {QStringLiteral("Advies*|||"), QStringLiteral("- (2,0 uur á € 120,-)|€ 240,-||")}},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.uren);
+        while (item.Adviesvergoedingen.getCount() > 0)
+            item.Adviesvergoedingen.removeAt(0);
+        AdviesVergoedingDataT &v = vergoeding();
+        v.AantalUur.setValue(g.uren);
+        v.Uurtarief.setValue(120);
+        v.Naam.setValue(QString::fromUtf8(g.naam));
+        const auto tabel = bouw(0);
+        EXPECT_EQ(tussen(*tabel, QStringLiteral("Financieringskosten"), QStringLiteral("Totaal financieringskosten")),
+                  g.rijen);
+        EXPECT_EQ(tabel->getCellTexts(2, rijVan(*tabel, QStringLiteral("Totaal financieringskosten"))),
+                  g.rijen.back().section(QLatin1Char('|'), 1, 1));
+    }
+}
+
+TEST(FinancieringsopzetUren, AtLeastOneDecimalAtMostTwoNoLeadingZero)
+{
+    const std::pair<double, const char *> gevallen[] = {
+        {0.5, ",5"}, {2, "2,0"}, {1.25, "1,25"}, {12.1, "12,1"}, {0, ",0"}, {1234.5, "1234,5"}, {0.333, ",33"}};
+    for (const auto &[uren, tekst] : gevallen)
+        EXPECT_EQ(FinancieringsopzetUren(uren), QString::fromUtf8(tekst)) << uren;
+}
+
+TEST_F(Financieringsopzet, FixedFeesShowPerItemAndThePercentagePartOnceHoweverManyItemsCarryOne)
+{
+    nieuwbouw().Aanneemsom.setValue(200000);
+    AdviesVergoedingDataT &eerste = vergoeding();
+    eerste.AfsluitPercentage.setValue(1);
+    eerste.VastBedrag.setValue(750); // an item with a percentage shows only that part
+    vergoeding().AfsluitPercentage.setValue(2);
+    AdviesVergoedingDataT &vast = vergoeding();
+    vast.VastBedrag.setValue(1000);
+    vast.VastBedragBox3.setValue(500);
+    AdviesVergoedingDataT &benoemd = vergoeding();
+    benoemd.Naam.setValue(QStringLiteral("Bemiddeling"));
+    benoemd.VastBedragBox3.setValue(300);
+
+    const auto tabel = bouw(0);
+    // 1 % (the first item's) grossed up over the base and the fixed fees
+    // without hours: 201.750 / 0,99 - 201.750 = 2.037,88.
+    EXPECT_EQ(tussen(*tabel, QStringLiteral("Financieringskosten"), QStringLiteral("Totaal financieringskosten")),
+              QStringList({QStringLiteral("Afsluitprovisie*|€ 2.038,-||"),
+                           QStringLiteral("Vaste adviesvergoeding*|€ 1.000,-||"),
+                           QStringLiteral("Vaste adviesvergoeding (box 3)|€ 500,-||"),
+                           QStringLiteral("Bemiddeling*|€ 300,-||")}));
+    // 2.037,88 + 1.000 + 500 + 300
+    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Totaal financieringskosten")),
+              QStringLiteral("Totaal financieringskosten||€ 3.838,-|"));
+}
+
+TEST_F(Financieringsopzet, WithoutOtherCostsTheNeedFollowsTheFinancingCostsSign)
+{
+    nieuwbouw().Aanneemsom.setValue(250000);
+    nieuwbouw().NotariskostenHypotheek.setValue(1500);
+    nieuwbouw().EigenWoningReservePartner.setValue(5000);
+    const auto tabel = bouw(0);
+    const int totaal = rijVan(*tabel, QStringLiteral("Totaal financieringskosten"));
+    EXPECT_EQ(Rij(*tabel, totaal + 1), QStringLiteral("|||+"));
+    EXPECT_EQ(Rij(*tabel, totaal + 2), QStringLiteral("Financieringsbehoefte||€ 251.500,-|"));
+    EXPECT_TRUE(tabel->getCellTextsBold(2, totaal + 2));
+    EXPECT_EQ(Rij(*tabel, totaal + 3), QStringLiteral("|||"));
+    EXPECT_EQ(Rij(*tabel, totaal + 4), QStringLiteral("Eigenwoningreserve partner|€ 5.000,-||"));
+    EXPECT_EQ(tabel->getCellTexts(0, totaal + 5), QStringLiteral("Gewenst hypotheekbedrag"));
+    const QStringList labels = Kolom(*tabel, 0);
+    EXPECT_FALSE(labels.contains(QStringLiteral("Overige kosten")));
+    EXPECT_FALSE(labels.contains(QStringLiteral("Totaal overige kosten")));
+    EXPECT_FALSE(labels.contains(QStringLiteral("Totaal ingebracht vermogen")));
+    EXPECT_EQ(Kolom(*tabel, 3).count(QStringLiteral("+")), 1);
+    EXPECT_FALSE(Kolom(*tabel, 3).contains(QStringLiteral("-")));
+}
+
+TEST_F(Financieringsopzet, TheClosingBlockSplitsTheMortgageOverTheBoxes)
+{
+    nieuwbouw().Aanneemsom.setValue(250000);
+    nieuwbouw().HypothecaireInschrijving.setValue(300000);
+    const QString bedrag = QStringLiteral("€ 250.000,-");
+    ASSERT_EQ(item.getHypotheekbedrag(), 250000);
+
+    auto tabel = bouw(0);
+    const int gewenst = rijVan(*tabel, QStringLiteral("Gewenst hypotheekbedrag"));
+    EXPECT_EQ(Rij(*tabel, gewenst), QStringLiteral("Gewenst hypotheekbedrag||") + bedrag + QLatin1Char('|'));
+    EXPECT_TRUE(tabel->getCellTextsBold(2, gewenst));
+    QStringList slot;
+    for (int rij = gewenst + 1; rij < tabel->getRowCount(); ++rij)
+        slot << Rij(*tabel, rij);
+    EXPECT_EQ(slot, QStringList({QStringLiteral("|||"), QStringLiteral("Hypothecaire inschrijving||€ 300.000,-|"),
+                                 QStringLiteral("|||"), QStringLiteral("Fiscale splitsing|||"),
+                                 QStringLiteral("Box 1**||") + bedrag + QLatin1Char('|'), QStringLiteral("Box 3|||")}));
+    EXPECT_FALSE(tabel->getCellTextsBold(2, rijVan(*tabel, QStringLiteral("Hypothecaire inschrijving"))));
+
+    item.OverruledBox3.setValue(50000);
+    OnderpandItemDataT &onderpand = situatie().getHuidigeSituatie().OnderpandGegevens.getAnalyseOnderpand().getOnderpand().getOnderpandItem();
+    onderpand.Bankgarantie.setValue(true);
+    onderpand.Bankgarantiebedrag.setValue(25000);
+    tabel = bouw(0);
+    const int box1 = rijVan(*tabel, QStringLiteral("Box 1**"));
+    EXPECT_EQ(Rij(*tabel, box1), QStringLiteral("Box 1**||€ 200.000,-|"));
+    EXPECT_EQ(Rij(*tabel, box1 + 1), QStringLiteral("Box 3||€ 50.000,-|"));
+    EXPECT_EQ(Rij(*tabel, box1 + 2), QStringLiteral("|||"));
+    EXPECT_EQ(Rij(*tabel, box1 + 3), QStringLiteral("Bankgarantie|||"));
+    EXPECT_EQ(Rij(*tabel, box1 + 4), QStringLiteral("Hoogte bankgarantie|€ 25.000,-||"));
+    EXPECT_EQ(tabel->getRowCount(), box1 + 5);
+
+    // Without a purchase no bank guarantee.
+    tweede().Verbouwingsbedrag.setValue(10000);
+    tabel = bouw(2);
+    EXPECT_FALSE(Kolom(*tabel, 0).contains(QStringLiteral("Bankgarantie")));
+}
+
+TEST_F(Financieringsopzet, OwnFundsOfAPurchaseWithTheRoundingRemainder)
+{
+    // 0,60 of cents that the mortgage amount drops: off the extra amount,
+    // onto the own funds.
+    nieuwbouw().Aanneemsom.setValue(300000);
+    nieuwbouw().NotariskostenHypotheek.setValue(1000.60);
+    nieuwbouw().ExtraBedrag.setValue(5000);
+    nieuwbouw().EigenGeld.setValue(20000);
+    nieuwbouw().RestSchuldUitEigenVermogen.setValue(3000);
+    nieuwbouw().AdvieskostenUitEigenVermogen.setValue(1000);
+    nieuwbouw().EigenWoningReserve.setValue(-2000);
+    nieuwbouw().AfsluitprovisieBedrag.setValue(2500);
+    nieuwbouw().AdviesvergoedingBox3.setValue(400);
+    ASSERT_NEAR(nieuwbouw().getAfronding(), 0.60, 1e-9);
+    item.getScenariosVervolg().EDRfinanciering.setValue(true);
+    item.getScenariosVervolg().EDRHeleBedrag.setValue(true);
+
+    auto tabel = bouw(0);
+    EXPECT_EQ(tussen(*tabel, QStringLiteral("Overige kosten"), QStringLiteral("Totaal overige kosten")),
+              QStringList({QStringLiteral("Extra bedrag consumptief|€ 4.999,-||")}));
+    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Totaal overige kosten")),
+              QStringLiteral("Totaal overige kosten||€ 4.999,-|"));
+    // 300.000 + 1.000,60 + 4.999,40
+    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Financieringsbehoefte")),
+              QStringLiteral("Financieringsbehoefte||€ 306.000,-|"));
+    // 20.000 + 0,60 - 3.000 - 1.000 = 16.000,60
+    EXPECT_EQ(tussen(*tabel, QStringLiteral("Financieringsbehoefte"), QStringLiteral("Totaal ingebracht vermogen")),
+              QStringList({QStringLiteral("|||"), QStringLiteral("Restschuld uit eigen vermogen|€ 3.000,-||"),
+                           QStringLiteral("Advieskosten uit eigen vermogen|€ 1.000,-||"),
+                           QStringLiteral("Verlaging door eigen vermogen|€ 16.001,-||"),
+                           QStringLiteral("Gefinancieerd via EDR Works|€ 2.900,-||"),
+                           QStringLiteral("Eigenwoningreserve cliënt|€ -2.000,-||")}));
+    // 20.000,60 + 2.900 - 2.000
+    const int totaal = rijVan(*tabel, QStringLiteral("Totaal ingebracht vermogen"));
+    EXPECT_EQ(Rij(*tabel, totaal), QStringLiteral("Totaal ingebracht vermogen||€ 20.901,-|"));
+    EXPECT_FALSE(tabel->getCellTextsBold(2, totaal));
+    EXPECT_EQ(Rij(*tabel, totaal + 1), QStringLiteral("|||-"));
+    EXPECT_EQ(Rij(*tabel, totaal + 2), QStringLiteral("|||"));
+}
+
+TEST_F(Financieringsopzet, TheEDRRowAddsToTheOwnFundsWhatItShows)
+{
+    bestaand().Koopsom.setValue(200000);
+    bestaand().EigenGeld.setValue(10000);
+    bestaand().AfsluitprovisieBedrag.setValue(3000);
+    item.getScenariosVervolg().EDRfinanciering.setValue(true);
+    item.getScenariosVervolg().EDRBedrag.setValue(1500);
+    for (int soort : {1, 3}) {
+        SCOPED_TRACE(soort);
+        verhogen().EigenGeld.setValue(10000);
+        verhogen().AfsluitprovisieBedrag.setValue(3000);
+        const auto tabel = bouw(soort);
+        EXPECT_EQ(rijMet(*tabel, QStringLiteral("Gefinancieerd via EDR Works")),
+                  QStringLiteral("Gefinancieerd via EDR Works|€ 1.500,-||"));
+        EXPECT_EQ(rijMet(*tabel, QStringLiteral("Totaal ingebracht vermogen")),
+                  QStringLiteral("Totaal ingebracht vermogen||€ 11.500,-|"));
+    }
+}
+
+TEST_F(Financieringsopzet, TheStarterLoanNetOfItsCostsAndNeverBelowNothing)
+{
+    struct GevalT
+    {
+        double nhg;
+        const char *netto;
+    };
+    // 20.000 x (1 - 0,0055 - 1,5 %) = 19.590; a fee of 1.0 from a bad
+    // database would make the loan negative.
+    const GevalT gevallen[] = {{0.0055, "€ 19.590,-"}, {1.0, "€ 0,-"}};
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.nhg);
+        nhgWaarde = g.nhg;
+        nieuwbouw().BedragStarterslening.setValue(20000);
+        item.getScenariosVervolg().Starterslening.setValue(true);
+        const auto tabel = bouw(0);
+        EXPECT_EQ(rijMet(*tabel, QStringLiteral("Starterslening (minus kosten)")),
+                  QStringLiteral("Starterslening (minus kosten)|") + QString::fromUtf8(g.netto) + QStringLiteral("||"));
+    }
+}
+
+TEST_F(Financieringsopzet, MovedLoanPartsCountOnlyForAPurchase)
+{
+    AnalyseOnderpandDataT &woning = situatie().getHuidigeSituatie().HuidigeWoonsituatieClient.getAnalyseOnderpand();
+    woning.HuidigeWoonsituatie.Koop.Deel1.Meeverhuizen->setValue(true);
+    woning.HuidigeWoonsituatie.Koop.Deel1.BedragBox1->setValue(100000);
+    woning.HuidigeWoonsituatie.Koop.Deel1.BedragBox3->setValue(20000);
+    woning.HuidigeWoonsituatie.Koop.Deel2.BedragBox1->setValue(50000); // stays behind
+    item.getScenariosVervolg().HypotheekMeeverhuizen.setValue(true);
+    oversluiten().SchuldrestBox1.setValue(150000);
+    for (int soort : {0, 1, 5, 4}) {
+        SCOPED_TRACE(soort);
+        const auto tabel = bouw(soort);
+        EXPECT_EQ(rijMet(*tabel, QStringLiteral("Meeverhuisde leningdelen")),
+                  soort <= 1 ? QStringLiteral("Meeverhuisde leningdelen|€ 120.000,-||") : QString());
+    }
+}
+
+TEST_F(Financieringsopzet, ASecondMortgageKeepsItsExtraBox3AmountUnderTheBaseCosts)
+{
+    tweede().ExtraBedragBox3.setValue(20000);
+    const auto tabel = bouw(2);
+    EXPECT_EQ(tussen(*tabel, QStringLiteral("Basiskosten"), QStringLiteral("Totaal basiskosten")),
+              QStringList({QStringLiteral("Extra leenbedrag (box3)|€ 20.000,-||")}));
+    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Totaal basiskosten")), QStringLiteral("Totaal basiskosten||€ 20.000,-|"));
+    const int kop = rijVan(*tabel, QStringLiteral("Overige kosten"));
+    ASSERT_GT(kop, 0);
+    EXPECT_EQ(Rij(*tabel, kop + 1), QStringLiteral("Totaal overige kosten||€ 0,-|"));
+    EXPECT_EQ(Rij(*tabel, kop + 2), QStringLiteral("|||+"));
+    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Financieringsbehoefte")),
+              QStringLiteral("Financieringsbehoefte||€ 20.000,-|"));
+    EXPECT_TRUE(Kolom(*tabel, 0).contains(QStringLiteral("Hypothecaire inschrijving")));
+}
+
+TEST_F(Financieringsopzet, ARefinancingShowsBothRestDebtsAsPurchaseCostsAndItsExtraAmountAsOtherCost)
+{
+    oversluiten().SchuldrestBox1.setValue(150000);
+    oversluiten().SchuldrestBox3.setValue(20000);
+    oversluiten().Boeterente.setValue(4000);
+    oversluiten().Overdrachtsbelasting.setValue(2000);
+    oversluiten().ExtraBedragBox3.setValue(10000);
+    oversluiten().EigenGeld.setValue(5000);
+    item.getScenariosVervolg().HypotheekMeeverhuizen.setValue(true);
+    const auto tabel = bouw(4);
+    EXPECT_EQ(tussen(*tabel, QStringLiteral("Basiskosten"), QStringLiteral("Totaal aankoopkosten")),
+              QStringList({QStringLiteral("Schuldrest oude hypotheek  (box1)|€ 150.000,-||"),
+                           QStringLiteral("Schuldrest oude hypotheek  (box3)|€ 20.000,-||"),
+                           QStringLiteral("Overdrachtsbelasting aangekocht deel|€ 2.000,-||")}));
+    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Totaal aankoopkosten")),
+              QStringLiteral("Totaal aankoopkosten||€ 172.000,-|"));
+    EXPECT_EQ(tussen(*tabel, QStringLiteral("Financieringskosten"), QStringLiteral("Totaal financieringskosten")),
+              QStringList({QStringLiteral("Boeterente*|€ 4.000,-||")}));
+    EXPECT_EQ(tussen(*tabel, QStringLiteral("Overige kosten"), QStringLiteral("Totaal overige kosten")),
+              QStringList({QStringLiteral("Extra leenbedrag (box3)|€ 10.000,-||")}));
+    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Financieringsbehoefte")),
+              QStringLiteral("Financieringsbehoefte||€ 186.000,-|"));
+    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Inbreng eigen vermogen")),
+              QStringLiteral("Inbreng eigen vermogen|€ 5.000,-||"));
+    EXPECT_FALSE(Kolom(*tabel, 0).contains(QStringLiteral("Meeverhuisde leningdelen")));
+}
+
+TEST_F(Financieringsopzet, TheVariantsWithoutPurchaseDifferInTheirRows)
+{
+    struct GevalT
+    {
+        int soort;
+        QStringList basis;
+        QStringList kosten;
+        bool inschrijving;
+    };
+    const QString overdracht = QStringLiteral("Overdrachtsbelasting aangekocht deel|€ 3.000,-||");
+    const QString notaris = QStringLiteral("Notariskosten hypotheek*|€ 800,-||");
+    const QString afkoop = QStringLiteral("Bedrag Afkoop ex-partner|€ 40.000,-||");
+    const GevalT gevallen[] = {
+        {2, {afkoop}, {notaris, overdracht}, true},
+        {9, {afkoop}, {notaris, overdracht}, true},
+        {3, {afkoop, overdracht, QStringLiteral("Notariskosten levering|€ 600,-||")}, {notaris}, false},
+        {7, {afkoop, overdracht, QStringLiteral("Notariskosten levering|€ 600,-||")}, {notaris}, false},
+    };
+    tweede().BedragAfkoopExPartner.setValue(40000);
+    tweede().Overdrachtsbelasting.setValue(3000);
+    tweede().NotariskostenHypotheek.setValue(800);
+    verhogen().BedragAfkoopExPartner.setValue(40000);
+    verhogen().Overdrachtsbelasting.setValue(3000);
+    verhogen().NotariskostenHypotheek.setValue(800);
+    verhogen().NotariskostenLevering.setValue(600);
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.soort);
+        const auto tabel = bouw(g.soort);
+        EXPECT_EQ(tussen(*tabel, QStringLiteral("Basiskosten"), QStringLiteral("Totaal basiskosten")), g.basis);
+        EXPECT_EQ(tussen(*tabel, QStringLiteral("Financieringskosten"), QStringLiteral("Totaal financieringskosten")),
+                  g.kosten);
+        EXPECT_EQ(rijMet(*tabel, QStringLiteral("Financieringsbehoefte")),
+                  g.soort == 2 || g.soort == 9 ? QStringLiteral("Financieringsbehoefte||€ 43.800,-|")
+                                               : QStringLiteral("Financieringsbehoefte||€ 44.400,-|"));
+        EXPECT_EQ(Kolom(*tabel, 0).contains(QStringLiteral("Hypothecaire inschrijving")), g.inschrijving);
+        const int gewenst = rijVan(*tabel, QStringLiteral("Gewenst hypotheekbedrag"));
+        EXPECT_EQ(tabel->getCellTexts(0, gewenst + (g.inschrijving ? 4 : 2)), QStringLiteral("Fiscale splitsing"));
+    }
+}
+
+TEST_F(Financieringsopzet, BuildingReadsTheModelWithoutChangingIt)
+{
+    nieuwbouw().Aanneemsom.setValue(250000);
+    vergoeding().AantalUur.setValue(2);
+    item.SoortScenario.setValue(0);
+    const int vergoedingen = item.Adviesvergoedingen.getCount();
+    const double bedrag = item.getHypotheekbedrag();
+    const QStringList eerste = Kolom(*bouw(0), 1);
+    EXPECT_EQ(Kolom(*bouw(0), 1), eerste);
+    EXPECT_EQ(item.Adviesvergoedingen.getCount(), vergoedingen);
+    EXPECT_EQ(item.getHypotheekbedrag(), bedrag);
+}
+
+} // namespace
