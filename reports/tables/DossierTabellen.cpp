@@ -12,6 +12,11 @@
 #include "reports/tables/PensioenopgaveTabellen.h"
 #include "reports/tables/PersoonlijkeGegevensTabel.h"
 #include "reports/tables/WensenDoelstellingenTabellen.h"
+#include "reports/tables/HuidigeLeningdelenTabel.h"
+#include "reports/tables/LevensonderhoudTabellen.h"
+#include "reports/tables/RisicoProfielTabellen.h"
+#include "reports/tables/WensenKlantProfielTabellen.h"
+#include "reports/tables/WoonsituatieTabellen.h"
 
 namespace {
 
@@ -62,32 +67,45 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelSamenvattingOpgegevenWP", "CreateTabelSamenvattingOpgegevenWP", SoortT::Situatie, A,
                         RegelT::HeeftPensioenopgaveEnKinderen, SituatieTabelBouwerT(&CreateTabelSamenvattingOpgegevenWP)),
         dossierTabelRij("RisicoProfielKennisTabel", "CreateRisicoProfielKennisTabel", SoortT::Situatie, A,
-                        RegelT::Altijd),
+                        RegelT::Altijd,
+                        SituatieTabelBouwerT(&CreateRisicoProfielKennisTabel)),
         dossierTabelRij("RisicoProfielBereidheidTabel", "CreateRisicoProfielBereidheidTabel", SoortT::Situatie, A,
-                        RegelT::Altijd),
-        dossierTabelRij("RisicoProfielScore", "CreateRisicoProfielScore", SoortT::Situatie, A, RegelT::Altijd),
+                        RegelT::Altijd,
+                        SituatieTabelBouwerT(&CreateRisicoProfielBereidheidTabel)),
+        dossierTabelRij("RisicoProfielScore", "CreateRisicoProfielScore", SoortT::Situatie, A, RegelT::Altijd,
+                        SituatieTabelBouwerT(&CreateRisicoProfielScore)),
         dossierTabelRij("RisicoProfielIndicatie", "CreateRisicoProfielIndicatie", SoortT::Situatie, A,
-                        RegelT::Altijd),
-        dossierTabelRij("RisicoProfielLegenda", "CreateRisicoProfielLegenda", SoortT::Situatie, A, RegelT::Altijd),
-        dossierTabelRij("TabelWoonsituatie", "CreateTabelWoonsituatie", SoortT::Situatie, A, RegelT::Altijd),
+                        RegelT::Altijd,
+                        SituatieTabelBouwerT(&CreateRisicoProfielIndicatie)),
+        dossierTabelRij("RisicoProfielLegenda", "CreateRisicoProfielLegenda", SoortT::Situatie, A, RegelT::Altijd,
+                        SituatieTabelBouwerT(&CreateRisicoProfielLegenda)),
+        dossierTabelRij("TabelWoonsituatie", "CreateTabelWoonsituatie", SoortT::Situatie, A, RegelT::Altijd,
+                        SituatieTabelBouwerT(&CreateTabelWoonsituatie)),
         dossierTabelRij("TabelHuidigeLeningdelenClient", "CreateTabelHuidigeLeningdelenClient", SoortT::Situatie, A,
-                        RegelT::HuidigeLeningdelen),
+                        RegelT::HuidigeLeningdelen,
+                        SituatieTabelBouwerT(&CreateTabelHuidigeLeningdelenClient)),
         dossierTabelRij("TabelHuidigeLeningdelenPartner", "CreateTabelHuidigeLeningdelenPartner", SoortT::Situatie,
-                        A, RegelT::HuidigeLeningdelen),
+                        A, RegelT::HuidigeLeningdelen,
+                        SituatieTabelBouwerT(&CreateTabelHuidigeLeningdelenPartner)),
         dossierTabelRij("TabelFinancieringsopzet", "CreateTabelFinancieringsopzet", SoortT::Advies, A,
                         RegelT::Altijd),
         dossierTabelRij("TabelWoonsituatieToekomst", "CreateTabelWoonsituatieToekomst", SoortT::Advies, A,
-                        RegelT::Altijd),
+                        RegelT::Altijd,
+                        AdviesTabelBouwerT(&CreateTabelWoonsituatieToekomst)),
         dossierTabelRij("TabelSamenvattingNieuweHypotheek", "CreateTabelSamenvattingNieuweHypotheek", SoortT::Advies,
                         A, RegelT::Altijd),
         dossierTabelRij("TabelAdviesPolissen", "CreateTabelAdviesPolissen", SoortT::Advies, A, RegelT::Altijd),
         dossierTabelRij("TabelWensenNieuweHypotheek", "CreateTabelWensenNieuweHypotheek", SoortT::Advies, A,
-                        RegelT::Altijd),
+                        RegelT::Altijd,
+                        AdviesTabelBouwerT(&CreateTabelWensenNieuweHypotheek)),
         dossierTabelRij("TabelKostenLevensonderhoud", "CreateTabelKostenLevensonderhoud", SoortT::Advies, A,
-                        RegelT::Altijd),
+                        RegelT::Altijd,
+                        AdviesTabelBouwerT(&CreateTabelKostenLevensonderhoud)),
         dossierTabelRij("TabelTotKostenLevensonderhoud", "CreateTabelTotKostenLevensonderhoud", SoortT::Advies, A,
-                        RegelT::Altijd),
-        dossierTabelRij("TabelKlantProfielVrij", "CreateTabelKlantProfielVrij", SoortT::Advies, A, RegelT::Altijd),
+                        RegelT::Altijd,
+                        AdviesTabelBouwerT(&CreateTabelTotKostenLevensonderhoud)),
+        dossierTabelRij("TabelKlantProfielVrij", "CreateTabelKlantProfielVrij", SoortT::Advies, A, RegelT::Altijd,
+                        AdviesTabelBouwerT(&CreateTabelKlantProfielVrij)),
         dossierTabelRij("TabelAdviesPolissenUitgebreid", "CreateTabelAdviesPolissenUitgebreid", SoortT::Advies, A,
                         RegelT::Altijd),
     };

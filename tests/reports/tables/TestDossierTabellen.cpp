@@ -190,7 +190,18 @@ TEST_F(DossierTabelRegels, TheAdviceReportPlacesItsBuiltTablesThatAreEnabledAndA
     // No partner, statements, provisions or assets: their tables stay out.
     EXPECT_EQ(geplaatst, QStringList({QStringLiteral("TabelPersoonlijkeGegevens"), QStringLiteral("TabelKinderen"),
                                       QStringLiteral("TabelOverlijdenClient"),
-                                      QStringLiteral("TabelOverlijdenNBIClient")}));
+                                      QStringLiteral("TabelOverlijdenNBIClient"),
+                                      QStringLiteral("RisicoProfielKennisTabel"),
+                                      QStringLiteral("RisicoProfielBereidheidTabel"),
+                                      QStringLiteral("RisicoProfielScore"), QStringLiteral("RisicoProfielIndicatie"),
+                                      QStringLiteral("RisicoProfielLegenda"), QStringLiteral("TabelWoonsituatie"),
+                                      QStringLiteral("TabelHuidigeLeningdelenClient"),
+                                      QStringLiteral("TabelHuidigeLeningdelenPartner"),
+                                      QStringLiteral("TabelWoonsituatieToekomst"),
+                                      QStringLiteral("TabelWensenNieuweHypotheek"),
+                                      QStringLiteral("TabelKostenLevensonderhoud"),
+                                      QStringLiteral("TabelTotKostenLevensonderhoud"),
+                                      QStringLiteral("TabelKlantProfielVrij")}));
 
     // The goal-saving product's name without a product database.
     SetDoelsparenProductDienst({[](const QString &) { return QStringLiteral("Demonstratie Doelsparen"); },
