@@ -4,6 +4,7 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelKlantProfiel.h"
 #include "reports/tables/RisicoProfiel.h"
+#include "reports/tables/RisicoProfielPlaatjes.h"
 
 #include <array>
 #include <functional>
@@ -120,7 +121,8 @@ int RisicoProfielReportTableT::getCellFontSizeAdjustment(int aColumn, int aRow) 
 
 QString RisicoProfielPlaatjePad(const QString &aPlaatje)
 {
-    return EnvironmentInstellingenObjectT::getInstance().getLayoutAlgemeenFolder() + aPlaatje;
+    return InstalleerRisicoProfielPlaatje(EnvironmentInstellingenObjectT::getInstance().getLayoutAlgemeenFolder(),
+                                          aPlaatje);
 }
 
 ReportT::TablePtr CreateRisicoProfielKennisTabel(const HuidigeSituatieFieldT &aSituatie)

@@ -20,7 +20,8 @@ public:
     int getCellFontSizeAdjustment(int aColumn, int aRow) const override;
 };
 
-// The general layout folder (with its trailing delimiter) and a picture.
+// The general layout folder (with its trailing delimiter) and a picture;
+// the picture is installed there first when the folder lacks it.
 QString RisicoProfielPlaatjePad(const QString &aPlaatje);
 
 // A header, one row per asked subject (the picture of its answer under
