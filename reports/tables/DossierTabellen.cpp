@@ -3,7 +3,9 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelOnderpand.h"
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelVermogen.h"
 #include "reports/tables/BestaandeVoorzieningenTabellen.h"
@@ -82,10 +84,10 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelWoonsituatie", "CreateTabelWoonsituatie", SoortT::Situatie, A, RegelT::Altijd,
                         SituatieTabelBouwerT(&CreateTabelWoonsituatie)),
         dossierTabelRij("TabelHuidigeLeningdelenClient", "CreateTabelHuidigeLeningdelenClient", SoortT::Situatie, A,
-                        RegelT::HuidigeLeningdelen,
+                        RegelT::HuidigeLeningdelenClient,
                         SituatieTabelBouwerT(&CreateTabelHuidigeLeningdelenClient)),
         dossierTabelRij("TabelHuidigeLeningdelenPartner", "CreateTabelHuidigeLeningdelenPartner", SoortT::Situatie,
-                        A, RegelT::HuidigeLeningdelen,
+                        A, RegelT::HuidigeLeningdelenPartner,
                         SituatieTabelBouwerT(&CreateTabelHuidigeLeningdelenPartner)),
         dossierTabelRij("TabelFinancieringsopzet", "CreateTabelFinancieringsopzet", SoortT::Advies, A,
                         RegelT::Altijd),
@@ -141,8 +143,11 @@ bool IsIngeschakeld(TabelVoorwaardeT aVoorwaarde, const NewDossierDataT &aDossie
     const bool heeftOpgave = situatie.InkomenGegevens.heeftUPO();
     switch (aVoorwaarde) {
     case TabelVoorwaardeT::Altijd:
-    case TabelVoorwaardeT::HuidigeLeningdelen:
         return true;
+    case TabelVoorwaardeT::HuidigeLeningdelenClient:
+        return situatie.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop.heeftOpgegevenLeningdelen();
+    case TabelVoorwaardeT::HuidigeLeningdelenPartner:
+        return situatie.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop.heeftOpgegevenLeningdelen();
     case TabelVoorwaardeT::HeeftKinderen:
         return heeftKinderen;
     case TabelVoorwaardeT::HeeftPartner:

@@ -191,25 +191,28 @@ RisicoProfielT BerekenRisicoProfiel(const KlantProfielNewDataT &aProfiel)
     return profiel;
 }
 
+namespace {
+
+template <class Onderwerp, std::size_t N> std::array<const char *, 7> rpLabels(const Onderwerp (&someOnderwerpen)[N])
+{
+    static_assert(N == 7);
+    std::array<const char *, 7> labels{};
+    for (std::size_t i = 0; i < N; ++i)
+        labels[i] = someOnderwerpen[i].Label;
+    return labels;
+}
+
+} // namespace
+
 const std::array<const char *, 7> &RisicoKennisOnderwerpen()
 {
-    static const std::array<const char *, 7> labels = [] {
-        std::array<const char *, 7> l{};
-        for (std::size_t i = 0; i < l.size(); ++i)
-            l[i] = kRpKennis[i].Label;
-        return l;
-    }();
+    static const std::array<const char *, 7> labels = rpLabels(kRpKennis);
     return labels;
 }
 
 const std::array<const char *, 7> &RisicoBereidheidOnderwerpen()
 {
-    static const std::array<const char *, 7> labels = [] {
-        std::array<const char *, 7> l{};
-        for (std::size_t i = 0; i < l.size(); ++i)
-            l[i] = kRpBereidheid[i].Label;
-        return l;
-    }();
+    static const std::array<const char *, 7> labels = rpLabels(kRpBereidheid);
     return labels;
 }
 

@@ -2,9 +2,11 @@
 
 #include "tests/reports/tables/TabelTestSupport.h"
 
+#include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
+#include "reports/tables/DossierTabellen.h"
 #include "reports/tables/HuidigeLeningdelenTabel.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +121,28 @@ TEST_F(HuidigeLeningdelen, ThePartnerTableReadsThePartnersHome)
     EXPECT_EQ(partner->getCellTexts(1, 6), QStringLiteral("€ 80.000"));
     const auto client = CreateTabelHuidigeLeningdelen(situatie, LeningdelenPersoonT::Client);
     EXPECT_EQ(client->getCellTexts(1, 6), QStringLiteral("€ 50.000"));
+}
+
+// The advice report shows a person's loan parts while that person's owner
+// part keeps the amounts the inventory gave it.
+TEST(HuidigeLeningdelenRegel, EachPersonsTableUntilItsAmountsAreCleared)
+{
+    NewDossierDataT dossier;
+    HuidigeSituatieDataT &s = dossier.HuidigeSituatie.getHuidigeSituatie();
+    HSKoopFieldT &client = s.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+    client.deel(1).BedragBox1->setValue(100000);
+    const DossierTabelT *clientTabel = ZoekDossierTabel(QStringLiteral("TabelHuidigeLeningdelenClient"));
+    const DossierTabelT *partnerTabel = ZoekDossierTabel(QStringLiteral("TabelHuidigeLeningdelenPartner"));
+    ASSERT_NE(clientTabel, nullptr);
+    ASSERT_NE(partnerTabel, nullptr);
+    EXPECT_TRUE(IsIngeschakeld(clientTabel->Voorwaarde, dossier, nullptr));
+    EXPECT_TRUE(IsIngeschakeld(partnerTabel->Voorwaarde, dossier, nullptr));
+
+    client.clearBedragen(false, false);
+    EXPECT_FALSE(IsIngeschakeld(clientTabel->Voorwaarde, dossier, nullptr));
+    EXPECT_TRUE(IsIngeschakeld(partnerTabel->Voorwaarde, dossier, nullptr));
+    s.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop.clearBedragen(true, true);
+    EXPECT_FALSE(IsIngeschakeld(partnerTabel->Voorwaarde, dossier, nullptr));
 }
 
 } // namespace
