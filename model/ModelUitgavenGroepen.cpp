@@ -10,7 +10,11 @@ const char *const kGroepHuishouden = "Huishoudelijke uitgaven";
 std::vector<UitgavenGroepT> maakLevensonderhoudGroepen()
 {
     return {
-        {"Woonlasten", {{"Gas", "Gas"}, {"Elektriciteit", "Electriciteit"}, {"Water", "Water"}, {"Overig", "Overig"}}},
+        {"Woonlasten",
+         {{"Gas", "Gas"},
+          {"Elektriciteit", "Electriciteit"},
+          {"Water", "Water"},
+          {"Overig", "Overig"}}},
         {kGroepHuishouden,
          {{"Voeding en versnaperingen", "VoedingVersnapering"},
           {"Was- en schoonmaakartikelen", "WasSchoonmaakartikelen"},
@@ -47,7 +51,8 @@ std::vector<UitgavenGroepT> maakLevensonderhoudGroepen()
         {"Verplichtingen", {{"Afbetalingen", "AlimentatieAfbetaling"}}},
         {"Telefoon", {{"Telefoon/kabel/internet", "TelefoonKabelInternet"}}},
         {"Diversen",
-         {{"Sparen voor financiële buffer", "FinancieleBuffer"}, {"Ontspanning/vrije tijd", "Ontspanning"}}},
+         {{"Sparen voor financiële buffer", "FinancieleBuffer"},
+          {"Ontspanning/vrije tijd", "Ontspanning"}}},
         {"Abonnementen",
          {{"Kranten en tijdschriften", "Tijdschriften"},
           {"Contributie verenigingen", "ContributieVereniging"},
@@ -74,8 +79,8 @@ const UitgavenGroepT *ZoekLevensonderhoudGroep(const QString &aNaam)
 
 double UitgavenBedrag(const AnalyseUitgavenDataT &anUitgaven, const UitgavenPostT &aPost)
 {
-    const auto *veld =
-        dynamic_cast<const DataFloatFieldT *>(anUitgaven.root().getFieldForName(QString::fromLatin1(aPost.Veld)));
+    const auto *veld = dynamic_cast<const DataFloatFieldT *>(
+        anUitgaven.root().getFieldForName(QString::fromLatin1(aPost.Veld)));
     return veld ? veld->getValue() : 0.0;
 }
 

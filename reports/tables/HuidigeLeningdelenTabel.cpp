@@ -12,8 +12,8 @@
 namespace {
 
 const std::array<const char *, 8> kLdLabels = {
-    "Ingangsdatum",  "Hypotheekvorm", "Rente",        "Resterende RVP", "Opgegeven rente na RVP",
-    "Bedrag box 1", "Bedrag box 3",  "Oorspronkelijke looptijd",
+    "Ingangsdatum",           "Hypotheekvorm", "Rente",        "Resterende RVP",
+    "Opgegeven rente na RVP", "Bedrag box 1",  "Bedrag box 3", "Oorspronkelijke looptijd",
 };
 
 constexpr int kLdRijenPerBlok = 9;
@@ -56,13 +56,15 @@ const HSKoopFieldT &ldKoopVan(const HuidigeSituatieFieldT &aSituatie, Leningdele
 
 } // namespace
 
-ReportT::TablePtr CreateTabelHuidigeLeningdelen(const HuidigeSituatieFieldT &aSituatie, LeningdelenPersoonT aPersoon)
+ReportT::TablePtr CreateTabelHuidigeLeningdelen(const HuidigeSituatieFieldT &aSituatie,
+                                                LeningdelenPersoonT aPersoon)
 {
     const HSKoopFieldT &koop = ldKoopVan(aSituatie, aPersoon);
     const std::vector<int> delen = ldGetoondeDelen(koop);
     const int blokken = int(delen.size() + kLdDelenPerBlok - 1) / kLdDelenPerBlok;
 
-    auto tabel = std::make_unique<FilledIn3Col2FixedReportTableT>(blokken == 1 ? kLdRijenPerBlok : 19);
+    auto tabel =
+        std::make_unique<FilledIn3Col2FixedReportTableT>(blokken == 1 ? kLdRijenPerBlok : 19);
     tabel->basic = true;
     tabel->frame = false;
     for (int blok = 0; blok < blokken; ++blok) {

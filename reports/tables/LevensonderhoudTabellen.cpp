@@ -65,8 +65,10 @@ const LoGroepenPaarT kLoParen[] = {
 int loRijenVanPaar(const LoGroepenPaarT &aPaar)
 {
     const UitgavenGroepT *links = ZoekLevensonderhoudGroep(QString::fromUtf8(aPaar.Links));
-    const UitgavenGroepT *rechts = aPaar.Rechts ? ZoekLevensonderhoudGroep(QString::fromUtf8(aPaar.Rechts)) : nullptr;
-    const std::size_t posten = std::max(links->Posten.size(), rechts ? rechts->Posten.size() : std::size_t(0));
+    const UitgavenGroepT *rechts =
+        aPaar.Rechts ? ZoekLevensonderhoudGroep(QString::fromUtf8(aPaar.Rechts)) : nullptr;
+    const std::size_t posten =
+        std::max(links->Posten.size(), rechts ? rechts->Posten.size() : std::size_t(0));
     return 1 + int(posten) + (aPaar.Afsluiting == LoAfsluitingT::Geen ? 0 : 1);
 }
 
@@ -80,8 +82,8 @@ int loAantalRijen()
 
 // One group in a label column and the amount column beside it, from the
 // heading row on; the sum goes in the pair's closing row when it has one.
-void loVulGroep(FilledInReportTableT &aTabel, int aKolom, int aKopRij, int aSomRij, const UitgavenGroepT &aGroep,
-                const AnalyseUitgavenDataT &anUitgaven)
+void loVulGroep(FilledInReportTableT &aTabel, int aKolom, int aKopRij, int aSomRij,
+                const UitgavenGroepT &aGroep, const AnalyseUitgavenDataT &anUitgaven)
 {
     aTabel.setCellTexts(aKolom, aKopRij, QString::fromUtf8(aGroep.Naam));
     aTabel.setCellTextsBold(aKolom, aKopRij, true);
@@ -115,10 +117,11 @@ ReportT::TablePtr CreateTabelKostenLevensonderhoud(const HuidigeSituatieFieldT &
         const int rijen = loRijenVanPaar(paar);
         const int slotRij = kopRij + rijen - 1;
         const int somRij = paar.Afsluiting == LoAfsluitingT::Som ? slotRij : -1;
-        loVulGroep(*tabel, 0, kopRij, somRij, *ZoekLevensonderhoudGroep(QString::fromUtf8(paar.Links)), uitgaven);
+        loVulGroep(*tabel, 0, kopRij, somRij,
+                   *ZoekLevensonderhoudGroep(QString::fromUtf8(paar.Links)), uitgaven);
         if (paar.Rechts)
-            loVulGroep(*tabel, 2, kopRij, somRij, *ZoekLevensonderhoudGroep(QString::fromUtf8(paar.Rechts)),
-                       uitgaven);
+            loVulGroep(*tabel, 2, kopRij, somRij,
+                       *ZoekLevensonderhoudGroep(QString::fromUtf8(paar.Rechts)), uitgaven);
         if (paar.Afsluiting == LoAfsluitingT::Spatie)
             tabel->setCellTexts(0, slotRij, QStringLiteral(" "));
         kopRij += rijen;

@@ -2,8 +2,8 @@
 
 #include "model/ModelKlantProfiel.h"
 
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,14 +38,22 @@ const RpPuntenT kRpKennis0tot3 = {{0, 2}, {1, 4}, {2, 7}, {3, 10}};
 // pages set for them ("Hypotheken2" for the general knowledge,
 // "Doelstellingen" for the mortgage products).
 const RpKennisOnderwerpT kRpKennis[] = {
-    {"Algemene Financiële productkennis", "Hypotheken2", "Algemeen1Vraag2", {{7, 2}, {8, 4}, {9, 7}, {10, 10}}},
+    {"Algemene Financiële productkennis",
+     "Hypotheken2",
+     "Algemeen1Vraag2",
+     {{7, 2}, {8, 4}, {9, 7}, {10, 10}}},
     {"Hypotheekproducten", "Doelstellingen", "Hypotheken2Vraag1", kRpKennis0tot3},
     {"Beleggingsproducten", "Vermogensopbouw", "VermogenVraag1", kRpKennis0tot3},
-    {"Inkomenssituatie bij Werkloosheid", "Werkloosheid", "Algemeen1Vraag4",
+    {"Inkomenssituatie bij Werkloosheid",
+     "Werkloosheid",
+     "Algemeen1Vraag4",
      {{7, 2}, {0, 2}, {8, 4}, {1, 4}, {9, 7}, {2, 7}, {10, 10}, {3, 10}}},
-    {"Inkomenssituatie bij Arbeidsongeschiktheid", "Arbeidsongeschiktheid", "ArbeidsongeschiktheidVraag1",
-     kRpKennis0tot3},
-    {"Inkomenssituatie bij Overlijden", "Nabestaanden", "Algemeen1Vraag3", {{7, 2}, {8, 4}, {9, 7}, {10, 10}}},
+    {"Inkomenssituatie bij Arbeidsongeschiktheid", "Arbeidsongeschiktheid",
+     "ArbeidsongeschiktheidVraag1", kRpKennis0tot3},
+    {"Inkomenssituatie bij Overlijden",
+     "Nabestaanden",
+     "Algemeen1Vraag3",
+     {{7, 2}, {8, 4}, {9, 7}, {10, 10}}},
     {"Inkomenssituatie bij Pensioen", "Pensioen", "PensioenVraag1", kRpKennis0tot3},
 };
 
@@ -118,8 +126,8 @@ constexpr int kRpKennisPunten[] = {2, 4, 7, 10};
 
 bool rpThema(const KlantProfielNewDataT &aProfiel, const char *aThema)
 {
-    const auto *veld =
-        dynamic_cast<const DataBooleanFieldT *>(aProfiel.root().getFieldForName(QString::fromLatin1(aThema)));
+    const auto *veld = dynamic_cast<const DataBooleanFieldT *>(
+        aProfiel.root().getFieldForName(QString::fromLatin1(aThema)));
     return veld && veld->getValue();
 }
 
@@ -127,8 +135,8 @@ bool rpThema(const KlantProfielNewDataT &aProfiel, const char *aThema)
 // give 0.
 int rpPunten(const KlantProfielNewDataT &aProfiel, const char *aVeld, const RpPuntenT &aPunten)
 {
-    const auto *veld =
-        dynamic_cast<const DataEnumerationFieldT *>(aProfiel.root().getFieldForName(QString::fromLatin1(aVeld)));
+    const auto *veld = dynamic_cast<const DataEnumerationFieldT *>(
+        aProfiel.root().getFieldForName(QString::fromLatin1(aVeld)));
     if (!veld || veld->isNull())
         return 0;
     for (const auto &[waarde, punten] : aPunten)
@@ -141,7 +149,8 @@ int rpPunten(const KlantProfielNewDataT &aProfiel, const char *aVeld, const RpPu
 
 void RisicoBereidheidCorrectie(std::array<int, 7> &aBereidheid)
 {
-    const int bereid = int(aBereidheid[rpW1] >= 39) + int(aBereidheid[rpW2] >= 28) + int(aBereidheid[rpW3] >= 35);
+    const int bereid =
+        int(aBereidheid[rpW1] >= 39) + int(aBereidheid[rpW2] >= 28) + int(aBereidheid[rpW3] >= 35);
     if (bereid < 2)
         return;
     for (const int w : {rpW6, rpW8})
@@ -193,7 +202,8 @@ RisicoProfielT BerekenRisicoProfiel(const KlantProfielNewDataT &aProfiel)
 
 namespace {
 
-template <class Onderwerp, std::size_t N> std::array<const char *, 7> rpLabels(const Onderwerp (&someOnderwerpen)[N])
+template <class Onderwerp, std::size_t N>
+std::array<const char *, 7> rpLabels(const Onderwerp (&someOnderwerpen)[N])
 {
     static_assert(N == 7);
     std::array<const char *, 7> labels{};
@@ -243,7 +253,8 @@ int rpProfielBand(const RisicoProfielT &aProfiel, int aScore)
 
 QString RisicoProfielNaam(const RisicoProfielT &aProfiel, int aScore)
 {
-    static const char *const namen[] = {"Zeer defensief", "Defensief", "Neutraal", "Offensief", "Zeer offensief"};
+    static const char *const namen[] = {"Zeer defensief", "Defensief", "Neutraal", "Offensief",
+                                        "Zeer offensief"};
     const int band = rpProfielBand(aProfiel, aScore);
     if (band < 0)
         return QStringLiteral("ongeldige waarde (%1)").arg(aScore);
@@ -252,8 +263,9 @@ QString RisicoProfielNaam(const RisicoProfielT &aProfiel, int aScore)
 
 QString RisicoProfielPlaatje(const RisicoProfielT &aProfiel, int aScore)
 {
-    static const char *const plaatjes[] = {"KPZeerDefensief.png", "KPDefensief.png", "KPNeutraal.png",
-                                           "KPOffensief.png", "KPZeerOffensief.png"};
+    static const char *const plaatjes[] = {"KPZeerDefensief.png", "KPDefensief.png",
+                                           "KPNeutraal.png", "KPOffensief.png",
+                                           "KPZeerOffensief.png"};
     const int band = rpProfielBand(aProfiel, aScore);
     return QString::fromLatin1(band < 0 ? "KPLeeg.png" : plaatjes[band]);
 }

@@ -16,8 +16,9 @@ constexpr TColor kRpZilver = 12632256; // $C0C0C0
 
 RisicoProfielT rpProfielVan(const HuidigeSituatieFieldT &aSituatie)
 {
-    return BerekenRisicoProfiel(
-        aSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().KlantProfielNew.getKlantProfielNew());
+    return BerekenRisicoProfiel(aSituatie.getHuidigeSituatie()
+                                    .AlgemeneGegevens.getAnalyseAlgemeen()
+                                    .KlantProfielNew.getKlantProfielNew());
 }
 
 QString rpBereik(int aVan, int aTot)
@@ -31,12 +32,12 @@ QString rpBereik(int aVan, int aTot)
 struct RpScoreTabelT
 {
     QString Kop;
-    std::vector<QString> Kolommen;      // the headings of the picture columns
-    std::vector<QString> Plaatjes;      // per picture column
+    std::vector<QString> Kolommen; // the headings of the picture columns
+    std::vector<QString> Plaatjes; // per picture column
     const std::array<const char *, 7> *Onderwerpen;
     std::array<int, 7> Scores;
     std::function<int(int anOnderwerp, int aScore)> Kolom; // -1: no column
-    std::vector<int> Grenzen;           // the tops of the columns' ranges
+    std::vector<int> Grenzen;                              // the tops of the columns' ranges
 };
 
 ReportT::TablePtr rpMaakScoreTabel(const RpScoreTabelT &aDef)
@@ -65,8 +66,9 @@ ReportT::TablePtr rpMaakScoreTabel(const RpScoreTabelT &aDef)
         const int kolom = aDef.Kolom(int(i), score);
         for (int k = 0; k < kolommen; ++k) {
             const bool raak = k == kolom;
-            tabel->setCellImageTexts(
-                k + 1, rij, RisicoProfielPlaatjePad(raak ? aDef.Plaatjes[size_t(k)] : QStringLiteral("KPLeeg.png")));
+            tabel->setCellImageTexts(k + 1, rij,
+                                     RisicoProfielPlaatjePad(raak ? aDef.Plaatjes[size_t(k)]
+                                                                  : QStringLiteral("KPLeeg.png")));
             if (raak)
                 totalen[size_t(k)] += score;
         }
@@ -121,8 +123,8 @@ int RisicoProfielReportTableT::getCellFontSizeAdjustment(int aColumn, int aRow) 
 
 QString RisicoProfielPlaatjePad(const QString &aPlaatje)
 {
-    return InstalleerRisicoProfielPlaatje(EnvironmentInstellingenObjectT::getInstance().getLayoutAlgemeenFolder(),
-                                          aPlaatje);
+    return InstalleerRisicoProfielPlaatje(
+        EnvironmentInstellingenObjectT::getInstance().getLayoutAlgemeenFolder(), aPlaatje);
 }
 
 ReportT::TablePtr CreateRisicoProfielKennisTabel(const HuidigeSituatieFieldT &aSituatie)
@@ -131,9 +133,10 @@ ReportT::TablePtr CreateRisicoProfielKennisTabel(const HuidigeSituatieFieldT &aS
     static const int punten[] = {2, 4, 7, 10};
     return rpMaakScoreTabel({
         QStringLiteral("Wat weet u van..."),
-        {QStringLiteral("Niets"), QStringLiteral("Weinig"), QStringLiteral("Genoeg"), QStringLiteral("Veel")},
-        {QStringLiteral("KPNiets.png"), QStringLiteral("KPWeinig.png"), QStringLiteral("KPGenoeg.png"),
-         QStringLiteral("KPVeel.png")},
+        {QStringLiteral("Niets"), QStringLiteral("Weinig"), QStringLiteral("Genoeg"),
+         QStringLiteral("Veel")},
+        {QStringLiteral("KPNiets.png"), QStringLiteral("KPWeinig.png"),
+         QStringLiteral("KPGenoeg.png"), QStringLiteral("KPVeel.png")},
         &RisicoKennisOnderwerpen(),
         profiel.Kennis,
         [](int, int aScore) {
@@ -154,10 +157,11 @@ ReportT::TablePtr CreateRisicoProfielBereidheidTabel(const HuidigeSituatieFieldT
     // asks for, not the risk.
     return rpMaakScoreTabel({
         QStringLiteral("Wat is uw risicobereidheid"),
-        {QStringLiteral("Zeer laag"), QStringLiteral("Laag"), QStringLiteral("Beperkt"), QStringLiteral("Hoog"),
-         QStringLiteral("Zeer hoog")},
-        {QStringLiteral("KPZeerHoog.png"), QStringLiteral("KPHoog.png"), QStringLiteral("KPNeutr.png"),
-         QStringLiteral("KPLaag.png"), QStringLiteral("KPZeerLaag.png")},
+        {QStringLiteral("Zeer laag"), QStringLiteral("Laag"), QStringLiteral("Beperkt"),
+         QStringLiteral("Hoog"), QStringLiteral("Zeer hoog")},
+        {QStringLiteral("KPZeerHoog.png"), QStringLiteral("KPHoog.png"),
+         QStringLiteral("KPNeutr.png"), QStringLiteral("KPLaag.png"),
+         QStringLiteral("KPZeerLaag.png")},
         &RisicoBereidheidOnderwerpen(),
         profiel.Bereidheid,
         &RisicoBereidheidBand,
@@ -180,7 +184,8 @@ ReportT::TablePtr CreateRisicoProfielIndicatie(const HuidigeSituatieFieldT &aSit
     const RisicoProfielT profiel = rpProfielVan(aSituatie);
     auto tabel = std::make_unique<FilledInReportTableT>(1, 1);
     tabel->basic = true;
-    tabel->setCellImageTexts(0, 0, RisicoProfielPlaatjePad(RisicoProfielPlaatje(profiel, profiel.Totaal)));
+    tabel->setCellImageTexts(
+        0, 0, RisicoProfielPlaatjePad(RisicoProfielPlaatje(profiel, profiel.Totaal)));
     return tabel;
 }
 

@@ -33,7 +33,8 @@ public:
 
 namespace {
 
-static_assert(std::tuple_size_v<ArrangementCriteriaWaardenT> == std::size_t(ArrangementCriteriumT::Aantal));
+static_assert(std::tuple_size_v<ArrangementCriteriaWaardenT> ==
+              std::size_t(ArrangementCriteriumT::Aantal));
 
 std::optional<ArrangementCriteriaWaardenT> wkCriteriaUitProductlaag(const QString &anId)
 {
@@ -61,28 +62,31 @@ struct WkCriteriumRijT
 const WkCriteriumRijT kWkRijen[] = {
     {"Welke boetevrije aflosmogelijkheid moet er jaarlijks aanwezig zijn?", "BoetevrijAflossen",
      ArrangementCriteriumT::BoetevrijAflossen},
-    {"Indien de offerte verlengd moet worden, onder welke voorwaarden moet dit dan kunnen?", "VerlengingOfferte",
-     ArrangementCriteriumT::Offerteverlenging},
+    {"Indien de offerte verlengd moet worden, onder welke voorwaarden moet dit dan kunnen?",
+     "VerlengingOfferte", ArrangementCriteriumT::Offerteverlenging},
     {"Welke renteopties op de passeerdatum moeten mogelijk zijn?", "PasseerRente",
      ArrangementCriteriumT::Passantenrente},
     {"Moet de variabele rente gekoppeld zijn aan de Euribor-rente?", "EuriborRente",
      ArrangementCriteriumT::Euriborkoppeling},
-    {"Mag er een rente-opslag berekend worden na het verstrijken van de eerste rentevastperiode?", "RenteOpslag",
-     ArrangementCriteriumT::Renteopslag},
+    {"Mag er een rente-opslag berekend worden na het verstrijken van de eerste rentevastperiode?",
+     "RenteOpslag", ArrangementCriteriumT::Renteopslag},
     {"Moet de bank een verhuis- of meeneemregeling bieden?", "VerhuisRegeling",
      ArrangementCriteriumT::Verhuisregeling},
-    {"Moet de bank een doorgeefregeling bieden?", "DoorgeefRegeling", ArrangementCriteriumT::Meeneemregeling},
+    {"Moet de bank een doorgeefregeling bieden?", "DoorgeefRegeling",
+     ArrangementCriteriumT::Meeneemregeling},
     {"Welk percentage aflossingsvrij moet minimaal mogelijk zijn?", "AflossingsVrij",
      ArrangementCriteriumT::Aflossingsvrij},
-    {"Mag de bank een overlijdensrisico-dekking verplicht stellen voor het afsluiten van een hypotheek?",
+    {"Mag de bank een overlijdensrisico-dekking verplicht stellen voor het afsluiten van een "
+     "hypotheek?",
      "OrvVerplicht", ArrangementCriteriumT::ORVVerplicht},
-    {"Moet de bank aan rentemiddeling doen?", "RenteMiddeling", ArrangementCriteriumT::Rentemiddeling},
+    {"Moet de bank aan rentemiddeling doen?", "RenteMiddeling",
+     ArrangementCriteriumT::Rentemiddeling},
 };
 
 const DataEnumerationFieldT &wkWensVeld(const ZachteCriteriaDataT &aWensen, const char *aVeld)
 {
-    const auto *veld =
-        dynamic_cast<const DataEnumerationFieldT *>(aWensen.root().getFieldForName(QString::fromLatin1(aVeld)));
+    const auto *veld = dynamic_cast<const DataEnumerationFieldT *>(
+        aWensen.root().getFieldForName(QString::fromLatin1(aVeld)));
     Q_ASSERT(veld);
     return *veld;
 }
@@ -119,9 +123,10 @@ ReportT::TablePtr CreateTabelWensenNieuweHypotheek(const HuidigeSituatieFieldT &
         const DataEnumerationFieldT &wens = wkWensVeld(wensen, regel.Veld);
         tabel->setCellTexts(0, rij, QString::fromUtf8(regel.Vraag));
         tabel->setCellTexts(1, rij, wens.getDisplayName());
-        tabel->setCellTexts(2, rij, criteria ? wens.getEnumeration().displayNameForValue(
-                                                   (*criteria)[std::size_t(regel.Criterium)])
-                                             : QStringLiteral("n.v.t"));
+        tabel->setCellTexts(2, rij,
+                            criteria ? wens.getEnumeration().displayNameForValue(
+                                           (*criteria)[std::size_t(regel.Criterium)])
+                                     : QStringLiteral("n.v.t"));
     }
     return tabel;
 }
@@ -129,18 +134,22 @@ ReportT::TablePtr CreateTabelWensenNieuweHypotheek(const HuidigeSituatieFieldT &
 ReportT::TablePtr CreateTabelKlantProfielVrij(const HuidigeSituatieFieldT &aSituatie,
                                               const HypotheekBerekeningItemDataT &)
 {
-    const AnalyseAlgemeenDataT &algemeen = aSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    const AnalyseAlgemeenDataT &algemeen =
+        aSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
     auto tabel = std::make_unique<klantprofielvrij::FOFilledInReportTableT>(1, 1);
     tabel->basic = true;
     if (!algemeen.KlantProfiel.getKlantProfiel().KlantprofielVrij.getValue()) {
-        tabel->setCellTexts(0, 0, QStringLiteral("Er is binnen dit advies geen klantprofiel opgemaakt."));
+        tabel->setCellTexts(0, 0,
+                            QStringLiteral("Er is binnen dit advies geen klantprofiel opgemaakt."));
         return tabel;
     }
     const KlantProfielNewDataT &profiel = algemeen.KlantProfielNew.getKlantProfielNew();
-    const DataStringFieldT *const velden[] = {&profiel.VrijVeld1, &profiel.VrijVeld2, &profiel.VrijVeld3,
-                                              &profiel.VrijVeld4, &profiel.VrijVeld5, &profiel.VrijVeld6};
-    const char *const koppen[] = {"Aanleiding adviesgesprek", "Doelstellingen van de klant", "Kennis en ervaring",
-                                  "Financiële positie",       "Risicobereidheid",            "Conclusie klantprofiel"};
+    const DataStringFieldT *const velden[] = {&profiel.VrijVeld1, &profiel.VrijVeld2,
+                                              &profiel.VrijVeld3, &profiel.VrijVeld4,
+                                              &profiel.VrijVeld5, &profiel.VrijVeld6};
+    const char *const koppen[] = {"Aanleiding adviesgesprek", "Doelstellingen van de klant",
+                                  "Kennis en ervaring",       "Financiële positie",
+                                  "Risicobereidheid",         "Conclusie klantprofiel"};
     RowCounterT teller(0);
     for (std::size_t i = 0; i < std::size(velden); ++i) {
         const QString tekst = velden[i]->getValue().trimmed();

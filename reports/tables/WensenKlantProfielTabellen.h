@@ -19,7 +19,8 @@ using ArrangementCriteriaWaardenT = std::array<std::uint8_t, 10>;
 // program's default asks the product database's controller.
 struct ArrangementCriteriaDienstT
 {
-    std::function<std::optional<ArrangementCriteriaWaardenT>(const QString &anArrangementId)> criteria;
+    std::function<std::optional<ArrangementCriteriaWaardenT>(const QString &anArrangementId)>
+        criteria;
 };
 
 const ArrangementCriteriaDienstT &ArrangementCriteriaDienst();

@@ -45,13 +45,21 @@ QString wsBedrag(double anAmount)
     return FormatBedragKaal(anAmount, true);
 }
 
-const QStringList kWsEigenaarLabels = {kWsLeeg,         QStringLiteral("Woningtype"), QStringLiteral("Marktwaarde"),
-                                       QStringLiteral("WOZ-waarde"), QStringLiteral("Ophoging WOZ"),
-                                       QStringLiteral("OZB"), QStringLiteral("Servicekosten"),
-                                       QStringLiteral("Bouwjaar"), kWsLeeg, QStringLiteral("Erfpacht aanwezig")};
-const QStringList kWsErfpachtLabels = {QStringLiteral("Canon per jaar"), QStringLiteral("Afgekocht tot"),
+const QStringList kWsEigenaarLabels = {kWsLeeg,
+                                       QStringLiteral("Woningtype"),
+                                       QStringLiteral("Marktwaarde"),
+                                       QStringLiteral("WOZ-waarde"),
+                                       QStringLiteral("Ophoging WOZ"),
+                                       QStringLiteral("OZB"),
+                                       QStringLiteral("Servicekosten"),
+                                       QStringLiteral("Bouwjaar"),
+                                       kWsLeeg,
+                                       QStringLiteral("Erfpacht aanwezig")};
+const QStringList kWsErfpachtLabels = {QStringLiteral("Canon per jaar"),
+                                       QStringLiteral("Afgekocht tot"),
                                        QStringLiteral("Einddatum contract")};
-const QStringList kWsHuurLabels = {kWsLeeg, QStringLiteral("Huurinformatie"), QStringLiteral("Huurindexatie")};
+const QStringList kWsHuurLabels = {kWsLeeg, QStringLiteral("Huurinformatie"),
+                                   QStringLiteral("Huurindexatie")};
 
 // The owner rows of a home: the owner part of a current home and the new
 // property have the same fields.
@@ -71,7 +79,8 @@ template <class Woning> QStringList wsEigenaarWaarden(const Woning &aWoning)
 
 template <class Woning> QStringList wsErfpachtWaarden(const Woning &aWoning)
 {
-    return {wsBedrag(aWoning.Erfpachtcanon.getValue()), TabelDatum(aWoning.ErfpachtAfgekochtTot.getValue()),
+    return {wsBedrag(aWoning.Erfpachtcanon.getValue()),
+            TabelDatum(aWoning.ErfpachtAfgekochtTot.getValue()),
             TabelDatum(aWoning.Erfpachteinddatum.getValue())};
 }
 
@@ -84,7 +93,8 @@ int wsVoegBlokToe(FilledInReportTableT &aTabel, const QStringList &aLabels)
     return eerste;
 }
 
-void wsVulKolom(FilledInReportTableT &aTabel, int aKolom, int aEersteRij, const QStringList &aWaarden)
+void wsVulKolom(FilledInReportTableT &aTabel, int aKolom, int aEersteRij,
+                const QStringList &aWaarden)
 {
     for (int i = 0; i < aWaarden.size(); ++i)
         aTabel.setCellTexts(aKolom, aEersteRij + i, aWaarden[i]);
@@ -105,7 +115,8 @@ struct WsPersoonT
     bool erfpacht() const { return koopt() && Woning->Koop.Erfpacht.getValue(); }
 };
 
-WsPersoonT wsPersoon(const HuidigeSituatieDataT &aSituatie, bool aClient, bool aTelt, bool aSchrijven)
+WsPersoonT wsPersoon(const HuidigeSituatieDataT &aSituatie, bool aClient, bool aTelt,
+                     bool aSchrijven)
 {
     const SpecificatieOnderpandFieldT &specificatie = aSituatie.getSpecificatie();
     const DataEnumerationFieldT &soort =
@@ -133,7 +144,8 @@ ReportT::TablePtr CreateTabelWoonsituatie(const HuidigeSituatieFieldT &aSituatie
 {
     const HuidigeSituatieDataT &situatie = aSituatie.getHuidigeSituatie();
     const bool hp = situatie.heeftPartner();
-    const bool samen = hp && situatie.AlgemeneGegevens.getAnalyseAlgemeen().PartnerHeeftAdresClient.getValue();
+    const bool samen =
+        hp && situatie.AlgemeneGegevens.getAnalyseAlgemeen().PartnerHeeftAdresClient.getValue();
     const bool apart = hp && !samen;
     const std::vector<WsPersoonT> personen = {wsPersoon(situatie, true, true, true),
                                               wsPersoon(situatie, false, hp, apart)};
@@ -142,7 +154,8 @@ ReportT::TablePtr CreateTabelWoonsituatie(const HuidigeSituatieFieldT &aSituatie
     tabel->basic = true;
     tabel->frame = false;
     tabel->setCellTexts(0, 0, kWsLeeg);
-    tabel->setCellTexts(1, 0, samen ? QStringLiteral("Cliënt en partner") : QStringLiteral("Cliënt"));
+    tabel->setCellTexts(1, 0,
+                        samen ? QStringLiteral("Cliënt en partner") : QStringLiteral("Cliënt"));
     tabel->setCellTextsBold(1, 0, true);
     if (apart) {
         tabel->setCellTexts(2, 0, QStringLiteral("Partner"));
@@ -152,7 +165,8 @@ ReportT::TablePtr CreateTabelWoonsituatie(const HuidigeSituatieFieldT &aSituatie
     for (const WsPersoonT &persoon : personen)
         if (persoon.Schrijven)
             wsVulKolom(*tabel, persoon.Kolom, 1,
-                       wsAdres(persoon.Gegevens->getAdresregel(), persoon.Gegevens->Postcode.getValue(),
+                       wsAdres(persoon.Gegevens->getAdresregel(),
+                               persoon.Gegevens->Postcode.getValue(),
                                persoon.Gegevens->Plaats.getValue()) +
                            QStringList{persoon.SoortTekst});
 
@@ -166,7 +180,8 @@ ReportT::TablePtr CreateTabelWoonsituatie(const HuidigeSituatieFieldT &aSituatie
     }
     if (personen[0].koopt() || personen[1].koopt()) {
         const bool erfpacht = personen[0].erfpacht() || personen[1].erfpacht();
-        const int eerste = wsVoegBlokToe(*tabel, erfpacht ? kWsEigenaarLabels + kWsErfpachtLabels : kWsEigenaarLabels);
+        const int eerste = wsVoegBlokToe(*tabel, erfpacht ? kWsEigenaarLabels + kWsErfpachtLabels
+                                                          : kWsEigenaarLabels);
         for (const WsPersoonT &persoon : personen)
             if (persoon.Schrijven && persoon.koopt())
                 wsVulKolom(*tabel, persoon.Kolom, eerste,
@@ -184,7 +199,8 @@ ReportT::TablePtr CreateTabelWoonsituatieToekomst(const HuidigeSituatieFieldT &a
     auto tabel = std::make_unique<FilledInReportTableT>(0, 2);
     tabel->basic = true;
     tabel->frame = false;
-    wsVoegBlokToe(*tabel, QStringList{kWsLeeg, QStringLiteral("Adres"), QString(), QStringLiteral("Soort woning")} +
+    wsVoegBlokToe(*tabel, QStringList{kWsLeeg, QStringLiteral("Adres"), QString(),
+                                      QStringLiteral("Soort woning")} +
                               kWsEigenaarLabels);
     tabel->setCellTexts(1, 0, QStringLiteral("Toekomstig"));
     tabel->setCellTextsBold(1, 0, true);
@@ -195,16 +211,19 @@ ReportT::TablePtr CreateTabelWoonsituatieToekomst(const HuidigeSituatieFieldT &a
     if (anItem.isBestaandeWoning()) {
         const PersoonsGegevensFieldT &client = situatie.AlgemeneGegevens.getClientGegevens();
         const HSKoopFieldT &koop = situatie.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
-        waarden = wsAdres(client.getAdresregel(), client.Postcode.getValue(), client.Plaats.getValue()) +
-                  QStringList{QStringLiteral("koopwoning")} + wsEigenaarWaarden(koop);
+        waarden =
+            wsAdres(client.getAdresregel(), client.Postcode.getValue(), client.Plaats.getValue()) +
+            QStringList{QStringLiteral("koopwoning")} + wsEigenaarWaarden(koop);
         erfpacht = koop.Erfpacht.getValue();
         if (erfpacht)
             waarden += wsErfpachtWaarden(koop);
         slot = {QStringLiteral("onbekend"), QString(), QStringLiteral("Ja"),
                 wsJaNee(koop.TaxatieRapportAanwezig.getValue())};
     } else {
-        const OnderpandItemDataT &onderpand = situatie.OnderpandGegevens.getOnderpand().getOnderpandItem();
-        waarden = wsAdres(onderpand.getAdresregel(), onderpand.Postcode.getValue(), onderpand.Plaats.getValue()) +
+        const OnderpandItemDataT &onderpand =
+            situatie.OnderpandGegevens.getOnderpand().getOnderpandItem();
+        waarden = wsAdres(onderpand.getAdresregel(), onderpand.Postcode.getValue(),
+                          onderpand.Plaats.getValue()) +
                   QStringList{QStringLiteral("koopwoning")} + wsEigenaarWaarden(onderpand);
         erfpacht = onderpand.Erfpacht.getValue();
         if (erfpacht)
@@ -214,8 +233,9 @@ ReportT::TablePtr CreateTabelWoonsituatieToekomst(const HuidigeSituatieFieldT &a
     }
     if (erfpacht)
         wsVoegBlokToe(*tabel, kWsErfpachtLabels);
-    wsVoegBlokToe(*tabel, {kWsLeeg, QStringLiteral("Energielabel"), QStringLiteral("Bankgarantie"),
-                           QStringLiteral("Eigen bewoning"), QStringLiteral("Taxatierapport aanwezig")});
+    wsVoegBlokToe(*tabel,
+                  {kWsLeeg, QStringLiteral("Energielabel"), QStringLiteral("Bankgarantie"),
+                   QStringLiteral("Eigen bewoning"), QStringLiteral("Taxatierapport aanwezig")});
     wsVulKolom(*tabel, 1, 1, waarden + QStringList{kWsLeeg} + slot);
     return tabel;
 }

@@ -24,7 +24,9 @@ protected:
     HSKoopFieldT &koop(bool aClient = true)
     {
         HuidigeSituatieDataT &s = situatie.getHuidigeSituatie();
-        return (aClient ? s.HuidigeWoonsituatieClient : s.HuidigeWoonsituatiePartner).getHuidigeWoonsituatie().Koop;
+        return (aClient ? s.HuidigeWoonsituatieClient : s.HuidigeWoonsituatiePartner)
+            .getHuidigeWoonsituatie()
+            .Koop;
     }
     void vul(int aNummer, double aBox1, double aBox3 = 0, bool aClient = true)
     {
@@ -53,11 +55,12 @@ TEST_F(HuidigeLeningdelen, APartsValuesUnderItsHeading)
     EXPECT_TRUE(tabel->basic);
     EXPECT_FALSE(tabel->frame);
     EXPECT_EQ(tabel->getColumnWidthInPercentage(0), 30);
-    EXPECT_EQ(Kolom(*tabel, 0),
-              QStringList({QString(), QStringLiteral("Ingangsdatum"), QStringLiteral("Hypotheekvorm"),
-                           QStringLiteral("Rente"), QStringLiteral("Resterende RVP"),
-                           QStringLiteral("Opgegeven rente na RVP"), QStringLiteral("Bedrag box 1"),
-                           QStringLiteral("Bedrag box 3"), QStringLiteral("Oorspronkelijke looptijd")}));
+    EXPECT_EQ(
+        Kolom(*tabel, 0),
+        QStringList({QString(), QStringLiteral("Ingangsdatum"), QStringLiteral("Hypotheekvorm"),
+                     QStringLiteral("Rente"), QStringLiteral("Resterende RVP"),
+                     QStringLiteral("Opgegeven rente na RVP"), QStringLiteral("Bedrag box 1"),
+                     QStringLiteral("Bedrag box 3"), QStringLiteral("Oorspronkelijke looptijd")}));
     const QStringList waarden = Kolom(*tabel, 1);
     EXPECT_EQ(waarden.value(0), QStringLiteral("Leningdeel 1:"));
     EXPECT_TRUE(tabel->getCellTextsBold(1, 0));
@@ -84,15 +87,25 @@ TEST_F(HuidigeLeningdelen, ThePartsWithAnAmountInTheirOwnNumbers)
         QStringList Koppen; // row 0 columns 1 and 2, then row 10 columns 1 and 2
     } gevallen[] = {
         {"nothing with an amount: part 1 still shown", {}, 9, {"Leningdeel 1:", ""}},
-        {"parts 1 and 3: side by side in their own numbers", {1, 3}, 9, {"Leningdeel 1:", "Leningdeel 3:"}},
-        {"three parts: a second block", {1, 2, 3}, 19, {"Leningdeel 1:", "Leningdeel 2:", "Leningdeel 3:", ""}},
-        {"four parts", {1, 2, 3, 4}, 19, {"Leningdeel 1:", "Leningdeel 2:", "Leningdeel 3:", "Leningdeel 4:"}},
+        {"parts 1 and 3: side by side in their own numbers",
+         {1, 3},
+         9,
+         {"Leningdeel 1:", "Leningdeel 3:"}},
+        {"three parts: a second block",
+         {1, 2, 3},
+         19,
+         {"Leningdeel 1:", "Leningdeel 2:", "Leningdeel 3:", ""}},
+        {"four parts",
+         {1, 2, 3, 4},
+         19,
+         {"Leningdeel 1:", "Leningdeel 2:", "Leningdeel 3:", "Leningdeel 4:"}},
         {"only part 4", {4}, 9, {"Leningdeel 4:", ""}},
     };
     for (const auto &geval : gevallen) {
         SCOPED_TRACE(geval.Naam);
         HuidigeSituatieFieldT eigen{QStringLiteral("HuidigeSituatie")};
-        HSKoopFieldT &k = eigen.getHuidigeSituatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+        HSKoopFieldT &k =
+            eigen.getHuidigeSituatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
         for (int nummer : geval.Gevuld)
             k.deel(nummer).BedragBox3->setValue(1000.0 * nummer);
         const auto tabel = CreateTabelHuidigeLeningdelenClient(eigen);
@@ -108,7 +121,8 @@ TEST_F(HuidigeLeningdelen, ThePartsWithAnAmountInTheirOwnNumbers)
         EXPECT_EQ(koppen, geval.Koppen);
         // Each shown part's own box-3 amount.
         if (!geval.Gevuld.empty())
-            EXPECT_EQ(tabel->getCellTexts(1, 7), QStringLiteral("€ %1").arg(geval.Gevuld.front()) + ".000");
+            EXPECT_EQ(tabel->getCellTexts(1, 7),
+                      QStringLiteral("€ %1").arg(geval.Gevuld.front()) + ".000");
     }
 }
 
@@ -131,8 +145,10 @@ TEST(HuidigeLeningdelenRegel, EachPersonsTableUntilItsAmountsAreCleared)
     HuidigeSituatieDataT &s = dossier.HuidigeSituatie.getHuidigeSituatie();
     HSKoopFieldT &client = s.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
     client.deel(1).BedragBox1->setValue(100000);
-    const DossierTabelT *clientTabel = ZoekDossierTabel(QStringLiteral("TabelHuidigeLeningdelenClient"));
-    const DossierTabelT *partnerTabel = ZoekDossierTabel(QStringLiteral("TabelHuidigeLeningdelenPartner"));
+    const DossierTabelT *clientTabel =
+        ZoekDossierTabel(QStringLiteral("TabelHuidigeLeningdelenClient"));
+    const DossierTabelT *partnerTabel =
+        ZoekDossierTabel(QStringLiteral("TabelHuidigeLeningdelenPartner"));
     ASSERT_NE(clientTabel, nullptr);
     ASSERT_NE(partnerTabel, nullptr);
     EXPECT_TRUE(IsIngeschakeld(clientTabel->Voorwaarde, dossier, nullptr));

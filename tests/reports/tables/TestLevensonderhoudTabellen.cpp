@@ -20,7 +20,10 @@ using tabel_test::Rij;
 class Levensonderhoud : public ::testing::Test
 {
 protected:
-    AnalyseUitgavenDataT &uitgaven() { return situatie.getHuidigeSituatie().UitgavenGegevens.getAnalyseUitgaven(); }
+    AnalyseUitgavenDataT &uitgaven()
+    {
+        return situatie.getHuidigeSituatie().UitgavenGegevens.getAnalyseUitgaven();
+    }
     ReportT::TablePtr kosten() { return CreateTabelKostenLevensonderhoud(situatie, item); }
     ReportT::TablePtr totalen() { return CreateTabelTotKostenLevensonderhoud(situatie, item); }
 
@@ -108,7 +111,8 @@ TEST_F(Levensonderhoud, EachAmountCountsInItsGroupAndTheTotalsLine)
         SCOPED_TRACE(geval.Veld);
         HuidigeSituatieFieldT eigen{QStringLiteral("HuidigeSituatie")};
         AnalyseUitgavenDataT &u = eigen.getHuidigeSituatie().UitgavenGegevens.getAnalyseUitgaven();
-        static_cast<DataFloatFieldT *>(u.root().getFieldForName(QString::fromLatin1(geval.Veld)))->setValue(120.0);
+        static_cast<DataFloatFieldT *>(u.root().getFieldForName(QString::fromLatin1(geval.Veld)))
+            ->setValue(120.0);
         const auto tabel = CreateTabelKostenLevensonderhoud(eigen, item);
         EXPECT_EQ(tabel->getCellTexts(geval.Kolom, geval.Rij), QStringLiteral("€ 120,-"));
         int sommen = 0;
@@ -124,9 +128,12 @@ TEST_F(Levensonderhoud, EachAmountCountsInItsGroupAndTheTotalsLine)
         const auto tot = CreateTabelTotKostenLevensonderhoud(eigen, item);
         for (int rij = 1; rij <= 3; ++rij) {
             const bool hier = tot->getCellTexts(0, rij) == QString::fromUtf8(geval.TotaalRegel);
-            EXPECT_EQ(tot->getCellTexts(1, rij), hier ? QStringLiteral("€ 120,-") : QStringLiteral("€ 0,-"))
+            EXPECT_EQ(tot->getCellTexts(1, rij),
+                      hier ? QStringLiteral("€ 120,-") : QStringLiteral("€ 0,-"))
                 << rij;
-            EXPECT_EQ(tot->getCellTexts(2, rij), hier ? QStringLiteral("€ 10,-") : QStringLiteral("€ 0,-")) << rij;
+            EXPECT_EQ(tot->getCellTexts(2, rij),
+                      hier ? QStringLiteral("€ 10,-") : QStringLiteral("€ 0,-"))
+                << rij;
         }
         EXPECT_EQ(tot->getCellTexts(1, 4), QStringLiteral("€ 120,-"));
     }
@@ -154,7 +161,8 @@ TEST_F(Levensonderhoud, TheGroupsCountEveryItemOnceAndTheirSumsAddUp)
     uitgaven().Recreatie.setValue(240);
     uitgaven().VoedingVersnapering.setValue(3600);
     uitgaven().Tijdschriften.setValue(60);
-    EXPECT_DOUBLE_EQ(UitgavenGroepSom(uitgaven(), *ZoekLevensonderhoudGroep(QStringLiteral("Woonlasten"))), 900);
+    EXPECT_DOUBLE_EQ(
+        UitgavenGroepSom(uitgaven(), *ZoekLevensonderhoudGroep(QStringLiteral("Woonlasten"))), 900);
     const LevensonderhoudTotalenT t = LevensonderhoudTotalen(uitgaven());
     EXPECT_DOUBLE_EQ(t.VasteLasten, 960);
     EXPECT_DOUBLE_EQ(t.Reserveringsuitgaven, 240);

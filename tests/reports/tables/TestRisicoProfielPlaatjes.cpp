@@ -36,7 +36,8 @@ TEST(RisicoProfielPlaatjes, EveryPictureIsWrittenAsADrawnPng)
     QSet<QByteArray> inhoud;
     for (const QString &naam : namen) {
         SCOPED_TRACE(naam.toStdString());
-        const QString pad = InstalleerRisicoProfielPlaatje(map.path() + QStringLiteral("/layout/algemeen"), naam);
+        const QString pad =
+            InstalleerRisicoProfielPlaatje(map.path() + QStringLiteral("/layout/algemeen"), naam);
         EXPECT_EQ(pad, map.path() + QStringLiteral("/layout/algemeen/") + naam);
         QFile bestand(pad);
         ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
@@ -69,7 +70,8 @@ TEST(RisicoProfielPlaatjes, AnOfficesOwnPictureStaysAndAnUnknownNameWritesNothin
 
     InstalleerRisicoProfielPlaatje(map.path(), QStringLiteral("../Elders.png"));
     InstalleerRisicoProfielPlaatje(map.path(), QStringLiteral("KPOnbekend.png"));
-    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{QStringLiteral("KPNeutraal.png")});
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("KPNeutraal.png")});
 }
 
 TEST(RisicoProfielPlaatjes, TheIndicationTableInstallsItsPictureInTheLayoutFolder)
@@ -81,7 +83,8 @@ TEST(RisicoProfielPlaatjes, TheIndicationTableInstallsItsPictureInTheLayoutFolde
     HuidigeSituatieFieldT situatie{QStringLiteral("HuidigeSituatie")};
     const auto tabel = CreateRisicoProfielIndicatie(situatie);
     EnvironmentInstellingenObjectT::setDataMapProvider({});
-    const QString verwacht = QDir(map.path()).canonicalPath() + QStringLiteral("/data/layout/algemeen/KPZeerDefensief.png");
+    const QString verwacht = QDir(map.path()).canonicalPath() +
+                             QStringLiteral("/data/layout/algemeen/KPZeerDefensief.png");
     EXPECT_EQ(QFileInfo(tabel->getCellImageTexts(0, 0)).canonicalFilePath(), verwacht);
     EXPECT_TRUE(QFileInfo::exists(verwacht));
 }

@@ -23,9 +23,14 @@ class RisicoProfielTabellen : public ::testing::Test
 protected:
     KlantProfielNewDataT &profiel()
     {
-        return situatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen().KlantProfielNew.getKlantProfielNew();
+        return situatie.getHuidigeSituatie()
+            .AlgemeneGegevens.getAnalyseAlgemeen()
+            .KlantProfielNew.getKlantProfielNew();
     }
-    static QString plaatje(const char *aNaam) { return RisicoProfielPlaatjePad(QString::fromLatin1(aNaam)); }
+    static QString plaatje(const char *aNaam)
+    {
+        return RisicoProfielPlaatjePad(QString::fromLatin1(aNaam));
+    }
     // The picture names of columns 1 to n of a row, without the folder.
     static QStringList plaatjes(const ReportTableT &aTabel, int aRij, int anAantal)
     {
@@ -60,7 +65,8 @@ TEST_F(RisicoProfielTabellen, KnowingEnoughShowsTheEnoughPictureAndScoresSeven)
 {
     profiel().Hypotheken2.setValue(true);
     profiel().Algemeen1Vraag2.setValue(9);
-    ASSERT_EQ(profiel().Algemeen1Vraag2.getDisplayName(), QStringLiteral("Daar weet ik genoeg van."));
+    ASSERT_EQ(profiel().Algemeen1Vraag2.getDisplayName(),
+              QStringLiteral("Daar weet ik genoeg van."));
     const auto tabel = CreateRisicoProfielKennisTabel(situatie);
     ASSERT_EQ(tabel->getRowCount(), 4);
     ASSERT_EQ(tabel->getColumnCount(), 7);
@@ -94,22 +100,25 @@ TEST_F(RisicoProfielTabellen, TheThemeDecidesTheRowsAnUnansweredQuestionScoresZe
 
 TEST_F(RisicoProfielTabellen, AllSevenKnowledgeSubjectsGiveTheFullRanges)
 {
-    for (DataBooleanFieldT *thema : {&profiel().Hypotheken2, &profiel().Doelstellingen, &profiel().Vermogensopbouw,
-                                     &profiel().Werkloosheid, &profiel().Arbeidsongeschiktheid,
-                                     &profiel().Nabestaanden, &profiel().Pensioen})
+    for (DataBooleanFieldT *thema :
+         {&profiel().Hypotheken2, &profiel().Doelstellingen, &profiel().Vermogensopbouw,
+          &profiel().Werkloosheid, &profiel().Arbeidsongeschiktheid, &profiel().Nabestaanden,
+          &profiel().Pensioen})
         thema->setValue(true);
     profiel().Algemeen1Vraag4.setValue(3); // unemployment knows both value sets: 3 is "heel veel"
     profiel().PensioenVraag1.setValue(0);
     const auto tabel = CreateRisicoProfielKennisTabel(situatie);
     ASSERT_EQ(tabel->getRowCount(), 10);
     EXPECT_EQ(Kolom(*tabel, 0).mid(1, 7),
-              QStringList({"Algemene Financiële productkennis", "Hypotheekproducten", "Beleggingsproducten",
-                           "Inkomenssituatie bij Werkloosheid", "Inkomenssituatie bij Arbeidsongeschiktheid",
+              QStringList({"Algemene Financiële productkennis", "Hypotheekproducten",
+                           "Beleggingsproducten", "Inkomenssituatie bij Werkloosheid",
+                           "Inkomenssituatie bij Arbeidsongeschiktheid",
                            "Inkomenssituatie bij Overlijden", "Inkomenssituatie bij Pensioen"}));
     EXPECT_EQ(tabel->getCellTexts(6, 4), QStringLiteral("10"));
     EXPECT_EQ(tabel->getCellTexts(6, 7), QStringLiteral("2"));
     EXPECT_EQ(Rij(*tabel, 8), QStringLiteral("Totaal|2|0|0|10||12"));
-    EXPECT_EQ(Rij(*tabel, 9), QStringLiteral("Berekende score-range|0 - 14|15 - 28|29 - 49|50 - 70||"));
+    EXPECT_EQ(Rij(*tabel, 9),
+              QStringLiteral("Berekende score-range|0 - 14|15 - 28|29 - 49|50 - 70||"));
     for (int kolom = 0; kolom < 7; ++kolom)
         EXPECT_EQ(tabel->getCellTextsColor(kolom, 9), TColor(12632256)) << kolom;
 }
@@ -147,16 +156,19 @@ TEST_F(RisicoProfielTabellen, WillingToTakeRiskOnTwoSubjectsRaisesTheDisabilityS
 
     const auto tabel = CreateRisicoProfielBereidheidTabel(situatie);
     ASSERT_EQ(tabel->getRowCount(), 6);
-    EXPECT_EQ(Rij(*tabel, 0), QStringLiteral("Wat is uw risicobereidheid|Zeer laag|Laag|Beperkt|Hoog|Zeer hoog|"));
-    EXPECT_EQ(tabel->getCellTexts(0, 3), QStringLiteral("Inkomenssituatie bij Arbeidsongeschiktheid"));
+    EXPECT_EQ(Rij(*tabel, 0),
+              QStringLiteral("Wat is uw risicobereidheid|Zeer laag|Laag|Beperkt|Hoog|Zeer hoog|"));
+    EXPECT_EQ(tabel->getCellTexts(0, 3),
+              QStringLiteral("Inkomenssituatie bij Arbeidsongeschiktheid"));
     EXPECT_EQ(tabel->getCellTexts(6, 3), QStringLiteral("22"));
     EXPECT_TRUE(tabel->getCellTextsItalic(6, 3));
     // 39 and 28 are "Zeer hoog", 22 too.
-    EXPECT_EQ(plaatjes(*tabel, 1, 5),
-              QStringList({"KPLeeg.png", "KPLeeg.png", "KPLeeg.png", "KPLeeg.png", "KPZeerLaag.png"}));
+    EXPECT_EQ(plaatjes(*tabel, 1, 5), QStringList({"KPLeeg.png", "KPLeeg.png", "KPLeeg.png",
+                                                   "KPLeeg.png", "KPZeerLaag.png"}));
     EXPECT_EQ(Rij(*tabel, 4), QStringLiteral("Totaal|0|0|0|0|89|89"));
     // W1, W2, W6: P 0, C 8, S 40, R 84, Q 90.
-    EXPECT_EQ(Rij(*tabel, 5), QStringLiteral("Berekende score-range|0 - 0|1 - 8|9 - 40|41 - 84|85 - 90|"));
+    EXPECT_EQ(Rij(*tabel, 5),
+              QStringLiteral("Berekende score-range|0 - 0|1 - 8|9 - 40|41 - 84|85 - 90|"));
 }
 
 TEST_F(RisicoProfielTabellen, TheCorrectionNeedsTwoOfTheFirstThree)
@@ -167,11 +179,19 @@ TEST_F(RisicoProfielTabellen, TheCorrectionNeedsTwoOfTheFirstThree)
         std::array<int, 7> Voor;
         std::array<int, 7> Na;
     } gevallen[] = {
-        {"W1 and W2 at their limits: W6 18 becomes 22", {39, 28, -1, -1, 18, -1, -1}, {39, 28, -1, -1, 22, -1, -1}},
-        {"W2 and W3: W7 11 to 15, W8 21 to 22", {0, 28, 35, 3, 16, 11, 21}, {0, 28, 35, 3, 22, 15, 22}},
+        {"W1 and W2 at their limits: W6 18 becomes 22",
+         {39, 28, -1, -1, 18, -1, -1},
+         {39, 28, -1, -1, 22, -1, -1}},
+        {"W2 and W3: W7 11 to 15, W8 21 to 22",
+         {0, 28, 35, 3, 16, 11, 21},
+         {0, 28, 35, 3, 22, 15, 22}},
         {"only W1: nothing changes", {39, 27, 34, 0, 18, 12, 16}, {39, 27, 34, 0, 18, 12, 16}},
-        {"outside the ranges: nothing changes", {40, 30, 0, 0, 15, 10, 22}, {40, 30, 0, 0, 15, 10, 22}},
-        {"W7 14 and W6 21 are the tops of their ranges", {39, 28, 0, 0, 21, 14, 15}, {39, 28, 0, 0, 22, 15, 15}},
+        {"outside the ranges: nothing changes",
+         {40, 30, 0, 0, 15, 10, 22},
+         {40, 30, 0, 0, 15, 10, 22}},
+        {"W7 14 and W6 21 are the tops of their ranges",
+         {39, 28, 0, 0, 21, 14, 15},
+         {39, 28, 0, 0, 22, 15, 15}},
     };
     for (const auto &geval : gevallen) {
         std::array<int, 7> scores = geval.Voor;
@@ -188,17 +208,18 @@ TEST_F(RisicoProfielTabellen, AWillingnessOfZeroFallsInTheFirstBand)
     ASSERT_EQ(tabel->getRowCount(), 4);
     EXPECT_EQ(tabel->getCellTexts(6, 1), QStringLiteral("0"));
     EXPECT_EQ(tabel->getCellImageTexts(1, 1), plaatje("KPZeerHoog.png"));
-    EXPECT_EQ(plaatjes(*tabel, 1, 5),
-              QStringList({"KPZeerHoog.png", "KPLeeg.png", "KPLeeg.png", "KPLeeg.png", "KPLeeg.png"}));
+    EXPECT_EQ(plaatjes(*tabel, 1, 5), QStringList({"KPZeerHoog.png", "KPLeeg.png", "KPLeeg.png",
+                                                   "KPLeeg.png", "KPLeeg.png"}));
     // The band limits of each subject, at their tops and one above.
     const struct
     {
         int Onderwerp;
         int Score;
         int Band;
-    } gevallen[] = {{0, 0, 0}, {0, 1, 1},  {0, 14, 2}, {0, 38, 3}, {0, 39, 4}, {2, 2, 0},  {2, 3, 1},
-                    {2, 30, 3}, {2, 31, 4}, {3, 4, 1},  {3, 16, 4}, {5, 14, 3}, {6, 22, 4}, {6, 1, 0},
-                    {6, 2, 1},  {4, 1, 0},  {4, 2, 1},  {5, 1, 0},  {5, 2, 1}, {1, 25, 3}, {1, 26, 4}};
+    } gevallen[] = {{0, 0, 0},  {0, 1, 1},  {0, 14, 2}, {0, 38, 3}, {0, 39, 4}, {2, 2, 0},
+                    {2, 3, 1},  {2, 30, 3}, {2, 31, 4}, {3, 4, 1},  {3, 16, 4}, {5, 14, 3},
+                    {6, 22, 4}, {6, 1, 0},  {6, 2, 1},  {4, 1, 0},  {4, 2, 1},  {5, 1, 0},
+                    {5, 2, 1},  {1, 25, 3}, {1, 26, 4}};
     for (const auto &geval : gevallen)
         EXPECT_EQ(RisicoBereidheidBand(geval.Onderwerp, geval.Score), geval.Band)
             << geval.Onderwerp << " " << geval.Score;
@@ -211,12 +232,14 @@ TEST_F(RisicoProfielTabellen, NoThemeAskedGivesThreeRowsAndAVeryDefensiveProfile
     ASSERT_EQ(kennis->getRowCount(), 3);
     ASSERT_EQ(bereidheid->getRowCount(), 3);
     EXPECT_EQ(Rij(*kennis, 1), QStringLiteral("Totaal|0|0|0|0||0"));
-    EXPECT_EQ(Rij(*bereidheid, 2), QStringLiteral("Berekende score-range|0 - 0|1 - 0|1 - 0|1 - 0|1 - 0|"));
+    EXPECT_EQ(Rij(*bereidheid, 2),
+              QStringLiteral("Berekende score-range|0 - 0|1 - 0|1 - 0|1 - 0|1 - 0|"));
     const auto score = CreateRisicoProfielScore(situatie);
     ASSERT_EQ(score->getRowCount(), 2);
     EXPECT_TRUE(score->basic);
     EXPECT_EQ(Kolom(*score, 0), QStringList({"Zeer defensief", "Risico-score: 0"}));
-    EXPECT_EQ(CreateRisicoProfielIndicatie(situatie)->getCellImageTexts(0, 0), plaatje("KPZeerDefensief.png"));
+    EXPECT_EQ(CreateRisicoProfielIndicatie(situatie)->getCellImageTexts(0, 0),
+              plaatje("KPZeerDefensief.png"));
 }
 
 TEST_F(RisicoProfielTabellen, AScoreAtTheTopOfTheFirstBandIsVeryDefensiveOneMoreDefensive)
@@ -225,10 +248,13 @@ TEST_F(RisicoProfielTabellen, AScoreAtTheTopOfTheFirstBandIsVeryDefensiveOneMore
     // B1 = 0 + 2, B2 = 1 + 4, B3 = 11 + 7, B4 = 25 + 10.
     profiel().Hypotheken2.setValue(true);
     profiel().Algemeen1Vraag2.setValue(7); // knows nothing: 2
-    EXPECT_EQ(Kolom(*CreateRisicoProfielScore(situatie), 0), QStringList({"Zeer defensief", "Risico-score: 2"}));
+    EXPECT_EQ(Kolom(*CreateRisicoProfielScore(situatie), 0),
+              QStringList({"Zeer defensief", "Risico-score: 2"}));
     profiel().Hypotheken2Vraag8.setValue(25); // 1 more
-    EXPECT_EQ(Kolom(*CreateRisicoProfielScore(situatie), 0), QStringList({"Defensief", "Risico-score: 3"}));
-    EXPECT_EQ(CreateRisicoProfielIndicatie(situatie)->getCellImageTexts(0, 0), plaatje("KPDefensief.png"));
+    EXPECT_EQ(Kolom(*CreateRisicoProfielScore(situatie), 0),
+              QStringList({"Defensief", "Risico-score: 3"}));
+    EXPECT_EQ(CreateRisicoProfielIndicatie(situatie)->getCellImageTexts(0, 0),
+              plaatje("KPDefensief.png"));
 
     const auto legenda = CreateRisicoProfielLegenda(situatie);
     ASSERT_EQ(legenda->getRowCount(), 5);
@@ -251,15 +277,22 @@ TEST_F(RisicoProfielTabellen, ProfileNamesAndPicturesByBand)
         const char *Naam;
         const char *Plaatje;
     } gevallen[] = {
-        {0, "Zeer defensief", "KPZeerDefensief.png"}, {16, "Zeer defensief", "KPZeerDefensief.png"},
-        {17, "Defensief", "KPDefensief.png"},         {55, "Defensief", "KPDefensief.png"},
-        {56, "Neutraal", "KPNeutraal.png"},           {142, "Neutraal", "KPNeutraal.png"},
-        {143, "Offensief", "KPOffensief.png"},        {234, "Offensief", "KPOffensief.png"},
-        {235, "Zeer offensief", "KPZeerOffensief.png"}, {-3, "ongeldige waarde (-3)", "KPLeeg.png"},
+        {0, "Zeer defensief", "KPZeerDefensief.png"},
+        {16, "Zeer defensief", "KPZeerDefensief.png"},
+        {17, "Defensief", "KPDefensief.png"},
+        {55, "Defensief", "KPDefensief.png"},
+        {56, "Neutraal", "KPNeutraal.png"},
+        {142, "Neutraal", "KPNeutraal.png"},
+        {143, "Offensief", "KPOffensief.png"},
+        {234, "Offensief", "KPOffensief.png"},
+        {235, "Zeer offensief", "KPZeerOffensief.png"},
+        {-3, "ongeldige waarde (-3)", "KPLeeg.png"},
     };
     for (const auto &geval : gevallen) {
-        EXPECT_EQ(RisicoProfielNaam(profiel, geval.Score), QString::fromUtf8(geval.Naam)) << geval.Score;
-        EXPECT_EQ(RisicoProfielPlaatje(profiel, geval.Score), QString::fromLatin1(geval.Plaatje)) << geval.Score;
+        EXPECT_EQ(RisicoProfielNaam(profiel, geval.Score), QString::fromUtf8(geval.Naam))
+            << geval.Score;
+        EXPECT_EQ(RisicoProfielPlaatje(profiel, geval.Score), QString::fromLatin1(geval.Plaatje))
+            << geval.Score;
     }
 }
 

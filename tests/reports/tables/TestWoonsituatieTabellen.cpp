@@ -41,14 +41,17 @@ protected:
     void soort(bool aClient, int aSoort)
     {
         SpecificatieOnderpandFieldT &spec = s().OnderpandGegevens.getSpecificatiegegevens();
-        (aClient ? spec.HuidigeWoonSituatieClient : spec.HuidigeWoonSituatiePartner).setValue(aSoort);
+        (aClient ? spec.HuidigeWoonSituatieClient : spec.HuidigeWoonSituatiePartner)
+            .setValue(aSoort);
     }
     HuidigeWoonsituatieFieldT &woning(bool aClient)
     {
-        return (aClient ? s().HuidigeWoonsituatieClient : s().HuidigeWoonsituatiePartner).getHuidigeWoonsituatie();
+        return (aClient ? s().HuidigeWoonsituatieClient : s().HuidigeWoonsituatiePartner)
+            .getHuidigeWoonsituatie();
     }
     // The texts of a column from the row with that label on.
-    static QStringList vanaf(const ReportTableT &aTabel, int aKolom, const QString &aLabel, int anAantal)
+    static QStringList vanaf(const ReportTableT &aTabel, int aKolom, const QString &aLabel,
+                             int anAantal)
     {
         const QStringList labels = Kolom(aTabel, 0);
         const int rij = labels.indexOf(aLabel);
@@ -102,12 +105,14 @@ TEST_F(Woonsituatie, ClientOwningPartnerApartRentingBothBlocksEachColumnItsOwn)
     EXPECT_EQ(Rij(*tabel, 6), QStringLiteral("Huurindexatie||0%"));
     // Owner rows: column 2 empty.
     EXPECT_EQ(Kolom(*tabel, 0).mid(7),
-              QStringList({"   ", "Woningtype", "Marktwaarde", "WOZ-waarde", "Ophoging WOZ", "OZB", "Servicekosten",
-                           "Bouwjaar", "   ", "Erfpacht aanwezig"}));
+              QStringList({"   ", "Woningtype", "Marktwaarde", "WOZ-waarde", "Ophoging WOZ", "OZB",
+                           "Servicekosten", "Bouwjaar", "   ", "Erfpacht aanwezig"}));
     EXPECT_EQ(Kolom(*tabel, 1).mid(9, 5),
               QStringList({"€ 350.000", "€ 320.000", "€ 0", "€ 410", "€ 0"}));
-    EXPECT_EQ(vanaf(*tabel, 1, QStringLiteral("Bouwjaar"), 1), QStringList{QStringLiteral("onbekend")});
-    EXPECT_EQ(vanaf(*tabel, 1, QStringLiteral("Erfpacht aanwezig"), 1), QStringList{QStringLiteral("Nee")});
+    EXPECT_EQ(vanaf(*tabel, 1, QStringLiteral("Bouwjaar"), 1),
+              QStringList{QStringLiteral("onbekend")});
+    EXPECT_EQ(vanaf(*tabel, 1, QStringLiteral("Erfpacht aanwezig"), 1),
+              QStringList{QStringLiteral("Nee")});
     EXPECT_EQ(Kolom(*tabel, 2).mid(7), QStringList(10, QString()));
 }
 
@@ -125,9 +130,11 @@ TEST_F(Woonsituatie, AGroundLeaseAddsThreeRowsFilledForItsHolderOnly)
     const auto tabel = CreateTabelWoonsituatie(situatie);
     ASSERT_EQ(tabel->getRowCount(), 4 + 13);
     EXPECT_EQ(vanaf(*tabel, 1, QStringLiteral("Bouwjaar"), 1), QStringList{QStringLiteral("1998")});
-    EXPECT_EQ(vanaf(*tabel, 1, QStringLiteral("Erfpacht aanwezig"), 4), QStringList({"Nee", "", "", ""}));
+    EXPECT_EQ(vanaf(*tabel, 1, QStringLiteral("Erfpacht aanwezig"), 4),
+              QStringList({"Nee", "", "", ""}));
     EXPECT_EQ(vanaf(*tabel, 0, QStringLiteral("Erfpacht aanwezig"), 4),
-              QStringList({"Erfpacht aanwezig", "Canon per jaar", "Afgekocht tot", "Einddatum contract"}));
+              QStringList(
+                  {"Erfpacht aanwezig", "Canon per jaar", "Afgekocht tot", "Einddatum contract"}));
     // The bought-off date is empty: an empty cell.
     EXPECT_EQ(vanaf(*tabel, 2, QStringLiteral("Erfpacht aanwezig"), 4),
               QStringList({"Ja", "€ 1.250", "", "31-12-2049"}));
@@ -163,7 +170,8 @@ TEST_F(WoonsituatieToekomst, ARefinancingShowsTheCurrentHome)
     EXPECT_FALSE(tabel->frame);
     EXPECT_EQ(Rij(*tabel, 0), QStringLiteral("   |Toekomstig"));
     EXPECT_TRUE(tabel->getCellTextsBold(1, 0));
-    EXPECT_EQ(Kolom(*tabel, 1).mid(1, 3), QStringList({"Dorpsstraat 12", "1234 AB  Utrecht", "koopwoning"}));
+    EXPECT_EQ(Kolom(*tabel, 1).mid(1, 3),
+              QStringList({"Dorpsstraat 12", "1234 AB  Utrecht", "koopwoning"}));
     EXPECT_EQ(Rij(*tabel, 6), QStringLiteral("Marktwaarde|€ 400.000"));
     EXPECT_EQ(Rij(*tabel, 11), QStringLiteral("Bouwjaar|1975"));
     EXPECT_EQ(Rij(*tabel, 13), QStringLiteral("Erfpacht aanwezig|Nee"));
@@ -190,7 +198,8 @@ TEST_F(WoonsituatieToekomst, APurchaseShowsTheNewPropertyWithItsGroundLease)
     onderpand.Bouwjaar.setValue(0);
     const auto tabel = CreateTabelWoonsituatieToekomst(situatie, item);
     ASSERT_EQ(tabel->getRowCount(), 22);
-    EXPECT_EQ(Kolom(*tabel, 1).mid(1, 3), QStringList({"Nieuwe Gracht 7", "3512 LK  Utrecht", "koopwoning"}));
+    EXPECT_EQ(Kolom(*tabel, 1).mid(1, 3),
+              QStringList({"Nieuwe Gracht 7", "3512 LK  Utrecht", "koopwoning"}));
     EXPECT_EQ(Rij(*tabel, 6), QStringLiteral("Marktwaarde|€ 475.000"));
     EXPECT_EQ(Rij(*tabel, 11), QStringLiteral("Bouwjaar|onbekend"));
     EXPECT_EQ(Rij(*tabel, 13), QStringLiteral("Erfpacht aanwezig|Ja"));
