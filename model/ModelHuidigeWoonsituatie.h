@@ -196,6 +196,9 @@ public:
     // Freezes the box-1 surplus value, then empties the loan amounts (and
     // with the flags the rates and the municipal valuation).
     void clearBedragen(bool aMetRente, bool aMetWOZ);
+    // The loan parts still hold the amounts the inventory gave them: on for
+    // a new or read-back home, off once clearBedragen has emptied them.
+    bool heeftOpgegevenLeningdelen() const { return fOverwaardeLive; }
 
     void InitializeLeningdeelObjecten();
     HuidigLeningdeelT &GetLeningdeel(int aNummer);

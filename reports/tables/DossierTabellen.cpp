@@ -3,7 +3,9 @@
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelOnderpand.h"
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelVermogen.h"
 #include "reports/tables/BestaandeVoorzieningenTabellen.h"
@@ -14,6 +16,11 @@
 #include "reports/tables/PersoonlijkeGegevensTabel.h"
 #include "reports/tables/SamenvattingNieuweHypotheekTabel.h"
 #include "reports/tables/WensenDoelstellingenTabellen.h"
+#include "reports/tables/HuidigeLeningdelenTabel.h"
+#include "reports/tables/LevensonderhoudTabellen.h"
+#include "reports/tables/RisicoProfielTabellen.h"
+#include "reports/tables/WensenKlantProfielTabellen.h"
+#include "reports/tables/WoonsituatieTabellen.h"
 
 namespace {
 
@@ -64,32 +71,45 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelSamenvattingOpgegevenWP", "CreateTabelSamenvattingOpgegevenWP", SoortT::Situatie, A,
                         RegelT::HeeftPensioenopgaveEnKinderen, SituatieTabelBouwerT(&CreateTabelSamenvattingOpgegevenWP)),
         dossierTabelRij("RisicoProfielKennisTabel", "CreateRisicoProfielKennisTabel", SoortT::Situatie, A,
-                        RegelT::Altijd),
+                        RegelT::Altijd,
+                        SituatieTabelBouwerT(&CreateRisicoProfielKennisTabel)),
         dossierTabelRij("RisicoProfielBereidheidTabel", "CreateRisicoProfielBereidheidTabel", SoortT::Situatie, A,
-                        RegelT::Altijd),
-        dossierTabelRij("RisicoProfielScore", "CreateRisicoProfielScore", SoortT::Situatie, A, RegelT::Altijd),
+                        RegelT::Altijd,
+                        SituatieTabelBouwerT(&CreateRisicoProfielBereidheidTabel)),
+        dossierTabelRij("RisicoProfielScore", "CreateRisicoProfielScore", SoortT::Situatie, A, RegelT::Altijd,
+                        SituatieTabelBouwerT(&CreateRisicoProfielScore)),
         dossierTabelRij("RisicoProfielIndicatie", "CreateRisicoProfielIndicatie", SoortT::Situatie, A,
-                        RegelT::Altijd),
-        dossierTabelRij("RisicoProfielLegenda", "CreateRisicoProfielLegenda", SoortT::Situatie, A, RegelT::Altijd),
-        dossierTabelRij("TabelWoonsituatie", "CreateTabelWoonsituatie", SoortT::Situatie, A, RegelT::Altijd),
+                        RegelT::Altijd,
+                        SituatieTabelBouwerT(&CreateRisicoProfielIndicatie)),
+        dossierTabelRij("RisicoProfielLegenda", "CreateRisicoProfielLegenda", SoortT::Situatie, A, RegelT::Altijd,
+                        SituatieTabelBouwerT(&CreateRisicoProfielLegenda)),
+        dossierTabelRij("TabelWoonsituatie", "CreateTabelWoonsituatie", SoortT::Situatie, A, RegelT::Altijd,
+                        SituatieTabelBouwerT(&CreateTabelWoonsituatie)),
         dossierTabelRij("TabelHuidigeLeningdelenClient", "CreateTabelHuidigeLeningdelenClient", SoortT::Situatie, A,
-                        RegelT::HuidigeLeningdelen),
+                        RegelT::HuidigeLeningdelenClient,
+                        SituatieTabelBouwerT(&CreateTabelHuidigeLeningdelenClient)),
         dossierTabelRij("TabelHuidigeLeningdelenPartner", "CreateTabelHuidigeLeningdelenPartner", SoortT::Situatie,
-                        A, RegelT::HuidigeLeningdelen),
+                        A, RegelT::HuidigeLeningdelenPartner,
+                        SituatieTabelBouwerT(&CreateTabelHuidigeLeningdelenPartner)),
         dossierTabelRij("TabelFinancieringsopzet", "CreateTabelFinancieringsopzet", SoortT::Advies, A,
                         RegelT::Altijd, AdviesTabelBouwerT(&CreateTabelFinancieringsopzet)),
         dossierTabelRij("TabelWoonsituatieToekomst", "CreateTabelWoonsituatieToekomst", SoortT::Advies, A,
-                        RegelT::Altijd),
+                        RegelT::Altijd,
+                        AdviesTabelBouwerT(&CreateTabelWoonsituatieToekomst)),
         dossierTabelRij("TabelSamenvattingNieuweHypotheek", "CreateTabelSamenvattingNieuweHypotheek", SoortT::Advies,
                         A, RegelT::Altijd, AdviesTabelBouwerT(&CreateTabelSamenvattingNieuweHypotheek)),
         dossierTabelRij("TabelAdviesPolissen", "CreateTabelAdviesPolissen", SoortT::Advies, A, RegelT::Altijd),
         dossierTabelRij("TabelWensenNieuweHypotheek", "CreateTabelWensenNieuweHypotheek", SoortT::Advies, A,
-                        RegelT::Altijd),
+                        RegelT::Altijd,
+                        AdviesTabelBouwerT(&CreateTabelWensenNieuweHypotheek)),
         dossierTabelRij("TabelKostenLevensonderhoud", "CreateTabelKostenLevensonderhoud", SoortT::Advies, A,
-                        RegelT::Altijd),
+                        RegelT::Altijd,
+                        AdviesTabelBouwerT(&CreateTabelKostenLevensonderhoud)),
         dossierTabelRij("TabelTotKostenLevensonderhoud", "CreateTabelTotKostenLevensonderhoud", SoortT::Advies, A,
-                        RegelT::Altijd),
-        dossierTabelRij("TabelKlantProfielVrij", "CreateTabelKlantProfielVrij", SoortT::Advies, A, RegelT::Altijd),
+                        RegelT::Altijd,
+                        AdviesTabelBouwerT(&CreateTabelTotKostenLevensonderhoud)),
+        dossierTabelRij("TabelKlantProfielVrij", "CreateTabelKlantProfielVrij", SoortT::Advies, A, RegelT::Altijd,
+                        AdviesTabelBouwerT(&CreateTabelKlantProfielVrij)),
         dossierTabelRij("TabelAdviesPolissenUitgebreid", "CreateTabelAdviesPolissenUitgebreid", SoortT::Advies, A,
                         RegelT::Altijd),
     };
@@ -125,8 +145,11 @@ bool IsIngeschakeld(TabelVoorwaardeT aVoorwaarde, const NewDossierDataT &aDossie
     const bool heeftOpgave = situatie.InkomenGegevens.heeftUPO();
     switch (aVoorwaarde) {
     case TabelVoorwaardeT::Altijd:
-    case TabelVoorwaardeT::HuidigeLeningdelen:
         return true;
+    case TabelVoorwaardeT::HuidigeLeningdelenClient:
+        return situatie.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop.heeftOpgegevenLeningdelen();
+    case TabelVoorwaardeT::HuidigeLeningdelenPartner:
+        return situatie.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop.heeftOpgegevenLeningdelen();
     case TabelVoorwaardeT::HeeftKinderen:
         return heeftKinderen;
     case TabelVoorwaardeT::HeeftPartner:

@@ -34,9 +34,10 @@ enum class TabelVoorwaardeT
     HeeftPensioenopgaveEnKinderen,
     // The calculation's report choices take the advice into the document.
     PFAAdviesVerwerken,
-    // The person's current loan parts are shown while the owner part keeps
-    // its amounts; decided with the loan-part builders themselves.
-    HuidigeLeningdelen,
+    // The person's current loan parts are shown while the owner part of the
+    // person's current home keeps the amounts the inventory gave it.
+    HuidigeLeningdelenClient,
+    HuidigeLeningdelenPartner,
 };
 
 using TabelBouwerVariantT = std::variant<std::monostate, DossierTabelBouwerT, SituatieTabelBouwerT,

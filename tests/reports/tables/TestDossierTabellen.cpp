@@ -195,8 +195,21 @@ TEST_F(DossierTabelRegels, TheAdviceReportPlacesItsBuiltTablesThatAreEnabledAndA
     EXPECT_EQ(geplaatst, QStringList({QStringLiteral("TabelPersoonlijkeGegevens"), QStringLiteral("TabelKinderen"),
                                       QStringLiteral("TabelOverlijdenClient"),
                                       QStringLiteral("TabelOverlijdenNBIClient"),
+                                      QStringLiteral("RisicoProfielKennisTabel"),
+                                      QStringLiteral("RisicoProfielBereidheidTabel"),
+                                      QStringLiteral("RisicoProfielScore"),
+                                      QStringLiteral("RisicoProfielIndicatie"),
+                                      QStringLiteral("RisicoProfielLegenda"),
+                                      QStringLiteral("TabelWoonsituatie"),
+                                      QStringLiteral("TabelHuidigeLeningdelenClient"),
+                                      QStringLiteral("TabelHuidigeLeningdelenPartner"),
                                       QStringLiteral("TabelFinancieringsopzet"),
-                                      QStringLiteral("TabelSamenvattingNieuweHypotheek")}));
+                                      QStringLiteral("TabelWoonsituatieToekomst"),
+                                      QStringLiteral("TabelSamenvattingNieuweHypotheek"),
+                                      QStringLiteral("TabelWensenNieuweHypotheek"),
+                                      QStringLiteral("TabelKostenLevensonderhoud"),
+                                      QStringLiteral("TabelTotKostenLevensonderhoud"),
+                                      QStringLiteral("TabelKlantProfielVrij")}));
 
     // The goal-saving product's name without a product database.
     SetDoelsparenProductDienst({[](const QString &) { return QStringLiteral("Demonstratie Doelsparen"); },

@@ -1,0 +1,208 @@
+#include "reports/tables/RisicoProfielTabellen.h"
+
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelKlantProfiel.h"
+#include "reports/tables/RisicoProfiel.h"
+#include "reports/tables/RisicoProfielPlaatjes.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr TColor kRpZilver = 12632256; // $C0C0C0
+
+RisicoProfielT rpProfielVan(const HuidigeSituatieFieldT &aSituatie)
+{
+    return BerekenRisicoProfiel(aSituatie.getHuidigeSituatie()
+                                    .AlgemeneGegevens.getAnalyseAlgemeen()
+                                    .KlantProfielNew.getKlantProfielNew());
+}
+
+QString rpBereik(int aVan, int aTot)
+{
+    return QStringLiteral("%1 - %2").arg(aVan).arg(aTot);
+}
+
+// One score table: a header, a row per asked subject with a picture per
+// column (the column of the subject's answer its own picture, the others
+// "KPLeeg.png"), the bold totals and the silver ranges.
+struct RpScoreTabelT
+{
+    QString Kop;
+    std::vector<QString> Kolommen; // the headings of the picture columns
+    std::vector<QString> Plaatjes; // per picture column
+    const std::array<const char *, 7> *Onderwerpen;
+    std::array<int, 7> Scores;
+    std::function<int(int anOnderwerp, int aScore)> Kolom; // -1: no column
+    std::vector<int> Grenzen;                              // the tops of the columns' ranges
+};
+
+ReportT::TablePtr rpMaakScoreTabel(const RpScoreTabelT &aDef)
+{
+    int gevraagd = 0;
+    for (const int score : aDef.Scores)
+        if (score != kRisicoNietGevraagd)
+            ++gevraagd;
+    auto tabel = std::make_unique<RisicoProfielReportTableT>(gevraagd + 3, 7);
+    const int kolommen = int(aDef.Kolommen.size());
+
+    tabel->setCellTexts(0, 0, aDef.Kop);
+    for (int k = 0; k < kolommen; ++k)
+        tabel->setCellTexts(k + 1, 0, aDef.Kolommen[size_t(k)]);
+    for (int k = 0; k < 7; ++k)
+        tabel->setCellTextsBold(k, 0, true);
+
+    std::vector<int> totalen(size_t(kolommen), 0);
+    int rij = 0;
+    for (std::size_t i = 0; i < aDef.Scores.size(); ++i) {
+        const int score = aDef.Scores[i];
+        if (score == kRisicoNietGevraagd)
+            continue;
+        ++rij;
+        tabel->setCellTexts(0, rij, QString::fromUtf8((*aDef.Onderwerpen)[i]));
+        const int kolom = aDef.Kolom(int(i), score);
+        for (int k = 0; k < kolommen; ++k) {
+            const bool raak = k == kolom;
+            tabel->setCellImageTexts(k + 1, rij,
+                                     RisicoProfielPlaatjePad(raak ? aDef.Plaatjes[size_t(k)]
+                                                                  : QStringLiteral("KPLeeg.png")));
+            if (raak)
+                totalen[size_t(k)] += score;
+        }
+        tabel->setCellTexts(6, rij, QString::number(score));
+        tabel->setCellTextsItalic(6, rij, true);
+    }
+
+    const int totaalRij = rij + 1;
+    tabel->setCellTexts(0, totaalRij, QStringLiteral("Totaal"));
+    int som = 0;
+    for (int k = 0; k < kolommen; ++k) {
+        tabel->setCellTexts(k + 1, totaalRij, QString::number(totalen[size_t(k)]));
+        som += totalen[size_t(k)];
+    }
+    tabel->setCellTexts(6, totaalRij, QString::number(som));
+    for (int k = 0; k < 7; ++k)
+        tabel->setCellTextsBold(k, totaalRij, true);
+
+    const int bereikRij = totaalRij + 1;
+    tabel->setCellTexts(0, bereikRij, QStringLiteral("Berekende score-range"));
+    int van = 0;
+    for (int k = 0; k < kolommen; ++k) {
+        const int tot = aDef.Grenzen[size_t(k)];
+        tabel->setCellTexts(k + 1, bereikRij, rpBereik(van, tot));
+        van = tot + 1;
+    }
+    for (int k = 0; k < 7; ++k)
+        tabel->setCellTextsColor(k, bereikRij, kRpZilver);
+    return tabel;
+}
+
+} // namespace
+
+int RisicoProfielReportTableT::getColumnWidthInPercentage(int aColumn) const
+{
+    if (aColumn == 0)
+        return 40;
+    if (aColumn >= getColumnCount() - 1)
+        return 0;
+    return 60 / (getColumnCount() - 1);
+}
+
+CellAlignmentT RisicoProfielReportTableT::getCellAlignments(int aColumn, int) const
+{
+    return aColumn == 0 ? catLeftJustify : catCenter;
+}
+
+int RisicoProfielReportTableT::getCellFontSizeAdjustment(int aColumn, int aRow) const
+{
+    return aRow == 0 ? FilledInReportTableT::getCellFontSizeAdjustment(aColumn, aRow) : 0;
+}
+
+QString RisicoProfielPlaatjePad(const QString &aPlaatje)
+{
+    return InstalleerRisicoProfielPlaatje(
+        EnvironmentInstellingenObjectT::getInstance().getLayoutAlgemeenFolder(), aPlaatje);
+}
+
+ReportT::TablePtr CreateRisicoProfielKennisTabel(const HuidigeSituatieFieldT &aSituatie)
+{
+    const RisicoProfielT profiel = rpProfielVan(aSituatie);
+    static const int punten[] = {2, 4, 7, 10};
+    return rpMaakScoreTabel({
+        QStringLiteral("Wat weet u van..."),
+        {QStringLiteral("Niets"), QStringLiteral("Weinig"), QStringLiteral("Genoeg"),
+         QStringLiteral("Veel")},
+        {QStringLiteral("KPNiets.png"), QStringLiteral("KPWeinig.png"),
+         QStringLiteral("KPGenoeg.png"), QStringLiteral("KPVeel.png")},
+        &RisicoKennisOnderwerpen(),
+        profiel.Kennis,
+        [](int, int aScore) {
+            for (int k = 0; k < 4; ++k)
+                if (punten[k] == aScore)
+                    return k;
+            return -1;
+        },
+        {profiel.KennisGrenzen.begin(), profiel.KennisGrenzen.end()},
+    });
+}
+
+ReportT::TablePtr CreateRisicoProfielBereidheidTabel(const HuidigeSituatieFieldT &aSituatie)
+{
+    const RisicoProfielT profiel = rpProfielVan(aSituatie);
+    // The pictures run from "KPZeerHoog.png" under "Zeer laag" to
+    // "KPZeerLaag.png" under "Zeer hoog": they show the safety the client
+    // asks for, not the risk.
+    return rpMaakScoreTabel({
+        QStringLiteral("Wat is uw risicobereidheid"),
+        {QStringLiteral("Zeer laag"), QStringLiteral("Laag"), QStringLiteral("Beperkt"),
+         QStringLiteral("Hoog"), QStringLiteral("Zeer hoog")},
+        {QStringLiteral("KPZeerHoog.png"), QStringLiteral("KPHoog.png"),
+         QStringLiteral("KPNeutr.png"), QStringLiteral("KPLaag.png"),
+         QStringLiteral("KPZeerLaag.png")},
+        &RisicoBereidheidOnderwerpen(),
+        profiel.Bereidheid,
+        &RisicoBereidheidBand,
+        {profiel.BereidheidGrenzen.begin(), profiel.BereidheidGrenzen.end()},
+    });
+}
+
+ReportT::TablePtr CreateRisicoProfielScore(const HuidigeSituatieFieldT &aSituatie)
+{
+    const RisicoProfielT profiel = rpProfielVan(aSituatie);
+    auto tabel = std::make_unique<FilledInReportTableT>(2, 1);
+    tabel->basic = true;
+    tabel->setCellTexts(0, 0, RisicoProfielNaam(profiel, profiel.Totaal));
+    tabel->setCellTexts(0, 1, QStringLiteral("Risico-score: ") + QString::number(profiel.Totaal));
+    return tabel;
+}
+
+ReportT::TablePtr CreateRisicoProfielIndicatie(const HuidigeSituatieFieldT &aSituatie)
+{
+    const RisicoProfielT profiel = rpProfielVan(aSituatie);
+    auto tabel = std::make_unique<FilledInReportTableT>(1, 1);
+    tabel->basic = true;
+    tabel->setCellImageTexts(
+        0, 0, RisicoProfielPlaatjePad(RisicoProfielPlaatje(profiel, profiel.Totaal)));
+    return tabel;
+}
+
+ReportT::TablePtr CreateRisicoProfielLegenda(const HuidigeSituatieFieldT &aSituatie)
+{
+    const RisicoProfielT profiel = rpProfielVan(aSituatie);
+    const std::array<int, 4> &b = profiel.Banden;
+    auto tabel = std::make_unique<FilledInReportTableT>(5, 2);
+    tabel->basic = true;
+    // Each band's first score follows the top of the one before; "<" and ">"
+    // name the first score outside the band.
+    tabel->setCellTexts(0, 0, QStringLiteral("< %1").arg(b[0] + 1));
+    for (int band = 1; band < 4; ++band)
+        tabel->setCellTexts(0, band, rpBereik(b[size_t(band - 1)] + 1, b[size_t(band)]));
+    tabel->setCellTexts(0, 4, QStringLiteral("> %1").arg(b[3]));
+    for (int band = 0; band < 4; ++band)
+        tabel->setCellTexts(1, band, RisicoProfielNaam(profiel, b[size_t(band)]));
+    tabel->setCellTexts(1, 4, RisicoProfielNaam(profiel, b[3] + 1));
+    return tabel;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// The risk-profile tables of the advice report, all from the client-profile
+// questionnaire of the current situation: knowledge and willingness per
+// subject with their pictures, the profile with its score, its picture and
+// the legend of the profile bands. Pictures are file names in the general
+// layout folder.
+
+#include "reports/tables/TabelBouwers.h"
+
+// The knowledge and willingness tables: column 0 at 40 percent, the further
+// columns but the last sharing 60 percent, the last without width; column 0
+// left, the others centred; a font size adjustment only in row 0.
+class RisicoProfielReportTableT : public FilledInReportTableT
+{
+public:
+    using FilledInReportTableT::FilledInReportTableT;
+    int getColumnWidthInPercentage(int aColumn) const override;
+    CellAlignmentT getCellAlignments(int aColumn, int aRow) const override;
+    int getCellFontSizeAdjustment(int aColumn, int aRow) const override;
+};
+
+// The general layout folder (with its trailing delimiter) and a picture;
+// the picture is installed there first when the folder lacks it.
+QString RisicoProfielPlaatjePad(const QString &aPlaatje);
+
+// A header, one row per asked subject (the picture of its answer under
+// "Niets", "Weinig", "Genoeg" or "Veel" and its score in italics), the
+// totals in bold and the score ranges in silver.
+ReportT::TablePtr CreateRisicoProfielKennisTabel(const HuidigeSituatieFieldT &aSituatie);
+// The same for the willingness, five bands from "Zeer laag" to "Zeer hoog".
+ReportT::TablePtr CreateRisicoProfielBereidheidTabel(const HuidigeSituatieFieldT &aSituatie);
+// The profile name and "Risico-score: " with the total.
+ReportT::TablePtr CreateRisicoProfielScore(const HuidigeSituatieFieldT &aSituatie);
+// The profile picture.
+ReportT::TablePtr CreateRisicoProfielIndicatie(const HuidigeSituatieFieldT &aSituatie);
+// The five profile bands with their scores: "< B1 + 1", "B1 + 1 - B2", ...,
+// "> B4".
+ReportT::TablePtr CreateRisicoProfielLegenda(const HuidigeSituatieFieldT &aSituatie);

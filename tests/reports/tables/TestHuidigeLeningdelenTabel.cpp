@@ -1,0 +1,164 @@
+// The loan parts of the current home of client and partner.
+
+#include "tests/reports/tables/TabelTestSupport.h"
+
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelOnderpand.h"
+#include "reports/tables/DossierTabellen.h"
+#include "reports/tables/HuidigeLeningdelenTabel.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using tabel_test::Kolom;
+using tabel_test::Rij;
+
+class HuidigeLeningdelen : public ::testing::Test
+{
+protected:
+    HSKoopFieldT &koop(bool aClient = true)
+    {
+        HuidigeSituatieDataT &s = situatie.getHuidigeSituatie();
+        return (aClient ? s.HuidigeWoonsituatieClient : s.HuidigeWoonsituatiePartner)
+            .getHuidigeWoonsituatie()
+            .Koop;
+    }
+    void vul(int aNummer, double aBox1, double aBox3 = 0, bool aClient = true)
+    {
+        const KoopLeningdeelVeldenT &deel = koop(aClient).deel(aNummer);
+        deel.BedragBox1->setValue(aBox1);
+        deel.BedragBox3->setValue(aBox3);
+    }
+
+    HuidigeSituatieFieldT situatie{QStringLiteral("HuidigeSituatie")};
+};
+
+TEST_F(HuidigeLeningdelen, APartsValuesUnderItsHeading)
+{
+    const KoopLeningdeelVeldenT &deel = koop().deel(1);
+    deel.IngangsDatum->setValue(43466); // 1-1-2019
+    deel.SoortHypotheek->setValue(shAnnuiteitenHypotheek);
+    deel.Rente->setValue(2.35);
+    deel.RVP->setValue(84);
+    deel.RenteNaRVP->setValue(0);
+    deel.BedragBox1->setValue(150000);
+    deel.BedragBox3->setValue(25000.4);
+    deel.Looptijd->setValue(360);
+    const auto tabel = CreateTabelHuidigeLeningdelenClient(situatie);
+    ASSERT_EQ(tabel->getRowCount(), 9);
+    ASSERT_EQ(tabel->getColumnCount(), 3);
+    EXPECT_TRUE(tabel->basic);
+    EXPECT_FALSE(tabel->frame);
+    EXPECT_EQ(tabel->getColumnWidthInPercentage(0), 30);
+    EXPECT_EQ(
+        Kolom(*tabel, 0),
+        QStringList({QString(), QStringLiteral("Ingangsdatum"), QStringLiteral("Hypotheekvorm"),
+                     QStringLiteral("Rente"), QStringLiteral("Resterende RVP"),
+                     QStringLiteral("Opgegeven rente na RVP"), QStringLiteral("Bedrag box 1"),
+                     QStringLiteral("Bedrag box 3"), QStringLiteral("Oorspronkelijke looptijd")}));
+    const QStringList waarden = Kolom(*tabel, 1);
+    EXPECT_EQ(waarden.value(0), QStringLiteral("Leningdeel 1:"));
+    EXPECT_TRUE(tabel->getCellTextsBold(1, 0));
+    EXPECT_EQ(waarden.value(1), QStringLiteral("01-01-2019"));
+    EXPECT_EQ(waarden.value(2), deel.SoortHypotheek->getDisplayName());
+    EXPECT_FALSE(waarden.value(2).isEmpty());
+    EXPECT_EQ(waarden.value(3), QStringLiteral("2,35%"));
+    EXPECT_EQ(waarden.value(4), QStringLiteral("84 maanden"));
+    EXPECT_EQ(waarden.value(5), QStringLiteral("onbekend"));
+    EXPECT_EQ(waarden.value(6), QStringLiteral("€ 150.000"));
+    EXPECT_EQ(waarden.value(7), QStringLiteral("€ 25.000"));
+    EXPECT_EQ(waarden.value(8), QStringLiteral("360 maanden"));
+    EXPECT_EQ(Kolom(*tabel, 2), QStringList(9, QString())); // one part: column 2 empty
+}
+
+// Which parts hold an amount, and what the table shows of them.
+TEST_F(HuidigeLeningdelen, ThePartsWithAnAmountInTheirOwnNumbers)
+{
+    const struct
+    {
+        const char *Naam;
+        std::vector<int> Gevuld;
+        int Rijen;
+        QStringList Koppen; // row 0 columns 1 and 2, then row 10 columns 1 and 2
+    } gevallen[] = {
+        {"nothing with an amount: part 1 still shown", {}, 9, {"Leningdeel 1:", ""}},
+        {"parts 1 and 3: side by side in their own numbers",
+         {1, 3},
+         9,
+         {"Leningdeel 1:", "Leningdeel 3:"}},
+        {"three parts: a second block",
+         {1, 2, 3},
+         19,
+         {"Leningdeel 1:", "Leningdeel 2:", "Leningdeel 3:", ""}},
+        {"four parts",
+         {1, 2, 3, 4},
+         19,
+         {"Leningdeel 1:", "Leningdeel 2:", "Leningdeel 3:", "Leningdeel 4:"}},
+        {"only part 4", {4}, 9, {"Leningdeel 4:", ""}},
+    };
+    for (const auto &geval : gevallen) {
+        SCOPED_TRACE(geval.Naam);
+        HuidigeSituatieFieldT eigen{QStringLiteral("HuidigeSituatie")};
+        HSKoopFieldT &k =
+            eigen.getHuidigeSituatie().HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+        for (int nummer : geval.Gevuld)
+            k.deel(nummer).BedragBox3->setValue(1000.0 * nummer);
+        const auto tabel = CreateTabelHuidigeLeningdelenClient(eigen);
+        ASSERT_EQ(tabel->getRowCount(), geval.Rijen);
+        QStringList koppen{tabel->getCellTexts(1, 0), tabel->getCellTexts(2, 0)};
+        if (geval.Rijen == 19) {
+            koppen << tabel->getCellTexts(1, 10) << tabel->getCellTexts(2, 10);
+            EXPECT_EQ(Rij(*tabel, 9), QStringLiteral("   ||"));
+            EXPECT_EQ(tabel->getCellTexts(0, 11), QStringLiteral("Ingangsdatum"));
+            EXPECT_EQ(tabel->getCellTexts(0, 18), QStringLiteral("Oorspronkelijke looptijd"));
+            EXPECT_EQ(tabel->getCellTexts(1, 18), QStringLiteral("0 maanden"));
+        }
+        EXPECT_EQ(koppen, geval.Koppen);
+        // Each shown part's own box-3 amount.
+        if (!geval.Gevuld.empty())
+            EXPECT_EQ(tabel->getCellTexts(1, 7),
+                      QStringLiteral("€ %1").arg(geval.Gevuld.front()) + ".000");
+    }
+}
+
+TEST_F(HuidigeLeningdelen, ThePartnerTableReadsThePartnersHome)
+{
+    vul(2, 80000, 0, false);
+    vul(1, 50000, 0, true);
+    const auto partner = CreateTabelHuidigeLeningdelenPartner(situatie);
+    EXPECT_EQ(partner->getCellTexts(1, 0), QStringLiteral("Leningdeel 2:"));
+    EXPECT_EQ(partner->getCellTexts(1, 6), QStringLiteral("€ 80.000"));
+    const auto client = CreateTabelHuidigeLeningdelen(situatie, LeningdelenPersoonT::Client);
+    EXPECT_EQ(client->getCellTexts(1, 6), QStringLiteral("€ 50.000"));
+}
+
+// The advice report shows a person's loan parts while that person's owner
+// part keeps the amounts the inventory gave it.
+TEST(HuidigeLeningdelenRegel, EachPersonsTableUntilItsAmountsAreCleared)
+{
+    NewDossierDataT dossier;
+    HuidigeSituatieDataT &s = dossier.HuidigeSituatie.getHuidigeSituatie();
+    HSKoopFieldT &client = s.HuidigeWoonsituatieClient.getHuidigeWoonsituatie().Koop;
+    client.deel(1).BedragBox1->setValue(100000);
+    const DossierTabelT *clientTabel =
+        ZoekDossierTabel(QStringLiteral("TabelHuidigeLeningdelenClient"));
+    const DossierTabelT *partnerTabel =
+        ZoekDossierTabel(QStringLiteral("TabelHuidigeLeningdelenPartner"));
+    ASSERT_NE(clientTabel, nullptr);
+    ASSERT_NE(partnerTabel, nullptr);
+    EXPECT_TRUE(IsIngeschakeld(clientTabel->Voorwaarde, dossier, nullptr));
+    EXPECT_TRUE(IsIngeschakeld(partnerTabel->Voorwaarde, dossier, nullptr));
+
+    client.clearBedragen(false, false);
+    EXPECT_FALSE(IsIngeschakeld(clientTabel->Voorwaarde, dossier, nullptr));
+    EXPECT_TRUE(IsIngeschakeld(partnerTabel->Voorwaarde, dossier, nullptr));
+    s.HuidigeWoonsituatiePartner.getHuidigeWoonsituatie().Koop.clearBedragen(true, true);
+    EXPECT_FALSE(IsIngeschakeld(partnerTabel->Voorwaarde, dossier, nullptr));
+}
+
+} // namespace

@@ -1,0 +1,306 @@
+// The risk-profile tables: knowledge and willingness per subject, the
+// profile with its score, picture and legend.
+
+#include "tests/reports/tables/TabelTestSupport.h"
+
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelKlantProfiel.h"
+#include "reports/tables/RisicoProfiel.h"
+#include "reports/tables/RisicoProfielTabellen.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+namespace {
+
+using tabel_test::Kolom;
+using tabel_test::Rij;
+
+class RisicoProfielTabellen : public ::testing::Test
+{
+protected:
+    KlantProfielNewDataT &profiel()
+    {
+        return situatie.getHuidigeSituatie()
+            .AlgemeneGegevens.getAnalyseAlgemeen()
+            .KlantProfielNew.getKlantProfielNew();
+    }
+    static QString plaatje(const char *aNaam)
+    {
+        return RisicoProfielPlaatjePad(QString::fromLatin1(aNaam));
+    }
+    // The picture names of columns 1 to n of a row, without the folder.
+    static QStringList plaatjes(const ReportTableT &aTabel, int aRij, int anAantal)
+    {
+        QStringList namen;
+        for (int kolom = 1; kolom <= anAantal; ++kolom)
+            namen << QFileInfo(aTabel.getCellImageTexts(kolom, aRij)).fileName();
+        return namen;
+    }
+    // W1 of 39: the highest-risk answers of the general questions.
+    void w1Van39()
+    {
+        profiel().Risicobereidheid.setValue(true);
+        profiel().RisicoVraag1.setValue(2);  // 15
+        profiel().RisicoVraag2.setValue(3);  // 4
+        profiel().RisicoVraag3.setValue(8);  // 15
+        profiel().RisicoVraag4.setValue(13); // 5
+    }
+    // W2 of 28.
+    void w2Van28()
+    {
+        profiel().Hypotheken2.setValue(true);
+        profiel().Hypotheken2Vraag4.setValue(7);   // 5
+        profiel().Hypotheken2Vraag8.setValue(29);  // 15
+        profiel().Hypotheken2Vraag10.setValue(36); // 6
+        profiel().Hypotheken2Vraag11.setValue(38); // 2
+    }
+
+    HuidigeSituatieFieldT situatie{QStringLiteral("HuidigeSituatie")};
+};
+
+TEST_F(RisicoProfielTabellen, KnowingEnoughShowsTheEnoughPictureAndScoresSeven)
+{
+    profiel().Hypotheken2.setValue(true);
+    profiel().Algemeen1Vraag2.setValue(9);
+    ASSERT_EQ(profiel().Algemeen1Vraag2.getDisplayName(),
+              QStringLiteral("Daar weet ik genoeg van."));
+    const auto tabel = CreateRisicoProfielKennisTabel(situatie);
+    ASSERT_EQ(tabel->getRowCount(), 4);
+    ASSERT_EQ(tabel->getColumnCount(), 7);
+    EXPECT_EQ(Rij(*tabel, 0), QStringLiteral("Wat weet u van...|Niets|Weinig|Genoeg|Veel||"));
+    EXPECT_TRUE(tabel->getCellTextsBold(3, 0));
+    EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("Algemene Financiële productkennis"));
+    EXPECT_EQ(tabel->getCellImageTexts(3, 1), plaatje("KPGenoeg.png"));
+    EXPECT_EQ(plaatjes(*tabel, 1, 4),
+              QStringList({"KPLeeg.png", "KPLeeg.png", "KPGenoeg.png", "KPLeeg.png"}));
+    EXPECT_EQ(tabel->getCellTexts(6, 1), QStringLiteral("7"));
+    EXPECT_TRUE(tabel->getCellTextsItalic(6, 1));
+    EXPECT_EQ(Rij(*tabel, 2), QStringLiteral("Totaal|0|0|7|0||7"));
+    for (int kolom = 0; kolom < 7; ++kolom)
+        EXPECT_TRUE(tabel->getCellTextsBold(kolom, 2)) << kolom;
+    EXPECT_EQ(Rij(*tabel, 3), QStringLiteral("Berekende score-range|0 - 2|3 - 4|5 - 7|8 - 10||"));
+    EXPECT_EQ(tabel->getCellTextsColor(2, 3), TColor(0xC0C0C0));
+}
+
+TEST_F(RisicoProfielTabellen, TheThemeDecidesTheRowsAnUnansweredQuestionScoresZero)
+{
+    // Mortgage products are asked with the goals theme; its question
+    // unanswered; the general knowledge is not asked (its theme is off).
+    profiel().Doelstellingen.setValue(true);
+    profiel().Algemeen1Vraag2.setValue(10);
+    const auto tabel = CreateRisicoProfielKennisTabel(situatie);
+    ASSERT_EQ(tabel->getRowCount(), 4);
+    EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("Hypotheekproducten"));
+    EXPECT_EQ(plaatjes(*tabel, 1, 4), QStringList(4, QStringLiteral("KPLeeg.png")));
+    EXPECT_EQ(tabel->getCellTexts(6, 1), QStringLiteral("0"));
+}
+
+TEST_F(RisicoProfielTabellen, AllSevenKnowledgeSubjectsGiveTheFullRanges)
+{
+    for (DataBooleanFieldT *thema :
+         {&profiel().Hypotheken2, &profiel().Doelstellingen, &profiel().Vermogensopbouw,
+          &profiel().Werkloosheid, &profiel().Arbeidsongeschiktheid, &profiel().Nabestaanden,
+          &profiel().Pensioen})
+        thema->setValue(true);
+    profiel().Algemeen1Vraag4.setValue(3); // unemployment knows both value sets: 3 is "heel veel"
+    profiel().PensioenVraag1.setValue(0);
+    const auto tabel = CreateRisicoProfielKennisTabel(situatie);
+    ASSERT_EQ(tabel->getRowCount(), 10);
+    EXPECT_EQ(Kolom(*tabel, 0).mid(1, 7),
+              QStringList({"Algemene Financiële productkennis", "Hypotheekproducten",
+                           "Beleggingsproducten", "Inkomenssituatie bij Werkloosheid",
+                           "Inkomenssituatie bij Arbeidsongeschiktheid",
+                           "Inkomenssituatie bij Overlijden", "Inkomenssituatie bij Pensioen"}));
+    EXPECT_EQ(tabel->getCellTexts(6, 4), QStringLiteral("10"));
+    EXPECT_EQ(tabel->getCellTexts(6, 7), QStringLiteral("2"));
+    EXPECT_EQ(Rij(*tabel, 8), QStringLiteral("Totaal|2|0|0|10||12"));
+    EXPECT_EQ(Rij(*tabel, 9),
+              QStringLiteral("Berekende score-range|0 - 14|15 - 28|29 - 49|50 - 70||"));
+    for (int kolom = 0; kolom < 7; ++kolom)
+        EXPECT_EQ(tabel->getCellTextsColor(kolom, 9), TColor(12632256)) << kolom;
+}
+
+TEST_F(RisicoProfielTabellen, TheTableClassSharesSixtyPercentAndCentresThePictures)
+{
+    RisicoProfielReportTableT tabel(2, 7);
+    EXPECT_EQ(tabel.getColumnWidthInPercentage(0), 40);
+    for (int kolom = 1; kolom <= 5; ++kolom)
+        EXPECT_EQ(tabel.getColumnWidthInPercentage(kolom), 10) << kolom;
+    EXPECT_EQ(tabel.getColumnWidthInPercentage(6), 0);
+    RisicoProfielReportTableT vier(1, 4);
+    EXPECT_EQ(vier.getColumnWidthInPercentage(1), 20);
+    EXPECT_EQ(vier.getColumnWidthInPercentage(3), 0);
+    EXPECT_EQ(tabel.getCellAlignments(0, 1), catLeftJustify);
+    EXPECT_EQ(tabel.getCellAlignments(3, 1), catCenter);
+    tabel.setCellFontSizeAdjustment(1, 0, 2);
+    tabel.setCellFontSizeAdjustment(1, 1, 2);
+    EXPECT_EQ(tabel.getCellFontSizeAdjustment(1, 0), 2);
+    EXPECT_EQ(tabel.getCellFontSizeAdjustment(1, 1), 0);
+}
+
+TEST_F(RisicoProfielTabellen, WillingToTakeRiskOnTwoSubjectsRaisesTheDisabilityScore)
+{
+    w1Van39();
+    w2Van28();
+    profiel().Arbeidsongeschiktheid.setValue(true);
+    profiel().ArbeidsongeschiktheidVraag5.setValue(11); // 7
+    profiel().ArbeidsongeschiktheidVraag6.setValue(16); // 2
+    profiel().ArbeidsongeschiktheidVraag7.setValue(17); // 7: 16 in all
+    const RisicoProfielT berekend = BerekenRisicoProfiel(profiel());
+    EXPECT_EQ(berekend.Bereidheid[0], 39);
+    EXPECT_EQ(berekend.Bereidheid[1], 28);
+    EXPECT_EQ(berekend.Bereidheid[4], 22);
+
+    const auto tabel = CreateRisicoProfielBereidheidTabel(situatie);
+    ASSERT_EQ(tabel->getRowCount(), 6);
+    EXPECT_EQ(Rij(*tabel, 0),
+              QStringLiteral("Wat is uw risicobereidheid|Zeer laag|Laag|Beperkt|Hoog|Zeer hoog|"));
+    EXPECT_EQ(tabel->getCellTexts(0, 3),
+              QStringLiteral("Inkomenssituatie bij Arbeidsongeschiktheid"));
+    EXPECT_EQ(tabel->getCellTexts(6, 3), QStringLiteral("22"));
+    EXPECT_TRUE(tabel->getCellTextsItalic(6, 3));
+    // 39 and 28 are "Zeer hoog", 22 too.
+    EXPECT_EQ(plaatjes(*tabel, 1, 5), QStringList({"KPLeeg.png", "KPLeeg.png", "KPLeeg.png",
+                                                   "KPLeeg.png", "KPZeerLaag.png"}));
+    EXPECT_EQ(Rij(*tabel, 4), QStringLiteral("Totaal|0|0|0|0|89|89"));
+    // W1, W2, W6: P 0, C 8, S 40, R 84, Q 90.
+    EXPECT_EQ(Rij(*tabel, 5),
+              QStringLiteral("Berekende score-range|0 - 0|1 - 8|9 - 40|41 - 84|85 - 90|"));
+}
+
+TEST_F(RisicoProfielTabellen, TheCorrectionNeedsTwoOfTheFirstThree)
+{
+    const struct
+    {
+        const char *Naam;
+        std::array<int, 7> Voor;
+        std::array<int, 7> Na;
+    } gevallen[] = {
+        {"W1 and W2 at their limits: W6 18 becomes 22",
+         {39, 28, -1, -1, 18, -1, -1},
+         {39, 28, -1, -1, 22, -1, -1}},
+        {"W2 and W3: W7 11 to 15, W8 21 to 22",
+         {0, 28, 35, 3, 16, 11, 21},
+         {0, 28, 35, 3, 22, 15, 22}},
+        {"only W1: nothing changes", {39, 27, 34, 0, 18, 12, 16}, {39, 27, 34, 0, 18, 12, 16}},
+        {"outside the ranges: nothing changes",
+         {40, 30, 0, 0, 15, 10, 22},
+         {40, 30, 0, 0, 15, 10, 22}},
+        {"W7 14 and W6 21 are the tops of their ranges",
+         {39, 28, 0, 0, 21, 14, 15},
+         {39, 28, 0, 0, 22, 15, 15}},
+    };
+    for (const auto &geval : gevallen) {
+        std::array<int, 7> scores = geval.Voor;
+        RisicoBereidheidCorrectie(scores);
+        EXPECT_EQ(scores, geval.Na) << geval.Naam;
+    }
+}
+
+TEST_F(RisicoProfielTabellen, AWillingnessOfZeroFallsInTheFirstBand)
+{
+    profiel().Risicobereidheid.setValue(true);
+    profiel().RisicoVraag1.setValue(0);
+    const auto tabel = CreateRisicoProfielBereidheidTabel(situatie);
+    ASSERT_EQ(tabel->getRowCount(), 4);
+    EXPECT_EQ(tabel->getCellTexts(6, 1), QStringLiteral("0"));
+    EXPECT_EQ(tabel->getCellImageTexts(1, 1), plaatje("KPZeerHoog.png"));
+    EXPECT_EQ(plaatjes(*tabel, 1, 5), QStringList({"KPZeerHoog.png", "KPLeeg.png", "KPLeeg.png",
+                                                   "KPLeeg.png", "KPLeeg.png"}));
+    // The band limits of each subject, at their tops and one above.
+    const struct
+    {
+        int Onderwerp;
+        int Score;
+        int Band;
+    } gevallen[] = {{0, 0, 0},  {0, 1, 1},  {0, 14, 2}, {0, 38, 3}, {0, 39, 4}, {2, 2, 0},
+                    {2, 3, 1},  {2, 30, 3}, {2, 31, 4}, {3, 4, 1},  {3, 16, 4}, {5, 14, 3},
+                    {6, 22, 4}, {6, 1, 0},  {6, 2, 1},  {4, 1, 0},  {4, 2, 1},  {5, 1, 0},
+                    {5, 2, 1},  {1, 25, 3}, {1, 26, 4}};
+    for (const auto &geval : gevallen)
+        EXPECT_EQ(RisicoBereidheidBand(geval.Onderwerp, geval.Score), geval.Band)
+            << geval.Onderwerp << " " << geval.Score;
+}
+
+TEST_F(RisicoProfielTabellen, NoThemeAskedGivesThreeRowsAndAVeryDefensiveProfile)
+{
+    const auto kennis = CreateRisicoProfielKennisTabel(situatie);
+    const auto bereidheid = CreateRisicoProfielBereidheidTabel(situatie);
+    ASSERT_EQ(kennis->getRowCount(), 3);
+    ASSERT_EQ(bereidheid->getRowCount(), 3);
+    EXPECT_EQ(Rij(*kennis, 1), QStringLiteral("Totaal|0|0|0|0||0"));
+    EXPECT_EQ(Rij(*bereidheid, 2),
+              QStringLiteral("Berekende score-range|0 - 0|1 - 0|1 - 0|1 - 0|1 - 0|"));
+    const auto score = CreateRisicoProfielScore(situatie);
+    ASSERT_EQ(score->getRowCount(), 2);
+    EXPECT_TRUE(score->basic);
+    EXPECT_EQ(Kolom(*score, 0), QStringList({"Zeer defensief", "Risico-score: 0"}));
+    EXPECT_EQ(CreateRisicoProfielIndicatie(situatie)->getCellImageTexts(0, 0),
+              plaatje("KPZeerDefensief.png"));
+}
+
+TEST_F(RisicoProfielTabellen, AScoreAtTheTopOfTheFirstBandIsVeryDefensiveOneMoreDefensive)
+{
+    // Only the mortgage theme: the general knowledge and W2 are asked.
+    // B1 = 0 + 2, B2 = 1 + 4, B3 = 11 + 7, B4 = 25 + 10.
+    profiel().Hypotheken2.setValue(true);
+    profiel().Algemeen1Vraag2.setValue(7); // knows nothing: 2
+    EXPECT_EQ(Kolom(*CreateRisicoProfielScore(situatie), 0),
+              QStringList({"Zeer defensief", "Risico-score: 2"}));
+    profiel().Hypotheken2Vraag8.setValue(25); // 1 more
+    EXPECT_EQ(Kolom(*CreateRisicoProfielScore(situatie), 0),
+              QStringList({"Defensief", "Risico-score: 3"}));
+    EXPECT_EQ(CreateRisicoProfielIndicatie(situatie)->getCellImageTexts(0, 0),
+              plaatje("KPDefensief.png"));
+
+    const auto legenda = CreateRisicoProfielLegenda(situatie);
+    ASSERT_EQ(legenda->getRowCount(), 5);
+    ASSERT_EQ(legenda->getColumnCount(), 2);
+    EXPECT_TRUE(legenda->basic);
+    EXPECT_EQ(Rij(*legenda, 0), QStringLiteral("< 3|Zeer defensief"));
+    EXPECT_EQ(Rij(*legenda, 1), QStringLiteral("3 - 5|Defensief"));
+    EXPECT_EQ(Rij(*legenda, 2), QStringLiteral("6 - 18|Neutraal"));
+    EXPECT_EQ(Rij(*legenda, 3), QStringLiteral("19 - 35|Offensief"));
+    EXPECT_EQ(Rij(*legenda, 4), QStringLiteral("> 35|Zeer offensief"));
+}
+
+TEST_F(RisicoProfielTabellen, ProfileNamesAndPicturesByBand)
+{
+    RisicoProfielT profiel;
+    profiel.Banden = {16, 55, 142, 234};
+    const struct
+    {
+        int Score;
+        const char *Naam;
+        const char *Plaatje;
+    } gevallen[] = {
+        {0, "Zeer defensief", "KPZeerDefensief.png"},
+        {16, "Zeer defensief", "KPZeerDefensief.png"},
+        {17, "Defensief", "KPDefensief.png"},
+        {55, "Defensief", "KPDefensief.png"},
+        {56, "Neutraal", "KPNeutraal.png"},
+        {142, "Neutraal", "KPNeutraal.png"},
+        {143, "Offensief", "KPOffensief.png"},
+        {234, "Offensief", "KPOffensief.png"},
+        {235, "Zeer offensief", "KPZeerOffensief.png"},
+        {-3, "ongeldige waarde (-3)", "KPLeeg.png"},
+    };
+    for (const auto &geval : gevallen) {
+        EXPECT_EQ(RisicoProfielNaam(profiel, geval.Score), QString::fromUtf8(geval.Naam))
+            << geval.Score;
+        EXPECT_EQ(RisicoProfielPlaatje(profiel, geval.Score), QString::fromLatin1(geval.Plaatje))
+            << geval.Score;
+    }
+}
+
+TEST_F(RisicoProfielTabellen, PicturesLiveInTheGeneralLayoutFolder)
+{
+    const QString map = EnvironmentInstellingenObjectT::getInstance().getLayoutAlgemeenFolder();
+    EXPECT_TRUE(map.endsWith(QLatin1Char('/')) || map.endsWith(QLatin1Char('\\')));
+    EXPECT_EQ(plaatje("KPLeeg.png"), map + QStringLiteral("KPLeeg.png"));
+}
+
+} // namespace
