@@ -241,3 +241,14 @@ void StyleReportChart(QChartView &aChart, bool aUse3D, const SerieKleurFunctieT 
     for (QAbstractSeries *serie : chart->series())
         index = StyleSerie(index, *serie, aKleur);
 }
+
+void ZetTitelRegels(QChart &aChart, const QStringList &someRegels)
+{
+    aChart.setProperty("tarvoTitelRegels", someRegels);
+    aChart.setTitle(someRegels.join(QLatin1Char('\n')));
+}
+
+QStringList TitelRegels(const QChart &aChart)
+{
+    return aChart.property("tarvoTitelRegels").toStringList();
+}

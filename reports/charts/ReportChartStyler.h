@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -73,3 +74,8 @@ bool GrafiekZichtbaar(const QChartView &aChart);
 // its percentage once styled and the legend shows the name.
 QString TaartSliceNaam(const QPieSlice &aSlice);
 void ZetTaartSliceNaam(QPieSlice &aSlice, const QString &aNaam);
+
+// The chart's title as lines (an empty line counts); shown one under the
+// other.
+void ZetTitelRegels(QChart &aChart, const QStringList &someRegels);
+QStringList TitelRegels(const QChart &aChart);

@@ -27,7 +27,7 @@ struct PostT
 };
 
 // A run from 2026 with the client aged 40: one year per list of items.
-inline std::unique_ptr<CalculationResultsT> Run(const std::vector<std::vector<PostT>> &someJaren)
+inline std::unique_ptr<CalculationResultsT> MaakRun(const std::vector<std::vector<PostT>> &someJaren)
 {
     auto r = std::make_unique<CalculationResultsT>();
     r->setStartYear(2026);
@@ -45,7 +45,7 @@ inline std::unique_ptr<CalculationResultsT> Run(const std::vector<std::vector<Po
 // n years with the same income and expenses.
 inline std::unique_ptr<CalculationResultsT> SaldoRun(int n, double anInkomen, double anUitgaven)
 {
-    return Run(std::vector<std::vector<PostT>>(
+    return MaakRun(std::vector<std::vector<PostT>>(
         std::size_t(n), {{Categorie::Inkomen, "Loon", anInkomen}, {Categorie::Uitgaven, "Lasten", anUitgaven},
                          {Categorie::Bezit, "Woning", 300000}, {Categorie::Schuld, "Hypotheek", 200000}}));
 }

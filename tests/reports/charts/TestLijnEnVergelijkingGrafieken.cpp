@@ -21,7 +21,7 @@
 namespace {
 
 using chart_test::ChartFixture;
-using chart_test::Run;
+using chart_test::MaakRun;
 using chart_test::SaldoRun;
 
 QValueAxis *lijnLinkerAs(QChart &aChart)
