@@ -158,24 +158,33 @@ void OverlijdenGrafiekPlotterT::plot(const QString &aNaam, double aEerste, doubl
 
 // --- builders -----------------------------------------------------------------------
 
-std::unique_ptr<ReportBaseChartT> CreateEigenVermogenGrafiek(const CalculationResultsT &aResultaten, int aJaarIndex)
+namespace {
+
+// A year chart of a run: the axis up to 1.3 x the first sum (at least 0),
+// down to the balance when negative.
+template <class PlotterT>
+std::unique_ptr<ReportBaseChartT> jaarSaldoGrafiek(const CalculationResultsT &aResultaten, int aJaarIndex,
+                                                   int aEerste, int aTweede)
 {
     auto chart = std::make_unique<ReportBaseChartT>();
     const CalculationYearResultsT &jaar = aResultaten.getYears(aJaarIndex);
-    const double bezit = jaarSom(jaar, Categorie::BezitSpecificatie);
-    const double schuld = jaarSom(jaar, Categorie::SchuldSpecificatie);
-    EigenVermogenGrafiekPlotterT(*chart).plot(jaar, true, 1.3 * std::max(bezit, 0.0), std::min(bezit - schuld, 0.0));
+    const double eerste = jaarSom(jaar, aEerste);
+    const double tweede = jaarSom(jaar, aTweede);
+    PlotterT(*chart).plot(jaar, true, 1.3 * std::max(eerste, 0.0), std::min(eerste - tweede, 0.0));
     return chart;
+}
+
+} // namespace
+
+std::unique_ptr<ReportBaseChartT> CreateEigenVermogenGrafiek(const CalculationResultsT &aResultaten, int aJaarIndex)
+{
+    return jaarSaldoGrafiek<EigenVermogenGrafiekPlotterT>(aResultaten, aJaarIndex, Categorie::BezitSpecificatie,
+                                                          Categorie::SchuldSpecificatie);
 }
 
 std::unique_ptr<ReportBaseChartT> CreateNBIGrafiek(const CalculationResultsT &aResultaten, int aJaarIndex)
 {
-    auto chart = std::make_unique<ReportBaseChartT>();
-    const CalculationYearResultsT &jaar = aResultaten.getYears(aJaarIndex);
-    const double inkomen = jaarSom(jaar, Categorie::Inkomen);
-    const double uitgaven = jaarSom(jaar, Categorie::Uitgaven);
-    NBIGrafiekPlotterT(*chart).plot(jaar, true, 1.3 * std::max(inkomen, 0.0), std::min(inkomen - uitgaven, 0.0));
-    return chart;
+    return jaarSaldoGrafiek<NBIGrafiekPlotterT>(aResultaten, aJaarIndex, Categorie::Inkomen, Categorie::Uitgaven);
 }
 
 NettoMaandinkomensT BepaalNettoMaandinkomens(const HuidigeSituatieFieldT &aHuidigeSituatie)

@@ -44,12 +44,17 @@ QColor stylerKleur(const SerieKleurFunctieT &aKleur, int anIndex)
 
 QColor GetDefaultSerieColor(int anIndex)
 {
-    static const std::array<QColor, 11> palet = {
+    static const SeriePaletT palet = {
         QColor(0xFF, 0x00, 0x00), QColor(0x00, 0x00, 0xFF), QColor(0x00, 0x80, 0x00), QColor(0x00, 0xFF, 0xFF),
         QColor(0x00, 0x80, 0x80), QColor(0xFF, 0x00, 0xFF), QColor(0x00, 0xFF, 0x00), QColor(0x80, 0x00, 0x00),
         QColor(0x00, 0x00, 0x80), QColor(0x80, 0x80, 0x00), QColor(0xFF, 0xFF, 0x00)};
-    const int n = int(palet.size());
-    return palet[std::size_t(((anIndex % n) + n) % n)];
+    return KleurUitPalet(palet, anIndex);
+}
+
+QColor KleurUitPalet(const SeriePaletT &aPalet, int anIndex)
+{
+    const int n = int(aPalet.size());
+    return aPalet[std::size_t(((anIndex % n) + n) % n)];
 }
 
 QColor GetPlotterSerieColor(int anIndex)

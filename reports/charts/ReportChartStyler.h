@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 class QAbstractSeries;
@@ -23,6 +24,10 @@ class QPieSlice;
 
 // Colour of series i; none means the default palette.
 using SerieKleurFunctieT = std::function<QColor(int)>;
+
+// A palette of eleven series colours, taken by index modulo 11.
+using SeriePaletT = std::array<QColor, 11>;
+QColor KleurUitPalet(const SeriePaletT &aPalet, int anIndex);
 
 // The default palette of eleven colours, by index modulo 11: red, blue,
 // green, aqua, teal, fuchsia, lime, maroon, navy, olive, yellow.

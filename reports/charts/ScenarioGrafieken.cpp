@@ -131,21 +131,15 @@ QStringList scenarioTitels(const QString &aTitel1, const QString &aTitel2, bool 
     return regels;
 }
 
-std::unique_ptr<ReportBaseChartT> nieuweScenarioGrafiek()
-{
-    return std::make_unique<ReportBaseChartT>();
-}
-
 } // namespace
 
 QColor GetScenarioSerieColor(int anIndex)
 {
-    static const std::array<QColor, 11> palet = {
+    static const SeriePaletT palet = {
         QColor(0x00, 0x80, 0x00), QColor(0xFF, 0x00, 0x00), QColor(0x00, 0x00, 0xFF), QColor(0x00, 0xFF, 0xFF),
         QColor(0x00, 0x80, 0x80), QColor(0xFF, 0x00, 0xFF), QColor(0x00, 0xFF, 0x00), QColor(0x80, 0x00, 0x00),
         QColor(0x00, 0x00, 0x80), QColor(0x80, 0x80, 0x00), QColor(0xFF, 0xFF, 0x00)};
-    const int n = int(palet.size());
-    return palet[std::size_t(((anIndex % n) + n) % n)];
+    return KleurUitPalet(palet, anIndex);
 }
 
 ScenarioGrafiekRijenT ScenarioGrafiekRijen(const ResultaatScenarioBaseEngineT &anEngine)
@@ -209,28 +203,40 @@ void VermogenCharts::VermogenGrafiekPlotterT::plotJaren(const ScenarioGrafiekRij
     zetStapelStijl(chart, *staven);
 }
 
+namespace {
+
+// A new document chart drawn by one of the plotters above.
+template <class PlotterT, class PlotT>
+std::unique_ptr<ReportBaseChartT> scenarioGrafiek(PlotT aPlot, const ScenarioGrafiekRijenT &someRijen,
+                                                  const QString &aTitel1, const QString &aTitel2)
+{
+    auto chart = std::make_unique<ReportBaseChartT>();
+    PlotterT plotter(*chart);
+    (plotter.*aPlot)(someRijen, aTitel1, aTitel2);
+    return chart;
+}
+
+} // namespace
+
 std::unique_ptr<ReportBaseChartT> CreateNBIvsGewenstNBIGrafiek(const ScenarioGrafiekRijenT &someRijen,
                                                                const QString &aTitel1, const QString &aTitel2)
 {
-    auto chart = nieuweScenarioGrafiek();
-    NBIvsGewenstNBIGrafiekPlotterT(*chart).plot(someRijen, aTitel1, aTitel2);
-    return chart;
+    return scenarioGrafiek<NBIvsGewenstNBIGrafiekPlotterT>(&NBIvsGewenstNBIGrafiekPlotterT::plot, someRijen,
+                                                           aTitel1, aTitel2);
 }
 
 std::unique_ptr<ReportBaseChartT> CreateEigenVermogenInJarenGrafiek(const ScenarioGrafiekRijenT &someRijen,
                                                                     const QString &aTitel1, const QString &aTitel2)
 {
-    auto chart = nieuweScenarioGrafiek();
-    VermogenCharts::VermogenGrafiekPlotterT(*chart).plotJaren(someRijen, aTitel1, aTitel2);
-    return chart;
+    return scenarioGrafiek<VermogenCharts::VermogenGrafiekPlotterT>(
+        &VermogenCharts::VermogenGrafiekPlotterT::plotJaren, someRijen, aTitel1, aTitel2);
 }
 
 std::unique_ptr<ReportBaseChartT> CreateGHFvsToetsinkomenGrafiek(const ScenarioGrafiekRijenT &someRijen,
                                                                  const QString &aTitel1, const QString &aTitel2)
 {
-    auto chart = nieuweScenarioGrafiek();
-    GHFvsToesinkomenGrafiekPlotterT(*chart).plot(someRijen, aTitel1, aTitel2);
-    return chart;
+    return scenarioGrafiek<GHFvsToesinkomenGrafiekPlotterT>(&GHFvsToesinkomenGrafiekPlotterT::plot, someRijen,
+                                                            aTitel1, aTitel2);
 }
 
 std::unique_ptr<ReportBaseChartT> CreateNBIvsGewenstNBIGrafiek(const ResultaatScenarioBaseEngineT &anEngine,

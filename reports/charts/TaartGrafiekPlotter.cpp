@@ -1,7 +1,6 @@
 #include "reports/charts/TaartGrafiekPlotter.h"
 
 #include "calculation/engine/CalculationYearResults.h"
-#include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelUitgaven.h"
 #include "reports/charts/GrafiekPlotters.h"
@@ -143,16 +142,9 @@ void TaartGrafiekPlotterT::voegSliceToe(QPieSeries &aSerie, const QString &aNaam
 
 void TaartGrafiekPlotterT::plot(QPieSeries *aSerie)
 {
-    QChart &chart = *fChart.chart();
-    chart.removeAllSeries();
-    for (QAbstractAxis *as : chart.axes())
-        chart.removeAxis(as);
-    ZetGrafiekIn3D(chart, EnvironmentInstellingenObjectT::getInstance().getGrafiekIn3D());
-    chart.setTitle(QString());
-    chart.legend()->setVisible(true);
-    chart.legend()->setAlignment(Qt::AlignTop);
+    // The common preparation; the legend lists the slices last first.
+    QChart &chart = PrepareGrafiek(*fChart.chart());
     chart.legend()->setReverseMarkers(true);
-    chart.setBackgroundBrush(Qt::white);
     ZetGrafiekAchtergrond(chart);
 
     // Qt's theme colours slices on adding; the names' colours go back on.
