@@ -152,7 +152,9 @@ tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test EXCLUDE 
 # scenario's rows, the time-line picture and the year comparison table.
 tarvo_library(tarvo_report_charts reports/charts
               DEPS tarvo_reports tarvo_model tarvo_scenarios tarvo_ui_framework Qt6::Charts)
-tarvo_tests(test_report_charts tests/reports/charts GUI DEPS tarvo_report_charts Qt6::Test)
+# The scenario charts read the engine of the reference dossier.
+tarvo_tests(test_report_charts tests/reports/charts GUI DEPS tarvo_report_charts Qt6::Test
+            EXTRA tests/analysis/scenarios/ReferentieDossier.cpp tests/calculation/maximum/MaximaalTestSupport.cpp)
 # The catalogue's questions run on the demonstration product database with
 # the program's product families.
 tarvo_tests(test_report_documents tests/reports/documents GUI DEPS tarvo_report_documents tarvo_insurers
