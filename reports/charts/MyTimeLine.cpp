@@ -179,6 +179,25 @@ bool TimeLineFRT::SaveTimeLine(const QString &aBestand) const
 
 // --- the events ----------------------------------------------------------------------
 
+TimeLineIndelingT TimeLineIndeling(const QStringList &someEvents, int aHuidigJaar)
+{
+    TimeLineIndelingT indeling;
+    int hoogste = 0;
+    int laagste = aHuidigJaar - 5;
+    for (const QString &event : someEvents) {
+        indeling.margeOffset += event.section(QLatin1Char(';'), -1).toInt() == 0 ? 10 : -10;
+        const int jaar = event.section(QLatin1Char('%'), 0, 0).toInt();
+        hoogste = std::max(hoogste, jaar);
+        laagste = std::min(laagste, jaar);
+    }
+    // Without events the range still ends a little after this year.
+    if (someEvents.isEmpty())
+        hoogste = aHuidigJaar;
+    indeling.eersteJaar = laagste - 2;
+    indeling.laatsteJaar = hoogste + 3;
+    return indeling;
+}
+
 MyTimelineT::MyTimelineT(const HuidigeSituatieFieldT &aHuidigeSituatie,
                          const HypotheekBerekeningItemDataT *aBerekening)
     : fHuidigeSituatie(aHuidigeSituatie), fBerekening(aBerekening)
@@ -300,25 +319,15 @@ QString MyTimelineT::CreateTimeLinePicture()
         throw ETarvoError(QStringLiteral("Kan de directory ") + QDir::toNativeSeparators(map) +
                           QStringLiteral(" niet aanmaken"));
 
-    int marge = 0;
-    for (const QString &event : events)
-        marge += event.section(QLatin1Char(';'), -1).toInt() == 0 ? 10 : -10;
-    fDrawer.CreateTimeLine(marge);
-
-    int hoogste = 0;
-    int laagste = CurrentYear() - 5;
+    const TimeLineIndelingT indeling = TimeLineIndeling(events, CurrentYear());
+    fDrawer.CreateTimeLine(indeling.margeOffset);
     for (const QString &event : events) {
         const int jaar = event.section(QLatin1Char('%'), 0, 0).toInt();
-        hoogste = std::max(hoogste, jaar);
-        laagste = std::min(laagste, jaar);
         const QString rest = event.section(QLatin1Char('%'), 1);
         const int puntKomma = rest.lastIndexOf(QLatin1Char(';'));
         fDrawer.CreateTimeLineIndicator(rest.left(puntKomma), rest.mid(puntKomma + 1).toInt(), MakeDate(1, 1, jaar));
     }
-    // Without events the range still ends a little after this year.
-    if (events.isEmpty())
-        hoogste = CurrentYear();
-    fDrawer.SetRangeTimeLine(laagste - 2, hoogste + 3);
+    fDrawer.SetRangeTimeLine(indeling.eersteJaar, indeling.laatsteJaar);
 
     // A file of this picture alone: pictures of other dossiers and
     // workstations in the same folder are never overwritten or taken.

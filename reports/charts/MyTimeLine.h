@@ -75,6 +75,18 @@ private:
     std::vector<TimeLineIndicatorT> fIndicatoren;
 };
 
+// How the bar is laid out for a list of events: the margin offset (10 up
+// for each event above the bar, 10 down for each below) and the visible
+// years, from 2 before the lowest of the events and this year - 5 to 3 after
+// the highest event (this year without events).
+struct TimeLineIndelingT
+{
+    int margeOffset = 0;
+    int eersteJaar = 0;
+    int laatsteJaar = 0;
+};
+TimeLineIndelingT TimeLineIndeling(const QStringList &someEvents, int aHuidigJaar);
+
 class MyTimelineT
 {
 public:

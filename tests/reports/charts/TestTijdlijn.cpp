@@ -252,9 +252,37 @@ TEST_F(Tijdlijn, TheMarginGrowsWithEventsAboveAndShrinksWithEventsBelow)
     // Events from 2025 to 2055 in 2026: from 2019 (2026 - 5 - 2) to 2058.
     EXPECT_EQ(tijdlijn.Drawer().RangeFrom(), MakeDate(1, 1, 2019));
     EXPECT_EQ(tijdlijn.Drawer().RangeTo(), MakeDate(1, 1, 2058));
+}
 
+TEST(TijdlijnIndeling, MarginAndRangeFollowTheEvents)
+{
+    struct GevalT
+    {
+        const char *naam;
+        QStringList events;
+        int marge;
+        int eerste;
+        int laatste;
+    };
+    const GevalT gevallen[] = {
+        {"drie boven, een onder",
+         {"2028%5/7/2028 - A wordt 18;0", "2030%1/1/2030 - B wordt 18;0", "2055%1/2/2055 - Jan gaat met pensioen;0",
+          "2035%15/3/2035 - Theoretische looptijd leningdeel 1;2"},
+         20, 2019, 2058},
+        {"vroege start", {"1995%1/6/1995 - Start Hypotheek;1", "2031%1/6/2031 - Theoretische looptijd leningdeel 1;2"},
+         -20, 1993, 2034},
+        {"geen", {}, 0, 2019, 2029},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const TimeLineIndelingT indeling = TimeLineIndeling(g.events, 2026);
+        EXPECT_EQ(indeling.margeOffset, g.marge);
+        EXPECT_EQ(indeling.eersteJaar, g.eerste);
+        EXPECT_EQ(indeling.laatsteJaar, g.laatste);
+    }
+    // Three above and one below: the bar at 220 + 20 - 10.
     TimeLineFRT tekenaar;
-    tekenaar.CreateTimeLine(10 + 10 + 10 - 10);
+    tekenaar.CreateTimeLine(20);
     EXPECT_EQ(tekenaar.VerticalMargin(), 230);
 }
 
