@@ -20,6 +20,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -96,9 +97,8 @@ void tekenPlotterLijsten(QChart &aChart, const std::vector<PlotterLijstT> &someL
         return;
     }
     auto *onder = new QValueAxis;
-    onder->setLabelFormat(QStringLiteral("%.0f"));
     if (eerste.getCount() > 0)
-        onder->setRange(eerste.getX(0), eerste.getX(eerste.getCount() - 1));
+        ZetHeleGetallenAs(*onder, eerste.getX(0), eerste.getX(eerste.getCount() - 1));
     aChart.addAxis(onder, Qt::AlignBottom);
     for (const PlotterLijstT &l : someLijsten) {
         auto *lijn = new QLineSeries;
@@ -114,6 +114,15 @@ void tekenPlotterLijsten(QChart &aChart, const std::vector<PlotterLijstT> &someL
 void SetGrafiekAchtergrondMap(const QString &aMap)
 {
     plotterAchtergrondMap() = aMap;
+}
+
+void ZetHeleGetallenAs(QValueAxis &anAs, double aVan, double aTot)
+{
+    anAs.setLabelFormat(QStringLiteral("%.0f"));
+    anAs.setRange(aVan, std::max(aTot, aVan + 1));
+    anAs.setTickType(QValueAxis::TicksDynamic);
+    anAs.setTickAnchor(aVan);
+    anAs.setTickInterval(std::max(1.0, std::ceil((aTot - aVan) / 10.0)));
 }
 
 void ZetGrafiekAchtergrond(QChart &aChart)

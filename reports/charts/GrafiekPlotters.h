@@ -27,6 +27,7 @@ class QBarSet;
 class QChart;
 class QChartView;
 class QLineSeries;
+class QValueAxis;
 
 // Removes every series and axis and sets the common look (title hidden,
 // legend on top, white background, no grid lines, 3D by the user's option
@@ -37,6 +38,10 @@ QChart &PrepareGrafiek(QChart &aChart);
 // are looked for; the installation's ini and layout folders when empty.
 // For tests.
 void SetGrafiekAchtergrondMap(const QString &aMap);
+// A bottom axis of whole numbers (years, ages) from aVan to aTot, labelled
+// on whole steps, about ten at most.
+void ZetHeleGetallenAs(QValueAxis &anAs, double aVan, double aTot);
+
 // Shows "Grafiek.bmp" as the chart's back image when it exists; none else.
 void ZetGrafiekAchtergrond(QChart &aChart);
 

@@ -87,14 +87,14 @@ void JaarStaafGrafiekPlotterT::tekenStaven(const std::vector<JaarStaafT> &someSt
 
 void JaarStaafGrafiekPlotterT::showSerie(QBarSeries *aSerie)
 {
+    // The title stays the plotter's: report charts show none.
     QChart &chart = PrepareGrafiek(*fChart.chart());
-    chart.setTitle(fTitel);
     ZetGrafiekAchtergrond(chart);
     auto *links = new QValueAxis;
     links->setRange(fMin, std::max(fMax, fMin));
     links->setLabelFormat(QStringLiteral("%.0f"));
     auto *onder = new QBarCategoryAxis;
-    onder->append(QString());
+    onder->append(QStringLiteral(" "));
     chart.addSeries(aSerie);
     chart.addAxis(links, Qt::AlignLeft);
     chart.addAxis(onder, Qt::AlignBottom);

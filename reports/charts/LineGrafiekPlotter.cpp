@@ -36,7 +36,6 @@ QChartView &LineGrafiekPlotterT::plot()
     int laatsteJaar = eersteJaar;
     auto *links = new QValueAxis;
     auto *onder = new QValueAxis;
-    onder->setLabelFormat(QStringLiteral("%.0f"));
     links->setLabelFormat(QStringLiteral("%.0f"));
     chart.addAxis(links, Qt::AlignLeft);
     chart.addAxis(onder, Qt::AlignBottom);
@@ -59,7 +58,7 @@ QChartView &LineGrafiekPlotterT::plot()
     }
     const double ruimte = hoogste > laagste ? (hoogste - laagste) * 0.05 : 1.0;
     links->setRange(laagste - ruimte, hoogste + ruimte);
-    onder->setRange(eersteJaar, laatsteJaar);
+    ZetHeleGetallenAs(*onder, eersteJaar, laatsteJaar);
     StyleReportChart(fChart, false, GetDefaultSerieColor, 1143, 500);
     return fChart;
 }

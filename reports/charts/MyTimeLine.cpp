@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -139,35 +140,42 @@ QImage TimeLineFRT::Teken() const
     }
 
     // The marks: a triangle at the bar and the annotation in a rounded box,
-    // stepping away from the bar so neighbours do not cover each other.
+    // stepping away from the bar so neighbours do not cover each other. The
+    // triangles and lines go first, so no line crosses a box.
+    struct PlaatsT
+    {
+        const TimeLineIndicatorT *ind;
+        int x;
+        QRect kader;
+    };
+    std::vector<PlaatsT> plaatsen;
     std::array<int, 2> niveau = {0, 0};
     for (const TimeLineIndicatorT &ind : fIndicatoren) {
         const int x = XVan(ind.positie);
-        const int kant = ind.boven ? 0 : 1;
-        const int stapNr = niveau[std::size_t(kant)]++ % kTijdlijnNiveaus;
-        p.setPen(Qt::NoPen);
-        p.setBrush(ind.kleur);
-        QPolygon driehoek;
-        if (ind.boven)
-            driehoek << QPoint(x, balk.top() - kTijdlijnDriehoek) << QPoint(x - 5, balk.top() - 1)
-                     << QPoint(x + 5, balk.top() - 1);
-        else
-            driehoek << QPoint(x, balk.bottom() + kTijdlijnDriehoek) << QPoint(x - 5, balk.bottom() + 1)
-                     << QPoint(x + 5, balk.bottom() + 1);
-        p.drawPolygon(driehoek);
-
+        const int stapNr = niveau[ind.boven ? 0 : 1]++ % kTijdlijnNiveaus;
         const int breedte = maat.horizontalAdvance(ind.annotatie) + 8;
         const int hoogte = maat.height() + 4;
         const int afstand = kTijdlijnDriehoek + 18 + stapNr * (hoogte + 6);
         const int links = std::clamp(x - breedte / 2, 0, std::max(0, kBreedte - breedte));
         const int top = ind.boven ? balk.top() - afstand - hoogte : balk.bottom() + afstand;
-        p.setPen(ind.kleur);
-        p.drawLine(x, ind.boven ? balk.top() - kTijdlijnDriehoek : balk.bottom() + kTijdlijnDriehoek, x,
-                   ind.boven ? top + hoogte : top);
+        plaatsen.push_back({&ind, x, QRect(links, top, breedte, hoogte)});
+    }
+    for (const PlaatsT &pl : plaatsen) {
+        const bool boven = pl.ind->boven;
+        const int punt = boven ? balk.top() - kTijdlijnDriehoek : balk.bottom() + kTijdlijnDriehoek;
+        const int voet = boven ? balk.top() - 1 : balk.bottom() + 1;
         p.setPen(Qt::NoPen);
-        p.drawRoundedRect(QRect(links, top, breedte, hoogte), 4, 4);
+        p.setBrush(pl.ind->kleur);
+        p.drawPolygon(QPolygon({QPoint(pl.x, punt), QPoint(pl.x - 5, voet), QPoint(pl.x + 5, voet)}));
+        p.setPen(pl.ind->kleur);
+        p.drawLine(pl.x, punt, pl.x, boven ? pl.kader.bottom() : pl.kader.top());
+    }
+    for (const PlaatsT &pl : plaatsen) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(pl.ind->kleur);
+        p.drawRoundedRect(pl.kader, 4, 4);
         p.setPen(Qt::white);
-        p.drawText(QRect(links, top, breedte, hoogte), Qt::AlignCenter, ind.annotatie);
+        p.drawText(pl.kader, Qt::AlignCenter, pl.ind->annotatie);
     }
     return plaatje;
 }

@@ -125,7 +125,8 @@ void TaartGrafiekPlotterT::addNameColor(const QString &aNaam, const QColor &aKle
 QPieSeries *TaartGrafiekPlotterT::NieuweTaart()
 {
     auto *taart = new QPieSeries;
-    taart->setPieSize(1.0);
+    // Room around the pie for the marks.
+    taart->setPieSize(0.7);
     taart->setLabelsVisible(true);
     return taart;
 }

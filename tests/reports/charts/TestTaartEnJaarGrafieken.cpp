@@ -224,7 +224,7 @@ TEST_F(ChartFixture, OwnCapitalBarsOfAYear)
         EXPECT_DOUBLE_EQ(as->min(), g.asMin);
         EXPECT_DOUBLE_EQ(as->max(), g.asMax);
         EXPECT_EQ(GrafiekZichtbaar(*chart), g.zichtbaar);
-        EXPECT_TRUE(chart->chart()->title().isEmpty() || chart->chart()->title() == QStringLiteral("Vermogenverdeling"));
+        EXPECT_TRUE(chart->chart()->title().isEmpty());
     }
 }
 
@@ -238,6 +238,7 @@ TEST_F(ChartFixture, NetIncomeBarsOfAYearInTheDisplayCurrency)
     EXPECT_DOUBLE_EQ(staafAs(*chart)->max(), 65000);
     QChartView gulden;
     NBIGrafiekPlotterT plotter(gulden);
+    EXPECT_EQ(plotter.Titel(), QStringLiteral("Vermogenverdeling"));
     plotter.plot(run->getYears(0), false, 1, 0);
     EXPECT_NEAR(staven(gulden).at(2).waarde, 20000 * 2.20371, 1e-6);
 }
