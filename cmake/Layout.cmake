@@ -137,7 +137,7 @@ tarvo_tests(test_ui_advice tests/ui/advice GUI DEPS tarvo_ui_advice Qt6::Test)
 # the generator; later the report tables, the advice report and its
 # product clauses. Uses the engine and the chart adapter of ui.
 tarvo_layer(reports)
-tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables
+tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables reports/charts
               DEPS tarvo_core_platform tarvo_core_base tarvo_calculation tarvo_ui_framework
                    Qt6::Gui Qt6::Xml Qt6::Charts PkgConfig::LIBZIP PkgConfig::LIBQPDF)
 # The documents beside the advice report: the catalogue of the product
@@ -146,7 +146,15 @@ tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables
 # the difference report of two versions of a dossier with its window.
 tarvo_library(tarvo_report_documents reports/documents DEPS tarvo_reports tarvo_model tarvo_products tarvo_ui_framework)
 tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test EXCLUDE tests/reports/documents
-            tests/reports/tables)
+            tests/reports/tables tests/reports/charts)
+# The report charts: styling, line and comparison charts over runs, pies and
+# bars of one year, the death and living-cost charts, the charts of a
+# scenario's rows, the time-line picture and the year comparison table.
+tarvo_library(tarvo_report_charts reports/charts
+              DEPS tarvo_reports tarvo_model tarvo_scenarios tarvo_ui_framework Qt6::Charts)
+# The scenario charts read the engine of the reference dossier.
+tarvo_tests(test_report_charts tests/reports/charts GUI DEPS tarvo_report_charts Qt6::Test
+            EXTRA tests/analysis/scenarios/ReferentieDossier.cpp tests/calculation/maximum/MaximaalTestSupport.cpp)
 # The catalogue's questions run on the demonstration product database with
 # the program's product families.
 tarvo_tests(test_report_documents tests/reports/documents GUI DEPS tarvo_report_documents tarvo_insurers
@@ -199,7 +207,7 @@ tarvo_library(tarvo_pages_financing pages/mortgage/financing
 # goal-saving page with its chart.
 tarvo_library(tarvo_pages_products pages/products EXCLUDE pages/products/incomeprotection
               DEPS tarvo_pages tarvo_products tarvo_insurers tarvo_databases tarvo_calculation tarvo_factory
-                   tarvo_reports Qt6::Widgets Qt6::Charts)
+                   tarvo_reports tarvo_report_charts Qt6::Widgets Qt6::Charts)
 # The housing income-protection process and its pages, priced by the
 # insurers' handlers; the free-entry page offers the free-input list's
 # insurers. The calculation's step nests the process.

@@ -12,98 +12,123 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
-#include <QFontDatabase>
+#include <QFont>
 #include <QImage>
 #include <QLegend>
 #include <QLineSeries>
-#include <QLinearGradient>
 #include <QMenu>
 #include <QValueAxis>
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 namespace {
 
-QString &achtergrondMap()
+QString &plotterAchtergrondMap()
 {
     static QString map;
     return map;
 }
 
-// A colour lightened by aStappen on the luminance scale 0..240.
-QColor lichter(const QColor &aKleur, int aStappen)
-{
-    const QColor hsl = aKleur.toHsl();
-    const int licht = std::min(255, hsl.lightness() + aStappen * 255 / 240);
-    return QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), licht);
-}
-
-QFont grafiekFont(int aPixels, bool aVet = false)
+QFont plotterFont(int aPixels)
 {
     QFont font(GetChartFontName());
     font.setPixelSize(aPixels);
-    font.setBold(aVet);
     return font;
 }
 
-void zetAchtergrondPlaatje(QChart &aChart)
+void zetPlotterAchtergrond(QChart &aChart, const QString &aMap, const QString &aBestand)
 {
-    QString map = achtergrondMap();
-    if (map.isEmpty())
-        map = EnvironmentInstellingenObjectT::getInstance().getIniFolder();
-    const QString bestand = map + QStringLiteral("Grafiek.bmp");
+    const QString bestand = (plotterAchtergrondMap().isEmpty() ? aMap : plotterAchtergrondMap()) + aBestand;
     const QImage plaatje = QFileInfo::exists(bestand) ? QImage(bestand) : QImage();
     aChart.setPlotAreaBackgroundVisible(!plaatje.isNull());
-    if (!plaatje.isNull())
-        aChart.setPlotAreaBackgroundBrush(QBrush(plaatje));
+    aChart.setPlotAreaBackgroundBrush(plaatje.isNull() ? QBrush() : QBrush(plaatje));
 }
 
-// The y values of a list in the display currency.
-QList<double> waarden(const AbstractGrafiekValueListT &aList, bool anEuro)
+// One list to draw: the list and the colour it is filled with.
+struct PlotterLijstT
 {
-    QList<double> result;
-    for (int i = 0; i < aList.getCount(); ++i)
-        result.append(BedragInValuta(anEuro, aList.getValue(i)));
-    return result;
-}
+    const AbstractGrafiekValueListT *lijst;
+    QColor kleur;
+};
 
-QLineSeries *lijnSerie(const AbstractGrafiekValueListT &aList, const QList<double> &someWaarden)
+// Draws the lists in the order given as lines, or as bars with the option
+// "Bar grafiek"; the left axis runs from the lowest to the highest value (0
+// always included) with 5 % of the range on either side.
+void tekenPlotterLijsten(QChart &aChart, const std::vector<PlotterLijstT> &someLijsten, bool anEuro)
 {
-    auto *serie = new QLineSeries;
-    serie->setName(aList.Name());
-    serie->setPointLabelsVisible(false);
-    for (int i = 0; i < someWaarden.size(); ++i)
-        serie->append(aList.getX(i), someWaarden.at(i));
-    return serie;
-}
+    double hoogste = 0;
+    double laagste = 0;
+    for (const PlotterLijstT &l : someLijsten)
+        for (int i = 0; i < l.lijst->getCount(); ++i) {
+            const double w = BedragInValuta(anEuro, l.lijst->getValue(i));
+            hoogste = std::max(hoogste, w);
+            laagste = std::min(laagste, w);
+        }
 
-QBarSet *staafSet(const AbstractGrafiekValueListT &aList, const QList<double> &someWaarden)
-{
-    auto *set = new QBarSet(aList.Name());
-    for (double waarde : someWaarden)
-        set->append(waarde);
-    return set;
+    auto *links = new QValueAxis;
+    // A run of only zeros still gets an axis on which its lines show.
+    const double ruimte = hoogste > laagste ? (hoogste - laagste) * 0.05 : 1.0;
+    links->setRange(laagste - ruimte, hoogste + ruimte);
+    links->setLabelFormat(QStringLiteral("%.0f"));
+    links->setLabelsFont(plotterFont(15));
+    aChart.addAxis(links, Qt::AlignLeft);
+    if (someLijsten.empty())
+        return;
+    const AbstractGrafiekValueListT &eerste = *someLijsten.front().lijst;
+
+    if (EnvironmentInstellingenObjectT::getInstance().getBarGrafiek()) {
+        auto *staven = new QBarSeries;
+        staven->setBarWidth(1.0);
+        for (const PlotterLijstT &l : someLijsten) {
+            auto *set = new QBarSet(QString());
+            FillBarSerie(*set, l.kleur, *l.lijst, anEuro);
+            staven->append(set);
+        }
+        QStringList jaren;
+        for (int i = 0; i < eerste.getCount(); ++i)
+            jaren.append(QString::number(eerste.getX(i), 'f', 0));
+        auto *onder = new QBarCategoryAxis;
+        onder->append(jaren);
+        aChart.addSeries(staven);
+        aChart.addAxis(onder, Qt::AlignBottom);
+        staven->attachAxis(onder);
+        staven->attachAxis(links);
+        return;
+    }
+    auto *onder = new QValueAxis;
+    if (eerste.getCount() > 0)
+        ZetHeleGetallenAs(*onder, eerste.getX(0), eerste.getX(eerste.getCount() - 1));
+    aChart.addAxis(onder, Qt::AlignBottom);
+    for (const PlotterLijstT &l : someLijsten) {
+        auto *lijn = new QLineSeries;
+        FillLineSerie(*lijn, l.kleur, *l.lijst, anEuro);
+        aChart.addSeries(lijn);
+        lijn->attachAxis(onder);
+        lijn->attachAxis(links);
+    }
 }
 
 } // namespace
 
-QColor GetPlotterSerieColor(int anIndex)
+void SetGrafiekAchtergrondMap(const QString &aMap)
 {
-    static const std::array<QColor, 11> palet = {
-        QColor(0xFF, 0x00, 0x00), QColor(0x00, 0x00, 0xFF), QColor(0x00, 0x80, 0x00), QColor(0x00, 0xFF, 0xFF),
-        QColor(0x00, 0x80, 0x80), QColor(0xFF, 0x00, 0xFF), QColor(0x00, 0xFF, 0x00), QColor(0x80, 0x00, 0x00),
-        QColor(0x00, 0x00, 0x80), QColor(0x80, 0x80, 0x00), QColor(0xFF, 0xFF, 0x00)};
-    const int n = int(palet.size());
-    return palet[std::size_t(((anIndex % n) + n) % n)];
+    plotterAchtergrondMap() = aMap;
 }
 
-QString GetChartFontName()
+void ZetHeleGetallenAs(QValueAxis &anAs, double aVan, double aTot)
 {
-    static const QString naam = QFontDatabase::families().contains(QStringLiteral("Calibri"))
-                                    ? QStringLiteral("Calibri")
-                                    : QStringLiteral("Arial");
-    return naam;
+    anAs.setLabelFormat(QStringLiteral("%.0f"));
+    anAs.setRange(aVan, std::max(aTot, aVan + 1));
+    anAs.setTickType(QValueAxis::TicksDynamic);
+    anAs.setTickAnchor(aVan);
+    anAs.setTickInterval(std::max(1.0, std::ceil((aTot - aVan) / 10.0)));
+}
+
+void ZetGrafiekAchtergrond(QChart &aChart)
+{
+    zetPlotterAchtergrond(aChart, EnvironmentInstellingenObjectT::getInstance().getIniFolder(),
+                          QStringLiteral("Grafiek.bmp"));
 }
 
 QChart &PrepareGrafiek(QChart &aChart)
@@ -111,68 +136,44 @@ QChart &PrepareGrafiek(QChart &aChart)
     aChart.removeAllSeries();
     for (QAbstractAxis *as : aChart.axes())
         aChart.removeAxis(as);
+    ZetGrafiekIn3D(aChart, EnvironmentInstellingenObjectT::getInstance().getGrafiekIn3D());
     aChart.setTitle(QString());
     aChart.legend()->setVisible(true);
     aChart.legend()->setAlignment(Qt::AlignTop);
-    aChart.legend()->setFont(grafiekFont(18));
+    aChart.legend()->setFont(plotterFont(18));
     aChart.setBackgroundBrush(Qt::white);
     return aChart;
 }
 
-void StyleReportChart(QChartView &aChart, bool aUse3D, const std::function<QColor(int)> &aKleur, int aWidth,
-                      int aHeight)
+// --- value lists --------------------------------------------------------------------
+
+void AbstractGrafiekValueListT::fillSerie(QLineSeries &aSerie, bool anEuro) const
 {
-    Q_UNUSED(aUse3D); // Qt's charts are flat; every caller asks for flat charts.
-    // A chart placed in a page's layout keeps the size the page gives it.
-    if (aWidth != -1 && aHeight != -1 && !aChart.parentWidget())
-        aChart.resize(aWidth, aHeight);
-    QChart *chart = aChart.chart();
-    chart->setDropShadowEnabled(false);
-    aChart.setRenderHint(QPainter::Antialiasing);
-
-    QLinearGradient verloop(0, 0, 0, 1);
-    verloop.setCoordinateMode(QGradient::ObjectMode);
-    const QColor grijs(0xB8, 0xB8, 0xB8);
-    verloop.setColorAt(0, grijs);
-    verloop.setColorAt(0.5, Qt::white);
-    verloop.setColorAt(1, lichter(grijs, 20));
-    chart->setBackgroundBrush(verloop);
-
-    const QColor tekst = lichter(Qt::black, 10);
-    chart->legend()->setFont(grafiekFont(21));
-    chart->legend()->setLabelColor(tekst);
-    chart->setTitleFont(grafiekFont(21, true));
-    chart->setTitleBrush(tekst);
-    for (QAbstractAxis *as : chart->axes()) {
-        as->setLabelsFont(grafiekFont(15));
-        as->setLabelsColor(tekst);
-        as->setGridLineVisible(false);
-    }
-
-    const auto kleur = [&](int i) { return aKleur ? aKleur(i) : GetPlotterSerieColor(i); };
-    int index = 0;
-    for (QAbstractSeries *serie : chart->series()) {
-        if (auto *lijn = qobject_cast<QLineSeries *>(serie)) {
-            QPen pen(lichter(kleur(index), 15));
-            pen.setWidth(3);
-            lijn->setPen(pen);
-            ++index;
-        } else if (auto *staven = qobject_cast<QBarSeries *>(serie)) {
-            staven->setBarWidth(0.3);
-            staven->setLabelsVisible(true);
-            for (QBarSet *set : staven->barSets()) {
-                QColor c = kleur(index++);
-                set->setColor(c);
-                set->setBorderColor(c);
-                set->setLabelFont(grafiekFont(15));
-            }
-        } else {
-            ++index;
-        }
-    }
+    aSerie.setName(fName);
+    for (int i = 0; i < getCount(); ++i)
+        aSerie.append(getX(i), BedragInValuta(anEuro, getValue(i)));
 }
 
-// --- value lists --------------------------------------------------------------------
+void AbstractGrafiekValueListT::fillSerie(QBarSet &aSet, bool anEuro) const
+{
+    aSet.setLabel(fName);
+    for (int i = 0; i < getCount(); ++i)
+        aSet.append(BedragInValuta(anEuro, getValue(i)));
+}
+
+void FillLineSerie(QLineSeries &aSerie, const QColor &aKleur, const AbstractGrafiekValueListT &aList, bool anEuro)
+{
+    aSerie.setPointLabelsVisible(false);
+    aSerie.setColor(aKleur);
+    aList.fillSerie(aSerie, anEuro);
+}
+
+void FillBarSerie(QBarSet &aSet, const QColor &aKleur, const AbstractGrafiekValueListT &aList, bool anEuro)
+{
+    aSet.setColor(aKleur);
+    aSet.setBorderColor(Qt::transparent);
+    aList.fillSerie(aSet, anEuro);
+}
 
 ValueListFromCalculationResultsT::ValueListFromCalculationResultsT(QString aName,
                                                                    const CalculationResultsT &aResultaten,
@@ -198,7 +199,7 @@ double ValueListFromCalculationResultsT::getX(int anIndex) const
     return fResultaten.getClientLeeftijd() + anIndex;
 }
 
-// --- plotters -----------------------------------------------------------------------
+// --- saldo plotters -----------------------------------------------------------------
 
 SaldoGrafiekPlotterT::SaldoGrafiekPlotterT(QChartView &aChart, QString aTitel)
     : fChart(aChart), fTitel(std::move(aTitel)),
@@ -208,59 +209,14 @@ SaldoGrafiekPlotterT::SaldoGrafiekPlotterT(QChartView &aChart, QString aTitel)
 
 SaldoGrafiekPlotterT::~SaldoGrafiekPlotterT() = default;
 
-void SaldoGrafiekPlotterT::SetAchtergrondMap(const QString &aMap)
-{
-    achtergrondMap() = aMap;
-}
-
 void SaldoGrafiekPlotterT::plotLists(const AbstractGrafiekValueListT &aList1, const AbstractGrafiekValueListT &aList2,
                                      bool anEuro)
 {
     QChart &chart = PrepareGrafiek(*fChart.chart());
-    zetAchtergrondPlaatje(chart);
-    const QList<double> waarden1 = waarden(aList1, anEuro);
-    const QList<double> waarden2 = waarden(aList2, anEuro);
-
-    double hoogste = 0;
-    double laagste = 0;
-    for (const QList<double> *lijst : {&waarden1, &waarden2})
-        for (double w : *lijst) {
-            hoogste = std::max(hoogste, w);
-            laagste = std::min(laagste, w);
-        }
-
-    auto *links = new QValueAxis;
-    // A run of only zeros still gets an axis on which its lines show.
-    const double ruimte = hoogste > laagste ? (hoogste - laagste) * 0.05 : 1.0;
-    links->setRange(laagste - ruimte, hoogste + ruimte);
-    links->setLabelFormat(QStringLiteral("%.0f"));
-    chart.addAxis(links, Qt::AlignLeft);
-
-    if (EnvironmentInstellingenObjectT::getInstance().getBarGrafiek()) {
-        auto *staven = new QBarSeries;
-        staven->append(staafSet(aList2, waarden2));
-        staven->append(staafSet(aList1, waarden1));
-        QStringList jaren;
-        for (int i = 0; i < aList1.getCount(); ++i)
-            jaren.append(QString::number(aList1.getX(i), 'f', 0));
-        auto *onder = new QBarCategoryAxis;
-        onder->append(jaren);
-        chart.addSeries(staven);
-        chart.addAxis(onder, Qt::AlignBottom);
-        staven->attachAxis(onder);
-        staven->attachAxis(links);
-    } else {
-        auto *onder = new QValueAxis;
-        onder->setLabelFormat(QStringLiteral("%.0f"));
-        if (aList1.getCount() > 0)
-            onder->setRange(aList1.getX(0), aList1.getX(std::max(0, aList1.getCount() - 1)));
-        chart.addAxis(onder, Qt::AlignBottom);
-        for (QLineSeries *lijn : {lijnSerie(aList2, waarden2), lijnSerie(aList1, waarden1)}) {
-            chart.addSeries(lijn);
-            lijn->attachAxis(onder);
-            lijn->attachAxis(links);
-        }
-    }
+    ZetGrafiekAchtergrond(chart);
+    // List 2 goes first; the styling recolours by position, so list 2 ends
+    // red and list 1 blue.
+    tekenPlotterLijsten(chart, {{&aList2, QColor(0xFF, 0xFF, 0x00)}, {&aList1, QColor(0x00, 0x00, 0xFF)}}, anEuro);
     StyleReportChart(fChart, false, GetPlotterSerieColor, 750, 750);
 }
 
@@ -285,4 +241,66 @@ void InkomenUitgavenGrafiekPlotterT::plot(const CalculationResultsT &aResultaten
     plotLists(ValueListFromCalculationResultsT(QStringLiteral("Inkomsten"), aResultaten, {Categorie::Inkomen}),
               ValueListFromCalculationResultsT(QStringLiteral("Uitgaven"), aResultaten, {Categorie::Uitgaven}),
               anEuro);
+}
+
+// --- comparison plotter -------------------------------------------------------------
+
+VergelijkingGrafiekPlotterT::VergelijkingGrafiekPlotterT(QChartView &aChart) : fChart(aChart) {}
+
+VergelijkingGrafiekPlotterT::~VergelijkingGrafiekPlotterT() = default;
+
+void VergelijkingGrafiekPlotterT::addValueList(std::unique_ptr<AbstractGrafiekValueListT> aList)
+{
+    if (aList)
+        fLists.push_back(std::move(aList));
+}
+
+void VergelijkingGrafiekPlotterT::addSaldoList(const QString &aName, const CalculationResultsT &aResultaten)
+{
+    addValueList(std::make_unique<ValueListFromCalculationResultsT>(aName, aResultaten,
+                                                                    CategorieSetT{Categorie::Inkomen},
+                                                                    CategorieSetT{Categorie::Uitgaven}));
+}
+
+void VergelijkingGrafiekPlotterT::addVermogenList(const QString &aName, const CalculationResultsT &aResultaten)
+{
+    addValueList(std::make_unique<ValueListFromCalculationResultsT>(aName, aResultaten,
+                                                                    CategorieSetT{Categorie::Bezit},
+                                                                    CategorieSetT{Categorie::Schuld}));
+}
+
+void VergelijkingGrafiekPlotterT::plot(bool anEuro)
+{
+    QChart &chart = PrepareGrafiek(*fChart.chart());
+    zetPlotterAchtergrond(chart, EnvironmentInstellingenObjectT::getInstance().getLayoutAlgemeenFolder(),
+                          QStringLiteral("GrafiekVergelijken.bmp"));
+    std::vector<PlotterLijstT> lijsten;
+    for (std::size_t i = 0; i < fLists.size(); ++i)
+        lijsten.push_back({fLists[i].get(), GetPlotterSerieColor(int(i))});
+    tekenPlotterLijsten(chart, lijsten, anEuro);
+}
+
+// --- builders -----------------------------------------------------------------------
+
+std::unique_ptr<ReportBaseChartT> CreateBezittingenSchuldenGrafiek(const CalculationResultsT &aResultaten)
+{
+    auto chart = std::make_unique<ReportBaseChartT>();
+    VermogenGrafiekPlotterT(*chart).plot(aResultaten, true);
+    return chart;
+}
+
+std::unique_ptr<ReportBaseChartT> CreateInkomstenUitgavenGrafiek(const CalculationResultsT &aResultaten)
+{
+    auto chart = std::make_unique<ReportBaseChartT>();
+    InkomenUitgavenGrafiekPlotterT(*chart).plot(aResultaten, true);
+    return chart;
+}
+
+std::unique_ptr<ReportBaseChartT> CreateBesteedbaarInkomenGrafiek(const CalculationResultsT &aResultaten)
+{
+    auto chart = std::make_unique<ReportBaseChartT>();
+    InkomenVergelijkingGrafiekPlotterT plotter(*chart);
+    plotter.addSaldoList(QStringLiteral("Saldo inkomsten / uitgaven"), aResultaten);
+    plotter.plot(true);
+    return chart;
 }

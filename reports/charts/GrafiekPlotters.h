@@ -10,34 +10,40 @@
 // lines; the chart's popup menu toggles between them.
 
 #include "calculation/engine/ResultaatCategorieen.h"
+#include "reports/charts/ReportBaseChart.h"
+#include "reports/charts/ReportChartStyler.h"
 
 #include <QColor>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CalculationResultsT;
 class ChartControlAdapterT;
 class QAbstractSeries;
+class QBarSet;
 class QChart;
 class QChartView;
-
-// The palette of eleven colours, by index modulo 11.
-QColor GetPlotterSerieColor(int anIndex);
-// The font of chart texts: "Calibri" when installed, else "Arial".
-QString GetChartFontName();
+class QLineSeries;
+class QValueAxis;
 
 // Removes every series and axis and sets the common look (title hidden,
-// legend on top, white background, no grid lines). Returns the chart.
+// legend on top, white background, no grid lines, 3D by the user's option
+// "Grafiek in 3D"). Returns the chart.
 QChart &PrepareGrafiek(QChart &aChart);
 
-// The report look: the size when both are not -1 (a chart inside a page's
-// layout keeps the size the layout gives it), the fonts and the background
-// gradient, and every series coloured by its position through aKleur (the
-// palette when empty).
-void StyleReportChart(QChartView &aChart, bool aUse3D, const std::function<QColor(int)> &aKleur, int aWidth,
-                      int aHeight);
+// Where the background pictures "Grafiek.bmp" and "GrafiekVergelijken.bmp"
+// are looked for; the installation's ini and layout folders when empty.
+// For tests.
+void SetGrafiekAchtergrondMap(const QString &aMap);
+// A bottom axis of whole numbers (years, ages) from aVan to aTot, labelled
+// on whole steps, about ten at most.
+void ZetHeleGetallenAs(QValueAxis &anAs, double aVan, double aTot);
+
+// Shows "Grafiek.bmp" as the chart's back image when it exists; none else.
+void ZetGrafiekAchtergrond(QChart &aChart);
 
 // Points of a chart series.
 class AbstractGrafiekValueListT
@@ -51,6 +57,11 @@ public:
     // The y value, in euros.
     virtual double getValue(int anIndex) const = 0;
     virtual double getX(int anIndex) const = 0;
+
+    // Titles the series with the list's name and adds the points, y in the
+    // display currency.
+    void fillSerie(QLineSeries &aSerie, bool anEuro) const;
+    void fillSerie(QBarSet &aSet, bool anEuro) const;
 
 private:
     QString fName;
@@ -92,9 +103,8 @@ public:
     const QString &Titel() const { return fTitel; }
     ChartControlAdapterT &Adapter() const { return *fAdapter; }
 
-    // Where the background picture "Grafiek.bmp" is looked for; the
-    // installation's ini folder when empty. For tests.
-    static void SetAchtergrondMap(const QString &aMap);
+    // Where the background pictures are looked for (SetGrafiekAchtergrondMap).
+    static void SetAchtergrondMap(const QString &aMap) { SetGrafiekAchtergrondMap(aMap); }
 
 protected:
     QChartView &Chart() const { return fChart; }
@@ -120,3 +130,55 @@ public:
     explicit InkomenUitgavenGrafiekPlotterT(QChartView &aChart);
     void plot(const CalculationResultsT &aResultaten, bool anEuro);
 };
+
+// One series from a list: marks hidden, the colour, then the points (bars
+// full width without border).
+void FillLineSerie(QLineSeries &aSerie, const QColor &aKleur, const AbstractGrafiekValueListT &aList, bool anEuro);
+void FillBarSerie(QBarSet &aSet, const QColor &aKleur, const AbstractGrafiekValueListT &aList, bool anEuro);
+
+// Several lists on one chart, coloured red, blue, green, ... in the order
+// added; bars with the option "Bar grafiek". The back image is
+// "GrafiekVergelijken.bmp" of the layout folder. The chart is not given the
+// report style: it keeps its size and the user's 3D option. The plotter
+// owns its lists; the chart stays the caller's.
+class VergelijkingGrafiekPlotterT
+{
+public:
+    explicit VergelijkingGrafiekPlotterT(QChartView &aChart);
+    virtual ~VergelijkingGrafiekPlotterT();
+    VergelijkingGrafiekPlotterT(const VergelijkingGrafiekPlotterT &) = delete;
+    VergelijkingGrafiekPlotterT &operator=(const VergelijkingGrafiekPlotterT &) = delete;
+
+    void addValueList(std::unique_ptr<AbstractGrafiekValueListT> aList);
+    // Income (category 2) minus expenses (category 3) of a run.
+    void addSaldoList(const QString &aName, const CalculationResultsT &aResultaten);
+    // Assets (category 0) minus debts (category 1) of a run.
+    void addVermogenList(const QString &aName, const CalculationResultsT &aResultaten);
+    void plot(bool anEuro);
+
+    int ListCount() const { return int(fLists.size()); }
+
+private:
+    QChartView &fChart;
+    std::vector<std::unique_ptr<AbstractGrafiekValueListT>> fLists;
+};
+
+// Callers choose the class by what they compare.
+class InkomenVergelijkingGrafiekPlotterT : public VergelijkingGrafiekPlotterT
+{
+public:
+    using VergelijkingGrafiekPlotterT::VergelijkingGrafiekPlotterT;
+};
+
+class VermogenVergelijkingGrafiekPlotterT : public VergelijkingGrafiekPlotterT
+{
+public:
+    using VergelijkingGrafiekPlotterT::VergelijkingGrafiekPlotterT;
+};
+
+// Document charts of a run: each a new ReportBaseChartT, drawn; the chart is
+// the caller's.
+std::unique_ptr<ReportBaseChartT> CreateBezittingenSchuldenGrafiek(const CalculationResultsT &aResultaten);
+std::unique_ptr<ReportBaseChartT> CreateInkomstenUitgavenGrafiek(const CalculationResultsT &aResultaten);
+// One balance list "Saldo inkomsten / uitgaven".
+std::unique_ptr<ReportBaseChartT> CreateBesteedbaarInkomenGrafiek(const CalculationResultsT &aResultaten);

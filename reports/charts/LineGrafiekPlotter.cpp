@@ -1,0 +1,75 @@
+#include "reports/charts/LineGrafiekPlotter.h"
+
+#include "calculation/engine/CalculationResults.h"
+#include "calculation/engine/CalculationYearResults.h"
+#include "core/base/Clock.h"
+#include "core/base/Numbers.h"
+#include "reports/charts/GrafiekPlotters.h"
+#include "reports/charts/ReportChartStyler.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+double SerieInfoT::MaandWaarde(int aJaarIndex) const
+{
+    const CalculationYearResultsT &jaar = fResultaten.getYears(aJaarIndex);
+    return RoundHalfEven((jaar.getAmountForKinds(fVan, true, true) - jaar.getAmountForKinds(fMin, true, true)) /
+                         12.0);
+}
+
+void LineGrafiekPlotterT::addSerie(const CalculationResultsT &aResultaten, CategorieSetT aVan,
+                                   const QString &aTitel, CategorieSetT aMin)
+{
+    fSeries.push_back(std::make_unique<SerieInfoT>(aResultaten, std::move(aVan), aTitel, std::move(aMin)));
+}
+
+QChartView &LineGrafiekPlotterT::plot()
+{
+    QChart &chart = PrepareGrafiek(*fChart.chart());
+    const int eersteJaar = CurrentYear();
+    double hoogste = 0;
+    double laagste = 0;
+    int laatsteJaar = eersteJaar;
+    auto *links = new QValueAxis;
+    auto *onder = new QValueAxis;
+    links->setLabelFormat(QStringLiteral("%.0f"));
+    chart.addAxis(links, Qt::AlignLeft);
+    chart.addAxis(onder, Qt::AlignBottom);
+    for (std::size_t i = 0; i < fSeries.size(); ++i) {
+        const SerieInfoT &info = *fSeries[i];
+        auto *lijn = new QLineSeries;
+        lijn->setPointLabelsVisible(false);
+        lijn->setColor(GetDefaultSerieColor(int(i)));
+        lijn->setName(info.Titel());
+        for (int k = 0; k < info.Resultaten().getYearCount(); ++k) {
+            const double waarde = info.MaandWaarde(k);
+            lijn->append(eersteJaar + k, waarde);
+            hoogste = std::max(hoogste, waarde);
+            laagste = std::min(laagste, waarde);
+            laatsteJaar = std::max(laatsteJaar, eersteJaar + k);
+        }
+        chart.addSeries(lijn);
+        lijn->attachAxis(onder);
+        lijn->attachAxis(links);
+    }
+    const double ruimte = hoogste > laagste ? (hoogste - laagste) * 0.05 : 1.0;
+    links->setRange(laagste - ruimte, hoogste + ruimte);
+    ZetHeleGetallenAs(*onder, eersteJaar, laatsteJaar);
+    StyleReportChart(fChart, false, GetDefaultSerieColor, 1143, 500);
+    return fChart;
+}
+
+std::unique_ptr<ReportBaseChartT> CreateNBILijnGrafiek(const std::vector<const CalculationResultsInfoT *> &someInfos)
+{
+    auto chart = std::make_unique<ReportBaseChartT>();
+    LineGrafiekPlotterT plotter(*chart);
+    for (const CalculationResultsInfoT *info : someInfos)
+        if (info)
+            plotter.addSerie(info->getResultaten(), info->getSet1(), info->getTekst(), info->getSet2());
+    plotter.plot();
+    return chart;
+}

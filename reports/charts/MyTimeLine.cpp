@@ -1,0 +1,347 @@
+#include "reports/charts/MyTimeLine.h"
+
+#include "calculation/engine/Instellingen.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "core/base/Exceptions.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelHypConstructie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelOnderpand.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kTijdlijnRand = 20;      // room left and right of the bar
+constexpr int kTijdlijnDriehoek = 10;  // height of a mark's triangle
+constexpr int kTijdlijnNiveaus = 4;    // annotations per side before they repeat their height
+
+QString tijdlijnEvent(int aJaar, const QString &anAnnotatie, int aSoort)
+{
+    return QString::number(aJaar) + QLatin1Char('%') + anAnnotatie + QLatin1Char(';') + QString::number(aSoort);
+}
+
+const KoopLeningdeelVeldenT &tijdlijnKoopDeel(const HSKoopFieldT &aKoop, int n)
+{
+    switch (n) {
+    case 1: return aKoop.Deel1;
+    case 2: return aKoop.Deel2;
+    case 3: return aKoop.Deel3;
+    default: return aKoop.Deel4;
+    }
+}
+
+const LeningdeelDataT *tijdlijnAdviesDeel(const HypotheekBerekeningItemDataT &aBerekening, int n)
+{
+    const LeningdeelArrayFieldT &delen = aBerekening.HypotheekConstructie.getHypConstructie().LeningDelen;
+    if (n < 1 || n > delen.getCount())
+        return nullptr;
+    const LeningdeelDataT &deel = delen.getItems(n - 1);
+    if (deel.Arrangement.getValue().isEmpty() || deel.BedragBox1.getValue() + deel.BedragBox3.getValue() <= 0)
+        return nullptr;
+    return &deel;
+}
+
+QString tijdlijnNaam(const PersoonsGegevensFieldT &aPersoon)
+{
+    const QString voluit = aPersoon.vnmVoluit.getValue();
+    return voluit.isEmpty() ? aPersoon.Voornaam.getValue() : voluit;
+}
+
+} // namespace
+
+// --- the drawer ----------------------------------------------------------------------
+
+TimeLineFRT::TimeLineFRT() : fRangeFrom(MakeDate(1, 1, 2000)), fRangeTo(MakeDate(1, 1, 2099)) {}
+
+void TimeLineFRT::CreateTimeLine(int aMarginOffset)
+{
+    fVerticalMargin = kHoogte / 2 + aMarginOffset - 10;
+    fRangeFrom = MakeDate(1, 1, 2000);
+    fRangeTo = MakeDate(1, 1, 2099);
+    fIndicatoren.clear();
+}
+
+QColor TimeLineFRT::KleurVan(int aSoort)
+{
+    switch (aSoort) {
+    case 0: return QColor(0, 128, 255);
+    case 1: return QColor(255, 0, 0);
+    case 2: return QColor(255, 128, 0);
+    default: return QColor(0, 0, 255);
+    }
+}
+
+void TimeLineFRT::CreateTimeLineIndicator(const QString &anAnnotatie, int aSoort, TDateTime aPositie)
+{
+    fIndicatoren.push_back({anAnnotatie, aSoort, aPositie, KleurVan(aSoort), aSoort <= 0});
+}
+
+void TimeLineFRT::SetRangeTimeLine(int anEersteJaar, int aLaatsteJaar)
+{
+    fRangeFrom = MakeDate(1, 1, anEersteJaar);
+    fRangeTo = MakeDate(1, 1, aLaatsteJaar);
+}
+
+int TimeLineFRT::XVan(TDateTime aDatum) const
+{
+    const double breedte = kBreedte - 2 * kTijdlijnRand;
+    const double span = std::max(1.0, fRangeTo - fRangeFrom);
+    return kTijdlijnRand + int(std::lround((aDatum - fRangeFrom) / span * breedte));
+}
+
+QImage TimeLineFRT::Teken() const
+{
+    QImage plaatje(kBreedte, kHoogte, QImage::Format_ARGB32_Premultiplied);
+    plaatje.fill(Qt::transparent);
+    QPainter p(&plaatje);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    p.setFont(font);
+    const QFontMetrics maat(font);
+
+    // The bar with its gradient and border.
+    const QRect balk(kTijdlijnRand, BalkBoven(), kBreedte - 2 * kTijdlijnRand, kBalkHoogte);
+    QLinearGradient verloop(balk.topLeft(), balk.bottomLeft());
+    verloop.setColorAt(0, QColor(158, 194, 254));
+    verloop.setColorAt(1, QColor(175, 210, 255));
+    p.setPen(QColor(0, 128, 192));
+    p.setBrush(verloop);
+    p.drawRect(balk);
+
+    // Yearly divisions, at most about ten labelled.
+    const int eerste = YearOfDate(fRangeFrom);
+    const int laatste = YearOfDate(fRangeTo);
+    const int stap = std::max(1, (laatste - eerste + 9) / 10);
+    p.setPen(Qt::black);
+    for (int jaar = eerste; jaar <= laatste; jaar += stap) {
+        const int x = XVan(MakeDate(1, 1, jaar));
+        p.drawLine(x, balk.bottom(), x, balk.bottom() + 3);
+        const QString tekst = QString::number(jaar);
+        p.drawText(x - maat.horizontalAdvance(tekst) / 2, balk.bottom() + 4 + maat.ascent(), tekst);
+    }
+
+    // The marks: a triangle at the bar and the annotation in a rounded box,
+    // stepping away from the bar so neighbours do not cover each other. The
+    // triangles and lines go first, so no line crosses a box.
+    struct PlaatsT
+    {
+        const TimeLineIndicatorT *ind;
+        int x;
+        QRect kader;
+    };
+    std::vector<PlaatsT> plaatsen;
+    std::array<int, 2> niveau = {0, 0};
+    for (const TimeLineIndicatorT &ind : fIndicatoren) {
+        const int x = XVan(ind.positie);
+        const int stapNr = niveau[ind.boven ? 0 : 1]++ % kTijdlijnNiveaus;
+        const int breedte = maat.horizontalAdvance(ind.annotatie) + 8;
+        const int hoogte = maat.height() + 4;
+        const int afstand = kTijdlijnDriehoek + 18 + stapNr * (hoogte + 6);
+        const int links = std::clamp(x - breedte / 2, 0, std::max(0, kBreedte - breedte));
+        const int top = ind.boven ? balk.top() - afstand - hoogte : balk.bottom() + afstand;
+        plaatsen.push_back({&ind, x, QRect(links, top, breedte, hoogte)});
+    }
+    for (const PlaatsT &pl : plaatsen) {
+        const bool boven = pl.ind->boven;
+        const int punt = boven ? balk.top() - kTijdlijnDriehoek : balk.bottom() + kTijdlijnDriehoek;
+        const int voet = boven ? balk.top() - 1 : balk.bottom() + 1;
+        p.setPen(Qt::NoPen);
+        p.setBrush(pl.ind->kleur);
+        p.drawPolygon(QPolygon({QPoint(pl.x, punt), QPoint(pl.x - 5, voet), QPoint(pl.x + 5, voet)}));
+        p.setPen(pl.ind->kleur);
+        p.drawLine(pl.x, punt, pl.x, boven ? pl.kader.bottom() : pl.kader.top());
+    }
+    for (const PlaatsT &pl : plaatsen) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(pl.ind->kleur);
+        p.drawRoundedRect(pl.kader, 4, 4);
+        p.setPen(Qt::white);
+        p.drawText(pl.kader, Qt::AlignCenter, pl.ind->annotatie);
+    }
+    return plaatje;
+}
+
+bool TimeLineFRT::SaveTimeLine(const QString &aBestand) const
+{
+    return Teken().save(aBestand, "PNG");
+}
+
+// --- the events ----------------------------------------------------------------------
+
+TimeLineIndelingT TimeLineIndeling(const QStringList &someEvents, int aHuidigJaar)
+{
+    TimeLineIndelingT indeling;
+    int hoogste = 0;
+    int laagste = aHuidigJaar - 5;
+    for (const QString &event : someEvents) {
+        indeling.margeOffset += event.section(QLatin1Char(';'), -1).toInt() == 0 ? 10 : -10;
+        const int jaar = event.section(QLatin1Char('%'), 0, 0).toInt();
+        hoogste = std::max(hoogste, jaar);
+        laagste = std::min(laagste, jaar);
+    }
+    // Without events the range still ends a little after this year.
+    if (someEvents.isEmpty())
+        hoogste = aHuidigJaar;
+    indeling.eersteJaar = laagste - 2;
+    indeling.laatsteJaar = hoogste + 3;
+    return indeling;
+}
+
+MyTimelineT::MyTimelineT(const HuidigeSituatieFieldT &aHuidigeSituatie,
+                         const HypotheekBerekeningItemDataT *aBerekening)
+    : fHuidigeSituatie(aHuidigeSituatie), fBerekening(aBerekening)
+{
+}
+
+MyTimelineT::~MyTimelineT() = default;
+
+QString MyTimelineT::DateText(TDateTime aDatum, int aJaar)
+{
+    return QStringLiteral("%1/%2/%3").arg(DayOfDate(aDatum)).arg(MonthOfDate(aDatum)).arg(aJaar);
+}
+
+TDateTime MyTimelineT::GetLoanPartStart(int n, bool aPartner) const
+{
+    if (fBerekening)
+        return tijdlijnAdviesDeel(*fBerekening, n) ? fBerekening->Ingangsdatum.getValue() : 0.0;
+    const HuidigeSituatieDataT &hs = fHuidigeSituatie.getHuidigeSituatie();
+    const AnalyseOnderpandFieldT &woning = aPartner ? hs.HuidigeWoonsituatiePartner : hs.HuidigeWoonsituatieClient;
+    const KoopLeningdeelVeldenT &deel = tijdlijnKoopDeel(woning.getHuidigeWoonsituatie().Koop, n);
+    if (deel.getBedrag() <= 0 || deel.IngangsDatum->isNull())
+        return 0.0;
+    return deel.IngangsDatum->getValue();
+}
+
+int MyTimelineT::GetLoanPartTerm(int n, bool aPartner) const
+{
+    if (fBerekening) {
+        const LeningdeelDataT *deel = tijdlijnAdviesDeel(*fBerekening, n);
+        return deel ? deel->Looptijd.getValue() * 12 + deel->LooptijdInMnd.getValue() : 0;
+    }
+    const HuidigeSituatieDataT &hs = fHuidigeSituatie.getHuidigeSituatie();
+    const AnalyseOnderpandFieldT &woning = aPartner ? hs.HuidigeWoonsituatiePartner : hs.HuidigeWoonsituatieClient;
+    const KoopLeningdeelVeldenT &deel = tijdlijnKoopDeel(woning.getHuidigeWoonsituatie().Koop, n);
+    return deel.getBedrag() > 0 ? deel.Looptijd->getValue() : 0;
+}
+
+void MyTimelineT::AddLoanPartEnds(QStringList &someEvents, bool aPartner) const
+{
+    for (int n = 1; n <= 4; ++n) {
+        const TDateTime start = GetLoanPartStart(n, aPartner);
+        if (start == 0)
+            continue;
+        // A part started before 2001 ends in 2031 under the transitional
+        // rule of the 2001 tax reform, whatever its term.
+        const int eindJaar =
+            start < MakeDate(1, 1, 2001) ? 2031 : YearOfDate(start) + GetLoanPartTerm(n, aPartner) / 12;
+        someEvents << tijdlijnEvent(eindJaar,
+                                    DateText(start, eindJaar) +
+                                        QStringLiteral(" - Theoretische looptijd leningdeel %1").arg(n),
+                                    2);
+    }
+}
+
+QStringList MyTimelineT::CollectEvents() const
+{
+    QStringList events;
+    const HuidigeSituatieDataT &hs = fHuidigeSituatie.getHuidigeSituatie();
+    const AnalyseAlgemeenFieldT &algemeen = hs.AlgemeneGegevens;
+    const PersoonsGegevensFieldT &client = algemeen.getClientGegevens();
+    const PersoonsGegevensFieldT &partner = algemeen.getPartnerGegevens();
+
+    // Children: the declared number, but never more than the list holds.
+    const KinderenArrayFieldT &kinderen = algemeen.getKinderenGegevens();
+    const int aantal = std::min(client.HOKinderAantal.getValue(), kinderen.getCount());
+    for (int i = 0; i < aantal; ++i) {
+        const KindDataT &kind = kinderen.getItems(i);
+        const int jaar = YearOfDate(kind.GeboorteDatum.getValue()) + 18;
+        events << tijdlijnEvent(jaar,
+                                DateText(kind.GeboorteDatum.getValue(), jaar) + QStringLiteral(" - ") +
+                                    kind.Roepnaam.getValue() + QStringLiteral(" wordt 18"),
+                                0);
+    }
+
+    // The state pension: the client's unless the first employment is itself
+    // a pension (kind 7); the partner's is not tested for that.
+    const AnalyseInkomenFieldT &inkomen = hs.InkomenGegevens;
+    const auto pensioen = [&](const PersoonsGegevensFieldT &aPersoon) {
+        const TDateTime datum = InstellingenObjectT::getInstance().getAOWDatum(aPersoon.GeboorteDatum.getValue());
+        events << tijdlijnEvent(YearOfDate(datum),
+                                DateText(datum, YearOfDate(datum)) + QStringLiteral(" - ") + tijdlijnNaam(aPersoon) +
+                                    QStringLiteral(" gaat met pensioen"),
+                                0);
+    };
+    if (inkomen.getAantalLoonInkomensClient() > 0 && inkomen.getSoortDienstverband(true, 0) != 7)
+        pensioen(client);
+    if (inkomen.getAantalLoonInkomensPartner() > 0 && fHuidigeSituatie.heeftPartner())
+        pensioen(partner);
+
+    // The mortgage start: the earliest part of the client (or of the advice).
+    TDateTime start = 0;
+    for (int n = 1; n <= 4; ++n) {
+        const TDateTime deel = GetLoanPartStart(n, false);
+        if (deel != 0 && (start == 0 || deel < start))
+            start = deel;
+    }
+    if (start != 0)
+        events << tijdlijnEvent(YearOfDate(start),
+                                DateText(start, YearOfDate(start)) + QStringLiteral(" - Start Hypotheek"), 1);
+
+    AddLoanPartEnds(events, false);
+    if (!fBerekening && fHuidigeSituatie.heeftPartner())
+        AddLoanPartEnds(events, true);
+
+    std::stable_sort(events.begin(), events.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return events;
+}
+
+QString MyTimelineT::CreateTimeLinePicture()
+{
+    const QStringList events = CollectEvents();
+
+    const QString uitvoer = EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolderDelimited();
+    QDir().mkpath(uitvoer); // a failure shows when "pfa_temp" cannot be made
+    const QString map = uitvoer + QStringLiteral("pfa_temp");
+    if (!QDir().mkpath(map))
+        throw ETarvoError(QStringLiteral("Kan de directory ") + QDir::toNativeSeparators(map) +
+                          QStringLiteral(" niet aanmaken"));
+
+    const TimeLineIndelingT indeling = TimeLineIndeling(events, CurrentYear());
+    fDrawer.CreateTimeLine(indeling.margeOffset);
+    for (const QString &event : events) {
+        const int jaar = event.section(QLatin1Char('%'), 0, 0).toInt();
+        const QString rest = event.section(QLatin1Char('%'), 1);
+        const int puntKomma = rest.lastIndexOf(QLatin1Char(';'));
+        fDrawer.CreateTimeLineIndicator(rest.left(puntKomma), rest.mid(puntKomma + 1).toInt(), MakeDate(1, 1, jaar));
+    }
+    fDrawer.SetRangeTimeLine(indeling.eersteJaar, indeling.laatsteJaar);
+
+    // A file of this picture alone: pictures of other dossiers and
+    // workstations in the same folder are never overwritten or taken.
+    fBestand = std::make_unique<QTemporaryFile>(map + QStringLiteral("/time_line_XXXXXX.png"));
+    if (!fBestand->open() || !fDrawer.Teken().save(fBestand.get(), "PNG") || !fBestand->flush())
+        throw ETarvoError(QStringLiteral("Kan de tijdlijn niet opslaan in ") + QDir::toNativeSeparators(map));
+    fBestand->close();
+    return fBestand->fileName();
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+// The life time line of a household: the coming events on a bar of
+// calendar years - children turning 18, the state pension of client and
+// partner, the start of the mortgage and the theoretical end of each loan
+// part. MyTimelineT collects the events from the dossier (with an advised
+// calculation: its loan parts instead of the current ones); TimeLineFRT
+// draws them as a picture of 700 x 440 that the advice report places.
+//
+// An event is the text year "%" annotation ";" kind, for instance
+// "2035%15/3/2035 - Theoretische looptijd leningdeel 1;2". Kind 0 is a
+// personal event drawn above the bar, 1 the mortgage start and 2 the end of
+// a loan part, both below.
+
+#include "core/base/Types.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class HuidigeSituatieFieldT;
+class HypotheekBerekeningItemDataT;
+class QImage;
+class QTemporaryFile;
+
+// One mark on the bar.
+struct TimeLineIndicatorT
+{
+    QString annotatie;
+    int soort = 0;
+    TDateTime positie = 0.0;
+    QColor kleur;
+    // Kind 0: triangle up with its annotation above the bar; others: down
+    // and below.
+    bool boven = true;
+};
+
+class TimeLineFRT
+{
+public:
+    static constexpr int kBreedte = 700;
+    static constexpr int kHoogte = 440;
+    static constexpr int kBalkHoogte = 15;
+
+    TimeLineFRT();
+
+    // The bar's vertical place: half the height plus the margin offset, less 10.
+    void CreateTimeLine(int aMarginOffset);
+    void CreateTimeLineIndicator(const QString &anAnnotatie, int aSoort, TDateTime aPositie);
+    // The visible range: 1 January of each year.
+    void SetRangeTimeLine(int anEersteJaar, int aLaatsteJaar);
+    // Draws and writes the picture as PNG under aBestand; false when it
+    // cannot be written.
+    bool SaveTimeLine(const QString &aBestand) const;
+    QImage Teken() const;
+
+    // The colour of a kind: 0 RGB 0, 128, 255; 1 red; 2 orange; others blue.
+    static QColor KleurVan(int aSoort);
+
+    int VerticalMargin() const { return fVerticalMargin; }
+    TDateTime RangeFrom() const { return fRangeFrom; }
+    TDateTime RangeTo() const { return fRangeTo; }
+    const std::vector<TimeLineIndicatorT> &Indicatoren() const { return fIndicatoren; }
+    // Where a date is drawn across, and the bar itself.
+    int XVan(TDateTime aDatum) const;
+    int BalkBoven() const { return fVerticalMargin - kBalkHoogte / 2; }
+
+private:
+    int fVerticalMargin = kHoogte / 2 - 10;
+    TDateTime fRangeFrom;
+    TDateTime fRangeTo;
+    std::vector<TimeLineIndicatorT> fIndicatoren;
+};
+
+// How the bar is laid out for a list of events: the margin offset (10 up
+// for each event above the bar, 10 down for each below) and the visible
+// years, from 2 before the lowest of the events and this year - 5 to 3 after
+// the highest event (this year without events).
+struct TimeLineIndelingT
+{
+    int margeOffset = 0;
+    int eersteJaar = 0;
+    int laatsteJaar = 0;
+};
+TimeLineIndelingT TimeLineIndeling(const QStringList &someEvents, int aHuidigJaar);
+
+class MyTimelineT
+{
+public:
+    // aBerekening none: the current situation; else the advised loan parts.
+    MyTimelineT(const HuidigeSituatieFieldT &aHuidigeSituatie, const HypotheekBerekeningItemDataT *aBerekening);
+    ~MyTimelineT();
+    MyTimelineT(const MyTimelineT &) = delete;
+    MyTimelineT &operator=(const MyTimelineT &) = delete;
+
+    // The events in the order of the picture (sorted without regard to
+    // case).
+    QStringList CollectEvents() const;
+    // Collects, draws and writes the picture in a file of its own in the
+    // subfolder "pfa_temp" of the report output folder; answers the file,
+    // which is removed with this object. Raises ETarvoError "Kan de
+    // directory ... niet aanmaken" when that folder cannot be made, and when
+    // the picture cannot be written.
+    QString CreateTimeLinePicture();
+
+    const TimeLineFRT &Drawer() const { return fDrawer; }
+    // The day, "/", the month, "/" and the year as plain numbers.
+    static QString DateText(TDateTime aDatum, int aJaar);
+    // A loan part's start (0 when it does not count) and term in months; n
+    // from 1 to 4.
+    TDateTime GetLoanPartStart(int n, bool aPartner) const;
+    int GetLoanPartTerm(int n, bool aPartner) const;
+
+private:
+    void AddLoanPartEnds(QStringList &someEvents, bool aPartner) const;
+
+    const HuidigeSituatieFieldT &fHuidigeSituatie;
+    const HypotheekBerekeningItemDataT *fBerekening;
+    TimeLineFRT fDrawer;
+    std::unique_ptr<QTemporaryFile> fBestand;
+};

@@ -1,0 +1,224 @@
+#include "reports/charts/TaartGrafiekPlotter.h"
+
+#include "calculation/engine/CalculationYearResults.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelUitgaven.h"
+#include "reports/charts/GrafiekPlotters.h"
+#include "reports/charts/ReportChartStyler.h"
+#include "ui/adapters/ChartControlAdapter.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLocale>
+#include <QMenu>
+#include <QPieLegendMarker>
+#include <QPieSeries>
+#include <QPieSlice>
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+
+namespace {
+
+const std::array<QColor, 16> &taartKleuren()
+{
+    static const std::array<QColor, 16> kleuren = {
+        QColor(0xFF, 0x00, 0x00), QColor(0x00, 0x80, 0x00), QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x00, 0xFF),
+        QColor(0xFF, 0x00, 0xFF), QColor(0x00, 0x80, 0x80), QColor(0x00, 0x00, 0x80), QColor(0x80, 0x00, 0x00),
+        QColor(0x00, 0xFF, 0x00), QColor(0x80, 0x80, 0x00), QColor(0x80, 0x00, 0x80), QColor(0xFF, 0xFF, 0xFF),
+        QColor(0x80, 0x80, 0x80), QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00)};
+    return kleuren;
+}
+
+double taartVeld(const DataFloatFieldT &aVeld)
+{
+    return aVeld.isNull() ? 0.0 : aVeld.getValue();
+}
+
+// One group of the living-cost pie: its slice and the expense fields it
+// adds up. The groups are those of the living-cost table, so pie and table
+// agree.
+struct KostenGroepT
+{
+    const char *naam;
+    std::function<double(const AnalyseUitgavenDataT &)> som;
+};
+
+template <class... Velden> double taartSom(const Velden &...someVelden)
+{
+    return (taartVeld(someVelden) + ...);
+}
+
+const std::vector<KostenGroepT> &kostenGroepen()
+{
+    using U = AnalyseUitgavenDataT;
+    static const std::vector<KostenGroepT> groepen{
+        {"Woonlasten", [](const U &u) { return taartSom(u.Gas, u.Electriciteit, u.Water, u.Overig); }},
+        {"Huishoudelijke uitgaven",
+         [](const U &u) {
+             return taartSom(u.VoedingVersnapering, u.WasSchoonmaakartikelen, u.Persoonlijkeverzorging,
+                             u.Overighuishoudgeld);
+         }},
+        {"Heffingen",
+         [](const U &u) {
+             return taartSom(u.AfvalstoffenReiniging, u.Waterschapheffing, u.Rioolrecht, u.Omslaggebouwd,
+                             u.OverigeHeffingen);
+         }},
+        {"Reserveringsuitgaven",
+         [](const U &u) {
+             return taartSom(u.KledingSchoenen, u.Inventaris, u.OnderhoudHuisTuin, u.NietvergoedeZiektekosten,
+                             u.Recreatie);
+         }},
+        {"Verzekeringen",
+         [](const U &u) {
+             return taartSom(u.Ziektekostenverzekering, u.Inboedelverzekering, u.Opstalverzekering,
+                             u.Aansprakelijkheidsverzekering, u.Uitvaartverzekering, u.OverigeVerzekeringen);
+         }},
+        {"Vervoer",
+         [](const U &u) {
+             return taartSom(u.Wegenbelasting, u.AutoVerzekering, u.AutoOnderhoud, u.AutoAfbetalingAfschrijving,
+                             u.AutoBrandstof, u.OverigVervoer);
+         }},
+        {"Verplichtingen", [](const U &u) { return taartSom(u.AlimentatieAfbetaling); }},
+        {"Telefoon", [](const U &u) { return taartSom(u.TelefoonKabelInternet); }},
+        {"Diversen", [](const U &u) { return taartSom(u.FinancieleBuffer, u.Ontspanning); }},
+        {"Abonnementen",
+         [](const U &u) { return taartSom(u.Tijdschriften, u.ContributieVereniging, u.OverigeContributie); }},
+        {"Schoolkosten", [](const U &u) { return taartSom(u.SchoolenStudiekosten); }},
+    };
+    return groepen;
+}
+
+} // namespace
+
+TaartGrafiekPlotterT::TaartGrafiekPlotterT(QChartView &aChart, QString aTitel)
+    : fChart(aChart), fAdapter(std::make_unique<ChartControlAdapterT>(&aChart, true, false, false)),
+      fTitel(std::move(aTitel))
+{
+}
+
+TaartGrafiekPlotterT::~TaartGrafiekPlotterT() = default;
+
+QColor TaartGrafiekPlotterT::getColorForName(const QString &aNaam)
+{
+    const QString naam = aNaam.trimmed();
+    // The last pair recorded for the name counts. Black is a colour like any
+    // other: the sixteenth name keeps it on every call.
+    for (auto it = fKleuren.rbegin(); it != fKleuren.rend(); ++it)
+        if (it->naam == naam)
+            return it->kleur;
+    if (fUitgedeeld >= int(taartKleuren().size()))
+        return QColor();
+    const QColor kleur = taartKleuren()[std::size_t(fUitgedeeld++)];
+    addNameColor(naam, kleur);
+    return kleur;
+}
+
+void TaartGrafiekPlotterT::addNameColor(const QString &aNaam, const QColor &aKleur)
+{
+    fKleuren.push_back({aNaam.trimmed(), aKleur});
+}
+
+QPieSeries *TaartGrafiekPlotterT::NieuweTaart()
+{
+    auto *taart = new QPieSeries;
+    // Room around the pie for the marks.
+    taart->setPieSize(0.7);
+    taart->setLabelsVisible(true);
+    return taart;
+}
+
+void TaartGrafiekPlotterT::voegSliceToe(QPieSeries &aSerie, const QString &aNaam, double aBedrag)
+{
+    auto *slice = new QPieSlice(aNaam, aBedrag);
+    ZetTaartSliceNaam(*slice, aNaam);
+    const QColor kleur = getColorForName(aNaam);
+    if (kleur.isValid())
+        slice->setColor(kleur);
+    aSerie.append(slice);
+}
+
+void TaartGrafiekPlotterT::plot(QPieSeries *aSerie)
+{
+    // The common preparation; the legend lists the slices last first.
+    QChart &chart = PrepareGrafiek(*fChart.chart());
+    chart.legend()->setReverseMarkers(true);
+    ZetGrafiekAchtergrond(chart);
+
+    // Qt's theme colours slices on adding; the names' colours go back on.
+    std::vector<QColor> kleuren;
+    for (QPieSlice *slice : aSerie->slices())
+        kleuren.push_back(slice->brush().style() == Qt::NoBrush ? QColor() : slice->color());
+    chart.addSeries(aSerie);
+    for (int i = 0; i < aSerie->count(); ++i)
+        if (kleuren[std::size_t(i)].isValid())
+            aSerie->slices().at(i)->setColor(kleuren[std::size_t(i)]);
+    StyleReportChart(fChart, false, GetPlotterSerieColor, 750, 750);
+
+    // The legend: each name with its value on the right.
+    const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
+    for (QLegendMarker *marker : chart.legend()->markers(aSerie))
+        if (auto *pieMarker = qobject_cast<QPieLegendMarker *>(marker))
+            marker->setLabel(TaartSliceNaam(*pieMarker->slice()) + QStringLiteral("  ") +
+                             nl.toString(qRound64(pieMarker->slice()->value())));
+}
+
+QString KlasseTaartGrafiekPlotterT::TitelVan(int aCategorie)
+{
+    switch (aCategorie) {
+    case 0: return QStringLiteral("Bezit");
+    case 1: return QStringLiteral("Schuld");
+    case 2: return QStringLiteral("Inkomen");
+    default: return QStringLiteral("Uitgaven");
+    }
+}
+
+KlasseTaartGrafiekPlotterT::KlasseTaartGrafiekPlotterT(QChartView &aChart, int aCategorie)
+    : TaartGrafiekPlotterT(aChart, TitelVan(aCategorie)), fCategorie(aCategorie)
+{
+}
+
+void KlasseTaartGrafiekPlotterT::plot(const CalculationYearResultsT &aJaar)
+{
+    QPieSeries *taart = NieuweTaart();
+    double totaal = 0;
+    int aantal = 0;
+    for (int i = 0; i < aJaar.getResultItemCount(); ++i)
+        if (aJaar.getResultItems(i).getCategorie() == fCategorie) {
+            totaal += aJaar.getResultItems(i).getBedrag();
+            ++aantal;
+        }
+    const double drempel = aantal > 10 ? totaal / 20 : aantal > 4 ? totaal / 50 : 0.0;
+    double rest = 0;
+    for (int i = 0; i < aJaar.getResultItemCount(); ++i) {
+        const CalculationResultItemT &item = aJaar.getResultItems(i);
+        if (item.getCategorie() != fCategorie)
+            continue;
+        if (item.getBedrag() > drempel)
+            voegSliceToe(*taart, item.getTekst() + QLatin1Char(' '), item.getBedrag());
+        else
+            rest += item.getBedrag();
+    }
+    if (rest > 0)
+        voegSliceToe(*taart, QStringLiteral("Diversen "), rest);
+    TaartGrafiekPlotterT::plot(taart);
+    ZetGrafiekZichtbaar(Chart(), totaal > 0);
+}
+
+std::unique_ptr<ReportBaseChartT> CreateKostenLevensonderhoudGrafiek(const HuidigeSituatieFieldT &aHuidigeSituatie)
+{
+    auto chart = std::make_unique<ReportBaseChartT>();
+    TaartGrafiekPlotterT plotter(*chart, QString());
+    const AnalyseUitgavenDataT &uitgaven = aHuidigeSituatie.getHuidigeSituatie().UitgavenGegevens.getAnalyseUitgaven();
+    QPieSeries *taart = TaartGrafiekPlotterT::NieuweTaart();
+    for (const KostenGroepT &groep : kostenGroepen()) {
+        const double som = groep.som(uitgaven);
+        if (som > 0)
+            plotter.voegSliceToe(*taart, QString::fromUtf8(groep.naam), som);
+    }
+    plotter.plot(taart);
+    return chart;
+}

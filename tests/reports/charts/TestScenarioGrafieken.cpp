@@ -1,0 +1,156 @@
+#include "reports/charts/ReportChartStyler.h"
+#include "reports/charts/ScenarioGrafieken.h"
+#include "tests/reports/charts/ChartTestSupport.h"
+
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QLegend>
+#include <QLineSeries>
+#include <QStackedBarSeries>
+
+namespace {
+
+using chart_test::ChartFixture;
+
+QStackedBarSeries *stapel(QChartView &aView)
+{
+    for (QAbstractSeries *s : aView.chart()->series())
+        if (auto *b = qobject_cast<QStackedBarSeries *>(s))
+            return b;
+    return nullptr;
+}
+
+QLineSeries *scenarioLijn(QChartView &aView)
+{
+    for (QAbstractSeries *s : aView.chart()->series())
+        if (auto *l = qobject_cast<QLineSeries *>(s))
+            return l;
+    return nullptr;
+}
+
+QList<double> setWaarden(const QBarSet &aSet)
+{
+    QList<double> result;
+    for (int i = 0; i < aSet.count(); ++i)
+        result << aSet.at(i);
+    return result;
+}
+
+// Three years: NBI below, at and above the desired 2,000; test income
+// against a GHF norm of 4,000.
+ScenarioGrafiekRijenT drieRijen()
+{
+    ScenarioGrafiekRijenT rijen(3);
+    const double nbi[] = {1500, 2000, 2600};
+    const double toets[] = {5000, 3000, 3999};
+    for (int i = 0; i < 3; ++i) {
+        rijen[std::size_t(i)].nbi = nbi[i];
+        rijen[std::size_t(i)].gewenstNbi = 2000;
+        rijen[std::size_t(i)].toetsinkomen = toets[i];
+        rijen[std::size_t(i)].ghfNorm = 4000;
+        rijen[std::size_t(i)].bezit = 300000 - 100000.0 * i;
+        rijen[std::size_t(i)].schuld = 250000;
+    }
+    return rijen;
+}
+
+TEST(ScenarioPalet, GreenFirstThenRedAndBlue)
+{
+    EXPECT_EQ(GetScenarioSerieColor(0), QColor(0, 0x80, 0));
+    EXPECT_EQ(GetScenarioSerieColor(1), QColor(0xFF, 0, 0));
+    EXPECT_EQ(GetScenarioSerieColor(2), QColor(0, 0, 0xFF));
+    EXPECT_EQ(GetScenarioSerieColor(10), QColor(0xFF, 0xFF, 0));
+    EXPECT_EQ(GetScenarioSerieColor(11), GetScenarioSerieColor(0));
+}
+
+TEST_F(ChartFixture, ShortfallChartsStackTheValueAndAShortfallThatIsNeverNegative)
+{
+    ScopedClockOverrideT klok(MakeDate(1, 3, 2026));
+    struct GevalT
+    {
+        const char *naam;
+        std::unique_ptr<ReportBaseChartT> (*bouw)(const ScenarioGrafiekRijenT &, const QString &, const QString &);
+        QString staaf, tekort, lijn;
+        QList<double> waarden, tekorten, doelen;
+    };
+    const GevalT gevallen[] = {
+        {"NBI", CreateNBIvsGewenstNBIGrafiek, "NBI", "Tekort NBI tov gewenst NBI", "Gewenst NBI",
+         {1500, 2000, 2600}, {500, 0, 0}, {2000, 2000, 2000}},
+        {"GHF", CreateGHFvsToetsinkomenGrafiek, "Toetsinkomen", "Tekort toetsinkomen tov GHF norm", "GHF norm",
+         {5000, 3000, 3999}, {0, 1000, 1}, {4000, 4000, 4000}},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        auto chart = g.bouw(drieRijen(), QStringLiteral("Titel"), QString());
+        QStackedBarSeries *staven = stapel(*chart);
+        QLineSeries *lijn = scenarioLijn(*chart);
+        ASSERT_TRUE(staven && lijn);
+        ASSERT_EQ(staven->count(), 2);
+        EXPECT_EQ(staven->barSets()[0]->label(), g.staaf);
+        EXPECT_EQ(staven->barSets()[1]->label(), g.tekort);
+        EXPECT_EQ(lijn->name(), g.lijn);
+        EXPECT_EQ(setWaarden(*staven->barSets()[0]), g.waarden);
+        EXPECT_EQ(setWaarden(*staven->barSets()[1]), g.tekorten);
+        QList<double> doelen;
+        for (const QPointF &p : lijn->points())
+            doelen << p.y();
+        EXPECT_EQ(doelen, g.doelen);
+        EXPECT_EQ(lijn->points().first().x(), 2026);
+        EXPECT_EQ(lijn->points().last().x(), 2028);
+        // After the styling the bars are green and red, full width, without
+        // marks; the line took the third colour: blue.
+        EXPECT_EQ(staven->barSets()[0]->color(), QColor(0, 0x80, 0));
+        EXPECT_EQ(staven->barSets()[1]->color(), QColor(0xFF, 0, 0));
+        EXPECT_DOUBLE_EQ(staven->barWidth(), 1.0);
+        EXPECT_FALSE(staven->isLabelsVisible());
+        EXPECT_EQ(lijn->pen().color(), LichterKleur(QColor(0, 0, 0xFF), 15));
+        EXPECT_EQ(chart->size(), QSize(750, 750));
+        EXPECT_EQ(chart->chart()->titleFont().pixelSize(), 40);
+        EXPECT_FALSE(chart->chart()->titleFont().bold());
+    }
+}
+
+TEST_F(ChartFixture, TitleLinesOfTheScenarioCharts)
+{
+    struct GevalT
+    {
+        const char *naam;
+        std::unique_ptr<ReportBaseChartT> (*bouw)(const ScenarioGrafiekRijenT &, const QString &, const QString &);
+        QString titel1, titel2;
+        QStringList regels;
+    };
+    const GevalT gevallen[] = {
+        {"GHF leeg", CreateGHFvsToetsinkomenGrafiek, "", "", {}},
+        {"vermogen leeg", CreateEigenVermogenInJarenGrafiek, "", "", {""}},
+        {"NBI leeg", CreateNBIvsGewenstNBIGrafiek, "", "", {""}},
+        {"GHF tweede", CreateGHFvsToetsinkomenGrafiek, "", "Client", {"Client"}},
+        {"NBI twee", CreateNBIvsGewenstNBIGrafiek, "NBI versus gewenst NBI, AO", "Partner",
+         {"NBI versus gewenst NBI, AO", "Partner"}},
+        {"vermogen een", CreateEigenVermogenInJarenGrafiek, "Eigen vermogen", "", {"Eigen vermogen"}},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        auto chart = g.bouw(drieRijen(), g.titel1, g.titel2);
+        EXPECT_EQ(TitelRegels(*chart->chart()), g.regels);
+    }
+}
+
+TEST_F(ChartFixture, OwnCapitalPerYearIsOneGreenBarSeriesWithoutLegend)
+{
+    ScopedClockOverrideT klok(MakeDate(1, 3, 2026));
+    auto chart = CreateEigenVermogenInJarenGrafiek(drieRijen(), QString(), QString());
+    QStackedBarSeries *staven = stapel(*chart);
+    ASSERT_NE(staven, nullptr);
+    ASSERT_EQ(chart->chart()->series().size(), 1);
+    ASSERT_EQ(staven->count(), 1);
+    EXPECT_EQ(staven->barSets()[0]->label(), QStringLiteral("Eigen vermogen"));
+    EXPECT_EQ(setWaarden(*staven->barSets()[0]), (QList<double>{50000, -50000, -150000}));
+    EXPECT_EQ(staven->barSets()[0]->color(), QColor(0, 0x80, 0));
+    EXPECT_FALSE(chart->chart()->legend()->isVisible());
+    EXPECT_FALSE(staven->isLabelsVisible());
+}
+
+} // namespace

@@ -1,0 +1,379 @@
+#include "reports/charts/JaarVergelijkingTabel.h"
+#include "reports/charts/MyTimeLine.h"
+#include "reports/framework/Report.h"
+#include "tests/reports/charts/ChartTestSupport.h"
+#include "tests/reports/framework/RecordingDocumentController.h"
+
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/engine/Instellingen.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "core/base/Exceptions.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelHypConstructie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelOnderpand.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+class Tijdlijn : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InstellingenObjectT::herlaad(QString());
+        const QString map = fUitvoer.path();
+        EnvironmentInstellingenObjectT::setKantoorMappenProvider([map] {
+            KantoorMappenT mappen;
+            mappen.uitvoerMap = map;
+            return mappen;
+        });
+        // No employment unless a test gives one.
+        geenLoon(false);
+        geenLoon(true);
+    }
+    void TearDown() override
+    {
+        EnvironmentInstellingenObjectT::setKantoorMappenProvider({});
+        InstellingenObjectT::vergeet();
+    }
+
+    AnalyseAlgemeenDataT &algemeen() { return hs.getAlgemeneGegevens().getObject(); }
+    void geenLoon(bool aPartner)
+    {
+        AnalyseInkomenDataT &i = hs.getInkomenGegevens().getObject();
+        (aPartner ? i.SpecInkomenPartner : i.SpecInkomenClient).InkomenLoon.setValue(false);
+    }
+    void kind(const char *aNaam, TDateTime aGeboren)
+    {
+        KindDataT &k = algemeen().KinderenGegevens.addNew();
+        k.Roepnaam.setValue(QString::fromUtf8(aNaam));
+        k.GeboorteDatum.setValue(aGeboren);
+    }
+    // A current loan part of the client (or partner).
+    void deel(bool aPartner, int n, double aBedrag, TDateTime aStart, int aMaanden)
+    {
+        HuidigeSituatieDataT &h = hs.getHuidigeSituatie();
+        HSKoopFieldT &koop =
+            (aPartner ? h.HuidigeWoonsituatiePartner : h.HuidigeWoonsituatieClient).getHuidigeWoonsituatie().Koop;
+        const KoopLeningdeelVeldenT velden[] = {koop.Deel1, koop.Deel2, koop.Deel3, koop.Deel4};
+        velden[n - 1].BedragBox1->setValue(aBedrag);
+        if (aStart != 0)
+            velden[n - 1].IngangsDatum->setValue(aStart);
+        velden[n - 1].Looptijd->setValue(aMaanden);
+    }
+    QStringList events(const HypotheekBerekeningItemDataT *anAdvies = nullptr)
+    {
+        return MyTimelineT(hs, anAdvies).CollectEvents();
+    }
+
+    ScopedClockOverrideT klok{MakeDate(16, 12, 2026)};
+    QTemporaryDir fUitvoer;
+    HuidigeSituatieFieldT hs{QStringLiteral("HuidigeSituatie")};
+};
+
+TEST(TijdlijnDatumTekst, PlainNumbersWithTheEventsYear)
+{
+    EXPECT_EQ(MyTimelineT::DateText(MakeDate(5, 7, 2010), 2028), QStringLiteral("5/7/2028"));
+    EXPECT_EQ(MyTimelineT::DateText(MakeDate(12, 11, 1995), 2031), QStringLiteral("12/11/2031"));
+}
+
+TEST_F(Tijdlijn, AChildTurning18IsDrawnAboveTheBarOn1JanuaryOfThatYear)
+{
+    algemeen().ClientGegevens.HOKinderAantal.setValue(1);
+    kind("Sanne", MakeDate(5, 7, 2010));
+    EXPECT_EQ(events(), (QStringList{"2028%5/7/2028 - Sanne wordt 18;0"}));
+
+    MyTimelineT tijdlijn(hs, nullptr);
+    const QString bestand = tijdlijn.CreateTimeLinePicture();
+    const TimeLineFRT &tekenaar = tijdlijn.Drawer();
+    ASSERT_EQ(tekenaar.Indicatoren().size(), 1u);
+    const TimeLineIndicatorT &ind = tekenaar.Indicatoren().front();
+    EXPECT_EQ(ind.annotatie, QStringLiteral("5/7/2028 - Sanne wordt 18"));
+    EXPECT_EQ(ind.soort, 0);
+    EXPECT_EQ(ind.positie, MakeDate(1, 1, 2028));
+    EXPECT_EQ(ind.kleur, QColor(0, 128, 255));
+    EXPECT_TRUE(ind.boven);
+
+    // The picture: 700 x 440, the mark's triangle just above the bar at the
+    // place of 1 January 2028.
+    const QImage plaatje(bestand);
+    ASSERT_EQ(plaatje.size(), QSize(700, 440));
+    const int x = tekenaar.XVan(MakeDate(1, 1, 2028));
+    EXPECT_EQ(plaatje.pixelColor(x, tekenaar.BalkBoven() - 3).rgb(), QColor(0, 128, 255).rgb());
+    EXPECT_EQ(plaatje.pixelColor(x, tekenaar.BalkBoven() + TimeLineFRT::kBalkHoogte + 3).alpha(), 0);
+    EXPECT_EQ(plaatje.pixelColor(tekenaar.XVan(MakeDate(1, 7, 2026)), tekenaar.BalkBoven() + 5).rgb(),
+              QImage(plaatje).pixelColor(tekenaar.XVan(MakeDate(1, 7, 2027)), tekenaar.BalkBoven() + 5).rgb());
+}
+
+TEST_F(Tijdlijn, TheDeclaredNumberOfChildrenCountsButNeverBeyondTheList)
+{
+    struct GevalT
+    {
+        int opgegeven;
+        int inLijst;
+        int events;
+    };
+    for (const GevalT g : {GevalT{3, 1, 1}, GevalT{1, 2, 1}, GevalT{2, 2, 2}, GevalT{0, 2, 0}}) {
+        HuidigeSituatieFieldT eigen{QStringLiteral("HuidigeSituatie")};
+        eigen.getInkomenGegevens().getObject().SpecInkomenClient.InkomenLoon.setValue(false);
+        AnalyseAlgemeenDataT &a = eigen.getAlgemeneGegevens().getObject();
+        a.ClientGegevens.HOKinderAantal.setValue(g.opgegeven);
+        for (int i = 0; i < g.inLijst; ++i)
+            a.KinderenGegevens.addNew().GeboorteDatum.setValue(MakeDate(1, 1, 2010 + i));
+        EXPECT_EQ(MyTimelineT(eigen, nullptr).CollectEvents().size(), g.events) << g.opgegeven << "/" << g.inLijst;
+    }
+}
+
+TEST_F(Tijdlijn, LoanPartsStartTheMortgageAndEndAfterTheirTerm)
+{
+    struct GevalT
+    {
+        const char *naam;
+        TDateTime start;
+        int maanden;
+        QStringList verwacht;
+        int rangeVan;
+    };
+    const GevalT gevallen[] = {
+        {"2005", MakeDate(15, 3, 2005), 360,
+         {"2005%15/3/2005 - Start Hypotheek;1", "2035%15/3/2035 - Theoretische looptijd leningdeel 1;2"}, 2003},
+        // Before 2001: 2031, whatever the term.
+        {"1995", MakeDate(1, 6, 1995), 360,
+         {"1995%1/6/1995 - Start Hypotheek;1", "2031%1/6/2031 - Theoretische looptijd leningdeel 1;2"}, 1993},
+        {"2000 kort", MakeDate(31, 12, 2000), 120,
+         {"2000%31/12/2000 - Start Hypotheek;1", "2031%31/12/2031 - Theoretische looptijd leningdeel 1;2"}, 1998},
+        {"2001", MakeDate(1, 1, 2001), 125,
+         {"2001%1/1/2001 - Start Hypotheek;1", "2011%1/1/2011 - Theoretische looptijd leningdeel 1;2"}, 1999},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        deel(false, 1, 150000, g.start, g.maanden);
+        EXPECT_EQ(events(), g.verwacht);
+        MyTimelineT tijdlijn(hs, nullptr);
+        tijdlijn.CreateTimeLinePicture();
+        EXPECT_EQ(tijdlijn.Drawer().RangeFrom(), MakeDate(1, 1, g.rangeVan));
+        const auto &ind = tijdlijn.Drawer().Indicatoren();
+        ASSERT_EQ(ind.size(), 2u);
+        EXPECT_EQ(ind[0].kleur, QColor(255, 0, 0));
+        EXPECT_FALSE(ind[0].boven);
+        EXPECT_EQ(ind[1].kleur, QColor(255, 128, 0));
+        EXPECT_FALSE(ind[1].boven);
+    }
+}
+
+TEST_F(Tijdlijn, APartWithoutAmountDoesNotCountAndThePartnersPartsFollow)
+{
+    deel(false, 1, 0, MakeDate(1, 1, 2000), 360);
+    deel(false, 2, 50000, MakeDate(1, 4, 2010), 240);
+    deel(true, 1, 80000, MakeDate(1, 9, 2008), 360);
+    EXPECT_EQ(events(), (QStringList{"2010%1/4/2010 - Start Hypotheek;1",
+                                     "2030%1/4/2030 - Theoretische looptijd leningdeel 2;2"}));
+    algemeen().PartnerAanwezig.setValue(true);
+    // The partner's part ends too; the mortgage start stays the client's.
+    EXPECT_EQ(events(), (QStringList{"2010%1/4/2010 - Start Hypotheek;1",
+                                     "2030%1/4/2030 - Theoretische looptijd leningdeel 2;2",
+                                     "2038%1/9/2038 - Theoretische looptijd leningdeel 1;2"}));
+}
+
+TEST_F(Tijdlijn, TheAdvicePictureListsOnlyTheAdvisedPartsAtItsStartDate)
+{
+    deel(false, 1, 150000, MakeDate(15, 3, 2005), 360);
+    algemeen().PartnerAanwezig.setValue(true);
+    deel(true, 1, 80000, MakeDate(1, 9, 2008), 360);
+    HypotheekBerekeningItemDataT advies;
+    advies.Ingangsdatum.setValue(MakeDate(1, 2, 2027));
+    LeningdeelArrayFieldT &delen = advies.HypotheekConstructie.getHypConstructie().LeningDelen;
+    const struct
+    {
+        const char *arrangement;
+        double bedrag;
+        int jaren;
+        int maanden;
+    } rijen[] = {{"A1", 200000, 30, 0}, {"", 50000, 30, 0}, {"A3", 0, 30, 0}, {"A4", 40000, 20, 6}};
+    for (const auto &r : rijen) {
+        LeningdeelDataT &d = delen.addNew();
+        d.Arrangement.setValue(QString::fromUtf8(r.arrangement));
+        d.BedragBox1.setValue(r.bedrag);
+        d.Looptijd.setValue(r.jaren);
+        d.LooptijdInMnd.setValue(r.maanden);
+    }
+    EXPECT_EQ(events(&advies), (QStringList{"2027%1/2/2027 - Start Hypotheek;1",
+                                            "2047%1/2/2047 - Theoretische looptijd leningdeel 4;2",
+                                            "2057%1/2/2057 - Theoretische looptijd leningdeel 1;2"}));
+}
+
+TEST_F(Tijdlijn, APensionOfKind7GivesTheClientNoEventButThePartnerOne)
+{
+    AnalyseInkomenDataT &inkomen = hs.getInkomenGegevens().getObject();
+    algemeen().PartnerAanwezig.setValue(true);
+    algemeen().ClientGegevens.Voornaam.setValue(QStringLiteral("Jan"));
+    algemeen().ClientGegevens.GeboorteDatum.setValue(MakeDate(3, 3, 1960));
+    algemeen().PartnerGegevens.Voornaam.setValue(QStringLiteral("Els"));
+    algemeen().PartnerGegevens.vnmVoluit.setValue(QStringLiteral("Elisabeth"));
+    algemeen().PartnerGegevens.GeboorteDatum.setValue(MakeDate(8, 10, 1970));
+    for (bool partner : {false, true}) {
+        (partner ? inkomen.SpecInkomenPartner : inkomen.SpecInkomenClient).InkomenLoon.setValue(true);
+        (partner ? inkomen.LoonInkomensPartner : inkomen.LoonInkomensClient).addNew().SoortDienstverband.setValue(7);
+    }
+    const TDateTime aow = InstellingenObjectT::getInstance().getAOWDatum(MakeDate(8, 10, 1970));
+    const int jaar = YearOfDate(aow);
+    EXPECT_EQ(events(), (QStringList{QStringLiteral("%1%%2 - Elisabeth gaat met pensioen;0")
+                                         .arg(jaar)
+                                         .arg(MyTimelineT::DateText(aow, jaar))}));
+
+    // Another kind of employment: the client's pension is there too, under
+    // the first name when the full name is empty.
+    inkomen.LoonInkomensClient.getItems(0).SoortDienstverband.setValue(1);
+    const QStringList beide = events();
+    ASSERT_EQ(beide.size(), 2);
+    EXPECT_TRUE(beide.first().contains(QStringLiteral(" - Jan gaat met pensioen;0"))) << beide.first().toStdString();
+}
+
+TEST_F(Tijdlijn, TheMarginGrowsWithEventsAboveAndShrinksWithEventsBelow)
+{
+    // Three children and one loan part: its start (1) and end (2) are below.
+    algemeen().ClientGegevens.HOKinderAantal.setValue(4);
+    for (int i = 0; i < 4; ++i)
+        kind("K", MakeDate(1, 1, 2010 + i));
+    deel(false, 1, 100000, MakeDate(1, 5, 2025), 360);
+    MyTimelineT tijdlijn(hs, nullptr);
+    tijdlijn.CreateTimeLinePicture();
+    // 4 above, 2 below: 220 + 40 - 20 - 10.
+    EXPECT_EQ(tijdlijn.Drawer().VerticalMargin(), 230);
+    // Events from 2025 to 2055 in 2026: from 2019 (2026 - 5 - 2) to 2058.
+    EXPECT_EQ(tijdlijn.Drawer().RangeFrom(), MakeDate(1, 1, 2019));
+    EXPECT_EQ(tijdlijn.Drawer().RangeTo(), MakeDate(1, 1, 2058));
+}
+
+TEST(TijdlijnIndeling, MarginAndRangeFollowTheEvents)
+{
+    struct GevalT
+    {
+        const char *naam;
+        QStringList events;
+        int marge;
+        int eerste;
+        int laatste;
+    };
+    const GevalT gevallen[] = {
+        {"drie boven, een onder",
+         {"2028%5/7/2028 - A wordt 18;0", "2030%1/1/2030 - B wordt 18;0", "2055%1/2/2055 - Jan gaat met pensioen;0",
+          "2035%15/3/2035 - Theoretische looptijd leningdeel 1;2"},
+         20, 2019, 2058},
+        {"vroege start", {"1995%1/6/1995 - Start Hypotheek;1", "2031%1/6/2031 - Theoretische looptijd leningdeel 1;2"},
+         -20, 1993, 2034},
+        {"geen", {}, 0, 2019, 2029},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const TimeLineIndelingT indeling = TimeLineIndeling(g.events, 2026);
+        EXPECT_EQ(indeling.margeOffset, g.marge);
+        EXPECT_EQ(indeling.eersteJaar, g.eerste);
+        EXPECT_EQ(indeling.laatsteJaar, g.laatste);
+    }
+    // Three above and one below: the bar at 220 + 20 - 10.
+    TimeLineFRT tekenaar;
+    tekenaar.CreateTimeLine(20);
+    EXPECT_EQ(tekenaar.VerticalMargin(), 230);
+}
+
+TEST_F(Tijdlijn, WithoutEventsTheRangeRunsAroundThisYear)
+{
+    MyTimelineT tijdlijn(hs, nullptr);
+    tijdlijn.CreateTimeLinePicture();
+    EXPECT_TRUE(tijdlijn.Drawer().Indicatoren().empty());
+    EXPECT_EQ(tijdlijn.Drawer().RangeFrom(), MakeDate(1, 1, 2019));
+    EXPECT_EQ(tijdlijn.Drawer().RangeTo(), MakeDate(1, 1, 2029));
+}
+
+TEST_F(Tijdlijn, EachPictureHasAFileOfItsOwnRemovedWithIt)
+{
+    algemeen().ClientGegevens.HOKinderAantal.setValue(1);
+    kind("Sanne", MakeDate(5, 7, 2010));
+    QString eerste;
+    {
+        MyTimelineT een(hs, nullptr);
+        MyTimelineT twee(hs, nullptr);
+        eerste = een.CreateTimeLinePicture();
+        const QString tweede = twee.CreateTimeLinePicture();
+        EXPECT_NE(eerste, tweede);
+        EXPECT_EQ(QFileInfo(eerste).absolutePath(), QFileInfo(fUitvoer.path() + QStringLiteral("/pfa_temp")).absoluteFilePath());
+        EXPECT_TRUE(QFileInfo::exists(eerste));
+        EXPECT_TRUE(QFileInfo::exists(tweede));
+        EXPECT_EQ(QImage(tweede).size(), QSize(700, 440));
+    }
+    EXPECT_FALSE(QFileInfo::exists(eerste));
+}
+
+TEST_F(Tijdlijn, AFolderThatCannotBeMadeRaisesTheMessage)
+{
+    QFile blokkade(fUitvoer.filePath(QStringLiteral("pfa_temp")));
+    ASSERT_TRUE(blokkade.open(QIODevice::WriteOnly));
+    blokkade.close();
+    MyTimelineT tijdlijn(hs, nullptr);
+    try {
+        tijdlijn.CreateTimeLinePicture();
+        FAIL() << "no exception";
+    } catch (const ETarvoError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Kan de directory "))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith(QStringLiteral("pfa_temp niet aanmaken"))) << e.message().toStdString();
+    }
+}
+
+TEST_F(Tijdlijn, TheTimeLineComesOutOfADocumentAt700By440)
+{
+    algemeen().ClientGegevens.HOKinderAantal.setValue(1);
+    kind("Sanne", MakeDate(5, 7, 2010));
+    auto log = std::make_shared<report_test::RecordingLogT>();
+    ReportT report(std::make_unique<report_test::RecordingDocumentControllerT>(
+        log, QStringList{QStringLiteral("TimeLineHS")}));
+    MyTimelineT tijdlijn(hs, nullptr);
+    const QString bestand = tijdlijn.CreateTimeLinePicture();
+    report.InsertPictureFile(bestand, QStringLiteral("TimeLineHS"));
+    EXPECT_EQ(log->calls.filter(QStringLiteral("InsertPictureFile(TimeLineHS,") + bestand).size(), 1);
+    EXPECT_EQ(QImage(bestand).size(), QSize(700, 440));
+}
+
+TEST(JaarVergelijkingTabel, TwoRunsSideBySidePerYear)
+{
+    auto huidig = chart_test::SaldoRun(30, 40000, 30000);
+    auto nieuw = chart_test::SaldoRun(30, 45000, 30000);
+    const auto tabel = CreateJaarVergelijkingTabel({huidig.get(), nieuw.get()},
+                                                   {QStringLiteral("Huidige situatie"), QStringLiteral("Nieuwe situatie")},
+                                                   true);
+    ASSERT_EQ(tabel->getRowCount(), 31);
+    ASSERT_EQ(tabel->getColumnCount(), 5);
+    const QString koppen[] = {"Jaar", "Saldo inkomsten / uitgaven Huidige situatie",
+                              "Saldo inkomsten / uitgaven Nieuwe situatie", "Vermogen Huidige situatie",
+                              "Vermogen Nieuwe situatie"};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(tabel->getCellTexts(k, 0), koppen[k]);
+    EXPECT_EQ(tabel->getCellTexts(0, 1), QStringLiteral("2026"));
+    EXPECT_EQ(tabel->getCellTexts(0, 30), QStringLiteral("2055"));
+    EXPECT_EQ(tabel->getCellTexts(1, 1), FormatBedragKaal(true, true, 10000.0));
+    EXPECT_EQ(tabel->getCellTexts(2, 30), FormatBedragKaal(true, true, 15000.0));
+    EXPECT_EQ(tabel->getCellTexts(3, 5), FormatBedragKaal(true, true, 100000.0));
+    EXPECT_NE(tabel->getCellTexts(1, 1), tabel->getCellTexts(2, 1));
+}
+
+TEST(JaarVergelijkingTabel, ALongerSecondRunGetsItsRows)
+{
+    auto kort = chart_test::SaldoRun(2, 40000, 30000);
+    auto lang = chart_test::SaldoRun(3, 40000, 30000);
+    const auto tabel = CreateJaarVergelijkingTabel({kort.get(), lang.get()}, {QStringLiteral("A")}, false);
+    ASSERT_EQ(tabel->getRowCount(), 4);
+    EXPECT_EQ(tabel->getCellTexts(0, 3), QStringLiteral("2028"));
+    EXPECT_TRUE(tabel->getCellTexts(1, 3).isEmpty());
+    EXPECT_EQ(tabel->getCellTexts(2, 0), QStringLiteral("Saldo inkomsten / uitgaven "));
+}
+
+} // namespace
