@@ -3,6 +3,7 @@
 #include "calculation/engine/CalculationYearResults.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelUitgaven.h"
+#include "model/ModelUitgavenGroepen.h"
 #include "reports/charts/GrafiekPlotters.h"
 #include "reports/charts/ReportChartStyler.h"
 #include "ui/adapters/ChartControlAdapter.h"
@@ -31,65 +32,6 @@ const std::array<QColor, 16> &taartKleuren()
         QColor(0x00, 0xFF, 0x00), QColor(0x80, 0x80, 0x00), QColor(0x80, 0x00, 0x80), QColor(0xFF, 0xFF, 0xFF),
         QColor(0x80, 0x80, 0x80), QColor(0xC0, 0xC0, 0xC0), QColor(0x00, 0xFF, 0xFF), QColor(0x00, 0x00, 0x00)};
     return kleuren;
-}
-
-double taartVeld(const DataFloatFieldT &aVeld)
-{
-    return aVeld.isNull() ? 0.0 : aVeld.getValue();
-}
-
-// One group of the living-cost pie: its slice and the expense fields it
-// adds up. The groups are those of the living-cost table, so pie and table
-// agree.
-struct KostenGroepT
-{
-    const char *naam;
-    std::function<double(const AnalyseUitgavenDataT &)> som;
-};
-
-template <class... Velden> double taartSom(const Velden &...someVelden)
-{
-    return (taartVeld(someVelden) + ...);
-}
-
-const std::vector<KostenGroepT> &kostenGroepen()
-{
-    using U = AnalyseUitgavenDataT;
-    static const std::vector<KostenGroepT> groepen{
-        {"Woonlasten", [](const U &u) { return taartSom(u.Gas, u.Electriciteit, u.Water, u.Overig); }},
-        {"Huishoudelijke uitgaven",
-         [](const U &u) {
-             return taartSom(u.VoedingVersnapering, u.WasSchoonmaakartikelen, u.Persoonlijkeverzorging,
-                             u.Overighuishoudgeld);
-         }},
-        {"Heffingen",
-         [](const U &u) {
-             return taartSom(u.AfvalstoffenReiniging, u.Waterschapheffing, u.Rioolrecht, u.Omslaggebouwd,
-                             u.OverigeHeffingen);
-         }},
-        {"Reserveringsuitgaven",
-         [](const U &u) {
-             return taartSom(u.KledingSchoenen, u.Inventaris, u.OnderhoudHuisTuin, u.NietvergoedeZiektekosten,
-                             u.Recreatie);
-         }},
-        {"Verzekeringen",
-         [](const U &u) {
-             return taartSom(u.Ziektekostenverzekering, u.Inboedelverzekering, u.Opstalverzekering,
-                             u.Aansprakelijkheidsverzekering, u.Uitvaartverzekering, u.OverigeVerzekeringen);
-         }},
-        {"Vervoer",
-         [](const U &u) {
-             return taartSom(u.Wegenbelasting, u.AutoVerzekering, u.AutoOnderhoud, u.AutoAfbetalingAfschrijving,
-                             u.AutoBrandstof, u.OverigVervoer);
-         }},
-        {"Verplichtingen", [](const U &u) { return taartSom(u.AlimentatieAfbetaling); }},
-        {"Telefoon", [](const U &u) { return taartSom(u.TelefoonKabelInternet); }},
-        {"Diversen", [](const U &u) { return taartSom(u.FinancieleBuffer, u.Ontspanning); }},
-        {"Abonnementen",
-         [](const U &u) { return taartSom(u.Tijdschriften, u.ContributieVereniging, u.OverigeContributie); }},
-        {"Schoolkosten", [](const U &u) { return taartSom(u.SchoolenStudiekosten); }},
-    };
-    return groepen;
 }
 
 } // namespace
@@ -214,10 +156,11 @@ std::unique_ptr<ReportBaseChartT> CreateKostenLevensonderhoudGrafiek(const Huidi
     TaartGrafiekPlotterT plotter(*chart, QString());
     const AnalyseUitgavenDataT &uitgaven = aHuidigeSituatie.getHuidigeSituatie().UitgavenGegevens.getAnalyseUitgaven();
     QPieSeries *taart = TaartGrafiekPlotterT::NieuweTaart();
-    for (const KostenGroepT &groep : kostenGroepen()) {
-        const double som = groep.som(uitgaven);
+    // The groups of the living-cost table, so pie and table agree.
+    for (const UitgavenGroepT &groep : LevensonderhoudGroepen()) {
+        const double som = UitgavenGroepSom(uitgaven, groep);
         if (som > 0)
-            plotter.voegSliceToe(*taart, QString::fromUtf8(groep.naam), som);
+            plotter.voegSliceToe(*taart, QString::fromUtf8(groep.Naam), som);
     }
     plotter.plot(taart);
     return chart;
