@@ -6,6 +6,7 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelVermogen.h"
+#include "reports/tables/AdviesPolissenTabel.h"
 #include "reports/tables/BestaandeVoorzieningenTabellen.h"
 #include "reports/tables/DoelsparenTabellen.h"
 #include "reports/tables/OverlijdenTabellen.h"
@@ -80,7 +81,8 @@ std::vector<DossierTabelT> maakDossierTabellen()
                         RegelT::Altijd),
         dossierTabelRij("TabelSamenvattingNieuweHypotheek", "CreateTabelSamenvattingNieuweHypotheek", SoortT::Advies,
                         A, RegelT::Altijd),
-        dossierTabelRij("TabelAdviesPolissen", "CreateTabelAdviesPolissen", SoortT::Advies, A, RegelT::Altijd),
+        dossierTabelRij("TabelAdviesPolissen", "CreateTabelAdviesPolissen", SoortT::Advies, A, RegelT::Altijd,
+                        AdviesTabelBouwerT(&CreateTabelAdviesPolissen)),
         dossierTabelRij("TabelWensenNieuweHypotheek", "CreateTabelWensenNieuweHypotheek", SoortT::Advies, A,
                         RegelT::Altijd),
         dossierTabelRij("TabelKostenLevensonderhoud", "CreateTabelKostenLevensonderhoud", SoortT::Advies, A,

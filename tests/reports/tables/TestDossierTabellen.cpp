@@ -190,7 +190,8 @@ TEST_F(DossierTabelRegels, TheAdviceReportPlacesItsBuiltTablesThatAreEnabledAndA
     // No partner, statements, provisions or assets: their tables stay out.
     EXPECT_EQ(geplaatst, QStringList({QStringLiteral("TabelPersoonlijkeGegevens"), QStringLiteral("TabelKinderen"),
                                       QStringLiteral("TabelOverlijdenClient"),
-                                      QStringLiteral("TabelOverlijdenNBIClient")}));
+                                      QStringLiteral("TabelOverlijdenNBIClient"),
+                                      QStringLiteral("TabelAdviesPolissen")}));
 
     // The goal-saving product's name without a product database.
     SetDoelsparenProductDienst({[](const QString &) { return QStringLiteral("Demonstratie Doelsparen"); },
