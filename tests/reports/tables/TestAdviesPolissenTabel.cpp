@@ -407,6 +407,34 @@ TEST_F(AdviesPolissen, AnAdvisedIncomeProtectionRowAndItsAfterAdviceSums)
     EXPECT_EQ(tabel->getCellTexts(0, 6), QStringLiteral(" "));
 }
 
+TEST_F(AdviesPolissen, AnAdvisedIncomeProtectionPremiumCountsByItsTerm)
+{
+    struct GevalT
+    {
+        int termijn;
+        const char *gemiddeld;
+        const char *totaal;
+    };
+    const GevalT gevallen[] = {
+        {1, "€ 60,-", "€ 0,-"},
+        {2, "€ 65,-", "€ 0,-"}, // four weeks: 13/12 of a month
+        {3, "€ 20,-", "€ 0,-"},
+        {5, "€ 5,-", "€ 0,-"},
+        {6, "€ 0,-", "€ 0,-"},  // premium-free
+        {0, "€ 0,-", "€ 60,-"}, // a single premium is a single payment
+    };
+    AOVDataT &los = constructie().WoonAOV2.getAOV();
+    zet(los.Product, 11);
+    los.Premie.setValue(60);
+    for (const GevalT &geval : gevallen) {
+        zet(los.PremieTermijn, geval.termijn);
+        const auto tabel = bouw();
+        EXPECT_EQ(tabel->getCellTexts(5, 1), QStringLiteral("€ 60,-")) << geval.termijn;
+        EXPECT_EQ(som(*tabel, "Gemiddeld", "Na Advies"), QString::fromUtf8(geval.gemiddeld)) << geval.termijn;
+        EXPECT_EQ(som(*tabel, "Totaal", "Na Advies"), QString::fromUtf8(geval.totaal)) << geval.termijn;
+    }
+}
+
 TEST_F(AdviesPolissen, TheCompanyOfAnIncomeProtectionProduct)
 {
     const std::vector<std::pair<int, const char *>> gevallen = {
