@@ -27,8 +27,8 @@ constexpr std::array<StatusBandT, 8> kStatusBanden = {{
     {12, 21, "gestopt / afkoop", false}, // surrender value paid into a new product
     {22, 25, "doorloop", true},          // unchanged, linked to an existing loan part
     {26, 26, "gestopt", false},
-    {27, 27, "doorloop", true},          // not used in the advice: it just runs on
-    {28, 28, "doorloop", true},          // unchanged, payout to a savings account
+    {27, 27, "doorloop", true}, // not used in the advice: it just runs on
+    {28, 28, "doorloop", true}, // unchanged, payout to a savings account
 }};
 
 StatusNaAdviesT statusVan(const char *aTekst, bool aLooptDoor)

@@ -22,8 +22,8 @@ inline constexpr TColor kKleurNieuw = 0x0000FF;    // a product the advice adds
 // What the advice does with an existing product, as column 8 shows it.
 struct StatusNaAdviesT
 {
-    QString tekst;         // "doorloop", "gestopt", ... or empty
-    TColor kleur = 0;      // 0: the table's default colour
+    QString tekst;          // "doorloop", "gestopt", ... or empty
+    TColor kleur = 0;       // 0: the table's default colour
     bool looptDoor = false; // the premium counts after the advice as well
 };
 

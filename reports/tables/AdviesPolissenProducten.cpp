@@ -20,21 +20,23 @@ namespace {
 
 AdviesPolissenProductDienstT standaardAdviesPolissenDienst()
 {
-    return {[](const QString &aCode) { return TMijDB::Instance().Controller().GetProductNaam(aCode); },
-            [](const QString &aCode) -> std::optional<AdviesVerzekeringModuleT> {
-                const auto module = TMijDB::Instance().Controller().CreateVerzekeringBlackbox(aCode, false);
-                if (!module)
-                    return std::nullopt;
-                return AdviesVerzekeringModuleT{
-                    module->VerzekeringsNaam(),
-                    module->Maatschappij() ? module->Maatschappij()->HDNMaatschappijNaam : QString()};
-            },
-            [](const QString &aCode) -> std::optional<QString> {
-                const auto module = TMijDB::Instance().Controller().GetBeleggingBlackbox(aCode, 0);
-                if (!module)
-                    return std::nullopt;
-                return module->maatschappij ? module->maatschappij->HDNMaatschappijNaam : QString();
-            }};
+    return {
+        [](const QString &aCode) { return TMijDB::Instance().Controller().GetProductNaam(aCode); },
+        [](const QString &aCode) -> std::optional<AdviesVerzekeringModuleT> {
+            const auto module =
+                TMijDB::Instance().Controller().CreateVerzekeringBlackbox(aCode, false);
+            if (!module)
+                return std::nullopt;
+            return AdviesVerzekeringModuleT{
+                module->VerzekeringsNaam(),
+                module->Maatschappij() ? module->Maatschappij()->HDNMaatschappijNaam : QString()};
+        },
+        [](const QString &aCode) -> std::optional<QString> {
+            const auto module = TMijDB::Instance().Controller().GetBeleggingBlackbox(aCode, 0);
+            if (!module)
+                return std::nullopt;
+            return module->maatschappij ? module->maatschappij->HDNMaatschappijNaam : QString();
+        }};
 }
 
 AdviesPolissenProductDienstT &adviesPolissenDienst()
@@ -59,8 +61,10 @@ QString nieuweVerzekeringMaatschappij(const QString &aVrijeNaam, const QString &
 PolisRegelT nieuweGemengdeRegel(const GemengdeVerzekeringDataT &aPolis)
 {
     const QString product = aPolis.Product.getValue();
-    return {{aPolis.FiscaleBehandeling.getValue() == 2 ? QStringLiteral("KEW") : QStringLiteral("Levens verzekering"),
-             AdviesPolissenProductDienst().productNaam(product), aPolis.Verzekerden.getDisplayName(),
+    return {{aPolis.FiscaleBehandeling.getValue() == 2 ? QStringLiteral("KEW")
+                                                       : QStringLiteral("Levens verzekering"),
+             AdviesPolissenProductDienst().productNaam(product),
+             aPolis.Verzekerden.getDisplayName(),
              nieuweVerzekeringMaatschappij(aPolis.VrijeProduktnaam.getValue(), product),
              TabelBedrag(aPolis.KapitaalBijLeven.getValue()), TabelBedrag(aPolis.Premie.getValue()),
              aPolis.Termijn.getDisplayName(), GemengdeVerzekeringBox(aPolis)},
@@ -68,11 +72,12 @@ PolisRegelT nieuweGemengdeRegel(const GemengdeVerzekeringDataT &aPolis)
 }
 
 // Term-life rows differ in their label, name and company only.
-PolisRegelT nieuweRisicoRegel(const RisicoVerzekeringDataT &aPolis, const QString &aSoort, const QString &aNaam,
-                              const QString &aMaatschappij)
+PolisRegelT nieuweRisicoRegel(const RisicoVerzekeringDataT &aPolis, const QString &aSoort,
+                              const QString &aNaam, const QString &aMaatschappij)
 {
-    return {{aSoort, aNaam, aPolis.Verzekerden.getDisplayName(), aMaatschappij, RisicoVerzekerdBedrag(aPolis),
-             TabelBedrag(aPolis.Premie.getValue()), aPolis.Termijn.getDisplayName(), QStringLiteral("3")},
+    return {{aSoort, aNaam, aPolis.Verzekerden.getDisplayName(), aMaatschappij,
+             RisicoVerzekerdBedrag(aPolis), TabelBedrag(aPolis.Premie.getValue()),
+             aPolis.Termijn.getDisplayName(), QStringLiteral("3")},
             {PolisPremieT::perTermijn(aPolis.Premie.getValue(), aPolis.Termijn.getValue())}};
 }
 
@@ -98,18 +103,22 @@ PolisRegelT nieuweRekeningRegel(const BeleggingsrekeningDataT &aRekening, bool a
 // premium P and purchase sum K, both, one of them or none.
 PolisRegelT nieuweAOVRegel(const AOVDataT &aPolis, const QString &aSoort, bool aVrijeInvoer)
 {
-    const double premie = aPolis.Premie.getValue() + aPolis.PremieWW.getValue() + aPolis.PremieEA.getValue() +
-                          aPolis.PremieNB.getValue() + aPolis.BestaandPremie.getValue();
-    const double koopsom = aPolis.Koopsom.getValue() + aPolis.KoopsomWW.getValue() + aPolis.KoopsomEA.getValue() +
-                           aPolis.KoopsomNB.getValue();
+    const double premie = aPolis.Premie.getValue() + aPolis.PremieWW.getValue() +
+                          aPolis.PremieEA.getValue() + aPolis.PremieNB.getValue() +
+                          aPolis.BestaandPremie.getValue();
+    const double koopsom = aPolis.Koopsom.getValue() + aPolis.KoopsomWW.getValue() +
+                           aPolis.KoopsomEA.getValue() + aPolis.KoopsomNB.getValue();
     const QString termijnNaam = aPolis.PremieTermijn.getDisplayName();
-    PolisRegelT regel{{aSoort, aPolis.Product.getDisplayName(), aPolis.Verzekerden.getDisplayName(),
-                       AOVMaatschappij(aPolis, aVrijeInvoer),
-                       TabelBedrag(aPolis.VerzekerdBedragWW.getValue() + aPolis.VerzekerdBedrag.getValue()), QString(),
-                       QString(), aPolis.AOaftrekken.getValue() ? QStringLiteral("1") : QStringLiteral("3")},
-                      {}};
+    PolisRegelT regel{
+        {aSoort, aPolis.Product.getDisplayName(), aPolis.Verzekerden.getDisplayName(),
+         AOVMaatschappij(aPolis, aVrijeInvoer),
+         TabelBedrag(aPolis.VerzekerdBedragWW.getValue() + aPolis.VerzekerdBedrag.getValue()),
+         QString(), QString(),
+         aPolis.AOaftrekken.getValue() ? QStringLiteral("1") : QStringLiteral("3")},
+        {}};
     if (premie > 0 && koopsom > 0) {
-        regel.cellen[5] = AdviesPolisGetal(RoundHalfEven(premie)) + QStringLiteral(" / ") + AdviesPolisGetal(koopsom);
+        regel.cellen[5] = AdviesPolisGetal(RoundHalfEven(premie)) + QStringLiteral(" / ") +
+                          AdviesPolisGetal(koopsom);
         regel.cellen[6] = termijnNaam + QStringLiteral("/ ") + kNieuwEenmalig;
     } else if (premie > 0) {
         regel.cellen[5] = TabelBedrag(premie);
@@ -158,15 +167,15 @@ struct NieuweLijfrenteSoortT
     const char *opbouwLabel;
     const char *uitkeringLabel;
     const char *uitkeringTermijn;
-    const char *vrijeOpbouwCode;   // nullptr: no free entry
+    const char *vrijeOpbouwCode; // nullptr: no free entry
     const char *vrijeUitkeringCode;
 };
 
 constexpr NieuweLijfrenteSoortT kLijfrenteVerzekering = {"Lijfrente opbouw verzekering",
-                                                         "Lijfrente uitkering verzekering", "Eenmalig", nullptr,
-                                                         nullptr};
-constexpr NieuweLijfrenteSoortT kLijfrenteBancair = {"Lijfrente opbouw bancair", "Lijfrente uitkering bancair",
-                                                     "eenmalig", "VIBL", "VIBLU"};
+                                                         "Lijfrente uitkering verzekering",
+                                                         "Eenmalig", nullptr, nullptr};
+constexpr NieuweLijfrenteSoortT kLijfrenteBancair = {
+    "Lijfrente opbouw bancair", "Lijfrente uitkering bancair", "eenmalig", "VIBL", "VIBLU"};
 
 QString nieuweLijfrenteNaam(const QString &aNaam, const QString &anId, const char *aVrijeCode,
                             const char *aVrijeTekst)
@@ -180,14 +189,16 @@ void schrijfNieuweLijfrente(AdviesPolissenOpbouwT &aOpbouw, const LijfrenteDataT
 {
     const bool bancair = aLijfrente.isBancair.getValue();
     const NieuweLijfrenteSoortT &soort = bancair ? kLijfrenteBancair : kLijfrenteVerzekering;
-    const QString box = aLijfrente.OpbouwPremieBox3.getValue() ? QStringLiteral("3") : QStringLiteral("1");
+    const QString box =
+        aLijfrente.OpbouwPremieBox3.getValue() ? QStringLiteral("3") : QStringLiteral("1");
     if (!aLijfrente.OpbouwProductID.getValue().isEmpty()) {
         PolisRegelT regel{{QString::fromUtf8(soort.opbouwLabel),
                            nieuweLijfrenteNaam(aLijfrente.OpbouwProductNaam.getValue(),
-                                               aLijfrente.OpbouwProductID.getValue(), soort.vrijeOpbouwCode,
-                                               "Vrije invoer opbouw "),
-                           aLijfrente.OpbouwVerzekerden.getDisplayName(), aLijfrente.OpbouwMaatschappij.getValue(),
-                           QString(), QString(), QString(), box},
+                                               aLijfrente.OpbouwProductID.getValue(),
+                                               soort.vrijeOpbouwCode, "Vrije invoer opbouw "),
+                           aLijfrente.OpbouwVerzekerden.getDisplayName(),
+                           aLijfrente.OpbouwMaatschappij.getValue(), QString(), QString(),
+                           QString(), box},
                           {PolisPremieT::perOpbouwTermijn(aLijfrente.OpbouwAankoopPremie.getValue(),
                                                           aLijfrente.OpbouwTermijn.getValue())}};
         if (bancair) {
@@ -203,12 +214,14 @@ void schrijfNieuweLijfrente(AdviesPolissenOpbouwT &aOpbouw, const LijfrenteDataT
     if (!aLijfrente.UitkeringProductID.getValue().isEmpty()) {
         aOpbouw.schrijfNieuw(
             {{QString::fromUtf8(soort.uitkeringLabel),
-              nieuweLijfrenteNaam(aLijfrente.UitkeringProductNaam.getValue(), aLijfrente.UitkeringProductID.getValue(),
+              nieuweLijfrenteNaam(aLijfrente.UitkeringProductNaam.getValue(),
+                                  aLijfrente.UitkeringProductID.getValue(),
                                   soort.vrijeUitkeringCode, "Vrije invoer uitkering "),
-              aLijfrente.UitkeringVerzekerden.getDisplayName(), aLijfrente.UitkeringMaatschappij.getValue(),
+              aLijfrente.UitkeringVerzekerden.getDisplayName(),
+              aLijfrente.UitkeringMaatschappij.getValue(),
               TabelBedrag(aLijfrente.UitkeringBedrag.getValue()),
-              AdviesPolisGetal(aLijfrente.UitkeringKoopsom.getValue()), QString::fromUtf8(soort.uitkeringTermijn),
-              QStringLiteral("1")},
+              AdviesPolisGetal(aLijfrente.UitkeringKoopsom.getValue()),
+              QString::fromUtf8(soort.uitkeringTermijn), QStringLiteral("1")},
              {PolisPremieT::eenmalig(aLijfrente.UitkeringKoopsom.getValue())}});
     }
 }
@@ -227,7 +240,8 @@ void schrijfStarterslening(AdviesPolissenOpbouwT &aOpbouw, double aBedrag)
     tabel.setCellTextsColor(3, rij, kKleurNieuw);
 }
 
-void schrijfLeningdeelProducten(AdviesPolissenOpbouwT &aOpbouw, const LeningdeelDataT &aDeel, bool aHeeftPartner)
+void schrijfLeningdeelProducten(AdviesPolissenOpbouwT &aOpbouw, const LeningdeelDataT &aDeel,
+                                bool aHeeftPartner)
 {
     if (aDeel.isLeeg())
         return;
@@ -239,10 +253,9 @@ void schrijfLeningdeelProducten(AdviesPolissenOpbouwT &aOpbouw, const Leningdeel
     const RisicoVerzekeringDataT &risico = aDeel.RisicoVerzekering.getObject();
     if (!risico.isLeeg() && !risico.GekoppeldeBestaandeVerzekering.getValue()) {
         const QString product = risico.Product.getValue();
-        aOpbouw.schrijfNieuw(nieuweRisicoRegel(risico, QStringLiteral("Risico"),
-                                               AdviesPolissenProductDienst().productNaam(product),
-                                               nieuweVerzekeringMaatschappij(risico.VrijeProduktnaam.getValue(),
-                                                                             product)));
+        aOpbouw.schrijfNieuw(nieuweRisicoRegel(
+            risico, QStringLiteral("Risico"), AdviesPolissenProductDienst().productNaam(product),
+            nieuweVerzekeringMaatschappij(risico.VrijeProduktnaam.getValue(), product)));
     }
     const BeleggingsrekeningDataT &rekening = aDeel.BelegingsRekening.getObject();
     if (!rekening.Product.getValue().isEmpty() && !rekening.GekoppeldeBestaandeRekening.getValue())
@@ -257,18 +270,20 @@ bool isGekozenAOV(const AOVDataT &aPolis)
     return !naam.isEmpty() && naam != QLatin1String("(Geen selectie)");
 }
 
-void schrijfConstructieProducten(AdviesPolissenOpbouwT &aOpbouw, const HypConstructieItemDataT &aConstructie,
-                                 bool aHeeftPartner)
+void schrijfConstructieProducten(AdviesPolissenOpbouwT &aOpbouw,
+                                 const HypConstructieItemDataT &aConstructie, bool aHeeftPartner)
 {
     for (int i = 0; i < aConstructie.LeningDelen.getCount(); ++i)
         schrijfLeningdeelProducten(aOpbouw, aConstructie.LeningDelen.getObjects(i), aHeeftPartner);
     for (const AOVItemFieldT *veld : {&aConstructie.WoonAOV, &aConstructie.WoonAOV2})
         if (isGekozenAOV(veld->getAOV()))
-            aOpbouw.schrijfNieuw(nieuweAOVRegel(veld->getAOV(), QStringLiteral("Losse AOV/WLV"), false));
+            aOpbouw.schrijfNieuw(
+                nieuweAOVRegel(veld->getAOV(), QStringLiteral("Losse AOV/WLV"), false));
     const RisicoVerzekeringDataT &losseORV = aConstructie.RisicoVerzekering.getObject();
     if (losseORV.isLeeg())
         return;
-    if (const auto module = AdviesPolissenProductDienst().verzekering(losseORV.Product.getValue())) {
+    if (const auto module =
+            AdviesPolissenProductDienst().verzekering(losseORV.Product.getValue())) {
         const QString vrij = losseORV.VrijeProduktnaam.getValue();
         aOpbouw.schrijfNieuw(nieuweRisicoRegel(losseORV, QStringLiteral("Losse ORV"), module->naam,
                                                vrij.isEmpty() ? module->maatschappij : vrij));
@@ -291,7 +306,8 @@ void SetAdviesPolissenProductDienst(AdviesPolissenProductDienstT aDienst)
                                                             : standaard.beleggingMaatschappij};
 }
 
-void SchrijfGeadviseerdeProducten(AdviesPolissenOpbouwT &aOpbouw, const HuidigeSituatieFieldT &aSituatie,
+void SchrijfGeadviseerdeProducten(AdviesPolissenOpbouwT &aOpbouw,
+                                  const HuidigeSituatieFieldT &aSituatie,
                                   const HypotheekBerekeningItemDataT &anItem)
 {
     if (!aSituatie.isHuidigeSituatie())
@@ -300,7 +316,8 @@ void SchrijfGeadviseerdeProducten(AdviesPolissenOpbouwT &aOpbouw, const HuidigeS
 
     for (const AOVItemFieldT *veld : {&anItem.WoonAOVKoopsomPolis1, &anItem.WoonAOVKoopsomPolis2})
         if (veld->getAOV().heeftVerzekerdBedrag())
-            aOpbouw.schrijfNieuw(nieuweAOVRegel(veld->getAOV(), QStringLiteral("Koopsom AOV/WLV"), false));
+            aOpbouw.schrijfNieuw(
+                nieuweAOVRegel(veld->getAOV(), QStringLiteral("Koopsom AOV/WLV"), false));
 
     const HypotheekBerekeningVervolgItemDataT &vervolg = anItem.getScenariosVervolg();
     if (vervolg.Starterslening.getValue())
@@ -309,20 +326,23 @@ void SchrijfGeadviseerdeProducten(AdviesPolissenOpbouwT &aOpbouw, const HuidigeS
     const ScenarioOverlijdenDataT &overlijden = anItem.ScenarioOverlijden.getScenarioOverlijden();
     if (overlijden.specGatenEnabled.getValue())
         for (const RisicoVerzekeringItemFieldT *veld :
-             {&overlijden.specGaten.ORVConstructieLening1, &overlijden.specGaten.ORVConstructieLening2}) {
+             {&overlijden.specGaten.ORVConstructieLening1,
+              &overlijden.specGaten.ORVConstructieLening2}) {
             const RisicoVerzekeringDataT &polis = veld->getObject();
             if (!polis.isLeeg())
-                aOpbouw.schrijfNieuw(nieuweRisicoRegel(polis, QStringLiteral("ORV tekort Overlijden"),
-                                                       AdviesPolissenProductDienst().productNaam(
-                                                           polis.Product.getValue()),
-                                                       polis.BestaandMaatschappij.getValue()));
+                aOpbouw.schrijfNieuw(nieuweRisicoRegel(
+                    polis, QStringLiteral("ORV tekort Overlijden"),
+                    AdviesPolissenProductDienst().productNaam(polis.Product.getValue()),
+                    polis.BestaandMaatschappij.getValue()));
         }
 
     const ScenarioZAODataT &zao = anItem.ScenarioZAO.getScenarioZAO();
     if (zao.specGatenEnabled.getValue())
-        for (const AOVItemFieldT *veld : {&zao.specGaten.AOVConstructieLos1, &zao.specGaten.AOVConstructieLos2})
+        for (const AOVItemFieldT *veld :
+             {&zao.specGaten.AOVConstructieLos1, &zao.specGaten.AOVConstructieLos2})
             if (!veld->getAOV().Product.getDisplayName().isEmpty())
-                aOpbouw.schrijfNieuw(nieuweAOVRegel(veld->getAOV(), QStringLiteral("AOV tekort bij WW/AO"), true));
+                aOpbouw.schrijfNieuw(
+                    nieuweAOVRegel(veld->getAOV(), QStringLiteral("AOV tekort bij WW/AO"), true));
 
     if (vervolg.Heeftlijfrentegaten.getValue())
         schrijfNieuweLijfrente(aOpbouw, vervolg.Lijfrente.getLijfrente());

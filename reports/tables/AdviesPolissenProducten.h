@@ -35,5 +35,6 @@ void SetAdviesPolissenProductDienst(AdviesPolissenProductDienstT aDienst);
 
 // Appends the advised products in their order; leaves the counter on the
 // last row appended.
-void SchrijfGeadviseerdeProducten(AdviesPolissenOpbouwT &aOpbouw, const HuidigeSituatieFieldT &aSituatie,
+void SchrijfGeadviseerdeProducten(AdviesPolissenOpbouwT &aOpbouw,
+                                  const HuidigeSituatieFieldT &aSituatie,
                                   const HypotheekBerekeningItemDataT &anItem);

@@ -40,20 +40,24 @@ QString adviesBox(bool aBox1)
 
 // Life and savings policies share their row; only the labels and the box
 // rule differ.
-PolisRegelT bestaandeGemengdeRegel(const GemengdeVerzekeringDataT &aPolis, const QString &aSoort, bool aBox1)
+PolisRegelT bestaandeGemengdeRegel(const GemengdeVerzekeringDataT &aPolis, const QString &aSoort,
+                                   bool aBox1)
 {
     return {{aSoort, aPolis.BestaandeProduktnaam.getValue(), aPolis.Verzekerden.getDisplayName(),
-             aPolis.BestaandeMaatschappijNaam.getValue(), TabelBedrag(aPolis.KapitaalBijLeven.getValue()),
-             TabelBedrag(aPolis.Premie.getValue()), aPolis.Termijn.getDisplayName(), adviesBox(aBox1)},
+             aPolis.BestaandeMaatschappijNaam.getValue(),
+             TabelBedrag(aPolis.KapitaalBijLeven.getValue()), TabelBedrag(aPolis.Premie.getValue()),
+             aPolis.Termijn.getDisplayName(), adviesBox(aBox1)},
             {PolisPremieT::perTermijn(aPolis.Premie.getValue(), aPolis.Termijn.getValue())}};
 }
 
 PolisRegelT bestaandeRekeningRegel(const BeleggingsrekeningDataT &aRekening)
 {
-    PolisRegelT regel{{aRekening.isBEW.getValue() ? QStringLiteral("BEW") : QStringLiteral("Beleggings hypotheek"),
+    PolisRegelT regel{{aRekening.isBEW.getValue() ? QStringLiteral("BEW")
+                                                  : QStringLiteral("Beleggings hypotheek"),
                        aRekening.VrijeProductNaam.getValue(), aRekening.Eigenaar.getDisplayName(),
-                       aRekening.VrijeMaatschappijNaam.getValue(), TabelBedrag(aRekening.Einddoel.getValue()),
-                       QString(), QString(), adviesBox(aRekening.FiscaleBehandeling.getValue() == 2)},
+                       aRekening.VrijeMaatschappijNaam.getValue(),
+                       TabelBedrag(aRekening.Einddoel.getValue()), QString(), QString(),
+                       adviesBox(aRekening.FiscaleBehandeling.getValue() == 2)},
                       {}};
     VulEersteStorting(aRekening, regel);
     return regel;
@@ -61,50 +65,58 @@ PolisRegelT bestaandeRekeningRegel(const BeleggingsrekeningDataT &aRekening)
 
 PolisRegelT bestaandeRisicoRegel(const RisicoVerzekeringDataT &aPolis)
 {
-    return {{QStringLiteral("ORV"), aPolis.VrijeProduktnaam.getValue(), aPolis.Verzekerden.getDisplayName(),
-             aPolis.BestaandMaatschappij.getValue(), RisicoVerzekerdBedrag(aPolis),
-             TabelBedrag(aPolis.Premie.getValue()), aPolis.Termijn.getDisplayName(), QStringLiteral("3")},
+    return {{QStringLiteral("ORV"), aPolis.VrijeProduktnaam.getValue(),
+             aPolis.Verzekerden.getDisplayName(), aPolis.BestaandMaatschappij.getValue(),
+             RisicoVerzekerdBedrag(aPolis), TabelBedrag(aPolis.Premie.getValue()),
+             aPolis.Termijn.getDisplayName(), QStringLiteral("3")},
             {PolisPremieT::perTermijn(aPolis.Premie.getValue(), aPolis.Termijn.getValue())}};
 }
 
-void schrijfBestaandeDeelEen(AdviesPolissenOpbouwT &aOpbouw, const AnalyseBestaandeVoorzieningenDataT &aVz)
+void schrijfBestaandeDeelEen(AdviesPolissenOpbouwT &aOpbouw,
+                             const AnalyseBestaandeVoorzieningenDataT &aVz)
 {
     LijstLezerT<GemengdeVerzekeringDataT> polissen;
     for (int i = 0; i < aVz.AantalBestaandeLevenPolissen.getValue(); ++i) {
         const GemengdeVerzekeringDataT &polis = polissen.item(aVz.BestaandeLevenPolissen, i);
         const bool kew = polis.FiscaleBehandeling.getValue() == 2;
         aOpbouw.schrijfBestaand(
-            bestaandeGemengdeRegel(polis, kew ? QStringLiteral("KEW") : QStringLiteral("Levens verzekering"), kew),
+            bestaandeGemengdeRegel(
+                polis, kew ? QStringLiteral("KEW") : QStringLiteral("Levens verzekering"), kew),
             StatusNaAdvies(polis.BestaandePolisVerwerking.getValue()));
     }
     for (int i = 0; i < aVz.AantalBestaandeSpaarPolissen.getValue(); ++i) {
         const GemengdeVerzekeringDataT &polis = polissen.item(aVz.BestaandeSpaarPolissen, i);
         const bool sew = polis.IsBankspaar.getValue();
         aOpbouw.schrijfBestaand(
-            bestaandeGemengdeRegel(polis, sew ? QStringLiteral("SEW") : QStringLiteral("Spaar verzekering"),
-                          sew || polis.FiscaleBehandeling.getValue() == 2),
+            bestaandeGemengdeRegel(
+                polis, sew ? QStringLiteral("SEW") : QStringLiteral("Spaar verzekering"),
+                sew || polis.FiscaleBehandeling.getValue() == 2),
             StatusNaAdvies(polis.BestaandePolisVerwerking.getValue()));
     }
     LijstLezerT<BeleggingsrekeningDataT> rekeningen;
     for (int i = 0; i < aVz.AantalBestaandeBeleggingsRekeningen.getValue(); ++i) {
-        const BeleggingsrekeningDataT &rekening = rekeningen.item(aVz.BestaandeBeleggingsRekeningen, i);
+        const BeleggingsrekeningDataT &rekening =
+            rekeningen.item(aVz.BestaandeBeleggingsRekeningen, i);
         aOpbouw.schrijfBestaand(bestaandeRekeningRegel(rekening),
                                 StatusNaAdvies(rekening.BestaandeRekeningVerwerking.getValue()));
     }
     LijstLezerT<RisicoVerzekeringDataT> risicoPolissen;
     for (int i = 0; i < aVz.AantalBestaandeRisicoPolissen.getValue(); ++i) {
         const RisicoVerzekeringDataT &polis = risicoPolissen.item(aVz.BestaandeRisicoPolissen, i);
-        aOpbouw.schrijfBestaand(bestaandeRisicoRegel(polis), StatusNaAdvies(polis.BestaandePolisVerwerking.getValue()));
+        aOpbouw.schrijfBestaand(bestaandeRisicoRegel(polis),
+                                StatusNaAdvies(polis.BestaandePolisVerwerking.getValue()));
     }
 }
 
 PolisRegelT bestaandeAOVRegel(const AOVDataT &aPolis)
 {
-    const double premie = aPolis.Premie.getValue() + aPolis.PremieWW.getValue() + aPolis.PremieEA.getValue() +
-                          aPolis.PremieNB.getValue() + aPolis.BestaandPremie.getValue();
-    return {{QStringLiteral("WLV/AOV"), aPolis.BestaandProduct.getValue(), aPolis.Verzekerden.getDisplayName(),
-             aPolis.BestaandMaatschappij.getValue(),
-             TabelBedrag(aPolis.VerzekerdBedragWW.getValue() + aPolis.BestaandVerzekerdBedragClient.getValue()),
+    const double premie = aPolis.Premie.getValue() + aPolis.PremieWW.getValue() +
+                          aPolis.PremieEA.getValue() + aPolis.PremieNB.getValue() +
+                          aPolis.BestaandPremie.getValue();
+    return {{QStringLiteral("WLV/AOV"), aPolis.BestaandProduct.getValue(),
+             aPolis.Verzekerden.getDisplayName(), aPolis.BestaandMaatschappij.getValue(),
+             TabelBedrag(aPolis.VerzekerdBedragWW.getValue() +
+                         aPolis.BestaandVerzekerdBedragClient.getValue()),
              TabelBedrag(premie), aPolis.PremieTermijn.getDisplayName(),
              adviesBox(aPolis.AOaftrekken.getValue())},
             {PolisPremieT::perTermijn(premie, aPolis.PremieTermijn.getValue())}};
@@ -117,13 +129,15 @@ PolisRegelT bancaireLijfrenteRegel(const LijfrenteDataT &aLijfrente)
     const double koopsom = aLijfrente.OpbouwAankoopBedrag.getValue();
     const int termijn = aLijfrente.OpbouwTermijn.getValue();
     const QString termijnNaam = aLijfrente.OpbouwTermijn.getDisplayName();
-    PolisRegelT regel{{QStringLiteral("Bancaire Lijfrente"), aLijfrente.OpbouwProductNaam.getValue(),
-                       aLijfrente.OpbouwVerzekerden.getDisplayName(), aLijfrente.OpbouwMaatschappij.getValue(),
-                       TabelBedrag(aLijfrente.OpbouwEindkapitaal.getValue()), TabelBedrag(0), termijnNaam,
-                       QStringLiteral("1")},
-                      {}};
+    PolisRegelT regel{
+        {QStringLiteral("Bancaire Lijfrente"), aLijfrente.OpbouwProductNaam.getValue(),
+         aLijfrente.OpbouwVerzekerden.getDisplayName(), aLijfrente.OpbouwMaatschappij.getValue(),
+         TabelBedrag(aLijfrente.OpbouwEindkapitaal.getValue()), TabelBedrag(0), termijnNaam,
+         QStringLiteral("1")},
+        {}};
     if (premie > 0 && koopsom > 0) {
-        regel.cellen[5] = AdviesPolisGetal(RoundHalfEven(premie)) + QStringLiteral(" / ") + AdviesPolisGetal(koopsom);
+        regel.cellen[5] = AdviesPolisGetal(RoundHalfEven(premie)) + QStringLiteral(" / ") +
+                          AdviesPolisGetal(koopsom);
         regel.cellen[6] = termijnNaam + QStringLiteral(" / ") + kAdviesEenmalig;
     } else if (premie > 0) {
         regel.cellen[5] = TabelBedrag(premie);
@@ -141,20 +155,24 @@ PolisRegelT bancaireLijfrenteRegel(const LijfrenteDataT &aLijfrente)
 PolisRegelT lijfrenteVerzekeringRegel(const LijfrenteDataT &aLijfrente)
 {
     return {{QStringLiteral("Lijfrenteverzekering"), aLijfrente.OpbouwProductNaam.getValue(),
-             aLijfrente.OpbouwVerzekerden.getDisplayName(), aLijfrente.OpbouwMaatschappij.getValue(),
+             aLijfrente.OpbouwVerzekerden.getDisplayName(),
+             aLijfrente.OpbouwMaatschappij.getValue(),
              TabelBedrag(aLijfrente.OpbouwEindkapitaal.getValue()),
-             TabelBedrag(aLijfrente.OpbouwAankoopPremie.getValue()), aLijfrente.OpbouwTermijn.getDisplayName(),
-             QStringLiteral("1")},
+             TabelBedrag(aLijfrente.OpbouwAankoopPremie.getValue()),
+             aLijfrente.OpbouwTermijn.getDisplayName(), QStringLiteral("1")},
             {PolisPremieT::perOpbouwTermijn(aLijfrente.OpbouwAankoopPremie.getValue(),
                                             aLijfrente.OpbouwTermijn.getValue())}};
 }
 
 PolisRegelT uitgesteldeLijfrenteRegel(const LijfrenteDataT &aLijfrente)
 {
-    return {{QStringLiteral("Uitgestelde lijfrente uitkering"), aLijfrente.UitkeringProductNaam.getValue(),
-             aLijfrente.UitkeringVerzekerden.getDisplayName(), aLijfrente.UitkeringMaatschappij.getValue(),
-             TabelBedrag(aLijfrente.UitkeringBedrag.getValue()), TabelBedrag(aLijfrente.UitkeringKoopsom.getValue()),
-             kAdviesEenmalig, QStringLiteral("1")},
+    return {{QStringLiteral("Uitgestelde lijfrente uitkering"),
+             aLijfrente.UitkeringProductNaam.getValue(),
+             aLijfrente.UitkeringVerzekerden.getDisplayName(),
+             aLijfrente.UitkeringMaatschappij.getValue(),
+             TabelBedrag(aLijfrente.UitkeringBedrag.getValue()),
+             TabelBedrag(aLijfrente.UitkeringKoopsom.getValue()), kAdviesEenmalig,
+             QStringLiteral("1")},
             {PolisPremieT::eenmalig(aLijfrente.UitkeringKoopsom.getValue())}};
 }
 
@@ -175,12 +193,14 @@ const std::array<BestaandeLijfrentePassT, 3> kBestaandeLijfrentePassen = {{
     {[](const LijfrenteDataT &l) { return l.isUitkering.getValue(); }, &uitgesteldeLijfrenteRegel},
 }};
 
-void schrijfBestaandeDeelDrie(AdviesPolissenOpbouwT &aOpbouw, const AnalyseBestaandeVoorzieningenDataT &aVz)
+void schrijfBestaandeDeelDrie(AdviesPolissenOpbouwT &aOpbouw,
+                              const AnalyseBestaandeVoorzieningenDataT &aVz)
 {
     LijstLezerT<AOVDataT> aovPolissen;
     for (int i = 0; i < aVz.AantalBestaandeAOVPolissen.getValue(); ++i) {
         const AOVDataT &polis = aovPolissen.item(aVz.BestaandeAOVPolissen, i);
-        aOpbouw.schrijfBestaand(bestaandeAOVRegel(polis), StatusNaAdviesAOV(polis.BestaandePolisVerwerking.getValue()));
+        aOpbouw.schrijfBestaand(bestaandeAOVRegel(polis),
+                                StatusNaAdviesAOV(polis.BestaandePolisVerwerking.getValue()));
     }
     LijstLezerT<LijfrenteDataT> lijfrentes;
     const StatusNaAdviesT doorloop = StatusNaAdvies(1);
@@ -194,7 +214,8 @@ void schrijfBestaandeDeelDrie(AdviesPolissenOpbouwT &aOpbouw, const AnalyseBesta
 
 // "Gemiddeld" (average a month) and "Totaal" (single payments) of one
 // group, every written cell bold.
-void schrijfAdviesTotaalRijen(AdviesPolissenOpbouwT &aOpbouw, const QString &aGroep, const PremieSommenT &aSommen)
+void schrijfAdviesTotaalRijen(AdviesPolissenOpbouwT &aOpbouw, const QString &aGroep,
+                              const PremieSommenT &aSommen)
 {
     FilledInReportTableT &tabel = aOpbouw.tabel();
     const std::array<std::pair<const char *, std::pair<double, QString>>, 2> rijen = {{
@@ -203,8 +224,10 @@ void schrijfAdviesTotaalRijen(AdviesPolissenOpbouwT &aOpbouw, const QString &aGr
     }};
     for (const auto &[label, bedrag] : rijen) {
         const int rij = aOpbouw.voegRijToe();
-        const std::array<std::pair<int, QString>, 4> cellen = {
-            {{0, QString::fromUtf8(label)}, {1, aGroep}, {5, TabelBedrag(bedrag.first)}, {6, bedrag.second}}};
+        const std::array<std::pair<int, QString>, 4> cellen = {{{0, QString::fromUtf8(label)},
+                                                                {1, aGroep},
+                                                                {5, TabelBedrag(bedrag.first)},
+                                                                {6, bedrag.second}}};
         for (const auto &[kolom, tekst] : cellen) {
             tabel.setCellTexts(kolom, rij, tekst);
             tabel.setCellTextsBold(kolom, rij, true);
@@ -221,7 +244,8 @@ void VulEersteStorting(const BeleggingsrekeningDataT &aRekening, PolisRegelT &aR
     const ExtraStortingDataT &storting = aRekening.ExtraStortingen.getObjects(0);
     aRegel.cellen[5] = TabelBedrag(storting.Bedrag.getValue());
     aRegel.cellen[6] = storting.Termijn.getDisplayName();
-    aRegel.premies.push_back(PolisPremieT::perTermijn(storting.Bedrag.getValue(), storting.Termijn.getValue()));
+    aRegel.premies.push_back(
+        PolisPremieT::perTermijn(storting.Bedrag.getValue(), storting.Termijn.getValue()));
 }
 
 int IncRow(int &aTeller, int aStap)
@@ -259,7 +283,8 @@ int AdviesPolissenOpbouwT::schrijfCellen(const PolisRegelT &aRegel)
     return rij;
 }
 
-void AdviesPolissenOpbouwT::schrijfBestaand(const PolisRegelT &aRegel, const StatusNaAdviesT &aStatus)
+void AdviesPolissenOpbouwT::schrijfBestaand(const PolisRegelT &aRegel,
+                                            const StatusNaAdviesT &aStatus)
 {
     const int rij = schrijfCellen(aRegel);
     fTabel.setCellTexts(8, rij, aStatus.tekst);

@@ -33,7 +33,10 @@ struct PolisPremieT
     double bedrag = 0;
     int termijn = 0;
 
-    static PolisPremieT perTermijn(double aBedrag, int aTermijn) { return {SoortT::Termijn, aBedrag, aTermijn}; }
+    static PolisPremieT perTermijn(double aBedrag, int aTermijn)
+    {
+        return {SoortT::Termijn, aBedrag, aTermijn};
+    }
     static PolisPremieT perOpbouwTermijn(double aBedrag, int aTermijn)
     {
         return {SoortT::OpbouwTermijn, aBedrag, aTermijn};

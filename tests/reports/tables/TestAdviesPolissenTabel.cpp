@@ -39,7 +39,8 @@ template <class F> void zet(F &aVeld, int aWaarde)
 int rijMet(const ReportTableT &aTabel, const QString &aLabel, const QString &aGroep = {})
 {
     for (int rij = 0; rij < aTabel.getRowCount(); ++rij)
-        if (aTabel.getCellTexts(0, rij) == aLabel && (aGroep.isEmpty() || aTabel.getCellTexts(1, rij) == aGroep))
+        if (aTabel.getCellTexts(0, rij) == aLabel &&
+            (aGroep.isEmpty() || aTabel.getCellTexts(1, rij) == aGroep))
             return rij;
     return -1;
 }
@@ -59,8 +60,10 @@ protected:
             {[](const QString &aCode) { return QStringLiteral("Product ") + aCode; },
              [](const QString &aCode) -> std::optional<AdviesVerzekeringModuleT> {
                  static const std::map<QString, AdviesVerzekeringModuleT> modules = {
-                     {QStringLiteral("ORV1"), {QStringLiteral("Demonstratie ORV"), QStringLiteral("Demo Leven N.V.")}},
-                     {QStringLiteral("GV1"), {QStringLiteral("Demonstratie Spaar"), QStringLiteral("Demo Spaar N.V.")}},
+                     {QStringLiteral("ORV1"),
+                      {QStringLiteral("Demonstratie ORV"), QStringLiteral("Demo Leven N.V.")}},
+                     {QStringLiteral("GV1"),
+                      {QStringLiteral("Demonstratie Spaar"), QStringLiteral("Demo Spaar N.V.")}},
                  };
                  const auto gevonden = modules.find(aCode);
                  if (gevonden == modules.end())
@@ -120,8 +123,10 @@ TEST_F(AdviesPolissen, WithoutProvisionsOrAdviceTheTableHasFourRows)
     ASSERT_EQ(tabel->getColumnCount(), 9);
     EXPECT_FALSE(tabel->basic);
     EXPECT_EQ(tabel->fontsize, 8);
-    EXPECT_EQ(Rij(*tabel, 0), QStringLiteral("Product|Naam|Verze-\rkerde(n)|Maatschappij|Verzekerd-\rof\rdoelbedrag|"
-                                             "Premie/\rinleg\ren/of\rKoopsom|Betaling\rperiodiek|Box|Status na\radvies"));
+    EXPECT_EQ(
+        Rij(*tabel, 0),
+        QStringLiteral("Product|Naam|Verze-\rkerde(n)|Maatschappij|Verzekerd-\rof\rdoelbedrag|"
+                       "Premie/\rinleg\ren/of\rKoopsom|Betaling\rperiodiek|Box|Status na\radvies"));
     EXPECT_FALSE(tabel->getCellTextsBold(0, 0));
     EXPECT_EQ(Rij(*tabel, 1), QStringLiteral("||||||||"));
     EXPECT_EQ(Rij(*tabel, 2), QStringLiteral("Gemiddeld|Voor Advies||||€ 0,-|Maand||"));
@@ -133,7 +138,8 @@ TEST_F(AdviesPolissen, WithoutProvisionsOrAdviceTheTableHasFourRows)
     const std::vector<int> breedtes = {10, 21, 7, 20, 10, 8, 9, 5, 9, 0};
     for (int kolom = 0; kolom < int(breedtes.size()); ++kolom) {
         EXPECT_EQ(tabel->getColumnWidthInPercentage(kolom), breedtes[size_t(kolom)]) << kolom;
-        EXPECT_EQ(tabel->getCellAlignments(kolom, 1), kolom == 4 || kolom == 5 ? catRightJustify : catLeftJustify);
+        EXPECT_EQ(tabel->getCellAlignments(kolom, 1),
+                  kolom == 4 || kolom == 5 ? catRightJustify : catLeftJustify);
     }
     EXPECT_EQ(tabel->getColumnWidthInPercentage(-1), 0);
 }
@@ -158,9 +164,11 @@ TEST_F(AdviesPolissen, LifeAndSavingsPoliciesTakeTheirLabelAndBox)
     for (const GevalT &geval : gevallen) {
         HuidigeSituatieFieldT eigen(QStringLiteral("HuidigeSituatie"));
         auto &voorzieningen = eigen.getHuidigeSituatie().BestaandeVoorzieningenGegevens.getObject();
-        auto &lijst = geval.spaar ? voorzieningen.BestaandeSpaarPolissen : voorzieningen.BestaandeLevenPolissen;
+        auto &lijst = geval.spaar ? voorzieningen.BestaandeSpaarPolissen
+                                  : voorzieningen.BestaandeLevenPolissen;
         GemengdeVerzekeringDataT &polis = lijst.addNew();
-        (geval.spaar ? voorzieningen.AantalBestaandeSpaarPolissen : voorzieningen.AantalBestaandeLevenPolissen)
+        (geval.spaar ? voorzieningen.AantalBestaandeSpaarPolissen
+                     : voorzieningen.AantalBestaandeLevenPolissen)
             .setValue(1);
         zet(polis.FiscaleBehandeling, geval.fiscaal);
         polis.IsBankspaar.setValue(geval.bankspaar);
@@ -171,8 +179,9 @@ TEST_F(AdviesPolissen, LifeAndSavingsPoliciesTakeTheirLabelAndBox)
         zet(polis.Termijn, 1);
         const auto tabel = CreateTabelAdviesPolissen(eigen, item);
         ASSERT_EQ(tabel->getRowCount(), 5) << geval.soort;
-        EXPECT_EQ(Rij(*tabel, 1), QStringLiteral("%1|Polis|Beiden|Demo Leven|€ 30.000,-|€ 75,-|Maand|%2|")
-                                      .arg(QString::fromUtf8(geval.soort), QString::fromUtf8(geval.box)));
+        EXPECT_EQ(Rij(*tabel, 1),
+                  QStringLiteral("%1|Polis|Beiden|Demo Leven|€ 30.000,-|€ 75,-|Maand|%2|")
+                      .arg(QString::fromUtf8(geval.soort), QString::fromUtf8(geval.box)));
     }
 }
 
@@ -210,8 +219,10 @@ TEST_F(AdviesPolissen, TheStatusColumnAndWhatCountsAfterTheAdvice)
         const auto tabel = bouw();
         EXPECT_EQ(tabel->getCellTexts(8, 1), QString::fromUtf8(geval.tekst)) << geval.verwerking;
         EXPECT_EQ(tabel->getCellTextsColor(8, 1), geval.kleur) << geval.verwerking;
-        EXPECT_EQ(som(*tabel, "Gemiddeld", "Voor Advies"), QStringLiteral("€ 100,-")) << geval.verwerking;
-        EXPECT_EQ(som(*tabel, "Gemiddeld", "Na Advies"), QString::fromUtf8(geval.naAdvies)) << geval.verwerking;
+        EXPECT_EQ(som(*tabel, "Gemiddeld", "Voor Advies"), QStringLiteral("€ 100,-"))
+            << geval.verwerking;
+        EXPECT_EQ(som(*tabel, "Gemiddeld", "Na Advies"), QString::fromUtf8(geval.naAdvies))
+            << geval.verwerking;
     }
 }
 
@@ -234,9 +245,46 @@ TEST_F(AdviesPolissen, PremiumsAverageToAMonthByTheirTerm)
         for (const auto &[bedrag, termijn] : geval.premies)
             levenPolis(bedrag, termijn);
         const auto tabel = bouw();
-        EXPECT_EQ(som(*tabel, "Gemiddeld", "Voor Advies"), QString::fromUtf8(geval.gemiddeld)) << geval.gemiddeld;
-        EXPECT_EQ(tabel->getCellTexts(6, rijMet(*tabel, QStringLiteral("Gemiddeld"))), QStringLiteral("Maand"));
-        EXPECT_EQ(som(*tabel, "Totaal", "Voor Advies"), QString::fromUtf8(geval.totaal)) << geval.totaal;
+        EXPECT_EQ(som(*tabel, "Gemiddeld", "Voor Advies"), QString::fromUtf8(geval.gemiddeld))
+            << geval.gemiddeld;
+        EXPECT_EQ(tabel->getCellTexts(6, rijMet(*tabel, QStringLiteral("Gemiddeld"))),
+                  QStringLiteral("Maand"));
+        EXPECT_EQ(som(*tabel, "Totaal", "Voor Advies"), QString::fromUtf8(geval.totaal))
+            << geval.totaal;
+    }
+}
+
+TEST_F(AdviesPolissen, AnExistingInvestmentAccountTakesItsFirstDepositOrNone)
+{
+    for (bool metStorting : {true, false}) {
+        vz().BestaandeBeleggingsRekeningen.clear();
+        BeleggingsrekeningDataT &rekening = vz().BestaandeBeleggingsRekeningen.addNew();
+        vz().AantalBestaandeBeleggingsRekeningen.setValue(1);
+        rekening.isBEW.setValue(true);
+        zet(rekening.FiscaleBehandeling, 2);
+        rekening.VrijeProductNaam.setValue(QStringLiteral("Vermogensrekening"));
+        rekening.VrijeMaatschappijNaam.setValue(QStringLiteral("Demo Bank"));
+        zet(rekening.Eigenaar, 0);
+        rekening.Einddoel.setValue(45000);
+        zet(rekening.BestaandeRekeningVerwerking, 28);
+        if (metStorting) {
+            ExtraStortingDataT &storting = rekening.ExtraStortingen.addNew();
+            storting.Bedrag.setValue(150);
+            zet(storting.Termijn, 3);
+            rekening.ExtraStortingen.addNew().Bedrag.setValue(999); // only the first counts
+        }
+        metStarterslening();
+        const auto tabel = bouw();
+        EXPECT_EQ(Rij(*tabel, 1),
+                  metStorting ? QStringLiteral("BEW|Vermogensrekening|Cliënt|Demo Bank|€ 45.000,-|"
+                                               "€ 150,-|Kwartaal|1|doorloop")
+                              : QStringLiteral("BEW|Vermogensrekening|Cliënt|Demo Bank|€ 45.000,-|"
+                                               "||1|doorloop"));
+        EXPECT_EQ(som(*tabel, "Gemiddeld", "Voor Advies"),
+                  metStorting ? QStringLiteral("€ 50,-") : QStringLiteral("€ 0,-"));
+        EXPECT_EQ(som(*tabel, "Gemiddeld", "Na Advies"),
+                  metStorting ? QStringLiteral("€ 50,-") : QStringLiteral("€ 0,-"));
+        EXPECT_EQ(rekening.ExtraStortingen.getCount(), metStorting ? 2 : 0);
     }
 }
 
@@ -271,7 +319,8 @@ TEST_F(AdviesPolissen, TermLifeShowsTheInsuredAmountsByWhoIsInsured)
     bestaand.BedragPartner.setValue(50000);
     bestaand.VrijeProduktnaam.setValue(QStringLiteral("Woonrisico"));
     bestaand.BestaandMaatschappij.setValue(QStringLiteral("Demo Leven"));
-    EXPECT_EQ(Rij(*bouw(), 1), QStringLiteral("ORV|Woonrisico|Beiden|Demo Leven|€ 100.000,-/€ 50.000,-|€ 0,-||3|"));
+    EXPECT_EQ(Rij(*bouw(), 1),
+              QStringLiteral("ORV|Woonrisico|Beiden|Demo Leven|€ 100.000,-/€ 50.000,-|€ 0,-||3|"));
 }
 
 TEST_F(AdviesPolissen, ExistingIncomeProtectionAndAnnuitiesStandBelowTheAdvisedProducts)
@@ -305,10 +354,12 @@ TEST_F(AdviesPolissen, ExistingIncomeProtectionAndAnnuitiesStandBelowTheAdvisedP
               QStringList({QStringLiteral("Product"), QStringLiteral("Levens verzekering"),
                            QStringLiteral("Losse AOV/WLV"), QStringLiteral("WLV/AOV"),
                            QStringLiteral("Bancaire Lijfrente")}));
-    EXPECT_EQ(Rij(*tabel, 3), QStringLiteral("WLV/AOV|Woonlasten oud|||€ 1.500,-|€ 30,-|Maand|1|doorloop"));
+    EXPECT_EQ(Rij(*tabel, 3),
+              QStringLiteral("WLV/AOV|Woonlasten oud|||€ 1.500,-|€ 30,-|Maand|1|doorloop"));
     EXPECT_EQ(tabel->getCellTextsColor(8, 3), kGroen);
-    EXPECT_EQ(Rij(*tabel, 4), QStringLiteral("Bancaire Lijfrente|Banksparen lijfrente|||€ 60.000,-|100 / 5000|"
-                                             "Maand / Eenmalig|1|doorloop"));
+    EXPECT_EQ(Rij(*tabel, 4),
+              QStringLiteral("Bancaire Lijfrente|Banksparen lijfrente|||€ 60.000,-|100 / 5000|"
+                             "Maand / Eenmalig|1|doorloop"));
     EXPECT_EQ(tabel->getCellTextsColor(8, 4), kGroen);
     // Before: 40 + 30 + 99.6 a month; after: the same plus the advised 30.
     EXPECT_EQ(som(*tabel, "Gemiddeld", "Voor Advies"), QStringLiteral("€ 170,-"));
@@ -367,8 +418,8 @@ TEST_F(AdviesPolissen, AnAnnuityBuiltUpAndPaidOutTakesTwoRowsAndOneThatIsNeither
     ASSERT_EQ(tabel->getRowCount(), 6);
     EXPECT_EQ(Kolom(*tabel, 0),
               QStringList({QStringLiteral("Product"), QStringLiteral("Lijfrenteverzekering"),
-                           QStringLiteral("Uitgestelde lijfrente uitkering"), QString(), QStringLiteral("Gemiddeld"),
-                           QStringLiteral("Totaal")}));
+                           QStringLiteral("Uitgestelde lijfrente uitkering"), QString(),
+                           QStringLiteral("Gemiddeld"), QStringLiteral("Totaal")}));
     EXPECT_EQ(tabel->getCellTexts(6, 2), QStringLiteral("Eenmalig"));
     EXPECT_EQ(som(*tabel, "Gemiddeld", "Voor Advies"), QStringLiteral("€ 10,-"));
     EXPECT_EQ(som(*tabel, "Totaal", "Voor Advies"), QStringLiteral("€ 8.000,-"));
@@ -395,11 +446,13 @@ TEST_F(AdviesPolissen, AnAdvisedIncomeProtectionRowAndItsAfterAdviceSums)
 
     const auto tabel = bouw();
     ASSERT_EQ(tabel->getRowCount(), 9);
-    EXPECT_EQ(Rij(*tabel, 1), QStringLiteral("Losse AOV/WLV|SNS Woonlastenverzekering|Cliënt|Cardif|€ 1.500,-|"
-                                             "12 / 2000|Maand/ Eenmalig|3|Nieuw"));
+    EXPECT_EQ(Rij(*tabel, 1),
+              QStringLiteral("Losse AOV/WLV|SNS Woonlastenverzekering|Cliënt|Cardif|€ 1.500,-|"
+                             "12 / 2000|Maand/ Eenmalig|3|Nieuw"));
     EXPECT_EQ(tabel->getCellTextsColor(8, 1), kRood);
-    EXPECT_EQ(Rij(*tabel, 2), QStringLiteral("Koopsom AOV/WLV|Cardif Hypotheek Opvang Polis||Cardif|€ 0,-|€ 80,-|"
-                                             "4 Weeks|1|Nieuw"));
+    EXPECT_EQ(Rij(*tabel, 2),
+              QStringLiteral("Koopsom AOV/WLV|Cardif Hypotheek Opvang Polis||Cardif|€ 0,-|€ 80,-|"
+                             "4 Weeks|1|Nieuw"));
     EXPECT_EQ(som(*tabel, "Gemiddeld", "Voor Advies"), QStringLiteral("€ 0,-"));
     // 12.5 + 80 x 13/12 = 99.17 a month; 2000 single.
     EXPECT_EQ(som(*tabel, "Gemiddeld", "Na Advies"), QStringLiteral("€ 99,-"));
@@ -416,11 +469,8 @@ TEST_F(AdviesPolissen, AnAdvisedIncomeProtectionPremiumCountsByItsTerm)
         const char *totaal;
     };
     const GevalT gevallen[] = {
-        {1, "€ 60,-", "€ 0,-"},
-        {2, "€ 65,-", "€ 0,-"}, // four weeks: 13/12 of a month
-        {3, "€ 20,-", "€ 0,-"},
-        {5, "€ 5,-", "€ 0,-"},
-        {6, "€ 0,-", "€ 0,-"},  // premium-free
+        {1, "€ 60,-", "€ 0,-"}, {2, "€ 65,-", "€ 0,-"}, // four weeks: 13/12 of a month
+        {3, "€ 20,-", "€ 0,-"}, {5, "€ 5,-", "€ 0,-"},  {6, "€ 0,-", "€ 0,-"}, // premium-free
         {0, "€ 0,-", "€ 60,-"}, // a single premium is a single payment
     };
     AOVDataT &los = constructie().WoonAOV2.getAOV();
@@ -430,18 +480,34 @@ TEST_F(AdviesPolissen, AnAdvisedIncomeProtectionPremiumCountsByItsTerm)
         zet(los.PremieTermijn, geval.termijn);
         const auto tabel = bouw();
         EXPECT_EQ(tabel->getCellTexts(5, 1), QStringLiteral("€ 60,-")) << geval.termijn;
-        EXPECT_EQ(som(*tabel, "Gemiddeld", "Na Advies"), QString::fromUtf8(geval.gemiddeld)) << geval.termijn;
-        EXPECT_EQ(som(*tabel, "Totaal", "Na Advies"), QString::fromUtf8(geval.totaal)) << geval.termijn;
+        EXPECT_EQ(som(*tabel, "Gemiddeld", "Na Advies"), QString::fromUtf8(geval.gemiddeld))
+            << geval.termijn;
+        EXPECT_EQ(som(*tabel, "Totaal", "Na Advies"), QString::fromUtf8(geval.totaal))
+            << geval.termijn;
     }
 }
 
 TEST_F(AdviesPolissen, TheCompanyOfAnIncomeProtectionProduct)
 {
-    const std::vector<std::pair<int, const char *>> gevallen = {
-        {1, "Goudse Verzekeringen B.V."}, {2, "Cardif"}, {9, "Cardif"}, {18, "Cardif"}, {6, "T@F"},
-        {13, "T@F"}, {14, "T@F"}, {10, "REAAL Leven"}, {11, "AEGON Verzekeringen"}, {19, "ING Bank"},
-        {20, "Jubilee Europe B.V."}, {21, "Florius"}, {22, "Florius"}, {24, "SNS Bank"}, {0, "Onbekend"},
-        {3, "Onbekend"}, {8, "Onbekend"}, {23, "Onbekend"}, {25, "Onbekend"}};
+    const std::vector<std::pair<int, const char *>> gevallen = {{1, "Goudse Verzekeringen B.V."},
+                                                                {2, "Cardif"},
+                                                                {9, "Cardif"},
+                                                                {18, "Cardif"},
+                                                                {6, "T@F"},
+                                                                {13, "T@F"},
+                                                                {14, "T@F"},
+                                                                {10, "REAAL Leven"},
+                                                                {11, "AEGON Verzekeringen"},
+                                                                {19, "ING Bank"},
+                                                                {20, "Jubilee Europe B.V."},
+                                                                {21, "Florius"},
+                                                                {22, "Florius"},
+                                                                {24, "SNS Bank"},
+                                                                {0, "Onbekend"},
+                                                                {3, "Onbekend"},
+                                                                {8, "Onbekend"},
+                                                                {23, "Onbekend"},
+                                                                {25, "Onbekend"}};
     for (const auto &[product, maatschappij] : gevallen)
         EXPECT_EQ(AOVMaatschappij(product), QString::fromUtf8(maatschappij)) << product;
 
@@ -449,7 +515,8 @@ TEST_F(AdviesPolissen, TheCompanyOfAnIncomeProtectionProduct)
     polis.BestaandMaatschappij.setValue(QStringLiteral("Demo Schade"));
     for (int product : {0, 8, 17}) {
         zet(polis.Product, product);
-        EXPECT_EQ(AOVMaatschappij(polis, true), QStringLiteral("Vrije invoer Demo Schade")) << product;
+        EXPECT_EQ(AOVMaatschappij(polis, true), QStringLiteral("Vrije invoer Demo Schade"))
+            << product;
         EXPECT_EQ(AOVMaatschappij(polis, false), QStringLiteral("Onbekend")) << product;
     }
     zet(polis.Product, 11);
@@ -458,7 +525,7 @@ TEST_F(AdviesPolissen, TheCompanyOfAnIncomeProtectionProduct)
 
 TEST_F(AdviesPolissen, UnchosenSeparateIncomeProtectionAddsNoRowButAShortfallPolicyDoes)
 {
-    zet(constructie().WoonAOV.getAOV().Product, 0); // "(Geen selectie)"
+    zet(constructie().WoonAOV.getAOV().Product, 0);      // "(Geen selectie)"
     constructie().WoonAOV2.getAOV().Premie.setValue(40); // no product at all
     ScenarioZAODataT &zao = item.ScenarioZAO.getScenarioZAO();
     AOVDataT &tekort = zao.specGaten.AOVConstructieLos1.getAOV();
@@ -471,8 +538,9 @@ TEST_F(AdviesPolissen, UnchosenSeparateIncomeProtectionAddsNoRowButAShortfallPol
     zao.specGatenEnabled.setValue(true);
     const auto tabel = bouw();
     ASSERT_EQ(tabel->getRowCount(), 8);
-    EXPECT_EQ(Rij(*tabel, 1), QStringLiteral("AOV tekort bij WW/AO|(Geen selectie)||Vrije invoer Demo Schade|€ 0,-|"
-                                             "€ 25,-|Maand|1|Nieuw"));
+    EXPECT_EQ(Rij(*tabel, 1),
+              QStringLiteral("AOV tekort bij WW/AO|(Geen selectie)||Vrije invoer Demo Schade|€ 0,-|"
+                             "€ 25,-|Maand|1|Nieuw"));
     EXPECT_EQ(som(*tabel, "Gemiddeld", "Na Advies"), QStringLiteral("€ 25,-"));
 }
 
@@ -483,8 +551,9 @@ TEST_F(AdviesPolissen, AStarterLoanAloneShowsTheAfterAdviceRowsWithUnchangedAmou
     const auto tabel = bouw();
     ASSERT_EQ(tabel->getRowCount(), 10);
     EXPECT_EQ(Rij(*tabel, 2), QStringLiteral(" ||||||||"));
-    EXPECT_EQ(Rij(*tabel, 3), QStringLiteral("Starterslening:|SVn Stimuleringsfonds Volkshuisvesting|€ 25.000,-|"
-                                             "Nieuw|||||"));
+    EXPECT_EQ(Rij(*tabel, 3),
+              QStringLiteral("Starterslening:|SVn Stimuleringsfonds Volkshuisvesting|€ 25.000,-|"
+                             "Nieuw|||||"));
     EXPECT_TRUE(tabel->getCellTextsBold(0, 3));
     EXPECT_EQ(tabel->getCellTextsColor(3, 3), kRood);
     EXPECT_EQ(Rij(*tabel, 7), QStringLiteral(" ||||||||"));
@@ -524,13 +593,15 @@ TEST_F(AdviesPolissen, TheRetirementShortfallAnnuityByKindAndCalculationMethod)
         zet(lijfrente.OpbouwRekenMethode, geval.methode);
         const auto tabel = bouw();
         ASSERT_EQ(tabel->getRowCount(), 8) << geval.methode;
-        EXPECT_EQ(Rij(*tabel, 1), QStringLiteral("Lijfrente opbouw bancair|Vrije invoer opbouw Eigen rekening||"
-                                                 "Demo Bank|€ 70.000,-|%1|%2|1|Nieuw")
-                                      .arg(QString::fromUtf8(geval.bedrag), QString::fromUtf8(geval.betaling)))
+        EXPECT_EQ(Rij(*tabel, 1),
+                  QStringLiteral("Lijfrente opbouw bancair|Vrije invoer opbouw Eigen rekening||"
+                                 "Demo Bank|€ 70.000,-|%1|%2|1|Nieuw")
+                      .arg(QString::fromUtf8(geval.bedrag), QString::fromUtf8(geval.betaling)))
             << geval.methode;
         // The periodic premium counts whatever the method.
         EXPECT_EQ(som(*tabel, "Gemiddeld", "Na Advies"), QStringLiteral("€ 50,-")) << geval.methode;
-        EXPECT_EQ(som(*tabel, "Totaal", "Na Advies"), QString::fromUtf8(geval.totaal)) << geval.methode;
+        EXPECT_EQ(som(*tabel, "Totaal", "Na Advies"), QString::fromUtf8(geval.totaal))
+            << geval.methode;
     }
 
     lijfrente.OpbouwProductID.setValue(QStringLiteral("BL1"));
@@ -540,17 +611,20 @@ TEST_F(AdviesPolissen, TheRetirementShortfallAnnuityByKindAndCalculationMethod)
     lijfrente.UitkeringKoopsom.setValue(30000);
     const auto bancair = bouw();
     EXPECT_EQ(bancair->getCellTexts(1, 1), QStringLiteral("Eigen rekening"));
-    EXPECT_EQ(Rij(*bancair, 2), QStringLiteral("Lijfrente uitkering bancair|Vrije invoer uitkering Eigen uitkering|||"
-                                               "€ 400,-|30000|eenmalig|1|Nieuw"));
+    EXPECT_EQ(Rij(*bancair, 2),
+              QStringLiteral("Lijfrente uitkering bancair|Vrije invoer uitkering Eigen uitkering|||"
+                             "€ 400,-|30000|eenmalig|1|Nieuw"));
 
     lijfrente.isBancair.setValue(false);
     lijfrente.OpbouwPremieBox3.setValue(true);
     lijfrente.OpbouwKapitaalBijOverlijden.setValue(15000);
     const auto verzekering = bouw();
-    EXPECT_EQ(Rij(*verzekering, 1), QStringLiteral("Lijfrente opbouw verzekering|Eigen rekening||Demo Bank|"
-                                                   "€ 15.000,-|50,4|Maand|3|Nieuw"));
-    EXPECT_EQ(Rij(*verzekering, 2), QStringLiteral("Lijfrente uitkering verzekering|Eigen uitkering|||€ 400,-|30000|"
-                                                   "Eenmalig|1|Nieuw"));
+    EXPECT_EQ(Rij(*verzekering, 1),
+              QStringLiteral("Lijfrente opbouw verzekering|Eigen rekening||Demo Bank|"
+                             "€ 15.000,-|50,4|Maand|3|Nieuw"));
+    EXPECT_EQ(Rij(*verzekering, 2),
+              QStringLiteral("Lijfrente uitkering verzekering|Eigen uitkering|||€ 400,-|30000|"
+                             "Eenmalig|1|Nieuw"));
     EXPECT_EQ(som(*verzekering, "Totaal", "Na Advies"), QStringLiteral("€ 30.000,-"));
 }
 
@@ -568,7 +642,8 @@ TEST_F(AdviesPolissen, LoanPartProductsNeedAnArrangementAndNoLinkedExistingPolic
     eerste.KapitaalBijLeven.setValue(40000);
     eerste.Premie.setValue(60);
     zet(eerste.Termijn, 1);
-    deel.GemengdeVerzekeringen.addNew().Product.setValue(QStringLiteral("GV2")); // only the first shows
+    deel.GemengdeVerzekeringen.addNew().Product.setValue(
+        QStringLiteral("GV2")); // only the first shows
     RisicoVerzekeringDataT &gekoppeld = deel.RisicoVerzekering.getObject();
     gekoppeld.Product.setValue(QStringLiteral("ORV1"));
     gekoppeld.GekoppeldeBestaandeVerzekering.setValue(true);
@@ -598,12 +673,19 @@ TEST_F(AdviesPolissen, LoanPartProductsNeedAnArrangementAndNoLinkedExistingPolic
 
     const auto tabel = bouw();
     ASSERT_EQ(tabel->getRowCount(), 12);
-    EXPECT_EQ(Rij(*tabel, 1), QStringLiteral("KEW|Product GV1|Beiden|Demo Spaar N.V.|€ 40.000,-|€ 60,-|Maand|1|Nieuw"));
-    EXPECT_EQ(Rij(*tabel, 2), QStringLiteral("BEW|Product BEL1|Beiden|Demo Bank|€ 90.000,-|||1|Nieuw"));
-    EXPECT_EQ(Rij(*tabel, 3), QStringLiteral("Levens verzekering|Product XX|Beiden|Onbekend|€ 0,-|€ 0,-||3|Nieuw"));
-    EXPECT_EQ(Rij(*tabel, 4), QStringLiteral("Risico|Product ORV9|Beiden|Eigen ORV|€ 150.000,-|€ 240,-|Jaar|3|Nieuw"));
-    EXPECT_EQ(Rij(*tabel, 5), QStringLiteral("Beleggings hypotheek|Product BEL9|Partner|Eigen Bank|€ 0,-|€ 150,-|"
-                                             "Kwartaal|3|Nieuw"));
+    EXPECT_EQ(
+        Rij(*tabel, 1),
+        QStringLiteral("KEW|Product GV1|Beiden|Demo Spaar N.V.|€ 40.000,-|€ 60,-|Maand|1|Nieuw"));
+    EXPECT_EQ(Rij(*tabel, 2),
+              QStringLiteral("BEW|Product BEL1|Beiden|Demo Bank|€ 90.000,-|||1|Nieuw"));
+    EXPECT_EQ(Rij(*tabel, 3),
+              QStringLiteral("Levens verzekering|Product XX|Beiden|Onbekend|€ 0,-|€ 0,-||3|Nieuw"));
+    EXPECT_EQ(
+        Rij(*tabel, 4),
+        QStringLiteral("Risico|Product ORV9|Beiden|Eigen ORV|€ 150.000,-|€ 240,-|Jaar|3|Nieuw"));
+    EXPECT_EQ(Rij(*tabel, 5),
+              QStringLiteral("Beleggings hypotheek|Product BEL9|Partner|Eigen Bank|€ 0,-|€ 150,-|"
+                             "Kwartaal|3|Nieuw"));
     // 60 + 240 / 12 + 150 / 3 a month.
     EXPECT_EQ(som(*tabel, "Gemiddeld", "Na Advies"), QStringLiteral("€ 130,-"));
     EXPECT_EQ(rekening.ExtraStortingen.getCount(), 0); // reading adds no deposit
@@ -624,10 +706,11 @@ TEST_F(AdviesPolissen, ACurrentSituationDossierShowsOnlyWhatIsNotPartOfTheConstr
     tekort.BestaandMaatschappij.setValue(QStringLiteral("Demo Leven"));
 
     const QStringList alles = Kolom(*bouw(), 0);
-    EXPECT_EQ(alles.mid(1, 7), QStringList({QStringLiteral("Risico"), QStringLiteral("Losse AOV/WLV"),
-                                            QStringLiteral("Losse ORV"), QStringLiteral("Koopsom AOV/WLV"),
-                                            QStringLiteral(" "), QStringLiteral("Starterslening:"),
-                                            QStringLiteral("ORV tekort Overlijden")}));
+    EXPECT_EQ(alles.mid(1, 7),
+              QStringList({QStringLiteral("Risico"), QStringLiteral("Losse AOV/WLV"),
+                           QStringLiteral("Losse ORV"), QStringLiteral("Koopsom AOV/WLV"),
+                           QStringLiteral(" "), QStringLiteral("Starterslening:"),
+                           QStringLiteral("ORV tekort Overlijden")}));
     EXPECT_EQ(bouw()->getCellTexts(1, 3), QStringLiteral("Demonstratie ORV"));
     EXPECT_EQ(bouw()->getCellTexts(3, 3), QStringLiteral("Demo Leven N.V."));
     EXPECT_EQ(bouw()->getCellTexts(3, 7), QStringLiteral("Demo Leven"));
