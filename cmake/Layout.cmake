@@ -294,7 +294,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_insurers tarvo_tools_productcomparer Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 # The program test of the scenario results opens the reference dossier.
-tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell Qt6::Test EXCLUDE tests/shell/office
+tarvo_tests(test_shell tests/shell GUI DEPS tarvo_shell tarvo_report_tables Qt6::Test EXCLUDE tests/shell/office
             EXTRA tests/analysis/scenarios/ReferentieDossier.cpp)
 
 # ---- standins: the stand-ins of the insurers' outside components, programs

@@ -7,6 +7,7 @@
 #include "model/ModelLijfrente.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "model/ModelVermogen.h"
+#include "reports/tables/AdviesPolisRegels.h"
 
 #include <array>
 
@@ -52,23 +53,6 @@ void schrijfVoorzieningRegel(FilledInReportTableT &aTabel, const VoorzieningRege
     const int rij = AddRow(aTabel);
     for (int kolom = 0; kolom < int(aRegel.size()); ++kolom)
         aTabel.setCellTexts(kolom, rij, aRegel[size_t(kolom)]);
-}
-
-// Client, partner, or both: the client's amount when equal, else both.
-QString risicoVerzekerdBedrag(const RisicoVerzekeringDataT &aPolis)
-{
-    const double client = aPolis.BedragClient.getValue();
-    const double partner = aPolis.BedragPartner.getValue();
-    switch (aPolis.Verzekerden.getValue()) {
-    case 0:
-        return TabelBedrag(client);
-    case 1:
-        return TabelBedrag(partner);
-    default:
-        if (TabelBedrag(client) == TabelBedrag(partner))
-            return TabelBedrag(client);
-        return TabelBedrag(client) + QStringLiteral("/") + TabelBedrag(partner);
-    }
 }
 
 QString fiscaleBox(bool aBox1)
@@ -188,7 +172,7 @@ void schrijfPolissen(FilledInReportTableT &aTabel, const AnalyseBestaandeVoorzie
         aSommen.telTermijn(polis.Premie.getValue(), polis.Termijn.getValue());
         schrijfVoorzieningRegel(aTabel, {QStringLiteral("ORV"), polis.VrijeProduktnaam.getValue(),
                                          polis.Verzekerden.getDisplayName(), polis.BestaandMaatschappij.getValue(),
-                                         risicoVerzekerdBedrag(polis), TabelBedrag(polis.Premie.getValue()),
+                                         RisicoVerzekerdBedrag(polis), TabelBedrag(polis.Premie.getValue()),
                                          polis.Termijn.getDisplayName(), QStringLiteral("3")});
     }
     LijstLezerT<AOVDataT> aovPolissen;

@@ -8,6 +8,7 @@
 #include "model/ModelOnderpand.h"
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelVermogen.h"
+#include "reports/tables/AdviesPolissenTabel.h"
 #include "reports/tables/BestaandeVoorzieningenTabellen.h"
 #include "reports/tables/DoelsparenTabellen.h"
 #include "reports/tables/FinancieringsopzetTabel.h"
@@ -98,7 +99,8 @@ std::vector<DossierTabelT> maakDossierTabellen()
                         AdviesTabelBouwerT(&CreateTabelWoonsituatieToekomst)),
         dossierTabelRij("TabelSamenvattingNieuweHypotheek", "CreateTabelSamenvattingNieuweHypotheek", SoortT::Advies,
                         A, RegelT::Altijd, AdviesTabelBouwerT(&CreateTabelSamenvattingNieuweHypotheek)),
-        dossierTabelRij("TabelAdviesPolissen", "CreateTabelAdviesPolissen", SoortT::Advies, A, RegelT::Altijd),
+        dossierTabelRij("TabelAdviesPolissen", "CreateTabelAdviesPolissen", SoortT::Advies, A, RegelT::Altijd,
+                        AdviesTabelBouwerT(&CreateTabelAdviesPolissen)),
         dossierTabelRij("TabelWensenNieuweHypotheek", "CreateTabelWensenNieuweHypotheek", SoortT::Advies, A,
                         RegelT::Altijd,
                         AdviesTabelBouwerT(&CreateTabelWensenNieuweHypotheek)),

@@ -206,6 +206,7 @@ TEST_F(DossierTabelRegels, TheAdviceReportPlacesItsBuiltTablesThatAreEnabledAndA
                                       QStringLiteral("TabelFinancieringsopzet"),
                                       QStringLiteral("TabelWoonsituatieToekomst"),
                                       QStringLiteral("TabelSamenvattingNieuweHypotheek"),
+                                      QStringLiteral("TabelAdviesPolissen"),
                                       QStringLiteral("TabelWensenNieuweHypotheek"),
                                       QStringLiteral("TabelKostenLevensonderhoud"),
                                       QStringLiteral("TabelTotKostenLevensonderhoud"),
