@@ -38,6 +38,14 @@ class NewDossierDataT;
 class RisicoVerzekeringDataT;
 class VerzekeringInfoBBT;
 
+// What the insured-person resolvers read of a product module: its number of
+// occupation classes and its kind (8 is bank savings).
+struct HDNProductModuleT
+{
+    int aantalBeroepsKlassen = 0;
+    int verzekeringsVorm = 0;
+};
+
 // What the choice asks of the product layer. The program's default reads the
 // process-wide product database; tests give their own.
 struct HDNProductGegevensT
@@ -66,6 +74,14 @@ struct HDNProductGegevensT
     // loan form; empty when it has none.
     std::function<QString(int aMaatschappijId, int aHypotheekvorm)> codeDeelMijType;
     std::function<QString(int aMaatschappijId, int aHypotheekvorm)> leningGUID;
+    // The product module of an insurance product code; none when no module
+    // knows the code.
+    std::function<std::optional<HDNProductModuleT>(const QString &aProduct)> productModule;
+    // The HDN company code, a blank and the HDN company name of an insurer's
+    // name; "ZZ Anders" when the table does not have it.
+    std::function<QString(const QString &aNaam)> hdnMaatschappijCodeEnNaam;
+    // Whether a lender id belongs to the SNS lenders.
+    std::function<bool(int anId)> isSNSMij;
 
     // The program's: the process-wide product database.
     static HDNProductGegevensT programma();

@@ -513,8 +513,14 @@ AnalyseInkomenFieldT &aanvrInkomens(const HDNResolveAanroepT &a)
 
 HDNAanvragerContextT::HDNAanvragerContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
                                            const HDNAanvragerInvoerT &anAanvrager)
+    : HDNAanvragerContextT(aVeld, anAanroep, anAanvrager, anAanroep.invoer.anIndex == 0)
+{
+}
+
+HDNAanvragerContextT::HDNAanvragerContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
+                                           const HDNAanvragerInvoerT &anAanvrager, bool aIsClient)
     : HDNHeaderContextT(aVeld, anAanroep), aanvrager(anAanvrager), pad(anAanroep.invoer.aPad),
-      isClient(anAanroep.invoer.anIndex == 0), algemeen(aanvrAlgemeen(anAanroep)),
+      isClient(aIsClient), algemeen(aanvrAlgemeen(anAanroep)),
       inkomens(aanvrInkomens(anAanroep)),
       persoon(isClient ? algemeen.ClientGegevens : algemeen.PartnerGegevens),
       spec(isClient ? inkomens.getAnalyseInkomen().SpecInkomenClient : inkomens.getAnalyseInkomen().SpecInkomenPartner),
@@ -587,6 +593,17 @@ double HDNAanvragerContextT::vastExtraJaarinkomen() const
            inkomen->getOverwerkPerJaar();
 }
 
+double HDNAanvragerContextT::huishoudInkomen() const
+{
+    if (vlag() && isSoort({7, 20, 27})) {
+        const int jaren = leeftijd();
+        const bool samen = samenwonend();
+        return inkomens.getPensioenInkomen(true, samen, jaren, algemeen.ClientGegevens.KortingsjarenAOW.getValue()) +
+               inkomens.getPensioenInkomen(false, samen, jaren, algemeen.PartnerGegevens.KortingsjarenAOW.getValue());
+    }
+    return inkomens.getBrutoJaarinkomen(true) + inkomens.getBrutoJaarinkomen(false);
+}
+
 void HDNAanvragerContextT::bedrag(double aBedrag) const
 {
     zet(FloatToDotText(aBedrag));
@@ -617,8 +634,8 @@ void HDNAanvragerContextT::datumDeel(TDateTime aDatum) const
         laatWeg();
         aanroep.entiteit.Opnemen = false;
         if (veld.Verplicht == hdnVerplicht)
-            wandeling.Bevinding(QStringLiteral("De verplichte datum \"%1\" van de aanvrager is niet ingevuld.")
-                                    .arg(aanroep.entiteit.Naam));
+            wandeling.Bevinding(QStringLiteral("De verplichte datum \"%1\" van %2 is niet ingevuld.")
+                                    .arg(aanroep.entiteit.Naam, wie));
         return;
     }
 }
