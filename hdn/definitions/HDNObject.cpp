@@ -95,12 +95,18 @@ HDNProductGegevensT productGegevens(C aController)
         const std::unique_ptr<VerzekeringBlackboxT> module = aController().CreateVerzekeringBlackbox(aProduct);
         if (!module)
             return std::nullopt;
-        return HDNProductModuleT{module->getAantalBeroepsKlassen(), module->VerzekeringsVorm()};
+        const BlackboxMaatschappijP &verzekeraar = module->Maatschappij();
+        return HDNProductModuleT{module->getAantalBeroepsKlassen(), module->VerzekeringsVorm(),
+                                 module->VerzekeringsNaam(), verzekeraar ? verzekeraar->MaatspCode : QString(),
+                                 verzekeraar ? verzekeraar->HDNMaatschappijNaam : QString()};
     };
     gegevens.hdnMaatschappijCodeEnNaam = [aController](const QString &aNaam) {
         return GetHDNMaatschappijCodeEnNaam(aController().db(), aNaam);
     };
     gegevens.isSNSMij = [aController](int anId) { return aController().Constanten().IsSNSMij(anId); };
+    gegevens.maatschappijIdOpNaam = [aController](const QString &aNaam) {
+        return aController().GetMaatschappijIdOpNaam(aNaam);
+    };
     return gegevens;
 }
 

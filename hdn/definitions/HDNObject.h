@@ -38,12 +38,16 @@ class NewDossierDataT;
 class RisicoVerzekeringDataT;
 class VerzekeringInfoBBT;
 
-// What the insured-person resolvers read of a product module: its number of
-// occupation classes and its kind (8 is bank savings).
+// What the cover and insured-person resolvers read of a product module: its
+// number of occupation classes, its kind (8 is bank savings), its product
+// name, and its insurer's code and HDN company text.
 struct HDNProductModuleT
 {
     int aantalBeroepsKlassen = 0;
     int verzekeringsVorm = 0;
+    QString verzekeringsNaam;
+    QString maatschappijCode;
+    QString hdnMaatschappijNaam;
 };
 
 // What the choice asks of the product layer. The program's default reads the
@@ -82,6 +86,9 @@ struct HDNProductGegevensT
     std::function<QString(const QString &aNaam)> hdnMaatschappijCodeEnNaam;
     // Whether a lender id belongs to the SNS lenders.
     std::function<bool(int anId)> isSNSMij;
+    // The id of the first company of that name (case ignored, trimmed); -1
+    // when none.
+    std::function<int(const QString &aNaam)> maatschappijIdOpNaam;
 
     // The program's: the process-wide product database.
     static HDNProductGegevensT programma();

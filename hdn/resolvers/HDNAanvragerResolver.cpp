@@ -619,23 +619,28 @@ void HDNAanvragerContextT::tekst(const QString &aTekst, int aLengte) const
 
 void HDNAanvragerContextT::datumDeel(TDateTime aDatum) const
 {
+    HDNDatumDeel(*this, aDatum, wie);
+}
+
+void HDNDatumDeel(const HDNHeaderContextT &c, TDateTime aDatum, const QString &aWie)
+{
     static const std::pair<const char *, int (*)(TDateTime)> kDelen[] = {
         {"Dag", &DayOfDate}, {"Maand", &MonthOfDate}, {"Jaar", &YearOfDate}};
     for (const auto &[naam, deel] : kDelen) {
-        if (veld.Naam != QLatin1String(naam))
+        if (c.veld.Naam != QLatin1String(naam))
             continue;
         const TDateTime datum = std::floor(aDatum);
         if (datum > 0.0) {
-            zet(deel(datum));
+            c.zet(deel(datum));
             return;
         }
         // 30-12-1899 is no date anyone entered: the date's element is left
         // out rather than sent as that day.
-        laatWeg();
-        aanroep.entiteit.Opnemen = false;
-        if (veld.Verplicht == hdnVerplicht)
-            wandeling.Bevinding(QStringLiteral("De verplichte datum \"%1\" van %2 is niet ingevuld.")
-                                    .arg(aanroep.entiteit.Naam, wie));
+        c.laatWeg();
+        c.aanroep.entiteit.Opnemen = false;
+        if (c.veld.Verplicht == hdnVerplicht)
+            c.wandeling.Bevinding(QStringLiteral("De verplichte datum \"%1\" van %2 is niet ingevuld.")
+                                      .arg(c.aanroep.entiteit.Naam, aWie));
         return;
     }
 }

@@ -42,21 +42,6 @@ public:
     HDNVerzekerdeResolverTest()
     {
         extraProducten = [this](HDNProductGegevensT &p) {
-            const int id = mijId;
-            auto arrangement = p.arrangement;
-            p.arrangement = [arrangement, id](const QString &anId) {
-                ArrangementBlackboxP a = arrangement(anId);
-                a->MaatschappijGUID = id;
-                a->LeningMaatschappijID = id;
-                return a;
-            };
-            auto maatschappij = p.maatschappij;
-            p.maatschappij = [maatschappij, id](int anId) -> BlackboxMaatschappijP {
-                BlackboxMaatschappijP m = anId == id ? maatschappij(950) : nullptr;
-                if (m)
-                    m->GUID = id;
-                return m;
-            };
             const std::optional<HDNProductModuleT> m = module;
             p.productModule = [m](const QString &aProduct) {
                 return aProduct.isEmpty() ? std::nullopt : m;
@@ -173,7 +158,6 @@ public:
     RisicoVerzekeringDataT risico;
     BeleggingsrekeningDataT rekening;
     std::optional<HDNProductModuleT> module;
-    int mijId = 950;
     int snsId = -1;
 
 private:
