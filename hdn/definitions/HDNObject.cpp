@@ -107,6 +107,11 @@ HDNProductGegevensT productGegevens(C aController)
     gegevens.maatschappijIdOpNaam = [aController](const QString &aNaam) {
         return aController().GetMaatschappijIdOpNaam(aNaam);
     };
+    gegevens.maatschappijNaam = [aController](int anId) { return aController().GetMaatschappijNaam(anId); };
+    gegevens.maatschappijCode = [aController](int anId) { return LookupMaatschappijCode(aController().db(), anId); };
+    gegevens.hdnMaatschappijNaam = [aController](int anId) {
+        return LookupHDNMaatschappijNaam(aController().db(), anId);
+    };
     return gegevens;
 }
 

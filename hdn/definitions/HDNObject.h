@@ -89,6 +89,12 @@ struct HDNProductGegevensT
     // The id of the first company of that name (case ignored, trimmed); -1
     // when none.
     std::function<int(const QString &aNaam)> maatschappijIdOpNaam;
+    // The name of a company id; empty when unknown.
+    std::function<QString(int anId)> maatschappijNaam;
+    // The company code ("maatspcode") and HDN company text of a company id;
+    // empty when unknown.
+    std::function<QString(int anId)> maatschappijCode;
+    std::function<QString(int anId)> hdnMaatschappijNaam;
 
     // The program's: the process-wide product database.
     static HDNProductGegevensT programma();

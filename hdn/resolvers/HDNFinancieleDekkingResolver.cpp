@@ -513,6 +513,196 @@ void finDekPremieLaag(const FinDekContextT &c)
     finDekPremieLopend(c, c.dekking.BestaandePolisMinIngelegdeJaarpremie.getValue());
 }
 
+// ---- companies ------------------------------------------------------------------------------
+
+const QString kFinDekAnders = QStringLiteral("ZZ Anders");
+const QString kFinDekOnbekend = QStringLiteral("XX maatschappij onbekend");
+
+// A company of the product database found by its name.
+struct FinDekMijT
+{
+    int id = -1;
+    BlackboxMaatschappijP record;
+};
+FinDekMijT finDekMijOpNaam(const FinDekContextT &c, const QString &aNaam)
+{
+    const HDNProductGegevensT &p = c.wandeling.Producten();
+    FinDekMijT mij;
+    mij.id = p.maatschappijIdOpNaam ? p.maatschappijIdOpNaam(aNaam) : -1;
+    if (mij.id >= 0 && p.maatschappij)
+        mij.record = p.maatschappij(mij.id);
+    return mij;
+}
+bool finDekAccepteert(const QString &aCode, const QString &aTekst)
+{
+    return HDNDekkingRegelsT::programma().Accepteert(aCode, aTekst);
+}
+// The names the HDN lists know some companies by, in place of their stored
+// names.
+QString finDekHDNNaam(const QString &aCode,
+                      std::initializer_list<std::pair<const char *, const char *>> someNamen)
+{
+    for (const auto &[code, naam] : someNamen)
+        if (aCode == QLatin1String(code))
+            return QString::fromUtf8(naam);
+    return QString();
+}
+constexpr std::initializer_list<std::pair<const char *, const char *>> kFinDekRecordNamen = {
+    {"LG", "Legal & General"}, {"EL", "AXA Leven"}, {"SN", "SNS Bank"}};
+
+// The company of a free, existing or VIAV cover from the adviser's company
+// name. aMetLijsten: a company id without record may take its HDN text and
+// the name "ASR" for code AU.
+QString finDekVrijeMaatschappij(const FinDekContextT &c, bool aMetLijsten)
+{
+    if (c.dekking.VrijeProduktnaam.getValue().isEmpty())
+        return kFinDekAnders;
+    const QString naam = c.dekking.VrijeMaatschappijNaam.getValue();
+    if (naam == QLatin1String("ASR"))
+        return QStringLiteral("AU ASR");
+    const FinDekMijT mij = finDekMijOpNaam(c, naam);
+    if (mij.record) {
+        const QString code = mij.record->MaatspCode;
+        if (code == QLatin1String("OV") &&
+            !finDekAccepteert(code, code + QLatin1Char(' ') + mij.record->Naam))
+            return kFinDekAnders;
+        const QString hdnNaam = finDekHDNNaam(code, kFinDekRecordNamen);
+        return code + QLatin1Char(' ') + (hdnNaam.isEmpty() ? mij.record->Naam : hdnNaam);
+    }
+    if (mij.id < 0)
+        return kFinDekAnders;
+    const HDNProductGegevensT &p = c.wandeling.Producten();
+    if (aMetLijsten) {
+        const QString tekst = p.hdnMaatschappijNaam ? p.hdnMaatschappijNaam(mij.id) : QString();
+        if (!tekst.isEmpty())
+            return tekst;
+    }
+    const QString code = p.maatschappijCode ? p.maatschappijCode(mij.id) : QString();
+    if (code.isEmpty())
+        return kFinDekAnders;
+    QString mijNaam = finDekHDNNaam(code, {{"DL", "Delta Lloyd"},
+                                           {"LG", "Legal & General"},
+                                           {"EL", "AXA Leven"},
+                                           {"SN", "SNS Bank"}});
+    if (mijNaam.isEmpty() && aMetLijsten && code == QLatin1String("AU"))
+        mijNaam = QStringLiteral("ASR");
+    if (mijNaam.isEmpty() && p.maatschappijNaam)
+        mijNaam = p.maatschappijNaam(mij.id);
+    const QString tekst = code + QLatin1Char(' ') + mijNaam;
+    return finDekAccepteert(code, tekst) ? tekst : kFinDekAnders;
+}
+
+void finDekMaatschappij(const FinDekContextT &c)
+{
+    // An aggregate, so the lists live as long as the table.
+    struct ArrangementMijT
+    {
+        std::initializer_list<const char *> arrangementen;
+        const char *tekst;
+    };
+    static const ArrangementMijT kArrangementen[] = {
+        {{"FHPDRIESP", "FHPTWASP", "FHPTWESP", "FHPVSP"}, "AA ABN AMRO Bank N.V."},
+        {{"FHPDRIEBS", "FHPTWABS", "FHPTWEBS", "FHPVBS"}, "FH Florius"},
+        {{"MYESEW"}, "MY MoneYou"},
+        {{"MYSP", "WLHSP", "DBSP", "WLSSP", "DBBSP"}, "RA REAAL Leven"},
+        {{"AZPHSEW"}, "AJ Allianz Asset Management"},
+        {{"AZDSP"}, "AZ Allianz"},
+    };
+    if (c.viav || c.vrij || c.bestaand) {
+        c.tekst(finDekVrijeMaatschappij(c, true));
+        return;
+    }
+    const QString infoCode = c.info ? c.info->HDNMaatschappijCode : QString();
+    if (!infoCode.isEmpty()) {
+        c.tekst(LeftChars(infoCode, 69));
+        return;
+    }
+    for (const auto &[arrangementen, tekst] : kArrangementen)
+        if (c.isArrangement(arrangementen)) {
+            c.tekst(QString::fromUtf8(tekst));
+            return;
+        }
+    if (!c.module) {
+        c.tekst(kFinDekOnbekend);
+    } else if (c.isProduct({"FAFP", "FAFP+"})) {
+        c.tekst(QStringLiteral("IL Interlloyd Levensverzekering Maatschappij N.V."));
+    } else if (!c.wandeling.HuidigArrangement) {
+        c.tekst(kFinDekOnbekend);
+    } else {
+        const BlackboxMaatschappijP arrangementMij = c.arrangementMaatschappij();
+        const QString code = arrangementMij ? arrangementMij->MaatspCode : QString();
+        const QString tekst = c.module->hdnMaatschappijNaam;
+        c.tekst(finDekAccepteert(code, tekst) ? LeftChars(tekst, 69) : kFinDekOnbekend);
+    }
+}
+
+void finDekMaatschappijOmschr(const FinDekContextT &c)
+{
+    static const QString kOnbekend = QStringLiteral("Maatschappij onbekend");
+    const QString naam = c.dekking.VrijeMaatschappijNaam.getValue();
+    if (c.bestaand) {
+        c.tekst(naam.isEmpty() ? kOnbekend : LeftChars(naam, 35));
+        return;
+    }
+    if (!c.viav && !c.vrij) {
+        c.laatWeg();
+        return;
+    }
+    if (naam.isEmpty()) {
+        if (c.dekking.VrijeProduktnaam.getValue() ==
+            QLatin1String("Vrije invoer Algemene Verzekering"))
+            c.tekst(kOnbekend);
+        else
+            c.laatWeg();
+        return;
+    }
+    // A company the lists know needs no description.
+    const FinDekMijT mij = finDekMijOpNaam(c, naam);
+    const HDNProductGegevensT &p = c.wandeling.Producten();
+    const bool bekend =
+        mij.record || (mij.id >= 0 && p.maatschappijCode && !p.maatschappijCode(mij.id).isEmpty());
+    if (bekend)
+        c.laatWeg();
+    else
+        c.tekst(LeftChars(naam, 35));
+}
+
+// The company of a running policy: a known company with a text the lender
+// accepts, else "ZZ Anders".
+QString finDekBekendeMaatschappij(const FinDekContextT &c, const QString &aNaam, bool aHDNTekst)
+{
+    if (aNaam.isEmpty())
+        return kFinDekAnders;
+    const FinDekMijT mij = finDekMijOpNaam(c, aNaam);
+    if (!mij.record)
+        return kFinDekAnders;
+    const QString code = mij.record->MaatspCode;
+    if (!finDekAccepteert(code, code + QLatin1Char(' ') + mij.record->Naam))
+        return kFinDekAnders;
+    const QString tekst = aHDNTekst ? mij.record->HDNMaatschappijNaam : mij.record->Naam;
+    if (code.isEmpty() || tekst.isEmpty())
+        return kFinDekAnders;
+    return aHDNTekst ? tekst : code + QLatin1Char(' ') + tekst;
+}
+void finDekMaatschappijPolisLopend(const FinDekContextT &c)
+{
+    if (finDekBestaandOfVrij(c)) {
+        if (finDekOBV(c))
+            c.laatWeg();
+        else
+            c.tekst(c.bestaand ? kFinDekAnders : finDekVrijeMaatschappij(c, false));
+    } else if (c.voortgezet()) {
+        c.tekst(
+            finDekBekendeMaatschappij(c, c.dekking.BestaandeMaatschappijNaam.getValue(), false));
+    } else {
+        c.laatWeg();
+    }
+}
+void finDekMaatschappijDekkingLopend(const FinDekContextT &c)
+{
+    c.tekst(finDekBekendeMaatschappij(c, c.dekking.VrijeMaatschappijNaam.getValue(), true));
+}
+
 // ---- premium split, pledge, product record ----------------------------------------------------
 
 void finDekPremieSplitsing(const FinDekContextT &c)
@@ -615,6 +805,9 @@ const FinDekRijT kFinDekRijen[] = {
     {"PremieDepotJN", &finDekPremieDepotJN},
     {"PolisLopendJN", &finDekPolisLopendJN},
     {"ProvisieKeuzeAfwijkendJN", &finDekProvisieAfwijkendJN},
+    {"Maatschappij", &finDekMaatschappij},
+    {"MaatschappijOmschr", &finDekMaatschappijOmschr},
+    {"MaatschappijPolisLopend", &finDekMaatschappijPolisLopend},
     {"PolisNr", &finDekPolisNr},
     {"PolisLopend", &finDekPolisLopend},
     {"MaatschappijPolisLopendOmschr", &finDekMaatschappijPolisLopendOmschr},
@@ -682,10 +875,33 @@ void finDekSubPolisDatum(const FinDekContextT &c)
 {
     c.datumVeld(c.dekking.BestaandePolisDatum);
 }
+// The AEGON commission of the loan part's option: its code is the first five
+// characters of the option's text. An option without percentages (or no
+// option) gives no value, and a required one is reported.
 void finDekSubProvisieKeuze(const FinDekContextT &c)
 {
-    if (c.veld.Naam == QLatin1String("ProvisieKeuzeAfwijkend"))
+    if (c.veld.Naam == QLatin1String("ProvisieKeuzeAfwijkend")) {
         c.jaNee(c.berekening.Adviesvergoedingen.getAfsluitPercentage() <= 0.0);
+        return;
+    }
+    const bool afsluit = c.veld.Naam == QLatin1String("PercentageAfsluit");
+    if ((!afsluit && c.veld.Naam != QLatin1String("PercentageDoorloop")) || !c.leningdeel)
+        return;
+    const QString code = c.leningdeel->AEGONprovisieinstelling.getHDNCode().left(5);
+    const HDNDekkingRegelsT &regels = HDNDekkingRegelsT::programma();
+    const auto &percentage = afsluit ? regels.afsluitPercentage : regels.doorloopPercentage;
+    const std::optional<double> waarde =
+        !code.isEmpty() && percentage ? percentage(code) : std::nullopt;
+    if (waarde) {
+        c.percentage(*waarde);
+        return;
+    }
+    c.laatWeg();
+    if (c.veld.Verplicht == hdnVerplicht)
+        c.wandeling.Bevinding(
+            QStringLiteral("De %1 van de AEGON-provisiekeuze van de lening is niet bekend.")
+                .arg(afsluit ? QStringLiteral("afsluitprovisie")
+                             : QStringLiteral("doorloopprovisie")));
 }
 void finDekSubVoortzetting(const FinDekContextT &c)
 {
@@ -724,6 +940,8 @@ void finDekSubVoortzetting(const FinDekContextT &c)
         }
     if (c.veld.Naam == QLatin1String("FiscaleVormDekking"))
         finDekKEW(c);
+    else if (c.veld.Naam == QLatin1String("MaatschappijDekkingLopend"))
+        finDekMaatschappijDekkingLopend(c);
     else if (c.veld.Naam == QLatin1String("MaatschappijDekkingLopendOmschr"))
         c.tekst(LeftChars(d.BestaandeMaatschappijNaam.getValue(), 100));
     else if (c.veld.Naam == QLatin1String("DekkingNr"))
@@ -761,6 +979,12 @@ QString finDekOnder(const QString &aPad)
 }
 
 } // namespace
+
+HDNDekkingRegelsT &HDNDekkingRegelsT::programma()
+{
+    static HDNDekkingRegelsT theRegels;
+    return theRegels;
+}
 
 void ResolveFinancieleDekking(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
                               const HDNFinancieleDekkingInvoerT &anInvoer)

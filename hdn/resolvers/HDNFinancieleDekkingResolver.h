@@ -13,6 +13,9 @@
 
 #include "hdn/definitions/HDNWandeling.h"
 
+#include <functional>
+#include <optional>
+
 class GemengdeVerzekeringDataT;
 class LeningdeelDataT;
 
@@ -35,6 +38,25 @@ struct HDNFinancieleDekkingInvoerT
     bool aLevenAanvraag = false;
     // The loan part is an existing one carried over into the new mortgage.
     bool aBestaandLeningdeel = false;
+};
+
+// What the cover resolver asks of the company and commission rules kept
+// elsewhere among the resolvers: whether a lender (by its company code)
+// accepts a company text for a policy, and the AEGON closing and ongoing
+// commission percentages of an option code ("AE009"). The program's default
+// accepts every company text and knows no percentages until those rules are
+// there; tests give their own.
+struct HDNDekkingRegelsT
+{
+    std::function<bool(const QString &aCode, const QString &aTekst)> maatschappijAccepteert;
+    std::function<std::optional<double>(const QString &aCode)> afsluitPercentage;
+    std::function<std::optional<double>(const QString &aCode)> doorloopPercentage;
+
+    bool Accepteert(const QString &aCode, const QString &aTekst) const
+    {
+        return !maatschappijAccepteert || maatschappijAccepteert(aCode, aTekst);
+    }
+    static HDNDekkingRegelsT &programma();
 };
 
 void ResolveFinancieleDekking(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,

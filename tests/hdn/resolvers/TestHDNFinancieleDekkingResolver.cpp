@@ -9,11 +9,21 @@
 #include "products/constants/ProductInfo.h"
 #include "tests/hdn/resolvers/HDNAanvragerTestSupport.h"
 
+#include <map>
 #include <optional>
 
 namespace {
 
 const QString kFD = QStringLiteral("FinancieleDekking");
+
+// A company of the product database as a test names it.
+struct FinDekBedrijfT
+{
+    int id;
+    const char *code;
+    const char *naam;
+    const char *hdnNaam;
+};
 
 class HDNFinancieleDekkingTest : public HDNAanvragerFixtureT
 {
@@ -27,6 +37,38 @@ public:
             p.verzekeringInfo = [i](const QString &) {
                 return i ? std::make_unique<VerzekeringInfoBBT>(*i) : nullptr;
             };
+            // The companies of the test by name; a name of aZonderRecord has
+            // an id but no record.
+            const std::map<QString, FinDekBedrijfT> mijen = bedrijven;
+            const std::map<QString, int> zonder = zonderRecord;
+            QStringList *gezocht = &gezochteNamen;
+            p.maatschappijIdOpNaam = [mijen, zonder, gezocht](const QString &aNaam) {
+                gezocht->append(aNaam);
+                if (const auto it = mijen.find(aNaam); it != mijen.end())
+                    return it->second.id;
+                const auto it = zonder.find(aNaam);
+                return it == zonder.end() ? -1 : it->second;
+            };
+            auto lener = p.maatschappij;
+            p.maatschappij = [mijen, lener](int anId) -> BlackboxMaatschappijP {
+                for (const auto &[naam, b] : mijen)
+                    if (b.id == anId) {
+                        auto m = std::make_shared<BlackboxMaatschappijT>();
+                        m->GUID = b.id;
+                        m->MaatspCode = QString::fromLatin1(b.code);
+                        m->Naam = QString::fromLatin1(b.naam);
+                        m->HDNMaatschappijNaam = QString::fromLatin1(b.hdnNaam);
+                        return m;
+                    }
+                return lener(anId);
+            };
+            p.maatschappijCode = [](int anId) {
+                return anId == 501 ? QStringLiteral("DL") : QString();
+            };
+            p.hdnMaatschappijNaam = [](int anId) {
+                return anId == 502 ? QStringLiteral("RA REAAL Verzekeringen") : QString();
+            };
+            p.maatschappijNaam = [](int) { return QStringLiteral("Naam uit de database"); };
         };
         dekking.Product.setValue(QStringLiteral("DEMOSP"));
         in.aDekking = &dekking;
@@ -63,6 +105,45 @@ public:
     HDNFinancieleDekkingInvoerT in;
     std::optional<HDNProductModuleT> module;
     std::optional<VerzekeringInfoBBT> info;
+    std::map<QString, FinDekBedrijfT> bedrijven;
+    std::map<QString, int> zonderRecord;
+    QStringList gezochteNamen;
+
+    void bedrijf(const char *aNaam, int anId, const char *aCode, const char *aOpgeslagenNaam,
+                 const char *aHDNNaam = "")
+    {
+        bedrijven[QString::fromLatin1(aNaam)] = {anId, aCode, aOpgeslagenNaam, aHDNNaam};
+    }
+};
+
+// The company and commission rules kept elsewhere, as a test gives them; the
+// program's own come back afterwards.
+class HDNDekkingRegelsOpnameT
+{
+public:
+    HDNDekkingRegelsOpnameT() : fBewaard(HDNDekkingRegelsT::programma())
+    {
+        HDNDekkingRegelsT &r = HDNDekkingRegelsT::programma();
+        r.maatschappijAccepteert = [this](const QString &aCode, const QString &aTekst) {
+            gevraagd.append(aCode + QLatin1Char('|') + aTekst);
+            return !geweigerd.contains(aTekst);
+        };
+        r.afsluitPercentage = [](const QString &aCode) -> std::optional<double> {
+            return aCode == QLatin1String("AE009") ? std::optional<double>(0.45) : std::nullopt;
+        };
+        r.doorloopPercentage = [](const QString &aCode) -> std::optional<double> {
+            return aCode == QLatin1String("AE009") ? std::optional<double>(0.045) : std::nullopt;
+        };
+    }
+    ~HDNDekkingRegelsOpnameT() { HDNDekkingRegelsT::programma() = fBewaard; }
+    HDNDekkingRegelsOpnameT(const HDNDekkingRegelsOpnameT &) = delete;
+    HDNDekkingRegelsOpnameT &operator=(const HDNDekkingRegelsOpnameT &) = delete;
+
+    QStringList gevraagd;
+    QStringList geweigerd;
+
+private:
+    HDNDekkingRegelsT fBewaard;
 };
 
 } // namespace
@@ -367,4 +448,134 @@ TEST(HDNFinancieleDekkingProducten, MaatschappijOpNaam)
     const HDNProductGegevensT gegevens = GedeeldeHDNProductDb().gegevens();
     ASSERT_TRUE(gegevens.maatschappijIdOpNaam);
     EXPECT_EQ(gegevens.maatschappijIdOpNaam(QStringLiteral("Geen maatschappij van die naam")), -1);
+}
+
+TEST_F(HDNFinancieleDekkingTest, VrijeMaatschappij)
+{
+    HDNDekkingRegelsOpnameT regels;
+    bedrijf("Legal", 401, "LG", "L&G Verzekeringen NV");
+    bedrijf("Onderling", 402, "OV", "Onderlinge Verzekeringen");
+    bedrijf("Nationale", 403, "NN", "Nationale-Nederlanden");
+    zonderRecord[QStringLiteral("Delta")] = 501;
+    zonderRecord[QStringLiteral("Reaal")] = 502;
+    dekking.Product.setValue(QStringLiteral("XXXXSP"));
+
+    EXPECT_EQ(f("Maatschappij"), QStringLiteral("ZZ Anders"));
+    EXPECT_EQ(f("ProduktNaam"), QStringLiteral("<weg>"));
+    dekking.VrijeProduktnaam.setValue(QStringLiteral("Spaarpolis"));
+    dekking.VrijeMaatschappijNaam.setValue(QStringLiteral("ASR"));
+    gezochteNamen.clear();
+    EXPECT_EQ(f("Maatschappij"), QStringLiteral("AU ASR"));
+    EXPECT_TRUE(gezochteNamen.isEmpty());
+
+    struct GevalT
+    {
+        const char *naam;
+        const char *waarde;
+    };
+    const GevalT gevallen[] = {
+        {"Legal", "LG Legal & General"}, {"Nationale", "NN Nationale-Nederlanden"},
+        {"Onderling", "ZZ Anders"},      {"Reaal", "RA REAAL Verzekeringen"},
+        {"Delta", "DL Delta Lloyd"},     {"Onbekend", "ZZ Anders"},
+    };
+    regels.geweigerd << QStringLiteral("OV Onderlinge Verzekeringen");
+    for (const GevalT &geval : gevallen) {
+        dekking.VrijeMaatschappijNaam.setValue(QString::fromLatin1(geval.naam));
+        EXPECT_EQ(f("Maatschappij"), QString::fromLatin1(geval.waarde)) << geval.naam;
+    }
+    // Only an OV company's own text is put to the lender's list.
+    EXPECT_TRUE(regels.gevraagd.contains(QStringLiteral("OV|OV Onderlinge Verzekeringen")));
+    for (const QString &vraag : regels.gevraagd)
+        EXPECT_FALSE(vraag.startsWith(QLatin1String("NN|")) ||
+                     vraag.startsWith(QLatin1String("LG|")))
+            << vraag.toStdString();
+
+    // A known company needs no description; an unknown one keeps its name.
+    dekking.VrijeMaatschappijNaam.setValue(QStringLiteral("Legal"));
+    EXPECT_EQ(f("MaatschappijOmschr"), QStringLiteral("<weg>"));
+    dekking.VrijeMaatschappijNaam.setValue(QStringLiteral("Onbekend"));
+    EXPECT_EQ(f("MaatschappijOmschr"), QStringLiteral("Onbekend"));
+    in.aBestaandeLevenPolis = true;
+    dekking.VrijeMaatschappijNaam.setValue(QString());
+    EXPECT_EQ(f("MaatschappijOmschr"), QStringLiteral("Maatschappij onbekend"));
+    EXPECT_EQ(f("MaatschappijPolisLopend"), QStringLiteral("ZZ Anders"));
+}
+
+TEST_F(HDNFinancieleDekkingTest, MaatschappijVanEenOvergenomenLeningdeel)
+{
+    HDNDekkingRegelsOpnameT regels;
+    bedrijf("Legal", 401, "LG", "L&G Verzekeringen NV");
+    dekking.VrijeProduktnaam.setValue(QStringLiteral("Spaarpolis"));
+    dekking.VrijeMaatschappijNaam.setValue(QStringLiteral("Legal"));
+    // The carried-over loan part alone: the product database's company.
+    in.aBestaandLeningdeel = true;
+    EXPECT_EQ(f("Maatschappij"), QStringLiteral("XX maatschappij onbekend"));
+    info = VerzekeringInfoBBT{};
+    info->HDNMaatschappijCode = QStringLiteral("DS Demonstratie Spaar");
+    EXPECT_EQ(f("Maatschappij"), QStringLiteral("DS Demonstratie Spaar"));
+    // Linked to an existing policy as well: the adviser's company.
+    in.aGekoppeldBestaand = true;
+    EXPECT_EQ(f("Maatschappij"), QStringLiteral("LG Legal & General"));
+}
+
+TEST_F(HDNFinancieleDekkingTest, MaatschappijUitProductModule)
+{
+    HDNDekkingRegelsOpnameT regels;
+    HDNProductModuleT m = metVerzekeraar("DS");
+    m.hdnMaatschappijNaam = QStringLiteral("DS Demonstratie Spaar");
+    module = m;
+    EXPECT_EQ(f("Maatschappij"), QStringLiteral("DS Demonstratie Spaar"));
+    EXPECT_TRUE(regels.gevraagd.contains(QStringLiteral("XX|DS Demonstratie Spaar")));
+    regels.geweigerd << QStringLiteral("DS Demonstratie Spaar");
+    EXPECT_EQ(f("Maatschappij"), QStringLiteral("XX maatschappij onbekend"));
+    in.aLeningdeel = &deel;
+    deel.Arrangement.setValue(QStringLiteral("MYESEW"));
+    EXPECT_EQ(f("Maatschappij"), QStringLiteral("MY MoneYou"));
+}
+
+TEST_F(HDNFinancieleDekkingTest, VoortgezetteMaatschappij)
+{
+    HDNDekkingRegelsOpnameT regels;
+    bedrijf("Legal", 401, "LG", "L&G Verzekeringen NV", "LG Legal & General");
+    bedrijf("Leeg", 404, "", "Zonder code", "");
+    dekking.AfkoopwaardeDoorVoortzetting.setValue(true);
+    dekking.BestaandeMaatschappijNaam.setValue(QStringLiteral("Legal"));
+    EXPECT_EQ(f("MaatschappijPolisLopend"), QStringLiteral("LG L&G Verzekeringen NV"));
+    dekking.BestaandeMaatschappijNaam.setValue(QStringLiteral("Onbekend"));
+    EXPECT_EQ(f("MaatschappijPolisLopend"), QStringLiteral("ZZ Anders"));
+
+    dekking.VrijeMaatschappijNaam.setValue(QStringLiteral("Legal"));
+    EXPECT_EQ(sub("FiscaalGeruislozeVoortzetting", "MaatschappijDekkingLopend"),
+              QStringLiteral("LG Legal & General"));
+    dekking.VrijeMaatschappijNaam.setValue(QStringLiteral("Leeg"));
+    EXPECT_EQ(sub("FiscaalGeruislozeVoortzetting", "MaatschappijDekkingLopend"),
+              QStringLiteral("ZZ Anders"));
+    regels.geweigerd << QStringLiteral("LG L&G Verzekeringen NV");
+    dekking.VrijeMaatschappijNaam.setValue(QStringLiteral("Legal"));
+    EXPECT_EQ(sub("FiscaalGeruislozeVoortzetting", "MaatschappijDekkingLopend"),
+              QStringLiteral("ZZ Anders"));
+}
+
+// Mended: an option without percentages, or no option, gives no value and a
+// required percentage is reported.
+TEST_F(HDNFinancieleDekkingTest, AegonProvisieKeuze)
+{
+    HDNDekkingRegelsOpnameT regels;
+    in.aLeningdeel = &deel;
+    deel.AEGONprovisieinstelling.setValue(9);
+    EXPECT_EQ(sub("ProvisieKeuze", "PercentageAfsluit"), QStringLiteral("0.450"));
+    EXPECT_EQ(sub("ProvisieKeuze", "PercentageDoorloop"), QStringLiteral("0.045"));
+    deel.AEGONprovisieinstelling.setValue(0);
+    EXPECT_EQ(sub("ProvisieKeuze", "PercentageAfsluit"), QStringLiteral("<weg>"));
+    EXPECT_TRUE(bevindingen.isEmpty());
+    EXPECT_EQ(f(kFD + QStringLiteral(".ProvisieKeuze"), QStringLiteral("PercentageDoorloop"),
+                hdnVerplicht),
+              QStringLiteral("<weg>"));
+    ASSERT_EQ(bevindingen.size(), 1);
+    EXPECT_TRUE(bevindingen.first().contains(QStringLiteral("doorloopprovisie")));
+    deel.AEGONprovisieinstelling.setValue(2);
+    EXPECT_EQ(sub("ProvisieKeuze", "PercentageAfsluit"), QStringLiteral("<weg>"));
+    // Without a loan part the fields stay as they are.
+    in.aLeningdeel = nullptr;
+    EXPECT_EQ(sub("ProvisieKeuze", "PercentageAfsluit"), QStringLiteral("<ongemoeid>"));
 }
