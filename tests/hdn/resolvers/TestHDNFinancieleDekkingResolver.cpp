@@ -579,3 +579,63 @@ TEST_F(HDNFinancieleDekkingTest, AegonProvisieKeuze)
     in.aLeningdeel = nullptr;
     EXPECT_EQ(sub("ProvisieKeuze", "PercentageAfsluit"), QStringLiteral("<ongemoeid>"));
 }
+
+TEST_F(HDNFinancieleDekkingTest, VasteWaardenEnPremieSplitsing)
+{
+    const std::pair<const char *, const char *> vast[] = {
+        {"StandaardBegunstigingJN", "J Ja"},   {"VerpandingJN", "J Ja"},
+        {"PremieBetalerAndersJN", "N Nee"},    {"FiscaleVormDekking", "03 KEW"},
+        {"LijfrenteClausule", "<weg>"},        {"AanvangsDtDefinitiefJN", "<weg>"},
+        {"ProvisieKeuzeAfwijkendJN", "<weg>"}, {"PremieSplitsingJN", "N Nee"},
+        {"PremieSplitsing", "N Nee"},          {"Onbekend", "<ongemoeid>"},
+    };
+    dekking.Verzekerden.setValue(0);
+    for (const auto &[veld, waarde] : vast)
+        EXPECT_EQ(f(veld), QString::fromLatin1(waarde)) << veld;
+
+    const QString splitsing = QStringLiteral("Polissplitsing, Gelijkblijvend, of 110% poliswaarde");
+    dekking.Verzekerden.setValue(2);
+    dekking.DekkingsmethodePartner.setValue(splitsing);
+    EXPECT_EQ(f("PremieSplitsingJN"), QStringLiteral("J Ja"));
+    EXPECT_EQ(f("PremieSplitsing"), QStringLiteral("N Nee"));
+    module = metVerzekeraar("AA");
+    EXPECT_EQ(f("PremieSplitsing"), QStringLiteral("J Ja"));
+    dekking.Product.setValue(QStringLiteral("AXAVHP"));
+    dekking.PremieSplitsing.setValue(1);
+    EXPECT_EQ(f("PremieSplitsingSoort"), QStringLiteral("02 Alleen overlijdensrisico"));
+    dekking.PremieSplitsing.setValue(2);
+    EXPECT_EQ(f("PremieSplitsingSoort"), QStringLiteral("01 Volledig"));
+}
+
+// A term-life cover of its own, for lender HT's arrangements only.
+TEST_F(HDNFinancieleDekkingTest, EigenOverlijdensrisicoBijHT)
+{
+    struct GevalT
+    {
+        int verzekerden;
+        const char *client;
+        const char *partner;
+        const char *waarde;
+    };
+    const GevalT gevallen[] = {
+        {2, "geen overlijdensdekking", "som betaalde premies", "N Nee"},
+        {2, "geen overlijdensdekking", "Gelijkblijvend", "J Ja"},
+        {0, "som betaalde premies", "Gelijkblijvend", "N Nee"},
+        {0, "Gelijkblijvend", "geen overlijdensdekking", "J Ja"},
+    };
+    in.aLeningdeel = &deel;
+    deel.Arrangement.setValue(QStringLiteral("HTZWST"));
+    EXPECT_EQ(f("ORVzelfstJN"), QStringLiteral("<weg>"));
+    code = QStringLiteral("HT");
+    for (const GevalT &geval : gevallen) {
+        dekking.Verzekerden.setValue(geval.verzekerden);
+        dekking.DekkingsmethodeClient.setValue(QString::fromLatin1(geval.client));
+        dekking.DekkingsmethodePartner.setValue(QString::fromLatin1(geval.partner));
+        EXPECT_EQ(f("ORVzelfstJN"), QString::fromLatin1(geval.waarde))
+            << geval.client << " " << geval.partner;
+    }
+    deel.Arrangement.setValue(QStringLiteral("HTANDERS"));
+    EXPECT_EQ(f("ORVzelfstJN"), QStringLiteral("<weg>"));
+    code.clear();
+    EXPECT_EQ(f("ORVzelfstJN"), QStringLiteral("<ongemoeid>"));
+}

@@ -686,3 +686,23 @@ TEST(HDNVerzekerdeProducten, ZoekenInDeProductDatabase)
     EXPECT_TRUE(gegevens.isSNSMij(283));
     EXPECT_FALSE(gegevens.isSNSMij(950));
 }
+
+// The fields the lender needs are marked in the dossier: the occupation as
+// required, the birth date (mixed policies) and the business start with the
+// field's requirement.
+TEST_F(HDNVerzekerdeResolverTest, MarkeringenInHetDossier)
+{
+    loon(1).Beroep.setState(hdnOptioneel);
+    partner().GeboorteDatum.setState(hdnOptioneel);
+    zelfstandig(1).StartDatumOnderneming.setState(hdnOptioneel);
+    g(kVerzd, QStringLiteral("BeroepsOmschr"), wie(hdnVerzekerdenPartner, 0));
+    EXPECT_EQ(loon(1).Beroep.getState(), hdnVerplicht);
+    r(QStringLiteral("Verzekerde.GeboorteDt"), QStringLiteral("Dag"), wie(hdnVerzekerdenPartner, 0));
+    EXPECT_EQ(partner().GeboorteDatum.getState(), hdnOptioneel);
+    g(QStringLiteral("Verzekerde.GeboorteDt"), QStringLiteral("Dag"), wie(hdnVerzekerdenPartner, 0));
+    EXPECT_EQ(partner().GeboorteDatum.getState(), hdnConditioneel);
+    HDNVerzekerdeInvoerT eigen = wie(hdnVerzekerdenPartner, 0);
+    eigen.werk.zelfstandig = true;
+    g(QStringLiteral("Verzekerde.Werksituatie.IngangsDtDienstVerband"), QStringLiteral("Maand"), eigen);
+    EXPECT_EQ(zelfstandig(1).StartDatumOnderneming.getState(), hdnConditioneel);
+}
