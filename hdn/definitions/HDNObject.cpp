@@ -11,6 +11,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelRisicoVerzekering.h"
+#include "products/constants/Constanten.h"
 #include "products/constants/HDNLookups.h"
 #include "products/constants/ProductInfo.h"
 #include "products/controller/MijDB.h"
@@ -90,6 +91,27 @@ HDNProductGegevensT productGegevens(C aController)
         return GetCodeDeelMijType(aController().db(), anId, aVorm);
     };
     gegevens.leningGUID = [aController](int anId, int aVorm) { return GetLeningGUID(aController().db(), anId, aVorm); };
+    gegevens.productModule = [aController](const QString &aProduct) -> std::optional<HDNProductModuleT> {
+        const std::unique_ptr<VerzekeringBlackboxT> module = aController().CreateVerzekeringBlackbox(aProduct);
+        if (!module)
+            return std::nullopt;
+        const BlackboxMaatschappijP &verzekeraar = module->Maatschappij();
+        return HDNProductModuleT{module->getAantalBeroepsKlassen(), module->VerzekeringsVorm(),
+                                 module->VerzekeringsNaam(), verzekeraar ? verzekeraar->MaatspCode : QString(),
+                                 verzekeraar ? verzekeraar->HDNMaatschappijNaam : QString()};
+    };
+    gegevens.hdnMaatschappijCodeEnNaam = [aController](const QString &aNaam) {
+        return GetHDNMaatschappijCodeEnNaam(aController().db(), aNaam);
+    };
+    gegevens.isSNSMij = [aController](int anId) { return aController().Constanten().IsSNSMij(anId); };
+    gegevens.maatschappijIdOpNaam = [aController](const QString &aNaam) {
+        return aController().GetMaatschappijIdOpNaam(aNaam);
+    };
+    gegevens.maatschappijNaam = [aController](int anId) { return aController().GetMaatschappijNaam(anId); };
+    gegevens.maatschappijCode = [aController](int anId) { return LookupMaatschappijCode(aController().db(), anId); };
+    gegevens.hdnMaatschappijNaam = [aController](int anId) {
+        return LookupHDNMaatschappijNaam(aController().db(), anId);
+    };
     return gegevens;
 }
 

@@ -38,6 +38,18 @@ class NewDossierDataT;
 class RisicoVerzekeringDataT;
 class VerzekeringInfoBBT;
 
+// What the cover and insured-person resolvers read of a product module: its
+// number of occupation classes, its kind (8 is bank savings), its product
+// name, and its insurer's code and HDN company text.
+struct HDNProductModuleT
+{
+    int aantalBeroepsKlassen = 0;
+    int verzekeringsVorm = 0;
+    QString verzekeringsNaam;
+    QString maatschappijCode;
+    QString hdnMaatschappijNaam;
+};
+
 // What the choice asks of the product layer. The program's default reads the
 // process-wide product database; tests give their own.
 struct HDNProductGegevensT
@@ -66,6 +78,23 @@ struct HDNProductGegevensT
     // loan form; empty when it has none.
     std::function<QString(int aMaatschappijId, int aHypotheekvorm)> codeDeelMijType;
     std::function<QString(int aMaatschappijId, int aHypotheekvorm)> leningGUID;
+    // The product module of an insurance product code; none when no module
+    // knows the code.
+    std::function<std::optional<HDNProductModuleT>(const QString &aProduct)> productModule;
+    // The HDN company code, a blank and the HDN company name of an insurer's
+    // name; "ZZ Anders" when the table does not have it.
+    std::function<QString(const QString &aNaam)> hdnMaatschappijCodeEnNaam;
+    // Whether a lender id belongs to the SNS lenders.
+    std::function<bool(int anId)> isSNSMij;
+    // The id of the first company of that name (case ignored, trimmed); -1
+    // when none.
+    std::function<int(const QString &aNaam)> maatschappijIdOpNaam;
+    // The name of a company id; empty when unknown.
+    std::function<QString(int anId)> maatschappijNaam;
+    // The company code ("maatspcode") and HDN company text of a company id;
+    // empty when unknown.
+    std::function<QString(int anId)> maatschappijCode;
+    std::function<QString(int anId)> hdnMaatschappijNaam;
 
     // The program's: the process-wide product database.
     static HDNProductGegevensT programma();

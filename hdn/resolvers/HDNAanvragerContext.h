@@ -14,6 +14,10 @@
 struct HDNAanvragerContextT : HDNHeaderContextT
 {
     HDNAanvragerContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, const HDNAanvragerInvoerT &anAanvrager);
+    // The same for the person a caller names (an insured person or
+    // policyholder) rather than the one of the applicant index.
+    HDNAanvragerContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, const HDNAanvragerInvoerT &anAanvrager,
+                         bool aIsClient);
 
     const HDNAanvragerInvoerT &aanvrager;
     const QString &pad;
@@ -27,6 +31,8 @@ struct HDNAanvragerContextT : HDNHeaderContextT
     // The employment entry at the income index; none beyond the list.
     InkomenItemDataT *inkomen;
     TDateTime vandaag;
+    // Whom a finding names ("de aanvrager").
+    QString wie = QStringLiteral("de aanvrager");
 
     // ---- lender tests ----------------------------------------------------------
     bool heeftArrangement() const { return bool(wandeling.HuidigArrangement); }
@@ -60,6 +66,10 @@ struct HDNAanvragerContextT : HDNHeaderContextT
     // unspecified "Inkomen" instead when it is filled), as lenders AU and WU
     // take the fixed income.
     double vastExtraJaarinkomen() const;
+    // The household's yearly income: the pension incomes of client and
+    // partner at the person's age when the current entry is a pension (7, 20,
+    // 27) and its flag is set, else the gross incomes of both.
+    double huishoudInkomen() const;
 
     // ---- giving a value -----------------------------------------------------------
     void behoud() const { veld.Weglaten = false; }

@@ -513,8 +513,14 @@ AnalyseInkomenFieldT &aanvrInkomens(const HDNResolveAanroepT &a)
 
 HDNAanvragerContextT::HDNAanvragerContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
                                            const HDNAanvragerInvoerT &anAanvrager)
+    : HDNAanvragerContextT(aVeld, anAanroep, anAanvrager, anAanroep.invoer.anIndex == 0)
+{
+}
+
+HDNAanvragerContextT::HDNAanvragerContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
+                                           const HDNAanvragerInvoerT &anAanvrager, bool aIsClient)
     : HDNHeaderContextT(aVeld, anAanroep), aanvrager(anAanvrager), pad(anAanroep.invoer.aPad),
-      isClient(anAanroep.invoer.anIndex == 0), algemeen(aanvrAlgemeen(anAanroep)),
+      isClient(aIsClient), algemeen(aanvrAlgemeen(anAanroep)),
       inkomens(aanvrInkomens(anAanroep)),
       persoon(isClient ? algemeen.ClientGegevens : algemeen.PartnerGegevens),
       spec(isClient ? inkomens.getAnalyseInkomen().SpecInkomenClient : inkomens.getAnalyseInkomen().SpecInkomenPartner),
@@ -587,6 +593,17 @@ double HDNAanvragerContextT::vastExtraJaarinkomen() const
            inkomen->getOverwerkPerJaar();
 }
 
+double HDNAanvragerContextT::huishoudInkomen() const
+{
+    if (vlag() && isSoort({7, 20, 27})) {
+        const int jaren = leeftijd();
+        const bool samen = samenwonend();
+        return inkomens.getPensioenInkomen(true, samen, jaren, algemeen.ClientGegevens.KortingsjarenAOW.getValue()) +
+               inkomens.getPensioenInkomen(false, samen, jaren, algemeen.PartnerGegevens.KortingsjarenAOW.getValue());
+    }
+    return inkomens.getBrutoJaarinkomen(true) + inkomens.getBrutoJaarinkomen(false);
+}
+
 void HDNAanvragerContextT::bedrag(double aBedrag) const
 {
     zet(FloatToDotText(aBedrag));
@@ -602,23 +619,28 @@ void HDNAanvragerContextT::tekst(const QString &aTekst, int aLengte) const
 
 void HDNAanvragerContextT::datumDeel(TDateTime aDatum) const
 {
+    HDNDatumDeel(*this, aDatum, wie);
+}
+
+void HDNDatumDeel(const HDNHeaderContextT &c, TDateTime aDatum, const QString &aWie)
+{
     static const std::pair<const char *, int (*)(TDateTime)> kDelen[] = {
         {"Dag", &DayOfDate}, {"Maand", &MonthOfDate}, {"Jaar", &YearOfDate}};
     for (const auto &[naam, deel] : kDelen) {
-        if (veld.Naam != QLatin1String(naam))
+        if (c.veld.Naam != QLatin1String(naam))
             continue;
         const TDateTime datum = std::floor(aDatum);
         if (datum > 0.0) {
-            zet(deel(datum));
+            c.zet(deel(datum));
             return;
         }
         // 30-12-1899 is no date anyone entered: the date's element is left
         // out rather than sent as that day.
-        laatWeg();
-        aanroep.entiteit.Opnemen = false;
-        if (veld.Verplicht == hdnVerplicht)
-            wandeling.Bevinding(QStringLiteral("De verplichte datum \"%1\" van de aanvrager is niet ingevuld.")
-                                    .arg(aanroep.entiteit.Naam));
+        c.laatWeg();
+        c.aanroep.entiteit.Opnemen = false;
+        if (c.veld.Verplicht == hdnVerplicht)
+            c.wandeling.Bevinding(QStringLiteral("De verplichte datum \"%1\" van %2 is niet ingevuld.")
+                                      .arg(c.aanroep.entiteit.Naam, aWie));
         return;
     }
 }

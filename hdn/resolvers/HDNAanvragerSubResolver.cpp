@@ -146,20 +146,6 @@ void aanvrSubWeg(const HDNAanvragerContextT &c)
 constexpr std::initializer_list<int> kAanvrSubWerkgeverSoorten = {0,  1,  2,  3,  5,  7,  8,  12, 13,
                                                                   14, 16, 17, 18, 19, 20, 21, 27};
 
-// The household's income; the pension incomes when the current entry is a
-// pension.
-double aanvrSubHuishoudInkomen(const HDNAanvragerContextT &c)
-{
-    if (c.vlag() && c.isSoort({7, 20, 27})) {
-        const int leeftijd = c.leeftijd();
-        const bool samen = c.samenwonend();
-        return c.inkomens.getPensioenInkomen(true, samen, leeftijd, c.algemeen.ClientGegevens.KortingsjarenAOW.getValue()) +
-               c.inkomens.getPensioenInkomen(false, samen, leeftijd,
-                                             c.algemeen.PartnerGegevens.KortingsjarenAOW.getValue());
-    }
-    return c.inkomens.getBrutoJaarinkomen(true) + c.inkomens.getBrutoJaarinkomen(false);
-}
-
 void aanvrSubDienstVerband(const HDNAanvragerContextT &c)
 {
     if (c.inkomen)
@@ -168,7 +154,7 @@ void aanvrSubDienstVerband(const HDNAanvragerContextT &c)
         c.zet(QStringLiteral("05 zelfstandig"));
         return;
     }
-    if (aanvrSubHuishoudInkomen(c) <= 0.0) {
+    if (c.huishoudInkomen() <= 0.0) {
         c.zet(QStringLiteral("11 geen beroep"));
         return;
     }
@@ -501,7 +487,7 @@ void aanvrSubBrutoJaarInkBoxEen(const HDNAanvragerContextT &c)
         c.bedrag(c.inkomen->getPensioen());
         return;
     }
-    const double huishouden = aanvrSubHuishoudInkomen(c);
+    const double huishouden = c.huishoudInkomen();
     const bool geenVerdiensten = c.isSoort({9, 10}) || huishouden == 0.0 ||
                                  (huishouden > 0.0 && !c.geenInkomensbescheiden() &&
                                   (!c.vlag() || c.spec.Inkomen.getValue() > 0.0));

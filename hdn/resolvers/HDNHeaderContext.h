@@ -104,3 +104,9 @@ struct HDNHeaderContextT
 // Sets the walk values of the message (lender arrangement and record, Stater
 // and ABN flags, message version) from the calculation being sent.
 void ZetHeaderWandelWaarden(const HDNHeaderContextT &c);
+
+// Day, month or year of a date for a field named "Dag", "Maand" or "Jaar"
+// (other names are left alone). A date never entered leaves the date's
+// element out rather than sending 30-12-1899; a required one is reported as a
+// date of aWie ("de aanvrager").
+void HDNDatumDeel(const HDNHeaderContextT &c, TDateTime aDatum, const QString &aWie);

@@ -58,6 +58,8 @@ public:
             o.diensten.nu = [dag] { return dag + 0.5; };
         }
         HDNProductGegevensT p = producten();
+        if (extraProducten)
+            extraProducten(p);
         if (stater) {
             auto maatschappij = p.maatschappij;
             p.maatschappij = [maatschappij](int anId) -> BlackboxMaatschappijP {
@@ -95,6 +97,8 @@ public:
 
     TDateTime vandaag = 0.0;
     bool stater = false;
+    // Further lookups of the product layer a test gives.
+    std::function<void(HDNProductGegevensT &)> extraProducten;
     QStringList bevindingen;
     bool opgenomen = true;
     bool geheel = false;

@@ -68,15 +68,16 @@ public:
         HDNProductGegevensT p;
         const QString mijCode = code;
         const int hdnVersie = versie;
-        p.arrangement = [](const QString &anId) -> ArrangementBlackboxP {
+        const int id = mijId;
+        p.arrangement = [id](const QString &anId) -> ArrangementBlackboxP {
             auto arrangement = std::make_shared<ArrangementBlackboxT>();
             arrangement->GUID = anId;
-            arrangement->MaatschappijGUID = 950;
-            arrangement->LeningMaatschappijID = 950;
+            arrangement->MaatschappijGUID = id;
+            arrangement->LeningMaatschappijID = id;
             return arrangement;
         };
-        p.maatschappij = [mijCode, hdnVersie](int anId) -> BlackboxMaatschappijP {
-            if (anId != 950 || mijCode.isEmpty())
+        p.maatschappij = [mijCode, hdnVersie, id](int anId) -> BlackboxMaatschappijP {
+            if (anId != id || mijCode.isEmpty())
                 return nullptr;
             auto m = std::make_shared<BlackboxMaatschappijT>();
             m->GUID = anId;
@@ -140,6 +141,8 @@ public:
     HDNBerichtOptiesT opties;
     QString code = QStringLiteral("XX");
     int versie = 150;
+    // The id of the lender of every arrangement.
+    int mijId = 950;
     QString inlognaam = QStringLiteral("jan");
 
 private:
