@@ -64,7 +64,7 @@ int rijVan(const ReportTableT &aTabel, const QString &aLabel)
 }
 
 // The row of a label, all four cells; empty when the label is not there.
-QString rijMet(const ReportTableT &aTabel, const QString &aLabel)
+QString opzetRijMet(const ReportTableT &aTabel, const QString &aLabel)
 {
     const int rij = rijVan(aTabel, aLabel);
     return rij < 0 ? QString() : Rij(aTabel, rij);
@@ -165,7 +165,7 @@ TEST_F(Financieringsopzet, ANewBuildFreeOfCostsShowsNoAgentOrNotaryAndCountsNeit
     auto tabel = bouw(0);
     EXPECT_EQ(tussen(*tabel, QStringLiteral("Aankoopkosten"), QStringLiteral("Totaal aankoopkosten")),
               QStringList({QStringLiteral("Koopsom woning v.o.n.|€ 300.000,-||")}));
-    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Totaal aankoopkosten")), QStringLiteral("Totaal aankoopkosten||€ 300.000,-|"));
+    EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Totaal aankoopkosten")), QStringLiteral("Totaal aankoopkosten||€ 300.000,-|"));
 
     nieuwbouw().Koopvoorwaarde.setValue(0);
     tabel = bouw(0);
@@ -376,7 +376,7 @@ TEST_F(Financieringsopzet, FixedFeesShowPerItemAndThePercentagePartOnceHoweverMa
                            QStringLiteral("Vaste adviesvergoeding (box 3)|€ 500,-||"),
                            QStringLiteral("Bemiddeling*|€ 300,-||")}));
     // 2.037,88 + 1.000 + 500 + 300
-    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Totaal financieringskosten")),
+    EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Totaal financieringskosten")),
               QStringLiteral("Totaal financieringskosten||€ 3.838,-|"));
 }
 
@@ -459,10 +459,10 @@ TEST_F(Financieringsopzet, OwnFundsOfAPurchaseWithTheRoundingRemainder)
     auto tabel = bouw(0);
     EXPECT_EQ(tussen(*tabel, QStringLiteral("Overige kosten"), QStringLiteral("Totaal overige kosten")),
               QStringList({QStringLiteral("Extra bedrag consumptief|€ 4.999,-||")}));
-    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Totaal overige kosten")),
+    EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Totaal overige kosten")),
               QStringLiteral("Totaal overige kosten||€ 4.999,-|"));
     // 300.000 + 1.000,60 + 4.999,40
-    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Financieringsbehoefte")),
+    EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Financieringsbehoefte")),
               QStringLiteral("Financieringsbehoefte||€ 306.000,-|"));
     // 20.000 + 0,60 - 3.000 - 1.000 = 16.000,60
     EXPECT_EQ(tussen(*tabel, QStringLiteral("Financieringsbehoefte"), QStringLiteral("Totaal ingebracht vermogen")),
@@ -491,9 +491,9 @@ TEST_F(Financieringsopzet, TheEDRRowAddsToTheOwnFundsWhatItShows)
         verhogen().EigenGeld.setValue(10000);
         verhogen().AfsluitprovisieBedrag.setValue(3000);
         const auto tabel = bouw(soort);
-        EXPECT_EQ(rijMet(*tabel, QStringLiteral("Gefinancieerd via EDR Works")),
+        EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Gefinancieerd via EDR Works")),
                   QStringLiteral("Gefinancieerd via EDR Works|€ 1.500,-||"));
-        EXPECT_EQ(rijMet(*tabel, QStringLiteral("Totaal ingebracht vermogen")),
+        EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Totaal ingebracht vermogen")),
                   QStringLiteral("Totaal ingebracht vermogen||€ 11.500,-|"));
     }
 }
@@ -514,7 +514,7 @@ TEST_F(Financieringsopzet, TheStarterLoanNetOfItsCostsAndNeverBelowNothing)
         nieuwbouw().BedragStarterslening.setValue(20000);
         item.getScenariosVervolg().Starterslening.setValue(true);
         const auto tabel = bouw(0);
-        EXPECT_EQ(rijMet(*tabel, QStringLiteral("Starterslening (minus kosten)")),
+        EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Starterslening (minus kosten)")),
                   QStringLiteral("Starterslening (minus kosten)|") + QString::fromUtf8(g.netto) + QStringLiteral("||"));
     }
 }
@@ -531,7 +531,7 @@ TEST_F(Financieringsopzet, MovedLoanPartsCountOnlyForAPurchase)
     for (int soort : {0, 1, 5, 4}) {
         SCOPED_TRACE(soort);
         const auto tabel = bouw(soort);
-        EXPECT_EQ(rijMet(*tabel, QStringLiteral("Meeverhuisde leningdelen")),
+        EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Meeverhuisde leningdelen")),
                   soort <= 1 ? QStringLiteral("Meeverhuisde leningdelen|€ 120.000,-||") : QString());
     }
 }
@@ -542,12 +542,12 @@ TEST_F(Financieringsopzet, ASecondMortgageKeepsItsExtraBox3AmountUnderTheBaseCos
     const auto tabel = bouw(2);
     EXPECT_EQ(tussen(*tabel, QStringLiteral("Basiskosten"), QStringLiteral("Totaal basiskosten")),
               QStringList({QStringLiteral("Extra leenbedrag (box3)|€ 20.000,-||")}));
-    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Totaal basiskosten")), QStringLiteral("Totaal basiskosten||€ 20.000,-|"));
+    EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Totaal basiskosten")), QStringLiteral("Totaal basiskosten||€ 20.000,-|"));
     const int kop = rijVan(*tabel, QStringLiteral("Overige kosten"));
     ASSERT_GT(kop, 0);
     EXPECT_EQ(Rij(*tabel, kop + 1), QStringLiteral("Totaal overige kosten||€ 0,-|"));
     EXPECT_EQ(Rij(*tabel, kop + 2), QStringLiteral("|||+"));
-    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Financieringsbehoefte")),
+    EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Financieringsbehoefte")),
               QStringLiteral("Financieringsbehoefte||€ 20.000,-|"));
     EXPECT_TRUE(Kolom(*tabel, 0).contains(QStringLiteral("Hypothecaire inschrijving")));
 }
@@ -566,15 +566,15 @@ TEST_F(Financieringsopzet, ARefinancingShowsBothRestDebtsAsPurchaseCostsAndItsEx
               QStringList({QStringLiteral("Schuldrest oude hypotheek  (box1)|€ 150.000,-||"),
                            QStringLiteral("Schuldrest oude hypotheek  (box3)|€ 20.000,-||"),
                            QStringLiteral("Overdrachtsbelasting aangekocht deel|€ 2.000,-||")}));
-    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Totaal aankoopkosten")),
+    EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Totaal aankoopkosten")),
               QStringLiteral("Totaal aankoopkosten||€ 172.000,-|"));
     EXPECT_EQ(tussen(*tabel, QStringLiteral("Financieringskosten"), QStringLiteral("Totaal financieringskosten")),
               QStringList({QStringLiteral("Boeterente*|€ 4.000,-||")}));
     EXPECT_EQ(tussen(*tabel, QStringLiteral("Overige kosten"), QStringLiteral("Totaal overige kosten")),
               QStringList({QStringLiteral("Extra leenbedrag (box3)|€ 10.000,-||")}));
-    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Financieringsbehoefte")),
+    EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Financieringsbehoefte")),
               QStringLiteral("Financieringsbehoefte||€ 186.000,-|"));
-    EXPECT_EQ(rijMet(*tabel, QStringLiteral("Inbreng eigen vermogen")),
+    EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Inbreng eigen vermogen")),
               QStringLiteral("Inbreng eigen vermogen|€ 5.000,-||"));
     EXPECT_FALSE(Kolom(*tabel, 0).contains(QStringLiteral("Meeverhuisde leningdelen")));
 }
@@ -610,7 +610,7 @@ TEST_F(Financieringsopzet, TheVariantsWithoutPurchaseDifferInTheirRows)
         EXPECT_EQ(tussen(*tabel, QStringLiteral("Basiskosten"), QStringLiteral("Totaal basiskosten")), g.basis);
         EXPECT_EQ(tussen(*tabel, QStringLiteral("Financieringskosten"), QStringLiteral("Totaal financieringskosten")),
                   g.kosten);
-        EXPECT_EQ(rijMet(*tabel, QStringLiteral("Financieringsbehoefte")),
+        EXPECT_EQ(opzetRijMet(*tabel, QStringLiteral("Financieringsbehoefte")),
                   g.soort == 2 || g.soort == 9 ? QStringLiteral("Financieringsbehoefte||€ 43.800,-|")
                                                : QStringLiteral("Financieringsbehoefte||€ 44.400,-|"));
         EXPECT_EQ(Kolom(*tabel, 0).contains(QStringLiteral("Hypothecaire inschrijving")), g.inschrijving);
