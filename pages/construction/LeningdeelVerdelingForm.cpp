@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSizePolicy>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -43,6 +44,7 @@ QPlainTextEdit *verdelingMemo(const QString &aNaam, QWidget *aParent)
     memo->setObjectName(aNaam);
     memo->setReadOnly(true);
     memo->setMinimumHeight(130);
+    memo->setMaximumHeight(170);
     return memo;
 }
 
@@ -54,6 +56,10 @@ QToolButton *verdelingKnop(const QString &aNaam, QWidget *aParent)
     knop->setPopupMode(QToolButton::InstantPopup);
     knop->setFixedWidth(kVerdelingKnopBreedte);
     knop->setFocusPolicy(Qt::NoFocus);
+    // A hidden button keeps its place, so the columns stay in line.
+    QSizePolicy beleid = knop->sizePolicy();
+    beleid.setRetainSizeWhenHidden(true);
+    knop->setSizePolicy(beleid);
     return knop;
 }
 
@@ -149,6 +155,7 @@ TfrmLeningVerdeling::TfrmLeningVerdeling(QWidget *aParent) : TbaseForm(aParent)
                                    kVerdelingBedragBreedte + kVerdelingKnopBreedte + 6, voet);
     lblMasterTotaal = verdelingLabel(QStringLiteral("lblMasterTotaal"), QStringLiteral("0"), kVerdelingTotaalBreedte,
                                      voet);
+    lblMasterTotaal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     voetLijn->addWidget(lblFooterNaam);
     voetLijn->addWidget(lblTotaalBox1);
     voetLijn->addWidget(lblTotaalBox3);
@@ -216,6 +223,8 @@ TfrmLeningVerdeling::TfrmLeningVerdeling(QWidget *aParent) : TbaseForm(aParent)
     personeelStapel->addLayout(keuze);
     GroupASRpersoneel = personeel;
     stapel->insertWidget(plaats, personeel);
+    // The groups keep their own height; the space left stays below them.
+    stapel->addStretch(1);
 }
 
 // --- view ---------------------------------------------------------------------------
