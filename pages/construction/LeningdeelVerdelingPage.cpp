@@ -104,7 +104,9 @@ LeningdeelVerdelingPageControllerT::~LeningdeelVerdelingPageControllerT() = defa
 
 std::unique_ptr<WizardPageViewT> LeningdeelVerdelingPageControllerT::CreateView()
 {
-    return std::make_unique<WizardPageViewT>(std::make_unique<LeningdeelVerdelingViewPlaneT>());
+    auto plane = std::make_unique<LeningdeelVerdelingViewPlaneT>();
+    fPlane = plane.get();
+    return std::make_unique<WizardPageViewT>(std::move(plane));
 }
 
 LeningdeelProductenT &LeningdeelVerdelingPageControllerT::producten() const
@@ -177,9 +179,9 @@ double LeningdeelVerdelingPageControllerT::ASRBedragPersoon(bool aClient) const
 
 double LeningdeelVerdelingPageControllerT::vergeven(bool aClient) const
 {
-    if (!HasView())
+    if (!fPlane)
         return 0;
-    auto &p = const_cast<LeningdeelVerdelingPageControllerT *>(this)->Plane();
+    const LeningdeelVerdelingViewPlaneT &p = *fPlane;
     double som = 0;
     for (int i = 0; i < kVerdelingDelen; ++i) {
         BooleanControlAdapterT *vink = aClient ? p.chkbkASRpersoneelClient[size_t(i)]
@@ -394,9 +396,9 @@ void LeningdeelVerdelingPageControllerT::Activate()
 
 double LeningdeelVerdelingPageControllerT::laatsteBedrag(int aBox) const
 {
-    if (!HasView())
+    if (!fPlane)
         return 0;
-    auto &p = const_cast<LeningdeelVerdelingPageControllerT *>(this)->Plane();
+    const LeningdeelVerdelingViewPlaneT &p = *fPlane;
     const size_t rij = size_t(std::max(fAantal, 1) - 1);
     return aBox == 3 ? p.edtBedragBox3[rij]->GetValue() : p.edtBedragBox1[rij]->GetValue();
 }
@@ -499,6 +501,23 @@ void LeningdeelVerdelingPageControllerT::Changed(ControlAdapterT *anAdapter)
 
 // --- ready-made amounts -----------------------------------------------------------------
 
+// The target capital of existing life policy 1/2 (I, J), savings policy 1/2
+// (K, L) or investment account 1/2 (M, N); 0 for one that is not there.
+double LeningdeelVerdelingPageControllerT::historischDoelkapitaal(QChar aLetter) const
+{
+    if (!fDossier)
+        return 0;
+    AnalyseBestaandeVoorzieningenDataT &v = fDossier->getHuidigeSituatie().BestaandeVoorzieningenGegevens.getObject();
+    const int index = (aLetter == u'I' || aLetter == u'K' || aLetter == u'M') ? 0 : 1;
+    if (aLetter == u'M' || aLetter == u'N')
+        return index < v.BestaandeBeleggingsRekeningen.getCount()
+                   ? v.BestaandeBeleggingsRekeningen.getItems(index).Einddoel.getValue()
+                   : 0.0;
+    GemengdeVerzekeringArrayFieldT &polissen =
+        (aLetter == u'I' || aLetter == u'J') ? v.BestaandeLevenPolissen : v.BestaandeSpaarPolissen;
+    return index < polissen.getCount() ? polissen.getItems(index).KapitaalBijLeven.getValue() : 0.0;
+}
+
 void LeningdeelVerdelingPageControllerT::UpdateMenuItems()
 {
     LeningdeelVerdelingViewPlaneT &p = Plane();
@@ -507,9 +526,9 @@ void LeningdeelVerdelingPageControllerT::UpdateMenuItems()
     const double restschuld = fBerekening ? fBerekening->getTeFinancierenRestschuld() : 0;
     AnalyseBestaandeVoorzieningenDataT *voorzieningen =
         fDossier ? &fDossier->getHuidigeSituatie().BestaandeVoorzieningenGegevens.getObject() : nullptr;
-    auto kapitaal = [](GemengdeVerzekeringArrayFieldT *aLijst, int anIndex) {
-        return aLijst && anIndex < aLijst->getCount() ? aLijst->getItems(anIndex).KapitaalBijLeven.getValue() : 0.0;
-    };
+    const int levenPolissen = voorzieningen ? voorzieningen->AantalBestaandeLevenPolissen.getValue() : 0;
+    const int spaarPolissen = voorzieningen ? voorzieningen->AantalBestaandeSpaarPolissen.getValue() : 0;
+    const int rekeningen = voorzieningen ? voorzieningen->AantalBestaandeBeleggingsRekeningen.getValue() : 0;
     for (int k = 1; k <= kVerdelingDelen; ++k) {
         auto zet = [&](int aBox, QChar aLetter, bool aZichtbaar) {
             if (QAction *a = p.MenuItem(k, aBox, aLetter))
@@ -538,25 +557,26 @@ void LeningdeelVerdelingPageControllerT::UpdateMenuItems()
         const bool leven = product == QLatin1String("XXXXLEV");
         const bool spaar = product == QLatin1String("XXXXSP");
         const bool rekening = d && d->BelegingsRekening.getBeleggingsrekening().GekoppeldeBestaandeRekening.getValue();
-        GemengdeVerzekeringArrayFieldT *levenPolissen = voorzieningen ? &voorzieningen->BestaandeLevenPolissen : nullptr;
-        GemengdeVerzekeringArrayFieldT *spaarPolissen = voorzieningen ? &voorzieningen->BestaandeSpaarPolissen : nullptr;
-        auto einddoel = [voorzieningen](int anIndex) {
-            return voorzieningen && anIndex < voorzieningen->BestaandeBeleggingsRekeningen.getCount()
-                       ? voorzieningen->BestaandeBeleggingsRekeningen.getItems(anIndex).Einddoel.getValue()
-                       : 0.0;
-        };
         zet(1, u'I', leven);
-        zet(1, u'J', leven && (voorzieningen ? voorzieningen->AantalBestaandeLevenPolissen.getValue() : 0) >= 2);
+        zet(1, u'J', leven && levenPolissen >= 2);
         zet(1, u'K', spaar);
-        zet(1, u'L', spaar && (voorzieningen ? voorzieningen->AantalBestaandeSpaarPolissen.getValue() : 0) >= 2);
+        zet(1, u'L', spaar && spaarPolissen >= 2);
         zet(1, u'M', rekening);
-        zet(1, u'N', rekening && (voorzieningen ? voorzieningen->AantalBestaandeBeleggingsRekeningen.getValue() : 0) >= 2);
-        zetCaption(u'I', QStringLiteral("Hist. doelkapitaal bestaande levensverzekering 1 ("), kapitaal(levenPolissen, 0));
-        zetCaption(u'J', QStringLiteral("Hist. doelkapitaal bestaande levensverzekering 2 ("), kapitaal(levenPolissen, 1));
-        zetCaption(u'K', QStringLiteral("Doelkapitaal bestaande spaarverzekering 1 ("), kapitaal(spaarPolissen, 0));
-        zetCaption(u'L', QStringLiteral("Doelkapitaal bestaande spaarverzekering 2 ("), kapitaal(spaarPolissen, 1));
-        zetCaption(u'M', QStringLiteral("Hist. doelkapitaal bestaande beleggingsrekening 1 ("), einddoel(0));
-        zetCaption(u'N', QStringLiteral("Hist. doelkapitaal bestaande beleggingsrekening 2 ("), einddoel(1));
+        zet(1, u'N', rekening && rekeningen >= 2);
+        const struct
+        {
+            QChar letter;
+            const char *tekst;
+        } historisch[] = {
+            {u'I', "Hist. doelkapitaal bestaande levensverzekering 1 ("},
+            {u'J', "Hist. doelkapitaal bestaande levensverzekering 2 ("},
+            {u'K', "Doelkapitaal bestaande spaarverzekering 1 ("},
+            {u'L', "Doelkapitaal bestaande spaarverzekering 2 ("},
+            {u'M', "Hist. doelkapitaal bestaande beleggingsrekening 1 ("},
+            {u'N', "Hist. doelkapitaal bestaande beleggingsrekening 2 ("},
+        };
+        for (const auto &h : historisch)
+            zetCaption(h.letter, QString::fromUtf8(h.tekst), historischDoelkapitaal(h.letter));
         bool historie = false;
         for (QChar c : {u'I', u'J', u'K', u'L', u'M', u'N'})
             if (QAction *a = p.MenuItem(k, 1, c))
@@ -584,14 +604,6 @@ double LeningdeelVerdelingPageControllerT::menuWaarde(int aBox, QChar aLetter, i
     LeningdeelVerdelingViewPlaneT &p = Plane();
     const double huidig = aBox == 3 ? p.edtBedragBox3[size_t(aRij - 1)]->GetValue()
                                     : p.edtBedragBox1[size_t(aRij - 1)]->GetValue();
-    AnalyseBestaandeVoorzieningenDataT *voorzieningen =
-        fDossier ? &fDossier->getHuidigeSituatie().BestaandeVoorzieningenGegevens.getObject() : nullptr;
-    auto polis = [](GemengdeVerzekeringArrayFieldT &aLijst, int anIndex) {
-        return anIndex < aLijst.getCount() ? aLijst.getItems(anIndex).KapitaalBijLeven.getValue() : 0.0;
-    };
-    auto rekening = [](BeleggingsrekeningArrayFieldT &aLijst, int anIndex) {
-        return anIndex < aLijst.getCount() ? aLijst.getItems(anIndex).Einddoel.getValue() : 0.0;
-    };
     auto nietNegatief = [](double aWaarde) { return aWaarde > 0 ? aWaarde : 0.0; };
     if (aBox == 3) {
         switch (aLetter.unicode()) {
@@ -632,13 +644,11 @@ double LeningdeelVerdelingPageControllerT::menuWaarde(int aBox, QChar aLetter, i
         return CorrigeerNegatief(1, huidig);
     case u'I':
     case u'J':
-        return voorzieningen ? polis(voorzieningen->BestaandeLevenPolissen, aLetter == u'I' ? 0 : 1) : 0;
     case u'K':
     case u'L':
-        return voorzieningen ? polis(voorzieningen->BestaandeSpaarPolissen, aLetter == u'K' ? 0 : 1) : 0;
     case u'M':
     case u'N':
-        return voorzieningen ? rekening(voorzieningen->BestaandeBeleggingsRekeningen, aLetter == u'M' ? 0 : 1) : 0;
+        return historischDoelkapitaal(aLetter);
     case u'P':
         return nietNegatief(fTotaalBox1 - 0.25 * fMarktwaarde);
     case u'Q':
@@ -847,30 +857,22 @@ void LeningdeelVerdelingPageControllerT::ToonAMEVRegeling()
 
 QString LeningdeelVerdelingPageControllerT::LinkerHulp() const
 {
-    return HasView() ? const_cast<LeningdeelVerdelingPageControllerT *>(this)->Plane().getForm().memLeftInfo->toPlainText()
-                     : QString();
+    return fPlane ? fPlane->getForm().memLeftInfo->toPlainText() : QString();
 }
 
 QString LeningdeelVerdelingPageControllerT::RechterHulp() const
 {
-    return HasView() ? const_cast<LeningdeelVerdelingPageControllerT *>(this)->Plane().getForm().memRightInfo->toPlainText()
-                     : QString();
+    return fPlane ? fPlane->getForm().memRightInfo->toPlainText() : QString();
 }
 
 QString LeningdeelVerdelingPageControllerT::PersoneelsHulp() const
 {
-    return HasView()
-               ? const_cast<LeningdeelVerdelingPageControllerT *>(this)->Plane().getForm().memASRpersoneelHulp->toPlainText()
-               : QString();
+    return fPlane ? fPlane->getForm().memASRpersoneelHulp->toPlainText() : QString();
 }
 
 QString LeningdeelVerdelingPageControllerT::PersoneelsHulpTitel() const
 {
-    return HasView() ? const_cast<LeningdeelVerdelingPageControllerT *>(this)
-                           ->Plane()
-                           .getForm()
-                           .memASRpersoneelHulpTitel->toPlainText()
-                     : QString();
+    return fPlane ? fPlane->getForm().memASRpersoneelHulpTitel->toPlainText() : QString();
 }
 
 // --- checks ---------------------------------------------------------------------------

@@ -255,8 +255,11 @@ private:
     void maxAflossingsvrij();
     void koppelMenuHandlers();
     void zetPersoneelsHulp(const QString &aTitel, const QStringList &aRegels);
+    double historischDoelkapitaal(QChar aLetter) const;
 
     LeningdeelVerdelingServicesT fServices;
+    // The view's plane once made (the view owns it).
+    LeningdeelVerdelingViewPlaneT *fPlane = nullptr;
     HuidigeSituatieFieldT *fDossier = nullptr;
     HypotheekBerekeningItemDataT *fBerekening = nullptr;
     double fExecutiewaarde = 0;
