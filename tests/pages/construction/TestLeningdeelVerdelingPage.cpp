@@ -732,6 +732,25 @@ TEST_F(VerdelingPagina, AnAMEVLenderTakesTwoThirdsOfTheNHGRate)
         << page->PersoneelsHulp().toStdString();
 }
 
+TEST_F(VerdelingPagina, TheAMEVAmountOfACoupleIsCappedTogether)
+{
+    partner(true);
+    berekening().ArrangementId.setValue(QStringLiteral("AMEVP"));
+    producten({"AMEVPH", "AMEVPH"});
+    personeelslid(true, 70000);
+    personeelslid(false, 70000);
+    oudRegime(300000);
+    open(0);
+    const QString hulp = page->PersoneelsHulp();
+    EXPECT_TRUE(hulp.contains(QStringLiteral("   Bedrag waarover cliënt korting kan krijgen\t: € 317.520")))
+        << hulp.toStdString();
+    EXPECT_TRUE(hulp.contains(QStringLiteral("   Bedrag waarover partner korting kan krijgen\t: € 317.520")))
+        << hulp.toStdString();
+    // Together 5 x 140000 = 700000, capped at 635040.
+    EXPECT_TRUE(hulp.contains(QStringLiteral("   Bedrag waarover ze samen korting krijgen is\t: € 635.040\tAl vergeven: € 0")))
+        << hulp.toStdString();
+}
+
 TEST_F(VerdelingPagina, AStaffLenderNeedsTheChoiceWithOrWithoutDiscount)
 {
     berekening().ArrangementId.setValue(QStringLiteral("AMEVP"));
