@@ -7,6 +7,7 @@
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
 #include "model/ModelRisicoVerzekering.h"
+#include "pages/construction/LeningdeelVerdelingPage.h"
 #include "pages/products/incomeprotection/AOVProcess.h"
 #include "pages/products/investment/BeleggenItemProcess.h"
 #include "pages/products/termlife/RisicoverzekeringProcess.h"
@@ -66,6 +67,22 @@ public:
     void VerlaatConstructie(const ConstructieKindDataT &) override { AfterLeave(); }
 };
 
+// Page C.1a, the distribution of the amounts over the loan parts: loaded
+// with the forced-sale percentage and value and the calculation's box-3
+// amount, stored on leaving.
+class ConstructieVerdelingKindT : public LeningdeelVerdelingPageControllerT, public ConstructieKindT
+{
+public:
+    void BindConstructie(const ConstructieKindDataT &aData) override
+    {
+        const double box3 = aData.berekening && aData.huidigeSituatie
+                                ? aData.berekening->getBedragBox3(*aData.huidigeSituatie, false)
+                                : 0;
+        LoadData(aData.huidigeSituatie, aData.berekening, aData.percentageExecutiewaarde, aData.executiewaarde, box3);
+    }
+    void VerlaatConstructie(const ConstructieKindDataT &) override { StoreData(); }
+};
+
 } // namespace
 
 // The children of other subsystems, one line each, as they are built. A
@@ -78,6 +95,7 @@ const ConstructieKinderenT &ConstructieKinderenT::programma()
         k.zetProces(slotAOVPartner, [] { return std::make_unique<ConstructieAOVKindT>(2); });
         k.zetProces(slotLosseRisicoverzekering, [] { return std::make_unique<ConstructieLosseRisicoKindT>(); });
         k.zetProces(slotBeleggen, [] { return std::make_unique<ConstructieBeleggenKindT>(); });
+        k.zetPagina(slotLeningdeelVerdeling, [] { return std::make_unique<ConstructieVerdelingKindT>(); });
         k.zetNatHypBond([] {
             KantoorDatabaseT *db = KantoorDatabaseT::getInstance();
             const KantoorDataT *kantoor = db ? db->getKantoor() : nullptr;

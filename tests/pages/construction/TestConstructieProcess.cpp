@@ -12,6 +12,7 @@
 #include "pages/construction/ConstructieProcess.h"
 #include "pages/construction/ConstructieSpecifiekPage.h"
 #include "pages/construction/ConstructieValidatiePage.h"
+#include "pages/construction/LeningdeelVerdelingPage.h"
 #include "pages/products/incomeprotection/AOVKoopsomOverigPage.h"
 #include "pages/products/incomeprotection/AOVProcess.h"
 
@@ -67,8 +68,9 @@ TEST(ConstructieOverzichtView, HandsOutTheControlsByLoanPart)
 TEST(ConstructieSlots, OwnChildrenAndTheProgramsFillersTakeTheirSlotsInOrder)
 {
     ConstructieProcessControllerT proces;
-    const std::vector<int> gevuld = {slotConstructieOverzicht, slotConstructieSpecifiek, slotLeningdeel1,
-                                     slotLeningdeel2, slotLeningdeel3, slotLeningdeel4, slotLeningdeel5,
+    const std::vector<int> gevuld = {slotConstructieOverzicht, slotLeningdeelVerdeling, slotConstructieSpecifiek,
+                                     slotLeningdeel1, slotLeningdeel2, slotLeningdeel3, slotLeningdeel4,
+                                     slotLeningdeel5,
                                      slotAOVClient, slotAOVPartner, slotLosseRisicoverzekering, slotOverbrugging,
                                      slotBeleggen, slotConstructieValidatie};
     int vorige = -1;
@@ -192,6 +194,9 @@ TEST_F(ConstructieStap, AGapInTheLoanPartsClosesOnLeavingC1AndTheTotalsCountFill
     berekening().AankoopBestaandeBouw.getBestaandeBouw().ExtraBedrag.setValue(155000.0);
     berekening().BijzondereFiscaleSituatie.setValue(true);
     berekening().OverruledBox3.setValue(5000.0);
+    // Old-regime room for the interest-only part, so that the distribution
+    // lets it go.
+    t.hs().HypVerledenClient.getAnalyseHypotheekverleden().OudRegimeSaldo.setValue(50000.0);
     t.openAndEnter(dmHypotheekberekening);
     ASSERT_NE(overzicht(), nullptr) << meldingen();
     EXPECT_EQ(constructie->getSomBox1(), 150000);
@@ -205,6 +210,12 @@ TEST_F(ConstructieStap, AGapInTheLoanPartsClosesOnLeavingC1AndTheTotalsCountFill
     EXPECT_EQ(constructie->getSomBox1(), 150000);
     EXPECT_TRUE(constructie->isLaatsteLeningdeel(deel(2)));
     EXPECT_FALSE(constructie->isLaatsteLeningdeel(deel(1)));
+    // Two loan parts: their amounts are divided on C.1a first.
+    auto *verdeling = t.page<LeningdeelVerdelingPageControllerT>();
+    ASSERT_NE(verdeling, nullptr) << meldingen();
+    EXPECT_EQ(verdeling->AantalDelen(), 2);
+    EXPECT_DOUBLE_EQ(verdeling->Plane().edtBedragBox1[1]->GetValue(), 50000);
+    t.forward();
     auto *c2 = t.page<LeningdeelPageControllerT>();
     ASSERT_NE(c2, nullptr) << meldingen();
     EXPECT_EQ(c2->Nummer(), 1);

@@ -12,6 +12,7 @@
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/ConstructieProcess.h"
 #include "pages/construction/ConstructieSpecifiekPage.h"
+#include "pages/construction/LeningdeelVerdelingPage.h"
 
 #include <QDir>
 #include <QImage>
@@ -301,11 +302,19 @@ TEST_F(SpaarSlimConstructie, C4StandsBetweenTheOverviewAndTheLoanPartsAndStoresT
 {
     deel(1).Arrangement.setValue(QString());
     deel(2).Arrangement.setValue(QString());
+    // Old-regime room for the interest-only part.
+    t.hs().HypVerledenClient.getAnalyseHypotheekverleden().OudRegimeSaldo.setValue(200000.0);
     plaats();
     auto *overzicht = t.page<ConstructieLeningDeelPageControllerT>();
     ASSERT_NE(overzicht, nullptr) << dialoog();
     overzicht->KiesLening(0, QStringLiteral("GDSSP"));
     overzicht->KiesLening(1, QStringLiteral("GDSAF"));
+    t.forward();
+    // The two parts' amounts are divided on C.1a before C.4.
+    auto *verdeling = t.page<LeningdeelVerdelingPageControllerT>();
+    ASSERT_NE(verdeling, nullptr) << dialoog();
+    PageWizardT::type(*verdeling->Plane().edtBedragBox1[0], 120000);
+    verdeling->Plane().edtBedragBox1[0]->DoExit();
     t.forward();
     auto *c4 = t.page<ConstructieSpecifiekPageControllerT>();
     ASSERT_NE(c4, nullptr) << dialoog();

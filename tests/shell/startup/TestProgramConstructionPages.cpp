@@ -22,6 +22,7 @@
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/ConstructieValidatiePage.h"
 #include "pages/construction/LeningdeelPage.h"
+#include "pages/construction/LeningdeelVerdelingPage.h"
 #include "pages/construction/OverbruggingPage.h"
 #include "ui/adapters/AdapterWidgets.h"
 #include "ui/adapters/ControlAdapters.h"
@@ -58,7 +59,12 @@ protected:
         fVorigePad = ProductDb::instance().path();
         ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"),
-                        fMetKoopwoning ? vulDossierMetKoopwoning : vulDossier);
+                        [this](NewDossierDataT &dossier) {
+                            (fMetKoopwoning ? vulDossierMetKoopwoning : vulDossier)(dossier);
+                            dossier.HuidigeSituatie.getHuidigeSituatie()
+                                .HypVerledenClient.getObject()
+                                .OudRegimeSaldo.setValue(fOudRegimeSaldo);
+                        });
     }
     // The client sells a mortgaged home of their own.
     static void vulDossierMetKoopwoning(NewDossierDataT &dossier)
@@ -73,6 +79,8 @@ protected:
     }
     bool fMetKoopwoning = false;
     bool fOverbrugging = false;
+    // The client's old-regime balance: room for interest-only loan parts.
+    double fOudRegimeSaldo = 0;
     static void vulDossier(NewDossierDataT &dossier) { constructie_walk::vulAankoopKerkstraat(dossier); }
 
     void TearDown() override
@@ -156,9 +164,11 @@ TEST_F(ProgramConstructionPages, TheOverviewListsTheArrangementsLoanProductsAndT
     EXPECT_GT(p.GetRis(0)->GetItemCount(), 1) << "term-life insurances beside the annuity part";
     constructie_walk::expectNetjes(*this, p.getForm().referentiePanel(), QStringLiteral("-c1.png"));
     forward();
-    auto *c2 = page<LeningdeelPageControllerT>();
-    ASSERT_NE(c2, nullptr) << dialogs.texts().join('|').toStdString();
-    EXPECT_EQ(c2->Nummer(), 1);
+    // Two loan parts: their amounts are divided on C.1a before loan part 1
+    // (the road on is the distribution page's own test).
+    auto *verdeling = page<LeningdeelVerdelingPageControllerT>();
+    ASSERT_NE(verdeling, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(verdeling->AantalDelen(), 2);
     auto *item = wizard->GetBerekeningItem();
     ASSERT_NE(item, nullptr);
     const LeningdeelArrayFieldT &delen = item->HypotheekConstructie.getHypConstructie().LeningDelen;
@@ -211,6 +221,65 @@ TEST_F(ProgramConstructionPages, ScreenshotOfTheLoanPartPageShowsNoOverlappingOr
     if (!file.isEmpty()) {
         EXPECT_TRUE(wizard->View()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-c2.png"))));
     }
+}
+
+// The distribution page C.1a with an annuity and an interest-only loan
+// part, within the client's old-regime room.
+class ProgramDistributionPage : public ProgramConstructionPages
+{
+protected:
+    ProgramDistributionPage() { fOudRegimeSaldo = 100000; }
+};
+
+TEST_F(ProgramDistributionPage, TwoLoanPartsPassTheDistributionFilledFromItsMenuOnToLoanPart1)
+{
+    auto *overzicht = naarOverzicht(true);
+    ASSERT_NE(overzicht, nullptr);
+    overzicht->KiesLening(0, QStringLiteral("KLANN"));
+    overzicht->KiesLening(1, QStringLiteral("KLAF"));
+    forward();
+    auto *verdeling = page<LeningdeelVerdelingPageControllerT>();
+    ASSERT_NE(verdeling, nullptr) << dialogs.texts().join('|').toStdString();
+    LeningdeelVerdelingViewPlaneT &p = verdeling->Plane();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
+    EXPECT_TRUE(wizard->View()->Tabs()->widget(tabConstructie)->isAncestorOf(p.getForm().rijen[0].paneel))
+        << "the page stands on its tab";
+    EXPECT_EQ(p.getForm().lblFrmNummer()->text(), QStringLiteral("C.1a"));
+    EXPECT_EQ(p.lblLeningdeel[0]->GetCaption(), QStringLiteral("Kustlicht Annuiteitenhypotheek"));
+    EXPECT_EQ(p.lblLeningdeel[1]->GetCaption(), QStringLiteral("Kustlicht Aflossingsvrije hypotheek"));
+    // The box that holds the mortgage (the walk's purchase may put all of
+    // it in box 3).
+    const int box = verdeling->TotaalBox1() > 0 ? 1 : 3;
+    const double totaal = box == 1 ? verdeling->TotaalBox1() : verdeling->TotaalBox3();
+    ASSERT_GT(totaal, 50000);
+    auto &edits = box == 1 ? p.edtBedragBox1 : p.edtBedragBox3;
+
+    // Row 1 from its menu (the box's total), then 50000 left for the
+    // interest-only part.
+    ASSERT_FALSE(p.MenuKnop(1, box)->isHidden());
+    ASSERT_TRUE(p.MenuKnop(2, box)->isHidden()) << "the last part takes the rest";
+    p.MenuItem(1, box, box == 1 ? u'E' : u'A')->trigger();
+    EXPECT_DOUBLE_EQ(edits[0]->GetValue(), totaal);
+    EXPECT_DOUBLE_EQ(edits[1]->GetValue(), 0);
+    EXPECT_EQ(p.lblTotaal[1]->GetColor(), AdapterColours::red()) << "an empty part";
+    edits[0]->SetValue(totaal - 50000);
+    edits[0]->DoChange();
+    edits[0]->DoExit();
+    EXPECT_DOUBLE_EQ(edits[1]->GetValue(), 50000);
+    constructie_walk::expectNetjes(*this, p.getForm().referentiePanel(), QStringLiteral("-c1a.png"));
+
+    forward();
+    auto *c2 = page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(c2->Nummer(), 1);
+    auto *item = wizard->GetBerekeningItem();
+    ASSERT_NE(item, nullptr);
+    const LeningdeelArrayFieldT &delen = item->HypotheekConstructie.getHypConstructie().LeningDelen;
+    const auto &bedrag = [box](const LeningdeelDataT &aDeel) {
+        return box == 1 ? aDeel.BedragBox1.getValue() : aDeel.BedragBox3.getValue();
+    };
+    EXPECT_DOUBLE_EQ(bedrag(delen.getItems(0)), totaal - 50000) << "stored on leaving C.1a";
+    EXPECT_DOUBLE_EQ(bedrag(delen.getItems(1)), 50000);
 }
 
 } // namespace

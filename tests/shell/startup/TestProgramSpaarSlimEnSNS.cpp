@@ -15,6 +15,7 @@
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/ConstructieSpecifiekPage.h"
 #include "pages/construction/LeningdeelPage.h"
+#include "pages/construction/LeningdeelVerdelingPage.h"
 #include "pages/construction/SnsEihConstructiePage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/ScenarioSelectiePage.h"
@@ -105,7 +106,9 @@ protected:
         hoofd.Huisnummer.setValue(QStringLiteral("3"));
         hoofd.Plaats.setValue(QStringLiteral("Utrecht"));
         hoofd.VVW.setValue(400000);
-        hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(0.0);
+        // A SpaarSlim mortgage has old-regime room for its interest-only part.
+        hs.HypVerledenClient.getObject().OudRegimeSaldo.setValue(sArrangement == QLatin1String("GDSSS") ? 400000.0
+                                                                                                        : 0.0);
         // The client owns the home they live in.
         hs.OnderpandGegevens.getSpecificatiegegevens().HuidigeWoonSituatieClient.setValue(1);
         auto &item = static_cast<HypotheekBerekeningItemDataT &>(dossier.Scenarios.addNew());
@@ -157,6 +160,23 @@ protected:
         EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
     }
 
+    // On from C.1 past the distribution C.1a of the two loan parts: half of
+    // each box in each.
+    void voorbijVerdeling()
+    {
+        forward();
+        auto *verdeling = page<LeningdeelVerdelingPageControllerT>();
+        ASSERT_NE(verdeling, nullptr) << meldingen();
+        const double totalen[] = {verdeling->TotaalBox1(), verdeling->TotaalBox3()};
+        FloatControlAdapterT *rij1[] = {verdeling->Plane().edtBedragBox1[0], verdeling->Plane().edtBedragBox3[0]};
+        for (int i = 0; i < 2; ++i) {
+            rij1[i]->SetValue(std::round(totalen[i] / 2));
+            rij1[i]->DoChange();
+            rij1[i]->DoExit();
+        }
+        forward();
+    }
+
     // The page on the tab, in a window of a usual size: no control overlaps
     // another or is cut off (and a picture when asked for).
     void netjes(int aTab, QWidget *aReferentiePanel, const QString &aNaam)
@@ -192,7 +212,7 @@ TEST_F(ProgramSpaarSlimEnSNS, ASpaarSlimCalculationShowsC4BeforeTheLoanParts)
         << overzicht->Plane().GetLening(0)->GetItems().join('|').toStdString();
     overzicht->KiesLening(0, QStringLiteral("GDSSP"));
     overzicht->KiesLening(1, QStringLiteral("GDSAF"));
-    forward();
+    voorbijVerdeling();
     auto *c4 = page<ConstructieSpecifiekPageControllerT>();
     ASSERT_NE(c4, nullptr) << meldingen();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabConstructie);
@@ -227,7 +247,7 @@ TEST_F(ProgramSpaarSlimEnSNS, ScreenshotOfC4ShowsNoOverlappingOrCutOffControls)
     ASSERT_NE(overzicht, nullptr);
     overzicht->KiesLening(0, QStringLiteral("GDSSP"));
     overzicht->KiesLening(1, QStringLiteral("GDSAF"));
-    forward();
+    voorbijVerdeling();
     auto *c4 = page<ConstructieSpecifiekPageControllerT>();
     ASSERT_NE(c4, nullptr) << meldingen();
     netjes(tabConstructie, c4->Plane().getForm().referentiePanel(), QStringLiteral("-c4.png"));
