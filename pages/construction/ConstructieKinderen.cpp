@@ -7,6 +7,7 @@
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
 #include "model/ModelRisicoVerzekering.h"
+#include "pages/construction/KoopsubsidiePage.h"
 #include "pages/products/incomeprotection/AOVProcess.h"
 #include "pages/products/investment/BeleggenItemProcess.h"
 #include "pages/products/termlife/RisicoverzekeringProcess.h"
@@ -78,6 +79,7 @@ const ConstructieKinderenT &ConstructieKinderenT::programma()
         k.zetProces(slotAOVPartner, [] { return std::make_unique<ConstructieAOVKindT>(2); });
         k.zetProces(slotLosseRisicoverzekering, [] { return std::make_unique<ConstructieLosseRisicoKindT>(); });
         k.zetProces(slotBeleggen, [] { return std::make_unique<ConstructieBeleggenKindT>(); });
+        k.zetPagina(slotKoopsubsidie, [] { return std::make_unique<KoopsubsidiePageControllerT>(); });
         k.zetNatHypBond([] {
             KantoorDatabaseT *db = KantoorDatabaseT::getInstance();
             const KantoorDataT *kantoor = db ? db->getKantoor() : nullptr;
