@@ -438,6 +438,47 @@ TEST(ConstructieControle, WarningsLetThePageGo)
     EXPECT_TRUE(v.teksten.isEmpty());
 }
 
+TEST(ConstructieControle, EveryOutdatedProductAsksItsOwnQuestion)
+{
+    struct GevalT
+    {
+        std::function<void(ConstructieControleInvoerT &)> zet;
+        QString begin;
+        QString einde;
+    };
+    const QString behouden = QStringLiteral("\r\nWilt u de selectie toch behouden?");
+    const QString doorgaan = QStringLiteral("\r\nWilt u de toch doorgaan?");
+    const std::vector<GevalT> gevallen = {
+        {[](ConstructieControleInvoerT &i) { i.rijen[0] = controleRij("X", 5, "REALCMFT"); },
+         QStringLiteral("Er is een REAAL Comfort verzekering geselecteerd."), behouden},
+        {[](ConstructieControleInvoerT &i) { i.rijen[0] = controleRij("X", 5, "WTOPTG"); },
+         QStringLiteral("Er is een Winterthur verzekering geselecteerd."), behouden},
+        {[](ConstructieControleInvoerT &i) { i.rijen[0].rekening = QStringLiteral("BRAXA"); },
+         QStringLiteral("Er is een AXA product geselecteerd."), behouden},
+        {[](ConstructieControleInvoerT &i) { i.rijen[0].rekening = QStringLiteral("INGVPH3"); },
+         QStringLiteral("ING VPH3 is geselecteerd maar"), behouden},
+        {[](ConstructieControleInvoerT &i) { i.rijen[0] = controleRij("X", 5, "NIABP"); },
+         QStringLiteral("Er is een BasisPolis verzekering"), behouden},
+        {[](ConstructieControleInvoerT &i) { i.rijen[1] = controleRij("ALKLEV", 2); },
+         QStringLiteral("U heeft een Alkmaar Leven Hypotheek geselecteerd. Dit leningdeel is verouderd"), doorgaan},
+        {[](ConstructieControleInvoerT &i) { i.rijen[1] = controleRij("HWLEVOR", 2); },
+         QStringLiteral("U heeft een Holland Woningfinanciering Leven Hypotheek geselecteerd."), doorgaan},
+        {[](ConstructieControleInvoerT &i) { i.rijen[1] = controleRij("REAALVHUL", 2); },
+         QStringLiteral("U heeft een Reaal Victorie - Universal Life hypotheek geselecteerd."), doorgaan},
+    };
+    for (const GevalT &g : gevallen) {
+        ConstructieControleInvoerT i = controleGeldig();
+        g.zet(i);
+        ControleUitvoerProefT u;
+        u.ja = false;
+        EXPECT_FALSE(ControleerConstructie(i, u)) << g.begin.toStdString();
+        ASSERT_EQ(u.teksten.size(), 1) << g.begin.toStdString();
+        EXPECT_EQ(u.soorten[0], ConstructieMeldingT::Vraag);
+        EXPECT_TRUE(u.teksten[0].startsWith(g.begin)) << u.teksten[0].toStdString();
+        EXPECT_TRUE(u.teksten[0].endsWith(g.einde)) << u.teksten[0].toStdString();
+    }
+}
+
 TEST(ConstructieControle, EveryRuleHasATextAndTheRulesKeepTheirOrder)
 {
     int vorige = 0;
