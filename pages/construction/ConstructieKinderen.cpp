@@ -8,6 +8,7 @@
 #include "model/databases/KantoorDatabase.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "pages/construction/LeningdeelVerdelingPage.h"
+#include "pages/construction/KoopsubsidiePage.h"
 #include "pages/products/incomeprotection/AOVProcess.h"
 #include "pages/products/investment/BeleggenItemProcess.h"
 #include "pages/products/termlife/RisicoverzekeringProcess.h"
@@ -96,6 +97,7 @@ const ConstructieKinderenT &ConstructieKinderenT::programma()
         k.zetProces(slotLosseRisicoverzekering, [] { return std::make_unique<ConstructieLosseRisicoKindT>(); });
         k.zetProces(slotBeleggen, [] { return std::make_unique<ConstructieBeleggenKindT>(); });
         k.zetPagina(slotLeningdeelVerdeling, [] { return std::make_unique<ConstructieVerdelingKindT>(); });
+        k.zetPagina(slotKoopsubsidie, [] { return std::make_unique<KoopsubsidiePageControllerT>(); });
         k.zetNatHypBond([] {
             KantoorDatabaseT *db = KantoorDatabaseT::getInstance();
             const KantoorDataT *kantoor = db ? db->getKantoor() : nullptr;

@@ -231,8 +231,7 @@ const QString ConstructieLeningDeelPageControllerT::kTitel = QStringLiteral("Hyp
 const QString ConstructieLeningDeelPageControllerT::kGeenSelectie = QStringLiteral("(Geen selectie)");
 const QString ConstructieLeningDeelPageControllerT::kGeenArrangement =
     QStringLiteral("De gegevens zijn nog niet compleet, selecteer eerst een maatschappij!");
-const QString ConstructieLeningDeelPageControllerT::kGeenLening =
-    QStringLiteral("Kies voor leningdeel 1 een leningproduct.");
+const QString ConstructieLeningDeelPageControllerT::kBevestiging = QStringLiteral("Bevestiging");
 
 // What the page read of the product database once: it does not change while
 // the program runs.
@@ -528,6 +527,12 @@ void ConstructieLeningDeelPageControllerT::VulProducten(const QString &aCode, in
     toon(p.GetBelRek(aRij), ConstructieRekeningKeuzes(c, lening->Hypotheekvorm, *fCache->beleggingen, {}));
 }
 
+int ConstructieLeningDeelPageControllerT::leningVorm(const QString &aCode)
+{
+    const auto lening = leningUitCache(fCache->leningen, producten(fProducten), aCode);
+    return lening ? lening->Hypotheekvorm : 0;
+}
+
 void ConstructieLeningDeelPageControllerT::VulProductenVanRij(int aRij)
 {
     VulProducten(GekozenCode(Plane().GetLening(aRij)), aRij);
@@ -769,21 +774,6 @@ void ConstructieLeningDeelPageControllerT::KiesProduct(StringControlAdapterT *aC
     KiesCode(aCombo, aCode);
     if (auto *data = dynamic_cast<SimpleDataControlAdapterT *>(aCombo))
         data->DoChange();
-}
-
-bool ConstructieLeningDeelPageControllerT::Validate()
-{
-    if (!WizardPageControllerT::Validate())
-        return false;
-    if (arrangementId().isEmpty() || !fArrangement) {
-        ShowError(kGeenArrangement, Plane().cmbxArrangement);
-        return false;
-    }
-    if (Plane().GetLening(0)->GetItemIndex() < 1 && fGevuldeRijen == 0) {
-        ShowError(kGeenLening, Plane().GetLening(0));
-        return false;
-    }
-    return true;
 }
 
 // --- storing -----------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // and hands them out by loan-part index.
 //
 
+#include "pages/construction/ConstructieControle.h"
 #include "pages/construction/ConstructieKeuzes.h"
 #include "ui/controls/BaseForm.h"
 #include "ui/view/ViewFramework.h"
@@ -138,13 +139,19 @@ public:
     static const QString kTitel;
     static const QString kGeenSelectie;
     static const QString kGeenArrangement;
-    static const QString kGeenLening;
+    static const QString kBevestiging;
 
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
 
 private:
     struct CacheT;
+    class ControleT;
+
+    // What the checks before leaving read of the rows and the dossier.
+    ConstructieControleInvoerT controleInvoer();
+    // The form of a loan product (0 for an unknown code).
+    int leningVorm(const QString &aCode);
 
     QString arrangementId() const;
     ConstructieKeuzeContextT context() const;

@@ -8,6 +8,8 @@
 
 #include "core/enum/Enumerations.h"
 #include "model/ModelGemengdeVerzekering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "pages/construction/ConstructieKeuzes.h"
 #include "pages/construction/ConstructieOverzicht.h"
@@ -361,6 +363,14 @@ protected:
         t.forward();
         ASSERT_EQ(overzicht(), nullptr) << "C.1 was left; " << meldingen();
     }
+    // Leaves C.1 backwards, which stores the rows as leaving forwards does
+    // but without the checks of going on: for rows those checks hold (a
+    // savings or investment part without its policy or account).
+    void verlaatTerug()
+    {
+        t.back();
+        ASSERT_EQ(overzicht(), nullptr) << "C.1 was left; " << meldingen();
+    }
 
     PageWizardT t;
 };
@@ -403,6 +413,9 @@ TEST_F(ConstructieOverzichtPagina, ASingleLoanPartTakesTheWholeMortgageSplitOver
 {
     berekening().BijzondereFiscaleSituatie.setValue(true);
     berekening().OverruledBox3.setValue(5000.0);
+    // An interest-only part alone: the client's box-1 balance under the old
+    // rules covers the need.
+    t.hs().HypVerledenClient.getObject().OudRegimeSaldo.setValue(150000.0);
     open(QStringLiteral("KL"));
     overzicht()->KiesLening(0, QStringLiteral("KLAF"));
     deel(1).BedragBox1.setValue(1.0);
@@ -442,7 +455,7 @@ TEST_F(ConstructieOverzichtPagina, Lender167ShowsAStoredOffCodeAsItsDayCodeAndSa
         << "the bank-savings accounts beside a bank-savings mortgage";
     EXPECT_EQ(p().cmbxWoonAOV->GetItemCount(), 1) << "lender 167 offers no income protection";
     EXPECT_FALSE(p().cmbxWoonAOV->GetEnabled());
-    verlaat();
+    verlaatTerug();
     EXPECT_EQ(deel(1).Arrangement.getValue(), QStringLiteral("ZBANDAG"));
     EXPECT_EQ(int(deel(2).Soort.getValue()), int(shSpaarHypotheek));
     EXPECT_EQ(int(deel(3).Soort.getValue()), int(shBankspaar));
@@ -467,7 +480,7 @@ TEST_F(ConstructieOverzichtPagina, AChangedLinkedProductNeedsANewApplication)
     EXPECT_EQ(overzicht()->GekozenCode(p().GetRis(0)), QStringLiteral("PLRIS"));
     overzicht()->KiesProduct(p().GetRis(5), QStringLiteral("PLRIS"));
     overzicht()->KiesProduct(p().GetGemVerz(0), QString());
-    verlaat();
+    verlaatTerug();
     EXPECT_EQ(polis.HDNLXGemAanvraagVersieNr.getValue(), 0);
     EXPECT_TRUE(polis.Product.getValue().isEmpty());
     EXPECT_EQ(risico.HDNLXORVaanvraagVersieNr.getValue(), 4) << "the term-life policy did not change";
@@ -484,8 +497,8 @@ TEST_F(ConstructieOverzichtPagina, TheNNFundProductsFollowTheOfficesEntryWhichDo
     EXPECT_EQ(overzicht()->LeningCodes(),
               (QStringList{QStringLiteral("NNAN"), QStringLiteral("NNFONDSL"), QStringLiteral("NNBFONDSL")}));
     overzicht()->KiesLening(0, QStringLiteral("NNFONDSL"));
-    verlaat();
-    t.back();
+    verlaatTerug();
+    t.forward();
     ASSERT_NE(overzicht(), nullptr) << meldingen();
     EXPECT_EQ(overzicht()->GekozenCode(p().GetLening(0)), QStringLiteral("NNFONDSL"));
     EXPECT_EQ(kantoor->aangemaakt, 0) << "the page only reads the office's entry";

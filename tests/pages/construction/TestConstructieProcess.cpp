@@ -6,6 +6,10 @@
 
 #include "tests/pages/construction/ConstructieTestSupport.h"
 
+#include "model/ModelFinanciering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelOnderpand.h"
+
 #include "core/enum/Enumerations.h"
 #include "model/ModelAOV.h"
 #include "pages/construction/ConstructieOverzicht.h"
@@ -72,7 +76,7 @@ TEST(ConstructieSlots, OwnChildrenAndTheProgramsFillersTakeTheirSlotsInOrder)
                                      slotLeningdeel1, slotLeningdeel2, slotLeningdeel3, slotLeningdeel4,
                                      slotLeningdeel5,
                                      slotAOVClient, slotAOVPartner, slotLosseRisicoverzekering, slotOverbrugging,
-                                     slotBeleggen, slotConstructieValidatie};
+                                     slotBeleggen, slotKoopsubsidie, slotConstructieValidatie};
     int vorige = -1;
     for (int slot = 1; slot <= kConstructieSlots; ++slot) {
         const bool verwacht = std::find(gevuld.begin(), gevuld.end(), slot) != gevuld.end();
@@ -138,6 +142,9 @@ protected:
 TEST_F(ConstructieStap, TheArrangementsLoanProductsAreOfferedAndTheChoiceLeadsToC2)
 {
     berekening().ArrangementId.setValue(QStringLiteral("KL"));
+    // A bridging loan needs an owned home whose surplus comes in as own funds.
+    t.hs().OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
+    berekening().AankoopBestaandeBouw.getBestaandeBouw().EigenGeld.setValue(10000);
     t.openAndEnter(dmHypotheekberekening);
     ASSERT_NE(overzicht(), nullptr) << meldingen();
     EXPECT_EQ(t.wizard->View()->GetSelectedTab(), tabConstructie);

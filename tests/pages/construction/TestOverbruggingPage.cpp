@@ -7,6 +7,7 @@
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
+#include "model/ModelFinanciering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelOnderpand.h"
@@ -54,6 +55,11 @@ protected:
         berekening().AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(false);
         berekening().HypotheekConstructie.getHypConstructie().Overbrugging.setValue(true);
         zetHypotheek(berekening(), 250000);
+        // The surplus of the client's home comes in as own funds, as a
+        // bridging loan needs; the mortgage stays 250,000.
+        BestaandeBouwDataT &aankoop = berekening().AankoopBestaandeBouw.getBestaandeBouw();
+        aankoop.EigenWoningReserve.setValue(50000);
+        aankoop.ExtraBedrag.setValue(aankoop.ExtraBedrag.getValue() + 50000);
         // The client's mortgaged home; the partner rents.
         woning(false, 300000, 350000, 200000);
         specificatie().HuidigeWoonSituatieClient.setValue(1);

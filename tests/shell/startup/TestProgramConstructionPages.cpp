@@ -8,6 +8,7 @@
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelFinanciering.h"
 #include "model/ModelHypConstructie.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
@@ -69,7 +70,11 @@ protected:
     // The client sells a mortgaged home of their own.
     static void vulDossierMetKoopwoning(NewDossierDataT &dossier)
     {
-        vulDossier(dossier);
+        // Own funds come in, as a bridging loan needs.
+        HypotheekBerekeningItemDataT &item = constructie_walk::vulAankoopKerkstraat(dossier);
+        BestaandeBouwDataT &aankoop = item.AankoopBestaandeBouw.getBestaandeBouw();
+        aankoop.EigenGeld.setValue(50000);
+        aankoop.EigenGeldNotDefault.setValue(true);
         HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
         hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
         HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getAnalyseOnderpand().HuidigeWoonsituatie.Koop;

@@ -261,6 +261,9 @@ TEST_F(ProgramSpaarSlimEnSNS, AnSnsExtraIncomeLoanPartShowsItsIncomeAccountAfter
     ASSERT_NE(overzicht, nullptr);
     ASSERT_TRUE(overzicht->Plane().GetLening(0)->GetItems().contains(QStringLiteral("SNS Extra Inkomen Hypotheek")))
         << overzicht->Plane().GetLening(0)->GetItems().join('|').toStdString();
+    // The special product was asked for before the maximum page, as the
+    // overview demands of an SNS extra-income loan part.
+    wizard->GetBerekeningItem()->ScenarioSpecialsID.getObject().SNSEIHaangevinkt.setValue(true);
     overzicht->KiesLening(0, QStringLiteral("SNSEIH"));
     forward();
     auto *c2 = page<LeningdeelPageControllerT>();
