@@ -340,6 +340,9 @@ TEST_F(HDNFinancieleDekkingTest, BestaandeEnVoortgezettePolis)
     dekking.BestaandePolisDatum.setValue(MakeDate(1, 6, 2004));
     berekening().Ingangsdatum.setValue(MakeDate(1, 9, 2026));
     EXPECT_EQ(sub("FiscaalGeruislozeVoortzetting.AanvangsDtBox1", "Jaar"), QStringLiteral("2004"));
+    EXPECT_EQ(sub("FiscaalGeruislozeVoortzetting.OorspronkelijkeAanvangsDtLopendeDekking", "Maand"),
+              QStringLiteral("6"));
+    EXPECT_EQ(sub("AanvangsDtBox1", "Dag"), QStringLiteral("1"));
     EXPECT_EQ(sub("FiscaalGeruislozeVoortzetting.StortingDtNieuweDekking", "Maand"),
               QStringLiteral("9"));
 }
@@ -578,6 +581,31 @@ TEST_F(HDNFinancieleDekkingTest, AegonProvisieKeuze)
     // Without a loan part the fields stay as they are.
     in.aLeningdeel = nullptr;
     EXPECT_EQ(sub("ProvisieKeuze", "PercentageAfsluit"), QStringLiteral("<ongemoeid>"));
+}
+
+// An AEGON product says whether the office's own commission differs from the
+// insurer's fixed one; another product leaves the field out.
+TEST_F(HDNFinancieleDekkingTest, AfwijkendeProvisieVanEenAegonProduct)
+{
+    ProvisieDataT &provisie = kantoor().addProvisie(QStringLiteral("AEGLLH"));
+    provisie.Doorlopend.setValue(QStringLiteral("2"));
+    const struct
+    {
+        const char *product;
+        const char *basis; // the office's closing percentage of "AEGLLH"
+        const char *waarde;
+    } gevallen[] = {
+        {"AEGLLH", "1.0", "J Ja"},   // the insurer's fixed closing commission is 1.5
+        {"AEGLLH", "1,5", "N Nee"},  // the same in value
+        {"AEGSPR", "1.0", "N Nee"},  // no setting of its own at the office
+        {"DEMOSP", "1.0", "<weg>"},  // not an AEGON product
+    };
+    for (const auto &geval : gevallen) {
+        SCOPED_TRACE(std::string(geval.product) + " " + geval.basis);
+        provisie.Basis.setValue(QString::fromLatin1(geval.basis));
+        dekking.Product.setValue(QString::fromLatin1(geval.product));
+        EXPECT_EQ(f("ProvisieKeuzeAfwijkendJN"), QString::fromLatin1(geval.waarde));
+    }
 }
 
 TEST_F(HDNFinancieleDekkingTest, VasteWaardenEnPremieSplitsing)
