@@ -11,6 +11,7 @@
 #include "model/ModelRisicoVerzekering.h"
 #include "model/ModelVermogen.h"
 #include "pages/construction/BestaandePolisInConstructie.h"
+#include "tests/pages/housing/MeldingenHost.h"
 
 #include <stdexcept>
 
@@ -21,15 +22,7 @@ using namespace constructie_test;
 
 using PolisSoortT = BestaandePolisSoortT;
 
-class PolisMeldingenT : public WizardPageHostT
-{
-public:
-    void ShowWarning(const QString &aText) override { teksten << aText; }
-    bool GetRequiredCheck() const override { return false; }
-    void BeginWait() override {}
-    void EndWait() override {}
-    QStringList teksten;
-};
+using PolisMeldingenT = housing_test::MeldingenT;
 
 // The process with its hooks in reach of the test.
 class ProefProcesT : public BestaandePolisInConstructieProcessControllerT

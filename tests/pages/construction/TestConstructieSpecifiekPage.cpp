@@ -13,6 +13,7 @@
 #include "pages/construction/ConstructieProcess.h"
 #include "pages/construction/ConstructieSpecifiekPage.h"
 #include "pages/construction/LeningdeelVerdelingPage.h"
+#include "tests/pages/housing/MeldingenHost.h"
 
 #include <QDir>
 #include <QImage>
@@ -25,15 +26,7 @@ namespace {
 using namespace page_test;
 using namespace constructie_test;
 
-class SpaarSlimMeldingenT : public WizardPageHostT
-{
-public:
-    void ShowWarning(const QString &aText) override { teksten << aText; }
-    bool GetRequiredCheck() const override { return false; }
-    void BeginWait() override {}
-    void EndWait() override {}
-    QStringList teksten;
-};
+using SpaarSlimMeldingenT = housing_test::MeldingenT;
 
 const QString kGDSSS = QStringLiteral("GDSSS");
 

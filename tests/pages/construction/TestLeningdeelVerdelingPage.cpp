@@ -17,6 +17,7 @@
 #include "pages/construction/LeningdeelVerdelingPage.h"
 #include "pages/construction/PersoneelsRegeling.h"
 #include "pages/persons/PersoonAdapters.h"
+#include "tests/pages/housing/MeldingenHost.h"
 #include "ui/adapters/ControlAdapters.h"
 
 #include <QAction>
@@ -65,15 +66,7 @@ LeningdeelProductenT &verdelingProducten()
     return theProducten;
 }
 
-class VerdelingMeldingenT : public WizardPageHostT
-{
-public:
-    void ShowWarning(const QString &aText) override { teksten << aText; }
-    bool GetRequiredCheck() const override { return false; }
-    void BeginWait() override {}
-    void EndWait() override {}
-    QStringList teksten;
-};
+using VerdelingMeldingenT = housing_test::MeldingenT;
 
 class VerdelingPagina : public ::testing::Test
 {

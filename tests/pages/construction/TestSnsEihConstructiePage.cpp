@@ -9,6 +9,7 @@
 #include "pages/construction/SnsEihConstructiePage.h"
 #include "pages/mortgage/SnsEihInkomen.h"
 #include "pages/mortgage/SnsEihPage.h"
+#include "tests/pages/housing/MeldingenHost.h"
 
 #include <QLocale>
 
@@ -17,15 +18,7 @@ namespace {
 using namespace page_test;
 using namespace constructie_test;
 
-class SnsMeldingenT : public WizardPageHostT
-{
-public:
-    void ShowWarning(const QString &aText) override { teksten << aText; }
-    bool GetRequiredCheck() const override { return false; }
-    void BeginWait() override {}
-    void EndWait() override {}
-    QStringList teksten;
-};
+using SnsMeldingenT = housing_test::MeldingenT;
 
 class SnsInkomensrekening : public ::testing::Test
 {
