@@ -260,9 +260,7 @@ void BeleggingProfielGeneriekPageControllerT::DoDisplay()
     LeesGekozenAntwoorden(*fDefinitie, antwoordenVanObject());
 
     const int aantal = std::max(0, EindVraag() - EersteVraag());
-    p.TitleCaption->SetCaption(fDefinitie->Titel);
-    p.DescriptionCaption->SetCaption(QStringLiteral("Invullen van het beleggersprofiel van ")
-                                     + fDefinitie->MaatschappijNaam);
+    toonKoppen();
     p.AlgemeneTekst->SetCaption(QStringLiteral("Beantwoord a.u.b. onderstaande %1 vragen om uw beleggersprofiel te "
                                                "bepalen.")
                                     .arg(aantal));
@@ -317,6 +315,24 @@ void BeleggingProfielGeneriekPageControllerT::DoDisplay()
     SetModified(false);
     if (NavigatorT *navigator = GetNavigator())
         navigator->MarkCurrent(fObject);
+}
+
+void BeleggingProfielGeneriekPageControllerT::toonKoppen()
+{
+    if (!fDefinitie || !fObject)
+        return;
+    BeleggingProfielGeneriekViewPlaneT &p = Plane();
+    p.TitleCaption->SetCaption(fDefinitie->Titel);
+    p.DescriptionCaption->SetCaption(QStringLiteral("Invullen van het beleggersprofiel van ")
+                                     + fDefinitie->MaatschappijNaam);
+}
+
+void BeleggingProfielGeneriekPageControllerT::Activate()
+{
+    // The wizard activates the page after the process displayed it: the
+    // header keeps the questionnaire's texts.
+    PlanePageControllerT::Activate();
+    toonKoppen();
 }
 
 void BeleggingProfielGeneriekPageControllerT::neemKeuzesOver()

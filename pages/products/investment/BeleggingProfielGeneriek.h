@@ -111,6 +111,8 @@ public:
     // The page's answers and the profile they score into the object.
     void store(DataObjectT *anObject);
 
+    // The framework's activation, then the questionnaire's header texts.
+    void Activate() override;
     bool Validate() override;
     // The "Info" button.
     void ToonInfo();
@@ -129,6 +131,7 @@ private:
     void neemKeuzesOver();
     QString antwoordenVanObject() const;
     bool isInfoObject() const;
+    void toonKoppen();
 
     int fPaginaNummer;
     QString fProfielCode;

@@ -26,6 +26,7 @@
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/LeningdeelPage.h"
+#include "pages/products/investment/BeleggingProfielGeneriek.h"
 #include "pages/products/mixed/BSvergelijk.h"
 #include "pages/products/mixed/GemVerzHDN.h"
 #include "pages/products/mixed/GemVerzInventarisatie.h"
@@ -257,6 +258,51 @@ TEST_F(ProgramGemVerz, ANewSeparateBankSavingsAccountIsChosenOnTheComparison)
     auto *nv1 = page<GemVerzInventarisatiePageControllerT>();
     ASSERT_NE(nv1, nullptr) << meldingen();
     EXPECT_EQ(wizard->GetDossierData()->LosseProducten.getObject().Banksparen.getItems(0).Product.getValue(), code);
+}
+
+// A policy of a product that asks for an investor profile starts on the
+// questionnaire of its profile code, the product database's demonstration
+// questionnaire "ABN".
+TEST_F(ProgramGemVerz, AnInvestmentPolicyStartsOnTheInvestorProfile)
+{
+    // The lender's rules refuse the investment policy in the maximum test:
+    // the adviser walks in with another policy and changes it on C.2.
+    start(QStringLiteral("PRFGV"));
+    voorbijLeningdeel1();
+    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << meldingen();
+    wizard->View()->BackButton()->click();
+    run();
+    ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << meldingen();
+    GemengdeVerzekeringDataT &gewijzigd = wizard->GetBerekeningItem()
+                                               ->HypotheekConstructie.getHypConstructie()
+                                               .LeningDelen.getItems(0)
+                                               .GemengdeVerzekeringen.getItems(0);
+    gewijzigd.Product.setValue(QStringLiteral("AAMG"));
+    gewijzigd.ExtraStortingen.clear();
+    dialogs.clear();
+    forward();
+    auto *bpg = page<BeleggingProfielGeneriekPageControllerT>();
+    ASSERT_NE(bpg, nullptr) << meldingen();
+    EXPECT_EQ(bpg->Plane().getPageCode(), QStringLiteral("BPG.1"));
+    EXPECT_EQ(bpg->Plane().TitleCaption->GetCaption(), QStringLiteral("Beleggersprofiel ABN AMRO (demonstratie)"));
+    EXPECT_TRUE(bpg->Plane().getPanelVoorVraag(2)->GetVisible());
+    EXPECT_FALSE(bpg->Plane().getPanelVoorVraag(3)->GetVisible());
+    netjes(bpg->Plane().getForm().referentiePanel(), QStringLiteral("-bpg1.png"));
+    // Unanswered required questions hold the page.
+    dialogs.clear();
+    forward();
+    EXPECT_EQ(dialogs.texts().value(0), QStringLiteral("Vraag 1 moet nog beantwoord worden."));
+    for (int slot = 0; slot < 3; ++slot)
+        bpg->Plane().getComboVoorBoxVraag(slot)->SetItemIndex(3);
+    forward();
+    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << meldingen();
+    const GemengdeVerzekeringDataT &polis = wizard->GetBerekeningItem()
+                                                ->HypotheekConstructie.getHypConstructie()
+                                                .LeningDelen.getItems(0)
+                                                .GemengdeVerzekeringen.getItems(0);
+    EXPECT_EQ(polis.BeleggingsProfielID.getValue(), QStringLiteral("ABN"));
+    EXPECT_EQ(polis.AntwoordenRisicoProfiel.getValue(), QStringLiteral("ABN1=3#ABN2=3#ABN3=3#"));
+    EXPECT_EQ(polis.BeleggingProfiel.getValue(), 6);
 }
 
 } // namespace

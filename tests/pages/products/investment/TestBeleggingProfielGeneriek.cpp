@@ -210,8 +210,10 @@ protected:
     {
         page = std::make_unique<BeleggingProfielGeneriekPageControllerT>(aPagina);
         page->SetHost(&host);
-        page->Activate();
+        // As the wizard does it: the process displays, then the page is
+        // activated.
         page->display(aCode, &definitie, anObject);
+        page->Activate();
         return *page;
     }
     BeleggingProfielGeneriekViewPlaneT &p() { return page->Plane(); }
@@ -408,6 +410,7 @@ TEST_F(ProfielPagina, WithoutAnObjectOnlyTheMessageIsShown)
     EXPECT_EQ(host.meldingen, QStringList{QStringLiteral("Zowel Beldata als GemVerzData als Scenario is nil in "
                                                          "BeleggingProfielGeneriekPageControllerT.DoDisplay")});
     EXPECT_TRUE(p().AlgemeneTekst->GetCaption().isEmpty());
+    EXPECT_TRUE(p().TitleCaption->GetCaption().isEmpty());
 }
 
 TEST_F(ProfielPagina, TheInfoButtonOnlyForTheIngArrangementOfACalculation)
