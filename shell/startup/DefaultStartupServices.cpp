@@ -78,6 +78,7 @@
 #include "pages/separateproducts/LosseProductenProcess.h"
 #include "pages/products/annuities/LijfrentesProcess.h"
 #include "pages/products/termlife/RisicoverzekeringProcess.h"
+#include "pages/products/mixed/GemVerzProcess.h"
 #include "pages/products/incomeprotection/AOVProcess.h"
 #include "pages/orientation/OrientatieProcess.h"
 #include "pages/products/goalsaving/DoelsparenProcess.h"
@@ -128,6 +129,7 @@ const LosseProductenKinderenT &programLosseProducten()
         k.zet(slotLosRisico, &MaakLosseRisicoverzekering);
         k.zet(slotLosLijfrente, &MaakLosseLijfrente);
         k.zet(slotLosAOV, &MaakLosseAOV);
+        k.zet(slotLosGemVerz, &MaakLosseGemVerz);
         return k;
     }();
     return kinderen;

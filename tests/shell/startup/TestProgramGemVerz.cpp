@@ -2,8 +2,10 @@
 // whose loan part 1 carries a policy of a test product module, opened from
 // the browse window; past the construction overview and C.2 of loan part 1
 // the policy's pages follow: the free-input selection C.5 for a free-input
-// policy, then the policy details NV.1, then its deposit series. Each page
-// stands uncut in a window of a usual size.
+// policy, then the policy details NV.1, then its deposit series, and the HDN
+// page NV.4 of a policy applied for through HDN. A separate bank-savings
+// product without a product opens on the comparison BS.1 on the tab "Losse
+// Producten". Each page stands uncut in a window of a usual size.
 
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
@@ -13,6 +15,7 @@
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHypConstructie.h"
 #include "model/ModelHuidigeSituatie.h"
+#include "model/ModelLosseProducten.h"
 #include "model/ModelOnderpand.h"
 #include "products/controller/BlackboxController.h"
 #include "products/controller/BlackboxRegistry.h"
@@ -23,6 +26,9 @@
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/LeningdeelPage.h"
+#include "pages/products/investment/BeleggingProfielGeneriek.h"
+#include "pages/products/mixed/BSvergelijk.h"
+#include "pages/products/mixed/GemVerzHDN.h"
 #include "pages/products/mixed/GemVerzInventarisatie.h"
 #include "pages/products/mixed/GemVerzStortEnOnttrek.h"
 #include "pages/products/mixed/VrijeVerzekeringLijst.h"
@@ -33,7 +39,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "tests/shell/startup/ConstructieWalk.h"
@@ -75,7 +83,7 @@ class ProgramGemVerz : public ProgramWizardTest
 protected:
     ProgramGemVerz() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
 
-    void start(const QString &aProduct)
+    void start(const QString &aProduct, void (*aVul)(NewDossierDataT &) = &vulDossier)
     {
         ASSERT_TRUE(fData.isValid());
         fVorigePad = ProductDb::instance().path();
@@ -90,12 +98,12 @@ protected:
         // The general modules (the free-input policy among them) and the test
         // module beside them.
         BlackboxRegistryT registry;
-        registry.registreerFamilies({&registreerGeneriekeFamilie});
+        registry.registreerFamilies({&registreerGeneriekeFamilie, &registreerVrijeInvoer});
         registry.registreer<ProefGemengdBBT>();
         fController = std::make_unique<BlackboxControllerT>(ProductDb::instance(), std::move(registry));
         fProducten = std::make_unique<PolisControllerOverrideT>(*fController);
         sProduct = aProduct;
-        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), vulDossier);
+        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), aVul);
     }
     static void vulDossier(NewDossierDataT &dossier)
     {
@@ -110,6 +118,26 @@ protected:
         auto &storting = static_cast<ExtraStortingDataT &>(polis.ExtraStortingen.addNew());
         storting.OpnameStorting.setValue(0);
         storting.Omschrijving.setValue(QStringLiteral("Storting 1"));
+    }
+    static void vulHdnDossier(NewDossierDataT &dossier)
+    {
+        vulDossier(dossier);
+        LeningdeelDataT &deel =
+            dossier.Scenarios.getHypotheekBerekening(0).HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+        GemengdeVerzekeringDataT &polis = deel.GemengdeVerzekeringen.getItems(0);
+        polis.ExtraStortingen.clear();
+        polis.HDNLevenaanvraag.setValue(true);
+        polis.HDNLXLopendePolisJN.setValue(true);
+    }
+    // The household without a calculation, with a new separate bank-savings
+    // account whose product is still to be chosen.
+    static void vulLosBanksparen(NewDossierDataT &dossier)
+    {
+        AnalyseAlgemeenDataT &a = dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+        a.ClientGegevens.Achternaam.setValue(QStringLiteral("De Vries"));
+        a.ClientGegevens.GeboorteDatum.setValue(MakeDate(5, 5, 1985));
+        a.BurgerlijkeStaat.setValue(2);
+        dossier.LosseProducten.getObject().Banksparen.getItems(0);
     }
 
     void TearDown() override
@@ -183,6 +211,98 @@ TEST_F(ProgramGemVerz, AFreeInputPolicyStartsOnItsSelectionPage)
     auto *nv1 = page<GemVerzInventarisatiePageControllerT>();
     ASSERT_NE(nv1, nullptr) << meldingen();
     EXPECT_EQ(nv1->Plane().TitleCaption->GetCaption(), QStringLiteral("Gemengde verzekering Spaarplan Plus van Polder Leven"));
+}
+
+TEST_F(ProgramGemVerz, AnHdnApplicationEndsOnNv4WithTheRequiredCheck)
+{
+    start(QStringLiteral("PRFGV"), &vulHdnDossier);
+    voorbijLeningdeel1();
+    auto *nv1 = page<GemVerzInventarisatiePageControllerT>();
+    ASSERT_NE(nv1, nullptr) << meldingen();
+    wizard->SetRequiredCheck(true);
+    dialogs.clear();
+    forward();
+    auto *nv4 = page<GemVerzHDNPageControllerT>();
+    ASSERT_NE(nv4, nullptr) << meldingen();
+    EXPECT_EQ(nv4->Plane().getPageCode(), QStringLiteral("NV.4"));
+    EXPECT_TRUE(nv4->Plane().edtHDNLXNaamPolis1->GetEnabled());
+    netjes(nv4->Plane().getForm().referentiePanel(), QStringLiteral("-nv4.png"));
+    dialogs.clear();
+    forward();
+    EXPECT_EQ(dialogs.texts().value(0), QStringLiteral("Polisnaam en nummer zijn verplicht"));
+    EXPECT_EQ(page<GemVerzHDNPageControllerT>(), nv4);
+}
+
+TEST_F(ProgramGemVerz, ANewSeparateBankSavingsAccountIsChosenOnTheComparison)
+{
+    start(QString(), &vulLosBanksparen);
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kLosProduct);
+    auto *bs1 = page<BSvergelijkPageControllerT>();
+    ASSERT_NE(bs1, nullptr) << meldingen();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabLosseProducten);
+    BSvergelijkViewPlaneT &v = bs1->Plane();
+    EXPECT_EQ(v.getForm().lblFrmNummer()->text(), QStringLiteral("BS.1"));
+    int rij = 0;
+    for (int r = 1; r <= v.getForm().MainModel->rowCount() && rij == 0; ++r)
+        if (!bs1->getcells(BSvergelijkPageControllerT::kolCode, r).isEmpty())
+            rij = r;
+    ASSERT_GT(rij, 0) << "no bank-savings product computed";
+    EXPECT_FALSE(bs1->getcells(BSvergelijkPageControllerT::kolBankspaar, rij).isEmpty());
+    constructie_walk::expectNetjes(*this, v.getForm().referentiePanel(), QStringLiteral("-bs1.png"), tabLosseProducten);
+    const QString code = bs1->getcells(BSvergelijkPageControllerT::kolCode, rij);
+    v.getForm().MainGrid->selectRow(rij - 1);
+    EXPECT_EQ(bs1->GekozenProduct(), code);
+    forward();
+    auto *nv1 = page<GemVerzInventarisatiePageControllerT>();
+    ASSERT_NE(nv1, nullptr) << meldingen();
+    EXPECT_EQ(wizard->GetDossierData()->LosseProducten.getObject().Banksparen.getItems(0).Product.getValue(), code);
+}
+
+// A policy of a product that asks for an investor profile starts on the
+// questionnaire of its profile code, the product database's demonstration
+// questionnaire "ABN".
+TEST_F(ProgramGemVerz, AnInvestmentPolicyStartsOnTheInvestorProfile)
+{
+    // The lender's rules refuse the investment policy in the maximum test:
+    // the adviser walks in with another policy and changes it on C.2.
+    start(QStringLiteral("PRFGV"));
+    voorbijLeningdeel1();
+    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << meldingen();
+    wizard->View()->BackButton()->click();
+    run();
+    ASSERT_NE(page<LeningdeelPageControllerT>(), nullptr) << meldingen();
+    GemengdeVerzekeringDataT &gewijzigd = wizard->GetBerekeningItem()
+                                               ->HypotheekConstructie.getHypConstructie()
+                                               .LeningDelen.getItems(0)
+                                               .GemengdeVerzekeringen.getItems(0);
+    gewijzigd.Product.setValue(QStringLiteral("AAMG"));
+    gewijzigd.ExtraStortingen.clear();
+    dialogs.clear();
+    forward();
+    auto *bpg = page<BeleggingProfielGeneriekPageControllerT>();
+    ASSERT_NE(bpg, nullptr) << meldingen();
+    EXPECT_EQ(bpg->Plane().getPageCode(), QStringLiteral("BPG.1"));
+    EXPECT_EQ(bpg->Plane().TitleCaption->GetCaption(), QStringLiteral("Beleggersprofiel ABN AMRO (demonstratie)"));
+    EXPECT_TRUE(bpg->Plane().getPanelVoorVraag(2)->GetVisible());
+    EXPECT_FALSE(bpg->Plane().getPanelVoorVraag(3)->GetVisible());
+    netjes(bpg->Plane().getForm().referentiePanel(), QStringLiteral("-bpg1.png"));
+    // Unanswered required questions hold the page.
+    dialogs.clear();
+    forward();
+    EXPECT_EQ(dialogs.texts().value(0), QStringLiteral("Vraag 1 moet nog beantwoord worden."));
+    for (int slot = 0; slot < 3; ++slot)
+        bpg->Plane().getComboVoorBoxVraag(slot)->SetItemIndex(3);
+    forward();
+    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << meldingen();
+    const GemengdeVerzekeringDataT &polis = wizard->GetBerekeningItem()
+                                                ->HypotheekConstructie.getHypConstructie()
+                                                .LeningDelen.getItems(0)
+                                                .GemengdeVerzekeringen.getItems(0);
+    EXPECT_EQ(polis.BeleggingsProfielID.getValue(), QStringLiteral("ABN"));
+    EXPECT_EQ(polis.AntwoordenRisicoProfiel.getValue(), QStringLiteral("ABN1=3#ABN2=3#ABN3=3#"));
+    EXPECT_EQ(polis.BeleggingProfiel.getValue(), 6);
 }
 
 } // namespace
