@@ -7,6 +7,7 @@
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
 #include "model/ModelRisicoVerzekering.h"
+#include "pages/construction/HuidigLeningdeelInConstructie.h"
 #include "pages/construction/KoopsubsidiePage.h"
 #include "pages/construction/KoppelingLeningdelenPage.h"
 #include "pages/construction/LeningdeelVerdelingPage.h"
@@ -100,6 +101,7 @@ const ConstructieKinderenT &ConstructieKinderenT::programma()
         k.zetPagina(slotLeningdeelVerdeling, [] { return std::make_unique<ConstructieVerdelingKindT>(); });
         k.zetPagina(slotKoopsubsidie, [] { return std::make_unique<KoopsubsidiePageControllerT>(); });
         k.zetPagina(slotKoppelingLeningdelen, [] { return std::make_unique<KoppelingLeningdelenKindT>(); });
+        k.zetProces(slotHuidigeLeningdelen, [] { return std::make_unique<HuidigeLeningdelenKindT>(); });
         k.zetNatHypBond([] {
             KantoorDatabaseT *db = KantoorDatabaseT::getInstance();
             const KantoorDataT *kantoor = db ? db->getKantoor() : nullptr;

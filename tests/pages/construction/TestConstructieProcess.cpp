@@ -75,8 +75,8 @@ TEST(ConstructieSlots, OwnChildrenAndTheProgramsFillersTakeTheirSlotsInOrder)
     const std::vector<int> gevuld = {slotConstructieOverzicht, slotKoppelingLeningdelen, slotLeningdeelVerdeling,
                                      slotConstructieSpecifiek, slotLeningdeel1, slotLeningdeel2, slotLeningdeel3,
                                      slotLeningdeel4, slotLeningdeel5, slotAOVClient, slotAOVPartner,
-                                     slotLosseRisicoverzekering, slotOverbrugging, slotBeleggen, slotKoopsubsidie,
-                                     slotConstructieValidatie};
+                                     slotLosseRisicoverzekering, slotHuidigeLeningdelen, slotOverbrugging,
+                                     slotBeleggen, slotKoopsubsidie, slotConstructieValidatie};
     int vorige = -1;
     for (int slot = 1; slot <= kConstructieSlots; ++slot) {
         const bool verwacht = std::find(gevuld.begin(), gevuld.end(), slot) != gevuld.end();

@@ -1,0 +1,486 @@
+#include "pages/construction/HuidigLeningdeelInConstructie.h"
+
+#include "calculation/engine/FormatBedrag.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
+#include "core/base/ProgramFormat.h"
+#include "model/ModelBeleggingsrekening.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelGemengdeVerzekering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelOnderpand.h"
+#include "model/ModelRisicoVerzekering.h"
+#include "model/ModelVermogen.h"
+#include "pages/construction/BestaandePolisInConstructie.h"
+#include "pages/construction/LeningdeelProducten.h"
+#include "products/constants/HDNLookups.h"
+#include "products/productdb/BlackBoxDatabaseController.h"
+#include "products/productdb/ProductDb.h"
+#include "ui/adapters/AdapterValueTransfer.h"
+#include "ui/adapters/ControlAdapters.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kHlicKoopwoning = 1;
+// Lender used when the current lender's name is not listed, and the lender
+// whose annuity product is the last resort for the period names.
+const QString kHlicStandaardMaatschappij = QStringLiteral("6");
+const QString kHlicLaatsteMaatschappij = QStringLiteral("135");
+constexpr int kHlicAnnuiteit = 2;
+constexpr int kHlicOmzetten = 7;
+
+PageRowSpecT hlicRij(const QString &aCaption, PageControlKindT aSoort, const QString &aNaam,
+                     const QString &anEenheid = {}, int aDecimalen = 0)
+{
+    PageControlSpecT c{aSoort, aNaam};
+    c.decimals = aDecimalen;
+    return {aCaption, c, {}, anEenheid, {}};
+}
+
+bool hlicHeeftVlag(const HSKoopFieldT &aKoop)
+{
+    for (int k = 1; k <= 4; ++k)
+        if (aKoop.deel(k).Meeverhuizen->getValue() || aKoop.omzetten(k).getValue())
+            return true;
+    return false;
+}
+
+int hlicGekoppeld(int aAantal, int aLijst)
+{
+    return std::min({aAantal, aLijst, 2});
+}
+
+} // namespace
+
+// --- lookups ------------------------------------------------------------------------
+
+QString ZoekMaatschappijId(ProductDb &aDb, const QString &aNaam)
+{
+    return GetHDNMaatschappijGUID(aDb, aNaam);
+}
+
+QString ZoekLeningProduct(ProductDb &aDb, const QString &aMaatschappij, int aVorm, bool aAlleenActief)
+{
+    bool getal = false;
+    const int maatschappij = aMaatschappij.trimmed().toInt(&getal);
+    if (!getal)
+        return {};
+    try {
+        productdb::TControllerDB reader(QStringLiteral("RazIvazidevizodUZ"), true, aDb);
+        auto rs = reader.OpenQuery(aAlleenActief ? QStringLiteral("SELECT GUID FROM lening WHERE MaatschappijGUID = ? "
+                                                                  "AND hypotheekvorm = ? AND actief <> 0 ORDER BY rowid")
+                                                 : QStringLiteral("SELECT GUID FROM lening WHERE MaatschappijGUID = ? "
+                                                                  "AND hypotheekvorm = ? ORDER BY rowid"),
+                                   {maatschappij, aVorm});
+        return rs->Eof() ? QString() : rs->textValue(QStringLiteral("GUID"));
+    } catch (const ProductDbError &) {
+        return {};
+    }
+}
+
+// --- form ---------------------------------------------------------------------------
+
+const PageFormSpecT &TfrmHuidigLeningdeelInConstructie::Spec()
+{
+    static const PageFormSpecT spec = [] {
+        PageGroupSpecT boven;
+        boven.name = QStringLiteral("grpBestaandLeningdeel");
+        boven.caption = QStringLiteral(" Bestaand leningdeel in nieuwe constructie");
+        PageControlSpecT identiek{PageControlKindT::Check, QStringLiteral("chkbxToekomstRenteIdentiek")};
+        identiek.text = QStringLiteral("Nieuwe rente identiek aan huidige rente?");
+        boven.rows = {
+            hlicRij(QStringLiteral("Leningdeel nummer:"), PageControlKindT::Text, QStringLiteral("edtDeelnummer")),
+            hlicRij(QStringLiteral("Huidige rente:"), PageControlKindT::Percentage, QStringLiteral("edtHuidigeRente"),
+                    QStringLiteral("%"), 2),
+            hlicRij(QStringLiteral("Huidige rentevastperiode:"), PageControlKindT::Number,
+                    QStringLiteral("edtHuidigeRVP"), QStringLiteral("maanden")),
+            hlicRij(QStringLiteral("tekstueel :"), PageControlKindT::List, QStringLiteral("cmbbxHuidigeRVPstring")),
+            hlicRij(QStringLiteral("Resterende maanden:"), PageControlKindT::Number, QStringLiteral("edtRVP"),
+                    QStringLiteral("binnen huidige rentevastperiode")),
+            hlicRij(QStringLiteral("Resterende looptijd:"), PageControlKindT::Value, QStringLiteral("lblLooptijd")),
+            hlicRij(QStringLiteral("Ingangsdatum:"), PageControlKindT::Value, QStringLiteral("lblIngangsDatum")),
+            PageRowSpecT{QString(), identiek, {}, {}, {}},
+            hlicRij(QStringLiteral("Toekomstige rente:"), PageControlKindT::Percentage,
+                    QStringLiteral("edtToekomstRente"), QStringLiteral("%"), 2),
+        };
+        PageGroupSpecT onder;
+        onder.name = QStringLiteral("pnlOnder");
+        onder.rows = {
+            hlicRij(QStringLiteral("Hypotheekvorm:"), PageControlKindT::Value, QStringLiteral("lblHypVorm")),
+            hlicRij(QStringLiteral("Bedrag Box 1:"), PageControlKindT::Amount, QStringLiteral("edtBedragBox1")),
+            hlicRij(QStringLiteral("Bedrag Box 3:"), PageControlKindT::Amount, QStringLiteral("edtBedragBox3")),
+            hlicRij(QStringLiteral("Totaal:"), PageControlKindT::Value, QStringLiteral("lblTotaalbedrag")),
+            hlicRij(QString(), PageControlKindT::Value, QStringLiteral("lblEWperc")),
+        };
+        return PageFormSpecT{boven, onder};
+    }();
+    return spec;
+}
+
+TfrmHuidigLeningdeelInConstructie::TfrmHuidigLeningdeelInConstructie(QWidget *aParent)
+    : TbaseForm(aParent), fControls(PageFormBuilderT::Build(*this, Spec()))
+{
+    setObjectName(QStringLiteral("frmHuidigLeningdeelInConstructie"));
+    setWindowTitle(QStringLiteral("Huidig leningdeel"));
+}
+
+// --- view ---------------------------------------------------------------------------
+
+HuidigLeningdeelInConstructieViewPlaneT::HuidigLeningdeelInConstructieViewPlaneT()
+    : ViewPlaneT(new TfrmHuidigLeningdeelInConstructie, true, QStringLiteral("HLIC.1"))
+{
+    fForm = static_cast<TfrmHuidigLeningdeelInConstructie *>(ViewPlaneT::Form());
+    const PageFormControlsT &c = fForm->Controls();
+    auto veld = [&c](const char *aNaam) { return c.find(QLatin1String(aNaam)); };
+    auto label = [&c](const char *aNaam) { return c.label(QLatin1String(aNaam)); };
+    edtDeelnummer = AddString(veld("edtDeelnummer"), label("edtDeelnummer"));
+    edtHuidigeRente = AddFloat(veld("edtHuidigeRente"), label("edtHuidigeRente"));
+    edtHuidigeRVP = AddInteger(veld("edtHuidigeRVP"), label("edtHuidigeRVP"));
+    cmbbxHuidigeRVPstring = AddString(veld("cmbbxHuidigeRVPstring"), label("cmbbxHuidigeRVPstring"));
+    edtRVP = AddInteger(veld("edtRVP"), label("edtRVP"));
+    lblLooptijd = AddCaption(veld("lblLooptijd"));
+    lblIngangsDatum = AddCaption(veld("lblIngangsDatum"));
+    chkbxToekomstRenteIdentiek = AddBoolean(veld("chkbxToekomstRenteIdentiek"));
+    edtToekomstRente = AddFloat(veld("edtToekomstRente"), label("edtToekomstRente"));
+    lblHypVorm = AddCaption(veld("lblHypVorm"));
+    edtBedragBox1 = AddFloat(veld("edtBedragBox1"), label("edtBedragBox1"));
+    edtBedragBox3 = AddFloat(veld("edtBedragBox3"), label("edtBedragBox3"));
+    lblTotaalbedrag = AddCaption(veld("lblTotaalbedrag"));
+    lblEWperc = AddCaption(veld("lblEWperc"));
+}
+
+// --- page ---------------------------------------------------------------------------
+
+const QString HuidigLeningdeelInConstructiePageControllerT::kOmschrijving =
+    QStringLiteral("De gegevens zijn al bekend en worden puur ter informatie getoond.");
+const QString HuidigLeningdeelInConstructiePageControllerT::kRenteVerplicht =
+    QStringLiteral("De toekomstige rente moet gevuld zijn.");
+const QString HuidigLeningdeelInConstructiePageControllerT::kNummerVerplicht =
+    QStringLiteral("Het nummer van het leningdeel is verplicht.");
+const QString HuidigLeningdeelInConstructiePageControllerT::kRVPVerplicht =
+    QStringLiteral("de tekstuele huidige rentevastperiode is verplicht.");
+
+QString HuidigLeningdeelInConstructiePageControllerT::Titel(int aNummer)
+{
+    return QStringLiteral("Huidige leningdeel (%1) in de nieuwe situatie.").arg(aNummer);
+}
+
+int HuidigLeningdeelInConstructiePageControllerT::VormCode(int aSoortHypotheek)
+{
+    static constexpr int kCodes[] = {1, 2, 3, 4, 5, 12, 6, 8, 9, 10, 11, 1};
+    return aSoortHypotheek >= 0 && aSoortHypotheek < int(std::size(kCodes)) ? kCodes[aSoortHypotheek] : 1;
+}
+
+QString HuidigLeningdeelInConstructiePageControllerT::ResterendeLooptijd(TDateTime anIngang, int aLooptijd,
+                                                                         TDateTime aNu)
+{
+    // A part whose term has ended has nothing left (not the months since).
+    const int maanden = std::max(0, MonthsBetween(AddMonths(aLooptijd, anIngang), aNu));
+    return QStringLiteral("%1 jaar en %2 maand(en)").arg(maanden / 12).arg(maanden % 12);
+}
+
+HuidigLeningdeelInConstructiePageControllerT::HuidigLeningdeelInConstructiePageControllerT(
+    int aNummer, HuidigLeningdeelServicesT aServices)
+    : fNummer(aNummer), fServices(std::move(aServices))
+{
+    if (!fServices.zoekMaatschappijId)
+        fServices.zoekMaatschappijId = [](const QString &aNaam) {
+            return ZoekMaatschappijId(ProductDb::instance(), aNaam);
+        };
+    if (!fServices.zoekLeningProduct)
+        fServices.zoekLeningProduct = [](const QString &aMaatschappij, int aVorm, bool anAlleenActief) {
+            return ZoekLeningProduct(ProductDb::instance(), aMaatschappij, aVorm, anAlleenActief);
+        };
+    if (!fServices.rvpNamen)
+        fServices.rvpNamen = [](const QString &aProduct) {
+            return aProduct.isEmpty() ? QStringList() : LeningdeelProductenT::programma().rvpNamen(aProduct);
+        };
+}
+
+HuidigLeningdeelInConstructiePageControllerT::~HuidigLeningdeelInConstructiePageControllerT() = default;
+
+std::unique_ptr<WizardPageViewT> HuidigLeningdeelInConstructiePageControllerT::CreateView()
+{
+    return std::make_unique<WizardPageViewT>(std::make_unique<HuidigLeningdeelInConstructieViewPlaneT>());
+}
+
+void HuidigLeningdeelInConstructiePageControllerT::LoadData(HuidigeSituatieFieldT *aHuidigeSituatie,
+                                                            HypotheekBerekeningItemDataT *aBerekening,
+                                                            double aMarktwaarde)
+{
+    HuidigLeningdeelInConstructieViewPlaneT &p = Plane();
+    fBerekening = aBerekening;
+    fMarktwaarde = aMarktwaarde;
+    fWoning = nullptr;
+    if (aHuidigeSituatie) {
+        const SpecificatieOnderpandFieldT &spec = aHuidigeSituatie->getOnderpandGegevens().getSpecificatiegegevens();
+        HSKoopFieldT &clientKoop = aHuidigeSituatie->getHuidigeWoonsituatieClient().getHuidigeWoonsituatie().Koop;
+        HSKoopFieldT &partnerKoop = aHuidigeSituatie->getHuidigeWoonsituatiePartner().getHuidigeWoonsituatie().Koop;
+        bool client = spec.HuidigeWoonSituatieClient.getValue() == kHlicKoopwoning
+                      && !clientKoop.HypothecairOnbelast.getValue();
+        bool partner = aHuidigeSituatie->heeftPartner()
+                       && spec.HuidigeWoonSituatiePartner.getValue() == kHlicKoopwoning
+                       && !partnerKoop.HypothecairOnbelast.getValue();
+        if (client && partner) {
+            if (spec.WoningPartnerWordtGezamelijk.getValue())
+                client = false;
+            if (client && spec.WoningClientWordtGezamelijk.getValue())
+                partner = false;
+        }
+        if (client && hlicHeeftVlag(clientKoop))
+            fWoning = &clientKoop;
+        else if (partner && hlicHeeftVlag(partnerKoop))
+            fWoning = &partnerKoop;
+    }
+    const std::array<SimpleDataControlAdapterT *, 8> velden{p.edtBedragBox1, p.edtBedragBox3,   p.edtHuidigeRente,
+                                                            p.edtRVP,        p.edtToekomstRente, p.edtHuidigeRVP,
+                                                            p.edtDeelnummer, p.cmbbxHuidigeRVPstring};
+    if (!fWoning) {
+        // Nothing carried or converted: nothing to show, nothing to store.
+        for (SimpleDataControlAdapterT *v : velden)
+            v->Clear();
+        p.chkbxToekomstRenteIdentiek->SetValue(false);
+        for (CaptionControlAdapterT *c : {p.lblHypVorm, p.lblTotaalbedrag, p.lblEWperc, p.lblIngangsDatum,
+                                          p.lblLooptijd})
+            c->SetCaption(QString());
+        SetModified(false);
+        return;
+    }
+    const KoopLeningdeelVeldenT &d = fWoning->deel(fNummer);
+    const double totaal = d.getBedrag();
+    p.lblHypVorm->SetCaption(d.SoortHypotheek->getDisplayName());
+    p.lblTotaalbedrag->SetCaption(FormatBedragKaal(true, true, totaal));
+    // Without a market value there is no percentage to show.
+    p.lblEWperc->SetCaption(fMarktwaarde > 0 ? ProgramFormatT().vast(totaal / fMarktwaarde * 100, 2)
+                                                   + QStringLiteral("% marktwaarde")
+                                             : QString());
+    const TDateTime ingang = d.IngangsDatum->getValue();
+    p.lblIngangsDatum->SetCaption(ingang != 0 ? ProgramFormatT().datum(ingang, QStringLiteral("dd-mm-yyyy")) : QString());
+    p.lblLooptijd->SetCaption(ResterendeLooptijd(ingang, d.Looptijd->getValue(), Now()));
+    const auto laden = std::uint8_t(1);
+    TransferAdapterValue(*p.edtBedragBox1, *d.BedragBox1, laden);
+    TransferAdapterValue(*p.edtBedragBox3, *d.BedragBox3, laden);
+    TransferAdapterValue(*p.edtHuidigeRente, *d.Rente, laden);
+    TransferAdapterValue(*p.edtRVP, *d.RVP, laden);
+    TransferAdapterValue(*p.edtToekomstRente, *d.ToekomstRente, laden);
+    TransferAdapterValue(*p.edtHuidigeRVP, *d.OorsprRVP, laden);
+    TransferAdapterValue(*p.edtDeelnummer, *d.Nummer, laden);
+    TransferAdapterValue(*p.chkbxToekomstRenteIdentiek, *d.MeeverhuisRenteIdentiek, laden);
+    SetModified(false);
+}
+
+void HuidigLeningdeelInConstructiePageControllerT::StoreData()
+{
+    if (!fWoning || !HasView())
+        return;
+    HuidigLeningdeelInConstructieViewPlaneT &p = Plane();
+    const KoopLeningdeelVeldenT &d = fWoning->deel(fNummer);
+    const auto opslaan = std::uint8_t(0);
+    TransferAdapterValue(*p.edtToekomstRente, *d.ToekomstRente, opslaan);
+    TransferAdapterValue(*p.chkbxToekomstRenteIdentiek, *d.MeeverhuisRenteIdentiek, opslaan);
+    TransferAdapterValue(*p.edtDeelnummer, *d.Nummer, opslaan);
+    SetModified(false);
+}
+
+void HuidigLeningdeelInConstructiePageControllerT::VulRVPLijst(const QString &aMaatschappij, int aSoortHypotheek,
+                                                               const QString &aPeriode)
+{
+    const int vorm = VormCode(aSoortHypotheek);
+    // The active product of the form, any product of the form, the lender's
+    // annuity product, and last the annuity product of the fallback lender.
+    const struct
+    {
+        QString maatschappij;
+        int vorm;
+        bool actief;
+    } pogingen[] = {{aMaatschappij, vorm, true},
+                    {aMaatschappij, vorm, false},
+                    {aMaatschappij, kHlicAnnuiteit, false},
+                    {kHlicLaatsteMaatschappij, kHlicAnnuiteit, false}};
+    fProductSleutel.clear();
+    QStringList namen;
+    for (const auto &poging : pogingen) {
+        const QString sleutel = fServices.zoekLeningProduct(poging.maatschappij, poging.vorm, poging.actief);
+        if (!sleutel.isEmpty())
+            fProductSleutel = sleutel;
+        namen = sleutel.isEmpty() ? QStringList() : fServices.rvpNamen(sleutel);
+        if (!namen.isEmpty())
+            break;
+    }
+    StringControlAdapterT &combo = *Plane().cmbbxHuidigeRVPstring;
+    combo.ClearItems();
+    for (const QString &naam : namen)
+        combo.AddItem(naam);
+    combo.ItemsChanged();
+    combo.SetItemIndex(namen.indexOf(aPeriode));
+}
+
+void HuidigLeningdeelInConstructiePageControllerT::Activate()
+{
+    WizardPageControllerT::Activate();
+    HuidigLeningdeelInConstructieViewPlaneT &p = Plane();
+    p.TitleCaption->SetCaption(Titel(fNummer));
+    p.DescriptionCaption->SetCaption(kOmschrijving);
+    for (SimpleDataControlAdapterT *v : std::initializer_list<SimpleDataControlAdapterT *>{
+             p.edtBedragBox1, p.edtBedragBox3, p.edtRVP, p.edtHuidigeRente, p.edtHuidigeRVP})
+        v->SetReadOnly(true);
+    if (fWoning) {
+        const KoopLeningdeelVeldenT &d = fWoning->deel(fNummer);
+        fMaatschappij = fServices.zoekMaatschappijId(fWoning->Geldverstrekker.getValue());
+        if (fMaatschappij.isEmpty())
+            fMaatschappij = kHlicStandaardMaatschappij;
+        VulRVPLijst(fMaatschappij, d.SoortHypotheek->getValue(), d.Rentevastperiode->getValue());
+    }
+    Changed(p.chkbxToekomstRenteIdentiek);
+    SetModified(false);
+}
+
+void HuidigLeningdeelInConstructiePageControllerT::Changed(ControlAdapterT *anAdapter)
+{
+    WizardPageControllerT::Changed(anAdapter);
+    HuidigLeningdeelInConstructieViewPlaneT &p = Plane();
+    if (anAdapter != p.chkbxToekomstRenteIdentiek)
+        return;
+    p.edtToekomstRente->SetReadOnly(false);
+    if (p.chkbxToekomstRenteIdentiek->GetValue()) {
+        const double huidig = p.edtHuidigeRente->IsEmpty() ? 0.0 : p.edtHuidigeRente->GetValue();
+        p.edtToekomstRente->SetValue(huidig);
+        p.edtToekomstRente->SetDefaultValue(huidig);
+        p.edtToekomstRente->SetReadOnly(true);
+    }
+}
+
+bool HuidigLeningdeelInConstructiePageControllerT::Validate()
+{
+    HuidigLeningdeelInConstructieViewPlaneT &p = Plane();
+    bool goed = true;
+    if (p.edtToekomstRente->IsEmpty() || !(p.edtToekomstRente->GetValue() > 0)) {
+        ShowError(kRenteVerplicht, p.edtToekomstRente);
+        goed = false;
+    }
+    if (p.edtDeelnummer->IsEmpty()) {
+        ShowError(kNummerVerplicht, p.edtDeelnummer);
+        goed = false;
+    }
+    if (p.edtHuidigeRVP->IsEmpty()) {
+        ShowError(kRVPVerplicht, p.edtHuidigeRVP);
+        goed = false;
+    }
+    return goed;
+}
+
+// --- process ------------------------------------------------------------------------
+
+HuidigeLeningdelenInConstructieProcessControllerT::HuidigeLeningdelenInConstructieProcessControllerT(
+    HuidigLeningdeelServicesT aServices)
+{
+    for (int n = 1; n <= 4; ++n) {
+        fPaginas[size_t(n - 1)] = static_cast<HuidigLeningdeelInConstructiePageControllerT *>(
+            AddChild(std::make_unique<HuidigLeningdeelInConstructiePageControllerT>(n, aServices)));
+        fPolissen[size_t(n - 1)] = static_cast<BestaandePolisInConstructieProcessControllerT *>(
+            AddChild(std::make_unique<BestaandePolisInConstructieProcessControllerT>(-n)));
+    }
+}
+
+HuidigeLeningdelenInConstructieProcessControllerT::~HuidigeLeningdelenInConstructieProcessControllerT() = default;
+
+void HuidigeLeningdelenInConstructieProcessControllerT::SetData(HuidigeSituatieFieldT *aHuidigeSituatie,
+                                                                HypotheekBerekeningItemDataT *aBerekening,
+                                                                double aMarktwaarde)
+{
+    fHuidigeSituatie = aHuidigeSituatie;
+    fBerekening = aBerekening;
+    fMarktwaarde = aMarktwaarde;
+}
+
+bool HuidigeLeningdelenInConstructieProcessControllerT::IsGekoppeldAanLeningdeel(
+    const AnalyseBestaandeVoorzieningenDataT &v, int aNummer)
+{
+    const int doel = 21 + aNummer;
+    for (int i = 0; i < hlicGekoppeld(v.AantalBestaandeLevenPolissen.getValue(), v.BestaandeLevenPolissen.getCount());
+         ++i)
+        if (v.BestaandeLevenPolissen.getObjects(i).BestaandePolisVerwerking.getValue() == doel)
+            return true;
+    for (int i = 0; i < hlicGekoppeld(v.AantalBestaandeSpaarPolissen.getValue(), v.BestaandeSpaarPolissen.getCount());
+         ++i)
+        if (v.BestaandeSpaarPolissen.getObjects(i).BestaandePolisVerwerking.getValue() == doel)
+            return true;
+    for (int i = 0;
+         i < hlicGekoppeld(v.AantalBestaandeRisicoPolissen.getValue(), v.BestaandeRisicoPolissen.getCount()); ++i)
+        if (v.BestaandeRisicoPolissen.getObjects(i).BestaandePolisVerwerking.getValue() == doel)
+            return true;
+    for (int i = 0; i < hlicGekoppeld(v.AantalBestaandeBeleggingsRekeningen.getValue(),
+                                      v.BestaandeBeleggingsRekeningen.getCount());
+         ++i)
+        if (v.BestaandeBeleggingsRekeningen.getObjects(i).BestaandeRekeningVerwerking.getValue() == doel)
+            return true;
+    return false;
+}
+
+int HuidigeLeningdelenInConstructieProcessControllerT::paginaNummer(const WizardChildT &aChild) const
+{
+    for (int n = 1; n <= 4; ++n)
+        if (aChild.page() == fPaginas[size_t(n - 1)])
+            return n;
+    return 0;
+}
+
+int HuidigeLeningdelenInConstructieProcessControllerT::polisNummer(const WizardChildT &aChild) const
+{
+    for (int n = 1; n <= 4; ++n)
+        if (aChild.process() == fPolissen[size_t(n - 1)])
+            return n;
+    return 0;
+}
+
+bool HuidigeLeningdelenInConstructieProcessControllerT::SkipChild(const WizardChildT &aChild) const
+{
+    if (SerialProcessControllerT::SkipChild(aChild))
+        return true;
+    if (!fHuidigeSituatie || !fBerekening)
+        return true;
+    HuidigeSituatieDataT &hs = fHuidigeSituatie->getHuidigeSituatie();
+    const HSKoopFieldT &woning = hs.getHuidigeWoonsituatie().Koop;
+    const bool omzetten = fBerekening->SoortScenario.getValue() == kHlicOmzetten;
+    if (const int n = paginaNummer(aChild)) {
+        if (omzetten)
+            return hs.isDeelOmzetten(n) || woning.deel(n).IngangsDatum->getValue() == 0;
+        return !hs.isDeelMeeverhuizen(n);
+    }
+    if (const int n = polisNummer(aChild)) {
+        const bool gekoppeld = IsGekoppeldAanLeningdeel(
+            fHuidigeSituatie->getBestaandeVoorzieningenGegevens().getAnalyseBestaandeVoorzieningen(), n);
+        if (omzetten)
+            return woning.omzetten(n).getValue() || !gekoppeld;
+        return !woning.deel(n).Meeverhuizen->getValue() || !gekoppeld;
+    }
+    return true;
+}
+
+void HuidigeLeningdelenInConstructieProcessControllerT::EnterChild(const WizardChildT &aChild)
+{
+    SerialProcessControllerT::EnterChild(aChild);
+    if (const int n = paginaNummer(aChild))
+        fPaginas[size_t(n - 1)]->LoadData(fHuidigeSituatie, fBerekening, fMarktwaarde);
+    else if (const int m = polisNummer(aChild))
+        fPolissen[size_t(m - 1)]->SetData(fHuidigeSituatie ? &fHuidigeSituatie->getHuidigeSituatie() : nullptr,
+                                          fHuidigeSituatie ? &fHuidigeSituatie->getBestaandeVoorzieningenGegevens()
+                                                           : nullptr);
+}
+
+void HuidigeLeningdelenInConstructieProcessControllerT::LeaveChild(const WizardChildT &aChild, bool aBackward)
+{
+    SerialProcessControllerT::LeaveChild(aChild, aBackward);
+    if (const int n = paginaNummer(aChild))
+        fPaginas[size_t(n - 1)]->StoreData();
+}
+
+void HuidigeLeningdelenKindT::BindConstructie(const ConstructieKindDataT &aData)
+{
+    SetData(aData.huidigeSituatie, aData.berekening, aData.marktwaarde);
+}
