@@ -15,6 +15,8 @@
 #include "model/ModelOnderpand.h"
 #include "model/ModelVermogen.h"
 #include "pages/construction/BestaandePolisInConstructie.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/ConstructieProcess.h"
 #include "pages/construction/HuidigLeningdeelInConstructie.h"
 #include "ui/adapters/ControlAdapters.h"
 
@@ -363,6 +365,47 @@ TEST_F(HuidigLeningdeelPagina, ThePartnersHomeIsChosenWhenOnlyItsPartsAreCarried
     open();
     EXPECT_EQ(page->Woning(), &partner);
     EXPECT_DOUBLE_EQ(p().edtBedragBox1->GetValue(), 80000.0);
+}
+
+// In the wizard: a purchase whose current mortgage moves along reaches
+// HLIC.1 of the carried part after the loan parts; what is given there is
+// stored in the current home when the adviser goes on.
+TEST_F(HuidigeLeningdelen, APurchaseCarryingTheMortgageReachesThePageAfterTheLoanParts)
+{
+    HypotheekBerekeningItemDataT &b = berekening();
+    b.SoortScenario.setValue(1);
+    b.MaximaalRenteVastPeriode.setValue(11);
+    b.MaximaalhypLooptijd.setValue(30);
+    b.AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(false);
+    b.getScenariosVervolg().HypotheekMeeverhuizen.setValue(true);
+    zetHypotheek(b, 250000);
+    b.ArrangementId.setValue(QStringLiteral("KL"));
+    b.HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).Arrangement.setValue(QStringLiteral("KLANN"));
+    koop().deel(2).Meeverhuizen->setValue(true);
+    koop().deel(2).OorsprRVP->setValue(120);
+    t.extraStappen = [](HuidigeSituatieProcessControllerT &aSituatie) {
+        aSituatie.AddTab(tabConstructie,
+                         std::make_unique<ConstructieProcessControllerT>(constructieServices(producten())));
+    };
+    t.openAndEnter(dmHypotheekberekening);
+    ASSERT_NE(t.page<ConstructieLeningDeelPageControllerT>(), nullptr) << t.dialogs.texts().join('|').toStdString();
+    t.forward();
+    auto *c2 = t.page<LeningdeelPageControllerT>();
+    ASSERT_NE(c2, nullptr) << t.dialogs.texts().join('|').toStdString();
+    if (c2->Plane().edtRente->GetValue() <= 0)
+        PageWizardT::type(*c2->Plane().edtRente, 4.5);
+    t.forward();
+    auto *hlic = t.page<HuidigLeningdeelInConstructiePageControllerT>();
+    ASSERT_NE(hlic, nullptr) << t.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(hlic->Nummer(), 2);
+    EXPECT_EQ(hlic->Plane().lblLooptijd->GetCaption(), QStringLiteral("13 jaar en 9 maand(en)"));
+    PageWizardT::type(*hlic->Plane().edtToekomstRente, 3.9);
+    PageWizardT::type(*hlic->Plane().edtDeelnummer, QStringLiteral("77-2"));
+    t.forward();
+    EXPECT_EQ(t.page<HuidigLeningdeelInConstructiePageControllerT>(), nullptr)
+        << t.dialogs.texts().join('|').toStdString();
+    EXPECT_DOUBLE_EQ(koop().deel(2).ToekomstRente->getValue(), 3.9);
+    EXPECT_EQ(koop().deel(2).Nummer->getValue(), QStringLiteral("77-2"));
 }
 
 } // namespace
