@@ -13,7 +13,9 @@
 #include "model/ModelRisicoVerzekering.h"
 #include "model/ModelVermogen.h"
 #include "pages/construction/BestaandePolisInConstructie.h"
+#include "pages/construction/INGRenteService.h"
 #include "pages/construction/LeningdeelProducten.h"
+#include "products/constants/Constanten.h"
 #include "products/constants/HDNLookups.h"
 #include "products/productdb/BlackBoxDatabaseController.h"
 #include "products/productdb/ProductDb.h"
@@ -33,6 +35,11 @@ const QString kHlicStandaardMaatschappij = QStringLiteral("6");
 const QString kHlicLaatsteMaatschappij = QStringLiteral("135");
 constexpr int kHlicAnnuiteit = 2;
 constexpr int kHlicOmzetten = 7;
+// Product features of the calculation that the rate tool is told.
+constexpr int kHlicKenmerk41 = 41;
+constexpr int kHlicKenmerk75 = 75;
+constexpr int kHlicLoyaliteit = 76;
+constexpr int kHlicStandaardRVP = 120;
 
 PageRowSpecT hlicRij(const QString &aCaption, PageControlKindT aSoort, const QString &aNaam,
                      const QString &anEenheid = {}, int aDecimalen = 0)
@@ -107,6 +114,12 @@ const PageFormSpecT &TfrmHuidigLeningdeelInConstructie::Spec()
             PageRowSpecT{QString(), identiek, {}, {}, {}},
             hlicRij(QStringLiteral("Toekomstige rente:"), PageControlKindT::Percentage,
                     QStringLiteral("edtToekomstRente"), QStringLiteral("%"), 2),
+            hlicRij(QString(), PageControlKindT::Value, QStringLiteral("lblINGtekstbericht")),
+            hlicRij(QStringLiteral("Middelrente:"), PageControlKindT::Percentage, QStringLiteral("edtMiddelrente"),
+                    QStringLiteral("%"), 2),
+            hlicRij(QStringLiteral("Loyaliteitsbonusbedrag:"), PageControlKindT::Amount,
+                    QStringLiteral("edtINGLoyaliteitsbonus")),
+            hlicRij(QString(), PageControlKindT::Memo, QStringLiteral("memINGrente")),
         };
         PageGroupSpecT onder;
         onder.name = QStringLiteral("pnlOnder");
@@ -127,6 +140,11 @@ TfrmHuidigLeningdeelInConstructie::TfrmHuidigLeningdeelInConstructie(QWidget *aP
 {
     setObjectName(QStringLiteral("frmHuidigLeningdeelInConstructie"));
     setWindowTitle(QStringLiteral("Huidig leningdeel"));
+    auto *tekst = fControls.get<QLabel>(QStringLiteral("lblINGtekstbericht"));
+    tekst->setText(QStringLiteral("Bel de ING hypotheekdesk voor het opvragen van onderstaande middelrente voor dit "
+                                  "meeverhuisde leningdeel. De korting voor een eventueel ingebrachte  "
+                                  "loyaliteitsbonus wordt vervolgens berekend a.d.h.v. deze middelrente."));
+    tekst->setWordWrap(true);
 }
 
 // --- view ---------------------------------------------------------------------------
@@ -152,6 +170,10 @@ HuidigLeningdeelInConstructieViewPlaneT::HuidigLeningdeelInConstructieViewPlaneT
     edtBedragBox3 = AddFloat(veld("edtBedragBox3"), label("edtBedragBox3"));
     lblTotaalbedrag = AddCaption(veld("lblTotaalbedrag"));
     lblEWperc = AddCaption(veld("lblEWperc"));
+    lblINGtekstbericht = AddCaption(veld("lblINGtekstbericht"));
+    edtMiddelrente = AddFloat(veld("edtMiddelrente"), label("edtMiddelrente"));
+    edtINGLoyaliteitsbonus = AddFloat(veld("edtINGLoyaliteitsbonus"), label("edtINGLoyaliteitsbonus"));
+    memINGrente = AddString(veld("memINGrente"));
 }
 
 // --- page ---------------------------------------------------------------------------
@@ -200,6 +222,19 @@ HuidigLeningdeelInConstructiePageControllerT::HuidigLeningdeelInConstructiePageC
         fServices.rvpNamen = [](const QString &aProduct) {
             return aProduct.isEmpty() ? QStringList() : LeningdeelProductenT::programma().rvpNamen(aProduct);
         };
+    if (!fServices.rvpLooptijd)
+        fServices.rvpLooptijd = [](const QString &aProduct, const QString &aPeriode, int aStandaard) {
+            return LeningdeelProductenT::programma().rvpLooptijd(aProduct, aPeriode, aStandaard);
+        };
+    if (!fServices.leningVorm)
+        fServices.leningVorm = [](const QString &aProduct) {
+            const auto lening = LeningdeelProductenT::programma().lening(aProduct);
+            return lening ? lening->Hypotheekvorm : -1;
+        };
+    if (!fServices.ingClient)
+        fServices.ingClient = &INGrenteWS::Create;
+    if (!fServices.ingInGebruik)
+        fServices.ingInGebruik = &INGrenteWS::inGebruik;
 }
 
 HuidigLeningdeelInConstructiePageControllerT::~HuidigLeningdeelInConstructiePageControllerT() = default;
@@ -216,6 +251,7 @@ void HuidigLeningdeelInConstructiePageControllerT::LoadData(HuidigeSituatieField
     HuidigLeningdeelInConstructieViewPlaneT &p = Plane();
     fBerekening = aBerekening;
     fMarktwaarde = aMarktwaarde;
+    fHuidigeSituatie = aHuidigeSituatie;
     fWoning = nullptr;
     if (aHuidigeSituatie) {
         const SpecificatieOnderpandFieldT &spec = aHuidigeSituatie->getOnderpandGegevens().getSpecificatiegegevens();
@@ -237,9 +273,9 @@ void HuidigLeningdeelInConstructiePageControllerT::LoadData(HuidigeSituatieField
         else if (partner && hlicHeeftVlag(partnerKoop))
             fWoning = &partnerKoop;
     }
-    const std::array<SimpleDataControlAdapterT *, 8> velden{p.edtBedragBox1, p.edtBedragBox3,   p.edtHuidigeRente,
-                                                            p.edtRVP,        p.edtToekomstRente, p.edtHuidigeRVP,
-                                                            p.edtDeelnummer, p.cmbbxHuidigeRVPstring};
+    const std::array<SimpleDataControlAdapterT *, 10> velden{
+        p.edtBedragBox1,  p.edtBedragBox3,        p.edtHuidigeRente, p.edtRVP,         p.edtToekomstRente,
+        p.edtHuidigeRVP, p.edtDeelnummer, p.cmbbxHuidigeRVPstring, p.edtMiddelrente, p.edtINGLoyaliteitsbonus};
     if (!fWoning) {
         // Nothing carried or converted: nothing to show, nothing to store.
         for (SimpleDataControlAdapterT *v : velden)
@@ -271,6 +307,8 @@ void HuidigLeningdeelInConstructiePageControllerT::LoadData(HuidigeSituatieField
     TransferAdapterValue(*p.edtHuidigeRVP, *d.OorsprRVP, laden);
     TransferAdapterValue(*p.edtDeelnummer, *d.Nummer, laden);
     TransferAdapterValue(*p.chkbxToekomstRenteIdentiek, *d.MeeverhuisRenteIdentiek, laden);
+    TransferAdapterValue(*p.edtINGLoyaliteitsbonus, *d.INGloyaliteits, laden);
+    TransferAdapterValue(*p.edtMiddelrente, *d.MeeverhuisMiddelrente, laden);
     SetModified(false);
 }
 
@@ -284,6 +322,8 @@ void HuidigLeningdeelInConstructiePageControllerT::StoreData()
     TransferAdapterValue(*p.edtToekomstRente, *d.ToekomstRente, opslaan);
     TransferAdapterValue(*p.chkbxToekomstRenteIdentiek, *d.MeeverhuisRenteIdentiek, opslaan);
     TransferAdapterValue(*p.edtDeelnummer, *d.Nummer, opslaan);
+    TransferAdapterValue(*p.edtINGLoyaliteitsbonus, *d.INGloyaliteits, opslaan);
+    TransferAdapterValue(*p.edtMiddelrente, *d.MeeverhuisMiddelrente, opslaan);
     SetModified(false);
 }
 
@@ -336,7 +376,32 @@ void HuidigLeningdeelInConstructiePageControllerT::Activate()
             fMaatschappij = kHlicStandaardMaatschappij;
         VulRVPLijst(fMaatschappij, d.SoortHypotheek->getValue(), d.Rentevastperiode->getValue());
     }
+    fClient.reset();
+    fING = fWoning && ConstantenT::IsINGMij(fMaatschappij.toInt()) && fServices.ingInGebruik();
+    p.memINGrente->SetVisible(false);
+    p.lblINGtekstbericht->SetVisible(false);
+    p.edtMiddelrente->SetVisible(false);
+    if (fING) {
+        p.memINGrente->SetVisible(true);
+        p.memINGrente->SetEnabled(true);
+        p.memINGrente->SetReadOnly(true);
+        p.lblINGtekstbericht->SetVisible(true);
+        p.edtMiddelrente->SetVisible(true);
+        p.edtToekomstRente->SetReadOnly(true);
+        const bool loyaliteit = fBerekening && fBerekening->heeftProductKenmerk(kHlicLoyaliteit);
+        p.edtINGLoyaliteitsbonus->SetEnabled(loyaliteit);
+        p.edtINGLoyaliteitsbonus->SetReadOnly(!loyaliteit);
+        p.edtMiddelrente->SetEnabled(loyaliteit);
+        if (!loyaliteit)
+            p.edtINGLoyaliteitsbonus->SetValue(0);
+        startINGVerzoek();
+    } else {
+        p.edtINGLoyaliteitsbonus->SetEnabled(false);
+        p.edtINGLoyaliteitsbonus->SetReadOnly(true);
+        p.edtINGLoyaliteitsbonus->SetValue(0);
+    }
     Changed(p.chkbxToekomstRenteIdentiek);
+    ControlExit(p.edtToekomstRente);
     SetModified(false);
 }
 
@@ -352,6 +417,99 @@ void HuidigLeningdeelInConstructiePageControllerT::Changed(ControlAdapterT *anAd
         p.edtToekomstRente->SetValue(huidig);
         p.edtToekomstRente->SetDefaultValue(huidig);
         p.edtToekomstRente->SetReadOnly(true);
+        p.memINGrente->SetVisible(false);
+        p.edtINGLoyaliteitsbonus->SetEnabled(false);
+        p.edtINGLoyaliteitsbonus->SetValue(0);
+        p.edtMiddelrente->SetEnabled(false);
+        p.edtMiddelrente->Clear();
+        p.lblINGtekstbericht->SetVisible(false);
+    } else if (ingActief()) {
+        p.memINGrente->SetVisible(true);
+        p.edtMiddelrente->SetEnabled(true);
+        p.lblINGtekstbericht->SetVisible(true);
+    }
+}
+
+bool HuidigLeningdeelInConstructiePageControllerT::ingActief() const
+{
+    return fING && fServices.ingInGebruik();
+}
+
+// The request holds the new loan parts in order, up to the first without a
+// loan product.
+void HuidigLeningdeelInConstructiePageControllerT::startINGVerzoek()
+{
+    HuidigLeningdeelInConstructieViewPlaneT &p = Plane();
+    const KoopLeningdeelVeldenT &d = fWoning->deel(fNummer);
+    INGRenteAanvraagT aanvraag;
+    aanvraag.productSoort = VormCode(d.SoortHypotheek->getValue());
+    aanvraag.marktwaarde = fMarktwaarde;
+    aanvraag.hypotheekTotaal =
+        fBerekening && fHuidigeSituatie ? fBerekening->getTotaleHypotheekFT(*fHuidigeSituatie) : 0.0;
+    aanvraag.leningdeelBedrag = (p.edtBedragBox1->IsEmpty() ? 0.0 : p.edtBedragBox1->GetValue())
+                                + (p.edtBedragBox3->IsEmpty() ? 0.0 : p.edtBedragBox3->GetValue());
+    if (fBerekening) {
+        aanvraag.kenmerk41 = fBerekening->heeftProductKenmerk(kHlicKenmerk41);
+        aanvraag.nietKenmerk75 = !fBerekening->heeftProductKenmerk(kHlicKenmerk75);
+        aanvraag.kenmerk76 = fBerekening->heeftProductKenmerk(kHlicLoyaliteit);
+        aanvraag.nhg = fBerekening->isNHG();
+    }
+    fClient = fServices.ingClient(aanvraag);
+    if (!fClient || !fBerekening)
+        return;
+    LeningdeelArrayFieldT &delen = fBerekening->HypotheekConstructie.getHypConstructie().LeningDelen;
+    for (int n = 0; n < delen.getCount(); ++n) {
+        const LeningdeelDataT &deel = delen.getItems(n);
+        const int vorm = deel.isLeeg() ? -1 : fServices.leningVorm(deel.Arrangement.getValue());
+        if (vorm < 0)
+            break;
+        const int maanden = fServices.rvpLooptijd(deel.Arrangement.getValue(), deel.RentevastPeriode.getValue(), 1);
+        fClient->VoegLeningdeelToe(vorm, maanden, deel.getBedrag(), deel.INGloyaliteitsbonus.getValue(), false, 0, 0,
+                                   0);
+    }
+}
+
+void HuidigLeningdeelInConstructiePageControllerT::ControlExit(ControlAdapterT *anAdapter)
+{
+    WizardPageControllerT::ControlExit(anAdapter);
+    HuidigLeningdeelInConstructieViewPlaneT &p = Plane();
+    const bool rentesoort = anAdapter == p.edtToekomstRente || anAdapter == p.edtMiddelrente
+                            || anAdapter == p.edtINGLoyaliteitsbonus || anAdapter == p.cmbbxHuidigeRVPstring;
+    if (rentesoort && ingActief())
+        vraagINGRente();
+}
+
+void HuidigLeningdeelInConstructiePageControllerT::vraagINGRente()
+{
+    HuidigLeningdeelInConstructieViewPlaneT &p = Plane();
+    const double huidig = p.edtHuidigeRente->IsEmpty() ? 0.0 : p.edtHuidigeRente->GetValue();
+    if (p.chkbxToekomstRenteIdentiek->GetValue()) {
+        p.edtToekomstRente->SetValue(huidig);
+        return;
+    }
+    p.memINGrente->SetText(QString());
+    const double middelrente = p.edtMiddelrente->IsEmpty() ? 0.0 : p.edtMiddelrente->GetValue();
+    if (!(middelrente > 0))
+        return;
+    const double bonus = p.edtINGLoyaliteitsbonus->IsEmpty() ? 0.0 : p.edtINGLoyaliteitsbonus->GetValue();
+    if (!(bonus > 0) || !fClient) {
+        p.edtToekomstRente->SetValue(middelrente);
+        return;
+    }
+    fClient->VoegLoyaliteitskortingToe();
+    const int maanden =
+        fProductSleutel.isEmpty()
+            ? kHlicStandaardRVP
+            : fServices.rvpLooptijd(fProductSleutel, p.cmbbxHuidigeRVPstring->GetText(), kHlicStandaardRVP);
+    const INGRenteInfoT info = fClient->GetRenteInfo(maanden, middelrente, bonus);
+    p.edtToekomstRente->SetValue(info.rente);
+    p.memINGrente->SetText(info.aanpassing != 0 ? QStringLiteral("Renteaanpassing : \t")
+                                                      + ProgramFormatT().algemeen(info.aanpassing)
+                                                      + QStringLiteral("% (Loyaliteitsbonus)")
+                                                : QStringLiteral("Renteaanpassing:  n.v.t."));
+    if (!info.melding.isEmpty()) {
+        p.memINGrente->SetText(info.melding);
+        p.edtToekomstRente->SetFocus();
     }
 }
 

@@ -5,7 +5,9 @@
 // are not converted. For each of the (at most four) current parts page
 // HLIC.1 shows the part as it stands (form, amounts, rate, fixed period,
 // remaining term) and asks what changes: the future rate, the lender's part
-// number and the name of the current fixed-rate period. After each page the
+// number and the name of the current fixed-rate period. For a part of ING
+// the future rate comes from ING's rate tool, asked with the average rate
+// the lender's desk gave and the loyalty bonus. After each page the
 // existing policies tied to that current part follow.
 
 #include "pages/construction/ConstructieProcess.h"
@@ -20,13 +22,16 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class AnalyseBestaandeVoorzieningenDataT;
 class BestaandePolisInConstructieProcessControllerT;
 class HSKoopFieldT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
+class INGrenteWS;
 class ProductDb;
+struct INGRenteAanvraagT;
 
 class TfrmHuidigLeningdeelInConstructie : public TbaseForm
 {
@@ -60,6 +65,11 @@ public:
     FloatControlAdapterT *edtBedragBox3;
     CaptionControlAdapterT *lblTotaalbedrag;
     CaptionControlAdapterT *lblEWperc;
+    // The part for ING's rate tool.
+    CaptionControlAdapterT *lblINGtekstbericht;
+    FloatControlAdapterT *edtMiddelrente;
+    FloatControlAdapterT *edtINGLoyaliteitsbonus;
+    StringControlAdapterT *memINGrente;
 
 private:
     TfrmHuidigLeningdeelInConstructie *fForm;
@@ -81,6 +91,14 @@ struct HuidigLeningdeelServicesT
     std::function<QString(const QString &aNaam)> zoekMaatschappijId;
     std::function<QString(const QString &aMaatschappij, int aVorm, bool anAlleenActief)> zoekLeningProduct;
     std::function<QStringList(const QString &aProduct)> rvpNamen;
+    // The months of a product's fixed-rate period (aStandaard without one).
+    std::function<int(const QString &aProduct, const QString &aPeriode, int aStandaard)> rvpLooptijd;
+    // The form code of a loan product; -1 when it is unknown.
+    std::function<int(const QString &aProduct)> leningVorm;
+    // ING's rate tool: a new client (none while none is installed) and
+    // whether the service may be used now.
+    std::function<std::unique_ptr<INGrenteWS>(const INGRenteAanvraagT &)> ingClient;
+    std::function<bool()> ingInGebruik;
 };
 
 class HuidigLeningdeelInConstructiePageControllerT : public WizardPageControllerT
@@ -105,7 +123,12 @@ public:
 
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
+    void ControlExit(ControlAdapterT *anAdapter) override;
     bool Validate() override;
+
+    // The lender is ING's and its rate tool is in use: the future rate comes
+    // from the average rate and the loyalty bonus.
+    bool INGModus() const { return fING; }
 
     // The chosen home; none when no part of a home is carried or converted.
     HSKoopFieldT *Woning() const { return fWoning; }
@@ -131,12 +154,18 @@ protected:
 
 private:
     void VulRVPLijst(const QString &aMaatschappij, int aSoortHypotheek, const QString &aPeriode);
+    void startINGVerzoek();
+    void vraagINGRente();
+    bool ingActief() const;
 
     int fNummer;
     HuidigLeningdeelServicesT fServices;
     HypotheekBerekeningItemDataT *fBerekening = nullptr;
     HSKoopFieldT *fWoning = nullptr;
     double fMarktwaarde = 0;
+    HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
+    bool fING = false;
+    std::unique_ptr<INGrenteWS> fClient;
     QString fMaatschappij;
     QString fProductSleutel;
 };

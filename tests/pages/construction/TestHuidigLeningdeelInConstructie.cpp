@@ -213,6 +213,17 @@ protected:
             return leningen.value(sleutel);
         };
         s.rvpNamen = [this](const QString &aProduct) { return perioden.value(aProduct); };
+        s.rvpLooptijd = [](const QString &aProduct, const QString &aPeriode, int aStandaard) {
+            return aProduct.isEmpty() ? aStandaard : aPeriode == QLatin1String("5 jaar vast") ? 60
+                                                 : aPeriode == QLatin1String("10 jaar vast") ? 120
+                                                                                             : aStandaard;
+        };
+        s.leningVorm = [](const QString &aProduct) { return aProduct == QLatin1String("KLANN") ? 2 : -1; };
+        s.ingClient = [this](const INGRenteAanvraagT &anAanvraag) -> std::unique_ptr<INGrenteWS> {
+            ing.aanvragen.push_back(anAanvraag);
+            return std::make_unique<NepINGT>(ing);
+        };
+        s.ingInGebruik = [this] { return ingAan; };
         page = std::make_unique<HuidigLeningdeelInConstructiePageControllerT>(2, s);
         page->SetHost(&host);
         page->LoadData(&hsVeld(), &berekening(), aMarktwaarde);
@@ -226,10 +237,13 @@ protected:
         return page->Validate();
     }
 
-    QMap<QString, QString> maatschappijen{{QStringLiteral("Argenta"), QStringLiteral("86")}};
+    QMap<QString, QString> maatschappijen{{QStringLiteral("Argenta"), QStringLiteral("86")},
+                                          {QStringLiteral("ING"), QStringLiteral("272")}};
     QMap<QString, QString> leningen;
     QMap<QString, QStringList> perioden;
     QStringList gevraagd;
+    NepINGT::StandT ing;
+    bool ingAan = true;
     HlicMeldingenT host;
     std::unique_ptr<HuidigLeningdeelInConstructiePageControllerT> page;
 };
@@ -365,6 +379,143 @@ TEST_F(HuidigLeningdeelPagina, ThePartnersHomeIsChosenWhenOnlyItsPartsAreCarried
     open();
     EXPECT_EQ(page->Woning(), &partner);
     EXPECT_DOUBLE_EQ(p().edtBedragBox1->GetValue(), 80000.0);
+}
+
+// ING's rate tool: the future rate from the average rate the lender's desk
+// gave and the loyalty bonus.
+class HuidigLeningdeelING : public HuidigLeningdeelPagina
+{
+protected:
+    HuidigLeningdeelING()
+    {
+        koop().Geldverstrekker.setValue(QStringLiteral("ING"));
+        leningen[QStringLiteral("272/3/a")] = QStringLiteral("INGLIN");
+        perioden[QStringLiteral("INGLIN")] = {QStringLiteral("5 jaar vast"), QStringLiteral("10 jaar vast")};
+        berekening().setProductKenmerk(76, true);
+        LeningdeelArrayFieldT &delen = berekening().HypotheekConstructie.getHypConstructie().LeningDelen;
+        while (delen.getCount() < 5)
+            delen.addNew();
+        delen.getItems(0).Arrangement.setValue(QStringLiteral("KLANN"));
+        delen.getItems(0).RentevastPeriode.setValue(QStringLiteral("5 jaar vast"));
+        delen.getItems(1).Arrangement.setValue(QStringLiteral("KLANN"));
+        delen.getItems(1).RentevastPeriode.setValue(QStringLiteral("10 jaar vast"));
+        // Part 3 has a product the tool does not know: the request stops there.
+        delen.getItems(2).Arrangement.setValue(QStringLiteral("ONBEKEND"));
+        delen.getItems(3).Arrangement.setValue(QStringLiteral("KLANN"));
+    }
+    void geef(FloatControlAdapterT &anEdit, double aWaarde)
+    {
+        PageWizardT::type(anEdit, aWaarde);
+        anEdit.DoExit();
+    }
+};
+
+TEST_F(HuidigLeningdeelING, AnINGPartAsksTheToolWithTheNewLoanPartsUpToTheFirstUnknownOne)
+{
+    open();
+    EXPECT_TRUE(page->INGModus());
+    EXPECT_TRUE(p().memINGrente->GetVisible());
+    EXPECT_TRUE(p().edtMiddelrente->GetVisible());
+    EXPECT_TRUE(p().lblINGtekstbericht->GetVisible());
+    EXPECT_TRUE(p().edtINGLoyaliteitsbonus->GetEnabled());
+    ASSERT_EQ(ing.aanvragen.size(), 1u);
+    EXPECT_EQ(ing.aanvragen[0].productSoort, 3);
+    EXPECT_DOUBLE_EQ(ing.aanvragen[0].leningdeelBedrag, 150000.0);
+    EXPECT_DOUBLE_EQ(ing.aanvragen[0].marktwaarde, 300000.0);
+    EXPECT_TRUE(ing.aanvragen[0].kenmerk76);
+    EXPECT_EQ(ing.leningdelenMaanden, (std::vector<int>{60, 120}));
+    EXPECT_EQ(ing.leningdelenSoorten, (std::vector<int>{2, 2}));
+}
+
+TEST_F(HuidigLeningdeelING, WithoutABonusTheAverageRateIsTheFutureRateAndTheToolIsNotAsked)
+{
+    open();
+    geef(*p().edtMiddelrente, 4.2);
+    EXPECT_DOUBLE_EQ(p().edtToekomstRente->GetValue(), 4.2);
+    EXPECT_TRUE(ing.renteInfoVragen.empty());
+    EXPECT_EQ(ing.loyaliteitskortingen, 0);
+}
+
+TEST_F(HuidigLeningdeelING, WithABonusTheToolGivesTheRateAndTheAdjustment)
+{
+    const struct
+    {
+        const char *naam;
+        INGRenteInfoT antwoord;
+        QString memo;
+    } gevallen[] = {
+        {"an adjustment", {3.95, -0.25, {}},
+         QStringLiteral("Renteaanpassing : \t") + ProgramFormatT().algemeen(-0.25) + QStringLiteral("% (Loyaliteitsbonus)")},
+        {"no adjustment", {4.2, 0, {}}, QStringLiteral("Renteaanpassing:  n.v.t.")},
+        {"a text of the tool", {4.1, -0.1, QStringLiteral("Bonus te hoog")}, QStringLiteral("Bonus te hoog")},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ing = {};
+        ing.renteInfo = g.antwoord;
+        open();
+        geef(*p().edtINGLoyaliteitsbonus, 5000);
+        geef(*p().edtMiddelrente, 4.2);
+        EXPECT_DOUBLE_EQ(p().edtToekomstRente->GetValue(), g.antwoord.rente);
+        EXPECT_EQ(p().memINGrente->GetText(), g.memo);
+        ASSERT_FALSE(ing.renteInfoVragen.empty());
+        // The part's period "10 jaar vast" of the product found: 120 months.
+        EXPECT_EQ(ing.renteInfoVragen.back(), std::make_tuple(120, 4.2, 5000.0));
+        EXPECT_EQ(ing.loyaliteitskortingen, int(ing.renteInfoVragen.size()));
+    }
+}
+
+TEST_F(HuidigLeningdeelING, RateIdenticalHidesTheToolAndResetsItsInput)
+{
+    open();
+    geef(*p().edtINGLoyaliteitsbonus, 5000);
+    geef(*p().edtMiddelrente, 4.2);
+    PageWizardT::tick(*p().chkbxToekomstRenteIdentiek, true);
+    EXPECT_DOUBLE_EQ(p().edtToekomstRente->GetValue(), 3.5);
+    EXPECT_FALSE(p().memINGrente->GetVisible());
+    EXPECT_FALSE(p().edtMiddelrente->GetEnabled());
+    EXPECT_TRUE(p().edtMiddelrente->IsEmpty());
+    EXPECT_DOUBLE_EQ(p().edtINGLoyaliteitsbonus->GetValue(), 0.0);
+    PageWizardT::tick(*p().chkbxToekomstRenteIdentiek, false);
+    EXPECT_TRUE(p().memINGrente->GetVisible());
+    EXPECT_TRUE(p().edtMiddelrente->GetEnabled());
+}
+
+TEST_F(HuidigLeningdeelING, OtherLendersOrAServiceGivenUpOnKeepTheRateInTheAdvisersHand)
+{
+    const struct
+    {
+        const char *naam;
+        const char *geldverstrekker;
+        bool aan;
+    } gevallen[] = {{"another lender", "Argenta", true}, {"the service given up on", "ING", false}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        koop().Geldverstrekker.setValue(QString::fromUtf8(g.geldverstrekker));
+        ingAan = g.aan;
+        ing = {};
+        open();
+        EXPECT_FALSE(page->INGModus());
+        EXPECT_TRUE(ing.aanvragen.empty());
+        EXPECT_FALSE(p().memINGrente->GetVisible());
+        EXPECT_FALSE(p().edtINGLoyaliteitsbonus->GetEnabled());
+        EXPECT_FALSE(p().edtToekomstRente->IsReadOnly());
+        geef(*p().edtMiddelrente, 4.2);
+        geef(*p().edtToekomstRente, 5.1);
+        EXPECT_DOUBLE_EQ(p().edtToekomstRente->GetValue(), 5.1);
+    }
+}
+
+TEST_F(HuidigLeningdeelING, TheAverageRateAndBonusAreStoredWithThePart)
+{
+    ing.renteInfo = {3.95, -0.25, {}};
+    open();
+    geef(*p().edtINGLoyaliteitsbonus, 5000);
+    geef(*p().edtMiddelrente, 4.2);
+    page->StoreData();
+    EXPECT_DOUBLE_EQ(koop().Deel2.MeeverhuisMiddelrente->getValue(), 4.2);
+    EXPECT_DOUBLE_EQ(koop().Deel2.INGloyaliteits->getValue(), 5000.0);
+    EXPECT_DOUBLE_EQ(koop().Deel2.ToekomstRente->getValue(), 3.95);
 }
 
 // In the wizard: a purchase whose current mortgage moves along reaches
