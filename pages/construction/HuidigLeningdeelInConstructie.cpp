@@ -560,24 +560,19 @@ bool HuidigeLeningdelenInConstructieProcessControllerT::IsGekoppeldAanLeningdeel
     const AnalyseBestaandeVoorzieningenDataT &v, int aNummer)
 {
     const int doel = 21 + aNummer;
-    for (int i = 0; i < hlicGekoppeld(v.AantalBestaandeLevenPolissen.getValue(), v.BestaandeLevenPolissen.getCount());
-         ++i)
-        if (v.BestaandeLevenPolissen.getObjects(i).BestaandePolisVerwerking.getValue() == doel)
-            return true;
-    for (int i = 0; i < hlicGekoppeld(v.AantalBestaandeSpaarPolissen.getValue(), v.BestaandeSpaarPolissen.getCount());
-         ++i)
-        if (v.BestaandeSpaarPolissen.getObjects(i).BestaandePolisVerwerking.getValue() == doel)
-            return true;
-    for (int i = 0;
-         i < hlicGekoppeld(v.AantalBestaandeRisicoPolissen.getValue(), v.BestaandeRisicoPolissen.getCount()); ++i)
-        if (v.BestaandeRisicoPolissen.getObjects(i).BestaandePolisVerwerking.getValue() == doel)
-            return true;
-    for (int i = 0; i < hlicGekoppeld(v.AantalBestaandeBeleggingsRekeningen.getValue(),
-                                      v.BestaandeBeleggingsRekeningen.getCount());
-         ++i)
-        if (v.BestaandeBeleggingsRekeningen.getObjects(i).BestaandeRekeningVerwerking.getValue() == doel)
-            return true;
-    return false;
+    // Only the first two items of each list, within the recorded count.
+    const auto gekoppeld = [doel](const DataIntegerFieldT &anAantal, const auto &aLijst, auto aVerwerking) {
+        for (int i = 0; i < hlicGekoppeld(anAantal.getValue(), aLijst.getCount()); ++i)
+            if (aVerwerking(aLijst.getObjects(i)).getValue() == doel)
+                return true;
+        return false;
+    };
+    const auto polis = [](const auto &aPolis) -> const auto & { return aPolis.BestaandePolisVerwerking; };
+    return gekoppeld(v.AantalBestaandeLevenPolissen, v.BestaandeLevenPolissen, polis)
+           || gekoppeld(v.AantalBestaandeSpaarPolissen, v.BestaandeSpaarPolissen, polis)
+           || gekoppeld(v.AantalBestaandeRisicoPolissen, v.BestaandeRisicoPolissen, polis)
+           || gekoppeld(v.AantalBestaandeBeleggingsRekeningen, v.BestaandeBeleggingsRekeningen,
+                        [](const auto &aRekening) -> const auto & { return aRekening.BestaandeRekeningVerwerking; });
 }
 
 int HuidigeLeningdelenInConstructieProcessControllerT::paginaNummer(const WizardChildT &aChild) const

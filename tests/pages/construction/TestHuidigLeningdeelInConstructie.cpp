@@ -25,16 +25,6 @@ namespace {
 using namespace page_test;
 using namespace constructie_test;
 
-class HlicMeldingenT : public WizardPageHostT
-{
-public:
-    void ShowWarning(const QString &aText) override { teksten << aText; }
-    bool GetRequiredCheck() const override { return false; }
-    void BeginWait() override {}
-    void EndWait() override {}
-    QStringList teksten;
-};
-
 // The process with its skip rule in reach.
 class ProefHuidigeDelenT : public HuidigeLeningdelenInConstructieProcessControllerT
 {
@@ -244,7 +234,7 @@ protected:
     QStringList gevraagd;
     NepINGT::StandT ing;
     bool ingAan = true;
-    HlicMeldingenT host;
+    ConstructieMeldingenT host;
     std::unique_ptr<HuidigLeningdeelInConstructiePageControllerT> page;
 };
 

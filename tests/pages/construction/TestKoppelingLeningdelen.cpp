@@ -17,16 +17,6 @@ namespace {
 using namespace page_test;
 using namespace constructie_test;
 
-class KlMeldingenT : public WizardPageHostT
-{
-public:
-    void ShowWarning(const QString &aText) override { teksten << aText; }
-    bool GetRequiredCheck() const override { return false; }
-    void BeginWait() override {}
-    void EndWait() override {}
-    QStringList teksten;
-};
-
 // The current mortgage of "Bank Oost": parts 1 and 3 converted, part 2
 // continues, part 4 does not exist. New parts 1 and 2 have a loan product.
 class KoppelingLeningdelen : public ::testing::Test
@@ -87,7 +77,7 @@ protected:
     std::string meldingen() const { return host.teksten.join('|').toStdString(); }
 
     PageWizardT t;
-    KlMeldingenT host;
+    ConstructieMeldingenT host;
     std::unique_ptr<KoppelingLeningdelenPageControllerT> page;
 };
 
