@@ -22,6 +22,7 @@
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/ControlAdapters.h"
 
+#include <QGridLayout>
 #include <QLabel>
 
 #include <cmath>
@@ -145,6 +146,14 @@ TfrmHuidigLeningdeelInConstructie::TfrmHuidigLeningdeelInConstructie(QWidget *aP
                                   "meeverhuisde leningdeel. De korting voor een eventueel ingebrachte  "
                                   "loyaliteitsbonus wordt vervolgens berekend a.d.h.v. deze middelrente."));
     tekst->setWordWrap(true);
+    // The "%" after the average rate goes and comes with its edit.
+    QWidget *middelrente = fControls.find(QStringLiteral("edtMiddelrente"));
+    if (auto *grid = qobject_cast<QGridLayout *>(middelrente->parentWidget()->layout())) {
+        int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
+        grid->getItemPosition(grid->indexOf(middelrente), &rij, &kolom, &rijen, &kolommen);
+        if (QLayoutItem *eenheid = grid->itemAtPosition(rij, 2); eenheid && eenheid->widget())
+            eenheid->widget()->setObjectName(QStringLiteral("lblMiddelrenteEenheid"));
+    }
 }
 
 // --- view ---------------------------------------------------------------------------
@@ -171,7 +180,8 @@ HuidigLeningdeelInConstructieViewPlaneT::HuidigLeningdeelInConstructieViewPlaneT
     lblTotaalbedrag = AddCaption(veld("lblTotaalbedrag"));
     lblEWperc = AddCaption(veld("lblEWperc"));
     lblINGtekstbericht = AddCaption(veld("lblINGtekstbericht"));
-    edtMiddelrente = AddFloat(veld("edtMiddelrente"), label("edtMiddelrente"));
+    edtMiddelrente = AddFloat(veld("edtMiddelrente"), label("edtMiddelrente"),
+                              fForm->findChild<QLabel *>(QStringLiteral("lblMiddelrenteEenheid")));
     edtINGLoyaliteitsbonus = AddFloat(veld("edtINGLoyaliteitsbonus"), label("edtINGLoyaliteitsbonus"));
     memINGrente = AddString(veld("memINGrente"));
 }
