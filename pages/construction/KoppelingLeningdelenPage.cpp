@@ -65,6 +65,8 @@ TfrmKoppelingLeningdelen::TfrmKoppelingLeningdelen(QWidget *aParent)
         auto *label = fControls.get<QLabel>(klRijNaam("Label", i));
         label->setText(QString::fromUtf8(kKlNoten[i - 1]));
         label->setWordWrap(true);
+        // One line each on a window of common width.
+        label->setMinimumWidth(760);
     }
 }
 
