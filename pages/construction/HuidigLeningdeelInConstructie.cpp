@@ -63,6 +63,29 @@ int hlicGekoppeld(int aAantal, int aLijst)
     return std::min({aAantal, aLijst, 2});
 }
 
+// The edits of the page and the fields of the part they show; only what
+// the adviser gives (invoer) is written back.
+struct HlicVeldT
+{
+    SimpleDataControlAdapterT *adapter;
+    DataSimpleFieldT *veld;
+    bool invoer;
+};
+
+std::array<HlicVeldT, 10> hlicVelden(HuidigLeningdeelInConstructieViewPlaneT &p, const KoopLeningdeelVeldenT &d)
+{
+    return {{{p.edtBedragBox1, d.BedragBox1, false},
+             {p.edtBedragBox3, d.BedragBox3, false},
+             {p.edtHuidigeRente, d.Rente, false},
+             {p.edtRVP, d.RVP, false},
+             {p.edtHuidigeRVP, d.OorsprRVP, false},
+             {p.edtToekomstRente, d.ToekomstRente, true},
+             {p.edtDeelnummer, d.Nummer, true},
+             {p.chkbxToekomstRenteIdentiek, d.MeeverhuisRenteIdentiek, true},
+             {p.edtINGLoyaliteitsbonus, d.INGloyaliteits, true},
+             {p.edtMiddelrente, d.MeeverhuisMiddelrente, true}}};
+}
+
 } // namespace
 
 // --- lookups ------------------------------------------------------------------------
@@ -308,17 +331,8 @@ void HuidigLeningdeelInConstructiePageControllerT::LoadData(HuidigeSituatieField
     const TDateTime ingang = d.IngangsDatum->getValue();
     p.lblIngangsDatum->SetCaption(ingang != 0 ? ProgramFormatT().datum(ingang, QStringLiteral("dd-mm-yyyy")) : QString());
     p.lblLooptijd->SetCaption(ResterendeLooptijd(ingang, d.Looptijd->getValue(), Now()));
-    const auto laden = std::uint8_t(1);
-    TransferAdapterValue(*p.edtBedragBox1, *d.BedragBox1, laden);
-    TransferAdapterValue(*p.edtBedragBox3, *d.BedragBox3, laden);
-    TransferAdapterValue(*p.edtHuidigeRente, *d.Rente, laden);
-    TransferAdapterValue(*p.edtRVP, *d.RVP, laden);
-    TransferAdapterValue(*p.edtToekomstRente, *d.ToekomstRente, laden);
-    TransferAdapterValue(*p.edtHuidigeRVP, *d.OorsprRVP, laden);
-    TransferAdapterValue(*p.edtDeelnummer, *d.Nummer, laden);
-    TransferAdapterValue(*p.chkbxToekomstRenteIdentiek, *d.MeeverhuisRenteIdentiek, laden);
-    TransferAdapterValue(*p.edtINGLoyaliteitsbonus, *d.INGloyaliteits, laden);
-    TransferAdapterValue(*p.edtMiddelrente, *d.MeeverhuisMiddelrente, laden);
+    for (const HlicVeldT &veld : hlicVelden(p, d))
+        TransferAdapterValue(*veld.adapter, *veld.veld, std::uint8_t(1));
     SetModified(false);
 }
 
@@ -328,12 +342,9 @@ void HuidigLeningdeelInConstructiePageControllerT::StoreData()
         return;
     HuidigLeningdeelInConstructieViewPlaneT &p = Plane();
     const KoopLeningdeelVeldenT &d = fWoning->deel(fNummer);
-    const auto opslaan = std::uint8_t(0);
-    TransferAdapterValue(*p.edtToekomstRente, *d.ToekomstRente, opslaan);
-    TransferAdapterValue(*p.chkbxToekomstRenteIdentiek, *d.MeeverhuisRenteIdentiek, opslaan);
-    TransferAdapterValue(*p.edtDeelnummer, *d.Nummer, opslaan);
-    TransferAdapterValue(*p.edtINGLoyaliteitsbonus, *d.INGloyaliteits, opslaan);
-    TransferAdapterValue(*p.edtMiddelrente, *d.MeeverhuisMiddelrente, opslaan);
+    for (const HlicVeldT &veld : hlicVelden(p, d))
+        if (veld.invoer)
+            TransferAdapterValue(*veld.adapter, *veld.veld, std::uint8_t(0));
     SetModified(false);
 }
 

@@ -1,16 +1,19 @@
-// The program's road to the current loan parts in the construction: a client
-// who sells her mortgaged home and carries its second loan part along to
-// "Kerkstraat 3" reaches page HLIC.1 of that part right after the new loan
-// part; what she gives there is stored in the current home.
+// The program's road to the existing loan parts in the construction: a
+// client who sells her mortgaged home and carries its second loan part along
+// to "Kerkstraat 3" reaches page HLIC.1 of that part right after the new
+// loan part, and what she gives there is stored in the current home; a
+// conversion of the current mortgage shows kl.0 right after the overview.
 
 #include "core/base/Dates.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
+#include "model/ModelHypConstructie.h"
 #include "model/ModelOnderpand.h"
 #include "pages/construction/ConstructieOverzicht.h"
 #include "pages/construction/HuidigLeningdeelInConstructie.h"
+#include "pages/construction/KoppelingLeningdelenPage.h"
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/mortgage/OnderpandKeuzePage.h"
 #include "pages/mortgage/advicefee/AdviesVergoedingPage.h"
@@ -28,23 +31,43 @@
 
 namespace {
 
-class ProgramHuidigeLeningdelen : public ProgramWizardTest
+// The shipped product database, installed as the program's start-up
+// installs it, and a dossier the test fills.
+class ProgramBestaandeDelenT : public ProgramWizardTest
 {
 protected:
-    ProgramHuidigeLeningdelen() : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4) {}
+    using VulT = void (*)(NewDossierDataT &);
+    explicit ProgramBestaandeDelenT(VulT aVul) : ProgramWizardTest(MakeDate(26, 6, 2026) + 0.4), fVul(aVul) {}
 
     void SetUp() override
     {
         ASSERT_TRUE(fData.isValid());
         fVorigePad = ProductDb::instance().path();
         ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
-        startMetDossier(QStringLiteral("Aankoop De Vries"), QStringLiteral("De Vries"), &vul);
+        startMetDossier(QStringLiteral("De Vries"), QStringLiteral("De Vries"), fVul);
     }
     void TearDown() override
     {
         ProgramWizardTest::TearDown();
         ProductDb::instance().setPath(fVorigePad);
     }
+    std::string meldingen() const { return dialogs.texts().join('|').toStdString(); }
+    std::string code() const
+    {
+        return wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString()
+                                     : std::string("-");
+    }
+
+    VulT fVul;
+    QTemporaryDir fData;
+    QString fVorigePad;
+};
+
+class ProgramHuidigeLeningdelen : public ProgramBestaandeDelenT
+{
+protected:
+    ProgramHuidigeLeningdelen() : ProgramBestaandeDelenT(&vul) {}
+
     // The purchase of "Kerkstraat 3"; the client's own home at Argenta has
     // two loan parts, of which the second moves along.
     static void vul(NewDossierDataT &dossier)
@@ -69,18 +92,10 @@ protected:
         }
         koop.Deel2.Meeverhuizen->setValue(true);
     }
-
-    QTemporaryDir fData;
-    QString fVorigePad;
 };
 
 TEST_F(ProgramHuidigeLeningdelen, ACarriedLoanPartIsShownAfterTheNewLoanPartsAndStored)
 {
-    const auto meldingen = [this] { return dialogs.texts().join('|').toStdString(); };
-    const auto code = [this] {
-        return wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode().toStdString()
-                                     : std::string("-");
-    };
     openFromBrowseWithoutMessages();
     wizard->View()->resize(1280, 800);
     pickAndGoForward(DossierNode::kAdviesItem);
@@ -137,6 +152,71 @@ TEST_F(ProgramHuidigeLeningdelen, ACarriedLoanPartIsShownAfterTheNewLoanPartsAnd
                              .HuidigeWoonsituatie.Koop;
     EXPECT_DOUBLE_EQ(koop.Deel2.ToekomstRente->getValue(), 3.9);
     EXPECT_EQ(koop.Deel2.Nummer->getValue(), QStringLiteral("77-2"));
+}
+
+// A conversion: from the construction tab the overview C.1, then kl.0,
+// where the new loan part is tied to the converted part.
+class ProgramKoppelingLeningdelen : public ProgramBestaandeDelenT
+{
+protected:
+    ProgramKoppelingLeningdelen() : ProgramBestaandeDelenT(&vul) {}
+
+    // The client's own home at Argenta with two loan parts; the first is
+    // converted into the new loan part "KLANN", the second continues.
+    static void vul(NewDossierDataT &dossier)
+    {
+        HypotheekBerekeningItemDataT &b = constructie_walk::vulAankoopKerkstraat(dossier);
+        b.Omschrijving.setValue(QStringLiteral("Omzetten"));
+        b.SoortScenario.setValue(7);
+        LeningdeelArrayFieldT &delen = b.HypotheekConstructie.getHypConstructie().LeningDelen;
+        while (delen.getCount() < 5)
+            delen.addNew();
+        delen.getItems(0).Arrangement.setValue(QStringLiteral("KLANN"));
+        HuidigeSituatieDataT &hs = dossier.HuidigeSituatie.getHuidigeSituatie();
+        hs.OnderpandGegevens.getAnalyseOnderpand().Specificatiegegevens.HuidigeWoonSituatieClient.setValue(1);
+        HSKoopFieldT &koop = hs.HuidigeWoonsituatieClient.getAnalyseOnderpand().HuidigeWoonsituatie.Koop;
+        koop.Geldverstrekker.setValue(QStringLiteral("Argenta"));
+        koop.VVW.setValue(350000);
+        for (const KoopLeningdeelVeldenT *d : {&koop.Deel1, &koop.Deel2}) {
+            d->BedragBox1->setValue(100000);
+            d->IngangsDatum->setValue(MakeDate(1, 3, 2010));
+            d->Looptijd->setValue(360);
+            d->SoortHypotheek->setValue(static_cast<SoortHypotheekT>(1));
+        }
+        koop.Deel1Omzetten.setValue(true);
+    }
+};
+
+TEST_F(ProgramKoppelingLeningdelen, AConversionShowsTheConversionPageAfterTheOverview)
+{
+    openFromBrowseWithoutMessages();
+    wizard->View()->resize(1280, 800);
+    pickAndGoForward(DossierNode::kAdviesItem);
+    selectTab(tabConstructie);
+    ASSERT_NE(page<ConstructieLeningDeelPageControllerT>(), nullptr) << code() << " " << meldingen();
+    forward();
+    auto *kl = page<KoppelingLeningdelenPageControllerT>();
+    ASSERT_NE(kl, nullptr) << code() << " " << meldingen();
+    KoppelingLeningdelenViewPlaneT &p = kl->Plane();
+    EXPECT_EQ(p.TitleCaption->GetCaption(), KoppelingLeningdelenPageControllerT::kTitel);
+    EXPECT_EQ(p.cmbbxleningdeel[0]->GetItems(),
+              QStringList{QStringLiteral("Omzetting van bestaand leningdeel 1 (Argenta - Annuiteitenhypotheek)")});
+    EXPECT_EQ(p.lblleningdeel[0]->GetCaption(), QStringLiteral("Kustlicht Annuiteitenhypotheek"));
+    EXPECT_EQ(p.cmbbxleningdeel[1]->GetItems(), QStringList{KoppelingLeningdelenPageControllerT::kNietOmgezet});
+    constructie_walk::expectNetjes(*this, p.getForm().referentiePanel(), QStringLiteral("-kl0.png"));
+    // Forward without a choice is refused.
+    dialogs.clear();
+    forward();
+    EXPECT_NE(page<KoppelingLeningdelenPageControllerT>(), nullptr);
+    p.cmbbxleningdeel[0]->SetItemIndex(0);
+    dynamic_cast<SimpleDataControlAdapterT *>(p.cmbbxleningdeel[0])->DoChange();
+    dialogs.clear();
+    forward();
+    EXPECT_EQ(page<KoppelingLeningdelenPageControllerT>(), nullptr) << code() << " " << meldingen();
+    HypotheekBerekeningItemDataT *b = wizard->GetBerekeningItem();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0).BestaandLeningdeelNrOmzetting.getValue(),
+              1);
 }
 
 } // namespace
