@@ -24,6 +24,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -164,6 +165,7 @@ TfrmHuidigLeningdeelInConstructie::TfrmHuidigLeningdeelInConstructie(QWidget *aP
 {
     setObjectName(QStringLiteral("frmHuidigLeningdeelInConstructie"));
     setWindowTitle(QStringLiteral("Huidig leningdeel"));
+    fControls.get<QLineEdit>(QStringLiteral("edtDeelnummer"))->setMaxLength(35);
     auto *tekst = fControls.get<QLabel>(QStringLiteral("lblINGtekstbericht"));
     tekst->setText(QStringLiteral("Bel de ING hypotheekdesk voor het opvragen van onderstaande middelrente voor dit "
                                   "meeverhuisde leningdeel. De korting voor een eventueel ingebrachte  "

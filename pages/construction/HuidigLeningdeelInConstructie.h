@@ -83,6 +83,10 @@ QString ZoekMaatschappijId(ProductDb &aDb, const QString &aNaam);
 // active ones when asked; empty when none, the id is not a number or the
 // database cannot be read.
 QString ZoekLeningProduct(ProductDb &aDb, const QString &aMaatschappij, int aVorm, bool aAlleenActief = false);
+inline QString ZoekActiefLeningProduct(ProductDb &aDb, const QString &aMaatschappij, int aVorm)
+{
+    return ZoekLeningProduct(aDb, aMaatschappij, aVorm, true);
+}
 
 // What the page asks outside itself; the program's defaults read the
 // process-wide product database.

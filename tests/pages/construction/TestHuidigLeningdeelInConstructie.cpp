@@ -174,6 +174,8 @@ TEST(HuidigLeningdeelOpzoeken, LenderAndLoanProductLookupsBindTheirValues)
         EXPECT_EQ(ZoekLeningProduct(db, QString::fromUtf8(p.maatschappij), p.vorm, p.actief),
                   QString::fromUtf8(p.product))
             << p.maatschappij << "/" << p.vorm;
+    EXPECT_EQ(ZoekActiefLeningProduct(db, QStringLiteral("272"), 2), QStringLiteral("OBAN"));
+    EXPECT_TRUE(ZoekActiefLeningProduct(db, QStringLiteral("272"), 7).isEmpty());
 }
 
 class HuidigLeningdeelPagina : public HuidigeLeningdelen
@@ -254,6 +256,9 @@ TEST_F(HuidigLeningdeelPagina, ShowsTheCarriedPartAsItStands)
     EXPECT_EQ(p().edtHuidigeRVP->GetValue(), 120);
     EXPECT_TRUE(p().edtHuidigeRente->IsReadOnly());
     EXPECT_EQ(p().edtDeelnummer->GetText(), QStringLiteral("A-2"));
+    // The lender's number takes at most 35 characters.
+    PageWizardT::type(*p().edtDeelnummer, QString(40, QLatin1Char('7')));
+    EXPECT_EQ(p().edtDeelnummer->GetText().size(), 35);
     EXPECT_EQ(page->Maatschappij(), QStringLiteral("86"));
     EXPECT_EQ(page->ProductSleutel(), QStringLiteral("LIN"));
     EXPECT_EQ(p().cmbbxHuidigeRVPstring->GetItems(), perioden[QStringLiteral("LIN")]);
