@@ -16,9 +16,6 @@
 #include "pages/construction/LeningdeelPage.h"
 #include "pages/construction/LeningdeelProcess.h"
 #include "pages/construction/LeningdeelProducten.h"
-#include "ui/wizard/WizardPageController.h"
-
-#include <QStringList>
 
 #include <memory>
 #include <tuple>
@@ -354,18 +351,6 @@ protected:
     double kapitaalrente = 5.3;
     page_test::PageWizardT t;
     ProefConstructieT *constructie = nullptr;
-};
-
-// The host of a page tested on its own: it collects the messages the page
-// shows.
-class ConstructieMeldingenT : public WizardPageHostT
-{
-public:
-    void ShowWarning(const QString &aText) override { teksten << aText; }
-    bool GetRequiredCheck() const override { return false; }
-    void BeginWait() override {}
-    void EndWait() override {}
-    QStringList teksten;
 };
 
 } // namespace constructie_test

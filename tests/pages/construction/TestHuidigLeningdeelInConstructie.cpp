@@ -5,6 +5,7 @@
 // checks and what it stores.
 
 #include "tests/pages/construction/ConstructieTestSupport.h"
+#include "tests/pages/housing/MeldingenHost.h"
 
 #include "calculation/engine/FormatBedrag.h"
 #include "core/base/Clock.h"
@@ -236,7 +237,7 @@ protected:
     QStringList gevraagd;
     NepINGT::StandT ing;
     bool ingAan = true;
-    ConstructieMeldingenT host;
+    housing_test::MeldingenT host;
     std::unique_ptr<HuidigLeningdeelInConstructiePageControllerT> page;
 };
 

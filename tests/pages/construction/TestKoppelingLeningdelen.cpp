@@ -4,6 +4,7 @@
 // right after C.1 in a conversion.
 
 #include "tests/pages/construction/ConstructieTestSupport.h"
+#include "tests/pages/housing/MeldingenHost.h"
 
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
@@ -77,7 +78,7 @@ protected:
     std::string meldingen() const { return host.teksten.join('|').toStdString(); }
 
     PageWizardT t;
-    ConstructieMeldingenT host;
+    housing_test::MeldingenT host;
     std::unique_ptr<KoppelingLeningdelenPageControllerT> page;
 };
 
