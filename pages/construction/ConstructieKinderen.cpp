@@ -7,7 +7,9 @@
 #include "model/ModelKantoor.h"
 #include "model/databases/KantoorDatabase.h"
 #include "model/ModelRisicoVerzekering.h"
+#include "pages/construction/HuidigLeningdeelInConstructie.h"
 #include "pages/construction/KoopsubsidiePage.h"
+#include "pages/construction/KoppelingLeningdelenPage.h"
 #include "pages/construction/LeningdeelVerdelingPage.h"
 #include "pages/products/incomeprotection/AOVProcess.h"
 #include "pages/products/investment/BeleggenItemProcess.h"
@@ -98,6 +100,8 @@ const ConstructieKinderenT &ConstructieKinderenT::programma()
         k.zetProces(slotBeleggen, [] { return std::make_unique<ConstructieBeleggenKindT>(); });
         k.zetPagina(slotLeningdeelVerdeling, [] { return std::make_unique<ConstructieVerdelingKindT>(); });
         k.zetPagina(slotKoopsubsidie, [] { return std::make_unique<KoopsubsidiePageControllerT>(); });
+        k.zetPagina(slotKoppelingLeningdelen, [] { return std::make_unique<KoppelingLeningdelenKindT>(); });
+        k.zetProces(slotHuidigeLeningdelen, [] { return std::make_unique<HuidigeLeningdelenKindT>(); });
         k.zetNatHypBond([] {
             KantoorDatabaseT *db = KantoorDatabaseT::getInstance();
             const KantoorDataT *kantoor = db ? db->getKantoor() : nullptr;

@@ -40,6 +40,16 @@ struct INGRentelijstT
     QList<INGRentePeriodeT> perioden;
 };
 
+// The tool's answer on the future rate of a current loan part: the rate,
+// the adjustment for the loyalty bonus (percentage points, 0 for none) and a
+// text of the tool to show instead (empty when it has none).
+struct INGRenteInfoT
+{
+    double rente = 0;
+    double aanpassing = 0;
+    QString melding;
+};
+
 // What a client is created with: the loan part and the construction it
 // lies in.
 struct INGRenteAanvraagT
@@ -68,6 +78,11 @@ public:
     // Adds the LBSR discount to the request, once.
     virtual void VoegLBSRKortingToe() = 0;
     virtual INGRentelijstT GetRentelijst(double aLoyaliteitsbonus) = 0;
+    // Adds the loyalty discount to the request of a current loan part.
+    virtual void VoegLoyaliteitskortingToe() = 0;
+    // The future rate of a current loan part for a fixed period of aMaanden
+    // months, from the average rate the lender gave and the loyalty bonus.
+    virtual INGRenteInfoT GetRenteInfo(int aMaanden, double aMiddelrente, double aLoyaliteitsbonus) = 0;
     // The rate of a bridging loan, in percent.
     virtual double GetOverbruggingsRente() = 0;
 

@@ -18,6 +18,7 @@
 #include "pages/construction/LeningdeelProducten.h"
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace constructie_test {
@@ -244,16 +245,28 @@ public:
         int verzoeken = 0;
         std::vector<int> leningdelenMaanden;
         double overbruggingsRente = 0;
+        // The rate information the tool answers, and what it was asked.
+        INGRenteInfoT renteInfo;
+        int loyaliteitskortingen = 0;
+        std::vector<std::tuple<int, double, double>> renteInfoVragen;
+        std::vector<int> leningdelenSoorten;
     };
     explicit NepINGT(StandT &aStand) : fStand(aStand) {}
     void StartVerzoek(double) override { ++fStand.verzoeken; }
-    void VoegLeningdeelToe(int, int aMaanden, double, double, bool, int, int, int) override
+    void VoegLeningdeelToe(int aSoort, int aMaanden, double, double, bool, int, int, int) override
     {
         fStand.leningdelenMaanden.push_back(aMaanden);
+        fStand.leningdelenSoorten.push_back(aSoort);
     }
     void VoegLBSRKortingToe() override {}
     INGRentelijstT GetRentelijst(double) override { return fStand.antwoord; }
     double GetOverbruggingsRente() override { return fStand.overbruggingsRente; }
+    void VoegLoyaliteitskortingToe() override { ++fStand.loyaliteitskortingen; }
+    INGRenteInfoT GetRenteInfo(int aMaanden, double aMiddelrente, double aBonus) override
+    {
+        fStand.renteInfoVragen.emplace_back(aMaanden, aMiddelrente, aBonus);
+        return fStand.renteInfo;
+    }
 
     // Installs the scripted client for the life of the object.
     class InstallatieT

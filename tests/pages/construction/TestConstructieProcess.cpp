@@ -72,10 +72,10 @@ TEST(ConstructieOverzichtView, HandsOutTheControlsByLoanPart)
 TEST(ConstructieSlots, OwnChildrenAndTheProgramsFillersTakeTheirSlotsInOrder)
 {
     ConstructieProcessControllerT proces;
-    const std::vector<int> gevuld = {slotConstructieOverzicht, slotLeningdeelVerdeling, slotConstructieSpecifiek,
-                                     slotLeningdeel1, slotLeningdeel2, slotLeningdeel3, slotLeningdeel4,
-                                     slotLeningdeel5,
-                                     slotAOVClient, slotAOVPartner, slotLosseRisicoverzekering, slotOverbrugging,
+    const std::vector<int> gevuld = {slotConstructieOverzicht, slotKoppelingLeningdelen, slotLeningdeelVerdeling,
+                                     slotConstructieSpecifiek, slotLeningdeel1, slotLeningdeel2, slotLeningdeel3,
+                                     slotLeningdeel4, slotLeningdeel5, slotAOVClient, slotAOVPartner,
+                                     slotLosseRisicoverzekering, slotHuidigeLeningdelen, slotOverbrugging,
                                      slotBeleggen, slotKoopsubsidie, slotConstructieValidatie};
     int vorige = -1;
     for (int slot = 1; slot <= kConstructieSlots; ++slot) {

@@ -14,6 +14,8 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelVermogen.h"
+#include "pages/construction/ConstructieOverzicht.h"
+#include "pages/construction/ConstructieProcess.h"
 #include "pages/construction/LeningdeelVerdelingPage.h"
 #include "pages/construction/PersoneelsRegeling.h"
 #include "pages/persons/PersoonAdapters.h"
