@@ -1,0 +1,85 @@
+#include "reports/charts/LastenTabel.h"
+
+#include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
+#include "calculation/engine/FormatBedrag.h"
+
+#include <QStringList>
+
+#include <functional>
+
+bool LastenReportTableT::getCellTextsBold(int aColumn, int) const
+{
+    return aColumn == 0;
+}
+
+CellAlignmentT LastenReportTableT::getCellAlignments(int aColumn, int) const
+{
+    return aColumn == 0 ? catLeftJustify : catRightJustify;
+}
+
+LastenRijT LastenRijVan(const ResultaatScenarioBaseEngineRowItemT &aRij)
+{
+    LastenRijT rij;
+    rij.jaar = aRij.getJaar();
+    rij.brutoHypotheekrente = aRij.getBruto().get(ItemVeldT::Hypotheekrente);
+    rij.aflossing = aRij.get(RijVeldT::Aflossing);
+    rij.premiesEnInleg = aRij.get(RijVeldT::PremiesEnInleg);
+    rij.overigeWoonlasten = aRij.getBruto().get(ItemVeldT::OverigeWoonlast);
+    rij.brutoWoonlast = aRij.getBruto().get(ItemVeldT::Woonlast);
+    rij.nettoWoonlast = aRij.getNetto().get(ItemVeldT::Woonlast);
+    return rij;
+}
+
+int LastenKolomRij(int aKolom, int anAantalRijen)
+{
+    int rij = 0;
+    if (aKolom >= 1 && aKolom <= 3)
+        rij = aKolom;
+    else if (aKolom >= 4 && aKolom <= 8)
+        rij = anAantalRijen / 6 * (aKolom - 3) + 3;
+    else if (aKolom == 9)
+        rij = anAantalRijen;
+    return rij >= 1 && rij <= anAantalRijen ? rij : 0;
+}
+
+std::unique_ptr<LastenReportTableT> CreateLastenTabel(const std::vector<LastenRijT> &someRijen)
+{
+    using WaardeT = std::function<double(const LastenRijT &)>;
+    struct RegelT
+    {
+        const char *label;
+        WaardeT waarde;
+    };
+    static const std::vector<RegelT> regels{
+        {"Bruto Hypotheekrente", [](const LastenRijT &r) { return r.brutoHypotheekrente; }},
+        {"Aflossing", [](const LastenRijT &r) { return r.aflossing; }},
+        {"Premie/inleg", [](const LastenRijT &r) { return r.premiesEnInleg; }},
+        {"Overige woonlasten", [](const LastenRijT &r) { return r.overigeWoonlasten; }},
+        {"Totale Bruto last", [](const LastenRijT &r) { return r.brutoWoonlast + r.overigeWoonlasten; }},
+        {"Belastingvoordeel", [](const LastenRijT &r) { return r.brutoWoonlast - r.nettoWoonlast; }},
+        {"Totale netto last", [](const LastenRijT &r) { return r.nettoWoonlast + r.overigeWoonlasten; }},
+    };
+    auto tabel = std::make_unique<LastenReportTableT>(int(regels.size()) + 1, 10);
+    for (int i = 0; i < int(regels.size()); ++i)
+        tabel->setCellTexts(0, i + 1, QString::fromUtf8(regels[std::size_t(i)].label));
+    const int n = int(someRijen.size());
+    for (int k = 1; k <= 9; ++k) {
+        const int r = LastenKolomRij(k, n);
+        if (r == 0)
+            continue;
+        const LastenRijT &rij = someRijen[std::size_t(r - 1)];
+        tabel->setCellTexts(k, 0, QString::number(rij.jaar));
+        for (int i = 0; i < int(regels.size()); ++i)
+            tabel->setCellTexts(k, i + 1, FormatBedragKaal(true, true, regels[std::size_t(i)].waarde(rij)));
+    }
+    return tabel;
+}
+
+std::unique_ptr<LastenReportTableT> CreateLastenTabel(const ResultaatScenarioBaseEngineT &anEngine)
+{
+    std::vector<LastenRijT> rijen;
+    for (int i = 0; i < anEngine.getRowCount(); ++i)
+        rijen.push_back(LastenRijVan(anEngine.getRowItems(i)));
+    return CreateLastenTabel(rijen);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// The monthly housing costs over the years of a scenario: nine engine rows
+// side by side (the first three, five spread over the run and the last),
+// from gross mortgage interest down to the total net cost.
+
+#include "reports/framework/ReportTable.h"
+
+#include <memory>
+#include <vector>
+
+class ResultaatScenarioBaseEngineT;
+class ResultaatScenarioBaseEngineRowItemT;
+
+// Column 0 (the labels) bold, every other cell normal; column 0 left, the
+// others right.
+class LastenReportTableT : public FilledInReportTableT
+{
+public:
+    LastenReportTableT(int aRows, int aColumns) : FilledInReportTableT(aRows, aColumns) {}
+    bool getCellTextsBold(int aColumn, int aRow) const override;
+    CellAlignmentT getCellAlignments(int aColumn, int aRow) const override;
+};
+
+// What the table shows of one engine row: the calendar year and monthly
+// whole euros.
+struct LastenRijT
+{
+    int jaar = 0;
+    double brutoHypotheekrente = 0.0;
+    double aflossing = 0.0;
+    double premiesEnInleg = 0.0;
+    double overigeWoonlasten = 0.0;
+    double brutoWoonlast = 0.0;
+    double nettoWoonlast = 0.0;
+};
+
+LastenRijT LastenRijVan(const ResultaatScenarioBaseEngineRowItemT &aRij);
+
+// The 1-based engine row a column 1..9 shows for n rows; 0 when it shows
+// none (beyond the last row).
+int LastenKolomRij(int aKolom, int anAantalRijen);
+
+// 8 rows and 10 columns; a column whose row is beyond the run stays empty.
+std::unique_ptr<LastenReportTableT> CreateLastenTabel(const std::vector<LastenRijT> &someRijen);
+std::unique_ptr<LastenReportTableT> CreateLastenTabel(const ResultaatScenarioBaseEngineT &anEngine);

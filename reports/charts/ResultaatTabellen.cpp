@@ -1,0 +1,464 @@
+#include "reports/charts/ResultaatTabellen.h"
+
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "calculation/engine/CalculationResults.h"
+#include "calculation/engine/CalculationYearResults.h"
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/engine/ResultaatCategorieen.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+const QString kResultaatTabelBuiten = QStringLiteral("??");
+
+QString resultaatEuro(double aBedrag)
+{
+    return FormatBedragKaal(true, true, aBedrag);
+}
+
+double resultaatSom(const CalculationYearResultsT &aJaar, int aCategorie)
+{
+    return aJaar.getAmountForKinds(CategorieSetT{aCategorie}, true, true);
+}
+
+// The year of the run at that index, nullptr outside the run.
+const CalculationYearResultsT *resultaatJaar(const CalculationResultsT &aRun, int anIndex)
+{
+    return anIndex >= 0 && anIndex < aRun.getYearCount() ? &aRun.getYears(anIndex) : nullptr;
+}
+
+} // namespace
+
+// ---- ResultaatTabelBasisT ---------------------------------------------------
+
+ResultaatTabelBasisT::ResultaatTabelBasisT(std::vector<CellAlignmentT> someUitlijningen, std::vector<int> someBreedtes)
+    : fUitlijningen(std::move(someUitlijningen)), fBreedtes(std::move(someBreedtes))
+{
+}
+
+int ResultaatTabelBasisT::getColumnWidthInPercentage(int aColumn) const
+{
+    return aColumn >= 0 && aColumn < int(fBreedtes.size()) ? fBreedtes[std::size_t(aColumn)] : 0;
+}
+
+CellAlignmentT ResultaatTabelBasisT::getCellAlignments(int aColumn, int) const
+{
+    return aColumn >= 0 && aColumn < int(fUitlijningen.size()) ? fUitlijningen[std::size_t(aColumn)]
+                                                                : catRightJustify;
+}
+
+// ---- Year table -------------------------------------------------------------
+
+ReportTableFromCalculationResultsT::ReportTableFromCalculationResultsT(const CalculationResultsT &aResultaten)
+    : ResultaatTabelBasisT({}, {}), fResultaten(aResultaten)
+{
+}
+
+int ReportTableFromCalculationResultsT::getRowCount() const
+{
+    return fResultaten.getYearCount() + 1;
+}
+
+QString ReportTableFromCalculationResultsT::getCellTexts(int aColumn, int aRow) const
+{
+    static const QStringList koppen{QStringLiteral("Jaar"),        QStringLiteral("Inkomsten"),
+                                    QStringLiteral("Uitgaven"),    QStringLiteral("Saldo inkomsten / uitgaven"),
+                                    QStringLiteral("Bezittingen"), QStringLiteral("Schulden"),
+                                    QStringLiteral("Vermogen")};
+    if (buiten(aColumn, aRow))
+        return kResultaatTabelBuiten;
+    if (aRow == 0)
+        return koppen[aColumn];
+    const CalculationYearResultsT &jaar = fResultaten.getYears(aRow - 1);
+    const double inkomen = resultaatSom(jaar, Categorie::Inkomen);
+    const double uitgaven = resultaatSom(jaar, Categorie::Uitgaven);
+    const double bezit = resultaatSom(jaar, Categorie::Bezit);
+    const double schuld = resultaatSom(jaar, Categorie::Schuld);
+    switch (aColumn) {
+    case 0:
+        return QString::number(fResultaten.startYear() + aRow - 1);
+    case 1:
+        return resultaatEuro(inkomen);
+    case 2:
+        return resultaatEuro(uitgaven);
+    case 3:
+        return resultaatEuro(inkomen - uitgaven);
+    case 4:
+        return resultaatEuro(bezit);
+    case 5:
+        return resultaatEuro(schuld);
+    default:
+        return resultaatEuro(bezit - schuld);
+    }
+}
+
+// ---- Class table ------------------------------------------------------------
+
+ReportKlasseTableFromCalculationResultsT::ReportKlasseTableFromCalculationResultsT(
+    const CalculationResultsT &aResultaten, int aKlasse)
+    : ResultaatTabelBasisT({catLeftJustify, catRightJustify, catRightJustify}, {60}), fResultaten(aResultaten),
+      fPosten(std::make_unique<CalculationYearResultsT>()), fKlasse(aKlasse)
+{
+    const CalculationYearResultsT &eerste = fResultaten.getYears(0);
+    double totaal = 0.0;
+    for (int i = 0; i < eerste.getResultItemCount(); ++i) {
+        const CalculationResultItemT &post = eerste.getResultItems(i);
+        if (post.getCategorie() != fKlasse || post.getBedrag() <= 0)
+            continue;
+        fPosten->addResultItem(fKlasse, post.getTekst(), post.getEigenaarAandeel(), post.getBedrag());
+        totaal += post.getBedrag();
+    }
+    fPosten->addResultItem(fKlasse, QStringLiteral("Totaal"), 100, totaal);
+    fAantal = fPosten->getResultItemCount();
+}
+
+ReportKlasseTableFromCalculationResultsT::~ReportKlasseTableFromCalculationResultsT() = default;
+
+bool ReportKlasseTableFromCalculationResultsT::perMaand() const
+{
+    return fKlasse == Categorie::Inkomen || fKlasse == Categorie::Uitgaven;
+}
+
+int ReportKlasseTableFromCalculationResultsT::getColumnCount() const
+{
+    return perMaand() ? 3 : 2;
+}
+
+QString ReportKlasseTableFromCalculationResultsT::getCellTexts(int aColumn, int aRow) const
+{
+    if (buiten(aColumn, aRow))
+        return kResultaatTabelBuiten;
+    if (aRow == 0) {
+        if (aColumn == 1)
+            return perMaand() ? QStringLiteral("Bedrag per jaar") : QStringLiteral("Bedrag");
+        if (aColumn == 2)
+            return QStringLiteral("Bedrag per maand");
+        switch (fKlasse) {
+        case Categorie::Inkomen:
+            return QStringLiteral("Inkomen specificatie");
+        case Categorie::Uitgaven:
+            return QStringLiteral("Uitgave specificatie");
+        case Categorie::BezitSpecificatie:
+            return QStringLiteral("Bezit specificatie");
+        default:
+            return QStringLiteral("Schuld specificatie");
+        }
+    }
+    const CalculationResultItemT &post = fPosten->getResultItems(aRow - 1);
+    if (aColumn == 0)
+        return post.getTekst();
+    return resultaatEuro(aColumn == 1 ? post.getBedrag() : post.getBedrag() / 12);
+}
+
+// ---- Difference table -------------------------------------------------------
+
+ResultDiffT *findResultDiff(const ResultDiffLijstT &someRijen, const QString &aNaam)
+{
+    for (const auto &rij : someRijen)
+        if (rij->getNaam() == aNaam)
+            return rij.get();
+    return nullptr;
+}
+
+QString ScenarioSoortNaam(int aSoort)
+{
+    static const QStringList namen{QStringLiteral("overlijden"),       QStringLiteral("AO 100%"),
+                                   QStringLiteral("AO 50%, BRVC 50%"), QStringLiteral("AO 50%"),
+                                   QStringLiteral("AO eigen keus"),    QStringLiteral("werkloosheid"),
+                                   QStringLiteral("eerder stoppen"),   QStringLiteral("pensionering")};
+    return aSoort >= 0 && aSoort < namen.size() ? namen[aSoort] : kResultaatTabelBuiten;
+}
+
+ReportDiffKlasseTableFromCalculationResultsT::ReportDiffKlasseTableFromCalculationResultsT(
+    const CalculationResultsT &aZonder, const CalculationResultsT &aMet, int aSoort, int aJaarOffset)
+    : ResultaatTabelBasisT({catLeftJustify, catRightJustify, catRightJustify, catRightJustify, catRightJustify},
+                           {40}),
+      fZonder(aZonder), fMet(aMet), fSoort(aSoort), fNaam(ScenarioSoortNaam(aSoort)), fJaarOffset(aJaarOffset),
+      fVerschuiving(aSoort == 7 ? -1 : 0)
+{
+    auto totaal = std::make_unique<ResultDiffT>(QStringLiteral("Totaal Bruto Inkomen"));
+    fTotaalBruto = totaal.get();
+    const std::array<int, 3> jaren{fJaarOffset, fJaarOffset + fOffset1, fJaarOffset + fOffset2};
+    for (int slot = 0; slot < 3; ++slot)
+        addIncomeItems(slot, jaren[std::size_t(slot)], fRijen);
+    fRijen.push_back(std::move(totaal));
+    for (int slot = 0; slot < 3; ++slot)
+        addTotals(slot, jaren[std::size_t(slot)], fRijen);
+}
+
+const CalculationYearResultsT *ReportDiffKlasseTableFromCalculationResultsT::jaarVanSlot(int aSlot,
+                                                                                         bool aMetScenario) const
+{
+    const int index = fJaarOffset + std::array<int, 3>{0, fOffset1, fOffset2}.at(std::size_t(aSlot));
+    return aMetScenario ? resultaatJaar(fMet, index) : resultaatJaar(fZonder, index + fVerschuiving);
+}
+
+void ReportDiffKlasseTableFromCalculationResultsT::addIncomeItems(int aSlot, int aJaarIndex,
+                                                                  ResultDiffLijstT &someRijen)
+{
+    for (const bool metScenario : {false, true}) {
+        const CalculationYearResultsT *jaar = metScenario ? resultaatJaar(fMet, aJaarIndex)
+                                                          : resultaatJaar(fZonder, aJaarIndex + fVerschuiving);
+        if (!jaar)
+            continue; // the slot stays empty and shows "-"
+        double totaal = 0.0;
+        for (int i = 0; i < jaar->getResultItemCount(); ++i) {
+            const CalculationResultItemT &post = jaar->getResultItems(i);
+            if (post.getCategorie() != Categorie::Inkomen || post.getBedrag() <= 0)
+                continue;
+            ResultDiffT *rij = findResultDiff(someRijen, post.getTekst());
+            if (!rij) {
+                someRijen.push_back(std::make_unique<ResultDiffT>(post.getTekst()));
+                rij = someRijen.back().get();
+            }
+            // Items of the same text in one year add up, as they do in the total.
+            if (metScenario)
+                rij->setWith(aSlot, rij->getWith(aSlot) + post.getBedrag());
+            else
+                rij->setWithout(aSlot, rij->getWithout(aSlot) + post.getBedrag());
+            totaal += post.getBedrag();
+        }
+        if (metScenario)
+            fTotaalBruto->setWith(aSlot, totaal);
+        else
+            fTotaalBruto->setWithout(aSlot, totaal);
+    }
+}
+
+void ReportDiffKlasseTableFromCalculationResultsT::addTotals(int aSlot, int aJaarIndex, ResultDiffLijstT &someRijen)
+{
+    static const QStringList namen{QStringLiteral("Totaal belasting"), QStringLiteral("Totaal Netto Inkomen"),
+                                   QStringLiteral("Totaal Uitgaven"),
+                                   QStringLiteral("Totaal Netto Besteedbaar Inkomen")};
+    for (const QString &naam : namen)
+        if (!findResultDiff(someRijen, naam))
+            someRijen.push_back(std::make_unique<ResultDiffT>(naam));
+    ResultDiffT *belasting = findResultDiff(someRijen, namen[0]);
+    ResultDiffT *netto = findResultDiff(someRijen, namen[1]);
+    ResultDiffT *uitgaven = findResultDiff(someRijen, namen[2]);
+    ResultDiffT *besteedbaar = findResultDiff(someRijen, namen[3]);
+    for (const bool metScenario : {false, true}) {
+        const CalculationYearResultsT *jaar = metScenario ? resultaatJaar(fMet, aJaarIndex)
+                                                          : resultaatJaar(fZonder, aJaarIndex + fVerschuiving);
+        if (!jaar)
+            continue;
+        const auto &ib = jaar->getInkomstenBelastingen();
+        const double tax = std::max(ib.client.getNettoBelasting(), 0.0) + std::max(ib.partner.getNettoBelasting(), 0.0);
+        const double bruto = metScenario ? fTotaalBruto->getWith(aSlot) : fTotaalBruto->getWithout(aSlot);
+        const double cat3 = resultaatSom(*jaar, Categorie::Uitgaven);
+        const std::array<std::pair<ResultDiffT *, double>, 4> waarden{
+            {{belasting, tax}, {netto, bruto - tax}, {uitgaven, cat3 - tax}, {besteedbaar, bruto - cat3}}};
+        for (const auto &[rij, waarde] : waarden)
+            metScenario ? rij->setWith(aSlot, waarde) : rij->setWithout(aSlot, waarde);
+    }
+}
+
+int ReportDiffKlasseTableFromCalculationResultsT::getScenarioYear() const
+{
+    return fMet.startYear() + fJaarOffset;
+}
+
+QString ReportDiffKlasseTableFromCalculationResultsT::getCellTexts(int aColumn, int aRow) const
+{
+    if (buiten(aColumn, aRow))
+        return kResultaatTabelBuiten;
+    const QString jaar = QString::number(getScenarioYear());
+    if (aRow == 0) {
+        switch (aColumn) {
+        case 0:
+            return QStringLiteral("Inkomen specificatie");
+        case 1:
+            return QStringLiteral("Situatie in ") + jaar + QStringLiteral(" zonder ") + fNaam;
+        case 2:
+            return QStringLiteral("Na ") + fNaam + QLatin1Char(' ') + jaar;
+        case 3:
+            return QString::number(fOffset1) + QStringLiteral(" jaar na ") + fNaam;
+        default:
+            return QString::number(fOffset2) + QStringLiteral(" jaar na ") + fNaam;
+        }
+    }
+    const ResultDiffT &rij = *fRijen[std::size_t(aRow - 1)];
+    if (aColumn == 0)
+        return rij.getNaam();
+    const bool zonder = aColumn == 1;
+    const int slot = zonder ? 0 : aColumn - 2;
+    if (!jaarVanSlot(slot, !zonder))
+        return QStringLiteral("-");
+    return resultaatEuro((zonder ? rij.getWithout(slot) : rij.getWith(slot)) / 12);
+}
+
+bool ReportDiffKlasseTableFromCalculationResultsT::getCellTextsBold(int aColumn, int aRow) const
+{
+    if (buiten(aColumn, aRow))
+        return false;
+    const int n = int(fRijen.size());
+    return aRow == n - 4 || aRow == n - 2 || aRow == n;
+}
+
+// ---- Own capital and net disposable income ------------------------------------
+
+EigenVermogenTableT::EigenVermogenTableT(const CalculationResultsT &aResultaten)
+    : ResultaatTabelBasisT({catLeftJustify, catRightJustify}, {})
+{
+    const CalculationYearResultsT &jaar = aResultaten.getYears(0);
+    const double bezit = resultaatSom(jaar, Categorie::BezitSpecificatie);
+    const double schuld = resultaatSom(jaar, Categorie::SchuldSpecificatie);
+    fRijen = {{QStringLiteral("Bezit"), bezit},
+              {QStringLiteral("Schuld"), schuld},
+              {QStringLiteral("Eigen vermogen"), bezit - schuld}};
+}
+
+QString EigenVermogenTableT::getCellTexts(int aColumn, int aRow) const
+{
+    if (buiten(aColumn, aRow))
+        return kResultaatTabelBuiten;
+    if (aRow == 0)
+        return aColumn == 0 ? QStringLiteral("Specificatie") : QStringLiteral("Bedrag");
+    const ResultEVT &rij = fRijen[std::size_t(aRow - 1)];
+    return aColumn == 0 ? rij.naam : resultaatEuro(rij.bedrag);
+}
+
+NBITableT::NBITableT(const CalculationResultsT &aResultaten)
+    : ResultaatTabelBasisT({catLeftJustify, catRightJustify, catRightJustify}, {})
+{
+    const CalculationYearResultsT &jaar = aResultaten.getYears(0);
+    const double inkomen = resultaatSom(jaar, Categorie::Inkomen);
+    const double uitgaven = resultaatSom(jaar, Categorie::Uitgaven);
+    fRijen = {{QStringLiteral("Inkomen (bruto)"), inkomen},
+              {QStringLiteral("Uitgaven en belasting"), uitgaven},
+              {QStringLiteral("Netto besteedbaar inkomen"), inkomen - uitgaven}};
+}
+
+QString NBITableT::getCellTexts(int aColumn, int aRow) const
+{
+    static const QStringList koppen{QStringLiteral("Specificatie"), QStringLiteral("Bedrag per jaar"),
+                                    QStringLiteral("Bedrag per maand")};
+    if (buiten(aColumn, aRow))
+        return kResultaatTabelBuiten;
+    if (aRow == 0)
+        return koppen[aColumn];
+    const ResultEVT &rij = fRijen[std::size_t(aRow - 1)];
+    if (aColumn == 0)
+        return rij.naam;
+    return resultaatEuro(aColumn == 1 ? rij.bedrag : rij.bedrag / 12);
+}
+
+// ---- One-cell note ----------------------------------------------------------
+
+ReportInfoTableT::ReportInfoTableT(QString aTekst) : ResultaatTabelBasisT({catCenter}, {100}), fTekst(std::move(aTekst))
+{
+    basic = true;
+    fontsize = 8;
+}
+
+QString ReportInfoTableT::getCellTexts(int aColumn, int aRow) const
+{
+    return buiten(aColumn, aRow) ? kResultaatTabelBuiten : fTekst;
+}
+
+// ---- Builders -----------------------------------------------------------------
+
+std::unique_ptr<ReportTableT> CreateTableFromCalculationResults(const CalculationResultsT &aResultaten)
+{
+    return std::make_unique<ReportTableFromCalculationResultsT>(aResultaten);
+}
+
+std::unique_ptr<ReportTableT> CreateInkomenSpecificatieTable(const CalculationResultsT &aResultaten)
+{
+    return std::make_unique<ReportKlasseTableFromCalculationResultsT>(aResultaten, Categorie::Inkomen);
+}
+
+std::unique_ptr<ReportTableT> CreateUitgaveSpecificatieTable(const CalculationResultsT &aResultaten)
+{
+    return std::make_unique<ReportKlasseTableFromCalculationResultsT>(aResultaten, Categorie::Uitgaven);
+}
+
+std::unique_ptr<ReportTableT> CreateBezitSpecificatieTable(const CalculationResultsT &aResultaten)
+{
+    return std::make_unique<ReportKlasseTableFromCalculationResultsT>(aResultaten, Categorie::BezitSpecificatie);
+}
+
+std::unique_ptr<ReportTableT> CreateSchuldSpecificatieTable(const CalculationResultsT &aResultaten)
+{
+    return std::make_unique<ReportKlasseTableFromCalculationResultsT>(aResultaten, Categorie::SchuldSpecificatie);
+}
+
+std::unique_ptr<ReportTableT> CreateEigenVermogenTable(const CalculationResultsT &aResultaten)
+{
+    return std::make_unique<EigenVermogenTableT>(aResultaten);
+}
+
+std::unique_ptr<ReportTableT> CreateNBITable(const CalculationResultsT &aResultaten)
+{
+    return std::make_unique<NBITableT>(aResultaten);
+}
+
+std::unique_ptr<ReportTableT> CreateDiffKlasseTable(const CalculationResultsT &aZonder, const CalculationResultsT &aMet,
+                                                    int aSoort, int aJaarOffset)
+{
+    return std::make_unique<ReportDiffKlasseTableFromCalculationResultsT>(aZonder, aMet, aSoort, aJaarOffset);
+}
+
+std::unique_ptr<ReportTableT> CreateReportInfoTable(const QString &aTekst)
+{
+    return std::make_unique<ReportInfoTableT>(aTekst);
+}
+
+// ---- Maximum-mortgage overview ----------------------------------------------------
+
+namespace {
+
+bool maximaalGeaccepteerd(int aStatus)
+{
+    return aStatus == 0 || aStatus == 16 || aStatus == 19 || aStatus == 20;
+}
+
+// Two decimals with the Dutch decimal comma, as the maximum page shows rates.
+QString maximaalPercentage(double aRente)
+{
+    return QString::asprintf("%3.2f", aRente).replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('%');
+}
+
+} // namespace
+
+std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const MaximaalCalculationResultInfoT &aResultaten,
+                                                                      int aMaatschappijFilter)
+{
+    auto tabel = std::make_unique<MaxFilledInReportTableT>(aResultaten.Count() + 1, 8);
+    const QStringList koppen{QStringLiteral("Product"),
+                             QStringLiteral("Max bedrag*"),
+                             QStringLiteral("Werkelijke rente"),
+                             QStringLiteral("Min OVL dekking**"),
+                             QStringLiteral("Max bedrag (inkomen)"),
+                             QStringLiteral("Max bedrag (GHF)*"),
+                             QStringLiteral("Mogelijk vlgs GHF"),
+                             QStringLiteral("Toets-\rrente")};
+    for (int k = 0; k < koppen.size(); ++k)
+        tabel->setCellTexts(k, 0, koppen[k]);
+    for (int i = 0; i < aResultaten.Count(); ++i) {
+        const MaximaalCalculationResultT &r = *aResultaten.GetResult(i);
+        if (aMaatschappijFilter >= 0 && r.MaatschappijId != aMaatschappijFilter)
+            continue;
+        const bool geaccepteerd = maximaalGeaccepteerd(r.MaxStatus());
+        const auto bedragOfStreep = [](bool aToon, double aBedrag) {
+            return aToon ? resultaatEuro(aBedrag) : QStringLiteral("-");
+        };
+        const int rij = i + 1;
+        tabel->setCellTexts(0, rij, r.ProductNaam());
+        tabel->setCellTexts(1, rij, bedragOfStreep(geaccepteerd && r.MaxLening() != 0, r.MaxLening()));
+        tabel->setCellTexts(2, rij, geaccepteerd && r.AnnuiteitenRente() != 0 ? maximaalPercentage(r.AnnuiteitenRente())
+                                                                               : QStringLiteral("-"));
+        tabel->setCellTexts(3, rij, geaccepteerd && r.VerplichteRisicodekking > 0
+                                        ? resultaatEuro(r.VerplichteRisicodekking)
+                                        : QStringLiteral("0"));
+        tabel->setCellTexts(4, rij, bedragOfStreep(r.MaxLeningInkomen() != 0, r.MaxLeningInkomen()));
+        tabel->setCellTexts(5, rij, bedragOfStreep(r.MaxLeningGHF() != 0, r.MaxLeningGHF()));
+        tabel->setCellTexts(6, rij, maximaalGeaccepteerd(r.GHFStatus()) ? QStringLiteral("Ja") : QStringLiteral("Nee"));
+        tabel->setCellTexts(7, rij, maximaalPercentage(r.ToetsRente()));
+    }
+    tabel->fontsize = 8;
+    return tabel;
+}

@@ -1,0 +1,213 @@
+#pragma once
+
+// Report tables made from the results of a calculation run: the year table,
+// the specification of one result category in the first year, the income
+// with and without a scenario, own capital and net disposable income, the
+// one-cell note and the maximum-mortgage overview of all lenders.
+//
+// Every amount is client and partner together, written "€ " + whole euros
+// (FormatBedragKaal); per month is the yearly amount / 12. A column or row
+// outside a table answers "??". The tables that compute their cells on
+// demand keep a reference to the run, which must outlive the table (the
+// report places and frees a table within one call).
+
+#include "reports/framework/ReportTable.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CalculationResultsT;
+class CalculationYearResultsT;
+class MaximaalCalculationResultInfoT;
+
+// What the computed tables of a run share: no colours, no pictures, the
+// alignment and width of each column from a short list.
+class ResultaatTabelBasisT : public ReportTableT
+{
+public:
+    int getColumnWidthInPercentage(int aColumn) const override;
+    QString getCellImageTexts(int, int) const override { return {}; }
+    CellColorT getCellColors(int, int) const override { return ccNormal; }
+    CellAlignmentT getCellAlignments(int aColumn, int aRow) const override;
+
+protected:
+    // Columns past the lists are right-aligned and without a width.
+    ResultaatTabelBasisT(std::vector<CellAlignmentT> someUitlijningen, std::vector<int> someBreedtes);
+    bool buiten(int aColumn, int aRow) const
+    {
+        return aColumn < 0 || aRow < 0 || aColumn >= getColumnCount() || aRow >= getRowCount();
+    }
+
+private:
+    std::vector<CellAlignmentT> fUitlijningen;
+    std::vector<int> fBreedtes;
+};
+
+// One row per calculated year: year, income, expenses, their balance,
+// assets, debts and net assets.
+class ReportTableFromCalculationResultsT : public ResultaatTabelBasisT
+{
+public:
+    explicit ReportTableFromCalculationResultsT(const CalculationResultsT &aResultaten);
+    int getRowCount() const override;
+    int getColumnCount() const override { return 7; }
+    QString getCellTexts(int aColumn, int aRow) const override;
+
+private:
+    const CalculationResultsT &fResultaten;
+};
+
+// The items of one category (2 income, 3 expenses, 105 assets, 106 debts)
+// of the first calculated year with an amount above 0, then "Totaal".
+class ReportKlasseTableFromCalculationResultsT : public ResultaatTabelBasisT
+{
+public:
+    ReportKlasseTableFromCalculationResultsT(const CalculationResultsT &aResultaten, int aKlasse);
+    ~ReportKlasseTableFromCalculationResultsT() override;
+    int getRowCount() const override { return fAantal + 1; }
+    int getColumnCount() const override;
+    QString getCellTexts(int aColumn, int aRow) const override;
+
+private:
+    bool perMaand() const;
+
+    const CalculationResultsT &fResultaten;
+    std::unique_ptr<CalculationYearResultsT> fPosten;
+    int fAantal = 0;
+    int fKlasse;
+};
+
+// One row of the income difference table: per column slot (the scenario
+// year, 2 and 5 years later) the yearly amount without and with the
+// scenario; 0 until set.
+class ResultDiffT
+{
+public:
+    explicit ResultDiffT(QString aNaam) : fNaam(std::move(aNaam)) {}
+    const QString &getNaam() const { return fNaam; }
+    // Slots 0..2; 0 when not set.
+    double getWithout(int aSlot) const { return fZonder.at(std::size_t(aSlot)); }
+    double getWith(int aSlot) const { return fMet.at(std::size_t(aSlot)); }
+    void setWithout(int aSlot, double aWaarde) { fZonder.at(std::size_t(aSlot)) = aWaarde; }
+    void setWith(int aSlot, double aWaarde) { fMet.at(std::size_t(aSlot)) = aWaarde; }
+
+private:
+    QString fNaam;
+    std::array<double, 3> fZonder{};
+    std::array<double, 3> fMet{};
+};
+
+using ResultDiffLijstT = std::vector<std::unique_ptr<ResultDiffT>>;
+
+// The row of that name; nullptr when there is none.
+ResultDiffT *findResultDiff(const ResultDiffLijstT &someRijen, const QString &aNaam);
+
+// The scenario kinds by name: 0 "overlijden" .. 7 "pensionering"; "??"
+// for any other kind.
+QString ScenarioSoortNaam(int aSoort);
+
+// Income per month without and with a scenario in the scenario year and 2
+// and 5 years later; the year offset is the scenario year's index in both
+// runs. For "pensionering" the run without the scenario is read one year
+// earlier. A year outside a run shows "-".
+class ReportDiffKlasseTableFromCalculationResultsT : public ResultaatTabelBasisT
+{
+public:
+    ReportDiffKlasseTableFromCalculationResultsT(const CalculationResultsT &aZonder, const CalculationResultsT &aMet,
+                                                 int aSoort, int aJaarOffset);
+    int getRowCount() const override { return int(fRijen.size()) + 1; }
+    int getColumnCount() const override { return 5; }
+    QString getCellTexts(int aColumn, int aRow) const override;
+    bool getCellTextsBold(int aColumn, int aRow) const override;
+
+    // The current calendar year (the runs' first) plus the year offset.
+    int getScenarioYear() const;
+    const ResultDiffLijstT &rijen() const { return fRijen; }
+
+private:
+    // The income items of both runs for the slot into the rows; the run
+    // without the scenario is read at aJaarIndex + the shift.
+    void addIncomeItems(int aSlot, int aJaarIndex, ResultDiffLijstT &someRijen);
+    // The four total rows for the slot, appended on the first call.
+    void addTotals(int aSlot, int aJaarIndex, ResultDiffLijstT &someRijen);
+    // The year a slot reads in one run; nullptr when outside the run.
+    const CalculationYearResultsT *jaarVanSlot(int aSlot, bool aMetScenario) const;
+
+    const CalculationResultsT &fZonder;
+    const CalculationResultsT &fMet;
+    ResultDiffLijstT fRijen;
+    ResultDiffT *fTotaalBruto = nullptr;
+    int fSoort;
+    QString fNaam;
+    int fJaarOffset;
+    int fOffset1 = 2;
+    int fOffset2 = 5;
+    int fVerschuiving = 0;
+};
+
+// A label and one yearly amount.
+struct ResultEVT
+{
+    QString naam;
+    double bedrag = 0.0;
+};
+
+// Assets, debts and own capital of the first year.
+class EigenVermogenTableT : public ResultaatTabelBasisT
+{
+public:
+    explicit EigenVermogenTableT(const CalculationResultsT &aResultaten);
+    int getRowCount() const override { return 4; }
+    int getColumnCount() const override { return 2; }
+    QString getCellTexts(int aColumn, int aRow) const override;
+
+private:
+    std::vector<ResultEVT> fRijen;
+};
+
+// Gross income, expenses and tax, and net disposable income of the first
+// year, per year and per month.
+class NBITableT : public ResultaatTabelBasisT
+{
+public:
+    explicit NBITableT(const CalculationResultsT &aResultaten);
+    int getRowCount() const override { return 4; }
+    int getColumnCount() const override { return 3; }
+    QString getCellTexts(int aColumn, int aRow) const override;
+
+private:
+    std::vector<ResultEVT> fRijen;
+};
+
+// One centred cell with a note, in the plain style at 8 points.
+class ReportInfoTableT : public ResultaatTabelBasisT
+{
+public:
+    explicit ReportInfoTableT(QString aTekst);
+    int getRowCount() const override { return 1; }
+    int getColumnCount() const override { return 1; }
+    QString getCellTexts(int aColumn, int aRow) const override;
+
+private:
+    QString fTekst;
+};
+
+// The builders; the report places and frees what they return.
+std::unique_ptr<ReportTableT> CreateTableFromCalculationResults(const CalculationResultsT &aResultaten);
+std::unique_ptr<ReportTableT> CreateInkomenSpecificatieTable(const CalculationResultsT &aResultaten);
+std::unique_ptr<ReportTableT> CreateUitgaveSpecificatieTable(const CalculationResultsT &aResultaten);
+std::unique_ptr<ReportTableT> CreateBezitSpecificatieTable(const CalculationResultsT &aResultaten);
+std::unique_ptr<ReportTableT> CreateSchuldSpecificatieTable(const CalculationResultsT &aResultaten);
+std::unique_ptr<ReportTableT> CreateEigenVermogenTable(const CalculationResultsT &aResultaten);
+std::unique_ptr<ReportTableT> CreateNBITable(const CalculationResultsT &aResultaten);
+std::unique_ptr<ReportTableT> CreateDiffKlasseTable(const CalculationResultsT &aZonder, const CalculationResultsT &aMet,
+                                                    int aSoort, int aJaarOffset);
+std::unique_ptr<ReportTableT> CreateReportInfoTable(const QString &aTekst);
+
+// The maximum mortgage per lender result, 8 columns at 8 points. With a
+// lender filter of 0 or more the rows of other lenders stay empty.
+std::unique_ptr<MaxFilledInReportTableT> CreateMaximaalOverzichtTable(const MaximaalCalculationResultInfoT &aResultaten,
+                                                                      int aMaatschappijFilter);

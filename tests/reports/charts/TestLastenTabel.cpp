@@ -1,0 +1,86 @@
+// The housing-cost table: which engine rows its columns show and what each
+// line adds up.
+
+#include "reports/charts/LastenTabel.h"
+
+#include "calculation/engine/FormatBedrag.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QString ltEuro(double aBedrag)
+{
+    return FormatBedragKaal(true, true, aBedrag);
+}
+
+// n rows from 2026; every amount differs per row so a column shows which row
+// it took.
+std::vector<LastenRijT> ltRijen(int n)
+{
+    std::vector<LastenRijT> rijen;
+    for (int i = 0; i < n; ++i)
+        rijen.push_back({2026 + i, 900.0 - i, 200.0 + i, 50.0, 120.0 + i, 1150.0, 800.0 - i});
+    return rijen;
+}
+
+struct LtKolomGevalT
+{
+    int aantal;
+    std::vector<int> rijen; // columns 1..9, 0 = empty
+};
+
+class LastenKolommen : public ::testing::TestWithParam<LtKolomGevalT>
+{
+};
+
+} // namespace
+
+TEST_P(LastenKolommen, ColumnsShowTheFirstThreeFiveSpreadAndTheLastRow)
+{
+    const LtKolomGevalT &geval = GetParam();
+    const auto tabel = CreateLastenTabel(ltRijen(geval.aantal));
+    ASSERT_EQ(tabel->getRowCount(), 8);
+    ASSERT_EQ(tabel->getColumnCount(), 10);
+    for (int k = 1; k <= 9; ++k) {
+        const int rij = geval.rijen[std::size_t(k - 1)];
+        EXPECT_EQ(LastenKolomRij(k, geval.aantal), rij) << k;
+        if (rij == 0) {
+            for (int r = 0; r < 8; ++r)
+                EXPECT_TRUE(tabel->getCellTexts(k, r).isEmpty()) << k << "," << r;
+        } else {
+            EXPECT_EQ(tabel->getCellTexts(k, 0), QString::number(2025 + rij)) << k;
+            EXPECT_EQ(tabel->getCellTexts(k, 1), ltEuro(900 - (rij - 1))) << k;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Aantallen, LastenKolommen,
+                         ::testing::Values(LtKolomGevalT{30, {1, 2, 3, 8, 13, 18, 23, 28, 30}},
+                                           LtKolomGevalT{2, {1, 2, 0, 0, 0, 0, 0, 0, 2}},
+                                           LtKolomGevalT{12, {1, 2, 3, 5, 7, 9, 11, 0, 12}},
+                                           LtKolomGevalT{0, {0, 0, 0, 0, 0, 0, 0, 0, 0}}));
+
+TEST(LastenTabel, LinesOfOneYearAndTheirStyle)
+{
+    std::vector<LastenRijT> rijen{{2027, 850, 210, 60, 130, 1100, 780}, {2028, 800, 220, 60, 140, 900, 900}};
+    const auto tabel = CreateLastenTabel(rijen);
+    QStringList labels, kolom1;
+    for (int r = 0; r < 8; ++r) {
+        labels << tabel->getCellTexts(0, r);
+        kolom1 << tabel->getCellTexts(1, r);
+    }
+    EXPECT_EQ(labels, (QStringList{"", "Bruto Hypotheekrente", "Aflossing", "Premie/inleg", "Overige woonlasten",
+                                   "Totale Bruto last", "Belastingvoordeel", "Totale netto last"}));
+    EXPECT_EQ(kolom1, (QStringList{"2027", ltEuro(850), ltEuro(210), ltEuro(60), ltEuro(130), ltEuro(1100 + 130),
+                                   ltEuro(1100 - 780), ltEuro(780 + 130)}));
+    // Equal gross and net costs: no tax advantage; the last column is row 2.
+    EXPECT_EQ(tabel->getCellTexts(9, 6), "€ 0");
+    EXPECT_EQ(tabel->getCellTexts(9, 0), "2028");
+    EXPECT_TRUE(tabel->getCellTextsBold(0, 3));
+    EXPECT_FALSE(tabel->getCellTextsBold(1, 3));
+    EXPECT_EQ(tabel->getCellAlignments(0, 2), catLeftJustify);
+    EXPECT_EQ(tabel->getCellAlignments(5, 2), catRightJustify);
+}

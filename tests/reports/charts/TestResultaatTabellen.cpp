@@ -1,0 +1,360 @@
+// The report tables made from calculation results: year, category,
+// difference, own-capital and NBI tables, the note and the maximum overview.
+
+#include "reports/charts/ResultaatTabellen.h"
+
+#include "analysis/maximum/MaximaalCalculationResult.h"
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/engine/ResultaatCategorieen.h"
+#include "tests/reports/charts/ChartTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using chart_test::MaakRun;
+using chart_test::PostT;
+
+QString rtEuro(double aBedrag)
+{
+    return FormatBedragKaal(true, true, aBedrag);
+}
+
+// The texts of one row, column by column.
+QStringList rtRij(const ReportTableT &aTabel, int aRow)
+{
+    QStringList cellen;
+    for (int k = 0; k < aTabel.getColumnCount(); ++k)
+        cellen << aTabel.getCellTexts(k, aRow);
+    return cellen;
+}
+
+// The row whose first cell is the text; -1 when none.
+int rtRijVan(const ReportTableT &aTabel, const QString &aNaam)
+{
+    for (int r = 0; r < aTabel.getRowCount(); ++r)
+        if (aTabel.getCellTexts(0, r) == aNaam)
+            return r;
+    return -1;
+}
+
+// A first year with two positive items of the category between an item of 0,
+// a negative one and an item of another category; a second year with more.
+std::unique_ptr<CalculationResultsT> MakeRunFor(int aCategorie)
+{
+    const int andere = aCategorie == Categorie::Bezit ? Categorie::Schuld : Categorie::Bezit;
+    return MaakRun({{{aCategorie, "A", 1200},
+                     {aCategorie, "Nul", 0},
+                     {andere, "Anders", 9999},
+                     {aCategorie, "Negatief", -500},
+                     {aCategorie, "B", 2400}},
+                    {{aCategorie, "Tweede jaar", 7000}}});
+}
+
+} // namespace
+
+TEST(ResultaatJaarTabel, OneRowPerYearWithBalancesAndNetAssets)
+{
+    const auto run = chart_test::SaldoRun(3, 48000, 30000);
+    const auto tabel = CreateTableFromCalculationResults(*run);
+    ASSERT_EQ(tabel->getRowCount(), 4);
+    ASSERT_EQ(tabel->getColumnCount(), 7);
+    EXPECT_EQ(rtRij(*tabel, 0), (QStringList{"Jaar", "Inkomsten", "Uitgaven", "Saldo inkomsten / uitgaven",
+                                             "Bezittingen", "Schulden", "Vermogen"}));
+    EXPECT_EQ(rtRij(*tabel, 3), (QStringList{"2028", rtEuro(48000), rtEuro(30000), rtEuro(18000), rtEuro(300000),
+                                             rtEuro(200000), rtEuro(100000)}));
+    EXPECT_EQ(tabel->getCellAlignments(0, 1), catRightJustify);
+    EXPECT_FALSE(tabel->hasColumnWidths());
+    EXPECT_EQ(tabel->getCellTexts(7, 1), "??");
+    EXPECT_EQ(tabel->getCellTexts(0, 4), "??");
+}
+
+struct RtKlasseGevalT
+{
+    int categorie;
+    std::unique_ptr<ReportTableT> (*bouwer)(const CalculationResultsT &);
+    QStringList kop;
+};
+
+class ResultaatKlasseTabel : public ::testing::TestWithParam<RtKlasseGevalT>
+{
+};
+
+TEST_P(ResultaatKlasseTabel, ListsPositiveItemsOfTheFirstYearAndTheirTotal)
+{
+    const RtKlasseGevalT &geval = GetParam();
+    const int c = geval.categorie;
+    const auto run = MakeRunFor(c);
+    const auto tabel = geval.bouwer(*run);
+    const bool perMaand = geval.kop.size() == 3;
+    ASSERT_EQ(tabel->getColumnCount(), geval.kop.size());
+    ASSERT_EQ(tabel->getRowCount(), 4); // header, two items, total; 0 and negative left out
+    EXPECT_EQ(rtRij(*tabel, 0), geval.kop);
+    QStringList a{"A", rtEuro(1200)}, b{"B", rtEuro(2400)}, t{"Totaal", rtEuro(3600)};
+    if (perMaand) {
+        a << rtEuro(100);
+        b << rtEuro(200);
+        t << rtEuro(300);
+    }
+    EXPECT_EQ(rtRij(*tabel, 1), a);
+    EXPECT_EQ(rtRij(*tabel, 2), b);
+    EXPECT_EQ(rtRij(*tabel, 3), t);
+    EXPECT_EQ(tabel->getColumnWidthInPercentage(0), 60);
+    EXPECT_EQ(tabel->getCellAlignments(0, 1), catLeftJustify);
+    EXPECT_EQ(tabel->getCellAlignments(1, 1), catRightJustify);
+}
+
+TEST_P(ResultaatKlasseTabel, AFirstYearWithoutItemsShowsOnlyAZeroTotal)
+{
+    const RtKlasseGevalT &geval = GetParam();
+    const int andere = geval.categorie == Categorie::Inkomen ? Categorie::Uitgaven : Categorie::Inkomen;
+    // The category has items in the second year only.
+    const auto run = MaakRun({{{andere, "Ander", 5000}}, {{geval.categorie, "Later", 5000}}});
+    const auto tabel = geval.bouwer(*run);
+    ASSERT_EQ(tabel->getRowCount(), 2);
+    EXPECT_EQ(tabel->getCellTexts(0, 1), "Totaal");
+    EXPECT_EQ(tabel->getCellTexts(1, 1), "€ 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Categorieen, ResultaatKlasseTabel,
+    ::testing::Values(
+        RtKlasseGevalT{Categorie::Inkomen, &CreateInkomenSpecificatieTable,
+                       {"Inkomen specificatie", "Bedrag per jaar", "Bedrag per maand"}},
+        RtKlasseGevalT{Categorie::Uitgaven, &CreateUitgaveSpecificatieTable,
+                       {"Uitgave specificatie", "Bedrag per jaar", "Bedrag per maand"}},
+        RtKlasseGevalT{Categorie::BezitSpecificatie, &CreateBezitSpecificatieTable, {"Bezit specificatie", "Bedrag"}},
+        RtKlasseGevalT{Categorie::SchuldSpecificatie, &CreateSchuldSpecificatieTable,
+                       {"Schuld specificatie", "Bedrag"}}));
+
+namespace {
+
+// Eleven years from 2026. Without the scenario the wage rises by 1,200 a
+// year; with it the wage is 12,000 and a survivor's pension of 6,000 comes
+// in. Both pay 24,000 of expenses; the client's net tax is 6,000 and the
+// partner's is negative (credits above the levy).
+struct RtDiffRunsT
+{
+    std::unique_ptr<CalculationResultsT> zonder;
+    std::unique_ptr<CalculationResultsT> met;
+};
+
+RtDiffRunsT rtDiffRuns()
+{
+    std::vector<std::vector<PostT>> zonder, met;
+    for (int i = 0; i < 11; ++i) {
+        zonder.push_back({{Categorie::Inkomen, "Loon", 36000.0 + 1200 * i}, {Categorie::Uitgaven, "Lasten", 24000}});
+        met.push_back({{Categorie::Inkomen, "Loon", 12000},
+                       {Categorie::Inkomen, "Nabestaandenpensioen", 6000},
+                       {Categorie::Inkomen, "Vervallen", 0},
+                       {Categorie::Uitgaven, "Lasten", 24000}});
+    }
+    RtDiffRunsT runs{MaakRun(zonder), MaakRun(met)};
+    for (CalculationResultsT *run : {runs.zonder.get(), runs.met.get()})
+        for (int i = 0; i < run->getYearCount(); ++i) {
+            auto &ib = run->getYears(i).getInkomstenBelastingen();
+            ib.client.belastingBox1 = 7000;
+            ib.client.algemeneHeffingskorting = 1000;
+            ib.partner.belastingBox1 = 0;
+            ib.partner.algemeneHeffingskorting = 1200;
+        }
+    return runs;
+}
+
+} // namespace
+
+TEST(ResultaatVerschilTabel, HeadersRowsAndTotalsForDeathFiveYearsAhead)
+{
+    const RtDiffRunsT runs = rtDiffRuns();
+    const auto tabel = CreateDiffKlasseTable(*runs.zonder, *runs.met, 0, 5);
+    EXPECT_EQ(rtRij(*tabel, 0), (QStringList{"Inkomen specificatie", "Situatie in 2031 zonder overlijden",
+                                             "Na overlijden 2031", "2 jaar na overlijden", "5 jaar na overlijden"}));
+    ASSERT_EQ(tabel->getRowCount(), 8);
+    // Without the scenario year 5 (2031); with it years 5, 7 and 10; per month.
+    EXPECT_EQ(rtRij(*tabel, rtRijVan(*tabel, "Loon")),
+              (QStringList{"Loon", rtEuro(42000.0 / 12), rtEuro(1000), rtEuro(1000), rtEuro(1000)}));
+    // Only in the run with the scenario: "€ 0" without it; items of 0 are left out.
+    EXPECT_EQ(rtRij(*tabel, rtRijVan(*tabel, "Nabestaandenpensioen")),
+              (QStringList{"Nabestaandenpensioen", "€ 0", rtEuro(500), rtEuro(500), rtEuro(500)}));
+    EXPECT_EQ(rtRijVan(*tabel, "Vervallen"), -1);
+    // The partner's negative tax counts 0: 6,000 a year, not 4,800.
+    EXPECT_EQ(tabel->getCellTexts(1, rtRijVan(*tabel, "Totaal belasting")), rtEuro(500));
+    EXPECT_EQ(tabel->getCellTexts(1, rtRijVan(*tabel, "Totaal Netto Inkomen")), rtEuro((42000.0 - 6000) / 12));
+    EXPECT_EQ(tabel->getCellTexts(2, rtRijVan(*tabel, "Totaal Uitgaven")), rtEuro((24000.0 - 6000) / 12));
+    EXPECT_EQ(tabel->getCellTexts(2, rtRijVan(*tabel, "Totaal Netto Besteedbaar Inkomen")),
+              rtEuro((18000.0 - 24000) / 12));
+    // The income rows first, then the five total rows in order; three bold.
+    const QStringList totalen{"Totaal Bruto Inkomen", "Totaal belasting", "Totaal Netto Inkomen", "Totaal Uitgaven",
+                              "Totaal Netto Besteedbaar Inkomen"};
+    for (int i = 0; i < totalen.size(); ++i)
+        EXPECT_EQ(tabel->getCellTexts(0, 3 + i), totalen[i]);
+    QStringList vet;
+    for (int r = 0; r < tabel->getRowCount(); ++r)
+        if (tabel->getCellTextsBold(2, r))
+            vet << tabel->getCellTexts(0, r);
+    EXPECT_EQ(vet, (QStringList{"Totaal Bruto Inkomen", "Totaal Netto Inkomen", "Totaal Netto Besteedbaar Inkomen"}));
+    EXPECT_EQ(tabel->getColumnWidthInPercentage(0), 40);
+    EXPECT_EQ(tabel->getCellAlignments(0, 1), catLeftJustify);
+    EXPECT_EQ(tabel->getCellAlignments(4, 1), catRightJustify);
+}
+
+TEST(ResultaatVerschilTabel, RetirementReadsTheYearBeforeInTheRunWithoutTheScenario)
+{
+    const RtDiffRunsT runs = rtDiffRuns();
+    const auto tabel = CreateDiffKlasseTable(*runs.zonder, *runs.met, 7, 3);
+    EXPECT_EQ(tabel->getCellTexts(1, 0), "Situatie in 2029 zonder pensionering");
+    // Column 1 is headed 2029 and shows 2028 (index 2) of the run without.
+    EXPECT_EQ(tabel->getCellTexts(1, rtRijVan(*tabel, "Loon")), rtEuro((36000.0 + 2400) / 12));
+}
+
+struct RtBuitenGevalT
+{
+    int soort;
+    int offset;
+    QStringList streepjes; // per column 1..4: "-" or "" when the cell has an amount
+};
+
+class ResultaatVerschilBuitenRun : public ::testing::TestWithParam<RtBuitenGevalT>
+{
+};
+
+TEST_P(ResultaatVerschilBuitenRun, YearsOutsideARunShowADash)
+{
+    const RtDiffRunsT runs = rtDiffRuns();
+    const RtBuitenGevalT &geval = GetParam();
+    const auto tabel = CreateDiffKlasseTable(*runs.zonder, *runs.met, geval.soort, geval.offset);
+    for (int r = 1; r < tabel->getRowCount(); ++r)
+        for (int k = 1; k <= 4; ++k) {
+            const QString cel = tabel->getCellTexts(k, r);
+            if (geval.streepjes[k - 1] == "-")
+                EXPECT_EQ(cel, "-") << k << "," << r;
+            else
+                EXPECT_TRUE(cel.startsWith("€ ")) << k << "," << r << " " << cel.toStdString();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, ResultaatVerschilBuitenRun,
+    ::testing::Values(RtBuitenGevalT{7, 0, {"-", "", "", ""}},  // retirement now: no year before
+                      RtBuitenGevalT{0, 6, {"", "", "", "-"}},  // 6 + 5 past the eleventh year
+                      RtBuitenGevalT{5, 9, {"", "", "-", "-"}}, // 9 + 2 and 9 + 5 past it
+                      RtBuitenGevalT{3, 5, {"", "", "", ""}}));
+
+TEST(ResultaatVerschilTabel, ItemsOfOneTextInOneYearAddUpToTheirTotal)
+{
+    RtDiffRunsT runs = rtDiffRuns();
+    runs.met->getYears(5).addResultItem(Categorie::Inkomen, "Loon", 100, 6000);
+    const auto tabel = CreateDiffKlasseTable(*runs.zonder, *runs.met, 0, 5);
+    EXPECT_EQ(tabel->getCellTexts(2, rtRijVan(*tabel, "Loon")), rtEuro(1500));
+    EXPECT_EQ(tabel->getCellTexts(2, rtRijVan(*tabel, "Totaal Bruto Inkomen")), rtEuro(2000));
+}
+
+TEST(ResultaatVerschilTabel, ScenarioNamesByKind)
+{
+    const QStringList namen{"overlijden",    "AO 100%",      "AO 50%, BRVC 50%", "AO 50%", "AO eigen keus",
+                            "werkloosheid",  "eerder stoppen", "pensionering"};
+    for (int soort = 0; soort < namen.size(); ++soort)
+        EXPECT_EQ(ScenarioSoortNaam(soort), namen[soort]);
+    EXPECT_EQ(ScenarioSoortNaam(8), "??");
+    EXPECT_EQ(ScenarioSoortNaam(-1), "??");
+    ResultDiffLijstT rijen;
+    rijen.push_back(std::make_unique<ResultDiffT>("Loon"));
+    EXPECT_EQ(findResultDiff(rijen, "Loon"), rijen[0].get());
+    EXPECT_EQ(findResultDiff(rijen, "Pensioen"), nullptr);
+}
+
+TEST(ResultaatEerstejaarTabellen, OwnCapitalAndNetDisposableIncome)
+{
+    const auto run = MaakRun({{{Categorie::Inkomen, "Loon", 60000},
+                               {Categorie::Uitgaven, "Lasten", 42000},
+                               {Categorie::BezitSpecificatie, "Woning", 350000},
+                               {Categorie::SchuldSpecificatie, "Hypotheek", 280000}},
+                              {{Categorie::Inkomen, "Loon", 1}}});
+    const auto ev = CreateEigenVermogenTable(*run);
+    ASSERT_EQ(ev->getRowCount(), 4);
+    ASSERT_EQ(ev->getColumnCount(), 2);
+    EXPECT_EQ(rtRij(*ev, 0), (QStringList{"Specificatie", "Bedrag"}));
+    EXPECT_EQ(rtRij(*ev, 3), (QStringList{"Eigen vermogen", rtEuro(70000)}));
+    EXPECT_EQ(rtRij(*ev, 1), (QStringList{"Bezit", rtEuro(350000)}));
+    const auto nbi = CreateNBITable(*run);
+    ASSERT_EQ(nbi->getColumnCount(), 3);
+    EXPECT_EQ(rtRij(*nbi, 0), (QStringList{"Specificatie", "Bedrag per jaar", "Bedrag per maand"}));
+    EXPECT_EQ(rtRij(*nbi, 2), (QStringList{"Uitgaven en belasting", rtEuro(42000), rtEuro(3500)}));
+    EXPECT_EQ(rtRij(*nbi, 3), (QStringList{"Netto besteedbaar inkomen", rtEuro(18000), rtEuro(1500)}));
+    EXPECT_EQ(nbi->getCellAlignments(0, 1), catLeftJustify);
+    EXPECT_EQ(nbi->getCellAlignments(2, 1), catRightJustify);
+}
+
+TEST(ResultaatInfoTabel, OneCentredCellInThePlainStyleAtEightPoints)
+{
+    const QString tekst = "Voor het berekenen van het Netto besteedbaar inkomen zijn wij uitgegaan van 70%.";
+    const auto tabel = CreateReportInfoTable(tekst);
+    ASSERT_EQ(tabel->getRowCount(), 1);
+    ASSERT_EQ(tabel->getColumnCount(), 1);
+    EXPECT_EQ(tabel->getCellTexts(0, 0), tekst);
+    EXPECT_EQ(tabel->getCellAlignments(0, 0), catCenter);
+    EXPECT_EQ(tabel->getColumnWidthInPercentage(0), 100);
+    EXPECT_TRUE(tabel->basic);
+    EXPECT_EQ(tabel->fontsize, 8);
+}
+
+namespace {
+
+std::unique_ptr<MaximaalCalculationResultT> rtMaximaal(int aMaatschappij, const QString &aNaam, int aStatus,
+                                                       int aGhfStatus)
+{
+    auto r = std::make_unique<MaximaalCalculationResultT>();
+    r->MaatschappijId = aMaatschappij;
+    r->ArrangementNaam = aNaam;
+    r->Status = std::uint8_t(aStatus);
+    r->ToetsStatus = std::uint8_t(aGhfStatus);
+    r->MaxHypotheek = 310000;
+    r->Rente = 4.1;
+    r->VerplichteRisicodekking = 25000;
+    r->MaxHypotheekInkomen = 300000;
+    r->MaxHypotheekScenario = 320000;
+    r->Toetsrente = 5;
+    return r;
+}
+
+} // namespace
+
+TEST(ResultaatMaximaalOverzicht, AcceptedAndRefusedResultsAndTheLenderFilter)
+{
+    MaximaalCalculationResultInfoT info(QString(), 120, 600, true, 280000);
+    info.Add(rtMaximaal(4, "Eerste", 0, 19));
+    info.Add(rtMaximaal(7, "Tweede", 23, 23));
+    info.Add(rtMaximaal(4, "Derde", 16, 0));
+    const auto alle = CreateMaximaalOverzichtTable(info, -1);
+    ASSERT_EQ(alle->getRowCount(), 4);
+    ASSERT_EQ(alle->getColumnCount(), 8);
+    EXPECT_EQ(alle->fontsize, 8);
+    EXPECT_EQ(rtRij(*alle, 0),
+              (QStringList{"Product", "Max bedrag*", "Werkelijke rente", "Min OVL dekking**", "Max bedrag (inkomen)",
+                           "Max bedrag (GHF)*", "Mogelijk vlgs GHF", "Toets-\rrente"}));
+    EXPECT_EQ(rtRij(*alle, 1), (QStringList{"Eerste", rtEuro(310000), "4,10%", rtEuro(25000), rtEuro(300000),
+                                            rtEuro(320000), "Ja", "5,00%"}));
+    EXPECT_EQ(rtRij(*alle, 2), (QStringList{"Tweede", "-", "-", "0", rtEuro(300000), rtEuro(320000), "Nee", "5,00%"}));
+    const auto gefilterd = CreateMaximaalOverzichtTable(info, 4);
+    ASSERT_EQ(gefilterd->getRowCount(), 4);
+    EXPECT_EQ(gefilterd->getCellTexts(0, 1), "Eerste");
+    EXPECT_EQ(rtRij(*gefilterd, 2), QStringList(8, QString()));
+    EXPECT_EQ(gefilterd->getCellTexts(0, 3), "Derde");
+    EXPECT_EQ(gefilterd->getCellTexts(6, 3), "Ja");
+}
+
+TEST(ResultaatMaximaalOverzicht, ZeroAmountsShowADash)
+{
+    MaximaalCalculationResultInfoT info(QString(), 120, 600, true, 280000);
+    auto r = rtMaximaal(1, "Nul", 20, 7);
+    r->MaxHypotheek = 0;
+    r->Rente = 0;
+    r->VerplichteRisicodekking = 0;
+    r->MaxHypotheekInkomen = 0;
+    r->MaxHypotheekScenario = 0;
+    info.Add(std::move(r));
+    const auto tabel = CreateMaximaalOverzichtTable(info, -1);
+    EXPECT_EQ(rtRij(*tabel, 1), (QStringList{"Nul", "-", "-", "0", "-", "-", "Nee", "5,00%"}));
+}
