@@ -1,0 +1,164 @@
+#include "reports/charts/CalamiteitenInkomstenTabellen.h"
+
+#include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
+#include "analysis/scenarios/ScenarioSoort.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
+#include "calculation/engine/FormatBedrag.h"
+#include "core/base/Clock.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelScenarioInstellingen.h"
+
+#include <QStringList>
+
+CellAlignmentT FOFilledInReportTableT::getCellAlignments(int aColumn, int) const
+{
+    return aColumn >= 2 ? catRightJustify : catLeftJustify;
+}
+
+std::optional<double> CalamiteitReeksT::nbi(int aJaar) const
+{
+    const auto it = nbiPerJaar.find(aJaar);
+    return it == nbiPerJaar.end() ? std::nullopt : std::optional<double>(it->second);
+}
+
+CalamiteitBronT ScenarioCalamiteitBron(NewDossierDataT &aDossier)
+{
+    return [&aDossier](const CalamiteitVerzoekT &aVerzoek) {
+        ScenarioVerzoekT verzoek = ScenarioVerzoekT::voor(
+            aDossier, aVerzoek.metAdvies ? aDossier.getHypotheekBerekening() : nullptr, aVerzoek.soort,
+            aVerzoek.persoon);
+        verzoek.ao.aoPercentage = aVerzoek.aoPercentage;
+        verzoek.ao.benutteRestCapaciteit = aVerzoek.benutteRestCapaciteit;
+        const ScenariosGeneratorT generator(verzoek);
+        const ResultaatScenarioBaseEngineT &engine = generator.getEngine();
+        CalamiteitReeksT reeks;
+        for (int i = 0; i < engine.getRowCount(); ++i) {
+            const ResultaatScenarioBaseEngineRowItemT &rij = engine.getRowItems(i);
+            if (i == 0)
+                reeks.eersteJaar = rij.getJaar();
+            reeks.nbiPerJaar[rij.getJaar()] = rij.getNetto().get(ItemVeldT::NBI);
+        }
+        return reeks;
+    };
+}
+
+QString EigenKeuzeOmschrijving(int anAOPercentage, int aBenutteRestCapaciteit)
+{
+    return QString::number(anAOPercentage) + QStringLiteral("% Arbeidsongeschiktheid + ") +
+           QString::number(aBenutteRestCapaciteit) + QStringLiteral("% benutte restverdiencapaciteit");
+}
+
+namespace {
+
+// A year that is not after this year counts as next year.
+int calamiteitJaar(int aJaar)
+{
+    return aJaar > CurrentYear() ? aJaar : CurrentYear() + 1;
+}
+
+struct CalamiteitSoortT
+{
+    const char *omschrijving; // empty: the own choice, written from its percentages
+    int soort;
+    int ao;
+    int rvc;
+    int instelling; // the scenario code of the settings that give the year
+};
+
+const std::array<CalamiteitSoortT, 6> kCalamiteitSoorten{{
+    {"Overlijden", ScenarioSoort::Overlijden, 0, 0, 0},
+    {"Werkloosheid", ScenarioSoort::WW, 0, 0, 5},
+    {"50% Arbeidsongeschiktheid", ScenarioSoort::AO50Benut0, 50, 0, 1},
+    {"50% Arbeidsongeschiktheid + 50% benutte restverdiencapaciteit", ScenarioSoort::AO50Benut50, 50, 50, 1},
+    {"Arbeidsongeschiktheid (volledig)", ScenarioSoort::AO, 100, 0, 1},
+    {"", ScenarioSoort::AOEigenPercentages, 0, 0, 1},
+}};
+
+QString calamiteitBedrag(const std::optional<double> &aBedrag)
+{
+    return aBedrag ? FormatBedragKaal(true, true, *aBedrag) : QStringLiteral("-");
+}
+
+} // namespace
+
+CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier, bool aPartner, bool aHuidigeSituatie,
+                                                 const CalamiteitBronT &aBron)
+{
+    const int persoon = aPartner ? 1 : 0;
+    const AnalyseAlgemeenFieldT &algemeen = aDossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens;
+    CalamiteitenWaardenT waarden;
+    waarden.naam = (aPartner ? algemeen.getPartnerGegevens() : algemeen.getClientGegevens()).getVolledigeNaam();
+
+    const CalamiteitReeksT normaal = aBron({ScenarioSoort::Geen, persoon, 0, 0, !aHuidigeSituatie});
+    waarden.basisJaar = calamiteitJaar(normaal.eersteJaar);
+    waarden.maandinkomen = normaal.nbi(waarden.basisJaar + 1);
+
+    const RisicoEnLifeCycleScenarioDataT &instellingen = aDossier.RisicoEnLifeCycleScenario.getObject();
+    for (const CalamiteitSoortT &c : kCalamiteitSoorten) {
+        const ScenarioInstellingenDataT *scenario =
+            instellingen.getInstScenario(quint8(c.instelling)).getScenarioInstellingen();
+        CalamiteitVerzoekT verzoek{c.soort, persoon, c.ao, c.rvc, !aHuidigeSituatie};
+        CalamiteitRegelT regel;
+        regel.omschrijving = QString::fromUtf8(c.omschrijving);
+        if (c.soort == ScenarioSoort::AOEigenPercentages) {
+            const ScenarioInstellingenPersoonDataT *eigen =
+                scenario ? (aPartner ? scenario->partner : scenario->client).getScenarioInstellingenPersoon() : nullptr;
+            verzoek.aoPercentage = eigen ? eigen->AOPercentage.getValue() : 0;
+            verzoek.benutteRestCapaciteit = eigen ? eigen->BenutteRestCapaciteit.getValue() : 0;
+            regel.omschrijving = EigenKeuzeOmschrijving(verzoek.aoPercentage, verzoek.benutteRestCapaciteit);
+        }
+        regel.jaar = calamiteitJaar(scenario ? scenario->ScenarioJaar.getValue() : 0);
+        const CalamiteitReeksT reeks = aBron(verzoek);
+        regel.nbi = {reeks.nbi(regel.jaar), reeks.nbi(regel.jaar + 2), reeks.nbi(regel.jaar + 5)};
+        waarden.regels.push_back(regel);
+    }
+    return waarden;
+}
+
+std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const CalamiteitenWaardenT &someWaarden)
+{
+    auto tabel = std::make_unique<FOFilledInReportTableT>(int(someWaarden.regels.size()) + 1, 5);
+    const QStringList kop{someWaarden.naam + QStringLiteral(", gezamenlijk maandinkomen ") +
+                              calamiteitBedrag(someWaarden.maandinkomen),
+                          QStringLiteral("Jaar"), QStringLiteral("NBI na calamiteit"),
+                          QStringLiteral("NBI 2 jaar na calamiteit"), QStringLiteral("NBI 5 jaar na calamiteit")};
+    for (int k = 0; k < kop.size(); ++k)
+        tabel->setCellTexts(k, 0, kop[k]);
+    for (int i = 0; i < int(someWaarden.regels.size()); ++i) {
+        const CalamiteitRegelT &regel = someWaarden.regels[std::size_t(i)];
+        tabel->setCellTexts(0, i + 1, regel.omschrijving);
+        tabel->setCellTexts(1, i + 1, QString::number(regel.jaar));
+        for (int k = 0; k < 3; ++k)
+            tabel->setCellTexts(k + 2, i + 1, calamiteitBedrag(regel.nbi[std::size_t(k)]));
+    }
+    return tabel;
+}
+
+std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(NewDossierDataT &aDossier, bool aPartner,
+                                                                       bool aHuidigeSituatie)
+{
+    return CreateInkomenCalamiteitenTabel(
+        VerzamelCalamiteitenWaarden(aDossier, aPartner, aHuidigeSituatie, ScenarioCalamiteitBron(aDossier)));
+}
+
+std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabelClient(NewDossierDataT &aDossier)
+{
+    return CreateInkomenCalamiteitenTabel(aDossier, false, true);
+}
+
+std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabelPartner(NewDossierDataT &aDossier)
+{
+    return CreateInkomenCalamiteitenTabel(aDossier, true, true);
+}
+
+std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabelClientNaAdvies(NewDossierDataT &aDossier)
+{
+    return CreateInkomenCalamiteitenTabel(aDossier, false, false);
+}
+
+std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabelPartnerNaAdvies(NewDossierDataT &aDossier)
+{
+    return CreateInkomenCalamiteitenTabel(aDossier, true, false);
+}

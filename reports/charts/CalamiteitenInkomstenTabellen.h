@@ -1,0 +1,98 @@
+#pragma once
+
+// The household's net disposable income (NBI) when a calamity strikes the
+// client or the partner: death, unemployment and four kinds of disability,
+// each in its scenario year and two and five years later, for the current
+// situation or after advice.
+//
+// The values come from scenario runs. CalamiteitenWaardenT gathers them
+// once (VerzamelCalamiteitenWaarden) through a source that runs one
+// scenario; the program's source runs the scenario generator. The table is
+// made from the gathered values, so a table and a chart of the same person
+// show the same figures.
+
+#include "reports/framework/ReportTable.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class NewDossierDataT;
+
+// Columns 0 and 1 left, 2 to 4 right; no widths.
+class FOFilledInReportTableT : public FilledInReportTableT
+{
+public:
+    FOFilledInReportTableT(int aRows, int aColumns) : FilledInReportTableT(aRows, aColumns) {}
+    CellAlignmentT getCellAlignments(int aColumn, int aRow) const override;
+};
+
+// One scenario run asked for: its kind, the person (0 client, 1 partner),
+// the disability figures and whether the advice counts.
+struct CalamiteitVerzoekT
+{
+    int soort = 8;
+    int persoon = 0;
+    int aoPercentage = 0;
+    int benutteRestCapaciteit = 0;
+    bool metAdvies = false;
+};
+
+// What a run gives: the calendar year of its first row and the monthly NBI
+// (whole euros) per calendar year.
+struct CalamiteitReeksT
+{
+    int eersteJaar = 0;
+    std::map<int, double> nbiPerJaar;
+    std::optional<double> nbi(int aJaar) const;
+};
+
+using CalamiteitBronT = std::function<CalamiteitReeksT(const CalamiteitVerzoekT &)>;
+
+// The program's source: the scenario generator on the dossier (its current
+// calculation as the advice).
+CalamiteitBronT ScenarioCalamiteitBron(NewDossierDataT &aDossier);
+
+// One calamity: its row text, scenario year and NBI in the year, 2 and 5
+// years later (none where the run has no row).
+struct CalamiteitRegelT
+{
+    QString omschrijving;
+    int jaar = 0;
+    std::array<std::optional<double>, 3> nbi{};
+};
+
+struct CalamiteitenWaardenT
+{
+    QString naam; // the person's full name
+    // The first year of the normal run (next year at the earliest) and the
+    // household's monthly NBI the year after it.
+    int basisJaar = 0;
+    std::optional<double> maandinkomen;
+    // Death, unemployment, 50 %, 50 % + 50 %, full, own choice.
+    std::vector<CalamiteitRegelT> regels;
+};
+
+// The six calamities of the person in the dossier's scenario settings; a
+// scenario year that is not after this year counts as next year.
+CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier, bool aPartner, bool aHuidigeSituatie,
+                                                 const CalamiteitBronT &aBron);
+
+// The own-choice row text: "<ao>% Arbeidsongeschiktheid + <rvc>% benutte
+// restverdiencapaciteit".
+QString EigenKeuzeOmschrijving(int anAOPercentage, int aBenutteRestCapaciteit);
+
+// 7 rows and 5 columns; a year without a row shows "-".
+std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(const CalamiteitenWaardenT &someWaarden);
+std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabel(NewDossierDataT &aDossier, bool aPartner,
+                                                                       bool aHuidigeSituatie);
+
+std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabelClient(NewDossierDataT &aDossier);
+std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabelPartner(NewDossierDataT &aDossier);
+std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabelClientNaAdvies(NewDossierDataT &aDossier);
+std::unique_ptr<FOFilledInReportTableT> CreateInkomenCalamiteitenTabelPartnerNaAdvies(NewDossierDataT &aDossier);

@@ -1,0 +1,145 @@
+// The calamity income tables: which runs they ask for, the scenario years
+// and the rows they write, with a source that answers from a formula.
+
+#include "reports/charts/CalamiteitenInkomstenTabellen.h"
+
+#include "calculation/engine/FormatBedrag.h"
+#include "core/base/Clock.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelScenarioInstellingen.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr TDateTime kCalVandaag = 46188; // 15-06-2026
+
+QString calEuro(double aBedrag)
+{
+    return FormatBedragKaal(true, true, aBedrag);
+}
+
+// The NBI a fake run gives: distinct per kind, person, percentages and year.
+double calNbi(const CalamiteitVerzoekT &aVerzoek, int aJaar)
+{
+    return 1000.0 * aVerzoek.soort + 10.0 * (aJaar - 2026) + aVerzoek.aoPercentage + 0.5 * aVerzoek.benutteRestCapaciteit +
+           (aVerzoek.persoon == 1 ? 7 : 0);
+}
+
+class CalamiteitenTabel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        algemeen().ClientGegevens.Voornaam.setValue(QStringLiteral("Anna"));
+        algemeen().ClientGegevens.Achternaam.setValue(QStringLiteral("Jansen"));
+        algemeen().PartnerAanwezig.setValue(true);
+        algemeen().PartnerGegevens.Voornaam.setValue(QStringLiteral("Piet"));
+    }
+    AnalyseAlgemeenDataT &algemeen() { return dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getObject(); }
+    RisicoEnLifeCycleScenarioDataT &instellingen() { return dossier.RisicoEnLifeCycleScenario.getObject(); }
+    void jaren(int anOverlijden, int aWerkloosheid, int anAO)
+    {
+        instellingen().InstScenarioOverlijden.getObject().ScenarioJaar.setValue(anOverlijden);
+        instellingen().InstScenarioWerkloosheid.getObject().ScenarioJaar.setValue(aWerkloosheid);
+        instellingen().InstScenarioArbeidsongeschiktheid.getObject().ScenarioJaar.setValue(anAO);
+    }
+    // Runs of 2026 to 2040 (the last rows missing from aLaatsteJaar on).
+    CalamiteitBronT bron(int aLaatsteJaar = 2041)
+    {
+        return [this, aLaatsteJaar](const CalamiteitVerzoekT &aVerzoek) {
+            verzoeken.push_back(aVerzoek);
+            CalamiteitReeksT reeks;
+            reeks.eersteJaar = 2026;
+            for (int j = 2026; j < aLaatsteJaar; ++j)
+                reeks.nbiPerJaar[j] = calNbi(aVerzoek, j);
+            return reeks;
+        };
+    }
+
+    ScopedClockOverrideT klok{kCalVandaag};
+    NewDossierDataT dossier;
+    std::vector<CalamiteitVerzoekT> verzoeken;
+};
+
+} // namespace
+
+TEST_F(CalamiteitenTabel, RowsYearsAndValuesOfTheSixCalamities)
+{
+    jaren(2030, 2029, 2032);
+    auto &eigen = *instellingen().InstScenarioArbeidsongeschiktheid.getObject().client.getScenarioInstellingenPersoon();
+    eigen.AOPercentage.setValue(40);
+    eigen.BenutteRestCapaciteit.setValue(20);
+    const CalamiteitenWaardenT waarden = VerzamelCalamiteitenWaarden(dossier, false, true, bron());
+    const auto tabel = CreateInkomenCalamiteitenTabel(waarden);
+    ASSERT_EQ(tabel->getRowCount(), 7);
+    ASSERT_EQ(tabel->getColumnCount(), 5);
+    // The normal run starts this year, so it counts from next year: 2028.
+    const CalamiteitVerzoekT normaal{8, 0, 0, 0, false};
+    EXPECT_EQ(tabel->getCellTexts(0, 0),
+              waarden.naam + ", gezamenlijk maandinkomen " + calEuro(calNbi(normaal, 2028)));
+    EXPECT_TRUE(waarden.naam.contains("Anna"));
+    EXPECT_EQ(tabel->getCellTexts(4, 0), "NBI 5 jaar na calamiteit");
+    struct VerwachtT
+    {
+        QString tekst;
+        int soort, ao, rvc, jaar;
+    };
+    const std::vector<VerwachtT> verwacht{
+        {"Overlijden", 0, 0, 0, 2030},
+        {"Werkloosheid", 5, 0, 0, 2029},
+        {"50% Arbeidsongeschiktheid", 3, 50, 0, 2032},
+        {"50% Arbeidsongeschiktheid + 50% benutte restverdiencapaciteit", 2, 50, 50, 2032},
+        {"Arbeidsongeschiktheid (volledig)", 1, 100, 0, 2032},
+        {"40% Arbeidsongeschiktheid + 20% benutte restverdiencapaciteit", 4, 40, 20, 2032}};
+    ASSERT_EQ(verzoeken.size(), 7u);
+    for (std::size_t i = 0; i < verwacht.size(); ++i) {
+        const VerwachtT &v = verwacht[i];
+        const CalamiteitVerzoekT &vz = verzoeken[i + 1];
+        EXPECT_EQ(vz.soort, v.soort);
+        EXPECT_EQ(vz.aoPercentage, v.ao);
+        EXPECT_EQ(vz.benutteRestCapaciteit, v.rvc);
+        EXPECT_FALSE(vz.metAdvies);
+        const int r = int(i) + 1;
+        EXPECT_EQ(tabel->getCellTexts(0, r), v.tekst);
+        EXPECT_EQ(tabel->getCellTexts(1, r), QString::number(v.jaar));
+        EXPECT_EQ(tabel->getCellTexts(2, r), calEuro(calNbi(vz, v.jaar)));
+        EXPECT_EQ(tabel->getCellTexts(3, r), calEuro(calNbi(vz, v.jaar + 2)));
+        EXPECT_EQ(tabel->getCellTexts(4, r), calEuro(calNbi(vz, v.jaar + 5)));
+    }
+    EXPECT_EQ(tabel->getCellAlignments(1, 1), catLeftJustify);
+    EXPECT_EQ(tabel->getCellAlignments(2, 1), catRightJustify);
+}
+
+TEST_F(CalamiteitenTabel, AYearInThePastOrZeroCountsAsNextYear)
+{
+    jaren(2020, 0, 2026);
+    const auto tabel = CreateInkomenCalamiteitenTabel(VerzamelCalamiteitenWaarden(dossier, false, true, bron()));
+    for (int r = 1; r <= 6; ++r) {
+        EXPECT_EQ(tabel->getCellTexts(1, r), "2027") << r;
+        EXPECT_EQ(tabel->getCellTexts(2, r), calEuro(calNbi(verzoeken[std::size_t(r)], 2027))) << r;
+    }
+}
+
+TEST_F(CalamiteitenTabel, ThePartnerAfterAdviceAndYearsWithoutARowShowADash)
+{
+    jaren(2034, 2031, 2037);
+    auto &eigen = *instellingen().InstScenarioArbeidsongeschiktheid.getObject().partner.getScenarioInstellingenPersoon();
+    eigen.AOPercentage.setValue(80);
+    const CalamiteitenWaardenT waarden = VerzamelCalamiteitenWaarden(dossier, true, false, bron(2040));
+    const auto tabel = CreateInkomenCalamiteitenTabel(waarden);
+    EXPECT_TRUE(waarden.naam.contains("Piet"));
+    for (const CalamiteitVerzoekT &vz : verzoeken) {
+        EXPECT_EQ(vz.persoon, 1);
+        EXPECT_TRUE(vz.metAdvies);
+    }
+    EXPECT_EQ(tabel->getCellTexts(0, 6), "80% Arbeidsongeschiktheid + 0% benutte restverdiencapaciteit");
+    // Death in 2034: 2039 is the last row; disability in 2037: only 2037 and 2039.
+    EXPECT_EQ(tabel->getCellTexts(4, 1), calEuro(calNbi(verzoeken[1], 2039)));
+    EXPECT_EQ(tabel->getCellTexts(3, 5), calEuro(calNbi(verzoeken[5], 2039)));
+    EXPECT_EQ(tabel->getCellTexts(4, 5), "-");
+    EXPECT_EQ(tabel->getCellTexts(2, 2), calEuro(calNbi(verzoeken[2], 2031)));
+}
