@@ -1,0 +1,129 @@
+#include "reports/charts/NBIvsGewenstNBITabel.h"
+
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/engine/Instellingen.h"
+#include "core/base/Dates.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelScenarioInstellingen.h"
+
+#include <QStringList>
+
+int nbiFilledInReportTableT::getColumnWidthInPercentage(int aColumn) const
+{
+    switch (aColumn) {
+    case 0:
+        return 35;
+    case 1:
+        return 8;
+    case 2:
+    case 4:
+    case 6:
+        return 18;
+    default:
+        return 0;
+    }
+}
+
+CellAlignmentT nbiFilledInReportTableT::getCellAlignments(int aColumn, int) const
+{
+    return aColumn == 3 || aColumn == 5 || aColumn == 7 ? catRightJustify : catLeftJustify;
+}
+
+namespace {
+
+// Period n (1-based) when the income formation and that period are on.
+const ScenarioInkomensVormingPeriodeDataT *nbiActievePeriode(const ScenarioInstellingenFieldT &aScenario, int aPeriode)
+{
+    const ScenarioInstellingenDataT *s = aScenario.getScenarioInstellingen();
+    if (!s || !s->Inkomensvorming.Aan.getValue())
+        return nullptr;
+    const ScenarioInkomensVormingPeriodesFieldT &periodes = s->Inkomensvorming.Periodes;
+    if (aPeriode < 1 || aPeriode > periodes.getCount())
+        return nullptr;
+    const ScenarioInkomensVormingPeriodeDataT &p = periodes.getPeriodes(aPeriode - 1);
+    return p.Aan.getValue() ? &p : nullptr;
+}
+
+} // namespace
+
+QString GetPeriodeTekst(const ScenarioInstellingenFieldT &aScenario, int aPeriode)
+{
+    const ScenarioInkomensVormingPeriodeDataT *p = nbiActievePeriode(aScenario, aPeriode);
+    return p ? QString::number(p->BeginJaar.getValue()) + QStringLiteral(" t/m ") + QString::number(p->EindJaar.getValue())
+             : QString();
+}
+
+QString GetPeriodeGewenstNBI(const ScenarioInstellingenFieldT &aScenario, int aPeriode)
+{
+    const ScenarioInkomensVormingPeriodeDataT *p = nbiActievePeriode(aScenario, aPeriode);
+    return p ? FormatBedragKaal(true, true, p->GewenstOnderInkomen.getValue()) : QString();
+}
+
+bool HeeftPeriode(const RisicoEnLifeCycleScenarioDataT &someInstellingen, int aPeriode)
+{
+    return nbiActievePeriode(someInstellingen.InstScenarioEerderStoppen, aPeriode) ||
+           nbiActievePeriode(someInstellingen.InstScenarioLangLeven, aPeriode);
+}
+
+std::unique_ptr<nbiFilledInReportTableT> CreateNBIvsGewenstNBITabel(const RisicoEnLifeCycleScenarioDataT &someInstellingen,
+                                                                     const HuidigeSituatieFieldT &aHuidigeSituatie,
+                                                                     const HypotheekBerekeningItemDataT *,
+                                                                     bool aHeeftPartner)
+{
+    const int kolommen = !HeeftPeriode(someInstellingen, 2) ? 4 : HeeftPeriode(someInstellingen, 3) ? 8 : 6;
+    const int personen = aHeeftPartner ? 2 : 1;
+    auto tabel = std::make_unique<nbiFilledInReportTableT>(5 * personen + 1, kolommen);
+    const QStringList kop{QStringLiteral("Scenario"),  QStringLiteral("Jaar"),        QStringLiteral("Periode 1"),
+                          QStringLiteral("Gewenst NBI"), QStringLiteral("Periode 2"), QStringLiteral("Gewenst NBI"),
+                          QStringLiteral("Periode 3"), QStringLiteral("Gewenst NBI")};
+    for (int k = 0; k < kolommen; ++k)
+        tabel->setCellTexts(k, 0, kop[k]);
+
+    // The five scenarios in row order; the last two take their periods from
+    // the income formation, the others their desired income throughout.
+    struct NbiScenarioT
+    {
+        const char *naam;
+        const ScenarioInstellingenFieldT *instellingen;
+        bool perioden;
+        bool pensioen;
+    };
+    const std::array<NbiScenarioT, 5> scenarios{{
+        {"Overlijden", &someInstellingen.InstScenarioOverlijden, false, false},
+        {"Werkloosheid", &someInstellingen.InstScenarioWerkloosheid, false, false},
+        {"Arbeidsongeschiktheid", &someInstellingen.InstScenarioArbeidsongeschiktheid, false, false},
+        {"Eerder stoppen met werken", &someInstellingen.InstScenarioEerderStoppen, true, false},
+        {"Pensioen", &someInstellingen.InstScenarioLangLeven, true, true},
+    }};
+    const AnalyseAlgemeenFieldT &algemeen = aHuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens;
+    int rij = 1;
+    for (const NbiScenarioT &s : scenarios) {
+        const ScenarioInstellingenDataT *data = s.instellingen->getScenarioInstellingen();
+        for (int p = 0; p < personen; ++p, ++rij) {
+            const bool partner = p == 1;
+            tabel->setCellTexts(0, rij, QString::fromUtf8(s.naam) + (partner ? QStringLiteral(" Partner")
+                                                                             : QStringLiteral(" Client")));
+            if (s.pensioen) {
+                const TDateTime geboren =
+                    (partner ? algemeen.getPartnerGegevens() : algemeen.getClientGegevens()).GeboorteDatum.getValue();
+                tabel->setCellTexts(1, rij,
+                                    QString::number(YearOfDate(InstellingenObjectT::getInstance().getAOWDatum(geboren))));
+            } else {
+                tabel->setCellTexts(1, rij, QString::number(data ? data->ScenarioJaar.getValue() : 0));
+            }
+            if (!s.perioden) {
+                const ScenarioInstellingenPersoonDataT *persoon =
+                    data ? (partner ? data->partner : data->client).getScenarioInstellingenPersoon() : nullptr;
+                tabel->setCellTexts(2, rij, QStringLiteral("Gehele looptijd"));
+                tabel->setCellTexts(3, rij,
+                                    FormatBedragKaal(true, true, persoon ? persoon->GewenstNettoinkomen.getValue() : 0.0));
+                continue;
+            }
+            for (int periode = 1; 2 * periode + 1 < kolommen; ++periode) {
+                tabel->setCellTexts(2 * periode, rij, GetPeriodeTekst(*s.instellingen, periode));
+                tabel->setCellTexts(2 * periode + 1, rij, GetPeriodeGewenstNBI(*s.instellingen, periode));
+            }
+        }
+    }
+    return tabel;
+}

@@ -1,0 +1,135 @@
+// The table of scenario years, income-formation periods and desired NBI.
+
+#include "reports/charts/NBIvsGewenstNBITabel.h"
+
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/engine/Instellingen.h"
+#include "core/base/Dates.h"
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelScenarioInstellingen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString nbiEuro(double aBedrag)
+{
+    return FormatBedragKaal(true, true, aBedrag);
+}
+
+class NBIvsGewenstTabel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InstellingenObjectT::herlaad(QString());
+        algemeen().ClientGegevens.GeboorteDatum.setValue(31413); // 01-01-1986
+        algemeen().PartnerGegevens.GeboorteDatum.setValue(28126); // 01-01-1977
+        s().InstScenarioOverlijden.getObject().ScenarioJaar.setValue(2030);
+        s().InstScenarioWerkloosheid.getObject().ScenarioJaar.setValue(2028);
+        s().InstScenarioArbeidsongeschiktheid.getObject().ScenarioJaar.setValue(2029);
+        s().InstScenarioEerderStoppen.getObject().ScenarioJaar.setValue(2045);
+        persoon(s().InstScenarioOverlijden, false).GewenstNettoinkomen.setValue(3100);
+        persoon(s().InstScenarioOverlijden, true).GewenstNettoinkomen.setValue(2900);
+        persoon(s().InstScenarioArbeidsongeschiktheid, true).GewenstNettoinkomen.setValue(2500);
+    }
+    void TearDown() override { InstellingenObjectT::vergeet(); }
+
+    AnalyseAlgemeenDataT &algemeen() { return dossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens.getObject(); }
+    RisicoEnLifeCycleScenarioDataT &s() { return dossier.RisicoEnLifeCycleScenario.getObject(); }
+    static ScenarioInstellingenPersoonDataT &persoon(ScenarioInstellingenFieldT &aScenario, bool aPartner)
+    {
+        auto &data = aScenario.getObject();
+        return *(aPartner ? data.partner : data.client).getScenarioInstellingenPersoon();
+    }
+    static void periode(ScenarioInstellingenFieldT &aScenario, int aNummer, bool anAan, int aBegin, int anEind,
+                        double aGewenst)
+    {
+        auto &iv = aScenario.getObject().Inkomensvorming;
+        iv.Aan.setValue(true);
+        while (iv.Periodes.getCount() < aNummer)
+            iv.Periodes.addNew();
+        auto &p = iv.Periodes.getPeriodes(aNummer - 1);
+        p.Aan.setValue(anAan);
+        p.BeginJaar.setValue(aBegin);
+        p.EindJaar.setValue(anEind);
+        p.GewenstOnderInkomen.setValue(aGewenst);
+    }
+    std::unique_ptr<nbiFilledInReportTableT> tabel(bool aPartner)
+    {
+        return CreateNBIvsGewenstNBITabel(s(), dossier.HuidigeSituatie, nullptr, aPartner);
+    }
+    int aowJaar(TDateTime aGeboren) { return YearOfDate(InstellingenObjectT::getInstance().getAOWDatum(aGeboren)); }
+
+    NewDossierDataT dossier;
+};
+
+} // namespace
+
+TEST_F(NBIvsGewenstTabel, WithoutPartnerFiveClientRowsAndWithoutLaterPeriodsFourColumns)
+{
+    periode(s().InstScenarioEerderStoppen, 1, true, 2045, 2052, 2600);
+    const auto t = tabel(false);
+    ASSERT_EQ(t->getRowCount(), 6);
+    ASSERT_EQ(t->getColumnCount(), 4);
+    QStringList namen, jaren;
+    for (int r = 0; r < 6; ++r) {
+        namen << t->getCellTexts(0, r);
+        jaren << t->getCellTexts(1, r);
+    }
+    EXPECT_EQ(namen, (QStringList{"Scenario", "Overlijden Client", "Werkloosheid Client", "Arbeidsongeschiktheid Client",
+                                  "Eerder stoppen met werken Client", "Pensioen Client"}));
+    const int aow = aowJaar(31413);
+    EXPECT_GE(aow, 1986 + 67);
+    EXPECT_EQ(jaren, (QStringList{"Jaar", "2030", "2028", "2029", "2045", QString::number(aow)}));
+    EXPECT_EQ(t->getCellTexts(2, 1), "Gehele looptijd");
+    EXPECT_EQ(t->getCellTexts(3, 1), nbiEuro(3100));
+    EXPECT_EQ(t->getCellTexts(2, 4), "2045 t/m 2052");
+    EXPECT_EQ(t->getCellTexts(3, 4), nbiEuro(2600));
+    // The pension rows read living long, whose income formation is off.
+    EXPECT_EQ(t->getCellTexts(2, 5), "");
+    EXPECT_EQ(t->getCellTexts(3, 5), "");
+}
+
+TEST_F(NBIvsGewenstTabel, WithPartnerTenRowsAndThePeriodsThatAreOn)
+{
+    periode(s().InstScenarioEerderStoppen, 1, true, 2045, 2050, 2600);
+    periode(s().InstScenarioEerderStoppen, 2, true, 2051, 2060, 2400);
+    periode(s().InstScenarioLangLeven, 3, true, 2061, 2080, 2000);
+    periode(s().InstScenarioLangLeven, 1, false, 2040, 2044, 9999); // off: not shown
+    const auto t = tabel(true);
+    ASSERT_EQ(t->getRowCount(), 11);
+    ASSERT_EQ(t->getColumnCount(), 8);
+    EXPECT_EQ(t->getCellTexts(6, 0), "Periode 3");
+    EXPECT_EQ(t->getCellTexts(0, 2), "Overlijden Partner");
+    EXPECT_EQ(t->getCellTexts(3, 2), nbiEuro(2900));
+    EXPECT_EQ(t->getCellTexts(3, 6), nbiEuro(2500)); // disability, partner
+    EXPECT_EQ(t->getCellTexts(1, 10), QString::number(aowJaar(28126)));
+    EXPECT_EQ(t->getCellTexts(0, 10), "Pensioen Partner");
+    EXPECT_EQ(t->getCellTexts(4, 7), "2051 t/m 2060"); // early stop, client, period 2
+    EXPECT_EQ(t->getCellTexts(5, 8), nbiEuro(2400));
+    EXPECT_EQ(t->getCellTexts(2, 9), "");               // pension: period 1 off
+    EXPECT_EQ(t->getCellTexts(6, 9), "2061 t/m 2080"); // pension: period 3
+    EXPECT_EQ(t->getCellTexts(4, 1), "");               // death: no later periods
+    EXPECT_EQ(t->getColumnWidthInPercentage(0), 35);
+    EXPECT_EQ(t->getColumnWidthInPercentage(1), 8);
+    EXPECT_EQ(t->getColumnWidthInPercentage(4), 18);
+    EXPECT_EQ(t->getColumnWidthInPercentage(5), 0);
+    EXPECT_EQ(t->getCellAlignments(5, 1), catRightJustify);
+    EXPECT_EQ(t->getCellAlignments(4, 1), catLeftJustify);
+}
+
+TEST_F(NBIvsGewenstTabel, PeriodTwoAloneGivesSixColumns)
+{
+    EXPECT_FALSE(HeeftPeriode(s(), 2));
+    periode(s().InstScenarioLangLeven, 2, true, 2055, 2060, 2200);
+    EXPECT_TRUE(HeeftPeriode(s(), 2));
+    EXPECT_FALSE(HeeftPeriode(s(), 3));
+    EXPECT_EQ(tabel(true)->getColumnCount(), 6);
+    // Switching the income formation off hides its periods again.
+    s().InstScenarioLangLeven.getObject().Inkomensvorming.Aan.setValue(false);
+    EXPECT_FALSE(HeeftPeriode(s(), 2));
+    EXPECT_EQ(GetPeriodeTekst(s().InstScenarioLangLeven, 2), "");
+    EXPECT_EQ(tabel(true)->getColumnCount(), 4);
+}
