@@ -1,0 +1,131 @@
+// The income-formation tables: the engine's years against the desired NBI
+// (on the reference dossier's death scenario) and the period settings.
+
+#include "reports/charts/VermogensvormingTabellen.h"
+
+#include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
+#include "calculation/engine/FormatBedrag.h"
+#include "model/ModelInkomensvorming.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "reports/charts/LastenTabel.h"
+#include "tests/analysis/scenarios/ResultaatTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString vvtEuro(double aBedrag)
+{
+    return FormatBedragKaal(true, true, aBedrag);
+}
+
+class VermogensvormingReferentie : public scenarios_test::ResultaatTest
+{
+protected:
+    void SetUp() override { fDossier = referentie::kopieReferentieDossier(); }
+    std::unique_ptr<NewDossierDataT> fDossier;
+};
+
+} // namespace
+
+TEST_F(VermogensvormingReferentie, YearTableReadsTheEngineRowsOfItsRange)
+{
+    auto e = engine(*fDossier, ScenarioSoort::Overlijden);
+    ASSERT_GE(e->getRowCount(), 6);
+    const auto tabel = CreateVermogensvormingTable(*e, 2, 6);
+    ASSERT_EQ(tabel->getRowCount(), 5);
+    ASSERT_EQ(tabel->getColumnCount(), 4);
+    EXPECT_EQ(tabel->getCellTexts(0, 0), "Jaar (leeftijd)");
+    EXPECT_EQ(tabel->getCellTexts(3, 0), "NBI minus gewenst NBI");
+    for (int r = 1; r <= 4; ++r) {
+        const ResultaatScenarioBaseEngineRowItemT &rij = e->getRowItems(r + 1);
+        const double nbi = rij.getNetto().get(ItemVeldT::NBI);
+        EXPECT_EQ(tabel->getCellTexts(0, r), rij.getLabel());
+        EXPECT_EQ(tabel->getCellTexts(1, r), vvtEuro(nbi));
+        EXPECT_EQ(tabel->getCellTexts(2, r), vvtEuro(referentie::kGewenstNettoInkomen));
+        EXPECT_EQ(tabel->getCellTexts(3, r), vvtEuro(nbi - referentie::kGewenstNettoInkomen));
+    }
+    EXPECT_EQ(tabel->getCellAlignments(0, 1), catLeftJustify);
+    EXPECT_EQ(tabel->getCellAlignments(1, 1), catRightJustify);
+    EXPECT_EQ(tabel->getCellTexts(4, 1), "??");
+    // An end beyond the engine stops at its last row.
+    EXPECT_EQ(CreateVermogensvormingTable(*e, 0, e->getRowCount() + 10)->getRowCount(), e->getRowCount() + 1);
+}
+
+TEST_F(VermogensvormingReferentie, HousingCostTableOfTheEngine)
+{
+    auto e = engine(*fDossier, ScenarioSoort::Overlijden);
+    const int n = e->getRowCount();
+    ASSERT_GE(n, 9);
+    const auto tabel = CreateLastenTabel(*e);
+    const ResultaatScenarioBaseEngineRowItemT &laatste = e->getRowItems(n - 1);
+    EXPECT_EQ(tabel->getCellTexts(9, 0), QString::number(laatste.getJaar()));
+    EXPECT_EQ(tabel->getCellTexts(9, 1), vvtEuro(laatste.getBruto().get(ItemVeldT::Hypotheekrente)));
+    const ResultaatScenarioBaseEngineRowItemT &eerste = e->getRowItems(0);
+    EXPECT_EQ(tabel->getCellTexts(1, 6), vvtEuro(eerste.getBruto().get(ItemVeldT::Woonlast) -
+                                                  eerste.getNetto().get(ItemVeldT::Woonlast)));
+    EXPECT_EQ(tabel->getCellTexts(1, 2), vvtEuro(eerste.get(RijVeldT::Aflossing)));
+}
+
+namespace {
+
+class VermogensvormingInfo : public ::testing::Test
+{
+protected:
+    ScenarioInkomensVormingPeriodeDataT &periode(bool anAan, double anOntspaar)
+    {
+        auto &p = fInstellingen.Inkomensvorming.Periodes.addNew();
+        p.Aan.setValue(anAan);
+        p.Omschrijving.setValue(QStringLiteral("Periode %1").arg(fInstellingen.Inkomensvorming.Periodes.getCount()));
+        p.GewenstOnderInkomen.setValue(2500);
+        p.GewenstBovenInkomen.setValue(3000);
+        p.BeginJaar.setValue(2040);
+        p.EindJaar.setValue(2050);
+        p.benodigdKapitaalVoorOntsparen.setValue(120000);
+        p.inlegSpaarBronVoorOntsparen.setValue(450);
+        p.OntspaarBedrag.setValue(anOntspaar);
+        p.InlegSpaarBron.setValue(300);
+        return p;
+    }
+    ScenarioInstellingenDataT fInstellingen;
+};
+
+} // namespace
+
+TEST_F(VermogensvormingInfo, OnlyTheFirstPeriodOnGivesTwoColumnsWithoutSavingsRows)
+{
+    periode(true, 0);
+    periode(false, 0);
+    periode(false, 0);
+    const auto tabel = CreateVermogensvormingInfoTable(fInstellingen.Inkomensvorming);
+    ASSERT_EQ(tabel->getRowCount(), 8);
+    ASSERT_EQ(tabel->getColumnCount(), 2);
+    EXPECT_EQ(tabel->getColumnWidthInPercentage(0), 50);
+    QStringList labels, waarden;
+    for (int r = 0; r < 8; ++r) {
+        labels << tabel->getCellTexts(0, r);
+        waarden << tabel->getCellTexts(1, r);
+    }
+    EXPECT_EQ(labels, (QStringList{"Inkomenswens", "Minimaal gewenst NBI", "Maximaal gewenst NBI", "In de periode",
+                                   "Benodigd begin periode",
+                                   "Benodigde maandinleg vanaf nu tot begin periode (zonder spaarbronnen)", "", ""}));
+    EXPECT_EQ(waarden, (QStringList{"Periode 1", vvtEuro(2500), vvtEuro(3000), "2040 t/m 2050", vvtEuro(120000),
+                                    vvtEuro(450), "", ""}));
+    EXPECT_TRUE(tabel->basic);
+    EXPECT_EQ(tabel->getCellAlignments(1, 3), catLeftJustify);
+}
+
+TEST_F(VermogensvormingInfo, SwitchedOnPeriodsGetColumnsAndDissavingShowsItsRows)
+{
+    periode(true, 0);
+    periode(false, 0);
+    periode(true, 800);
+    const auto tabel = CreateVermogensvormingInfoTable(fInstellingen.Inkomensvorming);
+    ASSERT_EQ(tabel->getColumnCount(), 3);
+    // The second column is the third period, the one switched on.
+    EXPECT_EQ(tabel->getCellTexts(2, 0), "Periode 3");
+    EXPECT_EQ(tabel->getCellTexts(0, 6), "Inleg vanuit huidige spaarbronnen");
+    EXPECT_EQ(tabel->getCellTexts(2, 6), vvtEuro(800));
+    EXPECT_EQ(tabel->getCellTexts(2, 7), vvtEuro(300));
+    EXPECT_EQ(tabel->getCellTexts(1, 6), ""); // the first period does not draw from savings
+}
