@@ -4,9 +4,12 @@
 #include "reports/charts/VermogensvormingTabellen.h"
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngineRowItem.h"
+#include "analysis/scenarios/ScenarioCache.h"
+#include "model/ModelDossier.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "model/ModelInkomensvorming.h"
 #include "model/ModelScenarioInstellingen.h"
+#include "reports/charts/CalamiteitenInkomstenTabellen.h"
 #include "reports/charts/LastenTabel.h"
 #include "tests/analysis/scenarios/ResultaatTestSupport.h"
 
@@ -128,4 +131,45 @@ TEST_F(VermogensvormingInfo, SwitchedOnPeriodsGetColumnsAndDissavingShowsItsRows
     EXPECT_EQ(tabel->getCellTexts(2, 6), vvtEuro(800));
     EXPECT_EQ(tabel->getCellTexts(2, 7), vvtEuro(300));
     EXPECT_EQ(tabel->getCellTexts(1, 6), ""); // the first period does not draw from savings
+}
+
+namespace {
+
+// The calamity table through the scenario generator on the reference
+// dossier, after advice.
+class CalamiteitenReferentie : public scenarios_test::ResultaatTest
+{
+protected:
+    void SetUp() override
+    {
+        fDossier = referentie::kopieReferentieDossier();
+        fDossier->setHuidigeBerekening(&referentie::referentieAdvies(*fDossier));
+        ScenarioCacheT::programma().ClearCache();
+        ScenarioCacheT::programma().setOmgeving(omgeving());
+    }
+    void TearDown() override
+    {
+        ScenarioCacheT::programma().ClearCache();
+        ScenarioCacheT::programma().setOmgeving({});
+    }
+    std::unique_ptr<NewDossierDataT> fDossier;
+};
+
+} // namespace
+
+TEST_F(CalamiteitenReferentie, TheGeneratorsRowsFillTheTable)
+{
+    const auto tabel = CreateInkomenCalamiteitenTabelClientNaAdvies(*fDossier);
+    ASSERT_EQ(tabel->getRowCount(), 7);
+    EXPECT_EQ(tabel->getCellTexts(0, 1), "Overlijden");
+    EXPECT_EQ(tabel->getCellTexts(1, 1), QString::number(referentie::kOverlijdenJaar));
+    EXPECT_EQ(tabel->getCellTexts(1, 2), QString::number(referentie::kWWJaar));
+    EXPECT_EQ(tabel->getCellTexts(1, 6), QString::number(referentie::kAOJaar));
+    // The death row reads the death engine of the advice in its year and 5 later.
+    auto e = engine(*fDossier, ScenarioSoort::Overlijden);
+    EXPECT_EQ(tabel->getCellTexts(2, 1),
+              vvtEuro(rij(*e, referentie::kOverlijdenJaar).getNetto().get(ItemVeldT::NBI)));
+    EXPECT_EQ(tabel->getCellTexts(4, 1),
+              vvtEuro(rij(*e, referentie::kOverlijdenJaar + 5).getNetto().get(ItemVeldT::NBI)));
+    EXPECT_TRUE(tabel->getCellTexts(0, 6).startsWith(QString::number(referentie::kAOPercentage) + "% Arbeidsongeschiktheid + "));
 }
