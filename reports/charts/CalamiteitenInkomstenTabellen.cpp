@@ -23,12 +23,17 @@ std::optional<double> CalamiteitReeksT::nbi(int aJaar) const
     return it == nbiPerJaar.end() ? std::nullopt : std::optional<double>(it->second);
 }
 
-CalamiteitBronT ScenarioCalamiteitBron(NewDossierDataT &aDossier)
+CalamiteitBronT ScenarioCalamiteitBron(NewDossierDataT &aDossier, const RisicoEnLifeCycleScenarioDataT *someInstellingen,
+                                       HuidigeSituatieFieldT *aHuidigeSituatie, const HypotheekBerekeningItemDataT *anItem)
 {
-    return [&aDossier](const CalamiteitVerzoekT &aVerzoek) {
-        ScenarioVerzoekT verzoek = ScenarioVerzoekT::voor(
-            aDossier, aVerzoek.metAdvies ? aDossier.getHypotheekBerekening() : nullptr, aVerzoek.soort,
-            aVerzoek.persoon);
+    return [&aDossier, someInstellingen, aHuidigeSituatie, anItem](const CalamiteitVerzoekT &aVerzoek) {
+        const HypotheekBerekeningItemDataT *advies = anItem ? anItem : aDossier.getHypotheekBerekening();
+        ScenarioVerzoekT verzoek =
+            ScenarioVerzoekT::voor(aDossier, aVerzoek.metAdvies ? advies : nullptr, aVerzoek.soort, aVerzoek.persoon);
+        if (someInstellingen)
+            verzoek.instellingen = someInstellingen;
+        if (aHuidigeSituatie)
+            verzoek.huidigeSituatie = aHuidigeSituatie;
         verzoek.ao.aoPercentage = aVerzoek.aoPercentage;
         verzoek.ao.benutteRestCapaciteit = aVerzoek.benutteRestCapaciteit;
         const ScenariosGeneratorT generator(verzoek);
@@ -84,7 +89,8 @@ QString calamiteitBedrag(const std::optional<double> &aBedrag)
 } // namespace
 
 CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier, bool aPartner, bool aHuidigeSituatie,
-                                                 const CalamiteitBronT &aBron)
+                                                 const CalamiteitBronT &aBron,
+                                                 const RisicoEnLifeCycleScenarioDataT *someInstellingen)
 {
     const int persoon = aPartner ? 1 : 0;
     const AnalyseAlgemeenFieldT &algemeen = aDossier.HuidigeSituatie.getHuidigeSituatie().AlgemeneGegevens;
@@ -94,8 +100,11 @@ CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier
     const CalamiteitReeksT normaal = aBron({ScenarioSoort::Geen, persoon, 0, 0, !aHuidigeSituatie});
     waarden.basisJaar = calamiteitJaar(normaal.eersteJaar);
     waarden.maandinkomen = normaal.nbi(waarden.basisJaar + 1);
+    waarden.normaal = {normaal.nbi(waarden.basisJaar), normaal.nbi(waarden.basisJaar + 2),
+                       normaal.nbi(waarden.basisJaar + 5)};
 
-    const RisicoEnLifeCycleScenarioDataT &instellingen = aDossier.RisicoEnLifeCycleScenario.getObject();
+    const RisicoEnLifeCycleScenarioDataT &instellingen =
+        someInstellingen ? *someInstellingen : aDossier.RisicoEnLifeCycleScenario.getObject();
     for (const CalamiteitSoortT &c : kCalamiteitSoorten) {
         const ScenarioInstellingenDataT *scenario =
             instellingen.getInstScenario(quint8(c.instelling)).getScenarioInstellingen();

@@ -22,7 +22,10 @@
 #include <optional>
 #include <vector>
 
+class HuidigeSituatieFieldT;
+class HypotheekBerekeningItemDataT;
 class NewDossierDataT;
+class RisicoEnLifeCycleScenarioDataT;
 
 // Columns 0 and 1 left, 2 to 4 right; no widths.
 class FOFilledInReportTableT : public FilledInReportTableT
@@ -55,8 +58,13 @@ struct CalamiteitReeksT
 using CalamiteitBronT = std::function<CalamiteitReeksT(const CalamiteitVerzoekT &)>;
 
 // The program's source: the scenario generator on the dossier (its current
-// calculation as the advice).
-CalamiteitBronT ScenarioCalamiteitBron(NewDossierDataT &aDossier);
+// calculation as the advice). The chart builders pass the settings, the
+// current situation and the calculation item to use instead of the
+// dossier's own.
+CalamiteitBronT ScenarioCalamiteitBron(NewDossierDataT &aDossier,
+                                       const RisicoEnLifeCycleScenarioDataT *someInstellingen = nullptr,
+                                       HuidigeSituatieFieldT *aHuidigeSituatie = nullptr,
+                                       const HypotheekBerekeningItemDataT *anItem = nullptr);
 
 // One calamity: its row text, scenario year and NBI in the year, 2 and 5
 // years later (none where the run has no row).
@@ -74,14 +82,18 @@ struct CalamiteitenWaardenT
     // household's monthly NBI the year after it.
     int basisJaar = 0;
     std::optional<double> maandinkomen;
+    // The normal run's NBI in the first year, 2 and 5 years later.
+    std::array<std::optional<double>, 3> normaal{};
     // Death, unemployment, 50 %, 50 % + 50 %, full, own choice.
     std::vector<CalamiteitRegelT> regels;
 };
 
 // The six calamities of the person in the dossier's scenario settings; a
 // scenario year that is not after this year counts as next year.
+// Other settings than the dossier's own may be given.
 CalamiteitenWaardenT VerzamelCalamiteitenWaarden(const NewDossierDataT &aDossier, bool aPartner, bool aHuidigeSituatie,
-                                                 const CalamiteitBronT &aBron);
+                                                 const CalamiteitBronT &aBron,
+                                                 const RisicoEnLifeCycleScenarioDataT *someInstellingen = nullptr);
 
 // The own-choice row text: "<ao>% Arbeidsongeschiktheid + <rvc>% benutte
 // restverdiencapaciteit".

@@ -1,0 +1,116 @@
+// The calamity chart: the current NBI as a line, three bars per calamity,
+// the value range, the labels and the report finish.
+
+#include "reports/charts/CalamiteitenGrafiek.h"
+
+#include "reports/charts/ReportChartStyler.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CalamiteitenWaardenT cgWaarden()
+{
+    CalamiteitenWaardenT w;
+    w.naam = QStringLiteral("Anna Jansen");
+    w.basisJaar = 2027;
+    w.maandinkomen = 3500;
+    w.normaal = {3400.0, 3600.0, 3900.0};
+    for (int i = 0; i < 6; ++i)
+        w.regels.push_back({QStringLiteral("Regel %1").arg(i), 2030, {2000.0 + i, 2100.0 + i, 2200.0 + i}});
+    w.regels[1].nbi[0] = -250.0;        // a negative NBI widens the range below 0
+    w.regels[4].nbi[2] = std::nullopt; // no engine row: no bar
+    return w;
+}
+
+template <typename T> T *cgSerie(QChart &aChart)
+{
+    for (QAbstractSeries *s : aChart.series())
+        if (auto *t = qobject_cast<T *>(s))
+            return t;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(CalamiteitenGrafiek, UpdateMinMaxWidensTheRange)
+{
+    struct GevalT
+    {
+        double waarde, min, max, nieuwMin, nieuwMax;
+    };
+    for (const GevalT &g : {GevalT{5, 0, 0, 0, 5}, GevalT{-3, 0, 5, -3, 5}, GevalT{2, -1, 4, -1, 4}}) {
+        double mn = g.min, mx = g.max;
+        UpdateMinMax(g.waarde, mn, mx);
+        EXPECT_EQ(mn, g.nieuwMin);
+        EXPECT_EQ(mx, g.nieuwMax);
+    }
+}
+
+TEST(CalamiteitenGrafiek, ALineOfTheCurrentNBIAndThreeBarsPerCalamity)
+{
+    const CalamiteitenWaardenT w = cgWaarden();
+    auto view = CreateInkomenCalamiteitenGrafiek(w);
+    QChart &chart = *view->chart();
+    EXPECT_EQ(view->width(), 1600);
+    auto *lijn = cgSerie<QLineSeries>(chart);
+    auto *staven = cgSerie<QBarSeries>(chart);
+    ASSERT_NE(lijn, nullptr);
+    ASSERT_NE(staven, nullptr);
+    ASSERT_EQ(lijn->count(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(lijn->at(i), QPointF(i, 3500)) << i;
+    ASSERT_EQ(staven->count(), 3);
+    for (int slot = 0; slot < 3; ++slot) {
+        QBarSet *set = staven->barSets()[slot];
+        ASSERT_EQ(set->count(), 6);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(set->at(i), w.regels[std::size_t(i)].nbi[std::size_t(slot)].value_or(0.0)) << slot << "," << i;
+        const QVariantList kleuren = set->property(kCalamiteitPuntKleuren).toList();
+        ASSERT_EQ(kleuren.size(), 6);
+        EXPECT_EQ(kleuren[0].value<QColor>(), QColor(0x45, 0x72, 0xA7));
+        EXPECT_EQ(kleuren[3].value<QColor>(), QColor(0x71, 0x58, 0x8F));
+        EXPECT_EQ(kleuren[5].value<QColor>(), QColor(0x41, 0x98, 0xAF));
+    }
+    auto *links = qobject_cast<QValueAxis *>(chart.axes(Qt::Vertical).value(0));
+    ASSERT_NE(links, nullptr);
+    EXPECT_DOUBLE_EQ(links->min(), 1.05 * -250);
+    EXPECT_DOUBLE_EQ(links->max(), 1.05 * 3900);
+    EXPECT_FALSE(links->isGridLineVisible());
+    auto *onder = qobject_cast<QBarCategoryAxis *>(chart.axes(Qt::Horizontal).value(0));
+    ASSERT_NE(onder, nullptr);
+    EXPECT_EQ(onder->categories(), (QStringList{"Overlijden", "Werkloos", "50% AO", "50%AO+50 %RVC", "100% AO",
+                                                "eigen keus"}));
+    EXPECT_FALSE(chart.legend()->isVisible());
+}
+
+TEST(CalamiteitenGrafiek, TheReportFinishShowsOnlyTheLineInTheLegendAt1143By500)
+{
+    auto view = CreateInkomenCalamiteitenGrafiek(cgWaarden());
+    MaakCalamiteitenGrafiekOp(*view);
+    view->show(); // marker visibility is that of shown items
+    QChart &chart = *view->chart();
+    EXPECT_EQ(view->size(), QSize(1143, 500));
+    EXPECT_TRUE(chart.legend()->isVisible());
+    EXPECT_EQ(chart.legend()->alignment(), Qt::AlignTop);
+    auto *lijn = cgSerie<QLineSeries>(chart);
+    auto *staven = cgSerie<QBarSeries>(chart);
+    EXPECT_EQ(lijn->name(), "Huidig NBI");
+    // The line keeps its marker, named after it; the bars' are hidden.
+    ASSERT_EQ(chart.legend()->markers(lijn).size(), 1);
+    EXPECT_EQ(chart.legend()->markers(lijn)[0]->label(), "Huidig NBI");
+    EXPECT_TRUE(chart.legend()->markers(lijn)[0]->isVisible());
+    for (QLegendMarker *m : chart.legend()->markers(staven))
+        EXPECT_FALSE(m->isVisible());
+    EXPECT_FALSE(staven->isLabelsVisible());
+    EXPECT_FALSE(lijn->pointLabelsVisible());
+}
