@@ -1,5 +1,6 @@
-// The income-formation tables: the engine's years against the desired NBI
-// (on the reference dossier's death scenario) and the period settings.
+// The tables that read scenario engines, on the reference dossier: the
+// income-formation year table, the housing costs, the calamity table and
+// chart through the scenario generator; and the income-formation periods.
 
 #include "reports/charts/VermogensvormingTabellen.h"
 
@@ -9,9 +10,14 @@
 #include "calculation/engine/FormatBedrag.h"
 #include "model/ModelInkomensvorming.h"
 #include "model/ModelScenarioInstellingen.h"
+#include "reports/charts/CalamiteitenGrafiek.h"
 #include "reports/charts/CalamiteitenInkomstenTabellen.h"
 #include "reports/charts/LastenTabel.h"
 #include "tests/analysis/scenarios/ResultaatTestSupport.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
 
 #include <gtest/gtest.h>
 
@@ -172,4 +178,23 @@ TEST_F(CalamiteitenReferentie, TheGeneratorsRowsFillTheTable)
     EXPECT_EQ(tabel->getCellTexts(4, 1),
               vvtEuro(rij(*e, referentie::kOverlijdenJaar + 5).getNetto().get(ItemVeldT::NBI)));
     EXPECT_TRUE(tabel->getCellTexts(0, 6).startsWith(QString::number(referentie::kAOPercentage) + "% Arbeidsongeschiktheid + "));
+}
+
+TEST_F(CalamiteitenReferentie, TheChartShowsTheTablesFigures)
+{
+    const auto tabel = CreateInkomenCalamiteitenTabelPartnerNaAdvies(*fDossier);
+    auto view = CreateInkomenCalamiteitenGrafiekPartnerNaAdvies(
+        *fDossier, fDossier->RisicoEnLifeCycleScenario.getObject(), fDossier->HuidigeSituatie,
+        &referentie::referentieAdvies(*fDossier));
+    EXPECT_EQ(view->size(), QSize(1143, 500));
+    QBarSeries *staven = nullptr;
+    for (QAbstractSeries *s : view->chart()->series())
+        if (auto *b = qobject_cast<QBarSeries *>(s))
+            staven = b;
+    ASSERT_NE(staven, nullptr);
+    ASSERT_EQ(staven->count(), 3);
+    // Bar set k, point i: the table's column k + 2 of row i + 1.
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(vvtEuro(staven->barSets()[k]->at(i)), tabel->getCellTexts(k + 2, i + 1)) << k << "," << i;
 }
