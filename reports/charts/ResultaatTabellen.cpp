@@ -30,6 +30,15 @@ const CalculationYearResultsT *resultaatJaar(const CalculationResultsT &aRun, in
     return anIndex >= 0 && anIndex < aRun.getYearCount() ? &aRun.getYears(anIndex) : nullptr;
 }
 
+// The first calculated year; an empty year for a run without years, so a
+// failed run gives tables of zeros instead of an error in the report.
+const CalculationYearResultsT &resultaatEersteJaar(const CalculationResultsT &aRun)
+{
+    static const CalculationYearResultsT leeg;
+    const CalculationYearResultsT *eerste = resultaatJaar(aRun, 0);
+    return eerste ? *eerste : leeg;
+}
+
 } // namespace
 
 // ---- ResultaatTabelBasisT ---------------------------------------------------
@@ -102,7 +111,7 @@ ReportKlasseTableFromCalculationResultsT::ReportKlasseTableFromCalculationResult
     : ResultaatTabelBasisT({catLeftJustify, catRightJustify, catRightJustify}, {60}), fResultaten(aResultaten),
       fPosten(std::make_unique<CalculationYearResultsT>()), fKlasse(aKlasse)
 {
-    const CalculationYearResultsT &eerste = fResultaten.getYears(0);
+    const CalculationYearResultsT &eerste = resultaatEersteJaar(fResultaten);
     double totaal = 0.0;
     for (int i = 0; i < eerste.getResultItemCount(); ++i) {
         const CalculationResultItemT &post = eerste.getResultItems(i);
@@ -303,7 +312,7 @@ bool ReportDiffKlasseTableFromCalculationResultsT::getCellTextsBold(int aColumn,
 EigenVermogenTableT::EigenVermogenTableT(const CalculationResultsT &aResultaten)
     : ResultaatTabelBasisT({catLeftJustify, catRightJustify}, {})
 {
-    const CalculationYearResultsT &jaar = aResultaten.getYears(0);
+    const CalculationYearResultsT &jaar = resultaatEersteJaar(aResultaten);
     const double bezit = resultaatSom(jaar, Categorie::BezitSpecificatie);
     const double schuld = resultaatSom(jaar, Categorie::SchuldSpecificatie);
     fRijen = {{QStringLiteral("Bezit"), bezit},
@@ -324,7 +333,7 @@ QString EigenVermogenTableT::getCellTexts(int aColumn, int aRow) const
 NBITableT::NBITableT(const CalculationResultsT &aResultaten)
     : ResultaatTabelBasisT({catLeftJustify, catRightJustify, catRightJustify}, {})
 {
-    const CalculationYearResultsT &jaar = aResultaten.getYears(0);
+    const CalculationYearResultsT &jaar = resultaatEersteJaar(aResultaten);
     const double inkomen = resultaatSom(jaar, Categorie::Inkomen);
     const double uitgaven = resultaatSom(jaar, Categorie::Uitgaven);
     fRijen = {{QStringLiteral("Inkomen (bruto)"), inkomen},

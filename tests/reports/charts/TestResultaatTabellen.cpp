@@ -358,3 +358,16 @@ TEST(ResultaatMaximaalOverzicht, ZeroAmountsShowADash)
     const auto tabel = CreateMaximaalOverzichtTable(info, -1);
     EXPECT_EQ(rtRij(*tabel, 1), (QStringList{"Nul", "-", "-", "0", "-", "-", "Nee", "5,00%"}));
 }
+
+TEST(ResultaatEerstejaarTabellen, ARunWithoutYearsGivesZerosInsteadOfAnError)
+{
+    const CalculationResultsT leeg;
+    const auto klasse = CreateInkomenSpecificatieTable(leeg);
+    ASSERT_EQ(klasse->getRowCount(), 2);
+    EXPECT_EQ(rtRij(*klasse, 1), (QStringList{"Totaal", "€ 0", "€ 0"}));
+    EXPECT_EQ(CreateEigenVermogenTable(leeg)->getCellTexts(1, 3), "€ 0");
+    EXPECT_EQ(CreateNBITable(leeg)->getCellTexts(2, 3), "€ 0");
+    EXPECT_EQ(CreateTableFromCalculationResults(leeg)->getRowCount(), 1);
+    const auto verschil = CreateDiffKlasseTable(leeg, leeg, 0, 0);
+    EXPECT_EQ(verschil->getCellTexts(1, 1), "-");
+}
