@@ -3,7 +3,11 @@
 
 #include "hdn/resolvers/HDNVerzekerdKapitaalResolver.h"
 #include "model/ModelBeleggingsrekening.h"
+#include "model/ModelRisicoVerzekering.h"
 #include "tests/hdn/resolvers/HDNAanvragerTestSupport.h"
+
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -110,6 +114,194 @@ TEST_F(HDNVerzekerdKapitaalLevenTest, BeginEnEindeVanDeWaarde)
     // A date never entered is not sent as 30-12-1899.
     rekening.BestaandePolisDatum.setNull();
     EXPECT_EQ(datum("Waarden.EindDtWaarde"), "<weg>,<weg>,<weg>");
+}
+
+} // namespace
+
+namespace {
+
+// The covers of the test's product module by name.
+class HDNVerzekerdKapitaalRisicoTest : public HDNAanvragerFixtureT
+{
+public:
+    HDNVerzekerdKapitaalRisicoTest()
+    {
+        extraProducten = [this](HDNProductGegevensT &p) {
+            const bool metModule = module;
+            const std::map<QString, HDNRisicoDekkingT> d = dekkingen;
+            p.productModule = [metModule](const QString &) -> std::optional<HDNProductModuleT> {
+                return metModule ? std::optional<HDNProductModuleT>(HDNProductModuleT{}) : std::nullopt;
+            };
+            p.risicoDekking = [d](const QString &, const QString &aNaam) -> std::optional<HDNRisicoDekkingT> {
+                const auto it = d.find(aNaam);
+                return it == d.end() ? std::nullopt : std::optional<HDNRisicoDekkingT>(it->second);
+            };
+        };
+        dekkingen[QStringLiteral("Gelijk")] = {0, QStringLiteral("DK01")};
+        dekkingen[QStringLiteral("Lineair")] = {1, QString()};
+        dekkingen[QStringLiteral("Annuitair")] = {2, QString()};
+        dekkingen[QStringLiteral("Deel poliswaarde")] = {3, QString()};
+        dekkingen[QStringLiteral("Restitutie")] = {4, QString()};
+        risico.Product.setValue(QStringLiteral("DEMORV"));
+        risico.DekkingClient.setValue(QStringLiteral("Gelijk"));
+        risico.BedragClient.setValue(150000.0);
+        risico.BedragPartner.setValue(90000.0);
+        risico.Looptijd.setValue(20);
+        risico.LooptijdInMnd.setValue(3);
+        in.aDekking = &risico;
+    }
+
+    QString k(const char *aVeld)
+    {
+        const HDNVerzekerdKapitaalRisicoInvoerT invoer = in;
+        return HDNPartijWaarde(resolve(QStringLiteral("VerzekerdeBedragen"), QString::fromLatin1(aVeld), 0,
+                                       [&invoer](HDNVeldT &v, const HDNResolveAanroepT &a) {
+                                           ResolveVerzekerdKapitaalRisico(v, a, invoer);
+                                       }));
+    }
+
+    bool module = true;
+    std::map<QString, HDNRisicoDekkingT> dekkingen;
+    RisicoVerzekeringDataT risico;
+    HDNVerzekerdKapitaalRisicoInvoerT in;
+};
+
+TEST_F(HDNVerzekerdKapitaalRisicoTest, AlleenHetEersteVoorkomenWordtGevuld)
+{
+    EXPECT_EQ(k("VerzekerdKap"), "150000.00");
+    in.aNummer = 2;
+    EXPECT_EQ(k("VerzekerdKap"), "<ongemoeid>");
+    EXPECT_EQ(k("BelastingBox"), "<ongemoeid>");
+}
+
+TEST_F(HDNVerzekerdKapitaalRisicoTest, EenGelijkblijvendBedrag)
+{
+    risico.BedragClient.setState(2);
+    EXPECT_EQ(k("SoortVerzekerdKap"), "01 Verzekerd bedrag bij overlijden");
+    EXPECT_EQ(k("VerzekerdKap"), "150000.00");
+    EXPECT_EQ(risico.BedragClient.getState(), 0);
+    EXPECT_EQ(k("WaarvanVerpand"), "150000.00");
+    EXPECT_EQ(k("VerzekerdKap2"), "<weg>");
+    EXPECT_EQ(k("VerzekerdPct"), "<weg>");
+    EXPECT_EQ(k("BelastingBox"), "03 Box 3");
+    EXPECT_EQ(k("Dekkingscode"), "DK01");
+    EXPECT_EQ(k("DuurInMnd"), "<weg>");
+    in.aLevenAanvraag = true;
+    EXPECT_EQ(k("DuurInMnd"), "243");
+    in.aVerzekerden = 2;
+    EXPECT_EQ(k("VerzekerdKap2"), "90000.00");
+    EXPECT_EQ(k("WaarvanVerpand2"), "90000.00");
+    risico.BestaandePolisNietVerpand.setValue(true);
+    EXPECT_EQ(k("WaarvanVerpand"), "<weg>");
+    EXPECT_EQ(k("WaarvanVerpand2"), "<weg>");
+}
+
+// The payout text by cover type, for the insurance's own application and in
+// a mortgage application.
+TEST_F(HDNVerzekerdKapitaalRisicoTest, DeUitkeringNaarDekkingsvorm)
+{
+    struct Geval
+    {
+        const char *dekking;
+        bool eigenAanvraag;
+        const char *uitkering;
+    };
+    const Geval gevallen[] = {
+        {"Lineair", true, "01 Lineair dalend risicokapitaal"},
+        {"Lineair", false, "01 Lineair dalend"},
+        {"Annuitair", false, "02 annuitair dalend"},
+        {"Gelijk", true, "03 Gelijkblijvend risicokapitaal"},
+        {"Restitutie", false, " "},
+        {"Onbekend", false, "<ongemoeid>"},
+        {"", true, "03 Gelijkblijvend risicokapitaal"},
+        {"", false, "03 gelijkblijvend"},
+    };
+    for (const Geval &g : gevallen) {
+        risico.DekkingClient.setValue(QString::fromLatin1(g.dekking));
+        in.aRisicoAanvraag = g.eigenAanvraag;
+        EXPECT_EQ(k("CodeUitkering"), QString::fromLatin1(g.uitkering)) << g.dekking << g.eigenAanvraag;
+    }
+    module = false;
+    risico.DekkingClient.setValue(QStringLiteral("Lineair"));
+    EXPECT_EQ(k("Uitkering"), "<ongemoeid>");
+}
+
+TEST_F(HDNVerzekerdKapitaalRisicoTest, EenBestaandeAnnuitairDalendePolisVanDePartner)
+{
+    in.aBestaandeRisicoPolis = true;
+    in.aVerzekerden = 1;
+    risico.DekkingClient.setValue(QString());
+    risico.DekkingPartner.setValue(QStringLiteral("Annuitair dalend"));
+    risico.PercentagePartner.setValue(80.0);
+    risico.AnnPercPartner.setValue(4.0);
+    EXPECT_EQ(k("SoortVerzekerdKap"), "03 Verzekerd percentage bij overlijden");
+    EXPECT_EQ(k("CodeUitkering"), "02 annuitair dalend");
+    EXPECT_EQ(k("VerzekerdPct2"), "80.000");
+    EXPECT_EQ(k("PercentageAnnuiteit"), "4.000");
+    EXPECT_EQ(k("VerzekerdKap"), "90000.00");
+    EXPECT_EQ(k("AanvangNaIngangsDtInMnd"), "1");
+    EXPECT_EQ(k("WaarvanVerpand"), "<ongemoeid>");
+    risico.DekkingPartner.setValue(QStringLiteral("Verzekerd gelijkblijvend Kapitaal"));
+    EXPECT_EQ(k("SoortVerzekerdKap"), "01 Verzekerd bedrag bij overlijden");
+    EXPECT_EQ(k("CodeUitkering"), "03 gelijkblijvend");
+}
+
+TEST_F(HDNVerzekerdKapitaalRisicoTest, EenAnnuitaireDekkingVanAlleenDePartner)
+{
+    in.aVerzekerden = 1;
+    risico.DekkingClient.setValue(QStringLiteral("Gelijk"));
+    risico.DekkingPartner.setValue(QStringLiteral("Annuitair"));
+    risico.AnnPercPartner.setValue(4.0);
+    EXPECT_EQ(k("PercentageAnnuiteit"), "4.000");
+    EXPECT_EQ(k("VerzekerdKap"), "90000.00");
+    EXPECT_EQ(k("VerzekerdKap2"), "90000.00");
+    risico.AnnPercPartner.setValue(0.0);
+    EXPECT_EQ(k("PercentageAnnuiteit"), "<weg>");
+}
+
+TEST_F(HDNVerzekerdKapitaalRisicoTest, EenDekkingVanEenDeelVanDePoliswaarde)
+{
+    risico.DekkingClient.setValue(QStringLiteral("Deel poliswaarde"));
+    risico.PercentageClient.setValue(110.0);
+    EXPECT_EQ(k("SoortVerzekerdKap"), "03 Verzekerd percentage bij overlijden");
+    EXPECT_EQ(k("VerzekerdPct"), "110.000");
+    EXPECT_EQ(k("VerzekerdPct2"), "<weg>");
+    EXPECT_EQ(k("DuurInMnd"), "243");
+    code = QStringLiteral("HT");
+    EXPECT_EQ(k("VerzekerdPct2"), "0.000");
+    risico.Product.setValue(QStringLiteral("DELALDP"));
+    EXPECT_EQ(k("SoortVerzekerdKap"), "01 Verzekerd bedrag bij overlijden");
+}
+
+TEST_F(HDNVerzekerdKapitaalRisicoTest, DeUitkeringscodeVanAegon)
+{
+    risico.Product.setValue(QStringLiteral("AEGOVR"));
+    EXPECT_EQ(k("CodeUitkeringMij"), "<weg>");
+    in.aRisicoAanvraag = true;
+    EXPECT_EQ(k("CodeUitkeringMij"), "AE001 Gelijkblijvend bedrag");
+    risico.DekkingClient.setValue(QStringLiteral("Lineair"));
+    EXPECT_EQ(k("CodeUitkeringMij"), "AE003 Lineair dalend");
+    module = false;
+    EXPECT_EQ(k("CodeUitkeringMij"), "<ongemoeid>");
+    risico.Product.setValue(QStringLiteral("DEMORV"));
+    EXPECT_EQ(k("CodeUitkeringMij"), "<weg>");
+}
+
+TEST_F(HDNVerzekerdKapitaalRisicoTest, RekenrenteEnMutatie)
+{
+    EXPECT_EQ(k("RekenRentePct"), "<weg>");
+    risico.Product.setValue(QStringLiteral("WLRISNET"));
+    in.aRisicoAanvraag = true;
+    EXPECT_EQ(k("RekenRentePct"), "0.000");
+    risico.Product.setValue(QStringLiteral("ARLORV"));
+    risico.AnnPercClient.setValue(3.5);
+    EXPECT_EQ(k("PercentageMutatie"), "3.500");
+    EXPECT_EQ(k("RichtingMutatie"), "02 Daling");
+    EXPECT_EQ(k("RekenRentePct"), "<weg>");
+    code = QStringLiteral("HT");
+    EXPECT_EQ(k("RekenRentePct"), "3.500");
+    risico.BedragDaaltNaarClient.setValue(25000.0);
+    EXPECT_EQ(k("EindWaardeDekking"), "25000.00");
 }
 
 } // namespace
