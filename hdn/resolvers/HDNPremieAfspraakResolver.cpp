@@ -6,8 +6,7 @@
 #include "hdn/resolvers/HDNPremieAfspraakResolver.h"
 
 #include "core/base/Dates.h"
-#include "core/base/Numbers.h"
-#include "hdn/resolvers/HDNHeaderContext.h"
+#include "hdn/resolvers/HDNVeldRijen.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelGemengdeVerzekering.h"
@@ -75,10 +74,10 @@ double premAfsPerMaand(double aPremie, int aTermijn)
 
 // What every agreement call reads: the header context and the lender of the
 // calculation.
-struct PremAfsContextT : HDNHeaderContextT
+struct PremAfsContextT : HDNWaardeContextT
 {
     PremAfsContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep)
-        : HDNHeaderContextT(aVeld, anAanroep)
+        : HDNWaardeContextT(aVeld, anAanroep)
     {
         if (!wandeling.HuidigArrangement)
             ZetHeaderWandelWaarden(*this);
@@ -88,17 +87,6 @@ struct PremAfsContextT : HDNHeaderContextT
     bool nn() const { return mij() && ConstantenT::IsNNMij(mij()->GUID); }
     bool bancaireDekking() const { return mij() && mij()->BancaireDekkingJN; }
 
-    void tekst(const QString &aTekst) const
-    {
-        veld.Weglaten = false;
-        zet(aTekst);
-    }
-    void bedrag(double aBedrag) const { tekst(FloatToDotText(aBedrag)); }
-    void geheel(int aWaarde) const
-    {
-        veld.Weglaten = false;
-        zet(aWaarde);
-    }
     void nee() const { tekst(QStringLiteral("N Nee")); }
     void referentie(bool aTweede) const
     {
@@ -106,25 +94,6 @@ struct PremAfsContextT : HDNHeaderContextT
         veld.IsReferentie = true;
     }
 };
-
-// A field name and its rule; the first row naming the field applies.
-template <class C>
-struct PremAfsRijT
-{
-    std::initializer_list<const char *> namen;
-    void (*regel)(const C &);
-};
-
-template <class C, std::size_t N>
-bool premAfsPas(const PremAfsRijT<C> (&someRijen)[N], const C &c)
-{
-    for (const PremAfsRijT<C> &rij : someRijen)
-        if (premAfsIn(c.veld.Naam, rij.namen)) {
-            rij.regel(c);
-            return true;
-        }
-    return false;
-}
 
 // ---- mixed, savings and bank-savings insurances ---------------------------------------------
 
@@ -179,7 +148,7 @@ struct PremInlegContextT : PremAfsContextT
     }
     bool isStorting() const { return entry && entry->OpnameStorting.getValue() == kPremAfsStorting; }
 };
-using PremInlegRijT = PremAfsRijT<PremInlegContextT>;
+using PremInlegRijT = HDNVeldRijT<PremInlegContextT>;
 
 // The first agreement: the single deposit, else the high premium, else the
 // regular premium; its kind code goes with its amount.
@@ -386,7 +355,7 @@ struct RisPremContextT : PremAfsContextT
     RisicoVerzekeringDataT &dekking;
     QString product;
 };
-using RisPremRijT = PremAfsRijT<RisPremContextT>;
+using RisPremRijT = HDNVeldRijT<RisPremContextT>;
 
 const RisPremRijT kRisPremRijen[] = {
     {{"Premie", "SoortPremie"}, [](const RisPremContextT &c) { c.tekst(QStringLiteral("01 Risicopremie normaal")); }},
@@ -484,7 +453,7 @@ struct PremOntContextT : PremAfsContextT
                       : gemengd->Looptijd.getValue() * 12 + gemengd->LooptijdInMnd.getValue();
     }
 };
-using PremOntRijT = PremAfsRijT<PremOntContextT>;
+using PremOntRijT = HDNVeldRijT<PremOntContextT>;
 
 const PremOntRijT kPremOntRijen[] = {
     {{"Premie"},
@@ -564,19 +533,19 @@ void ResolvePremieInleg(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, co
         return;
     const PremInlegContextT c(aVeld, anAanroep, anInvoer);
     if (c.index == 0)
-        premAfsPas(kPremInlegEerste, c);
+        HDNPasVeldRij(kPremInlegEerste, c);
     else if (c.index < c.basis)
-        premAfsPas(kPremInlegTweede, c);
+        HDNPasVeldRij(kPremInlegTweede, c);
     else if (c.entry)
-        premAfsPas(kPremInlegExtra, c);
-    premAfsPas(kPremInlegAlle, c);
+        HDNPasVeldRij(kPremInlegExtra, c);
+    HDNPasVeldRij(kPremInlegAlle, c);
 }
 
 void ResolveRisicoPremie(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, const HDNRisicoPremieInvoerT &anInvoer)
 {
     if (!anInvoer.aDekking)
         return;
-    premAfsPas(kRisPremRijen, RisPremContextT(aVeld, anAanroep, anInvoer));
+    HDNPasVeldRij(kRisPremRijen, RisPremContextT(aVeld, anAanroep, anInvoer));
 }
 
 void ResolvePremieOnttrekking(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
@@ -587,5 +556,5 @@ void ResolvePremieOnttrekking(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanro
     const PremOntContextT c(aVeld, anAanroep, anInvoer);
     // An entry the list does not hold is not the walker's to send.
     if (c.entry)
-        premAfsPas(kPremOntRijen, c);
+        HDNPasVeldRij(kPremOntRijen, c);
 }

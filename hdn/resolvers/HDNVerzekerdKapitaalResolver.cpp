@@ -4,8 +4,7 @@
 #include "hdn/resolvers/HDNVerzekerdKapitaalResolver.h"
 
 #include "core/base/Dates.h"
-#include "core/base/Numbers.h"
-#include "hdn/resolvers/HDNHeaderContext.h"
+#include "hdn/resolvers/HDNVeldRijen.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 
@@ -18,11 +17,11 @@ constexpr int kVerzKapBeiden = 2;
 // FiscaleBehandeling: "Box1 (Eigen woning)".
 constexpr int kVerzKapBox1 = 2;
 
-struct VerzKapLevenContextT : HDNHeaderContextT
+struct VerzKapLevenContextT : HDNWaardeContextT
 {
     VerzKapLevenContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
                          const HDNVerzekerdKapitaalLevenInvoerT &anInvoer)
-        : HDNHeaderContextT(aVeld, anAanroep), invoer(anInvoer), rekening(*anInvoer.aDekking)
+        : HDNWaardeContextT(aVeld, anAanroep), invoer(anInvoer), rekening(*anInvoer.aDekking)
     {
         if (!wandeling.HuidigArrangement)
             ZetHeaderWandelWaarden(*this);
@@ -32,13 +31,6 @@ struct VerzKapLevenContextT : HDNHeaderContextT
     BeleggingsrekeningDataT &rekening;
 
     const BlackboxMaatschappijP &mij() const { return wandeling.HuidigeMaatschappij; }
-    void tekst(const QString &aTekst) const
-    {
-        veld.Weglaten = false;
-        zet(aTekst);
-    }
-    void bedrag(double aBedrag) const { tekst(FloatToDotText(aBedrag)); }
-    void percentage(double aPercentage) const { tekst(FloatToDotText3(aPercentage)); }
     void datum(TDateTime aDatum) const
     {
         veld.Weglaten = false;
@@ -55,11 +47,7 @@ struct VerzKapLevenContextT : HDNHeaderContextT
     }
 };
 
-struct VerzKapLevenRijT
-{
-    std::initializer_list<const char *> namen;
-    void (*regel)(const VerzKapLevenContextT &);
-};
+using VerzKapLevenRijT = HDNVeldRijT<VerzKapLevenContextT>;
 
 const VerzKapLevenRijT kVerzKapLevenRijen[] = {
     {{"SoortVerzekerdKap"},
@@ -141,11 +129,6 @@ void ResolveVerzekerdKapitaalLeven(HDNVeldT &aVeld, const HDNResolveAanroepT &an
     if (!anInvoer.aDekking)
         return;
     const VerzKapLevenContextT c(aVeld, anAanroep, anInvoer);
-    for (const VerzKapLevenRijT &rij : kVerzKapLevenRijen)
-        for (const char *naam : rij.namen)
-            if (c.veld.Naam == QLatin1String(naam)) {
-                rij.regel(c);
-                break;
-            }
+    HDNPasVeldRij(kVerzKapLevenRijen, c);
     verzKapLevenDatum(c);
 }

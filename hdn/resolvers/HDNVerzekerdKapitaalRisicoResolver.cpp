@@ -4,9 +4,8 @@
 
 #include "hdn/resolvers/HDNVerzekerdKapitaalResolver.h"
 
-#include "core/base/Numbers.h"
 #include "hdn/definitions/HDNObject.h"
-#include "hdn/resolvers/HDNHeaderContext.h"
+#include "hdn/resolvers/HDNVeldRijen.h"
 #include "model/ModelRisicoVerzekering.h"
 
 #include <initializer_list>
@@ -49,11 +48,11 @@ const VerzKapRisBestaandT kVerzKapRisBestaand[] = {
 const std::pair<int, const char *> kVerzKapRisAegon[] = {
     {0, "AE001 Gelijkblijvend bedrag"}, {1, "AE003 Lineair dalend"}, {2, "AE002 Annuïtair dalend"}};
 
-struct VerzKapRisContextT : HDNHeaderContextT
+struct VerzKapRisContextT : HDNWaardeContextT
 {
     VerzKapRisContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
                        const HDNVerzekerdKapitaalRisicoInvoerT &anInvoer)
-        : HDNHeaderContextT(aVeld, anAanroep), invoer(anInvoer), dekking(*anInvoer.aDekking),
+        : HDNWaardeContextT(aVeld, anAanroep), invoer(anInvoer), dekking(*anInvoer.aDekking),
           product(dekking.Product.getValue()), client(dekking.DekkingClient.getValue())
     {
         if (!wandeling.HuidigArrangement)
@@ -109,13 +108,6 @@ struct VerzKapRisContextT : HDNHeaderContextT
     }
     int looptijd() const { return dekking.Looptijd.getValue() * 12 + dekking.LooptijdInMnd.getValue(); }
 
-    void tekst(const QString &aTekst) const
-    {
-        veld.Weglaten = false;
-        zet(aTekst);
-    }
-    void bedrag(double aBedrag) const { tekst(FloatToDotText(aBedrag)); }
-    void percentage(double aPercentage) const { tekst(FloatToDotText3(aPercentage)); }
     void positief(double aBedrag, bool alsPercentage = false) const
     {
         if (aBedrag <= 0.0)
@@ -125,21 +117,11 @@ struct VerzKapRisContextT : HDNHeaderContextT
         else
             bedrag(aBedrag);
     }
-    void geheel(int aWaarde) const
-    {
-        veld.Weglaten = false;
-        zet(aWaarde);
-    }
     // The page marks the amount or percentage the message read.
     static void markeer0(DataFieldT &aBron) { aBron.setState(0); }
 };
 
-using VerzKapRisRegelT = void (*)(const VerzKapRisContextT &);
-struct VerzKapRisRijT
-{
-    std::initializer_list<const char *> namen;
-    VerzKapRisRegelT regel;
-};
+using VerzKapRisRijT = HDNVeldRijT<VerzKapRisContextT>;
 
 void verzKapRisWeg(const VerzKapRisContextT &c)
 {
@@ -331,17 +313,6 @@ const VerzKapRisRijT kVerzKapRisAlle[] = {
      }},
 };
 
-template <std::size_t N>
-void verzKapRisPas(const VerzKapRisRijT (&someRijen)[N], const VerzKapRisContextT &c)
-{
-    for (const VerzKapRisRijT &rij : someRijen)
-        for (const char *naam : rij.namen)
-            if (c.veld.Naam == QLatin1String(naam)) {
-                rij.regel(c);
-                return;
-            }
-}
-
 } // namespace
 
 void ResolveVerzekerdKapitaalRisico(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
@@ -351,8 +322,8 @@ void ResolveVerzekerdKapitaalRisico(HDNVeldT &aVeld, const HDNResolveAanroepT &a
         return;
     const VerzKapRisContextT c(aVeld, anAanroep, anInvoer);
     if (c.percentageSoort)
-        verzKapRisPas(kVerzKapRisPercentage, c);
+        HDNPasVeldRij(kVerzKapRisPercentage, c);
     else
-        verzKapRisPas(kVerzKapRisBedrag, c);
-    verzKapRisPas(kVerzKapRisAlle, c);
+        HDNPasVeldRij(kVerzKapRisBedrag, c);
+    HDNPasVeldRij(kVerzKapRisAlle, c);
 }
