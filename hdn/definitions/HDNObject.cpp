@@ -14,6 +14,8 @@
 #include "products/constants/Constanten.h"
 #include "products/constants/HDNLookups.h"
 #include "products/constants/ProductInfo.h"
+#include "products/contract/BlackboxContractRecords.h"
+#include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/MijDB.h"
 
 #include <QMutex>
@@ -99,6 +101,14 @@ HDNProductGegevensT productGegevens(C aController)
         return HDNProductModuleT{module->getAantalBeroepsKlassen(), module->VerzekeringsVorm(),
                                  module->VerzekeringsNaam(), verzekeraar ? verzekeraar->MaatspCode : QString(),
                                  verzekeraar ? verzekeraar->HDNMaatschappijNaam : QString()};
+    };
+    gegevens.risicoDekking = [aController](const QString &aProduct,
+                                           const QString &aNaam) -> std::optional<HDNRisicoDekkingT> {
+        const std::unique_ptr<VerzekeringBlackboxT> module = aController().CreateVerzekeringBlackbox(aProduct);
+        const std::unique_ptr<BlackBoxRisicoDekkingT> dekking = module ? module->GetRisicoDekking(aNaam) : nullptr;
+        if (!dekking)
+            return std::nullopt;
+        return HDNRisicoDekkingT{dekking->dekkingtype, dekking->hdnCode};
     };
     gegevens.hdnMaatschappijCodeEnNaam = [aController](const QString &aNaam) {
         return GetHDNMaatschappijCodeEnNaam(aController().db(), aNaam);

@@ -50,6 +50,15 @@ struct HDNProductModuleT
     QString hdnMaatschappijNaam;
 };
 
+// A term-life product's cover of a name: its cover type (0 level, 1 linear,
+// 2 annuity, 3 share of the policy value, 4 premium restitution, 5 policy
+// split, 6 none) and its HDN cover code (may be empty).
+struct HDNRisicoDekkingT
+{
+    int dekkingType = 0;
+    QString hdnCode;
+};
+
 // What the choice asks of the product layer. The program's default reads the
 // process-wide product database; tests give their own.
 struct HDNProductGegevensT
@@ -81,6 +90,9 @@ struct HDNProductGegevensT
     // The product module of an insurance product code; none when no module
     // knows the code.
     std::function<std::optional<HDNProductModuleT>(const QString &aProduct)> productModule;
+    // The cover of a name of the product module of a product code; none
+    // without a module or without such a cover.
+    std::function<std::optional<HDNRisicoDekkingT>(const QString &aProduct, const QString &aNaam)> risicoDekking;
     // The HDN company code, a blank and the HDN company name of an insurer's
     // name; "ZZ Anders" when the table does not have it.
     std::function<QString(const QString &aNaam)> hdnMaatschappijCodeEnNaam;
