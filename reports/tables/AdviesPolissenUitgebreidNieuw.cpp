@@ -129,6 +129,24 @@ void schrijfRisicoBlok(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const RisicoVer
     aOpbouw.spacer();
 }
 
+// The fund of a choice: matched by FondsId in the module's list (its
+// position there need not be the choice's); nothing for a share of 0 or an
+// id the list does not hold.
+const AdviesFondsT *gekozenFonds(const std::vector<AdviesFondsT> &aFondsen, const FondsDataT &aKeuze)
+{
+    if (aKeuze.Verdeling.getValue() <= 0)
+        return nullptr;
+    for (const AdviesFondsT &fonds : aFondsen)
+        if (fonds.id == aKeuze.FondsId.getValue())
+            return &fonds;
+    return nullptr;
+}
+
+QString nieuwVerdeling(const FondsDataT &aKeuze)
+{
+    return QString::number(aKeuze.Verdeling.getValue()) + QLatin1Char('%');
+}
+
 // The heading and counter of a new mixed insurance by its loan part's kind.
 int &gemengdeTeller(AdviesPolissenUitgebreidOpbouwT::TellersT &aTellers, int aSoort, QString &aKop)
 {
@@ -347,6 +365,18 @@ void AddNieuweGemengdeVerzekering(AdviesPolissenUitgebreidOpbouwT &aOpbouw, int 
                                {polis.DekkingsmethodePartner.getValue(), polis.BedragPartner.getValue(),
                                 polis.BedragPartnerDaaltNaar.getValue(), polis.PercentagePartner.getValue(),
                                 polis.PremievrijstellingAOPartner.getValue(), std::nullopt});
+    if (!polis.IsBankspaar.getValue() && module) {
+        const std::vector<AdviesFondsT> fondsen =
+            AdviesPolissenProductDienst().verzekeringFondsen(polis.Product.getValue());
+        for (int i = 0; i < polis.Fondskeuze.getCount(); ++i) {
+            const FondsDataT &keuze = polis.Fondskeuze.getObjects(i);
+            if (const AdviesFondsT *fonds = gekozenFonds(fondsen, keuze)) {
+                aOpbouw.subKop(QStringLiteral("Fondsen"));
+                aOpbouw.regel(QStringLiteral("Fonds"), fonds->naam);
+                aOpbouw.regel(QStringLiteral("Fonds verdeling"), nieuwVerdeling(keuze));
+            }
+        }
+    }
     aOpbouw.spacer();
 }
 
@@ -399,6 +429,21 @@ void AddNieuweBeleggingsrekening(AdviesPolissenUitgebreidOpbouwT &aOpbouw, int a
                                rekening.StockDividend.getValue() + rekening.Koerswinst.getValue()));
     aOpbouw.regel(QStringLiteral("Gewenst doelvermogen"), TabelBedrag(rekening.Einddoel.getValue()));
     aOpbouw.regel(QStringLiteral("Beleggingsprofiel"), rekening.BeleggingProfiel.getDisplayName());
+    const std::vector<AdviesFondsT> fondsen =
+        maatschappij ? AdviesPolissenProductDienst().beleggingFondsen(code) : std::vector<AdviesFondsT>{};
+    bool kop = false;
+    for (int i = 0; i < rekening.Fondsenkeuze.getCount(); ++i) {
+        const FondsDataT &keuze = rekening.Fondsenkeuze.getObjects(i);
+        const AdviesFondsT *fonds = gekozenFonds(fondsen, keuze);
+        if (!fonds)
+            continue;
+        if (!kop)
+            aOpbouw.subKop(QStringLiteral("Fondsen:"));
+        kop = true;
+        aOpbouw.regel(QStringLiteral("Fondsnaam"), fonds->naam);
+        aOpbouw.regel(QStringLiteral("Fondsverdeling"), nieuwVerdeling(keuze));
+        aOpbouw.regel(QStringLiteral("Fondspercentage"), nieuwProcent(fonds->historischRendement));
+    }
     aOpbouw.spacer();
 }
 

@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -67,6 +69,12 @@ int uitgebreidAantal(const ReportTableT &aTabel, const QString &aLabel)
     return int(tabel_test::Kolom(aTabel, 0).count(aLabel));
 }
 
+std::vector<AdviesFondsT> uitgebreidDemoFondsen()
+{
+    return {{QStringLiteral("{A}"), QStringLiteral("Demo Aandelen"), 7.5},
+            {QStringLiteral("{B}"), QStringLiteral("Demo Obligaties"), 3}};
+}
+
 class AdviesPolissenUitgebreid : public ::testing::Test
 {
 protected:
@@ -88,6 +96,12 @@ protected:
                  if (aCode == QLatin1String("BEL1"))
                      return QStringLiteral("Demo Bank");
                  return std::nullopt;
+             },
+             [](const QString &aCode) {
+                 return aCode == QLatin1String("GV1") ? uitgebreidDemoFondsen() : std::vector<AdviesFondsT>{};
+             },
+             [](const QString &aCode) {
+                 return aCode == QLatin1String("BEL1") ? uitgebreidDemoFondsen() : std::vector<AdviesFondsT>{};
              }});
     }
     void TearDown() override { SetAdviesPolissenProductDienst({}); }
@@ -487,6 +501,46 @@ TEST_F(AdviesPolissenUitgebreid, InvestmentAccountOwnerAndEveryExtraDeposit)
     EXPECT_EQ(uitgebreidWaarde(*tabel, "Beleggingsmaatschappij"), QStringLiteral("Demo Bank"));
     EXPECT_EQ(uitgebreidKoppenMet(*tabel, QStringLiteral("Nieuwe")),
               QStringList{QStringLiteral("Nieuwe Beleggingsrekening 1")});
+}
+
+TEST_F(AdviesPolissenUitgebreid, MixedInsuranceFundsAreFoundByTheirIdNotTheirPosition)
+{
+    GemengdeVerzekeringDataT &polis = gemengde(leningdeel("A"));
+    uitgebreidZet(polis.Verzekerden, 3);
+    const std::array<std::pair<const char *, int>, 3> keuzes = {{{"{B}", 70}, {"{X}", 20}, {"{A}", 0}}};
+    for (const auto &[id, verdeling] : keuzes) {
+        FondsDataT &keuze = polis.Fondskeuze.addNew();
+        keuze.FondsId.setValue(QString::fromUtf8(id));
+        keuze.Verdeling.setValue(verdeling);
+    }
+    const auto tabel = bouw();
+    EXPECT_EQ(uitgebreidAantal(*tabel, QStringLiteral("Fondsen")), 1);
+    EXPECT_EQ(uitgebreidWaarde(*tabel, "Fonds"), QStringLiteral("Demo Obligaties"));
+    EXPECT_EQ(uitgebreidWaarde(*tabel, "Fonds verdeling"), QStringLiteral("70%"));
+
+    polis.Product.setValue(QStringLiteral("ONBEKEND"));
+    EXPECT_EQ(uitgebreidRijVan(*bouw(), QStringLiteral("Fondsen")), -1);
+}
+
+TEST_F(AdviesPolissenUitgebreid, InvestmentFundsHeadedOnceBeforeTheFirstWithAShare)
+{
+    BeleggingsrekeningDataT &rekening = leningdeel("A").BelegingsRekening.getObject();
+    rekening.Product.setValue(QStringLiteral("BEL1"));
+    const std::array<std::pair<const char *, int>, 2> keuzes = {{{"{B}", 0}, {"{A}", 100}}};
+    for (const auto &[id, verdeling] : keuzes) {
+        FondsDataT &keuze = rekening.Fondsenkeuze.addNew();
+        keuze.FondsId.setValue(QString::fromUtf8(id));
+        keuze.Verdeling.setValue(verdeling);
+    }
+    const auto tabel = bouw();
+    const int kop = uitgebreidRijVan(*tabel, QStringLiteral("Fondsen:"));
+    ASSERT_GT(kop, 0);
+    EXPECT_EQ(uitgebreidAantal(*tabel, QStringLiteral("Fondsen:")), 1);
+    EXPECT_EQ(tabel_test::Rij(*tabel, kop + 1), QStringLiteral("Fondsnaam|Demo Aandelen"));
+    EXPECT_EQ(tabel_test::Rij(*tabel, kop + 2), QStringLiteral("Fondsverdeling|100%"));
+    EXPECT_EQ(tabel_test::Rij(*tabel, kop + 3), QStringLiteral("Fondspercentage|7,5%"));
+    EXPECT_EQ(uitgebreidKoppenMet(*tabel, QStringLiteral("Nieuwe")),
+              QStringList{QStringLiteral("Nieuwe Beleggings hypotheek 1")});
 }
 
 // ---- income protection, starter loan and annuities
