@@ -6,8 +6,10 @@
 #include "model/ModelGemengdeVerzekering.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHypConstructie.h"
+#include "model/ModelLijfrente.h"
 #include "model/ModelRisicoVerzekering.h"
 #include "model/ModelScenarioInstellingen.h"
+#include "reports/tables/AdviesPolisRegels.h"
 #include "reports/tables/AdviesPolissenTabel.h"
 
 #include <array>
@@ -71,6 +73,28 @@ void AdviesPolissenUitgebreidOpbouwT::regel(const QString &aLabel, const QString
 const AnalyseBestaandeVoorzieningenDataT &AdviesPolissenUitgebreidOpbouwT::voorzieningen() const
 {
     return fSituatie.getHuidigeSituatie().BestaandeVoorzieningenGegevens.getObject();
+}
+
+QString UitgebreidJaNee(bool aJa)
+{
+    return aJa ? QStringLiteral("Ja") : QStringLiteral("Nee");
+}
+
+QString UitgebreidProcent(double aWaarde)
+{
+    return AdviesPolisGetal(aWaarde) + QLatin1Char('%');
+}
+
+void AddUitkeringPercentages(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const LijfrenteDataT &aLijfrente)
+{
+    const std::array<std::pair<const char *, double>, 3> percentages = {{
+        {"Stijging uitkering", aLijfrente.UitkeringStijging.getValue()},
+        {"Overgang op leven Client", aLijfrente.UitkeringOvergangOpClient.getValue()},
+        {"Overgang op leven partner", aLijfrente.UitkeringOvergangOpPartner.getValue()},
+    }};
+    for (const auto &[label, waarde] : percentages)
+        if (waarde > 0)
+            aOpbouw.regel(QString::fromUtf8(label), UitgebreidProcent(waarde));
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include <QString>
 
 class AnalyseBestaandeVoorzieningenDataT;
+class LijfrenteDataT;
 
 class AdviesPolissenUitgebreidOpbouwT
 {
@@ -67,6 +68,15 @@ private:
     const HypotheekBerekeningItemDataT &fItem;
     int fRij = 0;
 };
+
+// Value texts the blocks share: "Ja"/"Nee", and a plain number in the
+// program's number format followed by "%" ("4%", "3,5%").
+QString UitgebreidJaNee(bool aJa);
+QString UitgebreidProcent(double aWaarde);
+
+// The increase and the two transfer percentages of an annuity payout, each
+// as a row only when above 0.
+void AddUitkeringPercentages(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const LijfrenteDataT &aLijfrente);
 
 // The blocks of the existing provisions, one policy each (by its index in
 // its list of the dossier's inventory), and the three annuity passes over

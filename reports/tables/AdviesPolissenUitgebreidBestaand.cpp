@@ -21,20 +21,10 @@ const QString kBestaandOnbekend = QStringLiteral("Onbekend / niet ingevuld");
 const QString kBestaandVraag = QStringLiteral("Wat is er met deze verzekering in de nieuwe situatie gebeurt?");
 const QString kBestaandOnveranderd = QStringLiteral("Dit product blijft onveranderd in de nieuwe situatie.");
 
-QString bestaandJaNee(bool aJa)
-{
-    return aJa ? QStringLiteral("Ja") : QStringLiteral("Nee");
-}
-
-QString bestaandProcent(double aWaarde)
-{
-    return AdviesPolisGetal(aWaarde) + QLatin1Char('%');
-}
-
 // A return as recorded; "not above 0" is read as not filled in.
 QString bestaandRendement(double aWaarde)
 {
-    return aWaarde > 0 ? bestaandProcent(aWaarde) : kBestaandOnbekend;
+    return aWaarde > 0 ? UitgebreidProcent(aWaarde) : kBestaandOnbekend;
 }
 
 QString bestaandMaanden(int aJaren, int aMaanden)
@@ -78,9 +68,9 @@ void schrijfDekking(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const BestaandDekk
                       TabelBedrag(aDekking.daaltNaar));
     if (aDekking.percentage > 0)
         aOpbouw.regel(QStringLiteral("Percentage van annuitaire daling, %1").arg(aWieKlein),
-                      bestaandProcent(aDekking.percentage));
+                      UitgebreidProcent(aDekking.percentage));
     aOpbouw.regel(QStringLiteral("Premievrij bij arbeidsongeschiktheid, %1").arg(aWieKlein),
-                  bestaandJaNee(aDekking.premievrij));
+                  UitgebreidJaNee(aDekking.premievrij));
 }
 
 // By Verzekerden: 0 the client, 1 the partner, 2 both; nobody (3) and
@@ -160,8 +150,8 @@ void schrijfGemengdePolis(AdviesPolissenUitgebreidOpbouwT &aOpbouw,
 void schrijfVerpandEnJaaroverzicht(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const QString &aLabel,
                                    bool aNietVerpand, bool aJaaroverzicht)
 {
-    aOpbouw.regel(aLabel, bestaandJaNee(!aNietVerpand));
-    aOpbouw.regel(QStringLiteral("Informatie afkomstig uit jaaroverzicht"), bestaandJaNee(aJaaroverzicht));
+    aOpbouw.regel(aLabel, UitgebreidJaNee(!aNietVerpand));
+    aOpbouw.regel(QStringLiteral("Informatie afkomstig uit jaaroverzicht"), UitgebreidJaNee(aJaaroverzicht));
 }
 
 // Existing annuities: which items a pass takes, its heading, and the labels
@@ -200,7 +190,7 @@ void schrijfOpbouwLijfrente(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const Lijf
     aOpbouw.regel(QStringLiteral("Einddatum"), TabelDatum(aL.OpbouwEindDatum.getValue()));
     if (aL.OpbouwAankoopRendement.getValue() > 0)
         aOpbouw.regel(QStringLiteral("Rendement tot einddatum"),
-                      bestaandProcent(aL.OpbouwAankoopRendement.getValue()));
+                      UitgebreidProcent(aL.OpbouwAankoopRendement.getValue()));
     aOpbouw.regel(QStringLiteral("Eindkapitaal"), TabelBedrag(aL.OpbouwEindkapitaal.getValue()));
     if (!bank) {
         aOpbouw.regel(QStringLiteral("Dekking bij overlijden"), aL.OpbouwDekkingBijOverlijden.getDisplayName());
@@ -232,14 +222,7 @@ void schrijfUitgesteldeLijfrente(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const
     aOpbouw.regel(QStringLiteral("Ingangsdatum uitkering"), TabelDatum(aL.UitkeringIngangsDatum.getValue()));
     if (!aL.UitkeringEindeDatum.isNull())
         aOpbouw.regel(QStringLiteral("Einddatum uitkering"), TabelDatum(aL.UitkeringEindeDatum.getValue()));
-    const std::array<std::pair<const char *, double>, 3> percentages = {{
-        {"Stijging uitkering", aL.UitkeringStijging.getValue()},
-        {"Overgang op leven Client", aL.UitkeringOvergangOpClient.getValue()},
-        {"Overgang op leven partner", aL.UitkeringOvergangOpPartner.getValue()},
-    }};
-    for (const auto &[label, waarde] : percentages)
-        if (waarde > 0)
-            aOpbouw.regel(QString::fromUtf8(label), bestaandProcent(waarde));
+    AddUitkeringPercentages(aOpbouw, aL);
     aOpbouw.regel(QStringLiteral("Uitkerningsbedrag per jaar"), TabelBedrag(aL.UitkeringBedrag.getValue()));
     bestaandSlot(aOpbouw,
                  QStringLiteral("Wat is er met deze uitgestelde lijfrente uitkering in de nieuwe situatie gebeurt?"),
@@ -330,7 +313,7 @@ void AddBestaandeRisicoVerzekering(AdviesPolissenUitgebreidOpbouwT &aOpbouw, int
     aOpbouw.regel(QStringLiteral("Premiebedrag per termijn"), TabelBedrag(polis.Premie.getValue()));
     aOpbouw.regel(QStringLiteral("Orginele looptijd van de premie in maanden"),
                   bestaandMaanden(polis.LooptijdPremie.getValue(), polis.LooptijdPremieInMnd.getValue()));
-    aOpbouw.regel(QStringLiteral("Verpand"), bestaandJaNee(!polis.BestaandePolisNietVerpand.getValue()));
+    aOpbouw.regel(QStringLiteral("Verpand"), UitgebreidJaNee(!polis.BestaandePolisNietVerpand.getValue()));
     schrijfDekkingen(aOpbouw, int(polis.Verzekerden.getValue()),
                      {polis.BedragClient.getValue(), polis.DekkingClient.getValue(),
                       polis.BedragDaaltNaarClient.getValue(), polis.PercentageClient.getValue(),

@@ -26,16 +26,6 @@ namespace {
 
 const QString kNieuwOnbekend = QStringLiteral("Onbekend");
 
-QString nieuwJaNee(bool aJa)
-{
-    return aJa ? QStringLiteral("Ja") : QStringLiteral("Nee");
-}
-
-QString nieuwProcent(double aWaarde)
-{
-    return AdviesPolisGetal(aWaarde) + QLatin1Char('%');
-}
-
 QString nieuwMaanden(int aJaren, int aMaanden)
 {
     return QString::number(12 * aJaren + aMaanden) + QStringLiteral(" maanden");
@@ -86,8 +76,8 @@ void schrijfNieuweDekking(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const QStrin
     if (aD.daaltNaar > 0)
         aOpbouw.regel(QStringLiteral("Bedrag daalt naar"), TabelBedrag(aD.daaltNaar));
     if (aD.percentage > 0)
-        aOpbouw.regel(QStringLiteral("Percentage daling"), nieuwProcent(aD.percentage));
-    aOpbouw.regel(QStringLiteral("Premievrij bij arbeidsongeschiktheid"), nieuwJaNee(aD.premievrij));
+        aOpbouw.regel(QStringLiteral("Percentage daling"), UitgebreidProcent(aD.percentage));
+    aOpbouw.regel(QStringLiteral("Premievrij bij arbeidsongeschiktheid"), UitgebreidJaNee(aD.premievrij));
     if (aD.premievrij && aD.beroepsklasse)
         aOpbouw.regel(QStringLiteral("Beroepsklasse"), *aD.beroepsklasse);
 }
@@ -113,7 +103,7 @@ void schrijfRisicoBlok(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const RisicoVer
     aOpbouw.regel(QStringLiteral("Ingangsdatum"), nieuwIngangsdatum(aOpbouw));
     aOpbouw.regel(QStringLiteral("Verzekerde(n)"), aPolis.Verzekerden.getDisplayName());
     aOpbouw.regel(QStringLiteral("Belasting regime"), QStringLiteral("Box 3"));
-    aOpbouw.regel(QStringLiteral("Verpand"), nieuwJaNee(!aPolis.BestaandePolisNietVerpand.getValue()));
+    aOpbouw.regel(QStringLiteral("Verpand"), UitgebreidJaNee(!aPolis.BestaandePolisNietVerpand.getValue()));
     aOpbouw.regel(QStringLiteral("Looptijd"), nieuwMaanden(aPolis.Looptijd.getValue(), aPolis.LooptijdInMnd.getValue()));
     aOpbouw.regel(QStringLiteral("Looptijd premie"),
                   nieuwMaanden(aPolis.LooptijdPremie.getValue(), aPolis.LooptijdPremieInMnd.getValue()));
@@ -264,7 +254,7 @@ void schrijfLijfrenteOpbouw(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const Lijf
     aOpbouw.regel(QStringLiteral("Ingangsdatum"), TabelDatum(aL.OpbouwAankoopDatum.getValue()));
     aOpbouw.regel(QStringLiteral("Einddatum"), TabelDatum(aL.OpbouwEindDatum.getValue()));
     if (aL.OpbouwAankoopRendement.getValue() > 0)
-        aOpbouw.regel(QStringLiteral("Rendement tot einddatum"), nieuwProcent(aL.OpbouwAankoopRendement.getValue()));
+        aOpbouw.regel(QStringLiteral("Rendement tot einddatum"), UitgebreidProcent(aL.OpbouwAankoopRendement.getValue()));
     aOpbouw.regel(QStringLiteral("Eindkapitaal"), TabelBedrag(aL.OpbouwEindkapitaal.getValue()));
     const QString dekking = aL.OpbouwDekkingBijOverlijden.getDisplayName();
     if (!aBank || !dekking.isEmpty())
@@ -294,14 +284,7 @@ void schrijfLijfrenteUitkering(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const L
         aOpbouw.regel(QStringLiteral("Soort lijfrente"), soort);
     aOpbouw.regel(QStringLiteral("Ingangsdatum uitkering"), TabelDatum(aL.UitkeringIngangsDatum.getValue()));
     aOpbouw.regel(QStringLiteral("Einddatum uitkering"), TabelDatum(aL.UitkeringEindeDatum.getValue()));
-    const std::array<std::pair<const char *, double>, 3> percentages = {{
-        {"Stijging uitkering", aL.UitkeringStijging.getValue()},
-        {"Overgang op leven Client", aL.UitkeringOvergangOpClient.getValue()},
-        {"Overgang op leven partner", aL.UitkeringOvergangOpPartner.getValue()},
-    }};
-    for (const auto &[label, waarde] : percentages)
-        if (waarde > 0)
-            aOpbouw.regel(QString::fromUtf8(label), nieuwProcent(waarde));
+    AddUitkeringPercentages(aOpbouw, aL);
     if (aL.UitkeringBedrag.getValue() > 0)
         aOpbouw.regel(QStringLiteral("Uitkeringsbedrag"),
                       TabelBedrag(aL.UitkeringBedrag.getValue()) + QStringLiteral(" per ") +
@@ -332,8 +315,8 @@ void AddNieuweGemengdeVerzekering(AdviesPolissenUitgebreidOpbouwT &aOpbouw, int 
     aOpbouw.regel(QStringLiteral("Verzekerde(n)"), polis.Verzekerden.getDisplayName());
     aOpbouw.regel(QStringLiteral("Belasting regime"),
                   polis.FiscaleBehandeling.getValue() == 2 ? QStringLiteral("Box 1") : QStringLiteral("Box 3"));
-    aOpbouw.regel(QStringLiteral("Premiedepot gebruiken"), nieuwJaNee(polis.Premiedepot.getValue()));
-    aOpbouw.regel(QStringLiteral("Bruo rendement"), nieuwProcent(polis.Rendement.getValue()));
+    aOpbouw.regel(QStringLiteral("Premiedepot gebruiken"), UitgebreidJaNee(polis.Premiedepot.getValue()));
+    aOpbouw.regel(QStringLiteral("Bruo rendement"), UitgebreidProcent(polis.Rendement.getValue()));
     aOpbouw.regel(QStringLiteral("Doelvermogen"), TabelBedrag(polis.KapitaalBijLeven.getValue()));
     if (polis.Garantiekapitaalgedeelte.getValue() > 0)
         aOpbouw.regel(QStringLiteral(" - hiervan is gegarandeerd"), TabelBedrag(polis.Garantiekapitaalgedeelte.getValue()));
@@ -356,7 +339,7 @@ void AddNieuweGemengdeVerzekering(AdviesPolissenUitgebreidOpbouwT &aOpbouw, int 
         aOpbouw.regel(QStringLiteral("Premie verhouding"),
                       AdviesPolisGetal(polis.HoogLaagVerhouding.getValue()) + QStringLiteral(" : 1"));
     }
-    aOpbouw.regel(QStringLiteral("Verpand "), nieuwJaNee(!polis.BestaandePolisNietVerpand.getValue()));
+    aOpbouw.regel(QStringLiteral("Verpand "), UitgebreidJaNee(!polis.BestaandePolisNietVerpand.getValue()));
     if (!polis.IsBankspaar.getValue())
         schrijfNieuweDekkingen(aOpbouw, int(polis.Verzekerden.getValue()),
                                {polis.DekkingsmethodeClient.getValue(), polis.BedragClient.getValue(),
@@ -414,7 +397,7 @@ void AddNieuweBeleggingsrekening(AdviesPolissenUitgebreidOpbouwT &aOpbouw, int a
     aOpbouw.regel(QStringLiteral("Verzekerde(n)"), eigenaar);
     aOpbouw.regel(QStringLiteral("Belasting regime"),
                   rekening.isBEW.getValue() ? QStringLiteral("Box 1") : QStringLiteral("Box 3"));
-    aOpbouw.regel(QStringLiteral("Verpand"), nieuwJaNee(!rekening.BestaandePolisNietVerpand.getValue()));
+    aOpbouw.regel(QStringLiteral("Verpand"), UitgebreidJaNee(!rekening.BestaandePolisNietVerpand.getValue()));
     aOpbouw.regel(QStringLiteral("Looptijd"), QString::number(rekening.Looptijd.getValue()) + QStringLiteral(" jaar"));
     if (rekening.IngebrachtVermogen.getValue() > 0)
         aOpbouw.regel(QStringLiteral("Ingebrachte Contract afkoopwaarde"),
@@ -425,7 +408,7 @@ void AddNieuweBeleggingsrekening(AdviesPolissenUitgebreidOpbouwT &aOpbouw, int a
         aOpbouw.regel(QStringLiteral("Inlegtermijn"), storting.Termijn.getDisplayName());
     }
     aOpbouw.regel(QStringLiteral("Gewenst rekenrendement"),
-                  nieuwProcent(rekening.Rente.getValue() + rekening.Dividend.getValue() +
+                  UitgebreidProcent(rekening.Rente.getValue() + rekening.Dividend.getValue() +
                                rekening.StockDividend.getValue() + rekening.Koerswinst.getValue()));
     aOpbouw.regel(QStringLiteral("Gewenst doelvermogen"), TabelBedrag(rekening.Einddoel.getValue()));
     aOpbouw.regel(QStringLiteral("Beleggingsprofiel"), rekening.BeleggingProfiel.getDisplayName());
@@ -442,7 +425,7 @@ void AddNieuweBeleggingsrekening(AdviesPolissenUitgebreidOpbouwT &aOpbouw, int a
         kop = true;
         aOpbouw.regel(QStringLiteral("Fondsnaam"), fonds->naam);
         aOpbouw.regel(QStringLiteral("Fondsverdeling"), nieuwVerdeling(keuze));
-        aOpbouw.regel(QStringLiteral("Fondspercentage"), nieuwProcent(fonds->historischRendement));
+        aOpbouw.regel(QStringLiteral("Fondspercentage"), UitgebreidProcent(fonds->historischRendement));
     }
     aOpbouw.spacer();
 }
@@ -510,7 +493,7 @@ void AddStarterslening(AdviesPolissenUitgebreidOpbouwT &aOpbouw)
     aOpbouw.regel(QStringLiteral("Toegewezen bedrag"), FormatBedragKaal(vervolg.StartersleningBedrag.getValue(), true));
     aOpbouw.regel(QStringLiteral("Toegewezen looptijd"),
                   QString::number(vervolg.StartersleningLooptijd.getValue()) + QStringLiteral(" jaar"));
-    aOpbouw.regel(QStringLiteral("Toegewezen rente"), nieuwProcent(vervolg.StartersleningRente.getValue()));
+    aOpbouw.regel(QStringLiteral("Toegewezen rente"), UitgebreidProcent(vervolg.StartersleningRente.getValue()));
     aOpbouw.spacer();
 }
 

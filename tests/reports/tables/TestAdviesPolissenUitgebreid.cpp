@@ -15,6 +15,7 @@
 #include "reports/tables/DossierTabellen.h"
 
 #include "tests/persistence/QtPrint.h"
+#include "tests/reports/tables/AdviesPolissenTestDienst.h"
 #include "tests/reports/tables/TabelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -80,29 +81,14 @@ class AdviesPolissenUitgebreid : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SetAdviesPolissenProductDienst(
-            {[](const QString &aCode) { return QStringLiteral("Product ") + aCode; },
-             [](const QString &aCode) -> std::optional<AdviesVerzekeringModuleT> {
-                 static const std::map<QString, AdviesVerzekeringModuleT> modules = {
-                     {QStringLiteral("ORV1"), {QStringLiteral("Demonstratie ORV"), QStringLiteral("Demo Leven N.V.")}},
-                     {QStringLiteral("GV1"), {QStringLiteral("Demonstratie Spaar"), QStringLiteral("Demo Spaar N.V.")}},
-                 };
-                 const auto gevonden = modules.find(aCode);
-                 if (gevonden == modules.end())
-                     return std::nullopt;
-                 return gevonden->second;
-             },
-             [](const QString &aCode) -> std::optional<QString> {
-                 if (aCode == QLatin1String("BEL1"))
-                     return QStringLiteral("Demo Bank");
-                 return std::nullopt;
-             },
-             [](const QString &aCode) {
-                 return aCode == QLatin1String("GV1") ? uitgebreidDemoFondsen() : std::vector<AdviesFondsT>{};
-             },
-             [](const QString &aCode) {
-                 return aCode == QLatin1String("BEL1") ? uitgebreidDemoFondsen() : std::vector<AdviesFondsT>{};
-             }});
+        AdviesPolissenProductDienstT dienst = tabel_test::DemoAdviesPolissenDienst();
+        dienst.verzekeringFondsen = [](const QString &aCode) {
+            return aCode == QLatin1String("GV1") ? uitgebreidDemoFondsen() : std::vector<AdviesFondsT>{};
+        };
+        dienst.beleggingFondsen = [](const QString &aCode) {
+            return aCode == QLatin1String("BEL1") ? uitgebreidDemoFondsen() : std::vector<AdviesFondsT>{};
+        };
+        SetAdviesPolissenProductDienst(dienst);
     }
     void TearDown() override { SetAdviesPolissenProductDienst({}); }
 
