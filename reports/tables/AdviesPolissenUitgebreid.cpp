@@ -97,6 +97,23 @@ void AddUitkeringPercentages(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const Lij
             aOpbouw.regel(QString::fromUtf8(label), UitgebreidProcent(waarde));
 }
 
+void AddOpbouwPremieTotEindkapitaal(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const LijfrenteDataT &aLijfrente,
+                                    const QString &aPremie)
+{
+    if (aLijfrente.OpbouwAankoopPremie.getValue() > 0) {
+        aOpbouw.regel(aPremie, TabelBedrag(aLijfrente.OpbouwAankoopPremie.getValue()) + QStringLiteral(" per ") +
+                                   aLijfrente.OpbouwTermijn.getDisplayName().toLower());
+        aOpbouw.regel(QStringLiteral("Fiscaal regime"),
+                      aLijfrente.OpbouwPremieBox3.getValue() ? QStringLiteral("box3") : QStringLiteral("box1"));
+    }
+    aOpbouw.regel(QStringLiteral("Ingangsdatum"), TabelDatum(aLijfrente.OpbouwAankoopDatum.getValue()));
+    aOpbouw.regel(QStringLiteral("Einddatum"), TabelDatum(aLijfrente.OpbouwEindDatum.getValue()));
+    if (aLijfrente.OpbouwAankoopRendement.getValue() > 0)
+        aOpbouw.regel(QStringLiteral("Rendement tot einddatum"),
+                      UitgebreidProcent(aLijfrente.OpbouwAankoopRendement.getValue()));
+    aOpbouw.regel(QStringLiteral("Eindkapitaal"), TabelBedrag(aLijfrente.OpbouwEindkapitaal.getValue()));
+}
+
 namespace {
 
 void schrijfBestaandeVoorzieningen(AdviesPolissenUitgebreidOpbouwT &aOpbouw)

@@ -78,6 +78,11 @@ QString UitgebreidProcent(double aWaarde);
 // as a row only when above 0.
 void AddUitkeringPercentages(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const LijfrenteDataT &aLijfrente);
 
+// The rows of an annuity's build-up from its premium (labelled aPremie, only
+// when above 0, with its tax box) to its end capital.
+void AddOpbouwPremieTotEindkapitaal(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const LijfrenteDataT &aLijfrente,
+                                    const QString &aPremie);
+
 // The blocks of the existing provisions, one policy each (by its index in
 // its list of the dossier's inventory), and the three annuity passes over
 // the whole list of existing annuities.

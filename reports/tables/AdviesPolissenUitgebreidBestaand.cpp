@@ -179,19 +179,7 @@ void schrijfOpbouwLijfrente(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const Lijf
         if (!herkomst.isEmpty())
             aOpbouw.regel(QStringLiteral("Herkomst Koopsom"), herkomst);
     }
-    if (aL.OpbouwAankoopPremie.getValue() > 0) {
-        aOpbouw.regel(bank ? QStringLiteral("Inleg") : QStringLiteral("Premie"),
-                      TabelBedrag(aL.OpbouwAankoopPremie.getValue()) + QStringLiteral(" per ") +
-                          aL.OpbouwTermijn.getDisplayName().toLower());
-        aOpbouw.regel(QStringLiteral("Fiscaal regime"),
-                      aL.OpbouwPremieBox3.getValue() ? QStringLiteral("box3") : QStringLiteral("box1"));
-    }
-    aOpbouw.regel(QStringLiteral("Ingangsdatum"), TabelDatum(aL.OpbouwAankoopDatum.getValue()));
-    aOpbouw.regel(QStringLiteral("Einddatum"), TabelDatum(aL.OpbouwEindDatum.getValue()));
-    if (aL.OpbouwAankoopRendement.getValue() > 0)
-        aOpbouw.regel(QStringLiteral("Rendement tot einddatum"),
-                      UitgebreidProcent(aL.OpbouwAankoopRendement.getValue()));
-    aOpbouw.regel(QStringLiteral("Eindkapitaal"), TabelBedrag(aL.OpbouwEindkapitaal.getValue()));
+    AddOpbouwPremieTotEindkapitaal(aOpbouw, aL, bank ? QStringLiteral("Inleg") : QStringLiteral("Premie"));
     if (!bank) {
         aOpbouw.regel(QStringLiteral("Dekking bij overlijden"), aL.OpbouwDekkingBijOverlijden.getDisplayName());
         aOpbouw.regel(QStringLiteral("Kapitaal bij overlijden"),

@@ -244,18 +244,7 @@ void schrijfLijfrenteOpbouw(AdviesPolissenUitgebreidOpbouwT &aOpbouw, const Lijf
         if (!herkomst.isEmpty())
             aOpbouw.regel(QStringLiteral("Herkomst Koopsom"), herkomst);
     }
-    if (aL.OpbouwAankoopPremie.getValue() > 0) {
-        aOpbouw.regel(QStringLiteral("Premie"), TabelBedrag(aL.OpbouwAankoopPremie.getValue()) +
-                                                   QStringLiteral(" per ") +
-                                                   aL.OpbouwTermijn.getDisplayName().toLower());
-        aOpbouw.regel(QStringLiteral("Fiscaal regime"),
-                      aL.OpbouwPremieBox3.getValue() ? QStringLiteral("box3") : QStringLiteral("box1"));
-    }
-    aOpbouw.regel(QStringLiteral("Ingangsdatum"), TabelDatum(aL.OpbouwAankoopDatum.getValue()));
-    aOpbouw.regel(QStringLiteral("Einddatum"), TabelDatum(aL.OpbouwEindDatum.getValue()));
-    if (aL.OpbouwAankoopRendement.getValue() > 0)
-        aOpbouw.regel(QStringLiteral("Rendement tot einddatum"), UitgebreidProcent(aL.OpbouwAankoopRendement.getValue()));
-    aOpbouw.regel(QStringLiteral("Eindkapitaal"), TabelBedrag(aL.OpbouwEindkapitaal.getValue()));
+    AddOpbouwPremieTotEindkapitaal(aOpbouw, aL, QStringLiteral("Premie"));
     const QString dekking = aL.OpbouwDekkingBijOverlijden.getDisplayName();
     if (!aBank || !dekking.isEmpty())
         aOpbouw.regel(QStringLiteral("Dekking bij overlijden"), dekking);
