@@ -18,6 +18,14 @@
 
 namespace {
 
+std::vector<AdviesFondsT> adviesFondsen(const BlackBoxFondsControllerT &aFondsen)
+{
+    std::vector<AdviesFondsT> lijst;
+    for (const BlackBoxFondsT &fonds : aFondsen.fondsen())
+        lijst.push_back({fonds.GUID, fonds.Naam, fonds.GetHistorischRendement()});
+    return lijst;
+}
+
 AdviesPolissenProductDienstT standaardAdviesPolissenDienst()
 {
     return {
@@ -36,6 +44,16 @@ AdviesPolissenProductDienstT standaardAdviesPolissenDienst()
             if (!module)
                 return std::nullopt;
             return module->maatschappij ? module->maatschappij->HDNMaatschappijNaam : QString();
+        },
+        [](const QString &aCode) {
+            const auto module =
+                TMijDB::Instance().Controller().CreateVerzekeringBlackbox(aCode, false);
+            return module ? adviesFondsen(module->GetFondsController()) : std::vector<AdviesFondsT>{};
+        },
+        [](const QString &aCode) {
+            const auto module = TMijDB::Instance().Controller().GetBeleggingBlackbox(aCode, 0);
+            return module && module->heeftfondsen ? adviesFondsen(module->FondsController)
+                                                  : std::vector<AdviesFondsT>{};
         }};
 }
 
@@ -303,7 +321,11 @@ void SetAdviesPolissenProductDienst(AdviesPolissenProductDienstT aDienst)
     adviesPolissenDienst() = {aDienst.productNaam ? aDienst.productNaam : standaard.productNaam,
                               aDienst.verzekering ? aDienst.verzekering : standaard.verzekering,
                               aDienst.beleggingMaatschappij ? aDienst.beleggingMaatschappij
-                                                            : standaard.beleggingMaatschappij};
+                                                            : standaard.beleggingMaatschappij,
+                              aDienst.verzekeringFondsen ? aDienst.verzekeringFondsen
+                                                         : standaard.verzekeringFondsen,
+                              aDienst.beleggingFondsen ? aDienst.beleggingFondsen
+                                                       : standaard.beleggingFondsen};
 }
 
 void SchrijfGeadviseerdeProducten(AdviesPolissenOpbouwT &aOpbouw,

@@ -11,12 +11,21 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // An insurance product module as the table reads it.
 struct AdviesVerzekeringModuleT
 {
     QString naam;         // the module's product name
     QString maatschappij; // its company's HDN name
+};
+
+// One fund of a product module's fund list.
+struct AdviesFondsT
+{
+    QString id;   // the id a fund choice (FondsId) names
+    QString naam;
+    double historischRendement = 0;
 };
 
 // What the table asks of the product layer. The program's default asks the
@@ -27,6 +36,11 @@ struct AdviesPolissenProductDienstT
     std::function<std::optional<AdviesVerzekeringModuleT>(const QString &aCode)> verzekering;
     // The company of an investment account's module.
     std::function<std::optional<QString>(const QString &aCode)> beleggingMaatschappij;
+    // The fund list of an insurance module; empty without a module.
+    std::function<std::vector<AdviesFondsT>(const QString &aCode)> verzekeringFondsen;
+    // The fund list of an investment module; empty without a module or when
+    // its product has no funds.
+    std::function<std::vector<AdviesFondsT>(const QString &aCode)> beleggingFondsen;
 };
 
 const AdviesPolissenProductDienstT &AdviesPolissenProductDienst();

@@ -9,6 +9,7 @@
 #include "model/ModelRapportKeuzes.h"
 #include "model/ModelVermogen.h"
 #include "reports/tables/AdviesPolissenTabel.h"
+#include "reports/tables/AdviesPolissenUitgebreid.h"
 #include "reports/tables/BestaandeVoorzieningenTabellen.h"
 #include "reports/tables/DoelsparenTabellen.h"
 #include "reports/tables/FinancieringsopzetTabel.h"
@@ -113,7 +114,7 @@ std::vector<DossierTabelT> maakDossierTabellen()
         dossierTabelRij("TabelKlantProfielVrij", "CreateTabelKlantProfielVrij", SoortT::Advies, A, RegelT::Altijd,
                         AdviesTabelBouwerT(&CreateTabelKlantProfielVrij)),
         dossierTabelRij("TabelAdviesPolissenUitgebreid", "CreateTabelAdviesPolissenUitgebreid", SoortT::Advies, A,
-                        RegelT::Altijd),
+                        RegelT::Altijd, AdviesTabelBouwerT(&CreateTabelAdviesPolissenUitgebreid)),
     };
 }
 

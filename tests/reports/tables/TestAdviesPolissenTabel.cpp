@@ -16,6 +16,7 @@
 #include "reports/tables/DossierTabellen.h"
 
 #include "tests/persistence/QtPrint.h"
+#include "tests/reports/tables/AdviesPolissenTestDienst.h"
 #include "tests/reports/tables/TabelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -56,25 +57,7 @@ class AdviesPolissen : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SetAdviesPolissenProductDienst(
-            {[](const QString &aCode) { return QStringLiteral("Product ") + aCode; },
-             [](const QString &aCode) -> std::optional<AdviesVerzekeringModuleT> {
-                 static const std::map<QString, AdviesVerzekeringModuleT> modules = {
-                     {QStringLiteral("ORV1"),
-                      {QStringLiteral("Demonstratie ORV"), QStringLiteral("Demo Leven N.V.")}},
-                     {QStringLiteral("GV1"),
-                      {QStringLiteral("Demonstratie Spaar"), QStringLiteral("Demo Spaar N.V.")}},
-                 };
-                 const auto gevonden = modules.find(aCode);
-                 if (gevonden == modules.end())
-                     return std::nullopt;
-                 return gevonden->second;
-             },
-             [](const QString &aCode) -> std::optional<QString> {
-                 if (aCode == QLatin1String("BEL1"))
-                     return QStringLiteral("Demo Bank");
-                 return std::nullopt;
-             }});
+        SetAdviesPolissenProductDienst(tabel_test::DemoAdviesPolissenDienst());
     }
     void TearDown() override { SetAdviesPolissenProductDienst({}); }
 

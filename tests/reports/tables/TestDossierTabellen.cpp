@@ -210,7 +210,8 @@ TEST_F(DossierTabelRegels, TheAdviceReportPlacesItsBuiltTablesThatAreEnabledAndA
                                       QStringLiteral("TabelWensenNieuweHypotheek"),
                                       QStringLiteral("TabelKostenLevensonderhoud"),
                                       QStringLiteral("TabelTotKostenLevensonderhoud"),
-                                      QStringLiteral("TabelKlantProfielVrij")}));
+                                      QStringLiteral("TabelKlantProfielVrij"),
+                                      QStringLiteral("TabelAdviesPolissenUitgebreid")}));
 
     // The goal-saving product's name without a product database.
     SetDoelsparenProductDienst({[](const QString &) { return QStringLiteral("Demonstratie Doelsparen"); },
