@@ -376,6 +376,12 @@ if(TARVO_BUILD_BENCH)
                   DEPS tarvo_bench_support tarvo_maximum_dossier tarvo_lenderrules)
   # The document engine: a 40-page description into a Word document.
   tarvo_benchmark(BenchDocumentEngine SOURCES bench/reports/BenchDocumentEngine.cpp DEPS tarvo_reports)
+  # Every dossier table of the advice report and the personal financial
+  # advice on the extended reference dossier, placed and written.
+  tarvo_benchmark(BenchDossierTabellen
+                  SOURCES bench/reports/BenchDossierTabellen.cpp
+                          tests/analysis/scenarios/ReferentieDossier.cpp
+                  DEPS tarvo_bench_support tarvo_report_tables tarvo_scenarios)
   # The orientation report: charts, tables and the Word document.
   tarvo_benchmark(BenchOrientatieRapport SOURCES bench/pages/BenchOrientatieRapport.cpp
                   DEPS tarvo_pages_orientation)
