@@ -20,6 +20,11 @@ QStringList StopProgram(StartupServicesT &aServices)
     // background work runs on the global pool.
     aServices.waitForProductBuild();
     QThreadPool::globalInstance()->waitForDone(10000);
+    return ReleaseProgramConnections();
+}
+
+QStringList ReleaseProgramConnections()
+{
     // Windows hold calculations, stores and the browse list's connection.
     TopLevelControllerManagerT::getInstance().clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -16,3 +16,8 @@ class StartupServicesT;
 // connection. Returns the names of the connections still open afterwards
 // (none when every holder was released; the smoke run fails otherwise).
 QStringList StopProgram(StartupServicesT &aServices);
+
+// The part of the stop after the background work has ended: the windows,
+// then every holder of a connection in the order above. The program's tests
+// end their process through this as well.
+QStringList ReleaseProgramConnections();

@@ -6,6 +6,7 @@
 
 int main(int argc, char **argv)
 {
+    tarvo::test::reportCrashes();
     tarvo::test::isolateUserFolders();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);

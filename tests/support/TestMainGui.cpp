@@ -6,6 +6,7 @@
 
 int main(int argc, char **argv)
 {
+    tarvo::test::reportCrashes();
     // Tests never need a display; a developer may still set another platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,6 +5,29 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace {
+
+// Only async-signal-safe calls: the process is already broken.
+void writeCrashReport(int aSignal)
+{
+    char kop[] = "\n*** Crash, signal   ; call stack:\n";
+    kop[19] = char('0' + aSignal / 10);
+    kop[20] = char('0' + aSignal % 10);
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, kop, sizeof kop - 1);
+    void *frames[64];
+    ::backtrace_symbols_fd(frames, ::backtrace(frames, 64), STDERR_FILENO);
+    // The handler was reset on entry: the signal now ends the process as it
+    // would have, for CTest to report.
+    ::raise(aSignal);
+}
+
+} // namespace
+
 namespace tarvo::test {
 
 QString postgresConnectionText()
@@ -36,6 +59,22 @@ void isolateUserFolders()
         QDir().mkpath(path);
         qputenv(entry.variable, path.toLocal8Bit());
     }
+}
+
+void reportCrashes()
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizers report crashes themselves. backtrace() loads its
+    // unwinder on first use, which a signal handler must not do.
+    void *warm[1];
+    ::backtrace(warm, 1);
+    struct sigaction action = {};
+    action.sa_handler = writeCrashReport;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL})
+        ::sigaction(signal, &action, nullptr);
+#endif
 }
 
 } // namespace tarvo::test

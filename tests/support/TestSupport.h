@@ -17,6 +17,12 @@ QString programmaMap();
 // The test mains call it before the application object exists.
 void isolateUserFolders();
 
+// On a crash (segmentation fault, bus error, abort) the test program writes
+// its call stack to stderr before it dies, so a crash that only shows under
+// load in CI can be traced from the log ("addr2line -e <program> <offset>").
+// The test mains call it first.
+void reportCrashes();
+
 // Skips the current test visibly when no PostgreSQL server is configured.
 #define TARVO_REQUIRE_POSTGRES()                                                   \
     do {                                                                           \
