@@ -78,7 +78,9 @@ tarvo_library(tarvo_model model EXCLUDE model/databases
               DEPS tarvo_calculation tarvo_products tarvo_persistence)
 tarvo_library(tarvo_databases model/databases DEPS tarvo_model tarvo_persistence)
 tarvo_tests(test_model tests/model SHARDS 2 EXCLUDE tests/model/databases DEPS tarvo_model)
-tarvo_tests(test_databases tests/model/databases SHARDS 2 EXCLUDE tests/model/databases/werkplek DEPS tarvo_databases)
+# Its cases alternate SQLite and PostgreSQL, and sharding deals cases out in
+# turn: an even count would give one shard every PostgreSQL case.
+tarvo_tests(test_databases tests/model/databases SHARDS 5 EXCLUDE tests/model/databases/werkplek DEPS tarvo_databases)
 
 # ---- analysis: the calculations of a dossier. The factory that builds the
 # engine's runs from the model, the lender rules on a dossier, the maximum
