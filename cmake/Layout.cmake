@@ -172,7 +172,8 @@ tarvo_tests(test_report_tables tests/reports/tables DEPS tarvo_report_tables)
 tarvo_layer(hdn)
 tarvo_library(tarvo_hdn hdn DEPS tarvo_core_base tarvo_core_platform tarvo_databases tarvo_model tarvo_products
               tarvo_calculation tarvo_ui_framework tarvo_ui_advice Qt6::Xml Qt6::Network LibXml2::LibXml2 CURL::libcurl)
-tarvo_tests(test_hdn tests/hdn EXCLUDE tests/hdn/exchange/inkomend DEPS tarvo_hdn EXTRA tests/products/ProductDbTestSupport.cpp)
+# The longest test program: three runs keep it off the end of a two-core run.
+tarvo_tests(test_hdn tests/hdn SHARDS 3 EXCLUDE tests/hdn/exchange/inkomend DEPS tarvo_hdn EXTRA tests/products/ProductDbTestSupport.cpp)
 
 # ---- exchange: outside services and the head-office exchange, one folder per
 # service; the program's own exchange file of a calculation. Uses the model.
