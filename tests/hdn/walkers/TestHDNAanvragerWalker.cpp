@@ -218,6 +218,19 @@ TEST_F(HDNAanvragerWalkerTest, DatumsEnDetailsVanDePersoon)
              t.spec(0).BijtellingAlimentatie.setValue(true);
          },
          {"=", "=", "weg", "weg", "weg", "1", "=", "=", "weg", "="}},
+        {"ontvangen alimentatie tot versie 46: met duur en NHG",
+         [](HDNAanvragerWalkerTest &t) {
+             t.versie = 46;
+             t.spec(0).BijtellingAlimentatie.setValue(true);
+             t.bijAfVer(0).AlimentatieOntvangsten.Duur.setValue(24);
+         },
+         {"=", "=", "weg", "weg", "weg", "weg", "weg", "weg", "weg", "="}},
+        {"ontvangen alimentatie tot versie 46: zonder duur",
+         [](HDNAanvragerWalkerTest &t) {
+             t.versie = 46;
+             t.spec(0).BijtellingAlimentatie.setValue(true);
+         },
+         {"=", "=", "weg", "weg", "weg", "weg", "weg", "weg", "weg", "weg"}},
         {"legitimatie bij SN", [](HDNAanvragerWalkerTest &t) {
              t.code = QStringLiteral("SN");
              t.client().LegitimatieType.setValue(1);
@@ -230,6 +243,7 @@ TEST_F(HDNAanvragerWalkerTest, DatumsEnDetailsVanDePersoon)
         metMij = true;
         uitgefaseerd = false;
         code = QStringLiteral("XX");
+        versie = 150;
         g.zet(*this);
         auto a = aanvrager(namen);
         sub(*a->Entiteiten.Zoek(QStringLiteral("Faillissement")), QStringLiteral("UitspraakDt"));
@@ -246,6 +260,35 @@ TEST_F(HDNAanvragerWalkerTest, DatumsEnDetailsVanDePersoon)
         EXPECT_EQ(eerste(faillissement, QStringLiteral("UitspraakDt")).Opnemen && faillissement.Opnemen,
                   client().HOFaillissement.getValue())
             << g.naam;
+    }
+}
+
+TEST_F(HDNAanvragerWalkerTest, IngangsdatumVanHetDienstverband)
+{
+    // The start date goes along for an employment of a kind with a start
+    // date, and always for a person with a business.
+    struct GevalT
+    {
+        const char *naam;
+        std::initializer_list<int> lonen;
+        bool zelfstandige;
+        bool verwacht;
+    };
+    const GevalT kGevallen[] = {
+        {"vast dienstverband", {0}, false, true},
+        {"uitkering", {8}, false, true},
+        {"zelfstandig als dienstverband", {4}, false, false},
+        {"flexwerker", {15}, false, false},
+        {"geen dienstverband", {}, false, false},
+        {"onderneming", {}, true, true},
+        {"flexwerker met onderneming", {15}, true, true},
+    };
+    for (const GevalT &g : kGevallen) {
+        lonen(0, g.lonen);
+        spec(0).InkomenZelfstandige.setValue(g.zelfstandige);
+        auto a = aanvrager({QStringLiteral("IngangsDtDienstVerband")});
+        walk(*a);
+        EXPECT_EQ(eerste(*a, QStringLiteral("IngangsDtDienstVerband")).Opnemen, g.verwacht) << g.naam;
     }
 }
 

@@ -383,6 +383,42 @@ TEST_F(HDNInkomenWalkerTest, OndernemingEnDePersoonVanDeWandeling)
     EXPECT_FALSE(eerste(*e, QStringLiteral("Onderneming")).Opnemen);
 }
 
+TEST_F(HDNInkomenWalkerTest, PersoonVanEenLevenAanvraag)
+{
+    // A life application walks the owner of the policy; the partner's
+    // pension statements go with her.
+    lonen(0, {0});
+    lonen(1, {0});
+    // The client's statement has an early pension, the partner's an old-age one.
+    upo(0, 0).UpoVroegPensioen.setValue(1000.0);
+    upo(1, 0).UpoOP.setValue(2000.0);
+    struct GevalT
+    {
+        int index;
+        bool leven;
+        int eigenaar;
+        bool partner;
+        QStringList pensioenen;
+    };
+    const GevalT kGevallen[] = {
+        {0, false, 0, false, {"1 upo1 vroeg"}},
+        {1, false, 0, true, {"1 upo1 oud"}},
+        {0, true, 1, true, {"1 upo1 oud"}},
+        {1, true, 0, true, {"weg"}},
+    };
+    for (const GevalT &g : kGevallen) {
+        auto e = inkomsten({QStringLiteral("Pensioen"), QStringLiteral("DienstBetrekking")});
+        walk(*e, g.index, g.leven, g.eigenaar);
+        EXPECT_EQ(huidigeWandeling().HuidigPersoon, g.partner ? &partner() : &client()) << g.index << g.leven << g.eigenaar;
+        EXPECT_EQ(wat(*e, QStringLiteral("Pensioen")), g.pensioenen) << g.index << g.leven << g.eigenaar;
+        const HDNWalkOpgenomenT *d = opnameVan(eerste(*e, QStringLiteral("DienstBetrekking")));
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->inkomen->inkomen, &loon(g.partner ? 1 : 0, 0));
+        EXPECT_EQ(d->inkomen->levenAanvraag, g.leven);
+        EXPECT_EQ(d->inkomen->eigenaar, g.eigenaar);
+    }
+}
+
 TEST(HDNInkomenWalkerRegels, CategorieenVanSoortDienstverband)
 {
     using C = HDNInkomenCategorieT;
