@@ -171,7 +171,9 @@ void HDNAanvragerWalkT::detail(HDNEntiteitT &aSub)
     } else if (hdnAanvrNaamIn(naam, kHDNAanvrNooit)) {
         aSub.Opnemen = false;
     } else if (naam == QLatin1String("LegitimatieAfgifteDt")) {
+        // "(Geen selectie)" is no document either: no date of issue.
         aSub.Opnemen = mij() && mij()->HDNversie > 46 && (isMij("SN") || isMij("BL")) &&
+                       !persoon.LegitimatieType.isNull() && int(persoon.LegitimatieType.getValue()) > 0 &&
                        !persoon.LegitimatieType.getDisplayName().isEmpty();
     } else if (naam == QLatin1String("VerblijfsVergunningEindDt")) {
         aSub.Opnemen = !persoon.HOVerblijfsVergunning.isNull() &&

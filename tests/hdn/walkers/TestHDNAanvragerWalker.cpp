@@ -231,6 +231,12 @@ TEST_F(HDNAanvragerWalkerTest, DatumsEnDetailsVanDePersoon)
              t.spec(0).BijtellingAlimentatie.setValue(true);
          },
          {"=", "=", "weg", "weg", "weg", "weg", "weg", "weg", "weg", "weg"}},
+        {"geen legitimatie gekozen bij BL",
+         [](HDNAanvragerWalkerTest &t) {
+             t.code = QStringLiteral("BL");
+             t.client().LegitimatieType.setValue(0);
+         },
+         {"=", "=", "weg", "weg", "weg", "weg", "weg", "weg", "weg", "weg"}},
         {"legitimatie bij SN", [](HDNAanvragerWalkerTest &t) {
              t.code = QStringLiteral("SN");
              t.client().LegitimatieType.setValue(1);
