@@ -262,6 +262,8 @@ TEST_F(HDNAanvragerWalkerTest, DatumsEnDetailsVanDePersoon)
         const HDNWalkOpgenomenT *geboren = opnameVan(eerste(*a, QStringLiteral("GeboorteDt")));
         ASSERT_NE(geboren, nullptr) << g.naam;
         EXPECT_EQ(geboren->pad, QStringLiteral("Hypotheekgever.GeboorteDt")) << g.naam;
+        // The date a marriage ended shows as required on the input pages.
+        EXPECT_EQ(client().HOHuwelijkOntbondenDatum.getState(), std::uint8_t(hdnVerplicht)) << g.naam;
         const HDNEntiteitT &faillissement = eerste(*a, QStringLiteral("Faillissement"));
         EXPECT_EQ(eerste(faillissement, QStringLiteral("UitspraakDt")).Opnemen && faillissement.Opnemen,
                   client().HOFaillissement.getValue())
