@@ -12,14 +12,28 @@ HDNWandelaarT::HDNWandelaarT(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling
     fEntiteit.AanvraagVolgNrVeld = anInvoer.opties.anAanvraagVolgNr;
 }
 
-void HDNWandelaarT::Velden(const QString &aResolverSoort)
+void HDNWandelaarT::Velden(const QString &aResolverSoort, const HDNResolveExtraT &anExtra)
+{
+    elkVeld([&](HDNVeldT &aVeld, int aNummer) {
+        fWandeling.Resolve(aResolverSoort, aVeld, HDNResolveAanroepT{fEntiteit, fWandeling, fInvoer, aNummer, anExtra});
+    });
+}
+
+void HDNWandelaarT::Velden(const HDNResolverT &aResolver)
+{
+    elkVeld([&](HDNVeldT &aVeld, int aNummer) {
+        aResolver(aVeld, HDNResolveAanroepT{fEntiteit, fWandeling, fInvoer, aNummer});
+    });
+}
+
+void HDNWandelaarT::elkVeld(const std::function<void(HDNVeldT &aVeld, int aNummer)> &aResolve)
 {
     for (int i = 0; i < fEntiteit.Velden.Count(); ++i) {
         HDNVeldT &veld = fEntiteit.Velden[i];
         veld.Entiteit = &fEntiteit;
         veld.Berekening = fEntiteit.Berekening;
         veld.HuidigeSituatie = fEntiteit.HuidigeSituatie;
-        fWandeling.Resolve(aResolverSoort, veld, HDNResolveAanroepT{fEntiteit, fWandeling, fInvoer, i + 1});
+        aResolve(veld, i + 1);
     }
 }
 

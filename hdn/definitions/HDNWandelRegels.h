@@ -24,8 +24,11 @@ public:
     HDNWandelingT &Wandeling() const { return fWandeling; }
     const HDNWandelInvoerT &Invoer() const { return fInvoer; }
 
-    // Every field, in list order, to the resolver of aResolverSoort.
-    void Velden(const QString &aResolverSoort);
+    // Every field, in list order, to the resolver of aResolverSoort, with
+    // what the walker hands on besides the walk inputs.
+    void Velden(const QString &aResolverSoort, const HDNResolveExtraT &anExtra = {});
+    // Every field, in list order, to a resolver the walker calls itself.
+    void Velden(const HDNResolverT &aResolver);
     // Every sub-entity present now, in list order.
     void SubEntiteiten(const std::function<void(HDNEntiteitT &aSub)> &aRegel);
 
@@ -44,6 +47,9 @@ public:
                           const std::function<void(HDNEntiteitT &aKloon)> &aWalk);
 
 private:
+    // Every field in list order, its walk context set, with its 1-based place.
+    void elkVeld(const std::function<void(HDNVeldT &aVeld, int aNummer)> &aResolve);
+
     HDNEntiteitT &fEntiteit;
     HDNWandelingT &fWandeling;
     const HDNWandelInvoerT &fInvoer;

@@ -8,6 +8,7 @@
 #include "hdn/resolvers/HDNAanvragerResolver.h"
 #include "hdn/resolvers/HDNHeaderResolver.h"
 #include "hdn/resolvers/HDNPartijResolver.h"
+#include "hdn/walkers/HDNAanvragerWalker.h"
 #include "hdn/walkers/HDNPartijWalkers.h"
 #include "hdn/walkers/HDNLeningResolver.h"
 #include "model/databases/KantoorDatabase.h"
@@ -87,8 +88,16 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
     omgeving.resolvers.Zet(kHDNMakelaarResolver, &ResolveMakelaar);
     omgeving.resolvers.Zet(kHDNNotarisResolver, &ResolveNotaris);
     omgeving.resolvers.Zet(kHDNLeningResolver, &ResolveLening);
+    omgeving.walkers.Zet(HDNWalkerSoortT::WalkAanvrager,
+                         [](HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer) {
+                             WalkAanvrager(anEntiteit, aWandeling, anInvoer);
+                         });
     omgeving.resolvers.Zet(kHDNAanvragerResolver, [](HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep) {
-        ResolveHypotheekgever(aVeld, anAanroep);
+        // The walker's working values where the applicant walker calls.
+        if (anAanroep.extra.aanvrager)
+            ResolveHypotheekgever(aVeld, anAanroep, *anAanroep.extra.aanvrager);
+        else
+            ResolveHypotheekgever(aVeld, anAanroep);
     });
     omgeving.diensten = HDNWandelDienstenT::programma();
     return omgeving;

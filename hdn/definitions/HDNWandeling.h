@@ -69,15 +69,34 @@ QString HDNWalkerNaam(HDNWalkerSoortT aSoort);
 using HDNWalkerT = std::function<void(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling,
                                       const HDNWandelInvoerT &anInvoer)>;
 
+struct HDNAanvragerInvoerT;
+struct HDNInkomenInvoerT;
+
+// What a walker hands on to the resolvers of its kind besides the walk
+// inputs, where the kind takes more: the applicant walker's working values,
+// the income walkers' income, flags and entries.
+struct HDNResolveExtraT
+{
+    const HDNAanvragerInvoerT *aanvrager = nullptr;
+    const HDNInkomenInvoerT *inkomen = nullptr;
+};
+
 // What a resolver is given besides its field: the occurrence that owns the
-// field, the walk, the walker's inputs and the field's 1-based place in the
-// occurrence's fields.
+// field, the walk, the walker's inputs, the field's 1-based place in the
+// occurrence's fields and what the walker hands on besides.
 struct HDNResolveAanroepT
 {
+    HDNResolveAanroepT(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
+                       int aVeldNummer = 0, HDNResolveExtraT anExtra = {})
+        : entiteit(anEntiteit), wandeling(aWandeling), invoer(anInvoer), veldNummer(aVeldNummer), extra(anExtra)
+    {
+    }
+
     HDNEntiteitT &entiteit;
     HDNWandelingT &wandeling;
     const HDNWandelInvoerT &invoer;
     int veldNummer = 0;
+    HDNResolveExtraT extra;
 };
 
 // A resolver gives one field its value, leaves it out, makes it a reference

@@ -192,13 +192,14 @@ TEST_F(HDNObjectTest, AKindWithoutItsWalkerIsKeptAsLoadedAndTold)
     ASSERT_EQ(object->getBRCount(L::BRAanvrager), 2);
     EXPECT_EQ(object->getBR(L::BRAanvrager, 1).Ouder, nullptr);
     EXPECT_EQ(object->getBR(L::BRAanvrager, 1).Volgnummer, 2);
+    // The income protection has no walker yet: its two policies, one finding.
+    ASSERT_EQ(object->getBRCount(L::BRWoonAOV), 2);
     EXPECT_TRUE(object->Bevindingen().contains(
         QStringLiteral("De gegevens van \"%1\" kunnen nog niet in het bericht worden gevuld.")
-            .arg(object->getBR(L::BRAanvrager, 0).Naam)));
-    // Two applicants, one finding.
+            .arg(object->getBR(L::BRWoonAOV, 0).Naam)));
     EXPECT_EQ(object->Bevindingen().count(QStringLiteral("De gegevens van \"%1\" kunnen nog niet in het "
                                                          "bericht worden gevuld.")
-                                              .arg(object->getBR(L::BRAanvrager, 0).Naam)),
+                                              .arg(object->getBR(L::BRWoonAOV, 0).Naam)),
               1)
         << "once per kind";
     // The Header is walked by its walker: its copy of the header data.
