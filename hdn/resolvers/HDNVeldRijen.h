@@ -7,6 +7,7 @@
 
 #include "core/base/Dates.h"
 #include "core/base/Numbers.h"
+#include "core/base/Texts.h"
 #include "hdn/resolvers/HDNHeaderContext.h"
 
 #include <cstddef>
@@ -94,6 +95,16 @@ struct HDNWaardeContextT : HDNHeaderContextT
     {
         veld.Weglaten = false;
         zet(aWaarde);
+    }
+    void jaNee(bool aJa) const { tekst(aJa ? QStringLiteral("J Ja") : QStringLiteral("N Nee")); }
+    // A text cut to its first aLengte characters; an empty one (blanks
+    // aside) gives no value.
+    void geknipt(const QString &aTekst, int aLengte) const
+    {
+        if (aTekst.trimmed().isEmpty())
+            laatWeg();
+        else
+            tekst(LeftChars(aTekst, aLengte));
     }
 
     // A date field of the dossier as a date; 0 when never entered.
