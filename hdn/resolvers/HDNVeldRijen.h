@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 
 // Whether aCode is one of someCodes (product or company codes).
 inline bool HDNCodeIn(const QString &aCode, std::initializer_list<const char *> someCodes)
@@ -20,6 +21,19 @@ inline bool HDNCodeIn(const QString &aCode, std::initializer_list<const char *> 
         if (aCode == QLatin1String(code))
             return true;
     return false;
+}
+
+// The 0-based position of the first of someCodes that equals aTekst without
+// regard to the case of ASCII letters; -1 when none does.
+inline int HDNIndexVanCode(const QString &aTekst, std::span<const char *const> someCodes)
+{
+    int index = 0;
+    for (const char *code : someCodes) {
+        if (aTekst.compare(QLatin1String(code), Qt::CaseInsensitive) == 0)
+            return index;
+        ++index;
+    }
+    return -1;
 }
 
 // The payout text of a cover type of a product module: level (0) and
