@@ -86,20 +86,44 @@ void risDekNee(const RisDekContextT &c)
 {
     c.jaNee(false);
 }
-// "N Nee" for the products listed, else no value.
-template <const std::initializer_list<const char *> &Producten>
-void risDekNeeVoor(const RisDekContextT &c)
-{
-    if (c.isProduct(Producten))
-        c.jaNee(false);
-    else
-        c.laatWeg();
-}
-constexpr std::initializer_list<const char *> kRisDekLGDELA = {"LGORV", "DELALDP"};
-constexpr std::initializer_list<const char *> kRisDekFLRRLG = {"FLRR", "FLRRN", "FLRR2L", "LGORV"};
-constexpr std::initializer_list<const char *> kRisDekPartnerClausule = {"FLRRN", "FLRR2L", "DLORVWS"};
+
 constexpr std::initializer_list<const char *> kRisDekAegon = {"AEGOVR", "AEGOVRWS"};
 constexpr std::initializer_list<const char *> kRisDekWoonlife = {"WLRISBR", "WLRISNET"};
+
+// Fields that only some products fill, with one value; other products give
+// no value.
+struct RisDekProductVeldT
+{
+    std::initializer_list<const char *> velden;
+    std::initializer_list<const char *> producten;
+    const char *waarde;
+};
+const RisDekProductVeldT kRisDekProductVelden[] = {
+    {{"AanvangsDtDefinitiefJN"}, {"INGMWH", "FLRR2L", "FLRRN"}, "J Ja"},
+    {{"DubbeleUitkeringOverlijdenJN", "VerzorgersClausuleJN"}, {"LGORV", "DELALDP"}, "N Nee"},
+    {{"OverigeAanvullendeVerzekeringenJN"}, {"FLRR", "FLRRN", "FLRR2L", "LGORV"}, "N Nee"},
+    {{"PartnerClausuleJN"}, {"FLRRN", "FLRR2L", "DLORVWS"}, "N Nee"},
+    {{"PremieSplitsingSoort"}, kRisDekAegon, "02 Alleen overlijdensrisico"},
+    {{"SoortAdvies"}, {"DLORVWS"}, "04 Advies & Bemiddeling"},
+    {{"BerekeningsUitgangspunt"},
+     {"AEGOVR", "AEGOVRWS", "REALHYPRIS", "DLORVWS", "WLRISBR", "WLRISNET", "LGORV"},
+     "02 Van kapitaal naar premie"},
+};
+
+// A field of the table above: false when the table does not list it.
+bool risDekProductVeld(const RisDekContextT &c)
+{
+    for (const RisDekProductVeldT &rij : kRisDekProductVelden)
+        for (const char *naam : rij.velden)
+            if (c.veld.Naam == QLatin1String(naam)) {
+                if (c.isProduct(rij.producten))
+                    c.tekst(QString::fromUtf8(rij.waarde));
+                else
+                    c.laatWeg();
+                return true;
+            }
+    return false;
+}
 
 // ---- the insurer's product code ---------------------------------------------------------------
 
@@ -137,17 +161,27 @@ void risDekCodeDekkingMij(const RisDekContextT &c)
 
 // ---- the company -----------------------------------------------------------------------------
 
-// The company of some free product codes; "TAFACEORV" by the lender that
-// arranges it. Empty for other codes.
+// The company of some free product codes, one of them by the lender that
+// arranges it; other codes have none.
+struct RisDekProductMijT
+{
+    const char *code;
+    const char *tekst;
+    // The company when the arrangement's company code is "WF" or "OV";
+    // nullptr: the same.
+    const char *tekstWFOV;
+};
+const RisDekProductMijT kRisDekProductMijen[] = {
+    {"TAFOVR", "QL Quantum Leven", nullptr},
+    {"TAFACEORV", "AP ACE Europe Life", "QL Quantum Leven"},
+    {"TAFOVRCL", "CI Credit Life International N.V", nullptr},
+};
 QString risDekProductMaatschappij(const RisDekContextT &c, const QString &aCode)
 {
-    if (aCode == QLatin1String("TAFOVR"))
-        return QStringLiteral("QL Quantum Leven");
-    if (aCode == QLatin1String("TAFACEORV"))
-        return HDNCodeIn(c.arrangementCode, {"WF", "OV"}) ? QStringLiteral("QL Quantum Leven")
-                                                          : QStringLiteral("AP ACE Europe Life");
-    if (aCode == QLatin1String("TAFOVRCL"))
-        return QStringLiteral("CI Credit Life International N.V");
+    for (const RisDekProductMijT &rij : kRisDekProductMijen)
+        if (aCode == QLatin1String(rij.code))
+            return QString::fromUtf8(rij.tekstWFOV && HDNCodeIn(c.arrangementCode, {"WF", "OV"}) ? rij.tekstWFOV
+                                                                                                 : rij.tekst);
     return QString();
 }
 QString risDekProductOfVerzekeraar(const RisDekContextT &c)
@@ -287,13 +321,6 @@ const RisDekRijT kRisDekRijen[] = {
      }},
     {{"VerzekeringsMotief"}, risDekMotief},
     {{"CodeDekkingMij"}, risDekCodeDekkingMij},
-    {{"AanvangsDtDefinitiefJN"},
-     [](const RisDekContextT &c) {
-         if (c.isProduct({"INGMWH", "FLRR2L", "FLRRN"}))
-             c.jaNee(true);
-         else
-             c.laatWeg();
-     }},
     {{"DuurInMnd"},
      [](const RisDekContextT &c) { c.geheel(c.dekking.Looptijd.getValue() * 12 + c.dekking.LooptijdInMnd.getValue()); }},
     {{"BelastingBox"}, risDekBelastingBox},
@@ -309,21 +336,11 @@ const RisDekRijT kRisDekRijen[] = {
          else
              c.laatWeg();
      }},
-    {{"PremieSplitsingSoort"},
-     [](const RisDekContextT &c) {
-         if (c.isProduct(kRisDekAegon))
-             c.tekst(QStringLiteral("02 Alleen overlijdensrisico"));
-         else
-             c.laatWeg();
-     }},
     {{"PremieSplitsingJN"},
      [](const RisDekContextT &c) {
          c.jaNee(c.product == QLatin1String("FLRR2L") || c.dekking.Verzekerden.getValue() == kRisDekBeiden);
      }},
     {{"ProvisieKeuzeAfwijkendJN"}, risDekProvisieAfwijkend},
-    {{"DubbeleUitkeringOverlijdenJN", "VerzorgersClausuleJN"}, risDekNeeVoor<kRisDekLGDELA>},
-    {{"OverigeAanvullendeVerzekeringenJN"}, risDekNeeVoor<kRisDekFLRRLG>},
-    {{"PartnerClausuleJN"}, risDekNeeVoor<kRisDekPartnerClausule>},
     {{"VerpandingJN"},
      [](const RisDekContextT &c) {
          const bool nee = c.dekking.BestaandePolisNietVerpand.getValue() ||
@@ -369,25 +386,11 @@ const RisDekRijT kRisDekRijen[] = {
          else
              c.laatWeg();
      }},
-    {{"SoortAdvies"},
-     [](const RisDekContextT &c) {
-         if (c.product == QLatin1String("DLORVWS"))
-             c.tekst(QStringLiteral("04 Advies & Bemiddeling"));
-         else
-             c.laatWeg();
-     }},
     {{"PolisLopendJN"}, [](const RisDekContextT &c) { c.jaNee(c.dekking.HDNLXLopendePolisJN.getValue()); }},
     {{"VerpandJN"},
      [](const RisDekContextT &c) {
          const bool nn = !c.mij() || c.mij()->MaatspCode == QLatin1String("NN");
          c.jaNee(nn || !c.dekking.BestaandePolisNietVerpand.getValue());
-     }},
-    {{"BerekeningsUitgangspunt"},
-     [](const RisDekContextT &c) {
-         if (c.isProduct({"AEGOVR", "AEGOVRWS", "REALHYPRIS", "DLORVWS", "WLRISBR", "WLRISNET", "LGORV"}))
-             c.tekst(QStringLiteral("02 Van kapitaal naar premie"));
-         else
-             c.laatWeg();
      }},
 };
 
@@ -420,7 +423,8 @@ void ResolveRisicoDekking(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, 
         return;
     const RisDekContextT c(aVeld, anAanroep, anInvoer);
     if (anAanroep.entiteit.Naam == QLatin1String("FinancieleDekking")) {
-        HDNPasVeldRij(kRisDekRijen, c);
+        if (!risDekProductVeld(c))
+            HDNPasVeldRij(kRisDekRijen, c);
         return;
     }
     const QString &pad = anAanroep.invoer.aPad;

@@ -270,6 +270,10 @@ TEST_F(HDNRisicoDekkingTest, JaNeeVeldenPerProduct)
     EXPECT_EQ(f("PartnerClausuleJN"), "<weg>");
     EXPECT_EQ(f("ProvisieKeuzeAfwijkendJN"), "<weg>");
     EXPECT_EQ(f("DubbeleUitkeringOverlijdenJN"), "<weg>");
+    EXPECT_EQ(f("AanvangsDtDefinitiefJN"), "<weg>");
+    EXPECT_EQ(f("SoortAdvies"), "<weg>");
+    EXPECT_EQ(f("BerekeningsUitgangspunt"), "<weg>");
+    EXPECT_EQ(f("PremieSplitsingSoort"), "<weg>");
     product("WLRISBR");
     EXPECT_EQ(f("ProvisieKeuzeAfwijkendJN"), "N Nee");
     EXPECT_EQ(f("BerekeningsUitgangspunt"), "02 Van kapitaal naar premie");
