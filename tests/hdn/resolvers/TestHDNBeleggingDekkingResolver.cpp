@@ -6,7 +6,9 @@
 #include "hdn/resolvers/HDNBeleggingDekkingResolver.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelHypConstructie.h"
+#include "products/contract/BeleggingBlackbox.h"
 #include "products/contract/VerzekeringBlackbox.h"
+#include "products/controller/BlackboxController.h"
 #include "tests/hdn/resolvers/HDNAanvragerTestSupport.h"
 #include "tests/hdn/resolvers/HDNDekkingRegelsTestSupport.h"
 
@@ -240,6 +242,24 @@ TEST_F(HDNBeleggingDekkingTest, DeAanvangsdatumEnHetDepot)
     EXPECT_EQ(f("Jaar", pad), "<weg>");
     EXPECT_EQ(f("RentePct", "FinancieleDekking.PremieDepot"), "<weg>");
     EXPECT_EQ(f("BedragDepot", "FinancieleDekking.PremieDepot"), "<ongemoeid>");
+}
+
+// The program's lookup reads the investment module of the product database.
+TEST(HDNBeleggingModule, UitDeProductDatabase)
+{
+    HDNProductDbT &db = GedeeldeHDNProductDb();
+    const HDNProductGegevensT gegevens = db.gegevens();
+    ASSERT_TRUE(gegevens.beleggingModule);
+    EXPECT_FALSE(gegevens.beleggingModule(QStringLiteral("GEENREKENING")).has_value());
+    const std::unique_ptr<BeleggingBlackboxT> rekening = db.controller().GetBeleggingBlackbox(QStringLiteral("KLBR"));
+    ASSERT_TRUE(rekening);
+    const std::optional<HDNProductModuleT> module = gegevens.beleggingModule(QStringLiteral("KLBR"));
+    ASSERT_TRUE(module.has_value());
+    EXPECT_FALSE(module->verzekeringsNaam.isEmpty());
+    EXPECT_EQ(module->verzekeringsNaam, rekening->Naam);
+    ASSERT_TRUE(rekening->maatschappij);
+    EXPECT_EQ(module->maatschappijCode, rekening->maatschappij->MaatspCode);
+    EXPECT_EQ(module->hdnMaatschappijNaam, rekening->maatschappij->HDNMaatschappijNaam);
 }
 
 // ---- funds ----
