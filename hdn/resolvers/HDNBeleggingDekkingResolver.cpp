@@ -26,13 +26,16 @@ constexpr int kBelDekBox1 = 2;
 
 bool belDekIsINGBelegging(const QString &anArrangement)
 {
-    return ConstantenT::IsINGFMProduct(anArrangement) || ConstantenT::IsINGFMELProduct(anArrangement) ||
-           ConstantenT::IsINGBELProduct(anArrangement) || ConstantenT::IsINGBELELProduct(anArrangement);
+    return ConstantenT::IsINGFMProduct(anArrangement) ||
+           ConstantenT::IsINGFMELProduct(anArrangement) ||
+           ConstantenT::IsINGBELProduct(anArrangement) ||
+           ConstantenT::IsINGBELELProduct(anArrangement);
 }
 
 struct BelDekContextT : HDNWaardeContextT
 {
-    BelDekContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, const HDNBeleggingDekkingInvoerT &anInvoer)
+    BelDekContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
+                   const HDNBeleggingDekkingInvoerT &anInvoer)
         : HDNWaardeContextT(aVeld, anAanroep), invoer(anInvoer), rekening(*anInvoer.aDekking),
           product(rekening.Product.getValue())
     {
@@ -86,26 +89,31 @@ struct BelDekProfielRijT
 
 const BelDekProfielRijT kBelDekProfielen[] = {
     {[](const QString &a) {
-         return HDNCodeIn(a, {"SNSBEL", "SNSBEW", "SNSBBEWDAG", "SNSBBEWOFF", "SNSDAF", "SNSBDAFDAG", "SNSBDAFOFF",
-                              "SNSBBELDAG", "SNSBBELOFF"});
+         return HDNCodeIn(a, {"SNSBEL", "SNSBEW", "SNSBBEWDAG", "SNSBBEWOFF", "SNSDAF",
+                              "SNSBDAFDAG", "SNSBDAFOFF", "SNSBBELDAG", "SNSBBELOFF"});
      },
-     {"", "SN003 Geel (defensief)", "SN003 Geel (defensief)", "SN004 Oranje (neutraal)", "SN004 Oranje (neutraal)",
-      "SN005 Rood (offensief)", "SN005 Rood (offensief)", "SN006 Paars (zeer offensief)",
-      "SN006 Paars (zeer offensief)", nullptr}},
+     {"", "SN003 Geel (defensief)", "SN003 Geel (defensief)", "SN004 Oranje (neutraal)",
+      "SN004 Oranje (neutraal)", "SN005 Rood (offensief)", "SN005 Rood (offensief)",
+      "SN006 Paars (zeer offensief)", "SN006 Paars (zeer offensief)", nullptr}},
     {&ConstantenT::IsWestlandUtrechtProduct,
-     {"WU001 Niet gespecificeerd", "WU002 Zeer defensief", "WU003 Defensief", "WU001 Niet gespecificeerd",
-      "WU004 Neutraal", "WU001 Niet gespecificeerd", "WU005 Offensief", "WU006 Zeer offensief", nullptr, nullptr}},
-    {[](const QString &a) { return HDNCodeIn(a, {"AEGBEL", "AEGBELoff", "AEGBELNEW"}); },
-     {nullptr, "AE002 Defensief", "AE008 Terughoudend", "AE004 Neutraal", "AE004 Neutraal", "AE009 Ondernemend",
-      "AE010 Avontuurlijk", "AE006 Offensief", nullptr, nullptr}},
+     {"WU001 Niet gespecificeerd", "WU002 Zeer defensief", "WU003 Defensief",
+      "WU001 Niet gespecificeerd", "WU004 Neutraal", "WU001 Niet gespecificeerd", "WU005 Offensief",
+      "WU006 Zeer offensief", nullptr, nullptr}},
     {[](const QString &a) {
-         return HDNCodeIn(a, {"SNSRBEW", "SNSRBBEWOFF", "SNSRBBEWDAG", "SNSRBBEL", "SNSRBBELOFF", "SNSRBBELDAG"});
+         return HDNCodeIn(a, {"AEGBEL", "AEGBELoff", "AEGBELNEW"});
      },
-     {"", "CV001 Groen (zeer defensief)", "CV002 Geel (defensief)", nullptr, "CV003 Oranje (neutraal)", nullptr,
-      "CV004 Rood (offensief)", "CV005 Paars (zeer offensief)", "CV005 Paars (zeer offensief)", nullptr}},
+     {nullptr, "AE002 Defensief", "AE008 Terughoudend", "AE004 Neutraal", "AE004 Neutraal",
+      "AE009 Ondernemend", "AE010 Avontuurlijk", "AE006 Offensief", nullptr, nullptr}},
+    {[](const QString &a) {
+         return HDNCodeIn(a, {"SNSRBEW", "SNSRBBEWOFF", "SNSRBBEWDAG", "SNSRBBEL", "SNSRBBELOFF",
+                              "SNSRBBELDAG"});
+     },
+     {"", "CV001 Groen (zeer defensief)", "CV002 Geel (defensief)", nullptr,
+      "CV003 Oranje (neutraal)", nullptr, "CV004 Rood (offensief)", "CV005 Paars (zeer offensief)",
+      "CV005 Paars (zeer offensief)", nullptr}},
     {&belDekIsINGBelegging,
-     {"", nullptr, nullptr, nullptr, "IN003 Neutraal", nullptr, "IN004 Offensief", "IN005 Zeer offensief", nullptr,
-      nullptr}},
+     {"", nullptr, nullptr, nullptr, "IN003 Neutraal", nullptr, "IN004 Offensief",
+      "IN005 Zeer offensief", nullptr, nullptr}},
 };
 
 // The column of the account's profile; -1 for a value outside the list.
@@ -149,9 +157,16 @@ void belDekProfielMij(const BelDekContextT &c)
 // offensive there.
 void belDekProfielUitkomst(const BelDekContextT &c)
 {
-    static const std::array<BelDekCelT, 10> kING = {
-        "", nullptr, nullptr, nullptr, "05 Gematigd offensief", nullptr, "06 Offensief", "07 Zeer offensief",
-        nullptr, nullptr};
+    static const std::array<BelDekCelT, 10> kING = {"",
+                                                    nullptr,
+                                                    nullptr,
+                                                    nullptr,
+                                                    "05 Gematigd offensief",
+                                                    nullptr,
+                                                    "06 Offensief",
+                                                    "07 Zeer offensief",
+                                                    nullptr,
+                                                    nullptr};
     if (!c.invoer.aLeningdeel || !belDekIsINGBelegging(c.arrangement)) {
         c.laatWeg();
         return;
@@ -171,7 +186,8 @@ struct BelDekArrangementMijT
     const char *tekst;
 };
 const BelDekArrangementMijT kBelDekArrangementMij[] = {
-    {{"MYEBEW", "MYEBEL", "FHPDRIEBEL", "FHPTWABEL", "FHPTWEBEL", "FHPVBEL"}, "AT Stichting Beleggingsrekening ANT Trust"},
+    {{"MYEBEW", "MYEBEL", "FHPDRIEBEL", "FHPTWABEL", "FHPTWEBEL", "FHPVBEL"},
+     "AT Stichting Beleggingsrekening ANT Trust"},
     {{"AZPHBEW", "AZPHBEL"}, "AJ Allianz Asset Management"},
 };
 
@@ -195,8 +211,9 @@ void belDekMaatschappij(const BelDekContextT &c)
         return;
     }
     const QString naam = LeftChars(c.module->hdnMaatschappijNaam, 69);
-    const bool bekend = c.wandeling.HuidigArrangement &&
-                        HDNDekkingRegelsT::programma().Accepteert(c.arrangementCode, c.module->hdnMaatschappijNaam);
+    const bool bekend =
+        c.wandeling.HuidigArrangement &&
+        HDNDekkingRegelsT::programma().Accepteert(c.arrangementCode, c.module->hdnMaatschappijNaam);
     c.tekst(bekend && !naam.isEmpty() ? naam : onbekend);
 }
 
@@ -229,12 +246,14 @@ void belDekLopendePremie(const BelDekContextT &c, double aBedrag)
 const BelDekRijT kBelDekRijen[] = {
     {{"BeleggingprofielUitkomst"}, belDekProfielUitkomst},
     {{"BeleggingprofielUitkomstMij"}, belDekProfielMij},
-    {{"BeleggingprofielOmschrijving", "AfwKeuzeBeleggingprofielMij", "FiscaleVormDekking", "ORVzelfstJN",
-      "PartieleDekkingDoorlopend", "BasisKeuze", "LijfrenteClausule", "VerzorgingsClausule", "CodeLopendeDekking",
-      "BedragBetaaldLopendJaar", "CumulatievePremieEindDt", "UitkeringKapVerz", "OverigeAanvullendeVerzekeringenOmschr",
+    {{"BeleggingprofielOmschrijving", "AfwKeuzeBeleggingprofielMij", "FiscaleVormDekking",
+      "ORVzelfstJN", "PartieleDekkingDoorlopend", "BasisKeuze", "LijfrenteClausule",
+      "VerzorgingsClausule", "CodeLopendeDekking", "BedragBetaaldLopendJaar",
+      "CumulatievePremieEindDt", "UitkeringKapVerz", "OverigeAanvullendeVerzekeringenOmschr",
       "PremieSplitsing", "BerekeningsUitgangspunt"},
      belDekWeg},
-    {{"CodeFinancieleDekking"}, [](const BelDekContextT &c) { c.tekst(QStringLiteral("08 Beleggingsverzekering")); }},
+    {{"CodeFinancieleDekking"},
+     [](const BelDekContextT &c) { c.tekst(QStringLiteral("08 Beleggingsverzekering")); }},
     {{"FiscaalGeruislozeVoortzettingJN"}, [](const BelDekContextT &c) { c.jaNee(false); }},
     {{"VerpandJN"}, [](const BelDekContextT &c) { c.jaNee(true); }},
     {{"CodeDekkingMij"},
@@ -247,7 +266,9 @@ const BelDekRijT kBelDekRijen[] = {
              c.laatWeg();
      }},
     {{"DuurInMnd"},
-     [](const BelDekContextT &c) { c.geheel(c.rekening.Looptijd.getValue() * 12 + c.rekening.LooptijdInMnd.getValue()); }},
+     [](const BelDekContextT &c) {
+         c.geheel(c.rekening.Looptijd.getValue() * 12 + c.rekening.LooptijdInMnd.getValue());
+     }},
     {{"ProduktNaam", "ProductNaam"},
      [](const BelDekContextT &c) {
          if (c.module)
@@ -261,7 +282,8 @@ const BelDekRijT kBelDekRijen[] = {
      [](const BelDekContextT &c) {
          if (c.product == QLatin1String("BRAEG"))
              c.tekst(QStringLiteral("AVR"));
-         else if (!c.wandeling.HuidigArrangement || c.arrangementCode == QLatin1String("MN") || !c.module)
+         else if (!c.wandeling.HuidigArrangement || c.arrangementCode == QLatin1String("MN") ||
+                  !c.module)
              c.laatWeg();
          else
              c.geknipt(c.module->maatschappijCode, 35);
@@ -307,9 +329,13 @@ const BelDekRijT kBelDekRijen[] = {
      }},
     {{"PolisOmzetting"}, [](const BelDekContextT &c) { c.jaNee(!c.gekoppeld() && c.ingebracht); }},
     {{"PolisLopendPremieHoog"},
-     [](const BelDekContextT &c) { belDekLopendePremie(c, c.rekening.BestaandePolisMaxIngelegdeJaarpremie.getValue()); }},
+     [](const BelDekContextT &c) {
+         belDekLopendePremie(c, c.rekening.BestaandePolisMaxIngelegdeJaarpremie.getValue());
+     }},
     {{"PolisLopendPremieLaag"},
-     [](const BelDekContextT &c) { belDekLopendePremie(c, c.rekening.BestaandePolisMinIngelegdeJaarpremie.getValue()); }},
+     [](const BelDekContextT &c) {
+         belDekLopendePremie(c, c.rekening.BestaandePolisMinIngelegdeJaarpremie.getValue());
+     }},
 };
 
 // The start of the account: a linked account's own date, else the start of
@@ -320,7 +346,8 @@ void belDekAanvangsDt(const BelDekContextT &c)
     ingang.setState(0);
     c.veld.Weglaten = false;
     if (c.gekoppeld()) {
-        HDNDatumDeel(c, c.datumWaarde(c.rekening.BestaandePolisDatum), QStringLiteral("de beleggingsrekening"));
+        HDNDatumDeel(c, c.datumWaarde(c.rekening.BestaandePolisDatum),
+                     QStringLiteral("de beleggingsrekening"));
         return;
     }
     HDNDatumDeel(c, c.datumWaarde(ingang), QStringLiteral("de beleggingsrekening"));
@@ -338,20 +365,28 @@ const BelDekRijT kBelDekPremieDepot[] = {
 
 // The SNS funds by code and the REAAL code they go by in a REAAL life
 // application; a code matches without regard to case.
-constexpr const char *kFondsSNSCodes[] = {"SN001", "SN002", "SN003", "SN004", "SN006", "SN007", "SN008",
-                                          "SN009", "SN011", "SN012", "SN013", "SN014", "SN015", "SN016",
-                                          "SN018", "RA020", "RA021", "SN020", "SN021"};
-constexpr const char *kFondsSNSTeksten[] = {
-    "RA007 SNS Optimaal Geel",         "RA008 SNS Optimaal Oranje",
-    "RA010 SNS Optimaal Rood",         "RA009 SNS Optimaal Paars",
-    "RA005 ASN Obligatiefonds",        "RA001 ASN Aandelenfonds",
-    "RA004 ASN Mixfonds",              "RA003 ASN Milieu & Waterfonds",
-    "RA011 Hypotheekrenterekening",    "RA012 SNS Amerika Aandelenfonds",
-    "RA013 SNS Azië Aandelenfonds",    "RA015 SNS Euro Aandelenfonds",
-    "RA016 SNS Euro Liquiditeitenfonds", "RA017 SNS Euro Mixfonds",
-    "RA019 SNS Euro Vastgoedfonds",    "RA020 SNS Garantie Mixfonds",
-    "RA021 SNS Garantie Obligatiefonds", "RA023 SNS Nederlands Aandelenfonds",
-    "RA025 SNS Wereld Aandelenfonds"};
+constexpr const char *kFondsSNSCodes[] = {
+    "SN001", "SN002", "SN003", "SN004", "SN006", "SN007", "SN008", "SN009", "SN011", "SN012",
+    "SN013", "SN014", "SN015", "SN016", "SN018", "RA020", "RA021", "SN020", "SN021"};
+constexpr const char *kFondsSNSTeksten[] = {"RA007 SNS Optimaal Geel",
+                                            "RA008 SNS Optimaal Oranje",
+                                            "RA010 SNS Optimaal Rood",
+                                            "RA009 SNS Optimaal Paars",
+                                            "RA005 ASN Obligatiefonds",
+                                            "RA001 ASN Aandelenfonds",
+                                            "RA004 ASN Mixfonds",
+                                            "RA003 ASN Milieu & Waterfonds",
+                                            "RA011 Hypotheekrenterekening",
+                                            "RA012 SNS Amerika Aandelenfonds",
+                                            "RA013 SNS Azië Aandelenfonds",
+                                            "RA015 SNS Euro Aandelenfonds",
+                                            "RA016 SNS Euro Liquiditeitenfonds",
+                                            "RA017 SNS Euro Mixfonds",
+                                            "RA019 SNS Euro Vastgoedfonds",
+                                            "RA020 SNS Garantie Mixfonds",
+                                            "RA021 SNS Garantie Obligatiefonds",
+                                            "RA023 SNS Nederlands Aandelenfonds",
+                                            "RA025 SNS Wereld Aandelenfonds"};
 static_assert(std::size(kFondsSNSCodes) == std::size(kFondsSNSTeksten));
 
 // AEGON's fund codes by the whole fund code, exactly.
@@ -368,7 +403,8 @@ const std::pair<const char *, const char *> kFondsAegon[] = {
 
 struct FondsContextT : HDNWaardeContextT
 {
-    FondsContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, const HDNFondsInvoerT &anInvoer)
+    FondsContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
+                  const HDNFondsInvoerT &anInvoer)
         : HDNWaardeContextT(aVeld, anAanroep), invoer(anInvoer), code(anInvoer.aFondsCode)
     {
         if (!wandeling.HuidigArrangement)
@@ -404,7 +440,8 @@ void fondsCodeLeven(const FondsContextT &c)
     const VerzekeringBlackboxT *module = c.wandeling.ProductModule.get();
     if (!module)
         return;
-    const int mijId = module->Maatschappij() ? module->Maatschappij()->GUID : module->MaatschappijID();
+    const int mijId =
+        module->Maatschappij() ? module->Maatschappij()->GUID : module->MaatschappijID();
     const QString product = module->VerzekeringsCode();
     if (mijId == ConstantenT::MijId231) {
         c.tekst(LeftChars(c.code, 35));
@@ -421,14 +458,15 @@ void fondsCodeLeven(const FondsContextT &c)
 // The fund's code in a mortgage application, by the lender.
 void fondsCodeHypotheek(const FondsContextT &c)
 {
-    static const std::initializer_list<const char *> kINGArrangementen = {"INBEL", "INVBEL", "INWBEL", "INWVBEL",
-                                                                          "INFM",  "INVFM",  "INWFM",  "INWVFM"};
+    static const std::initializer_list<const char *> kINGArrangementen = {
+        "INBEL", "INVBEL", "INWBEL", "INWVBEL", "INFM", "INVFM", "INWFM", "INWVFM"};
     const ArrangementBlackboxP &arrangement = c.wandeling.HuidigArrangement;
     const LeningdeelDataT *deel = c.invoer.aLeningdeel;
     if (!c.mij())
         c.laatWeg();
     else if (c.isMij({"ZL", "RG"}) ||
-             (arrangement && HDNCodeIn(arrangement->GUID, {"ZLBV", "ZLBH", "ZLP", "ZLRC", "ZLRV", "ZLBHA"})))
+             (arrangement &&
+              HDNCodeIn(arrangement->GUID, {"ZLBV", "ZLBH", "ZLP", "ZLRC", "ZLRV", "ZLBHA"})))
         c.tekst(LeftChars(c.code, 69));
     else if (c.isMij({"SN", "AZ"}))
         c.geknipt(c.code, 69);
@@ -484,7 +522,8 @@ void ResolveFinancieleDekkingSNS(HDNVeldT &aVeld, const HDNResolveAanroepT &anAa
         HDNPasVeldRij(kBelDekPremieDepot, c);
 }
 
-void ResolveFondsen(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, const HDNFondsInvoerT &anInvoer)
+void ResolveFondsen(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
+                    const HDNFondsInvoerT &anInvoer)
 {
     const FondsContextT c(aVeld, anAanroep, anInvoer);
     HDNPasVeldRij(kFondsRijen, c);

@@ -43,4 +43,5 @@ struct HDNFondsInvoerT
 
 void ResolveFinancieleDekkingSNS(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
                                  const HDNBeleggingDekkingInvoerT &anInvoer);
-void ResolveFondsen(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, const HDNFondsInvoerT &anInvoer);
+void ResolveFondsen(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
+                    const HDNFondsInvoerT &anInvoer);

@@ -29,7 +29,8 @@ const QString kRisDekOnbekend = QStringLiteral("XX maatschappij onbekend");
 
 struct RisDekContextT : HDNWaardeContextT
 {
-    RisDekContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, const HDNRisicoDekkingInvoerT &anInvoer)
+    RisDekContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
+                   const HDNRisicoDekkingInvoerT &anInvoer)
         : HDNWaardeContextT(aVeld, anAanroep), invoer(anInvoer), dekking(*anInvoer.aDekking),
           product(dekking.Product.getValue())
     {
@@ -57,18 +58,25 @@ struct RisDekContextT : HDNWaardeContextT
     // The company code of the current arrangement's company.
     QString arrangementCode;
 
-    bool isProduct(std::initializer_list<const char *> someCodes) const { return HDNCodeIn(product, someCodes); }
+    bool isProduct(std::initializer_list<const char *> someCodes) const
+    {
+        return HDNCodeIn(product, someCodes);
+    }
     bool bestaandOfVrij() const { return bestaand || vrij; }
     bool heeftArrangement() const { return bool(wandeling.HuidigArrangement); }
     const BlackboxMaatschappijP &mij() const { return wandeling.HuidigeMaatschappij; }
     QString verzekeraarNaam() const { return module ? module->hdnMaatschappijNaam : QString(); }
     QString infoMaatschappij() const { return info ? info->HDNMaatschappijCode : QString(); }
     // Whether the arrangement's lender accepts the module insurer's company text.
-    bool accepteert() const { return HDNDekkingRegelsT::programma().Accepteert(arrangementCode, verzekeraarNaam()); }
+    bool accepteert() const
+    {
+        return HDNDekkingRegelsT::programma().Accepteert(arrangementCode, verzekeraarNaam());
+    }
     QString codeEnNaam(const QString &aNaam) const
     {
         const HDNProductGegevensT &producten = wandeling.Producten();
-        return producten.hdnMaatschappijCodeEnNaam ? producten.hdnMaatschappijCodeEnNaam(aNaam) : kRisDekAnders;
+        return producten.hdnMaatschappijCodeEnNaam ? producten.hdnMaatschappijCodeEnNaam(aNaam)
+                                                   : kRisDekAnders;
     }
 };
 
@@ -180,8 +188,9 @@ QString risDekProductMaatschappij(const RisDekContextT &c, const QString &aCode)
 {
     for (const RisDekProductMijT &rij : kRisDekProductMijen)
         if (aCode == QLatin1String(rij.code))
-            return QString::fromUtf8(rij.tekstWFOV && HDNCodeIn(c.arrangementCode, {"WF", "OV"}) ? rij.tekstWFOV
-                                                                                                 : rij.tekst);
+            return QString::fromUtf8(rij.tekstWFOV && HDNCodeIn(c.arrangementCode, {"WF", "OV"})
+                                         ? rij.tekstWFOV
+                                         : rij.tekst);
     return QString();
 }
 QString risDekProductOfVerzekeraar(const RisDekContextT &c)
@@ -218,7 +227,8 @@ QString risDekMaatschappijNieuw(const RisDekContextT &c)
             return LeftChars(c.verzekeraarNaam(), 69);
         if (HDNCodeIn(c.module->maatschappijCode, {"NN", "NV"}))
             return QStringLiteral("NN Nationale Nederlanden Hypotheken");
-    } else if (c.arrangementCode == QLatin1String("WF") && c.module->maatschappijCode == QLatin1String("AU")) {
+    } else if (c.arrangementCode == QLatin1String("WF") &&
+               c.module->maatschappijCode == QLatin1String("AU")) {
         return QStringLiteral("FO Fortis ASR Verzekeringsgroep N.V.");
     }
     return risDekProductOfVerzekeraar(c);
@@ -235,7 +245,8 @@ void risDekMaatschappij(const RisDekContextT &c)
         return;
     }
     if (!c.info && c.module)
-        c.tekst(c.heeftArrangement() && c.accepteert() ? LeftChars(c.verzekeraarNaam(), 69) : kRisDekOnbekend);
+        c.tekst(c.heeftArrangement() && c.accepteert() ? LeftChars(c.verzekeraarNaam(), 69)
+                                                       : kRisDekOnbekend);
     else if (!c.infoMaatschappij().isEmpty())
         c.tekst(LeftChars(c.infoMaatschappij(), 69));
     else if (!c.module)
@@ -302,16 +313,34 @@ void risDekProvisieAfwijkend(const RisDekContextT &c)
 }
 
 const RisDekRijT kRisDekRijen[] = {
-    {{"BeleggingprofielUitkomst", "AfwKeuzeBeleggingprofielMij", "BeleggingprofielUitkomstMij",
-      "BeleggingprofielOmschrijving", "FiscaleVormDekking", "WinstVormOmschr", "BoxSplitsingJN", "ORVzelfstJN",
-      "PartieleDekkingDoorlopend", "PartieleDekkingDoorlopendJN", "BasisKeuze", "KruislingsJN", "DUBOBedrag",
-      "OverigeAanvullendeVerzekeringenOmschr", "LijfrenteClausule", "VerzorgingsClausule", "PolisAfkoopWaarde",
-      "CodeLopendeDekking", "BedragBetaaldLopendJaar", "PolisLopendPremieHoog", "PolisLopendPremieLaag",
-      "CumulatievePremieEindDt", "UitkeringKapVerz", "PremieSplitsing"},
+    {{"BeleggingprofielUitkomst",
+      "AfwKeuzeBeleggingprofielMij",
+      "BeleggingprofielUitkomstMij",
+      "BeleggingprofielOmschrijving",
+      "FiscaleVormDekking",
+      "WinstVormOmschr",
+      "BoxSplitsingJN",
+      "ORVzelfstJN",
+      "PartieleDekkingDoorlopend",
+      "PartieleDekkingDoorlopendJN",
+      "BasisKeuze",
+      "KruislingsJN",
+      "DUBOBedrag",
+      "OverigeAanvullendeVerzekeringenOmschr",
+      "LijfrenteClausule",
+      "VerzorgingsClausule",
+      "PolisAfkoopWaarde",
+      "CodeLopendeDekking",
+      "BedragBetaaldLopendJaar",
+      "PolisLopendPremieHoog",
+      "PolisLopendPremieLaag",
+      "CumulatievePremieEindDt",
+      "UitkeringKapVerz",
+      "PremieSplitsing"},
      risDekWeg},
     {{"StandaardBegunstigingJN"}, risDekJa},
-    {{"FiscaalGeruislozeVoortzettingJN", "PremieDepotJN", "PremieBetalerAndersJN", "LijfrenteClausuleJN",
-      "DigitalePolisJN"},
+    {{"FiscaalGeruislozeVoortzettingJN", "PremieDepotJN", "PremieBetalerAndersJN",
+      "LijfrenteClausuleJN", "DigitalePolisJN"},
      risDekNee},
     {{"CodeFinancieleDekking"},
      [](const RisDekContextT &c) {
@@ -322,7 +351,9 @@ const RisDekRijT kRisDekRijen[] = {
     {{"VerzekeringsMotief"}, risDekMotief},
     {{"CodeDekkingMij"}, risDekCodeDekkingMij},
     {{"DuurInMnd"},
-     [](const RisDekContextT &c) { c.geheel(c.dekking.Looptijd.getValue() * 12 + c.dekking.LooptijdInMnd.getValue()); }},
+     [](const RisDekContextT &c) {
+         c.geheel(c.dekking.Looptijd.getValue() * 12 + c.dekking.LooptijdInMnd.getValue());
+     }},
     {{"BelastingBox"}, risDekBelastingBox},
     {{"ProduktNaam", "ProductNaam"}, risDekProductNaam},
     {{"CodeProductMij"},
@@ -338,13 +369,15 @@ const RisDekRijT kRisDekRijen[] = {
      }},
     {{"PremieSplitsingJN"},
      [](const RisDekContextT &c) {
-         c.jaNee(c.product == QLatin1String("FLRR2L") || c.dekking.Verzekerden.getValue() == kRisDekBeiden);
+         c.jaNee(c.product == QLatin1String("FLRR2L") ||
+                 c.dekking.Verzekerden.getValue() == kRisDekBeiden);
      }},
     {{"ProvisieKeuzeAfwijkendJN"}, risDekProvisieAfwijkend},
     {{"VerpandingJN"},
      [](const RisDekContextT &c) {
-         const bool nee = c.dekking.BestaandePolisNietVerpand.getValue() ||
-                          (c.product == QLatin1String("DELALDP") && !c.dekking.RisicoVerpand.getValue());
+         const bool nee =
+             c.dekking.BestaandePolisNietVerpand.getValue() ||
+             (c.product == QLatin1String("DELALDP") && !c.dekking.RisicoVerpand.getValue());
          c.jaNee(!nee);
      }},
     {{"BedragBoxEen"}, [](const RisDekContextT &c) { c.bedrag(0.0); }},
@@ -367,7 +400,8 @@ const RisDekRijT kRisDekRijen[] = {
      [](const RisDekContextT &c) {
          if (!c.bestaandOfVrij())
              c.laatWeg();
-         else if (c.dekking.VrijeProduktnaam.getValue() == QLatin1String("Vrije invoer Risico Verzekering"))
+         else if (c.dekking.VrijeProduktnaam.getValue() ==
+                  QLatin1String("Vrije invoer Risico Verzekering"))
              c.tekst(QStringLiteral("Maatschappij onbekend"));
          else
              c.tekst(LeftChars(c.dekking.BestaandMaatschappij.getValue(), 35));
@@ -386,7 +420,8 @@ const RisDekRijT kRisDekRijen[] = {
          else
              c.laatWeg();
      }},
-    {{"PolisLopendJN"}, [](const RisDekContextT &c) { c.jaNee(c.dekking.HDNLXLopendePolisJN.getValue()); }},
+    {{"PolisLopendJN"},
+     [](const RisDekContextT &c) { c.jaNee(c.dekking.HDNLXLopendePolisJN.getValue()); }},
     {{"VerpandJN"},
      [](const RisDekContextT &c) {
          const bool nn = !c.mij() || c.mij()->MaatspCode == QLatin1String("NN");
@@ -402,7 +437,8 @@ void risDekAanvangsDt(const RisDekContextT &c)
 {
     if (c.bestaand) {
         c.veld.Weglaten = false;
-        HDNDatumDeel(c, c.datumWaarde(c.dekking.BestaandBeginDatum), QStringLiteral("de risicoverzekering"));
+        HDNDatumDeel(c, c.datumWaarde(c.dekking.BestaandBeginDatum),
+                     QStringLiteral("de risicoverzekering"));
         return;
     }
     DataDateFieldT &ingang = c.berekening.Ingangsdatum;
@@ -412,12 +448,14 @@ void risDekAanvangsDt(const RisDekContextT &c)
 }
 
 const RisDekRijT kRisDekPremieDepot[] = {
-    {{"BedragDepot", "SoortDepot", "KeuzeDepot", "DuurInMnd", "RenteVergoedingInMnd", "RentePct"}, risDekWeg},
+    {{"BedragDepot", "SoortDepot", "KeuzeDepot", "DuurInMnd", "RenteVergoedingInMnd", "RentePct"},
+     risDekWeg},
 };
 
 } // namespace
 
-void ResolveRisicoDekking(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, const HDNRisicoDekkingInvoerT &anInvoer)
+void ResolveRisicoDekking(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
+                          const HDNRisicoDekkingInvoerT &anInvoer)
 {
     if (!anInvoer.aDekking)
         return;

@@ -30,7 +30,12 @@ constexpr int kVkgDeelPoliswaarde = 3;
 
 // The kind of the death capital: none (only the common and date rows
 // apply), a level amount, or a percentage.
-enum class VkgSoortT { Geen, Bedrag, Percentage };
+enum class VkgSoortT
+{
+    Geen,
+    Bedrag,
+    Percentage
+};
 
 // The insurer's own payout code of a product by its cover method.
 struct VkgUitkeringMijT
@@ -46,7 +51,8 @@ const VkgUitkeringMijT kVkgIngUitkeringMij[] = {
 
 struct VerzKapGemContextT : HDNWaardeContextT
 {
-    VerzKapGemContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep, const HDNVerzekerdKapitaalInvoerT &anInvoer)
+    VerzKapGemContextT(HDNVeldT &aVeld, const HDNResolveAanroepT &anAanroep,
+                       const HDNVerzekerdKapitaalInvoerT &anInvoer)
         : HDNWaardeContextT(aVeld, anAanroep), invoer(anInvoer), dekking(*anInvoer.aDekking),
           product(dekking.Product.getValue()), client(dekking.DekkingsmethodeClient.getValue())
     {
@@ -111,19 +117,26 @@ struct VerzKapGemContextT : HDNWaardeContextT
             return b && b->percentage ? VkgSoortT::Percentage : VkgSoortT::Bedrag;
         }
         const std::optional<HDNRisicoDekkingT> d =
-            invoer.aVerzekerden == kVkgPartner ? cover(dekking.DekkingsmethodePartner.getValue()) : clientDekking;
+            invoer.aVerzekerden == kVkgPartner ? cover(dekking.DekkingsmethodePartner.getValue())
+                                               : clientDekking;
         if (!d)
             return VkgSoortT::Geen;
         return d->dekkingType == kVkgDeelPoliswaarde ? VkgSoortT::Percentage : VkgSoortT::Bedrag;
     }
 
-    bool isProduct(std::initializer_list<const char *> someCodes) const { return HDNCodeIn(product, someCodes); }
+    bool isProduct(std::initializer_list<const char *> someCodes) const
+    {
+        return HDNCodeIn(product, someCodes);
+    }
     bool isMij(std::initializer_list<const char *> someCodes) const
     {
         const BlackboxMaatschappijP &m = wandeling.HuidigeMaatschappij;
         return m && HDNCodeIn(m->MaatspCode, someCodes);
     }
-    int looptijd() const { return dekking.Looptijd.getValue() * 12 + dekking.LooptijdInMnd.getValue(); }
+    int looptijd() const
+    {
+        return dekking.Looptijd.getValue() * 12 + dekking.LooptijdInMnd.getValue();
+    }
     void positief(double aBedrag) const
     {
         if (aBedrag > 0.0)
@@ -188,7 +201,8 @@ void vkgDekkingscodeLeven(const VerzKapGemContextT &c)
 // does not know leaves the field as loaded.
 void vkgUitkering(const VerzKapGemContextT &c)
 {
-    const bool tekststap = c.soort == VkgSoortT::Bedrag ? c.bestaand || c.invoer.aGekoppeldBestaand : c.bestaand;
+    const bool tekststap =
+        c.soort == VkgSoortT::Bedrag ? c.bestaand || c.invoer.aGekoppeldBestaand : c.bestaand;
     if (tekststap) {
         const HDNBestaandeDekkingT *b = HDNBestaandeDekking(c.client);
         if (b)
@@ -213,7 +227,8 @@ void vkgUitkering(const VerzKapGemContextT &c)
 // tax treatment as the lender needs it (a Stater lender does not).
 void vkgBelastingBox(const VerzKapGemContextT &c)
 {
-    const bool box1 = c.dekking.FiscaleBehandeling.getValue() == kVkgFiscaalBox1 || c.invoer.aBancair;
+    const bool box1 =
+        c.dekking.FiscaleBehandeling.getValue() == kVkgFiscaalBox1 || c.invoer.aBancair;
     c.tekst(box1 ? QStringLiteral("01 Box 1") : QStringLiteral("03 Box 3"));
     if (c.wandeling.IsStater)
         c.markeer0(c.dekking.FiscaleBehandeling);
@@ -224,10 +239,14 @@ void vkgBelastingBox(const VerzKapGemContextT &c)
 // ---- capital 1: the death capital ---------------------------------------------------------------
 
 const VerzKapGemRijT kVkgBedragSoort[] = {
-    {{"SoortVerzekerdKap"}, [](const VerzKapGemContextT &c) { c.tekst(QStringLiteral("01 Verzekerd bedrag bij overlijden")); }},
+    {{"SoortVerzekerdKap"},
+     [](const VerzKapGemContextT &c) {
+         c.tekst(QStringLiteral("01 Verzekerd bedrag bij overlijden"));
+     }},
     {{"VerzekerdKap"},
      [](const VerzKapGemContextT &c) {
-         DataFloatFieldT &bron = c.invoer.aVerzekerden == kVkgPartner ? c.dekking.BedragPartner : c.dekking.BedragClient;
+         DataFloatFieldT &bron = c.invoer.aVerzekerden == kVkgPartner ? c.dekking.BedragPartner
+                                                                      : c.dekking.BedragClient;
          c.bedrag(bron.getValue());
          c.markeer0(bron);
      }},
@@ -238,8 +257,8 @@ const VerzKapGemRijT kVkgBedragSoort[] = {
          else
              c.bedrag(c.dekking.BedragPartner.getValue());
      }},
-    {{"WaarvanGegarandeerd", "SoortVerzekerdKap2", "WaarvanGegarandeerd2", "PercentageAnnuiteit", "VerzekerdPct",
-      "VerzekerdPct2", "AanvangNaIngangsDtInMnd", "EindWaardeDekking"},
+    {{"WaarvanGegarandeerd", "SoortVerzekerdKap2", "WaarvanGegarandeerd2", "PercentageAnnuiteit",
+      "VerzekerdPct", "VerzekerdPct2", "AanvangNaIngangsDtInMnd", "EindWaardeDekking"},
      vkgWeg},
     {{"BelastingBox"}, vkgBox3},
     {{"CodeUitkering"}, vkgUitkering},
@@ -258,8 +277,9 @@ const VerzKapGemRijT kVkgBedragSoort[] = {
 const VerzKapGemRijT kVkgPercentageSoort[] = {
     {{"SoortVerzekerdKap"},
      [](const VerzKapGemContextT &c) {
-         c.tekst(c.product == QLatin1String("FOHH") ? QStringLiteral("05 Contractwaarde")
-                                                    : QStringLiteral("03 Verzekerd percentage bij overlijden"));
+         c.tekst(c.product == QLatin1String("FOHH")
+                     ? QStringLiteral("05 Contractwaarde")
+                     : QStringLiteral("03 Verzekerd percentage bij overlijden"));
      }},
     {{"VerzekerdPct"},
      [](const VerzKapGemContextT &c) {
@@ -277,7 +297,8 @@ const VerzKapGemRijT kVkgPercentageSoort[] = {
              c.laatWeg();
          }
      }},
-    {{"VerzekerdKap"}, [](const VerzKapGemContextT &c) { c.positief(c.dekking.BedragClient.getValue()); }},
+    {{"VerzekerdKap"},
+     [](const VerzKapGemContextT &c) { c.positief(c.dekking.BedragClient.getValue()); }},
     {{"VerzekerdKap2"},
      [](const VerzKapGemContextT &c) {
          if (c.invoer.aVerzekerden == kVkgBeiden)
@@ -285,9 +306,11 @@ const VerzKapGemRijT kVkgPercentageSoort[] = {
          else
              c.laatWeg();
      }},
-    {{"EindWaardeDekking"}, [](const VerzKapGemContextT &c) { c.positief(c.dekking.BedragClientDaaltNaar.getValue()); }},
+    {{"EindWaardeDekking"},
+     [](const VerzKapGemContextT &c) { c.positief(c.dekking.BedragClientDaaltNaar.getValue()); }},
     {{"RekenRentePct", "RekenRentePct2"}, vkgRekenRenteNieuw},
-    {{"AanvangNaIngangsDtInMnd"}, [](const VerzKapGemContextT &c) { c.tekst(QStringLiteral("1")); }},
+    {{"AanvangNaIngangsDtInMnd"},
+     [](const VerzKapGemContextT &c) { c.tekst(QStringLiteral("1")); }},
     {{"DuurInMnd"}, [](const VerzKapGemContextT &c) { c.geheel(c.looptijd()); }},
     {{"BelastingBox"}, vkgBox3},
     {{"Uitkering", "CodeUitkering"}, vkgUitkering},
@@ -322,10 +345,13 @@ const VerzKapGemRijT kVkgLeven[] = {
          else
              c.laatWeg();
      }},
-    {{"EindWaardeDekking"}, [](const VerzKapGemContextT &c) { c.bedrag(c.dekking.KapitaalBijLeven.getValue()); }},
+    {{"EindWaardeDekking"},
+     [](const VerzKapGemContextT &c) { c.bedrag(c.dekking.KapitaalBijLeven.getValue()); }},
     {{"BelastingBox"}, vkgBelastingBox},
     {{"Uitkering", "CodeUitkering"},
-     [](const VerzKapGemContextT &c) { c.tekst(QString::fromUtf8(HDNUitkeringTekst(0, c.invoer.aNieuweLosseDekking))); }},
+     [](const VerzKapGemContextT &c) {
+         c.tekst(QString::fromUtf8(HDNUitkeringTekst(0, c.invoer.aNieuweLosseDekking)));
+     }},
     {{"RekenRentePct"},
      [](const VerzKapGemContextT &c) {
          const GemengdeVerzekeringDataT &d = c.dekking;
@@ -350,8 +376,8 @@ const VerzKapGemRijT kVkgLeven[] = {
          else
              c.laatWeg();
      }},
-    {{"WaarvanGegarandeerd", "SoortVerzekerdKap2", "WaarvanGegarandeerd2", "VerzekerdPct", "VerzekerdPct2",
-      "AanvangNaIngangsDtInMnd", "PercentageAnnuiteit"},
+    {{"WaarvanGegarandeerd", "SoortVerzekerdKap2", "WaarvanGegarandeerd2", "VerzekerdPct",
+      "VerzekerdPct2", "AanvangNaIngangsDtInMnd", "PercentageAnnuiteit"},
      vkgWeg},
 };
 
@@ -362,11 +388,14 @@ const VerzKapGemRijT kVkgBancair[] = {
          c.tekst(c.invoer.aReferentieNummer == 1 ? QStringLiteral("ref2") : QStringLiteral("ref3"));
          c.veld.IsReferentie = true;
      }},
-    {{"SoortWaarde"}, [](const VerzKapGemContextT &c) { c.tekst(QStringLiteral("01 Waarde op einddatum")); }},
-    {{"BedragWaarde"}, [](const VerzKapGemContextT &c) { c.bedrag(c.dekking.KapitaalBijLeven.getValue()); }},
+    {{"SoortWaarde"},
+     [](const VerzKapGemContextT &c) { c.tekst(QStringLiteral("01 Waarde op einddatum")); }},
+    {{"BedragWaarde"},
+     [](const VerzKapGemContextT &c) { c.bedrag(c.dekking.KapitaalBijLeven.getValue()); }},
 };
 
-// ---- capital 3: the guarantee capital of the savings fund ----------------------------------------
+// ---- capital 3: the guarantee capital of the savings fund
+// ----------------------------------------
 
 double vkgGarantie(const VerzKapGemContextT &c)
 {
@@ -376,8 +405,9 @@ double vkgGarantie(const VerzKapGemContextT &c)
 const VerzKapGemRijT kVkgGarantie[] = {
     {{"SoortVerzekerdKap"},
      [](const VerzKapGemContextT &c) {
-         c.tekst(c.product == QLatin1String("HTST") ? QStringLiteral("02 Bedrag bij leven/expiratie/prognosekapitaal")
-                                                    : QStringLiteral("60 Garantiekapitaal"));
+         c.tekst(c.product == QLatin1String("HTST")
+                     ? QStringLiteral("02 Bedrag bij leven/expiratie/prognosekapitaal")
+                     : QStringLiteral("60 Garantiekapitaal"));
      }},
     {{"VerzekerdKap"}, [](const VerzKapGemContextT &c) { c.bedrag(vkgGarantie(c)); }},
     {{"VerzekerdKap2"},
@@ -387,9 +417,11 @@ const VerzKapGemRijT kVkgGarantie[] = {
          else
              c.laatWeg();
      }},
-    {{"EindWaardeDekking"}, [](const VerzKapGemContextT &c) { c.bedrag(c.dekking.KapitaalBijLeven.getValue()); }},
+    {{"EindWaardeDekking"},
+     [](const VerzKapGemContextT &c) { c.bedrag(c.dekking.KapitaalBijLeven.getValue()); }},
     {{"BelastingBox"}, vkgBelastingBox},
-    {{"Uitkering", "CodeUitkering"}, [](const VerzKapGemContextT &c) { c.tekst(QStringLiteral("03 gelijkblijvend")); }},
+    {{"Uitkering", "CodeUitkering"},
+     [](const VerzKapGemContextT &c) { c.tekst(QStringLiteral("03 gelijkblijvend")); }},
     {{"RekenRentePct"},
      [](const VerzKapGemContextT &c) {
          if (c.product != QLatin1String("HTST"))
@@ -407,14 +439,17 @@ const VerzKapGemRijT kVkgGarantie[] = {
              c.laatWeg();
      }},
     {{"Dekkingscode"}, vkgDekkingscodeLeven},
-    {{"WaarvanGegarandeerd", "VerzekerdPct", "VerzekerdPct2", "AanvangNaIngangsDtInMnd", "DuurInMnd"}, vkgWeg},
+    {{"WaarvanGegarandeerd", "VerzekerdPct", "VerzekerdPct2", "AanvangNaIngangsDtInMnd",
+      "DuurInMnd"},
+     vkgWeg},
 };
 
 // ---- every occurrence ---------------------------------------------------------------------------
 
 // The fixed-rate period of the loan part by name in its loan product (case
 // ignored), as the product gateway finds it.
-std::optional<BlackboxRVPT> vkgRentevastPeriode(const VerzKapGemContextT &c, const LeningdeelDataT &aDeel)
+std::optional<BlackboxRVPT> vkgRentevastPeriode(const VerzKapGemContextT &c,
+                                                const LeningdeelDataT &aDeel)
 {
     const HDNProductGegevensT &producten = c.wandeling.Producten();
     const std::shared_ptr<HypotheekBlackboxT> lening =
@@ -429,7 +464,8 @@ std::optional<BlackboxRVPT> vkgRentevastPeriode(const VerzKapGemContextT &c, con
 }
 
 const VerzKapGemRijT kVkgAlle[] = {
-    {{"BedragMutatie", "PercentageMutatie", "MutatieInMnd", "RichtingMutatie", "VerzekerdMaximum"}, vkgWeg},
+    {{"BedragMutatie", "PercentageMutatie", "MutatieInMnd", "RichtingMutatie", "VerzekerdMaximum"},
+     vkgWeg},
     {{"CodeUitkeringMij"},
      [](const VerzKapGemContextT &c) {
          if (c.product == QLatin1String("INGMWH")) {
@@ -469,10 +505,11 @@ void vkgDatum(const VerzKapGemContextT &c)
         return;
     const GemengdeVerzekeringDataT &d = c.dekking;
     const bool gekoppeld = c.invoer.aGekoppeldBestaand;
-    const int maanden = gekoppeld
-                            ? d.BestaandOrigineleLooptijd.getValue() * 12 + d.BestaandOrigineleLooptijdInMnd.getValue()
-                            : c.looptijd();
-    c.waardeDatum(pad.section(QLatin1Char('.'), 1), c.datumWaarde(gekoppeld ? d.BestaandePolisDatum : c.berekening.Ingangsdatum),
+    const int maanden = gekoppeld ? d.BestaandOrigineleLooptijd.getValue() * 12 +
+                                        d.BestaandOrigineleLooptijdInMnd.getValue()
+                                  : c.looptijd();
+    c.waardeDatum(pad.section(QLatin1Char('.'), 1),
+                  c.datumWaarde(gekoppeld ? d.BestaandePolisDatum : c.berekening.Ingangsdatum),
                   maanden, QStringLiteral("de verzekering"));
 }
 

@@ -39,4 +39,3 @@ public:
 private:
     HDNDekkingRegelsT fBewaard;
 };
-

@@ -41,11 +41,12 @@ public:
     QString f(const char *aVeld, const char *aPad = "FinancieleDekking")
     {
         const HDNBeleggingDekkingInvoerT invoer = in;
-        return HDNPartijWaarde(resolve(QString::fromLatin1(aPad), QString::fromLatin1(aVeld), 0,
-                                       [&invoer](HDNVeldT &v, const HDNResolveAanroepT &a) {
-                                           ResolveFinancieleDekkingSNS(v, a, invoer);
-                                       },
-                                       verplicht));
+        return HDNPartijWaarde(resolve(
+            QString::fromLatin1(aPad), QString::fromLatin1(aVeld), 0,
+            [&invoer](HDNVeldT &v, const HDNResolveAanroepT &a) {
+                ResolveFinancieleDekkingSNS(v, a, invoer);
+            },
+            verplicht));
     }
     void arrangement(const char *aCode) { deel.Arrangement.setValue(QString::fromLatin1(aCode)); }
     // -1: never chosen.
@@ -96,7 +97,8 @@ TEST_F(HDNBeleggingDekkingTest, DeProfielcodesPerGeldverstrekker)
     for (const Geval &g : gevallen) {
         arrangement(g.arrangement);
         profiel(g.profiel);
-        EXPECT_EQ(f("BeleggingprofielUitkomstMij"), QString::fromUtf8(g.code)) << g.arrangement << " " << g.profiel;
+        EXPECT_EQ(f("BeleggingprofielUitkomstMij"), QString::fromUtf8(g.code))
+            << g.arrangement << " " << g.profiel;
     }
     in.aLeningdeel = nullptr;
     EXPECT_EQ(f("BeleggingprofielUitkomstMij"), "<weg>");
@@ -110,8 +112,11 @@ TEST_F(HDNBeleggingDekkingTest, HetProfielVanEenINGBelegging)
         int profiel;
         const char *uitkomst;
     };
-    const Geval gevallen[] = {{4, "05 Gematigd offensief"}, {6, "06 Offensief"}, {7, "07 Zeer offensief"},
-                              {-1, "<weg>"}, {2, "<ongemoeid>"}};
+    const Geval gevallen[] = {{4, "05 Gematigd offensief"},
+                              {6, "06 Offensief"},
+                              {7, "07 Zeer offensief"},
+                              {-1, "<weg>"},
+                              {2, "<ongemoeid>"}};
     arrangement("INVFMEL");
     for (const Geval &g : gevallen) {
         profiel(g.profiel);
@@ -251,9 +256,11 @@ TEST(HDNBeleggingModule, UitDeProductDatabase)
     const HDNProductGegevensT gegevens = db.gegevens();
     ASSERT_TRUE(gegevens.beleggingModule);
     EXPECT_FALSE(gegevens.beleggingModule(QStringLiteral("GEENREKENING")).has_value());
-    const std::unique_ptr<BeleggingBlackboxT> rekening = db.controller().GetBeleggingBlackbox(QStringLiteral("KLBR"));
+    const std::unique_ptr<BeleggingBlackboxT> rekening =
+        db.controller().GetBeleggingBlackbox(QStringLiteral("KLBR"));
     ASSERT_TRUE(rekening);
-    const std::optional<HDNProductModuleT> module = gegevens.beleggingModule(QStringLiteral("KLBR"));
+    const std::optional<HDNProductModuleT> module =
+        gegevens.beleggingModule(QStringLiteral("KLBR"));
     ASSERT_TRUE(module.has_value());
     EXPECT_FALSE(module->verzekeringsNaam.isEmpty());
     EXPECT_EQ(module->verzekeringsNaam, rekening->Naam);
@@ -290,13 +297,13 @@ public:
         const HDNFondsInvoerT invoer = in;
         const QString product = levenProduct;
         const int mijId = levenMijId;
-        return HDNPartijWaarde(resolve(QStringLiteral("FondsVerdeling"), QString::fromLatin1(aVeld), 0,
-                                       [&invoer, product, mijId](HDNVeldT &v, const HDNResolveAanroepT &a) {
-                                           if (!product.isEmpty())
-                                               a.wandeling.ProductModule =
-                                                   std::make_unique<FondsTestModuleT>(product, mijId);
-                                           ResolveFondsen(v, a, invoer);
-                                       }));
+        return HDNPartijWaarde(resolve(
+            QStringLiteral("FondsVerdeling"), QString::fromLatin1(aVeld), 0,
+            [&invoer, product, mijId](HDNVeldT &v, const HDNResolveAanroepT &a) {
+                if (!product.isEmpty())
+                    a.wandeling.ProductModule = std::make_unique<FondsTestModuleT>(product, mijId);
+                ResolveFondsen(v, a, invoer);
+            }));
     }
     void fonds(const char *aCode) { in.aFondsCode = QString::fromLatin1(aCode); }
 
@@ -344,14 +351,10 @@ TEST_F(HDNFondsenTest, DeFondscodeNaarGeldverstrekker)
         const char *code;
     };
     const Geval gevallen[] = {
-        {"AE", "008", "AE001 Equity Fund"},
-        {"AE", "017", "AE017 Garantie Click 95 Fund"},
-        {"AE", "013", "<ongemoeid>"},
-        {"SN", "", "<weg>"},
-        {"SN", "SN002", "SN002"},
-        {"ZL", "", ""},
-        {"RG", "RG-FONDS", "RG-FONDS"},
-        {"XX", "X1", "<weg>"},
+        {"AE", "008", "AE001 Equity Fund"}, {"AE", "017", "AE017 Garantie Click 95 Fund"},
+        {"AE", "013", "<ongemoeid>"},       {"SN", "", "<weg>"},
+        {"SN", "SN002", "SN002"},           {"ZL", "", ""},
+        {"RG", "RG-FONDS", "RG-FONDS"},     {"XX", "X1", "<weg>"},
     };
     for (const Geval &g : gevallen) {
         code = QString::fromLatin1(g.mij);

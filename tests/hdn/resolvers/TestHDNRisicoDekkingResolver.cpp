@@ -22,10 +22,13 @@ public:
             const std::optional<HDNProductModuleT> m = module;
             p.productModule = [m](const QString &) { return m; };
             const std::optional<VerzekeringInfoBBT> i = info;
-            p.verzekeringInfo = [i](const QString &) { return i ? std::make_unique<VerzekeringInfoBBT>(*i) : nullptr; };
+            p.verzekeringInfo = [i](const QString &) {
+                return i ? std::make_unique<VerzekeringInfoBBT>(*i) : nullptr;
+            };
             p.hdnMaatschappijCodeEnNaam = [](const QString &aNaam) {
-                return aNaam == QLatin1String("Nationale Nederlanden") ? QStringLiteral("NN Nationale-Nederlanden")
-                                                                        : QStringLiteral("ZZ Anders");
+                return aNaam == QLatin1String("Nationale Nederlanden")
+                           ? QStringLiteral("NN Nationale-Nederlanden")
+                           : QStringLiteral("ZZ Anders");
             };
         };
         HDNProductModuleT m;
@@ -52,7 +55,8 @@ public:
     QString datum()
     {
         const char *pad = "FinancieleDekking.AanvangsDt";
-        return f("Dag", pad) + QLatin1Char(',') + f("Maand", pad) + QLatin1Char(',') + f("Jaar", pad);
+        return f("Dag", pad) + QLatin1Char(',') + f("Maand", pad) + QLatin1Char(',') +
+               f("Jaar", pad);
     }
     void product(const char *aCode) { risico.Product.setValue(QString::fromLatin1(aCode)); }
 
@@ -121,7 +125,8 @@ TEST_F(HDNRisicoDekkingTest, DeProductcodeVanDeVerzekeraar)
         {"FORVN", "Gelijkblijvend", "AU002 ASR Risicoverzekering Gelijkblijvend"},
         {"ASRVBO", "Annuitair dalend", "AU003 ASR Risicoverzekering Annuitair dalend"},
         {"FORV", "Geen", "AU001 ASR Risicoverzekering Geen"},
-        {"FORV", "Percentage opgebouwde waarde", "AU010 ASR Risicoverzekering Percentage opgebouwde waarde"},
+        {"FORV", "Percentage opgebouwde waarde",
+         "AU010 ASR Risicoverzekering Percentage opgebouwde waarde"},
         {"FORV", "Iets anders", "<weg>"},
         {"ALIRNL", "", "AZ011 Allianz Overlijdensrisicoverzekering"},
         {"DEMORV", "Gelijkblijvend", "<weg>"},
@@ -174,7 +179,8 @@ TEST_F(HDNRisicoDekkingTest, DeMaatschappijVanEenNieuweVerzekering)
         code = QString::fromLatin1(g.mij);
         module->maatschappijCode = QString::fromLatin1(g.verzekeraar);
         in.aRisicoAanvraag = g.aanvraag;
-        EXPECT_EQ(f("Maatschappij"), QString::fromLatin1(g.tekst)) << g.product << g.vrijeCode << g.mij;
+        EXPECT_EQ(f("Maatschappij"), QString::fromLatin1(g.tekst))
+            << g.product << g.vrijeCode << g.mij;
     }
 }
 
@@ -198,7 +204,8 @@ TEST_F(HDNRisicoDekkingTest, DeMaatschappijNaarRecordEnAcceptatie)
     EXPECT_EQ(f("Maatschappij"), "NV Nationale Nederlanden Verzekeringen");
     regels.geweigerd << QStringLiteral("NV Nationale Nederlanden Verzekeringen");
     EXPECT_EQ(f("Maatschappij"), "XX maatschappij onbekend");
-    EXPECT_TRUE(regels.gevraagd.contains(QStringLiteral("OV|NV Nationale Nederlanden Verzekeringen")));
+    EXPECT_TRUE(
+        regels.gevraagd.contains(QStringLiteral("OV|NV Nationale Nederlanden Verzekeringen")));
     zonderArrangement();
     regels.geweigerd.clear();
     EXPECT_EQ(f("Maatschappij"), "XX maatschappij onbekend");
@@ -315,7 +322,8 @@ TEST_F(HDNRisicoDekkingTest, HetVerzekeringsMotief)
 TEST_F(HDNRisicoDekkingTest, LopendeEnVerpandePolissen)
 {
     risico.BestaandPolisNr.setValue(QStringLiteral("POL-1234567890123456789"));
-    risico.BestaandMaatschappij.setValue(QStringLiteral("Een Heel Lange Maatschappijnaam Van Meer Dan 35 Tekens"));
+    risico.BestaandMaatschappij.setValue(
+        QStringLiteral("Een Heel Lange Maatschappijnaam Van Meer Dan 35 Tekens"));
     EXPECT_EQ(f("PolisLopend"), "N Nee");
     EXPECT_EQ(f("PolisNr"), "<weg>");
     EXPECT_EQ(f("PolisOmzetting"), "<weg>");
@@ -357,7 +365,8 @@ TEST_F(HDNRisicoDekkingTest, DeAanvangsdatumEnHetPremiedepot)
     // A start never entered is not sent as 30-12-1899.
     risico.BestaandBeginDatum.setNull();
     EXPECT_EQ(datum(), "<weg>,<weg>,<weg>");
-    for (const char *veld : {"BedragDepot", "SoortDepot", "KeuzeDepot", "DuurInMnd", "RenteVergoedingInMnd", "RentePct"})
+    for (const char *veld : {"BedragDepot", "SoortDepot", "KeuzeDepot", "DuurInMnd",
+                             "RenteVergoedingInMnd", "RentePct"})
         EXPECT_EQ(f(veld, "FinancieleDekking.PremieDepot"), "<weg>") << veld;
     // The occurrence's own fields are not served on a sub-entity's path.
     EXPECT_EQ(f("BedragBoxEen", "FinancieleDekking.PremieDepot"), "<ongemoeid>");

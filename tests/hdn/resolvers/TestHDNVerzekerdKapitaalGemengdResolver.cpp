@@ -25,19 +25,22 @@ public:
             const bool metModule = module;
             const int vorm = verzekeringsVorm;
             const std::map<QString, HDNRisicoDekkingT> d = dekkingen;
-            p.productModule = [metModule, vorm](const QString &) -> std::optional<HDNProductModuleT> {
+            p.productModule = [metModule,
+                               vorm](const QString &) -> std::optional<HDNProductModuleT> {
                 if (!metModule)
                     return std::nullopt;
                 HDNProductModuleT m;
                 m.verzekeringsVorm = vorm;
                 return m;
             };
-            p.risicoDekking = [d](const QString &, const QString &aNaam) -> std::optional<HDNRisicoDekkingT> {
+            p.risicoDekking = [d](const QString &,
+                                  const QString &aNaam) -> std::optional<HDNRisicoDekkingT> {
                 const auto it = d.find(aNaam);
                 return it == d.end() ? std::nullopt : std::optional<HDNRisicoDekkingT>(it->second);
             };
             const std::vector<BlackboxRVPT> perioden = rvps;
-            p.leningProduct = [perioden](const QString &aCode) -> std::shared_ptr<HypotheekBlackboxT> {
+            p.leningProduct =
+                [perioden](const QString &aCode) -> std::shared_ptr<HypotheekBlackboxT> {
                 if (aCode != QLatin1String("NN-ARR"))
                     return nullptr;
                 auto lening = std::make_shared<HypotheekBlackboxT>();
@@ -70,20 +73,22 @@ public:
         const bool leven = levenPolis;
         const bool spaar = spaarPolis;
         std::optional<BlackboxRVPT> &rvpNa = huidigeRVP;
-        const HDNVeldUitkomstT u = resolve(QString::fromLatin1(aPad), QString::fromLatin1(aVeld), 0,
-                                           [&invoer, leven, spaar, &rvpNa](HDNVeldT &v, const HDNResolveAanroepT &a) {
-                                               a.wandeling.BestaandeLevenPolis = leven;
-                                               a.wandeling.BestaandeSpaarPolis = spaar;
-                                               ResolveVerzekerdKapitaal(v, a, invoer);
-                                               rvpNa = a.wandeling.HuidigeRVP;
-                                           },
-                                           verplicht);
+        const HDNVeldUitkomstT u = resolve(
+            QString::fromLatin1(aPad), QString::fromLatin1(aVeld), 0,
+            [&invoer, leven, spaar, &rvpNa](HDNVeldT &v, const HDNResolveAanroepT &a) {
+                a.wandeling.BestaandeLevenPolis = leven;
+                a.wandeling.BestaandeSpaarPolis = spaar;
+                ResolveVerzekerdKapitaal(v, a, invoer);
+                rvpNa = a.wandeling.HuidigeRVP;
+            },
+            verplicht);
         referentie = u.isReferentie;
         return HDNPartijWaarde(u);
     }
     QString datum(const char *aPad)
     {
-        return k("Dag", aPad) + QLatin1Char(',') + k("Maand", aPad) + QLatin1Char(',') + k("Jaar", aPad);
+        return k("Dag", aPad) + QLatin1Char(',') + k("Maand", aPad) + QLatin1Char(',') +
+               k("Jaar", aPad);
     }
     // The capital an occurrence describes, told by its kind text.
     int kapitaal(int aNummer)
@@ -306,8 +311,11 @@ TEST_F(HDNVerzekerdKapitaalGemengdTest, DeBelastingBoxVanDeLevenskapitalen)
         const char *box;
     };
     const Geval gevallen[] = {
-        {2, 2, false, "01 Box 1"}, {2, 1, false, "03 Box 3"}, {2, 1, true, "01 Box 1"},
-        {3, 2, false, "01 Box 1"}, {3, 0, false, "03 Box 3"},
+        {2, 2, false, "01 Box 1"},
+        {2, 1, false, "03 Box 3"},
+        {2, 1, true, "01 Box 1"},
+        {3, 2, false, "01 Box 1"},
+        {3, 0, false, "03 Box 3"},
         // The death capital is always box 3.
         {1, 2, true, "03 Box 3"},
     };
@@ -316,7 +324,8 @@ TEST_F(HDNVerzekerdKapitaalGemengdTest, DeBelastingBoxVanDeLevenskapitalen)
         in.aNummer = g.nummer;
         in.aBancair = g.bancair;
         polis.FiscaleBehandeling.setValue(g.fiscaal);
-        EXPECT_EQ(k("BelastingBox"), QString::fromLatin1(g.box)) << g.nummer << g.fiscaal << g.bancair;
+        EXPECT_EQ(k("BelastingBox"), QString::fromLatin1(g.box))
+            << g.nummer << g.fiscaal << g.bancair;
     }
     in.aNummer = 2;
     verplicht = hdnVerplicht;
@@ -453,9 +462,12 @@ TEST_F(HDNVerzekerdKapitaalGemengdTest, DeEigenUitkeringscodeVanDeMaatschappij)
         const char *code;
     };
     const Geval gevallen[] = {
-        {"INGMWH", "90%", "IN001 Minimum van de betaalde premies en 90% van de aanwezige fondswaarde"},
-        {"INGMWH", "110%", "IN002 Maximum van de betaalde premies en 110% van de aanwezige fondswaarde"},
-        {"INGMWH", "Kapitaal", "IN003 Maximum van gelijkblijvend kapitaal en 110% van de aanwezige fondswaarde"},
+        {"INGMWH", "90%",
+         "IN001 Minimum van de betaalde premies en 90% van de aanwezige fondswaarde"},
+        {"INGMWH", "110%",
+         "IN002 Maximum van de betaalde premies en 110% van de aanwezige fondswaarde"},
+        {"INGMWH", "Kapitaal",
+         "IN003 Maximum van gelijkblijvend kapitaal en 110% van de aanwezige fondswaarde"},
         {"INGMWH", "Gelijk", "<weg>"},
         {"AEGVBWGHYP", "Gelijk", "AE006 Belegde waarde"},
         {"DEMOGV", "90%", "<weg>"},
