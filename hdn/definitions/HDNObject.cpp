@@ -14,6 +14,7 @@
 #include "products/constants/Constanten.h"
 #include "products/constants/HDNLookups.h"
 #include "products/constants/ProductInfo.h"
+#include "products/contract/BeleggingBlackbox.h"
 #include "products/contract/BlackboxContractRecords.h"
 #include "products/contract/VerzekeringBlackbox.h"
 #include "products/controller/MijDB.h"
@@ -101,6 +102,18 @@ HDNProductGegevensT productGegevens(C aController)
         return HDNProductModuleT{module->getAantalBeroepsKlassen(), module->VerzekeringsVorm(),
                                  module->VerzekeringsNaam(), verzekeraar ? verzekeraar->MaatspCode : QString(),
                                  verzekeraar ? verzekeraar->HDNMaatschappijNaam : QString()};
+    };
+    gegevens.beleggingModule = [aController](const QString &aProduct) -> std::optional<HDNProductModuleT> {
+        const std::unique_ptr<BeleggingBlackboxT> module = aController().GetBeleggingBlackbox(aProduct);
+        if (!module)
+            return std::nullopt;
+        HDNProductModuleT belegging;
+        belegging.verzekeringsNaam = module->Naam;
+        if (module->maatschappij) {
+            belegging.maatschappijCode = module->maatschappij->MaatspCode;
+            belegging.hdnMaatschappijNaam = module->maatschappij->HDNMaatschappijNaam;
+        }
+        return belegging;
     };
     gegevens.risicoDekking = [aController](const QString &aProduct,
                                            const QString &aNaam) -> std::optional<HDNRisicoDekkingT> {

@@ -93,6 +93,10 @@ struct HDNProductGegevensT
     // The cover of a name of the product module of a product code; none
     // without a module or without such a cover.
     std::function<std::optional<HDNRisicoDekkingT>(const QString &aProduct, const QString &aNaam)> risicoDekking;
+    // The investment-account module of a product code: its product name
+    // (verzekeringsNaam) and its company's code and HDN company text; none
+    // when no module knows the code.
+    std::function<std::optional<HDNProductModuleT>(const QString &aProduct)> beleggingModule;
     // The HDN company code, a blank and the HDN company name of an insurer's
     // name; "ZZ Anders" when the table does not have it.
     std::function<QString(const QString &aNaam)> hdnMaatschappijCodeEnNaam;

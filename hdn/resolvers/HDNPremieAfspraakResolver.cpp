@@ -23,14 +23,6 @@ constexpr int kPremAfsApart = 4;
 // OpnameStorting: a deposit.
 constexpr int kPremAfsStorting = 0;
 
-bool premAfsIn(const QString &aCode, std::initializer_list<const char *> someCodes)
-{
-    for (const char *c : someCodes)
-        if (aCode == QLatin1String(c))
-            return true;
-    return false;
-}
-
 // The payment term of a TermijnFieldT value. The AX spelling of the
 // half-year differs from the LX one; four-weekly and premium-free go as
 // monthly.
@@ -112,11 +104,7 @@ struct PremInlegContextT : PremAfsContextT
         const int extra = dekking.ExtraStortingen.getCount();
         // A split policy carries a second set of agreements for the second
         // insured.
-        const QLatin1String gesplitst("Polissplitsing, Gelijkblijvend, of 110% poliswaarde");
-        if (premAfsIn(product, {"AAMG", "AASG", "AASZ", "AAVG"}) &&
-            (dekking.DekkingsmethodeClient.getValue() == gesplitst ||
-             dekking.DekkingsmethodePartner.getValue() == gesplitst) &&
-            index >= basis + extra) {
+        if (HDNIsPolissplitsing(dekking) && index >= basis + extra) {
             index -= basis + extra;
             tweede = true;
         }
@@ -177,7 +165,7 @@ const PremInlegRijT kPremInlegEerste[] = {
          if (c.eenmalig) {
              // A continued policy's surrender value goes in only when it
              // is actually continued.
-             const bool afkoop = !premAfsIn(c.product, {"INGSEWV1", "INGSEWV2", "INGSEWV2X2"}) ||
+             const bool afkoop = !HDNCodeIn(c.product, {"INGSEWV1", "INGSEWV2", "INGSEWV2X2"}) ||
                                  d.AfkoopwaardeDoorVoortzetting.getValue();
              c.bedrag(d.Aanvangsstorting.getValue() + (afkoop ? d.BestaandePolisAfkoopwaarde.getValue() : 0.0));
          } else if (c.hoog) {
@@ -227,7 +215,7 @@ const PremInlegRijT kPremInlegTweede[] = {
     {{"AanvangNaIngangsDtInMnd"},
      [](const PremInlegContextT &c) {
          if (c.regulierMetEenmalig())
-             c.geheel(premAfsIn(c.product, {"INGSEWV1", "INGSEWV2", "INGSEWV2X2"}) ? 1 : 0);
+             c.geheel(HDNCodeIn(c.product, {"INGSEWV1", "INGSEWV2", "INGSEWV2X2"}) ? 1 : 0);
          else if (c.hoog)
              c.geheel(c.nn() && c.invoer.aBancair ? 0 : c.hoogDuur());
      }},
@@ -315,7 +303,7 @@ const PremInlegRijT kPremInlegAlle[] = {
     {{"BetalingAchteraf"}, [](const PremInlegContextT &c) { c.nee(); }},
     {{"PremieViaBSRJN"},
      [](const PremInlegContextT &c) {
-         if (!premAfsIn(c.product, {"OL76", "OLGEM"}))
+         if (!HDNCodeIn(c.product, {"OL76", "OLGEM"}))
              c.laatWeg();
          else if (c.dekking.BedrijfsSparen.getValue())
              c.tekst(QStringLiteral("J Ja"));
@@ -377,7 +365,7 @@ const RisPremRijT kRisPremRijen[] = {
          c.geheel(c.dekking.LooptijdPremie.getValue() * 12 + c.dekking.LooptijdPremieInMnd.getValue());
      }},
     {{"AanvangNaIngangsDtInMnd"},
-     [](const RisPremContextT &c) { c.geheel(premAfsIn(c.product, {"DLORVWS", "LGORV"}) ? 0 : 1); }},
+     [](const RisPremContextT &c) { c.geheel(HDNCodeIn(c.product, {"DLORVWS", "LGORV"}) ? 0 : 1); }},
     {{"BetalingsTermijn"},
      [](const RisPremContextT &c) {
          if (!c.wandeling.HuidigArrangement)
@@ -392,14 +380,14 @@ const RisPremRijT kRisPremRijen[] = {
      }},
     {{"BetalingAchterafJN"},
      [](const RisPremContextT &c) {
-         if (premAfsIn(c.product, {"DELALDP", "DLORVWS", "LGORV"}))
+         if (HDNCodeIn(c.product, {"DELALDP", "DLORVWS", "LGORV"}))
              c.nee();
          else
              c.laatWeg();
      }},
     {{"PremieViaBSRJN"},
      [](const RisPremContextT &c) {
-         if (premAfsIn(c.product, {"LGORV", "DELALDP"}))
+         if (HDNCodeIn(c.product, {"LGORV", "DELALDP"}))
              c.nee();
          else
              c.laatWeg();

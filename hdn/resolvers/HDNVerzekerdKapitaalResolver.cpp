@@ -3,7 +3,6 @@
 
 #include "hdn/resolvers/HDNVerzekerdKapitaalResolver.h"
 
-#include "core/base/Dates.h"
 #include "hdn/resolvers/HDNVeldRijen.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
@@ -31,12 +30,6 @@ struct VerzKapLevenContextT : HDNWaardeContextT
     BeleggingsrekeningDataT &rekening;
 
     const BlackboxMaatschappijP &mij() const { return wandeling.HuidigeMaatschappij; }
-    void datum(TDateTime aDatum) const
-    {
-        veld.Weglaten = false;
-        HDNDatumDeel(*this, aDatum, QStringLiteral("de beleggingsrekening"));
-    }
-    static TDateTime waarde(const DataDateFieldT &aDatum) { return aDatum.isNull() ? 0.0 : aDatum.getValue(); }
     bool box1() const
     {
         if (rekening.Product.getValue() == QLatin1String("SNSBEW"))
@@ -104,21 +97,17 @@ const VerzKapLevenRijT kVerzKapLevenRijen[] = {
      }},
 };
 
-// The start and end date of the value; an empty start gives no date.
+// The start and end date of the value.
 void verzKapLevenDatum(const VerzKapLevenContextT &c)
 {
-    const QString deel = c.aanroep.invoer.aPad.section(QLatin1Char('.'), -1);
     const BeleggingsrekeningDataT &r = c.rekening;
     const bool bestaand = c.invoer.aGekoppeldBestaand;
-    const TDateTime begin = c.waarde(bestaand ? r.BestaandePolisDatum : c.berekening.Ingangsdatum);
-    if (deel == QLatin1String("IngangsDtWaarde")) {
-        c.datum(begin);
-    } else if (deel == QLatin1String("EindDtWaarde")) {
-        const int maanden = bestaand
-                                ? r.BestaandOrigineleLooptijd.getValue() * 12 + r.BestaandOrigineleLooptijdInMnd.getValue()
-                                : r.Looptijd.getValue() * 12 + r.LooptijdInMnd.getValue();
-        c.datum(begin > 0.0 ? AddMonths(maanden, begin) : 0.0);
-    }
+    const int maanden = bestaand
+                            ? r.BestaandOrigineleLooptijd.getValue() * 12 + r.BestaandOrigineleLooptijdInMnd.getValue()
+                            : r.Looptijd.getValue() * 12 + r.LooptijdInMnd.getValue();
+    c.waardeDatum(c.aanroep.invoer.aPad.section(QLatin1Char('.'), -1),
+                  c.datumWaarde(bestaand ? r.BestaandePolisDatum : c.berekening.Ingangsdatum), maanden,
+                  QStringLiteral("de beleggingsrekening"));
 }
 
 } // namespace

@@ -16,34 +16,6 @@ namespace {
 constexpr int kVerzKapRisPartner = 1;
 constexpr int kVerzKapRisBeiden = 2;
 
-// The payout text of a cover type, in the LX spelling (an application of
-// the insurance itself) and the AX one; types 3 and 4 give one blank.
-struct VerzKapRisUitkeringT
-{
-    int type;
-    const char *lx;
-    const char *ax;
-};
-const VerzKapRisUitkeringT kVerzKapRisUitkeringen[] = {
-    {0, "03 Gelijkblijvend risicokapitaal", "03 gelijkblijvend"},
-    {5, "03 Gelijkblijvend risicokapitaal", "03 gelijkblijvend"},
-    {1, "01 Lineair dalend risicokapitaal", "01 Lineair dalend"},
-    {2, "02 Annuitair dalend risicokapitaal", "02 annuitair dalend"},
-    {3, " ", " "},
-    {4, " ", " "},
-};
-// The payout text and the kind of an existing policy's cover method.
-struct VerzKapRisBestaandT
-{
-    const char *methode;
-    const char *uitkering;
-    bool percentage;
-};
-const VerzKapRisBestaandT kVerzKapRisBestaand[] = {
-    {"Verzekerd gelijkblijvend Kapitaal", "03 gelijkblijvend", false},
-    {"Lineair dalend", "01 Lineair dalend", true},
-    {"Annuitair dalend", "02 annuitair dalend", true},
-};
 // AEGON's own payout codes by cover type.
 const std::pair<int, const char *> kVerzKapRisAegon[] = {
     {0, "AE001 Gelijkblijvend bedrag"}, {1, "AE003 Lineair dalend"}, {2, "AE002 Annuïtair dalend"}};
@@ -62,10 +34,7 @@ struct VerzKapRisContextT : HDNWaardeContextT
         if (module && !client.isEmpty())
             clientDekking = cover(client);
         if (invoer.aBestaandeRisicoPolis) {
-            const QString methode = client.isEmpty() ? dekking.DekkingPartner.getValue() : client;
-            for (const VerzKapRisBestaandT &b : kVerzKapRisBestaand)
-                if (methode == QLatin1String(b.methode))
-                    bestaand = &b;
+            bestaand = HDNBestaandeDekking(client.isEmpty() ? dekking.DekkingPartner.getValue() : client);
             percentageSoort = bestaand && bestaand->percentage;
         } else {
             percentageSoort = clientDekking && clientDekking->dekkingType == 3;
@@ -78,7 +47,7 @@ struct VerzKapRisContextT : HDNWaardeContextT
     QString client;
     bool module = false;
     std::optional<HDNRisicoDekkingT> clientDekking;
-    const VerzKapRisBestaandT *bestaand = nullptr;
+    const HDNBestaandeDekkingT *bestaand = nullptr;
     bool percentageSoort = false;
 
     std::optional<HDNRisicoDekkingT> cover(const QString &aNaam) const
@@ -99,13 +68,7 @@ struct VerzKapRisContextT : HDNWaardeContextT
                 return true;
         return false;
     }
-    bool isProduct(std::initializer_list<const char *> someCodes) const
-    {
-        for (const char *code : someCodes)
-            if (product == QLatin1String(code))
-                return true;
-        return false;
-    }
+    bool isProduct(std::initializer_list<const char *> someCodes) const { return HDNCodeIn(product, someCodes); }
     int looptijd() const { return dekking.Looptijd.getValue() * 12 + dekking.LooptijdInMnd.getValue(); }
 
     void positief(double aBedrag, bool alsPercentage = false) const
@@ -142,17 +105,18 @@ void verzKapRisUitkering(const VerzKapRisContextT &c)
         return;
     }
     if (c.client.isEmpty()) {
-        c.tekst(QString::fromUtf8(c.invoer.aRisicoAanvraag ? kVerzKapRisUitkeringen[0].lx
-                                                            : kVerzKapRisUitkeringen[0].ax));
+        c.tekst(QString::fromUtf8(HDNUitkeringTekst(0, c.invoer.aRisicoAanvraag)));
         return;
     }
     if (!c.clientDekking)
         return;
-    for (const VerzKapRisUitkeringT &u : kVerzKapRisUitkeringen)
-        if (u.type == c.clientDekking->dekkingType) {
-            c.tekst(QString::fromUtf8(c.invoer.aRisicoAanvraag ? u.lx : u.ax));
-            return;
-        }
+    const int type = c.clientDekking->dekkingType;
+    if (const char *tekst = HDNUitkeringTekst(type, c.invoer.aRisicoAanvraag))
+        c.tekst(QString::fromUtf8(tekst));
+    else if (type == 3 || type == 4)
+        // A share of the policy value and a premium restitution pay out no
+        // capital of a shape of their own: one blank.
+        c.tekst(QStringLiteral(" "));
 }
 
 void verzKapRisDekkingscode(const VerzKapRisContextT &c)

@@ -8,6 +8,7 @@
 #include "model/ModelHypConstructie.h"
 #include "products/constants/ProductInfo.h"
 #include "tests/hdn/resolvers/HDNAanvragerTestSupport.h"
+#include "tests/hdn/resolvers/HDNDekkingRegelsTestSupport.h"
 
 #include <map>
 #include <optional>
@@ -114,36 +115,6 @@ public:
     {
         bedrijven[QString::fromLatin1(aNaam)] = {anId, aCode, aOpgeslagenNaam, aHDNNaam};
     }
-};
-
-// The company and commission rules kept elsewhere, as a test gives them; the
-// program's own come back afterwards.
-class HDNDekkingRegelsOpnameT
-{
-public:
-    HDNDekkingRegelsOpnameT() : fBewaard(HDNDekkingRegelsT::programma())
-    {
-        HDNDekkingRegelsT &r = HDNDekkingRegelsT::programma();
-        r.maatschappijAccepteert = [this](const QString &aCode, const QString &aTekst) {
-            gevraagd.append(aCode + QLatin1Char('|') + aTekst);
-            return !geweigerd.contains(aTekst);
-        };
-        r.afsluitPercentage = [](const QString &aCode) -> std::optional<double> {
-            return aCode == QLatin1String("AE009") ? std::optional<double>(0.45) : std::nullopt;
-        };
-        r.doorloopPercentage = [](const QString &aCode) -> std::optional<double> {
-            return aCode == QLatin1String("AE009") ? std::optional<double>(0.045) : std::nullopt;
-        };
-    }
-    ~HDNDekkingRegelsOpnameT() { HDNDekkingRegelsT::programma() = fBewaard; }
-    HDNDekkingRegelsOpnameT(const HDNDekkingRegelsOpnameT &) = delete;
-    HDNDekkingRegelsOpnameT &operator=(const HDNDekkingRegelsOpnameT &) = delete;
-
-    QStringList gevraagd;
-    QStringList geweigerd;
-
-private:
-    HDNDekkingRegelsT fBewaard;
 };
 
 } // namespace
