@@ -111,14 +111,16 @@ TfrmGemVerzFondsen::TfrmGemVerzFondsen(QWidget *aParent) : TbaseForm(aParent)
     lblTotPerc = fondsLabel(pnlFooter, "lblTotPerc", QStringLiteral("0 %"));
     lblGemRendement = fondsLabel(pnlFooter, "lblGemRendement");
     lblGemKosten = fondsLabel(pnlFooter, "lblGemKosten");
+    // The averages stand under the rows' values: the return right-aligned
+    // in the rows' 60 pixels, the cost from the column's left.
     lblGemRendement->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblGemKosten->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblGemRendement->setFixedWidth(60);
     voet->addWidget(lblFooterLijn1, 0, 2, 1, 2);
     voet->addWidget(lblFooterLijn2, 0, 4);
     voet->addWidget(lblFooterLijn3, 0, 5);
     voet->addWidget(lblFooterTotaal, 1, 1);
     voet->addWidget(lblTotPerc, 1, 2, 1, 2);
-    voet->addWidget(lblGemRendement, 1, 4);
+    voet->addWidget(lblGemRendement, 1, 4, Qt::AlignLeft);
     voet->addWidget(lblGemKosten, 1, 5);
     stapel->addWidget(pnlFooter);
 
@@ -134,6 +136,8 @@ TfrmGemVerzFondsen::TfrmGemVerzFondsen(QWidget *aParent) : TbaseForm(aParent)
         tekst->setObjectName(QStringLiteral("lblLegenda%1").arg(i));
         legenda->addWidget(tekst, i % 3, (i / 3) * 2 + 1);
     }
+    legenda->setColumnStretch(6, 1);
+    legenda->setHorizontalSpacing(8);
     grpProfiel = new QGroupBox(QStringLiteral("Profiel"), panel);
     grpProfiel->setObjectName(QStringLiteral("grpProfiel"));
     auto *profiel = new QVBoxLayout(grpProfiel);
@@ -141,7 +145,8 @@ TfrmGemVerzFondsen::TfrmGemVerzFondsen(QWidget *aParent) : TbaseForm(aParent)
     lblShowProfiel->setWordWrap(true);
     profiel->addWidget(lblShowProfiel);
     onder->addWidget(grpLegenda);
-    onder->addWidget(grpProfiel, 1);
+    onder->addWidget(grpProfiel, 2);
+    onder->addStretch(1);
     stapel->addLayout(onder);
     FormCreate();
 }
