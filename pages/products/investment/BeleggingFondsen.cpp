@@ -127,7 +127,7 @@ BlackBoxFondsControllerT *BeleggingFondsenPageControllerT::modusFondsen()
 double BeleggingFondsenPageControllerT::getFondsRendement(const BlackBoxFondsT &aFonds) const
 {
     double rendement = aFonds.GetHistorischRendement();
-    if (!fModule || !fBerekening || !fBerekening->getNHG())
+    if (!fModule || !nhg())
         return rendement;
     const QString module = fModule->Code;
     int waarde = 0;
@@ -141,23 +141,6 @@ double BeleggingFondsenPageControllerT::getFondsRendement(const BlackBoxFondsT &
     return rendement;
 }
 
-FondsRegelT BeleggingFondsenPageControllerT::regelVan(const BlackBoxFondsT &aFonds) const
-{
-    FondsRegelT regel;
-    regel.naam = aFonds.Naam;
-    regel.code = aFonds.Code;
-    regel.spaarfonds = aFonds.IsSpaarFonds;
-    regel.minimum = aFonds.MinVerdeling;
-    regel.maximum = aFonds.MaxVerdeling;
-    if (aFonds.IsSpaarFonds) {
-        regel.rendement = fLeningdeel ? fLeningdeel->Rente.getValue() + fLeningdeel->Korting.getValue() : 0;
-    } else {
-        regel.rendement = getFondsRendement(aFonds);
-        regel.kosten = aFonds.GetBeheerskosten();
-    }
-    return regel;
-}
-
 FondsTotalenT BeleggingFondsenPageControllerT::totalenVan(const std::vector<FondsRegelT> &someRegels) const
 {
     return BeleggingFondsTotalen(someRegels);
@@ -169,11 +152,7 @@ void BeleggingFondsenPageControllerT::SetData(BeleggingsrekeningDataT *aRekening
 {
     // 1.
     fRekening = aRekening;
-    fLeningdeel = aLeningdeel;
-    fHuidigeSituatie = aHuidigeSituatie;
-    fBerekening = aBerekening;
-    fModuleFout.clear();
-    Plane().LaadLegenda(fServices.kleurenblind());
+    bindBasis(aLeningdeel, aHuidigeSituatie, aBerekening);
     const QString product = fRekening ? fRekening->Product.getValue() : QString();
     fModule = product.isEmpty() ? nullptr : fBelegging.module(product);
     if (!fModule) {
@@ -182,9 +161,8 @@ void BeleggingFondsenPageControllerT::SetData(BeleggingsrekeningDataT *aRekening
     }
     // 2.
     BlackBoxFondsControllerT &huidig = fModule->FondsController;
-    const bool nhg = fBerekening && fBerekening->getNHG();
     for (BlackBoxFondsT &f : huidig.fondsen())
-        f.SetNHG(nhg);
+        f.SetNHG(nhg());
     // 3. and 4.
     const int profiel = fRekening->BeleggingProfiel.getValue();
     if (fModule->Code == QLatin1String("SNSBEW"))

@@ -72,7 +72,7 @@ public:
 
 protected:
     const BlackBoxFondsControllerT *rasterFondsen() const override;
-    FondsRegelT regelVan(const BlackBoxFondsT &aFonds) const override;
+    double fondsRendement(const BlackBoxFondsT &aFonds) const override { return getFondsRendement(aFonds); }
     FondsTotalenT totalenVan(const std::vector<FondsRegelT> &someRegels) const override;
 
 private:
@@ -82,9 +82,6 @@ private:
     ModusT fModus;
     BeleggingFondsenServicesT fBelegging;
     BeleggingsrekeningDataT *fRekening = nullptr;
-    LeningdeelDataT *fLeningdeel = nullptr;
-    HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
-    HypotheekBerekeningItemDataT *fBerekening = nullptr;
     std::unique_ptr<BeleggingBlackboxT> fModule;
 };
 

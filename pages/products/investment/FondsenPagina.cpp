@@ -2,6 +2,8 @@
 
 #include "core/platform/EnvironmentInstellingen.h"
 #include "model/ModelBeleggingsrekening.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelHypConstructie.h"
 #include "products/contract/BlackboxContractRecords.h"
 #include "products/productdb/ValWaarden.h"
 
@@ -56,6 +58,38 @@ FondsenPaginaT::FondsenPaginaT(QString aTitel, QString aOmschrijving, FondsenSer
     : PlanePageControllerT(std::move(aTitel), std::move(aOmschrijving)),
       fServices(FondsenStandaardServices(std::move(aServices)))
 {
+}
+
+void FondsenPaginaT::bindBasis(LeningdeelDataT *aLeningdeel, HuidigeSituatieFieldT *aHuidigeSituatie,
+                               HypotheekBerekeningItemDataT *aBerekening)
+{
+    fLeningdeel = aLeningdeel;
+    fHuidigeSituatie = aHuidigeSituatie;
+    fBerekening = aBerekening;
+    fModuleFout.clear();
+    Plane().LaadLegenda(fServices.kleurenblind());
+}
+
+bool FondsenPaginaT::nhg() const
+{
+    return fBerekening && fBerekening->getNHG();
+}
+
+FondsRegelT FondsenPaginaT::regelVan(const BlackBoxFondsT &aFonds) const
+{
+    FondsRegelT regel;
+    regel.naam = aFonds.Naam;
+    regel.code = aFonds.Code;
+    regel.spaarfonds = aFonds.IsSpaarFonds;
+    regel.minimum = aFonds.MinVerdeling;
+    regel.maximum = aFonds.MaxVerdeling;
+    if (aFonds.IsSpaarFonds) {
+        regel.rendement = fLeningdeel ? fLeningdeel->Rente.getValue() + fLeningdeel->Korting.getValue() : 0;
+    } else {
+        regel.rendement = fondsRendement(aFonds);
+        regel.kosten = aFonds.GetBeheerskosten();
+    }
+    return regel;
 }
 
 std::unique_ptr<WizardPageViewT> FondsenPaginaT::CreateView()

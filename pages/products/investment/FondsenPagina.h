@@ -18,6 +18,9 @@
 class BlackBoxFondsControllerT;
 class BlackBoxFondsT;
 class FondsArrayFieldT;
+class HuidigeSituatieFieldT;
+class HypotheekBerekeningItemDataT;
+class LeningdeelDataT;
 
 // What a fund page reads outside its model objects.
 struct FondsenServicesT
@@ -64,9 +67,18 @@ protected:
     // The funds the grid shows, in its order; none when the page has no
     // module.
     virtual const BlackBoxFondsControllerT *rasterFondsen() const = 0;
-    // A row of a fund without its percentage.
-    virtual FondsRegelT regelVan(const BlackBoxFondsT &aFonds) const = 0;
+    // The return of a fund other than a savings fund, without its costs.
+    virtual double fondsRendement(const BlackBoxFondsT &aFonds) const = 0;
     virtual FondsTotalenT totalenVan(const std::vector<FondsRegelT> &someRegels) const = 0;
+
+    // Keeps the references every fund page reads and reloads the legend.
+    void bindBasis(LeningdeelDataT *aLeningdeel, HuidigeSituatieFieldT *aHuidigeSituatie,
+                   HypotheekBerekeningItemDataT *aBerekening);
+    // Whether the calculation has NHG.
+    bool nhg() const;
+    // A row of a fund without its percentage: a savings fund earns the loan
+    // part's interest plus discount, another fund its return and costs.
+    FondsRegelT regelVan(const BlackBoxFondsT &aFonds) const;
 
     // Rebuilds the grid from the funds with the given percentages; the
     // return of a fund other than a savings fund shows at most
@@ -84,6 +96,9 @@ protected:
 
     FondsenServicesT fServices;
     QString fModuleFout;
+    LeningdeelDataT *fLeningdeel = nullptr;
+    HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
+    HypotheekBerekeningItemDataT *fBerekening = nullptr;
 
 private:
     FondsTotalenT fTotalen;

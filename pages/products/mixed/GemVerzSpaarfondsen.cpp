@@ -108,31 +108,14 @@ QString GemVerzSpaarfondsenPageControllerT::product() const
     return fPolis ? fPolis->Product.getValue() : QString();
 }
 
-double GemVerzSpaarfondsenPageControllerT::spaarRendement() const
-{
-    return fLeningdeel ? fLeningdeel->Rente.getValue() + fLeningdeel->Korting.getValue() : 0;
-}
-
 const BlackBoxFondsControllerT *GemVerzSpaarfondsenPageControllerT::rasterFondsen() const
 {
     return fModule ? &fModule->GetFondsController() : nullptr;
 }
 
-FondsRegelT GemVerzSpaarfondsenPageControllerT::regelVan(const BlackBoxFondsT &aFonds) const
+double GemVerzSpaarfondsenPageControllerT::fondsRendement(const BlackBoxFondsT &aFonds) const
 {
-    FondsRegelT regel;
-    regel.naam = aFonds.Naam;
-    regel.code = aFonds.Code;
-    regel.spaarfonds = aFonds.IsSpaarFonds;
-    regel.minimum = aFonds.MinVerdeling;
-    regel.maximum = aFonds.MaxVerdeling;
-    if (aFonds.IsSpaarFonds) {
-        regel.rendement = spaarRendement();
-    } else {
-        regel.rendement = aFonds.GetHistorischRendement();
-        regel.kosten = aFonds.GetBeheerskosten();
-    }
-    return regel;
+    return aFonds.GetHistorischRendement();
 }
 
 FondsTotalenT GemVerzSpaarfondsenPageControllerT::totalenVan(const std::vector<FondsRegelT> &someRegels) const
@@ -146,11 +129,7 @@ void GemVerzSpaarfondsenPageControllerT::SetData(GemengdeVerzekeringDataT *aPoli
 {
     // 1.
     fPolis = aPolis;
-    fLeningdeel = aLeningdeel;
-    fHuidigeSituatie = aHuidigeSituatie;
-    fBerekening = aBerekening;
-    fModuleFout.clear();
-    Plane().LaadLegenda(fServices.kleurenblind());
+    bindBasis(aLeningdeel, aHuidigeSituatie, aBerekening);
     // 2.
     const QString code = product();
     fModule = code.isEmpty() ? nullptr : fGemVerz.module(code);
@@ -160,9 +139,8 @@ void GemVerzSpaarfondsenPageControllerT::SetData(GemengdeVerzekeringDataT *aPoli
     }
     BlackBoxFondsControllerT &fondsen = fModule->GetFondsController();
     // 3.
-    const bool nhg = fBerekening && fBerekening->getNHG();
     for (BlackBoxFondsT &f : fondsen.fondsen())
-        f.SetNHG(nhg);
+        f.SetNHG(nhg());
     // 4.
     if (code == QLatin1String("AEGLLH") && int(RoundHalfEven(fServices.waarde(kSpaarfondsenWaarde310, 0))) == 1) {
         std::vector<BlackBoxFondsT> &lijst = fondsen.fondsen();

@@ -62,19 +62,15 @@ public:
 
 protected:
     const BlackBoxFondsControllerT *rasterFondsen() const override;
-    FondsRegelT regelVan(const BlackBoxFondsT &aFonds) const override;
+    double fondsRendement(const BlackBoxFondsT &aFonds) const override;
     FondsTotalenT totalenVan(const std::vector<FondsRegelT> &someRegels) const override;
 
 private:
     QString product() const;
-    double spaarRendement() const;
     void herberekenRendement(GemengdeVerzekeringDataT &aPolis) const;
     void bouw();
 
     GemVerzSpaarfondsenServicesT fGemVerz;
     GemengdeVerzekeringDataT *fPolis = nullptr;
-    LeningdeelDataT *fLeningdeel = nullptr;
-    HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
-    HypotheekBerekeningItemDataT *fBerekening = nullptr;
     std::unique_ptr<VerzekeringBlackboxT> fModule;
 };

@@ -95,7 +95,7 @@ protected:
         };
         s.geldgever = [this](const QString &) { return geldgever; };
         s.productNaam = [](const QString &aProduct) { return QStringLiteral("Product ") + aProduct; };
-        s.kleurenblind = [] { return false; };
+        s.kleurenblind = [this] { return kleurenblind; };
         s.waarde = [this](int anId, double aDefault) {
             const auto it = waarden.find(anId);
             return it == waarden.end() ? aDefault : it->second;
@@ -135,6 +135,7 @@ protected:
     std::vector<BlackBoxFondsT> fondsen;
     std::map<int, double> waarden;
     int geldgever = 0;
+    bool kleurenblind = false;
     F1HostT host;
     GemengdeVerzekeringDataT polis;
     LeningdeelDataT deel;
@@ -154,6 +155,21 @@ TEST_F(GemVerzSpaarfondsenPagina, AModuleWithOneFundShowsHundredAlsoWithoutAChoi
     page->StoreData(&polis);
     EXPECT_EQ(keuze(), QStringList{QStringLiteral("A1=100")});
     EXPECT_DOUBLE_EQ(polis.Rendement.getValue(), 6);
+}
+
+TEST_F(GemVerzSpaarfondsenPagina, WithNhgTheFundsTakeTheirNhgCosts)
+{
+    BlackBoxFondsT fonds = f1Fonds("A1", 6, 0.8);
+    fonds.BeheerKostenPercmetNHG = 0.3;
+    fondsen = {fonds};
+    open(QStringLiteral("TSTGV"));
+    EXPECT_EQ(label("lblKosten0")->text(), QStringLiteral("0,80 %"));
+    berekening.AankoopBestaandeBouw.getBestaandeBouw().NHG.setValue(true);
+    open(QStringLiteral("TSTGV"));
+    EXPECT_EQ(label("lblRendement0")->text(), QStringLiteral("6,30 %"));
+    EXPECT_EQ(label("lblKosten0")->text(), QStringLiteral("0,30 %"));
+    page->StoreData(&polis);
+    EXPECT_DOUBLE_EQ(polis.Rendement.getValue(), 6.3);
 }
 
 TEST_F(GemVerzSpaarfondsenPagina, TheTotalMustBeExactlyHundred)
@@ -362,8 +378,17 @@ TEST_F(GemVerzSpaarfondsenPagina, IconsAndLegendFollowTheFundsProfiles)
     // A savings fund takes icon 1; another fund its profile.
     EXPECT_EQ(label("imgFonds0")->pixmap().toImage(), GemVerzSpaarfondsenViewT::GetProfielBitmap(1, false).toImage());
     EXPECT_EQ(label("imgFonds1")->pixmap().toImage(), GemVerzSpaarfondsenViewT::GetProfielBitmap(6, false).toImage());
+    EXPECT_EQ(p().getForm().imgLegenda[6]->pixmap().toImage(),
+              GemVerzSpaarfondsenViewT::GetProfielBitmap(6, false).toImage());
+    // The user's colour-blind setting takes the other list, in the grid and
+    // in the legend.
+    kleurenblind = true;
+    open(QStringLiteral("TSTGV"));
     EXPECT_NE(GemVerzSpaarfondsenViewT::GetProfielBitmap(6, true).toImage(),
               GemVerzSpaarfondsenViewT::GetProfielBitmap(6, false).toImage());
+    EXPECT_EQ(label("imgFonds1")->pixmap().toImage(), GemVerzSpaarfondsenViewT::GetProfielBitmap(6, true).toImage());
+    EXPECT_EQ(p().getForm().imgLegenda[6]->pixmap().toImage(),
+              GemVerzSpaarfondsenViewT::GetProfielBitmap(6, true).toImage());
 }
 
 TEST_F(GemVerzSpaarfondsenPagina, TitleAndProfileTexts)
