@@ -8,6 +8,7 @@
 #include "pages/products/mixed/BSvergelijk.h"
 #include "pages/products/mixed/GemVerzHDN.h"
 #include "pages/products/mixed/GemVerzInventarisatie.h"
+#include "pages/products/mixed/GemVerzSpaarfondsen.h"
 #include "pages/products/mixed/GemVerzStortEnOnttrek.h"
 #include "pages/products/mixed/VrijeVerzekeringPagina.h"
 #include "pages/provisions/PolisProductBron.h"
@@ -161,6 +162,24 @@ GemVerzKindRijT inventarisatieRij()
     return r;
 }
 
+GemVerzKindRijT spaarfondsenRij()
+{
+    GemVerzKindRijT r;
+    r.soort = GemVerzKindSoortT::Spaarfondsen;
+    r.maak = [](SerialProcessControllerT &aProces, int) {
+        aProces.AddChild(std::make_unique<GemVerzSpaarfondsenPageControllerT>());
+    };
+    r.bind = [](const WizardChildT &c, const GemVerzKindDataT &d) {
+        if (auto *p = alsPagina<GemVerzSpaarfondsenPageControllerT>(c))
+            p->SetData(d.polis, d.leningdeel, d.huidigeSituatie, d.berekening);
+    };
+    r.bewaar = [](const WizardChildT &c, const GemVerzKindDataT &d) {
+        if (auto *p = alsPagina<GemVerzSpaarfondsenPageControllerT>(c))
+            p->StoreData(d.polis);
+    };
+    return r;
+}
+
 GemVerzKindRijT seriesRij()
 {
     GemVerzKindRijT r;
@@ -276,8 +295,9 @@ const std::vector<GemVerzKindRijT> &GemVerzKinderen()
     // In the process's order: bank-savings comparison, investor profile,
     // free input, policy details, savings funds, death-risk cover, series,
     // premium (first and second policy), HDN application.
-    static const std::vector<GemVerzKindRijT> kinderen{bankspaarRij(),      profielRij(), vrijeInvoerRij(),
-                                                        inventarisatieRij(), seriesRij(),  hdnRij()};
+    static const std::vector<GemVerzKindRijT> kinderen{bankspaarRij(),      profielRij(),      vrijeInvoerRij(),
+                                                        inventarisatieRij(), spaarfondsenRij(), seriesRij(),
+                                                        hdnRij()};
     return kinderen;
 }
 
