@@ -21,6 +21,7 @@
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/controls/FormRunner.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -139,7 +140,12 @@ TEST_F(ProgramKoppelingBestaande, TheLinkChosenOnTheOverviewLeadsToTheLinkingPag
             tekst = viewer.WebBrowser1()->toPlainText();
             return int(QDialog::Accepted);
         });
+        // A click reaches the page when the button can take the focus, as
+        // it can in the adviser's active window.
+        p.getForm().btnOK->window()->activateWindow();
+        QApplication::processEvents();
         p.getForm().btnOK->click();
+        EXPECT_EQ(runner.shown(), QStringList{QStringLiteral("frmMaximaalAdvies")});
     }
     EXPECT_EQ(titel,
               QStringLiteral(
