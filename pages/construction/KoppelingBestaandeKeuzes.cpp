@@ -200,14 +200,39 @@ struct KbTellingT
     std::array<int, 6> spaarAnders{};
     std::array<int, 6> rekening{};
     std::array<int, 6> risico{};
-    std::array<int, 5> levenK{};
-    std::array<int, 5> spaarBankK{};
-    std::array<int, 5> spaarAndersK{};
-    std::array<int, 5> bewK{};
-    std::array<int, 5> rekAndersK{};
-    std::array<int, 5> risicoK{};
+    std::array<int, 6> levenK{};
+    std::array<int, 6> spaarBankK{};
+    std::array<int, 6> spaarAndersK{};
+    std::array<int, 6> bewK{};
+    std::array<int, 6> rekAndersK{};
+    std::array<int, 6> risicoK{};
     bool enigFiscaal = false;
 };
+
+using KbTellerT = std::array<int, 6> KbTellingT::*;
+
+// The count a row tied unchanged to a new (or, with aBestaand, an existing)
+// loan part adds to; none for income protection.
+KbTellerT kbTeller(KoppelingSoortT aSoort, const KoppelingBestaandProductT &p, bool aBestaand)
+{
+    switch (aSoort) {
+    case KoppelingSoortT::Leven:
+        return aBestaand ? &KbTellingT::levenK : &KbTellingT::leven;
+    case KoppelingSoortT::Spaar:
+        if (aBestaand)
+            return p.bankspaar ? &KbTellingT::spaarBankK : &KbTellingT::spaarAndersK;
+        return p.bankspaar ? &KbTellingT::spaarBank : &KbTellingT::spaarAnders;
+    case KoppelingSoortT::Rekening:
+        if (aBestaand)
+            return p.bew ? &KbTellingT::bewK : &KbTellingT::rekAndersK;
+        return &KbTellingT::rekening;
+    case KoppelingSoortT::Risico:
+        return aBestaand ? &KbTellingT::risicoK : &KbTellingT::risico;
+    case KoppelingSoortT::AOV:
+        break;
+    }
+    return nullptr;
+}
 
 KbTellingT kbTel(const KoppelingBestaandeSituatieT &s, const KoppelingKeuzesT &aKeuzes)
 {
@@ -224,52 +249,21 @@ KbTellingT kbTel(const KoppelingBestaandeSituatieT &s, const KoppelingKeuzesT &a
             }
             if ((polis || r.soort == KoppelingSoortT::Rekening) && v == kbAfkoopPolis(n))
                 ++t.afkoop[size_t(n)];
-            if (v != kbNieuwGekoppeld(n))
-                continue;
-            switch (r.soort) {
-            case KoppelingSoortT::Leven:
-                ++t.leven[size_t(n)];
-                break;
-            case KoppelingSoortT::Spaar:
-                ++(p.bankspaar ? t.spaarBank : t.spaarAnders)[size_t(n)];
-                break;
-            case KoppelingSoortT::Rekening:
-                ++t.rekening[size_t(n)];
-                break;
-            case KoppelingSoortT::Risico:
-                ++t.risico[size_t(n)];
-                break;
-            case KoppelingSoortT::AOV:
-                break;
-            }
+            if (v == kbNieuwGekoppeld(n))
+                if (const KbTellerT teller = kbTeller(r.soort, p, false))
+                    ++(t.*teller)[size_t(n)];
         }
-        for (int k = 1; k <= kKoppelingBestaandeDelen; ++k) {
-            if (v != kbBestaandGekoppeld(k))
-                continue;
-            switch (r.soort) {
-            case KoppelingSoortT::Leven:
-                ++t.levenK[size_t(k)];
-                break;
-            case KoppelingSoortT::Spaar:
-                ++(p.bankspaar ? t.spaarBankK : t.spaarAndersK)[size_t(k)];
-                break;
-            case KoppelingSoortT::Rekening:
-                ++(p.bew ? t.bewK : t.rekAndersK)[size_t(k)];
-                break;
-            case KoppelingSoortT::Risico:
-                ++t.risicoK[size_t(k)];
-                break;
-            case KoppelingSoortT::AOV:
-                break;
-            }
-        }
+        for (int k = 1; k <= kKoppelingBestaandeDelen; ++k)
+            if (v == kbBestaandGekoppeld(k))
+                if (const KbTellerT teller = kbTeller(r.soort, p, true))
+                    ++(t.*teller)[size_t(k)];
     }
     return t;
 }
 
 // Existing loan parts run from 1 to 4: for new loan part 5 only its own
 // links count.
-int kbOpBestaand(const std::array<int, 5> &aTelling, int n)
+int kbOpBestaand(const std::array<int, 6> &aTelling, int n)
 {
     return n <= kKoppelingBestaandeDelen ? aTelling[size_t(n)] : 0;
 }
@@ -278,7 +272,7 @@ int kbOpBestaand(const std::array<int, 5> &aTelling, int n)
 struct KbMeeverhuisRegelT
 {
     std::array<int, 3> soorten; // SoortHypotheekT values; -1 unused
-    std::array<int, 5> KbTellingT::*gekoppeld;
+    std::array<int, 6> KbTellingT::*gekoppeld;
     const char *melding;
 };
 
