@@ -9,6 +9,7 @@
 #include "model/ModelRisicoVerzekering.h"
 #include "pages/construction/HuidigLeningdeelInConstructie.h"
 #include "pages/construction/KoopsubsidiePage.h"
+#include "pages/construction/KoppelingBestaandePage.h"
 #include "pages/construction/KoppelingLeningdelenPage.h"
 #include "pages/construction/LeningdeelVerdelingPage.h"
 #include "pages/products/incomeprotection/AOVProcess.h"
@@ -101,6 +102,7 @@ const ConstructieKinderenT &ConstructieKinderenT::programma()
         k.zetPagina(slotLeningdeelVerdeling, [] { return std::make_unique<ConstructieVerdelingKindT>(); });
         k.zetPagina(slotKoopsubsidie, [] { return std::make_unique<KoopsubsidiePageControllerT>(); });
         k.zetPagina(slotKoppelingLeningdelen, [] { return std::make_unique<KoppelingLeningdelenKindT>(); });
+        k.zetPagina(slotKoppelingBestaande, [] { return std::make_unique<KoppelingBestaandeKindT>(); });
         k.zetProces(slotHuidigeLeningdelen, [] { return std::make_unique<HuidigeLeningdelenKindT>(); });
         k.zetNatHypBond([] {
             KantoorDatabaseT *db = KantoorDatabaseT::getInstance();

@@ -114,6 +114,10 @@ void TfrmMaximaalAdvies::BijTonen()
     fGetoond = 0;
     for (QToolButton *knop : fKnoppen)
         knop->setEnabled(false);
+    if (!fHtml.isEmpty()) {
+        fBrowser->setHtml(fHtml);
+        return;
+    }
     for (int k = 1; k <= kKnoppen; ++k)
         SpeedButton(k)->setEnabled(QFileInfo(PaginaBestand(k)).isFile());
     for (int k = 1; k <= kKnoppen; ++k)

@@ -53,15 +53,18 @@ public:
     QWidget *KnoppenRij() const { return fKnoppenRij; }
     // Hides (or shows) the row of view buttons, for openers with one page.
     void SetKnoppenZichtbaar(bool aZichtbaar);
+    // A page the opener hands over as text rather than as a file: shown when
+    // the window is, in place of the files' pages.
+    void SetHtml(const QString &aHtml) { fHtml = aHtml; }
     QTextBrowser *WebBrowser1() const { return fBrowser; }
     QPushButton *Button1() const { return fSluiten; }
     QPushButton *btnPrint() const { return fPrinten; }
     // The number (1 to 6) of the page on display; 0 for none.
     int Getoond() const { return fGetoond; }
 
-    // What the window does when it is shown: every button whose page exists
-    // is enabled, and the first of them is shown. Without any page nothing
-    // is shown.
+    // What the window does when it is shown: the page handed over as text,
+    // else every button whose page exists is enabled, and the first of them
+    // is shown. Without any page nothing is shown.
     void BijTonen();
     // Shows the page of button k, unless it is already on display.
     void KnopGeklikt(int aKnop);
@@ -78,6 +81,7 @@ protected:
 
 private:
     QString fMap;
+    QString fHtml;
     int fGetoond = 0;
     std::array<QToolButton *, kKnoppen> fKnoppen{};
     QButtonGroup *fGroep;

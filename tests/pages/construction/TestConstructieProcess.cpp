@@ -73,8 +73,9 @@ TEST(ConstructieSlots, OwnChildrenAndTheProgramsFillersTakeTheirSlotsInOrder)
 {
     ConstructieProcessControllerT proces;
     const std::vector<int> gevuld = {slotConstructieOverzicht, slotKoppelingLeningdelen, slotLeningdeelVerdeling,
-                                     slotConstructieSpecifiek, slotLeningdeel1, slotLeningdeel2, slotLeningdeel3,
-                                     slotLeningdeel4, slotLeningdeel5, slotAOVClient, slotAOVPartner,
+                                     slotKoppelingBestaande, slotConstructieSpecifiek, slotLeningdeel1,
+                                     slotLeningdeel2, slotLeningdeel3, slotLeningdeel4,
+                                     slotLeningdeel5, slotAOVClient, slotAOVPartner,
                                      slotLosseRisicoverzekering, slotHuidigeLeningdelen, slotOverbrugging,
                                      slotBeleggen, slotKoopsubsidie, slotConstructieValidatie};
     int vorige = -1;

@@ -74,6 +74,21 @@ TEST_F(MaximaalAdviesViewer, OnlyTheNormPageIsEnabledAndShownAtOnce)
     EXPECT_EQ(viewer.Getoond(), 2);
 }
 
+// A page handed over as text is shown in place of the page files, and no
+// view button is enabled.
+TEST_F(MaximaalAdviesViewer, APageGivenAsTextIsShownInPlaceOfTheFiles)
+{
+    schrijf(TfrmMaximaalAdvies::PrefixNorm(), QStringLiteral("De norm van de geldverstrekker"));
+    TfrmMaximaalAdvies viewer;
+    zetOp(viewer);
+    viewer.SetHtml(QStringLiteral("<HTML><BODY><H2>Uitleg</H2>Zonder bestand</BODY></HTML>"));
+    viewer.show();
+    EXPECT_EQ(viewer.WebBrowser1()->toPlainText(), QStringLiteral("Uitleg\nZonder bestand"));
+    EXPECT_EQ(viewer.Getoond(), 0);
+    for (int k = 1; k <= TfrmMaximaalAdvies::kKnoppen; ++k)
+        EXPECT_FALSE(viewer.SpeedButton(k)->isEnabled()) << k;
+}
+
 TEST_F(MaximaalAdviesViewer, TheFirstExistingPageWinsAndOthersAreReachable)
 {
     schrijf(TfrmMaximaalAdvies::PrefixToets(), QStringLiteral("Toetsinkomen"));
