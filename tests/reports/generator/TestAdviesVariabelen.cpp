@@ -223,3 +223,25 @@ TEST_F(AdviesPassTest, PFASwitchesNeedTheMarkerAndACalculation)
 }
 
 } // namespace
+
+namespace {
+
+using namespace generator_test;
+
+class AdviesSnapshotTest : public GeneratorTest
+{
+};
+
+// The variables the base-only pass gives the reference dossier, as the
+// document gets them. The blocks still to come add to this file.
+TEST_F(AdviesSnapshotTest, TheBaseOnlyPassOfTheReferenceDossier)
+{
+    GeneratorOpnameT opname({});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    g->PFAMode = true;
+    ASSERT_TRUE(g->Fill(67, -1, QString()));
+    ASSERT_TRUE(g->FillAdviceVariables(true));
+    VergelijkMetGolden(QStringLiteral("basis.txt"), GoldenSnapshot(*opname.waarden));
+}
+
+} // namespace

@@ -13,6 +13,8 @@
 #include "reports/generator/advice/GeneratorPlaatsingen.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/tables/DossierTabellen.h"
+#include "model/ModelKantoor.h"
+#include "ui/controls/TarvoShowMessage.h"
 
 #include <QWidget>
 
@@ -290,6 +292,57 @@ TEST_F(ReportGeneratorTest, AModuleInTwoSlotsIsFreedOnceAndAnOwnCacheGoesWithIts
     g.reset();
     EXPECT_EQ(eigenModule, 1);
     EXPECT_TRUE(opname.log->destroyed);
+}
+
+} // namespace
+
+namespace {
+
+using namespace generator_test;
+
+// ---- What reaches the adviser without a wizard, the office, the obligations.
+
+TEST(ProgrammaMeldingen, WithoutAWizardAWarningGoesToTheMessageBox)
+{
+    ScriptedDialogServiceT dialogen;
+    const auto meldingen = ProgrammaMeldingen(nullptr);
+    meldingen->Waarschuwing(QStringLiteral("Validatiefout bij het genereren van het document: X"));
+    meldingen->Melding(QStringLiteral("Vergeet niets."), QStringLiteral("Melding"));
+    ASSERT_EQ(dialogen.count(), 2);
+    EXPECT_EQ(dialogen.requests()[0].text, QStringLiteral("Validatiefout bij het genereren van het document: X"));
+    EXPECT_EQ(dialogen.requests()[0].flags, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(dialogen.requests()[1].caption, QStringLiteral("Melding"));
+    EXPECT_EQ(dialogen.requests()[1].flags, MB_OK | MB_ICONINFORMATION);
+}
+
+class GeneratorLookupTest : public GeneratorTest
+{
+};
+
+TEST_F(GeneratorLookupTest, TheOfficeIsTheCurrentUsersOffice)
+{
+    GeneratorOpnameT opname({});
+    QStringList gevraagd;
+    KantoorDataT kantoor;
+    opname.diensten.Kantoor = [&](const QString &anId) {
+        gevraagd << (anId.isEmpty() ? QStringLiteral("<leeg>") : anId);
+        return &kantoor;
+    };
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    EXPECT_EQ(g->GetKantoor(), &kantoor);
+    EXPECT_EQ(gevraagd, QStringList(QStringLiteral("<leeg>")));
+}
+
+TEST_F(GeneratorLookupTest, TheObligationsOverviewGoesToItsBookmarkOnlyWhenTheTemplateHasIt)
+{
+    for (bool heeft : {false, true}) {
+        SCOPED_TRACE(heeft);
+        GeneratorOpnameT opname(heeft ? QStringList(QStringLiteral("TabelOverzichtVerplichtingen")) : QStringList());
+        const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+        EXPECT_TRUE(g->Fill(67, -1, QString()));
+        EXPECT_EQ(opname.callsBeginningWith(QStringLiteral("InsertParagraph(TabelOverzichtVerplichtingen,")).size(),
+                  heeft ? 1 : 0);
+    }
 }
 
 } // namespace
