@@ -11,6 +11,7 @@
 #include "model/ModelDossier.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelRapportKeuzes.h"
+#include "model/ModelScenarioInstellingen.h"
 #include "reports/charts/GrafiekPlotters.h"
 #include "reports/charts/ReportBaseChart.h"
 #include "reports/charts/ResultaatTabellen.h"
@@ -248,12 +249,33 @@ void ReportGeneratorT::vulAdviesberekening()
                          *CreateBezittingenSchuldenGrafiek(ScenarioResultaten()), false);
     Report().InsertChart(QStringLiteral("GrafiekInkomstenUitgavenScenario"),
                          *CreateInkomstenUitgavenGrafiek(ScenarioResultaten()), false);
+    if (Heeft(QStringLiteral("TabelKolomOverzicht")))
+        vulKolommenoverzicht();
     if (fDiensten.ScenarioUitvoer)
         fDiensten.ScenarioUitvoer(*this);
     if (Heeft(OverzichtVerplichtingenComposerT::kBookmark))
         FillOverzichtVerplichtingen();
     if (fDiensten.VerzekeraarTabellen)
         fDiensten.VerzekeraarTabellen(*this);
+}
+
+void ReportGeneratorT::vulKolommenoverzicht()
+{
+    // The scenario settings are the dossier's: without it, no overview.
+    NewDossierDataT *dossier = DossierRoot();
+    if (!dossier)
+        return;
+    ToonVoortgang(QStringLiteral("VoortgangKolommenoverzicht"));
+    const ScenarioInstellingenDataT *instellingen =
+        dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario().InstGeenScenario.getScenarioInstellingen();
+    DocVarT &v = DocVar();
+    const bool duurGegeven =
+        instellingen && !instellingen->ScenarioDuur.isNull() && instellingen->ScenarioDuur.getValue() > 0;
+    v.ScenarioDuurClient = duurGegeven ? instellingen->ScenarioDuur.getValue() : kRapportJaren;
+    v.NettoBrutoClient = GeneratorTekst(instellingen && instellingen->BrutoMode.getValue()
+                                            ? QStringLiteral("BrutoBedragen")
+                                            : QStringLiteral("NettoBedragen"));
+    v.scenjaarClient = YearOfDate(fItem->getIngangsdatum());
 }
 
 bool ReportGeneratorT::vulVariabelen()

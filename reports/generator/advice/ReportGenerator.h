@@ -141,6 +141,8 @@ public:
 private:
     void plaatsHuidigeSituatie(const CalculationResultsT &aResultaten);
     void vulAdviesberekening();
+    // The variables of the column overview: duration, gross or net, year.
+    void vulKolommenoverzicht();
     bool vulVariabelen();
     bool blokMagLopen(const AdviesBlokRijT &aRij) const;
     bool arrangementOnbekend() const;

@@ -14,6 +14,7 @@
 #include "reports/generator/advice/GeneratorTeksten.h"
 #include "reports/tables/DossierTabellen.h"
 #include "model/ModelKantoor.h"
+#include "model/ModelScenarioInstellingen.h"
 #include "ui/controls/TarvoShowMessage.h"
 
 #include <QWidget>
@@ -343,6 +344,59 @@ TEST_F(GeneratorLookupTest, TheObligationsOverviewGoesToItsBookmarkOnlyWhenTheTe
         EXPECT_EQ(opname.callsBeginningWith(QStringLiteral("InsertParagraph(TabelOverzichtVerplichtingen,")).size(),
                   heeft ? 1 : 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace generator_test;
+
+class KolommenoverzichtTest : public GeneratorTest
+{
+};
+
+TEST_F(KolommenoverzichtTest, DurationGrossOrNetAndYearComeFromTheScenarioSettingsAndTheStartDate)
+{
+    struct GevalT
+    {
+        int duur; // -1: not given
+        bool bruto;
+        int scenarioDuurClient;
+        const char *nettoBruto;
+    };
+    const GevalT gevallen[] = {
+        {20, true, 20, "Bruto bedragen"},
+        {-1, false, 30, "Netto bedragen"},
+        {0, false, 30, "Netto bedragen"},
+    };
+    for (const GevalT &geval : gevallen) {
+        SCOPED_TRACE(geval.duur);
+        ScenarioInstellingenDataT *inst = dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario()
+                                              .InstGeenScenario.getScenarioInstellingen();
+        ASSERT_NE(inst, nullptr);
+        if (geval.duur < 0)
+            inst->ScenarioDuur.clear();
+        else
+            inst->ScenarioDuur.setValue(geval.duur);
+        inst->BrutoMode.setValue(geval.bruto);
+        GeneratorOpnameT opname({QStringLiteral("TabelKolomOverzicht")});
+        OpnameVoortgangT voortgang;
+        const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+        g->Progress = &voortgang;
+        g->PFAMode = true;
+        ASSERT_TRUE(g->Fill(67, -1, QString()));
+        EXPECT_EQ(g->DocVar().ScenarioDuurClient, geval.scenarioDuurClient);
+        EXPECT_EQ(g->DocVar().NettoBrutoClient, QString::fromUtf8(geval.nettoBruto));
+        EXPECT_EQ(g->DocVar().scenjaarClient, YearOfDate(advies().getIngangsdatum()));
+        EXPECT_TRUE(voortgang.titels.contains(QStringLiteral("Berekenen kolommenoverzicht")));
+    }
+    // Without the bookmark nothing is set.
+    GeneratorOpnameT opname({});
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies());
+    g->PFAMode = true;
+    ASSERT_TRUE(g->Fill(67, -1, QString()));
+    EXPECT_EQ(g->DocVar().ScenarioDuurClient, -999);
 }
 
 } // namespace
