@@ -400,3 +400,30 @@ TEST_F(KolommenoverzichtTest, DurationGrossOrNetAndYearComeFromTheScenarioSettin
 }
 
 } // namespace
+
+namespace {
+
+using namespace generator_test;
+
+class AanvraagFormulierTest : public GeneratorTest
+{
+};
+
+TEST_F(AanvraagFormulierTest, AFormThatSetItsOwnVariablesIsNeitherTransferredNorChecked)
+{
+    for (bool eigenVariabelen : {false, true}) {
+        SCOPED_TRACE(eigenVariabelen);
+        GeneratorOpnameT opname({QStringLiteral("DocVarKlantProfiel")});
+        int aanroepen = 0;
+        opname.diensten.AanvraagFormulier = [&](ReportGeneratorT &) {
+            ++aanroepen;
+            return !eigenVariabelen;
+        };
+        const auto g = opname.generator(QStringLiteral("Aanvraag.dotx"), *dossier, &advies());
+        EXPECT_EQ(g->Fill(67, -1, QString()), eigenVariabelen);
+        EXPECT_EQ(aanroepen, 1);
+        EXPECT_EQ(opname.meldingen->waarschuwingen.size(), eigenVariabelen ? 0 : 1);
+    }
+}
+
+} // namespace
