@@ -139,7 +139,7 @@ tarvo_tests(test_ui_advice tests/ui/advice GUI DEPS tarvo_ui_advice Qt6::Test)
 # the generator; later the report tables, the advice report and its
 # product clauses. Uses the engine and the chart adapter of ui.
 tarvo_layer(reports)
-tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables reports/charts
+tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables reports/charts reports/generator/advice
               DEPS tarvo_core_platform tarvo_core_base tarvo_calculation tarvo_ui_framework
                    Qt6::Gui Qt6::Xml Qt6::Charts PkgConfig::LIBZIP PkgConfig::LIBQPDF)
 # The documents beside the advice report: the catalogue of the product
@@ -148,7 +148,7 @@ tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables rep
 # the difference report of two versions of a dossier with its window.
 tarvo_library(tarvo_report_documents reports/documents DEPS tarvo_reports tarvo_model tarvo_products tarvo_ui_framework)
 tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test EXCLUDE tests/reports/documents
-            tests/reports/tables tests/reports/charts)
+            tests/reports/tables tests/reports/charts tests/reports/generator)
 # The report charts: styling, line and comparison charts over runs, pies and
 # bars of one year, the death and living-cost charts, the charts of a
 # scenario's rows, the time-line picture and the year comparison table.
@@ -165,6 +165,14 @@ tarvo_tests(test_report_documents tests/reports/documents GUI DEPS tarvo_report_
 # bookmarks that the advice report and the personal financial advice walk.
 tarvo_library(tarvo_report_tables reports/tables DEPS tarvo_reports tarvo_model tarvo_products tarvo_insurers)
 tarvo_tests(test_report_tables tests/reports/tables DEPS tarvo_report_tables)
+# The advice-report generator: its sequence over the report tables and
+# charts, the advice-variable pass and its lookups, on the calculations of
+# the dossier and the advice wizard.
+tarvo_library(tarvo_report_generator reports/generator/advice
+              DEPS tarvo_reports tarvo_report_tables tarvo_report_charts tarvo_report_documents tarvo_factory
+                   tarvo_maximum tarvo_maximum_dossier tarvo_databases tarvo_products tarvo_ui_advice)
+tarvo_tests(test_report_generator tests/reports/generator GUI DEPS tarvo_report_generator Qt6::Test
+            EXTRA tests/products/ProductDbTestSupport.cpp tests/analysis/scenarios/ReferentieDossier.cpp)
 
 # ---- hdn: the HDN messages to and from lenders (definitions, walkers,
 # resolvers, exchange). So far the calculation's HDN folder and what the

@@ -23,6 +23,11 @@ INSERT INTO rentepatch VALUES ('2026.12-demo');
 CREATE TABLE OmbrelDatum (OmbrelDatum REAL, fullOmbrelDatum REAL);
 INSERT INTO OmbrelDatum VALUES (46367, 46367.25);
 
+-- The moment this database was last updated; the advice documents show it
+-- as their reference stamp while it is less than 500 days old.
+CREATE TABLE version (UpdateDatum REAL);
+INSERT INTO version VALUES (46367.25);
+
 -- Numbered values: ID, value, and what it stands for.
 CREATE TABLE WaardenAllerlei (
   ID INTEGER PRIMARY KEY,

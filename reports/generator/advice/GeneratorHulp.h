@@ -1,0 +1,47 @@
+#pragma once
+
+// Small lookups of the advice-report generator that need no generator: the
+// update stamp of the product database, the shortest fixed-rate period of
+// an advice (the scenario results use it too), the share of the selection
+// criteria an arrangement meets, and the switches and checklist answers of
+// the personal financial advice.
+
+#include "core/base/Types.h"
+
+#include <QString>
+
+#include <optional>
+
+class DocVarT;
+class HypotheekBerekeningItemDataT;
+class MaximaalResultaatVeldenT;
+class RapportageAdviesDataT;
+
+namespace productdb {
+class TControllerDB;
+}
+
+// The stamp of a product database updated at that moment, on a day: "RF"
+// when the update is 500 days old or older (or unknown), else the moment as
+// "yyyy-mm-dd-hhnn-" followed by the sum of its digits.
+QString ReferentieCodeVoor(std::optional<TDateTime> anUpdateDatum, TDateTime aVandaag);
+// The stamp of the product database behind the reader, read from the
+// "UpdateDatum" of its "version" table, on the clock's today. Every failure
+// (no table, no row, an empty date) gives "RF".
+QString MakeReferenceCode(productdb::TControllerDB &aLezer);
+// The same on the program's product database.
+QString MakeReferenceCode();
+
+// The shortest fixed-rate period in months of the advice's loan parts,
+// skipping empty parts and periods of 11 months or less; 12 when none
+// remains.
+int GetKortsteRVP(const HypotheekBerekeningItemDataT &anItem);
+
+// Matched over compared criteria of the arrangement's last summary, as a
+// whole percentage (rounded half to even); 100 when none were compared.
+int GetSelectiecriteriaScore(const MaximaalResultaatVeldenT &aModule);
+int SelectiecriteriaScore(int anAantalVergeleken, int anAantalOvereen);
+
+// The switches, the introduction and the checklist answers of the personal
+// financial advice from the report choices of the calculation.
+void SchrijfPFAVariabelen(const RapportageAdviesDataT &aKeuzes, DocVarT &aDocVar);

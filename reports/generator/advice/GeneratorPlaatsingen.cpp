@@ -1,0 +1,150 @@
+#include "reports/generator/advice/GeneratorPlaatsingen.h"
+
+#include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelScenarioInstellingen.h"
+#include "reports/charts/CalamiteitenGrafiek.h"
+#include "reports/charts/CalamiteitenInkomstenTabellen.h"
+#include "reports/charts/GrafiekPlotters.h"
+#include "reports/charts/JaarGrafiekPlotters.h"
+#include "reports/charts/ResultaatTabellen.h"
+#include "reports/charts/TaartGrafiekPlotter.h"
+
+namespace {
+
+using BronT = PlaatsBronT;
+using RegelT = TabelVoorwaardeT;
+
+GeneratorPlaatsingT dossierRij(const char *aBladwijzer)
+{
+    return {QString::fromUtf8(aBladwijzer), BronT::DossierTabel, RegelT::Altijd, false, 0, {}};
+}
+
+GeneratorPlaatsingT plaatsRij(const char *aBladwijzer, BronT aBron, PlaatsBouwerT aBouwer,
+                              RegelT aRegel = RegelT::Altijd, bool anAutoFit = false, int anUitlijning = 0)
+{
+    return {QString::fromUtf8(aBladwijzer), aBron, aRegel, anAutoFit, anUitlijning, std::move(aBouwer)};
+}
+
+std::vector<GeneratorPlaatsingT> maakGeneratorPlaatsingen()
+{
+    return {
+        dossierRij("TabelPersoonlijkeGegevens"),
+        dossierRij("TabelKinderen"),
+        plaatsRij("TabelInkomenHS", BronT::Resultaten, ResultaatTabelBouwerT(&CreateInkomenSpecificatieTable)),
+        plaatsRij("TabelUitgaveHS", BronT::Resultaten, ResultaatTabelBouwerT(&CreateUitgaveSpecificatieTable)),
+        plaatsRij("TabelNBIHS", BronT::Resultaten, ResultaatTabelBouwerT(&CreateNBITable)),
+        plaatsRij("TabelBezitHS", BronT::Resultaten, ResultaatTabelBouwerT(&CreateBezitSpecificatieTable)),
+        plaatsRij("TabelSchuldHS", BronT::Resultaten, ResultaatTabelBouwerT(&CreateSchuldSpecificatieTable)),
+        plaatsRij("TabelEigenVermogenHS", BronT::Resultaten, ResultaatTabelBouwerT(&CreateEigenVermogenTable)),
+        dossierRij("TabelSamenvattingBestaandeVoorzieningen"),
+        dossierRij("TabelSamenvattingOpgegevenVermogen"),
+        plaatsRij("TabelInkomenCalamiteitenInkomstenClient", BronT::Dossier,
+                  RootTabelBouwerT(&CreateInkomenCalamiteitenTabelClient), RegelT::Altijd, false, 1),
+        plaatsRij("TabelInkomenCalamiteitenInkomstenPartner", BronT::Dossier,
+                  RootTabelBouwerT(&CreateInkomenCalamiteitenTabelPartner), RegelT::HeeftPartner),
+        dossierRij("TabelOverlijdenClient"),
+        dossierRij("TabelOverlijdenPartner"),
+        dossierRij("TabelOverlijdenNBIClient"),
+        dossierRij("TabelOverlijdenNBIPartner"),
+        dossierRij("TabelSamenvattingOpgegevenUPO"),
+        dossierRij("TabelSamenvattingOpgegevenWP"),
+        dossierRij("RisicoProfielKennisTabel"),
+        dossierRij("RisicoProfielBereidheidTabel"),
+        dossierRij("RisicoProfielScore"),
+        dossierRij("RisicoProfielIndicatie"),
+        dossierRij("RisicoProfielLegenda"),
+        dossierRij("TabelWoonsituatie"),
+        dossierRij("TabelHuidigeLeningdelenClient"),
+        dossierRij("TabelHuidigeLeningdelenPartner"),
+        dossierRij("TabelFinancieringsopzet"),
+        dossierRij("TabelWoonsituatieToekomst"),
+        dossierRij("TabelSamenvattingNieuweHypotheek"),
+        dossierRij("TabelAdviesPolissen"),
+        dossierRij("TabelWensenNieuweHypotheek"),
+        dossierRij("TabelKostenLevensonderhoud"),
+        dossierRij("TabelTotKostenLevensonderhoud"),
+        dossierRij("TabelKlantProfielVrij"),
+        dossierRij("TabelAdviesPolissenUitgebreid"),
+        // The advice-cost table, the extended inventory and the solar
+        // panels join the dossier-table list with their documents.
+        dossierRij("TabelAdvieskosten"),
+        dossierRij("TabelInventarisatiePolissenUitgebreid"),
+        dossierRij("tabelZonnepanelen"),
+        plaatsRij("GrafiekBezittingenSchuldenHS", BronT::Resultaten,
+                  ResultaatGrafiekBouwerT(&CreateBezittingenSchuldenGrafiek)),
+        plaatsRij("GrafiekInkomstenUitgavenHS", BronT::Resultaten,
+                  ResultaatGrafiekBouwerT(&CreateInkomstenUitgavenGrafiek)),
+        plaatsRij("GrafiekBesteedbaarInkomenHS", BronT::Resultaten,
+                  ResultaatGrafiekBouwerT(&CreateBesteedbaarInkomenGrafiek)),
+        plaatsRij("GrafiekNBIHS", BronT::ResultatenVanaf0, ResultaatJaarGrafiekBouwerT(&CreateNBIGrafiek)),
+        plaatsRij("GrafiekVermogenHS", BronT::ResultatenVanaf0,
+                  ResultaatJaarGrafiekBouwerT(&CreateEigenVermogenGrafiek)),
+        plaatsRij("GrafiekOverlijdenClient", BronT::Situatie, SituatieGrafiekBouwerT(&CreateOverlijdenGrafiekClient)),
+        plaatsRij("GrafiekOverlijdenPartner", BronT::Situatie,
+                  SituatieGrafiekBouwerT(&CreateOverlijdenGrafiekPartner)),
+        plaatsRij("GrafiekKostenLevensonderhoud", BronT::Situatie,
+                  SituatieGrafiekBouwerT(&CreateKostenLevensonderhoudGrafiek)),
+        plaatsRij("GrafiekInkomenCalamiteitenClient", BronT::DossierEnItem,
+                  CalamiteitGrafiekBouwerT([](NewDossierDataT &d, const RisicoEnLifeCycleScenarioDataT &s,
+                                              HuidigeSituatieFieldT &f, const HypotheekBerekeningItemDataT &i) {
+                      return ReportT::ChartPtr(CreateInkomenCalamiteitenGrafiekClient(d, s, f, &i));
+                  })),
+        plaatsRij("GrafiekInkomenCalamiteitenPartner", BronT::DossierEnItem,
+                  CalamiteitGrafiekBouwerT([](NewDossierDataT &d, const RisicoEnLifeCycleScenarioDataT &s,
+                                              HuidigeSituatieFieldT &f, const HypotheekBerekeningItemDataT &i) {
+                      return ReportT::ChartPtr(CreateInkomenCalamiteitenGrafiekPartner(d, s, f, &i));
+                  }),
+                  RegelT::HeeftPartner),
+    };
+}
+
+bool regelGeldt(const GeneratorPlaatsingT &aRij, const PlaatsingBronnenT &aBronnen)
+{
+    if (aRij.Voorwaarde == RegelT::Altijd)
+        return true;
+    return aBronnen.Dossier && IsIngeschakeld(aRij.Voorwaarde, *aBronnen.Dossier, aBronnen.Item);
+}
+
+} // namespace
+
+const std::vector<GeneratorPlaatsingT> &GeneratorPlaatsingen()
+{
+    static const std::vector<GeneratorPlaatsingT> rijen = maakGeneratorPlaatsingen();
+    return rijen;
+}
+
+void PlaatsGeneratorRij(ReportT &aReport, const GeneratorPlaatsingT &aRij, const PlaatsingBronnenT &aBronnen)
+{
+    if (aRij.Bron == BronT::DossierTabel) {
+        const DossierTabelT *tabel = ZoekDossierTabel(aRij.Bladwijzer);
+        if (tabel && aBronnen.Dossier)
+            PlaatsDossierTabel(aReport, *tabel, *aBronnen.Dossier, aBronnen.Item);
+        return;
+    }
+    const bool aan = regelGeldt(aRij, aBronnen);
+    const QString &bw = aRij.Bladwijzer;
+    if (const auto *b = std::get_if<ResultaatTabelBouwerT>(&aRij.Bouwer))
+        aReport.InsertTableFromResults(aan, bw, aBronnen.Resultaten, *b, aRij.AutoFit, aRij.Uitlijning);
+    else if (const auto *b = std::get_if<ResultaatGrafiekBouwerT>(&aRij.Bouwer))
+        aReport.InsertChartFromResults(aan, bw, aBronnen.Resultaten, *b);
+    else if (const auto *b = std::get_if<ResultaatJaarGrafiekBouwerT>(&aRij.Bouwer))
+        aReport.InsertChartFromResultsYear(aan, bw, aBronnen.Resultaten, 0, *b);
+    else if (const auto *b = std::get_if<SituatieGrafiekBouwerT>(&aRij.Bouwer))
+        aReport.InsertChartFromField(aan, bw, aBronnen.Situatie, *b);
+    else if (const auto *b = std::get_if<RootTabelBouwerT>(&aRij.Bouwer)) {
+        // The builders change the dossier while they run scenarios on it.
+        if (aBronnen.Dossier)
+            aReport.InsertTableFromDossier(
+                aan, bw, aBronnen.Dossier, [b](NewDossierDataT *d) { return (*b)(*d); }, aRij.AutoFit,
+                aRij.Uitlijning);
+    } else if (const auto *b = std::get_if<CalamiteitGrafiekBouwerT>(&aRij.Bouwer)) {
+        if (aBronnen.Dossier)
+            aReport.InsertChartFromDossierItem(
+                aan, bw, aBronnen.Dossier,
+                aBronnen.Dossier->RisicoEnLifeCycleScenario.getRisicoEnLifeCycleScenario(), &aBronnen.Situatie,
+                aBronnen.Item,
+                [b](NewDossierDataT *d, const RisicoEnLifeCycleScenarioDataT &s, HuidigeSituatieFieldT *f,
+                    const HypotheekBerekeningItemDataT &i) { return (*b)(*d, s, *f, i); });
+    }
+}

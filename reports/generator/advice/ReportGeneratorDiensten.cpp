@@ -1,0 +1,48 @@
+#include "reports/generator/advice/ReportGeneratorDiensten.h"
+
+#include "analysis/factory/HypotheekCalculator.h"
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/databases/KantoorDatabase.h"
+#include "products/controller/MijDB.h"
+#include "reports/charts/MyTimeLine.h"
+#include "reports/framework/Report.h"
+#include "reports/generator/BaseReportGenerator.h"
+#include "reports/generator/advice/GeneratorHulp.h"
+#include "reports/generator/advice/GeneratorMeldingen.h"
+
+#include <exception>
+
+ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *aWizard)
+{
+    ReportGeneratorDienstenT d;
+    d.Meldingen = ProgrammaMeldingen(aWizard);
+    d.Logo = [] {
+        return BaseReportGeneratorT::KantoorLogo(
+            EnvironmentInstellingenObjectT::getInstance().getLayoutSpecialFolder());
+    };
+    d.MaakCalculator = [](const HuidigeSituatieFieldT &aSituatie, const NewDossierDataT *aDossier,
+                          const HypotheekBerekeningItemDataT *anItem) {
+        return std::make_unique<HypotheekCalculatorT>(aSituatie, aDossier, anItem);
+    };
+    // Without indexation, as the result pages run.
+    d.Bereken = [](HypotheekCalculatorT &aCalculator, int aJaren) { aCalculator.Bereken(aJaren, {}, false); };
+    d.PlaatsTijdlijn = [](ReportT &aReport, const QString &aBladwijzer, const HuidigeSituatieFieldT &aSituatie,
+                          const HypotheekBerekeningItemDataT *anItem) {
+        // The picture file goes with the time line, so it is placed at once.
+        MyTimelineT tijdlijn(aSituatie, anItem);
+        aReport.InsertPictureFile(tijdlijn.CreateTimeLinePicture(), aBladwijzer);
+    };
+    d.Kantoor = [](const QString &aKantoorId) -> KantoorDataT * {
+        KantoorDatabaseT *db = KantoorDatabaseT::getInstance();
+        return db ? db->getKantoor(aKantoorId) : nullptr;
+    };
+    d.ArrangementBekend = [](const QString &anId) {
+        try {
+            return TMijDB::Instance().Controller().GetArrangement(anId) != nullptr;
+        } catch (const std::exception &) {
+            return false;
+        }
+    };
+    d.ReferentieCode = [] { return MakeReferenceCode(); };
+    return d;
+}

@@ -1,0 +1,8 @@
+# The fixed texts of the advice-report generator, built in as they are
+# (resources/rapport/teksten, one catalogue file per theme).
+set(_teksten_bron ${CMAKE_SOURCE_DIR}/resources/rapport/teksten)
+file(GLOB _teksten CONFIGURE_DEPENDS ${_teksten_bron}/*.txt)
+qt_add_resources(${TARVO_TARGET} "tarvo_rapport_teksten"
+                 PREFIX "/rapport/teksten"
+                 BASE ${_teksten_bron}
+                 FILES ${_teksten})

@@ -1,0 +1,80 @@
+// The generation sequence on the reference dossier with real runs: the
+// tables and charts of the current situation and the advice's scenario
+// table come from the calculations the generator makes.
+
+#include "tests/reports/generator/GeneratorTestSupport.h"
+
+#include "analysis/factory/FactoryExtensions.h"
+#include "analysis/factory/VerzekeringBlackboxCache.h"
+#include "calculation/engine/CalculationResults.h"
+#include "calculation/engine/HypInstellingen.h"
+#include "calculation/engine/Instellingen.h"
+#include "products/contract/VerzekeringBlackbox.h"
+
+namespace {
+
+using namespace generator_test;
+
+class GeneratorReferentieTest : public GeneratorTest
+{
+protected:
+    GeneratorReferentieTest() : fCache([](const QString &) { return nullptr; }) {}
+    static void SetUpTestSuite()
+    {
+        GeneratorTest::SetUpTestSuite();
+        InstellingenObjectT::herlaad(QString());
+        HypInstellingenT::setMappen(QString(), QString());
+    }
+
+    // The program's calculators, without the product modules of insurers.
+    void echteBerekeningen(GeneratorOpnameT &anOpname)
+    {
+        anOpname.diensten.MaakCalculator = [this, t = anOpname.telling](const HuidigeSituatieFieldT &s,
+                                                                        const NewDossierDataT *d,
+                                                                        const HypotheekBerekeningItemDataT *i) {
+            ++(i ? t->gemaaktMetItem : t->gemaaktZonderItem);
+            auto c = std::make_unique<HypotheekCalculatorT>(s, d, i);
+            c->setExtensies(&fExtensies);
+            c->setBlackboxCache(&fCache);
+            return c;
+        };
+        anOpname.diensten.Bereken = {}; // the program's run
+    }
+
+    FactoryExtensions fExtensies;
+    VerzekeringBlackboxCacheT fCache;
+};
+
+TEST_F(GeneratorReferentieTest, TablesChartsAndTheScenarioTableComeFromTheRuns)
+{
+    GeneratorOpnameT opname({QStringLiteral("TabelInkomenHS"), QStringLiteral("TabelPersoonlijkeGegevens"),
+                             QStringLiteral("TabelKinderen"), QStringLiteral("GrafiekBezittingenSchuldenHS"),
+                             QStringLiteral("TabelOverzichtScenario"), QStringLiteral("TabelOverlijdenPartner")});
+    echteBerekeningen(opname);
+    UitvoerCacheT cache;
+    const auto g = opname.generator(QStringLiteral("Adviesrapport.dotx"), *dossier, &advies(), &cache);
+    ASSERT_TRUE(g->Fill(67, -1, QString()));
+
+    // Every bookmark the template has got its table or chart, in the order
+    // of the table, the scenario last.
+    QStringList geplaatst;
+    for (const QString &c : opname.calls())
+        if (c.startsWith(QStringLiteral("InsertTable(")) || c.startsWith(QStringLiteral("InsertMetafile(")))
+            geplaatst << c.section(QLatin1Char('('), 1).section(QLatin1Char(','), 0, 0);
+    EXPECT_EQ(geplaatst.mid(0, 5),
+              QStringList({"TabelPersoonlijkeGegevens", "TabelKinderen", "TabelInkomenHS", "TabelOverlijdenPartner",
+                           "GrafiekBezittingenSchuldenHS"}));
+    EXPECT_TRUE(geplaatst.contains(QStringLiteral("TabelOverzichtScenario")));
+
+    // The scenario table: one row per year of the cached run plus its head.
+    ASSERT_TRUE(cache.ScenarioBerekend);
+    const CalculationResultsT &scenario = g->ScenarioResultaten();
+    EXPECT_EQ(scenario.getYearCount(), 31);
+    const StoredReportTableT *tabel = opname.log->table(QStringLiteral("TabelOverzichtScenario"));
+    ASSERT_NE(tabel, nullptr);
+    EXPECT_GT(tabel->getRowCount(), scenario.getYearCount());
+    EXPECT_GT(opname.log->table(QStringLiteral("TabelInkomenHS"))->getRowCount(), 1);
+    EXPECT_TRUE(opname.meldingen->waarschuwingen.isEmpty());
+}
+
+} // namespace
