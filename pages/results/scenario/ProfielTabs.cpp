@@ -161,19 +161,35 @@ QString ptOl3Naam(int aVakje)
 void ProfielAdaptersT::registreer(ResultaatScenarioBaseViewPlaneT &aPlane)
 {
     const ResultaatScenarioControlsT &controls = aPlane.getForm().Controls();
-    for (const PtVraagT &vraag : kPtVragen) {
-        EnumerationControlAdapterT *adapter =
-            ptMaakVraag(aPlane, controls.find(QLatin1String(vraag.control)), vraag.soort);
-        ValueSetT antwoorden;
-        for (int i = 0; i < vraag.aantal; ++i)
-            antwoorden.include(vraag.antwoorden[i]);
-        adapter->SetAllowedValues(antwoorden);
-        vragen[QLatin1String(vraag.control)] = adapter;
+    // The view's order of the groups: long life, disability, death,
+    // unemployment.
+    const struct
+    {
+        TabT tab;
+        const char *tekstBegin;
+    } groepen[] = {{TabT::tabKlantprofielLL, "edtLL"},
+                   {TabT::tabKlantprofielAO, "edtAO"},
+                   {TabT::tabKlantprofielOL, "edtOL"},
+                   {TabT::tabKlantprofielWW, "edtWW"}};
+    for (const auto &groep : groepen) {
+        for (const PtVraagT &vraag : kPtVragen) {
+            if (vraag.tab != groep.tab)
+                continue;
+            EnumerationControlAdapterT *adapter =
+                ptMaakVraag(aPlane, controls.find(QLatin1String(vraag.control)), vraag.soort);
+            ValueSetT antwoorden;
+            for (int i = 0; i < vraag.aantal; ++i)
+                antwoorden.include(vraag.antwoorden[i]);
+            adapter->SetAllowedValues(antwoorden);
+            vragen[QLatin1String(vraag.control)] = adapter;
+        }
+        for (const auto &[control, veld] : kPtTeksten)
+            if (QLatin1String(control).startsWith(QLatin1String(groep.tekstBegin)))
+                teksten[QLatin1String(control)] = aPlane.AddString(controls.find(QLatin1String(control)));
+        if (groep.tab == TabT::tabKlantprofielOL)
+            for (int i = 1; i <= 7; ++i)
+                ol3[std::size_t(i - 1)] = aPlane.AddBoolean(controls.find(ptOl3Naam(i)));
     }
-    for (const auto &[control, veld] : kPtTeksten)
-        teksten[QLatin1String(control)] = aPlane.AddString(controls.find(QLatin1String(control)));
-    for (int i = 1; i <= 7; ++i)
-        ol3[std::size_t(i - 1)] = aPlane.AddBoolean(controls.find(ptOl3Naam(i)));
 }
 
 // --- the tabs -------------------------------------------------------------------------
