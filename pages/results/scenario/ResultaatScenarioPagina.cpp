@@ -14,6 +14,7 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelInkomensvorming.h"
 #include "model/ModelKlantProfiel.h"
+#include "model/ModelRapportKeuzes.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/results/scenario/ScenarioAOInvoer.h"
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
@@ -26,6 +27,7 @@
 #include "ui/wizard/WizardController.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <functional>
@@ -132,13 +134,18 @@ ResultaatScenarioBasePageControllerT::~ResultaatScenarioBasePageControllerT()
 
 std::unique_ptr<WizardPageViewT> ResultaatScenarioBasePageControllerT::CreateView()
 {
-    return std::make_unique<WizardPageViewT>(std::make_unique<ResultaatScenarioBaseViewPlaneT>());
+    return std::make_unique<WizardPageViewT>(std::make_unique<ResultaatScenarioBaseViewPlaneT>(
+        [this](ResultaatScenarioBaseViewPlaneT &aPlane) { fProfielAdapters.registreer(aPlane); }));
 }
 
 void ResultaatScenarioBasePageControllerT::BindView()
 {
     WizardPageControllerT::BindView();
     ResultaatScenarioBaseViewPlaneT &v = Plane();
+    fProfielTabs = std::make_unique<ProfielTabsT>(v, fProfielAdapters,
+                                                  [this](const QString &aTekst) { ShowErrorText(aTekst); });
+    QObject::connect(v.getForm().pgCtrl, &QTabWidget::currentChanged, v.getForm().pgCtrl,
+                     [this](int aTab) { fProfielTabs->tabGewisseld(aTab); });
     fKnipper = new QTimer(&v.getForm());
     fKnipper->setInterval(kKnipperMs);
     QObject::connect(fKnipper, &QTimer::timeout, fKnipper, [this] {
@@ -235,6 +242,12 @@ void ResultaatScenarioBasePageControllerT::initPage(const QString &aTitel, NewDo
     fResultaten = nullptr;
 
     ResultaatScenarioBaseViewPlaneT &v = Plane();
+    ProfielTabs().zetGegevens(aKlantProfiel,
+                              &aDossier.HuidigeSituatie.getHuidigeSituatie()
+                                   .AlgemeneGegevens.getAnalyseAlgemeen()
+                                   .KlantProfiel.getKlantProfiel()
+                                   .KlantProfielMemo.getKlantProfielMemo(),
+                              anAdviesItem ? &anAdviesItem->RapportageAdvies.getRapportageAdvies() : nullptr);
     ResultaatScenarioWeergave::zetScenarioKeuzes(v, anOpties, rememberedKind());
     ResultaatScenarioWeergave::zetScenarioJaren(v, CurrentYear());
     fAllePerioden.StartMaand = anAdviesItem && !aVanafVandaag ? MonthOfDate(anAdviesItem->getIngangsdatum())
@@ -327,7 +340,7 @@ void ResultaatScenarioBasePageControllerT::Activate()
     zetProfielOpNieuw();
     ResultaatScenarioWeergave::toonScenarioKeuze(v);
     Changed(nullptr);
-    v.SetMotivatieAfstandAOVVisible(false);
+    ProfielTabs().verbergAfstandsverklaring();
     const int soort = scenarioSoort();
     const bool knoppen = soort != ScenarioSoort::Geen || isHerfinanciering();
     v.btnGrafisch->SetEnabled(knoppen);
@@ -345,7 +358,9 @@ void ResultaatScenarioBasePageControllerT::Changed(ControlAdapterT *anAdapter)
     ResultaatScenarioBaseViewPlaneT &v = Plane();
     const int soort = scenarioSoort();
     bool algemeen = false;
-    if (anAdapter == v.chkbxGaten || anAdapter == v.chkbxSparenOntsparen) {
+    if (ProfielTabs().isProfielAdapter(anAdapter)) {
+        ProfielTabs().pasAntwoordRegelsToe();
+    } else if (anAdapter == v.chkbxGaten || anAdapter == v.chkbxSparenOntsparen) {
         auto *dit = static_cast<BooleanControlAdapterT *>(anAdapter);
         auto *ander = anAdapter == v.chkbxGaten ? v.chkbxSparenOntsparen : v.chkbxGaten;
         if (dit->GetValue())
@@ -503,14 +518,47 @@ void ResultaatScenarioBasePageControllerT::algemeneWijziging()
     ResultaatScenarioBaseViewPlaneT &v = Plane();
     fPersoon = heeftPartner() && !v.cmbxPersoon->IsEmpty() ? v.cmbxPersoon->GetValue() : 0;
     zetZichtbaarheid(scenarioSoort());
+    if (ProfielTabs().actieveTab() == TfrmResultaatScenarioBase::tabTabel)
+        ProfielTabs().zetZichtbaarheid(scenarioSoort(), hidesProfileTabs(), profielTabVlaggen());
     transferScenarioSettings(TransferDirectionT::FieldToControl);
     recalculate();
+}
+
+ProfielTabsT &ResultaatScenarioBasePageControllerT::ProfielTabs()
+{
+    (void)GetView();
+    return *fProfielTabs;
+}
+
+ProfielTabVlaggenT ResultaatScenarioBasePageControllerT::profielTabVlaggen() const
+{
+    ProfielTabVlaggenT vlaggen;
+    // The motivations are always asked once the page was shown.
+    vlaggen.motivatie = true;
+    if (!fAdviesItem)
+        return vlaggen;
+    const RapportageAdviesDataT &keuzes = fAdviesItem->RapportageAdvies.getRapportageAdvies();
+    const bool inPfa = keuzes.AFMAdviesInPFAVerwerken.getValue() == 1;
+    vlaggen.checklistAO = inPfa && keuzes.AFMArbeidsongeschiktheidsverzekering.getValue();
+    vlaggen.checklistWW = inPfa && keuzes.AFMWerkeloosheidsverzekering.getValue();
+    vlaggen.checklistOL = inPfa && keuzes.AFMOverlijdensrisicoverzekering.getValue();
+    vlaggen.breakEven = isHerfinanciering();
+    return vlaggen;
+}
+
+bool ResultaatScenarioBasePageControllerT::Validate()
+{
+    (void)WizardPageControllerT::Validate();
+    return ProfielTabs().checkProfileTabs();
 }
 
 void ResultaatScenarioBasePageControllerT::transferScenarioSettings(TransferDirectionT aRichting)
 {
     if (!HasView() || !fScenarioField)
         return;
+    // The tab beside the table keeps what was typed on it.
+    if (fProfielTabs && fProfielTabs->actieveTab() != TfrmResultaatScenarioBase::tabTabel)
+        fProfielTabs->bewaar(fProfielTabs->actieveTab());
     const bool opslaan = aRichting == TransferDirectionT::ControlToField;
     if (opslaan && (fSlaVolgendeOpslagOver || fActiveren))
         return;

@@ -11,6 +11,7 @@
 
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
 #include "pages/results/incomeplanning/PeriodeHandlers.h"
+#include "pages/results/scenario/ProfielTabs.h"
 #include "pages/results/scenario/ResultaatScenarioBaseView.h"
 #include "pages/results/scenario/ResultaatScenarioWeergave.h"
 #include "ui/adapters/AdapterValueTransfer.h"
@@ -56,6 +57,16 @@ public:
 
     void Activate() override;
     void Changed(ControlAdapterT *anAdapter) override;
+    // The framework's check, then the check of the tab shown (profile
+    // answers, checklists), whose result counts.
+    bool Validate() override;
+
+    // The profile, motivation and checklist tabs beside the table.
+    ProfielTabsT &ProfielTabs();
+    // What besides the kind decides which of those tabs show: the
+    // motivations, the three checklists of the advice's report choices and
+    // the break-even point of a refinancing.
+    ProfielTabVlaggenT profielTabVlaggen() const;
 
     // Moves the settings of the remembered kind and the chosen person between
     // the dossier and the page.
@@ -140,6 +151,9 @@ private:
     int fPersoon = 0;
     int fStandaardLooptijd = 30;
     int fAantalBerekeningen = 0;
+
+    ProfielAdaptersT fProfielAdapters;
+    std::unique_ptr<ProfielTabsT> fProfielTabs;
 
     // The three income periods of "Gewenst N.B.I." (the short form).
     AllePeriodenHandlerT fAllePerioden;

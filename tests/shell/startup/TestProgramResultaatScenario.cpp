@@ -8,7 +8,9 @@
 #include "analysis/scenarios/ScenarioSoort.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
+#include "model/ModelHuidigeSituatie.h"
 #include "model/ModelInkomensvorming.h"
+#include "model/ModelKlantProfiel.h"
 #include "model/ModelScenarioInstellingen.h"
 #include "pages/results/scenario/ResultaatScenarioBaseView.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
@@ -28,6 +30,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "tests/shell/startup/ProgramWizardTest.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +49,11 @@ protected:
         // The shipped lenders: the reference advice's arrangement is one.
         fVorigePad = ProductDb::instance().path();
         ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
-        startMetDossier(QStringLiteral("Referentie"), QStringLiteral("Referentie"), vulMetReferentie);
+        startMetDossier(QStringLiteral("Referentie"), QStringLiteral("Referentie"), [this](NewDossierDataT &aDossier) {
+            vulMetReferentie(aDossier);
+            if (fExtra)
+                fExtra(aDossier);
+        });
     }
     void TearDown() override
     {
@@ -126,6 +134,8 @@ protected:
 
     QTemporaryDir fData;
     QString fVorigePad;
+    // What a test adds to the stored reference household.
+    std::function<void(NewDossierDataT &)> fExtra;
 };
 
 TEST_F(ProgramResultaatScenario, TheScenarioNodeLeadsToTheResultPageOfTheChosenScenario)
@@ -202,6 +212,68 @@ TEST_F(ProgramResultaatScenario, SavingAndDissavingOnLeadsToTheSavingPageAndTheR
         << na->Titel().toStdString();
     EXPECT_FALSE(na->Plane().cmbScenarioKeuze->GetEnabled());
     schermafdruk(QStringLiteral("-RSB1-na-sparen"));
+
+    closeAnalysis();
+}
+
+// The disability section of the household's profile is on: its tab beside
+// the table of the disability scenario, filled and left, asks the question
+// still open first, and keeps what was answered.
+class ProgramProfielTabs : public ProgramResultaatScenario
+{
+protected:
+    ProgramProfielTabs()
+    {
+        fExtra = [](NewDossierDataT &aDossier) {
+            aDossier.HuidigeSituatie.getHuidigeSituatie()
+                .AlgemeneGegevens.getAnalyseAlgemeen()
+                .KlantProfielNew.getKlantProfielNew()
+                .Arbeidsongeschiktheid.setValue(true);
+        };
+    }
+};
+
+TEST_F(ProgramProfielTabs, TheDisabilityProfileTabIsFilledAndLeftWithTheOpenQuestionAskedFirst)
+{
+    ResultaatScenarioBasePageControllerT *pagina = naarScenarios();
+    ASSERT_NE(pagina, nullptr) << dialogs.texts().join('|').toStdString();
+    kiesScenario(*pagina, QStringLiteral("Arbeidsongeschiktheid"));
+    QTabWidget &tabs = *pagina->Plane().getForm().pgCtrl;
+    const int profielTab = TfrmResultaatScenarioBase::tabKlantprofielAO;
+    ASSERT_TRUE(tabs.isTabVisible(profielTab));
+    EXPECT_EQ(tabs.tabText(profielTab), QStringLiteral("Klantprofiel Arbeidsongeschiktheid"));
+    tabs.setCurrentIndex(profielTab);
+    run();
+
+    const ProfielAdaptersT &adapters = pagina->ProfielTabs().adapters();
+    const std::pair<const char *, int> antwoorden[] = {{"rgpAOQ1", 1}, {"rgpAOQ2", 2}, {"rgpAOQ3", 5},
+                                                       {"rgpAOQ5", 11}, {"rgpAOQ6", 15}, {"rgpAOQ7", 18}};
+    for (const auto &[control, waarde] : antwoorden) {
+        EnumerationControlAdapterT *vraag = adapters.vragen.at(QLatin1String(control));
+        vraag->SetValue(waarde);
+        pagina->Changed(vraag);
+    }
+    schermafdruk(QStringLiteral("-RSB1-klantprofiel-ao"));
+    dialogs.clear();
+    dialogs.addAnswer(IDNO);
+    tabs.setCurrentIndex(TfrmResultaatScenarioBase::tabTabel);
+    run();
+    ASSERT_GE(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.texts().front(), QStringLiteral("Vraag ao.4 is nog niet beantwoord. Doorgaan?"));
+    EXPECT_EQ(tabs.currentIndex(), profielTab);
+
+    EnumerationControlAdapterT *ao4 = adapters.vragen.at(QStringLiteral("rgpAOQ4"));
+    ao4->SetValue(8);
+    pagina->Changed(ao4);
+    dialogs.clear();
+    tabs.setCurrentIndex(TfrmResultaatScenarioBase::tabTabel);
+    run();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(tabs.currentIndex(), int(TfrmResultaatScenarioBase::tabTabel));
+    // Back on the tab, the answers come from the dossier.
+    tabs.setCurrentIndex(profielTab);
+    run();
+    EXPECT_EQ(ao4->GetValue(), 8);
 
     closeAnalysis();
 }
