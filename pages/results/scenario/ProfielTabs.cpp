@@ -342,38 +342,33 @@ void ProfielTabsT::transferChecklist(int aTab, TransferDirectionT aRichting)
     }
 }
 
-void ProfielTabsT::laad(int aTab)
+void ProfielTabsT::transferTab(int aTab, TransferDirectionT aRichting)
 {
-    const auto richting = TransferDirectionT::FieldToControl;
     if (isProfielTab(aTab)) {
-        transferProfiel(richting);
-        pasAntwoordRegelsToe();
-        fAdapters.vragen.at(QLatin1String(ptEersteVraag(aTab)))->SetFocus();
+        transferProfiel(aRichting);
     } else if (aTab == TabT::tabAfstandsverklaring) {
         if (fRapportage)
-            TransferAdapterValue(*fPlane.memoMotivatieAfstandAOV, fRapportage->TekstAfstandAOV, richting);
+            TransferAdapterValue(*fPlane.memoMotivatieAfstandAOV, fRapportage->TekstAfstandAOV, aRichting);
     } else if (aTab == TabT::tabMotivatieAO || aTab == TabT::tabMotivatieWW || aTab == TabT::tabMotivatieOL
                || aTab == TabT::tabBreakEvenPoint || aTab == TabT::tabLangLeven) {
-        transferMemos(richting);
+        transferMemos(aRichting);
     } else {
-        transferChecklist(aTab, richting);
+        transferChecklist(aTab, aRichting);
+    }
+}
+
+void ProfielTabsT::laad(int aTab)
+{
+    transferTab(aTab, TransferDirectionT::FieldToControl);
+    if (isProfielTab(aTab)) {
+        pasAntwoordRegelsToe();
+        fAdapters.vragen.at(QLatin1String(ptEersteVraag(aTab)))->SetFocus();
     }
 }
 
 void ProfielTabsT::bewaar(int aTab)
 {
-    const auto richting = TransferDirectionT::ControlToField;
-    if (isProfielTab(aTab)) {
-        transferProfiel(richting);
-    } else if (aTab == TabT::tabAfstandsverklaring) {
-        if (fRapportage)
-            TransferAdapterValue(*fPlane.memoMotivatieAfstandAOV, fRapportage->TekstAfstandAOV, richting);
-    } else if (aTab == TabT::tabMotivatieAO || aTab == TabT::tabMotivatieWW || aTab == TabT::tabMotivatieOL
-               || aTab == TabT::tabBreakEvenPoint || aTab == TabT::tabLangLeven) {
-        transferMemos(richting);
-    } else {
-        transferChecklist(aTab, richting);
-    }
+    transferTab(aTab, TransferDirectionT::ControlToField);
 }
 
 bool ProfielTabsT::isProfielAdapter(const ControlAdapterT *anAdapter) const
@@ -503,7 +498,7 @@ bool ProfielTabsT::controleer()
                 if (antwoord("rgpOLQ5") == 15 && (ol3Aangevinkt(1, 5) || fAdapters.ol3[6]->GetValue())
                     && !confirmContradictions({{QStringLiteral("ol.3"), QStringLiteral("ol.5")}}))
                     resultaat = false;
-            } else if (tab != TabT::tabAfstandsverklaring) {
+            } else {
                 const std::vector<ContradictieT> paren = contradicties(tab);
                 const bool vragen = tab != TabT::tabKlantprofielAO || resultaat;
                 if (vragen && !paren.empty() && !confirmContradictions(paren))
@@ -512,12 +507,6 @@ bool ProfielTabsT::controleer()
             if (resultaat)
                 transferProfiel(TransferDirectionT::ControlToField);
         }
-    } else if (fActief == TabT::tabAfstandsverklaring) {
-        if (resultaat)
-            bewaar(fActief);
-    } else if (fActief == TabT::tabMotivatieAO || fActief == TabT::tabMotivatieWW || fActief == TabT::tabMotivatieOL
-               || fActief == TabT::tabBreakEvenPoint || fActief == TabT::tabLangLeven) {
-        bewaar(fActief);
     } else if (fActief == TabT::tabChecklistAO || fActief == TabT::tabChecklistWW || fActief == TabT::tabChecklistOL) {
         const struct
         {
@@ -546,6 +535,9 @@ bool ProfielTabsT::controleer()
         }
         if (resultaat)
             bewaar(fActief);
+    } else {
+        // The waiver and the motivations have nothing to check.
+        bewaar(fActief);
     }
     return resultaat;
 }

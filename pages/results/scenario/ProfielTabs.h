@@ -105,6 +105,7 @@ private:
     void transferProfiel(TransferDirectionT aRichting);
     void transferMemos(TransferDirectionT aRichting);
     void transferChecklist(int aTab, TransferDirectionT aRichting);
+    void transferTab(int aTab, TransferDirectionT aRichting);
     QStringList onbeantwoord(int aTab) const;
     std::vector<ContradictieT> contradicties(int aTab) const;
     int antwoord(const char *aControl) const;

@@ -17,21 +17,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "tests/pages/housing/MeldingenHost.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 namespace {
-
-class BfHostT : public WizardPageHostT
-{
-public:
-    void ShowWarning(const QString &aText) override { meldingen << aText; }
-    bool GetRequiredCheck() const override { return false; }
-    void BeginWait() override {}
-    void EndWait() override {}
-    QStringList meldingen;
-};
 
 // The process with its rules open to the test.
 class BfProcesT : public BeleggingFondsenProcessControllerT
@@ -135,7 +127,7 @@ protected:
     std::map<int, double> waarden;
     bool heeftFondsen = true;
     int maatschappij = 320;
-    BfHostT host;
+    housing_test::MeldingenT host;
     BeleggingsrekeningDataT rekening;
     LeningdeelDataT deel;
     HypotheekBerekeningItemDataT berekening;
@@ -246,7 +238,7 @@ TEST_F(BeleggingFondsenPagina, TheAveragesIncludeTheCosts)
     EXPECT_EQ(label("lblGemKosten")->text(), QStringLiteral("0,50 %"));
     EXPECT_FALSE(label("lblGemRendement")->isHidden());
     typ(0, QStringLiteral("150"));
-    EXPECT_EQ(host.meldingen.value(0), QStringLiteral("Percentage mag maximaal 100% zijn."));
+    EXPECT_EQ(host.teksten.value(0), QStringLiteral("Percentage mag maximaal 100% zijn."));
 }
 
 TEST_F(BeleggingFondsenPagina, TheChecksAndTheirTexts)
@@ -270,9 +262,9 @@ TEST_F(BeleggingFondsenPagina, TheChecksAndTheirTexts)
         open(QLatin1String(g.product));
         typ(0, QLatin1String(g.a));
         typ(1, QLatin1String(g.b));
-        host.meldingen.clear();
+        host.teksten.clear();
         EXPECT_EQ(page->Validate(), g.melding.isEmpty()) << g.product;
-        EXPECT_EQ(host.meldingen.value(0), g.melding) << g.product;
+        EXPECT_EQ(host.teksten.value(0), g.melding) << g.product;
     }
 }
 
@@ -280,7 +272,7 @@ TEST_F(BeleggingFondsenPagina, AnUnknownProductLeavesThePageEmpty)
 {
     fondsen = {bfFonds("B1", 6)};
     open(QStringLiteral("ONBEKEND"));
-    EXPECT_EQ(host.meldingen.value(0), QStringLiteral("Onbekend beleggingsrekening ID : ONBEKEND"));
+    EXPECT_EQ(host.teksten.value(0), QStringLiteral("Onbekend beleggingsrekening ID : ONBEKEND"));
     EXPECT_EQ(p().AantalRijen(), 0);
     EXPECT_TRUE(page->Validate());
     page->StoreData(&rekening);
@@ -327,20 +319,20 @@ TEST_F(BeleggingFondsenPagina, TitleHeaderAndProfileTexts)
     EXPECT_FALSE(p().getForm().grpProfiel->isHidden());
     EXPECT_EQ(p().getForm().lblShowProfiel->text(), QStringLiteral("Uw beleggingsprofiel is Neutraal\n"));
 
-    host.meldingen.clear();
+    host.teksten.clear();
     rekening.BeleggingsProfielID.setValue(QStringLiteral("DLPT"));
     rekening.BeleggingProfiel.setValue(8);
     open(QStringLiteral("BRTST"));
     EXPECT_FALSE(p().getForm().grpProfiel->isHidden());
     EXPECT_EQ(p().getForm().lblShowProfiel->text(), QString());
-    ASSERT_EQ(host.meldingen.size(), 1);
-    EXPECT_EQ(host.meldingen.value(0), BeleggingFondsenDLPTWaarschuwing());
-    EXPECT_EQ(host.meldingen.value(0).count(QLatin1Char('\n')), 6);
-    EXPECT_TRUE(host.meldingen.value(0).startsWith(QStringLiteral("Delta Lloyd Bank NV waarschuwt u hierbij")));
-    host.meldingen.clear();
+    ASSERT_EQ(host.teksten.size(), 1);
+    EXPECT_EQ(host.teksten.value(0), BeleggingFondsenDLPTWaarschuwing());
+    EXPECT_EQ(host.teksten.value(0).count(QLatin1Char('\n')), 6);
+    EXPECT_TRUE(host.teksten.value(0).startsWith(QStringLiteral("Delta Lloyd Bank NV waarschuwt u hierbij")));
+    host.teksten.clear();
     rekening.BeleggingProfiel.setValue(7);
     open(QStringLiteral("BRTST"));
-    EXPECT_TRUE(host.meldingen.isEmpty());
+    EXPECT_TRUE(host.teksten.isEmpty());
 }
 
 } // namespace

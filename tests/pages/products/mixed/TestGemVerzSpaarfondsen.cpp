@@ -17,21 +17,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "tests/pages/housing/MeldingenHost.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 namespace {
-
-class F1HostT : public WizardPageHostT
-{
-public:
-    void ShowWarning(const QString &aText) override { meldingen << aText; }
-    bool GetRequiredCheck() const override { return false; }
-    void BeginWait() override {}
-    void EndWait() override {}
-    QStringList meldingen;
-};
 
 // A product module of any code whose funds the test gives.
 class F1ModuleT : public VerzekeringBlackboxT
@@ -136,7 +128,7 @@ protected:
     std::map<int, double> waarden;
     int geldgever = 0;
     bool kleurenblind = false;
-    F1HostT host;
+    housing_test::MeldingenT host;
     GemengdeVerzekeringDataT polis;
     LeningdeelDataT deel;
     HypotheekBerekeningItemDataT berekening;
@@ -151,7 +143,7 @@ TEST_F(GemVerzSpaarfondsenPagina, AModuleWithOneFundShowsHundredAlsoWithoutAChoi
     ASSERT_EQ(p().AantalRijen(), 1);
     EXPECT_EQ(edit(0), QStringLiteral("100"));
     EXPECT_EQ(label("lblTotPerc")->text(), QStringLiteral("100 %"));
-    EXPECT_TRUE(page->Validate()) << host.meldingen.join('|').toStdString();
+    EXPECT_TRUE(page->Validate()) << host.teksten.join('|').toStdString();
     page->StoreData(&polis);
     EXPECT_EQ(keuze(), QStringList{QStringLiteral("A1=100")});
     EXPECT_DOUBLE_EQ(polis.Rendement.getValue(), 6);
@@ -188,12 +180,12 @@ TEST_F(GemVerzSpaarfondsenPagina, TheTotalMustBeExactlyHundred)
     fondsen = {f1Fonds("A1", 6), f1Fonds("A2", 7)};
     open(QStringLiteral("TSTGV"));
     for (const GevalT &g : gevallen) {
-        host.meldingen.clear();
+        host.teksten.clear();
         typ(0, QLatin1String(g.a));
         typ(1, QLatin1String(g.b));
-        host.meldingen.clear();
+        host.teksten.clear();
         EXPECT_EQ(page->Validate(), g.melding.isEmpty()) << g.a << "/" << g.b;
-        EXPECT_EQ(host.meldingen.value(0), g.melding);
+        EXPECT_EQ(host.teksten.value(0), g.melding);
     }
     // The total shows red while it is not 100.
     typ(0, QStringLiteral("60"));
@@ -269,9 +261,9 @@ TEST_F(GemVerzSpaarfondsenPagina, AValueAboveHundredIsRefusedAtOnce)
 {
     fondsen = {f1Fonds("A1", 6), f1Fonds("A2", 7)};
     open(QStringLiteral("TSTGV"));
-    host.meldingen.clear();
+    host.teksten.clear();
     typ(0, QStringLiteral("150"));
-    EXPECT_EQ(host.meldingen, QStringList{QStringLiteral("Percentage mag maximaal 100% zijn.")});
+    EXPECT_EQ(host.teksten, QStringList{QStringLiteral("Percentage mag maximaal 100% zijn.")});
     EXPECT_TRUE(page->Modified());
 }
 
@@ -306,9 +298,9 @@ TEST_F(GemVerzSpaarfondsenPagina, TheProductsRestrictionsHoldThePage)
         open(QLatin1String(g.product));
         for (int i = 0; i < int(g.percentages.size()); ++i)
             typ(i, QLatin1String(g.percentages[size_t(i)]));
-        host.meldingen.clear();
+        host.teksten.clear();
         EXPECT_EQ(page->Validate(), g.melding.isEmpty()) << g.product;
-        EXPECT_EQ(host.meldingen.value(0), g.melding) << g.product;
+        EXPECT_EQ(host.teksten.value(0), g.melding) << g.product;
     }
 }
 
@@ -316,7 +308,7 @@ TEST_F(GemVerzSpaarfondsenPagina, AnUnknownProductLeavesThePageEmpty)
 {
     fondsen = {f1Fonds("A1", 6)};
     open(QStringLiteral("ONBEKEND"));
-    EXPECT_EQ(host.meldingen.value(0), QStringLiteral("Onbekende verzekeringcode : ONBEKEND"));
+    EXPECT_EQ(host.teksten.value(0), QStringLiteral("Onbekende verzekeringcode : ONBEKEND"));
     EXPECT_EQ(p().AantalRijen(), 0);
     EXPECT_EQ(page->Fondsen(), nullptr);
     page->StoreData(&polis);

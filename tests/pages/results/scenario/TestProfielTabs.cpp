@@ -298,6 +298,17 @@ TEST_F(ProfielTabsTest, AChecklistNamesOnlyItsFirstOpenQuestion)
     EXPECT_EQ(int(keuzes().ChecklistArbeidsongeschiktheidsverzekering[4]->getValue()), 3);
 }
 
+TEST_F(ProfielTabsTest, TheSingleQuestionAsksOnlyWithItsFlagAndNoRefuses)
+{
+    EXPECT_TRUE(ProfielTabsT::confirmUnanswered(false, QStringLiteral("ao.4")));
+    EXPECT_EQ(dialogen.count(), 0);
+    dialogen.addAnswer(IDNO);
+    EXPECT_FALSE(ProfielTabsT::confirmUnanswered(true, QStringLiteral("ao.4")));
+    dialogen.addAnswer(IDYES);
+    EXPECT_TRUE(ProfielTabsT::confirmUnanswered(true, QStringLiteral("ao.4")));
+    EXPECT_EQ(dialogen.texts().value(0), QStringLiteral("Vraag ao.4 is nog niet beantwoord. Doorgaan?"));
+}
+
 // A failure inside the check is named and keeps the adviser on the tab,
 // instead of leaving the answers unstored without a word.
 TEST_F(ProfielTabsTest, AFailureInsideTheCheckIsShownAndRefusesTheChange)
