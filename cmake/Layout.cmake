@@ -220,8 +220,11 @@ tarvo_library(tarvo_pages_mortgage pages/mortgage
               DEPS tarvo_pages tarvo_pages_advicefee tarvo_pages_addon tarvo_pages_financing tarvo_lenderrules
                    tarvo_databases tarvo_maximum_dossier tarvo_factory tarvo_pages_incomeprotection Qt6::Widgets)
 # The result pages (tab "Scenario's"): the saving and withdrawal page, the
-# scenario table's columns, layouts and chart.
-tarvo_library(tarvo_pages_results pages/results DEPS tarvo_pages tarvo_factory tarvo_scenarios Qt6::Widgets Qt6::Charts)
+# scenario table's columns, layouts and chart, and the year overview and
+# year comparison windows (the report's overview composers and charts).
+tarvo_library(tarvo_pages_results pages/results
+              DEPS tarvo_pages tarvo_factory tarvo_scenarios tarvo_report_documents tarvo_report_charts Qt6::Widgets
+                   Qt6::Charts Qt6::PrintSupport)
 # The inventory dashboard in front of the calculation's step.
 tarvo_library(tarvo_pages_dashboard pages/dashboard DEPS tarvo_pages_mortgage tarvo_pages Qt6::Widgets)
 # The orientation (tab "Orientatie"): its pages with the example mortgages,
