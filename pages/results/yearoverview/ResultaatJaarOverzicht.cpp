@@ -179,7 +179,7 @@ int ResultaatJaarControllerBaseT::Afdrukken(QPrinter &aPrinter)
 {
     const QPageLayout::Orientation vorige = aPrinter.pageLayout().orientation();
     aPrinter.setPageOrientation(QPageLayout::Landscape);
-    JaarAfdrukT afdruk(jaarAfdrukKop(*fForm, fDossier));
+    JaarAfdrukT afdruk(AfdrukKop());
     if (QWidget *grafiek = AfdrukGrafiek())
         afdruk.zetGrafiek(*grafiek);
     else if (QTableWidget *grid = ActiefGrid())
@@ -187,6 +187,11 @@ int ResultaatJaarControllerBaseT::Afdrukken(QPrinter &aPrinter)
     const int paginas = afdruk.druk(aPrinter);
     aPrinter.setPageOrientation(vorige);
     return paginas;
+}
+
+JaarAfdrukKopT ResultaatJaarControllerBaseT::AfdrukKop() const
+{
+    return jaarAfdrukKop(*fForm, fDossier);
 }
 
 void ResultaatJaarControllerBaseT::AfdrukkenMetDialoog()

@@ -13,6 +13,7 @@
 // titles the window with the client's age in that year (and the partner's)
 // and refreshes the active tab. Both print the active tab ("Afdrukken").
 
+#include "pages/results/yearoverview/JaarAfdruk.h"
 #include "reports/documents/VergelijkComposer.h"
 
 #include <QString>
@@ -57,6 +58,9 @@ public:
     int Afdrukken(QPrinter &aPrinter);
     // The print dialog, then the print.
     void AfdrukkenMetDialoog();
+    // The lines above the printed table: caption, client, analysis, change
+    // date, the active tab and the year shown.
+    JaarAfdrukKopT AfdrukKop() const;
 
     int JaarIndex() const { return fJaarIndex; }
     int ClientLeeftijd = 0;

@@ -276,12 +276,26 @@ TEST_F(JaarOverzichtTest, TheComparisonPrintsTheHeaderAndOneValueColumnPerRun)
     vergelijking.Bereid({&huidig, &nieuw}, 45, 47, 3, false, 0);
 
     TResultaatJaarVergelijkenForm &f = vergelijking.Form();
-    JaarAfdrukKopT kop{f.windowTitle(), QStringLiteral("Vries, Jan"), QStringLiteral("Aankoop Dorpsstraat"),
-                       QStringLiteral("03-11-2026"), QStringLiteral("Inkomsten/uitgavenoverzicht"),
-                       QStringLiteral("2028")};
+    // The header comes from the window and the dossier.
+    const JaarAfdrukKopT kop = vergelijking.AfdrukKop();
+    EXPECT_EQ(kop.titel, f.windowTitle());
+    EXPECT_EQ(kop.client, QStringLiteral("Vries, Jan"));
+    EXPECT_EQ(kop.analyse, QStringLiteral("Aankoop Dorpsstraat"));
+    EXPECT_EQ(kop.wijzigingsdatum, QStringLiteral("03-11-2026"));
+    EXPECT_EQ(kop.tabblad, QStringLiteral("Inkomsten/uitgavenoverzicht"));
+    EXPECT_EQ(kop.jaar, QStringLiteral("2028"));
+    QTemporaryDir map;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(map.filePath(QStringLiteral("venster.pdf")));
+        EXPECT_EQ(vergelijking.Afdrukken(printer), 1);
+    }
+    EXPECT_FALSE(jaarPdf(map.filePath(QStringLiteral("venster.pdf"))).isEmpty());
+
+    // The layout of that print, read back line by line.
     JaarAfdrukT afdruk(kop);
     afdruk.zetTabel(*f.grdInkomstenUitgavenOverzicht, 2);
-    QTemporaryDir map;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(map.filePath(QStringLiteral("vergelijking.pdf")));
