@@ -253,8 +253,9 @@ tarvo_tests(test_pages_mortgage tests/pages/mortgage GUI DEPS tarvo_pages_mortga
             EXTRA tests/calculation/maximum/MaximaalTestSupport.cpp)
 # The saving and withdrawal page is checked for a tidy layout as the
 # program tests check theirs; the scenario table is filled from engines on
-# the reference dossier with the maximum tests' product database.
-tarvo_tests(test_pages_results tests/pages/results GUI DEPS tarvo_pages_results Qt6::Test
+# the reference dossier with the maximum tests' product database; the year
+# windows' print is read back from its PDF with qpdf.
+tarvo_tests(test_pages_results tests/pages/results GUI DEPS tarvo_pages_results Qt6::Test PkgConfig::LIBQPDF
             EXTRA tests/shell/startup/PageLayoutCheck.cpp tests/analysis/scenarios/ReferentieDossier.cpp
                   tests/calculation/maximum/MaximaalTestSupport.cpp)
 tarvo_tests(test_pages_dashboard tests/pages/dashboard GUI DEPS tarvo_pages_dashboard Qt6::Test)

@@ -21,10 +21,21 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <qpdf/Buffer.hh>
+#include <qpdf/Pl_Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+
+#include <map>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -245,6 +256,98 @@ QByteArray jaarPdf(const QString &aPad)
     return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
 }
 
+// The glyph codes of a font and their characters, from its ToUnicode map.
+std::map<unsigned, QString> jaarPdfTekens(QPDFObjectHandle aFont)
+{
+    std::map<unsigned, QString> tekens;
+    QPDFObjectHandle kaart = aFont.getKey("/ToUnicode");
+    if (!kaart.isStream())
+        return tekens;
+    const auto data = kaart.getStreamData(qpdf_dl_generalized);
+    const QString tekst = QString::fromLatin1(reinterpret_cast<const char *>(data->getBuffer()), int(data->getSize()));
+    const auto hex = [](const QString &aHex) { return aHex.mid(1, aHex.size() - 2).toUInt(nullptr, 16); };
+    const auto teken = [](const QString &aHex) {
+        QString uit;
+        const QString h = aHex.mid(1, aHex.size() - 2);
+        for (int i = 0; i + 4 <= h.size(); i += 4)
+            uit += QChar(char16_t(h.mid(i, 4).toUInt(nullptr, 16)));
+        return uit;
+    };
+    bool inChar = false, inRange = false;
+    for (const QString &regel : tekst.split(QLatin1Char('\n'))) {
+        const QString r = regel.trimmed();
+        if (r.endsWith(QStringLiteral("beginbfchar"))) { inChar = true; continue; }
+        if (r.endsWith(QStringLiteral("beginbfrange"))) { inRange = true; continue; }
+        if (r == QStringLiteral("endbfchar")) { inChar = false; continue; }
+        if (r == QStringLiteral("endbfrange")) { inRange = false; continue; }
+        const QStringList delen = r.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (inChar && delen.size() >= 2) {
+            tekens[hex(delen[0])] = teken(delen[1]);
+        } else if (inRange && delen.size() >= 3 && delen[2].startsWith(QLatin1Char('['))) {
+            // A range given as a list: one character per code.
+            unsigned c = hex(delen[0]);
+            for (int i = 2; i < delen.size(); ++i) {
+                QString deel = delen[i];
+                deel.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+                if (deel.startsWith(QLatin1Char('<')))
+                    tekens[c++] = teken(deel);
+            }
+        } else if (inRange && delen.size() >= 3 && delen[2].startsWith(QLatin1Char('<'))) {
+            const QString eerste = teken(delen[2]);
+            for (unsigned c = hex(delen[0]), n = 0; c <= hex(delen[1]) && !eerste.isEmpty(); ++c, ++n)
+                tekens[c] = QString(QChar(char16_t(eerste.at(0).unicode() + n)));
+        }
+    }
+    return tekens;
+}
+
+// The texts on the pages of a PDF written by Qt: every shown string decoded
+// through its font's map, one line per text object.
+QStringList jaarPdfTeksten(const QString &aPad)
+{
+    QPDF pdf;
+    pdf.processFile(aPad.toLocal8Bit().constData());
+    QStringList regels;
+    for (QPDFPageObjectHelper &pagina : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        std::map<std::string, std::map<unsigned, QString>> fonts;
+        QPDFObjectHandle bronnen = pagina.getAttribute("/Resources", false);
+        if (bronnen.isDictionary() && bronnen.getKey("/Font").isDictionary())
+            for (auto &[naam, font] : bronnen.getKey("/Font").ditems())
+                fonts[naam] = jaarPdfTekens(font);
+        Pl_Buffer buffer("inhoud");
+        pagina.pipeContents(&buffer);
+        std::unique_ptr<Buffer> inhoud(buffer.getBuffer());
+        const QString stroom =
+            QString::fromLatin1(reinterpret_cast<const char *>(inhoud->getBuffer()), int(inhoud->getSize()));
+        const std::map<unsigned, QString> *font = nullptr;
+        QString regel;
+        QString vorige;
+        QString daarvoor;
+        for (const QString &woord : stroom.split(QRegularExpression(QStringLiteral("[\\s\\[\\]]+")),
+                                                 Qt::SkipEmptyParts)) {
+            // "/F7 167 Tf": the font and its size.
+            if (woord == QStringLiteral("Tf") && fonts.count(daarvoor.toStdString()))
+                font = &fonts[daarvoor.toStdString()];
+            if (woord == QStringLiteral("ET") && !regel.isEmpty()) {
+                regels << regel;
+                regel.clear();
+            }
+            if (font && woord.startsWith(QLatin1Char('<')) && woord.endsWith(QLatin1Char('>'))) {
+                const QString h = woord.mid(1, woord.size() - 2);
+                for (int i = 0; i + 4 <= h.size(); i += 4) {
+                    const auto gevonden = font->find(h.mid(i, 4).toUInt(nullptr, 16));
+                    // The writer maps the blank's glyph to a tab.
+                    if (gevonden != font->end())
+                        regel += QString(gevonden->second).replace(QLatin1Char('\t'), QLatin1Char(' '));
+                }
+            }
+            daarvoor = vorige;
+            vorige = woord;
+        }
+    }
+    return regels;
+}
+
 } // namespace
 
 TEST_F(JaarOverzichtTest, PrintingAChartTabPrintsTheChartOnALandscapePage)
@@ -291,7 +394,12 @@ TEST_F(JaarOverzichtTest, TheComparisonPrintsTheHeaderAndOneValueColumnPerRun)
         printer.setOutputFileName(map.filePath(QStringLiteral("venster.pdf")));
         EXPECT_EQ(vergelijking.Afdrukken(printer), 1);
     }
-    EXPECT_FALSE(jaarPdf(map.filePath(QStringLiteral("venster.pdf"))).isEmpty());
+    // The PDF's text read back: the header and one value per run.
+    const QStringList teksten = jaarPdfTeksten(map.filePath(QStringLiteral("venster.pdf")));
+    for (const QString &verwacht : {QStringLiteral("Vries, Jan"), QStringLiteral("Aankoop Dorpsstraat"),
+                                    QStringLiteral("Inkomsten/uitgavenoverzicht (jaar: 2028)"),
+                                    QStringLiteral("€ 52.000"), QStringLiteral("€ 61.000")})
+        EXPECT_TRUE(teksten.contains(verwacht)) << verwacht.toStdString() << " in " << teksten.join('|').toStdString();
 
     // The layout of that print, read back line by line.
     JaarAfdrukT afdruk(kop);
