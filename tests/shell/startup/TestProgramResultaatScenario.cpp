@@ -266,6 +266,16 @@ TEST_F(ProgramResultaatScenario, TheNumbersButtonsOpenTheYearOverviewAndTheYearC
     EXPECT_EQ(kolom1, QStringLiteral("Situatie zonder Scenario"));
     EXPECT_EQ(kolom2, QStringLiteral("Situatie met Scenario"));
     EXPECT_EQ(jaar, QString::number(CurrentYear() + 4));
+
+    // The plain scenario compares the current situation with the advice.
+    kiesScenario(*pagina, QStringLiteral("Lasten overzicht"));
+    ASSERT_NE(pagina->Resultaten(), nullptr) << pagina->Fout().toStdString();
+    qobject_cast<QPushButton *>(v.getForm().btnVergelijk)->click();
+    run();
+    ASSERT_EQ(runner.shown().size(), 3);
+    EXPECT_EQ(kolommen, 4);
+    EXPECT_EQ(kolom1, QStringLiteral("Huidige situatie"));
+    EXPECT_EQ(kolom2, QStringLiteral("Nieuwe situatie"));
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
 
     closeAnalysis();
