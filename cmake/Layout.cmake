@@ -231,8 +231,11 @@ tarvo_library(tarvo_pages_mortgage pages/mortgage
               DEPS tarvo_pages tarvo_pages_advicefee tarvo_pages_addon tarvo_pages_financing tarvo_lenderrules
                    tarvo_databases tarvo_maximum_dossier tarvo_factory tarvo_pages_incomeprotection Qt6::Widgets)
 # The result pages (tab "Scenario's"): the saving and withdrawal page, the
-# scenario table's columns, layouts and chart.
-tarvo_library(tarvo_pages_results pages/results DEPS tarvo_pages tarvo_factory tarvo_scenarios Qt6::Widgets Qt6::Charts)
+# scenario table's columns, layouts and chart, and the year overview and
+# year comparison windows (the report's overview composers and charts).
+tarvo_library(tarvo_pages_results pages/results
+              DEPS tarvo_pages tarvo_factory tarvo_scenarios tarvo_report_documents tarvo_report_charts Qt6::Widgets
+                   Qt6::Charts Qt6::PrintSupport)
 # The inventory dashboard in front of the calculation's step.
 tarvo_library(tarvo_pages_dashboard pages/dashboard DEPS tarvo_pages_mortgage tarvo_pages Qt6::Widgets)
 # The orientation (tab "Orientatie"): its pages with the example mortgages,
@@ -261,8 +264,9 @@ tarvo_tests(test_pages_mortgage tests/pages/mortgage GUI DEPS tarvo_pages_mortga
             EXTRA tests/calculation/maximum/MaximaalTestSupport.cpp)
 # The saving and withdrawal page is checked for a tidy layout as the
 # program tests check theirs; the scenario table is filled from engines on
-# the reference dossier with the maximum tests' product database.
-tarvo_tests(test_pages_results tests/pages/results GUI DEPS tarvo_pages_results Qt6::Test
+# the reference dossier with the maximum tests' product database; the year
+# windows' print is read back from its PDF with qpdf.
+tarvo_tests(test_pages_results tests/pages/results GUI DEPS tarvo_pages_results Qt6::Test PkgConfig::LIBQPDF
             EXTRA tests/shell/startup/PageLayoutCheck.cpp tests/analysis/scenarios/ReferentieDossier.cpp
                   tests/calculation/maximum/MaximaalTestSupport.cpp)
 tarvo_tests(test_pages_dashboard tests/pages/dashboard GUI DEPS tarvo_pages_dashboard Qt6::Test)

@@ -13,13 +13,7 @@
 #include "model/ModelOnderpand.h"
 
 #include <QDir>
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPolygon>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -29,9 +23,6 @@
 
 namespace {
 
-constexpr int kTijdlijnRand = 20;      // room left and right of the bar
-constexpr int kTijdlijnDriehoek = 10;  // height of a mark's triangle
-constexpr int kTijdlijnNiveaus = 4;    // annotations per side before they repeat their height
 
 QString tijdlijnEvent(int aJaar, const QString &anAnnotatie, int aSoort)
 {
@@ -69,14 +60,37 @@ QString tijdlijnNaam(const PersoonsGegevensFieldT &aPersoon)
 
 // --- the drawer ----------------------------------------------------------------------
 
-TimeLineFRT::TimeLineFRT() : fRangeFrom(MakeDate(1, 1, 2000)), fRangeTo(MakeDate(1, 1, 2099)) {}
+TimeLineFRT::TimeLineFRT() : fEigen(std::make_unique<TimeLineT>()), fControl(fEigen.get())
+{
+    CreateTimeLine(0);
+}
+
+TimeLineFRT::TimeLineFRT(TimeLineT &aControl) : fControl(&aControl)
+{
+    CreateTimeLine(0);
+}
+
+TimeLineFRT::~TimeLineFRT() = default;
 
 void TimeLineFRT::CreateTimeLine(int aMarginOffset)
 {
-    fVerticalMargin = kHoogte / 2 + aMarginOffset - 10;
-    fRangeFrom = MakeDate(1, 1, 2000);
-    fRangeTo = MakeDate(1, 1, 2099);
-    fIndicatoren.clear();
+    TimeLineT &c = *fControl;
+    c.breedte = kBreedte;
+    c.hoogte = kHoogte;
+    c.VerticalMargin = kHoogte / 2 + aMarginOffset - 10;
+    c.Divisions = 10;
+    c.SubDivisions = 0;
+    c.MinimumRange = c.RangeFrom = MakeDate(1, 1, 2000);
+    c.MaximumRange = c.RangeTo = MakeDate(1, 1, 2099);
+    c.DivisionFormat = QStringLiteral("yyyy");
+    c.achtergrond.kleur = QColor();
+    c.achtergrond.randBreedte = 0;
+    c.balkHoogte = kBalkHoogte;
+    c.balk.kleur = QColor(158, 194, 254);
+    c.balk.kleurTot = QColor(175, 210, 255);
+    c.balk.rand = QColor(0, 128, 192);
+    c.balk.randBreedte = 1;
+    c.indicators.clear();
 }
 
 QColor TimeLineFRT::KleurVan(int aSoort)
@@ -91,93 +105,18 @@ QColor TimeLineFRT::KleurVan(int aSoort)
 
 void TimeLineFRT::CreateTimeLineIndicator(const QString &anAnnotatie, int aSoort, TDateTime aPositie)
 {
-    fIndicatoren.push_back({anAnnotatie, aSoort, aPositie, KleurVan(aSoort), aSoort <= 0});
+    fControl->indicators.push_back({anAnnotatie, aSoort, aPositie, KleurVan(aSoort), aSoort <= 0});
 }
 
 void TimeLineFRT::SetRangeTimeLine(int anEersteJaar, int aLaatsteJaar)
 {
-    fRangeFrom = MakeDate(1, 1, anEersteJaar);
-    fRangeTo = MakeDate(1, 1, aLaatsteJaar);
-}
-
-int TimeLineFRT::XVan(TDateTime aDatum) const
-{
-    const double breedte = kBreedte - 2 * kTijdlijnRand;
-    const double span = std::max(1.0, fRangeTo - fRangeFrom);
-    return kTijdlijnRand + int(std::lround((aDatum - fRangeFrom) / span * breedte));
+    fControl->RangeFrom = MakeDate(1, 1, anEersteJaar);
+    fControl->RangeTo = MakeDate(1, 1, aLaatsteJaar);
 }
 
 QImage TimeLineFRT::Teken() const
 {
-    QImage plaatje(kBreedte, kHoogte, QImage::Format_ARGB32_Premultiplied);
-    plaatje.fill(Qt::transparent);
-    QPainter p(&plaatje);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    p.setFont(font);
-    const QFontMetrics maat(font);
-
-    // The bar with its gradient and border.
-    const QRect balk(kTijdlijnRand, BalkBoven(), kBreedte - 2 * kTijdlijnRand, kBalkHoogte);
-    QLinearGradient verloop(balk.topLeft(), balk.bottomLeft());
-    verloop.setColorAt(0, QColor(158, 194, 254));
-    verloop.setColorAt(1, QColor(175, 210, 255));
-    p.setPen(QColor(0, 128, 192));
-    p.setBrush(verloop);
-    p.drawRect(balk);
-
-    // Yearly divisions, at most about ten labelled.
-    const int eerste = YearOfDate(fRangeFrom);
-    const int laatste = YearOfDate(fRangeTo);
-    const int stap = std::max(1, (laatste - eerste + 9) / 10);
-    p.setPen(Qt::black);
-    for (int jaar = eerste; jaar <= laatste; jaar += stap) {
-        const int x = XVan(MakeDate(1, 1, jaar));
-        p.drawLine(x, balk.bottom(), x, balk.bottom() + 3);
-        const QString tekst = QString::number(jaar);
-        p.drawText(x - maat.horizontalAdvance(tekst) / 2, balk.bottom() + 4 + maat.ascent(), tekst);
-    }
-
-    // The marks: a triangle at the bar and the annotation in a rounded box,
-    // stepping away from the bar so neighbours do not cover each other. The
-    // triangles and lines go first, so no line crosses a box.
-    struct PlaatsT
-    {
-        const TimeLineIndicatorT *ind;
-        int x;
-        QRect kader;
-    };
-    std::vector<PlaatsT> plaatsen;
-    std::array<int, 2> niveau = {0, 0};
-    for (const TimeLineIndicatorT &ind : fIndicatoren) {
-        const int x = XVan(ind.positie);
-        const int stapNr = niveau[ind.boven ? 0 : 1]++ % kTijdlijnNiveaus;
-        const int breedte = maat.horizontalAdvance(ind.annotatie) + 8;
-        const int hoogte = maat.height() + 4;
-        const int afstand = kTijdlijnDriehoek + 18 + stapNr * (hoogte + 6);
-        const int links = std::clamp(x - breedte / 2, 0, std::max(0, kBreedte - breedte));
-        const int top = ind.boven ? balk.top() - afstand - hoogte : balk.bottom() + afstand;
-        plaatsen.push_back({&ind, x, QRect(links, top, breedte, hoogte)});
-    }
-    for (const PlaatsT &pl : plaatsen) {
-        const bool boven = pl.ind->boven;
-        const int punt = boven ? balk.top() - kTijdlijnDriehoek : balk.bottom() + kTijdlijnDriehoek;
-        const int voet = boven ? balk.top() - 1 : balk.bottom() + 1;
-        p.setPen(Qt::NoPen);
-        p.setBrush(pl.ind->kleur);
-        p.drawPolygon(QPolygon({QPoint(pl.x, punt), QPoint(pl.x - 5, voet), QPoint(pl.x + 5, voet)}));
-        p.setPen(pl.ind->kleur);
-        p.drawLine(pl.x, punt, pl.x, boven ? pl.kader.bottom() : pl.kader.top());
-    }
-    for (const PlaatsT &pl : plaatsen) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(pl.ind->kleur);
-        p.drawRoundedRect(pl.kader, 4, 4);
-        p.setPen(Qt::white);
-        p.drawText(pl.kader, Qt::AlignCenter, pl.ind->annotatie);
-    }
-    return plaatje;
+    return fControl->Render();
 }
 
 bool TimeLineFRT::SaveTimeLine(const QString &aBestand) const
@@ -208,7 +147,8 @@ TimeLineIndelingT TimeLineIndeling(const QStringList &someEvents, int aHuidigJaa
 
 MyTimelineT::MyTimelineT(const HuidigeSituatieFieldT &aHuidigeSituatie,
                          const HypotheekBerekeningItemDataT *aBerekening)
-    : fHuidigeSituatie(aHuidigeSituatie), fBerekening(aBerekening)
+    : fHuidigeSituatie(aHuidigeSituatie), fBerekening(aBerekening), fForm(std::make_unique<TfrmTimeLine>()),
+      fDrawer(fForm->TimeLine)
 {
 }
 

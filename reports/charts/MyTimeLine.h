@@ -13,6 +13,7 @@
 // a loan part, both below.
 
 #include "core/base/Types.h"
+#include "reports/charts/TimeLine.h"
 
 #include <QColor>
 #include <QString>
@@ -26,18 +27,8 @@ class HypotheekBerekeningItemDataT;
 class QImage;
 class QTemporaryFile;
 
-// One mark on the bar.
-struct TimeLineIndicatorT
-{
-    QString annotatie;
-    int soort = 0;
-    TDateTime positie = 0.0;
-    QColor kleur;
-    // Kind 0: triangle up with its annotation above the bar; others: down
-    // and below.
-    bool boven = true;
-};
-
+// Draws the events of a time line on a time-line control: 700 x 440, the
+// bar in the middle shifted by the margin offset, a mark per event.
 class TimeLineFRT
 {
 public:
@@ -45,12 +36,19 @@ public:
     static constexpr int kHoogte = 440;
     static constexpr int kBalkHoogte = 15;
 
+    // On a control of its own, or on aControl (not owned).
     TimeLineFRT();
+    explicit TimeLineFRT(TimeLineT &aControl);
+    ~TimeLineFRT();
+    TimeLineFRT(const TimeLineFRT &) = delete;
+    TimeLineFRT &operator=(const TimeLineFRT &) = delete;
 
-    // The bar's vertical place: half the height plus the margin offset, less 10.
+    // Sets the control up: 700 x 440, the bar's vertical place at half the
+    // height plus the margin offset less 10, the range 2000 to 2099, the
+    // bar's look, no background; clears the marks.
     void CreateTimeLine(int aMarginOffset);
     void CreateTimeLineIndicator(const QString &anAnnotatie, int aSoort, TDateTime aPositie);
-    // The visible range: 1 January of each year.
+    // The visible range: 1 January of each year; the limits stay.
     void SetRangeTimeLine(int anEersteJaar, int aLaatsteJaar);
     // Draws and writes the picture as PNG under aBestand; false when it
     // cannot be written.
@@ -60,19 +58,18 @@ public:
     // The colour of a kind: 0 RGB 0, 128, 255; 1 red; 2 orange; others blue.
     static QColor KleurVan(int aSoort);
 
-    int VerticalMargin() const { return fVerticalMargin; }
-    TDateTime RangeFrom() const { return fRangeFrom; }
-    TDateTime RangeTo() const { return fRangeTo; }
-    const std::vector<TimeLineIndicatorT> &Indicatoren() const { return fIndicatoren; }
+    const TimeLineT &Control() const { return *fControl; }
+    int VerticalMargin() const { return fControl->VerticalMargin; }
+    TDateTime RangeFrom() const { return fControl->RangeFrom; }
+    TDateTime RangeTo() const { return fControl->RangeTo; }
+    const std::vector<TimeLineIndicatorT> &Indicatoren() const { return fControl->indicators; }
     // Where a date is drawn across, and the bar itself.
-    int XVan(TDateTime aDatum) const;
-    int BalkBoven() const { return fVerticalMargin - kBalkHoogte / 2; }
+    int XVan(TDateTime aDatum) const { return fControl->XVan(aDatum); }
+    int BalkBoven() const { return fControl->BalkBoven(); }
 
 private:
-    int fVerticalMargin = kHoogte / 2 - 10;
-    TDateTime fRangeFrom;
-    TDateTime fRangeTo;
-    std::vector<TimeLineIndicatorT> fIndicatoren;
+    std::unique_ptr<TimeLineT> fEigen;
+    TimeLineT *fControl;
 };
 
 // How the bar is laid out for a list of events: the margin offset (10 up
@@ -119,6 +116,8 @@ private:
 
     const HuidigeSituatieFieldT &fHuidigeSituatie;
     const HypotheekBerekeningItemDataT *fBerekening;
+    // The hidden form whose time-line control the drawer draws on.
+    std::unique_ptr<TfrmTimeLine> fForm;
     TimeLineFRT fDrawer;
     std::unique_ptr<QTemporaryFile> fBestand;
 };

@@ -92,11 +92,16 @@ void OverzichtComposerT::composeColumns(const CalculationResultsT &aResults, int
         column = i;
         aComposeYear(aStartIndex + i);
     }
+    showColumns(titels, kolommen);
+}
+
+void OverzichtComposerT::showColumns(const QStringList &someTitles, int aValueColumns)
+{
     if (!fAdapter)
         return;
-    auto data = std::make_unique<GridDataT>(std::move(fRows), kolommen, *fAdapter);
+    auto data = std::make_unique<GridDataT>(std::move(fRows), aValueColumns, *fAdapter);
     fRows.clear();
-    data->SetTitles(std::make_unique<QStringList>(titels));
+    data->SetTitles(std::make_unique<QStringList>(someTitles));
     GridDataT &gevuld = *data;
     fAdapter->SetGridData(std::move(data));
     gevuld.Fill();

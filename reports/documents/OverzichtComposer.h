@@ -51,6 +51,9 @@ protected:
     // with `column` set, titled with their calendar years; then shown.
     void composeColumns(const CalculationResultsT &aResults, int aStartIndex,
                         const std::function<void(int aYearIndex)> &aComposeYear);
+    // Hands the rows composed so far to the grid as aValueColumns value
+    // columns titled by position, and shows them (nothing without adapter).
+    void showColumns(const QStringList &someTitles, int aValueColumns);
     // How many years from aStartIndex the window shows.
     static int shownYears(const CalculationResultsT &aResults, int aStartIndex);
     StringGridControlAdapterT *adapter() const { return fAdapter; }

@@ -2,7 +2,9 @@
 
 #include "analysis/scenarios/RecalculatieScenario.h"
 #include "analysis/scenarios/ResultaatScenarioBaseEngine.h"
+#include "analysis/factory/HypotheekCalculator.h"
 #include "analysis/scenarios/ScenarioSoort.h"
+#include "calculation/engine/CalculationResults.h"
 #include "calculation/engine/FormatBedrag.h"
 #include "calculation/objects/AOWCalculationObject.h"
 #include "core/base/Clock.h"
@@ -20,6 +22,7 @@
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
 #include "pages/results/scenario/ScenarioKeuzes.h"
 #include "pages/results/scenario/ScenarioKolomUitleg.h"
+#include "pages/results/yearoverview/ResultaatJaarOverzicht.h"
 #include "pages/support/MededelingenViewer.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/view/ViewFramework.h"
@@ -28,6 +31,7 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <functional>
@@ -169,6 +173,8 @@ void ResultaatScenarioBasePageControllerT::BindView()
         Plane().btnSamenvatting->SetVisible(true);
         Changed(Plane().cmbxNettoBruto);
     };
+    v.btnGetallen->OnClick = [this](ControlAdapterT *) { toonJaaroverzicht(); };
+    v.btnVergelijk->OnClick = [this](ControlAdapterT *) { toonJaarvergelijking(); };
     v.btnReset->OnClick = [this](ControlAdapterT *) { fTabel.herstelIndeling(Plane()); };
     v.btnPrint->OnClick = [this](ControlAdapterT *) { Plane().Grid->PrintTabel(); };
     v.btnHelp->OnClick = [this](ControlAdapterT *) {
@@ -762,4 +768,59 @@ void ResultaatScenarioBaseSpaarOntspaarPageControllerT::Activate()
                                                                            p.eindJaar, p.gewenstOnder})
             if (a)
                 a->SetEnabled(false);
+}
+
+int ResultaatScenarioBasePageControllerT::geselecteerdJaar()
+{
+    QTableView *tabel = Plane().Grid ? Plane().Grid->Tabel() : nullptr;
+    return tabel ? tabel->currentIndex().row() : -1;
+}
+
+void ResultaatScenarioBasePageControllerT::toonJaaroverzicht()
+{
+    if (!fResultaten)
+        return;
+    ResultaatJaaroverzichtControllerT overzicht(fDossier);
+    overzicht.Toon(*fResultaten, fResultaten->getClientLeeftijd(), geselecteerdJaar(), 0, heeftPartner(),
+                   fResultaten->getPartnerLeeftijd());
+}
+
+std::vector<std::unique_ptr<CalculationResultsInfoT>> ResultaatScenarioBasePageControllerT::jaarVergelijkRuns()
+{
+    std::vector<std::unique_ptr<CalculationResultsInfoT>> runs;
+    if (!fResultaten || !getHuidigeSituatieField())
+        return runs;
+    const bool geenScenario = scenarioSoort() == ScenarioSoort::Geen;
+    // The same household without the scenario: a plain run over the default
+    // duration, with the page's indexation; for the plain scenario the
+    // current situation without the advice. A run that fails is left out.
+    HypotheekCalculatorT calculator(*getHuidigeSituatieField(), fDossier, geenScenario ? nullptr : getAdviesItem());
+    calculator.setExtensies(fOmgeving.extensies);
+    calculator.setBlackboxCache(fOmgeving.blackboxCache);
+    ResultaatScenarioBaseViewPlaneT &v = Plane();
+    try {
+        calculator.Bereken(fStandaardLooptijd, {}, !v.cmbxInflatie->IsEmpty() && v.cmbxInflatie->GetValue() != 0);
+        runs.push_back(std::make_unique<CalculationResultsInfoT>(
+            calculator.copyResults(), CategorieSetT{}, CategorieSetT{},
+            geenScenario ? QStringLiteral("Huidige situatie") : QStringLiteral("Situatie zonder Scenario")));
+    } catch (const std::exception &) {
+    }
+    runs.push_back(std::make_unique<CalculationResultsInfoT>(
+        fResultaten->Copy(), CategorieSetT{}, CategorieSetT{},
+        geenScenario ? QStringLiteral("Nieuwe situatie") : QStringLiteral("Situatie met Scenario")));
+    return runs;
+}
+
+void ResultaatScenarioBasePageControllerT::toonJaarvergelijking()
+{
+    const std::vector<std::unique_ptr<CalculationResultsInfoT>> runs = jaarVergelijkRuns();
+    if (runs.empty())
+        return;
+    VergelijkRunsT lijst;
+    for (const auto &run : runs)
+        lijst.push_back(run.get());
+    ResultaatJaarvergelijkControllerT vergelijking(fDossier);
+    const int clientLeeftijd = fResultaten->getClientLeeftijd();
+    vergelijking.Toon(lijst, clientLeeftijd, std::max(0, geselecteerdJaar()) + clientLeeftijd, 2, heeftPartner(),
+                      fResultaten->getPartnerLeeftijd());
 }

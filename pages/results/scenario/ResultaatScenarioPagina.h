@@ -21,7 +21,9 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
+class CalculationResultsInfoT;
 class CalculationResultsT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
@@ -96,6 +98,15 @@ public:
     bool VanafVandaag() const { return fVanafVandaag; }
     int AantalBerekeningen() const { return fAantalBerekeningen; }
     bool Knippert() const;
+    // The year overview "JR.1" of the last results at the table's selected
+    // year, and the year comparison of the household without and with the
+    // scenario (the current situation and the advice for the plain one).
+    void toonJaaroverzicht();
+    void toonJaarvergelijking();
+    // The runs that comparison shows: the plain run (left out when it
+    // fails), then a copy of the last results.
+    std::vector<std::unique_ptr<CalculationResultsInfoT>> jaarVergelijkRuns();
+
     // The page's header, as last set.
     const QString &Titel() const { return fPaginaTitel; }
     const QString &Omschrijving() const { return fOmschrijving; }
@@ -131,6 +142,8 @@ private:
     int leesGetal(StringControlAdapterT &aLijst, int aTerugvalIndex);
     bool heeftPartner() const;
     bool isHerfinanciering() const;
+    // The year the table's selected row shows, as an index; -1 without one.
+    int geselecteerdJaar();
 
     NewDossierDataT *fDossier = nullptr;
     KlantProfielNewDataT *fKlantProfiel = nullptr;

@@ -15,6 +15,10 @@
 #include "pages/results/scenario/ResultaatScenarioBaseView.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
 #include "pages/results/scenario/ScenarioGridControlAdapter.h"
+#include "pages/results/yearoverview/ResultaatJaarForms.h"
+#include "calculation/engine/CalculationResults.h"
+#include "core/base/Clock.h"
+#include "ui/controls/FormRunner.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
 #include "shell/advice/NewDossierMain.h"
@@ -26,6 +30,9 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -274,6 +281,74 @@ TEST_F(ProgramProfielTabs, TheDisabilityProfileTabIsFilledAndLeftWithTheOpenQues
     tabs.setCurrentIndex(profielTab);
     run();
     EXPECT_EQ(ao4->GetValue(), 8);
+
+    closeAnalysis();
+}
+
+TEST_F(ProgramResultaatScenario, TheNumbersButtonsOpenTheYearOverviewAndTheYearComparison)
+{
+    ResultaatScenarioBasePageControllerT *pagina = naarScenarios();
+    ASSERT_NE(pagina, nullptr) << dialogs.texts().join('|').toStdString();
+    ResultaatScenarioBaseViewPlaneT &v = pagina->Plane();
+    kiesScenario(*pagina, QStringLiteral("Overlijden"));
+    ASSERT_NE(pagina->Resultaten(), nullptr) << pagina->Fout().toStdString();
+    const int clientLeeftijd = pagina->Resultaten()->getClientLeeftijd();
+    QTableView *tabel = v.Grid->Tabel();
+    ASSERT_NE(tabel, nullptr);
+    // The adviser selects the fifth year of the table.
+    tabel->setCurrentIndex(tabel->model()->index(4, 0));
+
+    QString titel, jaar, paginaCode, kolom1, kolom2;
+    int kolommen = 0;
+    ScopedFormRunnerT runner([&](QDialog &aVenster) {
+        QApplication::processEvents();
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        auto *venster = qobject_cast<TResultaatJaarFormBase *>(&aVenster);
+        if (!venster)
+            return int(QDialog::Rejected);
+        if (!file.isEmpty())
+            EXPECT_TRUE(venster->grab().save(QString(file).replace(
+                QStringLiteral(".png"), QStringLiteral("-") + venster->objectName() + QStringLiteral(".png"))));
+        titel = venster->windowTitle();
+        jaar = venster->jaarEdit->text();
+        paginaCode = venster->lblFrmNummer()->text();
+        QTableWidget *grid = venster->grdVermogenOverzicht;
+        kolommen = grid->columnCount();
+        kolom1 = grid->item(0, 2) ? grid->item(0, 2)->text() : QString();
+        kolom2 = grid->item(0, 3) ? grid->item(0, 3)->text() : QString();
+        return int(QDialog::Accepted);
+    });
+
+    qobject_cast<QPushButton *>(v.getForm().btnGetallen)->click();
+    run();
+    ASSERT_EQ(runner.shown(), QStringList{QStringLiteral("ResultaatJaarOverzichtForm")});
+    EXPECT_EQ(paginaCode, QStringLiteral("JR.1"));
+    EXPECT_EQ(jaar, QString::number(CurrentYear() + 4));
+    EXPECT_TRUE(titel.contains(QStringLiteral(" - Jaaroverzicht (leeftijd cliënt: ") +
+                               QString::number(clientLeeftijd + 4)))
+        << titel.toStdString();
+    EXPECT_EQ(kolommen, 10);
+    EXPECT_EQ(kolom1, QString::number(CurrentYear() + 4));
+
+    qobject_cast<QPushButton *>(v.getForm().btnVergelijk)->click();
+    run();
+    ASSERT_EQ(runner.shown().size(), 2);
+    EXPECT_EQ(runner.shown().at(1), QStringLiteral("ResultaatJaarVergelijkenForm"));
+    EXPECT_EQ(kolommen, 4) << "two runs side by side";
+    EXPECT_EQ(kolom1, QStringLiteral("Situatie zonder Scenario"));
+    EXPECT_EQ(kolom2, QStringLiteral("Situatie met Scenario"));
+    EXPECT_EQ(jaar, QString::number(CurrentYear() + 4));
+
+    // The plain scenario compares the current situation with the advice.
+    kiesScenario(*pagina, QStringLiteral("Lasten overzicht"));
+    ASSERT_NE(pagina->Resultaten(), nullptr) << pagina->Fout().toStdString();
+    qobject_cast<QPushButton *>(v.getForm().btnVergelijk)->click();
+    run();
+    ASSERT_EQ(runner.shown().size(), 3);
+    EXPECT_EQ(kolommen, 4);
+    EXPECT_EQ(kolom1, QStringLiteral("Huidige situatie"));
+    EXPECT_EQ(kolom2, QStringLiteral("Nieuwe situatie"));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
 
     closeAnalysis();
 }
