@@ -352,7 +352,7 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
     const QString c = code();
     const QString mc = moduleCode();
     const VerzekeringBlackboxT::InfoT *info = fModule ? &fModule->info() : nullptr;
-    // 1-2
+    // Plain state first.
     const bool maanden = info && info->infoLooptijdInMaanden;
     p.edtLooptijdInMnd->SetVisible(maanden);
     p.edtLooptijdPremieInMnd->SetVisible(maanden);
@@ -363,13 +363,13 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
     p.GrpBxwaarschuwingAfkoopwaarde->SetVisible(false);
     p.edtPremieHoog->SetEnabled(true);
     p.edtPremie->SetEnabled(true);
-    // 3 Onderlinge products ask a target of their own.
+    // Onderlinge products ask a target of their own.
     const bool onderlinge = ConstantenT::IsOnderlingeGemengdProduct(c);
     if (!onderlinge)
         p.edtDoelkapitaal->Clear();
     p.edtDoelkapitaal->SetVisible(onderlinge);
     p.lblDoelkapitaal->SetVisible(onderlinge);
-    // 4
+    // A premium split for the AXA product.
     if (c == QLatin1String("AXAVHP")) {
         p.edtHoogLaagVerhouding->SetShowDecimals(false);
         p.cmbxPremieSplitsing->SetVisible(true);
@@ -378,7 +378,7 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
         else
             p.cmbxPremieSplitsing->SetValue(0);
     }
-    // 5-6
+    // Title.
     fBerekenen = true;
     const QString productNaam = c.isEmpty() ? QString() : PolisBlackboxController().GetProductNaam(c);
     p.edtGarantie->SetVisible(true);
@@ -387,12 +387,12 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
             + fPolis->VrijeMaatschappijNaam.getValue().trimmed();
     else
         fTitel = QStringLiteral("Gemengde verzekering ") + productNaam;
-    // 7
+    // The insurer's web forms.
     p.lblOGConnectWoonPlus->SetVisible(c == QLatin1String("OL76"));
     p.lblOGConnectWoonPlus->SetEnabled(c == QLatin1String("OL76"));
     p.lblOGConnectZekerPlus->SetVisible(c == QLatin1String("OLGEM"));
     p.lblOGConnectZekerPlus->SetEnabled(c == QLatin1String("OLGEM"));
-    // 8
+    // Which tariff the insurers use.
     if (vorm() != kBankspaarVorm && fHuidigeSituatie) {
         const auto tarief = [](bool aRoker, const char *aWie) {
             return QLatin1String(aRoker ? "rokerstarief voor " : "niet-rokerstarief voor ") + QLatin1String(aWie);
@@ -403,7 +403,7 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
             tekst += QStringLiteral(" en ") + tarief(fHuidigeSituatie->getAlgemeneGegevens().getPartnerGegevens().Roker.getValue(), "partner");
         p.DescriptionCaption->SetCaption(tekst);
     }
-    // 9
+    // The return and the durations.
     p.cmbxRendement->SetVisible(false);
     p.edtRendement->SetVisible(true);
     p.edtRendement->SetShowDecimals(true);
@@ -423,7 +423,7 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
         p.edtLooptijdInMnd->SetEnabled(!aVast);
         p.edtLooptijdInMnd->SetReadOnly(aVast);
     };
-    // 10-13
+    // By kind of product.
     if (!fModule) {
         p.edtRendement->SetRequired(true);
     } else if (info->RendementKeuzeNietVrij) {
@@ -487,7 +487,7 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
         p.lblPremie->SetCaption(QStringLiteral("Premie"));
         p.lblPremieHoog->SetCaption(QStringLiteral("Hoge premie"));
     }
-    // 14-15
+    // Required input and the calculation group.
     for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{p.edtKapitaalBijLeven, p.edtGarantie,
                                                                        p.edtLooptijdPremieInJaren, p.cmbxPremieTermijn})
         a->SetRequired(true);
@@ -505,7 +505,7 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
                                                                        p.edtHoogLaagVerhouding, p.edtPremie,
                                                                        p.edtAanvangsstorting})
         a->SetRequired(true);
-    // 16-17
+    // Empty terms and durations.
     if (p.cmbxPremieTermijn->IsEmpty())
         p.cmbxPremieTermijn->SetValue(situatie() == kGemVerzKoopsom ? 0 : 1);
     if (p.cmbxPremieHoogTermijn->IsEmpty())
@@ -522,7 +522,7 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
         }
     if (p.edtAantalHoog->IsEmpty())
         p.edtAantalHoog->SetValue(0);
-    // 18-19
+    // Premium deposit.
     const bool depot = fPolis && fPolis->Premiedepot.getValue();
     p.cmbxDepottype->SetRequired(true);
     p.setDepotVisible(depot);
@@ -540,7 +540,7 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
         p.edtDepotduur->SetValue(jaren);
         p.cmbxDepottype->SetValue(kDepotGeheleLooptijd);
     }
-    // 20-21
+    // ABN AMRO arrangements.
     const QString arr = fLeningdeel ? fLeningdeel->Arrangement.getValue() : QString();
     if (fModule && fPolis && nv3Code(arr, {"ABNSZ", "ABNSG", "ABNBSZ", "ABNBSG"}))
         if (auto dekking = fModule->GetRisicoDekking(fPolis->DekkingsmethodeClient.getValue());
@@ -548,13 +548,13 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
             p.edtKapitaalBijLeven->SetValue(std::nearbyint(leningBedrag() / 2));
     if (nv3Code(arr, {"ABNSZ", "ABNMG", "ABNSG", "ABNBSZ", "ABNBMG", "ABNBSG"}))
         zetVast(*p.edtRendement, p.edtRendement->DefaultValue());
-    // 22-23
+    // Product-specific deposit types, loan defaults and the box split.
     if (c == QLatin1String("TUUL"))
         p.cmbxDepottype->SetAllowedValues(nv3Set({5, 6}));
     if (nv3Code(c, {"GDSSS", "WUHSPX", "NNOSH"}))
         ApplyLoanDefaults();
     ApplyBoxSplit();
-    // 24-25
+    // The capital defaults to the loan part.
     if (fLeningdeel && !fKapitaalVast) {
         if (p.edtKapitaalBijLeven->IsEmpty() && !p.edtKapitaalBijLeven->IsReadOnly())
             p.edtKapitaalBijLeven->SetValue(
@@ -563,10 +563,9 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
         if (info && info->infoDoelkapitaalIsLeningdeel && (p.edtKapitaalBijLeven->IsEmpty() || fOvergenomenKapitaal > 0))
             p.edtKapitaalBijLeven->SetValue(leningBedrag() - fOvergenomenKapitaal);
     }
-    // 26
     if (!depot)
         p.cmbxDepottype->SetValue(kDepotGeen);
-    // 27 HDN application
+    // HDN application.
     const bool controle = Host() && Host()->GetRequiredCheck();
     std::unique_ptr<VerzekeringInfoBBT> record;
     if (!c.isEmpty())
@@ -578,33 +577,24 @@ void GemVerzPremieDoelvermogenPageControllerT::Activate()
     if (!hdn)
         p.chckbxHDNLevenaanvraag->SetValue(false);
     p.setHDNVisible(hdn);
-    // 28
+    // Products whose capital is the loan part.
     if (nv3Code(mc, {"NNVSH", "NNOSH", "AEGSPR"})) {
         p.edtKapitaalBijLeven->SetEnabled(false);
         p.edtKapitaalBijLeven->SetValue(leningBedrag());
     }
-    // 29
+    // Leaving the durations and the deposit type as the adviser would.
     fTransfer = false;
     ControlExit(p.edtLooptijdInJaren);
     ControlExit(p.edtLooptijdInMnd);
     ControlExit(p.edtAantalHoog);
     Changed(p.cmbxDepottype);
     fTransfer = true;
-    // 30
+    // Carried surrender value and the starting situation.
     BepaalAfkoopwaarde();
     ApplyUitgangssituatie();
-    // 31
-    const bool volgtLening = info && info->infoPaginaBerekent;
-    if (volgtLening) {
-        p.edtRendement->SetDefaultValue(leningRente());
-        p.edtRendement->SetValue(leningRente());
-        for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{p.edtRendement, p.cmbxRendement})
-            a->SetEnabled(false), a->SetVisible(false);
-        p.lblProcent->SetVisible(false);
-    }
     p.TitleCaption->SetCaption(fTitel);
     fTransfer = false;
-    // 33 The partner policy follows from the client policy at once.
+    // The partner policy follows from the client policy at once.
     if (isPartnerPolis())
         Bereken();
     fBerekenen = true;
@@ -619,7 +609,10 @@ void GemVerzPremieDoelvermogenPageControllerT::vulRendementKeuzes()
     p.cmbxRendement->SetVisible(true);
     p.cmbxRendement->SetRequired(true);
     p.cmbxRendement->ClearItems();
-    for (int keuze = 1;; ++keuze) {
+    // A module lists its choices while it answers a positive return; a
+    // module that never stops is cut off.
+    constexpr int kMaxKeuzes = 20;
+    for (int keuze = 1; keuze <= kMaxKeuzes; ++keuze) {
         const double w = fModule->getinfoRendementKeuze(keuze, nhg);
         if (w <= 0)
             break;
@@ -813,10 +806,11 @@ void GemVerzPremieDoelvermogenPageControllerT::pasVerhoudingAan(ControlAdapterT 
 
 // --- buttons ---------------------------------------------------------------------------------
 
+// A failed calculation stays pending, so leaving the page tries again
+// rather than taking it for done.
 void GemVerzPremieDoelvermogenPageControllerT::BerekenKnop()
 {
     Bereken();
-    fBerekenen = false;
 }
 
 void GemVerzPremieDoelvermogenPageControllerT::SpecificeerAanvangsstorting()

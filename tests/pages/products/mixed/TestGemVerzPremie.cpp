@@ -473,6 +473,8 @@ TEST_F(PremiePagina, AFailingModuleLeavesTheAmountsAndKeepsTheCalculationPending
     EXPECT_DOUBLE_EQ(p().edtKapitaalBijLeven->GetValue(), 150000);
     EXPECT_TRUE(page->BerekeningNodig());
     EXPECT_DOUBLE_EQ(polis.Premie.getValue(), 123) << "the policy keeps its premium too";
+    page->BerekenKnop();
+    EXPECT_TRUE(page->BerekeningNodig()) << "the button leaves a failed calculation pending";
     host.meldingen.clear();
     EXPECT_FALSE(page->Validate());
     EXPECT_TRUE(host.meldingen.contains(
