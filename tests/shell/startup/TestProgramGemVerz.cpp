@@ -44,6 +44,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
@@ -234,6 +235,9 @@ TEST_F(ProgramGemVerz, APolicyIsCalculatedOnItsPremiumPage)
     EXPECT_EQ(v.edtLooptijdInJaren->GetValue(), deel.Looptijd.getValue());
     ASSERT_TRUE(v.btnBereken->GetVisible());
     dialogs.clear();
+    // The click takes the focus, which only the active window gives.
+    wizard->View()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wizard->View()->window()));
     v.getForm().btnBereken->click();
     run();
     EXPECT_FALSE(nv3->BerekeningNodig()) << meldingen();
