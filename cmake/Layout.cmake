@@ -215,10 +215,11 @@ tarvo_library(tarvo_pages_financing pages/mortgage/financing
 # per kind: mixed insurances and their free-input list, investment accounts
 # (run through the calculation factory, charted with the report plotters),
 # the term-life pages (with the premium-term rules of insurers' modules), the
-# goal-saving page with its chart.
+# goal-saving page with its chart. The premium page of a mixed insurance
+# opens the own-contribution specification of the financing's cost tools.
 tarvo_library(tarvo_pages_products pages/products EXCLUDE pages/products/incomeprotection
-              DEPS tarvo_pages tarvo_products tarvo_insurers tarvo_databases tarvo_calculation tarvo_factory
-                   tarvo_reports tarvo_report_charts Qt6::Widgets Qt6::Charts)
+              DEPS tarvo_pages tarvo_pages_financing tarvo_products tarvo_insurers tarvo_databases tarvo_calculation
+                   tarvo_factory tarvo_reports tarvo_report_charts Qt6::Widgets Qt6::Charts)
 # The housing income-protection process and its pages, priced by the
 # insurers' handlers; the free-entry page offers the free-input list's
 # insurers. The calculation's step nests the process.

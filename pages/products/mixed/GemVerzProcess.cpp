@@ -8,6 +8,7 @@
 #include "pages/products/mixed/BSvergelijk.h"
 #include "pages/products/mixed/GemVerzHDN.h"
 #include "pages/products/mixed/GemVerzInventarisatie.h"
+#include "pages/products/mixed/GemVerzPremie.h"
 #include "pages/products/mixed/GemVerzSpaarfondsen.h"
 #include "pages/products/mixed/GemVerzStortEnOnttrek.h"
 #include "pages/products/mixed/VrijeVerzekeringPagina.h"
@@ -216,6 +217,33 @@ GemVerzKindRijT hdnRij()
     return r;
 }
 
+// The premium page of the first policy, and of the second policy of a
+// product of two policies (bound with the capital the first covers).
+GemVerzKindRijT premieRij(bool aTweede)
+{
+    GemVerzKindRijT r;
+    r.soort = aTweede ? GemVerzKindSoortT::PremieTweedePolis : GemVerzKindSoortT::PremieEerstePolis;
+    r.maak = [](SerialProcessControllerT &aProces, int aNummer) {
+        aProces.AddChild(std::make_unique<GemVerzPremieDoelvermogenPageControllerT>(aNummer));
+    };
+    r.bind = [aTweede](const WizardChildT &c, const GemVerzKindDataT &d) {
+        auto *p = alsPagina<GemVerzPremieDoelvermogenPageControllerT>(c);
+        GemengdeVerzekeringDataT *polis = aTweede ? GemVerzTweedePremiePolis(d) : GemVerzEerstePremiePolis(d);
+        const double overgenomen =
+            aTweede && d.leningdeel ? d.leningdeel->GemengdeVerzekeringen.getItems(0).KapitaalBijLeven.getValue() : 0;
+        if (p && polis)
+            p->SetData(polis, d.leningdeel, d.huidigeSituatie, d.berekening, overgenomen);
+    };
+    r.bewaar = [aTweede](const WizardChildT &c, const GemVerzKindDataT &d) {
+        auto *p = alsPagina<GemVerzPremieDoelvermogenPageControllerT>(c);
+        GemengdeVerzekeringDataT *polis = aTweede && d.leningdeel ? &d.leningdeel->GemengdeVerzekeringen.getItems(1)
+                                                                  : GemVerzEerstePremiePolis(d);
+        if (p && polis)
+            p->StoreData(*polis);
+    };
+    return r;
+}
+
 // A separate mixed insurance chosen on the dossier's main page.
 class LosseGemVerzT : public GemVerzProcessControllerT, public LosProductKindT
 {
@@ -293,11 +321,11 @@ GemengdeVerzekeringDataT *GemVerzTweedePremiePolis(const GemVerzKindDataT &aData
 const std::vector<GemVerzKindRijT> &GemVerzKinderen()
 {
     // In the process's order: bank-savings comparison, investor profile,
-    // free input, policy details, savings funds, death-risk cover, series,
+    // free input, policy details, savings funds, series,
     // premium (first and second policy), HDN application.
-    static const std::vector<GemVerzKindRijT> kinderen{bankspaarRij(),      profielRij(),      vrijeInvoerRij(),
-                                                        inventarisatieRij(), spaarfondsenRij(), seriesRij(),
-                                                        hdnRij()};
+    static const std::vector<GemVerzKindRijT> kinderen{
+        bankspaarRij(),    profielRij(),     vrijeInvoerRij(), inventarisatieRij(), spaarfondsenRij(),
+        seriesRij(),       premieRij(false), premieRij(true),  hdnRij()};
     return kinderen;
 }
 

@@ -30,6 +30,7 @@
 #include "pages/products/mixed/BSvergelijk.h"
 #include "pages/products/mixed/GemVerzHDN.h"
 #include "pages/products/mixed/GemVerzInventarisatie.h"
+#include "pages/products/mixed/GemVerzPremie.h"
 #include "pages/products/mixed/GemVerzStortEnOnttrek.h"
 #include "pages/products/mixed/VrijeVerzekeringLijst.h"
 #include "pages/products/mixed/VrijeVerzekeringPagina.h"
@@ -43,6 +44,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "tests/shell/startup/ConstructieWalk.h"
 #include "tests/shell/startup/DashboardWalk.h"
@@ -74,7 +76,16 @@ public:
         info().infoStortingen = true;
         info().infoOnttrekkingen = true;
         info().box3Mogelijk = true;
+        info().infoTermijnen = {1, 5};
         UitgangsPositie() = BlackboxUitgangsPositieT::alleen({0, 7, 14});
+    }
+    // The premium of the target capital spread evenly over the months.
+    int bereken(int) override
+    {
+        const int maanden = invoer().invoerMaandenLooptijd;
+        uitvoerDirect().uitvoerKapitaal = invoer().invoerKapitaal;
+        uitvoerDirect().uitvoerPremie = maanden > 0 ? invoer().invoerKapitaal / maanden : 0;
+        return 0;
     }
 };
 
@@ -92,8 +103,8 @@ protected:
         // one here, and the test insurer's policy is in the list.
         constructie_walk::wijzigProductDb(
             pad, {QStringLiteral("UPDATE Lening SET hypotheekvorm = 5 WHERE GUID = 'KLANN'"),
-                  QStringLiteral("INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) "
-                                 "VALUES ('PRFGV', 'Proefpolis Gemengd', 1, 320, 1)")});
+                  QStringLiteral("INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief, "
+                                 "MagHDNLevenaanvragen) VALUES ('PRFGV', 'Proefpolis Gemengd', 1, 320, 1, 1)")});
         ProductDb::instance().setPath(pad);
         // The general modules (the free-input policy among them) and the test
         // module beside them.
@@ -119,6 +130,14 @@ protected:
         storting.OpnameStorting.setValue(0);
         storting.Omschrijving.setValue(QStringLiteral("Storting 1"));
     }
+    // The test insurer's policy under loan part 1, without deposit series.
+    static void vulPolisDossier(NewDossierDataT &dossier)
+    {
+        vulDossier(dossier);
+        LeningdeelDataT &deel =
+            dossier.Scenarios.getHypotheekBerekening(0).HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+        deel.GemengdeVerzekeringen.getItems(0).ExtraStortingen.clear();
+    }
     static void vulHdnDossier(NewDossierDataT &dossier)
     {
         vulDossier(dossier);
@@ -126,6 +145,7 @@ protected:
             dossier.Scenarios.getHypotheekBerekening(0).HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
         GemengdeVerzekeringDataT &polis = deel.GemengdeVerzekeringen.getItems(0);
         polis.ExtraStortingen.clear();
+        polis.Rendement.setValue(4.0);
         polis.HDNLevenaanvraag.setValue(true);
         polis.HDNLXLopendePolisJN.setValue(true);
     }
@@ -195,6 +215,44 @@ TEST_F(ProgramGemVerz, ALoanPartsMixedInsuranceShowsItsDetailsAndSeriesAfterC2)
     EXPECT_EQ(polis.UitgangsSituatie.getValue(), 7);
 }
 
+// A life mortgage: the loan part's policy ends on its premium and
+// target-capital page, where "Bereken" asks the product module.
+TEST_F(ProgramGemVerz, APolicyIsCalculatedOnItsPremiumPage)
+{
+    start(QStringLiteral("PRFGV"), &vulPolisDossier);
+    voorbijLeningdeel1();
+    ASSERT_NE(page<GemVerzInventarisatiePageControllerT>(), nullptr) << meldingen();
+    forward();
+    auto *nv3 = page<GemVerzPremieDoelvermogenPageControllerT>();
+    ASSERT_NE(nv3, nullptr) << meldingen();
+    GemVerzPremieDoelvermogenViewT &v = nv3->Plane();
+    EXPECT_EQ(v.getPageCode(), QStringLiteral("NV.3"));
+    EXPECT_EQ(nv3->LeningdeelNummer(), 1);
+    EXPECT_EQ(v.TitleCaption->GetCaption(), QStringLiteral("Gemengde verzekering Proefpolis Gemengd"));
+    const LeningdeelDataT &deel =
+        wizard->GetBerekeningItem()->HypotheekConstructie.getHypConstructie().LeningDelen.getItems(0);
+    EXPECT_DOUBLE_EQ(v.edtKapitaalBijLeven->GetValue(), deel.getBedrag()) << "the capital covers the loan part";
+    EXPECT_EQ(v.edtLooptijdInJaren->GetValue(), deel.Looptijd.getValue());
+    ASSERT_TRUE(v.btnBereken->GetVisible());
+    dialogs.clear();
+    // The click takes the focus, which only the active window gives.
+    wizard->View()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wizard->View()->window()));
+    v.getForm().btnBereken->click();
+    run();
+    EXPECT_FALSE(nv3->BerekeningNodig()) << meldingen();
+    // The test module spreads the capital evenly over the months.
+    const int maanden = v.edtLooptijdInJaren->GetValue() * 12 + v.edtLooptijdInMnd->GetValue();
+    ASSERT_GT(maanden, 0);
+    EXPECT_NEAR(v.edtPremie->GetValue(), deel.getBedrag() / maanden, 0.005) << meldingen();
+    netjes(v.getForm().referentiePanel(), QStringLiteral("-nv3.png"));
+    const double premie = v.edtPremie->GetValue();
+    forward();
+    const GemengdeVerzekeringDataT &polis = deel.GemengdeVerzekeringen.getItems(0);
+    EXPECT_DOUBLE_EQ(polis.Premie.getValue(), premie);
+    EXPECT_DOUBLE_EQ(polis.KapitaalBijLeven.getValue(), deel.getBedrag());
+}
+
 TEST_F(ProgramGemVerz, AFreeInputPolicyStartsOnItsSelectionPage)
 {
     LijstVrijeVerzekeringenT lijst(fInstellingen.path(), [](int) { return QStringLiteral("Polder Leven"); }, {});
@@ -221,6 +279,9 @@ TEST_F(ProgramGemVerz, AnHdnApplicationEndsOnNv4WithTheRequiredCheck)
     ASSERT_NE(nv1, nullptr) << meldingen();
     wizard->SetRequiredCheck(true);
     dialogs.clear();
+    forward();
+    // The premium page comes first; leaving it calculates.
+    ASSERT_NE(page<GemVerzPremieDoelvermogenPageControllerT>(), nullptr) << meldingen();
     forward();
     auto *nv4 = page<GemVerzHDNPageControllerT>();
     ASSERT_NE(nv4, nullptr) << meldingen();

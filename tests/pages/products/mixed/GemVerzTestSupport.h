@@ -70,14 +70,17 @@ public:
         for (int p : m.posities)
             UitgangsPositie().zet(p);
     }
+    // The test modules compute nothing and succeed, so the premium page can
+    // be passed.
+    int bereken(int) override { return 0; }
 };
 
 // The product layer of the tests, built once.
 inline BlackboxControllerT &testController()
 {
     static TestProductDbT theDb(QStringLiteral(
-        "INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief) VALUES "
-        "('TSTGV', 'Testpolis Gemengd', 1, 320, 1), ('TSTBS', 'Testrekening Bankspaar', 8, 320, 1);"));
+        "INSERT INTO Verzekering (code, Naam, VerzekeringsVorm, MaatschappijID, actief, MagHDNLevenaanvragen) "
+        "VALUES ('TSTGV', 'Testpolis Gemengd', 1, 320, 1, 1), ('TSTBS', 'Testrekening Bankspaar', 8, 320, 1, 0);"));
     static const std::unique_ptr<BlackboxControllerT> theController = [] {
         BlackboxRegistryT registry;
         registry.registreerFamilies({&registreerGeneriekeFamilie});

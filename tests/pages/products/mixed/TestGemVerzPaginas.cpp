@@ -3,6 +3,7 @@
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelVermogen.h"
 #include "pages/products/mixed/GemVerzInventarisatie.h"
+#include "pages/products/mixed/GemVerzPremie.h"
 #include "pages/products/mixed/GemVerzRegels.h"
 #include "pages/products/mixed/GemVerzStortEnOnttrek.h"
 #include "pages/products/mixed/VrijeVerzekeringLijst.h"
@@ -430,6 +431,7 @@ TEST_F(GemVerzInWizard, SeriesMadeOnNv1AreWalkedNext)
     m.info.infoStortingen = true;
     m.info.box3Mogelijk = true;
     t.polis().Product.setValue(QStringLiteral("TSTGV"));
+    t.polis().Looptijd.setValue(30);
     t.naarPolis();
     auto *nv1 = t.page<GemVerzInventarisatiePageControllerT>();
     ASSERT_NE(nv1, nullptr) << t.meldingen();
@@ -446,7 +448,10 @@ TEST_F(GemVerzInWizard, SeriesMadeOnNv1AreWalkedNext)
     p.Duur->SetValue(24);
     p.Duur->DoExit();
     t.forward();
-    // The policy's last page: the wizard goes on past the step.
+    // The premium page follows the series; it is the policy's last page:
+    // the wizard goes on past the step.
+    ASSERT_NE(t.page<GemVerzPremieDoelvermogenPageControllerT>(), nullptr) << t.meldingen();
+    t.forward();
     EXPECT_TRUE(t.leftTheLastStep()) << t.meldingen();
     const ExtraStortingDataT &s = t.polis().ExtraStortingen.getExtraStortingen(0);
     EXPECT_DOUBLE_EQ(s.Bedrag.getValue(), 1000);

@@ -8,6 +8,7 @@
 #include "pages/products/investment/BeleggingProfielGeneriek.h"
 #include "pages/products/mixed/GemVerzHDN.h"
 #include "pages/products/mixed/GemVerzInventarisatie.h"
+#include "pages/products/mixed/GemVerzPremie.h"
 #include "ui/advice/AdviceDossier.h"
 
 namespace {
@@ -179,9 +180,14 @@ TEST_F(GemVerzProcesInWizard, AnHdnApplicationEndsOnNv4WithItsCheck)
     t.polis().HDNLevenaanvraag.setValue(true);
     t.polis().HDNLXLopendePolisJN.setValue(true);
     t.polis().HDNLXNaamPolis1.setValue(QStringLiteral("Polder Leven"));
+    t.polis().Rendement.setValue(4.0);
+    mogelijkheden()[QStringLiteral("TSTGV")].info.infoTermijnen = {1, 5};
     t.naarPolis();
     ASSERT_NE(t.page<GemVerzInventarisatiePageControllerT>(), nullptr) << t.meldingen();
     t.wizard->SetRequiredCheck(true);
+    t.forward();
+    // The premium page comes before the HDN application.
+    ASSERT_NE(t.page<GemVerzPremieDoelvermogenPageControllerT>(), nullptr) << t.meldingen();
     t.forward();
     auto *nv4 = t.page<GemVerzHDNPageControllerT>();
     ASSERT_NE(nv4, nullptr) << t.meldingen();

@@ -1,0 +1,541 @@
+// Page NV.3 bound to a policy of a loan part, outside a wizard, with
+// product modules of its own whose results each test sets.
+
+#include "core/base/Dates.h"
+#include "model/ModelBeleggingsrekening.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelGemengdeVerzekering.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelHypConstructie.h"
+#include "model/ModelVermogen.h"
+#include "pages/products/mixed/GemVerzPremie.h"
+#include "pages/provisions/PolisProductBron.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/BlackboxRegistry.h"
+#include "tests/products/ProductDbTestSupport.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/controls/FormRunner.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// What a test module offers and answers.
+struct PremieGedragT
+{
+    VerzekeringBlackboxT::InfoT info;
+    std::vector<BlackBoxFondsT> fondsen;
+    int fout = 0;
+    QString foutTekst;
+    double premie = 0;
+    double kapitaal = 0;
+    int berekend = 0;
+    // The inputs of the last calculation.
+    VerzekeringBlackboxT::InvoerT invoer;
+};
+
+std::map<QString, PremieGedragT> &premieGedrag()
+{
+    static std::map<QString, PremieGedragT> theGedrag;
+    return theGedrag;
+}
+
+template <int N> class PremieBBT : public VerzekeringBlackboxT
+{
+public:
+    using VerzekeringBlackboxT::VerzekeringBlackboxT;
+    static VerzekeringModuleInfoT klasseInfo()
+    {
+        static const struct
+        {
+            const char *code;
+            int vorm;
+        } kProducten[] = {{"PRMGV", 1},      {"AEGLLH", 1}, {"MGMWPP", 1}, {"INGSEWV2X2", 8},
+                          {"PRMBS", 8},      {"AEGLLW", 1}};
+        VerzekeringModuleInfoT info;
+        info.code = QLatin1String(kProducten[N].code);
+        info.naam = QStringLiteral("Proefproduct ") + info.code;
+        info.maatschappijId = 320;
+        info.vorm = kProducten[N].vorm;
+        return info;
+    }
+    VerzekeringModuleInfoT moduleInfo() const override { return klasseInfo(); }
+    void Create() override
+    {
+        VerzekeringBlackboxT::Create();
+        const PremieGedragT &g = premieGedrag()[klasseInfo().code];
+        info() = g.info;
+        for (const BlackBoxFondsT &f : g.fondsen)
+            GetFondsController().voegToe(f);
+    }
+    int bereken(int) override
+    {
+        PremieGedragT &g = premieGedrag()[klasseInfo().code];
+        ++g.berekend;
+        g.invoer = invoer();
+        if (g.fout)
+            return weiger(g.foutTekst);
+        uitvoerDirect().uitvoerPremie = g.premie;
+        uitvoerDirect().uitvoerKapitaal = g.kapitaal;
+        return 0;
+    }
+};
+
+BlackboxControllerT &premieController()
+{
+    static TestProductDbT theDb;
+    static const std::unique_ptr<BlackboxControllerT> theController = [] {
+        BlackboxRegistryT registry;
+        registry.registreer<PremieBBT<0>>();
+        registry.registreer<PremieBBT<1>>();
+        registry.registreer<PremieBBT<2>>();
+        registry.registreer<PremieBBT<3>>();
+        registry.registreer<PremieBBT<4>>();
+        registry.registreer<PremieBBT<5>>();
+        return std::make_unique<BlackboxControllerT>(theDb.db(), std::move(registry));
+    }();
+    return *theController;
+}
+
+class PremieMeldingenT : public WizardPageHostT
+{
+public:
+    void ShowWarning(const QString &aText) override { meldingen << aText; }
+    bool GetRequiredCheck() const override { return false; }
+    void BeginWait() override {}
+    void EndWait() override {}
+    QStringList meldingen;
+};
+
+class PremiePagina : public ::testing::Test
+{
+protected:
+    PremiePagina()
+    {
+        premieGedrag().clear();
+        berekening.Ingangsdatum.setValue(MakeDate(1, 1, 2026));
+        deel.Looptijd.setValue(30);
+        deel.LooptijdInMnd.setValue(0);
+        deel.Rente.setValue(4.0);
+        deel.BedragBox1.setValue(200000);
+        polis.Termijn.setValue(termijnMaand);
+        polis.TermijnHoog.setValue(termijnMaand);
+    }
+    PremieGedragT &gedrag(const char *aCode)
+    {
+        PremieGedragT &g = premieGedrag()[QLatin1String(aCode)];
+        if (g.info.infoTermijnen.empty())
+            g.info.infoTermijnen = {0, 1, 3, 4, 5};
+        return g;
+    }
+    GemVerzPremieDoelvermogenPageControllerT &open(const char *aCode, double anOvergenomen = 0)
+    {
+        gedrag(aCode);
+        polis.Product.setValue(QLatin1String(aCode));
+        GemVerzPremieServicesT s;
+        s.premieverhoudingVraag = [this](const QString &aTekst, const QString &aNaam) {
+            vragen << aNaam;
+            vraagTekst = aTekst;
+            return antwoord;
+        };
+        s.specificeerEigenInbreng = [this](const HypotheekBerekeningItemDataT &, double) { return inbreng; };
+        s.rvpMaanden = [](const QString &, const QString &, int aStandaard) { return aStandaard; };
+        s.rente = [](const QString &, const QString &, bool, double, double) { return 0.0; };
+        s.lijstTarief = [](int, bool, double, double aRente) { return aRente; };
+        s.waarde = [](int, double aStandaard) { return aStandaard; };
+        s.provisie = [](const QString &) { return std::pair<QString, QString>{}; };
+        s.ogConnectHost = [] { return QStringLiteral("https://og.example/"); };
+        page = std::make_unique<GemVerzPremieDoelvermogenPageControllerT>(1, s);
+        page->SetHost(&host);
+        page->SetData(&polis, &deel, &hs, &berekening, anOvergenomen);
+        page->Activate();
+        return *page;
+    }
+    GemVerzPremieDoelvermogenViewT &p() { return page->Plane(); }
+    static void zet(FloatControlAdapterT &aVeld, double aWaarde) { aVeld.SetValue(aWaarde); }
+    AnalyseBestaandeVoorzieningenDataT &voorzieningen()
+    {
+        return hs.getHuidigeSituatie().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+    }
+    void brengWaardeIn(double aWaarde)
+    {
+        voorzieningen().AantalBestaandeLevenPolissen.setValue(1);
+        GemengdeVerzekeringDataT &oud = voorzieningen().BestaandeLevenPolissen.getItems(0);
+        oud.BestaandePolisVerwerking.setValue(12); // surrender value into loan part 1
+        oud.BestaandePolisWaarde.setValue(aWaarde);
+    }
+    void vrijeInvoer(double aVerhouding)
+    {
+        polis.UitgangsSituatie.setValue(21);
+        polis.Premie.setValue(100);
+        polis.Aanvangsstorting.setValue(6000);
+        polis.HoogLaagVerhouding.setValue(aVerhouding);
+        open("PRMGV");
+    }
+
+    PolisControllerOverrideT producten{premieController()};
+    PremieMeldingenT host;
+    HuidigeSituatieFieldT hs{QStringLiteral("HuidigeSituatie")};
+    HypotheekBerekeningItemDataT berekening;
+    LeningdeelDataT deel;
+    GemengdeVerzekeringDataT polis;
+    std::unique_ptr<GemVerzPremieDoelvermogenPageControllerT> page;
+    QStringList vragen;
+    QString vraagTekst;
+    int antwoord = 0;
+    double inbreng = 0;
+};
+
+// ---- free input and the premium ratio --------------------------------------------------
+
+TEST_F(PremiePagina, FreeInputWithAnAgreeingRatioChangesNothing)
+{
+    vrijeInvoer(6);
+    page->ControlExit(p().edtPremie);
+    EXPECT_TRUE(vragen.isEmpty());
+    EXPECT_DOUBLE_EQ(p().edtPremie->GetValue(), 100);
+    EXPECT_DOUBLE_EQ(p().edtAanvangsstorting->GetValue(), 6000);
+    EXPECT_DOUBLE_EQ(p().edtHoogLaagVerhouding->GetValue(), 6);
+}
+
+TEST_F(PremiePagina, FreeInputWithAnotherRatioAsksWhichAmountToAdjust)
+{
+    const struct
+    {
+        int antwoord;
+        double premie, storting, verhouding;
+    } gevallen[] = {{2, 125, 6000, 5}, {1, 100, 4800, 5}, {3, 100, 6000, 6}, {0, 100, 6000, 5}};
+    for (const auto &g : gevallen) {
+        antwoord = g.antwoord;
+        vrijeInvoer(6);
+        vragen.clear();
+        p().edtHoogLaagVerhouding->SetValue(5);
+        page->ControlExit(p().edtPremie);
+        EXPECT_EQ(vragen, QStringList{QStringLiteral("aanvangsstorting")}) << g.antwoord;
+        EXPECT_TRUE(vraagTekst.startsWith(QStringLiteral("De verhouding tussen de aanvangsstorting en de premie")));
+        EXPECT_DOUBLE_EQ(p().edtPremie->GetValue(), g.premie) << g.antwoord;
+        EXPECT_DOUBLE_EQ(p().edtAanvangsstorting->GetValue(), g.storting) << g.antwoord;
+        EXPECT_DOUBLE_EQ(p().edtHoogLaagVerhouding->GetValue(), g.verhouding) << g.antwoord;
+    }
+}
+
+TEST_F(PremiePagina, FreeInputHidesTheCalculationAndFixesTheDepositType)
+{
+    polis.Premiedepot.setValue(true);
+    vrijeInvoer(6);
+    EXPECT_FALSE(p().gbBereken->GetVisible());
+    EXPECT_FALSE(p().btnBereken->GetVisible());
+    EXPECT_EQ(p().cmbxDepottype->GetValue(), 11);
+    EXPECT_FALSE(p().cmbxDepottype->GetEnabled());
+    for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{p().edtDepotpremie, p().edtDepotrente,
+                                                                       p().edtDepotduur, p().edtdepotpremiehoog})
+        EXPECT_FALSE(a->IsReadOnly()) << a->Name.toStdString();
+    EXPECT_TRUE(p().edtDepotduur->GetEnabled());
+    EXPECT_TRUE(p().edtDepotDuurhoog->GetEnabled());
+}
+
+TEST_F(PremiePagina, ThePremiumRatioDialogAnswersWithItsThreeButtons)
+{
+    for (int knop = 1; knop <= 3; ++knop) {
+        QString titel;
+        QSize maat;
+        QStringList knoppen;
+        ScopedFormRunnerT runner([&](QDialog &aVenster) {
+            titel = aVenster.windowTitle();
+            maat = aVenster.size();
+            knoppen.clear();
+            for (int i = 1; i <= 3; ++i)
+                knoppen << aVenster.findChild<QPushButton *>(QStringLiteral("btnKeuze%1").arg(i))->text();
+            aVenster.findChild<QPushButton *>(QStringLiteral("btnKeuze%1").arg(knop))->click();
+            return aVenster.result();
+        });
+        EXPECT_EQ(GemVerzPremieverhoudingDialoog(QStringLiteral("vraag"), QStringLiteral("hoge premie")), knop);
+        EXPECT_EQ(titel, QStringLiteral("Premieverhouding passend maken"));
+        EXPECT_EQ(maat, QSize(500, 200));
+        EXPECT_EQ(knoppen, (QStringList{QStringLiteral("hoge premie"), QStringLiteral("Premie"),
+                                        QStringLiteral("Premieverhouding")}));
+    }
+    ScopedFormRunnerT gesloten([](QDialog &) { return int(QDialog::Rejected); });
+    EXPECT_EQ(GemVerzPremieverhoudingDialoog(QStringLiteral("vraag"), QStringLiteral("hoge premie")), 0);
+}
+
+// ---- starting situation, terms and deposit ----------------------------------------------------
+
+TEST_F(PremiePagina, APurchaseSumOffersOnlyTheOneOffTermAndItsSpecifyButton)
+{
+    polis.UitgangsSituatie.setValue(14);
+    open("PRMGV");
+    ValueSetT eenmalig;
+    eenmalig.include(0);
+    EXPECT_EQ(p().cmbxPremieTermijn->GetAllowedValues(), eenmalig);
+    EXPECT_EQ(p().cmbxPremieTermijn->GetValue(), 0);
+    EXPECT_TRUE(p().cmbxPremieTermijn->IsReadOnly());
+    EXPECT_TRUE(p().btnSpecAanvangsStorting->GetVisible());
+    inbreng = 15000;
+    page->SpecificeerAanvangsstorting();
+    EXPECT_DOUBLE_EQ(polis.Aanvangsstorting.getValue(), 15000);
+
+    polis.UitgangsSituatie.setValue(7);
+    open("PRMGV");
+    EXPECT_FALSE(p().btnSpecAanvangsStorting->GetVisible());
+}
+
+TEST_F(PremiePagina, AModuleWithoutHighTermsOffersThePremiumTermsForTheHighPremium)
+{
+    gedrag("PRMGV").info.infoTermijnen = {1, 5};
+    open("PRMGV");
+    ValueSetT premie;
+    premie.include(1);
+    premie.include(5);
+    EXPECT_EQ(p().cmbxPremieHoogTermijn->GetAllowedValues(), premie);
+    gedrag("PRMGV").info.infoHoogTermijnen = {3};
+    open("PRMGV");
+    ValueSetT hoog;
+    hoog.include(3);
+    EXPECT_EQ(p().cmbxPremieHoogTermijn->GetAllowedValues(), hoog);
+}
+
+TEST_F(PremiePagina, ADepositOverTheWholeTermTakesThePolicysYears)
+{
+    gedrag("PRMGV").info.infoDepotTypen = (1u << 1) | (1u << 9);
+    polis.Premiedepot.setValue(true);
+    polis.DepotType.setValue(9);
+    polis.Looptijd.setValue(25);
+    polis.LooptijdPremie.setValue(25);
+    open("PRMGV");
+    EXPECT_TRUE(p().grpbxDepot->GetVisible());
+    EXPECT_EQ(p().cmbxDepottype->GetValue(), 9);
+    EXPECT_FALSE(p().edtDepotduur->GetEnabled());
+    EXPECT_EQ(p().edtDepotduur->GetValue(), 25);
+}
+
+TEST_F(PremiePagina, AegonFixesTheDepositRateFromTheLoanRate)
+{
+    const struct
+    {
+        double leningRente, depotRente;
+    } gevallen[] = {{4.0, 3.0}, {5.0, 3.5}};
+    for (const auto &g : gevallen) {
+        gedrag("AEGLLH").info.infoDepotTypen = 1u << 1;
+        polis.Premiedepot.setValue(true);
+        polis.DepotType.setValue(1);
+        deel.Rente.setValue(g.leningRente);
+        open("AEGLLH");
+        EXPECT_NEAR(p().edtDepotrente->GetValue(), g.depotRente, 1e-9) << g.leningRente;
+        EXPECT_FALSE(p().edtDepotrente->GetEnabled());
+    }
+}
+
+// ---- bank savings -------------------------------------------------------------------------
+
+TEST_F(PremiePagina, BankSavingsWithoutARateChangeOffersNoIndicativePremium)
+{
+    deel.RenteNa1rvp.setValue(4.0);
+    open("PRMBS");
+    EXPECT_TRUE(p().chkbxGebruik1stervp->GetVisible());
+    EXPECT_FALSE(p().chkbxGebruik1stervp->GetEnabled());
+    EXPECT_FALSE(p().chkbxGebruik1stervp->GetValue());
+    p().edtPremie->SetValue(150);
+    page->StoreData(polis);
+    EXPECT_DOUBLE_EQ(polis.SpaarPremieNa1rvp.getValue(), 150);
+
+    deel.RenteNa1rvp.setValue(5.0);
+    open("PRMBS");
+    EXPECT_TRUE(p().chkbxGebruik1stervp->GetEnabled());
+}
+
+TEST_F(PremiePagina, ThePartnerPageOfATwoPolicyProductIsCalculatedAtOnce)
+{
+    PremieGedragT &g = gedrag("INGSEWV2X2");
+    g.premie = 210;
+    g.kapitaal = 120000;
+    polis.Verzekerden.setValue(4);
+    open("INGSEWV2X2", 80000);
+    EXPECT_TRUE(p().TitleCaption->GetCaption().endsWith(QStringLiteral(" t.b.v. Partner")));
+    EXPECT_FALSE(p().edtKapitaalBijLeven->GetEnabled());
+    EXPECT_EQ(gedrag("INGSEWV2X2").berekend, 1);
+    EXPECT_DOUBLE_EQ(p().edtPremie->GetValue(), 210);
+    EXPECT_DOUBLE_EQ(gedrag("INGSEWV2X2").invoer.invoerKapitaalAftrek, 80000);
+
+    open("INGSEWV2X2", 0);
+    EXPECT_TRUE(p().TitleCaption->GetCaption().endsWith(QStringLiteral(" t.b.v. Client")));
+    EXPECT_EQ(gedrag("INGSEWV2X2").berekend, 1) << "the client page waits for the adviser";
+}
+
+TEST_F(PremiePagina, TheClientPolicyOfATwoPolicyProductCarriesHalfTheSurrenderValue)
+{
+    brengWaardeIn(20000);
+    polis.Verzekerden.setValue(4);
+    open("INGSEWV2X2");
+    EXPECT_TRUE(p().edtAfkoopwaarde->GetVisible());
+    EXPECT_TRUE(p().edtAfkoopwaarde->IsReadOnly());
+    EXPECT_DOUBLE_EQ(p().edtAfkoopwaarde->GetValue(), 10000);
+}
+
+TEST_F(PremiePagina, AnInitialDepositNearTheCarriedValueExplainsItIsCountedAlready)
+{
+    brengWaardeIn(10000);
+    open("PRMGV");
+    EXPECT_DOUBLE_EQ(p().edtAfkoopwaarde->GetValue(), 10000);
+    for (const auto &[storting, getoond] : {std::pair{8000.0, true}, std::pair{7999.0, false}}) {
+        p().edtAanvangsstorting->SetValue(storting);
+        page->ControlExit(p().edtAanvangsstorting);
+        EXPECT_EQ(p().grpbxAfkoopwaardeLetOp->GetVisible(), getoond) << storting;
+    }
+    EXPECT_EQ(p().getForm().Controls().group(QStringLiteral("grpbxAfkoopwaardeLetOp"))->title(),
+              QStringLiteral(" Ter verduidelijking   "));
+}
+
+// ---- returns and box split ------------------------------------------------------------------------
+
+TEST_F(PremiePagina, TheChosenFundsGiveTheDefaultReturn)
+{
+    PremieGedragT &g = gedrag("PRMGV");
+    for (const char *naam : {"Aandelen", "Obligaties", "Spaar"}) {
+        BlackBoxFondsT f;
+        f.Naam = QLatin1String(naam);
+        f.GUID = QLatin1String(naam);
+        f.historischRendementOverride = 5.0;
+        f.beheerskostenOverride = 1.0;
+        g.fondsen.push_back(f);
+    }
+    for (const char *naam : {"Aandelen", "Obligaties"}) {
+        FondsDataT &keuze = polis.Fondskeuze.addNew();
+        keuze.FondsId.setValue(QLatin1String(naam));
+        keuze.Verdeling.setValue(25);
+    }
+    open("PRMGV");
+    // 25% of 5.00 + 1.00 twice is 300 over half the shares: 6.00 on a whole
+    // basis.
+    EXPECT_DOUBLE_EQ(p().edtRendement->DefaultValue(), 6.00);
+    EXPECT_DOUBLE_EQ(p().edtRendement->GetValue(), 6.00);
+    EXPECT_EQ(polis.Fondskeuze.getCount(), 3) << "one line per fund of the product";
+}
+
+TEST_F(PremiePagina, ABoxSplitFixesTheCapitalAndNamesItInTheTitle)
+{
+    BoxenSplitsingInfoFieldT &box = deel.BoxenSplitsingInfo;
+    box.TotaalDoelvermogen.setValue(100000);
+    box.VermRechtVerdeling.setValue(60);
+    box.DoelkapitaalBox3Polis1.setValue(10000);
+    polis.Subproduct.setValue(QStringLiteral("BSPlev1cl"));
+    open("PRMGV");
+    EXPECT_DOUBLE_EQ(p().edtKapitaalBijLeven->GetValue(), 50000);
+    EXPECT_TRUE(p().edtKapitaalBijLeven->IsReadOnly());
+    EXPECT_TRUE(p().TitleCaption->GetCaption().endsWith(QStringLiteral(" (Client Leven in box1)")));
+}
+
+// ---- the calculation -------------------------------------------------------------------------------
+
+TEST_F(PremiePagina, CalculateFillsThePremiumFromTheModule)
+{
+    PremieGedragT &g = gedrag("PRMGV");
+    g.premie = 87.5;
+    g.kapitaal = 150000;
+    polis.UitgangsSituatie.setValue(7);
+    polis.KapitaalBijLeven.setValue(150000);
+    polis.Rendement.setValue(4.5);
+    open("PRMGV");
+    EXPECT_TRUE(page->BerekeningNodig());
+    page->BerekenKnop();
+    EXPECT_DOUBLE_EQ(p().edtPremie->GetValue(), 87.5);
+    EXPECT_FALSE(page->BerekeningNodig());
+    EXPECT_EQ(g.invoer.invoerMaandenLooptijd, 360);
+    EXPECT_DOUBLE_EQ(g.invoer.invoerKapitaal, 150000);
+    EXPECT_DOUBLE_EQ(g.invoer.invoerRendement, 4.5);
+    EXPECT_DOUBLE_EQ(g.invoer.invoerLeningBedrag, 200000);
+    EXPECT_EQ(g.invoer.invoerAanvangstDatum, MakeDate(1, 1, 2026));
+    page->StoreData(polis);
+    EXPECT_DOUBLE_EQ(polis.Premie.getValue(), 87.5);
+    EXPECT_DOUBLE_EQ(polis.HypotheekBedragBox1.getValue(), 200000);
+    EXPECT_DOUBLE_EQ(polis.HypotheekRente.getValue(), 4.0);
+}
+
+TEST_F(PremiePagina, AFailingModuleLeavesTheAmountsAndKeepsTheCalculationPending)
+{
+    PremieGedragT &g = gedrag("PRMGV");
+    g.fout = 1;
+    g.foutTekst = QStringLiteral("De looptijd is te kort.");
+    polis.UitgangsSituatie.setValue(7);
+    polis.Premie.setValue(123);
+    polis.KapitaalBijLeven.setValue(150000);
+    open("PRMGV");
+    EXPECT_FALSE(page->Bereken());
+    EXPECT_TRUE(host.meldingen.contains(QStringLiteral("De looptijd is te kort.")));
+    EXPECT_DOUBLE_EQ(p().edtPremie->GetValue(), 123);
+    EXPECT_DOUBLE_EQ(p().edtKapitaalBijLeven->GetValue(), 150000);
+    EXPECT_TRUE(page->BerekeningNodig());
+    EXPECT_DOUBLE_EQ(polis.Premie.getValue(), 123) << "the policy keeps its premium too";
+    page->BerekenKnop();
+    EXPECT_TRUE(page->BerekeningNodig()) << "the button leaves a failed calculation pending";
+    host.meldingen.clear();
+    EXPECT_FALSE(page->Validate());
+    EXPECT_TRUE(host.meldingen.contains(
+        QStringLiteral("De berekening moet correct verlopen alvorens door te gaan.\r\rDe looptijd is te kort.")));
+}
+
+TEST_F(PremiePagina, WithoutAModuleNothingIsCalculated)
+{
+    polis.Product.setValue(QStringLiteral("ONBEKEND"));
+    open("ONBEKEND");
+    host.meldingen.clear();
+    EXPECT_FALSE(page->Bereken());
+    EXPECT_TRUE(host.meldingen.contains(
+        QStringLiteral("De Black box is onbekend, wellicht moet er nog een product gekozen worden.")));
+}
+
+TEST_F(PremiePagina, ExtraDepositsAreCheckedBeforeTheCalculation)
+{
+    polis.UitgangsSituatie.setValue(8);
+    polis.Aanvangsstorting.setValue(10000);
+    auto &opname = static_cast<ExtraStortingDataT &>(polis.ExtraStortingen.addNew());
+    opname.OpnameStorting.setValue(1);
+    opname.Bedrag.setValue(600);
+    opname.Termijn.setValue(termijnJaar);
+    opname.BeginDatum.setValue(MakeDate(1, 1, 2028));
+    opname.EindDatum.setValue(MakeDate(1, 1, 2035));
+    open("MGMWPP");
+    host.meldingen.clear();
+    EXPECT_TRUE(page->Bereken());
+    ASSERT_EQ(host.meldingen.size(), 1);
+    EXPECT_TRUE(host.meldingen[0].startsWith(QStringLiteral("Let op: u onttrekt meer dat 5% van de aanvangsstorting")));
+
+    opname.BeginDatum.setValue(MakeDate(1, 12, 2025));
+    open("MGMWPP");
+    host.meldingen.clear();
+    const int eerder = gedrag("MGMWPP").berekend;
+    EXPECT_FALSE(page->Bereken());
+    EXPECT_TRUE(host.meldingen.contains(QStringLiteral("Een of meer van de tussentijdse mutaties heeft een begindatum "
+                                                       "die ligt vóór de ingangsdatum van de hypotheek (en dus "
+                                                       "verzekering).")));
+    EXPECT_EQ(gedrag("MGMWPP").berekend, eerder) << "the module is not asked";
+}
+
+TEST_F(PremiePagina, WithoutALoanPartTheLoanCountsAsAbsent)
+{
+    polis.Product.setValue(QStringLiteral("PRMBS"));
+    gedrag("PRMBS");
+    GemVerzPremieServicesT s;
+    s.ogConnectHost = [] { return QString(); };
+    s.waarde = [](int, double aStandaard) { return aStandaard; };
+    page = std::make_unique<GemVerzPremieDoelvermogenPageControllerT>(0, s);
+    page->SetHost(&host);
+    page->SetData(&polis, nullptr, &hs, &berekening, 0);
+    page->Activate();
+    EXPECT_EQ(p().edtLooptijdInJaren->GetValue(), 30);
+    EXPECT_EQ(p().edtLooptijdInMnd->GetValue(), 0);
+    EXPECT_FALSE(p().chkbxGebruik1stervp->GetEnabled());
+    EXPECT_TRUE(page->Bereken());
+    page->StoreData(polis);
+    EXPECT_DOUBLE_EQ(polis.HypotheekBedragBox1.getValue(), 0);
+    EXPECT_DOUBLE_EQ(polis.HypotheekRente.getValue(), 0);
+}
+
+} // namespace
