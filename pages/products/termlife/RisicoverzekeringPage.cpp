@@ -30,7 +30,7 @@ using BeroepsklasseControlAdapterT = EnumerationControlAdapterOfT<BBBeroepsKlass
 using PVIControlAdapterT = EnumerationControlAdapterOfT<PVIdekkingEnumerationT>;
 
 const QString kVrijeInvoer = QStringLiteral("VIRV");
-constexpr int kTermijnMaand = 1;
+constexpr int kRisicoTermijnMaand = 1;
 // The product-database value that switches on the REAAL extranet option.
 constexpr int kValExtranetREAAL = 310;
 
@@ -704,7 +704,7 @@ void RisicoverzekeringPageControllerT::standaarden()
         wijzig(p.Partner.cmbxDekkingsmethode);
     }
     if (p.cmbxPremieTermijn->IsEmpty()) {
-        p.cmbxPremieTermijn->SetValue(kTermijnMaand);
+        p.cmbxPremieTermijn->SetValue(kRisicoTermijnMaand);
         wijzig(p.cmbxPremieTermijn);
     }
     if (fLeningdeel && p.Client.edtBedrag->IsEmpty()) {
