@@ -175,8 +175,12 @@ tarvo_tests(test_hdn tests/hdn EXCLUDE tests/hdn/exchange/inkomend DEPS tarvo_hd
 # ---- exchange: outside services and the head-office exchange, one folder per
 # service; the program's own exchange file of a calculation. Uses the model.
 tarvo_layer(exchange)
-tarvo_library(tarvo_exchange exchange DEPS tarvo_model)
-tarvo_tests(test_exchange tests/exchange DEPS tarvo_exchange)
+tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal DEPS tarvo_model)
+tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal DEPS tarvo_exchange)
+# The exchange files of the outside portfolio program Opal; its reader of
+# the portfolio results fills the year-by-year run's portfolio accounts.
+tarvo_library(tarvo_exchange_opal exchange/opal DEPS tarvo_factory tarvo_model Qt6::Xml)
+tarvo_tests(test_exchange_opal tests/exchange/opal DEPS tarvo_exchange_opal)
 
 # ---- pages: the pages of the advice wizard, one folder per tab and kind of
 # page; support holds what pages share. They reach the wizard, and the
