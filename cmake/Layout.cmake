@@ -210,7 +210,7 @@ tarvo_library(tarvo_pages_financing pages/mortgage/financing
 # the term-life pages (with the premium-term rules of insurers' modules), the
 # goal-saving page with its chart.
 tarvo_library(tarvo_pages_products pages/products EXCLUDE pages/products/incomeprotection
-              DEPS tarvo_pages tarvo_products tarvo_insurers tarvo_databases tarvo_calculation tarvo_factory
+              DEPS tarvo_pages tarvo_exchange_opal tarvo_products tarvo_insurers tarvo_databases tarvo_calculation tarvo_factory
                    tarvo_reports tarvo_report_charts Qt6::Widgets Qt6::Charts)
 # The housing income-protection process and its pages, priced by the
 # insurers' handlers; the free-entry page offers the free-input list's
@@ -293,7 +293,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
               DEPS tarvo_shell_office tarvo_pages_dashboard tarvo_pages_orientation tarvo_pages_mortgage
                    tarvo_pages_construction tarvo_pages_products tarvo_pages_incomeprotection tarvo_pages_advicefee
                    tarvo_pages_results tarvo_pages tarvo_ui_advice tarvo_report_documents
-                   tarvo_databases tarvo_exchange tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
+                   tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
