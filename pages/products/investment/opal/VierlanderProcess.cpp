@@ -18,7 +18,15 @@ void ExtraStortingenOpalPageControllerT::Activate()
     ExtraStortingenPageControllerT::Activate();
     Plane().btnNieuw->SetVisible(false);
     Plane().btnVerwijder->SetVisible(false);
-    // Opal decides the items: what it wrote is not typed over here.
+    Lijst().OnGeladen = [this] { vergrendel(); };
+    vergrendel();
+}
+
+void ExtraStortingenOpalPageControllerT::vergrendel()
+{
+    // Opal decides the items: what it wrote is not typed over here. The end
+    // date of a periodic item and "Aanwenden voor" of a withdrawal keep
+    // what the list's rules gave them.
     ExtraStortingDetailViewPlaneT &d = Detail();
     for (ControlAdapterT *vast : {static_cast<ControlAdapterT *>(d.edtOmschrijving),
                                   static_cast<ControlAdapterT *>(d.cmbxOpnameStorting),

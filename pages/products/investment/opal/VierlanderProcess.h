@@ -27,6 +27,9 @@ public:
     void SetData(ExtraStortingenFieldT *aLijst, HypotheekBerekeningItemDataT *aBerekening);
     void StoreData() { Store(); }
     void Activate() override;
+
+private:
+    void vergrendel();
 };
 
 // Services of the whole process (tests replace Opal and the calculation).

@@ -278,6 +278,12 @@ TEST_F(OpalPages, DepositsPageLocksOpalsItemsAndNeedsADeposit)
     s.Termijn.setValue(TermijnT(5));
     s.BeginDatum.setValue(Today() + 10);
     s.EindDatum.setValue(Today() + 400);
+    auto &eenmalig = static_cast<ExtraStortingDataT &>(rekening().ExtraStortingen.addNew());
+    eenmalig.Omschrijving.setValue(QStringLiteral("Eerste inleg"));
+    eenmalig.OpnameStorting.setValue(kOpalOpname);
+    eenmalig.Bedrag.setValue(500.0);
+    eenmalig.Termijn.setValue(TermijnT(0));
+    eenmalig.BeginDatum.setValue(Today() + 10);
     auto &rp = static_cast<RekeningProcesT &>(proces->RekeningProces());
     rp.SetData(&rekening(), &berekening(), &t.dossier().HuidigeSituatie);
     rp.EnterChild(rp.getPages(0));
@@ -285,8 +291,17 @@ TEST_F(OpalPages, DepositsPageLocksOpalsItemsAndNeedsADeposit)
     p.Activate();
     EXPECT_FALSE(p.Plane().btnNieuw->GetVisible());
     EXPECT_FALSE(p.Plane().btnVerwijder->GetVisible());
-    p.Lijst().SelectRow(0);
     ExtraStortingDetailViewPlaneT &d = p.Detail();
+    // Each item shown (a yearly and a one-off withdrawal): only the end date
+    // of a periodic item and "Aanwenden voor" of a withdrawal are open.
+    for (int rij : {1, 0}) {
+        p.Lijst().SelectRow(rij);
+        EXPECT_FALSE(d.edtOmschrijving->GetEnabled()) << rij;
+        EXPECT_FALSE(d.edtBedrag->GetEnabled()) << rij;
+        EXPECT_FALSE(d.edtBeginDatum->GetEnabled()) << rij;
+        EXPECT_EQ(d.edtEindDatum->GetEnabled(), rij == 0) << rij;
+        EXPECT_TRUE(d.cmbxAanwendenVoor->GetEnabled()) << rij; // both are withdrawals
+    }
     // A withdrawal for the term-life premium: from today for 10 years and 6
     // months, locked.
     PageWizardT::choose(*d.cmbxAanwendenVoor, p.Lijst().PolisTeksten().value(0));
