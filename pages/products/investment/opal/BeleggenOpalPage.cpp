@@ -1,6 +1,5 @@
 #include "pages/products/investment/opal/BeleggenOpalPage.h"
 
-#include "analysis/factory/HypotheekCalculator.h"
 #include "calculation/engine/CalculationError.h"
 #include "calculation/engine/CalculationResults.h"
 #include "core/base/Texts.h"
@@ -50,16 +49,6 @@ QChartView *opalGrafiek(QWidget *aParent, const char *aNaam)
     view->setObjectName(QString::fromLatin1(aNaam));
     view->setMinimumSize(320, 220);
     return view;
-}
-
-std::unique_ptr<CalculationResultsT> opalStandaardBereken(const HuidigeSituatieFieldT &aHuidig,
-                                                          const HypotheekBerekeningItemDataT &anAdvies,
-                                                          const BeleggingsrekeningDataT &aRekening, int aJaren)
-{
-    OnderdeelCalculatorT calculator(aHuidig, nullptr, anAdvies);
-    calculator.setRekening(&aRekening);
-    calculator.Bereken(aJaren);
-    return calculator.getResults().Copy();
 }
 
 // The account's term for the time of one calculation, put back afterwards.
@@ -129,7 +118,7 @@ BeleggenItemOpalPageControllerT::BeleggenItemOpalPageControllerT(BeleggenItemSer
       fTitel(QStringLiteral("Beleggingsrekening (Kosten en Opbrengst)"))
 {
     if (!fServices.bereken)
-        fServices.bereken = opalStandaardBereken;
+        fServices.bereken = BerekenRekeningStandaard;
 }
 
 BeleggenItemOpalPageControllerT::~BeleggenItemOpalPageControllerT()
