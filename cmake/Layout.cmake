@@ -186,8 +186,12 @@ tarvo_tests(test_hdn tests/hdn SHARDS 3 EXCLUDE tests/hdn/exchange/inkomend DEPS
 # ---- exchange: outside services and the head-office exchange, one folder per
 # service; the program's own exchange file of a calculation. Uses the model.
 tarvo_layer(exchange)
-tarvo_library(tarvo_exchange exchange DEPS tarvo_model)
-tarvo_tests(test_exchange tests/exchange DEPS tarvo_exchange)
+tarvo_library(tarvo_exchange exchange EXCLUDE exchange/opal DEPS tarvo_model)
+tarvo_tests(test_exchange tests/exchange EXCLUDE tests/exchange/opal DEPS tarvo_exchange)
+# The exchange files of the outside portfolio program Opal; its reader of
+# the portfolio results fills the year-by-year run's portfolio accounts.
+tarvo_library(tarvo_exchange_opal exchange/opal DEPS tarvo_factory tarvo_model Qt6::Xml)
+tarvo_tests(test_exchange_opal tests/exchange/opal DEPS tarvo_exchange_opal)
 
 # ---- pages: the pages of the advice wizard, one folder per tab and kind of
 # page; support holds what pages share. They reach the wizard, and the
@@ -213,13 +217,15 @@ tarvo_library(tarvo_pages_financing pages/mortgage/financing
                    Qt6::Widgets)
 # The product pages of a construction and of separate products, one folder
 # per kind: mixed insurances and their free-input list, investment accounts
-# (run through the calculation factory, charted with the report plotters),
+# (run through the calculation factory, charted with the report plotters;
+# the Opal pages through the Opal exchange),
 # the term-life pages (with the premium-term rules of insurers' modules), the
 # goal-saving page with its chart. The premium page of a mixed insurance
 # opens the own-contribution specification of the financing's cost tools.
 tarvo_library(tarvo_pages_products pages/products EXCLUDE pages/products/incomeprotection
-              DEPS tarvo_pages tarvo_pages_financing tarvo_products tarvo_insurers tarvo_databases tarvo_calculation
-                   tarvo_factory tarvo_reports tarvo_report_charts Qt6::Widgets Qt6::Charts)
+              DEPS tarvo_pages tarvo_pages_financing tarvo_exchange_opal tarvo_products tarvo_insurers
+                   tarvo_databases tarvo_calculation tarvo_factory tarvo_reports tarvo_report_charts Qt6::Widgets
+                   Qt6::Charts)
 # The housing income-protection process and its pages, priced by the
 # insurers' handlers; the free-entry page offers the free-input list's
 # insurers. The calculation's step nests the process.
@@ -305,7 +311,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
               DEPS tarvo_shell_office tarvo_pages_dashboard tarvo_pages_orientation tarvo_pages_mortgage
                    tarvo_pages_construction tarvo_pages_products tarvo_pages_incomeprotection tarvo_pages_advicefee
                    tarvo_pages_results tarvo_pages tarvo_ui_advice tarvo_report_documents
-                   tarvo_databases tarvo_exchange tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
+                   tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)

@@ -2,6 +2,8 @@
 
 #include "model/ModelBeleggingsrekening.h"
 
+#include "calculation/engine/CalculationYearResults.h"
+#include "calculation/engine/ResultaatCategorieen.h"
 #include "core/base/Dates.h"
 
 #include <algorithm>
@@ -38,46 +40,69 @@ BeleggenBBCalculationObjectT::BeleggenBBCalculationObjectT(BeleggenSparenParamet
                                                            const PortefeuilleTabelT &aTabel,
                                                            std::vector<RekeningMutatieT> aMutaties)
     : BeleggenSparenCalculationObjectT(aParameters), fTabel(aTabel),
-      fRekeningMutaties(std::move(aMutaties)), fStart(aParameters.startDatum)
+      fRekeningMutaties(std::move(aMutaties)), fStartJaar(YearOfDate(aParameters.startDatum))
 {
-    std::sort(
+    std::stable_sort(
         fRekeningMutaties.begin(), fRekeningMutaties.end(),
         [](const RekeningMutatieT &a, const RekeningMutatieT &b) { return a.datum < b.datum; });
-}
-
-void BeleggenBBCalculationObjectT::start(TDateTime aDatum)
-{
-    BeleggenSparenCalculationObjectT::start(aDatum);
-    setWaarde(getStartwaarde());
 }
 
 TDateTime BeleggenBBCalculationObjectT::nextDate(TDateTime aNa) const
 {
     TDateTime volgende = BeleggenSparenCalculationObjectT::nextDate(aNa);
-    for (const RekeningMutatieT &m : fRekeningMutaties)
-        if (m.datum > aNa) {
-            volgende = std::min(volgende, m.datum);
+    for (std::size_t i = fVolgendeMutatie; i < fRekeningMutaties.size(); ++i)
+        if (fRekeningMutaties[i].datum > aNa) {
+            volgende = std::min(volgende, fRekeningMutaties[i].datum);
             break;
         }
     return volgende;
 }
 
+void BeleggenBBCalculationObjectT::beforeStep(TDateTime aDatum)
+{
+    BeleggenSparenCalculationObjectT::beforeStep(aDatum);
+    // The extra deposits and withdrawals due by this date, through the
+    // account's proxy (which books nothing while the account is not open).
+    while (fVolgendeMutatie < fRekeningMutaties.size() &&
+           fRekeningMutaties[fVolgendeMutatie].datum <= aDatum) {
+        const RekeningMutatieT &m = fRekeningMutaties[fVolgendeMutatie++];
+        if (m.bedrag >= 0.0)
+            getProxy()->storting(m.datum, getNaam(), m.bedrag);
+        else
+            getProxy()->opname(m.datum, getNaam(), -m.bedrag);
+    }
+}
+
 void BeleggenBBCalculationObjectT::doTerm(TDateTime aDatum)
 {
-    BeleggenSparenCalculationObjectT::doTerm(aDatum);
-    const int jaren = MonthsBetween(aDatum, fStart) / 12;
-    for (int j = std::min<int>(jaren, int(fTabel.size())); j >= 1; --j)
-        if (fTabel[j - 1] != 0.0) {
-            setWaarde(fTabel[j - 1]);
-            break;
-        }
-    for (const RekeningMutatieT &m : fRekeningMutaties)
-        if (m.datum == aDatum) {
-            if (m.bedrag >= 0.0)
-                stort(aDatum, getNaam(), m.bedrag);
-            else
-                onttrek(aDatum, getNaam(), -m.bedrag);
-        }
+    // Only the year index: the table, not the terms, gives the value.
+    fJaarIndex = YearOfDate(aDatum) - fStartJaar;
+}
+
+void BeleggenBBCalculationObjectT::collectYear(CalculationYearResultsT &aJaar)
+{
+    fWaardeBeginJaar = fWaardeHuidigJaar;
+    fWaardeHuidigJaar = 0.0;
+    fGerapporteerd = 0.0;
+    fTweedeTabelWaarde = 0.0;
+    if (fJaarIndex <= 0) {
+        fGerapporteerd = fTabel[0];
+        fTweedeTabelWaarde = fTweedeTabel[0];
+    } else if (fJaarIndex <= kLaatsteJaarIndex) {
+        fWaardeHuidigJaar = fTabel[std::size_t(fJaarIndex)];
+        fGerapporteerd = fWaardeHuidigJaar;
+        fTweedeTabelWaarde = fTweedeTabel[std::size_t(fJaarIndex)];
+    }
+    // Items only in the years the account exists (the inherited rule).
+    if (!isBegonnen() || (isGesloten() && getOpnamesDitJaar() == 0.0 && getMutaties().isEmpty()))
+        return;
+    aJaar.addIBelastingItem(BelastingSoort::BezitBox3, getNaam(), getEigenaarAandeel(),
+                            fWaardeBeginJaar);
+    // The inherited items (assets, their specification and, for a marked
+    // account, 13, 23 and 80) report the value after the latest mutation:
+    // make that the table's value.
+    setWaarde(fGerapporteerd - getExterneMutaties());
+    BeleggenSparenCalculationObjectT::collectYear(aJaar);
 }
 
 // ---------------------------------------------------------------------------

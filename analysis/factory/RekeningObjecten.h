@@ -15,28 +15,51 @@ struct RekeningMutatieT
 };
 
 // An account whose expected capital per year comes from the outside
-// portfolio calculation: after year n from the start its own value is
-// entry n − 1 of the table (before the first year ends, the start value);
-// beyond the table, or where the table holds 0, the last value stays. The
-// account's extra deposits and withdrawals are booked on their dates.
+// portfolio calculation. Its value does not move with its terms: a term only
+// sets the year index (calendar year of the term minus that of the start).
+// Each year it reports entry k of the expected-capital table for year index
+// k from 0 to 30 (index 0: the start year, reported with a start-of-year
+// value of 0) and 0 from index 31 on, whatever the table holds; the value
+// at the start of a year is the current-year value of the year before and
+// goes to box 3. The account's extra deposits and withdrawals reach it
+// through its own proxy on their dates, as any other object's would.
 class BeleggenBBCalculationObjectT : public BeleggenSparenCalculationObjectT
 {
 public:
+    // The last year index that takes a value from the table.
+    static constexpr int kLaatsteJaarIndex = 30;
+
     BeleggenBBCalculationObjectT(BeleggenSparenParametersT aParameters,
                                  const PortefeuilleTabelT &aTabel,
                                  std::vector<RekeningMutatieT> aMutaties);
 
     const PortefeuilleTabelT &getTabel() const { return fTabel; }
+    // A second table, read beside the first; nothing fills it yet.
+    const PortefeuilleTabelT &getTweedeTabel() const { return fTweedeTabel; }
     const std::vector<RekeningMutatieT> &getRekeningMutaties() const { return fRekeningMutaties; }
 
-    void start(TDateTime aDatum) override;
+    int getJaarIndex() const { return fJaarIndex; }
+    double getWaardeBeginJaar() const { return fWaardeBeginJaar; }
+    double getWaardeHuidigJaar() const { return fWaardeHuidigJaar; }
+    double getGerapporteerdeWaarde() const { return fGerapporteerd; }
+    double getTweedeTabelWaarde() const { return fTweedeTabelWaarde; }
+
     TDateTime nextDate(TDateTime aNa) const override;
+    void beforeStep(TDateTime aDatum) override;
     void doTerm(TDateTime aDatum) override;
+    void collectYear(CalculationYearResultsT &aJaar) override;
 
 private:
     PortefeuilleTabelT fTabel;
+    PortefeuilleTabelT fTweedeTabel{};
     std::vector<RekeningMutatieT> fRekeningMutaties;
-    TDateTime fStart;
+    std::size_t fVolgendeMutatie = 0;
+    int fStartJaar;
+    int fJaarIndex = 0;
+    double fWaardeBeginJaar = 0.0;
+    double fWaardeHuidigJaar = 0.0;
+    double fGerapporteerd = 0.0;
+    double fTweedeTabelWaarde = 0.0;
 };
 
 // The deposits and withdrawals of an account's extra-deposit list, one per

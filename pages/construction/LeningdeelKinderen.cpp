@@ -4,6 +4,7 @@
 #include "pages/construction/BestaandePolisInConstructie.h"
 #include "pages/construction/SnsEihConstructiePage.h"
 #include "pages/products/investment/BeleggenItemProcess.h"
+#include "pages/products/investment/opal/VierlanderProcess.h"
 #include "pages/products/mixed/GemVerzProcess.h"
 #include "pages/products/termlife/RisicoverzekeringProcess.h"
 
@@ -69,6 +70,17 @@ public:
     void VerlaatLeningdeel(const LeningdeelKindDataT &aData) override { ClearData(aData.risicoVerzekering); }
 };
 
+// The Vierlander account: its asset overview with the Opal run, then the
+// account's deposits and settings.
+class VierlanderKindT : public VierlanderProcessControllerT, public LeningdeelKindT
+{
+public:
+    void BindLeningdeel(const LeningdeelKindDataT &aData) override
+    {
+        SetData(aData.rekening, aData.leningdeel, aData.berekening, aData.huidigeSituatie);
+    }
+};
+
 } // namespace
 
 // The product pages that fill a loan part's slots, one line each, as their
@@ -85,6 +97,7 @@ const LeningdeelKinderenT &LeningdeelKinderenT::programma()
             k.zetProces(slot, [](int aNummer) { return std::make_unique<GemVerzKindT>(aNummer); });
         k.zetProces(slotRisicoverzekering, [](int) { return std::make_unique<RisicoverzekeringLeningdeelKindT>(); });
         k.zetProces(slotBeleggenAlgemeen, [](int) { return std::make_unique<BeleggenItemKindT>(); });
+        k.zetProces(slotVierlander, [](int) { return std::make_unique<VierlanderKindT>(); });
         return k;
     }();
     return kinderen;

@@ -14,6 +14,7 @@
 #include "calculation/engine/CalculationUtils.h"
 #include "calculation/engine/HypInstellingen.h"
 #include "analysis/factory/HypotheekCalculator.h"
+#include "analysis/factory/FactoryExtensions.h"
 #include "analysis/incomeprotection/AOVKoopsomController.h"
 #include "analysis/lenderrules/HypotheekValidatie.h"
 #include "analysis/lenderrules/RegelOpNaam.h"
@@ -38,6 +39,7 @@
 #include "shell/advice/NewDossierMain.h"
 #include "pages/results/ResultaatPagesProcess.h"
 #include "exchange/mail/MailSender.h"
+#include "exchange/opal/CommOpalExport.h"
 #include "hdn/definitions/HDNAdviesObject.h"
 #include "hdn/exchange/incoming/HDNCommunicatieProgramma.h"
 #include "hdn/exchange/messages/AdviesPortaal.h"
@@ -560,6 +562,9 @@ void DefaultStartupServicesT::startProductBuild()
     // Every run's housing income-protection benefits come from the insurer's
     // handler of the insurance's product.
     installeerAOVHandlerBron();
+    // The portfolio accounts of a run take their expected capital from the
+    // results of the outside portfolio program Opal.
+    FactoryExtensions::instance().setPortefeuilleLezer(OpalPortefeuilleLezer());
     StartProductModuleBuild(TControllerDB::getDataMap());
     // The settings and the model read numbered values and product names of
     // the product database from here on.

@@ -81,16 +81,6 @@ QChartView *grafiek(QWidget *aParent, const char *aNaam)
     return view;
 }
 
-std::unique_ptr<CalculationResultsT> standaardBereken(const HuidigeSituatieFieldT &aHuidig,
-                                                      const HypotheekBerekeningItemDataT &anAdvies,
-                                                      const BeleggingsrekeningDataT &aRekening, int aJaren)
-{
-    OnderdeelCalculatorT calculator(aHuidig, nullptr, anAdvies);
-    calculator.setRekening(&aRekening);
-    calculator.Bereken(aJaren);
-    return calculator.getResults().Copy();
-}
-
 // The run reaches the last year-end at which the account still holds its
 // value: that of the year before the one in which its term ends (in that
 // year it is paid out). Without a term or start: the term in years.
@@ -105,6 +95,16 @@ int rekeningJaren(const BeleggingsrekeningDataT &aRekening, const HypotheekBerek
 }
 
 } // namespace
+
+std::unique_ptr<CalculationResultsT> BerekenRekeningStandaard(const HuidigeSituatieFieldT &aHuidig,
+                                                              const HypotheekBerekeningItemDataT &anAdvies,
+                                                              const BeleggingsrekeningDataT &aRekening, int aJaren)
+{
+    OnderdeelCalculatorT calculator(aHuidig, nullptr, anAdvies);
+    calculator.setRekening(&aRekening);
+    calculator.Bereken(aJaren);
+    return calculator.getResults().Copy();
+}
 
 // --- form ---------------------------------------------------------------------------
 
@@ -191,7 +191,7 @@ BeleggenItemPageControllerT::BeleggenItemPageControllerT(BeleggenItemServicesT a
       fTitel(QStringLiteral("Beleggingsrekening (Kosten en Opbrengst)"))
 {
     if (!fServices.bereken)
-        fServices.bereken = standaardBereken;
+        fServices.bereken = BerekenRekeningStandaard;
 }
 
 BeleggenItemPageControllerT::~BeleggenItemPageControllerT()

@@ -86,6 +86,12 @@ struct BeleggenItemServicesT
         bereken;
 };
 
+// The program's run of one account: OnderdeelCalculatorT over the years
+// asked.
+std::unique_ptr<CalculationResultsT> BerekenRekeningStandaard(const HuidigeSituatieFieldT &aHuidig,
+                                                              const HypotheekBerekeningItemDataT &anAdvies,
+                                                              const BeleggingsrekeningDataT &aRekening, int aJaren);
+
 class BeleggenItemPageControllerT : public PlanePageControllerT<BeleggenViewPlaneT>
 {
 public:

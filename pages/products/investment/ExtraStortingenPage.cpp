@@ -241,6 +241,8 @@ void ExtraStortingListControllerT::LoadDetail()
     termijnRegel();
     polisRegel(true);
     fBezig = false;
+    if (OnGeladen)
+        OnGeladen();
 }
 
 void ExtraStortingListControllerT::StoreDetail()

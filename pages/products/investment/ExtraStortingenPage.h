@@ -90,6 +90,9 @@ public:
     void PasTermijnRegelToe();
     // A detail control changed: the page hears of it.
     std::function<void()> OnGewijzigd;
+    // A record was shown, its rules applied: a page with rules of its own
+    // applies them here.
+    std::function<void()> OnGeladen;
 
     static const QString kGeenOmschrijving;
 

@@ -267,29 +267,111 @@ TEST_F(ProductenTest, AccountBuildersByProductCode)
     EXPECT_EQ(dynamic_cast<BeleggenBBCalculationObjectT *>(basis.get()), nullptr);
 }
 
-TEST_F(ProductenTest, PortfolioAccountFollowsItsTableAndBooksItsMutations)
+namespace {
+
+// A portfolio account from 1 January 2026, marked as the factory marks it,
+// with expected capital 1000 × (k + 1) in year index k of the whole table.
+struct PortefeuilleRunT
 {
-    BeleggenSparenParametersT p;
-    p.startDatum = datum(1, 1, 2026);
-    p.startwaarde = 1000.0;
-    p.naam = QStringLiteral("Portefeuille");
-    PortefeuilleTabelT tabel;
-    tabel.fill(0.0);
-    tabel[0] = 1100.0;
-    tabel[1] = 1250.0;
     CalculationArrayT run;
-    auto *rekening = run.addObject(std::make_unique<BeleggenBBCalculationObjectT>(
-        p, tabel, std::vector<RekeningMutatieT>{{datum(1, 7, 2027), 500.0}}));
-    run.start(datum(1, 1, 2026));
-    const auto jaar1 = run.nextYear();
-    EXPECT_NEAR(rekening->getWaardeNaMutatie(), 1000.0, 0.01);
-    const auto jaar2 = run.nextYear();
-    // After year 1 the table's first value, and the deposit of July.
-    EXPECT_NEAR(rekening->getWaardeNaMutatie(), 1100.0 + 500.0, 0.01);
-    const auto jaar3 = run.nextYear();
-    const auto jaar4 = run.nextYear();
-    // Beyond the table's values the last one stays.
-    EXPECT_NEAR(rekening->getWaardeNaMutatie(), 1250.0 + 500.0, 0.01);
+    BeleggenBBCalculationObjectT *rekening = nullptr;
+
+    explicit PortefeuilleRunT(const PortefeuilleTabelT &aTabel,
+                              std::vector<RekeningMutatieT> aMutaties = {})
+    {
+        BeleggenSparenParametersT p;
+        p.startDatum = datum(1, 1, 2026);
+        p.naam = QStringLiteral("Portefeuille");
+        auto object = std::make_unique<BeleggenBBCalculationObjectT>(p, aTabel, std::move(aMutaties));
+        object->setGemarkeerd(true);
+        rekening = run.addObject(std::move(object));
+        run.start(datum(1, 1, 2026));
+    }
+};
+
+PortefeuilleTabelT oplopendeTabel()
+{
+    PortefeuilleTabelT tabel;
+    for (std::size_t k = 0; k < tabel.size(); ++k)
+        tabel[k] = 1000.0 * double(k + 1);
+    return tabel;
+}
+
+double boxDrieItem(const CalculationYearResultsT &aJaar)
+{
+    for (int i = 0; i < aJaar.getIBelastingItemCount(); ++i)
+        if (aJaar.getIBelastingItems(i).getSoort() == BelastingSoort::BezitBox3)
+            return aJaar.getIBelastingItems(i).getBedrag();
+    return -1.0;
+}
+
+} // namespace
+
+TEST_F(ProductenTest, PortfolioAccountReportsItsTableForThirtyYearsThenZero)
+{
+    PortefeuilleRunT r(oplopendeTabel());
+    // Year index: expected capital reported; start value = last year's
+    // current-year value (year 0 has none, and leaves none for year 1).
+    struct JaarT
+    {
+        int index;
+        double gerapporteerd;
+        double beginJaar;
+    };
+    const std::vector<JaarT> verwacht = {
+        {0, 1000.0, 0.0},     {1, 2000.0, 0.0},     {2, 3000.0, 2000.0},
+        {29, 30000.0, 29000.0}, {30, 31000.0, 30000.0}, {31, 0.0, 31000.0},
+        {32, 0.0, 0.0},       {40, 0.0, 0.0},
+    };
+    int index = -1;
+    for (const JaarT &j : verwacht) {
+        std::unique_ptr<CalculationYearResultsT> jaar;
+        while (index < j.index) {
+            jaar = r.run.nextYear();
+            ++index;
+        }
+        SCOPED_TRACE(j.index);
+        EXPECT_EQ(jaar->getJaar(), 2026 + j.index);
+        EXPECT_EQ(r.rekening->getJaarIndex(), j.index);
+        EXPECT_DOUBLE_EQ(r.rekening->getGerapporteerdeWaarde(), j.gerapporteerd);
+        EXPECT_DOUBLE_EQ(r.rekening->getWaardeBeginJaar(), j.beginJaar);
+        EXPECT_DOUBLE_EQ(jaar->getAmount(Categorie::Bezit, ResultaatPersoonT::Client), j.gerapporteerd);
+        EXPECT_DOUBLE_EQ(jaar->getAmount(Categorie::BezitSpecificatie, ResultaatPersoonT::Client),
+                         j.gerapporteerd);
+        EXPECT_DOUBLE_EQ(jaar->getAmount(Categorie::WaardeRekening, ResultaatPersoonT::Client),
+                         j.gerapporteerd);
+        EXPECT_DOUBLE_EQ(jaar->getAmount(Categorie::Vermogen, ResultaatPersoonT::Client), j.gerapporteerd);
+        EXPECT_DOUBLE_EQ(boxDrieItem(*jaar), j.beginJaar);
+    }
+}
+
+TEST_F(ProductenTest, PortfolioAccountWithoutResultsReportsZeroEveryYear)
+{
+    PortefeuilleTabelT leeg;
+    leeg.fill(0.0);
+    PortefeuilleRunT r(leeg);
+    for (int k = 0; k < 35; ++k) {
+        const auto jaar = r.run.nextYear();
+        EXPECT_EQ(jaar->getAmount(Categorie::Bezit, ResultaatPersoonT::Client), 0.0) << k;
+        EXPECT_EQ(jaar->getAmount(Categorie::Vermogen, ResultaatPersoonT::Client), 0.0) << k;
+    }
+}
+
+TEST_F(ProductenTest, PortfolioAccountTakesItsMutationsThroughItsProxyWithoutMovingItsValue)
+{
+    // A deposit of 500 in July 2027 and a withdrawal of 200 in March 2028:
+    // category 23 shows the deposit in its year, the reported value stays
+    // the table's.
+    PortefeuilleRunT r(oplopendeTabel(),
+                       {{datum(1, 3, 2028), -200.0}, {datum(1, 7, 2027), 500.0}});
+    r.run.nextYear();
+    const auto jaar1 = r.run.nextYear();
+    EXPECT_DOUBLE_EQ(jaar1->getAmount(Categorie::Inleg, ResultaatPersoonT::Client), 500.0);
+    EXPECT_DOUBLE_EQ(jaar1->getAmount(Categorie::Bezit, ResultaatPersoonT::Client), 2000.0);
+    EXPECT_DOUBLE_EQ(r.rekening->getWaardeNaMutatie(), 2000.0);
+    const auto jaar2 = r.run.nextYear();
+    EXPECT_DOUBLE_EQ(jaar2->getAmount(Categorie::Inleg, ResultaatPersoonT::Client), 0.0);
+    EXPECT_DOUBLE_EQ(jaar2->getAmount(Categorie::Bezit, ResultaatPersoonT::Client), 3000.0);
 }
 
 TEST_F(ProductenTest, AdviceAccountGoesThroughItsBuilderAndRegistersItsProxy)
