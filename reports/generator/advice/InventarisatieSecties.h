@@ -1,0 +1,100 @@
+#pragma once
+
+// The inventory paragraphs of the advice and inventory reports: what the
+// adviser recorded about the household, as indented label-and-value
+// paragraphs, each at its own bookmark of the template. A section is built
+// only when the template holds its bookmark, so a template without any of
+// them causes no reads of the dossier.
+//
+// The sections only read the dossier. Amounts are whole euros, hidden at
+// zero, with "€ " when the currency-sign choice says so; yes and no read
+// "ja" and "nee"; the texts come from the generator's text catalogue.
+
+#include "reports/framework/AbstractDocumentController.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class BijAfVerItemDataT;
+class HSKoopFieldT;
+class HuidigeSituatieFieldT;
+class HypotheekBerekeningItemDataT;
+class InkomenItemDataT;
+class PersoonsGegevensFieldT;
+class ReportGeneratorT;
+class ReportT;
+class ZelfstandigInkomenGegevensFieldT;
+
+// What the sections read: the current situation, the advice (may be none)
+// and the currency-sign choice, asked again for every amount.
+struct InventarisatieBronT
+{
+    const HuidigeSituatieFieldT &Situatie;
+    const HypotheekBerekeningItemDataT *Item = nullptr;
+    std::function<bool()> MetValutaTeken;
+};
+
+class InventarisatieSectiesT
+{
+public:
+    explicit InventarisatieSectiesT(InventarisatieBronT aBron);
+    virtual ~InventarisatieSectiesT() = default;
+
+    // Each builder returns a new list of lines.
+    virtual LineListT BuildInventarisatieAlgemeen() const;
+    virtual LineListT BuildInventarisatiePersoonlijk() const;
+    virtual LineListT BuildInventarisatieInkomen() const;
+    virtual LineListT BuildInventarisatieBijtellingen() const;
+    virtual LineListT BuildInventarisatieAftrekposten() const;
+    virtual LineListT BuildInventarisatieVerplichtingen() const;
+    virtual LineListT BuildInventarisatieHuidigeWoonsituatie() const;
+    virtual LineListT BuildInventarisatieOnderpand() const;
+
+protected:
+    const InventarisatieBronT &Bron() const { return fBron; }
+
+private:
+    bool heeftPartner() const;
+    // An amount line in whole euros at that indent, hidden at zero.
+    void bedrag(LineListT &aLijst, const QString &aLabel, double aBedrag, int anIndent) const;
+
+    void AddLoonInkomenLines(LineListT &aLijst, const InkomenItemDataT &anInkomen,
+                             const ZelfstandigInkomenGegevensFieldT *aZelfstandig, int anIndent) const;
+    void AddOverigInkomenLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord, int anIndent) const;
+    void AddBijtellingLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord, int anIndent) const;
+    void AddAutoLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord, int anIndent) const;
+    void AddAftrekpostLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord, int anIndent) const;
+    void AddVerplichtingLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord, int anIndent) const;
+    void addPersoonLines(LineListT &aLijst, const PersoonsGegevensFieldT &aPersoon, bool isClient,
+                         int anIndent) const;
+    void addLoonBlokken(LineListT &aLijst, bool isClient, int anIndent) const;
+    void addKoopLines(LineListT &aLijst, const HSKoopFieldT &aKoop) const;
+
+    InventarisatieBronT fBron;
+};
+
+// One section of the dispatch: its bookmark, its builder, the layout kind of
+// its paragraph and an extra condition (none: always).
+struct InventarisatieSectieT
+{
+    const char *Bladwijzer;
+    LineListT (InventarisatieSectiesT::*Bouw)() const;
+    int Opmaak;
+};
+
+// The sections in the order they are placed.
+const std::vector<InventarisatieSectieT> &InventarisatieSecties();
+
+// Places every section whose bookmark the report holds; a section without
+// visible lines still gets its (empty) paragraph.
+void PlaatsInventarisatieSecties(ReportT &aReport, const InventarisatieSectiesT &aSecties, bool anEuro);
+
+// Whether the generator's amounts carry the currency sign: always in
+// PDF-form mode, else unless the template holds "DocVarGeenValutaTeken".
+// The choice is also given to the cache's variable set.
+bool UseCurrencySign(ReportGeneratorT &aGenerator);
+
+// The inventory step of the generator's fill.
+void FillInventorySections(ReportGeneratorT &aGenerator);
