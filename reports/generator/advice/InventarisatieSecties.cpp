@@ -508,6 +508,10 @@ const std::vector<InventarisatieSectieT> &InventarisatieSecties()
         {"InventarisatieVerplichtingen", &S::BuildInventarisatieVerplichtingen, 2},
         {"InventarisatieHuidigeWoonsituatie", &S::BuildInventarisatieHuidigeWoonsituatie, 2},
         {"InventarisatieOnderpand", &S::BuildInventarisatieOnderpand, 2},
+        {"InventarisatieKinderen", &S::BuildChildrenParagraph, 3, &S::HeeftKinderen},
+        {"InventarisatieUitgaven0", &S::BuildExpenditure0, 2, &S::HeeftUitgavenKeuze},
+        {"InventarisatieUitgaven1", &S::BuildExpenditure1, 2},
+        {"InventarisatieUitgaven2", &S::BuildExpenditure2, 2},
     };
     return secties;
 }
@@ -517,6 +521,8 @@ void PlaatsInventarisatieSecties(ReportT &aReport, const InventarisatieSectiesT 
     for (const InventarisatieSectieT &sectie : InventarisatieSecties()) {
         const QString bladwijzer = QString::fromLatin1(sectie.Bladwijzer);
         if (!aReport.Contains(bladwijzer))
+            continue;
+        if (sectie.Voorwaarde && !(aSecties.*sectie.Voorwaarde)())
             continue;
         aReport.InsertParagraph(bladwijzer, (aSecties.*sectie.Bouw)(), sectie.Opmaak, anEuro);
     }

@@ -51,6 +51,19 @@ public:
     virtual LineListT BuildInventarisatieVerplichtingen() const;
     virtual LineListT BuildInventarisatieHuidigeWoonsituatie() const;
     virtual LineListT BuildInventarisatieOnderpand() const;
+    // The children in pairs (left and right column), from the client's
+    // number of children.
+    virtual LineListT BuildChildrenParagraph() const;
+    // Part 0 the expenditure choice, parts 1 and 2 the monthly expenditure
+    // by group; any other part an empty list.
+    virtual LineListT BuildExpenditureParagraph(int aDeel) const;
+    LineListT BuildExpenditure0() const { return BuildExpenditureParagraph(0); }
+    LineListT BuildExpenditure1() const { return BuildExpenditureParagraph(1); }
+    LineListT BuildExpenditure2() const { return BuildExpenditureParagraph(2); }
+
+    // The extra conditions of the dispatch.
+    virtual bool HeeftKinderen() const;
+    virtual bool HeeftUitgavenKeuze() const;
 
 protected:
     const InventarisatieBronT &Bron() const { return fBron; }
@@ -76,12 +89,14 @@ private:
 };
 
 // One section of the dispatch: its bookmark, its builder, the layout kind of
-// its paragraph and an extra condition (none: always).
+// its paragraph and an extra condition (none: always), asked only when the
+// template holds the bookmark.
 struct InventarisatieSectieT
 {
     const char *Bladwijzer;
     LineListT (InventarisatieSectiesT::*Bouw)() const;
     int Opmaak;
+    bool (InventarisatieSectiesT::*Voorwaarde)() const = nullptr;
 };
 
 // The sections in the order they are placed.

@@ -8,6 +8,8 @@
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelInkomen.h"
+#include "model/ModelUitgaven.h"
+#include "core/base/Dates.h"
 #include "reports/framework/Word97Line.h"
 #include "reports/generator/advice/InventarisatieSecties.h"
 
@@ -243,17 +245,18 @@ TEST_F(InventarisatieTest, GeneralDataNeedsTheAdviceForItsDate)
     EXPECT_EQ(metAdvies.size() - 1, invZichtbaar(zonder.BuildInventarisatieAlgemeen()).size());
 }
 
-// Counts every builder call; builds nothing from the dossier.
+// Records every builder and condition call; builds nothing from the dossier.
 class TellendeSectiesT : public InventarisatieSectiesT
 {
 public:
     using InventarisatieSectiesT::InventarisatieSectiesT;
-    mutable std::map<QString, int> aanroepen;
+    mutable QStringList aanroepen;
+    bool voorwaarden = true;
 
 #define INV_TEL(naam)                                                                                                  \
     LineListT naam() const override                                                                                    \
     {                                                                                                                  \
-        ++aanroepen[QStringLiteral(#naam)];                                                                            \
+        aanroepen << QStringLiteral(#naam);                                                                            \
         return {};                                                                                                     \
     }
     INV_TEL(BuildInventarisatieAlgemeen)
@@ -264,33 +267,211 @@ public:
     INV_TEL(BuildInventarisatieVerplichtingen)
     INV_TEL(BuildInventarisatieHuidigeWoonsituatie)
     INV_TEL(BuildInventarisatieOnderpand)
+    INV_TEL(BuildChildrenParagraph)
 #undef INV_TEL
+    LineListT BuildExpenditureParagraph(int aDeel) const override
+    {
+        aanroepen << QStringLiteral("BuildExpenditureParagraph(%1)").arg(aDeel);
+        return {};
+    }
+    bool HeeftKinderen() const override
+    {
+        aanroepen << QStringLiteral("HeeftKinderen");
+        return voorwaarden;
+    }
+    bool HeeftUitgavenKeuze() const override
+    {
+        aanroepen << QStringLiteral("HeeftUitgavenKeuze");
+        return voorwaarden;
+    }
 };
+
+QStringList invAlleBladwijzers()
+{
+    QStringList bladwijzers;
+    for (const InventarisatieSectieT &s : InventarisatieSecties())
+        bladwijzers << QString::fromLatin1(s.Bladwijzer);
+    return bladwijzers;
+}
 
 TEST_F(InventarisatieTest, TemplateWithoutTheBookmarksGetsNothingAndIsNotRead)
 {
     docvar_test::RecordedReportT leeg({QStringLiteral("AnderBladwijzer")});
     const TellendeSectiesT teller({dossier->HuidigeSituatie, nullptr, {}});
     PlaatsInventarisatieSecties(leeg.report, teller, true);
-    EXPECT_TRUE(teller.aanroepen.empty());
+    EXPECT_TRUE(teller.aanroepen.isEmpty()) << teller.aanroepen.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(leeg.calls().isEmpty());
 }
 
 TEST_F(InventarisatieTest, SectionsArePlacedInOrderAlsoWhenEmpty)
 {
-    QStringList bladwijzers;
-    for (const InventarisatieSectieT &s : InventarisatieSecties())
-        bladwijzers << QString::fromLatin1(s.Bladwijzer);
+    const QStringList bladwijzers = invAlleBladwijzers();
+    ASSERT_EQ(12, bladwijzers.size());
     docvar_test::RecordedReportT alles(bladwijzers);
     const TellendeSectiesT teller({dossier->HuidigeSituatie, nullptr, {}});
     PlaatsInventarisatieSecties(alles.report, teller, true);
     QStringList verwacht;
     for (const QString &b : bladwijzers)
-        verwacht << QStringLiteral("InsertParagraph(%1,0 regels,2,1)").arg(b);
+        verwacht << QStringLiteral("InsertParagraph(%1,0 regels,%2,1)")
+                        .arg(b)
+                        .arg(b == QStringLiteral("InventarisatieKinderen") ? 3 : 2);
     EXPECT_EQ(verwacht, alles.calls());
-    EXPECT_EQ(static_cast<std::size_t>(bladwijzers.size()), teller.aanroepen.size());
-    for (const auto &[naam, aantal] : teller.aanroepen)
-        EXPECT_EQ(1, aantal) << naam.toStdString();
+    EXPECT_EQ(1, teller.aanroepen.count(QStringLiteral("BuildChildrenParagraph")));
+    EXPECT_EQ(1, teller.aanroepen.count(QStringLiteral("BuildExpenditureParagraph(0)")));
+    EXPECT_EQ(1, teller.aanroepen.count(QStringLiteral("BuildExpenditureParagraph(2)")));
+}
+
+TEST_F(InventarisatieTest, ChildrenAndExpenditureChoiceAreConditions)
+{
+    docvar_test::RecordedReportT sjabloon({QStringLiteral("InventarisatieKinderen"),
+                                           QStringLiteral("InventarisatieUitgaven0"),
+                                           QStringLiteral("InventarisatieUitgaven1")});
+    TellendeSectiesT teller({dossier->HuidigeSituatie, nullptr, {}});
+    teller.voorwaarden = false;
+    PlaatsInventarisatieSecties(sjabloon.report, teller, true);
+    const QStringList verwacht{QStringLiteral("HeeftKinderen"), QStringLiteral("HeeftUitgavenKeuze"),
+                               QStringLiteral("BuildExpenditureParagraph(1)")};
+    EXPECT_EQ(verwacht, teller.aanroepen);
+    EXPECT_EQ(QStringList{QStringLiteral("InsertParagraph(InventarisatieUitgaven1,0 regels,2,1)")}, sjabloon.calls());
+}
+
+// ---- Children
+
+class InventarisatieKinderenTest : public InventarisatieTest
+{
+protected:
+    KindDataT &kind(int i)
+    {
+        KinderenArrayFieldT &lijst = hs().AlgemeneGegevens.getAnalyseAlgemeen().KinderenGegevens;
+        while (lijst.getCount() <= i)
+            lijst.addNew();
+        return lijst.getKind(i);
+    }
+    void kinderen(int n)
+    {
+        hs().AlgemeneGegevens.getAnalyseAlgemeen().ClientGegevens.HOKinderAantal.setValue(n);
+        for (int i = 0; i < n; ++i) {
+            KindDataT &k = kind(i);
+            k.Achternaam.setValue(QStringLiteral("Kind%1").arg(i + 1));
+            k.Voorvoegsels.setValue(QString());
+            k.Roepnaam.setValue(QStringLiteral("Roep%1").arg(i + 1));
+            k.GeboorteDatum.setValue(MakeDate(1, 1, 2015));
+            k.AlimentatieBedrag.setValue(0.0);
+            k.AlimentatieInkomstenBedrag.setValue(0.0);
+        }
+    }
+    QStringList regels() const
+    {
+        QStringList uit;
+        const InventarisatieSectiesT s({dossier->HuidigeSituatie, nullptr, [] { return true; }});
+        for (const auto &r : s.BuildChildrenParagraph())
+            if (!r->Hidden)
+                uit << r->Part1 + QLatin1Char('|') + r->Part2 + QLatin1Char('|') + r->Part3;
+        return uit;
+    }
+};
+
+TEST_F(InventarisatieKinderenTest, OneChildGivesItsLinesWithoutBlank)
+{
+    kinderen(1);
+    const int jaren = WholeYearsBetween(Today(), MakeDate(1, 1, 2015));
+    const QStringList zonder = regels();
+    const QStringList verwacht{QStringLiteral("|Gegevens van de kinderen|"), QStringLiteral("Naam|: Kind1|"),
+                               QStringLiteral("Voornaam|: Roep1|"),
+                               QStringLiteral("Geboortedatum|: 01-01-2015 (%1 jaar)|").arg(jaren)};
+    EXPECT_EQ(verwacht, zonder);
+
+    kind(0).AlimentatieInkomstenBedrag.setValue(250.0);
+    kind(0).AlimentatieInkomstenEinddatum.setValue(MakeDate(1, 1, 2033));
+    EXPECT_EQ(QStringLiteral("Alimentatie tgv kind|: € 250,- (tot: 01-01-2033)|"), regels().value(4));
+    // Paid alimony replaces the received.
+    kind(0).AlimentatieBedrag.setValue(300.0);
+    kind(0).AlimentatieEinddatum.setValue(MakeDate(1, 1, 2034));
+    EXPECT_EQ(QStringLiteral("Alimentatie tgv kind|: € 300,- (tot: 01-01-2034)|"), regels().value(4));
+    EXPECT_EQ(5, regels().size());
+}
+
+TEST_F(InventarisatieKinderenTest, ThreeChildrenGiveAPairABlankAndTheThird)
+{
+    kinderen(3);
+    kind(0).Voorvoegsels.setValue(QStringLiteral("van"));
+    kind(1).AlimentatieBedrag.setValue(100.0);
+    kind(1).AlimentatieEinddatum.setValue(MakeDate(1, 6, 2030));
+    const QStringList r = regels();
+    ASSERT_EQ(9, r.size()) << r.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QStringLiteral("Naam|: Kind1, van|Kind2"), r.at(1));
+    EXPECT_EQ(QStringLiteral("Voornaam|: Roep1|Roep2"), r.at(2));
+    // Only the right child has alimony: the left text stays empty.
+    EXPECT_EQ(QStringLiteral("Alimentatie tgv kind|: |€ 100,- (tot: 01-06-2030)"), r.at(4));
+    EXPECT_EQ(QStringLiteral(" ||"), r.at(5));
+    EXPECT_EQ(QStringLiteral("Naam|: Kind3|"), r.at(6));
+    // The third child has no alimony and an empty right column.
+    EXPECT_TRUE(r.at(8).startsWith(QStringLiteral("Geboortedatum|: "))) << r.at(8).toStdString();
+    EXPECT_TRUE(r.at(8).endsWith(QLatin1Char('|')));
+}
+
+TEST_F(InventarisatieKinderenTest, NoChildrenCountLeavesTheBookmarkUnfilled)
+{
+    kinderen(0);
+    kind(0).Achternaam.setValue(QStringLiteral("Vergeten"));
+    GeneratorOpnameT opname({QStringLiteral("InventarisatieKinderen")});
+    auto generator = opname.generator(QStringLiteral("inventarisatie.dot"), *dossier, &advies());
+    FillInventorySections(*generator);
+    EXPECT_TRUE(opname.callsBeginningWith(QStringLiteral("InsertParagraph(")).isEmpty());
+    // Two children without alimony: the title and three two-column lines.
+    kinderen(2);
+    FillInventorySections(*generator);
+    EXPECT_EQ(QStringList{QStringLiteral("InsertParagraph(InventarisatieKinderen,4 regels,3,1)")},
+              opname.callsBeginningWith(QStringLiteral("InsertParagraph(")));
+}
+
+// ---- Expenditure
+
+TEST_F(InventarisatieTest, ExpenditureByChoice)
+{
+    AnalyseUitgavenDataT &uitgaven = hs().UitgavenGegevens.getAnalyseUitgaven();
+    struct GevalT
+    {
+        int keuze;
+        const char *kop;
+        bool lijsten;
+    };
+    const GevalT gevallen[] = {{0, "n.v.t.", false}, {1, "Reguliere huishouding.", true}, {2, "Maatwerk.", true}};
+    for (const GevalT &g : gevallen) {
+        uitgaven.NIBUDkeuze.setValue(g.keuze);
+        const InventarisatieSectiesT s = secties();
+        EXPECT_EQ(QStringList{QStringLiteral("0|2|%1|").arg(QString::fromUtf8(g.kop))},
+                  invZichtbaar(s.BuildExpenditureParagraph(0)));
+        EXPECT_EQ(g.lijsten, !s.BuildExpenditureParagraph(1).empty()) << g.keuze;
+        EXPECT_EQ(g.lijsten, !s.BuildExpenditureParagraph(2).empty()) << g.keuze;
+        EXPECT_TRUE(s.BuildExpenditureParagraph(3).empty());
+    }
+}
+
+TEST_F(InventarisatieTest, ExpenditureItemsShowMonthlyAmountsAlsoAtZero)
+{
+    AnalyseUitgavenDataT &uitgaven = hs().UitgavenGegevens.getAnalyseUitgaven();
+    uitgaven.NIBUDkeuze.setValue(2);
+    for (int i = 0; i < uitgaven.getFieldCount(); ++i)
+        if (auto *veld = dynamic_cast<DataFloatFieldT *>(&uitgaven.getFields(i)))
+            veld->setValue(0.0);
+    const QStringList deel1 = invZichtbaar(secties().BuildExpenditureParagraph(1));
+    const QStringList deel2 = invZichtbaar(secties().BuildExpenditureParagraph(2));
+    int posten = 0;
+    for (const QString &r : deel1 + deel2)
+        if (r.startsWith(QStringLiteral("0|1|"))) {
+            ++posten;
+            EXPECT_TRUE(r.endsWith(QStringLiteral("|€ 0,-"))) << r.toStdString();
+            EXPECT_FALSE(r.contains(QStringLiteral("[InvUitgave"))) << r.toStdString();
+        }
+    EXPECT_EQ(38, posten);
+    EXPECT_EQ(QStringLiteral("0|2|Woonlasten|"), deel1.first());
+    EXPECT_EQ(QStringLiteral("0|0| |"), deel1.last());
+    EXPECT_EQ(QStringLiteral("0|1|Overig huishoudgeld|€ 0,-"), deel2.last());
+
+    // The dossier keeps yearly amounts: the paragraph shows the month.
+    uitgaven.Gas.setValue(1200.0);
+    EXPECT_EQ(QStringLiteral("0|1|Gas|€ 100,-"), invZichtbaar(secties().BuildExpenditureParagraph(1)).at(1));
 }
 
 TEST_F(InventarisatieTest, CurrencySignFollowsTheMarkerExceptInPdfForms)
