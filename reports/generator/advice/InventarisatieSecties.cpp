@@ -110,6 +110,13 @@ bool invHeeftKrediet(const SpecificatieInkomenFieldT &aSpec)
     return aSpec.VerplichtingDK.getValue() || aSpec.VerplichtingPL.getValue();
 }
 
+// Whether the client, or the partner when there is one, has it.
+bool invIemandHeeft(const AnalyseInkomenFieldT &anInkomen, bool aPartner,
+                    bool (*aHeeft)(const SpecificatieInkomenFieldT &))
+{
+    return aHeeft(anInkomen.getSpecInkomenClient()) || (aPartner && aHeeft(anInkomen.getSpecInkomenPartner()));
+}
+
 } // namespace
 
 InventarisatieSectiesT::InventarisatieSectiesT(InventarisatieBronT aBron) : fBron(std::move(aBron)) {}
@@ -315,8 +322,7 @@ LineListT InventarisatieSectiesT::BuildInventarisatieBijtellingen() const
     const bool partner = heeftPartner();
     const int d = partner ? 1 : 0;
     const AnalyseInkomenFieldT &inkomen = fBron.Situatie.getHuidigeSituatie().InkomenGegevens;
-    if (!invHeeftBijtelling(inkomen.getSpecInkomenClient()) &&
-        !(partner && invHeeftBijtelling(inkomen.getSpecInkomenPartner())))
+    if (!invIemandHeeft(inkomen, partner, invHeeftBijtelling))
         return lijst;
     invLabel(lijst, invTekst("InvBijtellingen"), kInvKop, 0);
     for (const bool isClient : {true, false}) {
@@ -400,8 +406,7 @@ LineListT InventarisatieSectiesT::BuildInventarisatieVerplichtingen() const
     const bool partner = heeftPartner();
     const int d = partner ? 1 : 0;
     const AnalyseInkomenFieldT &inkomen = fBron.Situatie.getHuidigeSituatie().InkomenGegevens;
-    if (!invHeeftKrediet(inkomen.getSpecInkomenClient()) &&
-        !(partner && invHeeftKrediet(inkomen.getSpecInkomenPartner())))
+    if (!invIemandHeeft(inkomen, partner, invHeeftKrediet))
         return lijst;
     invLabel(lijst, invTekst("InvVerplichtingen"), kInvKop, 0);
     if (partner)
