@@ -8,6 +8,9 @@
 #include "model/ModelInkomen.h"
 #include "model/ModelOnderpand.h"
 #include "model/ModelZelfstandigInkomen.h"
+#include "products/controller/BlackboxController.h"
+#include "products/controller/MijDB.h"
+#include "products/records/BlackboxRecords.h"
 #include "reports/framework/Report.h"
 #include "reports/framework/Word97Line.h"
 #include "reports/generator/UitvoerCache.h"
@@ -16,6 +19,8 @@
 #include "reports/variables/DocVar.h"
 
 #include <array>
+#include <exception>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -513,6 +518,7 @@ const std::vector<InventarisatieSectieT> &InventarisatieSecties()
         {"InventarisatieVerplichtingen", &S::BuildInventarisatieVerplichtingen, 2},
         {"InventarisatieHuidigeWoonsituatie", &S::BuildInventarisatieHuidigeWoonsituatie, 2},
         {"InventarisatieOnderpand", &S::BuildInventarisatieOnderpand, 2},
+        {"InventarisatieScenario", &S::BuildInventarisatieScenario, 2},
         {"InventarisatieKinderen", &S::BuildChildrenParagraph, 3, &S::HeeftKinderen},
         {"InventarisatieUitgaven0", &S::BuildExpenditure0, 2, &S::HeeftUitgavenKeuze},
         {"InventarisatieUitgaven1", &S::BuildExpenditure1, 2},
@@ -544,8 +550,26 @@ bool UseCurrencySign(ReportGeneratorT &aGenerator)
 
 void FillInventorySections(ReportGeneratorT &aGenerator)
 {
-    const InventarisatieSectiesT secties(
-        {aGenerator.Situatie(), aGenerator.Item(), [&aGenerator] { return UseCurrencySign(aGenerator); }});
+    // The product database answers empty names when it cannot be read.
+    const auto leningNaam = [](const QString &anArrangement) {
+        try {
+            const std::unique_ptr<HypotheekVerkortT> verkort =
+                TMijDB::Instance().Controller().GetHypotheekVerkort(anArrangement);
+            return verkort ? verkort->naam : QString();
+        } catch (const std::exception &) {
+            return QString();
+        }
+    };
+    const auto productNaam = [](const QString &aCode) {
+        try {
+            return TMijDB::Instance().Controller().GetProductNaam(aCode);
+        } catch (const std::exception &) {
+            return QString();
+        }
+    };
+    const InventarisatieSectiesT secties({aGenerator.Situatie(), aGenerator.Item(),
+                                          [&aGenerator] { return UseCurrencySign(aGenerator); }, leningNaam,
+                                          productNaam});
     // The generator's amounts are euros.
     PlaatsInventarisatieSecties(aGenerator.Report(), secties, true);
 }

@@ -17,7 +17,11 @@
 #include <functional>
 #include <vector>
 
+class BeleggingsrekeningDataT;
 class BijAfVerItemDataT;
+class GemengdeVerzekeringDataT;
+class LeningdeelDataT;
+class RisicoVerzekeringDataT;
 class HSKoopFieldT;
 class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
@@ -34,6 +38,10 @@ struct InventarisatieBronT
     const HuidigeSituatieFieldT &Situatie;
     const HypotheekBerekeningItemDataT *Item = nullptr;
     std::function<bool()> MetValutaTeken;
+    // The product database: the name of a loan product by its arrangement
+    // key, and of any product by its code (empty: unknown).
+    std::function<QString(const QString &anArrangement)> LeningProductNaam;
+    std::function<QString(const QString &aCode)> ProductNaam;
 };
 
 class InventarisatieSectiesT
@@ -51,6 +59,10 @@ public:
     virtual LineListT BuildInventarisatieVerplichtingen() const;
     virtual LineListT BuildInventarisatieHuidigeWoonsituatie() const;
     virtual LineListT BuildInventarisatieOnderpand() const;
+    // The advice's calculation: its kind and description, the purchase
+    // conditions or costs of its kind, the financing need, the bridging
+    // loan and the loan construction. Empty without an advice.
+    virtual LineListT BuildInventarisatieScenario() const;
     // The children in pairs (left and right column), from the client's
     // number of children.
     virtual LineListT BuildChildrenParagraph() const;
@@ -85,6 +97,17 @@ private:
     void addLoonBlokken(LineListT &aLijst, bool isClient, int anIndent) const;
     void addKoopLines(LineListT &aLijst, const HSKoopFieldT &aKoop) const;
 
+    void AddKoopvoorwaardenNieuwbouw(LineListT &aLijst) const;
+    void AddKoopvoorwaardenBestaandeBouw(LineListT &aLijst) const;
+    void AddVoorwaardenTweedeHypotheek(LineListT &aLijst) const;
+    void AddVoorwaardenVerhogen(LineListT &aLijst) const;
+    void AddVoorwaardenOversluiten(LineListT &aLijst) const;
+    template <class F> void addExtraLenenLines(LineListT &aLijst, const F &aFinanciering) const;
+    void AddLeningdeelLines(LineListT &aLijst, const LeningdeelDataT &aDeel, int aNiveau) const;
+    void AddGemengdeVerzekeringLines(LineListT &aLijst, const GemengdeVerzekeringDataT &aPolis, int aNiveau) const;
+    void AddRisicoVerzekeringLines(LineListT &aLijst, const RisicoVerzekeringDataT &aPolis, int aNiveau) const;
+    void AddBeleggingsrekeningLines(LineListT &aLijst, const BeleggingsrekeningDataT &aRekening, int aNiveau) const;
+
     InventarisatieBronT fBron;
 };
 
@@ -113,3 +136,7 @@ bool UseCurrencySign(ReportGeneratorT &aGenerator);
 
 // The inventory step of the generator's fill.
 void FillInventorySections(ReportGeneratorT &aGenerator);
+
+// The insured persons' text with its first "Client" (case counts) spelled
+// "Cliënt", as the documents spell it.
+QString VerzekerdenTekst(const QString &aTekst);

@@ -268,6 +268,7 @@ public:
     INV_TEL(BuildInventarisatieHuidigeWoonsituatie)
     INV_TEL(BuildInventarisatieOnderpand)
     INV_TEL(BuildChildrenParagraph)
+    INV_TEL(BuildInventarisatieScenario)
 #undef INV_TEL
     LineListT BuildExpenditureParagraph(int aDeel) const override
     {
@@ -306,7 +307,7 @@ TEST_F(InventarisatieTest, TemplateWithoutTheBookmarksGetsNothingAndIsNotRead)
 TEST_F(InventarisatieTest, SectionsArePlacedInOrderAlsoWhenEmpty)
 {
     const QStringList bladwijzers = invAlleBladwijzers();
-    ASSERT_EQ(12, bladwijzers.size());
+    ASSERT_EQ(13, bladwijzers.size());
     docvar_test::RecordedReportT alles(bladwijzers);
     const TellendeSectiesT teller({dossier->HuidigeSituatie, nullptr, {}});
     PlaatsInventarisatieSecties(alles.report, teller, true);
