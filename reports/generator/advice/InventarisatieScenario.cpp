@@ -154,6 +154,23 @@ LineListT InventarisatieSectiesT::BuildInventarisatieScenario() const
 
 // ---- The lines of each kind
 
+// The guarantee and its fee, truncated to whole euros.
+template <class F> void InventarisatieSectiesT::addNHGLines(LineListT &aLijst, const F &f) const
+{
+    scTekst(aLijst, "ScNHG", scJaNee(f.NHG.getValue()), 1);
+    if (f.NHG.getValue())
+        bedrag(aLijst, sc("ScBorgtochtprovisie"), std::trunc(f.BorgtochtprovisieNHG.getValue()), 2);
+}
+
+// The first financing-cost lines of a purchase.
+template <class F> void InventarisatieSectiesT::addAankoopFinancieringskostenLines(LineListT &aLijst, const F &f) const
+{
+    scLabel(aLijst, "ScFinancieringskosten", 0);
+    scTekst(aLijst, "ScAktes", scJaNee(f.AktesOpEenDag.getValue()), 1);
+    bedrag(aLijst, sc("ScNotarisHypotheek"), f.NotariskostenHypotheek.getValue(), 1);
+    scGetal(aLijst, "ScAfsluitprovisie", f.Afsluitprovisie.getValue(), 1);
+}
+
 void InventarisatieSectiesT::AddKoopvoorwaardenNieuwbouw(LineListT &aLijst) const
 {
     const NieuwbouwDataT &f = Bron().Item->AankoopNieuwbouw.getObject();
@@ -171,13 +188,8 @@ void InventarisatieSectiesT::AddKoopvoorwaardenNieuwbouw(LineListT &aLijst) cons
         bedrag(aLijst, sc("ScOverigeAankoopkosten"), f.OverigeAankoopkosten.getValue(), 1);
     }
     scTekst(aLijst, "ScGedeeldPerceel", scJaNee(f.GedeeldPerceel.getValue()), 1);
-    scLabel(aLijst, "ScFinancieringskosten", 0);
-    scTekst(aLijst, "ScAktes", scJaNee(f.AktesOpEenDag.getValue()), 1);
-    bedrag(aLijst, sc("ScNotarisHypotheek"), f.NotariskostenHypotheek.getValue(), 1);
-    scGetal(aLijst, "ScAfsluitprovisie", f.Afsluitprovisie.getValue(), 1);
-    scTekst(aLijst, "ScNHG", scJaNee(f.NHG.getValue()), 1);
-    if (f.NHG.getValue())
-        bedrag(aLijst, sc("ScBorgtochtprovisie"), std::trunc(f.BorgtochtprovisieNHG.getValue()), 2);
+    addAankoopFinancieringskostenLines(aLijst, f);
+    addNHGLines(aLijst, f);
     bedrag(aLijst, sc("ScRenteverlies"), f.Renteverlies.getValue(), 1);
     bedrag(aLijst, sc("ScOverigeFinancieringskosten"), f.OverigeFinancieringskosten.getValue(), 1);
 }
@@ -199,14 +211,9 @@ void InventarisatieSectiesT::AddKoopvoorwaardenBestaandeBouw(LineListT &aLijst) 
     }
     bedrag(aLijst, sc("ScOverigeAankoopkosten"), f.OverigeAankoopkosten.getValue(), 1);
     scTekst(aLijst, "ScGedeeldPerceel", scJaNee(f.GedeeldPerceel.getValue()), 1);
-    scLabel(aLijst, "ScFinancieringskosten", 0);
-    scTekst(aLijst, "ScAktes", scJaNee(f.AktesOpEenDag.getValue()), 1);
-    bedrag(aLijst, sc("ScNotarisHypotheek"), f.NotariskostenHypotheek.getValue(), 1);
-    scGetal(aLijst, "ScAfsluitprovisie", f.Afsluitprovisie.getValue(), 1);
+    addAankoopFinancieringskostenLines(aLijst, f);
     bedrag(aLijst, sc("ScTaxatiekosten"), f.Taxatiekosten.getValue(), 1);
-    scTekst(aLijst, "ScNHG", scJaNee(f.NHG.getValue()), 1);
-    if (f.NHG.getValue())
-        bedrag(aLijst, sc("ScBorgtochtprovisie"), std::trunc(f.BorgtochtprovisieNHG.getValue()), 2);
+    addNHGLines(aLijst, f);
     bedrag(aLijst, sc("ScOverigeFinancieringskosten"), f.OverigeFinancieringskosten.getValue(), 1);
 }
 
@@ -218,9 +225,7 @@ template <class F> void InventarisatieSectiesT::addExtraLenenLines(LineListT &aL
     bedrag(aLijst, sc("ScNotarisHypotheek"), f.NotariskostenHypotheek.getValue(), 1);
     scGetal(aLijst, "ScAfsluitprovisie", f.Afsluitprovisie.getValue(), 1);
     bedrag(aLijst, sc("ScTaxatiekosten"), f.Taxatiekosten.getValue(), 1);
-    scTekst(aLijst, "ScNHG", scJaNee(f.NHG.getValue()), 1);
-    if (f.NHG.getValue())
-        bedrag(aLijst, sc("ScBorgtochtprovisie"), std::trunc(f.BorgtochtprovisieNHG.getValue()), 2);
+    addNHGLines(aLijst, f);
     const bool stijging = f.Verbouwingsbedrag.getValue() > 0.0;
     scTekst(aLijst, "ScStijgingWOZ", scJaNee(stijging), 1);
     if (stijging) {

@@ -103,6 +103,8 @@ private:
     void AddVoorwaardenVerhogen(LineListT &aLijst) const;
     void AddVoorwaardenOversluiten(LineListT &aLijst) const;
     template <class F> void addExtraLenenLines(LineListT &aLijst, const F &aFinanciering) const;
+    template <class F> void addNHGLines(LineListT &aLijst, const F &aFinanciering) const;
+    template <class F> void addAankoopFinancieringskostenLines(LineListT &aLijst, const F &aFinanciering) const;
     void AddLeningdeelLines(LineListT &aLijst, const LeningdeelDataT &aDeel, int aNiveau) const;
     void AddGemengdeVerzekeringLines(LineListT &aLijst, const GemengdeVerzekeringDataT &aPolis, int aNiveau) const;
     void AddRisicoVerzekeringLines(LineListT &aLijst, const RisicoVerzekeringDataT &aPolis, int aNiveau) const;
