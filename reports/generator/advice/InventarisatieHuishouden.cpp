@@ -11,6 +11,7 @@
 #include "model/ModelUitgaven.h"
 #include "reports/framework/Word97Line.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/generator/advice/InventarisatieRegels.h"
 
 #include <array>
 
@@ -19,11 +20,6 @@ namespace {
 constexpr int kHuishoudenVet = AbstactLineT::kBold;
 // The style of an expenditure item line.
 constexpr int kHuishoudenPost = 1;
-
-QString huishoudenTekst(const char *aSleutel)
-{
-    return GeneratorTekst(QString::fromLatin1(aSleutel));
-}
 
 // The five texts of one child.
 struct KindTekstenT
@@ -37,7 +33,8 @@ struct KindTekstenT
 QString kindAlimentatie(double aBedrag, TDateTime aTot)
 {
     return GeneratorTekst(QStringLiteral("InvKindAlimentatieTot"),
-                          {{"bedrag", FormatBedrag(true, true, false, aBedrag)}, {"datum", ProgramFormatT().datum(aTot)}});
+                          {{"bedrag", FormatBedrag(true, true, false, aBedrag)},
+                           {"datum", ProgramFormatT().datum(aTot)}});
 }
 
 KindTekstenT kindTeksten(const KindDataT &aKind)
@@ -56,7 +53,8 @@ KindTekstenT kindTeksten(const KindDataT &aKind)
         t.Alimentatie = kindAlimentatie(aKind.AlimentatieInkomstenBedrag.getValue(),
                                         aKind.AlimentatieInkomstenEinddatum.getValue());
     if (aKind.AlimentatieBedrag.getValue() > 0.0)
-        t.Alimentatie = kindAlimentatie(aKind.AlimentatieBedrag.getValue(), aKind.AlimentatieEinddatum.getValue());
+        t.Alimentatie = kindAlimentatie(aKind.AlimentatieBedrag.getValue(),
+                                        aKind.AlimentatieEinddatum.getValue());
     return t;
 }
 
@@ -74,7 +72,8 @@ void voegKinderenToe(LineListT &aLijst, const KindTekstenT &aLinks, const KindTe
         const QString rechts = aRechts ? aRechts->*tekst : QString();
         if (tekst == &KindTekstenT::Alimentatie && (aLinks.*tekst).isEmpty() && rechts.isEmpty())
             continue;
-        aLijst.push_back(Word97LineT::Create(huishoudenTekst(sleutel), dubbelepunt + aLinks.*tekst, rechts, 0, 0));
+        aLijst.push_back(Word97LineT::Create(inventarisatie::Tekst(sleutel),
+                                             dubbelepunt + aLinks.*tekst, rechts, 0, 0));
     }
 }
 
@@ -134,11 +133,11 @@ QString uitgavenKeuzeTekst(int aKeuze)
 {
     switch (aKeuze) {
     case 0:
-        return huishoudenTekst("InvUitgavenNvt");
+        return inventarisatie::Tekst("InvUitgavenNvt");
     case 1:
-        return huishoudenTekst("InvUitgavenRegulier");
+        return inventarisatie::Tekst("InvUitgavenRegulier");
     case 2:
-        return huishoudenTekst("InvUitgavenMaatwerk");
+        return inventarisatie::Tekst("InvUitgavenMaatwerk");
     default:
         return {};
     }
@@ -147,7 +146,8 @@ QString uitgavenKeuzeTekst(int aKeuze)
 // The monthly amount of an item: the dossier keeps yearly amounts.
 double maandBedrag(const AnalyseUitgavenDataT &aUitgaven, const char *aVeld)
 {
-    const auto *veld = dynamic_cast<const DataFloatFieldT *>(aUitgaven.getFieldForPath(QString::fromLatin1(aVeld)));
+    const auto *veld = dynamic_cast<const DataFloatFieldT *>(
+        aUitgaven.getFieldForPath(QString::fromLatin1(aVeld)));
     return veld ? veld->getValue() / 12.0 : 0.0;
 }
 
@@ -155,33 +155,42 @@ double maandBedrag(const AnalyseUitgavenDataT &aUitgaven, const char *aVeld)
 
 bool InventarisatieSectiesT::HeeftKinderen() const
 {
-    return Bron().Situatie.getHuidigeSituatie().AlgemeneGegevens.getClientGegevens().HOKinderAantal.getValue() > 0;
+    return Bron()
+               .Situatie.getHuidigeSituatie()
+               .AlgemeneGegevens.getClientGegevens()
+               .HOKinderAantal.getValue() > 0;
 }
 
 bool InventarisatieSectiesT::HeeftUitgavenKeuze() const
 {
-    return Bron().Situatie.getHuidigeSituatie().UitgavenGegevens.getAnalyseUitgaven().NIBUDkeuze.getValue() != 0;
+    return Bron()
+               .Situatie.getHuidigeSituatie()
+               .UitgavenGegevens.getAnalyseUitgaven()
+               .NIBUDkeuze.getValue() != 0;
 }
 
 LineListT InventarisatieSectiesT::BuildChildrenParagraph() const
 {
     LineListT lijst;
-    lijst.push_back(Word97LineT::CreateText(QString(), huishoudenTekst("InvKinderenKop"), kHuishoudenVet, 0));
+    lijst.push_back(Word97LineT::CreateText(QString(), inventarisatie::Tekst("InvKinderenKop"),
+                                            kHuishoudenVet, 0));
     const AnalyseAlgemeenFieldT &algemeen = Bron().Situatie.getHuidigeSituatie().AlgemeneGegevens;
     const KinderenArrayFieldT &kinderen = algemeen.getKinderenGegevens();
     // A list shorter than the recorded number: only the children there are.
-    const int n = std::min(algemeen.getClientGegevens().HOKinderAantal.getValue(), kinderen.getCount());
+    const int n =
+        std::min(algemeen.getClientGegevens().HOKinderAantal.getValue(), kinderen.getCount());
     if (n <= 0)
         return lijst;
     if (n == 1) {
         const KindTekstenT kind = kindTeksten(kinderen.getKind(0));
-        lijst.push_back(Word97LineT::CreateText(huishoudenTekst("InvKindNaam"), QStringLiteral(": ") + kind.Naam, 0, 0));
-        lijst.push_back(
-            Word97LineT::CreateText(huishoudenTekst("InvKindVoornaam"), QStringLiteral(": ") + kind.Voornaam, 0, 0));
-        lijst.push_back(Word97LineT::CreateText(huishoudenTekst("InvKindGeboortedatum"),
+        lijst.push_back(Word97LineT::CreateText(inventarisatie::Tekst("InvKindNaam"),
+                                                QStringLiteral(": ") + kind.Naam, 0, 0));
+        lijst.push_back(Word97LineT::CreateText(inventarisatie::Tekst("InvKindVoornaam"),
+                                                QStringLiteral(": ") + kind.Voornaam, 0, 0));
+        lijst.push_back(Word97LineT::CreateText(inventarisatie::Tekst("InvKindGeboortedatum"),
                                                 QStringLiteral(": ") + kind.Geboorte, 0, 0));
         if (!kind.Alimentatie.isEmpty())
-            lijst.push_back(Word97LineT::CreateText(huishoudenTekst("InvKindAlimentatie"),
+            lijst.push_back(Word97LineT::CreateText(inventarisatie::Tekst("InvKindAlimentatie"),
                                                     QStringLiteral(": ") + kind.Alimentatie, 0, 0));
         return lijst;
     }
@@ -203,7 +212,8 @@ LineListT InventarisatieSectiesT::BuildChildrenParagraph() const
 LineListT InventarisatieSectiesT::BuildExpenditureParagraph(int aDeel) const
 {
     LineListT lijst;
-    const AnalyseUitgavenDataT &uitgaven = Bron().Situatie.getHuidigeSituatie().UitgavenGegevens.getAnalyseUitgaven();
+    const AnalyseUitgavenDataT &uitgaven =
+        Bron().Situatie.getHuidigeSituatie().UitgavenGegevens.getAnalyseUitgaven();
     const int keuze = uitgaven.NIBUDkeuze.getValue();
     if (aDeel == 0) {
         lijst.push_back(Word97LineT::CreateLabel(uitgavenKeuzeTekst(keuze), kHuishoudenVet, 0));
@@ -222,12 +232,13 @@ LineListT InventarisatieSectiesT::BuildExpenditureParagraph(int aDeel) const
         if (post.Groep) {
             if (!eerste)
                 lijst.push_back(Word97LineT::CreateLabel(QStringLiteral(" "), 0, 0));
-            lijst.push_back(Word97LineT::CreateLabel(huishoudenTekst(post.Groep), kHuishoudenVet, 0));
+            lijst.push_back(
+                Word97LineT::CreateLabel(inventarisatie::Tekst(post.Groep), kHuishoudenVet, 0));
         }
         eerste = false;
-        lijst.push_back(Word97LineT::CreateText(GeneratorTekst(QStringLiteral("InvUitgave") + QLatin1String(post.Veld)),
-                                                FormatBedrag(true, true, false, maandBedrag(uitgaven, post.Veld)),
-                                                kHuishoudenPost, 0));
+        lijst.push_back(Word97LineT::CreateText(
+            GeneratorTekst(QStringLiteral("InvUitgave") + QLatin1String(post.Veld)),
+            FormatBedrag(true, true, false, maandBedrag(uitgaven, post.Veld)), kHuishoudenPost, 0));
     }
     // Part 1 ends with a blank line before part 2 follows in the document.
     if (aDeel == 1 && laatste)

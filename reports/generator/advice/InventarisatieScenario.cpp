@@ -14,6 +14,7 @@
 #include "model/ModelRisicoVerzekering.h"
 #include "reports/framework/Word97Line.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/generator/advice/InventarisatieRegels.h"
 
 #include <cmath>
 
@@ -24,34 +25,21 @@ constexpr int kScenarioKop = AbstactLineT::kBold | AbstactLineT::kUnderline;
 constexpr int kScenarioLeningdelen = 5;
 constexpr int kScenarioPolissenPerDeel = 4;
 
-QString sc(const char *aSleutel)
-{
-    return GeneratorTekst(QString::fromLatin1(aSleutel));
-}
-
-QString scJaNee(bool aWaarde)
-{
-    return sc(aWaarde ? "InvJa" : "InvNee");
-}
-
 void scLabel(LineListT &aLijst, const char *aSleutel, int anIndent)
 {
-    aLijst.push_back(Word97LineT::CreateLabel(sc(aSleutel), 0, anIndent));
-}
-
-void scTekst(LineListT &aLijst, const char *aSleutel, const QString &aWaarde, int anIndent)
-{
-    aLijst.push_back(Word97LineT::CreateText(sc(aSleutel), aWaarde, 0, anIndent));
+    aLijst.push_back(Word97LineT::CreateLabel(inventarisatie::Tekst(aSleutel), 0, anIndent));
 }
 
 void scGetal(LineListT &aLijst, const char *aSleutel, double aWaarde, int anIndent)
 {
-    aLijst.push_back(Word97LineT::CreateFloat(sc(aSleutel), aWaarde, 0, anIndent));
+    aLijst.push_back(
+        Word97LineT::CreateFloat(inventarisatie::Tekst(aSleutel), aWaarde, 0, anIndent));
 }
 
 void scMaanden(LineListT &aLijst, const char *aSleutel, int aJaren, int aMaanden, int anIndent)
 {
-    aLijst.push_back(Word97LineT::CreateInteger(sc(aSleutel), aJaren * 12 + aMaanden, 0, anIndent));
+    aLijst.push_back(Word97LineT::CreateInteger(inventarisatie::Tekst(aSleutel),
+                                                aJaren * 12 + aMaanden, 0, anIndent));
 }
 
 } // namespace
@@ -61,7 +49,7 @@ QString VerzekerdenTekst(const QString &aTekst)
     QString tekst = aTekst;
     const qsizetype waar = tekst.indexOf(QStringLiteral("Client"), 0, Qt::CaseSensitive);
     if (waar >= 0)
-        tekst.replace(waar, 6, sc("InvClient"));
+        tekst.replace(waar, 6, inventarisatie::Tekst("InvClient"));
     return tekst;
 }
 
@@ -69,8 +57,10 @@ namespace {
 
 void scEnergie(LineListT &aLijst, double aBedrag)
 {
-    aLijst.push_back(Word97LineT::CreateLabel(
-        GeneratorTekst(QStringLiteral("ScEnergie"), {{"bedrag", ProgramFormatT().algemeen(aBedrag)}}), 0, 0));
+    aLijst.push_back(
+        Word97LineT::CreateLabel(GeneratorTekst(QStringLiteral("ScEnergie"),
+                                                {{"bedrag", ProgramFormatT().algemeen(aBedrag)}}),
+                                 0, 0));
 }
 
 } // namespace
@@ -112,19 +102,22 @@ LineListT InventarisatieSectiesT::BuildInventarisatieScenario() const
     const double extra = item->getExtraBedrag();
     const double hypotheek = item->getHypotheekbedrag();
     scLabel(lijst, "ScFinancieringsbehoefte", 0);
-    bedrag(lijst, sc("ScTotaal"), hypotheek + eigen - extra, 1);
-    bedrag(lijst, sc("ScEigenGeld"), eigen, 1);
-    bedrag(lijst, sc("ScExtraBedrag"), extra, 1);
-    bedrag(lijst, sc("ScHypotheekbedrag"), hypotheek, 1);
+    bedrag(lijst, inventarisatie::Tekst("ScTotaal"), hypotheek + eigen - extra, 1);
+    bedrag(lijst, inventarisatie::Tekst("ScEigenGeld"), eigen, 1);
+    bedrag(lijst, inventarisatie::Tekst("ScExtraBedrag"), extra, 1);
+    bedrag(lijst, inventarisatie::Tekst("ScHypotheekbedrag"), hypotheek, 1);
 
-    scTekst(lijst, "ScOverbrugging", scJaNee(item->Overbrugging.getValue()), 1);
+    inventarisatie::TekstRegel(lijst, "ScOverbrugging",
+                               inventarisatie::JaNee(item->Overbrugging.getValue()), 1);
     if (item->Overbrugging.getValue()) {
-        bedrag(lijst, sc("ScBedrag"), item->OverbruggingBedrag.getValue(), 2);
+        bedrag(lijst, inventarisatie::Tekst("ScBedrag"), item->OverbruggingBedrag.getValue(), 2);
         scGetal(lijst, "InvRente", item->OverbruggingRente.getValue(), 2);
-        lijst.push_back(Word97LineT::CreateInteger(sc("InvDuur"), item->OverbruggingDuur.getValue(), 0, 2));
+        lijst.push_back(Word97LineT::CreateInteger(inventarisatie::Tekst("InvDuur"),
+                                                   item->OverbruggingDuur.getValue(), 0, 2));
     }
 
-    lijst.push_back(Word97LineT::CreateLabel(sc("ScConstructie"), AbstactLineT::kBold, 0));
+    lijst.push_back(
+        Word97LineT::CreateLabel(inventarisatie::Tekst("ScConstructie"), AbstactLineT::kBold, 0));
     const HypConstructieItemDataT &constructie = item->HypotheekConstructie.getObject();
     const LeningdeelArrayFieldT &delen = constructie.LeningDelen;
     for (int i = 0; i < kScenarioLeningdelen && i < delen.getCount(); ++i) {
@@ -157,82 +150,99 @@ LineListT InventarisatieSectiesT::BuildInventarisatieScenario() const
 // The guarantee and its fee, truncated to whole euros.
 template <class F> void InventarisatieSectiesT::addNHGLines(LineListT &aLijst, const F &f) const
 {
-    scTekst(aLijst, "ScNHG", scJaNee(f.NHG.getValue()), 1);
+    inventarisatie::TekstRegel(aLijst, "ScNHG", inventarisatie::JaNee(f.NHG.getValue()), 1);
     if (f.NHG.getValue())
-        bedrag(aLijst, sc("ScBorgtochtprovisie"), std::trunc(f.BorgtochtprovisieNHG.getValue()), 2);
+        bedrag(aLijst, inventarisatie::Tekst("ScBorgtochtprovisie"),
+               std::trunc(f.BorgtochtprovisieNHG.getValue()), 2);
 }
 
 // The first financing-cost lines of a purchase.
-template <class F> void InventarisatieSectiesT::addAankoopFinancieringskostenLines(LineListT &aLijst, const F &f) const
+template <class F>
+void InventarisatieSectiesT::addAankoopFinancieringskostenLines(LineListT &aLijst, const F &f) const
 {
     scLabel(aLijst, "ScFinancieringskosten", 0);
-    scTekst(aLijst, "ScAktes", scJaNee(f.AktesOpEenDag.getValue()), 1);
-    bedrag(aLijst, sc("ScNotarisHypotheek"), f.NotariskostenHypotheek.getValue(), 1);
+    inventarisatie::TekstRegel(aLijst, "ScAktes", inventarisatie::JaNee(f.AktesOpEenDag.getValue()),
+                               1);
+    bedrag(aLijst, inventarisatie::Tekst("ScNotarisHypotheek"), f.NotariskostenHypotheek.getValue(),
+           1);
     scGetal(aLijst, "ScAfsluitprovisie", f.Afsluitprovisie.getValue(), 1);
 }
 
 void InventarisatieSectiesT::AddKoopvoorwaardenNieuwbouw(LineListT &aLijst) const
 {
     const NieuwbouwDataT &f = Bron().Item->AankoopNieuwbouw.getObject();
-    scTekst(aLijst, "ScKoopvoorwaarde", f.Koopvoorwaarde.getDisplayName(), 0);
-    bedrag(aLijst, sc("ScAanneemsom"), f.Aanneemsom.getValue(), 0);
+    inventarisatie::TekstRegel(aLijst, "ScKoopvoorwaarde", f.Koopvoorwaarde.getDisplayName(), 0);
+    bedrag(aLijst, inventarisatie::Tekst("ScAanneemsom"), f.Aanneemsom.getValue(), 0);
     scLabel(aLijst, "ScAankoopkosten", 0);
-    bedrag(aLijst, sc("ScMeerwerk"), f.Meerwerk.getValue(), 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScMeerwerk"), f.Meerwerk.getValue(), 1);
     if (f.NHG.getValue())
         scEnergie(aLijst, f.EnergieBesparendeVoorzieningen.getValue());
     if (f.VolumeMeerwerk.getValue() > 0.0)
-        bedrag(aLijst, sc("ScVolumeMeerwerk"), f.VolumeMeerwerk.getValue(), 1);
+        bedrag(aLijst, inventarisatie::Tekst("ScVolumeMeerwerk"), f.VolumeMeerwerk.getValue(), 1);
     if (f.Koopvoorwaarde.getValue() == 0) {
-        bedrag(aLijst, sc("ScMakelaarscourtage"), f.Makelaarscourtage.getValue(), 1);
-        bedrag(aLijst, sc("ScNotarisLevering"), f.NotariskostenLevering.getValue(), 1);
-        bedrag(aLijst, sc("ScOverigeAankoopkosten"), f.OverigeAankoopkosten.getValue(), 1);
+        bedrag(aLijst, inventarisatie::Tekst("ScMakelaarscourtage"), f.Makelaarscourtage.getValue(),
+               1);
+        bedrag(aLijst, inventarisatie::Tekst("ScNotarisLevering"),
+               f.NotariskostenLevering.getValue(), 1);
+        bedrag(aLijst, inventarisatie::Tekst("ScOverigeAankoopkosten"),
+               f.OverigeAankoopkosten.getValue(), 1);
     }
-    scTekst(aLijst, "ScGedeeldPerceel", scJaNee(f.GedeeldPerceel.getValue()), 1);
+    inventarisatie::TekstRegel(aLijst, "ScGedeeldPerceel",
+                               inventarisatie::JaNee(f.GedeeldPerceel.getValue()), 1);
     addAankoopFinancieringskostenLines(aLijst, f);
     addNHGLines(aLijst, f);
-    bedrag(aLijst, sc("ScRenteverlies"), f.Renteverlies.getValue(), 1);
-    bedrag(aLijst, sc("ScOverigeFinancieringskosten"), f.OverigeFinancieringskosten.getValue(), 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScRenteverlies"), f.Renteverlies.getValue(), 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScOverigeFinancieringskosten"),
+           f.OverigeFinancieringskosten.getValue(), 1);
 }
 
 void InventarisatieSectiesT::AddKoopvoorwaardenBestaandeBouw(LineListT &aLijst) const
 {
     const BestaandeBouwDataT &f = Bron().Item->AankoopBestaandeBouw.getObject();
-    scTekst(aLijst, "ScKoopvoorwaarde", f.Koopvoorwaarde.getDisplayName(), 0);
-    bedrag(aLijst, sc("ScKoopsom"), f.Koopsom.getValue(), 0);
-    bedrag(aLijst, sc("ScRoerend"), f.KoopsomRoerend.getValue(), 1);
+    inventarisatie::TekstRegel(aLijst, "ScKoopvoorwaarde", f.Koopvoorwaarde.getDisplayName(), 0);
+    bedrag(aLijst, inventarisatie::Tekst("ScKoopsom"), f.Koopsom.getValue(), 0);
+    bedrag(aLijst, inventarisatie::Tekst("ScRoerend"), f.KoopsomRoerend.getValue(), 1);
     scLabel(aLijst, "ScAankoopkosten", 0);
-    bedrag(aLijst, sc("ScVerbouwingskosten"), f.Verbouwingskosten.getValue(), 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScVerbouwingskosten"), f.Verbouwingskosten.getValue(), 1);
     if (f.NHG.getValue())
         scEnergie(aLijst, f.EnergieBesparendeVoorzieningen.getValue());
-    bedrag(aLijst, sc("ScMakelaarscourtage"), f.Makelaarscourtage.getValue(), 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScMakelaarscourtage"), f.Makelaarscourtage.getValue(), 1);
     if (f.Koopvoorwaarde.getValue() == 0) {
-        bedrag(aLijst, sc("ScOverdrachtsbelasting"), f.Overdrachtsbelasting.getValue(), 1);
-        bedrag(aLijst, sc("ScNotarisLevering"), f.NotariskostenLevering.getValue(), 1);
+        bedrag(aLijst, inventarisatie::Tekst("ScOverdrachtsbelasting"),
+               f.Overdrachtsbelasting.getValue(), 1);
+        bedrag(aLijst, inventarisatie::Tekst("ScNotarisLevering"),
+               f.NotariskostenLevering.getValue(), 1);
     }
-    bedrag(aLijst, sc("ScOverigeAankoopkosten"), f.OverigeAankoopkosten.getValue(), 1);
-    scTekst(aLijst, "ScGedeeldPerceel", scJaNee(f.GedeeldPerceel.getValue()), 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScOverigeAankoopkosten"),
+           f.OverigeAankoopkosten.getValue(), 1);
+    inventarisatie::TekstRegel(aLijst, "ScGedeeldPerceel",
+                               inventarisatie::JaNee(f.GedeeldPerceel.getValue()), 1);
     addAankoopFinancieringskostenLines(aLijst, f);
-    bedrag(aLijst, sc("ScTaxatiekosten"), f.Taxatiekosten.getValue(), 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScTaxatiekosten"), f.Taxatiekosten.getValue(), 1);
     addNHGLines(aLijst, f);
-    bedrag(aLijst, sc("ScOverigeFinancieringskosten"), f.OverigeFinancieringskosten.getValue(), 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScOverigeFinancieringskosten"),
+           f.OverigeFinancieringskosten.getValue(), 1);
 }
 
 // A second mortgage and an increase have the same lines.
-template <class F> void InventarisatieSectiesT::addExtraLenenLines(LineListT &aLijst, const F &f) const
+template <class F>
+void InventarisatieSectiesT::addExtraLenenLines(LineListT &aLijst, const F &f) const
 {
-    bedrag(aLijst, sc("ScExtraLeenbedrag"), f.ExtraBedragBox3.getValue(), 0);
+    bedrag(aLijst, inventarisatie::Tekst("ScExtraLeenbedrag"), f.ExtraBedragBox3.getValue(), 0);
     scLabel(aLijst, "ScFinancieringskosten", 0);
-    bedrag(aLijst, sc("ScNotarisHypotheek"), f.NotariskostenHypotheek.getValue(), 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScNotarisHypotheek"), f.NotariskostenHypotheek.getValue(),
+           1);
     scGetal(aLijst, "ScAfsluitprovisie", f.Afsluitprovisie.getValue(), 1);
-    bedrag(aLijst, sc("ScTaxatiekosten"), f.Taxatiekosten.getValue(), 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScTaxatiekosten"), f.Taxatiekosten.getValue(), 1);
     addNHGLines(aLijst, f);
     const bool stijging = f.Verbouwingsbedrag.getValue() > 0.0;
-    scTekst(aLijst, "ScStijgingWOZ", scJaNee(stijging), 1);
+    inventarisatie::TekstRegel(aLijst, "ScStijgingWOZ", inventarisatie::JaNee(stijging), 1);
     if (stijging) {
-        bedrag(aLijst, sc("ScNieuweWOZ"), f.WOZWaardeNaVerbouwing.getValue(), 2);
-        bedrag(aLijst, sc("ScNieuweOZB"), f.OZBWaardeNaVerbouwing.getValue(), 2);
+        bedrag(aLijst, inventarisatie::Tekst("ScNieuweWOZ"), f.WOZWaardeNaVerbouwing.getValue(), 2);
+        bedrag(aLijst, inventarisatie::Tekst("ScNieuweOZB"), f.OZBWaardeNaVerbouwing.getValue(), 2);
     }
-    bedrag(aLijst, sc("ScOverigeFinancieringskosten"), f.OverigeFinancieringskosten.getValue(), 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScOverigeFinancieringskosten"),
+           f.OverigeFinancieringskosten.getValue(), 1);
 }
 
 void InventarisatieSectiesT::AddVoorwaardenTweedeHypotheek(LineListT &aLijst) const
@@ -248,30 +258,36 @@ void InventarisatieSectiesT::AddVoorwaardenVerhogen(LineListT &aLijst) const
 void InventarisatieSectiesT::AddVoorwaardenOversluiten(LineListT &aLijst) const
 {
     const OversluitenDataT &f = Bron().Item->Oversluiten.getObject();
-    bedrag(aLijst, sc("ScSchuldrestBox1"), f.SchuldrestBox1.getValue(), 0);
-    bedrag(aLijst, sc("ScSchuldrestBox3"), f.SchuldrestBox3.getValue(), 0);
+    bedrag(aLijst, inventarisatie::Tekst("ScSchuldrestBox1"), f.SchuldrestBox1.getValue(), 0);
+    bedrag(aLijst, inventarisatie::Tekst("ScSchuldrestBox3"), f.SchuldrestBox3.getValue(), 0);
     scLabel(aLijst, "ScFinancieringskosten", 0);
-    bedrag(aLijst, sc("ScBoeterente"), f.Boeterente.getValue(), 1);
-    bedrag(aLijst, sc("ScNotarisHypotheek"), f.NotariskostenHypotheek.getValue(), 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScBoeterente"), f.Boeterente.getValue(), 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScNotarisHypotheek"), f.NotariskostenHypotheek.getValue(),
+           1);
     scGetal(aLijst, "ScAfsluitprovisie", f.Afsluitprovisie.getValue(), 1);
-    bedrag(aLijst, sc("ScTaxatiekosten"), f.Taxatiekosten.getValue(), 1);
-    bedrag(aLijst, sc("ScOverigeFinancieringskosten"), f.OverigeFinancieringskosten.getValue(), 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScTaxatiekosten"), f.Taxatiekosten.getValue(), 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScOverigeFinancieringskosten"),
+           f.OverigeFinancieringskosten.getValue(), 1);
 }
 
 // ---- The construction
 
-void InventarisatieSectiesT::AddLeningdeelLines(LineListT &aLijst, const LeningdeelDataT &aDeel, int aNiveau) const
+void InventarisatieSectiesT::AddLeningdeelLines(LineListT &aLijst, const LeningdeelDataT &aDeel,
+                                                int aNiveau) const
 {
     const int n = aNiveau + 2;
     scLabel(aLijst, "ScLeningdeel", aNiveau + 1);
     const QString arrangement = aDeel.Arrangement.getValue();
-    scTekst(aLijst, "InvOmschrijving", Bron().LeningProductNaam ? Bron().LeningProductNaam(arrangement) : QString(), n);
-    scTekst(aLijst, "ScBestaand", scJaNee(aDeel.Bestaand.getValue()), n);
-    bedrag(aLijst, sc("InvBedragBox1"), aDeel.BedragBox1.getValue(), n);
-    bedrag(aLijst, sc("InvBedragBox3"), aDeel.BedragBox3.getValue(), n);
-    scMaanden(aLijst, aDeel.Bestaand.getValue() ? "ScRestantLooptijd" : "ScLooptijd", aDeel.Looptijd.getValue(),
-              aDeel.LooptijdInMnd.getValue(), n);
-    scTekst(aLijst, "ScRentevast", aDeel.RentevastPeriode.getValue(), n);
+    inventarisatie::TekstRegel(
+        aLijst, "InvOmschrijving",
+        Bron().LeningProductNaam ? Bron().LeningProductNaam(arrangement) : QString(), n);
+    inventarisatie::TekstRegel(aLijst, "ScBestaand",
+                               inventarisatie::JaNee(aDeel.Bestaand.getValue()), n);
+    bedrag(aLijst, inventarisatie::Tekst("InvBedragBox1"), aDeel.BedragBox1.getValue(), n);
+    bedrag(aLijst, inventarisatie::Tekst("InvBedragBox3"), aDeel.BedragBox3.getValue(), n);
+    scMaanden(aLijst, aDeel.Bestaand.getValue() ? "ScRestantLooptijd" : "ScLooptijd",
+              aDeel.Looptijd.getValue(), aDeel.LooptijdInMnd.getValue(), n);
+    inventarisatie::TekstRegel(aLijst, "ScRentevast", aDeel.RentevastPeriode.getValue(), n);
     const double opslag = Bron().Item ? Bron().Item->RenteOpslag.getValue() : 0.0;
     scGetal(aLijst, "InvRente", aDeel.Rente.getValue() + aDeel.Korting.getValue() + opslag, n);
     scGetal(aLijst, "ScKorting", aDeel.Korting.getValue(), n);
@@ -291,64 +307,84 @@ void InventarisatieSectiesT::AddLeningdeelLines(LineListT &aLijst, const Leningd
         AddBeleggingsrekeningLines(aLijst, rekening, aNiveau + 1);
 }
 
-void InventarisatieSectiesT::AddGemengdeVerzekeringLines(LineListT &aLijst, const GemengdeVerzekeringDataT &aPolis,
+void InventarisatieSectiesT::AddGemengdeVerzekeringLines(LineListT &aLijst,
+                                                         const GemengdeVerzekeringDataT &aPolis,
                                                          int aNiveau) const
 {
     if (aPolis.isLeeg())
         return;
     const int l = aNiveau;
     scLabel(aLijst, "ScGemengd", l);
-    scTekst(aLijst, "InvOmschrijving", Bron().ProductNaam ? Bron().ProductNaam(aPolis.Product.getValue()) : QString(),
-            l + 1);
+    inventarisatie::TekstRegel(
+        aLijst, "InvOmschrijving",
+        Bron().ProductNaam ? Bron().ProductNaam(aPolis.Product.getValue()) : QString(), l + 1);
     scLabel(aLijst, "ScSpaardeel", l + 1);
-    scTekst(aLijst, "ScFiscaal", aPolis.FiscaleBehandeling.getDisplayName(), l + 2);
+    inventarisatie::TekstRegel(aLijst, "ScFiscaal", aPolis.FiscaleBehandeling.getDisplayName(),
+                               l + 2);
     scGetal(aLijst, "ScRendement", aPolis.Rendement.getValue(), l + 2);
-    bedrag(aLijst, sc("ScKapitaal"), aPolis.KapitaalBijLeven.getValue(), l + 2);
-    scMaanden(aLijst, "ScLooptijd", aPolis.Looptijd.getValue(), aPolis.LooptijdInMnd.getValue(), l + 2);
-    scMaanden(aLijst, "ScLooptijdPremie", aPolis.LooptijdPremie.getValue(), aPolis.LooptijdPremieInMnd.getValue(),
+    bedrag(aLijst, inventarisatie::Tekst("ScKapitaal"), aPolis.KapitaalBijLeven.getValue(), l + 2);
+    scMaanden(aLijst, "ScLooptijd", aPolis.Looptijd.getValue(), aPolis.LooptijdInMnd.getValue(),
               l + 2);
-    scTekst(aLijst, "ScVrijstellingClient", scJaNee(aPolis.PremievrijstellingAOClient.getValue()), l + 2);
-    scTekst(aLijst, "ScBeroepsklasseClient", aPolis.BeroepsklasseClient.getDisplayName(), l + 2);
-    scTekst(aLijst, "ScBeroepsklassePartner", aPolis.BeroepsklassePartner.getDisplayName(), l + 2);
-    scTekst(aLijst, "ScVrijstellingPartner", scJaNee(aPolis.PremievrijstellingAOPartner.getValue()), l + 2);
-    scTekst(aLijst, "ScTermijnPremie", aPolis.Termijn.getDisplayName(), l + 2);
-    bedrag(aLijst, sc("ScPremie"), aPolis.Premie.getValue(), l + 2);
+    scMaanden(aLijst, "ScLooptijdPremie", aPolis.LooptijdPremie.getValue(),
+              aPolis.LooptijdPremieInMnd.getValue(), l + 2);
+    inventarisatie::TekstRegel(aLijst, "ScVrijstellingClient",
+                               inventarisatie::JaNee(aPolis.PremievrijstellingAOClient.getValue()),
+                               l + 2);
+    inventarisatie::TekstRegel(aLijst, "ScBeroepsklasseClient",
+                               aPolis.BeroepsklasseClient.getDisplayName(), l + 2);
+    inventarisatie::TekstRegel(aLijst, "ScBeroepsklassePartner",
+                               aPolis.BeroepsklassePartner.getDisplayName(), l + 2);
+    inventarisatie::TekstRegel(aLijst, "ScVrijstellingPartner",
+                               inventarisatie::JaNee(aPolis.PremievrijstellingAOPartner.getValue()),
+                               l + 2);
+    inventarisatie::TekstRegel(aLijst, "ScTermijnPremie", aPolis.Termijn.getDisplayName(), l + 2);
+    bedrag(aLijst, inventarisatie::Tekst("ScPremie"), aPolis.Premie.getValue(), l + 2);
     scLabel(aLijst, "ScRisicodekking", l + 1);
-    scTekst(aLijst, "ScVerzekerden", VerzekerdenTekst(aPolis.Verzekerden.getDisplayName()), l + 2);
-    scTekst(aLijst, "ScDekkingClient", aPolis.DekkingsmethodeClient.getValue(), l + 2);
-    scTekst(aLijst, "ScDekkingPartner", aPolis.DekkingsmethodePartner.getValue(), l + 2);
-    bedrag(aLijst, sc("ScBedragClient"), aPolis.BedragClient.getValue(), l + 2);
-    bedrag(aLijst, sc("ScBedragPartner"), aPolis.BedragPartner.getValue(), l + 2);
+    inventarisatie::TekstRegel(aLijst, "ScVerzekerden",
+                               VerzekerdenTekst(aPolis.Verzekerden.getDisplayName()), l + 2);
+    inventarisatie::TekstRegel(aLijst, "ScDekkingClient", aPolis.DekkingsmethodeClient.getValue(),
+                               l + 2);
+    inventarisatie::TekstRegel(aLijst, "ScDekkingPartner", aPolis.DekkingsmethodePartner.getValue(),
+                               l + 2);
+    bedrag(aLijst, inventarisatie::Tekst("ScBedragClient"), aPolis.BedragClient.getValue(), l + 2);
+    bedrag(aLijst, inventarisatie::Tekst("ScBedragPartner"), aPolis.BedragPartner.getValue(),
+           l + 2);
     scGetal(aLijst, "ScPercentageClient", aPolis.PercentageClient.getValue(), l + 2);
     scGetal(aLijst, "ScPercentagePartner", aPolis.PercentagePartner.getValue(), l + 2);
 }
 
-void InventarisatieSectiesT::AddRisicoVerzekeringLines(LineListT &aLijst, const RisicoVerzekeringDataT &aPolis,
+void InventarisatieSectiesT::AddRisicoVerzekeringLines(LineListT &aLijst,
+                                                       const RisicoVerzekeringDataT &aPolis,
                                                        int aNiveau) const
 {
     const int l = aNiveau;
     scLabel(aLijst, "ScRisico", l);
-    scTekst(aLijst, "ScProduct", aPolis.Product.getValue(), l + 1);
-    scTekst(aLijst, "ScVerzekerden", VerzekerdenTekst(aPolis.Verzekerden.getDisplayName()), l + 1);
-    scTekst(aLijst, "ScDekkingsmethode", aPolis.DekkingClient.getValue(), l + 1);
-    bedrag(aLijst, sc("ScBedragClient"), aPolis.BedragClient.getValue(), l + 1);
-    bedrag(aLijst, sc("ScBedragPartner"), aPolis.BedragPartner.getValue(), l + 1);
+    inventarisatie::TekstRegel(aLijst, "ScProduct", aPolis.Product.getValue(), l + 1);
+    inventarisatie::TekstRegel(aLijst, "ScVerzekerden",
+                               VerzekerdenTekst(aPolis.Verzekerden.getDisplayName()), l + 1);
+    inventarisatie::TekstRegel(aLijst, "ScDekkingsmethode", aPolis.DekkingClient.getValue(), l + 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScBedragClient"), aPolis.BedragClient.getValue(), l + 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScBedragPartner"), aPolis.BedragPartner.getValue(),
+           l + 1);
     scGetal(aLijst, "ScAnnuitair", aPolis.AnnPercClient.getValue(), l + 1);
-    scMaanden(aLijst, "ScLooptijd", aPolis.Looptijd.getValue(), aPolis.LooptijdInMnd.getValue(), l + 1);
-    scMaanden(aLijst, "ScLooptijdPremie", aPolis.LooptijdPremie.getValue(), aPolis.LooptijdPremieInMnd.getValue(),
+    scMaanden(aLijst, "ScLooptijd", aPolis.Looptijd.getValue(), aPolis.LooptijdInMnd.getValue(),
               l + 1);
-    scTekst(aLijst, "ScVrijstellingAO", scJaNee(aPolis.VrijAOClient.getValue()), l + 1);
-    bedrag(aLijst, sc("ScPremie"), aPolis.Premie.getValue(), l + 1);
+    scMaanden(aLijst, "ScLooptijdPremie", aPolis.LooptijdPremie.getValue(),
+              aPolis.LooptijdPremieInMnd.getValue(), l + 1);
+    inventarisatie::TekstRegel(aLijst, "ScVrijstellingAO",
+                               inventarisatie::JaNee(aPolis.VrijAOClient.getValue()), l + 1);
+    bedrag(aLijst, inventarisatie::Tekst("ScPremie"), aPolis.Premie.getValue(), l + 1);
 }
 
-void InventarisatieSectiesT::AddBeleggingsrekeningLines(LineListT &aLijst, const BeleggingsrekeningDataT &aRekening,
+void InventarisatieSectiesT::AddBeleggingsrekeningLines(LineListT &aLijst,
+                                                        const BeleggingsrekeningDataT &aRekening,
                                                         int aNiveau) const
 {
     const int l = aNiveau;
     scLabel(aLijst, "ScBeleggingsrekening", l);
-    scTekst(aLijst, "ScProduct", aRekening.Product.getValue(), l + 2);
+    inventarisatie::TekstRegel(aLijst, "ScProduct", aRekening.Product.getValue(), l + 2);
     scGetal(aLijst, "ScRendement", aRekening.getNettoRendement(), l + 1);
     scGetal(aLijst, "ScAankoopkostenPct", aRekening.Aankoopkosten.getValue(), l + 1);
     scGetal(aLijst, "ScVerkoopkostenPct", aRekening.Verkoopkosten.getValue(), l + 1);
-    bedrag(aLijst, sc("ScEinddoel"), aRekening.Einddoel.getValue(), l);
+    bedrag(aLijst, inventarisatie::Tekst("ScEinddoel"), aRekening.Einddoel.getValue(), l);
 }

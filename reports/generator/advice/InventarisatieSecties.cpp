@@ -15,6 +15,7 @@
 #include "reports/framework/Word97Line.h"
 #include "reports/generator/UitvoerCache.h"
 #include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/generator/advice/InventarisatieRegels.h"
 #include "reports/generator/advice/ReportGenerator.h"
 #include "reports/variables/DocVar.h"
 
@@ -31,16 +32,6 @@ constexpr int kInvVet = AbstactLineT::kBold;
 constexpr int kInvKoopwoning = 1;
 constexpr int kInvHuurwoning = 2;
 
-QString invTekst(const char *aSleutel)
-{
-    return GeneratorTekst(QString::fromLatin1(aSleutel));
-}
-
-QString invJaNee(bool aWaarde)
-{
-    return invTekst(aWaarde ? "InvJa" : "InvNee");
-}
-
 void invVoeg(LineListT &aLijst, std::unique_ptr<Word97LineT> aRegel)
 {
     aLijst.push_back(std::move(aRegel));
@@ -49,11 +40,6 @@ void invVoeg(LineListT &aLijst, std::unique_ptr<Word97LineT> aRegel)
 void invLabel(LineListT &aLijst, const QString &aLabel, int aStijl, int anIndent)
 {
     invVoeg(aLijst, Word97LineT::CreateLabel(aLabel, aStijl, anIndent));
-}
-
-void invTekstRegel(LineListT &aLijst, const char *aSleutel, const QString &aWaarde, int anIndent)
-{
-    invVoeg(aLijst, Word97LineT::CreateText(invTekst(aSleutel), aWaarde, 0, anIndent));
 }
 
 // One text line of a person: its label key and how its value is read.
@@ -69,8 +55,10 @@ const std::array<InvPersoonRegelT, 4> &invNaamRegels()
 {
     static const std::array<InvPersoonRegelT, 4> regels{{
         {"InvAchternaam", [](const PersoonsGegevensFieldT &p) { return p.Achternaam.getValue(); }},
-        {"InvGeboortenaam", [](const PersoonsGegevensFieldT &p) { return p.Geboortenaam.getValue(); }},
-        {"InvVoorvoegsel", [](const PersoonsGegevensFieldT &p) { return p.Voorvoegsel.getValue(); }},
+        {"InvGeboortenaam",
+         [](const PersoonsGegevensFieldT &p) { return p.Geboortenaam.getValue(); }},
+        {"InvVoorvoegsel",
+         [](const PersoonsGegevensFieldT &p) { return p.Voorvoegsel.getValue(); }},
         {"InvVoorletters", [](const PersoonsGegevensFieldT &p) { return p.Voornaam.getValue(); }},
     }};
     return regels;
@@ -81,7 +69,8 @@ const std::array<InvPersoonRegelT, 5> &invAdresRegels()
     static const std::array<InvPersoonRegelT, 5> regels{{
         {"InvStraat", [](const PersoonsGegevensFieldT &p) { return p.Straat.getValue(); }},
         {"InvHuisnummer", [](const PersoonsGegevensFieldT &p) { return p.Huisnummer.getValue(); }},
-        {"InvHuisnummerToevoeging", [](const PersoonsGegevensFieldT &p) { return p.Huisnummertoevoeging.getValue(); }},
+        {"InvHuisnummerToevoeging",
+         [](const PersoonsGegevensFieldT &p) { return p.Huisnummertoevoeging.getValue(); }},
         {"InvPostcode", [](const PersoonsGegevensFieldT &p) { return p.Postcode.getValue(); }},
         {"InvWoonplaats", [](const PersoonsGegevensFieldT &p) { return p.Plaats.getValue(); }},
     }};
@@ -90,7 +79,8 @@ const std::array<InvPersoonRegelT, 5> &invAdresRegels()
 
 const BijAfVerItemDataT &invBijAfVer(const AnalyseInkomenFieldT &anInkomen, bool isClient)
 {
-    return (isClient ? anInkomen.getBijAfVersClient() : anInkomen.getBijAfVersPartner()).getObject();
+    return (isClient ? anInkomen.getBijAfVersClient() : anInkomen.getBijAfVersPartner())
+        .getObject();
 }
 
 const SpecificatieInkomenFieldT &invSpec(const AnalyseInkomenFieldT &anInkomen, bool isClient)
@@ -119,22 +109,27 @@ bool invHeeftKrediet(const SpecificatieInkomenFieldT &aSpec)
 bool invIemandHeeft(const AnalyseInkomenFieldT &anInkomen, bool aPartner,
                     bool (*aHeeft)(const SpecificatieInkomenFieldT &))
 {
-    return aHeeft(anInkomen.getSpecInkomenClient()) || (aPartner && aHeeft(anInkomen.getSpecInkomenPartner()));
+    return aHeeft(anInkomen.getSpecInkomenClient()) ||
+           (aPartner && aHeeft(anInkomen.getSpecInkomenPartner()));
 }
 
 } // namespace
 
-InventarisatieSectiesT::InventarisatieSectiesT(InventarisatieBronT aBron) : fBron(std::move(aBron)) {}
+InventarisatieSectiesT::InventarisatieSectiesT(InventarisatieBronT aBron) : fBron(std::move(aBron))
+{
+}
 
 bool InventarisatieSectiesT::heeftPartner() const
 {
     return fBron.Situatie.heeftPartner();
 }
 
-void InventarisatieSectiesT::bedrag(LineListT &aLijst, const QString &aLabel, double aBedrag, int anIndent) const
+void InventarisatieSectiesT::bedrag(LineListT &aLijst, const QString &aLabel, double aBedrag,
+                                    int anIndent) const
 {
     const bool teken = fBron.MetValutaTeken ? fBron.MetValutaTeken() : true;
-    invVoeg(aLijst, Word97LineT::CreateAmount(true, aLabel, aBedrag, 0, anIndent, teken, false, false, false));
+    invVoeg(aLijst, Word97LineT::CreateAmount(true, aLabel, aBedrag, 0, anIndent, teken, false,
+                                              false, false));
 }
 
 // ---- Algemeen
@@ -142,40 +137,50 @@ void InventarisatieSectiesT::bedrag(LineListT &aLijst, const QString &aLabel, do
 LineListT InventarisatieSectiesT::BuildInventarisatieAlgemeen() const
 {
     LineListT lijst;
-    invLabel(lijst, invTekst("InvAlgemeen"), kInvKop, 0);
-    const AnalyseAlgemeenDataT &algemeen = fBron.Situatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
-    invTekstRegel(lijst, "InvOmschrijving", algemeen.Omschrijving.getValue(), 0);
+    invLabel(lijst, inventarisatie::Tekst("InvAlgemeen"), kInvKop, 0);
+    const AnalyseAlgemeenDataT &algemeen =
+        fBron.Situatie.getHuidigeSituatie().AlgemeneGegevens.getAnalyseAlgemeen();
+    inventarisatie::TekstRegel(lijst, "InvOmschrijving", algemeen.Omschrijving.getValue(), 0);
     if (fBron.Item)
-        invVoeg(lijst, Word97LineT::CreateDate(invTekst("InvPasseerdatum"), fBron.Item->getIngangsdatum(), 0, 0));
+        invVoeg(lijst, Word97LineT::CreateDate(inventarisatie::Tekst("InvPasseerdatum"),
+                                               fBron.Item->getIngangsdatum(), 0, 0));
     return lijst;
 }
 
 // ---- Persoonlijk
 
-void InventarisatieSectiesT::addPersoonLines(LineListT &aLijst, const PersoonsGegevensFieldT &aPersoon,
-                                             bool isClient, int anIndent) const
+void InventarisatieSectiesT::addPersoonLines(LineListT &aLijst,
+                                             const PersoonsGegevensFieldT &aPersoon, bool isClient,
+                                             int anIndent) const
 {
     const HuidigeSituatieDataT &hs = fBron.Situatie.getHuidigeSituatie();
     const AnalyseAlgemeenDataT &algemeen = hs.AlgemeneGegevens.getAnalyseAlgemeen();
     for (const InvPersoonRegelT &r : invNaamRegels()) {
-        const bool gebortenaam = !isClient && QLatin1String(r.Sleutel) == QLatin1String("InvGeboortenaam");
-        invTekstRegel(aLijst, gebortenaam ? "InvGeboortenaamPartner" : r.Sleutel, r.Waarde(aPersoon), anIndent);
+        const bool gebortenaam =
+            !isClient && QLatin1String(r.Sleutel) == QLatin1String("InvGeboortenaam");
+        inventarisatie::TekstRegel(aLijst, gebortenaam ? "InvGeboortenaamPartner" : r.Sleutel,
+                                   r.Waarde(aPersoon), anIndent);
     }
     if (!isClient && algemeen.PartnerHeeftAdresClient.getValue())
-        invTekstRegel(aLijst, "InvAdres", invTekst("InvAdresGelijk"), anIndent);
+        inventarisatie::TekstRegel(aLijst, "InvAdres", inventarisatie::Tekst("InvAdresGelijk"),
+                                   anIndent);
     else
         for (const InvPersoonRegelT &r : invAdresRegels())
-            invTekstRegel(aLijst, r.Sleutel, r.Waarde(aPersoon), anIndent);
-    invTekstRegel(aLijst, "InvGeslacht", aPersoon.Geslacht.getDisplayName(), anIndent);
-    invVoeg(aLijst, Word97LineT::CreateDate(invTekst("InvGeboortedatum"), aPersoon.GeboorteDatum.getValue(), 0,
-                                            anIndent));
-    invTekstRegel(aLijst, "InvBurgerservicenummer", aPersoon.Sofinummer.getValue(), anIndent);
+            inventarisatie::TekstRegel(aLijst, r.Sleutel, r.Waarde(aPersoon), anIndent);
+    inventarisatie::TekstRegel(aLijst, "InvGeslacht", aPersoon.Geslacht.getDisplayName(), anIndent);
+    invVoeg(aLijst, Word97LineT::CreateDate(inventarisatie::Tekst("InvGeboortedatum"),
+                                            aPersoon.GeboorteDatum.getValue(), 0, anIndent));
+    inventarisatie::TekstRegel(aLijst, "InvBurgerservicenummer", aPersoon.Sofinummer.getValue(),
+                               anIndent);
     if (isClient)
-        invTekstRegel(aLijst, "InvBurgerlijkeStaat", algemeen.BurgerlijkeStaat.getDisplayName(), anIndent);
+        inventarisatie::TekstRegel(aLijst, "InvBurgerlijkeStaat",
+                                   algemeen.BurgerlijkeStaat.getDisplayName(), anIndent);
     const AnalyseInkomenFieldT &inkomen = hs.InkomenGegevens;
-    invTekstRegel(aLijst, "InvBeroep", isClient ? inkomen.getBeroepenClient() : inkomen.getBeroepenPartner(),
-                  anIndent);
-    invTekstRegel(aLijst, "InvRoker", invJaNee(aPersoon.Roker.getValue()), anIndent);
+    inventarisatie::TekstRegel(
+        aLijst, "InvBeroep", isClient ? inkomen.getBeroepenClient() : inkomen.getBeroepenPartner(),
+        anIndent);
+    inventarisatie::TekstRegel(aLijst, "InvRoker", inventarisatie::JaNee(aPersoon.Roker.getValue()),
+                               anIndent);
 }
 
 LineListT InventarisatieSectiesT::BuildInventarisatiePersoonlijk() const
@@ -184,12 +189,12 @@ LineListT InventarisatieSectiesT::BuildInventarisatiePersoonlijk() const
     const bool partner = heeftPartner();
     const int d = partner ? 1 : 0;
     const AnalyseAlgemeenFieldT &algemeen = fBron.Situatie.getHuidigeSituatie().AlgemeneGegevens;
-    invLabel(lijst, invTekst("InvPersoonlijk"), kInvKop, 0);
+    invLabel(lijst, inventarisatie::Tekst("InvPersoonlijk"), kInvKop, 0);
     if (partner)
-        invLabel(lijst, invTekst("InvClient"), kInvVet, 0);
+        invLabel(lijst, inventarisatie::Tekst("InvClient"), kInvVet, 0);
     addPersoonLines(lijst, algemeen.getClientGegevens(), true, d);
     if (partner) {
-        invLabel(lijst, invTekst("InvPartner"), kInvVet, 0);
+        invLabel(lijst, inventarisatie::Tekst("InvPartner"), kInvVet, 0);
         addPersoonLines(lijst, algemeen.getPartnerGegevens(), false, d);
     }
     return lijst;
@@ -197,40 +202,50 @@ LineListT InventarisatieSectiesT::BuildInventarisatiePersoonlijk() const
 
 // ---- Inkomen
 
-void InventarisatieSectiesT::AddLoonInkomenLines(LineListT &aLijst, const InkomenItemDataT &anInkomen,
-                                                 const ZelfstandigInkomenGegevensFieldT *aZelfstandig,
-                                                 int anIndent) const
+void InventarisatieSectiesT::AddLoonInkomenLines(
+    LineListT &aLijst, const InkomenItemDataT &anInkomen,
+    const ZelfstandigInkomenGegevensFieldT *aZelfstandig, int anIndent) const
 {
     const int d = anIndent;
-    invTekstRegel(aLijst, "InvTermijn", anInkomen.InkomenTermijn.getDisplayName(), d);
-    bedrag(aLijst, invTekst("InvSalaris"), anInkomen.Inkomen.getValue(), d);
-    invTekstRegel(aLijst, "InvMaand13", invJaNee(anInkomen.Maand13.getValue()), d);
-    invTekstRegel(aLijst, "InvMaand14", invJaNee(anInkomen.Maand14.getValue()), d);
-    invVoeg(aLijst, Word97LineT::CreateFloat(invTekst("InvVakantiegeld"), anInkomen.Vakantiegeld.getValue(), 0, d));
-    bedrag(aLijst, invTekst("InvVastEindeJaar"), anInkomen.VastEindeJaar.getValue(), d);
-    bedrag(aLijst, invTekst("InvOnregelmatigheid"), anInkomen.OnregelmatigheidsToeslag.getValue(), d);
-    bedrag(aLijst, invTekst("InvOverwerk"), anInkomen.Overwerk.getValue(), d);
-    invTekstRegel(aLijst, "InvZelfstandig", aZelfstandig ? aZelfstandig->getOmschrijving() : QString(), d);
-    invVoeg(aLijst, Word97LineT::CreateDate(invTekst("InvInDienst"), anInkomen.DatumInDienst.getValue(), 0, d));
-    invTekstRegel(aLijst, "InvDienstverband", anInkomen.SoortDienstverband.getDisplayName(), d);
-    invTekstRegel(aLijst, "InvNaamWerkgever", anInkomen.NaamWerkgever.getValue(), d);
-    invTekstRegel(aLijst, "InvPlaatsWerkgever", anInkomen.PLaatsWerkgever.getValue(), d);
+    inventarisatie::TekstRegel(aLijst, "InvTermijn", anInkomen.InkomenTermijn.getDisplayName(), d);
+    bedrag(aLijst, inventarisatie::Tekst("InvSalaris"), anInkomen.Inkomen.getValue(), d);
+    inventarisatie::TekstRegel(aLijst, "InvMaand13",
+                               inventarisatie::JaNee(anInkomen.Maand13.getValue()), d);
+    inventarisatie::TekstRegel(aLijst, "InvMaand14",
+                               inventarisatie::JaNee(anInkomen.Maand14.getValue()), d);
+    invVoeg(aLijst, Word97LineT::CreateFloat(inventarisatie::Tekst("InvVakantiegeld"),
+                                             anInkomen.Vakantiegeld.getValue(), 0, d));
+    bedrag(aLijst, inventarisatie::Tekst("InvVastEindeJaar"), anInkomen.VastEindeJaar.getValue(),
+           d);
+    bedrag(aLijst, inventarisatie::Tekst("InvOnregelmatigheid"),
+           anInkomen.OnregelmatigheidsToeslag.getValue(), d);
+    bedrag(aLijst, inventarisatie::Tekst("InvOverwerk"), anInkomen.Overwerk.getValue(), d);
+    inventarisatie::TekstRegel(aLijst, "InvZelfstandig",
+                               aZelfstandig ? aZelfstandig->getOmschrijving() : QString(), d);
+    invVoeg(aLijst, Word97LineT::CreateDate(inventarisatie::Tekst("InvInDienst"),
+                                            anInkomen.DatumInDienst.getValue(), 0, d));
+    inventarisatie::TekstRegel(aLijst, "InvDienstverband",
+                               anInkomen.SoortDienstverband.getDisplayName(), d);
+    inventarisatie::TekstRegel(aLijst, "InvNaamWerkgever", anInkomen.NaamWerkgever.getValue(), d);
+    inventarisatie::TekstRegel(aLijst, "InvPlaatsWerkgever", anInkomen.PLaatsWerkgever.getValue(),
+                               d);
 }
 
-void InventarisatieSectiesT::AddOverigInkomenLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord,
+void InventarisatieSectiesT::AddOverigInkomenLines(LineListT &aLijst,
+                                                   const BijAfVerItemDataT &aRecord,
                                                    int anIndent) const
 {
-    const std::array<const OverigInkomenFieldT *, 3> posten{&aRecord.OverigInkomen1, &aRecord.OverigInkomen2,
-                                                             &aRecord.OverigInkomen3};
+    const std::array<const OverigInkomenFieldT *, 3> posten{
+        &aRecord.OverigInkomen1, &aRecord.OverigInkomen2, &aRecord.OverigInkomen3};
     for (std::size_t i = 0; i < posten.size(); ++i) {
         const OverigInkomenFieldT &post = *posten[i];
         const QString soort = post.Soort.getDisplayName();
-        const QString label =
-            soort.isEmpty()
-                ? GeneratorTekst(QStringLiteral("InvOverigInkomenN"), {{"nummer", QString::number(i + 1)}})
-                : soort;
+        const QString label = soort.isEmpty() ? GeneratorTekst(QStringLiteral("InvOverigInkomenN"),
+                                                               {{"nummer", QString::number(i + 1)}})
+                                              : soort;
         bedrag(aLijst, label + QLatin1Char(':'), post.Bedrag.getValue(), anIndent);
-        invVoeg(aLijst, Word97LineT::CreateInteger(invTekst("InvDuur"), post.Duur.getValue(), 0, anIndent + 1));
+        invVoeg(aLijst, Word97LineT::CreateInteger(inventarisatie::Tekst("InvDuur"),
+                                                   post.Duur.getValue(), 0, anIndent + 1));
     }
 }
 
@@ -240,7 +255,8 @@ void InventarisatieSectiesT::addLoonBlokken(LineListT &aLijst, bool isClient, in
 {
     const AnalyseInkomenFieldT &inkomen = fBron.Situatie.getHuidigeSituatie().InkomenGegevens;
     const SpecificatieInkomenFieldT &spec = invSpec(inkomen, isClient);
-    const InkomenArrayFieldT &lonen = isClient ? inkomen.getLoonInkomensClient() : inkomen.getLoonInkomensPartner();
+    const InkomenArrayFieldT &lonen =
+        isClient ? inkomen.getLoonInkomensClient() : inkomen.getLoonInkomensPartner();
     const AnalyseZelfstandigInkomenFieldT &zelfstandig = inkomen.getZelfstandigInkomenGegevens();
     const ZelfstandigInkomenGegevensFieldT &eigen =
         isClient ? zelfstandig.getClientGegevens() : zelfstandig.getPartnerGegevens();
@@ -250,7 +266,7 @@ void InventarisatieSectiesT::addLoonBlokken(LineListT &aLijst, bool isClient, in
             continue;
         // The partner's first heading is already written.
         if (isClient || !eerste)
-            invLabel(aLijst, invTekst("InvLoonInkomen"), kInvVet, anIndent - 1);
+            invLabel(aLijst, inventarisatie::Tekst("InvLoonInkomen"), kInvVet, anIndent - 1);
         AddLoonInkomenLines(aLijst, lonen.getItems(i), eerste ? &eigen : nullptr, anIndent);
         eerste = false;
     }
@@ -262,9 +278,9 @@ LineListT InventarisatieSectiesT::BuildInventarisatieInkomen() const
     const bool partner = heeftPartner();
     const int d = partner ? 2 : 1;
     const AnalyseInkomenFieldT &inkomen = fBron.Situatie.getHuidigeSituatie().InkomenGegevens;
-    invLabel(lijst, invTekst("InvInkomenKop"), kInvKop, 0);
+    invLabel(lijst, inventarisatie::Tekst("InvInkomenKop"), kInvKop, 0);
     if (partner)
-        invLabel(lijst, invTekst("InvClient"), kInvVet, 0);
+        invLabel(lijst, inventarisatie::Tekst("InvClient"), kInvVet, 0);
 
     const SpecificatieInkomenFieldT &client = inkomen.getSpecInkomenClient();
     const bool loon = client.InkomenLoon.getValue();
@@ -272,22 +288,22 @@ LineListT InventarisatieSectiesT::BuildInventarisatieInkomen() const
     if (loon)
         addLoonBlokken(lijst, true, d);
     if (overig) {
-        invLabel(lijst, invTekst("InvOverigInkomen"), kInvVet, d - 1);
+        invLabel(lijst, inventarisatie::Tekst("InvOverigInkomen"), kInvVet, d - 1);
         AddOverigInkomenLines(lijst, invBijAfVer(inkomen, true), d);
     }
     if (!loon && !overig)
-        bedrag(lijst, invTekst("InvInkomen"), client.Inkomen.getValue(), 0);
+        bedrag(lijst, inventarisatie::Tekst("InvInkomen"), client.Inkomen.getValue(), 0);
 
     if (partner) {
         const SpecificatieInkomenFieldT &spec = inkomen.getSpecInkomenPartner();
-        invLabel(lijst, invTekst("InvPartner"), kInvVet, 0);
-        invLabel(lijst, invTekst("InvLoonInkomen"), kInvVet, d - 1);
+        invLabel(lijst, inventarisatie::Tekst("InvPartner"), kInvVet, 0);
+        invLabel(lijst, inventarisatie::Tekst("InvLoonInkomen"), kInvVet, d - 1);
         if (spec.InkomenLoon.getValue())
             addLoonBlokken(lijst, false, d);
         else
-            bedrag(lijst, invTekst("InvInkomen"), spec.Inkomen.getValue(), 0);
+            bedrag(lijst, inventarisatie::Tekst("InvInkomen"), spec.Inkomen.getValue(), 0);
         if (spec.InkomenOverig.getValue()) {
-            invLabel(lijst, invTekst("InvOverigInkomen"), kInvVet, d - 1);
+            invLabel(lijst, inventarisatie::Tekst("InvOverigInkomen"), kInvVet, d - 1);
             AddOverigInkomenLines(lijst, invBijAfVer(inkomen, false), d);
         }
     }
@@ -300,23 +316,30 @@ void InventarisatieSectiesT::AddBijtellingLines(LineListT &aLijst, const BijAfVe
                                                 int anIndent) const
 {
     const int d = anIndent;
-    bedrag(aLijst, invTekst("InvAlimentatieOntvangsten"), aRecord.AlimentatieOntvangsten.Bedrag.getValue(), d);
-    invVoeg(aLijst, Word97LineT::CreateInteger(invTekst("InvDuur"), aRecord.AlimentatieOntvangsten.Duur.getValue(),
-                                               0, d + 1));
-    invLabel(aLijst, invTekst("InvOverigeBijtellingen"), 0, d);
-    bedrag(aLijst, aRecord.OverigeBijtellingen.Omschrijving.getValue(), aRecord.OverigeBijtellingen.Bedrag.getValue(),
-           d + 1);
-    invVoeg(aLijst, Word97LineT::CreateInteger(invTekst("InvDuur"), aRecord.OverigeBijtellingen.Duur.getValue(), 0,
-                                               d + 1));
+    bedrag(aLijst, inventarisatie::Tekst("InvAlimentatieOntvangsten"),
+           aRecord.AlimentatieOntvangsten.Bedrag.getValue(), d);
+    invVoeg(aLijst,
+            Word97LineT::CreateInteger(inventarisatie::Tekst("InvDuur"),
+                                       aRecord.AlimentatieOntvangsten.Duur.getValue(), 0, d + 1));
+    invLabel(aLijst, inventarisatie::Tekst("InvOverigeBijtellingen"), 0, d);
+    bedrag(aLijst, aRecord.OverigeBijtellingen.Omschrijving.getValue(),
+           aRecord.OverigeBijtellingen.Bedrag.getValue(), d + 1);
+    invVoeg(aLijst,
+            Word97LineT::CreateInteger(inventarisatie::Tekst("InvDuur"),
+                                       aRecord.OverigeBijtellingen.Duur.getValue(), 0, d + 1));
 }
 
-void InventarisatieSectiesT::AddAutoLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord, int anIndent) const
+void InventarisatieSectiesT::AddAutoLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord,
+                                          int anIndent) const
 {
-    invTekstRegel(aLijst, "InvAutoVanDeZaak", invTekst("InvAutoJa"), anIndent);
-    bedrag(aLijst, invTekst("InvCataloguswaarde"), aRecord.AutoCatalogusWaarde.getValue(), anIndent + 1);
-    bedrag(aLijst, invTekst("InvEigenBijdrage"), aRecord.AutoEigenBijdrage.getValue(), anIndent + 1);
-    invVoeg(aLijst, Word97LineT::CreateInteger(invTekst("InvPercentageBijtelling"), aRecord.AutoPercentage.getValue(),
-                                               0, anIndent + 1));
+    inventarisatie::TekstRegel(aLijst, "InvAutoVanDeZaak", inventarisatie::Tekst("InvAutoJa"),
+                               anIndent);
+    bedrag(aLijst, inventarisatie::Tekst("InvCataloguswaarde"),
+           aRecord.AutoCatalogusWaarde.getValue(), anIndent + 1);
+    bedrag(aLijst, inventarisatie::Tekst("InvEigenBijdrage"), aRecord.AutoEigenBijdrage.getValue(),
+           anIndent + 1);
+    invVoeg(aLijst, Word97LineT::CreateInteger(inventarisatie::Tekst("InvPercentageBijtelling"),
+                                               aRecord.AutoPercentage.getValue(), 0, anIndent + 1));
 }
 
 // Written when either person has any addition (alimony, a company car or
@@ -329,12 +352,13 @@ LineListT InventarisatieSectiesT::BuildInventarisatieBijtellingen() const
     const AnalyseInkomenFieldT &inkomen = fBron.Situatie.getHuidigeSituatie().InkomenGegevens;
     if (!invIemandHeeft(inkomen, partner, invHeeftBijtelling))
         return lijst;
-    invLabel(lijst, invTekst("InvBijtellingen"), kInvKop, 0);
+    invLabel(lijst, inventarisatie::Tekst("InvBijtellingen"), kInvKop, 0);
     for (const bool isClient : {true, false}) {
         if (!isClient && !partner)
             break;
         if (partner)
-            invLabel(lijst, invTekst(isClient ? "InvClient" : "InvPartner"), kInvVet, 0);
+            invLabel(lijst, inventarisatie::Tekst(isClient ? "InvClient" : "InvPartner"), kInvVet,
+                     0);
         const BijAfVerItemDataT &record = invBijAfVer(inkomen, isClient);
         AddBijtellingLines(lijst, record, d);
         if (invSpec(inkomen, isClient).BijtellingAuto.getValue())
@@ -353,17 +377,20 @@ void InventarisatieSectiesT::AddAftrekpostLines(LineListT &aLijst, const BijAfVe
         {{"InvAlimentatieVerplichtingen", &aRecord.AlimentatieVerplichtingen},
          {"InvLijfrentepremies", &aRecord.Lijfrentepremies}}};
     for (const auto &[sleutel, post] : posten) {
-        bedrag(aLijst, invTekst(sleutel), post->Bedrag.getValue(), d);
-        invVoeg(aLijst, Word97LineT::CreateInteger(invTekst("InvDuur"), post->Duur.getValue(), 0, d + 1));
+        bedrag(aLijst, inventarisatie::Tekst(sleutel), post->Bedrag.getValue(), d);
+        invVoeg(aLijst, Word97LineT::CreateInteger(inventarisatie::Tekst("InvDuur"),
+                                                   post->Duur.getValue(), 0, d + 1));
     }
     const DuurBedragFieldT &overig = aRecord.OverigeAftrekposten;
     if (overig.Omschrijving.getValue().isEmpty()) {
-        bedrag(aLijst, invTekst("InvOverigeAftrekposten"), overig.Bedrag.getValue(), d);
+        bedrag(aLijst, inventarisatie::Tekst("InvOverigeAftrekposten"), overig.Bedrag.getValue(),
+               d);
     } else {
-        invLabel(aLijst, invTekst("InvOverigeAftrekposten"), 0, d);
+        invLabel(aLijst, inventarisatie::Tekst("InvOverigeAftrekposten"), 0, d);
         bedrag(aLijst, overig.Omschrijving.getValue(), overig.Bedrag.getValue(), d + 1);
     }
-    invVoeg(aLijst, Word97LineT::CreateInteger(invTekst("InvDuur"), overig.Duur.getValue(), 0, d + 1));
+    invVoeg(aLijst, Word97LineT::CreateInteger(inventarisatie::Tekst("InvDuur"),
+                                               overig.Duur.getValue(), 0, d + 1));
 }
 
 LineListT InventarisatieSectiesT::BuildInventarisatieAftrekposten() const
@@ -376,14 +403,14 @@ LineListT InventarisatieSectiesT::BuildInventarisatieAftrekposten() const
     const bool partnerPosten = partner && invHeeftAftrekpost(inkomen.getSpecInkomenPartner());
     if (!client && !partnerPosten)
         return lijst;
-    invLabel(lijst, invTekst("InvAftrekposten"), kInvKop, 0);
+    invLabel(lijst, inventarisatie::Tekst("InvAftrekposten"), kInvKop, 0);
     if (client) {
         if (partner)
-            invLabel(lijst, invTekst("InvClient"), kInvVet, 0);
+            invLabel(lijst, inventarisatie::Tekst("InvClient"), kInvVet, 0);
         AddAftrekpostLines(lijst, invBijAfVer(inkomen, true), d);
     }
     if (partnerPosten) {
-        invLabel(lijst, invTekst("InvPartner"), kInvVet, 0);
+        invLabel(lijst, inventarisatie::Tekst("InvPartner"), kInvVet, 0);
         AddAftrekpostLines(lijst, invBijAfVer(inkomen, false), d);
     }
     return lijst;
@@ -391,15 +418,17 @@ LineListT InventarisatieSectiesT::BuildInventarisatieAftrekposten() const
 
 // ---- Verplichtingen
 
-void InventarisatieSectiesT::AddVerplichtingLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord,
+void InventarisatieSectiesT::AddVerplichtingLines(LineListT &aLijst,
+                                                  const BijAfVerItemDataT &aRecord,
                                                   int anIndent) const
 {
     const std::array<std::pair<const char *, const VerplichtingFieldT *>, 2> kredieten{
-        {{"InvDoorlopendKrediet", &aRecord.ConsumptiefKrediet1}, {"InvAflopendKrediet", &aRecord.ConsumptiefKrediet2}}};
+        {{"InvDoorlopendKrediet", &aRecord.ConsumptiefKrediet1},
+         {"InvAflopendKrediet", &aRecord.ConsumptiefKrediet2}}};
     for (const auto &[sleutel, krediet] : kredieten) {
-        bedrag(aLijst, invTekst(sleutel), krediet->Bedrag.getValue(), anIndent);
-        invVoeg(aLijst,
-                Word97LineT::CreateInteger(invTekst("InvDuur"), krediet->Duur.getValue(), 0, anIndent + 1));
+        bedrag(aLijst, inventarisatie::Tekst(sleutel), krediet->Bedrag.getValue(), anIndent);
+        invVoeg(aLijst, Word97LineT::CreateInteger(inventarisatie::Tekst("InvDuur"),
+                                                   krediet->Duur.getValue(), 0, anIndent + 1));
     }
 }
 
@@ -413,12 +442,12 @@ LineListT InventarisatieSectiesT::BuildInventarisatieVerplichtingen() const
     const AnalyseInkomenFieldT &inkomen = fBron.Situatie.getHuidigeSituatie().InkomenGegevens;
     if (!invIemandHeeft(inkomen, partner, invHeeftKrediet))
         return lijst;
-    invLabel(lijst, invTekst("InvVerplichtingen"), kInvKop, 0);
+    invLabel(lijst, inventarisatie::Tekst("InvVerplichtingen"), kInvKop, 0);
     if (partner)
-        invLabel(lijst, invTekst("InvClient"), kInvVet, 0);
+        invLabel(lijst, inventarisatie::Tekst("InvClient"), kInvVet, 0);
     AddVerplichtingLines(lijst, invBijAfVer(inkomen, true), d);
     if (partner) {
-        invLabel(lijst, invTekst("InvPartner"), kInvVet, 0);
+        invLabel(lijst, inventarisatie::Tekst("InvPartner"), kInvVet, 0);
         AddVerplichtingLines(lijst, invBijAfVer(inkomen, false), d);
     }
     return lijst;
@@ -428,20 +457,25 @@ LineListT InventarisatieSectiesT::BuildInventarisatieVerplichtingen() const
 
 void InventarisatieSectiesT::addKoopLines(LineListT &aLijst, const HSKoopFieldT &aKoop) const
 {
-    bedrag(aLijst, invTekst("InvVrijeVerkoopwaarde"), aKoop.VVW.getValue(), 0);
-    bedrag(aLijst, invTekst("InvExecutiewaarde"), aKoop.Executiewaarde.getValue(), 0);
-    bedrag(aLijst, invTekst("InvWOZ"), aKoop.WOZwaarde.getValue(), 0);
-    invVoeg(aLijst, Word97LineT::CreateFloat(invTekst("InvOphogingWOZ"), aKoop.OphogingWOZ.getValue(), 0, 0));
-    bedrag(aLijst, invTekst("InvOZB"), aKoop.OZB.getValue(), 0);
-    invTekstRegel(aLijst, "InvBewoning", aKoop.Bewoning.getDisplayName(), 0);
-    invTekstRegel(aLijst, "InvErfpacht", invJaNee(aKoop.Erfpacht.getValue()), 0);
+    bedrag(aLijst, inventarisatie::Tekst("InvVrijeVerkoopwaarde"), aKoop.VVW.getValue(), 0);
+    bedrag(aLijst, inventarisatie::Tekst("InvExecutiewaarde"), aKoop.Executiewaarde.getValue(), 0);
+    bedrag(aLijst, inventarisatie::Tekst("InvWOZ"), aKoop.WOZwaarde.getValue(), 0);
+    invVoeg(aLijst, Word97LineT::CreateFloat(inventarisatie::Tekst("InvOphogingWOZ"),
+                                             aKoop.OphogingWOZ.getValue(), 0, 0));
+    bedrag(aLijst, inventarisatie::Tekst("InvOZB"), aKoop.OZB.getValue(), 0);
+    inventarisatie::TekstRegel(aLijst, "InvBewoning", aKoop.Bewoning.getDisplayName(), 0);
+    inventarisatie::TekstRegel(aLijst, "InvErfpacht",
+                               inventarisatie::JaNee(aKoop.Erfpacht.getValue()), 0);
     if (aKoop.Erfpacht.getValue()) {
-        bedrag(aLijst, invTekst("InvCanon"), aKoop.Erfpachtcanon.getValue(), 1);
-        invVoeg(aLijst, Word97LineT::CreateDate(invTekst("InvAfgekochtTot"), aKoop.ErfpachtAfgekochtTot.getValue(), 0, 1));
-        invVoeg(aLijst, Word97LineT::CreateDate(invTekst("InvEinddatum"), aKoop.Erfpachteinddatum.getValue(), 0, 1));
+        bedrag(aLijst, inventarisatie::Tekst("InvCanon"), aKoop.Erfpachtcanon.getValue(), 1);
+        invVoeg(aLijst, Word97LineT::CreateDate(inventarisatie::Tekst("InvAfgekochtTot"),
+                                                aKoop.ErfpachtAfgekochtTot.getValue(), 0, 1));
+        invVoeg(aLijst, Word97LineT::CreateDate(inventarisatie::Tekst("InvEinddatum"),
+                                                aKoop.Erfpachteinddatum.getValue(), 0, 1));
     }
-    invLabel(aLijst, invTekst("InvFinanciering"), 0, 0);
-    const std::array<const KoopLeningdeelVeldenT *, 4> delen{&aKoop.Deel1, &aKoop.Deel2, &aKoop.Deel3, &aKoop.Deel4};
+    invLabel(aLijst, inventarisatie::Tekst("InvFinanciering"), 0, 0);
+    const std::array<const KoopLeningdeelVeldenT *, 4> delen{&aKoop.Deel1, &aKoop.Deel2,
+                                                             &aKoop.Deel3, &aKoop.Deel4};
     for (std::size_t i = 0; i < delen.size(); ++i) {
         const KoopLeningdeelVeldenT &deel = *delen[i];
         const double box1 = deel.BedragBox1->getValue();
@@ -449,13 +483,19 @@ void InventarisatieSectiesT::addKoopLines(LineListT &aLijst, const HSKoopFieldT 
         // Part 1 is always listed; the others only when they hold an amount.
         if (i > 0 && box1 + box3 <= 0.0)
             continue;
-        invLabel(aLijst, GeneratorTekst(QStringLiteral("InvLeningdeelN"), {{"nummer", QString::number(i + 1)}}), 0, 1);
-        bedrag(aLijst, invTekst("InvBedragBox1"), box1, 2);
-        bedrag(aLijst, invTekst("InvBedragBox3"), box3, 2);
-        invVoeg(aLijst, Word97LineT::CreateFloat(invTekst("InvRente"), deel.Rente->getValue(), 0, 2));
-        invTekstRegel(aLijst, "InvHypotheekvorm", deel.SoortHypotheek->getDisplayName(), 2);
+        invLabel(
+            aLijst,
+            GeneratorTekst(QStringLiteral("InvLeningdeelN"), {{"nummer", QString::number(i + 1)}}),
+            0, 1);
+        bedrag(aLijst, inventarisatie::Tekst("InvBedragBox1"), box1, 2);
+        bedrag(aLijst, inventarisatie::Tekst("InvBedragBox3"), box3, 2);
+        invVoeg(aLijst, Word97LineT::CreateFloat(inventarisatie::Tekst("InvRente"),
+                                                 deel.Rente->getValue(), 0, 2));
+        inventarisatie::TekstRegel(aLijst, "InvHypotheekvorm",
+                                   deel.SoortHypotheek->getDisplayName(), 2);
     }
-    bedrag(aLijst, invTekst("InvNietAftrekbaar"), aKoop.NietAftrekbareLasten.getValue(), 1);
+    bedrag(aLijst, inventarisatie::Tekst("InvNietAftrekbaar"),
+           aKoop.NietAftrekbareLasten.getValue(), 1);
 }
 
 LineListT InventarisatieSectiesT::BuildInventarisatieHuidigeWoonsituatie() const
@@ -465,12 +505,13 @@ LineListT InventarisatieSectiesT::BuildInventarisatieHuidigeWoonsituatie() const
     const int soort = hs.getSpecificatie().HuidigeWoonSituatieClient.getValue();
     const HuidigeWoonsituatieFieldT &woning = hs.getHuidigeWoonsituatie();
     if (soort == kInvKoopwoning) {
-        invLabel(lijst, invTekst("InvKoopwoning"), kInvKop, 0);
+        invLabel(lijst, inventarisatie::Tekst("InvKoopwoning"), kInvKop, 0);
         addKoopLines(lijst, woning.Koop);
     } else if (soort == kInvHuurwoning) {
-        invLabel(lijst, invTekst("InvHuurwoning"), kInvKop, 0);
-        bedrag(lijst, invTekst("InvHuur"), woning.Huur.Huur.getValue(), 0);
-        invVoeg(lijst, Word97LineT::CreateFloat(invTekst("InvStijging"), woning.Huur.Stijging.getValue(), 0, 0));
+        invLabel(lijst, inventarisatie::Tekst("InvHuurwoning"), kInvKop, 0);
+        bedrag(lijst, inventarisatie::Tekst("InvHuur"), woning.Huur.Huur.getValue(), 0);
+        invVoeg(lijst, Word97LineT::CreateFloat(inventarisatie::Tekst("InvStijging"),
+                                                woning.Huur.Stijging.getValue(), 0, 0));
     }
     return lijst;
 }
@@ -482,24 +523,30 @@ LineListT InventarisatieSectiesT::BuildInventarisatieOnderpand() const
     LineListT lijst;
     const OnderpandItemDataT &o =
         fBron.Situatie.getHuidigeSituatie().OnderpandGegevens.getOnderpand().getOnderpandItem();
-    invLabel(lijst, invTekst("InvOnderpand"), kInvKop, 0);
-    invTekstRegel(lijst, "InvHuidigeWoning", invJaNee(o.HuidigeWoning.getValue()), 0);
-    invTekstRegel(lijst, "InvStraat", o.Straat.getValue(), 0);
-    invTekstRegel(lijst, "InvPostcode", o.Postcode.getValue(), 0);
-    invTekstRegel(lijst, "InvPlaats", o.Plaats.getValue(), 0);
-    invTekstRegel(lijst, "InvSoortWoning", o.SoortWoning.getDisplayName(), 0);
-    invTekstRegel(lijst, "InvBewoning", o.Bewoning.getDisplayName(), 0);
-    bedrag(lijst, invTekst("InvVrijeVerkoopwaarde"), o.VVW.getValue(), 0);
-    bedrag(lijst, invTekst("InvExecutiewaarde"), o.Executiewaarde.getValue(), 0);
-    invVoeg(lijst, Word97LineT::CreateDate(invTekst("InvTaxatiedatum"), o.Taxatiedatum.getValue(), 0, 0));
-    bedrag(lijst, invTekst("InvWOZ"), o.WOZwaarde.getValue(), 0);
-    invVoeg(lijst, Word97LineT::CreateFloat(invTekst("InvOphogingWOZ"), o.OphogingWOZ.getValue(), 0, 0));
-    bedrag(lijst, invTekst("InvOZB"), o.OZB.getValue(), 0);
-    invTekstRegel(lijst, "InvErfpacht", invJaNee(o.Erfpacht.getValue()), 0);
+    invLabel(lijst, inventarisatie::Tekst("InvOnderpand"), kInvKop, 0);
+    inventarisatie::TekstRegel(lijst, "InvHuidigeWoning",
+                               inventarisatie::JaNee(o.HuidigeWoning.getValue()), 0);
+    inventarisatie::TekstRegel(lijst, "InvStraat", o.Straat.getValue(), 0);
+    inventarisatie::TekstRegel(lijst, "InvPostcode", o.Postcode.getValue(), 0);
+    inventarisatie::TekstRegel(lijst, "InvPlaats", o.Plaats.getValue(), 0);
+    inventarisatie::TekstRegel(lijst, "InvSoortWoning", o.SoortWoning.getDisplayName(), 0);
+    inventarisatie::TekstRegel(lijst, "InvBewoning", o.Bewoning.getDisplayName(), 0);
+    bedrag(lijst, inventarisatie::Tekst("InvVrijeVerkoopwaarde"), o.VVW.getValue(), 0);
+    bedrag(lijst, inventarisatie::Tekst("InvExecutiewaarde"), o.Executiewaarde.getValue(), 0);
+    invVoeg(lijst, Word97LineT::CreateDate(inventarisatie::Tekst("InvTaxatiedatum"),
+                                           o.Taxatiedatum.getValue(), 0, 0));
+    bedrag(lijst, inventarisatie::Tekst("InvWOZ"), o.WOZwaarde.getValue(), 0);
+    invVoeg(lijst, Word97LineT::CreateFloat(inventarisatie::Tekst("InvOphogingWOZ"),
+                                            o.OphogingWOZ.getValue(), 0, 0));
+    bedrag(lijst, inventarisatie::Tekst("InvOZB"), o.OZB.getValue(), 0);
+    inventarisatie::TekstRegel(lijst, "InvErfpacht", inventarisatie::JaNee(o.Erfpacht.getValue()),
+                               0);
     if (o.Erfpacht.getValue()) {
-        bedrag(lijst, invTekst("InvCanon"), o.Erfpachtcanon.getValue(), 1);
-        invVoeg(lijst, Word97LineT::CreateDate(invTekst("InvAfgekochtTot"), o.ErfpachtAfgekochtTot.getValue(), 0, 1));
-        invVoeg(lijst, Word97LineT::CreateDate(invTekst("InvEinddatum"), o.Erfpachteinddatum.getValue(), 0, 1));
+        bedrag(lijst, inventarisatie::Tekst("InvCanon"), o.Erfpachtcanon.getValue(), 1);
+        invVoeg(lijst, Word97LineT::CreateDate(inventarisatie::Tekst("InvAfgekochtTot"),
+                                               o.ErfpachtAfgekochtTot.getValue(), 0, 1));
+        invVoeg(lijst, Word97LineT::CreateDate(inventarisatie::Tekst("InvEinddatum"),
+                                               o.Erfpachteinddatum.getValue(), 0, 1));
     }
     return lijst;
 }
@@ -527,7 +574,8 @@ const std::vector<InventarisatieSectieT> &InventarisatieSecties()
     return secties;
 }
 
-void PlaatsInventarisatieSecties(ReportT &aReport, const InventarisatieSectiesT &aSecties, bool anEuro)
+void PlaatsInventarisatieSecties(ReportT &aReport, const InventarisatieSectiesT &aSecties,
+                                 bool anEuro)
 {
     for (const InventarisatieSectieT &sectie : InventarisatieSecties()) {
         const QString bladwijzer = QString::fromLatin1(sectie.Bladwijzer);
@@ -568,8 +616,8 @@ void FillInventorySections(ReportGeneratorT &aGenerator)
         }
     };
     const InventarisatieSectiesT secties({aGenerator.Situatie(), aGenerator.Item(),
-                                          [&aGenerator] { return UseCurrencySign(aGenerator); }, leningNaam,
-                                          productNaam});
+                                          [&aGenerator] { return UseCurrencySign(aGenerator); },
+                                          leningNaam, productNaam});
     // The generator's amounts are euros.
     PlaatsInventarisatieSecties(aGenerator.Report(), secties, true);
 }

@@ -86,12 +86,17 @@ private:
     void bedrag(LineListT &aLijst, const QString &aLabel, double aBedrag, int anIndent) const;
 
     void AddLoonInkomenLines(LineListT &aLijst, const InkomenItemDataT &anInkomen,
-                             const ZelfstandigInkomenGegevensFieldT *aZelfstandig, int anIndent) const;
-    void AddOverigInkomenLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord, int anIndent) const;
-    void AddBijtellingLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord, int anIndent) const;
+                             const ZelfstandigInkomenGegevensFieldT *aZelfstandig,
+                             int anIndent) const;
+    void AddOverigInkomenLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord,
+                               int anIndent) const;
+    void AddBijtellingLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord,
+                            int anIndent) const;
     void AddAutoLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord, int anIndent) const;
-    void AddAftrekpostLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord, int anIndent) const;
-    void AddVerplichtingLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord, int anIndent) const;
+    void AddAftrekpostLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord,
+                            int anIndent) const;
+    void AddVerplichtingLines(LineListT &aLijst, const BijAfVerItemDataT &aRecord,
+                              int anIndent) const;
     void addPersoonLines(LineListT &aLijst, const PersoonsGegevensFieldT &aPersoon, bool isClient,
                          int anIndent) const;
     void addLoonBlokken(LineListT &aLijst, bool isClient, int anIndent) const;
@@ -104,11 +109,15 @@ private:
     void AddVoorwaardenOversluiten(LineListT &aLijst) const;
     template <class F> void addExtraLenenLines(LineListT &aLijst, const F &aFinanciering) const;
     template <class F> void addNHGLines(LineListT &aLijst, const F &aFinanciering) const;
-    template <class F> void addAankoopFinancieringskostenLines(LineListT &aLijst, const F &aFinanciering) const;
+    template <class F>
+    void addAankoopFinancieringskostenLines(LineListT &aLijst, const F &aFinanciering) const;
     void AddLeningdeelLines(LineListT &aLijst, const LeningdeelDataT &aDeel, int aNiveau) const;
-    void AddGemengdeVerzekeringLines(LineListT &aLijst, const GemengdeVerzekeringDataT &aPolis, int aNiveau) const;
-    void AddRisicoVerzekeringLines(LineListT &aLijst, const RisicoVerzekeringDataT &aPolis, int aNiveau) const;
-    void AddBeleggingsrekeningLines(LineListT &aLijst, const BeleggingsrekeningDataT &aRekening, int aNiveau) const;
+    void AddGemengdeVerzekeringLines(LineListT &aLijst, const GemengdeVerzekeringDataT &aPolis,
+                                     int aNiveau) const;
+    void AddRisicoVerzekeringLines(LineListT &aLijst, const RisicoVerzekeringDataT &aPolis,
+                                   int aNiveau) const;
+    void AddBeleggingsrekeningLines(LineListT &aLijst, const BeleggingsrekeningDataT &aRekening,
+                                    int aNiveau) const;
 
     InventarisatieBronT fBron;
 };
@@ -129,7 +138,8 @@ const std::vector<InventarisatieSectieT> &InventarisatieSecties();
 
 // Places every section whose bookmark the report holds; a section without
 // visible lines still gets its (empty) paragraph.
-void PlaatsInventarisatieSecties(ReportT &aReport, const InventarisatieSectiesT &aSecties, bool anEuro);
+void PlaatsInventarisatieSecties(ReportT &aReport, const InventarisatieSectiesT &aSecties,
+                                 bool anEuro);
 
 // Whether the generator's amounts carry the currency sign: always in
 // PDF-form mode, else unless the template holds "DocVarGeenValutaTeken".

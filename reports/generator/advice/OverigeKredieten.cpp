@@ -25,7 +25,8 @@ void kredietRegels(LineListT &aLijst, const VerplichtingBKRDataT &aKrediet, bool
 {
     const auto bedrag = [&](const QString &aLabel, double aBedrag) {
         const bool teken = aTeken ? aTeken() : true;
-        aLijst.push_back(Word97LineT::CreateAmount(true, aLabel, aBedrag, 0, 0, teken, false, false, false));
+        aLijst.push_back(
+            Word97LineT::CreateAmount(true, aLabel, aBedrag, 0, 0, teken, false, false, false));
     };
     const auto tekst = [&](const char *aSleutel, const QString &aWaarde) {
         aLijst.push_back(Word97LineT::CreateText(kredietTekst(aSleutel), aWaarde, 0, 0));
@@ -39,16 +40,19 @@ void kredietRegels(LineListT &aLijst, const VerplichtingBKRDataT &aKrediet, bool
     tekst("KredietContractnummer", aKrediet.Contractnummer.getValue());
     tekst("KredietMaatschappij", aKrediet.NaamVerstrekker.getValue());
     // The second column's labels carry a colon, as the document has them.
-    bedrag(kredietTekst(isTweede ? "KredietHoofdsom2" : "KredietHoofdsom"), aKrediet.Limiet.getValue());
-    bedrag(kredietTekst(isTweede ? "KredietSaldo2" : "KredietSaldo"), aKrediet.UitstaandSaldo.getValue());
-    tekst("KredietRente", GeneratorTekst(QStringLiteral("KredietRenteWaarde"),
-                                         {{"rente", ProgramFormatT().getal(aKrediet.Rente.getValue(), 2)}}));
+    bedrag(kredietTekst(isTweede ? "KredietHoofdsom2" : "KredietHoofdsom"),
+           aKrediet.Limiet.getValue());
+    bedrag(kredietTekst(isTweede ? "KredietSaldo2" : "KredietSaldo"),
+           aKrediet.UitstaandSaldo.getValue());
+    tekst("KredietRente",
+          GeneratorTekst(QStringLiteral("KredietRenteWaarde"),
+                         {{"rente", ProgramFormatT().getal(aKrediet.Rente.getValue(), 2)}}));
     tekst("KredietAflossen", aKrediet.Aflossen.getDisplayName());
     if (aKrediet.AflossenTot.getValue() > 0.0)
         bedrag(kredietTekst("KredietAflossenTot"), aKrediet.AflossenTot.getValue());
     if (box1)
-        aLijst.push_back(
-            Word97LineT::CreateDate(kredietTekst("KredietIngangsdatum"), aKrediet.Ingangsdatum.getValue(), 0, 0));
+        aLijst.push_back(Word97LineT::CreateDate(kredietTekst("KredietIngangsdatum"),
+                                                 aKrediet.Ingangsdatum.getValue(), 0, 0));
     else
         bedrag(kredietTekst("KredietMaandbedrag"), aKrediet.Maandtermijn.getValue());
 }
@@ -72,12 +76,15 @@ std::array<LineListT, 2> BuildOverigeKredieten(const HuidigeSituatieFieldT &aSit
 
 void FillOverigeKredieten(ReportGeneratorT &aGenerator)
 {
-    if (aGenerator.Situatie().getHuidigeSituatie().InkomenGegevens.getVerplichtingen().getCount() == 0)
+    if (aGenerator.Situatie().getHuidigeSituatie().InkomenGegevens.getVerplichtingen().getCount() ==
+        0)
         return;
-    std::array<LineListT, 2> kolommen =
-        BuildOverigeKredieten(aGenerator.Situatie(), [&aGenerator] { return UseCurrencySign(aGenerator); });
-    const std::array<const char *, 2> bladwijzers{"DocVarOverigeKredieten1", "DocVarOverigeKredieten2"};
+    std::array<LineListT, 2> kolommen = BuildOverigeKredieten(
+        aGenerator.Situatie(), [&aGenerator] { return UseCurrencySign(aGenerator); });
+    const std::array<const char *, 2> bladwijzers{"DocVarOverigeKredieten1",
+                                                  "DocVarOverigeKredieten2"};
     for (std::size_t k = 0; k < kolommen.size(); ++k)
         if (!kolommen[k].empty())
-            aGenerator.Report().InsertParagraph(QString::fromLatin1(bladwijzers[k]), std::move(kolommen[k]), 2, true);
+            aGenerator.Report().InsertParagraph(QString::fromLatin1(bladwijzers[k]),
+                                                std::move(kolommen[k]), 2, true);
 }

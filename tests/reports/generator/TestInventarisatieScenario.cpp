@@ -30,12 +30,12 @@ class InventarisatieScenarioTest : public GeneratorTest
 protected:
     QStringList regels()
     {
-        const InventarisatieSectiesT s({dossier->HuidigeSituatie, &advies(), [] { return true; },
-                                        [](const QString &a) {
-                                            return a == QStringLiteral("ONBEKEND") ? QString()
-                                                                                   : QStringLiteral("Lening ") + a;
-                                        },
-                                        [](const QString &c) { return QStringLiteral("Product ") + c; }});
+        const InventarisatieSectiesT s(
+            {dossier->HuidigeSituatie, &advies(), [] { return true; },
+             [](const QString &a) {
+                 return a == QStringLiteral("ONBEKEND") ? QString() : QStringLiteral("Lening ") + a;
+             },
+             [](const QString &c) { return QStringLiteral("Product ") + c; }});
         return scenarioZichtbaar(s.BuildInventarisatieScenario());
     }
     LeningdeelArrayFieldT &delen() { return advies().HypotheekConstructie.getObject().LeningDelen; }
@@ -48,12 +48,9 @@ TEST_F(InventarisatieScenarioTest, HeadingAndTheLinesOfTheKind)
         int soort;
         const char *kenmerk; // a line only that kind writes; none for kind 7
     };
-    const GevalT gevallen[] = {{0, "Aanneemsom:"},
-                               {1, "Makelaarscourtage:"},
-                               {2, "Stijging WOZ:"},
-                               {3, "Stijging WOZ:"},
-                               {4, "Boeterente:"},
-                               {7, nullptr}};
+    const GevalT gevallen[] = {{0, "Aanneemsom:"},   {1, "Makelaarscourtage:"},
+                               {2, "Stijging WOZ:"}, {3, "Stijging WOZ:"},
+                               {4, "Boeterente:"},   {7, nullptr}};
     advies().Omschrijving.setValue(QStringLiteral("Advies A"));
     advies().AankoopNieuwbouw.getObject().Aanneemsom.setValue(300000.0);
     advies().AankoopBestaandeBouw.getObject().Makelaarscourtage.setValue(2500.0);
@@ -62,13 +59,15 @@ TEST_F(InventarisatieScenarioTest, HeadingAndTheLinesOfTheKind)
         advies().SoortScenario.setValue(g.soort);
         const QStringList r = regels();
         ASSERT_FALSE(r.isEmpty());
-        EXPECT_EQ(QStringLiteral("0|Hypotheekberekening - %1 (Advies A)|").arg(advies().SoortScenario.getDisplayName()),
+        EXPECT_EQ(QStringLiteral("0|Hypotheekberekening - %1 (Advies A)|")
+                      .arg(advies().SoortScenario.getDisplayName()),
                   r.first());
         const QString alles = r.join(QLatin1Char('\n'));
         if (g.kenmerk)
             EXPECT_TRUE(alles.contains(QString::fromUtf8(g.kenmerk))) << g.soort;
         else
-            EXPECT_FALSE(alles.contains(QStringLiteral("Financieringskosten (aftrekbaar)"))) << g.soort;
+            EXPECT_FALSE(alles.contains(QStringLiteral("Financieringskosten (aftrekbaar)")))
+                << g.soort;
         EXPECT_TRUE(r.contains(QStringLiteral("0|Financieringsbehoefte|")));
         EXPECT_TRUE(r.contains(QStringLiteral("0|Hypotheekconstructie|")));
     }
@@ -98,8 +97,11 @@ TEST_F(InventarisatieScenarioTest, FinancingNeedAddsUp)
     ASSERT_GE(kop, 0);
     const double totaal = a.getHypotheekbedrag() + a.getEigenMiddelen() - a.getExtraBedrag();
     ASSERT_GT(totaal, 0.0);
-    EXPECT_EQ(QStringLiteral("1|Totaal:|") + FormatBedrag(true, true, false, totaal), r.at(kop + 1));
-    EXPECT_EQ(QStringLiteral("1|Eigen geld:|") + FormatBedrag(true, true, false, a.getEigenMiddelen()), r.at(kop + 2));
+    EXPECT_EQ(QStringLiteral("1|Totaal:|") + FormatBedrag(true, true, false, totaal),
+              r.at(kop + 1));
+    EXPECT_EQ(QStringLiteral("1|Eigen geld:|") +
+                  FormatBedrag(true, true, false, a.getEigenMiddelen()),
+              r.at(kop + 2));
 }
 
 TEST_F(InventarisatieScenarioTest, LoanPartsWithoutArrangementAreSkipped)

@@ -4,12 +4,12 @@
 
 #include "tests/reports/generator/GeneratorTestSupport.h"
 
+#include "core/base/Dates.h"
 #include "model/ModelBijAfVer.h"
 #include "model/ModelHuidigeSituatie.h"
 #include "model/ModelHuidigeWoonsituatie.h"
 #include "model/ModelInkomen.h"
 #include "model/ModelUitgaven.h"
-#include "core/base/Dates.h"
 #include "reports/framework/Word97Line.h"
 #include "reports/generator/advice/InventarisatieSecties.h"
 
@@ -27,7 +27,10 @@ QStringList invZichtbaar(const LineListT &aLijst)
     QStringList regels;
     for (const auto &r : aLijst)
         if (!r->Hidden)
-            regels << QStringLiteral("%1|%2|%3|%4").arg(r->Indent).arg(r->Style).arg(r->Part1, r->Part2);
+            regels << QStringLiteral("%1|%2|%3|%4")
+                          .arg(r->Indent)
+                          .arg(r->Style)
+                          .arg(r->Part1, r->Part2);
     return regels;
 }
 
@@ -67,7 +70,8 @@ protected:
     }
     InventarisatieSectiesT secties(bool aTeken = true)
     {
-        return InventarisatieSectiesT({dossier->HuidigeSituatie, &advies(), [aTeken] { return aTeken; }});
+        return InventarisatieSectiesT(
+            {dossier->HuidigeSituatie, &advies(), [aTeken] { return aTeken; }});
     }
 };
 
@@ -85,7 +89,8 @@ TEST_F(InventarisatieTest, SingleClientHasNoPersonHeadingsAndItsOwnIndents)
     const LineListT persoonlijk = secties().BuildInventarisatiePersoonlijk();
     const QStringList p = invZichtbaar(persoonlijk);
     EXPECT_EQ(QStringLiteral("0|6|Persoonlijke gegevens|"), p.first());
-    EXPECT_EQ(QStringLiteral("0|0|Achternaam:|Jansen"), invRegel(persoonlijk, QStringLiteral("Achternaam:")));
+    EXPECT_EQ(QStringLiteral("0|0|Achternaam:|Jansen"),
+              invRegel(persoonlijk, QStringLiteral("Achternaam:")));
     EXPECT_FALSE(p.join(QLatin1Char('\n')).contains(QStringLiteral("Cliënt")));
     EXPECT_FALSE(p.join(QLatin1Char('\n')).contains(QStringLiteral("|Partner|")));
     for (const QString &r : p.mid(1))
@@ -93,9 +98,11 @@ TEST_F(InventarisatieTest, SingleClientHasNoPersonHeadingsAndItsOwnIndents)
 
     const LineListT metTeken = secties(true).BuildInventarisatieInkomen();
     EXPECT_EQ(QStringLiteral("0|2|Loon inkomen|"), invZichtbaar(metTeken).at(1));
-    EXPECT_EQ(QStringLiteral("1|0|Salaris:|€ 1.250,-"), invRegel(metTeken, QStringLiteral("Salaris:")));
+    EXPECT_EQ(QStringLiteral("1|0|Salaris:|€ 1.250,-"),
+              invRegel(metTeken, QStringLiteral("Salaris:")));
     const LineListT zonderTeken = secties(false).BuildInventarisatieInkomen();
-    EXPECT_EQ(QStringLiteral("1|0|Salaris:|1.250,-"), invRegel(zonderTeken, QStringLiteral("Salaris:")));
+    EXPECT_EQ(QStringLiteral("1|0|Salaris:|1.250,-"),
+              invRegel(zonderTeken, QStringLiteral("Salaris:")));
 }
 
 TEST_F(InventarisatieTest, WithPartnerBothPersonsAreWrittenUnderTheirHeadings)
@@ -108,8 +115,10 @@ TEST_F(InventarisatieTest, WithPartnerBothPersonsAreWrittenUnderTheirHeadings)
     const QStringList p = invZichtbaar(lijst);
     EXPECT_EQ(QStringLiteral("0|2|Cliënt|"), p.at(1));
     EXPECT_TRUE(p.contains(QStringLiteral("0|2|Partner|")));
-    EXPECT_EQ(QStringLiteral("1|0|Gebortenaam:|Bakker"), invRegel(lijst, QStringLiteral("Gebortenaam:")));
-    EXPECT_EQ(QStringLiteral("1|0|Adres:|Gelijk aan adres client"), invRegel(lijst, QStringLiteral("Adres:")));
+    EXPECT_EQ(QStringLiteral("1|0|Gebortenaam:|Bakker"),
+              invRegel(lijst, QStringLiteral("Gebortenaam:")));
+    EXPECT_EQ(QStringLiteral("1|0|Adres:|Gelijk aan adres client"),
+              invRegel(lijst, QStringLiteral("Adres:")));
     // The marital status is the client's line only.
     EXPECT_LE(invAantal(lijst, QStringLiteral("Burgerlijke staat:")), 1);
 }
@@ -144,9 +153,12 @@ TEST_F(InventarisatieTest, ClientWithoutIncomeKindsShowsTheSingleIncomeLine)
     partner.InkomenOverig.setValue(false);
     partner.Inkomen.setValue(12000.0);
     const QStringList p = invZichtbaar(secties().BuildInventarisatieInkomen());
-    const QStringList verwacht{QStringLiteral("0|6|Inkomen|"),          QStringLiteral("0|2|Cliënt|"),
-                               QStringLiteral("0|0|Inkomen:|€ 30.000,-"), QStringLiteral("0|2|Partner|"),
-                               QStringLiteral("1|2|Loon inkomen|"),     QStringLiteral("0|0|Inkomen:|€ 12.000,-")};
+    const QStringList verwacht{QStringLiteral("0|6|Inkomen|"),
+                               QStringLiteral("0|2|Cliënt|"),
+                               QStringLiteral("0|0|Inkomen:|€ 30.000,-"),
+                               QStringLiteral("0|2|Partner|"),
+                               QStringLiteral("1|2|Loon inkomen|"),
+                               QStringLiteral("0|0|Inkomen:|€ 12.000,-")};
     EXPECT_EQ(verwacht, p);
 }
 
@@ -186,7 +198,8 @@ TEST_F(InventarisatieTest, PartnersCreditsAreListedWhenTheClientHasNone)
     const QStringList p = invZichtbaar(secties().BuildInventarisatieVerplichtingen());
     const qsizetype partner = p.indexOf(QStringLiteral("0|2|Partner|"));
     ASSERT_GE(partner, 0);
-    EXPECT_EQ(QStringLiteral("1|0|Aflopend krediet/Persoonlijke lening|€ 5.000,-"), p.at(partner + 1));
+    EXPECT_EQ(QStringLiteral("1|0|Aflopend krediet/Persoonlijke lening|€ 5.000,-"),
+              p.at(partner + 1));
     EXPECT_EQ(QStringLiteral("2|0|Duur (maanden):|48"), p.at(partner + 2));
 }
 
@@ -222,11 +235,14 @@ TEST_F(InventarisatieTest, CurrentHousingByKind)
 
     spec.HuidigeWoonSituatieClient.setValue(1);
     const LineListT koopLijst = secties().BuildInventarisatieHuidigeWoonsituatie();
-    EXPECT_EQ(QStringLiteral("0|6|Huidige woonsituatie - koopwoning|"), invZichtbaar(koopLijst).first());
+    EXPECT_EQ(QStringLiteral("0|6|Huidige woonsituatie - koopwoning|"),
+              invZichtbaar(koopLijst).first());
     EXPECT_EQ(1, invAantal(koopLijst, QStringLiteral("Leningdeel 1")));
     EXPECT_EQ(0, invAantal(koopLijst, QStringLiteral("Leningdeel 2")));
-    EXPECT_EQ(QStringLiteral("1|0|Leningdeel 3|"), invRegel(koopLijst, QStringLiteral("Leningdeel 3")));
-    EXPECT_EQ(QStringLiteral("2|0|Bedrag Box 3:|€ 25.000,-"), invRegel(koopLijst, QStringLiteral("Bedrag Box 3:")));
+    EXPECT_EQ(QStringLiteral("1|0|Leningdeel 3|"),
+              invRegel(koopLijst, QStringLiteral("Leningdeel 3")));
+    EXPECT_EQ(QStringLiteral("2|0|Bedrag Box 3:|€ 25.000,-"),
+              invRegel(koopLijst, QStringLiteral("Bedrag Box 3:")));
     EXPECT_EQ(0, invAantal(koopLijst, QStringLiteral("Leningdeel 4")));
 
     spec.HuidigeWoonSituatieClient.setValue(2);
@@ -253,11 +269,11 @@ public:
     mutable QStringList aanroepen;
     bool voorwaarden = true;
 
-#define INV_TEL(naam)                                                                                                  \
-    LineListT naam() const override                                                                                    \
-    {                                                                                                                  \
-        aanroepen << QStringLiteral(#naam);                                                                            \
-        return {};                                                                                                     \
+#define INV_TEL(naam)                                                                              \
+    LineListT naam() const override                                                                \
+    {                                                                                              \
+        aanroepen << QStringLiteral(#naam);                                                        \
+        return {};                                                                                 \
     }
     INV_TEL(BuildInventarisatieAlgemeen)
     INV_TEL(BuildInventarisatiePersoonlijk)
@@ -300,7 +316,8 @@ TEST_F(InventarisatieTest, TemplateWithoutTheBookmarksGetsNothingAndIsNotRead)
     docvar_test::RecordedReportT leeg({QStringLiteral("AnderBladwijzer")});
     const TellendeSectiesT teller({dossier->HuidigeSituatie, nullptr, {}});
     PlaatsInventarisatieSecties(leeg.report, teller, true);
-    EXPECT_TRUE(teller.aanroepen.isEmpty()) << teller.aanroepen.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(teller.aanroepen.isEmpty())
+        << teller.aanroepen.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(leeg.calls().isEmpty());
 }
 
@@ -330,10 +347,12 @@ TEST_F(InventarisatieTest, ChildrenAndExpenditureChoiceAreConditions)
     TellendeSectiesT teller({dossier->HuidigeSituatie, nullptr, {}});
     teller.voorwaarden = false;
     PlaatsInventarisatieSecties(sjabloon.report, teller, true);
-    const QStringList verwacht{QStringLiteral("HeeftKinderen"), QStringLiteral("HeeftUitgavenKeuze"),
+    const QStringList verwacht{QStringLiteral("HeeftKinderen"),
+                               QStringLiteral("HeeftUitgavenKeuze"),
                                QStringLiteral("BuildExpenditureParagraph(1)")};
     EXPECT_EQ(verwacht, teller.aanroepen);
-    EXPECT_EQ(QStringList{QStringLiteral("InsertParagraph(InventarisatieUitgaven1,0 regels,2,1)")}, sjabloon.calls());
+    EXPECT_EQ(QStringList{QStringLiteral("InsertParagraph(InventarisatieUitgaven1,0 regels,2,1)")},
+              sjabloon.calls());
 }
 
 // ---- Children
@@ -377,18 +396,20 @@ TEST_F(InventarisatieKinderenTest, OneChildGivesItsLinesWithoutBlank)
     kinderen(1);
     const int jaren = WholeYearsBetween(Today(), MakeDate(1, 1, 2015));
     const QStringList zonder = regels();
-    const QStringList verwacht{QStringLiteral("|Gegevens van de kinderen|"), QStringLiteral("Naam|: Kind1|"),
-                               QStringLiteral("Voornaam|: Roep1|"),
+    const QStringList verwacht{QStringLiteral("|Gegevens van de kinderen|"),
+                               QStringLiteral("Naam|: Kind1|"), QStringLiteral("Voornaam|: Roep1|"),
                                QStringLiteral("Geboortedatum|: 01-01-2015 (%1 jaar)|").arg(jaren)};
     EXPECT_EQ(verwacht, zonder);
 
     kind(0).AlimentatieInkomstenBedrag.setValue(250.0);
     kind(0).AlimentatieInkomstenEinddatum.setValue(MakeDate(1, 1, 2033));
-    EXPECT_EQ(QStringLiteral("Alimentatie tgv kind|: € 250,- (tot: 01-01-2033)|"), regels().value(4));
+    EXPECT_EQ(QStringLiteral("Alimentatie tgv kind|: € 250,- (tot: 01-01-2033)|"),
+              regels().value(4));
     // Paid alimony replaces the received.
     kind(0).AlimentatieBedrag.setValue(300.0);
     kind(0).AlimentatieEinddatum.setValue(MakeDate(1, 1, 2034));
-    EXPECT_EQ(QStringLiteral("Alimentatie tgv kind|: € 300,- (tot: 01-01-2034)|"), regels().value(4));
+    EXPECT_EQ(QStringLiteral("Alimentatie tgv kind|: € 300,- (tot: 01-01-2034)|"),
+              regels().value(4));
     EXPECT_EQ(5, regels().size());
 }
 
@@ -437,7 +458,8 @@ TEST_F(InventarisatieTest, ExpenditureByChoice)
         const char *kop;
         bool lijsten;
     };
-    const GevalT gevallen[] = {{0, "n.v.t.", false}, {1, "Reguliere huishouding.", true}, {2, "Maatwerk.", true}};
+    const GevalT gevallen[] = {
+        {0, "n.v.t.", false}, {1, "Reguliere huishouding.", true}, {2, "Maatwerk.", true}};
     for (const GevalT &g : gevallen) {
         uitgaven.NIBUDkeuze.setValue(g.keuze);
         const InventarisatieSectiesT s = secties();
@@ -472,7 +494,8 @@ TEST_F(InventarisatieTest, ExpenditureItemsShowMonthlyAmountsAlsoAtZero)
 
     // The dossier keeps yearly amounts: the paragraph shows the month.
     uitgaven.Gas.setValue(1200.0);
-    EXPECT_EQ(QStringLiteral("0|1|Gas|€ 100,-"), invZichtbaar(secties().BuildExpenditureParagraph(1)).at(1));
+    EXPECT_EQ(QStringLiteral("0|1|Gas|€ 100,-"),
+              invZichtbaar(secties().BuildExpenditureParagraph(1)).at(1));
 }
 
 TEST_F(InventarisatieTest, CurrencySignFollowsTheMarkerExceptInPdfForms)
@@ -503,14 +526,17 @@ TEST_F(InventarisatieTest, CurrencySignFollowsTheMarkerExceptInPdfForms)
 
 TEST_F(InventarisatieTest, FillPlacesTheInventoryThroughTheProgramStep)
 {
-    GeneratorOpnameT opname({QStringLiteral("InventarisatieAlgemeen"), QStringLiteral("InventarisatieOnderpand")});
+    GeneratorOpnameT opname(
+        {QStringLiteral("InventarisatieAlgemeen"), QStringLiteral("InventarisatieOnderpand")});
     opname.diensten.Inventarisatie = nullptr; // the program's step
     auto generator = opname.generator(QStringLiteral("inventarisatie.dot"), *dossier, &advies());
     generator->Fill(67, 0, QString());
     const QStringList paragrafen = opname.callsBeginningWith(QStringLiteral("InsertParagraph("));
     ASSERT_EQ(2, paragrafen.size());
-    EXPECT_TRUE(paragrafen.at(0).startsWith(QStringLiteral("InsertParagraph(InventarisatieAlgemeen,")));
-    EXPECT_TRUE(paragrafen.at(1).startsWith(QStringLiteral("InsertParagraph(InventarisatieOnderpand,")));
+    EXPECT_TRUE(
+        paragrafen.at(0).startsWith(QStringLiteral("InsertParagraph(InventarisatieAlgemeen,")));
+    EXPECT_TRUE(
+        paragrafen.at(1).startsWith(QStringLiteral("InsertParagraph(InventarisatieOnderpand,")));
 }
 
 } // namespace

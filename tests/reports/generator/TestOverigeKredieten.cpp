@@ -26,14 +26,20 @@ QStringList kredietZichtbaar(const LineListT &aLijst)
 class OverigeKredietenTest : public GeneratorTest
 {
 protected:
-    VerplichtingenBKRFieldT &lijst() { return dossier->HuidigeSituatie.getHuidigeSituatie().InkomenGegevens.getAnalyseInkomen().Verplichtingen; }
+    VerplichtingenBKRFieldT &lijst()
+    {
+        return dossier->HuidigeSituatie.getHuidigeSituatie()
+            .InkomenGegevens.getAnalyseInkomen()
+            .Verplichtingen;
+    }
     void SetUp() override
     {
         GeneratorTest::SetUp();
         while (lijst().getCount() > 0)
             lijst().remove(&lijst().getItems(0));
     }
-    VerplichtingBKRDataT &krediet(const QString &aNummer, double aLimiet, double aSaldo, double aRente)
+    VerplichtingBKRDataT &krediet(const QString &aNummer, double aLimiet, double aSaldo,
+                                  double aRente)
     {
         VerplichtingBKRDataT &k = lijst().addNew();
         k.Soort.setValue(1);
@@ -55,7 +61,8 @@ TEST_F(OverigeKredietenTest, OneObligationFillsOnlyTheFirstColumn)
     FillOverigeKredieten(*generator);
     const QStringList paragrafen = opname.callsBeginningWith(QStringLiteral("InsertParagraph("));
     ASSERT_EQ(1, paragrafen.size());
-    EXPECT_TRUE(paragrafen.first().startsWith(QStringLiteral("InsertParagraph(DocVarOverigeKredieten1,")));
+    EXPECT_TRUE(
+        paragrafen.first().startsWith(QStringLiteral("InsertParagraph(DocVarOverigeKredieten1,")));
     EXPECT_TRUE(paragrafen.first().endsWith(QStringLiteral(",2,1)")));
 }
 
@@ -79,8 +86,10 @@ TEST_F(OverigeKredietenTest, ThreeObligationsAlternateOverTheColumns)
     EXPECT_TRUE(eerste.contains(QStringLiteral("Contractnummer|A-1")));
     EXPECT_TRUE(eerste.contains(QStringLiteral("Contractnummer|C-3")));
     EXPECT_EQ(1, eerste.count(QStringLiteral(" |")));
-    EXPECT_LT(eerste.indexOf(QStringLiteral(" |")), eerste.indexOf(QStringLiteral("Contractnummer|C-3")));
-    EXPECT_GT(eerste.indexOf(QStringLiteral(" |")), eerste.indexOf(QStringLiteral("Contractnummer|A-1")));
+    EXPECT_LT(eerste.indexOf(QStringLiteral(" |")),
+              eerste.indexOf(QStringLiteral("Contractnummer|C-3")));
+    EXPECT_GT(eerste.indexOf(QStringLiteral(" |")),
+              eerste.indexOf(QStringLiteral("Contractnummer|A-1")));
     EXPECT_TRUE(eerste.contains(QStringLiteral("Hoofdsom / limiet|€ 10.000,-")));
     EXPECT_TRUE(eerste.contains(QStringLiteral("Rentepercentage|4,50 %")));
     // A zero balance has no line.
@@ -102,7 +111,8 @@ TEST_F(OverigeKredietenTest, OwnHomeCreditShowsItsStartInsteadOfTheMonth)
     const QString soort = k.Soort.getDisplayName();
     const QStringList regels =
         kredietZichtbaar(BuildOverigeKredieten(dossier->HuidigeSituatie, [] { return false; })[0]);
-    EXPECT_EQ(QStringLiteral("Financiële verplichting|") + soort + QStringLiteral(" (Box 1)"), regels.first());
+    EXPECT_EQ(QStringLiteral("Financiële verplichting|") + soort + QStringLiteral(" (Box 1)"),
+              regels.first());
     EXPECT_TRUE(regels.contains(QStringLiteral("Ingangsdatum|01-03-2020")));
     EXPECT_TRUE(regels.filter(QStringLiteral("Maandbedrag")).isEmpty());
     // Without the currency sign.
