@@ -9,6 +9,7 @@
 #include "reports/generator/BaseReportGenerator.h"
 #include "reports/generator/advice/GeneratorHulp.h"
 #include "reports/generator/advice/GeneratorMeldingen.h"
+#include "reports/generator/advice/InventarisatieSecties.h"
 
 #include <exception>
 
@@ -44,5 +45,6 @@ ReportGeneratorDienstenT ProgrammaGeneratorDiensten(HypotheekWizardControllerT *
         }
     };
     d.ReferentieCode = [] { return MakeReferenceCode(); };
+    d.Inventarisatie = FillInventorySections;
     return d;
 }

@@ -1,0 +1,90 @@
+#include "reports/generator/advice/OverigeKredieten.h"
+
+#include "core/base/ProgramFormat.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelVerplichtingen.h"
+#include "reports/framework/Report.h"
+#include "reports/framework/Word97Line.h"
+#include "reports/generator/advice/GeneratorTeksten.h"
+#include "reports/generator/advice/InventarisatieSecties.h"
+#include "reports/generator/advice/ReportGenerator.h"
+
+namespace {
+
+// The fiscal treatment of an own-home (box 1) credit.
+constexpr int kKredietBox1 = 2;
+
+QString kredietTekst(const char *aSleutel)
+{
+    return GeneratorTekst(QString::fromLatin1(aSleutel));
+}
+
+void kredietRegels(LineListT &aLijst, const VerplichtingBKRDataT &aKrediet, bool isTweede,
+                   const std::function<bool()> &aTeken)
+{
+    const auto bedrag = [&](const QString &aLabel, double aBedrag) {
+        const bool teken = aTeken ? aTeken() : true;
+        aLijst.push_back(
+            Word97LineT::CreateAmount(true, aLabel, aBedrag, 0, 0, teken, false, false, false));
+    };
+    const auto tekst = [&](const char *aSleutel, const QString &aWaarde) {
+        aLijst.push_back(Word97LineT::CreateText(kredietTekst(aSleutel), aWaarde, 0, 0));
+    };
+    const bool box1 = aKrediet.Box1Box3.getValue() == kKredietBox1;
+    QString soort = aKrediet.Soort.getDisplayName();
+    if (box1)
+        soort += kredietTekst("KredietBox1");
+    tekst("KredietSoort", soort);
+    tekst("KredietOpNaamVan", aKrediet.Contractant.getDisplayName());
+    tekst("KredietContractnummer", aKrediet.Contractnummer.getValue());
+    tekst("KredietMaatschappij", aKrediet.NaamVerstrekker.getValue());
+    // The second column's labels carry a colon, as the document has them.
+    bedrag(kredietTekst(isTweede ? "KredietHoofdsom2" : "KredietHoofdsom"),
+           aKrediet.Limiet.getValue());
+    bedrag(kredietTekst(isTweede ? "KredietSaldo2" : "KredietSaldo"),
+           aKrediet.UitstaandSaldo.getValue());
+    tekst("KredietRente",
+          GeneratorTekst(QStringLiteral("KredietRenteWaarde"),
+                         {{"rente", ProgramFormatT().getal(aKrediet.Rente.getValue(), 2)}}));
+    tekst("KredietAflossen", aKrediet.Aflossen.getDisplayName());
+    if (aKrediet.AflossenTot.getValue() > 0.0)
+        bedrag(kredietTekst("KredietAflossenTot"), aKrediet.AflossenTot.getValue());
+    if (box1)
+        aLijst.push_back(Word97LineT::CreateDate(kredietTekst("KredietIngangsdatum"),
+                                                 aKrediet.Ingangsdatum.getValue(), 0, 0));
+    else
+        bedrag(kredietTekst("KredietMaandbedrag"), aKrediet.Maandtermijn.getValue());
+}
+
+} // namespace
+
+std::array<LineListT, 2> BuildOverigeKredieten(const HuidigeSituatieFieldT &aSituatie,
+                                               const std::function<bool()> &aMetValutaTeken)
+{
+    std::array<LineListT, 2> kolommen;
+    const VerplichtingenBKRFieldT &kredieten =
+        aSituatie.getHuidigeSituatie().InkomenGegevens.getVerplichtingen();
+    for (int i = 0; i < kredieten.getCount(); ++i) {
+        LineListT &kolom = kolommen[static_cast<std::size_t>(i % 2)];
+        if (i >= 2)
+            kolom.push_back(Word97LineT::CreateLabel(QStringLiteral(" "), 0, 0));
+        kredietRegels(kolom, kredieten.getItems(i), i % 2 == 1, aMetValutaTeken);
+    }
+    return kolommen;
+}
+
+void FillOverigeKredieten(ReportGeneratorT &aGenerator)
+{
+    if (aGenerator.Situatie().getHuidigeSituatie().InkomenGegevens.getVerplichtingen().getCount() ==
+        0)
+        return;
+    std::array<LineListT, 2> kolommen = BuildOverigeKredieten(
+        aGenerator.Situatie(), [&aGenerator] { return UseCurrencySign(aGenerator); });
+    const std::array<const char *, 2> bladwijzers{"DocVarOverigeKredieten1",
+                                                  "DocVarOverigeKredieten2"};
+    for (std::size_t k = 0; k < kolommen.size(); ++k)
+        if (!kolommen[k].empty())
+            aGenerator.Report().InsertParagraph(QString::fromLatin1(bladwijzers[k]),
+                                                std::move(kolommen[k]), 2, true);
+}

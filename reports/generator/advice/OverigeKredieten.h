@@ -1,0 +1,25 @@
+#pragma once
+
+// The household's existing financial obligations (consumer credits, loans,
+// leases) as two paragraphs, one per document column: the first, third, ...
+// obligation in the first, the second, fourth, ... in the second, each
+// after a blank line except the first of its column.
+
+#include "reports/framework/AbstractDocumentController.h"
+
+#include <array>
+#include <functional>
+
+class HuidigeSituatieFieldT;
+class ReportGeneratorT;
+
+// The two columns' lines; amounts in whole euros, with "€ " when
+// aMetValutaTeken says so (asked for every amount).
+std::array<LineListT, 2> BuildOverigeKredieten(const HuidigeSituatieFieldT &aSituatie,
+                                               const std::function<bool()> &aMetValutaTeken);
+
+// Places the columns at "DocVarOverigeKredieten1" and "DocVarOverigeKredieten2"
+// (a column without lines is not placed); without obligations nothing
+// happens. The template is not asked: the personal-financial-advice
+// chapters call it for templates that hold both.
+void FillOverigeKredieten(ReportGeneratorT &aGenerator);

@@ -1,0 +1,139 @@
+// The calculation paragraph of the inventory on the reference advice.
+
+#include "tests/reports/generator/GeneratorTestSupport.h"
+
+#include "calculation/engine/FormatBedrag.h"
+#include "model/ModelBerekeningItem.h"
+#include "model/ModelFinanciering.h"
+#include "model/ModelHypConstructie.h"
+#include "reports/generator/advice/InventarisatieSecties.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace generator_test;
+
+QStringList scenarioZichtbaar(const LineListT &aLijst)
+{
+    QStringList regels;
+    for (const auto &r : aLijst)
+        if (!r->Hidden)
+            regels << QStringLiteral("%1|%2|%3").arg(r->Indent).arg(r->Part1, r->Part2);
+    return regels;
+}
+
+class InventarisatieScenarioTest : public GeneratorTest
+{
+protected:
+    QStringList regels()
+    {
+        const InventarisatieSectiesT s(
+            {dossier->HuidigeSituatie, &advies(), [] { return true; },
+             [](const QString &a) {
+                 return a == QStringLiteral("ONBEKEND") ? QString() : QStringLiteral("Lening ") + a;
+             },
+             [](const QString &c) { return QStringLiteral("Product ") + c; }});
+        return scenarioZichtbaar(s.BuildInventarisatieScenario());
+    }
+    LeningdeelArrayFieldT &delen() { return advies().HypotheekConstructie.getObject().LeningDelen; }
+};
+
+TEST_F(InventarisatieScenarioTest, HeadingAndTheLinesOfTheKind)
+{
+    struct GevalT
+    {
+        int soort;
+        const char *kenmerk; // a line only that kind writes; none for kind 7
+    };
+    const GevalT gevallen[] = {{0, "Aanneemsom:"},   {1, "Makelaarscourtage:"},
+                               {2, "Stijging WOZ:"}, {3, "Stijging WOZ:"},
+                               {4, "Boeterente:"},   {7, nullptr}};
+    advies().Omschrijving.setValue(QStringLiteral("Advies A"));
+    advies().AankoopNieuwbouw.getObject().Aanneemsom.setValue(300000.0);
+    advies().AankoopBestaandeBouw.getObject().Makelaarscourtage.setValue(2500.0);
+    advies().Oversluiten.getObject().Boeterente.setValue(1500.0);
+    for (const GevalT &g : gevallen) {
+        advies().SoortScenario.setValue(g.soort);
+        const QStringList r = regels();
+        ASSERT_FALSE(r.isEmpty());
+        EXPECT_EQ(QStringLiteral("0|Hypotheekberekening - %1 (Advies A)|")
+                      .arg(advies().SoortScenario.getDisplayName()),
+                  r.first());
+        const QString alles = r.join(QLatin1Char('\n'));
+        if (g.kenmerk)
+            EXPECT_TRUE(alles.contains(QString::fromUtf8(g.kenmerk))) << g.soort;
+        else
+            EXPECT_FALSE(alles.contains(QStringLiteral("Financieringskosten (aftrekbaar)")))
+                << g.soort;
+        EXPECT_TRUE(r.contains(QStringLiteral("0|Financieringsbehoefte|")));
+        EXPECT_TRUE(r.contains(QStringLiteral("0|Hypotheekconstructie|")));
+    }
+}
+
+TEST_F(InventarisatieScenarioTest, GuaranteeFeeIsTruncatedToWholeEuros)
+{
+    advies().SoortScenario.setValue(1);
+    BestaandeBouwDataT &f = advies().AankoopBestaandeBouw.getObject();
+    f.NHG.setValue(true);
+    f.BorgtochtprovisieNHG.setValue(1234.99);
+    EXPECT_TRUE(regels().contains(QStringLiteral("2|Borgtochtprovisie NHG:|€ 1.234,-")));
+}
+
+TEST_F(InventarisatieScenarioTest, FinancingNeedAddsUp)
+{
+    advies().SoortScenario.setValue(1);
+    advies().AankoopBestaandeBouw.getObject().EigenGeld.setValue(20000.0);
+    advies().AankoopBestaandeBouw.getObject().ExtraBedrag.setValue(5000.0);
+    advies().AankoopBestaandeBouw.getObject().Koopsom.setValue(300000.0);
+    ASSERT_GE(delen().getCount(), 1);
+    delen().getItems(0).BedragBox1.setValue(200000.0);
+    const HypotheekBerekeningItemDataT &a = advies();
+    ASSERT_GT(a.getEigenMiddelen(), 0.0);
+    const QStringList r = regels();
+    const qsizetype kop = r.indexOf(QStringLiteral("0|Financieringsbehoefte|"));
+    ASSERT_GE(kop, 0);
+    const double totaal = a.getHypotheekbedrag() + a.getEigenMiddelen() - a.getExtraBedrag();
+    ASSERT_GT(totaal, 0.0);
+    EXPECT_EQ(QStringLiteral("1|Totaal:|") + FormatBedrag(true, true, false, totaal),
+              r.at(kop + 1));
+    EXPECT_EQ(QStringLiteral("1|Eigen geld:|") +
+                  FormatBedrag(true, true, false, a.getEigenMiddelen()),
+              r.at(kop + 2));
+}
+
+TEST_F(InventarisatieScenarioTest, LoanPartsWithoutArrangementAreSkipped)
+{
+    ASSERT_GE(delen().getCount(), 2);
+    LeningdeelDataT &eerste = delen().getItems(0);
+    eerste.Arrangement.setValue(QStringLiteral("ARR1"));
+    eerste.Bestaand.setValue(true);
+    eerste.Looptijd.setValue(20);
+    eerste.LooptijdInMnd.setValue(3);
+    delen().getItems(1).Arrangement.setValue(QString());
+    for (int i = 2; i < delen().getCount(); ++i)
+        delen().getItems(i).Arrangement.setValue(QStringLiteral("ONBEKEND"));
+    const QStringList r = regels();
+    EXPECT_TRUE(r.contains(QStringLiteral("2|Omschrijving:|Lening ARR1")));
+    EXPECT_TRUE(r.contains(QStringLiteral("2|Restant looptijd (maanden):|243")));
+    const int delenMetArrangement = std::min(5, delen().getCount()) - 1;
+    EXPECT_EQ(delenMetArrangement, r.filter(QStringLiteral("|Leningdeel|")).size());
+    // A product the database does not know has no description line.
+    EXPECT_EQ(1, r.filter(QStringLiteral("|Omschrijving:|Lening")).size());
+}
+
+TEST(InventarisatieVerzekerden, OnlyTheFirstClientIsRespelled)
+{
+    const std::pair<const char *, const char *> gevallen[] = {
+        {"Client en Client", "Cliënt en Client"},
+        {"Partner", "Partner"},
+        {"client", "client"},
+        {"Partner en Client", "Partner en Cliënt"},
+    };
+    for (const auto &[in, uit] : gevallen)
+        EXPECT_EQ(QString::fromUtf8(uit), VerzekerdenTekst(QString::fromUtf8(in)));
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// The financial obligations in two columns of paragraphs.
+
+#include "tests/reports/generator/GeneratorTestSupport.h"
+
+#include "core/base/Dates.h"
+#include "model/ModelHuidigeSituatie.h"
+#include "model/ModelInkomen.h"
+#include "model/ModelVerplichtingen.h"
+#include "reports/generator/advice/OverigeKredieten.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace generator_test;
+
+QStringList kredietZichtbaar(const LineListT &aLijst)
+{
+    QStringList regels;
+    for (const auto &r : aLijst)
+        if (!r->Hidden)
+            regels << r->Part1 + QLatin1Char('|') + r->Part2;
+    return regels;
+}
+
+class OverigeKredietenTest : public GeneratorTest
+{
+protected:
+    VerplichtingenBKRFieldT &lijst()
+    {
+        return dossier->HuidigeSituatie.getHuidigeSituatie()
+            .InkomenGegevens.getAnalyseInkomen()
+            .Verplichtingen;
+    }
+    void SetUp() override
+    {
+        GeneratorTest::SetUp();
+        while (lijst().getCount() > 0)
+            lijst().remove(&lijst().getItems(0));
+    }
+    VerplichtingBKRDataT &krediet(const QString &aNummer, double aLimiet, double aSaldo,
+                                  double aRente)
+    {
+        VerplichtingBKRDataT &k = lijst().addNew();
+        k.Soort.setValue(1);
+        k.Contractnummer.setValue(aNummer);
+        k.Limiet.setValue(aLimiet);
+        k.UitstaandSaldo.setValue(aSaldo);
+        k.Rente.setValue(aRente);
+        k.Maandtermijn.setValue(150.0);
+        k.Box1Box3.setValue(1);
+        return k;
+    }
+};
+
+TEST_F(OverigeKredietenTest, OneObligationFillsOnlyTheFirstColumn)
+{
+    krediet(QStringLiteral("A-1"), 10000.0, 2500.0, 4.5);
+    GeneratorOpnameT opname({});
+    auto generator = opname.generator(QStringLiteral("pfa.dot"), *dossier, &advies());
+    FillOverigeKredieten(*generator);
+    const QStringList paragrafen = opname.callsBeginningWith(QStringLiteral("InsertParagraph("));
+    ASSERT_EQ(1, paragrafen.size());
+    EXPECT_TRUE(
+        paragrafen.first().startsWith(QStringLiteral("InsertParagraph(DocVarOverigeKredieten1,")));
+    EXPECT_TRUE(paragrafen.first().endsWith(QStringLiteral(",2,1)")));
+}
+
+TEST_F(OverigeKredietenTest, NoObligationsPlaceNothing)
+{
+    GeneratorOpnameT opname({});
+    auto generator = opname.generator(QStringLiteral("pfa.dot"), *dossier, &advies());
+    FillOverigeKredieten(*generator);
+    EXPECT_TRUE(opname.callsBeginningWith(QStringLiteral("InsertParagraph(")).isEmpty());
+}
+
+TEST_F(OverigeKredietenTest, ThreeObligationsAlternateOverTheColumns)
+{
+    krediet(QStringLiteral("A-1"), 10000.0, 2500.0, 4.5);
+    krediet(QStringLiteral("B-2"), 8000.0, 1000.0, 0.0);
+    krediet(QStringLiteral("C-3"), 1250.0, 0.0, 12.0);
+    const auto kolommen = BuildOverigeKredieten(dossier->HuidigeSituatie, [] { return true; });
+    const QStringList eerste = kredietZichtbaar(kolommen[0]);
+    const QStringList tweede = kredietZichtbaar(kolommen[1]);
+
+    EXPECT_TRUE(eerste.contains(QStringLiteral("Contractnummer|A-1")));
+    EXPECT_TRUE(eerste.contains(QStringLiteral("Contractnummer|C-3")));
+    EXPECT_EQ(1, eerste.count(QStringLiteral(" |")));
+    EXPECT_LT(eerste.indexOf(QStringLiteral(" |")),
+              eerste.indexOf(QStringLiteral("Contractnummer|C-3")));
+    EXPECT_GT(eerste.indexOf(QStringLiteral(" |")),
+              eerste.indexOf(QStringLiteral("Contractnummer|A-1")));
+    EXPECT_TRUE(eerste.contains(QStringLiteral("Hoofdsom / limiet|€ 10.000,-")));
+    EXPECT_TRUE(eerste.contains(QStringLiteral("Rentepercentage|4,50 %")));
+    // A zero balance has no line.
+    EXPECT_EQ(1, eerste.filter(QStringLiteral("Uitstaand saldo")).size());
+
+    EXPECT_TRUE(tweede.contains(QStringLiteral("Contractnummer|B-2")));
+    EXPECT_FALSE(tweede.contains(QStringLiteral(" |")));
+    EXPECT_TRUE(tweede.contains(QStringLiteral("Hoofdsom / limiet:|€ 8.000,-")));
+    EXPECT_TRUE(tweede.contains(QStringLiteral("Uitstaand saldo:|€ 1.000,-")));
+    EXPECT_TRUE(tweede.contains(QStringLiteral("Rentepercentage|0,00 %")));
+    EXPECT_TRUE(tweede.contains(QStringLiteral("Maandbedrag|€ 150,-")));
+}
+
+TEST_F(OverigeKredietenTest, OwnHomeCreditShowsItsStartInsteadOfTheMonth)
+{
+    VerplichtingBKRDataT &k = krediet(QStringLiteral("H-1"), 50000.0, 40000.0, 3.0);
+    k.Box1Box3.setValue(2);
+    k.Ingangsdatum.setValue(MakeDate(1, 3, 2020));
+    const QString soort = k.Soort.getDisplayName();
+    const QStringList regels =
+        kredietZichtbaar(BuildOverigeKredieten(dossier->HuidigeSituatie, [] { return false; })[0]);
+    EXPECT_EQ(QStringLiteral("Financiële verplichting|") + soort + QStringLiteral(" (Box 1)"),
+              regels.first());
+    EXPECT_TRUE(regels.contains(QStringLiteral("Ingangsdatum|01-03-2020")));
+    EXPECT_TRUE(regels.filter(QStringLiteral("Maandbedrag")).isEmpty());
+    // Without the currency sign.
+    EXPECT_TRUE(regels.contains(QStringLiteral("Hoofdsom / limiet|50.000,-")));
+}
+
+} // namespace
