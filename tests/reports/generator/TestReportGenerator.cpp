@@ -216,9 +216,10 @@ TEST(GeneratorPlaatsingen, EachBookmarkOnceInTheDocumentsOrderWithItsBuilder)
     EXPECT_EQ(rijen.front().Bladwijzer, QStringLiteral("TabelPersoonlijkeGegevens"));
     EXPECT_EQ(rijen[2].Bladwijzer, QStringLiteral("TabelInkomenHS"));
     EXPECT_EQ(rijen.back().Bladwijzer, QStringLiteral("GrafiekInkomenCalamiteitenPartner"));
-    // The advice costs, the extended inventory and the solar panels come
-    // with their documents.
-    EXPECT_EQ(zonderLijst, 3);
+    // The solar panels come with their document.
+    EXPECT_EQ(zonderLijst, 1);
+    EXPECT_NE(ZoekDossierTabel(QStringLiteral("TabelAdvieskosten")), nullptr);
+    EXPECT_NE(ZoekDossierTabel(QStringLiteral("TabelInventarisatiePolissenUitgebreid")), nullptr);
 }
 
 class PlaatsRijTest : public GeneratorTest
