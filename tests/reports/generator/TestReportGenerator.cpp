@@ -271,6 +271,37 @@ TEST_F(PlaatsRijTest, NoBuilderRunsForAnAbsentBookmarkAFalseRuleOrAMissingItem)
     }
 }
 
+TEST_F(PlaatsRijTest, AdviceCostsAndExtendedInventoryArePlacedWithTheCalculation)
+{
+    const CalculationResultsT resultaten;
+    const QStringList bladwijzers = {QStringLiteral("TabelAdvieskosten"),
+                                     QStringLiteral("TabelInventarisatiePolissenUitgebreid")};
+    for (const bool metItem : {false, true}) {
+        SCOPED_TRACE(metItem);
+        docvar_test::RecordedReportT report(bladwijzers);
+        const PlaatsingBronnenT bronnen{dossier->HuidigeSituatie, dossier.get(), metItem ? &advies() : nullptr,
+                                        resultaten};
+        for (const GeneratorPlaatsingT &rij : GeneratorPlaatsingen())
+            if (bladwijzers.contains(rij.Bladwijzer))
+                PlaatsGeneratorRij(report.report, rij, bronnen);
+        if (!metItem) {
+            EXPECT_TRUE(report.calls().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(report.calls().size(), 2);
+        EXPECT_TRUE(report.calls()[0].startsWith(QStringLiteral("InsertTable(TabelAdvieskosten,")));
+        EXPECT_TRUE(report.calls()[1].startsWith(QStringLiteral("InsertTable(TabelInventarisatiePolissenUitgebreid,")));
+        const StoredReportTableT *kosten = report.log->table(bladwijzers[0]);
+        ASSERT_NE(kosten, nullptr);
+        EXPECT_EQ(kosten->getColumnCount(), 4);
+        EXPECT_EQ(kosten->width, 70);
+        const StoredReportTableT *inventaris = report.log->table(bladwijzers[1]);
+        ASSERT_NE(inventaris, nullptr);
+        EXPECT_EQ(inventaris->getColumnCount(), 2);
+        EXPECT_EQ(inventaris->getCellTexts(0, 1), QStringLiteral("Inventarisatie huidige voorzieningen"));
+    }
+}
+
 // ---- What the generator frees.
 
 TEST_F(ReportGeneratorTest, AModuleInTwoSlotsIsFreedOnceAndAnOwnCacheGoesWithItsGenerator)
