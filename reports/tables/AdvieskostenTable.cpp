@@ -33,7 +33,8 @@ int advieskostenNieuweRij(FilledInReportTableT &aTabel, int &aRij)
     return IncRow(aRij, 1);
 }
 
-void advieskostenRegel(FilledInReportTableT &aTabel, int &aRij, const QString &aLabel, double aBedrag)
+void advieskostenRegel(FilledInReportTableT &aTabel, int &aRij, const QString &aLabel,
+                       double aBedrag)
 {
     const int rij = advieskostenNieuweRij(aTabel, aRij);
     aTabel.setCellTexts(0, rij, aLabel);
@@ -46,16 +47,19 @@ QString advieskostenNaamOf(const AdviesVergoedingDataT &aVergoeding, const char 
     return naam.isEmpty() ? QString::fromUtf8(anAnders) : naam + u'*';
 }
 
-void advieskostenVergoeding(FilledInReportTableT &aTabel, int &aRij, const AdviesVergoedingDataT &aVergoeding)
+void advieskostenVergoeding(FilledInReportTableT &aTabel, int &aRij,
+                            const AdviesVergoedingDataT &aVergoeding)
 {
     const double vast = aVergoeding.VastBedrag.getValue();
     const double vastBox3 = aVergoeding.VastBedragBox3.getValue();
     if (vast != 0 || vastBox3 != 0) {
         // A fixed fee: its hours count in the total but are not shown.
         if (vast != 0)
-            advieskostenRegel(aTabel, aRij, advieskostenNaamOf(aVergoeding, "Vaste adviesvergoeding*"), vast);
+            advieskostenRegel(aTabel, aRij,
+                              advieskostenNaamOf(aVergoeding, "Vaste adviesvergoeding*"), vast);
         if (vastBox3 != 0)
-            advieskostenRegel(aTabel, aRij, advieskostenNaamOf(aVergoeding, "Vaste adviesvergoeding (box 3)"),
+            advieskostenRegel(aTabel, aRij,
+                              advieskostenNaamOf(aVergoeding, "Vaste adviesvergoeding (box 3)"),
                               vastBox3);
         return;
     }
@@ -66,8 +70,8 @@ void advieskostenVergoeding(FilledInReportTableT &aTabel, int &aRij, const Advie
     const int rij = advieskostenNieuweRij(aTabel, aRij);
     aTabel.setCellTexts(0, rij, advieskostenNaamOf(aVergoeding, "Adviesvergoeding op uurbasis*"));
     advieskostenRegel(aTabel, aRij,
-                      QStringLiteral("- (") + AdviesUrenTekst(uren) + QStringLiteral(" uur á €") + u' ' +
-                          FormatBedrag(true, false, false, tarief) + u')',
+                      QStringLiteral("- (") + AdviesUrenTekst(uren) + QStringLiteral(" uur á €") +
+                          u' ' + FormatBedrag(true, false, false, tarief) + u')',
                       uren * tarief);
 }
 
@@ -86,7 +90,8 @@ QString AdviesUrenTekst(double anUren)
     return negatief ? u'-' + tekst : tekst;
 }
 
-ReportT::TablePtr BuildAdvieskostenTable(const HuidigeSituatieFieldT &, const HypotheekBerekeningItemDataT &anItem)
+ReportT::TablePtr BuildAdvieskostenTable(const HuidigeSituatieFieldT &,
+                                         const HypotheekBerekeningItemDataT &anItem)
 {
     auto tabel = std::make_unique<AdvieskostenTabelT>(3, 4);
     tabel->basic = true;

@@ -52,7 +52,8 @@ template <class T> struct InventarisRegelT
 };
 
 template <class T>
-void SchrijfInventarisRegels(InventarisatieBouwT &aBouw, const T &anItem, std::span<const InventarisRegelT<T>> aRegels,
+void SchrijfInventarisRegels(InventarisatieBouwT &aBouw, const T &anItem,
+                             std::span<const InventarisRegelT<T>> aRegels,
                              unsigned aSoort = kInventarisAlle)
 {
     for (const InventarisRegelT<T> &regel : aRegels)
@@ -62,7 +63,8 @@ void SchrijfInventarisRegels(InventarisatieBouwT &aBouw, const T &anItem, std::s
 
 // The item at an existing position, none past the list (the count field
 // may run ahead of the list; the builders only read).
-template <class List> auto InventarisItem(const List &aLijst, int anIndex) -> decltype(&aLijst.getObjects(0))
+template <class List>
+auto InventarisItem(const List &aLijst, int anIndex) -> decltype(&aLijst.getObjects(0))
 {
     return anIndex >= 0 && anIndex < aLijst.getCount() ? &aLijst.getObjects(anIndex) : nullptr;
 }
@@ -80,7 +82,8 @@ QString InventarisJaNee(bool aJa);
 
 // "Fondsen" when the first name is filled, then a row per filled name with
 // its whole percentage and "%".
-void SchrijfInventarisFondsen(InventarisatieBouwT &aBouw, const QString (&aNamen)[4], const int (&aPercentages)[4]);
+void SchrijfInventarisFondsen(InventarisatieBouwT &aBouw, const QString (&aNamen)[4],
+                              const int (&aPercentages)[4]);
 
 // ---- Block builders ----------------------------------------------------
 

@@ -13,7 +13,10 @@ class FOFilledInReportTableT : public FilledInReportTableT
 {
 public:
     using FilledInReportTableT::FilledInReportTableT;
-    int getColumnWidthInPercentage(int aColumn) const override { return aColumn == 0 || aColumn == 1 ? 50 : 0; }
+    int getColumnWidthInPercentage(int aColumn) const override
+    {
+        return aColumn == 0 || aColumn == 1 ? 50 : 0;
+    }
     CellAlignmentT getCellAlignments(int aColumn, int) const override
     {
         return aColumn == 0 || aColumn == 1 ? catLeftJustify : catRightJustify;
@@ -64,7 +67,8 @@ QString InventarisPercentage(double aWaarde, const char *aSuffix)
 
 QString InventarisRendement(double aWaarde)
 {
-    return aWaarde > 0 ? InventarisPercentage(aWaarde, "%") : QStringLiteral("Onbekend / niet ingevuld");
+    return aWaarde > 0 ? InventarisPercentage(aWaarde, "%")
+                       : QStringLiteral("Onbekend / niet ingevuld");
 }
 
 QString InventarisMaanden(int aJaren, int aMaanden)
@@ -77,7 +81,8 @@ QString InventarisJaNee(bool aJa)
     return aJa ? QStringLiteral("Ja") : QStringLiteral("Nee");
 }
 
-void SchrijfInventarisFondsen(InventarisatieBouwT &aBouw, const QString (&aNamen)[4], const int (&aPercentages)[4])
+void SchrijfInventarisFondsen(InventarisatieBouwT &aBouw, const QString (&aNamen)[4],
+                              const int (&aPercentages)[4])
 {
     if (!aNamen[0].isEmpty())
         aBouw.regel(QStringLiteral("Fondsen"), QString());
@@ -99,48 +104,63 @@ bool vermogenMetInleg(const AnalyseHuidigVermogenDataT &v)
 
 // Savings and shares.
 const VermogenRegelT kTegoedRegels[] = {
-    {"Soort vermogen", [](const AnalyseHuidigVermogenDataT &v) { return v.VermogenSoort.getDisplayName(); }},
+    {"Soort vermogen",
+     [](const AnalyseHuidigVermogenDataT &v) { return v.VermogenSoort.getDisplayName(); }},
     {"Omschrijving", [](const AnalyseHuidigVermogenDataT &v) { return v.Omschrijving.getValue(); }},
     {"Eigenaar", [](const AnalyseHuidigVermogenDataT &v) { return v.Eigenaar.getDisplayName(); }},
-    {"Huidige waarde", [](const AnalyseHuidigVermogenDataT &v) { return TabelBedrag(v.HuidigeWaarde.getValue()); }},
+    {"Huidige waarde",
+     [](const AnalyseHuidigVermogenDataT &v) { return TabelBedrag(v.HuidigeWaarde.getValue()); }},
     {"Rendement",
-     [](const AnalyseHuidigVermogenDataT &v) { return InventarisPercentage(v.Rendement.getValue(), "% per jaar"); }},
+     [](const AnalyseHuidigVermogenDataT &v) {
+         return InventarisPercentage(v.Rendement.getValue(), "% per jaar");
+     }},
     {"Gebruik hiervan",
      [](const AnalyseHuidigVermogenDataT &v) {
-         return TabelBedrag(v.DeelVerlagenHypo.getValue()) + QStringLiteral(" voor verlagen v/d hypotheek");
+         return TabelBedrag(v.DeelVerlagenHypo.getValue()) +
+                QStringLiteral(" voor verlagen v/d hypotheek");
      },
      [](const AnalyseHuidigVermogenDataT &v) { return v.DeelVerlagenHypo.getValue() > 0; }},
     {"Inleg",
      [](const AnalyseHuidigVermogenDataT &v) {
-         return TabelBedrag(v.PeriodiekeInleg.getValue()) + QStringLiteral(" per ") + v.TermijnInleg.getDisplayName();
+         return TabelBedrag(v.PeriodiekeInleg.getValue()) + QStringLiteral(" per ") +
+                v.TermijnInleg.getDisplayName();
      },
      &vermogenMetInleg},
-    {"Startdatum inleg", [](const AnalyseHuidigVermogenDataT &v) { return TabelDatum(v.StartdatumInleg.getValue()); },
+    {"Startdatum inleg",
+     [](const AnalyseHuidigVermogenDataT &v) { return TabelDatum(v.StartdatumInleg.getValue()); },
      &vermogenMetInleg},
-    {"Einddatum inleg", [](const AnalyseHuidigVermogenDataT &v) { return TabelDatum(v.EinddatumInleg.getValue()); },
+    {"Einddatum inleg",
+     [](const AnalyseHuidigVermogenDataT &v) { return TabelDatum(v.EinddatumInleg.getValue()); },
      &vermogenMetInleg},
 };
 
 const VermogenRegelT kOnroerendgoedRegels[] = {
-    {"Soort vermogen", [](const AnalyseHuidigVermogenDataT &v) { return v.VermogenSoort.getDisplayName(); }},
+    {"Soort vermogen",
+     [](const AnalyseHuidigVermogenDataT &v) { return v.VermogenSoort.getDisplayName(); }},
     {"Omschrijving", [](const AnalyseHuidigVermogenDataT &v) { return v.Omschrijving.getValue(); }},
     {"Eigenaar", [](const AnalyseHuidigVermogenDataT &v) { return v.Eigenaar.getDisplayName(); }},
     {"Jaarlijkse opbrengst",
      [](const AnalyseHuidigVermogenDataT &v) {
-         return TabelBedrag(v.JaarlijkseOpbrengst.getValue()) + QStringLiteral(" (minus eventuele hypotheeklast)");
+         return TabelBedrag(v.JaarlijkseOpbrengst.getValue()) +
+                QStringLiteral(" (minus eventuele hypotheeklast)");
      }},
-    {"Marktwaarde", [](const AnalyseHuidigVermogenDataT &v) { return TabelBedrag(v.Marktwaarde.getValue()); }},
+    {"Marktwaarde",
+     [](const AnalyseHuidigVermogenDataT &v) { return TabelBedrag(v.Marktwaarde.getValue()); }},
     {"Indexatie marktwaarde",
-     [](const AnalyseHuidigVermogenDataT &v) { return InventarisPercentage(v.Indexatie.getValue(), "% per jaar"); },
+     [](const AnalyseHuidigVermogenDataT &v) {
+         return InventarisPercentage(v.Indexatie.getValue(), "% per jaar");
+     },
      [](const AnalyseHuidigVermogenDataT &v) { return v.Indexatie.getValue() > 0; }},
-    {"Hypotheeksom", [](const AnalyseHuidigVermogenDataT &v) { return TabelBedrag(v.Hypotheeksom.getValue()); },
+    {"Hypotheeksom",
+     [](const AnalyseHuidigVermogenDataT &v) { return TabelBedrag(v.Hypotheeksom.getValue()); },
      [](const AnalyseHuidigVermogenDataT &v) { return v.Hypotheeksom.getValue() > 0; }},
-    {"Overwaarde", [](const AnalyseHuidigVermogenDataT &v) { return TabelBedrag(v.Overwaarde.getValue()); },
+    {"Overwaarde",
+     [](const AnalyseHuidigVermogenDataT &v) { return TabelBedrag(v.Overwaarde.getValue()); },
      [](const AnalyseHuidigVermogenDataT &v) { return v.Overwaarde.getValue() > 0; }},
 };
 
-void vermogenBlok(InventarisatieBouwT &aBouw, const AnalyseHuidigVermogenArrayFieldT &aLijst, int anIndex,
-                  const char *aTitel, std::span<const VermogenRegelT> aRegels)
+void vermogenBlok(InventarisatieBouwT &aBouw, const AnalyseHuidigVermogenArrayFieldT &aLijst,
+                  int anIndex, const char *aTitel, std::span<const VermogenRegelT> aRegels)
 {
     const AnalyseHuidigVermogenDataT *item = InventarisItem(aLijst, anIndex);
     if (!item)
@@ -166,8 +186,8 @@ void AddBestaandAandelentegoed(InventarisatieBouwT &aBouw, int anIndex)
 
 void AddBestaandOnroerendgoed(InventarisatieBouwT &aBouw, int anIndex)
 {
-    vermogenBlok(aBouw, aBouw.Voorzieningen.BestaandeOnroerendgoed, anIndex, "Bestaande onroerende goederen ",
-                 kOnroerendgoedRegels);
+    vermogenBlok(aBouw, aBouw.Voorzieningen.BestaandeOnroerendgoed, anIndex,
+                 "Bestaande onroerende goederen ", kOnroerendgoedRegels);
 }
 
 // ---- The master -----------------------------------------------------------
@@ -201,7 +221,8 @@ ReportT::TablePtr BuildInventarisatiePolissenUitgebreidTable(const HuidigeSituat
     perItem(bouw, v.AantalBestaandeLevenPolissen.getValue(), &AddBestaandeKapitaalverzekering);
     perItem(bouw, v.AantalBestaandeSpaarPolissen.getValue(), &AddBestaandeSpaarverzekering);
     perItem(bouw, v.AantalBestaandeRisicoPolissen.getValue(), &AddBestaandeRisicoverzekering);
-    perItem(bouw, v.AantalBestaandeBeleggingsRekeningen.getValue(), &AddBestaandeBeleggingsrekening);
+    perItem(bouw, v.AantalBestaandeBeleggingsRekeningen.getValue(),
+            &AddBestaandeBeleggingsrekening);
     perItem(bouw, v.AantalBestaandeAOVPolissen.getValue(), &AddBestaandeAOV);
     AddBestaandeBancaireLijfrentes(bouw);
     AddBestaandeLijfrenteverzekeringen(bouw);

@@ -12,5 +12,6 @@
 // An empty row, the bold title (+2) and a row with one blank, then the
 // blocks of every kind in a fixed order, each kind for the items below its
 // count field. The calculation item is not read.
-ReportT::TablePtr BuildInventarisatiePolissenUitgebreidTable(const HuidigeSituatieFieldT &aSituatie,
-                                                             const HypotheekBerekeningItemDataT &anItem);
+ReportT::TablePtr
+BuildInventarisatiePolissenUitgebreidTable(const HuidigeSituatieFieldT &aSituatie,
+                                           const HypotheekBerekeningItemDataT &anItem);

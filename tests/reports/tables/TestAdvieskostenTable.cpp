@@ -18,8 +18,8 @@ using tabel_test::Rij;
 class Advieskosten : public ::testing::Test
 {
 protected:
-    AdviesVergoedingDataT &vergoeding(const char *aNaam, double aVast, double aVastBox3, double aUren,
-                                      double aTarief)
+    AdviesVergoedingDataT &vergoeding(const char *aNaam, double aVast, double aVastBox3,
+                                      double aUren, double aTarief)
     {
         AdviesVergoedingDataT &v = item.Adviesvergoedingen.addNew();
         v.Naam.setValue(QString::fromUtf8(aNaam));
@@ -71,7 +71,8 @@ TEST_F(Advieskosten, WithoutFeesFourRowsAndNoTotalAndTheTableSettings)
 TEST_F(Advieskosten, LabelAndMarkerColumnsLeftAmountsRight)
 {
     const auto tabel = bouw();
-    const CellAlignmentT verwacht[] = {catLeftJustify, catRightJustify, catRightJustify, catLeftJustify};
+    const CellAlignmentT verwacht[] = {catLeftJustify, catRightJustify, catRightJustify,
+                                       catLeftJustify};
     for (int rij = 0; rij < tabel->getRowCount(); ++rij)
         for (int kolom = 0; kolom < 4; ++kolom)
             EXPECT_EQ(tabel->getCellAlignments(kolom, rij), verwacht[kolom]) << kolom << "," << rij;
@@ -81,23 +82,26 @@ TEST_F(Advieskosten, EdrRowFollowsTheMarkerEvenWithoutFees)
 {
     edr(true, 400);
     auto tabel = bouw();
-    EXPECT_EQ(rijen(*tabel), QStringList({"|||", "|||", "|||", "|||+", "Gefinancieerd via EDR Works|€ 0,-||"}));
+    EXPECT_EQ(rijen(*tabel),
+              QStringList({"|||", "|||", "|||", "|||+", "Gefinancieerd via EDR Works|€ 0,-||"}));
 
     vergoeding("", 1250, 0, 0, 0);
     tabel = bouw();
-    EXPECT_EQ(Rij(*tabel, tabel->getRowCount() - 1), QStringLiteral("Gefinancieerd via EDR Works|€ 1.250,-||"));
+    EXPECT_EQ(Rij(*tabel, tabel->getRowCount() - 1),
+              QStringLiteral("Gefinancieerd via EDR Works|€ 1.250,-||"));
     edr(false, 400);
     tabel = bouw();
-    EXPECT_EQ(Rij(*tabel, tabel->getRowCount() - 1), QStringLiteral("Gefinancieerd via EDR Works|€ 400,-||"));
+    EXPECT_EQ(Rij(*tabel, tabel->getRowCount() - 1),
+              QStringLiteral("Gefinancieerd via EDR Works|€ 400,-||"));
 }
 
 TEST_F(Advieskosten, UnnamedHourlyFeeTakesTwoRowsAndTheBoldTotal)
 {
     vergoeding("", 0, 0, 12.5, 80);
     const auto tabel = bouw();
-    EXPECT_EQ(rijen(*tabel).mid(3), QStringList({"Adviesvergoeding op uurbasis*|||",
-                                                  "- (12,5 uur á € 80,-)|€ 1.000,-||",
-                                                  "Totaal advieskosten||€ 1.000,-|", "|||+"}));
+    EXPECT_EQ(rijen(*tabel).mid(3),
+              QStringList({"Adviesvergoeding op uurbasis*|||", "- (12,5 uur á € 80,-)|€ 1.000,-||",
+                           "Totaal advieskosten||€ 1.000,-|", "|||+"}));
     EXPECT_TRUE(tabel->getCellTextsBold(0, 5));
     EXPECT_TRUE(tabel->getCellTextsBold(2, 5));
     EXPECT_FALSE(tabel->getCellTextsBold(0, 3));
@@ -110,10 +114,11 @@ TEST_F(Advieskosten, NamedFixedFeesAndTheUnnamedLabels)
     vergoeding("", 0, 100, 0, 0);
     vergoeding("", 0, 0, 0, 0); // nothing to show
     const auto tabel = bouw();
-    EXPECT_EQ(rijen(*tabel).mid(3), QStringList({"Hypotheekadvies*|€ 1.500,-||", "Hypotheekadvies*|€ 300,-||",
-                                                  "Vaste adviesvergoeding*|€ 200,-||",
-                                                  "Vaste adviesvergoeding (box 3)|€ 100,-||",
-                                                  "Totaal advieskosten||€ 2.100,-|", "|||+"}));
+    EXPECT_EQ(rijen(*tabel).mid(3),
+              QStringList({"Hypotheekadvies*|€ 1.500,-||", "Hypotheekadvies*|€ 300,-||",
+                           "Vaste adviesvergoeding*|€ 200,-||",
+                           "Vaste adviesvergoeding (box 3)|€ 100,-||",
+                           "Totaal advieskosten||€ 2.100,-|", "|||+"}));
 }
 
 TEST_F(Advieskosten, FixedFeeHidesItsHoursWhichStillCountInTheTotal)
@@ -122,9 +127,9 @@ TEST_F(Advieskosten, FixedFeeHidesItsHoursWhichStillCountInTheTotal)
     vergoeding("Uren", 0, 0, 1.25, 85);
     const auto tabel = bouw();
     // 500 + 200 + 106.25 = 806.25, rounded once.
-    EXPECT_EQ(rijen(*tabel).mid(3), QStringList({"Bemiddeling*|€ 500,-||", "Uren*|||",
-                                                  "- (1,25 uur á € 85,-)|€ 106,-||",
-                                                  "Totaal advieskosten||€ 806,-|", "|||+"}));
+    EXPECT_EQ(rijen(*tabel).mid(3),
+              QStringList({"Bemiddeling*|€ 500,-||", "Uren*|||", "- (1,25 uur á € 85,-)|€ 106,-||",
+                           "Totaal advieskosten||€ 806,-|", "|||+"}));
 }
 
 TEST_F(Advieskosten, NegativeFixedFeeCountsAsFixed)
@@ -132,8 +137,9 @@ TEST_F(Advieskosten, NegativeFixedFeeCountsAsFixed)
     vergoeding("Korting", -100, 0, 3, 100);
     vergoeding("", 900, 0, 0, 0);
     const auto tabel = bouw();
-    EXPECT_EQ(rijen(*tabel).mid(3), QStringList({"Korting*|€ -100,-||", "Vaste adviesvergoeding*|€ 900,-||",
-                                                  "Totaal advieskosten||€ 1.100,-|", "|||+"}));
+    EXPECT_EQ(rijen(*tabel).mid(3),
+              QStringList({"Korting*|€ -100,-||", "Vaste adviesvergoeding*|€ 900,-||",
+                           "Totaal advieskosten||€ 1.100,-|", "|||+"}));
 }
 
 TEST(AdviesUren, OneOrTwoDecimalsWithoutLeadingZero)

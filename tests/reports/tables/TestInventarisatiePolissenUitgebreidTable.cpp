@@ -21,7 +21,8 @@ namespace {
 using tabel_test::Kolom;
 using tabel_test::Rij;
 
-const QString kSlotvraag = QStringLiteral("Wat is er met deze verzekering in de nieuwe situatie gebeurt?");
+const QString kSlotvraag =
+    QStringLiteral("Wat is er met deze verzekering in de nieuwe situatie gebeurt?");
 
 class InventarisatieUitgebreid : public ::testing::Test
 {
@@ -58,7 +59,8 @@ protected:
         const auto tabel = bouw();
         QStringList t;
         for (int i = 3; i < tabel->getRowCount(); ++i)
-            if (tabel->getCellTextsBold(0, i) && tabel->getCellTexts(0, i).startsWith(QStringLiteral("Bestaande")))
+            if (tabel->getCellTextsBold(0, i) &&
+                tabel->getCellTexts(0, i).startsWith(QStringLiteral("Bestaande")))
                 t << tabel->getCellTexts(0, i);
         return t;
     }
@@ -88,7 +90,8 @@ protected:
         v().AantalBestaandeSpaartegoeden.setValue(v().BestaandeSpaartegoeden.getCount());
         return t;
     }
-    GemengdeVerzekeringDataT &polis(GemengdeVerzekeringArrayFieldT &aLijst, DataIntegerFieldT &anAantal)
+    GemengdeVerzekeringDataT &polis(GemengdeVerzekeringArrayFieldT &aLijst,
+                                    DataIntegerFieldT &anAantal)
     {
         GemengdeVerzekeringDataT &p = aLijst.addNew();
         anAantal.setValue(aLijst.getCount());
@@ -138,9 +141,11 @@ TEST_F(InventarisatieUitgebreid, SavingsBlocksNumberedFromOneInEveryBuildWithThe
     EXPECT_EQ(titels(), verwacht); // the numbering starts again
     const QStringList eerste = blok(verwacht[0]);
     const AnalyseHuidigVermogenDataT &t = v().BestaandeSpaartegoeden.getObjects(0);
-    EXPECT_EQ(eerste, QStringList({verwacht[0] + u'|', "|", "Soort vermogen|" + t.VermogenSoort.getDisplayName(),
-                                   "Omschrijving|Spaarrekening", "Eigenaar|" + t.Eigenaar.getDisplayName(),
-                                   "Huidige waarde|€ 12.500,-", "Rendement|2,5% per jaar", " |"}));
+    EXPECT_EQ(
+        eerste,
+        QStringList({verwacht[0] + u'|', "|", "Soort vermogen|" + t.VermogenSoort.getDisplayName(),
+                     "Omschrijving|Spaarrekening", "Eigenaar|" + t.Eigenaar.getDisplayName(),
+                     "Huidige waarde|€ 12.500,-", "Rendement|2,5% per jaar", " |"}));
     EXPECT_EQ(waarde(blok(verwacht[1]), "Rendement"), QStringLiteral("0% per jaar"));
     ScopedProgramFormatSettingsT punt(ProgramFormatSettingsT::metPunt());
     EXPECT_EQ(waarde(blok(verwacht[0]), "Rendement"), QStringLiteral("2.5% per jaar"));
@@ -154,8 +159,10 @@ TEST_F(InventarisatieUitgebreid, PeriodicDepositAndMortgageUseShowTheirRows)
     const QStringList rows = blok(QStringLiteral("Bestaande spaartegoeden en contante middelen 1"));
     EXPECT_EQ(labels(rows).mid(7, 4),
               QStringList({"Gebruik hiervan", "Inleg", "Startdatum inleg", "Einddatum inleg"}));
-    EXPECT_EQ(waarde(rows, "Gebruik hiervan"), QStringLiteral("€ 5.000,- voor verlagen v/d hypotheek"));
-    EXPECT_EQ(waarde(rows, "Inleg"), QStringLiteral("€ 100,- per ") + t.TermijnInleg.getDisplayName());
+    EXPECT_EQ(waarde(rows, "Gebruik hiervan"),
+              QStringLiteral("€ 5.000,- voor verlagen v/d hypotheek"));
+    EXPECT_EQ(waarde(rows, "Inleg"),
+              QStringLiteral("€ 100,- per ") + t.TermijnInleg.getDisplayName());
     EXPECT_EQ(waarde(rows, "Startdatum inleg"), QStringLiteral("01-01-2025"));
     EXPECT_EQ(waarde(rows, "Einddatum inleg"), QString()); // unset: empty, not 30-12-1899
 }
@@ -171,15 +178,19 @@ TEST_F(InventarisatieUitgebreid, SharesAndRealEstateWithTheirConditionalRows)
     o.Hypotheeksom.setValue(100000);
     v().BestaandeOnroerendgoed.addNew().Indexatie.setValue(1.5);
     v().AantalBestaandeOnroerendgoed.setValue(2);
-    EXPECT_EQ(titels(), QStringList({"Bestaande aandelen- en obligatietegoeden 1", "Bestaande onroerende goederen 1",
-                                     "Bestaande onroerende goederen 2"}));
+    EXPECT_EQ(titels(),
+              QStringList({"Bestaande aandelen- en obligatietegoeden 1",
+                           "Bestaande onroerende goederen 1", "Bestaande onroerende goederen 2"}));
     const QStringList eerste = blok(QStringLiteral("Bestaande onroerende goederen 1"));
-    EXPECT_EQ(labels(eerste).mid(2), QStringList({"Soort vermogen", "Omschrijving", "Eigenaar", "Jaarlijkse opbrengst",
-                                                  "Marktwaarde", "Hypotheeksom", " "}));
-    EXPECT_EQ(waarde(eerste, "Jaarlijkse opbrengst"), QStringLiteral("€ 6.000,- (minus eventuele hypotheeklast)"));
+    EXPECT_EQ(labels(eerste).mid(2),
+              QStringList({"Soort vermogen", "Omschrijving", "Eigenaar", "Jaarlijkse opbrengst",
+                           "Marktwaarde", "Hypotheeksom", " "}));
+    EXPECT_EQ(waarde(eerste, "Jaarlijkse opbrengst"),
+              QStringLiteral("€ 6.000,- (minus eventuele hypotheeklast)"));
     EXPECT_EQ(waarde(eerste, "Hypotheeksom"), QStringLiteral("€ 100.000,-"));
-    EXPECT_EQ(waarde(blok(QStringLiteral("Bestaande onroerende goederen 2")), "Indexatie marktwaarde"),
-              QStringLiteral("1,5% per jaar"));
+    EXPECT_EQ(
+        waarde(blok(QStringLiteral("Bestaande onroerende goederen 2")), "Indexatie marktwaarde"),
+        QStringLiteral("1,5% per jaar"));
 }
 
 TEST_F(InventarisatieUitgebreid, OnlyItemsBelowTheCountThatExistAreShown)
@@ -205,7 +216,8 @@ TEST_F(InventarisatieUitgebreid, OnlyItemsBelowTheCountThatExistAreShown)
 
 TEST_F(InventarisatieUitgebreid, CapitalInsuranceOnBothWithClientThenPartnerCover)
 {
-    GemengdeVerzekeringDataT &p = polis(v().BestaandeLevenPolissen, v().AantalBestaandeLevenPolissen);
+    GemengdeVerzekeringDataT &p =
+        polis(v().BestaandeLevenPolissen, v().AantalBestaandeLevenPolissen);
     p.Verzekerden.setValue(2);
     p.BedragClient.setValue(100000);
     p.DekkingsmethodeClient.setValue(QStringLiteral("Gelijkblijvend"));
@@ -221,26 +233,44 @@ TEST_F(InventarisatieUitgebreid, CapitalInsuranceOnBothWithClientThenPartnerCove
     p.BestaandePolisVerwerking.setValue(2);
     const QStringList rows = blok(QStringLiteral("Bestaande kapitaalverzekering 1"));
     EXPECT_EQ(labels(rows).mid(2, 22),
-              QStringList({"Verzekerde(n)", "Doelkapitaal volgens offerte", " - hiervan is gegarandeerd",
-                           "Geschat doelkapitaal obv hist.rendement", "Polisnummer", "Verzekeringsmaatschappij",
-                           "Productnaam", "Huidige afkoopwaarde", "Ingangsdatum", "Volledige looptijd in maanden",
-                           "Belasting regime", "Premietermijn", "Premiebedrag per termijn",
-                           "Volledige looptijd van de premie in maanden", "Laagste jaarpremie in enig jaar",
-                           "Hoogste jaarpremie in enig jaar", "Beoogd bruto rendement volgens offerte",
-                           "Beoogd netto rendement volgens offerte", "Verpand ",
-                           "Informatie afkomstig uit jaaroverzicht", "Kapitaal Cliënt bij overlijden",
+              QStringList({"Verzekerde(n)",
+                           "Doelkapitaal volgens offerte",
+                           " - hiervan is gegarandeerd",
+                           "Geschat doelkapitaal obv hist.rendement",
+                           "Polisnummer",
+                           "Verzekeringsmaatschappij",
+                           "Productnaam",
+                           "Huidige afkoopwaarde",
+                           "Ingangsdatum",
+                           "Volledige looptijd in maanden",
+                           "Belasting regime",
+                           "Premietermijn",
+                           "Premiebedrag per termijn",
+                           "Volledige looptijd van de premie in maanden",
+                           "Laagste jaarpremie in enig jaar",
+                           "Hoogste jaarpremie in enig jaar",
+                           "Beoogd bruto rendement volgens offerte",
+                           "Beoogd netto rendement volgens offerte",
+                           "Verpand ",
+                           "Informatie afkomstig uit jaaroverzicht",
+                           "Kapitaal Cliënt bij overlijden",
                            "Premievrij bij arbeidsongeschiktheid, Cliënt"}));
-    EXPECT_EQ(rows.mid(24), QStringList({"Kapitaal partner bij overlijden|€ 50.000,-(Annuïtair dalend)",
-                                         "Kapitaal partner daalt naar|€ 10.000,-",
-                                         "Percentage van annuitaire daling, partner|4,5%",
-                                         "Premievrij bij arbeidsongeschiktheid, partner|Nee",
-                                         kSlotvraag + u'|' + p.BestaandePolisVerwerking.getOmschrijving(), " |"}));
-    EXPECT_EQ(waarde(rows, "Kapitaal Cliënt bij overlijden"), QStringLiteral("€ 100.000,-(Gelijkblijvend)"));
+    EXPECT_EQ(
+        rows.mid(24),
+        QStringList({"Kapitaal partner bij overlijden|€ 50.000,-(Annuïtair dalend)",
+                     "Kapitaal partner daalt naar|€ 10.000,-",
+                     "Percentage van annuitaire daling, partner|4,5%",
+                     "Premievrij bij arbeidsongeschiktheid, partner|Nee",
+                     kSlotvraag + u'|' + p.BestaandePolisVerwerking.getOmschrijving(), " |"}));
+    EXPECT_EQ(waarde(rows, "Kapitaal Cliënt bij overlijden"),
+              QStringLiteral("€ 100.000,-(Gelijkblijvend)"));
     EXPECT_EQ(waarde(rows, "Premievrij bij arbeidsongeschiktheid, Cliënt"), QStringLiteral("Ja"));
-    EXPECT_EQ(waarde(rows, " - hiervan is gegarandeerd"), QStringLiteral("€ 20.000,- (alléén op einddatum)"));
+    EXPECT_EQ(waarde(rows, " - hiervan is gegarandeerd"),
+              QStringLiteral("€ 20.000,- (alléén op einddatum)"));
     EXPECT_EQ(waarde(rows, "Volledige looptijd in maanden"), QStringLiteral("360"));
     EXPECT_EQ(waarde(rows, "Beoogd bruto rendement volgens offerte"), QStringLiteral("6%"));
-    EXPECT_EQ(waarde(rows, "Beoogd netto rendement volgens offerte"), QStringLiteral("Onbekend / niet ingevuld"));
+    EXPECT_EQ(waarde(rows, "Beoogd netto rendement volgens offerte"),
+              QStringLiteral("Onbekend / niet ingevuld"));
     EXPECT_EQ(waarde(rows, "Verpand "), QStringLiteral("Ja"));
     EXPECT_EQ(waarde(rows, "Ingangsdatum"), QString());
     EXPECT_FALSE(p.BestaandePolisVerwerking.getOmschrijving().isEmpty());
@@ -254,7 +284,8 @@ TEST_F(InventarisatieUitgebreid, CoverRowsFollowTheInsuredPersons)
         int client;
         int partner;
     } gevallen[] = {{0, 1, 0}, {1, 0, 1}, {2, 1, 1}, {3, 0, 0}, {4, 0, 0}};
-    GemengdeVerzekeringDataT &p = polis(v().BestaandeLevenPolissen, v().AantalBestaandeLevenPolissen);
+    GemengdeVerzekeringDataT &p =
+        polis(v().BestaandeLevenPolissen, v().AantalBestaandeLevenPolissen);
     for (const auto &geval : gevallen) {
         SCOPED_TRACE(geval.verzekerden);
         p.Verzekerden.setValue(geval.verzekerden);
@@ -269,7 +300,8 @@ TEST_F(InventarisatieUitgebreid, CoverRowsFollowTheInsuredPersons)
 
 TEST_F(InventarisatieUitgebreid, FundRowsDependOnTheirNamesAndFondsenOnTheFirst)
 {
-    GemengdeVerzekeringDataT &p = polis(v().BestaandeLevenPolissen, v().AantalBestaandeLevenPolissen);
+    GemengdeVerzekeringDataT &p =
+        polis(v().BestaandeLevenPolissen, v().AantalBestaandeLevenPolissen);
     p.BestaandePolisFondsNaam2.setValue(QStringLiteral("Mixfonds"));
     p.BestaandePolisFondsPerc2.setValue(40);
     QStringList rows = blok(QStringLiteral("Bestaande kapitaalverzekering 1"));
@@ -278,28 +310,33 @@ TEST_F(InventarisatieUitgebreid, FundRowsDependOnTheirNamesAndFondsenOnTheFirst)
     p.BestaandePolisFondsNaam1.setValue(QStringLiteral("Aandelenfonds"));
     p.BestaandePolisFondsPerc1.setValue(60);
     rows = blok(QStringLiteral("Bestaande kapitaalverzekering 1"));
-    EXPECT_EQ(rows.mid(rows.size() - 5, 3), QStringList({"Fondsen|", "Aandelenfonds|60%", "Mixfonds|40%"}));
+    EXPECT_EQ(rows.mid(rows.size() - 5, 3),
+              QStringList({"Fondsen|", "Aandelenfonds|60%", "Mixfonds|40%"}));
 }
 
 TEST_F(InventarisatieUitgebreid, SewAndSavingsInsuranceEachNumberedInTheirOwnKind)
 {
-    GemengdeVerzekeringDataT &sew = polis(v().BestaandeSpaarPolissen, v().AantalBestaandeSpaarPolissen);
+    GemengdeVerzekeringDataT &sew =
+        polis(v().BestaandeSpaarPolissen, v().AantalBestaandeSpaarPolissen);
     sew.IsBankspaar.setValue(true);
     sew.Verzekerden.setValue(2);
-    GemengdeVerzekeringDataT &spaar = polis(v().BestaandeSpaarPolissen, v().AantalBestaandeSpaarPolissen);
+    GemengdeVerzekeringDataT &spaar =
+        polis(v().BestaandeSpaarPolissen, v().AantalBestaandeSpaarPolissen);
     spaar.Verzekerden.setValue(0);
     spaar.BestaandBrutoRendement.setValue(3.25);
     spaar.BestaandePolisNietVerpand.setValue(true);
     spaar.BestaandePolisFondsNaam1.setValue(QStringLiteral("Fonds")); // no funds on savings
     polis(v().BestaandeSpaarPolissen, v().AantalBestaandeSpaarPolissen).IsBankspaar.setValue(true);
-    EXPECT_EQ(titels(), QStringList({"Bestaande SEW 1", "Bestaande spaarverzekering 1", "Bestaande SEW 2"}));
+    EXPECT_EQ(titels(),
+              QStringList({"Bestaande SEW 1", "Bestaande spaarverzekering 1", "Bestaande SEW 2"}));
     const QStringList sewRows = blok(QStringLiteral("Bestaande SEW 1"));
     EXPECT_FALSE(labels(sewRows).contains(QStringLiteral("Kapitaal Cliënt bij overlijden")));
     EXPECT_FALSE(labels(sewRows).contains(QStringLiteral("Kapitaal partner bij overlijden")));
     const QStringList rows = blok(QStringLiteral("Bestaande spaarverzekering 1"));
     const QStringList l = labels(rows);
-    for (const char *alleenKapitaal : {" - hiervan is gegarandeerd", "Geschat doelkapitaal obv hist.rendement",
-                                       "Beoogd bruto rendement volgens offerte", "Verpand ", "Fondsen", "Fonds"})
+    for (const char *alleenKapitaal :
+         {" - hiervan is gegarandeerd", "Geschat doelkapitaal obv hist.rendement",
+          "Beoogd bruto rendement volgens offerte", "Verpand ", "Fondsen", "Fonds"})
         EXPECT_FALSE(l.contains(QString::fromUtf8(alleenKapitaal))) << alleenKapitaal;
     EXPECT_EQ(waarde(rows, "Huidige spaarrente"), QStringLiteral("3,25%"));
     EXPECT_EQ(waarde(rows, "Verpand"), QStringLiteral("Nee"));
@@ -321,16 +358,18 @@ TEST_F(InventarisatieUitgebreid, TermLifeInsuranceRowsAndCover)
     p.PercentagePartner.setValue(0);
     p.BestaandBeginDatum.setValue(45658);
     const QStringList rows = blok(QStringLiteral("Bestaande Overlijdensrisicoverzekering 1"));
-    EXPECT_EQ(labels(rows).mid(2), QStringList({"Verzekerde(n)", "Polisnummer", "Verzekeringsmaatschappij",
-                                                "Productnaam", "Ingangsdatum", "Orginele looptijd in maanden",
-                                                "Premietermijn", "Premiebedrag per termijn",
-                                                "Orginele looptijd van de premie in maanden", "Verpand",
-                                                "Kapitaal partner bij overlijden",
-                                                "Premievrij bij arbeidsongeschiktheid, partner", kSlotvraag, " "}));
+    EXPECT_EQ(
+        labels(rows).mid(2),
+        QStringList({"Verzekerde(n)", "Polisnummer", "Verzekeringsmaatschappij", "Productnaam",
+                     "Ingangsdatum", "Orginele looptijd in maanden", "Premietermijn",
+                     "Premiebedrag per termijn", "Orginele looptijd van de premie in maanden",
+                     "Verpand", "Kapitaal partner bij overlijden",
+                     "Premievrij bij arbeidsongeschiktheid, partner", kSlotvraag, " "}));
     EXPECT_EQ(waarde(rows, "Orginele looptijd in maanden"), QStringLiteral("246"));
     EXPECT_EQ(waarde(rows, "Orginele looptijd van de premie in maanden"), QStringLiteral("120"));
     EXPECT_EQ(waarde(rows, "Ingangsdatum"), QStringLiteral("01-01-2025"));
-    EXPECT_EQ(waarde(rows, "Kapitaal partner bij overlijden"), QStringLiteral("€ 150.000,-(Lineair dalend)"));
+    EXPECT_EQ(waarde(rows, "Kapitaal partner bij overlijden"),
+              QStringLiteral("€ 150.000,-(Lineair dalend)"));
 }
 
 // ---- Investment accounts and income protection ---------------------------------
@@ -355,10 +394,12 @@ TEST_F(InventarisatieUitgebreid, AccountsTitledByKindWithTheFirstDepositOrNvt)
     const QStringList met = blok(QStringLiteral("Bestaande Beleggings hypotheek 1"));
     EXPECT_EQ(waarde(met, "Inlegtermijn"), eerste.Termijn.getDisplayName());
     EXPECT_EQ(waarde(met, "Inlegbedrag  per termijn"), QStringLiteral("€ 150,-"));
-    EXPECT_EQ(waarde(met, "Beoogd bruto rendement volgens offerte"), QStringLiteral("Onbekend / niet ingevuld"));
-    EXPECT_EQ(met.mid(met.size() - 4),
-              QStringList({"Fondsen|", "Wereldfonds|100%",
-                           kSlotvraag + u'|' + bel.BestaandeRekeningVerwerking.getOmschrijving(), " |"}));
+    EXPECT_EQ(waarde(met, "Beoogd bruto rendement volgens offerte"),
+              QStringLiteral("Onbekend / niet ingevuld"));
+    EXPECT_EQ(
+        met.mid(met.size() - 4),
+        QStringList({"Fondsen|", "Wereldfonds|100%",
+                     kSlotvraag + u'|' + bel.BestaandeRekeningVerwerking.getOmschrijving(), " |"}));
 }
 
 TEST_F(InventarisatieUitgebreid, IncomeProtectionCoverPerInsuredPerson)
@@ -389,12 +430,14 @@ TEST_F(InventarisatieUitgebreid, IncomeProtectionCoverPerInsuredPerson)
                            "Verzekerd maandbedrag AO|€ 2.000,-", "Eigen risico duur bij AO|30",
                            "Uitkeringsduur bij AO|12 maanden", "Verzekerd maandbedrag WW|€ 800,-",
                            "Uitkeringsduur bij WW|6 maanden", "Risicodekking partner:|",
-                           "Dekking|" + p.PartnerDekking.getDisplayName(), "Verzekerd maandbedrag AO|€ 1.500,-",
-                           "Eigen risico duur bij AO|90", "Uitkeringsduur bij AO|24 maanden",
-                           "Verzekerd maandbedrag WW|€ 800,-", "Uitkeringsduur bij WW|9 maanden",
+                           "Dekking|" + p.PartnerDekking.getDisplayName(),
+                           "Verzekerd maandbedrag AO|€ 1.500,-", "Eigen risico duur bij AO|90",
+                           "Uitkeringsduur bij AO|24 maanden", "Verzekerd maandbedrag WW|€ 800,-",
+                           "Uitkeringsduur bij WW|9 maanden",
                            kSlotvraag + u'|' + p.BestaandePolisVerwerking.getOmschrijving()}));
     const auto tabel = bouw();
-    EXPECT_TRUE(tabel->getCellTextsBold(0, int(rijen().indexOf(QStringLiteral("Risicodekking partner:|")))));
+    EXPECT_TRUE(tabel->getCellTextsBold(
+        0, int(rijen().indexOf(QStringLiteral("Risicodekking partner:|")))));
 
     p.Verzekerden.setValue(3);
     rows = blok(titel);
@@ -412,12 +455,15 @@ TEST_F(InventarisatieUitgebreid, AnnuityInsuranceAloneGivesOneBlockAndNoBankBloc
     l.OpbouwEindkapitaal.setValue(40000);
     EXPECT_EQ(titels(), QStringList({"Bestaande Lijfrente verzekering 1"}));
     const QStringList rows = blok(QStringLiteral("Bestaande Lijfrente verzekering 1"));
-    EXPECT_EQ(labels(rows).mid(2), QStringList({"Verzekerde", "Polisnummer", "Maatschappij", "Productnaam", "Premie",
-                                                "Fiscaal regime", "Ingangsdatum", "Einddatum", "Eindkapitaal",
-                                                "Dekking bij overlijden", "Kapitaal bij overlijden",
-                                                "Wat is er met deze lijfrente verzekering in de nieuwe situatie gebeurt?",
-                                                " "}));
-    EXPECT_EQ(waarde(rows, "Premie"), QStringLiteral("€ 100,- per ") + l.OpbouwTermijn.getDisplayName().toLower());
+    EXPECT_EQ(
+        labels(rows).mid(2),
+        QStringList({"Verzekerde", "Polisnummer", "Maatschappij", "Productnaam", "Premie",
+                     "Fiscaal regime", "Ingangsdatum", "Einddatum", "Eindkapitaal",
+                     "Dekking bij overlijden", "Kapitaal bij overlijden",
+                     "Wat is er met deze lijfrente verzekering in de nieuwe situatie gebeurt?",
+                     " "}));
+    EXPECT_EQ(waarde(rows, "Premie"),
+              QStringLiteral("€ 100,- per ") + l.OpbouwTermijn.getDisplayName().toLower());
     EXPECT_EQ(waarde(rows, "Premie"), QStringLiteral("€ 100,- per maand"));
     EXPECT_EQ(waarde(rows, "Fiscaal regime"), QStringLiteral("box1"));
     EXPECT_EQ(rows.at(rows.size() - 2).section(u'|', 1),
@@ -434,15 +480,16 @@ TEST_F(InventarisatieUitgebreid, BankAnnuityAndAnnuityInsuranceEachNumberedOne)
     bank.OpbouwPremieBox3.setValue(true);
     bank.OpbouwAankoopPremie.setValue(50);
     lijfrente(true, true, false);
-    EXPECT_EQ(titels(), QStringList({"Bestaande Bancaire lijfrente 1", "Bestaande Bancaire lijfrente 2",
-                                     "Bestaande Lijfrente verzekering 1"}));
+    EXPECT_EQ(titels(),
+              QStringList({"Bestaande Bancaire lijfrente 1", "Bestaande Bancaire lijfrente 2",
+                           "Bestaande Lijfrente verzekering 1"}));
     const QStringList rows = blok(QStringLiteral("Bestaande Bancaire lijfrente 1"));
-    EXPECT_EQ(labels(rows).mid(2), QStringList({"Eigenaar(s)", "Rekeningnummer", "Maatschappij", "Productnaam",
-                                                "Koopsom", "Herkomst Koopsom", "Inleg", "Fiscaal regime",
-                                                "Ingangsdatum", "Einddatum", "Rendement tot einddatum",
-                                                "Eindkapitaal",
-                                                "Wat is er met deze bancaire lijfrente in de nieuwe situatie gebeurt?",
-                                                " "}));
+    EXPECT_EQ(
+        labels(rows).mid(2),
+        QStringList({"Eigenaar(s)", "Rekeningnummer", "Maatschappij", "Productnaam", "Koopsom",
+                     "Herkomst Koopsom", "Inleg", "Fiscaal regime", "Ingangsdatum", "Einddatum",
+                     "Rendement tot einddatum", "Eindkapitaal",
+                     "Wat is er met deze bancaire lijfrente in de nieuwe situatie gebeurt?", " "}));
     EXPECT_EQ(waarde(rows, "Koopsom"), QStringLiteral("€ 25.000,- eenmalig"));
     EXPECT_EQ(waarde(rows, "Herkomst Koopsom"), bank.OpbouwHerkomstKoopsom.getDisplayName());
     EXPECT_EQ(waarde(rows, "Rendement tot einddatum"), QStringLiteral("1,75%"));
@@ -463,13 +510,17 @@ TEST_F(InventarisatieUitgebreid, DeferredPayoutRowsAndAnAnnuityInBothPhases)
     uitkering.UitkeringStijging.setValue(2);
     uitkering.UitkeringOvergangOpPartner.setValue(70);
     uitkering.UitkeringKoopsom.setValue(90000);
-    EXPECT_EQ(titels(), QStringList({"Bestaande Lijfrente verzekering 1", "Bestaande uitgestelde lijfrente uitkering 1",
+    EXPECT_EQ(titels(), QStringList({"Bestaande Lijfrente verzekering 1",
+                                     "Bestaande uitgestelde lijfrente uitkering 1",
                                      "Bestaande uitgestelde lijfrente uitkering 2"}));
     const QStringList eerste = blok(QStringLiteral("Bestaande uitgestelde lijfrente uitkering 1"));
-    EXPECT_EQ(labels(eerste).mid(2),
-              QStringList({"Verzekerde", "Polisnummer", "Maatschappij", "Productnaam", "Soort lijfrente",
-                           "Ingangsdatum verzekering", "Ingangsdatum uitkering", "Uitkerningsbedrag per jaar",
-                           "Wat is er met deze uitgestelde lijfrente uitkering in de nieuwe situatie gebeurt?", " "}));
+    EXPECT_EQ(
+        labels(eerste).mid(2),
+        QStringList(
+            {"Verzekerde", "Polisnummer", "Maatschappij", "Productnaam", "Soort lijfrente",
+             "Ingangsdatum verzekering", "Ingangsdatum uitkering", "Uitkerningsbedrag per jaar",
+             "Wat is er met deze uitgestelde lijfrente uitkering in de nieuwe situatie gebeurt?",
+             " "}));
     EXPECT_EQ(waarde(eerste, "Uitkerningsbedrag per jaar"), QStringLiteral("€ 12.000,-"));
     EXPECT_EQ(waarde(eerste, "Ingangsdatum uitkering"), QStringLiteral("01-01-2025"));
     EXPECT_EQ(waarde(eerste, "Ingangsdatum verzekering"), QString());
@@ -493,11 +544,13 @@ TEST_F(InventarisatieUitgebreid, KindsComeInTheirFixedOrder)
     v().BestaandeBeleggingsRekeningen.addNew();
     v().AantalBestaandeBeleggingsRekeningen.setValue(1);
     polis(v().BestaandeSpaarPolissen, v().AantalBestaandeSpaarPolissen);
-    EXPECT_EQ(titels(), QStringList({"Bestaande kapitaalverzekering 1", "Bestaande spaarverzekering 1",
-                                     "Bestaande Overlijdensrisicoverzekering 1", "Bestaande Beleggings hypotheek 1",
-                                     "Bestaande Woonlast- en AO-verzekerring 1",
-                                     "Bestaande uitgestelde lijfrente uitkering 1",
-                                     "Bestaande spaartegoeden en contante middelen 1"}));
+    EXPECT_EQ(
+        titels(),
+        QStringList({"Bestaande kapitaalverzekering 1", "Bestaande spaarverzekering 1",
+                     "Bestaande Overlijdensrisicoverzekering 1", "Bestaande Beleggings hypotheek 1",
+                     "Bestaande Woonlast- en AO-verzekerring 1",
+                     "Bestaande uitgestelde lijfrente uitkering 1",
+                     "Bestaande spaartegoeden en contante middelen 1"}));
 }
 
 } // namespace
