@@ -150,7 +150,8 @@ TEST(AdviesUren, OneOrTwoDecimalsWithoutLeadingZero)
         const char *komma;
         const char *punt;
     } gevallen[] = {{12.5, "12,5", "12.5"}, {12, "12,0", "12.0"}, {0.5, ",5", ".5"},
-                    {1.25, "1,25", "1.25"}, {0.75, ",75", ".75"}, {100, "100,0", "100.0"}};
+                    {1.25, "1,25", "1.25"}, {0.75, ",75", ".75"}, {100, "100,0", "100.0"},
+                    {-0.5, "-,5", "-.5"}};
     for (const auto &geval : gevallen) {
         EXPECT_EQ(AdviesUrenTekst(geval.uren), QString::fromUtf8(geval.komma));
         ScopedProgramFormatSettingsT punt(ProgramFormatSettingsT::metPunt());
