@@ -714,7 +714,7 @@ double HypotheekBerekeningItemDataT::getRentelastenPerJaar(const HuidigeSituatie
 
 double HypotheekBerekeningItemDataT::adviesvergoedingTotaal() const
 {
-    return Adviesvergoedingen.getTotaalAlles();
+    return Adviesvergoedingen.getTotaalAfgerond();
 }
 
 double HypotheekBerekeningItemDataT::getEDRBedragBox1() const

@@ -90,7 +90,7 @@ const std::array<ToetsT, PFAToetsGegevensT::kAantalExtraChecks> &toetsen()
                 return a.KlantProfiel.getKlantProfiel().KlantprofielVrij.getValue();
             });
         },
-        /* 23 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.Adviesvergoedingen.getTotaalAlles() > 0; }),
+        /* 23 */ berekening([](const HypotheekBerekeningItemDataT &b) { return b.Adviesvergoedingen.getTotaalAfgerond() > 0; }),
         /* 24 */ [](const ContextT &) { return true; },
         /* 25 */ [](const ContextT &c) { return c.dossier.Scenarios.getCount() > 1; },
     };

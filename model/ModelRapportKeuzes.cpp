@@ -61,7 +61,7 @@ bool AdviesVergoedingArrayFieldT::heeftGeenProvisie() const
     return false;
 }
 
-double AdviesVergoedingArrayFieldT::getTotaalAlles() const
+double AdviesVergoedingArrayFieldT::getTotaalAfgerond() const
 {
     double som = 0.0;
     for (int i = 0; i < getCount(); ++i) {

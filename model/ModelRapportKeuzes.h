@@ -118,5 +118,5 @@ public:
     bool heeftGeenProvisie() const;
     // Every fixed fee and every line's hours, without the percentage fee, in
     // whole euros.
-    double getTotaalAlles() const;
+    double getTotaalAfgerond() const;
 };

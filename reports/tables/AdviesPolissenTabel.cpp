@@ -248,12 +248,6 @@ void VulEersteStorting(const BeleggingsrekeningDataT &aRekening, PolisRegelT &aR
         PolisPremieT::perTermijn(storting.Bedrag.getValue(), storting.Termijn.getValue()));
 }
 
-int IncRow(int &aTeller, int aStap)
-{
-    aTeller += aStap;
-    return aTeller;
-}
-
 void PolisPremieT::telOp(PremieSommenT &aSommen) const
 {
     switch (soort) {

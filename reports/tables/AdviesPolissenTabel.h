@@ -17,9 +17,6 @@
 
 class BeleggingsrekeningDataT;
 
-// Adds aStap to the row counter and returns the new value.
-int IncRow(int &aTeller, int aStap);
-
 // A premium of a row and the sum it goes to.
 struct PolisPremieT
 {

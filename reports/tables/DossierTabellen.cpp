@@ -10,6 +10,7 @@
 #include "model/ModelVermogen.h"
 #include "reports/tables/AdviesPolissenTabel.h"
 #include "reports/tables/AdviesPolissenUitgebreid.h"
+#include "reports/tables/AdvieskostenTable.h"
 #include "reports/tables/BestaandeVoorzieningenTabellen.h"
 #include "reports/tables/DoelsparenTabellen.h"
 #include "reports/tables/FinancieringsopzetTabel.h"
@@ -19,6 +20,7 @@
 #include "reports/tables/SamenvattingNieuweHypotheekTabel.h"
 #include "reports/tables/WensenDoelstellingenTabellen.h"
 #include "reports/tables/HuidigeLeningdelenTabel.h"
+#include "reports/tables/InventarisatiePolissenUitgebreidTable.h"
 #include "reports/tables/LevensonderhoudTabellen.h"
 #include "reports/tables/RisicoProfielTabellen.h"
 #include "reports/tables/WensenKlantProfielTabellen.h"
@@ -115,6 +117,11 @@ std::vector<DossierTabelT> maakDossierTabellen()
                         AdviesTabelBouwerT(&CreateTabelKlantProfielVrij)),
         dossierTabelRij("TabelAdviesPolissenUitgebreid", "CreateTabelAdviesPolissenUitgebreid", SoortT::Advies, A,
                         RegelT::Altijd, AdviesTabelBouwerT(&CreateTabelAdviesPolissenUitgebreid)),
+        dossierTabelRij("TabelAdvieskosten", "CreateTabelAdvieskosten", SoortT::Advies, A, RegelT::Altijd,
+                        AdviesTabelBouwerT(&BuildAdvieskostenTable)),
+        dossierTabelRij("TabelInventarisatiePolissenUitgebreid", "CreateTabelInventarisatiePolissenUitgebreid",
+                        SoortT::Advies, A, RegelT::Altijd,
+                        AdviesTabelBouwerT(&BuildInventarisatiePolissenUitgebreidTable)),
     };
 }
 

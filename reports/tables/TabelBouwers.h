@@ -54,6 +54,14 @@ private:
     int fRow;
 };
 
+// The row counter step of the builders that keep their counter as an int:
+// adds aStap to the counter and returns the new value.
+inline int IncRow(int &aRij, int aStap)
+{
+    aRij += aStap;
+    return aRij;
+}
+
 // Appends one row: "•" in column 0 and the text in column 1.
 void AddBulletRow(FilledInReportTableT &aTable, const QString &aText);
 

@@ -44,7 +44,7 @@ TEST(AdviesVergoeding, AnEmptyListGivesNothing)
         EXPECT_EQ(lijst.getTotaalVast(hele), 0.0);
         EXPECT_EQ(lijst.getTotaal(hele, 250000), 0.0);
     }
-    EXPECT_EQ(lijst.getTotaalAlles(), 0.0);
+    EXPECT_EQ(lijst.getTotaalAfgerond(), 0.0);
     EXPECT_EQ(lijst.getAfsluitPercentage(), 0.0);
     EXPECT_FALSE(lijst.heeftGeenProvisie());
 }
@@ -55,7 +55,7 @@ TEST(AdviesVergoeding, HoursReplaceTheFixedFeeExceptInTheGrandTotal)
     vul(lijst, {{0, 500, 0, 2, 100, false}});
     EXPECT_EQ(lijst.getTotaalUren(true, 0), 200.0);
     EXPECT_EQ(lijst.getTotaalUren(false, 0), 200.0);
-    EXPECT_EQ(lijst.getTotaalAlles(), 700.0);
+    EXPECT_EQ(lijst.getTotaalAfgerond(), 700.0);
 
     // A line without hours contributes its fixed fee; box 3 only to the
     // fixed total and the grand total.
@@ -65,7 +65,7 @@ TEST(AdviesVergoeding, HoursReplaceTheFixedFeeExceptInTheGrandTotal)
     EXPECT_EQ(lijst.getTotaalVast(true), 100.0); // 99.5 rounds to even
     EXPECT_DOUBLE_EQ(lijst.getTotaalVast(false), 99.5);
     EXPECT_DOUBLE_EQ(lijst.getTotaal(false, 0), 550.12 + 99.5);
-    EXPECT_EQ(lijst.getTotaalAlles(), 1150.0); // 500 + 200 + 350.125 + 99.5 = 1149.625
+    EXPECT_EQ(lijst.getTotaalAfgerond(), 1150.0); // 500 + 200 + 350.125 + 99.5 = 1149.625
     EXPECT_TRUE(lijst.heeftGeenProvisie());
 }
 

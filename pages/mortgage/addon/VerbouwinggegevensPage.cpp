@@ -436,7 +436,7 @@ void VerbouwinggegevensPageControllerT::berekenMaxima()
     const AdviesVergoedingArrayFieldT &fees = fBerekening->Adviesvergoedingen;
     const double edr =
         fBerekening->getEDRgefinancieerdBox1() + fBerekening->getEDRgefinancieerdBox3();
-    const double advies = fees.getTotaalAlles();
+    const double advies = fees.getTotaalAfgerond();
     double finKosten = 0;
     if (fSoort == 0) {
         const NieuwbouwDataT &n = fBerekening->AankoopNieuwbouw.getObject();

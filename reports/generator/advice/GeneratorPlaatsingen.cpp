@@ -66,8 +66,7 @@ std::vector<GeneratorPlaatsingT> maakGeneratorPlaatsingen()
         dossierRij("TabelTotKostenLevensonderhoud"),
         dossierRij("TabelKlantProfielVrij"),
         dossierRij("TabelAdviesPolissenUitgebreid"),
-        // The advice-cost table, the extended inventory and the solar
-        // panels join the dossier-table list with their documents.
+        // The solar panels join the dossier-table list with their document.
         dossierRij("TabelAdvieskosten"),
         dossierRij("TabelInventarisatiePolissenUitgebreid"),
         dossierRij("tabelZonnepanelen"),

@@ -216,9 +216,10 @@ TEST(GeneratorPlaatsingen, EachBookmarkOnceInTheDocumentsOrderWithItsBuilder)
     EXPECT_EQ(rijen.front().Bladwijzer, QStringLiteral("TabelPersoonlijkeGegevens"));
     EXPECT_EQ(rijen[2].Bladwijzer, QStringLiteral("TabelInkomenHS"));
     EXPECT_EQ(rijen.back().Bladwijzer, QStringLiteral("GrafiekInkomenCalamiteitenPartner"));
-    // The advice costs, the extended inventory and the solar panels come
-    // with their documents.
-    EXPECT_EQ(zonderLijst, 3);
+    // The solar panels come with their document.
+    EXPECT_EQ(zonderLijst, 1);
+    EXPECT_NE(ZoekDossierTabel(QStringLiteral("TabelAdvieskosten")), nullptr);
+    EXPECT_NE(ZoekDossierTabel(QStringLiteral("TabelInventarisatiePolissenUitgebreid")), nullptr);
 }
 
 class PlaatsRijTest : public GeneratorTest
@@ -267,6 +268,37 @@ TEST_F(PlaatsRijTest, NoBuilderRunsForAnAbsentBookmarkAFalseRuleOrAMissingItem)
                                         resultaten};
         PlaatsGeneratorRij(report.report, rij, bronnen);
         EXPECT_EQ(aanroepen, geval.bouwerAanroepen);
+    }
+}
+
+TEST_F(PlaatsRijTest, AdviceCostsAndExtendedInventoryArePlacedWithTheCalculation)
+{
+    const CalculationResultsT resultaten;
+    const QStringList bladwijzers = {QStringLiteral("TabelAdvieskosten"),
+                                     QStringLiteral("TabelInventarisatiePolissenUitgebreid")};
+    for (const bool metItem : {false, true}) {
+        SCOPED_TRACE(metItem);
+        docvar_test::RecordedReportT report(bladwijzers);
+        const PlaatsingBronnenT bronnen{dossier->HuidigeSituatie, dossier.get(), metItem ? &advies() : nullptr,
+                                        resultaten};
+        for (const GeneratorPlaatsingT &rij : GeneratorPlaatsingen())
+            if (bladwijzers.contains(rij.Bladwijzer))
+                PlaatsGeneratorRij(report.report, rij, bronnen);
+        if (!metItem) {
+            EXPECT_TRUE(report.calls().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(report.calls().size(), 2);
+        EXPECT_TRUE(report.calls()[0].startsWith(QStringLiteral("InsertTable(TabelAdvieskosten,")));
+        EXPECT_TRUE(report.calls()[1].startsWith(QStringLiteral("InsertTable(TabelInventarisatiePolissenUitgebreid,")));
+        const StoredReportTableT *kosten = report.log->table(bladwijzers[0]);
+        ASSERT_NE(kosten, nullptr);
+        EXPECT_EQ(kosten->getColumnCount(), 4);
+        EXPECT_EQ(kosten->width, 70);
+        const StoredReportTableT *inventaris = report.log->table(bladwijzers[1]);
+        ASSERT_NE(inventaris, nullptr);
+        EXPECT_EQ(inventaris->getColumnCount(), 2);
+        EXPECT_EQ(inventaris->getCellTexts(0, 1), QStringLiteral("Inventarisatie huidige voorzieningen"));
     }
 }
 

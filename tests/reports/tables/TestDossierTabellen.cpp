@@ -38,10 +38,10 @@ int verwachteVariant(TabelBouwerSoortT aSoort)
     return -1;
 }
 
-TEST(DossierTabellen, ThirtyOneBookmarksEachOnceWithABuilderOfItsKind)
+TEST(DossierTabellen, ThirtyThreeBookmarksEachOnceWithABuilderOfItsKind)
 {
     const auto &tabellen = DossierTabellen();
-    ASSERT_EQ(tabellen.size(), 31u);
+    ASSERT_EQ(tabellen.size(), 33u);
     std::set<QString> gezien;
     for (const DossierTabelT &tabel : tabellen) {
         SCOPED_TRACE(tabel.Bladwijzer.toStdString());
@@ -52,7 +52,7 @@ TEST(DossierTabellen, ThirtyOneBookmarksEachOnceWithABuilderOfItsKind)
         }
     }
     EXPECT_EQ(tabellen.front().Bladwijzer, QStringLiteral("TabelProductDoelsparen"));
-    EXPECT_EQ(tabellen.back().Bladwijzer, QStringLiteral("TabelAdviesPolissenUitgebreid"));
+    EXPECT_EQ(tabellen.back().Bladwijzer, QStringLiteral("TabelInventarisatiePolissenUitgebreid"));
 }
 
 TEST(DossierTabellen, KindDocumentAndRuleOfSomeRows)
@@ -211,7 +211,9 @@ TEST_F(DossierTabelRegels, TheAdviceReportPlacesItsBuiltTablesThatAreEnabledAndA
                                       QStringLiteral("TabelKostenLevensonderhoud"),
                                       QStringLiteral("TabelTotKostenLevensonderhoud"),
                                       QStringLiteral("TabelKlantProfielVrij"),
-                                      QStringLiteral("TabelAdviesPolissenUitgebreid")}));
+                                      QStringLiteral("TabelAdviesPolissenUitgebreid"),
+                                      QStringLiteral("TabelAdvieskosten"),
+                                      QStringLiteral("TabelInventarisatiePolissenUitgebreid")}));
 
     // The goal-saving product's name without a product database.
     SetDoelsparenProductDienst({[](const QString &) { return QStringLiteral("Demonstratie Doelsparen"); },
