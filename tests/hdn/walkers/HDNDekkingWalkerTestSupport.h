@@ -95,6 +95,15 @@ public:
     }
     std::vector<const HDNEntiteitT *> bij(const HDNEntiteitT &e, const QString &aNaam) const { return alle(e, aNaam); }
 
+    // n sub-entities of one name.
+    static QStringList herhaald(const char *aNaam, int n)
+    {
+        QStringList l;
+        for (int i = 0; i < n; ++i)
+            l << QLatin1String(aNaam);
+        return l;
+    }
+
     static HDNVerzekerdeInvoerT persoonInvoer(int aVerzekerden, int anIndex, bool aLeven)
     {
         HDNVerzekerdeInvoerT p;

@@ -47,14 +47,6 @@ public:
     }
 };
 
-QStringList hdnFdwKeer(const char *aNaam, int n)
-{
-    QStringList l;
-    for (int i = 0; i < n; ++i)
-        l << QLatin1String(aNaam);
-    return l;
-}
-
 TEST_F(HDNFinancieleDekkingWalkerTest, PremiumAgreementsFollowTheStartingSituationAndExtraDeposits)
 {
     struct GevalT
@@ -80,7 +72,7 @@ TEST_F(HDNFinancieleDekkingWalkerTest, PremiumAgreementsFollowTheStartingSituati
         gemengd.DekkingsmethodePartner.setValue(QLatin1String(g.methodePartner));
         gemengd.ExtraStortingen.clear();
         extraStortingen(g.extra);
-        const auto e = walkDekking(hdnFdwKeer("PremieAfspraken", 5));
+        const auto e = walkDekking(herhaald("PremieAfspraken", 5));
         EXPECT_EQ(staten(*e, QStringLiteral("PremieAfspraken")), g.staten);
         // Each kept agreement is resolved under the cover's path with its index.
         int k = 0;
@@ -103,7 +95,7 @@ TEST_F(HDNFinancieleDekkingWalkerTest, SplitPolicyDoublesTheInsuredAmounts)
         gemengd.Product.setValue(QStringLiteral("AAMG"));
         gemengd.DekkingsmethodePartner.setValue(
             splitsing ? QStringLiteral("Polissplitsing, Gelijkblijvend, of 110% poliswaarde") : QString());
-        const auto e = walkDekking(hdnFdwKeer("VerzekerdeBedragen", 5));
+        const auto e = walkDekking(herhaald("VerzekerdeBedragen", 5));
         const QStringList verwacht = splitsing ? QStringList{"1", "2", "3", "4", "weg"}
                                                : QStringList{"1", "2", "weg", "weg", "weg"};
         EXPECT_EQ(staten(*e, QStringLiteral("VerzekerdeBedragen")), verwacht);

@@ -48,14 +48,6 @@ public:
     }
 };
 
-QStringList hdnRbwTweemaal(const char *aNaam, int n = 2)
-{
-    QStringList l;
-    for (int i = 0; i < n; ++i)
-        l << QLatin1String(aNaam);
-    return l;
-}
-
 TEST_F(HDNRisicoBeleggingDekkingTest, TermLifeCoverOfBothKeepsTwoPersonsButOneAgreementAndAmount)
 {
     struct GevalT
@@ -73,8 +65,8 @@ TEST_F(HDNRisicoBeleggingDekkingTest, TermLifeCoverOfBothKeepsTwoPersonsButOneAg
     for (const GevalT &g : gevallen) {
         SCOPED_TRACE(std::string(g.code) + (g.leven ? " LX" : ""));
         code = QLatin1String(g.code);
-        QStringList namen = hdnRbwTweemaal("Verzekerde", 3) + hdnRbwTweemaal("VerzekeringNemer", 3) +
-                            hdnRbwTweemaal("PremieAfspraken") + hdnRbwTweemaal("VerzekerdeBedragen") +
+        QStringList namen = herhaald("Verzekerde", 3) + herhaald("VerzekeringNemer", 3) +
+                            herhaald("PremieAfspraken", 2) + herhaald("VerzekerdeBedragen", 2) +
                             QStringList{QStringLiteral("FondsVerdeling")};
         const auto e = walkRisico(namen, g.leven);
         EXPECT_EQ(staten(*e, QStringLiteral("Verzekerde")), (QStringList{"1", "2", "weg"}));
@@ -98,7 +90,7 @@ TEST_F(HDNRisicoBeleggingDekkingTest, AccountKeepsAnAgreementPerExtraDeposit)
 {
     for (int i = 0; i < 3; ++i)
         rekening.ExtraStortingen.addNew();
-    const auto e = walkRekening(hdnRbwTweemaal("PremieAfspraken", 4));
+    const auto e = walkRekening(herhaald("PremieAfspraken", 4));
     EXPECT_EQ(staten(*e, QStringLiteral("PremieAfspraken")), (QStringList{"1", "2", "3", "weg"}));
     int k = 0;
     for (const HDNEntiteitT *s : alle(*e, QStringLiteral("PremieAfspraken"))) {
@@ -122,7 +114,7 @@ TEST_F(HDNRisicoBeleggingDekkingTest, LenderWUHasOneFundWithoutCodeOrName)
     FondsDataT &f = rekening.Fondsenkeuze.addNew();
     f.FondsId.setValue(QStringLiteral("{G1}"));
     f.Verdeling.setValue(100);
-    const auto e = walkRekening(hdnRbwTweemaal("FondsVerdeling"));
+    const auto e = walkRekening(herhaald("FondsVerdeling", 2));
     EXPECT_EQ(staten(*e, QStringLiteral("FondsVerdeling")), (QStringList{"1", "weg"}));
     const HDNFondsInvoerT &fonds = fondsVan(*alle(*e, QStringLiteral("FondsVerdeling")).front());
     EXPECT_TRUE(fonds.aFondsCode.isEmpty());
@@ -142,7 +134,7 @@ TEST_F(HDNRisicoBeleggingDekkingTest, FundsAreFoundByTheirGUID)
         f.FondsId.setValue(QLatin1String(id));
         f.Verdeling.setValue(aandeel);
     }
-    const auto e = walkRekening(hdnRbwTweemaal("FondsVerdeling", 3));
+    const auto e = walkRekening(herhaald("FondsVerdeling", 3));
     EXPECT_EQ(staten(*e, QStringLiteral("FondsVerdeling")), (QStringList{"1", "2", "weg"}));
     const auto fondsen = alle(*e, QStringLiteral("FondsVerdeling"));
     EXPECT_EQ(fondsVan(*fondsen[0]).aFondsCode, QStringLiteral("R02"));
@@ -155,7 +147,7 @@ TEST_F(HDNRisicoBeleggingDekkingTest, FundsAreFoundByTheirGUID)
 TEST_F(HDNRisicoBeleggingDekkingTest, BasicAccountWithoutFundsHasOneUnknownFund)
 {
     rekening.Product.setValue(QStringLiteral("BRBASIC"));
-    const auto e = walkRekening(hdnRbwTweemaal("FondsVerdeling"));
+    const auto e = walkRekening(herhaald("FondsVerdeling", 2));
     EXPECT_EQ(staten(*e, QStringLiteral("FondsVerdeling")), (QStringList{"1", "weg"}));
     const HDNFondsInvoerT &fonds = fondsVan(*alle(*e, QStringLiteral("FondsVerdeling")).front());
     EXPECT_EQ(fonds.aFondsNaam, QStringLiteral("Fondsnaam is onbekend"));
@@ -163,7 +155,7 @@ TEST_F(HDNRisicoBeleggingDekkingTest, BasicAccountWithoutFundsHasOneUnknownFund)
 
     // Without a product module or a lender no fund goes out.
     rekening.Product.setValue(QStringLiteral("GEENMODULE"));
-    EXPECT_EQ(staten(*walkRekening(hdnRbwTweemaal("FondsVerdeling")), QStringLiteral("FondsVerdeling")),
+    EXPECT_EQ(staten(*walkRekening(herhaald("FondsVerdeling", 2)), QStringLiteral("FondsVerdeling")),
               (QStringList{"weg", "weg"}));
 }
 
