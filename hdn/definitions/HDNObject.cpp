@@ -61,6 +61,14 @@ bool isVeiligeCode(const QString &aCode)
 
 namespace {
 
+std::vector<HDNFondsT> HDNFondsenVan(const BlackBoxFondsControllerT &aFondsen)
+{
+    std::vector<HDNFondsT> lijst;
+    for (const BlackBoxFondsT &f : aFondsen.fondsen())
+        lijst.push_back({f.GUID, f.Naam, f.hdnFondscode, f.IsSpaarFonds});
+    return lijst;
+}
+
 // The lookups on the controller aController gives, asked at each lookup.
 template <class C>
 HDNProductGegevensT productGegevens(C aController)
@@ -99,9 +107,11 @@ HDNProductGegevensT productGegevens(C aController)
         if (!module)
             return std::nullopt;
         const BlackboxMaatschappijP &verzekeraar = module->Maatschappij();
-        return HDNProductModuleT{module->getAantalBeroepsKlassen(), module->VerzekeringsVorm(),
-                                 module->VerzekeringsNaam(), verzekeraar ? verzekeraar->MaatspCode : QString(),
-                                 verzekeraar ? verzekeraar->HDNMaatschappijNaam : QString()};
+        HDNProductModuleT m{module->getAantalBeroepsKlassen(), module->VerzekeringsVorm(),
+                            module->VerzekeringsNaam(), verzekeraar ? verzekeraar->MaatspCode : QString(),
+                            verzekeraar ? verzekeraar->HDNMaatschappijNaam : QString()};
+        m.fondsen = HDNFondsenVan(module->GetFondsController());
+        return m;
     };
     gegevens.beleggingModule = [aController](const QString &aProduct) -> std::optional<HDNProductModuleT> {
         const std::unique_ptr<BeleggingBlackboxT> module = aController().GetBeleggingBlackbox(aProduct);
@@ -109,6 +119,8 @@ HDNProductGegevensT productGegevens(C aController)
             return std::nullopt;
         HDNProductModuleT belegging;
         belegging.verzekeringsNaam = module->Naam;
+        belegging.fondsen = HDNFondsenVan(module->FondsController);
+        belegging.heeftFondsen = module->heeftfondsen;
         if (module->maatschappij) {
             belegging.maatschappijCode = module->maatschappij->MaatspCode;
             belegging.hdnMaatschappijNaam = module->maatschappij->HDNMaatschappijNaam;

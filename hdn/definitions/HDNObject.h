@@ -41,6 +41,16 @@ class VerzekeringInfoBBT;
 // What the cover and insured-person resolvers read of a product module: its
 // number of occupation classes, its kind (8 is bank savings), its product
 // name, and its insurer's code and HDN company text.
+// One fund of a product module: its GUID, name and HDN fund code, and
+// whether it is the product's savings fund.
+struct HDNFondsT
+{
+    QString guid;
+    QString naam;
+    QString hdnFondscode;
+    bool spaarFonds = false;
+};
+
 struct HDNProductModuleT
 {
     int aantalBeroepsKlassen = 0;
@@ -48,6 +58,11 @@ struct HDNProductModuleT
     QString verzekeringsNaam;
     QString maatschappijCode;
     QString hdnMaatschappijNaam;
+    // The module's funds in the product database's order (parallel to a
+    // policy's fund choice) and, for an investment account, whether the
+    // product invests in funds at all.
+    std::vector<HDNFondsT> fondsen = {};
+    bool heeftFondsen = false;
 };
 
 // A term-life product's cover of a name: its cover type (0 level, 1 linear,

@@ -9,6 +9,7 @@
 #include "hdn/resolvers/HDNHeaderResolver.h"
 #include "hdn/resolvers/HDNPartijResolver.h"
 #include "hdn/walkers/HDNAanvragerWalker.h"
+#include "hdn/walkers/HDNDekkingWalkers.h"
 #include "hdn/walkers/HDNPartijWalkers.h"
 #include "hdn/walkers/HDNLeningResolver.h"
 #include "model/databases/KantoorDatabase.h"
@@ -99,6 +100,13 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
         else
             ResolveHypotheekgever(aVeld, anAanroep);
     });
+    // The insured persons and policyholders of a life application, and the
+    // resolvers of the cover families.
+    omgeving.walkers.Zet(HDNWalkerSoortT::WalkVerzekerdeDebiteur, &WalkLevenVerzekerdeDebiteur);
+    omgeving.walkers.Zet(HDNWalkerSoortT::WalkVerzekerde, &WalkLevenVerzekerde);
+    omgeving.walkers.Zet(HDNWalkerSoortT::WalkVerzekeringNemerContractant, &WalkLevenVerzekeringNemerContractant);
+    omgeving.walkers.Zet(HDNWalkerSoortT::WalkVerzekeringNemer, &WalkLevenVerzekeringNemer);
+    ZetDekkingResolvers(omgeving.resolvers);
     omgeving.diensten = HDNWandelDienstenT::programma();
     return omgeving;
 }

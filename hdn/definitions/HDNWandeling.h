@@ -70,6 +70,7 @@ using HDNWalkerT = std::function<void(HDNEntiteitT &anEntiteit, HDNWandelingT &a
                                       const HDNWandelInvoerT &anInvoer)>;
 
 struct HDNAanvragerInvoerT;
+struct HDNDekkingResolveT;
 struct HDNInkomenInvoerT;
 
 // What a walker hands on to the resolvers of its kind besides the walk
@@ -79,6 +80,8 @@ struct HDNResolveExtraT
 {
     const HDNAanvragerInvoerT *aanvrager = nullptr;
     const HDNInkomenInvoerT *inkomen = nullptr;
+    // The cover walkers: the policy and the inputs of the family's resolver.
+    const HDNDekkingResolveT *dekking = nullptr;
 };
 
 // What a resolver is given besides its field: the occurrence that owns the

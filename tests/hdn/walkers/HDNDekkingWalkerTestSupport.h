@@ -1,0 +1,129 @@
+#pragma once
+
+// What the tests of the cover walkers share: the applicant walkers' fixture
+// with a mixed, a term-life and an investment policy of its own, a walk whose
+// cover resolvers record what they are given (the policy and the walker's
+// record, the walk's current person and employment), and product modules of
+// the test's choosing.
+
+#include "hdn/definitions/HDNObject.h"
+#include "hdn/walkers/HDNDekkingWalkers.h"
+#include "model/ModelBeleggingsrekening.h"
+#include "model/ModelGemengdeVerzekering.h"
+#include "model/ModelRisicoVerzekering.h"
+#include "tests/hdn/walkers/HDNAanvragerWalkerTestSupport.h"
+
+#include <map>
+#include <optional>
+
+// A field the cover resolvers were given.
+struct HDNDkwOpnameT
+{
+    QString soort;
+    QString pad;
+    const HDNEntiteitT *entiteit = nullptr;
+    std::optional<HDNDekkingResolveT> record;
+    const PersoonsGegevensFieldT *huidigPersoon = nullptr;
+    const InkomenItemDataT *huidigInkomen = nullptr;
+    const HDNEntiteitT *ouder = nullptr;
+};
+
+class HDNDekkingWalkerFixtureT : public HDNAanvragerWalkerFixtureT
+{
+public:
+    static QStringList dekkingSoorten()
+    {
+        return {kHDNVerzekerdeDebiteurResolver, kHDNVerzekerdeResolver, kHDNVerzekerdeKortResolver,
+                kHDNVerzekeringNemerContractantResolver, kHDNVerzekeringNemerResolver,
+                kHDNVerzekeringNemerSNSResolver, kHDNVerzekerdKapitaalResolver, kHDNVerzekerdKapitaalRisicoResolver,
+                kHDNVerzekerdKapitaalLevenResolver, kHDNPremieInlegResolver, kHDNRisicoPremieResolver,
+                kHDNPremieOnttrekkingResolver, kHDNFinancieleDekkingResolver, kHDNRisicoDekkingResolver,
+                kHDNFinancieleDekkingSNSResolver, kHDNFondsenResolver, kHDNInkomstenResolver};
+    }
+
+    // A walk whose cover resolvers record what they are given; the lender
+    // of the test's code unless metMij is false.
+    HDNWandelingT &dekkingWandeling()
+    {
+        fOmg = std::make_unique<HDNWandelOmgevingT>(omgeving());
+        for (const QString &soort : dekkingSoorten())
+            fOmg->resolvers.Zet(soort, [this, soort](HDNVeldT &, const HDNResolveAanroepT &a) {
+                HDNDkwOpnameT o;
+                o.soort = soort;
+                o.pad = a.invoer.aPad;
+                o.entiteit = &a.entiteit;
+                o.ouder = a.invoer.aParent;
+                if (a.extra.dekking)
+                    o.record = *a.extra.dekking;
+                o.huidigPersoon = a.wandeling.HuidigPersoon;
+                o.huidigInkomen = a.wandeling.HuidigInkomen;
+                dkw.push_back(o);
+            });
+        fProd = producten();
+        const std::map<QString, HDNProductModuleT> modules = productModules;
+        fProd.productModule = [modules](const QString &aProduct) -> std::optional<HDNProductModuleT> {
+            const auto it = modules.find(aProduct);
+            return it == modules.end() ? std::nullopt : std::optional<HDNProductModuleT>(it->second);
+        };
+        fProd.beleggingModule = fProd.productModule;
+        fWalk = std::make_unique<HDNWandelingT>(*dossier, berekening(), dossier->HuidigeSituatie, *fOmg, fProd);
+        if (metMij) {
+            fWalk->HuidigArrangement = fProd.arrangement(berekening().ArrangementId.getValue());
+            fWalk->HuidigeMaatschappij = fProd.maatschappij(mijId);
+        }
+        dkw.clear();
+        return *fWalk;
+    }
+
+    HDNWandelingT &huidigeDekkingWandeling() { return *fWalk; }
+
+    HDNWandelInvoerT dekkingInvoer(const QString &aPad)
+    {
+        HDNWandelInvoerT in = invoer(0);
+        in.aParent = &fDekking;
+        in.aPad = aPad;
+        return in;
+    }
+
+    // The first record given for the fields of e.
+    const HDNDkwOpnameT *van(const HDNEntiteitT &e) const
+    {
+        for (const HDNDkwOpnameT &o : dkw)
+            if (o.entiteit == &e)
+                return &o;
+        return nullptr;
+    }
+    std::vector<const HDNEntiteitT *> bij(const HDNEntiteitT &e, const QString &aNaam) const { return alle(e, aNaam); }
+
+    // n sub-entities of one name.
+    static QStringList herhaald(const char *aNaam, int n)
+    {
+        QStringList l;
+        for (int i = 0; i < n; ++i)
+            l << QLatin1String(aNaam);
+        return l;
+    }
+
+    static HDNVerzekerdeInvoerT persoonInvoer(int aVerzekerden, int anIndex, bool aLeven)
+    {
+        HDNVerzekerdeInvoerT p;
+        p.aVerzekerden = aVerzekerden;
+        p.anIndex = anIndex;
+        p.aLevenAanvraag = aLeven;
+        return p;
+    }
+
+    GemengdeVerzekeringDataT gemengd;
+    RisicoVerzekeringDataT risico;
+    BeleggingsrekeningDataT rekening;
+    std::vector<HDNDkwOpnameT> dkw;
+    // The product modules by product code (none for other codes).
+    std::map<QString, HDNProductModuleT> productModules;
+
+private:
+    HDNEntiteitT fDekking;
+    std::unique_ptr<HDNWandelOmgevingT> fOmg;
+    HDNProductGegevensT fProd;
+    std::unique_ptr<HDNWandelingT> fWalk;
+};
+
