@@ -466,6 +466,10 @@ TEST_F(PremiePagina, AFailingModuleLeavesTheAmountsAndKeepsTheCalculationPending
     polis.UitgangsSituatie.setValue(7);
     polis.Premie.setValue(123);
     polis.KapitaalBijLeven.setValue(150000);
+    // Inputs that pass the page's own checks, so leaving reaches the calculation.
+    polis.Rendement.setValue(4.0);
+    polis.Looptijd.setValue(30);
+    polis.LooptijdPremie.setValue(30);
     open("PRMGV");
     EXPECT_FALSE(page->Bereken());
     EXPECT_TRUE(host.meldingen.contains(QStringLiteral("De looptijd is te kort.")));
@@ -478,7 +482,8 @@ TEST_F(PremiePagina, AFailingModuleLeavesTheAmountsAndKeepsTheCalculationPending
     host.meldingen.clear();
     EXPECT_FALSE(page->Validate());
     EXPECT_TRUE(host.meldingen.contains(
-        QStringLiteral("De berekening moet correct verlopen alvorens door te gaan.\r\rDe looptijd is te kort.")));
+        QStringLiteral("De berekening moet correct verlopen alvorens door te gaan.\r\rDe looptijd is te kort.")))
+        << host.meldingen.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(PremiePagina, WithoutAModuleNothingIsCalculated)
