@@ -43,7 +43,8 @@ constexpr int kControlePolissplitsing = 5;
 
 // Lenders that demand a target capital at least the loan part for the
 // capital-based loan kinds (life, credit, securities and bank savings).
-constexpr int kControleMinimumKapitaalMijen[] = {85, 86, 93, 124, 125, 126, 127, 138, 139, 140, 151};
+constexpr int kControleMinimumKapitaalMijen[] = {85,  86,  93,  124, 125, 126,
+                                                 127, 138, 139, 140, 151};
 constexpr int kControleKapitaalLeningSoorten[] = {4, 5, 6, 9};
 // The lender that accepts no investment return above 7 %.
 constexpr int kControleWoonLifeMij = 310;
@@ -83,15 +84,21 @@ struct BankspaarVerhoudingT
     bool weigert;
     const char *tekst;
 };
-const QString kControleVerlaag = QStringLiteral(
-    "\rVerlaag de eerste storting en/of hoge storting.\r(tenzij de rentevastperiode gelijk is aan de looptijd van de lening)");
+const QString kControleVerlaag =
+    QStringLiteral("\rVerlaag de eerste storting en/of hoge storting.\r(tenzij de rentevastperiode "
+                   "gelijk is aan de looptijd van de lening)");
 constexpr BankspaarVerhoudingT kControleBankspaarRegels[] = {
-    {"ASRBSP", 7, true, "Bij ASR Woongerust Bankspaar mag de premieverhouding niet groter zijn dan 1:7."},
-    {"DLZP", 5, true, "Bij Delta Lloyd ZekerPlushypotheekrekening mag de premieverhouding niet groter zijn dan 1:5."},
+    {"ASRBSP", 7, true,
+     "Bij ASR Woongerust Bankspaar mag de premieverhouding niet groter zijn dan 1:7."},
+    {"DLZP", 5, true,
+     "Bij Delta Lloyd ZekerPlushypotheekrekening mag de premieverhouding niet groter zijn dan "
+     "1:5."},
     {"INGSEWV2", 7, false,
-     "Bij ING Bankspaar mag de premieverhouding alleen in sommige gevallen groter zijn dan 1:7. Vraag aub de exacte "
+     "Bij ING Bankspaar mag de premieverhouding alleen in sommige gevallen groter zijn dan 1:7. "
+     "Vraag aub de exacte "
      "regels na bij uw contactpersoon.\r"},
-    {"SRBBSP", 6, true, "Bij SNSRegiobank mag de premieverhouding bij een SEW niet groter zijn dan 1:6."},
+    {"SRBBSP", 6, true,
+     "Bij SNSRegiobank mag de premieverhouding bij een SEW niet groter zijn dan 1:6."},
     {"SNSBSP", 6, true, "Bij SNS mag de premieverhouding bij een SEW niet groter zijn dan 1:6."},
     {"BLGSEW", 6, true, "Bij BLG mag de premieverhouding bij een SEW niet groter zijn dan 1:6."},
 };
@@ -108,7 +115,8 @@ template <class C> bool controleInLijst(int aWaarde, const C &aLijst)
 
 bool controleCode(const QString &aCode, std::initializer_list<const char *> someCodes)
 {
-    return std::any_of(someCodes.begin(), someCodes.end(), [&](const char *c) { return aCode == QLatin1String(c); });
+    return std::any_of(someCodes.begin(), someCodes.end(),
+                       [&](const char *c) { return aCode == QLatin1String(c); });
 }
 
 double controleWaarde(const FloatControlAdapterT &a)
@@ -137,9 +145,11 @@ QString controleGrens(const QString &aRegel, const QString &aNaam, double aGrens
     return WizardRules::Format(aRegel, aNaam, aGrens);
 }
 
-const FlexxPremieGrensT *controleGrensVan(const FlexxPremieGrensT *aVan, const FlexxPremieGrensT *aTot, int aTermijn)
+const FlexxPremieGrensT *controleGrensVan(const FlexxPremieGrensT *aVan,
+                                          const FlexxPremieGrensT *aTot, int aTermijn)
 {
-    const auto *g = std::find_if(aVan, aTot, [aTermijn](const FlexxPremieGrensT &r) { return r.termijn == aTermijn; });
+    const auto *g = std::find_if(
+        aVan, aTot, [aTermijn](const FlexxPremieGrensT &r) { return r.termijn == aTermijn; });
     return g == aTot ? nullptr : g;
 }
 
@@ -149,12 +159,15 @@ const FlexxPremieGrensT *controleGrensVan(const FlexxPremieGrensT *aVan, const F
 
 int GemVerzPremieDoelvermogenPageControllerT::polisMaanden()
 {
-    return controleWaarde(*Plane().edtLooptijdInJaren) * 12 + controleWaarde(*Plane().edtLooptijdInMnd);
+    return controleWaarde(*Plane().edtLooptijdInJaren) * 12 +
+           controleWaarde(*Plane().edtLooptijdInMnd);
 }
 
 int GemVerzPremieDoelvermogenPageControllerT::leningMaanden() const
 {
-    return fLeningdeel ? fLeningdeel->Looptijd.getValue() * 12 + fLeningdeel->LooptijdInMnd.getValue() : 0;
+    return fLeningdeel
+               ? fLeningdeel->Looptijd.getValue() * 12 + fLeningdeel->LooptijdInMnd.getValue()
+               : 0;
 }
 
 int GemVerzPremieDoelvermogenPageControllerT::leningMij() const
@@ -169,17 +182,20 @@ int GemVerzPremieDoelvermogenPageControllerT::leningMij() const
 // Whole years a continued policy has run before this one starts.
 int GemVerzPremieDoelvermogenPageControllerT::jarenGelopen() const
 {
-    if (!fPolis || !fHuidigeSituatie || !fBerekening || !fPolis->AfkoopwaardeDoorVoortzetting.getValue())
+    if (!fPolis || !fHuidigeSituatie || !fBerekening ||
+        !fPolis->AfkoopwaardeDoorVoortzetting.getValue())
         return 0;
-    const GemengdeVerzekeringDataT *oud = fHuidigeSituatie->getHuidigeSituatie()
-                                              .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
-                                              .getPolisVoorVerwerking(fNummer);
+    const GemengdeVerzekeringDataT *oud =
+        fHuidigeSituatie->getHuidigeSituatie()
+            .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
+            .getPolisVoorVerwerking(fNummer);
     if (!oud)
         return 0;
     return MonthsBetween(fBerekening->getIngangsdatum(), oud->BestaandePolisDatum.getValue()) / 12;
 }
 
-// --- leaving the page -------------------------------------------------------------------------------
+// --- leaving the page
+// -------------------------------------------------------------------------------
 
 bool GemVerzPremieDoelvermogenPageControllerT::Validate()
 {
@@ -198,29 +214,36 @@ bool GemVerzPremieDoelvermogenPageControllerT::Validate()
     };
     // Pledging.
     if (ConstantenT::IsNNMij(leningMij()) && p.chkbxNietVerpand->GetValue())
-        weiger(QStringLiteral("Bij Nationale Nederlanden is het verplicht dat de Financiële dekking onder een "
-                              "leningdeel verpand is."));
+        weiger(QStringLiteral(
+            "Bij Nationale Nederlanden is het verplicht dat de Financiële dekking onder een "
+            "leningdeel verpand is."));
     const int gelopen = jarenGelopen();
     // Return.
     if (fModule) {
-        if (fModule->info().RendementKeuzeNietVrij && p.cmbxRendement->GetVisible() && p.cmbxRendement->GetItemIndex() < 0)
+        if (fModule->info().RendementKeuzeNietVrij && p.cmbxRendement->GetVisible() &&
+            p.cmbxRendement->GetItemIndex() < 0)
             weiger(QStringLiteral("Selecteer een rendement."), p.cmbxRendement);
         else
-            goed = goed && CheckFloat(*p.edtRendement, QStringLiteral("Rendement"), 0, kGroterDanNul);
+            goed =
+                goed && CheckFloat(*p.edtRendement, QStringLiteral("Rendement"), 0, kGroterDanNul);
     }
     // Capital.
-    goed = goed && CheckFloat(*p.edtKapitaalBijLeven, QStringLiteral("Kapitaal bij leven"), 0, kGroterDanNul);
+    goed = goed && CheckFloat(*p.edtKapitaalBijLeven, QStringLiteral("Kapitaal bij leven"), 0,
+                              kGroterDanNul);
     if (controleIn(situatie(), {24, 25}))
-        goed = goed && CheckFloat(*p.edtGarantie, QStringLiteral("Garantiekapitaal"), 0, kGroterDanNul);
+        goed = goed &&
+               CheckFloat(*p.edtGarantie, QStringLiteral("Garantiekapitaal"), 0, kGroterDanNul);
     // Durations.
     if (!checkPremieDuur(gelopen))
         goed = false;
     const int maanden = polisMaanden();
-    const int premieMaanden = controleWaarde(*p.edtLooptijdPremieInJaren) * 12 + controleWaarde(*p.edtLooptijdPremieInMnd);
+    const int premieMaanden = controleWaarde(*p.edtLooptijdPremieInJaren) * 12 +
+                              controleWaarde(*p.edtLooptijdPremieInMnd);
     if (goed && premieMaanden > maanden)
         weiger(QStringLiteral("<Looptijd premie> moet kleiner of gelijk zijn aan de <looptijd>."));
     if (arrangement == QLatin1String("ABNSZ") && premieMaanden != maanden)
-        weiger(QStringLiteral("De looptijd van de verzekering moet gelijk zijn aan de looptijd van de lening."));
+        weiger(QStringLiteral(
+            "De looptijd van de verzekering moet gelijk zijn aan de looptijd van de lening."));
     // Policy split of the ASR savings products.
     if (fModule && controleCode(c, {"AASZ", "AASG"})) {
         const std::unique_ptr<BlackBoxRisicoDekkingT> dekking =
@@ -228,37 +251,49 @@ bool GemVerzPremieDoelvermogenPageControllerT::Validate()
         if (dekking && dekking->dekkingtype == kControlePolissplitsing && kapitaal != lening)
             weiger(QStringLiteral("Het doelvermogen moet gelijk aan het leningdeelbedrag zijn."));
     }
-    if (controleCode(c, {"AAMG", "AAVG", "AASG", "AASZ"}) && situatie() == 8 && kapitaal < 0.75 * lening)
+    if (controleCode(c, {"AAMG", "AAVG", "AASG", "AASZ"}) && situatie() == 8 &&
+        kapitaal < 0.75 * lening)
         weiger(QStringLiteral("Het doelvermogen moet minimaal 75% van het leningdeel zijn."));
     if (controleCode(arrangement, {"ASRWGSP", "ASRWGKSP"})) {
         const double dertig = std::round(fBerekening ? fBerekening->getHypotheekbedrag() * 0.3 : 0);
         if (dertig > kapitaal) {
-            QString tekst = QStringLiteral("Waarschuwing: het doelvermogen van deze verzekering is kleiner dan 30% van de "
-                                           "totale hypotheeksom (=")
-                + controleEuro(dertig)
-                + QStringLiteral("). Als er geen andere spaarleningdelen zijn opgenomen in de constructie dan is het "
-                                 "spaardoelkapitaal te laag.");
+            QString tekst =
+                QStringLiteral(
+                    "Waarschuwing: het doelvermogen van deze verzekering is kleiner dan 30% van de "
+                    "totale hypotheeksom (=") +
+                controleEuro(dertig) +
+                QStringLiteral("). Als er geen andere spaarleningdelen zijn opgenomen in de "
+                               "constructie dan is het "
+                               "spaardoelkapitaal te laag.");
             if (fBerekening && fBerekening->getNHG())
-                tekst += QStringLiteral("\r(Het doelkapitaal moet tevens voldoen aan de NHG-norm dat 50% van de waarde "
-                                        "van de woning gehaald moet zijn).");
-            ShowError(tekst + QStringLiteral("\rDeze melding is niet stoppend."), p.edtKapitaalBijLeven);
+                tekst += QStringLiteral(
+                    "\r(Het doelkapitaal moet tevens voldoen aan de NHG-norm dat 50% van de waarde "
+                    "van de woning gehaald moet zijn).");
+            ShowError(tekst + QStringLiteral("\rDeze melding is niet stoppend."),
+                      p.edtKapitaalBijLeven);
         }
         const int v = verzekerden();
         if ((v == 0 || v == kControleBeideVerzekerd) && fPolis->BedragClient.getValue() < kapitaal)
-            weiger(QStringLiteral("Het overlijdensrisico bedrag van de cliënt mag niet kleiner zijn dan het doelvermogen."));
+            weiger(QStringLiteral("Het overlijdensrisico bedrag van de cliënt mag niet kleiner "
+                                  "zijn dan het doelvermogen."));
         if (v == kControlePartnerVerzekerd && fPolis->BedragPartner.getValue() < kapitaal)
-            weiger(QStringLiteral("Het overlijdensrisico bedrag van de partner mag niet kleiner zijn dan het doelvermogen."));
+            weiger(QStringLiteral("Het overlijdensrisico bedrag van de partner mag niet kleiner "
+                                  "zijn dan het doelvermogen."));
         if (v == kControleBeideVerzekerd && fPolis->BedragPartner.getValue() < kapitaal / 2)
-            weiger(QStringLiteral("Het overlijdensrisico bedrag van de partner mag niet kleiner zijn dan de helft van het "
+            weiger(QStringLiteral("Het overlijdensrisico bedrag van de partner mag niet kleiner "
+                                  "zijn dan de helft van het "
                                   "doelvermogen."));
     }
     goed = goed && CheckChoice(*p.cmbxPremieTermijn, QStringLiteral("Termijn"), kVeldIngevuld);
-    goed = goed && CheckChoice(*p.cmbxPremieSplitsing, QStringLiteral("PremieSplitsing"), kVeldIngevuld);
+    goed = goed &&
+           CheckChoice(*p.cmbxPremieSplitsing, QStringLiteral("PremieSplitsing"), kVeldIngevuld);
     if (fLeningdeel && !arrangement.left(3).startsWith(QLatin1String("GVH"))) {
         if (maanden > leningMaanden())
-            weiger(QStringLiteral("De looptijd van de verzekering mag niet langer zijn dan de looptijd van de lening."));
+            weiger(QStringLiteral("De looptijd van de verzekering mag niet langer zijn dan de "
+                                  "looptijd van de lening."));
         if (premieMaanden > maanden)
-            weiger(QStringLiteral("De duur van de premiebetaling moet altijd gelijk of korter zijn dan de looptijd van "
+            weiger(QStringLiteral("De duur van de premiebetaling moet altijd gelijk of korter zijn "
+                                  "dan de looptijd van "
                                   "de verzekering."));
     }
     if (c == QLatin1String("DLHSV") && controleIn(situatie(), {7, 8}) && kapitaal != lening)
@@ -269,13 +304,17 @@ bool GemVerzPremieDoelvermogenPageControllerT::Validate()
     if (!vrijeInvoer() && !checkDoelkapitaalLeningdeel())
         goed = false;
     const int mij = leningMij();
-    if (fLeningdeel && controleInLijst(mij, kControleMinimumKapitaalMijen)
-        && controleInLijst(fLeningdeel->Soort.getValue(), kControleKapitaalLeningSoorten) && lening > kapitaal)
-        weiger(QStringLiteral("Bij de gekozen geldverstrekker moet het doelkapitaal minimaal gelijk zijn aan het "
-                              "leningdeel (")
-               + controleEuro(lening) + QStringLiteral(")."));
+    if (fLeningdeel && controleInLijst(mij, kControleMinimumKapitaalMijen) &&
+        controleInLijst(fLeningdeel->Soort.getValue(), kControleKapitaalLeningSoorten) &&
+        lening > kapitaal)
+        weiger(
+            QStringLiteral(
+                "Bij de gekozen geldverstrekker moet het doelkapitaal minimaal gelijk zijn aan het "
+                "leningdeel (") +
+            controleEuro(lening) + QStringLiteral(")."));
     if (mij == kControleWoonLifeMij && fPolis->Rendement.getValue() > 7)
-        weiger(QStringLiteral("Bij WoonLife Helder wordt een beleggingsverzekering met een bruto rekenrendement groter "
+        weiger(QStringLiteral("Bij WoonLife Helder wordt een beleggingsverzekering met een bruto "
+                              "rekenrendement groter "
                               "dan 7% niet geaccepteerd."));
     const double premie = controleWaarde(*p.edtPremie);
     if (arrangement.left(3).toUpper() == QLatin1String("CVH") && premie < 50)
@@ -285,18 +324,20 @@ bool GemVerzPremieDoelvermogenPageControllerT::Validate()
     goed = goed && CheckProductLimieten();
     goed = goed && CheckAegonBox1();
     if (isClientPolis() && kapitaal >= lening)
-        weiger(QStringLiteral("Kapitaal voor de client moet kleiner zijn dan het leningdeelbedrag."));
+        weiger(
+            QStringLiteral("Kapitaal voor de client moet kleiner zijn dan het leningdeelbedrag."));
     // Extra deposits and withdrawals.
     if (goed) {
         std::vector<GemVerzMutatieT> mutaties;
         for (int i = 0; i < fPolis->ExtraStortingen.getCount(); ++i) {
-            const auto &e = static_cast<const ExtraStortingDataT &>(fPolis->ExtraStortingen.getItems(i));
-            mutaties.push_back({e.getBedragPerJaar(), e.BeginDatum.getValue(), e.EindDatum.getValue(),
-                                e.OpnameStorting.getValue() == 1});
+            const auto &e =
+                static_cast<const ExtraStortingDataT &>(fPolis->ExtraStortingen.getItems(i));
+            mutaties.push_back({e.getBedragPerJaar(), e.BeginDatum.getValue(),
+                                e.EindDatum.getValue(), e.OpnameStorting.getValue() == 1});
         }
-        const GemVerzMutatieUitkomstT m =
-            GemVerzControleerMutaties(mutaties, fBerekening ? fBerekening->getIngangsdatum() : TDateTime(0), maanden, c,
-                                      controleWaarde(*p.edtAanvangsstorting));
+        const GemVerzMutatieUitkomstT m = GemVerzControleerMutaties(
+            mutaties, fBerekening ? fBerekening->getIngangsdatum() : TDateTime(0), maanden, c,
+            controleWaarde(*p.edtAanvangsstorting));
         if (!m.stop.isEmpty())
             weiger(m.stop);
         for (const QString &w : m.waarschuwingen)
@@ -307,7 +348,9 @@ bool GemVerzPremieDoelvermogenPageControllerT::Validate()
         const bool gelukt = Bereken();
         if (fModule && !fModule->foutmelding.isEmpty()) {
             fBerekenen = true;
-            weiger(QStringLiteral("De berekening moet correct verlopen alvorens door te gaan.\r\r") + fModule->foutmelding);
+            weiger(
+                QStringLiteral("De berekening moet correct verlopen alvorens door te gaan.\r\r") +
+                fModule->foutmelding);
         } else if (!gelukt) {
             goed = false;
         }
@@ -328,12 +371,12 @@ bool GemVerzPremieDoelvermogenPageControllerT::checkPremieDuur(int aJarenGelopen
     const QString looptijd = QStringLiteral("Looptijd in jaren");
     const QString premieduur = QStringLiteral("Looptijd premiebetaling in jaren");
     if (fPolis->FiscaleBehandeling.getValue() != kControleBox1)
-        return CheckInteger(*p.edtLooptijdInJaren, looptijd, 0, kGroterDanNul)
-            && CheckInteger(*p.edtLooptijdPremieInJaren, premieduur, 0, kGroterDanNul);
+        return CheckInteger(*p.edtLooptijdInJaren, looptijd, 0, kGroterDanNul) &&
+               CheckInteger(*p.edtLooptijdPremieInJaren, premieduur, 0, kGroterDanNul);
     const int minimum = 15 - aJarenGelopen;
     const int boven = 20 - aJarenGelopen;
-    bool goed = CheckInteger(*p.edtLooptijdInJaren, looptijd, minimum, kTenminste)
-        && CheckInteger(*p.edtLooptijdPremieInJaren, premieduur, minimum, kTenminste);
+    bool goed = CheckInteger(*p.edtLooptijdInJaren, looptijd, minimum, kTenminste) &&
+                CheckInteger(*p.edtLooptijdPremieInJaren, premieduur, minimum, kTenminste);
     const int premieJaren = controleWaarde(*p.edtLooptijdPremieInJaren);
     const double kapitaal = controleWaarde(*p.edtKapitaalBijLeven);
     if (premieJaren >= minimum && premieJaren < boven) {
@@ -342,14 +385,22 @@ bool GemVerzPremieDoelvermogenPageControllerT::checkPremieDuur(int aJarenGelopen
         const bool twee = verzekerden() == kControleBeideVerzekerd;
         const double grens = twee ? 2 * figuur : figuur;
         if (kapitaal > grens)
-            ShowErrorText(QStringLiteral("Let op, i.g.v. KEW en/of SEW mag doelkapitaal maximaal ") + controleEuro(grens)
-                          + (twee ? QStringLiteral(" zijn indien duur premiebetaling tussen 15 en 20 jaar (twee verzekerden).")
-                                  : QStringLiteral(" zijn indien duur premiebetaling tussen 15 en 20 jaar (één verzekerde).")));
+            ShowErrorText(
+                QStringLiteral("Let op, i.g.v. KEW en/of SEW mag doelkapitaal maximaal ") +
+                controleEuro(grens) +
+                (twee ? QStringLiteral(" zijn indien duur premiebetaling tussen 15 en 20 jaar "
+                                       "(twee verzekerden).")
+                      : QStringLiteral(" zijn indien duur premiebetaling tussen 15 en 20 jaar (één "
+                                       "verzekerde).")));
     }
-    if (fPolis->AfkoopwaardeDoorVoortzetting.getValue() && aJarenGelopen > 0 && premieJaren > 30 - aJarenGelopen) {
-        const QString tekst = QStringLiteral("Deze polis mag niet langer lopen dan de originele einddatum van de voortgezette "
-                                             "polis. Derhalve is de maximale looptijd ")
-            + QString::number(30 - aJarenGelopen) + QStringLiteral(" jaar (hint: verkort de looptijd van de lening).");
+    if (fPolis->AfkoopwaardeDoorVoortzetting.getValue() && aJarenGelopen > 0 &&
+        premieJaren > 30 - aJarenGelopen) {
+        const QString tekst =
+            QStringLiteral(
+                "Deze polis mag niet langer lopen dan de originele einddatum van de voortgezette "
+                "polis. Derhalve is de maximale looptijd ") +
+            QString::number(30 - aJarenGelopen) +
+            QStringLiteral(" jaar (hint: verkort de looptijd van de lening).");
         ShowErrorText(tekst);
         if (ConstantenT::IsINGMij(leningMij()))
             goed = false;
@@ -364,7 +415,9 @@ bool GemVerzPremieDoelvermogenPageControllerT::checkPremie()
     using namespace WizardRules;
     GemVerzPremieDoelvermogenViewT &p = Plane();
     if (vrijeInvoer()) {
-        if (controleWaarde(*p.edtPremie) + controleWaarde(*p.edtAanvangsstorting) + controleWaarde(*p.edtPremieHoog) == 0) {
+        if (controleWaarde(*p.edtPremie) + controleWaarde(*p.edtAanvangsstorting) +
+                controleWaarde(*p.edtPremieHoog) ==
+            0) {
             ShowErrorText(QStringLiteral("De premie en/of aanvangsstorting moet ingevuld zijn."));
             return false;
         }
@@ -378,12 +431,16 @@ bool GemVerzPremieDoelvermogenPageControllerT::checkPremie()
         goed = false;
     }
     goed = goed && CheckFloat(*p.edtPremie, QStringLiteral("Premie"), 0, kGroterOfGelijkNul);
-    goed = goed && CheckInteger(*p.edtAantalHoog, QStringLiteral("Aantal hoogstortingen"), 0, kGroterDanNul);
-    goed = goed && CheckFloat(*p.edtAanvangsstorting, QStringLiteral("Aanvangsstorting"), 0, kGroterOfGelijkNul);
+    goed = goed && CheckInteger(*p.edtAantalHoog, QStringLiteral("Aantal hoogstortingen"), 0,
+                                kGroterDanNul);
+    goed = goed && CheckFloat(*p.edtAanvangsstorting, QStringLiteral("Aanvangsstorting"), 0,
+                              kGroterOfGelijkNul);
     goed = goed && CheckFloat(*p.edtPremieHoog, QStringLiteral("Premie hoog"), 0, kGroterDanNul);
-    goed = goed && CheckFloat(*p.edtHoogLaagVerhouding, QStringLiteral("Hoog laag verhouding"), 0, kGroterDanNul);
+    goed = goed && CheckFloat(*p.edtHoogLaagVerhouding, QStringLiteral("Hoog laag verhouding"), 0,
+                              kGroterDanNul);
     if (fPolis->Premiedepot.getValue())
-        goed = goed && CheckFloat(*p.edtDepotrente, QStringLiteral("Depot rente"), 0, kGroterDanNul);
+        goed =
+            goed && CheckFloat(*p.edtDepotrente, QStringLiteral("Depot rente"), 0, kGroterDanNul);
     goed = goed && CheckDepotDuur();
     return goed;
 }
@@ -398,23 +455,28 @@ bool GemVerzPremieDoelvermogenPageControllerT::checkDoelkapitaalLeningdeel()
     const double som = controleWaarde(*Plane().edtKapitaalBijLeven) + fOvergenomenKapitaal;
     const double lening = leningBedrag();
     if (som > 1.005 * lening || som < 0.995 * lening) {
-        ShowErrorText(QStringLiteral("Het doelkapitaal moet gelijk zijn aan het gekoppelde leningdeel."));
+        ShowErrorText(
+            QStringLiteral("Het doelkapitaal moet gelijk zijn aan het gekoppelde leningdeel."));
         return false;
     }
     return true;
 }
 
-// --- the Flexx savings plan ------------------------------------------------------------------------
+// --- the Flexx savings plan
+// ------------------------------------------------------------------------
 
 bool GemVerzPremieDoelvermogenPageControllerT::checkFlexxPremie()
 {
     GemVerzPremieDoelvermogenViewT &p = Plane();
     const FlexxPremieGrensT *g =
-        controleGrensVan(std::begin(kControleFlexxPremie), std::end(kControleFlexxPremie), controleKeuze(*p.cmbxPremieTermijn));
+        controleGrensVan(std::begin(kControleFlexxPremie), std::end(kControleFlexxPremie),
+                         controleKeuze(*p.cmbxPremieTermijn));
     if (!g)
         return true;
-    return CheckFloat(*p.edtPremie, QStringLiteral("Premie"), g->minimum, WizardRules::kBedragTenminste)
-        && CheckFloat(*p.edtPremie, QStringLiteral("Premie"), g->maximum, WizardRules::kBedragMaximaal);
+    return CheckFloat(*p.edtPremie, QStringLiteral("Premie"), g->minimum,
+                      WizardRules::kBedragTenminste) &&
+           CheckFloat(*p.edtPremie, QStringLiteral("Premie"), g->maximum,
+                      WizardRules::kBedragMaximaal);
 }
 
 // The initial deposit is never typed (it is specified), so its bounds are
@@ -425,11 +487,13 @@ bool GemVerzPremieDoelvermogenPageControllerT::checkFlexxStorting()
     const double storting = controleWaarde(*p.edtAanvangsstorting);
     const QString naam = QStringLiteral("Aanvangsstorting");
     if (storting < kControleFlexxStortingMin) {
-        ShowError(controleGrens(WizardRules::kBedragTenminste, naam, kControleFlexxStortingMin), p.edtAanvangsstorting);
+        ShowError(controleGrens(WizardRules::kBedragTenminste, naam, kControleFlexxStortingMin),
+                  p.edtAanvangsstorting);
         return false;
     }
     if (storting > kControleFlexxStortingMax) {
-        ShowError(controleGrens(WizardRules::kMaximaal, naam, kControleFlexxStortingMax), p.edtAanvangsstorting);
+        ShowError(controleGrens(WizardRules::kMaximaal, naam, kControleFlexxStortingMax),
+                  p.edtAanvangsstorting);
         return false;
     }
     return true;
@@ -439,8 +503,10 @@ bool GemVerzPremieDoelvermogenPageControllerT::checkFlexxKapitaal()
 {
     GemVerzPremieDoelvermogenViewT &p = Plane();
     const QString naam = QStringLiteral("Kapitaal bij leven");
-    return CheckFloat(*p.edtKapitaalBijLeven, naam, kControleFlexxKapitaalMin, WizardRules::kBedragTenminste)
-        && CheckFloat(*p.edtKapitaalBijLeven, naam, kControleFlexxKapitaalMax, WizardRules::kMaximaal);
+    return CheckFloat(*p.edtKapitaalBijLeven, naam, kControleFlexxKapitaalMin,
+                      WizardRules::kBedragTenminste) &&
+           CheckFloat(*p.edtKapitaalBijLeven, naam, kControleFlexxKapitaalMax,
+                      WizardRules::kMaximaal);
 }
 
 bool GemVerzPremieDoelvermogenPageControllerT::checkFlexxVerhouding()
@@ -469,32 +535,46 @@ bool GemVerzPremieDoelvermogenPageControllerT::CheckProductLimieten()
     const int maanden = polisMaanden();
     // The ages: the first failing rule ends them. A child's capital is
     // capped, so the message's "aangepast" is true.
-    const auto leeftijden = [&](const QString &aWie, TDateTime aGeboorte, bool aMetAO, DataFloatFieldT *aBedrag) -> bool {
+    const auto leeftijden = [&](const QString &aWie, TDateTime aGeboorte, bool aMetAO,
+                                DataFloatFieldT *aBedrag) -> bool {
+        // An unknown birth date gives no age to judge.
+        if (aGeboorte == 0)
+            return true;
         const TDateTime vandaag = Today();
         const int nu = WholeYearsBetween(vandaag, aGeboorte);
         const int eind = WholeYearsBetween(AddMonths(maanden, vandaag), aGeboorte);
         if (nu >= 81) {
-            ShowErrorText(QStringLiteral("De ") + aWie
-                          + QStringLiteral(" is ouder dan 80. Er kan geen FlexxVermogensPlan worden afgesloten."));
+            ShowErrorText(
+                QStringLiteral("De ") + aWie +
+                QStringLiteral(
+                    " is ouder dan 80. Er kan geen FlexxVermogensPlan worden afgesloten."));
             return false;
         }
         if (eind >= 81) {
-            ShowErrorText(QStringLiteral("De ") + aWie + QStringLiteral(" is op de einddatum ouder dan 80, dit is niet toegestaan."));
+            ShowErrorText(
+                QStringLiteral("De ") + aWie +
+                QStringLiteral(" is op de einddatum ouder dan 80, dit is niet toegestaan."));
             return false;
         }
         if (!aBedrag)
             return true;
         if (aMetAO && nu >= 66) {
-            ShowErrorText(QStringLiteral("De ") + aWie + QStringLiteral(" is ouder dan 65. Premievrijstelling bij AO is niet mogelijk."));
+            ShowErrorText(
+                QStringLiteral("De ") + aWie +
+                QStringLiteral(" is ouder dan 65. Premievrijstelling bij AO is niet mogelijk."));
             return false;
         }
         if (aMetAO && nu < 17) {
-            ShowErrorText(QStringLiteral("De ") + aWie + QStringLiteral(" is jonger dan 17. Premievrijstelling bij AO is niet mogelijk."));
+            ShowErrorText(
+                QStringLiteral("De ") + aWie +
+                QStringLiteral(" is jonger dan 17. Premievrijstelling bij AO is niet mogelijk."));
             return false;
         }
         if (nu < 16 && aBedrag->getValue() > kControleKindMaximum) {
-            ShowErrorText(QStringLiteral("De ") + aWie + QStringLiteral(" is jonger dan 16. Verzekerd kapitaal is maximaal ")
-                          + controleEuro(kControleKindMaximum) + QStringLiteral("\r\nDit is aangepast."));
+            ShowErrorText(QStringLiteral("De ") + aWie +
+                          QStringLiteral(" is jonger dan 16. Verzekerd kapitaal is maximaal ") +
+                          controleEuro(kControleKindMaximum) +
+                          QStringLiteral("\r\nDit is aangepast."));
             aBedrag->setValue(kControleKindMaximum);
             return false;
         }
@@ -502,19 +582,25 @@ bool GemVerzPremieDoelvermogenPageControllerT::CheckProductLimieten()
     };
     bool goed = true;
     if (fHuidigeSituatie) {
-        const TDateTime client = fHuidigeSituatie->getAlgemeneGegevens().getClientGegevens().GeboorteDatum.getValue();
-        const TDateTime partner = fHuidigeSituatie->getAlgemeneGegevens().getPartnerGegevens().GeboorteDatum.getValue();
+        const TDateTime client =
+            fHuidigeSituatie->getAlgemeneGegevens().getClientGegevens().GeboorteDatum.getValue();
+        const TDateTime partner =
+            fHuidigeSituatie->getAlgemeneGegevens().getPartnerGegevens().GeboorteDatum.getValue();
         const int v = verzekerden();
         const QString cl = QStringLiteral("client");
         const QString pa = QStringLiteral("partner");
         if (v == 0 || v == kControleBeideVerzekerd)
             goed = leeftijden(cl, client, false, nullptr);
         if (goed && (v == kControlePartnerVerzekerd || v == kControleBeideVerzekerd))
-            goed = leeftijden(cl, client, fPolis->PremievrijstellingAOClient.getValue(), &fPolis->BedragClient)
-                && leeftijden(pa, partner, fPolis->PremievrijstellingAOPartner.getValue(), &fPolis->BedragPartner);
+            goed = leeftijden(cl, client, fPolis->PremievrijstellingAOClient.getValue(),
+                              &fPolis->BedragClient) &&
+                   (!heeftPartner() ||
+                    leeftijden(pa, partner, fPolis->PremievrijstellingAOPartner.getValue(),
+                               &fPolis->BedragPartner));
     }
     if (fLeningdeel && maanden != leningMaanden()) {
-        ShowErrorText(QStringLiteral("De looptijd van de verzekering moet gelijk zijn aan de lengte van de lening."));
+        ShowErrorText(QStringLiteral(
+            "De looptijd van de verzekering moet gelijk zijn aan de lengte van de lening."));
         goed = false;
     }
     if (!CheckFloat(*p.edtRendement, QStringLiteral("Rendement"), 8, WizardRules::kMaximaal))
@@ -528,7 +614,8 @@ bool GemVerzPremieDoelvermogenPageControllerT::CheckProductLimieten()
     const QString looptijd = QStringLiteral("Looptijd in jaren");
     if (!CheckInteger(*p.edtLooptijdInJaren, looptijd, 15, WizardRules::kTenminste))
         goed = false;
-    if (maanden >= 481 && !CheckInteger(*p.edtLooptijdInJaren, looptijd, 40, WizardRules::kMaximaal))
+    if (maanden >= 481 &&
+        !CheckInteger(*p.edtLooptijdInJaren, looptijd, 40, WizardRules::kMaximaal))
         goed = false;
     if (!checkFlexxVerhouding())
         goed = false;
@@ -543,16 +630,20 @@ bool GemVerzPremieDoelvermogenPageControllerT::CheckFlexxInleg()
     const QString c = code();
     const int termijn = controleKeuze(*p.cmbxPremieTermijn);
     if (c == QLatin1String("GDSSS")) {
-        const FlexxPremieGrensT *g =
-            controleGrensVan(std::begin(kControleGoudsePremie), std::end(kControleGoudsePremie), termijn);
-        return !g || CheckFloat(*p.edtPremie, QStringLiteral("Premie"), g->minimum, WizardRules::kBedragTenminste);
+        const FlexxPremieGrensT *g = controleGrensVan(std::begin(kControleGoudsePremie),
+                                                      std::end(kControleGoudsePremie), termijn);
+        return !g || CheckFloat(*p.edtPremie, QStringLiteral("Premie"), g->minimum,
+                                WizardRules::kBedragTenminste);
     }
     if (c != ConstantenT::CodeGoudseFlexx)
         return true;
     if (situatie() != kGemVerzKoopsom && !checkFlexxPremie())
         return false;
     const double premie = controleWaarde(*p.edtPremie);
-    const double jaarPremie = termijn == 1 ? premie * 12 : termijn == 3 ? premie * 4 : termijn == 4 ? premie * 2 : premie;
+    const double jaarPremie = termijn == 1   ? premie * 12
+                              : termijn == 3 ? premie * 4
+                              : termijn == 4 ? premie * 2
+                                             : premie;
     double storting = 0;
     if (controleIn(situatie(), {1, 3, 5, 8, 10, 11, 14})) {
         if (!checkFlexxStorting())
@@ -561,15 +652,20 @@ bool GemVerzPremieDoelvermogenPageControllerT::CheckFlexxInleg()
     }
     if (!checkFlexxKapitaal())
         return false;
-    const double maximum = (controleWaarde(*p.edtLooptijdInJaren) + controleWaarde(*p.edtLooptijdInMnd) / 12.0) * jaarPremie * 5
-        + storting * 5;
-    const QString staart = QStringLiteral(" (5 maal het totale ingelegd vermogen gedurende de hele looptijd)");
+    const double maximum =
+        (controleWaarde(*p.edtLooptijdInJaren) + controleWaarde(*p.edtLooptijdInMnd) / 12.0) *
+            jaarPremie * 5 +
+        storting * 5;
+    const QString staart =
+        QStringLiteral(" (5 maal het totale ingelegd vermogen gedurende de hele looptijd)");
     if (fPolis->BedragClient.getValue() > maximum) {
-        ShowErrorText(QStringLiteral("<Verzekerd bedrag Client> mag niet groter zijn dan ") + controleEuro(maximum) + staart);
+        ShowErrorText(QStringLiteral("<Verzekerd bedrag Client> mag niet groter zijn dan ") +
+                      controleEuro(maximum) + staart);
         return false;
     }
     if (fPolis->BedragPartner.getValue() > maximum) {
-        ShowErrorText(QStringLiteral("<Verzekerd bedrag Partner> mag niet groter zijn dan ") + controleEuro(maximum) + staart);
+        ShowErrorText(QStringLiteral("<Verzekerd bedrag Partner> mag niet groter zijn dan ") +
+                      controleEuro(maximum) + staart);
         return false;
     }
     if (controleIn(situatie(), {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}))
@@ -577,7 +673,8 @@ bool GemVerzPremieDoelvermogenPageControllerT::CheckFlexxInleg()
     return true;
 }
 
-// --- the premium ratio ------------------------------------------------------------------------------
+// --- the premium ratio
+// ------------------------------------------------------------------------------
 
 bool GemVerzPremieDoelvermogenPageControllerT::CheckPremieVerhouding()
 {
@@ -585,7 +682,8 @@ bool GemVerzPremieDoelvermogenPageControllerT::CheckPremieVerhouding()
         return true;
     GemVerzPremieDoelvermogenViewT &p = Plane();
     const QString c = code();
-    if (p.edtKapitaalBijLeven->IsEmpty() || (c == QLatin1String("NNLH") && p.edtKapitaalBijLeven->GetValue() <= 0)) {
+    if (p.edtKapitaalBijLeven->IsEmpty() ||
+        (c == QLatin1String("NNLH") && p.edtKapitaalBijLeven->GetValue() <= 0)) {
         ShowErrorText(QStringLiteral("Kapitaal bij leven moet groter zijn dan nul."));
         return false;
     }
@@ -602,29 +700,37 @@ bool GemVerzPremieDoelvermogenPageControllerT::CheckPremieVerhouding()
             return false;
         }
         const bool metStorting = storting > 0;
-        const double d = metStorting
-            ? jaarPremie - storting / (verhouding - 1)
-            : jaarPremie - ConvertTermAmount(controleKeuze(*p.cmbxPremieHoogTermijn), true, hoog) / verhouding;
+        const double d =
+            metStorting ? jaarPremie - storting / (verhouding - 1)
+                        : jaarPremie - ConvertTermAmount(controleKeuze(*p.cmbxPremieHoogTermijn),
+                                                         true, hoog) /
+                                           verhouding;
         if (std::trunc(d / 10) != 0) {
             ShowErrorText(metStorting
-                              ? QStringLiteral("De premieverhouding komt niet overeen met de verhouding tussen premie en aanvangsstorting.")
-                              : QStringLiteral("De premieverhouding komt niet overeen met de verhouding tussen premie en hoge stortingen."));
+                              ? QStringLiteral("De premieverhouding komt niet overeen met de "
+                                               "verhouding tussen premie en aanvangsstorting.")
+                              : QStringLiteral("De premieverhouding komt niet overeen met de "
+                                               "verhouding tussen premie en hoge stortingen."));
             return false;
         }
     }
     const QString arrangement = fLeningdeel ? fLeningdeel->Arrangement.getValue() : QString();
-    if (controleCode(arrangement, {"ASRWGSP", "ASRWTSP"}) && c == QLatin1String("FOSH") && !box1 && verhouding > 7) {
-        ShowErrorText(QStringLiteral("Bij deze verzekering is het niet toegestaan om een premieverhouding groter dan 1:7 te "
-                                     "hebben. Dit is een speciale regel van ASR bij box3-spaarverzekeringen.\rVerlaag de eerste "
-                                     "storting."));
+    if (controleCode(arrangement, {"ASRWGSP", "ASRWTSP"}) && c == QLatin1String("FOSH") && !box1 &&
+        verhouding > 7) {
+        ShowErrorText(QStringLiteral(
+            "Bij deze verzekering is het niet toegestaan om een premieverhouding groter dan 1:7 te "
+            "hebben. Dit is een speciale regel van ASR bij box3-spaarverzekeringen.\rVerlaag de "
+            "eerste "
+            "storting."));
         return false;
     }
     const int vorm = fModule ? fModule->VerzekeringsVorm() : 0;
     // A continued policy keeps the fiscal spread of its yearly premiums.
     if (box1 && fPolis->AfkoopwaardeDoorVoortzetting.getValue() && fHuidigeSituatie) {
-        const GemengdeVerzekeringDataT *oud = fHuidigeSituatie->getHuidigeSituatie()
-                                                  .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
-                                                  .getPolisVoorVerwerking(fNummer);
+        const GemengdeVerzekeringDataT *oud =
+            fHuidigeSituatie->getHuidigeSituatie()
+                .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
+                .getPolisVoorVerwerking(fNummer);
         if (oud) {
             const double deel = verzekerden() == kControleApart && heeftPartner() ? 0.5 : 1.0;
             const double hoogste = oud->BestaandePolisMaxIngelegdeJaarpremie.getValue() * deel;
@@ -636,20 +742,28 @@ bool GemVerzPremieDoelvermogenPageControllerT::CheckPremieVerhouding()
                     ShowErrorText(aLaag.arg(controleEuro(hoogste)));
             };
             spreiding(10,
-                      QStringLiteral("LET OP : De hoogste jaarpremie is meer dan 10 keer zo groot als de laagste jaarpremie "
+                      QStringLiteral("LET OP : De hoogste jaarpremie is meer dan 10 keer zo groot "
+                                     "als de laagste jaarpremie "
                                      "van de originele polis(%1). Fiscaal is dit niet mogelijk."),
-                      QStringLiteral("LET OP : De laagste jaarpremie is meer dan 10 keer zo klein als de hoogste jaarpremie "
+                      QStringLiteral("LET OP : De laagste jaarpremie is meer dan 10 keer zo klein "
+                                     "als de hoogste jaarpremie "
                                      "van de originele polis(%1). Fiscaal is dit niet mogelijk.."));
             if (vorm == kControleBankspaar)
-                spreiding(7,
-                          QStringLiteral("LET OP : De hoogste jaarpremie is meer dan 7 keer zo groot als de laagste "
-                                         "jaarpremie van de originele polis (%1). Veel banken accepteren dit niet."),
-                          QStringLiteral("LET OP : De laagste jaarpremie is meer dan 7 keer zo klein als de hoogste "
-                                         "jaarpremie van de originele polis(%1). Veel banken accepteren dit niet."));
+                spreiding(
+                    7,
+                    QStringLiteral(
+                        "LET OP : De hoogste jaarpremie is meer dan 7 keer zo groot als de laagste "
+                        "jaarpremie van de originele polis (%1). Veel banken accepteren dit niet."),
+                    QStringLiteral(
+                        "LET OP : De laagste jaarpremie is meer dan 7 keer zo klein als de hoogste "
+                        "jaarpremie van de originele polis(%1). Veel banken accepteren dit niet."));
         }
     }
     if (vorm == kControleBankspaar) {
-        const int rvp = fLeningdeel ? fServices.rvpMaanden(arrangement, fLeningdeel->RentevastPeriode.getValue(), 0) : 0;
+        const int rvp =
+            fLeningdeel
+                ? fServices.rvpMaanden(arrangement, fLeningdeel->RentevastPeriode.getValue(), 0)
+                : 0;
         if (box1 && polisMaanden() > rvp) {
             bool regel = false;
             for (const BankspaarVerhoudingT &r : kControleBankspaarRegels) {
@@ -657,24 +771,30 @@ bool GemVerzPremieDoelvermogenPageControllerT::CheckPremieVerhouding()
                     continue;
                 regel = true;
                 if (verhouding > r.maximum) {
-                    ShowErrorText(QString::fromUtf8(r.tekst) + (r.weigert ? kControleVerlaag : QString()));
+                    ShowErrorText(QString::fromUtf8(r.tekst) +
+                                  (r.weigert ? kControleVerlaag : QString()));
                     if (r.weigert)
                         return false;
                 }
             }
             if (!regel && verhouding > 7 && verhouding < 10)
-                ShowErrorText(QStringLiteral("Waarschuwing: bij een premieverhouding van 1:7 of meer is de kans groot dat er "
-                                             "gedurende de looptijd van de SEW een moment komt dat de hypotheekrente "
-                                             "zodanig wordt dat de premieverhouding boven de 1:10 komt.\r(tenzij de "
-                                             "rentevastperiode gelijk is aan de looptijd van de lening)"));
+                ShowErrorText(QStringLiteral(
+                    "Waarschuwing: bij een premieverhouding van 1:7 of meer is de kans groot dat "
+                    "er "
+                    "gedurende de looptijd van de SEW een moment komt dat de hypotheekrente "
+                    "zodanig wordt dat de premieverhouding boven de 1:10 komt.\r(tenzij de "
+                    "rentevastperiode gelijk is aan de looptijd van de lening)"));
         }
         if (box1 && verhouding > 10) {
-            ShowErrorText(QStringLiteral("De premieverhouding mag bij een SEW niet groter zijn dan 1:10.") + kControleVerlaag);
+            ShowErrorText(
+                QStringLiteral("De premieverhouding mag bij een SEW niet groter zijn dan 1:10.") +
+                kControleVerlaag);
             return false;
         }
     } else if (box1 && verhouding > 10) {
-        ShowErrorText(QStringLiteral("De premieverhouding mag bij een KEW niet groter zijn dan 1:10.\rVerlaag de "
-                                     "premieverhouding of laat de verzekering in box3 vallen."));
+        ShowErrorText(QStringLiteral(
+            "De premieverhouding mag bij een KEW niet groter zijn dan 1:10.\rVerlaag de "
+            "premieverhouding of laat de verzekering in box3 vallen."));
         return false;
     }
     return CheckFlexxInleg();
@@ -686,15 +806,18 @@ bool GemVerzPremieDoelvermogenPageControllerT::CheckAegonBox1()
         return true;
     if (!controleCode(fBerekening->ArrangementId.getValue(), {"AEG", "AEGCMB"}))
         return true;
-    if (fLeningdeel->GemengdeVerzekeringen.getCount() == 0
-        || fLeningdeel->GemengdeVerzekeringen.getItems(0).Product.getValue() != QLatin1String("AEGLLH")
-        || fPolis->FiscaleBehandeling.getValue() != kControleBox1)
+    if (fLeningdeel->GemengdeVerzekeringen.getCount() == 0 ||
+        fLeningdeel->GemengdeVerzekeringen.getItems(0).Product.getValue() !=
+            QLatin1String("AEGLLH") ||
+        fPolis->FiscaleBehandeling.getValue() != kControleBox1)
         return true;
     const double grens = fLeningdeel->BedragBox1.getValue() + fLeningdeel->BedragBox3.getValue();
     if (controleWaarde(*Plane().edtKapitaalBijLeven) <= grens)
         return true;
-    ShowErrorText(QStringLiteral("Het doelkapitaal in box 1 mag niet groter zijn dan het gekoppelde leningdeel (")
-                  + QString::number(grens, 'f', 0) + QStringLiteral(")."));
+    ShowErrorText(
+        QStringLiteral(
+            "Het doelkapitaal in box 1 mag niet groter zijn dan het gekoppelde leningdeel (") +
+        QString::number(grens, 'f', 0) + QStringLiteral(")."));
     return false;
 }
 
@@ -704,9 +827,10 @@ QString GemVerzPremieDoelvermogenPageControllerT::ControleerIngebrachtePolis()
 {
     if (!fPolis || !fHuidigeSituatie || !fPolis->AfkoopwaardeDoorVoortzetting.getValue())
         return {};
-    const GemengdeVerzekeringDataT *oud = fHuidigeSituatie->getHuidigeSituatie()
-                                              .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
-                                              .getPolisVoorVerwerking(fNummer);
+    const GemengdeVerzekeringDataT *oud =
+        fHuidigeSituatie->getHuidigeSituatie()
+            .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
+            .getPolisVoorVerwerking(fNummer);
     if (!oud)
         return {};
     GemVerzPremieDoelvermogenViewT &p = Plane();
@@ -715,25 +839,29 @@ QString GemVerzPremieDoelvermogenPageControllerT::ControleerIngebrachtePolis()
     const int maanden = polisMaanden();
     const auto eindTekst = [&]() -> QString {
         const TDateTime eindOud = AddMonths(maanden, datum);
-        const TDateTime eindNieuw = AddMonths(maanden, fBerekening ? fBerekening->getIngangsdatum() : TDateTime(0));
+        const TDateTime eindNieuw =
+            AddMonths(maanden, fBerekening ? fBerekening->getIngangsdatum() : TDateTime(0));
         if (eindNieuw >= eindOud)
             return {};
-        return QStringLiteral("De einddatum van de nieuwe verzekering mag niet voorbij de einddatum van de ingebrachte "
-                              "polis liggen (")
-            + QDateFromDate(eindOud).toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(")");
+        return QStringLiteral("De einddatum van de nieuwe verzekering mag niet voorbij de "
+                              "einddatum van de ingebrachte "
+                              "polis liggen (") +
+               QDateFromDate(eindOud).toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(")");
     };
     if (fModule && fModule->VerzekeringsVorm() == kControleSpaarverzekering) {
         const double oudKapitaal = oud->KapitaalBijLeven.getValue();
         if (oudKapitaal < controleWaarde(*p.edtKapitaalBijLeven))
-            return oudeRegeling ? QStringLiteral("Het kapitaal bij leven mag niet meer bedragen dan dat van de ingebrachte polis (")
-                    + controleEuro(oudKapitaal) + QStringLiteral(")")
+            return oudeRegeling ? QStringLiteral("Het kapitaal bij leven mag niet meer bedragen "
+                                                 "dan dat van de ingebrachte polis (") +
+                                      controleEuro(oudKapitaal) + QStringLiteral(")")
                                 : QString();
         return eindTekst();
     }
     if (!oudeRegeling)
         return {};
     if (oud->Premie.getValue() < controleWaarde(*p.edtPremie))
-        return QStringLiteral("De premie mag niet meer bedragen dan die van de ingebrachte polis")
-            + FormatBedragCenten(oud->Premie.getValue(), true) + QStringLiteral(", de vrijstelling in box 3 vervalt");
+        return QStringLiteral("De premie mag niet meer bedragen dan die van de ingebrachte polis") +
+               FormatBedragCenten(oud->Premie.getValue(), true) +
+               QStringLiteral(", de vrijstelling in box 3 vervalt");
     return eindTekst();
 }
