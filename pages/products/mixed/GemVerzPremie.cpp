@@ -833,20 +833,3 @@ void GemVerzPremieDoelvermogenPageControllerT::SpecificeerDepotBedrag()
     p.edtDepotBedrag->SetValue(fServices.specificeerEigenInbreng(*fBerekening, nv3Waarde(*p.edtDepotBedrag)));
     TransferData(*fPolis, false);
 }
-
-// The checks of the page when it is left are the calculation's: a pending
-// calculation runs first and must succeed.
-bool GemVerzPremieDoelvermogenPageControllerT::Validate()
-{
-    bool goed = WizardPageControllerT::Validate();
-    if (goed && !vrijeInvoer() && fBerekenen) {
-        const bool gelukt = Bereken();
-        if (!gelukt && fModule && !fModule->foutmelding.isEmpty()) {
-            fBerekenen = true;
-            ShowErrorText(QStringLiteral("De berekening moet correct verlopen alvorens door te gaan.\r\r")
-                          + fModule->foutmelding);
-        }
-        goed = gelukt;
-    }
-    return goed;
-}

@@ -182,6 +182,18 @@ public:
     bool Bereken();
     bool CheckDepotDuur();
 
+    // The checks before the page is left (each shows its own messages).
+    // The limits of the Flexx savings plan, also before a calculation.
+    bool CheckProductLimieten();
+    // The premium ratio by lender and fiscal treatment; ends with the
+    // minimum premiums and contributions.
+    bool CheckPremieVerhouding();
+    bool CheckFlexxInleg();
+    // The box-1 capital of an Aegon life policy.
+    bool CheckAegonBox1();
+    // A warning about a continued policy; empty when none applies.
+    QString ControleerIngebrachtePolis();
+
     static QString OnbekendeModuleTekst()
     {
         return QStringLiteral("De Black box is onbekend, wellicht moet er nog een product gekozen worden.");
@@ -222,6 +234,18 @@ private:
     void pasVerhoudingAan(ControlAdapterT *aVerlaten);
     void zetVast(FloatControlAdapterT &aVeld, double aWaarde);
     RekenStandT bewaarStand() const;
+    // Shared by the limits and the Flexx contributions.
+    bool checkFlexxPremie();
+    bool checkFlexxStorting();
+    bool checkFlexxKapitaal();
+    bool checkFlexxVerhouding();
+    bool checkPremieDuur(int aJarenGelopen);
+    bool checkPremie();
+    bool checkDoelkapitaalLeningdeel();
+    int jarenGelopen() const;
+    int polisMaanden();
+    int leningMaanden() const;
+    int leningMij() const;
     void herstelStand(const RekenStandT &aStand);
 
     int fNummer;

@@ -357,6 +357,8 @@ bool GemVerzPremieDoelvermogenPageControllerT::Bereken()
     }
     if (fPolis->Premiedepot.getValue() && !CheckDepotDuur())
         return mislukt();
+    if (!CheckProductLimieten())
+        return mislukt();
     if (!fModule && !InitModule()) {
         ShowErrorText(OnbekendeModuleTekst());
         return mislukt();

@@ -234,6 +234,8 @@ TEST_F(ProgramGemVerz, APolicyIsCalculatedOnItsPremiumPage)
     EXPECT_DOUBLE_EQ(v.edtKapitaalBijLeven->GetValue(), deel.getBedrag()) << "the capital covers the loan part";
     EXPECT_EQ(v.edtLooptijdInJaren->GetValue(), deel.Looptijd.getValue());
     ASSERT_TRUE(v.btnBereken->GetVisible());
+    // The page is only left with a return above zero.
+    v.edtRendement->SetValue(4.0);
     dialogs.clear();
     // The click takes the focus, which only the active window gives.
     wizard->View()->window()->activateWindow();
@@ -249,7 +251,7 @@ TEST_F(ProgramGemVerz, APolicyIsCalculatedOnItsPremiumPage)
     const double premie = v.edtPremie->GetValue();
     forward();
     const GemengdeVerzekeringDataT &polis = deel.GemengdeVerzekeringen.getItems(0);
-    EXPECT_DOUBLE_EQ(polis.Premie.getValue(), premie);
+    EXPECT_DOUBLE_EQ(polis.Premie.getValue(), premie) << meldingen();
     EXPECT_DOUBLE_EQ(polis.KapitaalBijLeven.getValue(), deel.getBedrag());
 }
 

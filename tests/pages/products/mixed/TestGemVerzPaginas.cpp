@@ -432,6 +432,13 @@ TEST_F(GemVerzInWizard, SeriesMadeOnNv1AreWalkedNext)
     m.info.box3Mogelijk = true;
     t.polis().Product.setValue(QStringLiteral("TSTGV"));
     t.polis().Looptijd.setValue(30);
+    // A premium page the checks let pass.
+    t.polis().LooptijdPremie.setValue(30);
+    t.polis().Rendement.setValue(4.0);
+    t.polis().KapitaalBijLeven.setValue(100000);
+    t.polis().Termijn.setValue(TermijnT(1));
+    m.info.infoTermijnen = {1, 5};
+    t.deel().Looptijd.setValue(30);
     t.naarPolis();
     auto *nv1 = t.page<GemVerzInventarisatiePageControllerT>();
     ASSERT_NE(nv1, nullptr) << t.meldingen();

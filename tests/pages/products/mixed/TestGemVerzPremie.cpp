@@ -1,6 +1,9 @@
 // Page NV.3 bound to a policy of a loan part, outside a wizard, with
 // product modules of its own whose results each test sets.
 
+#include "calculation/engine/FormatBedrag.h"
+#include "calculation/engine/Instellingen.h"
+#include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
@@ -57,8 +60,9 @@ public:
         {
             const char *code;
             int vorm;
-        } kProducten[] = {{"PRMGV", 1},      {"AEGLLH", 1}, {"MGMWPP", 1}, {"INGSEWV2X2", 8},
-                          {"PRMBS", 8},      {"AEGLLW", 1}};
+        } kProducten[] = {{"PRMGV", 1},  {"AEGLLH", 1}, {"MGMWPP", 1}, {"INGSEWV2X2", 8},
+                          {"PRMBS", 8},  {"AEGLLW", 1}, {"TUUL", 1},   {"NNLH", 1},
+                          {"SRBBSP", 8}, {"CTLBS", 8}};
         VerzekeringModuleInfoT info;
         info.code = QLatin1String(kProducten[N].code);
         info.naam = QStringLiteral("Proefproduct ") + info.code;
@@ -99,6 +103,10 @@ BlackboxControllerT &premieController()
         registry.registreer<PremieBBT<3>>();
         registry.registreer<PremieBBT<4>>();
         registry.registreer<PremieBBT<5>>();
+        registry.registreer<PremieBBT<6>>();
+        registry.registreer<PremieBBT<7>>();
+        registry.registreer<PremieBBT<8>>();
+        registry.registreer<PremieBBT<9>>();
         return std::make_unique<BlackboxControllerT>(theDb.db(), std::move(registry));
     }();
     return *theController;
@@ -145,8 +153,12 @@ protected:
             vraagTekst = aTekst;
             return antwoord;
         };
-        s.specificeerEigenInbreng = [this](const HypotheekBerekeningItemDataT &, double) { return inbreng; };
-        s.rvpMaanden = [](const QString &, const QString &, int aStandaard) { return aStandaard; };
+        s.specificeerEigenInbreng = [this](const HypotheekBerekeningItemDataT &, double) {
+            return inbreng;
+        };
+        s.rvpMaanden = [this](const QString &, const QString &, int aStandaard) {
+            return rvpMaanden >= 0 ? rvpMaanden : aStandaard;
+        };
         s.rente = [](const QString &, const QString &, bool, double, double) { return 0.0; };
         s.lijstTarief = [](int, bool, double, double aRente) { return aRente; };
         s.waarde = [](int, double aStandaard) { return aStandaard; };
@@ -162,7 +174,8 @@ protected:
     static void zet(FloatControlAdapterT &aVeld, double aWaarde) { aVeld.SetValue(aWaarde); }
     AnalyseBestaandeVoorzieningenDataT &voorzieningen()
     {
-        return hs.getHuidigeSituatie().BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
+        return hs.getHuidigeSituatie()
+            .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen();
     }
     void brengWaardeIn(double aWaarde)
     {
@@ -191,6 +204,8 @@ protected:
     QString vraagTekst;
     int antwoord = 0;
     double inbreng = 0;
+    // The fixed-rate months of the loan product; -1: the caller's default.
+    int rvpMaanden = -1;
 };
 
 // ---- free input and the premium ratio --------------------------------------------------
@@ -219,7 +234,8 @@ TEST_F(PremiePagina, FreeInputWithAnotherRatioAsksWhichAmountToAdjust)
         p().edtHoogLaagVerhouding->SetValue(5);
         page->ControlExit(p().edtPremie);
         EXPECT_EQ(vragen, QStringList{QStringLiteral("aanvangsstorting")}) << g.antwoord;
-        EXPECT_TRUE(vraagTekst.startsWith(QStringLiteral("De verhouding tussen de aanvangsstorting en de premie")));
+        EXPECT_TRUE(vraagTekst.startsWith(
+            QStringLiteral("De verhouding tussen de aanvangsstorting en de premie")));
         EXPECT_DOUBLE_EQ(p().edtPremie->GetValue(), g.premie) << g.antwoord;
         EXPECT_DOUBLE_EQ(p().edtAanvangsstorting->GetValue(), g.storting) << g.antwoord;
         EXPECT_DOUBLE_EQ(p().edtHoogLaagVerhouding->GetValue(), g.verhouding) << g.antwoord;
@@ -234,8 +250,8 @@ TEST_F(PremiePagina, FreeInputHidesTheCalculationAndFixesTheDepositType)
     EXPECT_FALSE(p().btnBereken->GetVisible());
     EXPECT_EQ(p().cmbxDepottype->GetValue(), 11);
     EXPECT_FALSE(p().cmbxDepottype->GetEnabled());
-    for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{p().edtDepotpremie, p().edtDepotrente,
-                                                                       p().edtDepotduur, p().edtdepotpremiehoog})
+    for (ControlAdapterT *a : std::initializer_list<ControlAdapterT *>{
+             p().edtDepotpremie, p().edtDepotrente, p().edtDepotduur, p().edtdepotpremiehoog})
         EXPECT_FALSE(a->IsReadOnly()) << a->Name.toStdString();
     EXPECT_TRUE(p().edtDepotduur->GetEnabled());
     EXPECT_TRUE(p().edtDepotDuurhoog->GetEnabled());
@@ -252,18 +268,22 @@ TEST_F(PremiePagina, ThePremiumRatioDialogAnswersWithItsThreeButtons)
             maat = aVenster.size();
             knoppen.clear();
             for (int i = 1; i <= 3; ++i)
-                knoppen << aVenster.findChild<QPushButton *>(QStringLiteral("btnKeuze%1").arg(i))->text();
+                knoppen << aVenster.findChild<QPushButton *>(QStringLiteral("btnKeuze%1").arg(i))
+                               ->text();
             aVenster.findChild<QPushButton *>(QStringLiteral("btnKeuze%1").arg(knop))->click();
             return aVenster.result();
         });
-        EXPECT_EQ(GemVerzPremieverhoudingDialoog(QStringLiteral("vraag"), QStringLiteral("hoge premie")), knop);
+        EXPECT_EQ(
+            GemVerzPremieverhoudingDialoog(QStringLiteral("vraag"), QStringLiteral("hoge premie")),
+            knop);
         EXPECT_EQ(titel, QStringLiteral("Premieverhouding passend maken"));
         EXPECT_EQ(maat, QSize(500, 200));
         EXPECT_EQ(knoppen, (QStringList{QStringLiteral("hoge premie"), QStringLiteral("Premie"),
                                         QStringLiteral("Premieverhouding")}));
     }
     ScopedFormRunnerT gesloten([](QDialog &) { return int(QDialog::Rejected); });
-    EXPECT_EQ(GemVerzPremieverhoudingDialoog(QStringLiteral("vraag"), QStringLiteral("hoge premie")), 0);
+    EXPECT_EQ(
+        GemVerzPremieverhoudingDialoog(QStringLiteral("vraag"), QStringLiteral("hoge premie")), 0);
 }
 
 // ---- starting situation, terms and deposit ----------------------------------------------------
@@ -393,7 +413,8 @@ TEST_F(PremiePagina, AnInitialDepositNearTheCarriedValueExplainsItIsCountedAlrea
               QStringLiteral(" Ter verduidelijking   "));
 }
 
-// ---- returns and box split ------------------------------------------------------------------------
+// ---- returns and box split
+// ------------------------------------------------------------------------
 
 TEST_F(PremiePagina, TheChosenFundsGiveTheDefaultReturn)
 {
@@ -432,7 +453,8 @@ TEST_F(PremiePagina, ABoxSplitFixesTheCapitalAndNamesItInTheTitle)
     EXPECT_TRUE(p().TitleCaption->GetCaption().endsWith(QStringLiteral(" (Client Leven in box1)")));
 }
 
-// ---- the calculation -------------------------------------------------------------------------------
+// ---- the calculation
+// -------------------------------------------------------------------------------
 
 TEST_F(PremiePagina, CalculateFillsThePremiumFromTheModule)
 {
@@ -466,6 +488,10 @@ TEST_F(PremiePagina, AFailingModuleLeavesTheAmountsAndKeepsTheCalculationPending
     polis.UitgangsSituatie.setValue(7);
     polis.Premie.setValue(123);
     polis.KapitaalBijLeven.setValue(150000);
+    // Inputs that pass the page's own checks, so leaving reaches the calculation.
+    polis.Rendement.setValue(4.0);
+    polis.Looptijd.setValue(30);
+    polis.LooptijdPremie.setValue(30);
     open("PRMGV");
     EXPECT_FALSE(page->Bereken());
     EXPECT_TRUE(host.meldingen.contains(QStringLiteral("De looptijd is te kort.")));
@@ -477,8 +503,9 @@ TEST_F(PremiePagina, AFailingModuleLeavesTheAmountsAndKeepsTheCalculationPending
     EXPECT_TRUE(page->BerekeningNodig()) << "the button leaves a failed calculation pending";
     host.meldingen.clear();
     EXPECT_FALSE(page->Validate());
-    EXPECT_TRUE(host.meldingen.contains(
-        QStringLiteral("De berekening moet correct verlopen alvorens door te gaan.\r\rDe looptijd is te kort.")));
+    EXPECT_TRUE(host.meldingen.contains(QStringLiteral(
+        "De berekening moet correct verlopen alvorens door te gaan.\r\rDe looptijd is te kort.")))
+        << host.meldingen.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(PremiePagina, WithoutAModuleNothingIsCalculated)
@@ -487,8 +514,8 @@ TEST_F(PremiePagina, WithoutAModuleNothingIsCalculated)
     open("ONBEKEND");
     host.meldingen.clear();
     EXPECT_FALSE(page->Bereken());
-    EXPECT_TRUE(host.meldingen.contains(
-        QStringLiteral("De Black box is onbekend, wellicht moet er nog een product gekozen worden.")));
+    EXPECT_TRUE(host.meldingen.contains(QStringLiteral(
+        "De Black box is onbekend, wellicht moet er nog een product gekozen worden.")));
 }
 
 TEST_F(PremiePagina, ExtraDepositsAreCheckedBeforeTheCalculation)
@@ -505,16 +532,18 @@ TEST_F(PremiePagina, ExtraDepositsAreCheckedBeforeTheCalculation)
     host.meldingen.clear();
     EXPECT_TRUE(page->Bereken());
     ASSERT_EQ(host.meldingen.size(), 1);
-    EXPECT_TRUE(host.meldingen[0].startsWith(QStringLiteral("Let op: u onttrekt meer dat 5% van de aanvangsstorting")));
+    EXPECT_TRUE(host.meldingen[0].startsWith(
+        QStringLiteral("Let op: u onttrekt meer dat 5% van de aanvangsstorting")));
 
     opname.BeginDatum.setValue(MakeDate(1, 12, 2025));
     open("MGMWPP");
     host.meldingen.clear();
     const int eerder = gedrag("MGMWPP").berekend;
     EXPECT_FALSE(page->Bereken());
-    EXPECT_TRUE(host.meldingen.contains(QStringLiteral("Een of meer van de tussentijdse mutaties heeft een begindatum "
-                                                       "die ligt vóór de ingangsdatum van de hypotheek (en dus "
-                                                       "verzekering).")));
+    EXPECT_TRUE(host.meldingen.contains(
+        QStringLiteral("Een of meer van de tussentijdse mutaties heeft een begindatum "
+                       "die ligt vóór de ingangsdatum van de hypotheek (en dus "
+                       "verzekering).")));
     EXPECT_EQ(gedrag("MGMWPP").berekend, eerder) << "the module is not asked";
 }
 
@@ -536,6 +565,290 @@ TEST_F(PremiePagina, WithoutALoanPartTheLoanCountsAsAbsent)
     page->StoreData(polis);
     EXPECT_DOUBLE_EQ(polis.HypotheekBedragBox1.getValue(), 0);
     EXPECT_DOUBLE_EQ(polis.HypotheekRente.getValue(), 0);
+}
+
+// ---- the checks before the page is left ------------------------------------------------
+
+constexpr double kControleLening = 200000; // the fixture's loan part
+
+// A policy that passes every general check: a capital of the loan part over
+// the loan's thirty years at a monthly premium, one insured.
+class PremieControle : public PremiePagina
+{
+protected:
+    PremieControle()
+    {
+        polis.UitgangsSituatie.setValue(7);
+        polis.Rendement.setValue(4.0);
+        polis.Looptijd.setValue(30);
+        polis.LooptijdPremie.setValue(30);
+        polis.KapitaalBijLeven.setValue(kControleLening);
+        polis.Premie.setValue(250);
+        polis.Verzekerden.setValue(0);
+        rvpMaanden = 0;
+        hs.getAlgemeneGegevens().getClientGegevens().GeboorteDatum.setValue(MakeDate(1, 1, 1980));
+    }
+    GemVerzPremieDoelvermogenPageControllerT &openGeldig(const char *aCode)
+    {
+        // The calculation on leaving answers what the policy holds.
+        PremieGedragT &g = gedrag(aCode);
+        g.info.infoTermijnen = {0, 1, 2, 3, 4, 5};
+        g.premie = polis.Premie.getValue();
+        g.kapitaal = polis.KapitaalBijLeven.getValue();
+        open(aCode);
+        host.meldingen.clear();
+        return *page;
+    }
+    QString alle() const { return host.meldingen.join(QLatin1Char('|')); }
+    void voortgezetSinds(TDateTime aPolisDatum)
+    {
+        polis.AfkoopwaardeDoorVoortzetting.setValue(true);
+        AnalyseBestaandeVoorzieningenDataT &v = voorzieningen();
+        v.AantalBestaandeLevenPolissen.setValue(1);
+        GemengdeVerzekeringDataT &oud = v.BestaandeLevenPolissen.getItems(0);
+        oud.BestaandePolisVerwerking.setValue(7); // continued in loan part 1
+        oud.BestaandePolisDatum.setValue(aPolisDatum);
+    }
+
+    ScopedClockOverrideT klok{MakeDate(16, 12, 2026)};
+};
+
+// ---- general rules ---------------------------------------------------------------------
+
+TEST_F(PremieControle, AValidPolicyLeavesWithoutAMessage)
+{
+    openGeldig("PRMGV");
+    EXPECT_TRUE(page->Validate()) << alle().toStdString();
+    EXPECT_TRUE(host.meldingen.isEmpty()) << alle().toStdString();
+}
+
+TEST_F(PremieControle, ABoxOnePolicyAboveTheExemptionWarnsOnceAndPasses)
+{
+    const double figuur = InstellingenObjectT::getInstance().getWaarde(
+        QLatin1String(Cijfer::VrijstellingKVEigenWoning15));
+    polis.FiscaleBehandeling.setValue(2);
+    polis.Looptijd.setValue(18);
+    polis.LooptijdPremie.setValue(18);
+    polis.KapitaalBijLeven.setValue(figuur + 1);
+    openGeldig("PRMGV");
+    EXPECT_TRUE(page->Validate()) << alle().toStdString();
+    ASSERT_EQ(host.meldingen.size(), 1) << alle().toStdString();
+    EXPECT_EQ(host.meldingen[0],
+              QStringLiteral("Let op, i.g.v. KEW en/of SEW mag doelkapitaal maximaal ") +
+                  FormatBedragKaal(figuur, true) +
+                  QStringLiteral(
+                      " zijn indien duur premiebetaling tussen 15 en 20 jaar (één verzekerde)."));
+
+    // Two insured may have twice the figure.
+    polis.Verzekerden.setValue(2);
+    openGeldig("PRMGV");
+    EXPECT_TRUE(page->Validate()) << alle().toStdString();
+    EXPECT_TRUE(host.meldingen.isEmpty()) << alle().toStdString();
+}
+
+TEST_F(PremieControle, AContinuedPolicyShortensTheBoxOneMinimumByTheYearsItRan)
+{
+    polis.FiscaleBehandeling.setValue(2);
+    voortgezetSinds(MakeDate(1, 1, 2024));
+    const struct
+    {
+        int jaren;
+        bool goed;
+    } gevallen[] = {{13, true}, {12, false}};
+    for (const auto &g : gevallen) {
+        polis.Looptijd.setValue(g.jaren);
+        polis.LooptijdPremie.setValue(g.jaren);
+        openGeldig("PRMGV");
+        EXPECT_EQ(page->Validate(), g.goed) << g.jaren << " " << alle().toStdString();
+        EXPECT_EQ(host.meldingen.contains(
+                      QStringLiteral("Het veld [Looptijd in jaren] moet tenminste 13 zijn.")),
+                  !g.goed)
+            << alle().toStdString();
+    }
+}
+
+TEST_F(PremieControle, TheCapitalOfALoanPartModuleMayDifferByHalfAPercent)
+{
+    gedrag("PRMGV").info.infoDoelkapitaalIsLeningdeel = true;
+    const struct
+    {
+        double deel;
+        bool goed;
+    } gevallen[] = {{0.996, true}, {1.004, true}, {0.994, false}, {1.006, false}};
+    const QString tekst =
+        QStringLiteral("Het doelkapitaal moet gelijk zijn aan het gekoppelde leningdeel.");
+    for (const auto &g : gevallen) {
+        polis.KapitaalBijLeven.setValue(kControleLening * g.deel);
+        openGeldig("PRMGV");
+        EXPECT_EQ(page->Validate(), g.goed) << g.deel << " " << alle().toStdString();
+        EXPECT_EQ(host.meldingen.contains(tekst), !g.goed) << g.deel;
+    }
+}
+
+TEST_F(PremieControle, SeveralRefusalsShowSeveralMessagesInOrder)
+{
+    deel.Arrangement.setValue(QStringLiteral("ABNSZ"));
+    deel.Looptijd.setValue(20);
+    polis.LooptijdPremie.setValue(25);
+    openGeldig("PRMGV");
+    EXPECT_FALSE(page->Validate());
+    EXPECT_EQ(
+        host.meldingen,
+        (QStringList{
+            QStringLiteral(
+                "De looptijd van de verzekering moet gelijk zijn aan de looptijd van de lening."),
+            QStringLiteral("De looptijd van de verzekering mag niet langer zijn dan de looptijd "
+                           "van de lening.")}));
+}
+
+TEST_F(PremieControle, AFailingPendingCalculationRefusesWithTheModulesText)
+{
+    PremieGedragT &g = gedrag("PRMGV");
+    g.fout = 1;
+    g.foutTekst = QStringLiteral("Geen tarief.");
+    openGeldig("PRMGV");
+    ASSERT_TRUE(page->BerekeningNodig());
+    EXPECT_FALSE(page->Validate());
+    EXPECT_EQ(host.meldingen.value(host.meldingen.size() - 1),
+              QStringLiteral(
+                  "De berekening moet correct verlopen alvorens door te gaan.\r\rGeen tarief."));
+    EXPECT_TRUE(page->BerekeningNodig());
+}
+
+// ---- the premium ratio ------------------------------------------------------------------
+
+TEST_F(PremieControle, AnNNLifePolicyNeedsACapital)
+{
+    polis.KapitaalBijLeven.setValue(0);
+    openGeldig("NNLH");
+    EXPECT_FALSE(page->CheckPremieVerhouding());
+    EXPECT_EQ(host.meldingen,
+              QStringList{QStringLiteral("Kapitaal bij leven moet groter zijn dan nul.")});
+    // Other products take a capital of 0 here.
+    openGeldig("PRMGV");
+    EXPECT_TRUE(page->CheckPremieVerhouding()) << alle().toStdString();
+}
+
+TEST_F(PremieControle, BoxOneBankSavingsWithinTheFixedPeriodOnlyKeepsTheOneInTen)
+{
+    polis.FiscaleBehandeling.setValue(2);
+    rvpMaanden = 360;
+    polis.HoogLaagVerhouding.setValue(8);
+    openGeldig("CTLBS");
+    p().edtHoogLaagVerhouding->SetValue(8);
+    EXPECT_TRUE(page->CheckPremieVerhouding());
+    EXPECT_TRUE(host.meldingen.isEmpty()) << alle().toStdString();
+    p().edtHoogLaagVerhouding->SetValue(11);
+    EXPECT_FALSE(page->CheckPremieVerhouding());
+    EXPECT_EQ(
+        host.meldingen.value(0),
+        QStringLiteral("De premieverhouding mag bij een SEW niet groter zijn dan 1:10.\rVerlaag "
+                       "de eerste storting en/of hoge storting.\r(tenzij de rentevastperiode "
+                       "gelijk is aan de looptijd van de lening)"));
+}
+
+TEST_F(PremieControle, BankSavingsBeyondTheFixedPeriodFollowTheLendersRatio)
+{
+    polis.FiscaleBehandeling.setValue(2);
+    rvpMaanden = 120;
+    openGeldig("SRBBSP");
+    p().edtHoogLaagVerhouding->SetValue(6.5);
+    EXPECT_FALSE(page->CheckPremieVerhouding());
+    EXPECT_TRUE(host.meldingen.value(0).startsWith(QStringLiteral(
+        "Bij SNSRegiobank mag de premieverhouding bij een SEW niet groter zijn dan 1:6.")))
+        << alle().toStdString();
+    host.meldingen.clear();
+    p().edtHoogLaagVerhouding->SetValue(6);
+    EXPECT_TRUE(page->CheckPremieVerhouding()) << alle().toStdString();
+    // Without a lender rule a ratio between 1:7 and 1:10 only warns.
+    openGeldig("CTLBS");
+    p().edtHoogLaagVerhouding->SetValue(8);
+    EXPECT_TRUE(page->CheckPremieVerhouding());
+    ASSERT_EQ(host.meldingen.size(), 1);
+    EXPECT_TRUE(host.meldingen[0].startsWith(
+        QStringLiteral("Waarschuwing: bij een premieverhouding van 1:7 of meer")));
+}
+
+// ---- the Flexx savings plan ---------------------------------------------------------------
+
+TEST_F(PremieControle, TheFlexxPlanKeepsThePremiumWithinItsTermsLimits)
+{
+    polis.UitgangsSituatie.setValue(0);
+    const QString premie = QStringLiteral("Premie");
+    const struct
+    {
+        int termijn;
+        double premie;
+        QString melding;
+    } gevallen[] = {
+        {1, 29, WizardRules::Format(WizardRules::kBedragTenminste, premie, 30)},
+        {1, 30, QString()},
+        {1, 25001, WizardRules::Format(WizardRules::kBedragMaximaal, premie, 25000)},
+        {2, 1, WizardRules::Format(WizardRules::kBedragMaximaal, premie, 0)},
+        {3, 74, WizardRules::Format(WizardRules::kBedragTenminste, premie, 75)},
+        {5, 300, QString()},
+    };
+    for (const auto &g : gevallen) {
+        polis.Termijn.setValue(TermijnT(g.termijn));
+        polis.Premie.setValue(g.premie);
+        openGeldig("TUUL");
+        EXPECT_EQ(page->CheckProductLimieten(), g.melding.isEmpty())
+            << g.termijn << " " << g.premie;
+        EXPECT_EQ(alle(), g.melding) << g.termijn << " " << g.premie;
+    }
+}
+
+TEST_F(PremieControle, AFlexxChildUnderSixteenIsCappedAtTheChildsMaximum)
+{
+    hs.getAlgemeneGegevens().getClientGegevens().GeboorteDatum.setValue(MakeDate(1, 6, 2011));
+    polis.Verzekerden.setValue(1);
+    polis.BedragClient.setValue(30000);
+    openGeldig("TUUL");
+    EXPECT_FALSE(page->CheckProductLimieten());
+    EXPECT_EQ(host.meldingen.value(0),
+              QStringLiteral("De client is jonger dan 16. Verzekerd kapitaal is maximaal ") +
+                  FormatBedragKaal(25000.0, true) + QStringLiteral("\r\nDit is aangepast."));
+    EXPECT_DOUBLE_EQ(polis.BedragClient.getValue(), 25000)
+        << "the message says the amount was adjusted";
+}
+
+TEST_F(PremieControle, TheFlexxPlanRefusesAnInsuredOlderThanEightyAtTheEnd)
+{
+    hs.getAlgemeneGegevens().getClientGegevens().GeboorteDatum.setValue(MakeDate(1, 1, 1960));
+    openGeldig("TUUL");
+    EXPECT_FALSE(page->CheckProductLimieten());
+    EXPECT_EQ(host.meldingen.value(0),
+              QStringLiteral("De client is op de einddatum ouder dan 80, dit is niet toegestaan."));
+}
+
+TEST_F(PremieControle, TheCalculationStopsOnTheFlexxLimits)
+{
+    polis.UitgangsSituatie.setValue(0);
+    polis.Premie.setValue(29);
+    openGeldig("TUUL");
+    EXPECT_FALSE(page->Bereken());
+    EXPECT_EQ(alle(),
+              WizardRules::Format(WizardRules::kBedragTenminste, QStringLiteral("Premie"), 30));
+    EXPECT_TRUE(page->BerekeningNodig());
+    EXPECT_DOUBLE_EQ(p().edtPremie->GetValue(), 29) << "the amounts stay as they were";
+}
+
+TEST_F(PremieControle, AContinuedOldPolicyWarnsAboutAHigherPremium)
+{
+    voortgezetSinds(MakeDate(1, 1, 1998));
+    hs.getHuidigeSituatie()
+        .BestaandeVoorzieningenGegevens.getAnalyseBestaandeVoorzieningen()
+        .BestaandeLevenPolissen.getItems(0)
+        .Premie.setValue(200);
+    openGeldig("PRMGV");
+    EXPECT_EQ(page->ControleerIngebrachtePolis(),
+              QStringLiteral("De premie mag niet meer bedragen dan die van de ingebrachte polis") +
+                  FormatBedragCenten(200.0, true) +
+                  QStringLiteral(", de vrijstelling in box 3 vervalt"));
+    // A policy of the new rules (from 14 September 1999) gives no warning.
+    voortgezetSinds(MakeDate(14, 9, 1999));
+    openGeldig("PRMGV");
+    EXPECT_EQ(page->ControleerIngebrachtePolis(), QString());
 }
 
 } // namespace

@@ -181,6 +181,11 @@ TEST_F(GemVerzProcesInWizard, AnHdnApplicationEndsOnNv4WithItsCheck)
     t.polis().HDNLXLopendePolisJN.setValue(true);
     t.polis().HDNLXNaamPolis1.setValue(QStringLiteral("Polder Leven"));
     t.polis().Rendement.setValue(4.0);
+    // A premium page the checks let pass.
+    t.polis().KapitaalBijLeven.setValue(100000);
+    t.polis().Looptijd.setValue(30);
+    t.polis().LooptijdPremie.setValue(30);
+    t.deel().Looptijd.setValue(30);
     mogelijkheden()[QStringLiteral("TSTGV")].info.infoTermijnen = {1, 5};
     t.naarPolis();
     ASSERT_NE(t.page<GemVerzInventarisatiePageControllerT>(), nullptr) << t.meldingen();
