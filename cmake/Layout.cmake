@@ -320,7 +320,7 @@ tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_fram
 tarvo_library(tarvo_shell shell EXCLUDE shell/office
               DEPS tarvo_shell_office tarvo_pages_dashboard tarvo_pages_orientation tarvo_pages_mortgage
                    tarvo_pages_construction tarvo_pages_products tarvo_pages_incomeprotection tarvo_pages_advicefee
-                   tarvo_pages_results tarvo_pages tarvo_ui_advice tarvo_report_documents
+                   tarvo_pages_results tarvo_pages_reporting tarvo_pages tarvo_ui_advice tarvo_report_documents
                    tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer Qt6::Widgets Qt6::Network)

@@ -8,6 +8,7 @@
 #include "core/platform/PlatformPaths.h"
 #include "core/platform/Voortgang.h"
 #include "reports/documents/HypotheekDocumentMatcher.h"
+#include "reports/docx/Sjablonen.h"
 #include "reports/framework/DossierDocumenten.h"
 #include "reports/framework/OpenXMLDocumentController.h"
 #include "reports/framework/ReportMedium.h"
@@ -154,6 +155,7 @@ DocumentCatalogusT ProgrammaDocumentCatalogus()
     catalogus.genereren = [](const QString &aNaam) {
         return HypotheekDocumentMatcherT::getInstance().isDocGenProcessed(aNaam);
     };
+    catalogus.installeer = [](const QString &aMap, const QString &aBestand) { InstalleerSjabloon(aMap, aBestand); };
     return catalogus;
 }
 
@@ -162,6 +164,8 @@ QString LeesDocumenten(const QStringList &someNamen, const QString &aSjabloonMap
 {
     aLijst.clear();
     for (const QString &naam : someNamen) {
+        if (aCatalogus.installeer && !aCatalogus.bestand(naam).isEmpty())
+            aCatalogus.installeer(aSjabloonMap, aCatalogus.bestand(naam));
         const QString pad = QDir(aSjabloonMap).filePath(aCatalogus.bestand(naam));
         const QFileInfo info(pad);
         if (aCatalogus.bestand(naam).isEmpty() || !info.isFile())

@@ -71,6 +71,9 @@ struct DocumentCatalogusT
     std::function<QStringList(const HypotheekBerekeningItemDataT &, const HuidigeSituatieFieldT &)> namen;
     std::function<QString(const QString &aNaam)> bestand;
     std::function<bool(const QString &aNaam)> genereren;
+    // Puts a template the program ships into the folder when it is missing
+    // there (empty: nothing is installed).
+    std::function<void(const QString &aSjabloonMap, const QString &aBestand)> installeer;
 };
 // The program's catalogue of the product database.
 DocumentCatalogusT ProgrammaDocumentCatalogus();

@@ -1,6 +1,7 @@
 #include "pages/reporting/RapportageProcess.h"
 
 #include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelBerekeningItem.h"
 #include "model/ModelDossier.h"
 #include "pages/reporting/ResultaatGenereerRapportPage.h"
 #include "pages/reporting/ResultaatRapportenPage.h"
@@ -24,7 +25,14 @@ RapportageProcessControllerT::RapportageProcessControllerT(
 
 RapportageProcessControllerT::~RapportageProcessControllerT() = default;
 
-void RapportageProcessControllerT::SetStapData(const HuidigeSituatieStapDataT &aData) { fData = aData; }
+void RapportageProcessControllerT::SetStapData(const HuidigeSituatieStapDataT &aData)
+{
+    fData = aData;
+    // Reached from the dossier's node "Documenten" no calculation is
+    // selected: the documents are those of the dossier's first advice.
+    if (!fData.berekening && fData.scenarios && fData.scenarios->getCount() > 0)
+        fData.berekening = &fData.scenarios->getHypotheekBerekening(0);
+}
 
 void RapportageProcessControllerT::VerlaatStap(const HuidigeSituatieStapDataT &aData)
 {

@@ -1,11 +1,11 @@
 #include "pages/reporting/ResultaatRapportenPage.h"
 
-#include "core/platform/Utility.h"
 #include "pages/reporting/DocumentGeneratie.h"
 #include "reports/framework/DossierDocumenten.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/wizard/WizardController.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace rapportenpagina {
@@ -124,7 +125,7 @@ ResultaatRapportenPageControllerT::ResultaatRapportenPageControllerT(RapportenDi
             // Printing goes through LibreOffice, else the print spooler.
             if (aWerkwoord == QLatin1String("print"))
                 return DocumentPrinterT().print(aPad);
-            return TVistaExec::Execute(aWerkwoord, aPad, QFileInfo(aPad).absolutePath(), {});
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(aPad));
         };
     if (!fDiensten.rawAfdrukken)
         fDiensten.rawAfdrukken = &rapportenpagina::programmaRaw;
