@@ -13,6 +13,7 @@
 #include "products/productdb/ProductDbInstaller.h"
 #include "shell/advice/NewDossierMain.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
+#include "tests/reports/framework/DocxTestSupport.h"
 #include "tests/shell/startup/DesktopOpenRecorder.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/wizard/WizardView.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -109,6 +111,21 @@ TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
         teGenereren += d.Genereren ? 1 : 0;
     EXPECT_EQ(gegenereerd, teGenereren) << dialogs.texts().join('|').toStdString();
     schermafdruk(QStringLiteral("-R2"));
+
+    // A made document read back as any other program would: its document
+    // part is well formed and no bookmark still shows its placeholder.
+    int gelezen = 0;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+        if (!overzicht->PadVan(i).endsWith(QStringLiteral(".docx")) || !lijst->topLevelItem(i)->text(0).contains(" [Documenten] "))
+            continue;
+        ++gelezen;
+        const QByteArray xml = docx_test::deel(overzicht->PadVan(i), QStringLiteral("word/document.xml"));
+        ASSERT_FALSE(xml.isEmpty()) << lijst->topLevelItem(i)->text(0).toStdString();
+        EXPECT_TRUE(docx_test::xmlFout(xml).isEmpty()) << docx_test::xmlFout(xml).toStdString();
+        const QRegularExpression plaatshouder(QStringLiteral("<w:t[^>]*>\\[[A-Za-z0-9]+\\]</w:t>"));
+        EXPECT_FALSE(plaatshouder.match(QString::fromUtf8(xml)).hasMatch()) << lijst->topLevelItem(i)->text(0).toStdString();
+    }
+    EXPECT_GT(gelezen, 0);
 
     DesktopOpenRecorderT bureaublad;
     lijst->topLevelItem(0)->setSelected(true);
