@@ -201,7 +201,7 @@ tarvo_layer(pages)
 # provisions, repayments and the separate-products step.
 tarvo_library(tarvo_pages pages
               EXCLUDE pages/mortgage pages/dashboard pages/orientation pages/products pages/construction
-                      pages/results
+                      pages/results pages/reporting
               DEPS tarvo_ui_advice tarvo_model tarvo_maximum tarvo_norms Qt6::Widgets Qt6::PrintSupport)
 # The advice fee and the credit check of its financing (tab "EDR"); the
 # calculation's step hosts the fee page in its slot.
@@ -254,9 +254,15 @@ tarvo_library(tarvo_pages_orientation pages/orientation
 tarvo_library(tarvo_pages_construction pages/construction
               DEPS tarvo_pages tarvo_pages_mortgage tarvo_pages_products tarvo_pages_incomeprotection tarvo_products
                    tarvo_maximum_dossier Qt6::Widgets)
+# The reporting step (tab "Rapportage"): the page that makes the advice's
+# documents through the advice-report generator and the overview of the
+# documents made for a dossier.
+tarvo_library(tarvo_pages_reporting pages/reporting
+              DEPS tarvo_pages tarvo_report_generator tarvo_report_documents tarvo_reports tarvo_factory
+                   tarvo_databases tarvo_calculation Qt6::Widgets)
 tarvo_tests(test_pages tests/pages GUI DEPS tarvo_pages tarvo_databases tarvo_insurers Qt6::Test
             EXCLUDE tests/pages/mortgage tests/pages/dashboard tests/pages/orientation tests/pages/products
-                    tests/pages/construction tests/pages/results
+                    tests/pages/construction tests/pages/results tests/pages/reporting
             EXTRA tests/products/ProductDbTestSupport.cpp)
 tarvo_tests(test_pages_advicefee tests/pages/mortgage/advicefee GUI DEPS tarvo_pages_advicefee Qt6::Test)
 tarvo_tests(test_pages_addon tests/pages/mortgage/addon GUI DEPS tarvo_pages_addon Qt6::Test)
@@ -286,6 +292,10 @@ tarvo_tests(test_pages_incomeprotection tests/pages/products/incomeprotection GU
 tarvo_tests(test_pages_construction tests/pages/construction GUI
             DEPS tarvo_pages_construction tarvo_databases Qt6::Test
             EXTRA tests/products/ProductDbTestSupport.cpp)
+# The documents of the reference dossier are made from a template of the
+# test's own.
+tarvo_tests(test_pages_reporting tests/pages/reporting GUI DEPS tarvo_pages_reporting Qt6::Test
+            EXTRA tests/products/ProductDbTestSupport.cpp tests/analysis/scenarios/ReferentieDossier.cpp)
 
 # ---- tools: the adviser's tools and planners (not started).
 tarvo_layer(tools)
@@ -310,7 +320,7 @@ tarvo_library(tarvo_shell_office shell/office DEPS tarvo_databases tarvo_ui_fram
 tarvo_library(tarvo_shell shell EXCLUDE shell/office
               DEPS tarvo_shell_office tarvo_pages_dashboard tarvo_pages_orientation tarvo_pages_mortgage
                    tarvo_pages_construction tarvo_pages_products tarvo_pages_incomeprotection tarvo_pages_advicefee
-                   tarvo_pages_results tarvo_pages tarvo_ui_advice tarvo_report_documents
+                   tarvo_pages_results tarvo_pages_reporting tarvo_pages tarvo_ui_advice tarvo_report_documents
                    tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
                    tarvo_calculation tarvo_factory tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer Qt6::Widgets Qt6::Network)

@@ -84,6 +84,7 @@
 #include "pages/products/incomeprotection/AOVProcess.h"
 #include "pages/orientation/OrientatieProcess.h"
 #include "pages/products/goalsaving/DoelsparenProcess.h"
+#include "pages/reporting/RapportageProcess.h"
 #include "pages/income/BeroepenTabel.h"
 #include "pages/provisions/BestaandeLevenPolisPage.h"
 
@@ -157,6 +158,7 @@ OpenBerekeningServicesT programOpenBerekeningServices()
         AddOrientatieStap(aSituatie);
         AddDoelsparenStap(aSituatie);
         AddResultaatStap(aSituatie);
+        AddRapportageStap(aSituatie);
     };
     return services;
 }

@@ -11,6 +11,7 @@
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
+#include "pages/reporting/ResultaatGenereerRapportPage.h"
 #include "shell/advice/NewDossierMain.h"
 #include "shell/browse/BaseBrowseController.h"
 #include "shell/browse/BrowseForm.h"
@@ -180,6 +181,14 @@ public: // also for the steps' shared test helpers
         dialogs.addAnswer(IDYES);
         wizard->View()->ForwardButton()->click();
         run();
+        // The tab "Rapportage" follows the last step: nothing ticked, on
+        // past its documents page and the overview.
+        if (auto *documenten = page<ResultaatRapportGeneratiePageControllerT>()) {
+            documenten->Plane().ZetAlles(false);
+            forward();
+            wizard->View()->ForwardButton()->click();
+            run();
+        }
         if (wizard && dynamic_cast<ResultaatScenarioBasePageControllerT *>(wizard->CurrentPage()))
             wizard->View()->CloseButton()->click();
         waitUntilClosed();

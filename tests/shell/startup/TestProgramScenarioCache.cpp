@@ -7,9 +7,7 @@
 #include "analysis/scenarios/ScenariosGenerator.h"
 #include "core/base/Dates.h"
 #include "model/ModelDossier.h"
-#include "ui/advice/HuidigeSituatieStap.h"
-#include "ui/view/ViewFramework.h"
-#include "ui/wizard/WizardPageController.h"
+#include "pages/reporting/ResultaatGenereerRapportPage.h"
 
 #include "tests/shell/startup/ProgramWizardTest.h"
 
@@ -19,30 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A step on the tab "Rapportage", whose own pages are not in the program
-// yet: a page that says when it is shown and left.
-class RapportageStapT : public WizardPageControllerT, public HuidigeSituatieStapT
-{
-public:
-    void Activate() override
-    {
-        WizardPageControllerT::Activate();
-        ++getoond;
-    }
-    void SetStapData(const HuidigeSituatieStapDataT &) override {}
-    void VerlaatStap(const HuidigeSituatieStapDataT &) override { ++verlaten; }
-
-    int getoond = 0;
-    int verlaten = 0;
-
-protected:
-    std::unique_ptr<WizardPageViewT> CreateView() override
-    {
-        return std::make_unique<WizardPageViewT>(
-            std::make_unique<ViewPlaneT>(new QWidget, true, QStringLiteral("Rapportage")));
-    }
-};
 
 class ProgramScenarioCache : public ProgramWizardTest
 {
@@ -80,18 +54,15 @@ protected:
 TEST_F(ProgramScenarioCache, LeavingTheTabRapportageOrClosingTheAnalysisDropsTheScenarios)
 {
     openFromBrowse();
-    auto stap = std::make_unique<RapportageStapT>();
-    RapportageStapT *rapportage = stap.get();
-    wizard->Root().Situatie().AddTab(tabRapportage, std::move(stap));
     // The documents of the dossier are on the tab "Rapportage".
     pickAndGoForward(DossierNode::kDocumenten);
-    ASSERT_EQ(page<RapportageStapT>(), rapportage) << dialogs.texts().join('|').toStdString();
+    ASSERT_NE(page<ResultaatRapportGeneratiePageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabRapportage);
 
     vraagScenario();
     wizard->PostAction(waBack);
     run();
-    EXPECT_EQ(rapportage->verlaten, 1);
+    EXPECT_EQ(page<ResultaatRapportGeneratiePageControllerT>(), nullptr) << "the tab was left";
     EXPECT_EQ(cache().getAantal(), 0) << "left: dropped";
 
     vraagScenario();

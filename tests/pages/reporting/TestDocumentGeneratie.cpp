@@ -1,0 +1,212 @@
+#include "tests/pages/reporting/RapportageTestSupport.h"
+
+#include "core/base/Exceptions.h"
+#include "pages/reporting/DocumentGeneratie.h"
+#include "reports/framework/ReportMedium.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace rapportage_test;
+
+namespace {
+
+struct NaamGevalT
+{
+    int modus;
+    QString naam;
+    bool pdf;
+    QString verwacht;
+};
+
+TEST(GegenereerdeDocumentNaam, DateTimeModeNameAndExtension)
+{
+    const QDateTime moment(QDate(2026, 3, 4), QTime(9, 5, 7));
+    const NaamGevalT gevallen[] = {
+        {6, QStringLiteral("Adviesrapport"), false,
+         QStringLiteral("2026-03-04   09-05-07     [Hypotheekberekening] Adviesrapport.docx")},
+        {1, QStringLiteral("Adviesrapport"), false, QStringLiteral("2026-03-04   09-05-07     [] Adviesrapport.docx")},
+        {2, QStringLiteral("Offerte"), true, QStringLiteral("2026-03-04   09-05-07     [Orientatie] Offerte.pdf")},
+        {3, QStringLiteral("Lening a/b: deel"), false,
+         QStringLiteral("2026-03-04   09-05-07     [Huidige situatie] Lening a-b- deel.docx")},
+    };
+    for (const NaamGevalT &g : gevallen)
+        EXPECT_EQ(GegenereerdeDocumentNaam(moment, g.modus, g.naam, g.pdf), g.verwacht) << g.naam.toStdString();
+}
+
+TEST(DossierDocumentenMap, OnlyAPlainKeyInsideTheRootGivesAFolder)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    EXPECT_EQ(DossierDocumentenMap(root.path(), QStringLiteral("D123")), QDir(root.path()).filePath(QStringLiteral("D123")));
+    for (const QString &sleutel : {QString(), QStringLiteral(".."), QStringLiteral("."), QStringLiteral("../x"),
+                                   QStringLiteral("a/b"), QStringLiteral("a\\b"), QStringLiteral("/etc")})
+        EXPECT_TRUE(DossierDocumentenMap(root.path(), sleutel).isEmpty()) << sleutel.toStdString();
+    EXPECT_TRUE(DossierDocumentenMap(QString(), QStringLiteral("D1")).isEmpty());
+}
+
+// A run over templates in a temporary folder, with a generator that writes
+// the document's name into its file.
+class DocumentenAanmakenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sjablonen.isValid());
+        ASSERT_TRUE(uitvoer.isValid());
+        run.uitvoerRoot = uitvoer.path();
+        run.hypotheekId = QStringLiteral("D42");
+        run.dossierModus = 6;
+        diensten.maakMedium = [this](const QString &anId, const QString &aRoot) {
+            ++media;
+            return std::make_unique<OpenXMLReportMediumT>(anId, aRoot);
+        };
+        diensten.maakVoortgang = [this](bool, int) {
+            ++vensters;
+            return std::make_unique<TelVoortgangT>(afbrekenNa);
+        };
+        diensten.genereer = [this](const DocumentOpdrachtT &o, QString &aReden, bool &, bool) {
+            if (mislukt.contains(o.document->Naam)) {
+                aReden = QStringLiteral("het sjabloon kon niet worden gevuld");
+                return false;
+            }
+            schrijf(o.pad(false), o.document->Naam.toUtf8());
+            return true;
+        };
+        diensten.verwijderWerkbestanden = [](const QString &, const QString &) {};
+        diensten.nu = [] { return QDateTime(QDate(2026, 12, 16), QTime(9, 0, 0)); };
+        diensten.fout = [this](const QString &aTekst) { fouten << aTekst; };
+        diensten.mededeling = [this](const QString &aTekst, const QString &) { fouten << aTekst; };
+    }
+
+    DocumentInfoT document(const QString &aNaam, bool aGenereren = true, bool aGekozen = true)
+    {
+        const QString pad = QDir(sjablonen.path()).filePath(aNaam + QStringLiteral(".docx"));
+        schrijf(pad, "sjabloon " + aNaam.toUtf8());
+        DocumentInfoT d;
+        d.Naam = aNaam;
+        d.Bestand = pad;
+        d.Genereren = aGenereren;
+        d.Gekozen = aGekozen;
+        return d;
+    }
+    QString map() const { return QDir(uitvoer.path()).filePath(run.hypotheekId); }
+    QStringList bestanden() const
+    {
+        return QDir(map()).entryList(QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir sjablonen;
+    QTemporaryDir uitvoer;
+    DocumentenAanmakenT run;
+    DocumentenAanmakenDienstenT diensten;
+    int media = 0;
+    int vensters = 0;
+    int afbrekenNa = -1;
+    QStringList mislukt;
+    QStringList fouten;
+};
+
+TEST_F(DocumentenAanmakenTest, NothingTickedMakesOnlyTheFolder)
+{
+    const std::vector<DocumentInfoT> lijst{document(QStringLiteral("A"), true, false),
+                                           document(QStringLiteral("B"), false, false)};
+    EXPECT_EQ(run.Maak(lijst, diensten), 0);
+    EXPECT_TRUE(QFileInfo(map()).isDir());
+    EXPECT_TRUE(bestanden().isEmpty());
+    EXPECT_EQ(media, 0);
+    EXPECT_EQ(vensters, 0);
+    EXPECT_TRUE(fouten.isEmpty());
+}
+
+TEST_F(DocumentenAanmakenTest, ModeNvtGivesEmptyBrackets)
+{
+    run.dossierModus = 1;
+    EXPECT_EQ(run.Maak({document(QStringLiteral("Advies"))}, diensten), 1);
+    EXPECT_EQ(bestanden(), QStringList{QStringLiteral("2026-12-16   09-00-00     [] Advies.docx")});
+}
+
+TEST_F(DocumentenAanmakenTest, CopyOnlyDocumentReplacesAnEarlierCopy)
+{
+    QDir().mkpath(map());
+    schrijf(QDir(map()).filePath(QStringLiteral("Folder.docx")), "oud");
+    EXPECT_EQ(run.Maak({document(QStringLiteral("Folder"), false)}, diensten), 1);
+    QFile f(QDir(map()).filePath(QStringLiteral("Folder.docx")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("sjabloon Folder"));
+    EXPECT_EQ(bestanden(), QStringList{QStringLiteral("Folder.docx")});
+}
+
+TEST_F(DocumentenAanmakenTest, CancelAfterTheFirstOfThreeLeavesOne)
+{
+    afbrekenNa = 1;
+    const std::vector<DocumentInfoT> lijst{document(QStringLiteral("A")), document(QStringLiteral("B")),
+                                           document(QStringLiteral("C"))};
+    EXPECT_EQ(run.Maak(lijst, diensten), 1);
+    EXPECT_EQ(bestanden(), QStringList{QStringLiteral("2026-12-16   09-00-00     [Hypotheekberekening] A.docx")});
+    EXPECT_EQ(vensters, 1);
+}
+
+TEST_F(DocumentenAanmakenTest, AFailedFillIsReportedAndTheRunGoesOn)
+{
+    mislukt << QStringLiteral("B");
+    const std::vector<DocumentInfoT> lijst{document(QStringLiteral("A")), document(QStringLiteral("B")),
+                                           document(QStringLiteral("C"))};
+    EXPECT_EQ(run.Maak(lijst, diensten), 2);
+    EXPECT_EQ(fouten, QStringList{QStringLiteral("Fout: B: het sjabloon kon niet worden gevuld")});
+    EXPECT_EQ(bestanden().size(), 2);
+}
+
+TEST_F(DocumentenAanmakenTest, TwoDocumentsOfOneNameInOneSecondAreBothKept)
+{
+    const std::vector<DocumentInfoT> lijst{document(QStringLiteral("A")), document(QStringLiteral("A"))};
+    EXPECT_EQ(run.Maak(lijst, diensten), 2);
+    EXPECT_EQ(bestanden(), (QStringList{QStringLiteral("2026-12-16   09-00-00     [Hypotheekberekening] A (2).docx"),
+                                        QStringLiteral("2026-12-16   09-00-00     [Hypotheekberekening] A.docx")}));
+}
+
+TEST_F(DocumentenAanmakenTest, AKeyWithASeparatorMakesNoFolder)
+{
+    for (const QString &sleutel : {QStringLiteral("../buiten"), QStringLiteral("a/b")}) {
+        run.hypotheekId = sleutel;
+        EXPECT_THROW(run.Maak({document(QStringLiteral("A"))}, diensten), ETarvoError);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir(uitvoer.path()).filePath(QStringLiteral("../buiten"))));
+    EXPECT_TRUE(QDir(uitvoer.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(media, 0);
+}
+
+TEST_F(DocumentenAanmakenTest, AMediumThatIsNotAvailableStopsWithTheWordMessage)
+{
+    diensten.maakMedium = [](const QString &, const QString &) {
+        return std::make_unique<OpenXMLReportMediumT>(QStringLiteral("a/b"), QStringLiteral("/tmp"));
+    };
+    EXPECT_EQ(run.Maak({document(QStringLiteral("A"))}, diensten), 0);
+    EXPECT_EQ(fouten, QStringList{RapportGeneratieTeksten::kGeenWord});
+    EXPECT_EQ(vensters, 0);
+}
+
+TEST(LeesDocumenten, AMissingTemplateStopsTheListAndKeepsWhatWasFound)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    schrijf(QDir(map.path()).filePath(QStringLiteral("a.docx")), "a");
+    schrijf(QDir(map.path()).filePath(QStringLiteral("c.docx")), "c");
+    DocumentCatalogusT catalogus;
+    catalogus.bestand = [](const QString &aNaam) { return aNaam.toLower() + QStringLiteral(".docx"); };
+    catalogus.genereren = [](const QString &aNaam) { return aNaam != QLatin1String("A"); };
+    std::vector<DocumentInfoT> lijst;
+    const QString fout = LeesDocumenten({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, map.path(),
+                                        catalogus, lijst);
+    EXPECT_EQ(fout, QStringLiteral("bestand niet gevonden: ") + QDir(map.path()).filePath(QStringLiteral("b.docx")));
+    ASSERT_EQ(lijst.size(), 1u);
+    EXPECT_EQ(lijst[0].Naam, QStringLiteral("A"));
+    EXPECT_FALSE(lijst[0].Genereren);
+    EXPECT_TRUE(LeesDocumenten({QStringLiteral("A"), QStringLiteral("C")}, map.path(), catalogus, lijst).isEmpty());
+    EXPECT_EQ(lijst.size(), 2u);
+}
+
+} // namespace

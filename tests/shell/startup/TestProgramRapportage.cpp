@@ -1,0 +1,142 @@
+// The documents of an advice in the running program: the reference
+// household's calculation opened from the browse window, the node
+// "Documenten" on the main page's tree and forward: the tab "Rapportage"
+// with the page that makes the documents, every document ticked, forward:
+// the documents are made in the dossier's folder and the overview lists
+// them newest first; "Openen" hands one to the desktop.
+
+#include "core/platform/EnvironmentInstellingen.h"
+#include "model/ModelDossier.h"
+#include "pages/reporting/ResultaatGenereerRapportPage.h"
+#include "pages/reporting/ResultaatRapportenPage.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbInstaller.h"
+#include "shell/advice/NewDossierMain.h"
+#include "tests/analysis/scenarios/ReferentieDossier.h"
+#include "tests/reports/framework/DocxTestSupport.h"
+#include "tests/shell/startup/DesktopOpenRecorder.h"
+#include "ui/adapters/ControlAdapters.h"
+#include "ui/wizard/WizardView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "tests/shell/startup/ProgramWizardTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramRapportage : public ProgramWizardTest
+{
+protected:
+    ProgramRapportage() : ProgramWizardTest(referentie::referentieVandaag() + 0.4) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(fData.isValid());
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
+        startMetDossier(QStringLiteral("Referentie"), QStringLiteral("Referentie"), [this](NewDossierDataT &aDossier) {
+            const QString id = aDossier.HypotheekId.getValue();
+            const QString kantoor = aDossier.TPKantoorId.getValue();
+            aDossier.assign(referentie::referentieDossier());
+            aDossier.HypotheekId.setValue(id);
+            aDossier.TPKantoorId.setValue(kantoor);
+            fId = id;
+        });
+    }
+    void TearDown() override
+    {
+        ProgramWizardTest::TearDown();
+        if (!fVorigePad.isNull())
+            ProductDb::instance().setPath(fVorigePad);
+    }
+    void schermafdruk(const QString &anAchtervoegsel)
+    {
+        QApplication::processEvents();
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (!file.isEmpty())
+            EXPECT_TRUE(wizard->View()->grab().save(
+                QString(file).replace(QStringLiteral(".png"), anAchtervoegsel + QStringLiteral(".png"))));
+    }
+
+    QTemporaryDir fData;
+    QString fVorigePad;
+    QString fId;
+};
+
+TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
+{
+    openFromBrowse();
+    pickAndGoForward(DossierNode::kDocumenten);
+    auto *generatie = page<ResultaatRapportGeneratiePageControllerT>();
+    ASSERT_NE(generatie, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabRapportage);
+    EXPECT_EQ(wizard->View()->Tabs()->tabText(tabRapportage), QStringLiteral("Rapportage"));
+    EXPECT_EQ(generatie->Plane().getPageCode(), QStringLiteral("RS.1"));
+    const std::vector<DocumentInfoT> &documenten = generatie->Plane().Documenten;
+    ASSERT_FALSE(documenten.empty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('|').toStdString();
+    generatie->Plane().getForm().btnNone->click();
+    generatie->Plane().getForm().btnAll->click();
+    schermafdruk(QStringLiteral("-RS1"));
+
+    forward();
+    auto *overzicht = page<ResultaatRapportenPageControllerT>();
+    ASSERT_NE(overzicht, nullptr) << dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(overzicht->Plane().getPageCode(), QStringLiteral("R.2"));
+    const QString map = QDir(EnvironmentInstellingenObjectT::getInstance().getRapportUitvoerFolder()).filePath(fId);
+    EXPECT_EQ(overzicht->RapportMap(), QDir::cleanPath(map));
+    QTreeWidget *lijst = overzicht->Plane().getForm().lstvwBestanden;
+    ASSERT_GE(lijst->topLevelItemCount(), 1) << dialogs.texts().join('|').toStdString();
+    int gegenereerd = 0;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+        const QString naam = lijst->topLevelItem(i)->text(0);
+        EXPECT_TRUE(QFileInfo(overzicht->PadVan(i)).isFile()) << naam.toStdString();
+        if (naam.contains(QStringLiteral(" [Documenten] ")))
+            ++gegenereerd;
+        if (i > 0)
+            EXPECT_GE(lijst->topLevelItem(i - 1)->data(0, Qt::UserRole).toLongLong(),
+                      lijst->topLevelItem(i)->data(0, Qt::UserRole).toLongLong());
+    }
+    int teGenereren = 0;
+    for (const DocumentInfoT &d : documenten)
+        teGenereren += d.Genereren ? 1 : 0;
+    EXPECT_EQ(gegenereerd, teGenereren) << dialogs.texts().join('|').toStdString();
+    schermafdruk(QStringLiteral("-R2"));
+
+    // A made document read back as any other program would: its document
+    // part is well formed and no bookmark still shows its placeholder.
+    int gelezen = 0;
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+        if (!overzicht->PadVan(i).endsWith(QStringLiteral(".docx")) || !lijst->topLevelItem(i)->text(0).contains(" [Documenten] "))
+            continue;
+        ++gelezen;
+        const QByteArray xml = docx_test::deel(overzicht->PadVan(i), QStringLiteral("word/document.xml"));
+        ASSERT_FALSE(xml.isEmpty()) << lijst->topLevelItem(i)->text(0).toStdString();
+        EXPECT_TRUE(docx_test::xmlFout(xml).isEmpty()) << docx_test::xmlFout(xml).toStdString();
+        const QRegularExpression plaatshouder(QStringLiteral("<w:t[^>]*>\\[[A-Za-z0-9]+\\]</w:t>"));
+        EXPECT_FALSE(plaatshouder.match(QString::fromUtf8(xml)).hasMatch()) << lijst->topLevelItem(i)->text(0).toStdString();
+    }
+    EXPECT_GT(gelezen, 0);
+
+    DesktopOpenRecorderT bureaublad;
+    lijst->topLevelItem(0)->setSelected(true);
+    EXPECT_TRUE(overzicht->Plane().getForm().btnBewerken->isEnabled());
+    // The button's adapter, as a click on the button reaches it (an
+    // offscreen window never takes the focus a click asks for first).
+    overzicht->Plane().btnBewerken->Click();
+    ASSERT_EQ(bureaublad.geopend.size(), 1);
+    EXPECT_EQ(bureaublad.geopend.first().toLocalFile(), overzicht->PadVan(0));
+
+    closeAnalysis();
+}
+
+} // namespace
