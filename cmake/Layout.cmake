@@ -104,7 +104,11 @@ tarvo_library(tarvo_incomeprotection analysis/incomeprotection DEPS tarvo_factor
 # term-life quotes and the annuity/linear split, filling a new calculation.
 tarvo_library(tarvo_generator analysis/generator
               DEPS tarvo_products tarvo_calculation tarvo_model tarvo_maximum_dossier)
+# The basic investment-account calculator, shared by the product pages and
+# the run (start-up installs its builder as the factory's standard one).
+tarvo_library(tarvo_accounts analysis/accounts DEPS tarvo_factory tarvo_model tarvo_insurers)
 tarvo_tests(test_factory tests/analysis/factory DEPS tarvo_factory)
+tarvo_tests(test_accounts tests/analysis/accounts DEPS tarvo_accounts)
 tarvo_tests(test_lenderrules tests/analysis/lenderrules DEPS tarvo_lenderrules)
 tarvo_tests(test_generator tests/analysis/generator DEPS tarvo_generator
             EXTRA tests/products/ProductDbTestSupport.cpp tests/analysis/scenarios/ReferentieDossier.cpp)
