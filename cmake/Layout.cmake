@@ -316,7 +316,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_pages_construction tarvo_pages_products tarvo_pages_incomeprotection tarvo_pages_advicefee
                    tarvo_pages_results tarvo_pages tarvo_ui_advice tarvo_report_documents
                    tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
-                   tarvo_calculation tarvo_factory tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
+                   tarvo_calculation tarvo_factory tarvo_accounts tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 # The program test of the scenario results opens the reference dossier.
@@ -380,6 +380,9 @@ if(TARVO_BUILD_BENCH)
                   SOURCES bench/analysis/BenchHypotheekCalculator.cpp
                           tests/analysis/scenarios/ReferentieDossier.cpp
                   DEPS tarvo_scenarios)
+  # Solving the periodic deposit of a 30-year investment account.
+  tarvo_benchmark(BenchBeleggingsrekening SOURCES bench/analysis/BenchBeleggingsrekening.cpp
+                  DEPS tarvo_bench_support tarvo_accounts)
   # The scenario table of each kind on the reference dossier, with the
   # program's lender rules on the shipped product database.
   tarvo_benchmark(BenchScenarioResultaat
