@@ -104,7 +104,11 @@ tarvo_library(tarvo_incomeprotection analysis/incomeprotection DEPS tarvo_factor
 # term-life quotes and the annuity/linear split, filling a new calculation.
 tarvo_library(tarvo_generator analysis/generator
               DEPS tarvo_products tarvo_calculation tarvo_model tarvo_maximum_dossier)
+# The basic investment-account calculator, shared by the product pages and
+# the run (start-up installs its builder as the factory's standard one).
+tarvo_library(tarvo_accounts analysis/accounts DEPS tarvo_factory tarvo_model tarvo_insurers)
 tarvo_tests(test_factory tests/analysis/factory DEPS tarvo_factory)
+tarvo_tests(test_accounts tests/analysis/accounts DEPS tarvo_accounts)
 tarvo_tests(test_lenderrules tests/analysis/lenderrules DEPS tarvo_lenderrules)
 tarvo_tests(test_generator tests/analysis/generator DEPS tarvo_generator
             EXTRA tests/products/ProductDbTestSupport.cpp tests/analysis/scenarios/ReferentieDossier.cpp)
@@ -322,7 +326,7 @@ tarvo_library(tarvo_shell shell EXCLUDE shell/office
                    tarvo_pages_construction tarvo_pages_products tarvo_pages_incomeprotection tarvo_pages_advicefee
                    tarvo_pages_results tarvo_pages_reporting tarvo_pages tarvo_ui_advice tarvo_report_documents
                    tarvo_databases tarvo_exchange tarvo_exchange_opal tarvo_hdn tarvo_model tarvo_lenderrules tarvo_ui_framework tarvo_reports
-                   tarvo_calculation tarvo_factory tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
+                   tarvo_calculation tarvo_factory tarvo_accounts tarvo_scenarios tarvo_incomeprotection tarvo_generator tarvo_products
                    tarvo_insurers tarvo_tools_productcomparer Qt6::Widgets Qt6::Network)
 tarvo_tests(test_shell_office tests/shell/office GUI DEPS tarvo_shell_office Qt6::Test)
 # The program test of the scenario results opens the reference dossier.
@@ -386,6 +390,9 @@ if(TARVO_BUILD_BENCH)
                   SOURCES bench/analysis/BenchHypotheekCalculator.cpp
                           tests/analysis/scenarios/ReferentieDossier.cpp
                   DEPS tarvo_scenarios)
+  # Solving the periodic deposit of a 30-year investment account.
+  tarvo_benchmark(BenchBeleggingsrekening SOURCES bench/analysis/BenchBeleggingsrekening.cpp
+                  DEPS tarvo_bench_support tarvo_accounts)
   # The scenario table of each kind on the reference dossier, with the
   # program's lender rules on the shipped product database.
   tarvo_benchmark(BenchScenarioResultaat

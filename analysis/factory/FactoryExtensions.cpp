@@ -34,7 +34,15 @@ FactoryExtensions::RekeningBouwerT FactoryExtensions::getRekeningBouwer(const QS
 {
     const std::lock_guard<std::mutex> lock(fSlot);
     const auto gevonden = fBouwers.find(sleutel(aCode));
-    return gevonden != fBouwers.end() ? gevonden->second : RekeningBouwerT(maakBasisRekening);
+    if (gevonden != fBouwers.end())
+        return gevonden->second;
+    return fStandaardBouwer ? fStandaardBouwer : RekeningBouwerT(maakBasisRekening);
+}
+
+void FactoryExtensions::setStandaardRekeningBouwer(RekeningBouwerT aBouwer)
+{
+    const std::lock_guard<std::mutex> lock(fSlot);
+    fStandaardBouwer = std::move(aBouwer);
 }
 
 void FactoryExtensions::setRekeningBouwer(const QString &aCode, RekeningBouwerT aBouwer)

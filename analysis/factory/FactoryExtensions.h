@@ -56,7 +56,9 @@ struct AOVHandlerVraagT
 //
 //   account builders  by the account's product code (case ignored): "VSMOBL",
 //                     "BRLMBF" and "BR4LAND" have their own; any other code
-//                     gets the basic account object;
+//                     gets the standard builder (start-up installs the basic
+//                     account calculator's; the default grows the account at
+//                     its own return);
 //   portfolio reader  fills the expected-capital table of a "BR4LAND"
 //                     account; the builder zeroes the table before it asks,
 //                     so a reader that finds nothing leaves zeros;
@@ -84,6 +86,9 @@ public:
     RekeningBouwerT getRekeningBouwer(const QString &aCode) const;
     void setRekeningBouwer(const QString &aCode, RekeningBouwerT aBouwer);
     bool heeftEigenBouwer(const QString &aCode) const;
+    // The builder of every code without one of its own; an empty builder
+    // puts the default back.
+    void setStandaardRekeningBouwer(RekeningBouwerT aBouwer);
 
     PortefeuilleLezerT getPortefeuilleLezer() const;
     void setPortefeuilleLezer(PortefeuilleLezerT aLezer);
@@ -117,6 +122,7 @@ public:
 private:
     mutable std::mutex fSlot;
     std::map<QString, RekeningBouwerT> fBouwers; // by upper-case code
+    RekeningBouwerT fStandaardBouwer;
     PortefeuilleLezerT fPortefeuilleLezer;
     AOVHandlerBronT fAOVHandlerBron;
     GemengdeVullerT fGemengdeVuller;

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include "analysis/accounts/BeleggingRekeningBasicObject.h"
 #include "core/base/Exceptions.h"
 #include "core/platform/Log.h"
 #include "core/platform/Utility.h"
@@ -567,6 +568,9 @@ void DefaultStartupServicesT::startProductBuild()
     // The portfolio accounts of a run take their expected capital from the
     // results of the outside portfolio program Opal.
     FactoryExtensions::instance().setPortefeuilleLezer(OpalPortefeuilleLezer());
+    // Every other account is projected by the basic account calculator, as
+    // on its page (the Allianz Plus accounts through the insurer's module).
+    installeerBasisBeleggingsrekening();
     StartProductModuleBuild(TControllerDB::getDataMap());
     // The settings and the model read numbered values and product names of
     // the product database from here on.
