@@ -252,7 +252,7 @@ void HypInstellingenT::zetStandaard()
     Afsluitprovisie = -1;
     BorgtochtprovisieNHG = kBorgtochtprovisieNHG2026;
     BTW = 0.21;
-    Overdrachtsbelasting = kOverdrachtsbelastingEigenWoning2026;
+    Overdrachtsbelasting = 0.06;
     executiewaardePercentage = 0.9;
     InflatieCorrectie = 0.03;
     WOZPercentage = 1.0;

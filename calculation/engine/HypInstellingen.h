@@ -68,10 +68,6 @@ public:
     static constexpr double kBorgtochtprovisieNHG2026 = 0.004;
     static constexpr int kWaardeBTW = 393;
     static constexpr int kWaardeOverdrachtsbelasting = 369;
-    // The transfer tax of 2026 on a home the buyer lives in (2 %, the figure
-    // of the shipped product database), for a product database without
-    // value 369. Source: Belastingdienst, overdrachtsbelasting 2026.
-    static constexpr double kOverdrachtsbelastingEigenWoning2026 = 0.02;
 
     // The numbered values of the product database: (id, default) → value.
     // Installed once at start-up; until then every value is its default.
@@ -107,7 +103,7 @@ public:
     double Afsluitprovisie = -1;
     double BorgtochtprovisieNHG = kBorgtochtprovisieNHG2026;
     double BTW = 0.21;
-    double Overdrachtsbelasting = kOverdrachtsbelastingEigenWoning2026;
+    double Overdrachtsbelasting = 0.06;
     double executiewaardePercentage = 0.9;
     double InflatieCorrectie = 0.03;
     double WOZPercentage = 1.0;

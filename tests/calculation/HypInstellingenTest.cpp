@@ -160,9 +160,9 @@ TEST_F(HypInstellingen, DrieWaardenKomenUitDeProductdatabase)
         const HypInstellingenT h = laad();
         EXPECT_EQ(h.BorgtochtprovisieNHG, 0.004) << "the NHG fee of 2026";
         EXPECT_EQ(h.getBTW(), 0.21);
-        EXPECT_EQ(h.Overdrachtsbelasting, 0.02) << "the transfer tax of 2026 on an own home";
+        EXPECT_EQ(h.Overdrachtsbelasting, 0.06);
     }
-    const std::map<int, double> product{{196, 0.006}, {393, 0.19}, {369, 0.08}};
+    const std::map<int, double> product{{196, 0.006}, {393, 0.19}, {369, 0.02}};
     std::vector<int> gevraagd;
     HypInstellingenT::setProductWaardeLookup([&](int anId, double aDefault) {
         gevraagd.push_back(anId);
@@ -173,7 +173,7 @@ TEST_F(HypInstellingen, DrieWaardenKomenUitDeProductdatabase)
     const HypInstellingenT h = laad();
     EXPECT_EQ(h.BorgtochtprovisieNHG, 0.006);
     EXPECT_EQ(h.getBTW(), 0.19);
-    EXPECT_EQ(h.Overdrachtsbelasting, 0.08);
+    EXPECT_EQ(h.Overdrachtsbelasting, 0.02);
     std::sort(gevraagd.begin(), gevraagd.end());
     EXPECT_EQ(gevraagd, (std::vector<int>{196, 369, 393}));
 }

@@ -222,7 +222,7 @@ TEST_F(ProgramScenarioPages, TheExistingHomePurchaseFollowsTheAdviceFeeAndIsSave
     AankoopBestaandeBouwViewPlaneT &p = h2->Plane();
     EXPECT_EQ(wizard->View()->Tabs()->currentIndex(), tabHypotheek);
     EXPECT_EQ(p.edtKoopsom->GetValue(), 450000) << "the purchase price starts at the home's value";
-    EXPECT_EQ(p.edtOverdrachtsbelasting->GetValue(), 9000);
+    EXPECT_EQ(p.edtOverdrachtsbelasting->GetValue(), 27000);
     QApplication::processEvents();
     page_layout::expectTidy(wizard->View()->Tabs()->widget(tabHypotheek)->findChildren<QGroupBox *>());
 
@@ -230,7 +230,7 @@ TEST_F(ProgramScenarioPages, TheExistingHomePurchaseFollowsTheAdviceFeeAndIsSave
     // dossier is saved, so a reopened calculation shows it.
     p.edtKoopsom->SetValue(400000);
     p.edtKoopsom->DoExit();
-    EXPECT_EQ(p.edtOverdrachtsbelasting->GetValue(), 8000);
+    EXPECT_EQ(p.edtOverdrachtsbelasting->GetValue(), 24000);
     const QString behoefte = p.lblTotaalBedrag->GetCaption();
     forward();
     EXPECT_EQ(page<AankoopBestaandeBouwGegevensPageControllerT>(), nullptr) << dialogs.texts().join('|').toStdString();

@@ -146,8 +146,8 @@ TEST_F(AankoopBerekening, FreeOfBuyersCostsLeavesTransferTaxAndDeedOutOfThePurch
     b.typ(kKoopsom, 300000);
     vast(kNotariskostenLevering, 1500);
     behoefte->Herbereken();
-    EXPECT_DOUBLE_EQ(b.waarde(kOverdrachtsbelasting), 6000) << "2 % of the purchase price";
-    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kAankoop), 7500);
+    EXPECT_DOUBLE_EQ(b.waarde(kOverdrachtsbelasting), 18000) << "6 % of the purchase price";
+    EXPECT_DOUBLE_EQ(b.uitkomst(blad::kAankoop), 19500);
     reken->keuzes.von = true;
     behoefte->Herbereken();
     EXPECT_DOUBLE_EQ(b.waarde(kOverdrachtsbelasting), 0);

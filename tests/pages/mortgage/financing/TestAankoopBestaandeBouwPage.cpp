@@ -98,11 +98,11 @@ TEST_F(AankoopPagina, ThePurchasePriceDefaultsToTheHomesValueAndTheCostsFollow)
 {
     open();
     EXPECT_EQ(p().edtKoopsom->GetValue(), 450000) << "the collateral's market value";
-    EXPECT_EQ(p().edtOverdrachtsbelasting->GetValue(), 9000);
+    EXPECT_EQ(p().edtOverdrachtsbelasting->GetValue(), 27000);
     EXPECT_GT(p().edtNotariskostenLevering->GetValue(), 0);
     EXPECT_GT(p().edtTaxatiekosten->GetValue(), 0);
     typ(*p().edtKoopsom, 300000);
-    EXPECT_EQ(p().edtOverdrachtsbelasting->GetValue(), 6000) << "the default follows the price";
+    EXPECT_EQ(p().edtOverdrachtsbelasting->GetValue(), 18000) << "the default follows the price";
     EXPECT_TRUE(p().edtKoopsom->DeviatesFromDefault()) << "the override shows its reset button";
 }
 
@@ -285,7 +285,7 @@ TEST_F(AankoopPagina, TheStoreKeepsTheValuesAndTheirOverrideMarks)
     EXPECT_EQ(aankoop().Makelaarscourtage.getValue(), 3100);
     EXPECT_TRUE(aankoop().MakelaarscourtageNotDefault.getValue());
     EXPECT_FALSE(aankoop().OverdrachtsbelastingNotDefault.getValue());
-    EXPECT_EQ(aankoop().Overdrachtsbelasting.getValue(), 6000);
+    EXPECT_EQ(aankoop().Overdrachtsbelasting.getValue(), 18000);
 }
 
 } // namespace
