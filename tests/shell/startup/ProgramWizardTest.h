@@ -10,6 +10,8 @@
 #include "model/ModelDossier.h"
 #include "model/databases/HypotheekDatabase.h"
 #include "model/databases/KantoorDatabase.h"
+#include "products/productdb/ProductDb.h"
+#include "products/productdb/ProductDbInstaller.h"
 #include "pages/results/scenario/ResultaatScenarioPagina.h"
 #include "pages/reporting/ResultaatGenereerRapportPage.h"
 #include "shell/advice/NewDossierMain.h"
@@ -23,6 +25,7 @@
 #include "ui/controls/TarvoShowMessage.h"
 #include "ui/wizard/WizardView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -50,6 +53,31 @@ inline bool startProductlaagVanHetProgramma()
     }();
     return gestart && data.isValid();
 }
+
+// The shipped product database in a folder of its own for the life of one
+// test (the lenders of the reference advice are among its rows); the
+// program's product database comes back afterwards.
+class VerscheeptProductDbT
+{
+public:
+    VerscheeptProductDbT()
+    {
+        EXPECT_TRUE(fMap.isValid());
+        fVorigePad = ProductDb::instance().path();
+        ProductDb::instance().setPath(ProductDbInstallerT::install(fMap.path() + QStringLiteral("/")));
+    }
+    ~VerscheeptProductDbT()
+    {
+        if (!fVorigePad.isNull())
+            ProductDb::instance().setPath(fVorigePad);
+    }
+    VerscheeptProductDbT(const VerscheeptProductDbT &) = delete;
+    VerscheeptProductDbT &operator=(const VerscheeptProductDbT &) = delete;
+
+private:
+    QTemporaryDir fMap;
+    QString fVorigePad;
+};
 
 class ProgramWizardTest : public ::testing::Test
 {
@@ -195,6 +223,17 @@ public: // also for the steps' shared test helpers
     }
     // The close button closes the analysis: both questions yes.
     void closeAnalysis() { closeWith(*wizard->View()->CloseButton()); }
+
+    // The wizard window as a picture beside the file TARVO_PAGES_SCREENSHOT
+    // names, with aSuffix before its ".png"; nothing without it.
+    void schermafdruk(const QString &aSuffix)
+    {
+        QApplication::processEvents();
+        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
+        if (!file.isEmpty())
+            EXPECT_TRUE(wizard->View()->grab().save(
+                QString(file).replace(QStringLiteral(".png"), aSuffix + QStringLiteral(".png"))));
+    }
 
     template <class P> P *page() const
     {

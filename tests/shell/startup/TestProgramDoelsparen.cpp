@@ -71,10 +71,7 @@ TEST_F(ProgramDoelsparen, TheGoalNodeOpensDoel1AndTheStudyInsuranceCalculates)
     EXPECT_FALSE(p.Form().Tabel->Rijen().empty());
     EXPECT_GE(p.Grafiek().series().size(), 2);
     EXPECT_TRUE(p.lblBrochure->GetVisible());
-    QApplication::processEvents();
-    const QString schermafdruk = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-    if (!schermafdruk.isEmpty())
-        EXPECT_TRUE(wizard->View()->grab().save(QString(schermafdruk).replace(QStringLiteral(".png"), QStringLiteral("-doel1.png"))));
+    schermafdruk(QStringLiteral("-doel1"));
 
     // Back to the dossier's main page leaves the page too: it is stored.
     const double premie = p.edtPremie->GetValue();

@@ -40,9 +40,6 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("Referentie"), QStringLiteral("Referentie"), [this](NewDossierDataT &aDossier) {
             const QString id = aDossier.HypotheekId.getValue();
             const QString kantoor = aDossier.TPKantoorId.getValue();
@@ -52,23 +49,8 @@ protected:
             fId = id;
         });
     }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        if (!fVorigePad.isNull())
-            ProductDb::instance().setPath(fVorigePad);
-    }
-    void schermafdruk(const QString &anAchtervoegsel)
-    {
-        QApplication::processEvents();
-        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
-            EXPECT_TRUE(wizard->View()->grab().save(
-                QString(file).replace(QStringLiteral(".png"), anAchtervoegsel + QStringLiteral(".png"))));
-    }
 
-    QTemporaryDir fData;
-    QString fVorigePad;
+    VerscheeptProductDbT fVerscheept;
     QString fId;
 };
 

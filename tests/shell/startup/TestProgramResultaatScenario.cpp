@@ -52,21 +52,11 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(fData.isValid());
-        // The shipped lenders: the reference advice's arrangement is one.
-        fVorigePad = ProductDb::instance().path();
-        ProductDb::instance().setPath(ProductDbInstallerT::install(fData.path() + QStringLiteral("/")));
         startMetDossier(QStringLiteral("Referentie"), QStringLiteral("Referentie"), [this](NewDossierDataT &aDossier) {
             vulMetReferentie(aDossier);
             if (fExtra)
                 fExtra(aDossier);
         });
-    }
-    void TearDown() override
-    {
-        ProgramWizardTest::TearDown();
-        if (!fVorigePad.isNull())
-            ProductDb::instance().setPath(fVorigePad);
     }
 
     // The reference household in the stored calculation, its advice gone
@@ -130,17 +120,8 @@ protected:
         return wizard && wizard->CurrentPage() ? wizard->CurrentPage()->GetView().Plane().getPageCode() : QString();
     }
 
-    void schermafdruk(const QString &anAchtervoegsel)
-    {
-        QApplication::processEvents();
-        const QString file = qEnvironmentVariable("TARVO_PAGES_SCREENSHOT");
-        if (!file.isEmpty())
-            EXPECT_TRUE(wizard->View()->grab().save(
-                QString(file).replace(QStringLiteral(".png"), anAchtervoegsel + QStringLiteral(".png"))));
-    }
-
-    QTemporaryDir fData;
-    QString fVorigePad;
+    // The shipped lenders: the reference advice's arrangement is one.
+    VerscheeptProductDbT fVerscheept;
     // What a test adds to the stored reference household.
     std::function<void(NewDossierDataT &)> fExtra;
 };
