@@ -11,6 +11,7 @@
 #include "pages/reporting/ResultaatRapportenPage.h"
 #include "products/productdb/ProductDb.h"
 #include "products/productdb/ProductDbInstaller.h"
+#include "reports/framework/LibreOffice.h"
 #include "shell/advice/NewDossierMain.h"
 #include "tests/analysis/scenarios/ReferentieDossier.h"
 #include "tests/reports/framework/DocxTestSupport.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -97,10 +99,12 @@ TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
     // A made document read back as any other program would: its document
     // part is well formed and no bookmark still shows its placeholder.
     int gelezen = 0;
+    QString gemaakt;
     for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
         if (!overzicht->PadVan(i).endsWith(QStringLiteral(".docx")) || !lijst->topLevelItem(i)->text(0).contains(" [Documenten] "))
             continue;
         ++gelezen;
+        gemaakt = overzicht->PadVan(i);
         const QByteArray xml = docx_test::deel(overzicht->PadVan(i), QStringLiteral("word/document.xml"));
         ASSERT_FALSE(xml.isEmpty()) << lijst->topLevelItem(i)->text(0).toStdString();
         EXPECT_TRUE(docx_test::xmlFout(xml).isEmpty()) << docx_test::xmlFout(xml).toStdString();
@@ -119,6 +123,16 @@ TEST_F(ProgramRapportage, DocumentsAreMadeAndListedNewestFirst)
     EXPECT_EQ(bureaublad.geopend.first().toLocalFile(), overzicht->PadVan(0));
 
     closeAnalysis();
+
+    // The made document converts to PDF as the adviser's office would.
+    const LibreOfficeT office;
+    if (!office.Installed())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the made document is not converted to PDF";
+    QTemporaryDir pdfMap;
+    const QString pdf = office.ConvertToPdf(gemaakt, pdfMap.path());
+    QFile bestand(pdf);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << pdf.toStdString();
+    EXPECT_TRUE(bestand.read(5) == "%PDF-");
 }
 
 } // namespace
