@@ -203,7 +203,13 @@ void ResultaatRapportGeneratiePageControllerT::VulLijst()
     } catch (const std::exception &anError) {
         fout = QString::fromUtf8(anError.what());
     }
-    const QIcon icoon(lijst->property("logoKlein").toString());
+    // The small logo shows in the detail view, the large one in the icon
+    // view; the icon picks the file of the size the list asks for.
+    QIcon icoon;
+    if (const QString klein = lijst->property("logoKlein").toString(); !klein.isEmpty())
+        icoon.addFile(klein, QSize(16, 16));
+    if (const QString groot = lijst->property("logoGroot").toString(); !groot.isEmpty())
+        icoon.addFile(groot, QSize(32, 32));
     for (const DocumentInfoT &document : plane.Documenten) {
         auto *rij = new QTreeWidgetItem(lijst);
         rij->setText(0, document.Naam);

@@ -9,7 +9,11 @@
 #include "ui/adapters/ControlAdapters.h"
 
 #include <QDir>
+#include <QColor>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -246,6 +250,50 @@ TEST(RapportGeneratiePagina, ListsTheCatalogueAndTicksAllOnActivation)
     pagina.Plane().NeemKeuzesOver();
     EXPECT_TRUE(pagina.Plane().Documenten[1].Gekozen);
     EXPECT_EQ(pagina.Plane().getPageCode(), QStringLiteral("RS.1"));
+}
+
+// The office's two logos: the small one in the detail view, the large one
+// in the icon view; without the large one the small one serves both.
+TEST(RapportGeneratiePagina, TheSmallAndTheLargeLogoServeTheirViews)
+{
+    QTemporaryDir sjablonen;
+    QTemporaryDir layout;
+    ASSERT_TRUE(sjablonen.isValid() && layout.isValid());
+    schrijf(QDir(sjablonen.path()).filePath(QStringLiteral("a.docx")), "a");
+    auto logo = [&layout](const QString &aNaam, const QColor &aKleur, int aMaat) {
+        QImage beeld(aMaat, aMaat, QImage::Format_RGB32);
+        beeld.fill(aKleur);
+        ASSERT_TRUE(beeld.save(QDir(layout.path()).filePath(aNaam), "BMP"));
+    };
+    logo(QStringLiteral("logo_small_files.bmp"), Qt::red, 16);
+    RapportGeneratieDienstenT d;
+    d.catalogus.namen = [](const HypotheekBerekeningItemDataT &, const HuidigeSituatieFieldT &) {
+        return QStringList{QStringLiteral("A")};
+    };
+    d.catalogus.bestand = [](const QString &aNaam) { return aNaam.toLower() + QStringLiteral(".docx"); };
+    d.catalogus.genereren = [](const QString &) { return true; };
+    d.sjabloonMap = [&] { return sjablonen.path(); };
+    d.layoutMap = [&] { return layout.path(); };
+    d.aantalPFAHoofdstukken = [] { return 0; };
+    d.leegModuleCache = [] {};
+    registerDossierModelClasses();
+    std::unique_ptr<NewDossierDataT> dossier = referentie::kopieReferentieDossier();
+    auto kleurIn = [&](const QSize &aMaat) {
+        ResultaatRapportGeneratiePageControllerT pagina(d);
+        OpnameHostT host;
+        pagina.SetHost(&host);
+        pagina.ZetGegevens(dossier.get(), &dossier->HuidigeSituatie, 0, 0, &referentie::referentieAdvies(*dossier));
+        const QTreeWidget *lijst = pagina.Plane().getForm().lstvwBestanden;
+        if (lijst->topLevelItemCount() != 1)
+            return QColor();
+        const QImage beeld = lijst->topLevelItem(0)->icon(0).pixmap(aMaat).toImage();
+        return beeld.isNull() ? QColor() : beeld.pixelColor(beeld.width() / 2, beeld.height() / 2);
+    };
+    EXPECT_EQ(kleurIn(QSize(16, 16)), QColor(Qt::red));
+    EXPECT_EQ(kleurIn(QSize(32, 32)), QColor(Qt::red)) << "only the small logo: it serves the icon view too";
+    logo(QStringLiteral("logo_large_files.bmp"), Qt::blue, 32);
+    EXPECT_EQ(kleurIn(QSize(16, 16)), QColor(Qt::red));
+    EXPECT_EQ(kleurIn(QSize(32, 32)), QColor(Qt::blue));
 }
 
 } // namespace
