@@ -58,19 +58,7 @@ PageFormSpecT beleggenSpec()
                      beleggenRij("Dividend / rente herbeleggen:", PageControlKindT::Check, "chkbxDividendHerbeleggen"),
                      beleggenRij("Stockdividend belast:", PageControlKindT::Check, "chkbxStockdividendBelast"),
                      beleggenRij("Niet Verpand", PageControlKindT::Check, "chkbxNietVerpand")};
-    PageGroupSpecT rendement;
-    rendement.name = QStringLiteral("grpRendement");
-    rendement.caption = QStringLiteral(" Rendement ");
-    rendement.rows = {procentRij("Dividend:", "edtDividend"), procentRij("Stockdividend:", "edtStockdividend"),
-                      procentRij("Koerswinst:", "edtKoerswinst"), procentRij("Rente:", "edtRente")};
-    PageGroupSpecT kosten;
-    kosten.name = QStringLiteral("grpKosten");
-    kosten.caption = QStringLiteral("Kosten");
-    kosten.rows = {procentRij("Aankoopkosten:", "edtAankoopkosten"), procentRij("Verkoopkosten:", "edtVerkoopkosten"),
-                   procentRij("Jaarlijkse kosten:", "edtJaarlijkseKosten"),
-                   beleggenRij("Aankoopkosten bij herbeleggen:", PageControlKindT::Check,
-                               "chkbxAankoopkostenHerbeleggen")};
-    return {algemeen, rendement, kosten};
+    return {algemeen, BeleggenRendementGroep(), BeleggenKostenGroep()};
 }
 
 QChartView *grafiek(QWidget *aParent, const char *aNaam)
@@ -95,6 +83,96 @@ int rekeningJaren(const BeleggingsrekeningDataT &aRekening, const HypotheekBerek
 }
 
 } // namespace
+
+// --- kind, returns and costs ---------------------------------------------------------
+
+PageGroupSpecT BeleggenRendementGroep()
+{
+    PageGroupSpecT rendement;
+    rendement.name = QStringLiteral("grpRendement");
+    rendement.caption = QStringLiteral(" Rendement ");
+    rendement.rows = {procentRij("Dividend:", "edtDividend"), procentRij("Stockdividend:", "edtStockdividend"),
+                      procentRij("Koerswinst:", "edtKoerswinst"), procentRij("Rente:", "edtRente")};
+    return rendement;
+}
+
+PageGroupSpecT BeleggenKostenGroep()
+{
+    PageGroupSpecT kosten;
+    kosten.name = QStringLiteral("grpKosten");
+    kosten.caption = QStringLiteral("Kosten");
+    kosten.rows = {procentRij("Aankoopkosten:", "edtAankoopkosten"), procentRij("Verkoopkosten:", "edtVerkoopkosten"),
+                   procentRij("Jaarlijkse kosten:", "edtJaarlijkseKosten"),
+                   beleggenRij("Aankoopkosten bij herbeleggen:", PageControlKindT::Check,
+                               "chkbxAankoopkostenHerbeleggen")};
+    return kosten;
+}
+
+BeleggingRendementControlsT BindBeleggingRendement(ViewPlaneT &aPlane, const PageFormControlsT &aControls,
+                                                   const QString &aSoortNaam,
+                                                   BooleanControlAdapterT *aStockdividendBelast)
+{
+    auto bedrag = [&](const char *aNaam) {
+        const QString naam = QString::fromLatin1(aNaam);
+        FloatControlAdapterT *a = aPlane.AddFloat(aControls.find(naam), aControls.label(naam));
+        a->SetShowDecimals(true);
+        return a;
+    };
+    BeleggingRendementControlsT c;
+    c.soort = static_cast<EnumerationControlAdapterT *>(aPlane.AddControl(
+        EnumerationControlAdapterDecoratorT::make<SoortBeleggenControlAdapterT>(
+            aControls.find(aSoortNaam), aControls.label(aSoortNaam), nullptr)));
+    c.dividend = bedrag("edtDividend");
+    c.stockdividend = bedrag("edtStockdividend");
+    c.stockdividendBelast = aStockdividendBelast;
+    c.koerswinst = bedrag("edtKoerswinst");
+    c.rente = bedrag("edtRente");
+    c.aankoopkosten = bedrag("edtAankoopkosten");
+    c.verkoopkosten = bedrag("edtVerkoopkosten");
+    c.jaarlijkseKosten = bedrag("edtJaarlijkseKosten");
+    c.aankoopkostenHerbeleggen = aPlane.AddBoolean(aControls.find(QStringLiteral("chkbxAankoopkostenHerbeleggen")),
+                                                   aControls.label(QStringLiteral("chkbxAankoopkostenHerbeleggen")));
+    return c;
+}
+
+ValueSetT BeleggingRendementControlsT::AangebodenSoorten()
+{
+    return ValueSetT{kAandelen, kObligaties};
+}
+
+void BeleggingRendementControlsT::Transfer(BeleggingsrekeningDataT &aRekening, int aRichting) const
+{
+    const auto richting = std::uint8_t(aRichting);
+    TransferAdapterValue(*soort, aRekening.Soort, richting);
+    TransferAdapterValue(*dividend, aRekening.Dividend, richting);
+    TransferAdapterValue(*stockdividend, aRekening.StockDividend, richting);
+    TransferAdapterValue(*koerswinst, aRekening.Koerswinst, richting);
+    TransferAdapterValue(*rente, aRekening.Rente, richting);
+    TransferAdapterValue(*aankoopkosten, aRekening.Aankoopkosten, richting);
+    TransferAdapterValue(*verkoopkosten, aRekening.Verkoopkosten, richting);
+    TransferAdapterValue(*jaarlijkseKosten, aRekening.JaarlijkseKosten, richting);
+    TransferAdapterValue(*aankoopkostenHerbeleggen, aRekening.AankoopkostenHerbeleggen, richting);
+}
+
+void BeleggingRendementControlsT::PasSoortRegelToe() const
+{
+    if (soort->IsEmpty())
+        return;
+    const int s = soort->GetValue();
+    const bool rentend = s == kObligaties || s == kTarFonds || s == kLiquiditeiten;
+    if (rentend) {
+        dividend->SetValue(0);
+        stockdividend->SetValue(0);
+        stockdividendBelast->SetValue(false);
+    } else {
+        rente->SetValue(0);
+    }
+    dividend->SetEnabled(!rentend);
+    stockdividend->SetEnabled(!rentend);
+    stockdividendBelast->SetEnabled(!rentend);
+    koerswinst->SetEnabled(s != kLiquiditeiten);
+    rente->SetEnabled(rentend);
+}
 
 std::unique_ptr<CalculationResultsT> BerekenRekeningStandaard(const HuidigeSituatieFieldT &aHuidig,
                                                               const HypotheekBerekeningItemDataT &anAdvies,
@@ -149,17 +227,10 @@ BeleggenViewPlaneT::BeleggenViewPlaneT()
         const QString naam = QString::fromLatin1(aNaam);
         return AddControl(EnumerationControlAdapterDecoratorT::make<A>(c.find(naam), c.label(naam), nullptr));
     };
-    auto bedrag = [&](const char *aNaam) {
-        const QString naam = QString::fromLatin1(aNaam);
-        FloatControlAdapterT *a = AddFloat(c.find(naam), c.label(naam));
-        a->SetShowDecimals(true);
-        return a;
-    };
     auto vink = [&](const char *aNaam) {
         const QString naam = QString::fromLatin1(aNaam);
         return AddBoolean(c.find(naam), c.label(naam));
     };
-    cmbxSoort = keuze.operator()<SoortBeleggenControlAdapterT>("cmbxSoort");
     auto *eigenaar = keuze.operator()<EigenaarControlAdapterT>("cmbxEigenaar");
     eigenaar->SetAllowedValues(ValueSetT{0, 1, 2});
     cmbxEigenaar = eigenaar;
@@ -168,14 +239,16 @@ BeleggenViewPlaneT::BeleggenViewPlaneT()
     chkbxDividendHerbeleggen = vink("chkbxDividendHerbeleggen");
     chkbxStockdividendBelast = vink("chkbxStockdividendBelast");
     chkbxNietVerpand = vink("chkbxNietVerpand");
-    edtDividend = bedrag("edtDividend");
-    edtStockdividend = bedrag("edtStockdividend");
-    edtKoerswinst = bedrag("edtKoerswinst");
-    edtRente = bedrag("edtRente");
-    edtAankoopkosten = bedrag("edtAankoopkosten");
-    edtVerkoopkosten = bedrag("edtVerkoopkosten");
-    edtJaarlijkseKosten = bedrag("edtJaarlijkseKosten");
-    chkbxAankoopkostenHerbeleggen = vink("chkbxAankoopkostenHerbeleggen");
+    fRendement = BindBeleggingRendement(*this, c, QStringLiteral("cmbxSoort"), chkbxStockdividendBelast);
+    cmbxSoort = fRendement.soort;
+    edtDividend = fRendement.dividend;
+    edtStockdividend = fRendement.stockdividend;
+    edtKoerswinst = fRendement.koerswinst;
+    edtRente = fRendement.rente;
+    edtAankoopkosten = fRendement.aankoopkosten;
+    edtVerkoopkosten = fRendement.verkoopkosten;
+    edtJaarlijkseKosten = fRendement.jaarlijkseKosten;
+    chkbxAankoopkostenHerbeleggen = fRendement.aankoopkostenHerbeleggen;
     edtBeleggingsresultaat = AddFloat(fForm->edtBeleggingsresultaat(), fForm->lblBeleggingsresultaat());
     btnBereken = AddAction(fForm->btnBereken());
 }
@@ -238,21 +311,13 @@ void BeleggenItemPageControllerT::TransferData(int aRichting)
     BeleggenViewPlaneT &p = Plane();
     BeleggingsrekeningDataT &r = *fRekening;
     const auto richting = std::uint8_t(aRichting);
-    TransferAdapterValue(*p.cmbxSoort, r.Soort, richting);
     TransferAdapterValue(*p.cmbxEigenaar, r.Eigenaar, richting);
     TransferAdapterValue(*p.edtLooptijd, r.Looptijd, richting);
     TransferAdapterValue(*p.cmbxBeleggingProfiel, r.BeleggingProfiel, richting);
     TransferAdapterValue(*p.chkbxDividendHerbeleggen, r.DividendHerbeleggen, richting);
     TransferAdapterValue(*p.chkbxStockdividendBelast, r.StockdividendBelast, richting);
     TransferAdapterValue(*p.chkbxNietVerpand, r.BestaandePolisNietVerpand, richting);
-    TransferAdapterValue(*p.edtDividend, r.Dividend, richting);
-    TransferAdapterValue(*p.edtStockdividend, r.StockDividend, richting);
-    TransferAdapterValue(*p.edtKoerswinst, r.Koerswinst, richting);
-    TransferAdapterValue(*p.edtRente, r.Rente, richting);
-    TransferAdapterValue(*p.edtAankoopkosten, r.Aankoopkosten, richting);
-    TransferAdapterValue(*p.edtVerkoopkosten, r.Verkoopkosten, richting);
-    TransferAdapterValue(*p.edtJaarlijkseKosten, r.JaarlijkseKosten, richting);
-    TransferAdapterValue(*p.chkbxAankoopkostenHerbeleggen, r.AankoopkostenHerbeleggen, richting);
+    p.Rendement().Transfer(r, aRichting);
     TransferAdapterValue(*p.edtBeleggingsresultaat, r.Einddoel, richting);
 }
 
@@ -281,7 +346,7 @@ void BeleggenItemPageControllerT::Activate()
     }
     // 4.
     p.edtBeleggingsresultaat->SetEnabled(false);
-    p.cmbxSoort->SetAllowedValues(ValueSetT{kAandelen, kObligaties});
+    p.cmbxSoort->SetAllowedValues(BeleggingRendementControlsT::AangebodenSoorten());
     // 5.
     if (fRekening) {
         if (fRekening->DividendHerbeleggen.isNull())
@@ -298,34 +363,13 @@ void BeleggenItemPageControllerT::Activate()
     p.cmbxEigenaar->SetEnabled(partner);
     // 7.
     CalculateResult(true);
-    soortRegel();
+    Plane().Rendement().PasSoortRegelToe();
     SetModified(false);
 }
 
 void BeleggenItemPageControllerT::AfterChange()
 {
-    soortRegel();
-}
-
-void BeleggenItemPageControllerT::soortRegel()
-{
-    BeleggenViewPlaneT &p = Plane();
-    if (p.cmbxSoort->IsEmpty())
-        return;
-    const int soort = p.cmbxSoort->GetValue();
-    const bool rentend = soort == kObligaties || soort == kTarFonds || soort == kLiquiditeiten;
-    if (rentend) {
-        p.edtDividend->SetValue(0);
-        p.edtStockdividend->SetValue(0);
-        p.chkbxStockdividendBelast->SetValue(false);
-    } else {
-        p.edtRente->SetValue(0);
-    }
-    p.edtDividend->SetEnabled(!rentend);
-    p.edtStockdividend->SetEnabled(!rentend);
-    p.chkbxStockdividendBelast->SetEnabled(!rentend);
-    p.edtKoerswinst->SetEnabled(soort != kLiquiditeiten);
-    p.edtRente->SetEnabled(rentend);
+    Plane().Rendement().PasSoortRegelToe();
 }
 
 void BeleggenItemPageControllerT::fout(const QString &aText, SimpleDataControlAdapterT *anAdapter)

@@ -26,6 +26,45 @@ class QChartView;
 class QPushButton;
 class VermogenGrafiekPlotterT;
 
+// The kind, returns and costs of an account as one set of controls: the
+// costs-and-returns page shows them, the Vierlander page keeps them bound
+// but hidden. The kind decides which returns apply: interest-bearing kinds
+// (bonds, tariff funds) have interest and no dividend, liquidity not even a
+// price gain, the others no interest.
+struct BeleggingRendementControlsT
+{
+    EnumerationControlAdapterT *soort = nullptr;
+    FloatControlAdapterT *dividend = nullptr;
+    FloatControlAdapterT *stockdividend = nullptr;
+    BooleanControlAdapterT *stockdividendBelast = nullptr;
+    FloatControlAdapterT *koerswinst = nullptr;
+    FloatControlAdapterT *rente = nullptr;
+    FloatControlAdapterT *aankoopkosten = nullptr;
+    FloatControlAdapterT *verkoopkosten = nullptr;
+    FloatControlAdapterT *jaarlijkseKosten = nullptr;
+    BooleanControlAdapterT *aankoopkostenHerbeleggen = nullptr;
+
+    // The kinds these pages offer: shares and bonds.
+    static ValueSetT AangebodenSoorten();
+    // 0: controls to the account, 1: account to the controls (the stock
+    // dividend's tax flag is left to the page that shows it).
+    void Transfer(BeleggingsrekeningDataT &aRekening, int aRichting) const;
+    // The kind's rule; nothing while the kind is empty.
+    void PasSoortRegelToe() const;
+};
+
+// The returns group (" Rendement ") and the costs group ("Kosten") of the
+// account pages, with the controls named as the set above expects them.
+PageGroupSpecT BeleggenRendementGroep();
+PageGroupSpecT BeleggenKostenGroep();
+
+// Binds the returns and costs controls of a form built from the two groups
+// above, and the kind's list of the given name; the tax flag of the stock
+// dividend is the page's own control.
+BeleggingRendementControlsT BindBeleggingRendement(ViewPlaneT &aPlane, const PageFormControlsT &aControls,
+                                                   const QString &aSoortNaam,
+                                                   BooleanControlAdapterT *aStockdividendBelast);
+
 class TBeleggenForm : public TbaseForm
 {
     Q_OBJECT
@@ -52,6 +91,7 @@ class BeleggenViewPlaneT : public ViewPlaneT
 public:
     BeleggenViewPlaneT();
     TBeleggenForm &getForm() const { return *fForm; }
+    const BeleggingRendementControlsT &Rendement() const { return fRendement; }
 
     EnumerationControlAdapterT *cmbxSoort;
     EnumerationControlAdapterT *cmbxEigenaar;
@@ -73,6 +113,7 @@ public:
 
 private:
     TBeleggenForm *fForm;
+    BeleggingRendementControlsT fRendement;
 };
 
 // The run of one account for the current situation and the calculation,
@@ -125,7 +166,6 @@ protected:
     void AfterChange() override;
 
 private:
-    void soortRegel();
     void fout(const QString &aText, SimpleDataControlAdapterT *anAdapter);
     bool negatief(FloatControlAdapterT &anAdapter, const QString &aNaam);
 

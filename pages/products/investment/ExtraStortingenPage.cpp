@@ -15,12 +15,18 @@
 #include "ui/adapters/AdapterValueTransfer.h"
 #include "ui/adapters/ControlAdapters.h"
 #include "ui/adapters/EnumerationControlDecorators.h"
+#include "ui/controls/DravelinControls.h"
 #include "ui/wizard/Navigator.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+
+#include <utility>
 
 namespace {
 
@@ -48,12 +54,35 @@ struct StortingRijT
     PageControlSpecT control;
 };
 
+// A detail control as the form's layout asks it: deposit or withdrawal as
+// two radio buttons on a panel, dates as year pickers.
+QWidget *maakStortingControl(const PageControlSpecT &aSpec, const ExtraStortingVormT &aVorm, QWidget *aParent)
+{
+    if (aVorm.opnameAlsKeuzerondjes && aSpec.name == QLatin1String("cmbxOpnameStorting")) {
+        auto *panel = new QFrame(aParent);
+        auto *rij = new QHBoxLayout(panel);
+        rij->setContentsMargins(0, 0, 0, 0);
+        for (const auto &[naam, tekst] : {std::pair{"rdbtnOpname", "Opname"}, std::pair{"rdbtnStorting", "Storting"}}) {
+            auto *knop = new QRadioButton(QString::fromLatin1(tekst), panel);
+            knop->setObjectName(QString::fromLatin1(naam));
+            rij->addWidget(knop);
+        }
+        return panel;
+    }
+    if (aVorm.alleenJaren && aSpec.kind == PageControlKindT::Date) {
+        auto *jaar = new TQDWDateEdit(aParent);
+        jaar->setDisplayFormat(QStringLiteral("yyyy"));
+        return jaar;
+    }
+    return PageFormBuilderT::MakeControl(aSpec, aParent);
+}
+
 } // namespace
 
 // --- form ---------------------------------------------------------------------------
 
-TExtraSBStortingenForm::TExtraSBStortingenForm(QWidget *aParent)
-    : TBaseSelectForm(aParent)
+TExtraSBStortingenForm::TExtraSBStortingenForm(QWidget *aParent, const ExtraStortingVormT &aVorm)
+    : TBaseSelectForm(aParent), fVorm(aVorm)
 {
     setObjectName(QStringLiteral("ExtraSBStortingenForm"));
     setWindowTitle(QStringLiteral("Extra stortingen"));
@@ -74,7 +103,7 @@ TExtraSBStortingenForm::TExtraSBStortingenForm(QWidget *aParent)
     QGridLayout *grid = GeselecteerdGrid();
     int rij = 0;
     for (const StortingRijT &r : rijen) {
-        QWidget *control = PageFormBuilderT::MakeControl(r.control, grpGeselecteerd());
+        QWidget *control = maakStortingControl(r.control, aVorm, grpGeselecteerd());
         control->setObjectName(r.control.name);
         auto *label = new QLabel(QString::fromUtf8(r.caption), grpGeselecteerd());
         label->setObjectName(QStringLiteral("lbl") + r.control.name);
@@ -89,7 +118,12 @@ TExtraSBStortingenForm::TExtraSBStortingenForm(QWidget *aParent)
 // --- views --------------------------------------------------------------------------
 
 ExtraStortingViewPlaneT::ExtraStortingViewPlaneT()
-    : ViewPlaneT(new TExtraSBStortingenForm, true, QStringLiteral("AB.2"))
+    : ExtraStortingViewPlaneT(new TExtraSBStortingenForm, QStringLiteral("AB.2"))
+{
+}
+
+ExtraStortingViewPlaneT::ExtraStortingViewPlaneT(TExtraSBStortingenForm *aForm, const QString &aPaginaCode)
+    : ViewPlaneT(aForm, true, aPaginaCode)
 {
     fForm = static_cast<TExtraSBStortingenForm *>(ViewPlaneT::Form());
     lstbxSelecteren = AddList(fForm->lstbxSelecteren());
@@ -105,6 +139,7 @@ ExtraStortingDetailViewPlaneT::ExtraStortingDetailViewPlaneT(TExtraSBStortingenF
         return aForm.findChild<QWidget *>(QStringLiteral("lbl") + QLatin1String(aNaam));
     };
     edtOmschrijving = AddString(control("edtOmschrijving"), label("edtOmschrijving"));
+    // A list or a panel of radio buttons: the adapter follows the control.
     auto opname = EnumerationControlAdapterDecoratorT::make<OpnameStortingControlAdapterT>(
         control("cmbxOpnameStorting"), label("cmbxOpnameStorting"), nullptr);
     opname->setAllowedValues(ValueSetT{kStorting, kOpname});

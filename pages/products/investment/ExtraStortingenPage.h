@@ -26,11 +26,25 @@ class HypotheekBerekeningItemDataT;
 class StringControlAdapterT;
 class EnumerationControlAdapterT;
 
+// How the detail area asks two things: most account pages take a list for
+// deposit or withdrawal and full dates; a page may show two radio buttons
+// (in the order of the choice's list: "Opname", then "Storting") and the
+// year only.
+struct ExtraStortingVormT
+{
+    bool opnameAlsKeuzerondjes = false;
+    bool alleenJaren = false;
+};
+
 class TExtraSBStortingenForm : public TBaseSelectForm
 {
     Q_OBJECT
 public:
-    explicit TExtraSBStortingenForm(QWidget *aParent = nullptr);
+    explicit TExtraSBStortingenForm(QWidget *aParent = nullptr, const ExtraStortingVormT &aVorm = {});
+    const ExtraStortingVormT &Vorm() const { return fVorm; }
+
+private:
+    ExtraStortingVormT fVorm;
 };
 
 // The list box and its buttons.
@@ -39,6 +53,12 @@ class ExtraStortingViewPlaneT : public ViewPlaneT
 public:
     ExtraStortingViewPlaneT();
     TExtraSBStortingenForm &getForm() const { return *fForm; }
+
+protected:
+    // A page of its own with this form and page code.
+    ExtraStortingViewPlaneT(TExtraSBStortingenForm *aForm, const QString &aPaginaCode);
+
+public:
 
     ListControlAdapterT *lstbxSelecteren;
     ActionControlAdapterT *btnNieuw;

@@ -14,6 +14,7 @@
 #include <QChartView>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QPushButton>
 
 namespace {
 
@@ -40,7 +41,11 @@ PageFormSpecT beleggenOpalSpec()
     PageControlSpecT einddoel{PageControlKindT::Amount, QStringLiteral("edtEinddoel")};
     einddoel.currency = true;
     doel.rows = {{QStringLiteral("Beleggingsresultaat"), einddoel, {}, {}, {}}};
-    return {algemeen, doel};
+    // Bound as on every account page, but Opal decides them: hidden.
+    PageGroupSpecT soort;
+    soort.name = QStringLiteral("grpSoort");
+    soort.rows = {opalRekeningRij("Soort:", PageControlKindT::List, "cmbxSoort")};
+    return {algemeen, doel, soort, BeleggenRendementGroep(), BeleggenKostenGroep()};
 }
 
 QChartView *opalGrafiek(QWidget *aParent, const char *aNaam)
@@ -93,6 +98,13 @@ TBeleggenOpalForm::TBeleggenOpalForm(QWidget *aParent)
     grid->addWidget(fBezit, 0, 0);
     grid->addWidget(fInkomen, 1, 0);
     PlaatsNaastGroepen(grafieken, 1, Qt::AlignTop);
+    for (const char *verborgen : {"grpSoort", "grpRendement", "grpKosten"})
+        if (QWidget *groep = fControls.find(QString::fromLatin1(verborgen)))
+            groep->setVisible(false);
+    fKoersdoel = new QPushButton(QStringLiteral("Bereken beleggingsresultaat"), this);
+    fKoersdoel->setObjectName(QStringLiteral("btnKoersdoelBelRek"));
+    fKoersdoel->setToolTip(QStringLiteral("Met deze knop bepaalt u het koersdoel op basis van de ingevulde gegevens."));
+    fKoersdoel->setVisible(false);
 }
 
 BeleggenOpalViewPlaneT::BeleggenOpalViewPlaneT() : ViewPlaneT(new TBeleggenOpalForm, true, QStringLiteral("2.2"))
@@ -111,6 +123,8 @@ BeleggenOpalViewPlaneT::BeleggenOpalViewPlaneT() : ViewPlaneT(new TBeleggenOpalF
     chckbxAgioStock = AddBoolean(control("chckbxAgioStock"), label("chckbxAgioStock"));
     edtBeleggingProfiel = AddCaption(control("edtBeleggingProfiel"));
     edtEinddoel = AddFloat(control("edtEinddoel"), label("edtEinddoel"));
+    fRendement = BindBeleggingRendement(*this, c, QStringLiteral("cmbxSoort"), chckbxAgioStock);
+    btnKoersdoelBelRek = AddAction(fForm->btnKoersdoelBelRek());
 }
 
 BeleggenItemOpalPageControllerT::BeleggenItemOpalPageControllerT(BeleggenItemServicesT aServices)
@@ -138,6 +152,7 @@ void BeleggenItemOpalPageControllerT::BindView()
     PlanePageControllerT::BindView();
     fBezit = std::make_unique<VermogenGrafiekPlotterT>(*Plane().getForm().chrtbezit());
     fInkomen = std::make_unique<InkomenUitgavenGrafiekPlotterT>(*Plane().getForm().chrtinkomen());
+    Plane().btnKoersdoelBelRek->OnClick = [this](ControlAdapterT *) { BerekenBeleggingsresultaat(); };
 }
 
 void BeleggenItemOpalPageControllerT::SetData(BeleggingsrekeningDataT *aRekening, AnalyseAlgemeenFieldT *anAlgemeen,
@@ -161,6 +176,7 @@ void BeleggenItemOpalPageControllerT::TransferData(int aRichting)
     TransferAdapterValue(*p.cmbxEigenaar, r.Eigenaar, richting);
     TransferAdapterValue(*p.cmbxHerbeleggen, r.DividendHerbeleggen, richting);
     TransferAdapterValue(*p.chckbxAgioStock, r.StockdividendBelast, richting);
+    p.Rendement().Transfer(r, aRichting);
     if (aRichting == 1) {
         // What Opal gave is shown, never typed.
         p.edtLooptijd->SetValue(r.Looptijd.getValue());
@@ -191,14 +207,21 @@ void BeleggenItemOpalPageControllerT::Activate()
         if (fRekening->StockdividendBelast.isNull())
             p.chckbxAgioStock->SetValue(false);
         if (fRekening->AankoopkostenHerbeleggen.isNull())
-            fRekening->AankoopkostenHerbeleggen.setValue(false);
+            p.Rendement().aankoopkostenHerbeleggen->SetValue(false);
     }
+    p.Rendement().soort->SetAllowedValues(BeleggingRendementControlsT::AangebodenSoorten());
     const bool partner = fAlgemeen && fAlgemeen->heeftPartner();
     if (!partner)
         p.cmbxEigenaar->SetValue(kOpalClient);
     p.cmbxEigenaar->SetEnabled(partner);
     BerekenBeleggingsresultaat();
+    p.Rendement().PasSoortRegelToe();
     SetModified(false);
+}
+
+void BeleggenItemOpalPageControllerT::AfterChange()
+{
+    Plane().Rendement().PasSoortRegelToe();
 }
 
 bool BeleggenItemOpalPageControllerT::Validate()

@@ -3,7 +3,8 @@
 // Page 2.2 of the Vierlander investment account ("Beleggingsrekening (Kosten
 // en Opbrengst)"): the owner and reinvestment settings, the profile and the
 // expected end capital that Opal gave, and the account's capital and its
-// income and expenses over 30 years in two charts.
+// income and expenses over 30 years in two charts. The kind, returns and
+// costs stay bound to the account but hidden: Opal decides them.
 
 #include "pages/products/investment/BeleggenItemPage.h"
 #include "pages/support/PageFormBuilder.h"
@@ -20,6 +21,7 @@ class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 class InkomenUitgavenGrafiekPlotterT;
 class QChartView;
+class QPushButton;
 class VermogenGrafiekPlotterT;
 
 class TBeleggenOpalForm : public TbaseForm
@@ -30,11 +32,14 @@ public:
     const PageFormControlsT &Controls() const { return fControls; }
     QChartView *chrtbezit() const { return fBezit; }
     QChartView *chrtinkomen() const { return fInkomen; }
+    // Hidden: the page's calculation runs when the page is entered.
+    QPushButton *btnKoersdoelBelRek() const { return fKoersdoel; }
 
 private:
     PageFormControlsT fControls;
     QChartView *fBezit;
     QChartView *fInkomen;
+    QPushButton *fKoersdoel;
 };
 
 class BeleggenOpalViewPlaneT : public ViewPlaneT
@@ -49,9 +54,13 @@ public:
     BooleanControlAdapterT *chckbxAgioStock;
     CaptionControlAdapterT *edtBeleggingProfiel;
     FloatControlAdapterT *edtEinddoel;
+    ActionControlAdapterT *btnKoersdoelBelRek;
+    // Kind, returns and costs: bound, hidden; the kind's rule still holds.
+    const BeleggingRendementControlsT &Rendement() const { return fRendement; }
 
 private:
     TBeleggenOpalForm *fForm;
+    BeleggingRendementControlsT fRendement;
 };
 
 class BeleggenItemOpalPageControllerT : public PlanePageControllerT<BeleggenOpalViewPlaneT>
@@ -82,6 +91,7 @@ public:
 protected:
     std::unique_ptr<WizardPageViewT> CreateView() override;
     void BindView() override;
+    void AfterChange() override;
 
 private:
     BeleggenItemServicesT fServices;

@@ -7,6 +7,22 @@
 
 // --- 2.1 -----------------------------------------------------------------------------
 
+TExtraStortingenOpalForm::TExtraStortingenOpalForm(QWidget *aParent)
+    : TExtraSBStortingenForm(aParent, ExtraStortingVormT{true, true})
+{
+    setObjectName(QStringLiteral("ExtraStortingenOpalForm"));
+}
+
+ExtraStortingOpalViewPlaneT::ExtraStortingOpalViewPlaneT()
+    : ExtraStortingViewPlaneT(new TExtraStortingenOpalForm, QStringLiteral("2.1"))
+{
+}
+
+std::unique_ptr<WizardPageViewT> ExtraStortingenOpalPageControllerT::CreateView()
+{
+    return std::make_unique<WizardPageViewT>(std::make_unique<ExtraStortingOpalViewPlaneT>());
+}
+
 void ExtraStortingenOpalPageControllerT::SetData(ExtraStortingenFieldT *aLijst,
                                                  HypotheekBerekeningItemDataT *aBerekening)
 {

@@ -16,6 +16,21 @@ class HuidigeSituatieFieldT;
 class HypotheekBerekeningItemDataT;
 class LeningdeelDataT;
 
+// The deposits form of page 2.1: deposit or withdrawal as two radio
+// buttons, begin and end as years.
+class TExtraStortingenOpalForm : public TExtraSBStortingenForm
+{
+    Q_OBJECT
+public:
+    explicit TExtraStortingenOpalForm(QWidget *aParent = nullptr);
+};
+
+class ExtraStortingOpalViewPlaneT : public ExtraStortingViewPlaneT
+{
+public:
+    ExtraStortingOpalViewPlaneT();
+};
+
 // Page 2.1: the account's deposits list as Opal filled it. New items
 // cannot be made nor items deleted; of an item only what the list's rules
 // free can be changed (the end date of a periodic item, "Aanwenden voor" of
@@ -27,6 +42,9 @@ public:
     void SetData(ExtraStortingenFieldT *aLijst, HypotheekBerekeningItemDataT *aBerekening);
     void StoreData() { Store(); }
     void Activate() override;
+
+protected:
+    std::unique_ptr<WizardPageViewT> CreateView() override;
 
 private:
     void vergrendel();

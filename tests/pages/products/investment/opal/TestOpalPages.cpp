@@ -7,6 +7,8 @@
 
 #include "analysis/factory/FactoryExtensions.h"
 #include "calculation/engine/CalculationResults.h"
+#include "core/base/Clock.h"
+#include "core/base/Dates.h"
 #include "exchange/opal/CommOpalExport.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
@@ -20,8 +22,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -292,6 +296,18 @@ TEST_F(OpalPages, DepositsPageLocksOpalsItemsAndNeedsADeposit)
     EXPECT_FALSE(p.Plane().btnNieuw->GetVisible());
     EXPECT_FALSE(p.Plane().btnVerwijder->GetVisible());
     ExtraStortingDetailViewPlaneT &d = p.Detail();
+    EXPECT_EQ(p.Plane().getPageCode(), QStringLiteral("2.1"));
+    // Deposit or withdrawal as two radio buttons, the dates as years.
+    p.Lijst().SelectRow(1);
+    const auto *opnameKnop = p.Plane().getForm().findChild<QRadioButton *>(QStringLiteral("rdbtnOpname"));
+    const auto *stortingKnop = p.Plane().getForm().findChild<QRadioButton *>(QStringLiteral("rdbtnStorting"));
+    ASSERT_TRUE(opnameKnop && stortingKnop);
+    EXPECT_TRUE(opnameKnop->isChecked());
+    EXPECT_FALSE(stortingKnop->isChecked());
+    const auto *begin = p.Plane().getForm().findChild<QDateEdit *>(QStringLiteral("edtBeginDatum"));
+    ASSERT_NE(begin, nullptr);
+    EXPECT_EQ(begin->text(), QString::number(YearOfDate(Today() + 10)));
+    EXPECT_EQ(d.edtBeginDatum->GetValue(), Today() + 10) << "the whole date is kept";
     // Each item shown (a yearly and a one-off withdrawal): only the end date
     // of a periodic item and "Aanwenden voor" of a withdrawal are open.
     for (int rij : {1, 0}) {
@@ -349,6 +365,49 @@ TEST_F(OpalPages, AccountPageChartsThirtyYearsOfOpalsResultsWithoutChangingTheTe
     EXPECT_EQ(rekening().Looptijd.getValue(), 20); // the term stays Opal's
     EXPECT_FALSE(v.getForm().chrtbezit()->chart()->series().isEmpty());
     EXPECT_FALSE(v.getForm().chrtinkomen()->chart()->series().isEmpty());
+    // Kind, returns, costs and the calculate button: bound but hidden.
+    for (const char *groep : {"grpSoort", "grpRendement", "grpKosten"})
+        EXPECT_TRUE(v.getForm().Controls().find(QString::fromLatin1(groep))->isHidden()) << groep;
+    EXPECT_TRUE(v.getForm().btnKoersdoelBelRek()->isHidden());
+    EXPECT_EQ(v.Rendement().soort->GetAllowedValues(), (ValueSetT{0, 1}));
+}
+
+// The kind decides the returns, also with the controls hidden: shares have
+// no interest, bonds no dividend nor taxed stock dividend. The hidden
+// button runs the same calculation.
+TEST_F(OpalPages, AccountPageKeepsTheKindsRuleOnItsHiddenReturns)
+{
+    struct GevalT
+    {
+        int soort;
+        double dividend, stockdividend, rente;
+        bool belast;
+    };
+    const GevalT gevallen[] = {{0, 2.5, 1.0, 0.0, true}, {1, 0.0, 0.0, 3.0, false}};
+    for (const GevalT &g : gevallen) {
+        BeleggingsrekeningDataT &r = rekening();
+        r.Soort.setValue(g.soort);
+        r.Dividend.setValue(2.5);
+        r.StockDividend.setValue(1.0);
+        r.StockdividendBelast.setValue(true);
+        r.Rente.setValue(3.0);
+        r.Koerswinst.setValue(4.0);
+        r.Verkoopkosten.setValue(0.5);
+        auto &rp = static_cast<RekeningProcesT &>(proces->RekeningProces());
+        rp.SetData(&r, &berekening(), &t.dossier().HuidigeSituatie);
+        rp.EnterChild(rp.getPages(1));
+        BeleggenItemOpalPageControllerT &p = rp.RekeningPagina();
+        p.Activate();
+        EXPECT_EQ(p.Plane().Rendement().rente->GetEnabled(), g.soort == 1) << g.soort;
+        EXPECT_EQ(p.Plane().chckbxAgioStock->GetEnabled(), g.soort == 0) << g.soort;
+        p.StoreAccount();
+        EXPECT_DOUBLE_EQ(r.Dividend.getValue(), g.dividend) << g.soort;
+        EXPECT_DOUBLE_EQ(r.StockDividend.getValue(), g.stockdividend) << g.soort;
+        EXPECT_DOUBLE_EQ(r.Rente.getValue(), g.rente) << g.soort;
+        EXPECT_EQ(r.StockdividendBelast.getValue(), g.belast) << g.soort;
+        EXPECT_DOUBLE_EQ(r.Koerswinst.getValue(), 4.0) << "the price gain stays for both kinds";
+        EXPECT_DOUBLE_EQ(r.Verkoopkosten.getValue(), 0.5) << "the costs stay";
+    }
 }
 
 } // namespace
