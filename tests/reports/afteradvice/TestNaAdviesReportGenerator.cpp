@@ -16,6 +16,10 @@
 #include "tests/reports/charts/ChartTestSupport.h"
 #include "tests/reports/framework/RecordingDocumentController.h"
 
+#include <QAbstractSeries>
+#include <QChart>
+#include <QChartView>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -338,6 +342,33 @@ TEST_F(NaAdviesGenerator, IncomeFormationOffPlacesNoFormationTable)
             verwacht.insert(QStringLiteral("vvInfoESclient"));
         EXPECT_EQ(geplaatst(), verwacht);
     }
+}
+
+// A report that also keeps the names of the series of every chart placed.
+class SerieReportT : public ReportT
+{
+public:
+    using ReportT::ReportT;
+    void InsertChart(const QString &aBookmark, QWidget &aChart, bool aKeepProportions) override
+    {
+        if (auto *view = qobject_cast<QChartView *>(&aChart))
+            for (QAbstractSeries *serie : view->chart()->series())
+                series[aBookmark] << serie->name();
+        ReportT::InsertChart(aBookmark, aChart, aKeepProportions);
+    }
+    std::map<QString, QStringList> series;
+};
+
+TEST_F(NaAdviesGenerator, TheLineChartShowsTheNormalRunAndTheScenarioBeforeAndAfterAdvice)
+{
+    SerieReportT report(std::make_unique<report_test::RecordingDocumentControllerT>(
+        log, QStringList{QStringLiteral("ScenarioWWNaAdvies"), QStringLiteral("grafiekinkomenwwnaadviesclient")}));
+    NaAdviesReportGeneratorT naAdvies(report, bron());
+    naAdvies.insertScenario(NaAdviesSoort::Werkloosheid, dossier, 0, 0, 0, &item, dossier.HuidigeSituatie, s());
+    EXPECT_EQ(report.series[QStringLiteral("grafiekinkomenwwnaadviesclient")],
+              (QStringList{QStringLiteral("Huidig NBI"), QStringLiteral("Scenario werkloosheid NBI"),
+                           QStringLiteral("Scenario werkloosheid NBI na advies")}));
+    EXPECT_FALSE(log->pictures[QStringLiteral("grafiekinkomenwwnaadviesclient")].isNull());
 }
 
 } // namespace
