@@ -59,7 +59,7 @@ const NaAdviesSoortRijT *naAdviesSoortRij(int aSoort)
 // Kinds 0 to 7 have parts of their own; the normal situation has none.
 bool heeftNaAdviesDelen(int aSoort)
 {
-    return aSoort >= NaAdviesSoort::Overlijden && aSoort <= NaAdviesSoort::Pensioen;
+    return aSoort >= ScenarioSoort::Overlijden && aSoort <= ScenarioSoort::LangLeven;
 }
 
 QString naAdviesPersoonKlein(int aPersoon)
@@ -95,7 +95,7 @@ ScenarioVerzoekT naAdviesVerzoek(NewDossierDataT &aDossier, const RisicoEnLifeCy
     v.persoon = aPersoon;
     v.metOplossing = aMetAdvies;
     v.ao = ScenarioAOParametersT::voorSoort(aSoort);
-    if (aSoort >= NaAdviesSoort::AOVolledig && aSoort <= NaAdviesSoort::AOEigen) {
+    if (aSoort >= ScenarioSoort::AO && aSoort <= ScenarioSoort::AOEigenPercentages) {
         v.ao.aoPercentage = anAO;
         v.ao.benutteRestCapaciteit = aRVC;
     }
@@ -139,9 +139,9 @@ QString NaAdviesGrafiekBookmark(int aSoort, int aPersoon)
 
 QString NaAdviesVermogensvormingBookmark(const QString &aPrefix, int aSoort, int aPersoon)
 {
-    if (aSoort == NaAdviesSoort::EerderStoppen)
+    if (aSoort == ScenarioSoort::EerderStoppen)
         return aPrefix + QStringLiteral("ES") + naAdviesPersoonKlein(aPersoon);
-    if (aSoort == NaAdviesSoort::Pensioen)
+    if (aSoort == ScenarioSoort::LangLeven)
         return aPrefix + QStringLiteral("LL") + naAdviesPersoonKlein(aPersoon);
     return {};
 }
@@ -198,23 +198,23 @@ std::vector<NaAdviesScenarioAanroepT> NaAdviesScenarioAanroepen(const RisicoEnLi
     const int personen = aHeeftPartner ? 2 : 1;
     for (int p = 0; p < personen; ++p) {
         if (s.HeeftScenarioEerderStoppen.getValue())
-            voegToe(NaAdviesSoort::EerderStoppen, 0, 0, p);
+            voegToe(ScenarioSoort::EerderStoppen, 0, 0, p);
         if (s.HeeftScenarioLangleven.getValue())
-            voegToe(NaAdviesSoort::Pensioen, 0, 0, p);
+            voegToe(ScenarioSoort::LangLeven, 0, 0, p);
         if (s.HeeftScenarioOoverlijden.getValue())
-            voegToe(NaAdviesSoort::Overlijden, 0, 0, p);
+            voegToe(ScenarioSoort::Overlijden, 0, 0, p);
         if (s.HeeftScenarioAO.getValue()) {
-            voegToe(NaAdviesSoort::AOVolledig, 100, 0, p);
-            voegToe(NaAdviesSoort::AO50Benut50, 50, 50, p);
-            voegToe(NaAdviesSoort::AO50Benut0, 50, 0, p);
+            voegToe(ScenarioSoort::AO, 100, 0, p);
+            voegToe(ScenarioSoort::AO50Benut50, 50, 50, p);
+            voegToe(ScenarioSoort::AO50Benut0, 50, 0, p);
             const ScenarioInstellingenDataT *ao = s.InstScenarioArbeidsongeschiktheid.getScenarioInstellingen();
             const ScenarioInstellingenPersoonDataT *persoon =
                 ao ? (p == 1 ? ao->partner : ao->client).getScenarioInstellingenPersoon() : nullptr;
-            voegToe(NaAdviesSoort::AOEigen, persoon ? persoon->AOPercentage.getValue() : 0,
+            voegToe(ScenarioSoort::AOEigenPercentages, persoon ? persoon->AOPercentage.getValue() : 0,
                     persoon ? persoon->BenutteRestCapaciteit.getValue() : 0, p);
         }
         if (s.HeeftScenarioWW.getValue())
-            voegToe(NaAdviesSoort::Werkloosheid, 0, 0, p);
+            voegToe(ScenarioSoort::WW, 0, 0, p);
     }
     return aanroepen;
 }
@@ -258,7 +258,7 @@ void NaAdviesReportGeneratorT::insertScenario(int aSoort, NewDossierDataT &aDoss
 {
     if (!isScenarioGevraagd(aSoort))
         return;
-    fNormaal = fBron(naAdviesVerzoek(aDossier, s, aHuidigeSituatie, anItem, NaAdviesSoort::Normaal, aPersoon, false,
+    fNormaal = fBron(naAdviesVerzoek(aDossier, s, aHuidigeSituatie, anItem, ScenarioSoort::Geen, aPersoon, false,
                                      anAO, aRVC));
     fZonderAdvies = fBron(naAdviesVerzoek(aDossier, s, aHuidigeSituatie, anItem, aSoort, aPersoon, false, anAO, aRVC));
     fMetAdvies = fBron(naAdviesVerzoek(aDossier, s, aHuidigeSituatie, anItem, aSoort, aPersoon, true, anAO, aRVC));
@@ -272,7 +272,7 @@ void NaAdviesReportGeneratorT::insertScenario(int aSoort, NewDossierDataT &aDoss
                                            return CreateNBIvsGewenstNBIGrafiek(anEngine, titel, persoon);
                                        });
     }
-    if (aSoort == NaAdviesSoort::EerderStoppen || aSoort == NaAdviesSoort::Pensioen)
+    if (aSoort == ScenarioSoort::EerderStoppen || aSoort == ScenarioSoort::LangLeven)
         insertInkomensvorming(aDossier, s, aPersoon, anItem, aHuidigeSituatie, aSoort);
     else
         insertInkomenScenario(aDossier, s, aPersoon, anItem, aHuidigeSituatie, aSoort);
@@ -293,7 +293,7 @@ void NaAdviesReportGeneratorT::insertInkomensvorming(const NewDossierDataT &, co
 {
     const ScenarioInstellingenDataT *instellingen = naAdviesInstellingen(s, aSoort);
     int offset = 1;
-    if (aSoort == NaAdviesSoort::Pensioen) {
+    if (aSoort == ScenarioSoort::LangLeven) {
         const TDateTime geboren = naAdviesPersoon(aHuidigeSituatie, aPersoon).GeboorteDatum.getValue();
         const double aowLeeftijd = InstellingenObjectT::getInstance().getAOWLeeftijd(geboren);
         offset = NaAdviesPensioenOffset(aowLeeftijd, WholeYearsBetween(NextMonthStart(Today() + 1), geboren));

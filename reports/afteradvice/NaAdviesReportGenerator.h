@@ -28,6 +28,8 @@
 // come from the program's scenario cache (ScenariosGeneratorT) and stay
 // there; nothing here frees them.
 
+#include "analysis/scenarios/ScenarioSoort.h"
+
 #include <QString>
 
 #include <functional>
@@ -44,20 +46,10 @@ class RisicoEnLifeCycleScenarioDataT;
 class ScenarioInkomensVormingFieldT;
 struct ScenarioVerzoekT;
 
-// The kinds of the after-advice parts: 0 death, 1 to 4 disability (100/0,
-// 50/50, 50/0 and the person's own percentages), 5 unemployment, 6 early
-// stop, 7 pension (long life), 8 the normal situation.
-namespace NaAdviesSoort {
-inline constexpr int Overlijden = 0;
-inline constexpr int AOVolledig = 1;
-inline constexpr int AO50Benut50 = 2;
-inline constexpr int AO50Benut0 = 3;
-inline constexpr int AOEigen = 4;
-inline constexpr int Werkloosheid = 5;
-inline constexpr int EerderStoppen = 6;
-inline constexpr int Pensioen = 7;
-inline constexpr int Normaal = 8;
-} // namespace NaAdviesSoort
+// The kinds are those of the scenario engines (ScenarioSoort): 0 death,
+// 1 to 4 disability (100/0, 50/50, 50/0 and the person's own percentages),
+// 5 unemployment, 6 early stop, 7 pension (long life), 8 the normal
+// situation.
 
 // "Overlijden", "ZAO1".."ZAO4", "Werkloosheid", "EerderStoppen", "LangLeven",
 // "LastenOverzicht"; empty for any other kind.

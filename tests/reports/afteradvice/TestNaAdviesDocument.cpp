@@ -58,8 +58,8 @@ TEST_F(NaAdviesEngine, ChartsAndIncomeFormationTablesReadTheEngineRows)
                          QStringLiteral("grafiekinkomenwwnaadviespartner")}));
     NaAdviesReportGeneratorT naAdvies(report, bron);
     const HypotheekBerekeningItemDataT *advies = &referentie::referentieAdvies(*fDossier);
-    naAdvies.insertScenario(NaAdviesSoort::EerderStoppen, *fDossier, 0, 0, 0, advies, fDossier->HuidigeSituatie, s);
-    naAdvies.insertScenario(NaAdviesSoort::Werkloosheid, *fDossier, 0, 0, 1, advies, fDossier->HuidigeSituatie, s);
+    naAdvies.insertScenario(ScenarioSoort::EerderStoppen, *fDossier, 0, 0, 0, advies, fDossier->HuidigeSituatie, s);
+    naAdvies.insertScenario(ScenarioSoort::WW, *fDossier, 0, 0, 1, advies, fDossier->HuidigeSituatie, s);
 
     for (const char *grafiek : {"grNBIvsNBIEerderStoppenClient", "grNBIvsNBIWerkloosheidPartner",
                                 "grafiekinkomenwwnaadviespartner"}) {
@@ -129,7 +129,7 @@ TEST_F(NaAdviesDocx, TheUnemploymentPartsAndTextsReadBackFromTheDocument)
     const auto zonder = chart_test::SaldoRun(30, 30000, 40000);
     const auto met = chart_test::SaldoRun(30, 45000, 40000);
     NaAdviesBronT bron = [&](const ScenarioVerzoekT &v) {
-        const CalculationResultsT *run = v.soort == NaAdviesSoort::Normaal ? normaal.get()
+        const CalculationResultsT *run = v.soort == ScenarioSoort::Geen ? normaal.get()
                                          : v.metOplossing                  ? met.get()
                                                                            : zonder.get();
         return NaAdviesScenarioT{run, nullptr};

@@ -184,7 +184,7 @@ protected:
     {
         return [this](const ScenarioVerzoekT &v) {
             gevraagd.push_back({v.soort, v.persoon, v.metOplossing ? 1 : 0});
-            const CalculationResultsT *run = v.soort == NaAdviesSoort::Normaal ? fNormaal.get()
+            const CalculationResultsT *run = v.soort == ScenarioSoort::Geen ? fNormaal.get()
                                              : v.metOplossing                  ? fMet.get()
                                                                                : fZonder.get();
             return NaAdviesScenarioT{run, nullptr};
@@ -263,7 +263,7 @@ TEST_F(NaAdviesGenerator, TheMarkersChooseTheKindsPlaced)
         for (const auto &v : gevraagd)
             berekend.insert(v[0]);
         if (!g.soorten.empty())
-            berekend.erase(NaAdviesSoort::Normaal);
+            berekend.erase(ScenarioSoort::Geen);
         EXPECT_EQ(berekend, g.soorten) << "only the kinds asked for are calculated";
     }
 }
@@ -274,7 +274,7 @@ TEST_F(NaAdviesGenerator, APartnersPartsGoToThePartnersBookmarks)
                                               QStringLiteral("tabelinkomenwwnaadviespartner"),
                                               QStringLiteral("grafiekinkomenwwnaadviespartner")}),
                                       bron());
-    naAdvies.insertScenario(NaAdviesSoort::Werkloosheid, dossier, 0, 0, 1, &item, dossier.HuidigeSituatie, s());
+    naAdvies.insertScenario(ScenarioSoort::WW, dossier, 0, 0, 1, &item, dossier.HuidigeSituatie, s());
     EXPECT_EQ(geplaatst(), (std::set<QString>{QStringLiteral("tabelinkomenwwnaadviespartner"),
                                               QStringLiteral("grafiekinkomenwwnaadviespartner")}));
     // The three runs for the partner: normal, without and after advice.
@@ -299,7 +299,7 @@ TEST_F(NaAdviesGenerator, TheScenarioYearGivesTheTablesOffset)
         NaAdviesReportGeneratorT naAdvies(report({QStringLiteral("ScenarioZAO50en50NaAdvies"),
                                                   QStringLiteral("tabelinkomenao50en50naadviesclient")}),
                                           bron());
-        naAdvies.insertScenario(NaAdviesSoort::AO50Benut50, dossier, 50, 50, 0, &item, dossier.HuidigeSituatie, s());
+        naAdvies.insertScenario(ScenarioSoort::AO50Benut50, dossier, 50, 50, 0, &item, dossier.HuidigeSituatie, s());
         const StoredReportTableT *t = log->table(QStringLiteral("tabelinkomenao50en50naadviesclient"));
         ASSERT_NE(t, nullptr);
         EXPECT_TRUE(t->getCellTexts(1, 0).startsWith(QString::fromUtf8(g.kop))) << t->getCellTexts(1, 0).toStdString();
@@ -312,7 +312,7 @@ TEST_F(NaAdviesGenerator, ThePensionPartCountsFromTheStatePensionAge)
                                    QStringLiteral("tabelinkomenpensioennaadviespartner")};
     NaAdviesReportGeneratorT naAdvies(report(bookmarks), bron());
     for (int p = 0; p < 2; ++p)
-        naAdvies.insertScenario(NaAdviesSoort::Pensioen, dossier, 0, 0, p, &item, dossier.HuidigeSituatie, s());
+        naAdvies.insertScenario(ScenarioSoort::LangLeven, dossier, 0, 0, p, &item, dossier.HuidigeSituatie, s());
 
     // The client (40 on 1 July 2026) reaches the state-pension age in whole
     // years from then; the partner (born 1955) is past it: offset 1.
@@ -335,7 +335,7 @@ TEST_F(NaAdviesGenerator, IncomeFormationOffPlacesNoFormationTable)
         log = std::make_shared<report_test::RecordingLogT>();
         instellingen(6).Inkomensvorming.Aan.setValue(aan);
         NaAdviesReportGeneratorT naAdvies(report(bookmarks), bron());
-        naAdvies.insertScenario(NaAdviesSoort::EerderStoppen, dossier, 0, 0, 0, &item, dossier.HuidigeSituatie, s());
+        naAdvies.insertScenario(ScenarioSoort::EerderStoppen, dossier, 0, 0, 0, &item, dossier.HuidigeSituatie, s());
         std::set<QString> verwacht{QStringLiteral("tabelinkomenesnaadviesclient")};
         // These runs have no engine rows: only the settings table.
         if (aan)
@@ -364,7 +364,7 @@ TEST_F(NaAdviesGenerator, TheLineChartShowsTheNormalRunAndTheScenarioBeforeAndAf
     SerieReportT report(std::make_unique<report_test::RecordingDocumentControllerT>(
         log, QStringList{QStringLiteral("ScenarioWWNaAdvies"), QStringLiteral("grafiekinkomenwwnaadviesclient")}));
     NaAdviesReportGeneratorT naAdvies(report, bron());
-    naAdvies.insertScenario(NaAdviesSoort::Werkloosheid, dossier, 0, 0, 0, &item, dossier.HuidigeSituatie, s());
+    naAdvies.insertScenario(ScenarioSoort::WW, dossier, 0, 0, 0, &item, dossier.HuidigeSituatie, s());
     EXPECT_EQ(report.series[QStringLiteral("grafiekinkomenwwnaadviesclient")],
               (QStringList{QStringLiteral("Huidig NBI"), QStringLiteral("Scenario werkloosheid NBI"),
                            QStringLiteral("Scenario werkloosheid NBI na advies")}));
