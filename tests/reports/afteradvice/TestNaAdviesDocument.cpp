@@ -6,7 +6,10 @@
 #include "reports/afteradvice/AdviesMotivatie.h"
 #include "reports/afteradvice/NaAdviesReportGenerator.h"
 
+#include "analysis/scenarios/ResultaatScenarioBaseEngineColumnHandler.h"
+#include "analysis/scenarios/ScenarioCache.h"
 #include "analysis/scenarios/ScenarioSoort.h"
+#include "analysis/scenarios/ScenariosGenerator.h"
 #include "core/base/Clock.h"
 #include "core/base/Dates.h"
 #include "model/ModelAOV.h"
@@ -76,6 +79,57 @@ TEST_F(NaAdviesEngine, ChartsAndIncomeFormationTablesReadTheEngineRows)
         EXPECT_EQ(t->getCellTexts(0, 6), engine->getRowItems(9).getLabel());
     }
     ASSERT_NE(log->table(QStringLiteral("vvInfoESclient")), nullptr);
+}
+
+// The program's own sources: the rows of the scenario cache.
+class MotivatieEngine : public NaAdviesEngine
+{
+protected:
+    void SetUp() override
+    {
+        NaAdviesEngine::SetUp();
+        ScenarioCacheT::programma().ClearCache();
+        ScenarioCacheT::programma().setOmgeving(omgeving());
+    }
+    void TearDown() override
+    {
+        ScenarioCacheT::programma().ClearCache();
+        ScenarioCacheT::programma().setOmgeving({});
+    }
+};
+
+TEST_F(MotivatieEngine, TheFiguresAreThoseOfTheEngineRowOfTheYear)
+{
+    const HypotheekBerekeningItemDataT *advies = &referentie::referentieAdvies(*fDossier);
+    const ScenarioVerzoekT verzoek =
+        ScenarioVerzoekT::voor(*fDossier, advies, ScenarioSoort::WWZonderVoorzieningen, 0, false);
+    const ResultaatScenarioBaseEngineRowItemT *rij = ScenariosGeneratorT(verzoek).getRijVoorJaar(2030, 0);
+    ASSERT_NE(rij, nullptr);
+    const std::optional<MotivatieCijfersT> c = AdviesMotivatieDienstenT::standaard().cijfers(verzoek, 2030);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->maxHypotheekGHF, std::max(rij->get(RijVeldT::MaximaleHypotheek), 0.0));
+    EXPECT_EQ(c->hypotheek, rij->get(RijVeldT::Hypotheek));
+    EXPECT_GT(c->hypotheek, 0.0);
+    EXPECT_EQ(c->toetsinkomen, rij->getKolomWaarde(ResultaatKolom::Toetsinkomen));
+    EXPECT_EQ(c->minInkomenGHF, rij->getBruto().get(ItemVeldT::MinimaalInkomen));
+    EXPECT_FALSE(AdviesMotivatieDienstenT::standaard().cijfers(verzoek, 6).has_value()) << "no row of year 6";
+
+    // The whole set on the program's engines: every calamity composed.
+    AdviesMotivatieDienstenT diensten = AdviesMotivatieDienstenT::standaard();
+    diensten.productNaam = [](const QString &aCode) { return aCode; };
+    auto log = std::make_shared<report_test::RecordingLogT>();
+    ReportT report(std::make_unique<report_test::RecordingDocumentControllerT>(
+        log, QStringList{QStringLiteral("DocVarAdviesMotivatieAO"), QStringLiteral("DocVarAdviesMotivatieOL"),
+                         QStringLiteral("DocVarAdviesMotivatieWW")}));
+    UitvoerCacheT cache;
+    adviesMotivatieGeneratorT(diensten).Fill(*fDossier, fDossier->RisicoEnLifeCycleScenario.getObject(), report, cache,
+                                             *advies, fDossier->HuidigeSituatie);
+    const MotivatieVariabelenT &set = *cache.DocVar().PrepareMotivatie();
+    const QString client = fDossier->HuidigeSituatie.getAlgemeneGegevens().getClientGegevens().getVolledigeNaam();
+    EXPECT_TRUE(set.AdviesAOTekst1.startsWith(QStringLiteral("1\tBij AO van ") + client)) << set.AdviesAOTekst1.toStdString();
+    EXPECT_TRUE(set.AdviesOLTekst1.startsWith(QStringLiteral("1\tBij het overlijden van ") + client));
+    EXPECT_FALSE(set.AdviesWWTekst.isEmpty());
+    EXPECT_GT(set.b_MaxHypGHFinJaarWWClient, 0.0);
 }
 
 // A template with the after-advice bookmarks of unemployment and the
