@@ -131,7 +131,8 @@ public:
 
     // One kind for one person (0 client, 1 partner), when asked for: the
     // three engines (normal without advice, the kind without and with
-    // advice), the chart of the NBI after advice against the desired NBI,
+    // advice; "with advice" counts the adviser's solutions, the gap covers
+    // and income formation: ScenarioVerzoekT::metOplossing), the chart of the NBI after advice against the desired NBI,
     // then the income parts (kinds 0..5) or the income formation (6, 7).
     void insertScenario(int aSoort, NewDossierDataT &aDossier, int anAOPercentage, int aBenutteRestCapaciteit,
                         int aPersoon, const HypotheekBerekeningItemDataT *anItem,
