@@ -144,6 +144,7 @@ tarvo_tests(test_ui_advice tests/ui/advice GUI DEPS tarvo_ui_advice Qt6::Test)
 # product clauses. Uses the engine and the chart adapter of ui.
 tarvo_layer(reports)
 tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables reports/charts reports/generator/advice
+              reports/afteradvice
               DEPS tarvo_core_platform tarvo_core_base tarvo_calculation tarvo_ui_framework
                    Qt6::Gui Qt6::Xml Qt6::Charts PkgConfig::LIBZIP PkgConfig::LIBQPDF)
 # The documents beside the advice report: the catalogue of the product
@@ -152,7 +153,7 @@ tarvo_library(tarvo_reports reports EXCLUDE reports/documents reports/tables rep
 # the difference report of two versions of a dossier with its window.
 tarvo_library(tarvo_report_documents reports/documents DEPS tarvo_reports tarvo_model tarvo_products tarvo_ui_framework)
 tarvo_tests(test_reports tests/reports GUI DEPS tarvo_reports Qt6::Test EXCLUDE tests/reports/documents
-            tests/reports/tables tests/reports/charts tests/reports/generator)
+            tests/reports/tables tests/reports/charts tests/reports/generator tests/reports/afteradvice)
 # The report charts: styling, line and comparison charts over runs, pies and
 # bars of one year, the death and living-cost charts, the charts of a
 # scenario's rows, the time-line picture and the year comparison table.
@@ -169,6 +170,14 @@ tarvo_tests(test_report_documents tests/reports/documents GUI DEPS tarvo_report_
 # bookmarks that the advice report and the personal financial advice walk.
 tarvo_library(tarvo_report_tables reports/tables DEPS tarvo_reports tarvo_model tarvo_products tarvo_insurers)
 tarvo_tests(test_report_tables tests/reports/tables DEPS tarvo_report_tables)
+# The after-advice parts of the personal financial advice (the scenario
+# tables and charts per person after the advice) and the advice-motivation
+# texts, on the scenario engines and the report charts and tables.
+tarvo_library(tarvo_report_afteradvice reports/afteradvice
+              DEPS tarvo_reports tarvo_report_charts tarvo_report_tables tarvo_scenarios tarvo_model tarvo_products
+                   tarvo_calculation)
+tarvo_tests(test_report_afteradvice tests/reports/afteradvice GUI DEPS tarvo_report_afteradvice Qt6::Test
+            EXTRA tests/analysis/scenarios/ReferentieDossier.cpp tests/calculation/maximum/MaximaalTestSupport.cpp)
 # The advice-report generator: its sequence over the report tables and
 # charts, the advice-variable pass and its lookups, on the calculations of
 # the dossier and the advice wizard.

@@ -1,0 +1,97 @@
+#pragma once
+
+// The advice-motivation texts: numbered Dutch paragraphs that justify the
+// advice for disability (AO), death (OL) and unemployment (WW). For each
+// person of the household the generator compares, in one calendar year of
+// the scenario, the maximum mortgage the remaining income carries by the GHF
+// norm with the mortgage that is left, and the test income with the
+// minimum income the norm requires; it writes the outcome, the texts of the
+// income-protection and term-life policies the adviser chose in the gap
+// scenarios, and the figures into the motivation set (DocVarMotivatieT) of
+// the document. A calamity is composed only when the template holds its
+// marker ("DocVarAdviesMotivatieAO", "DocVarAdviesMotivatieOL",
+// "DocVarAdviesMotivatieWW"); the whole set is written either way.
+//
+// How a chapter uses it:
+//
+//   adviesMotivatieGeneratorT().Fill(dossier, dossier.RisicoEnLifeCycleScenario.getObject(), report,
+//                                    uitvoerCache, item, dossier.HuidigeSituatie);
+//
+// A calamity whose engine has no row for the year it reads (an AO year of
+// 0 asks for year 6 after next year) writes nothing of its own and is named
+// in the log; the others are still composed.
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class HuidigeSituatieFieldT;
+class HypotheekBerekeningItemDataT;
+class MotivatieVariabelenT;
+class NewDossierDataT;
+class ReportT;
+class RisicoEnLifeCycleScenarioDataT;
+class UitvoerCacheT;
+struct MotivatieCalamiteitT;
+struct ScenarioVerzoekT;
+
+// The four whole-euro figures of one engine row that the texts read.
+struct MotivatieCijfersT
+{
+    double maxHypotheekGHF = 0.0; // the maximum mortgage by the GHF norm
+    double hypotheek = 0.0;       // the mortgage of that year
+    double toetsinkomen = 0.0;    // the monthly gross test income
+    double minInkomenGHF = 0.0;   // the minimum gross monthly income the norm requires
+};
+
+// What the generator reads outside the dossier. The program's: the rows of
+// the scenario cache (ScenariosGeneratorT::getRijVoorJaar, offset 0) and
+// the product names of the product database.
+struct AdviesMotivatieDienstenT
+{
+    // The figures of calendar year aJaar (0 or less: next year) of the
+    // request's engine; none when the engine has no such row.
+    std::function<std::optional<MotivatieCijfersT>(const ScenarioVerzoekT &, int aJaar)> cijfers;
+    // The product name of a term-life product code.
+    std::function<QString(const QString &aCode)> productNaam;
+
+    static AdviesMotivatieDienstenT standaard();
+};
+
+class adviesMotivatieGeneratorT
+{
+public:
+    explicit adviesMotivatieGeneratorT(AdviesMotivatieDienstenT aDiensten = AdviesMotivatieDienstenT::standaard());
+
+    // Resets the six AO amounts to 0 and the four AO policy flags to false,
+    // composes the calamities the template asks for (AO, OL, WW in that
+    // order) and writes the whole motivation set into the report.
+    void Fill(NewDossierDataT &aDossier, const RisicoEnLifeCycleScenarioDataT &aRisicoScenario, ReportT &aReport,
+              UitvoerCacheT &aCache, const HypotheekBerekeningItemDataT &anItem,
+              HuidigeSituatieFieldT &aHuidigeSituatie);
+
+    void FillAO();
+    void FillOL();
+    void FillWW();
+
+private:
+    struct PersoonCijfersT;
+    // The paragraphs and figures of one calamity; false (nothing written)
+    // when a row it needs is missing.
+    bool vulCalamiteit(const MotivatieCalamiteitT &aCalamiteit);
+    void vulAOProducten();
+    void vulOLProducten();
+    void vulWWProducten();
+    QString naam(int aPersoon) const;
+    bool heeftPartner() const;
+
+    AdviesMotivatieDienstenT fDiensten;
+    NewDossierDataT *fDossier = nullptr;
+    const RisicoEnLifeCycleScenarioDataT *fRisicoScenario = nullptr;
+    ReportT *fReport = nullptr;
+    UitvoerCacheT *fCache = nullptr;
+    const HypotheekBerekeningItemDataT *fItem = nullptr;
+    HuidigeSituatieFieldT *fHuidigeSituatie = nullptr;
+    MotivatieVariabelenT *fSet = nullptr;
+};
