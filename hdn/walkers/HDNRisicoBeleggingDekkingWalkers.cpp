@@ -2,6 +2,7 @@
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/definitions/HDNWandelRegels.h"
 #include "hdn/walkers/HDNFinancieleDekkingWalker.h"
+#include "hdn/walkers/HDNLosseDekkingWalkers.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelRisicoVerzekering.h"
@@ -16,6 +17,9 @@ constexpr int kHDNRbwVolledigAandeel = 100;
 // The basic accounts without funds, and the name their one fund goes under.
 const std::initializer_list<const char *> kHDNRbwOnbekendeFondsProducten = {"BRBASIC", "BRALG"};
 const char *const kHDNRbwOnbekendFonds = "Fondsnaam is onbekend";
+// The term-life product whose separate cover is pledged only when the
+// adviser says so.
+const char *const kHDNRbwVerpandProduct = "DELALDP";
 
 bool hdnRbwIn(const QString &aWaarde, std::initializer_list<const char *> someWaarden)
 {
@@ -57,6 +61,7 @@ void hdnRbwRisico(HDNEntiteitT &anEntiteit, HDNWandelingT &w, const HDNWandelInv
     record.risicoDekking.aDekking = d.aDekking;
     record.risicoDekking.aLeningdeel = d.aLeningdeel;
     record.risicoDekking.aRisicoAanvraag = d.aRisicoAanvraag;
+    record.risicoDekking.aBestaandeRisicoPolis = d.aBestaandeRisicoPolis;
     HDNResolveExtraT extra;
     extra.dekking = &record;
     HDNWandelaarT walk(anEntiteit, w, in);
@@ -64,7 +69,7 @@ void hdnRbwRisico(HDNEntiteitT &anEntiteit, HDNWandelingT &w, const HDNWandelInv
 
     const int v = int(dekking.Verzekerden.getValue());
     const int personen = v == kHDNRbwBeiden ? 2 : 1;
-    int premies = 0, verzekerden = 0, nemers = 0, bedragen = 0;
+    int premies = 0, verzekerden = 0, nemers = 0, bedragen = 0, lopend = 0;
     walk.SubEntiteiten([&](HDNEntiteitT &s) {
         const QString &naam = s.Naam;
         if (naam == QLatin1String("AanvangsDt")) {
@@ -89,11 +94,13 @@ void hdnRbwRisico(HDNEntiteitT &anEntiteit, HDNWandelingT &w, const HDNWandelInv
             HDNVerzekerdeInvoerT p;
             p.aVerzekerden = v;
             p.anIndex = k - 1;
+            p.aLevenAanvraag = d.aLosseDekking && d.aLevenAanvraag;
             WalkVerzekerde(s, w, hdnRbwOnderNaam(walk, s), dekking, p);
             HDNWandelaarT::Nummer(s, k);
         } else if (naam == QLatin1String("VerzekeringNemer")) {
             const int k = ++nemers;
-            const bool eenNemer = w.HuidigeMaatschappij && d.aLevenAanvraag && hdnRbwCode(w) == QLatin1String("AE");
+            const bool eenNemer = !d.aLosseDekking && w.HuidigeMaatschappij && d.aLevenAanvraag &&
+                                  hdnRbwCode(w) == QLatin1String("AE");
             if (!hdnRbwNodig(s, k, eenNemer ? 1 : personen))
                 return;
             HDNVerzekerdeInvoerT p;
@@ -111,8 +118,25 @@ void hdnRbwRisico(HDNEntiteitT &anEntiteit, HDNWandelingT &w, const HDNWandelInv
             kap.aNummer = k;
             kap.aLevenAanvraag = d.aLevenAanvraag;
             kap.aRisicoAanvraag = d.aRisicoAanvraag;
+            kap.aBestaandeRisicoPolis = d.aBestaandeRisicoPolis;
             WalkVerzekerdKapitaalRisico(s, w, walk.SubInvoer(s), kap);
             HDNWandelaarT::Nummer(s, k);
+        } else if (d.aLosseDekking && naam == QLatin1String("PolisLopend")) {
+            const int k = ++lopend;
+            if (!HDNLopendePolisNodig(s, k, dekking.HDNLXLopendePolisJN.getValue(),
+                                      dekking.HDNLXPolisnummer2.getValue()))
+                return;
+            WalkPolisLopendRisico(s, w, walk.SubInvoer(s), k, dekking);
+        } else if (d.aLosseDekking && naam == QLatin1String("Verpanding")) {
+            const bool nietVerpand = dekking.BestaandePolisNietVerpand.getValue() ||
+                                     (dekking.Product.getValue() == QLatin1String(kHDNRbwVerpandProduct) &&
+                                      !dekking.RisicoVerpand.getValue());
+            if (nietVerpand) {
+                HDNWandelaarT::LaatWeg(s);
+                return;
+            }
+            HDNWandelaarT::Nummer(s, 1);
+            WalkVerpandingRisico(s, w, walk.SubInvoer(s), dekking, d.aRisicoAanvraag);
         }
     });
 }
