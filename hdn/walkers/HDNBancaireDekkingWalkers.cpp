@@ -113,9 +113,7 @@ public:
         r.aLeningdeel = d.aLeningdeel;
         r.aLevenAanvraag = d.aLevenAanvraag;
         r.aBestaandLeningdeel = d.aBestaandLeningdeel;
-        HDNResolveExtraT extra;
-        extra.dekking = &record;
-        walk.Velden(kHDNBancaireDekkingResolver, extra);
+        HDNDekkingVelden(walk, kHDNBancaireDekkingResolver, record);
         walk.SubEntiteiten([this](HDNEntiteitT &s) { sub(s); });
     }
 
@@ -340,9 +338,7 @@ public:
         r.aDekking = d.aDekking;
         r.aLeningdeel = d.aLeningdeel;
         r.aBestaandLeningdeel = d.aBestaandLeningdeel;
-        HDNResolveExtraT extra;
-        extra.dekking = &record;
-        walk.Velden(kHDNBancaireDekkingBeleggenResolver, extra);
+        HDNDekkingVelden(walk, kHDNBancaireDekkingBeleggenResolver, record);
         walk.SubEntiteiten([this](HDNEntiteitT &s) { sub(s); });
     }
 
@@ -458,33 +454,12 @@ private:
                              QString(), rekening.Koerswinst.getValue(), kHDNBdwVolledigAandeel, k);
                 return;
             }
-            keuzeFonds(s, k);
+            WalkRekeningKeuzeFonds(s, w, walk.SubInvoer(s), rekening, *module, k, d.aLeningdeel);
             return;
         }
         if (hdnBdwIn(rekening.Product.getValue(), kHDNBdwOnbekendeFondsProducten) && fondsen == 0) {
             fondsVan(s, QString(), QString::fromLatin1(kHDNBdwOnbekendFonds), 0.0, kHDNBdwVolledigAandeel, 1);
             ++fondsen;
-            return;
-        }
-        HDNWandelaarT::LaatWeg(s);
-    }
-
-    // The k-th fund of the choice with a share, by the module fund of its
-    // GUID; kept unfilled when the module does not know it.
-    void keuzeFonds(HDNEntiteitT &s, int k)
-    {
-        FondsArrayFieldT &keuze = rekening.Fondsenkeuze;
-        int gezien = 0;
-        for (int i = 0; i < keuze.getCount(); ++i) {
-            FondsDataT &entry = keuze.getItems(i);
-            if (entry.Verdeling.getValue() < 1 || ++gezien != k)
-                continue;
-            for (const HDNFondsT &mf : module->fondsen)
-                if (mf.guid == entry.FondsId.getValue()) {
-                    fondsVan(s, mf.hdnFondscode, mf.naam, rekening.Koerswinst.getValue(), entry.Verdeling.getValue(),
-                             k);
-                    return;
-                }
             return;
         }
         HDNWandelaarT::LaatWeg(s);

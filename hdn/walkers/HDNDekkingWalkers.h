@@ -88,6 +88,12 @@ struct HDNDekkingResolveT
     HDNLosseDekkingOnderdeelInvoerT onderdeel;
 };
 
+class HDNWandelaarT;
+
+// Every field of the walked occurrence to the resolver of a kind, with the
+// record of the walker.
+void HDNDekkingVelden(HDNWandelaarT &aWalk, const QString &aSoort, const HDNDekkingResolveT &aRecord);
+
 // Registers the resolvers of the kinds above (the program's resolvers).
 void ZetDekkingResolvers(HDNResolverTabelT &aTabel);
 

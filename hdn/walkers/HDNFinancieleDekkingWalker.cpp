@@ -87,9 +87,7 @@ public:
         r.aLeningdeel = d.aLeningdeel;
         r.aLevenAanvraag = d.aLevenAanvraag;
         r.aBestaandLeningdeel = d.aBestaandLeningdeel;
-        HDNResolveExtraT extra;
-        extra.dekking = &record;
-        walk.Velden(kHDNFinancieleDekkingResolver, extra);
+        HDNDekkingVelden(walk, kHDNFinancieleDekkingResolver, record);
         walk.SubEntiteiten([this](HDNEntiteitT &aSub) { sub(aSub); });
     }
 
@@ -242,33 +240,12 @@ private:
 
     void verzekerde(HDNEntiteitT &s)
     {
-        const int k = ++verzekerden;
-        const int v = int(dekking.Verzekerden.getValue());
-        if (HDNPersonen(v) < k) {
-            HDNWandelaarT::LaatWeg(s);
-            return;
-        }
-        HDNVerzekerdeInvoerT p;
-        p.aVerzekerden = v;
-        p.anIndex = HDNPersoonIndex(v, d.aDekkingNummer, k);
-        WalkVerzekerdeDebiteur(s, w, persoonInvoer(s), dekking, p);
-        HDNWandelaarT::Nummer(s, k);
+        WalkGemengdeVerzekerde(s, w, walk.SubInvoer(s), dekking, ++verzekerden, d.aDekkingNummer);
     }
 
     void verzekeringNemer(HDNEntiteitT &s)
     {
-        const int k = ++nemers;
-        const int v = int(dekking.Verzekerden.getValue());
-        const HDNNemersT nemersNodig = HDNVerzekeringNemers(dekking, w);
-        if (nemersNodig.nodig < k) {
-            HDNWandelaarT::LaatWeg(s);
-            return;
-        }
-        HDNVerzekerdeInvoerT p;
-        p.aVerzekerden = nemersNodig.eigenaar;
-        p.anIndex = HDNPersoonIndex(v, d.aDekkingNummer, k);
-        WalkVerzekeringNemerContractant(s, w, persoonInvoer(s), dekking, p);
-        HDNWandelaarT::Nummer(s, k);
+        WalkGemengdeVerzekeringNemer(s, w, walk.SubInvoer(s), dekking, ++nemers, d.aDekkingNummer);
     }
 
     void verzekerdeBedragen(HDNEntiteitT &s)
@@ -307,14 +284,6 @@ private:
         HDNWandelaarT::Nummer(s, k);
     }
 
-    // An insured person or policyholder is walked under its own name.
-    HDNWandelInvoerT persoonInvoer(HDNEntiteitT &s) const
-    {
-        HDNWandelInvoerT p = walk.SubInvoer(s);
-        p.aPad = s.Naam;
-        return p;
-    }
-
     HDNWandelingT &w;
     const HDNWandelInvoerT &in;
     HDNFinancieleDekkingWalkInvoerT d;
@@ -335,6 +304,49 @@ bool HDNGesplitstePolis(const GemengdeVerzekeringDataT &aDekking)
     return hdnFdwSplitsing(aDekking);
 }
 
+namespace {
+
+// An insured person or policyholder is walked under its own name.
+HDNWandelInvoerT hdnFdwOnderNaam(const HDNWandelInvoerT &anInvoer, const HDNEntiteitT &anEntiteit)
+{
+    HDNWandelInvoerT p = anInvoer;
+    p.aPad = anEntiteit.Naam;
+    return p;
+}
+
+} // namespace
+
+void WalkGemengdeVerzekerde(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
+                            GemengdeVerzekeringDataT &aDekking, int k, int aDekkingNummer)
+{
+    const int v = int(aDekking.Verzekerden.getValue());
+    if (HDNPersonen(v) < k) {
+        HDNWandelaarT::LaatWeg(anEntiteit);
+        return;
+    }
+    HDNVerzekerdeInvoerT p;
+    p.aVerzekerden = v;
+    p.anIndex = HDNPersoonIndex(v, aDekkingNummer, k);
+    WalkVerzekerdeDebiteur(anEntiteit, aWandeling, hdnFdwOnderNaam(anInvoer, anEntiteit), aDekking, p);
+    HDNWandelaarT::Nummer(anEntiteit, k);
+}
+
+void WalkGemengdeVerzekeringNemer(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling,
+                                  const HDNWandelInvoerT &anInvoer, GemengdeVerzekeringDataT &aDekking, int k,
+                                  int aDekkingNummer)
+{
+    const HDNNemersT nemers = HDNVerzekeringNemers(aDekking, aWandeling);
+    if (nemers.nodig < k) {
+        HDNWandelaarT::LaatWeg(anEntiteit);
+        return;
+    }
+    HDNVerzekerdeInvoerT p;
+    p.aVerzekerden = nemers.eigenaar;
+    p.anIndex = HDNPersoonIndex(int(aDekking.Verzekerden.getValue()), aDekkingNummer, k);
+    WalkVerzekeringNemerContractant(anEntiteit, aWandeling, hdnFdwOnderNaam(anInvoer, anEntiteit), aDekking, p);
+    HDNWandelaarT::Nummer(anEntiteit, k);
+}
+
 QString HDNDekkingMijCode(const HDNWandelingT &aWandeling)
 {
     return aWandeling.HuidigeMaatschappij ? aWandeling.HuidigeMaatschappij->MaatspCode : QString();
@@ -347,7 +359,7 @@ int HDNPersonen(int aVerzekerden)
 
 int HDNPersoonIndex(int aVerzekerden, int aDekkingNummer, int k)
 {
-    if (aVerzekerden == kHDNFdwApart)
+    if (aVerzekerden == kHDNFdwApart && aDekkingNummer != kHDNLosseDekkingNummer)
         return aDekkingNummer == 1 ? 0 : 1;
     return k - 1;
 }

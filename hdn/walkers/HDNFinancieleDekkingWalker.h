@@ -94,7 +94,8 @@ struct HDNProductModuleT;
 int HDNPersonen(int aVerzekerden);
 // The person an occurrence describes: for "Client en Partner apart" the
 // first cover of a loan part the client's, later covers the partner's;
-// otherwise the k-th person.
+// otherwise, and always for a separate cover, the k-th person.
+inline constexpr int kHDNLosseDekkingNummer = -1;
 int HDNPersoonIndex(int aVerzekerden, int aDekkingNummer, int k);
 
 // The policyholders of an insurance: the owner value the policyholder
@@ -107,6 +108,17 @@ struct HDNNemersT
     int nodig = 1;
 };
 HDNNemersT HDNVerzekeringNemers(const GemengdeVerzekeringDataT &aDekking, const HDNWandelingT &aWandeling);
+
+// The k-th insured person ("Verzekerde") and the k-th policyholder
+// ("VerzekeringNemer") of an insurance: dropped beyond those needed,
+// otherwise walked under their own name and numbered k. anInvoer: the
+// inputs of the sub-entity; aDekkingNummer: the cover's number within its
+// loan part (kHDNLosseDekkingNummer for a separate cover).
+void WalkGemengdeVerzekerde(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
+                            GemengdeVerzekeringDataT &aDekking, int k, int aDekkingNummer);
+void WalkGemengdeVerzekeringNemer(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling,
+                                  const HDNWandelInvoerT &anInvoer, GemengdeVerzekeringDataT &aDekking, int k,
+                                  int aDekkingNummer);
 
 // The lender code of the walk ("AA", "SN" ...), empty without a lender.
 QString HDNDekkingMijCode(const HDNWandelingT &aWandeling);
@@ -160,5 +172,13 @@ struct HDNBeleggingDekkingWalkInvoerT
 
 void WalkRisicoDekking(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
                        const HDNRisicoDekkingWalkInvoerT &aDekking);
+
+// The k-th fund of an account's fund choice with a share of at least 1, by
+// the module fund of its GUID, with the account's price gain as return:
+// walked and numbered k (true). Dropped when the choice has fewer such
+// funds; kept unfilled when the module does not know the fund.
+bool WalkRekeningKeuzeFonds(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
+                            BeleggingsrekeningDataT &aRekening, const HDNProductModuleT &aModule, int k,
+                            LeningdeelDataT *aLeningdeel);
 void WalkBeleggingDekking(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
                           const HDNBeleggingDekkingWalkInvoerT &aDekking);

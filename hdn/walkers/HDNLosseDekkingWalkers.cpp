@@ -53,9 +53,7 @@ void hdnLdwOnderdeel(HDNEntiteitT &anEntiteit, HDNWandelingT &w, const HDNWandel
                      const HDNLdwOnderdeelT &aRij, const HDNDekkingResolveT &aRecord)
 {
     HDNWandelaarT walk(anEntiteit, w, anInvoer);
-    HDNResolveExtraT extra;
-    extra.dekking = &aRecord;
-    walk.Velden(aRij.resolver, extra);
+    HDNDekkingVelden(walk, aRij.resolver, aRecord);
     walk.SubEntiteiten([&](HDNEntiteitT &s) {
         if (hdnLdwIn(s.Naam, aRij.walk))
             hdnLdwOnderdeel(s, w, walk.SubInvoer(s), aRij, aRecord);
@@ -104,9 +102,7 @@ public:
         r.aPolisIndex = in.aPolisIndex;
         r.aBestaandeLevenPolis = in.aBestaandeLevenPolis;
         r.aBestaandeSpaarPolis = in.aBestaandeSpaarPolis;
-        HDNResolveExtraT extra;
-        extra.dekking = &record;
-        walk.Velden(kHDNFinancieleDekkingResolver, extra);
+        HDNDekkingVelden(walk, kHDNFinancieleDekkingResolver, record);
         walk.SubEntiteiten([this](HDNEntiteitT &s) { sub(s); });
     }
 
@@ -239,32 +235,11 @@ private:
 
     void verzekerde(HDNEntiteitT &s)
     {
-        const int k = ++verzekerden;
-        const int v = int(dekking.Verzekerden.getValue());
-        if (HDNPersonen(v) < k) {
-            HDNWandelaarT::LaatWeg(s);
-            return;
-        }
-        HDNVerzekerdeInvoerT p;
-        p.aVerzekerden = v;
-        p.anIndex = k - 1;
-        WalkVerzekerdeDebiteur(s, w, onderNaam(s), dekking, p);
-        HDNWandelaarT::Nummer(s, k);
+        WalkGemengdeVerzekerde(s, w, walk.SubInvoer(s), dekking, ++verzekerden, kHDNLosseDekkingNummer);
     }
-
     void verzekeringNemer(HDNEntiteitT &s)
     {
-        const int k = ++nemers;
-        const HDNNemersT nodig = HDNVerzekeringNemers(dekking, w);
-        if (nodig.nodig < k) {
-            HDNWandelaarT::LaatWeg(s);
-            return;
-        }
-        HDNVerzekerdeInvoerT p;
-        p.aVerzekerden = nodig.eigenaar;
-        p.anIndex = k - 1;
-        WalkVerzekeringNemerContractant(s, w, onderNaam(s), dekking, p);
-        HDNWandelaarT::Nummer(s, k);
+        WalkGemengdeVerzekeringNemer(s, w, walk.SubInvoer(s), dekking, ++nemers, kHDNLosseDekkingNummer);
     }
 
     // An existing savings policy that is bank savings, or a new insurance of

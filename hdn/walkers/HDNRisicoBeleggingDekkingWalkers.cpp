@@ -159,9 +159,7 @@ public:
         record.beleggingDekking.aDekking = d.aDekking;
         record.beleggingDekking.aGekoppeldBestaand = d.aGekoppeldBestaand;
         record.beleggingDekking.aLeningdeel = d.aLeningdeel;
-        HDNResolveExtraT extra;
-        extra.dekking = &record;
-        walk.Velden(kHDNFinancieleDekkingSNSResolver, extra);
+        HDNDekkingVelden(walk, kHDNFinancieleDekkingSNSResolver, record);
         walk.SubEntiteiten([this](HDNEntiteitT &s) { sub(s); });
     }
 
@@ -251,21 +249,8 @@ private:
             return;
         }
         if (module->heeftFondsen) {
-            const int k = ++fondsen;
-            FondsArrayFieldT &keuze = rekening.Fondsenkeuze;
-            int gezien = 0;
-            for (int i = 0; i < keuze.getCount(); ++i) {
-                FondsDataT &entry = keuze.getItems(i);
-                if (entry.Verdeling.getValue() < 1 || ++gezien != k)
-                    continue;
-                for (const HDNFondsT &mf : module->fondsen)
-                    if (mf.guid == entry.FondsId.getValue()) {
-                        walkFonds(s, mf.hdnFondscode, mf.naam, koerswinst, entry.Verdeling.getValue(), k);
-                        return;
-                    }
-                return; // kept, unfilled: the module does not know the fund
-            }
-            HDNWandelaarT::LaatWeg(s);
+            if (WalkRekeningKeuzeFonds(s, w, walk.SubInvoer(s), rekening, *module, ++fondsen, d.aLeningdeel))
+                ++gevuld;
             return;
         }
         if (hdnRbwIn(rekening.Product.getValue(), kHDNRbwOnbekendeFondsProducten) && gevuld == 0) {
@@ -292,6 +277,34 @@ private:
 };
 
 } // namespace
+
+bool WalkRekeningKeuzeFonds(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
+                            BeleggingsrekeningDataT &aRekening, const HDNProductModuleT &aModule, int k,
+                            LeningdeelDataT *aLeningdeel)
+{
+    FondsArrayFieldT &keuze = aRekening.Fondsenkeuze;
+    int gezien = 0;
+    for (int i = 0; i < keuze.getCount(); ++i) {
+        FondsDataT &entry = keuze.getItems(i);
+        if (entry.Verdeling.getValue() < 1 || ++gezien != k)
+            continue;
+        for (const HDNFondsT &mf : aModule.fondsen)
+            if (mf.guid == entry.FondsId.getValue()) {
+                HDNFondsInvoerT f;
+                f.aFondsCode = mf.hdnFondscode;
+                f.aFondsNaam = mf.naam;
+                f.aRendement = aRekening.Koerswinst.getValue();
+                f.aAandeel = entry.Verdeling.getValue();
+                f.aLeningdeel = aLeningdeel;
+                WalkFondsVerdeling(anEntiteit, aWandeling, anInvoer, f);
+                HDNWandelaarT::Nummer(anEntiteit, k);
+                return true;
+            }
+        return false; // kept, unfilled: the module does not know the fund
+    }
+    HDNWandelaarT::LaatWeg(anEntiteit);
+    return false;
+}
 
 void WalkRisicoDekking(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
                        const HDNRisicoDekkingWalkInvoerT &aDekking)

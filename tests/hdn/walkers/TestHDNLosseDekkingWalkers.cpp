@@ -382,6 +382,42 @@ TEST_F(HDNLosseDekkingWalkerTest, ANewInsuranceOfAnUnknownProductIsNotSentAnExis
     EXPECT_TRUE(huidigeDekkingWandeling().Bevindingen().isEmpty());
 }
 
+TEST_F(HDNLosseDekkingWalkerTest, PersonsOfASeparateMixedCoverAreTheKthWhateverTheInsuredChoice)
+{
+    struct GevalT
+    {
+        const char *naam;
+        int verzekerden;
+        int nemers; // -1: not chosen
+        QStringList verzekerdeStaten;
+        QStringList nemerStaten;
+        std::vector<int> nemerIndexen;
+    };
+    const GevalT gevallen[] = {
+        {"both insured", 2, -1, {"1", "2"}, {"1", "2"}, {0, 1}},
+        {"client and partner apart, policyholders both", 4, 2, {"1", "weg"}, {"1", "2"}, {0, 1}},
+        {"partner insured, client policyholder", 1, 0, {"1", "weg"}, {"1", "weg"}, {0}},
+    };
+    for (const GevalT &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        gemengd.Verzekerden.setValue(g.verzekerden);
+        if (g.nemers < 0)
+            gemengd.Verzekeringnemers.clear();
+        else
+            gemengd.Verzekeringnemers.setValue(g.nemers);
+        const auto e = walkGemengd({QStringLiteral("Verzekerde"), QStringLiteral("Verzekerde"),
+                                    QStringLiteral("VerzekeringNemer"), QStringLiteral("VerzekeringNemer")});
+        EXPECT_EQ(staten(*e, QStringLiteral("Verzekerde")), g.verzekerdeStaten);
+        EXPECT_EQ(staten(*e, QStringLiteral("VerzekeringNemer")), g.nemerStaten);
+        std::vector<int> indexen;
+        for (const HDNDkwOpnameT *o : opnamen(*e, QStringLiteral("VerzekeringNemer"))) {
+            EXPECT_EQ(o->pad, QStringLiteral("VerzekeringNemer"));
+            indexen.push_back(o->record->persoon.anIndex);
+        }
+        EXPECT_EQ(indexen, g.nemerIndexen);
+    }
+}
+
 TEST_F(HDNLosseDekkingWalkerTest, SeparateTermLifeCoverHasTwoPolicyholdersWhateverTheLender)
 {
     code = QStringLiteral("AE");
