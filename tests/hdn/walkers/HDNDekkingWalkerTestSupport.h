@@ -103,6 +103,16 @@ public:
         return nullptr;
     }
     std::vector<const HDNEntiteitT *> bij(const HDNEntiteitT &e, const QString &aNaam) const { return alle(e, aNaam); }
+    // The first records given for the fields of the walked sub-entities of
+    // a name, in list order.
+    std::vector<const HDNDkwOpnameT *> opnamen(const HDNEntiteitT &e, const QString &aNaam) const
+    {
+        std::vector<const HDNDkwOpnameT *> l;
+        for (const HDNEntiteitT *s : alle(e, aNaam))
+            if (const HDNDkwOpnameT *o = van(*s))
+                l.push_back(o);
+        return l;
+    }
 
     // n sub-entities of one name.
     static QStringList herhaald(const char *aNaam, int n)

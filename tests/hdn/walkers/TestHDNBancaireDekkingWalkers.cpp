@@ -56,14 +56,6 @@ public:
         d.aDekkingNummer = 0;
         return d;
     }
-    std::vector<const HDNDkwOpnameT *> opnamen(const HDNEntiteitT &e, const QString &aNaam) const
-    {
-        std::vector<const HDNDkwOpnameT *> l;
-        for (const HDNEntiteitT *s : alle(e, aNaam))
-            if (const HDNDkwOpnameT *o = van(*s))
-                l.push_back(o);
-        return l;
-    }
 
     LeningdeelDataT deel;
 };

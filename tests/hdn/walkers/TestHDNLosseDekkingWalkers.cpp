@@ -58,15 +58,6 @@ public:
         in.opties.aLevenAanvraag = aLeven;
         return in;
     }
-    // The records given for the fields of the occurrences of a name.
-    std::vector<const HDNDkwOpnameT *> opnamen(const HDNEntiteitT &e, const QString &aNaam) const
-    {
-        std::vector<const HDNDkwOpnameT *> l;
-        for (const HDNEntiteitT *s : alle(e, aNaam))
-            if (const HDNDkwOpnameT *o = van(*s))
-                l.push_back(o);
-        return l;
-    }
     HDNProductModuleT spaarModule(int aVorm = 0)
     {
         HDNProductModuleT m;
