@@ -478,7 +478,6 @@ void WalkFondsVerdeling(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, con
 {
     HDNDekkingResolveT record;
     record.fonds = aFonds;
-    HDNResolveExtraT extra;
-    extra.dekking = &record;
-    HDNWandelaarT(anEntiteit, aWandeling, anInvoer).Velden(kHDNFondsenResolver, extra);
+    HDNWandelaarT walk(anEntiteit, aWandeling, anInvoer);
+    HDNDekkingVelden(walk, kHDNFondsenResolver, record);
 }

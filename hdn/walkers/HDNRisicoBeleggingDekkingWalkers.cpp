@@ -62,10 +62,8 @@ void hdnRbwRisico(HDNEntiteitT &anEntiteit, HDNWandelingT &w, const HDNWandelInv
     record.risicoDekking.aLeningdeel = d.aLeningdeel;
     record.risicoDekking.aRisicoAanvraag = d.aRisicoAanvraag;
     record.risicoDekking.aBestaandeRisicoPolis = d.aBestaandeRisicoPolis;
-    HDNResolveExtraT extra;
-    extra.dekking = &record;
     HDNWandelaarT walk(anEntiteit, w, in);
-    walk.Velden(kHDNRisicoDekkingResolver, extra);
+    HDNDekkingVelden(walk, kHDNRisicoDekkingResolver, record);
 
     const int v = int(dekking.Verzekerden.getValue());
     const int personen = v == kHDNRbwBeiden ? 2 : 1;
