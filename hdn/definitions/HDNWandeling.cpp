@@ -10,6 +10,7 @@
 #include "hdn/resolvers/HDNPartijResolver.h"
 #include "hdn/walkers/HDNAanvragerWalker.h"
 #include "hdn/walkers/HDNDekkingWalkers.h"
+#include "hdn/walkers/HDNLosseDekkingWalkers.h"
 #include "hdn/walkers/HDNPartijWalkers.h"
 #include "hdn/walkers/HDNLeningResolver.h"
 #include "model/databases/KantoorDatabase.h"
@@ -106,6 +107,10 @@ HDNWandelOmgevingT HDNWandelOmgevingT::programma()
     omgeving.walkers.Zet(HDNWalkerSoortT::WalkVerzekerde, &WalkLevenVerzekerde);
     omgeving.walkers.Zet(HDNWalkerSoortT::WalkVerzekeringNemerContractant, &WalkLevenVerzekeringNemerContractant);
     omgeving.walkers.Zet(HDNWalkerSoortT::WalkVerzekeringNemer, &WalkLevenVerzekeringNemer);
+    // The covers beside the loan parts: the insurance of a life application
+    // and the construction's and existing policies.
+    omgeving.walkers.Zet(HDNWalkerSoortT::WalkLosseFinancieleDekking, &WalkLosseFinancieleDekking);
+    omgeving.walkers.Zet(HDNWalkerSoortT::WalkLosseRisicoDekking, &WalkLosseRisicoDekking);
     ZetDekkingResolvers(omgeving.resolvers);
     omgeving.diensten = HDNWandelDienstenT::programma();
     return omgeving;

@@ -24,6 +24,9 @@ struct HDNBeleggingDekkingInvoerT
     bool aGekoppeldBestaand = false;
     // The loan part of the cover; none outside a loan part.
     LeningdeelDataT *aLeningdeel = nullptr;
+    // The loan part is an existing one carried over into the new mortgage
+    // (read by the resolver of a bank cover).
+    bool aBestaandLeningdeel = false;
 };
 
 // What the fund walker hands on: one fund of the cover.

@@ -38,14 +38,6 @@ QString hdnDkwLenderCode(const HDNWandelingT &w)
     return w.HuidigeMaatschappij ? w.HuidigeMaatschappij->MaatspCode : QString();
 }
 
-// Every field of the occurrence to the resolver kind with the record.
-void hdnDkwVelden(HDNWandelaarT &aWalk, const QString &aSoort, const HDNDekkingResolveT &aRecord)
-{
-    HDNResolveExtraT extra;
-    extra.dekking = &aRecord;
-    aWalk.Velden(aSoort, extra);
-}
-
 // Whether a statement about earlier cover (A: whom it concerns, 0 client,
 // 1 partner, 2 both) applies to the person of the occurrence.
 bool hdnDkwBetreft(bool aIsClient, int anAntwoord)
@@ -213,7 +205,7 @@ void WalkVerzekerdeDebiteur(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling,
     record.persoon = aPersoon;
 
     HDNWandelaarT walk(anEntiteit, aWandeling, anInvoer);
-    hdnDkwVelden(walk, kHDNVerzekerdeDebiteurResolver, record);
+    HDNDekkingVelden(walk, kHDNVerzekerdeDebiteurResolver, record);
 
     HDNVerzekerdeInvoerT werk = aPersoon;
     HDNDkwWerksituatiesT werksituaties(p);
@@ -270,7 +262,7 @@ void WalkVerzekerde(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const H
     record.persoon = aPersoon;
 
     HDNWandelaarT walk(anEntiteit, aWandeling, anInvoer);
-    hdnDkwVelden(walk, kHDNVerzekerdeResolver, record);
+    HDNDekkingVelden(walk, kHDNVerzekerdeResolver, record);
 
     HDNVerzekerdeInvoerT werk = aPersoon;
     HDNDkwWerksituatiesT werksituaties(p);
@@ -319,7 +311,7 @@ void WalkVerzekerdeKort(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, con
     record.persoon = aPersoon;
 
     HDNWandelaarT walk(anEntiteit, aWandeling, anInvoer);
-    hdnDkwVelden(walk, kHDNVerzekerdeKortResolver, record);
+    HDNDekkingVelden(walk, kHDNVerzekerdeKortResolver, record);
 
     HDNVerzekerdeInvoerT sub = aPersoon;
     sub.aVerzekerden = int(aDekking.Eigenaar.getValue());
@@ -345,7 +337,7 @@ void WalkVerzekeringNemerContractant(HDNEntiteitT &anEntiteit, HDNWandelingT &aW
     record.gemengd = &aDekking;
     record.persoon = aPersoon;
     HDNWandelaarT walk(anEntiteit, aWandeling, anInvoer);
-    hdnDkwVelden(walk, kHDNVerzekeringNemerContractantResolver, record);
+    HDNDekkingVelden(walk, kHDNVerzekeringNemerContractantResolver, record);
     walk.SubEntiteiten([&](HDNEntiteitT &aSub) {
         if (aSub.Naam == QLatin1String("GeboorteDt"))
             WalkVerzekeringNemerContractant(aSub, aWandeling, walk.SubInvoer(aSub), aDekking, aPersoon);
@@ -359,7 +351,7 @@ void WalkVerzekeringNemer(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, c
     record.risico = &aDekking;
     record.persoon = aPersoon;
     HDNWandelaarT walk(anEntiteit, aWandeling, anInvoer);
-    hdnDkwVelden(walk, kHDNVerzekeringNemerResolver, record);
+    HDNDekkingVelden(walk, kHDNVerzekeringNemerResolver, record);
     HDNVerzekerdeInvoerT sub;
     sub.aVerzekerden = int(aDekking.Verzekerden.getValue());
     sub.anIndex = aPersoon.anIndex;
@@ -382,7 +374,7 @@ void WalkVerzekeringNemerSNS(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling
     record.belegging = &aDekking;
     record.persoon = aPersoon;
     HDNWandelaarT walk(anEntiteit, aWandeling, anInvoer);
-    hdnDkwVelden(walk, kHDNVerzekeringNemerSNSResolver, record);
+    HDNDekkingVelden(walk, kHDNVerzekeringNemerSNSResolver, record);
     HDNVerzekerdeInvoerT sub;
     sub.aVerzekerden = int(aDekking.Eigenaar.getValue());
     sub.anIndex = aPersoon.anIndex;
@@ -426,7 +418,7 @@ void WalkVerzekerdKapitaal(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, 
     record.gemengd = aKapitaal.aDekking;
     record.kapitaal = aKapitaal;
     HDNWandelaarT walk(anEntiteit, aWandeling, anInvoer);
-    hdnDkwVelden(walk, kHDNVerzekerdKapitaalResolver, record);
+    HDNDekkingVelden(walk, kHDNVerzekerdKapitaalResolver, record);
     hdnDkwWaardeDatums(walk, [&](HDNEntiteitT &aSub) {
         WalkVerzekerdKapitaal(aSub, aWandeling, walk.SubInvoer(aSub), aKapitaal);
     });
@@ -439,7 +431,7 @@ void WalkVerzekerdKapitaalRisico(HDNEntiteitT &anEntiteit, HDNWandelingT &aWande
     record.risico = aKapitaal.aDekking;
     record.kapitaalRisico = aKapitaal;
     HDNWandelaarT walk(anEntiteit, aWandeling, anInvoer);
-    hdnDkwVelden(walk, kHDNVerzekerdKapitaalRisicoResolver, record);
+    HDNDekkingVelden(walk, kHDNVerzekerdKapitaalRisicoResolver, record);
 }
 
 void WalkVerzekerdKapitaalLeven(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling,
@@ -449,7 +441,7 @@ void WalkVerzekerdKapitaalLeven(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandel
     record.belegging = aKapitaal.aDekking;
     record.kapitaalLeven = aKapitaal;
     HDNWandelaarT walk(anEntiteit, aWandeling, anInvoer);
-    hdnDkwVelden(walk, kHDNVerzekerdKapitaalLevenResolver, record);
+    HDNDekkingVelden(walk, kHDNVerzekerdKapitaalLevenResolver, record);
     hdnDkwWaardeDatums(walk, [&](HDNEntiteitT &aSub) {
         WalkVerzekerdKapitaalLeven(aSub, aWandeling, walk.SubInvoer(aSub), aKapitaal);
     });
@@ -471,7 +463,7 @@ void WalkPremieInleg(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const 
     record.gemengd = aPremie.aDekking;
     record.premieInleg = aPremie;
     HDNWandelaarT walk(anEntiteit, aWandeling, anInvoer);
-    hdnDkwVelden(walk, kHDNPremieInlegResolver, record);
+    HDNDekkingVelden(walk, kHDNPremieInlegResolver, record);
     hdnDkwGeenPremieEinde(walk);
 }
 
@@ -482,7 +474,7 @@ void WalkRisicoPremie(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const
     record.risico = aPremie.aDekking;
     record.risicoPremie = aPremie;
     HDNWandelaarT walk(anEntiteit, aWandeling, anInvoer);
-    hdnDkwVelden(walk, kHDNRisicoPremieResolver, record);
+    HDNDekkingVelden(walk, kHDNRisicoPremieResolver, record);
     hdnDkwGeenPremieEinde(walk);
 }
 
@@ -493,10 +485,17 @@ void WalkPremieOnttrekking(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, 
     record.belegging = aPremie.aDekking;
     record.premieOnttrekking = aPremie;
     HDNWandelaarT walk(anEntiteit, aWandeling, anInvoer);
-    hdnDkwVelden(walk, kHDNPremieOnttrekkingResolver, record);
+    HDNDekkingVelden(walk, kHDNPremieOnttrekkingResolver, record);
 }
 
 // ---- the resolvers of the kinds ------------------------------------------------------
+
+void HDNDekkingVelden(HDNWandelaarT &aWalk, const QString &aSoort, const HDNDekkingResolveT &aRecord)
+{
+    HDNResolveExtraT extra;
+    extra.dekking = &aRecord;
+    aWalk.Velden(aSoort, extra);
+}
 
 void ZetDekkingResolvers(HDNResolverTabelT &aTabel)
 {

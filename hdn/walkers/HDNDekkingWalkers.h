@@ -26,6 +26,7 @@
 #include "hdn/definitions/HDNWandeling.h"
 #include "hdn/resolvers/HDNBeleggingDekkingResolver.h"
 #include "hdn/resolvers/HDNFinancieleDekkingResolver.h"
+#include "hdn/resolvers/HDNLosseDekkingInvoer.h"
 #include "hdn/resolvers/HDNPremieAfspraakResolver.h"
 #include "hdn/resolvers/HDNRisicoDekkingResolver.h"
 #include "hdn/resolvers/HDNVerzekerdKapitaalResolver.h"
@@ -52,6 +53,17 @@ inline const QString kHDNFinancieleDekkingResolver = QStringLiteral("FinancieleD
 inline const QString kHDNRisicoDekkingResolver = QStringLiteral("RisicoDekking");
 inline const QString kHDNFinancieleDekkingSNSResolver = QStringLiteral("FinancieleDekkingSNS");
 inline const QString kHDNFondsenResolver = QStringLiteral("Fondsen");
+// The parts of a separate cover and the bank covers. Their resolvers are not
+// in the program's table yet: until they are, their fields stay unresolved
+// (not written) and a required one is named in the findings, while the
+// walkers keep, drop and number the occurrences as always.
+inline const QString kHDNPolisLopendResolver = QStringLiteral("PolisLopend");
+inline const QString kHDNPolisLopendVariantResolver = QStringLiteral("PolisLopendVariant");
+inline const QString kHDNVerpandingResolver = QStringLiteral("Verpanding");
+inline const QString kHDNVerpandingVariantResolver = QStringLiteral("VerpandingVariant");
+inline const QString kHDNProvisieKeuzeResolver = QStringLiteral("ProvisieKeuze");
+inline const QString kHDNBancaireDekkingResolver = QStringLiteral("BancaireDekking");
+inline const QString kHDNBancaireDekkingBeleggenResolver = QStringLiteral("BancaireDekkingBeleggen");
 
 // What a cover walker hands to the resolver of its kind: the policy of the
 // family and the record of that resolver (only the kind's own member is
@@ -73,7 +85,14 @@ struct HDNDekkingResolveT
     HDNRisicoDekkingInvoerT risicoDekking;
     HDNBeleggingDekkingInvoerT beleggingDekking;
     HDNFondsInvoerT fonds;
+    HDNLosseDekkingOnderdeelInvoerT onderdeel;
 };
+
+class HDNWandelaarT;
+
+// Every field of the walked occurrence to the resolver of a kind, with the
+// record of the walker.
+void HDNDekkingVelden(HDNWandelaarT &aWalk, const QString &aSoort, const HDNDekkingResolveT &aRecord);
 
 // Registers the resolvers of the kinds above (the program's resolvers).
 void ZetDekkingResolvers(HDNResolverTabelT &aTabel);

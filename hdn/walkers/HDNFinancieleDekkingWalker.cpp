@@ -65,19 +65,6 @@ bool hdnFdwSplitsing(const GemengdeVerzekeringDataT &d)
             d.DekkingsmethodePartner.getValue() == QLatin1String(kHDNFdwSplitsMethode));
 }
 
-QString hdnFdwCode(const HDNWandelingT &w)
-{
-    return w.HuidigeMaatschappij ? w.HuidigeMaatschappij->MaatspCode : QString();
-}
-
-// The person an insured-person or policyholder occurrence describes.
-int hdnFdwPersoonIndex(int aVerzekerden, int aDekkingNummer, int k)
-{
-    if (aVerzekerden == kHDNFdwApart)
-        return aDekkingNummer == 1 ? 0 : 1;
-    return k - 1;
-}
-
 // One walk of a cover occurrence: the counters of the call.
 class HDNFinancieleDekkingWalkT
 {
@@ -100,9 +87,7 @@ public:
         r.aLeningdeel = d.aLeningdeel;
         r.aLevenAanvraag = d.aLevenAanvraag;
         r.aBestaandLeningdeel = d.aBestaandLeningdeel;
-        HDNResolveExtraT extra;
-        extra.dekking = &record;
-        walk.Velden(kHDNFinancieleDekkingResolver, extra);
+        HDNDekkingVelden(walk, kHDNFinancieleDekkingResolver, record);
         walk.SubEntiteiten([this](HDNEntiteitT &aSub) { sub(aSub); });
     }
 
@@ -167,7 +152,7 @@ private:
     void provisieKeuze(HDNEntiteitT &s)
     {
         const bool aegon = hdnFdwIn(dekking.Product.getValue(), {"AEGVBWHYP", "AEGVBWGHYP"});
-        const bool au = hdnFdwCode(w) == QLatin1String("AU") && !d.aBestaandeLevenPolis && !d.aBestaandeSpaarPolis &&
+        const bool au = HDNDekkingMijCode(w) == QLatin1String("AU") && !d.aBestaandeLevenPolis && !d.aBestaandeSpaarPolis &&
                         !vrijeInvoer();
         if (!aegon && !au) {
             HDNWandelaarT::LaatWeg(s);
@@ -205,7 +190,7 @@ private:
         if (!w.HuidigeMaatschappij)
             return; // kept, unfilled
         const QString product = dekking.Product.getValue();
-        const QString code = hdnFdwCode(w);
+        const QString code = HDNDekkingMijCode(w);
         if (d.aLevenAanvraag) {
             if (!ConstantenT::IsReaalBeleggingsProduct(product)) {
                 HDNWandelaarT::LaatWeg(s);
@@ -248,78 +233,19 @@ private:
         fondsKeuze(s, k);
     }
 
-    // The k-th fund of the choice with a share, with the module's fund at the
-    // same position; kept unfilled when the module has none there.
     void fondsKeuze(HDNEntiteitT &s, int k)
     {
-        FondsArrayFieldT &keuze = dekking.Fondskeuze;
-        int gezien = 0;
-        int positie = -1;
-        for (int i = 0; i < keuze.getCount(); ++i)
-            if (keuze.getItems(i).Verdeling.getValue() >= 1 && ++gezien == k) {
-                positie = i;
-                break;
-            }
-        if (positie < 0) {
-            HDNWandelaarT::LaatWeg(s);
-            return;
-        }
-        if (!module || positie >= int(module->fondsen.size()))
-            return; // kept, unfilled
-        const HDNFondsT &mf = module->fondsen[std::size_t(positie)];
-        const int aandeel = keuze.getItems(positie).Verdeling.getValue();
-        if (mf.spaarFonds) {
-            w.SpaarFonds = true;
-            w.SpaarFondsPercentage = aandeel;
-        }
-        HDNFondsInvoerT f;
-        f.aFondsCode = mf.hdnFondscode;
-        f.aFondsNaam = mf.naam;
-        f.aRendement = dekking.Rendement.getValue();
-        f.aAandeel = aandeel;
-        f.aLeningdeel = d.aLeningdeel;
-        WalkFondsVerdeling(s, w, walk.SubInvoer(s), f);
-        HDNWandelaarT::Nummer(s, k);
+        WalkKeuzeFonds(s, w, walk.SubInvoer(s), dekking, module ? &*module : nullptr, k, false, d.aLeningdeel);
     }
 
     void verzekerde(HDNEntiteitT &s)
     {
-        const int k = ++verzekerden;
-        const int v = int(dekking.Verzekerden.getValue());
-        const int nodig = v == kHDNFdwBeiden ? 2 : 1;
-        if (nodig < k) {
-            HDNWandelaarT::LaatWeg(s);
-            return;
-        }
-        HDNVerzekerdeInvoerT p;
-        p.aVerzekerden = v;
-        p.anIndex = hdnFdwPersoonIndex(v, d.aDekkingNummer, k);
-        WalkVerzekerdeDebiteur(s, w, persoonInvoer(s), dekking, p);
-        HDNWandelaarT::Nummer(s, k);
+        WalkGemengdeVerzekerde(s, w, walk.SubInvoer(s), dekking, ++verzekerden, d.aDekkingNummer);
     }
 
     void verzekeringNemer(HDNEntiteitT &s)
     {
-        const int k = ++nemers;
-        const int v = int(dekking.Verzekerden.getValue());
-        const bool nemersGekozen = !dekking.Verzekeringnemers.isNull() &&
-                                   !dekking.Verzekeringnemers.getDisplayName().isEmpty();
-        int nodig;
-        if (nemersGekozen)
-            nodig = int(dekking.Verzekeringnemers.getValue()) == kHDNFdwBeiden && w.HuidigeSituatie().heeftPartner()
-                        ? 2
-                        : 1;
-        else
-            nodig = v == kHDNFdwBeiden ? 2 : 1;
-        if (nodig < k) {
-            HDNWandelaarT::LaatWeg(s);
-            return;
-        }
-        HDNVerzekerdeInvoerT p;
-        p.aVerzekerden = nemersGekozen ? int(dekking.Verzekeringnemers.getValue()) : v;
-        p.anIndex = hdnFdwPersoonIndex(v, d.aDekkingNummer, k);
-        WalkVerzekeringNemerContractant(s, w, persoonInvoer(s), dekking, p);
-        HDNWandelaarT::Nummer(s, k);
+        WalkGemengdeVerzekeringNemer(s, w, walk.SubInvoer(s), dekking, ++nemers, d.aDekkingNummer);
     }
 
     void verzekerdeBedragen(HDNEntiteitT &s)
@@ -328,7 +254,7 @@ private:
         int aantal = 2;
         const int v = int(dekking.Verzekerden.getValue());
         bool htAfwijkend = false;
-        const QString code = hdnFdwCode(w);
+        const QString code = HDNDekkingMijCode(w);
         if (code == QLatin1String("AA") && w.SpaarFonds)
             ++aantal;
         if (code == QLatin1String("HT") && d.aLeningdeel &&
@@ -358,14 +284,6 @@ private:
         HDNWandelaarT::Nummer(s, k);
     }
 
-    // An insured person or policyholder is walked under its own name.
-    HDNWandelInvoerT persoonInvoer(HDNEntiteitT &s) const
-    {
-        HDNWandelInvoerT p = walk.SubInvoer(s);
-        p.aPad = s.Naam;
-        return p;
-    }
-
     HDNWandelingT &w;
     const HDNWandelInvoerT &in;
     HDNFinancieleDekkingWalkInvoerT d;
@@ -381,6 +299,115 @@ private:
 
 } // namespace
 
+bool HDNGesplitstePolis(const GemengdeVerzekeringDataT &aDekking)
+{
+    return hdnFdwSplitsing(aDekking);
+}
+
+namespace {
+
+// An insured person or policyholder is walked under its own name.
+HDNWandelInvoerT hdnFdwOnderNaam(const HDNWandelInvoerT &anInvoer, const HDNEntiteitT &anEntiteit)
+{
+    HDNWandelInvoerT p = anInvoer;
+    p.aPad = anEntiteit.Naam;
+    return p;
+}
+
+} // namespace
+
+void WalkGemengdeVerzekerde(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
+                            GemengdeVerzekeringDataT &aDekking, int k, int aDekkingNummer)
+{
+    const int v = int(aDekking.Verzekerden.getValue());
+    if (HDNPersonen(v) < k) {
+        HDNWandelaarT::LaatWeg(anEntiteit);
+        return;
+    }
+    HDNVerzekerdeInvoerT p;
+    p.aVerzekerden = v;
+    p.anIndex = HDNPersoonIndex(v, aDekkingNummer, k);
+    WalkVerzekerdeDebiteur(anEntiteit, aWandeling, hdnFdwOnderNaam(anInvoer, anEntiteit), aDekking, p);
+    HDNWandelaarT::Nummer(anEntiteit, k);
+}
+
+void WalkGemengdeVerzekeringNemer(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling,
+                                  const HDNWandelInvoerT &anInvoer, GemengdeVerzekeringDataT &aDekking, int k,
+                                  int aDekkingNummer)
+{
+    const HDNNemersT nemers = HDNVerzekeringNemers(aDekking, aWandeling);
+    if (nemers.nodig < k) {
+        HDNWandelaarT::LaatWeg(anEntiteit);
+        return;
+    }
+    HDNVerzekerdeInvoerT p;
+    p.aVerzekerden = nemers.eigenaar;
+    p.anIndex = HDNPersoonIndex(int(aDekking.Verzekerden.getValue()), aDekkingNummer, k);
+    WalkVerzekeringNemerContractant(anEntiteit, aWandeling, hdnFdwOnderNaam(anInvoer, anEntiteit), aDekking, p);
+    HDNWandelaarT::Nummer(anEntiteit, k);
+}
+
+QString HDNDekkingMijCode(const HDNWandelingT &aWandeling)
+{
+    return aWandeling.HuidigeMaatschappij ? aWandeling.HuidigeMaatschappij->MaatspCode : QString();
+}
+
+int HDNPersonen(int aVerzekerden)
+{
+    return aVerzekerden == kHDNFdwBeiden ? 2 : 1;
+}
+
+int HDNPersoonIndex(int aVerzekerden, int aDekkingNummer, int k)
+{
+    if (aVerzekerden == kHDNFdwApart && aDekkingNummer != kHDNLosseDekkingNummer)
+        return aDekkingNummer == 1 ? 0 : 1;
+    return k - 1;
+}
+
+HDNNemersT HDNVerzekeringNemers(const GemengdeVerzekeringDataT &aDekking, const HDNWandelingT &aWandeling)
+{
+    const int v = int(aDekking.Verzekerden.getValue());
+    if (aDekking.Verzekeringnemers.isNull() || aDekking.Verzekeringnemers.getDisplayName().isEmpty())
+        return {v, HDNPersonen(v)};
+    const int nemers = int(aDekking.Verzekeringnemers.getValue());
+    return {nemers, nemers == kHDNFdwBeiden && aWandeling.HuidigeSituatie().heeftPartner() ? 2 : 1};
+}
+
+void WalkKeuzeFonds(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
+                    GemengdeVerzekeringDataT &aDekking, const HDNProductModuleT *aModule, int k,
+                    bool aLevenAanvraag, LeningdeelDataT *aLeningdeel)
+{
+    FondsArrayFieldT &keuze = aDekking.Fondskeuze;
+    int gezien = 0;
+    int positie = -1;
+    for (int i = 0; i < keuze.getCount(); ++i)
+        if (keuze.getItems(i).Verdeling.getValue() >= 1 && ++gezien == k) {
+            positie = i;
+            break;
+        }
+    if (positie < 0) {
+        HDNWandelaarT::LaatWeg(anEntiteit);
+        return;
+    }
+    if (!aModule || positie >= int(aModule->fondsen.size()))
+        return; // kept, unfilled
+    const HDNFondsT &mf = aModule->fondsen[std::size_t(positie)];
+    const int aandeel = keuze.getItems(positie).Verdeling.getValue();
+    if (mf.spaarFonds) {
+        aWandeling.SpaarFonds = true;
+        aWandeling.SpaarFondsPercentage = aandeel;
+    }
+    HDNFondsInvoerT f;
+    f.aFondsCode = mf.hdnFondscode;
+    f.aFondsNaam = mf.naam;
+    f.aRendement = aDekking.Rendement.getValue();
+    f.aAandeel = aandeel;
+    f.aLevenAanvraag = aLevenAanvraag;
+    f.aLeningdeel = aLeningdeel;
+    WalkFondsVerdeling(anEntiteit, aWandeling, anInvoer, f);
+    HDNWandelaarT::Nummer(anEntiteit, k);
+}
+
 void ZetDekkingMaatschappij(HDNWandelingT &aWandeling)
 {
     const HDNProductGegevensT &p = aWandeling.Producten();
@@ -392,12 +419,14 @@ void ZetDekkingMaatschappij(HDNWandelingT &aWandeling)
                                          : nullptr;
 }
 
-int HDNPremieAfsprakenNodig(const GemengdeVerzekeringDataT &aDekking, HDNPremieInlegInvoerT &aPremie)
+int HDNPremieAfsprakenNodig(const GemengdeVerzekeringDataT &aDekking, HDNPremieInlegInvoerT &aPremie,
+                            HDNPremieRegelsT aRegels)
 {
     const int situatie = int(aDekking.UitgangsSituatie.getValue());
     if (situatie == kHDNFdwVrijeInvoer) {
         aPremie.aReguliere = aDekking.Premie.getValue() > 0.0 ||
-                             int(aDekking.Termijn.getValue()) == kHDNFdwTermijnPremievrij;
+                             (aRegels.premievrijIsRegulier &&
+                              int(aDekking.Termijn.getValue()) == kHDNFdwTermijnPremievrij);
         aPremie.aEenmalig = aDekking.Aanvangsstorting.getValue() > 0.0;
         aPremie.aHoogLaag = aDekking.PremieHoog.getValue() > 0.0;
     } else {
@@ -409,7 +438,7 @@ int HDNPremieAfsprakenNodig(const GemengdeVerzekeringDataT &aDekking, HDNPremieI
     if (aPremie.aEenmalig || aPremie.aHoogLaag)
         ++nodig;
     nodig += aDekking.ExtraStortingen.getCount();
-    if (hdnFdwSplitsing(aDekking))
+    if (aRegels.splitsingVerdubbelt && hdnFdwSplitsing(aDekking))
         nodig *= 2;
     return nodig;
 }
@@ -417,8 +446,10 @@ int HDNPremieAfsprakenNodig(const GemengdeVerzekeringDataT &aDekking, HDNPremieI
 void WalkFinancieleDekking(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
                            const HDNFinancieleDekkingWalkInvoerT &aDekking)
 {
-    aWandeling.SpaarFonds = false;
-    aWandeling.SpaarFondsPercentage = 0;
+    if (!aDekking.aOnderdeel) {
+        aWandeling.SpaarFonds = false;
+        aWandeling.SpaarFondsPercentage = 0;
+    }
     ZetDekkingMaatschappij(aWandeling);
     if (!aDekking.aDekking)
         return;
@@ -428,10 +459,15 @@ void WalkFinancieleDekking(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, 
     if (!module && !aDekking.aBestaandLeningdeel) {
         // Zeros would go out for it; the adviser sees why it is missing.
         HDNWandelaarT::LaatWeg(anEntiteit);
-        aWandeling.Bevinding(
-            QStringLiteral("De verzekering met productcode \"%1\" is niet in het bericht opgenomen: "
-                           "het product is onbekend.")
-                .arg(product));
+        if (aDekking.aOnderdeel)
+            aWandeling.Bevinding(QStringLiteral("\"%1\" van de verzekering met productcode \"%2\" is niet in het "
+                                                "bericht opgenomen: het product is onbekend.")
+                                     .arg(anEntiteit.Naam, product));
+        else
+            aWandeling.Bevinding(
+                QStringLiteral("De verzekering met productcode \"%1\" is niet in het bericht opgenomen: "
+                               "het product is onbekend.")
+                    .arg(product));
         return;
     }
     HDNFinancieleDekkingWalkT(anEntiteit, aWandeling, anInvoer, aDekking, std::move(module)).Walk();
@@ -442,7 +478,6 @@ void WalkFondsVerdeling(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, con
 {
     HDNDekkingResolveT record;
     record.fonds = aFonds;
-    HDNResolveExtraT extra;
-    extra.dekking = &record;
-    HDNWandelaarT(anEntiteit, aWandeling, anInvoer).Velden(kHDNFondsenResolver, extra);
+    HDNWandelaarT walk(anEntiteit, aWandeling, anInvoer);
+    HDNDekkingVelden(walk, kHDNFondsenResolver, record);
 }

@@ -2,6 +2,7 @@
 #include "hdn/definitions/HDNObject.h"
 #include "hdn/definitions/HDNWandelRegels.h"
 #include "hdn/walkers/HDNFinancieleDekkingWalker.h"
+#include "hdn/walkers/HDNLosseDekkingWalkers.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelRisicoVerzekering.h"
@@ -16,6 +17,9 @@ constexpr int kHDNRbwVolledigAandeel = 100;
 // The basic accounts without funds, and the name their one fund goes under.
 const std::initializer_list<const char *> kHDNRbwOnbekendeFondsProducten = {"BRBASIC", "BRALG"};
 const char *const kHDNRbwOnbekendFonds = "Fondsnaam is onbekend";
+// The term-life product whose separate cover is pledged only when the
+// adviser says so.
+const char *const kHDNRbwVerpandProduct = "DELALDP";
 
 bool hdnRbwIn(const QString &aWaarde, std::initializer_list<const char *> someWaarden)
 {
@@ -57,14 +61,13 @@ void hdnRbwRisico(HDNEntiteitT &anEntiteit, HDNWandelingT &w, const HDNWandelInv
     record.risicoDekking.aDekking = d.aDekking;
     record.risicoDekking.aLeningdeel = d.aLeningdeel;
     record.risicoDekking.aRisicoAanvraag = d.aRisicoAanvraag;
-    HDNResolveExtraT extra;
-    extra.dekking = &record;
+    record.risicoDekking.aBestaandeRisicoPolis = d.aBestaandeRisicoPolis;
     HDNWandelaarT walk(anEntiteit, w, in);
-    walk.Velden(kHDNRisicoDekkingResolver, extra);
+    HDNDekkingVelden(walk, kHDNRisicoDekkingResolver, record);
 
     const int v = int(dekking.Verzekerden.getValue());
     const int personen = v == kHDNRbwBeiden ? 2 : 1;
-    int premies = 0, verzekerden = 0, nemers = 0, bedragen = 0;
+    int premies = 0, verzekerden = 0, nemers = 0, bedragen = 0, lopend = 0;
     walk.SubEntiteiten([&](HDNEntiteitT &s) {
         const QString &naam = s.Naam;
         if (naam == QLatin1String("AanvangsDt")) {
@@ -89,11 +92,13 @@ void hdnRbwRisico(HDNEntiteitT &anEntiteit, HDNWandelingT &w, const HDNWandelInv
             HDNVerzekerdeInvoerT p;
             p.aVerzekerden = v;
             p.anIndex = k - 1;
+            p.aLevenAanvraag = d.aLosseDekking && d.aLevenAanvraag;
             WalkVerzekerde(s, w, hdnRbwOnderNaam(walk, s), dekking, p);
             HDNWandelaarT::Nummer(s, k);
         } else if (naam == QLatin1String("VerzekeringNemer")) {
             const int k = ++nemers;
-            const bool eenNemer = w.HuidigeMaatschappij && d.aLevenAanvraag && hdnRbwCode(w) == QLatin1String("AE");
+            const bool eenNemer = !d.aLosseDekking && w.HuidigeMaatschappij && d.aLevenAanvraag &&
+                                  hdnRbwCode(w) == QLatin1String("AE");
             if (!hdnRbwNodig(s, k, eenNemer ? 1 : personen))
                 return;
             HDNVerzekerdeInvoerT p;
@@ -111,8 +116,25 @@ void hdnRbwRisico(HDNEntiteitT &anEntiteit, HDNWandelingT &w, const HDNWandelInv
             kap.aNummer = k;
             kap.aLevenAanvraag = d.aLevenAanvraag;
             kap.aRisicoAanvraag = d.aRisicoAanvraag;
+            kap.aBestaandeRisicoPolis = d.aBestaandeRisicoPolis;
             WalkVerzekerdKapitaalRisico(s, w, walk.SubInvoer(s), kap);
             HDNWandelaarT::Nummer(s, k);
+        } else if (d.aLosseDekking && naam == QLatin1String("PolisLopend")) {
+            const int k = ++lopend;
+            if (!HDNLopendePolisNodig(s, k, dekking.HDNLXLopendePolisJN.getValue(),
+                                      dekking.HDNLXPolisnummer2.getValue()))
+                return;
+            WalkPolisLopendRisico(s, w, walk.SubInvoer(s), k, dekking);
+        } else if (d.aLosseDekking && naam == QLatin1String("Verpanding")) {
+            const bool nietVerpand = dekking.BestaandePolisNietVerpand.getValue() ||
+                                     (dekking.Product.getValue() == QLatin1String(kHDNRbwVerpandProduct) &&
+                                      !dekking.RisicoVerpand.getValue());
+            if (nietVerpand) {
+                HDNWandelaarT::LaatWeg(s);
+                return;
+            }
+            HDNWandelaarT::Nummer(s, 1);
+            WalkVerpandingRisico(s, w, walk.SubInvoer(s), dekking, d.aRisicoAanvraag);
         }
     });
 }
@@ -135,9 +157,7 @@ public:
         record.beleggingDekking.aDekking = d.aDekking;
         record.beleggingDekking.aGekoppeldBestaand = d.aGekoppeldBestaand;
         record.beleggingDekking.aLeningdeel = d.aLeningdeel;
-        HDNResolveExtraT extra;
-        extra.dekking = &record;
-        walk.Velden(kHDNFinancieleDekkingSNSResolver, extra);
+        HDNDekkingVelden(walk, kHDNFinancieleDekkingSNSResolver, record);
         walk.SubEntiteiten([this](HDNEntiteitT &s) { sub(s); });
     }
 
@@ -227,21 +247,8 @@ private:
             return;
         }
         if (module->heeftFondsen) {
-            const int k = ++fondsen;
-            FondsArrayFieldT &keuze = rekening.Fondsenkeuze;
-            int gezien = 0;
-            for (int i = 0; i < keuze.getCount(); ++i) {
-                FondsDataT &entry = keuze.getItems(i);
-                if (entry.Verdeling.getValue() < 1 || ++gezien != k)
-                    continue;
-                for (const HDNFondsT &mf : module->fondsen)
-                    if (mf.guid == entry.FondsId.getValue()) {
-                        walkFonds(s, mf.hdnFondscode, mf.naam, koerswinst, entry.Verdeling.getValue(), k);
-                        return;
-                    }
-                return; // kept, unfilled: the module does not know the fund
-            }
-            HDNWandelaarT::LaatWeg(s);
+            if (WalkRekeningKeuzeFonds(s, w, walk.SubInvoer(s), rekening, *module, ++fondsen, d.aLeningdeel))
+                ++gevuld;
             return;
         }
         if (hdnRbwIn(rekening.Product.getValue(), kHDNRbwOnbekendeFondsProducten) && gevuld == 0) {
@@ -268,6 +275,34 @@ private:
 };
 
 } // namespace
+
+bool WalkRekeningKeuzeFonds(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
+                            BeleggingsrekeningDataT &aRekening, const HDNProductModuleT &aModule, int k,
+                            LeningdeelDataT *aLeningdeel)
+{
+    FondsArrayFieldT &keuze = aRekening.Fondsenkeuze;
+    int gezien = 0;
+    for (int i = 0; i < keuze.getCount(); ++i) {
+        FondsDataT &entry = keuze.getItems(i);
+        if (entry.Verdeling.getValue() < 1 || ++gezien != k)
+            continue;
+        for (const HDNFondsT &mf : aModule.fondsen)
+            if (mf.guid == entry.FondsId.getValue()) {
+                HDNFondsInvoerT f;
+                f.aFondsCode = mf.hdnFondscode;
+                f.aFondsNaam = mf.naam;
+                f.aRendement = aRekening.Koerswinst.getValue();
+                f.aAandeel = entry.Verdeling.getValue();
+                f.aLeningdeel = aLeningdeel;
+                WalkFondsVerdeling(anEntiteit, aWandeling, anInvoer, f);
+                HDNWandelaarT::Nummer(anEntiteit, k);
+                return true;
+            }
+        return false; // kept, unfilled: the module does not know the fund
+    }
+    HDNWandelaarT::LaatWeg(anEntiteit);
+    return false;
+}
 
 void WalkRisicoDekking(HDNEntiteitT &anEntiteit, HDNWandelingT &aWandeling, const HDNWandelInvoerT &anInvoer,
                        const HDNRisicoDekkingWalkInvoerT &aDekking)

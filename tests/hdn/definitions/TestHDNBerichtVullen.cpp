@@ -390,4 +390,51 @@ TEST(HDNBerichtVullen, TheReferenceDossierFillsEveryKindOfItsApplication)
     EXPECT_TRUE(tp[1].berichtSoort.isEmpty());
 }
 
+// The program's walkers fill the one cover of a life application: its
+// running policy, pledge and commission choice are kept and numbered, the
+// parts a life application does not send are left out.
+TEST(HDNBerichtVullen, TheProgramWalksTheCoverOfALifeApplication)
+{
+    HDNVasteKlokT klok(MakeDate(15, 6, 2026) + 0.5);
+    QStringList meldingen;
+    HDNProductGegevensT producten = GedeeldeHDNProductDb().gegevens();
+    producten.productModule = [](const QString &aProduct) -> std::optional<HDNProductModuleT> {
+        if (aProduct != QLatin1String("AEGVBW"))
+            return std::nullopt;
+        return HDNProductModuleT{};
+    };
+    HDNObjectT object(QString(), [&meldingen](const QString &t) { meldingen << t; }, producten, definitieMap());
+    HDNWandelOmgevingT omgeving = HDNWandelOmgevingT::programma();
+    omgeving.diensten = klok.diensten();
+    object.setWandelOmgeving(omgeving);
+    std::unique_ptr<NewDossierDataT> dossier = basisDossier(QStringLiteral("XX"));
+    GemengdeVerzekeringDataT polis;
+    polis.Product.setValue(QStringLiteral("AEGVBW"));
+    polis.HDNLXLopendePolisJN.setValue(true);
+    polis.HDNLXPolisnummer1.setValue(QStringLiteral("P-1"));
+    HDNBerichtOptiesT opties;
+    opties.aDossier = dossier.get();
+    opties.aLevenAanvraag = true;
+    opties.aGemengdeVerzekering = &polis;
+    ASSERT_TRUE(object.PrepareMessage(opties)) << meldingen.join(QLatin1Char('|')).toStdString();
+
+    ASSERT_EQ(object.getBRCount(L::BRFinancieleDekking), 1);
+    const HDNEntiteitT &dekking = object.getBR(L::BRFinancieleDekking, 0);
+    EXPECT_TRUE(dekking.Opnemen) << object.Bevindingen().join(QLatin1Char('|')).toStdString();
+    const std::pair<const char *, int> verwacht[] = {
+        {"PolisLopend", 1}, {"Verpanding", 1}, {"ProvisieKeuze", 1}, {"Lijfrente", 0}, {"AanvangsDtBox1", 0},
+        {"Begunstigde", 0}, {"StortingDtNieuweDekking", 0}};
+    for (const auto &[naam, nummer] : verwacht) {
+        const HDNEntiteitT *sub = dekking.Entiteiten.Zoek(QLatin1String(naam));
+        ASSERT_NE(sub, nullptr) << naam;
+        EXPECT_EQ(sub->Opnemen, nummer > 0) << naam;
+        if (nummer > 0) {
+            EXPECT_TRUE(sub->Genummerd) << naam;
+            EXPECT_EQ(sub->Volgnummer, nummer) << naam;
+        }
+    }
+    for (const QString &b : object.Bevindingen())
+        EXPECT_FALSE(b.contains(QStringLiteral("FinancieleDekking\" kunnen nog niet"))) << b.toStdString();
+}
+
 } // namespace

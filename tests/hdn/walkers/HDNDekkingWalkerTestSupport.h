@@ -41,12 +41,21 @@ public:
                 kHDNFinancieleDekkingSNSResolver, kHDNFondsenResolver, kHDNInkomstenResolver};
     }
 
+    // The kinds of the parts of a separate cover and of the bank covers,
+    // whose resolvers the program does not have yet.
+    static QStringList onderdeelSoorten()
+    {
+        return {kHDNPolisLopendResolver,       kHDNPolisLopendVariantResolver, kHDNVerpandingResolver,
+                kHDNVerpandingVariantResolver, kHDNProvisieKeuzeResolver,      kHDNBancaireDekkingResolver,
+                kHDNBancaireDekkingBeleggenResolver};
+    }
+
     // A walk whose cover resolvers record what they are given; the lender
     // of the test's code unless metMij is false.
     HDNWandelingT &dekkingWandeling()
     {
         fOmg = std::make_unique<HDNWandelOmgevingT>(omgeving());
-        for (const QString &soort : dekkingSoorten())
+        for (const QString &soort : dekkingSoorten() + onderdeelSoorten())
             fOmg->resolvers.Zet(soort, [this, soort](HDNVeldT &, const HDNResolveAanroepT &a) {
                 HDNDkwOpnameT o;
                 o.soort = soort;
@@ -94,6 +103,16 @@ public:
         return nullptr;
     }
     std::vector<const HDNEntiteitT *> bij(const HDNEntiteitT &e, const QString &aNaam) const { return alle(e, aNaam); }
+    // The first records given for the fields of the walked sub-entities of
+    // a name, in list order.
+    std::vector<const HDNDkwOpnameT *> opnamen(const HDNEntiteitT &e, const QString &aNaam) const
+    {
+        std::vector<const HDNDkwOpnameT *> l;
+        for (const HDNEntiteitT *s : alle(e, aNaam))
+            if (const HDNDkwOpnameT *o = van(*s))
+                l.push_back(o);
+        return l;
+    }
 
     // n sub-entities of one name.
     static QStringList herhaald(const char *aNaam, int n)
