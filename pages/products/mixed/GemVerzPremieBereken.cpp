@@ -8,6 +8,9 @@
 
 #include "core/base/Dates.h"
 #include "core/catalogue/InsuranceEnums.h"
+#include "insurers/deltalloyd/DeltaLloydItm.h"
+#include "insurers/falcon/FalconBase.h"
+#include "model/HuidigeSituatieGegevensLezer.h"
 #include "model/ModelBeleggingsrekening.h"
 #include "model/ModelBerekeningItem.h"
 #include "model/ModelGemengdeVerzekering.h"
@@ -17,9 +20,6 @@
 #include "model/ModelVermogen.h"
 #include "pages/products/mixed/GemVerzPremieRegels.h"
 #include "pages/provisions/PolisProductBron.h"
-#include "insurers/deltalloyd/DeltaLloydItm.h"
-#include "insurers/falcon/FalconBase.h"
-#include "model/HuidigeSituatieGegevensLezer.h"
 #include "products/controller/BlackboxController.h"
 #include "ui/adapters/ControlAdapters.h"
 
